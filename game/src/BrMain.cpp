@@ -1,0 +1,3 @@
+#include "BrMain.h"
+
+int BrMain(int, char**) { return 0; }

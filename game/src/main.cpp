@@ -1,0 +1,3 @@
+#include "BrMain.h"
+
+int main(int argc, char** argv) { return BrMain(argc, argv); }
