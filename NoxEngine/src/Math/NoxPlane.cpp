@@ -1,0 +1,3 @@
+#include "NoxPlane.h"
+
+NoxPlane::~NoxPlane() = default;
