@@ -1,0 +1,53 @@
+#pragma once
+
+#include "NoxTObjectArray.h"
+#include "NoxTreeNodeException.h"
+
+// A node with a parent and ordered children; T is the derived node class. The node owns neither its
+// parent nor its children.
+template <typename T> class NoxTTreeNode
+{
+public:
+    NoxTTreeNode() : m_pParent(nullptr) {}
+    // A copy starts detached and childless; an assigned node keeps its own place in its tree.
+    NoxTTreeNode(NoxTTreeNode const&) : m_pParent(nullptr) {}
+    NoxTTreeNode& operator=(NoxTTreeNode const&) { return *this; }
+    virtual ~NoxTTreeNode() = default;
+
+    virtual void SetParent(T* parent) { m_pParent = parent; }
+    T* GetParent() const { return m_pParent; }
+
+    unsigned int GetChildCount() const { return m_Children.GetSize(); }
+    T* GetChild(unsigned int index) const { return m_Children[index]; }
+
+    void AddChild(T* child)
+    {
+        unsigned int index = 0;
+        if (m_Children.Find(child, index))
+            return;
+        if (!child)
+            throw NoxTreeNodeException("You tried to add a Null pointer as a child", __FILE__, __LINE__);
+        if (child->GetParent())
+            throw NoxTreeNodeException("You tried to add a child that already has a parent", __FILE__,
+                                       __LINE__);
+        m_Children.Add(child);
+        child->SetParent(static_cast<T*>(this));
+    }
+
+    void RemoveChild(T* child)
+    {
+        if (!child)
+            throw NoxTreeNodeException("You tried to remove a Null pointer as a child", __FILE__, __LINE__);
+        unsigned int index = 0;
+        if (!m_Children.Find(child, index))
+            return;
+        child->SetParent(nullptr);
+        // SetParent is virtual and may have changed the list; remove the child where it is now.
+        if (m_Children.Find(child, index))
+            m_Children.RemoveIndex(index);
+    }
+
+private:
+    T* m_pParent;
+    NoxTObjectArray<T*> m_Children;
+};
