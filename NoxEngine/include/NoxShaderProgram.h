@@ -1,0 +1,49 @@
+#pragma once
+
+#include "NoxShaderParameter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class NoxShaderContext;
+
+enum class NoxShaderStage
+{
+    Vertex,
+    Fragment
+};
+
+// One stage of a shader effect, compiled from GLSL 1.20 source text. Made, loaded, bound and destroyed
+// through its NoxShaderContext, which owns it.
+class NoxShaderProgram
+{
+public:
+    NoxShaderProgram(NoxShaderProgram const&) = delete;
+    NoxShaderProgram& operator=(NoxShaderProgram const&) = delete;
+    ~NoxShaderProgram();
+
+    NoxShaderContext* GetContext() const { return m_Context; }
+    NoxShaderStage GetStage() const { return m_Stage; }
+    std::string const& GetEntry() const { return m_Entry; }
+    bool IsLoaded() const { return m_Loaded; }
+
+    // The uniform of that name that the compiled stage really uses, or null. A uniform the compiler
+    // dropped because nothing reads it does not exist.
+    NoxShaderParameter* GetParameter(char const* name) const;
+    unsigned int GetParameterCount() const { return static_cast<unsigned int>(m_Parameters.size()); }
+    NoxShaderParameter* GetParameterAt(unsigned int index) const { return m_Parameters[index].get(); }
+
+private:
+    friend class NoxShaderContext;
+
+    NoxShaderProgram(NoxShaderContext* context, NoxShaderStage stage, std::string entry);
+
+    NoxShaderContext* m_Context;
+    NoxShaderStage m_Stage;
+    std::string m_Entry;
+    unsigned int m_Shader = 0;
+    unsigned int m_Generation = 0;
+    bool m_Loaded = false;
+    std::vector<std::unique_ptr<NoxShaderParameter>> m_Parameters;
+};

@@ -1,0 +1,20 @@
+#include "NoxShaderProgram.h"
+
+#include <utility>
+
+NoxShaderProgram::NoxShaderProgram(NoxShaderContext* context, NoxShaderStage stage, std::string entry)
+    : m_Context(context), m_Stage(stage), m_Entry(std::move(entry))
+{
+}
+
+NoxShaderProgram::~NoxShaderProgram() = default;
+
+NoxShaderParameter* NoxShaderProgram::GetParameter(char const* name) const
+{
+    if (!name)
+        return nullptr;
+    for (auto const& parameter : m_Parameters)
+        if (parameter->GetName() == name)
+            return parameter.get();
+    return nullptr;
+}
