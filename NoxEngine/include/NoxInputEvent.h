@@ -1,0 +1,24 @@
+#pragma once
+
+#include "NoxInputCodes.h"
+
+class NoxInputDevice;
+
+// One input change, handed by const reference to every listener of its device and destroyed when the
+// dispatch returns: listeners must not keep it. Mouse moves and wheel steps carry no extra data; the
+// listener reads the mouse itself.
+class NoxInputEvent
+{
+public:
+    NoxInputEvent(NoxInputEventType type, NoxInputDevice* device) : m_Type(type), m_Device(device) {}
+    NoxInputEvent(NoxInputEvent const&) = delete;
+    NoxInputEvent& operator=(NoxInputEvent const&) = delete;
+    virtual ~NoxInputEvent();
+
+    NoxInputEventType GetType() const { return m_Type; }
+    NoxInputDevice* GetDevice() const { return m_Device; }
+
+private:
+    NoxInputEventType m_Type;
+    NoxInputDevice* m_Device; // not owned
+};

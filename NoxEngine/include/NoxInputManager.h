@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class NoxInputDevice;
+class NoxInputEvent;
+class NoxInputListner;
+
+// The hub of input. Owns the devices, keeps the listeners in registration order, makes every device read
+// its input once a frame and broadcasts each event, as it is built, to every listener of its device.
+// No listener can consume an event.
+class NoxInputManager
+{
+public:
+    NoxInputManager();
+    NoxInputManager(NoxInputManager const&) = delete;
+    NoxInputManager& operator=(NoxInputManager const&) = delete;
+    // Deletes the devices still held and detaches the listeners still registered (they are not owned).
+    virtual ~NoxInputManager();
+
+    // Takes ownership of the device and makes this manager its dispatcher. No test for presence.
+    void AddDevice(NoxInputDevice* device);
+    // Deletes every device (a device added twice is deleted once) and empties the list.
+    void RemoveAllDevices();
+    // The devices in the order they were added.
+    unsigned int GetDeviceCount() const { return static_cast<unsigned int>(m_Devices.size()); }
+    // Null for an index at or beyond the count.
+    NoxInputDevice* GetDevice(unsigned int index) const;
+
+    // Appends the listener unless already registered, and in every case links it to this manager.
+    void AddListner(NoxInputListner* listener);
+    // Removes it, keeping the order of the others; nothing when absent. The listener's link stays.
+    void RemoveListner(NoxInputListner* listener);
+    unsigned int GetListnerCount() const { return static_cast<unsigned int>(m_Listeners.size()); }
+    void PrintListners() const;
+
+    // Once a frame: pumps the SDL event queue, then lets each device capture, in the order added.
+    void Capture();
+    // Hands the event to every listener of its device, in registration order. A listener registered
+    // during the dispatch is reached by the same event; one removed during it is not.
+    void ProcessEvent(NoxInputEvent const& event);
+
+private:
+    std::vector<NoxInputDevice*> m_Devices;     // owned
+    std::vector<NoxInputListner*> m_Listeners;  // not owned
+    std::vector<std::ptrdiff_t*> m_Dispatching; // positions of the dispatches under way, fixed up on removal
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "NoxInputEvent.h"
+#include "NoxUnicode.h"
+
+class NoxKeyboard;
+
+// A key pressed (type 4) or released (type 5), with the character it typed. A key that types nothing
+// carries a text whose first unit is 0. Building it records the key state in the keyboard.
+class NoxKeyboardEvent : public NoxInputEvent
+{
+public:
+    // Any other type raises NoxInputException and leaves the keyboard untouched.
+    NoxKeyboardEvent(NoxInputEventType type, NoxKeyboard* keyboard, NoxKey key, NoxUnicode const& text);
+
+    NoxKey GetKey() const { return m_Key; }
+    NoxUnicode GetUnicode() const { return m_Text; }
+    void SetUnicode(NoxUnicode const& text) { m_Text = text; }
+
+private:
+    NoxKey m_Key;
+    NoxUnicode m_Text;
+};

@@ -1,0 +1,5 @@
+#include "NoxInputDevice.h"
+
+NoxInputDevice::NoxInputDevice() = default;
+
+NoxInputDevice::~NoxInputDevice() = default;

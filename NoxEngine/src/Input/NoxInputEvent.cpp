@@ -1,0 +1,3 @@
+#include "NoxInputEvent.h"
+
+NoxInputEvent::~NoxInputEvent() = default;

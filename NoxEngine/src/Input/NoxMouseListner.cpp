@@ -1,0 +1,5 @@
+#include "NoxMouseListner.h"
+
+NoxMouseListner::NoxMouseListner() = default;
+
+NoxMouseListner::~NoxMouseListner() = default;
