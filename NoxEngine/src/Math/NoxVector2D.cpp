@@ -1,5 +1,6 @@
 #include "NoxVector2D.h"
 
+#include "NoxUnicode.h"
 
 #include <cmath>
 
@@ -31,3 +32,11 @@ void NoxVector2D::Truncate(float maxLength)
         *this *= maxLength / length;
 }
 
+NoxUnicode NoxVector2D::ToUnicode() const
+{
+    NoxUnicode text("X : ");
+    text += NoxUnicode(m_X);
+    text += ", Y : ";
+    text += NoxUnicode(m_Y);
+    return text;
+}

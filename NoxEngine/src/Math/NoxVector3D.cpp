@@ -2,6 +2,7 @@
 
 #include "NoxException.h"
 #include "NoxMatrix.h"
+#include "NoxUnicode.h"
 
 #include <cmath>
 #include <locale>
@@ -103,6 +104,16 @@ void NoxVector3D::MakeFloor(NoxVector3D const& other)
         m_Z = other.m_Z;
 }
 
+NoxUnicode NoxVector3D::ToUnicode() const
+{
+    NoxUnicode text("X : ");
+    text += NoxUnicode(m_X);
+    text += ", Y : ";
+    text += NoxUnicode(m_Y);
+    text += ", Z : ";
+    text += NoxUnicode(m_Z);
+    return text;
+}
 
 std::string NoxVector3D::ToString() const
 {

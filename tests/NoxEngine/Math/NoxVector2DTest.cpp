@@ -1,3 +1,4 @@
+#include "NoxUnicode.h"
 #include "NoxVector2D.h"
 
 #include <gtest/gtest.h>
@@ -62,4 +63,10 @@ TEST(NoxVector2D, NaNComponentMakesVectorsUnequal)
     NoxVector2D v(std::numeric_limits<float>::quiet_NaN(), 0);
     EXPECT_FALSE(v == v);
     EXPECT_TRUE(v != v);
+}
+
+TEST(NoxVector2D, TextFormUsesSixDecimals)
+{
+    EXPECT_TRUE(NoxVector2D(1.5f, 2).ToUnicode() == "X : 1.500000, Y : 2.000000");
+    EXPECT_TRUE(NoxVector2D(-0.25f, 0).ToUnicode() == "X : -0.250000, Y : 0.000000");
 }

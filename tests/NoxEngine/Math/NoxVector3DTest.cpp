@@ -1,5 +1,6 @@
 #include "NoxException.h"
 #include "NoxMatrix.h"
+#include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +190,9 @@ TEST(NoxVector3D, ToStringUsesShortestGeneralForm)
     };
     for (Case const& c : cases)
         EXPECT_EQ(c.input.ToString(), c.expected);
+}
+
+TEST(NoxVector3D, TextFormUsesSixDecimals)
+{
+    EXPECT_TRUE(NoxVector3D(1.5f, 2, -3).ToUnicode() == "X : 1.500000, Y : 2.000000, Z : -3.000000");
 }

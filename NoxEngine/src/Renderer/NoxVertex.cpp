@@ -1,0 +1,3 @@
+#include "NoxVertex.h"
+
+NoxVertex::~NoxVertex() = default;
