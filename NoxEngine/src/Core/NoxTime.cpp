@@ -1,0 +1,8 @@
+#include "NoxTime.h"
+
+#include "NoxClock.h"
+
+void NoxTime::SetAsTimeFromProgramStart()
+{
+    m_Seconds = NoxClock::GetSeconds();
+}
