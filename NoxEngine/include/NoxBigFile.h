@@ -1,0 +1,56 @@
+#pragma once
+
+#include "NoxFile.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The archive (".vbf"): many named files one after the other behind a table of where each starts.
+// All numbers are unsigned 32-bit little-endian:
+//   N; N record offsets from the start of the archive; then N records of
+//   S (data size), L (name length), L name bytes, S data bytes.
+// Loading reads only the table; an entry's bytes are read from disk when asked for.
+// Lookups take the exact name first, then the name with '\' read as '/' and without regard to case.
+class NoxBigFile : public NoxFile
+{
+public:
+    struct NoxBigFileInfo
+    {
+        NoxUnicode m_Name;
+        uint32_t m_RecordOffset = 0;
+        int32_t m_Size = 0;
+    };
+
+    NoxBigFile();
+    ~NoxBigFile() override;
+
+    void Create(NoxFileManager* manager, unsigned int id) override;
+    // Reads the entry table of the archive (always from disk, never from another archive).
+    void Load(const NoxUnicode& name, const NoxUnicode& folder) override;
+    // Writes the archive under the given name; every entry's bytes come from the disk file of its name.
+    void Save(const NoxUnicode& name, SAVE_OPTION option) override;
+
+    // Size of the entry, 0 when there is none.
+    int GetFileSize(const NoxUnicode& name) const;
+    // Copies the first count bytes of the entry into the buffer and returns count; 0 when absent.
+    long GetFileData(const NoxUnicode& name, char* buffer, long count);
+    // Adds the disk file of that name (found through the media paths) as a new entry.
+    void AddFile(const NoxUnicode& name);
+
+    unsigned int GetEntryCount() const { return static_cast<unsigned int>(m_Entries.size()); }
+    const NoxBigFileInfo& GetEntry(unsigned int index) const;
+    bool GetIsUnsaved() const { return m_Unsaved; }
+
+private:
+    void AppendEntry(const NoxBigFileInfo& entry);
+    // Index of the first entry of that name, or -1.
+    long FindEntry(const NoxUnicode& name) const;
+    void ReadTable();
+
+    std::vector<NoxBigFileInfo> m_Entries;
+    bool m_Unsaved;
+    std::unordered_map<std::u16string, uint32_t> m_ExactIndex;
+    std::unordered_map<std::u16string, uint32_t> m_FoldedIndex;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "NoxFileException.h"
+#include "NoxUnicode.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class NoxFileManager;
+
+// Open modes of NoxFile::Open.
+enum NoxFileAcces
+{
+    NOX_FILE_READ = 0,
+    NOX_FILE_WRITE = 1
+};
+
+// Base of every file kind. A file is found by name in the loaded archives or on disk, read and
+// written in whole blocks, and its format is the business of the derived class's Load and Save.
+//
+// Lookup: a bare name is taken from the archives first, then from disk (the folder given to Load, or
+// the media paths, "./name" and the bare name). On disk the exact name is tried first, then the name
+// with '\' read as '/' and matched without regard to case in the same folder. A name this manager
+// has written during the run, and every name loaded with an explicit folder (the save folder), is
+// looked for on disk before the archives, so a file the game saved is the one it reads back.
+//
+// Writing goes to a temporary file beside the target, which replaces the target only when Close
+// is called after a complete write; a write abandoned by an exception leaves the old file intact.
+//
+// File names are confined to the folders they are searched in: absolute names and ".." are refused.
+class NoxFile
+{
+public:
+    // Flags of Save; bit 0 asks for the compressed form (honoured by XML documents only).
+    enum SAVE_OPTION
+    {
+        SAVE_PLAIN = 0,
+        SAVE_COMPRESSED = 1
+    };
+
+    NoxFile();
+    NoxFile(const NoxFile&) = delete;
+    NoxFile& operator=(const NoxFile&) = delete;
+    virtual ~NoxFile();
+
+    // Stores the manager and the identifier the first time; later calls change nothing.
+    virtual void Create(NoxFileManager* manager, unsigned int id);
+    // Finds the file (name, folder); reads nothing: the derived class reads with Read, then Closes.
+    virtual void Load(const NoxUnicode& name, const NoxUnicode& folder);
+    // Opens the named file for writing in the folder of the last Load; the derived class writes
+    // with Write and then calls Close, which puts the new file in place.
+    virtual void Save(const NoxUnicode& name, SAVE_OPTION option);
+
+    void Open(const NoxUnicode& name, NoxFileAcces mode);
+    void Read(void* buffer, long elementSize, long count);
+    void Write(const void* buffer, unsigned long elementSize, unsigned long count);
+    void WriteUnicodeAsASCII(const NoxUnicode& text);
+    void Close();
+    void Rewind();
+
+    unsigned int GetID() const { return m_ID; }
+    int GetSize() const { return m_Size; }
+    char* GetData() const { return m_pData; }
+    NoxUnicode GetName() const { return m_Name; }
+    NoxUnicode GetPath() const { return m_Path; }
+    FILE* GetSystemFile() const { return m_pFile; }
+    bool GetIsInBigFile() const { return m_IsInBigFile; }
+    NoxFileManager* GetFileManager() const { return m_pManager; }
+
+    // The 8-bit form of a text used for paths: ASCII as is, widened bytes back to their byte,
+    // other characters as UTF-8.
+    static std::string ToPathText(const NoxUnicode& text);
+    // True when the name stays inside the folder it is looked up in (relative, no ".." part).
+    static bool IsConfinedName(const std::string& name);
+
+protected:
+    // Finds and opens the name on disk only, ignoring the archives (archives and their sources).
+    void LoadFromDisk(const NoxUnicode& name, const NoxUnicode& folder);
+    // Reads the whole content (GetSize() bytes) and closes the file.
+    std::vector<unsigned char> ReadAllAndClose();
+    // Replaces the data block with one obtained with malloc (or null); the old one is freed.
+    void SetData(char* block);
+    // Drops an unfinished write: the temporary file goes, the target stays as it was.
+    void AbortWrite();
+
+    // A NoxFileException whose text ends with the file's name (or the given one).
+    NoxFileException FileError(const std::string& text, const char* sourceFile, int line) const;
+    static NoxFileException FileError(const std::string& text, const std::string& name, const char* sourceFile,
+                                      int line);
+    std::string NameText() const { return ToPathText(m_Name); }
+
+    NoxFileManager* m_pManager;
+    NoxUnicode m_Name;
+    unsigned int m_ID;
+    int m_Size;
+    char* m_pData;
+    NoxUnicode m_Path;
+    NoxUnicode m_Extension;
+    FILE* m_pFile;
+    bool m_IsInBigFile;
+
+private:
+    friend class NoxFileManager;
+
+    void CheckName(const std::string& name) const;
+    std::vector<std::string> Candidates(const std::string& name) const;
+    void OpenForReading(const std::string& name);
+    void OpenForWriting(const std::string& name);
+    bool FindOnDisk(const std::string& name, std::string& path) const;
+    void CloseStream();
+
+    std::string m_WriteTarget; // set while a write is pending
+    std::string m_WriteTemp;
+    std::string m_WriteName;
+    bool m_WriteFailed;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Disk access behind NoxFile: finding names, and writing through a temporary file.
+namespace noxpath
+{
+bool IsRegularFile(const std::string& path);
+bool IsDirectory(const std::string& path);
+
+// Looks for the candidate with '\' read as '/' and every part after the first fixedLength
+// characters matched without regard to ASCII case (an exact match preferred). The fixed part is the
+// folder the name was given in and is taken as it is.
+bool ResolveFolded(const std::string& candidate, size_t fixedLength, bool wantDirectory, std::string& path);
+
+// Where a new file of that name goes in the folder: '\' read as '/', and a sub-folder that exists
+// under another case is used.
+std::string NewFilePath(const std::string& folder, const std::string& name);
+
+bool CreateEmptyFile(const std::string& path);
+
+// Opens a regular file (never a folder, pipe or device) and measures it; null on failure.
+FILE* OpenRegularForReading(const std::string& path, long long& length);
+
+// Opens a new temporary file in the target's folder; it takes the target's permissions when the
+// target exists. Null on failure (errno tells why).
+FILE* CreateTempBeside(const std::string& target, std::string& temp);
+
+// Flushes, syncs and closes the stream and renames the temporary file over the target. On failure
+// the temporary file is removed, the target is untouched and errno tells why.
+bool CommitTemp(FILE* stream, const std::string& temp, const std::string& target);
+
+std::string FoldName(const std::string& name);
+} // namespace noxpath
