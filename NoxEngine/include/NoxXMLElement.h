@@ -1,0 +1,42 @@
+#pragma once
+
+#include "NoxTTreeNode.h"
+#include "NoxUnicode.h"
+
+class NoxXMLReader;
+
+// A node of a document tree: a name, a text content and ordered children, which it owns. Deleting an
+// element deletes its whole subtree (without recursion, so a deep tree cannot exhaust the stack), but
+// does not take it out of its parent's child list: delete roots, and children through DeleteAllChildren.
+class NoxXMLElement : public NoxTTreeNode<NoxXMLElement>
+{
+public:
+    NoxXMLElement();
+    NoxXMLElement(NoxUnicode const& name, NoxUnicode const& content);
+    // Copies name and content; a copy starts without parent and children, an assigned element keeps its own.
+    NoxXMLElement(NoxXMLElement const& other);
+    NoxXMLElement& operator=(NoxXMLElement const& other);
+    ~NoxXMLElement() override;
+
+    void SetName(NoxUnicode const& name) { m_Name = name; }
+    NoxUnicode const& GetName() const { return m_Name; }
+    void SetContent(NoxUnicode const& content) { m_Content = content; }
+    NoxUnicode const& GetContent() const { return m_Content; }
+
+    // The first direct child with exactly this name, or null.
+    NoxXMLElement* SearchChildNamed(NoxUnicode const& name) const;
+
+    // Deletes every child with its subtree, last child first; name and content stay.
+    void DeleteAllChildren();
+
+private:
+    // The reader fills names and contents in place rather than through copies.
+    friend class NoxXMLReader;
+
+    void DeleteDescendants();
+
+    NoxUnicode m_Name;
+    NoxUnicode m_Content;
+    // Set on descendants that the deletion of an ancestor has already emptied.
+    bool m_SubtreeGone;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "NoxFile.h"
+#include "NoxTObjectArray.h"
+#include "NoxUnicode.h"
+
+class CStdBuffer;
+class NoxXMLElement;
+
+// A data document: a tree of named elements with text content, stored as UTF-8 text or inside the
+// compressed form ('7' 'z' 0 0, the plain length, a zlib stream). A document loaded compressed is saved
+// compressed.
+//
+// Reading: every tag is one piece and every run of characters between tags another, white space kept;
+// an element's content is the last text piece before its closing tag (so an element with children reads
+// back with the line feed after its last child). Entities (&amp; &lt; &gt; &quot; &apos; and numeric
+// ones) are decoded; a bare '&' stands for itself. Comments and declarations are skipped, "<name/>" is an
+// empty element. A malformed document (a cut-off tag, an element left open, a closing tag with another
+// name, text before the root, no element at all, nesting deeper than 256, damaged compressed data) raises
+// a NoxFileException naming the file and leaves the document as it was. An empty file is no error: Load
+// keeps the root it has (after Create, an element with an empty name).
+//
+// Writing: "<name>" and a line feed when the content is empty or one line feed, else "<name>" and the
+// content; the children; "</name>" and a line feed. Text is UTF-8 with '&', '<' and '>' escaped, so a
+// leaf's content reads back unchanged, whatever its length or letters. Save goes through a temporary
+// file that replaces the old one only once it is completely written.
+class NoxXMLFile : public NoxFile
+{
+public:
+    NoxXMLFile();
+    ~NoxXMLFile() override;
+
+    // Gives the document an empty root (replacing, and deleting, any root it had).
+    void Create(NoxFileManager* manager, unsigned int id) override;
+    // Finds (archives first, Part of NoxFile), reads and parses the document.
+    void Load(NoxUnicode const& name, NoxUnicode const& folder) override;
+    // Writes the root's tree under the name; bit 0 of the option, or a compressed Load, compresses.
+    void Save(NoxUnicode const& name, NoxFile::SAVE_OPTION option) override;
+
+    // What Load does with the bytes it read: uncompresses them when they carry the compressed header,
+    // decodes and parses them. Errors name the document's name.
+    void LoadFromMemory(void const* bytes, unsigned long count);
+
+    NoxXMLElement* GetXMLRoot() const { return m_pRoot; }
+    // The document owns the element from now on; the root it replaces is deleted.
+    void SetXMLRoot(NoxXMLElement* root);
+    bool GetLoadedCompressed() const { return m_LoadedCompressed; }
+    // The text decoded by the last Load.
+    NoxUnicode const& GetText() const { return m_Text; }
+
+    // Appends the pieces of the text (tags with their brackets, texts as they stand) to the array.
+    void BuildXMLElementArray(NoxUnicode const& text, NoxTObjectArray<NoxUnicode>& tokens);
+    // Builds a new root from the document text; the old root is deleted once the new one stands.
+    void BuildTree();
+    // Builds the element that starts at the piece index and moves the index past it; null when none starts.
+    NoxXMLElement* BuildElement(NoxTObjectArray<NoxUnicode> const& tokens, unsigned int& index);
+    // The older builder that searches the text for each element's end tag; moves the position past it.
+    NoxXMLElement* BuildElement(NoxUnicode const& text, unsigned int& position);
+
+    // Writes the element and its subtree to the open file.
+    void PrintElement(NoxXMLElement* element);
+    // Appends the same bytes to the buffer.
+    void PrintElement(NoxXMLElement* element, CStdBuffer& buffer) const;
+
+private:
+    std::string DocumentName() const;
+
+    bool m_LoadedCompressed;
+    NoxUnicode m_Text;
+    NoxXMLElement* m_pRoot;
+};

@@ -1,0 +1,166 @@
+#include "NoxXMLFile.h"
+
+#include "CStdBuffer.h"
+#include "CZLibBuffer.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLReader.h"
+#include "NoxXMLWriter.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace
+{
+constexpr int kCompressionLevel = 1;
+}
+
+NoxXMLFile::NoxXMLFile() : m_LoadedCompressed(false), m_Text(nullptr), m_pRoot(nullptr) { m_Extension = "xml"; }
+
+NoxXMLFile::~NoxXMLFile() { delete m_pRoot; }
+
+void NoxXMLFile::Create(NoxFileManager* manager, unsigned int id)
+{
+    NoxFile::Create(manager, id);
+    SetXMLRoot(new NoxXMLElement);
+}
+
+void NoxXMLFile::Load(NoxUnicode const& name, NoxUnicode const& folder)
+{
+    NoxFile::Load(name, folder);
+    if (m_Size <= 0)
+    {
+        Close();
+        return;
+    }
+    try
+    {
+        char* block = static_cast<char*>(std::malloc(static_cast<size_t>(m_Size)));
+        if (!block)
+            throw FileError("Not enough memory to read the file", __FILE__, __LINE__);
+        SetData(block);
+        Read(m_pData, 1, m_Size);
+        LoadFromMemory(m_pData, static_cast<unsigned long>(m_Size));
+    }
+    catch (...)
+    {
+        Close();
+        throw;
+    }
+    Close();
+}
+
+void NoxXMLFile::LoadFromMemory(void const* bytes, unsigned long count)
+{
+    if (count == 0)
+        return;
+    unsigned char const* plain = static_cast<unsigned char const*>(bytes);
+    CZLibBuffer inflated;
+    int const result = inflated.Uncompress(plain, count);
+    if (result == CZLibBuffer::RESULT_FAILED)
+        throw FileError("The compressed document is damaged or cut short", __FILE__, __LINE__);
+    bool const compressed = result == CZLibBuffer::RESULT_DONE;
+    if (compressed)
+    {
+        plain = inflated.GetData();
+        count = inflated.GetSize();
+    }
+
+    NoxXMLReader reader(DocumentName());
+    NoxUnicode text(nullptr);
+    reader.DecodeUTF8(plain, count, text);
+    inflated.Destroy();
+    unsigned int const length = text.Length();
+    NoxXMLElement* root = reader.BuildTree(length ? text[0] : nullptr, length);
+
+    m_Text = std::move(text);
+    SetXMLRoot(root);
+    m_LoadedCompressed = compressed;
+}
+
+void NoxXMLFile::Save(NoxUnicode const& name, NoxFile::SAVE_OPTION option)
+{
+    if (!m_pRoot)
+        throw FileError("The document has no root element to save", __FILE__, __LINE__);
+    std::string plain;
+    NoxXMLWriter::AppendElement(*m_pRoot, plain);
+    CZLibBuffer packed;
+    bool const compress = m_LoadedCompressed || (option & NoxFile::SAVE_COMPRESSED) != 0;
+    if (compress &&
+        packed.Compress(reinterpret_cast<unsigned char const*>(plain.data()), plain.size(), kCompressionLevel) !=
+            CZLibBuffer::RESULT_DONE)
+        throw FileError("The document could not be compressed", __FILE__, __LINE__);
+
+    NoxFile::Save(name, option);
+    try
+    {
+        if (compress)
+            Write(packed.GetData(), 1, packed.GetSize());
+        else
+            Write(plain.data(), 1, plain.size());
+    }
+    catch (...)
+    {
+        AbortWrite();
+        throw;
+    }
+    Close();
+}
+
+void NoxXMLFile::SetXMLRoot(NoxXMLElement* root)
+{
+    if (root == m_pRoot)
+        return;
+    delete m_pRoot;
+    m_pRoot = root;
+}
+
+void NoxXMLFile::BuildXMLElementArray(NoxUnicode const& text, NoxTObjectArray<NoxUnicode>& tokens)
+{
+    unsigned int const length = text.Length();
+    NoxXMLReader(DocumentName()).Tokenise(length ? text[0] : nullptr, length, tokens);
+}
+
+void NoxXMLFile::BuildTree()
+{
+    unsigned int const length = m_Text.Length();
+    SetXMLRoot(NoxXMLReader(DocumentName()).BuildTree(length ? m_Text[0] : nullptr, length));
+}
+
+NoxXMLElement* NoxXMLFile::BuildElement(NoxTObjectArray<NoxUnicode> const& tokens, unsigned int& index)
+{
+    return NoxXMLReader(DocumentName()).BuildFromTokens(tokens, index);
+}
+
+NoxXMLElement* NoxXMLFile::BuildElement(NoxUnicode const& text, unsigned int& position)
+{
+    return NoxXMLReader(DocumentName()).BuildFromText(text, position);
+}
+
+void NoxXMLFile::PrintElement(NoxXMLElement* element)
+{
+    if (!element)
+        return;
+    std::string bytes;
+    NoxXMLWriter::AppendElement(*element, bytes);
+    Write(bytes.data(), 1, bytes.size());
+}
+
+void NoxXMLFile::PrintElement(NoxXMLElement* element, CStdBuffer& buffer) const
+{
+    if (!element)
+        return;
+    std::string bytes;
+    NoxXMLWriter::AppendElement(*element, bytes);
+    unsigned long const start = buffer.GetSize();
+    if (!buffer.SetSize(start + bytes.size()))
+        throw FileError("Not enough memory to write the document", __FILE__, __LINE__);
+    buffer.MemCopy(start, bytes.data(), bytes.size());
+}
+
+std::string NoxXMLFile::DocumentName() const
+{
+    std::string name = NameText();
+    return name.empty() ? std::string("XML document") : name;
+}

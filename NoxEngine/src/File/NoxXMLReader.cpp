@@ -1,0 +1,588 @@
+#include "NoxXMLReader.h"
+
+#include "NoxFileException.h"
+#include "NoxXMLElement.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+namespace
+{
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == 0xFEFF; }
+
+bool SameUnits(char16_t const* a, char16_t const* aEnd, char16_t const* b, char16_t const* bEnd)
+{
+    return aEnd - a == bEnd - b && std::memcmp(a, b, static_cast<size_t>(aEnd - a) * sizeof(char16_t)) == 0;
+}
+
+bool StartsWith(char16_t const* p, char16_t const* end, char const* ascii)
+{
+    for (; *ascii; ++ascii, ++p)
+        if (p == end || *p != static_cast<char16_t>(*ascii))
+            return false;
+    return true;
+}
+
+// The first occurrence of the ASCII sequence in [p, end), or null.
+char16_t const* FindSequence(char16_t const* p, char16_t const* end, char const* ascii)
+{
+    for (; p != end; ++p)
+        if (*p == static_cast<char16_t>(*ascii) && StartsWith(p, end, ascii))
+            return p;
+    return nullptr;
+}
+
+void AppendUTF8(std::string& out, uint32_t c)
+{
+    if (c < 0x80)
+        out += static_cast<char>(c);
+    else if (c < 0x800)
+    {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    else
+    {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A name or text quoted in a message, cut short so that a huge piece makes no huge message.
+std::string Quote(char16_t const* begin, char16_t const* end)
+{
+    constexpr ptrdiff_t kMax = 48;
+    std::string out;
+    for (char16_t const* p = begin; p != end && p - begin < kMax; ++p)
+        AppendUTF8(out, *p);
+    if (end - begin > kMax)
+        out += "...";
+    return out;
+}
+
+int HexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// Reads the entity that starts at p (an '&'); gives the character and the end of the entity, or null when
+// the '&' starts no known entity.
+char16_t const* ReadEntity(char16_t const* p, char16_t const* end, uint32_t& character)
+{
+    // "&#x10FFFF;" and "&#1114111;" are the longest entities.
+    char16_t const* limit = end - p > 11 ? p + 11 : end;
+    char16_t const* semicolon = p + 1;
+    while (semicolon != limit && *semicolon != u';')
+        ++semicolon;
+    if (semicolon == limit)
+        return nullptr;
+    char16_t const* name = p + 1;
+    static struct
+    {
+        char const* name;
+        char16_t character;
+    } const kNamed[] = {{"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}};
+    for (auto const& entity : kNamed)
+    {
+        if (static_cast<size_t>(semicolon - name) == std::strlen(entity.name) && StartsWith(name, semicolon, entity.name))
+        {
+            character = entity.character;
+            return semicolon + 1;
+        }
+    }
+    if (*name != u'#')
+        return nullptr;
+    bool const hex = name + 1 != semicolon && (name[1] == u'x' || name[1] == u'X');
+    char16_t const* digit = name + (hex ? 2 : 1);
+    if (digit == semicolon)
+        return nullptr;
+    uint32_t value = 0;
+    for (; digit != semicolon; ++digit)
+    {
+        int const d = hex ? HexDigit(*digit) : (*digit >= u'0' && *digit <= u'9' ? *digit - u'0' : -1);
+        if (d < 0)
+            return nullptr;
+        value = value * (hex ? 16 : 10) + static_cast<uint32_t>(d);
+        if (value > 0x10FFFF)
+            return nullptr;
+    }
+    if (value == 0 || (value >= 0xD800 && value <= 0xDFFF))
+        return nullptr;
+    character = value;
+    return semicolon + 1;
+}
+
+void AppendCharacter(std::vector<char16_t>& out, uint32_t c)
+{
+    if (c < 0x10000)
+    {
+        out.push_back(static_cast<char16_t>(c));
+        return;
+    }
+    c -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 | (c >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+}
+
+// Sorts a tag from its '<' to its '>' into its kind and name.
+void ClassifyTag(char16_t const* lt, char16_t const* gt, NoxXMLReader::Token& token)
+{
+    token.start = lt;
+    token.stop = gt + 1;
+    if (lt[1] == u'?' || lt[1] == u'!')
+    {
+        token.kind = NoxXMLReader::TokenKind::Skip;
+        token.begin = token.end = gt;
+    }
+    else if (lt[1] == u'/')
+    {
+        token.kind = NoxXMLReader::TokenKind::Close;
+        token.begin = lt + 2;
+        token.end = gt;
+    }
+    else if (gt[-1] == u'/' && gt - 1 > lt)
+    {
+        token.kind = NoxXMLReader::TokenKind::Empty;
+        token.begin = lt + 1;
+        token.end = gt - 1;
+    }
+    else
+    {
+        token.kind = NoxXMLReader::TokenKind::Open;
+        token.begin = lt + 1;
+        token.end = gt;
+    }
+    token.hasEntity = false;
+    for (char16_t const* p = token.begin; p != token.end; ++p)
+        token.hasEntity |= *p == u'&';
+}
+} // namespace
+
+// Pieces of a text, scanned in place.
+class NoxXMLReader::TextSource
+{
+public:
+    TextSource(NoxXMLReader const& reader, char16_t const* text, size_t length)
+        : m_Reader(reader), m_Begin(text), m_Cursor(text), m_End(text + length)
+    {
+    }
+
+    bool Next(Token& token)
+    {
+        char16_t const* p = m_Cursor;
+        if (p == m_End)
+            return false;
+        if (*p != u'<')
+        {
+            bool entity = false;
+            char16_t const* q = p;
+            while (q != m_End && *q != u'<')
+            {
+                entity |= *q == u'&';
+                ++q;
+            }
+            token = Token{TokenKind::Text, p, q, p, q, entity, 0};
+            m_Cursor = q;
+            return true;
+        }
+        // Comments may hold '<' and '>'; they end at the first "-->".
+        if (StartsWith(p, m_End, "<!--"))
+        {
+            char16_t const* close = FindSequence(p + 4, m_End, "-->");
+            if (!close)
+                m_Reader.Fail("A comment is not closed", Where(p));
+            token = Token{TokenKind::Skip, close, close, p, close + 3, false, 0};
+            m_Cursor = close + 3;
+            return true;
+        }
+        char16_t const* q = p + 1;
+        while (q != m_End && *q != u'>' && *q != u'<')
+            ++q;
+        if (q == m_End)
+            m_Reader.Fail("A tag is cut off by the end of the document", Where(p));
+        if (*q == u'<')
+            m_Reader.Fail("A tag holds a '<'", Where(p));
+        ClassifyTag(p, q, token);
+        m_Cursor = q + 1;
+        return true;
+    }
+
+    std::string Where(char16_t const* at) const
+    {
+        unsigned long line = 1;
+        for (char16_t const* p = m_Begin; p != at; ++p)
+            line += *p == u'\n';
+        return " at line " + std::to_string(line);
+    }
+    std::string Where(Token const& token) const { return Where(token.start); }
+
+private:
+    NoxXMLReader const& m_Reader;
+    char16_t const* m_Begin;
+    char16_t const* m_Cursor;
+    char16_t const* m_End;
+};
+
+// Pieces held in an array, one text each.
+class NoxXMLReader::ArraySource
+{
+public:
+    ArraySource(NoxXMLReader const& reader, NoxTObjectArray<NoxUnicode> const& tokens, unsigned int& index)
+        : m_Reader(reader), m_Tokens(tokens), m_Index(index)
+    {
+    }
+
+    bool Next(Token& token)
+    {
+        if (m_Index >= m_Tokens.GetSize())
+            return false;
+        unsigned int const index = m_Index++;
+        NoxUnicode const& piece = m_Tokens[index];
+        unsigned int const length = piece.Length();
+        char16_t const* p = length ? piece[0] : nullptr;
+        if (length == 0 || *p != u'<')
+        {
+            bool entity = false;
+            for (unsigned int i = 0; i < length; ++i)
+                entity |= p[i] == u'&';
+            token = Token{TokenKind::Text, p, p + length, p, p + length, entity, index};
+            return true;
+        }
+        if (length < 2 || p[length - 1] != u'>')
+            m_Reader.Fail("A tag is cut off by the end of the document", Where(index));
+        if (!StartsWith(p, p + length, "<!--"))
+            for (unsigned int i = 1; i + 1 < length; ++i)
+                if (p[i] == u'<')
+                    m_Reader.Fail("A tag holds a '<'", Where(index));
+        ClassifyTag(p, p + length - 1, token);
+        token.index = index;
+        return true;
+    }
+
+    std::string Where(unsigned int index) const { return " at piece " + std::to_string(index); }
+    std::string Where(Token const& token) const { return Where(token.index); }
+
+private:
+    NoxXMLReader const& m_Reader;
+    NoxTObjectArray<NoxUnicode> const& m_Tokens;
+    unsigned int& m_Index;
+};
+
+NoxXMLReader::NoxXMLReader(std::string documentName) : m_DocumentName(std::move(documentName)) {}
+
+void NoxXMLReader::Fail(std::string const& problem, std::string const& where) const
+{
+    throw NoxFileException(problem + where + " (file \"" + m_DocumentName + "\")", __FILE__, __LINE__);
+}
+
+void NoxXMLReader::DecodeUTF8(unsigned char const* bytes, size_t count, NoxUnicode& text) const
+{
+    size_t i = 0;
+    if (count >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
+        i = 3;
+    else if (count >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF)))
+        Fail("UTF-16 and UTF-32 documents are not read; store it as UTF-8", "");
+    else if (count >= 4 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0xFE && bytes[3] == 0xFF)
+        Fail("UTF-32 documents are not read; store it as UTF-8", "");
+    // Every byte gives at most one unit, so the text never needs more units than there are bytes.
+    if (count - i >= 0x7FFFFFFF)
+        Fail("The document is too large", "");
+    if (!text.SetSize(static_cast<unsigned int>(count - i + 1)))
+        Fail("Not enough memory for the document", "");
+    char16_t* out = text[0];
+    size_t o = 0;
+    while (i < count)
+    {
+        // Plain ASCII eight bytes at a time.
+        while (count - i >= 8)
+        {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            for (int k = 0; k < 8; ++k)
+                out[o + k] = bytes[i + k];
+            i += 8;
+            o += 8;
+        }
+        if (i == count)
+            break;
+        unsigned int const lead = bytes[i];
+        if (lead < 0x80)
+        {
+            out[o++] = static_cast<char16_t>(lead);
+            ++i;
+            continue;
+        }
+        size_t more = 0;
+        uint32_t value = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+        {
+            more = 1;
+            value = lead & 0x1F;
+        }
+        else if (lead >= 0xE0 && lead <= 0xEF)
+        {
+            more = 2;
+            value = lead & 0x0F;
+        }
+        else if (lead >= 0xF0 && lead <= 0xF4)
+        {
+            more = 3;
+            value = lead & 0x07;
+        }
+        bool valid = more > 0 && count - i > more;
+        for (size_t k = 1; valid && k <= more; ++k)
+        {
+            valid = (bytes[i + k] & 0xC0) == 0x80;
+            value = (value << 6) | (bytes[i + k] & 0x3F);
+        }
+        // Over-long forms and values beyond Unicode are not UTF-8. Surrogates are let through, so that a
+        // lone surrogate written by the writer reads back.
+        valid = valid && !(more == 2 && value < 0x800) && !(more == 3 && (value < 0x10000 || value > 0x10FFFF));
+        if (!valid)
+        {
+            out[o++] = static_cast<char16_t>(lead);
+            ++i;
+            continue;
+        }
+        if (value >= 0x10000)
+        {
+            value -= 0x10000;
+            out[o++] = static_cast<char16_t>(0xD800 | (value >> 10));
+            out[o++] = static_cast<char16_t>(0xDC00 | (value & 0x3FF));
+        }
+        else
+        {
+            out[o++] = static_cast<char16_t>(value);
+        }
+        i += more + 1;
+    }
+    out[o] = 0;
+    text.SetSize(static_cast<unsigned int>(o + 1));
+}
+
+void NoxXMLReader::Assign(NoxUnicode& target, char16_t const* begin, char16_t const* end, bool hasEntity)
+{
+    char16_t const* units = begin;
+    size_t count = static_cast<size_t>(end - begin);
+    if (hasEntity)
+    {
+        m_Scratch.clear();
+        for (char16_t const* p = begin; p != end;)
+        {
+            uint32_t character = 0;
+            char16_t const* after = *p == u'&' ? ReadEntity(p, end, character) : nullptr;
+            if (after)
+            {
+                AppendCharacter(m_Scratch, character);
+                p = after;
+            }
+            else
+            {
+                m_Scratch.push_back(*p++);
+            }
+        }
+        units = m_Scratch.data();
+        count = m_Scratch.size();
+    }
+    if (!target.SetSize(static_cast<unsigned int>(count + 1)))
+        Fail("Not enough memory for the document", "");
+    char16_t* out = target[0];
+    if (count)
+        std::memcpy(out, units, count * sizeof(char16_t));
+    out[count] = 0;
+}
+
+template <typename Source> NoxXMLElement* NoxXMLReader::Build(Source& source, bool requireElement)
+{
+    struct Frame
+    {
+        NoxXMLElement* element;
+        Token open;
+        Token text;
+        bool hasText;
+    };
+    std::vector<Frame> open;
+    std::unique_ptr<NoxXMLElement> root;
+    Token token;
+    while (source.Next(token))
+    {
+        switch (token.kind)
+        {
+        case TokenKind::Skip:
+            break;
+        case TokenKind::Text:
+            if (open.empty())
+            {
+                for (char16_t const* p = token.begin; p != token.end; ++p)
+                    if (!IsBlank(*p))
+                        Fail("Text stands before the root element", source.Where(token));
+            }
+            else
+            {
+                // Only the last text before the closing tag is kept, so it is stored only then.
+                open.back().text = token;
+                open.back().hasText = true;
+            }
+            break;
+        case TokenKind::Open:
+        case TokenKind::Empty:
+        {
+            if (open.size() >= kMaxDepth)
+                Fail("Elements are nested more than " + std::to_string(kMaxDepth) + " deep", source.Where(token));
+            NoxXMLElement* element;
+            if (!root)
+            {
+                root.reset(new NoxXMLElement);
+                element = root.get();
+            }
+            else
+            {
+                std::unique_ptr<NoxXMLElement> child(new NoxXMLElement);
+                open.back().element->AddChild(child.get());
+                element = child.release();
+            }
+            Assign(element->m_Name, token.begin, token.end, token.hasEntity);
+            if (token.kind == TokenKind::Open)
+                open.push_back(Frame{element, token, token, false});
+            else if (open.empty())
+                return root.release();
+            break;
+        }
+        case TokenKind::Close:
+        {
+            if (open.empty())
+                Fail("The closing tag </" + Quote(token.begin, token.end) + "> has no element to close",
+                     source.Where(token));
+            Frame& frame = open.back();
+            if (!SameUnits(frame.open.begin, frame.open.end, token.begin, token.end))
+                Fail("The closing tag </" + Quote(token.begin, token.end) + ">" + source.Where(token) +
+                         " does not match <" + Quote(frame.open.begin, frame.open.end) + ">",
+                     source.Where(frame.open));
+            if (frame.hasText)
+                Assign(frame.element->m_Content, frame.text.begin, frame.text.end, frame.text.hasEntity);
+            open.pop_back();
+            if (open.empty())
+                return root.release();
+            break;
+        }
+        }
+    }
+    if (!open.empty())
+        Fail("The element <" + Quote(open.back().open.begin, open.back().open.end) +
+                 "> is not closed before the end of the document",
+             source.Where(open.back().open));
+    if (requireElement)
+        Fail("The document holds no element", "");
+    return nullptr;
+}
+
+NoxXMLElement* NoxXMLReader::BuildTree(char16_t const* text, size_t length)
+{
+    TextSource source(*this, text, length);
+    return Build(source, true);
+}
+
+void NoxXMLReader::Tokenise(char16_t const* text, size_t length, NoxTObjectArray<NoxUnicode>& tokens) const
+{
+    TextSource source(*this, text, length);
+    Token token;
+    char16_t const* const end = text + length;
+    while (source.Next(token))
+    {
+        // Characters after the last tag form no piece.
+        if (token.kind == TokenKind::Text && token.stop == end)
+            break;
+        NoxUnicode piece;
+        size_t const count = static_cast<size_t>(token.stop - token.start);
+        if (!piece.SetSize(static_cast<unsigned int>(count + 1)))
+            Fail("Not enough memory for the document", "");
+        std::memcpy(piece[0], token.start, count * sizeof(char16_t));
+        *piece[static_cast<unsigned int>(count)] = 0;
+        tokens.Add(piece);
+    }
+}
+
+NoxXMLElement* NoxXMLReader::BuildFromTokens(NoxTObjectArray<NoxUnicode> const& tokens, unsigned int& index)
+{
+    ArraySource source(*this, tokens, index);
+    return Build(source, false);
+}
+
+NoxXMLElement* NoxXMLReader::BuildFromText(NoxUnicode const& text, unsigned int& position)
+{
+    return BuildFromText(text, position, 0);
+}
+
+NoxXMLElement* NoxXMLReader::BuildFromText(NoxUnicode const& text, unsigned int& position, unsigned int depth)
+{
+    if (depth >= kMaxDepth)
+        Fail("Elements are nested more than " + std::to_string(kMaxDepth) + " deep", "");
+    unsigned int const length = text.Length();
+    char16_t const* const units = length ? text[0] : nullptr;
+    char16_t const* const end = units + length;
+    auto find = [&](char16_t c, unsigned int from) -> char16_t const*
+    {
+        for (char16_t const* p = units + from; p < end; ++p)
+            if (*p == c)
+                return p;
+        return nullptr;
+    };
+
+    char16_t const* const gt = position < length ? find(u'>', position) : nullptr;
+    if (!gt)
+        Fail("Couldn't find a '>' while importing xml file", "");
+    char16_t const* const nameBegin = units + position + 1 < gt ? units + position + 1 : gt;
+    std::unique_ptr<NoxXMLElement> element(new NoxXMLElement);
+    bool entity = false;
+    for (char16_t const* p = nameBegin; p != gt; ++p)
+        entity |= *p == u'&';
+    Assign(element->m_Name, nameBegin, gt, entity);
+
+    // The end tag repeats the name as written.
+    char16_t const* endTag = nullptr;
+    size_t const nameLength = static_cast<size_t>(gt - nameBegin);
+    for (char16_t const* p = gt; end - p >= static_cast<ptrdiff_t>(nameLength + 3); ++p)
+    {
+        if (p[0] == u'<' && p[1] == u'/' && p[nameLength + 2] == u'>' &&
+            std::memcmp(p + 2, nameBegin, nameLength * sizeof(char16_t)) == 0)
+        {
+            endTag = p;
+            break;
+        }
+    }
+    if (!endTag)
+        Fail("Couldn't find an end tag while importing xml file", "");
+
+    char16_t const* contentStart = gt + 1;
+    char16_t const* lt = find(u'<', static_cast<unsigned int>(gt - units));
+    if (!lt)
+        Fail("Couldn't find a '<' while importing xml file", "");
+    while (lt < endTag)
+    {
+        unsigned int childPosition = static_cast<unsigned int>(lt - units);
+        std::unique_ptr<NoxXMLElement> child(BuildFromText(text, childPosition, depth + 1));
+        element->AddChild(child.get());
+        child.release();
+        contentStart = units + childPosition;
+        lt = find(u'<', childPosition);
+        if (!lt)
+            Fail("Couldn't find a '<' while importing xml file", "");
+    }
+    entity = false;
+    for (char16_t const* p = contentStart; p < lt; ++p)
+        entity |= *p == u'&';
+    Assign(element->m_Content, contentStart, contentStart < lt ? lt : contentStart, entity);
+    position = static_cast<unsigned int>(endTag - units + nameLength + 3);
+    return element.release();
+}

@@ -1,0 +1,469 @@
+#include "CStdBuffer.h"
+#include "CZLibBuffer.h"
+#include "NoxFileManager.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+#include "TestTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+NoxUnicode Units(std::u16string const& text)
+{
+    NoxUnicode out(nullptr);
+    out.SetSize(static_cast<unsigned int>(text.size() + 1));
+    if (!text.empty())
+        std::memcpy(out[0], text.data(), text.size() * sizeof(char16_t));
+    *out[static_cast<unsigned int>(text.size())] = 0;
+    return out;
+}
+
+std::u16string Text(NoxUnicode const& text)
+{
+    return text.Length() ? std::u16string(text[0], text.Length()) : std::u16string();
+}
+
+std::string Compressed(std::string const& plain)
+{
+    CZLibBuffer packed;
+    packed.Compress(reinterpret_cast<unsigned char const*>(plain.data()), plain.size(), 1);
+    return std::string(reinterpret_cast<char const*>(packed.GetData()), packed.GetSize());
+}
+
+std::string Header(uint32_t plainSize)
+{
+    std::string header("7z\0\0", 4);
+    for (int i = 0; i < 4; ++i)
+        header += static_cast<char>((plainSize >> (8 * i)) & 0xFF);
+    return header;
+}
+
+std::string Repeat(std::string const& piece, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += piece;
+    return out;
+}
+
+std::string const kProfilesBytes = "<Profiles>\n<Name>Bob</Name>\n</Profiles>\n";
+
+class NoxXMLFileTest : public ::testing::Test
+{
+protected:
+    NoxUnicode Folder() const { return NoxUnicode((m_Dir.Path().string() + "/").c_str()); }
+
+    void WriteBytes(std::string const& name, std::string const& bytes) const
+    {
+        std::ofstream(m_Dir.File(name), std::ios::binary) << bytes;
+    }
+
+    std::string ReadBytes(std::string const& name) const
+    {
+        std::ifstream in(m_Dir.File(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // A registered document, created and loaded from the test folder (a missing file is created empty).
+    NoxXMLFile* Open(std::string const& name)
+    {
+        auto* document = new NoxXMLFile;
+        document->Create(&m_Manager, m_Manager.NewFileID());
+        m_Manager.AddNoxFile(document);
+        document->Load(NoxUnicode(name.c_str()), Folder());
+        return document;
+    }
+
+    NoxXMLFile* OpenBytes(std::string const& name, std::string const& bytes)
+    {
+        WriteBytes(name, bytes);
+        return Open(name);
+    }
+
+    // Saves the tree as a new document and reads it back.
+    NoxXMLFile* RoundTrip(NoxXMLElement* root, NoxFile::SAVE_OPTION option = NoxFile::SAVE_PLAIN)
+    {
+        NoxXMLFile* out = Open("RoundTrip.xml");
+        out->SetXMLRoot(root);
+        out->Save(NoxUnicode("RoundTrip.xml"), option);
+        return Open("RoundTrip.xml");
+    }
+
+    static NoxXMLElement* ProfilesTree()
+    {
+        auto* root = new NoxXMLElement(NoxUnicode("Profiles"), NoxUnicode(""));
+        root->AddChild(new NoxXMLElement(NoxUnicode("Name"), NoxUnicode("Bob")));
+        return root;
+    }
+
+    static std::string Uncompress(std::string const& stored)
+    {
+        CZLibBuffer buffer;
+        EXPECT_EQ(buffer.Uncompress(reinterpret_cast<unsigned char const*>(stored.data()), stored.size()),
+                  CZLibBuffer::RESULT_DONE);
+        return std::string(reinterpret_cast<char const*>(buffer.GetData()), buffer.GetSize());
+    }
+
+    TestTempDir m_Dir;
+    NoxFileManager m_Manager;
+};
+} // namespace
+
+TEST_F(NoxXMLFileTest, WritesThePlainFormOnePiecePerLine)
+{
+    NoxXMLFile* document = Open("Profiles.xml");
+    document->SetXMLRoot(ProfilesTree());
+    document->Save(NoxUnicode("Profiles.xml"), NoxFile::SAVE_PLAIN);
+    EXPECT_EQ(ReadBytes("Profiles.xml"), kProfilesBytes);
+
+    NoxXMLFile* back = Open("Profiles.xml");
+    NoxXMLElement* root = back->GetXMLRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetName(), "Profiles");
+    EXPECT_EQ(root->GetContent(), "\n"); // the line feed after its last child
+    ASSERT_EQ(root->GetChildCount(), 1u);
+    EXPECT_EQ(root->GetChild(0)->GetName(), "Name");
+    EXPECT_EQ(root->GetChild(0)->GetContent(), "Bob");
+    EXPECT_FALSE(back->GetLoadedCompressed());
+    EXPECT_EQ(back->GetText(), kProfilesBytes.c_str());
+}
+
+TEST_F(NoxXMLFileTest, AContentOfOneLineFeedIsWrittenLikeAnEmptyOne)
+{
+    auto* root = new NoxXMLElement(NoxUnicode("R"), NoxUnicode("\n"));
+    root->AddChild(new NoxXMLElement(NoxUnicode("A"), NoxUnicode("")));
+    root->AddChild(new NoxXMLElement(NoxUnicode("B"), NoxUnicode("\n")));
+    NoxXMLFile* back = RoundTrip(root);
+    EXPECT_EQ(ReadBytes("RoundTrip.xml"), "<R>\n<A>\n</A>\n<B>\n</B>\n</R>\n");
+    EXPECT_EQ(back->GetXMLRoot()->GetChild(0)->GetContent(), "\n");
+
+    // Read and written again, the document keeps its bytes.
+    back->Save(NoxUnicode("RoundTrip.xml"), NoxFile::SAVE_PLAIN);
+    EXPECT_EQ(ReadBytes("RoundTrip.xml"), "<R>\n<A>\n</A>\n<B>\n</B>\n</R>\n");
+}
+
+TEST_F(NoxXMLFileTest, CompressedSaveHoldsThePlainBytesAndStaysCompressed)
+{
+    NoxXMLFile* document = Open("Profiles.xml");
+    document->SetXMLRoot(ProfilesTree());
+    document->Save(NoxUnicode("Profiles.xml"), NoxFile::SAVE_COMPRESSED);
+    std::string stored = ReadBytes("Profiles.xml");
+    ASSERT_GE(stored.size(), 9u);
+    EXPECT_EQ(stored.substr(0, 4), std::string("7z\0\0", 4));
+    EXPECT_EQ(static_cast<unsigned char>(stored[4]), kProfilesBytes.size());
+    EXPECT_EQ(Uncompress(stored), kProfilesBytes);
+
+    // Loaded compressed and saved with no flag: still compressed.
+    NoxXMLFile* back = Open("Profiles.xml");
+    EXPECT_TRUE(back->GetLoadedCompressed());
+    EXPECT_EQ(back->GetXMLRoot()->GetChild(0)->GetContent(), "Bob");
+    back->Save(NoxUnicode("Profiles.xml"), NoxFile::SAVE_PLAIN);
+    stored = ReadBytes("Profiles.xml");
+    EXPECT_EQ(stored.substr(0, 2), "7z");
+    EXPECT_EQ(Uncompress(stored), kProfilesBytes);
+}
+
+TEST_F(NoxXMLFileTest, ContentsReadBackUnchanged)
+{
+    std::u16string const texts[] = {
+        std::u16string(600, u'x'),
+        std::u16string(100000, u'y') + u"end",
+        u"\u00C9l\u00E8ve, \u00E7a o\u00F9, na\u00EFve c\u0153ur",    // French
+        u"Stra\u00DFe \u00C4rger \u00D6l \u00DCbel",                     // German
+        u"ni\u00F1o a\u00F1o \u00BFQu\u00E9? \u00A1S\u00ED!",             // Spanish
+        u"perch\u00E9 pi\u00F9 citt\u00E0",                               // Italian
+        u"a < b && c > d; </Name> <!-- x --> &amp; &#60; &",
+        u"  spaces kept  \r\n\ttabs and lines\n",
+        u"\u20AC \u2603 \U0001F600",                                    // euro, snowman, a pair of surrogates
+        std::u16string(u"lone \xD800 surrogate"),
+        std::u16string(u"inner\0nul", 9),
+        u"?starts like a declaration",
+    };
+    for (auto option : {NoxFile::SAVE_PLAIN, NoxFile::SAVE_COMPRESSED})
+    {
+        auto* root = new NoxXMLElement(NoxUnicode("Texts"), NoxUnicode(""));
+        for (auto const& text : texts)
+            root->AddChild(new NoxXMLElement(NoxUnicode("T"), Units(text)));
+        NoxXMLElement* read = RoundTrip(root, option)->GetXMLRoot();
+        ASSERT_EQ(read->GetChildCount(), std::size(texts));
+        for (unsigned int i = 0; i < std::size(texts); ++i)
+            EXPECT_EQ(Text(read->GetChild(i)->GetContent()), texts[i]) << "text " << i;
+    }
+}
+
+TEST_F(NoxXMLFileTest, NamesThatLookLikeOtherTagsReadBackUnchanged)
+{
+    char const* const names[] = {"a/", "/a", "?xml", "!--", "<&>", "", "with space"};
+    auto* root = new NoxXMLElement(NoxUnicode("Names"), NoxUnicode(""));
+    for (char const* name : names)
+        root->AddChild(new NoxXMLElement(NoxUnicode(name), NoxUnicode("v")));
+    NoxXMLElement* read = RoundTrip(root)->GetXMLRoot();
+    ASSERT_EQ(read->GetChildCount(), std::size(names));
+    for (unsigned int i = 0; i < std::size(names); ++i)
+    {
+        EXPECT_EQ(read->GetChild(i)->GetName(), names[i]);
+        EXPECT_EQ(read->GetChild(i)->GetContent(), "v");
+    }
+}
+
+namespace
+{
+struct ReadCase
+{
+    char const* label;
+    std::string bytes;
+    char const* rootName;
+    unsigned int childCount;
+    std::u16string rootContent;
+};
+
+class NoxXMLFileReadTest : public NoxXMLFileTest, public ::testing::WithParamInterface<ReadCase>
+{
+};
+} // namespace
+
+TEST_P(NoxXMLFileReadTest, ReadsTheDocument)
+{
+    ReadCase const& c = GetParam();
+    NoxXMLElement* root = OpenBytes("Case.xml", c.bytes)->GetXMLRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetName(), c.rootName);
+    EXPECT_EQ(root->GetChildCount(), c.childCount);
+    EXPECT_EQ(Text(root->GetContent()), c.rootContent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoxXMLFile, NoxXMLFileReadTest,
+    ::testing::Values(
+        ReadCase{"LastTextWins", "<a>first<b>x</b>last</a>", "a", 1, u"last"},
+        ReadCase{"TextAfterTheRootIsIgnored", "<a>1</a>\ntrailing <b> text", "a", 0, u"1"},
+        ReadCase{"EmptyElement", "<a></a>", "a", 0, u""},
+        ReadCase{"OneLineFeed", "<a>\n</a>", "a", 0, u"\n"},
+        ReadCase{"BlankBeforeTheRoot", " \r\n\t<a>1</a>", "a", 0, u"1"},
+        ReadCase{"ByteOrderMarkDeclarationAndComments",
+                 "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- a > b < c -->\n<a><!--x-->1</a>", "a", 0, u"1"},
+        ReadCase{"Entities", "<a>&lt;&gt;&amp;&quot;&apos;&#233;&#xE9;&#x1F600;</a>", "a", 0,
+                 u"<>&\"'\u00E9\u00E9\U0001F600"},
+        ReadCase{"BareAmpersands", "<a>Tom & Jerry &unknown; &#xZZ; &#0; &#55296; &#; &</a>", "a", 0,
+                 u"Tom & Jerry &unknown; &#xZZ; &#0; &#55296; &#; &"},
+        ReadCase{"EmptyElementTags", "<a><b/><c>1</c><d/></a>", "a", 3, u""},
+        ReadCase{"AnEmptyRootTag", "<a/>", "a", 0, u""},
+        ReadCase{"Utf8Letters", "<a>\xC3\xA9t\xC3\xA9 \xD0\x96 \xE2\x82\xAC \xF0\x9F\x98\x80</a>", "a", 0,
+                 u"\u00E9t\u00E9 \u0416 \u20AC \U0001F600"},
+        ReadCase{"Latin1BytesReadAsTheirCharacters", "<a>\xE9t\xE9 \xC3</a>", "a", 0, u"\u00E9t\u00E9 \u00C3"},
+        ReadCase{"AttributesStayInTheName", "<a b=\"1\">x</a b=\"1\">", "a b=\"1\"", 0, u"x"}),
+    [](::testing::TestParamInfo<ReadCase> const& info) { return std::string(info.param.label); });
+
+TEST_F(NoxXMLFileTest, ReadsTheCompressedFormOfAnyPlainDocument)
+{
+    CZLibBuffer packed;
+    ASSERT_EQ(packed.Compress(reinterpret_cast<unsigned char const*>(kProfilesBytes.data()), kProfilesBytes.size(),
+                              9),
+              CZLibBuffer::RESULT_DONE);
+    NoxXMLFile* document =
+        OpenBytes("Packed.xml", std::string(reinterpret_cast<char const*>(packed.GetData()), packed.GetSize()));
+    EXPECT_TRUE(document->GetLoadedCompressed());
+    EXPECT_EQ(document->GetXMLRoot()->GetChild(0)->GetContent(), "Bob");
+}
+
+namespace
+{
+struct BadCase
+{
+    char const* label;
+    std::string bytes;
+    char const* problem;
+};
+
+class NoxXMLFileBadTest : public NoxXMLFileTest, public ::testing::WithParamInterface<BadCase>
+{
+};
+} // namespace
+
+TEST_P(NoxXMLFileBadTest, RaisesAFileErrorNamingTheFileAndKeepsTheDocument)
+{
+    BadCase const& c = GetParam();
+    NoxXMLFile* document = OpenBytes("Bad.xml", kProfilesBytes);
+    NoxXMLElement* before = document->GetXMLRoot();
+    WriteBytes("Bad.xml", c.bytes);
+    try
+    {
+        document->Load(NoxUnicode("Bad.xml"), Folder());
+        FAIL() << "no exception";
+    }
+    catch (NoxFileException const& e)
+    {
+        std::string const message = e.GetMessage();
+        EXPECT_NE(message.find("Bad.xml"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+    }
+    EXPECT_EQ(document->GetXMLRoot(), before);
+    EXPECT_EQ(document->GetXMLRoot()->GetChild(0)->GetContent(), "Bob");
+    EXPECT_EQ(document->GetSystemFile(), nullptr);
+}
+
+
+
+
+INSTANTIATE_TEST_SUITE_P(
+    NoxXMLFile, NoxXMLFileBadTest,
+    ::testing::Values(
+        BadCase{"BlankOnly", " \n\t\n", "holds no element"},
+        BadCase{"TextWithoutTags", "hello", "Text stands before the root element at line 1"},
+        BadCase{"TextBeforeTheRoot", "\nx<a>1</a>", "Text stands before the root element"},
+        BadCase{"UnclosedElement", "<a>\n<b>1</b>\n", "<a> is not closed"},
+        BadCase{"TruncatedTag", "<a>\n<b>1</b>\n</a", "cut off"},
+        BadCase{"TruncatedInsideAName", "<Profiles>\n<Na", "cut off"},
+        BadCase{"MismatchedClosingTag", "<a>\n<b>1</c>\n</a>", "</c> at line 2 does not match <b>"},
+        BadCase{"ClosingTagFirst", "</a>", "no element to close"},
+        BadCase{"LessThanInsideATag", "<a<b>1</a>", "holds a '<'"},
+        BadCase{"UnclosedComment", "<a><!-- 1</a>", "comment is not closed"},
+        BadCase{"DeepNesting", Repeat("<a>", 100000), "nested more than 256 deep"},
+        BadCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", "holds no element"},
+        BadCase{"Utf16", std::string("\xFF\xFE<\0a\0>\0", 8), "UTF-16"},
+        BadCase{"HugeDeclaredSize", Header(0xFFFFFFFFu) + " garbage", "damaged"},
+        BadCase{"DamagedStream", Header(5) + " not a zlib stream", "damaged"},
+        BadCase{"CutCompressedStream", Compressed(kProfilesBytes).substr(0, 20), "damaged"},
+        BadCase{"CompressedMalformed", Compressed("<a><b></a>"), "does not match"}),
+    [](::testing::TestParamInfo<BadCase> const& info) { return std::string(info.param.label); });
+
+TEST_F(NoxXMLFileTest, AnEmptyFileKeepsTheRootMadeByCreate)
+{
+    NoxXMLFile* document = Open("Missing.xml"); // created empty in the folder
+    ASSERT_NE(document->GetXMLRoot(), nullptr);
+    EXPECT_EQ(document->GetXMLRoot()->GetName(), "");
+    EXPECT_EQ(document->GetXMLRoot()->GetChildCount(), 0u);
+    EXPECT_EQ(ReadBytes("Missing.xml"), "");
+}
+
+TEST_F(NoxXMLFileTest, ANewDocumentHasNoRootAndCannotBeSaved)
+{
+    NoxXMLFile document;
+    EXPECT_EQ(document.GetXMLRoot(), nullptr);
+    EXPECT_EQ(document.GetText().GetSize(), 0u);
+    NoxXMLFile* saved = Open("Keep.xml");
+    saved->SetXMLRoot(ProfilesTree());
+    saved->Save(NoxUnicode("Keep.xml"), NoxFile::SAVE_PLAIN);
+    saved->SetXMLRoot(nullptr);
+    EXPECT_THROW(saved->Save(NoxUnicode("Keep.xml"), NoxFile::SAVE_PLAIN), NoxFileException);
+    EXPECT_EQ(ReadBytes("Keep.xml"), kProfilesBytes);
+}
+
+TEST_F(NoxXMLFileTest, ALoadReplacesTheTree)
+{
+    NoxXMLFile* document = OpenBytes("Doc.xml", "<a>1</a>");
+    WriteBytes("Doc.xml", "<b><c>2</c></b>");
+    document->Load(NoxUnicode("Doc.xml"), Folder());
+    EXPECT_EQ(document->GetXMLRoot()->GetName(), "b");
+    EXPECT_EQ(document->GetXMLRoot()->GetChild(0)->GetContent(), "2");
+}
+
+TEST_F(NoxXMLFileTest, PrintElementAppendsToABuffer)
+{
+    NoxXMLFile document;
+    NoxXMLElement* tree = ProfilesTree();
+    CStdBuffer buffer;
+    buffer.SetSize(3);
+    buffer.MemCopy(0, "abc", 3);
+    document.PrintElement(tree, buffer);
+    EXPECT_EQ(std::string(reinterpret_cast<char const*>(buffer.GetData()), buffer.GetSize()), "abc" + kProfilesBytes);
+    delete tree;
+}
+
+TEST_F(NoxXMLFileTest, TokensAreTagsAndTheTextsBetweenThem)
+{
+    NoxXMLFile document;
+    NoxTObjectArray<NoxUnicode> tokens;
+    document.BuildXMLElementArray(NoxUnicode("<a>\n<b>x y</b><!-- c -->\n</a>\ntrailing"), tokens);
+    std::vector<std::string> const expected = {"<a>", "\n", "<b>", "x y", "</b>", "<!-- c -->", "\n", "</a>"};
+    ASSERT_EQ(tokens.GetSize(), expected.size());
+    for (unsigned int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(tokens[i], expected[i].c_str()) << i;
+
+    NoxTObjectArray<NoxUnicode> none;
+    document.BuildXMLElementArray(NoxUnicode("  no tags at all "), none);
+    EXPECT_EQ(none.GetSize(), 0u);
+}
+
+TEST_F(NoxXMLFileTest, BuildElementFromTokensMovesPastTheElement)
+{
+    NoxXMLFile document;
+    NoxTObjectArray<NoxUnicode> tokens;
+    document.BuildXMLElementArray(NoxUnicode("<a>1</a><b>2</b>\n"), tokens);
+    unsigned int index = 0;
+    NoxXMLElement* a = document.BuildElement(tokens, index);
+    EXPECT_EQ(index, 3u);
+    NoxXMLElement* b = document.BuildElement(tokens, index);
+    EXPECT_EQ(index, 6u);
+    EXPECT_EQ(document.BuildElement(tokens, index), nullptr);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->GetContent(), "1");
+    EXPECT_EQ(b->GetName(), "b");
+    delete a;
+    delete b;
+
+    NoxTObjectArray<NoxUnicode> mismatched;
+    mismatched.Add(NoxUnicode("<a>"));
+    mismatched.Add(NoxUnicode("</b>"));
+    index = 0;
+    EXPECT_THROW(document.BuildElement(mismatched, index), NoxFileException);
+}
+
+TEST_F(NoxXMLFileTest, BuildElementOverTheTextSearchesEndTags)
+{
+    NoxXMLFile document;
+    unsigned int position = 0;
+    NoxXMLElement* a = document.BuildElement(NoxUnicode("<a>x<b>y</b>z</a>tail"), position);
+    EXPECT_EQ(position, 17u);
+    EXPECT_EQ(a->GetName(), "a");
+    EXPECT_EQ(a->GetContent(), "z");
+    ASSERT_EQ(a->GetChildCount(), 1u);
+    EXPECT_EQ(a->GetChild(0)->GetContent(), "y");
+    delete a;
+
+    struct
+    {
+        char const* text;
+        char const* message;
+    } const failures[] = {
+        {"<a", "Couldn't find a '>' while importing xml file"},
+        {"<a>x", "Couldn't find an end tag while importing xml file"},
+        {"<a><a></a>x", "Couldn't find a '<' while importing xml file"},
+    };
+    for (auto const& failure : failures)
+    {
+        position = 0;
+        try
+        {
+            delete document.BuildElement(NoxUnicode(failure.text), position);
+            ADD_FAILURE() << failure.text;
+        }
+        catch (NoxFileException const& e)
+        {
+            EXPECT_EQ(std::string(e.GetMessage()).find(failure.message), 0u) << e.GetMessage();
+        }
+    }
+    position = 0;
+    EXPECT_THROW(document.BuildElement(NoxUnicode((Repeat("<a>", 1000) + Repeat("</a>", 1000)).c_str()), position),
+                 NoxFileException);
+}
+
+TEST_F(NoxXMLFileTest, LoadFromMemoryReadsBothForms)
+{
+    NoxXMLFile document;
+    document.LoadFromMemory(kProfilesBytes.data(), kProfilesBytes.size());
+    EXPECT_EQ(document.GetXMLRoot()->GetName(), "Profiles");
+    std::string const packed = Compressed("<Other>1</Other>");
+    document.LoadFromMemory(packed.data(), packed.size());
+    EXPECT_EQ(document.GetXMLRoot()->GetName(), "Other");
+    EXPECT_TRUE(document.GetLoadedCompressed());
+}
