@@ -1,5 +1,7 @@
 #include "CZLibBuffer.h"
 
+#include "NoxByteOrder.h"
+
 #include <cstring>
 #include <zlib.h>
 
@@ -9,19 +11,6 @@ namespace
 // stream could hold is a lie, and is refused before anything is allocated for it.
 constexpr unsigned long kMaxInflateRatio = 1032;
 
-uint32_t ReadLE32(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
-
-void WriteLE32(unsigned char* bytes, uint32_t value)
-{
-    bytes[0] = static_cast<unsigned char>(value);
-    bytes[1] = static_cast<unsigned char>(value >> 8);
-    bytes[2] = static_cast<unsigned char>(value >> 16);
-    bytes[3] = static_cast<unsigned char>(value >> 24);
-}
 } // namespace
 
 bool CZLibBuffer::IsCompressed(const unsigned char* source, unsigned long length)
@@ -47,7 +36,7 @@ int CZLibBuffer::Compress(const unsigned char* source, unsigned long length, int
     out[1] = 'z';
     out[2] = 0;
     out[3] = 0;
-    WriteLE32(out + 4, static_cast<uint32_t>(length));
+    noxbytes::WriteLE32(out + 4, static_cast<uint32_t>(length));
 
     uLongf streamLength = GetSize() - HEADER_SIZE;
     const int status = compress2(out + HEADER_SIZE, &streamLength, source, length, level);
@@ -67,7 +56,7 @@ int CZLibBuffer::Uncompress(const unsigned char* source, unsigned long length)
         return RESULT_PLAIN;
 
     const unsigned long streamLength = length - HEADER_SIZE;
-    const uint32_t declared = ReadLE32(source + 4);
+    const uint32_t declared = noxbytes::ReadLE32(source + 4);
     if (declared > streamLength * kMaxInflateRatio || !SetSize(declared))
     {
         Destroy();

@@ -1,5 +1,6 @@
 #include "NoxBigFile.h"
 
+#include "../Core/NoxByteOrder.h"
 #include "NoxArrayException.h"
 #include "NoxFileManager.h"
 #include "NoxFilePath.h"
@@ -11,20 +12,6 @@
 namespace
 {
 constexpr uint64_t kMaxArchiveSize = UINT32_MAX;
-
-uint32_t ReadLE32(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
-
-void WriteLE32(unsigned char* bytes, uint64_t value)
-{
-    bytes[0] = static_cast<unsigned char>(value);
-    bytes[1] = static_cast<unsigned char>(value >> 8);
-    bytes[2] = static_cast<unsigned char>(value >> 16);
-    bytes[3] = static_cast<unsigned char>(value >> 24);
-}
 
 bool ReadAt(FILE* stream, uint64_t offset, void* buffer, size_t count)
 {
@@ -129,7 +116,7 @@ void NoxBigFile::ReadTable()
     unsigned char word[8];
     if (!ReadAt(m_pFile, 0, word, 4))
         throw FileError("Error reading file count from big file", __FILE__, __LINE__);
-    const uint64_t count = ReadLE32(word);
+    const uint64_t count = noxbytes::ReadLE32(word);
     if (4 + 4 * count > length)
         throw FileError("Error reading start indexes from big file", __FILE__, __LINE__);
     std::vector<unsigned char> offsets(static_cast<size_t>(4 * count));
@@ -141,11 +128,11 @@ void NoxBigFile::ReadTable()
     std::vector<unsigned char> nameBuffer;
     for (uint64_t i = 0; i < count; ++i)
     {
-        const uint64_t offset = ReadLE32(offsets.data() + 4 * i);
+        const uint64_t offset = noxbytes::ReadLE32(offsets.data() + 4 * i);
         if (offset + 8 > length || !ReadAt(m_pFile, offset, word, 8))
             throw FileError("Error reading sizes from big file", __FILE__, __LINE__);
-        const uint64_t size = ReadLE32(word);
-        const uint64_t nameLength = ReadLE32(word + 4);
+        const uint64_t size = noxbytes::ReadLE32(word);
+        const uint64_t nameLength = noxbytes::ReadLE32(word + 4);
         // Names cannot take more room than the archive has, even when records are shared.
         nameBytes += nameLength;
         if (offset + 8 + nameLength > length || nameBytes > length)
@@ -239,14 +226,14 @@ void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
     {
         const uint64_t count = m_Entries.size();
         std::vector<unsigned char> header(static_cast<size_t>(4 + 4 * count));
-        WriteLE32(header.data(), count);
+        noxbytes::WriteLE32(header.data(), count);
         uint64_t offset = 4 + 4 * count;
         for (uint64_t i = 0; i < count; ++i)
         {
             const NoxBigFileInfo& entry = m_Entries[static_cast<size_t>(i)];
             if (offset + 8 + entry.m_Name.Length() + static_cast<uint64_t>(entry.m_Size) > kMaxArchiveSize)
                 throw FileError("The big file would grow beyond 4 GB", __FILE__, __LINE__);
-            WriteLE32(header.data() + 4 + 4 * i, offset);
+            noxbytes::WriteLE32(header.data() + 4 + 4 * i, offset);
             offset += 8 + entry.m_Name.Length() + static_cast<uint64_t>(entry.m_Size);
         }
         Write(header.data(), 1, header.size());
@@ -263,8 +250,8 @@ void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
                                        ToPathText(entry.m_Name) + "\")",
                                    __FILE__, __LINE__);
             record.resize(8 + nameLength + size);
-            WriteLE32(record.data(), size);
-            WriteLE32(record.data() + 4, nameLength);
+            noxbytes::WriteLE32(record.data(), size);
+            noxbytes::WriteLE32(record.data() + 4, nameLength);
             for (unsigned int c = 0; c < nameLength; ++c)
                 record[8 + c] = static_cast<unsigned char>(*entry.m_Name[c] & 0xFF);
             source.Rewind();

@@ -1,0 +1,173 @@
+#include "NoxTGAImageFile.h"
+
+#include "../Core/NoxByteOrder.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+constexpr unsigned long kHeaderSize = 18;
+constexpr unsigned int kMaxDimension = 0xFFFF; // stored in 16 bits
+
+bool IsSupportedPixelSize(unsigned int bits) { return bits == 24 || bits == 32; }
+} // namespace
+
+NoxTGAImageFile::NoxTGAImageFile()
+    : m_IDFieldCharCount(0), m_ColorMapType(0), m_ImageTypeCode(0), m_XOrigin(0), m_YOrigin(0), m_ImagePixelSize(0),
+      m_ImageDescByte(0)
+{
+    m_Extension = "tga";
+}
+
+NoxTGAImageFile::~NoxTGAImageFile() = default;
+
+void NoxTGAImageFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
+{
+    NoxFile::Load(name, folder);
+    const std::vector<unsigned char> bytes = ReadAllAndClose();
+    if (bytes.size() < kHeaderSize)
+        throw FileError("TGA file is too short for its 18-byte header", __FILE__, __LINE__);
+    m_IDFieldCharCount = bytes[0];
+    m_ColorMapType = static_cast<char>(bytes[1]);
+    m_ImageTypeCode = static_cast<char>(bytes[2]);
+    if (m_ColorMapType != 0)
+        throw FileError("TGA colors maps aren't supported, get to work !", __FILE__, __LINE__);
+    if (m_ImageTypeCode != 2)
+        throw FileError("TGA image type not supported", __FILE__, __LINE__);
+    LoadImageType2(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void NoxTGAImageFile::LoadImageType2(const char* data, unsigned long length)
+{
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
+    if (bytes == nullptr || length < kHeaderSize)
+        throw FileError("TGA file is too short for its 18-byte header", __FILE__, __LINE__);
+    m_IDFieldCharCount = bytes[0];
+    m_XOrigin = noxbytes::ReadLE16(bytes + 8);
+    m_YOrigin = noxbytes::ReadLE16(bytes + 10);
+    m_Width = noxbytes::ReadLE16(bytes + 12);
+    m_Height = noxbytes::ReadLE16(bytes + 14);
+    m_ImagePixelSize = static_cast<char>(bytes[16]);
+    m_ImageDescByte = static_cast<char>(bytes[17]);
+    const unsigned int bits = bytes[16];
+    if (!IsSupportedPixelSize(bits))
+        throw FileError("TGA image pixel size not supported, get to work !", __FILE__, __LINE__);
+    m_PixelFormat = bits == 32 ? PIXEL_FORMAT_RGBA : PIXEL_FORMAT_RGB;
+
+    const size_t pixelBytes = bits / 8;
+    const size_t size = static_cast<size_t>(m_Width) * m_Height * pixelBytes;
+    const size_t start = kHeaderSize + m_IDFieldCharCount;
+    if (start > length || size > length - start)
+        throw FileError("TGA pixel data is shorter than the image's size", __FILE__, __LINE__);
+
+    char* block = nullptr;
+    if (size != 0)
+    {
+        block = static_cast<char*>(std::malloc(size));
+        if (block == nullptr)
+            throw FileError("Not enough memory for the TGA image", __FILE__, __LINE__);
+        const unsigned char* in = bytes + start;
+        unsigned char* out = reinterpret_cast<unsigned char*>(block);
+        for (size_t i = 0; i < size; i += pixelBytes)
+        {
+            std::memcpy(out + i, in + i, pixelBytes);
+            out[i] = in[i + 2];
+            out[i + 2] = in[i];
+        }
+    }
+    SetPixels(block, size);
+}
+
+void NoxTGAImageFile::ResetImageData()
+{
+    const unsigned int bits = static_cast<unsigned char>(m_ImagePixelSize);
+    const uint64_t size = static_cast<uint64_t>(m_Width) * m_Height * bits / 8;
+    if (size == 0)
+    {
+        SetPixels(nullptr, 0);
+    }
+    else
+    {
+        void* block = size <= SIZE_MAX ? std::realloc(m_pData, static_cast<size_t>(size)) : nullptr;
+        if (block == nullptr)
+            throw FileError("Not enough memory for the TGA image", __FILE__, __LINE__);
+        m_pData = static_cast<char*>(block);
+        m_PixelDataSize = static_cast<size_t>(size);
+    }
+    // Keeps the format in step with the pixel size, so the pixels are read as they were made.
+    m_PixelFormat = bits == 32 ? PIXEL_FORMAT_RGBA : PIXEL_FORMAT_RGB;
+}
+
+void NoxTGAImageFile::PasteImageFile(NoxTGAImageFile* source, unsigned int x, unsigned int y)
+{
+    if (source == nullptr)
+        throw FileError("You tried to paste a null image", __FILE__, __LINE__);
+    const auto holds32BitPixels = [](const NoxTGAImageFile& image) {
+        return static_cast<unsigned char>(image.m_ImagePixelSize) == 32 &&
+               image.m_PixelDataSize == static_cast<size_t>(image.m_Width) * image.m_Height * 4;
+    };
+    if (!holds32BitPixels(*this) || !holds32BitPixels(*source))
+        throw FileError("Only 32-bit images with their pixels can be pasted (source \"" + source->NameText() + "\")",
+                        __FILE__, __LINE__);
+    if (static_cast<uint64_t>(x) + source->m_Width > m_Width || static_cast<uint64_t>(y) + source->m_Height > m_Height)
+        throw FileError("The pasted image doesn't fit in this image (source \"" + source->NameText() + "\")", __FILE__,
+                        __LINE__);
+    const size_t rowBytes = static_cast<size_t>(source->m_Width) * 4;
+    for (unsigned int row = 0; row < source->m_Height; ++row)
+    {
+        const size_t to = (static_cast<size_t>(y + row) * m_Width + x) * 4;
+        std::memcpy(m_pData + to, source->m_pData + row * rowBytes, rowBytes);
+    }
+}
+
+void NoxTGAImageFile::Save(const NoxUnicode& name, SAVE_OPTION option) { WriteImage(name, option); }
+
+void NoxTGAImageFile::Save(const char* name, SAVE_OPTION option) { WriteImage(NoxUnicode(name), option); }
+
+void NoxTGAImageFile::WriteImage(const NoxUnicode& name, SAVE_OPTION option)
+{
+    const unsigned int bits = static_cast<unsigned char>(m_ImagePixelSize);
+    if (!IsSupportedPixelSize(bits))
+        throw FileError("TGA image pixel size not supported, get to work !", __FILE__, __LINE__);
+    if (m_Width > kMaxDimension || m_Height > kMaxDimension)
+        throw FileError("A TGA image is at most 65535 pixels wide and high", __FILE__, __LINE__);
+    const size_t pixelBytes = bits / 8;
+    const size_t size = static_cast<size_t>(m_Width) * m_Height * pixelBytes;
+    if (size != m_PixelDataSize)
+        throw FileError("The image's pixels don't match its size (call ResetImageData())", __FILE__, __LINE__);
+
+    // The image ID is not kept when loading, so none is written and its length is 0.
+    std::vector<unsigned char> out(kHeaderSize + size);
+    out[0] = 0;
+    out[1] = static_cast<unsigned char>(m_ColorMapType);
+    out[2] = static_cast<unsigned char>(m_ImageTypeCode);
+    noxbytes::WriteLE16(&out[8], m_XOrigin);
+    noxbytes::WriteLE16(&out[10], m_YOrigin);
+    noxbytes::WriteLE16(&out[12], m_Width);
+    noxbytes::WriteLE16(&out[14], m_Height);
+    out[16] = static_cast<unsigned char>(bits);
+    out[17] = static_cast<unsigned char>(m_ImageDescByte);
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(m_pData);
+    unsigned char* pixels = out.data() + kHeaderSize;
+    for (size_t i = 0; i < size; i += pixelBytes)
+    {
+        std::memcpy(pixels + i, in + i, pixelBytes);
+        pixels[i] = in[i + 2];
+        pixels[i + 2] = in[i];
+    }
+
+    NoxFile::Save(name, option);
+    try
+    {
+        Write(out.data(), 1, out.size());
+    }
+    catch (...)
+    {
+        AbortWrite();
+        throw;
+    }
+    Close();
+}
