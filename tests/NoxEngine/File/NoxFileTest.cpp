@@ -1,0 +1,430 @@
+#include "NoxBigFile.h"
+#include "NoxFile.h"
+#include "NoxFileManager.h"
+
+#include "TestFiles.h"
+#include "TestTempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using testfiles::MessageOf;
+using testfiles::ReadText;
+using testfiles::WriteText;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace
+{
+// A plain file kind whose content is read whole, with the extension the test asks for.
+class ProbeFile : public NoxFile
+{
+public:
+    explicit ProbeFile(const char* extension = "") { m_Extension = extension; }
+
+    std::string ReadContent()
+    {
+        const std::vector<unsigned char> bytes = ReadAllAndClose();
+        return std::string(bytes.begin(), bytes.end());
+    }
+    void Abort() { AbortWrite(); }
+};
+
+class NoxFileTest : public ::testing::Test
+{
+protected:
+    ProbeFile* Make(const char* extension = "")
+    {
+        ProbeFile* file = new ProbeFile(extension);
+        file->Create(&m_Manager, m_Manager.NewFileID());
+        m_Manager.AddNoxFile(file);
+        return file;
+    }
+
+    std::string LoadText(const char* name, const char* folder = "")
+    {
+        ProbeFile* file = Make();
+        file->Load(name, folder);
+        const std::string text = file->ReadContent();
+        m_Manager.DeleteNoxFile(file);
+        return text;
+    }
+
+    void SaveText(const char* name, const std::string& text, const char* folder = nullptr)
+    {
+        ProbeFile* file = Make();
+        if (folder != nullptr)
+        {
+            WriteText(std::string(folder) + name, "");
+            file->Load(name, folder);
+            file->Close();
+        }
+        file->Save(name, NoxFile::SAVE_PLAIN);
+        file->Write(text.data(), 1, text.size());
+        file->Close();
+        m_Manager.DeleteNoxFile(file);
+    }
+
+    std::string Sub(const std::string& folder)
+    {
+        std::filesystem::create_directories(m_Dir.Path() / folder);
+        return (m_Dir.Path() / folder).string() + "/";
+    }
+
+    TestTempDir m_Dir;
+    testfiles::ScopedWorkingFolder m_WorkingFolder{m_Dir.Path()};
+    NoxFileManager m_Manager;
+};
+} // namespace
+
+TEST_F(NoxFileTest, NewFileIsEmpty)
+{
+    ProbeFile file;
+    EXPECT_EQ(file.GetID(), 0u);
+    EXPECT_EQ(file.GetSize(), 0);
+    EXPECT_EQ(file.GetData(), nullptr);
+    EXPECT_EQ(file.GetSystemFile(), nullptr);
+    EXPECT_FALSE(file.GetIsInBigFile());
+    EXPECT_EQ(file.GetFileManager(), nullptr);
+}
+
+TEST_F(NoxFileTest, SecondCreateKeepsTheFirstManagerAndIdentifier)
+{
+    ProbeFile file;
+    NoxFileManager other;
+    file.Create(&m_Manager, 7);
+    file.Create(&other, 9);
+    EXPECT_EQ(file.GetID(), 7u);
+    EXPECT_EQ(file.GetFileManager(), &m_Manager);
+}
+
+TEST_F(NoxFileTest, OpenChecksInOrder)
+{
+    WriteText("Profiles.XML", "x");
+    ProbeFile unmanaged("xml");
+    ProbeFile noID("xml");
+    noID.Create(&m_Manager, 0);
+    ProbeFile* xml = Make("xml");
+
+    EXPECT_EQ(MessageOf<NoxFileException>([&] { xml->Open("a.xml", static_cast<NoxFileAcces>(2)); }),
+              "You tried to open a file with an unhandled file access");
+    EXPECT_EQ(MessageOf<NoxFileException>([&] { unmanaged.Open("a.xml", NOX_FILE_READ); }),
+              "File manager not defined so file can't be opened (call Create())");
+    EXPECT_EQ(MessageOf<NoxFileException>([&] { noID.Open("a.xml", NOX_FILE_READ); }),
+              "File ID is not defined so file can't be opened (call Create())");
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { xml->Open("Profiles.XML", NOX_FILE_READ); }),
+                StartsWith("The given file name doesn't have the right file extension"));
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { xml->Open("ml", NOX_FILE_READ); }),
+                StartsWith("The given file name doesn't have the right file extension"));
+    // A name that is exactly the extension passes the test (and then is simply not found).
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { xml->Open("xml", NOX_FILE_READ); }), StartsWith("Can't find"));
+}
+
+TEST_F(NoxFileTest, WorkingFolderIsSearchedWithoutMediaPaths)
+{
+    WriteText("a.txt", "working");
+    EXPECT_EQ(LoadText("a.txt"), "working");
+}
+
+TEST_F(NoxFileTest, MediaPathsAreSearchedInOrderBeforeTheWorkingFolder)
+{
+    const std::string first = Sub("first");
+    const std::string second = Sub("second");
+    WriteText("a.txt", "working");
+    WriteText(second + "a.txt", "second");
+    WriteText(second + "b.txt", "only second");
+    m_Manager.AddMediaPath(first.c_str());
+    m_Manager.AddMediaPath(second.c_str());
+    EXPECT_EQ(LoadText("a.txt"), "second");
+    WriteText(first + "a.txt", "first");
+    EXPECT_EQ(LoadText("a.txt"), "first");
+    EXPECT_EQ(LoadText("b.txt"), "only second");
+}
+
+TEST_F(NoxFileTest, FolderIsPutInFrontOfTheNameUnchanged)
+{
+    const std::string save = Sub("save");
+    WriteText(save + "p.txt", "in folder");
+    WriteText("savep.txt", "joined without separator");
+    EXPECT_EQ(LoadText("p.txt", save.c_str()), "in folder");
+    EXPECT_EQ(LoadText("p.txt", "save"), "joined without separator");
+}
+
+TEST_F(NoxFileTest, MissingFileWithoutFolderRaisesNamingIt)
+{
+    ProbeFile* file = Make();
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Load("missing.txt", ""); }), HasSubstr("missing.txt"));
+    EXPECT_EQ(file->GetSystemFile(), nullptr);
+}
+
+TEST_F(NoxFileTest, MissingFileInAFolderIsCreatedEmpty)
+{
+    const std::string save = Sub("save");
+    ProbeFile* file = Make();
+    file->Load("Profiles.xml", save.c_str());
+    EXPECT_EQ(file->GetSize(), 0);
+    EXPECT_EQ(file->ReadContent(), "");
+    EXPECT_TRUE(std::filesystem::exists(save + "Profiles.xml"));
+}
+
+TEST_F(NoxFileTest, NamesAreMatchedWithBackslashesAndAnyCaseAfterTheExactName)
+{
+    const std::string media = Sub("media");
+    Sub("media/Sprites");
+    WriteText(media + "Sprites/Hero.tga", "hero");
+    WriteText(media + "Level.XML", "upper");
+    WriteText(media + "level.xml", "exact");
+    WriteText(media + "Only.Upper", "folded");
+    m_Manager.AddMediaPath(media.c_str());
+
+    EXPECT_EQ(LoadText("Sprites\\Hero.tga"), "hero");
+    EXPECT_EQ(LoadText("sprites\\HERO.TGA"), "hero");
+    EXPECT_EQ(LoadText("level.xml"), "exact");
+    EXPECT_EQ(LoadText("only.upper"), "folded");
+}
+
+TEST_F(NoxFileTest, AnExactNameAnywhereWinsOverACaseInsensitiveMatch)
+{
+    const std::string media = Sub("media");
+    WriteText(media + "A.txt", "folded match in the first folder");
+    WriteText("a.txt", "exact match in the working folder");
+    m_Manager.AddMediaPath(media.c_str());
+    EXPECT_EQ(LoadText("a.txt"), "exact match in the working folder");
+}
+
+TEST_F(NoxFileTest, FoldersAreNotFiles)
+{
+    Sub("a.txt");
+    ProbeFile* file = Make();
+    EXPECT_THROW(file->Load("a.txt", ""), NoxFileException);
+}
+
+TEST_F(NoxFileTest, NamesThatLeaveTheirFolderAreRefused)
+{
+    const char* refused[] = {"../secret.txt", "/etc/passwd", "a/../../b.txt", "..\\b.txt", "\\root.txt",
+                             "C:\\b.txt", "sub/.."};
+    for (const char* name : refused)
+    {
+        ProbeFile* file = Make();
+        EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Load(name, ""); }), HasSubstr(name)) << name;
+        EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Save(name, NoxFile::SAVE_PLAIN); }),
+                    HasSubstr("refused"))
+            << name;
+        EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Open(name, NOX_FILE_WRITE); }), HasSubstr("refused"))
+            << name;
+        m_Manager.DeleteNoxFile(file);
+    }
+    WriteText("a..b.txt", "dots inside a name are fine");
+    EXPECT_EQ(LoadText("a..b.txt"), "dots inside a name are fine");
+}
+
+TEST_F(NoxFileTest, OpeningAnOpenFileAgainChangesNothing)
+{
+    WriteText("a.txt", "abc");
+    ProbeFile* file = Make();
+    file->Load("a.txt", "");
+    EXPECT_EQ(file->GetSize(), 3);
+    WriteText("a.txt", "abcdef");
+    file->Open("a.txt", NOX_FILE_READ);
+    EXPECT_EQ(file->GetSize(), 3);
+}
+
+TEST_F(NoxFileTest, ReadFailuresRaise)
+{
+    WriteText("a.txt", "abc");
+    ProbeFile* file = Make();
+    char buffer[8];
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Read(buffer, 1, 1); }), HasSubstr("isn't open"));
+    file->Load("a.txt", "");
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Read(buffer, 1, 4); }), HasSubstr("a.txt"));
+    file->Rewind();
+    EXPECT_THROW(file->Read(buffer, -1, 2), NoxFileException);
+    file->Read(buffer, 1, 3);
+    EXPECT_EQ(std::string(buffer, 3), "abc");
+}
+
+TEST_F(NoxFileTest, SaveReplacesTheFileOnlyWhenClosed)
+{
+    WriteText("a.txt", "old");
+    ProbeFile* file = Make();
+    file->Save("a.txt", NoxFile::SAVE_PLAIN);
+    file->Write("new text", 1, 8);
+    EXPECT_EQ(ReadText("a.txt"), "old");
+    file->Close();
+    EXPECT_EQ(ReadText("a.txt"), "new text");
+    EXPECT_EQ(testfiles::ListFolder(m_Dir.Path()), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(NoxFileTest, AnAbandonedSaveLeavesTheOldFile)
+{
+    WriteText("a.txt", "old");
+    {
+        ProbeFile* file = Make();
+        file->Save("a.txt", NoxFile::SAVE_PLAIN);
+        file->Write("half", 1, 4);
+        m_Manager.DeleteNoxFile(file); // never closed: the write was not finished
+    }
+    {
+        ProbeFile* file = Make();
+        file->Save("a.txt", NoxFile::SAVE_PLAIN);
+        file->Write("half", 1, 4);
+        file->Abort();
+        file->Close();
+    }
+    {
+        // A new save starts from nothing, whatever an earlier unfinished one wrote.
+        ProbeFile* file = Make();
+        file->Save("a.txt", NoxFile::SAVE_PLAIN);
+        file->Write("first try", 1, 9);
+        file->Save("a.txt", NoxFile::SAVE_PLAIN);
+        file->Write("second", 1, 6);
+        file->Close();
+    }
+    EXPECT_EQ(ReadText("a.txt"), "second");
+    EXPECT_EQ(testfiles::ListFolder(m_Dir.Path()), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(NoxFileTest, SaveKeepsThePermissionsOfTheFileItReplaces)
+{
+    WriteText("a.txt", "old");
+    ::chmod("a.txt", 0640);
+    SaveText("a.txt", "new");
+    struct stat info;
+    ASSERT_EQ(::stat("a.txt", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(NoxFileTest, SaveRewritesTheFileWhereItWasFound)
+{
+    const std::string media = Sub("media");
+    WriteText(media + "found.txt", "old");
+    m_Manager.AddMediaPath(media.c_str());
+    SaveText("found.txt", "rewritten");
+    EXPECT_EQ(ReadText(media + "found.txt"), "rewritten");
+    EXPECT_FALSE(std::filesystem::exists("found.txt"));
+
+    SaveText("new.txt", "created");
+    EXPECT_EQ(ReadText("new.txt"), "created");
+
+    // The folder of the last Load is where a save goes.
+    const std::string save = Sub("save");
+    SaveText("p.txt", "saved in folder", save.c_str());
+    EXPECT_EQ(ReadText(save + "p.txt"), "saved in folder");
+
+    // A name that differs in case and separators rewrites the file it matches.
+    Sub("Sub");
+    WriteText("Sub/Case.txt", "old");
+    SaveText("sub\\case.txt", "matched");
+    EXPECT_EQ(ReadText("Sub/Case.txt"), "matched");
+}
+
+TEST_F(NoxFileTest, SaveWithoutAManagerOrToAMissingFolderRaises)
+{
+    ProbeFile unmanaged;
+    EXPECT_THROW(unmanaged.Save("a.txt", NoxFile::SAVE_PLAIN), NoxFileException);
+    ProbeFile* file = Make();
+    EXPECT_THROW(file->Save("nofolder/a.txt", NoxFile::SAVE_PLAIN), NoxFileException);
+}
+
+TEST_F(NoxFileTest, WriteFailuresRaise)
+{
+    ProbeFile* file = Make();
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Write("x", 1, 1); }), HasSubstr("isn't open"));
+    EXPECT_EQ(MessageOf<NoxFileException>([&] { file->WriteUnicodeAsASCII("x"); }),
+              "You tried to write to a file that isn't open");
+}
+
+TEST_F(NoxFileTest, WriteUnicodeAsASCIIWritesLowBytesInPieces)
+{
+    std::string expected;
+    for (int i = 0; i < 1300; ++i)
+        expected.push_back(static_cast<char>('a' + i % 26));
+    NoxUnicode text(expected.c_str());
+    *text[3] = 0x0141; // low byte 'A'
+
+    ProbeFile* file = Make();
+    file->Save("ascii.txt", NoxFile::SAVE_PLAIN);
+    file->WriteUnicodeAsASCII(text);
+    file->WriteUnicodeAsASCII(NoxUnicode(""));
+    file->Close();
+    expected[3] = 'A';
+    EXPECT_EQ(ReadText("ascii.txt"), expected);
+}
+
+TEST_F(NoxFileTest, CloseClearsTheInArchiveFlag)
+{
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"a.txt", "archived"}}));
+    m_Manager.AddBigFile("Data.vbf");
+    ProbeFile* file = Make();
+    file->Load("a.txt", "");
+    EXPECT_TRUE(file->GetIsInBigFile());
+    EXPECT_EQ(file->GetSystemFile(), nullptr);
+    file->Close();
+    EXPECT_FALSE(file->GetIsInBigFile());
+}
+
+TEST_F(NoxFileTest, ArchiveEntriesComeFirstWithoutTouchingTheDisk)
+{
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"a.txt", "archived"}, {"empty.txt", ""}}));
+    m_Manager.AddBigFile("Data.vbf");
+    WriteText("a.txt", "on disk");
+    WriteText("empty.txt", "empty entries are absent");
+
+    EXPECT_EQ(LoadText("a.txt"), "archived");
+    EXPECT_EQ(LoadText("empty.txt"), "empty entries are absent");
+
+    // Extensions are not tested for archived names.
+    ProbeFile* wrongExtension = Make("xml");
+    wrongExtension->Load("a.txt", "");
+    EXPECT_EQ(wrongExtension->ReadContent(), "archived");
+}
+
+TEST_F(NoxFileTest, ArchivedFileCannotBeWrittenWhileMarked)
+{
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"a.txt", "archived"}}));
+    m_Manager.AddBigFile("Data.vbf");
+    ProbeFile* file = Make();
+    file->Load("a.txt", "");
+    EXPECT_THROW(file->Save("a.txt", NoxFile::SAVE_PLAIN), NoxFileException);
+    EXPECT_EQ(MessageOf<NoxFileException>([&] { file->WriteUnicodeAsASCII("x"); }),
+              "You tried to write to a file that is in a Big File");
+    EXPECT_THROW(file->Write("x", 1, 1), NoxFileException);
+}
+
+TEST_F(NoxFileTest, ASavedCopyIsReadBackInsteadOfTheArchivedOne)
+{
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Scene1.xml", "archived"}, {"Other.xml", "archived"}}));
+    m_Manager.AddBigFile("Data.vbf");
+    EXPECT_EQ(LoadText("Scene1.xml"), "archived");
+
+    SaveText("Scene1.xml", "edited");
+    EXPECT_EQ(LoadText("Scene1.xml"), "edited");
+    EXPECT_EQ(LoadText("scene1.XML"), "edited");
+
+    // Plain data keeps coming from the archive even when a loose copy lies beside it.
+    WriteText("Other.xml", "loose copy");
+    EXPECT_EQ(LoadText("Other.xml"), "archived");
+}
+
+TEST_F(NoxFileTest, AFileInTheGivenFolderWinsOverTheArchive)
+{
+    const std::string save = Sub("save");
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Profiles.xml", "archived defaults"}}));
+    m_Manager.AddBigFile("Data.vbf");
+    EXPECT_EQ(LoadText("Profiles.xml", save.c_str()), "archived defaults");
+    EXPECT_FALSE(std::filesystem::exists(save + "Profiles.xml"));
+
+    WriteText(save + "Profiles.xml", "saved profiles");
+    EXPECT_EQ(LoadText("Profiles.xml", save.c_str()), "saved profiles");
+}
+
+TEST_F(NoxFileTest, PathTextKeepsWidenedBytesAndEncodesOtherCharacters)
+{
+    EXPECT_EQ(NoxFile::ToPathText(NoxUnicode("plain/name.txt")), "plain/name.txt");
+    EXPECT_EQ(NoxFile::ToPathText(NoxUnicode("caf\xC3\xA9")), "caf\xC3\xA9"); // widened UTF-8 bytes
+    NoxUnicode decoded;
+    decoded.SetFromUTF8("caf\xC3\xA9", 5);
+    EXPECT_EQ(NoxFile::ToPathText(decoded), "caf\xC3\xA9");
+}

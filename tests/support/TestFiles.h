@@ -1,0 +1,121 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Small helpers for tests that read and write files.
+namespace testfiles
+{
+inline void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+inline void WriteText(const std::string& path, const std::string& text)
+{
+    WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+inline std::vector<unsigned char> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline std::string ReadText(const std::string& path)
+{
+    const std::vector<unsigned char> bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+inline void PutLE16(std::vector<unsigned char>& bytes, unsigned int value)
+{
+    bytes.push_back(static_cast<unsigned char>(value));
+    bytes.push_back(static_cast<unsigned char>(value >> 8));
+}
+
+inline void PutLE32(std::vector<unsigned char>& bytes, unsigned long value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+inline void PutText(std::vector<unsigned char>& bytes, const std::string& text)
+{
+    bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+// Names of the entries of a folder, hidden ones included, in name order.
+inline std::vector<std::string> ListFolder(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An archive (".vbf") holding the given entries back to back, as the archive writer lays it out.
+inline std::vector<unsigned char> MakeArchive(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::vector<unsigned char> bytes;
+    PutLE32(bytes, entries.size());
+    unsigned long offset = 4 + 4 * entries.size();
+    for (const auto& entry : entries)
+    {
+        PutLE32(bytes, offset);
+        offset += 8 + entry.first.size() + entry.second.size();
+    }
+    for (const auto& entry : entries)
+    {
+        PutLE32(bytes, entry.second.size());
+        PutLE32(bytes, entry.first.size());
+        PutText(bytes, entry.first);
+        PutText(bytes, entry.second);
+    }
+    return bytes;
+}
+
+// The message of the exception of that type thrown by the call, or a note that none was thrown.
+template <typename Exception, typename Call> std::string MessageOf(Call call)
+{
+    try
+    {
+        call();
+    }
+    catch (const Exception& e)
+    {
+        return e.GetMessage();
+    }
+    return "<no exception>";
+}
+
+// Makes the folder the working folder for the lifetime of the object.
+class ScopedWorkingFolder
+{
+public:
+    explicit ScopedWorkingFolder(const std::filesystem::path& folder) : m_Previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~ScopedWorkingFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(m_Previous, ignored);
+    }
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path m_Previous;
+};
+} // namespace testfiles
