@@ -66,7 +66,7 @@ private:
     };
 
     bool CompileStage(NoxShaderProgram& program, char const* source);
-    bool ReadUniforms(NoxShaderProgram& program);
+    bool ReadUniforms(NoxShaderProgram& program, char const* source);
     Link* FindOrLink(NoxShaderProgram* vertex, NoxShaderProgram* fragment);
     void DropLinks(NoxShaderProgram* program);
     void DeleteLink(Link& link);

@@ -28,8 +28,9 @@ public:
     std::string const& GetEntry() const { return m_Entry; }
     bool IsLoaded() const { return m_Loaded; }
 
-    // The uniform of that name that the compiled stage really uses, or null. A uniform the compiler
-    // dropped because nothing reads it does not exist.
+    // The parameter of that name, or null. The uniforms the compiled stage uses are parameters, and so is
+    // every uniform declared in its text (in any preprocessor block): one file may hold both stages, and a
+    // linked pair has one uniform of each name, so a value set through either stage reaches it.
     NoxShaderParameter* GetParameter(char const* name) const;
     unsigned int GetParameterCount() const { return static_cast<unsigned int>(m_Parameters.size()); }
     NoxShaderParameter* GetParameterAt(unsigned int index) const { return m_Parameters[index].get(); }

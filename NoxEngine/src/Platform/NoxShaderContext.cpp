@@ -99,6 +99,108 @@ std::vector<ActiveUniform> ActiveUniforms(unsigned int program)
     }
     return result;
 }
+
+NoxShaderParameterType TypeOfDeclaration(std::string const& type)
+{
+    if (type == "float")
+        return NoxShaderParameterType::Float;
+    if (type == "vec4")
+        return NoxShaderParameterType::Float4;
+    if (type == "mat4")
+        return NoxShaderParameterType::Float4x4;
+    if (type == "int")
+        return NoxShaderParameterType::Int;
+    return NoxShaderParameterType::Other;
+}
+
+// Words and single punctuation marks of the text, comments and preprocessor lines left out.
+std::vector<std::string> Tokens(char const* text)
+{
+    std::vector<std::string> tokens;
+    char const* p = text;
+    bool lineStart = true;
+    while (*p)
+    {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (p[0] == '/' && p[1] == '/')
+        {
+            while (*p && *p != '\n')
+                ++p;
+        }
+        else if (p[0] == '/' && p[1] == '*')
+        {
+            p += 2;
+            while (*p && !(p[0] == '*' && p[1] == '/'))
+                ++p;
+            if (*p)
+                p += 2;
+        }
+        else if (c == '#' && lineStart)
+        {
+            while (*p && *p != '\n')
+                ++p;
+        }
+        else if (c == '\n')
+        {
+            lineStart = true;
+            ++p;
+        }
+        else if (std::isspace(c))
+        {
+            ++p;
+        }
+        else if (std::isalnum(c) || c == '_')
+        {
+            char const* start = p;
+            while (std::isalnum(static_cast<unsigned char>(*p)) || *p == '_')
+                ++p;
+            tokens.emplace_back(start, p);
+            lineStart = false;
+        }
+        else
+        {
+            tokens.emplace_back(1, static_cast<char>(c));
+            ++p;
+            lineStart = false;
+        }
+    }
+    return tokens;
+}
+
+struct Declaration
+{
+    std::string name;
+    NoxShaderParameterType type;
+};
+
+// Every "uniform <type> <name>[, <name>...];" of the text, whatever preprocessor block holds it.
+std::vector<Declaration> DeclaredUniforms(char const* text)
+{
+    std::vector<Declaration> result;
+    std::vector<std::string> tokens = Tokens(text);
+    for (size_t i = 0; i + 2 < tokens.size(); ++i)
+    {
+        if (tokens[i] != "uniform")
+            continue;
+        NoxShaderParameterType type = TypeOfDeclaration(tokens[i + 1]);
+        size_t j = i + 2;
+        while (j < tokens.size() && tokens[j] != ";")
+        {
+            std::string const& name = tokens[j];
+            if (!(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_'))
+                break;
+            bool array = j + 1 < tokens.size() && tokens[j + 1] == "[";
+            result.push_back(Declaration{name, array ? NoxShaderParameterType::Other : type});
+            ++j;
+            while (j < tokens.size() && tokens[j] != "," && tokens[j] != ";")
+                ++j;
+            if (j < tokens.size() && tokens[j] == ",")
+                ++j;
+        }
+        i = j;
+    }
+    return result;
+}
 } // namespace
 
 NoxShaderContext::NoxShaderContext() = default;
@@ -147,7 +249,7 @@ NoxShaderProgram* NoxShaderContext::CreateProgram(NoxShaderStage stage, char con
     std::unique_ptr<NoxShaderProgram> program(new NoxShaderProgram(this, stage, entry));
     if (!CompileStage(*program, source))
         return nullptr;
-    if (!ReadUniforms(*program))
+    if (!ReadUniforms(*program, source))
     {
         NoxGLContext::Get().DeleteShader(program->m_Shader);
         return nullptr;
@@ -192,9 +294,11 @@ bool NoxShaderContext::CompileStage(NoxShaderProgram& program, char const* sourc
     return true;
 }
 
-// A stage alone links against the fixed-function other stage (OpenGL 2.1 compatibility); its active
-// uniforms are the parameters of the program.
-bool NoxShaderContext::ReadUniforms(NoxShaderProgram& program)
+// The parameters of a stage are its active uniforms, found by linking the stage alone against the
+// fixed-function other stage (OpenGL 2.1 compatibility), and every uniform its text declares: alone, a
+// vertex stage loses the uniforms that only feed varyings, and a declared parameter that nothing reads
+// may still be set (its value goes nowhere).
+bool NoxShaderContext::ReadUniforms(NoxShaderProgram& program, char const* source)
 {
     NoxGLEntryPoints const& gl = NoxGLContext::Get();
     GLuint probe = gl.CreateProgram();
@@ -242,6 +346,10 @@ bool NoxShaderContext::ReadUniforms(NoxShaderProgram& program)
     }
     gl.DetachShader(probe, program.m_Shader);
     gl.DeleteProgram(probe);
+    for (Declaration const& declaration : DeclaredUniforms(source))
+        if (!program.GetParameter(declaration.name.c_str()))
+            program.m_Parameters.push_back(
+                std::make_unique<NoxShaderParameter>(&program, declaration.name, declaration.type));
     return true;
 }
 
