@@ -3,6 +3,7 @@
 #include "CUnicodeBuffer.h"
 #include "NoxFormatArg.h"
 
+#include <iosfwd>
 #include <string>
 
 // The engine's text: 16-bit units that always carry their terminating NUL unit as part of the size, so
@@ -99,3 +100,6 @@ unsigned int UTF8_DecodeBounded(unsigned char const* bytes, unsigned int count);
 // second never reads past count.
 unsigned int GetBOM(unsigned char const* bytes, unsigned int& length);
 unsigned int GetBOM(unsigned char const* bytes, unsigned int count, unsigned int& length);
+
+// Lets test frameworks show a text as UTF-8 (found through argument-dependent lookup).
+void PrintTo(NoxUnicode const& text, std::ostream* stream);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace
@@ -505,4 +506,9 @@ unsigned int GetBOM(unsigned char const* bytes, unsigned int count, unsigned int
 unsigned int GetBOM(unsigned char const* bytes, unsigned int& length)
 {
     return GetBOM(bytes, 4, length);
+}
+
+void PrintTo(NoxUnicode const& text, std::ostream* stream)
+{
+    *stream << '"' << text.ToUTF8() << '"';
 }

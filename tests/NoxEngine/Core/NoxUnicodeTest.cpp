@@ -395,3 +395,11 @@ TEST(NoxUnicode, TextsFitInValueArrays)
     b = std::move(moved);
     EXPECT_TRUE(b == "one");
 }
+
+TEST(NoxUnicode, PrintsAsUTF8InTestMessages)
+{
+    NoxUnicode s;
+    s.SetFromUTF8("caf\xC3\xA9", 5);
+    EXPECT_EQ(testing::PrintToString(s), "\"caf\xC3\xA9\"");
+    EXPECT_EQ(s, s);
+}
