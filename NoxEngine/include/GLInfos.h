@@ -1,0 +1,9 @@
+#pragma once
+
+// Diagnostics of the OpenGL driver; they show nothing.
+class GLInfos
+{
+public:
+    static void Display(unsigned int what);
+    static void DisplayAll();
+};

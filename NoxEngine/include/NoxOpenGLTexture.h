@@ -1,0 +1,40 @@
+#pragma once
+
+#include "NoxTexture.h"
+
+// A texture held by OpenGL. Filling it from an image uploads the pixels, except while the application is
+// loading: then it only learns the image's name and size, and the next ReloadTextures uploads.
+class NoxOpenGLTexture : public NoxTexture
+{
+public:
+    static constexpr unsigned int NO_NAME = 0xFFFFFFFFu;
+
+    NoxOpenGLTexture();
+    // A texture in the initial state: the OpenGL name is not shared.
+    NoxOpenGLTexture(NoxOpenGLTexture const& other);
+    NoxOpenGLTexture& operator=(NoxOpenGLTexture const& other);
+    // Deletes the OpenGL texture.
+    ~NoxOpenGLTexture() override;
+
+    void Create(int id, NoxTextureManager* manager) override;
+    // Raises NoxTextureException for a texture that was never created.
+    void SetDataFromImage(NoxImageFile* image) override;
+
+    // Makes an OpenGL texture when there is none and gives its name.
+    unsigned int GenerateOpenGLName();
+    // NO_NAME when there is none, also when the name belonged to a context that has been replaced.
+    unsigned int GetOpenGLName() const;
+    void DeleteOpenGLName();
+
+    // Uploads the image into the bound texture: level 0 as it is, each further level at half the size
+    // (a box-filtered copy). False without uploading for 0 or more than 8 levels, no image or an empty
+    // one; false also when the levels ran out before the count. A pixel format other than RGB (0) or
+    // RGBA (1), or pixel data smaller than the size says, raises NoxTextureException.
+    bool CreateMiMapLevels(unsigned int levels, NoxImageFile* image);
+
+private:
+    bool IsLoading() const;
+
+    unsigned int m_Name;
+    unsigned int m_NameGeneration;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "NoxTArray.h"
+#include "NoxTSingleton.h"
+
+class NoxRenderer;
+class NoxTexture;
+
+// Makes the textures that fit the renderer, numbers them from 1, owns them and deletes those without
+// users at CleanUp (the application calls it at the end of every frame). The application creates and
+// deletes the manager; the singleton's instance pointer is not used.
+class NoxTextureManager : public NoxTSingleton<NoxTextureManager>
+{
+public:
+    explicit NoxTextureManager(NoxRenderer* renderer);
+    NoxTextureManager(NoxTextureManager const&) = delete;
+    NoxTextureManager& operator=(NoxTextureManager const&) = delete;
+    // Deletes every texture.
+    virtual ~NoxTextureManager();
+
+    // An OpenGL texture for the OpenGL renderer, a plain NoxTexture (never uploaded) for the null
+    // renderer; anything else raises NoxTextureException.
+    NoxTexture* CreateRightType();
+    // A new texture with the next identifier and no user: add one in this frame or the next CleanUp
+    // deletes it.
+    NoxTexture* CreateTexture();
+    // Fills every texture again from its image file (after a new OpenGL context, or after loading):
+    // the callback runs again and, unless the application is loading, the pixels are uploaded. A texture
+    // never filled from an image is skipped. A missing image raises the file manager's exception.
+    void ReloadTextures();
+    // Deletes the textures without users; the others keep their order.
+    void CleanUp();
+
+    unsigned int GetTextureCount() const { return static_cast<unsigned int>(m_Textures.GetSize()); }
+    NoxTexture* GetTexture(unsigned int index) const { return m_Textures[index]; }
+    NoxRenderer* GetRenderer() const { return m_Renderer; }
+
+private:
+    NoxRenderer* m_Renderer;
+    NoxTArray<NoxTexture> m_Textures;
+    int m_NextID;
+};

@@ -1,0 +1,67 @@
+#include "NoxColoredTextureMaterial.h"
+
+#include "NoxException.h"
+#include "NoxPass.h"
+#include "NoxPassDesc.h"
+
+NoxColoredTextureMaterial::NoxColoredTextureMaterial(NoxRenderer* renderer, NoxTexture* texture,
+                                                     NoxColor const& color)
+    : NoxMaterial(renderer), m_Texture(nullptr), m_Color(0.0f, 0.0f, 0.0f, 1.0f)
+{
+    Setup(renderer, texture, color);
+}
+
+NoxColoredTextureMaterial::NoxColoredTextureMaterial(NoxColoredTextureMaterial const& other)
+    : NoxMaterial(other.GetRenderer()), m_Texture(nullptr)
+{
+    throw NoxException("NoxColoredTextureMaterial copy constructor not supported", __FILE__, __LINE__);
+}
+
+NoxColoredTextureMaterial& NoxColoredTextureMaterial::operator=(NoxColoredTextureMaterial const&)
+{
+    throw NoxException("operator= not supported", __FILE__, __LINE__);
+}
+
+NoxColoredTextureMaterial::~NoxColoredTextureMaterial() = default;
+
+void NoxColoredTextureMaterial::Setup(NoxRenderer* renderer, NoxTexture* texture, NoxColor const& color)
+{
+    if (GetPassCount() != 0 || !renderer)
+        return;
+    NoxPassDesc desc;
+    desc.renderer = renderer;
+    desc.vertexShaderPath = "ColoredTextureShader.txt";
+    desc.fragmentShaderPath = "ColoredTextureShader.txt";
+    desc.srcBlendFactor = NOX_BLEND_SRC_ALPHA;
+    desc.dstBlendFactor = NOX_BLEND_ONE_MINUS_SRC_ALPHA;
+    NoxPass* pass = new NoxPass();
+    try
+    {
+        pass->Create(&desc);
+    }
+    catch (...)
+    {
+        delete pass;
+        throw;
+    }
+    AddPass(pass);
+    SetTexture(texture);
+    m_Color = color;
+}
+
+void NoxColoredTextureMaterial::SetTexture(NoxTexture* texture)
+{
+    if (GetPassCount() == 0)
+        throw NoxException("SetTexture() - no passes created yet", __FILE__, __LINE__);
+    m_Texture = texture;
+    GetPass(0)->SetTextureUnit(NOX_TEXTURE_UNIT_0, texture);
+}
+
+void NoxColoredTextureMaterial::SetPassParameters(unsigned int)
+{
+    if (GetPassCount() == 0)
+        throw NoxException("SetPassParameters() - no passes created yet", __FILE__, __LINE__);
+    float rgba[4];
+    m_Color.GetRGBA(rgba);
+    GetPass(0)->SetParameter("in_f4Color", rgba);
+}

@@ -1,0 +1,28 @@
+#include "NoxMaterial.h"
+
+#include "NoxPass.h"
+#include "NoxRendererException.h"
+
+NoxMaterial::NoxMaterial(NoxRenderer* renderer) : m_Renderer(renderer) {}
+
+NoxMaterial::~NoxMaterial() { m_Passes.DeleteAll(); }
+
+void NoxMaterial::AddPass(NoxPass* pass) { m_Passes.Add(pass); }
+
+NoxPass* NoxMaterial::GetPass(unsigned int index) const { return m_Passes[index]; }
+
+unsigned int NoxMaterial::GetPassCount() const { return static_cast<unsigned int>(m_Passes.GetSize()); }
+
+void NoxMaterial::DeleteAllPasses() { m_Passes.DeleteAll(); }
+
+void NoxMaterial::ActivatePass(unsigned int index)
+{
+    NoxPass* pass = m_Passes[index];
+    if (!pass)
+        throw NoxRendererException("You tried to activate a pass the material does not have", __FILE__,
+                                   __LINE__);
+    SetPassParameters(index);
+    pass->Activate();
+}
+
+void NoxMaterial::SetPassParameters(unsigned int) {}

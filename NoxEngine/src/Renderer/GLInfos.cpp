@@ -1,0 +1,5 @@
+#include "GLInfos.h"
+
+void GLInfos::Display(unsigned int) {}
+
+void GLInfos::DisplayAll() {}

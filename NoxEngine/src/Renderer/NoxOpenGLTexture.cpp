@@ -1,0 +1,156 @@
+#include "NoxOpenGLTexture.h"
+
+#include "NoxGLContext.h"
+#include "NoxImageFile.h"
+#include "NoxRenderer.h"
+#include "NoxTextureException.h"
+#include "NoxTextureManager.h"
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace
+{
+// Halves an image, averaging each 2 x 2 block (the last row or column alone when the size is odd).
+std::vector<unsigned char> Reduce(unsigned char const* pixels, unsigned int width, unsigned int height,
+                                  unsigned int channels, unsigned int newWidth, unsigned int newHeight)
+{
+    std::vector<unsigned char> result(static_cast<size_t>(newWidth) * newHeight * channels);
+    for (unsigned int y = 0; y < newHeight; ++y)
+        for (unsigned int x = 0; x < newWidth; ++x)
+            for (unsigned int c = 0; c < channels; ++c)
+            {
+                unsigned int sum = 0;
+                unsigned int count = 0;
+                for (unsigned int dy = 0; dy < 2; ++dy)
+                    for (unsigned int dx = 0; dx < 2; ++dx)
+                    {
+                        unsigned int sx = 2 * x + dx;
+                        unsigned int sy = 2 * y + dy;
+                        if (sx >= width || sy >= height)
+                            continue;
+                        sum += pixels[(static_cast<size_t>(sy) * width + sx) * channels + c];
+                        ++count;
+                    }
+                result[(static_cast<size_t>(y) * newWidth + x) * channels + c] =
+                    static_cast<unsigned char>(count ? sum / count : 0);
+            }
+    return result;
+}
+} // namespace
+
+NoxOpenGLTexture::NoxOpenGLTexture() : m_Name(NO_NAME), m_NameGeneration(0) {}
+
+NoxOpenGLTexture::NoxOpenGLTexture(NoxOpenGLTexture const&) : NoxTexture(), m_Name(NO_NAME), m_NameGeneration(0)
+{
+}
+
+NoxOpenGLTexture& NoxOpenGLTexture::operator=(NoxOpenGLTexture const&) { return *this; }
+
+NoxOpenGLTexture::~NoxOpenGLTexture() { DeleteOpenGLName(); }
+
+void NoxOpenGLTexture::Create(int id, NoxTextureManager* manager)
+{
+    NoxTexture::Create(id, manager);
+    DeleteOpenGLName();
+}
+
+unsigned int NoxOpenGLTexture::GenerateOpenGLName()
+{
+    if (GetOpenGLName() == NO_NAME)
+    {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        m_Name = name;
+        m_NameGeneration = NoxGLContext::GetGeneration();
+    }
+    return m_Name;
+}
+
+unsigned int NoxOpenGLTexture::GetOpenGLName() const
+{
+    return m_NameGeneration == NoxGLContext::GetGeneration() ? m_Name : NO_NAME;
+}
+
+void NoxOpenGLTexture::DeleteOpenGLName()
+{
+    // A name of a replaced context may name another texture in the new one.
+    if (GetOpenGLName() != NO_NAME)
+    {
+        GLuint name = m_Name;
+        glDeleteTextures(1, &name);
+    }
+    m_Name = NO_NAME;
+}
+
+bool NoxOpenGLTexture::IsLoading() const
+{
+    NoxTextureManager* manager = GetTextureManager();
+    NoxRenderer* renderer = manager ? manager->GetRenderer() : nullptr;
+    return renderer && renderer->GetIsLoading();
+}
+
+void NoxOpenGLTexture::SetDataFromImage(NoxImageFile* image)
+{
+    if (GetID() == 0)
+        throw NoxTextureException("You tried to set the data for a texture that hasn't been created", __FILE__,
+                                  __LINE__);
+    NoxTexture::SetDataFromImage(image);
+    if (IsLoading())
+        return;
+    glBindTexture(GL_TEXTURE_2D, GenerateOpenGLName());
+    CreateMiMapLevels(1, image);
+}
+
+bool NoxOpenGLTexture::CreateMiMapLevels(unsigned int levels, NoxImageFile* image)
+{
+    if (levels == 0 || levels > 8 || !image || image->GetWidth() == 0 || image->GetHeight() == 0)
+        return false;
+    GLenum format;
+    unsigned int channels;
+    switch (image->GetPixelFormat())
+    {
+    case 0:
+        format = GL_RGB;
+        channels = 3;
+        break;
+    case 1:
+        format = GL_RGBA;
+        channels = 4;
+        break;
+    default:
+        throw NoxTextureException("invalid pixel format", __FILE__, __LINE__);
+    }
+    unsigned int width = image->GetWidth();
+    unsigned int height = image->GetHeight();
+    uint64_t needed = static_cast<uint64_t>(width) * height * channels;
+    if (!image->GetData() || image->GetPixelDataSize() < needed)
+        throw NoxTextureException("The image " + image->GetName().ToStdString() +
+                                      " holds fewer pixels than its size says",
+                                  __FILE__, __LINE__);
+
+    // Rows of RGB images are packed without padding.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    auto const* pixels = reinterpret_cast<unsigned char const*>(image->GetData());
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), static_cast<GLsizei>(width),
+                 static_cast<GLsizei>(height), 0, format, GL_UNSIGNED_BYTE, pixels);
+
+    std::vector<unsigned char> level;
+    for (unsigned int i = 1; i < levels; ++i)
+    {
+        unsigned int newWidth = width >> 1;
+        unsigned int newHeight = height >> 1;
+        if (newWidth == 0 || newHeight == 0)
+            return false;
+        level = Reduce(pixels, width, height, channels, newWidth, newHeight);
+        pixels = level.data();
+        width = newWidth;
+        height = newHeight;
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), static_cast<GLint>(format),
+                     static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, format, GL_UNSIGNED_BYTE,
+                     pixels);
+    }
+    return true;
+}

@@ -1,0 +1,93 @@
+#include "NoxTextureManager.h"
+
+#include "NoxFileManager.h"
+#include "NoxOpenGLTexture.h"
+#include "NoxRenderer.h"
+#include "NoxTGAImageFile.h"
+#include "NoxTextureException.h"
+
+NoxTextureManager::NoxTextureManager(NoxRenderer* renderer) : m_Renderer(renderer), m_NextID(1) {}
+
+NoxTextureManager::~NoxTextureManager() { m_Textures.DeleteAll(); }
+
+NoxTexture* NoxTextureManager::CreateRightType()
+{
+    unsigned int type = m_Renderer ? m_Renderer->GetRendererType() : ~0u;
+    switch (type)
+    {
+    case NOX_RENDERER_OPENGL:
+        return new NoxOpenGLTexture();
+    case NOX_RENDERER_NULL:
+        return new NoxTexture();
+    default:
+        throw NoxTextureException("You tried to create a texture but no render type is set", __FILE__, __LINE__);
+    }
+}
+
+NoxTexture* NoxTextureManager::CreateTexture()
+{
+    NoxTexture* texture = CreateRightType();
+    texture->Create(m_NextID, this);
+    ++m_NextID;
+    m_Textures.Add(texture);
+    return texture;
+}
+
+void NoxTextureManager::ReloadTextures()
+{
+    NoxFileManager* files = m_Renderer ? m_Renderer->GetFileManager() : nullptr;
+    if (!files)
+        throw NoxTextureException("Textures can't be reloaded without a file manager", __FILE__, __LINE__);
+
+    for (unsigned long i = 0; i < m_Textures.GetSize(); ++i)
+    {
+        NoxTexture* texture = m_Textures[i];
+        NoxUnicode name = texture->GetImageFileName();
+        if (name.Length() == 0)
+            continue;
+
+        NoxImageFile* image = dynamic_cast<NoxImageFile*>(files->GetFile(name));
+        if (!image)
+        {
+            NoxTGAImageFile* file = new NoxTGAImageFile();
+            file->Create(files, files->NewFileID());
+            files->AddNoxFile(file);
+            image = file;
+            try
+            {
+                file->Load(name, NoxUnicode(""));
+            }
+            catch (...)
+            {
+                files->DeleteNoxFile(file);
+                throw;
+            }
+        }
+        try
+        {
+            texture->SetDataFromImage(image);
+        }
+        catch (...)
+        {
+            files->DeleteNoxFile(image);
+            throw;
+        }
+        files->DeleteNoxFile(image);
+    }
+}
+
+void NoxTextureManager::CleanUp()
+{
+    unsigned long i = 0;
+    while (i < m_Textures.GetSize())
+    {
+        NoxTexture* texture = m_Textures[i];
+        if (texture && texture->IsInUse())
+        {
+            ++i;
+            continue;
+        }
+        m_Textures.Remove(i);
+        delete texture;
+    }
+}
