@@ -1,0 +1,149 @@
+// Looking a name up in an archive of 10,000 entries, as every file load does before the disk.
+#include "NoxBigFile.h"
+#include "NoxFileManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+constexpr int kEntries = 10000;
+
+std::string EntryName(int i) { return "Folder/Sprite_" + std::to_string(i) + ".tga"; }
+
+void PutLE32(std::vector<char>& bytes, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<char>(value >> (8 * i)));
+}
+
+// An archive of kEntries small entries, written once into a temporary folder.
+class BenchArchive
+{
+public:
+    BenchArchive()
+    {
+        char pattern[] = "/tmp/noxbench.XXXXXX";
+        if (::mkdtemp(pattern) == nullptr)
+            std::abort();
+        m_Folder = pattern;
+        std::vector<char> bytes;
+        PutLE32(bytes, kEntries);
+        uint32_t offset = 4 + 4 * kEntries;
+        for (int i = 0; i < kEntries; ++i)
+        {
+            PutLE32(bytes, offset);
+            offset += 8 + static_cast<uint32_t>(EntryName(i).size()) + 16;
+        }
+        for (int i = 0; i < kEntries; ++i)
+        {
+            const std::string name = EntryName(i);
+            PutLE32(bytes, 16);
+            PutLE32(bytes, static_cast<uint32_t>(name.size()));
+            bytes.insert(bytes.end(), name.begin(), name.end());
+            bytes.insert(bytes.end(), 16, 'x');
+        }
+        std::ofstream(m_Folder + "/Bench.vbf", std::ios::binary).write(bytes.data(), bytes.size());
+        m_Manager.AddMediaPath(m_Folder.c_str());
+        m_Archive = m_Manager.AddBigFile("Bench.vbf");
+    }
+    ~BenchArchive() { std::filesystem::remove_all(m_Folder); }
+
+    NoxFileManager& Manager() { return m_Manager; }
+    NoxBigFile& Archive() { return *m_Archive; }
+    const std::string& Folder() const { return m_Folder; }
+
+private:
+    std::string m_Folder;
+    NoxFileManager m_Manager;
+    NoxBigFile* m_Archive = nullptr;
+};
+
+BenchArchive& Shared()
+{
+    static BenchArchive archive;
+    return archive;
+}
+
+void BM_ArchiveLookupExact(benchmark::State& state)
+{
+    NoxBigFile& archive = Shared().Archive();
+    const NoxUnicode name(EntryName(static_cast<int>(state.range(0))).c_str());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(archive.GetFileSize(name));
+}
+BENCHMARK(BM_ArchiveLookupExact)->Arg(0)->Arg(kEntries / 2)->Arg(kEntries - 1);
+
+void BM_ArchiveLookupOtherCase(benchmark::State& state)
+{
+    NoxBigFile& archive = Shared().Archive();
+    const NoxUnicode name("folder\\SPRITE_9999.TGA");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(archive.GetFileSize(name));
+}
+BENCHMARK(BM_ArchiveLookupOtherCase);
+
+void BM_ArchiveLookupMissing(benchmark::State& state)
+{
+    NoxBigFile& archive = Shared().Archive();
+    const NoxUnicode name("Folder/NotThere.tga");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(archive.GetFileSize(name));
+}
+BENCHMARK(BM_ArchiveLookupMissing);
+
+// The manager's lookup, as NoxFile::Load makes it.
+void BM_ManagerArchiveLookup(benchmark::State& state)
+{
+    NoxFileManager& manager = Shared().Manager();
+    const NoxUnicode name(EntryName(kEntries - 1).c_str());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(manager.GetFileSizeFromBigFile(name));
+}
+BENCHMARK(BM_ManagerArchiveLookup);
+
+// For comparison: a linear scan of the same names with exact text comparisons.
+void BM_LinearScanBaseline(benchmark::State& state)
+{
+    std::vector<NoxUnicode> names;
+    names.reserve(kEntries);
+    for (int i = 0; i < kEntries; ++i)
+        names.emplace_back(EntryName(i).c_str());
+    const NoxUnicode name(EntryName(static_cast<int>(state.range(0))).c_str());
+    for (auto _ : state)
+    {
+        int found = -1;
+        for (int i = 0; i < kEntries; ++i)
+            if (names[static_cast<size_t>(i)] == name)
+            {
+                found = i;
+                break;
+            }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_LinearScanBaseline)->Arg(kEntries / 2)->Arg(kEntries - 1);
+
+// Reading the table of 10,000 entries (names and sizes; no data).
+void BM_ArchiveLoadTable(benchmark::State& state)
+{
+    const std::string folder = Shared().Folder();
+    for (auto _ : state)
+    {
+        NoxFileManager manager;
+        manager.AddMediaPath(folder.c_str());
+        benchmark::DoNotOptimize(manager.AddBigFile("Bench.vbf"));
+    }
+}
+BENCHMARK(BM_ArchiveLoadTable)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();
