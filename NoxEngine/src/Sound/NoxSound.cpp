@@ -1,0 +1,3 @@
+#include "NoxSound.h"
+
+NoxSound::~NoxSound() = default;

@@ -1,0 +1,531 @@
+#include "NoxSoundManager.h"
+
+#include "NoxFileManager.h"
+#include "NoxSoundException.h"
+#include "NoxWAVSoundFile.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <string>
+
+// The application class is written alongside; until its header is in the tree only the file-manager
+// constructor can load sounds.
+#if __has_include("NoxApplication.h")
+#include "NoxApplication.h"
+#define NOX_SOUND_HAS_APPLICATION 1
+#endif
+
+namespace
+{
+const char* const INVALID_SND_OP = "Invalid snd op parameter";
+
+bool IsPoolIndex(int index) { return index >= 0 && index < NoxSoundManager::POOL_SIZE; }
+
+std::string Narrow(NoxUnicode const& text) { return text.ToUTF8(); }
+} // namespace
+
+NoxSoundManager::NoxSoundManager(NoxApplication* application) : m_Application(application)
+{
+    InitOpenAL();
+    m_Activated = m_Device != nullptr;
+}
+
+NoxSoundManager::NoxSoundManager(NoxFileManager* fileManager) : m_FileManager(fileManager)
+{
+    InitOpenAL();
+    m_Activated = m_Device != nullptr;
+}
+
+NoxSoundManager::~NoxSoundManager() { DestroyOpenAL(); }
+
+void NoxSoundManager::InitOpenAL()
+{
+    if (m_Device)
+        return;
+    m_Device = alcOpenDevice(nullptr);
+    if (!m_Device)
+        return; // no audio: the manager stays silent
+    m_Context = alcCreateContext(m_Device, nullptr);
+    if (!m_Context || !alcMakeContextCurrent(m_Context))
+    {
+        DestroyOpenAL();
+        return;
+    }
+    alGetError();
+
+    alGenBuffers(POOL_SIZE, m_Buffers);
+    if (alGetError() != AL_NO_ERROR)
+    {
+        DestroyOpenAL();
+        throw NoxSoundException("Error while generating OpenAL buffers", __FILE__, __LINE__);
+    }
+    alGenSources(POOL_SIZE, m_Sources);
+    if (alGetError() != AL_NO_ERROR)
+    {
+        alDeleteBuffers(POOL_SIZE, m_Buffers);
+        for (unsigned int& buffer : m_Buffers)
+            buffer = 0;
+        DestroyOpenAL();
+        throw NoxSoundException("Error while generating OpenAL sources", __FILE__, __LINE__);
+    }
+}
+
+void NoxSoundManager::DestroyOpenAL()
+{
+    if (!m_Device)
+        return;
+    if (m_Context)
+    {
+        // Sources go first: OpenAL refuses to delete a buffer still queued on a source.
+        if (m_Sources[0] != 0)
+        {
+            alSourceStopv(POOL_SIZE, m_Sources);
+            alDeleteSources(POOL_SIZE, m_Sources);
+        }
+        if (m_Buffers[0] != 0)
+            alDeleteBuffers(POOL_SIZE, m_Buffers);
+        alGetError();
+        if (alcGetCurrentContext() == m_Context)
+            alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_Context);
+    }
+    alcCloseDevice(m_Device);
+    m_Device = nullptr;
+    m_Context = nullptr;
+    for (int i = 0; i < POOL_SIZE; ++i)
+        m_Buffers[i] = m_Sources[i] = 0;
+    for (auto& sound : m_Sounds)
+    {
+        sound->SetSourceIndex(-1);
+        sound->SetBufferIndex(-1);
+    }
+    m_Activated = false;
+}
+
+void NoxSoundManager::CheckALError() const
+{
+    if (alGetError() != AL_NO_ERROR)
+        throw NoxSoundException("Open AL error", __FILE__, __LINE__);
+}
+
+void NoxSoundManager::Update()
+{
+    if (m_Device)
+        CleanUp();
+}
+
+NoxSound* NoxSoundManager::FindSound(NoxUnicode const& name) const
+{
+    for (auto const& sound : m_Sounds)
+        if (sound->GetName() == name)
+            return sound.get();
+    return nullptr;
+}
+
+NoxSound* NoxSoundManager::FindOrAddSound(NoxUnicode const& name)
+{
+    if (NoxSound* sound = FindSound(name))
+        return sound;
+    m_Sounds.push_back(std::make_unique<NoxSound>(name));
+    return m_Sounds.back().get();
+}
+
+unsigned int NoxSoundManager::GetSoundIndex(NoxUnicode const& name) const
+{
+    for (std::size_t i = 0; i < m_Sounds.size(); ++i)
+        if (m_Sounds[i]->GetName() == name)
+            return static_cast<unsigned int>(i);
+    return static_cast<unsigned int>(m_Sounds.size());
+}
+
+int NoxSoundManager::GetSourceIndex(NoxUnicode const& name) const
+{
+    NoxSound* sound = FindSound(name);
+    return sound ? sound->GetSourceIndex() : -1;
+}
+
+bool NoxSoundManager::IsSoundPlaying(NoxUnicode const& name) const
+{
+    if (!m_Device)
+        return false;
+    NoxSound* sound = FindSound(name);
+    return sound && sound->GetSourceIndex() != -1;
+}
+
+bool NoxSoundManager::IsSourceFree(int index) const
+{
+    if (!m_Device || !IsPoolIndex(index))
+        return false;
+    ALint state = AL_INITIAL;
+    alGetSourcei(m_Sources[index], AL_SOURCE_STATE, &state);
+    CheckALError();
+    if (state == AL_STOPPED)
+    {
+        alSourcei(m_Sources[index], AL_BUFFER, 0);
+        CheckALError();
+        for (auto const& sound : m_Sounds)
+            if (sound->GetSourceIndex() == index)
+                sound->SetSourceIndex(-1);
+        return true;
+    }
+    return state == AL_INITIAL;
+}
+
+int NoxSoundManager::GetFreeSource() const
+{
+    for (int i = 0; i < POOL_SIZE; ++i)
+        if (IsSourceFree(i))
+            return i;
+    return -1;
+}
+
+int NoxSoundManager::GetFreeBuffer()
+{
+    for (int b = 0; b < POOL_SIZE; ++b)
+    {
+        bool busy = false;
+        for (auto const& sound : m_Sounds)
+        {
+            if (sound->GetBufferIndex() == b && sound->GetSourceIndex() != -1 &&
+                !IsSourceFree(sound->GetSourceIndex()))
+            {
+                busy = true;
+                break;
+            }
+        }
+        if (busy)
+            continue;
+        // Whatever still names this buffer is a finished sound: forget it, the buffer gets new samples.
+        for (std::size_t i = 0; i < m_Sounds.size();)
+        {
+            if (m_Sounds[i]->GetBufferIndex() == b)
+                m_Sounds.erase(m_Sounds.begin() + static_cast<std::ptrdiff_t>(i));
+            else
+                ++i;
+        }
+        return b;
+    }
+    return -1;
+}
+
+NoxFileManager* NoxSoundManager::GetFileManager() const
+{
+#ifdef NOX_SOUND_HAS_APPLICATION
+    if (m_Application)
+        return m_Application->GetFileManager();
+#endif
+    return m_FileManager;
+}
+
+void NoxSoundManager::FillBuffer(int bufferIndex, NoxUnicode const& name)
+{
+    NoxFileManager* files = GetFileManager();
+    if (!files)
+        throw NoxSoundException("No file manager to load the sound " + Narrow(name), __FILE__, __LINE__);
+
+    NoxWAVSoundFile* wav = nullptr;
+    if (NoxFile* file = files->GetFile(name))
+    {
+        wav = dynamic_cast<NoxWAVSoundFile*>(file);
+        if (!wav)
+            throw NoxSoundException("The file " + Narrow(name) + " is not a sound file", __FILE__, __LINE__);
+    }
+    else
+    {
+        wav = new NoxWAVSoundFile();
+        wav->Create(files, files->NewFileID());
+        files->AddNoxFile(wav);
+        try
+        {
+            wav->Load(name, NoxUnicode(""));
+        }
+        catch (...)
+        {
+            // A half-loaded file must not be found by name next time.
+            files->DeleteNoxFile(wav);
+            throw;
+        }
+    }
+
+    const unsigned int channels = wav->GetChannelCount();
+    const unsigned int bits = wav->GetBitsPerSample();
+    ALenum format;
+    if (channels == 1 && bits == 8)
+        format = AL_FORMAT_MONO8;
+    else if (channels == 1 && bits == 16)
+        format = AL_FORMAT_MONO16;
+    else if (channels == 2 && bits == 8)
+        format = AL_FORMAT_STEREO8;
+    else if (channels == 2 && bits == 16)
+        format = AL_FORMAT_STEREO16;
+    else
+        throw NoxSoundException("Unsupported sound format (mono or stereo, 8 or 16 bits only) in " + Narrow(name),
+                                __FILE__, __LINE__);
+    if (wav->GetFrequency() == 0 || wav->GetFrequency() > 0x7FFFFFFFu)
+        throw NoxSoundException("Invalid sample rate in " + Narrow(name), __FILE__, __LINE__);
+
+    // OpenAL takes whole sample frames only.
+    const int frameBytes = static_cast<int>(channels * bits / 8);
+    int size = wav->GetSize() > 0 ? wav->GetSize() : 0;
+    size -= size % frameBytes;
+    const void* data = wav->GetData();
+    if (!data)
+        size = 0;
+
+    alBufferData(m_Buffers[bufferIndex], format, data, size, static_cast<ALsizei>(wav->GetFrequency()));
+    CheckALError();
+    m_BufferFormats[bufferIndex] = format;
+    m_BufferFrequencies[bufferIndex] = static_cast<int>(wav->GetFrequency());
+}
+
+void NoxSoundManager::PlaySound(NoxUnicode const& name, float gain, bool loop, int type)
+{
+    if (!m_Device || !m_Activated)
+        return;
+
+    NoxSound* sound = FindOrAddSound(name);
+    if (sound->GetBufferIndex() == -1)
+    {
+        int buffer = GetFreeBuffer();
+        if (buffer == -1)
+            return;
+        FillBuffer(buffer, name);
+        sound->SetBufferIndex(buffer);
+        sound->SetSourceIndex(-1);
+    }
+
+    if (sound->GetSourceIndex() != -1)
+    {
+        ALuint source = m_Sources[sound->GetSourceIndex()];
+        alSourcef(source, AL_GAIN, gain);
+        alSourcef(source, AL_PITCH, 1.0f);
+        alSourcePlay(source);
+        CheckALError();
+    }
+    else
+    {
+        int sourceIndex = GetFreeSource();
+        if (sourceIndex == -1)
+            return;
+        sound->SetSourceIndex(sourceIndex);
+        ALuint source = m_Sources[sourceIndex];
+        alSourcef(source, AL_GAIN, gain);
+        alSourcef(source, AL_PITCH, 1.0f);
+        alSourceQueueBuffers(source, 1, &m_Buffers[sound->GetBufferIndex()]);
+        alSourcePlay(source);
+        CheckALError();
+    }
+    sound->SetLooping(loop);
+    sound->SetType(type);
+}
+
+void NoxSoundManager::QueueSound(NoxUnicode const& name, float gain, bool loop, NoxUnicode const& after, int type)
+{
+    if (!m_Device)
+        return;
+
+    NoxSound* previous = FindSound(after);
+    if (previous && previous->GetSourceIndex() != -1 && !IsSourceFree(previous->GetSourceIndex()))
+    {
+        const int sourceIndex = previous->GetSourceIndex();
+        NoxSound* sound = FindOrAddSound(name);
+        if (sound->GetBufferIndex() == -1)
+        {
+            int buffer = GetFreeBuffer();
+            if (buffer == -1)
+                return;
+            FillBuffer(buffer, name);
+            sound->SetBufferIndex(buffer);
+        }
+        // OpenAL refuses a queue that mixes formats or rates; such a sound cannot follow, so it starts now.
+        const int playing = previous->GetBufferIndex();
+        const int next = sound->GetBufferIndex();
+        if (playing == -1 || (m_BufferFormats[playing] == m_BufferFormats[next] &&
+                              m_BufferFrequencies[playing] == m_BufferFrequencies[next]))
+        {
+            alSourceQueueBuffers(m_Sources[sourceIndex], 1, &m_Buffers[next]);
+            CheckALError();
+            sound->SetSourceIndex(sourceIndex);
+            sound->SetLooping(loop);
+            sound->SetType(type);
+            return;
+        }
+    }
+    PlaySound(name, gain, loop, type);
+}
+
+void NoxSoundManager::StopSource(NoxSound& sound)
+{
+    if (IsPoolIndex(sound.GetSourceIndex()))
+    {
+        alSourceStop(m_Sources[sound.GetSourceIndex()]);
+        CheckALError();
+    }
+}
+
+void NoxSoundManager::StopSound(NoxUnicode const& name)
+{
+    if (!m_Device)
+        return;
+    if (NoxSound* sound = FindSound(name))
+    {
+        StopSource(*sound);
+        sound->SetLooping(false);
+    }
+}
+
+void NoxSoundManager::StopAllSounds()
+{
+    if (!m_Device)
+        return;
+    for (auto const& sound : m_Sounds)
+    {
+        StopSource(*sound);
+        sound->SetLooping(false);
+    }
+    TriggerSndOpCallback(SND_OP_STOP_ALL);
+}
+
+void NoxSoundManager::StopAllMusics()
+{
+    if (!m_Device)
+        return;
+    for (auto const& sound : m_Sounds)
+    {
+        if (sound->GetType() == 1)
+        {
+            StopSource(*sound);
+            sound->SetLooping(false);
+        }
+    }
+}
+
+void NoxSoundManager::PauseAllSounds(bool pause)
+{
+    if (!m_Device)
+        return;
+    for (auto const& sound : m_Sounds)
+    {
+        if (!IsPoolIndex(sound->GetSourceIndex()))
+            continue;
+        ALuint source = m_Sources[sound->GetSourceIndex()];
+        ALint state = AL_INITIAL;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (pause && state != AL_PAUSED)
+            alSourcePause(source);
+        else if (!pause && state == AL_PAUSED)
+            alSourcePlay(source);
+        CheckALError();
+    }
+}
+
+void NoxSoundManager::SetGain(NoxUnicode const& name, float gain)
+{
+    if (!m_Device)
+        return;
+    NoxSound* sound = FindSound(name);
+    if (sound && IsPoolIndex(sound->GetSourceIndex()))
+    {
+        alSourcef(m_Sources[sound->GetSourceIndex()], AL_GAIN, gain);
+        CheckALError();
+    }
+}
+
+void NoxSoundManager::SetPitch(NoxUnicode const& name, float pitch)
+{
+    if (!m_Device)
+        return;
+    NoxSound* sound = FindSound(name);
+    if (sound && IsPoolIndex(sound->GetSourceIndex()))
+    {
+        alSourcef(m_Sources[sound->GetSourceIndex()], AL_PITCH, pitch);
+        CheckALError();
+    }
+}
+
+float NoxSoundManager::GetGain(NoxUnicode const& name) const
+{
+    if (!m_Device)
+        return 0.0f;
+    NoxSound* sound = FindSound(name);
+    if (!sound || !IsPoolIndex(sound->GetSourceIndex()))
+        return 0.0f;
+    ALfloat gain = 0.0f;
+    alGetSourcef(m_Sources[sound->GetSourceIndex()], AL_GAIN, &gain);
+    CheckALError();
+    return gain;
+}
+
+float NoxSoundManager::GetPitch(NoxUnicode const& name) const
+{
+    if (!m_Device)
+        return 0.0f;
+    NoxSound* sound = FindSound(name);
+    if (!sound || !IsPoolIndex(sound->GetSourceIndex()))
+        return 0.0f;
+    ALfloat pitch = 0.0f;
+    alGetSourcef(m_Sources[sound->GetSourceIndex()], AL_PITCH, &pitch);
+    CheckALError();
+    return pitch;
+}
+
+void NoxSoundManager::SetIsActivated(bool activated)
+{
+    if (!m_Device)
+        return;
+    m_Activated = activated;
+    if (!activated)
+        StopAllSounds();
+}
+
+void NoxSoundManager::SetSndOpCallback(SND_OPS op, void (*callback)(void*), void* data)
+{
+    if (op != SND_OP_STOP_ALL)
+        throw NoxSoundException(INVALID_SND_OP, __FILE__, __LINE__);
+    m_StopAllCallback = callback;
+    m_CallbackData = data;
+}
+
+bool NoxSoundManager::TriggerSndOpCallback(SND_OPS op) const
+{
+    if (op != SND_OP_STOP_ALL || !m_StopAllCallback)
+        throw NoxSoundException(INVALID_SND_OP, __FILE__, __LINE__);
+    m_StopAllCallback(m_CallbackData);
+    return true;
+}
+
+void NoxSoundManager::CleanUp()
+{
+    if (!m_Device)
+        return;
+    for (int s = 0; s < POOL_SIZE; ++s)
+    {
+        ALuint source = m_Sources[s];
+        ALint processed = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+        CheckALError();
+        for (ALint p = 0; p < processed; ++p)
+        {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            CheckALError();
+            for (auto const& sound : m_Sounds)
+            {
+                if (!IsPoolIndex(sound->GetBufferIndex()) || m_Buffers[sound->GetBufferIndex()] != buffer)
+                    continue;
+                if (sound->GetLooping())
+                {
+                    // Not checked: a failed restart only ends the loop early.
+                    alSourceQueueBuffers(source, 1, &buffer);
+                    alSourcePlay(source);
+                    alGetError();
+                }
+                else
+                {
+                    sound->SetSourceIndex(-1);
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,373 @@
+#include "NoxFileManager.h"
+#include "NoxSoundException.h"
+#include "NoxSoundManager.h"
+#include "TestTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+void PutLE(std::string& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A canonical 44-byte-header PCM file holding a sine tone.
+void WriteTone(std::string const& path, double seconds, unsigned int channels = 1, unsigned int bits = 16,
+               unsigned int rate = 22050, double frequency = 440.0)
+{
+    const uint32_t frames = static_cast<uint32_t>(seconds * rate);
+    const uint32_t dataSize = frames * channels * bits / 8;
+    std::string out = "RIFF";
+    PutLE(out, 36 + dataSize, 4);
+    out += "WAVEfmt ";
+    PutLE(out, 16, 4);
+    PutLE(out, 1, 2);
+    PutLE(out, channels, 2);
+    PutLE(out, rate, 4);
+    PutLE(out, rate * channels * bits / 8, 4);
+    PutLE(out, channels * bits / 8, 2);
+    PutLE(out, bits, 2);
+    out += "data";
+    PutLE(out, dataSize, 4);
+    for (uint32_t f = 0; f < frames; ++f)
+    {
+        double s = 0.5 * std::sin(2.0 * 3.14159265358979 * frequency * f / rate);
+        for (unsigned int c = 0; c < channels; ++c)
+        {
+            if (bits == 8)
+                out.push_back(static_cast<char>(128 + static_cast<int>(s * 127)));
+            else
+                PutLE(out, static_cast<uint32_t>(static_cast<int32_t>(s * 32767)), bits / 8);
+        }
+    }
+    std::ofstream(path, std::ios::binary) << out;
+}
+
+// Runs one disabled test of this program in a child process with extra environment settings.
+int RunChild(std::string const& test, std::vector<std::string> const& settings)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+    {
+        std::string entry = *e;
+        if (entry.rfind("ALSOFT_", 0) != 0)
+            env.push_back(entry);
+    }
+    env.insert(env.end(), settings.begin(), settings.end());
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(&entry[0]);
+    envp.push_back(nullptr);
+
+    std::string self = "/proc/self/exe", filter = "--gtest_filter=" + test, disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {&self[0], &filter[0], &disabled[0], nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, envp.data()) != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+class NoxSoundManagerFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
+        manager.SetSndOpCallback(NoxSoundManager::SND_OP_STOP_ALL, &CountStopAll, &stopAllCalls);
+        ASSERT_TRUE(manager.HasDevice()) << "OpenAL Soft's null device did not open (ALSOFT_DRIVERS=null?)";
+    }
+    static void CountStopAll(void* data) { ++*static_cast<int*>(data); }
+
+    void Tone(char const* name, double seconds, unsigned int channels = 1, unsigned int bits = 16,
+              unsigned int rate = 22050)
+    {
+        WriteTone(dir.File(name), seconds, channels, bits, rate);
+    }
+    // Runs frames (Update every 5 ms) until the condition holds or the time is up.
+    bool RunUntil(std::function<bool()> const& done, double seconds = 5.0)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            manager.Update();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+    void RunFor(double seconds)
+    {
+        RunUntil([] { return false; }, seconds);
+    }
+
+    TestTempDir dir;
+    NoxFileManager files;
+    NoxSoundManager manager{&files};
+    int stopAllCalls = 0;
+};
+} // namespace
+
+TEST_F(NoxSoundManagerFixture, PlaysASoundUntilItEnds)
+{
+    Tone("blip.wav", 0.05);
+    manager.PlaySound("blip.wav", 0.5f, false, 0);
+    EXPECT_TRUE(manager.IsSoundPlaying("blip.wav"));
+    EXPECT_EQ(manager.GetSourceIndex("blip.wav"), 0);
+    EXPECT_FLOAT_EQ(manager.GetGain("blip.wav"), 0.5f);
+    EXPECT_FLOAT_EQ(manager.GetPitch("blip.wav"), 1.0f);
+    const unsigned int filesLoaded = files.GetFileCount();
+
+    ASSERT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("blip.wav"); }));
+    EXPECT_EQ(manager.GetSoundIndex("blip.wav"), 0u); // the record keeps its samples
+    EXPECT_FLOAT_EQ(manager.GetGain("blip.wav"), 0.0f); // no source, no gain
+
+    manager.PlaySound("blip.wav", 1.0f, false, 0);
+    EXPECT_TRUE(manager.IsSoundPlaying("blip.wav"));
+    EXPECT_EQ(files.GetFileCount(), filesLoaded); // played again without loading again
+    EXPECT_EQ(manager.GetSoundIndex("unknown.wav"), manager.GetSoundCount());
+    EXPECT_EQ(manager.GetSourceIndex("unknown.wav"), -1);
+}
+
+TEST_F(NoxSoundManagerFixture, PlayingAPlayingSoundRestartsItWithTheNewGain)
+{
+    Tone("long.wav", 2.0);
+    manager.PlaySound("long.wav", 0.8f, false, 0);
+    manager.SetPitch("long.wav", 1.5f);
+    EXPECT_FLOAT_EQ(manager.GetPitch("long.wav"), 1.5f);
+    manager.PlaySound("long.wav", 0.25f, false, 0);
+    EXPECT_EQ(manager.GetSourceIndex("long.wav"), 0);
+    EXPECT_EQ(manager.GetSoundCount(), 1u);
+    EXPECT_FLOAT_EQ(manager.GetGain("long.wav"), 0.25f);
+    EXPECT_FLOAT_EQ(manager.GetPitch("long.wav"), 1.0f);
+    manager.SetGain("long.wav", 0.1f);
+    EXPECT_FLOAT_EQ(manager.GetGain("long.wav"), 0.1f);
+}
+
+TEST_F(NoxSoundManagerFixture, TwelveSoundsAtOnceAndTheThirteenthIsDropped)
+{
+    for (int i = 0; i < 13; ++i)
+        Tone(("s" + std::to_string(i) + ".wav").c_str(), 3.0);
+    for (int i = 0; i < 12; ++i)
+    {
+        NoxUnicode name(("s" + std::to_string(i) + ".wav").c_str());
+        manager.PlaySound(name, 1.0f, false, 0);
+        EXPECT_EQ(manager.GetSourceIndex(name), i);
+    }
+    manager.PlaySound("s12.wav", 1.0f, false, 0);
+    EXPECT_FALSE(manager.IsSoundPlaying("s12.wav"));
+    EXPECT_EQ(manager.GetFreeSource(), -1);
+
+    // A stopped sound frees its buffer: its record is forgotten and the new sound takes over.
+    manager.StopSound("s0.wav");
+    manager.PlaySound("s12.wav", 1.0f, false, 0);
+    EXPECT_TRUE(manager.IsSoundPlaying("s12.wav"));
+    EXPECT_EQ(manager.GetSourceIndex("s12.wav"), 0);
+    EXPECT_EQ(manager.GetSoundIndex("s0.wav"), manager.GetSoundCount());
+}
+
+TEST_F(NoxSoundManagerFixture, LoopingSoundKeepsPlayingUntilStopped)
+{
+    Tone("loop.wav", 0.03);
+    manager.PlaySound("loop.wav", 1.0f, true, 1);
+    RunFor(0.2);
+    EXPECT_TRUE(manager.IsSoundPlaying("loop.wav"));
+
+    manager.StopAllMusics();
+    EXPECT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("loop.wav"); }));
+    EXPECT_EQ(stopAllCalls, 0);
+}
+
+TEST_F(NoxSoundManagerFixture, PausedSoundWaitsForResume)
+{
+    Tone("blip.wav", 0.05);
+    manager.PlaySound("blip.wav", 1.0f, false, 0);
+    manager.PauseAllSounds(true);
+    RunFor(0.2);
+    EXPECT_TRUE(manager.IsSoundPlaying("blip.wav"));
+    manager.PauseAllSounds(false);
+    EXPECT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("blip.wav"); }));
+}
+
+TEST_F(NoxSoundManagerFixture, QueuedSoundFollowsOnTheSameSource)
+{
+    Tone("a.wav", 0.1);
+    Tone("b.wav", 0.1);
+    Tone("c.wav", 0.1);
+    Tone("stereo.wav", 0.1, 2);
+    manager.PlaySound("a.wav", 1.0f, false, 0);
+    manager.QueueSound("b.wav", 1.0f, false, "a.wav", 0);
+    EXPECT_TRUE(manager.IsSoundPlaying("b.wav"));
+    EXPECT_EQ(manager.GetSourceIndex("b.wav"), manager.GetSourceIndex("a.wav"));
+
+    // A sound of another format cannot join that queue; it starts at once on a source of its own.
+    manager.QueueSound("stereo.wav", 1.0f, false, "a.wav", 0);
+    EXPECT_TRUE(manager.IsSoundPlaying("stereo.wav"));
+    EXPECT_NE(manager.GetSourceIndex("stereo.wav"), manager.GetSourceIndex("a.wav"));
+
+    ASSERT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("a.wav"); }));
+    EXPECT_TRUE(manager.IsSoundPlaying("b.wav"));
+    ASSERT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("b.wav"); }));
+
+    // Following a sound that is not playing means playing now.
+    manager.QueueSound("c.wav", 1.0f, false, "a.wav", 0);
+    EXPECT_TRUE(manager.IsSoundPlaying("c.wav"));
+}
+
+TEST_F(NoxSoundManagerFixture, StopAllAndDeactivation)
+{
+    Tone("long.wav", 2.0);
+    manager.PlaySound("long.wav", 1.0f, true, 0);
+    manager.StopAllSounds();
+    EXPECT_EQ(stopAllCalls, 1);
+    EXPECT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("long.wav"); }));
+
+    manager.SetIsActivated(false);
+    EXPECT_EQ(stopAllCalls, 2);
+    EXPECT_FALSE(manager.GetIsActivated());
+    manager.PlaySound("long.wav", 1.0f, false, 0);
+    EXPECT_FALSE(manager.IsSoundPlaying("long.wav"));
+    manager.SetIsActivated(true);
+    manager.PlaySound("long.wav", 1.0f, false, 0);
+    EXPECT_TRUE(manager.IsSoundPlaying("long.wav"));
+
+    // Without a callback the stop still happens, then the missing callback is reported.
+    manager.SetSndOpCallback(NoxSoundManager::SND_OP_STOP_ALL, nullptr, nullptr);
+    try
+    {
+        manager.StopAllSounds();
+        FAIL() << "no callback and nothing raised";
+    }
+    catch (NoxSoundException const& e)
+    {
+        EXPECT_STREQ(e.GetMessage(), "Invalid snd op parameter");
+    }
+    EXPECT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("long.wav"); }));
+    EXPECT_THROW(manager.SetSndOpCallback(static_cast<NoxSoundManager::SND_OPS>(1), &CountStopAll, nullptr),
+                 NoxSoundException);
+}
+
+TEST_F(NoxSoundManagerFixture, SampleFormats)
+{
+    Tone("mono8.wav", 0.05, 1, 8);
+    Tone("stereo16.wav", 0.05, 2, 16, 44100);
+    Tone("deep.wav", 0.05, 1, 24);
+    Tone("surround.wav", 0.05, 4, 16);
+    manager.PlaySound("mono8.wav", 1.0f, false, 0);
+    manager.PlaySound("stereo16.wav", 1.0f, false, 0);
+    EXPECT_TRUE(manager.IsSoundPlaying("mono8.wav"));
+    EXPECT_TRUE(manager.IsSoundPlaying("stereo16.wav"));
+
+    for (char const* name : {"deep.wav", "surround.wav"})
+    {
+        try
+        {
+            manager.PlaySound(name, 1.0f, false, 0);
+            ADD_FAILURE() << name << " was accepted";
+        }
+        catch (NoxSoundException const& e)
+        {
+            EXPECT_NE(std::string(e.GetMessage()).find(name), std::string::npos) << e.GetMessage();
+        }
+        EXPECT_FALSE(manager.IsSoundPlaying(name));
+    }
+}
+
+TEST_F(NoxSoundManagerFixture, MissingFileIsReportedAndNotKept)
+{
+    EXPECT_ANY_THROW(manager.PlaySound("missing.wav", 1.0f, false, 0));
+    EXPECT_EQ(files.GetFile("missing.wav"), nullptr);
+    EXPECT_FALSE(manager.IsSoundPlaying("missing.wav"));
+}
+
+// Child processes: OpenAL Soft reads its driver settings once per process.
+TEST(NoxSoundManagerChild, DISABLED_WithoutDevice)
+{
+    TestTempDir dir;
+    WriteTone(dir.File("blip.wav"), 0.05);
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
+    NoxSoundManager manager(&files);
+    int calls = 0;
+    manager.SetSndOpCallback(NoxSoundManager::SND_OP_STOP_ALL, [](void* data) { ++*static_cast<int*>(data); }, &calls);
+    ASSERT_FALSE(manager.HasDevice());
+    EXPECT_FALSE(manager.GetIsActivated());
+    manager.PlaySound("blip.wav", 1.0f, false, 0);
+    manager.QueueSound("blip.wav", 1.0f, false, "other.wav", 0);
+    EXPECT_FALSE(manager.IsSoundPlaying("blip.wav"));
+    manager.StopAllSounds();
+    manager.SetIsActivated(false);
+    manager.PauseAllSounds(true);
+    manager.Update();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FLOAT_EQ(manager.GetGain("blip.wav"), 0.0f);
+    EXPECT_FALSE(manager.IsSourceFree(0));
+}
+
+TEST(NoxSoundManagerChild, DISABLED_PlayToWaveFile)
+{
+    char const* folder = std::getenv("NOX_SOUND_TEST_DIR");
+    ASSERT_NE(folder, nullptr);
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((std::string(folder) + "/").c_str()));
+    NoxSoundManager manager(&files);
+    ASSERT_TRUE(manager.HasDevice());
+    manager.PlaySound("tone.wav", 1.0f, false, 0);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (manager.IsSoundPlaying("tone.wav") && std::chrono::steady_clock::now() < end)
+    {
+        manager.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(manager.IsSoundPlaying("tone.wav"));
+}
+
+TEST(NoxSoundManager, WithoutAudioDeviceEverythingIsSilent)
+{
+    EXPECT_EQ(RunChild("NoxSoundManagerChild.DISABLED_WithoutDevice", {"ALSOFT_DRIVERS=nosuchdriver"}), 0);
+}
+
+TEST(NoxSoundManager, PlayedToneReachesTheOutput)
+{
+    TestTempDir dir;
+    WriteTone(dir.File("tone.wav"), 0.3);
+    std::ofstream(dir.File("alsoft.conf")) << "[general]\nsample-type = int16\nchannels = mono\nfrequency = 22050\n"
+                                           << "[wave]\nfile = " << dir.File("out.wav") << "\n";
+    ASSERT_EQ(RunChild("NoxSoundManagerChild.DISABLED_PlayToWaveFile",
+                       {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + dir.File("alsoft.conf"),
+                        "NOX_SOUND_TEST_DIR=" + dir.Path().string()}),
+              0);
+
+    std::ifstream in(dir.File("out.wav"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t data = bytes.find("data");
+    ASSERT_NE(data, std::string::npos) << "no sample data written";
+    int loud = 0;
+    for (size_t i = data + 8; i + 1 < bytes.size(); i += 2)
+    {
+        int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+        if (sample > 4000 || sample < -4000)
+            ++loud;
+    }
+    EXPECT_GT(loud, 1000); // a 0.3 s tone at half scale gives thousands of loud samples
+}
