@@ -131,8 +131,12 @@ int NoxFileManager::GetFileSizeFromBigFile(const NoxUnicode& name) const
 
 long NoxFileManager::GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count) const
 {
+    // The archive that answers is the one GetFileSizeFromBigFile names: an empty entry in an earlier
+    // archive is passed over rather than refusing the read.
     for (unsigned int i = 0; i < m_BigFiles.GetSize(); ++i)
     {
+        if (m_BigFiles[i]->GetFileSize(name) <= 0)
+            continue;
         const long read = m_BigFiles[i]->GetFileData(name, buffer, count);
         if (read > 0)
             return read;

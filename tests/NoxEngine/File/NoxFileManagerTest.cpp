@@ -189,6 +189,8 @@ TEST(NoxFileManagerTest, TheFirstArchiveHoldingANameWins)
     EXPECT_EQ(std::string(buffer, 3), "one");
     EXPECT_EQ(manager.GetFileSizeFromBigFile("b.txt"), 2);
     EXPECT_EQ(manager.GetFileSizeFromBigFile("z.txt"), 2); // an empty entry counts as absent
+    EXPECT_EQ(manager.GetFileDataFromBigFile("z.txt", buffer, 2), 2);
+    EXPECT_EQ(std::string(buffer, 2), "zz");
     EXPECT_EQ(manager.GetFileSizeFromBigFile("c.txt"), 0);
     EXPECT_EQ(manager.GetFileDataFromBigFile("c.txt", buffer, 1), 0);
 
