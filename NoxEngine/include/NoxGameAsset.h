@@ -1,0 +1,142 @@
+#pragma once
+
+#include "CSelfBind.h"
+#include "NoxMatrix.h"
+#include "NoxTObjectArray.h"
+#include "NoxTStateMachine.h"
+#include "NoxTTreeNode.h"
+#include "NoxTexture.h"
+#include "NoxUnicode.h"
+#include "NoxVector3D.h"
+
+#include <cstdint>
+
+class NoxColor;
+class NoxGameAssetManager;
+struct NoxGameAssetDesc;
+class NoxMesh;
+class NoxMessage;
+
+// A node of the object tree: identity, a transform relative to its parent, an optional mesh, a state
+// machine and the messages waiting to be handled. Objects are created and deleted by NoxGameAssetManager
+// only; other objects refer to one through a CBind bound to it or through its identifier.
+class NoxGameAsset : public NoxTTreeNode<NoxGameAsset>, public CSelfBind<NoxGameAsset>
+{
+public:
+    NoxGameAsset();
+    // Nothing copies a game object; a copy would share its mesh and state machine.
+    NoxGameAsset(NoxGameAsset const&) = delete;
+    NoxGameAsset& operator=(NoxGameAsset const&) = delete;
+    // Leaves the tree as well: a parent that survives loses the child, children that survive lose
+    // their parent. Messages addressed to the object are dropped.
+    ~NoxGameAsset() override;
+
+    // Attaching, detaching or re-parenting recomputes the whole subtree's transform.
+    void SetParent(NoxGameAsset* parent) override;
+    // Leaves the parent and marks the object and its subtree for deletion at the end of the frame.
+    // False, with nothing done, for an object that no manager created.
+    virtual bool DeleteThisGameAsset();
+    virtual void Create(NoxGameAssetDesc* desc);
+    // Frame messages, then a pending state change and the current state, then the children.
+    virtual void Update(float dt); // dt in seconds
+    virtual void RefreshPosition(bool parentChanged);
+    virtual void Render();
+    virtual void HandleFrameMessages();
+    virtual void HandleMessage(NoxMessage* message);
+    virtual void SetRender(bool value, bool recursive);
+    virtual void SetEnabled(bool value, bool recursive);
+    virtual void RenderElements() const;
+
+    int GetID() const { return m_ID; }
+    NoxUnicode const& GetName() const { return m_Name; }
+    NoxUnicode const& GetType() const { return m_Type; }
+    void SetName(NoxUnicode const& name) { m_Name = name; }
+    void SetType(NoxUnicode const& type) { m_Type = type; }
+    NoxGameAssetManager* GetGameAssetManager() const { return m_pGameAssetManager; }
+    NoxTStateMachine<NoxGameAsset>* GetStateMachine() const { return m_pStateMachine; }
+    NoxMesh* GetMesh() const { return m_pMesh; }
+    // The object owns the new mesh; one it replaces goes back to the caller.
+    void SetMesh(NoxMesh* mesh) { m_pMesh = mesh; }
+    bool GetRender() const { return m_Render; }
+    bool GetEnabled() const { return m_Enabled; }
+    bool GetToDelete() const { return m_ToDelete; }
+
+    // Identifiers only.
+    bool operator==(NoxGameAsset const& other) const { return m_ID == other.m_ID; }
+    bool operator!=(NoxGameAsset const& other) const { return m_ID != other.m_ID; }
+
+    NoxVector3D GetPosition() const { return m_Position; }
+    NoxVector3D GetWorldPosition() const { return m_WorldPosition; }
+    NoxVector3D GetScale() const { return m_Scale; }
+    float GetRotation() const { return m_Rotation; }
+    void SetPosition(NoxVector3D position);
+    void SetScale(NoxVector3D scale);
+    void SetRotation(float degrees);
+    NoxMatrix GetCurrentTransformationMatrix() const { return m_World; }
+    // Translation, rotation or scale accumulated along the chain of ancestors, each by itself.
+    NoxMatrix ComputeTranslationMatrix() const;
+    NoxMatrix ComputeRotationMatrix() const;
+    NoxMatrix ComputeScaleMatrix() const;
+
+    // Joins the parent; null only reports whether the object is a root. True when the parent now is p.
+    bool AttachTo(NoxGameAsset* parent);
+    // Leaves the parent; returns the former parent, or null.
+    NoxGameAsset* Detach();
+    // Hands every child to the manager for deletion at the end of the frame and empties the child list.
+    void DeleteAllChildren();
+    void SetToDelete(bool value, bool recursive);
+
+    void SetRenderAndEnabled(bool value);
+    void SetRenderBoundingBox(bool value, bool recursive);
+    void SetBoundingBoxColor(NoxColor const& color, bool recursive);
+
+    // False when there is no mesh, material or pass at that index.
+    bool SetMaterialMipMapParameters(MIPMAP_METHOD method, unsigned int pass);
+    bool SetMaterialWrapParameters(WRAP_METHOD method, unsigned int pass);
+    bool SetMaterialMipMapAndWrapParameters(MIPMAP_METHOD mipMap, WRAP_METHOD wrap, unsigned int pass);
+
+    // Called by the message manager when a message is due; it is handled at the next Update.
+    void ReceiveMessage(NoxMessage* message);
+    unsigned int GetQueuedMessageCount() const { return m_Messages.GetSize(); }
+
+    // Bounding-sphere pre-test, then the boxes; both objects need a mesh and must be enabled.
+    bool IsColliding(NoxGameAsset* other, bool unused) const;
+    bool IsOnScreen() const;
+
+protected:
+    // Asks the memory for what Update is about to read, so that a parent updating many children does
+    // not wait for each in turn. Classes that add data read by their update add it here.
+    virtual void PrefetchUpdateData() const;
+
+private:
+    void UpdateChildren(float dt);
+    void ReleaseFromTree();
+
+    NoxGameAssetManager* m_pGameAssetManager;
+    int m_ID;
+    NoxUnicode m_Name;
+    NoxUnicode m_Type;
+    bool m_Render;
+    bool m_Enabled;
+    bool m_ToDelete;
+    NoxVector3D m_LastTranslatedPosition;
+    NoxVector3D m_LastScale;
+    float m_LastRotation;
+    NoxMesh* m_pMesh;
+    NoxTStateMachine<NoxGameAsset>* m_pStateMachine;
+    NoxMatrix m_Translation;
+    NoxMatrix m_RotationMatrix;
+    NoxMatrix m_ScaleMatrix;
+    NoxMatrix m_Local;
+    NoxMatrix m_World;
+    NoxTObjectArray<NoxMessage*> m_Messages; // belong to the message manager
+    NoxVector3D m_Position;
+    NoxVector3D m_WorldPosition;
+    NoxVector3D m_Scale;
+    float m_Rotation; // degrees about z
+
+    // Changes whenever a child joins or leaves, so a child update that reshapes the list is noticed.
+    uint32_t m_ChildrenVersion = 0;
+    // The child pass of the parent that last updated this object.
+    uint64_t m_UpdatePass = 0;
+};
