@@ -1,0 +1,61 @@
+#pragma once
+
+#include "NoxTArray.h"
+#include "NoxUnicode.h"
+
+class NoxApplication;
+class NoxFileManager;
+class NoxSprite;
+class NoxSpriteAnimation;
+class NoxTextureManager;
+class NoxXMLElement;
+struct NoxSpriteDesc;
+
+// Owns every sprite and animation of the application and loads them when first asked for by name:
+// sprites from the sets listed in "SpriteSets.xml" (one image "<set>.tga" per set) or from an image of
+// their own ("<name>.tga"), animations from "Animations.xml" or, failing that, as a still of the sprite
+// of the same name. Lookups return the first entry of a name; CleanUp deletes what nobody uses.
+class NoxSpriteManager
+{
+public:
+    explicit NoxSpriteManager(NoxApplication* application);
+    // Without an application (tools, tests): textures from this manager, files through its renderer's
+    // file manager.
+    explicit NoxSpriteManager(NoxTextureManager* textures);
+    NoxSpriteManager(NoxSpriteManager const&) = delete;
+    NoxSpriteManager& operator=(NoxSpriteManager const&) = delete;
+    // Deletes every sprite, then every animation, whatever their users.
+    virtual ~NoxSpriteManager();
+
+    NoxSprite* ImportSprite(NoxUnicode const& name);
+    void ImportSpriteSet(NoxUnicode const& setName);
+    NoxSpriteAnimation* ImportSpriteAnimation(NoxUnicode const& name);
+
+    NoxSprite* GetSprite(NoxUnicode const& name) const;
+    NoxSprite* GetSprite(unsigned int index) const { return m_Sprites[index]; }
+    unsigned int GetSpriteCount() const { return static_cast<unsigned int>(m_Sprites.GetSize()); }
+    NoxSpriteAnimation* GetSpriteAnimation(NoxUnicode const& name) const;
+    unsigned int GetSpriteAnimationCount() const { return static_cast<unsigned int>(m_Animations.GetSize()); }
+
+    NoxSprite* CreateSprite(NoxSpriteDesc const& desc);
+    // speed: seconds per frame.
+    NoxSpriteAnimation* CreateAnimation(NoxUnicode const& name, float speed, bool loop);
+
+    void CleanUp();
+    // Fills every sprite's texture again from the image "<sprite name>.tga".
+    void ReloadTextures();
+
+    NoxApplication* GetApplication() const { return m_Application; }
+
+private:
+    NoxTextureManager* Textures() const;
+    NoxFileManager* Files() const;
+    NoxXMLElement* OpenDocument(char const* fileName) const;
+    NoxSpriteAnimation* ReadAnimation(NoxXMLElement* element, NoxUnicode const& name);
+    NoxSprite* ImportStandAloneSprite(NoxUnicode const& name);
+
+    NoxApplication* m_Application;
+    NoxTextureManager* m_TextureManager;
+    NoxTArray<NoxSprite> m_Sprites;
+    NoxTArray<NoxSpriteAnimation> m_Animations;
+};

@@ -1,0 +1,380 @@
+#include "NoxSpriteManager.h"
+
+#include "NoxAnimationFileCurruptedException.h"
+#if __has_include("NoxApplication.h")
+#include "NoxApplication.h"
+#define NOX_SPRITES_HAVE_APPLICATION 1
+#endif
+#include "NoxArrayException.h"
+#include "NoxFileManager.h"
+#include "NoxImportSpriteSetException.h"
+#include "NoxInvalidAnimationException.h"
+#include "NoxInvalidSpriteException.h"
+#include "NoxRenderer.h"
+#include "NoxSprite.h"
+#include "NoxSpriteAnimation.h"
+#include "NoxSpriteAnimationFrame.h"
+#include "NoxSpriteDesc.h"
+#include "NoxTGAImageFile.h"
+#include "NoxTRegisteredFile.h"
+#include "NoxTexture.h"
+#include "NoxTextureManager.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace
+{
+char const* const kSpriteSetsFile = "SpriteSets.xml";
+char const* const kAnimationsFile = "Animations.xml";
+
+// Every data error names the file it was found in.
+std::string InFile(char const* message, char const* file) { return std::string(message) + " (" + file + ")"; }
+
+bool IsNamed(NoxXMLElement const* element, char const* name) { return element->GetName() == name; }
+
+// A missing child is reported by the child list itself; the file's name is added on the way out.
+template <typename Body> auto NamingFileOnMissingChild(char const* file, Body body) -> decltype(body())
+{
+    try
+    {
+        return body();
+    }
+    catch (NoxArrayException const& e)
+    {
+        throw NoxArrayException(InFile(e.GetMessage(), file), e.GetFile(), e.GetLine());
+    }
+}
+
+NoxUnicode WithExtension(NoxUnicode const& name) { return name + ".tga"; }
+} // namespace
+
+NoxSpriteManager::NoxSpriteManager(NoxApplication* application)
+    : m_Application(application), m_TextureManager(nullptr)
+{
+}
+
+NoxSpriteManager::NoxSpriteManager(NoxTextureManager* textures) : m_Application(nullptr), m_TextureManager(textures) {}
+
+NoxTextureManager* NoxSpriteManager::Textures() const
+{
+#ifdef NOX_SPRITES_HAVE_APPLICATION
+    if (m_Application)
+        return m_Application->GetTextureManager();
+#endif
+    return m_TextureManager;
+}
+
+NoxFileManager* NoxSpriteManager::Files() const
+{
+#ifdef NOX_SPRITES_HAVE_APPLICATION
+    if (m_Application)
+        return m_Application->GetFileManager();
+#endif
+    return m_TextureManager && m_TextureManager->GetRenderer() ? m_TextureManager->GetRenderer()->GetFileManager()
+                                                                : nullptr;
+}
+
+NoxSpriteManager::~NoxSpriteManager()
+{
+    m_Sprites.DeleteAll();
+    m_Animations.DeleteAll();
+}
+
+NoxXMLElement* NoxSpriteManager::OpenDocument(char const* fileName) const
+{
+    NoxXMLFile* document = NoxTRegisteredFile<NoxXMLFile>::Open(Files(), NoxUnicode(fileName));
+    if (!document)
+        NOX_THROW(NoxFileException, InFile("The name is registered to a file that is not an XML document", fileName));
+    return document->GetXMLRoot();
+}
+
+NoxSprite* NoxSpriteManager::GetSprite(NoxUnicode const& name) const
+{
+    for (unsigned int i = 0; i < GetSpriteCount(); ++i)
+        if (m_Sprites[i]->GetName() == name)
+            return m_Sprites[i];
+    return nullptr;
+}
+
+NoxSpriteAnimation* NoxSpriteManager::GetSpriteAnimation(NoxUnicode const& name) const
+{
+    for (unsigned int i = 0; i < GetSpriteAnimationCount(); ++i)
+        if (m_Animations[i]->GetName() == name)
+            return m_Animations[i];
+    return nullptr;
+}
+
+NoxSprite* NoxSpriteManager::CreateSprite(NoxSpriteDesc const& desc)
+{
+    auto sprite = std::make_unique<NoxSprite>();
+    sprite->Create(desc);
+    m_Sprites.Add(sprite.get());
+    return sprite.release();
+}
+
+NoxSpriteAnimation* NoxSpriteManager::CreateAnimation(NoxUnicode const& name, float speed, bool loop)
+{
+    auto animation = std::make_unique<NoxSpriteAnimation>();
+    animation->Create(name, speed, loop);
+    m_Animations.Add(animation.get());
+    return animation.release();
+}
+
+NoxSprite* NoxSpriteManager::ImportSprite(NoxUnicode const& name)
+{
+    if (NoxSprite* sprite = GetSprite(name))
+        return sprite;
+    NoxUnicode setToImport;
+    const bool inASet = NamingFileOnMissingChild(kSpriteSetsFile, [&] {
+        NoxXMLElement* root = OpenDocument(kSpriteSetsFile);
+        if (!root || !IsNamed(root, "SpriteSets"))
+            NOX_THROW(NoxImportSpriteSetException,
+                      InFile("Invalid node while importing sprite, should be SpriteSets", kSpriteSetsFile));
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            NoxXMLElement* set = root->GetChild(i);
+            if (!IsNamed(set, "SpriteSet"))
+                NOX_THROW(NoxImportSpriteSetException,
+                          InFile("Invalid node while importing sprite, should be SpriteSet", kSpriteSetsFile));
+            NoxXMLElement* setName = set->GetChild(0);
+            if (!IsNamed(setName, "Name"))
+                NOX_THROW(NoxImportSpriteSetException,
+                          InFile("Invalid node while importing sprite, should be Name", kSpriteSetsFile));
+            for (unsigned int j = 1; j < set->GetChildCount(); ++j)
+            {
+                NoxXMLElement* spriteName = set->GetChild(j)->GetChild(0);
+                if (!IsNamed(spriteName, "Name"))
+                    NOX_THROW(NoxImportSpriteSetException,
+                              InFile("Invalid node while importing sprite, should be Name", kSpriteSetsFile));
+                if (spriteName->GetContent() == name)
+                {
+                    setToImport = setName->GetContent();
+                    return true;
+                }
+            }
+        }
+        return false;
+    });
+    if (!inASet)
+        return ImportStandAloneSprite(name);
+    ImportSpriteSet(setToImport);
+    return GetSprite(name);
+}
+
+NoxSprite* NoxSpriteManager::ImportStandAloneSprite(NoxUnicode const& name)
+{
+    NoxTGAImageFile* image = nullptr;
+    try
+    {
+        image = NoxTRegisteredFile<NoxTGAImageFile>::Open(Files(), WithExtension(name));
+    }
+    catch (NoxFileException const& e)
+    {
+        // A name found in no set and with no image of its own is a missing sprite, not a file problem.
+        NOX_THROW(NoxInvalidSpriteException, "Sprite can't be found in any of the sprite sets ! (" + name.ToUTF8() +
+                                                 ": " + e.GetMessage() + ")");
+    }
+    if (!image)
+        NOX_THROW(NoxInvalidSpriteException,
+                  "Sprite can't be found in any of the sprite sets ! (" + name.ToUTF8() + ")");
+    NoxTexture* texture = Textures()->CreateTexture();
+    texture->SetDataFromImage(image);
+    NoxSpriteDesc desc;
+    desc.Name = name;
+    desc.Texture = texture;
+    desc.Origin = NoxVector2D(0.0f, 0.0f);
+    desc.Dimension = NoxVector2D(static_cast<float>(image->GetWidth()), static_cast<float>(image->GetHeight()));
+    return CreateSprite(desc);
+}
+
+void NoxSpriteManager::ImportSpriteSet(NoxUnicode const& setName)
+{
+    NamingFileOnMissingChild(kSpriteSetsFile, [&] {
+        NoxXMLElement* root = OpenDocument(kSpriteSetsFile);
+        if (!root || !IsNamed(root, "SpriteSets"))
+            NOX_THROW(NoxImportSpriteSetException,
+                      InFile("Invalid node while importing sprite set, should be SpriteSets", kSpriteSetsFile));
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            NoxXMLElement* set = root->GetChild(i);
+            if (!IsNamed(set, "SpriteSet"))
+                NOX_THROW(NoxImportSpriteSetException,
+                          InFile("Invalid node while importing sprite, should be SpriteSet", kSpriteSetsFile));
+            NoxXMLElement* nameElement = set->GetChild(0);
+            if (!IsNamed(nameElement, "Name"))
+                NOX_THROW(NoxImportSpriteSetException,
+                          InFile("Invalid node while importing sprite, should be Name", kSpriteSetsFile));
+            if (nameElement->GetContent() != setName)
+                continue;
+
+            // The texture keeps the pixels; the image goes as soon as they are in.
+            NoxFileManager* files = Files();
+            NoxTGAImageFile* image = NoxTRegisteredFile<NoxTGAImageFile>::Open(files, WithExtension(setName));
+            if (!image)
+                NOX_THROW(NoxFileException, "The sprite set image " + WithExtension(setName).ToUTF8() +
+                                                " is registered as a file of another kind");
+            NoxTexture* texture = Textures()->CreateTexture();
+            texture->SetDataFromImage(image);
+            files->DeleteNoxFile(image);
+
+            for (unsigned int j = 1; j < set->GetChildCount(); ++j)
+            {
+                NoxXMLElement* sprite = set->GetChild(j);
+                if (!IsNamed(sprite, "Sprite"))
+                    NOX_THROW(NoxImportSpriteSetException,
+                              InFile("Invalid node while importing sprite set, should be Sprite", kSpriteSetsFile));
+                if (sprite->GetChildCount() != 5)
+                    NOX_THROW(NoxImportSpriteSetException,
+                              InFile("Invalid node child count while importing sprite set, should be 5",
+                                     kSpriteSetsFile));
+                if (!IsNamed(sprite->GetChild(0), "Name"))
+                    NOX_THROW(NoxImportSpriteSetException,
+                              InFile("Invalid node while importing sprite set, should be Name", kSpriteSetsFile));
+                if (!IsNamed(sprite->GetChild(1), "XOrigin") || !IsNamed(sprite->GetChild(2), "YOrigin"))
+                    NOX_THROW(NoxImportSpriteSetException,
+                              InFile("Invalid node(s) while importing sprite set, should be XOrigin and YOrigin",
+                                     kSpriteSetsFile));
+                if (!IsNamed(sprite->GetChild(3), "XDimension") || !IsNamed(sprite->GetChild(4), "YDimension"))
+                    NOX_THROW(NoxImportSpriteSetException,
+                              InFile("Invalid node(s) while importing sprite set, should be XDimension and YDimension",
+                                     kSpriteSetsFile));
+                NoxSpriteDesc desc;
+                desc.Name = sprite->GetChild(0)->GetContent();
+                desc.Texture = texture;
+                desc.Origin = NoxVector2D(sprite->GetChild(1)->GetContent().CastToFloat(),
+                                          sprite->GetChild(2)->GetContent().CastToFloat());
+                desc.Dimension = NoxVector2D(sprite->GetChild(3)->GetContent().CastToFloat(),
+                                             sprite->GetChild(4)->GetContent().CastToFloat());
+                CreateSprite(desc);
+            }
+        }
+        return true;
+    });
+}
+
+NoxSpriteAnimation* NoxSpriteManager::ImportSpriteAnimation(NoxUnicode const& name)
+{
+    if (NoxSpriteAnimation* animation = GetSpriteAnimation(name))
+        return animation;
+    NoxXMLElement* const found = NamingFileOnMissingChild(kAnimationsFile, [&]() -> NoxXMLElement* {
+        NoxXMLElement* root = OpenDocument(kAnimationsFile);
+        const unsigned int count = root ? root->GetChildCount() : 0;
+        for (unsigned int i = 0; i < count; ++i)
+        {
+            NoxXMLElement* element = root->GetChild(i);
+            if (!IsNamed(element, "Animation"))
+                NOX_THROW(NoxAnimationFileCurruptedException,
+                          InFile("Invalid node while importing animation, should be 'Animation'", kAnimationsFile));
+            NoxXMLElement* nameElement = element->GetChild(0);
+            if (!IsNamed(nameElement, "Name"))
+                NOX_THROW(NoxAnimationFileCurruptedException,
+                          InFile("Invalid node while importing animation, should be 'Name'", kAnimationsFile));
+            if (nameElement->GetContent() == name)
+                return element;
+        }
+        return nullptr;
+    });
+    if (found)
+        return NamingFileOnMissingChild(kAnimationsFile, [&] { return ReadAnimation(found, name); });
+
+    // Not in the file: a still of the sprite of that name.
+    char const* const notFound = "The requested animation couldn't be found anywhere in the animations file (";
+    NoxSprite* sprite = nullptr;
+    try
+    {
+        sprite = ImportSprite(name);
+    }
+    catch (NoxInvalidSpriteException const& e)
+    {
+        NOX_THROW(NoxInvalidAnimationException, notFound + name.ToUTF8() + ": " + e.GetMessage() + ")");
+    }
+    if (!sprite)
+        NOX_THROW(NoxInvalidAnimationException, notFound + name.ToUTF8() + ")");
+    NoxSpriteAnimation* animation = CreateAnimation(name, 1.0f, true);
+    animation->AddFrame(new NoxSpriteAnimationFrame(sprite, NoxVector2D(0.0f, 0.0f), NoxVector2D(0.0f, 0.0f)));
+    return animation;
+}
+
+NoxSpriteAnimation* NoxSpriteManager::ReadAnimation(NoxXMLElement* element, NoxUnicode const& name)
+{
+    auto fail = [](char const* message) {
+        NOX_THROW(NoxAnimationFileCurruptedException, InFile(message, kAnimationsFile));
+    };
+    NoxXMLElement* speed = element->GetChild(1);
+    if (!IsNamed(speed, "Speed"))
+        fail("Invalid node while importing animation, should be 'Speed'");
+    NoxXMLElement* loop = element->GetChild(2);
+    if (!IsNamed(loop, "Loop"))
+        fail("Invalid node while importing animation, should be 'Loop'");
+
+    // The file gives frames per second; the animation keeps seconds per frame. It joins the list only
+    // once every frame has been read.
+    auto animation = std::make_unique<NoxSpriteAnimation>();
+    animation->Create(name, 1.0f / speed->GetContent().CastToFloat(), loop->GetContent().CastToInt() != 0);
+    for (unsigned int i = 3; i < element->GetChildCount(); ++i)
+    {
+        NoxXMLElement* frame = element->GetChild(i);
+        if (!IsNamed(frame, "Frame"))
+            fail("Invalid node while importing animation, should be 'Frame'");
+        static char const* const kFrameChildren[] = {"Name", "XOffset", "YOffset", "XCustom", "YCustom"};
+        static char const* const kFrameMessages[] = {"Invalid node while importing animation, should be 'Name'",
+                                                     "Invalid node while importing animation, should be 'XOffset'",
+                                                     "Invalid node while importing animation, should be 'YOffset'",
+                                                     "Invalid node while importing animation, should be 'XCustom'",
+                                                     "Invalid node while importing animation, should be 'YCustom'"};
+        const unsigned int childrenRead = frame->GetChildCount() == 3 ? 3 : 5;
+        for (unsigned int c = 0; c < childrenRead; ++c)
+            if (!IsNamed(frame->GetChild(c), kFrameChildren[c]))
+                fail(kFrameMessages[c]);
+        NoxVector2D custom(0.0f, 0.0f);
+        if (childrenRead == 5)
+            custom = NoxVector2D(frame->GetChild(3)->GetContent().CastToFloat(),
+                                 frame->GetChild(4)->GetContent().CastToFloat());
+        NoxSprite* sprite = ImportSprite(frame->GetChild(0)->GetContent());
+        const NoxVector2D offset(frame->GetChild(1)->GetContent().CastToFloat(),
+                                 frame->GetChild(2)->GetContent().CastToFloat());
+        animation->AddFrame(new NoxSpriteAnimationFrame(sprite, offset, custom));
+    }
+    m_Animations.Add(animation.get());
+    return animation.release();
+}
+
+void NoxSpriteManager::CleanUp()
+{
+    for (unsigned int i = 0; i < GetSpriteCount();)
+        if (m_Sprites[i]->GetIsInUse())
+            ++i;
+        else
+            m_Sprites.Delete(i);
+    for (unsigned int i = 0; i < GetSpriteAnimationCount();)
+        if (m_Animations[i]->GetIsInUse())
+            ++i;
+        else
+            m_Animations.Delete(i);
+}
+
+void NoxSpriteManager::ReloadTextures()
+{
+    // Each texture is filled again from the image it was made from: a set's sheet, or the sprite's own.
+    NoxFileManager* files = Files();
+    std::set<NoxTexture*> done;
+    for (unsigned int i = 0; i < GetSpriteCount(); ++i)
+    {
+        NoxTexture* texture = m_Sprites[i]->GetTexture();
+        if (!texture || !done.insert(texture).second)
+            continue;
+        const NoxUnicode imageName = texture->GetImageFileName();
+        const bool wasRegistered = files->GetFile(imageName) != nullptr;
+        NoxTGAImageFile* image = NoxTRegisteredFile<NoxTGAImageFile>::Open(files, imageName);
+        if (!image)
+            NOX_THROW(NoxFileException,
+                      "The sprite image " + imageName.ToUTF8() + " is registered as a file of another kind");
+        texture->SetDataFromImage(image);
+        if (!wasRegistered)
+            files->DeleteNoxFile(image);
+    }
+}
