@@ -105,8 +105,8 @@ private:
     ALCcontext_struct* m_Context = nullptr;
     unsigned int m_Buffers[POOL_SIZE] = {};
     unsigned int m_Sources[POOL_SIZE] = {};
-    int m_BufferFormats[POOL_SIZE] = {};     // OpenAL format of each filled buffer
-    int m_BufferFrequencies[POOL_SIZE] = {}; // and its sample rate: a queue must not mix them
+    int m_BufferFormats[POOL_SIZE] = {};             // OpenAL format of each filled buffer
+    int m_BufferFrequencies[POOL_SIZE] = {};         // and its sample rate: a queue must not mix them
     std::vector<std::unique_ptr<NoxSound>> m_Sounds; // in creation order
     bool m_Activated = false;
 };

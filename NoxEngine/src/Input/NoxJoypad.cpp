@@ -4,11 +4,17 @@
 
 namespace
 {
-bool IsValidAxis(NoxJoypadAxis axis) { return axis >= 0 && axis < NOX_JOYPAD_AXIS_COUNT; }
-bool IsValidButton(NoxJoypadButton button) { return button >= 0 && button < NOX_JOYPAD_BUTTON_COUNT; }
+bool IsValidAxis(NoxJoypadAxis axis)
+{
+    return axis >= 0 && axis < NOX_JOYPAD_AXIS_COUNT;
+}
+bool IsValidButton(NoxJoypadButton button)
+{
+    return button >= 0 && button < NOX_JOYPAD_BUTTON_COUNT;
+}
 
 const char* const s_ButtonTexts[NOX_JOYPAD_BUTTON_COUNT] = {
-    "X Button",  "A Button", "B Button", "Y Button",     "L1 Button",    "L2 Button",
+    "X Button",  "A Button",  "B Button",  "Y Button",  "L1 Button",    "L2 Button",
     "L3 Button", "R1 Button", "R2 Button", "R3 Button", "Start Button", "Select Button"};
 
 const char* const s_HatTexts[NOX_HAT_POSITION_COUNT] = {"Hat Centered",   "Hat Up",      "Hat Right",
@@ -33,7 +39,10 @@ void NoxJoypad::SetAxisValue(NoxJoypadAxis axis, float value)
     m_Axes[axis] = value;
 }
 
-float NoxJoypad::GetAxisValue(NoxJoypadAxis axis) const { return IsValidAxis(axis) ? m_Axes[axis] : 0.0f; }
+float NoxJoypad::GetAxisValue(NoxJoypadAxis axis) const
+{
+    return IsValidAxis(axis) ? m_Axes[axis] : 0.0f;
+}
 
 void NoxJoypad::SetButtonState(NoxJoypadButton button, bool down)
 {
@@ -41,7 +50,10 @@ void NoxJoypad::SetButtonState(NoxJoypadButton button, bool down)
         m_Buttons[button] = down;
 }
 
-bool NoxJoypad::IsButtonDown(NoxJoypadButton button) const { return IsValidButton(button) && m_Buttons[button]; }
+bool NoxJoypad::IsButtonDown(NoxJoypadButton button) const
+{
+    return IsValidButton(button) && m_Buttons[button];
+}
 
 void NoxJoypad::SetDeadZone(float deadZone)
 {

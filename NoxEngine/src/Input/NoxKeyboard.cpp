@@ -4,18 +4,22 @@
 
 namespace
 {
-bool IsValidKey(NoxKey key) { return key >= 0 && key < NOX_KEY_COUNT; }
+bool IsValidKey(NoxKey key)
+{
+    return key >= 0 && key < NOX_KEY_COUNT;
+}
 
 // Display texts of the codes 62 to 104, in code order.
 const char* const s_NamedKeyTexts[] = {
-    "NUM PAD -", "NUM PAD .",  "NUM PAD +",  "NUM PAD =",   "NUM PAD /",   "NUM PAD *", "NUM PAD Return",
-    "Up",        "Down",       "Left",       "Right",       "Insert",      "Delete",    "Home",
-    "End",       "Page Up",    "Page Down",  "Tab",         "Caps Lock",   "Left Shift", "Left Ctrl",
-    "Left Alt",  "Backspace",  "Return",     "Right Shift", "Right Alt",   "Right Ctrl", "Space",
-    "-",         "=",          ";",          ":",           "'",           "'",         "\\",
-    "/",         ",",          ".",          "Num Lock",    "Scroll Lock", "",          "",
+    "NUM PAD -", "NUM PAD .", "NUM PAD +", "NUM PAD =",   "NUM PAD /",   "NUM PAD *",  "NUM PAD Return",
+    "Up",        "Down",      "Left",      "Right",       "Insert",      "Delete",     "Home",
+    "End",       "Page Up",   "Page Down", "Tab",         "Caps Lock",   "Left Shift", "Left Ctrl",
+    "Left Alt",  "Backspace", "Return",    "Right Shift", "Right Alt",   "Right Ctrl", "Space",
+    "-",         "=",         ";",         ":",           "'",           "'",          "\\",
+    "/",         ",",         ".",         "Num Lock",    "Scroll Lock", "",           "",
     ""};
-static_assert(sizeof(s_NamedKeyTexts) / sizeof(s_NamedKeyTexts[0]) == NOX_KEY_RIGHT_SYSTEM - NOX_KEY_NUMPAD_MINUS + 1,
+static_assert(sizeof(s_NamedKeyTexts) / sizeof(s_NamedKeyTexts[0]) ==
+                  NOX_KEY_RIGHT_SYSTEM - NOX_KEY_NUMPAD_MINUS + 1,
               "one text per key from 62 to 104");
 } // namespace
 
@@ -29,7 +33,10 @@ void NoxKeyboard::SetKeyState(NoxKey key, bool down)
         m_Keys[key] = down;
 }
 
-bool NoxKeyboard::IsKeyDown(NoxKey key) const { return IsValidKey(key) && m_Keys[key]; }
+bool NoxKeyboard::IsKeyDown(NoxKey key) const
+{
+    return IsValidKey(key) && m_Keys[key];
+}
 
 NoxUnicode NoxKeyboard::GetKeyText(NoxKey key)
 {

@@ -2,7 +2,10 @@
 
 namespace
 {
-bool IsValidButton(NoxMouseButton button) { return button >= 0 && button < NOX_MOUSE_BUTTON_COUNT; }
+bool IsValidButton(NoxMouseButton button)
+{
+    return button >= 0 && button < NOX_MOUSE_BUTTON_COUNT;
+}
 } // namespace
 
 NoxMouse::NoxMouse() = default;
@@ -15,7 +18,10 @@ void NoxMouse::SetButtonState(NoxMouseButton button, bool down)
         m_Buttons[button] = down;
 }
 
-bool NoxMouse::IsButtonDown(NoxMouseButton button) const { return IsValidButton(button) && m_Buttons[button]; }
+bool NoxMouse::IsButtonDown(NoxMouseButton button) const
+{
+    return IsValidButton(button) && m_Buttons[button];
+}
 
 void NoxMouse::Reset()
 {

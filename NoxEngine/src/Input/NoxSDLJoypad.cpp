@@ -12,7 +12,7 @@
 namespace
 {
 constexpr int MAX_EVENTS_PER_FRAME = 128;
-constexpr int AXIS_LIMIT = 32000;  // raw values beyond this count as full deflection
+constexpr int AXIS_LIMIT = 32000;   // raw values beyond this count as full deflection
 constexpr int TRIGGER_LIMIT = 5000; // raw trigger deflection that presses L2 or R2
 
 bool ToEngineButton(Uint8 sdlButton, NoxJoypadButton& button)
@@ -103,7 +103,10 @@ void NoxSDLJoypad::Create()
     m_Joystick = SDL_JoystickOpen(GetJoypadIndex());
 }
 
-void NoxSDLJoypad::RefreshHardware() { m_Joystick = SDL_JoystickOpen(GetJoypadIndex()); }
+void NoxSDLJoypad::RefreshHardware()
+{
+    m_Joystick = SDL_JoystickOpen(GetJoypadIndex());
+}
 
 void NoxSDLJoypad::Capture()
 {
@@ -186,7 +189,8 @@ void NoxSDLJoypad::Capture()
             }
             float previous = GetAxisValue(axis);
             SetAxisValue(axis, value);
-            manager->ProcessEvent(NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_AXIS_MOVED, this, axis, value - previous));
+            manager->ProcessEvent(
+                NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_AXIS_MOVED, this, axis, value - previous));
             break;
         }
         default: // ball motion is taken and dropped

@@ -86,7 +86,10 @@ NoxSDLKeyboard::NoxSDLKeyboard() = default;
 
 NoxSDLKeyboard::~NoxSDLKeyboard() = default;
 
-void NoxSDLKeyboard::Create() { SDL_EnableUNICODE(1); }
+void NoxSDLKeyboard::Create()
+{
+    SDL_EnableUNICODE(1);
+}
 
 void NoxSDLKeyboard::RefreshHardware() {}
 

@@ -68,7 +68,8 @@ void NoxSDLMouse::Capture()
             {
                 manager->ProcessEvent(NoxMouseButtonEvent(NOX_EVENT_MOUSE_BUTTON_DOWN, this, button));
             }
-            else if (sdlEvent.button.button == SDL_BUTTON_WHEELUP || sdlEvent.button.button == SDL_BUTTON_WHEELDOWN)
+            else if (sdlEvent.button.button == SDL_BUTTON_WHEELUP ||
+                     sdlEvent.button.button == SDL_BUTTON_WHEELDOWN)
             {
                 StepWheel(sdlEvent.button.button == SDL_BUTTON_WHEELUP ? 1 : -1);
                 manager->ProcessEvent(NoxInputEvent(NOX_EVENT_MOUSE_WHEEL, this));

@@ -20,9 +20,15 @@ namespace
 {
 const char* const INVALID_SND_OP = "Invalid snd op parameter";
 
-bool IsPoolIndex(int index) { return index >= 0 && index < NoxSoundManager::POOL_SIZE; }
+bool IsPoolIndex(int index)
+{
+    return index >= 0 && index < NoxSoundManager::POOL_SIZE;
+}
 
-std::string Narrow(NoxUnicode const& text) { return text.ToUTF8(); }
+std::string Narrow(NoxUnicode const& text)
+{
+    return text.ToUTF8();
+}
 } // namespace
 
 NoxSoundManager::NoxSoundManager(NoxApplication* application) : m_Application(application)
@@ -37,7 +43,10 @@ NoxSoundManager::NoxSoundManager(NoxFileManager* fileManager) : m_FileManager(fi
     m_Activated = m_Device != nullptr;
 }
 
-NoxSoundManager::~NoxSoundManager() { DestroyOpenAL(); }
+NoxSoundManager::~NoxSoundManager()
+{
+    DestroyOpenAL();
+}
 
 void NoxSoundManager::InitOpenAL()
 {
@@ -260,7 +269,8 @@ void NoxSoundManager::FillBuffer(int bufferIndex, NoxUnicode const& name)
     else if (channels == 2 && bits == 16)
         format = AL_FORMAT_STEREO16;
     else
-        throw NoxSoundException("Unsupported sound format (mono or stereo, 8 or 16 bits only) in " + Narrow(name),
+        throw NoxSoundException("Unsupported sound format (mono or stereo, 8 or 16 bits only) in " +
+                                    Narrow(name),
                                 __FILE__, __LINE__);
     if (wav->GetFrequency() == 0 || wav->GetFrequency() > 0x7FFFFFFFu)
         throw NoxSoundException("Invalid sample rate in " + Narrow(name), __FILE__, __LINE__);
@@ -320,7 +330,8 @@ void NoxSoundManager::PlaySound(NoxUnicode const& name, float gain, bool loop, i
     sound->SetType(type);
 }
 
-void NoxSoundManager::QueueSound(NoxUnicode const& name, float gain, bool loop, NoxUnicode const& after, int type)
+void NoxSoundManager::QueueSound(NoxUnicode const& name, float gain, bool loop, NoxUnicode const& after,
+                                 int type)
 {
     if (!m_Device)
         return;

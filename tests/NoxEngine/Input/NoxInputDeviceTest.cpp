@@ -40,12 +40,13 @@ TEST(NoxInputDevice, KeyTextsForTheControlsScreen)
         int key;
         const char* text;
     } cases[] = {
-        {0, "0"},           {1, "F1"},           {15, "F15"},        {16, "1"},       {24, "9"},
-        {25, "0"},          {26, "A"},           {51, "Z"},          {52, "NUM PAD 0"}, {61, "NUM PAD 9"},
-        {62, "NUM PAD -"},  {68, "NUM PAD Return"}, {69, "Up"},      {78, "Page Down"}, {85, "Return"},
-        {88, "Right Ctrl"}, {89, "Space"},       {93, ":"},          {94, "'"},       {95, "'"},
-        {96, "\\"},         {99, "."},           {100, "Num Lock"},  {101, "Scroll Lock"}, {102, ""},
-        {104, ""},          {105, "105"},
+        {0, "0"},          {1, "F1"},         {15, "F15"},       {16, "1"},
+        {24, "9"},         {25, "0"},         {26, "A"},         {51, "Z"},
+        {52, "NUM PAD 0"}, {61, "NUM PAD 9"}, {62, "NUM PAD -"}, {68, "NUM PAD Return"},
+        {69, "Up"},        {78, "Page Down"}, {85, "Return"},    {88, "Right Ctrl"},
+        {89, "Space"},     {93, ":"},         {94, "'"},         {95, "'"},
+        {96, "\\"},        {99, "."},         {100, "Num Lock"}, {101, "Scroll Lock"},
+        {102, ""},         {104, ""},         {105, "105"},
     };
     for (auto const& c : cases)
         EXPECT_EQ(Narrow(NoxKeyboard::GetKeyText(static_cast<NoxKey>(c.key))), c.text) << "key " << c.key;

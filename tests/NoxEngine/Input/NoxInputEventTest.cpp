@@ -99,11 +99,14 @@ TEST(NoxInputEvent, WrongTypeRaisesAndLeavesTheDeviceAlone)
         {"Invalid event type for an input mouse button event",
          MessageOf([&] { NoxMouseButtonEvent(NOX_EVENT_KEY_DOWN, &mouse, NOX_MOUSE_LEFT); })},
         {"Invalid event type for an input keyboard event",
-         MessageOf([&] { NoxKeyboardEvent(NOX_EVENT_MOUSE_BUTTON_DOWN, &keyboard, NOX_KEY_RETURN, NoxUnicode("")); })},
+         MessageOf(
+             [&]
+             { NoxKeyboardEvent(NOX_EVENT_MOUSE_BUTTON_DOWN, &keyboard, NOX_KEY_RETURN, NoxUnicode("")); })},
         {"Invalid event type for an input joypad button event",
          MessageOf([&] { NoxJoypadButtonEvent(NOX_EVENT_KEY_DOWN, &joypad, NOX_JOYPAD_A); })},
         {"Invalid event type for an input joypad axis event",
-         MessageOf([&] { NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_HAT_MOVED, &joypad, NOX_JOYPAD_LEFT_X, 0.5f); })},
+         MessageOf([&]
+                   { NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_HAT_MOVED, &joypad, NOX_JOYPAD_LEFT_X, 0.5f); })},
         {"Invalid event type for an input joypad hat event",
          MessageOf([&] { NoxJoypadHatEvent(NOX_EVENT_JOYPAD_AXIS_MOVED, &joypad, NOX_HAT_DOWN); })},
     };

@@ -1,6 +1,6 @@
+#include "NoxInputManager.h"
 #include "NoxInputException.h"
 #include "NoxInputListner.h"
-#include "NoxInputManager.h"
 #include "NoxKeyboard.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMouse.h"
@@ -157,7 +157,8 @@ TEST_F(NoxInputManagerFixture, ListenersChangingDuringADispatch)
     manager.AddListner(&c);
 
     // A removes itself and registers a late listener: B and C are not skipped, the late one hears it too.
-    a.m_Action = [&] {
+    a.m_Action = [&]
+    {
         manager.RemoveListner(&a);
         manager.AddListner(&late);
         a.m_Action = nullptr;

@@ -21,9 +21,9 @@ struct Seen
 {
     NoxInputEventType type;
     NoxInputDevice* device;
-    int code = -1;           // key, button, axis or hat position
-    char16_t unit = 0xFFFF;  // first unit of a key's text
-    bool stateDown = false;  // the device's state of that key or button while the listener ran
+    int code = -1;          // key, button, axis or hat position
+    char16_t unit = 0xFFFF; // first unit of a key's text
+    bool stateDown = false; // the device's state of that key or button while the listener ran
     float velocity = 0.0f;
     float x = 0.0f, y = 0.0f;
     int wheel = 0, relativeWheel = 0;
@@ -162,8 +162,9 @@ protected:
         joypad1 = new NoxSDLJoypad(1);
         mouse = new NoxSDLMouse;
         keyboard = new NoxSDLKeyboard;
-        for (NoxInputDevice* device : {static_cast<NoxInputDevice*>(joypad0), static_cast<NoxInputDevice*>(joypad1),
-                                       static_cast<NoxInputDevice*>(mouse), static_cast<NoxInputDevice*>(keyboard)})
+        for (NoxInputDevice* device :
+             {static_cast<NoxInputDevice*>(joypad0), static_cast<NoxInputDevice*>(joypad1),
+              static_cast<NoxInputDevice*>(mouse), static_cast<NoxInputDevice*>(keyboard)})
         {
             device->Create();
             manager.AddDevice(device);
@@ -241,7 +242,8 @@ TEST_F(NoxSDLInputWindowTest, MouseButtonsAndWheel)
     PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     manager.Capture();
 
-    std::vector<Seen> seen = Only({NOX_EVENT_MOUSE_BUTTON_DOWN, NOX_EVENT_MOUSE_BUTTON_UP, NOX_EVENT_MOUSE_WHEEL});
+    std::vector<Seen> seen =
+        Only({NOX_EVENT_MOUSE_BUTTON_DOWN, NOX_EVENT_MOUSE_BUTTON_UP, NOX_EVENT_MOUSE_WHEEL});
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen[0].type, NOX_EVENT_MOUSE_BUTTON_DOWN);
     EXPECT_EQ(seen[0].code, NOX_MOUSE_RIGHT);

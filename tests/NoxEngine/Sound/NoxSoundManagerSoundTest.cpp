@@ -76,7 +76,8 @@ int RunChild(std::string const& test, std::vector<std::string> const& settings)
         envp.push_back(&entry[0]);
     envp.push_back(nullptr);
 
-    std::string self = "/proc/self/exe", filter = "--gtest_filter=" + test, disabled = "--gtest_also_run_disabled_tests";
+    std::string self = "/proc/self/exe", filter = "--gtest_filter=" + test,
+                disabled = "--gtest_also_run_disabled_tests";
     char* argv[] = {&self[0], &filter[0], &disabled[0], nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, envp.data()) != 0)
@@ -139,7 +140,7 @@ TEST_F(NoxSoundManagerFixture, PlaysASoundUntilItEnds)
     const unsigned int filesLoaded = files.GetFileCount();
 
     ASSERT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("blip.wav"); }));
-    EXPECT_EQ(manager.GetSoundIndex("blip.wav"), 0u); // the record keeps its samples
+    EXPECT_EQ(manager.GetSoundIndex("blip.wav"), 0u);   // the record keeps its samples
     EXPECT_FLOAT_EQ(manager.GetGain("blip.wav"), 0.0f); // no source, no gain
 
     manager.PlaySound("blip.wav", 1.0f, false, 0);
@@ -309,7 +310,8 @@ TEST(NoxSoundManagerChild, DISABLED_WithoutDevice)
     files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
     NoxSoundManager manager(&files);
     int calls = 0;
-    manager.SetSndOpCallback(NoxSoundManager::SND_OP_STOP_ALL, [](void* data) { ++*static_cast<int*>(data); }, &calls);
+    manager.SetSndOpCallback(
+        NoxSoundManager::SND_OP_STOP_ALL, [](void* data) { ++*static_cast<int*>(data); }, &calls);
     ASSERT_FALSE(manager.HasDevice());
     EXPECT_FALSE(manager.GetIsActivated());
     manager.PlaySound("blip.wav", 1.0f, false, 0);
@@ -351,8 +353,9 @@ TEST(NoxSoundManager, PlayedToneReachesTheOutput)
 {
     TestTempDir dir;
     WriteTone(dir.File("tone.wav"), 0.3);
-    std::ofstream(dir.File("alsoft.conf")) << "[general]\nsample-type = int16\nchannels = mono\nfrequency = 22050\n"
-                                           << "[wave]\nfile = " << dir.File("out.wav") << "\n";
+    std::ofstream(dir.File("alsoft.conf"))
+        << "[general]\nsample-type = int16\nchannels = mono\nfrequency = 22050\n"
+        << "[wave]\nfile = " << dir.File("out.wav") << "\n";
     ASSERT_EQ(RunChild("NoxSoundManagerChild.DISABLED_PlayToWaveFile",
                        {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + dir.File("alsoft.conf"),
                         "NOX_SOUND_TEST_DIR=" + dir.Path().string()}),
@@ -365,7 +368,8 @@ TEST(NoxSoundManager, PlayedToneReachesTheOutput)
     int loud = 0;
     for (size_t i = data + 8; i + 1 < bytes.size(); i += 2)
     {
-        int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+        int16_t sample =
+            static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
         if (sample > 4000 || sample < -4000)
             ++loud;
     }
