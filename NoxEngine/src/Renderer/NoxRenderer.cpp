@@ -11,6 +11,13 @@
 
 #include <cstdint>
 
+// The application is written apart from the renderer; until its header is there, only a renderer without
+// an application (tools, tests) can reach a file manager.
+#if __has_include("NoxApplication.h")
+#include "NoxApplication.h"
+#define NOX_RENDERER_HAS_APPLICATION 1
+#endif
+
 void CgErrorCallback(NoxShaderContext& context)
 {
     throw NoxCgException(context.GetLastError(), __FILE__, __LINE__);
@@ -32,9 +39,23 @@ NoxRenderer::~NoxRenderer()
     delete m_ShaderContext;
 }
 
-NoxFileManager* NoxRenderer::GetFileManager() const { return m_FileManager; }
+NoxFileManager* NoxRenderer::GetFileManager() const
+{
+#ifdef NOX_RENDERER_HAS_APPLICATION
+    if (m_Application)
+        return m_Application->GetFileManager();
+#endif
+    return m_FileManager;
+}
 
-bool NoxRenderer::GetIsLoading() const { return m_Loading; }
+bool NoxRenderer::GetIsLoading() const
+{
+#ifdef NOX_RENDERER_HAS_APPLICATION
+    if (m_Application)
+        return m_Application->GetIsLoading();
+#endif
+    return m_Loading;
+}
 
 void NoxRenderer::CheckInitialised(char const* notInitialisedText) const
 {
