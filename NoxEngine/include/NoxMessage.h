@@ -23,6 +23,8 @@ public:
     NoxUnicode const& GetMessage() const { return m_Message; }
     void* GetData() const { return m_pData; }
     float GetDelay() const { return m_Delay; }
+    // The manager that owns the message; null for one that no manager sent.
+    NoxMessageManager* GetMessageManager() const { return m_pManager; }
 
     void ReduceDelay(float dt) { m_Delay -= dt; }
 
@@ -34,4 +36,5 @@ private:
     NoxUnicode m_Message;
     void* m_pData = nullptr; // belongs to the sender; never read or freed here
     float m_Delay = 0.0f;    // seconds left before delivery
+    NoxMessageManager* m_pManager = nullptr;
 };

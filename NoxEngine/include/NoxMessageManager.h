@@ -27,9 +27,11 @@ public:
     void DeleteMessage(NoxMessage* message);
     void DeleteAllMessages();
 
-    // Called by a game object that is being destroyed: messages addressed to it are dropped, and those
-    // it sent forget their sender.
+    // Messages addressed to the object are dropped, and those it sent forget their sender.
     void ForgetGameAsset(NoxGameAsset* asset);
+    // The same in every live manager; a game object that is being destroyed calls it, so no message
+    // keeps a pointer to it.
+    static void ForgetGameAssetEverywhere(NoxGameAsset* asset);
 
     unsigned int GetMessageCount() const;
     unsigned int GetWaitingCount() const;
