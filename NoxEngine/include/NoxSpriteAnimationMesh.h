@@ -1,0 +1,25 @@
+#pragma once
+
+#include "NoxMesh.h"
+
+class NoxColoredTextureMaterial;
+class NoxRenderer;
+class NoxSpriteAnimationFrame;
+
+// The drawable of an animated object: one quad of four vertices showing a frame's sprite at the sprite's
+// size in pixels, centred on the frame's offset, mirrored on request. It owns a coloured-texture material
+// whose texture follows the frame's sprite.
+class NoxSpriteAnimationMesh : public NoxMesh
+{
+public:
+    explicit NoxSpriteAnimationMesh(NoxRenderer* renderer);
+    ~NoxSpriteAnimationMesh() override;
+
+    // A null frame, or one without a sprite, leaves the quad as it is.
+    void SetSpriteAnimationFrame(NoxSpriteAnimationFrame* frame, bool mirrorX, bool mirrorY);
+    NoxSpriteAnimationFrame* GetSpriteAnimationFrame() const { return m_Frame; }
+
+private:
+    NoxSpriteAnimationFrame* m_Frame; // not owned
+    NoxColoredTextureMaterial* m_OwnMaterial;
+};

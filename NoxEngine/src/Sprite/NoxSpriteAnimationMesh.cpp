@@ -1,0 +1,81 @@
+#include "NoxSpriteAnimationMesh.h"
+
+#include "NoxColoredTextureMaterial.h"
+#include "NoxSprite.h"
+#include "NoxSpriteAnimationFrame.h"
+#include "NoxTexture.h"
+
+#include <cmath>
+
+NoxSpriteAnimationMesh::NoxSpriteAnimationMesh(NoxRenderer* renderer)
+    : NoxMesh(renderer), m_Frame(nullptr), m_OwnMaterial(nullptr)
+{
+    const NoxVector3D normal(0.0f, 1.0f, 0.0f);
+    AddVertex(new NoxVertex(NoxVector3D(-1.0f, -1.0f, 0.0f), NoxVector2D(0.0f, 0.0f), normal));
+    AddVertex(new NoxVertex(NoxVector3D(-1.0f, 1.0f, 0.0f), NoxVector2D(0.0f, 1.0f), normal));
+    AddVertex(new NoxVertex(NoxVector3D(1.0f, 1.0f, 0.0f), NoxVector2D(1.0f, 1.0f), normal));
+    AddVertex(new NoxVertex(NoxVector3D(1.0f, -1.0f, 0.0f), NoxVector2D(1.0f, 0.0f), normal));
+    BuildBoundingVolumes();
+    m_OwnMaterial = new NoxColoredTextureMaterial(renderer, nullptr, NoxColor(1.0f, 1.0f, 1.0f, 1.0f));
+    SetMaterial(m_OwnMaterial);
+}
+
+NoxSpriteAnimationMesh::~NoxSpriteAnimationMesh()
+{
+    // The mesh part deletes the material it holds; ours too when an owner has put another in its place.
+    if (GetMaterial() != m_OwnMaterial)
+        delete m_OwnMaterial;
+}
+
+void NoxSpriteAnimationMesh::SetSpriteAnimationFrame(NoxSpriteAnimationFrame* frame, bool mirrorX, bool mirrorY)
+{
+    if (!frame || !frame->GetSprite())
+        return;
+    m_Frame = frame;
+    NoxSprite* sprite = frame->GetSprite();
+    const NoxVector2D origin = sprite->GetOrigin();
+    const NoxVector2D size = sprite->GetDimension();
+    const NoxVector2D offset = frame->GetSpriteOffset();
+    NoxVector2D textureSize(0.0f, 0.0f);
+    if (sprite->GetTexture())
+        textureSize = sprite->GetTexture()->GetDimesion();
+
+    const float halfWidth = std::fabs(size.GetX() * 0.5f);
+    const float halfHeight = std::fabs(size.GetY() * 0.5f);
+    const float inverseWidth = 1.0f / textureSize.GetX();
+    const float inverseHeight = 1.0f / textureSize.GetY();
+
+    // Mirroring reads the region from its far corner backwards.
+    const float startX = mirrorX ? origin.GetX() + size.GetX() : origin.GetX();
+    const float extentX = mirrorX ? -size.GetX() : size.GetX();
+    const float startY = mirrorY ? origin.GetY() + size.GetY() : origin.GetY();
+    const float extentY = mirrorY ? -size.GetY() : size.GetY();
+    const float uA = startX * inverseWidth;
+    const float vA = 1.0f - startY * inverseHeight;
+    const float uB = (startX + extentX) * inverseWidth;
+    const float vB = 1.0f - (startY + extentY) * inverseHeight;
+
+    // The offset turns with the mirror, so a figure facing the other way stands on the other side.
+    const float centreX = mirrorX ? -offset.GetX() : offset.GetX();
+    const float centreY = mirrorY ? -offset.GetY() : offset.GetY();
+
+    struct Corner
+    {
+        float x, y, u, v;
+    };
+    const Corner corners[4] = {{centreX - halfWidth, centreY - halfHeight, uA, vB},
+                               {centreX - halfWidth, centreY + halfHeight, uA, vA},
+                               {centreX + halfWidth, centreY + halfHeight, uB, vA},
+                               {centreX + halfWidth, centreY - halfHeight, uB, vB}};
+    for (unsigned int i = 0; i < 4; ++i)
+    {
+        NoxVertex* vertex = GetVertex(i);
+        vertex->SetPosition(NoxVector3D(corners[i].x, corners[i].y, 0.0f));
+        vertex->SetUV(NoxVector2D(corners[i].u, corners[i].v));
+    }
+    BuildBoundingVolumes();
+    // An owner may have given the quad a material of another kind (a label's plain colour).
+    if (auto* material = dynamic_cast<NoxColoredTextureMaterial*>(GetMaterial()))
+        if (material->GetPassCount() > 0)
+            material->SetTexture(sprite->GetTexture());
+}

@@ -1,0 +1,124 @@
+#include "NoxSprite.h"
+#include "NoxSpriteAnimationFrame.h"
+#include "NoxSpriteAnimationMesh.h"
+#include "NoxColoredTextureMaterial.h"
+#include "NoxTexture.h"
+#include "TestSpriteServices.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace
+{
+struct Quad
+{
+    std::array<float, 8> positions; // x, y of vertices 0 to 3
+    std::array<float, 8> uvs;       // u, v of vertices 0 to 3
+};
+
+Quad ReadQuad(NoxSpriteAnimationMesh const& mesh)
+{
+    Quad q{};
+    for (unsigned int i = 0; i < 4; ++i)
+    {
+        const NoxVertex* v = mesh.GetVertex(i);
+        q.positions[2 * i] = v->GetPosition().GetX();
+        q.positions[2 * i + 1] = v->GetPosition().GetY();
+        q.uvs[2 * i] = v->GetUV().GetX();
+        q.uvs[2 * i + 1] = v->GetUV().GetY();
+    }
+    return q;
+}
+
+void ExpectNear(std::array<float, 8> const& actual, std::array<float, 8> const& expected, char const* what)
+{
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-6f) << what << " component " << i;
+}
+
+// A sprite at (64, 0) of 32 x 16 pixels in a 256 x 128 texture.
+struct SpriteFixture
+{
+    SpriteFixture()
+    {
+        texture.SetDimesion(NoxVector2D(256.0f, 128.0f));
+        NoxSpriteDesc desc;
+        desc.Name = NoxUnicode("Sprite");
+        desc.Texture = &texture;
+        desc.Origin = NoxVector2D(64.0f, 0.0f);
+        desc.Dimension = NoxVector2D(32.0f, 16.0f);
+        sprite.Create(desc);
+    }
+    NoxTexture texture;
+    NoxSprite sprite;
+};
+
+TEST(NoxSpriteAnimationMesh, NewMeshIsTheUnitQuadWithoutFrame)
+{
+    TestSpriteServices services;
+    NoxSpriteAnimationMesh mesh(&services.renderer);
+    EXPECT_EQ(mesh.GetSpriteAnimationFrame(), nullptr);
+    ASSERT_EQ(mesh.GetVertexCount(), 4u);
+    const Quad q = ReadQuad(mesh);
+    ExpectNear(q.positions, {-1, -1, -1, 1, 1, 1, 1, -1}, "positions");
+    ExpectNear(q.uvs, {0, 0, 0, 1, 1, 1, 1, 0}, "uvs");
+    EXPECT_NE(dynamic_cast<NoxColoredTextureMaterial*>(mesh.GetMaterial()), nullptr);
+}
+
+TEST(NoxSpriteAnimationMesh, QuadFollowsTheFrameOffsetAndMirrors)
+{
+    struct Case
+    {
+        char const* what;
+        NoxVector2D offset;
+        bool mirrorX, mirrorY;
+        std::array<float, 8> positions;
+        std::array<float, 8> uvs;
+    };
+    const Case cases[] = {
+        {"plain", {0, 0}, false, false, {-16, -8, -16, 8, 16, 8, 16, -8},
+         {0.25f, 0.875f, 0.25f, 1, 0.375f, 1, 0.375f, 0.875f}},
+        {"mirror x", {0, 0}, true, false, {-16, -8, -16, 8, 16, 8, 16, -8},
+         {0.375f, 0.875f, 0.375f, 1, 0.25f, 1, 0.25f, 0.875f}},
+        {"mirror y", {0, 0}, false, true, {-16, -8, -16, 8, 16, 8, 16, -8},
+         {0.25f, 1, 0.25f, 0.875f, 0.375f, 0.875f, 0.375f, 1}},
+        {"offset", {10, 5}, false, false, {-6, -3, -6, 13, 26, 13, 26, -3},
+         {0.25f, 0.875f, 0.25f, 1, 0.375f, 1, 0.375f, 0.875f}},
+        {"offset mirrored x", {10, 5}, true, false, {-26, -3, -26, 13, 6, 13, 6, -3},
+         {0.375f, 0.875f, 0.375f, 1, 0.25f, 1, 0.25f, 0.875f}},
+        {"offset mirrored y", {10, 5}, false, true, {-6, -13, -6, 3, 26, 3, 26, -13},
+         {0.25f, 1, 0.25f, 0.875f, 0.375f, 0.875f, 0.375f, 1}},
+    };
+    for (Case const& c : cases)
+    {
+        SpriteFixture fixture;
+        TestSpriteServices services;
+        NoxSpriteAnimationMesh mesh(&services.renderer);
+        NoxSpriteAnimationFrame frame(&fixture.sprite, c.offset, NoxVector2D(0, 0));
+        mesh.SetSpriteAnimationFrame(&frame, c.mirrorX, c.mirrorY);
+        const Quad q = ReadQuad(mesh);
+        ExpectNear(q.positions, c.positions, c.what);
+        ExpectNear(q.uvs, c.uvs, c.what);
+        EXPECT_EQ(mesh.GetSpriteAnimationFrame(), &frame);
+        EXPECT_EQ(static_cast<NoxColoredTextureMaterial*>(mesh.GetMaterial())->GetTexture(), &fixture.texture);
+    }
+}
+
+TEST(NoxSpriteAnimationMesh, FrameWithoutSpriteLeavesTheQuad)
+{
+    SpriteFixture fixture;
+    TestSpriteServices services;
+    NoxSpriteAnimationMesh mesh(&services.renderer);
+    NoxSpriteAnimationFrame frame(&fixture.sprite, NoxVector2D(0, 0), NoxVector2D(0, 0));
+    mesh.SetSpriteAnimationFrame(&frame, false, false);
+    const Quad before = ReadQuad(mesh);
+
+    NoxSpriteAnimationFrame empty;
+    mesh.SetSpriteAnimationFrame(nullptr, true, true);
+    mesh.SetSpriteAnimationFrame(&empty, true, true);
+    EXPECT_EQ(mesh.GetSpriteAnimationFrame(), &frame);
+    ExpectNear(ReadQuad(mesh).positions, before.positions, "positions");
+    ExpectNear(ReadQuad(mesh).uvs, before.uvs, "uvs");
+}
+} // namespace
