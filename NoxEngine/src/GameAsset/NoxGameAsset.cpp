@@ -1,0 +1,572 @@
+#include "NoxGameAsset.h"
+
+#include "NoxAxisAlignedBox.h"
+#include "NoxGameAssetDesc.h"
+#include "NoxGameAssetManager.h"
+#include "NoxGameAssetState.h"
+#include "NoxMaterial.h"
+#include "NoxMesh.h"
+#include "NoxMessage.h"
+#include "NoxMessageException.h"
+#include "NoxMessageManager.h"
+#include "NoxPass.h"
+#include "NoxRenderer.h"
+
+// The application class is written apart from the object tree; until its header is there, objects run
+// without its services (no renderer or screen box is found).
+#if __has_include("NoxApplication.h")
+#include "NoxApplication.h"
+#define NOX_GAME_ASSET_HAS_APPLICATION 1
+#endif
+
+namespace
+{
+// Numbers each pass over a child list, so a child visited once in a pass is not visited again when the
+// list changes under the pass. Only the main thread updates objects.
+uint64_t s_ChildPass = 0;
+
+#ifdef NOX_GAME_ASSET_HAS_APPLICATION
+NoxApplication* ApplicationOf(NoxGameAssetManager const* manager)
+{
+    return manager != nullptr ? manager->GetApplication() : nullptr;
+}
+#endif
+
+NoxRenderer* RendererOf(NoxGameAssetManager const* manager)
+{
+#ifdef NOX_GAME_ASSET_HAS_APPLICATION
+    NoxApplication* application = ApplicationOf(manager);
+    return application != nullptr ? application->GetRenderer() : nullptr;
+#else
+    (void)manager;
+    return nullptr;
+#endif
+}
+
+NoxAxisAlignedBox* ScreenBoxOf(NoxGameAssetManager const* manager)
+{
+#ifdef NOX_GAME_ASSET_HAS_APPLICATION
+    NoxApplication* application = ApplicationOf(manager);
+    return application != nullptr ? application->GetScreenBox() : nullptr;
+#else
+    (void)manager;
+    return nullptr;
+#endif
+}
+
+// 4 x 4 products for the per-frame refresh, with the sums of NoxMatrix::operator* in the same order but
+// without its temporaries. Entries are column by column, as NoxMatrix stores them.
+void Multiply(float out[16], float const* a, float const* b)
+{
+    for (int column = 0; column < 4; ++column)
+    {
+        for (int row = 0; row < 4; ++row)
+        {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k)
+                sum += a[k * 4 + row] * b[column * 4 + k];
+            out[column * 4 + row] = sum;
+        }
+    }
+}
+
+void Store(NoxMatrix& matrix, float const values[16])
+{
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            matrix.Set(row + 1, column + 1, values[column * 4 + row]);
+}
+
+// The point's image under the matrix, as NoxVector3D::Transform with the point flag gives it, and w.
+void TransformPoint(float image[4], float const* m, NoxVector3D const& p)
+{
+    for (int row = 0; row < 4; ++row)
+    {
+        float sum = 0.0f;
+        sum += m[row] * p.GetX();
+        sum += m[4 + row] * p.GetY();
+        sum += m[8 + row] * p.GetZ();
+        sum += m[12 + row] * 1.0f;
+        image[row] = sum;
+    }
+}
+
+// The object's own fields, and the first fields of a derived class.
+void PrefetchObject(NoxGameAsset const* asset)
+{
+    char const* bytes = reinterpret_cast<char const*>(asset);
+    for (unsigned int offset = 0; offset < sizeof(NoxGameAsset) + 192; offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+NoxPass* PassOf(NoxMesh const* mesh, unsigned int pass)
+{
+    if (mesh == nullptr)
+        return nullptr;
+    NoxMaterial* material = mesh->GetMaterial();
+    if (material == nullptr || pass >= material->GetPassCount())
+        return nullptr;
+    return material->GetPass(pass);
+}
+} // namespace
+
+NoxGameAsset::NoxGameAsset()
+    : m_pGameAssetManager(nullptr), m_ID(0), m_Render(true), m_Enabled(true), m_ToDelete(false),
+      m_LastTranslatedPosition(0.0f, 0.0f, 0.0f), m_LastScale(1.0f, 1.0f, 1.0f), m_LastRotation(0.0f),
+      m_pMesh(nullptr), m_pStateMachine(nullptr), m_Position(0.0f, 0.0f, 0.0f),
+      m_WorldPosition(0.0f, 0.0f, 0.0f), m_Scale(1.0f, 1.0f, 1.0f), m_Rotation(0.0f)
+{
+}
+
+NoxGameAsset::~NoxGameAsset()
+{
+    Unbind();
+    NoxMessageManager::ForgetGameAssetEverywhere(this);
+    ReleaseFromTree();
+    delete m_pStateMachine;
+    delete m_pMesh;
+}
+
+// A deleted object must leave no pointer to itself in the tree, whatever order the manager deletes in.
+void NoxGameAsset::ReleaseFromTree()
+{
+    while (GetChildCount() > 0)
+        RemoveChild(GetChild(GetChildCount() - 1));
+    if (GetParent() != nullptr)
+        GetParent()->RemoveChild(this);
+}
+
+void NoxGameAsset::SetParent(NoxGameAsset* parent)
+{
+    if (GetParent() != nullptr)
+        ++GetParent()->m_ChildrenVersion;
+    if (parent != nullptr)
+        ++parent->m_ChildrenVersion;
+    NoxTTreeNode<NoxGameAsset>::SetParent(parent);
+    RefreshPosition(true);
+}
+
+void NoxGameAsset::Create(NoxGameAssetDesc* desc)
+{
+    m_pGameAssetManager = desc->m_pGameAssetManager;
+    m_ID = desc->m_ID;
+    m_Name = desc->m_Name;
+    m_Type = desc->m_Type;
+    m_Position = desc->m_Position;
+    m_Scale = desc->m_Scale;
+    m_Rotation = desc->m_Rotation;
+    m_Render = desc->m_Render;
+    m_Enabled = desc->m_Enabled;
+
+    delete m_pStateMachine;
+    m_pStateMachine = new NoxTStateMachine<NoxGameAsset>();
+
+    const NoxMatrix identity = NoxMatrix::CreateIdentity(4);
+    m_Translation = identity;
+    m_RotationMatrix = identity;
+    m_ScaleMatrix = identity;
+    m_Local = identity;
+    m_World = identity;
+    m_Translation.Translate(m_Position);
+    m_RotationMatrix.Rotate(m_Rotation);
+    m_ScaleMatrix.Scale(m_Scale);
+    m_LastTranslatedPosition = m_Position;
+    m_LastRotation = m_Rotation;
+    m_LastScale = m_Scale;
+    m_Local = m_Translation * m_RotationMatrix * m_ScaleMatrix;
+    RefreshPosition(true);
+}
+
+// Each matrix is rebuilt only when its own value changed, the world matrix only when this object or an
+// ancestor changed; the world position is brought up to date on every call.
+void NoxGameAsset::RefreshPosition(bool parentChanged)
+{
+    bool changed = false;
+    if (m_Position != m_LastTranslatedPosition)
+    {
+        // The identity translated by the position: only the last column differs from the identity.
+        m_Translation.Set(1, 4, 0.0f + m_Position.GetX());
+        m_Translation.Set(2, 4, 0.0f + m_Position.GetY());
+        m_Translation.Set(3, 4, 0.0f + m_Position.GetZ());
+        m_LastTranslatedPosition = m_Position;
+        changed = true;
+    }
+    if (m_Rotation != m_LastRotation)
+    {
+        m_RotationMatrix = NoxMatrix::CreateIdentity(4);
+        m_RotationMatrix.Rotate(m_Rotation);
+        m_LastRotation = m_Rotation;
+        changed = true;
+    }
+    if (m_Scale != m_LastScale)
+    {
+        m_ScaleMatrix = NoxMatrix::CreateIdentity(4);
+        m_ScaleMatrix.Scale(m_Scale);
+        m_LastScale = m_Scale;
+        changed = true;
+    }
+    // With no rotation and a unit scale the products below reduce exactly to copies: the local matrix
+    // is the translation, and the world matrix is the parent's with the world position as last column.
+    const bool translationOnly = m_LastRotation == 0.0f && m_LastScale == NoxVector3D(1.0f, 1.0f, 1.0f);
+    float product[16];
+    if (changed)
+    {
+        if (translationOnly)
+        {
+            m_Local = m_Translation;
+        }
+        else
+        {
+            float translationRotation[16];
+            Multiply(translationRotation, m_Translation.GetValues(), m_RotationMatrix.GetValues());
+            Multiply(product, translationRotation, m_ScaleMatrix.GetValues());
+            Store(m_Local, product);
+        }
+    }
+
+    NoxGameAsset* parent = GetParent();
+    if (parent != nullptr)
+    {
+        float const* parentWorld = parent->m_World.GetValues();
+        float image[4];
+        TransformPoint(image, parentWorld, m_Position);
+        m_WorldPosition = NoxVector3D(image[0], image[1], image[2]);
+        if (parentChanged || changed)
+        {
+            if (translationOnly)
+            {
+                m_World = parent->m_World;
+                for (int row = 0; row < 4; ++row)
+                    m_World.Set(row + 1, 4, image[row]);
+            }
+            else
+            {
+                Multiply(product, parentWorld, m_Local.GetValues());
+                Store(m_World, product);
+            }
+        }
+    }
+    else
+    {
+        m_WorldPosition = m_Position;
+        m_World = m_Local;
+    }
+
+    if (m_pMesh != nullptr)
+    {
+        // The box follows the object's own scale; rotation and the ancestors' scales are not applied.
+        NoxAxisAlignedBox* box = m_pMesh->GetBoundingBox();
+        box->SetPosition(m_WorldPosition);
+        box->SetScale(m_Scale);
+    }
+
+    const bool childChanged = parentChanged || changed;
+    for (unsigned int i = 0; i < GetChildCount(); ++i)
+        GetChild(i)->RefreshPosition(childChanged);
+}
+
+void NoxGameAsset::SetPosition(NoxVector3D position)
+{
+    if (position == m_Position)
+        return;
+    m_Position = position;
+    RefreshPosition(false);
+}
+
+void NoxGameAsset::SetScale(NoxVector3D scale)
+{
+    if (scale == m_Scale)
+        return;
+    m_Scale = scale;
+    RefreshPosition(false);
+}
+
+void NoxGameAsset::SetRotation(float degrees)
+{
+    if (degrees == m_Rotation) // a NaN is never equal, so it always applies
+        return;
+    m_Rotation = degrees;
+    if (m_pMesh != nullptr)
+        m_pMesh->BuildBoundingVolumes();
+    RefreshPosition(false);
+}
+
+NoxMatrix NoxGameAsset::ComputeTranslationMatrix() const
+{
+    NoxMatrix result =
+        GetParent() != nullptr ? GetParent()->ComputeTranslationMatrix() : NoxMatrix::CreateIdentity(4);
+    result.Translate(m_Position);
+    return result;
+}
+
+NoxMatrix NoxGameAsset::ComputeRotationMatrix() const
+{
+    NoxMatrix result =
+        GetParent() != nullptr ? GetParent()->ComputeRotationMatrix() : NoxMatrix::CreateIdentity(4);
+    result.Rotate(m_Rotation);
+    return result;
+}
+
+NoxMatrix NoxGameAsset::ComputeScaleMatrix() const
+{
+    NoxMatrix result = GetParent() != nullptr ? GetParent()->ComputeScaleMatrix() : NoxMatrix::CreateIdentity(4);
+    result.Scale(m_Scale);
+    return result;
+}
+
+void NoxGameAsset::Update(float dt)
+{
+    HandleFrameMessages();
+    if (m_pStateMachine != nullptr)
+        m_pStateMachine->Update(dt);
+    UpdateChildren(dt);
+}
+
+// Children may join, leave or reorder the list while they update: a child that joins during the pass is
+// updated in it, one that left before its turn is not, and none is updated twice.
+void NoxGameAsset::UpdateChildren(float dt)
+{
+    if (GetChildCount() == 0)
+        return;
+    const uint64_t pass = ++s_ChildPass;
+    unsigned int i = 0;
+    while (i < GetChildCount())
+    {
+        NoxGameAsset* child = GetChild(i);
+        if (child->m_UpdatePass == pass)
+        {
+            ++i;
+            continue;
+        }
+        child->m_UpdatePass = pass;
+        // Large worlds outgrow the caches: the objects updated next are fetched while this one updates.
+        if (i + 2 < GetChildCount())
+            PrefetchObject(GetChild(i + 2));
+        if (i + 1 < GetChildCount())
+            GetChild(i + 1)->PrefetchUpdateData();
+        const uint32_t version = m_ChildrenVersion;
+        child->Update(dt);
+        i = (version == m_ChildrenVersion) ? i + 1 : 0;
+    }
+}
+
+void NoxGameAsset::PrefetchUpdateData() const
+{
+    __builtin_prefetch(m_Translation.GetValues());
+    __builtin_prefetch(m_Local.GetValues());
+    __builtin_prefetch(m_World.GetValues());
+    __builtin_prefetch(m_pStateMachine);
+}
+
+void NoxGameAsset::ReceiveMessage(NoxMessage* message) { m_Messages.Add(message); }
+
+void NoxGameAsset::HandleFrameMessages()
+{
+    if (m_Messages.GetSize() == 0)
+        return;
+    unsigned int handled = 0;
+    try
+    {
+        // Messages that arrive while handling are handled in the same pass.
+        while (handled < m_Messages.GetSize())
+        {
+            NoxMessage* message = m_Messages[handled];
+            HandleMessage(message);
+            // The application's message manager, which sent it.
+            if (NoxMessageManager* owner = message->GetMessageManager())
+                owner->DeleteMessage(message);
+            ++handled;
+        }
+    }
+    catch (...)
+    {
+        // The queue keeps only what was not handled, so no deleted message stays in it.
+        while (handled-- > 0)
+            m_Messages.RemoveIndex(0);
+        throw;
+    }
+    m_Messages.Clear();
+}
+
+void NoxGameAsset::HandleMessage(NoxMessage* message)
+{
+    if (message == nullptr || message->GetReceiver() == nullptr || message->GetReceiver()->GetID() != m_ID)
+        throw NoxMessageException("A game asset received a message that it shouldn't have !", __FILE__,
+                                  __LINE__);
+    if (m_pStateMachine == nullptr)
+        return;
+    if (auto* state = dynamic_cast<NoxGameAssetState*>(m_pStateMachine->GetCurrentState()))
+        state->HandleMessage(message);
+}
+
+// Every object loads its own world matrix, so one entry of the model stack serves a tree of any depth.
+void NoxGameAsset::Render()
+{
+    const float z = m_Position.GetZ();
+    for (unsigned int i = 0; i < GetChildCount(); ++i)
+    {
+        NoxGameAsset* child = GetChild(i);
+        if (child->GetPosition().GetZ() < z)
+            child->Render();
+    }
+    if (m_Render)
+    {
+        NoxRenderer* renderer = RendererOf(m_pGameAssetManager);
+        if (renderer != nullptr)
+        {
+            renderer->PushMatrix(NOX_MODEL_MATRIX);
+            renderer->LoadMatrix(NOX_MODEL_MATRIX, m_World);
+        }
+        if (m_pMesh != nullptr)
+            m_pMesh->Render();
+        RenderElements();
+        if (renderer != nullptr)
+            renderer->PopMatrix(NOX_MODEL_MATRIX);
+    }
+    for (unsigned int i = 0; i < GetChildCount(); ++i)
+    {
+        NoxGameAsset* child = GetChild(i);
+        if (child->GetPosition().GetZ() >= z)
+            child->Render();
+    }
+}
+
+void NoxGameAsset::RenderElements() const {}
+
+bool NoxGameAsset::AttachTo(NoxGameAsset* parent)
+{
+    if (parent == nullptr)
+        return GetParent() == nullptr;
+    if (parent == GetParent())
+        return true;
+    // Joining itself or one of its descendants would make the tree a loop.
+    for (NoxGameAsset* ancestor = parent; ancestor != nullptr; ancestor = ancestor->GetParent())
+        if (ancestor == this)
+            return false;
+    Detach();
+    parent->AddChild(this);
+    return GetParent() == parent;
+}
+
+NoxGameAsset* NoxGameAsset::Detach()
+{
+    NoxGameAsset* parent = GetParent();
+    if (parent != nullptr)
+        parent->RemoveChild(this);
+    return parent;
+}
+
+bool NoxGameAsset::DeleteThisGameAsset()
+{
+    if (m_pGameAssetManager == nullptr)
+        return false;
+    Detach();
+    m_pGameAssetManager->DeleteGameAsset(this);
+    return true;
+}
+
+void NoxGameAsset::DeleteAllChildren()
+{
+    if (m_pGameAssetManager == nullptr)
+        return;
+    for (unsigned int i = 0; i < GetChildCount(); ++i)
+        m_pGameAssetManager->DeleteGameAsset(GetChild(i));
+    while (GetChildCount() > 0)
+        RemoveChild(GetChild(GetChildCount() - 1));
+}
+
+void NoxGameAsset::SetToDelete(bool value, bool recursive)
+{
+    m_ToDelete = value;
+    if (!recursive)
+        return;
+    const unsigned int count = GetChildCount();
+    for (unsigned int i = 0; i < count; ++i)
+        GetChild(i)->SetToDelete(value, true);
+}
+
+void NoxGameAsset::SetRender(bool value, bool recursive)
+{
+    m_Render = value;
+    if (!recursive)
+        return;
+    for (unsigned int i = 0; i < GetChildCount(); ++i)
+        GetChild(i)->SetRender(value, true);
+}
+
+void NoxGameAsset::SetEnabled(bool value, bool recursive)
+{
+    m_Enabled = value;
+    if (!recursive)
+        return;
+    for (unsigned int i = 0; i < GetChildCount(); ++i)
+        GetChild(i)->SetEnabled(value, true);
+}
+
+void NoxGameAsset::SetRenderAndEnabled(bool value)
+{
+    SetRender(value, true);
+    SetEnabled(value, true);
+}
+
+void NoxGameAsset::SetRenderBoundingBox(bool value, bool recursive)
+{
+    if (m_pMesh != nullptr)
+        m_pMesh->SetRenderBoundingBox(value);
+    if (!recursive)
+        return;
+    for (unsigned int i = 0; i < GetChildCount(); ++i)
+        GetChild(i)->SetRenderBoundingBox(value, true);
+}
+
+void NoxGameAsset::SetBoundingBoxColor(NoxColor const& color, bool recursive)
+{
+    if (m_pMesh != nullptr)
+        m_pMesh->GetBoundingBox()->SetRenderColor(color);
+    if (!recursive)
+        return;
+    for (unsigned int i = 0; i < GetChildCount(); ++i)
+        GetChild(i)->SetBoundingBoxColor(color, true);
+}
+
+bool NoxGameAsset::SetMaterialMipMapParameters(MIPMAP_METHOD method, unsigned int pass)
+{
+    NoxPass* found = PassOf(m_pMesh, pass);
+    return found != nullptr && found->SetMipMapMethod(method);
+}
+
+bool NoxGameAsset::SetMaterialWrapParameters(WRAP_METHOD method, unsigned int pass)
+{
+    NoxPass* found = PassOf(m_pMesh, pass);
+    return found != nullptr && found->SetWrapMethod(method);
+}
+
+bool NoxGameAsset::SetMaterialMipMapAndWrapParameters(MIPMAP_METHOD mipMap, WRAP_METHOD wrap, unsigned int pass)
+{
+    NoxPass* found = PassOf(m_pMesh, pass);
+    if (found == nullptr)
+        return false;
+    const bool mipMapSet = found->SetMipMapMethod(mipMap);
+    const bool wrapSet = found->SetWrapMethod(wrap);
+    return mipMapSet && wrapSet;
+}
+
+// The pre-test compares with the sum of the squared radii, so boxes that only touch near their corners
+// may not count. World positions keep it meaningful for objects under different parents.
+bool NoxGameAsset::IsColliding(NoxGameAsset* other, bool) const
+{
+    if (other == nullptr || m_pMesh == nullptr || other->m_pMesh == nullptr || !m_Enabled || !other->m_Enabled)
+        return false;
+    const float distanceSquared = (m_WorldPosition - other->m_WorldPosition).LengthSquared();
+    if (distanceSquared > m_pMesh->GetBoundingRadiusSquared() + other->m_pMesh->GetBoundingRadiusSquared())
+        return false;
+    return m_pMesh->GetBoundingBox()->IsColliding(other->m_pMesh->GetBoundingBox());
+}
+
+bool NoxGameAsset::IsOnScreen() const
+{
+    NoxAxisAlignedBox* screen = ScreenBoxOf(m_pGameAssetManager);
+    if (screen == nullptr || m_pMesh == nullptr)
+        return false;
+    return screen->IsColliding(m_pMesh->GetBoundingBox());
+}

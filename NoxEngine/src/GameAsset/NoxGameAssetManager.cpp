@@ -1,0 +1,151 @@
+#include "NoxGameAssetManager.h"
+
+#include <vector>
+
+NoxGameAssetManager::NoxGameAssetManager() : NoxGameAssetManager(nullptr) {}
+
+NoxGameAssetManager::NoxGameAssetManager(NoxApplication* application)
+    : m_pApplication(application), m_LastID(0), m_CleanUpRequested(false)
+{
+}
+
+NoxGameAssetManager::~NoxGameAssetManager() { DeleteGameAssets(); }
+
+int NoxGameAssetManager::TakeIdentifier(int requested, bool forceNew)
+{
+    int id = requested;
+    if (forceNew || requested == 0)
+    {
+        if (m_LastID == INT_MAX)
+            throw NoxException("No game asset identifier is left", __FILE__, __LINE__);
+        id = ++m_LastID;
+    }
+    else if (id >= m_LastID)
+    {
+        if (id == INT_MAX)
+            throw NoxException("You tried to create a game asset with an ID that is too large", __FILE__,
+                               __LINE__);
+        m_LastID = id + 1;
+    }
+    if (m_ByID.count(id) != 0)
+        throw NoxException("You tried to create a game asset with an ID that already exists", __FILE__, __LINE__);
+    return id;
+}
+
+void NoxGameAssetManager::AddGameAsset(NoxGameAsset* asset)
+{
+    if (asset == nullptr || !m_Registered.insert(asset).second)
+        return;
+    m_GameAssets.Add(asset, false);
+    if (!m_ByID.emplace(asset->GetID(), asset).second)
+        ++m_SharedIDs;
+}
+
+NoxGameAsset* NoxGameAssetManager::GetGameAssetByID(int id) const
+{
+    auto found = m_ByID.find(id);
+    return found != m_ByID.end() ? found->second : nullptr;
+}
+
+NoxGameAsset* NoxGameAssetManager::GetGameAsset(unsigned int index) const { return m_GameAssets[index]; }
+
+unsigned int NoxGameAssetManager::GetGameAssetCount() const
+{
+    return static_cast<unsigned int>(m_GameAssets.GetSize());
+}
+
+void NoxGameAssetManager::DeleteGameAsset(NoxGameAsset* asset)
+{
+    if (asset == nullptr || m_Registered.count(asset) == 0)
+        return;
+    asset->SetToDelete(true, true);
+    m_CleanUpRequested = true;
+}
+
+void NoxGameAssetManager::DeleteGameAssetByID(int id)
+{
+    NoxGameAsset* asset = GetGameAssetByID(id);
+    if (asset == nullptr)
+        return;
+    asset->SetToDelete(true, true);
+    if (m_InCleanUp)
+        m_MarkedDuringCleanUp = true;
+}
+
+// Takes the object out of the lookups; the list entry is the caller's business.
+void NoxGameAssetManager::Unregister(NoxGameAsset* asset)
+{
+    m_Registered.erase(asset);
+    auto found = m_ByID.find(asset->GetID());
+    if (found == m_ByID.end() || found->second != asset)
+    {
+        if (m_SharedIDs > 0)
+            --m_SharedIDs;
+        return;
+    }
+    m_ByID.erase(found);
+    if (m_SharedIDs == 0)
+        return;
+    // Another object registered with the same identifier takes its place, the first in list order.
+    for (unsigned long i = 0; i < m_GameAssets.GetSize(); ++i)
+    {
+        NoxGameAsset* other = m_GameAssets[i];
+        if (other != asset && other->GetID() == asset->GetID() && m_Registered.count(other) != 0)
+        {
+            m_ByID.emplace(other->GetID(), other);
+            --m_SharedIDs;
+            return;
+        }
+    }
+}
+
+void NoxGameAssetManager::CleanUp()
+{
+    do
+    {
+        m_CleanUpRequested = false;
+        m_MarkedDuringCleanUp = false;
+        // Survivors are listed again before anything is deleted, so a destructor that looks objects up
+        // or marks others sees a consistent list; what it marks is deleted by another round.
+        std::vector<NoxGameAsset*> survivors;
+        std::vector<NoxGameAsset*> marked;
+        survivors.reserve(m_GameAssets.GetSize());
+        for (unsigned long i = 0; i < m_GameAssets.GetSize(); ++i)
+        {
+            NoxGameAsset* asset = m_GameAssets[i];
+            (asset->GetToDelete() ? marked : survivors).push_back(asset);
+        }
+        if (marked.empty())
+            break;
+        if (survivors.empty() || !m_GameAssets.SetSize(survivors.size()))
+            m_GameAssets.Destroy();
+        else
+            m_GameAssets.MemCopy(0, survivors.data(), survivors.size() * sizeof(NoxGameAsset*));
+        for (NoxGameAsset* asset : marked)
+            Unregister(asset);
+        m_InCleanUp = true;
+        for (NoxGameAsset* asset : marked)
+            delete asset;
+        m_InCleanUp = false;
+    } while (m_CleanUpRequested || m_MarkedDuringCleanUp);
+}
+
+void NoxGameAssetManager::MonitorCleanUp()
+{
+    if (m_CleanUpRequested)
+        CleanUp();
+}
+
+void NoxGameAssetManager::DeleteGameAssets()
+{
+    std::vector<NoxGameAsset*> all;
+    all.reserve(m_GameAssets.GetSize());
+    for (unsigned long i = 0; i < m_GameAssets.GetSize(); ++i)
+        all.push_back(m_GameAssets[i]);
+    m_GameAssets.Destroy();
+    m_Registered.clear();
+    m_ByID.clear();
+    m_SharedIDs = 0;
+    for (NoxGameAsset* asset : all)
+        delete asset;
+}
