@@ -4,6 +4,9 @@
 // The grid's first row is the top of the picture, which the TGA stores last.
 //
 // fontgen --ttf FILE --out FILE.tga --size PIXELS --fill RRGGBB[AA] [--outline RRGGBB[AA] --outline-width PX]
+//         [--stretch FACTOR]
+// The engine advances the pen by a fixed step, wider than a narrow glyph: --stretch widens the glyphs to
+// fill it better.
 
 #include "Canvas.h"
 #include "GlyphRasterizer.h"
@@ -44,6 +47,7 @@ struct Options
     Rgba fill{255, 255, 255, 255};
     Rgba outline{0, 0, 0, 0};
     float outlineWidth = 0.0f;
+    float stretch = 1.0f;
 };
 
 Options ParseOptions(int argc, char** argv)
@@ -66,6 +70,10 @@ Options ParseOptions(int argc, char** argv)
         o.outline = ParseColor(values["--outline"]);
     if (values.count("--outline-width"))
         o.outlineWidth = float(std::atof(values["--outline-width"].c_str()));
+    if (values.count("--stretch"))
+        o.stretch = float(std::atof(values["--stretch"].c_str()));
+    if (!(o.stretch >= 0.5f && o.stretch <= 2.0f))
+        throw std::runtime_error("--stretch must lie between 0.5 and 2");
     return o;
 }
 
@@ -97,6 +105,7 @@ void Build(const Options& o)
     const int cell = o.size / kGrid;
     const int margin = int(std::ceil(o.outlineWidth)) + std::max(1, cell / 16);
     GlyphRasterizer font(o.ttf);
+    font.SetHorizontalStretch(o.stretch);
 
     // The largest size at which every glyph, accents and descenders included, fits inside its cell.
     int pixels = cell;

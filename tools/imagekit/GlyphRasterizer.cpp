@@ -44,6 +44,16 @@ void GlyphRasterizer::SetPixelSize(int pixels)
         throw std::runtime_error("font size refused");
 }
 
+void GlyphRasterizer::SetHorizontalStretch(float factor)
+{
+    FT_Matrix matrix;
+    matrix.xx = FT_Fixed(factor * 65536.0f);
+    matrix.xy = 0;
+    matrix.yx = 0;
+    matrix.yy = 0x10000;
+    FT_Set_Transform(m_Library->face, &matrix, nullptr);
+}
+
 bool GlyphRasterizer::HasGlyph(char32_t code) const
 {
     return FT_Get_Char_Index(m_Library->face, FT_ULong(code)) != 0;

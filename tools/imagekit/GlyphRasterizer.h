@@ -35,6 +35,8 @@ public:
     GlyphRasterizer& operator=(const GlyphRasterizer&) = delete;
 
     void SetPixelSize(int pixels);
+    // Widens (above 1) or narrows every glyph and its advance.
+    void SetHorizontalStretch(float factor);
     bool HasGlyph(char32_t code) const;
     GlyphCoverage Render(char32_t code) const;
 
