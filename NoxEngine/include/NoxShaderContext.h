@@ -31,8 +31,10 @@ public:
     void SetErrorHandler(ErrorHandler handler) { m_ErrorHandler = handler; }
     std::string const& GetLastError() const { return m_LastError; }
 
-    // Compiles the text for the stage. Null (after the error handler) when it does not compile.
-    NoxShaderProgram* CreateProgram(NoxShaderStage stage, char const* source, char const* entry);
+    // Compiles the text for the stage. Null (after the error handler) when it does not compile. The source
+    // name (a file name) only goes into messages.
+    NoxShaderProgram* CreateProgram(NoxShaderStage stage, char const* source, char const* entry,
+                                    char const* sourceName = nullptr);
     void DestroyProgram(NoxShaderProgram* program);
     // A program must be loaded to be bound; unloading one that is bound unbinds it.
     void LoadProgram(NoxShaderProgram* program);

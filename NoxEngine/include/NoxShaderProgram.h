@@ -26,6 +26,8 @@ public:
     NoxShaderContext* GetContext() const { return m_Context; }
     NoxShaderStage GetStage() const { return m_Stage; }
     std::string const& GetEntry() const { return m_Entry; }
+    // Where the text came from (a file name), for messages; may be empty.
+    std::string const& GetSourceName() const { return m_SourceName; }
     bool IsLoaded() const { return m_Loaded; }
 
     // The parameter of that name, or null. The uniforms the compiled stage uses are parameters, and so is
@@ -38,11 +40,14 @@ public:
 private:
     friend class NoxShaderContext;
 
-    NoxShaderProgram(NoxShaderContext* context, NoxShaderStage stage, std::string entry);
+    NoxShaderProgram(NoxShaderContext* context, NoxShaderStage stage, std::string entry, std::string sourceName);
+    // "entry (source)" or the entry alone.
+    std::string Describe() const;
 
     NoxShaderContext* m_Context;
     NoxShaderStage m_Stage;
     std::string m_Entry;
+    std::string m_SourceName;
     unsigned int m_Shader = 0;
     unsigned int m_Generation = 0;
     bool m_Loaded = false;

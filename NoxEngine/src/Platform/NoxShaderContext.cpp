@@ -229,7 +229,8 @@ bool NoxShaderContext::Owns(NoxShaderProgram* program) const
                        [program](auto const& owned) { return owned.get() == program; });
 }
 
-NoxShaderProgram* NoxShaderContext::CreateProgram(NoxShaderStage stage, char const* source, char const* entry)
+NoxShaderProgram* NoxShaderContext::CreateProgram(NoxShaderStage stage, char const* source, char const* entry,
+                                                  char const* sourceName)
 {
     if (!source)
     {
@@ -246,7 +247,8 @@ NoxShaderProgram* NoxShaderContext::CreateProgram(NoxShaderStage stage, char con
         ReportError("OpenGL shaders are not available: no OpenGL 2.0 context is set up");
         return nullptr;
     }
-    std::unique_ptr<NoxShaderProgram> program(new NoxShaderProgram(this, stage, entry));
+    std::unique_ptr<NoxShaderProgram> program(
+        new NoxShaderProgram(this, stage, entry, sourceName ? sourceName : ""));
     if (!CompileStage(*program, source))
         return nullptr;
     if (!ReadUniforms(*program, source))
@@ -285,7 +287,7 @@ bool NoxShaderContext::CompileStage(NoxShaderProgram& program, char const* sourc
     {
         std::string log = ShaderLog(shader);
         gl.DeleteShader(shader);
-        ReportError(std::string("The ") + StageName(program.m_Stage) + " program " + program.m_Entry +
+        ReportError(std::string("The ") + StageName(program.m_Stage) + " program " + program.Describe() +
                     " does not compile: " + log);
         return false;
     }
@@ -311,7 +313,7 @@ bool NoxShaderContext::ReadUniforms(NoxShaderProgram& program, char const* sourc
         std::string log = ProgramLog(probe);
         gl.DetachShader(probe, program.m_Shader);
         gl.DeleteProgram(probe);
-        ReportError(std::string("The ") + StageName(program.m_Stage) + " program " + program.m_Entry +
+        ReportError(std::string("The ") + StageName(program.m_Stage) + " program " + program.Describe() +
                     " does not link: " + log);
         return false;
     }
@@ -409,12 +411,12 @@ void NoxShaderContext::BindProgram(NoxShaderProgram* program)
     }
     if (!program->m_Loaded)
     {
-        ReportError("You tried to bind the shader program " + program->m_Entry + " before loading it");
+        ReportError("You tried to bind the shader program " + program->Describe() + " before loading it");
         return;
     }
     if (program->m_Generation != NoxGLContext::GetGeneration())
     {
-        ReportError("The shader program " + program->m_Entry +
+        ReportError("The shader program " + program->Describe() +
                     " was made for an OpenGL context that has since been replaced");
         return;
     }
@@ -466,8 +468,8 @@ NoxShaderContext::Link* NoxShaderContext::FindOrLink(NoxShaderProgram* vertex, N
     {
         std::string log = ProgramLog(program);
         gl.DeleteProgram(program);
-        ReportError("The shader programs " + (vertex ? vertex->m_Entry : std::string("(none)")) + " and " +
-                    (fragment ? fragment->m_Entry : std::string("(none)")) + " do not link together: " + log);
+        ReportError("The shader programs " + (vertex ? vertex->Describe() : std::string("(none)")) + " and " +
+                    (fragment ? fragment->Describe() : std::string("(none)")) + " do not link together: " + log);
         return nullptr;
     }
 

@@ -2,9 +2,15 @@
 
 #include <utility>
 
-NoxShaderProgram::NoxShaderProgram(NoxShaderContext* context, NoxShaderStage stage, std::string entry)
-    : m_Context(context), m_Stage(stage), m_Entry(std::move(entry))
+NoxShaderProgram::NoxShaderProgram(NoxShaderContext* context, NoxShaderStage stage, std::string entry,
+                                   std::string sourceName)
+    : m_Context(context), m_Stage(stage), m_Entry(std::move(entry)), m_SourceName(std::move(sourceName))
 {
+}
+
+std::string NoxShaderProgram::Describe() const
+{
+    return m_SourceName.empty() ? m_Entry : m_Entry + " (" + m_SourceName + ")";
 }
 
 NoxShaderProgram::~NoxShaderProgram() = default;

@@ -40,9 +40,10 @@ NoxTextFile* OpenText(NoxFileManager& files, NoxUnicode const& path)
 
 char const* TextOf(NoxTextFile const& file) { return file.GetData() ? file.GetData() : ""; }
 
-NoxShaderProgram* Compile(NoxShaderContext& context, NoxShaderStage stage, char const* text, char const* entry)
+NoxShaderProgram* Compile(NoxShaderContext& context, NoxShaderStage stage, char const* text, char const* entry,
+                          NoxUnicode const& path)
 {
-    NoxShaderProgram* program = context.CreateProgram(stage, text, entry);
+    NoxShaderProgram* program = context.CreateProgram(stage, text, entry, path.ToStdString().c_str());
     // The renderer's handler raises; another handler may let the call return empty-handed.
     if (!program)
         throw NoxCgException(context.GetLastError(), __FILE__, __LINE__);
@@ -92,9 +93,9 @@ int NoxEffect::Declare()
     try
     {
         file = OpenText(*files, m_VSPath);
-        vertex = Compile(*context, NoxShaderStage::Vertex, TextOf(*file), "VSMain");
+        vertex = Compile(*context, NoxShaderStage::Vertex, TextOf(*file), "VSMain", m_VSPath);
         file->Load(m_FSPath, NoxUnicode(""));
-        fragment = Compile(*context, NoxShaderStage::Fragment, TextOf(*file), "FSMain");
+        fragment = Compile(*context, NoxShaderStage::Fragment, TextOf(*file), "FSMain", m_FSPath);
         NoxTextFile* done = file;
         file = nullptr;
         files->DeleteNoxFile(done);

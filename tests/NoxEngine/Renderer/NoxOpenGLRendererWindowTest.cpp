@@ -1,13 +1,16 @@
 #include "NoxOpenGLRenderer.h"
 
+#include "NoxCgException.h"
 #include "NoxColorMaterial.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxEffectManager.h"
+#include "NoxFileException.h"
 #include "NoxFileManager.h"
 #include "NoxGLContext.h"
 #include "NoxOpenGLTexture.h"
 #include "NoxPass.h"
 #include "NoxRendererException.h"
+#include "NoxShaderContext.h"
 #include "NoxTGAImageFile.h"
 #include "NoxTextureManager.h"
 #include "NoxVertex.h"
@@ -387,4 +390,23 @@ TEST_F(NoxOpenGLRendererTest, TexturesAreUploadedAgainIntoANewContext)
     m_Renderer.PreRender();
     DrawRect(material, 4, 4, 4 + 6 * 5, 4 + 6 * 3);
     ExpectTexels(5, 3, false, 4, 4, 6);
+}
+
+TEST_F(NoxOpenGLRendererTest, ABrokenOrMissingShaderFileLeavesNothingBehind)
+{
+    testfiles::WriteText(m_Folder.File("Broken.txt"), "void VSMain() { gl_Position = nonsense; }\n");
+    NoxEffectManager* effects = m_Renderer.GetEffectManager();
+    try
+    {
+        effects->CreateEffect(NoxUnicode("Broken.txt"), NoxUnicode("Broken.txt"));
+        FAIL() << "no exception";
+    }
+    catch (NoxCgException const& error)
+    {
+        EXPECT_NE(std::string(error.GetMessage()).find("Broken.txt"), std::string::npos) << error.GetMessage();
+    }
+    EXPECT_THROW(effects->CreateEffect(NoxUnicode("Missing.txt"), NoxUnicode("Missing.txt")), NoxFileException);
+    EXPECT_EQ(effects->GetEffectCount(), 0u);
+    EXPECT_EQ(m_Files.GetFileCount(), 0u);
+    EXPECT_EQ(m_Renderer.GetCGContext()->GetProgramCount(), 0u);
 }
