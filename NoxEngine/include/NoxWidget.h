@@ -4,6 +4,7 @@
 #include "NoxMovingGameAsset.h"
 #include "NoxTObjectArray.h"
 
+class NoxApplication;
 class NoxCursor;
 class NoxInputEvent;
 class NoxSpriteAnimationPlayer;
@@ -76,6 +77,7 @@ protected:
     NoxTObjectArray<NoxCursor*> m_CursorsPressed; // one entry per press not yet released or ended
 
 private:
+    NoxApplication* GetApplication() const;
     void ProcessMouseMove();
     void ProcessButton(bool down);
     void RemoveFromPressed(NoxCursor* cursor);
