@@ -105,8 +105,10 @@ public:
 
 protected:
     // Asks the memory for what Update is about to read, so that a parent updating many children does
-    // not wait for each in turn. Classes that add data read by their update add it here.
-    virtual void PrefetchUpdateData() const;
+    // not wait for each in turn. Depth 0 is what the object's own fields point to, depth 1 what those
+    // blocks point to (asked for later, once they have arrived). Classes that add data read by their
+    // update add it here.
+    virtual void PrefetchUpdateData(unsigned int depth) const;
 
 private:
     void UpdateChildren(float dt);

@@ -44,7 +44,7 @@ public:
     float CalculateTurningTime(NoxVector3D const& target) const;
 
 protected:
-    void PrefetchUpdateData() const override;
+    void PrefetchUpdateData(unsigned int depth) const override;
 
 private:
     float m_Mass;        // divides the force

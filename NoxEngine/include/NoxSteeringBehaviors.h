@@ -28,8 +28,8 @@ public:
     void RemoveAllSteeringBehaviors();
     unsigned int GetSteeringBehaviorCount() const { return m_Behaviors.GetSize(); }
 
-    // Asks the memory for the list, ahead of a Compute.
-    void PrefetchBehaviors() const;
+    // Asks the memory for the list (depth 0), then for the behaviours in it (depth 1), ahead of a Compute.
+    void PrefetchBehaviors(unsigned int depth) const;
 
     // The plain sum of every behaviour's force, in set order; (0, 0, 0) for an empty set.
     NoxVector3D Compute();

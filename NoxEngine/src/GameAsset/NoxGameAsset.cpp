@@ -339,19 +339,25 @@ void NoxGameAsset::UpdateChildren(float dt)
             continue;
         }
         child->m_UpdatePass = pass;
-        // Large worlds outgrow the caches: the objects updated next are fetched while this one updates.
-        if (i + 2 < GetChildCount())
-            PrefetchObject(GetChild(i + 2));
-        if (i + 1 < GetChildCount())
-            GetChild(i + 1)->PrefetchUpdateData();
+        // Large worlds outgrow the caches: the objects updated next are fetched while this one updates,
+        // each a step further along the pointers as its turn comes closer.
+        const unsigned int count = GetChildCount();
+        if (i + 3 < count)
+            PrefetchObject(GetChild(i + 3));
+        if (i + 2 < count)
+            GetChild(i + 2)->PrefetchUpdateData(0);
+        if (i + 1 < count)
+            GetChild(i + 1)->PrefetchUpdateData(1);
         const uint32_t version = m_ChildrenVersion;
         child->Update(dt);
         i = (version == m_ChildrenVersion) ? i + 1 : 0;
     }
 }
 
-void NoxGameAsset::PrefetchUpdateData() const
+void NoxGameAsset::PrefetchUpdateData(unsigned int depth) const
 {
+    if (depth != 0)
+        return;
     __builtin_prefetch(m_Translation.GetValues());
     __builtin_prefetch(m_Local.GetValues());
     __builtin_prefetch(m_World.GetValues());

@@ -52,10 +52,10 @@ void NoxMovingGameAsset::Update(float dt)
     NoxGameAsset::Update(dt);
 }
 
-void NoxMovingGameAsset::PrefetchUpdateData() const
+void NoxMovingGameAsset::PrefetchUpdateData(unsigned int depth) const
 {
-    NoxGameAsset::PrefetchUpdateData();
-    m_SteeringBehaviors.PrefetchBehaviors();
+    NoxGameAsset::PrefetchUpdateData(depth);
+    m_SteeringBehaviors.PrefetchBehaviors(depth);
 }
 
 float NoxMovingGameAsset::CalculateTurningTime(NoxVector3D const& target) const

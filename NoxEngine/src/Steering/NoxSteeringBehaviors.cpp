@@ -56,8 +56,16 @@ NoxVector3D NoxSteeringBehaviors::Compute()
     return sum;
 }
 
-void NoxSteeringBehaviors::PrefetchBehaviors() const
+void NoxSteeringBehaviors::PrefetchBehaviors(unsigned int depth) const
 {
-    if (m_Behaviors.GetSize() > 0)
+    const unsigned int count = m_Behaviors.GetSize();
+    if (count == 0)
+        return;
+    if (depth == 0)
+    {
         __builtin_prefetch(&m_Behaviors[0]);
+        return;
+    }
+    for (unsigned int i = 0; i < count && i < 4; ++i)
+        __builtin_prefetch(m_Behaviors[i]);
 }
