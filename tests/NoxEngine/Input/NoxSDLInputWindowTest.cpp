@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -147,13 +148,16 @@ class NoxSDLInputWindowTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-        ASSERT_NE(SDL_SetVideoMode(320, 240, 0, SDL_SWSURFACE), nullptr) << SDL_GetError();
+        s_WindowError.clear();
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0 ||
+            !SDL_SetVideoMode(320, 240, 0, SDL_SWSURFACE))
+            s_WindowError = SDL_GetError();
     }
     static void TearDownTestSuite() { SDL_Quit(); }
 
     void SetUp() override
     {
+        ASSERT_EQ(s_WindowError, "") << "no SDL window";
         SDL_Event event;
         while (SDL_PollEvent(&event))
         {
@@ -184,6 +188,7 @@ protected:
         return kept;
     }
 
+    static std::string s_WindowError;
     RecordingListener listener; // declared first: it outlives the manager
     NoxInputManager manager;
     NoxSDLJoypad* joypad0 = nullptr;
@@ -191,6 +196,7 @@ protected:
     NoxSDLMouse* mouse = nullptr;
     NoxSDLKeyboard* keyboard = nullptr;
 };
+std::string NoxSDLInputWindowTest::s_WindowError;
 } // namespace
 
 TEST_F(NoxSDLInputWindowTest, KeysArriveWithTheirCodeAndTypedCharacter)

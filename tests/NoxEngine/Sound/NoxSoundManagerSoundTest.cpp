@@ -212,8 +212,8 @@ TEST_F(NoxSoundManagerFixture, PausedSoundWaitsForResume)
 
 TEST_F(NoxSoundManagerFixture, QueuedSoundFollowsOnTheSameSource)
 {
-    Tone("a.wav", 0.1);
-    Tone("b.wav", 0.1);
+    Tone("a.wav", 0.5);
+    Tone("b.wav", 0.2);
     Tone("c.wav", 0.1);
     Tone("stereo.wav", 0.1, 2);
     manager.PlaySound("a.wav", 1.0f, false, 0);
@@ -270,8 +270,8 @@ TEST_F(NoxSoundManagerFixture, StopAllAndDeactivation)
 
 TEST_F(NoxSoundManagerFixture, SampleFormats)
 {
-    Tone("mono8.wav", 0.05, 1, 8);
-    Tone("stereo16.wav", 0.05, 2, 16, 44100);
+    Tone("mono8.wav", 2.0, 1, 8);
+    Tone("stereo16.wav", 2.0, 2, 16, 44100);
     Tone("deep.wav", 0.05, 1, 24);
     Tone("surround.wav", 0.05, 4, 16);
     manager.PlaySound("mono8.wav", 1.0f, false, 0);
