@@ -148,10 +148,17 @@ class NoxSDLInputWindowTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_WindowError.clear();
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0 ||
-            !SDL_SetVideoMode(320, 240, 0, SDL_SWSURFACE))
+        // A freshly started X server under load sometimes refuses the first connection.
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            s_WindowError.clear();
+            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0 &&
+                SDL_SetVideoMode(320, 240, 0, SDL_SWSURFACE))
+                return;
             s_WindowError = SDL_GetError();
+            SDL_Quit();
+            SDL_Delay(200);
+        }
     }
     static void TearDownTestSuite() { SDL_Quit(); }
 
