@@ -1,5 +1,6 @@
 #include "NoxSoundManager.h"
 
+#include "NoxApplication.h"
 #include "NoxFileManager.h"
 #include "NoxSoundException.h"
 #include "NoxWAVSoundFile.h"
@@ -8,13 +9,6 @@
 #include <AL/alc.h>
 
 #include <string>
-
-// The application class is written alongside; until its header is in the tree only the file-manager
-// constructor can load sounds.
-#if __has_include("NoxApplication.h")
-#include "NoxApplication.h"
-#define NOX_SOUND_HAS_APPLICATION 1
-#endif
 
 namespace
 {
@@ -220,10 +214,8 @@ int NoxSoundManager::GetFreeBuffer()
 
 NoxFileManager* NoxSoundManager::GetFileManager() const
 {
-#ifdef NOX_SOUND_HAS_APPLICATION
     if (m_Application)
         return m_Application->GetFileManager();
-#endif
     return m_FileManager;
 }
 

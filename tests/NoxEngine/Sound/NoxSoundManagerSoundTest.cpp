@@ -1,3 +1,4 @@
+#include "NoxApplication.h"
 #include "NoxFileManager.h"
 #include "NoxSoundException.h"
 #include "NoxSoundManager.h"
@@ -299,6 +300,34 @@ TEST_F(NoxSoundManagerFixture, MissingFileIsReportedAndNotKept)
     EXPECT_ANY_THROW(manager.PlaySound("missing.wav", 1.0f, false, 0));
     EXPECT_EQ(files.GetFile("missing.wav"), nullptr);
     EXPECT_FALSE(manager.IsSoundPlaying("missing.wav"));
+}
+
+namespace
+{
+// An application that lends its file manager and nothing else.
+struct FileOnlyApplication : NoxApplication
+{
+    explicit FileOnlyApplication(NoxFileManager* files) { m_pFileManager = files; }
+    ~FileOnlyApplication() override { m_pFileManager = nullptr; }
+    void CreateScene() override {}
+    void DeleteScene() override {}
+    void OrderWorldRoot() override {}
+    void OrderHUDRoot() override {}
+};
+} // namespace
+
+TEST(NoxSoundManager, LoadsThroughTheApplicationsFileManager)
+{
+    TestTempDir dir;
+    WriteTone(dir.File("app.wav"), 1.0);
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
+    FileOnlyApplication application(&files);
+    NoxSoundManager manager(&application);
+    EXPECT_EQ(manager.GetApplication(), &application);
+    manager.PlaySound("app.wav", 1.0f, false, 0);
+    EXPECT_TRUE(manager.IsSoundPlaying("app.wav"));
+    EXPECT_NE(files.GetFile("app.wav"), nullptr); // stays registered for the next fill
 }
 
 // Child processes: OpenAL Soft reads its driver settings once per process.
