@@ -13,11 +13,7 @@ public:
     explicit NoxGameAssetHandle(NoxGameAsset* asset);
 
     NoxGameAsset* Get() const;
-    template <class T>
-    T* GetAs() const
-    {
-        return dynamic_cast<T*>(Get());
-    }
+    template <class T> T* GetAs() const { return dynamic_cast<T*>(Get()); }
     bool IsSet() const { return m_pAsset != nullptr; }
 
     bool operator==(NoxGameAssetHandle const& other) const

@@ -26,8 +26,7 @@ public:
     // Builds a T from a copy of the descriptor (the caller's stays untouched) and registers it. An
     // identifier of 0, or forceNew, takes the next automatic identifier; an explicit identifier moves the
     // counter past it. The new object has no parent. Raises NoxException for an identifier already in use.
-    template <class T, class TDesc>
-    T* CreateGameAsset(TDesc* desc, bool forceNew = false);
+    template <class T, class TDesc> T* CreateGameAsset(TDesc* desc, bool forceNew = false);
 
     // Registers an object once; its identifier is read now.
     void AddGameAsset(NoxGameAsset* asset);
@@ -70,8 +69,7 @@ private:
     bool m_MarkedDuringCleanUp = false;
 };
 
-template <class T, class TDesc>
-T* NoxGameAssetManager::CreateGameAsset(TDesc* desc, bool forceNew)
+template <class T, class TDesc> T* NoxGameAssetManager::CreateGameAsset(TDesc* desc, bool forceNew)
 {
     TDesc copy(*desc);
     copy.m_pGameAssetManager = this;

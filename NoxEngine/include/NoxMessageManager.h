@@ -37,6 +37,6 @@ public:
     unsigned int GetWaitingCount() const;
 
 private:
-    NoxTArray<NoxMessage> m_Messages;      // owned
+    NoxTArray<NoxMessage> m_Messages;       // owned
     NoxTObjectArray<NoxMessage*> m_Waiting; // not yet delivered, in sending order
 };

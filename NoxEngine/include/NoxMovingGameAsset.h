@@ -47,11 +47,11 @@ protected:
     void PrefetchUpdateData(unsigned int depth) const override;
 
 private:
-    float m_Mass;        // divides the force
-    float m_MaxSpeed;    // units per second
-    float m_MinSpeed;    // units per second; slower velocities snap to rest
-    float m_MaxForce;    // kept for the game; the force is not limited by it
-    float m_MaxTurnRate; // seconds for a half turn
+    float m_Mass;           // divides the force
+    float m_MaxSpeed;       // units per second
+    float m_MinSpeed;       // units per second; slower velocities snap to rest
+    float m_MaxForce;       // kept for the game; the force is not limited by it
+    float m_MaxTurnRate;    // seconds for a half turn
     NoxVector3D m_Velocity; // units per second
     NoxVector3D m_Heading;
     NoxVector3D m_Side; // heading x (0, 0, -1)

@@ -32,7 +32,7 @@ public:
     NoxMovingGameAsset* GetPursurer(unsigned int index) const;
 
 protected:
-    float m_FriendlyDistance; // world units
+    float m_FriendlyDistance;         // world units
     NoxSteeringBehaviorFlee* m_pFlee; // owned
     NoxSteeringBehaviorStop* m_pStop; // owned, braking 0.3
     NoxTObjectArray<NoxGameAssetHandle> m_Pursuers;

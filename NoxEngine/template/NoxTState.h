@@ -2,8 +2,7 @@
 
 // Base of every state run by a NoxTStateMachine over the same owner type. States are created with new
 // and handed to the machine, which owns them from then on.
-template <class T>
-class NoxTState
+template <class T> class NoxTState
 {
 public:
     explicit NoxTState(T* owner = nullptr, int priority = 0) : m_pOwner(owner), m_Priority(priority) {}

@@ -7,8 +7,7 @@
 // next Update; the state it replaces is kept as the previous state until the switch after that.
 // The machine owns every state it is handed: a refused request is deleted at once, and a state is only
 // deleted once nothing (current, previous, pending) refers to it any more.
-template <class T>
-class NoxTStateMachine
+template <class T> class NoxTStateMachine
 {
 public:
     explicit NoxTStateMachine(T* owner = nullptr) : m_pOwner(owner) {}

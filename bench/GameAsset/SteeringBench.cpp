@@ -21,7 +21,10 @@ namespace
 // Objects hang under groups of this size, as a level's objects hang under their scene parts.
 constexpr int GroupSize = 1000;
 
-float Spread(float range) { return (NoxRandom::NextFloat() * 2.0f - 1.0f) * range; }
+float Spread(float range)
+{
+    return (NoxRandom::NextFloat() * 2.0f - 1.0f) * range;
+}
 
 struct World
 {
@@ -66,8 +69,9 @@ void BM_UpdateSteeredWorld(benchmark::State& state)
         world.root->Update(dt);
     for (auto _ : state)
         world.root->Update(dt);
-    state.counters["per_asset"] = benchmark::Counter(static_cast<double>(count) * state.iterations(),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_asset"] =
+        benchmark::Counter(static_cast<double>(count) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 } // namespace
 

@@ -18,7 +18,10 @@ std::vector<NoxMessageManager*>& LiveManagers()
 }
 } // namespace
 
-NoxMessageManager::NoxMessageManager() { LiveManagers().push_back(this); }
+NoxMessageManager::NoxMessageManager()
+{
+    LiveManagers().push_back(this);
+}
 
 NoxMessageManager::~NoxMessageManager()
 {
@@ -102,4 +105,7 @@ unsigned int NoxMessageManager::GetMessageCount() const
     return static_cast<unsigned int>(m_Messages.GetSize());
 }
 
-unsigned int NoxMessageManager::GetWaitingCount() const { return m_Waiting.GetSize(); }
+unsigned int NoxMessageManager::GetWaitingCount() const
+{
+    return m_Waiting.GetSize();
+}

@@ -309,7 +309,8 @@ NoxMatrix NoxGameAsset::ComputeRotationMatrix() const
 
 NoxMatrix NoxGameAsset::ComputeScaleMatrix() const
 {
-    NoxMatrix result = GetParent() != nullptr ? GetParent()->ComputeScaleMatrix() : NoxMatrix::CreateIdentity(4);
+    NoxMatrix result =
+        GetParent() != nullptr ? GetParent()->ComputeScaleMatrix() : NoxMatrix::CreateIdentity(4);
     result.Scale(m_Scale);
     return result;
 }
@@ -364,7 +365,10 @@ void NoxGameAsset::PrefetchUpdateData(unsigned int depth) const
     __builtin_prefetch(m_pStateMachine);
 }
 
-void NoxGameAsset::ReceiveMessage(NoxMessage* message) { m_Messages.Add(message); }
+void NoxGameAsset::ReceiveMessage(NoxMessage* message)
+{
+    m_Messages.Add(message);
+}
 
 void NoxGameAsset::HandleFrameMessages()
 {
@@ -547,7 +551,8 @@ bool NoxGameAsset::SetMaterialWrapParameters(WRAP_METHOD method, unsigned int pa
     return found != nullptr && found->SetWrapMethod(method);
 }
 
-bool NoxGameAsset::SetMaterialMipMapAndWrapParameters(MIPMAP_METHOD mipMap, WRAP_METHOD wrap, unsigned int pass)
+bool NoxGameAsset::SetMaterialMipMapAndWrapParameters(MIPMAP_METHOD mipMap, WRAP_METHOD wrap,
+                                                      unsigned int pass)
 {
     NoxPass* found = PassOf(m_pMesh, pass);
     if (found == nullptr)
@@ -561,7 +566,8 @@ bool NoxGameAsset::SetMaterialMipMapAndWrapParameters(MIPMAP_METHOD mipMap, WRAP
 // may not count. World positions keep it meaningful for objects under different parents.
 bool NoxGameAsset::IsColliding(NoxGameAsset* other, bool) const
 {
-    if (other == nullptr || m_pMesh == nullptr || other->m_pMesh == nullptr || !m_Enabled || !other->m_Enabled)
+    if (other == nullptr || m_pMesh == nullptr || other->m_pMesh == nullptr || !m_Enabled ||
+        !other->m_Enabled)
         return false;
     const float distanceSquared = (m_WorldPosition - other->m_WorldPosition).LengthSquared();
     if (distanceSquared > m_pMesh->GetBoundingRadiusSquared() + other->m_pMesh->GetBoundingRadiusSquared())

@@ -9,7 +9,10 @@ NoxGameAssetManager::NoxGameAssetManager(NoxApplication* application)
 {
 }
 
-NoxGameAssetManager::~NoxGameAssetManager() { DeleteGameAssets(); }
+NoxGameAssetManager::~NoxGameAssetManager()
+{
+    DeleteGameAssets();
+}
 
 int NoxGameAssetManager::TakeIdentifier(int requested, bool forceNew)
 {
@@ -28,7 +31,8 @@ int NoxGameAssetManager::TakeIdentifier(int requested, bool forceNew)
         m_LastID = id + 1;
     }
     if (m_ByID.count(id) != 0)
-        throw NoxException("You tried to create a game asset with an ID that already exists", __FILE__, __LINE__);
+        throw NoxException("You tried to create a game asset with an ID that already exists", __FILE__,
+                           __LINE__);
     return id;
 }
 
@@ -47,7 +51,10 @@ NoxGameAsset* NoxGameAssetManager::GetGameAssetByID(int id) const
     return found != m_ByID.end() ? found->second : nullptr;
 }
 
-NoxGameAsset* NoxGameAssetManager::GetGameAsset(unsigned int index) const { return m_GameAssets[index]; }
+NoxGameAsset* NoxGameAssetManager::GetGameAsset(unsigned int index) const
+{
+    return m_GameAssets[index];
+}
 
 unsigned int NoxGameAssetManager::GetGameAssetCount() const
 {

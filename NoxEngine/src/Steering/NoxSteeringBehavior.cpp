@@ -4,7 +4,10 @@
 
 NoxSteeringBehavior::NoxSteeringBehavior(NoxSteeringBehavior const&) : m_pSteeringBehaviors(nullptr) {}
 
-NoxSteeringBehavior& NoxSteeringBehavior::operator=(NoxSteeringBehavior const&) { return *this; }
+NoxSteeringBehavior& NoxSteeringBehavior::operator=(NoxSteeringBehavior const&)
+{
+    return *this;
+}
 
 NoxSteeringBehavior::~NoxSteeringBehavior()
 {

@@ -6,7 +6,8 @@
 #include "NoxSteeringBehaviors.h"
 
 NoxSteeringBehaviorEvade::NoxSteeringBehaviorEvade()
-    : m_FriendlyDistance(200.0f), m_pFlee(new NoxSteeringBehaviorFlee()), m_pStop(new NoxSteeringBehaviorStop())
+    : m_FriendlyDistance(200.0f), m_pFlee(new NoxSteeringBehaviorFlee()),
+      m_pStop(new NoxSteeringBehaviorStop())
 {
     m_pFlee->SetPanicDistanceSqr(m_FriendlyDistance * m_FriendlyDistance);
     m_pStop->SetStopDeceleration(0.3f);

@@ -18,7 +18,10 @@ NoxSteeringBehaviorPursuit& NoxSteeringBehaviorPursuit::operator=(NoxSteeringBeh
     return *this;
 }
 
-NoxSteeringBehaviorPursuit::~NoxSteeringBehaviorPursuit() { delete m_pArrive; }
+NoxSteeringBehaviorPursuit::~NoxSteeringBehaviorPursuit()
+{
+    delete m_pArrive;
+}
 
 void NoxSteeringBehaviorPursuit::SetSteeringBehaviors(NoxSteeringBehaviors* steeringBehaviors)
 {
@@ -26,7 +29,10 @@ void NoxSteeringBehaviorPursuit::SetSteeringBehaviors(NoxSteeringBehaviors* stee
     m_pArrive->SetSteeringBehaviors(steeringBehaviors);
 }
 
-void NoxSteeringBehaviorPursuit::SetEvader(NoxMovingGameAsset* evader) { m_Evader = NoxGameAssetHandle(evader); }
+void NoxSteeringBehaviorPursuit::SetEvader(NoxMovingGameAsset* evader)
+{
+    m_Evader = NoxGameAssetHandle(evader);
+}
 
 NoxMovingGameAsset* NoxSteeringBehaviorPursuit::GetEvader() const
 {

@@ -14,7 +14,10 @@ NoxSteeringBehaviors& NoxSteeringBehaviors::operator=(NoxSteeringBehaviors const
     return *this;
 }
 
-NoxSteeringBehaviors::~NoxSteeringBehaviors() { RemoveAllSteeringBehaviors(); }
+NoxSteeringBehaviors::~NoxSteeringBehaviors()
+{
+    RemoveAllSteeringBehaviors();
+}
 
 void NoxSteeringBehaviors::AddSteeringBehavior(NoxSteeringBehavior* behavior)
 {

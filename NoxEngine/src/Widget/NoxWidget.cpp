@@ -40,20 +40,27 @@ NoxSpriteManager* SpriteManagerOf(NoxApplication* application)
     return application != nullptr ? application->GetSpriteManager() : nullptr;
 }
 #else
-NoxRenderer* RendererOf(NoxApplication*) { return nullptr; }
-NoxInputManager* InputManagerOf(NoxApplication*) { return nullptr; }
-NoxSpriteManager* SpriteManagerOf(NoxApplication*) { return nullptr; }
+NoxRenderer* RendererOf(NoxApplication*)
+{
+    return nullptr;
+}
+NoxInputManager* InputManagerOf(NoxApplication*)
+{
+    return nullptr;
+}
+NoxSpriteManager* SpriteManagerOf(NoxApplication*)
+{
+    return nullptr;
+}
 #endif
 
-template <class T>
-bool Contains(NoxTObjectArray<T> const& list, T value)
+template <class T> bool Contains(NoxTObjectArray<T> const& list, T value)
 {
     unsigned int index = 0;
     return list.Find(value, index);
 }
 
-template <class T>
-void RemoveFirst(NoxTObjectArray<T>& list, T value)
+template <class T> void RemoveFirst(NoxTObjectArray<T>& list, T value)
 {
     unsigned int index = 0;
     if (list.Find(value, index))
@@ -63,12 +70,15 @@ void RemoveFirst(NoxTObjectArray<T>& list, T value)
 
 NoxWidget::NoxWidget()
     : m_EnterCallback(nullptr), m_pEnterData(nullptr), m_ExitCallback(nullptr), m_pExitData(nullptr),
-      m_PressedAndReleasedCallback(nullptr), m_pPressedAndReleasedData(nullptr), m_pSpriteAnimationPlayer(nullptr),
-      m_Mouse(true), m_OptimalSize(true)
+      m_PressedAndReleasedCallback(nullptr), m_pPressedAndReleasedData(nullptr),
+      m_pSpriteAnimationPlayer(nullptr), m_Mouse(true), m_OptimalSize(true)
 {
 }
 
-NoxWidget::~NoxWidget() { delete m_pSpriteAnimationPlayer; }
+NoxWidget::~NoxWidget()
+{
+    delete m_pSpriteAnimationPlayer;
+}
 
 NoxApplication* NoxWidget::GetApplication() const
 {

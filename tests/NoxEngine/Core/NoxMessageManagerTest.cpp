@@ -1,10 +1,10 @@
+#include "NoxMessageManager.h"
 #include "NoxClock.h"
 #include "NoxGameAsset.h"
 #include "NoxGameAssetDesc.h"
 #include "NoxGameAssetManager.h"
 #include "NoxGameAssetState.h"
 #include "NoxMessage.h"
-#include "NoxMessageManager.h"
 
 #include <gtest/gtest.h>
 

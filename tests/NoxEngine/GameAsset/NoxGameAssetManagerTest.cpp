@@ -1,9 +1,9 @@
+#include "NoxGameAssetManager.h"
 #include "CBind.h"
 #include "NoxException.h"
 #include "NoxGameAsset.h"
 #include "NoxGameAssetDesc.h"
 #include "NoxGameAssetHandle.h"
-#include "NoxGameAssetManager.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ TEST(NoxGameAssetManager, IdentifierRules)
     };
     const int refused = 0;
     const Step steps[] = {
-        {0, false, 1, 1},        {0, false, 2, 2},         {0, false, 3, 3},         {10, false, 10, 11},
-        {0, false, 12, 12},      {5, false, 5, 12},        {7, true, 13, 13},        {5, false, refused, 13},
+        {0, false, 1, 1},         {0, false, 2, 2},    {0, false, 3, 3},  {10, false, 10, 11},
+        {0, false, 12, 12},       {5, false, 5, 12},   {7, true, 13, 13}, {5, false, refused, 13},
         {13, false, refused, 14}, {-4, false, -4, 14},
     };
     NoxGameAssetManager manager;
@@ -71,7 +71,8 @@ TEST(NoxGameAssetManager, IdentifierRules)
             }
             catch (NoxException const& e)
             {
-                EXPECT_STREQ(e.GetMessage(), "You tried to create a game asset with an ID that already exists");
+                EXPECT_STREQ(e.GetMessage(),
+                             "You tried to create a game asset with an ID that already exists");
             }
         }
         else

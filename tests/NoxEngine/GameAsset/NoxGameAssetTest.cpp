@@ -187,7 +187,8 @@ TEST_F(NoxGameAssetTree, UpdateHandlesMessagesThenStateThenChildren)
     messages.SendMessage(nullptr, root, "Hit", nullptr, 0);
     messages.Update(0.0f);
     root->Update(0.1f);
-    EXPECT_EQ(Joined(), "update root, enter s, state s, update child, update root, message Hit, state s, update child");
+    EXPECT_EQ(Joined(),
+              "update root, enter s, state s, update child, update root, message Hit, state s, update child");
     EXPECT_EQ(root->GetQueuedMessageCount(), 0u);
     EXPECT_EQ(messages.GetMessageCount(), 0u) << "handled messages go back to their manager";
 }
@@ -219,9 +220,13 @@ TEST_F(NoxGameAssetTree, ChildrenMayJoinAndLeaveDuringTheUpdate)
     Traced* c = Make("c", {}, root);
     Traced* d = Make("d", {}, root);
     Traced* late = Make("late");
-    a->m_OnUpdate = [&] { a->DeleteThisGameAsset(); };     // leaves before b's turn
-    b->m_OnUpdate = [&] { late->AttachTo(root); };         // a new child joins the pass
-    c->m_OnUpdate = [&] { d->Detach(); d->AttachTo(root); }; // d moves to the end of the list
+    a->m_OnUpdate = [&] { a->DeleteThisGameAsset(); }; // leaves before b's turn
+    b->m_OnUpdate = [&] { late->AttachTo(root); };     // a new child joins the pass
+    c->m_OnUpdate = [&]
+    {
+        d->Detach();
+        d->AttachTo(root);
+    }; // d moves to the end of the list
     root->Update(0.1f);
     EXPECT_EQ(Joined(), "update root, update a, update b, update c, update late, update d");
     EXPECT_EQ(root->GetChildCount(), 4u);
@@ -245,8 +250,9 @@ TEST_F(NoxGameAssetTree, RenderOrderFollowsDepthAndTheRenderFlag)
     Traced* front = Make("front", {0, 0, 1}, root);
     Make("frontChild", {0, 0, -5}, front);
     root->Render();
-    EXPECT_EQ(Joined(), "render root, render behind, elements behind, elements root, render level, elements level, "
-                        "render front, render frontChild, elements frontChild, elements front");
+    EXPECT_EQ(Joined(),
+              "render root, render behind, elements behind, elements root, render level, elements level, "
+              "render front, render frontChild, elements frontChild, elements front");
     m_Log.clear();
     root->SetRender(false, false);
     root->Render();

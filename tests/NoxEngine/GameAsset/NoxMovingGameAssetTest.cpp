@@ -1,7 +1,7 @@
+#include "NoxMovingGameAsset.h"
 #include "NoxException.h"
 #include "NoxGameAssetManager.h"
 #include "NoxGameAssetState.h"
-#include "NoxMovingGameAsset.h"
 #include "NoxMovingGameAssetDesc.h"
 #include "NoxSteeringBehavior.h"
 #include "NoxSteeringBehaviors.h"
@@ -46,7 +46,8 @@ TEST(NoxMovingGameAsset, ZeroMassIsRefusedAndNothingIsRegistered)
     NoxGameAssetManager manager;
     NoxMovingGameAssetDesc desc;
     desc.m_Mass = 0.0f;
-    EXPECT_THROW((manager.CreateGameAsset<NoxMovingGameAsset, NoxMovingGameAssetDesc>(&desc, false)), NoxException);
+    EXPECT_THROW((manager.CreateGameAsset<NoxMovingGameAsset, NoxMovingGameAssetDesc>(&desc, false)),
+                 NoxException);
     EXPECT_EQ(manager.GetGameAssetCount(), 0u);
 }
 
@@ -67,7 +68,13 @@ TEST(NoxMovingGameAsset, IntegratesVelocityTruncatesAndSnapsToRest)
     const NoxVector3D oldHeading(0, -1, 0);
     const Case cases[] = {
         {"keeps moving", {20, 0, 0}, none, 0.5f, {20, 0, 0}, {10, 0, 0}, {1, 0, 0}},
-        {"truncated to the maximum speed", {300, 400, 0}, none, 1.0f, {90, 120, 0}, {90, 120, 0}, {0.6f, 0.8f, 0}},
+        {"truncated to the maximum speed",
+         {300, 400, 0},
+         none,
+         1.0f,
+         {90, 120, 0},
+         {90, 120, 0},
+         {0.6f, 0.8f, 0}},
         {"minimum speed exactly snaps to rest", {6, 8, 0}, none, 1.0f, none, none, oldHeading},
         {"force divided by the mass", none, {1, 0, 0}, 2.0f, {20, 0, 0}, {40, 0, 0}, {1, 0, 0}},
     };

@@ -56,29 +56,37 @@ TEST(NoxSteeringBehavior, ForcesOfTheSimpleBehaviours)
         std::function<NoxSteeringBehavior*()> make;
         NoxVector3D force;
     };
-    auto seek = [](NoxVector3D target) {
-        return [target] {
+    auto seek = [](NoxVector3D target)
+    {
+        return [target]
+        {
             auto* b = new NoxSteeringBehaviorSeek();
             b->SetTarget(target);
             return static_cast<NoxSteeringBehavior*>(b);
         };
     };
-    auto flee = [](NoxVector3D target) {
-        return [target] {
+    auto flee = [](NoxVector3D target)
+    {
+        return [target]
+        {
             auto* b = new NoxSteeringBehaviorFlee();
             b->SetTarget(target);
             return static_cast<NoxSteeringBehavior*>(b);
         };
     };
-    auto arrive = [](NoxVector3D target) {
-        return [target] {
+    auto arrive = [](NoxVector3D target)
+    {
+        return [target]
+        {
             auto* b = new NoxSteeringBehaviorArrive();
             b->SetTarget(target);
             return static_cast<NoxSteeringBehavior*>(b);
         };
     };
-    auto stop = [](float deceleration) {
-        return [deceleration] {
+    auto stop = [](float deceleration)
+    {
+        return [deceleration]
+        {
             auto* b = new NoxSteeringBehaviorStop();
             if (deceleration > 0.0f)
                 b->SetStopDeceleration(deceleration);
@@ -210,7 +218,8 @@ TEST(NoxSteeringBehavior, WanderStaysOnItsCircleAndRepeatsWithTheSameSeed)
 {
     NoxGameAssetManager manager;
     Mover owner(manager, Zero, Zero, {1, 0, 0});
-    auto run = [&](unsigned int seed) {
+    auto run = [&](unsigned int seed)
+    {
         NoxRandom::Seed(seed);
         NoxSteeringBehaviorWander wander;
         owner.asset->GetSteeringBehaviors()->AddSteeringBehavior(&wander);

@@ -1,10 +1,10 @@
+#include "NoxWidget.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputEvent.h"
 #include "NoxMesh.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxVector2D.h"
-#include "NoxWidget.h"
 #include "NoxWidgetDesc.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,210 @@
+#include "NoxApplication.h"
+#include "NoxCursor.h"
+#include "NoxGameAssetManager.h"
+#include "NoxInputEvent.h"
+#include "NoxInputException.h"
+#include "NoxInputManager.h"
+#include "NoxMouse.h"
+#include "NoxVector2D.h"
+#include "NoxWidget.h"
+#include "NoxWidgetDesc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// Logs the cursor operations and lets a test place cursors over the widget as a mouse move would.
+class LoggedWidget : public NoxWidget
+{
+public:
+    void CursorEntered(NoxCursor* cursor) override
+    {
+        m_Log.push_back("entered");
+        NoxWidget::CursorEntered(cursor);
+    }
+    void CursorPressed(NoxCursor* cursor) override
+    {
+        m_Log.push_back("pressed " + Name(cursor));
+        NoxWidget::CursorPressed(cursor);
+    }
+    void CursorReleased(NoxCursor* cursor) override
+    {
+        m_Log.push_back("released " + Name(cursor));
+        NoxWidget::CursorReleased(cursor);
+    }
+    void CursorPressedAndReleased(NoxCursor* cursor) override
+    {
+        m_Log.push_back("clicked " + Name(cursor));
+        NoxWidget::CursorPressedAndReleased(cursor);
+    }
+
+    void PutOver(NoxCursor* cursor) { m_CursorsOver.Add(cursor); }
+    unsigned int OverCount() const { return m_CursorsOver.GetSize(); }
+    unsigned int PressedCount() const { return m_CursorsPressed.GetSize(); }
+    std::string Name(NoxCursor* cursor) const { return cursor == m_pFirst ? "first" : "second"; }
+
+    std::vector<std::string> m_Log;
+    NoxCursor* m_pFirst = nullptr;
+};
+
+struct Clicks
+{
+    int count = 0;
+    NoxWidget* widget = nullptr;
+    NoxCursor* cursor = nullptr;
+};
+
+void CountClick(NoxWidget* widget, NoxCursor* cursor, void* data)
+{
+    auto* clicks = static_cast<Clicks*>(data);
+    ++clicks->count;
+    clicks->widget = widget;
+    clicks->cursor = cursor;
+}
+class StillMouse : public NoxMouse
+{
+public:
+    void Create() override {}
+    void Capture() override {}
+    void RefreshHardware() override {}
+};
+
+// An application with only what widget input uses: input with or without a mouse and the object
+// manager. Without a renderer the widgets' quads draw nothing.
+class WidgetApplication : public NoxApplication
+{
+public:
+    explicit WidgetApplication(bool withMouse)
+    {
+        m_pInputManager = new NoxInputManager();
+        if (withMouse)
+        {
+            m_pMouse = new StillMouse();
+            m_pInputManager->AddDevice(m_pMouse);
+        }
+        m_pGameAssetManager = new NoxGameAssetManager(this);
+    }
+    void CreateScene() override {}
+    void DeleteScene() override {}
+    void OrderWorldRoot() override {}
+    void OrderHUDRoot() override {}
+
+    NoxMouse* m_pMouse = nullptr;
+};
+
+class NoxWidgetCursorTest : public ::testing::Test
+{
+protected:
+    NoxWidgetCursorTest() : m_App(true)
+    {
+        NoxWidgetDesc desc;
+        m_Widget = m_App.GetGameAssetManager()->CreateGameAsset<LoggedWidget, NoxWidgetDesc>(&desc, false);
+        m_Widget->SetDimension(NoxVector2D(100.0f, 100.0f));
+        desc.m_Mouse = false;
+        m_Cursor = m_App.GetGameAssetManager()->CreateGameAsset<NoxCursor, NoxWidgetDesc>(&desc, false);
+        m_App.AddCursor(m_Cursor);
+        m_Widget->m_pFirst = m_Cursor;
+    }
+    // The cursor's hot spot is its top-left corner: one unit left of and above its position.
+    void MoveTo(float x, float y)
+    {
+        m_Cursor->SetPosition({x + 1.0f, y - 1.0f, 0.0f});
+        Send(NOX_EVENT_MOUSE_MOVED);
+    }
+    void Send(NoxInputEventType type)
+    {
+        NoxInputEvent event(type, m_App.m_pMouse);
+        m_Widget->ProcessInputEvent(event);
+    }
+    std::string Joined() const
+    {
+        std::string out;
+        for (auto const& e : m_Widget->m_Log)
+            out += (out.empty() ? "" : ", ") + e;
+        return out;
+    }
+
+    WidgetApplication m_App;
+    LoggedWidget* m_Widget = nullptr;
+    NoxCursor* m_Cursor = nullptr;
+};
+} // namespace
+
+TEST_F(NoxWidgetCursorTest, WidgetWithTheMouseFlagListensToTheMouse)
+{
+    EXPECT_TRUE(m_Widget->IsListning(m_App.m_pMouse));
+    EXPECT_FALSE(m_Cursor->IsListning(m_App.m_pMouse));
+}
+
+TEST_F(NoxWidgetCursorTest, EnteringAndLeavingAreReportedOnce)
+{
+    Clicks entered;
+    Clicks exited;
+    m_Widget->SetEnterCallback(&CountClick, &entered);
+    m_Widget->SetExitCallback(&CountClick, &exited);
+    MoveTo(200, 200);
+    EXPECT_EQ(entered.count, 0);
+    MoveTo(10, 10);
+    MoveTo(20, -30);
+    EXPECT_EQ(entered.count, 1);
+    EXPECT_EQ(entered.cursor, m_Cursor);
+    MoveTo(50, 50); // on the edge: still over
+    EXPECT_EQ(exited.count, 0);
+    MoveTo(51, 50);
+    MoveTo(80, 80);
+    EXPECT_EQ(exited.count, 1);
+}
+
+TEST_F(NoxWidgetCursorTest, PressThenLeaveThenReleaseIsNoClick)
+{
+    MoveTo(0, 0);
+    Send(NOX_EVENT_MOUSE_BUTTON_DOWN);
+    MoveTo(300, 0);
+    EXPECT_EQ(m_Widget->PressedCount(), 0u);
+    Send(NOX_EVENT_MOUSE_BUTTON_UP);
+    MoveTo(0, 0);
+    Send(NOX_EVENT_MOUSE_BUTTON_UP);
+    EXPECT_EQ(Joined(), "entered, pressed first, entered, released first");
+}
+
+TEST_F(NoxWidgetCursorTest, DisabledWidgetIgnoresMovesAndEntersAnewWhenEnabled)
+{
+    MoveTo(0, 0);
+    m_Widget->SetEnabled(false, false);
+    MoveTo(5, 5);
+    m_Widget->SetEnabled(true, false);
+    MoveTo(6, 6);
+    EXPECT_EQ(Joined(), "entered, entered");
+}
+
+TEST_F(NoxWidgetCursorTest, CursorDoesNotTrackItself)
+{
+    struct SelfAwareCursor : NoxCursor
+    {
+        void CursorEntered(NoxCursor* cursor) override { m_Entered.push_back(cursor); }
+        std::vector<NoxCursor*> m_Entered;
+    };
+    NoxWidgetDesc desc;
+    auto* cursor = m_App.GetGameAssetManager()->CreateGameAsset<SelfAwareCursor, NoxWidgetDesc>(&desc, false);
+    m_App.AddCursor(cursor);
+    m_Cursor->SetPosition({500, 500, 0});
+    ASSERT_TRUE(cursor->IsOver(cursor)) << "its hot spot lies on its own box";
+    NoxInputEvent event(NOX_EVENT_MOUSE_MOVED, m_App.m_pMouse);
+    cursor->ProcessInputEvent(event);
+    EXPECT_TRUE(cursor->m_Entered.empty());
+}
+
+TEST(NoxWidgetCreate, MouseFlagWithoutAMouseRaises)
+{
+    WidgetApplication app(false);
+    NoxWidgetDesc desc;
+    EXPECT_THROW((app.GetGameAssetManager()->CreateGameAsset<NoxWidget, NoxWidgetDesc>(&desc, false)),
+                 NoxInputException);
+    EXPECT_EQ(app.GetGameAssetManager()->GetGameAssetCount(), 0u);
+    EXPECT_EQ(app.GetInputManager()->GetListnerCount(), 0u);
+    desc.m_Mouse = false;
+    EXPECT_NE((app.GetGameAssetManager()->CreateGameAsset<NoxWidget, NoxWidgetDesc>(&desc, false)), nullptr);
+}
