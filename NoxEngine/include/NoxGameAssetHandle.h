@@ -5,7 +5,8 @@ class NoxGameAssetManager;
 
 // A reference to a game object that may be deleted first: it remembers the object's manager and
 // identifier and answers null once the manager no longer holds that object. Objects that no manager
-// created cannot be checked and are returned as given.
+// created cannot be checked and are returned as given. The manager itself must still exist (the
+// application's lives to the end of the program).
 class NoxGameAssetHandle
 {
 public:
