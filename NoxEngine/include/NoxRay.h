@@ -21,8 +21,8 @@ public:
     NoxVector3D GetDirection() const { return m_Direction; }
     void SetDirection(NoxVector3D const& direction) { m_Direction = direction.NormalizedVector(); }
 
-    // Moves the ray by a 4 x 4 transform; the direction is not normalised again, so scaling changes its length.
-    // Raises NoxException for any other size.
+    // Moves the ray by a 4 x 4 transform; the direction is not normalised again, so scaling changes its
+    // length. Raises NoxException for any other size.
     void Transform(NoxMatrix const& matrix);
 
     // The line of the ray against the plane, in both directions from the origin. False when parallel;

@@ -48,8 +48,14 @@ public:
         m_Y /= scalar;
         return *this;
     }
-    NoxVector2D operator+(NoxVector2D const& other) const { return NoxVector2D(m_X + other.m_X, m_Y + other.m_Y); }
-    NoxVector2D operator-(NoxVector2D const& other) const { return NoxVector2D(m_X - other.m_X, m_Y - other.m_Y); }
+    NoxVector2D operator+(NoxVector2D const& other) const
+    {
+        return NoxVector2D(m_X + other.m_X, m_Y + other.m_Y);
+    }
+    NoxVector2D operator-(NoxVector2D const& other) const
+    {
+        return NoxVector2D(m_X - other.m_X, m_Y - other.m_Y);
+    }
     NoxVector2D operator*(float scalar) const { return NoxVector2D(m_X * scalar, m_Y * scalar); }
     NoxVector2D operator/(float scalar) const { return NoxVector2D(m_X / scalar, m_Y / scalar); }
     bool operator==(NoxVector2D const& other) const { return m_X == other.m_X && m_Y == other.m_Y; }

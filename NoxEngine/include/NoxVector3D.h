@@ -67,9 +67,18 @@ public:
     {
         return NoxVector3D(m_X - other.m_X, m_Y - other.m_Y, m_Z - other.m_Z);
     }
-    NoxVector3D operator*(float scalar) const { return NoxVector3D(m_X * scalar, m_Y * scalar, m_Z * scalar); }
-    NoxVector3D operator/(float scalar) const { return NoxVector3D(m_X / scalar, m_Y / scalar, m_Z / scalar); }
-    bool operator==(NoxVector3D other) const { return m_X == other.m_X && m_Y == other.m_Y && m_Z == other.m_Z; }
+    NoxVector3D operator*(float scalar) const
+    {
+        return NoxVector3D(m_X * scalar, m_Y * scalar, m_Z * scalar);
+    }
+    NoxVector3D operator/(float scalar) const
+    {
+        return NoxVector3D(m_X / scalar, m_Y / scalar, m_Z / scalar);
+    }
+    bool operator==(NoxVector3D other) const
+    {
+        return m_X == other.m_X && m_Y == other.m_Y && m_Z == other.m_Z;
+    }
     bool operator!=(NoxVector3D other) const { return !(*this == other); }
 
     float LengthSquared() const { return m_X * m_X + m_Y * m_Y + m_Z * m_Z; }

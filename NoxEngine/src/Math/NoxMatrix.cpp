@@ -15,9 +15,7 @@ int NonNegative(int count)
 }
 } // namespace
 
-NoxMatrix::NoxMatrix() : NoxMatrix(4, 4)
-{
-}
+NoxMatrix::NoxMatrix() : NoxMatrix(4, 4) {}
 
 NoxMatrix::NoxMatrix(int rows, int columns)
     : m_Rows(NonNegative(rows)), m_Columns(NonNegative(columns)),
@@ -78,7 +76,8 @@ NoxMatrix& NoxMatrix::operator+=(NoxMatrix const& other)
 {
     if (m_Rows != other.m_Rows || m_Columns != other.m_Columns)
         throw NoxInvalidMatrixException(
-            "Both matrices must be the same size to add them together. Think straight man !", __FILE__, __LINE__);
+            "Both matrices must be the same size to add them together. Think straight man !", __FILE__,
+            __LINE__);
     for (size_t i = 0; i < m_Values.size(); ++i)
         m_Values[i] += other.m_Values[i];
     return *this;
@@ -94,9 +93,10 @@ NoxMatrix NoxMatrix::operator+(NoxMatrix const& other) const
 NoxMatrix NoxMatrix::operator*(NoxMatrix const& other) const
 {
     if (m_Columns != other.m_Rows)
-        throw NoxInvalidMatrixException("To multiply matrices A and B, A must have the same number of columns "
-                                        "that B has rows. But you knew that didn't you ?",
-                                        __FILE__, __LINE__);
+        throw NoxInvalidMatrixException(
+            "To multiply matrices A and B, A must have the same number of columns "
+            "that B has rows. But you knew that didn't you ?",
+            __FILE__, __LINE__);
     NoxMatrix result(m_Rows, other.m_Columns);
     for (int j = 1; j <= other.m_Columns; ++j)
     {
@@ -187,7 +187,8 @@ NoxMatrix NoxMatrix::ComputeInvert() const
 void NoxMatrix::Translate(NoxVector3D const& offset)
 {
     if (m_Rows != 4 || m_Columns != 4)
-        throw NoxInvalidMatrixException("You tried to translate a matrix that is not 4 x 4", __FILE__, __LINE__);
+        throw NoxInvalidMatrixException("You tried to translate a matrix that is not 4 x 4", __FILE__,
+                                        __LINE__);
     At(1, 4) += offset.GetX();
     At(2, 4) += offset.GetY();
     At(3, 4) += offset.GetZ();

@@ -1,5 +1,6 @@
 #include "NoxRay.h"
 
+#include "NoxAxisAlignedBox.h"
 #include "NoxException.h"
 #include "NoxMatrix.h"
 #include "NoxPlane.h"
@@ -30,3 +31,19 @@ bool NoxRay::IsColliding(NoxPlane const& plane, NoxVector3D& hit)
     return true;
 }
 
+bool NoxRay::IsColliding(NoxAxisAlignedBox* box, NoxVector3D& hit) const
+{
+    // The plane z = 0 with normal (0, 0, -1): a hit behind the origin does not count.
+    float denominator = -m_Direction.GetZ();
+    float numerator = -m_Origin.GetZ();
+    if (box == nullptr || denominator == 0.0f)
+        return false;
+    float t = -numerator / denominator;
+    if (t < 0.0f)
+        return false;
+    NoxVector3D point = m_Origin + m_Direction * t;
+    if (!box->Contains(point))
+        return false;
+    hit = point;
+    return true;
+}

@@ -1,5 +1,5 @@
-#include "NoxInvalidMatrixException.h"
 #include "NoxMatrix.h"
+#include "NoxInvalidMatrixException.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ void ExpectNear(NoxMatrix const& actual, NoxMatrix const& expected, float tolera
     ASSERT_EQ(actual.GetColumnCount(), expected.GetColumnCount());
     for (int r = 1; r <= actual.GetRowCount(); ++r)
         for (int c = 1; c <= actual.GetColumnCount(); ++c)
-            EXPECT_NEAR(actual.Get(r, c), expected.Get(r, c), tolerance) << "entry (" << r << ", " << c << ")";
+            EXPECT_NEAR(actual.Get(r, c), expected.Get(r, c), tolerance)
+                << "entry (" << r << ", " << c << ")";
 }
 
 template <typename F> std::string MessageOf(F action)
@@ -50,9 +51,11 @@ template <typename F> std::string MessageOf(F action)
     return "nothing raised";
 }
 
-const char* const kProductMessage = "To multiply matrices A and B, A must have the same number of columns that B "
-                                    "has rows. But you knew that didn't you ?";
-const char* const kSumMessage = "Both matrices must be the same size to add them together. Think straight man !";
+const char* const kProductMessage =
+    "To multiply matrices A and B, A must have the same number of columns that B "
+    "has rows. But you knew that didn't you ?";
+const char* const kSumMessage =
+    "Both matrices must be the same size to add them together. Think straight man !";
 } // namespace
 
 TEST(NoxMatrix, NewMatricesAreZeroAndDefaultIsFourByFour)
@@ -165,7 +168,8 @@ TEST(NoxMatrix, InverseCases)
         {"row exchange", FromRows({{0, 1}, {1, 0}}), FromRows({{0, 1}, {1, 0}})},
         {"dependent rows", FromRows({{1, 2}, {2, 4}}), NoxMatrix(2, 2)},
         {"general", FromRows({{2, 1, 0}, {1, 3, 1}, {0, 1, 4}}),
-         FromRows({{11.0f / 18, -2.0f / 9, 1.0f / 18}, {-2.0f / 9, 4.0f / 9, -1.0f / 9},
+         FromRows({{11.0f / 18, -2.0f / 9, 1.0f / 18},
+                   {-2.0f / 9, 4.0f / 9, -1.0f / 9},
                    {1.0f / 18, -1.0f / 9, 5.0f / 18}})},
         {"empty", NoxMatrix(0, 0), NoxMatrix(0, 0)},
     };

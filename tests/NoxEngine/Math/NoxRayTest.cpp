@@ -1,7 +1,7 @@
+#include "NoxRay.h"
 #include "NoxException.h"
 #include "NoxMatrix.h"
 #include "NoxPlane.h"
-#include "NoxRay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "NoxUnicode.h"
 #include "NoxVector2D.h"
+#include "NoxUnicode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "NoxVector3D.h"
 #include "NoxException.h"
 #include "NoxMatrix.h"
 #include "NoxUnicode.h"
-#include "NoxVector3D.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST(NoxVector3D, TruncateCapsOnlyLongerVectors)
         NoxVector3D expected;
     };
     const std::vector<Case> cases = {
-        {{3, 4, 0}, 5, {3, 4, 0}},      // exactly the maximum: unchanged
+        {{3, 4, 0}, 5, {3, 4, 0}}, // exactly the maximum: unchanged
         {{3, 4, 0}, 2.5f, {1.5f, 2, 0}},
         {{3, 4, 0}, 10, {3, 4, 0}},
         {{0, 0, 0}, 0, {0, 0, 0}},

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "NoxTArray.h"
+#include "NoxVertex.h"
+
+class NoxAxisAlignedBox;
+class NoxMaterial;
+class NoxRenderer;
+
+// What a game object draws: quads of four vertices each, once per pass of its material (or once without
+// one), and a bounding box that the object tree keeps in world space. The mesh owns its vertices, its
+// material and its box. It sets no matrix: the caller has placed the world transform on the model stack.
+class NoxMesh
+{
+public:
+    // The renderer may be null; such a mesh draws nothing.
+    explicit NoxMesh(NoxRenderer* renderer);
+    // Vertices, material and box are owned: copying would share them.
+    NoxMesh(NoxMesh const&) = delete;
+    NoxMesh& operator=(NoxMesh const&) = delete;
+    virtual ~NoxMesh();
+
+    // The mesh takes ownership; the same vertex may be added twice.
+    void AddVertex(NoxVertex* vertex);
+    // Takes the vertex out and gives it back to the caller; null when the index is out of range.
+    NoxVertex* RemoveVertex(unsigned int index);
+    NoxVertex* GetVertex(unsigned int index) const;
+    unsigned int GetVertexCount() const;
+    void ClearVertices();
+
+    // The mesh owns the new material; the one set before is left to whoever holds it.
+    void SetMaterial(NoxMaterial* material) { m_Material = material; }
+    NoxMaterial* GetMaterial() const { return m_Material; }
+    NoxAxisAlignedBox* GetBoundingBox() const { return m_BoundingBox; }
+    void SetRenderBoundingBox(bool render) { m_RenderBoundingBox = render; }
+
+    // Fits the box's local extents to the vertices; its position and scale stay.
+    void BuildBoundingVolumes();
+    // The larger squared distance from the box's position to its world corners.
+    float GetBoundingRadiusSquared() const;
+
+    void Render();
+
+private:
+    void DrawVertices();
+
+    NoxRenderer* m_Renderer;
+    NoxTArray<NoxVertex> m_Vertices;
+    NoxMaterial* m_Material;
+    NoxAxisAlignedBox* m_BoundingBox;
+    bool m_RenderBoundingBox;
+};
