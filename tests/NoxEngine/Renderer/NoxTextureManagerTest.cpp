@@ -123,8 +123,9 @@ TEST_F(NoxTextureManagerTest, RemovingTooManyUsersRaisesAndStopsAtMinusOne)
 
 TEST_F(NoxTextureManagerTest, TexturesFitTheRenderer)
 {
-    EXPECT_EQ(dynamic_cast<NoxOpenGLTexture*>(m_Manager.CreateRightType()), nullptr);
-    delete m_Manager.CreateRightType();
+    NoxTexture* plain = m_Manager.CreateRightType();
+    EXPECT_EQ(dynamic_cast<NoxOpenGLTexture*>(plain), nullptr);
+    delete plain;
 
     NoxOpenGLRenderer gl(nullptr);
     NoxTextureManager glManager(&gl);
