@@ -1,7 +1,7 @@
-#include "NoxCamera.h"
 #include "NoxColor.h"
 #include "NoxFileManager.h"
 #include "NoxFont.h"
+#include "NoxMatrix.h"
 #include "NoxOpenGLRenderer.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationMesh.h"
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -67,7 +68,6 @@ protected:
         m_Renderer.SetFileManager(&m_Files);
         m_Renderer.Setup(0, 0, kWidth, kHeight);
         m_Renderer.SetClearColor(NoxColor(77, 102, 128, 255));
-        m_Camera = std::make_unique<NoxCamera>(&m_Renderer, NoxVector3D(0, 0, 870));
         m_Textures = std::make_unique<NoxTextureManager>(&m_Renderer);
         m_Sprites = std::make_unique<NoxSpriteManager>(m_Textures.get());
     }
@@ -77,10 +77,20 @@ protected:
         m_Textures.reset();
     }
 
+    // Window pixels as drawing units: x from 0 to the width, y from 0 to the height, as on the HUD.
     void BeginFrame()
     {
         m_Renderer.PreRender();
-        m_Camera->ActivateOthographic();
+        NoxMatrix projection(4, 4);
+        projection.Set(1, 1, 2.0f / kWidth);
+        projection.Set(2, 2, 2.0f / kHeight);
+        projection.Set(3, 3, -2.0f);
+        projection.Set(1, 4, -1.0f);
+        projection.Set(2, 4, -1.0f);
+        projection.Set(3, 4, -1.0f);
+        projection.Set(4, 4, 1.0f);
+        m_Renderer.LoadMatrix(NOX_PROJECTION_MATRIX, projection);
+        m_Renderer.LoadIdentityMatrix(NOX_VIEW_MATRIX);
     }
 
     void DrawMeshAt(NoxSpriteAnimationMesh& mesh, float x, float y)
@@ -101,7 +111,6 @@ protected:
     TestGLWindow m_Window;
     NoxFileManager m_Files;
     NoxOpenGLRenderer m_Renderer;
-    std::unique_ptr<NoxCamera> m_Camera;
     std::unique_ptr<NoxTextureManager> m_Textures;
     std::unique_ptr<NoxSpriteManager> m_Sprites;
 };
