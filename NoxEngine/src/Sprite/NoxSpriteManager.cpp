@@ -1,10 +1,7 @@
 #include "NoxSpriteManager.h"
 
 #include "NoxAnimationFileCurruptedException.h"
-#if __has_include("NoxApplication.h")
 #include "NoxApplication.h"
-#define NOX_SPRITES_HAVE_APPLICATION 1
-#endif
 #include "NoxArrayException.h"
 #include "NoxFileManager.h"
 #include "NoxImportSpriteSetException.h"
@@ -61,19 +58,15 @@ NoxSpriteManager::NoxSpriteManager(NoxTextureManager* textures) : m_Application(
 
 NoxTextureManager* NoxSpriteManager::Textures() const
 {
-#ifdef NOX_SPRITES_HAVE_APPLICATION
     if (m_Application)
         return m_Application->GetTextureManager();
-#endif
     return m_TextureManager;
 }
 
 NoxFileManager* NoxSpriteManager::Files() const
 {
-#ifdef NOX_SPRITES_HAVE_APPLICATION
     if (m_Application)
         return m_Application->GetFileManager();
-#endif
     return m_TextureManager && m_TextureManager->GetRenderer() ? m_TextureManager->GetRenderer()->GetFileManager()
                                                                 : nullptr;
 }

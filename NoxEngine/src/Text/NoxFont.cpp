@@ -1,9 +1,6 @@
 #include "NoxFont.h"
 
-#if __has_include("NoxApplication.h")
 #include "NoxApplication.h"
-#define NOX_FONT_HAS_APPLICATION 1
-#endif
 #include "NoxColoredTextureMaterial.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
@@ -60,7 +57,6 @@ unsigned char NoxFont::GetCode(char16_t character)
     return character <= 255 ? s_CodePage[character] : 255;
 }
 
-#ifdef NOX_FONT_HAS_APPLICATION
 void NoxFont::Create(NoxApplication* application, NoxFontDesc const& desc)
 {
     if (m_Application)
@@ -73,23 +69,18 @@ void NoxFont::Create(NoxApplication* application, NoxFontDesc const& desc)
     m_TextureManager = nullptr;
     Build(application->GetTextureManager(), desc);
 }
-#endif
 
 NoxRenderer* NoxFont::Renderer() const
 {
-#ifdef NOX_FONT_HAS_APPLICATION
     if (m_Application)
         return m_Application->GetRenderer();
-#endif
     return m_TextureManager ? m_TextureManager->GetRenderer() : nullptr;
 }
 
 NoxFileManager* NoxFont::Files() const
 {
-#ifdef NOX_FONT_HAS_APPLICATION
     if (m_Application)
         return m_Application->GetFileManager();
-#endif
     NoxRenderer* renderer = Renderer();
     return renderer ? renderer->GetFileManager() : nullptr;
 }
