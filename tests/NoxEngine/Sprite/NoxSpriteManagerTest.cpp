@@ -315,3 +315,38 @@ TEST(NoxSpriteManagerData, GeneratedTestFigureLoads)
     EXPECT_FLOAT_EQ(manager.GetSpriteAnimation(NoxUnicode("TestHero_Walk"))->GetSpeed(), 0.1f);
 }
 } // namespace
+
+#include "TestRendererApplication.h"
+
+namespace
+{
+// An application lending a file manager on the generated data and a texture manager besides its renderer.
+class DataApplication : public TestRendererApplication
+{
+public:
+    DataApplication() : textures(&renderer)
+    {
+        files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
+        renderer.SetFileManager(&files);
+        m_pFileManager = &files;
+        m_pTextureManager = &textures;
+    }
+    ~DataApplication() override
+    {
+        m_pFileManager = nullptr;
+        m_pTextureManager = nullptr;
+    }
+    NoxFileManager files;
+    NoxTextureManager textures;
+};
+
+TEST(NoxSpriteManagerData, ReachesFilesAndTexturesThroughTheApplication)
+{
+    DataApplication app;
+    NoxSpriteManager manager(&app);
+    EXPECT_EQ(manager.GetApplication(), &app);
+    NoxSpriteAnimation* idle = manager.ImportSpriteAnimation(NoxUnicode("TestHero_Idle"));
+    ASSERT_GT(idle->GetFrameCount(), 0u);
+    EXPECT_EQ(app.textures.GetTextureCount(), 1u);
+}
+} // namespace

@@ -355,3 +355,51 @@ TEST_F(NoxFontDrawing, MissingImageFailsWithoutLeavingTheTextureBehind)
     EXPECT_EQ(m_Textures.GetTextureCount(), 1u) << "the font still holds its texture";
 }
 } // namespace
+
+#include "TestRendererApplication.h"
+
+namespace
+{
+class FontApplication : public TestRendererApplication
+{
+public:
+    FontApplication() : textures(&renderer)
+    {
+        files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
+        renderer.SetFileManager(&files);
+        m_pFileManager = &files;
+        m_pTextureManager = &textures;
+    }
+    ~FontApplication() override
+    {
+        m_pFileManager = nullptr;
+        m_pTextureManager = nullptr;
+    }
+    NoxFileManager files;
+    NoxTextureManager textures;
+};
+
+TEST(NoxFontApplication, CreatedOnceFromTheApplicationsServices)
+{
+    FontApplication app;
+    NoxFont font;
+    NoxFontDesc desc;
+    desc.ImageName = NoxUnicode("Typo_Score.tga");
+    desc.ImageWidth = desc.ImageHeight = 256;
+    desc.SymbolWidth = desc.SymbolHeight = 16;
+    desc.SymbolSpacing = 5;
+    font.Create(&app, desc);
+    EXPECT_EQ(font.GetApplication(), &app);
+    EXPECT_EQ(font.GetTexture()->GetUserCount(), 1);
+    EXPECT_EQ(app.files.GetFile(NoxUnicode("Typo_Score.tga")), nullptr) << "the image goes once in the texture";
+    try
+    {
+        font.Create(&app, desc);
+        FAIL() << "created twice";
+    }
+    catch (NoxException const& e)
+    {
+        EXPECT_STREQ(e.GetMessage(), "Create() - non NULL app");
+    }
+}
+} // namespace
