@@ -23,6 +23,9 @@ public:
     void Create(NoxUnicode name, float speed, bool loop);
 
     NoxUnicode GetName() const { return m_Name; }
+    // Compares without copying the name, for the player's every-frame checks.
+    bool HasName(NoxUnicode const& name) const { return m_Name == name; }
+    bool HasSameName(NoxSpriteAnimation const& other) const { return m_Name == other.m_Name; }
     NoxSpriteAnimationFrame* GetFrame(unsigned int index) const { return m_Frames[index]; }
     unsigned int GetFrameCount() const { return static_cast<unsigned int>(m_Frames.GetSize()); }
     void SetSpeed(float speed) { m_Speed = speed; }

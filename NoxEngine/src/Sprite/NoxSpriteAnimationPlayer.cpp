@@ -85,8 +85,7 @@ void NoxSpriteAnimationPlayer::SetSpriteAnimation(NoxSpriteAnimation* animation,
     NoxSpriteAnimation* previous = m_Current;
     if (previous && animation)
     {
-        const bool restart =
-            animation->GetName() != previous->GetName() || mirrorX != m_MirrorX || mirrorY != m_MirrorY;
+        const bool restart = !animation->HasSameName(*previous) || mirrorX != m_MirrorX || mirrorY != m_MirrorY;
         if (restart)
         {
             m_Time = 0.0f;
@@ -220,14 +219,18 @@ void NoxSpriteAnimationPlayer::AddTime(float dt)
 void NoxSpriteAnimationPlayer::Dispatch(CallbackList& list)
 {
     // The list and the current animation may change under a callback: the count and the name are read
-    // afresh at every entry, and the entry is copied before its callback runs.
+    // afresh at every entry, and the callback and its data are taken out before it runs, as the entry may
+    // move when the list grows.
     for (unsigned int i = 0; i < list.GetSize(); ++i)
     {
         if (!m_Current)
             return;
-        const NoxSpriteAnimationCallbackInfo entry = list[i];
-        if (entry.Callback && entry.AnimationName == m_Current->GetName())
-            entry.Callback(this, entry.UserData);
+        NoxSpriteAnimationCallbackInfo const& entry = list[i];
+        if (!entry.Callback || !m_Current->HasName(entry.AnimationName))
+            continue;
+        const AnimationCallback callback = entry.Callback;
+        void* const userData = entry.UserData;
+        callback(this, userData);
     }
 }
 
