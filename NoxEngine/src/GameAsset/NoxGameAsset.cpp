@@ -343,12 +343,12 @@ void NoxGameAsset::UpdateChildren(float dt)
         // Large worlds outgrow the caches: the objects updated next are fetched while this one updates,
         // each a step further along the pointers as its turn comes closer.
         const unsigned int count = GetChildCount();
-        if (i + 3 < count)
-            PrefetchObject(GetChild(i + 3));
+        if (i + 6 < count)
+            PrefetchObject(GetChild(i + 6));
+        if (i + 4 < count)
+            GetChild(i + 4)->PrefetchUpdateData(0);
         if (i + 2 < count)
-            GetChild(i + 2)->PrefetchUpdateData(0);
-        if (i + 1 < count)
-            GetChild(i + 1)->PrefetchUpdateData(1);
+            GetChild(i + 2)->PrefetchUpdateData(1);
         const uint32_t version = m_ChildrenVersion;
         child->Update(dt);
         i = (version == m_ChildrenVersion) ? i + 1 : 0;
