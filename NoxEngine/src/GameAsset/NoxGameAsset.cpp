@@ -1,5 +1,6 @@
 #include "NoxGameAsset.h"
 
+#include "NoxApplication.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxGameAssetDesc.h"
 #include "NoxGameAssetManager.h"
@@ -12,46 +13,27 @@
 #include "NoxPass.h"
 #include "NoxRenderer.h"
 
-// The application class is written apart from the object tree; until its header is there, objects run
-// without its services (no renderer or screen box is found).
-#if __has_include("NoxApplication.h")
-#include "NoxApplication.h"
-#define NOX_GAME_ASSET_HAS_APPLICATION 1
-#endif
-
 namespace
 {
 // Numbers each pass over a child list, so a child visited once in a pass is not visited again when the
 // list changes under the pass. Only the main thread updates objects.
 uint64_t s_ChildPass = 0;
 
-#ifdef NOX_GAME_ASSET_HAS_APPLICATION
 NoxApplication* ApplicationOf(NoxGameAssetManager const* manager)
 {
     return manager != nullptr ? manager->GetApplication() : nullptr;
 }
-#endif
 
 NoxRenderer* RendererOf(NoxGameAssetManager const* manager)
 {
-#ifdef NOX_GAME_ASSET_HAS_APPLICATION
     NoxApplication* application = ApplicationOf(manager);
     return application != nullptr ? application->GetRenderer() : nullptr;
-#else
-    (void)manager;
-    return nullptr;
-#endif
 }
 
 NoxAxisAlignedBox* ScreenBoxOf(NoxGameAssetManager const* manager)
 {
-#ifdef NOX_GAME_ASSET_HAS_APPLICATION
     NoxApplication* application = ApplicationOf(manager);
     return application != nullptr ? application->GetScreenBox() : nullptr;
-#else
-    (void)manager;
-    return nullptr;
-#endif
 }
 
 // 4 x 4 products for the per-frame refresh, with the sums of NoxMatrix::operator* in the same order but

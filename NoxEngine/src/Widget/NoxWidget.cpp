@@ -1,6 +1,8 @@
 #include "NoxWidget.h"
 
+#include "NoxApplication.h"
 #include "NoxAxisAlignedBox.h"
+#include "NoxCursor.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputEvent.h"
 #include "NoxInputManager.h"
@@ -14,17 +16,8 @@
 
 #include <vector>
 
-// The application and the cursor are written apart from the widget; until both headers are there a
-// widget has no renderer, no input and no cursors, and plays no animation.
-#if __has_include("NoxApplication.h") && __has_include("NoxCursor.h")
-#include "NoxApplication.h"
-#include "NoxCursor.h"
-#define NOX_WIDGET_HAS_APPLICATION 1
-#endif
-
 namespace
 {
-#ifdef NOX_WIDGET_HAS_APPLICATION
 NoxRenderer* RendererOf(NoxApplication* application)
 {
     return application != nullptr ? application->GetRenderer() : nullptr;
@@ -39,20 +32,6 @@ NoxSpriteManager* SpriteManagerOf(NoxApplication* application)
 {
     return application != nullptr ? application->GetSpriteManager() : nullptr;
 }
-#else
-NoxRenderer* RendererOf(NoxApplication*)
-{
-    return nullptr;
-}
-NoxInputManager* InputManagerOf(NoxApplication*)
-{
-    return nullptr;
-}
-NoxSpriteManager* SpriteManagerOf(NoxApplication*)
-{
-    return nullptr;
-}
-#endif
 
 template <class T> bool Contains(NoxTObjectArray<T> const& list, T value)
 {
@@ -149,7 +128,6 @@ void NoxWidget::ProcessInputEvent(NoxInputEvent const& event)
 
 void NoxWidget::ProcessMouseMove()
 {
-#ifdef NOX_WIDGET_HAS_APPLICATION
     NoxApplication* application = GetApplication();
     if (application == nullptr)
         return;
@@ -173,7 +151,6 @@ void NoxWidget::ProcessMouseMove()
             m_CursorsOver.Add(cursor);
         }
     }
-#endif
 }
 
 // Counts for the cursors that were over the widget at the last move. The handlers may change the lists
