@@ -193,6 +193,19 @@ TEST_F(NoxSpriteManagerFiles, AnimationUsersHoldTheirSpritesThroughCleanUp)
     EXPECT_EQ(Manager().GetSpriteCount(), 0u);
 }
 
+TEST_F(NoxSpriteManagerFiles, ReloadRefillsEachTextureFromItsOwnImage)
+{
+    Write(kSets, kAnimations);
+    NoxSprite* hero = Manager().ImportSprite(NoxUnicode("Hero_0"));
+    NoxSprite* lone = Manager().ImportSprite(NoxUnicode("Lone"));
+    const unsigned int files = m_App.files.GetFileCount();
+    WriteImage(m_Folder.File("Heroes.tga"), 128, 64);
+    Manager().ReloadTextures();
+    EXPECT_EQ(hero->GetTexture()->GetDimesion(), NoxVector2D(128, 64)) << "the set's sheet, not an image per sprite";
+    EXPECT_EQ(lone->GetTexture()->GetDimesion(), NoxVector2D(12, 20));
+    EXPECT_EQ(m_App.files.GetFileCount(), files) << "only the stand-alone image stays registered";
+}
+
 TEST_F(NoxSpriteManagerFiles, SetNamedTwiceGivesTwoTextures)
 {
     Write("<SpriteSets><SpriteSet><Name>Props</Name>" + Sprite("Crate", 0, 0, 8, 8) +
