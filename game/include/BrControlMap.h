@@ -1,0 +1,81 @@
+#pragma once
+
+#include "BrAction.h"
+#include "BrControlMapInfo.h"
+#include "BrInputDevice.h"
+
+class BrControlMapOwner;
+class NoxInputDevice;
+class NoxInputEvent;
+class NoxXMLElement;
+class NoxXMLFile;
+
+// Binds the eight player actions to input events of one device (the keyboard or a joypad), for one player
+// of a profile. Game code asks it whether an action is held now or carried by an event just received.
+//
+// In "Profiles.xml" a map is found by position: root "Profiles", the owner's slot ("Profile", at least 8
+// children), its child 7 ("ControlMaps"), the map's player ("ControlMap"), whose child 0 "Device" holds
+// the device number and child 1 "Actions" eight "Action" elements of "EventType", "CustumData" and
+// "ValidValue". Save and Load only rewrite or read existing elements; a new file's elements come from
+// CreateControlMapElement.
+class BrControlMap
+{
+public:
+    // The owner (the profile) is not owned. Player, device and bindings are set by Init and then Reset or Load.
+    explicit BrControlMap(BrControlMapOwner* owner);
+    BrControlMap(BrControlMap const&) = delete;
+    BrControlMap& operator=(BrControlMap const&) = delete;
+    virtual ~BrControlMap();
+
+    // 0 for player 1, 1 for player 2: chooses the default keys and the ControlMap element.
+    void Init(unsigned int player);
+    unsigned int GetPlayer() const { return m_Player; }
+
+    BrInputDevice GetInputDevice() const { return m_Device; }
+    // Changes no binding.
+    void SetInputDevice(BrInputDevice device) { m_Device = device; }
+
+    BrControlMapInfo GetControlMapInfo(BrAction action) const;
+    // Replaces the binding; nothing is saved.
+    void SetControlMapInfo(BrAction action, NoxInputEventType type, unsigned int customData, float validValue);
+
+    // The keyboard with W S A D J K L Return for player 0, the arrows and NUM PAD 1 2 3 Return for player 1.
+    void Reset();
+
+    // How strongly (0 to 1) the event carries the action: 1 for its key, button or hat position; for its
+    // axis, the size of the change towards the bound side. 0 for any other event or another device.
+    float TestActionInEventAnalogic(BrAction action, NoxInputEvent const& event) const;
+    // Whether the event carries the action; an axis counts only while pushed fully to the bound side.
+    bool TestActionInEvent(BrAction action, NoxInputEvent const& event) const;
+    // How strongly (0 to 1) the action is held now; an axis within the dead zone gives 0.
+    float TestActionAnalogic(BrAction action) const;
+    // Whether the action is held now; an axis counts only while pushed fully to the bound side.
+    bool TestAction(BrAction action) const;
+
+    // Writes the bindings into an existing "Actions" element of 8 children (BrGameAssetFileException when
+    // a name or the count is wrong, NoxArrayException when an Action lacks a child).
+    void ExportActions(NoxXMLElement* actions) const;
+    // Reads the bindings from an "Actions" element; each value is kept as soon as it is read.
+    void ImportActions(NoxXMLElement* actions);
+
+    // Writes the device and bindings into this map's element of "Profiles.xml" (held by the owner's file
+    // manager, loaded by name when it holds none) and saves the file compressed.
+    void Save();
+    // Reads the device and bindings from this map's element of "Profiles.xml"; writes nothing.
+    void Load();
+
+    // A new "ControlMap" element holding the device and the bindings, for a profiles file being built.
+    NoxXMLElement* CreateControlMapElement() const;
+
+private:
+    NoxInputDevice* GetDevice() const;
+    NoxXMLFile* GetProfilesDocument() const;
+    // This map's ControlMap element in the document.
+    NoxXMLElement* FindControlMapElement(NoxXMLFile* document) const;
+    static bool IsAction(BrAction action) { return action >= 0 && action < BR_ACTION_COUNT; }
+
+    BrControlMapOwner* m_pOwner;
+    unsigned int m_Player;
+    BrInputDevice m_Device;
+    BrControlMapInfo m_Bindings[BR_ACTION_COUNT];
+};

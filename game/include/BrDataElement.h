@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+class NoxXMLElement;
+
+// Positional reading of the game's XML data files, with errors that name the file they were met in.
+class BrDataElement
+{
+public:
+    // The child at that position; NoxArrayException "The index at which you are trying to access an element
+    // is out of bounds" followed by the file's name when the element has no such child.
+    static NoxXMLElement* GetChild(NoxXMLElement const* parent, unsigned int index, char const* fileName);
+    // " (file "<name>")", for messages that do not name their file themselves.
+    static std::string InFile(char const* fileName);
+};

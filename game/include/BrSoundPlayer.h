@@ -1,0 +1,70 @@
+#pragma once
+
+#include "NoxUnicode.h"
+
+#include <functional>
+
+class NoxFileManager;
+class NoxSoundManager;
+class NoxXMLElement;
+
+// The volumes of the current profile, each 0 to 10.
+struct BrSoundVolumes
+{
+    int m_Main = 5;
+    int m_Music = 8;
+    int m_Fx = 8;
+};
+
+// What "Sounds.xml" says of one sound.
+struct BrSoundParams
+{
+    int m_Type = 0;      // 0 an effect (effects volume); any other value takes the music volume, 1 is music
+    float m_Gain = 0.5f; // the sound's own loudness, before the volumes
+    bool m_Loop = false;
+};
+
+// The game's way to start a sound: the name (the WAV file's name) is looked up in "Sounds.xml", which
+// gives its kind, gain and looping; the gain is scaled by the profile's volumes and the engine's sound
+// manager plays it. Stopping, pausing and testing go to the sound manager by name.
+class BrSoundPlayer
+{
+public:
+    // Reads the current volumes into the argument; false when there is no current profile, in which case
+    // the volumes a new profile gets are used.
+    typedef std::function<bool(BrSoundVolumes&)> VolumeSource;
+
+    // The file manager loads and keeps "Sounds.xml"; none of the three is owned.
+    BrSoundPlayer(NoxFileManager* fileManager, NoxSoundManager* soundManager, VolumeSource volumes);
+    BrSoundPlayer(BrSoundPlayer const&) = delete;
+    BrSoundPlayer& operator=(BrSoundPlayer const&) = delete;
+    virtual ~BrSoundPlayer();
+
+    // A name that no Sound of "Sounds.xml" carries plays nothing. A malformed entry met before the match
+    // raises BrGameAssetFileException (NoxArrayException when a Sound has no child).
+    void PlayBrSound(NoxUnicode const& name);
+    // Plays the sound once `after` has ended (at once when `after` is not playing).
+    void QueueBrSound(NoxUnicode const& name, NoxUnicode const& after);
+    void StopBrSound(NoxUnicode const& name);
+    bool IsBrSoundPlaying(NoxUnicode const& name) const;
+    void PauseAllBrSounds(bool pause);
+    void StopAllBrSounds();
+
+    // The entry of that name in "Sounds.xml" (loaded on first use, searched anew on every call); false
+    // when there is none.
+    bool FindBrSound(NoxUnicode const& name, BrSoundParams& params);
+    // The gain handed to the sound manager: (music or effects volume / 10) x gain x (main volume / 10),
+    // in single precision; never below 0.
+    static float ComputeVolume(BrSoundParams const& params, BrSoundVolumes const& volumes);
+    BrSoundVolumes GetVolumes() const;
+
+    NoxSoundManager* GetSoundManager() const { return m_pSoundManager; }
+
+private:
+    NoxXMLElement* GetSoundsRoot();
+    static void ReadParams(NoxXMLElement const* sound, BrSoundParams& params);
+
+    NoxFileManager* m_pFileManager;
+    NoxSoundManager* m_pSoundManager;
+    VolumeSource m_Volumes;
+};

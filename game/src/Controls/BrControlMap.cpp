@@ -1,0 +1,330 @@
+#include "BrControlMap.h"
+
+#include "BrControlMapOwner.h"
+#include "BrDataElement.h"
+#include "BrGameAssetFileException.h"
+#include "NoxFileManager.h"
+#include "NoxJoypad.h"
+#include "NoxJoypadAxisEvent.h"
+#include "NoxJoypadButtonEvent.h"
+#include "NoxJoypadHatEvent.h"
+#include "NoxKeyboard.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace
+{
+char const* const s_ProfilesFile = "Profiles.xml";
+
+// Default keys in action order: up, down, left, right, jump, hit, use, start.
+NoxKey const s_DefaultKeys[2][BR_ACTION_COUNT] = {
+    {NOX_KEY_W, NOX_KEY_S, NOX_KEY_A, NOX_KEY_D, NOX_KEY_J, NOX_KEY_K, NOX_KEY_L, NOX_KEY_RETURN},
+    {NOX_KEY_UP, NOX_KEY_DOWN, NOX_KEY_LEFT, NOX_KEY_RIGHT, NOX_KEY_NUMPAD_1, NOX_KEY_NUMPAD_2, NOX_KEY_NUMPAD_3,
+     NOX_KEY_NUMPAD_ENTER},
+};
+
+void CheckName(NoxXMLElement const* element, char const* name, char const* message)
+{
+    if (element->GetName() != name)
+        throw BrGameAssetFileException(message, __FILE__, __LINE__);
+}
+
+// The element at a position that must hold something (a profile or a control map).
+NoxXMLElement* GetPresentChild(NoxXMLElement const* parent, unsigned int index)
+{
+    NoxXMLElement* child = BrDataElement::GetChild(parent, index, s_ProfilesFile);
+    if (!child)
+        throw BrGameAssetFileException("You tried to get a control map that doesn't exist", __FILE__, __LINE__);
+    return child;
+}
+
+unsigned int Code(int value)
+{
+    return static_cast<unsigned int>(value);
+}
+} // namespace
+
+BrControlMap::BrControlMap(BrControlMapOwner* owner) : m_pOwner(owner), m_Player(0), m_Device(DEVICE_KEYBOARD) {}
+
+BrControlMap::~BrControlMap() = default;
+
+void BrControlMap::Init(unsigned int player)
+{
+    m_Player = player;
+}
+
+BrControlMapInfo BrControlMap::GetControlMapInfo(BrAction action) const
+{
+    assert(IsAction(action) && "a control map has actions 0 to 7");
+    return IsAction(action) ? m_Bindings[action] : BrControlMapInfo();
+}
+
+void BrControlMap::SetControlMapInfo(BrAction action, NoxInputEventType type, unsigned int customData,
+                                     float validValue)
+{
+    assert(IsAction(action) && "a control map has actions 0 to 7");
+    if (!IsAction(action))
+        return;
+    m_Bindings[action].m_EventType = type;
+    m_Bindings[action].m_CustomData = customData;
+    m_Bindings[action].m_ValidValue = validValue;
+}
+
+void BrControlMap::Reset()
+{
+    m_Device = DEVICE_KEYBOARD;
+    for (int action = 0; action < BR_ACTION_COUNT; ++action)
+    {
+        BrControlMapInfo& binding = m_Bindings[action];
+        binding.m_EventType = NOX_EVENT_KEY_DOWN;
+        binding.m_ValidValue = 1.0f;
+        // Another player number keeps the keys it had.
+        if (m_Player < 2)
+            binding.m_CustomData = Code(s_DefaultKeys[m_Player][action]);
+    }
+}
+
+NoxInputDevice* BrControlMap::GetDevice() const
+{
+    return m_pOwner ? m_pOwner->GetControlMapDevice(m_Device) : nullptr;
+}
+
+float BrControlMap::TestActionInEventAnalogic(BrAction action, NoxInputEvent const& event) const
+{
+    if (!IsAction(action))
+        return 0.0f;
+    BrControlMapInfo const& binding = m_Bindings[action];
+    NoxInputDevice const* device = GetDevice();
+    if (!device || event.GetDevice() != device || event.GetType() != binding.m_EventType)
+        return 0.0f;
+    switch (event.GetType())
+    {
+    case NOX_EVENT_KEY_DOWN:
+        if (auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event))
+            return Code(key->GetKey()) == binding.m_CustomData ? 1.0f : 0.0f;
+        return 0.0f;
+    case NOX_EVENT_JOYPAD_BUTTON_DOWN:
+        if (auto const* button = dynamic_cast<NoxJoypadButtonEvent const*>(&event))
+            return Code(button->GetButton()) == binding.m_CustomData ? 1.0f : 0.0f;
+        return 0.0f;
+    case NOX_EVENT_JOYPAD_HAT_MOVED:
+        if (auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event))
+            return Code(hat->GetHatPosition()) == binding.m_CustomData ? 1.0f : 0.0f;
+        return 0.0f;
+    case NOX_EVENT_JOYPAD_AXIS_MOVED:
+    {
+        auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
+        if (!axis || Code(axis->GetAxis()) != binding.m_CustomData)
+            return 0.0f;
+        // Only a move towards the bound side counts; a stick coming back to the centre does not.
+        float const change = axis->GetVelocity();
+        if ((change > 0.0f && binding.m_ValidValue > 0.0f) || (change < 0.0f && binding.m_ValidValue < 0.0f))
+            return std::fabs(change);
+        return 0.0f;
+    }
+    default:
+        return 0.0f;
+    }
+}
+
+bool BrControlMap::TestActionInEvent(BrAction action, NoxInputEvent const& event) const
+{
+    if (event.GetType() != NOX_EVENT_JOYPAD_AXIS_MOVED)
+        return TestActionInEventAnalogic(action, event) != 0.0f;
+    if (!IsAction(action))
+        return false;
+    BrControlMapInfo const& binding = m_Bindings[action];
+    NoxInputDevice* device = GetDevice();
+    auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
+    auto const* joypad = dynamic_cast<NoxJoypad const*>(device);
+    return binding.m_EventType == NOX_EVENT_JOYPAD_AXIS_MOVED && joypad && event.GetDevice() == device && axis &&
+           Code(axis->GetAxis()) == binding.m_CustomData &&
+           joypad->GetAxisValue(axis->GetAxis()) == binding.m_ValidValue;
+}
+
+float BrControlMap::TestActionAnalogic(BrAction action) const
+{
+    if (!IsAction(action))
+        return 0.0f;
+    BrControlMapInfo const& binding = m_Bindings[action];
+    NoxInputDevice const* device = GetDevice();
+    int const code = static_cast<int>(binding.m_CustomData);
+    // A binding of a kind the device does not have (only a hand-edited file makes one) is never held.
+    switch (binding.m_EventType)
+    {
+    case NOX_EVENT_KEY_DOWN:
+    {
+        auto const* keyboard = dynamic_cast<NoxKeyboard const*>(device);
+        return keyboard && keyboard->IsKeyDown(static_cast<NoxKey>(code)) ? 1.0f : 0.0f;
+    }
+    case NOX_EVENT_JOYPAD_BUTTON_DOWN:
+    {
+        auto const* joypad = dynamic_cast<NoxJoypad const*>(device);
+        return joypad && joypad->IsButtonDown(static_cast<NoxJoypadButton>(code)) ? 1.0f : 0.0f;
+    }
+    case NOX_EVENT_JOYPAD_HAT_MOVED:
+    {
+        auto const* joypad = dynamic_cast<NoxJoypad const*>(device);
+        return joypad && Code(joypad->GetHatPosition()) == binding.m_CustomData ? 1.0f : 0.0f;
+    }
+    case NOX_EVENT_JOYPAD_AXIS_MOVED:
+    {
+        auto const* joypad = dynamic_cast<NoxJoypad const*>(device);
+        if (!joypad)
+            return 0.0f;
+        float const value = joypad->GetAxisValue(static_cast<NoxJoypadAxis>(code));
+        if (!(std::fabs(value) > joypad->GetDeadZone()))
+            return 0.0f;
+        return value * binding.m_ValidValue > 0.0f ? std::fabs(value) : 0.0f;
+    }
+    default:
+        return 0.0f;
+    }
+}
+
+bool BrControlMap::TestAction(BrAction action) const
+{
+    if (!IsAction(action))
+        return false;
+    BrControlMapInfo const& binding = m_Bindings[action];
+    if (binding.m_EventType != NOX_EVENT_JOYPAD_AXIS_MOVED)
+        return TestActionAnalogic(action) != 0.0f;
+    auto const* joypad = dynamic_cast<NoxJoypad const*>(GetDevice());
+    return joypad &&
+           joypad->GetAxisValue(static_cast<NoxJoypadAxis>(static_cast<int>(binding.m_CustomData))) ==
+               binding.m_ValidValue;
+}
+
+void BrControlMap::ExportActions(NoxXMLElement* actions) const
+{
+    if (!actions || actions->GetName() != "Actions")
+        throw BrGameAssetFileException("Invalid node found in ControlMaps.xml, should be 'Actions'", __FILE__,
+                                       __LINE__);
+    if (actions->GetChildCount() != BR_ACTION_COUNT)
+        throw BrGameAssetFileException("Error while exporting actions to Profiles.xml, Invalid action count",
+                                       __FILE__, __LINE__);
+    for (unsigned int i = 0; i < BR_ACTION_COUNT; ++i)
+    {
+        NoxXMLElement const* action = actions->GetChild(i);
+        BrControlMapInfo const& binding = m_Bindings[i];
+        NoxXMLElement* type = BrDataElement::GetChild(action, 0, s_ProfilesFile);
+        CheckName(type, "EventType", "Invalid node found in Profiles.xml, should be 'EventType'");
+        type->SetContent(NoxUnicode(static_cast<int>(binding.m_EventType)));
+        NoxXMLElement* data = BrDataElement::GetChild(action, 1, s_ProfilesFile);
+        CheckName(data, "CustumData", "Invalid node found in Profiles.xml, should be 'CustumData'");
+        data->SetContent(NoxUnicode(static_cast<int>(binding.m_CustomData)));
+        NoxXMLElement* valid = BrDataElement::GetChild(action, 2, s_ProfilesFile);
+        CheckName(valid, "ValidValue", "Invalid node found in Profiles.xml, should be 'ValidValue'");
+        valid->SetContent(NoxUnicode(binding.m_ValidValue));
+    }
+}
+
+void BrControlMap::ImportActions(NoxXMLElement* actions)
+{
+    if (!actions || actions->GetName() != "Actions")
+        throw BrGameAssetFileException("Invalid node found in Profiles.xml, should be 'Actions'", __FILE__,
+                                       __LINE__);
+    if (actions->GetChildCount() != BR_ACTION_COUNT)
+        throw BrGameAssetFileException("Error while importing actions from ControlMaps.xml, Invalid action count",
+                                       __FILE__, __LINE__);
+    for (unsigned int i = 0; i < BR_ACTION_COUNT; ++i)
+    {
+        NoxXMLElement const* action = actions->GetChild(i);
+        BrControlMapInfo& binding = m_Bindings[i];
+        NoxXMLElement const* type = BrDataElement::GetChild(action, 0, s_ProfilesFile);
+        CheckName(type, "EventType", "Invalid node found in Profiles.xml, should be 'EventType'");
+        binding.m_EventType = static_cast<NoxInputEventType>(type->GetContent().CastToInt());
+        NoxXMLElement const* data = BrDataElement::GetChild(action, 1, s_ProfilesFile);
+        CheckName(data, "CustumData", "Invalid node found in Profiles.xml, should be 'CustumData'");
+        binding.m_CustomData = Code(data->GetContent().CastToInt());
+        NoxXMLElement const* valid = BrDataElement::GetChild(action, 2, s_ProfilesFile);
+        CheckName(valid, "ValidValue", "Invalid node found in Profiles.xml, should be 'ValidValue'");
+        binding.m_ValidValue = valid->GetContent().CastToFloat();
+    }
+}
+
+NoxXMLFile* BrControlMap::GetProfilesDocument() const
+{
+    NoxFileManager* files = m_pOwner ? m_pOwner->GetControlMapFileManager() : nullptr;
+    if (!files)
+        throw BrGameAssetFileException("No file manager holds Profiles.xml for the control map", __FILE__,
+                                       __LINE__);
+    NoxUnicode const name(s_ProfilesFile);
+    NoxFile* found = files->GetFile(name);
+    NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(found);
+    if (found && !document)
+        throw BrGameAssetFileException("Profiles.xml is registered as another kind of file", __FILE__, __LINE__);
+    if (!document)
+    {
+        document = new NoxXMLFile();
+        document->Create(files, files->NewFileID());
+        files->AddNoxFile(document);
+        try
+        {
+            document->Load(name, NoxUnicode(""));
+        }
+        catch (...)
+        {
+            files->DeleteNoxFile(document);
+            throw;
+        }
+    }
+    return document;
+}
+
+NoxXMLElement* BrControlMap::FindControlMapElement(NoxXMLFile* document) const
+{
+    NoxXMLElement* root = document->GetXMLRoot();
+    if (!root || root->GetName() != "Profiles")
+        throw BrGameAssetFileException("Invalid node found in Profiles.xml, should be 'Profiles'", __FILE__,
+                                       __LINE__);
+    NoxXMLElement* profile = GetPresentChild(root, m_pOwner->GetControlMapSlot());
+    CheckName(profile, "Profile", "Invalid node found in Profiles.xml, should be 'Profile'");
+    // Any name is accepted for the ControlMaps element.
+    NoxXMLElement* maps = BrDataElement::GetChild(profile, 7, s_ProfilesFile);
+    NoxXMLElement* map = GetPresentChild(maps, m_Player);
+    CheckName(map, "ControlMap", "Invalid node found in Profiles.xml, should be 'ControlMap'");
+    return map;
+}
+
+void BrControlMap::Save()
+{
+    NoxXMLFile* document = GetProfilesDocument();
+    NoxXMLElement* map = FindControlMapElement(document);
+    NoxXMLElement* device = BrDataElement::GetChild(map, 0, s_ProfilesFile);
+    CheckName(device, "Device", "Invalid node found in Profiles.xml, should be 'Device'");
+    device->SetContent(NoxUnicode(static_cast<int>(m_Device)));
+    ExportActions(BrDataElement::GetChild(map, 1, s_ProfilesFile));
+    document->Save(document->GetName(), NoxFile::SAVE_COMPRESSED);
+}
+
+void BrControlMap::Load()
+{
+    NoxXMLElement* map = FindControlMapElement(GetProfilesDocument());
+    NoxXMLElement const* device = BrDataElement::GetChild(map, 0, s_ProfilesFile);
+    CheckName(device, "Device", "Invalid node found in Profiles.xml, should be 'Device'");
+    m_Device = static_cast<BrInputDevice>(device->GetContent().CastToInt());
+    ImportActions(BrDataElement::GetChild(map, 1, s_ProfilesFile));
+}
+
+NoxXMLElement* BrControlMap::CreateControlMapElement() const
+{
+    NoxXMLElement* map = new NoxXMLElement(NoxUnicode("ControlMap"), NoxUnicode(""));
+    map->AddChild(new NoxXMLElement(NoxUnicode("Device"), NoxUnicode(static_cast<int>(m_Device))));
+    NoxXMLElement* actions = new NoxXMLElement(NoxUnicode("Actions"), NoxUnicode(""));
+    map->AddChild(actions);
+    for (int i = 0; i < BR_ACTION_COUNT; ++i)
+    {
+        NoxXMLElement* action = new NoxXMLElement(NoxUnicode("Action"), NoxUnicode(""));
+        actions->AddChild(action);
+        action->AddChild(new NoxXMLElement(NoxUnicode("EventType"), NoxUnicode("")));
+        action->AddChild(new NoxXMLElement(NoxUnicode("CustumData"), NoxUnicode("")));
+        action->AddChild(new NoxXMLElement(NoxUnicode("ValidValue"), NoxUnicode("")));
+    }
+    ExportActions(actions);
+    return map;
+}

@@ -1,0 +1,119 @@
+#include "BrLocKit.h"
+
+#include "BrDataElement.h"
+#include "BrGameAssetFileException.h"
+#include "NoxFileManager.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+namespace
+{
+char const* const s_FileNames[BR_LANGUAGE_COUNT] = {"Fr.xml", "En.xml", "Sp.xml", "It.xml", "Ge.xml"};
+
+template <typename Unit> bool HasKeyShape(Unit const* text, unsigned int length)
+{
+    if (length != 8 || text[0] != 'L' || text[1] != 'O' || text[2] != 'C')
+        return false;
+    for (unsigned int i = 3; i < 8; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+} // namespace
+
+BrLocKit::BrLocKit(NoxFileManager* fileManager)
+    : m_pFileManager(fileManager), m_CurrentLanguage(LANGUAGE_NONE), m_pLanguageFile(nullptr)
+{
+}
+
+BrLocKit::~BrLocKit() = default;
+
+char const* BrLocKit::GetLanguageFileName(BrLanguage language)
+{
+    if (language < 0 || language >= BR_LANGUAGE_COUNT)
+        return nullptr;
+    return s_FileNames[language];
+}
+
+void BrLocKit::SetCurrentLanguage(BrLanguage language)
+{
+    char const* fileName = GetLanguageFileName(language);
+    if (!fileName || !m_pFileManager)
+        return;
+    NoxUnicode const name(fileName);
+    NoxFile* found = m_pFileManager->GetFile(name);
+    NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(found);
+    if (found && !document)
+        throw BrGameAssetFileException(std::string("The language file is registered as another kind of file") +
+                                           BrDataElement::InFile(fileName),
+                                       __FILE__, __LINE__);
+    if (!document)
+    {
+        document = new NoxXMLFile();
+        document->Create(m_pFileManager, m_pFileManager->NewFileID());
+        m_pFileManager->AddNoxFile(document);
+        try
+        {
+            document->Load(name, NoxUnicode(""));
+        }
+        catch (...)
+        {
+            // A later switch must read the file again rather than find a document that never loaded.
+            m_pFileManager->DeleteNoxFile(document);
+            throw;
+        }
+    }
+    m_pLanguageFile = document;
+    m_CurrentLanguage = language;
+}
+
+NoxUnicode const& BrLocKit::GetText(NoxUnicode const& key) const
+{
+    NoxXMLElement const* root = m_pLanguageFile ? m_pLanguageFile->GetXMLRoot() : nullptr;
+    if (root)
+    {
+        char const* fileName = GetLanguageFileName(m_CurrentLanguage);
+        unsigned int const count = root->GetChildCount();
+        for (unsigned int i = 0; i < count; ++i)
+        {
+            NoxXMLElement const* entry = root->GetChild(i);
+            NoxXMLElement const* id = BrDataElement::GetChild(entry, 0, fileName);
+            if (id->GetName() != "ID")
+                throw BrGameAssetFileException(
+                    "Invalid node found while importing getting text from lockit ! Should Be 'ID'" +
+                        BrDataElement::InFile(fileName),
+                    __FILE__, __LINE__);
+            NoxXMLElement const* text = BrDataElement::GetChild(entry, 1, fileName);
+            if (text->GetName() != "Text")
+                throw BrGameAssetFileException(
+                    "Invalid node found while importing getting text from lockit ! Should Be 'Text'" +
+                        BrDataElement::InFile(fileName),
+                    __FILE__, __LINE__);
+            if (id->GetContent() == key)
+                return text->GetContent();
+        }
+    }
+    m_NotFound = NoxUnicode("String not found : ") + key;
+    return m_NotFound;
+}
+
+bool BrLocKit::IsLocRef(char const* text)
+{
+    if (!text)
+        return false;
+    unsigned int length = 0;
+    while (length < 9 && text[length] != '\0')
+        ++length;
+    return HasKeyShape(text, length);
+}
+
+bool BrLocKit::IsLocRef(NoxUnicode const& text)
+{
+    unsigned int const length = text.Length();
+    if (length != 8)
+        return false;
+    char16_t units[8];
+    for (unsigned int i = 0; i < 8; ++i)
+        units[i] = *text[i];
+    return HasKeyShape(units, length);
+}

@@ -1,0 +1,153 @@
+#include "BrSoundPlayer.h"
+
+#include "BrDataElement.h"
+#include "BrGameAssetFileException.h"
+#include "NoxFileManager.h"
+#include "NoxSoundManager.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <utility>
+
+namespace
+{
+char const* const s_SoundsFile = "Sounds.xml";
+}
+
+BrSoundPlayer::BrSoundPlayer(NoxFileManager* fileManager, NoxSoundManager* soundManager, VolumeSource volumes)
+    : m_pFileManager(fileManager), m_pSoundManager(soundManager), m_Volumes(std::move(volumes))
+{
+}
+
+BrSoundPlayer::~BrSoundPlayer() = default;
+
+NoxXMLElement* BrSoundPlayer::GetSoundsRoot()
+{
+    if (!m_pFileManager)
+        return nullptr;
+    NoxUnicode const name(s_SoundsFile);
+    NoxFile* found = m_pFileManager->GetFile(name);
+    NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(found);
+    if (found && !document)
+        throw BrGameAssetFileException("Sounds.xml is registered as another kind of file", __FILE__, __LINE__);
+    if (!document)
+    {
+        document = new NoxXMLFile();
+        document->Create(m_pFileManager, m_pFileManager->NewFileID());
+        m_pFileManager->AddNoxFile(document);
+        try
+        {
+            document->Load(name, NoxUnicode(""));
+        }
+        catch (...)
+        {
+            // The next sound tries the file again instead of finding a document that never loaded.
+            m_pFileManager->DeleteNoxFile(document);
+            throw;
+        }
+    }
+    NoxXMLElement* root = document->GetXMLRoot();
+    if (!root || root->GetName() != "Sounds")
+        throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Sounds'", __FILE__, __LINE__);
+    return root;
+}
+
+bool BrSoundPlayer::FindBrSound(NoxUnicode const& name, BrSoundParams& params)
+{
+    NoxXMLElement const* root = GetSoundsRoot();
+    if (!root)
+        return false;
+    unsigned int const count = root->GetChildCount();
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        NoxXMLElement const* sound = root->GetChild(i);
+        if (sound->GetName() != "Sound")
+            throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Sound'", __FILE__,
+                                           __LINE__);
+        NoxXMLElement const* soundName = BrDataElement::GetChild(sound, 0, s_SoundsFile);
+        if (soundName->GetName() != "Name")
+            throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Name'", __FILE__,
+                                           __LINE__);
+        if (soundName->GetContent() == name)
+        {
+            ReadParams(sound, params);
+            return true;
+        }
+    }
+    return false;
+}
+
+void BrSoundPlayer::ReadParams(NoxXMLElement const* sound, BrSoundParams& params)
+{
+    params = BrSoundParams();
+    unsigned int const count = sound->GetChildCount();
+    for (unsigned int i = 1; i < count; ++i)
+    {
+        NoxXMLElement const* child = sound->GetChild(i);
+        NoxUnicode const& kind = child->GetName();
+        if (kind == "Type")
+            params.m_Type = child->GetContent().CastToInt();
+        else if (kind == "Gain")
+            params.m_Gain = child->GetContent().CastToFloat();
+        else if (kind == "Loop")
+            params.m_Loop = child->GetContent().CastToInt() != 0;
+        else
+            throw BrGameAssetFileException("Invalid node found in Sounds.xml while importing params", __FILE__,
+                                           __LINE__);
+    }
+}
+
+float BrSoundPlayer::ComputeVolume(BrSoundParams const& params, BrSoundVolumes const& volumes)
+{
+    float const base = static_cast<float>(params.m_Type == 0 ? volumes.m_Fx : volumes.m_Music) / 10.0f;
+    float const volume = base * params.m_Gain * (static_cast<float>(volumes.m_Main) / 10.0f);
+    // A negative gain (a hand-edited volume or gain) is an OpenAL error: it means silence.
+    return volume > 0.0f ? volume : 0.0f;
+}
+
+BrSoundVolumes BrSoundPlayer::GetVolumes() const
+{
+    BrSoundVolumes volumes;
+    if (m_Volumes && !m_Volumes(volumes))
+        volumes = BrSoundVolumes();
+    return volumes;
+}
+
+void BrSoundPlayer::PlayBrSound(NoxUnicode const& name)
+{
+    BrSoundParams params;
+    if (!FindBrSound(name, params) || !m_pSoundManager)
+        return;
+    m_pSoundManager->PlaySound(name, ComputeVolume(params, GetVolumes()), params.m_Loop, params.m_Type);
+}
+
+void BrSoundPlayer::QueueBrSound(NoxUnicode const& name, NoxUnicode const& after)
+{
+    BrSoundParams params;
+    if (!FindBrSound(name, params) || !m_pSoundManager)
+        return;
+    m_pSoundManager->QueueSound(name, ComputeVolume(params, GetVolumes()), params.m_Loop, after, params.m_Type);
+}
+
+void BrSoundPlayer::StopBrSound(NoxUnicode const& name)
+{
+    if (m_pSoundManager)
+        m_pSoundManager->StopSound(name);
+}
+
+bool BrSoundPlayer::IsBrSoundPlaying(NoxUnicode const& name) const
+{
+    return m_pSoundManager && m_pSoundManager->IsSoundPlaying(name);
+}
+
+void BrSoundPlayer::PauseAllBrSounds(bool pause)
+{
+    if (m_pSoundManager)
+        m_pSoundManager->PauseAllSounds(pause);
+}
+
+void BrSoundPlayer::StopAllBrSounds()
+{
+    if (m_pSoundManager)
+        m_pSoundManager->StopAllSounds();
+}
