@@ -1,23 +1,56 @@
 #!/usr/bin/env bash
-# Runs a command under its own Xvfb server (1920x1080x24 with GLX). The server picks a free
-# display number itself (-displayfd), so several of these can start at once.
+# Runs a command under its own Xvfb server (1920x1080x24 with GLX). Display numbers are claimed with an
+# atomic mkdir first, so several of these can start at once without two servers sharing a number.
+# -noreset: a server that resets when its last client leaves refuses the next test's connection.
 set -u
-dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 +extension GLX -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
-xpid=$!
-for _ in $(seq 200); do
-  [ -s "$dir/display" ] && break
-  kill -0 "$xpid" 2>/dev/null || break
-  sleep 0.05
+xdir=""
+xpid=""
+cleanup() {
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
+  [ -n "$xdir" ] && rm -rf "$xdir"
+}
+trap cleanup EXIT
+
+for n in $(seq 40 200); do
+  claim="/tmp/nox-xvfb.$n"
+  if ! mkdir "$claim" 2>/dev/null; then
+    # A claim whose owner is gone is stale.
+    owner=$(cat "$claim/pid" 2>/dev/null || true)
+    if [ -n "$owner" ] && ! kill -0 "$owner" 2>/dev/null; then
+      rm -rf "$claim"
+      mkdir "$claim" 2>/dev/null || continue
+    else
+      continue
+    fi
+  fi
+  echo $$ > "$claim/pid"
+  if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
+    rm -rf "$claim"; continue
+  fi
+  xdir=$claim
+  Xvfb ":$n" -screen 0 1920x1080x24 +extension GLX -nolisten tcp -noreset 2>"$xdir/log" &
+  xpid=$!
+  for _ in $(seq 400); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    kill -0 "$xpid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$xpid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+    export DISPLAY=":$n"
+    break
+  fi
+  wait "$xpid" 2>/dev/null
+  xpid=""
+  rm -rf "$xdir"; xdir=""
 done
-if [ ! -s "$dir/display" ]; then
-  echo "Xvfb did not start:" >&2; cat "$dir/log" >&2
-  rm -rf "$dir"; exit 1
+
+if [ -z "${DISPLAY:-}" ] || [ -z "$xpid" ]; then
+  echo "Xvfb did not start" >&2
+  exit 1
 fi
-export DISPLAY=":$(head -n1 "$dir/display")"
 "$@"
 rc=$?
-kill "$xpid" 2>/dev/null
-wait "$xpid" 2>/dev/null
-rm -rf "$dir"
+if [ $rc -ne 0 ] && [ -s "$xdir/log" ]; then
+  echo "--- Xvfb log ($DISPLAY) ---" >&2; cat "$xdir/log" >&2
+fi
 exit $rc
