@@ -1,0 +1,9 @@
+#pragma once
+
+// The mode of the next game, or of the game in progress.
+enum BrGameMode
+{
+    GAME_MODE_STORY = 0,
+    GAME_MODE_SURVIVAL = 1,
+    GAME_MODE_TIME_ATTACK = 2
+};

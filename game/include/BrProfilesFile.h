@@ -1,0 +1,54 @@
+#pragma once
+
+#include "NoxTArray.h"
+#include "NoxUnicode.h"
+
+#include <string>
+
+class BrApplication;
+class BrProfile;
+class NoxFileManager;
+class NoxXMLElement;
+class NoxXMLFile;
+
+// "Profiles.xml", the players' progress, in the save folder: one "Profile" element per slot. The file is
+// read from the save folder only (never from an archive), written whole, compressed, through a
+// temporary file that replaces it once complete, and a file that cannot be read is kept under another
+// name rather than overwritten.
+class BrProfilesFile
+{
+public:
+    static char const* const FILE_NAME;
+    static unsigned int const DEFAULT_PROFILE_COUNT = 5;
+
+    // The tree of a new file: five free slots with the default options, achievements and controls.
+    // The caller owns it.
+    static NoxXMLElement* CreateProfiles();
+
+    // Start-up: loads the file of the save folder into the manager and appends one initialised profile
+    // per slot to `profiles`. A missing or empty file is written with the defaults first. A file that
+    // cannot be read or does not have the expected structure is renamed "Profiles.xml.corrupt-<time>",
+    // reported on standard error, and the defaults are used: the game always starts.
+    static void LoadProfiles(BrApplication* application, NoxFileManager* manager, NoxUnicode const& folder,
+                             NoxTArray<BrProfile>& profiles);
+    // Loads the document from the save folder and registers it with the manager (replacing one of that
+    // name it held); missing, empty and unreadable files as above. Profiles are not made.
+    static NoxXMLFile* Open(NoxFileManager* manager, NoxUnicode const& folder);
+
+    // The document the manager holds; NoxFileException when start-up has not loaded it.
+    static NoxXMLFile* GetDocument(NoxFileManager* manager);
+    // The "Profile" element of a slot, with the checks of the file's structure.
+    static NoxXMLElement* GetProfileElement(NoxXMLFile const* document, unsigned int index);
+    // Writes the whole document, compressed.
+    static void Write(NoxXMLFile* document);
+    // Number of completed writes since the program started.
+    static unsigned long GetWriteCount();
+
+    // The child at that position, which must bear that name: NoxArrayException when there is none,
+    // BrGameAssetFileException "Invalid node found in Profiles.xml, should be '<name>'" when misnamed.
+    static NoxXMLElement* GetChildNamed(NoxXMLElement const* parent, unsigned int index, char const* name);
+
+    // Renames an unreadable file to "<path>.corrupt-<local time>" (a number added when that exists);
+    // copies it when it cannot be renamed. Returns the new path, empty when it could not be kept.
+    static std::string SetAside(std::string const& path);
+};

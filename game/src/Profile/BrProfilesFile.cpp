@@ -1,0 +1,367 @@
+#include "BrProfilesFile.h"
+
+#include "BrControlMap.h"
+#include "BrGameAssetFileException.h"
+#include "BrProfile.h"
+#include "BrProfilesDocument.h"
+#include "NoxFileException.h"
+#include "NoxFileManager.h"
+#include "NoxXMLElement.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+char const* const BrProfilesFile::FILE_NAME = "Profiles.xml";
+
+namespace
+{
+char const* const kAchievementElements[ACHIEVEMENT_COUNT] = {
+    "Brawler",       "BrawlerChief", "BrawlerSupreme",  "ToughGuy",        "GroupEffort", "Trinity",
+    "ToBe",          "NotToBe",      "HighScore",       "FirstArena",      "AllArena",    "FirstTimeAttack",
+    "AllTimeAttack", "Chrono",       "CoopAttackCount", "SpecialHitCount", "Archeology",  "WeaponAttackCount",
+    "FratBoyCount",  "IvyCount",     "SecuCount",       "FatCatCount",     "YuppieCount", "RiotCopCount",
+    "ZEVCount",      "LvlOne",       "LvlTwo",          "LvlThree",        "LvlFour",     "LvlFive",
+    "LvlSix"};
+char const* const kTrinityChildren[] = {"Dozi", "Razad", "Zerido"};
+char const* const kArcheologyChildren[] = {"Aikido", "Judo", "Jujitsu", "Karate", "Kendo", "Kungfu"};
+char const* const kDifficulties[DIFFICULTY_COUNT] = {"Easy", "Normal", "Hard", "Extreme"};
+
+unsigned long g_writeCount = 0;
+// Set when an unreadable file could be neither renamed nor copied: it must not be overwritten.
+bool g_writesBlocked = false;
+
+NoxXMLElement* AddChild(NoxXMLElement* parent, char const* name, NoxUnicode const& content = NoxUnicode())
+{
+    NoxXMLElement* child = new NoxXMLElement(NoxUnicode(name), content);
+    parent->AddChild(child);
+    return child;
+}
+
+NoxXMLElement* CreateProfile()
+{
+    NoxXMLElement* profile = new NoxXMLElement(NoxUnicode("Profile"), NoxUnicode());
+    AddChild(profile, "Name");
+    AddChild(profile, "Main", NoxUnicode(5));
+    AddChild(profile, "Music", NoxUnicode(8));
+    AddChild(profile, "Fx", NoxUnicode(9));
+    AddChild(profile, "FullScreen", NoxUnicode(0));
+    NoxXMLElement* resolution = AddChild(profile, "Resolution");
+    AddChild(resolution, "Width", NoxUnicode(800));
+    AddChild(resolution, "Height", NoxUnicode(600));
+
+    NoxXMLElement* achievements = AddChild(profile, "Acheivements");
+    for (unsigned int type = 0; type < ACHIEVEMENT_COUNT; ++type)
+    {
+        NoxXMLElement* element = AddChild(AddChild(achievements, "Acheivement"), kAchievementElements[type]);
+        if (type == ACHIEVEMENT_TRINITY)
+            for (char const* hero : kTrinityChildren)
+                AddChild(element, hero, NoxUnicode(0));
+        else if (type == ACHIEVEMENT_ARCHEOLOGY)
+            for (char const* tablet : kArcheologyChildren)
+                AddChild(element, tablet, NoxUnicode(0));
+        else
+            element->SetContent(NoxUnicode(0));
+    }
+
+    NoxXMLElement* maps = AddChild(profile, "ControlMaps");
+    for (unsigned int player = 0; player < 2; ++player)
+    {
+        // Each player gets the keys a control map's reset gives it.
+        BrControlMap map(nullptr);
+        map.Init(player);
+        map.Reset();
+        maps->AddChild(map.CreateControlMapElement());
+    }
+
+    NoxXMLElement* lastLevels = AddChild(profile, "LastLevelDifficulty");
+    for (char const* difficulty : kDifficulties)
+        AddChild(lastLevels, difficulty, NoxUnicode(0));
+    return profile;
+}
+
+NoxUnicode WithSlash(NoxUnicode const& folder)
+{
+    unsigned int const length = folder.Length();
+    if (length == 0 || *folder[length - 1] == u'/')
+        return folder;
+    return folder + "/";
+}
+
+BrProfilesDocument* NewDocument(NoxFileManager* manager)
+{
+    BrProfilesDocument* document = new BrProfilesDocument;
+    document->Create(manager, manager->NewFileID());
+    manager->AddNoxFile(document);
+    return document;
+}
+
+// Temporary files of saves that a crash or a kill cut short. Only those of processes that are gone are
+// removed, so a second running copy of the game keeps its own.
+void RemoveStaleTemporaries(std::string const& folder)
+{
+    std::string const prefix = std::string(".") + BrProfilesFile::FILE_NAME + ".tmp";
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> stale;
+    while (dirent const* entry = ::readdir(dir))
+    {
+        std::string const name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        char* end = nullptr;
+        long const pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (end == name.c_str() + prefix.size() || *end != '_' || pid <= 0)
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            stale.push_back(folder + name);
+    }
+    ::closedir(dir);
+    for (std::string const& path : stale)
+        ::unlink(path.c_str());
+}
+
+void WriteDefaults(BrProfilesDocument* document)
+{
+    document->SetXMLRoot(BrProfilesFile::CreateProfiles());
+    BrProfilesFile::Write(document);
+}
+
+void MakeProfiles(BrApplication* application, NoxXMLFile const* document, std::vector<BrProfile*>& made)
+{
+    NoxXMLElement const* root = document->GetXMLRoot();
+    if (root == nullptr || root->GetName() != "Profiles")
+        throw BrGameAssetFileException("Invalid node found in Profiles.xml, should be 'Profiles'", __FILE__,
+                                       __LINE__);
+    // A file without a single slot has no place for the player's progress.
+    if (root->GetChildCount() == 0)
+        throw BrGameAssetFileException("You tried to get a profile that doesn't exist", __FILE__, __LINE__);
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        made.push_back(new BrProfile(application));
+        made.back()->Init(i);
+    }
+}
+
+void DeleteProfiles(std::vector<BrProfile*>& made)
+{
+    for (BrProfile* profile : made)
+        delete profile;
+    made.clear();
+}
+
+// The file of the folder could not be used: keep it aside, and start from the defaults.
+BrProfilesDocument* Replace(NoxFileManager* manager, NoxUnicode const& folder, std::string const& reason)
+{
+    std::string const path = NoxFile::ToPathText(folder) + BrProfilesFile::FILE_NAME;
+    std::string const aside = BrProfilesFile::SetAside(path);
+    BrProfilesDocument* document = NewDocument(manager);
+    document->Adopt(folder);
+    if (aside.empty())
+    {
+        std::cerr << "The Brawlers: " << path << " cannot be read (" << reason
+                  << ") nor moved aside; the game starts with new profiles and saves nothing this time."
+                  << std::endl;
+        g_writesBlocked = true;
+        document->SetXMLRoot(BrProfilesFile::CreateProfiles());
+        return document;
+    }
+    std::cerr << "The Brawlers: " << path << " cannot be read (" << reason << "); it was kept as " << aside
+              << " and the game starts with new profiles." << std::endl;
+    WriteDefaults(document);
+    return document;
+}
+
+bool CopyFile(std::string const& from, std::string const& to)
+{
+    int const in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    int const out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0)
+    {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    char buffer[65536];
+    for (;;)
+    {
+        ssize_t const got = ::read(in, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;)
+        {
+            ssize_t const put = ::write(out, buffer + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno != EINTR)
+                ok = false;
+            else if (put > 0)
+                done += put;
+        }
+        if (!ok)
+            break;
+    }
+    ok = ::fsync(out) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (!ok)
+        ::unlink(to.c_str());
+    return ok;
+}
+} // namespace
+
+NoxXMLElement* BrProfilesFile::CreateProfiles()
+{
+    NoxXMLElement* root = new NoxXMLElement(NoxUnicode("Profiles"), NoxUnicode());
+    for (unsigned int i = 0; i < DEFAULT_PROFILE_COUNT; ++i)
+        root->AddChild(CreateProfile());
+    return root;
+}
+
+NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& folder)
+{
+    if (manager == nullptr)
+        throw NoxFileException("The profiles file needs a file manager", __FILE__, __LINE__);
+    NoxUnicode const saveFolder = WithSlash(folder);
+    RemoveStaleTemporaries(NoxFile::ToPathText(saveFolder));
+    if (NoxFile* held = manager->GetFile(NoxUnicode(FILE_NAME)))
+        manager->DeleteNoxFile(held);
+    g_writesBlocked = false;
+
+    BrProfilesDocument* document = NewDocument(manager);
+    try
+    {
+        document->LoadFromFolder(saveFolder);
+    }
+    catch (NoxException const& error)
+    {
+        manager->DeleteNoxFile(document);
+        return Replace(manager, saveFolder, error.GetDescription());
+    }
+    if (document->GetSize() == 0)
+        WriteDefaults(document);
+    return document;
+}
+
+void BrProfilesFile::LoadProfiles(BrApplication* application, NoxFileManager* manager,
+                                  NoxUnicode const& folder, NoxTArray<BrProfile>& profiles)
+{
+    NoxXMLFile* document = Open(manager, folder);
+    std::vector<BrProfile*> made;
+    try
+    {
+        MakeProfiles(application, document, made);
+    }
+    catch (NoxException const& error)
+    {
+        DeleteProfiles(made);
+        manager->DeleteNoxFile(document);
+        document = Replace(manager, WithSlash(folder), error.GetDescription());
+        try
+        {
+            MakeProfiles(application, document, made);
+        }
+        catch (...)
+        {
+            DeleteProfiles(made);
+            throw;
+        }
+    }
+    for (BrProfile* profile : made)
+        profiles.Add(profile);
+}
+
+NoxXMLFile* BrProfilesFile::GetDocument(NoxFileManager* manager)
+{
+    NoxXMLFile* document =
+        manager != nullptr ? dynamic_cast<NoxXMLFile*>(manager->GetFile(NoxUnicode(FILE_NAME))) : nullptr;
+    if (document == nullptr)
+        throw NoxFileException("The profiles file has not been loaded (file \"Profiles.xml\")", __FILE__,
+                               __LINE__);
+    return document;
+}
+
+NoxXMLElement* BrProfilesFile::GetProfileElement(NoxXMLFile const* document, unsigned int index)
+{
+    NoxXMLElement const* root = document->GetXMLRoot();
+    if (root == nullptr || root->GetName() != "Profiles")
+        throw BrGameAssetFileException("Invalid node found in Profiles.xml, should be 'Profiles'", __FILE__,
+                                       __LINE__);
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        NoxXMLElement* child = root->GetChild(i);
+        if (child->GetName() != "Profile")
+            throw BrGameAssetFileException("Invalid node found in Profiles.xml, should be 'Profile'",
+                                           __FILE__, __LINE__);
+        if (i == index)
+            return child;
+    }
+    throw BrGameAssetFileException("You tried to get a profile that doesn't exist", __FILE__, __LINE__);
+}
+
+void BrProfilesFile::Write(NoxXMLFile* document)
+{
+    if (g_writesBlocked)
+        return;
+    document->Save(document->GetName(), NoxFile::SAVE_COMPRESSED);
+    ++g_writeCount;
+}
+
+unsigned long BrProfilesFile::GetWriteCount()
+{
+    return g_writeCount;
+}
+
+NoxXMLElement* BrProfilesFile::GetChildNamed(NoxXMLElement const* parent, unsigned int index,
+                                             char const* name)
+{
+    NoxXMLElement* child = parent->GetChild(index);
+    if (child->GetName() != name)
+        throw BrGameAssetFileException(
+            std::string("Invalid node found in Profiles.xml, should be '") + name + "'", __FILE__, __LINE__);
+    return child;
+}
+
+std::string BrProfilesFile::SetAside(std::string const& path)
+{
+    char stamp[32] = "unknown";
+    std::time_t const now = std::time(nullptr);
+    std::tm local;
+    if (::localtime_r(&now, &local) != nullptr)
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string const base = path + ".corrupt-" + stamp;
+    for (int attempt = 0; attempt < 1000; ++attempt)
+    {
+        std::string const aside = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        // A hard link never replaces an existing file, unlike a rename.
+        if (::link(path.c_str(), aside.c_str()) == 0)
+        {
+            ::unlink(path.c_str());
+            return aside;
+        }
+        if (errno == EEXIST)
+            continue;
+        struct stat info;
+        if (::lstat(aside.c_str(), &info) == 0)
+            continue;
+        if (::rename(path.c_str(), aside.c_str()) == 0 || CopyFile(path, aside))
+            return aside;
+        return std::string();
+    }
+    return std::string();
+}
