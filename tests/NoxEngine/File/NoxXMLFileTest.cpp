@@ -467,3 +467,22 @@ TEST_F(NoxXMLFileTest, LoadFromMemoryReadsBothForms)
     EXPECT_EQ(document.GetXMLRoot()->GetName(), "Other");
     EXPECT_TRUE(document.GetLoadedCompressed());
 }
+
+TEST_F(NoxXMLFileTest, AVeryDeepTreeIsWrittenWithoutRecursionAndRefusedOnReading)
+{
+    auto* root = new NoxXMLElement(NoxUnicode("a"), NoxUnicode(""));
+    NoxXMLElement* leaf = root;
+    for (int i = 0; i < 100000; ++i)
+    {
+        auto* child = new NoxXMLElement(NoxUnicode("a"), NoxUnicode(""));
+        leaf->AddChild(child);
+        leaf = child;
+    }
+    NoxXMLFile document;
+    document.SetXMLRoot(root);
+    CStdBuffer buffer;
+    document.PrintElement(root, buffer);
+    EXPECT_EQ(buffer.GetSize(), 100001u * (4 + 5));
+    NoxXMLFile back;
+    EXPECT_THROW(back.LoadFromMemory(buffer.GetData(), buffer.GetSize()), NoxFileException);
+}
