@@ -32,7 +32,7 @@ public:
 
     // Gives the document an empty root (replacing, and deleting, any root it had).
     void Create(NoxFileManager* manager, unsigned int id) override;
-    // Finds (archives first, Part of NoxFile), reads and parses the document.
+    // Finds the document as every file is found (see NoxFile), reads and parses it.
     void Load(NoxUnicode const& name, NoxUnicode const& folder) override;
     // Writes the root's tree under the name; bit 0 of the option, or a compressed Load, compresses.
     void Save(NoxUnicode const& name, NoxFile::SAVE_OPTION option) override;
