@@ -1,0 +1,115 @@
+#include "BrSoundPlayer.h"
+#include "NoxFileManager.h"
+#include "NoxSoundManager.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+namespace
+{
+// A mono 16-bit tone of the given length.
+void WriteTone(const std::string& path, double seconds)
+{
+    const unsigned int rate = 22050;
+    const uint32_t frames = static_cast<uint32_t>(seconds * rate);
+    std::vector<unsigned char> bytes;
+    testfiles::PutText(bytes, "RIFF");
+    testfiles::PutLE32(bytes, 36 + frames * 2);
+    testfiles::PutText(bytes, "WAVEfmt ");
+    testfiles::PutLE32(bytes, 16);
+    testfiles::PutLE16(bytes, 1);
+    testfiles::PutLE16(bytes, 1);
+    testfiles::PutLE32(bytes, rate);
+    testfiles::PutLE32(bytes, rate * 2);
+    testfiles::PutLE16(bytes, 2);
+    testfiles::PutLE16(bytes, 16);
+    testfiles::PutText(bytes, "data");
+    testfiles::PutLE32(bytes, frames * 2);
+    for (uint32_t f = 0; f < frames; ++f)
+        testfiles::PutLE16(bytes, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(f * 0.1))));
+    testfiles::WriteBytes(path, bytes);
+}
+
+class BrSoundPlayerSoundFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
+        ASSERT_TRUE(manager.HasDevice()) << "OpenAL Soft's null device did not open (ALSOFT_DRIVERS=null?)";
+        manager.SetSndOpCallback(NoxSoundManager::SND_OP_STOP_ALL, [](void* data) { ++*static_cast<int*>(data); },
+                                 &stopAllCalls);
+        for (const char* name : {"Effect.wav", "Music.wav", "Looped.wav", "Jingle.wav", "Unlisted.wav"})
+            WriteTone(dir.File(name), 2.0);
+        testfiles::WriteText(dir.File("Sounds.xml"),
+                             "<Sounds>\n"
+                             "<Sound><Name>Effect.wav</Name></Sound>\n"
+                             "<Sound><Name>Music.wav</Name><Type>1</Type><Gain>1.0</Gain></Sound>\n"
+                             "<Sound><Name>Looped.wav</Name><Loop>1</Loop></Sound>\n"
+                             "<Sound><Name>Jingle.wav</Name><Type>1</Type><Gain>0.5</Gain></Sound>\n"
+                             "</Sounds>\n");
+    }
+
+    TestTempDir dir;
+    NoxFileManager files;
+    NoxSoundManager manager{&files};
+    BrSoundVolumes volumes{5, 8, 8};
+    BrSoundPlayer player{&files, &manager, [this](BrSoundVolumes& v) {
+                             v = volumes;
+                             return true;
+                         }};
+    int stopAllCalls = 0;
+};
+} // namespace
+
+TEST_F(BrSoundPlayerSoundFixture, PlaysListedSoundsAtTheProfileVolumes)
+{
+    player.PlayBrSound(NoxUnicode("Effect.wav"));
+    EXPECT_TRUE(player.IsBrSoundPlaying(NoxUnicode("Effect.wav")));
+    EXPECT_FLOAT_EQ(manager.GetGain(NoxUnicode("Effect.wav")), 0.2f); // 8/10 x 0.5 x 5/10
+
+    player.PlayBrSound(NoxUnicode("Music.wav"));
+    EXPECT_FLOAT_EQ(manager.GetGain(NoxUnicode("Music.wav")), 0.4f); // 8/10 x 1 x 5/10
+
+    // A volume change applies to sounds started after it.
+    volumes = BrSoundVolumes{10, 8, 10};
+    EXPECT_FLOAT_EQ(manager.GetGain(NoxUnicode("Music.wav")), 0.4f);
+    player.PlayBrSound(NoxUnicode("Effect.wav"));
+    EXPECT_FLOAT_EQ(manager.GetGain(NoxUnicode("Effect.wav")), 0.5f);
+
+    // A WAV file that Sounds.xml does not list is not played.
+    player.PlayBrSound(NoxUnicode("Unlisted.wav"));
+    EXPECT_FALSE(player.IsBrSoundPlaying(NoxUnicode("Unlisted.wav")));
+}
+
+TEST_F(BrSoundPlayerSoundFixture, StopPauseAndQueueGoToTheSoundManager)
+{
+    player.PlayBrSound(NoxUnicode("Looped.wav"));
+    player.PlayBrSound(NoxUnicode("Effect.wav"));
+    player.PauseAllBrSounds(true);
+    EXPECT_TRUE(player.IsBrSoundPlaying(NoxUnicode("Looped.wav"))); // paused still holds its source
+    player.PauseAllBrSounds(false);
+
+    player.StopBrSound(NoxUnicode("Effect.wav"));
+    manager.Update(); // a stopped sound gives its source back at the next frame
+    EXPECT_FALSE(player.IsBrSoundPlaying(NoxUnicode("Effect.wav")));
+
+    // Queued behind a playing sound, the jingle takes over its source.
+    const int source = manager.GetSourceIndex(NoxUnicode("Looped.wav"));
+    player.QueueBrSound(NoxUnicode("Jingle.wav"), NoxUnicode("Looped.wav"));
+    EXPECT_EQ(manager.GetSourceIndex(NoxUnicode("Jingle.wav")), source);
+
+    // Behind a sound that is not playing, it plays at once.
+    player.StopAllBrSounds();
+    EXPECT_EQ(stopAllCalls, 1);
+    player.QueueBrSound(NoxUnicode("Music.wav"), NoxUnicode("Effect.wav"));
+    EXPECT_TRUE(player.IsBrSoundPlaying(NoxUnicode("Music.wav")));
+    EXPECT_FLOAT_EQ(manager.GetGain(NoxUnicode("Music.wav")), 0.4f);
+}
