@@ -6,8 +6,10 @@
 #include <GL/gl.h>
 #include <SDL.h>
 #include <dlfcn.h>
+#include <link.h>
 
 #include <array>
+#include <cstring>
 
 // A small windowed SDL OpenGL window for one test, with the GL entry points loaded; SDL is shut down when
 // it goes, so every test starts from a fresh context.
@@ -21,6 +23,7 @@ public:
         KeepServerConnection();
         m_Window.Create("The Brawlers", width, height, false);
         NoxGLContext::LoadEntryPoints();
+        PinGLDriver();
     }
     ~TestGLWindow() { SDL_Quit(); }
     TestGLWindow(TestGLWindow const&) = delete;
@@ -48,6 +51,19 @@ public:
             return open ? open(nullptr) : nullptr;
         }();
         (void)display;
+    }
+
+    // The OpenGL driver is unloaded when SDL closes its display; whatever the driver left allocated then
+    // shows in leak reports without a name to suppress it by. Keeping it loaded keeps the names.
+    static void PinGLDriver()
+    {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void*) {
+                if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                return 0;
+            },
+            nullptr);
     }
 
 private:
