@@ -1,9 +1,17 @@
 #pragma once
 
+#include "NoxTObjectArray.h"
+#include "NoxVector3D.h"
 #include "NoxWidget.h"
 
-// A pointer on the HUD. The application updates and draws its registered cursors after the HUD, and
-// every widget with the mouse flag tests each cursor against its own box on mouse moves.
+class NoxGameAsset;
+class NoxRay;
+struct NoxCursorDesc;
+
+// A pointer on the HUD. It follows the mouse in viewport pixels (origin at the viewport's bottom-left
+// corner, y up), the frame in which the HUD is laid out. The application updates and draws its
+// registered cursors after the HUD, and every widget with the mouse flag tests each cursor against its
+// own box on mouse events; the cursor itself dispatches nothing.
 class NoxCursor : public NoxWidget
 {
 public:
@@ -12,7 +20,20 @@ public:
     NoxCursor();
     ~NoxCursor() override;
 
+    // A widget's creation: with the mouse flag the cursor listens to the first mouse.
+    virtual void Create(NoxCursorDesc* desc);
+
+    // Moves to the mouse on every mouse motion, enabled or not; every other event is ignored.
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
     // True when the hot spot, the top-left corner of the cursor's quad, lies inside the widget's mesh box
     // (X and Y only, edges included). Both must have a mesh.
     virtual bool IsOver(NoxWidget* widget);
+
+    // Every object of the tree under root (root included) whose box the ray from the world camera through
+    // the cursor meets, nearest first; objects at equal distance keep the order of the walk.
+    NoxTObjectArray<NoxGameAsset*> ComputePerspectivePick(NoxGameAsset* root) const;
+    // One step of the pick: tests asset, inserts it by distance, then visits its children in order.
+    void RecursivePerspectivePick(NoxTObjectArray<NoxGameAsset*>& assets, NoxTObjectArray<NoxVector3D>& hits,
+                                  NoxGameAsset* asset, NoxRay const& ray) const;
 };

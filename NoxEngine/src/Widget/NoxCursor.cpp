@@ -1,11 +1,47 @@
 #include "NoxCursor.h"
 
 #include "NoxAxisAlignedBox.h"
+#include "NoxCamera.h"
+#include "NoxCursorDesc.h"
+#include "NoxInputEvent.h"
+#include "NoxMatrix.h"
 #include "NoxMesh.h"
+#include "NoxMouse.h"
+#include "NoxRay.h"
+#include "NoxRenderer.h"
+#include "NoxWidgetParts.h"
+
+#include <cmath>
 
 NoxCursor::NoxCursor() = default;
 
 NoxCursor::~NoxCursor() = default;
+
+void NoxCursor::Create(NoxCursorDesc* desc)
+{
+    NoxWidget::Create(desc);
+    // The quad came after the transform: its box must learn where the widget stands.
+    RefreshPosition(true);
+}
+
+void NoxCursor::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (event.GetType() != NOX_EVENT_MOUSE_MOVED)
+        return;
+    auto* mouse = dynamic_cast<NoxMouse*>(event.GetDevice());
+    NoxRenderer* renderer = widgetparts::RendererOf(this);
+    if (mouse == nullptr || renderer == nullptr)
+        return;
+    // Window pixels run down from the top-left corner; the viewport's run up from its bottom-left.
+    const float width = static_cast<float>(renderer->GetViewportWidth());
+    const float height = static_cast<float>(renderer->GetViewportHeight());
+    const float originX = static_cast<float>(renderer->GetViewportOriginX());
+    const float originY = static_cast<float>(renderer->GetViewportOriginY());
+    const NoxVector3D centre(width * 0.5f, height * 0.5f, 0.0f);
+    const NoxVector3D offset((mouse->GetX() - width * 0.5f) - originX,
+                             -((mouse->GetY() - height * 0.5f) - originY), 0.0f);
+    SetPosition(centre + offset);
+}
 
 bool NoxCursor::IsOver(NoxWidget* widget)
 {
@@ -13,4 +49,50 @@ bool NoxCursor::IsOver(NoxWidget* widget)
         return false;
     NoxVector3D hotSpot = GetPosition() + NoxVector3D(-0.5f * GetWidth(), 0.5f * GetHeight(), 0.0f);
     return widget->GetMesh()->GetBoundingBox()->Contains(hotSpot);
+}
+
+NoxTObjectArray<NoxGameAsset*> NoxCursor::ComputePerspectivePick(NoxGameAsset* root) const
+{
+    NoxTObjectArray<NoxGameAsset*> assets;
+    NoxApplication* application = widgetparts::ApplicationOf(this);
+    NoxCamera* camera = application != nullptr ? application->GetWorldCamera() : nullptr;
+    if (camera == nullptr || root == nullptr)
+        return assets;
+    const float viewportWidth = static_cast<float>(camera->GetViewportWidth());
+    const float viewportHeight = static_cast<float>(camera->GetViewportHeight());
+    const NoxVector3D position = GetPosition();
+    const float nx = (position.GetX() - viewportWidth * 0.5f) / (viewportWidth * 0.5f);
+    const float ny = (position.GetY() - viewportHeight * 0.5f) / (viewportHeight * 0.5f);
+    const float t = std::tan(camera->GetFOVY() * 0.5f * 0.017453292f);
+    const float h = camera->GetZNear() * t;
+    const float w = camera->GetAspectRatio() * h;
+    // The world camera never turns, so its own frame is the world's.
+    const NoxRay ray(camera->GetPosition(), NoxVector3D(w * nx, h * ny, -camera->GetZNear()));
+    NoxTObjectArray<NoxVector3D> hits;
+    RecursivePerspectivePick(assets, hits, root, ray);
+    return assets;
+}
+
+// The distance key measures the hit carried by the object's world transform from the camera, which
+// puts objects given a greater depth (z) first.
+void NoxCursor::RecursivePerspectivePick(NoxTObjectArray<NoxGameAsset*>& assets,
+                                         NoxTObjectArray<NoxVector3D>& hits, NoxGameAsset* asset,
+                                         NoxRay const& ray) const
+{
+    NoxMesh* mesh = asset->GetMesh();
+    NoxVector3D hit;
+    if (mesh != nullptr && ray.IsColliding(mesh->GetBoundingBox(), hit))
+    {
+        NoxMatrix transform = asset->GetCurrentTransformationMatrix();
+        transform.Translate(NoxVector3D(0.0f, 0.0f, 0.0f) - ray.GetOrigine());
+        hit.Transform(transform, true);
+        const float distance = (hit - ray.GetOrigine()).Length();
+        unsigned int index = 0;
+        while (index < hits.GetSize() && !((hits[index] - ray.GetOrigine()).Length() > distance))
+            ++index;
+        assets.Insert(index, asset);
+        hits.Insert(index, hit);
+    }
+    for (unsigned int i = 0; i < asset->GetChildCount(); ++i)
+        RecursivePerspectivePick(assets, hits, asset->GetChild(i), ray);
 }

@@ -1,0 +1,5 @@
+#include "NoxAutoTextFieldDesc.h"
+
+NoxAutoTextFieldDesc::NoxAutoTextFieldDesc() = default;
+
+NoxAutoTextFieldDesc::~NoxAutoTextFieldDesc() = default;

@@ -1,0 +1,5 @@
+#include "NoxCursorDesc.h"
+
+NoxCursorDesc::NoxCursorDesc() = default;
+
+NoxCursorDesc::~NoxCursorDesc() = default;

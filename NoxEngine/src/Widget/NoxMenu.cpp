@@ -1,0 +1,173 @@
+#include "NoxMenu.h"
+
+#include "NoxButton.h"
+#include "NoxButtonDesc.h"
+#include "NoxCursor.h"
+#include "NoxMenuDesc.h"
+#include "NoxSubMenuButton.h"
+#include "NoxSubMenuButtonDesc.h"
+#include "NoxTimer.h"
+#include "NoxTimerManager.h"
+#include "NoxTreeNodeException.h"
+#include "NoxWidgetParts.h"
+
+namespace
+{
+// The exit delay has run out: the menu stays only while some cursor touches its own quad.
+void ExitedTimerEnd(NoxTimer*, void* data)
+{
+    auto* menu = static_cast<NoxMenu*>(data);
+    NoxApplication* application = widgetparts::ApplicationOf(menu);
+    if (application == nullptr)
+        return;
+    for (unsigned int i = 0; i < application->GetCursorCount(); ++i)
+        if (menu->IsColliding(application->GetCursor(i), false))
+            return;
+    menu->SetRender(false, true);
+    menu->SetEnabled(false, true);
+}
+
+NoxTimerManager* TimerManagerOf(NoxGameAsset const* asset)
+{
+    NoxApplication* application = widgetparts::ApplicationOf(asset);
+    return application != nullptr ? application->GetTimerManager() : nullptr;
+}
+} // namespace
+
+NoxMenu::NoxMenu() : m_Font(nullptr), m_FontSizeCoef(1.0f), m_ExitTimer(nullptr) {}
+
+NoxMenu::~NoxMenu()
+{
+    // Once shutdown has deleted the timer manager, the timer went with it.
+    if (NoxTimerManager* timers = TimerManagerOf(this))
+        timers->DeleteTimer(m_ExitTimer);
+    widgetparts::GiveBackColorMaterial(this);
+}
+
+void NoxMenu::Create(NoxMenuDesc* desc)
+{
+    NoxWidget::Create(desc);
+    // The quad came after the transform: its box must learn where the widget stands.
+    RefreshPosition(true);
+    if (GetOptimalSize())
+        ComputeOptimalSize();
+    widgetparts::GiveColorMaterial(this, NoxColor(0.0f, 0.0f, 0.0f, 0.0f));
+    m_Font = desc->m_Font;
+    m_FontSizeCoef = desc->m_FontSizeCoef;
+    NoxTimerManager* timers = TimerManagerOf(this);
+    if (timers == nullptr)
+        return;
+    m_ExitTimer = timers->AddTimer();
+    if (m_ExitTimer == nullptr)
+        return;
+    m_ExitTimer->SetEndCallBack(ExitedTimerEnd, this);
+    m_ExitTimer->SetTimeLimit(EXIT_DELAY);
+}
+
+void NoxMenu::CursorExit(NoxCursor* cursor)
+{
+    NoxWidget::CursorExit(cursor);
+    if (m_ExitTimer != nullptr)
+        m_ExitTimer->Restart();
+}
+
+NoxVector3D NoxMenu::NextEntryPosition() const
+{
+    if (GetChildCount() == 0)
+        return NoxVector3D(0.0f, 0.0f, 0.0f);
+    NoxGameAsset* last = GetChild(GetChildCount() - 1);
+    return NoxVector3D(0.0f, last->GetPosition().GetY() - widgetparts::HeightOf(last), 0.0f);
+}
+
+void NoxMenu::AppendEntry(NoxWidget* entry)
+{
+    // Every entry shows the outline of its box.
+    entry->GetMesh()->SetRenderBoundingBox(true);
+    AddChild(entry);
+    if (GetOptimalSize())
+        ComputeOptimalSize();
+}
+
+void NoxMenu::AddActionButton(NoxUnicode const& text, CursorCallback callback, void* data)
+{
+    NoxButtonDesc desc;
+    desc.m_Type = NoxUnicode("Button_") + text;
+    desc.m_LabelDesc.m_Text = text;
+    desc.m_LabelDesc.m_Font = m_Font;
+    desc.m_LabelDesc.m_FontSizeCoef = m_FontSizeCoef;
+    desc.m_LabelDesc.m_Align = NOX_FONT_ALIGN_CENTER;
+    desc.m_Position = NextEntryPosition();
+    NoxButton* button = GetGameAssetManager()->CreateGameAsset<NoxButton, NoxButtonDesc>(&desc, false);
+    button->SetPressedAndReleasedCallback(callback, data);
+    AppendEntry(button);
+}
+
+void NoxMenu::AddSubMenuButton(NoxUnicode const& text, NoxMenu* subMenu)
+{
+    if (subMenu == nullptr)
+        throw NoxTreeNodeException("You tried to add a Null pointer as a child", __FILE__, __LINE__);
+    subMenu->SetType(NoxUnicode("SubMenu_") + text);
+    NoxSubMenuButtonDesc desc;
+    desc.m_Type = NoxUnicode("Button_") + text;
+    desc.m_LabelDesc.m_Text = text;
+    desc.m_LabelDesc.m_Font = m_Font;
+    desc.m_LabelDesc.m_Align = NOX_FONT_ALIGN_CENTER;
+    desc.m_SubMenu = subMenu;
+    desc.m_Position = NextEntryPosition();
+    NoxSubMenuButton* button =
+        GetGameAssetManager()->CreateGameAsset<NoxSubMenuButton, NoxSubMenuButtonDesc>(&desc, false);
+    AppendEntry(button);
+}
+
+void NoxMenu::ClearButtons()
+{
+    DeleteAllChildren();
+}
+
+void NoxMenu::SetBackgroundColor(NoxColor const& color)
+{
+    if (NoxColorMaterial* material = widgetparts::ColorMaterialOf(this))
+        material->SetColor(color);
+}
+
+NoxColor NoxMenu::GetBackgroundColor() const
+{
+    NoxColorMaterial* material = widgetparts::ColorMaterialOf(this);
+    return material != nullptr ? material->GetColor() : NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void NoxMenu::ComputeOptimalSize()
+{
+    NoxMesh* mesh = GetMesh();
+    if (mesh == nullptr)
+        return;
+    mesh->ClearVertices();
+    const unsigned int count = GetChildCount();
+    if (count == 0)
+    {
+        mesh->BuildBoundingVolumes();
+        return;
+    }
+    float width = 0.0f;
+    float height = 0.0f;
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        NoxGameAsset* entry = GetChild(i);
+        if (widgetparts::WidthOf(entry) > width)
+            width = widgetparts::WidthOf(entry);
+        if (widgetparts::HeightOf(entry) > height)
+            height = widgetparts::HeightOf(entry);
+    }
+    for (unsigned int i = 0; i < count; ++i)
+        if (NoxMesh* entryMesh = GetChild(i)->GetMesh())
+            widgetparts::SetQuad(entryMesh, -width * 0.5f, width * 0.5f, -height * 0.5f, height * 0.5f);
+
+    // Left side of the first entry, right side of the last one moved to where it stands.
+    NoxGameAsset* first = GetChild(0);
+    NoxGameAsset* last = GetChild(count - 1);
+    widgetparts::AddQuadVertex(mesh, widgetparts::VertexOf(first, 0));
+    widgetparts::AddQuadVertex(mesh, widgetparts::VertexOf(first, 1));
+    widgetparts::AddQuadVertex(mesh, widgetparts::VertexOf(last, 2) + last->GetPosition());
+    widgetparts::AddQuadVertex(mesh, widgetparts::VertexOf(last, 3) + last->GetPosition());
+    mesh->BuildBoundingVolumes();
+}

@@ -1,0 +1,5 @@
+#include "NoxSubMenuButtonDesc.h"
+
+NoxSubMenuButtonDesc::NoxSubMenuButtonDesc() : m_SubMenu(nullptr) {}
+
+NoxSubMenuButtonDesc::~NoxSubMenuButtonDesc() = default;
