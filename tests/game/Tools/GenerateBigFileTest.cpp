@@ -1,0 +1,161 @@
+#include "NoxBigFile.h"
+#include "NoxFileListing.h"
+#include "NoxFileManager.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+#include "TestFiles.h"
+#include "TestPaths.h"
+#include "TestTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace
+{
+struct ToolRun
+{
+    int status = -1;
+    std::string output;
+};
+
+// Runs the archive tool with the arguments (already quoted as needed), catching what it prints.
+ToolRun RunTool(const TestTempDir& scratch, const std::string& arguments)
+{
+    const std::string log = scratch.File("tool.log");
+    const std::string command =
+        "'" + testpaths::BinDir() + "/GenerateBigFile' " + arguments + " > '" + log + "' 2>&1";
+    ToolRun run;
+    const int result = std::system(command.c_str());
+    run.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+    run.output = testfiles::ReadText(log);
+    return run;
+}
+
+std::string Quoted(const std::filesystem::path& path)
+{
+    return "'" + path.string() + "'";
+}
+
+// Reads an entry of an archive through the engine's file manager, as the game does.
+std::string ReadEntry(NoxFileManager& files, const std::string& name)
+{
+    const int size = files.GetFileSizeFromBigFile(NoxUnicode(name.c_str()));
+    std::string bytes(static_cast<size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        files.GetFileDataFromBigFile(NoxUnicode(name.c_str()), &bytes[0], size);
+    return bytes;
+}
+} // namespace
+
+TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
+{
+    TestTempDir scratch;
+    const std::filesystem::path media1 = scratch.Path() / "media1", media2 = scratch.Path() / "media2",
+                                out = scratch.Path() / "out";
+    for (const auto& folder : {media1, media2, out})
+        std::filesystem::create_directory(folder);
+    testfiles::WriteText((media1 / "b.xml").string(), "<B>second</B>");
+    testfiles::WriteText((media1 / "a.txt").string(), "first");
+    testfiles::WriteText((media1 / ".hidden").string(), "never");
+    testfiles::WriteText((media1 / "empty.bin").string(), "");
+    std::filesystem::create_directory(media1 / "sub");
+    testfiles::WriteText((media1 / "sub" / "inner.txt").string(), "never");
+    testfiles::WriteText((media2 / "a.txt").string(), "shadowed");
+    testfiles::WriteText((media2 / "c.wav").string(), std::string("RIFF\0\x01\x02", 7));
+
+    ToolRun run = RunTool(scratch, "--output " + Quoted(out) + " " + Quoted(media1) + " " + Quoted(media2));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Adding to big file : a.txt\nAdding to big file : b.xml\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("hidden"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("inner"), std::string::npos) << run.output;
+
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((out.string() + "/").c_str()));
+    NoxBigFile* archive = files.AddBigFile(NoxUnicode("MyBigFile.vbf"));
+    ASSERT_NE(archive, nullptr);
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
+        names.push_back(archive->GetEntry(i).m_Name.ToStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.xml", "empty.bin", "c.wav"}));
+    EXPECT_EQ(ReadEntry(files, "a.txt"), "first");
+    EXPECT_EQ(ReadEntry(files, "c.wav"), std::string("RIFF\0\x01\x02", 7));
+    EXPECT_EQ(ReadEntry(files, "empty.bin"), "");
+
+    // A document taken from the archive by name, as the game reads its data.
+    NoxXMLFile* document = new NoxXMLFile();
+    document->Create(&files, files.NewFileID());
+    files.AddNoxFile(document);
+    document->Load(NoxUnicode("b.xml"), NoxUnicode(""));
+    // (the output folder holds no loose b.xml: the text came from the archive)
+    EXPECT_EQ(document->GetXMLRoot()->GetContent().ToUTF8(), "second");
+
+    // A second run replaces the archive and never packs it into itself.
+    testfiles::WriteText((out / "d.txt").string(), "late");
+    run = RunTool(scratch, "--output " + Quoted(out) + " " + Quoted(out) + " " + Quoted(media1));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("Adding to big file : MyBigFile.vbf"), std::string::npos) << run.output;
+    NoxFileManager again;
+    again.AddMediaPath(NoxUnicode((out.string() + "/").c_str()));
+    ASSERT_NE(again.AddBigFile(NoxUnicode("MyBigFile.vbf")), nullptr);
+    EXPECT_EQ(ReadEntry(again, "d.txt"), "late");
+    EXPECT_EQ(ReadEntry(again, "a.txt"), "first");
+    EXPECT_EQ(testfiles::ListFolder(out), (std::vector<std::string>{"MyBigFile.vbf", "d.txt"}));
+}
+
+TEST(GenerateBigFile, RefusesRunsThatWouldWriteAWrongArchive)
+{
+    TestTempDir scratch;
+    const std::filesystem::path media = scratch.Path() / "media", out = scratch.Path() / "out";
+    std::filesystem::create_directory(media);
+    std::filesystem::create_directory(out);
+    testfiles::WriteText((out / "MyBigFile.vbf").string(), "old archive");
+
+    // No media folder: nothing to pack, the old archive stays.
+    ToolRun run = RunTool(scratch, "--output " + Quoted(out));
+    EXPECT_EQ(run.status, 2) << run.output;
+
+    // A name outside 7-bit ASCII stops the run before anything is written.
+    testfiles::WriteText((media / "ok.txt").string(), "x");
+    testfiles::WriteText((media / "caf\xC3\xA9.txt").string(), "x");
+    run = RunTool(scratch, "--output " + Quoted(out) + " " + Quoted(media));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("Invalid filename ( \"caf\xC3\xA9.txt\" )"), std::string::npos) << run.output;
+    std::filesystem::remove(media / "caf\xC3\xA9.txt");
+
+    // A missing media folder is reported, not taken for an empty one.
+    run = RunTool(scratch, "--output " + Quoted(out) + " " + Quoted(scratch.Path() / "missing"));
+    EXPECT_EQ(run.status, 1) << run.output;
+
+    // An archive in a media folder other than the output folder would be the one replaced.
+    testfiles::WriteText((media / "mybigfile.VBF").string(), "other");
+    run = RunTool(scratch, "--output " + Quoted(out) + " " + Quoted(media));
+    EXPECT_EQ(run.status, 1) << run.output;
+
+    EXPECT_EQ(testfiles::ReadText((out / "MyBigFile.vbf").string()), "old archive");
+    EXPECT_EQ(testfiles::ListFolder(out), (std::vector<std::string>{"MyBigFile.vbf"}));
+}
+
+TEST(GenerateBigFile, BuiltArchiveHoldsEveryDataFileUnchanged)
+{
+    const std::string data = testpaths::DataDir();
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((data + "/").c_str()));
+    NoxBigFile* archive = files.AddBigFile(NoxUnicode("MyBigFile.vbf"));
+    ASSERT_NE(archive, nullptr);
+    std::vector<std::string> expected;
+    for (const std::string& name : NoxFileListing::ListFiles(data))
+        if (name[0] != '.' && name != "MyBigFile.vbf")
+            expected.push_back(name);
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
+        names.push_back(archive->GetEntry(i).m_Name.ToStdString());
+    ASSERT_EQ(names, expected);
+    for (const std::string& name : names)
+        EXPECT_TRUE(ReadEntry(files, name) == testfiles::ReadText(data + "/" + name)) << name;
+}
