@@ -27,5 +27,6 @@ public:
 
     using NoxRenderer::SetTextureUnit;
     // Binds the texture (none for null) to the unit and sets its filter and wrap methods.
-    virtual void SetTextureUnit(NoxTextureUnit unit, NoxTexture* texture, MIPMAP_METHOD mipMap, WRAP_METHOD wrap);
+    virtual void SetTextureUnit(NoxTextureUnit unit, NoxTexture* texture, MIPMAP_METHOD mipMap,
+                                WRAP_METHOD wrap);
 };

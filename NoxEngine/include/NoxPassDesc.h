@@ -10,9 +10,9 @@ struct NoxPassDesc
 {
     NoxPassDesc();
 
-    NoxRenderer* renderer;           // null
-    NoxUnicode vertexShaderPath;     // empty
-    NoxUnicode fragmentShaderPath;   // empty
-    NoxBlendFactor srcBlendFactor;   // zero
-    NoxBlendFactor dstBlendFactor;   // destination colour
+    NoxRenderer* renderer;         // null
+    NoxUnicode vertexShaderPath;   // empty
+    NoxUnicode fragmentShaderPath; // empty
+    NoxBlendFactor srcBlendFactor; // zero
+    NoxBlendFactor dstBlendFactor; // destination colour
 };

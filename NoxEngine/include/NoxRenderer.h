@@ -18,10 +18,10 @@ class NoxVertex;
 // Primitive drawn between Begin and End.
 enum NoxRenderMode : unsigned int
 {
-    NOX_RENDER_LINES = 0,      // two vertices per line
+    NOX_RENDER_LINES = 0, // two vertices per line
     NOX_RENDER_LINE_STRIP = 1,
-    NOX_RENDER_LINE_LOOP = 2,  // closed
-    NOX_RENDER_QUADS = 3       // four vertices per quad
+    NOX_RENDER_LINE_LOOP = 2, // closed
+    NOX_RENDER_QUADS = 3      // four vertices per quad
 };
 
 // Selects one of the renderer's three matrix stacks.

@@ -40,7 +40,8 @@ public:
 private:
     friend class NoxShaderContext;
 
-    NoxShaderProgram(NoxShaderContext* context, NoxShaderStage stage, std::string entry, std::string sourceName);
+    NoxShaderProgram(NoxShaderContext* context, NoxShaderStage stage, std::string entry,
+                     std::string sourceName);
     // "entry (source)" or the entry alone.
     std::string Describe() const;
 

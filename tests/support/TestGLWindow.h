@@ -45,7 +45,8 @@ public:
     // window opened right after SDL_Quit may fail. One connection held for the whole run prevents that.
     static void KeepServerConnection()
     {
-        static void* display = [] {
+        static void* display = []
+        {
             void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
             auto open = x11 ? reinterpret_cast<void* (*)(char const*)>(dlsym(x11, "XOpenDisplay")) : nullptr;
             return open ? open(nullptr) : nullptr;
@@ -58,7 +59,8 @@ public:
     static void PinGLDriver()
     {
         dl_iterate_phdr(
-            [](dl_phdr_info* info, size_t, void*) {
+            [](dl_phdr_info* info, size_t, void*)
+            {
                 if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
                     dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
                 return 0;

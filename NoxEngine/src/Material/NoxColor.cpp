@@ -7,9 +7,15 @@ constexpr float kByteScale = 1.0f / 255.0f;
 
 NoxColor::NoxColor() : m_Red(0.0f), m_Blue(0.0f), m_Green(0.0f), m_Alpha(1.0f) {}
 
-NoxColor::NoxColor(float red, float green, float blue, float alpha) { Set(red, green, blue, alpha); }
+NoxColor::NoxColor(float red, float green, float blue, float alpha)
+{
+    Set(red, green, blue, alpha);
+}
 
-NoxColor::NoxColor(int red, int green, int blue, int alpha) { Set(red, green, blue, alpha); }
+NoxColor::NoxColor(int red, int green, int blue, int alpha)
+{
+    Set(red, green, blue, alpha);
+}
 
 NoxColor::~NoxColor() = default;
 

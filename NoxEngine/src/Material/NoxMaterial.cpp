@@ -5,15 +5,30 @@
 
 NoxMaterial::NoxMaterial(NoxRenderer* renderer) : m_Renderer(renderer) {}
 
-NoxMaterial::~NoxMaterial() { m_Passes.DeleteAll(); }
+NoxMaterial::~NoxMaterial()
+{
+    m_Passes.DeleteAll();
+}
 
-void NoxMaterial::AddPass(NoxPass* pass) { m_Passes.Add(pass); }
+void NoxMaterial::AddPass(NoxPass* pass)
+{
+    m_Passes.Add(pass);
+}
 
-NoxPass* NoxMaterial::GetPass(unsigned int index) const { return m_Passes[index]; }
+NoxPass* NoxMaterial::GetPass(unsigned int index) const
+{
+    return m_Passes[index];
+}
 
-unsigned int NoxMaterial::GetPassCount() const { return static_cast<unsigned int>(m_Passes.GetSize()); }
+unsigned int NoxMaterial::GetPassCount() const
+{
+    return static_cast<unsigned int>(m_Passes.GetSize());
+}
 
-void NoxMaterial::DeleteAllPasses() { m_Passes.DeleteAll(); }
+void NoxMaterial::DeleteAllPasses()
+{
+    m_Passes.DeleteAll();
+}
 
 void NoxMaterial::ActivatePass(unsigned int index)
 {

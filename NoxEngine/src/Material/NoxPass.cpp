@@ -22,7 +22,10 @@ NoxPass::NoxPass()
 {
 }
 
-NoxPass::NoxPass(NoxPass const& other) : NoxPass() { *this = other; }
+NoxPass::NoxPass(NoxPass const& other) : NoxPass()
+{
+    *this = other;
+}
 
 NoxPass& NoxPass::operator=(NoxPass const& other)
 {

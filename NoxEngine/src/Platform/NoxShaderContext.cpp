@@ -369,7 +369,8 @@ void NoxShaderContext::DestroyProgram(NoxShaderProgram* program)
     if (m_BoundFragment == program)
         m_BoundFragment = nullptr;
     DropLinks(program);
-    if (program->m_Shader && program->m_Generation == NoxGLContext::GetGeneration() && NoxGLContext::HasShaders())
+    if (program->m_Shader && program->m_Generation == NoxGLContext::GetGeneration() &&
+        NoxGLContext::HasShaders())
         NoxGLContext::Get().DeleteShader(program->m_Shader);
     m_Programs.erase(std::find_if(m_Programs.begin(), m_Programs.end(),
                                   [program](auto const& owned) { return owned.get() == program; }));
@@ -444,8 +445,9 @@ void NoxShaderContext::DropLinks(NoxShaderProgram* program)
     for (Link& link : m_Links)
         if (link.vertex == program || link.fragment == program)
             DeleteLink(link);
-    m_Links.erase(std::remove_if(m_Links.begin(), m_Links.end(), [](Link const& link) { return !link.program; }),
-                  m_Links.end());
+    m_Links.erase(
+        std::remove_if(m_Links.begin(), m_Links.end(), [](Link const& link) { return !link.program; }),
+        m_Links.end());
 }
 
 NoxShaderContext::Link* NoxShaderContext::FindOrLink(NoxShaderProgram* vertex, NoxShaderProgram* fragment)
@@ -469,7 +471,8 @@ NoxShaderContext::Link* NoxShaderContext::FindOrLink(NoxShaderProgram* vertex, N
         std::string log = ProgramLog(program);
         gl.DeleteProgram(program);
         ReportError("The shader programs " + (vertex ? vertex->Describe() : std::string("(none)")) + " and " +
-                    (fragment ? fragment->Describe() : std::string("(none)")) + " do not link together: " + log);
+                    (fragment ? fragment->Describe() : std::string("(none)")) +
+                    " do not link together: " + log);
         return nullptr;
     }
 

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <utility>
 
-NoxShaderParameter::NoxShaderParameter(NoxShaderProgram* program, std::string name, NoxShaderParameterType type)
+NoxShaderParameter::NoxShaderParameter(NoxShaderProgram* program, std::string name,
+                                       NoxShaderParameterType type)
     : m_Program(program), m_Name(std::move(name)), m_Type(type)
 {
 }

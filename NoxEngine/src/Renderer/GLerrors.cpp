@@ -4,4 +4,7 @@
 
 void GLerrors::EnableOutput(bool) {}
 
-unsigned int GLerrors::Check() { return glGetError(); }
+unsigned int GLerrors::Check()
+{
+    return glGetError();
+}

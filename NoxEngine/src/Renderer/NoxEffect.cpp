@@ -10,7 +10,10 @@
 
 namespace
 {
-NoxRenderer* RendererOf(NoxEffectManager* manager) { return manager ? manager->GetRenderer() : nullptr; }
+NoxRenderer* RendererOf(NoxEffectManager* manager)
+{
+    return manager ? manager->GetRenderer() : nullptr;
+}
 
 NoxFileManager* FileManagerOf(NoxEffectManager* manager)
 {
@@ -38,10 +41,13 @@ NoxTextFile* OpenText(NoxFileManager& files, NoxUnicode const& path)
     return file;
 }
 
-char const* TextOf(NoxTextFile const& file) { return file.GetData() ? file.GetData() : ""; }
+char const* TextOf(NoxTextFile const& file)
+{
+    return file.GetData() ? file.GetData() : "";
+}
 
-NoxShaderProgram* Compile(NoxShaderContext& context, NoxShaderStage stage, char const* text, char const* entry,
-                          NoxUnicode const& path)
+NoxShaderProgram* Compile(NoxShaderContext& context, NoxShaderStage stage, char const* text,
+                          char const* entry, NoxUnicode const& path)
 {
     NoxShaderProgram* program = context.CreateProgram(stage, text, entry, path.ToStdString().c_str());
     // The renderer's handler raises; another handler may let the call return empty-handed.
@@ -84,8 +90,8 @@ int NoxEffect::Declare()
     }
     NoxShaderContext* context = RendererOf(m_Manager)->GetCGContext();
     if (!context)
-        throw NoxRendererException("You tried to declare an effect before initialising the renderer", __FILE__,
-                                   __LINE__);
+        throw NoxRendererException("You tried to declare an effect before initialising the renderer",
+                                   __FILE__, __LINE__);
 
     NoxTextFile* file = nullptr;
     NoxShaderProgram* vertex = nullptr;

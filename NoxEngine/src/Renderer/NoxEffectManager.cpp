@@ -5,7 +5,10 @@
 
 NoxEffectManager::NoxEffectManager(NoxRenderer* renderer) : m_Renderer(renderer) {}
 
-NoxEffectManager::~NoxEffectManager() { m_Effects.DeleteAll(); }
+NoxEffectManager::~NoxEffectManager()
+{
+    m_Effects.DeleteAll();
+}
 
 NoxEffect* NoxEffectManager::GetEffect(NoxUnicode const& vsPath, NoxUnicode const& fsPath) const
 {

@@ -63,7 +63,10 @@ void NoxOpenGLRenderer::PreRender()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void NoxOpenGLRenderer::PostRender() { NoxRenderer::PostRender(); }
+void NoxOpenGLRenderer::PostRender()
+{
+    NoxRenderer::PostRender();
+}
 
 void NoxOpenGLRenderer::Begin(NoxRenderMode mode)
 {
@@ -107,7 +110,8 @@ void NoxOpenGLRenderer::ActivatePass(NoxPass* pass)
     if (!MapBlendFactor(pass->GetSrcBlendFactor(), source))
         throw NoxRendererException("You tried to set an invalid source blend factor", __FILE__, __LINE__);
     if (!MapBlendFactor(pass->GetDstBlendFactor(), destination))
-        throw NoxRendererException("You tried to set an invalid destination blend factor", __FILE__, __LINE__);
+        throw NoxRendererException("You tried to set an invalid destination blend factor", __FILE__,
+                                   __LINE__);
     glBlendFunc(source, destination);
 
     for (NoxTextureUnit unit : {NOX_TEXTURE_UNIT_0, NOX_TEXTURE_UNIT_1})

@@ -43,13 +43,20 @@ std::vector<unsigned char> Reduce(unsigned char const* pixels, unsigned int widt
 
 NoxOpenGLTexture::NoxOpenGLTexture() : m_Name(NO_NAME), m_NameGeneration(0) {}
 
-NoxOpenGLTexture::NoxOpenGLTexture(NoxOpenGLTexture const&) : NoxTexture(), m_Name(NO_NAME), m_NameGeneration(0)
+NoxOpenGLTexture::NoxOpenGLTexture(NoxOpenGLTexture const&)
+    : NoxTexture(), m_Name(NO_NAME), m_NameGeneration(0)
 {
 }
 
-NoxOpenGLTexture& NoxOpenGLTexture::operator=(NoxOpenGLTexture const&) { return *this; }
+NoxOpenGLTexture& NoxOpenGLTexture::operator=(NoxOpenGLTexture const&)
+{
+    return *this;
+}
 
-NoxOpenGLTexture::~NoxOpenGLTexture() { DeleteOpenGLName(); }
+NoxOpenGLTexture::~NoxOpenGLTexture()
+{
+    DeleteOpenGLName();
+}
 
 void NoxOpenGLTexture::Create(int id, NoxTextureManager* manager)
 {
@@ -95,8 +102,8 @@ bool NoxOpenGLTexture::IsLoading() const
 void NoxOpenGLTexture::SetDataFromImage(NoxImageFile* image)
 {
     if (GetID() == 0)
-        throw NoxTextureException("You tried to set the data for a texture that hasn't been created", __FILE__,
-                                  __LINE__);
+        throw NoxTextureException("You tried to set the data for a texture that hasn't been created",
+                                  __FILE__, __LINE__);
     NoxTexture::SetDataFromImage(image);
     if (IsLoading())
         return;

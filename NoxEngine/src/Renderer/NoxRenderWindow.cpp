@@ -4,7 +4,10 @@ NoxRenderWindow::NoxRenderWindow() : m_Width(0), m_Height(0), m_FullScreen(false
 
 NoxRenderWindow::NoxRenderWindow(NoxRenderWindow const&) : NoxRenderWindow() {}
 
-NoxRenderWindow& NoxRenderWindow::operator=(NoxRenderWindow const&) { return *this; }
+NoxRenderWindow& NoxRenderWindow::operator=(NoxRenderWindow const&)
+{
+    return *this;
+}
 
 NoxRenderWindow::~NoxRenderWindow() = default;
 
@@ -16,7 +19,10 @@ void NoxRenderWindow::Create(char const* caption, unsigned int width, unsigned i
     m_FullScreen = fullScreen;
 }
 
-void NoxRenderWindow::ToggleFullScreen() { m_FullScreen = !m_FullScreen; }
+void NoxRenderWindow::ToggleFullScreen()
+{
+    m_FullScreen = !m_FullScreen;
+}
 
 void NoxRenderWindow::SetWindowSize(unsigned int width, unsigned int height)
 {

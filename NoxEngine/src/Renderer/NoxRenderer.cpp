@@ -75,7 +75,8 @@ bool NoxRenderer::Init(unsigned int, unsigned int, unsigned int, unsigned int)
     if (m_Initialised)
         throw NoxRendererException("Renderer already initialized", __FILE__, __LINE__);
     if (m_EffectManager)
-        throw NoxRendererException("Non NULL effect manager referenced at initialization", __FILE__, __LINE__);
+        throw NoxRendererException("Non NULL effect manager referenced at initialization", __FILE__,
+                                   __LINE__);
     if (!m_ContextCreated)
         CreateContext();
     SetClearColor(NoxColor(0, 0, 0, 255));
@@ -145,7 +146,10 @@ void NoxRenderer::PreRender()
     LoadIdentityMatrix(NOX_MODEL_MATRIX);
 }
 
-void NoxRenderer::PostRender() { CheckInitialised("You tried to post render before initialising the renderer"); }
+void NoxRenderer::PostRender()
+{
+    CheckInitialised("You tried to post render before initialising the renderer");
+}
 
 void NoxRenderer::Begin(NoxRenderMode)
 {
@@ -163,7 +167,8 @@ void NoxRenderer::Vertex(NoxVertex* vertex)
 {
     CheckInitialised("You tried to render a vertex before initialising the renderer");
     if (!m_Rendering)
-        throw NoxRendererException("You tried to render a vertex outside of begin and end", __FILE__, __LINE__);
+        throw NoxRendererException("You tried to render a vertex outside of begin and end", __FILE__,
+                                   __LINE__);
     if (!vertex)
         throw NoxRendererException("You tried to render a null vertex", __FILE__, __LINE__);
 }
@@ -205,9 +210,11 @@ void NoxRenderer::SetEffectParameter(NoxEffect* effect, char const* name, void* 
             parameter = effect->GetFSProgram()->GetParameter(name);
     }
     if (!parameter)
-        throw NoxRendererException("You tried to set an effect parameter that doesn't exist", __FILE__, __LINE__);
+        throw NoxRendererException("You tried to set an effect parameter that doesn't exist", __FILE__,
+                                   __LINE__);
     if (!value)
-        throw NoxRendererException("You tried to set an effect parameter without a value", __FILE__, __LINE__);
+        throw NoxRendererException("You tried to set an effect parameter without a value", __FILE__,
+                                   __LINE__);
 
     switch (parameter->GetType())
     {
@@ -221,7 +228,8 @@ void NoxRenderer::SetEffectParameter(NoxEffect* effect, char const* name, void* 
     {
         NoxMatrix const& matrix = *static_cast<NoxMatrix const*>(value);
         if (matrix.GetRowCount() != 4 || matrix.GetColumnCount() != 4)
-            throw NoxRendererException("A float4x4 effect parameter takes a 4 x 4 matrix", __FILE__, __LINE__);
+            throw NoxRendererException("A float4x4 effect parameter takes a 4 x 4 matrix", __FILE__,
+                                       __LINE__);
         parameter->SetFloat4x4(matrix.GetValues());
         break;
     }
@@ -290,13 +298,25 @@ NoxMatrix NoxRenderer::PopMatrix(NoxTransMatrix which)
     return Stack(which, "You tried to pop an unhandled matrix").Pop();
 }
 
-void NoxRenderer::LoadMatrix(NoxTransMatrix which, NoxMatrix const& matrix) { PeekMatrix(which) = matrix; }
+void NoxRenderer::LoadMatrix(NoxTransMatrix which, NoxMatrix const& matrix)
+{
+    PeekMatrix(which) = matrix;
+}
 
-void NoxRenderer::LoadIdentityMatrix(NoxTransMatrix which) { PeekMatrix(which) = NoxMatrix::CreateIdentity(4); }
+void NoxRenderer::LoadIdentityMatrix(NoxTransMatrix which)
+{
+    PeekMatrix(which) = NoxMatrix::CreateIdentity(4);
+}
 
-void NoxRenderer::RotateMatrix(NoxTransMatrix which, float degrees) { PeekMatrix(which).Rotate(degrees); }
+void NoxRenderer::RotateMatrix(NoxTransMatrix which, float degrees)
+{
+    PeekMatrix(which).Rotate(degrees);
+}
 
-void NoxRenderer::ScaleMatrix(NoxTransMatrix which, NoxVector3D const& scale) { PeekMatrix(which).Scale(scale); }
+void NoxRenderer::ScaleMatrix(NoxTransMatrix which, NoxVector3D const& scale)
+{
+    PeekMatrix(which).Scale(scale);
+}
 
 void NoxRenderer::TranslateMatrix(NoxTransMatrix which, NoxVector3D const& offset)
 {

@@ -47,7 +47,10 @@ NoxSDLRenderWindow::NoxSDLRenderWindow(NoxSDLRenderWindow const& other)
 {
 }
 
-NoxSDLRenderWindow& NoxSDLRenderWindow::operator=(NoxSDLRenderWindow const&) { return *this; }
+NoxSDLRenderWindow& NoxSDLRenderWindow::operator=(NoxSDLRenderWindow const&)
+{
+    return *this;
+}
 
 NoxSDLRenderWindow::~NoxSDLRenderWindow() = default;
 
@@ -70,7 +73,10 @@ void NoxSDLRenderWindow::Create(char const* caption, unsigned int width, unsigne
     SDL_ShowCursor(SDL_DISABLE);
 }
 
-void NoxSDLRenderWindow::SwapBuffers() { SDL_GL_SwapBuffers(); }
+void NoxSDLRenderWindow::SwapBuffers()
+{
+    SDL_GL_SwapBuffers();
+}
 
 void NoxSDLRenderWindow::ToggleFullScreen()
 {

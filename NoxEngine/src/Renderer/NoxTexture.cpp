@@ -17,7 +17,10 @@ NoxTexture::NoxTexture(NoxTexture const&) : NoxTexture()
     throw NoxTextureException("copy constructor should never be called", __FILE__, __LINE__);
 }
 
-NoxTexture& NoxTexture::operator=(NoxTexture const&) { return *this; }
+NoxTexture& NoxTexture::operator=(NoxTexture const&)
+{
+    return *this;
+}
 
 NoxTexture::~NoxTexture() = default;
 
@@ -38,7 +41,10 @@ void NoxTexture::SetDataFromImage(NoxImageFile* image)
     OnSetFromImage();
 }
 
-void NoxTexture::SetFromImageCallback(SetFromImageFunction callback) { s_SetFromImageCallback = callback; }
+void NoxTexture::SetFromImageCallback(SetFromImageFunction callback)
+{
+    s_SetFromImageCallback = callback;
+}
 
 void NoxTexture::OnSetFromImage()
 {

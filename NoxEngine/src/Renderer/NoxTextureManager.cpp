@@ -8,7 +8,10 @@
 
 NoxTextureManager::NoxTextureManager(NoxRenderer* renderer) : m_Renderer(renderer), m_NextID(1) {}
 
-NoxTextureManager::~NoxTextureManager() { m_Textures.DeleteAll(); }
+NoxTextureManager::~NoxTextureManager()
+{
+    m_Textures.DeleteAll();
+}
 
 NoxTexture* NoxTextureManager::CreateRightType()
 {
@@ -20,7 +23,8 @@ NoxTexture* NoxTextureManager::CreateRightType()
     case NOX_RENDERER_NULL:
         return new NoxTexture();
     default:
-        throw NoxTextureException("You tried to create a texture but no render type is set", __FILE__, __LINE__);
+        throw NoxTextureException("You tried to create a texture but no render type is set", __FILE__,
+                                  __LINE__);
     }
 }
 

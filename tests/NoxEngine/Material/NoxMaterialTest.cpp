@@ -1,6 +1,6 @@
+#include "NoxMaterial.h"
 #include "NoxColorMaterial.h"
 #include "NoxColoredTextureMaterial.h"
-#include "NoxMaterial.h"
 #include "NoxMaterialShelf.h"
 
 #include "NoxEffect.h"

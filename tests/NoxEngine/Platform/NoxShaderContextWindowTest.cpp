@@ -22,7 +22,10 @@ void RaisingHandler(NoxShaderContext& context)
     throw ShaderError(context.GetLastError());
 }
 
-void CountingHandler(NoxShaderContext&) { ++g_HandlerCalls; }
+void CountingHandler(NoxShaderContext&)
+{
+    ++g_HandlerCalls;
+}
 
 // Positions are clip coordinates unless the test says otherwise.
 char const* const kFlat = R"(
@@ -129,9 +132,9 @@ void FSMain() { gl_FragColor = vec4(a) + b + c[0] + vec4(float(d)) + vec4(e, 0) 
     {
         char const* name;
         NoxShaderParameterType type;
-    } const cases[] = {{"a", NoxShaderParameterType::Float}, {"b", NoxShaderParameterType::Float4},
+    } const cases[] = {{"a", NoxShaderParameterType::Float},    {"b", NoxShaderParameterType::Float4},
                        {"c", NoxShaderParameterType::Float4x4}, {"d", NoxShaderParameterType::Int},
-                       {"e", NoxShaderParameterType::Other}, {"f", NoxShaderParameterType::Other},
+                       {"e", NoxShaderParameterType::Other},    {"f", NoxShaderParameterType::Other},
                        {"g", NoxShaderParameterType::Other}};
     for (Case const& c : cases)
     {
@@ -145,8 +148,8 @@ TEST_F(NoxShaderContextTest, CompileErrorReachesTheHandlerInsideTheCall)
 {
     EXPECT_THROW(
         try {
-            m_Context.CreateProgram(NoxShaderStage::Fragment, "void FSMain() {\n  gl_FragColor = nonsense;\n}",
-                                    "FSMain");
+            m_Context.CreateProgram(NoxShaderStage::Fragment,
+                                    "void FSMain() {\n  gl_FragColor = nonsense;\n}", "FSMain");
         } catch (ShaderError const& error) {
             std::string text = error.what();
             EXPECT_NE(text.find("FSMain"), std::string::npos) << text;

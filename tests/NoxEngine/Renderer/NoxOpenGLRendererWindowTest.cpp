@@ -116,7 +116,8 @@ protected:
 
     NoxOpenGLTexture* MakeTexture(char const* name, unsigned int width, unsigned int height, bool alpha)
     {
-        testfiles::WriteTGA(m_Folder.File(name), width, height, alpha ? 32 : 24, Pixels(width, height, alpha));
+        testfiles::WriteTGA(m_Folder.File(name), width, height, alpha ? 32 : 24,
+                            Pixels(width, height, alpha));
         auto* image = new NoxTGAImageFile();
         image->Create(&m_Files, m_Files.NewFileID());
         m_Files.AddNoxFile(image);
@@ -144,7 +145,8 @@ protected:
                     for (int c = 0; c < 3; ++c)
                         expected[c] = expected[c] * expected[3] / 255;
                     for (int c = 0; c < 3; ++c)
-                        EXPECT_NEAR(actual[c], expected[c], 2) << "texel " << x << "," << y << " channel " << c;
+                        EXPECT_NEAR(actual[c], expected[c], 2)
+                            << "texel " << x << "," << y << " channel " << c;
                 }
                 else
                 {
@@ -278,7 +280,8 @@ void FSMain() { gl_FragColor = vec4(in_fRed, float(in_iGreen) / 255.0, in_f4Blue
 
 TEST_F(NoxOpenGLRendererTest, ActivatingAPassSetsItsBlendFunctionAndBothTextureUnits)
 {
-    auto blendFunction = [] {
+    auto blendFunction = []
+    {
         GLint source = 0;
         GLint destination = 0;
         glGetIntegerv(GL_BLEND_SRC, &source);
@@ -315,9 +318,11 @@ TEST_F(NoxOpenGLRendererTest, ActivatingAPassSetsItsBlendFunctionAndBothTextureU
     pass->SetBlendFunction(NOX_BLEND_ONE, static_cast<NoxBlendFactor>(10));
     EXPECT_EQ(MessageOf<NoxRendererException>([&] { material.ActivatePass(0); }),
               "You tried to set an invalid destination blend factor");
-    EXPECT_EQ(MessageOf<NoxRendererException>([&] {
-                  m_Renderer.SetTextureUnit(static_cast<NoxTextureUnit>(2), nullptr, MIPMAP_LINEAR, WRAP_REPEAT);
-              }),
+    EXPECT_EQ(MessageOf<NoxRendererException>(
+                  [&] {
+                      m_Renderer.SetTextureUnit(static_cast<NoxTextureUnit>(2), nullptr, MIPMAP_LINEAR,
+                                                WRAP_REPEAT);
+                  }),
               "You tried to set an invalid texture unit");
 }
 
@@ -403,9 +408,11 @@ TEST_F(NoxOpenGLRendererTest, ABrokenOrMissingShaderFileLeavesNothingBehind)
     }
     catch (NoxCgException const& error)
     {
-        EXPECT_NE(std::string(error.GetMessage()).find("Broken.txt"), std::string::npos) << error.GetMessage();
+        EXPECT_NE(std::string(error.GetMessage()).find("Broken.txt"), std::string::npos)
+            << error.GetMessage();
     }
-    EXPECT_THROW(effects->CreateEffect(NoxUnicode("Missing.txt"), NoxUnicode("Missing.txt")), NoxFileException);
+    EXPECT_THROW(effects->CreateEffect(NoxUnicode("Missing.txt"), NoxUnicode("Missing.txt")),
+                 NoxFileException);
     EXPECT_EQ(effects->GetEffectCount(), 0u);
     EXPECT_EQ(m_Files.GetFileCount(), 0u);
     EXPECT_EQ(m_Renderer.GetCGContext()->GetProgramCount(), 0u);

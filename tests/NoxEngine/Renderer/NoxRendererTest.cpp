@@ -59,8 +59,8 @@ TEST(NoxRendererTest, EveryOperationIsRefusedBeforeTheFirstSetupAndGuardedWhileR
          "You tried to post render before initialising the renderer", nullptr},
         {"Begin", [](NoxRenderer& r) { r.Begin(NOX_RENDER_QUADS); },
          "You tried to begin rendering before initialising the renderer", nullptr},
-        {"End", [](NoxRenderer& r) { r.End(); }, "You tried to end rendering before initialising the renderer",
-         nullptr},
+        {"End", [](NoxRenderer& r) { r.End(); },
+         "You tried to end rendering before initialising the renderer", nullptr},
         {"Vertex", [&](NoxRenderer& r) { r.Vertex(&vertex); },
          "You tried to render a vertex before initialising the renderer", nullptr},
         {"ActivatePass", [&](NoxRenderer& r) { r.ActivatePass(&pass); },
@@ -73,7 +73,8 @@ TEST(NoxRendererTest, EveryOperationIsRefusedBeforeTheFirstSetupAndGuardedWhileR
          "You tried to undeclare an effect before initialising the renderer",
          "You tried to undeclare an effect while rendering"},
         {"SetEffectParameter",
-         [](NoxRenderer& r) {
+         [](NoxRenderer& r)
+         {
              float value = 1.0f;
              r.SetEffectParameter(nullptr, "in_fValue", &value);
          },
@@ -95,7 +96,8 @@ TEST(NoxRendererTest, EveryOperationIsRefusedBeforeTheFirstSetupAndGuardedWhileR
         if (!c.whileRendering)
             continue;
         renderer.Begin(NOX_RENDER_QUADS);
-        EXPECT_EQ(MessageOf<NoxRendererException>([&] { c.call(renderer); }), c.whileRendering) << c.operation;
+        EXPECT_EQ(MessageOf<NoxRendererException>([&] { c.call(renderer); }), c.whileRendering)
+            << c.operation;
         // The refusal leaves the pair open.
         EXPECT_TRUE(renderer.IsRendering()) << c.operation;
         renderer.End();
@@ -152,7 +154,8 @@ TEST(NoxRendererTest, FirstSetupInitialisesAndLaterOnesOnlyMoveTheViewport)
     EXPECT_EQ(renderer.GetViewportWidth(), 1920u);
     EXPECT_EQ(renderer.GetViewportHeight(), 1080u);
 
-    EXPECT_EQ(MessageOf<NoxRendererException>([&] { renderer.Init(0, 0, 1, 1); }), "Renderer already initialized");
+    EXPECT_EQ(MessageOf<NoxRendererException>([&] { renderer.Init(0, 0, 1, 1); }),
+              "Renderer already initialized");
 }
 
 TEST(NoxRendererTest, SetupOrInitWithTheWrongEffectManagerStateRaises)
@@ -230,8 +233,9 @@ TEST(NoxRendererTest, StacksHoldFifteenMatrices)
               "You tried to pop an empty stack");
     EXPECT_EQ(MessageOf<NoxStackException>([&] { renderer.PeekMatrix(NOX_MODEL_MATRIX); }),
               "You tried to peek a empty stack");
-    EXPECT_EQ(MessageOf<NoxStackException>([&] { renderer.TranslateMatrix(NOX_MODEL_MATRIX, NoxVector3D()); }),
-              "You tried to peek a empty stack");
+    EXPECT_EQ(
+        MessageOf<NoxStackException>([&] { renderer.TranslateMatrix(NOX_MODEL_MATRIX, NoxVector3D()); }),
+        "You tried to peek a empty stack");
     renderer.PushIdentityMatrix(NOX_MODEL_MATRIX);
     EXPECT_EQ(renderer.PeekMatrix(NOX_MODEL_MATRIX), NoxMatrix::CreateIdentity(4));
 }

@@ -22,7 +22,10 @@ namespace
 {
 std::vector<std::string> g_Filled;
 
-void RecordFill(NoxTexture* texture) { g_Filled.push_back(texture->GetImageFileName().ToStdString()); }
+void RecordFill(NoxTexture* texture)
+{
+    g_Filled.push_back(texture->GetImageFileName().ToStdString());
+}
 
 // Backgrounds go nearest-filtered, as the game's hook does for its listed images.
 void NearestForBackground(NoxTexture* texture)
