@@ -55,6 +55,9 @@ void NoxInputManager::RemoveListner(NoxInputListner* listener)
         return;
     std::ptrdiff_t removed = it - m_Listeners.begin();
     m_Listeners.erase(it);
+    // A removed listener no longer reaches this manager, also not from its destructor.
+    if (listener->GetInputManager() == this)
+        listener->SetInputManager(nullptr);
     // A dispatch at or past the removed slot must not skip the listener that moved into it.
     for (std::ptrdiff_t* position : m_Dispatching)
         if (removed <= *position)
