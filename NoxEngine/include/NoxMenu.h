@@ -12,8 +12,8 @@ struct NoxMenuDesc;
 // function when clicked and sub-menu buttons that open another menu beside themselves. While the
 // optimal-size flag is set, every entry takes the widest entry's width and the tallest one's height and
 // the menu's quad spans the stack. The menu hides itself, entries and sub-menus included, 0.2 s after a
-// cursor has left it unless a cursor then touches its quad; its owner shows it again by turning its
-// render and enabled flags back on.
+// cursor has left it unless a cursor then touches its quad or that of a sub-menu open under it; its owner
+// shows it again by turning its render and enabled flags back on.
 class NoxMenu : public NoxWidget
 {
 public:

@@ -6,6 +6,16 @@
 #include "NoxRenderer.h"
 #include "NoxWidgetParts.h"
 
+namespace
+{
+// The same units, whether or not either text stores its final NUL.
+bool SameUnits(NoxUnicode const& a, NoxUnicode const& b)
+{
+    const unsigned int length = a.Length();
+    return b.Length() == length && a.Compare(b) >= length;
+}
+} // namespace
+
 NoxAutoTextField::NoxAutoTextField() = default;
 
 NoxAutoTextField::~NoxAutoTextField() = default;
@@ -18,7 +28,7 @@ void NoxAutoTextField::Create(NoxAutoTextFieldDesc* desc)
 void NoxAutoTextField::ClearText()
 {
     NoxTextField::ClearText();
-    m_PossibleValue.Clear();
+    m_PossibleValue = NoxUnicode();
 }
 
 void NoxAutoTextField::AddPossibleValue(NoxUnicode const& value)
@@ -29,7 +39,7 @@ void NoxAutoTextField::AddPossibleValue(NoxUnicode const& value)
 void NoxAutoTextField::RemovePossibleValue(NoxUnicode const& value)
 {
     for (unsigned int i = 0; i < m_PossibleValues.GetSize(); ++i)
-        if (m_PossibleValues[i] == value)
+        if (SameUnits(m_PossibleValues[i], value))
         {
             m_PossibleValues.RemoveIndex(i);
             return;
@@ -51,7 +61,7 @@ NoxUnicode NoxAutoTextField::ComputePossibleValue() const
     for (unsigned int i = 0; i < m_PossibleValues.GetSize(); ++i)
     {
         NoxUnicode const& value = m_PossibleValues[i];
-        if (value == m_Text)
+        if (SameUnits(value, m_Text))
             continue;
         const unsigned int common = m_Text.Compare(value);
         if (common < length)

@@ -13,7 +13,24 @@
 
 namespace
 {
-// The exit delay has run out: the menu stays only while some cursor touches its own quad.
+// A cursor keeps a menu open while it touches the menu's quad or that of a sub-menu shown under it, so
+// that moving into an open sub-menu does not close the menu that holds it.
+bool TouchesMenuOrOpenSubMenu(NoxGameAsset* asset, NoxCursor* cursor, bool isMenu)
+{
+    if (isMenu && asset->IsColliding(cursor, false))
+        return true;
+    for (unsigned int i = 0; i < asset->GetChildCount(); ++i)
+    {
+        NoxGameAsset* child = asset->GetChild(i);
+        const bool openMenu =
+            dynamic_cast<NoxMenu*>(child) != nullptr && child->GetRender() && child->GetEnabled();
+        if (TouchesMenuOrOpenSubMenu(child, cursor, openMenu))
+            return true;
+    }
+    return false;
+}
+
+// The exit delay has run out: the menu stays only while some cursor touches it.
 void ExitedTimerEnd(NoxTimer*, void* data)
 {
     auto* menu = static_cast<NoxMenu*>(data);
@@ -21,7 +38,7 @@ void ExitedTimerEnd(NoxTimer*, void* data)
     if (application == nullptr)
         return;
     for (unsigned int i = 0; i < application->GetCursorCount(); ++i)
-        if (menu->IsColliding(application->GetCursor(i), false))
+        if (TouchesMenuOrOpenSubMenu(menu, application->GetCursor(i), true))
             return;
     menu->SetRender(false, true);
     menu->SetEnabled(false, true);

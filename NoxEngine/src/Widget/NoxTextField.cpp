@@ -38,9 +38,10 @@ void NoxTextField::Create(NoxTextFieldDesc* desc)
         input->AddListner(this);
 }
 
+// An empty text, equal to "" (a cleared buffer would not be).
 void NoxTextField::ClearText()
 {
-    m_Text.Clear();
+    m_Text = NoxUnicode();
 }
 
 void NoxTextField::RemoveLastUnit(NoxUnicode& text)
