@@ -22,14 +22,18 @@ public:
 
     void AddChild(T* child)
     {
-        unsigned int index = 0;
-        if (m_Children.Find(child, index))
-            return;
         if (!child)
             throw NoxTreeNodeException("You tried to add a Null pointer as a child", __FILE__, __LINE__);
-        if (child->GetParent())
+        T* parent = child->GetParent();
+        // A child without a parent is in no child list, so big trees are built without a search per child.
+        if (parent != nullptr)
+        {
+            unsigned int index = 0;
+            if (parent == static_cast<T*>(this) && m_Children.Find(child, index))
+                return;
             throw NoxTreeNodeException("You tried to add a child that already has a parent", __FILE__,
                                        __LINE__);
+        }
         m_Children.Add(child);
         child->SetParent(static_cast<T*>(this));
     }

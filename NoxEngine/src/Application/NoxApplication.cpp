@@ -67,6 +67,15 @@ NoxApplication::~NoxApplication() { DeleteServices(); }
 
 void NoxApplication::DeleteServices()
 {
+    // Game objects go first, while the renderer, the shelf and the managers their destructors reach exist.
+    if (m_pGameAssetManager != nullptr)
+    {
+        for (NoxGameAsset* root : {m_pDebugRoot, m_pHUDRoot, m_pWorldRoot})
+            if (root != nullptr)
+                m_pGameAssetManager->DeleteGameAsset(root);
+        m_pDebugRoot = m_pHUDRoot = m_pWorldRoot = nullptr;
+        DeleteAndClear(m_pGameAssetManager);
+    }
     DeleteAndClear(m_pScreenBox);
     DeleteAndClear(m_pSoundManager);
     DeleteAndClear(m_pTimerManager);
@@ -79,14 +88,6 @@ void NoxApplication::DeleteServices()
     DeleteAndClear(m_pTextureManager);
     DeleteAndClear(m_pHUDCamera);
     DeleteAndClear(m_pWorldCamera);
-    if (m_pGameAssetManager != nullptr)
-    {
-        for (NoxGameAsset* root : {m_pDebugRoot, m_pHUDRoot, m_pWorldRoot})
-            if (root != nullptr)
-                m_pGameAssetManager->DeleteGameAsset(root);
-        m_pDebugRoot = m_pHUDRoot = m_pWorldRoot = nullptr;
-        DeleteAndClear(m_pGameAssetManager);
-    }
     DeleteAndClear(m_pRenderer);
     DeleteAndClear(m_pFileManager);
     DeleteAndClear(m_pMainWindow);
@@ -145,6 +146,16 @@ void NoxApplication::Term()
     m_Cursors.Clear();
     DeleteAndClear(m_pScreenBox);
     DeleteScene();
+    // The roots and every object still held are deleted now, not only marked: their meshes, players and
+    // materials hold users on textures and animations and need the renderer, all of which go below.
+    if (m_pGameAssetManager != nullptr)
+    {
+        for (NoxGameAsset* root : {m_pDebugRoot, m_pHUDRoot, m_pWorldRoot})
+            if (root != nullptr)
+                m_pGameAssetManager->DeleteGameAsset(root);
+        m_pGameAssetManager->DeleteGameAssets();
+    }
+    m_pDebugRoot = m_pHUDRoot = m_pWorldRoot = nullptr;
     DeleteAndClear(m_pSoundManager);
     DeleteAndClear(m_pTimerManager);
     if (m_pSpriteManager != nullptr)
@@ -164,13 +175,6 @@ void NoxApplication::Term()
     DeleteAndClear(m_pTextureManager);
     DeleteAndClear(m_pHUDCamera);
     DeleteAndClear(m_pWorldCamera);
-    if (m_pGameAssetManager != nullptr)
-    {
-        for (NoxGameAsset* root : {m_pDebugRoot, m_pHUDRoot, m_pWorldRoot})
-            if (root != nullptr)
-                m_pGameAssetManager->DeleteGameAsset(root);
-    }
-    m_pDebugRoot = m_pHUDRoot = m_pWorldRoot = nullptr;
     DeleteAndClear(m_pRenderer);
     if (m_pFileManager != nullptr)
         m_pFileManager->DeleteAllFiles();
