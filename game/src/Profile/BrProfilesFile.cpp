@@ -3,6 +3,7 @@
 #include "BrControlMap.h"
 #include "BrGameAssetFileException.h"
 #include "BrProfile.h"
+#include "BrProfileHost.h"
 #include "BrProfilesDocument.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"

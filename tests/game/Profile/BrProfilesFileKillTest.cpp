@@ -1,0 +1,133 @@
+#include "BrProfileTestHost.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+// Saves forever, each time with a larger number at the start of the first slot's name and a name of
+// another length, so the file's size changes from one save to the next. Never returns.
+[[noreturn]] void SaveUntilKilled(std::string const& folder, int readyPipe)
+{
+    try
+    {
+        BrProfileTestHost host;
+        host.LoadProfiles(folder);
+        BrProfile* profile = host.Profile(0);
+        int number = NoxUnicode(profile->GetName()).CastToInt();
+        std::minstd_rand letters(static_cast<unsigned int>(getpid()));
+        char const ready = 'r';
+        if (write(readyPipe, &ready, 1) != 1)
+            _exit(2);
+        for (;;)
+        {
+            std::string name = std::to_string(++number) + " ";
+            name.append(letters() % 400, static_cast<char>('a' + letters() % 26));
+            profile->SetName(NoxUnicode(name.c_str()));
+            profile->Save();
+        }
+    }
+    catch (...)
+    {
+    }
+    _exit(3);
+}
+
+// The number at the start of the first slot's name, read from the file without the game's profile code;
+// -1 when the file is not a whole profiles file.
+int SavedNumber(std::string const& path)
+{
+    try
+    {
+        NoxXMLFile document;
+        std::vector<unsigned char> const bytes = testfiles::ReadBytes(path);
+        document.LoadFromMemory(bytes.data(), static_cast<unsigned long>(bytes.size()));
+        NoxXMLElement const* root = document.GetXMLRoot();
+        if (root->GetName() != "Profiles" || root->GetChildCount() != 5)
+            return -1;
+        for (unsigned int i = 0; i < 5; ++i)
+            if (root->GetChild(i)->GetChildCount() != 9)
+                return -1;
+        return root->GetChild(0)->GetChild(0)->GetContent().CastToInt();
+    }
+    catch (NoxException const&)
+    {
+        return -1;
+    }
+}
+} // namespace
+
+TEST(BrProfilesFileKillTest, AKillDuringSavesNeverLeavesAnUnreadableFile)
+{
+    TestTempDir dir;
+    std::string const folder = dir.Path().string() + "/";
+    std::string const path = folder + "Profiles.xml";
+    // Kills fall anywhere within the first three saves of each round, the time of a save measured here.
+    std::chrono::steady_clock::duration saveTime;
+    {
+        BrProfileTestHost host;
+        host.LoadProfiles(folder);
+        auto const start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 5; ++i)
+            host.Profile(0)->Save();
+        saveTime = (std::chrono::steady_clock::now() - start) / 5;
+    }
+
+    long const microseconds = std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count();
+    std::mt19937 random(20240613);
+    std::uniform_int_distribution<long> delay(0, 3 * microseconds + 100);
+    int const rounds = 300;
+    int last = 0;
+    int progressed = 0;
+    for (int round = 0; round < rounds; ++round)
+    {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t const child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            close(ready[0]);
+            SaveUntilKilled(folder, ready[1]);
+        }
+        close(ready[1]);
+        char signal = 0;
+        bool const started = read(ready[0], &signal, 1) == 1;
+        close(ready[0]);
+        if (started)
+            usleep(static_cast<useconds_t>(delay(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(started) << "round " << round << ": the saving process did not start";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the saving process ended by itself";
+
+        int const number = SavedNumber(path);
+        ASSERT_GE(number, last) << "round " << round << ": the file is unreadable or went back";
+        progressed += number > last ? 1 : 0;
+        last = number;
+    }
+    // The kills landed among the saves, not only before the first one (the disk's speed varies, hence
+    // the loose bound).
+    EXPECT_GT(progressed, rounds / 10);
+
+    // The next start finds a sound file, sets nothing aside and clears the cut-off temporary files.
+    BrProfileTestHost host;
+    testing::internal::CaptureStderr();
+    host.LoadProfiles(folder);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(NoxUnicode(host.Profile(0)->GetName()).CastToInt(), last);
+    EXPECT_EQ(testfiles::ListFolder(dir.Path()), std::vector<std::string>{"Profiles.xml"});
+}

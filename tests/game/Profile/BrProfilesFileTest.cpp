@@ -1,0 +1,544 @@
+#include "BrProfileSnapshot.h"
+#include "BrProfileTestHost.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+
+#include "BrAchievementHighScore.h"
+#include "BrGameAssetFileException.h"
+#include "NoxArrayException.h"
+#include "NoxFileManager.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+using testfiles::MessageOf;
+using testing::HasSubstr;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+NoxUnicode FromUTF8(std::string const& text)
+{
+    NoxUnicode out;
+    out.SetFromUTF8(text.c_str(), static_cast<unsigned int>(text.size()));
+    return out;
+}
+
+// The tree of a file on disk, read without the game's profile code.
+std::unique_ptr<NoxXMLFile> ReadTree(std::string const& path)
+{
+    std::unique_ptr<NoxXMLFile> document(new NoxXMLFile);
+    std::vector<unsigned char> const bytes = testfiles::ReadBytes(path);
+    document->LoadFromMemory(bytes.data(), static_cast<unsigned long>(bytes.size()));
+    return document;
+}
+
+std::vector<std::string> SetAsideFiles(fs::path const& folder)
+{
+    std::vector<std::string> found;
+    for (std::string const& name : testfiles::ListFolder(folder))
+        if (name.rfind("Profiles.xml.corrupt-", 0) == 0)
+            found.push_back(name);
+    return found;
+}
+
+class BrProfilesFileTest : public ::testing::Test
+{
+protected:
+    std::string Folder() const { return m_Dir.Path().string() + "/"; }
+    std::string FilePath() const { return Folder() + "Profiles.xml"; }
+
+    TestTempDir m_Dir;
+    std::unique_ptr<BrProfileTestHost> m_Host{new BrProfileTestHost};
+};
+
+char const* const kAchievementElements[ACHIEVEMENT_COUNT] = {
+    "Brawler",       "BrawlerChief", "BrawlerSupreme",  "ToughGuy",        "GroupEffort", "Trinity",
+    "ToBe",          "NotToBe",      "HighScore",       "FirstArena",      "AllArena",    "FirstTimeAttack",
+    "AllTimeAttack", "Chrono",       "CoopAttackCount", "SpecialHitCount", "Archeology",  "WeaponAttackCount",
+    "FratBoyCount",  "IvyCount",     "SecuCount",       "FatCatCount",     "YuppieCount", "RiotCopCount",
+    "ZEVCount",      "LvlOne",       "LvlTwo",          "LvlThree",        "LvlFour",     "LvlFive",
+    "LvlSix"};
+} // namespace
+
+TEST_F(BrProfilesFileTest, MissingFileIsWrittenCompressedWithFiveDefaultSlots)
+{
+    m_Host->LoadProfiles(Folder());
+
+    std::vector<unsigned char> const bytes = testfiles::ReadBytes(FilePath());
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_TRUE(CZLibBuffer::IsCompressed(bytes.data(), static_cast<unsigned long>(bytes.size())));
+
+    std::unique_ptr<NoxXMLFile> tree = ReadTree(FilePath());
+    NoxXMLElement const* root = tree->GetXMLRoot();
+    EXPECT_EQ(root->GetName(), "Profiles");
+    ASSERT_EQ(root->GetChildCount(), 5u);
+    NoxXMLElement const* profile = root->GetChild(0);
+    char const* const positions[] = {"Name",         "Main",        "Music",
+                                     "Fx",           "FullScreen",  "Resolution",
+                                     "Acheivements", "ControlMaps", "LastLevelDifficulty"};
+    ASSERT_EQ(profile->GetChildCount(), 9u);
+    for (unsigned int i = 0; i < 9; ++i)
+        EXPECT_EQ(profile->GetChild(i)->GetName(), positions[i]) << i;
+    EXPECT_EQ(profile->GetChild(3)->GetContent(), "9");
+    NoxXMLElement const* achievements = profile->GetChild(6);
+    ASSERT_EQ(achievements->GetChildCount(), ACHIEVEMENT_COUNT);
+    for (unsigned int type = 0; type < ACHIEVEMENT_COUNT; ++type)
+    {
+        NoxXMLElement const* wrapper = achievements->GetChild(type);
+        EXPECT_EQ(wrapper->GetName(), "Acheivement");
+        EXPECT_EQ(wrapper->GetChild(0)->GetName(), kAchievementElements[type]);
+    }
+    EXPECT_EQ(achievements->GetChild(5)->GetChild(0)->GetChild(2)->GetName(), "Zerido");
+    EXPECT_EQ(achievements->GetChild(16)->GetChild(0)->GetChild(5)->GetName(), "Kungfu");
+    NoxXMLElement const* action = profile->GetChild(7)->GetChild(1)->GetChild(1)->GetChild(7);
+    EXPECT_EQ(action->GetChild(0)->GetContent(), "4");
+    EXPECT_EQ(action->GetChild(1)->GetContent(), "68");
+    EXPECT_EQ(action->GetChild(2)->GetContent(), "1.000000");
+
+    ASSERT_EQ(m_Host->ProfileCount(), 5u);
+    for (unsigned int i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE(i);
+        BrProfile* slot = m_Host->Profile(i);
+        EXPECT_EQ(slot->GetIndex(), i);
+        EXPECT_EQ(slot->GetName().Length(), 0u);
+        EXPECT_EQ(slot->GetMainVolume(), 5);
+        EXPECT_EQ(slot->GetMusicVolume(), 8);
+        EXPECT_EQ(slot->GetFxVolume(), 9);
+        EXPECT_EQ(slot->GetFullScreen(), 0);
+        EXPECT_EQ(slot->GetResolutionWidth(), 800u);
+        EXPECT_EQ(slot->GetResolutionHeight(), 600u);
+        EXPECT_EQ(slot->GetNbAchievements(), ACHIEVEMENT_COUNT);
+        for (unsigned int type = 0; type < ACHIEVEMENT_COUNT; ++type)
+            EXPECT_FALSE(slot->GetAchievement(static_cast<BrAchievementType>(type))->IsAccomplished())
+                << type;
+        for (unsigned int d = 0; d < DIFFICULTY_COUNT; ++d)
+            EXPECT_EQ(slot->GetLastLevelDifficulty(static_cast<BrDifficulty>(d)), 0);
+        // In memory only.
+        EXPECT_EQ(slot->GetPlayerCharName(0), "Zerido");
+        EXPECT_EQ(slot->GetPlayerCharName(1), "Razad");
+        EXPECT_EQ(slot->GetGameMode(), GAME_MODE_STORY);
+        EXPECT_EQ(slot->GetDifficulty(), DIFFICULTY_NORMAL);
+        EXPECT_EQ(slot->GetContinueCount(), 0u);
+        EXPECT_TRUE(slot->GetUseContinue());
+        EXPECT_FALSE(slot->IsBrawling());
+        EXPECT_NE(slot->GetTimer(), nullptr);
+        // Each player has its own keys in a new file, the ones a reset gives it.
+        for (unsigned int player = 0; player < 2; ++player)
+        {
+            BrControlMap reset(nullptr);
+            reset.Init(player);
+            reset.Reset();
+            BrControlMap const* map = slot->GetControlMap(player);
+            EXPECT_EQ(map->GetInputDevice(), DEVICE_KEYBOARD);
+            for (int a = 0; a < BR_ACTION_COUNT; ++a)
+            {
+                BrAction const action = static_cast<BrAction>(a);
+                EXPECT_EQ(map->GetControlMapInfo(action).m_EventType, NOX_EVENT_KEY_DOWN);
+                EXPECT_EQ(map->GetControlMapInfo(action).m_CustomData,
+                          reset.GetControlMapInfo(action).m_CustomData);
+            }
+        }
+        EXPECT_EQ(slot->GetControlMap(2), nullptr);
+    }
+    EXPECT_EQ(m_Host->Profile(0)->GetControlMap(0)->GetControlMapInfo(ACTION_UP).m_CustomData, 48u);
+    EXPECT_EQ(m_Host->Profile(0)->GetControlMap(1)->GetControlMapInfo(ACTION_UP).m_CustomData, 69u);
+}
+
+TEST_F(BrProfilesFileTest, EmptyFileGetsTheDefaults)
+{
+    testfiles::WriteText(FilePath(), "");
+    m_Host->LoadProfiles(Folder());
+    EXPECT_EQ(m_Host->ProfileCount(), 5u);
+    EXPECT_EQ(ReadTree(FilePath())->GetXMLRoot()->GetChildCount(), 5u);
+    EXPECT_TRUE(SetAsideFiles(m_Dir.Path()).empty());
+}
+
+TEST_F(BrProfilesFileTest, PlainTextFileIsReadAndSavedCompressed)
+{
+    std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+    tree->GetChild(2)->GetChild(0)->SetContent(NoxUnicode("Plain"));
+    testfiles::WriteText(FilePath(), PlainText(tree.get()));
+
+    m_Host->LoadProfiles(Folder());
+    EXPECT_EQ(m_Host->Profile(2)->GetName(), "Plain");
+    m_Host->Profile(2)->Save();
+    std::vector<unsigned char> const bytes = testfiles::ReadBytes(FilePath());
+    EXPECT_TRUE(CZLibBuffer::IsCompressed(bytes.data(), static_cast<unsigned long>(bytes.size())));
+    EXPECT_EQ(ReadTree(FilePath())->GetXMLRoot()->GetChild(2)->GetChild(0)->GetContent(), "Plain");
+}
+
+// Puts every stored field of every slot in a distinct state through the game's own operations.
+void FillProfile(BrProfileTestHost& host, unsigned int i)
+{
+    BrProfile* profile = host.Profile(i);
+    host.m_Current = profile;
+    profile->SetName(FromUTF8("Player " + std::to_string(i)));
+    profile->SetMainVolume(static_cast<int>(i));
+    profile->SetMusicVolume(10 - static_cast<int>(i));
+    profile->SetFxVolume(static_cast<int>(2 * i));
+    profile->SetFullScreen(static_cast<int>(i % 2));
+    profile->SetResolution(1024 + 100 * i, 768);
+    for (unsigned int t = 0; t < ACHIEVEMENT_COUNT; ++t)
+    {
+        BrAchievementType const type = static_cast<BrAchievementType>(t);
+        BrAchievement* achievement = profile->GetAchievement(type);
+        if (auto* trinity = dynamic_cast<BrAchievementTrinity*>(achievement))
+        {
+            trinity->SetStartFromBeginning(true);
+            char const* const heroes[] = {"Dozi", "Razad", "Zerido"};
+            for (unsigned int h = 0; h <= i % 3 + (i == 4 ? 1 : 0) && h < 3; ++h)
+            {
+                host.m_Players = {heroes[h]};
+                trinity->SetAccomplished(true);
+            }
+        }
+        else if (auto* archeology = dynamic_cast<BrAchievementArcheology*>(achievement))
+        {
+            for (unsigned int tablet = 0; tablet < BrAchievementArcheology::TABLET_COUNT; ++tablet)
+                if ((tablet + i) % 2 == 0 || i == 3)
+                    archeology->RecordTablet(NoxUnicode(BrAchievementArcheology::GetTabletType(tablet)));
+        }
+        else if (auto* score = dynamic_cast<BrAchievementHighScore*>(achievement))
+            score->SetCount(i == 1 ? 65000 : 1234);
+        else if (auto* counter = dynamic_cast<BrAchievementInt*>(achievement))
+            counter->Add(static_cast<int>((t + i) % 60));
+        else if (auto* flag = dynamic_cast<BrAchievementBool*>(achievement))
+            flag->SetAccomplished((t + i) % 3 == 0);
+    }
+    host.m_Players.clear();
+    for (unsigned int player = 0; player < 2; ++player)
+    {
+        BrControlMap* map = profile->GetControlMap(player);
+        map->SetInputDevice(static_cast<BrInputDevice>((i + player) % 3));
+        map->SetControlMapInfo(ACTION_LEFT, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, -1.0f);
+        map->SetControlMapInfo(ACTION_HIT, NOX_EVENT_JOYPAD_BUTTON_DOWN, i + player, 1.0f);
+        map->SetControlMapInfo(ACTION_START, NOX_EVENT_JOYPAD_HAT_MOVED, 1, 1.0f);
+    }
+    for (unsigned int d = 0; d < DIFFICULTY_COUNT; ++d)
+        profile->SetLastLevelDifficulty(static_cast<int>(i + d), static_cast<BrDifficulty>(d));
+    profile->Save();
+}
+
+TEST_F(BrProfilesFileTest, EverySlotComesBackWhole)
+{
+    m_Host->LoadProfiles(Folder());
+    std::vector<std::string> saved;
+    for (unsigned int i = 0; i < 5; ++i)
+        FillProfile(*m_Host, i);
+    for (unsigned int i = 0; i < 5; ++i)
+        saved.push_back(Snapshot(*m_Host->Profile(i)));
+    // The states are really distinct: reached and unreached kinds of every achievement are present.
+    EXPECT_THAT(saved[1], HasSubstr("achievement 8 reached count 65000"));
+    EXPECT_THAT(saved[4], HasSubstr("achievement 5 reached heroes 111"));
+    EXPECT_THAT(saved[3], HasSubstr("achievement 16 reached tablets 111111"));
+    EXPECT_THAT(saved[0], HasSubstr("achievement 22 reached count 22"));
+
+    m_Host.reset(new BrProfileTestHost);
+    m_Host->LoadProfiles(Folder());
+    ASSERT_EQ(m_Host->ProfileCount(), 5u);
+    for (unsigned int i = 0; i < 5; ++i)
+    {
+        std::string expected = saved[i];
+        // An unreached score never reaches the file: the slot reads back the 0 it held.
+        if (i != 1)
+        {
+            size_t const at = expected.find("achievement 8 unreached count 1234");
+            ASSERT_NE(at, std::string::npos);
+            expected.replace(at, std::string("achievement 8 unreached count 1234").size(),
+                             "achievement 8 unreached count 0");
+        }
+        EXPECT_EQ(Snapshot(*m_Host->Profile(i)), expected) << "slot " << i;
+    }
+    EXPECT_TRUE(SetAsideFiles(m_Dir.Path()).empty());
+}
+
+TEST_F(BrProfilesFileTest, NamesTypedByThePlayerComeBackUnchanged)
+{
+    // Up to 32 characters, letters of the five languages, and the characters that XML escapes.
+    std::vector<std::string> const names = {
+        "\u00C9lodie <la> & \u00E7\u00E0 \u00E2\u00EA\u00EE\u00F4\u00FB \u0153\u00E6 "
+        "\u00EB\u00EF\u00FC\u00FF",
+        "Jos\u00E9 \u00D1u\u00F1ez \u00A1\u00E1\u00E9\u00ED\u00F3\u00FA\u00FC! & <t\u00FA>\u00BF?",
+        "Niccol\u00F2 \u00E0\u00E8\u00E9\u00EC\u00F2\u00F9 <&amp;> 'x'",
+        "J\u00FCrgen Stra\u00DFe \u00C4\u00D6\u00DC \u00E4\u00F6\u00FC \u00DF <&>",
+        "&lt;notanentity&gt; & < > \" '   ",
+    };
+    m_Host->LoadProfiles(Folder());
+    for (unsigned int i = 0; i < names.size(); ++i)
+    {
+        m_Host->m_Current = m_Host->Profile(i);
+        m_Host->Profile(i)->Activate(FromUTF8(names[i]));
+        EXPECT_LE(m_Host->Profile(i)->GetName().Length(), 32u) << names[i];
+        EXPECT_EQ(m_Host->Profile(i)->GetName().ToUTF8(), names[i]);
+    }
+    m_Host.reset(new BrProfileTestHost);
+    m_Host->LoadProfiles(Folder());
+    for (unsigned int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(m_Host->Profile(i)->GetName().ToUTF8(), names[i]);
+}
+
+TEST_F(BrProfilesFileTest, AFileInTheArchiveNeverShadowsTheSaveFolder)
+{
+    testfiles::ScopedWorkingFolder here(m_Dir.Path());
+    fs::create_directories(m_Dir.Path() / "save");
+    std::string const save = Folder() + "save/";
+    std::unique_ptr<NoxXMLElement> archived(BrProfilesFile::CreateProfiles());
+    archived->GetChild(0)->GetChild(0)->SetContent(NoxUnicode("Archived"));
+    testfiles::WriteBytes("MyBigFile.vbf",
+                          testfiles::MakeArchive({{"Profiles.xml", PlainText(archived.get())}}));
+
+    // Nothing in the save folder: the defaults are written there, the archive's copy is never read.
+    m_Host->m_Files.AddBigFile("MyBigFile.vbf");
+    m_Host->LoadProfiles(save);
+    EXPECT_NE(m_Host->Profile(0)->GetName(), "Archived");
+    EXPECT_TRUE(fs::exists(save + "Profiles.xml"));
+
+    m_Host->m_Current->Activate(NoxUnicode("Saved"));
+    m_Host.reset(new BrProfileTestHost);
+    m_Host->m_Files.AddBigFile("MyBigFile.vbf");
+    m_Host->LoadProfiles(save);
+    EXPECT_EQ(m_Host->Profile(0)->GetName(), "Saved");
+    // Later saves and loads use the same document.
+    m_Host->Profile(0)->SetName(NoxUnicode("Again"));
+    m_Host->Profile(0)->Save();
+    m_Host->Profile(0)->SetName(NoxUnicode("Changed"));
+    m_Host->Profile(0)->Load();
+    EXPECT_EQ(m_Host->Profile(0)->GetName(), "Again");
+}
+
+struct CorruptCase
+{
+    char const* what;
+    std::function<std::string()> bytes;
+};
+
+std::string DefaultsWith(std::function<void(NoxXMLElement*)> change, bool compressed = true)
+{
+    std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+    change(tree.get());
+    return compressed ? CompressedText(tree.get()) : PlainText(tree.get());
+}
+
+std::vector<CorruptCase> CorruptCases()
+{
+    return {
+        {"text that is no XML", [] { return std::string("this is not a profiles file"); }},
+        {"a compressed stream cut in half",
+         []
+         {
+             std::string const whole = DefaultsWith([](NoxXMLElement*) {});
+             return whole.substr(0, whole.size() / 2);
+         }},
+        {"a compressed header with a lying size",
+         [] { return std::string("7z\0\0\xF0\xFF\xFF\x7Fxxxxxxxxxxxx", 20); }},
+        {"a compressed header and nothing else", [] { return std::string("7z\0\0", 4); }},
+        {"plain XML cut inside a tag",
+         []
+         {
+             std::string const whole = DefaultsWith([](NoxXMLElement*) {}, false);
+             return whole.substr(0, whole.size() / 2) + "<Nam";
+         }},
+        {"a root of another name", [] { return std::string("<Other>\n<Profile>\n</Profile>\n</Other>\n"); }},
+        {"a root without slots", [] { return std::string("<Profiles>\n</Profiles>\n"); }},
+        {"a slot without its resolution height",
+         []
+         {
+             return DefaultsWith(
+                 [](NoxXMLElement* root)
+                 {
+                     NoxXMLElement* resolution = root->GetChild(3)->GetChild(5);
+                     NoxXMLElement* height = resolution->GetChild(1);
+                     resolution->RemoveChild(height);
+                     delete height;
+                 });
+         }},
+        {"a slot whose second child is not Main",
+         [] {
+             return DefaultsWith([](NoxXMLElement* root)
+                                 { root->GetChild(1)->GetChild(1)->SetName("Volume"); });
+         }},
+        {"an achievement wrapper without children, first",
+         []
+         {
+             return DefaultsWith(
+                 [](NoxXMLElement* root)
+                 {
+                     NoxXMLElement* container = root->GetChild(0)->GetChild(6);
+                     NoxXMLElement* first = container->GetChild(0);
+                     NoxXMLElement* second = first->GetChild(0);
+                     first->RemoveChild(second);
+                     delete second;
+                 });
+         }},
+        {"Trinity's heroes out of order",
+         []
+         {
+             return DefaultsWith(
+                 [](NoxXMLElement* root)
+                 {
+                     NoxXMLElement* trinity = root->GetChild(4)->GetChild(6)->GetChild(5)->GetChild(0);
+                     trinity->GetChild(0)->SetName("Razad");
+                     trinity->GetChild(1)->SetName("Dozi");
+                 });
+         }},
+        {"a control map with seven actions",
+         []
+         {
+             return DefaultsWith(
+                 [](NoxXMLElement* root)
+                 {
+                     NoxXMLElement* actions = root->GetChild(2)->GetChild(7)->GetChild(1)->GetChild(1);
+                     NoxXMLElement* last = actions->GetChild(7);
+                     actions->RemoveChild(last);
+                     delete last;
+                 });
+         }},
+        {"a sixth child that is no slot",
+         [] {
+             return DefaultsWith([](NoxXMLElement* root) { root->AddChild(new NoxXMLElement("Other", "")); });
+         }},
+    };
+}
+
+TEST_F(BrProfilesFileTest, UnreadableFilesAreSetAsideReportedAndReplacedByDefaults)
+{
+    for (CorruptCase const& test : CorruptCases())
+    {
+        SCOPED_TRACE(test.what);
+        TestTempDir dir;
+        std::string const folder = dir.Path().string() + "/";
+        std::string const bytes = test.bytes();
+        testfiles::WriteText(folder + "Profiles.xml", bytes);
+
+        BrProfileTestHost host;
+        testing::internal::CaptureStderr();
+        host.LoadProfiles(folder);
+        std::string const report = testing::internal::GetCapturedStderr();
+
+        std::vector<std::string> const aside = SetAsideFiles(dir.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(testfiles::ReadText(folder + aside[0]), bytes);
+        EXPECT_THAT(report, HasSubstr("Profiles.xml cannot be read"));
+        EXPECT_THAT(report, HasSubstr(aside[0]));
+        EXPECT_EQ(host.ProfileCount(), 5u);
+        EXPECT_EQ(host.Profile(4)->GetFxVolume(), 9);
+        EXPECT_EQ(ReadTree(folder + "Profiles.xml")->GetXMLRoot()->GetChildCount(), 5u);
+
+        // The game goes on with the new file.
+        host.m_Current->Activate(NoxUnicode("After"));
+        BrProfileTestHost again;
+        again.LoadProfiles(folder);
+        EXPECT_EQ(again.Profile(0)->GetName(), "After");
+        EXPECT_EQ(SetAsideFiles(dir.Path()).size(), 1u);
+    }
+}
+
+TEST_F(BrProfilesFileTest, ASecondUnreadableFileIsKeptBesideTheFirst)
+{
+    testfiles::WriteText(FilePath(), "first");
+    testing::internal::CaptureStderr();
+    m_Host->LoadProfiles(Folder());
+    testfiles::WriteText(FilePath(), "second");
+    m_Host->LoadProfiles(Folder());
+    testing::internal::GetCapturedStderr();
+    std::vector<std::string> const aside = SetAsideFiles(m_Dir.Path());
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents = {testfiles::ReadText(Folder() + aside[0]),
+                                         testfiles::ReadText(Folder() + aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(BrProfilesFileTest, SlotsAreReadByPosition)
+{
+    // Three slots give three profiles.
+    std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+    for (int i = 0; i < 2; ++i)
+    {
+        NoxXMLElement* last = tree->GetChild(tree->GetChildCount() - 1);
+        tree->RemoveChild(last);
+        delete last;
+    }
+    NoxXMLElement* profile = tree->GetChild(1);
+    profile->GetChild(1)->SetContent(NoxUnicode("12abc"));
+    profile->GetChild(2)->SetContent(NoxUnicode("abc"));
+    profile->GetChild(3)->SetContent(NoxUnicode("-3"));
+    testfiles::WriteText(FilePath(), CompressedText(tree.get()));
+
+    m_Host->LoadProfiles(Folder());
+    ASSERT_EQ(m_Host->ProfileCount(), 3u);
+    EXPECT_EQ(m_Host->Profile(1)->GetMainVolume(), 12);
+    EXPECT_EQ(m_Host->Profile(1)->GetMusicVolume(), 0);
+    EXPECT_EQ(m_Host->Profile(1)->GetFxVolume(), -3);
+
+    // A slot beyond the last one.
+    m_Host->Profile(2)->SetIndex(5);
+    EXPECT_EQ(MessageOf<BrGameAssetFileException>([&] { m_Host->Profile(2)->Save(); }),
+              "You tried to get a profile that doesn't exist");
+
+    // The walk stops at the slot asked for: a misnamed later child only troubles the slots after it.
+    NoxXMLFile* document = BrProfilesFile::GetDocument(&m_Host->m_Files);
+    document->GetXMLRoot()->GetChild(2)->SetName("Other");
+    EXPECT_NO_THROW(m_Host->Profile(1)->Save());
+    EXPECT_NO_THROW(m_Host->Profile(1)->Load());
+    m_Host->Profile(2)->SetIndex(2);
+    EXPECT_EQ(MessageOf<BrGameAssetFileException>([&] { m_Host->Profile(2)->Load(); }),
+              "Invalid node found in Profiles.xml, should be 'Profile'");
+
+    // A misnamed element stops the load after the elements before it were read.
+    document->GetXMLRoot()->GetChild(0)->GetChild(0)->SetContent(NoxUnicode("Read"));
+    document->GetXMLRoot()->GetChild(0)->GetChild(1)->SetName("Volume");
+    EXPECT_EQ(MessageOf<BrGameAssetFileException>([&] { m_Host->Profile(0)->Load(); }),
+              "Invalid node found in Profiles.xml, should be 'Main'");
+    EXPECT_EQ(m_Host->Profile(0)->GetName(), "Read");
+}
+
+TEST_F(BrProfilesFileTest, ASaveWritesTheFileOnceAndAFailedSaveWritesNothing)
+{
+    m_Host->LoadProfiles(Folder());
+    BrProfile* profile = m_Host->Profile(0);
+    unsigned long const before = BrProfilesFile::GetWriteCount();
+    profile->SetName(NoxUnicode("Once"));
+    profile->Save();
+    EXPECT_EQ(BrProfilesFile::GetWriteCount(), before + 1);
+
+    std::string const onDisk = testfiles::ReadText(FilePath());
+    NoxXMLFile* document = BrProfilesFile::GetDocument(&m_Host->m_Files);
+    document->GetXMLRoot()->GetChild(0)->GetChild(8)->GetChild(2)->SetName("Difficult");
+    profile->SetName(NoxUnicode("Never written"));
+    EXPECT_EQ(MessageOf<BrGameAssetFileException>([&] { profile->Save(); }),
+              "Invalid node found in Profiles.xml, should be 'Hard'");
+    EXPECT_EQ(testfiles::ReadText(FilePath()), onDisk);
+    EXPECT_EQ(BrProfilesFile::GetWriteCount(), before + 1);
+}
+
+TEST_F(BrProfilesFileTest, TemporaryFilesOfFinishedProcessesAreRemovedAtStartUp)
+{
+    // A process that is surely gone: a child that has been waited for.
+    pid_t const child = fork();
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::string const dead = Folder() + ".Profiles.xml.tmp" + std::to_string(child) + "_3";
+    std::string const alive = Folder() + ".Profiles.xml.tmp" + std::to_string(getpid()) + "_1000";
+    std::string const other = Folder() + ".Other.xml.tmp" + std::to_string(child) + "_3";
+    for (std::string const& path : {dead, alive, other})
+        testfiles::WriteText(path, "partial");
+
+    m_Host->LoadProfiles(Folder());
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(alive));
+    EXPECT_TRUE(fs::exists(other));
+}
