@@ -13,10 +13,7 @@
 
 // The application is written apart from the renderer; until its header is there, only a renderer without
 // an application (tools, tests) can reach a file manager.
-#if __has_include("NoxApplication.h")
 #include "NoxApplication.h"
-#define NOX_RENDERER_HAS_APPLICATION 1
-#endif
 
 void CgErrorCallback(NoxShaderContext& context)
 {
@@ -41,19 +38,15 @@ NoxRenderer::~NoxRenderer()
 
 NoxFileManager* NoxRenderer::GetFileManager() const
 {
-#ifdef NOX_RENDERER_HAS_APPLICATION
     if (m_Application)
         return m_Application->GetFileManager();
-#endif
     return m_FileManager;
 }
 
 bool NoxRenderer::GetIsLoading() const
 {
-#ifdef NOX_RENDERER_HAS_APPLICATION
     if (m_Application)
         return m_Application->GetIsLoading();
-#endif
     return m_Loading;
 }
 
