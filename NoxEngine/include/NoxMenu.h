@@ -12,8 +12,9 @@ struct NoxMenuDesc;
 // function when clicked and sub-menu buttons that open another menu beside themselves. While the
 // optimal-size flag is set, every entry takes the widest entry's width and the tallest one's height and
 // the menu's quad spans the stack. The menu hides itself, entries and sub-menus included, 0.2 s after a
-// cursor has left it unless a cursor then touches its quad or that of a sub-menu open under it; its owner
-// shows it again by turning its render and enabled flags back on.
+// cursor has left it unless a cursor then touches its quad or that of a sub-menu open under it (once that
+// sub-menu closes, the menu looks again after the same delay); its owner shows it again by turning its
+// render and enabled flags back on.
 class NoxMenu : public NoxWidget
 {
 public:
@@ -47,7 +48,7 @@ public:
     NoxTimer* GetExitTimer() const { return m_ExitTimer; }
 
     // Gives every entry the greatest width and height among them, centred where it stands, and spans the
-    // menu's quad from the first entry's left side to the last entry's right side.
+    // menu's quad over the stack, from the first entry's top-left to the last entry's bottom-right.
     void ComputeOptimalSize();
 
 private:

@@ -11,26 +11,27 @@
 #include "NoxTreeNodeException.h"
 #include "NoxWidgetParts.h"
 
+#include <algorithm>
+
 namespace
 {
-// A cursor keeps a menu open while it touches the menu's quad or that of a sub-menu shown under it, so
-// that moving into an open sub-menu does not close the menu that holds it.
-bool TouchesMenuOrOpenSubMenu(NoxGameAsset* asset, NoxCursor* cursor, bool isMenu)
+// Whether a cursor touches the quad of an open menu under asset.
+bool TouchesOpenSubMenu(NoxGameAsset* asset, NoxCursor* cursor)
 {
-    if (isMenu && asset->IsColliding(cursor, false))
-        return true;
     for (unsigned int i = 0; i < asset->GetChildCount(); ++i)
     {
         NoxGameAsset* child = asset->GetChild(i);
         const bool openMenu =
             dynamic_cast<NoxMenu*>(child) != nullptr && child->GetRender() && child->GetEnabled();
-        if (TouchesMenuOrOpenSubMenu(child, cursor, openMenu))
+        if ((openMenu && child->IsColliding(cursor, false)) || TouchesOpenSubMenu(child, cursor))
             return true;
     }
     return false;
 }
 
-// The exit delay has run out: the menu stays only while some cursor touches it.
+// The exit delay has run out: the menu stays while some cursor touches its quad or that of a sub-menu
+// open under it. A sub-menu that closes lets the menu above it look again after a delay of its own: the
+// cursor that kept that menu open may have left both.
 void ExitedTimerEnd(NoxTimer*, void* data)
 {
     auto* menu = static_cast<NoxMenu*>(data);
@@ -38,10 +39,19 @@ void ExitedTimerEnd(NoxTimer*, void* data)
     if (application == nullptr)
         return;
     for (unsigned int i = 0; i < application->GetCursorCount(); ++i)
-        if (TouchesMenuOrOpenSubMenu(menu, application->GetCursor(i), true))
+    {
+        NoxCursor* cursor = application->GetCursor(i);
+        if (menu->IsColliding(cursor, false) || TouchesOpenSubMenu(menu, cursor))
             return;
+    }
     menu->SetRender(false, true);
     menu->SetEnabled(false, true);
+    NoxMenu* above = nullptr;
+    for (NoxGameAsset* ancestor = menu->GetParent(); ancestor != nullptr && above == nullptr;
+         ancestor = ancestor->GetParent())
+        above = dynamic_cast<NoxMenu*>(ancestor);
+    if (above != nullptr && above->GetEnabled() && above->GetExitTimer() != nullptr)
+        above->GetExitTimer()->Restart();
 }
 
 NoxTimerManager* TimerManagerOf(NoxGameAsset const* asset)
@@ -179,12 +189,20 @@ void NoxMenu::ComputeOptimalSize()
         if (NoxMesh* entryMesh = GetChild(i)->GetMesh())
             widgetparts::SetQuad(entryMesh, -width * 0.5f, width * 0.5f, -height * 0.5f, height * 0.5f);
 
-    // Left side of the first entry, right side of the last one moved to where it stands.
+    // From the first entry's left side to the last one's right side where it stands: the rectangle
+    // around those four corners, which encloses the whole stack.
     NoxGameAsset* first = GetChild(0);
     NoxGameAsset* last = GetChild(count - 1);
-    widgetparts::AddQuadVertex(mesh, widgetparts::VertexOf(first, 0));
-    widgetparts::AddQuadVertex(mesh, widgetparts::VertexOf(first, 1));
-    widgetparts::AddQuadVertex(mesh, widgetparts::VertexOf(last, 2) + last->GetPosition());
-    widgetparts::AddQuadVertex(mesh, widgetparts::VertexOf(last, 3) + last->GetPosition());
-    mesh->BuildBoundingVolumes();
+    const NoxVector3D corners[4] = {widgetparts::VertexOf(first, 0), widgetparts::VertexOf(first, 1),
+                                    widgetparts::VertexOf(last, 2) + last->GetPosition(),
+                                    widgetparts::VertexOf(last, 3) + last->GetPosition()};
+    float left = corners[0].GetX(), right = left, bottom = corners[0].GetY(), top = bottom;
+    for (NoxVector3D const& corner : corners)
+    {
+        left = std::min(left, corner.GetX());
+        right = std::max(right, corner.GetX());
+        bottom = std::min(bottom, corner.GetY());
+        top = std::max(top, corner.GetY());
+    }
+    widgetparts::SetQuad(mesh, left, right, bottom, top);
 }

@@ -9,6 +9,7 @@
 #include "NoxTimer.h"
 #include "NoxTreeNodeException.h"
 #include "NoxVector2D.h"
+#include "NoxVertex.h"
 #include "TestWidgetApplication.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,19 @@ TEST_F(NoxMenuTest, ClearButtonsStartsTheStackAgain)
     EXPECT_FLOAT_EQ(menu->GetHeight(), 32.0f);
 }
 
+TEST_F(NoxMenuTest, TheBackgroundIsTheRectangleAroundTheStack)
+{
+    NoxMenu* menu = MakeMenu(NoxVector3D(0.0f, 0.0f, 0.0f));
+    menu->AddActionButton(NoxUnicode("Save"), Nothing, nullptr);
+    menu->AddActionButton(NoxUnicode("Quit"), Nothing, nullptr);
+    NoxMesh* mesh = menu->GetMesh();
+    ASSERT_EQ(mesh->GetVertexCount(), 4u);
+    const NoxVector3D corners[4] = {
+        {-39.5f, -48.0f, 0.0f}, {-39.5f, 16.0f, 0.0f}, {39.5f, 16.0f, 0.0f}, {39.5f, -48.0f, 0.0f}};
+    for (unsigned int i = 0; i < 4; ++i)
+        EXPECT_EQ(mesh->GetVertex(i)->GetPosition(), corners[i]) << i;
+}
+
 TEST_F(NoxMenuTest, TheBackgroundIsClearUntilColoured)
 {
     NoxMenu* menu = MakeMenu(NoxVector3D(0.0f, 0.0f, 0.0f));
@@ -305,7 +319,21 @@ TEST_F(NoxSubMenuTest, TheSubMenuStaysWhileTheCursorWorksInItAndClosesAfterItLea
     m_App.PointAt(400.0f, 368.0f); // back on "Quit"
     m_App.AdvanceTimers(0.2f);
     EXPECT_FALSE(Shown(m_Sub));
+    m_App.AdvanceTimers(0.2f);
     EXPECT_TRUE(Shown(m_Menu));
+}
+
+TEST_F(NoxSubMenuTest, LeavingThroughTheSubMenuClosesItThenTheMenu)
+{
+    m_App.Click(400.0f, 400.0f);
+    m_App.PointAt(480.0f, 400.0f);
+    m_App.AdvanceTimers(0.3f);
+    m_App.PointAt(900.0f, 100.0f);
+    m_App.AdvanceTimers(0.2f);
+    EXPECT_FALSE(Shown(m_Sub));
+    EXPECT_TRUE(Shown(m_Menu));
+    m_App.AdvanceTimers(0.2f);
+    EXPECT_FALSE(Shown(m_Menu));
 }
 
 TEST_F(NoxSubMenuTest, ARefusedSubMenuAddsNothing)
