@@ -21,7 +21,8 @@ class NoxXMLFile;
 class BrControlMap
 {
 public:
-    // The owner (the profile) is not owned. Player, device and bindings are set by Init and then Reset or Load.
+    // The owner (the profile) is not owned. Player, device and bindings are set by Init and then Reset or
+    // Load.
     explicit BrControlMap(BrControlMapOwner* owner);
     BrControlMap(BrControlMap const&) = delete;
     BrControlMap& operator=(BrControlMap const&) = delete;
@@ -37,7 +38,8 @@ public:
 
     BrControlMapInfo GetControlMapInfo(BrAction action) const;
     // Replaces the binding; nothing is saved.
-    void SetControlMapInfo(BrAction action, NoxInputEventType type, unsigned int customData, float validValue);
+    void SetControlMapInfo(BrAction action, NoxInputEventType type, unsigned int customData,
+                           float validValue);
 
     // The keyboard with W S A D J K L Return for player 0, the arrows and NUM PAD 1 2 3 Return for player 1.
     void Reset();

@@ -128,7 +128,8 @@ int main(int argc, char** argv)
         else
             mediaFolders.push_back(argument);
     }
-    // Without a media folder there is nothing to pack: refuse rather than replace an archive with an empty one.
+    // Without a media folder there is nothing to pack: refuse rather than replace an archive with an empty
+    // one.
     if (mediaFolders.empty())
         return Usage();
 
@@ -139,7 +140,8 @@ int main(int argc, char** argv)
             folder = std::filesystem::absolute(folder, error);
         output = std::filesystem::absolute(output, error);
         if (error)
-            throw NoxException("Can't resolve the folders given (" + error.message() + ")", __FILE__, __LINE__);
+            throw NoxException("Can't resolve the folders given (" + error.message() + ")", __FILE__,
+                               __LINE__);
         Run(mediaFolders, output);
     }
     catch (NoxException const& e)

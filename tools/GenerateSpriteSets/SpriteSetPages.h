@@ -8,4 +8,5 @@
 class NoxFileManager;
 
 // The page builder the tool packs with: the game's sprite-set generator page.
-std::unique_ptr<BrSpriteSetPage> MakeSpriteSetPage(NoxFileManager* files, std::string const& name, unsigned int size);
+std::unique_ptr<BrSpriteSetPage> MakeSpriteSetPage(NoxFileManager* files, std::string const& name,
+                                                   unsigned int size);

@@ -52,7 +52,8 @@ int main(int argc, char** argv)
             throw NoxException("The output folder must not be the image folder", __FILE__, __LINE__);
         // The list is saved where the file layer finds its name first, and the image folder comes first.
         for (std::string const& name : NoxFileListing::ListFiles(images.string(), "SpriteSets.xml"))
-            throw NoxException("The image folder holds a " + name + " that would be replaced", __FILE__, __LINE__);
+            throw NoxException("The image folder holds a " + name + " that would be replaced", __FILE__,
+                               __LINE__);
 
         NoxFileManager files;
         files.AddMediaPath(NoxUnicode((images.string() + "/").c_str()));

@@ -124,8 +124,8 @@ void ReadTable(NoxFileManager& files, std::filesystem::path const& path, std::ve
             entry.texts[language] = child->GetContent();
         }
         if (!IsKey(entry.id))
-            Fail(table, "entry " + std::to_string(i) + " has no key of the form LOC and five digits (\"" + entry.id +
-                            "\")");
+            Fail(table, "entry " + std::to_string(i) + " has no key of the form LOC and five digits (\"" +
+                            entry.id + "\")");
         auto const previous = seen.find(entry.id);
         if (previous != seen.end())
             Fail(table, entry.id + " is already given in " + previous->second);

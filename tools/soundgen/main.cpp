@@ -32,7 +32,8 @@ bool IsPlainWavName(std::string const& name)
     if (name.size() < 5 || name.compare(name.size() - 4, 4, ".wav") != 0 || name[0] == '.')
         return false;
     for (char c : name)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x21 ||
+            static_cast<unsigned char>(c) > 0x7E)
             return false;
     return true;
 }
@@ -63,7 +64,8 @@ int main(int argc, char** argv)
         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
         {
             NoxXMLElement const* sound = root->GetChild(i);
-            if (sound->GetName() != "Sound" || sound->GetChildCount() == 0 || sound->GetChild(0)->GetName() != "Name")
+            if (sound->GetName() != "Sound" || sound->GetChildCount() == 0 ||
+                sound->GetChild(0)->GetName() != "Name")
                 Fail("element " + std::to_string(i) + " is not a Sound whose first child is its Name");
             std::string const name = sound->GetChild(0)->GetContent().ToUTF8();
             if (!IsPlainWavName(name))
@@ -86,7 +88,8 @@ int main(int argc, char** argv)
                         Fail(name + " has a gain outside 0 to 4");
                 }
                 else
-                    Fail(name + " has an element " + child->GetName().ToUTF8() + " (Type, Gain or Loop expected)");
+                    Fail(name + " has an element " + child->GetName().ToUTF8() +
+                         " (Type, Gain or Loop expected)");
             }
             tone::Voice const voice = tone::VoiceFor(i, type != 0, loop);
             if (!tone::WriteWav((out / name).string(), tone::Render(voice, kSampleRate), kSampleRate))

@@ -6,9 +6,9 @@
 NoxXMLElement* BrDataElement::GetChild(NoxXMLElement const* parent, unsigned int index, char const* fileName)
 {
     if (!parent || index >= parent->GetChildCount())
-        throw NoxArrayException(
-            "The index at which you are trying to access an element is out of bounds" + InFile(fileName), __FILE__,
-            __LINE__);
+        throw NoxArrayException("The index at which you are trying to access an element is out of bounds" +
+                                    InFile(fileName),
+                                __FILE__, __LINE__);
     return parent->GetChild(index);
 }
 

@@ -23,8 +23,8 @@ char const* const s_ProfilesFile = "Profiles.xml";
 // Default keys in action order: up, down, left, right, jump, hit, use, start.
 NoxKey const s_DefaultKeys[2][BR_ACTION_COUNT] = {
     {NOX_KEY_W, NOX_KEY_S, NOX_KEY_A, NOX_KEY_D, NOX_KEY_J, NOX_KEY_K, NOX_KEY_L, NOX_KEY_RETURN},
-    {NOX_KEY_UP, NOX_KEY_DOWN, NOX_KEY_LEFT, NOX_KEY_RIGHT, NOX_KEY_NUMPAD_1, NOX_KEY_NUMPAD_2, NOX_KEY_NUMPAD_3,
-     NOX_KEY_NUMPAD_ENTER},
+    {NOX_KEY_UP, NOX_KEY_DOWN, NOX_KEY_LEFT, NOX_KEY_RIGHT, NOX_KEY_NUMPAD_1, NOX_KEY_NUMPAD_2,
+     NOX_KEY_NUMPAD_3, NOX_KEY_NUMPAD_ENTER},
 };
 
 void CheckName(NoxXMLElement const* element, char const* name, char const* message)
@@ -38,7 +38,8 @@ NoxXMLElement* GetPresentChild(NoxXMLElement const* parent, unsigned int index)
 {
     NoxXMLElement* child = BrDataElement::GetChild(parent, index, s_ProfilesFile);
     if (!child)
-        throw BrGameAssetFileException("You tried to get a control map that doesn't exist", __FILE__, __LINE__);
+        throw BrGameAssetFileException("You tried to get a control map that doesn't exist", __FILE__,
+                                       __LINE__);
     return child;
 }
 
@@ -48,7 +49,9 @@ unsigned int Code(int value)
 }
 } // namespace
 
-BrControlMap::BrControlMap(BrControlMapOwner* owner) : m_pOwner(owner), m_Player(0), m_Device(DEVICE_KEYBOARD) {}
+BrControlMap::BrControlMap(BrControlMapOwner* owner) : m_pOwner(owner), m_Player(0), m_Device(DEVICE_KEYBOARD)
+{
+}
 
 BrControlMap::~BrControlMap() = default;
 
@@ -141,8 +144,8 @@ bool BrControlMap::TestActionInEvent(BrAction action, NoxInputEvent const& event
     NoxInputDevice* device = GetDevice();
     auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
     auto const* joypad = dynamic_cast<NoxJoypad const*>(device);
-    return binding.m_EventType == NOX_EVENT_JOYPAD_AXIS_MOVED && joypad && event.GetDevice() == device && axis &&
-           Code(axis->GetAxis()) == binding.m_CustomData &&
+    return binding.m_EventType == NOX_EVENT_JOYPAD_AXIS_MOVED && joypad && event.GetDevice() == device &&
+           axis && Code(axis->GetAxis()) == binding.m_CustomData &&
            joypad->GetAxisValue(axis->GetAxis()) == binding.m_ValidValue;
 }
 
@@ -229,8 +232,8 @@ void BrControlMap::ImportActions(NoxXMLElement* actions)
         throw BrGameAssetFileException("Invalid node found in Profiles.xml, should be 'Actions'", __FILE__,
                                        __LINE__);
     if (actions->GetChildCount() != BR_ACTION_COUNT)
-        throw BrGameAssetFileException("Error while importing actions from ControlMaps.xml, Invalid action count",
-                                       __FILE__, __LINE__);
+        throw BrGameAssetFileException(
+            "Error while importing actions from ControlMaps.xml, Invalid action count", __FILE__, __LINE__);
     for (unsigned int i = 0; i < BR_ACTION_COUNT; ++i)
     {
         NoxXMLElement const* action = actions->GetChild(i);
@@ -257,7 +260,8 @@ NoxXMLFile* BrControlMap::GetProfilesDocument() const
     NoxFile* found = files->GetFile(name);
     NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(found);
     if (found && !document)
-        throw BrGameAssetFileException("Profiles.xml is registered as another kind of file", __FILE__, __LINE__);
+        throw BrGameAssetFileException("Profiles.xml is registered as another kind of file", __FILE__,
+                                       __LINE__);
     if (!document)
     {
         document = new NoxXMLFile();

@@ -44,9 +44,10 @@ void BrLocKit::SetCurrentLanguage(BrLanguage language)
     NoxFile* found = m_pFileManager->GetFile(name);
     NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(found);
     if (found && !document)
-        throw BrGameAssetFileException(std::string("The language file is registered as another kind of file") +
-                                           BrDataElement::InFile(fileName),
-                                       __FILE__, __LINE__);
+        throw BrGameAssetFileException(
+            std::string("The language file is registered as another kind of file") +
+                BrDataElement::InFile(fileName),
+            __FILE__, __LINE__);
     if (!document)
     {
         document = new NoxXMLFile();

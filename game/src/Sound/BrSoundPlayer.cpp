@@ -29,7 +29,8 @@ NoxXMLElement* BrSoundPlayer::GetSoundsRoot()
     NoxFile* found = m_pFileManager->GetFile(name);
     NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(found);
     if (found && !document)
-        throw BrGameAssetFileException("Sounds.xml is registered as another kind of file", __FILE__, __LINE__);
+        throw BrGameAssetFileException("Sounds.xml is registered as another kind of file", __FILE__,
+                                       __LINE__);
     if (!document)
     {
         document = new NoxXMLFile();
@@ -48,7 +49,8 @@ NoxXMLElement* BrSoundPlayer::GetSoundsRoot()
     }
     NoxXMLElement* root = document->GetXMLRoot();
     if (!root || root->GetName() != "Sounds")
-        throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Sounds'", __FILE__, __LINE__);
+        throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Sounds'", __FILE__,
+                                       __LINE__);
     return root;
 }
 
@@ -92,8 +94,8 @@ void BrSoundPlayer::ReadParams(NoxXMLElement const* sound, BrSoundParams& params
         else if (kind == "Loop")
             params.m_Loop = child->GetContent().CastToInt() != 0;
         else
-            throw BrGameAssetFileException("Invalid node found in Sounds.xml while importing params", __FILE__,
-                                           __LINE__);
+            throw BrGameAssetFileException("Invalid node found in Sounds.xml while importing params",
+                                           __FILE__, __LINE__);
     }
 }
 
@@ -126,7 +128,8 @@ void BrSoundPlayer::QueueBrSound(NoxUnicode const& name, NoxUnicode const& after
     BrSoundParams params;
     if (!FindBrSound(name, params) || !m_pSoundManager)
         return;
-    m_pSoundManager->QueueSound(name, ComputeVolume(params, GetVolumes()), params.m_Loop, after, params.m_Type);
+    m_pSoundManager->QueueSound(name, ComputeVolume(params, GetVolumes()), params.m_Loop, after,
+                                params.m_Type);
 }
 
 void BrSoundPlayer::StopBrSound(NoxUnicode const& name)

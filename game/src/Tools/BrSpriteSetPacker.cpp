@@ -47,7 +47,8 @@ unsigned int BrSpriteSetPacker::Run(std::string const& imageFolder)
     // Read back, the document carries its name, by which the pages find it.
     list->Load(NoxUnicode(s_ListName), NoxUnicode(""));
     if (!list->GetXMLRoot() || list->GetXMLRoot()->GetName() != "SpriteSets")
-        throw NoxException("SpriteSets.xml did not read back as the empty list just written", __FILE__, __LINE__);
+        throw NoxException("SpriteSets.xml did not read back as the empty list just written", __FILE__,
+                           __LINE__);
 
     std::vector<std::unique_ptr<BrSpriteSetPage>> pages;
     m_LeftOut.clear();
@@ -69,7 +70,8 @@ unsigned int BrSpriteSetPacker::Run(std::string const& imageFolder)
                 break;
         if (!placed)
         {
-            pages.push_back(m_MakePage(m_pFiles, PageName(static_cast<unsigned int>(pages.size())), PAGE_SIZE));
+            pages.push_back(
+                m_MakePage(m_pFiles, PageName(static_cast<unsigned int>(pages.size())), PAGE_SIZE));
             placed = pages.back()->AddTGA(image);
         }
         if (!placed)

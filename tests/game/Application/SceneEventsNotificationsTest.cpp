@@ -132,10 +132,14 @@ TEST(CGlobalEvtListeners, CallbacksMayChangeTheSlotWhileItFires)
         unsigned int remaining;
     };
     const Case cases[] = {
-        {"B removes itself", [](Party& self, unsigned int e) { self.hub->RemoveListenerForEvent(&self.listener, e); },
-         {"A:5", "B:5", "C:5"}, 2},
-        {"B removes C, which was next", [](Party& self, unsigned int e) { self.hub->RemoveListenerForEvent(self.other, e); },
-         {"A:5", "B:5"}, 2},
+        {"B removes itself",
+         [](Party& self, unsigned int e) { self.hub->RemoveListenerForEvent(&self.listener, e); },
+         {"A:5", "B:5", "C:5"},
+         2},
+        {"B removes C, which was next",
+         [](Party& self, unsigned int e) { self.hub->RemoveListenerForEvent(self.other, e); },
+         {"A:5", "B:5"},
+         2},
         {"B empties the hub", [](Party& self, unsigned int) { self.hub->Destroy(); }, {"A:5", "B:5"}, 0},
     };
     for (const Case& c : cases)
@@ -164,7 +168,8 @@ TEST(CGlobalEvtListeners, CallbackMayDestroyTheNextListener)
     Party last("Last", r);
     static Party* s_doomed;
     s_doomed = doomed;
-    a.action = [](Party&, unsigned int) {
+    a.action = [](Party&, unsigned int)
+    {
         delete s_doomed;
         s_doomed = nullptr;
     };
@@ -198,7 +203,8 @@ TEST(CGlobalEvtListeners, NestedFiringsKeepTheirOwnPlace)
     a.hub = &hub;
     a.other = &b.listener;
     // A fires event 6, whose listener removes B from event 1 before the outer walk reaches it.
-    a.action = [](Party& self, unsigned int e) {
+    a.action = [](Party& self, unsigned int e)
+    {
         if (e == 1)
             self.hub->TriggerEvt(6, nullptr);
     };

@@ -63,7 +63,10 @@ struct TestOwner : BrControlMapOwner
     NoxFileManager* GetControlMapFileManager() const override { return files; }
 };
 
-NoxUnicode NoText() { return NoxUnicode(""); }
+NoxUnicode NoText()
+{
+    return NoxUnicode("");
+}
 } // namespace
 
 TEST(BrControlMap, ResetGivesEachPlayerItsKeys)
@@ -71,8 +74,8 @@ TEST(BrControlMap, ResetGivesEachPlayerItsKeys)
     TestOwner owner;
     const NoxKey expected[2][8] = {
         {NOX_KEY_W, NOX_KEY_S, NOX_KEY_A, NOX_KEY_D, NOX_KEY_J, NOX_KEY_K, NOX_KEY_L, NOX_KEY_RETURN},
-        {NOX_KEY_UP, NOX_KEY_DOWN, NOX_KEY_LEFT, NOX_KEY_RIGHT, NOX_KEY_NUMPAD_1, NOX_KEY_NUMPAD_2, NOX_KEY_NUMPAD_3,
-         NOX_KEY_NUMPAD_ENTER},
+        {NOX_KEY_UP, NOX_KEY_DOWN, NOX_KEY_LEFT, NOX_KEY_RIGHT, NOX_KEY_NUMPAD_1, NOX_KEY_NUMPAD_2,
+         NOX_KEY_NUMPAD_3, NOX_KEY_NUMPAD_ENTER},
     };
     // The codes stored in profiles: these numbers never change.
     EXPECT_EQ(expected[0][0], 48);
@@ -89,7 +92,8 @@ TEST(BrControlMap, ResetGivesEachPlayerItsKeys)
         {
             const BrControlMapInfo info = map.GetControlMapInfo(static_cast<BrAction>(a));
             EXPECT_EQ(info.m_EventType, NOX_EVENT_KEY_DOWN) << player << " " << a;
-            EXPECT_EQ(info.m_CustomData, static_cast<unsigned int>(expected[player][a])) << player << " " << a;
+            EXPECT_EQ(info.m_CustomData, static_cast<unsigned int>(expected[player][a]))
+                << player << " " << a;
             EXPECT_EQ(info.m_ValidValue, 1.0f);
         }
     }
@@ -160,15 +164,22 @@ TEST(BrControlMap, EventTestsCheckDeviceThenTypeThenCode)
         {"key on a joypad map", &pad, ACTION_HIT,
          std::make_unique<NoxKeyboardEvent>(NOX_EVENT_KEY_DOWN, &owner.keyboard, NOX_KEY_K, NoText()), 0.0f},
         {"bound button", &pad, ACTION_JUMP,
-         std::make_unique<NoxJoypadButtonEvent>(NOX_EVENT_JOYPAD_BUTTON_DOWN, &owner.joypads[0], NOX_JOYPAD_A), 1.0f},
+         std::make_unique<NoxJoypadButtonEvent>(NOX_EVENT_JOYPAD_BUTTON_DOWN, &owner.joypads[0],
+                                                NOX_JOYPAD_A),
+         1.0f},
         {"bound button released", &pad, ACTION_JUMP,
-         std::make_unique<NoxJoypadButtonEvent>(NOX_EVENT_JOYPAD_BUTTON_UP, &owner.joypads[0], NOX_JOYPAD_A), 0.0f},
+         std::make_unique<NoxJoypadButtonEvent>(NOX_EVENT_JOYPAD_BUTTON_UP, &owner.joypads[0], NOX_JOYPAD_A),
+         0.0f},
         {"bound button of the other joypad", &pad, ACTION_JUMP,
-         std::make_unique<NoxJoypadButtonEvent>(NOX_EVENT_JOYPAD_BUTTON_DOWN, &owner.joypads[1], NOX_JOYPAD_A), 0.0f},
+         std::make_unique<NoxJoypadButtonEvent>(NOX_EVENT_JOYPAD_BUTTON_DOWN, &owner.joypads[1],
+                                                NOX_JOYPAD_A),
+         0.0f},
         {"bound hat position", &pad, ACTION_UP,
-         std::make_unique<NoxJoypadHatEvent>(NOX_EVENT_JOYPAD_HAT_MOVED, &owner.joypads[0], NOX_HAT_UP), 1.0f},
+         std::make_unique<NoxJoypadHatEvent>(NOX_EVENT_JOYPAD_HAT_MOVED, &owner.joypads[0], NOX_HAT_UP),
+         1.0f},
         {"diagonal next to the bound hat position", &pad, ACTION_UP,
-         std::make_unique<NoxJoypadHatEvent>(NOX_EVENT_JOYPAD_HAT_MOVED, &owner.joypads[0], NOX_HAT_RIGHT_UP), 0.0f},
+         std::make_unique<NoxJoypadHatEvent>(NOX_EVENT_JOYPAD_HAT_MOVED, &owner.joypads[0], NOX_HAT_RIGHT_UP),
+         0.0f},
     };
     for (Case& c : cases)
     {
@@ -202,7 +213,8 @@ TEST(BrControlMap, AxisBindingCountsMovesTowardsItsSide)
     for (const auto& e : events)
     {
         NoxJoypadAxisEvent event(NOX_EVENT_JOYPAD_AXIS_MOVED, &joypad, e.axis, e.change);
-        EXPECT_FLOAT_EQ(map.TestActionInEventAnalogic(ACTION_LEFT, event), e.expected) << e.axis << " " << e.change;
+        EXPECT_FLOAT_EQ(map.TestActionInEventAnalogic(ACTION_LEFT, event), e.expected)
+            << e.axis << " " << e.change;
     }
 
     // Held strength: the value beyond the dead zone on the bound side; pressed only when fully pushed.
@@ -291,7 +303,8 @@ TEST(BrControlMap, ImportReadsEachBindingAsItGoes)
     EXPECT_THROW(map.ImportActions(thirdShort.get()), NoxArrayException);
     EXPECT_EQ(map.GetControlMapInfo(ACTION_DOWN).m_EventType, NOX_EVENT_JOYPAD_BUTTON_DOWN);
     EXPECT_EQ(map.GetControlMapInfo(ACTION_DOWN).m_ValidValue, -1.0f);
-    EXPECT_EQ(map.GetControlMapInfo(ACTION_LEFT).m_EventType, NOX_EVENT_JOYPAD_BUTTON_DOWN); // third: type and code
+    EXPECT_EQ(map.GetControlMapInfo(ACTION_LEFT).m_EventType,
+              NOX_EVENT_JOYPAD_BUTTON_DOWN); // third: type and code
     EXPECT_EQ(map.GetControlMapInfo(ACTION_LEFT).m_CustomData, 2u);
     EXPECT_EQ(map.GetControlMapInfo(ACTION_LEFT).m_ValidValue, 1.0f);
     EXPECT_EQ(map.GetControlMapInfo(ACTION_RIGHT).m_EventType, NOX_EVENT_KEY_DOWN); // fourth untouched
@@ -453,7 +466,8 @@ TEST_F(BrControlMapFileFixture, StructuralErrorsNameWhatWasExpected)
         {"<Other></Other>", "Invalid node found in Profiles.xml, should be 'Profiles'"},
         {"<Profiles><Slot><a/><b/><c/><d/><e/><f/><g/><h/></Slot></Profiles>",
          "Invalid node found in Profiles.xml, should be 'Profile'"},
-        {("<Profiles>" + profileHead + "<Map><Device>2</Device><Actions/></Map>" + profileTail + "</Profiles>"),
+        {("<Profiles>" + profileHead + "<Map><Device>2</Device><Actions/></Map>" + profileTail +
+          "</Profiles>"),
          "Invalid node found in Profiles.xml, should be 'ControlMap'"},
         {("<Profiles>" + profileHead + "<ControlMap><Dev>2</Dev><Actions/></ControlMap>" + profileTail +
           "</Profiles>"),
@@ -469,6 +483,7 @@ TEST_F(BrControlMapFileFixture, StructuralErrorsNameWhatWasExpected)
         testfiles::WriteText(dir.File("Profiles.xml"), c.file);
         BrControlMap control(&owner);
         control.Init(0);
-        EXPECT_EQ(testfiles::MessageOf<BrGameAssetFileException>([&] { control.Load(); }), c.message) << c.file;
+        EXPECT_EQ(testfiles::MessageOf<BrGameAssetFileException>([&] { control.Load(); }), c.message)
+            << c.file;
     }
 }

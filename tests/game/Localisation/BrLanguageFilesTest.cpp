@@ -62,7 +62,8 @@ TEST(BrLanguageFiles, EveryLanguageHasTheSameKeysWithTexts)
         const auto texts = ReadLanguage(language);
         EXPECT_EQ(Keys(texts), english) << BrLocKit::GetLanguageFileName(language);
         for (const auto& entry : texts)
-            EXPECT_FALSE(entry.second.empty()) << BrLocKit::GetLanguageFileName(language) << " " << entry.first;
+            EXPECT_FALSE(entry.second.empty())
+                << BrLocKit::GetLanguageFileName(language) << " " << entry.first;
     }
 }
 
@@ -100,7 +101,9 @@ TEST(BrLanguageFiles, KitShowsAccentedTextsAndFillsPlaceHolders)
     } cases[] = {
         {LANGUAGE_FRENCH, "LOC11143", "Dur \xC3\xA0 cuire"},
         {LANGUAGE_ENGLISH, "LOC01209", "Play"},
-        {LANGUAGE_SPANISH, "LOC01308", "\xC2\xBF" "Continuar?"},
+        {LANGUAGE_SPANISH, "LOC01308",
+         "\xC2\xBF"
+         "Continuar?"},
         {LANGUAGE_ITALIAN, "LOC01501", "S\xC3\xAC"},
         {LANGUAGE_GERMAN, "LOC01219", "L\xC3\xB6schen"},
     };

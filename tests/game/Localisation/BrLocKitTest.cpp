@@ -1,5 +1,5 @@
-#include "BrGameAssetFileException.h"
 #include "BrLocKit.h"
+#include "BrGameAssetFileException.h"
 #include "NoxArrayException.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
@@ -41,8 +41,8 @@ TEST(BrLocKit, IsLocRefAcceptsOnlyTheKeyShape)
         const char* text;
         bool expected;
     } cases[] = {
-        {"LOC01000", true},  {"LOC99999", true},   {"LOC0100", false},  {"LOC010000", false},
-        {"loc01000", false}, {"LOC01A00", false},  {"LOC 1000", false}, {"", false},
+        {"LOC01000", true},  {"LOC99999", true},   {"LOC0100", false},   {"LOC010000", false},
+        {"loc01000", false}, {"LOC01A00", false},  {"LOC 1000", false},  {"", false},
         {"LOC", false},      {"XLOC01000", false}, {"LOC01000 ", false},
     };
     for (const auto& c : cases)
@@ -66,7 +66,8 @@ TEST(BrLocKit, LanguageFileNamesFollowTheLanguageOrder)
 
 TEST_F(BrLocKitFixture, LooksKeysUpInTheCurrentLanguage)
 {
-    Write("En.xml", Entry("LOC00001", "Start") + Entry("LOC00002", "Twice, first") + Entry("LOC00002", "Twice, second") +
+    Write("En.xml", Entry("LOC00001", "Start") + Entry("LOC00002", "Twice, first") +
+                        Entry("LOC00002", "Twice, second") +
                         Entry("LOC00003", "  kept as written &amp; &lt;here&gt; "));
     EXPECT_EQ(kit.GetCurrentLanguage(), LANGUAGE_NONE);
     kit.SetCurrentLanguage(LANGUAGE_ENGLISH);
@@ -145,15 +146,19 @@ TEST_F(BrLocKitFixture, MalformedEntryRaisesWhenALookupReachesIt)
     kit.SetCurrentLanguage(LANGUAGE_ENGLISH);
     EXPECT_EQ(Text("LOC00001"), "Start"); // found before the bad entry
 
-    std::string message = testfiles::MessageOf<BrGameAssetFileException>([&] { kit.GetText(NoxUnicode("LOC00009")); });
-    EXPECT_EQ(message.rfind("Invalid node found while importing getting text from lockit ! Should Be 'ID'", 0), 0u)
+    std::string message =
+        testfiles::MessageOf<BrGameAssetFileException>([&] { kit.GetText(NoxUnicode("LOC00009")); });
+    EXPECT_EQ(
+        message.rfind("Invalid node found while importing getting text from lockit ! Should Be 'ID'", 0), 0u)
         << message;
     EXPECT_NE(message.find("En.xml"), std::string::npos) << message;
 
     Write("Fr.xml", "<Entry><ID>LOC00003</ID><Label>Bad</Label></Entry>\n");
     kit.SetCurrentLanguage(LANGUAGE_FRENCH);
     message = testfiles::MessageOf<BrGameAssetFileException>([&] { kit.GetText(NoxUnicode("LOC00009")); });
-    EXPECT_EQ(message.rfind("Invalid node found while importing getting text from lockit ! Should Be 'Text'", 0), 0u)
+    EXPECT_EQ(
+        message.rfind("Invalid node found while importing getting text from lockit ! Should Be 'Text'", 0),
+        0u)
         << message;
 
     Write("Sp.xml", "<Entry><ID>LOC00003</ID></Entry>\n");

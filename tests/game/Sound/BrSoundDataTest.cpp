@@ -76,12 +76,12 @@ TEST(BrSoundData, SoundsTheGameNamesAreListed)
             continue;
         const std::string source = testfiles::ReadText(item.path().string());
         for (std::sregex_iterator it(source.begin(), source.end(), sound), end; it != end; ++it)
-            EXPECT_TRUE(names.count((*it)[1].str())) << (*it)[1].str() << " (" << item.path().filename().string()
-                                                     << ") is not in Sounds.xml";
+            EXPECT_TRUE(names.count((*it)[1].str()))
+                << (*it)[1].str() << " (" << item.path().filename().string() << ") is not in Sounds.xml";
     }
     // The heroes' own sounds, whose names the game composes from the hero's name.
     for (const char* hero : {"Dozi", "Razad", "Zerido"})
-        for (const char* suffix : {"_AirAttack", "_Choppe", "_Combo", "_Combo_2", "_Encaisse", "_KO", "_Special1",
-                                   "_Special1_Fx", "_Special2", "_Special2_Fx"})
+        for (const char* suffix : {"_AirAttack", "_Choppe", "_Combo", "_Combo_2", "_Encaisse", "_KO",
+                                   "_Special1", "_Special1_Fx", "_Special2", "_Special2_Fx"})
             EXPECT_TRUE(names.count(std::string(hero) + suffix + ".wav")) << hero << suffix;
 }

@@ -44,8 +44,8 @@ protected:
     {
         files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
         ASSERT_TRUE(manager.HasDevice()) << "OpenAL Soft's null device did not open (ALSOFT_DRIVERS=null?)";
-        manager.SetSndOpCallback(NoxSoundManager::SND_OP_STOP_ALL, [](void* data) { ++*static_cast<int*>(data); },
-                                 &stopAllCalls);
+        manager.SetSndOpCallback(
+            NoxSoundManager::SND_OP_STOP_ALL, [](void* data) { ++*static_cast<int*>(data); }, &stopAllCalls);
         for (const char* name : {"Effect.wav", "Music.wav", "Looped.wav", "Jingle.wav", "Unlisted.wav"})
             WriteTone(dir.File(name), 2.0);
         testfiles::WriteText(dir.File("Sounds.xml"),
@@ -61,7 +61,9 @@ protected:
     NoxFileManager files;
     NoxSoundManager manager{&files};
     BrSoundVolumes volumes{5, 8, 8};
-    BrSoundPlayer player{&files, &manager, [this](BrSoundVolumes& v) {
+    BrSoundPlayer player{&files, &manager,
+                         [this](BrSoundVolumes& v)
+                         {
                              v = volumes;
                              return true;
                          }};

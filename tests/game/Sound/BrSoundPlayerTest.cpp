@@ -1,5 +1,5 @@
-#include "BrGameAssetFileException.h"
 #include "BrSoundPlayer.h"
+#include "BrGameAssetFileException.h"
 #include "NoxArrayException.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
@@ -33,15 +33,12 @@ TEST(BrSoundPlayer, VolumeIsKindVolumeTimesGainTimesMainVolume)
         int main, music, fx;
         float expected;
     } cases[] = {
-        {0, 0.5f, 5, 0, 8, 0.2f},   // effects 8, main 5
-        {1, 1.0f, 10, 8, 0, 0.8f},  // music 8, main 10
-        {0, 0.5f, 10, 0, 10, 0.5f}, // a Sound with only its name, full volumes
-        {1, 1.0f, 5, 8, 10, 0.4f},
-        {2, 1.0f, 5, 8, 10, 0.4f},  // any non-zero type takes the music volume
-        {-1, 1.0f, 10, 3, 9, 0.3f},
-        {0, 0.5f, 0, 10, 10, 0.0f}, // any volume at 0 silences
-        {1, 0.5f, 10, 0, 10, 0.0f},
-        {0, -0.5f, 10, 10, 10, 0.0f}, // never negative
+        {0, 0.5f, 5, 0, 8, 0.2f},                                 // effects 8, main 5
+        {1, 1.0f, 10, 8, 0, 0.8f},                                // music 8, main 10
+        {0, 0.5f, 10, 0, 10, 0.5f},                               // a Sound with only its name, full volumes
+        {1, 1.0f, 5, 8, 10, 0.4f},    {2, 1.0f, 5, 8, 10, 0.4f},  // any non-zero type takes the music volume
+        {-1, 1.0f, 10, 3, 9, 0.3f},   {0, 0.5f, 0, 10, 10, 0.0f}, // any volume at 0 silences
+        {1, 0.5f, 10, 0, 10, 0.0f},   {0, -0.5f, 10, 10, 10, 0.0f}, // never negative
         {0, 1.0f, -10, 10, 10, 0.0f},
     };
     for (const auto& c : cases)
@@ -66,16 +63,20 @@ TEST(BrSoundPlayer, VolumesComeFromTheSourceOrTheNewProfileDefaults)
     EXPECT_EQ(volumes.m_Music, 8);
     EXPECT_EQ(volumes.m_Fx, 8);
 
-    BrSoundPlayer noProfile(nullptr, nullptr, [](BrSoundVolumes& v) {
-        v.m_Main = 1;
-        return false;
-    });
+    BrSoundPlayer noProfile(nullptr, nullptr,
+                            [](BrSoundVolumes& v)
+                            {
+                                v.m_Main = 1;
+                                return false;
+                            });
     EXPECT_EQ(noProfile.GetVolumes().m_Main, 5);
 
-    BrSoundPlayer profile(nullptr, nullptr, [](BrSoundVolumes& v) {
-        v = BrSoundVolumes{3, 2, 1};
-        return true;
-    });
+    BrSoundPlayer profile(nullptr, nullptr,
+                          [](BrSoundVolumes& v)
+                          {
+                              v = BrSoundVolumes{3, 2, 1};
+                              return true;
+                          });
     volumes = profile.GetVolumes();
     EXPECT_EQ(volumes.m_Main, 3);
     EXPECT_EQ(volumes.m_Music, 2);
@@ -84,13 +85,14 @@ TEST(BrSoundPlayer, VolumesComeFromTheSourceOrTheNewProfileDefaults)
 
 TEST_F(BrSoundPlayerFixture, FindsTheFirstSoundOfThatNameWithItsParameters)
 {
-    WriteSounds("<Sounds>\n"
-                "<Sound><Name>Plain.wav</Name></Sound>\n"
-                "<Sound><Name>Music.wav</Name><Type>1</Type><Gain>1.0</Gain><Loop>2</Loop></Sound>\n"
-                "<Sound><Name>Other.wav</Name><Loop>0</Loop><Type>2</Type><Type>3</Type><Gain>0.25</Gain></Sound>\n"
-                "<Sound><Name>Music.wav</Name><Type>0</Type></Sound>\n"
-                "<Sound><Name>Late.wav</Name><Volume>1</Volume></Sound>\n"
-                "</Sounds>\n");
+    WriteSounds(
+        "<Sounds>\n"
+        "<Sound><Name>Plain.wav</Name></Sound>\n"
+        "<Sound><Name>Music.wav</Name><Type>1</Type><Gain>1.0</Gain><Loop>2</Loop></Sound>\n"
+        "<Sound><Name>Other.wav</Name><Loop>0</Loop><Type>2</Type><Type>3</Type><Gain>0.25</Gain></Sound>\n"
+        "<Sound><Name>Music.wav</Name><Type>0</Type></Sound>\n"
+        "<Sound><Name>Late.wav</Name><Volume>1</Volume></Sound>\n"
+        "</Sounds>\n");
     struct
     {
         const char* name;
@@ -114,7 +116,8 @@ TEST_F(BrSoundPlayerFixture, FindsTheFirstSoundOfThatNameWithItsParameters)
 
     // The bad entry is noticed only when a search reaches it.
     BrSoundParams params;
-    EXPECT_EQ(testfiles::MessageOf<BrGameAssetFileException>([&] { player.FindBrSound(NoxUnicode("Late.wav"), params); }),
+    EXPECT_EQ(testfiles::MessageOf<BrGameAssetFileException>(
+                  [&] { player.FindBrSound(NoxUnicode("Late.wav"), params); }),
               "Invalid node found in Sounds.xml while importing params");
     EXPECT_FALSE(player.FindBrSound(NoxUnicode("plain.wav"), params)); // case counts
     // A name nobody carries: nothing, even when the search had to walk past everything.
@@ -129,7 +132,8 @@ TEST_F(BrSoundPlayerFixture, MalformedFileRaisesWhenASearchWalksIntoIt)
         const char* file;
         const char* message;
     } cases[] = {
-        {"<Sons><Sound><Name>A.wav</Name></Sound></Sons>", "Invalid node found in Sounds.xml, should be 'Sounds'"},
+        {"<Sons><Sound><Name>A.wav</Name></Sound></Sons>",
+         "Invalid node found in Sounds.xml, should be 'Sounds'"},
         {"<Sounds><Sound><Name>A.wav</Name></Sound><Noise/></Sounds>",
          "Invalid node found in Sounds.xml, should be 'Sound'"},
         {"<Sounds><Sound><Type>1</Type><Name>A.wav</Name></Sound></Sounds>",
@@ -142,8 +146,9 @@ TEST_F(BrSoundPlayerFixture, MalformedFileRaisesWhenASearchWalksIntoIt)
         fresh.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
         BrSoundPlayer sounds(&fresh, nullptr, nullptr);
         WriteSounds(c.file);
-        EXPECT_EQ(testfiles::MessageOf<BrGameAssetFileException>([&] { sounds.PlayBrSound(NoxUnicode("B.wav")); }),
-                  c.message)
+        EXPECT_EQ(
+            testfiles::MessageOf<BrGameAssetFileException>([&] { sounds.PlayBrSound(NoxUnicode("B.wav")); }),
+            c.message)
             << c.file;
     }
 

@@ -75,9 +75,8 @@ protected:
         testfiles::ScopedWorkingFolder here(dir.Path() / "out");
         BrSpriteSetPacker packer(
             &files,
-            [this](NoxFileManager* f, const std::string& name, unsigned int size) {
-                return std::make_unique<ShelfPage>(f, name, size, pages);
-            },
+            [this](NoxFileManager* f, const std::string& name, unsigned int size)
+            { return std::make_unique<ShelfPage>(f, name, size, pages); },
             progress);
         const unsigned int count = packer.Run((dir.Path() / "images").string());
         leftOut = packer.GetLeftOut();
@@ -137,7 +136,8 @@ TEST_F(BrSpriteSetPackerFixture, LargeImagesTakeOnePageEachAndSmallOnesFillTheFi
     EXPECT_EQ(progress.str(), "a_big.tga\nb_big.tga\nc_big.tga\nd_small.tga\ne_huge.tga\n"
                               "Too large for a sprite set, left out : e_huge.tga\n");
     EXPECT_EQ(leftOut, (std::vector<std::string>{"e_huge.tga"}));
-    EXPECT_EQ(SavedList(), "SpriteSet00: a_big.tga d_small.tga; SpriteSet01: b_big.tga; SpriteSet02: c_big.tga; ");
+    EXPECT_EQ(SavedList(),
+              "SpriteSet00: a_big.tga d_small.tga; SpriteSet01: b_big.tga; SpriteSet02: c_big.tga; ");
 }
 
 TEST_F(BrSpriteSetPackerFixture, SmallImageGoesToTheFirstPageThatStillHasRoom)
@@ -152,7 +152,8 @@ TEST_F(BrSpriteSetPackerFixture, SmallImageGoesToTheFirstPageThatStillHasRoom)
 
 TEST_F(BrSpriteSetPackerFixture, EmptyFolderLeavesAnEmptyList)
 {
-    testfiles::WriteText((dir.Path() / "out" / "SpriteSets.xml").string(), "<SpriteSets><SpriteSet/></SpriteSets>");
+    testfiles::WriteText((dir.Path() / "out" / "SpriteSets.xml").string(),
+                         "<SpriteSets><SpriteSet/></SpriteSets>");
     EXPECT_EQ(Run(), 0u);
     const std::string list = testfiles::ReadText((dir.Path() / "out" / "SpriteSets.xml").string());
     EXPECT_EQ(list.find("SpriteSet>"), std::string::npos) << list;
