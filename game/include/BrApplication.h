@@ -1,0 +1,261 @@
+#pragma once
+
+#include "BrApplicationProfileHost.h"
+#include "BrInputDevice.h"
+#include "BrLanguage.h"
+#include "CCallbacksList.h"
+#include "CCharsInfos.h"
+#include "CGameRes.h"
+#include "NoxApplication.h"
+#include "NoxTArray.h"
+#include "NoxTObjectArray.h"
+#include "NoxTSingleton.h"
+#include "NoxUnicode.h"
+#include "NoxVector3D.h"
+#include "SceneEventsNotifications.h"
+
+class BrEditor;
+class BrFxGenerator;
+class BrHud;
+class BrLevel;
+class BrLocKit;
+class BrMainMenu;
+class BrOnomatopoeiaManager;
+class BrPlayer;
+class BrProfile;
+class BrScene;
+class BrScrollBlocker;
+class BrSoundPlayer;
+class BrTriggerGenerator;
+class NoxColorMaterial;
+class NoxFont;
+class NoxInputDevice;
+class NoxXMLElement;
+
+// The game's application: it brings every game service up around the engine's start-up and takes them
+// down again, runs the game's part of each frame, and is the one object through which every part of the
+// game reaches the players, the current profile, the scene, the menus, the HUD, the fonts and the sounds.
+class BrApplication : public NoxApplication, public NoxTSingleton<BrApplication>
+{
+public:
+    BrApplication();
+    // The application is never copied: a copy starts as a new application would, without its set-up.
+    BrApplication(BrApplication const& other);
+    // Changes nothing.
+    BrApplication& operator=(BrApplication const& other);
+    // Deletes whatever service is still held (normally none: DeleteScene released them).
+    ~BrApplication() override;
+
+    // The interface language chosen on the command line: "fr", "en", "sp", "it" or "ge", exactly; any
+    // other text changes nothing.
+    static void SetLangageFromCommandLine(char const* text);
+    static bool IsLanguageCode(char const* text);
+    static BrLanguage GetLangageFromCommandLine();
+
+    // The engine's steps, as the game runs them.
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+    // True while a scene is loading and no scene change waits.
+    bool GetIsLoading() const override;
+    void SetPaused(bool paused) override;
+    void Initialise(unsigned int width, unsigned int height) override;
+    void Term() override;
+    void CreateScene() override;
+    void DeleteScene() override;
+    void Update(float dt) override;
+    void RenderWorld() override;
+    void RenderHUD() override;
+    void OrderWorldRoot() override;
+    void OrderHUDRoot() override;
+    // The game reads no media-paths file.
+    void LoadMediaPaths() override;
+
+    // Services, null before CreateScene and after DeleteScene.
+    BrLevel* GetLevel() const { return m_pLevel; }
+    BrScene* GetScene() const { return m_pScene; }
+    BrEditor* GetEditor() const { return m_pEditor; }
+    BrTriggerGenerator* GetTriggerGenerator() const { return m_pTriggerGenerator; }
+    BrOnomatopoeiaManager* GetOnomatopoeiaManager() const { return m_pOnomatopoeiaManager; }
+    BrFxGenerator* GetFxGenerator() const { return m_pFxGenerator; }
+    BrSoundPlayer* GetSoundPlayer() const { return m_pSoundPlayer; }
+    NoxFont* GetBubbleFont() const { return m_pBubbleFont; }
+    NoxFont* GetScoreFont() const { return m_pScoreFont; }
+    NoxFont* GetZedoVavidOvarFont() const { return m_pZedoVavidOvarFont; }
+    NoxFont* GetNewNoirFont() const { return m_pNewNoirFont; }
+    NoxFont* GetOrangeFont() const { return m_pOrangeFont; }
+    BrMainMenu* GetMainMenu() const { return m_pMainMenu; }
+    BrHud* GetHud() const { return m_pHud; }
+    BrLocKit* GetLocKit() const { return m_pLocKit; }
+    CGameRes const* GetGameRes() const { return &m_GameRes; }
+    NoxUnicode GetVersionName() const { return m_VersionName; }
+    NoxGameAsset* GetFadeScreen() const { return m_pFadeScreen; }
+
+    // The save folder, with a trailing '/', created when missing; raises NoxException "Can't create the
+    // directory containing saves" when it cannot be found or made.
+    bool GetSaveDataPath(NoxUnicode& path);
+    static bool DoesDirectoryExist(char const* path);
+    // The contents of a new profiles file; the caller owns the tree.
+    static NoxXMLElement* CreateProfiles();
+
+    // Window size: a request is carried out at the start of the next update; a later request replaces
+    // one not yet carried out. SetWindowSize and RegisterWindowSizeRequest are the same.
+    void SetWindowSize(unsigned int width, unsigned int height);
+    void RegisterWindowSizeRequest(unsigned int width, unsigned int height);
+    bool WindowSizeRequested() const { return m_WindowSizeRequested; }
+    void ExecuteWindowSizeRequest();
+    void MonitorWindowSizeRequest();
+    void ResetWindowSizeRequest();
+
+    // Frame requests.
+    // The scene is loaded at the next update; a second request before then replaces the first.
+    void ChangeScene(NoxUnicode const& name);
+    NoxUnicode const& GetPendingSceneName() const { return m_PendingSceneName; }
+    // Alpha change of the black fade screen per second: positive darkens, negative clears, 0 stops.
+    void Fade(float speed);
+    bool IsFading() const { return m_FadeSpeed != 0.0f; }
+    float GetFadeAlpha() const;
+    void ResetHud();
+    void SetRenderPerspectiveCollisionZones(bool render);
+    void SetForceToRenderCursor(bool force) { m_ForceCursorRendering = force; }
+    bool GetForceToRenderCursor() const { return m_ForceCursorRendering; }
+
+    // Pause and resume callbacks, called with (application, data); at most 4 of each. Data equal to
+    // CCallbacksList::ALL_DATA removes every entry of the function.
+    bool AddPauseCallback(CCallbacksList::Callback callback, void* data);
+    bool AddResumeCallback(CCallbacksList::Callback callback, void* data);
+    bool RemovePauseCallback(CCallbacksList::Callback callback, void* data);
+    bool RemoveResumeCallback(CCallbacksList::Callback callback, void* data);
+    void TriggerPauseCallback() { m_PauseCallbacks.Call(); }
+    void TriggerResumeCallback() { m_ResumeCallbacks.Call(); }
+    void OnPause() { TriggerPauseCallback(); }
+    void OnResume() { TriggerResumeCallback(); }
+
+    // Scrolling of the world. Speed, direction and automatic scrolling are requests that come in force
+    // at the next update.
+    void SetBaseScrollingSpeed(float speed) { m_NextBaseScrollingSpeed = speed; }
+    float GetBaseScrollingSpeed() const { return m_BaseScrollingSpeed; }
+    void SetScrollingDirection(NoxVector3D const& direction) { m_NextScrollingDirection = direction; }
+    NoxVector3D GetScrollingDirection() const { return m_ScrollingDirection; }
+    NoxVector3D GetNextScrollingDirection() const { return m_NextScrollingDirection; }
+    void SetAutoScroll(bool autoScroll) { m_NextAutoScroll = autoScroll; }
+    bool GetAutoScroll() const { return m_AutoScroll; }
+    void SetIsScrolling(bool scrolling) { m_IsScrolling = scrolling; }
+    // Whether the world scrolls with the values in force.
+    bool GetIsScrolling() const;
+    void SetScrollBlock(bool block) { m_ScrollBlock = block; }
+    bool GetScrollBlock() const { return m_ScrollBlock; }
+    void SetScrollOffset(NoxVector3D const& offset) { m_ScrollOffset = offset; }
+    NoxVector3D GetScrollOffset() const { return m_ScrollOffset; }
+    void AddScrollBlocker(BrScrollBlocker* blocker);
+    void RemoveScrollBlocker(BrScrollBlocker* blocker);
+    void RemoveAllScrollBlockers();
+    unsigned int GetScrollBlockerCount() const { return m_ScrollBlockers.GetSize(); }
+    // NoxArrayException at or beyond the count.
+    BrScrollBlocker* GetScrollBlocker(unsigned int index) const { return m_ScrollBlockers[index]; }
+
+    // Players.
+    // Creates a player of that hero ("Dozi", "Razad", "Zerido") and puts it in the world; nothing when
+    // two players exist.
+    void AddPlayer(NoxUnicode const& hero);
+    void ActivatePlayers(bool active);
+    void DeletePlayer(BrPlayer* player);
+    void DeleteAllPlayers();
+    unsigned int GetPlayerCount() const { return m_Players.GetSize(); }
+    // NoxArrayException at or beyond the count.
+    BrPlayer* GetPlayer(unsigned int index) const { return m_Players[index]; }
+    // Player 1 when it is not the one given, else player 2 (NoxArrayException when it does not exist).
+    BrPlayer* GetOtherPlayer(BrPlayer* player) const;
+    bool ArePlayerTypes(NoxUnicode const& first, NoxUnicode const& second, bool ordered) const;
+    // Filter bits skip players: 1 those not drawn, 2 those disabled, 4 those without lives.
+    void EnablePlayersControls(bool enable, unsigned int filter);
+    // The engine device of a game device: 0 and 1 the first and second joypads, 2 the first keyboard.
+    NoxInputDevice* GetInputDevice(BrInputDevice device) const;
+    void UpdateCharsInfos();
+    CCharsInfos const& GetCharsInfos() const { return m_CharsInfos; }
+
+    // Profiles.
+    BrProfile* GetProfile(unsigned int index) const;
+    unsigned int GetProfileCount() const { return static_cast<unsigned int>(m_Profiles.GetSize()); }
+    // The profiles from the first up to the first free slot (empty name, or a lone line feed).
+    unsigned int GetActiveProfileCount() const;
+    void SetCurrentProfile(unsigned int index);
+    BrProfile* GetCurrentProfile() const { return m_pCurrentProfile; }
+    // The list takes ownership.
+    void AddProfile(BrProfile* profile);
+    // The later profiles move up one slot and a free slot is appended; the first profile becomes current.
+    void DeleteCurrentProfile();
+
+    void SetFriendlyFire(bool friendlyFire) { m_FriendlyFire = friendlyFire; }
+    bool GetFriendlyFire() const { return m_FriendlyFire; }
+    void SetDamageActif(bool active) { m_DamageActive = active; }
+    bool GetDamageActif() const { return m_DamageActive; }
+
+    float GetJoystickRestartCountdown() const { return m_JoystickRestartCountdown; }
+
+private:
+    void CreateInputDevices();
+    void CreateCursor();
+    void CreateFonts();
+    void CreateFadeScreen();
+    void DeleteFadeScreen();
+    void ApplyProfileFullScreen();
+    void ScaleHUDRoot(unsigned int width, unsigned int height);
+    void RestartJoysticks(float dt);
+    void StepFade(float dt);
+    void UpdateScrolling(float dt);
+    void ShowLevelClock();
+    // True in the phases where the profile's clock runs: time attack, the seventh level, brawling.
+    bool IsLevelClockRunning() const;
+
+    CGameRes m_GameRes;
+    CCallbacksList m_PauseCallbacks;
+    CCallbacksList m_ResumeCallbacks;
+    CCharsInfos m_CharsInfos;
+    CGlobalEvtListener m_PlayerDiedListener;
+    CGlobalEvtListener m_PlayerRevivedListener;
+    float m_NextBaseScrollingSpeed = 300.0f; // world units per second
+    float m_BaseScrollingSpeed = 300.0f;     // world units per second
+    bool m_NextAutoScroll = false;
+    bool m_AutoScroll = false;
+    bool m_IsScrolling = false;
+    bool m_ScrollBlock = false;
+    NoxTObjectArray<BrScrollBlocker*> m_ScrollBlockers; // not owned
+    NoxVector3D m_ScrollingDirection;
+    NoxVector3D m_NextScrollingDirection;
+    NoxVector3D m_ScrollOffset;
+    BrLevel* m_pLevel = nullptr;
+    BrScene* m_pScene = nullptr;
+    BrEditor* m_pEditor = nullptr;
+    BrTriggerGenerator* m_pTriggerGenerator = nullptr;
+    BrOnomatopoeiaManager* m_pOnomatopoeiaManager = nullptr;
+    BrFxGenerator* m_pFxGenerator = nullptr;
+    BrSoundPlayer* m_pSoundPlayer = nullptr;
+    NoxFont* m_pBubbleFont = nullptr;
+    NoxFont* m_pScoreFont = nullptr;
+    NoxFont* m_pUnusedFont = nullptr;
+    NoxFont* m_pZedoVavidOvarFont = nullptr;
+    NoxFont* m_pNewNoirFont = nullptr;
+    NoxFont* m_pOrangeFont = nullptr;
+    NoxUnicode m_PendingSceneName;
+    NoxTObjectArray<BrPlayer*> m_Players; // owned by the object manager
+    BrMainMenu* m_pMainMenu = nullptr;
+    NoxGameAsset* m_pFadeScreen = nullptr;       // owned by the object manager
+    NoxColorMaterial* m_pFadeMaterial = nullptr; // from the material shelf, given back with the fade screen
+    float m_FadeSpeed = 0.0f;                    // alpha per second
+    bool m_FriendlyFire = false;
+    bool m_DamageActive = true;
+    NoxTArray<BrProfile> m_Profiles; // owned
+    BrProfile* m_pCurrentProfile = nullptr;
+    NoxUnicode m_VersionName;
+    BrHud* m_pHud = nullptr;
+    BrLocKit* m_pLocKit = nullptr;
+    float m_JoystickRestartCountdown = 0.0f; // seconds
+    bool m_ForceCursorRendering = false;
+    bool m_WindowSizeRequested = false;
+    uint32_t m_RequestedWidth = 0;
+    uint32_t m_RequestedHeight = 0;
+    BrApplicationProfileHost m_ProfileHost;
+};
+
+// Global-event callbacks: both recompute the application's record of the players.
+void OnPlayerDied(void* object, unsigned int event, void* data);
+void OnPlayerRevived(void* object, unsigned int event, void* data);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "BrCharacter.h"
+
+struct BrPlayerDesc;
+
+// A hero controlled by a player.
+// Minimal stand-in until the heroes are built: it keeps its index, whether it is active in a scene and
+// whether its controls are on, and fires the global events of deaths and revivals; it neither moves nor
+// fights nor asks for scrolling.
+class BrPlayer : public BrCharacter
+{
+public:
+    using BrCharacter::Create;
+
+    BrPlayer();
+    ~BrPlayer() override;
+
+    virtual void Create(BrPlayerDesc* desc);
+
+    unsigned int GetPlayerIndex() const { return m_PlayerIndex; }
+    void OnActivated() { m_Active = true; }
+    void OnDeActivated() { m_Active = false; }
+    bool GetIsActive() const { return m_Active; }
+    void RemoveAllFrontAttackEnemies() {}
+    void SetEnableControls(bool enable) { m_ControlsEnabled = enable; }
+    bool GetEnableControls() const { return m_ControlsEnabled; }
+    // Player 1 does not scroll with the world sideways, player 2 does.
+    void Reset() override;
+
+protected:
+    void OnLifeCountChanged(int previous) override;
+
+private:
+    unsigned int m_PlayerIndex;
+    bool m_Active;
+    bool m_ControlsEnabled;
+};

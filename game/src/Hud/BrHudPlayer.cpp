@@ -1,0 +1,5 @@
+#include "BrHudPlayer.h"
+
+BrHudPlayer::BrHudPlayer() : m_Player(nullptr) {}
+
+BrHudPlayer::~BrHudPlayer() = default;

@@ -1,0 +1,5 @@
+#include "BrOnomatopoeiaManager.h"
+
+BrOnomatopoeiaManager::BrOnomatopoeiaManager(BrApplication* application) : m_Application(application) {}
+
+BrOnomatopoeiaManager::~BrOnomatopoeiaManager() = default;

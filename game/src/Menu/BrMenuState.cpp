@@ -1,0 +1,5 @@
+#include "BrMenuState.h"
+
+BrMenuState::BrMenuState(BrMenu* menu) : m_Menu(menu) {}
+
+BrMenuState::~BrMenuState() = default;

@@ -1,0 +1,29 @@
+#include "BrPlayer.h"
+
+#include "BrPlayerDesc.h"
+#include "SceneEventsNotifications.h"
+
+BrPlayer::BrPlayer() : m_PlayerIndex(0), m_Active(false), m_ControlsEnabled(true) {}
+
+BrPlayer::~BrPlayer() = default;
+
+void BrPlayer::Create(BrPlayerDesc* desc)
+{
+    BrCharacter::Create(desc);
+    m_PlayerIndex = desc->m_PlayerIndex;
+}
+
+void BrPlayer::Reset()
+{
+    BrCharacter::Reset();
+    SetHScrollingSpeedCoef(m_PlayerIndex == 0 ? 0.0f : 1.0f);
+}
+
+void BrPlayer::OnLifeCountChanged(int previous)
+{
+    BrCharacter::OnLifeCountChanged(previous);
+    if (GetCurrentLifeCount() <= 0)
+        CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_DIED, nullptr);
+    else if (previous == 0)
+        CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_REVIVED, nullptr);
+}

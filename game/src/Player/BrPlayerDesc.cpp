@@ -1,0 +1,5 @@
+#include "BrPlayerDesc.h"
+
+BrPlayerDesc::BrPlayerDesc() : m_PlayerIndex(0) {}
+
+BrPlayerDesc::~BrPlayerDesc() = default;
