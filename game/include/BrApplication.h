@@ -191,7 +191,8 @@ public:
 
     float GetJoystickRestartCountdown() const { return m_JoystickRestartCountdown; }
 
-private:
+protected:
+    // The steps of start-up and of the frame; tests run them on an application without a window.
     void CreateInputDevices();
     void CreateCursor();
     void CreateFonts();
@@ -205,6 +206,8 @@ private:
     void ShowLevelClock();
     // True in the phases where the profile's clock runs: time attack, the seventh level, brawling.
     bool IsLevelClockRunning() const;
+
+    // Services, created by CreateScene (tests give them directly).
 
     CGameRes m_GameRes;
     CCallbacksList m_PauseCallbacks;

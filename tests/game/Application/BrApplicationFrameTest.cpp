@@ -1,0 +1,295 @@
+#include "BrApplication.h"
+
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+#include "BrHud.h"
+#include "BrProfile.h"
+#include "BrScene.h"
+#include "BrTestApplication.h"
+#include "NoxGameAssetDesc.h"
+#include "NoxTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// A world object that counts its updates.
+class CountingAsset : public BrGameAsset
+{
+public:
+    void Update(float dt) override
+    {
+        ++updates;
+        BrGameAsset::Update(dt);
+    }
+    int updates = 0;
+};
+
+BrGameAssetDesc ObjectDesc(char const* name, float depth)
+{
+    BrGameAssetDesc desc;
+    desc.m_Name = name;
+    desc.m_Depth = depth;
+    desc.m_Mouse = false;
+    return desc;
+}
+
+std::vector<std::string> ChildNames(NoxGameAsset* root)
+{
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        names.push_back(root->GetChild(i)->GetName().ToUTF8());
+    return names;
+}
+} // namespace
+
+TEST(BrApplicationFrame, FadeScreenStartsOpaqueAndFadesAtItsSpeed)
+{
+    BrTestApplication app;
+    EXPECT_EQ(app.GetFadeAlpha(), 1.0f);
+    EXPECT_EQ(app.GetHUDRoot()->GetChild(app.GetHUDRoot()->GetChildCount() - 1), app.GetFadeScreen());
+
+    app.Fade(-2.0f);
+    app.Update(0.25f);
+    EXPECT_NEAR(app.GetFadeAlpha(), 0.5f, 1e-6f);
+    EXPECT_TRUE(app.IsFading());
+    app.Update(0.25f);
+    EXPECT_EQ(app.GetFadeAlpha(), 0.0f);
+    EXPECT_FALSE(app.IsFading());
+
+    app.Fade(2.0f);
+    for (int i = 0; i < 5; ++i)
+        app.Update(0.1f);
+    EXPECT_EQ(app.GetFadeAlpha(), 1.0f);
+    EXPECT_FALSE(app.IsFading());
+}
+
+TEST(BrApplicationFrame, AFadeTowardsClearFromClearEndsAtTheFirstUpdate)
+{
+    BrTestApplication app;
+    app.Fade(-1000.0f);
+    app.Update(0.1f);
+    ASSERT_EQ(app.GetFadeAlpha(), 0.0f);
+    app.Fade(-1.0f);
+    app.Update(0.01f);
+    EXPECT_FALSE(app.IsFading());
+    EXPECT_EQ(app.GetFadeAlpha(), 0.0f);
+}
+
+TEST(BrApplicationFrame, WhileLoadingOnlyTheWindowJoysticksFadeAndMenuRun)
+{
+    BrTestApplication app;
+    BrGameAssetDesc desc = ObjectDesc("counter", 0.0f);
+    CountingAsset* counter = app.Create<CountingAsset>(desc);
+    app.AddWorldChild(counter);
+    app.SetBaseScrollingSpeed(450.0f);
+    app.SetIsLoading(true);
+    ASSERT_TRUE(app.GetIsLoading());
+    app.Fade(-1.0f);
+    app.Update(0.1f);
+    EXPECT_EQ(counter->updates, 0);
+    EXPECT_EQ(app.GetBaseScrollingSpeed(), 300.0f);
+    EXPECT_NEAR(app.GetFadeAlpha(), 0.9f, 1e-6f);
+
+    app.SetIsLoading(false);
+    app.Update(0.1f);
+    EXPECT_EQ(counter->updates, 1);
+    EXPECT_EQ(app.GetBaseScrollingSpeed(), 450.0f);
+}
+
+TEST(BrApplicationFrame, APendingSceneChangeIsLoadedAtTheNextUpdateEvenWhileLoading)
+{
+    BrTestApplication app;
+    app.ChangeScene("Scene_01");
+    app.ChangeScene("Scene_02");
+    EXPECT_EQ(app.GetScene()->GetLoadCount(), 0u);
+    app.SetIsLoading(true);
+    // A change waiting: the application does not count as loading, so the update reaches the load.
+    EXPECT_FALSE(app.GetIsLoading());
+    app.Update(0.1f);
+    EXPECT_EQ(app.GetScene()->GetLoadCount(), 1u);
+    EXPECT_EQ(app.GetScene()->GetName(), "Scene_02");
+    EXPECT_EQ(app.GetHud()->GetResetCount(), 1u);
+    EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode());
+    app.Update(0.1f);
+    EXPECT_EQ(app.GetScene()->GetLoadCount(), 1u);
+}
+
+TEST(BrApplicationFrame, JoysticksRestartEveryTwoSecondsWithoutCarryingTheExcess)
+{
+    BrTestApplication app;
+    app.RestartJoysticks(1.0f); // not armed yet
+    EXPECT_EQ(app.joypad1->refreshes, 0);
+
+    // Start-up arms the countdown as its last step; here one 5-second frame runs out of it.
+    app.SetJoystickRestartCountdown(2.0f);
+    app.RestartJoysticks(5.0f);
+    EXPECT_EQ(app.joypad1->refreshes, 1);
+    EXPECT_EQ(app.joypad2->refreshes, 1);
+    EXPECT_EQ(app.GetJoystickRestartCountdown(), 2.0f);
+    app.RestartJoysticks(1.5f);
+    EXPECT_EQ(app.joypad1->refreshes, 1);
+    app.RestartJoysticks(0.5f);
+    EXPECT_EQ(app.joypad1->refreshes, 2);
+}
+
+TEST(BrApplicationFrame, LevelClockShowsTimeLeftOrElapsedTime)
+{
+    struct Case
+    {
+        BrGameMode mode;
+        int level;
+        bool brawling;
+        float expected; // -1: the HUD's time is not touched
+    };
+    Case const cases[] = {
+        {GAME_MODE_TIME_ATTACK, 0, false, 89.5f},
+        {GAME_MODE_STORY, 2, true, 89.5f},
+        {GAME_MODE_STORY, 6, false, 30.5f},
+        {GAME_MODE_STORY, 2, false, -1.0f},
+        {GAME_MODE_SURVIVAL, 0, false, -1.0f},
+    };
+    for (Case const& c : cases)
+    {
+        BrTestApplication app;
+        app.LoadProfiles();
+        BrProfile* profile = app.GetCurrentProfile();
+        ASSERT_NE(profile, nullptr);
+        profile->SetGameMode(c.mode);
+        profile->SetLevel(c.level);
+        profile->SetIsBrawling(c.brawling);
+        NoxTimer* timer = profile->GetTimer();
+        ASSERT_NE(timer, nullptr);
+        timer->SetTimeLimit(120.0f);
+        timer->Start();
+        app.GetHud()->SetTime(-1.0f);
+        // The clock counts in the engine's step of each update, before the time is shown.
+        for (int i = 0; i < 305; ++i)
+            app.Update(0.1f);
+        EXPECT_NEAR(app.GetHud()->GetTime(), c.expected, 1e-3f) << c.mode << " " << c.level << " " << c.brawling;
+    }
+}
+
+TEST(BrApplicationFrame, WorldOrderIsByDepthThenGroundPositionForDepthZero)
+{
+    BrTestApplication app;
+    struct Entry
+    {
+        char const* name;
+        float depth;
+        float x, y; // ground centroid
+    };
+    Entry const entries[] = {{"far", 5, 0, 0}, {"front", 0, 0, -100}, {"near", -3, 0, 0}, {"back", 0, 0, 50}};
+    for (Entry const& e : entries)
+    {
+        BrGameAssetDesc desc = ObjectDesc(e.name, e.depth);
+        BrGameAsset* object = app.Create<BrGameAsset>(desc);
+        object->SetGroundCentroid(NoxVector2D(e.x, e.y));
+        app.AddWorldChild(object);
+    }
+    app.OrderWorldRoot();
+    EXPECT_EQ(ChildNames(app.GetWorldRoot()), (std::vector<std::string>{"near", "back", "front", "far"}));
+    for (unsigned int i = 0; i < 4; ++i)
+        EXPECT_EQ(app.GetWorldRoot()->GetChild(i)->GetParent(), app.GetWorldRoot());
+}
+
+TEST(BrApplicationFrame, DepthZeroObjectsOnOneLineGoLeftFirstAndWithoutPolygonKeepTheirPlace)
+{
+    BrTestApplication app;
+    struct Entry
+    {
+        char const* name;
+        bool polygon;
+        float x;
+    };
+    Entry const entries[] = {{"right", true, 200}, {"none", false, 0}, {"left", true, -200}, {"middle", true, 0}};
+    for (Entry const& e : entries)
+    {
+        BrGameAssetDesc desc = ObjectDesc(e.name, 0.0f);
+        BrGameAsset* object = app.Create<BrGameAsset>(desc);
+        if (e.polygon)
+            object->SetGroundCentroid(NoxVector2D(e.x, 10.0f));
+        app.AddWorldChild(object);
+    }
+    app.OrderWorldRoot();
+    // Selection from "right": "none" compares as (0, 0) and never replaces; "left" does; and so on.
+    EXPECT_EQ(ChildNames(app.GetWorldRoot()), (std::vector<std::string>{"left", "none", "middle", "right"}));
+    // Ordering again leaves the order as it is.
+    app.OrderWorldRoot();
+    EXPECT_EQ(ChildNames(app.GetWorldRoot()), (std::vector<std::string>{"left", "none", "middle", "right"}));
+}
+
+TEST(BrApplicationFrame, OrderingLosesNoChildBeyondAThousand)
+{
+    BrTestApplication app;
+    unsigned int const count = 1100;
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        BrGameAssetDesc desc = ObjectDesc("object", static_cast<float>(count - i));
+        app.AddWorldChild(app.Create<BrGameAsset>(desc));
+    }
+    NoxGameAssetDesc hudDesc;
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        hudDesc.m_Position = NoxVector3D(0.0f, 0.0f, static_cast<float>(count - i));
+        app.GetHUDRoot()->AddChild(app.Create<NoxGameAsset>(hudDesc));
+    }
+    app.OrderWorldRoot();
+    app.OrderHUDRoot();
+    ASSERT_EQ(app.GetWorldRoot()->GetChildCount(), count);
+    ASSERT_EQ(app.GetHUDRoot()->GetChildCount(), count + 1); // and the fade screen
+    EXPECT_EQ(static_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(0))->GetDepth(), 1.0f);
+    EXPECT_EQ(static_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(count - 1))->GetDepth(), float(count));
+    EXPECT_EQ(app.GetHUDRoot()->GetChild(count)->GetPosition().GetZ(), float(count));
+}
+
+TEST(BrApplicationFrame, HUDOrderIsByZAndKeepsTheOrderOfEquals)
+{
+    BrTestApplication app;
+    NoxGameAsset* hud = app.GetHUDRoot();
+    struct Entry
+    {
+        char const* name;
+        float z;
+    };
+    for (Entry const& e : {Entry{"top", 5}, Entry{"a", 0}, Entry{"below", -1}, Entry{"b", 0}})
+    {
+        NoxGameAssetDesc desc;
+        desc.m_Name = e.name;
+        desc.m_Position = NoxVector3D(0.0f, 0.0f, e.z);
+        hud->AddChild(app.Create<NoxGameAsset>(desc));
+    }
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        app.OrderHUDRoot();
+        EXPECT_EQ(ChildNames(hud), (std::vector<std::string>{"below", "FadeScreen", "a", "b", "top"}));
+    }
+}
+
+TEST(BrApplicationFrame, NothingIsOrderedOrDrawnInTheWorldWhileLoading)
+{
+    BrTestApplication app;
+    for (float depth : {2.0f, 1.0f})
+    {
+        BrGameAssetDesc desc = ObjectDesc(depth == 2.0f ? "two" : "one", depth);
+        app.AddWorldChild(app.Create<BrGameAsset>(desc));
+    }
+    app.SetIsLoading(true);
+    app.OrderWorldRoot();
+    EXPECT_EQ(ChildNames(app.GetWorldRoot()), (std::vector<std::string>{"two", "one"}));
+}
+
+TEST(BrApplicationFrame, CollisionZoneDisplayReachesEveryWorldObject)
+{
+    BrTestApplication app;
+    BrGameAssetDesc desc = ObjectDesc("object", 0.0f);
+    BrGameAsset* object = app.Create<BrGameAsset>(desc);
+    app.AddWorldChild(object);
+    app.SetRenderPerspectiveCollisionZones(true);
+    EXPECT_TRUE(object->GetRenderPerspectiveCollisionZone());
+    app.SetRenderPerspectiveCollisionZones(false);
+    EXPECT_FALSE(object->GetRenderPerspectiveCollisionZone());
+}

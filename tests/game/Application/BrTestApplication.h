@@ -1,0 +1,147 @@
+#pragma once
+
+#include "BrApplication.h"
+#include "BrEditor.h"
+#include "BrFxGenerator.h"
+#include "BrHud.h"
+#include "BrMainMenu.h"
+#include "BrOnomatopoeiaManager.h"
+#include "BrProfile.h"
+#include "BrProfilesFile.h"
+#include "BrScene.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxFileManager.h"
+#include "NoxGameAsset.h"
+#include "NoxGameAssetDesc.h"
+#include "NoxGameAssetManager.h"
+#include "NoxInputManager.h"
+#include "NoxJoypad.h"
+#include "NoxKeyboard.h"
+#include "NoxMaterialShelf.h"
+#include "NoxMessageManager.h"
+#include "NoxMouse.h"
+#include "NoxNullRenderer.h"
+#include "NoxTimerManager.h"
+#include "TestTempDir.h"
+
+// Input devices that read no hardware.
+class BrTestJoypad : public NoxJoypad
+{
+public:
+    void Create() override {}
+    void Capture() override {}
+    void RefreshHardware() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+class BrTestMouse : public NoxMouse
+{
+public:
+    void Create() override {}
+    void Capture() override {}
+    void RefreshHardware() override {}
+};
+
+class BrTestKeyboard : public NoxKeyboard
+{
+public:
+    void Create() override {}
+    void Capture() override {}
+    void RefreshHardware() override {}
+};
+
+// The game's application without a window: the engine services that the game's frame uses (null
+// renderer, object, input, timer and message managers, the roots, a screen box), the devices of start-up,
+// the stand-in services and the fade screen. Profiles come from a profiles file in a folder of the test.
+class BrTestApplication : public BrApplication
+{
+public:
+    BrTestApplication()
+    {
+        m_pFileManager = new NoxFileManager();
+        auto* renderer = new NoxNullRenderer(this);
+        renderer->Setup(0, 0, 1280, 720);
+        m_pRenderer = renderer;
+        m_pMaterialShelf = new NoxMaterialShelf();
+        m_pMaterialShelf->Init(m_pRenderer);
+        m_pGameAssetManager = new NoxGameAssetManager(this);
+        m_pWorldRoot = MakeRoot("PerspectiveRoot");
+        m_pHUDRoot = MakeRoot("OrthographicRoot");
+        m_pDebugRoot = MakeRoot("DebugGameAssetRoot");
+        m_pMessageManager = new NoxMessageManager();
+        m_pTimerManager = new NoxTimerManager();
+        m_pInputManager = new NoxInputManager();
+        m_pInputManager->AddListner(this);
+        joypad1 = new BrTestJoypad();
+        joypad2 = new BrTestJoypad();
+        mouse = new BrTestMouse();
+        keyboard = new BrTestKeyboard();
+        for (NoxInputDevice* device : {static_cast<NoxInputDevice*>(joypad1), static_cast<NoxInputDevice*>(joypad2),
+                                       static_cast<NoxInputDevice*>(mouse), static_cast<NoxInputDevice*>(keyboard)})
+            m_pInputManager->AddDevice(device);
+        // The world visible at depth 0: x from -640 to 640, y from -360 to 360.
+        m_pScreenBox = new NoxAxisAlignedBox(m_pRenderer);
+        m_pScreenBox->SetExtents(NoxVector3D(-640.0f, -360.0f, 0.0f), NoxVector3D(640.0f, 360.0f, 0.0f));
+
+        m_pEditor = new BrEditor(this);
+        m_pScene = new BrScene(this);
+        m_pHud = new BrHud(this);
+        m_pOnomatopoeiaManager = new BrOnomatopoeiaManager(this);
+        m_pFxGenerator = new BrFxGenerator(this);
+        CreateFadeScreen();
+    }
+
+    ~BrTestApplication() override
+    {
+        DeleteScene();
+        m_pGameAssetManager->CleanUp();
+    }
+
+    // Five profiles read from a new profiles file; the first becomes current.
+    void LoadProfiles()
+    {
+        BrProfilesFile::LoadProfiles(this, m_pFileManager, NoxUnicode(saves.Path().string().c_str()), m_Profiles);
+        m_pCurrentProfile = m_Profiles[0];
+    }
+
+    void SetJoystickRestartCountdown(float seconds) { m_JoystickRestartCountdown = seconds; }
+
+    // The application owns it from now on.
+    void SetMainMenu(BrMainMenu* menu) { m_pMainMenu = menu; }
+
+    NoxGameAsset* AddWorldChild(NoxGameAsset* child)
+    {
+        m_pWorldRoot->AddChild(child);
+        return child;
+    }
+
+    template <class T, class TDesc> T* Create(TDesc& desc)
+    {
+        return m_pGameAssetManager->CreateGameAsset<T, TDesc>(&desc);
+    }
+
+    // Frames of at most 0.1 s, as the engine's loop gives them.
+    void RunFor(float seconds, float step = 0.1f)
+    {
+        for (float left = seconds; left > 1e-6f; left -= step)
+            Update(left < step ? left : step);
+    }
+
+    using BrApplication::RestartJoysticks;
+    using BrApplication::StepFade;
+
+    TestTempDir saves;
+    BrTestJoypad* joypad1 = nullptr;
+    BrTestJoypad* joypad2 = nullptr;
+    BrTestMouse* mouse = nullptr;
+    BrTestKeyboard* keyboard = nullptr;
+
+private:
+    NoxGameAsset* MakeRoot(char const* type)
+    {
+        NoxGameAssetDesc desc;
+        NoxGameAsset* root = m_pGameAssetManager->CreateGameAsset<NoxGameAsset, NoxGameAssetDesc>(&desc);
+        root->SetType(type);
+        return root;
+    }
+};
