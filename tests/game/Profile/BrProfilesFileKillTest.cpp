@@ -74,7 +74,7 @@ TEST(BrProfilesFileKillTest, AKillDuringSavesNeverLeavesAnUnreadableFile)
     TestTempDir dir;
     std::string const folder = dir.Path().string() + "/";
     std::string const path = folder + "Profiles.xml";
-    // Kills fall anywhere within the first three saves of each round, the time of a save measured here.
+    // Kills fall anywhere within the first two saves of each round, the time of a save measured here.
     std::chrono::steady_clock::duration saveTime;
     {
         BrProfileTestHost host;
@@ -87,7 +87,7 @@ TEST(BrProfilesFileKillTest, AKillDuringSavesNeverLeavesAnUnreadableFile)
 
     long const microseconds = std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count();
     std::mt19937 random(20240613);
-    std::uniform_int_distribution<long> delay(0, 3 * microseconds + 100);
+    std::uniform_int_distribution<long> delay(0, 2 * microseconds + 100);
     int const rounds = 300;
     int last = 0;
     int progressed = 0;

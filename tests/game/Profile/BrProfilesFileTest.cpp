@@ -13,7 +13,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -525,15 +524,10 @@ TEST_F(BrProfilesFileTest, ASaveWritesTheFileOnceAndAFailedSaveWritesNothing)
 
 TEST_F(BrProfilesFileTest, TemporaryFilesOfFinishedProcessesAreRemovedAtStartUp)
 {
-    // A process that is surely gone: a child that has been waited for.
-    pid_t const child = fork();
-    if (child == 0)
-        _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::string const dead = Folder() + ".Profiles.xml.tmp" + std::to_string(child) + "_3";
+    // No process has the largest identifier there is (the system's limit is far below it).
+    std::string const dead = Folder() + ".Profiles.xml.tmp2147483647_3";
     std::string const alive = Folder() + ".Profiles.xml.tmp" + std::to_string(getpid()) + "_1000";
-    std::string const other = Folder() + ".Other.xml.tmp" + std::to_string(child) + "_3";
+    std::string const other = Folder() + ".Other.xml.tmp2147483647_3";
     for (std::string const& path : {dead, alive, other})
         testfiles::WriteText(path, "partial");
 
