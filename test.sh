@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 jobs=$(nproc)
+# Cache hits across clones of the repository in other folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 run_config() {
   local dir=$1; shift
