@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -69,7 +69,6 @@ TEST(BrLanguageFiles, EveryLanguageHasTheSameKeysWithTexts)
 
 TEST(BrLanguageFiles, EveryKeyTheGameNamesHasATextInEveryLanguage)
 {
-    const std::regex key("LOC[0-9]{5}");
     std::set<std::string> named;
     for (const auto& item : std::filesystem::recursive_directory_iterator(testpaths::SourceDir() + "/game"))
     {
@@ -77,8 +76,10 @@ TEST(BrLanguageFiles, EveryKeyTheGameNamesHasATextInEveryLanguage)
         if (!item.is_regular_file() || (extension != ".cpp" && extension != ".h"))
             continue;
         const std::string source = testfiles::ReadText(item.path().string());
-        for (std::sregex_iterator it(source.begin(), source.end(), key), end; it != end; ++it)
-            named.insert(it->str());
+        for (size_t at = source.find("LOC"); at != std::string::npos; at = source.find("LOC", at + 1))
+            if (BrLocKit::IsLocRef(source.substr(at, 8).c_str()) &&
+                (at + 8 == source.size() || !std::isdigit(static_cast<unsigned char>(source[at + 8]))))
+                named.insert(source.substr(at, 8));
     }
     for (BrLanguage language : s_Languages)
     {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,17 +67,28 @@ TEST(BrSoundData, SoundsTheGameNamesAreListed)
     const std::vector<std::string> listed = ListedSounds(files);
     const std::set<std::string> names(listed.begin(), listed.end());
 
-    // Every whole sound name written in the game's sources.
-    const std::regex sound("\"([A-Za-z0-9][A-Za-z0-9_-]*\\.wav)\"");
+    // Every whole sound name written in the game's sources: a quoted text ending in ".wav".
     for (const auto& item : std::filesystem::recursive_directory_iterator(testpaths::SourceDir() + "/game"))
     {
         const std::string extension = item.path().extension().string();
         if (!item.is_regular_file() || (extension != ".cpp" && extension != ".h"))
             continue;
         const std::string source = testfiles::ReadText(item.path().string());
-        for (std::sregex_iterator it(source.begin(), source.end(), sound), end; it != end; ++it)
-            EXPECT_TRUE(names.count((*it)[1].str()))
-                << (*it)[1].str() << " (" << item.path().filename().string() << ") is not in Sounds.xml";
+        for (size_t end = source.find(".wav\""); end != std::string::npos;
+             end = source.find(".wav\"", end + 1))
+        {
+            size_t start = end;
+            while (start > 0 && (std::isalnum(static_cast<unsigned char>(source[start - 1])) ||
+                                 source[start - 1] == '_' || source[start - 1] == '-'))
+                --start;
+            // Only whole names: a name the code composes ("_KO.wav") starts with no letter or digit.
+            if (start == 0 || source[start - 1] != '"' || start == end ||
+                !std::isalnum(static_cast<unsigned char>(source[start])))
+                continue;
+            const std::string name = source.substr(start, end + 4 - start);
+            EXPECT_TRUE(names.count(name))
+                << name << " (" << item.path().filename().string() << ") is not in Sounds.xml";
+        }
     }
     // The heroes' own sounds, whose names the game composes from the hero's name.
     for (const char* hero : {"Dozi", "Razad", "Zerido"})
