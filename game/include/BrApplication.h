@@ -7,6 +7,7 @@
 #include "CCharsInfos.h"
 #include "CGameRes.h"
 #include "NoxApplication.h"
+#include "NoxGameAssetHandle.h"
 #include "NoxTArray.h"
 #include "NoxTObjectArray.h"
 #include "NoxTSingleton.h"
@@ -150,7 +151,7 @@ public:
     void RemoveAllScrollBlockers();
     unsigned int GetScrollBlockerCount() const { return m_ScrollBlockers.GetSize(); }
     // NoxArrayException at or beyond the count.
-    BrScrollBlocker* GetScrollBlocker(unsigned int index) const { return m_ScrollBlockers[index]; }
+    BrScrollBlocker* GetScrollBlocker(unsigned int index) const;
 
     // Players.
     // Creates a player of that hero ("Dozi", "Razad", "Zerido") and puts it in the world; nothing when
@@ -161,7 +162,7 @@ public:
     void DeleteAllPlayers();
     unsigned int GetPlayerCount() const { return m_Players.GetSize(); }
     // NoxArrayException at or beyond the count.
-    BrPlayer* GetPlayer(unsigned int index) const { return m_Players[index]; }
+    BrPlayer* GetPlayer(unsigned int index) const;
     // Player 1 when it is not the one given, else player 2 (NoxArrayException when it does not exist).
     BrPlayer* GetOtherPlayer(BrPlayer* player) const;
     bool ArePlayerTypes(NoxUnicode const& first, NoxUnicode const& second, bool ordered) const;
@@ -204,6 +205,8 @@ protected:
     void StepFade(float dt);
     void UpdateScrolling(float dt);
     void ShowLevelClock();
+    // Players and blockers deleted by others since the last frame leave the lists.
+    void ForgetDeletedObjects();
     // True in the phases where the profile's clock runs: time attack, the seventh level, brawling.
     bool IsLevelClockRunning() const;
 
@@ -221,7 +224,9 @@ protected:
     bool m_AutoScroll = false;
     bool m_IsScrolling = false;
     bool m_ScrollBlock = false;
-    NoxTObjectArray<BrScrollBlocker*> m_ScrollBlockers; // not owned
+    // Both lists refer to objects of the object manager by handle: one deleted elsewhere reads null and is
+    // dropped at the next update.
+    NoxTObjectArray<NoxGameAssetHandle> m_ScrollBlockers;
     NoxVector3D m_ScrollingDirection;
     NoxVector3D m_NextScrollingDirection;
     NoxVector3D m_ScrollOffset;
@@ -239,7 +244,7 @@ protected:
     NoxFont* m_pNewNoirFont = nullptr;
     NoxFont* m_pOrangeFont = nullptr;
     NoxUnicode m_PendingSceneName;
-    NoxTObjectArray<BrPlayer*> m_Players; // owned by the object manager
+    NoxTObjectArray<NoxGameAssetHandle> m_Players;
     BrMainMenu* m_pMainMenu = nullptr;
     NoxGameAsset* m_pFadeScreen = nullptr;       // owned by the object manager
     NoxColorMaterial* m_pFadeMaterial = nullptr; // from the material shelf, given back with the fade screen

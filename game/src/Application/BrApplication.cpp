@@ -527,6 +527,7 @@ void BrApplication::Update(float dt)
     SDL_Event quit;
     if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0)
         Exit();
+    ForgetDeletedObjects();
     MonitorWindowSizeRequest();
     RestartJoysticks(dt);
     StepFade(dt);
@@ -774,16 +775,40 @@ void BrApplication::UpdateScrolling(float dt)
 
 void BrApplication::AddScrollBlocker(BrScrollBlocker* blocker)
 {
+    NoxGameAssetHandle const handle(blocker);
     unsigned int index = 0;
-    if (!m_ScrollBlockers.Find(blocker, index))
-        m_ScrollBlockers.Add(blocker);
+    if (!m_ScrollBlockers.Find(handle, index))
+        m_ScrollBlockers.Add(handle);
 }
 
 void BrApplication::RemoveScrollBlocker(BrScrollBlocker* blocker)
 {
     unsigned int index = 0;
-    if (m_ScrollBlockers.Find(blocker, index))
+    if (m_ScrollBlockers.Find(NoxGameAssetHandle(blocker), index))
         m_ScrollBlockers.RemoveIndex(index);
+}
+
+BrScrollBlocker* BrApplication::GetScrollBlocker(unsigned int index) const
+{
+    return m_ScrollBlockers[index].GetAs<BrScrollBlocker>();
+}
+
+void BrApplication::ForgetDeletedObjects()
+{
+    for (unsigned int i = m_ScrollBlockers.GetSize(); i-- > 0;)
+        if (m_ScrollBlockers[i].Get() == nullptr)
+            m_ScrollBlockers.RemoveIndex(i);
+    bool forgotten = false;
+    for (unsigned int i = m_Players.GetSize(); i-- > 0;)
+    {
+        if (m_Players[i].Get() == nullptr)
+        {
+            m_Players.RemoveIndex(i);
+            forgotten = true;
+        }
+    }
+    if (forgotten)
+        UpdateCharsInfos();
 }
 
 void BrApplication::RemoveAllScrollBlockers()
@@ -810,7 +835,7 @@ void BrApplication::AddPlayer(NoxUnicode const& hero)
     desc.m_ID = 0;
     BrPlayer* player = GetGameAssetManager()->CreateGameAsset<BrPlayer, BrPlayerDesc>(&desc);
     GetWorldRoot()->AddChild(player);
-    m_Players.Add(player);
+    m_Players.Add(NoxGameAssetHandle(player));
     if (m_pHud != nullptr)
         if (BrHudPlayer* panel = m_pHud->GetHudPlayer(player->GetPlayerIndex()))
             panel->SetPlayer(player);
@@ -822,7 +847,9 @@ void BrApplication::ActivatePlayers(bool active)
     NoxGameAsset* root = GetWorldRoot();
     for (unsigned int i = 0; i < m_Players.GetSize(); ++i)
     {
-        BrPlayer* player = m_Players[i];
+        BrPlayer* player = GetPlayer(i);
+        if (player == nullptr)
+            continue;
         if (player->GetWeaponID() != 0)
             player->SetWeaponID(0);
         if (active)
@@ -860,7 +887,7 @@ void BrApplication::DeletePlayer(BrPlayer* player)
             if (panel->GetPlayer() == player)
                 panel->SetPlayer(nullptr);
     unsigned int index = 0;
-    if (m_Players.Find(player, index))
+    if (m_Players.Find(NoxGameAssetHandle(player), index))
         m_Players.RemoveIndex(index);
     // Leaves the world root at once: a deleted object must not be ordered or drawn in this frame.
     if (player->GetParent() != nullptr)
@@ -872,7 +899,18 @@ void BrApplication::DeletePlayer(BrPlayer* player)
 void BrApplication::DeleteAllPlayers()
 {
     while (m_Players.GetSize() > 0)
-        DeletePlayer(GetPlayer(0));
+    {
+        if (BrPlayer* player = GetPlayer(0))
+            DeletePlayer(player);
+        else
+            m_Players.RemoveIndex(0);
+    }
+    UpdateCharsInfos();
+}
+
+BrPlayer* BrApplication::GetPlayer(unsigned int index) const
+{
+    return m_Players[index].GetAs<BrPlayer>();
 }
 
 BrPlayer* BrApplication::GetOtherPlayer(BrPlayer* player) const
@@ -884,12 +922,14 @@ BrPlayer* BrApplication::GetOtherPlayer(BrPlayer* player) const
 bool BrApplication::ArePlayerTypes(NoxUnicode const& first, NoxUnicode const& second, bool ordered) const
 {
     unsigned int const count = m_Players.GetSize();
-    if (count == 0)
+    BrPlayer const* p1 = count > 0 ? GetPlayer(0) : nullptr;
+    BrPlayer const* p2 = count > 1 ? GetPlayer(1) : nullptr;
+    if (p1 == nullptr)
         return false;
-    NoxUnicode const& type1 = m_Players[0]->GetType();
-    if (count == 1)
+    NoxUnicode const& type1 = p1->GetType();
+    if (p2 == nullptr)
         return second.Length() == 0 && type1 == first;
-    NoxUnicode const& type2 = m_Players[1]->GetType();
+    NoxUnicode const& type2 = p2->GetType();
     bool const inOrder = type1 == first && type2 == second;
     return inOrder || (!ordered && type2 == first && type1 == second);
 }
@@ -898,7 +938,9 @@ void BrApplication::EnablePlayersControls(bool enable, unsigned int filter)
 {
     for (unsigned int i = 0; i < m_Players.GetSize(); ++i)
     {
-        BrPlayer* player = m_Players[i];
+        BrPlayer* player = GetPlayer(i);
+        if (player == nullptr)
+            continue;
         if ((filter & 1) != 0 && !player->GetRender())
             continue;
         if ((filter & 2) != 0 && !player->GetEnabled())

@@ -255,3 +255,19 @@ TEST_F(BrApplicationPlayers, DeletingTheCurrentProfileMovesTheLaterOnesUpAndFree
     EXPECT_EQ(app.GetCurrentProfile(), app.GetProfile(0));
     EXPECT_EQ(app.GetActiveProfileCount(), 4u);
 }
+
+TEST_F(BrApplicationPlayers, APlayerDeletedElsewhereLeavesTheListAtTheNextUpdate)
+{
+    BrPlayer* p1 = Add("Razad", 1);
+    BrPlayer* p2 = Add("Dozi", 1);
+    ASSERT_TRUE(p1->DeleteThisGameAsset());
+    app.GetGameAssetManager()->CleanUp();
+    // Until the next update the place reads null rather than a deleted object.
+    ASSERT_EQ(app.GetPlayerCount(), 2u);
+    EXPECT_EQ(app.GetPlayer(0), nullptr);
+    app.Update(0.1f);
+    ASSERT_EQ(app.GetPlayerCount(), 1u);
+    EXPECT_EQ(app.GetPlayer(0), p2);
+    EXPECT_EQ(app.GetCharsInfos().m_ActivePlayer, p2);
+    EXPECT_EQ(app.GetCharsInfos().m_HeroBits, CCharsInfos::HERO_DOZI);
+}

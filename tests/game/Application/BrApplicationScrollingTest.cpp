@@ -153,3 +153,17 @@ TEST_F(BrApplicationScrolling, BlockerListOperations)
     app.RemoveAllScrollBlockers();
     EXPECT_EQ(app.GetScrollBlockerCount(), 0u);
 }
+
+TEST_F(BrApplicationScrolling, ABlockerDeletedElsewhereReadsNullAndLeavesTheList)
+{
+    BrScrollBlocker* blocker = AddBlocker(kLeft, 0.0f);
+    RequestScrolling(kLeft);
+    app.Update(0.1f);
+    ASSERT_EQ(app.GetScrollBlockerCount(), 1u);
+    ASSERT_TRUE(blocker->DeleteThisGameAsset());
+    app.GetGameAssetManager()->CleanUp();
+    EXPECT_EQ(app.GetScrollBlocker(0), nullptr);
+    app.Update(0.1f);
+    EXPECT_EQ(app.GetScrollBlockerCount(), 0u);
+    EXPECT_TRUE(app.GetIsScrolling());
+}
