@@ -74,6 +74,9 @@ void NoxWidget::Create(NoxWidgetDesc* desc)
     m_pSpriteAnimationPlayer = new NoxSpriteAnimationPlayer();
     m_Mouse = desc->m_Mouse;
     m_OptimalSize = desc->m_OptimalSize;
+    // The quad is made after the asset was placed: give its box the asset's place now, or a widget that
+    // never moves keeps its box at the origin.
+    RefreshPosition(true);
     NoxInputManager* input = InputManagerOf(application);
     if (!m_Mouse || input == nullptr)
         return;
