@@ -70,6 +70,12 @@ public:
             if (chdir(folder.c_str()) != 0)
                 _exit(126);
             setenv("XDG_DATA_HOME", home.c_str(), 1);
+#if defined(__SANITIZE_ADDRESS__)
+            // The game shuts SDL down at its end, which unloads the OpenGL driver and leaves the driver's own
+            // allocations without a name to suppress them by. The game's leaks are checked by the tests that
+            // run it in-process, where the driver stays loaded.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+#endif
             if (std::freopen(m_ErrorPath.c_str(), "w", stderr) == nullptr)
                 _exit(126);
             std::vector<char*> argv;
