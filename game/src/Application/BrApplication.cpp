@@ -49,6 +49,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -126,7 +127,8 @@ NoxFont* CreateFont(NoxApplication* application, FontRow const& row)
 float DepthOf(NoxGameAsset* asset)
 {
     BrGameAsset* object = dynamic_cast<BrGameAsset*>(asset);
-    return object != nullptr ? object->GetDepth() : 0.0f;
+    float const depth = object != nullptr ? object->GetDepth() : 0.0f;
+    return std::isnan(depth) ? 0.0f : depth;
 }
 
 NoxVector2D RelativePosition(NoxGameAsset* asset, NoxGameAsset* other)
@@ -147,7 +149,9 @@ template <class Key> std::vector<NoxGameAsset*> ChildrenByKey(NoxGameAsset* root
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
     {
         NoxGameAsset* child = root->GetChild(i);
-        keyed.emplace_back(key(child), child);
+        float value = key(child);
+        // A value read from a damaged file must not break the sort's order.
+        keyed.emplace_back(std::isnan(value) ? 0.0f : value, child);
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](auto const& a, auto const& b) { return a.first < b.first; });
