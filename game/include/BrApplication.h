@@ -193,6 +193,8 @@ public:
     float GetJoystickRestartCountdown() const { return m_JoystickRestartCountdown; }
 
 protected:
+    static constexpr float JOYSTICK_RESTART_PERIOD = 2.0f; // seconds
+
     // The steps of start-up and of the frame; tests run them on an application without a window.
     void CreateInputDevices();
     void CreateCursor();

@@ -1,0 +1,387 @@
+#include "BrApplication.h"
+
+#include "BrEditor.h"
+#include "BrFxGenerator.h"
+#include "BrGameAsset.h"
+#include "BrHud.h"
+#include "BrMainMenu.h"
+#include "BrOnomatopoeiaManager.h"
+#include "BrProfile.h"
+#include "BrScene.h"
+#include "BrScrollBlocker.h"
+#include "NoxColor.h"
+#include "NoxColorMaterial.h"
+#include "NoxInputDevice.h"
+#include "NoxTimer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// A world child that is not one of the game's objects is ordered as depth 0 without a ground polygon.
+float DepthOf(NoxGameAsset* asset)
+{
+    BrGameAsset* object = dynamic_cast<BrGameAsset*>(asset);
+    float const depth = object != nullptr ? object->GetDepth() : 0.0f;
+    return std::isnan(depth) ? 0.0f : depth;
+}
+
+NoxVector2D RelativePosition(NoxGameAsset* asset, NoxGameAsset* other)
+{
+    BrGameAsset* object = dynamic_cast<BrGameAsset*>(asset);
+    BrGameAsset* reference = dynamic_cast<BrGameAsset*>(other);
+    if (object == nullptr || reference == nullptr)
+        return NoxVector2D(0.0f, 0.0f);
+    return object->ComputeRelativePerspectivePosition(reference);
+}
+
+// Takes every child out of the root in order of increasing key, the first in the list winning among
+// equals, as repeated selection of the smallest does.
+template <class Key> std::vector<NoxGameAsset*> ChildrenByKey(NoxGameAsset* root, Key key)
+{
+    std::vector<std::pair<float, NoxGameAsset*>> keyed;
+    keyed.reserve(root->GetChildCount());
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        NoxGameAsset* child = root->GetChild(i);
+        float value = key(child);
+        // A value read from a damaged file must not break the sort's order.
+        keyed.emplace_back(std::isnan(value) ? 0.0f : value, child);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](auto const& a, auto const& b) { return a.first < b.first; });
+    std::vector<NoxGameAsset*> ordered;
+    ordered.reserve(keyed.size());
+    for (auto const& entry : keyed)
+        ordered.push_back(entry.second);
+    return ordered;
+}
+
+// Gives the root's children the new order. Nothing is touched when the order stands already; otherwise
+// every child leaves the root and comes back, as the tree's own removal and addition do it.
+void ReorderChildren(NoxGameAsset* root, std::vector<NoxGameAsset*> const& ordered)
+{
+    bool same = true;
+    for (unsigned int i = 0; same && i < ordered.size(); ++i)
+        same = root->GetChild(i) == ordered[i];
+    if (same)
+        return;
+    for (NoxGameAsset* child : ordered)
+        root->RemoveChild(child);
+    for (NoxGameAsset* child : ordered)
+        root->AddChild(child);
+}
+} // namespace
+
+// Frame
+
+void BrApplication::ProcessInputEvent(NoxInputEvent const& event)
+{
+    NoxApplication::ProcessInputEvent(event);
+}
+
+bool BrApplication::GetIsLoading() const
+{
+    return NoxApplication::GetIsLoading() && m_PendingSceneName.Length() == 0;
+}
+
+void BrApplication::Update(float dt)
+{
+    // The window's close button, and SIGINT or SIGTERM, reach SDL's queue as a quit request: the game
+    // then ends as its own quit button ends it, after this frame.
+    SDL_Event quit;
+    if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0)
+        Exit();
+    ForgetDeletedObjects();
+    MonitorWindowSizeRequest();
+    RestartJoysticks(dt);
+    StepFade(dt);
+    if (m_pMainMenu != nullptr)
+        m_pMainMenu->Update(dt);
+    if (GetIsLoading())
+        return;
+    NoxApplication::Update(dt);
+    UpdateScrolling(dt);
+    if (m_pEditor != nullptr)
+        m_pEditor->Update(dt);
+    if (m_PendingSceneName.Length() != 0)
+    {
+        ResetHud();
+        if (m_pScene != nullptr)
+            m_pScene->Load(m_PendingSceneName, false);
+        m_PendingSceneName = NoxUnicode();
+    }
+    ShowLevelClock();
+    if (m_pOnomatopoeiaManager != nullptr)
+        m_pOnomatopoeiaManager->ClearUsedOnomatopoeias();
+    if (m_pFxGenerator != nullptr)
+        m_pFxGenerator->ClearFinishedFx();
+}
+
+// Every few seconds the joystick subsystem starts again and the joypads reopen their joysticks, so that
+// one plugged in while the game runs is found.
+void BrApplication::RestartJoysticks(float dt)
+{
+    if (m_JoystickRestartCountdown <= 0.0f)
+        return;
+    m_JoystickRestartCountdown -= dt;
+    if (m_JoystickRestartCountdown > 0.0f)
+        return;
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    for (BrInputDevice device : {DEVICE_JOYPAD1, DEVICE_JOYPAD2})
+        if (NoxInputDevice* joypad = GetInputDevice(device))
+            joypad->RefreshHardware();
+    m_JoystickRestartCountdown = JOYSTICK_RESTART_PERIOD;
+}
+
+void BrApplication::StepFade(float dt)
+{
+    if (m_FadeSpeed == 0.0f || m_pFadeMaterial == nullptr)
+        return;
+    NoxColor color = m_pFadeMaterial->GetColor();
+    float alpha = color.GetAlpha() + dt * m_FadeSpeed;
+    if (alpha >= 1.0f)
+    {
+        alpha = 1.0f;
+        m_FadeSpeed = 0.0f;
+    }
+    else if (alpha <= 0.0f)
+    {
+        alpha = 0.0f;
+        m_FadeSpeed = 0.0f;
+    }
+    color.SetAlpha(alpha);
+    m_pFadeMaterial->SetColor(color);
+}
+
+bool BrApplication::IsLevelClockRunning() const
+{
+    BrProfile const* profile = m_pCurrentProfile;
+    return profile != nullptr && (profile->GetGameMode() == GAME_MODE_TIME_ATTACK || profile->GetLevel() == 6 ||
+                                  profile->IsBrawling());
+}
+
+void BrApplication::ShowLevelClock()
+{
+    BrProfile const* profile = m_pCurrentProfile;
+    if (profile == nullptr || m_pHud == nullptr || profile->GetTimer() == nullptr)
+        return;
+    NoxTimer const* timer = profile->GetTimer();
+    if (profile->GetGameMode() == GAME_MODE_TIME_ATTACK || profile->IsBrawling())
+        m_pHud->SetTime(timer->GetTimeLimit() - timer->GetCurrentSeconds());
+    else if (profile->GetLevel() == 6)
+        m_pHud->SetTime(timer->GetCurrentSeconds());
+}
+
+void BrApplication::RenderWorld()
+{
+    if (GetIsLoading())
+        return;
+    NoxApplication::RenderWorld();
+    if (m_pEditor != nullptr)
+        m_pEditor->Render();
+}
+
+void BrApplication::RenderHUD()
+{
+    NoxApplication::RenderHUD();
+    if (m_pMainMenu != nullptr)
+        m_pMainMenu->Render();
+}
+
+void BrApplication::OrderWorldRoot()
+{
+    NoxGameAsset* root = GetWorldRoot();
+    if (GetIsLoading() || root == nullptr || root->GetChildCount() == 0)
+        return;
+    std::vector<NoxGameAsset*> ordered = ChildrenByKey(root, DepthOf);
+    // The objects standing on the ground band (depth 0): further back (higher ground centroid) first, then
+    // further left; a selection pass, so the result does not depend on a strict order among equals.
+    size_t start = 0;
+    while (start < ordered.size() && DepthOf(ordered[start]) != 0.0f)
+        ++start;
+    size_t end = start;
+    while (end < ordered.size() && DepthOf(ordered[end]) == 0.0f)
+        ++end;
+    for (size_t p = start; p < end; ++p)
+    {
+        size_t c = p;
+        for (size_t j = p + 1; j < end; ++j)
+        {
+            NoxVector2D r = RelativePosition(ordered[j], ordered[c]);
+            if (r.GetY() > 0.0f || (r.GetY() == 0.0f && r.GetX() < 0.0f))
+                c = j;
+        }
+        std::swap(ordered[p], ordered[c]);
+    }
+    ReorderChildren(root, ordered);
+}
+
+void BrApplication::OrderHUDRoot()
+{
+    NoxGameAsset* root = GetHUDRoot();
+    if (root == nullptr || root->GetChildCount() == 0)
+        return;
+    ReorderChildren(root, ChildrenByKey(root, [](NoxGameAsset* child) { return child->GetPosition().GetZ(); }));
+}
+
+void BrApplication::ChangeScene(NoxUnicode const& name)
+{
+    m_PendingSceneName = name;
+}
+
+void BrApplication::Fade(float speed)
+{
+    m_FadeSpeed = speed;
+}
+
+float BrApplication::GetFadeAlpha() const
+{
+    return m_pFadeMaterial != nullptr ? m_pFadeMaterial->GetColor().GetAlpha() : 0.0f;
+}
+
+void BrApplication::ResetHud()
+{
+    if (m_pHud != nullptr)
+        m_pHud->Reset();
+}
+
+void BrApplication::SetRenderPerspectiveCollisionZones(bool render)
+{
+    NoxGameAsset* root = GetWorldRoot();
+    if (root == nullptr)
+        return;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        if (BrGameAsset* object = dynamic_cast<BrGameAsset*>(root->GetChild(i)))
+            object->SetRenderPerspectiveCollisionZone(render);
+}
+
+// Pause
+
+void BrApplication::SetPaused(bool paused)
+{
+    if (paused == GetPaused())
+        return;
+    NoxApplication::SetPaused(paused);
+    if (IsLevelClockRunning())
+    {
+        if (NoxTimer* timer = m_pCurrentProfile->GetTimer())
+        {
+            if (paused)
+                timer->Stop();
+            else
+                timer->Start();
+        }
+    }
+    if (paused)
+        OnPause();
+    else
+        OnResume();
+}
+
+bool BrApplication::AddPauseCallback(CCallbacksList::Callback callback, void* data)
+{
+    return m_PauseCallbacks.Add(callback, data);
+}
+
+bool BrApplication::AddResumeCallback(CCallbacksList::Callback callback, void* data)
+{
+    return m_ResumeCallbacks.Add(callback, data);
+}
+
+bool BrApplication::RemovePauseCallback(CCallbacksList::Callback callback, void* data)
+{
+    return m_PauseCallbacks.Remove(callback, data);
+}
+
+bool BrApplication::RemoveResumeCallback(CCallbacksList::Callback callback, void* data)
+{
+    return m_ResumeCallbacks.Remove(callback, data);
+}
+
+// Scrolling
+
+bool BrApplication::GetIsScrolling() const
+{
+    return (m_IsScrolling && !m_ScrollBlock && m_ScrollBlockers.GetSize() == 0) || m_AutoScroll;
+}
+
+void BrApplication::UpdateScrolling(float dt)
+{
+    NoxGameAsset* root = GetWorldRoot();
+    RemoveAllScrollBlockers();
+    if (root != nullptr)
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+            if (BrScrollBlocker* blocker = dynamic_cast<BrScrollBlocker*>(root->GetChild(i)))
+                blocker->CheckBlock();
+
+    m_BaseScrollingSpeed = m_NextBaseScrollingSpeed;
+    m_AutoScroll = m_NextAutoScroll;
+    m_ScrollingDirection = m_NextScrollingDirection;
+
+    bool const scrolls = GetIsScrolling();
+    // The world stands still while paused; the offset must keep matching it.
+    if (scrolls && !GetPaused())
+        m_ScrollOffset += NoxVector3D(m_ScrollingDirection.GetX() * m_BaseScrollingSpeed,
+                                      m_ScrollingDirection.GetY() * m_BaseScrollingSpeed, 0.0f) *
+                          dt;
+    if (root == nullptr)
+        return;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        BrGameAsset* object = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+        if (object == nullptr || object->GetIsScriptPuppet())
+            continue;
+        object->SetIsScrolling(scrolls);
+        object->SetScrollingDirection(m_ScrollingDirection);
+    }
+}
+
+void BrApplication::AddScrollBlocker(BrScrollBlocker* blocker)
+{
+    NoxGameAssetHandle const handle(blocker);
+    unsigned int index = 0;
+    if (!m_ScrollBlockers.Find(handle, index))
+        m_ScrollBlockers.Add(handle);
+}
+
+void BrApplication::RemoveScrollBlocker(BrScrollBlocker* blocker)
+{
+    unsigned int index = 0;
+    if (m_ScrollBlockers.Find(NoxGameAssetHandle(blocker), index))
+        m_ScrollBlockers.RemoveIndex(index);
+}
+
+BrScrollBlocker* BrApplication::GetScrollBlocker(unsigned int index) const
+{
+    return m_ScrollBlockers[index].GetAs<BrScrollBlocker>();
+}
+
+void BrApplication::ForgetDeletedObjects()
+{
+    for (unsigned int i = m_ScrollBlockers.GetSize(); i-- > 0;)
+        if (m_ScrollBlockers[i].Get() == nullptr)
+            m_ScrollBlockers.RemoveIndex(i);
+    bool forgotten = false;
+    for (unsigned int i = m_Players.GetSize(); i-- > 0;)
+    {
+        if (m_Players[i].Get() == nullptr)
+        {
+            m_Players.RemoveIndex(i);
+            forgotten = true;
+        }
+    }
+    if (forgotten)
+        UpdateCharsInfos();
+}
+
+void BrApplication::RemoveAllScrollBlockers()
+{
+    m_ScrollBlockers.Clear();
+}
