@@ -12,7 +12,7 @@ namespace
 constexpr unsigned int s_MaxWidth = 4096;
 constexpr unsigned int s_MaxPrecision = 60;
 
-struct Spec
+struct Directive
 {
     bool leftAlign = false;
     bool zeroPad = false;
@@ -44,17 +44,17 @@ public:
     }
 
     // Writes sign and digits padded to the width; zero padding goes between them.
-    void PutField(Spec const& spec, std::u16string const& sign, std::u16string const& body, bool numeric)
+    void PutField(Directive const& directive, std::u16string const& sign, std::u16string const& body, bool numeric)
     {
         size_t length = sign.size() + body.size();
-        size_t pad = spec.width > length ? spec.width - length : 0;
-        if (spec.leftAlign)
+        size_t pad = directive.width > length ? directive.width - length : 0;
+        if (directive.leftAlign)
         {
             PutText(sign);
             PutText(body);
             PutRepeated(u' ', pad);
         }
-        else if (spec.zeroPad && numeric)
+        else if (directive.zeroPad && numeric)
         {
             PutText(sign);
             PutRepeated(u'0', pad);
@@ -95,13 +95,13 @@ std::u16string Widen(char const* text)
     return Widen(text, std::char_traits<char>::length(text));
 }
 
-std::u16string SignFor(bool negative, Spec const& spec)
+std::u16string SignFor(bool negative, Directive const& directive)
 {
     if (negative)
         return u"-";
-    if (spec.plusSign)
+    if (directive.plusSign)
         return u"+";
-    if (spec.spaceSign)
+    if (directive.spaceSign)
         return u" ";
     return u"";
 }
@@ -185,32 +185,32 @@ std::u16string Digits(uint64_t value, int base, bool upper)
     return Widen(digits.c_str(), digits.size());
 }
 
-void PutInteger(Output& out, Spec const& spec, bool negative, uint64_t magnitude, int base, bool upper)
+void PutInteger(Output& out, Directive const& directive, bool negative, uint64_t magnitude, int base, bool upper)
 {
     std::u16string body = Digits(magnitude, base, upper);
-    if (spec.hasPrecision)
+    if (directive.hasPrecision)
     {
-        if (spec.precision == 0 && magnitude == 0)
+        if (directive.precision == 0 && magnitude == 0)
             body.clear();
-        else if (body.size() < spec.precision)
-            body.insert(0, spec.precision - body.size(), u'0');
+        else if (body.size() < directive.precision)
+            body.insert(0, directive.precision - body.size(), u'0');
     }
-    Spec field = spec;
-    field.zeroPad = spec.zeroPad && !spec.hasPrecision;
-    out.PutField(field, base == 10 ? SignFor(negative, spec) : u"", body, true);
+    Directive field = directive;
+    field.zeroPad = directive.zeroPad && !directive.hasPrecision;
+    out.PutField(field, base == 10 ? SignFor(negative, directive) : u"", body, true);
 }
 
-void PutFloating(Output& out, Spec const& spec, double value)
+void PutFloating(Output& out, Directive const& directive, double value)
 {
-    unsigned int precision = spec.hasPrecision ? spec.precision : 6;
+    unsigned int precision = directive.hasPrecision ? directive.precision : 6;
     bool negative = std::signbit(value);
     double magnitude = std::fabs(value);
     std::u16string body;
     bool finite = std::isfinite(magnitude);
     if (std::isnan(magnitude))
-        body = spec.conversion == u'F' ? u"NAN" : u"nan";
+        body = directive.conversion == u'F' ? u"NAN" : u"nan";
     else if (!finite)
-        body = spec.conversion == u'F' ? u"INF" : u"inf";
+        body = directive.conversion == u'F' ? u"INF" : u"inf";
     else
     {
         char buffer[400];
@@ -221,19 +221,19 @@ void PutFloating(Output& out, Spec const& spec, double value)
         else
             body = Widen(buffer, static_cast<size_t>(result.ptr - buffer));
     }
-    Spec field = spec;
-    field.zeroPad = spec.zeroPad && finite;
-    out.PutField(field, SignFor(negative, spec), body, true);
+    Directive field = directive;
+    field.zeroPad = directive.zeroPad && finite;
+    out.PutField(field, SignFor(negative, directive), body, true);
 }
 
-void PutArgument(Output& out, Spec const& spec, NoxFormatArg const& arg)
+void PutArgument(Output& out, Directive const& directive, NoxFormatArg const& arg)
 {
-    char16_t c = spec.conversion;
+    char16_t c = directive.conversion;
     bool numericDirective = c != u's' && c != u'c';
     // A text given where a number was asked for is written as text, never read as a number.
     if (numericDirective && IsText(arg))
     {
-        Spec text = spec;
+        Directive text = directive;
         text.conversion = u's';
         text.hasPrecision = false;
         PutArgument(out, text, arg);
@@ -245,12 +245,12 @@ void PutArgument(Output& out, Spec const& spec, NoxFormatArg const& arg)
     case u'i':
     {
         if (arg.GetKind() == NoxFormatArg::Kind::Unsigned)
-            PutInteger(out, spec, false, arg.GetUnsigned(), 10, false);
+            PutInteger(out, directive, false, arg.GetUnsigned(), 10, false);
         else
         {
             int64_t v = ToSigned(arg);
             uint64_t magnitude = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-            PutInteger(out, spec, v < 0, magnitude, 10, false);
+            PutInteger(out, directive, v < 0, magnitude, 10, false);
         }
         break;
     }
@@ -261,7 +261,7 @@ void PutArgument(Output& out, Spec const& spec, NoxFormatArg const& arg)
         if (arg.GetKind() == NoxFormatArg::Kind::Signed && arg.GetSigned() < 0 &&
             arg.GetSigned() >= INT32_MIN)
             v &= 0xFFFFFFFFull;
-        PutInteger(out, spec, false, v, 10, false);
+        PutInteger(out, directive, false, v, 10, false);
         break;
     }
     case u'x':
@@ -271,12 +271,12 @@ void PutArgument(Output& out, Spec const& spec, NoxFormatArg const& arg)
         if (arg.GetKind() == NoxFormatArg::Kind::Signed && arg.GetSigned() < 0 &&
             arg.GetSigned() >= INT32_MIN)
             v &= 0xFFFFFFFFull;
-        PutInteger(out, spec, false, v, 16, c == u'X');
+        PutInteger(out, directive, false, v, 16, c == u'X');
         break;
     }
     case u'f':
     case u'F':
-        PutFloating(out, spec, ToFloating(arg));
+        PutFloating(out, directive, ToFloating(arg));
         break;
     case u'c':
     {
@@ -285,7 +285,7 @@ void PutArgument(Output& out, Spec const& spec, NoxFormatArg const& arg)
             body = TextOf(arg).substr(0, 1);
         else
             body.push_back(static_cast<char16_t>(ToUnsigned(arg)));
-        out.PutField(spec, u"", body, false);
+        out.PutField(directive, u"", body, false);
         break;
     }
     case u's':
@@ -293,17 +293,17 @@ void PutArgument(Output& out, Spec const& spec, NoxFormatArg const& arg)
         if (!IsText(arg))
         {
             // A number given where a text was asked for is written in its usual form.
-            Spec number = Spec();
-            number.width = spec.width;
-            number.leftAlign = spec.leftAlign;
+            Directive number = Directive();
+            number.width = directive.width;
+            number.leftAlign = directive.leftAlign;
             number.conversion = arg.GetKind() == NoxFormatArg::Kind::Floating ? u'f' : u'd';
             PutArgument(out, number, arg);
             return;
         }
         std::u16string body = TextOf(arg);
-        if (spec.hasPrecision && body.size() > spec.precision)
-            body.resize(spec.precision);
-        out.PutField(spec, u"", body, false);
+        if (directive.hasPrecision && body.size() > directive.precision)
+            body.resize(directive.precision);
+        out.PutField(directive, u"", body, false);
         break;
     }
     default:
@@ -348,27 +348,27 @@ std::u16string NoxUnicodeFormatter::Format(char16_t const* format, size_t format
             ++i;
             continue;
         }
-        Spec spec;
+        Directive directive;
         for (; i < formatLength; ++i)
         {
             char16_t f = format[i];
             if (f == u'-')
-                spec.leftAlign = true;
+                directive.leftAlign = true;
             else if (f == u'0')
-                spec.zeroPad = true;
+                directive.zeroPad = true;
             else if (f == u'+')
-                spec.plusSign = true;
+                directive.plusSign = true;
             else if (f == u' ')
-                spec.spaceSign = true;
+                directive.spaceSign = true;
             else if (f != u'#')
                 break;
         }
-        spec.width = ReadNumber(format, formatLength, i, s_MaxWidth);
+        directive.width = ReadNumber(format, formatLength, i, s_MaxWidth);
         if (i < formatLength && format[i] == u'.')
         {
             ++i;
-            spec.hasPrecision = true;
-            spec.precision = ReadNumber(format, formatLength, i, s_MaxPrecision);
+            directive.hasPrecision = true;
+            directive.precision = ReadNumber(format, formatLength, i, s_MaxPrecision);
         }
         while (i < formatLength && (format[i] == u'h' || format[i] == u'l' || format[i] == u'L' ||
                                     format[i] == u'z' || format[i] == u'j' || format[i] == u't'))
@@ -386,8 +386,8 @@ std::u16string NoxUnicodeFormatter::Format(char16_t const* format, size_t format
             continue;
         }
         ++i;
-        spec.conversion = c;
-        PutArgument(out, spec, args[nextArg++]);
+        directive.conversion = c;
+        PutArgument(out, directive, args[nextArg++]);
     }
     return std::move(out.Text());
 }
