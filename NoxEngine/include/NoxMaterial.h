@@ -20,6 +20,8 @@ public:
 
     // The material owns the pass from now on.
     void AddPass(NoxPass* pass);
+    // Adds a pass drawing with one shader text for both stages, blended by source alpha.
+    void AddAlphaBlendedPass(NoxRenderer* renderer, char const* shaderPath);
     // Null when there is no pass at that index.
     NoxPass* GetPass(unsigned int index) const;
     unsigned int GetPassCount() const;

@@ -28,23 +28,7 @@ void NoxColoredTextureMaterial::Setup(NoxRenderer* renderer, NoxTexture* texture
 {
     if (GetPassCount() != 0 || !renderer)
         return;
-    NoxPassDesc desc;
-    desc.renderer = renderer;
-    desc.vertexShaderPath = "ColoredTextureShader.txt";
-    desc.fragmentShaderPath = "ColoredTextureShader.txt";
-    desc.srcBlendFactor = NOX_BLEND_SRC_ALPHA;
-    desc.dstBlendFactor = NOX_BLEND_ONE_MINUS_SRC_ALPHA;
-    NoxPass* pass = new NoxPass();
-    try
-    {
-        pass->Create(&desc);
-    }
-    catch (...)
-    {
-        delete pass;
-        throw;
-    }
-    AddPass(pass);
+    AddAlphaBlendedPass(renderer, "ColoredTextureShader.txt");
     SetTexture(texture);
     m_Color = color;
 }

@@ -1,6 +1,7 @@
 #include "NoxMaterial.h"
 
 #include "NoxPass.h"
+#include "NoxPassDesc.h"
 #include "NoxRendererException.h"
 
 NoxMaterial::NoxMaterial(NoxRenderer* renderer) : m_Renderer(renderer) {}
@@ -13,6 +14,27 @@ NoxMaterial::~NoxMaterial()
 void NoxMaterial::AddPass(NoxPass* pass)
 {
     m_Passes.Add(pass);
+}
+
+void NoxMaterial::AddAlphaBlendedPass(NoxRenderer* renderer, char const* shaderPath)
+{
+    NoxPassDesc desc;
+    desc.renderer = renderer;
+    desc.vertexShaderPath = shaderPath;
+    desc.fragmentShaderPath = shaderPath;
+    desc.srcBlendFactor = NOX_BLEND_SRC_ALPHA;
+    desc.dstBlendFactor = NOX_BLEND_ONE_MINUS_SRC_ALPHA;
+    NoxPass* pass = new NoxPass();
+    try
+    {
+        pass->Create(&desc);
+    }
+    catch (...)
+    {
+        delete pass;
+        throw;
+    }
+    AddPass(pass);
 }
 
 NoxPass* NoxMaterial::GetPass(unsigned int index) const
