@@ -2,6 +2,7 @@
 
 #include "NoxShaderProgram.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,10 +54,18 @@ public:
     void ReportError(std::string const& text);
 
 private:
+    // One uniform of a linked pair. A name both stages declare is one uniform: it takes the vertex
+    // program's value, or the fragment program's while the vertex program's has none.
     struct Binding
     {
-        NoxShaderParameter* parameter;
+        NoxShaderParameter* vertex;
+        NoxShaderParameter* fragment;
         int location;
+        // What the program holds now: a value equal to it is not sent again, since every upload makes
+        // OpenGL finish the primitives before it and restate the stages that read the uniform.
+        bool uploaded = false;
+        std::array<float, 16> floats{};
+        int integer = 0;
     };
     struct Link
     {
@@ -70,6 +79,8 @@ private:
     bool CompileStage(NoxShaderProgram& program, char const* source);
     bool ReadUniforms(NoxShaderProgram& program, char const* source);
     Link* FindOrLink(NoxShaderProgram* vertex, NoxShaderProgram* fragment);
+    // True when the values differ from what the binding last sent (or it sent nothing yet); records them.
+    static bool ChangeUploaded(Binding& binding, float const* values, size_t count);
     void DropLinks(NoxShaderProgram* program);
     void DeleteLink(Link& link);
     bool Owns(NoxShaderProgram* program) const;

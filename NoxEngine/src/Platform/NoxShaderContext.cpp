@@ -481,8 +481,7 @@ NoxShaderContext::Link* NoxShaderContext::FindOrLink(NoxShaderProgram* vertex, N
     for (ActiveUniform const& uniform : ActiveUniforms(program))
         if (IsSampler(uniform.type))
             gl.Uniform1i(gl.GetUniformLocation(program, uniform.name.c_str()), SamplerUnit(uniform.name));
-    // The fragment values go first so that a name both stages use takes the vertex program's value.
-    for (NoxShaderProgram* stage : {fragment, vertex})
+    for (NoxShaderProgram* stage : {vertex, fragment})
     {
         if (!stage)
             continue;
@@ -491,12 +490,26 @@ NoxShaderContext::Link* NoxShaderContext::FindOrLink(NoxShaderProgram* vertex, N
             if (parameter->GetType() == NoxShaderParameterType::Other)
                 continue;
             GLint location = gl.GetUniformLocation(program, parameter->GetName().c_str());
-            if (location >= 0)
-                link.bindings.push_back(Binding{parameter.get(), location});
+            if (location < 0)
+                continue;
+            auto binding = std::find_if(link.bindings.begin(), link.bindings.end(),
+                                        [location](Binding const& b) { return b.location == location; });
+            if (binding == link.bindings.end())
+                binding = link.bindings.insert(link.bindings.end(), Binding{nullptr, nullptr, location});
+            (stage == vertex ? binding->vertex : binding->fragment) = parameter.get();
         }
     }
     m_Links.push_back(std::move(link));
     return &m_Links.back();
+}
+
+bool NoxShaderContext::ChangeUploaded(Binding& binding, float const* values, size_t count)
+{
+    if (binding.uploaded && std::equal(values, values + count, binding.floats.begin()))
+        return false;
+    binding.uploaded = true;
+    std::copy(values, values + count, binding.floats.begin());
+    return true;
 }
 
 void NoxShaderContext::PrepareDraw()
@@ -520,24 +533,34 @@ void NoxShaderContext::PrepareDraw()
             return;
         }
         gl.UseProgram(link->program);
-        for (Binding const& binding : link->bindings)
+        for (Binding& binding : link->bindings)
         {
-            NoxShaderParameter const& parameter = *binding.parameter;
-            if (!parameter.HasValue())
+            NoxShaderParameter const* chosen =
+                binding.vertex && binding.vertex->HasValue() ? binding.vertex : binding.fragment;
+            if (!chosen || !chosen->HasValue())
                 continue;
+            NoxShaderParameter const& parameter = *chosen;
             switch (parameter.GetType())
             {
             case NoxShaderParameterType::Float:
-                gl.Uniform1f(binding.location, parameter.GetFloats()[0]);
+                if (ChangeUploaded(binding, parameter.GetFloats(), 1))
+                    gl.Uniform1f(binding.location, parameter.GetFloats()[0]);
                 break;
             case NoxShaderParameterType::Float4:
-                gl.Uniform4fv(binding.location, 1, parameter.GetFloats());
+                if (ChangeUploaded(binding, parameter.GetFloats(), 4))
+                    gl.Uniform4fv(binding.location, 1, parameter.GetFloats());
                 break;
             case NoxShaderParameterType::Float4x4:
-                gl.UniformMatrix4fv(binding.location, 1, GL_FALSE, parameter.GetFloats());
+                if (ChangeUploaded(binding, parameter.GetFloats(), 16))
+                    gl.UniformMatrix4fv(binding.location, 1, GL_FALSE, parameter.GetFloats());
                 break;
             case NoxShaderParameterType::Int:
-                gl.Uniform1i(binding.location, parameter.GetInt());
+                if (!binding.uploaded || binding.integer != parameter.GetInt())
+                {
+                    binding.uploaded = true;
+                    binding.integer = parameter.GetInt();
+                    gl.Uniform1i(binding.location, parameter.GetInt());
+                }
                 break;
             case NoxShaderParameterType::Other:
                 break;

@@ -192,6 +192,18 @@ TEST_F(NoxShaderContextTest, ValuesSetBeforeBindingReachTheDraw)
     DrawFullQuad();
     TestGLWindow::Rgba half = TestGLWindow::Pixel(10, 10);
     EXPECT_NEAR(half[1], 128, 1);
+
+    // Unchanged values are not sent again; a value set back to an earlier one is.
+    float const red[4] = {1, 0, 0, 1};
+    for (float const* color : {red, green, green, red})
+    {
+        fragment->GetParameter("in_f4Color")->SetFloat4(color);
+        fragment->GetParameter("in_fScale")->SetFloat(1.0f);
+        m_Context.PrepareDraw();
+        DrawFullQuad();
+        EXPECT_EQ(TestGLWindow::Pixel(10, 10),
+                  (TestGLWindow::Rgba{color == red ? 255 : 0, color == green ? 255 : 0, 0, 255}));
+    }
 }
 
 TEST_F(NoxShaderContextTest, ANameInBothStagesTakesTheVertexValue)
@@ -214,6 +226,13 @@ void FSMain() { gl_FragColor = 0.5 * v_Color + 0.5 * in_f4Shared; }
     fragment->GetParameter("in_f4Shared")->SetFloat4(blue);
     m_Context.BindProgram(vertex);
     m_Context.BindProgram(fragment);
+    m_Context.PrepareDraw();
+    DrawFullQuad();
+    EXPECT_EQ(TestGLWindow::Pixel(5, 5), (TestGLWindow::Rgba{255, 0, 0, 255}));
+
+    // A later change of the fragment program's value alone does not take the uniform over.
+    float const green[4] = {0, 1, 0, 1};
+    fragment->GetParameter("in_f4Shared")->SetFloat4(green);
     m_Context.PrepareDraw();
     DrawFullQuad();
     EXPECT_EQ(TestGLWindow::Pixel(5, 5), (TestGLWindow::Rgba{255, 0, 0, 255}));
