@@ -21,6 +21,7 @@
 #include "NoxSpriteManager.h"
 #include "NoxTexture.h"
 #include "NoxTextureManager.h"
+#include "TestPixelProjection.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -60,19 +61,6 @@ std::vector<Placement> Place(unsigned int count, int animations)
     for (unsigned int i = 0; i < count; ++i)
         placements[i] = {x(random), y(random), (i & 1u) != 0, int(i % unsigned(animations)), phase(random)};
     return placements;
-}
-
-NoxMatrix PixelProjection()
-{
-    NoxMatrix projection(4, 4);
-    projection.Set(1, 1, 2.0f / kWidth);
-    projection.Set(2, 2, 2.0f / kHeight);
-    projection.Set(3, 3, -2.0f);
-    projection.Set(1, 4, -1.0f);
-    projection.Set(2, 4, -1.0f);
-    projection.Set(3, 4, -1.0f);
-    projection.Set(4, 4, 1.0f);
-    return projection;
 }
 
 // Runs draw() until the time is up and gives the frames per second.
@@ -119,7 +107,7 @@ public:
     void Draw()
     {
         m_Renderer.PreRender();
-        m_Renderer.LoadMatrix(NOX_PROJECTION_MATRIX, PixelProjection());
+        m_Renderer.LoadMatrix(NOX_PROJECTION_MATRIX, PixelProjection(kWidth, kHeight));
         m_Renderer.LoadIdentityMatrix(NOX_VIEW_MATRIX);
         for (size_t i = 0; i < m_Players.size(); ++i)
         {

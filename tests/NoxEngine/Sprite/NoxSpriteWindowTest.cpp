@@ -10,6 +10,7 @@
 #include "NoxTextureManager.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
+#include "TestPixelProjection.h"
 
 #include <gtest/gtest.h>
 
@@ -81,15 +82,7 @@ protected:
     void BeginFrame()
     {
         m_Renderer.PreRender();
-        NoxMatrix projection(4, 4);
-        projection.Set(1, 1, 2.0f / kWidth);
-        projection.Set(2, 2, 2.0f / kHeight);
-        projection.Set(3, 3, -2.0f);
-        projection.Set(1, 4, -1.0f);
-        projection.Set(2, 4, -1.0f);
-        projection.Set(3, 4, -1.0f);
-        projection.Set(4, 4, 1.0f);
-        m_Renderer.LoadMatrix(NOX_PROJECTION_MATRIX, projection);
+        m_Renderer.LoadMatrix(NOX_PROJECTION_MATRIX, PixelProjection(kWidth, kHeight));
         m_Renderer.LoadIdentityMatrix(NOX_VIEW_MATRIX);
     }
 
