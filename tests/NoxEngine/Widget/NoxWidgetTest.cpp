@@ -7,6 +7,8 @@
 #include "NoxVector2D.h"
 #include "NoxWidgetDesc.h"
 
+#include "TestLoggedWidget.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,40 +16,6 @@
 
 namespace
 {
-// Logs the cursor operations and lets a test place cursors over the widget as a mouse move would.
-class LoggedWidget : public NoxWidget
-{
-public:
-    void CursorEntered(NoxCursor* cursor) override
-    {
-        m_Log.push_back("entered");
-        NoxWidget::CursorEntered(cursor);
-    }
-    void CursorPressed(NoxCursor* cursor) override
-    {
-        m_Log.push_back("pressed " + Name(cursor));
-        NoxWidget::CursorPressed(cursor);
-    }
-    void CursorReleased(NoxCursor* cursor) override
-    {
-        m_Log.push_back("released " + Name(cursor));
-        NoxWidget::CursorReleased(cursor);
-    }
-    void CursorPressedAndReleased(NoxCursor* cursor) override
-    {
-        m_Log.push_back("clicked " + Name(cursor));
-        NoxWidget::CursorPressedAndReleased(cursor);
-    }
-
-    void PutOver(NoxCursor* cursor) { m_CursorsOver.Add(cursor); }
-    unsigned int OverCount() const { return m_CursorsOver.GetSize(); }
-    unsigned int PressedCount() const { return m_CursorsPressed.GetSize(); }
-    std::string Name(NoxCursor* cursor) const { return cursor == m_pFirst ? "first" : "second"; }
-
-    std::vector<std::string> m_Log;
-    NoxCursor* m_pFirst = nullptr;
-};
-
 // The widget only compares and hands on cursor pointers, so stand-ins of any type serve.
 int s_CursorA = 0;
 int s_CursorB = 0;
