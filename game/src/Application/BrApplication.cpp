@@ -140,26 +140,8 @@ BrApplication& BrApplication::operator=(BrApplication const&)
 
 BrApplication::~BrApplication()
 {
-    if (m_pMainMenu != nullptr)
-        m_pMainMenu->Term();
-    DeleteAndClear(m_pMainMenu);
-    DeleteAndClear(m_pLocKit);
-    DeleteAndClear(m_pHud);
-    m_Profiles.DeleteAll();
-    m_pCurrentProfile = nullptr;
-    DeleteAndClear(m_pScene);
-    DeleteAndClear(m_pSoundPlayer);
-    DeleteAndClear(m_pFxGenerator);
-    DeleteAndClear(m_pOnomatopoeiaManager);
-    DeleteAndClear(m_pTriggerGenerator);
-    DeleteAndClear(m_pLevel);
-    DeleteAndClear(m_pUnusedFont);
-    DeleteAndClear(m_pNewNoirFont);
-    DeleteAndClear(m_pOrangeFont);
-    DeleteAndClear(m_pZedoVavidOvarFont);
-    DeleteAndClear(m_pScoreFont);
-    DeleteAndClear(m_pBubbleFont);
-    DeleteAndClear(m_pEditor);
+    // Normally done by Term already; here for an application that never ran or did not finish starting.
+    BrApplication::DeleteScene();
 }
 
 // Command line
