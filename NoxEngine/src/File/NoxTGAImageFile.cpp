@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr unsigned long kHeaderSize = 18;
+constexpr unsigned long kTGAHeaderSize = 18;
 constexpr unsigned int kMaxDimension = 0xFFFF; // stored in 16 bits
 
 bool IsSupportedPixelSize(unsigned int bits) { return bits == 24 || bits == 32; }
@@ -28,7 +28,7 @@ void NoxTGAImageFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 {
     NoxFile::Load(name, folder);
     const std::vector<unsigned char> bytes = ReadAllAndClose();
-    if (bytes.size() < kHeaderSize)
+    if (bytes.size() < kTGAHeaderSize)
         throw FileError("TGA file is too short for its 18-byte header", __FILE__, __LINE__);
     m_IDFieldCharCount = bytes[0];
     m_ColorMapType = static_cast<char>(bytes[1]);
@@ -43,7 +43,7 @@ void NoxTGAImageFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 void NoxTGAImageFile::LoadImageType2(const char* data, unsigned long length)
 {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
-    if (bytes == nullptr || length < kHeaderSize)
+    if (bytes == nullptr || length < kTGAHeaderSize)
         throw FileError("TGA file is too short for its 18-byte header", __FILE__, __LINE__);
     m_IDFieldCharCount = bytes[0];
     m_XOrigin = noxbytes::ReadLE16(bytes + 8);
@@ -59,7 +59,7 @@ void NoxTGAImageFile::LoadImageType2(const char* data, unsigned long length)
 
     const size_t pixelBytes = bits / 8;
     const size_t size = static_cast<size_t>(m_Width) * m_Height * pixelBytes;
-    const size_t start = kHeaderSize + m_IDFieldCharCount;
+    const size_t start = kTGAHeaderSize + m_IDFieldCharCount;
     if (start > length || size > length - start)
         throw FileError("TGA pixel data is shorter than the image's size", __FILE__, __LINE__);
 
@@ -140,7 +140,7 @@ void NoxTGAImageFile::WriteImage(const NoxUnicode& name, SAVE_OPTION option)
         throw FileError("The image's pixels don't match its size (call ResetImageData())", __FILE__, __LINE__);
 
     // The image ID is not kept when loading, so none is written and its length is 0.
-    std::vector<unsigned char> out(kHeaderSize + size);
+    std::vector<unsigned char> out(kTGAHeaderSize + size);
     out[0] = 0;
     out[1] = static_cast<unsigned char>(m_ColorMapType);
     out[2] = static_cast<unsigned char>(m_ImageTypeCode);
@@ -151,7 +151,7 @@ void NoxTGAImageFile::WriteImage(const NoxUnicode& name, SAVE_OPTION option)
     out[16] = static_cast<unsigned char>(bits);
     out[17] = static_cast<unsigned char>(m_ImageDescByte);
     const unsigned char* in = reinterpret_cast<const unsigned char*>(m_pData);
-    unsigned char* pixels = out.data() + kHeaderSize;
+    unsigned char* pixels = out.data() + kTGAHeaderSize;
     for (size_t i = 0; i < size; i += pixelBytes)
     {
         std::memcpy(pixels + i, in + i, pixelBytes);

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr size_t kHeaderSize = 44;
+constexpr size_t kWAVHeaderSize = 44;
 }
 
 NoxWAVSoundFile::NoxWAVSoundFile() { m_Extension = "wav"; }
@@ -19,7 +19,7 @@ void NoxWAVSoundFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 {
     NoxFile::Load(name, folder);
     const std::vector<unsigned char> bytes = ReadAllAndClose();
-    if (bytes.size() < kHeaderSize)
+    if (bytes.size() < kWAVHeaderSize)
         throw FileError("WAV file is too short for its 44-byte header", __FILE__, __LINE__);
     const unsigned char* header = bytes.data();
     if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0 ||
@@ -33,7 +33,7 @@ void NoxWAVSoundFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     m_BitsPerSample = noxbytes::ReadLE16(header + 34);
 
     const size_t dataSize = noxbytes::ReadLE32(header + 40);
-    if (dataSize > bytes.size() - kHeaderSize)
+    if (dataSize > bytes.size() - kWAVHeaderSize)
         throw FileError("WAV data chunk is larger than the samples in the file", __FILE__, __LINE__);
     char* block = nullptr;
     if (dataSize != 0)
@@ -41,7 +41,7 @@ void NoxWAVSoundFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
         block = static_cast<char*>(std::malloc(dataSize));
         if (block == nullptr)
             throw FileError("Not enough memory for the WAV samples", __FILE__, __LINE__);
-        std::memcpy(block, header + kHeaderSize, dataSize);
+        std::memcpy(block, header + kWAVHeaderSize, dataSize);
     }
     SetData(block);
     m_Size = static_cast<int>(dataSize);

@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr int MAX_EVENTS_PER_FRAME = 128;
+constexpr int MAX_JOYSTICK_EVENTS_PER_FRAME = 128;
 constexpr int AXIS_LIMIT = 32000;   // raw values beyond this count as full deflection
 constexpr int TRIGGER_LIMIT = 5000; // raw trigger deflection that presses L2 or R2
 
@@ -114,8 +114,8 @@ void NoxSDLJoypad::Capture()
     if (!manager)
         return;
 
-    SDL_Event events[MAX_EVENTS_PER_FRAME];
-    int count = SDL_PeepEvents(events, MAX_EVENTS_PER_FRAME, SDL_GETEVENT, SDL_JOYEVENTMASK);
+    SDL_Event events[MAX_JOYSTICK_EVENTS_PER_FRAME];
+    int count = SDL_PeepEvents(events, MAX_JOYSTICK_EVENTS_PER_FRAME, SDL_GETEVENT, SDL_JOYEVENTMASK);
     for (int i = 0; i < count; ++i)
     {
         SDL_Event& sdlEvent = events[i];

@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr int MAX_EVENTS_PER_FRAME = 10;
+constexpr int MAX_KEY_EVENTS_PER_FRAME = 10;
 
 struct KeyRange
 {
@@ -108,8 +108,8 @@ void NoxSDLKeyboard::Capture()
     if (!manager)
         return;
 
-    SDL_Event events[MAX_EVENTS_PER_FRAME];
-    int count = SDL_PeepEvents(events, MAX_EVENTS_PER_FRAME, SDL_GETEVENT, SDL_KEYDOWNMASK | SDL_KEYUPMASK);
+    SDL_Event events[MAX_KEY_EVENTS_PER_FRAME];
+    int count = SDL_PeepEvents(events, MAX_KEY_EVENTS_PER_FRAME, SDL_GETEVENT, SDL_KEYDOWNMASK | SDL_KEYUPMASK);
     for (int i = 0; i < count; ++i)
     {
         SDL_KeyboardEvent const& key = events[i].key;

@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr int MAX_EVENTS_PER_FRAME = 10;
+constexpr int MAX_MOUSE_EVENTS_PER_FRAME = 10;
 
 // SDL buttons 1 to 3 are the real buttons; 4 and 5 are the wheel.
 bool ToEngineButton(Uint8 sdlButton, NoxMouseButton& button)
@@ -43,8 +43,8 @@ void NoxSDLMouse::Capture()
     if (!manager)
         return;
 
-    SDL_Event events[MAX_EVENTS_PER_FRAME];
-    int count = SDL_PeepEvents(events, MAX_EVENTS_PER_FRAME, SDL_GETEVENT,
+    SDL_Event events[MAX_MOUSE_EVENTS_PER_FRAME];
+    int count = SDL_PeepEvents(events, MAX_MOUSE_EVENTS_PER_FRAME, SDL_GETEVENT,
                                SDL_MOUSEMOTIONMASK | SDL_MOUSEBUTTONDOWNMASK | SDL_MOUSEBUTTONUPMASK);
     for (int i = 0; i < count; ++i)
     {

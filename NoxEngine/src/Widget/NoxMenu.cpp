@@ -54,11 +54,6 @@ void ExitedTimerEnd(NoxTimer*, void* data)
         above->GetExitTimer()->Restart();
 }
 
-NoxTimerManager* TimerManagerOf(NoxGameAsset const* asset)
-{
-    NoxApplication* application = widgetparts::ApplicationOf(asset);
-    return application != nullptr ? application->GetTimerManager() : nullptr;
-}
 } // namespace
 
 NoxMenu::NoxMenu() : m_Font(nullptr), m_FontSizeCoef(1.0f), m_ExitTimer(nullptr) {}
@@ -66,7 +61,7 @@ NoxMenu::NoxMenu() : m_Font(nullptr), m_FontSizeCoef(1.0f), m_ExitTimer(nullptr)
 NoxMenu::~NoxMenu()
 {
     // Once shutdown has deleted the timer manager, the timer went with it.
-    if (NoxTimerManager* timers = TimerManagerOf(this))
+    if (NoxTimerManager* timers = widgetparts::TimerManagerOf(this))
         timers->DeleteTimer(m_ExitTimer);
     widgetparts::GiveBackColorMaterial(this);
 }
@@ -81,7 +76,7 @@ void NoxMenu::Create(NoxMenuDesc* desc)
     widgetparts::GiveColorMaterial(this, NoxColor(0.0f, 0.0f, 0.0f, 0.0f));
     m_Font = desc->m_Font;
     m_FontSizeCoef = desc->m_FontSizeCoef;
-    NoxTimerManager* timers = TimerManagerOf(this);
+    NoxTimerManager* timers = widgetparts::TimerManagerOf(this);
     if (timers == nullptr)
         return;
     m_ExitTimer = timers->AddTimer();

@@ -22,7 +22,7 @@ bool AnyCursorTouches(NoxGameAsset* asset)
 }
 
 // The enter delay has run out: the sub-menu opens while a cursor still touches the button.
-void EnteredTimerEnd(NoxTimer*, void* data)
+void SubMenuEnteredTimerEnd(NoxTimer*, void* data)
 {
     auto* button = static_cast<NoxSubMenuButton*>(data);
     if (AnyCursorTouches(button))
@@ -30,7 +30,7 @@ void EnteredTimerEnd(NoxTimer*, void* data)
 }
 
 // The exit delay has run out: the sub-menu closes unless a cursor touches its quad.
-void ExitedTimerEnd(NoxTimer*, void* data)
+void SubMenuExitedTimerEnd(NoxTimer*, void* data)
 {
     auto* button = static_cast<NoxSubMenuButton*>(data);
     NoxGameAsset* subMenu = button->GetChild(1);
@@ -40,15 +40,9 @@ void ExitedTimerEnd(NoxTimer*, void* data)
     subMenu->SetEnabled(false, true);
 }
 
-NoxTimerManager* TimerManagerOf(NoxGameAsset const* asset)
-{
-    NoxApplication* application = widgetparts::ApplicationOf(asset);
-    return application != nullptr ? application->GetTimerManager() : nullptr;
-}
-
 NoxTimer* NewTimer(NoxGameAsset* owner, NoxTimerCallBack callBack)
 {
-    NoxTimerManager* timers = TimerManagerOf(owner);
+    NoxTimerManager* timers = widgetparts::TimerManagerOf(owner);
     NoxTimer* timer = timers != nullptr ? timers->AddTimer() : nullptr;
     if (timer != nullptr)
     {
@@ -71,7 +65,7 @@ NoxSubMenuButton::NoxSubMenuButton() : m_EnteredTimer(nullptr), m_ExitedTimer(nu
 NoxSubMenuButton::~NoxSubMenuButton()
 {
     // Once shutdown has deleted the timer manager, the timers went with it.
-    if (NoxTimerManager* timers = TimerManagerOf(this))
+    if (NoxTimerManager* timers = widgetparts::TimerManagerOf(this))
     {
         timers->DeleteTimer(m_EnteredTimer);
         timers->DeleteTimer(m_ExitedTimer);
@@ -91,8 +85,8 @@ void NoxSubMenuButton::Create(NoxSubMenuButtonDesc* desc)
     subMenu->SetRender(false, true);
     subMenu->SetEnabled(false, true);
     AddChild(subMenu);
-    m_EnteredTimer = NewTimer(this, EnteredTimerEnd);
-    m_ExitedTimer = NewTimer(this, ExitedTimerEnd);
+    m_EnteredTimer = NewTimer(this, SubMenuEnteredTimerEnd);
+    m_ExitedTimer = NewTimer(this, SubMenuExitedTimerEnd);
 }
 
 NoxMenu* NoxSubMenuButton::GetSubMenu() const

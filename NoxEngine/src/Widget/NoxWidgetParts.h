@@ -28,6 +28,12 @@ inline NoxRenderer* RendererOf(NoxGameAsset const* asset)
     return application != nullptr ? application->GetRenderer() : nullptr;
 }
 
+inline NoxTimerManager* TimerManagerOf(NoxGameAsset const* asset)
+{
+    NoxApplication* application = ApplicationOf(asset);
+    return application != nullptr ? application->GetTimerManager() : nullptr;
+}
+
 // A new colour material from the application's shelf, set on the asset's mesh. An object without an
 // application has no shelf to ask: it fails as a shelf without renderer does.
 inline NoxColorMaterial* GiveColorMaterial(NoxGameAsset* asset, NoxColor const& color)
