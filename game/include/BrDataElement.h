@@ -2,7 +2,9 @@
 
 #include <string>
 
+class NoxFileManager;
 class NoxXMLElement;
+class NoxXMLFile;
 
 // Positional reading of the game's XML data files, with errors that name the file they were met in.
 class BrDataElement
@@ -13,4 +15,8 @@ public:
     static NoxXMLElement* GetChild(NoxXMLElement const* parent, unsigned int index, char const* fileName);
     // " (file "<name>")", for messages that do not name their file themselves.
     static std::string InFile(char const* fileName);
+    // The XML document registered under that name, read and registered first when there is none. A file
+    // registered as another kind raises BrGameAssetFileException; a document that fails to read is
+    // unregistered again (the next call reads the file anew) and the error goes on.
+    static NoxXMLFile* GetDocument(NoxFileManager* files, char const* fileName);
 };

@@ -256,28 +256,7 @@ NoxXMLFile* BrControlMap::GetProfilesDocument() const
     if (!files)
         throw BrGameAssetFileException("No file manager holds Profiles.xml for the control map", __FILE__,
                                        __LINE__);
-    NoxUnicode const name(s_ProfilesFile);
-    NoxFile* found = files->GetFile(name);
-    NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(found);
-    if (found && !document)
-        throw BrGameAssetFileException("Profiles.xml is registered as another kind of file", __FILE__,
-                                       __LINE__);
-    if (!document)
-    {
-        document = new NoxXMLFile();
-        document->Create(files, files->NewFileID());
-        files->AddNoxFile(document);
-        try
-        {
-            document->Load(name, NoxUnicode(""));
-        }
-        catch (...)
-        {
-            files->DeleteNoxFile(document);
-            throw;
-        }
-    }
-    return document;
+    return BrDataElement::GetDocument(files, s_ProfilesFile);
 }
 
 NoxXMLElement* BrControlMap::FindControlMapElement(NoxXMLFile* document) const

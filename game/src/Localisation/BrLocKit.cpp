@@ -40,30 +40,7 @@ void BrLocKit::SetCurrentLanguage(BrLanguage language)
     char const* fileName = GetLanguageFileName(language);
     if (!fileName || !m_pFileManager)
         return;
-    NoxUnicode const name(fileName);
-    NoxFile* found = m_pFileManager->GetFile(name);
-    NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(found);
-    if (found && !document)
-        throw BrGameAssetFileException(
-            std::string("The language file is registered as another kind of file") +
-                BrDataElement::InFile(fileName),
-            __FILE__, __LINE__);
-    if (!document)
-    {
-        document = new NoxXMLFile();
-        document->Create(m_pFileManager, m_pFileManager->NewFileID());
-        m_pFileManager->AddNoxFile(document);
-        try
-        {
-            document->Load(name, NoxUnicode(""));
-        }
-        catch (...)
-        {
-            // A later switch must read the file again rather than find a document that never loaded.
-            m_pFileManager->DeleteNoxFile(document);
-            throw;
-        }
-    }
+    NoxXMLFile* document = BrDataElement::GetDocument(m_pFileManager, fileName);
     m_pLanguageFile = document;
     m_CurrentLanguage = language;
 }

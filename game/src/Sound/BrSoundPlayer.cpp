@@ -25,28 +25,7 @@ NoxXMLElement* BrSoundPlayer::GetSoundsRoot()
 {
     if (!m_pFileManager)
         return nullptr;
-    NoxUnicode const name(s_SoundsFile);
-    NoxFile* found = m_pFileManager->GetFile(name);
-    NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(found);
-    if (found && !document)
-        throw BrGameAssetFileException("Sounds.xml is registered as another kind of file", __FILE__,
-                                       __LINE__);
-    if (!document)
-    {
-        document = new NoxXMLFile();
-        document->Create(m_pFileManager, m_pFileManager->NewFileID());
-        m_pFileManager->AddNoxFile(document);
-        try
-        {
-            document->Load(name, NoxUnicode(""));
-        }
-        catch (...)
-        {
-            // The next sound tries the file again instead of finding a document that never loaded.
-            m_pFileManager->DeleteNoxFile(document);
-            throw;
-        }
-    }
+    NoxXMLFile* document = BrDataElement::GetDocument(m_pFileManager, s_SoundsFile);
     NoxXMLElement* root = document->GetXMLRoot();
     if (!root || root->GetName() != "Sounds")
         throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Sounds'", __FILE__,
