@@ -96,6 +96,9 @@ private:
     // Uploads the named WAV file into the buffer of the given index.
     void FillBuffer(int bufferIndex, NoxUnicode const& name);
     void StopSource(NoxSound& sound);
+    // A float property (gain, pitch) of the source playing the named sound; nothing, or 0, without one.
+    void SetSourceFloat(NoxUnicode const& name, int property, float value);
+    float GetSourceFloat(NoxUnicode const& name, int property) const;
 
     void (*m_StopAllCallback)(void*) = nullptr;
     void* m_CallbackData = nullptr;

@@ -423,54 +423,49 @@ void NoxSoundManager::PauseAllSounds(bool pause)
     }
 }
 
-void NoxSoundManager::SetGain(NoxUnicode const& name, float gain)
+void NoxSoundManager::SetSourceFloat(NoxUnicode const& name, int property, float value)
 {
     if (!m_Device)
         return;
     NoxSound* sound = FindSound(name);
     if (sound && IsPoolIndex(sound->GetSourceIndex()))
     {
-        alSourcef(m_Sources[sound->GetSourceIndex()], AL_GAIN, gain);
+        alSourcef(m_Sources[sound->GetSourceIndex()], property, value);
         CheckALError();
     }
+}
+
+float NoxSoundManager::GetSourceFloat(NoxUnicode const& name, int property) const
+{
+    if (!m_Device)
+        return 0.0f;
+    NoxSound* sound = FindSound(name);
+    if (!sound || !IsPoolIndex(sound->GetSourceIndex()))
+        return 0.0f;
+    ALfloat value = 0.0f;
+    alGetSourcef(m_Sources[sound->GetSourceIndex()], property, &value);
+    CheckALError();
+    return value;
+}
+
+void NoxSoundManager::SetGain(NoxUnicode const& name, float gain)
+{
+    SetSourceFloat(name, AL_GAIN, gain);
 }
 
 void NoxSoundManager::SetPitch(NoxUnicode const& name, float pitch)
 {
-    if (!m_Device)
-        return;
-    NoxSound* sound = FindSound(name);
-    if (sound && IsPoolIndex(sound->GetSourceIndex()))
-    {
-        alSourcef(m_Sources[sound->GetSourceIndex()], AL_PITCH, pitch);
-        CheckALError();
-    }
+    SetSourceFloat(name, AL_PITCH, pitch);
 }
 
 float NoxSoundManager::GetGain(NoxUnicode const& name) const
 {
-    if (!m_Device)
-        return 0.0f;
-    NoxSound* sound = FindSound(name);
-    if (!sound || !IsPoolIndex(sound->GetSourceIndex()))
-        return 0.0f;
-    ALfloat gain = 0.0f;
-    alGetSourcef(m_Sources[sound->GetSourceIndex()], AL_GAIN, &gain);
-    CheckALError();
-    return gain;
+    return GetSourceFloat(name, AL_GAIN);
 }
 
 float NoxSoundManager::GetPitch(NoxUnicode const& name) const
 {
-    if (!m_Device)
-        return 0.0f;
-    NoxSound* sound = FindSound(name);
-    if (!sound || !IsPoolIndex(sound->GetSourceIndex()))
-        return 0.0f;
-    ALfloat pitch = 0.0f;
-    alGetSourcef(m_Sources[sound->GetSourceIndex()], AL_PITCH, &pitch);
-    CheckALError();
-    return pitch;
+    return GetSourceFloat(name, AL_PITCH);
 }
 
 void NoxSoundManager::SetIsActivated(bool activated)
