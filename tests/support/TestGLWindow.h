@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 
 // A small windowed SDL OpenGL window for one test, with the GL entry points loaded; SDL is shut down when
 // it goes, so every test starts from a fresh context.
@@ -39,6 +40,15 @@ public:
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
         return {p[0], p[1], p[2], p[3]};
+    }
+
+    // The window's caption as SDL holds it.
+    static std::string Caption()
+    {
+        char* title = nullptr;
+        char* icon = nullptr;
+        SDL_WM_GetCaption(&title, &icon);
+        return title ? title : "";
     }
 
     // An X server resets itself whenever its last client leaves and refuses connections meanwhile, so a

@@ -9,35 +9,16 @@
 #include "NoxGameAssetManager.h"
 #include "NoxInputEvent.h"
 #include "NoxInputManager.h"
-#include "NoxKeyboard.h"
 #include "NoxKeyboardEvent.h"
-#include "NoxMouse.h"
 #include "NoxMouseButtonEvent.h"
 #include "NoxTextureManager.h"
 #include "NoxTimerManager.h"
 #include "TestFiles.h"
+#include "TestInputDevices.h"
 #include "TestRendererApplication.h"
 #include "TestTempDir.h"
 
 #include <string>
-
-// Input devices that read no hardware: tests set their state and send the events themselves.
-class TestMouse : public NoxMouse
-{
-public:
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-    void MoveTo(float x, float y) { SetPosition(x, y); }
-};
-
-class TestKeyboard : public NoxKeyboard
-{
-public:
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-};
 
 // What the interface widgets use of an application, without a window: a null renderer and a material
 // shelf, the object, input and timer managers, a mouse and a keyboard (each optional), and a bitmap font

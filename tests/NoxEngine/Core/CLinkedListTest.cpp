@@ -14,14 +14,14 @@ public:
 };
 
 std::vector<int> g_Order;
-int g_Deleted = 0;
+int g_LinksDeleted = 0;
 
-struct Counted : CAutoUpdatedLink
+struct CountedLink : CAutoUpdatedLink
 {
-    explicit Counted(int id) : m_Id(id) {}
-    ~Counted() override
+    explicit CountedLink(int id) : m_Id(id) {}
+    ~CountedLink() override
     {
-        ++g_Deleted;
+        ++g_LinksDeleted;
         g_Order.push_back(m_Id);
     }
     int m_Id;
@@ -29,21 +29,21 @@ struct Counted : CAutoUpdatedLink
 
 void BeforeDelete(CAutoUpdatedLink* link)
 {
-    g_Order.push_back(-static_cast<Counted*>(link)->m_Id);
+    g_Order.push_back(-static_cast<CountedLink*>(link)->m_Id);
 }
 } // namespace
 
 TEST(CLinkedList, DestructorDeletesTheElementsStillLinked)
 {
     g_Order.clear();
-    g_Deleted = 0;
+    g_LinksDeleted = 0;
     {
         OwningList list;
         list.SetBeforeDeleteHook(BeforeDelete);
-        list.Append(new Counted(1));
-        list.Append(new Counted(2));
+        list.Append(new CountedLink(1));
+        list.Append(new CountedLink(2));
         EXPECT_EQ(list.GetCount(), 2u);
     }
-    EXPECT_EQ(g_Deleted, 2);
+    EXPECT_EQ(g_LinksDeleted, 2);
     EXPECT_EQ(g_Order, (std::vector<int>{-1, 1, -2, 2}));
 }

@@ -8,7 +8,7 @@
 namespace
 {
 // Every unit of the text, the terminator included.
-std::u16string Units(NoxUnicode const& s)
+std::u16string AllUnits(NoxUnicode const& s)
 {
     std::u16string out;
     for (unsigned int i = 0; i < s.GetSize(); ++i)
@@ -161,11 +161,11 @@ TEST(NoxUnicode, SubUnicodeAndTrunk)
     EXPECT_TRUE(hello.SubUnicode(out, 1, 2));
     EXPECT_TRUE(out == "el");
     EXPECT_TRUE(hello.SubUnicode(out, 5, 1));
-    EXPECT_EQ(Units(out), std::u16string(2, u'\0'));
+    EXPECT_EQ(AllUnits(out), std::u16string(2, u'\0'));
     EXPECT_FALSE(hello.SubUnicode(out, 6, 1));
     EXPECT_FALSE(hello.SubUnicode(out, 0, 0));
     EXPECT_TRUE(hello.SubUnicode(out, 3, 0xFFFFFFFFu));
-    EXPECT_EQ(Units(out), Z(u"lo") + u'\0');
+    EXPECT_EQ(AllUnits(out), Z(u"lo") + u'\0');
     NoxUnicode self("abcdef");
     EXPECT_TRUE(self.SubUnicode(self, 2, 3));
     EXPECT_TRUE(self == "cde");
@@ -205,12 +205,12 @@ TEST(NoxUnicode, CopiesEnsureTheTerminator)
     NoxUnicode raw("abc");
     raw.SetSize(3); // drop the terminator
     NoxUnicode copy(raw);
-    EXPECT_EQ(Units(copy), Z(u"abc"));
+    EXPECT_EQ(AllUnits(copy), Z(u"abc"));
     NoxUnicode assigned;
     assigned = raw;
-    EXPECT_EQ(Units(assigned), Z(u"abc"));
+    EXPECT_EQ(AllUnits(assigned), Z(u"abc"));
     raw.AppendNullCharIfMissing();
-    EXPECT_EQ(Units(raw), Z(u"abc"));
+    EXPECT_EQ(AllUnits(raw), Z(u"abc"));
     NoxUnicode keep("keep");
     keep = static_cast<char const*>(nullptr);
     EXPECT_TRUE(keep == "keep");
@@ -243,7 +243,7 @@ TEST(NoxUnicode, DecodesUTF8)
     {
         NoxUnicode s;
         EXPECT_EQ(s.SetFromUTF8(c.bytes.data(), static_cast<unsigned int>(c.bytes.size())), c.ok) << c.bytes;
-        EXPECT_EQ(Units(s), c.units) << c.bytes;
+        EXPECT_EQ(AllUnits(s), c.units) << c.bytes;
     }
     NoxUnicode s("keep");
     EXPECT_FALSE(s.SetFromUTF8("\xFF\xFE\x41\x00", 4));

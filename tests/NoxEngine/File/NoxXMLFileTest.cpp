@@ -4,6 +4,7 @@
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 #include "TestTempDir.h"
+#include "TestUnicode.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +17,7 @@
 
 namespace
 {
-NoxUnicode Units(std::u16string const& text)
-{
-    NoxUnicode out(nullptr);
-    out.SetSize(static_cast<unsigned int>(text.size() + 1));
-    if (!text.empty())
-        std::memcpy(out[0], text.data(), text.size() * sizeof(char16_t));
-    *out[static_cast<unsigned int>(text.size())] = 0;
-    return out;
-}
-
-std::u16string Text(NoxUnicode const& text)
-{
-    return text.Length() ? std::u16string(text[0], text.Length()) : std::u16string();
-}
-
-std::string Compressed(std::string const& plain)
+std::string CompressedText(std::string const& plain)
 {
     CZLibBuffer packed;
     packed.Compress(reinterpret_cast<unsigned char const*>(plain.data()), plain.size(), 1);
@@ -191,11 +177,11 @@ TEST_F(NoxXMLFileTest, ContentsReadBackUnchanged)
     {
         auto* root = new NoxXMLElement(NoxUnicode("Texts"), NoxUnicode(""));
         for (auto const& text : texts)
-            root->AddChild(new NoxXMLElement(NoxUnicode("T"), Units(text)));
+            root->AddChild(new NoxXMLElement(NoxUnicode("T"), TextOf(text)));
         NoxXMLElement* read = RoundTrip(root, option)->GetXMLRoot();
         ASSERT_EQ(read->GetChildCount(), std::size(texts));
         for (unsigned int i = 0; i < std::size(texts); ++i)
-            EXPECT_EQ(Text(read->GetChild(i)->GetContent()), texts[i]) << "text " << i;
+            EXPECT_EQ(Units(read->GetChild(i)->GetContent()), texts[i]) << "text " << i;
     }
 }
 
@@ -237,7 +223,7 @@ TEST_P(NoxXMLFileReadTest, ReadsTheDocument)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetName(), c.rootName);
     EXPECT_EQ(root->GetChildCount(), c.childCount);
-    EXPECT_EQ(Text(root->GetContent()), c.rootContent);
+    EXPECT_EQ(Units(root->GetContent()), c.rootContent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Utf16", std::string("\xFF\xFE<\0a\0>\0", 8), "UTF-16"},
         BadCase{"HugeDeclaredSize", Header(0xFFFFFFFFu) + " garbage", "damaged"},
         BadCase{"DamagedStream", Header(5) + " not a zlib stream", "damaged"},
-        BadCase{"CutCompressedStream", Compressed(kProfilesBytes).substr(0, 20), "damaged"},
-        BadCase{"CompressedMalformed", Compressed("<a><b></a>"), "does not match"}),
+        BadCase{"CutCompressedStream", CompressedText(kProfilesBytes).substr(0, 20), "damaged"},
+        BadCase{"CompressedMalformed", CompressedText("<a><b></a>"), "does not match"}),
     [](::testing::TestParamInfo<BadCase> const& info) { return std::string(info.param.label); });
 
 TEST_F(NoxXMLFileTest, AnEmptyFileKeepsTheRootMadeByCreate)
@@ -462,7 +448,7 @@ TEST_F(NoxXMLFileTest, LoadFromMemoryReadsBothForms)
     NoxXMLFile document;
     document.LoadFromMemory(kProfilesBytes.data(), kProfilesBytes.size());
     EXPECT_EQ(document.GetXMLRoot()->GetName(), "Profiles");
-    std::string const packed = Compressed("<Other>1</Other>");
+    std::string const packed = CompressedText("<Other>1</Other>");
     document.LoadFromMemory(packed.data(), packed.size());
     EXPECT_EQ(document.GetXMLRoot()->GetName(), "Other");
     EXPECT_TRUE(document.GetLoadedCompressed());

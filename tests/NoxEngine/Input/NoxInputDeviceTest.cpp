@@ -1,6 +1,7 @@
 #include "NoxJoypad.h"
 #include "NoxKeyboard.h"
 #include "NoxMouse.h"
+#include "TestInputDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,6 @@
 
 namespace
 {
-struct TestMouse : NoxMouse
-{
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-};
-struct TestJoypad : NoxJoypad
-{
-    TestJoypad() = default;
-    explicit TestJoypad(int index) : NoxJoypad(index) {}
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-};
-
 std::string Narrow(NoxUnicode const& text)
 {
     char buffer[64] = {};

@@ -7,49 +7,15 @@
 #include "NoxKeyboardEvent.h"
 #include "NoxMouse.h"
 #include "NoxMouseButtonEvent.h"
+#include "TestFiles.h"
+#include "TestInputDevices.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-namespace
-{
-// Devices without hardware: the tests drive them through events only.
-struct TestMouse : NoxMouse
-{
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-};
-struct TestKeyboard : NoxKeyboard
-{
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-};
-struct TestJoypad : NoxJoypad
-{
-    TestJoypad() = default;
-    explicit TestJoypad(int index) : NoxJoypad(index) {}
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-};
-
-template <typename Build> std::string MessageOf(Build build)
-{
-    try
-    {
-        build();
-    }
-    catch (NoxInputException const& e)
-    {
-        return e.GetMessage();
-    }
-    return "(nothing raised)";
-}
-} // namespace
+using testfiles::MessageOf;
 
 TEST(NoxInputEvent, ButtonAndKeyEventsRecordTheirStateInTheDevice)
 {
@@ -97,18 +63,21 @@ TEST(NoxInputEvent, WrongTypeRaisesAndLeavesTheDeviceAlone)
         std::string raised;
     } cases[] = {
         {"Invalid event type for an input mouse button event",
-         MessageOf([&] { NoxMouseButtonEvent(NOX_EVENT_KEY_DOWN, &mouse, NOX_MOUSE_LEFT); })},
+         MessageOf<NoxInputException>([&]
+                                      { NoxMouseButtonEvent(NOX_EVENT_KEY_DOWN, &mouse, NOX_MOUSE_LEFT); })},
         {"Invalid event type for an input keyboard event",
-         MessageOf(
+         MessageOf<NoxInputException>(
              [&]
              { NoxKeyboardEvent(NOX_EVENT_MOUSE_BUTTON_DOWN, &keyboard, NOX_KEY_RETURN, NoxUnicode("")); })},
         {"Invalid event type for an input joypad button event",
-         MessageOf([&] { NoxJoypadButtonEvent(NOX_EVENT_KEY_DOWN, &joypad, NOX_JOYPAD_A); })},
+         MessageOf<NoxInputException>([&]
+                                      { NoxJoypadButtonEvent(NOX_EVENT_KEY_DOWN, &joypad, NOX_JOYPAD_A); })},
         {"Invalid event type for an input joypad axis event",
-         MessageOf([&]
-                   { NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_HAT_MOVED, &joypad, NOX_JOYPAD_LEFT_X, 0.5f); })},
+         MessageOf<NoxInputException>(
+             [&] { NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_HAT_MOVED, &joypad, NOX_JOYPAD_LEFT_X, 0.5f); })},
         {"Invalid event type for an input joypad hat event",
-         MessageOf([&] { NoxJoypadHatEvent(NOX_EVENT_JOYPAD_AXIS_MOVED, &joypad, NOX_HAT_DOWN); })},
+         MessageOf<NoxInputException>(
+             [&] { NoxJoypadHatEvent(NOX_EVENT_JOYPAD_AXIS_MOVED, &joypad, NOX_HAT_DOWN); })},
     };
     for (Case const& c : cases)
         EXPECT_EQ(c.raised, c.message);

@@ -4,6 +4,7 @@
 #include "NoxKeyboard.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMouse.h"
+#include "TestInputDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,6 @@ struct ScriptedKeyboard : NoxKeyboard
 
     std::vector<NoxKey> m_Pending;
     int* m_Deletions;
-};
-
-struct TestMouse : NoxMouse
-{
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
 };
 
 // Writes "<name>:<key>" into a shared log for every event it receives, then runs an optional action.

@@ -8,6 +8,7 @@
 #include "NoxSDLJoypad.h"
 #include "NoxSDLKeyboard.h"
 #include "NoxSDLMouse.h"
+#include "TestSDLEvents.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -88,17 +89,6 @@ struct RecordingListener : NoxInputListner
     }
     std::vector<Seen> events;
 };
-
-void PushKey(Uint8 type, SDLKey sym, Uint16 unicode)
-{
-    SDL_Event event = {};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.unicode = unicode;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
-}
 
 void PushMouseButton(Uint8 type, Uint8 button)
 {

@@ -10,6 +10,7 @@
 #include "NoxPass.h"
 #include "NoxRendererException.h"
 #include "NoxTexture.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +18,10 @@
 #include <string>
 #include <vector>
 
+using testfiles::MessageOf;
+
 namespace
 {
-template <typename Exception> std::string MessageOf(std::function<void()> const& call)
-{
-    try
-    {
-        call();
-    }
-    catch (Exception const& error)
-    {
-        return error.GetMessage();
-    }
-    return "(nothing raised)";
-}
-
 // A material whose hook records the pass indices it was asked about.
 class RecordingMaterial : public NoxMaterial
 {

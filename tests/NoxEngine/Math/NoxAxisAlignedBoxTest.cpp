@@ -5,6 +5,8 @@
 #include "NoxNullRenderer.h"
 #include "NoxRay.h"
 #include "NoxRendererException.h"
+#include "TestFiles.h"
+#include "TestMath.h"
 #include "TestRendererApplication.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +14,10 @@
 #include <string>
 #include <vector>
 
+using testfiles::MessageOf;
+
 namespace
 {
-void ExpectVector(NoxVector3D const& actual, NoxVector3D const& expected)
-{
-    EXPECT_FLOAT_EQ(actual.GetX(), expected.GetX());
-    EXPECT_FLOAT_EQ(actual.GetY(), expected.GetY());
-    EXPECT_FLOAT_EQ(actual.GetZ(), expected.GetZ());
-}
-
 // Geometry needs no renderer: a box without one simply draws nothing.
 NoxAxisAlignedBox MakeBox(NoxVector3D const& minimum, NoxVector3D const& maximum,
                           NoxVector3D const& position = NoxVector3D(0, 0, 0))
@@ -29,19 +26,6 @@ NoxAxisAlignedBox MakeBox(NoxVector3D const& minimum, NoxVector3D const& maximum
     box.SetExtents(minimum, maximum);
     box.SetPosition(position);
     return box;
-}
-
-std::string MessageOf(void (*action)(NoxAxisAlignedBox&), NoxAxisAlignedBox& box)
-{
-    try
-    {
-        action(box);
-    }
-    catch (NoxException const& e)
-    {
-        return e.GetMessage();
-    }
-    return "nothing raised";
 }
 } // namespace
 
@@ -117,13 +101,11 @@ TEST(NoxAxisAlignedBox, ContainsIncludesTheBoundaryAndIgnoresDepth)
 TEST(NoxAxisAlignedBox, CornersOutOfOrderAreRefused)
 {
     NoxAxisAlignedBox box = MakeBox(NoxVector3D(0, 0, 0), NoxVector3D(1, 1, 1));
-    EXPECT_EQ(MessageOf([](NoxAxisAlignedBox& b)
-                        { b.SetExtents(NoxVector3D(0, 0, 1), NoxVector3D(1, 1, 0)); },
-                        box),
+    EXPECT_EQ(MessageOf<NoxException>([&] { box.SetExtents(NoxVector3D(0, 0, 1), NoxVector3D(1, 1, 0)); }),
               "Max corner must be bigger");
-    EXPECT_EQ(MessageOf([](NoxAxisAlignedBox& b) { b.SetMinimum(NoxVector3D(2, 0, 0)); }, box),
+    EXPECT_EQ(MessageOf<NoxException>([&] { box.SetMinimum(NoxVector3D(2, 0, 0)); }),
               "Max corner must be bigger");
-    EXPECT_EQ(MessageOf([](NoxAxisAlignedBox& b) { b.SetMaximum(NoxVector3D(1, -1, 1)); }, box),
+    EXPECT_EQ(MessageOf<NoxException>([&] { box.SetMaximum(NoxVector3D(1, -1, 1)); }),
               "Max corner must be bigger");
     ExpectVector(box.GetMinimum(), NoxVector3D(0, 0, 0));
     ExpectVector(box.GetMaximum(), NoxVector3D(1, 1, 1));

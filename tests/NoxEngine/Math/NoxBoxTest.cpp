@@ -1,6 +1,7 @@
 #include "NoxBox.h"
 #include "NoxException.h"
 #include "NoxNullRenderer.h"
+#include "TestMath.h"
 #include "TestRendererApplication.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,6 @@
 
 namespace
 {
-void ExpectVector(NoxVector3D const& actual, NoxVector3D const& expected)
-{
-    EXPECT_FLOAT_EQ(actual.GetX(), expected.GetX());
-    EXPECT_FLOAT_EQ(actual.GetY(), expected.GetY());
-    EXPECT_FLOAT_EQ(actual.GetZ(), expected.GetZ());
-}
-
 NoxMatrix MovedAlongX(float distance)
 {
     NoxMatrix m = NoxMatrix::CreateIdentity(4);

@@ -1,5 +1,6 @@
 #include "NoxMatrix.h"
 #include "NoxInvalidMatrixException.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+using testfiles::MessageOf;
 
 namespace
 {
@@ -36,19 +39,6 @@ void ExpectNear(NoxMatrix const& actual, NoxMatrix const& expected, float tolera
         for (int c = 1; c <= actual.GetColumnCount(); ++c)
             EXPECT_NEAR(actual.Get(r, c), expected.Get(r, c), tolerance)
                 << "entry (" << r << ", " << c << ")";
-}
-
-template <typename F> std::string MessageOf(F action)
-{
-    try
-    {
-        action();
-    }
-    catch (NoxInvalidMatrixException const& e)
-    {
-        return e.GetMessage();
-    }
-    return "nothing raised";
 }
 
 const char* const kProductMessage =
@@ -132,8 +122,8 @@ TEST(NoxMatrix, SumOfDifferentSizesRaisesAndChangesNothing)
 {
     NoxMatrix a = FromRows({{1, 2}, {3, 4}});
     NoxMatrix before(a);
-    EXPECT_EQ(MessageOf([&] { a += NoxMatrix(2, 3); }), kSumMessage);
-    EXPECT_EQ(MessageOf([&] { a + NoxMatrix(3, 2); }), kSumMessage);
+    EXPECT_EQ(MessageOf<NoxInvalidMatrixException>([&] { a += NoxMatrix(2, 3); }), kSumMessage);
+    EXPECT_EQ(MessageOf<NoxInvalidMatrixException>([&] { a + NoxMatrix(3, 2); }), kSumMessage);
     EXPECT_EQ(a, before);
 }
 
@@ -145,7 +135,8 @@ TEST(NoxMatrix, ProductNeedsMatchingInnerSizes)
     column.Set(3, 1, 3);
     column.Set(4, 1, 1);
     EXPECT_EQ(NoxMatrix::CreateIdentity(4) * column, column);
-    EXPECT_EQ(MessageOf([&] { column* NoxMatrix::CreateIdentity(4); }), kProductMessage);
+    EXPECT_EQ(MessageOf<NoxInvalidMatrixException>([&] { column* NoxMatrix::CreateIdentity(4); }),
+              kProductMessage);
 
     NoxMatrix a = FromRows({{1, 2, 3}, {4, 5, 6}});
     NoxMatrix b = FromRows({{7, 8}, {9, 10}, {11, 12}});
@@ -246,7 +237,8 @@ TEST(NoxMatrix, ScaleAndRotateNeedFourRows)
     EXPECT_EQ(column.Get(4, 1), 1);
 
     NoxMatrix small = NoxMatrix::CreateIdentity(3);
-    EXPECT_EQ(MessageOf([&] { small.Scale(NoxVector3D(2, 2, 2)); }), kProductMessage);
-    EXPECT_EQ(MessageOf([&] { small.Rotate(45); }), kProductMessage);
+    EXPECT_EQ(MessageOf<NoxInvalidMatrixException>([&] { small.Scale(NoxVector3D(2, 2, 2)); }),
+              kProductMessage);
+    EXPECT_EQ(MessageOf<NoxInvalidMatrixException>([&] { small.Rotate(45); }), kProductMessage);
     EXPECT_EQ(small, NoxMatrix::CreateIdentity(3));
 }

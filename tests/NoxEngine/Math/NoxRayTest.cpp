@@ -2,20 +2,11 @@
 #include "NoxException.h"
 #include "NoxMatrix.h"
 #include "NoxPlane.h"
+#include "TestMath.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace
-{
-void ExpectVector(NoxVector3D const& actual, NoxVector3D const& expected)
-{
-    EXPECT_FLOAT_EQ(actual.GetX(), expected.GetX());
-    EXPECT_FLOAT_EQ(actual.GetY(), expected.GetY());
-    EXPECT_FLOAT_EQ(actual.GetZ(), expected.GetZ());
-}
-} // namespace
 
 TEST(NoxRay, DirectionIsKeptAtUnitLength)
 {

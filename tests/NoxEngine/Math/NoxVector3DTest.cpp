@@ -2,6 +2,7 @@
 #include "NoxException.h"
 #include "NoxMatrix.h"
 #include "NoxUnicode.h"
+#include "TestMath.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@
 namespace
 {
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-void ExpectVector(NoxVector3D const& actual, float x, float y, float z)
-{
-    EXPECT_FLOAT_EQ(actual.GetX(), x);
-    EXPECT_FLOAT_EQ(actual.GetY(), y);
-    EXPECT_FLOAT_EQ(actual.GetZ(), z);
-}
 } // namespace
 
 TEST(NoxVector3D, ArithmeticIsComponentWise)

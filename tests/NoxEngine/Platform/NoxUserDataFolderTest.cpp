@@ -1,5 +1,6 @@
 #include "NoxUserDataFolder.h"
 
+#include "TestScopedEnv.h"
 #include "TestTempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,35 +10,6 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
-
-namespace
-{
-// Sets an environment variable for one test and puts the old value back afterwards.
-class ScopedEnv
-{
-public:
-    ScopedEnv(char const* name, char const* value) : m_Name(name)
-    {
-        if (char const* old = std::getenv(name))
-            m_Old = old;
-        if (value != nullptr)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_Old)
-            setenv(m_Name.c_str(), m_Old->c_str(), 1);
-        else
-            unsetenv(m_Name.c_str());
-    }
-
-private:
-    std::string m_Name;
-    std::optional<std::string> m_Old;
-};
-} // namespace
 
 TEST(NoxUserDataFolder, BaseFollowsXdgDataHomeThenHome)
 {

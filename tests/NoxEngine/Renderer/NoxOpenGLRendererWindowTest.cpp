@@ -15,8 +15,10 @@
 #include "NoxTextureManager.h"
 #include "NoxVertex.h"
 
+#include "TestFiles.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
+#include "TestPixelProjection.h"
 #include "TestTGA.h"
 #include "TestTempDir.h"
 
@@ -26,36 +28,14 @@
 #include <string>
 #include <vector>
 
+using testfiles::MessageOf;
+
 namespace
 {
 using Rgba = TestGLWindow::Rgba;
 
-constexpr unsigned int kWidth = 64;
-constexpr unsigned int kHeight = 48;
-
-template <typename Exception> std::string MessageOf(std::function<void()> const& call)
-{
-    try
-    {
-        call();
-    }
-    catch (Exception const& error)
-    {
-        return error.GetMessage();
-    }
-    return "(nothing raised)";
-}
-
-// Window pixels to clip space, y up, z from -1 to 1.
-NoxMatrix PixelProjection()
-{
-    NoxMatrix m = NoxMatrix::CreateIdentity(4);
-    m.Set(1, 1, 2.0f / kWidth);
-    m.Set(2, 2, 2.0f / kHeight);
-    m.Set(1, 4, -1.0f);
-    m.Set(2, 4, -1.0f);
-    return m;
-}
+constexpr unsigned int kRendererWindowWidth = 64;
+constexpr unsigned int kRendererWindowHeight = 48;
 
 // A texel colour that differs with its column and its row.
 Rgba Texel(unsigned int x, unsigned int y, bool alpha)
@@ -84,14 +64,15 @@ protected:
         m_Files.AddMediaPath(NoxUnicode(testpaths::DataDir().c_str()));
         m_Files.AddMediaPath(NoxUnicode(m_Folder.Path().string().c_str()));
         m_Renderer.SetFileManager(&m_Files);
-        ASSERT_TRUE(m_Renderer.Setup(0, 0, kWidth, kHeight));
+        ASSERT_TRUE(m_Renderer.Setup(0, 0, kRendererWindowWidth, kRendererWindowHeight));
         LoadMatrices();
         m_Renderer.PreRender();
     }
 
     void LoadMatrices()
     {
-        m_Renderer.LoadMatrix(NOX_PROJECTION_MATRIX, PixelProjection());
+        m_Renderer.LoadMatrix(NOX_PROJECTION_MATRIX,
+                              PixelProjection(kRendererWindowWidth, kRendererWindowHeight));
         m_Renderer.LoadIdentityMatrix(NOX_VIEW_MATRIX);
     }
 
@@ -156,7 +137,7 @@ protected:
             }
     }
 
-    TestGLWindow m_Window{kWidth, kHeight};
+    TestGLWindow m_Window{kRendererWindowWidth, kRendererWindowHeight};
     TestTempDir m_Folder;
     NoxFileManager m_Files;
     NoxOpenGLRenderer m_Renderer{nullptr};
@@ -340,7 +321,7 @@ TEST_F(NoxOpenGLRendererTest, PreRenderClearsToTheClearColour)
 {
     NoxColorMaterial material(&m_Renderer);
     material.SetColor(NoxColor(255, 255, 255, 255));
-    DrawRect(material, 0, 0, kWidth, kHeight);
+    DrawRect(material, 0, 0, kRendererWindowWidth, kRendererWindowHeight);
     m_Renderer.SetClearColor(NoxColor(0, 0, 255, 255));
     m_Renderer.PreRender();
     EXPECT_EQ(TestGLWindow::Pixel(10, 10), (Rgba{0, 0, 255, 255}));
@@ -358,8 +339,8 @@ TEST_F(NoxOpenGLRendererTest, AModeChangeKeepsDrawingAfterSetupRedeclareAndReloa
     NoxOpenGLTexture* texture = MakeTexture("Kept.tga", 3, 2, false);
     NoxColoredTextureMaterial material(&m_Renderer, texture, NoxColor(1.0f, 1.0f, 1.0f, 1.0f));
 
-    m_Window.Window().SetWindowSize(kWidth, kHeight);
-    m_Renderer.Setup(0, 0, kWidth, kHeight);
+    m_Window.Window().SetWindowSize(kRendererWindowWidth, kRendererWindowHeight);
+    m_Renderer.Setup(0, 0, kRendererWindowWidth, kRendererWindowHeight);
     m_Renderer.GetEffectManager()->RedeclareEffects();
     m_Textures.ReloadTextures();
 
@@ -382,11 +363,11 @@ TEST_F(NoxOpenGLRendererTest, TexturesAreUploadedAgainIntoANewContext)
 
     // Shutting the video subsystem down destroys the context for good.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    m_Window.Window().Create("The Brawlers", kWidth, kHeight, false);
+    m_Window.Window().Create("The Brawlers", kRendererWindowWidth, kRendererWindowHeight, false);
     EXPECT_GT(NoxGLContext::GetGeneration(), generation);
     EXPECT_EQ(texture->GetOpenGLName(), NoxOpenGLTexture::NO_NAME);
 
-    m_Renderer.Setup(0, 0, kWidth, kHeight);
+    m_Renderer.Setup(0, 0, kRendererWindowWidth, kRendererWindowHeight);
     m_Renderer.GetEffectManager()->RedeclareEffects();
     m_Textures.ReloadTextures();
     EXPECT_NE(texture->GetOpenGLName(), NoxOpenGLTexture::NO_NAME);

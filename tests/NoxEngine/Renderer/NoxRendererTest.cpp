@@ -8,27 +8,17 @@
 #include "NoxShaderContext.h"
 #include "NoxStackException.h"
 #include "NoxVertex.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+using testfiles::MessageOf;
+
 namespace
 {
-template <typename Exception> std::string MessageOf(std::function<void()> const& call)
-{
-    try
-    {
-        call();
-    }
-    catch (Exception const& error)
-    {
-        return error.GetMessage();
-    }
-    return "(nothing raised)";
-}
-
 NoxMatrix Diagonal(float a, float b, float c, float d)
 {
     NoxMatrix m;

@@ -13,14 +13,6 @@
 
 namespace
 {
-std::string Caption()
-{
-    char* title = nullptr;
-    char* icon = nullptr;
-    SDL_WM_GetCaption(&title, &icon);
-    return title ? title : "";
-}
-
 class NoxSDLRenderWindowTest : public ::testing::Test
 {
 protected:
@@ -35,7 +27,7 @@ TEST_F(NoxSDLRenderWindowTest, AWindowedWindowShowsItsCaptionAndHidesThePointer)
     std::string caption = "The Brawlers";
     window.Create(caption.c_str(), 64, 48, false);
     caption = "changed by its owner";
-    EXPECT_EQ(Caption(), "The Brawlers");
+    EXPECT_EQ(TestGLWindow::Caption(), "The Brawlers");
     EXPECT_STREQ(window.GetCaption(), "The Brawlers");
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
     ASSERT_NE(window.GetSurface(), nullptr);
@@ -58,12 +50,12 @@ TEST_F(NoxSDLRenderWindowTest, AWindowCreatedFullScreenNeverGetsItsCaption)
     window.Create("The Brawlers", 1920, 1080, true);
     EXPECT_TRUE(window.GetFullScreen());
     EXPECT_TRUE(window.GetSurface()->flags & SDL_FULLSCREEN);
-    EXPECT_EQ(Caption(), "");
+    EXPECT_EQ(TestGLWindow::Caption(), "");
 
     window.ToggleFullScreen();
     EXPECT_FALSE(window.GetFullScreen());
     EXPECT_FALSE(window.GetSurface()->flags & SDL_FULLSCREEN);
-    EXPECT_EQ(Caption(), "");
+    EXPECT_EQ(TestGLWindow::Caption(), "");
     window.ToggleFullScreen();
     EXPECT_TRUE(window.GetFullScreen());
     // The mode changes do not bring the system pointer back.

@@ -3,6 +3,7 @@
 #include "NoxSoundException.h"
 #include "NoxSoundManager.h"
 #include "TestTempDir.h"
+#include "TestWAV.h"
 
 #include <gtest/gtest.h>
 
@@ -23,44 +24,6 @@ extern char** environ;
 
 namespace
 {
-void PutLE(std::string& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A canonical 44-byte-header PCM file holding a sine tone.
-void WriteTone(std::string const& path, double seconds, unsigned int channels = 1, unsigned int bits = 16,
-               unsigned int rate = 22050, double frequency = 440.0)
-{
-    const uint32_t frames = static_cast<uint32_t>(seconds * rate);
-    const uint32_t dataSize = frames * channels * bits / 8;
-    std::string out = "RIFF";
-    PutLE(out, 36 + dataSize, 4);
-    out += "WAVEfmt ";
-    PutLE(out, 16, 4);
-    PutLE(out, 1, 2);
-    PutLE(out, channels, 2);
-    PutLE(out, rate, 4);
-    PutLE(out, rate * channels * bits / 8, 4);
-    PutLE(out, channels * bits / 8, 2);
-    PutLE(out, bits, 2);
-    out += "data";
-    PutLE(out, dataSize, 4);
-    for (uint32_t f = 0; f < frames; ++f)
-    {
-        double s = 0.5 * std::sin(2.0 * 3.14159265358979 * frequency * f / rate);
-        for (unsigned int c = 0; c < channels; ++c)
-        {
-            if (bits == 8)
-                out.push_back(static_cast<char>(128 + static_cast<int>(s * 127)));
-            else
-                PutLE(out, static_cast<uint32_t>(static_cast<int32_t>(s * 32767)), bits / 8);
-        }
-    }
-    std::ofstream(path, std::ios::binary) << out;
-}
-
 // Runs one disabled test of this program in a child process with extra environment settings.
 int RunChild(std::string const& test, std::vector<std::string> const& settings)
 {
@@ -103,7 +66,7 @@ protected:
     void Tone(char const* name, double seconds, unsigned int channels = 1, unsigned int bits = 16,
               unsigned int rate = 22050)
     {
-        WriteTone(dir.File(name), seconds, channels, bits, rate);
+        testfiles::WriteTone(dir.File(name), seconds, channels, bits, rate);
     }
     // Runs frames (Update every 5 ms) until the condition holds or the time is up.
     bool RunUntil(std::function<bool()> const& done, double seconds = 5.0)
@@ -319,7 +282,7 @@ struct FileOnlyApplication : NoxApplication
 TEST(NoxSoundManager, LoadsThroughTheApplicationsFileManager)
 {
     TestTempDir dir;
-    WriteTone(dir.File("app.wav"), 1.0);
+    testfiles::WriteTone(dir.File("app.wav"), 1.0);
     NoxFileManager files;
     files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
     FileOnlyApplication application(&files);
@@ -334,7 +297,7 @@ TEST(NoxSoundManager, LoadsThroughTheApplicationsFileManager)
 TEST(NoxSoundManagerChild, DISABLED_WithoutDevice)
 {
     TestTempDir dir;
-    WriteTone(dir.File("blip.wav"), 0.05);
+    testfiles::WriteTone(dir.File("blip.wav"), 0.05);
     NoxFileManager files;
     files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
     NoxSoundManager manager(&files);
@@ -381,7 +344,7 @@ TEST(NoxSoundManager, WithoutAudioDeviceEverythingIsSilent)
 TEST(NoxSoundManager, PlayedToneReachesTheOutput)
 {
     TestTempDir dir;
-    WriteTone(dir.File("tone.wav"), 0.3);
+    testfiles::WriteTone(dir.File("tone.wav"), 0.3);
     std::ofstream(dir.File("alsoft.conf"))
         << "[general]\nsample-type = int16\nchannels = mono\nfrequency = 22050\n"
         << "[wave]\nfile = " << dir.File("out.wav") << "\n";

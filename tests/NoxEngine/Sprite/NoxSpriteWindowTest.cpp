@@ -21,8 +21,8 @@
 
 namespace
 {
-constexpr unsigned int kWidth = 640;
-constexpr unsigned int kHeight = 360;
+constexpr unsigned int kSpriteWindowWidth = 640;
+constexpr unsigned int kSpriteWindowHeight = 360;
 
 // A region of the drawn frame, rows from the bottom edge up.
 struct Region
@@ -63,11 +63,11 @@ const TestGLWindow::Rgba kBackground = {77, 102, 128, 255};
 class NoxSpriteWindow : public testing::Test
 {
 protected:
-    NoxSpriteWindow() : m_Window(kWidth, kHeight), m_Renderer(nullptr)
+    NoxSpriteWindow() : m_Window(kSpriteWindowWidth, kSpriteWindowHeight), m_Renderer(nullptr)
     {
         m_Files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
         m_Renderer.SetFileManager(&m_Files);
-        m_Renderer.Setup(0, 0, kWidth, kHeight);
+        m_Renderer.Setup(0, 0, kSpriteWindowWidth, kSpriteWindowHeight);
         m_Renderer.SetClearColor(NoxColor(77, 102, 128, 255));
         m_Textures = std::make_unique<NoxTextureManager>(&m_Renderer);
         m_Sprites = std::make_unique<NoxSpriteManager>(m_Textures.get());
@@ -82,7 +82,8 @@ protected:
     void BeginFrame()
     {
         m_Renderer.PreRender();
-        m_Renderer.LoadMatrix(NOX_PROJECTION_MATRIX, PixelProjection(kWidth, kHeight));
+        m_Renderer.LoadMatrix(NOX_PROJECTION_MATRIX,
+                              PixelProjection(kSpriteWindowWidth, kSpriteWindowHeight));
         m_Renderer.LoadIdentityMatrix(NOX_VIEW_MATRIX);
     }
 

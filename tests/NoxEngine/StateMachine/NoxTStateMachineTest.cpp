@@ -12,7 +12,7 @@ struct Owner
 };
 
 // Records what the machine does to its states, including their destruction.
-struct Log
+struct StateLog
 {
     std::vector<std::string> events;
     std::string Joined() const
@@ -27,7 +27,7 @@ struct Log
 class LoggedState : public NoxTState<Owner>
 {
 public:
-    LoggedState(Log& log, std::string name, int priority)
+    LoggedState(StateLog& log, std::string name, int priority)
         : NoxTState<Owner>(nullptr, priority), m_Log(log), m_Name(std::move(name))
     {
     }
@@ -37,14 +37,14 @@ public:
     void Exit() override { m_Log.events.push_back("exit " + m_Name); }
 
 protected:
-    Log& m_Log;
+    StateLog& m_Log;
     std::string m_Name;
 };
 } // namespace
 
 TEST(NoxTStateMachine, FirstSwitchEntersWithoutExitAndUpdatesInTheSameStep)
 {
-    Log log;
+    StateLog log;
     {
         NoxTStateMachine<Owner> machine;
         machine.ChangeState(new LoggedState(log, "a", 0));
@@ -73,7 +73,7 @@ TEST(NoxTStateMachine, PendingRequestsFollowPriorityAndRefusedOnesAreDeleted)
     };
     for (Case const& c : cases)
     {
-        Log log;
+        StateLog log;
         NoxTStateMachine<Owner> machine;
         auto* first = new LoggedState(log, "first", c.first);
         auto* second = new LoggedState(log, "second", c.second);
@@ -89,7 +89,7 @@ TEST(NoxTStateMachine, PendingRequestsFollowPriorityAndRefusedOnesAreDeleted)
 
 TEST(NoxTStateMachine, RequestIsAcceptedWhateverTheCurrentStatesPriority)
 {
-    Log log;
+    StateLog log;
     NoxTStateMachine<Owner> machine;
     machine.ChangeState(new LoggedState(log, "high", 100));
     machine.Update(0.0f);
@@ -100,7 +100,7 @@ TEST(NoxTStateMachine, RequestIsAcceptedWhateverTheCurrentStatesPriority)
 
 TEST(NoxTStateMachine, SwitchKeepsThePreviousStateUntilTheNextSwitch)
 {
-    Log log;
+    StateLog log;
     NoxTStateMachine<Owner> machine;
     auto* a = new LoggedState(log, "a", 0);
     auto* b = new LoggedState(log, "b", 0);
@@ -119,7 +119,7 @@ TEST(NoxTStateMachine, SwitchKeepsThePreviousStateUntilTheNextSwitch)
 
 TEST(NoxTStateMachine, ReturningToThePreviousStateSwapsTheTwo)
 {
-    Log log;
+    StateLog log;
     NoxTStateMachine<Owner> machine;
     auto* a = new LoggedState(log, "a", 0);
     auto* b = new LoggedState(log, "b", 0);
@@ -138,7 +138,7 @@ TEST(NoxTStateMachine, ReturningToThePreviousStateSwapsTheTwo)
 // The patterns below once left a deleted state referenced; under the sanitizer build they would fault.
 TEST(NoxTStateMachine, DisplacingAPendingPreviousStateKeepsItAlive)
 {
-    Log log;
+    StateLog log;
     NoxTStateMachine<Owner> machine;
     auto* a = new LoggedState(log, "a", 0);
     machine.ChangeState(a);
@@ -155,7 +155,7 @@ TEST(NoxTStateMachine, DisplacingAPendingPreviousStateKeepsItAlive)
 
 TEST(NoxTStateMachine, RequestingTheCurrentStateReentersItAndDeletesItOnce)
 {
-    Log log;
+    StateLog log;
     {
         NoxTStateMachine<Owner> machine;
         auto* a = new LoggedState(log, "a", 0);
@@ -176,7 +176,7 @@ TEST(NoxTStateMachine, RequestingTheCurrentStateReentersItAndDeletesItOnce)
 
 TEST(NoxTStateMachine, RefusedRequestForAStateTheMachineHoldsIsNotDeleted)
 {
-    Log log;
+    StateLog log;
     NoxTStateMachine<Owner> machine;
     auto* a = new LoggedState(log, "a", 0);
     machine.ChangeState(a);
@@ -190,11 +190,11 @@ TEST(NoxTStateMachine, RefusedRequestForAStateTheMachineHoldsIsNotDeleted)
 
 TEST(NoxTStateMachine, RequestMadeDuringASwitchWaitsForTheNextUpdate)
 {
-    Log log;
+    StateLog log;
     NoxTStateMachine<Owner> machine;
     struct Chaining : LoggedState
     {
-        Chaining(Log& log, NoxTStateMachine<Owner>& machine)
+        Chaining(StateLog& log, NoxTStateMachine<Owner>& machine)
             : LoggedState(log, "chain", 0), m_Machine(machine)
         {
         }
@@ -216,7 +216,7 @@ TEST(NoxTStateMachine, RequestMadeDuringASwitchWaitsForTheNextUpdate)
 
 TEST(NoxTStateMachine, DestructionDeletesEveryStateWithoutExit)
 {
-    Log log;
+    StateLog log;
     {
         NoxTStateMachine<Owner> machine;
         machine.ChangeState(new LoggedState(log, "a", 0));

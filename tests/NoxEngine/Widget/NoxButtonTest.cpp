@@ -6,6 +6,7 @@
 #include "NoxMesh.h"
 #include "NoxRendererException.h"
 #include "NoxVector2D.h"
+#include "TestClicks.h"
 #include "TestWidgetApplication.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,6 @@ bool SameColor(NoxColor const& a, NoxColor const& b)
 {
     return a.GetRed() == b.GetRed() && a.GetGreen() == b.GetGreen() && a.GetBlue() == b.GetBlue() &&
            a.GetAlpha() == b.GetAlpha();
-}
-
-void CountClick(NoxWidget*, NoxCursor*, void* data)
-{
-    ++*static_cast<int*>(data);
 }
 
 const NoxColor kBack(0.1f, 0.1f, 0.1f, 1.0f), kBackOver(0.2f, 0.2f, 0.2f, 1.0f),

@@ -10,27 +10,13 @@
 #include "NoxTreeNodeException.h"
 #include "NoxVector2D.h"
 #include "NoxVertex.h"
+#include "TestClicks.h"
 #include "TestWidgetApplication.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct Click
-{
-    int count = 0;
-    NoxWidget* widget = nullptr;
-    NoxCursor* cursor = nullptr;
-};
-
-void RecordClick(NoxWidget* widget, NoxCursor* cursor, void* data)
-{
-    auto* click = static_cast<Click*>(data);
-    ++click->count;
-    click->widget = widget;
-    click->cursor = cursor;
-}
-
 void Nothing(NoxWidget*, NoxCursor*, void*) {}
 
 bool Shown(NoxGameAsset* asset)
@@ -108,7 +94,7 @@ TEST_F(NoxMenuTest, EntriesStackDownwardsAsWideAsTheWidest)
 TEST_F(NoxMenuTest, AnActionButtonCallsItsFunctionWithButtonCursorAndData)
 {
     NoxMenu* menu = MakeMenu(NoxVector3D(400.0f, 400.0f, 0.0f));
-    Click save, quit;
+    Clicks save, quit;
     menu->AddActionButton(NoxUnicode("Save"), RecordClick, &save);
     menu->AddActionButton(NoxUnicode("Quit"), RecordClick, &quit);
     m_App.Click(400.0f, 368.0f); // the second entry's centre
@@ -265,7 +251,7 @@ protected:
     NoxMenu* m_Menu;
     NoxMenu* m_Sub;
     NoxSubMenuButton* m_File;
-    Click m_New;
+    Clicks m_New;
 };
 
 TEST_F(NoxSubMenuTest, TheSubMenuIsTheButtonsHiddenSecondChild)

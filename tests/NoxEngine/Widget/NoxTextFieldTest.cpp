@@ -2,6 +2,8 @@
 #include "NoxInputException.h"
 #include "NoxTextFieldDesc.h"
 #include "NoxVector2D.h"
+#include "TestClicks.h"
+#include "TestUnicode.h"
 #include "TestWidgetApplication.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +13,6 @@
 
 namespace
 {
-std::u16string Units(NoxUnicode const& text)
-{
-    std::u16string units;
-    for (unsigned int i = 0; i < text.Length(); ++i)
-        units += *text[i];
-    return units;
-}
-
-NoxUnicode Text(std::u16string const& units)
-{
-    NoxUnicode text;
-    text.SetSize(static_cast<unsigned int>(units.size()) + 1);
-    for (unsigned int i = 0; i < units.size(); ++i)
-        *text[i] = units[i];
-    *text[static_cast<unsigned int>(units.size())] = u'\0';
-    return text;
-}
-
-void CountClick(NoxWidget*, NoxCursor*, void* data)
-{
-    ++*static_cast<int*>(data);
-}
-
 // A field of 200 x 40 around (300, 200).
 class NoxTextFieldTest : public ::testing::Test
 {
@@ -193,7 +172,7 @@ TEST_F(NoxTextFieldTest, ADisabledFieldTakesTypingButNoClicks)
 
 TEST_F(NoxTextFieldTest, ReleasesTypeNothing)
 {
-    NoxUnicode a = Text(u"a");
+    NoxUnicode a = TextOf(u"a");
     m_App.GetInputManager()->ProcessEvent(NoxKeyboardEvent(NOX_EVENT_KEY_UP, m_App.keyboard, NOX_KEY_A, a));
     EXPECT_EQ(m_Field->GetText().Length(), 0u);
 }

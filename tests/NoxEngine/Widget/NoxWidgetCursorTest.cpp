@@ -9,6 +9,8 @@
 #include "NoxWidget.h"
 #include "NoxWidgetDesc.h"
 
+#include "TestClicks.h"
+#include "TestInputDevices.h"
 #include "TestLoggedWidget.h"
 
 #include <gtest/gtest.h>
@@ -18,28 +20,6 @@
 
 namespace
 {
-struct Clicks
-{
-    int count = 0;
-    NoxWidget* widget = nullptr;
-    NoxCursor* cursor = nullptr;
-};
-
-void CountClick(NoxWidget* widget, NoxCursor* cursor, void* data)
-{
-    auto* clicks = static_cast<Clicks*>(data);
-    ++clicks->count;
-    clicks->widget = widget;
-    clicks->cursor = cursor;
-}
-class StillMouse : public NoxMouse
-{
-public:
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-};
-
 // An application with only what widget input uses: input with or without a mouse and the object
 // manager. Without a renderer the widgets' quads draw nothing.
 class WidgetApplication : public NoxApplication
@@ -50,7 +30,7 @@ public:
         m_pInputManager = new NoxInputManager();
         if (withMouse)
         {
-            m_pMouse = new StillMouse();
+            m_pMouse = new TestMouse();
             m_pInputManager->AddDevice(m_pMouse);
         }
         m_pGameAssetManager = new NoxGameAssetManager(this);
@@ -111,8 +91,8 @@ TEST_F(NoxWidgetCursorTest, EnteringAndLeavingAreReportedOnce)
 {
     Clicks entered;
     Clicks exited;
-    m_Widget->SetEnterCallback(&CountClick, &entered);
-    m_Widget->SetExitCallback(&CountClick, &exited);
+    m_Widget->SetEnterCallback(&RecordClick, &entered);
+    m_Widget->SetExitCallback(&RecordClick, &exited);
     MoveTo(200, 200);
     EXPECT_EQ(entered.count, 0);
     MoveTo(10, 10);

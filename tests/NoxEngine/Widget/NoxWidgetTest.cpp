@@ -7,6 +7,7 @@
 #include "NoxVector2D.h"
 #include "NoxWidgetDesc.h"
 
+#include "TestClicks.h"
 #include "TestLoggedWidget.h"
 
 #include <gtest/gtest.h>
@@ -48,21 +49,6 @@ protected:
 
     NoxGameAssetManager m_Manager;
 };
-
-struct Clicks
-{
-    int count = 0;
-    NoxWidget* widget = nullptr;
-    NoxCursor* cursor = nullptr;
-};
-
-void CountClick(NoxWidget* widget, NoxCursor* cursor, void* data)
-{
-    auto* clicks = static_cast<Clicks*>(data);
-    ++clicks->count;
-    clicks->widget = widget;
-    clicks->cursor = cursor;
-}
 } // namespace
 
 TEST_F(NoxWidgetTest, CreateGivesAQuadMeshAndAPlayer)
@@ -101,7 +87,7 @@ TEST_F(NoxWidgetTest, PressAndReleaseOverTheWidgetClickOnce)
 {
     LoggedWidget* widget = Make();
     Clicks clicks;
-    widget->SetPressedAndReleasedCallback(&CountClick, &clicks);
+    widget->SetPressedAndReleasedCallback(&RecordClick, &clicks);
     widget->PutOver(CursorA);
     Send(widget, NOX_EVENT_MOUSE_BUTTON_DOWN);
     Send(widget, NOX_EVENT_MOUSE_BUTTON_UP);
@@ -116,7 +102,7 @@ TEST_F(NoxWidgetTest, EachPressIsMatchedByOneRelease)
 {
     LoggedWidget* widget = Make();
     Clicks clicks;
-    widget->SetPressedAndReleasedCallback(&CountClick, &clicks);
+    widget->SetPressedAndReleasedCallback(&RecordClick, &clicks);
     widget->PutOver(CursorA);
     Send(widget, NOX_EVENT_MOUSE_BUTTON_DOWN);
     Send(widget, NOX_EVENT_MOUSE_BUTTON_DOWN);
@@ -179,8 +165,8 @@ TEST_F(NoxWidgetTest, EnterAndExitCallbacksReceiveTheirData)
     LoggedWidget* widget = Make();
     Clicks entered;
     Clicks exited;
-    widget->SetEnterCallback(&CountClick, &entered);
-    widget->SetExitCallback(&CountClick, &exited);
+    widget->SetEnterCallback(&RecordClick, &entered);
+    widget->SetExitCallback(&RecordClick, &exited);
     widget->CursorEntered(CursorB);
     widget->CursorExit(CursorB);
     widget->SetExitCallback(nullptr, nullptr);

@@ -23,7 +23,10 @@
 #include "NoxTextField.h"
 #include "NoxTextFieldDesc.h"
 #include "NoxVector2D.h"
+#include "TestClicks.h"
 #include "TestPaths.h"
+#include "TestSDLEvents.h"
+#include "TestUnicode.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -78,11 +81,6 @@ public:
     NoxCursor* cursor = nullptr;
 };
 
-void CountClick(NoxWidget*, NoxCursor*, void* data)
-{
-    ++*static_cast<int*>(data);
-}
-
 void PushButton(Uint8 type, int x, int y)
 {
     SDL_Event event = {};
@@ -93,25 +91,6 @@ void PushButton(Uint8 type, int x, int y)
     event.button.x = static_cast<Uint16>(x);
     event.button.y = static_cast<Uint16>(y);
     ASSERT_EQ(SDL_PushEvent(&event), 0);
-}
-
-void PushKey(Uint8 type, SDLKey symbol, Uint16 unicode)
-{
-    SDL_Event event = {};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = symbol;
-    event.key.keysym.unicode = unicode;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
-}
-
-std::u16string Units(NoxUnicode const& text)
-{
-    std::u16string units;
-    for (unsigned int i = 0; i < text.Length(); ++i)
-        units += *text[i];
-    return units;
 }
 
 bool Shown(NoxGameAsset* asset)

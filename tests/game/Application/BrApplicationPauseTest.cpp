@@ -11,14 +11,18 @@
 
 namespace
 {
-std::vector<std::string> g_calls;
+std::vector<std::string> g_PauseCalls;
 
 void OnPaused(void* owner, void* data)
 {
-    g_calls.push_back(std::string("pause ") + static_cast<char const*>(data) + (owner != nullptr ? "" : " no owner"));
+    g_PauseCalls.push_back(std::string("pause ") + static_cast<char const*>(data) +
+                           (owner != nullptr ? "" : " no owner"));
 }
 
-void OnResumed(void*, void* data) { g_calls.push_back(std::string("resume ") + static_cast<char const*>(data)); }
+void OnResumed(void*, void* data)
+{
+    g_PauseCalls.push_back(std::string("resume ") + static_cast<char const*>(data));
+}
 
 class UpdateCounter : public NoxGameAsset
 {
@@ -38,7 +42,7 @@ class BrApplicationPause : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_calls.clear();
+        g_PauseCalls.clear();
         app.LoadProfiles();
         app.AddPauseCallback(OnPaused, panel1);
         app.AddResumeCallback(OnResumed, panel1);
@@ -56,13 +60,13 @@ protected:
 TEST_F(BrApplicationPause, CallbacksRunOncePerChangeOfState)
 {
     app.SetPaused(false);
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(g_PauseCalls.empty());
     app.SetPaused(true);
     app.SetPaused(true);
     EXPECT_TRUE(app.GetPaused());
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"pause 1"}));
+    EXPECT_EQ(g_PauseCalls, (std::vector<std::string>{"pause 1"}));
     app.SetPaused(false);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"pause 1", "resume 1"}));
+    EXPECT_EQ(g_PauseCalls, (std::vector<std::string>{"pause 1", "resume 1"}));
 }
 
 TEST_F(BrApplicationPause, ListsHoldFourCallbacks)
@@ -76,11 +80,11 @@ TEST_F(BrApplicationPause, ListsHoldFourCallbacks)
     EXPECT_TRUE(app.RemovePauseCallback(OnPaused, b));
     EXPECT_FALSE(app.RemovePauseCallback(OnPaused, d));
     app.TriggerPauseCallback();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"pause 1", "pause a", "pause c"}));
+    EXPECT_EQ(g_PauseCalls, (std::vector<std::string>{"pause 1", "pause a", "pause c"}));
     EXPECT_TRUE(app.RemovePauseCallback(OnPaused, CCallbacksList::ALL_DATA));
-    g_calls.clear();
+    g_PauseCalls.clear();
     app.OnPause();
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(g_PauseCalls.empty());
     app.AddPauseCallback(OnPaused, panel1);
 }
 

@@ -7,6 +7,7 @@
 #include "NoxException.h"
 #include "NoxTexture.h"
 #include "OnSetTextureFromImage.h"
+#include "TestScopedEnv.h"
 #include "TestTempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,28 +19,6 @@
 
 namespace
 {
-class ScopedEnv
-{
-public:
-    ScopedEnv(char const* name, char const* value) : m_Name(name)
-    {
-        if (char const* old = std::getenv(name))
-            m_Old = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_Old)
-            setenv(m_Name.c_str(), m_Old->c_str(), 1);
-        else
-            unsetenv(m_Name.c_str());
-    }
-
-private:
-    std::string m_Name;
-    std::optional<std::string> m_Old;
-};
-
 // The language is a program-wide setting: each test leaves it at English.
 struct LanguageGuard
 {

@@ -27,14 +27,6 @@
 
 namespace
 {
-std::string Caption()
-{
-    char* title = nullptr;
-    char* icon = nullptr;
-    SDL_WM_GetCaption(&title, &icon);
-    return title ? title : "";
-}
-
 // The whole game application on the test X server (1920 x 1080), run from the data folder as the game is,
 // with its save folder in a folder of the test.
 class BrApplicationWindowTest : public ::testing::Test
@@ -182,7 +174,7 @@ TEST_F(BrApplicationWindowTest, TheWindowOpensAtTheDesktopSizeAsAWindowWithItsCa
     EXPECT_EQ(app.GetMainWindow()->GetHeight(), 1080u);
     // The new profile asks for no full screen.
     EXPECT_FALSE(app.GetFullScreen());
-    EXPECT_EQ(Caption(), "The Brawlers");
+    EXPECT_EQ(TestGLWindow::Caption(), "The Brawlers");
     EXPECT_FLOAT_EQ(app.GetHUDRoot()->GetScale().GetX(), 1.0f);
     EXPECT_FLOAT_EQ(app.GetHUDRoot()->GetScale().GetY(), 1.0f);
 }

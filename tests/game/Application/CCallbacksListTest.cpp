@@ -7,19 +7,19 @@
 
 namespace
 {
-std::vector<std::string> g_calls;
+std::vector<std::string> g_ListCalls;
 
-void F(void*, void* data) { g_calls.push_back("f" + std::string(static_cast<char const*>(data))); }
-void G(void*, void* data) { g_calls.push_back("g" + std::string(static_cast<char const*>(data))); }
-void H(void*, void* data) { g_calls.push_back("h" + std::string(static_cast<char const*>(data))); }
+void F(void*, void* data) { g_ListCalls.push_back("f" + std::string(static_cast<char const*>(data))); }
+void G(void*, void* data) { g_ListCalls.push_back("g" + std::string(static_cast<char const*>(data))); }
+void H(void*, void* data) { g_ListCalls.push_back("h" + std::string(static_cast<char const*>(data))); }
 
 char a[] = "a", b[] = "b", c[] = "c", d[] = "d";
 
 std::vector<std::string> CallAll(CCallbacksList const& list)
 {
-    g_calls.clear();
+    g_ListCalls.clear();
     list.Call();
-    return g_calls;
+    return g_ListCalls;
 }
 
 // Empties a list before it is destroyed, as its users do.
@@ -85,7 +85,7 @@ void RecordOwner(void* owner, void*) { g_owner = owner; }
 // Removes its own entry while the list runs.
 void RemoveSelf(void*, void* data)
 {
-    g_calls.push_back("self");
+    g_ListCalls.push_back("self");
     g_list->Remove(RemoveSelf, data);
 }
 } // namespace

@@ -8,7 +8,7 @@
 namespace
 {
 // Records who was called, and lets a callback act on the hub while the event fires.
-struct Recorder
+struct CallRecorder
 {
     std::vector<std::string> calls;
 };
@@ -16,14 +16,14 @@ struct Recorder
 struct Party
 {
     std::string name;
-    Recorder* recorder = nullptr;
+    CallRecorder* recorder = nullptr;
     CGlobalEvtListener listener;
     // Run inside the callback, after recording.
     void (*action)(Party& self, unsigned int event) = nullptr;
     CGlobalEvtListeners* hub = nullptr;
     CGlobalEvtListener* other = nullptr;
 
-    Party(std::string n, Recorder& r) : name(std::move(n)), recorder(&r)
+    Party(std::string n, CallRecorder& r) : name(std::move(n)), recorder(&r)
     {
         listener.SetObject(this);
         listener.SetCallback(&Party::Called);
@@ -41,13 +41,13 @@ struct Party
     }
 };
 
-using Calls = std::vector<std::string>;
+using CallList = std::vector<std::string>;
 } // namespace
 
 TEST(CGlobalEvtListeners, FiresListenersInTheOrderTheyWereAddedWithObjectEventAndData)
 {
     CGlobalEvtListeners hub;
-    Recorder r;
+    CallRecorder r;
     Party a("A", r), b("B", r), c("C", r);
     EXPECT_TRUE(hub.AddListenerForEvent(&a.listener, 5));
     EXPECT_TRUE(hub.AddListenerForEvent(&b.listener, 5));
@@ -56,13 +56,13 @@ TEST(CGlobalEvtListeners, FiresListenersInTheOrderTheyWereAddedWithObjectEventAn
     std::string payload = "payload";
     hub.TriggerEvt(5, &payload);
     hub.TriggerEvt(4, nullptr); // nobody listens
-    EXPECT_EQ(r.calls, (Calls{"A:5:payload", "B:5:payload", "C:5:payload"}));
+    EXPECT_EQ(r.calls, (CallList{"A:5:payload", "B:5:payload", "C:5:payload"}));
 }
 
 TEST(CGlobalEvtListeners, RefusalsAreReportedByTheResults)
 {
     CGlobalEvtListeners hub;
-    Recorder r;
+    CallRecorder r;
     Party a("A", r), b("B", r);
 
     EXPECT_FALSE(hub.AddListenerForEvent(nullptr, 0));
@@ -85,7 +85,7 @@ TEST(CGlobalEvtListeners, RefusalsAreReportedByTheResults)
     hub.TriggerEvt(0, nullptr);
     hub.TriggerEvt(1, nullptr);
     hub.TriggerEvt(32, nullptr);
-    EXPECT_EQ(r.calls, (Calls{"A:0"}));
+    EXPECT_EQ(r.calls, (CallList{"A:0"}));
 
     EXPECT_TRUE(hub.RemoveListenerForAllEvents(&a.listener));
     hub.TriggerEvt(0, nullptr);
@@ -96,20 +96,20 @@ TEST(CGlobalEvtListeners, RefusalsAreReportedByTheResults)
 TEST(CGlobalEvtListeners, ListenerWithoutCallbackIsSkippedAndStaysSubscribed)
 {
     CGlobalEvtListeners hub;
-    Recorder r;
+    CallRecorder r;
     Party a("A", r), b("B", r);
     a.listener.SetCallback(nullptr);
     hub.AddListenerForEvent(&a.listener, 7);
     hub.AddListenerForEvent(&b.listener, 7);
     hub.TriggerEvt(7, nullptr);
-    EXPECT_EQ(r.calls, (Calls{"B:7"}));
+    EXPECT_EQ(r.calls, (CallList{"B:7"}));
     EXPECT_EQ(hub.GetListenerCount(7), 2u);
 }
 
 TEST(CGlobalEvtListeners, DestroyedListenerLeavesItsSlot)
 {
     CGlobalEvtListeners hub;
-    Recorder r;
+    CallRecorder r;
     Party a("A", r);
     {
         Party gone("Gone", r);
@@ -118,7 +118,7 @@ TEST(CGlobalEvtListeners, DestroyedListenerLeavesItsSlot)
     }
     EXPECT_EQ(hub.GetListenerCount(2), 1u);
     hub.TriggerEvt(2, nullptr);
-    EXPECT_EQ(r.calls, (Calls{"A:2"}));
+    EXPECT_EQ(r.calls, (CallList{"A:2"}));
 }
 
 // Changes made by callbacks while an event fires.
@@ -128,7 +128,7 @@ TEST(CGlobalEvtListeners, CallbacksMayChangeTheSlotWhileItFires)
     {
         const char* what;
         void (*action)(Party& self, unsigned int event);
-        Calls expected;
+        CallList expected;
         unsigned int remaining;
     };
     const Case cases[] = {
@@ -145,7 +145,7 @@ TEST(CGlobalEvtListeners, CallbacksMayChangeTheSlotWhileItFires)
     for (const Case& c : cases)
     {
         CGlobalEvtListeners hub;
-        Recorder r;
+        CallRecorder r;
         Party a("A", r), b("B", r), cParty("C", r);
         b.hub = &hub;
         b.other = &cParty.listener;
@@ -162,7 +162,7 @@ TEST(CGlobalEvtListeners, CallbacksMayChangeTheSlotWhileItFires)
 TEST(CGlobalEvtListeners, CallbackMayDestroyTheNextListener)
 {
     CGlobalEvtListeners hub;
-    Recorder r;
+    CallRecorder r;
     Party a("A", r);
     auto* doomed = new Party("Doomed", r);
     Party last("Last", r);
@@ -177,14 +177,14 @@ TEST(CGlobalEvtListeners, CallbackMayDestroyTheNextListener)
     hub.AddListenerForEvent(&doomed->listener, 9);
     hub.AddListenerForEvent(&last.listener, 9);
     hub.TriggerEvt(9, nullptr);
-    EXPECT_EQ(r.calls, (Calls{"A:9", "Last:9"}));
+    EXPECT_EQ(r.calls, (CallList{"A:9", "Last:9"}));
     EXPECT_EQ(hub.GetListenerCount(9), 2u);
 }
 
 TEST(CGlobalEvtListeners, ListenerAddedDuringTheFiringIsReachedWhenAppendedBehindTheNextOne)
 {
     CGlobalEvtListeners hub;
-    Recorder r;
+    CallRecorder r;
     Party a("A", r), b("B", r), late("Late", r);
     a.hub = &hub;
     a.other = &late.listener;
@@ -192,13 +192,13 @@ TEST(CGlobalEvtListeners, ListenerAddedDuringTheFiringIsReachedWhenAppendedBehin
     hub.AddListenerForEvent(&a.listener, 3);
     hub.AddListenerForEvent(&b.listener, 3);
     hub.TriggerEvt(3, nullptr);
-    EXPECT_EQ(r.calls, (Calls{"A:3", "B:3", "Late:3"}));
+    EXPECT_EQ(r.calls, (CallList{"A:3", "B:3", "Late:3"}));
 }
 
 TEST(CGlobalEvtListeners, NestedFiringsKeepTheirOwnPlace)
 {
     CGlobalEvtListeners hub;
-    Recorder r;
+    CallRecorder r;
     Party a("A", r), b("B", r), inner("Inner", r);
     a.hub = &hub;
     a.other = &b.listener;
@@ -215,14 +215,14 @@ TEST(CGlobalEvtListeners, NestedFiringsKeepTheirOwnPlace)
     hub.AddListenerForEvent(&b.listener, 1);
     hub.AddListenerForEvent(&inner.listener, 6);
     hub.TriggerEvt(1, nullptr);
-    EXPECT_EQ(r.calls, (Calls{"A:1", "Inner:6"}));
+    EXPECT_EQ(r.calls, (CallList{"A:1", "Inner:6"}));
 }
 
 TEST(CGlobalEvtListeners, DestroyEmptiesEverySlot)
 {
     CGlobalEvtListeners hub;
     EXPECT_TRUE(hub.Destroy()); // nothing to empty is no failure
-    Recorder r;
+    CallRecorder r;
     Party a("A", r), b("B", r);
     hub.AddListenerForEvent(&a.listener, 0);
     hub.AddListenerForEvent(&b.listener, 31);
@@ -235,7 +235,7 @@ TEST(CGlobalEvtListeners, DestroyEmptiesEverySlot)
 
 TEST(CGlobalEvtListeners, HubGoingFirstFreesItsListeners)
 {
-    Recorder r;
+    CallRecorder r;
     Party a("A", r);
     {
         CGlobalEvtListeners hub;

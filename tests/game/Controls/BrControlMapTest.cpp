@@ -12,6 +12,7 @@
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 #include "TestFiles.h"
+#include "TestInputDevices.h"
 #include "TestTempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,19 +22,6 @@
 
 namespace
 {
-struct TestKeyboard : NoxKeyboard
-{
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-};
-struct TestJoypad : NoxJoypad
-{
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-};
-
 // The devices an application holds: two joypads and a keyboard, and the profiles file's manager.
 struct TestOwner : BrControlMapOwner
 {

@@ -3,6 +3,7 @@
 #include "NoxSoundManager.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
+#include "TestWAV.h"
 
 #include <gtest/gtest.h>
 
@@ -14,29 +15,6 @@
 
 namespace
 {
-// A mono 16-bit tone of the given length.
-void WriteTone(const std::string& path, double seconds)
-{
-    const unsigned int rate = 22050;
-    const uint32_t frames = static_cast<uint32_t>(seconds * rate);
-    std::vector<unsigned char> bytes;
-    testfiles::PutText(bytes, "RIFF");
-    testfiles::PutLE32(bytes, 36 + frames * 2);
-    testfiles::PutText(bytes, "WAVEfmt ");
-    testfiles::PutLE32(bytes, 16);
-    testfiles::PutLE16(bytes, 1);
-    testfiles::PutLE16(bytes, 1);
-    testfiles::PutLE32(bytes, rate);
-    testfiles::PutLE32(bytes, rate * 2);
-    testfiles::PutLE16(bytes, 2);
-    testfiles::PutLE16(bytes, 16);
-    testfiles::PutText(bytes, "data");
-    testfiles::PutLE32(bytes, frames * 2);
-    for (uint32_t f = 0; f < frames; ++f)
-        testfiles::PutLE16(bytes, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(f * 0.1))));
-    testfiles::WriteBytes(path, bytes);
-}
-
 class BrSoundPlayerSoundFixture : public ::testing::Test
 {
 protected:
@@ -47,7 +25,7 @@ protected:
         manager.SetSndOpCallback(
             NoxSoundManager::SND_OP_STOP_ALL, [](void* data) { ++*static_cast<int*>(data); }, &stopAllCalls);
         for (const char* name : {"Effect.wav", "Music.wav", "Looped.wav", "Jingle.wav", "Unlisted.wav"})
-            WriteTone(dir.File(name), 2.0);
+            testfiles::WriteTone(dir.File(name), 2.0);
         testfiles::WriteText(dir.File("Sounds.xml"),
                              "<Sounds>\n"
                              "<Sound><Name>Effect.wav</Name></Sound>\n"
