@@ -22,9 +22,10 @@
 #include "NoxMouse.h"
 #include "NoxNullRenderer.h"
 #include "NoxTimerManager.h"
+#include "TestInputDevices.h"
 #include "TestTempDir.h"
 
-// Input devices that read no hardware.
+// A joypad that reads no hardware and counts the refreshes asked of it.
 class BrTestJoypad : public NoxJoypad
 {
 public:
@@ -32,22 +33,6 @@ public:
     void Capture() override {}
     void RefreshHardware() override { ++refreshes; }
     int refreshes = 0;
-};
-
-class BrTestMouse : public NoxMouse
-{
-public:
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
-};
-
-class BrTestKeyboard : public NoxKeyboard
-{
-public:
-    void Create() override {}
-    void Capture() override {}
-    void RefreshHardware() override {}
 };
 
 // The game's application without a window: the engine services that the game's frame uses (null
@@ -74,8 +59,8 @@ public:
         m_pInputManager->AddListner(this);
         joypad1 = new BrTestJoypad();
         joypad2 = new BrTestJoypad();
-        mouse = new BrTestMouse();
-        keyboard = new BrTestKeyboard();
+        mouse = new TestMouse();
+        keyboard = new TestKeyboard();
         for (NoxInputDevice* device : {static_cast<NoxInputDevice*>(joypad1), static_cast<NoxInputDevice*>(joypad2),
                                        static_cast<NoxInputDevice*>(mouse), static_cast<NoxInputDevice*>(keyboard)})
             m_pInputManager->AddDevice(device);
@@ -133,8 +118,8 @@ public:
     TestTempDir saves;
     BrTestJoypad* joypad1 = nullptr;
     BrTestJoypad* joypad2 = nullptr;
-    BrTestMouse* mouse = nullptr;
-    BrTestKeyboard* keyboard = nullptr;
+    TestMouse* mouse = nullptr;
+    TestKeyboard* keyboard = nullptr;
 
 private:
     NoxGameAsset* MakeRoot(char const* type)
