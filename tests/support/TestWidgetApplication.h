@@ -14,6 +14,7 @@
 #include "NoxTextureManager.h"
 #include "NoxTimerManager.h"
 #include "TestFiles.h"
+#include "TestTGA.h"
 #include "TestInputDevices.h"
 #include "TestRendererApplication.h"
 #include "TestTempDir.h"
@@ -44,13 +45,7 @@ public:
         m_pTimerManager = new NoxTimerManager();
         m_pGameAssetManager = new NoxGameAssetManager(this);
 
-        std::vector<unsigned char> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        testfiles::PutLE16(tga, 16);
-        testfiles::PutLE16(tga, 16);
-        tga.push_back(32);
-        tga.push_back(8);
-        tga.insert(tga.end(), 16 * 16 * 4, 255);
-        testfiles::WriteBytes(folder.File("Glyphs.tga"), tga);
+        testfiles::WriteTGA(folder.File("Glyphs.tga"), 16, 16, 32, std::vector<unsigned char>(16 * 16 * 4, 255));
         files.AddMediaPath(NoxUnicode((folder.Path().string() + "/").c_str()));
         renderer.SetFileManager(&files);
         NoxFontDesc desc;

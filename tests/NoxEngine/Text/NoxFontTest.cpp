@@ -9,6 +9,7 @@
 #include "NoxTextureManager.h"
 #include "NoxVertex.h"
 #include "TestFiles.h"
+#include "TestTGA.h"
 #include "TestPaths.h"
 #include "TestTempDir.h"
 
@@ -192,13 +193,7 @@ class NoxFontDrawing : public testing::Test
 protected:
     NoxFontDrawing()
     {
-        std::vector<unsigned char> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        testfiles::PutLE16(tga, 16);
-        testfiles::PutLE16(tga, 16);
-        tga.push_back(32);
-        tga.push_back(8);
-        tga.insert(tga.end(), 16 * 16 * 4, 255);
-        testfiles::WriteBytes(m_Folder.File("Glyphs.tga"), tga);
+        testfiles::WriteTGA(m_Folder.File("Glyphs.tga"), 16, 16, 32, std::vector<unsigned char>(16 * 16 * 4, 255));
         m_Files.AddMediaPath(NoxUnicode((m_Folder.Path().string() + "/").c_str()));
         m_Renderer.SetFileManager(&m_Files);
         m_Renderer.Setup(0, 0, 1920, 1080);
