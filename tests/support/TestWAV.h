@@ -13,36 +13,30 @@ namespace testfiles
 inline void WriteTone(std::string const& path, double seconds, unsigned int channels = 1,
                       unsigned int bits = 16, unsigned int rate = 22050, double frequency = 440.0)
 {
-    auto putLE = [](std::vector<unsigned char>& out, uint32_t value, unsigned int bytes)
-    {
-        for (unsigned int i = 0; i < bytes; ++i)
-            out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
-    };
     const uint32_t frames = static_cast<uint32_t>(seconds * rate);
     const uint32_t dataSize = frames * channels * bits / 8;
     std::vector<unsigned char> out;
     PutText(out, "RIFF");
-    putLE(out, 36 + dataSize, 4);
+    PutLE32(out, 36 + dataSize);
     PutText(out, "WAVEfmt ");
-    putLE(out, 16, 4);
-    putLE(out, 1, 2);
-    putLE(out, channels, 2);
-    putLE(out, rate, 4);
-    putLE(out, rate * channels * bits / 8, 4);
-    putLE(out, channels * bits / 8, 2);
-    putLE(out, bits, 2);
+    PutLE32(out, 16);
+    PutLE16(out, 1);
+    PutLE16(out, channels);
+    PutLE32(out, rate);
+    PutLE32(out, rate * channels * bits / 8);
+    PutLE16(out, channels * bits / 8);
+    PutLE16(out, bits);
     PutText(out, "data");
-    putLE(out, dataSize, 4);
+    PutLE32(out, dataSize);
     for (uint32_t f = 0; f < frames; ++f)
     {
         double s = 0.5 * std::sin(2.0 * 3.14159265358979 * frequency * f / rate);
+        // 8-bit samples are unsigned; wider ones signed, little-endian, of bits / 8 bytes.
+        const uint32_t sample = bits == 8 ? static_cast<uint32_t>(128 + static_cast<int>(s * 127))
+                                          : static_cast<uint32_t>(static_cast<int32_t>(s * 32767));
         for (unsigned int c = 0; c < channels; ++c)
-        {
-            if (bits == 8)
-                out.push_back(static_cast<unsigned char>(128 + static_cast<int>(s * 127)));
-            else
-                putLE(out, static_cast<uint32_t>(static_cast<int32_t>(s * 32767)), bits / 8);
-        }
+            for (unsigned int i = 0; i < bits / 8; ++i)
+                out.push_back(static_cast<unsigned char>((sample >> (8 * i)) & 0xFF));
     }
     WriteBytes(path, out);
 }
