@@ -1,5 +1,7 @@
 #include "BrApplication.h"
 
+#include "BrGameConstants.h"
+
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
 #include "BrHud.h"
@@ -50,9 +52,6 @@ namespace
 // The interface language chosen on the command line (a BrLanguage).
 int g_lang_select = LANGUAGE_ENGLISH;
 
-// The HUD is laid out for this screen and scaled to the viewport.
-float const kHUDReferenceWidth = 1920.0f;  // pixels
-float const kHUDReferenceHeight = 1080.0f; // pixels
 float const kFadeHalfSize = 5000.0f;       // HUD units, far beyond any screen
 
 char const* const kSaveFolderName = "TheBrawlers";
@@ -203,8 +202,8 @@ void BrApplication::ApplyProfileFullScreen()
 void BrApplication::ScaleHUDRoot(unsigned int width, unsigned int height)
 {
     if (GetHUDRoot() != nullptr)
-        GetHUDRoot()->SetScale(NoxVector3D(static_cast<float>(width) / kHUDReferenceWidth,
-                                           static_cast<float>(height) / kHUDReferenceHeight, 1.0f));
+        GetHUDRoot()->SetScale(NoxVector3D(static_cast<float>(width) / BrGameConstants::HUD_REFERENCE_WIDTH,
+                                           static_cast<float>(height) / BrGameConstants::HUD_REFERENCE_HEIGHT, 1.0f));
 }
 
 void BrApplication::Term()

@@ -1,0 +1,16 @@
+#pragma once
+
+// Numbers the game's parts share: world view, HUD reference, physics and band defaults.
+namespace BrGameConstants
+{
+// --- World view (depth 0): x spans -640..640, (0, 0, 0) is the centre of the view ---
+constexpr float VIEW_HALF_WIDTH = 640.0f; // world units
+
+// --- HUD reference screen: the HUD is laid out for it and scaled to the viewport ---
+constexpr float HUD_REFERENCE_WIDTH = 1920.0f;  // pixels
+constexpr float HUD_REFERENCE_HEIGHT = 1080.0f; // pixels
+
+// --- Physics ---
+constexpr float GRAVITY = 1650.5f; // world units per second squared
+
+} // namespace BrGameConstants
