@@ -474,7 +474,7 @@ void PaintHelicopter(Canvas& c, const FigureEntry& fig, const AnimationEntry& a,
     const float cx = originX, cy = crashed ? groundY - 1.3f * u : groundY - 4.2f * u + drop + bob;
     const float cs = std::cos(tilt), sn = std::sin(tilt);
     // Body coordinates: x toward the nose (drawn to the left), y upward.
-    auto at = [&](float x, float y) { return shapes::P{cx - (x * cs - y * sn), cy - (x * sn + y * cs)}; };
+    auto at = [&](float x, float y) { return shapes::P{cx - u * (x * cs - y * sn), cy - u * (x * sn + y * cs)}; };
     const Rgba body = fig.body, dark = Shade(fig.body, 0.6f), accent = fig.accent;
     // Tail boom and tail rotor.
     const shapes::P t0 = at(-1.2f, 0.3f), t1 = at(-4.6f, 0.8f);
@@ -486,7 +486,6 @@ void PaintHelicopter(Canvas& c, const FigureEntry& fig, const AnimationEntry& a,
     const shapes::P tr = at(-4.6f, 0.9f);
     c.Segment(tr.x, tr.y - 0.9f * u * spin, tr.x, tr.y + 0.9f * u * spin, 0.2f * u, Rgba{60, 60, 60, 255});
     // Skids.
-    if (!crashed || true)
     {
         const shapes::P s0 = at(-1.6f, -1.6f), s1 = at(1.8f, -1.6f);
         c.Segment(s0.x, s0.y, s1.x, s1.y, 0.25f * u, kInk);
