@@ -13,8 +13,12 @@
 //          [height=<px>] [build=<athletic|bulky|slim|small|tall>] [gear=<g>[+<g>...]] [skin=<RRGGBB>]
 //   anim <Name> figure=<Figure> pose=<Pose> frames=<n> fps=<frames per second> loop=<0|1>
 //        [peak=<frame>] [hold=<golf|taser|gun|bottle>] [size=<w>x<h>] [colour=<RRGGBB[AA]>] [offset=<x>,<y>]
+//        [from=<Anim> [pick=<frame>,<frame>...]]
+//   from= shows frames drawn for another animation of the same figure instead of drawing its own: those
+//   that pick= lists, in that order, or the first <n>; pose= is then ignored.
 //   kitanim <Kit> <Suffix> <the keys of an anim line but figure>
-//   kit <Figure> <Kit>       every kitanim of the kit as "<Figure><Suffix>", unless an anim line names it
+//   kit <Figure> <Kit>       every kitanim of the kit as "<Figure><Suffix>", unless an anim line names it;
+//                            a kitanim's from=_<Suffix> means "<Figure>_<Suffix>"
 // Characters (every kind but thing) stand on the ground 150 pixels below their origin, face left, and
 // are trimmed to what each frame covers; the frame's offset places the trimmed picture and its custom
 // point marks the top of the head. Things (pose names a shape) keep their size and are centred on the
@@ -59,6 +63,8 @@ struct AnimationEntry
     float offsetX = 0, offsetY = 0;    // sprite centre from the owner's origin, pixels
     bool hasCustom = false;
     float customX = 0, customY = 0;    // free point per frame, pixels
+    std::string from;                  // animation whose frames are shown instead of drawn ones
+    std::vector<int> pick;             // frames of that animation, in the order shown
 };
 
 struct SpriteList
