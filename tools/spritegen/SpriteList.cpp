@@ -108,6 +108,8 @@ AnimationEntry ReadAnimationKeys(Taker& t)
     }
     if (t.Has("from"))
         a.from = t.Take("from");
+    if (t.Has("trim"))
+        a.trim = ToInt(t.Take("trim"), 0, 1) == 1;
     if (t.Has("pick"))
     {
         if (a.from.empty())

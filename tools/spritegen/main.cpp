@@ -83,7 +83,7 @@ void Validate(const SpriteList& list)
             for (const AnimationEntry& b : list.animations)
                 if (b.name == a.from)
                     source = &b;
-            if (!source || source->figure != a.figure || !source->from.empty() || !f.Packed())
+            if (!source || source->figure != a.figure || !f.Packed())
                 throw std::runtime_error("animation " + a.name + ": from=" + a.from +
                                          " must name a drawn animation of the same drawn figure");
             for (int frame : a.pick)
@@ -215,9 +215,35 @@ void GeneratePacked(const FigureEntry& figure, const std::vector<const Animation
     packer.Compose(pictures, places).WriteTga(out + "/" + setName + ".tga");
 }
 
+// An animation showing frames of one that itself shows another's is pointed at the drawn one.
+void ResolveReuse(SpriteList& list)
+{
+    std::map<std::string, const AnimationEntry*> byName;
+    for (const AnimationEntry& a : list.animations)
+        byName[a.name] = &a;
+    for (AnimationEntry& a : list.animations)
+        for (int depth = 0; !a.from.empty(); ++depth)
+        {
+            auto source = byName.find(a.from);
+            if (source == byName.end() || source->second->from.empty())
+                break;
+            if (depth > 16)
+                throw std::runtime_error("animation " + a.name + ": from= goes round in a circle");
+            for (int& frame : a.pick)
+            {
+                if (frame >= int(source->second->pick.size()))
+                    throw std::runtime_error("animation " + a.name + ": " + a.from + " has no frame " +
+                                             std::to_string(frame));
+                frame = source->second->pick[size_t(frame)];
+            }
+            a.from = source->second->from;
+        }
+}
+
 void Generate(SpriteList& list, const std::string& out, const std::string& ttf)
 {
     list.ExpandKits();
+    ResolveReuse(list);
     Validate(list);
     FigurePainter painter(ttf);
     CharacterPainter characters(ttf);
