@@ -1,5 +1,6 @@
 #include "BrApplication.h"
 
+#include "BrCollisionZone.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrHud.h"
@@ -205,7 +206,7 @@ TEST(BrApplicationFrame, WorldOrderIsByDepthThenGroundPositionForDepthZero)
     {
         BrGameAssetDesc desc = ObjectDesc(e.name, e.depth);
         BrGameAsset* object = app.Create<BrGameAsset>(desc);
-        object->SetGroundCentroid(NoxVector2D(e.x, e.y));
+        object->GetPerspectiveCollisionZone()->AddPoint(NoxVector2D(e.x, e.y), true);
         app.AddWorldChild(object);
     }
     app.OrderWorldRoot();
@@ -229,7 +230,7 @@ TEST(BrApplicationFrame, DepthZeroObjectsOnOneLineGoLeftFirstAndWithoutPolygonKe
         BrGameAssetDesc desc = ObjectDesc(e.name, 0.0f);
         BrGameAsset* object = app.Create<BrGameAsset>(desc);
         if (e.polygon)
-            object->SetGroundCentroid(NoxVector2D(e.x, 10.0f));
+            object->GetPerspectiveCollisionZone()->AddPoint(NoxVector2D(e.x, 10.0f), true);
         app.AddWorldChild(object);
     }
     app.OrderWorldRoot();
