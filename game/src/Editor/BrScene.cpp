@@ -274,6 +274,11 @@ void BrScene::HideInPlay(NoxGameAsset* asset) const
         return;
     asset->SetRender(GetEditorActive(), true);
     asset->SetEnabled(false, true);
+    if (auto* object = dynamic_cast<BrGameAsset*>(asset))
+    {
+        object->SetIsVisibleInGame(false);
+        object->SetIsEnabledInGame(false);
+    }
 }
 
 void BrScene::AttachToWorld(NoxGameAsset* asset) const

@@ -276,6 +276,7 @@ void BrScene::FillDesc(BrGameAssetDesc& desc, BrSceneCommon const& common)
     desc.m_Depth = common.m_Depth;
     desc.m_HScrollingSpeedCoef = common.m_HScrollCoef;
     desc.m_VScrollingSpeedCoef = common.m_VScrollCoef;
+    desc.m_StartAnimation = NoxUnicode();
 }
 
 BrScene::BrSceneEnemyValues BrScene::ReadEnemyValues(NoxXMLElement const& element, int maxAIMode)

@@ -1,5 +1,6 @@
 #include "BrScene.h"
 
+#include "BrCollisionZone.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrLevelException.h"
@@ -8,6 +9,7 @@
 #include "NoxGameAssetManager.h"
 #include "TestPaths.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -95,9 +97,23 @@ std::vector<std::string> DescribeWorld(BrSceneTestApp& app)
     {
         NoxGameAsset* asset = world->GetChild(i);
         std::string line = typeid(*asset).name() + std::string(" ") + asset->GetType().ToUTF8() + " " +
-                           std::to_string(asset->GetPosition().GetX()) + " " +
-                           std::to_string(asset->GetPosition().GetY()) + " " + std::to_string(asset->GetRotation()) +
-                           " " + std::to_string(asset->GetScale().GetX());
+                           std::to_string(asset->GetRotation()) + " " + std::to_string(asset->GetScale().GetX());
+        auto* object = dynamic_cast<BrGameAsset*>(asset);
+        BrCollisionZone* polygon = object != nullptr ? object->GetPerspectiveCollisionZone() : nullptr;
+        if (polygon != nullptr && polygon->GetPointCount() >= 2)
+        {
+            // A zone is where its polygon lies; its origin follows the polygon's centroid.
+            char point[64];
+            for (unsigned int p = 0; p < polygon->GetPointCount(); ++p)
+            {
+                std::snprintf(point, sizeof(point), " (%.2f %.2f)", polygon->GetPoint(p).GetX(),
+                              polygon->GetPoint(p).GetY());
+                line += point;
+            }
+        }
+        else
+            line += " " + std::to_string(asset->GetPosition().GetX()) + " " +
+                    std::to_string(asset->GetPosition().GetY());
         if (auto* kept = dynamic_cast<BrSceneKeptElement*>(asset))
             line += " " + std::to_string(kept->GetElement()->GetChildCount());
         lines.push_back(line);
@@ -283,4 +299,44 @@ TEST(BrSceneRoundTrip, ARegisteredKindIsBuiltWrittenAndLinkedThroughTheRegistry)
     EXPECT_EQ(root->GetChild(2)->GetName(), "Weapon");
     EXPECT_EQ(root->GetChild(2)->GetChild(1)->GetContent(), "Golf");
     EXPECT_EQ(root->GetChild(3)->GetChild(10)->GetContent(), "1");
+}
+
+TEST(BrSceneRoundTrip, ATurnedAndScaledZoneIsPlacedOnceAndStaysWhereItWasSaved)
+{
+    BrSceneTestApp app;
+    // A triangle whose centroid is off the zone's origin, turned by 90 degrees and doubled.
+    app.WriteScene("Zone", Scene(Element("UnjumpableZone",
+                                         Common(1, "UnjumpableZone", 1000, -200, 0, 90, 2) +
+                                             Element("CollisionZone", Leaf("XPos", "0") + Leaf("YPos", "0") +
+                                                                          Leaf("XPos", "30") + Leaf("YPos", "0") +
+                                                                          Leaf("XPos", "0") + Leaf("YPos", "60")))));
+    BrScene* scene = app.GetScene();
+    scene->Load("Zone", false);
+    auto placed = [&app]() {
+        auto* zone = dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(0));
+        std::vector<NoxVector2D> points;
+        for (unsigned int i = 0; i < zone->GetPerspectiveCollisionZone()->GetPointCount(); ++i)
+            points.push_back(zone->GetPerspectiveCollisionZone()->GetPoint(i));
+        return points;
+    };
+    std::vector<NoxVector2D> const first = placed();
+    ASSERT_EQ(first.size(), 3u);
+    // Each point p lands at (1000, -200) + 2 R(90) p, once.
+    NoxVector2D const expected[] = {{1000.0f, -200.0f}, {1000.0f, -140.0f}, {880.0f, -200.0f}};
+    for (unsigned int i = 0; i < 3; ++i)
+    {
+        EXPECT_NEAR(first[i].GetX(), expected[i].GetX(), 0.01f) << i;
+        EXPECT_NEAR(first[i].GetY(), expected[i].GetY(), 0.01f) << i;
+    }
+    for (int round = 0; round < 3; ++round)
+    {
+        scene->Save();
+        scene->Load("Zone", false);
+        std::vector<NoxVector2D> const again = placed();
+        for (unsigned int i = 0; i < 3; ++i)
+        {
+            EXPECT_NEAR(again[i].GetX(), first[i].GetX(), 0.01f) << round << " " << i;
+            EXPECT_NEAR(again[i].GetY(), first[i].GetY(), 0.01f) << round << " " << i;
+        }
+    }
 }
