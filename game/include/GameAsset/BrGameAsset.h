@@ -62,6 +62,11 @@ public:
     virtual bool IsOutOfHitPoints() const;
 
     void RefreshPerspectiveCollisionZone();
+    // For objects whose shape is their ground polygon (zones, walls, pits), once its points are in, given
+    // in world coordinates: moves the object to the middle of the polygon, keeps the points relative to
+    // it and gives it an invisible quad covering the polygon with a margin as its mesh. Fewer than two
+    // points change nothing.
+    void FitToPerspectiveCollisionZone();
     void SetRenderPerspectiveCollisionZone(bool render);
     bool GetRenderPerspectiveCollisionZone() const;
     // (0, 0) when either polygon has no point.

@@ -14,6 +14,7 @@
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationMesh.h"
 #include "NoxSpriteAnimationPlayer.h"
+#include "NoxVertex.h"
 
 #include <cmath>
 
@@ -147,6 +148,51 @@ void BrGameAsset::RefreshPerspectiveCollisionZone()
     NoxMatrix matrix = GetCurrentTransformationMatrix();
     matrix.Translate(NoxVector3D(0.0f, -m_GroundOffset, 0.0f));
     zone->SetTransformationMatrix(matrix);
+}
+
+void BrGameAsset::FitToPerspectiveCollisionZone()
+{
+    BrCollisionZone* zone = GetPerspectiveCollisionZone();
+    if (zone == nullptr || zone->GetPointCount() < 2)
+        return;
+    NoxTObjectArray<NoxVector2D> points;
+    for (unsigned int i = 0; i < zone->GetPointCount(); ++i)
+        points.Add(zone->GetPoint(i));
+    float minX = points[0].GetX(), maxX = minX, minY = points[0].GetY(), maxY = minY;
+    for (unsigned int i = 1; i < points.GetSize(); ++i)
+    {
+        minX = std::fmin(minX, points[i].GetX());
+        maxX = std::fmax(maxX, points[i].GetX());
+        minY = std::fmin(minY, points[i].GetY());
+        maxY = std::fmax(maxY, points[i].GetY());
+    }
+    NoxVector2D const place = BrCollisionZone::ComputeCentroid(points);
+    SetPosition(NoxVector3D(place, 0.0f));
+
+    NoxMatrix const inverse = ComputeTranslationMatrix().ComputeInvert();
+    auto relative = [&inverse](float x, float y) {
+        NoxVector3D corner(x, y, 0.0f);
+        corner.Transform(inverse, true);
+        return corner;
+    };
+    float const margin = BrGameConstants::ZONE_MESH_MARGIN;
+    if (NoxMesh* mesh = GetMesh())
+    {
+        NoxVector3D const normal(0.0f, 1.0f, 0.0f);
+        mesh->ClearVertices();
+        mesh->AddVertex(new NoxVertex(relative(minX - margin, minY - margin), NoxVector2D(0.0f, 0.0f), normal));
+        mesh->AddVertex(new NoxVertex(relative(minX - margin, maxY + margin), NoxVector2D(0.0f, 1.0f), normal));
+        mesh->AddVertex(new NoxVertex(relative(maxX + margin, maxY + margin), NoxVector2D(1.0f, 1.0f), normal));
+        mesh->AddVertex(new NoxVertex(relative(maxX + margin, minY - margin), NoxVector2D(1.0f, 0.0f), normal));
+        mesh->BuildBoundingVolumes();
+    }
+
+    zone->SetTransformationMatrix(NoxMatrix::CreateIdentity(4));
+    for (unsigned int i = 0; i < points.GetSize(); ++i)
+        zone->SetPoint(i, relative(points[i].GetX(), points[i].GetY()).GetVector2D(), true);
+    // The points are now relative to the object: place them under it at once, as a later position equal
+    // to this one would not.
+    RefreshPerspectiveCollisionZone();
 }
 
 void BrGameAsset::Render()
