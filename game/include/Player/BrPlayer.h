@@ -25,6 +25,9 @@ public:
     void RemoveAllFrontAttackEnemies() {}
     void SetEnableControls(bool enable) { m_ControlsEnabled = enable; }
     bool GetEnableControls() const { return m_ControlsEnabled; }
+    // The exclamation mark above the hero; showing it while hidden plays the detection sound.
+    void ShowExclMark(bool show);
+    bool GetExclMarkShown() const { return m_ExclMarkShown; }
     // Player 1 does not scroll with the world sideways, player 2 does.
     void Reset() override;
 
@@ -35,4 +38,5 @@ private:
     unsigned int m_PlayerIndex;
     bool m_Active;
     bool m_ControlsEnabled;
+    bool m_ExclMarkShown = false;
 };
