@@ -219,6 +219,21 @@ TEST_F(BrScrollBlockerFlow, EnemiesDeletedWithoutBeingSeenDownReleaseTheLevel)
     }
 }
 
+TEST_F(BrScrollBlockerFlow, LinksEditedInTheEditorDoNotReleaseIt)
+{
+    BrScrollBlocker* blocker = AddBlocker("RightScrollBlocker");
+    CountedEnemy* enemy = AddEnemy(blocker);
+    blocker->AddEnemy(enemy->GetID() + 100); // no such object
+    app.GetEditor()->SetActivated(true);
+    app.Update(0.1f);
+    blocker->RemoveAllEnemies();
+    app.Update(0.1f);
+    app.GetEditor()->SetActivated(false);
+    app.Update(0.1f);
+    EXPECT_FALSE(blocker->GetAllEnemiesDown());
+    EXPECT_TRUE(blocker->GetBlockedDirection() == kBlockerHeldLeft);
+}
+
 TEST_F(BrScrollBlockerFlow, EnemyList)
 {
     BrScrollBlocker* blocker = AddBlocker("RightScrollBlocker", 5000.0f);
