@@ -112,7 +112,8 @@ void BrScrollBlocker::RemoveAllEnemies()
 bool BrScrollBlocker::IsPlaying() const
 {
     BrApplication* application = GetBrApplication();
-    return application == nullptr || application->GetEditor() == nullptr || !application->GetEditor()->GetActivated();
+    return application == nullptr || application->GetEditor() == nullptr ||
+           !application->GetEditor()->GetActivated();
 }
 
 bool BrScrollBlocker::IsEnemy(int id) const

@@ -33,7 +33,8 @@ class BrBubbleFixture : public ::testing::Test
 protected:
     BrBubbleFixture()
     {
-        testfiles::WriteTGA(folder.File("BubbleGlyphs.tga"), 16, 16, 32, std::vector<unsigned char>(16 * 16 * 4, 255));
+        testfiles::WriteTGA(folder.File("BubbleGlyphs.tga"), 16, 16, 32,
+                            std::vector<unsigned char>(16 * 16 * 4, 255));
         files.AddMediaPath(NoxUnicode((folder.Path().string() + "/").c_str()));
         fontRenderer.SetFileManager(&files);
         fontRenderer.Setup(0, 0, 1920, 1080);
@@ -68,7 +69,8 @@ protected:
     // Piece pictures of distinct sizes, as the sprite sets would give them.
     void SizePieces(BrBubble* bubble)
     {
-        for (BrBubble::Piece corner : {BrBubble::TOP_LEFT, BrBubble::TOP_RIGHT, BrBubble::BOT_LEFT, BrBubble::BOT_RIGHT})
+        for (BrBubble::Piece corner :
+             {BrBubble::TOP_LEFT, BrBubble::TOP_RIGHT, BrBubble::BOT_LEFT, BrBubble::BOT_RIGHT})
             bubble->GetPiece(corner)->SetDimension(NoxVector2D(16.0f, 12.0f));
         bubble->GetPiece(BrBubble::TOP)->SetDimension(NoxVector2D(1.0f, 6.0f));
         bubble->GetPiece(BrBubble::BOT)->SetDimension(NoxVector2D(1.0f, 4.0f));
@@ -137,7 +139,8 @@ TEST_F(BrBubbleFixture, LaysThePiecesOutAroundTheText)
     Case const cases[] = {
         {"short: the smallest box", "Hi", 64.0f, 64.0f, 64.0f - (kBubbleLineHeight + 6.0f)},
         {"wide", "0123456789AB", 12 * kBubbleCharWidth, 64.0f, 64.0f - (kBubbleLineHeight + 6.0f)},
-        {"two lines, the widest counts", "a\n0123456789", 10 * kBubbleCharWidth, 64.0f, 64.0f - 2 * (kBubbleLineHeight + 6.0f)},
+        {"two lines, the widest counts", "a\n0123456789", 10 * kBubbleCharWidth, 64.0f,
+         64.0f - 2 * (kBubbleLineHeight + 6.0f)},
         {"tall", BubbleLines(8, "abc"), 64.0f, 8 * (kBubbleLineHeight + 6.0f), 0.0f},
         {"past the cap", BubbleLines(20, "abc"), 64.0f, 16 * (kBubbleLineHeight + 6.0f), 0.0f},
     };
@@ -229,7 +232,7 @@ TEST_F(BrBubbleFixture, TheTypeDecidesTheTailAndAnEmptyTextHidesEverything)
 TEST_F(BrBubbleFixture, PiecesAreNamedAfterTheBubble)
 {
     BrBubble* bubble = MakeBubble(&font);
-    char const* const suffixes[] = {"TopLeft", "TopRight", "BotLeft", "BotRight", "Top", "Left",
+    char const* const suffixes[] = {"TopLeft", "TopRight", "BotLeft", "BotRight", "Top",    "Left",
                                     "Right",   "Bot",      "White",   "Speach",   "Thought"};
     for (int i = 0; i < BrBubble::PIECE_COUNT; ++i)
     {
@@ -324,6 +327,6 @@ TEST_F(BrBubbleFixture, GoesWithItsCharacterShownOrHidden)
     bubble->DeleteGameAssets(true);
     EXPECT_EQ(character->GetChildCount(), 0u);
     app.Update(0.1f);
-    manager->CleanUp(); // the end of the frame
+    manager->CleanUp();                                  // the end of the frame
     EXPECT_EQ(manager->GetGameAssetCount(), before + 1); // the character stays
 }

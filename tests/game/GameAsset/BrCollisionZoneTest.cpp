@@ -9,8 +9,8 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -397,7 +397,8 @@ TEST(BrCollisionZoneOutline, AShelfWithoutRendererRaisesAndLeavesNoMaterial)
     }
     catch (NoxRendererException const& e)
     {
-        EXPECT_EQ(std::string(e.GetMessage()), "Renderer is null, can't use material shelf (try calling Init method)");
+        EXPECT_EQ(std::string(e.GetMessage()),
+                  "Renderer is null, can't use material shelf (try calling Init method)");
     }
     EXPECT_EQ(zone.GetOutlineMaterial(), nullptr);
     zone.SetRenderColor(NoxColor(1.0f, 0.0f, 0.0f, 1.0f)); // nothing to colour

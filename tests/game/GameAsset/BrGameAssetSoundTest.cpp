@@ -20,15 +20,18 @@ public:
     {
         for (char const* name : {"Ambience.wav", "Other.wav"})
             testfiles::WriteTone(sounds.File(name), 2.0);
-        testfiles::WriteText(sounds.File("Sounds.xml"), "<Sounds>\n"
-                                                        "<Sound><Name>Ambience.wav</Name><Loop>1</Loop></Sound>\n"
-                                                        "<Sound><Name>Other.wav</Name></Sound>\n"
-                                                        "</Sounds>\n");
+        testfiles::WriteText(sounds.File("Sounds.xml"),
+                             "<Sounds>\n"
+                             "<Sound><Name>Ambience.wav</Name><Loop>1</Loop></Sound>\n"
+                             "<Sound><Name>Other.wav</Name></Sound>\n"
+                             "</Sounds>\n");
         m_pFileManager->AddMediaPath(NoxUnicode((sounds.Path().string() + "/").c_str()));
         m_pSoundManager = new NoxSoundManager(m_pFileManager);
         // The application answers a stop of every sound; nothing to do here.
-        m_pSoundManager->SetSndOpCallback(NoxSoundManager::SND_OP_STOP_ALL, [](void*) {}, nullptr);
-        m_pSoundPlayer = new BrSoundPlayer(m_pFileManager, m_pSoundManager, [](BrSoundVolumes&) { return false; });
+        m_pSoundManager->SetSndOpCallback(
+            NoxSoundManager::SND_OP_STOP_ALL, [](void*) {}, nullptr);
+        m_pSoundPlayer =
+            new BrSoundPlayer(m_pFileManager, m_pSoundManager, [](BrSoundVolumes&) { return false; });
     }
 
     TestTempDir sounds;

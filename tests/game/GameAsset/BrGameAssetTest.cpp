@@ -1,9 +1,9 @@
 #include "BrGameAsset.h"
 
+#include "../Application/BrTestApplication.h"
 #include "BrCollisionZone.h"
 #include "BrGameAssetDesc.h"
 #include "BrNames.h"
-#include "../Application/BrTestApplication.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxInputManager.h"
 #include "NoxMesh.h"
@@ -106,10 +106,12 @@ TEST_F(BrGameAssetBase, IdentifiersFollowTheManagersRules)
     }
     catch (NoxException const& e)
     {
-        EXPECT_EQ(std::string(e.GetMessage()), "You tried to create a game asset with an ID that already exists");
+        EXPECT_EQ(std::string(e.GetMessage()),
+                  "You tried to create a game asset with an ID that already exists");
     }
     // A new identifier asked for ignores the descriptor's.
-    BrGameAsset* forced = app.GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, true);
+    BrGameAsset* forced =
+        app.GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, true);
     EXPECT_EQ(forced->GetID(), next + 1);
 }
 
@@ -275,11 +277,29 @@ TEST_F(BrGameAssetBase, ResetAppliesTheInGameFlagsToTheChildren)
 
 TEST_F(BrGameAssetBase, HitMessagesAreTheTwentyThreeNamesExactly)
 {
-    char const* const names[] = {"Hit1", "Hit2", "Hit3", "Hit4", "HitJump", "HitVespa", "HitSpecialSoft",
-                                 "HitZeridoSpecialHard", "HitRazadSpecialHard", "HitDoziSpecialHard",
-                                 "HitSpecialCollab", "HitBack", "HitTaser", "HitRiotCharge", "HitObstacleFall",
-                                 "HitHelico", "HitZEVCombo", "HitZEVEndCombo", "HitZEVPower", "HitFall",
-                                 "HitMissile", "HitSniper", "GrabComboHit"};
+    char const* const names[] = {"Hit1",
+                                 "Hit2",
+                                 "Hit3",
+                                 "Hit4",
+                                 "HitJump",
+                                 "HitVespa",
+                                 "HitSpecialSoft",
+                                 "HitZeridoSpecialHard",
+                                 "HitRazadSpecialHard",
+                                 "HitDoziSpecialHard",
+                                 "HitSpecialCollab",
+                                 "HitBack",
+                                 "HitTaser",
+                                 "HitRiotCharge",
+                                 "HitObstacleFall",
+                                 "HitHelico",
+                                 "HitZEVCombo",
+                                 "HitZEVEndCombo",
+                                 "HitZEVPower",
+                                 "HitFall",
+                                 "HitMissile",
+                                 "HitSniper",
+                                 "GrabComboHit"};
     for (char const* name : names)
         EXPECT_TRUE(BrGameAsset::IsHitMessage(name)) << name;
     for (char const* name : {"hit1", "Hit5", "KO", "", "Hit1 ", "Free", "HitZEVCombe"})

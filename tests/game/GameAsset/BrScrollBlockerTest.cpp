@@ -256,7 +256,8 @@ TEST_F(BrScrollBlockerFlow, EnemyList)
     }
     catch (NoxArrayException const& e)
     {
-        EXPECT_EQ(std::string(e.GetMessage()), "The index at which you are trying to access an element is out of bounds");
+        EXPECT_EQ(std::string(e.GetMessage()),
+                  "The index at which you are trying to access an element is out of bounds");
     }
     try
     {
@@ -265,7 +266,8 @@ TEST_F(BrScrollBlockerFlow, EnemyList)
     }
     catch (NoxArrayException const& e)
     {
-        EXPECT_EQ(std::string(e.GetMessage()), "The index at which you are trying to set an element is out of bounds");
+        EXPECT_EQ(std::string(e.GetMessage()),
+                  "The index at which you are trying to set an element is out of bounds");
     }
     EXPECT_EQ(blocker->GetEnemyCount(), 2u);
     blocker->RemoveAllEnemies();
