@@ -2,6 +2,8 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrCharacterTestApplication.h"
+#include "BrObstacle.h"
+#include "BrObstacleDesc.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,18 @@ public:
         float range;
     };
     std::vector<Reaction> reactions;
+};
+
+// A prop that notes the messages it handles.
+class BrMessageNotingProp : public BrObstacle
+{
+public:
+    void HandleMessage(NoxMessage* message) override
+    {
+        messages.push_back(message->GetMessage().ToUTF8());
+        BrObstacle::HandleMessage(message);
+    }
+    std::vector<std::string> messages;
 };
 
 // Brawler's back hit lands on frame 2; its animation has 4 frames of the given length and does not loop.
@@ -211,4 +225,57 @@ TEST(BrCharacterBackHit, OnlyAHeroLetsEnemiesReactAndStopsTheScrolling)
     EXPECT_TRUE(other.app.GetIsScrolling());
     EXPECT_TRUE(striker->sounds.empty());
     EXPECT_EQ(other.Count(target, "HitBack"), 1);
+}
+
+TEST(BrCharacterBackHit, ReachesBreakablePropsByTheirNearEdge)
+{
+    char const* const catalogue =
+        "<Obstacles>"
+        "<Obstacle><Name>Crate</Name><HitPoints>12</HitPoints>"
+        "<CollisionZone><XPos>-30</XPos><YPos>-10</YPos><XPos>30</XPos><YPos>-10</YPos>"
+        "<XPos>30</XPos><YPos>10</YPos><XPos>-30</XPos><YPos>10</YPos></CollisionZone>"
+        "<Animations><Animation>Crate_Intact</Animation><Animation>Crate_Broken</Animation></Animations>"
+        "</Obstacle>"
+        "<Obstacle><Name>Wreck</Name><HitPoints>0</HitPoints>"
+        "<CollisionZone><XPos>-30</XPos><YPos>-10</YPos><XPos>30</XPos><YPos>-10</YPos>"
+        "<XPos>30</XPos><YPos>10</YPos><XPos>-30</XPos><YPos>10</YPos></CollisionZone>"
+        "<Animations><Animation>Crate_Intact</Animation><Animation>Crate_Broken</Animation></Animations>"
+        "</Obstacle>"
+        "<Obstacle><Name>Statue</Name><HitPoints>12</HitPoints>"
+        "<CollisionZone><XPos>-30</XPos><YPos>-10</YPos><XPos>30</XPos><YPos>-10</YPos>"
+        "<XPos>30</XPos><YPos>10</YPos><XPos>-30</XPos><YPos>10</YPos></CollisionZone>"
+        "<Animations><Animation>Crate_Intact</Animation></Animations>"
+        "</Obstacle>"
+        "</Obstacles>";
+    struct Case
+    {
+        char const* type;
+        float x;
+        bool reached;
+    };
+    // 60 units wide: the near edge of a prop 170 away is 140 away, within the range of 150.
+    Case const cases[] = {{"Crate", 170.0f, true},
+                          {"Crate", 190.0f, false},
+                          {"Wreck", 170.0f, false},
+                          {"Statue", 170.0f, false},
+                          {"Crate", -170.0f, false}};
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.type << " at " << c.x);
+        BackHitScene scene;
+        testfiles::WriteText(scene.app.data.File("Obstacles.xml"), catalogue);
+        for (char const* name : {"Crate_Intact", "Crate_Broken"})
+            scene.app.AddAnimation(name, 1, 0.1f, true);
+        BrObstacleDesc desc;
+        desc.m_Type = c.type;
+        desc.m_Position = NoxVector3D(c.x, BackHitScene::GROUND_Y, 0.0f);
+        auto* prop =
+            scene.app.GetGameAssetManager()->CreateGameAsset<BrMessageNotingProp, BrObstacleDesc>(&desc);
+        scene.app.AddWorldChild(prop);
+        prop->SetWidth(60.0f);
+        ASSERT_FLOAT_EQ(prop->GetWidth(), 60.0f);
+        BrCharacterStateBackHit* state = scene.Run(scene.hero);
+        EXPECT_EQ(state->GetHasHit(), c.reached);
+        EXPECT_EQ(scene.Count(prop, "HitBack"), c.reached ? 1 : 0);
+    }
 }
