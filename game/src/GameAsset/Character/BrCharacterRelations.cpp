@@ -3,6 +3,7 @@
 
 #include "BrApplication.h"
 #include "BrBubble.h"
+#include "BrBubbleDesc.h"
 #include "BrCharacterStateFall.h"
 #include "BrNames.h"
 #include "NoxGameAssetManager.h"
@@ -23,7 +24,7 @@ void BrCharacter::CreateBubble()
     BrBubbleDesc desc;
     desc.m_Name = GetName() + BrNames::TYPE_BUBBLE;
     desc.m_Type = BrNames::TYPE_BUBBLE;
-    desc.m_pFont = application != nullptr ? application->GetBubbleFont() : nullptr;
+    desc.m_Font = application != nullptr ? application->GetBubbleFont() : nullptr;
     desc.m_Position = NoxVector3D(0.0f, 0.0f, 0.0f);
     desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f);
     BrBubble* bubble = manager->CreateGameAsset<BrBubble, BrBubbleDesc>(&desc, true);
