@@ -135,4 +135,13 @@ constexpr char const* LEVELS_ROOT = "Levels";
 constexpr char const* LEVELS_LEVEL = "Level";
 constexpr char const* LEVELS_SCENE = "Scene";
 
+// --- Level furniture: props catalogue, props, pits, spot lights, missiles ---
+constexpr char const* OBSTACLES_FILE = "Obstacles.xml";
+constexpr char const* OBSTACLE_HIT_SOUND = "Gen_CoupObstacle.wav";
+constexpr char const* OBSTACLE_DEBRIS_INFIX = "_Debrit_0";
+constexpr char const* SPOT_LIGHT_BEAM_TYPE = "SpotLightBeam";
+constexpr char const* MISSILE_LAUNCH_SOUND = "Systeme_defense.wav";
+constexpr char const* MISSILE_EXPLOSION_FX = "ExplosionVespa";
+constexpr char const* MISSILE_EXPLOSION_SOUND = "Explosion_Missile.wav";
+
 } // namespace BrNames
