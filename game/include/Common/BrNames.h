@@ -5,13 +5,143 @@
 namespace BrNames
 {
 // --- Hit and notice messages between level objects ---
+constexpr char const* MSG_HIT1 = "Hit1";
+constexpr char const* MSG_HIT2 = "Hit2";
+constexpr char const* MSG_HIT3 = "Hit3";
+constexpr char const* MSG_HIT4 = "Hit4";
+constexpr char const* MSG_HIT_JUMP = "HitJump";
+constexpr char const* MSG_HIT_VESPA = "HitVespa";
+constexpr char const* MSG_HIT_SPECIAL_SOFT = "HitSpecialSoft";
+constexpr char const* MSG_HIT_ZERIDO_SPECIAL_HARD = "HitZeridoSpecialHard";
+constexpr char const* MSG_HIT_RAZAD_SPECIAL_HARD = "HitRazadSpecialHard";
+constexpr char const* MSG_HIT_DOZI_SPECIAL_HARD = "HitDoziSpecialHard";
+constexpr char const* MSG_HIT_SPECIAL_COLLAB = "HitSpecialCollab";
+constexpr char const* MSG_HIT_BACK = "HitBack";
+constexpr char const* MSG_HIT_TASER = "HitTaser";
+constexpr char const* MSG_HIT_RIOT_CHARGE = "HitRiotCharge";
+constexpr char const* MSG_HIT_OBSTACLE_FALL = "HitObstacleFall";
+constexpr char const* MSG_HIT_HELICO = "HitHelico";
+constexpr char const* MSG_HIT_ZEV_COMBO = "HitZEVCombo";
+constexpr char const* MSG_HIT_ZEV_END_COMBO = "HitZEVEndCombo";
+constexpr char const* MSG_HIT_ZEV_POWER = "HitZEVPower";
+constexpr char const* MSG_HIT_FALL = "HitFall";
+constexpr char const* MSG_HIT_MISSILE = "HitMissile";
+constexpr char const* MSG_HIT_SNIPER = "HitSniper";
+constexpr char const* MSG_GRAB_COMBO_HIT = "GrabComboHit";
+// Every hit message, in the order IsHitMessage compares them.
+constexpr char const* HIT_MESSAGES[] = {
+    MSG_HIT1,
+    MSG_HIT2,
+    MSG_HIT3,
+    MSG_HIT4,
+    MSG_HIT_JUMP,
+    MSG_HIT_VESPA,
+    MSG_HIT_SPECIAL_SOFT,
+    MSG_HIT_ZERIDO_SPECIAL_HARD,
+    MSG_HIT_RAZAD_SPECIAL_HARD,
+    MSG_HIT_DOZI_SPECIAL_HARD,
+    MSG_HIT_SPECIAL_COLLAB,
+    MSG_HIT_BACK,
+    MSG_HIT_TASER,
+    MSG_HIT_RIOT_CHARGE,
+    MSG_HIT_OBSTACLE_FALL,
+    MSG_HIT_HELICO,
+    MSG_HIT_ZEV_COMBO,
+    MSG_HIT_ZEV_END_COMBO,
+    MSG_HIT_ZEV_POWER,
+    MSG_HIT_FALL,
+    MSG_HIT_MISSILE,
+    MSG_HIT_SNIPER,
+    MSG_GRAB_COMBO_HIT,
+};
+constexpr char const* MSG_KO = "KO";
 
 // --- Type texts of level objects ---
+constexpr char const* TYPE_SCROLL_BLOCKER = "ScrollBlocker"; // older scene files; read as a right blocker
+constexpr char const* TYPE_RIGHT_SCROLL_BLOCKER = "RightScrollBlocker";
+constexpr char const* TYPE_LEFT_SCROLL_BLOCKER = "LeftScrollBlocker";
+constexpr char const* TYPE_WAY_POINT = "WayPoint";
+constexpr char const* TYPE_VERTICAL_GUIDE_LINE = "VerticalGuideLine";
+constexpr char const* TYPE_HORIZONTAL_GUIDE_LINE = "HorisontalGuideLine";
+constexpr char const* TYPE_BUBBLE = "Bulle_Dialogue";
+// Name and type suffixes of a bubble's pieces, in the bubble's field order, and of its label.
+constexpr char const* BUBBLE_PIECE_SUFFIXES[] = {"TopLeft", "TopRight", "BotLeft", "BotRight", "Top", "Left",
+                                                  "Right",   "Bot",      "White",   "Speach",   "Thought"};
+constexpr char const* BUBBLE_LABEL_SUFFIX = "Label1";
+// Animations of level objects.
+constexpr char const* ANIM_WAY_POINT = "Editor_WayPoint";
+constexpr char const* ANIM_BUBBLE_CORNER = "BulleDialogue_Coin";
+constexpr char const* ANIM_BUBBLE_BAND = "BulleDialogue_Bande";
+constexpr char const* ANIM_BUBBLE_FILL = "BulleDialogue_Blanc";
+constexpr char const* ANIM_BUBBLE_SPEECH = "BulleDialogue_Parole";
+constexpr char const* ANIM_BUBBLE_THOUGHT = "BulleDialogue_Pensee";
+// Effects, named without the "Fx_" the effect generator puts before them.
+constexpr char const* FX_IMPACT = "Impact1";
 
 // --- Character type texts ---
 
 // --- Data files ---
 
 // --- Scene file element names ---
+constexpr char const* SCENE_ROOT = "Scene";
+constexpr char const* SCENE_PLAYER_START = "PlayerStart";
+constexpr char const* SCENE_Y_LIMITS = "YLimits";
+constexpr char const* SCENE_MIN = "Min";
+constexpr char const* SCENE_MAX = "Max";
+constexpr char const* SCENE_ID = "ID";
+constexpr char const* SCENE_TYPE = "Type";
+constexpr char const* SCENE_X_POS = "XPos";
+constexpr char const* SCENE_Y_POS = "YPos";
+constexpr char const* SCENE_DEPTH = "Depth";
+constexpr char const* SCENE_ROT = "Rot";
+constexpr char const* SCENE_SCALE = "Scale";
+constexpr char const* SCENE_H_SCROLL_COEF = "HScrollCoef";
+constexpr char const* SCENE_V_SCROLL_COEF = "VScrollCoef";
+constexpr char const* SCENE_DECORATION = "Decoration";
+constexpr char const* SCENE_ENEMY = "Enemy";
+constexpr char const* SCENE_OBSTACLE = "Obstacle";
+constexpr char const* SCENE_TRIGGER = "Trigger";
+constexpr char const* SCENE_INVISIBLE_OBSTACLE = "InvisibleObstacle";
+constexpr char const* SCENE_UNJUMPABLE_ZONE = "UnjumpableZone";
+constexpr char const* SCENE_FREE_FALL_ZONE = "FreeFallZone";
+constexpr char const* SCENE_WAY_POINT = "WayPoint";
+constexpr char const* SCENE_SCROLL_BLOCKER = "ScrollBlocker";
+constexpr char const* SCENE_WEAPON = "Weapon";
+constexpr char const* SCENE_SPOT_LIGHT = "SpotLight";
+constexpr char const* SCENE_SPOT_LIGHT_ORIGIN = "SpotLightOrigin";
+constexpr char const* SCENE_POWER_UP = "PowerUp";
+constexpr char const* SCENE_CHARACTER = "Character";
+constexpr char const* SCENE_COLLISION_ZONE = "CollisionZone";
+constexpr char const* SCENE_POWER_UPS = "PowerUps";
+constexpr char const* SCENE_CUSTOM_VALUE = "CustomValue";
+constexpr char const* SCENE_DIALOG_ID = "DialogID";
+constexpr char const* SCENE_ENEMIES = "Enemies";
+constexpr char const* SCENE_GAME_ASSETS = "GameAssets";
+constexpr char const* SCENE_NAME_ENTRY = "Name";
+constexpr char const* SCENE_NEXT_TRIGGER = "NextTrigger";
+constexpr char const* SCENE_SPEED_TRIGGER = "SpeedTrigger";
+constexpr char const* SCENE_TO_SPAWN_ON_DEATH = "ToSpawnOnDeath";
+constexpr char const* SCENE_AI_MODE = "AIMode";
+constexpr char const* SCENE_WAY_POINTS = "WayPoints";
+constexpr char const* SCENE_ORIGIN = "Origin";
+// The one "Character" the reader builds.
+constexpr char const* SCENE_MENTOR_TYPE = "Doze";
+// Scene names that contain this are survival arenas.
+constexpr char const* SCENE_SURVIVAL_MARK = "Survie-";
+
+// --- Level sequence file ---
+constexpr char const* LEVELS_FILE = "Levels.xml";
+constexpr char const* LEVELS_ROOT = "Levels";
+constexpr char const* LEVELS_LEVEL = "Level";
+constexpr char const* LEVELS_SCENE = "Scene";
+
+// --- Level furniture: props catalogue, props, pits, spot lights, missiles ---
+constexpr char const* OBSTACLES_FILE = "Obstacles.xml";
+constexpr char const* OBSTACLE_HIT_SOUND = "Gen_CoupObstacle.wav";
+constexpr char const* OBSTACLE_DEBRIS_INFIX = "_Debrit_0";
+constexpr char const* SPOT_LIGHT_BEAM_TYPE = "SpotLightBeam";
+constexpr char const* MISSILE_LAUNCH_SOUND = "Systeme_defense.wav";
+constexpr char const* MISSILE_EXPLOSION_FX = "ExplosionVespa";
+constexpr char const* MISSILE_EXPLOSION_SOUND = "Explosion_Missile.wav";
 
 } // namespace BrNames

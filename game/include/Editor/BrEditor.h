@@ -3,7 +3,8 @@
 class BrApplication;
 
 // The level editor.
-// Minimal stand-in until the editor is built: never active, so it updates and draws nothing.
+// Minimal stand-in until the editor is built: it updates and draws nothing; switching it on or off only
+// stores the flag.
 class BrEditor
 {
 public:
@@ -15,6 +16,7 @@ public:
     void Update(float dt);
     void Render();
     bool GetActivated() const { return m_Activated; }
+    void SetActivated(bool activated) { m_Activated = activated; }
     BrApplication* GetApplication() const { return m_Application; }
 
 private:

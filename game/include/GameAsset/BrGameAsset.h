@@ -1,23 +1,102 @@
 #pragma once
 
+#include "NoxTObjectArray.h"
+#include "NoxUnicode.h"
 #include "NoxVector2D.h"
 #include "NoxVector3D.h"
 #include "NoxWidget.h"
 
+class BrApplication;
+class BrCollisionZone;
+class BrSpotLight;
+class NoxColor;
+class NoxColorMaterial;
 struct BrGameAssetDesc;
+class NoxGameAsset;
 
-// The game's base of every object placed in a level.
-// Minimal stand-in until the level objects are built: depth, scrolling values and the script-puppet flag
-// are kept; nothing moves with the scrolling, and the ground polygon is reduced to its centroid.
+// The base of every object the game puts into the world or the HUD: depth, parallax scrolling, a ground
+// polygon that follows the object on the ground band, a height above that polygon, a short shake, the
+// flags that play applies (the editor shows everything), a score value and shortcuts to the sound player.
 class BrGameAsset : public NoxWidget
 {
 public:
     using NoxWidget::Create;
 
     BrGameAsset();
+    // Deletes the ground polygon; the lights are not owned.
     ~BrGameAsset() override;
 
+    void Update(float dt) override;
+    void RefreshPosition(bool parentChanged) override;
+    // The widget's drawing, then the ground polygon's outline while its render flag is on.
+    void Render() override;
+    void RenderElements() const override;
+
     virtual void Create(BrGameAssetDesc* desc);
+    // Characters answer their standing or lying polygon.
+    virtual BrCollisionZone* GetPerspectiveCollisionZone() const;
+    // Overlap of the two ground polygons; on true, push separates the other object from this one.
+    virtual bool IsColliding(BrGameAsset* other, NoxVector3D& push) const;
+    // Whether a level script that holds objects back still lists this one.
+    virtual bool IsTriggered() const;
+    // Back to the play state: the in-game flags applied to the object and its children.
+    virtual void Reset();
+    // Sound shortcuts through the application's sound player; false (nothing done) when none is reached.
+    virtual bool PlayBrSound(NoxUnicode const& name);
+    virtual bool QueueBrSound(NoxUnicode const& name, NoxUnicode const& after);
+    virtual bool StopBrSound(NoxUnicode const& name);
+    virtual bool IsBrSoundPlaying(NoxUnicode const& name) const;
+    virtual bool StopAllBrSounds() const;
+
+    // Questions the base asks of later kinds of objects. Each answers for objects that are not of that
+    // kind, so the base does not depend on them.
+    //
+    // A holder (a level script that holds objects back and reveals them) answers whether it lists the
+    // object identifier. IsTriggered asks every object of the manager.
+    virtual bool IsHoldingGameAsset(int id) const;
+    // A holder that links other objects (a spot light's way points, a script's lists) drops the object.
+    // Called before the object goes, so that no holder keeps it.
+    virtual void ForgetGameAsset(BrGameAsset* object);
+    // Where a blow of that hit kind strikes, as an offset from this object's position (a character's hit
+    // position); (0, 0) for objects that do not strike.
+    virtual NoxVector2D GetStrikePosition(int hit) const;
+    // True for a character without hit points left (0 or below).
+    virtual bool IsOutOfHitPoints() const;
+
+    void RefreshPerspectiveCollisionZone();
+    // For objects whose shape is their ground polygon (zones, walls, pits), once its points are in, given
+    // in world coordinates: moves the object to the middle of the polygon, keeps the points relative to
+    // it and gives it an invisible quad covering the polygon with a margin as its mesh. Fewer than two
+    // points change nothing.
+    void FitToPerspectiveCollisionZone();
+    void SetRenderPerspectiveCollisionZone(bool render);
+    bool GetRenderPerspectiveCollisionZone() const;
+    // (0, 0) when either polygon has no point.
+    NoxVector2D ComputeAxisDistance(BrGameAsset* other) const;
+    // The centroid of this object's ground polygon minus the other's; (0, 0) when either has no point.
+    NoxVector2D ComputeRelativePerspectivePosition(BrGameAsset* other) const;
+
+    // Swings the object about its rest x for that many seconds; 0 or less only takes back a running swing.
+    void Shake(float seconds);
+    // The impact effect on this object at the height of the attacker's hit.
+    void PlayHitImpact(BrGameAsset* attacker, int hit);
+    // Exact comparison with the names of the hit messages.
+    static bool IsHitMessage(NoxUnicode const& name);
+
+    void AddLight(BrSpotLight* light);
+    void RemoveLight(BrSpotLight* light);
+    void RemoveAllLights();
+    unsigned int GetLightCount() const { return m_Lights.GetSize(); }
+    // Stops the animation and shows frame n; false without animation or when n is beyond its frames.
+    bool FreezeAnimOnFrame(unsigned int n);
+
+    // Plays the sound while one of the objects is on screen and stops it when none is. The caller passes
+    // at least one object; the application is reached through the first.
+    static void PlaySoundIfOnScreen(BrGameAsset* const* objects, unsigned int count, char const* name);
+    // Gathers the parent's children of that type text; false, with count 0, on a bad argument, and false
+    // when more match than the array holds (the array is then full).
+    static bool Register(NoxGameAsset* parent, char const* type, BrGameAsset** out, unsigned int capacity,
+                         unsigned int& count);
 
     float GetDepth() const { return m_Depth; }
     void SetDepth(float depth) { m_Depth = depth; }
@@ -29,25 +108,43 @@ public:
     float GetHScrollingSpeedCoef() const { return m_HScrollingSpeedCoef; }
     void SetVScrollingSpeedCoef(float coef) { m_VScrollingSpeedCoef = coef; }
     float GetVScrollingSpeedCoef() const { return m_VScrollingSpeedCoef; }
+    bool GetIsVisibleInGame() const { return m_IsVisibleInGame; }
+    void SetIsVisibleInGame(bool visible) { m_IsVisibleInGame = visible; }
+    bool GetIsEnabledInGame() const { return m_IsEnabledInGame; }
+    void SetIsEnabledInGame(bool enabled) { m_IsEnabledInGame = enabled; }
+    bool GetCollisionBlock() const { return m_CollisionBlock; }
+    void SetCollisionBlock(bool block) { m_CollisionBlock = block; }
+    // Moves the ground polygon only at the next transform refresh.
+    float GetGroundOffset() const { return m_GroundOffset; }
+    void SetGroundOffset(float offset) { m_GroundOffset = offset; }
+    int GetScoreValue() const { return m_ScoreValue; }
+    void SetScoreValue(int value) { m_ScoreValue = value; }
     bool GetIsScriptPuppet() const { return m_IsScriptPuppet; }
-    void SetIsScriptPuppet(bool puppet) { m_IsScriptPuppet = puppet; }
+    // A puppet stops drifting with the world; a non-puppet takes the application's direction again.
+    void SetIsScriptPuppet(bool puppet);
 
-    // The centroid of this object's ground polygon minus the other's; (0, 0) when either has none.
-    NoxVector2D ComputeRelativePerspectivePosition(BrGameAsset* other) const;
-    void SetRenderPerspectiveCollisionZone(bool render) { m_RenderCollisionZone = render; }
-    bool GetRenderPerspectiveCollisionZone() const { return m_RenderCollisionZone; }
-
-    // Stand-in for the ground polygon: its centroid, once one is given.
-    void SetGroundCentroid(NoxVector2D const& centroid);
+protected:
+    // The game's application, or null for an object outside one.
+    BrApplication* GetBrApplication() const;
+    // Gives the mesh a flat-colour material from the application's material shelf (NoxRendererException
+    // when the shelf has no renderer). The object owns it and gives it back to the shelf when it goes.
+    void SetShelfMeshMaterial(NoxColor const& colour);
 
 private:
     bool m_IsScrolling;
     float m_HScrollingSpeedCoef;
     float m_VScrollingSpeedCoef;
     NoxVector3D m_ScrollingDirection;
+    BrCollisionZone* m_PerspectiveCollisionZone; // owned
     float m_Depth;
+    bool m_IsVisibleInGame;
+    bool m_IsEnabledInGame;
+    bool m_CollisionBlock;
+    float m_GroundOffset; // world units along y
+    float m_ShakeTime;    // seconds
+    float m_ShakeOffset;  // world units along x not yet taken back
+    int m_ScoreValue;
     bool m_IsScriptPuppet;
-    bool m_RenderCollisionZone;
-    bool m_HasGroundPolygon;
-    NoxVector2D m_GroundCentroid;
+    NoxTObjectArray<BrSpotLight*> m_Lights; // not owned
+    NoxColorMaterial* m_ShelfMaterial;      // the mesh's, from the material shelf; owned
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrHudGo.h"
 #include "BrHudPlayer.h"
 #include "BrHudPopUp.h"
 
@@ -27,6 +28,8 @@ public:
     // Panel 0 or 1; null for any other index.
     BrHudPlayer* GetHudPlayer(unsigned int index);
     BrHudPopUp* GetPopUp() { return &m_PopUp; }
+    BrHudGo* GetLeftGo() { return &m_LeftGo; }
+    BrHudGo* GetRightGo() { return &m_RightGo; }
     unsigned int GetResetCount() const { return m_ResetCount; }
     BrApplication* GetApplication() const { return m_Application; }
 
@@ -34,6 +37,8 @@ private:
     BrApplication* m_Application;
     BrHudPlayer m_Players[2];
     BrHudPopUp m_PopUp;
+    BrHudGo m_LeftGo;
+    BrHudGo m_RightGo;
     float m_Time;
     unsigned int m_ResetCount;
 };

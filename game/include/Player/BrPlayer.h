@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrAction.h"
 #include "BrCharacter.h"
 
 struct BrPlayerDesc;
@@ -25,6 +26,13 @@ public:
     void RemoveAllFrontAttackEnemies() {}
     void SetEnableControls(bool enable) { m_ControlsEnabled = enable; }
     bool GetEnableControls() const { return m_ControlsEnabled; }
+    // The exclamation mark above the hero; showing it while hidden plays the detection sound.
+    void ShowExclMark(bool show);
+    bool GetExclMarkShown() const { return m_ExclMarkShown; }
+    // An action's analogue value, 0 released to 1 fully pressed; 0 for every action but ACTION_USE while the
+    // controls are off. Stand-in: the values are set by SetControlMapValue, not read from a control map.
+    float TestControlMap(BrAction action) const;
+    void SetControlMapValue(BrAction action, float value);
     // Player 1 does not scroll with the world sideways, player 2 does.
     void Reset() override;
 
@@ -35,4 +43,6 @@ private:
     unsigned int m_PlayerIndex;
     bool m_Active;
     bool m_ControlsEnabled;
+    bool m_ExclMarkShown = false;
+    float m_ActionValues[BR_ACTION_COUNT];
 };

@@ -1,15 +1,100 @@
 #include "BrGameAsset.h"
 
+#include "BrApplication.h"
+#include "BrCollisionZone.h"
+#include "BrFxGenerator.h"
 #include "BrGameAssetDesc.h"
+#include "BrGameConstants.h"
+#include "BrNames.h"
+#include "BrSoundPlayer.h"
+#include "NoxColorMaterial.h"
+#include "NoxColoredTextureMaterial.h"
+#include "NoxGameAssetManager.h"
+#include "NoxMaterialShelf.h"
+#include "NoxMesh.h"
+#include "NoxSoundManager.h"
+#include "NoxSpriteAnimation.h"
+#include "NoxSpriteAnimationMesh.h"
+#include "NoxSpriteAnimationPlayer.h"
+#include "NoxVertex.h"
+
+#include <cmath>
+
+namespace
+{
+BrApplication* BrApplicationOf(NoxGameAssetManager* manager)
+{
+    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
+}
+
+BrSoundPlayer* SoundPlayerOf(NoxGameAssetManager* manager)
+{
+    BrApplication* application = BrApplicationOf(manager);
+    return application != nullptr ? application->GetSoundPlayer() : nullptr;
+}
+
+// Light tint added to the sprite's colour while a spot light is on the object.
+void Tint(NoxMesh* mesh, float sign)
+{
+    auto* material = mesh != nullptr ? dynamic_cast<NoxColoredTextureMaterial*>(mesh->GetMaterial()) : nullptr;
+    if (material == nullptr)
+        return;
+    NoxColor colour = material->GetColor();
+    colour.SetRed(colour.GetRed() + sign * 1.0f);
+    colour.SetGreen(colour.GetGreen() + sign * 1.0f);
+    colour.SetBlue(colour.GetBlue() + sign * 0.2f);
+    material->SetColor(colour);
+}
+} // namespace
 
 BrGameAsset::BrGameAsset()
     : m_IsScrolling(false), m_HScrollingSpeedCoef(0.0f), m_VScrollingSpeedCoef(0.0f),
-      m_ScrollingDirection(1.0f, 0.0f, 0.0f), m_Depth(0.0f), m_IsScriptPuppet(false), m_RenderCollisionZone(false),
-      m_HasGroundPolygon(false)
+      m_ScrollingDirection(1.0f, 0.0f, 0.0f), m_PerspectiveCollisionZone(nullptr), m_Depth(0.0f),
+      m_IsVisibleInGame(true), m_IsEnabledInGame(true), m_CollisionBlock(true), m_GroundOffset(0.0f),
+      m_ShakeTime(0.0f), m_ShakeOffset(0.0f), m_ScoreValue(0), m_IsScriptPuppet(false), m_ShelfMaterial(nullptr)
 {
 }
 
-BrGameAsset::~BrGameAsset() = default;
+BrGameAsset::~BrGameAsset()
+{
+    delete m_PerspectiveCollisionZone;
+    if (m_ShelfMaterial != nullptr)
+    {
+        // The mesh would delete the material it holds; the shelf that lists it takes it back instead.
+        if (GetMesh() != nullptr && GetMesh()->GetMaterial() == m_ShelfMaterial)
+            GetMesh()->SetMaterial(nullptr);
+        NoxApplication* application = GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication()
+                                                                        : nullptr;
+        if (application != nullptr && application->GetMaterialShelf() != nullptr)
+            application->GetMaterialShelf()->DeleteMaterial(m_ShelfMaterial);
+        delete m_ShelfMaterial;
+    }
+}
+
+void BrGameAsset::SetShelfMeshMaterial(NoxColor const& colour)
+{
+    NoxApplication* application = GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication()
+                                                                    : nullptr;
+    NoxMaterialShelf* shelf = application != nullptr ? application->GetMaterialShelf() : nullptr;
+    if (shelf == nullptr || GetMesh() == nullptr)
+        return;
+    NoxColorMaterial* material = shelf->CreateColorMaterial();
+    material->SetColor(colour);
+    if (m_ShelfMaterial != nullptr)
+    {
+        if (GetMesh()->GetMaterial() == m_ShelfMaterial)
+            GetMesh()->SetMaterial(nullptr);
+        shelf->DeleteMaterial(m_ShelfMaterial);
+        delete m_ShelfMaterial;
+    }
+    m_ShelfMaterial = material;
+    GetMesh()->SetMaterial(material);
+}
+
+BrApplication* BrGameAsset::GetBrApplication() const
+{
+    return BrApplicationOf(GetGameAssetManager());
+}
 
 void BrGameAsset::Create(BrGameAssetDesc* desc)
 {
@@ -18,18 +103,374 @@ void BrGameAsset::Create(BrGameAssetDesc* desc)
     m_IsScrolling = desc->m_IsScrolling;
     m_HScrollingSpeedCoef = desc->m_HScrollingSpeedCoef;
     m_VScrollingSpeedCoef = desc->m_VScrollingSpeedCoef;
+    if (m_PerspectiveCollisionZone == nullptr)
+    {
+        NoxApplication* application = GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication()
+                                                                        : nullptr;
+        m_PerspectiveCollisionZone = new BrCollisionZone(application != nullptr ? application->GetRenderer()
+                                                                                : nullptr);
+        // Placed under the object from the start, so points given in own coordinates land under it.
+        RefreshPerspectiveCollisionZone();
+    }
+    if (desc->m_StartAnimation.Length() != 0)
+    {
+        PlaySpriteAnimation(desc->m_StartAnimation, false, false);
+        NoxSpriteAnimationPlayer* player = GetSpriteAnimationPlayer();
+        auto* mesh = dynamic_cast<NoxSpriteAnimationMesh*>(GetMesh());
+        if (player != nullptr && mesh != nullptr)
+            mesh->SetSpriteAnimationFrame(player->GetCurrentFrame(), player->GetMirrorX(), player->GetMirrorY());
+    }
+    m_GroundOffset = 0.0f;
+    BrApplication* application = GetBrApplication();
+    m_ScrollingDirection = application != nullptr ? application->GetScrollingDirection() : NoxVector3D();
+    m_ScoreValue = 0;
     m_IsScriptPuppet = desc->m_IsScriptPuppet;
+    m_CollisionBlock = desc->m_CollisionBlock;
+}
+
+void BrGameAsset::Update(float dt)
+{
+    NoxWidget::Update(dt);
+    if (m_IsScrolling)
+    {
+        BrApplication* application = GetBrApplication();
+        float const speed = application != nullptr ? application->GetBaseScrollingSpeed() : 0.0f;
+        NoxVector3D const step(m_ScrollingDirection.GetX() * speed * m_HScrollingSpeedCoef,
+                               m_ScrollingDirection.GetY() * speed * m_VScrollingSpeedCoef, 0.0f);
+        SetPosition(GetPosition() + step * dt);
+    }
+    if (m_ShakeTime > 0.0f)
+    {
+        m_ShakeTime -= dt;
+        NoxVector3D position = GetPosition();
+        position.SetX(position.GetX() - m_ShakeOffset);
+        if (m_ShakeTime > 0.0f)
+        {
+            m_ShakeOffset =
+                BrGameConstants::SHAKE_AMPLITUDE * std::sin(m_ShakeTime * BrGameConstants::SHAKE_PULSATION);
+            position.SetX(position.GetX() + m_ShakeOffset);
+        }
+        else
+        {
+            m_ShakeOffset = 0.0f;
+        }
+        SetPosition(position);
+    }
+}
+
+void BrGameAsset::Shake(float seconds)
+{
+    m_ShakeTime = seconds;
+    NoxVector3D position = GetPosition();
+    position.SetX(position.GetX() - m_ShakeOffset);
+    SetPosition(position);
+    m_ShakeOffset = 0.0f;
+}
+
+void BrGameAsset::RefreshPosition(bool parentChanged)
+{
+    NoxWidget::RefreshPosition(parentChanged);
+    RefreshPerspectiveCollisionZone();
+}
+
+void BrGameAsset::RefreshPerspectiveCollisionZone()
+{
+    BrCollisionZone* zone = GetPerspectiveCollisionZone();
+    if (zone == nullptr)
+        return;
+    NoxMatrix matrix = GetCurrentTransformationMatrix();
+    matrix.Translate(NoxVector3D(0.0f, -m_GroundOffset, 0.0f));
+    zone->SetTransformationMatrix(matrix);
+}
+
+void BrGameAsset::FitToPerspectiveCollisionZone()
+{
+    BrCollisionZone* zone = GetPerspectiveCollisionZone();
+    if (zone == nullptr || zone->GetPointCount() < 2)
+        return;
+    NoxTObjectArray<NoxVector2D> points;
+    for (unsigned int i = 0; i < zone->GetPointCount(); ++i)
+        points.Add(zone->GetPoint(i));
+    float minX = points[0].GetX(), maxX = minX, minY = points[0].GetY(), maxY = minY;
+    for (unsigned int i = 1; i < points.GetSize(); ++i)
+    {
+        minX = std::fmin(minX, points[i].GetX());
+        maxX = std::fmax(maxX, points[i].GetX());
+        minY = std::fmin(minY, points[i].GetY());
+        maxY = std::fmax(maxY, points[i].GetY());
+    }
+    NoxVector2D const place = BrCollisionZone::ComputeCentroid(points);
+    SetPosition(NoxVector3D(place, 0.0f));
+
+    NoxMatrix const inverse = ComputeTranslationMatrix().ComputeInvert();
+    auto relative = [&inverse](float x, float y) {
+        NoxVector3D corner(x, y, 0.0f);
+        corner.Transform(inverse, true);
+        return corner;
+    };
+    float const margin = BrGameConstants::ZONE_MESH_MARGIN;
+    if (NoxMesh* mesh = GetMesh())
+    {
+        NoxVector3D const normal(0.0f, 1.0f, 0.0f);
+        mesh->ClearVertices();
+        mesh->AddVertex(new NoxVertex(relative(minX - margin, minY - margin), NoxVector2D(0.0f, 0.0f), normal));
+        mesh->AddVertex(new NoxVertex(relative(minX - margin, maxY + margin), NoxVector2D(0.0f, 1.0f), normal));
+        mesh->AddVertex(new NoxVertex(relative(maxX + margin, maxY + margin), NoxVector2D(1.0f, 1.0f), normal));
+        mesh->AddVertex(new NoxVertex(relative(maxX + margin, minY - margin), NoxVector2D(1.0f, 0.0f), normal));
+        mesh->BuildBoundingVolumes();
+    }
+
+    zone->SetTransformationMatrix(NoxMatrix::CreateIdentity(4));
+    for (unsigned int i = 0; i < points.GetSize(); ++i)
+        zone->SetPoint(i, relative(points[i].GetX(), points[i].GetY()).GetVector2D(), true);
+    // The points are now relative to the object: place them under it at once, as a later position equal
+    // to this one would not.
+    RefreshPerspectiveCollisionZone();
+}
+
+void BrGameAsset::Render()
+{
+    NoxWidget::Render();
+    if (BrCollisionZone* zone = GetPerspectiveCollisionZone())
+        zone->Render();
+}
+
+void BrGameAsset::RenderElements() const
+{
+    NoxWidget::RenderElements();
+}
+
+BrCollisionZone* BrGameAsset::GetPerspectiveCollisionZone() const
+{
+    return m_PerspectiveCollisionZone;
+}
+
+void BrGameAsset::SetRenderPerspectiveCollisionZone(bool render)
+{
+    if (m_PerspectiveCollisionZone != nullptr)
+        m_PerspectiveCollisionZone->SetRender(render);
+}
+
+bool BrGameAsset::GetRenderPerspectiveCollisionZone() const
+{
+    return m_PerspectiveCollisionZone != nullptr && m_PerspectiveCollisionZone->GetRender();
+}
+
+bool BrGameAsset::IsColliding(BrGameAsset* other, NoxVector3D& push) const
+{
+    BrCollisionZone* mine = GetPerspectiveCollisionZone();
+    BrCollisionZone* theirs = other != nullptr ? other->GetPerspectiveCollisionZone() : nullptr;
+    return mine != nullptr && mine->IsColliding(theirs, push);
+}
+
+NoxVector2D BrGameAsset::ComputeAxisDistance(BrGameAsset* other) const
+{
+    BrCollisionZone* mine = GetPerspectiveCollisionZone();
+    BrCollisionZone* theirs = other != nullptr ? other->GetPerspectiveCollisionZone() : nullptr;
+    if (mine == nullptr || theirs == nullptr || mine->GetPointCount() == 0 || theirs->GetPointCount() == 0)
+        return NoxVector2D(0.0f, 0.0f);
+    return mine->ComputeAxisDistance(theirs);
 }
 
 NoxVector2D BrGameAsset::ComputeRelativePerspectivePosition(BrGameAsset* other) const
 {
-    if (other == nullptr || !m_HasGroundPolygon || !other->m_HasGroundPolygon)
+    BrCollisionZone* mine = GetPerspectiveCollisionZone();
+    BrCollisionZone* theirs = other != nullptr ? other->GetPerspectiveCollisionZone() : nullptr;
+    if (mine == nullptr || theirs == nullptr || mine->GetPointCount() == 0 || theirs->GetPointCount() == 0)
         return NoxVector2D(0.0f, 0.0f);
-    return m_GroundCentroid - other->m_GroundCentroid;
+    return mine->GetCentroid() - theirs->GetCentroid();
 }
 
-void BrGameAsset::SetGroundCentroid(NoxVector2D const& centroid)
+bool BrGameAsset::IsTriggered() const
 {
-    m_GroundCentroid = centroid;
-    m_HasGroundPolygon = true;
+    NoxGameAssetManager* manager = GetGameAssetManager();
+    if (manager == nullptr)
+        return false;
+    for (unsigned int i = 0; i < manager->GetGameAssetCount(); ++i)
+    {
+        auto* holder = dynamic_cast<BrGameAsset*>(manager->GetGameAsset(i));
+        if (holder != nullptr && holder->IsHoldingGameAsset(GetID()))
+            return true;
+    }
+    return false;
+}
+
+bool BrGameAsset::IsHoldingGameAsset(int) const
+{
+    return false;
+}
+
+void BrGameAsset::ForgetGameAsset(BrGameAsset*) {}
+
+NoxVector2D BrGameAsset::GetStrikePosition(int) const
+{
+    return NoxVector2D(0.0f, 0.0f);
+}
+
+bool BrGameAsset::IsOutOfHitPoints() const
+{
+    return false;
+}
+
+void BrGameAsset::Reset()
+{
+    SetRender(m_IsVisibleInGame, true);
+    SetEnabled(m_IsEnabledInGame, true);
+}
+
+void BrGameAsset::SetIsScriptPuppet(bool puppet)
+{
+    m_IsScriptPuppet = puppet;
+    if (puppet)
+    {
+        m_ScrollingDirection = NoxVector3D(0.0f, 0.0f, 0.0f);
+        return;
+    }
+    BrApplication* application = GetBrApplication();
+    m_ScrollingDirection = application != nullptr ? application->GetScrollingDirection() : NoxVector3D();
+}
+
+void BrGameAsset::PlayHitImpact(BrGameAsset* attacker, int hit)
+{
+    BrApplication* application = GetBrApplication();
+    if (attacker == nullptr || application == nullptr || application->GetFxGenerator() == nullptr)
+        return;
+    NoxVector2D const strike = attacker->GetStrikePosition(hit);
+    NoxVector3D const position(GetPosition().GetX(), GetPosition().GetY() + strike.GetY(),
+                               attacker->GetPosition().GetZ());
+    application->GetFxGenerator()->GenerateFx(BrNames::FX_IMPACT, position, GetHeight() / 2.0f + strike.GetY());
+}
+
+bool BrGameAsset::IsHitMessage(NoxUnicode const& name)
+{
+    for (char const* hit : BrNames::HIT_MESSAGES)
+        if (name == hit)
+            return true;
+    return false;
+}
+
+// Lights
+
+void BrGameAsset::AddLight(BrSpotLight* light)
+{
+    unsigned int index = 0;
+    if (m_Lights.Find(light, index))
+        return;
+    m_Lights.Add(light);
+    Tint(GetMesh(), 1.0f);
+}
+
+void BrGameAsset::RemoveLight(BrSpotLight* light)
+{
+    unsigned int index = 0;
+    if (!m_Lights.Find(light, index))
+        return;
+    m_Lights.RemoveIndex(index);
+    Tint(GetMesh(), -1.0f);
+}
+
+void BrGameAsset::RemoveAllLights()
+{
+    m_Lights.Clear();
+}
+
+bool BrGameAsset::FreezeAnimOnFrame(unsigned int n)
+{
+    NoxSpriteAnimationPlayer* player = GetSpriteAnimationPlayer();
+    if (player == nullptr || player->GetSpriteAnimation() == nullptr)
+        return false;
+    unsigned int const frames = player->GetSpriteAnimation()->GetFrameCount();
+    if (frames > 0 && player->GetIsPlaying())
+        player->SetIsPlaying(false);
+    if (n >= frames)
+        return false;
+    player->SetCurrentFrame(n);
+    return true;
+}
+
+// Sounds
+
+bool BrGameAsset::PlayBrSound(NoxUnicode const& name)
+{
+    BrSoundPlayer* player = SoundPlayerOf(GetGameAssetManager());
+    if (player == nullptr)
+        return false;
+    player->PlayBrSound(name);
+    return true;
+}
+
+bool BrGameAsset::QueueBrSound(NoxUnicode const& name, NoxUnicode const& after)
+{
+    BrSoundPlayer* player = SoundPlayerOf(GetGameAssetManager());
+    if (player == nullptr)
+        return false;
+    player->QueueBrSound(name, after);
+    return true;
+}
+
+bool BrGameAsset::StopBrSound(NoxUnicode const& name)
+{
+    BrSoundPlayer* player = SoundPlayerOf(GetGameAssetManager());
+    if (player == nullptr)
+        return false;
+    player->StopBrSound(name);
+    return true;
+}
+
+bool BrGameAsset::IsBrSoundPlaying(NoxUnicode const& name) const
+{
+    BrSoundPlayer* player = SoundPlayerOf(GetGameAssetManager());
+    return player != nullptr && player->IsBrSoundPlaying(name);
+}
+
+bool BrGameAsset::StopAllBrSounds() const
+{
+    BrSoundPlayer* player = SoundPlayerOf(GetGameAssetManager());
+    if (player == nullptr)
+        return false;
+    player->StopAllBrSounds();
+    return true;
+}
+
+void BrGameAsset::PlaySoundIfOnScreen(BrGameAsset* const* objects, unsigned int count, char const* name)
+{
+    if (objects == nullptr || count == 0 || objects[0] == nullptr || name == nullptr)
+        return;
+    bool onScreen = false;
+    for (unsigned int i = 0; i < count && !onScreen; ++i)
+        onScreen = objects[i] != nullptr && objects[i]->IsOnScreen();
+    BrApplication* application = BrApplicationOf(objects[0]->GetGameAssetManager());
+    NoxSoundManager* sounds = application != nullptr ? application->GetSoundManager() : nullptr;
+    if (sounds == nullptr)
+        return;
+    NoxUnicode const sound(name);
+    bool const playing = sounds->IsSoundPlaying(sound);
+    if (onScreen && !playing)
+    {
+        if (application->GetSoundPlayer() != nullptr)
+            application->GetSoundPlayer()->PlayBrSound(sound);
+    }
+    else if (!onScreen && playing)
+    {
+        sounds->StopSound(sound);
+    }
+}
+
+bool BrGameAsset::Register(NoxGameAsset* parent, char const* type, BrGameAsset** out, unsigned int capacity,
+                           unsigned int& count)
+{
+    count = 0;
+    if (parent == nullptr || type == nullptr || type[0] == '\0' || out == nullptr || capacity == 0)
+        return false;
+    NoxUnicode const wanted(type);
+    for (unsigned int i = 0; i < parent->GetChildCount(); ++i)
+    {
+        auto* child = dynamic_cast<BrGameAsset*>(parent->GetChild(i));
+        if (child == nullptr || !(child->GetType() == wanted))
+            continue;
+        if (count == capacity)
+            return false;
+        out[count++] = child;
+    }
+    return true;
 }

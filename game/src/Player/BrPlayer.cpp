@@ -3,7 +3,7 @@
 #include "BrPlayerDesc.h"
 #include "SceneEventsNotifications.h"
 
-BrPlayer::BrPlayer() : m_PlayerIndex(0), m_Active(false), m_ControlsEnabled(true) {}
+BrPlayer::BrPlayer() : m_PlayerIndex(0), m_Active(false), m_ControlsEnabled(true), m_ActionValues{} {}
 
 BrPlayer::~BrPlayer() = default;
 
@@ -11,6 +11,13 @@ void BrPlayer::Create(BrPlayerDesc* desc)
 {
     BrCharacter::Create(desc);
     m_PlayerIndex = desc->m_PlayerIndex;
+}
+
+void BrPlayer::ShowExclMark(bool show)
+{
+    if (show && !m_ExclMarkShown)
+        PlayBrSound(NoxUnicode("Detection_Jardin.wav"));
+    m_ExclMarkShown = show;
 }
 
 void BrPlayer::Reset()
@@ -26,4 +33,19 @@ void BrPlayer::OnLifeCountChanged(int previous)
         CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_DIED, nullptr);
     else if (previous == 0)
         CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_REVIVED, nullptr);
+}
+
+float BrPlayer::TestControlMap(BrAction action) const
+{
+    if (action < 0 || action >= BR_ACTION_COUNT)
+        return 0.0f;
+    if (!m_ControlsEnabled && action != ACTION_USE)
+        return 0.0f;
+    return m_ActionValues[action];
+}
+
+void BrPlayer::SetControlMapValue(BrAction action, float value)
+{
+    if (action >= 0 && action < BR_ACTION_COUNT)
+        m_ActionValues[action] = value;
 }

@@ -1,5 +1,6 @@
 #include "BrApplication.h"
 
+#include "BrCollisionZone.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrHud.h"
@@ -8,6 +9,8 @@
 #include "BrTestApplication.h"
 #include "NoxGameAssetDesc.h"
 #include "NoxTimer.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -103,19 +106,35 @@ TEST(BrApplicationFrame, WhileLoadingOnlyTheWindowJoysticksFadeAndMenuRun)
 TEST(BrApplicationFrame, APendingSceneChangeIsLoadedAtTheNextUpdateEvenWhileLoading)
 {
     BrTestApplication app;
+    std::ofstream(app.saves.Path() / "Scene_02.xml")
+        << "<Scene><PlayerStart><XPos>0</XPos><YPos>0</YPos></PlayerStart>"
+           "<YLimits><Min>-300</Min><Max>-60</Max></YLimits></Scene>";
+    app.GetFileManager()->AddMediaPath(NoxUnicode(app.saves.Path().string().c_str()));
     app.ChangeScene("Scene_01");
     app.ChangeScene("Scene_02");
-    EXPECT_EQ(app.GetScene()->GetLoadCount(), 0u);
+    EXPECT_FALSE(app.GetScene()->GetIsLoaded());
     app.SetIsLoading(true);
     // A change waiting: the application does not count as loading, so the update reaches the load.
     EXPECT_FALSE(app.GetIsLoading());
     app.Update(0.1f);
-    EXPECT_EQ(app.GetScene()->GetLoadCount(), 1u);
+    EXPECT_TRUE(app.GetScene()->GetIsLoaded());
     EXPECT_EQ(app.GetScene()->GetName(), "Scene_02");
+    EXPECT_EQ(app.GetScene()->GetMaxYPos(), -60.0f);
     EXPECT_EQ(app.GetHud()->GetResetCount(), 1u);
     EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode());
+    app.GetScene()->SetMaxYPos(0.0f);
     app.Update(0.1f);
-    EXPECT_EQ(app.GetScene()->GetLoadCount(), 1u);
+    EXPECT_EQ(app.GetScene()->GetMaxYPos(), 0.0f); // not loaded twice
+}
+
+TEST(BrApplicationFrame, ASceneThatCannotBeLoadedIsReportedAndTheGameGoesOn)
+{
+    BrTestApplication app;
+    app.ChangeScene("NoSuchScene");
+    app.Update(0.1f);
+    EXPECT_FALSE(app.GetScene()->GetIsLoaded());
+    EXPECT_FALSE(app.GetIsLoading());
+    EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode());
 }
 
 TEST(BrApplicationFrame, JoysticksRestartEveryTwoSecondsWithoutCarryingTheExcess)
@@ -187,7 +206,7 @@ TEST(BrApplicationFrame, WorldOrderIsByDepthThenGroundPositionForDepthZero)
     {
         BrGameAssetDesc desc = ObjectDesc(e.name, e.depth);
         BrGameAsset* object = app.Create<BrGameAsset>(desc);
-        object->SetGroundCentroid(NoxVector2D(e.x, e.y));
+        object->GetPerspectiveCollisionZone()->AddPoint(NoxVector2D(e.x, e.y), true);
         app.AddWorldChild(object);
     }
     app.OrderWorldRoot();
@@ -211,7 +230,7 @@ TEST(BrApplicationFrame, DepthZeroObjectsOnOneLineGoLeftFirstAndWithoutPolygonKe
         BrGameAssetDesc desc = ObjectDesc(e.name, 0.0f);
         BrGameAsset* object = app.Create<BrGameAsset>(desc);
         if (e.polygon)
-            object->SetGroundCentroid(NoxVector2D(e.x, 10.0f));
+            object->GetPerspectiveCollisionZone()->AddPoint(NoxVector2D(e.x, 10.0f), true);
         app.AddWorldChild(object);
     }
     app.OrderWorldRoot();

@@ -1,0 +1,5 @@
+#include "BrEnemy.h"
+
+BrEnemy::BrEnemy() : m_IsAIActive(true) {}
+
+BrEnemy::~BrEnemy() = default;

@@ -1,0 +1,362 @@
+#include "BrCollisionZone.h"
+
+#include "NoxApplication.h"
+#include "NoxColorMaterial.h"
+#include "NoxException.h"
+#include "NoxMaterialShelf.h"
+#include "NoxRenderer.h"
+#include "NoxVertex.h"
+
+#include <cmath>
+
+namespace
+{
+// Larger than any overlap two polygons of a level can have.
+constexpr float kNoOverlapYet = 640000.0f; // world units
+
+NoxColor const kDefaultOutline(1.0f, 1.0f, 0.0f, 0.5f);
+
+NoxMaterialShelf* ShelfOf(NoxRenderer* renderer)
+{
+    NoxApplication* application = renderer != nullptr ? renderer->GetApplication() : nullptr;
+    return application != nullptr ? application->GetMaterialShelf() : nullptr;
+}
+} // namespace
+
+BrCollisionZone::BrCollisionZone()
+    : m_Renderer(nullptr), m_Material(nullptr), m_Render(false), m_BoundingRadius(0.0f),
+      m_Transformation(NoxMatrix::CreateIdentity(4))
+{
+}
+
+BrCollisionZone::BrCollisionZone(NoxRenderer* renderer) : BrCollisionZone()
+{
+    SetRenderer(renderer);
+}
+
+BrCollisionZone::BrCollisionZone(BrCollisionZone const& other)
+    : m_Points(other.m_Points), m_Own(other.m_Own), m_Renderer(nullptr), m_Material(nullptr),
+      m_Render(other.m_Render), m_Centroid(other.m_Centroid), m_BoundingRadius(other.m_BoundingRadius),
+      m_Transformation(other.m_Transformation)
+{
+    if (other.m_Renderer != nullptr)
+        SetRenderer(other.m_Renderer);
+}
+
+BrCollisionZone& BrCollisionZone::operator=(BrCollisionZone const& other)
+{
+    if (this == &other)
+        return *this;
+    m_Points = other.m_Points;
+    m_Own = other.m_Own;
+    if (other.m_Renderer != nullptr)
+    {
+        SetRenderer(other.m_Renderer);
+    }
+    else
+    {
+        ReleaseMaterial();
+        m_Renderer = nullptr;
+    }
+    m_BoundingRadius = other.m_BoundingRadius;
+    m_Render = other.m_Render;
+    m_Transformation = other.m_Transformation;
+    m_Centroid = other.m_Centroid;
+    return *this;
+}
+
+BrCollisionZone::~BrCollisionZone()
+{
+    ReleaseMaterial();
+}
+
+// Points
+
+NoxVector2D BrCollisionZone::Place(NoxVector2D const& point) const
+{
+    // The point as the column (x, y, 0, 1); entries are stored column by column.
+    float const* m = m_Transformation.GetValues();
+    return NoxVector2D(m[0] * point.GetX() + m[4] * point.GetY() + m[12],
+                       m[1] * point.GetX() + m[5] * point.GetY() + m[13]);
+}
+
+void BrCollisionZone::AddPoint(NoxVector2D const& point, bool recompute)
+{
+    m_Own.Add(point);
+    m_Points.Add(Place(point));
+    if (recompute)
+        ComputeBoundingRadius();
+}
+
+void BrCollisionZone::SetPoint(unsigned int index, NoxVector2D const& point, bool recompute)
+{
+    m_Points.Set(index, Place(point));
+    m_Own.Set(index, point);
+    if (recompute)
+        ComputeBoundingRadius();
+}
+
+NoxVector2D BrCollisionZone::RemovePoint(unsigned int index, bool recompute)
+{
+    NoxVector2D const removed = m_Points.RemoveIndex(index);
+    m_Own.RemoveIndex(index);
+    if (recompute)
+        ComputeBoundingRadius();
+    return removed;
+}
+
+void BrCollisionZone::RemoveAllPoints(bool recompute)
+{
+    m_Points.Clear();
+    m_Own.Clear();
+    if (recompute)
+        ComputeBoundingRadius();
+}
+
+NoxVector2D BrCollisionZone::GetPoint(unsigned int index) const
+{
+    return m_Points[index];
+}
+
+NoxVector2D BrCollisionZone::GetEdge(unsigned int index) const
+{
+    unsigned int const count = m_Points.GetSize();
+    if (count < 2)
+        return NoxVector2D(0.0f, 0.0f);
+    NoxVector2D const& from = m_Points[index];
+    NoxVector2D const& to = index + 1 < count ? m_Points[index + 1] : m_Points[0];
+    return to - from;
+}
+
+// Derived values
+
+NoxVector2D BrCollisionZone::ComputeCentroid(NoxTObjectArray<NoxVector2D> const& points)
+{
+    unsigned int const count = points.GetSize();
+    if (count == 0)
+        return NoxVector2D(0.0f, 0.0f);
+    if (count == 1)
+        return points[0];
+    if (count == 2)
+        return points[0] + (points[1] - points[0]) / 2.0f;
+    float area = 0.0f;
+    float sumX = 0.0f;
+    float sumY = 0.0f;
+    float minX = points[0].GetX(), maxX = minX, minY = points[0].GetY(), maxY = minY;
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        NoxVector2D const& a = points[i];
+        NoxVector2D const& b = i + 1 < count ? points[i + 1] : points[0];
+        float const c = a.GetX() * b.GetY() - a.GetY() * b.GetX();
+        area += c;
+        sumX += (a.GetX() + b.GetX()) * c;
+        sumY += (a.GetY() + b.GetY()) * c;
+        minX = std::fmin(minX, a.GetX());
+        maxX = std::fmax(maxX, a.GetX());
+        minY = std::fmin(minY, a.GetY());
+        maxY = std::fmax(maxY, a.GetY());
+    }
+    // An area lost in rounding against the size of the polygon counts as none: dividing by it would throw
+    // the centroid far away, or to not-a-number when it is exactly 0.
+    float const spanX = maxX - minX;
+    float const spanY = maxY - minY;
+    float const span = std::fmax(spanX, spanY);
+    NoxVector2D const middle(minX + spanX / 2.0f, minY + spanY / 2.0f);
+    if (!(std::fabs(area) > span * span * 1e-6f))
+        return middle;
+    NoxVector2D const centroid(sumX / (area * 0.5f * 6.0f), sumY / (area * 0.5f * 6.0f));
+    if (!std::isfinite(centroid.GetX()) || !std::isfinite(centroid.GetY()))
+        return middle;
+    return centroid;
+}
+
+void BrCollisionZone::ComputeCentroid()
+{
+    m_Centroid = ComputeCentroid(m_Points);
+}
+
+void BrCollisionZone::ComputeBoundingRadius()
+{
+    ComputeCentroid();
+    m_BoundingRadius = 0.0f;
+    for (unsigned int i = 0; i < m_Points.GetSize(); ++i)
+    {
+        float const distance = (m_Points[i] - m_Centroid).Length();
+        if (distance > m_BoundingRadius)
+            m_BoundingRadius = distance;
+    }
+}
+
+void BrCollisionZone::SetTransformationMatrix(NoxMatrix const& matrix)
+{
+    if (matrix == m_Transformation)
+        return;
+    if (matrix.GetRowCount() != 4 || matrix.GetColumnCount() != 4)
+        throw NoxException("You tried to transform a collision zone with an invalid matrix", __FILE__, __LINE__);
+    m_Transformation = matrix;
+    for (unsigned int i = 0; i < m_Own.GetSize(); ++i)
+        m_Points[i] = Place(m_Own[i]);
+    ComputeBoundingRadius();
+}
+
+// Tests and measures
+
+void BrCollisionZone::ProjectToAxis(NoxVector2D const& axis, float& min, float& max) const
+{
+    min = max = axis.Dot(m_Points[0]);
+    for (unsigned int i = 1; i < m_Points.GetSize(); ++i)
+    {
+        float const d = axis.Dot(m_Points[i]);
+        if (d < min)
+            min = d;
+        else if (d > max)
+            max = d;
+    }
+}
+
+bool BrCollisionZone::IsColliding(BrCollisionZone* other, NoxVector3D& push) const
+{
+    if (other == nullptr)
+        return false;
+    unsigned int const countA = m_Points.GetSize();
+    unsigned int const countB = other->m_Points.GetSize();
+    if (countA == 0 || countB == 0)
+        return false;
+    if ((other->m_Centroid - m_Centroid).Length() > m_BoundingRadius + other->m_BoundingRadius)
+        return false;
+    NoxVector3D direction(other->m_Centroid - m_Centroid, 0.0f);
+    direction.Normalize();
+
+    float smallest = kNoOverlapYet;
+    NoxVector3D pushAxis;
+    for (unsigned int i = 0; i < countA + countB; ++i)
+    {
+        NoxVector2D const edge = i < countA ? GetEdge(i) : other->GetEdge(i - countA);
+        // An edge of no length has no normal: it neither separates nor gives the push.
+        if (edge.GetX() == 0.0f && edge.GetY() == 0.0f)
+            continue;
+        NoxVector2D axis(-edge.GetY(), edge.GetX());
+        axis.Normalize();
+        float minA, maxA, minB, maxB;
+        ProjectToAxis(axis, minA, maxA);
+        other->ProjectToAxis(axis, minB, maxB);
+        float const distance = minA < minB ? minB - maxA : minA - maxB;
+        if (distance > 0.0f)
+            return false;
+        if (std::fabs(distance) < smallest)
+        {
+            smallest = std::fabs(distance);
+            pushAxis = NoxVector3D(axis, 0.0f);
+            if (pushAxis.Dot(direction) < 0.0f)
+                pushAxis = pushAxis * -1.0f;
+        }
+    }
+    push = pushAxis * smallest;
+    return true;
+}
+
+float BrCollisionZone::ComputeLeftBoundary() const
+{
+    if (m_Points.GetSize() == 0)
+        return 0.0f;
+    float value = m_Points[0].GetX();
+    for (unsigned int i = 1; i < m_Points.GetSize(); ++i)
+        if (m_Points[i].GetX() > value)
+            value = m_Points[i].GetX();
+    return value;
+}
+
+float BrCollisionZone::ComputeRightBoundary() const
+{
+    if (m_Points.GetSize() == 0)
+        return 0.0f;
+    float value = m_Points[0].GetX();
+    for (unsigned int i = 1; i < m_Points.GetSize(); ++i)
+        if (m_Points[i].GetX() < value)
+            value = m_Points[i].GetX();
+    return value;
+}
+
+float BrCollisionZone::ComputeTopBoundary() const
+{
+    if (m_Points.GetSize() == 0)
+        return 0.0f;
+    float value = m_Points[0].GetY();
+    for (unsigned int i = 1; i < m_Points.GetSize(); ++i)
+        if (m_Points[i].GetY() > value)
+            value = m_Points[i].GetY();
+    return value;
+}
+
+float BrCollisionZone::ComputeBotBoundary() const
+{
+    if (m_Points.GetSize() == 0)
+        return 0.0f;
+    float value = m_Points[0].GetY();
+    for (unsigned int i = 1; i < m_Points.GetSize(); ++i)
+        if (m_Points[i].GetY() < value)
+            value = m_Points[i].GetY();
+    return value;
+}
+
+NoxVector2D BrCollisionZone::ComputeAxisDistance(BrCollisionZone* other) const
+{
+    NoxVector2D result(0.0f, 0.0f);
+    if (other == nullptr || m_Points.GetSize() == 0 || other->m_Points.GetSize() == 0)
+        return result;
+    if (other->ComputeBotBoundary() > ComputeTopBoundary())
+        result.SetY(other->ComputeBotBoundary() - ComputeTopBoundary());
+    else if (ComputeBotBoundary() > other->ComputeTopBoundary())
+        result.SetY(other->ComputeTopBoundary() - ComputeBotBoundary());
+    if (other->ComputeRightBoundary() > ComputeLeftBoundary())
+        result.SetX(other->ComputeRightBoundary() - ComputeLeftBoundary());
+    else if (ComputeRightBoundary() > other->ComputeLeftBoundary())
+        result.SetX(other->ComputeLeftBoundary() - ComputeRightBoundary());
+    return result;
+}
+
+// Drawing
+
+void BrCollisionZone::ReleaseMaterial()
+{
+    if (m_Material == nullptr)
+        return;
+    // The shelf lists the material but the polygon owns it: it goes back through the shelf, which takes it
+    // off its list, or is deleted here when no shelf lists it.
+    if (NoxMaterialShelf* shelf = ShelfOf(m_Renderer))
+        shelf->DeleteMaterial(m_Material);
+    delete m_Material;
+    m_Material = nullptr;
+}
+
+void BrCollisionZone::SetRenderer(NoxRenderer* renderer)
+{
+    ReleaseMaterial();
+    m_Renderer = renderer;
+    NoxMaterialShelf* shelf = ShelfOf(renderer);
+    if (shelf == nullptr)
+        return;
+    m_Material = shelf->CreateColorMaterial();
+    m_Material->SetColor(kDefaultOutline);
+}
+
+void BrCollisionZone::SetRenderColor(NoxColor colour)
+{
+    if (m_Material != nullptr)
+        m_Material->SetColor(colour);
+}
+
+void BrCollisionZone::Render() const
+{
+    if (!m_Render || m_Renderer == nullptr || m_Material == nullptr || m_Points.GetSize() == 0)
+        return;
+    m_Material->ActivatePass(0);
+    m_Renderer->Begin(NOX_RENDER_LINE_LOOP);
+    NoxVertex vertex;
+    for (unsigned int i = 0; i < m_Points.GetSize(); ++i)
+    {
+        vertex.SetPosition(NoxVector3D(m_Points[i], 0.0f));
+        m_Renderer->Vertex(&vertex);
+    }
+    m_Renderer->End();
+}

@@ -1,0 +1,428 @@
+#include "BrCollisionZone.h"
+
+#include "../Application/BrTestApplication.h"
+#include "NoxArrayException.h"
+#include "NoxColorMaterial.h"
+#include "NoxRendererException.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Point
+{
+    float x, y;
+};
+
+// A polygon without renderer, its points given in order.
+std::unique_ptr<BrCollisionZone> Zone(std::initializer_list<Point> points)
+{
+    auto zone = std::make_unique<BrCollisionZone>();
+    for (Point const& p : points)
+        zone->AddPoint(NoxVector2D(p.x, p.y), false);
+    zone->ComputeBoundingRadius();
+    return zone;
+}
+
+// An axis-aligned w x h rectangle with its lower left corner at (x, y), counter-clockwise or clockwise.
+std::unique_ptr<BrCollisionZone> Rect(float x, float y, float w, float h, bool clockwise = false)
+{
+    if (clockwise)
+        return Zone({{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}});
+    return Zone({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+}
+
+NoxMatrix Translation(float x, float y)
+{
+    NoxMatrix matrix = NoxMatrix::CreateIdentity(4);
+    matrix.Translate(NoxVector3D(x, y, 0.0f));
+    return matrix;
+}
+
+NoxMatrix Scaling(float x, float y)
+{
+    NoxMatrix matrix = NoxMatrix::CreateIdentity(4);
+    matrix.Scale(NoxVector3D(x, y, 1.0f));
+    return matrix;
+}
+
+bool Finite(NoxVector2D const& v)
+{
+    return std::isfinite(v.GetX()) && std::isfinite(v.GetY());
+}
+
+std::string ThrownMessage(std::function<void()> const& call)
+{
+    try
+    {
+        call();
+    }
+    catch (NoxException const& e)
+    {
+        return e.GetMessage();
+    }
+    return "";
+}
+} // namespace
+
+TEST(BrCollisionZoneCollision, OverlapAndPushBetweenRectangles)
+{
+    NoxVector3D const untouched(99.0f, 99.0f, 99.0f);
+    struct Case
+    {
+        char const* what;
+        float bx, by; // B is a unit square at (bx, by); A is the unit square at the origin
+        bool collides;
+        NoxVector3D push;
+    };
+    Case const cases[] = {
+        {"sharing the right edge", 1.0f, 0.0f, true, {0.0f, 0.0f, 0.0f}},
+        {"half a unit apart", 1.5f, 0.0f, false, untouched},
+        {"three quarters right", 0.75f, 0.0f, true, {0.25f, 0.0f, 0.0f}},
+        {"three quarters left", -0.75f, 0.0f, true, {-0.25f, 0.0f, 0.0f}},
+        {"three quarters up", 0.0f, 0.75f, true, {0.0f, 0.25f, 0.0f}},
+        {"three quarters down", 0.0f, -0.75f, true, {0.0f, -0.25f, 0.0f}},
+        {"diagonal, more overlap in x", 0.2f, 0.9f, true, {0.0f, 0.1f, 0.0f}},
+        {"far away", 50.0f, 0.0f, false, untouched},
+    };
+    for (bool clockwiseA : {false, true})
+    {
+        for (bool clockwiseB : {false, true})
+        {
+            for (Case const& c : cases)
+            {
+                auto a = Rect(0.0f, 0.0f, 1.0f, 1.0f, clockwiseA);
+                auto b = Rect(c.bx, c.by, 1.0f, 1.0f, clockwiseB);
+                NoxVector3D push = untouched;
+                EXPECT_EQ(a->IsColliding(b.get(), push), c.collides) << c.what;
+                EXPECT_NEAR(push.GetX(), c.push.GetX(), 1e-5f) << c.what << clockwiseA << clockwiseB;
+                EXPECT_NEAR(push.GetY(), c.push.GetY(), 1e-5f) << c.what << clockwiseA << clockwiseB;
+                EXPECT_EQ(push.GetZ(), c.push.GetZ()) << c.what;
+            }
+        }
+    }
+}
+
+TEST(BrCollisionZoneCollision, ThePushSeparatesWhenAppliedToTheOther)
+{
+    auto a = Rect(0.0f, 0.0f, 4.0f, 2.0f);
+    auto b = Zone({{3.0f, 1.0f}, {6.0f, 1.5f}, {4.0f, 4.0f}});
+    NoxVector3D push;
+    ASSERT_TRUE(a->IsColliding(b.get(), push));
+    EXPECT_GT(push.Length(), 0.0f);
+    b->SetTransformationMatrix(Translation(push.GetX() * 1.001f, push.GetY() * 1.001f));
+    NoxVector3D after;
+    EXPECT_FALSE(a->IsColliding(b.get(), after));
+}
+
+TEST(BrCollisionZoneCollision, SameCentreKeepsTheFirstAxisOfLeastOverlapUnreversed)
+{
+    auto a = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    auto b = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    NoxVector3D push;
+    ASSERT_TRUE(a->IsColliding(b.get(), push));
+    // The first edge (1, 0) gives the axis (0, 1); the later ties keep it.
+    EXPECT_FLOAT_EQ(push.GetX(), 0.0f);
+    EXPECT_FLOAT_EQ(push.GetY(), 1.0f);
+}
+
+TEST(BrCollisionZoneCollision, EmptyAndOnePointPolygons)
+{
+    NoxVector3D const untouched(7.0f, 7.0f, 7.0f);
+    auto square = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    auto empty = Zone({});
+    struct Case
+    {
+        char const* what;
+        BrCollisionZone* a;
+        std::unique_ptr<BrCollisionZone> b;
+        bool collides;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"empty against square", empty.get(), Rect(0.0f, 0.0f, 1.0f, 1.0f), false});
+    cases.push_back({"square against empty", square.get(), Zone({}), false});
+    cases.push_back({"point inside", square.get(), Zone({{0.3f, 0.6f}}), true});
+    // Within the square's bounding circle, yet outside the square.
+    cases.push_back({"point just outside", square.get(), Zone({{1.2f, 0.5f}}), false});
+    cases.push_back({"repeated point inside", square.get(), Zone({{0.5f, 0.5f}, {0.5f, 0.5f}}), true});
+    for (Case& c : cases)
+    {
+        NoxVector3D push = untouched;
+        EXPECT_EQ(c.a->IsColliding(c.b.get(), push), c.collides) << c.what;
+        if (!c.collides)
+        {
+            EXPECT_TRUE(push == untouched) << c.what;
+        }
+    }
+
+    auto here = Zone({{2.0f, 3.0f}});
+    auto same = Zone({{2.0f, 3.0f}});
+    auto there = Zone({{2.5f, 3.0f}});
+    NoxVector3D push = untouched;
+    EXPECT_TRUE(here->IsColliding(same.get(), push));
+    EXPECT_TRUE(push == NoxVector3D(0.0f, 0.0f, 0.0f));
+    push = untouched;
+    EXPECT_FALSE(here->IsColliding(there.get(), push));
+    EXPECT_TRUE(push == untouched);
+}
+
+TEST(BrCollisionZoneCollision, WindingChangesNothing)
+{
+    auto ccw = Zone({{0.0f, 0.0f}, {4.0f, 0.0f}, {1.0f, 3.0f}});
+    auto cw = Zone({{0.0f, 0.0f}, {1.0f, 3.0f}, {4.0f, 0.0f}});
+    EXPECT_NEAR(ccw->GetCentroid().GetX(), cw->GetCentroid().GetX(), 1e-6f);
+    EXPECT_NEAR(ccw->GetCentroid().GetY(), cw->GetCentroid().GetY(), 1e-6f);
+    EXPECT_NEAR(ccw->GetCentroid().GetX(), 5.0f / 3.0f, 1e-6f);
+    EXPECT_NEAR(ccw->GetCentroid().GetY(), 1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(ccw->GetBoundingRadius(), cw->GetBoundingRadius());
+    for (float x = -4.0f; x <= 6.0f; x += 0.5f)
+    {
+        for (float y = -3.0f; y <= 4.0f; y += 0.5f)
+        {
+            auto probe = Rect(x, y, 1.0f, 0.5f);
+            NoxVector3D pushCcw, pushCw;
+            // The push may differ where one extent holds the other: only the answer must agree.
+            EXPECT_EQ(ccw->IsColliding(probe.get(), pushCcw), cw->IsColliding(probe.get(), pushCw))
+                << x << "," << y;
+        }
+    }
+}
+
+TEST(BrCollisionZoneDegenerate, PolygonsWithoutAreaKeepFinitePlaces)
+{
+    struct Case
+    {
+        char const* what;
+        std::vector<Point> points;
+        NoxVector2D centroid;
+    };
+    Case const cases[] = {
+        {"three on a line", {{0, 0}, {1, 0}, {2, 0}}, {1, 0}},
+        {"four on a slanted line", {{0, 0}, {1, 1}, {3, 3}, {2, 2}}, {1.5f, 1.5f}},
+        {"all the same point", {{5, 5}, {5, 5}, {5, 5}}, {5, 5}},
+        {"there and back", {{0, 0}, {10, 0}, {0, 0}, {10, 0}}, {5, 0}},
+    };
+    for (Case const& c : cases)
+    {
+        BrCollisionZone zone;
+        for (Point const& p : c.points)
+            zone.AddPoint(NoxVector2D(p.x, p.y), true);
+        ASSERT_TRUE(Finite(zone.GetCentroid())) << c.what;
+        EXPECT_NEAR(zone.GetCentroid().GetX(), c.centroid.GetX(), 1e-5f) << c.what;
+        EXPECT_NEAR(zone.GetCentroid().GetY(), c.centroid.GetY(), 1e-5f) << c.what;
+        EXPECT_TRUE(std::isfinite(zone.GetBoundingRadius())) << c.what;
+        auto around = Rect(-1.0f, -1.0f, 20.0f, 20.0f);
+        NoxVector3D push;
+        EXPECT_TRUE(zone.IsColliding(around.get(), push)) << c.what;
+        EXPECT_TRUE(std::isfinite(push.GetX()) && std::isfinite(push.GetY())) << c.what;
+    }
+}
+
+TEST(BrCollisionZoneDegenerate, AThinPolygonKeepsItsCentroidInside)
+{
+    // Its area is real but tiny against its length: the weighted centroid stays between its ends.
+    auto thin = Zone({{0.0f, 0.0f}, {1000.0f, 0.0f}, {1000.0f, 0.5f}, {0.0f, 0.5f}});
+    EXPECT_NEAR(thin->GetCentroid().GetX(), 500.0f, 0.5f);
+    EXPECT_NEAR(thin->GetCentroid().GetY(), 0.25f, 0.01f);
+}
+
+TEST(BrCollisionZoneTransformation, PlacesPointsAndComesBack)
+{
+    auto zone = Rect(0.0f, 0.0f, 2.0f, 2.0f);
+    zone->SetTransformationMatrix(Translation(10.0f, 0.0f));
+    EXPECT_TRUE(zone->GetPoint(0) == NoxVector2D(10.0f, 0.0f));
+    EXPECT_TRUE(zone->GetPoint(2) == NoxVector2D(12.0f, 2.0f));
+    EXPECT_TRUE(zone->GetCentroid() == NoxVector2D(11.0f, 1.0f));
+    zone->SetTransformationMatrix(Translation(10.0f, 0.0f));
+    EXPECT_TRUE(zone->GetPoint(0) == NoxVector2D(10.0f, 0.0f));
+    // A point added now is taken in own coordinates.
+    zone->AddPoint(NoxVector2D(1.0f, -1.0f), true);
+    EXPECT_TRUE(zone->GetPoint(4) == NoxVector2D(11.0f, -1.0f));
+    zone->SetTransformationMatrix(NoxMatrix::CreateIdentity(4));
+    EXPECT_TRUE(zone->GetPoint(0) == NoxVector2D(0.0f, 0.0f));
+    EXPECT_TRUE(zone->GetPoint(4) == NoxVector2D(1.0f, -1.0f));
+}
+
+TEST(BrCollisionZoneTransformation, ASingularTransformationLosesNothing)
+{
+    auto zone = Rect(-1.0f, -1.0f, 2.0f, 2.0f);
+    for (NoxMatrix const& singular : {Scaling(0.0f, 1.0f), Scaling(0.0f, 0.0f), NoxMatrix()})
+    {
+        zone->SetTransformationMatrix(singular);
+        EXPECT_TRUE(Finite(zone->GetCentroid()));
+        EXPECT_TRUE(std::isfinite(zone->GetBoundingRadius()));
+        zone->SetTransformationMatrix(Translation(5.0f, 5.0f));
+        EXPECT_TRUE(zone->GetPoint(0) == NoxVector2D(4.0f, 4.0f));
+        EXPECT_TRUE(zone->GetPoint(2) == NoxVector2D(6.0f, 6.0f));
+        EXPECT_FLOAT_EQ(zone->GetBoundingRadius(), std::sqrt(2.0f));
+    }
+}
+
+TEST(BrCollisionZonePoints, RecomputeFlagDecidesWhenCentroidAndRadiusFollow)
+{
+    BrCollisionZone zone;
+    zone.AddPoint(NoxVector2D(0.0f, 0.0f), false);
+    zone.AddPoint(NoxVector2D(4.0f, 0.0f), false);
+    EXPECT_TRUE(zone.GetCentroid() == NoxVector2D(0.0f, 0.0f));
+    EXPECT_EQ(zone.GetBoundingRadius(), 0.0f);
+    zone.AddPoint(NoxVector2D(4.0f, 4.0f), false);
+    zone.AddPoint(NoxVector2D(0.0f, 4.0f), true);
+    EXPECT_TRUE(zone.GetCentroid() == NoxVector2D(2.0f, 2.0f));
+    EXPECT_FLOAT_EQ(zone.GetBoundingRadius(), std::sqrt(8.0f));
+
+    NoxVector2D const removed = zone.RemovePoint(2, true);
+    EXPECT_TRUE(removed == NoxVector2D(4.0f, 4.0f));
+    EXPECT_EQ(zone.GetPointCount(), 3u);
+    EXPECT_NEAR(zone.GetCentroid().GetX(), 4.0f / 3.0f, 1e-6f);
+    EXPECT_NEAR(zone.GetCentroid().GetY(), 4.0f / 3.0f, 1e-6f);
+
+    zone.SetPoint(1, NoxVector2D(8.0f, 0.0f), true);
+    EXPECT_TRUE(zone.GetPoint(1) == NoxVector2D(8.0f, 0.0f));
+    zone.RemoveAllPoints(true);
+    EXPECT_EQ(zone.GetPointCount(), 0u);
+    EXPECT_TRUE(zone.GetCentroid() == NoxVector2D(0.0f, 0.0f));
+    EXPECT_EQ(zone.GetBoundingRadius(), 0.0f);
+}
+
+TEST(BrCollisionZonePoints, EdgesAndTheirBounds)
+{
+    auto triangle = Zone({{0.0f, 0.0f}, {3.0f, 0.0f}, {0.0f, 4.0f}});
+    EXPECT_EQ(triangle->GetEdgeCount(), 3u);
+    EXPECT_TRUE(triangle->GetEdge(0) == NoxVector2D(3.0f, 0.0f));
+    EXPECT_TRUE(triangle->GetEdge(2) == NoxVector2D(0.0f, -4.0f));
+    auto point = Zone({{1.0f, 1.0f}});
+    EXPECT_TRUE(point->GetEdge(0) == NoxVector2D(0.0f, 0.0f));
+    EXPECT_TRUE(point->GetEdge(7) == NoxVector2D(0.0f, 0.0f));
+}
+
+TEST(BrCollisionZonePoints, IndicesOutsideThePointsRaiseAndChangeNothing)
+{
+    auto zone = Zone({{0.0f, 0.0f}, {1.0f, 0.0f}});
+    EXPECT_EQ(ThrownMessage([&] { zone->GetPoint(2); }),
+              "The index at which you are trying to access an element is out of bounds");
+    EXPECT_EQ(ThrownMessage([&] { zone->GetEdge(2); }),
+              "The index at which you are trying to access an element is out of bounds");
+    EXPECT_EQ(ThrownMessage([&] { zone->SetPoint(2, NoxVector2D(), true); }),
+              "The index at which you are trying to set an element is out of bounds");
+    EXPECT_EQ(ThrownMessage([&] { zone->RemovePoint(5, true); }),
+              "The index at which you are trying to remove an element is out of bounds");
+    EXPECT_EQ(zone->GetPointCount(), 2u);
+    float min = 0.0f, max = 0.0f;
+    BrCollisionZone empty;
+    EXPECT_THROW(empty.ProjectToAxis(NoxVector2D(1.0f, 0.0f), min, max), NoxArrayException);
+}
+
+TEST(BrCollisionZoneMeasures, BoundariesAndAxisDistance)
+{
+    auto a = Rect(0.0f, 0.0f, 10.0f, 5.0f);
+    auto b = Rect(15.0f, 1.0f, 5.0f, 2.0f);
+    // Left is the largest x, Right the smallest.
+    EXPECT_EQ(a->ComputeLeftBoundary(), 10.0f);
+    EXPECT_EQ(a->ComputeRightBoundary(), 0.0f);
+    EXPECT_EQ(a->ComputeTopBoundary(), 5.0f);
+    EXPECT_EQ(a->ComputeBotBoundary(), 0.0f);
+    struct Case
+    {
+        std::unique_ptr<BrCollisionZone> other;
+        NoxVector2D fromA;
+    };
+    Case cases[] = {
+        {Rect(15.0f, 1.0f, 5.0f, 2.0f), {5.0f, 0.0f}},
+        {Rect(-8.0f, 1.0f, 5.0f, 2.0f), {-3.0f, 0.0f}},
+        {Rect(2.0f, 9.0f, 5.0f, 2.0f), {0.0f, 4.0f}},
+        {Rect(2.0f, -4.0f, 5.0f, 2.0f), {0.0f, -2.0f}},
+        {Rect(10.0f, 5.0f, 1.0f, 1.0f), {0.0f, 0.0f}}, // touching corners
+        {Rect(12.0f, 7.0f, 1.0f, 1.0f), {2.0f, 2.0f}},
+        {Zone({}), {0.0f, 0.0f}},
+    };
+    for (Case& c : cases)
+    {
+        NoxVector2D const d = a->ComputeAxisDistance(c.other.get());
+        EXPECT_TRUE(d == c.fromA) << d.GetX() << "," << d.GetY();
+        if (c.other->GetPointCount() > 0)
+        {
+            EXPECT_TRUE(c.other->ComputeAxisDistance(a.get()) == c.fromA * -1.0f);
+        }
+    }
+    BrCollisionZone empty;
+    EXPECT_EQ(empty.ComputeLeftBoundary(), 0.0f);
+    EXPECT_EQ(empty.ComputeBotBoundary(), 0.0f);
+    EXPECT_TRUE(empty.ComputeAxisDistance(b.get()) == NoxVector2D(0.0f, 0.0f));
+}
+
+TEST(BrCollisionZoneOutline, MaterialComesFromTheShelfAndGoesBack)
+{
+    BrTestApplication app;
+    NoxMaterialShelf* shelf = app.GetMaterialShelf();
+    unsigned int const before = shelf->GetMaterialCount();
+    {
+        BrCollisionZone zone(app.GetRenderer());
+        ASSERT_NE(zone.GetOutlineMaterial(), nullptr);
+        EXPECT_EQ(shelf->GetMaterialCount(), before + 1);
+        zone.SetRenderColor(NoxColor(0.0f, 0.0f, 1.0f, 0.5f));
+        BrCollisionZone copy(zone);
+        EXPECT_EQ(shelf->GetMaterialCount(), before + 2);
+        // The copy draws in the default yellow.
+        NoxColor const yellow = copy.GetOutlineMaterial()->GetColor();
+        EXPECT_EQ(yellow.GetRed(), 1.0f);
+        EXPECT_EQ(yellow.GetGreen(), 1.0f);
+        EXPECT_EQ(yellow.GetBlue(), 0.0f);
+        EXPECT_EQ(yellow.GetAlpha(), 0.5f);
+        zone.SetRenderer(app.GetRenderer());
+        EXPECT_EQ(shelf->GetMaterialCount(), before + 2);
+        BrCollisionZone bare;
+        copy = bare;
+        EXPECT_EQ(copy.GetOutlineMaterial(), nullptr);
+        EXPECT_EQ(shelf->GetMaterialCount(), before + 1);
+    }
+    EXPECT_EQ(shelf->GetMaterialCount(), before);
+}
+
+TEST(BrCollisionZoneOutline, AShelfWithoutRendererRaisesAndLeavesNoMaterial)
+{
+    BrTestApplication app;
+    BrCollisionZone zone(app.GetRenderer());
+    app.GetMaterialShelf()->Init(nullptr);
+    try
+    {
+        zone.SetRenderer(app.GetRenderer());
+        FAIL() << "no exception";
+    }
+    catch (NoxRendererException const& e)
+    {
+        EXPECT_EQ(std::string(e.GetMessage()), "Renderer is null, can't use material shelf (try calling Init method)");
+    }
+    EXPECT_EQ(zone.GetOutlineMaterial(), nullptr);
+    zone.SetRenderColor(NoxColor(1.0f, 0.0f, 0.0f, 1.0f)); // nothing to colour
+    zone.SetRender(true);
+    zone.AddPoint(NoxVector2D(1.0f, 1.0f), true);
+    auto* renderer = static_cast<NoxNullRenderer*>(app.GetRenderer());
+    unsigned int const begins = renderer->GetBeginCount();
+    zone.Render();
+    EXPECT_EQ(renderer->GetBeginCount(), begins);
+}
+
+TEST(BrCollisionZoneOutline, DrawsOneLineLoopOnlyWhileAskedTo)
+{
+    BrTestApplication app;
+    auto* renderer = static_cast<NoxNullRenderer*>(app.GetRenderer());
+    BrCollisionZone zone(renderer);
+    zone.AddPoint(NoxVector2D(0.0f, 0.0f), false);
+    zone.AddPoint(NoxVector2D(1.0f, 0.0f), false);
+    zone.AddPoint(NoxVector2D(1.0f, 1.0f), true);
+    unsigned int const begins = renderer->GetBeginCount();
+    unsigned int const vertices = renderer->GetVertexCount();
+    zone.Render();
+    EXPECT_EQ(renderer->GetBeginCount(), begins);
+    zone.SetRender(true);
+    zone.Render();
+    EXPECT_EQ(renderer->GetBeginCount(), begins + 1);
+    EXPECT_EQ(renderer->GetVertexCount(), vertices + 3);
+}

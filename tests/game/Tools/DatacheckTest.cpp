@@ -1,0 +1,101 @@
+#include "TestFiles.h"
+#include "TestPaths.h"
+#include "TestTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+// A data folder that agrees with itself: one character, one prop, one sound.
+struct DataFolder
+{
+    std::string animations = "<Animations>"
+                             "<Animation><Name>Hero_Coup1</Name><Speed>10</Speed><Loop>0</Loop>"
+                             "<Frame/><Frame/><Frame/></Animation>"
+                             "<Animation><Name>Hero_MouvBaz</Name><Speed>6</Speed><Loop>1</Loop><Frame/></Animation>"
+                             "<Animation><Name>Bin</Name><Speed>1</Speed><Loop>1</Loop><Frame/></Animation>"
+                             "</Animations>";
+    std::string sounds = "<Sounds><Sound><Name>Crash.wav</Name></Sound></Sounds>";
+    std::string characters = "<Characters><Character><Name>Hero</Name><Hit1Power>5</Hit1Power>"
+                             "<Hit1Frame>2</Hit1Frame><Animations><Animation>Hero_Coup1</Animation>"
+                             "<Animation>Hero_MouvBaz</Animation></Animations></Character></Characters>";
+    std::string obstacles = "<Obstacles><Obstacle><Name>Bin</Name><Animations><Animation>Bin</Animation>"
+                            "</Animations><Sounds><Destroy>Crash.wav</Destroy></Sounds></Obstacle></Obstacles>";
+    std::string frames = "*_MouvBaz loop=1\nHero_Coup1 frames>=3 loop=0\n";
+    bool soundFile = true;
+};
+
+std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolder& data)
+{
+    const std::filesystem::path folder = dir.Path() / "data";
+    std::filesystem::create_directory(folder);
+    testfiles::WriteText((folder / "Animations.xml").string(), data.animations);
+    testfiles::WriteText((folder / "Sounds.xml").string(), data.sounds);
+    testfiles::WriteText((folder / "Characters.xml").string(), data.characters);
+    testfiles::WriteText((folder / "Obstacles.xml").string(), data.obstacles);
+    if (data.soundFile)
+        testfiles::WriteText((folder / "Crash.wav").string(), "RIFF");
+    testfiles::WriteText(dir.File("frames.txt"), data.frames);
+    const std::string command = "'" + testpaths::BinDir() + "/datacheck' '" + folder.string() + "' '" +
+                                dir.File("frames.txt") + "' > '" + dir.File("log") + "' 2>&1";
+    const int result = std::system(command.c_str());
+    return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, testfiles::ReadText(dir.File("log"))};
+}
+} // namespace
+
+TEST(Datacheck, AcceptsDataThatAgreesWithItself)
+{
+    TestTempDir dir;
+    const auto run = RunDatacheck(dir, DataFolder{});
+    EXPECT_EQ(run.first, 0) << run.second;
+}
+
+TEST(Datacheck, ReportsEveryKindOfMismatch)
+{
+    struct
+    {
+        const char* what;
+        void (*change)(DataFolder&);
+        const char* message;
+    } cases[] = {
+        {"undrawn animation",
+         [](DataFolder& d) { d.characters.replace(d.characters.find("Hero_MouvBaz"), 12, "Hero_Marche"); },
+         "Hero_Marche"},
+        {"blow past the end", [](DataFolder& d) { d.characters.replace(d.characters.find(">2<"), 3, ">3<"); },
+         "on frame 3"},
+        {"unlisted sound",
+         [](DataFolder& d) { d.sounds = "<Sounds><Sound><Name>Other.wav</Name></Sound></Sounds>"; },
+         "does not list"},
+        {"sound without file", [](DataFolder& d) { d.soundFile = false; }, "no file"},
+        {"prop without look",
+         [](DataFolder& d) { d.obstacles = "<Obstacles><Obstacle><Name>Bin</Name></Obstacle></Obstacles>"; },
+         "lists no animation"},
+        {"too few frames", [](DataFolder& d) { d.frames = "Hero_Coup1 frames>=4\n"; }, "needs at least 4"},
+        {"loop flag", [](DataFolder& d) { d.frames = "*_Coup1 loop=1\n"; }, "must loop"},
+        {"unknown rule", [](DataFolder& d) { d.frames = "Hero_Coup1 frames=4\n"; }, "unknown rule"},
+        {"malformed file", [](DataFolder& d) { d.characters = "<Characters><Character>"; }, "Characters.xml"},
+    };
+    for (const auto& c : cases)
+    {
+        TestTempDir dir;
+        DataFolder data;
+        c.change(data);
+        const auto run = RunDatacheck(dir, data);
+        EXPECT_EQ(run.first, 1) << c.what << ": " << run.second;
+        EXPECT_NE(run.second.find(c.message), std::string::npos) << c.what << ": " << run.second;
+    }
+}
+
+TEST(Datacheck, AnOutrightLineOverridesTheEveryCharacterRule)
+{
+    TestTempDir dir;
+    DataFolder data;
+    data.frames = "*_Coup1 loop=1\nHero_Coup1 loop=0\n";
+    const auto run = RunDatacheck(dir, data);
+    EXPECT_EQ(run.first, 0) << run.second;
+}

@@ -1,0 +1,236 @@
+#include "DataCheck.h"
+
+#include "NoxException.h"
+#include "NoxFileManager.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+namespace
+{
+std::string Text(NoxXMLElement const* e) { return e->GetContent().ToUTF8(); }
+std::string Name(NoxXMLElement const* e) { return e->GetName().ToUTF8(); }
+
+// Opens one document of the folder and hands its root to the reader; whatever fails is one problem.
+void ReadDocument(const std::string& folder, const std::string& file, std::vector<std::string>& problems,
+                  const std::function<void(NoxXMLElement const*)>& read)
+{
+    if (!std::filesystem::exists(std::filesystem::path(folder) / file))
+    {
+        problems.push_back(file + " is missing");
+        return;
+    }
+    try
+    {
+        NoxFileManager files;
+        files.AddMediaPath(NoxUnicode((std::filesystem::absolute(folder).string() + "/").c_str()));
+        NoxXMLFile* document = new NoxXMLFile();
+        document->Create(&files, files.NewFileID());
+        files.AddNoxFile(document);
+        document->Load(NoxUnicode(file.c_str()), NoxUnicode(""));
+        NoxXMLElement const* root = document->GetXMLRoot();
+        if (!root)
+            problems.push_back(file + " has no root element");
+        else
+            read(root);
+    }
+    catch (NoxException const& e)
+    {
+        problems.push_back(file + ": " + e.GetMessage());
+    }
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+bool EndsWith(const std::string& s, const std::string& suffix)
+{
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+} // namespace
+
+DataCheck::DataCheck(const std::string& folder) : m_Folder(folder)
+{
+    ReadDocument(folder, "Animations.xml", m_Problems, [&](NoxXMLElement const* root) {
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            NoxXMLElement const* a = root->GetChild(i);
+            if (a->GetChildCount() < 3)
+            {
+                Problem("Animations.xml: animation " + std::to_string(i) + " lacks Name, Speed or Loop");
+                continue;
+            }
+            Animation animation;
+            animation.loop = a->GetChild(2)->GetContent().CastToInt() != 0;
+            animation.frames = int(a->GetChildCount()) - 3;
+            m_Animations[Text(a->GetChild(0))] = animation;
+        }
+    });
+    ReadDocument(folder, "Sounds.xml", m_Problems, [&](NoxXMLElement const* root) {
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+            if (root->GetChild(i)->GetChildCount() > 0)
+                m_Sounds.insert(Text(root->GetChild(i)->GetChild(0)));
+    });
+    ReadDocument(folder, "Characters.xml", m_Problems, [&](NoxXMLElement const* root) {
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            NoxXMLElement const* c = root->GetChild(i);
+            if (c->GetChildCount() == 0 || Name(c->GetChild(0)) != "Name")
+            {
+                Problem("Characters.xml: entry " + std::to_string(i) + " does not start with its Name");
+                continue;
+            }
+            Character character;
+            character.name = Text(c->GetChild(0));
+            for (unsigned int k = 1; k < c->GetChildCount(); ++k)
+            {
+                NoxXMLElement const* e = c->GetChild(k);
+                const std::string name = Name(e);
+                if (name == "Animations")
+                    for (unsigned int j = 0; j < e->GetChildCount(); ++j)
+                        character.animations.push_back(Text(e->GetChild(j)));
+                else if (StartsWith(name, "Hit") && EndsWith(name, "Frame"))
+                    character.hitFrames[name.substr(0, name.size() - 5)] = e->GetContent().CastToInt();
+            }
+            m_Characters.push_back(character);
+        }
+    });
+    ReadDocument(folder, "Obstacles.xml", m_Problems, [&](NoxXMLElement const* root) {
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            NoxXMLElement const* o = root->GetChild(i);
+            if (o->GetChildCount() == 0 || Name(o->GetChild(0)) != "Name")
+            {
+                Problem("Obstacles.xml: entry " + std::to_string(i) + " does not start with its Name");
+                continue;
+            }
+            Obstacle obstacle;
+            obstacle.name = Text(o->GetChild(0));
+            for (unsigned int k = 1; k < o->GetChildCount(); ++k)
+            {
+                NoxXMLElement const* e = o->GetChild(k);
+                for (unsigned int j = 0; j < e->GetChildCount(); ++j)
+                    if (Name(e) == "Animations")
+                        obstacle.animations.push_back(Text(e->GetChild(j)));
+                    else if (Name(e) == "Sounds")
+                        obstacle.sounds.push_back(Text(e->GetChild(j)));
+            }
+            if (obstacle.animations.empty())
+                Problem("Obstacles.xml: " + obstacle.name + " lists no animation");
+            m_Obstacles.push_back(obstacle);
+        }
+    });
+}
+
+void DataCheck::CheckAnimationListed(const std::string& owner, const std::string& animation)
+{
+    if (!m_Animations.count(animation))
+        Problem(owner + " lists the animation " + animation + ", which Animations.xml does not hold");
+}
+
+void DataCheck::CheckReferences()
+{
+    // The blow of each hit kind and the animation it plays; "Taser" strikes on a frame fixed in code.
+    static const std::pair<const char*, const char*> kBlows[] = {
+        {"Hit1", "_Coup1"}, {"Hit2", "_Coup2"}, {"Hit3", "_Coup3"}, {"Hit4", "_Coup4"},
+        {"HitGolf", "_GolfCoup1"}, {"HitBack", "_CoupArriere"}};
+    for (const Character& c : m_Characters)
+    {
+        for (const std::string& a : c.animations)
+            CheckAnimationListed("Characters.xml: " + c.name, a);
+        for (const auto& [kind, suffix] : kBlows)
+        {
+            auto frame = c.hitFrames.find(kind);
+            auto animation = m_Animations.find(c.name + suffix);
+            if (frame == c.hitFrames.end() || animation == m_Animations.end())
+                continue;
+            if (frame->second < 0 || frame->second >= animation->second.frames)
+                Problem("Characters.xml: " + c.name + " strikes with " + kind + " on frame " +
+                        std::to_string(frame->second) + ", but " + c.name + suffix + " has " +
+                        std::to_string(animation->second.frames) + " frames");
+        }
+    }
+    for (const Obstacle& o : m_Obstacles)
+    {
+        for (const std::string& a : o.animations)
+            CheckAnimationListed("Obstacles.xml: " + o.name, a);
+        for (const std::string& s : o.sounds)
+        {
+            if (!m_Sounds.count(s))
+                Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which Sounds.xml does not list");
+            if (!std::filesystem::exists(std::filesystem::path(m_Folder) / s))
+                Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which has no file");
+        }
+    }
+}
+
+void DataCheck::CheckFrameTable(const std::string& tablePath)
+{
+    std::ifstream in(tablePath);
+    if (!in)
+    {
+        Problem("cannot read the frame table " + tablePath);
+        return;
+    }
+    // A line naming an animation outright overrides what a "*_" line says of it.
+    std::vector<std::string> lines;
+    std::set<std::string> named;
+    for (std::string line; std::getline(in, line);)
+    {
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos)
+            line.erase(hash);
+        lines.push_back(line);
+        std::istringstream words(line);
+        std::string name;
+        if (words >> name && !StartsWith(name, "*_"))
+            named.insert(name);
+    }
+    for (int number = 1; number <= int(lines.size()); ++number)
+    {
+        std::istringstream words(lines[number - 1]);
+        std::string name;
+        if (!(words >> name))
+            continue;
+        const std::string where = tablePath + ":" + std::to_string(number) + ": ";
+        int minFrames = -1, loop = -1;
+        for (std::string rule; words >> rule;)
+        {
+            if (StartsWith(rule, "frames>="))
+                minFrames = std::atoi(rule.c_str() + 8);
+            else if (rule == "loop=0" || rule == "loop=1")
+                loop = rule.back() - '0';
+            else
+            {
+                Problem(where + "unknown rule '" + rule + "' (frames>=<n> or loop=<0|1>)");
+                continue;
+            }
+        }
+        std::vector<std::string> names;
+        if (StartsWith(name, "*_"))
+            for (const Character& c : m_Characters)
+            {
+                if (!named.count(c.name + name.substr(1)))
+                    names.push_back(c.name + name.substr(1));
+            }
+        else
+            names.push_back(name);
+        for (const std::string& n : names)
+        {
+            auto found = m_Animations.find(n);
+            if (found == m_Animations.end())
+            {
+                Problem(where + "no animation " + n);
+                continue;
+            }
+            if (minFrames >= 0 && found->second.frames < minFrames)
+                Problem(where + n + " has " + std::to_string(found->second.frames) + " frames, needs at least " +
+                        std::to_string(minFrames));
+            if (loop >= 0 && int(found->second.loop) != loop)
+                Problem(where + n + (loop ? " must loop" : " must not loop"));
+        }
+    }
+}

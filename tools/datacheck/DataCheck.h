@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// What the game's data files say of each other, read from a built data folder, and the checks run on it.
+class DataCheck
+{
+public:
+    // Reads Animations.xml, Sounds.xml, Characters.xml and Obstacles.xml of the folder; a file that is
+    // missing or malformed is a problem reported by Problems(), not an exception.
+    explicit DataCheck(const std::string& folder);
+
+    // Every animation a character or prop lists exists, every sound a prop names is listed and has its
+    // file, and each blow of a character's hit table strikes on a frame its animation has.
+    void CheckReferences();
+    // Applies a table of frame rules, one a line: "<animation> frames>=<n>" and/or "loop=<0|1>"; a name
+    // starting with "*_" stands for that suffix on every character type of Characters.xml.
+    void CheckFrameTable(const std::string& tablePath);
+
+    const std::vector<std::string>& Problems() const { return m_Problems; }
+
+private:
+    struct Animation
+    {
+        int frames = 0;
+        bool loop = false;
+    };
+    struct Character
+    {
+        std::string name;
+        std::vector<std::string> animations;
+        std::map<std::string, int> hitFrames; // "Hit1" -> frame
+    };
+
+    void Problem(const std::string& text) { m_Problems.push_back(text); }
+    void CheckAnimationListed(const std::string& owner, const std::string& animation);
+
+    std::string m_Folder;
+    std::map<std::string, Animation> m_Animations;
+    std::set<std::string> m_Sounds;
+    std::vector<Character> m_Characters;
+    std::vector<std::string> m_Problems;
+    struct Obstacle
+    {
+        std::string name;
+        std::vector<std::string> animations, sounds;
+    };
+    std::vector<Obstacle> m_Obstacles;
+};

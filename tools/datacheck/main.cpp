@@ -1,0 +1,26 @@
+// Build-time check of the data set.
+//
+//   datacheck <data folder> <frame table>
+//
+// Prints every problem found and fails when there is one, so a data set whose names do not match (an
+// animation a character lists but nobody drew, a sound a prop names but nobody wrote, a blow striking
+// past the end of its animation) stops the build.
+
+#include "DataCheck.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: datacheck <data folder> <frame table>\n");
+        return 2;
+    }
+    DataCheck check(argv[1]);
+    check.CheckReferences();
+    check.CheckFrameTable(argv[2]);
+    for (const std::string& problem : check.Problems())
+        std::fprintf(stderr, "datacheck: %s\n", problem.c_str());
+    return check.Problems().empty() ? 0 : 1;
+}
