@@ -4,6 +4,7 @@
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrLevelException.h"
+#include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
 #include "BrSceneTestDocument.h"
 #include "NoxGameAssetManager.h"
