@@ -12,6 +12,7 @@ constexpr float HUD_REFERENCE_HEIGHT = 1080.0f; // pixels
 
 // --- Physics ---
 constexpr float GRAVITY = 1650.5f; // world units per second squared
+constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 
 // --- Level objects ---
 constexpr float SHAKE_AMPLITUDE = 4.0f;       // world units
