@@ -65,8 +65,9 @@ constexpr char const* TYPE_VERTICAL_GUIDE_LINE = "VerticalGuideLine";
 constexpr char const* TYPE_HORIZONTAL_GUIDE_LINE = "HorisontalGuideLine";
 constexpr char const* TYPE_BUBBLE = "Bulle_Dialogue";
 // Name and type suffixes of a bubble's pieces, in the bubble's field order, and of its label.
-constexpr char const* BUBBLE_PIECE_SUFFIXES[] = {"TopLeft", "TopRight", "BotLeft", "BotRight", "Top", "Left",
-                                                  "Right",   "Bot",      "White",   "Speach",   "Thought"};
+constexpr char const* BUBBLE_PIECE_SUFFIXES[] = {"TopLeft", "TopRight", "BotLeft", "BotRight",
+                                                 "Top",     "Left",     "Right",   "Bot",
+                                                 "White",   "Speach",   "Thought"};
 constexpr char const* BUBBLE_LABEL_SUFFIX = "Label1";
 // Animations of level objects.
 constexpr char const* ANIM_WAY_POINT = "Editor_WayPoint";
