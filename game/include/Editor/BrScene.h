@@ -23,8 +23,16 @@ public:
     unsigned int GetLoadCount() const { return m_LoadCount; }
     BrApplication* GetApplication() const { return m_Application; }
 
+    // The walkable band: the y range in which characters stand.
+    void SetMinYPos(float y) { m_MinYPos = y; }
+    float GetMinYPos() const { return m_MinYPos; }
+    void SetMaxYPos(float y) { m_MaxYPos = y; }
+    float GetMaxYPos() const { return m_MaxYPos; }
+
 private:
     BrApplication* m_Application;
     NoxUnicode m_Name;
     unsigned int m_LoadCount;
+    float m_MinYPos = -360.0f; // world units
+    float m_MaxYPos = -50.0f;  // world units
 };
