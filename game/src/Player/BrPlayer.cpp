@@ -1,5 +1,6 @@
 #include "BrPlayer.h"
 
+#include "BrControlMap.h"
 #include "BrPlayerDesc.h"
 #include "SceneEventsNotifications.h"
 
@@ -33,4 +34,29 @@ void BrPlayer::OnLifeCountChanged(int previous)
         CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_DIED, nullptr);
     else if (previous == 0)
         CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_REVIVED, nullptr);
+}
+
+float BrPlayer::TestControlMap(NoxInputEvent const& event, BrAction action) const
+{
+    if (m_pControlMap == nullptr || (!m_ControlsEnabled && action != ACTION_USE))
+        return 0.0f;
+    return m_pControlMap->TestActionInEventAnalogic(action, event);
+}
+
+float BrPlayer::TestControlMap(BrAction action) const
+{
+    if (m_pControlMap == nullptr || (!m_ControlsEnabled && action != ACTION_USE))
+        return 0.0f;
+    return m_pControlMap->TestActionAnalogic(action);
+}
+
+void BrPlayer::ActivateSpecialHit(eBrHits hit)
+{
+    m_LastSpecialHit = hit;
+    ++m_SpecialHitCount;
+}
+
+void BrPlayer::ComputeScrolling(float)
+{
+    ++m_ScrollingRequests;
 }
