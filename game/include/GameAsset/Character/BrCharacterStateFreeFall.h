@@ -8,6 +8,11 @@ class BrCharacterStateFreeFall : public BrCharacterState
 {
 public:
     BrCharacterStateFreeFall(BrCharacter* character, int priority) : BrCharacterState(character, priority) {}
+    // Height in world units; the stand-in neither falls nor strikes.
+    BrCharacterStateFreeFall(BrCharacter* character, int priority, float /*height*/, bool /*hitOnFall*/)
+        : BrCharacterState(character, priority)
+    {
+    }
 
     void Exit() override {}
     void HandleMessage(NoxMessage*) override {}
