@@ -102,6 +102,41 @@ constexpr char const* SOUND_GENERIC_PAIN = "Gen_Encaisse.wav";
 constexpr char const* SOUND_WHIFF = "Gen_CoupAVide.wav";
 constexpr char const* SOUND_DOZI_BERSERK_LOOP = "Dozi_KissEffectLoop.wav";
 
+// --- Shared character states: animation suffixes, sounds, weapon type texts ---
+constexpr char const* ANIM_IDLE = "MouvBaz";                    // <type>_<weapon>MouvBaz
+constexpr char const* ANIM_WALK = "Marche";                     // <type>_<weapon>Marche
+constexpr char const* ANIM_HIT1 = "Coup1";                      // <type>_<weapon>Coup1
+constexpr char const* ANIM_HIT2 = "_Coup2";
+constexpr char const* ANIM_HIT3 = "_Coup3";
+constexpr char const* ANIM_HIT4 = "_Coup4";
+constexpr char const* ANIM_JUMP_START = "_DemarreSaut";
+constexpr char const* ANIM_JUMP_FLIGHT = "_PendantSaut";
+constexpr char const* ANIM_JUMP_HIT_START = "_DemarreCoupSaute";
+constexpr char const* ANIM_JUMP_HIT_FLIGHT = "_PendantCoupSaute";
+constexpr char const* ANIM_FALL = "_Chute";
+constexpr char const* ANIM_FALL_ELECTRIFIED = "_ChuteElec";
+constexpr char const* ANIM_KO = "_KO";
+constexpr char const* ANIM_GET_UP = "_Relev";
+constexpr char const* ANIM_PAIN = "Blessure";                   // <type>_<weapon>Blessure
+constexpr char const* ANIM_PICK_UP = "_Recup";                  // <type>_Recup<weapon>Down / Up
+constexpr char const* ANIM_PICK_UP_DOWN = "Down";
+constexpr char const* ANIM_PICK_UP_UP = "Up";
+constexpr char const* ANIM_TASER = "TaserCoup1";                // <type>_TaserCoup1
+constexpr char const* ANIM_FREE_FALL_HIT = "_DuringFreeFallHit";
+constexpr char const* ANIM_FREE_FALL_LANDING = "_AfterFreeFallHit";
+constexpr char const* SOUND_SWING_PREFIX = "Gen_";              // Gen_<weapon>Coup.wav
+constexpr char const* SOUND_SWING_SUFFIX = "Coup";          // then SOUND_EXTENSION
+constexpr char const* SOUND_EXTENSION = ".wav";
+constexpr char const* SOUND_MISS = "Gen_CoupAVide.wav";
+constexpr char const* SOUND_JUMP = "Gen_Saut.wav";
+constexpr char const* SOUND_GROUND_HIT = "Gen_ChuteSol.wav";
+constexpr char const* SOUND_RESPAWN = "Gen_Respawn.wav";
+constexpr char const* SOUND_TASER = "Gen_TaserCoup.wav";
+constexpr char const* SOUND_KO_SUFFIX = "_KO.wav";              // <type>_KO.wav
+constexpr char const* WEAPON_GOLF = "Golf";
+constexpr char const* WEAPON_TASER = "Taser";
+constexpr char const* TYPE_HELICO = "Helico";                   // falls without a knock-out cry
+
 // --- Data files ---
 
 // --- Scene file element names ---

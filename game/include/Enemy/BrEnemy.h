@@ -2,8 +2,14 @@
 
 #include "BrCharacter.h"
 
+#include <memory>
+
+class NoxGameAsset;
+template <class T> class NoxTStateMachine;
+
 // The base of the enemies.
-// Minimal stand-in until the enemies are built: whether its AI runs, and nothing of the AI itself.
+// Minimal stand-in until the enemies are built: whether its AI runs, and an AI state machine that runs
+// nothing by itself.
 class BrEnemy : public BrCharacter
 {
 public:
@@ -12,7 +18,9 @@ public:
 
     void SetIsAIActive(bool active) { m_IsAIActive = active; }
     bool GetIsAIActive() const { return m_IsAIActive; }
+    NoxTStateMachine<NoxGameAsset>* GetAIStateMachine() const { return m_AIStateMachine.get(); }
 
 private:
     bool m_IsAIActive;
+    std::unique_ptr<NoxTStateMachine<NoxGameAsset>> m_AIStateMachine;
 };

@@ -1,5 +1,8 @@
 #include "BrEnemy.h"
 
-BrEnemy::BrEnemy() : m_IsAIActive(true) {}
+#include "NoxGameAsset.h"
+#include "NoxTStateMachine.h"
+
+BrEnemy::BrEnemy() : m_IsAIActive(true), m_AIStateMachine(new NoxTStateMachine<NoxGameAsset>(this)) {}
 
 BrEnemy::~BrEnemy() = default;

@@ -1,5 +1,6 @@
 #include "BrPlayer.h"
 
+#include "BrControlMap.h"
 #include "BrPlayerDesc.h"
 #include "SceneEventsNotifications.h"
 
@@ -35,12 +36,21 @@ void BrPlayer::OnLifeCountChanged(int previous)
         CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_REVIVED, nullptr);
 }
 
+float BrPlayer::TestControlMap(NoxInputEvent const& event, BrAction action) const
+{
+    if (m_pControlMap == nullptr || (!m_ControlsEnabled && action != ACTION_USE))
+        return 0.0f;
+    return m_pControlMap->TestActionInEventAnalogic(action, event);
+}
+
 float BrPlayer::TestControlMap(BrAction action) const
 {
     if (action < 0 || action >= BR_ACTION_COUNT)
         return 0.0f;
     if (!m_ControlsEnabled && action != ACTION_USE)
         return 0.0f;
+    if (m_pControlMap != nullptr)
+        return m_pControlMap->TestActionAnalogic(action);
     return m_ActionValues[action];
 }
 
@@ -48,4 +58,15 @@ void BrPlayer::SetControlMapValue(BrAction action, float value)
 {
     if (action >= 0 && action < BR_ACTION_COUNT)
         m_ActionValues[action] = value;
+}
+
+void BrPlayer::ActivateSpecialHit(eBrHits hit)
+{
+    m_LastSpecialHit = hit;
+    ++m_SpecialHitCount;
+}
+
+void BrPlayer::ComputeScrolling(float)
+{
+    ++m_ScrollingRequests;
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 // The pit reads the end of a fall from the faller's ground offset, which the pit-fall state raises to 1000
 // and lowers to 0; these tests move the offset themselves, the pit being updated before the hero.
 namespace
@@ -33,6 +35,10 @@ protected:
 
     BrTestHero* Hero(int lives, NoxVector3D const& position)
     {
+        // The looks the shared states show a character.
+        for (char const* suffix : {"_MouvBaz", "_Marche", "_Chute", "_KO", "_Relev", "_Blessure", "_Coup1",
+                                   "_DuringFreeFallHit", "_AfterFreeFallHit"})
+            app.AddAnimation((std::string("Brawler") + suffix).c_str());
         BrTestHero* hero = app.MakeHero("Brawler", position);
         hero->SetCurrentLifeCount(lives);
         hero->SetCurrentHitPoints(40);
@@ -90,6 +96,7 @@ TEST_F(BrFreeFallZoneTest, HeroWithTwoLivesLosesItsHitPointsAndComesBackAtTheCen
     app.Run(0.3f);
     EXPECT_EQ(pit->GetFallenPlayerCount(), 1u) << "waits for the revival";
     hero->SetCurrentHitPoints(40);
+    HoldStill(hero); // standing, so that nothing but the pit moves it
     app.Run(0.1f);
     EXPECT_EQ(pit->GetFallenPlayerCount(), 0u);
     EXPECT_EQ(hero->GetPosition().GetX(), 0.0f);

@@ -1,0 +1,5 @@
+#include "BrAIStateRiotCopBlock.h"
+
+BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(NoxGameAsset* owner) : NoxGameAssetState(owner) {}
+
+BrAIStateRiotCopBlock::~BrAIStateRiotCopBlock() = default;
