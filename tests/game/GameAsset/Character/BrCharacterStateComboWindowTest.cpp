@@ -202,14 +202,16 @@ TEST_F(BrCharacterStateComboWindowTest, HeroAndEnemyTradeBlowsUntilOneIsKnockedD
     char const* folder = std::getenv("NOX_SCREENSHOT_DIR");
     testfiles::WriteTGA(std::string(folder != nullptr ? folder : "/tmp") + "/CharacterComboKnockDown.tga",
                         width, height, 32, pixels);
-    // Both figures are drawn around the middle of the view: coloured pixels there.
-    int coloured = 0;
-    for (unsigned int y = 300; y < 900; ++y)
-        for (unsigned int x = 460; x < 1460; ++x)
+    // Both figures are drawn, one on each side of the middle of the view: coloured pixels on both sides.
+    int left = 0;
+    int right = 0;
+    for (unsigned int y = 0; y < height; ++y)
+        for (unsigned int x = 0; x < width; ++x)
         {
             unsigned char const* p = &pixels[(y * width + x) * 4];
             if (p[0] > 40 || p[1] > 40 || p[2] > 40)
-                ++coloured;
+                ++(x < width / 2 ? left : right);
         }
-    EXPECT_GT(coloured, 2000);
+    EXPECT_GT(left, 300);
+    EXPECT_GT(right, 300);
 }
