@@ -2,7 +2,10 @@
 
 #include "BrAction.h"
 #include "BrCharacter.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxTObjectArray.h"
 
+class BrEnemy;
 struct BrPlayerDesc;
 
 // A hero controlled by a player.
@@ -23,7 +26,13 @@ public:
     void OnActivated() { m_Active = true; }
     void OnDeActivated() { m_Active = false; }
     bool GetIsActive() const { return m_Active; }
-    void RemoveAllFrontAttackEnemies() {}
+    // Enemies attacking this player from the front, each listed once, held by handle.
+    void AddFrontAttackEnemy(BrEnemy* enemy);
+    void RemoveFrontAttackEnemy(BrEnemy* enemy);
+    void RemoveAllFrontAttackEnemies() { m_FrontAttackEnemies.Clear(); }
+    // Deleted enemies are not counted.
+    unsigned int GetFrontAttackEnemyCount() const;
+    bool IsFrontAttackEnemy(BrEnemy* enemy) const;
     void SetEnableControls(bool enable) { m_ControlsEnabled = enable; }
     bool GetEnableControls() const { return m_ControlsEnabled; }
     // An action's analogue value, 0 released to 1 fully pressed; 0 for every action but ACTION_USE while the
@@ -41,4 +50,5 @@ private:
     bool m_Active;
     bool m_ControlsEnabled;
     float m_ActionValues[BR_ACTION_COUNT];
+    NoxTObjectArray<NoxGameAssetHandle> m_FrontAttackEnemies;
 };
