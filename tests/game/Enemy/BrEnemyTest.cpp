@@ -6,6 +6,7 @@
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateInPain.h"
+#include "BrNames.h"
 #include "BrSteeringBehaviorObstacleAvoidance.h"
 #include "BrSteeringBehaviorRunAway.h"
 #include "NoxArrayException.h"
