@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the data generators and the tests need.
+# Installs the Debian packages the build, the data generators and the tests need; with --fuzz also clang and
+# its libFuzzer runtime, which only the fuzz configuration (scripts/fuzz.sh) uses.
 # Runs apt-get only when something is missing, so a second run costs nothing.
 set -euo pipefail
 
@@ -11,6 +12,9 @@ packages=(
   xvfb xauth imagemagick x11-utils
   ccache
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "NoxFile.h"
 #include "NoxTObjectArray.h"
 #include "NoxUnicode.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-class NoxFile;
 class NoxBigFile;
 
 // Owns every registered file, hands out file identifiers, keeps the media-path folders and the
 // loaded archives, and answers the archive lookups of NoxFile.
 //
-// The usual use: GetFile(name); when null, create the file object, Create(manager, NewFileID()),
-// AddNoxFile, Load(name, folder); DeleteNoxFile when it is no longer wanted.
+// The usual use is GetOrLoadFile(name), and DeleteNoxFile when the file is no longer wanted.
 class NoxFileManager
 {
 public:
@@ -31,6 +31,11 @@ public:
     void DeleteNoxFile(NoxFile* file);
     void DeleteAllFiles();
     NoxFile* GetFile(const NoxUnicode& name) const;
+    // The file registered under the name; when there is none, a new Made that is created, registered and
+    // loaded (archives first, then the media paths). A file that fails to load is unregistered again, so
+    // nothing half-read stays behind and the next call reads the file anew; the load's exception goes on.
+    // A name registered to a file that is not a T raises NoxFileException.
+    template <typename T, typename Made = T> T* GetOrLoadFile(const NoxUnicode& name);
     unsigned int GetFileCount() const { return static_cast<unsigned int>(m_Files.size()); }
     unsigned int GetFileCapacity() const { return m_FileCapacity; }
 
@@ -59,3 +64,29 @@ private:
     NoxTObjectArray<NoxBigFile*> m_BigFiles;
     std::set<std::string> m_WrittenNames;
 };
+
+template <typename T, typename Made> T* NoxFileManager::GetOrLoadFile(const NoxUnicode& name)
+{
+    if (NoxFile* registered = GetFile(name))
+    {
+        if (T* file = dynamic_cast<T*>(registered))
+            return file;
+        throw NoxFileException("The file \"" + NoxFile::ToPathText(name) +
+                                   "\" is registered as a file of another kind",
+                               __FILE__, __LINE__);
+    }
+    std::unique_ptr<Made> made(new Made());
+    made->Create(this, NewFileID());
+    AddNoxFile(made.get());
+    Made* file = made.release();
+    try
+    {
+        file->Load(name, NoxUnicode(""));
+    }
+    catch (...)
+    {
+        DeleteNoxFile(file);
+        throw;
+    }
+    return file;
+}

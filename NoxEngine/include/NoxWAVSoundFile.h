@@ -2,8 +2,8 @@
 
 #include "NoxSoundFile.h"
 
-// PCM WAV sounds in the canonical layout: a 44-byte header (a 16-byte format chunk directly
-// followed by the data chunk), then the samples.
+// PCM WAV sounds: after the RIFF header, a format chunk of 16 bytes or more and a data chunk, wherever they
+// stand among other chunks (which are skipped). Chunk sizes are checked against the file.
 class NoxWAVSoundFile : public NoxSoundFile
 {
 public:

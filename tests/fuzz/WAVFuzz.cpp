@@ -1,11 +1,12 @@
-// Reads any bytes as a WAV sound; the samples of a sound that loads lie within the file.
+// Reads any bytes as a WAV sound; the samples of a sound that loads are bytes of the file, after at least the
+// RIFF header and a chunk header.
 #include "FuzzFileSupport.h"
 
 #include "NoxException.h"
 #include "NoxFileManager.h"
 #include "NoxWAVSoundFile.h"
 
-#include <cstring>
+#include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -22,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
-    fuzzfiles::Require(size >= 44 && sound->GetSize() >= 0 && static_cast<size_t>(sound->GetSize()) <= size - 44);
-    fuzzfiles::Require(sound->GetSize() == 0 || std::memcmp(sound->GetData(), data + 44, sound->GetSize()) == 0);
+    const size_t headers = 12 + 8;
+    fuzzfiles::Require(size >= headers && sound->GetSize() >= 0 && static_cast<size_t>(sound->GetSize()) <= size - headers);
+    const uint8_t* samples = reinterpret_cast<const uint8_t*>(sound->GetData());
+    fuzzfiles::Require(sound->GetSize() == 0 ||
+                       std::search(data + headers, data + size, samples, samples + sound->GetSize()) != data + size);
     return 0;
 }

@@ -1,11 +1,12 @@
 // Developer tool: packs the files of media folders into the archive the game opens at start-up.
 //
-//   GenerateBigFile [--output <folder>] <media folder>...
+//   GenerateBigFile [--verbose] [--output <folder>] <media folder>...
 //
 // Every regular file of each media folder, in name order, becomes an entry named by its bare name;
 // hidden names (starting with '.') and the archive itself are left out, and a name already packed from
 // an earlier folder is skipped (the game would only ever read the first). The archive is written as
-// "MyBigFile.vbf" in the output folder (the working folder by default), through a temporary file.
+// "MyBigFile.vbf" in the output folder (the working folder by default), through a temporary file. It prints
+// one line, the files and bytes packed; --verbose lists every file as well.
 
 #include "NoxBigFile.h"
 #include "NoxException.h"
@@ -27,7 +28,7 @@ char const* const s_ArchiveName = "MyBigFile.vbf";
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: GenerateBigFile [--output <folder>] <media folder>...\n");
+    std::fprintf(stderr, "usage: GenerateBigFile [--verbose] [--output <folder>] <media folder>...\n");
     return 2;
 }
 
@@ -57,7 +58,7 @@ std::string FolderText(std::filesystem::path const& folder)
     return text;
 }
 
-void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output)
+void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output, bool verbose)
 {
     NoxFileManager files;
     for (std::filesystem::path const& folder : mediaFolders)
@@ -82,13 +83,16 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
     files.AddNoxFile(archive);
 
     std::set<std::string> packed;
+    unsigned long long bytes = 0;
+    unsigned int skipped = 0;
     for (std::filesystem::path const& folder : mediaFolders)
     {
         for (std::string const& name : NoxFileListing::ListFiles(folder.string()))
         {
             if (name.empty() || name[0] == '.' || SameNameIgnoringCase(name, s_ArchiveName))
                 continue;
-            std::printf("Adding to big file : %s\n", name.c_str());
+            if (verbose)
+                std::printf("Adding to big file : %s\n", name.c_str());
             if (!IsAscii(name))
             {
                 std::string message = "Invalid filename ( \"" + name + "\" )";
@@ -97,16 +101,26 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
             }
             if (!packed.insert(name).second)
             {
-                std::printf("Already in big file, skipped : %s\n", name.c_str());
+                if (verbose)
+                    std::printf("Already in big file, skipped : %s\n", name.c_str());
+                ++skipped;
                 continue;
             }
             archive->AddFile(NoxUnicode(name.c_str()));
+            std::error_code error;
+            std::uintmax_t const size = std::filesystem::file_size(folder / name, error);
+            if (!error)
+                bytes += size;
         }
     }
 
     std::filesystem::current_path(output);
     archive->Save(NoxUnicode(s_ArchiveName), NoxFile::SAVE_PLAIN);
-    std::printf("Wrote %s with %u files\n", (outputText + s_ArchiveName).c_str(), archive->GetEntryCount());
+    std::printf("Packed %u files (%llu bytes) into %s", archive->GetEntryCount(), bytes,
+                (outputText + s_ArchiveName).c_str());
+    if (skipped != 0)
+        std::printf("; %u duplicate names skipped", skipped);
+    std::printf("\n");
 }
 } // namespace
 
@@ -114,10 +128,13 @@ int main(int argc, char** argv)
 {
     std::vector<std::filesystem::path> mediaFolders;
     std::filesystem::path output = ".";
+    bool verbose = false;
     for (int i = 1; i < argc; ++i)
     {
         std::string const argument = argv[i];
-        if (argument == "--output")
+        if (argument == "--verbose" || argument == "-v")
+            verbose = true;
+        else if (argument == "--output")
         {
             if (++i >= argc)
                 return Usage();
@@ -142,7 +159,7 @@ int main(int argc, char** argv)
         if (error)
             throw NoxException("Can't resolve the folders given (" + error.message() + ")", __FILE__,
                                __LINE__);
-        Run(mediaFolders, output);
+        Run(mediaFolders, output, verbose);
     }
     catch (NoxException const& e)
     {

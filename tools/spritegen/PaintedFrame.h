@@ -13,5 +13,5 @@ struct PaintedFrame
     float customX = 0, customY = 0;
 };
 
-// Crops a picture drawn around an origin pixel to what it covers, keeping a clear border of one pixel.
+// Crops a picture drawn around an origin pixel to what it covers.
 PaintedFrame Trim(const imagekit::Canvas& work, float originX, float originY);

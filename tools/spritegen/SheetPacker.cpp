@@ -21,8 +21,6 @@ PaintedFrame Trim(const Canvas& work, float originX, float originY)
             }
     if (x1 < 0)
         x0 = y0 = x1 = y1 = 0;
-    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
-    x1 = std::min(work.Width() - 1, x1 + 1), y1 = std::min(work.Height() - 1, y1 + 1);
     PaintedFrame f;
     f.picture = Canvas(x1 - x0 + 1, y1 - y0 + 1);
     f.picture.Paste(work, -x0, -y0);
@@ -44,23 +42,34 @@ std::vector<SheetPacker::Place> SheetPacker::Pack(const std::vector<const Canvas
         area += double(p->Width() + 2 * kBorder) * (p->Height() + 2 * kBorder);
         widest = std::max(widest, p->Width() + 2 * kBorder);
     }
-    m_Width = std::max(widest, int(std::ceil(std::sqrt(area * 1.1))));
-    m_Width = std::min((m_Width + 3) / 4 * 4, kMaxSide);
-    if (widest > m_Width)
-        throw std::runtime_error("a picture is wider than a sheet may be");
-    std::vector<Place> places(pictures.size());
-    int x = 0, y = 0, rowHeight = 0;
-    for (size_t i : order)
+    // Rows fill the width tallest first; of a few widths around the square, the smallest sheet wins.
+    auto layOut = [&](int width, std::vector<Place>& places) {
+        int x = 0, y = 0, rowHeight = 0;
+        for (size_t i : order)
+        {
+            const int w = pictures[i]->Width() + 2 * kBorder, h = pictures[i]->Height() + 2 * kBorder;
+            if (x + w > width)
+                x = 0, y += rowHeight, rowHeight = 0;
+            places[i] = Place{x + kBorder, y + kBorder};
+            x += w;
+            rowHeight = std::max(rowHeight, h);
+        }
+        return std::max(1, y + rowHeight);
+    };
+    std::vector<Place> places(pictures.size()), trial(pictures.size());
+    const int square = int(std::ceil(std::sqrt(area)));
+    long best = -1;
+    for (int step = 0; step <= 16; ++step)
     {
-        const int w = pictures[i]->Width() + 2 * kBorder, h = pictures[i]->Height() + 2 * kBorder;
-        if (x + w > m_Width)
-            x = 0, y += rowHeight, rowHeight = 0;
-        places[i] = Place{x + kBorder, y + kBorder};
-        x += w;
-        rowHeight = std::max(rowHeight, h);
+        int width = std::max(widest, square * (90 + 5 * step) / 100);
+        width = std::min((width + 3) / 4 * 4, kMaxSide);
+        if (widest > width)
+            throw std::runtime_error("a picture is wider than a sheet may be");
+        const int height = layOut(width, trial);
+        if (height <= kMaxSide && (best < 0 || long(width) * height < best))
+            best = long(width) * height, m_Width = width, m_Height = height, places = trial;
     }
-    m_Height = std::max(1, y + rowHeight);
-    if (m_Height > kMaxSide)
+    if (best < 0)
         throw std::runtime_error("too many or too large frames for one sheet");
     return places;
 }

@@ -23,7 +23,7 @@ public:
     imagekit::Canvas Compose(const std::vector<const imagekit::Canvas*>& pictures,
                              const std::vector<Place>& places) const;
 
-    static constexpr int kBorder = 2;
+    static constexpr int kBorder = 1;
     static constexpr int kMaxSide = 4096;
 
 private:

@@ -106,6 +106,23 @@ AnimationEntry ReadAnimationKeys(Taker& t)
         ToPair(t.Take("custom"), a.customX, a.customY);
         a.hasCustom = true;
     }
+    if (t.Has("from"))
+        a.from = t.Take("from");
+    if (t.Has("trim"))
+        a.trim = ToInt(t.Take("trim"), 0, 1) == 1;
+    if (t.Has("pick"))
+    {
+        if (a.from.empty())
+            throw std::runtime_error("pick= needs from=");
+        std::istringstream picks(t.Take("pick"));
+        for (std::string item; std::getline(picks, item, ',');)
+            a.pick.push_back(ToInt(item, 0, 998));
+        if (int(a.pick.size()) != a.frames)
+            throw std::runtime_error("pick= must list frames= frames");
+    }
+    else if (!a.from.empty())
+        for (int i = 0; i < a.frames; ++i)
+            a.pick.push_back(i);
     return a;
 }
 } // namespace
@@ -226,6 +243,8 @@ void SpriteList::ExpandKits()
             AnimationEntry a = entry;
             a.name = figure + suffix;
             a.figure = figure;
+            if (!a.from.empty() && a.from[0] == '_')
+                a.from = figure + a.from;
             if (described.insert(a.name).second)
                 animations.push_back(a);
         }

@@ -13,12 +13,17 @@
 //          [height=<px>] [build=<athletic|bulky|slim|small|tall>] [gear=<g>[+<g>...]] [skin=<RRGGBB>]
 //   anim <Name> figure=<Figure> pose=<Pose> frames=<n> fps=<frames per second> loop=<0|1>
 //        [peak=<frame>] [hold=<golf|taser|gun|bottle>] [size=<w>x<h>] [colour=<RRGGBB[AA]>] [offset=<x>,<y>]
+//        [from=<Anim> [pick=<frame>,<frame>...]] [trim=1]
+//   from= shows frames drawn for another animation of the same figure instead of drawing its own: those
+//   that pick= lists, in that order, or the first <n>; pose= is then ignored.
 //   kitanim <Kit> <Suffix> <the keys of an anim line but figure>
-//   kit <Figure> <Kit>       every kitanim of the kit as "<Figure><Suffix>", unless an anim line names it
+//   kit <Figure> <Kit>       every kitanim of the kit as "<Figure><Suffix>", unless an anim line names it;
+//                            a kitanim's from=_<Suffix> means "<Figure>_<Suffix>"
 // Characters (every kind but thing) stand on the ground 150 pixels below their origin, face left, and
 // are trimmed to what each frame covers; the frame's offset places the trimmed picture and its custom
 // point marks the top of the head. Things (pose names a shape) keep their size and are centred on the
-// origin unless an offset is given.
+// origin unless an offset is given; trim=1 crops them to what they cover, their offset keeping them in
+// place (for pictures whose size nobody reads).
 //
 // Plain test figures, one untrimmed sheet per animation, "Sheet_<Anim>.tga":
 //   figure <Name> width=<px> height=<px> body=<RRGGBB> accent=<RRGGBB>
@@ -59,6 +64,9 @@ struct AnimationEntry
     float offsetX = 0, offsetY = 0;    // sprite centre from the owner's origin, pixels
     bool hasCustom = false;
     float customX = 0, customY = 0;    // free point per frame, pixels
+    std::string from;                  // animation whose frames are shown instead of drawn ones
+    std::vector<int> pick;             // frames of that animation, in the order shown
+    bool trim = false;                 // things: crop to what the picture covers
 };
 
 struct SpriteList

@@ -72,8 +72,9 @@ const std::map<std::string, ShapeFunction>& Shapes()
                  const float a = 2 * kPi * i / 10.0f;
                  const float flick = 0.75f + 0.25f * std::sin(2 * kPi * (s.p * 2 + i * 0.37f));
                  const float cx = s.w / 2 + std::cos(a) * s.w * 0.32f, cy = s.h / 2 + std::sin(a) * s.h * 0.32f;
-                 FillEllipse(s.c, cx, cy, s.w * 0.12f * flick, s.h * 0.2f * flick, a + kPi / 2, Rgba{255, 80, 20, 150});
-                 FillEllipse(s.c, cx, cy, s.w * 0.06f * flick, s.h * 0.1f * flick, a + kPi / 2, Rgba{255, 220, 60, 200});
+                 FillEllipse(s.c, cx, cy, s.w * 0.12f * flick, s.h * 0.2f * flick, a + kPi / 2, WithAlpha(s.colour, 150));
+                 FillEllipse(s.c, cx, cy, s.w * 0.06f * flick, s.h * 0.1f * flick, a + kPi / 2,
+                             WithAlpha(Shade(s.colour, 1.6f), 200));
              }
          }},
         {"impact",
@@ -127,6 +128,50 @@ const std::map<std::string, ShapeFunction>& Shapes()
              s.c.Segment(s.w / 2 - 8, base + 4, s.w / 2 + 8, base - 4, 3, Rgba{220, 40, 40, 255});
              s.c.Segment(s.w / 2, base, s.w / 2, 3, 3, kInk);
              FillPolygon(s.c, {{s.w / 2, 3}, {s.w - 2, s.h * 0.2f}, {s.w / 2, s.h * 0.38f}}, Rgba{40, 200, 80, 255});
+         }},
+        {"square", [](const Spec& s) { s.c.FillRect(0, 0, int(s.w), int(s.h), s.colour); }},
+        {"exclaim",
+         [](const Spec& s) {
+             s.c.FillDisc(s.w / 2, s.h / 2, s.w / 2 - 1, kInk);
+             s.c.FillDisc(s.w / 2, s.h / 2, s.w / 2 - 3, kWhite);
+             s.c.Segment(s.w / 2, s.h * 0.2f, s.w / 2, s.h * 0.58f, s.w * 0.16f, Rgba{220, 30, 30, 255});
+             s.c.FillDisc(s.w / 2, s.h * 0.76f, s.w * 0.09f, Rgba{220, 30, 30, 255});
+         }},
+        {"arrow-up",
+         [](const Spec& s) {
+             const float k = 0.06f * std::sin(2 * kPi * s.p) * s.h;
+             FillPolygon(s.c, {{s.w / 2, k + 1}, {s.w - 1, s.h * 0.5f + k}, {s.w * 0.68f, s.h * 0.5f + k}, {s.w * 0.68f, s.h - 1 + k},
+                               {s.w * 0.32f, s.h - 1 + k}, {s.w * 0.32f, s.h * 0.5f + k}, {1, s.h * 0.5f + k}}, s.colour);
+         }},
+        {"arrow-down",
+         [](const Spec& s) {
+             const float k = 0.06f * std::sin(2 * kPi * s.p) * s.h;
+             FillPolygon(s.c, {{s.w / 2, s.h - 1 - k}, {s.w - 1, s.h * 0.5f - k}, {s.w * 0.68f, s.h * 0.5f - k}, {s.w * 0.68f, 1 - k},
+                               {s.w * 0.32f, 1 - k}, {s.w * 0.32f, s.h * 0.5f - k}, {1, s.h * 0.5f - k}}, s.colour);
+         }},
+        {"arrow-jump",
+         [](const Spec& s) {
+             for (int i = 0; i < 8; ++i)
+             {
+                 const float a0 = kPi * (1.0f - i / 8.0f), a1 = kPi * (1.0f - (i + 1) / 8.0f);
+                 s.c.Segment(s.w / 2 + std::cos(a0) * s.w * 0.38f, s.h * 0.8f - std::sin(a0) * s.h * 0.6f,
+                             s.w / 2 + std::cos(a1) * s.w * 0.38f, s.h * 0.8f - std::sin(a1) * s.h * 0.6f, s.w * 0.1f, s.colour);
+             }
+             FillPolygon(s.c, {{s.w * 0.88f, s.h * 0.95f}, {s.w - 1, s.h * 0.6f}, {s.w * 0.7f, s.h * 0.7f}}, s.colour);
+         }},
+        {"attention",
+         [](const Spec& s) {
+             FillPolygon(s.c, {{s.w / 2, 1}, {s.w - 1, s.h - 1}, {1, s.h - 1}}, kInk);
+             FillPolygon(s.c, {{s.w / 2, 5}, {s.w - 5, s.h - 3}, {5, s.h - 3}}, s.frame % 2 ? Rgba{255, 220, 40, 255} : Rgba{255, 150, 30, 255});
+             s.c.Segment(s.w / 2, s.h * 0.35f, s.w / 2, s.h * 0.7f, s.w * 0.1f, kInk);
+             s.c.FillDisc(s.w / 2, s.h * 0.84f, s.w * 0.06f, kInk);
+         }},
+        {"grenade",
+         [](const Spec& s) {
+             const float a = 2 * kPi * s.p;
+             FillEllipse(s.c, s.w / 2, s.h / 2, s.w * 0.4f + 2, s.h * 0.3f + 2, a, kInk);
+             FillEllipse(s.c, s.w / 2, s.h / 2, s.w * 0.4f, s.h * 0.3f, a, s.colour);
+             s.c.Segment(s.w / 2, s.h / 2, s.w / 2 + std::cos(a) * s.w * 0.45f, s.h / 2 - std::sin(a) * s.h * 0.45f, 3, s.accent);
          }},
         // Speech bubble pieces: the edge of the box runs through the centre of each piece, outside up (and
         // left for the corner); the pieces are turned into place by the bubble.
@@ -457,7 +502,13 @@ PaintedFrame ThingPainter::Paint(const FigureEntry& figure, const AnimationEntry
     Shapes().at(shape)(s);
     if (broken)
         Smash(out.picture, s.colour);
-    out.offsetX = a.offsetX, out.offsetY = a.offsetY;
+    if (a.trim)
+    {
+        const Canvas whole = out.picture;
+        out = Trim(whole, whole.Width() * 0.5f - a.offsetX, whole.Height() * 0.5f + a.offsetY);
+    }
+    else
+        out.offsetX = a.offsetX, out.offsetY = a.offsetY;
     out.hasCustom = a.hasCustom, out.customX = a.customX, out.customY = a.customY;
     return out;
 }

@@ -77,6 +77,21 @@ void Validate(const SpriteList& list)
         if (!names.insert(a.name).second)
             throw std::runtime_error("animation " + a.name + " is described twice");
         const FigureEntry& f = list.Figure(a.figure);
+        if (!a.from.empty())
+        {
+            const AnimationEntry* source = nullptr;
+            for (const AnimationEntry& b : list.animations)
+                if (b.name == a.from)
+                    source = &b;
+            if (!source || source->figure != a.figure || !f.Packed())
+                throw std::runtime_error("animation " + a.name + ": from=" + a.from +
+                                         " must name a drawn animation of the same drawn figure");
+            for (int frame : a.pick)
+                if (frame >= source->frames)
+                    throw std::runtime_error("animation " + a.name + ": " + a.from + " has no frame " +
+                                             std::to_string(frame));
+            continue;
+        }
         if (f.IsThing())
         {
             if (!ThingPainter::IsKnownShape(a.pose))
@@ -156,9 +171,11 @@ void GeneratePacked(const FigureEntry& figure, const std::vector<const Animation
 {
     std::vector<PaintedFrame> frames;
     std::vector<std::string> names;
+    std::map<std::string, size_t> drawn; // sprite name -> index in frames
     for (const AnimationEntry* a : anims)
-        for (int i = 0; i < a->frames; ++i)
+        for (int i = 0; a->from.empty() && i < a->frames; ++i)
         {
+            drawn[SpriteName(*a, i)] = frames.size();
             frames.push_back(figure.IsThing() ? things.Paint(figure, *a, i) : characters.Paint(figure, *a, i));
             names.push_back(SpriteName(*a, i));
         }
@@ -177,15 +194,20 @@ void GeneratePacked(const FigureEntry& figure, const std::vector<const Animation
     }
     const std::string setName = "Sheet_" + figure.name;
     sets += "<SpriteSet>\n<Name>" + setName + "</Name>\n";
-    size_t k = 0;
+    for (size_t k = 0; k < frames.size(); ++k)
+        sets += SpriteXml(names[k], places[k].x, places[k].y, frames[k].picture.Width(), frames[k].picture.Height());
+    std::map<std::string, const AnimationEntry*> byName;
+    for (const AnimationEntry* a : anims)
+        byName[a->name] = a;
     for (const AnimationEntry* a : anims)
     {
         std::string xml = AnimationHead(*a);
-        for (int i = 0; i < a->frames; ++i, ++k)
+        for (int i = 0; i < a->frames; ++i)
         {
-            const PaintedFrame& f = frames[k];
-            sets += SpriteXml(names[k], places[k].x, places[k].y, f.picture.Width(), f.picture.Height());
-            xml += FrameXml(names[k], f.offsetX, f.offsetY, f.hasCustom, f.customX, f.customY);
+            const std::string sprite =
+                a->from.empty() ? SpriteName(*a, i) : SpriteName(*byName.at(a->from), a->pick[size_t(i)]);
+            const PaintedFrame& f = frames[drawn.at(sprite)];
+            xml += FrameXml(sprite, f.offsetX, f.offsetY, f.hasCustom, f.customX, f.customY);
         }
         animationXml[a->name] = xml + "</Animation>\n";
     }
@@ -193,9 +215,35 @@ void GeneratePacked(const FigureEntry& figure, const std::vector<const Animation
     packer.Compose(pictures, places).WriteTga(out + "/" + setName + ".tga");
 }
 
+// An animation showing frames of one that itself shows another's is pointed at the drawn one.
+void ResolveReuse(SpriteList& list)
+{
+    std::map<std::string, const AnimationEntry*> byName;
+    for (const AnimationEntry& a : list.animations)
+        byName[a.name] = &a;
+    for (AnimationEntry& a : list.animations)
+        for (int depth = 0; !a.from.empty(); ++depth)
+        {
+            auto source = byName.find(a.from);
+            if (source == byName.end() || source->second->from.empty())
+                break;
+            if (depth > 16)
+                throw std::runtime_error("animation " + a.name + ": from= goes round in a circle");
+            for (int& frame : a.pick)
+            {
+                if (frame >= int(source->second->pick.size()))
+                    throw std::runtime_error("animation " + a.name + ": " + a.from + " has no frame " +
+                                             std::to_string(frame));
+                frame = source->second->pick[size_t(frame)];
+            }
+            a.from = source->second->from;
+        }
+}
+
 void Generate(SpriteList& list, const std::string& out, const std::string& ttf)
 {
     list.ExpandKits();
+    ResolveReuse(list);
     Validate(list);
     FigurePainter painter(ttf);
     CharacterPainter characters(ttf);

@@ -184,15 +184,7 @@ void NoxApplication::Term()
 
 void NoxApplication::LoadMediaPaths()
 {
-    const char* name = "MediaPaths.xml";
-    NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(m_pFileManager->GetFile(name));
-    if (document == nullptr)
-    {
-        document = new NoxXMLFile();
-        document->Create(m_pFileManager, m_pFileManager->NewFileID());
-        m_pFileManager->AddNoxFile(document);
-        document->Load(name, "");
-    }
+    NoxXMLFile* document = m_pFileManager->GetOrLoadFile<NoxXMLFile>(NoxUnicode("MediaPaths.xml"));
     NoxXMLElement* root = document->GetXMLRoot();
     if (root == nullptr)
         return;

@@ -90,30 +90,7 @@ NoxUnicode NoxFileManager::GetMediaPath(unsigned int index) const { return m_Med
 
 NoxBigFile* NoxFileManager::AddBigFile(const NoxUnicode& name)
 {
-    NoxBigFile* archive = nullptr;
-    if (NoxFile* registered = GetFile(name))
-    {
-        archive = dynamic_cast<NoxBigFile*>(registered);
-        if (archive == nullptr)
-            throw NoxFileException("The registered file \"" + NoxFile::ToPathText(name) + "\" is not a big file",
-                                   __FILE__, __LINE__);
-    }
-    else
-    {
-        archive = new NoxBigFile();
-        archive->Create(this, NewFileID());
-        AddNoxFile(archive);
-        try
-        {
-            archive->Load(name, NoxUnicode(""));
-        }
-        catch (...)
-        {
-            // A missing or damaged archive is not left behind half read.
-            DeleteNoxFile(archive);
-            throw;
-        }
-    }
+    NoxBigFile* archive = GetOrLoadFile<NoxBigFile>(name);
     m_BigFiles.Add(archive);
     return archive;
 }

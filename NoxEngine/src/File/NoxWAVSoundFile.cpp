@@ -4,12 +4,24 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
 {
-constexpr size_t kWAVHeaderSize = 44;
+constexpr size_t kRIFFHeaderSize = 12;  // "RIFF", size, "WAVE"
+constexpr size_t kChunkHeaderSize = 8;  // id, little-endian size
+constexpr size_t kPCMFormatSize = 16;
+
+// A chunk id for a message: printable characters kept, others shown as '?'.
+std::string ChunkName(const unsigned char* id)
+{
+    std::string name;
+    for (int i = 0; i < 4; ++i)
+        name += (id[i] >= 0x20 && id[i] < 0x7F) ? static_cast<char>(id[i]) : '?';
+    return name;
 }
+} // namespace
 
 NoxWAVSoundFile::NoxWAVSoundFile() { m_Extension = "wav"; }
 
@@ -19,29 +31,63 @@ void NoxWAVSoundFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 {
     NoxFile::Load(name, folder);
     const std::vector<unsigned char> bytes = ReadAllAndClose();
-    if (bytes.size() < kWAVHeaderSize)
-        throw FileError("WAV file is too short for its 44-byte header", __FILE__, __LINE__);
-    const unsigned char* header = bytes.data();
-    if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0 ||
-        noxbytes::ReadLE16(header + 20) != 1)
+    if (bytes.size() < kRIFFHeaderSize)
+        throw FileError("WAV file is too short for its RIFF header", __FILE__, __LINE__);
+    if (std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         throw FileError("Unhandled wav file, get to work ;-)", __FILE__, __LINE__);
 
-    m_ChannelCount = noxbytes::ReadLE16(header + 22);
-    m_Frequency = noxbytes::ReadLE32(header + 24);
-    m_ByteRate = noxbytes::ReadLE32(header + 28);
-    m_BlockAlign = noxbytes::ReadLE16(header + 32);
-    m_BitsPerSample = noxbytes::ReadLE16(header + 34);
+    // The chunks after "WAVE", each padded to an even length; the format and data chunks are taken wherever
+    // they stand and the others skipped. The RIFF size is not trusted: the file's length bounds the walk.
+    const unsigned char* format = nullptr;
+    const unsigned char* samples = nullptr;
+    size_t dataSize = 0;
+    size_t position = kRIFFHeaderSize;
+    while ((format == nullptr || samples == nullptr) && bytes.size() - position >= kChunkHeaderSize)
+    {
+        const unsigned char* chunk = bytes.data() + position;
+        const size_t size = noxbytes::ReadLE32(chunk + 4);
+        const size_t left = bytes.size() - position - kChunkHeaderSize;
+        const bool isData = std::memcmp(chunk, "data", 4) == 0;
+        if (size > left)
+            throw FileError(isData ? std::string("WAV data chunk is larger than the samples in the file")
+                                   : "WAV chunk \"" + ChunkName(chunk) + "\" is larger than the rest of the file",
+                            __FILE__, __LINE__);
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && format == nullptr)
+        {
+            if (size < kPCMFormatSize)
+                throw FileError("WAV format chunk is shorter than 16 bytes", __FILE__, __LINE__);
+            format = chunk + kChunkHeaderSize;
+        }
+        else if (isData && samples == nullptr)
+        {
+            samples = chunk + kChunkHeaderSize;
+            dataSize = size;
+        }
+        // The pad byte of an odd-sized last chunk may be missing.
+        position += kChunkHeaderSize + size + (size & 1);
+        if (position > bytes.size())
+            break;
+    }
+    if (format == nullptr)
+        throw FileError("WAV file has no format chunk", __FILE__, __LINE__);
+    if (samples == nullptr)
+        throw FileError("WAV file has no data chunk", __FILE__, __LINE__);
+    if (noxbytes::ReadLE16(format) != 1)
+        throw FileError("Unhandled wav file, get to work ;-)", __FILE__, __LINE__);
 
-    const size_t dataSize = noxbytes::ReadLE32(header + 40);
-    if (dataSize > bytes.size() - kWAVHeaderSize)
-        throw FileError("WAV data chunk is larger than the samples in the file", __FILE__, __LINE__);
+    m_ChannelCount = noxbytes::ReadLE16(format + 2);
+    m_Frequency = noxbytes::ReadLE32(format + 4);
+    m_ByteRate = noxbytes::ReadLE32(format + 8);
+    m_BlockAlign = noxbytes::ReadLE16(format + 12);
+    m_BitsPerSample = noxbytes::ReadLE16(format + 14);
+
     char* block = nullptr;
     if (dataSize != 0)
     {
         block = static_cast<char*>(std::malloc(dataSize));
         if (block == nullptr)
             throw FileError("Not enough memory for the WAV samples", __FILE__, __LINE__);
-        std::memcpy(block, header + kWAVHeaderSize, dataSize);
+        std::memcpy(block, samples, dataSize);
     }
     SetData(block);
     m_Size = static_cast<int>(dataSize);

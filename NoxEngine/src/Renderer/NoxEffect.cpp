@@ -21,26 +21,6 @@ NoxFileManager* FileManagerOf(NoxEffectManager* manager)
     return renderer ? renderer->GetFileManager() : nullptr;
 }
 
-// The registered text file of that name, or a new one loaded from the archives or the disk.
-NoxTextFile* OpenText(NoxFileManager& files, NoxUnicode const& path)
-{
-    if (NoxTextFile* registered = dynamic_cast<NoxTextFile*>(files.GetFile(path)))
-        return registered;
-    NoxTextFile* file = new NoxTextFile();
-    file->Create(&files, files.NewFileID());
-    files.AddNoxFile(file);
-    try
-    {
-        file->Load(path, NoxUnicode(""));
-    }
-    catch (...)
-    {
-        files.DeleteNoxFile(file);
-        throw;
-    }
-    return file;
-}
-
 char const* TextOf(NoxTextFile const& file)
 {
     return file.GetData() ? file.GetData() : "";
@@ -98,7 +78,7 @@ int NoxEffect::Declare()
     NoxShaderProgram* fragment = nullptr;
     try
     {
-        file = OpenText(*files, m_VSPath);
+        file = files->GetOrLoadFile<NoxTextFile>(m_VSPath);
         vertex = Compile(*context, NoxShaderStage::Vertex, TextOf(*file), "VSMain", m_VSPath);
         file->Load(m_FSPath, NoxUnicode(""));
         fragment = Compile(*context, NoxShaderStage::Fragment, TextOf(*file), "FSMain", m_FSPath);

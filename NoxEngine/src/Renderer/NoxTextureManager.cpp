@@ -50,23 +50,7 @@ void NoxTextureManager::ReloadTextures()
         if (name.Length() == 0)
             continue;
 
-        NoxImageFile* image = dynamic_cast<NoxImageFile*>(files->GetFile(name));
-        if (!image)
-        {
-            NoxTGAImageFile* file = new NoxTGAImageFile();
-            file->Create(files, files->NewFileID());
-            files->AddNoxFile(file);
-            image = file;
-            try
-            {
-                file->Load(name, NoxUnicode(""));
-            }
-            catch (...)
-            {
-                files->DeleteNoxFile(file);
-                throw;
-            }
-        }
+        NoxImageFile* image = files->GetOrLoadFile<NoxImageFile, NoxTGAImageFile>(name);
         try
         {
             texture->SetDataFromImage(image);

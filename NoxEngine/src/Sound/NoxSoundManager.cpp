@@ -225,29 +225,7 @@ void NoxSoundManager::FillBuffer(int bufferIndex, NoxUnicode const& name)
     if (!files)
         throw NoxSoundException("No file manager to load the sound " + Narrow(name), __FILE__, __LINE__);
 
-    NoxWAVSoundFile* wav = nullptr;
-    if (NoxFile* file = files->GetFile(name))
-    {
-        wav = dynamic_cast<NoxWAVSoundFile*>(file);
-        if (!wav)
-            throw NoxSoundException("The file " + Narrow(name) + " is not a sound file", __FILE__, __LINE__);
-    }
-    else
-    {
-        wav = new NoxWAVSoundFile();
-        wav->Create(files, files->NewFileID());
-        files->AddNoxFile(wav);
-        try
-        {
-            wav->Load(name, NoxUnicode(""));
-        }
-        catch (...)
-        {
-            // A half-loaded file must not be found by name next time.
-            files->DeleteNoxFile(wav);
-            throw;
-        }
-    }
+    NoxWAVSoundFile* wav = files->GetOrLoadFile<NoxWAVSoundFile>(name);
 
     const unsigned int channels = wav->GetChannelCount();
     const unsigned int bits = wav->GetBitsPerSample();

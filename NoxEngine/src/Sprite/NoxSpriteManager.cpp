@@ -13,7 +13,6 @@
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxSpriteDesc.h"
 #include "NoxTGAImageFile.h"
-#include "NoxTRegisteredFile.h"
 #include "NoxTexture.h"
 #include "NoxTextureManager.h"
 #include "NoxXMLElement.h"
@@ -79,10 +78,7 @@ NoxSpriteManager::~NoxSpriteManager()
 
 NoxXMLElement* NoxSpriteManager::OpenDocument(char const* fileName) const
 {
-    NoxXMLFile* document = NoxTRegisteredFile<NoxXMLFile>::Open(Files(), NoxUnicode(fileName));
-    if (!document)
-        NOX_THROW(NoxFileException, InFile("The name is registered to a file that is not an XML document", fileName));
-    return document->GetXMLRoot();
+    return Files()->GetOrLoadFile<NoxXMLFile>(NoxUnicode(fileName))->GetXMLRoot();
 }
 
 NoxSprite* NoxSpriteManager::GetSprite(NoxUnicode const& name) const
@@ -163,7 +159,7 @@ NoxSprite* NoxSpriteManager::ImportStandAloneSprite(NoxUnicode const& name)
     NoxTGAImageFile* image = nullptr;
     try
     {
-        image = NoxTRegisteredFile<NoxTGAImageFile>::Open(Files(), WithExtension(name));
+        image = Files()->GetOrLoadFile<NoxTGAImageFile>(WithExtension(name));
     }
     catch (NoxFileException const& e)
     {
@@ -171,9 +167,6 @@ NoxSprite* NoxSpriteManager::ImportStandAloneSprite(NoxUnicode const& name)
         NOX_THROW(NoxInvalidSpriteException, "Sprite can't be found in any of the sprite sets ! (" + name.ToUTF8() +
                                                  ": " + e.GetMessage() + ")");
     }
-    if (!image)
-        NOX_THROW(NoxInvalidSpriteException,
-                  "Sprite can't be found in any of the sprite sets ! (" + name.ToUTF8() + ")");
     NoxTexture* texture = Textures()->CreateTexture();
     texture->SetDataFromImage(image);
     NoxSpriteDesc desc;
@@ -206,10 +199,7 @@ void NoxSpriteManager::ImportSpriteSet(NoxUnicode const& setName)
 
             // The texture keeps the pixels; the image goes as soon as they are in.
             NoxFileManager* files = Files();
-            NoxTGAImageFile* image = NoxTRegisteredFile<NoxTGAImageFile>::Open(files, WithExtension(setName));
-            if (!image)
-                NOX_THROW(NoxFileException, "The sprite set image " + WithExtension(setName).ToUTF8() +
-                                                " is registered as a file of another kind");
+            NoxTGAImageFile* image = files->GetOrLoadFile<NoxTGAImageFile>(WithExtension(setName));
             NoxTexture* texture = Textures()->CreateTexture();
             texture->SetDataFromImage(image);
             files->DeleteNoxFile(image);
@@ -362,10 +352,7 @@ void NoxSpriteManager::ReloadTextures()
             continue;
         const NoxUnicode imageName = texture->GetImageFileName();
         const bool wasRegistered = files->GetFile(imageName) != nullptr;
-        NoxTGAImageFile* image = NoxTRegisteredFile<NoxTGAImageFile>::Open(files, imageName);
-        if (!image)
-            NOX_THROW(NoxFileException,
-                      "The sprite image " + imageName.ToUTF8() + " is registered as a file of another kind");
+        NoxTGAImageFile* image = files->GetOrLoadFile<NoxTGAImageFile>(imageName);
         texture->SetDataFromImage(image);
         if (!wasRegistered)
             files->DeleteNoxFile(image);

@@ -7,7 +7,6 @@
 #include "NoxPass.h"
 #include "NoxRenderer.h"
 #include "NoxTGAImageFile.h"
-#include "NoxTRegisteredFile.h"
 #include "NoxTexture.h"
 #include "NoxTextureManager.h"
 #include "NoxVertex.h"
@@ -126,9 +125,7 @@ void NoxFont::LoadTexture()
     NoxFileManager* files = Files();
     if (!files || !m_Texture)
         return;
-    NoxTGAImageFile* image = NoxTRegisteredFile<NoxTGAImageFile>::Open(files, m_ImageName);
-    if (!image)
-        NOX_THROW(NoxException, "The font image " + m_ImageName.ToUTF8() + " is registered as a file of another kind");
+    NoxTGAImageFile* image = files->GetOrLoadFile<NoxTGAImageFile>(m_ImageName);
     m_Texture->SetDataFromImage(image);
     files->DeleteNoxFile(image);
 }

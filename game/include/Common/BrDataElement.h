@@ -15,8 +15,8 @@ public:
     static NoxXMLElement* GetChild(NoxXMLElement const* parent, unsigned int index, char const* fileName);
     // " (file "<name>")", for messages that do not name their file themselves.
     static std::string InFile(char const* fileName);
-    // The XML document registered under that name, read and registered first when there is none. A file
-    // registered as another kind raises BrGameAssetFileException; a document that fails to read is
-    // unregistered again (the next call reads the file anew) and the error goes on.
+    // The XML document registered under that name, read and registered first when there is none (the file
+    // manager's GetOrLoadFile: a file registered as another kind raises NoxFileException; a document that
+    // fails to read is unregistered again and the error goes on).
     static NoxXMLFile* GetDocument(NoxFileManager* files, char const* fileName);
 };

@@ -1,23 +1,34 @@
 #pragma once
 
 class BrApplication;
+class NoxXMLElement;
 
-// The level sequencer: which level and scene come next.
-// Minimal stand-in until the levels are built: level 0, scene 0, nothing read.
+// Where the game stands in the story: a level index and a scene index in "Levels.xml", whose root
+// "Levels" holds one "Level" per level; a level's child 0 is skipped and each later "Scene" names a
+// scene file. The document is read once and stays registered with the file manager.
 class BrLevel
 {
 public:
     explicit BrLevel(BrApplication* application);
-    BrLevel(BrLevel const&) = delete;
-    BrLevel& operator=(BrLevel const&) = delete;
+    BrLevel(BrLevel const& other) = default;
+    BrLevel& operator=(BrLevel const& other) = default;
     virtual ~BrLevel();
 
-    unsigned int GetLevelIndex() const { return m_LevelIndex; }
-    unsigned int GetSceneIndex() const { return m_SceneIndex; }
+    unsigned int GetCurrentLevelIndex() const { return m_CurrentLevelIndex; }
+    unsigned int GetCurrentLevelScene() const { return m_CurrentLevelScene; }
     BrApplication* GetApplication() const { return m_Application; }
 
+    // Checks everything first, then makes (level, scene) current and asks the application for the scene.
+    void LoadScene(unsigned int level, unsigned int scene);
+    // The next scene, or at the end of a level the next level's first, shown through the loading screen;
+    // finishing a level records it in the current profile. After the last level it only records the
+    // progress; a call after that raises BrLevelException, which the caller handles.
+    void LoadNextScene();
+
 private:
+    NoxXMLElement* OpenLevels() const;
+
     BrApplication* m_Application;
-    unsigned int m_LevelIndex;
-    unsigned int m_SceneIndex;
+    unsigned int m_CurrentLevelIndex;
+    unsigned int m_CurrentLevelScene;
 };

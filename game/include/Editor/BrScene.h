@@ -1,30 +1,167 @@
 #pragma once
 
+#include "BrSceneRegistry.h"
 #include "NoxUnicode.h"
+#include "NoxVector3D.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class BrApplication;
+class BrGameAsset;
+struct BrGameAssetDesc;
+class NoxGameAsset;
+class NoxXMLElement;
 
-// The scene in play: loads a scene file into the world and closes it again.
-// Minimal stand-in until the scenes are built: Load only records the name, with the loading flag set
-// for its duration; no file is read and nothing is built.
+// The scene in play or in the editor: its name, the walkable band of the ground, and the table that
+// pairs the numbers under which objects stand in a scene file (level IDs) with the identifiers of the
+// live objects (real IDs). It reads scene files into the world, writes the world back to its scene file
+// and closes a scene.
+//
+// A scene file is checked completely before the scene in play is closed: a malformed file raises a
+// BrLevelException (or the NoxException of the file layer) naming the file and the element, and the
+// scene in play stays. Everything runs on the main thread.
 class BrScene
 {
 public:
+    // One pair of the identifier table.
+    struct BrLevelID
+    {
+        int m_LevelID; // the object's number in the scene file
+        int m_RealID;  // the live object's identifier
+    };
+
+    // The nine values that open every object element.
+    struct BrSceneCommon
+    {
+        int m_ID = 0; // level ID
+        NoxUnicode m_Type;
+        float m_XPos = 0.0f;     // world units
+        float m_YPos = 0.0f;     // world units
+        float m_Depth = 0.0f;    // drawing depth
+        float m_Rotation = 0.0f; // degrees
+        float m_Scale = 1.0f;    // factor on all three axes
+        float m_HScrollCoef = 0.0f;
+        float m_VScrollCoef = 0.0f;
+    };
+
+    // What an "Enemy" element holds after its common children.
+    struct BrSceneEnemyValues
+    {
+        std::vector<int> m_SpawnOnKO; // level IDs, each once, in file order
+        int m_WeaponID = 0;           // level ID, 0 for none
+        int m_AIMode = 0;             // lowered to the class's highest mode
+    };
+
+    // What a "Trigger" element holds after its common children.
+    struct BrSceneTriggerValues
+    {
+        float m_CustomValue = 0.0f;
+        NoxUnicode m_DialogID;       // dialog triggers
+        std::vector<int> m_IDs;      // enemy triggers (every entry) and 0202Spawn (each once): level IDs
+        bool m_HasNextTrigger = false;
+        int m_NextTrigger = 0; // 0202Spawn: level ID of the next trigger
+    };
+
     explicit BrScene(BrApplication* application);
     BrScene(BrScene const&) = delete;
     BrScene& operator=(BrScene const&) = delete;
     virtual ~BrScene();
 
-    // The flag asks for loading on a second thread; every caller asks for the calling thread.
-    void Load(NoxUnicode const& name, bool threaded);
-    void OnLoaded();
-
-    NoxUnicode const& GetName() const { return m_Name; }
-    unsigned int GetLoadCount() const { return m_LoadCount; }
     BrApplication* GetApplication() const { return m_Application; }
+    void SetMinYPos(float y) { m_MinYPos = y; }
+    float GetMinYPos() const { return m_MinYPos; }
+    void SetMaxYPos(float y) { m_MaxYPos = y; }
+    float GetMaxYPos() const { return m_MaxYPos; }
+    NoxUnicode GetName() const { return m_Name; }
+    void SetName(NoxUnicode const& name) { m_Name = name; }
+    bool GetIsLoaded() const { return m_IsLoaded; }
+    // The start point read from the last scene file; the save writes it when there is no player.
+    NoxVector3D GetPlayerStart() const { return m_PlayerStart; }
+
+    // Empties the world and puts the application, the HUD and the players back between scenes.
+    void Close();
+
+    // The identifier table. Lookups answer the first pair added; 0 answers 0, so does an unknown ID.
+    int GetLevelID(int realID) const;
+    int GetRealID(int levelID) const;
+    void AddLevelID(int levelID, int realID);
+    void ClearLevelIDs();
+    unsigned int GetLevelIDCount() const { return static_cast<unsigned int>(m_LevelIDs.size()); }
+    BrLevelID GetLevelIDPair(unsigned int index) const { return m_LevelIDs.at(index); }
+
+    // Loading and saving. A scene name is a plain file name without ".xml": no folder, no "..".
+    // The flag that once asked for a second thread is ignored: scenes load on the calling thread.
+    void Load(NoxUnicode const& name, bool async);
+    void Reload();
+    void OnLoaded();
+    void Save();
+    static bool IsPlainName(NoxUnicode const& name);
+
+    // The document's parts. LoadFromXMLRoot checks the whole document before it builds anything.
+    void LoadFromXMLRoot(NoxXMLElement* root);
+    void LoadLinks(NoxXMLElement* root);
+    void SaveToXMLRoot(NoxXMLElement* root);
+    void SaveLinks(NoxXMLElement* root);
+    // Raises what loading the document would raise, and changes nothing.
+    void CheckDocument(NoxXMLElement const* root);
+
+    BrSceneRegistry& GetRegistry() { return m_Registry; }
+
+    // Decorations are the plain objects that belong to the level; other plain objects in the world
+    // (effects, objects of scripts) are not written to the scene file.
+    void MarkAsDecoration(NoxGameAsset const* asset);
+    bool IsDecoration(NoxGameAsset const* asset) const;
+
+    // Services of the kinds' builders, writers and link steps.
+    static BrSceneCommon ReadCommon(NoxXMLElement const& element);
+    // Type, position, rotation, scale, depth and scrolling coefficients.
+    static void FillDesc(BrGameAssetDesc& desc, BrSceneCommon const& common);
+    static BrSceneEnemyValues ReadEnemyValues(NoxXMLElement const& element, int maxAIMode);
+    static void WriteEnemyChildren(NoxXMLElement& element, std::vector<int> const& spawnOnKO, int weaponID,
+                                   int aiMode, int maxAIMode);
+    static BrSceneTriggerValues ReadTriggerValues(NoxXMLElement const& element);
+    static NoxXMLElement* AddChild(NoxXMLElement& parent, char const* name, NoxUnicode const& content);
+    static NoxXMLElement* AddIDList(NoxXMLElement& parent, char const* name, char const* entryName,
+                                    std::vector<int> const& ids);
+    NoxGameAsset* FindObject(int realID) const;
+    // The object under a level ID of the file being read, or null.
+    NoxGameAsset* FindByLevelID(int levelID) const { return FindObject(GetRealID(levelID)); }
+    // Drawn only while the editor is active, disabled, and kept so in play until the game shows it.
+    void HideInPlay(NoxGameAsset* asset) const;
+    bool GetEditorActive() const;
+    // Attaches a built object to the world root (when it is not there yet).
+    void AttachToWorld(NoxGameAsset* asset) const;
+
+    // The file being read or written, for messages: " (file "<name>.xml", element <n> "<element>")".
+    std::string Where(NoxXMLElement const* element) const;
+    // The child at that position; NoxArrayException naming the file and the element when missing.
+    NoxXMLElement* Child(NoxXMLElement const* parent, unsigned int index) const;
 
 private:
+    void RegisterLevelFurniture();
+    void CheckObjectElement(NoxXMLElement const& element) const;
+    void CheckLinkLayout(NoxXMLElement const& element) const;
+    void BuildElement(NoxXMLElement const& element);
+    void WriteObject(NoxXMLElement* root, NoxGameAsset* asset);
+    NoxXMLElement* WriteCommon(NoxXMLElement* root, char const* elementName, BrGameAsset* asset);
+    void DeleteObjectsSince(int lastID);
+    [[noreturn]] void Fail(std::string const& message, NoxXMLElement const* element, int line) const;
+
     BrApplication* m_Application;
     NoxUnicode m_Name;
-    unsigned int m_LoadCount;
+    std::vector<BrLevelID> m_LevelIDs;
+    std::unordered_map<int, int> m_RealByLevel; // first pair of each level ID
+    std::unordered_map<int, int> m_LevelByReal; // first pair of each real ID
+    int m_LastLevelID;
+    float m_MinYPos; // world units
+    float m_MaxYPos; // world units
+    bool m_IsLoaded;
+    NoxVector3D m_PlayerStart;
+    BrSceneRegistry m_Registry;
+    std::unordered_set<int> m_Decorations; // real IDs; identifiers are never reused
+    std::string m_FileName;                 // the document being read or written
+    NoxXMLElement const* m_Root;            // its root while it is read, for element positions
 };

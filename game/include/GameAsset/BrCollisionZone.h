@@ -37,6 +37,8 @@ public:
     void RemoveAllPoints(bool recompute);
     // Placed coordinates.
     NoxVector2D GetPoint(unsigned int index) const;
+    // Own coordinates, as given; NoxArrayException for an index outside the points.
+    NoxVector2D GetOwnPoint(unsigned int index) const { return m_Own[index]; }
     unsigned int GetPointCount() const { return m_Points.GetSize(); }
     unsigned int GetEdgeCount() const { return m_Points.GetSize(); }
     // From point index to the next, the last joining the first; (0, 0) with fewer than two points.

@@ -9,6 +9,8 @@
 class BrApplication;
 class BrCollisionZone;
 class BrSpotLight;
+class NoxColor;
+class NoxColorMaterial;
 struct BrGameAssetDesc;
 class NoxGameAsset;
 
@@ -124,6 +126,9 @@ public:
 protected:
     // The game's application, or null for an object outside one.
     BrApplication* GetBrApplication() const;
+    // Gives the mesh a flat-colour material from the application's material shelf (NoxRendererException
+    // when the shelf has no renderer). The object owns it and gives it back to the shelf when it goes.
+    void SetShelfMeshMaterial(NoxColor const& colour);
 
 private:
     bool m_IsScrolling;
@@ -141,4 +146,5 @@ private:
     int m_ScoreValue;
     bool m_IsScriptPuppet;
     NoxTObjectArray<BrSpotLight*> m_Lights; // not owned
+    NoxColorMaterial* m_ShelfMaterial;      // the mesh's, from the material shelf; owned
 };

@@ -29,6 +29,13 @@ public:
     NoxVector3D GetLastFxPosition() const { return m_LastFxPosition; }
     float GetLastFxGroundOffset() const { return m_LastFxGroundOffset; }
 
+    // A flying particle playing "Fx_" followed by the name, from the position at the velocity (world units
+    // per second), living lifeTime seconds, scaled uniformly.
+    void GenerateFxParticle(NoxUnicode const& name, NoxVector3D const& position, NoxVector3D const& velocity,
+                            float lifeTime, float groundOffset, float scale);
+    unsigned int GetGeneratedParticleCount() const { return m_GeneratedParticleCount; }
+    NoxUnicode const& GetLastParticleName() const { return m_LastParticleName; }
+
     BrApplication* GetApplication() const { return m_Application; }
 
 private:
@@ -37,4 +44,6 @@ private:
     NoxUnicode m_LastFxName;
     NoxVector3D m_LastFxPosition;
     float m_LastFxGroundOffset = 0.0f; // world units
+    unsigned int m_GeneratedParticleCount = 0;
+    NoxUnicode m_LastParticleName;
 };

@@ -35,6 +35,9 @@ public:
     bool IsFrontAttackEnemy(BrEnemy* enemy) const;
     void SetEnableControls(bool enable) { m_ControlsEnabled = enable; }
     bool GetEnableControls() const { return m_ControlsEnabled; }
+    // The exclamation mark above the hero; showing it while hidden plays the detection sound.
+    void ShowExclMark(bool show);
+    bool GetExclMarkShown() const { return m_ExclMarkShown; }
     // An action's analogue value, 0 released to 1 fully pressed; 0 for every action but ACTION_USE while the
     // controls are off. Stand-in: the values are set by SetControlMapValue, not read from a control map.
     float TestControlMap(BrAction action) const;
@@ -49,6 +52,7 @@ private:
     unsigned int m_PlayerIndex;
     bool m_Active;
     bool m_ControlsEnabled;
+    bool m_ExclMarkShown = false;
     float m_ActionValues[BR_ACTION_COUNT];
     NoxTObjectArray<NoxGameAssetHandle> m_FrontAttackEnemies;
 };

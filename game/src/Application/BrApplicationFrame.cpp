@@ -8,6 +8,7 @@
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrScene.h"
+#include "NoxException.h"
 #include "BrScrollBlocker.h"
 #include "NoxColor.h"
 #include "NoxColorMaterial.h"
@@ -112,9 +113,20 @@ void BrApplication::Update(float dt)
     if (m_PendingSceneName.Length() != 0)
     {
         ResetHud();
-        if (m_pScene != nullptr)
-            m_pScene->Load(m_PendingSceneName, false);
+        NoxUnicode const name = m_PendingSceneName;
         m_PendingSceneName = NoxUnicode();
+        // A scene that cannot be loaded is reported and the game goes on with the scene it had.
+        if (m_pScene != nullptr)
+        {
+            try
+            {
+                m_pScene->Load(name, false);
+            }
+            catch (NoxException const& error)
+            {
+                error.Report();
+            }
+        }
     }
     ShowLevelClock();
     if (m_pOnomatopoeiaManager != nullptr)

@@ -1,6 +1,5 @@
 #include "BrDataElement.h"
 
-#include "BrGameAssetFileException.h"
 #include "NoxArrayException.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
@@ -22,26 +21,5 @@ std::string BrDataElement::InFile(char const* fileName)
 
 NoxXMLFile* BrDataElement::GetDocument(NoxFileManager* files, char const* fileName)
 {
-    NoxUnicode const name(fileName);
-    NoxFile* found = files->GetFile(name);
-    NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(found);
-    if (found && !document)
-        throw BrGameAssetFileException(std::string(fileName) + " is registered as another kind of file", __FILE__,
-                                       __LINE__);
-    if (!document)
-    {
-        document = new NoxXMLFile();
-        document->Create(files, files->NewFileID());
-        files->AddNoxFile(document);
-        try
-        {
-            document->Load(name, NoxUnicode(""));
-        }
-        catch (...)
-        {
-            files->DeleteNoxFile(document);
-            throw;
-        }
-    }
-    return document;
+    return files->GetOrLoadFile<NoxXMLFile>(NoxUnicode(fileName));
 }

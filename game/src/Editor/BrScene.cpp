@@ -1,20 +1,335 @@
 #include "BrScene.h"
 
+#include "BrAchievementBool.h"
 #include "BrApplication.h"
+#include "BrEditor.h"
+#include "BrFxGenerator.h"
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+#include "BrHud.h"
+#include "BrLevel.h"
+#include "BrLevelException.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "NoxArrayException.h"
+#include "NoxFileManager.h"
+#include "NoxGameAsset.h"
+#include "NoxGameAssetManager.h"
+#include "NoxSoundManager.h"
+#include "NoxSpriteManager.h"
+#include "NoxTextureManager.h"
+#include "NoxTimer.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
 
-BrScene::BrScene(BrApplication* application) : m_Application(application), m_LoadCount(0) {}
+namespace
+{
+// The document of a scene file, registered with the file manager only while it is read or written.
+class BrSceneDocument
+{
+public:
+    BrSceneDocument(NoxFileManager* files, NoxUnicode const& fileName) : m_Files(files)
+    {
+        NoxFile* found = files->GetFile(fileName);
+        if (found != nullptr)
+            files->DeleteNoxFile(found); // never a copy parsed before: the file as it is now
+        m_Document = new NoxXMLFile();
+        m_Document->Create(files, files->NewFileID());
+        files->AddNoxFile(m_Document);
+    }
+    BrSceneDocument(BrSceneDocument const&) = delete;
+    BrSceneDocument& operator=(BrSceneDocument const&) = delete;
+    ~BrSceneDocument() { m_Files->DeleteNoxFile(m_Document); }
+
+    NoxXMLFile* operator->() const { return m_Document; }
+
+private:
+    NoxFileManager* m_Files;
+    NoxXMLFile* m_Document;
+};
+
+// Reaching the first scene of level index 1 to 6 credits that level.
+bool LevelAchievement(unsigned int levelIndex, BrAchievementType& type)
+{
+    if (levelIndex < 1 || levelIndex > 6)
+        return false;
+    type = static_cast<BrAchievementType>(ACHIEVEMENT_LVL_ONE + (levelIndex - 1));
+    return true;
+}
+} // namespace
+
+BrScene::BrScene(BrApplication* application)
+    : m_Application(application), m_LastLevelID(0), m_MinYPos(-360.0f), m_MaxYPos(-50.0f), m_IsLoaded(false),
+      m_Root(nullptr)
+{
+    if (m_Application != nullptr)
+        m_Application->SetIsLoading(false);
+    RegisterLevelFurniture();
+}
 
 BrScene::~BrScene() = default;
 
-void BrScene::Load(NoxUnicode const& name, bool)
+void BrScene::Close()
 {
-    if (m_Application != nullptr)
-        m_Application->SetIsLoading(true);
-    m_Name = name;
-    ++m_LoadCount;
-    if (m_Application != nullptr)
-        m_Application->SetIsLoading(false);
-    OnLoaded();
+    BrApplication* app = m_Application;
+    if (app != nullptr)
+    {
+        app->SetPaused(false);
+        if (BrProfile* profile = app->GetCurrentProfile())
+            if (NoxTimer* timer = profile->GetTimer())
+                timer->Stop();
+        app->ActivatePlayers(false);
+        if (BrFxGenerator* fx = app->GetFxGenerator())
+            fx->ClearAllFx();
+        if (NoxGameAsset* world = app->GetWorldRoot())
+            world->DeleteAllChildren();
+        if (NoxGameAssetManager* objects = app->GetGameAssetManager())
+            objects->CleanUp();
+        if (NoxSpriteManager* sprites = app->GetSpriteManager())
+            sprites->CleanUp();
+        app->SetAutoScroll(false);
+        app->RemoveAllScrollBlockers();
+        if (m_IsLoaded)
+            if (NoxSoundManager* sounds = app->GetSoundManager())
+                sounds->StopAllSounds();
+        app->SetForceToRenderCursor(false);
+    }
+    m_Decorations.clear();
+    m_Name = NoxUnicode();
+    m_IsLoaded = false;
 }
 
-void BrScene::OnLoaded() {}
+int BrScene::GetLevelID(int realID) const
+{
+    if (realID == 0)
+        return 0;
+    auto const found = m_LevelByReal.find(realID);
+    return found == m_LevelByReal.end() ? 0 : found->second;
+}
+
+int BrScene::GetRealID(int levelID) const
+{
+    if (levelID == 0)
+        return 0;
+    auto const found = m_RealByLevel.find(levelID);
+    return found == m_RealByLevel.end() ? 0 : found->second;
+}
+
+void BrScene::AddLevelID(int levelID, int realID)
+{
+    m_LevelIDs.push_back({levelID, realID});
+    m_RealByLevel.emplace(levelID, realID); // keeps the first pair of a level ID
+    m_LevelByReal.emplace(realID, levelID);
+}
+
+void BrScene::ClearLevelIDs()
+{
+    m_LevelIDs.clear();
+    m_RealByLevel.clear();
+    m_LevelByReal.clear();
+}
+
+bool BrScene::IsPlainName(NoxUnicode const& name)
+{
+    std::string const text = name.ToUTF8();
+    if (text.empty() || text == "." || text == "..")
+        return false;
+    for (char const c : text)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0')
+            return false;
+    return true;
+}
+
+void BrScene::Load(NoxUnicode const& name, bool)
+{
+    if (!IsPlainName(name))
+        throw BrLevelException("You tried to load a scene whose name is not a plain file name (\"" + name.ToUTF8() +
+                                   "\")",
+                               __FILE__, __LINE__);
+    BrApplication* app = m_Application;
+    NoxUnicode const fileName = name + ".xml";
+    BrSceneDocument document(app->GetFileManager(), fileName);
+    m_FileName = fileName.ToUTF8();
+    document->Load(fileName, NoxUnicode(""));
+    NoxXMLElement* root = document->GetXMLRoot();
+    // Everything the reader would refuse is refused now, while the scene in play still stands.
+    CheckDocument(root);
+
+    Close();
+    m_Name = name;
+    app->SetIsLoading(true);
+    if (NoxSpriteManager* sprites = app->GetSpriteManager())
+        sprites->CleanUp();
+    int const lastID = app->GetGameAssetManager()->GetLastID();
+    try
+    {
+        LoadFromXMLRoot(root);
+    }
+    catch (...)
+    {
+        // A kind's own creation failed (a missing data entry): nothing half-built stays behind.
+        DeleteObjectsSince(lastID);
+        Close();
+        app->SetIsLoading(false);
+        throw;
+    }
+    m_FileName = fileName.ToUTF8();
+
+    app->ActivatePlayers(true);
+    app->SetScrollOffset(NoxVector3D(0.0f, 0.0f, 0.0f));
+    app->RemoveAllScrollBlockers();
+    BrProfile* profile = app->GetCurrentProfile();
+    if (profile != nullptr && profile->GetTimer() != nullptr)
+        profile->GetTimer()->Reset();
+    BrHud* hud = app->GetHud();
+    if (profile != nullptr && profile->GetGameMode() == GAME_MODE_TIME_ATTACK && hud != nullptr &&
+        hud->GetTimeLabel() != nullptr)
+        hud->GetTimeLabel()->SetRender(true, true);
+    app->SetIsLoading(false);
+    if (NoxTextureManager* textures = app->GetTextureManager())
+        textures->ReloadTextures();
+    OnLoaded();
+
+    app->SetDamageActif(true);
+    app->SetScrollBlock(false);
+    BrLevel* level = app->GetLevel();
+    if (profile != nullptr && level != nullptr && profile->GetGameMode() == GAME_MODE_STORY &&
+        level->GetCurrentLevelScene() == 0)
+    {
+        BrAchievementType type = ACHIEVEMENT_LVL_ONE;
+        if (LevelAchievement(level->GetCurrentLevelIndex(), type))
+            if (auto* achievement = dynamic_cast<BrAchievementBool*>(profile->GetAchievement(type)))
+                achievement->SetAccomplished(true);
+    }
+}
+
+void BrScene::Reload()
+{
+    NoxUnicode const name = m_Name;
+    if (name.Length() == 0)
+    {
+        Close();
+        return;
+    }
+    Load(name, false);
+}
+
+void BrScene::OnLoaded()
+{
+    m_IsLoaded = true;
+    if (m_Application == nullptr)
+        return;
+    CCharsInfos const& players = m_Application->GetCharsInfos();
+    for (BrPlayer* player : {players.m_ActivePlayer, players.m_PassivePlayer})
+        if (player != nullptr)
+            player->SetEnableControls(false);
+}
+
+void BrScene::Save()
+{
+    if (m_Name.Length() == 0)
+        throw BrLevelException("You tried to save a level with no name !", __FILE__, __LINE__);
+    if (!IsPlainName(m_Name))
+        throw BrLevelException("You tried to save a scene whose name is not a plain file name (\"" +
+                                   m_Name.ToUTF8() + "\")",
+                               __FILE__, __LINE__);
+    NoxUnicode const fileName = m_Name + ".xml";
+    BrSceneDocument document(m_Application->GetFileManager(), fileName);
+    m_FileName = fileName.ToUTF8();
+    NoxXMLElement* root = document->GetXMLRoot();
+    SaveToXMLRoot(root);
+    root->SetName(BrNames::SCENE_ROOT);
+    document->Save(fileName, NoxFile::SAVE_PLAIN);
+}
+
+void BrScene::MarkAsDecoration(NoxGameAsset const* asset)
+{
+    if (asset != nullptr)
+        m_Decorations.insert(asset->GetID());
+}
+
+bool BrScene::IsDecoration(NoxGameAsset const* asset) const
+{
+    return asset != nullptr && m_Decorations.count(asset->GetID()) != 0;
+}
+
+NoxGameAsset* BrScene::FindObject(int realID) const
+{
+    if (realID == 0 || m_Application == nullptr)
+        return nullptr;
+    NoxGameAsset* asset = m_Application->GetGameAssetManager()->GetGameAssetByID(realID);
+    return asset != nullptr && !asset->GetToDelete() ? asset : nullptr;
+}
+
+bool BrScene::GetEditorActive() const
+{
+    return m_Application != nullptr && m_Application->GetEditor() != nullptr &&
+           m_Application->GetEditor()->GetActivated();
+}
+
+void BrScene::HideInPlay(NoxGameAsset* asset) const
+{
+    if (asset == nullptr)
+        return;
+    asset->SetRender(GetEditorActive(), true);
+    asset->SetEnabled(false, true);
+    if (auto* object = dynamic_cast<BrGameAsset*>(asset))
+    {
+        object->SetIsVisibleInGame(false);
+        object->SetIsEnabledInGame(false);
+    }
+}
+
+void BrScene::AttachToWorld(NoxGameAsset* asset) const
+{
+    NoxGameAsset* world = m_Application->GetWorldRoot();
+    if (asset->GetParent() != world)
+        world->AddChild(asset);
+}
+
+void BrScene::DeleteObjectsSince(int lastID)
+{
+    NoxGameAssetManager* objects = m_Application->GetGameAssetManager();
+    for (int id = lastID + 1; id <= objects->GetLastID(); ++id)
+    {
+        NoxGameAsset* asset = objects->GetGameAssetByID(id);
+        if (asset != nullptr && asset->GetParent() == nullptr && !asset->GetToDelete())
+            objects->DeleteGameAsset(asset);
+    }
+    objects->CleanUp();
+}
+
+std::string BrScene::Where(NoxXMLElement const* element) const
+{
+    std::string text = " (file \"" + (m_FileName.empty() ? m_Name.ToUTF8() + ".xml" : m_FileName) + "\"";
+    if (element != nullptr && m_Root != nullptr)
+    {
+        // The element of the root that holds the one named.
+        NoxXMLElement const* top = element;
+        while (top->GetParent() != nullptr && top->GetParent() != m_Root)
+            top = top->GetParent();
+        if (top->GetParent() == m_Root)
+        {
+            unsigned int position = 0;
+            while (position < m_Root->GetChildCount() && m_Root->GetChild(position) != top)
+                ++position;
+            text += ", element " + std::to_string(position) + " \"" + top->GetName().ToUTF8() + "\"";
+        }
+    }
+    return text + ")";
+}
+
+NoxXMLElement* BrScene::Child(NoxXMLElement const* parent, unsigned int index) const
+{
+    if (parent == nullptr || index >= parent->GetChildCount())
+        throw NoxArrayException("The index at which you are trying to access an element is out of bounds" +
+                                    Where(parent),
+                                __FILE__, __LINE__);
+    return parent->GetChild(index);
+}
+
+void BrScene::Fail(std::string const& message, NoxXMLElement const* element, int line) const
+{
+    throw BrLevelException(message + Where(element), __FILE__, line);
+}

@@ -7,8 +7,10 @@
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrSoundPlayer.h"
+#include "NoxColorMaterial.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxGameAssetManager.h"
+#include "NoxMaterialShelf.h"
 #include "NoxMesh.h"
 #include "NoxSoundManager.h"
 #include "NoxSpriteAnimation.h"
@@ -49,13 +51,44 @@ BrGameAsset::BrGameAsset()
     : m_IsScrolling(false), m_HScrollingSpeedCoef(0.0f), m_VScrollingSpeedCoef(0.0f),
       m_ScrollingDirection(1.0f, 0.0f, 0.0f), m_PerspectiveCollisionZone(nullptr), m_Depth(0.0f),
       m_IsVisibleInGame(true), m_IsEnabledInGame(true), m_CollisionBlock(true), m_GroundOffset(0.0f),
-      m_ShakeTime(0.0f), m_ShakeOffset(0.0f), m_ScoreValue(0), m_IsScriptPuppet(false)
+      m_ShakeTime(0.0f), m_ShakeOffset(0.0f), m_ScoreValue(0), m_IsScriptPuppet(false), m_ShelfMaterial(nullptr)
 {
 }
 
 BrGameAsset::~BrGameAsset()
 {
     delete m_PerspectiveCollisionZone;
+    if (m_ShelfMaterial != nullptr)
+    {
+        // The mesh would delete the material it holds; the shelf that lists it takes it back instead.
+        if (GetMesh() != nullptr && GetMesh()->GetMaterial() == m_ShelfMaterial)
+            GetMesh()->SetMaterial(nullptr);
+        NoxApplication* application = GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication()
+                                                                        : nullptr;
+        if (application != nullptr && application->GetMaterialShelf() != nullptr)
+            application->GetMaterialShelf()->DeleteMaterial(m_ShelfMaterial);
+        delete m_ShelfMaterial;
+    }
+}
+
+void BrGameAsset::SetShelfMeshMaterial(NoxColor const& colour)
+{
+    NoxApplication* application = GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication()
+                                                                    : nullptr;
+    NoxMaterialShelf* shelf = application != nullptr ? application->GetMaterialShelf() : nullptr;
+    if (shelf == nullptr || GetMesh() == nullptr)
+        return;
+    NoxColorMaterial* material = shelf->CreateColorMaterial();
+    material->SetColor(colour);
+    if (m_ShelfMaterial != nullptr)
+    {
+        if (GetMesh()->GetMaterial() == m_ShelfMaterial)
+            GetMesh()->SetMaterial(nullptr);
+        shelf->DeleteMaterial(m_ShelfMaterial);
+        delete m_ShelfMaterial;
+    }
+    m_ShelfMaterial = material;
+    GetMesh()->SetMaterial(material);
 }
 
 BrApplication* BrGameAsset::GetBrApplication() const

@@ -2,17 +2,40 @@
 
 #include "BrApplication.h"
 #include "BrEditor.h"
+#include "BrHud.h"
+#include "BrNames.h"
+#include "BrScrollBlockerDesc.h"
+#include "NoxColor.h"
 #include "NoxGameAssetManager.h"
 
-BrScrollBlocker::BrScrollBlocker() : m_BlockedDirection(-1.0f, 0.0f, 0.0f) {}
+namespace
+{
+constexpr float kEditorSize = 50.0f; // scale of the editor's green square
+} // namespace
+
+BrScrollBlocker::BrScrollBlocker() : m_AllEnemiesDown(false), m_HadEnemies(false) {}
 
 BrScrollBlocker::~BrScrollBlocker() = default;
 
+void BrScrollBlocker::Create(BrScrollBlockerDesc* desc)
+{
+    BrGameAsset::Create(desc);
+    SetShelfMeshMaterial(NoxColor(0, 255, 0, 100));
+    SetScale(NoxVector3D(kEditorSize, kEditorSize, kEditorSize));
+    if (GetType() == BrNames::TYPE_SCROLL_BLOCKER)
+        SetType(BrNames::TYPE_RIGHT_SCROLL_BLOCKER);
+    if (GetType() == BrNames::TYPE_RIGHT_SCROLL_BLOCKER)
+        m_BlockedDirection = NoxVector3D(-1.0f, 0.0f, 0.0f);
+    else
+        m_BlockedDirection = NoxVector3D(1.0f, 0.0f, 0.0f);
+    SetIsEnabledInGame(true);
+    SetIsVisibleInGame(false);
+    m_AllEnemiesDown = false;
+}
+
 void BrScrollBlocker::CheckBlock()
 {
-    NoxGameAssetManager* manager = GetGameAssetManager();
-    BrApplication* application =
-        manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
+    BrApplication* application = GetBrApplication();
     if (application == nullptr || !IsOnScreen())
         return;
     if (application->GetEditor() != nullptr && application->GetEditor()->GetActivated())
@@ -20,4 +43,77 @@ void BrScrollBlocker::CheckBlock()
     if (m_BlockedDirection == application->GetScrollingDirection() ||
         m_BlockedDirection == application->GetNextScrollingDirection())
         application->AddScrollBlocker(this);
+}
+
+void BrScrollBlocker::Update(float dt)
+{
+    BrGameAsset::Update(dt);
+    if (m_AllEnemiesDown)
+        return;
+    unsigned int const count = m_Enemies.GetSize();
+    if (count == 0)
+    {
+        if (m_HadEnemies)
+            Release();
+        return;
+    }
+    NoxGameAssetManager* manager = GetGameAssetManager();
+    unsigned int down = 0;
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        NoxGameAsset* object = manager != nullptr ? manager->GetGameAssetByID(m_Enemies[i]) : nullptr;
+        auto* enemy = dynamic_cast<BrGameAsset*>(object);
+        // An enemy deleted without being seen down is out of the fight as well.
+        if (object == nullptr || object->GetToDelete() || (enemy != nullptr && enemy->IsOutOfHitPoints()))
+            ++down;
+    }
+    if (down == count)
+        Release();
+}
+
+void BrScrollBlocker::Release()
+{
+    m_AllEnemiesDown = true;
+    BrApplication* application = GetBrApplication();
+    if (BrHud* hud = application != nullptr ? application->GetHud() : nullptr)
+    {
+        BrHudGo* go = m_BlockedDirection.GetX() == -1.0f ? hud->GetRightGo() : hud->GetLeftGo();
+        if (go != nullptr)
+            go->Show(true);
+    }
+    m_BlockedDirection = NoxVector3D(0.0f, 0.0f, 0.0f) - m_BlockedDirection;
+}
+
+void BrScrollBlocker::AddEnemy(int id)
+{
+    m_Enemies.Add(id);
+    m_HadEnemies = true;
+}
+
+void BrScrollBlocker::RemoveEnemy(int id)
+{
+    unsigned int index = 0;
+    if (m_Enemies.Find(id, index))
+        m_Enemies.RemoveIndex(index);
+}
+
+void BrScrollBlocker::RemoveAllEnemies()
+{
+    m_Enemies.Clear();
+}
+
+bool BrScrollBlocker::IsEnemy(int id) const
+{
+    unsigned int index = 0;
+    return m_Enemies.Find(id, index);
+}
+
+int BrScrollBlocker::GetEnemy(unsigned int index) const
+{
+    return m_Enemies[index];
+}
+
+void BrScrollBlocker::SetEnemy(unsigned int index, int id)
+{
+    m_Enemies.Set(index, id);
 }

@@ -11,3 +11,10 @@ void BrFxGenerator::GenerateFx(NoxUnicode const& name, NoxVector3D const& positi
     m_LastFxPosition = position;
     m_LastFxGroundOffset = groundOffset;
 }
+
+void BrFxGenerator::GenerateFxParticle(NoxUnicode const& name, NoxVector3D const&, NoxVector3D const&, float, float,
+                                       float)
+{
+    ++m_GeneratedParticleCount;
+    m_LastParticleName = name;
+}

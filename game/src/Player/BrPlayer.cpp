@@ -14,6 +14,13 @@ void BrPlayer::Create(BrPlayerDesc* desc)
     m_PlayerIndex = desc->m_PlayerIndex;
 }
 
+void BrPlayer::ShowExclMark(bool show)
+{
+    if (show && !m_ExclMarkShown)
+        PlayBrSound(NoxUnicode("Detection_Jardin.wav"));
+    m_ExclMarkShown = show;
+}
+
 void BrPlayer::Reset()
 {
     BrCharacter::Reset();

@@ -56,14 +56,7 @@ unsigned int BrSpriteSetPacker::Run(std::string const& imageFolder)
     {
         m_Progress << fileName << "\n";
         NoxUnicode const name(fileName.c_str());
-        NoxTGAImageFile* image = dynamic_cast<NoxTGAImageFile*>(m_pFiles->GetFile(name));
-        if (!image)
-        {
-            image = new NoxTGAImageFile();
-            image->Create(m_pFiles, m_pFiles->NewFileID());
-            m_pFiles->AddNoxFile(image);
-            image->Load(name, NoxUnicode(""));
-        }
+        NoxTGAImageFile* image = m_pFiles->GetOrLoadFile<NoxTGAImageFile>(name);
         bool placed = false;
         for (std::unique_ptr<BrSpriteSetPage> const& page : pages)
             if ((placed = page->AddTGA(image)))

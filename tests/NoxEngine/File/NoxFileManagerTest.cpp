@@ -2,6 +2,8 @@
 #include "NoxBigFile.h"
 #include "NoxFileManager.h"
 #include "NoxTextFile.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
 
 #include "TestFiles.h"
 #include "TestTempDir.h"
@@ -170,7 +172,40 @@ TEST(NoxFileManagerTest, AddBigFileTakesTheRegisteredArchiveOfThatName)
     manager.AddNoxFile(plain);
     plain->Load("Text.vbf", "");
     plain->Close();
-    EXPECT_THAT(MessageOf<NoxFileException>([&] { manager.AddBigFile("Text.vbf"); }), HasSubstr("not a big file"));
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { manager.AddBigFile("Text.vbf"); }),
+                HasSubstr("\"Text.vbf\" is registered as a file of another kind"));
+}
+
+TEST(NoxFileManagerTest, GetOrLoadFileReadsOnceAndLeavesNothingOfAFailedRead)
+{
+    TestTempDir dir;
+    testfiles::ScopedWorkingFolder working(dir.Path());
+    NoxFileManager manager;
+
+    // Missing, then unreadable: nothing stays registered, and each call reads the file anew.
+    EXPECT_THROW(manager.GetOrLoadFile<NoxXMLFile>("Doc.xml"), NoxFileException);
+    EXPECT_EQ(manager.GetFileCount(), 0u);
+    testfiles::WriteText("Doc.xml", "<Root><Open></Root>");
+    EXPECT_THROW(manager.GetOrLoadFile<NoxXMLFile>("Doc.xml"), NoxException);
+    EXPECT_EQ(manager.GetFileCount(), 0u);
+    EXPECT_EQ(manager.GetFile("Doc.xml"), nullptr);
+
+    testfiles::WriteText("Doc.xml", "<Root><Child>1</Child></Root>");
+    NoxXMLFile* document = manager.GetOrLoadFile<NoxXMLFile>("Doc.xml");
+    ASSERT_NE(document->GetXMLRoot(), nullptr);
+    EXPECT_EQ(document->GetXMLRoot()->GetName(), "Root");
+    EXPECT_EQ(manager.GetFile("Doc.xml"), document);
+
+    // Found again by name, not read again.
+    testfiles::WriteText("Doc.xml", "<Other/>");
+    EXPECT_EQ(manager.GetOrLoadFile<NoxXMLFile>("Doc.xml"), document);
+    EXPECT_EQ(document->GetXMLRoot()->GetName(), "Root");
+    EXPECT_EQ(manager.GetFileCount(), 1u);
+
+    // A name registered to another kind of file is refused, naming the file.
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { manager.GetOrLoadFile<NoxTextFile>("Doc.xml"); }),
+                HasSubstr("\"Doc.xml\" is registered as a file of another kind"));
+    EXPECT_EQ(manager.GetFileCount(), 1u);
 }
 
 TEST(NoxFileManagerTest, TheFirstArchiveHoldingANameWins)

@@ -10,6 +10,8 @@
 #include "NoxGameAssetDesc.h"
 #include "NoxTimer.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,19 +106,35 @@ TEST(BrApplicationFrame, WhileLoadingOnlyTheWindowJoysticksFadeAndMenuRun)
 TEST(BrApplicationFrame, APendingSceneChangeIsLoadedAtTheNextUpdateEvenWhileLoading)
 {
     BrTestApplication app;
+    std::ofstream(app.saves.Path() / "Scene_02.xml")
+        << "<Scene><PlayerStart><XPos>0</XPos><YPos>0</YPos></PlayerStart>"
+           "<YLimits><Min>-300</Min><Max>-60</Max></YLimits></Scene>";
+    app.GetFileManager()->AddMediaPath(NoxUnicode(app.saves.Path().string().c_str()));
     app.ChangeScene("Scene_01");
     app.ChangeScene("Scene_02");
-    EXPECT_EQ(app.GetScene()->GetLoadCount(), 0u);
+    EXPECT_FALSE(app.GetScene()->GetIsLoaded());
     app.SetIsLoading(true);
     // A change waiting: the application does not count as loading, so the update reaches the load.
     EXPECT_FALSE(app.GetIsLoading());
     app.Update(0.1f);
-    EXPECT_EQ(app.GetScene()->GetLoadCount(), 1u);
+    EXPECT_TRUE(app.GetScene()->GetIsLoaded());
     EXPECT_EQ(app.GetScene()->GetName(), "Scene_02");
+    EXPECT_EQ(app.GetScene()->GetMaxYPos(), -60.0f);
     EXPECT_EQ(app.GetHud()->GetResetCount(), 1u);
     EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode());
+    app.GetScene()->SetMaxYPos(0.0f);
     app.Update(0.1f);
-    EXPECT_EQ(app.GetScene()->GetLoadCount(), 1u);
+    EXPECT_EQ(app.GetScene()->GetMaxYPos(), 0.0f); // not loaded twice
+}
+
+TEST(BrApplicationFrame, ASceneThatCannotBeLoadedIsReportedAndTheGameGoesOn)
+{
+    BrTestApplication app;
+    app.ChangeScene("NoSuchScene");
+    app.Update(0.1f);
+    EXPECT_FALSE(app.GetScene()->GetIsLoaded());
+    EXPECT_FALSE(app.GetIsLoading());
+    EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode());
 }
 
 TEST(BrApplicationFrame, JoysticksRestartEveryTwoSecondsWithoutCarryingTheExcess)

@@ -68,10 +68,16 @@ TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
     testfiles::WriteText((media2 / "a.txt").string(), "shadowed");
     testfiles::WriteText((media2 / "c.wav").string(), std::string("RIFF\0\x01\x02", 7));
 
-    ToolRun run = RunTool(scratch, "--output " + Quoted(out) + " " + Quoted(media1) + " " + Quoted(media2));
+    ToolRun run =
+        RunTool(scratch, "--verbose --output " + Quoted(out) + " " + Quoted(media1) + " " + Quoted(media2));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Adding to big file : a.txt\nAdding to big file : b.xml\n"), std::string::npos)
         << run.output;
+    EXPECT_NE(run.output.find("Already in big file, skipped : a.txt\n"), std::string::npos) << run.output;
+    const std::string summary =
+        "Packed 4 files (25 bytes) into " + (out / "MyBigFile.vbf").string() + "; 1 duplicate names skipped\n";
+    ASSERT_GE(run.output.size(), summary.size());
+    EXPECT_EQ(run.output.substr(run.output.size() - summary.size()), summary);
     EXPECT_EQ(run.output.find("hidden"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("inner"), std::string::npos) << run.output;
 
@@ -95,9 +101,12 @@ TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
     // (the output folder holds no loose b.xml: the text came from the archive)
     EXPECT_EQ(document->GetXMLRoot()->GetContent().ToUTF8(), "second");
 
-    // A second run replaces the archive and never packs it into itself.
+    // A second run replaces the archive and never packs it into itself. Without --verbose it prints one line.
     testfiles::WriteText((out / "d.txt").string(), "late");
     run = RunTool(scratch, "--output " + Quoted(out) + " " + Quoted(out) + " " + Quoted(media1));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "Packed 4 files (22 bytes) into " + (out / "MyBigFile.vbf").string() + "\n");
+    run = RunTool(scratch, "-v --output " + Quoted(out) + " " + Quoted(out) + " " + Quoted(media1));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("Adding to big file : MyBigFile.vbf"), std::string::npos) << run.output;
     NoxFileManager again;

@@ -80,6 +80,23 @@ TEST(Spritegen, RefusesListsItCannotDraw)
         {"hold", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
                  "anim A_X figure=A pose=punch frames=2 fps=1 loop=1 hold=sword\n",
          "unknown hold"},
+        {"reuse across figures", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                                 "figure B kind=human height=100 body=0000FF accent=00FF00\n"
+                                 "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
+                                 "anim B_X figure=B pose=punch frames=2 fps=1 loop=1 from=A_X\n",
+         "same drawn figure"},
+        {"reuse past the end", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                               "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
+                               "anim A_Y figure=A pose=punch frames=1 fps=1 loop=1 from=A_X pick=2\n",
+         "no frame 2"},
+        {"reuse in a circle", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                              "anim A_X figure=A pose=punch frames=1 fps=1 loop=1 from=A_Y\n"
+                              "anim A_Y figure=A pose=punch frames=1 fps=1 loop=1 from=A_X\n",
+         "circle"},
+        {"pick count", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                       "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
+                       "anim A_Y figure=A pose=punch frames=3 fps=1 loop=1 from=A_X pick=0,1\n",
+         "pick= must list"},
     };
     for (const auto& c : cases)
     {
@@ -88,4 +105,30 @@ TEST(Spritegen, RefusesListsItCannotDraw)
         EXPECT_EQ(run.first, 1) << c.what << ": " << run.second;
         EXPECT_NE(run.second.find(c.message), std::string::npos) << c.what << ": " << run.second;
     }
+}
+
+TEST(Spritegen, ReusedFramesShowTheDrawnSpritesAndCroppedThingsStayInPlace)
+{
+    TestTempDir dir;
+    const auto run = RunSpritegen(dir, "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                                       "anim A_Down figure=A pose=stoop frames=2 fps=10 loop=0\n"
+                                       "anim A_Up figure=A pose=rise frames=2 fps=10 loop=0 from=A_Down pick=1,0\n"
+                                       "anim A_Again figure=A pose=rise frames=1 fps=10 loop=0 from=A_Up pick=0\n"
+                                       "figure T kind=thing body=FFFFFF accent=000000\n"
+                                       "anim Crate figure=T pose=crate size=40x30 frames=1 fps=1 loop=1 trim=1\n");
+    ASSERT_EQ(run.first, 0) << run.second;
+    const std::string animations = testfiles::ReadText(dir.File("out/Animations.xml"));
+    const size_t up = animations.find("<Name>A_Up</Name>");
+    ASSERT_NE(up, std::string::npos);
+    EXPECT_LT(animations.find("<Name>A_Down_01</Name>", up), animations.find("<Name>A_Down_00</Name>", up));
+    EXPECT_NE(animations.find("<Name>A_Down_01</Name>", animations.find("<Name>A_Again</Name>")), std::string::npos)
+        << "a reuse of a reuse reaches the drawn frame";
+    const std::string sets = testfiles::ReadText(dir.File("out/SpriteSets.xml"));
+    EXPECT_EQ(Count(sets, "<Sprite>"), 3u) << "only drawn frames are sprites";
+    // The crate fills its box but its bottom-right border line: cropping moves its centre by at most a pixel.
+    const size_t crate = animations.find("<Name>Crate_00</Name>");
+    ASSERT_NE(crate, std::string::npos);
+    const size_t x = animations.find("<XOffset>", crate), y = animations.find("<YOffset>", crate);
+    EXPECT_LE(std::abs(std::atof(animations.c_str() + x + 9)), 1.0);
+    EXPECT_LE(std::abs(std::atof(animations.c_str() + y + 9)), 2.0);
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "BrGameAsset.h"
+
+#include <memory>
+
+class NoxXMLElement;
+
+// An element of a scene file whose kind no part of the game has registered yet, kept as it was read so
+// that the next save writes it back unchanged. It stands in the world at the element's place, never
+// drawn and never enabled, so links to it resolve as links to any object do.
+class BrSceneKeptElement : public BrGameAsset
+{
+public:
+    using BrGameAsset::Create;
+
+    BrSceneKeptElement();
+    ~BrSceneKeptElement() override;
+
+    // The object owns a copy of the element with its whole subtree.
+    void SetElement(NoxXMLElement const& element);
+    NoxXMLElement* GetElement() const { return m_Element.get(); }
+
+    // A new element with the same name, content and children, recursively.
+    static NoxXMLElement* CopyElement(NoxXMLElement const& element);
+
+private:
+    std::unique_ptr<NoxXMLElement> m_Element;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "NoxUnicode.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class BrGameAsset;
+class BrScene;
+class NoxGameAsset;
+class NoxXMLElement;
+
+// One kind of object a scene file holds: how the reader builds it, how the writer recognises and writes
+// it, and how its links are connected after a load. Empty functions do nothing.
+struct BrSceneKind
+{
+    // Builds the object from its element (the nine common children are checked) through the object
+    // manager, without attaching it; null builds nothing. May read ID lists as level IDs.
+    std::function<BrGameAsset*(BrScene& scene, NoxXMLElement const& element)> m_Build;
+    // True for the objects the writer writes as this kind (the class test of the save walk).
+    std::function<bool(NoxGameAsset const* asset)> m_Owns;
+    // False when the object has nothing to write (a zone with fewer than two points).
+    std::function<bool(BrGameAsset const* asset)> m_IsWritten;
+    // Appends the children that follow the nine common ones; links are written with real IDs.
+    std::function<void(BrScene& scene, BrGameAsset* asset, NoxXMLElement& element)> m_Write;
+    // First link step: ID lists held by the object go from level to real IDs; what appears later is hidden.
+    std::function<void(BrScene& scene, BrGameAsset* asset)> m_ResolveIDs;
+    // Second link step: reference links read again from the element (its layout is already checked).
+    std::function<void(BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)> m_Connect;
+};
+
+// The kinds of object the scene reader can build, keyed by element name and type text. The scene
+// registers the level furniture itself; enemies, triggers, weapons, power-ups and the mentor are
+// registered by the parts of the game that own their classes. An element whose kind is not registered
+// is kept as read and written back unchanged.
+class BrSceneRegistry
+{
+public:
+    BrSceneRegistry();
+    BrSceneRegistry(BrSceneRegistry const&) = delete;
+    BrSceneRegistry& operator=(BrSceneRegistry const&) = delete;
+    ~BrSceneRegistry();
+
+    // An empty type serves every type of that element name; an exact type wins over it. The order
+    // decides the save walk's class tests (lower first: subclasses before their bases). A second
+    // registration of the same name and type replaces the first.
+    void Register(int order, char const* elementName, NoxUnicode const& type, BrSceneKind const& kind);
+    void Unregister(char const* elementName, NoxUnicode const& type);
+
+    BrSceneKind const* Find(NoxUnicode const& elementName, NoxUnicode const& type) const;
+    // The kind whose class test the object passes first, and its element name; null when none does.
+    BrSceneKind const* FindOwner(NoxGameAsset const* asset, std::string* elementName) const;
+
+private:
+    struct Entry
+    {
+        int m_Order;
+        std::string m_ElementName;
+        NoxUnicode m_Type;
+        BrSceneKind m_Kind;
+    };
+
+    std::vector<Entry> m_Entries; // by order, then registration
+};

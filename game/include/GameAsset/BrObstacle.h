@@ -1,0 +1,77 @@
+#pragma once
+
+#include "BrGameAsset.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxTObjectArray.h"
+#include "NoxUnicode.h"
+#include "NoxVector3D.h"
+
+struct BrObstacleDesc;
+class BrCharacter;
+class NoxMessage;
+
+// A prop of a level. Its look, hit points, ground polygon, sounds and height come from its entry in
+// "Obstacles.xml", found by its type text; a prop with two or more looks is breakable. Characters' hits
+// wear it down; the last one throws it off, lets it blink out and reveals the power-ups linked to it.
+// A script can also drop it from its height, and it then strikes the characters below it once each.
+// Every prop is listed in a table in which scripts look props up by type.
+class BrObstacle : public BrGameAsset
+{
+public:
+    using BrGameAsset::Create;
+
+    BrObstacle();
+    ~BrObstacle() override;
+
+    void Render() override;
+    void RenderElements() const override;
+    // Reads the prop's catalogue entry; a malformed catalogue raises BrGameAssetFileException.
+    virtual void Create(BrObstacleDesc* desc);
+
+    // Takes the prop out of the lists of the scripts that hold it.
+    void RemoveAllLinks();
+
+    float GetCurrentHitPoints() const { return m_CurrentHitPoints; }
+    void SetCurrentHitPoints(float hitPoints) { m_CurrentHitPoints = hitPoints; }
+    bool GetIsJumpable() const { return m_IsJumpable; }
+    void SetIsJumpable(bool jumpable) { m_IsJumpable = jumpable; }
+    bool IsDestructable() const { return m_Animations.GetSize() > 1; }
+    unsigned int GetAnimationCount() const { return m_Animations.GetSize(); }
+    NoxUnicode const& GetAnimation(unsigned int index) const { return m_Animations[index]; }
+
+    // Identifiers of the objects revealed when the prop breaks, each once, in the order added.
+    void AddSpawnOnKO(int id);
+    void RemoveSpawnOnKO(int id);
+    bool IsSpawnOnKO(int id) const;
+    unsigned int GetSpawnOnKOCount() const { return m_SpawnOnKO.GetSize(); }
+    int GetSpawnOnKO(unsigned int index) const { return m_SpawnOnKO[index]; }
+    void SetSpawnOnKO(unsigned int index, int id) { m_SpawnOnKO.Set(index, id); }
+
+    // Every prop that exists, in table order (a deleted prop's slot takes the last prop).
+    static NoxTObjectArray<BrObstacle*> const& GetInstances();
+    // The props of one type into the caller's array; false on a bad argument or when more props match
+    // than the array holds (it then holds the first `capacity`).
+    static bool RegisterObstacles(char const* type, BrObstacle** out, unsigned int capacity, unsigned int& count);
+    // Keeps the sound playing while one of the props is on screen; the list holds at least one prop.
+    static void PlaySoundIfOnScreen(BrObstacle* const* props, unsigned int count, char const* sound);
+
+private:
+    NoxTObjectArray<NoxUnicode> m_Animations; // 0 the intact look, 1 the broken look
+    bool m_IsJumpable;
+    float m_CurrentHitPoints;
+    bool m_IsInKOSequence;
+    NoxVector3D m_KOStartPosition;
+    float m_KOTime;      // seconds
+    float m_KOSpeed;     // world units per second
+    float m_KOAngle;     // radians from +x
+    float m_KOBlinkTime; // seconds left
+    NoxTObjectArray<int> m_SpawnOnKO;
+    NoxUnicode m_HitSound;
+    NoxUnicode m_DestroySound;
+    bool m_IsFalling;
+    float m_FallTime;        // seconds
+    float m_FallStartHeight; // world units
+    NoxVector3D m_FallStartPosition;
+    NoxTObjectArray<int> m_FallHitCharacters; // identifiers of the characters struck by this fall
+    NoxGameAssetHandle m_FallCause;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "NoxUnicode.h"
+#include "NoxVector2D.h"
+
+#include <vector>
+
+class NoxFileManager;
+class NoxXMLElement;
+class NoxXMLFile;
+
+// The prop catalogue "Obstacles.xml": one entry per prop type, found by its Name. The document is loaded
+// once through the file manager and shared with whoever edits it in memory (the level editor's tools).
+class BrObstacleCatalogue
+{
+public:
+    // What one entry gives a prop; a prop whose type has no entry keeps these defaults.
+    struct Entry
+    {
+        Entry();
+
+        float m_HitPoints;                       // hit points
+        bool m_IsJumpable;                       // characters may jump over it
+        int m_ScoreValue;                        // score of the hero who breaks it
+        float m_GroundOffset;                    // world units above the ground
+        bool m_HasCollisionZone;                 // at least one CollisionZone element
+        std::vector<NoxVector2D> m_ZonePoints;   // ground polygon, the prop's own coordinates
+        std::vector<NoxUnicode> m_Animations;    // 0 intact look, 1 broken look
+        NoxUnicode m_HitSound;                   // sound name of Sounds.xml, empty for none
+        NoxUnicode m_DestroySound;               // sound name of Sounds.xml, empty for none
+    };
+
+    // The shared document, read and registered on first use. A file that cannot be read raises the
+    // reader's exception and stays unregistered.
+    static NoxXMLFile* GetDocument(NoxFileManager* files);
+
+    // Walks the entries up to the first whose Name equals the type and reads that one into `entry`;
+    // later entries are not looked at. False when none matches. A malformed element met on the way
+    // raises BrGameAssetFileException (NoxArrayException for an entry without children), naming the
+    // file and the element.
+    static bool FindEntry(NoxXMLElement const* root, NoxUnicode const& type, Entry& entry);
+
+private:
+    static void ReadEntry(NoxXMLElement const* element, Entry& entry);
+};

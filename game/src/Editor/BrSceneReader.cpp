@@ -1,0 +1,326 @@
+#include "BrScene.h"
+
+#include "BrApplication.h"
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+#include "BrLevelException.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrSceneKeptElement.h"
+#include "BrSceneTypes.h"
+#include "NoxGameAssetManager.h"
+#include "NoxXMLElement.h"
+
+#include <algorithm>
+
+namespace
+{
+// The nine children that open every object element, in order.
+char const* const kSceneCommonNames[] = {BrNames::SCENE_ID,          BrNames::SCENE_TYPE,  BrNames::SCENE_X_POS,
+                                         BrNames::SCENE_Y_POS,       BrNames::SCENE_DEPTH, BrNames::SCENE_ROT,
+                                         BrNames::SCENE_SCALE,       BrNames::SCENE_H_SCROLL_COEF,
+                                         BrNames::SCENE_V_SCROLL_COEF};
+
+// The element names the reader builds objects from; others are passed over.
+char const* const kSceneElementNames[] = {
+    BrNames::SCENE_DECORATION,  BrNames::SCENE_ENEMY,          BrNames::SCENE_OBSTACLE,
+    BrNames::SCENE_TRIGGER,     BrNames::SCENE_INVISIBLE_OBSTACLE, BrNames::SCENE_UNJUMPABLE_ZONE,
+    BrNames::SCENE_FREE_FALL_ZONE, BrNames::SCENE_WAY_POINT,   BrNames::SCENE_SCROLL_BLOCKER,
+    BrNames::SCENE_WEAPON,      BrNames::SCENE_SPOT_LIGHT,     BrNames::SCENE_SPOT_LIGHT_ORIGIN,
+    BrNames::SCENE_POWER_UP,    BrNames::SCENE_CHARACTER};
+
+bool IsSceneElementName(NoxUnicode const& name)
+{
+    for (char const* known : kSceneElementNames)
+        if (name == known)
+            return true;
+    return false;
+}
+
+bool IsZoneElementName(NoxUnicode const& name)
+{
+    return name == BrNames::SCENE_INVISIBLE_OBSTACLE || name == BrNames::SCENE_UNJUMPABLE_ZONE ||
+           name == BrNames::SCENE_FREE_FALL_ZONE;
+}
+
+// The exact layout the link resolution requires of an element kind.
+struct BrSceneLinkLayout
+{
+    char const* m_Label; // the kind as messages name it
+    unsigned int m_Count;
+    unsigned int m_First; // position of the first link child
+    std::vector<char const*> m_Names;
+};
+
+BrSceneLinkLayout const* FindLinkLayout(NoxUnicode const& elementName, NoxUnicode const& type)
+{
+    static BrSceneLinkLayout const triggers[] = {
+        {"0203Free", 13, 10, {"Liberator", "Enemies", "Door"}},
+        {"0302Lustre", 12, 10, {"Lever", "Lustre"}},
+        {"0401Lift", 12, 10, {"Enemies", "Door"}},
+        {"0402Portal", 12, 10, {"OtherEnd", "CameraArrival"}},
+        {"0501Helico", 11, 10, {"Target"}},
+        {"0502Lift", 12, 10, {"Target", "GameAssets"}},
+        {"0502Missile", 11, 10, {"Launcher"}},
+        {"0602Sniper", 12, 10, {"Sniper", "Limits"}},
+        {"YuppieResurrect", 12, 11, {"Yuppie"}},
+        {"ZEVBackup", 12, 11, {"ZEV"}},
+    };
+    static BrSceneLinkLayout const spotLight{"SpotLight", 12, 9, {"WayPoints", "Enemies", "Origin"}};
+    static BrSceneLinkLayout const spotLightOrigin{"SpotLightOrigin", 10, 9, {"SpotLight"}};
+    if (elementName == BrNames::SCENE_SPOT_LIGHT)
+        return &spotLight;
+    if (elementName == BrNames::SCENE_SPOT_LIGHT_ORIGIN)
+        return &spotLightOrigin;
+    if (elementName != BrNames::SCENE_TRIGGER)
+        return nullptr;
+    for (BrSceneLinkLayout const& layout : triggers)
+        if (type == layout.m_Label)
+            return &layout;
+    return nullptr;
+}
+} // namespace
+
+void BrScene::CheckDocument(NoxXMLElement const* root)
+{
+    NoxXMLElement const* previousRoot = m_Root;
+    m_Root = root;
+    try
+    {
+        if (root == nullptr || (root->GetName().Length() == 0 && root->GetChildCount() == 0))
+            Fail("The scene file is empty", nullptr, __LINE__);
+        if (root->GetName() != BrNames::SCENE_ROOT)
+            Fail("Invalid node while loading level, should be 'Scene'", nullptr, __LINE__);
+        NoxXMLElement const* start = Child(root, 0);
+        if (start->GetName() != BrNames::SCENE_PLAYER_START)
+            Fail("Invalid node while loading scene, should be 'PlayerStart'", start, __LINE__);
+        if (Child(start, 0)->GetName() != BrNames::SCENE_X_POS)
+            Fail("Invalid node while loading scene, should be 'XPos'", start, __LINE__);
+        if (Child(start, 1)->GetName() != BrNames::SCENE_Y_POS)
+            Fail("Invalid node while loading scene, should be 'YPos'", start, __LINE__);
+        NoxXMLElement const* limits = Child(root, 1);
+        if (limits->GetName() != BrNames::SCENE_Y_LIMITS)
+            Fail("Invalid node while loading scene, should be 'YLimits'", limits, __LINE__);
+        if (Child(limits, 0)->GetName() != BrNames::SCENE_MIN)
+            Fail("Invalid node while loading scene, should be 'Min'", limits, __LINE__);
+        if (Child(limits, 1)->GetName() != BrNames::SCENE_MAX)
+            Fail("Invalid node while loading scene, should be 'Max'", limits, __LINE__);
+        for (unsigned int i = 2; i < root->GetChildCount(); ++i)
+            CheckObjectElement(*root->GetChild(i));
+    }
+    catch (...)
+    {
+        m_Root = previousRoot;
+        throw;
+    }
+    m_Root = previousRoot;
+}
+
+void BrScene::CheckObjectElement(NoxXMLElement const& element) const
+{
+    for (unsigned int i = 0; i < 9; ++i)
+        if (Child(&element, i)->GetName() != kSceneCommonNames[i])
+            Fail(std::string("Invalid node while loading scene, should be ") + kSceneCommonNames[i], &element,
+                 __LINE__);
+    NoxUnicode const& name = element.GetName();
+    NoxUnicode const& type = element.GetChild(1)->GetContent();
+    if (name == BrNames::SCENE_ENEMY)
+    {
+        if (!BrSceneTypes::IsEnemyType(type))
+            Fail("Unknown enemy type \"" + type.ToUTF8() + "\" while loading scene", &element, __LINE__);
+        Child(&element, 9);
+    }
+    else if (name == BrNames::SCENE_TRIGGER)
+    {
+        if (!BrSceneTypes::IsTriggerType(type))
+            Fail("You tried to generate a trigger that doesn't exist (\"" + type.ToUTF8() + "\")", &element,
+                 __LINE__);
+        Child(&element, 9);
+        if (type == "DialogTrigger" || type == "0202Spawn" || BrSceneTypes::IsEnemyTriggerType(type))
+            Child(&element, 10);
+    }
+    else if (IsZoneElementName(name))
+    {
+        NoxXMLElement const* zone = Child(&element, 9);
+        if (zone->GetName() != BrNames::SCENE_COLLISION_ZONE)
+            Fail("Invalid node while loading scene, should be CollisionZone", &element, __LINE__);
+        for (unsigned int k = 0; k + 1 < zone->GetChildCount(); k += 2)
+        {
+            if (zone->GetChild(k)->GetName() != BrNames::SCENE_X_POS)
+                Fail("Invalid node while loading scene, should be XPos", &element, __LINE__);
+            if (zone->GetChild(k + 1)->GetName() != BrNames::SCENE_Y_POS)
+                Fail("Invalid node while loading scene, should be YPos", &element, __LINE__);
+        }
+    }
+    else if (name == BrNames::SCENE_SCROLL_BLOCKER)
+    {
+        Child(&element, 9);
+    }
+    CheckLinkLayout(element);
+}
+
+void BrScene::CheckLinkLayout(NoxXMLElement const& element) const
+{
+    NoxUnicode const& type = element.GetChild(1)->GetContent();
+    std::string const prefix = "Error while loading level : ";
+    if (element.GetName() == BrNames::SCENE_TRIGGER && type == "0202Spawn")
+    {
+        // The speed trigger is optional: only a thirteenth child is checked.
+        if (element.GetChildCount() == 13 && element.GetChild(12)->GetName() != BrNames::SCENE_SPEED_TRIGGER)
+            Fail(prefix + "invalid node for 0202Spawn, should be 'SpeedTrigger'", &element, __LINE__);
+        return;
+    }
+    BrSceneLinkLayout const* layout = FindLinkLayout(element.GetName(), type);
+    if (layout == nullptr)
+        return;
+    if (element.GetChildCount() != layout->m_Count)
+        Fail(prefix + "wrong number of children for " + layout->m_Label + " node, should be " +
+                 std::to_string(layout->m_Count),
+             &element, __LINE__);
+    for (unsigned int i = 0; i < layout->m_Names.size(); ++i)
+        if (element.GetChild(layout->m_First + i)->GetName() != layout->m_Names[i])
+            Fail(prefix + "invalid node for " + layout->m_Label + ", should be '" + layout->m_Names[i] + "'", &element,
+                 __LINE__);
+}
+
+void BrScene::LoadFromXMLRoot(NoxXMLElement* root)
+{
+    BrApplication* app = m_Application;
+    app->SetLoadingPercent(0.0f);
+    ClearLevelIDs();
+    CheckDocument(root);
+    m_Root = root;
+    try
+    {
+        NoxXMLElement const* start = root->GetChild(0);
+        m_PlayerStart = NoxVector3D(start->GetChild(0)->GetContent().CastToFloat(),
+                                    start->GetChild(1)->GetContent().CastToFloat(), 0.0f);
+        for (unsigned int i = 0; i < app->GetPlayerCount(); ++i)
+            app->GetPlayer(i)->SetPosition(m_PlayerStart + NoxVector3D(-50.0f, -50.0f, 0.0f) * static_cast<float>(i));
+        NoxXMLElement const* limits = root->GetChild(1);
+        m_MinYPos = limits->GetChild(0)->GetContent().CastToFloat();
+        m_MaxYPos = limits->GetChild(1)->GetContent().CastToFloat();
+
+        unsigned int const count = root->GetChildCount();
+        for (unsigned int i = 2; i < count; ++i)
+        {
+            app->SetLoadingPercent(app->GetLoadingPercent() + 100.0f / static_cast<float>(count - 1));
+            BuildElement(*root->GetChild(i));
+        }
+        LoadLinks(root);
+    }
+    catch (...)
+    {
+        ClearLevelIDs();
+        m_Root = nullptr;
+        throw;
+    }
+    ClearLevelIDs();
+    m_Root = nullptr;
+}
+
+void BrScene::BuildElement(NoxXMLElement const& element)
+{
+    NoxUnicode const& name = element.GetName();
+    if (!IsSceneElementName(name))
+        return;
+    BrSceneCommon const common = ReadCommon(element);
+    if (name == BrNames::SCENE_CHARACTER && common.m_Type != BrNames::SCENE_MENTOR_TYPE)
+        return;
+    BrSceneKind const* kind = m_Registry.Find(name, common.m_Type);
+    BrGameAsset* asset = nullptr;
+    if (kind != nullptr && kind->m_Build)
+    {
+        asset = kind->m_Build(*this, element);
+        if (asset == nullptr)
+            return;
+    }
+    else
+    {
+        // A kind no part of the game builds yet: the element waits in the world as it was read.
+        BrGameAssetDesc desc;
+        desc.m_Type = common.m_Type;
+        desc.m_Render = false;
+        desc.m_Enabled = false;
+        auto* kept =
+            m_Application->GetGameAssetManager()->CreateGameAsset<BrSceneKeptElement, BrGameAssetDesc>(&desc);
+        kept->SetElement(element);
+        asset = kept;
+    }
+    AttachToWorld(asset);
+    AddLevelID(common.m_ID, asset->GetID());
+}
+
+BrScene::BrSceneCommon BrScene::ReadCommon(NoxXMLElement const& element)
+{
+    BrSceneCommon common;
+    common.m_ID = element.GetChild(0)->GetContent().CastToInt();
+    common.m_Type = element.GetChild(1)->GetContent();
+    common.m_XPos = element.GetChild(2)->GetContent().CastToFloat();
+    common.m_YPos = element.GetChild(3)->GetContent().CastToFloat();
+    common.m_Depth = element.GetChild(4)->GetContent().CastToFloat();
+    common.m_Rotation = element.GetChild(5)->GetContent().CastToFloat();
+    common.m_Scale = element.GetChild(6)->GetContent().CastToFloat();
+    common.m_HScrollCoef = element.GetChild(7)->GetContent().CastToFloat();
+    common.m_VScrollCoef = element.GetChild(8)->GetContent().CastToFloat();
+    return common;
+}
+
+void BrScene::FillDesc(BrGameAssetDesc& desc, BrSceneCommon const& common)
+{
+    desc.m_ID = 0;
+    desc.m_Type = common.m_Type;
+    desc.m_Position = NoxVector3D(common.m_XPos, common.m_YPos, 0.0f);
+    desc.m_Rotation = common.m_Rotation;
+    desc.m_Scale = NoxVector3D(common.m_Scale, common.m_Scale, common.m_Scale);
+    desc.m_Depth = common.m_Depth;
+    desc.m_HScrollingSpeedCoef = common.m_HScrollCoef;
+    desc.m_VScrollingSpeedCoef = common.m_VScrollCoef;
+    desc.m_StartAnimation = NoxUnicode();
+}
+
+BrScene::BrSceneEnemyValues BrScene::ReadEnemyValues(NoxXMLElement const& element, int maxAIMode)
+{
+    BrSceneEnemyValues values;
+    NoxXMLElement const* list = element.GetChild(9);
+    for (unsigned int i = 0; list != nullptr && i < list->GetChildCount(); ++i)
+    {
+        int const id = list->GetChild(i)->GetContent().CastToInt();
+        if (std::find(values.m_SpawnOnKO.begin(), values.m_SpawnOnKO.end(), id) == values.m_SpawnOnKO.end())
+            values.m_SpawnOnKO.push_back(id);
+    }
+    for (unsigned int i = 10; i < element.GetChildCount(); ++i)
+    {
+        NoxXMLElement const* child = element.GetChild(i);
+        if (child->GetName() == BrNames::SCENE_WEAPON)
+            values.m_WeaponID = child->GetContent().CastToInt();
+        if (child->GetName() == BrNames::SCENE_AI_MODE)
+            values.m_AIMode = std::min(child->GetContent().CastToInt(), maxAIMode);
+    }
+    return values;
+}
+
+BrScene::BrSceneTriggerValues BrScene::ReadTriggerValues(NoxXMLElement const& element)
+{
+    BrSceneTriggerValues values;
+    values.m_CustomValue = element.GetChild(9)->GetContent().CastToFloat();
+    NoxUnicode const& type = element.GetChild(1)->GetContent();
+    NoxXMLElement const* tenth = element.GetChildCount() > 10 ? element.GetChild(10) : nullptr;
+    if (type == "DialogTrigger" && tenth != nullptr)
+        values.m_DialogID = tenth->GetContent();
+    bool const spawn = type == "0202Spawn";
+    if ((spawn || BrSceneTypes::IsEnemyTriggerType(type)) && tenth != nullptr)
+        for (unsigned int i = 0; i < tenth->GetChildCount(); ++i)
+        {
+            int const id = tenth->GetChild(i)->GetContent().CastToInt();
+            // Enemy triggers keep repeated entries; the set piece keeps each object once.
+            if (!spawn || std::find(values.m_IDs.begin(), values.m_IDs.end(), id) == values.m_IDs.end())
+                values.m_IDs.push_back(id);
+        }
+    if (spawn && element.GetChildCount() > 11)
+    {
+        values.m_HasNextTrigger = true;
+        values.m_NextTrigger = element.GetChild(11)->GetContent().CastToInt();
+    }
+    return values;
+}

@@ -1,0 +1,5 @@
+#include "BrHelico.h"
+
+BrHelico::BrHelico() = default;
+
+BrHelico::~BrHelico() = default;

@@ -1,0 +1,3 @@
+#include "BrBubbleDesc.h"
+
+BrBubbleDesc::BrBubbleDesc() : m_Font(nullptr) {}

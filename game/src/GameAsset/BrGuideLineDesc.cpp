@@ -1,0 +1,3 @@
+#include "BrGuideLineDesc.h"
+
+BrGuideLineDesc::BrGuideLineDesc() : m_IsVertical(true) {}

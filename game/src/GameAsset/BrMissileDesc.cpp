@@ -1,0 +1,3 @@
+#include "BrMissileDesc.h"
+
+BrMissileDesc::BrMissileDesc() = default;

@@ -1,0 +1,126 @@
+#include "BrObstacleCatalogue.h"
+
+#include "BrDataElement.h"
+#include "BrGameAssetFileException.h"
+#include "BrNames.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <string>
+
+namespace
+{
+// The Part of a message that tells where the fault was met.
+std::string FoundIn(NoxXMLElement const* element, NoxUnicode const& entryName)
+{
+    std::string text = " (found '" + element->GetName().ToUTF8() + "'";
+    if (entryName.Length() > 0)
+        text += " in the entry '" + entryName.ToUTF8() + "'";
+    return text + ", file \"" + BrNames::OBSTACLES_FILE + "\")";
+}
+
+[[noreturn]] void Fail(char const* message, NoxXMLElement const* element, NoxUnicode const& entryName,
+                       char const* file, int line)
+{
+    throw BrGameAssetFileException(message + FoundIn(element, entryName), file, line);
+}
+} // namespace
+
+BrObstacleCatalogue::Entry::Entry()
+    : m_HitPoints(10.0f), m_IsJumpable(false), m_ScoreValue(0), m_GroundOffset(0.0f), m_HasCollisionZone(false)
+{
+}
+
+NoxXMLFile* BrObstacleCatalogue::GetDocument(NoxFileManager* files)
+{
+    return BrDataElement::GetDocument(files, BrNames::OBSTACLES_FILE);
+}
+
+bool BrObstacleCatalogue::FindEntry(NoxXMLElement const* root, NoxUnicode const& type, Entry& entry)
+{
+    if (root == nullptr || root->GetName() != "Obstacles")
+        throw BrGameAssetFileException(
+            std::string("Invalid node found in Obstacles.xml, should be 'Obstacles'") +
+                (root ? FoundIn(root, NoxUnicode()) : BrDataElement::InFile(BrNames::OBSTACLES_FILE)),
+            __FILE__, __LINE__);
+    unsigned int const count = root->GetChildCount();
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        NoxXMLElement const* obstacle = root->GetChild(i);
+        if (obstacle->GetName() != "Obstacle")
+            Fail("Invalid node found in Obstacles.xml, should be 'Obstacle'", obstacle, NoxUnicode(), __FILE__,
+                 __LINE__);
+        NoxXMLElement const* name = BrDataElement::GetChild(obstacle, 0, BrNames::OBSTACLES_FILE);
+        if (name->GetName() != "Name")
+            Fail("Invalid node found in Obstacles.xml, should be 'Name'", name, NoxUnicode(), __FILE__, __LINE__);
+        if (name->GetContent() == type)
+        {
+            ReadEntry(obstacle, entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)
+{
+    NoxUnicode const& entryName = element->GetChild(0)->GetContent();
+    unsigned int const count = element->GetChildCount();
+    for (unsigned int i = 1; i < count; ++i)
+    {
+        NoxXMLElement const* child = element->GetChild(i);
+        NoxUnicode const& name = child->GetName();
+        if (name == "HitPoints")
+            entry.m_HitPoints = child->GetContent().CastToFloat();
+        else if (name == "Jumpable")
+            entry.m_IsJumpable = child->GetContent().CastToInt() != 0;
+        else if (name == "ScoreValue")
+            entry.m_ScoreValue = child->GetContent().CastToInt();
+        else if (name == "GroundOffset")
+            entry.m_GroundOffset = child->GetContent().CastToFloat();
+        else if (name == "CollisionZone")
+        {
+            entry.m_HasCollisionZone = true;
+            // Pairs while two children remain; a lone last child is ignored.
+            unsigned int const values = child->GetChildCount();
+            for (unsigned int k = 0; k + 1 < values; k += 2)
+            {
+                NoxXMLElement const* x = child->GetChild(k);
+                NoxXMLElement const* y = child->GetChild(k + 1);
+                if (x->GetName() != "XPos")
+                    Fail("Invalid node in Obstacles.xml, should be 'XPos'", x, entryName, __FILE__, __LINE__);
+                if (y->GetName() != "YPos")
+                    Fail("Invalid node in Obstacles.xml, should be 'YPos'", y, entryName, __FILE__, __LINE__);
+                entry.m_ZonePoints.push_back(
+                    NoxVector2D(x->GetContent().CastToFloat(), y->GetContent().CastToFloat()));
+            }
+        }
+        else if (name == "Animations")
+        {
+            for (unsigned int k = 0; k < child->GetChildCount(); ++k)
+            {
+                NoxXMLElement const* animation = child->GetChild(k);
+                if (animation->GetName() != "Animation")
+                    Fail("Invalid node in Obstacles.xml, should be 'Animation'", animation, entryName, __FILE__,
+                         __LINE__);
+                entry.m_Animations.push_back(animation->GetContent());
+            }
+        }
+        else if (name == "Sounds")
+        {
+            for (unsigned int k = 0; k < child->GetChildCount(); ++k)
+            {
+                NoxXMLElement const* sound = child->GetChild(k);
+                if (sound->GetName() == "Hit")
+                    entry.m_HitSound = sound->GetContent();
+                else if (sound->GetName() == "Destroy")
+                    entry.m_DestroySound = sound->GetContent();
+                else
+                    Fail("Error in obstacle xml file : Unexpected parameter node", sound, entryName, __FILE__,
+                         __LINE__);
+            }
+        }
+        else
+            Fail("Error in obstacle xml file : Unexpected parameter node", child, entryName, __FILE__, __LINE__);
+    }
+}

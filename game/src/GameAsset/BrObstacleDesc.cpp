@@ -1,0 +1,3 @@
+#include "BrObstacleDesc.h"
+
+BrObstacleDesc::BrObstacleDesc() = default;

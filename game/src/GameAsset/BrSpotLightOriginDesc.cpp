@@ -1,0 +1,3 @@
+#include "BrSpotLightOriginDesc.h"
+
+BrSpotLightOriginDesc::BrSpotLightOriginDesc() = default;

@@ -1,0 +1,5 @@
+#include "BrPowerUp.h"
+
+BrPowerUp::BrPowerUp() = default;
+
+BrPowerUp::~BrPowerUp() = default;

@@ -1,0 +1,42 @@
+// A scene file as the game loads it: whatever the bytes, loading either builds the scene or raises a
+// NoxException with the scene in play kept; a scene that loads saves, and the saved file loads again and
+// saves to the same bytes.
+#include "../game/Editor/BrSceneTestDocument.h"
+#include "BrScene.h"
+#include "FuzzFileSupport.h"
+#include "NoxException.h"
+
+using namespace BrSceneTestDocument;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static BrSceneTestApp app;
+    BrScene* scene = app.GetScene();
+    app.WriteScene("Fuzz", std::string(reinterpret_cast<char const*>(data), size));
+    try
+    {
+        scene->Load("Fuzz", false);
+    }
+    catch (NoxException const&)
+    {
+        return 0;
+    }
+    catch (...)
+    {
+        std::abort();
+    }
+    try
+    {
+        scene->SetName("FuzzCopy1");
+        scene->Save();
+        scene->Load("FuzzCopy1", false);
+        scene->SetName("FuzzCopy2");
+        scene->Save();
+    }
+    catch (...)
+    {
+        std::abort();
+    }
+    fuzzfiles::Require(app.ReadScene("FuzzCopy1") == app.ReadScene("FuzzCopy2"));
+    return 0;
+}

@@ -1,0 +1,159 @@
+#include "BrLevel.h"
+
+#include "BrLevelException.h"
+#include "BrMainMenu.h"
+#include "BrMainMenuStateLoadingScreen.h"
+#include "BrProfile.h"
+#include "BrSceneTestDocument.h"
+#include "TestPaths.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace BrSceneTestDocument;
+
+namespace
+{
+// Levels of three and two scenes; each level's first child is skipped, even when it is a "Scene".
+std::string const kTwoLevels = "<Levels>"
+                               "<Level><Scene>Skipped</Scene><Scene>A1</Scene><Scene>A2</Scene><Scene>A3</Scene></Level>"
+                               "<Level><Name>2</Name><Scene>B1</Scene><Scene>B2</Scene></Level>"
+                               "</Levels>";
+
+class BrLevelTestApp : public BrSceneTestApp
+{
+public:
+    explicit BrLevelTestApp(std::string const& levels)
+    {
+        std::ofstream(saves.Path() / "Levels.xml") << levels;
+        m_pLevel = new BrLevel(this);
+        SetMainMenu(new BrMainMenu(this));
+        LoadProfiles();
+    }
+
+    // The scene the last loading screen asked for, or "" without one.
+    std::string ScreenScene() const
+    {
+        auto* screen = dynamic_cast<BrMainMenuStateLoadingScreen*>(GetMainMenu()->GetPendingScreen());
+        return screen != nullptr ? screen->GetSceneName().ToUTF8() : std::string();
+    }
+};
+
+std::string LevelError(std::function<void()> const& call)
+{
+    try
+    {
+        call();
+    }
+    catch (BrLevelException const& error)
+    {
+        return error.GetMessage();
+    }
+    return "no error";
+}
+} // namespace
+
+TEST(BrLevel, NextSceneWalksTheLevelsRecordsEachFinishedLevelAndStopsAfterTheLast)
+{
+    BrLevelTestApp app(kTwoLevels);
+    BrLevel* level = app.GetLevel();
+    BrProfile* profile = app.GetCurrentProfile();
+    profile->SetDifficulty(DIFFICULTY_HARD);
+    struct Step
+    {
+        unsigned int level, scene;
+        char const* screen;
+        int reached; // last level reached at Hard after the step
+    };
+    Step const steps[] = {{0, 1, "A2", 0}, {0, 2, "A3", 0}, {1, 0, "B1", 1}, {1, 1, "B2", 1}, {2, 2, "B2", 2}};
+    for (Step const& step : steps)
+    {
+        SCOPED_TRACE(step.screen);
+        level->LoadNextScene();
+        EXPECT_EQ(level->GetCurrentLevelIndex(), step.level);
+        EXPECT_EQ(level->GetCurrentLevelScene(), step.scene);
+        EXPECT_EQ(app.ScreenScene(), step.screen); // past the end no new screen is asked for
+        EXPECT_EQ(profile->GetLastLevelDifficulty(DIFFICULTY_HARD), step.reached);
+    }
+    // After the last level: an error the caller handles, nothing changed.
+    EXPECT_EQ(LevelError([&] { level->LoadNextScene(); }),
+              "You tried to load a scene after the last level (file \"Levels.xml\")");
+    EXPECT_EQ(level->GetCurrentLevelIndex(), 2u);
+
+    level->LoadScene(1, 0);
+    EXPECT_EQ(level->GetCurrentLevelIndex(), 1u);
+    EXPECT_EQ(level->GetCurrentLevelScene(), 0u);
+    EXPECT_EQ(app.GetPendingSceneName(), "B1");
+}
+
+TEST(BrLevel, LoadSceneChecksEverythingBeforeChangingAnything)
+{
+    BrLevelTestApp app("<Levels><Level><N/><Scene>A1</Scene><Scene>A2</Scene><Scene>A3</Scene></Level>"
+                       "<Stage><N/><Scene>B1</Scene></Stage>"
+                       "<Level><N/><Scene>C1</Scene><Other>C2</Other></Level>"
+                       "<Level><N/></Level></Levels>");
+    BrLevel* level = app.GetLevel();
+    level->LoadScene(0, 2);
+    EXPECT_EQ(app.GetPendingSceneName(), "A3");
+    struct Row
+    {
+        unsigned int level, scene;
+        char const* message;
+    } const rows[] = {
+        {4, 0, "You tried to load a level that doesn't exist"},
+        {0, 3, "You tried to load a scene that doesn't exist"},
+        {1, 0, "Invalid node while loading level, should be 'Level'"},
+        {2, 1, "Invalid node while loading level, should be 'Scene'"},
+        {3, 0, "You tried to load a scene that doesn't exist"},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.message);
+        EXPECT_EQ(LevelError([&] { level->LoadScene(row.level, row.scene); }),
+                  std::string(row.message) + " (file \"Levels.xml\")");
+        EXPECT_EQ(level->GetCurrentLevelIndex(), 0u);
+        EXPECT_EQ(level->GetCurrentLevelScene(), 2u);
+        EXPECT_EQ(app.GetPendingSceneName(), "A3");
+    }
+    // Finishing level 0 enters a level element of another name.
+    EXPECT_EQ(LevelError([&] { level->LoadNextScene(); }),
+              "Invalid node while loading level, should be 'Level' (file \"Levels.xml\")");
+}
+
+TEST(BrLevel, EmptyOrWronglyRootedLevelListsAreErrors)
+{
+    struct Row
+    {
+        char const* text;
+        char const* message;
+    } const rows[] = {
+        {"", "The level list is empty (file \"Levels.xml\")"},
+        {"<Level><N/><Scene>A</Scene></Level>", "Invalid node while loading level, should be 'Levels' (file \"Levels.xml\")"},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        BrLevelTestApp app(row.text);
+        EXPECT_EQ(LevelError([&] { app.GetLevel()->LoadScene(0, 0); }), row.message);
+        EXPECT_EQ(LevelError([&] { app.GetLevel()->LoadNextScene(); }), row.message);
+        EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode());
+    }
+}
+
+TEST(BrLevel, TheShippedLevelListNamesScenesThatExist)
+{
+    std::filesystem::path const folder = std::filesystem::path(NOX_TEST_SOURCE_DIR) / "data" / "levels";
+    BrLevelTestApp app(ReadFile(folder / "Levels.xml"));
+    BrLevel* level = app.GetLevel();
+    level->LoadScene(0, 0);
+    std::vector<std::string> scenes{app.GetPendingSceneName().ToUTF8()};
+    for (int i = 0; i < 2; ++i)
+    {
+        level->LoadNextScene();
+        scenes.push_back(app.ScreenScene());
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"L1S1", "L1S2", "L1S3"}));
+    for (std::string const& scene : scenes)
+        EXPECT_TRUE(std::filesystem::exists(folder / (scene + ".xml"))) << scene;
+}

@@ -1,0 +1,265 @@
+#include "BrScene.h"
+
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+#include "BrLevelException.h"
+#include "BrPlayer.h"
+#include "BrSceneKeptElement.h"
+#include "BrSceneTestDocument.h"
+#include "NoxArrayException.h"
+#include "NoxFileException.h"
+#include "NoxGameAssetManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace BrSceneTestDocument;
+
+namespace
+{
+// A scene with one decoration and one kept enemy: the scene in play before each failing load.
+std::string const kReaderGoodScene =
+    Scene(Element("Decoration", Common(1, "L1_Sky", 0, 0, -5)) +
+          Element("Enemy", Common(2, "FratBoy", 300, -150) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0")));
+
+std::string const kReaderStart = "<PlayerStart><XPos>0</XPos><YPos>0</YPos></PlayerStart>";
+std::string const kReaderLimits = "<YLimits><Min>-300</Min><Max>-60</Max></YLimits>";
+
+struct BrReaderFailure
+{
+    char const* what;
+    std::string document;
+    bool arrayError; // NoxArrayException rather than BrLevelException
+    std::string message;
+};
+
+std::string Where(int element, char const* name)
+{
+    return " (file \"Bad.xml\", element " + std::to_string(element) + " \"" + name + "\")";
+}
+
+std::string CommonWithWrong(int position, char const* wrongName)
+{
+    char const* names[] = {"ID", "Type", "XPos", "YPos", "Depth", "Rot", "Scale", "HScrollCoef", "VScrollCoef"};
+    char const* values[] = {"3", "L1_Sky", "0", "0", "0", "0", "1", "1", "1"};
+    std::string children;
+    for (int i = 0; i < 9; ++i)
+        children += Leaf(i == position ? wrongName : names[i], values[i]);
+    return children;
+}
+
+std::vector<BrReaderFailure> ReaderFailures()
+{
+    std::vector<BrReaderFailure> rows = {
+        {"root", "<Level>" + kReaderStart + kReaderLimits + "</Level>", false,
+         "Invalid node while loading level, should be 'Scene' (file \"Bad.xml\")"},
+        {"start", "<Scene><Start><XPos>0</XPos><YPos>0</YPos></Start>" + kReaderLimits + "</Scene>", false,
+         "Invalid node while loading scene, should be 'PlayerStart'" + Where(0, "Start")},
+        {"start x", "<Scene><PlayerStart><X>0</X><YPos>0</YPos></PlayerStart>" + kReaderLimits + "</Scene>", false,
+         "Invalid node while loading scene, should be 'XPos'" + Where(0, "PlayerStart")},
+        {"start y", "<Scene><PlayerStart><XPos>0</XPos><Y>0</Y></PlayerStart>" + kReaderLimits + "</Scene>", false,
+         "Invalid node while loading scene, should be 'YPos'" + Where(0, "PlayerStart")},
+        {"limits", "<Scene>" + kReaderStart + "<Limits><Min>0</Min><Max>0</Max></Limits></Scene>", false,
+         "Invalid node while loading scene, should be 'YLimits'" + Where(1, "Limits")},
+        {"min", "<Scene>" + kReaderStart + "<YLimits><Low>0</Low><Max>0</Max></YLimits></Scene>", false,
+         "Invalid node while loading scene, should be 'Min'" + Where(1, "YLimits")},
+        {"max", "<Scene>" + kReaderStart + "<YLimits><Min>0</Min><High>0</High></YLimits></Scene>", false,
+         "Invalid node while loading scene, should be 'Max'" + Where(1, "YLimits")},
+        {"no limits", "<Scene>" + kReaderStart + "</Scene>", true,
+         "The index at which you are trying to access an element is out of bounds (file \"Bad.xml\")"},
+        {"short start", "<Scene><PlayerStart><XPos>0</XPos></PlayerStart>" + kReaderLimits + "</Scene>", true,
+         "The index at which you are trying to access an element is out of bounds" + Where(0, "PlayerStart")},
+        {"eight children", Scene(Element("Decoration", Leaf("ID", "3") + Leaf("Type", "A") + Leaf("XPos", "0") +
+                                                           Leaf("YPos", "0") + Leaf("Depth", "0") + Leaf("Rot", "0") +
+                                                           Leaf("Scale", "1") + Leaf("HScrollCoef", "1"))),
+         true, "The index at which you are trying to access an element is out of bounds" + Where(2, "Decoration")},
+        {"zone without points list",
+         Scene(Element("UnjumpableZone", Common(3, "UnjumpableZone") + Element("Points", ""))), false,
+         "Invalid node while loading scene, should be CollisionZone" + Where(2, "UnjumpableZone")},
+        {"zone x", Scene(Element("FreeFallZone", Common(3, "FreeFallZone") +
+                                                    Element("CollisionZone", Leaf("X", "1") + Leaf("YPos", "2")))),
+         false, "Invalid node while loading scene, should be XPos" + Where(2, "FreeFallZone")},
+        {"zone y", Scene(Element("InvisibleObstacle",
+                                 Common(3, "InvisibleObstacle") +
+                                     Element("CollisionZone", Leaf("XPos", "1") + Leaf("YPos", "2") + Leaf("XPos", "3") +
+                                                                  Leaf("Y", "4")))),
+         false, "Invalid node while loading scene, should be YPos" + Where(2, "InvisibleObstacle")},
+        {"zone without list", Scene(Element("UnjumpableZone", Common(3, "UnjumpableZone"))), true,
+         "The index at which you are trying to access an element is out of bounds" + Where(2, "UnjumpableZone")},
+        {"blocker without list", Scene(Element("ScrollBlocker", Common(3, "RightScrollBlocker"))), true,
+         "The index at which you are trying to access an element is out of bounds" + Where(2, "ScrollBlocker")},
+        {"enemy without list", Scene(Element("Enemy", Common(3, "FratBoy"))), true,
+         "The index at which you are trying to access an element is out of bounds" + Where(2, "Enemy")},
+        {"unknown enemy", Scene(Element("Enemy", Common(3, "Dragon") + List("ToSpawnOnDeath", {}))), false,
+         "Unknown enemy type \"Dragon\" while loading scene" + Where(2, "Enemy")},
+        {"unknown trigger", Scene(Element("Trigger", Common(3, "Enemy") + Leaf("CustomValue", "0"))), false,
+         "You tried to generate a trigger that doesn't exist (\"Enemy\")" + Where(2, "Trigger")},
+        {"short trigger", Scene(Element("Trigger", Common(3, "0101Start"))), true,
+         "The index at which you are trying to access an element is out of bounds" + Where(2, "Trigger")},
+        {"enemy trigger without list",
+         Scene(Element("Trigger", Common(3, "EnemyTriggerRun") + Leaf("CustomValue", "0"))), true,
+         "The index at which you are trying to access an element is out of bounds" + Where(2, "Trigger")},
+        {"set piece count",
+         Scene(Element("Trigger", Common(3, "0203Free") + Leaf("CustomValue", "0") + Leaf("Liberator", "0") +
+                                      List("Enemies", {}))),
+         false,
+         "Error while loading level : wrong number of children for 0203Free node, should be 13" + Where(2, "Trigger")},
+        {"set piece name",
+         Scene(Element("Trigger", Common(3, "0302Lustre") + Leaf("CustomValue", "0") + Leaf("Lever", "0") +
+                                      Leaf("Chandelier", "0"))),
+         false, "Error while loading level : invalid node for 0302Lustre, should be 'Lustre'" + Where(2, "Trigger")},
+        {"portal name",
+         Scene(Element("Trigger", Common(3, "0402Portal") + Leaf("CustomValue", "0") + Leaf("Other", "0") +
+                                      Leaf("CameraArrival", "0"))),
+         false, "Error while loading level : invalid node for 0402Portal, should be 'OtherEnd'" + Where(2, "Trigger")},
+        {"speed trigger name",
+         Scene(Element("Trigger", Common(3, "0202Spawn") + Leaf("CustomValue", "0") +
+                                      List("GameAssets", {}, "Name") + Leaf("NextTrigger", "0") +
+                                      Leaf("Speed", "0"))),
+         false,
+         "Error while loading level : invalid node for 0202Spawn, should be 'SpeedTrigger'" + Where(2, "Trigger")},
+        {"light count", Scene(Element("SpotLight", Common(3, "SpotLight") + List("WayPoints", {}))), false,
+         "Error while loading level : wrong number of children for SpotLight node, should be 12" +
+             Where(2, "SpotLight")},
+        {"origin name", Scene(Element("SpotLightOrigin", Common(3, "SpotLightOrigin") + Leaf("Light", "0"))), false,
+         "Error while loading level : invalid node for SpotLightOrigin, should be 'SpotLight'" +
+             Where(2, "SpotLightOrigin")},
+        {"resurrect count",
+         Scene(Element("Trigger", Common(3, "YuppieResurrect") + Leaf("CustomValue", "0") + List("Enemies", {}))),
+         false,
+         "Error while loading level : wrong number of children for YuppieResurrect node, should be 12" +
+             Where(2, "Trigger")},
+    };
+    char const* names[] = {"ID", "Type", "XPos", "YPos", "Depth", "Rot", "Scale", "HScrollCoef", "VScrollCoef"};
+    for (int i = 0; i < 9; ++i)
+        rows.push_back({names[i], Scene(Element("Decoration", CommonWithWrong(i, "Wrong"))), false,
+                        std::string("Invalid node while loading scene, should be ") + names[i] +
+                            Where(2, "Decoration")});
+    return rows;
+}
+} // namespace
+
+TEST(BrSceneReader, EveryMalformedSceneIsRefusedNamingFileAndElementWhileTheSceneInPlayStays)
+{
+    BrSceneTestApp app;
+    BrScene* scene = app.GetScene();
+    app.WriteScene("Good", kReaderGoodScene);
+    scene->Load("Good", false);
+    ASSERT_EQ(app.GetWorldRoot()->GetChildCount(), 2u);
+    NoxGameAsset* sky = app.GetWorldRoot()->GetChild(0);
+    for (BrReaderFailure const& row : ReaderFailures())
+    {
+        SCOPED_TRACE(row.what);
+        app.WriteScene("Bad", row.document);
+        std::string message;
+        bool array = false;
+        try
+        {
+            scene->Load("Bad", false);
+        }
+        catch (BrLevelException const& error)
+        {
+            message = error.GetMessage();
+            EXPECT_STREQ(error.GetType(), "Br Level Exception");
+        }
+        catch (NoxArrayException const& error)
+        {
+            message = error.GetMessage();
+            array = true;
+        }
+        EXPECT_EQ(message, row.message);
+        EXPECT_EQ(array, row.arrayError);
+        // The scene in play is untouched and nothing was built.
+        EXPECT_EQ(scene->GetName(), "Good");
+        EXPECT_TRUE(scene->GetIsLoaded());
+        EXPECT_FALSE(app.GetIsLoading());
+        ASSERT_EQ(app.GetWorldRoot()->GetChildCount(), 2u);
+        EXPECT_EQ(app.GetWorldRoot()->GetChild(0), sky);
+        EXPECT_EQ(scene->GetLevelIDCount(), 0u);
+        EXPECT_EQ(app.GetFileManager()->GetFileCount(), 0u);
+    }
+}
+
+TEST(BrSceneReader, EmptyOrMissingSceneFilesAndPathNamesAreErrorsThatKeepTheScene)
+{
+    BrSceneTestApp app;
+    BrScene* scene = app.GetScene();
+    app.WriteScene("Good", kReaderGoodScene);
+    scene->Load("Good", false);
+    app.WriteScene("Empty", "");
+    EXPECT_THROW(
+        {
+            try
+            {
+                scene->Load("Empty", false);
+            }
+            catch (BrLevelException const& error)
+            {
+                EXPECT_STREQ(error.GetMessage(), "The scene file is empty (file \"Empty.xml\")");
+                throw;
+            }
+        },
+        BrLevelException);
+    EXPECT_THROW(scene->Load("Missing", false), NoxFileException);
+    for (char const* name : {"../Good", "/tmp/Good", "levels/Good", "..", "", "a\\b"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(scene->Load(name, false), BrLevelException);
+    }
+    EXPECT_EQ(scene->GetName(), "Good");
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 2u);
+}
+
+TEST(BrSceneReader, ReadsStartBandAndElementsInOrderAndEmptiesTheIdentifierTable)
+{
+    BrSceneTestApp app;
+    BrScene* scene = app.GetScene();
+    app.AddPlayer("Zerido");
+    app.AddPlayer("Razad");
+    std::string objects;
+    for (int i = 0; i < 10; ++i)
+        objects += Element("Decoration", Common(i + 1, "Deco" + std::to_string(i), 100.0f * i, -10, -2, 0, 2, 0.5f));
+    objects += Element("decoration", Common(20, "LowerCase")) + Element("Mystery", Common(21, "Unknown"));
+    app.WriteScene("Ten", Scene(objects));
+    scene->Load("Ten", false);
+
+    EXPECT_EQ(scene->GetMinYPos(), -300.0f);
+    EXPECT_EQ(scene->GetMaxYPos(), -60.0f);
+    EXPECT_EQ(app.GetPlayer(0)->GetPosition(), NoxVector3D(10.0f, -200.0f, 0.0f));
+    EXPECT_EQ(app.GetPlayer(1)->GetPosition(), NoxVector3D(-40.0f, -250.0f, 0.0f));
+    // 12 object elements among 14 root children: each adds 100 / 13.
+    EXPECT_NEAR(app.GetLoadingPercent(), 1200.0f / 13.0f, 1e-3f);
+    EXPECT_EQ(scene->GetLevelIDCount(), 0u);
+    // Ten decorations, then the players; unknown and lower-case names are passed over.
+    ASSERT_EQ(app.GetWorldRoot()->GetChildCount(), 12u);
+    for (unsigned int i = 0; i < 10; ++i)
+    {
+        auto* deco = dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(i));
+        ASSERT_NE(deco, nullptr);
+        EXPECT_EQ(deco->GetType(), NoxUnicode(("Deco" + std::to_string(i)).c_str()));
+        EXPECT_EQ(deco->GetPosition(), NoxVector3D(100.0f * i, -10.0f, 0.0f));
+        EXPECT_EQ(deco->GetScale(), NoxVector3D(2.0f, 2.0f, 2.0f));
+        EXPECT_EQ(deco->GetDepth(), -2.0f);
+        EXPECT_EQ(deco->GetHScrollingSpeedCoef(), 0.5f);
+        EXPECT_TRUE(scene->IsDecoration(deco));
+    }
+}
+
+TEST(BrSceneReader, ACreationThatFailsLeavesNoObjectBehind)
+{
+    BrSceneTestApp app;
+    BrScene* scene = app.GetScene();
+    BrSceneKind failing;
+    failing.m_Build = [](BrScene& owner, NoxXMLElement const&) -> BrGameAsset* {
+        BrGameAssetDesc desc;
+        owner.GetApplication()->GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc);
+        throw NoxException("No such weapon in the weapon list", __FILE__, __LINE__);
+    };
+    scene->GetRegistry().Register(23, "Weapon", NoxUnicode(), failing);
+    app.WriteScene("Armed", Scene(Element("Decoration", Common(1, "Sky")) + Element("Weapon", Common(2, "Golf"))));
+    unsigned int const before = app.GetGameAssetManager()->GetGameAssetCount();
+    EXPECT_THROW(scene->Load("Armed", false), NoxException);
+    EXPECT_EQ(app.GetGameAssetManager()->GetGameAssetCount(), before);
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 0u);
+    EXPECT_FALSE(app.GetIsLoading());
+    EXPECT_FALSE(scene->GetIsLoaded());
+}

@@ -1,0 +1,177 @@
+#include "BrScene.h"
+
+#include "BrLevelException.h"
+#include "BrSceneTestDocument.h"
+#include "NoxXMLElement.h"
+
+#include <gtest/gtest.h>
+
+using namespace BrSceneTestDocument;
+
+TEST(BrScene, ANewHolderIsClosedWithTheDefaultBandAndAnEmptyTable)
+{
+    BrTestApplication app;
+    app.SetIsLoading(true);
+    BrScene scene(&app);
+    EXPECT_FALSE(app.GetIsLoading());
+    EXPECT_EQ(scene.GetMinYPos(), -360.0f);
+    EXPECT_EQ(scene.GetMaxYPos(), -50.0f);
+    EXPECT_EQ(scene.GetName(), NoxUnicode());
+    EXPECT_FALSE(scene.GetIsLoaded());
+    EXPECT_EQ(scene.GetLevelID(5), 0);
+    EXPECT_EQ(scene.GetRealID(5), 0);
+
+    BrLevelException const empty;
+    EXPECT_STREQ(empty.GetMessage(), "");
+    EXPECT_EQ(empty.GetLine(), -1);
+    EXPECT_STREQ(empty.GetType(), "Nox Exception");
+    EXPECT_STREQ(BrLevelException("m", "f", 3).GetType(), "Br Level Exception");
+}
+
+TEST(BrScene, LookupsAnswerTheFirstPairAddedAndZeroForNothing)
+{
+    BrTestApplication app;
+    BrScene* scene = app.GetScene();
+    scene->AddLevelID(1, 57);
+    scene->AddLevelID(2, 12);
+    scene->AddLevelID(3, 12);
+    scene->AddLevelID(1, 99);
+    scene->AddLevelID(0, 5);
+    struct Row
+    {
+        int in;
+        int level; // GetLevelID(in)
+        int real;  // GetRealID(in)
+    } const rows[] = {{0, 0, 0}, {57, 1, 0}, {12, 2, 0}, {1, 0, 57}, {2, 0, 12}, {3, 0, 12}, {99, 1, 0}, {4, 0, 0}, {5, 0, 0}};
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.in);
+        EXPECT_EQ(scene->GetLevelID(row.in), row.level);
+        EXPECT_EQ(scene->GetRealID(row.in), row.real);
+    }
+    EXPECT_EQ(scene->GetLevelIDCount(), 5u);
+    scene->ClearLevelIDs();
+    EXPECT_EQ(scene->GetRealID(1), 0);
+}
+
+TEST(BrScene, ClosingTwiceOrBeforeAnyLoadDoesNoHarmAndKeepsTheBand)
+{
+    BrSceneTestApp app;
+    BrScene* scene = app.GetScene();
+    scene->Close();
+    app.WriteScene("One", Scene(Element("Decoration", Common(1, "L1_Sky"))));
+    scene->Load("One", false);
+    app.SetPaused(true);
+    scene->Close();
+    scene->Close();
+    EXPECT_FALSE(app.GetPaused());
+    EXPECT_EQ(scene->GetName(), NoxUnicode());
+    EXPECT_FALSE(scene->GetIsLoaded());
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 0u);
+    EXPECT_EQ(scene->GetMaxYPos(), -60.0f);
+    // Reload of a closed scene only closes; of a named one loads it again.
+    scene->Reload();
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 0u);
+    scene->SetName("One");
+    scene->Reload();
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u);
+    EXPECT_TRUE(scene->GetIsLoaded());
+}
+
+TEST(BrScene, SceneNamesArePlainFileNames)
+{
+    struct Row
+    {
+        char const* name;
+        bool plain;
+    } const rows[] = {{"L1S1", true},  {"Survie-Arena1", true}, {"a.b..c", true}, {"", false}, {".", false},
+                      {"..", false},  {"../L1S1", false},      {"/tmp/x", false}, {"sub/x", false}, {"sub\\x", false},
+                      {"C:x", false}};
+    for (Row const& row : rows)
+        EXPECT_EQ(BrScene::IsPlainName(row.name), row.plain) << row.name;
+}
+
+TEST(BrScene, EnemyElementValuesFollowTheFileRules)
+{
+    struct Row
+    {
+        char const* what;
+        std::string after; // children after the nine common ones
+        int maxAIMode;
+        std::vector<int> spawn;
+        int weapon;
+        int aiMode;
+    } const rows[] = {
+        {"repeats once", List("ToSpawnOnDeath", {7, 7, 9}) + Leaf("Weapon", "4"), 0, {7, 9}, 4, 0},
+        {"capped mode", List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0") + Leaf("AIMode", "5"), 1, {}, 0, 1},
+        {"no mode for the class", List("X", {}) + Leaf("AIMode", "1"), 0, {}, 0, 0},
+        {"negative kept", List("ToSpawnOnDeath", {}) + Leaf("AIMode", "-2"), 1, {}, 0, -2},
+        {"any order, others ignored",
+         List("Other", {3}) + Leaf("AIMode", "1") + Leaf("Junk", "8") + Leaf("Weapon", "6") + Leaf("Weapon", "7"), 1,
+         {3}, 7, 1},
+        {"ten children only", List("ToSpawnOnDeath", {}), 1, {}, 0, 0},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        auto document = Parse(Element("Enemy", Common(1, "RiotCop") + row.after));
+        BrScene::BrSceneEnemyValues const values =
+            BrScene::ReadEnemyValues(*document->GetXMLRoot(), row.maxAIMode);
+        EXPECT_EQ(values.m_SpawnOnKO, row.spawn);
+        EXPECT_EQ(values.m_WeaponID, row.weapon);
+        EXPECT_EQ(values.m_AIMode, row.aiMode);
+    }
+}
+
+TEST(BrScene, EnemyElementsAreWrittenWithTheirListWeaponAndModeWhenTheClassHasOne)
+{
+    struct Row
+    {
+        int aiMode, maxAIMode;
+        unsigned int children;
+    } const rows[] = {{1, 1, 3}, {0, 1, 2}, {1, 0, 2}, {-1, 1, 2}};
+    for (Row const& row : rows)
+    {
+        NoxXMLElement element("Enemy", "");
+        BrScene::WriteEnemyChildren(element, {40, 41}, 0, row.aiMode, row.maxAIMode);
+        ASSERT_EQ(element.GetChildCount(), row.children);
+        EXPECT_EQ(element.GetChild(0)->GetName(), "ToSpawnOnDeath");
+        EXPECT_EQ(element.GetChild(0)->GetChildCount(), 2u);
+        EXPECT_EQ(element.GetChild(1)->GetContent(), "0");
+        if (row.children == 3)
+        {
+            EXPECT_EQ(element.GetChild(2)->GetContent(), "1");
+        }
+    }
+}
+
+TEST(BrScene, TriggerElementValuesFollowTheListRulesOfEachKind)
+{
+    struct Row
+    {
+        char const* type;
+        std::string after;
+        std::vector<int> ids;
+        char const* dialog;
+        bool hasNext;
+        int next;
+    } const rows[] = {
+        {"EnemyTriggerSpawn", Leaf("CustomValue", "2.5") + List("Enemies", {4, 4, 6}), {4, 4, 6}, "", false, 0},
+        {"0202Spawn", Leaf("CustomValue", "2.5") + List("GameAssets", {4, 4, 6}, "Name") + Leaf("NextTrigger", "9"),
+         {4, 6}, "", true, 9},
+        {"0202Spawn", Leaf("CustomValue", "2.5") + List("GameAssets", {1}, "Name"), {1}, "", false, 0},
+        {"DialogTrigger", Leaf("CustomValue", "2.5") + Leaf("Line", "L11_Rue_01"), {}, "L11_Rue_01", false, 0},
+        {"0101Start", Leaf("CustomValue", "2.5") + List("Enemies", {3}), {}, "", false, 0},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.type);
+        auto document = Parse(Element("Trigger", Common(1, row.type) + row.after));
+        BrScene::BrSceneTriggerValues const values = BrScene::ReadTriggerValues(*document->GetXMLRoot());
+        EXPECT_EQ(values.m_CustomValue, 2.5f);
+        EXPECT_EQ(values.m_IDs, row.ids);
+        EXPECT_EQ(values.m_DialogID, row.dialog);
+        EXPECT_EQ(values.m_HasNextTrigger, row.hasNext);
+        EXPECT_EQ(values.m_NextTrigger, row.next);
+    }
+}

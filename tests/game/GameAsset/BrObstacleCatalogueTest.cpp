@@ -1,0 +1,194 @@
+#include "BrGameAssetFileException.h"
+#include "BrObstacleCatalogue.h"
+#include "NoxArrayException.h"
+#include "NoxFileManager.h"
+#include "NoxXMLFile.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// A catalogue written to a folder of the test and read as the game reads it.
+struct CatalogueFixture
+{
+    explicit CatalogueFixture(std::string const& text)
+    {
+        testfiles::WriteText(dir.File("Obstacles.xml"), text);
+        files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
+    }
+
+    NoxXMLElement* Root() { return BrObstacleCatalogue::GetDocument(&files)->GetXMLRoot(); }
+
+    bool Find(char const* type, BrObstacleCatalogue::Entry& entry)
+    {
+        return BrObstacleCatalogue::FindEntry(Root(), NoxUnicode(type), entry);
+    }
+
+    TestTempDir dir;
+    NoxFileManager files;
+};
+
+std::string Catalogue(std::string const& entries)
+{
+    return "<Obstacles>" + entries + "</Obstacles>";
+}
+} // namespace
+
+TEST(BrObstacleCatalogue, IsReadOnceAndSharedThroughTheFileManager)
+{
+    CatalogueFixture catalogue(Catalogue("<Obstacle><Name>Crate</Name></Obstacle>"));
+    NoxXMLFile* first = BrObstacleCatalogue::GetDocument(&catalogue.files);
+    EXPECT_EQ(BrObstacleCatalogue::GetDocument(&catalogue.files), first);
+    EXPECT_EQ(catalogue.files.GetFileCount(), 1u);
+}
+
+TEST(BrObstacleCatalogue, EntryReadsEveryElementWithItsDefaults)
+{
+    CatalogueFixture catalogue(Catalogue("<Obstacle><Name>Bare</Name></Obstacle>"
+                                         "<Obstacle><Name>Crate</Name>"
+                                         "<HitPoints>12.5</HitPoints><Jumpable>3</Jumpable>"
+                                         "<ScoreValue>250</ScoreValue><GroundOffset>40</GroundOffset>"
+                                         "<CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</XPos>"
+                                         "<YPos>-5</YPos><Bogus>1</Bogus></CollisionZone>"
+                                         "<Animations><Animation>Crate_A</Animation><Animation>Crate_B</Animation>"
+                                         "<Animation>Crate_C</Animation></Animations>"
+                                         "<Sounds><Hit>Thud.wav</Hit><Destroy>Crash.wav</Destroy>"
+                                         "<Hit>Knock.wav</Hit></Sounds>"
+                                         "<HitPoints>20</HitPoints>"
+                                         "<CollisionZone><XPos>0</XPos><YPos>7</YPos></CollisionZone>"
+                                         "</Obstacle>"));
+    BrObstacleCatalogue::Entry bare;
+    ASSERT_TRUE(catalogue.Find("Bare", bare));
+    EXPECT_EQ(bare.m_HitPoints, 10.0f);
+    EXPECT_FALSE(bare.m_IsJumpable);
+    EXPECT_EQ(bare.m_ScoreValue, 0);
+    EXPECT_EQ(bare.m_GroundOffset, 0.0f);
+    EXPECT_FALSE(bare.m_HasCollisionZone);
+    EXPECT_TRUE(bare.m_Animations.empty());
+
+    BrObstacleCatalogue::Entry crate;
+    ASSERT_TRUE(catalogue.Find("Crate", crate));
+    EXPECT_EQ(crate.m_HitPoints, 20.0f) << "a repeated scalar: the last one wins";
+    EXPECT_TRUE(crate.m_IsJumpable);
+    EXPECT_EQ(crate.m_ScoreValue, 250);
+    EXPECT_EQ(crate.m_GroundOffset, 40.0f);
+    ASSERT_EQ(crate.m_ZonePoints.size(), 3u) << "the fifth child is ignored; a second zone adds its points";
+    EXPECT_EQ(crate.m_ZonePoints[0].GetX(), -10.0f);
+    EXPECT_EQ(crate.m_ZonePoints[1].GetY(), -5.0f);
+    EXPECT_EQ(crate.m_ZonePoints[2].GetY(), 7.0f);
+    ASSERT_EQ(crate.m_Animations.size(), 3u);
+    EXPECT_TRUE(crate.m_Animations[1] == "Crate_B");
+    EXPECT_TRUE(crate.m_HitSound == "Knock.wav");
+    EXPECT_TRUE(crate.m_DestroySound == "Crash.wav");
+}
+
+TEST(BrObstacleCatalogue, FirstEntryOfANameWinsAndLaterEntriesAreNotRead)
+{
+    CatalogueFixture catalogue(Catalogue("<Obstacle><Name>Crate</Name><HitPoints>3</HitPoints></Obstacle>"
+                                         "<Obstacle><Name>Crate</Name><HitPoints>99</HitPoints></Obstacle>"
+                                         "<Junk/>"));
+    BrObstacleCatalogue::Entry entry;
+    ASSERT_TRUE(catalogue.Find("Crate", entry));
+    EXPECT_EQ(entry.m_HitPoints, 3.0f);
+    // Names are compared exactly; a type without an entry walks the whole list and meets the junk.
+    BrObstacleCatalogue::Entry other;
+    EXPECT_THROW(catalogue.Find("crate", other), BrGameAssetFileException);
+}
+
+TEST(BrObstacleCatalogue, TypeWithoutEntryIsNotFound)
+{
+    CatalogueFixture catalogue(Catalogue("<Obstacle><Name>Crate</Name></Obstacle>"));
+    BrObstacleCatalogue::Entry entry;
+    EXPECT_FALSE(catalogue.Find("Barrel", entry));
+    EXPECT_FALSE(catalogue.Find("", entry));
+}
+
+TEST(BrObstacleCatalogue, NumbersThatAreNoNumbersReadAsZero)
+{
+    CatalogueFixture catalogue(Catalogue("<Obstacle><Name>Crate</Name><HitPoints>lots</HitPoints>"
+                                         "<ScoreValue>x1</ScoreValue><Jumpable>yes</Jumpable></Obstacle>"));
+    BrObstacleCatalogue::Entry entry;
+    ASSERT_TRUE(catalogue.Find("Crate", entry));
+    EXPECT_EQ(entry.m_HitPoints, 0.0f);
+    EXPECT_EQ(entry.m_ScoreValue, 0);
+    EXPECT_FALSE(entry.m_IsJumpable);
+}
+
+// Each malformed catalogue fails with its own text, which names the file and the element met.
+TEST(BrObstacleCatalogue, MalformedCataloguesNameTheFileAndTheElement)
+{
+    struct Case
+    {
+        char const* text;
+        char const* message;
+        char const* found;
+    };
+    Case const cases[] = {
+        {"<Props><Obstacle><Name>Crate</Name></Obstacle></Props>",
+         "Invalid node found in Obstacles.xml, should be 'Obstacles'", "'Props'"},
+        {"<Obstacles><Prop><Name>Crate</Name></Prop></Obstacles>",
+         "Invalid node found in Obstacles.xml, should be 'Obstacle'", "'Prop'"},
+        {"<Obstacles><Obstacle><Title>Crate</Title></Obstacle></Obstacles>",
+         "Invalid node found in Obstacles.xml, should be 'Name'", "'Title'"},
+        {"<Obstacles><Obstacle><Name>Crate</Name><CollisionZone><YPos>1</YPos><YPos>2</YPos></CollisionZone>"
+         "</Obstacle></Obstacles>",
+         "Invalid node in Obstacles.xml, should be 'XPos'", "'YPos' in the entry 'Crate'"},
+        {"<Obstacles><Obstacle><Name>Crate</Name><CollisionZone><XPos>1</XPos><XPos>2</XPos></CollisionZone>"
+         "</Obstacle></Obstacles>",
+         "Invalid node in Obstacles.xml, should be 'YPos'", "'XPos' in the entry 'Crate'"},
+        {"<Obstacles><Obstacle><Name>Crate</Name><Animations><Anim>A</Anim></Animations></Obstacle></Obstacles>",
+         "Invalid node in Obstacles.xml, should be 'Animation'", "'Anim' in the entry 'Crate'"},
+        {"<Obstacles><Obstacle><Name>Crate</Name><Sounds><Break>B.wav</Break></Sounds></Obstacle></Obstacles>",
+         "Error in obstacle xml file : Unexpected parameter node", "'Break' in the entry 'Crate'"},
+        {"<Obstacles><Obstacle><Name>Crate</Name><Colour>red</Colour></Obstacle></Obstacles>",
+         "Error in obstacle xml file : Unexpected parameter node", "'Colour' in the entry 'Crate'"},
+        {"", "Invalid node found in Obstacles.xml, should be 'Obstacles'", "''"},
+    };
+    for (Case const& c : cases)
+    {
+        CatalogueFixture catalogue(c.text);
+        BrObstacleCatalogue::Entry entry;
+        try
+        {
+            catalogue.Find("Crate", entry);
+            ADD_FAILURE() << "no error for " << c.text;
+        }
+        catch (BrGameAssetFileException const& e)
+        {
+            std::string const message = e.GetMessage();
+            EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+            EXPECT_NE(message.find(c.found), std::string::npos) << message;
+            EXPECT_NE(message.find("\"Obstacles.xml\""), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(BrObstacleCatalogue, EntryWithoutChildrenRaisesTheArrayAccessError)
+{
+    CatalogueFixture catalogue(Catalogue("<Obstacle></Obstacle><Obstacle><Name>Crate</Name></Obstacle>"));
+    BrObstacleCatalogue::Entry entry;
+    try
+    {
+        catalogue.Find("Crate", entry);
+        ADD_FAILURE() << "an empty entry met on the way must fail";
+    }
+    catch (NoxArrayException const& e)
+    {
+        std::string const message = e.GetMessage();
+        EXPECT_EQ(message.rfind("The index at which you are trying to access an element is out of bounds", 0), 0u);
+        EXPECT_NE(message.find("Obstacles.xml"), std::string::npos) << message;
+    }
+}
+
+TEST(BrObstacleCatalogue, MalformedEntryAfterTheMatchDoesNotStopEarlierTypes)
+{
+    CatalogueFixture catalogue(Catalogue("<Obstacle><Name>Crate</Name></Obstacle>"
+                                         "<Obstacle><Name>Barrel</Name><Colour>red</Colour></Obstacle>"));
+    BrObstacleCatalogue::Entry entry;
+    EXPECT_TRUE(catalogue.Find("Crate", entry));
+    EXPECT_THROW(catalogue.Find("Barrel", entry), BrGameAssetFileException);
+}
