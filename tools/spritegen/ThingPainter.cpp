@@ -129,6 +129,16 @@ const std::map<std::string, ShapeFunction>& Shapes()
              s.c.Segment(s.w / 2, base, s.w / 2, 3, 3, kInk);
              FillPolygon(s.c, {{s.w / 2, 3}, {s.w - 2, s.h * 0.2f}, {s.w / 2, s.h * 0.38f}}, Rgba{40, 200, 80, 255});
          }},
+        {"fist",
+         [](const Spec& s) {
+             const float reach = s.w * (0.55f + 0.3f * std::sin(kPi * s.p));
+             s.c.Segment(s.w - 2, s.h / 2, s.w - reach, s.h / 2, s.h * 0.45f, kInk);
+             s.c.Segment(s.w - 2, s.h / 2, s.w - reach, s.h / 2, s.h * 0.3f, s.colour);
+             s.c.FillDisc(s.w - reach, s.h / 2, s.h * 0.32f, kInk);
+             s.c.FillDisc(s.w - reach, s.h / 2, s.h * 0.26f, s.accent);
+             for (int i = 0; i < 3; ++i)
+                 s.c.Segment(s.w - reach + s.h * 0.5f, s.h * (0.2f + 0.3f * i), s.w - reach + s.h * 1.2f, s.h * (0.2f + 0.3f * i), 2, kWhite);
+         }},
         {"square", [](const Spec& s) { s.c.FillRect(0, 0, int(s.w), int(s.h), s.colour); }},
         {"exclaim",
          [](const Spec& s) {

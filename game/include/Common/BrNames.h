@@ -65,8 +65,9 @@ constexpr char const* TYPE_VERTICAL_GUIDE_LINE = "VerticalGuideLine";
 constexpr char const* TYPE_HORIZONTAL_GUIDE_LINE = "HorisontalGuideLine";
 constexpr char const* TYPE_BUBBLE = "Bulle_Dialogue";
 // Name and type suffixes of a bubble's pieces, in the bubble's field order, and of its label.
-constexpr char const* BUBBLE_PIECE_SUFFIXES[] = {"TopLeft", "TopRight", "BotLeft", "BotRight", "Top", "Left",
-                                                  "Right",   "Bot",      "White",   "Speach",   "Thought"};
+constexpr char const* BUBBLE_PIECE_SUFFIXES[] = {"TopLeft", "TopRight", "BotLeft", "BotRight",
+                                                 "Top",     "Left",     "Right",   "Bot",
+                                                 "White",   "Speach",   "Thought"};
 constexpr char const* BUBBLE_LABEL_SUFFIX = "Label1";
 // Animations of level objects.
 constexpr char const* ANIM_WAY_POINT = "Editor_WayPoint";
@@ -79,6 +80,62 @@ constexpr char const* ANIM_BUBBLE_THOUGHT = "BulleDialogue_Pensee";
 constexpr char const* FX_IMPACT = "Impact1";
 
 // --- Character type texts ---
+constexpr char const* CHARACTER_DOZI = "Dozi"; // the hero whose berserk mode loops a sound
+constexpr char const* CHARACTERS_FILE = "Characters.xml";
+// Objects a character makes for itself: its shadow, effects and speech bubble.
+constexpr char const* CHARACTER_SHADOW_ANIMATION = "HUD_Ombre";
+constexpr char const* CHARACTER_SPRITE_TYPE = "void";
+constexpr char const* FX_DIZZY = "Fx_Dizzy";
+constexpr char const* FX_BERSERK = "Fx_Berserk";
+// The hazard of a set piece that hurts every character it touches.
+constexpr char const* MSG_HAZARD_0202 = "Hit0202";
+// A character's own sounds and animations are its type text followed by these.
+constexpr char const* SOUND_SUFFIX_PAIN = "_Encaisse.wav";
+constexpr char const* SOUND_SUFFIX_COMBO_END = "_Combo_2.wav";
+constexpr char const* SOUND_SUFFIX_AIR_ATTACK = "_AirAttack.wav";
+constexpr char const* SOUND_SUFFIX_SPECIAL_SOFT = "_Special1.wav";
+constexpr char const* SOUND_SUFFIX_SPECIAL_SOFT_FX = "_Special1_Fx.wav";
+constexpr char const* SOUND_SUFFIX_SPECIAL_HARD = "_Special2.wav";
+constexpr char const* SOUND_SUFFIX_SPECIAL_HARD_FX = "_Special2_Fx.wav";
+constexpr char const* ANIMATION_SUFFIX_BACK_HIT = "_CoupArriere";
+constexpr char const* SOUND_GENERIC_PAIN = "Gen_Encaisse.wav";
+constexpr char const* SOUND_WHIFF = "Gen_CoupAVide.wav";
+constexpr char const* SOUND_DOZI_BERSERK_LOOP = "Dozi_KissEffectLoop.wav";
+
+// --- Shared character states: animation suffixes, sounds, weapon type texts ---
+constexpr char const* ANIM_IDLE = "MouvBaz";                    // <type>_<weapon>MouvBaz
+constexpr char const* ANIM_WALK = "Marche";                     // <type>_<weapon>Marche
+constexpr char const* ANIM_HIT1 = "Coup1";                      // <type>_<weapon>Coup1
+constexpr char const* ANIM_HIT2 = "_Coup2";
+constexpr char const* ANIM_HIT3 = "_Coup3";
+constexpr char const* ANIM_HIT4 = "_Coup4";
+constexpr char const* ANIM_JUMP_START = "_DemarreSaut";
+constexpr char const* ANIM_JUMP_FLIGHT = "_PendantSaut";
+constexpr char const* ANIM_JUMP_HIT_START = "_DemarreCoupSaute";
+constexpr char const* ANIM_JUMP_HIT_FLIGHT = "_PendantCoupSaute";
+constexpr char const* ANIM_FALL = "_Chute";
+constexpr char const* ANIM_FALL_ELECTRIFIED = "_ChuteElec";
+constexpr char const* ANIM_KO = "_KO";
+constexpr char const* ANIM_GET_UP = "_Relev";
+constexpr char const* ANIM_PAIN = "Blessure";                   // <type>_<weapon>Blessure
+constexpr char const* ANIM_PICK_UP = "_Recup";                  // <type>_Recup<weapon>Down / Up
+constexpr char const* ANIM_PICK_UP_DOWN = "Down";
+constexpr char const* ANIM_PICK_UP_UP = "Up";
+constexpr char const* ANIM_TASER = "TaserCoup1";                // <type>_TaserCoup1
+constexpr char const* ANIM_FREE_FALL_HIT = "_DuringFreeFallHit";
+constexpr char const* ANIM_FREE_FALL_LANDING = "_AfterFreeFallHit";
+constexpr char const* SOUND_SWING_PREFIX = "Gen_";              // Gen_<weapon>Coup.wav
+constexpr char const* SOUND_SWING_SUFFIX = "Coup";          // then SOUND_EXTENSION
+constexpr char const* SOUND_EXTENSION = ".wav";
+constexpr char const* SOUND_MISS = "Gen_CoupAVide.wav";
+constexpr char const* SOUND_JUMP = "Gen_Saut.wav";
+constexpr char const* SOUND_GROUND_HIT = "Gen_ChuteSol.wav";
+constexpr char const* SOUND_RESPAWN = "Gen_Respawn.wav";
+constexpr char const* SOUND_TASER = "Gen_TaserCoup.wav";
+constexpr char const* SOUND_KO_SUFFIX = "_KO.wav";              // <type>_KO.wav
+constexpr char const* WEAPON_GOLF = "Golf";
+constexpr char const* WEAPON_TASER = "Taser";
+constexpr char const* TYPE_HELICO = "Helico";                   // falls without a knock-out cry
 
 // --- Enemies: their AI and the hits they take ---
 constexpr char const* MSG_GRABBED = "Grabbed";

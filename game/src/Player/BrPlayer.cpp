@@ -1,5 +1,6 @@
 #include "BrPlayer.h"
 
+#include "BrControlMap.h"
 #include "BrEnemy.h"
 #include "BrPlayerDesc.h"
 #include "SceneEventsNotifications.h"
@@ -36,12 +37,21 @@ void BrPlayer::OnLifeCountChanged(int previous)
         CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_REVIVED, nullptr);
 }
 
+float BrPlayer::TestControlMap(NoxInputEvent const& event, BrAction action) const
+{
+    if (m_pControlMap == nullptr || (!m_ControlsEnabled && action != ACTION_USE))
+        return 0.0f;
+    return m_pControlMap->TestActionInEventAnalogic(action, event);
+}
+
 float BrPlayer::TestControlMap(BrAction action) const
 {
     if (action < 0 || action >= BR_ACTION_COUNT)
         return 0.0f;
     if (!m_ControlsEnabled && action != ACTION_USE)
         return 0.0f;
+    if (m_pControlMap != nullptr)
+        return m_pControlMap->TestActionAnalogic(action);
     return m_ActionValues[action];
 }
 
@@ -77,4 +87,15 @@ bool BrPlayer::IsFrontAttackEnemy(BrEnemy* enemy) const
 {
     unsigned int index = 0;
     return enemy != nullptr && m_FrontAttackEnemies.Find(NoxGameAssetHandle(enemy), index);
+}
+
+void BrPlayer::ActivateSpecialHit(eBrHits hit)
+{
+    m_LastSpecialHit = hit;
+    ++m_SpecialHitCount;
+}
+
+void BrPlayer::ComputeScrolling(float)
+{
+    ++m_ScrollingRequests;
 }

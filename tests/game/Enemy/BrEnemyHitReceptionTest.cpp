@@ -41,6 +41,9 @@ protected:
         if (before == Before::Invincible)
             enemy->SetInvincible(10.0f, false);
         enemy->Update(0.2f);
+        if (before == Before::InPain)
+            enemy->Update(0.2f); // the stagger counts from the frame after its start
+        enemy->sounds.clear();   // only what the hit plays
         return enemy;
     }
 
@@ -67,15 +70,16 @@ TEST_F(BrEnemyHits, RowsGatesAndResults)
     };
     const std::string hit = BrNames::SND_HIT;
     const std::string hit2 = BrNames::SND_HIT2;
+    const std::string ko = std::string(ENEMY_TYPE) + BrNames::SOUND_KO_SUFFIX; // the knock-down cue
     const Case cases[] = {
         {"Hit1 hurts above the toughness", BrNames::MSG_HIT1, true, Before::Standing, 20, 2, 5, 17, After::InPain, 0,
          {hit}},
         {"a hit not above the toughness still staggers", BrNames::MSG_HIT2, true, Before::Standing, 20, 5, 3, 20,
          After::InPain, 0, {hit2}},
         {"the last hit point knocks down and notifies", BrNames::MSG_HIT2, true, Before::Standing, 3, 0, 5, 0,
-         After::Falling, 1, {hit2}},
+         After::Falling, 1, {hit2, ko}},
         {"Hit4 knock-out plays the attacker's combo cry", BrNames::MSG_HIT4, true, Before::Standing, 3, 0, 5, 0,
-         After::Falling, 1, {"Razad_Combo.wav"}},
+         After::Falling, 1, {"Razad_Combo.wav", ko}},
         {"Hit3 wounds with the second sound", BrNames::MSG_HIT3, true, Before::Standing, 20, 0, 5, 15, After::InPain,
          0, {hit2}},
         {"HitJump", BrNames::MSG_HIT_JUMP, true, Before::Standing, 20, 0, 5, 15, After::InPain, 0, {hit}},
@@ -197,7 +201,10 @@ TEST_F(BrEnemyHits, AFallenPropHurtsByTenLessToughnessAndNeverHeals)
         DeliverTo(app, dropper);
         EXPECT_EQ(c.hitPointsAfter, enemy->GetCurrentHitPoints());
         EXPECT_EQ(c.koNotices, dropper->Count(BrNames::MSG_KO));
-        EXPECT_TRUE(enemy->sounds.empty());
+        // Silent, but for the knock-down cue of a fall it starts.
+        const std::vector<std::string> cues =
+            c.after == After::Falling ? std::vector<std::string>{std::string(ENEMY_TYPE) + BrNames::SOUND_KO_SUFFIX} : std::vector<std::string>{};
+        EXPECT_EQ(cues, enemy->sounds);
         auto* now = enemy->GetStateMachine()->GetCurrentState();
         if (c.after == After::InPain)
         {
@@ -222,6 +229,7 @@ TEST_F(BrEnemyHits, AFallenPropHurtsByTenLessToughnessAndNeverHeals)
 TEST_F(BrEnemyHits, AKnockOutIsNotifiedOnce)
 {
     Enemy* enemy = Prepare(Before::Standing, 3, 0);
+    EXPECT_FALSE(enemy->IsKo());
     Hero* razad = MakeHero(app, "Razad", NoxVector3D(0.0f, -200.0f, 0.0f));
     Hero* dozi = MakeHero(app, "Dozi", NoxVector3D(0.0f, -200.0f, 0.0f));
     Deliver(app, razad, enemy, BrNames::MSG_HIT4, 0.0f);

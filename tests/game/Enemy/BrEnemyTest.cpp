@@ -283,9 +283,16 @@ TEST_F(BrEnemyBase, IdleWaitsForTheCharacterAndTheAISwitch)
     hit->Update(0.1f);
     hit->Update(0.1f);
     EXPECT_EQ(0, hit->decided);
-    for (int frame = 0; frame < 6; ++frame)
+    // The stagger lasts its 0.7 s from the frame after its start; the decision follows once standing.
+    int frames = 2;
+    while (hit->decided == 0 && frames < 20)
+    {
         hit->Update(0.1f);
+        ++frames;
+    }
     EXPECT_EQ(1, hit->decided);
+    EXPECT_GE(frames, 8);
+    EXPECT_LE(frames, 10);
 }
 
 TEST_F(BrEnemyBase, IdleBrakesUntilTheEnemyHasStopped)

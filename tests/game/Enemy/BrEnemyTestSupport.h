@@ -77,22 +77,36 @@ public:
     std::vector<std::string> received;
 };
 
+// Characters.xml of the enemy tests, written before the first character reads it: "Grunt" has one life,
+// so its knock-out leaves it knocked out, and 20 hit points; its speed stays the one of the descriptor.
+constexpr char const* ENEMY_TYPE = "Grunt";
+inline void WriteEnemyCharacters(BrTestApplication& app)
+{
+    testfiles::WriteText(app.data.File("Characters.xml"),
+                         "<Characters>\n<Character><Name>Grunt</Name><Lives>1</Lives><HitPoints>20</HitPoints>"
+                         "</Character>\n</Characters>\n");
+}
+
+// Hit points and toughness of a case are set on top of the entry.
 inline Enemy* MakeEnemy(BrTestApplication& app, NoxVector3D position, int hitPoints = 20, int toughness = 0)
 {
+    WriteEnemyCharacters(app);
     BrEnemyDesc desc;
+    desc.m_Type = ENEMY_TYPE;
     desc.m_Mouse = false;
     desc.m_Position = position;
     desc.m_MaxSpeed = 300.0f;
     desc.m_MinSpeed = 10.0f;
-    desc.m_HitPoints = hitPoints;
-    desc.m_Toughness = toughness;
     Enemy* enemy = app.Create<Enemy>(desc);
+    enemy->SetCurrentHitPoints(hitPoints);
+    enemy->SetCurrentToughness(toughness);
     app.GetWorldRoot()->AddChild(enemy);
     return enemy;
 }
 
 inline Hero* MakeHero(BrTestApplication& app, char const* type, NoxVector3D position, int power = 5)
 {
+    WriteEnemyCharacters(app);
     BrPlayerDesc desc;
     desc.m_Mouse = false;
     desc.m_Type = type;

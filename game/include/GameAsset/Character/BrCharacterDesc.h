@@ -2,8 +2,8 @@
 
 #include "BrGameAssetDesc.h"
 
-// Creation parameters of a character.
-// Minimal stand-in until the characters are built: the statistics that Characters.xml will give.
+// Creation parameters of a character: a level object's, drawn at three quarters of its size, and whether
+// it gets a speech bubble. The type text selects the character's entry of "Characters.xml".
 struct BrCharacterDesc : public BrGameAssetDesc
 {
     BrCharacterDesc();
@@ -12,7 +12,4 @@ struct BrCharacterDesc : public BrGameAssetDesc
     ~BrCharacterDesc();
 
     bool m_HasBubble; // the character creates its speech bubble
-    int m_HitPoints;  // stand-in for Characters.xml: starting hit points
-    int m_Toughness;  // stand-in: damage taken off every hit
-    int m_HitPower;   // stand-in: power of every hit kind
 };

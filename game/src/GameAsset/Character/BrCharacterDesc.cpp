@@ -1,5 +1,8 @@
 #include "BrCharacterDesc.h"
 
-BrCharacterDesc::BrCharacterDesc() : m_HasBubble(false), m_HitPoints(20), m_Toughness(0), m_HitPower(5) {}
+BrCharacterDesc::BrCharacterDesc() : m_HasBubble(false)
+{
+    m_Scale = NoxVector3D(0.75f, 0.75f, 0.75f); // sprite scale
+}
 
 BrCharacterDesc::~BrCharacterDesc() = default;
