@@ -137,6 +137,23 @@ constexpr char const* WEAPON_GOLF = "Golf";
 constexpr char const* WEAPON_TASER = "Taser";
 constexpr char const* TYPE_HELICO = "Helico";                   // falls without a knock-out cry
 
+// --- Enemies: their AI and the hits they take ---
+constexpr char const* MSG_GRABBED = "Grabbed";
+constexpr char const* MSG_FREE = "Free";
+constexpr char const* MSG_ESCAPED = "Escaped";
+constexpr char const* MSG_GRAB_COMBO_FINISH = "GrabComboFinish";
+constexpr char const* SND_HIT = "Gen_Coup.wav";
+constexpr char const* SND_HIT2 = "Gen_Coup2.wav";
+// The attacker's type text followed by this names its combo cry ("Zerido_Combo.wav").
+constexpr char const* SND_COMBO_SUFFIX = "_Combo.wav";
+// The held enemy's type text followed by these name its held and hurt-while-held animations.
+constexpr char const* ANIM_GRABBED_SUFFIX = "_Choper";
+constexpr char const* ANIM_GRABBED_HURT_SUFFIX = "_ChoperBlessure";
+// Heroes who grab, by type text; each holds an enemy at a distance of its own.
+constexpr char const* HERO_ZERIDO = "Zerido";
+constexpr char const* HERO_RAZAD = "Razad";
+constexpr char const* HERO_DOZI = "Dozi";
+
 // --- Data files ---
 
 // --- Scene file element names ---

@@ -3,8 +3,11 @@
 #include "BrAction.h"
 #include "BrCharacter.h"
 #include "BrHitParams.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxTObjectArray.h"
 
 class BrControlMap;
+class BrEnemy;
 class NoxInputEvent;
 struct BrPlayerDesc;
 
@@ -26,7 +29,13 @@ public:
     void OnActivated() { m_Active = true; }
     void OnDeActivated() { m_Active = false; }
     bool GetIsActive() const { return m_Active; }
-    void RemoveAllFrontAttackEnemies() {}
+    // Enemies attacking this player from the front, each listed once, held by handle.
+    void AddFrontAttackEnemy(BrEnemy* enemy);
+    void RemoveFrontAttackEnemy(BrEnemy* enemy);
+    void RemoveAllFrontAttackEnemies() { m_FrontAttackEnemies.Clear(); }
+    // Deleted enemies are not counted.
+    unsigned int GetFrontAttackEnemyCount() const;
+    bool IsFrontAttackEnemy(BrEnemy* enemy) const;
     void SetEnableControls(bool enable) { m_ControlsEnabled = enable; }
     bool GetEnableControls() const { return m_ControlsEnabled; }
     // The exclamation mark above the hero; showing it while hidden plays the detection sound.
@@ -69,6 +78,7 @@ private:
     bool m_ControlsEnabled;
     bool m_ExclMarkShown = false;
     float m_ActionValues[BR_ACTION_COUNT];
+    NoxTObjectArray<NoxGameAssetHandle> m_FrontAttackEnemies;
     BrControlMap const* m_pControlMap = nullptr;
     bool m_CanSpecialHit1 = false;
     bool m_CanBackHit = false;

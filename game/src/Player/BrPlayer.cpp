@@ -1,6 +1,7 @@
 #include "BrPlayer.h"
 
 #include "BrControlMap.h"
+#include "BrEnemy.h"
 #include "BrPlayerDesc.h"
 #include "SceneEventsNotifications.h"
 
@@ -58,6 +59,34 @@ void BrPlayer::SetControlMapValue(BrAction action, float value)
 {
     if (action >= 0 && action < BR_ACTION_COUNT)
         m_ActionValues[action] = value;
+}
+
+void BrPlayer::AddFrontAttackEnemy(BrEnemy* enemy)
+{
+    if (enemy != nullptr && !IsFrontAttackEnemy(enemy))
+        m_FrontAttackEnemies.Add(NoxGameAssetHandle(enemy));
+}
+
+void BrPlayer::RemoveFrontAttackEnemy(BrEnemy* enemy)
+{
+    unsigned int index = 0;
+    if (enemy != nullptr && m_FrontAttackEnemies.Find(NoxGameAssetHandle(enemy), index))
+        m_FrontAttackEnemies.RemoveIndex(index);
+}
+
+unsigned int BrPlayer::GetFrontAttackEnemyCount() const
+{
+    unsigned int count = 0;
+    for (unsigned int i = 0; i < m_FrontAttackEnemies.GetSize(); ++i)
+        if (m_FrontAttackEnemies[i].Get() != nullptr)
+            ++count;
+    return count;
+}
+
+bool BrPlayer::IsFrontAttackEnemy(BrEnemy* enemy) const
+{
+    unsigned int index = 0;
+    return enemy != nullptr && m_FrontAttackEnemies.Find(NoxGameAssetHandle(enemy), index);
 }
 
 void BrPlayer::ActivateSpecialHit(eBrHits hit)

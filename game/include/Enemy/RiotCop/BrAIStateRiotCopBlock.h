@@ -1,13 +1,13 @@
 #pragma once
 
-#include "NoxGameAssetState.h"
+#include "BrAIState.h"
 
 // The riot cop's AI state while it blocks behind its shield.
 // Minimal stand-in until the first enemy roster is built: it does nothing.
-class BrAIStateRiotCopBlock : public NoxGameAssetState
+class BrAIStateRiotCopBlock : public BrAIState
 {
 public:
-    explicit BrAIStateRiotCopBlock(NoxGameAsset* owner);
+    explicit BrAIStateRiotCopBlock(BrEnemy* owner);
     ~BrAIStateRiotCopBlock() override;
 
     void Enter() override {}

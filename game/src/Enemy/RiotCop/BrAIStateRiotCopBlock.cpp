@@ -1,5 +1,5 @@
 #include "BrAIStateRiotCopBlock.h"
 
-BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(NoxGameAsset* owner) : NoxGameAssetState(owner) {}
+BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(BrEnemy* owner) : BrAIState(owner) {}
 
 BrAIStateRiotCopBlock::~BrAIStateRiotCopBlock() = default;

@@ -100,7 +100,7 @@ void BrCharacterStateComboHit::WarnDodgers()
             continue;
         if (auto* riotCop = dynamic_cast<BrRiotCop*>(enemy))
         {
-            NoxTStateMachine<NoxGameAsset>* ai = riotCop->GetAIStateMachine();
+            NoxTStateMachine<BrEnemy>* ai = riotCop->GetAIStateMachine();
             const bool blocking =
                 ai != nullptr && dynamic_cast<BrAIStateRiotCopBlock*>(ai->GetCurrentState());
             const bool facing =
