@@ -218,6 +218,16 @@ TEST(BrSceneRoundTrip, EveryShippedSceneLoadsAndRoundTripsToItsOwnBytes)
     EXPECT_GE(scenes, 3u);
 }
 
+TEST(BrSceneRoundTrip, AKeptElementWithTextBesideItsChildrenWritesTheSameBytesEverySave)
+{
+    BrSceneTestApp app;
+    std::string const trigger =
+        Element("Trigger", Common(80, "0203Free", 10, -200) + Leaf("CustomValue", "0") + "stray text" +
+                               Leaf("Liberator", "0") + List("Enemies", {}) + Leaf("Door", "0"));
+    app.WriteScene("StrayText", Scene(trigger));
+    RoundTrip(app, "StrayText");
+}
+
 TEST(BrSceneRoundTrip, OnlyLevelContentIsWritten)
 {
     BrSceneTestApp app;

@@ -33,9 +33,13 @@ public:
         }
     }
 
+    // Compares addresses only: the object may be gone.
     bool IsLive(NoxGameAsset const* asset) const
     {
-        return m_pGameAssetManager->GetGameAssetByID(asset->GetID()) == asset;
+        for (unsigned int i = 0; i < m_pGameAssetManager->GetGameAssetCount(); ++i)
+            if (m_pGameAssetManager->GetGameAsset(i) == asset)
+                return true;
+        return false;
     }
 
     void WriteData(std::string const& name, std::string const& text) { testfiles::WriteText(data.File(name), text); }
