@@ -86,7 +86,8 @@ void BM_EnemyAIFrame(benchmark::State& state)
         BrEnemyDesc desc;
         desc.m_Mouse = false;
         desc.m_MaxSpeed = 300.0f;
-        desc.m_Position = NoxVector3D(Spread(1200.0f), -200.0f + Spread(150.0f), 0.0f);
+        // The same crowding at every count: the street grows with the gang, as a level's scenes do.
+        desc.m_Position = NoxVector3D(Spread(120.0f * static_cast<float>(count)), -200.0f + Spread(150.0f), 0.0f);
         auto* enemy = app->Create<GenericEnemy>(desc);
         app->GetWorldRoot()->AddChild(enemy);
         enemy->GetAIStateMachine()->ChangeState(new BrAIStateIdle(enemy));
