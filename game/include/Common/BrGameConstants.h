@@ -18,4 +18,11 @@ constexpr float SHAKE_AMPLITUDE = 4.0f;         // world units
 constexpr float SHAKE_PULSATION = 31.415928f;   // radians per second: a period of 0.2 s
 constexpr float ZONE_MESH_MARGIN = 10.0f;       // world units around a zone's polygon
 
+// --- Characters ---
+// A speed level L gives the maximum speed (L - 1) x SPEED_PER_LEVEL + SPEED_AT_LEVEL_ONE.
+constexpr float SPEED_AT_LEVEL_ONE = 300.0f; // world units per second
+constexpr float SPEED_PER_LEVEL = 112.5f;    // world units per second
+constexpr float DEFAULT_HIT_RANGE = 150.0f;  // world units, the reach of a hit the data leaves out
+constexpr float JUMP_HEIGHT = 150.0f;        // world units
+
 } // namespace BrGameConstants

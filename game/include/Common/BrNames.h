@@ -79,6 +79,27 @@ constexpr char const* ANIM_BUBBLE_THOUGHT = "BulleDialogue_Pensee";
 constexpr char const* FX_IMPACT = "Impact1";
 
 // --- Character type texts ---
+constexpr char const* CHARACTER_DOZI = "Dozi"; // the hero whose berserk mode loops a sound
+constexpr char const* CHARACTERS_FILE = "Characters.xml";
+// Objects a character makes for itself: its shadow, effects and speech bubble.
+constexpr char const* CHARACTER_SHADOW_ANIMATION = "HUD_Ombre";
+constexpr char const* CHARACTER_SPRITE_TYPE = "void";
+constexpr char const* FX_DIZZY = "Fx_Dizzy";
+constexpr char const* FX_BERSERK = "Fx_Berserk";
+// The hazard of a set piece that hurts every character it touches.
+constexpr char const* MSG_HAZARD_0202 = "Hit0202";
+// A character's own sounds and animations are its type text followed by these.
+constexpr char const* SOUND_SUFFIX_PAIN = "_Encaisse.wav";
+constexpr char const* SOUND_SUFFIX_COMBO_END = "_Combo_2.wav";
+constexpr char const* SOUND_SUFFIX_AIR_ATTACK = "_AirAttack.wav";
+constexpr char const* SOUND_SUFFIX_SPECIAL_SOFT = "_Special1.wav";
+constexpr char const* SOUND_SUFFIX_SPECIAL_SOFT_FX = "_Special1_Fx.wav";
+constexpr char const* SOUND_SUFFIX_SPECIAL_HARD = "_Special2.wav";
+constexpr char const* SOUND_SUFFIX_SPECIAL_HARD_FX = "_Special2_Fx.wav";
+constexpr char const* ANIMATION_SUFFIX_BACK_HIT = "_CoupArriere";
+constexpr char const* SOUND_GENERIC_PAIN = "Gen_Encaisse.wav";
+constexpr char const* SOUND_WHIFF = "Gen_CoupAVide.wav";
+constexpr char const* SOUND_DOZI_BERSERK_LOOP = "Dozi_KissEffectLoop.wav";
 
 // --- Data files ---
 

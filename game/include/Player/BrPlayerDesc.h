@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BrGameAssetDesc.h"
+#include "BrCharacterDesc.h"
 
-// Creation parameters of a hero: the object's, then the player's index.
+// Creation parameters of a hero: the character's, then the player's index.
 // Minimal stand-in until the heroes are built.
-struct BrPlayerDesc : public BrGameAssetDesc
+struct BrPlayerDesc : public BrCharacterDesc
 {
     BrPlayerDesc();
     BrPlayerDesc(BrPlayerDesc const& other) = default;

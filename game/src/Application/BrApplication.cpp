@@ -2,6 +2,7 @@
 
 #include "BrGameConstants.h"
 
+#include "BrCharacter.h"
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
 #include "BrHud.h"
@@ -38,6 +39,7 @@
 #include "NoxTexture.h"
 #include "NoxTextureManager.h"
 #include "NoxUserDataFolder.h"
+#include "NoxXMLFile.h"
 #include "NoxVertex.h"
 #include "OnSetTextureFromImage.h"
 
@@ -261,6 +263,8 @@ void BrApplication::CreateScene()
         return true;
     });
     m_pScene = new BrScene(this);
+    // The character data is read once for the whole run; a malformed file stops the start with its error.
+    BrCharacter::CheckCharactersDocument(BrCharacter::GetCharactersDocument(GetFileManager())->GetXMLRoot());
     // The profiles file is read (written with the defaults first when missing or empty) and one profile
     // made per slot; a file that cannot be read is set aside rather than ending the game.
     BrProfilesFile::LoadProfiles(this, GetFileManager(), savePath, m_Profiles);

@@ -74,7 +74,7 @@ TEST_F(BrApplicationPlayers, ActivatingPutsPlayersBackOnTheirFeet)
 {
     BrPlayer* p1 = Add("Razad", 0);
     BrPlayer* p2 = Add("Zerido", 2);
-    p1->SetKo(true);
+    p1->ShowStars(5.0f);
     p1->SetWeaponID(7);
     p2->SetHScrollingSpeedCoef(0.0f);
 
@@ -87,7 +87,7 @@ TEST_F(BrApplicationPlayers, ActivatingPutsPlayersBackOnTheirFeet)
     EXPECT_EQ(p1->GetParent(), app.GetWorldRoot());
     EXPECT_FALSE(p1->IsKo());
     EXPECT_EQ(p1->GetCurrentLifeCount(), 1);
-    EXPECT_FALSE(p1->GetStarsShown());
+    EXPECT_EQ(p1->GetStarShowTime(), 0.0f);
     EXPECT_EQ(p2->GetCurrentLifeCount(), 2);
     EXPECT_EQ(p2->GetHScrollingSpeedCoef(), 1.0f);
     EXPECT_TRUE(p1->GetIsActive());

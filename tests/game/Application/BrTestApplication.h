@@ -22,6 +22,7 @@
 #include "NoxMouse.h"
 #include "NoxNullRenderer.h"
 #include "NoxTimerManager.h"
+#include "TestFiles.h"
 #include "TestInputDevices.h"
 #include "TestTempDir.h"
 
@@ -44,6 +45,10 @@ public:
     BrTestApplication()
     {
         m_pFileManager = new NoxFileManager();
+        // Data files of the test: a character data file without entries unless the test writes its own
+        // before the first character is made.
+        testfiles::WriteText(data.File("Characters.xml"), "<Characters>\n</Characters>\n");
+        m_pFileManager->AddMediaPath(NoxUnicode((data.Path().string() + "/").c_str()));
         auto* renderer = new NoxNullRenderer(this);
         renderer->Setup(0, 0, 1280, 720);
         m_pRenderer = renderer;
@@ -116,6 +121,7 @@ public:
     using BrApplication::StepFade;
 
     TestTempDir saves;
+    TestTempDir data;
     BrTestJoypad* joypad1 = nullptr;
     BrTestJoypad* joypad2 = nullptr;
     TestMouse* mouse = nullptr;

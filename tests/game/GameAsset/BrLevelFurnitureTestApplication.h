@@ -22,6 +22,9 @@ public:
         m_pTextureManager = new NoxTextureManager(m_pRenderer);
         m_pSpriteManager = new NoxSpriteManager(this);
         m_pFileManager->AddMediaPath(NoxUnicode((data.Path().string() + "/").c_str()));
+        // What every character makes for itself: its shadow and its two effects.
+        for (char const* name : {"HUD_Ombre", "Fx_Dizzy", "Fx_Berserk"})
+            AddAnimation(name);
     }
 
     // Frames of at most 0.1 s, each ended as the engine's loop ends it: marked objects are deleted.

@@ -1,38 +1,242 @@
 #pragma once
 
+#include "BrCharacterSprite.h"
 #include "BrGameAsset.h"
+#include "BrHitParams.h"
+#include "CAutoUpdatedLink.h"
+#include "CAutoUpdatedList.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxVector3D.h"
 
-// The base of heroes and enemies.
-// Minimal stand-in until the characters are built: the carried weapon's identifier, the life count and a
-// knocked-out flag; no states, hits or sprites.
+#include <memory>
+
+class BrBubble;
+class BrCollisionZone;
+class NoxFileManager;
+class NoxMessage;
+class NoxSteeringBehaviorStop;
+class NoxXMLElement;
+class NoxXMLFile;
+struct BrCharacterDesc;
+
+// The base of every fighting character (heroes, enemies, the mentor): its parameters and hit table from
+// "Characters.xml", its place on the walkable band, jumps, timed effects (dizzy stars, invincibility,
+// berserk mode, slow-down), hazard damage, knock-out and revival, its shadow and speech bubble, and which
+// character hunts which.
+//
+// Objects it refers to without owning them (its effects, bubble, weapon, target and predators) are held
+// through handles, identifiers or self-maintaining links, so none dangles when deleted first.
 class BrCharacter : public BrGameAsset
 {
 public:
+    using BrGameAsset::Create;
+
     BrCharacter();
+    // Nothing copies a character; the engine's objects cannot be copied.
+    BrCharacter(BrCharacter const&) = delete;
+    BrCharacter& operator=(BrCharacter const&) = delete;
     ~BrCharacter() override;
+
+    // Reads the character's entry of "Characters.xml" and builds its shadow, effects, optional bubble and
+    // stop behaviour; the idle state is pending afterwards. Raises the reader's errors.
+    virtual void Create(BrCharacterDesc* desc);
+
+    void Update(float dt) override; // dt in seconds
+    void Render() override;
+    void RenderElements() const override;
+    // The lying polygon (mirrored when facing +x) while falling or knocked out, else the standing one. A
+    // character without a lying polygon keeps its standing one.
+    BrCollisionZone* GetPerspectiveCollisionZone() const override;
+    // Characters never block each other.
+    bool IsColliding(BrGameAsset* other, NoxVector3D& push) const override;
+    void HandleMessage(NoxMessage* message) override;
+    // The hit position of that kind.
+    NoxVector2D GetStrikePosition(int hit) const override;
+    bool IsOutOfHitPoints() const override { return m_CurrentHitPoints <= 0; }
+    // Initial statistics, not invincible, idle.
+    void Reset() override;
+
+    // Called when the KO state starts: a life less, or none with the false-KO mark.
+    virtual void KO();
+    virtual bool IsKo() const { return m_CurrentLifeCount == 0; }
+    virtual bool IsGrabbable() const;
+    virtual void Resurrect();
+    // Any change of the life count, with the count before: disabled at 0 lives, enabled again from 0.
+    virtual void OnLifeCountChanged(int previousCount);
+
+    // A hero's back hit starts near this character: shielding and dodging enemies react. Distance in world
+    // units; same depth when the two ground polygons overlap in depth.
+    virtual void ReactToBackHit(BrCharacter* attacker, float distance, bool sameDepth, float range);
+
+    // Characters.xml.
+    // The registered document, loaded and registered on first use.
+    static NoxXMLFile* GetCharactersDocument(NoxFileManager* files);
+    // The first "Character" of that name; every element scanned before it is checked. Null when none.
+    static NoxXMLElement* FindCharacterEntry(NoxXMLElement* root, NoxUnicode const& type);
+    // Checks every entry of the document as the reader would read it; raises the reader's errors.
+    static void CheckCharactersDocument(NoxXMLElement* root);
+    // Reads one "Character" element into this character; null reads nothing.
+    void ImportCharacterParams(NoxXMLElement* character);
+
+    // Statistics.
+    int GetCurrentHitPoints() const { return m_CurrentHitPoints; }
+    int GetInitialHitPoints() const { return m_InitialHitPoints; }
+    void SetCurrentHitPoints(int hitPoints) { m_CurrentHitPoints = hitPoints < 0 ? 0 : hitPoints; }
+    int GetCurrentLifeCount() const { return m_CurrentLifeCount; }
+    int GetInitialLifeCount() const { return m_InitialLifeCount; }
+    // A negative count is 0; a change is told to OnLifeCountChanged.
+    void SetCurrentLifeCount(int count);
+    int GetCurrentToughness() const { return m_CurrentToughness; }
+    int GetInitialToughness() const { return m_InitialToughness; }
+    void SetCurrentToughness(int toughness) { m_CurrentToughness = toughness < 0 ? 0 : toughness; }
+    int GetCurrentStamina() const { return m_CurrentStamina; }
+    int GetInitialStamina() const { return m_InitialStamina; }
+    // Kept within 0 .. initial stamina.
+    void SetCurrentStamina(int stamina);
+    int GetCurrentStaminaRegen() const { return m_CurrentStaminaRegen; }
+    int GetInitialStaminaRegen() const { return m_InitialStaminaRegen; }
+    void SetCurrentStaminaRegen(int regen) { m_CurrentStaminaRegen = regen < 0 ? 0 : regen; }
+    float GetStaminaRemainder() const { return m_StaminaRemainder; }
+    float GetCurrentSpeed() const { return m_CurrentSpeed; }
+    float GetInitialSpeed() const { return m_InitialSpeed; }
+    // Also sets the maximum speed from the level.
+    void SetCurrentSpeed(float level);
+    static float ComputeMaxSpeed(float level);
+
+    // Hit table; kinds 0 to 14 only.
+    int GetHitFrame(eBrHits hit) const { return m_Hits[hit].m_Frame; }
+    int GetHitPower(eBrHits hit) const { return m_Hits[hit].m_Power; }
+    int GetInitialHitPower(eBrHits hit) const { return m_Hits[hit].m_InitialPower; }
+    float GetHitRange(eBrHits hit) const { return m_Hits[hit].m_Range; }
+    NoxVector2D GetHitPosition(eBrHits hit) const { return m_Hits[hit].m_Position; }
+    // The current power only; the initial one stays.
+    void SetHitPower(eBrHits hit, int power) { m_Hits[hit].m_Power = power; }
+    int GetComboHitCount() const { return m_ComboHitCount; }
+    // HitGolf while holding a weapon of type "Golf", else Hit1.
+    eBrHits GetCurrentDafaultHit() const;
 
     int GetWeaponID() const { return m_WeaponID; }
     void SetWeaponID(int id) { m_WeaponID = id; }
+    float GetJumpHeight() const { return m_JumpHeight; }
+    float GetMaxJumpSpeed() const { return m_MaxJumpSpeed; }
+    float GetTaserTime() const { return m_TaserTime; }
 
-    virtual bool IsKo() const { return m_Ko; }
-    // Back on its feet, not knocked out.
-    virtual void Reset();
-    void HideStars() { m_StarsShown = false; }
-    bool GetStarsShown() const { return m_StarsShown; }
+    // Timed effects.
+    float GetStarShowTime() const { return m_StarShowTime; }
+    void ShowStars(float time);
+    void HideStars();
+    int GetHitsWhileDizzy() const { return m_HitsWhileDizzy; }
+    void SetHitsWhileDizzy(int hits) { m_HitsWhileDizzy = hits; }
+    bool GetInvincible() const { return m_InvincibleTime > 0.0f; }
+    float GetInvincibleTime() const { return m_InvincibleTime; }
+    bool GetInvincibilityBlinks() const { return m_InvincibilityBlinks; }
+    // Without blinking, or with no time, the character is opaque at once.
+    void SetInvincible(float time, bool blink);
+    bool GetSlowed() const { return m_SlowedTime > 0.0f; }
+    float GetSlowedTime() const { return m_SlowedTime; }
+    // A quarter of the initial speed level for that time.
+    void SetSlowed(float time);
+    bool IsBerserkEnabled() const { return m_BerserkTime > 0.0f; }
+    float GetBerserkTime() const { return m_BerserkTime; }
+    // Speed level +2, toughness +3 and every hit power +3 over their initial values for that time.
+    void EnableBerserk(float time);
+    void DisableBerserk();
+    void ShowShadow(bool show);
 
-    int GetCurrentLifeCount() const { return m_LifeCount; }
-    // A negative count becomes 0; a change is told to OnLifeCountChanged.
-    void SetCurrentLifeCount(int count);
+    // Starts a jump unless dizzy or inside an enabled unjumpable zone.
+    void Jump();
 
-    // Stand-in for the knock-out of the real fight.
-    void SetKo(bool ko);
+    NoxSteeringBehaviorStop* GetStopBehavior() const { return m_pStopBehavior.get(); }
+    NoxVector3D GetLastHitDirection() const { return m_LastHitDirection; }
+    void SetLastHitDirection(NoxVector3D const& direction) { m_LastHitDirection = direction; }
+    bool GetVanishOnDeath() const { return m_VanishOnDeath; }
+    void SetVanishOnDeath(bool vanish) { m_VanishOnDeath = vanish; }
+    bool GetFlyOnFall() const { return m_FlyOnFall; }
+    void SetFlyOnFall(bool fly) { m_FlyOnFall = fly; }
+    bool GetCanFreeFall() const { return m_CanFreeFall; }
+    void SetCanFreeFall(bool canFall) { m_CanFreeFall = canFall; }
+    bool GetFalseKO() const { return m_FalseKO; }
+    void SetFalseKO(bool falseKO) { m_FalseKO = falseKO; }
 
-protected:
-    virtual void OnLifeCountChanged(int previous);
+    // Attached objects; null while missing or deleted.
+    BrCharacterSprite const& GetShadow() const { return m_Shadow; }
+    BrGameAsset* GetDizzyStars() const;
+    BrGameAsset* GetBerserkEffect() const;
+    BrCollisionZone* GetLyingZone() const { return m_pLyingZone.get(); }
+    BrCollisionZone* GetMirroredLyingZone() const { return m_pMirroredLyingZone.get(); }
+
+    // Speech bubble; without one these do nothing.
+    void CreateBubble();
+    void DestroyBubble();
+    void Speak(NoxUnicode const& text, float seconds);
+    void Think(NoxUnicode const& text, float seconds);
+    void HideBubble();
+    bool GetIsBubbleVisible() const;
+    // Not while knocked down by a fall or without lives.
+    bool CanUseBubble() const;
+    BrBubble* GetBubble() const;
+
+    // Predators: the characters hunting this one; the target: the one this hunts.
+    BrCharacter* GetTargetPredated() const;
+    // Switching from one target to another takes two calls: the first only lets go of the old target.
+    bool SetTargetPredated(BrCharacter* target);
+    bool AddPredator(BrCharacter* predator);
+    bool RemovePredator(BrCharacter* predator);
+    bool RemoveAllPredators();
+    unsigned int GetPredatorCount() const;
 
 private:
-    int m_WeaponID;
-    int m_LifeCount;
-    bool m_Ko;
-    bool m_StarsShown;
+    // The reader's walk over one entry; without a character it only checks the entry.
+    static void ReadCharacterParams(NoxXMLElement* character, BrCharacter* target);
+    void ReadPolygon(NoxXMLElement* polygon, bool lying);
+    void ImportAnimation(NoxUnicode const& name);
+    // Restores the statistics of a revival or reset: hit points, lives, speed, toughness, stamina.
+    void RestoreInitialStatistics();
+    void SetOpacity(float opacity);
+    // Places an effect on the custom point of the current animation frame.
+    void PlaceOnCustomPoint(BrGameAsset* effect) const;
+    void ApplyHitPowerBonus(int bonus);
+    bool IsCurrentStateLying() const;
+    bool IsDozi() const;
+
+    BrCharacterSprite m_Shadow;
+    CAutoUpdatedList m_Predators;    // links of the characters hunting this one
+    CAutoUpdatedLink m_PredatorLink; // in the predator list of this character's target
+    std::unique_ptr<BrCollisionZone> m_pLyingZone;
+    std::unique_ptr<BrCollisionZone> m_pMirroredLyingZone; // every x negated
+    float m_JumpHeight;                                    // world units
+    float m_MaxJumpSpeed;                                  // world units per second
+    float m_TaserTime;                                     // seconds
+    BrHitParams m_Hits[HitCount];
+    int m_ComboHitCount;
+    int m_InitialHitPoints;
+    int m_InitialLifeCount;
+    float m_InitialSpeed; // speed level
+    int m_InitialToughness;
+    int m_InitialStamina;
+    int m_InitialStaminaRegen;
+    float m_CurrentSpeed; // speed level
+    int m_CurrentToughness;
+    int m_CurrentHitPoints;
+    int m_CurrentLifeCount;
+    int m_CurrentStamina;
+    int m_CurrentStaminaRegen; // points per minute
+    float m_StaminaRemainder;
+    int m_WeaponID; // object identifier, 0 for none
+    std::unique_ptr<NoxSteeringBehaviorStop> m_pStopBehavior;
+    NoxGameAssetHandle m_DizzyStars; // children of the character
+    float m_StarShowTime;            // seconds
+    NoxGameAssetHandle m_BerserkEffect;
+    float m_BerserkTime;  // seconds
+    bool m_BerserkActive; // berserk bonuses applied and not yet taken back
+    NoxGameAssetHandle m_Bubble;
+    bool m_InvincibilityBlinks;
+    float m_InvincibleTime; // seconds
+    float m_SlowedTime;     // seconds
+    NoxVector3D m_LastHitDirection;
+    bool m_VanishOnDeath;
+    bool m_FlyOnFall;
+    bool m_CanFreeFall;
+    int m_HitsWhileDizzy;
+    bool m_FalseKO;
 };

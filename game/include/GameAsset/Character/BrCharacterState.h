@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BrGameAssetState.h"
+
+class BrCharacter;
+
+// Base of every state of a character's state machine: binds the state to its character and a priority,
+// keeps the time in state, and plays the voice and sound cues the fighting states share. Cues composed
+// from the character's type text are voiced for heroes only.
+class BrCharacterState : public BrGameAssetState
+{
+public:
+    enum PAIN_SND_OPT
+    {
+        PAIN_SND_NO_VOICE = 0,
+        PAIN_SND_VOICE = 1
+    };
+
+    enum SPEC_ATT_SND
+    {
+        SPEC_ATT_SND_SOFT = 0,
+        SPEC_ATT_SND_HARD = 1
+    };
+
+    explicit BrCharacterState(BrCharacter* character);
+    BrCharacterState(BrCharacter* character, int priority);
+    BrCharacterState(BrCharacterState const& other) = default;
+    BrCharacterState& operator=(BrCharacterState const& other) = default;
+    ~BrCharacterState() override;
+
+    void Enter() override;
+    void Update(float dt) override;
+
+    // The generic take-hit sound, restarted even when playing; with the voice option a hero also cries,
+    // unless its cry still plays.
+    virtual void PlayPainSound(PAIN_SND_OPT option);
+    virtual void PlayComboEndSound();
+    virtual void PlayAirAttackSound();
+    // Starts (play true) or stops the hero's special-attack voice and effect sound of that kind.
+    virtual void PlaySpecAttackSound(SPEC_ATT_SND choice, bool play);
+
+    // The hero's finisher on a beaten boss answers true; the character's forced knock-down leaves it alone.
+    virtual bool IsPlayerBrawling() const { return false; }
+
+    BrCharacter* GetCharacter() const;
+
+private:
+    bool IsHeroOwner() const;
+    // Plays the owner's type text followed by the suffix unless that sound already plays.
+    void PlayOwnSoundOnce(char const* suffix);
+};

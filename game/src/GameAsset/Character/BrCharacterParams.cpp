@@ -1,0 +1,324 @@
+// The character's side of "Characters.xml": finding an entry and reading it.
+#include "BrCharacter.h"
+
+#include "BrCollisionZone.h"
+#include "BrGameAssetFileException.h"
+#include "BrNames.h"
+#include "NoxApplication.h"
+#include "NoxArrayException.h"
+#include "NoxFileManager.h"
+#include "NoxGameAssetManager.h"
+#include "NoxSpriteManager.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+char const* const SOURCE = "src/GameAsset/Character/BrCharacter";
+
+enum class HitField
+{
+    Power,
+    Range,
+    Position,
+    Frame
+};
+
+// Which fields of each kind the file may give, in eBrHits order (the taser hit gives none).
+struct HitKindNames
+{
+    char const* name;
+    bool power, range, position, frame;
+};
+HitKindNames const HIT_KINDS[HitCount] = {
+    {"Hit1", true, true, true, true},
+    {"Hit2", true, true, true, true},
+    {"Hit3", true, true, true, true},
+    {"Hit4", true, true, true, true},
+    {"HitGolf", true, true, true, true},
+    {"HitTaser", false, false, false, false},
+    {"HitJump", true, true, true, true},
+    {"HitHold1", true, false, true, false},
+    {"HitHold2", true, false, true, false},
+    {"HitHold3", true, false, true, false},
+    {"HitBack", true, true, true, true},
+    {"HitFall", true, true, true, true},
+    {"HitSpecialSoft", true, true, true, false},
+    {"HitSpecialHard", true, true, true, false},
+    {"HitSpecialCollab", true, false, false, false},
+};
+
+// "(element 'X' of 'Y')": which element of which entry a message is about.
+std::string Where(NoxUnicode const& element, NoxUnicode const& entry)
+{
+    return " (element '" + element.ToUTF8() + "' of '" + entry.ToUTF8() + "')";
+}
+
+[[noreturn]] void Fail(char const* message, NoxUnicode const& element, NoxUnicode const& entry, int line)
+{
+    throw BrGameAssetFileException(message + Where(element, entry), SOURCE, line);
+}
+
+// The child, or the array error naming the file and the element that lacks it.
+NoxXMLElement* ChildOf(NoxXMLElement* element, unsigned int index, NoxUnicode const& entry, int line)
+{
+    if (index >= element->GetChildCount())
+        throw NoxArrayException(
+            std::string("The index at which you are trying to access an element is out of "
+                        "bounds in Characters.xml") +
+                Where(element->GetName(), entry),
+            SOURCE, line);
+    return element->GetChild(index);
+}
+
+// Splits "Hit1Power" into its kind and field; false for any other name.
+bool ParseHitElement(NoxUnicode const& name, eBrHits& kind, HitField& field)
+{
+    std::string const text = name.ToUTF8();
+    struct Suffix
+    {
+        char const* text;
+        HitField field;
+    };
+    static Suffix const suffixes[] = {{"Power", HitField::Power},
+                                      {"Range", HitField::Range},
+                                      {"Position", HitField::Position},
+                                      {"Frame", HitField::Frame}};
+    for (Suffix const& suffix : suffixes)
+    {
+        size_t const length = std::strlen(suffix.text);
+        if (text.size() <= length || text.compare(text.size() - length, length, suffix.text) != 0)
+            continue;
+        std::string const kindName = text.substr(0, text.size() - length);
+        for (int i = 0; i < HitCount; ++i)
+        {
+            HitKindNames const& names = HIT_KINDS[i];
+            if (kindName != names.name)
+                continue;
+            bool const given = (suffix.field == HitField::Power && names.power) ||
+                               (suffix.field == HitField::Range && names.range) ||
+                               (suffix.field == HitField::Position && names.position) ||
+                               (suffix.field == HitField::Frame && names.frame);
+            if (!given)
+                return false;
+            kind = static_cast<eBrHits>(i);
+            field = suffix.field;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Calls the visitor with each (x, y) pair of a polygon element, checking the names of each pair.
+template <class Visit> void ForEachPoint(NoxXMLElement* polygon, NoxUnicode const& entry, Visit visit)
+{
+    unsigned int const count = polygon->GetChildCount();
+    for (unsigned int i = 0; i + 1 < count; i += 2)
+    {
+        NoxXMLElement* x = polygon->GetChild(i);
+        NoxXMLElement* y = polygon->GetChild(i + 1);
+        if (x->GetName() != "XPos")
+            Fail("Invalid node in Characters.xml, should be 'XPos'", polygon->GetName(), entry, __LINE__);
+        if (y->GetName() != "YPos")
+            Fail("Invalid node in Characters.xml, should be 'YPos'", polygon->GetName(), entry, __LINE__);
+        visit(NoxVector2D(x->GetContent().CastToFloat(), y->GetContent().CastToFloat()));
+    }
+}
+} // namespace
+
+NoxXMLFile* BrCharacter::GetCharactersDocument(NoxFileManager* files)
+{
+    NoxUnicode const name(BrNames::CHARACTERS_FILE);
+    if (NoxFile* registered = files->GetFile(name))
+        if (NoxXMLFile* document = dynamic_cast<NoxXMLFile*>(registered))
+            return document;
+    NoxXMLFile* document = new NoxXMLFile();
+    document->Create(files, files->NewFileID());
+    files->AddNoxFile(document);
+    document->Load(name, "");
+    return document;
+}
+
+namespace
+{
+void CheckRoot(NoxXMLElement* root)
+{
+    // An empty or missing document has no usable root.
+    if (root == nullptr || root->GetName() != "Characters")
+        throw BrGameAssetFileException("Invalid node found in Characters.xml, should be 'Characters'", SOURCE,
+                                       __LINE__);
+}
+
+// The "Name" element that must lead a "Character" element.
+NoxXMLElement* EntryName(NoxXMLElement* character)
+{
+    NoxUnicode const root("Characters");
+    if (character->GetName() != "Character")
+        Fail("Invalid node found in Characters.xml, should be 'Character'", character->GetName(), root,
+             __LINE__);
+    NoxXMLElement* name = ChildOf(character, 0, root, __LINE__);
+    if (name->GetName() != "Name")
+        Fail("Invalid node found in Characters.xml, should be 'Name'", name->GetName(), character->GetName(),
+             __LINE__);
+    return name;
+}
+} // namespace
+
+NoxXMLElement* BrCharacter::FindCharacterEntry(NoxXMLElement* root, NoxUnicode const& type)
+{
+    CheckRoot(root);
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        NoxXMLElement* character = root->GetChild(i);
+        if (EntryName(character)->GetContent() == type)
+            return character;
+    }
+    return nullptr;
+}
+
+void BrCharacter::CheckCharactersDocument(NoxXMLElement* root)
+{
+    CheckRoot(root);
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        EntryName(root->GetChild(i));
+        ReadCharacterParams(root->GetChild(i), nullptr);
+    }
+}
+
+void BrCharacter::ImportCharacterParams(NoxXMLElement* character)
+{
+    ReadCharacterParams(character, this);
+}
+
+void BrCharacter::ReadCharacterParams(NoxXMLElement* character, BrCharacter* target)
+{
+    if (character == nullptr)
+        return;
+    NoxUnicode const entry =
+        character->GetChildCount() > 0 ? character->GetChild(0)->GetContent() : NoxUnicode();
+    for (unsigned int i = 1; i < character->GetChildCount(); ++i)
+    {
+        NoxXMLElement* element = character->GetChild(i);
+        NoxUnicode const& name = element->GetName();
+        NoxUnicode const& content = element->GetContent();
+        eBrHits kind = Hit1;
+        HitField field = HitField::Power;
+        if (name == "Lives" || name == "HitPoints" || name == "Toughness" || name == "Stamina" ||
+            name == "StaminaRegen" || name == "ScoreValue" || name == "Speed" || name == "TaserTime")
+        {
+            if (target == nullptr)
+                continue;
+            int const value = content.CastToInt();
+            if (name == "Lives")
+                target->m_InitialLifeCount = target->m_CurrentLifeCount = value;
+            else if (name == "HitPoints")
+                target->m_InitialHitPoints = target->m_CurrentHitPoints = value;
+            else if (name == "Toughness")
+                target->m_InitialToughness = target->m_CurrentToughness = value;
+            else if (name == "Stamina")
+                target->m_InitialStamina = target->m_CurrentStamina = value;
+            else if (name == "StaminaRegen")
+                target->m_InitialStaminaRegen = target->m_CurrentStaminaRegen = value;
+            else if (name == "ScoreValue")
+                target->SetScoreValue(value);
+            else if (name == "Speed")
+            {
+                target->m_InitialSpeed = content.CastToFloat();
+                target->SetCurrentSpeed(target->m_InitialSpeed);
+            }
+            else
+                target->m_TaserTime = content.CastToFloat();
+        }
+        else if (ParseHitElement(name, kind, field))
+        {
+            if (field == HitField::Position)
+            {
+                float const x = ChildOf(element, 0, entry, __LINE__)->GetContent().CastToFloat();
+                float const y = ChildOf(element, 1, entry, __LINE__)->GetContent().CastToFloat();
+                if (target != nullptr)
+                    target->m_Hits[kind].m_Position = NoxVector2D(x, y);
+                continue;
+            }
+            if (target == nullptr)
+                continue;
+            BrHitParams& hit = target->m_Hits[kind];
+            if (field == HitField::Power)
+            {
+                hit.m_Power = content.CastToInt();
+                int const comboCount = static_cast<int>(kind) + 1;
+                if (kind <= Hit4 && target->m_ComboHitCount < comboCount)
+                    target->m_ComboHitCount = comboCount;
+            }
+            else if (field == HitField::Range)
+                hit.m_Range = content.CastToFloat();
+            else
+                hit.m_Frame = content.CastToInt();
+        }
+        else if (name == "StandingCollisionZone" || name == "LyingCollisionZone")
+        {
+            if (target != nullptr)
+                target->ReadPolygon(element, name == "LyingCollisionZone");
+            else
+                ForEachPoint(element, entry, [](NoxVector2D const&) {});
+        }
+        else if (name == "Animations")
+        {
+            for (unsigned int j = 0; j < element->GetChildCount(); ++j)
+            {
+                NoxXMLElement* animation = element->GetChild(j);
+                if (animation->GetName() != "Animation")
+                    Fail("Invalid node in Characters.xml, should be 'Animation'", animation->GetName(), entry,
+                         __LINE__);
+                if (target != nullptr)
+                    target->ImportAnimation(animation->GetContent());
+            }
+        }
+        else
+            Fail("Invalid node found in Characters.xml while importing params !", name, entry, __LINE__);
+    }
+    if (target != nullptr)
+        for (BrHitParams& hit : target->m_Hits)
+            hit.m_InitialPower = hit.m_Power;
+}
+
+void BrCharacter::ReadPolygon(NoxXMLElement* polygon, bool lying)
+{
+    NoxApplication* application =
+        GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
+    NoxRenderer* renderer = application != nullptr ? application->GetRenderer() : nullptr;
+    NoxUnicode const entry = GetType();
+    if (!lying)
+    {
+        BrCollisionZone* standing = BrGameAsset::GetPerspectiveCollisionZone();
+        if (standing == nullptr)
+            return;
+        standing->SetRenderer(renderer);
+        ForEachPoint(polygon, entry,
+                     [standing](NoxVector2D const& point) { standing->AddPoint(point, true); });
+        return;
+    }
+    if (!m_pLyingZone)
+        m_pLyingZone.reset(new BrCollisionZone(renderer));
+    if (!m_pMirroredLyingZone)
+        m_pMirroredLyingZone.reset(new BrCollisionZone(renderer));
+    m_pLyingZone->SetRender(false);
+    m_pMirroredLyingZone->SetRender(false);
+    ForEachPoint(polygon, entry,
+                 [this](NoxVector2D const& point)
+                 {
+                     m_pLyingZone->AddPoint(point, true);
+                     m_pMirroredLyingZone->AddPoint(NoxVector2D(-point.GetX(), point.GetY()), true);
+                 });
+}
+
+void BrCharacter::ImportAnimation(NoxUnicode const& name)
+{
+    NoxApplication* application =
+        GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
+    if (application != nullptr && application->GetSpriteManager() != nullptr)
+        application->GetSpriteManager()->ImportSpriteAnimation(name);
+}
