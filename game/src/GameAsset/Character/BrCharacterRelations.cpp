@@ -3,6 +3,7 @@
 
 #include "BrApplication.h"
 #include "BrBubble.h"
+#include "BrBubbleDesc.h"
 #include "BrCharacterStateFall.h"
 #include "BrNames.h"
 #include "NoxGameAssetManager.h"
