@@ -58,14 +58,16 @@ echo "Fuzzing ${#names[@]} targets for $minutes minutes each, in parallel; logs 
 pids=()
 for name in "${names[@]}"; do
   dir="$runs/$name"
-  mkdir -p "$dir/found" "tests/fuzz/corpus/$name"
+  corpus="$root/tests/fuzz/corpus/$name"
+  mkdir -p "$dir/found" "$corpus"
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1
            -artifact_prefix="$dir/")
   if [ -f "tests/fuzz/dict/$name.dict" ]; then
     options+=(-dict="$root/tests/fuzz/dict/$name.dict")
   fi
-  # New inputs go to the first folder; the checked-in corpus is only read.
-  nice -n 10 "$build/bin/fuzz_$name" "${options[@]}" "$dir/found" "tests/fuzz/corpus/$name" > "$dir/log" 2>&1 &
+  # New inputs go to the first folder; the checked-in corpus is only read. Paths are absolute: a target may
+  # change its working folder.
+  nice -n 10 "$root/$build/bin/fuzz_$name" "${options[@]}" "$dir/found" "$corpus" > "$dir/log" 2>&1 &
   pids+=($!)
 done
 
@@ -80,16 +82,17 @@ crashed=0
 for i in "${!names[@]}"; do
   name=${names[$i]}
   dir="$runs/$name"
-  before=$(find "tests/fuzz/corpus/$name" -type f | wc -l)
-  nice -n 10 "$build/bin/fuzz_$name" -merge=1 -rss_limit_mb=2048 "tests/fuzz/corpus/$name" "$dir/found" \
-    > "$dir/merge.log" 2>&1 || true
-  after=$(find "tests/fuzz/corpus/$name" -type f | wc -l)
+  corpus="$root/tests/fuzz/corpus/$name"
+  before=$(find "$corpus" -type f | wc -l)
+  nice -n 10 "$root/$build/bin/fuzz_$name" -merge=1 -rss_limit_mb=2048 "$corpus" "$dir/found" > "$dir/merge.log" 2>&1 ||
+    true
+  after=$(find "$corpus" -type f | wc -l)
   executed=$(grep -a -o 'stat::number_of_executed_units: *[0-9]*' "$dir/log" | grep -o '[0-9]*$' | tail -1 || true)
   last=$(grep -a -E '^#[0-9]+' "$dir/log" | tail -1 || true)
   cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<< "$last")
   ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<< "$last")
   # Functions the merged corpus reaches in the engine and game sources (not the harness).
-  nice -n 10 "$build/bin/fuzz_$name" -runs=0 -print_coverage=1 "tests/fuzz/corpus/$name" > "$dir/coverage.txt" 2>&1 || true
+  nice -n 10 "$root/$build/bin/fuzz_$name" -runs=0 -print_coverage=1 "$corpus" > "$dir/coverage.txt" 2>&1 || true
   funcs=$(grep -a '^COVERED_FUNC' "$dir/coverage.txt" | grep -a -c -E "$root/(NoxEngine|game)/" || true)
   findings=$(find "$dir" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \
     -o -name 'slow-unit-*' \) -printf '%f ' | sed 's/ $//')

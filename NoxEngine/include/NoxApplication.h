@@ -110,6 +110,11 @@ public:
 protected:
     // Deletes whatever is still present, in the destructor's order.
     void DeleteServices();
+    // Deletes the world, HUD and debug roots through the object manager.
+    void DeleteRoots();
+    // Deletes the managers, cameras, renderer, file manager and window, each emptied first, in the order
+    // they depend on each other; the material shelf too unless kept.
+    void DeleteManagers(bool keepShelf);
     // Tells the application where the window state stood at the previous update (tests).
     uint32_t GetLastApplicationState() const { return m_LastAppState; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 class NoxInputDevice;
@@ -32,7 +33,7 @@ public:
     void AddListner(NoxInputListner* listener);
     // Removes it, keeping the order of the others; nothing when absent. The listener's link stays.
     void RemoveListner(NoxInputListner* listener);
-    unsigned int GetListnerCount() const { return static_cast<unsigned int>(m_Listeners.size()); }
+    unsigned int GetListnerCount() const { return static_cast<unsigned int>(m_Positions.size()); }
     void PrintListners() const;
 
     // Once a frame: pumps the SDL event queue, then lets each device capture, in the order added.
@@ -42,7 +43,13 @@ public:
     void ProcessEvent(NoxInputEvent const& event);
 
 private:
-    std::vector<NoxInputDevice*> m_Devices;     // owned
-    std::vector<NoxInputListner*> m_Listeners;  // not owned
-    std::vector<std::ptrdiff_t*> m_Dispatching; // positions of the dispatches under way, fixed up on removal
+    void Compact();
+
+    std::vector<NoxInputDevice*> m_Devices; // owned
+    // Registration order; a removed listener leaves a null slot, squeezed out when no dispatch is under way,
+    // so thousands of listeners are added and removed without a search or a shift each.
+    std::vector<NoxInputListner*> m_Listeners;                  // not owned
+    std::unordered_map<NoxInputListner*, std::size_t> m_Positions; // slot of each registered listener
+    std::size_t m_Holes = 0;                                       // null slots in m_Listeners
+    int m_Dispatching = 0;                                         // dispatches under way
 };

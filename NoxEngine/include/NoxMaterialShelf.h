@@ -2,7 +2,8 @@
 
 #include "NoxColorMaterial.h"
 #include "NoxRendererException.h"
-#include "NoxTArray.h"
+
+#include <unordered_set>
 
 class NoxRenderer;
 
@@ -20,7 +21,7 @@ public:
 
     void Init(NoxRenderer* renderer) { m_Renderer = renderer; }
     NoxRenderer* GetRenderer() const { return m_Renderer; }
-    unsigned int GetMaterialCount() const { return static_cast<unsigned int>(m_Materials.GetSize()); }
+    unsigned int GetMaterialCount() const { return static_cast<unsigned int>(m_Materials.size()); }
 
     NoxColorMaterial* CreateColorMaterial()
     {
@@ -28,16 +29,15 @@ public:
             throw NoxRendererException("Renderer is null, can't use material shelf (try calling Init method)",
                                        __FILE__, __LINE__);
         NoxColorMaterial* material = new NoxColorMaterial(m_Renderer);
-        m_Materials.Add(material);
+        m_Materials.insert(material);
         return material;
     }
 
     // Deletes a material of the shelf and clears the caller's pointer; any other material is left alone.
     void DeleteMaterial(NoxMaterial*& material)
     {
-        if (!material || m_Materials.Find(material) < 0)
+        if (!material || m_Materials.erase(material) == 0)
             return;
-        m_Materials.Remove(material);
         delete material;
         material = nullptr;
     }
@@ -52,6 +52,7 @@ public:
     }
 
 private:
-    NoxTArray<NoxMaterial> m_Materials;
+    // A set: a shelf of thousands of materials still finds and removes one at once.
+    std::unordered_set<NoxMaterial*> m_Materials;
     NoxRenderer* m_Renderer;
 };

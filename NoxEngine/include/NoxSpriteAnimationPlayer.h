@@ -49,8 +49,12 @@ public:
     void SetIsPlaying(bool playing) { m_Playing = playing; }
     bool GetIsPlaying() const { return m_Playing; }
 
-    // dt in seconds.
+    // dt in seconds, multiplied by the time scale.
     void AddTime(float dt);
+    // How fast this player runs its animations, whatever their own frame time: 2 shows every frame half
+    // as long. The animations are shared by every player; the scale is this player's alone.
+    void SetTimeScale(float scale) { m_TimeScale = scale; }
+    float GetTimeScale() const { return m_TimeScale; }
     // trunc(time / seconds per frame), not limited to the frame count; 0 without frames.
     unsigned int GetCurrentFrameIndex() const;
     NoxSpriteAnimationFrame* GetCurrentFrame() const;
@@ -87,4 +91,5 @@ private:
     bool m_MirrorY;
     bool m_NextMirrorX;
     bool m_NextMirrorY;
+    float m_TimeScale = 1.0f;
 };

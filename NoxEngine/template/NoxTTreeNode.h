@@ -43,15 +43,30 @@ public:
         if (!child)
             throw NoxTreeNodeException("You tried to remove a Null pointer as a child", __FILE__, __LINE__);
         unsigned int index = 0;
-        if (!m_Children.Find(child, index))
+        if (!FindChildFromEnd(child, index))
             return;
         child->SetParent(nullptr);
         // SetParent is virtual and may have changed the list; remove the child where it is now.
-        if (m_Children.Find(child, index))
+        if (FindChildFromEnd(child, index))
             m_Children.RemoveIndex(index);
     }
 
 private:
+    // A child is listed once; searching from the end makes emptying a large node from its last child
+    // linear instead of quadratic.
+    bool FindChildFromEnd(T const* child, unsigned int& index) const
+    {
+        for (unsigned int i = m_Children.GetSize(); i > 0; --i)
+        {
+            if (m_Children[i - 1] == child)
+            {
+                index = i - 1;
+                return true;
+            }
+        }
+        return false;
+    }
+
     T* m_pParent;
     NoxTObjectArray<T*> m_Children;
 };

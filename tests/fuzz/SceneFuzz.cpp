@@ -38,5 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     }
     fuzzfiles::Require(app.ReadScene("FuzzCopy1") == app.ReadScene("FuzzCopy2"));
+    // No object outlives the input: the application lives to the end of the run, after the objects' own
+    // static registries are gone.
+    scene->Close();
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoxInputEvent.h"
 #include "NoxWidget.h"
 
 #include <string>
@@ -34,6 +35,20 @@ public:
     unsigned int OverCount() const { return m_CursorsOver.GetSize(); }
     unsigned int PressedCount() const { return m_CursorsPressed.GetSize(); }
     std::string Name(NoxCursor* cursor) const { return cursor == m_pFirst ? "first" : "second"; }
+    // The log as one line: "entered, pressed first, ...".
+    std::string Joined() const
+    {
+        std::string out;
+        for (auto const& e : m_Log)
+            out += (out.empty() ? "" : ", ") + e;
+        return out;
+    }
+    // An input event of that type from the device, as the input manager would hand it on.
+    void Receive(NoxInputEventType type, NoxInputDevice* device = nullptr)
+    {
+        NoxInputEvent event(type, device);
+        ProcessInputEvent(event);
+    }
 
     std::vector<std::string> m_Log;
     NoxCursor* m_pFirst = nullptr;

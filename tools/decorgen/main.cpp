@@ -75,7 +75,8 @@ void DrawFacades(std::string const& path, int width, int height, bool near, uint
     {
         int const w = near ? random.Next(90, 150) : random.Next(60, 110);
         int const right = x + w > width ? width : x + w;
-        int const h = near ? random.Next(height * 6 / 10, height - 4) : random.Next(height / 2, height - 4);
+        // Near rows stay low enough to show the sky and the far row above them.
+        int const h = near ? random.Next(height * 6 / 10, height * 85 / 100) : random.Next(height / 2, height - 4);
         int const top = height - h;
         Rgba const wall = near ? nearColors[index % 4] : farColors[index % 3];
         canvas.FillRect(x, top, right, height, wall);

@@ -68,27 +68,47 @@ NoxApplication::~NoxApplication() { DeleteServices(); }
 void NoxApplication::DeleteServices()
 {
     // Game objects go first, while the renderer, the shelf and the managers their destructors reach exist.
+    DeleteRoots();
+    DeleteAndClear(m_pGameAssetManager);
+    DeleteAndClear(m_pScreenBox);
+    DeleteManagers(false);
+}
+
+void NoxApplication::DeleteRoots()
+{
     if (m_pGameAssetManager != nullptr)
-    {
         for (NoxGameAsset* root : {m_pDebugRoot, m_pHUDRoot, m_pWorldRoot})
             if (root != nullptr)
                 m_pGameAssetManager->DeleteGameAsset(root);
-        m_pDebugRoot = m_pHUDRoot = m_pWorldRoot = nullptr;
-        DeleteAndClear(m_pGameAssetManager);
-    }
-    DeleteAndClear(m_pScreenBox);
+    m_pDebugRoot = m_pHUDRoot = m_pWorldRoot = nullptr;
+}
+
+void NoxApplication::DeleteManagers(bool keepShelf)
+{
     DeleteAndClear(m_pSoundManager);
     DeleteAndClear(m_pTimerManager);
+    if (m_pSpriteManager != nullptr)
+        m_pSpriteManager->CleanUp();
     DeleteAndClear(m_pSpriteManager);
     if (m_pInputManager != nullptr)
+    {
         m_pInputManager->RemoveListner(this);
+        m_pInputManager->RemoveAllDevices();
+    }
     DeleteAndClear(m_pInputManager);
+    if (m_pMessageManager != nullptr)
+        m_pMessageManager->DeleteAllMessages();
     DeleteAndClear(m_pMessageManager);
-    DeleteAndClear(m_pMaterialShelf);
+    if (!keepShelf)
+        DeleteAndClear(m_pMaterialShelf);
+    if (m_pTextureManager != nullptr)
+        m_pTextureManager->CleanUp();
     DeleteAndClear(m_pTextureManager);
     DeleteAndClear(m_pHUDCamera);
     DeleteAndClear(m_pWorldCamera);
     DeleteAndClear(m_pRenderer);
+    if (m_pFileManager != nullptr)
+        m_pFileManager->DeleteAllFiles();
     DeleteAndClear(m_pFileManager);
     DeleteAndClear(m_pMainWindow);
 }
@@ -147,39 +167,12 @@ void NoxApplication::Term()
     DeleteAndClear(m_pScreenBox);
     DeleteScene();
     // The roots and every object still held are deleted now, not only marked: their meshes, players and
-    // materials hold users on textures and animations and need the renderer, all of which go below.
+    // materials hold users on textures and animations and need the renderer, all of which go below. The
+    // object manager and the material shelf stay for the next Initialise.
+    DeleteRoots();
     if (m_pGameAssetManager != nullptr)
-    {
-        for (NoxGameAsset* root : {m_pDebugRoot, m_pHUDRoot, m_pWorldRoot})
-            if (root != nullptr)
-                m_pGameAssetManager->DeleteGameAsset(root);
         m_pGameAssetManager->DeleteGameAssets();
-    }
-    m_pDebugRoot = m_pHUDRoot = m_pWorldRoot = nullptr;
-    DeleteAndClear(m_pSoundManager);
-    DeleteAndClear(m_pTimerManager);
-    if (m_pSpriteManager != nullptr)
-        m_pSpriteManager->CleanUp();
-    DeleteAndClear(m_pSpriteManager);
-    if (m_pInputManager != nullptr)
-    {
-        m_pInputManager->RemoveListner(this);
-        m_pInputManager->RemoveAllDevices();
-    }
-    DeleteAndClear(m_pInputManager);
-    if (m_pMessageManager != nullptr)
-        m_pMessageManager->DeleteAllMessages();
-    DeleteAndClear(m_pMessageManager);
-    if (m_pTextureManager != nullptr)
-        m_pTextureManager->CleanUp();
-    DeleteAndClear(m_pTextureManager);
-    DeleteAndClear(m_pHUDCamera);
-    DeleteAndClear(m_pWorldCamera);
-    DeleteAndClear(m_pRenderer);
-    if (m_pFileManager != nullptr)
-        m_pFileManager->DeleteAllFiles();
-    DeleteAndClear(m_pFileManager);
-    DeleteAndClear(m_pMainWindow);
+    DeleteManagers(true);
 }
 
 void NoxApplication::LoadMediaPaths()

@@ -14,7 +14,7 @@ NoxInputManager::~NoxInputManager()
 {
     // Listeners outliving the manager must not call back into it from their destructors.
     for (NoxInputListner* listener : m_Listeners)
-        if (listener->GetInputManager() == this)
+        if (listener && listener->GetInputManager() == this)
             listener->SetInputManager(nullptr);
     RemoveAllDevices();
 }
@@ -43,25 +43,39 @@ NoxInputDevice* NoxInputManager::GetDevice(unsigned int index) const
 
 void NoxInputManager::AddListner(NoxInputListner* listener)
 {
-    if (std::find(m_Listeners.begin(), m_Listeners.end(), listener) == m_Listeners.end())
+    if (m_Positions.emplace(listener, m_Listeners.size()).second)
         m_Listeners.push_back(listener);
     listener->SetInputManager(this);
 }
 
 void NoxInputManager::RemoveListner(NoxInputListner* listener)
 {
-    auto it = std::find(m_Listeners.begin(), m_Listeners.end(), listener);
-    if (it == m_Listeners.end())
+    auto found = m_Positions.find(listener);
+    if (found == m_Positions.end())
         return;
-    std::ptrdiff_t removed = it - m_Listeners.begin();
-    m_Listeners.erase(it);
+    m_Listeners[found->second] = nullptr;
+    m_Positions.erase(found);
+    ++m_Holes;
     // A removed listener no longer reaches this manager, also not from its destructor.
     if (listener->GetInputManager() == this)
         listener->SetInputManager(nullptr);
-    // A dispatch at or past the removed slot must not skip the listener that moved into it.
-    for (std::ptrdiff_t* position : m_Dispatching)
-        if (removed <= *position)
-            --*position;
+    if (m_Dispatching == 0 && m_Holes * 2 > m_Listeners.size())
+        Compact();
+}
+
+// Squeezes the null slots out, keeping the order of the listeners.
+void NoxInputManager::Compact()
+{
+    std::size_t kept = 0;
+    for (NoxInputListner* listener : m_Listeners)
+    {
+        if (!listener)
+            continue;
+        m_Positions[listener] = kept;
+        m_Listeners[kept++] = listener;
+    }
+    m_Listeners.resize(kept);
+    m_Holes = 0;
 }
 
 void NoxInputManager::PrintListners() const
@@ -79,21 +93,23 @@ void NoxInputManager::Capture()
 
 void NoxInputManager::ProcessEvent(NoxInputEvent const& event)
 {
-    std::ptrdiff_t i = 0;
-    m_Dispatching.push_back(&i);
+    ++m_Dispatching;
     try
     {
-        for (; i < static_cast<std::ptrdiff_t>(m_Listeners.size()); ++i)
+        // Slots do not move during a dispatch: removal leaves a null, registration appends.
+        for (std::size_t i = 0; i < m_Listeners.size(); ++i)
         {
             NoxInputListner* listener = m_Listeners[i];
-            if (listener->IsListning(event.GetDevice()))
+            if (listener && listener->IsListning(event.GetDevice()))
                 listener->ProcessInputEvent(event);
         }
     }
     catch (...)
     {
-        m_Dispatching.pop_back();
+        if (--m_Dispatching == 0 && m_Holes * 2 > m_Listeners.size())
+            Compact();
         throw;
     }
-    m_Dispatching.pop_back();
+    if (--m_Dispatching == 0 && m_Holes * 2 > m_Listeners.size())
+        Compact();
 }

@@ -66,6 +66,7 @@ void NoxSpriteAnimationPlayer::TakeAnimations(NoxSpriteAnimationPlayer const& ot
         m_Next->AddUser();
     m_Time = other.m_Time;
     m_Playing = other.m_Playing;
+    m_TimeScale = other.m_TimeScale;
     m_MirrorX = other.m_MirrorX;
     m_MirrorY = other.m_MirrorY;
     m_NextMirrorX = other.m_NextMirrorX;
@@ -182,7 +183,7 @@ void NoxSpriteAnimationPlayer::AddTime(float dt)
 {
     if (!m_Current || m_Current->GetFrameCount() == 0 || !m_Playing)
         return;
-    const float newTime = m_Time + dt;
+    const float newTime = m_Time + dt * m_TimeScale;
     const float end = static_cast<float>(m_Current->GetFrameCount()) * m_Current->GetSpeed();
     // Written so that a time or speed that is not a number ends the animation.
     if (newTime < end)

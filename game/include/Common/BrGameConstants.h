@@ -12,11 +12,12 @@ constexpr float HUD_REFERENCE_HEIGHT = 1080.0f; // pixels
 
 // --- Physics ---
 constexpr float GRAVITY = 1650.5f; // world units per second squared
+constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 
 // --- Level objects ---
-constexpr float SHAKE_AMPLITUDE = 4.0f;         // world units
-constexpr float SHAKE_PULSATION = 31.415928f;   // radians per second: a period of 0.2 s
-constexpr float ZONE_MESH_MARGIN = 10.0f;       // world units around a zone's polygon
+constexpr float SHAKE_AMPLITUDE = 4.0f;       // world units
+constexpr float SHAKE_PULSATION = 31.415928f; // radians per second: a period of 0.2 s
+constexpr float ZONE_MESH_MARGIN = 10.0f;     // world units around a zone's polygon
 
 // --- Characters ---
 // A speed level L gives the maximum speed (L - 1) x SPEED_PER_LEVEL + SPEED_AT_LEVEL_ONE.

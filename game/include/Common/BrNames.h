@@ -65,8 +65,9 @@ constexpr char const* TYPE_VERTICAL_GUIDE_LINE = "VerticalGuideLine";
 constexpr char const* TYPE_HORIZONTAL_GUIDE_LINE = "HorisontalGuideLine";
 constexpr char const* TYPE_BUBBLE = "Bulle_Dialogue";
 // Name and type suffixes of a bubble's pieces, in the bubble's field order, and of its label.
-constexpr char const* BUBBLE_PIECE_SUFFIXES[] = {"TopLeft", "TopRight", "BotLeft", "BotRight", "Top", "Left",
-                                                  "Right",   "Bot",      "White",   "Speach",   "Thought"};
+constexpr char const* BUBBLE_PIECE_SUFFIXES[] = {"TopLeft", "TopRight", "BotLeft", "BotRight",
+                                                 "Top",     "Left",     "Right",   "Bot",
+                                                 "White",   "Speach",   "Thought"};
 constexpr char const* BUBBLE_LABEL_SUFFIX = "Label1";
 // Animations of level objects.
 constexpr char const* ANIM_WAY_POINT = "Editor_WayPoint";
@@ -122,6 +123,57 @@ constexpr char const* SOUND_TASER_IMPACT = "Gen_TaserImpact.wav";
 constexpr char const* SOUND_TAKE_HIT = "Gen_Encaisse.wav";
 constexpr char const* SOUND_COMBO_SUFFIX = "_Combo.wav";
 } // namespace Hero
+// --- Shared character states: animation suffixes, sounds, weapon type texts ---
+constexpr char const* ANIM_IDLE = "MouvBaz";                    // <type>_<weapon>MouvBaz
+constexpr char const* ANIM_WALK = "Marche";                     // <type>_<weapon>Marche
+constexpr char const* ANIM_HIT1 = "Coup1";                      // <type>_<weapon>Coup1
+constexpr char const* ANIM_HIT2 = "_Coup2";
+constexpr char const* ANIM_HIT3 = "_Coup3";
+constexpr char const* ANIM_HIT4 = "_Coup4";
+constexpr char const* ANIM_JUMP_START = "_DemarreSaut";
+constexpr char const* ANIM_JUMP_FLIGHT = "_PendantSaut";
+constexpr char const* ANIM_JUMP_HIT_START = "_DemarreCoupSaute";
+constexpr char const* ANIM_JUMP_HIT_FLIGHT = "_PendantCoupSaute";
+constexpr char const* ANIM_FALL = "_Chute";
+constexpr char const* ANIM_FALL_ELECTRIFIED = "_ChuteElec";
+constexpr char const* ANIM_KO = "_KO";
+constexpr char const* ANIM_GET_UP = "_Relev";
+constexpr char const* ANIM_PAIN = "Blessure";                   // <type>_<weapon>Blessure
+constexpr char const* ANIM_PICK_UP = "_Recup";                  // <type>_Recup<weapon>Down / Up
+constexpr char const* ANIM_PICK_UP_DOWN = "Down";
+constexpr char const* ANIM_PICK_UP_UP = "Up";
+constexpr char const* ANIM_TASER = "TaserCoup1";                // <type>_TaserCoup1
+constexpr char const* ANIM_FREE_FALL_HIT = "_DuringFreeFallHit";
+constexpr char const* ANIM_FREE_FALL_LANDING = "_AfterFreeFallHit";
+constexpr char const* SOUND_SWING_PREFIX = "Gen_";              // Gen_<weapon>Coup.wav
+constexpr char const* SOUND_SWING_SUFFIX = "Coup";          // then SOUND_EXTENSION
+constexpr char const* SOUND_EXTENSION = ".wav";
+constexpr char const* SOUND_MISS = "Gen_CoupAVide.wav";
+constexpr char const* SOUND_JUMP = "Gen_Saut.wav";
+constexpr char const* SOUND_GROUND_HIT = "Gen_ChuteSol.wav";
+constexpr char const* SOUND_RESPAWN = "Gen_Respawn.wav";
+constexpr char const* SOUND_TASER = "Gen_TaserCoup.wav";
+constexpr char const* SOUND_KO_SUFFIX = "_KO.wav";              // <type>_KO.wav
+constexpr char const* WEAPON_GOLF = "Golf";
+constexpr char const* WEAPON_TASER = "Taser";
+constexpr char const* TYPE_HELICO = "Helico";                   // falls without a knock-out cry
+
+// --- Enemies: their AI and the hits they take ---
+constexpr char const* MSG_GRABBED = "Grabbed";
+constexpr char const* MSG_FREE = "Free";
+constexpr char const* MSG_ESCAPED = "Escaped";
+constexpr char const* MSG_GRAB_COMBO_FINISH = "GrabComboFinish";
+constexpr char const* SND_HIT = "Gen_Coup.wav";
+constexpr char const* SND_HIT2 = "Gen_Coup2.wav";
+// The attacker's type text followed by this names its combo cry ("Zerido_Combo.wav").
+constexpr char const* SND_COMBO_SUFFIX = "_Combo.wav";
+// The held enemy's type text followed by these name its held and hurt-while-held animations.
+constexpr char const* ANIM_GRABBED_SUFFIX = "_Choper";
+constexpr char const* ANIM_GRABBED_HURT_SUFFIX = "_ChoperBlessure";
+// Heroes who grab, by type text; each holds an enemy at a distance of its own.
+constexpr char const* HERO_ZERIDO = "Zerido";
+constexpr char const* HERO_RAZAD = "Razad";
+constexpr char const* HERO_DOZI = "Dozi";
 
 // --- Data files ---
 

@@ -1,18 +1,130 @@
 #pragma once
 
 #include "BrCharacter.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxTObjectArray.h"
 
-// The base of the enemies.
-// Minimal stand-in until the enemies are built: whether its AI runs, and nothing of the AI itself.
+#include <memory>
+#include <vector>
+
+class BrAIState;
+class BrPlayer;
+class BrSteeringBehaviorObstacleAvoidance;
+class BrSteeringBehaviorRunAway;
+class NoxMessage;
+template <class T> class NoxTStateMachine;
+struct BrEnemyDesc;
+
+// The base of every enemy: a character whose AI state machine decides while its character state machine
+// acts. It hunts the nearest living player, attacks one player from the front (listed as his front
+// attacker) or from behind, may hold enemies hidden until it is knocked out, and answers being grabbed.
+//
+// Players, the grabber and the enemies of the spawn list are held by handle or identifier, so an enemy,
+// a player or a scene deleted in any order leaves nothing dangling.
 class BrEnemy : public BrCharacter
 {
 public:
+    using BrCharacter::Create;
+
     BrEnemy();
+    BrEnemy(BrEnemy const&) = delete;
+    BrEnemy& operator=(BrEnemy const&) = delete;
     ~BrEnemy() override;
 
-    void SetIsAIActive(bool active) { m_IsAIActive = active; }
-    bool GetIsAIActive() const { return m_IsAIActive; }
+    // The character from its descriptor, the run-away and obstacle behaviours (not put in the set), the AI
+    // mode; no stamina, no falling into pits. Requests no AI state.
+    virtual void Create(BrEnemyDesc* desc);
+    // Character, then target acquisition, then the AI state machine.
+    void Update(float dt) override;
+    // The character's handling and the AI state's, then "Grabbed" and "Free". Enemy classes call it first
+    // and apply their damage after it.
+    void HandleMessage(NoxMessage* message) override;
+
+    // Every live enemy, in no particular order.
+    static std::vector<BrEnemy*> const& GetInstances();
+
+    // The AI state that the idle state starts when the enemy may act; none for classes that scripts drive.
+    // The machine takes the state.
+    virtual BrAIState* CreateDecideState();
+
+    // Hunted target: the nearest living player, re-acquired periodically and when it dies.
+    void AquireNewTarget();
+    void MonitorTargets(bool force);
+    bool ValidTarget(BrCharacter* character) const;
+    void EnableTargetAcquisition(bool enable) { m_bTargetAcquisitionEnabled = enable; }
+    bool TargetAcquisitionEnabled() const { return m_bTargetAcquisitionEnabled; }
+    // Seconds; a negative value or not a number stores 0.
+    void SetTargetAquisitionFrequency(float period);
+    float GetTargetAquisitionFrequency() const { return m_fTargetAcquisitionFrequency; }
+    virtual void OnPickedTarget(BrCharacter* target);
+    virtual void OnLostTarget(BrCharacter* target);
+    void Dbg_CheckTarget() {}
+    // The nearest living player, or player 0 when none living is nearer; null when no player is in the game.
+    BrPlayer* ComputeClosestPlayer() const;
+
+    // Front target (the enemy is on that player's front-attack list) or back target.
+    void SetAITarget(BrPlayer* player, bool front);
+    BrPlayer* GetFrontTarget() const;
+    BrPlayer* GetBackTarget() const;
+
+    NoxTStateMachine<BrEnemy>* GetAIStateMachine() const { return m_pAIStateMachine.get(); }
+    // Either way, the AI idle state is requested at priority 10.
+    void SetIsAIActive(bool active);
+    bool GetIsAIActive() const { return m_bIsAIActive; }
+    void SetAIMode(int mode) { m_iAIMode = mode; }
+    int GetAIMode() const { return m_iAIMode; }
+    int GetMaxAIMode() const { return m_iMaxAIMode; }
+
+    void SetGrabber(BrPlayer* player);
+    BrPlayer* GetGrabber() const;
+
+    BrSteeringBehaviorRunAway* GetRunAwayBehavior() const { return m_pRunAwayBehavior.get(); }
+    BrSteeringBehaviorObstacleAvoidance* GetObstacleAvoidBehavior() const { return m_pObstacleAvoidBehavior.get(); }
+    virtual void RunAway();
+
+    // Knock-out: releases the spawn list, leaves the front-attack list, switches the AI off.
+    void KO() override;
+    void Resurrect() override;
+    // Whether the enemy was already knocked down before this hit; the knock-out notice goes once.
+    bool HasSentKO() const { return m_KOSent; }
+    void SetKOSent(bool sent) { m_KOSent = sent; }
+    void KilledBySpecialHit() const;
+    void KilledByWeapon(BrPlayer* player) const;
+
+    // Enemies held hidden and disabled until this one is knocked out, by object identifier.
+    void AddSpawnOnKO(int id);
+    void RemoveSpawnOnKO(int id);
+    bool IsSpawnOnKO(int id) const;
+    unsigned int GetSpawnOnKOCount() const { return m_SpawnOnKO.GetSize(); }
+    // Out of range raises NoxArrayException.
+    int GetSpawnOnKO(unsigned int index) const { return m_SpawnOnKO[index]; }
+    void SetSpawnOnKO(unsigned int index, int id) { m_SpawnOnKO.Set(index, id); }
+
+    bool IsHoldingGameAsset(int id) const override { return IsSpawnOnKO(id); }
+    void ForgetGameAsset(BrGameAsset* object) override;
+    // Releases what this enemy holds and leaves every holder.
+    void RemoveAllLinks();
+
+protected:
+    void SetMaxAIMode(int mode) { m_iMaxAIMode = mode; }
 
 private:
-    bool m_IsAIActive;
+    void UpdateTargetAcquisition(float dt);
+    void MonitorTargetChange(BrCharacter* old);
+    BrEnemy* FindEnemy(int id) const;
+
+    bool m_bTargetAcquisitionEnabled;
+    float m_fTargetAcquisitionFrequency; // seconds between forced re-acquisitions
+    float m_fTargetAcquisitionTimer;     // seconds to the next one
+    bool m_bIsAIActive;
+    std::unique_ptr<NoxTStateMachine<BrEnemy>> m_pAIStateMachine;
+    NoxTObjectArray<int> m_SpawnOnKO;
+    std::unique_ptr<BrSteeringBehaviorRunAway> m_pRunAwayBehavior;
+    std::unique_ptr<BrSteeringBehaviorObstacleAvoidance> m_pObstacleAvoidBehavior;
+    NoxGameAssetHandle m_Grabber;
+    NoxGameAssetHandle m_FrontTarget;
+    NoxGameAssetHandle m_BackTarget;
+    int m_iAIMode;
+    int m_iMaxAIMode;
+    bool m_KOSent;
 };

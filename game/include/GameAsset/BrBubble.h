@@ -34,8 +34,8 @@ public:
     };
 
     static constexpr unsigned int MAX_LINES = 16;
-    static constexpr float MIN_SIZE = 64.0f;   // world units, both ways
-    static constexpr float LINE_GAP = 6.0f;    // world units added per line
+    static constexpr float MIN_SIZE = 64.0f; // world units, both ways
+    static constexpr float LINE_GAP = 6.0f;  // world units added per line
 
     BrBubble();
     // Marks the pieces and the label for deletion with the bubble.
@@ -73,11 +73,11 @@ public:
 private:
     bool HasAllParts() const;
 
-    NoxFont* m_Font;                      // not owned
-    float m_DisplayTime;                  // seconds left; 0 without countdown
+    NoxFont* m_Font;     // not owned
+    float m_DisplayTime; // seconds left; 0 without countdown
     bool m_IsDisplayed;
     NoxGameAssetHandle m_Pieces[PIECE_COUNT];
     NoxGameAssetHandle m_Label;
-    float m_LaidOutSizeCoef;              // the label's size coefficient at the last layout
+    float m_LaidOutSizeCoef; // the label's size coefficient at the last layout
     BrBubbleType m_Type;
 };

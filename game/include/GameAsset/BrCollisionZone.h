@@ -92,7 +92,7 @@ private:
     NoxRenderer* m_Renderer;               // not owned
     NoxColorMaterial* m_Material;          // taken from the material shelf, given back by this polygon
     bool m_Render;
-    NoxVector2D m_Centroid;   // placed coordinates
-    float m_BoundingRadius;   // world units
+    NoxVector2D m_Centroid; // placed coordinates
+    float m_BoundingRadius; // world units
     NoxMatrix m_Transformation;
 };

@@ -23,7 +23,9 @@ public:
     BrObstacle();
     ~BrObstacle() override;
 
+    void Update(float dt) override; // dt in seconds
     void Render() override;
+    void HandleMessage(NoxMessage* message) override;
     void RenderElements() const override;
     // Reads the prop's catalogue entry; a malformed catalogue raises BrGameAssetFileException.
     virtual void Create(BrObstacleDesc* desc);
@@ -38,6 +40,15 @@ public:
     bool IsDestructable() const { return m_Animations.GetSize() > 1; }
     unsigned int GetAnimationCount() const { return m_Animations.GetSize(); }
     NoxUnicode const& GetAnimation(unsigned int index) const { return m_Animations[index]; }
+
+    // Damage, fall and knock-out.
+    bool GetIsFalling() const { return m_IsFalling; }
+    // Without hit points and done with the knock-out flight and blink.
+    bool IsKO() const;
+    // The striker may be null: then nobody is told and the prop flies to the right.
+    void StartKOSequence(BrCharacter* striker);
+    // Falls from its present height; the cause travels with the strikes it makes.
+    void StartFallSequence(BrGameAsset* cause);
 
     // Identifiers of the objects revealed when the prop breaks, each once, in the order added.
     void AddSpawnOnKO(int id);
@@ -56,6 +67,15 @@ public:
     static void PlaySoundIfOnScreen(BrObstacle* const* props, unsigned int count, char const* sound);
 
 private:
+    // The hit kind a message costs the prop, or -1 for a message that costs nothing.
+    static int HitKindOf(NoxUnicode const& message, BrCharacter const* striker);
+    void TakeHit(BrCharacter* striker, int hitKind);
+    void ThrowDebris();
+    void UpdateKOSequence(float dt);
+    void UpdateFall(float dt);
+    void StrikeCharactersBelow();
+    void SetSpriteColor(float alpha);
+
     NoxTObjectArray<NoxUnicode> m_Animations; // 0 the intact look, 1 the broken look
     bool m_IsJumpable;
     float m_CurrentHitPoints;

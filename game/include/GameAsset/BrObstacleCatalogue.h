@@ -40,6 +40,11 @@ public:
     // file and the element.
     static bool FindEntry(NoxXMLElement const* root, NoxUnicode const& type, Entry& entry);
 
+    // Reads every entry as a prop would, so that a malformed catalogue is told when the game starts rather
+    // than when a scene first places the prop. Raises the same errors as FindEntry, and one for an entry
+    // that lists no look.
+    static void CheckDocument(NoxXMLElement const* root);
+
 private:
     static void ReadEntry(NoxXMLElement const* element, Entry& entry);
 };

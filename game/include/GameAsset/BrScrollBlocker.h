@@ -41,10 +41,13 @@ public:
 
 private:
     void Release();
+    // The level editor is off.
+    bool IsPlaying() const;
 
     bool m_AllEnemiesDown;
     NoxTObjectArray<int> m_Enemies; // object identifiers, in the order added
     NoxVector3D m_BlockedDirection;
-    // Some enemy was linked: a list emptied since (its enemies destroyed) no longer holds the level.
-    bool m_HadEnemies;
+    // The last linked enemy left the list in play (destroyed enemies take themselves off): the level is
+    // no longer held, unlike a blocker that never had enemies.
+    bool m_EmptiedInPlay;
 };

@@ -116,6 +116,7 @@ public:
 
     // Update and scrolling.
     void ComputeScrolling(float dt);
+    unsigned int GetScrollingRequestCount() const { return m_ScrollingRequestCount; }
 
     // Score, multiplier and lives.
     void AddToScore(int points);
@@ -130,6 +131,9 @@ public:
 
     // Specials.
     void ActivateSpecialHit(eBrHits hit);
+    // Requests seen by ActivateSpecialHit, granted or not; the last one, -1 before any.
+    int GetLastSpecialHit() const { return m_LastSpecialHit; }
+    unsigned int GetSpecialHitCount() const { return m_SpecialHitCount; }
     bool CanSpecialHit1() const;
     bool CanBackHit() const;
     float GetCollaborativeHitTime() const { return m_CollaborativeHitTime; }
@@ -143,6 +147,9 @@ public:
     // Windows, seconds.
     float GetRunTime() const { return m_RunTime; }
     float GetTurnTime() const { return m_TurnTime; }
+    // Open the run or turn window as a double tap or a turn would; for scripts and tests.
+    void SetRunTime(float seconds) { m_RunTime = seconds; }
+    void SetTurnTime(float seconds) { m_TurnTime = seconds; }
     float GetSpecialHoldTime() const { return m_SpecialHoldTime; }
 
 private:
@@ -186,4 +193,7 @@ private:
     bool m_FxRazadCoopEnabled;
     NoxGameAssetHandle m_FxRazadCoop; // child of the hero, Razad only
     float m_ActionValues[BR_ACTION_COUNT];
+    int m_LastSpecialHit = -1;
+    unsigned int m_SpecialHitCount = 0;
+    unsigned int m_ScrollingRequestCount = 0;
 };

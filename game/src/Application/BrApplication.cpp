@@ -1,6 +1,7 @@
 #include "BrApplication.h"
 
 #include "BrGameConstants.h"
+#include "BrObstacleCatalogue.h"
 
 #include "BrCharacter.h"
 #include "BrDoze.h"
@@ -267,6 +268,8 @@ void BrApplication::CreateScene()
     BrDoze::RegisterSceneKind(*m_pScene);
     // The character data is read once for the whole run; a malformed file stops the start with its error.
     BrCharacter::CheckCharactersDocument(BrCharacter::GetCharactersDocument(GetFileManager())->GetXMLRoot());
+    // So is the prop catalogue, which the level editor's tools share.
+    BrObstacleCatalogue::CheckDocument(BrObstacleCatalogue::GetDocument(GetFileManager())->GetXMLRoot());
     // The profiles file is read (written with the defaults first when missing or empty) and one profile
     // made per slot; a file that cannot be read is set aside rather than ending the game.
     BrProfilesFile::LoadProfiles(this, GetFileManager(), savePath, m_Profiles);

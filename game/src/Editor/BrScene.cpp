@@ -2,6 +2,7 @@
 
 #include "BrAchievementBool.h"
 #include "BrApplication.h"
+#include "BrCharacterStateIdle.h"
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
 #include "BrGameAsset.h"
@@ -19,12 +20,15 @@
 #include "NoxSoundManager.h"
 #include "NoxSpriteManager.h"
 #include "NoxTextureManager.h"
+#include "NoxTStateMachine.h"
 #include "NoxTimer.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
 namespace
 {
+constexpr float kOnLoadedStep = 0.1f; // seconds: the players' state step at the end of a load
+
 // The document of a scene file, registered with the file manager only while it is read or written.
 class BrSceneDocument
 {
@@ -222,8 +226,17 @@ void BrScene::OnLoaded()
         return;
     CCharsInfos const& players = m_Application->GetCharsInfos();
     for (BrPlayer* player : {players.m_ActivePlayer, players.m_PassivePlayer})
-        if (player != nullptr)
-            player->SetEnableControls(false);
+    {
+        if (player == nullptr)
+            continue;
+        // Idle before the first frame of the scene: the request, then one step of the machine.
+        if (NoxTStateMachine<NoxGameAsset>* machine = player->GetStateMachine())
+        {
+            machine->ChangeState(new BrCharacterStateIdle(player));
+            machine->Update(kOnLoadedStep);
+        }
+        player->SetEnableControls(false);
+    }
 }
 
 void BrScene::Save()

@@ -14,10 +14,21 @@ void BrSceneKeptElement::SetElement(NoxXMLElement const& element)
     m_Element.reset(CopyElement(element));
 }
 
+namespace
+{
+// Text beside child elements is not something the reader gives back as written, so only a leaf keeps its
+// text: a kept element then writes the same bytes on every save.
+NoxXMLElement* NewKeptCopy(NoxXMLElement const& source)
+{
+    return new NoxXMLElement(source.GetName(),
+                             source.GetChildCount() == 0 ? source.GetContent() : NoxUnicode());
+}
+} // namespace
+
 NoxXMLElement* BrSceneKeptElement::CopyElement(NoxXMLElement const& element)
 {
     // Without recursion, so a deep element cannot exhaust the stack.
-    auto* copy = new NoxXMLElement(element.GetName(), element.GetContent());
+    auto* copy = NewKeptCopy(element);
     std::vector<std::pair<NoxXMLElement const*, NoxXMLElement*>> pending{{&element, copy}};
     while (!pending.empty())
     {
@@ -26,7 +37,7 @@ NoxXMLElement* BrSceneKeptElement::CopyElement(NoxXMLElement const& element)
         for (unsigned int i = 0; i < source->GetChildCount(); ++i)
         {
             NoxXMLElement const* child = source->GetChild(i);
-            auto* childCopy = new NoxXMLElement(child->GetName(), child->GetContent());
+            auto* childCopy = NewKeptCopy(*child);
             target->AddChild(childCopy);
             pending.emplace_back(child, childCopy);
         }

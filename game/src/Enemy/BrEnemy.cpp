@@ -1,5 +1,374 @@
 #include "BrEnemy.h"
 
-BrEnemy::BrEnemy() : m_IsAIActive(true) {}
+#include "BrAIStateIdle.h"
+#include "BrAIStateRunAway.h"
+#include "BrAchievementInt.h"
+#include "BrApplication.h"
+#include "BrCharacterStateEnemyGrabbed.h"
+#include "BrCharacterStateInPain.h"
+#include "BrEnemyDesc.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "BrSteeringBehaviorObstacleAvoidance.h"
+#include "BrSteeringBehaviorRunAway.h"
+#include "NoxGameAssetManager.h"
+#include "NoxMessage.h"
+#include "NoxTStateMachine.h"
 
-BrEnemy::~BrEnemy() = default;
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// Every live enemy. No fixed limit: scripts that ask whether all enemies are down see every one.
+std::vector<BrEnemy*>& Instances()
+{
+    static std::vector<BrEnemy*> instances;
+    return instances;
+}
+
+constexpr int AI_SWITCH_PRIORITY = 10; // AI on or off, knock-out, revival
+constexpr int GRAB_PRIORITY = 5;       // AI idle and held state when grabbed
+
+BrApplication* ApplicationOf(NoxGameAsset const* asset)
+{
+    NoxGameAssetManager* manager = asset->GetGameAssetManager();
+    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
+}
+} // namespace
+
+BrEnemy::BrEnemy()
+    : m_bTargetAcquisitionEnabled(true), m_fTargetAcquisitionFrequency(3.0f), m_fTargetAcquisitionTimer(0.0f),
+      m_bIsAIActive(true), m_pAIStateMachine(std::make_unique<NoxTStateMachine<BrEnemy>>(this)), m_iAIMode(0),
+      m_iMaxAIMode(0), m_KOSent(false)
+{
+    Instances().push_back(this);
+}
+
+BrEnemy::~BrEnemy()
+{
+    std::vector<BrEnemy*>& instances = Instances();
+    auto found = std::find(instances.begin(), instances.end(), this);
+    if (found != instances.end())
+    {
+        *found = instances.back();
+        instances.pop_back();
+    }
+    RemoveAllLinks();
+    // Nobody's front-attack list keeps a deleted enemy.
+    if (BrPlayer* front = GetFrontTarget())
+        front->RemoveFrontAttackEnemy(this);
+    // The AI states go before the behaviours they may hold in the set.
+    m_pAIStateMachine.reset();
+}
+
+std::vector<BrEnemy*> const& BrEnemy::GetInstances()
+{
+    return Instances();
+}
+
+void BrEnemy::Create(BrEnemyDesc* desc)
+{
+    BrCharacter::Create(desc);
+    if (!m_pRunAwayBehavior)
+        m_pRunAwayBehavior = std::make_unique<BrSteeringBehaviorRunAway>();
+    if (!m_pObstacleAvoidBehavior)
+        m_pObstacleAvoidBehavior = std::make_unique<BrSteeringBehaviorObstacleAvoidance>();
+    m_iAIMode = desc->m_iAIMode;
+    m_iMaxAIMode = 0;
+    SetCurrentStamina(0);
+    SetCanFreeFall(false);
+}
+
+void BrEnemy::Update(float dt)
+{
+    BrCharacter::Update(dt);
+    if (m_bTargetAcquisitionEnabled)
+        UpdateTargetAcquisition(dt);
+    m_pAIStateMachine->Update(dt);
+}
+
+void BrEnemy::UpdateTargetAcquisition(float dt)
+{
+    bool expired = false;
+    if (GetTargetPredated() != nullptr)
+    {
+        if (m_fTargetAcquisitionTimer > dt)
+            m_fTargetAcquisitionTimer -= dt;
+        else
+        {
+            expired = true;
+            m_fTargetAcquisitionTimer = m_fTargetAcquisitionFrequency;
+        }
+    }
+    BrCharacter* old = GetTargetPredated();
+    if (old == nullptr || old->GetCurrentHitPoints() <= 0 || expired)
+        AquireNewTarget();
+    MonitorTargetChange(old);
+}
+
+void BrEnemy::MonitorTargetChange(BrCharacter* old)
+{
+    BrCharacter* now = GetTargetPredated();
+    if (now == old)
+        return;
+    if (now != nullptr)
+        OnPickedTarget(now);
+    else
+        OnLostTarget(old);
+}
+
+void BrEnemy::MonitorTargets(bool force)
+{
+    BrCharacter* old = GetTargetPredated();
+    if (force || old == nullptr || old->GetCurrentHitPoints() <= 0)
+        AquireNewTarget();
+    MonitorTargetChange(old);
+}
+
+void BrEnemy::AquireNewTarget()
+{
+    BrApplication* application = ApplicationOf(this);
+    if (application == nullptr)
+        return;
+    const NoxVector3D position = GetPosition();
+    BrPlayer* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    {
+        BrPlayer* candidate = application->GetPlayer(i);
+        if (candidate == nullptr || !ValidTarget(candidate))
+            continue;
+        const NoxVector3D d = candidate->GetPosition() - position;
+        if (d.GetX() == 0.0f && d.GetY() == 0.0f)
+        {
+            best = candidate;
+            break;
+        }
+        if (d.LengthSquared() < bestDistance)
+        {
+            best = candidate;
+            bestDistance = d.LengthSquared();
+        }
+    }
+    if (best != nullptr)
+        SetTargetPredated(best);
+}
+
+bool BrEnemy::ValidTarget(BrCharacter* character) const
+{
+    return character != nullptr && character->GetCurrentHitPoints() > 0;
+}
+
+void BrEnemy::SetTargetAquisitionFrequency(float period)
+{
+    m_fTargetAcquisitionFrequency = (std::isnan(period) || period < 0.0f) ? 0.0f : period;
+}
+
+void BrEnemy::OnPickedTarget(BrCharacter*) {}
+
+void BrEnemy::OnLostTarget(BrCharacter* target)
+{
+    if (target == nullptr)
+        return;
+    if (target == GetFrontTarget())
+    {
+        GetFrontTarget()->RemoveFrontAttackEnemy(this);
+        m_FrontTarget = NoxGameAssetHandle();
+    }
+    if (target == GetBackTarget())
+        m_BackTarget = NoxGameAssetHandle();
+}
+
+BrPlayer* BrEnemy::ComputeClosestPlayer() const
+{
+    BrApplication* application = ApplicationOf(this);
+    if (application == nullptr || application->GetPlayerCount() == 0)
+        return nullptr;
+    const NoxVector3D position = GetPosition();
+    BrPlayer* closest = application->GetPlayer(0);
+    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    {
+        BrPlayer* player = application->GetPlayer(i);
+        if (player == nullptr || player->GetCurrentHitPoints() <= 0)
+            continue;
+        if (closest == nullptr || (closest->GetPosition() - position).LengthSquared() >
+                                      (player->GetPosition() - position).LengthSquared())
+            closest = player;
+    }
+    return closest;
+}
+
+void BrEnemy::SetAITarget(BrPlayer* player, bool front)
+{
+    if (BrPlayer* previous = GetFrontTarget())
+        previous->RemoveFrontAttackEnemy(this);
+    m_FrontTarget = NoxGameAssetHandle();
+    m_BackTarget = NoxGameAssetHandle();
+    if (front)
+    {
+        m_FrontTarget = NoxGameAssetHandle(player);
+        if (player != nullptr)
+            player->AddFrontAttackEnemy(this);
+    }
+    else
+        m_BackTarget = NoxGameAssetHandle(player);
+}
+
+BrPlayer* BrEnemy::GetFrontTarget() const
+{
+    return m_FrontTarget.GetAs<BrPlayer>();
+}
+
+BrPlayer* BrEnemy::GetBackTarget() const
+{
+    return m_BackTarget.GetAs<BrPlayer>();
+}
+
+void BrEnemy::SetIsAIActive(bool active)
+{
+    m_bIsAIActive = active;
+    m_pAIStateMachine->ChangeState(new BrAIStateIdle(this, AI_SWITCH_PRIORITY));
+}
+
+void BrEnemy::SetGrabber(BrPlayer* player)
+{
+    m_Grabber = NoxGameAssetHandle(player);
+}
+
+BrPlayer* BrEnemy::GetGrabber() const
+{
+    return m_Grabber.GetAs<BrPlayer>();
+}
+
+BrAIState* BrEnemy::CreateDecideState()
+{
+    return nullptr;
+}
+
+void BrEnemy::RunAway()
+{
+    m_pAIStateMachine->ChangeState(new BrAIStateRunAway(this));
+}
+
+void BrEnemy::HandleMessage(NoxMessage* message)
+{
+    BrCharacter::HandleMessage(message);
+    if (auto* state = dynamic_cast<BrAIState*>(m_pAIStateMachine->GetCurrentState()))
+        state->HandleMessage(message);
+    NoxUnicode const& name = message->GetMessage();
+    if (name == BrNames::MSG_GRABBED)
+    {
+        SetGrabber(dynamic_cast<BrPlayer*>(message->GetSender()));
+        m_pAIStateMachine->ChangeState(new BrAIStateIdle(this, GRAB_PRIORITY));
+        GetStateMachine()->ChangeState(new BrCharacterStateEnemyGrabbed(this, GRAB_PRIORITY));
+    }
+    else if (name == BrNames::MSG_FREE)
+        GetStateMachine()->ChangeState(new BrCharacterStateInPain(this, 0));
+}
+
+void BrEnemy::KO()
+{
+    BrCharacter::KO();
+    for (unsigned int i = 0; i < m_SpawnOnKO.GetSize(); ++i)
+        if (BrEnemy* held = FindEnemy(m_SpawnOnKO[i]))
+        {
+            held->SetRender(true, true);
+            held->SetEnabled(true, true);
+        }
+    SetAITarget(nullptr, true);
+    m_bIsAIActive = false;
+    m_pAIStateMachine->ChangeState(new BrAIStateIdle(this, AI_SWITCH_PRIORITY));
+}
+
+void BrEnemy::Resurrect()
+{
+    BrCharacter::Resurrect();
+    m_KOSent = false;
+    m_bIsAIActive = true;
+    m_pAIStateMachine->ChangeState(new BrAIStateIdle(this, AI_SWITCH_PRIORITY));
+}
+
+void BrEnemy::KilledBySpecialHit() const
+{
+    BrApplication* application = ApplicationOf(this);
+    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    if (profile == nullptr)
+        return;
+    if (auto* counter = dynamic_cast<BrAchievementInt*>(profile->GetAchievement(ACHIEVEMENT_SPECIAL_HIT)))
+        counter->Add(1);
+}
+
+void BrEnemy::KilledByWeapon(BrPlayer* player) const
+{
+    if (player == nullptr || player->GetWeaponID() == 0)
+        return;
+    BrApplication* application = ApplicationOf(this);
+    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    if (profile == nullptr)
+        return;
+    if (auto* counter = dynamic_cast<BrAchievementInt*>(profile->GetAchievement(ACHIEVEMENT_WEAPON_ATTACK)))
+        counter->Add(1);
+}
+
+BrEnemy* BrEnemy::FindEnemy(int id) const
+{
+    NoxGameAssetManager* manager = GetGameAssetManager();
+    return manager != nullptr ? dynamic_cast<BrEnemy*>(manager->GetGameAssetByID(id)) : nullptr;
+}
+
+void BrEnemy::AddSpawnOnKO(int id)
+{
+    if (!IsSpawnOnKO(id))
+        m_SpawnOnKO.Add(id);
+    if (BrEnemy* held = FindEnemy(id))
+    {
+        held->SetIsVisibleInGame(false);
+        held->SetIsEnabledInGame(false);
+    }
+}
+
+void BrEnemy::RemoveSpawnOnKO(int id)
+{
+    unsigned int index = 0;
+    if (m_SpawnOnKO.Find(id, index))
+        m_SpawnOnKO.RemoveIndex(index);
+}
+
+bool BrEnemy::IsSpawnOnKO(int id) const
+{
+    unsigned int index = 0;
+    return m_SpawnOnKO.Find(id, index);
+}
+
+void BrEnemy::ForgetGameAsset(BrGameAsset* object)
+{
+    BrCharacter::ForgetGameAsset(object);
+    if (object != nullptr)
+        RemoveSpawnOnKO(object->GetID());
+}
+
+void BrEnemy::RemoveAllLinks()
+{
+    while (m_SpawnOnKO.GetSize() > 0)
+    {
+        const int id = m_SpawnOnKO.RemoveIndex(m_SpawnOnKO.GetSize() - 1);
+        BrEnemy* held = FindEnemy(id);
+        if (held != nullptr && !held->IsTriggered())
+        {
+            held->SetIsVisibleInGame(true);
+            held->SetIsEnabledInGame(true);
+        }
+    }
+    NoxGameAssetManager* manager = GetGameAssetManager();
+    if (manager == nullptr)
+        return;
+    for (unsigned int i = 0; i < manager->GetGameAssetCount(); ++i)
+    {
+        auto* holder = dynamic_cast<BrGameAsset*>(manager->GetGameAsset(i));
+        if (holder != nullptr && holder != this)
+            holder->ForgetGameAsset(this);
+    }
+}

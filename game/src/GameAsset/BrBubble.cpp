@@ -19,11 +19,11 @@ struct PieceLook
 
 // In the order of BrBubble::Piece.
 PieceLook const kPieces[BrBubble::PIECE_COUNT] = {
-    {BrNames::ANIM_BUBBLE_CORNER, 0.0f},   {BrNames::ANIM_BUBBLE_CORNER, 270.0f},
-    {BrNames::ANIM_BUBBLE_CORNER, 90.0f},  {BrNames::ANIM_BUBBLE_CORNER, 180.0f},
-    {BrNames::ANIM_BUBBLE_BAND, 0.0f},     {BrNames::ANIM_BUBBLE_BAND, 90.0f},
-    {BrNames::ANIM_BUBBLE_BAND, 270.0f},   {BrNames::ANIM_BUBBLE_BAND, 180.0f},
-    {BrNames::ANIM_BUBBLE_FILL, 0.0f},     {BrNames::ANIM_BUBBLE_SPEECH, 0.0f},
+    {BrNames::ANIM_BUBBLE_CORNER, 0.0f},  {BrNames::ANIM_BUBBLE_CORNER, 270.0f},
+    {BrNames::ANIM_BUBBLE_CORNER, 90.0f}, {BrNames::ANIM_BUBBLE_CORNER, 180.0f},
+    {BrNames::ANIM_BUBBLE_BAND, 0.0f},    {BrNames::ANIM_BUBBLE_BAND, 90.0f},
+    {BrNames::ANIM_BUBBLE_BAND, 270.0f},  {BrNames::ANIM_BUBBLE_BAND, 180.0f},
+    {BrNames::ANIM_BUBBLE_FILL, 0.0f},    {BrNames::ANIM_BUBBLE_SPEECH, 0.0f},
     {BrNames::ANIM_BUBBLE_THOUGHT, 0.0f},
 };
 
@@ -40,7 +40,8 @@ unsigned int LineLength(NoxFont::unicode_chunk_struct const& line)
 } // namespace
 
 BrBubble::BrBubble()
-    : m_Font(nullptr), m_DisplayTime(0.0f), m_IsDisplayed(false), m_LaidOutSizeCoef(1.0f), m_Type(BR_BUBBLE_NONE)
+    : m_Font(nullptr), m_DisplayTime(0.0f), m_IsDisplayed(false), m_LaidOutSizeCoef(1.0f),
+      m_Type(BR_BUBBLE_NONE)
 {
 }
 
@@ -203,11 +204,11 @@ void BrBubble::SetText(NoxUnicode const& text, BrBubbleType type, float time)
     tail->SetRenderAndEnabled(type == BR_BUBBLE_SPEECH);
     marker->SetRenderAndEnabled(type == BR_BUBBLE_THOUGHT);
     if (type == BR_BUBBLE_SPEECH)
-        tail->SetPosition(c + NoxVector3D(hw / 2.0f - tw / 2.0f, -bb / 2.0f - hh - th / 2.0f + kSpeechTailLift, 0.0f));
+        tail->SetPosition(
+            c + NoxVector3D(hw / 2.0f - tw / 2.0f, -bb / 2.0f - hh - th / 2.0f + kSpeechTailLift, 0.0f));
     if (type == BR_BUBBLE_THOUGHT)
-        marker->SetPosition(
-            c + NoxVector3D(hw / 2.0f - marker->GetWidth() / 2.0f, -bb / 2.0f - hh - mh / 2.0f + kThoughtMarkerLift,
-                            0.0f));
+        marker->SetPosition(c + NoxVector3D(hw / 2.0f - marker->GetWidth() / 2.0f,
+                                            -bb / 2.0f - hh - mh / 2.0f + kThoughtMarkerLift, 0.0f));
 }
 
 void BrBubble::Empty()

@@ -192,7 +192,8 @@ void BrCollisionZone::SetTransformationMatrix(NoxMatrix const& matrix)
     if (matrix == m_Transformation)
         return;
     if (matrix.GetRowCount() != 4 || matrix.GetColumnCount() != 4)
-        throw NoxException("You tried to transform a collision zone with an invalid matrix", __FILE__, __LINE__);
+        throw NoxException("You tried to transform a collision zone with an invalid matrix", __FILE__,
+                           __LINE__);
     m_Transformation = matrix;
     for (unsigned int i = 0; i < m_Own.GetSize(); ++i)
         m_Points[i] = Place(m_Own[i]);

@@ -36,7 +36,8 @@ BrSoundPlayer* SoundPlayerOf(NoxGameAssetManager* manager)
 // Light tint added to the sprite's colour while a spot light is on the object.
 void Tint(NoxMesh* mesh, float sign)
 {
-    auto* material = mesh != nullptr ? dynamic_cast<NoxColoredTextureMaterial*>(mesh->GetMaterial()) : nullptr;
+    auto* material =
+        mesh != nullptr ? dynamic_cast<NoxColoredTextureMaterial*>(mesh->GetMaterial()) : nullptr;
     if (material == nullptr)
         return;
     NoxColor colour = material->GetColor();
@@ -51,7 +52,8 @@ BrGameAsset::BrGameAsset()
     : m_IsScrolling(false), m_HScrollingSpeedCoef(0.0f), m_VScrollingSpeedCoef(0.0f),
       m_ScrollingDirection(1.0f, 0.0f, 0.0f), m_PerspectiveCollisionZone(nullptr), m_Depth(0.0f),
       m_IsVisibleInGame(true), m_IsEnabledInGame(true), m_CollisionBlock(true), m_GroundOffset(0.0f),
-      m_ShakeTime(0.0f), m_ShakeOffset(0.0f), m_ScoreValue(0), m_IsScriptPuppet(false), m_ShelfMaterial(nullptr)
+      m_ShakeTime(0.0f), m_ShakeOffset(0.0f), m_ScoreValue(0), m_IsScriptPuppet(false),
+      m_ShelfMaterial(nullptr)
 {
 }
 
@@ -63,8 +65,8 @@ BrGameAsset::~BrGameAsset()
         // The mesh would delete the material it holds; the shelf that lists it takes it back instead.
         if (GetMesh() != nullptr && GetMesh()->GetMaterial() == m_ShelfMaterial)
             GetMesh()->SetMaterial(nullptr);
-        NoxApplication* application = GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication()
-                                                                        : nullptr;
+        NoxApplication* application =
+            GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
         if (application != nullptr && application->GetMaterialShelf() != nullptr)
             application->GetMaterialShelf()->DeleteMaterial(m_ShelfMaterial);
         delete m_ShelfMaterial;
@@ -73,8 +75,8 @@ BrGameAsset::~BrGameAsset()
 
 void BrGameAsset::SetShelfMeshMaterial(NoxColor const& colour)
 {
-    NoxApplication* application = GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication()
-                                                                    : nullptr;
+    NoxApplication* application =
+        GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
     NoxMaterialShelf* shelf = application != nullptr ? application->GetMaterialShelf() : nullptr;
     if (shelf == nullptr || GetMesh() == nullptr)
         return;
@@ -105,10 +107,10 @@ void BrGameAsset::Create(BrGameAssetDesc* desc)
     m_VScrollingSpeedCoef = desc->m_VScrollingSpeedCoef;
     if (m_PerspectiveCollisionZone == nullptr)
     {
-        NoxApplication* application = GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication()
-                                                                        : nullptr;
-        m_PerspectiveCollisionZone = new BrCollisionZone(application != nullptr ? application->GetRenderer()
-                                                                                : nullptr);
+        NoxApplication* application =
+            GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
+        m_PerspectiveCollisionZone =
+            new BrCollisionZone(application != nullptr ? application->GetRenderer() : nullptr);
         // Placed under the object from the start, so points given in own coordinates land under it.
         RefreshPerspectiveCollisionZone();
     }
@@ -118,7 +120,8 @@ void BrGameAsset::Create(BrGameAssetDesc* desc)
         NoxSpriteAnimationPlayer* player = GetSpriteAnimationPlayer();
         auto* mesh = dynamic_cast<NoxSpriteAnimationMesh*>(GetMesh());
         if (player != nullptr && mesh != nullptr)
-            mesh->SetSpriteAnimationFrame(player->GetCurrentFrame(), player->GetMirrorX(), player->GetMirrorY());
+            mesh->SetSpriteAnimationFrame(player->GetCurrentFrame(), player->GetMirrorX(),
+                                          player->GetMirrorY());
     }
     m_GroundOffset = 0.0f;
     BrApplication* application = GetBrApplication();
@@ -203,7 +206,8 @@ void BrGameAsset::FitToPerspectiveCollisionZone()
     SetPosition(NoxVector3D(place, 0.0f));
 
     NoxMatrix const inverse = ComputeTranslationMatrix().ComputeInvert();
-    auto relative = [&inverse](float x, float y) {
+    auto relative = [&inverse](float x, float y)
+    {
         NoxVector3D corner(x, y, 0.0f);
         corner.Transform(inverse, true);
         return corner;
@@ -213,10 +217,14 @@ void BrGameAsset::FitToPerspectiveCollisionZone()
     {
         NoxVector3D const normal(0.0f, 1.0f, 0.0f);
         mesh->ClearVertices();
-        mesh->AddVertex(new NoxVertex(relative(minX - margin, minY - margin), NoxVector2D(0.0f, 0.0f), normal));
-        mesh->AddVertex(new NoxVertex(relative(minX - margin, maxY + margin), NoxVector2D(0.0f, 1.0f), normal));
-        mesh->AddVertex(new NoxVertex(relative(maxX + margin, maxY + margin), NoxVector2D(1.0f, 1.0f), normal));
-        mesh->AddVertex(new NoxVertex(relative(maxX + margin, minY - margin), NoxVector2D(1.0f, 0.0f), normal));
+        mesh->AddVertex(
+            new NoxVertex(relative(minX - margin, minY - margin), NoxVector2D(0.0f, 0.0f), normal));
+        mesh->AddVertex(
+            new NoxVertex(relative(minX - margin, maxY + margin), NoxVector2D(0.0f, 1.0f), normal));
+        mesh->AddVertex(
+            new NoxVertex(relative(maxX + margin, maxY + margin), NoxVector2D(1.0f, 1.0f), normal));
+        mesh->AddVertex(
+            new NoxVertex(relative(maxX + margin, minY - margin), NoxVector2D(1.0f, 0.0f), normal));
         mesh->BuildBoundingVolumes();
     }
 
@@ -338,7 +346,8 @@ void BrGameAsset::PlayHitImpact(BrGameAsset* attacker, int hit)
     NoxVector2D const strike = attacker->GetStrikePosition(hit);
     NoxVector3D const position(GetPosition().GetX(), GetPosition().GetY() + strike.GetY(),
                                attacker->GetPosition().GetZ());
-    application->GetFxGenerator()->GenerateFx(BrNames::FX_IMPACT, position, GetHeight() / 2.0f + strike.GetY());
+    application->GetFxGenerator()->GenerateFx(BrNames::FX_IMPACT, position,
+                                              GetHeight() / 2.0f + strike.GetY());
 }
 
 bool BrGameAsset::IsHitMessage(NoxUnicode const& name)

@@ -3,6 +3,7 @@
 #include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrFxGenerator.h"
+#include "BrGameConstants.h"
 #include "BrHelico.h"
 #include "BrMissileDesc.h"
 #include "BrNames.h"
@@ -17,7 +18,6 @@ namespace
 float const kBlowUpDistance = 250.0f;      // world units, strictly less
 float const kRotationStraight = 205.0f;    // degrees, direction x exactly 1
 float const kRotationOther = 217.0f;       // degrees
-float const kRadiansPerDegree = 0.017453292f;
 NoxVector2D const kGroundPoint(-60.0f, -125.0f); // own coordinates
 } // namespace
 
@@ -60,7 +60,7 @@ void BrMissile::Launch(BrPlayer* launcher, NoxVector3D const& direction, float s
     m_Direction = direction.NormalizedVector();
     float cosine = m_Direction.Dot(NoxVector3D(1.0f, 0.0f, 0.0f));
     cosine = cosine > 1.0f ? 1.0f : (cosine < -1.0f ? -1.0f : cosine);
-    float const degrees = std::acos(cosine) / kRadiansPerDegree;
+    float const degrees = std::acos(cosine) / BrGameConstants::RADIANS_PER_DEGREE;
     SetRotation(degrees + (direction.GetX() == 1.0f ? kRotationStraight : kRotationOther));
     m_Speed = speed;
     m_RemainingRange = range;

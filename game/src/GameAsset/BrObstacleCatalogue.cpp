@@ -36,30 +36,59 @@ NoxXMLFile* BrObstacleCatalogue::GetDocument(NoxFileManager* files)
     return BrDataElement::GetDocument(files, BrNames::OBSTACLES_FILE);
 }
 
-bool BrObstacleCatalogue::FindEntry(NoxXMLElement const* root, NoxUnicode const& type, Entry& entry)
+namespace
+{
+void CheckObstaclesRoot(NoxXMLElement const* root)
 {
     if (root == nullptr || root->GetName() != "Obstacles")
         throw BrGameAssetFileException(
             std::string("Invalid node found in Obstacles.xml, should be 'Obstacles'") +
                 (root ? FoundIn(root, NoxUnicode()) : BrDataElement::InFile(BrNames::OBSTACLES_FILE)),
             __FILE__, __LINE__);
+}
+
+// The entry's Name element, once the entry is known to be one.
+NoxXMLElement const* ObstacleEntryName(NoxXMLElement const* obstacle)
+{
+    if (obstacle->GetName() != "Obstacle")
+        Fail("Invalid node found in Obstacles.xml, should be 'Obstacle'", obstacle, NoxUnicode(), __FILE__, __LINE__);
+    NoxXMLElement const* name = BrDataElement::GetChild(obstacle, 0, BrNames::OBSTACLES_FILE);
+    if (name->GetName() != "Name")
+        Fail("Invalid node found in Obstacles.xml, should be 'Name'", name, NoxUnicode(), __FILE__, __LINE__);
+    return name;
+}
+} // namespace
+
+bool BrObstacleCatalogue::FindEntry(NoxXMLElement const* root, NoxUnicode const& type, Entry& entry)
+{
+    CheckObstaclesRoot(root);
     unsigned int const count = root->GetChildCount();
     for (unsigned int i = 0; i < count; ++i)
     {
         NoxXMLElement const* obstacle = root->GetChild(i);
-        if (obstacle->GetName() != "Obstacle")
-            Fail("Invalid node found in Obstacles.xml, should be 'Obstacle'", obstacle, NoxUnicode(), __FILE__,
-                 __LINE__);
-        NoxXMLElement const* name = BrDataElement::GetChild(obstacle, 0, BrNames::OBSTACLES_FILE);
-        if (name->GetName() != "Name")
-            Fail("Invalid node found in Obstacles.xml, should be 'Name'", name, NoxUnicode(), __FILE__, __LINE__);
-        if (name->GetContent() == type)
+        if (ObstacleEntryName(obstacle)->GetContent() == type)
         {
             ReadEntry(obstacle, entry);
             return true;
         }
     }
     return false;
+}
+
+void BrObstacleCatalogue::CheckDocument(NoxXMLElement const* root)
+{
+    CheckObstaclesRoot(root);
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* obstacle = root->GetChild(i);
+        NoxUnicode const& name = ObstacleEntryName(obstacle)->GetContent();
+        Entry entry;
+        ReadEntry(obstacle, entry);
+        if (entry.m_Animations.empty())
+            throw BrGameAssetFileException("Invalid obstacle in Obstacles.xml, the entry '" + name.ToUTF8() +
+                                               "' lists no 'Animation' (file \"" + BrNames::OBSTACLES_FILE + "\")",
+                                           __FILE__, __LINE__);
+    }
 }
 
 void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)

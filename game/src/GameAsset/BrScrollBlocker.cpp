@@ -13,7 +13,7 @@ namespace
 constexpr float kEditorSize = 50.0f; // scale of the editor's green square
 } // namespace
 
-BrScrollBlocker::BrScrollBlocker() : m_AllEnemiesDown(false), m_HadEnemies(false) {}
+BrScrollBlocker::BrScrollBlocker() : m_AllEnemiesDown(false), m_EmptiedInPlay(false) {}
 
 BrScrollBlocker::~BrScrollBlocker() = default;
 
@@ -50,10 +50,12 @@ void BrScrollBlocker::Update(float dt)
     BrGameAsset::Update(dt);
     if (m_AllEnemiesDown)
         return;
+    // Enemies deleted in play no longer hold the level; links edited in the level editor are left alone.
+    bool const playing = IsPlaying();
     unsigned int const count = m_Enemies.GetSize();
     if (count == 0)
     {
-        if (m_HadEnemies)
+        if (m_EmptiedInPlay)
             Release();
         return;
     }
@@ -63,8 +65,8 @@ void BrScrollBlocker::Update(float dt)
     {
         NoxGameAsset* object = manager != nullptr ? manager->GetGameAssetByID(m_Enemies[i]) : nullptr;
         auto* enemy = dynamic_cast<BrGameAsset*>(object);
-        // An enemy deleted without being seen down is out of the fight as well.
-        if (object == nullptr || object->GetToDelete() || (enemy != nullptr && enemy->IsOutOfHitPoints()))
+        bool const gone = object == nullptr || object->GetToDelete();
+        if ((gone && playing) || (enemy != nullptr && !gone && enemy->IsOutOfHitPoints()))
             ++down;
     }
     if (down == count)
@@ -87,19 +89,31 @@ void BrScrollBlocker::Release()
 void BrScrollBlocker::AddEnemy(int id)
 {
     m_Enemies.Add(id);
-    m_HadEnemies = true;
 }
 
 void BrScrollBlocker::RemoveEnemy(int id)
 {
     unsigned int index = 0;
-    if (m_Enemies.Find(id, index))
-        m_Enemies.RemoveIndex(index);
+    if (!m_Enemies.Find(id, index))
+        return;
+    m_Enemies.RemoveIndex(index);
+    if (m_Enemies.GetSize() == 0)
+        m_EmptiedInPlay = IsPlaying();
 }
 
 void BrScrollBlocker::RemoveAllEnemies()
 {
+    bool const hadEnemies = m_Enemies.GetSize() != 0;
     m_Enemies.Clear();
+    if (hadEnemies)
+        m_EmptiedInPlay = IsPlaying();
+}
+
+bool BrScrollBlocker::IsPlaying() const
+{
+    BrApplication* application = GetBrApplication();
+    return application == nullptr || application->GetEditor() == nullptr ||
+           !application->GetEditor()->GetActivated();
 }
 
 bool BrScrollBlocker::IsEnemy(int id) const

@@ -12,8 +12,9 @@ BrUnjumpableZone::~BrUnjumpableZone() = default;
 void BrUnjumpableZone::Create(BrUnjumpableZoneDesc* desc)
 {
     BrGameAsset::Create(desc);
-    if (auto* material = GetMesh() != nullptr ? dynamic_cast<NoxColoredTextureMaterial*>(GetMesh()->GetMaterial())
-                                              : nullptr)
+    if (auto* material = GetMesh() != nullptr
+                             ? dynamic_cast<NoxColoredTextureMaterial*>(GetMesh()->GetMaterial())
+                             : nullptr)
         material->SetColor(NoxColor(1.0f, 1.0f, 1.0f, 0.0f));
     GetPerspectiveCollisionZone()->SetRenderColor(NoxColor(0.0f, 0.0f, 1.0f, 0.5f));
 }

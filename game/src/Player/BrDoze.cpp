@@ -1,5 +1,7 @@
 #include "BrDoze.h"
 
+#include "BrApplication.h"
+
 #include "BrDozeDesc.h"
 #include "BrNames.h"
 #include "BrScene.h"

@@ -15,6 +15,8 @@ bool BrPlayer::IsHeroNamed() const
 
 void BrPlayer::ActivateSpecialHit(eBrHits hit)
 {
+    m_LastSpecialHit = static_cast<int>(hit);
+    ++m_SpecialHitCount;
     using namespace BrNames::Hero;
     if (!IsHeroNamed())
         return;

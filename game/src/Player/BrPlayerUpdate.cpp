@@ -86,6 +86,7 @@ void BrPlayer::Update(float dt)
 
 void BrPlayer::ComputeScrolling(float dt)
 {
+    ++m_ScrollingRequestCount;
     using namespace BrGameConstants;
     BrApplication* application = HeroApplication(this);
     if (application == nullptr)

@@ -75,3 +75,25 @@ TEST(NoxTTreeNode, ACopyStartsDetached)
     Node copyOfChild(a);
     EXPECT_EQ(copyOfChild.GetParent(), nullptr);
 }
+
+// Removal finds the child wherever it is (the search runs from the end) and keeps the others in order.
+TEST(NoxTTreeNode, RemovingChildrenKeepsTheOthersInOrder)
+{
+    Node root;
+    Node kids[6];
+    for (Node& kid : kids)
+        root.AddChild(&kid);
+    root.RemoveChild(&kids[5]);
+    root.RemoveChild(&kids[0]);
+    root.RemoveChild(&kids[3]);
+    root.RemoveChild(&kids[3]); // no longer a child: nothing happens
+    ASSERT_EQ(root.GetChildCount(), 3u);
+    EXPECT_EQ(root.GetChild(0), &kids[1]);
+    EXPECT_EQ(root.GetChild(1), &kids[2]);
+    EXPECT_EQ(root.GetChild(2), &kids[4]);
+    EXPECT_EQ(kids[3].GetParent(), nullptr);
+    EXPECT_EQ(kids[4].GetParent(), &root);
+    while (root.GetChildCount() > 0)
+        root.RemoveChild(root.GetChild(root.GetChildCount() - 1));
+    EXPECT_EQ(kids[1].GetParent(), nullptr);
+}

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,49 @@ TEST_F(NoxInputManagerFixture, ListenersChangingDuringADispatch)
     b.m_Action = [&] { manager.RemoveListner(&c); };
     Press(NOX_KEY_G);
     EXPECT_EQ(log, (std::vector<std::string>{"B:32", "L:32"}));
+}
+
+// Many listeners come and go (every level object listens): those left keep their registration order, a
+// re-registered one goes to the end, and a removal inside a dispatch neither skips nor repeats anyone.
+TEST_F(NoxInputManagerFixture, RegistrationOrderSurvivesManyRemovals)
+{
+    std::vector<std::unique_ptr<LoggingListener>> listeners;
+    for (int i = 0; i < 40; ++i)
+    {
+        listeners.push_back(std::make_unique<LoggingListener>(std::to_string(i), log));
+        listeners.back()->AddInputDevice(keyboard);
+        manager.AddListner(listeners.back().get());
+    }
+    for (int i = 0; i < 40; ++i)
+        if (i % 4 != 1)
+            manager.RemoveListner(listeners[i].get());
+    manager.RemoveListner(listeners[0].get()); // already gone
+    manager.AddListner(listeners[0].get());
+    manager.AddListner(listeners[5].get()); // still registered: stays in place
+    EXPECT_EQ(manager.GetListnerCount(), 11u);
+    Press(NOX_KEY_A);
+    std::vector<std::string> expected;
+    for (int i = 1; i < 40; i += 4)
+        expected.push_back(std::to_string(i) + ":26");
+    expected.push_back("0:26");
+    EXPECT_EQ(log, expected);
+
+    // Listener 1 removes most of the others, including ones already reached, while the key is dispatched.
+    log.clear();
+    listeners[1]->m_Action = [&]
+    {
+        for (int i = 5; i < 33; i += 4)
+            manager.RemoveListner(listeners[i].get());
+        manager.RemoveListner(listeners[1].get());
+        listeners[1]->m_Action = nullptr;
+    };
+    Press(NOX_KEY_B);
+    EXPECT_EQ(log, (std::vector<std::string>{"1:27", "33:27", "37:27", "0:27"}));
+    EXPECT_EQ(manager.GetListnerCount(), 3u);
+    log.clear();
+    manager.AddListner(listeners[1].get());
+    Press(NOX_KEY_C);
+    EXPECT_EQ(log, (std::vector<std::string>{"33:28", "37:28", "0:28", "1:28"}));
 }
 
 TEST_F(NoxInputManagerFixture, ManagerOwnsItsDevices)

@@ -62,18 +62,7 @@ protected:
         m_Cursor->SetPosition({x + 1.0f, y - 1.0f, 0.0f});
         Send(NOX_EVENT_MOUSE_MOVED);
     }
-    void Send(NoxInputEventType type)
-    {
-        NoxInputEvent event(type, m_App.m_pMouse);
-        m_Widget->ProcessInputEvent(event);
-    }
-    std::string Joined() const
-    {
-        std::string out;
-        for (auto const& e : m_Widget->m_Log)
-            out += (out.empty() ? "" : ", ") + e;
-        return out;
-    }
+    void Send(NoxInputEventType type) { m_Widget->Receive(type, m_App.m_pMouse); }
 
     WidgetApplication m_App;
     LoggedWidget* m_Widget = nullptr;
@@ -115,7 +104,7 @@ TEST_F(NoxWidgetCursorTest, PressThenLeaveThenReleaseIsNoClick)
     Send(NOX_EVENT_MOUSE_BUTTON_UP);
     MoveTo(0, 0);
     Send(NOX_EVENT_MOUSE_BUTTON_UP);
-    EXPECT_EQ(Joined(), "entered, pressed first, entered, released first");
+    EXPECT_EQ(m_Widget->Joined(), "entered, pressed first, entered, released first");
 }
 
 TEST_F(NoxWidgetCursorTest, DisabledWidgetIgnoresMovesAndEntersAnewWhenEnabled)
@@ -125,7 +114,7 @@ TEST_F(NoxWidgetCursorTest, DisabledWidgetIgnoresMovesAndEntersAnewWhenEnabled)
     MoveTo(5, 5);
     m_Widget->SetEnabled(true, false);
     MoveTo(6, 6);
-    EXPECT_EQ(Joined(), "entered, entered");
+    EXPECT_EQ(m_Widget->Joined(), "entered, entered");
 }
 
 TEST_F(NoxWidgetCursorTest, CursorDoesNotTrackItself)

@@ -34,18 +34,6 @@ protected:
         widget->m_pFirst = CursorA;
         return widget;
     }
-    void Send(NoxWidget* widget, NoxInputEventType type)
-    {
-        NoxInputEvent event(type, nullptr);
-        widget->ProcessInputEvent(event);
-    }
-    std::string Joined(LoggedWidget* widget) const
-    {
-        std::string out;
-        for (auto const& e : widget->m_Log)
-            out += (out.empty() ? "" : ", ") + e;
-        return out;
-    }
 
     NoxGameAssetManager m_Manager;
 };
@@ -89,9 +77,9 @@ TEST_F(NoxWidgetTest, PressAndReleaseOverTheWidgetClickOnce)
     Clicks clicks;
     widget->SetPressedAndReleasedCallback(&RecordClick, &clicks);
     widget->PutOver(CursorA);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_DOWN);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_UP);
-    EXPECT_EQ(Joined(widget), "pressed first, released first, clicked first");
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_DOWN);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_UP);
+    EXPECT_EQ(widget->Joined(), "pressed first, released first, clicked first");
     EXPECT_EQ(clicks.count, 1);
     EXPECT_EQ(clicks.widget, widget);
     EXPECT_EQ(clicks.cursor, CursorA);
@@ -104,11 +92,11 @@ TEST_F(NoxWidgetTest, EachPressIsMatchedByOneRelease)
     Clicks clicks;
     widget->SetPressedAndReleasedCallback(&RecordClick, &clicks);
     widget->PutOver(CursorA);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_DOWN);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_DOWN);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_UP);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_UP);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_UP);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_DOWN);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_DOWN);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_UP);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_UP);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_UP);
     EXPECT_EQ(clicks.count, 2);
 }
 
@@ -117,24 +105,24 @@ TEST_F(NoxWidgetTest, ReleaseWithoutPressIsNoClick)
     LoggedWidget* widget = Make();
     widget->PutOver(CursorA);
     widget->PutOver(CursorB);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_UP);
-    EXPECT_EQ(Joined(widget), "released first, released second");
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_UP);
+    EXPECT_EQ(widget->Joined(), "released first, released second");
 }
 
 TEST_F(NoxWidgetTest, DisablingIgnoresEventsAndForgetsCursors)
 {
     LoggedWidget* widget = Make();
     widget->PutOver(CursorA);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_DOWN);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_DOWN);
     widget->SetEnabled(false, false);
     EXPECT_EQ(widget->OverCount(), 0u);
     EXPECT_EQ(widget->PressedCount(), 0u);
     widget->PutOver(CursorA);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_DOWN);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_DOWN);
     widget->SetEnabled(true, false);
     widget->PutOver(CursorA);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_UP);
-    EXPECT_EQ(Joined(widget), "pressed first, released first");
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_UP);
+    EXPECT_EQ(widget->Joined(), "pressed first, released first");
 }
 
 // A click callback may disable the widget; the rest of that release is not reported.
@@ -145,9 +133,9 @@ TEST_F(NoxWidgetTest, ClickCallbackMayDisableTheWidget)
         [](NoxWidget* w, NoxCursor*, void*) { w->SetEnabled(false, false); }, nullptr);
     widget->PutOver(CursorA);
     widget->PutOver(CursorB);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_DOWN);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_UP);
-    EXPECT_EQ(Joined(widget), "pressed first, pressed second, released first, clicked first");
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_DOWN);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_UP);
+    EXPECT_EQ(widget->Joined(), "pressed first, pressed second, released first, clicked first");
     EXPECT_EQ(widget->PressedCount(), 0u);
 }
 
@@ -155,8 +143,8 @@ TEST_F(NoxWidgetTest, WidgetWithoutMouseFlagReportsNothing)
 {
     LoggedWidget* widget = Make(false);
     widget->PutOver(CursorA);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_DOWN);
-    Send(widget, NOX_EVENT_MOUSE_BUTTON_UP);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_DOWN);
+    widget->Receive(NOX_EVENT_MOUSE_BUTTON_UP);
     EXPECT_TRUE(widget->m_Log.empty());
 }
 

@@ -3,7 +3,9 @@
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrLevelException.h"
+#include "BrCharacterStateIdle.h"
 #include "BrPlayer.h"
+#include "NoxTStateMachine.h"
 #include "BrSceneKeptElement.h"
 #include "BrSceneTestDocument.h"
 #include "NoxArrayException.h"
@@ -226,6 +228,15 @@ TEST(BrSceneReader, ReadsStartBandAndElementsInOrderAndEmptiesTheIdentifierTable
     EXPECT_EQ(scene->GetMaxYPos(), -60.0f);
     EXPECT_EQ(app.GetPlayer(0)->GetPosition(), NoxVector3D(10.0f, -200.0f, 0.0f));
     EXPECT_EQ(app.GetPlayer(1)->GetPosition(), NoxVector3D(-40.0f, -250.0f, 0.0f));
+    // Both heroes are idle before the first frame, with their controls off until the start script.
+    for (unsigned int i = 0; i < 2; ++i)
+    {
+        BrPlayer* player = app.GetPlayer(i);
+        ASSERT_NE(player->GetStateMachine(), nullptr);
+        EXPECT_NE(dynamic_cast<BrCharacterStateIdle*>(player->GetStateMachine()->GetCurrentState()), nullptr);
+        EXPECT_FALSE(player->GetEnableControls());
+        EXPECT_EQ(player->GetParent(), app.GetWorldRoot());
+    }
     // 12 object elements among 14 root children: each adds 100 / 13.
     EXPECT_NEAR(app.GetLoadingPercent(), 1200.0f / 13.0f, 1e-3f);
     EXPECT_EQ(scene->GetLevelIDCount(), 0u);

@@ -4,9 +4,14 @@
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrLevelException.h"
+#include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
 #include "BrSceneTestDocument.h"
+#include "BrScrollBlocker.h"
+#include "BrSpotLight.h"
+#include "BrSpotLightOrigin.h"
+#include "BrWayPoint.h"
 #include "NoxGameAssetManager.h"
 #include "TestPaths.h"
 
@@ -29,7 +34,7 @@ std::string RoundTripFixture()
     std::string objects;
     objects += Element("Decoration", Common(40, "L1_Sky", -10.5f, 3.25f, -8, 0, 4, 0.2f, 0.2f));
     objects += Element("Obstacle", Common(41, "Poubelle", 300, -200) + List("PowerUps", {70, 99}));
-    objects += Element("Obstacle", Common(42, "Barriere", 500, -210));
+    objects += Element("Obstacle", Common(42, "Caisse", 500, -210));
     objects += Element("InvisibleObstacle", Common(43, "InvisibleObstacle", 800, -150, 0, 30, 1.5f) + zonePoints);
     objects += Element("UnjumpableZone", Common(44, "UnjumpableZone", 900, -150, 0, -45, 2) + zonePoints);
     objects += Element("FreeFallZone", Common(45, "FreeFallZone", 1000, -300, 0, 10, 0.5f) + zonePoints);
@@ -213,6 +218,16 @@ TEST(BrSceneRoundTrip, EveryShippedSceneLoadsAndRoundTripsToItsOwnBytes)
     EXPECT_GE(scenes, 3u);
 }
 
+TEST(BrSceneRoundTrip, AKeptElementWithTextBesideItsChildrenWritesTheSameBytesEverySave)
+{
+    BrSceneTestApp app;
+    std::string const trigger =
+        Element("Trigger", Common(80, "0203Free", 10, -200) + Leaf("CustomValue", "0") + "stray text" +
+                               Leaf("Liberator", "0") + List("Enemies", {}) + Leaf("Door", "0"));
+    app.WriteScene("StrayText", Scene(trigger));
+    RoundTrip(app, "StrayText");
+}
+
 TEST(BrSceneRoundTrip, OnlyLevelContentIsWritten)
 {
     BrSceneTestApp app;
@@ -340,4 +355,84 @@ TEST(BrSceneRoundTrip, ATurnedAndScaledZoneIsPlacedOnceAndStaysWhereItWasSaved)
             EXPECT_NEAR(again[i].GetY(), first[i].GetY(), 0.01f) << round << " " << i;
         }
     }
+}
+
+TEST(BrSceneRoundTrip, EachElementKindIsBuiltAsItsClassOrKeptAsRead)
+{
+    BrSceneTestApp app;
+    std::string const zone = Element("CollisionZone", Leaf("XPos", "-10") + Leaf("YPos", "-10") + Leaf("XPos", "10") +
+                                                          Leaf("YPos", "-10") + Leaf("XPos", "0") + Leaf("YPos", "10"));
+    std::string objects;
+    objects += Element("Decoration", Common(11, "L1_Sky", 1, 2, -6, 0, 2, 0.3f, 0.4f));
+    objects += Element("Obstacle", Common(12, "Poubelle", 3, 4, 0, 0, 1) + List("PowerUps", {20, 20}));
+    objects += Element("InvisibleObstacle", Common(13, "InvisibleObstacle", 5, 6) + zone);
+    objects += Element("UnjumpableZone", Common(14, "UnjumpableZone", 7, 8) + zone);
+    objects += Element("WayPoint", Common(15, "WayPoint", 9, 10));
+    objects += Element("SpotLight", Common(16, "SpotLight", 11, 12) + List("WayPoints", {15, 0, 99}) +
+                                        List("Enemies", {}) + Leaf("Origin", "17"));
+    objects += Element("SpotLightOrigin", Common(17, "SpotLightOrigin", 13, 14) + Leaf("SpotLight", "16"));
+    objects += Element("ScrollBlocker", Common(18, "LeftScrollBlocker", 15, 16) + List("Enemies", {19, 19, 0}));
+    objects += Element("Enemy", Common(19, "FratBoy", 17, 18) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
+    objects += Element("PowerUp", Common(20, "Burger", 19, 20));
+    objects += Element("Character", Common(21, "Doze", 21, 22));
+    objects += Element("Character", Common(22, "doze", 23, 24)); // not the mentor: nothing is built
+    app.WriteScene("Kinds", Scene(objects));
+    app.GetScene()->Load("Kinds", false);
+
+    NoxGameAsset* world = app.GetWorldRoot();
+    ASSERT_EQ(world->GetChildCount(), 11u);
+    auto child = [world](unsigned int i) { return world->GetChild(i); };
+    struct Row
+    {
+        unsigned int index;
+        bool built; // else kept as read
+        char const* type;
+    } const rows[] = {{0, true, "L1_Sky"},     {1, true, "Poubelle"},        {2, true, "InvisibleObstacle"},
+                      {3, true, "UnjumpableZone"}, {4, true, "WayPoint"},     {5, true, "SpotLight"},
+                      {6, true, "SpotLightOrigin"}, {7, true, "LeftScrollBlocker"}, {8, false, "FratBoy"},
+                      {9, false, "Burger"},     {10, false, "Doze"}};
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.type);
+        EXPECT_EQ(dynamic_cast<BrSceneKeptElement*>(child(row.index)) == nullptr, row.built);
+        EXPECT_EQ(child(row.index)->GetType(), row.type);
+    }
+    auto* decoration = dynamic_cast<BrGameAsset*>(child(0));
+    EXPECT_EQ(decoration->GetPosition(), NoxVector3D(1.0f, 2.0f, 0.0f));
+    EXPECT_EQ(decoration->GetScale(), NoxVector3D(2.0f, 2.0f, 2.0f));
+    EXPECT_EQ(decoration->GetDepth(), -6.0f);
+    EXPECT_EQ(decoration->GetHScrollingSpeedCoef(), 0.3f);
+    EXPECT_EQ(decoration->GetVScrollingSpeedCoef(), 0.4f);
+    // Links now name live objects; unresolved entries are 0 or left out.
+    auto* obstacle = dynamic_cast<BrObstacle*>(child(1));
+    ASSERT_NE(obstacle, nullptr);
+    ASSERT_EQ(obstacle->GetSpawnOnKOCount(), 1u);
+    EXPECT_EQ(obstacle->GetSpawnOnKO(0), child(9)->GetID());
+    EXPECT_FALSE(child(4)->GetRender()); // way points are never drawn
+    auto* light = dynamic_cast<BrSpotLight*>(child(5));
+    ASSERT_NE(light, nullptr);
+    ASSERT_EQ(light->GetWayPointCount(), 1u);
+    EXPECT_EQ(static_cast<NoxGameAsset*>(light->GetWayPoint(0)), child(4));
+    EXPECT_EQ(static_cast<NoxGameAsset*>(light->GetOrigin()), child(6));
+    EXPECT_EQ(dynamic_cast<BrSpotLightOrigin*>(child(6))->GetSpotLight(), light);
+    auto* blocker = dynamic_cast<BrScrollBlocker*>(child(7));
+    ASSERT_NE(blocker, nullptr);
+    ASSERT_EQ(blocker->GetEnemyCount(), 3u);
+    EXPECT_EQ(blocker->GetEnemy(0), child(8)->GetID());
+    EXPECT_EQ(blocker->GetEnemy(1), child(8)->GetID());
+    EXPECT_EQ(blocker->GetEnemy(2), 0);
+    EXPECT_TRUE(blocker->GetEnabled()); // in play: working and unseen
+    EXPECT_FALSE(blocker->GetRender());
+    EXPECT_EQ(app.GetScene()->GetLevelIDCount(), 0u);
+
+    // Deleting the light's way point in play leaves no entry behind on save.
+    app.GetGameAssetManager()->DeleteGameAsset(child(4));
+    world->RemoveChild(child(4));
+    app.GetGameAssetManager()->CleanUp();
+    app.GetScene()->Save();
+    auto document = Parse(app.ReadScene("Kinds"));
+    NoxXMLElement* saved = document->GetXMLRoot()->GetChild(6); // the light, now sixth object
+    ASSERT_EQ(saved->GetName(), "SpotLight");
+    EXPECT_EQ(saved->GetChild(9)->GetChildCount(), 0u);
+    EXPECT_EQ(saved->GetChild(11)->GetContent(), "6");
 }

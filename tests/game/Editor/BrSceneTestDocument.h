@@ -71,6 +71,9 @@ public:
     BrSceneTestApp() : m_Previous(std::filesystem::current_path())
     {
         std::filesystem::current_path(saves.Path());
+        // The game's data (Obstacles.xml and the other catalogues) after the test's own folder.
+        m_pFileManager->AddMediaPath(NoxUnicode("./"));
+        m_pFileManager->AddMediaPath(NoxUnicode((std::string(NOX_TEST_DATA_DIR) + "/").c_str()));
     }
     ~BrSceneTestApp() override { std::filesystem::current_path(m_Previous); }
 

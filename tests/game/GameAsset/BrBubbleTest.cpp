@@ -17,10 +17,10 @@
 namespace
 {
 // Glyph cells 10 x 20 with 2 of spacing; the label writes at 0.75, so a character takes 9 and a line 15.
-constexpr float kCharWidth = 9.0f;
-constexpr float kLineHeight = 15.0f;
+constexpr float kBubbleCharWidth = 9.0f;
+constexpr float kBubbleLineHeight = 15.0f;
 
-std::string Lines(int count, char const* line)
+std::string BubbleLines(int count, char const* line)
 {
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -33,7 +33,8 @@ class BrBubbleFixture : public ::testing::Test
 protected:
     BrBubbleFixture()
     {
-        testfiles::WriteTGA(folder.File("BubbleGlyphs.tga"), 16, 16, 32, std::vector<unsigned char>(16 * 16 * 4, 255));
+        testfiles::WriteTGA(folder.File("BubbleGlyphs.tga"), 16, 16, 32,
+                            std::vector<unsigned char>(16 * 16 * 4, 255));
         files.AddMediaPath(NoxUnicode((folder.Path().string() + "/").c_str()));
         fontRenderer.SetFileManager(&files);
         fontRenderer.Setup(0, 0, 1920, 1080);
@@ -68,7 +69,8 @@ protected:
     // Piece pictures of distinct sizes, as the sprite sets would give them.
     void SizePieces(BrBubble* bubble)
     {
-        for (BrBubble::Piece corner : {BrBubble::TOP_LEFT, BrBubble::TOP_RIGHT, BrBubble::BOT_LEFT, BrBubble::BOT_RIGHT})
+        for (BrBubble::Piece corner :
+             {BrBubble::TOP_LEFT, BrBubble::TOP_RIGHT, BrBubble::BOT_LEFT, BrBubble::BOT_RIGHT})
             bubble->GetPiece(corner)->SetDimension(NoxVector2D(16.0f, 12.0f));
         bubble->GetPiece(BrBubble::TOP)->SetDimension(NoxVector2D(1.0f, 6.0f));
         bubble->GetPiece(BrBubble::BOT)->SetDimension(NoxVector2D(1.0f, 4.0f));
@@ -108,8 +110,8 @@ TEST_F(BrBubbleFixture, MeasuresLinesWithSpacingForEveryCharacterUpToSixteen)
         {"widest line decides", "ab\nabcdef\nabc", 1.0f, 72.0f, 60.0f, 3},
         {"empty last line", "ab\n", 1.0f, 24.0f, 40.0f, 2},
         {"empty text", "", 1.0f, 0.0f, 0.0f, 0},
-        {"sixteen lines", Lines(16, "a"), 1.0f, 12.0f, 320.0f, 16},
-        {"beyond sixteen", Lines(20, "a") + "\nabcdefghij", 1.0f, 12.0f, 320.0f, 16},
+        {"sixteen lines", BubbleLines(16, "a"), 1.0f, 12.0f, 320.0f, 16},
+        {"beyond sixteen", BubbleLines(20, "a") + "\nabcdefghij", 1.0f, 12.0f, 320.0f, 16},
     };
     for (Case const& c : cases)
     {
@@ -135,11 +137,12 @@ TEST_F(BrBubbleFixture, LaysThePiecesOutAroundTheText)
         float w, h, q; // box and the label's drop
     };
     Case const cases[] = {
-        {"short: the smallest box", "Hi", 64.0f, 64.0f, 64.0f - (kLineHeight + 6.0f)},
-        {"wide", "0123456789AB", 12 * kCharWidth, 64.0f, 64.0f - (kLineHeight + 6.0f)},
-        {"two lines, the widest counts", "a\n0123456789", 10 * kCharWidth, 64.0f, 64.0f - 2 * (kLineHeight + 6.0f)},
-        {"tall", Lines(8, "abc"), 64.0f, 8 * (kLineHeight + 6.0f), 0.0f},
-        {"past the cap", Lines(20, "abc"), 64.0f, 16 * (kLineHeight + 6.0f), 0.0f},
+        {"short: the smallest box", "Hi", 64.0f, 64.0f, 64.0f - (kBubbleLineHeight + 6.0f)},
+        {"wide", "0123456789AB", 12 * kBubbleCharWidth, 64.0f, 64.0f - (kBubbleLineHeight + 6.0f)},
+        {"two lines, the widest counts", "a\n0123456789", 10 * kBubbleCharWidth, 64.0f,
+         64.0f - 2 * (kBubbleLineHeight + 6.0f)},
+        {"tall", BubbleLines(8, "abc"), 64.0f, 8 * (kBubbleLineHeight + 6.0f), 0.0f},
+        {"past the cap", BubbleLines(20, "abc"), 64.0f, 16 * (kBubbleLineHeight + 6.0f), 0.0f},
     };
     for (Case const& c : cases)
     {
@@ -185,10 +188,10 @@ TEST_F(BrBubbleFixture, LaysThePiecesOutAroundTheText)
 TEST_F(BrBubbleFixture, TextPastTheSixteenthLineIsNotShown)
 {
     BrBubble* bubble = MakeBubble(&font);
-    bubble->SetText(NoxUnicode((Lines(16, "kept") + "\nlost\nlost").c_str()), BR_BUBBLE_NONE, 0.0f);
-    EXPECT_EQ(bubble->GetTextLabel()->GetText(), NoxUnicode(Lines(16, "kept").c_str()));
-    bubble->SetText(NoxUnicode(Lines(16, "all").c_str()), BR_BUBBLE_NONE, 0.0f);
-    EXPECT_EQ(bubble->GetTextLabel()->GetText(), NoxUnicode(Lines(16, "all").c_str()));
+    bubble->SetText(NoxUnicode((BubbleLines(16, "kept") + "\nlost\nlost").c_str()), BR_BUBBLE_NONE, 0.0f);
+    EXPECT_EQ(bubble->GetTextLabel()->GetText(), NoxUnicode(BubbleLines(16, "kept").c_str()));
+    bubble->SetText(NoxUnicode(BubbleLines(16, "all").c_str()), BR_BUBBLE_NONE, 0.0f);
+    EXPECT_EQ(bubble->GetTextLabel()->GetText(), NoxUnicode(BubbleLines(16, "all").c_str()));
 }
 
 TEST_F(BrBubbleFixture, TheTypeDecidesTheTailAndAnEmptyTextHidesEverything)
@@ -229,7 +232,7 @@ TEST_F(BrBubbleFixture, TheTypeDecidesTheTailAndAnEmptyTextHidesEverything)
 TEST_F(BrBubbleFixture, PiecesAreNamedAfterTheBubble)
 {
     BrBubble* bubble = MakeBubble(&font);
-    char const* const suffixes[] = {"TopLeft", "TopRight", "BotLeft", "BotRight", "Top", "Left",
+    char const* const suffixes[] = {"TopLeft", "TopRight", "BotLeft", "BotRight", "Top",    "Left",
                                     "Right",   "Bot",      "White",   "Speach",   "Thought"};
     for (int i = 0; i < BrBubble::PIECE_COUNT; ++i)
     {
@@ -324,6 +327,6 @@ TEST_F(BrBubbleFixture, GoesWithItsCharacterShownOrHidden)
     bubble->DeleteGameAssets(true);
     EXPECT_EQ(character->GetChildCount(), 0u);
     app.Update(0.1f);
-    manager->CleanUp(); // the end of the frame
+    manager->CleanUp();                                  // the end of the frame
     EXPECT_EQ(manager->GetGameAssetCount(), before + 1); // the character stays
 }

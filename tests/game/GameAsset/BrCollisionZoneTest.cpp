@@ -9,56 +9,56 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-struct Point
+struct PolyPoint
 {
     float x, y;
 };
 
 // A polygon without renderer, its points given in order.
-std::unique_ptr<BrCollisionZone> Zone(std::initializer_list<Point> points)
+std::unique_ptr<BrCollisionZone> MakePolygon(std::initializer_list<PolyPoint> points)
 {
     auto zone = std::make_unique<BrCollisionZone>();
-    for (Point const& p : points)
+    for (PolyPoint const& p : points)
         zone->AddPoint(NoxVector2D(p.x, p.y), false);
     zone->ComputeBoundingRadius();
     return zone;
 }
 
 // An axis-aligned w x h rectangle with its lower left corner at (x, y), counter-clockwise or clockwise.
-std::unique_ptr<BrCollisionZone> Rect(float x, float y, float w, float h, bool clockwise = false)
+std::unique_ptr<BrCollisionZone> MakeRectPolygon(float x, float y, float w, float h, bool clockwise = false)
 {
     if (clockwise)
-        return Zone({{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}});
-    return Zone({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+        return MakePolygon({{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}});
+    return MakePolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
 }
 
-NoxMatrix Translation(float x, float y)
+NoxMatrix TranslationMatrix(float x, float y)
 {
     NoxMatrix matrix = NoxMatrix::CreateIdentity(4);
     matrix.Translate(NoxVector3D(x, y, 0.0f));
     return matrix;
 }
 
-NoxMatrix Scaling(float x, float y)
+NoxMatrix ScalingMatrix(float x, float y)
 {
     NoxMatrix matrix = NoxMatrix::CreateIdentity(4);
     matrix.Scale(NoxVector3D(x, y, 1.0f));
     return matrix;
 }
 
-bool Finite(NoxVector2D const& v)
+bool IsFiniteVector(NoxVector2D const& v)
 {
     return std::isfinite(v.GetX()) && std::isfinite(v.GetY());
 }
 
-std::string ThrownMessage(std::function<void()> const& call)
+std::string PolygonErrorMessage(std::function<void()> const& call)
 {
     try
     {
@@ -98,8 +98,8 @@ TEST(BrCollisionZoneCollision, OverlapAndPushBetweenRectangles)
         {
             for (Case const& c : cases)
             {
-                auto a = Rect(0.0f, 0.0f, 1.0f, 1.0f, clockwiseA);
-                auto b = Rect(c.bx, c.by, 1.0f, 1.0f, clockwiseB);
+                auto a = MakeRectPolygon(0.0f, 0.0f, 1.0f, 1.0f, clockwiseA);
+                auto b = MakeRectPolygon(c.bx, c.by, 1.0f, 1.0f, clockwiseB);
                 NoxVector3D push = untouched;
                 EXPECT_EQ(a->IsColliding(b.get(), push), c.collides) << c.what;
                 EXPECT_NEAR(push.GetX(), c.push.GetX(), 1e-5f) << c.what << clockwiseA << clockwiseB;
@@ -112,20 +112,20 @@ TEST(BrCollisionZoneCollision, OverlapAndPushBetweenRectangles)
 
 TEST(BrCollisionZoneCollision, ThePushSeparatesWhenAppliedToTheOther)
 {
-    auto a = Rect(0.0f, 0.0f, 4.0f, 2.0f);
-    auto b = Zone({{3.0f, 1.0f}, {6.0f, 1.5f}, {4.0f, 4.0f}});
+    auto a = MakeRectPolygon(0.0f, 0.0f, 4.0f, 2.0f);
+    auto b = MakePolygon({{3.0f, 1.0f}, {6.0f, 1.5f}, {4.0f, 4.0f}});
     NoxVector3D push;
     ASSERT_TRUE(a->IsColliding(b.get(), push));
     EXPECT_GT(push.Length(), 0.0f);
-    b->SetTransformationMatrix(Translation(push.GetX() * 1.001f, push.GetY() * 1.001f));
+    b->SetTransformationMatrix(TranslationMatrix(push.GetX() * 1.001f, push.GetY() * 1.001f));
     NoxVector3D after;
     EXPECT_FALSE(a->IsColliding(b.get(), after));
 }
 
 TEST(BrCollisionZoneCollision, SameCentreKeepsTheFirstAxisOfLeastOverlapUnreversed)
 {
-    auto a = Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    auto b = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    auto a = MakeRectPolygon(0.0f, 0.0f, 1.0f, 1.0f);
+    auto b = MakeRectPolygon(0.0f, 0.0f, 1.0f, 1.0f);
     NoxVector3D push;
     ASSERT_TRUE(a->IsColliding(b.get(), push));
     // The first edge (1, 0) gives the axis (0, 1); the later ties keep it.
@@ -136,8 +136,8 @@ TEST(BrCollisionZoneCollision, SameCentreKeepsTheFirstAxisOfLeastOverlapUnrevers
 TEST(BrCollisionZoneCollision, EmptyAndOnePointPolygons)
 {
     NoxVector3D const untouched(7.0f, 7.0f, 7.0f);
-    auto square = Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    auto empty = Zone({});
+    auto square = MakeRectPolygon(0.0f, 0.0f, 1.0f, 1.0f);
+    auto empty = MakePolygon({});
     struct Case
     {
         char const* what;
@@ -146,12 +146,12 @@ TEST(BrCollisionZoneCollision, EmptyAndOnePointPolygons)
         bool collides;
     };
     std::vector<Case> cases;
-    cases.push_back({"empty against square", empty.get(), Rect(0.0f, 0.0f, 1.0f, 1.0f), false});
-    cases.push_back({"square against empty", square.get(), Zone({}), false});
-    cases.push_back({"point inside", square.get(), Zone({{0.3f, 0.6f}}), true});
+    cases.push_back({"empty against square", empty.get(), MakeRectPolygon(0.0f, 0.0f, 1.0f, 1.0f), false});
+    cases.push_back({"square against empty", square.get(), MakePolygon({}), false});
+    cases.push_back({"point inside", square.get(), MakePolygon({{0.3f, 0.6f}}), true});
     // Within the square's bounding circle, yet outside the square.
-    cases.push_back({"point just outside", square.get(), Zone({{1.2f, 0.5f}}), false});
-    cases.push_back({"repeated point inside", square.get(), Zone({{0.5f, 0.5f}, {0.5f, 0.5f}}), true});
+    cases.push_back({"point just outside", square.get(), MakePolygon({{1.2f, 0.5f}}), false});
+    cases.push_back({"repeated point inside", square.get(), MakePolygon({{0.5f, 0.5f}, {0.5f, 0.5f}}), true});
     for (Case& c : cases)
     {
         NoxVector3D push = untouched;
@@ -162,9 +162,9 @@ TEST(BrCollisionZoneCollision, EmptyAndOnePointPolygons)
         }
     }
 
-    auto here = Zone({{2.0f, 3.0f}});
-    auto same = Zone({{2.0f, 3.0f}});
-    auto there = Zone({{2.5f, 3.0f}});
+    auto here = MakePolygon({{2.0f, 3.0f}});
+    auto same = MakePolygon({{2.0f, 3.0f}});
+    auto there = MakePolygon({{2.5f, 3.0f}});
     NoxVector3D push = untouched;
     EXPECT_TRUE(here->IsColliding(same.get(), push));
     EXPECT_TRUE(push == NoxVector3D(0.0f, 0.0f, 0.0f));
@@ -175,8 +175,8 @@ TEST(BrCollisionZoneCollision, EmptyAndOnePointPolygons)
 
 TEST(BrCollisionZoneCollision, WindingChangesNothing)
 {
-    auto ccw = Zone({{0.0f, 0.0f}, {4.0f, 0.0f}, {1.0f, 3.0f}});
-    auto cw = Zone({{0.0f, 0.0f}, {1.0f, 3.0f}, {4.0f, 0.0f}});
+    auto ccw = MakePolygon({{0.0f, 0.0f}, {4.0f, 0.0f}, {1.0f, 3.0f}});
+    auto cw = MakePolygon({{0.0f, 0.0f}, {1.0f, 3.0f}, {4.0f, 0.0f}});
     EXPECT_NEAR(ccw->GetCentroid().GetX(), cw->GetCentroid().GetX(), 1e-6f);
     EXPECT_NEAR(ccw->GetCentroid().GetY(), cw->GetCentroid().GetY(), 1e-6f);
     EXPECT_NEAR(ccw->GetCentroid().GetX(), 5.0f / 3.0f, 1e-6f);
@@ -186,7 +186,7 @@ TEST(BrCollisionZoneCollision, WindingChangesNothing)
     {
         for (float y = -3.0f; y <= 4.0f; y += 0.5f)
         {
-            auto probe = Rect(x, y, 1.0f, 0.5f);
+            auto probe = MakeRectPolygon(x, y, 1.0f, 0.5f);
             NoxVector3D pushCcw, pushCw;
             // The push may differ where one extent holds the other: only the answer must agree.
             EXPECT_EQ(ccw->IsColliding(probe.get(), pushCcw), cw->IsColliding(probe.get(), pushCw))
@@ -200,7 +200,7 @@ TEST(BrCollisionZoneDegenerate, PolygonsWithoutAreaKeepFinitePlaces)
     struct Case
     {
         char const* what;
-        std::vector<Point> points;
+        std::vector<PolyPoint> points;
         NoxVector2D centroid;
     };
     Case const cases[] = {
@@ -212,13 +212,13 @@ TEST(BrCollisionZoneDegenerate, PolygonsWithoutAreaKeepFinitePlaces)
     for (Case const& c : cases)
     {
         BrCollisionZone zone;
-        for (Point const& p : c.points)
+        for (PolyPoint const& p : c.points)
             zone.AddPoint(NoxVector2D(p.x, p.y), true);
-        ASSERT_TRUE(Finite(zone.GetCentroid())) << c.what;
+        ASSERT_TRUE(IsFiniteVector(zone.GetCentroid())) << c.what;
         EXPECT_NEAR(zone.GetCentroid().GetX(), c.centroid.GetX(), 1e-5f) << c.what;
         EXPECT_NEAR(zone.GetCentroid().GetY(), c.centroid.GetY(), 1e-5f) << c.what;
         EXPECT_TRUE(std::isfinite(zone.GetBoundingRadius())) << c.what;
-        auto around = Rect(-1.0f, -1.0f, 20.0f, 20.0f);
+        auto around = MakeRectPolygon(-1.0f, -1.0f, 20.0f, 20.0f);
         NoxVector3D push;
         EXPECT_TRUE(zone.IsColliding(around.get(), push)) << c.what;
         EXPECT_TRUE(std::isfinite(push.GetX()) && std::isfinite(push.GetY())) << c.what;
@@ -228,19 +228,19 @@ TEST(BrCollisionZoneDegenerate, PolygonsWithoutAreaKeepFinitePlaces)
 TEST(BrCollisionZoneDegenerate, AThinPolygonKeepsItsCentroidInside)
 {
     // Its area is real but tiny against its length: the weighted centroid stays between its ends.
-    auto thin = Zone({{0.0f, 0.0f}, {1000.0f, 0.0f}, {1000.0f, 0.5f}, {0.0f, 0.5f}});
+    auto thin = MakePolygon({{0.0f, 0.0f}, {1000.0f, 0.0f}, {1000.0f, 0.5f}, {0.0f, 0.5f}});
     EXPECT_NEAR(thin->GetCentroid().GetX(), 500.0f, 0.5f);
     EXPECT_NEAR(thin->GetCentroid().GetY(), 0.25f, 0.01f);
 }
 
 TEST(BrCollisionZoneTransformation, PlacesPointsAndComesBack)
 {
-    auto zone = Rect(0.0f, 0.0f, 2.0f, 2.0f);
-    zone->SetTransformationMatrix(Translation(10.0f, 0.0f));
+    auto zone = MakeRectPolygon(0.0f, 0.0f, 2.0f, 2.0f);
+    zone->SetTransformationMatrix(TranslationMatrix(10.0f, 0.0f));
     EXPECT_TRUE(zone->GetPoint(0) == NoxVector2D(10.0f, 0.0f));
     EXPECT_TRUE(zone->GetPoint(2) == NoxVector2D(12.0f, 2.0f));
     EXPECT_TRUE(zone->GetCentroid() == NoxVector2D(11.0f, 1.0f));
-    zone->SetTransformationMatrix(Translation(10.0f, 0.0f));
+    zone->SetTransformationMatrix(TranslationMatrix(10.0f, 0.0f));
     EXPECT_TRUE(zone->GetPoint(0) == NoxVector2D(10.0f, 0.0f));
     // A point added now is taken in own coordinates.
     zone->AddPoint(NoxVector2D(1.0f, -1.0f), true);
@@ -252,13 +252,13 @@ TEST(BrCollisionZoneTransformation, PlacesPointsAndComesBack)
 
 TEST(BrCollisionZoneTransformation, ASingularTransformationLosesNothing)
 {
-    auto zone = Rect(-1.0f, -1.0f, 2.0f, 2.0f);
-    for (NoxMatrix const& singular : {Scaling(0.0f, 1.0f), Scaling(0.0f, 0.0f), NoxMatrix()})
+    auto zone = MakeRectPolygon(-1.0f, -1.0f, 2.0f, 2.0f);
+    for (NoxMatrix const& singular : {ScalingMatrix(0.0f, 1.0f), ScalingMatrix(0.0f, 0.0f), NoxMatrix()})
     {
         zone->SetTransformationMatrix(singular);
-        EXPECT_TRUE(Finite(zone->GetCentroid()));
+        EXPECT_TRUE(IsFiniteVector(zone->GetCentroid()));
         EXPECT_TRUE(std::isfinite(zone->GetBoundingRadius()));
-        zone->SetTransformationMatrix(Translation(5.0f, 5.0f));
+        zone->SetTransformationMatrix(TranslationMatrix(5.0f, 5.0f));
         EXPECT_TRUE(zone->GetPoint(0) == NoxVector2D(4.0f, 4.0f));
         EXPECT_TRUE(zone->GetPoint(2) == NoxVector2D(6.0f, 6.0f));
         EXPECT_FLOAT_EQ(zone->GetBoundingRadius(), std::sqrt(2.0f));
@@ -293,25 +293,25 @@ TEST(BrCollisionZonePoints, RecomputeFlagDecidesWhenCentroidAndRadiusFollow)
 
 TEST(BrCollisionZonePoints, EdgesAndTheirBounds)
 {
-    auto triangle = Zone({{0.0f, 0.0f}, {3.0f, 0.0f}, {0.0f, 4.0f}});
+    auto triangle = MakePolygon({{0.0f, 0.0f}, {3.0f, 0.0f}, {0.0f, 4.0f}});
     EXPECT_EQ(triangle->GetEdgeCount(), 3u);
     EXPECT_TRUE(triangle->GetEdge(0) == NoxVector2D(3.0f, 0.0f));
     EXPECT_TRUE(triangle->GetEdge(2) == NoxVector2D(0.0f, -4.0f));
-    auto point = Zone({{1.0f, 1.0f}});
+    auto point = MakePolygon({{1.0f, 1.0f}});
     EXPECT_TRUE(point->GetEdge(0) == NoxVector2D(0.0f, 0.0f));
     EXPECT_TRUE(point->GetEdge(7) == NoxVector2D(0.0f, 0.0f));
 }
 
 TEST(BrCollisionZonePoints, IndicesOutsideThePointsRaiseAndChangeNothing)
 {
-    auto zone = Zone({{0.0f, 0.0f}, {1.0f, 0.0f}});
-    EXPECT_EQ(ThrownMessage([&] { zone->GetPoint(2); }),
+    auto zone = MakePolygon({{0.0f, 0.0f}, {1.0f, 0.0f}});
+    EXPECT_EQ(PolygonErrorMessage([&] { zone->GetPoint(2); }),
               "The index at which you are trying to access an element is out of bounds");
-    EXPECT_EQ(ThrownMessage([&] { zone->GetEdge(2); }),
+    EXPECT_EQ(PolygonErrorMessage([&] { zone->GetEdge(2); }),
               "The index at which you are trying to access an element is out of bounds");
-    EXPECT_EQ(ThrownMessage([&] { zone->SetPoint(2, NoxVector2D(), true); }),
+    EXPECT_EQ(PolygonErrorMessage([&] { zone->SetPoint(2, NoxVector2D(), true); }),
               "The index at which you are trying to set an element is out of bounds");
-    EXPECT_EQ(ThrownMessage([&] { zone->RemovePoint(5, true); }),
+    EXPECT_EQ(PolygonErrorMessage([&] { zone->RemovePoint(5, true); }),
               "The index at which you are trying to remove an element is out of bounds");
     EXPECT_EQ(zone->GetPointCount(), 2u);
     float min = 0.0f, max = 0.0f;
@@ -321,8 +321,8 @@ TEST(BrCollisionZonePoints, IndicesOutsideThePointsRaiseAndChangeNothing)
 
 TEST(BrCollisionZoneMeasures, BoundariesAndAxisDistance)
 {
-    auto a = Rect(0.0f, 0.0f, 10.0f, 5.0f);
-    auto b = Rect(15.0f, 1.0f, 5.0f, 2.0f);
+    auto a = MakeRectPolygon(0.0f, 0.0f, 10.0f, 5.0f);
+    auto b = MakeRectPolygon(15.0f, 1.0f, 5.0f, 2.0f);
     // Left is the largest x, Right the smallest.
     EXPECT_EQ(a->ComputeLeftBoundary(), 10.0f);
     EXPECT_EQ(a->ComputeRightBoundary(), 0.0f);
@@ -334,13 +334,13 @@ TEST(BrCollisionZoneMeasures, BoundariesAndAxisDistance)
         NoxVector2D fromA;
     };
     Case cases[] = {
-        {Rect(15.0f, 1.0f, 5.0f, 2.0f), {5.0f, 0.0f}},
-        {Rect(-8.0f, 1.0f, 5.0f, 2.0f), {-3.0f, 0.0f}},
-        {Rect(2.0f, 9.0f, 5.0f, 2.0f), {0.0f, 4.0f}},
-        {Rect(2.0f, -4.0f, 5.0f, 2.0f), {0.0f, -2.0f}},
-        {Rect(10.0f, 5.0f, 1.0f, 1.0f), {0.0f, 0.0f}}, // touching corners
-        {Rect(12.0f, 7.0f, 1.0f, 1.0f), {2.0f, 2.0f}},
-        {Zone({}), {0.0f, 0.0f}},
+        {MakeRectPolygon(15.0f, 1.0f, 5.0f, 2.0f), {5.0f, 0.0f}},
+        {MakeRectPolygon(-8.0f, 1.0f, 5.0f, 2.0f), {-3.0f, 0.0f}},
+        {MakeRectPolygon(2.0f, 9.0f, 5.0f, 2.0f), {0.0f, 4.0f}},
+        {MakeRectPolygon(2.0f, -4.0f, 5.0f, 2.0f), {0.0f, -2.0f}},
+        {MakeRectPolygon(10.0f, 5.0f, 1.0f, 1.0f), {0.0f, 0.0f}}, // touching corners
+        {MakeRectPolygon(12.0f, 7.0f, 1.0f, 1.0f), {2.0f, 2.0f}},
+        {MakePolygon({}), {0.0f, 0.0f}},
     };
     for (Case& c : cases)
     {
@@ -397,7 +397,8 @@ TEST(BrCollisionZoneOutline, AShelfWithoutRendererRaisesAndLeavesNoMaterial)
     }
     catch (NoxRendererException const& e)
     {
-        EXPECT_EQ(std::string(e.GetMessage()), "Renderer is null, can't use material shelf (try calling Init method)");
+        EXPECT_EQ(std::string(e.GetMessage()),
+                  "Renderer is null, can't use material shelf (try calling Init method)");
     }
     EXPECT_EQ(zone.GetOutlineMaterial(), nullptr);
     zone.SetRenderColor(NoxColor(1.0f, 0.0f, 0.0f, 1.0f)); // nothing to colour

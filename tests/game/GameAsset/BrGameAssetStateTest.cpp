@@ -1,8 +1,8 @@
 #include "BrGameAssetState.h"
 
+#include "../Application/BrTestApplication.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
-#include "../Application/BrTestApplication.h"
 
 #include <gtest/gtest.h>
 

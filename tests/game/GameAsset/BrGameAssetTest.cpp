@@ -1,9 +1,9 @@
 #include "BrGameAsset.h"
 
+#include "../Application/BrTestApplication.h"
 #include "BrCollisionZone.h"
 #include "BrGameAssetDesc.h"
 #include "BrNames.h"
-#include "../Application/BrTestApplication.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxInputManager.h"
 #include "NoxMesh.h"
@@ -18,7 +18,7 @@
 
 namespace
 {
-BrGameAssetDesc QuietDesc(NoxVector3D const& position = NoxVector3D())
+BrGameAssetDesc ObjectBaseDesc(NoxVector3D const& position = NoxVector3D())
 {
     BrGameAssetDesc desc;
     desc.m_Mouse = false;
@@ -48,7 +48,7 @@ class BrGameAssetBase : public ::testing::Test
 protected:
     BrGameAsset* Make(NoxVector3D const& position = NoxVector3D())
     {
-        BrGameAssetDesc desc = QuietDesc(position);
+        BrGameAssetDesc desc = ObjectBaseDesc(position);
         return app.Create<BrGameAsset>(desc);
     }
 
@@ -60,7 +60,7 @@ TEST_F(BrGameAssetBase, CreationTakesTheDescriptorAndMakesAnEmptyGroundPolygon)
 {
     app.SetScrollingDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
     app.Update(0.1f);
-    BrGameAssetDesc desc = QuietDesc();
+    BrGameAssetDesc desc = ObjectBaseDesc();
     desc.m_Depth = 3.0f;
     desc.m_IsScrolling = true;
     desc.m_HScrollingSpeedCoef = 0.5f;
@@ -93,7 +93,7 @@ TEST_F(BrGameAssetBase, IdentifiersFollowTheManagersRules)
     BrGameAsset* first = Make();
     BrGameAsset* second = Make();
     EXPECT_EQ(second->GetID(), first->GetID() + 1);
-    BrGameAssetDesc desc = QuietDesc();
+    BrGameAssetDesc desc = ObjectBaseDesc();
     desc.m_ID = 500;
     EXPECT_EQ(app.Create<BrGameAsset>(desc)->GetID(), 500);
     // The counter moves past the given identifier (the manager's rule: last identifier plus one).
@@ -106,10 +106,12 @@ TEST_F(BrGameAssetBase, IdentifiersFollowTheManagersRules)
     }
     catch (NoxException const& e)
     {
-        EXPECT_EQ(std::string(e.GetMessage()), "You tried to create a game asset with an ID that already exists");
+        EXPECT_EQ(std::string(e.GetMessage()),
+                  "You tried to create a game asset with an ID that already exists");
     }
     // A new identifier asked for ignores the descriptor's.
-    BrGameAsset* forced = app.GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, true);
+    BrGameAsset* forced =
+        app.GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, true);
     EXPECT_EQ(forced->GetID(), next + 1);
 }
 
@@ -275,11 +277,29 @@ TEST_F(BrGameAssetBase, ResetAppliesTheInGameFlagsToTheChildren)
 
 TEST_F(BrGameAssetBase, HitMessagesAreTheTwentyThreeNamesExactly)
 {
-    char const* const names[] = {"Hit1", "Hit2", "Hit3", "Hit4", "HitJump", "HitVespa", "HitSpecialSoft",
-                                 "HitZeridoSpecialHard", "HitRazadSpecialHard", "HitDoziSpecialHard",
-                                 "HitSpecialCollab", "HitBack", "HitTaser", "HitRiotCharge", "HitObstacleFall",
-                                 "HitHelico", "HitZEVCombo", "HitZEVEndCombo", "HitZEVPower", "HitFall",
-                                 "HitMissile", "HitSniper", "GrabComboHit"};
+    char const* const names[] = {"Hit1",
+                                 "Hit2",
+                                 "Hit3",
+                                 "Hit4",
+                                 "HitJump",
+                                 "HitVespa",
+                                 "HitSpecialSoft",
+                                 "HitZeridoSpecialHard",
+                                 "HitRazadSpecialHard",
+                                 "HitDoziSpecialHard",
+                                 "HitSpecialCollab",
+                                 "HitBack",
+                                 "HitTaser",
+                                 "HitRiotCharge",
+                                 "HitObstacleFall",
+                                 "HitHelico",
+                                 "HitZEVCombo",
+                                 "HitZEVEndCombo",
+                                 "HitZEVPower",
+                                 "HitFall",
+                                 "HitMissile",
+                                 "HitSniper",
+                                 "GrabComboHit"};
     for (char const* name : names)
         EXPECT_TRUE(BrGameAsset::IsHitMessage(name)) << name;
     for (char const* name : {"hit1", "Hit5", "KO", "", "Hit1 ", "Free", "HitZEVCombe"})
@@ -362,7 +382,7 @@ TEST_F(BrGameAssetBase, TriggeredWhileSomeHolderListsTheObject)
 {
     BrGameAsset* object = Make();
     EXPECT_FALSE(object->IsTriggered());
-    BrGameAssetDesc desc = QuietDesc();
+    BrGameAssetDesc desc = ObjectBaseDesc();
     auto* holder = app.Create<StrikingHolder>(desc);
     EXPECT_FALSE(object->IsTriggered());
     holder->held = object->GetID();
@@ -376,7 +396,7 @@ TEST_F(BrGameAssetBase, HitImpactSitsOnTheStruckObjectAtTheHeightOfTheBlow)
 {
     BrGameAsset* struck = Make(NoxVector3D(50.0f, 10.0f, 0.0f));
     struck->SetDimension(NoxVector2D(40.0f, 60.0f));
-    BrGameAssetDesc desc = QuietDesc(NoxVector3D(0.0f, 0.0f, 3.0f));
+    BrGameAssetDesc desc = ObjectBaseDesc(NoxVector3D(0.0f, 0.0f, 3.0f));
     auto* attacker = app.Create<StrikingHolder>(desc);
     attacker->strike = NoxVector2D(30.0f, 45.0f);
     struck->PlayHitImpact(attacker, 6);
@@ -406,7 +426,7 @@ TEST_F(BrGameAssetBase, ADeletedMouseListenerLeavesTheInputManager)
 {
     NoxInputManager* input = app.GetInputManager();
     unsigned int const before = input->GetListnerCount();
-    BrGameAssetDesc desc = QuietDesc();
+    BrGameAssetDesc desc = ObjectBaseDesc();
     desc.m_Mouse = true;
     BrGameAsset* object = app.Create<BrGameAsset>(desc);
     app.AddWorldChild(object);

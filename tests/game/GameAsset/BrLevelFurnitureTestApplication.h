@@ -1,30 +1,26 @@
 #pragma once
 
-#include "../Application/BrTestApplication.h"
 #include "BrObstacle.h"
 #include "BrObstacleDesc.h"
+#include "Character/BrCharacterTestApplication.h"
 #include "NoxMessage.h"
 #include "NoxSpriteManager.h"
 #include "NoxTextureManager.h"
 #include "TestFiles.h"
-#include "TestTempDir.h"
 
 #include <string>
 #include <vector>
 
-// The game's application without a window, with sprite services and a data folder of the test's own
-// (its Obstacles.xml and whatever else a test writes there).
-class BrLevelFurnitureTestApplication : public BrTestApplication
+// The game's application without a window, with sprite services, the character data of the character
+// tests and a data folder in which a test writes its own Obstacles.xml.
+class BrLevelFurnitureTestApplication : public BrCharacterTestApplication
 {
 public:
     BrLevelFurnitureTestApplication()
     {
-        m_pTextureManager = new NoxTextureManager(m_pRenderer);
-        m_pSpriteManager = new NoxSpriteManager(this);
-        m_pFileManager->AddMediaPath(NoxUnicode((data.Path().string() + "/").c_str()));
-        // What every character makes for itself: its shadow and its two effects.
-        for (char const* name : {"HUD_Ombre", "Fx_Dizzy", "Fx_Berserk", "HUD_!"})
-            AddAnimation(name);
+        if (m_pTextureManager == nullptr)
+            m_pTextureManager = new NoxTextureManager(m_pRenderer);
+        EnableSprites();
     }
 
     // Frames of at most 0.1 s, each ended as the engine's loop ends it: marked objects are deleted.
@@ -37,15 +33,19 @@ public:
         }
     }
 
+    // Compares addresses only: the object may be gone.
     bool IsLive(NoxGameAsset const* asset) const
     {
-        return m_pGameAssetManager->GetGameAssetByID(asset->GetID()) == asset;
+        for (unsigned int i = 0; i < m_pGameAssetManager->GetGameAssetCount(); ++i)
+            if (m_pGameAssetManager->GetGameAsset(i) == asset)
+                return true;
+        return false;
     }
 
     void WriteData(std::string const& name, std::string const& text) { testfiles::WriteText(data.File(name), text); }
 
-    // An animation without frames, so that props and effects find their looks.
-    void AddAnimation(char const* name) { m_pSpriteManager->CreateAnimation(NoxUnicode(name), 0.1f, true); }
+    // An animation of one frame without picture, so that props find their looks.
+    void AddAnimation(char const* name) { BrCharacterTestApplication::AddAnimation(name, 1, 0.1f, true); }
 
     // A prop of that type under the world root.
     template <class T = BrObstacle> T* AddProp(char const* type, NoxVector3D const& position = NoxVector3D())
@@ -58,7 +58,13 @@ public:
         return prop;
     }
 
-    TestTempDir data;
+    // A character of the character tests' data ("Brawler", "Upright", "Quick") under the world root.
+    BrTestCharacter* AddCharacter(char const* type, NoxVector3D const& position)
+    {
+        BrTestCharacter* character = MakeCharacter(type, position);
+        HoldStill(character);
+        return character;
+    }
 };
 
 // A prop that notes the sounds it is asked to play.

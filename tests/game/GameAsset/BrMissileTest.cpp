@@ -1,6 +1,6 @@
+#include "BrMissile.h"
 #include "BrHelico.h"
 #include "BrLevelFurnitureTestApplication.h"
-#include "BrMissile.h"
 #include "BrMissileDesc.h"
 #include "BrPlayer.h"
 #include "NoxGameAssetManager.h"
@@ -53,6 +53,11 @@ protected:
 
     BrMissileTest()
     {
+        // The hero and the helicopters have no hit points in the test's data and are knocked down: their
+        // looks must exist.
+        for (char const* look : {"Razad_MouvBaz", "Razad_Chute", "Razad_KO", "Razad_Relev", "_MouvBaz",
+                                 "_Chute", "_KO", "_Relev"})
+            app.AddAnimation(look);
         app.AddPlayer("Razad");
         launcher = app.GetPlayer(0);
     }

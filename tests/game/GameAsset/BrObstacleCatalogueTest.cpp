@@ -192,3 +192,42 @@ TEST(BrObstacleCatalogue, MalformedEntryAfterTheMatchDoesNotStopEarlierTypes)
     EXPECT_TRUE(catalogue.Find("Crate", entry));
     EXPECT_THROW(catalogue.Find("Barrel", entry), BrGameAssetFileException);
 }
+
+TEST(BrObstacleCatalogue, CheckingTheWholeCatalogueReadsEveryEntry)
+{
+    struct Case
+    {
+        char const* entries;
+        char const* message; // empty: the catalogue is sound
+    };
+    Case const cases[] = {
+        {"<Obstacle><Name>Crate</Name><Animations><Animation>Crate</Animation></Animations></Obstacle>", ""},
+        // A fault behind an earlier type is found too, unlike a lookup that stops at its match.
+        {"<Obstacle><Name>Crate</Name><Animations><Animation>Crate</Animation></Animations></Obstacle>"
+         "<Obstacle><Name>Barrel</Name><Colour>red</Colour></Obstacle>",
+         "Error in obstacle xml file : Unexpected parameter node"},
+        {"<Obstacle><Name>Crate</Name><HitPoints>3</HitPoints></Obstacle>",
+         "Invalid obstacle in Obstacles.xml, the entry 'Crate' lists no 'Animation'"},
+        {"<Prop><Name>Crate</Name></Prop>", "Invalid node found in Obstacles.xml, should be 'Obstacle'"},
+    };
+    for (Case const& c : cases)
+    {
+        CatalogueFixture catalogue(Catalogue(c.entries));
+        if (std::string(c.message).empty())
+        {
+            EXPECT_NO_THROW(BrObstacleCatalogue::CheckDocument(catalogue.Root())) << c.entries;
+            continue;
+        }
+        try
+        {
+            BrObstacleCatalogue::CheckDocument(catalogue.Root());
+            ADD_FAILURE() << "no error for " << c.entries;
+        }
+        catch (BrGameAssetFileException const& e)
+        {
+            std::string const message = e.GetMessage();
+            EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+            EXPECT_NE(message.find("Obstacles.xml"), std::string::npos) << message;
+        }
+    }
+}

@@ -13,8 +13,8 @@
 
 namespace
 {
-NoxVector3D const kWorldLeft(-1.0f, 0.0f, 0.0f); // the scenery moves left: the heroes go right
-NoxVector3D const kWorldRight(1.0f, 0.0f, 0.0f);
+NoxVector3D const kBlockerHeldLeft(-1.0f, 0.0f, 0.0f); // the scenery moves left: the heroes go right
+NoxVector3D const kBlockerHeldRight(1.0f, 0.0f, 0.0f);
 
 // An enemy as far as a blocker looks at it: down once out of hit points.
 class CountedEnemy : public BrGameAsset
@@ -60,7 +60,7 @@ protected:
     }
 
     // The leading hero's request of every frame, then one frame.
-    void Frame(NoxVector3D const& direction = kWorldLeft)
+    void Frame(NoxVector3D const& direction = kBlockerHeldLeft)
     {
         app.SetScrollingDirection(direction);
         app.SetIsScrolling(true);
@@ -93,7 +93,7 @@ TEST_F(BrScrollBlockerFlow, HoldsUntilEveryLinkedEnemyIsDownThenTurnsAround)
     EXPECT_TRUE(blocker->GetAllEnemiesDown());
     EXPECT_TRUE(app.GetHud()->GetRightGo()->GetShown());
     EXPECT_FALSE(app.GetHud()->GetLeftGo()->GetShown());
-    EXPECT_TRUE(blocker->GetBlockedDirection() == kWorldRight);
+    EXPECT_TRUE(blocker->GetBlockedDirection() == kBlockerHeldRight);
     EXPECT_TRUE(app.GetIsScrolling());
     EXPECT_EQ(app.GetScrollBlockerCount(), 0u);
     EXPECT_EQ(scenery->GetPosition().GetX(), 0.0f);
@@ -102,7 +102,7 @@ TEST_F(BrScrollBlockerFlow, HoldsUntilEveryLinkedEnemyIsDownThenTurnsAround)
 
     // Scrolling back past it is held now; a revived enemy changes nothing.
     first->hitPoints = 10;
-    Frame(kWorldRight);
+    Frame(kBlockerHeldRight);
     EXPECT_FALSE(app.GetIsScrolling());
 }
 
@@ -116,10 +116,10 @@ TEST_F(BrScrollBlockerFlow, TypeTextDecidesTheHeldDirectionAndTheArrow)
         bool rightArrow;
     };
     Case const cases[] = {
-        {"RightScrollBlocker", "RightScrollBlocker", kWorldLeft, true},
-        {"ScrollBlocker", "RightScrollBlocker", kWorldLeft, true},
-        {"LeftScrollBlocker", "LeftScrollBlocker", kWorldRight, false},
-        {"Anything", "Anything", kWorldRight, false},
+        {"RightScrollBlocker", "RightScrollBlocker", kBlockerHeldLeft, true},
+        {"ScrollBlocker", "RightScrollBlocker", kBlockerHeldLeft, true},
+        {"LeftScrollBlocker", "LeftScrollBlocker", kBlockerHeldRight, false},
+        {"Anything", "Anything", kBlockerHeldRight, false},
     };
     for (Case const& c : cases)
     {
@@ -172,7 +172,7 @@ TEST_F(BrScrollBlockerFlow, WhenItHolds)
         local.SetAutoScroll(c.autoScroll);
         for (int i = 0; i < 5; ++i)
         {
-            local.SetScrollingDirection(kWorldLeft);
+            local.SetScrollingDirection(kBlockerHeldLeft);
             local.SetIsScrolling(true);
             local.Update(0.1f);
             // Without enemies it never lets go.
@@ -198,7 +198,7 @@ TEST_F(BrScrollBlockerFlow, EnemiesDeletedWithoutBeingSeenDownReleaseTheLevel)
         auto* second = local.Create<CountedEnemy>(enemyDesc);
         blocker->AddEnemy(first->GetID());
         blocker->AddEnemy(second->GetID());
-        local.SetScrollingDirection(kWorldLeft);
+        local.SetScrollingDirection(kBlockerHeldLeft);
         local.SetIsScrolling(true);
         local.Update(0.1f);
         ASSERT_FALSE(local.GetIsScrolling());
@@ -210,13 +210,28 @@ TEST_F(BrScrollBlockerFlow, EnemiesDeletedWithoutBeingSeenDownReleaseTheLevel)
             ASSERT_TRUE(enemy->DeleteThisGameAsset());
         }
         local.GetGameAssetManager()->CleanUp();
-        local.SetScrollingDirection(kWorldLeft);
+        local.SetScrollingDirection(kBlockerHeldLeft);
         local.SetIsScrolling(true);
         local.Update(0.1f);
         EXPECT_TRUE(blocker->GetAllEnemiesDown()) << unlinked;
         EXPECT_TRUE(local.GetIsScrolling()) << unlinked;
         EXPECT_TRUE(local.GetHud()->GetRightGo()->GetShown()) << unlinked;
     }
+}
+
+TEST_F(BrScrollBlockerFlow, LinksEditedInTheEditorDoNotReleaseIt)
+{
+    BrScrollBlocker* blocker = AddBlocker("RightScrollBlocker");
+    CountedEnemy* enemy = AddEnemy(blocker);
+    blocker->AddEnemy(enemy->GetID() + 100); // no such object
+    app.GetEditor()->SetActivated(true);
+    app.Update(0.1f);
+    blocker->RemoveAllEnemies();
+    app.Update(0.1f);
+    app.GetEditor()->SetActivated(false);
+    app.Update(0.1f);
+    EXPECT_FALSE(blocker->GetAllEnemiesDown());
+    EXPECT_TRUE(blocker->GetBlockedDirection() == kBlockerHeldLeft);
 }
 
 TEST_F(BrScrollBlockerFlow, EnemyList)
@@ -241,7 +256,8 @@ TEST_F(BrScrollBlockerFlow, EnemyList)
     }
     catch (NoxArrayException const& e)
     {
-        EXPECT_EQ(std::string(e.GetMessage()), "The index at which you are trying to access an element is out of bounds");
+        EXPECT_EQ(std::string(e.GetMessage()),
+                  "The index at which you are trying to access an element is out of bounds");
     }
     try
     {
@@ -250,7 +266,8 @@ TEST_F(BrScrollBlockerFlow, EnemyList)
     }
     catch (NoxArrayException const& e)
     {
-        EXPECT_EQ(std::string(e.GetMessage()), "The index at which you are trying to set an element is out of bounds");
+        EXPECT_EQ(std::string(e.GetMessage()),
+                  "The index at which you are trying to set an element is out of bounds");
     }
     EXPECT_EQ(blocker->GetEnemyCount(), 2u);
     blocker->RemoveAllEnemies();

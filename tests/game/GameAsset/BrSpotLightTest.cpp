@@ -266,11 +266,12 @@ TEST_F(BrSpotLightTest, EnemiesMayBeListedTwiceAndAreReleasedWhenNothingHoldsThe
     EXPECT_THROW(light->GetEnemy(0), NoxArrayException);
     EXPECT_THROW(light->SetEnemy(0, enemy), NoxArrayException);
 
-    // A listed enemy that is deleted reads null; a catch afterwards wakes nobody and harms nothing.
+    // A listed enemy that is deleted leaves the list as it goes; a catch afterwards wakes only the living.
     light->AddEnemy(stranger);
     stranger->DeleteThisGameAsset();
     app.Run(0.1f);
-    EXPECT_EQ(light->GetEnemy(0), nullptr);
+    EXPECT_EQ(light->GetEnemyCount(), 0u);
+    light->AddEnemy(enemy);
     light->SetPosition(NoxVector3D(0.0f, 50.0f, 0.0f));
     BrPlayer* hero = AddHero(-20, 50, 20, 120);
     light->Update(0.0f);

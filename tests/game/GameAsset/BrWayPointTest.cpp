@@ -1,7 +1,7 @@
+#include "BrWayPoint.h"
 #include "BrCollisionZone.h"
 #include "BrGuideLine.h"
 #include "BrGuideLineDesc.h"
-#include "BrWayPoint.h"
 #include "BrWayPointDesc.h"
 
 #include "../Application/BrTestApplication.h"
@@ -110,7 +110,8 @@ TEST(BrGuideLine, StaysTwoUnitsThickAcrossItsLength)
         auto* line = app.Create<BrGuideLine>(desc);
         EXPECT_EQ(line->GetIsVertical(), vertical);
         line->Update(0.1f);
-        NoxVector3D const expected = vertical ? NoxVector3D(2.0f, 62000.0f, 1.0f) : NoxVector3D(62000.0f, 2.0f, 1.0f);
+        NoxVector3D const expected =
+            vertical ? NoxVector3D(2.0f, 62000.0f, 1.0f) : NoxVector3D(62000.0f, 2.0f, 1.0f);
         EXPECT_TRUE(line->GetScale() == expected) << vertical;
         line->SetScale(NoxVector3D(5.0f, 5.0f, 1.0f));
         line->Update(0.1f);

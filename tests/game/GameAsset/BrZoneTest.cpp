@@ -34,7 +34,7 @@ BrUnjumpableZone* MakeUnjumpable(BrTestApplication& app, std::vector<ZonePoint> 
     return zone;
 }
 
-NoxColor MeshColour(BrGameAsset* object)
+NoxColor ZoneMeshColour(BrGameAsset* object)
 {
     return dynamic_cast<NoxColoredTextureMaterial*>(object->GetMesh()->GetMaterial())->GetColor();
 }
@@ -133,7 +133,7 @@ TEST(BrZoneVertices, ZonesAreInvisibleAndOutlinedByKind)
     auto* wall = app.Create<BrInvisibleObstacle>(desc);
     for (BrGameAsset* object : {static_cast<BrGameAsset*>(zone), static_cast<BrGameAsset*>(wall)})
     {
-        EXPECT_EQ(MeshColour(object).GetAlpha(), 0.0f);
+        EXPECT_EQ(ZoneMeshColour(object).GetAlpha(), 0.0f);
         EXPECT_TRUE(object->GetCollisionBlock());
     }
     NoxColor const blue = zone->GetPerspectiveCollisionZone()->GetOutlineMaterial()->GetColor();

@@ -1,18 +1,65 @@
 #pragma once
 
 #include "BrCharacterState.h"
+#include "NoxVector3D.h"
 
-// The knock-down fall.
-// Minimal stand-in until the shared character states are built: it does nothing.
+class BrCharacter;
+class NoxSpriteAnimationPlayer;
+
+// A character knocked off its feet: it drops its weapon, is thrown backwards along a parabola (or crumples
+// where it stands when it does not fly), lands, and is knocked out or lies a moment, gets up and stands.
+// Invincible and open to pits for its length; a hero's controls are off.
 class BrCharacterStateFall : public BrCharacterState
 {
 public:
-    BrCharacterStateFall(BrCharacter* character, int priority, bool, bool)
-        : BrCharacterState(character, priority)
-    {
-    }
+    BrCharacterStateFall(BrCharacter* character, bool forceKO, bool electrified);
+    BrCharacterStateFall(BrCharacter* character, int priority, bool forceKO, bool electrified);
+    BrCharacterStateFall(BrCharacterStateFall const&) = delete;
+    BrCharacterStateFall& operator=(BrCharacterStateFall const&) = delete;
+    ~BrCharacterStateFall() override;
 
-    void Exit() override {}
-    void HandleMessage(NoxMessage*) override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+    void Enter() override;
+    void Update(float dt) override;
+    void Exit() override;
+    void HandleMessage(NoxMessage* message) override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+    // The fall animation has ended: characters that do not fly land now.
+    void DynamicEndFallAnim();
+
+    float GetFlightTime() const { return m_FlightTime; }
+    float GetAngle() const { return m_Angle; }
+    bool GetIsOnGround() const { return m_IsOnGround; }
+    bool GetIsBlocked() const { return m_IsBlocked; }
+    bool GetElectrified() const { return m_Electrified; }
+
+    static void EndFallCallBack(NoxSpriteAnimationPlayer* player, void* state);
+    static void EndRelevCallBack(NoxSpriteAnimationPlayer* player, void* state);
+
+    static constexpr float LAUNCH_SPEED = 600.0f;          // world units per second
+    static constexpr float INVINCIBLE_TIME = 10.0f;        // seconds, from the start of the fall
+    static constexpr float INVINCIBLE_AFTER = 0.2f;        // seconds after the fall
+    static constexpr float GROUND_TIME = 0.5f;             // seconds lying before getting up
+    static constexpr float ELECTRIFIED_GROUND_TIME = 3.0f; // seconds
+    static constexpr float ELECTRIFIED_STARS = 1000.0f;    // seconds of stars while lying after a shock
+
+private:
+    bool Flies() const;
+    void DropWeapon();
+    void Land();
+    void KeepInView();
+    void StopAtBlockingObject();
+
+    NoxVector3D m_StartPosition;
+    float m_Speed; // world units per second
+    float m_Angle; // radians from +x
+    bool m_IsBlocked;
+    float m_BlockedOffsetX; // world units from the start
+    bool m_IsOnGround;
+    float m_GroundTime; // seconds
+    bool m_ForceKO;
+    bool m_Electrified;
+    float m_FlightTime;        // seconds
+    float m_StartGroundOffset; // world units above the ground line at the start
+    bool m_SavedCanFreeFall;
 };

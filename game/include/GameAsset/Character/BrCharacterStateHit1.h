@@ -1,15 +1,16 @@
 #pragma once
 
-#include "BrCharacterState.h"
+#include "BrCharacterStateComboHit.h"
 
-// The first blow of the combo.
-// Minimal stand-in until the shared character states are built: it does nothing.
-class BrCharacterStateHit1 : public BrCharacterState
+// The first blow of the punch combo: the character's default hit (the golf swing with a golf club), facing
+// decided here for the whole combo, targets in the air missed.
+class BrCharacterStateHit1 : public BrCharacterStateComboHit
 {
 public:
-    explicit BrCharacterStateHit1(BrCharacter* character) : BrCharacterState(character) {}
+    explicit BrCharacterStateHit1(BrCharacter* owner);
+    BrCharacterStateHit1(BrCharacter* owner, int priority);
+    ~BrCharacterStateHit1() override;
 
-    void Exit() override {}
-    void HandleMessage(NoxMessage*) override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+protected:
+    BrCharacterState* CreateNextBlow() const override;
 };

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "BrCharacterState.h"
+#include "BrCharacterStateComboHit.h"
 
-// The second blow of the combo.
-// Minimal stand-in until the shared character states are built: it does nothing.
-class BrCharacterStateHit2 : public BrCharacterState
+// The second blow of the punch combo.
+class BrCharacterStateHit2 : public BrCharacterStateComboHit
 {
 public:
-    explicit BrCharacterStateHit2(BrCharacter* character) : BrCharacterState(character) {}
+    explicit BrCharacterStateHit2(BrCharacter* owner);
+    ~BrCharacterStateHit2() override;
 
-    void Exit() override {}
-    void HandleMessage(NoxMessage*) override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+protected:
+    BrCharacterState* CreateNextBlow() const override;
 };

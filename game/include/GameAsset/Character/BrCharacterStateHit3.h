@@ -1,15 +1,14 @@
 #pragma once
 
-#include "BrCharacterState.h"
+#include "BrCharacterStateComboHit.h"
 
-// The third blow of the combo.
-// Minimal stand-in until the shared character states are built: it does nothing.
-class BrCharacterStateHit3 : public BrCharacterState
+// The third blow of the punch combo.
+class BrCharacterStateHit3 : public BrCharacterStateComboHit
 {
 public:
-    explicit BrCharacterStateHit3(BrCharacter* character) : BrCharacterState(character) {}
+    explicit BrCharacterStateHit3(BrCharacter* owner);
+    ~BrCharacterStateHit3() override;
 
-    void Exit() override {}
-    void HandleMessage(NoxMessage*) override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+protected:
+    BrCharacterState* CreateNextBlow() const override;
 };

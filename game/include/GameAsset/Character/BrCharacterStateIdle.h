@@ -2,14 +2,32 @@
 
 #include "BrCharacterState.h"
 
-// The idle state, the first state of every character.
-// Minimal stand-in until the shared character states are built: it does nothing.
+class BrPlayer;
+
+// A character standing still on the ground: the hub the shared states return to. It hands over to walking
+// as soon as the character has a velocity, and turns a hero's buttons into jumps, blows and the pair's
+// co-operative attack.
 class BrCharacterStateIdle : public BrCharacterState
 {
 public:
-    explicit BrCharacterStateIdle(BrCharacter* character) : BrCharacterState(character) {}
+    explicit BrCharacterStateIdle(BrCharacter* owner);
+    BrCharacterStateIdle(BrCharacter* owner, int priority);
+    BrCharacterStateIdle(BrCharacterStateIdle const&) = delete;
+    BrCharacterStateIdle& operator=(BrCharacterStateIdle const&) = delete;
+    ~BrCharacterStateIdle() override;
 
-    void Exit() override {}
-    void HandleMessage(NoxMessage*) override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+    void Enter() override;
+    void Update(float dt) override;
+    void Exit() override;
+    void HandleMessage(NoxMessage* message) override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+    // Two heroes within this distance of each other may start the co-operative attack.
+    static constexpr float COLLAB_DISTANCE = 130.0f; // world units
+    // How long the first hero's press waits for the second's.
+    static constexpr float COLLAB_WINDOW = 1.0f; // seconds
+
+private:
+    void PlayStandingAnimation();
+    void TryCollaborativeAttack(BrPlayer* hero);
 };

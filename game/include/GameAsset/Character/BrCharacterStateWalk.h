@@ -2,14 +2,31 @@
 
 #include "BrCharacterState.h"
 
-// The walk state.
-// Minimal stand-in until the shared character states are built: it does nothing.
+class BrCharacter;
+
+// A character moving on the ground. The engine moves it by its velocity; this state shows the walking
+// animation (faster when running), pushes the character out of walls and props, lets a hero's buttons
+// start jumps and blows or drop a weapon, and lets the leading hero scroll the level.
 class BrCharacterStateWalk : public BrCharacterState
 {
 public:
-    explicit BrCharacterStateWalk(BrCharacter* character) : BrCharacterState(character) {}
+    explicit BrCharacterStateWalk(BrCharacter* owner);
+    BrCharacterStateWalk(BrCharacterStateWalk const&) = delete;
+    BrCharacterStateWalk& operator=(BrCharacterStateWalk const&) = delete;
+    ~BrCharacterStateWalk() override;
 
-    void Exit() override {}
-    void HandleMessage(NoxMessage*) override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+    void Enter() override;
+    void Update(float dt) override;
+    // Gives the character's animation clock back its normal pace.
+    void Exit() override;
+    void HandleMessage(NoxMessage* message) override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+    static constexpr float RUN_SPEED_SQUARED = 200000.0f; // (world units per second) squared
+    static constexpr float WALK_FRAME_TIME = 1.0f / 7.0f; // seconds per frame
+    static constexpr float RUN_FRAME_TIME = 1.0f / 11.0f; // seconds per frame
+
+    // Pushes the character out of every enabled blocking object on the ground that its polygon overlaps,
+    // pits and unjumpable zones excepted; characters never block it (its own overlap test says so).
+    static void PushOut(BrCharacter* character);
 };

@@ -21,6 +21,7 @@ TEST(BrCharacterBubble, CallsWithoutABubbleDoNothing)
 TEST(BrCharacterBubble, OneBubbleShowsSpeechAndThoughtUntilHidden)
 {
     BrCharacterTestApplication app;
+    app.EnableBubbleFont();
     BrTestCharacter* talker = app.MakeCharacter("Brawler", NoxVector3D(), true);
     BrBubble* bubble = talker->GetBubble();
     ASSERT_NE(bubble, nullptr);
@@ -36,6 +37,8 @@ TEST(BrCharacterBubble, OneBubbleShowsSpeechAndThoughtUntilHidden)
     EXPECT_TRUE(talker->GetIsBubbleVisible()); // no time: shown until hidden
     talker->Think("Hmm", 2.0f);
     EXPECT_TRUE(talker->GetIsBubbleVisible());
+    EXPECT_EQ(bubble->GetBubbleType(), 1);
+    EXPECT_EQ(bubble->GetDisplayTime(), 2.0f);
     talker->HideBubble();
     EXPECT_FALSE(talker->GetIsBubbleVisible());
     talker->Speak("Hello", 2.0f);
@@ -53,6 +56,7 @@ TEST(BrCharacterBubble, OneBubbleShowsSpeechAndThoughtUntilHidden)
 TEST(BrCharacterBubble, KnockOutAndRevivalHideTheLine)
 {
     BrCharacterTestApplication app;
+    app.EnableBubbleFont();
     BrTestCharacter* talker = app.MakeCharacter("Brawler", NoxVector3D(), true);
     HoldStill(talker);
     app.Step();

@@ -6,10 +6,14 @@
 #include "BrCharacterState.h"
 #include "BrPlayer.h"
 #include "BrPlayerDesc.h"
+#include "NoxFont.h"
+#include "NoxFontDesc.h"
 #include "NoxMessage.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxSpriteManager.h"
+#include "NoxTextureManager.h"
+#include "TestTGA.h"
 
 #include <set>
 #include <string>
@@ -104,6 +108,33 @@ public:
         testfiles::WriteText(data.File("Characters.xml"), characters);
     }
 
+    ~BrCharacterTestApplication() override
+    {
+        DeleteScene();
+        m_pGameAssetManager->CleanUp();
+        delete m_pFontTextures;
+    }
+
+    // The font of speech bubbles, without which a bubble shows no line: cells of 10 x 20.
+    void EnableBubbleFont()
+    {
+        if (m_pBubbleFont != nullptr)
+            return;
+        testfiles::WriteTGA(data.File("BubbleGlyphs.tga"), 16, 16, 32,
+                            std::vector<unsigned char>(16 * 16 * 4, 255));
+        m_pFontTextures = new NoxTextureManager(m_pRenderer);
+        m_pRenderer->SetFileManager(m_pFileManager);
+        NoxFontDesc desc;
+        desc.ImageName = NoxUnicode("BubbleGlyphs.tga");
+        desc.ImageWidth = 160;
+        desc.ImageHeight = 200;
+        desc.SymbolWidth = 10;
+        desc.SymbolHeight = 20;
+        desc.SymbolSpacing = 2;
+        m_pBubbleFont = new NoxFont();
+        m_pBubbleFont->Create(m_pFontTextures, desc);
+    }
+
     void EnableSprites()
     {
         if (m_pSpriteManager != nullptr)
@@ -155,4 +186,7 @@ public:
         m_pMessageManager->Update(dt);
         m_pGameAssetManager->CleanUp();
     }
+
+private:
+    NoxTextureManager* m_pFontTextures = nullptr; // the bubble font's textures
 };

@@ -1,0 +1,217 @@
+// Loading and saving a generated scene of N objects linked to one another: decorations, zones, and
+// enemies, triggers and scroll blockers kept as read, whose links the load translates to live objects
+// and the save back to file numbers. The figure to read is "per_object": it should stay flat as N grows
+// (identifier translation and link resolution are lookups, not scans). BM_SceneLoad is the whole load
+// (closing the previous scene, reading the file, building, linking); BM_SceneBuild, BM_SceneLinks and
+// BM_SceneParse take it apart.
+#include "BrApplication.h"
+#include "BrScene.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxFileManager.h"
+#include "NoxGameAsset.h"
+#include "NoxGameAssetDesc.h"
+#include "NoxGameAssetManager.h"
+#include "NoxMaterialShelf.h"
+#include "NoxNullRenderer.h"
+#include "NoxXMLFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+// The game's application without a window: what loading and saving a scene use.
+class BenchSceneApp : public BrApplication
+{
+public:
+    BenchSceneApp()
+    {
+        m_pFileManager = new NoxFileManager();
+        auto* renderer = new NoxNullRenderer(this);
+        renderer->Setup(0, 0, 1280, 720);
+        m_pRenderer = renderer;
+        m_pMaterialShelf = new NoxMaterialShelf();
+        m_pMaterialShelf->Init(m_pRenderer);
+        m_pGameAssetManager = new NoxGameAssetManager(this);
+        NoxGameAssetDesc desc;
+        m_pWorldRoot = m_pGameAssetManager->CreateGameAsset<NoxGameAsset, NoxGameAssetDesc>(&desc);
+        m_pScene = new BrScene(this);
+    }
+    ~BenchSceneApp() override
+    {
+        m_pScene->Close();
+        DeleteScene();
+        m_pGameAssetManager->CleanUp();
+    }
+};
+
+std::string Leaf(char const* name, std::string const& content)
+{
+    return std::string("<") + name + ">" + content + "</" + name + ">\n";
+}
+
+std::string Common(int id, char const* type, int x)
+{
+    return Leaf("ID", std::to_string(id)) + Leaf("Type", type) + Leaf("XPos", std::to_string(x) + ".000000") +
+           Leaf("YPos", "-200.000000") + Leaf("Depth", "0.000000") + Leaf("Rot", "0.000000") +
+           Leaf("Scale", "1.000000") + Leaf("HScrollCoef", "1.000000") + Leaf("VScrollCoef", "1.000000");
+}
+
+// Objects in groups of ten: four decorations, a zone, three enemies (each releasing the next and
+// carrying nothing), an enemy trigger listing them and a scroll blocker waiting for them.
+std::string GenerateScene(int count)
+{
+    std::string text = "<Scene>\n<PlayerStart>\n" + Leaf("XPos", "0.000000") + Leaf("YPos", "-200.000000") +
+                       "</PlayerStart>\n<YLimits>\n" + Leaf("Min", "-360.000000") + Leaf("Max", "-50.000000") +
+                       "</YLimits>\n";
+    for (int id = 1; id <= count; ++id)
+    {
+        int const slot = (id - 1) % 10;
+        int const base = id - slot; // first ID of the group
+        int const x = id * 10;
+        if (slot < 4)
+            text += "<Decoration>\n" + Common(id, "L1_Sky", x) + "</Decoration>\n";
+        else if (slot == 4)
+            text += "<UnjumpableZone>\n" + Common(id, "UnjumpableZone", x) + "<CollisionZone>\n" +
+                    Leaf("XPos", "-50.000000") + Leaf("YPos", "-20.000000") + Leaf("XPos", "50.000000") +
+                    Leaf("YPos", "-20.000000") + Leaf("XPos", "50.000000") + Leaf("YPos", "20.000000") +
+                    Leaf("XPos", "-50.000000") + Leaf("YPos", "20.000000") + "</CollisionZone>\n</UnjumpableZone>\n";
+        else if (slot < 8)
+            text += "<Enemy>\n" + Common(id, "FratBoy", x) + "<ToSpawnOnDeath>\n" +
+                    Leaf("ID", std::to_string(slot < 7 ? id + 1 : base)) + "</ToSpawnOnDeath>\n" +
+                    Leaf("Weapon", "0") + "</Enemy>\n";
+        else if (slot == 8)
+            text += "<Trigger>\n" + Common(id, "EnemyTriggerSpawn", x) + Leaf("CustomValue", "0") + "<Enemies>\n" +
+                    Leaf("ID", std::to_string(base + 5)) + Leaf("ID", std::to_string(base + 6)) +
+                    Leaf("ID", std::to_string(base + 7)) + "</Enemies>\n</Trigger>\n";
+        else
+            text += "<ScrollBlocker>\n" + Common(id, "RightScrollBlocker", x) + "<Enemies>\n" +
+                    Leaf("ID", std::to_string(base + 5)) + Leaf("ID", std::to_string(base + 7)) +
+                    "</Enemies>\n</ScrollBlocker>\n";
+    }
+    return text + "</Scene>\n";
+}
+
+struct BenchFolder
+{
+    BenchFolder() : previous(std::filesystem::current_path())
+    {
+        folder = std::filesystem::temp_directory_path() / ("scene_bench_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+    }
+    ~BenchFolder()
+    {
+        std::filesystem::current_path(previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::filesystem::path previous;
+    std::filesystem::path folder;
+};
+
+void BM_SceneLoad(benchmark::State& state)
+{
+    int const count = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
+    BenchSceneApp app;
+    for (auto _ : state)
+        app.GetScene()->Load("Bench", false);
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+
+// The scene's own share of a load: checking the parsed document, building its objects and resolving
+// their links (the file is parsed once, the previous objects are removed outside the timing).
+void BM_SceneBuild(benchmark::State& state)
+{
+    int const count = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
+    BenchSceneApp app;
+    NoxXMLFile document;
+    document.Create(app.GetFileManager(), app.GetFileManager()->NewFileID());
+    document.Load("Bench.xml", "");
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        app.GetScene()->Close();
+        state.ResumeTiming();
+        app.GetScene()->LoadFromXMLRoot(document.GetXMLRoot());
+    }
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+
+// Identifier translation and link resolution alone: the pair table and the link pass over a built scene.
+void BM_SceneLinks(benchmark::State& state)
+{
+    int const count = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
+    BenchSceneApp app;
+    NoxXMLFile document;
+    document.Create(app.GetFileManager(), app.GetFileManager()->NewFileID());
+    document.Load("Bench.xml", "");
+    BrScene* scene = app.GetScene();
+    scene->LoadFromXMLRoot(document.GetXMLRoot());
+    NoxGameAsset* world = app.GetWorldRoot();
+    for (auto _ : state)
+    {
+        scene->ClearLevelIDs();
+        for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+            scene->AddLevelID(static_cast<int>(i + 1), world->GetChild(i)->GetID());
+        scene->LoadLinks(document.GetXMLRoot());
+    }
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+
+// The file layer's share of a load: reading and parsing the document alone.
+void BM_SceneParse(benchmark::State& state)
+{
+    int const count = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
+    NoxFileManager files;
+    for (auto _ : state)
+    {
+        NoxXMLFile document;
+        document.Create(&files, files.NewFileID());
+        document.Load("Bench.xml", "");
+        benchmark::DoNotOptimize(document.GetXMLRoot());
+    }
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+
+void BM_SceneSave(benchmark::State& state)
+{
+    int const count = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
+    BenchSceneApp app;
+    app.GetScene()->Load("Bench", false);
+    for (auto _ : state)
+        app.GetScene()->Save();
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+} // namespace
+
+BENCHMARK(BM_SceneLoad)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneBuild)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneLinks)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneParse)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneSave)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BrGameAsset.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxTObjectArray.h"
+
+struct BrFreeFallZoneDesc;
+class BrCharacter;
+
+// A pit: an invisible ground polygon through which characters drop out of the level. A character allowed
+// to fall that touches it falls and loses its hit points when it lands; a hero who still had two lives or
+// more comes back at the centre of the view once revived. Others are pushed out as by a wall. Characters
+// are held by handle, so one deleted during its fall simply drops out of the lists.
+class BrFreeFallZone : public BrGameAsset
+{
+public:
+    using BrGameAsset::Create;
+
+    BrFreeFallZone();
+    ~BrFreeFallZone() override;
+
+    void Update(float dt) override; // dt in seconds
+    void Render() override;
+    void RenderElements() const override;
+    virtual void Create(BrFreeFallZoneDesc* desc);
+
+    // Places the pit on its polygon and gives it its invisible mesh, once the points are in.
+    void ComputeVertices();
+
+    unsigned int GetFallingCharacterCount() const { return m_FallingCharacters.GetSize(); }
+    unsigned int GetFallenPlayerCount() const { return m_FallenPlayers.GetSize(); }
+
+private:
+    bool IsFalling(BrCharacter const* character) const;
+    void EndFalls();
+    void BringPlayersBack();
+    void SwallowCharacters();
+
+    NoxTObjectArray<NoxGameAssetHandle> m_FallingCharacters; // sent falling, not landed yet
+    NoxTObjectArray<NoxGameAssetHandle> m_FallenPlayers;     // landed with two lives or more
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "NoxUnicode.h"
+#include "NoxVector3D.h"
+
+#include <vector>
+
+class BrApplication;
+class BrCharacter;
+class BrGameAsset;
+class BrPlayer;
+class NoxGameAsset;
+class NoxInputEvent;
+class NoxGameAssetState;
+
+// What the shared character states have in common: reaching the application and the world, the held
+// weapon's type text, facing, standing still, the hit-button rule of idle and walk, and the side test of
+// attacks.
+// Kinds of world queries, so that one character's two queries in a frame are told apart.
+namespace BrCharacterStateQueries
+{
+constexpr int PUSH_OUT = 0;
+constexpr int REACH = 1;
+constexpr int WARNING = 2;
+} // namespace BrCharacterStateQueries
+
+namespace BrCharacterStateHelpers
+{
+// The character a state runs for.
+BrCharacter* CharacterOf(NoxGameAssetState const* state);
+
+// Null while the owner has no manager or the manager's application is not the game's.
+BrApplication* GetApplication(NoxGameAsset const* owner);
+NoxGameAsset* GetWorldRoot(NoxGameAsset const* owner);
+
+// The object named by the character's weapon identifier; null without one or when no object has it.
+NoxGameAsset* GetWeaponObject(BrCharacter const* character);
+// Its type text; empty without a weapon object.
+NoxUnicode GetWeaponType(BrCharacter const* character);
+
+// Lets go of the carried weapon; a weapon object is put down at the centroid of the ground polygon.
+void DropWeaponAtCentroid(BrCharacter* character);
+
+// Sprites face left: a heading with x above 0 plays them mirrored.
+bool FacesRight(BrCharacter const* character);
+
+// Takes back the step the engine made this frame: position - velocity x dt.
+void StandStill(BrCharacter* character, float dt);
+
+// Hands the state to the owner's state machine, which owns it from then on (a refused request is deleted).
+void RequestState(BrCharacter* character, NoxGameAssetState* state);
+
+// The target lies on the side the attacker hits towards (a target at the attacker's x counts as left).
+bool IsOnHitSide(BrCharacter const* attacker, NoxGameAsset const* target);
+
+// Squared length of a vector.
+float LengthSquared(NoxVector3D const& v);
+float Distance(NoxVector3D const& a, NoxVector3D const& b);
+
+// Sends the hit message from attacker to target, without data, at once.
+void SendHit(BrCharacter* attacker, NoxGameAsset* target, char const* message);
+
+// The hit button of a hero standing or walking: soft special, back hit, taser attack or first blow.
+void StartHeroHit(BrPlayer* hero);
+
+// The direct children of the world root that may lie within [minX, maxX] on x, in the world's child order
+// (all of them in a small world). Callers still test every candidate exactly.
+void CollectWorldChildren(BrGameAsset const* querier, int queryKind, float minX, float maxX,
+                          std::vector<NoxGameAsset*>& out);
+} // namespace BrCharacterStateHelpers

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "NoxGameAssetHandle.h"
+
+#include <unordered_map>
+#include <vector>
+
+class NoxGameAsset;
+class NoxGameAssetManager;
+
+// A coarse lookup of the world root's direct children by their extent on x, so that reach tests and
+// push-outs of many characters do not each walk the whole world. Below a few dozen children it simply
+// hands back every child. The index is rebuilt when the world's child count changes or a new object has
+// been made, and once per frame: a querier that asks a second time with the same kind of query marks the
+// start of a new frame. Objects
+// are held by handle, so one deleted since the last build is skipped; an object's extent is widened by a
+// margin that covers a frame's movement.
+class BrWorldGrid
+{
+public:
+    static constexpr unsigned int LINEAR_LIMIT = 48; // children; up to this many, every child is a candidate
+    static constexpr float CELL_WIDTH = 256.0f;      // world units
+    static constexpr float MARGIN = 200.0f;          // world units of movement allowed between two builds
+    static constexpr int WIDE_CELLS = 16; // an object spanning more cells is offered to every query
+
+    // The grid of the given world root (one is kept, for the last root asked about).
+    static BrWorldGrid& For(NoxGameAsset* worldRoot);
+
+    // Candidates whose extent may meet [minX, maxX], in the child order of the last build (current child
+    // order in a small world). queryKind tells apart two queries one querier makes in the same frame.
+    void Collect(int querierID, int queryKind, float minX, float maxX, std::vector<NoxGameAsset*>& out);
+
+    unsigned int GetBuildCount() const { return m_BuildCount; }
+    // Forces a rebuild at the next query.
+    void Invalidate() { m_Valid = false; }
+
+private:
+    struct Entry
+    {
+        NoxGameAssetHandle handle;
+        NoxGameAsset* asset = nullptr;
+        unsigned int order = 0;
+    };
+
+    void Build();
+    int LastIdentifier() const;
+    bool NeedsBuild(int querierID, int queryKind);
+
+    NoxGameAsset* m_pRoot = nullptr;
+    NoxGameAssetManager* m_pManager = nullptr;
+    int m_RootID = 0;
+    bool m_Valid = false;
+    unsigned int m_ChildCount = 0;
+    int m_LastID = 0; // the object manager's last identifier at the build
+    unsigned int m_BuildCount = 0;
+    std::vector<Entry> m_Entries;
+    struct CellEntry
+    {
+        int cell;
+        unsigned int index;
+    };
+    std::vector<CellEntry> m_Cells;   // (cell, entry) pairs sorted by cell, then entry
+    std::vector<unsigned int> m_Wide; // entries offered to every query
+    std::vector<unsigned int> m_Picked;
+    std::unordered_map<long long, unsigned int> m_Queriers; // (querier, kind) -> build it last asked in
+    std::vector<unsigned int> m_Stamp;                      // per entry: last query that took it
+    unsigned int m_QueryStamp = 0;
+};

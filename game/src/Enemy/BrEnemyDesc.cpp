@@ -1,0 +1,5 @@
+#include "BrEnemyDesc.h"
+
+BrEnemyDesc::BrEnemyDesc() : m_iAIMode(0) {}
+
+BrEnemyDesc::~BrEnemyDesc() = default;

@@ -1,0 +1,5 @@
+#include "BrAIStateRiotCopBlock.h"
+
+BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(BrEnemy* owner) : BrAIState(owner) {}
+
+BrAIStateRiotCopBlock::~BrAIStateRiotCopBlock() = default;

@@ -1,0 +1,5 @@
+#include "BrRiotCop.h"
+
+BrRiotCop::BrRiotCop() = default;
+
+BrRiotCop::~BrRiotCop() = default;

@@ -1,0 +1,5 @@
+#include "BrTFox.h"
+
+BrTFox::BrTFox() = default;
+
+BrTFox::~BrTFox() = default;

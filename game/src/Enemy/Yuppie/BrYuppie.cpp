@@ -1,0 +1,5 @@
+#include "BrYuppie.h"
+
+BrYuppie::BrYuppie() = default;
+
+BrYuppie::~BrYuppie() = default;

@@ -1,0 +1,128 @@
+#include "BrFreeFallZone.h"
+
+#include "BrApplication.h"
+#include "BrCharacter.h"
+#include "BrCharacterStateFreeFall.h"
+#include "BrCollisionZone.h"
+#include "BrFreeFallZoneDesc.h"
+#include "BrPlayer.h"
+#include "NoxColor.h"
+#include "NoxColoredTextureMaterial.h"
+#include "NoxMesh.h"
+
+namespace
+{
+int const kFallPriority = 100;
+float const kFallHeight = 1000.0f; // world units
+} // namespace
+
+BrFreeFallZone::BrFreeFallZone() = default;
+
+BrFreeFallZone::~BrFreeFallZone() = default;
+
+void BrFreeFallZone::Create(BrFreeFallZoneDesc* desc)
+{
+    BrGameAsset::Create(desc);
+    NoxMesh* mesh = GetMesh();
+    if (auto* material = dynamic_cast<NoxColoredTextureMaterial*>(mesh ? mesh->GetMaterial() : nullptr))
+        material->SetColor(NoxColor(1.0f, 1.0f, 1.0f, 0.0f));
+    if (BrCollisionZone* zone = GetPerspectiveCollisionZone())
+        zone->SetRenderColor(NoxColor(0.0f, 1.0f, 0.0f, 0.5f));
+}
+
+void BrFreeFallZone::Render()
+{
+    BrGameAsset::Render();
+}
+
+void BrFreeFallZone::RenderElements() const
+{
+    BrGameAsset::RenderElements();
+}
+
+void BrFreeFallZone::ComputeVertices()
+{
+    FitToPerspectiveCollisionZone();
+}
+
+void BrFreeFallZone::Update(float dt)
+{
+    BrGameAsset::Update(dt);
+    EndFalls();
+    BringPlayersBack();
+    if (GetEnabled())
+        SwallowCharacters();
+}
+
+bool BrFreeFallZone::IsFalling(BrCharacter const* character) const
+{
+    for (unsigned int i = 0; i < m_FallingCharacters.GetSize(); ++i)
+        if (m_FallingCharacters[i].Get() == character)
+            return true;
+    return false;
+}
+
+void BrFreeFallZone::EndFalls()
+{
+    for (unsigned int i = 0; i < m_FallingCharacters.GetSize();)
+    {
+        auto* character = m_FallingCharacters[i].GetAs<BrCharacter>();
+        if (character != nullptr && character->GetGroundOffset() > 0.0f)
+        {
+            ++i;
+            continue;
+        }
+        if (character != nullptr)
+        {
+            character->SetCurrentHitPoints(0);
+            auto* player = dynamic_cast<BrPlayer*>(character);
+            if (player != nullptr && player->GetCurrentLifeCount() >= 2)
+                m_FallenPlayers.Add(NoxGameAssetHandle(player));
+        }
+        m_FallingCharacters.RemoveIndex(i);
+    }
+}
+
+void BrFreeFallZone::BringPlayersBack()
+{
+    for (unsigned int i = 0; i < m_FallenPlayers.GetSize();)
+    {
+        auto* player = m_FallenPlayers[i].GetAs<BrPlayer>();
+        if (player != nullptr && player->GetCurrentHitPoints() < 1)
+        {
+            ++i;
+            continue;
+        }
+        if (player != nullptr)
+            player->SetPosition(NoxVector3D(0.0f, 0.0f, 0.0f));
+        m_FallenPlayers.RemoveIndex(i);
+    }
+}
+
+void BrFreeFallZone::SwallowCharacters()
+{
+    BrApplication* application = GetBrApplication();
+    NoxGameAsset* root = application ? application->GetWorldRoot() : nullptr;
+    if (root == nullptr)
+        return;
+    NoxVector3D push(0.0f, 0.0f, 0.0f);
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        auto* character = dynamic_cast<BrCharacter*>(root->GetChild(i));
+        if (character == nullptr || !character->GetEnabled() || !IsColliding(character, push))
+            continue;
+        if (!character->GetCanFreeFall())
+        {
+            character->SetPosition(character->GetPosition() + push);
+            continue;
+        }
+        // A character already falling through this pit, or one the pit has already emptied of hit points,
+        // is left alone: at the front edge of the band it would otherwise meet the pit again on every
+        // update and fall for ever.
+        if (IsFalling(character) || character->GetCurrentHitPoints() < 1)
+            continue;
+        character->GetStateMachine()->ChangeState(
+            new BrCharacterStateFreeFall(character, kFallPriority, kFallHeight, false));
+        m_FallingCharacters.Add(NoxGameAssetHandle(character));
+    }
+}

@@ -1,0 +1,3 @@
+#include "BrFreeFallZoneDesc.h"
+
+BrFreeFallZoneDesc::BrFreeFallZoneDesc() = default;

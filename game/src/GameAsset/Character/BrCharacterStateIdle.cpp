@@ -1,0 +1,119 @@
+#include "BrCharacterStateIdle.h"
+
+#include "BrApplication.h"
+#include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
+#include "BrCharacterStatePickUp.h"
+#include "BrCharacterStateWalk.h"
+#include "BrEditor.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "NoxTStateMachine.h"
+
+using namespace BrCharacterStateHelpers;
+
+BrCharacterStateIdle::BrCharacterStateIdle(BrCharacter* owner) : BrCharacterState(owner) {}
+
+BrCharacterStateIdle::BrCharacterStateIdle(BrCharacter* owner, int priority)
+    : BrCharacterState(owner, priority)
+{
+}
+
+BrCharacterStateIdle::~BrCharacterStateIdle() = default;
+
+void BrCharacterStateIdle::PlayStandingAnimation()
+{
+    BrCharacter* character = CharacterOf(this);
+    character->PlaySpriteAnimation(character->GetType() + "_" + GetWeaponType(character) + BrNames::ANIM_IDLE,
+                                   FacesRight(character), false);
+}
+
+void BrCharacterStateIdle::Enter()
+{
+    BrCharacterState::Enter();
+    BrApplication* application = GetApplication(CharacterOf(this));
+    if (application != nullptr && !application->GetAutoScroll())
+        application->SetIsScrolling(false);
+    PlayStandingAnimation();
+}
+
+void BrCharacterStateIdle::Update(float dt)
+{
+    BrCharacterState::Update(dt);
+    BrCharacter* character = CharacterOf(this);
+    if (!character->GetEnabled() || !character->GetRender())
+    {
+        BrApplication* application = GetApplication(character);
+        const bool editing = application != nullptr && application->GetEditor() != nullptr &&
+                             application->GetEditor()->GetActivated();
+        if (!editing)
+            return;
+    }
+    if (!character->GetIsScriptPuppet())
+    {
+        auto* hero = dynamic_cast<BrPlayer*>(character);
+        if (hero == nullptr || !hero->CanBackHit())
+            PlayStandingAnimation();
+    }
+    if (LengthSquared(character->GetVelocity()) > 0.0f)
+    {
+        RequestState(character, new BrCharacterStateWalk(character));
+        StandStill(character, dt);
+    }
+}
+
+void BrCharacterStateIdle::Exit() {}
+
+void BrCharacterStateIdle::HandleMessage(NoxMessage*) {}
+
+void BrCharacterStateIdle::ProcessInputEvent(NoxInputEvent const& event)
+{
+    auto* hero = dynamic_cast<BrPlayer*>(CharacterOf(this));
+    if (hero == nullptr)
+        return;
+    if (hero->GetWeaponID() == 0 && hero->TestControlMap(event, ACTION_JUMP) != 0.0f)
+        hero->Jump();
+    if (hero->TestControlMap(event, ACTION_HIT) != 0.0f)
+        StartHeroHit(hero);
+    BrApplication* application = GetApplication(hero);
+    if (application != nullptr && application->GetPlayerCount() > 1 &&
+        hero->TestControlMap(event, ACTION_USE) != 0.0f)
+        TryCollaborativeAttack(hero);
+}
+
+namespace
+{
+bool IsPickingUp(BrPlayer* hero)
+{
+    NoxTStateMachine<NoxGameAsset>* machine = hero->GetStateMachine();
+    return dynamic_cast<BrCharacterStatePickUp*>(machine->GetCurrentState()) != nullptr ||
+           dynamic_cast<BrCharacterStatePickUp*>(machine->GetPendingState()) != nullptr;
+}
+} // namespace
+
+void BrCharacterStateIdle::TryCollaborativeAttack(BrPlayer* hero)
+{
+    BrPlayer* other = GetApplication(hero)->GetOtherPlayer(hero);
+    if (other == nullptr)
+        return;
+    if (!(Distance(hero->GetPosition(), other->GetPosition()) < COLLAB_DISTANCE))
+        return;
+    if (hero->ComputeAxisDistance(other).GetY() != 0.0f)
+        return;
+    // Only opposite headings count; which hero faces which way is not looked at.
+    if (FacesRight(hero) == FacesRight(other))
+        return;
+    if (hero->GetStarShowTime() > 0.0f || other->GetStarShowTime() > 0.0f)
+        return;
+    if (IsPickingUp(hero) || IsPickingUp(other))
+        return;
+    if (other->GetCollaborativeHitTime() > 0.0f)
+    {
+        hero->ActivateSpecialHit(HitSpecialCollab);
+        other->ActivateSpecialHit(HitSpecialCollab);
+    }
+    else
+    {
+        hero->SetCollaborativeHitTime(COLLAB_WINDOW);
+    }
+}

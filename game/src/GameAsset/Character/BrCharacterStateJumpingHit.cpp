@@ -1,0 +1,94 @@
+#include "BrCharacterStateJumpingHit.h"
+
+#include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
+#include "BrCharacterStateJump.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "NoxSpriteAnimationPlayer.h"
+
+#include <algorithm>
+
+using namespace BrCharacterStateHelpers;
+
+BrCharacterStateJumpingHit::BrCharacterStateJumpingHit(BrCharacter* character, BrCharacterStateJump* jump)
+    : BrCharacterState(character), m_Jump(new BrCharacterStateJump(*jump)), m_CheckHit(false)
+{
+}
+
+BrCharacterStateJumpingHit::~BrCharacterStateJumpingHit() = default;
+
+void BrCharacterStateJumpingHit::Enter()
+{
+    BrCharacterState::Enter();
+    m_CheckHit = false;
+    BrCharacter* character = CharacterOf(this);
+    m_StartAnimation = character->GetType() + BrNames::ANIM_JUMP_HIT_START;
+    const bool right = FacesRight(character);
+    character->PlaySpriteAnimation(m_StartAnimation, right, false,
+                                   character->GetType() + BrNames::ANIM_JUMP_HIT_FLIGHT, right, false);
+    character->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
+    PlayAirAttackSound();
+    if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())
+        player->AddAnimationEndedCallback(m_StartAnimation, &BrCharacterStateJumpingHit::EndTransitionAnim,
+                                          this);
+}
+
+void BrCharacterStateJumpingHit::Exit()
+{
+    if (NoxSpriteAnimationPlayer* player = CharacterOf(this)->GetSpriteAnimationPlayer())
+        player->RemoveAnimationEndedCallback(m_StartAnimation, &BrCharacterStateJumpingHit::EndTransitionAnim,
+                                             this);
+}
+
+void BrCharacterStateJumpingHit::Update(float dt)
+{
+    BrCharacterState::Update(dt);
+    BrCharacter* character = CharacterOf(this);
+    const float t = GetTimeInState() + m_Jump->GetTimeInState();
+    const NoxVector3D start = m_Jump->GetStartPosition();
+    BrCharacterStateJump::Fly(character, start,
+                              BrCharacterStateJump::HeightAt(m_Jump->GetSpeed(), m_Jump->GetAngle(), t));
+    // The landing only requests the next state: the attack still strikes in this update.
+    BrCharacterStateJump::LandIfBelow(character, start);
+    BrCharacterStateJump::PushOut(character);
+    if (m_CheckHit)
+        StrikeInReach();
+    if (auto* hero = dynamic_cast<BrPlayer*>(character))
+        hero->ComputeScrolling(dt);
+}
+
+void BrCharacterStateJumpingHit::StrikeInReach()
+{
+    BrCharacter* attacker = CharacterOf(this);
+    const float range = attacker->GetHitRange(HitJump);
+    const float x = attacker->GetPosition().GetX();
+    std::vector<NoxGameAsset*> candidates;
+    CollectWorldChildren(attacker, BrCharacterStateQueries::REACH, x - range, x + range, candidates);
+    for (NoxGameAsset* child : candidates)
+    {
+        auto* target = dynamic_cast<BrCharacter*>(child);
+        if (target == nullptr || target == attacker)
+            continue;
+        if (std::find(m_HitCharacters.begin(), m_HitCharacters.end(), target->GetID()) !=
+            m_HitCharacters.end())
+            continue;
+        if (target->GetCurrentHitPoints() <= 0 || target->ComputeAxisDistance(attacker).GetY() != 0.0f)
+            continue;
+        if (!(Distance(target->GetPosition(), attacker->GetPosition()) < range))
+            continue;
+        if (!IsOnHitSide(attacker, target) || target->GetInvincible())
+            continue;
+        SendHit(attacker, target, BrNames::MSG_HIT_JUMP);
+        m_HitCharacters.push_back(target->GetID());
+    }
+}
+
+void BrCharacterStateJumpingHit::HandleMessage(NoxMessage*) {}
+
+void BrCharacterStateJumpingHit::ProcessInputEvent(NoxInputEvent const&) {}
+
+void BrCharacterStateJumpingHit::EndTransitionAnim(NoxSpriteAnimationPlayer*, void* data)
+{
+    static_cast<BrCharacterStateJumpingHit*>(data)->SetCheckHit(true);
+}

@@ -1,0 +1,137 @@
+#include "BrEnemyTestSupport.h"
+
+#include "BrCharacterStateEnemyGrabbed.h"
+#include "BrCharacterStateFall.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateInPain.h"
+#include "BrNames.h"
+
+using namespace BrAITest;
+using namespace BrEnemyTest;
+
+namespace
+{
+class BrEnemyGrabbed : public ::testing::Test
+{
+protected:
+    // An enemy grabbed by a hero standing at x; the grabbed state is current afterwards.
+    Enemy* Grab(Hero* grabber, int hitPoints = 20, int toughness = 2)
+    {
+        Enemy* enemy = MakeEnemy(app, Zero, hitPoints, toughness);
+        enemy->Update(0.0f);
+        Deliver(app, grabber, enemy, BrNames::MSG_GRABBED, 0.0f);
+        return enemy;
+    }
+
+    BrTestApplication app;
+};
+} // namespace
+
+TEST_F(BrEnemyGrabbed, HeldAtTheGrabbersSideAtItsDistance)
+{
+    struct Case
+    {
+        char const* hero;
+        float grabberX;
+        float facingX;
+        float heldX; // after the grabber moved to x + 30, y 30
+    };
+    const Case cases[] = {
+        {"Razad", 200.0f, 1.0f, 230.0f - 55.0f},
+        {"Zerido", 200.0f, 1.0f, 230.0f - 70.0f},
+        {"Dozi", -200.0f, -1.0f, -170.0f + 70.0f},
+        {"Razad", 0.0f, -1.0f, 30.0f - 55.0f}, // level: faces left, held on the left
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.hero) + " at " + std::to_string(c.grabberX));
+        Hero* hero = MakeHero(app, c.hero, NoxVector3D(c.grabberX, 0.0f, 0.0f));
+        Enemy* enemy = Grab(hero);
+        ASSERT_TRUE(Is<BrCharacterStateEnemyGrabbed>(enemy->GetStateMachine()->GetCurrentState()));
+        EXPECT_TRUE(Near(enemy->GetDirection(), NoxVector3D(c.facingX, 0.0f, 0.0f)));
+        hero->SetPosition(NoxVector3D(c.grabberX + 30.0f, 30.0f, 0.0f));
+        enemy->Update(0.1f);
+        EXPECT_TRUE(Near(enemy->GetPosition(), NoxVector3D(c.heldX, 30.0f, 0.0f)));
+    }
+}
+
+TEST_F(BrEnemyGrabbed, ComboPunchesAndFinalBlow)
+{
+    struct Case
+    {
+        char const* name;
+        std::vector<char const*> messages;
+        int hitPoints;
+        int power;
+        int hitPointsAfter;
+        int koNotices;
+        bool falls;
+    };
+    const Case cases[] = {
+        {"a punch not above the toughness takes nothing", {BrNames::MSG_GRAB_COMBO_HIT}, 20, 2, 20, 0, false},
+        {"a punch leaving 1 hurts", {BrNames::MSG_GRAB_COMBO_HIT}, 4, 5, 1, 0, false},
+        {"a punch to exactly 0 knocks out and falls", {BrNames::MSG_GRAB_COMBO_HIT}, 3, 5, 0, 1, true},
+        {"the final blow knocks out without a state", {BrNames::MSG_GRAB_COMBO_FINISH}, 3, 5, 0, 1, false},
+        {"punches then the final blow notify once",
+         {BrNames::MSG_GRAB_COMBO_HIT, BrNames::MSG_GRAB_COMBO_HIT, BrNames::MSG_GRAB_COMBO_FINISH}, 6, 5, 0, 1, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Hero* hero = MakeHero(app, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f), c.power);
+        Enemy* enemy = Grab(hero, c.hitPoints);
+        for (char const* message : c.messages)
+        {
+            app.GetMessageManager()->SendMessage(hero, enemy, NoxUnicode(message), nullptr, 0);
+            app.GetMessageManager()->Update(0.0f);
+            enemy->HandleFrameMessages();
+        }
+        enemy->GetStateMachine()->Update(0.0f);
+        DeliverTo(app, hero);
+        EXPECT_EQ(c.hitPointsAfter, enemy->GetCurrentHitPoints());
+        EXPECT_EQ(c.koNotices, hero->Count(BrNames::MSG_KO));
+        auto* now = enemy->GetStateMachine()->GetCurrentState();
+        EXPECT_EQ(c.falls, Is<BrCharacterStateFall>(now));
+        if (!c.falls)
+        {
+            EXPECT_TRUE(Is<BrCharacterStateEnemyGrabbed>(now));
+        }
+    }
+}
+
+// Any other attack frees the held enemy: the grabber, not the attacker, is told, and the class's damage
+// rule still applies.
+TEST_F(BrEnemyGrabbed, OtherAttacksTellTheGrabberItEscaped)
+{
+    Hero* zerido = MakeHero(app, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f));
+    Hero* dozi = MakeHero(app, "Dozi", NoxVector3D(-100.0f, 0.0f, 0.0f));
+    Enemy* enemy = Grab(zerido);
+    Deliver(app, dozi, enemy, BrNames::MSG_HIT1, 0.0f);
+    DeliverTo(app, zerido);
+    DeliverTo(app, dozi);
+    EXPECT_EQ(1, zerido->Count(BrNames::MSG_ESCAPED));
+    EXPECT_EQ(0, dozi->Count(BrNames::MSG_ESCAPED));
+    EXPECT_EQ(17, enemy->GetCurrentHitPoints());
+    EXPECT_TRUE(Is<BrCharacterStateInPain>(enemy->GetStateMachine()->GetCurrentState()));
+
+    // Messages that are no attack change nothing.
+    Enemy* other = Grab(zerido);
+    Deliver(app, dozi, other, BrNames::MSG_HIT_TASER, 0.0f);
+    DeliverTo(app, zerido);
+    EXPECT_EQ(1, zerido->Count(BrNames::MSG_ESCAPED));
+    EXPECT_TRUE(Is<BrCharacterStateEnemyGrabbed>(other->GetStateMachine()->GetCurrentState()));
+}
+
+TEST_F(BrEnemyGrabbed, AGrabberDeletedWhileHoldingLeavesTheEnemyWhereItIs)
+{
+    Hero* zerido = MakeHero(app, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f));
+    Enemy* enemy = Grab(zerido);
+    enemy->Update(0.1f);
+    const NoxVector3D held = enemy->GetPosition();
+    DeleteNow(app, zerido);
+    EXPECT_EQ(nullptr, enemy->GetGrabber());
+    enemy->Update(0.1f);
+    Hero* dozi = MakeHero(app, "Dozi", Zero);
+    Deliver(app, dozi, enemy, BrNames::MSG_HIT2, 0.0f);
+    EXPECT_TRUE(Near(enemy->GetPosition(), held));
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "../AI/BrAITestSupport.h"
+#include "BrAIState.h"
+#include "BrEnemy.h"
+#include "BrEnemyDesc.h"
+#include "BrEnemyHitReception.h"
+#include "BrPlayer.h"
+#include "BrPlayerDesc.h"
+#include "NoxMessage.h"
+#include "NoxMessageManager.h"
+#include "NoxTStateMachine.h"
+
+#include <string>
+#include <vector>
+
+namespace BrEnemyTest
+{
+// A decision state that only counts how often it is entered.
+class CountingDecide : public BrAIState
+{
+public:
+    explicit CountingDecide(BrEnemy* owner, int* entered) : BrAIState(owner), m_Entered(entered) {}
+    void Enter() override { ++*m_Entered; }
+    void Update(float) override {}
+    void Exit() override {}
+    void HandleMessage(NoxMessage*) override {}
+
+private:
+    int* m_Entered;
+};
+
+// An enemy with the standard hit rows whose decision state counts its starts and whose sounds are noted.
+class Enemy : public BrEnemy
+{
+public:
+    using BrEnemy::Create;
+
+    BrAIState* CreateDecideState() override
+    {
+        ++decideRequests;
+        return withDecide ? new CountingDecide(this, &decided) : nullptr;
+    }
+    void HandleMessage(NoxMessage* message) override
+    {
+        BrEnemy::HandleMessage(message);
+        BrEnemyHitReception::Handle(this, message, BrEnemyHitReception::StandardRows());
+    }
+    bool PlayBrSound(NoxUnicode const& name) override
+    {
+        sounds.push_back(name.ToUTF8());
+        return true;
+    }
+
+    bool withDecide = true;
+    int decideRequests = 0;
+    int decided = 0;
+    std::vector<std::string> sounds;
+};
+
+// A hero that notes the messages it receives.
+class Hero : public BrPlayer
+{
+public:
+    void HandleMessage(NoxMessage* message) override
+    {
+        BrPlayer::HandleMessage(message);
+        received.push_back(message->GetMessage().ToUTF8());
+    }
+    int Count(char const* name) const
+    {
+        int n = 0;
+        for (std::string const& r : received)
+            n += r == name ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> received;
+};
+
+// Characters.xml of the enemy tests, written before the first character reads it: "Grunt" has one life,
+// so its knock-out leaves it knocked out, and 20 hit points; its speed stays the one of the descriptor.
+constexpr char const* ENEMY_TYPE = "Grunt";
+inline void WriteEnemyCharacters(BrTestApplication& app)
+{
+    testfiles::WriteText(app.data.File("Characters.xml"),
+                         "<Characters>\n<Character><Name>Grunt</Name><Lives>1</Lives><HitPoints>20</HitPoints>"
+                         "</Character>\n</Characters>\n");
+}
+
+// Hit points and toughness of a case are set on top of the entry.
+inline Enemy* MakeEnemy(BrTestApplication& app, NoxVector3D position, int hitPoints = 20, int toughness = 0)
+{
+    WriteEnemyCharacters(app);
+    BrEnemyDesc desc;
+    desc.m_Type = ENEMY_TYPE;
+    desc.m_Mouse = false;
+    desc.m_Position = position;
+    desc.m_MaxSpeed = 300.0f;
+    desc.m_MinSpeed = 10.0f;
+    Enemy* enemy = app.Create<Enemy>(desc);
+    enemy->SetCurrentHitPoints(hitPoints);
+    enemy->SetCurrentToughness(toughness);
+    app.GetWorldRoot()->AddChild(enemy);
+    return enemy;
+}
+
+inline Hero* MakeHero(BrTestApplication& app, char const* type, NoxVector3D position, int power = 5)
+{
+    WriteEnemyCharacters(app);
+    BrPlayerDesc desc;
+    desc.m_Mouse = false;
+    desc.m_Type = type;
+    desc.m_Position = position;
+    Hero* hero = app.Create<Hero>(desc);
+    hero->SetCurrentHitPoints(100);
+    for (int hit = 0; hit < HitCount; ++hit)
+        hero->SetHitPower(static_cast<eBrHits>(hit), power);
+    hero->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
+    return hero;
+}
+
+// Sends a message and lets the receiver handle it, as one frame does (one update of 0.1 s).
+inline void Deliver(BrTestApplication& app, NoxGameAsset* sender, NoxGameAsset* receiver, char const* name,
+                    float dt = 0.1f)
+{
+    app.GetMessageManager()->SendMessage(sender, receiver, NoxUnicode(name), nullptr, 0);
+    app.GetMessageManager()->Update(0.0f);
+    receiver->Update(dt);
+}
+
+// Hands the queued messages to their receivers and lets the hero read its own.
+inline void DeliverTo(BrTestApplication& app, NoxGameAsset* receiver)
+{
+    app.GetMessageManager()->Update(0.0f);
+    receiver->Update(0.0f);
+}
+
+template <class S> bool Is(NoxTState<NoxGameAsset>* state)
+{
+    return dynamic_cast<S*>(state) != nullptr;
+}
+template <class S> bool IsAI(NoxTState<BrEnemy>* state)
+{
+    return dynamic_cast<S*>(state) != nullptr;
+}
+} // namespace BrEnemyTest

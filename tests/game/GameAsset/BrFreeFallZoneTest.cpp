@@ -1,0 +1,159 @@
+#include "BrCharacterStateFreeFall.h"
+#include "BrCollisionZone.h"
+#include "BrFreeFallZone.h"
+#include "BrFreeFallZoneDesc.h"
+#include "BrLevelFurnitureTestApplication.h"
+#include "NoxColorMaterial.h"
+#include "NoxGameAssetManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The pit reads the end of a fall from the faller's ground offset, which the pit-fall state raises to 1000
+// and lowers to 0; these tests move the offset themselves, the pit being updated before the hero.
+namespace
+{
+class BrFreeFallZoneTest : public ::testing::Test
+{
+protected:
+    // A pit over the box from (left, bottom) to (right, top), world units.
+    BrFreeFallZone* AddPit(float left, float bottom, float right, float top)
+    {
+        BrFreeFallZoneDesc desc;
+        desc.m_Type = "FreeFallZone";
+        BrFreeFallZone* pit = app.Create<BrFreeFallZone>(desc);
+        BrCollisionZone* zone = pit->GetPerspectiveCollisionZone();
+        zone->AddPoint(NoxVector2D(left, bottom), false);
+        zone->AddPoint(NoxVector2D(right, bottom), false);
+        zone->AddPoint(NoxVector2D(right, top), false);
+        zone->AddPoint(NoxVector2D(left, top), true);
+        pit->ComputeVertices();
+        app.AddWorldChild(pit);
+        return pit;
+    }
+
+    BrTestHero* Hero(int lives, NoxVector3D const& position)
+    {
+        // The looks the shared states show a character.
+        for (char const* suffix : {"_MouvBaz", "_Marche", "_Chute", "_KO", "_Relev", "_Blessure", "_Coup1",
+                                   "_DuringFreeFallHit", "_AfterFreeFallHit"})
+            app.AddAnimation((std::string("Brawler") + suffix).c_str());
+        BrTestHero* hero = app.MakeHero("Brawler", position);
+        hero->SetCurrentLifeCount(lives);
+        hero->SetCurrentHitPoints(40);
+        hero->SetCanFreeFall(true); // as heroes are made
+        return hero;
+    }
+
+    bool IsFreeFalling(BrCharacter* character)
+    {
+        return dynamic_cast<BrCharacterStateFreeFall*>(character->GetStateMachine()->GetCurrentState()) != nullptr;
+    }
+
+    // The pit sends the hero falling, the fall runs and ends.
+    void FallAndLand(BrFreeFallZone* pit, BrCharacter* hero)
+    {
+        StartFalling(pit, hero);
+        app.Run(0.3f);
+        EXPECT_EQ(pit->GetFallingCharacterCount(), 1u);
+        EXPECT_EQ(hero->GetCurrentHitPoints(), 40) << "not before the fall ends";
+        hero->SetGroundOffset(0.0f);
+        app.Run(0.1f);
+    }
+
+    void StartFalling(BrFreeFallZone* pit, BrCharacter* hero)
+    {
+        app.Run(0.1f);
+        ASSERT_EQ(pit->GetFallingCharacterCount(), 1u);
+        hero->SetGroundOffset(1000.0f);
+        app.Run(0.1f);
+        EXPECT_TRUE(IsFreeFalling(hero));
+    }
+
+    BrLevelFurnitureTestApplication app;
+};
+} // namespace
+
+TEST_F(BrFreeFallZoneTest, PitIsAGreenOutlineOnAnInvisibleQuadAtTheMiddleOfItsPolygon)
+{
+    BrFreeFallZone* pit = AddPit(200.0f, -50.0f, 400.0f, 50.0f);
+    EXPECT_EQ(pit->GetPosition().GetX(), 300.0f);
+    NoxColor const outline = pit->GetPerspectiveCollisionZone()->GetOutlineMaterial()->GetColor();
+    EXPECT_EQ(outline.GetGreen(), 1.0f);
+    EXPECT_EQ(outline.GetRed(), 0.0f);
+    EXPECT_EQ(outline.GetAlpha(), 0.5f);
+}
+
+TEST_F(BrFreeFallZoneTest, HeroWithTwoLivesLosesItsHitPointsAndComesBackAtTheCentreOnceRevived)
+{
+    BrFreeFallZone* pit = AddPit(200.0f, -50.0f, 400.0f, 50.0f);
+    BrTestHero* hero = Hero(2, NoxVector3D(300.0f, 0.0f, 0.0f));
+    FallAndLand(pit, hero);
+    EXPECT_EQ(hero->GetCurrentHitPoints(), 0);
+    EXPECT_EQ(pit->GetFallingCharacterCount(), 0u);
+    EXPECT_EQ(pit->GetFallenPlayerCount(), 1u);
+    app.Run(0.3f);
+    EXPECT_EQ(pit->GetFallenPlayerCount(), 1u) << "waits for the revival";
+    hero->SetCurrentHitPoints(40);
+    HoldStill(hero); // standing, so that nothing but the pit moves it
+    app.Run(0.1f);
+    EXPECT_EQ(pit->GetFallenPlayerCount(), 0u);
+    EXPECT_EQ(hero->GetPosition().GetX(), 0.0f);
+}
+
+TEST_F(BrFreeFallZoneTest, HeroOnItsLastLifeStaysWhereItFell)
+{
+    BrFreeFallZone* pit = AddPit(200.0f, -50.0f, 400.0f, 50.0f);
+    BrTestHero* hero = Hero(1, NoxVector3D(300.0f, 0.0f, 0.0f));
+    FallAndLand(pit, hero);
+    EXPECT_EQ(hero->GetCurrentHitPoints(), 0);
+    EXPECT_EQ(pit->GetFallenPlayerCount(), 0u);
+    hero->SetCurrentHitPoints(40);
+    app.Run(0.1f);
+    EXPECT_EQ(hero->GetPosition().GetX(), 300.0f);
+}
+
+TEST_F(BrFreeFallZoneTest, SwallowedHeroIsNotSentFallingAgainWhileItLiesOnThePit)
+{
+    // The hero's polygon stays on the pit after the fall, as at the front edge of the band.
+    BrFreeFallZone* pit = AddPit(200.0f, -50.0f, 400.0f, 50.0f);
+    BrTestHero* hero = Hero(2, NoxVector3D(300.0f, 0.0f, 0.0f));
+    FallAndLand(pit, hero);
+    app.Run(1.0f);
+    EXPECT_EQ(pit->GetFallingCharacterCount(), 0u);
+    EXPECT_EQ(hero->GetCurrentHitPoints(), 0);
+}
+
+TEST_F(BrFreeFallZoneTest, CharactersThatMayNotFallArePushedOutAsByAWall)
+{
+    BrFreeFallZone* pit = AddPit(200.0f, -50.0f, 400.0f, 50.0f);
+    BrTestHero* hero = Hero(2, NoxVector3D(215.0f, 0.0f, 0.0f));
+    hero->SetCanFreeFall(false);
+    app.Run(0.1f);
+    EXPECT_EQ(pit->GetFallingCharacterCount(), 0u);
+    EXPECT_LT(hero->GetPosition().GetX(), 215.0f);
+    NoxVector3D push;
+    EXPECT_FALSE(pit->IsColliding(hero, push) && push.Length() > 0.01f) << "out of the pit again";
+}
+
+TEST_F(BrFreeFallZoneTest, DisabledPitSwallowsNobody)
+{
+    BrFreeFallZone* pit = AddPit(200.0f, -50.0f, 400.0f, 50.0f);
+    pit->SetEnabled(false, true);
+    BrTestHero* hero = Hero(2, NoxVector3D(300.0f, 0.0f, 0.0f));
+    app.Run(0.3f);
+    EXPECT_EQ(pit->GetFallingCharacterCount(), 0u);
+    EXPECT_FALSE(IsFreeFalling(hero));
+}
+
+TEST_F(BrFreeFallZoneTest, CharacterDeletedDuringItsFallLeavesTheListsClean)
+{
+    BrFreeFallZone* pit = AddPit(200.0f, -50.0f, 400.0f, 50.0f);
+    BrTestHero* hero = Hero(2, NoxVector3D(300.0f, 0.0f, 0.0f));
+    StartFalling(pit, hero);
+    hero->DeleteThisGameAsset();
+    app.Run(0.2f);
+    EXPECT_EQ(pit->GetFallingCharacterCount(), 0u);
+    EXPECT_EQ(pit->GetFallenPlayerCount(), 0u);
+}

@@ -1,0 +1,200 @@
+#include "BrCharacterStateFall.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateKO.h"
+#include "BrCharacterStateTestWorld.h"
+#include "BrWeapon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr float kFlight = 0.5141f;          // seconds from the ground: 2 x 600 sin(45 deg) / 1650.5
+constexpr float kHorizontalSpeed = 424.26f; // world units per second
+
+BrCharacterStateFall* FallOf(BrCharacter* character)
+{
+    return BrStateTestWorld::StateOf<BrCharacterStateFall>(character);
+}
+} // namespace
+
+// A hero facing right is thrown left, lands after 0.5141 s about 218 units away on its ground line, lies
+// 0.5 s, gets up and stands; invincible until 0.2 s after, its controls off meanwhile.
+TEST(BrCharacterStateFall, FlightLieAndGetUp)
+{
+    for (float dt : {1.0f / 60.0f, 0.1f})
+    {
+        BrStateTestWorld world;
+        BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(0, 30, 0), 1.0f);
+        world.Enter(hero, new BrCharacterStateFall(hero, 4, false, false), dt);
+        BrCharacterStateFall* fall = FallOf(hero);
+        ASSERT_NE(fall, nullptr);
+        EXPECT_NEAR(fall->GetFlightTime(), kFlight, 1e-3f);
+        EXPECT_NEAR(fall->GetAngle(), 2.3561945f, 1e-6f);
+        EXPECT_TRUE(BrStateTestWorld::Animation(hero) == "Brute_Chute");
+        EXPECT_TRUE(hero->GetSpriteAnimationPlayer()->GetMirrorX());
+        EXPECT_FALSE(hero->GetEnableControls());
+        EXPECT_TRUE(hero->GetInvincible());
+        EXPECT_TRUE(hero->Played("Gen_Encaisse.wav"));
+
+        float t = dt;
+        float peak = 0.0f;
+        while (!fall->GetIsOnGround() && t < 2.0f)
+        {
+            peak = std::max(peak, hero->GetGroundOffset());
+            world.Step(dt);
+            t += dt;
+        }
+        const float landedAt = t;
+        EXPECT_GE(landedAt, kFlight - 1e-4f) << dt;
+        EXPECT_LE(landedAt, kFlight + dt + 1e-4f) << dt;
+        EXPECT_NEAR(peak, 54.53f, dt > 0.05f ? 6.0f : 1.0f) << dt;
+        EXPECT_LE(hero->GetPosition().GetX(), -kHorizontalSpeed * kFlight + 1.0f) << dt;
+        EXPECT_GE(hero->GetPosition().GetX(), -kHorizontalSpeed * (kFlight + dt) - 1.0f) << dt;
+        EXPECT_FLOAT_EQ(hero->GetPosition().GetY(), 30.0f) << dt;
+        EXPECT_EQ(hero->GetGroundOffset(), 0.0f);
+        EXPECT_TRUE(hero->Played("Gen_ChuteSol.wav"));
+        EXPECT_TRUE(BrStateTestWorld::Animation(hero) == "Brute_KO");
+
+        // 0.5 s lying, then the 0.3 s get-up animation, then idle.
+        const int frames = world.StepUntil(dt, 100, [&] { return FallOf(hero) == nullptr; });
+        EXPECT_GT(frames * dt, 0.5f + 0.3f - 1e-3f) << dt;
+        EXPECT_LE(frames * dt, 0.5f + 0.3f + 3 * dt + 1e-3f) << dt;
+        EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateIdle>(hero), nullptr);
+        EXPECT_TRUE(hero->GetEnableControls());
+        EXPECT_TRUE(hero->GetInvincible());
+        world.Step(dt, static_cast<int>(std::ceil(0.2f / dt)) + 1);
+        EXPECT_FALSE(hero->GetInvincible()) << dt;
+    }
+}
+
+TEST(BrCharacterStateFall, KnockedDownInTheAirLandsOnItsGroundLine)
+{
+    const float dt = 1.0f / 60.0f;
+    BrStateTestWorld world;
+    BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(0, 100, 0), -1.0f);
+    fighter->SetGroundOffset(100.0f);
+    world.Enter(fighter, new BrCharacterStateFall(fighter, false, false), dt);
+    BrCharacterStateFall* fall = FallOf(fighter);
+    ASSERT_NE(fall, nullptr);
+    const float rise = 600.0f * std::sin(0.7853982f);
+    const float expected = rise / 1650.5f + std::sqrt(2.0f * (100.0f + rise * rise / 3301.0f) / 1650.5f);
+    EXPECT_NEAR(fall->GetFlightTime(), expected, 1e-4f);
+    world.StepUntil(dt, 200, [&] { return fall->GetIsOnGround(); });
+    EXPECT_NEAR(fighter->GetPosition().GetY(), 0.0f, 1e-3f);
+    EXPECT_EQ(fighter->GetGroundOffset(), 0.0f);
+}
+
+// How a fall ends, by hit points, the forced knock-out and the taser.
+TEST(BrCharacterStateFall, EndingTable)
+{
+    struct Case
+    {
+        char const* what;
+        int hitPoints;
+        bool forceKO;
+        bool electrified;
+        bool knockedOut;
+    } const cases[] = {
+        {"hit points left", 5, false, false, false},
+        {"no hit points", 0, false, false, true},
+        {"forced knock-out", 5, true, false, true},
+        {"electrified", 5, false, true, false},
+    };
+    for (Case const& c : cases)
+    {
+        BrStateTestWorld world;
+        BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(0, 0, 0), -1.0f);
+        fighter->SetCurrentHitPoints(c.hitPoints);
+        world.Enter(fighter, new BrCharacterStateFall(fighter, 1000, c.forceKO, c.electrified), 0.1f);
+        EXPECT_EQ(fighter->Played("Brute_KO.wav"), c.hitPoints == 0) << c.what;
+        world.StepUntil(0.1f, 20,
+                        [&] { return FallOf(fighter) == nullptr || FallOf(fighter)->GetIsOnGround(); });
+        EXPECT_EQ(BrStateTestWorld::StateOf<BrCharacterStateKO>(fighter) != nullptr, c.knockedOut) << c.what;
+    }
+}
+
+TEST(BrCharacterStateFall, TaserShockLiesThreeSecondsAndLeavesTheCharacterDizzyAndSlow)
+{
+    const float dt = 0.1f;
+    BrStateTestWorld world;
+    BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(0, 0, 0), -1.0f);
+    fighter->SetFlyOnFall(false); // a taser shock throws every character
+    world.Enter(fighter, new BrCharacterStateFall(fighter, 4, false, true), dt);
+    EXPECT_TRUE(BrStateTestWorld::Animation(fighter) == "Brute_ChuteElec");
+    BrCharacterStateFall* fall = FallOf(fighter);
+    world.StepUntil(dt, 20, [&] { return fall->GetIsOnGround(); });
+    EXPECT_GT(fighter->GetPosition().GetX(), 200.0f); // facing left, thrown right
+    EXPECT_GT(fighter->GetStarShowTime(), 100.0f);
+    const int frames = world.StepUntil(dt, 100, [&] { return FallOf(fighter) == nullptr; });
+    EXPECT_GE(frames * dt, 3.0f + 0.3f - 1e-3f);
+    EXPECT_NEAR(fighter->GetSlowedTime(), 2.5f, 0.2f);
+    EXPECT_NEAR(fighter->GetStarShowTime(), 2.5f, 0.2f);
+}
+
+TEST(BrCharacterStateFall, CharacterThatDoesNotFlyCrumplesWhereItStands)
+{
+    BrStateTestWorld world;
+    BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(50, 0, 0), 1.0f);
+    fighter->SetFlyOnFall(false);
+    world.Enter(fighter, new BrCharacterStateFall(fighter, 4, false, false), 0.1f);
+    BrCharacterStateFall* fall = FallOf(fighter);
+    const int frames = world.StepUntil(0.1f, 20, [&] { return fall->GetIsOnGround(); });
+    EXPECT_NEAR(frames * 0.1f, 0.3f, 0.15f); // the end of the 0.3 s fall animation
+    EXPECT_FLOAT_EQ(fighter->GetPosition().GetX(), 50.0f);
+    EXPECT_EQ(fighter->GetGroundOffset(), 0.0f);
+}
+
+TEST(BrCharacterStateFall, BlockingPropStopsTheFlightSideways)
+{
+    const float dt = 1.0f / 60.0f;
+    BrStateTestWorld world;
+    BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(0, 0, 0), 1.0f);
+    world.AddBlock(NoxVector3D(-150, 0, 0), 100, 200);
+    world.Enter(fighter, new BrCharacterStateFall(fighter, 4, false, false), dt);
+    BrCharacterStateFall* fall = FallOf(fighter);
+    float peak = 0.0f;
+    world.StepUntil(dt, 100,
+                    [&]
+                    {
+                        peak = std::max(peak, fighter->GetGroundOffset());
+                        return fall->GetIsOnGround();
+                    });
+    EXPECT_TRUE(fall->GetIsBlocked());
+    EXPECT_GT(fighter->GetPosition().GetX(), -140.0f);
+    EXPECT_GT(peak, 50.0f);
+}
+
+TEST(BrCharacterStateFall, ThrownCharacterStaysInView)
+{
+    BrStateTestWorld world;
+    BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(-600, 0, 0), 1.0f);
+    world.Enter(fighter, new BrCharacterStateFall(fighter, 4, false, false), 0.1f);
+    world.StepUntil(0.1f, 20, [&] { return FallOf(fighter)->GetIsOnGround(); });
+    EXPECT_GE(fighter->GetPosition().GetX(), -640.0f);
+}
+
+TEST(BrCharacterStateFall, WeaponIsPutDownAtTheFeet)
+{
+    BrStateTestWorld world;
+    BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(10, 40, 0), 1.0f);
+    BrGameAssetDesc desc;
+    desc.m_Mouse = false;
+    desc.m_Type = "Golf";
+    auto* weapon = world.app.GetGameAssetManager()->CreateGameAsset<BrWeapon, BrGameAssetDesc>(&desc);
+    world.app.AddWorldChild(weapon);
+    weapon->SetRenderAndEnabled(false);
+    hero->SetWeaponID(weapon->GetID());
+    world.Enter(hero, new BrCharacterStateFall(hero, 4, false, false), 0.1f);
+    EXPECT_EQ(hero->GetWeaponID(), 0);
+    EXPECT_TRUE(weapon->GetEnabled());
+    EXPECT_TRUE(weapon->GetRender());
+    EXPECT_FLOAT_EQ(weapon->GetPosition().GetX(), 10.0f);
+
+    // An enemy with hit points left keeps its weapon.
+    BrStateFighter* enemy = world.AddCharacter("Brute", NoxVector3D(0, 0, 0));
+    enemy->SetWeaponID(weapon->GetID());
+    world.Enter(enemy, new BrCharacterStateFall(enemy, 4, false, false), 0.1f);
+    EXPECT_EQ(enemy->GetWeaponID(), weapon->GetID());
+}

@@ -1,0 +1,130 @@
+#include "BrWorldGrid.h"
+#include "../../Application/BrTestApplication.h"
+#include "BrCollisionZone.h"
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+#include "NoxRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+class BrWorldGridTest : public ::testing::Test
+{
+protected:
+    BrGameAsset* Add(float x, float width)
+    {
+        BrGameAssetDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Position = NoxVector3D(x, 0.0f, 0.0f);
+        BrGameAsset* object = app.Create<BrGameAsset>(desc);
+        BrCollisionZone* zone = object->GetPerspectiveCollisionZone();
+        zone->AddPoint(NoxVector2D(-width / 2, -10), false);
+        zone->AddPoint(NoxVector2D(width / 2, -10), false);
+        zone->AddPoint(NoxVector2D(width / 2, 10), false);
+        zone->AddPoint(NoxVector2D(-width / 2, 10), true);
+        object->RefreshPerspectiveCollisionZone();
+        app.AddWorldChild(object);
+        return object;
+    }
+
+    std::vector<NoxGameAsset*> Query(int querier, float minX, float maxX)
+    {
+        std::vector<NoxGameAsset*> out;
+        BrWorldGrid::For(app.GetWorldRoot()).Collect(querier, 0, minX, maxX, out);
+        return out;
+    }
+
+    // Index of each object among the world's children.
+    int ChildIndex(NoxGameAsset* object)
+    {
+        NoxGameAsset* root = app.GetWorldRoot();
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+            if (root->GetChild(i) == object)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    BrTestApplication app;
+};
+} // namespace
+
+TEST_F(BrWorldGridTest, SmallWorldOffersEveryChildInOrder)
+{
+    std::vector<BrGameAsset*> objects;
+    for (int i = 0; i < 10; ++i)
+        objects.push_back(Add(i * 1000.0f, 50.0f));
+    std::vector<NoxGameAsset*> found = Query(1, 0.0f, 10.0f);
+    ASSERT_EQ(found.size(), 10u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(found[i], objects[i]);
+}
+
+// Every object whose extent meets the range is offered, in child order; far ones are not.
+TEST_F(BrWorldGridTest, LargeWorldOffersWhatMeetsTheRange)
+{
+    NoxRandom::Seed(7);
+    std::vector<BrGameAsset*> objects;
+    for (int i = 0; i < 400; ++i)
+        objects.push_back(
+            Add(NoxRandom::NextFloat() * 40000.0f - 20000.0f, 20.0f + NoxRandom::NextFloat() * 200.0f));
+    objects.push_back(Add(0.0f, 100000.0f)); // a wall across the level
+    for (int q = 0; q < 200; ++q)
+    {
+        const float centre = NoxRandom::NextFloat() * 40000.0f - 20000.0f;
+        const float reach = NoxRandom::NextFloat() * 300.0f;
+        std::vector<NoxGameAsset*> found = Query(q + 1, centre - reach, centre + reach);
+        for (size_t i = 1; i < found.size(); ++i)
+            EXPECT_LT(ChildIndex(found[i - 1]), ChildIndex(found[i]));
+        for (BrGameAsset* object : objects)
+        {
+            BrCollisionZone* zone = object->GetPerspectiveCollisionZone();
+            const bool meets = zone->ComputeRightBoundary() >= centre - reach &&
+                               zone->ComputeLeftBoundary() <= centre + reach;
+            const bool offered = std::find(found.begin(), found.end(), object) != found.end();
+            if (meets)
+            {
+                EXPECT_TRUE(offered) << "query " << q;
+            }
+        }
+        EXPECT_LT(found.size(), 60u);
+    }
+}
+
+TEST_F(BrWorldGridTest, RebuildsOncePerFrameAndWhenTheWorldChanges)
+{
+    for (int i = 0; i < 100; ++i)
+        Add(i * 100.0f, 50.0f);
+    BrWorldGrid& grid = BrWorldGrid::For(app.GetWorldRoot());
+    Query(1, 0, 10);
+    const unsigned int builds = grid.GetBuildCount();
+    Query(2, 0, 10);
+    Query(3, 0, 10);
+    EXPECT_EQ(grid.GetBuildCount(), builds);
+    Query(1, 0, 10); // the first querier again: a new frame
+    EXPECT_EQ(grid.GetBuildCount(), builds + 1);
+    BrGameAsset* late = Add(5.0f, 10.0f);
+    std::vector<NoxGameAsset*> found = Query(2, 0, 10);
+    EXPECT_NE(std::find(found.begin(), found.end(), late), found.end());
+}
+
+TEST_F(BrWorldGridTest, DeletedObjectIsNotOffered)
+{
+    std::vector<BrGameAsset*> objects;
+    for (int i = 0; i < 100; ++i)
+        objects.push_back(Add(i * 100.0f, 50.0f));
+    Query(1, 0, 300);
+    BrGameAsset* doomed = objects[1];
+    const int doomedID = doomed->GetID();
+    app.GetGameAssetManager()->DeleteGameAsset(doomed);
+    app.GetGameAssetManager()->CleanUp();
+    // Another child takes its place, so the child count alone does not reveal the change.
+    BrGameAsset* newcomer = Add(100.0f, 50.0f);
+    std::vector<NoxGameAsset*> found = Query(2, 0, 300);
+    for (NoxGameAsset* object : found)
+        EXPECT_NE(object->GetID(), doomedID);
+    EXPECT_NE(std::find(found.begin(), found.end(), newcomer), found.end());
+}
