@@ -102,6 +102,28 @@ constexpr char const* SOUND_GENERIC_PAIN = "Gen_Encaisse.wav";
 constexpr char const* SOUND_WHIFF = "Gen_CoupAVide.wav";
 constexpr char const* SOUND_DOZI_BERSERK_LOOP = "Dozi_KissEffectLoop.wav";
 
+
+// --- Heroes ---
+namespace Hero
+{
+constexpr char const* RAZAD = "Razad";
+constexpr char const* ZERIDO = "Zerido";
+constexpr char const* DOZI = "Dozi";
+constexpr char const* MENTOR = "Doze";
+constexpr char const* ANIM_EXCL_MARK = "HUD_!";
+constexpr char const* SOUND_DETECTION = "Detection_Jardin.wav";
+constexpr char const* TYPE_FX_RAZAD_COOP = "Fx_RazadCoop";
+constexpr char const* ANIM_FX_RAZAD_COOP = "Coop_FxZeridoRazad";
+constexpr char const* MSG_GRABBED = "Grabbed";
+constexpr char const* MSG_HIT_REDORE_SLIDE = "HitRedoreSlide";
+constexpr char const* MSG_HIT_GRENADE = "HitGrenade";
+constexpr char const* SOUND_HIT = "Gen_Coup.wav";
+constexpr char const* SOUND_HIT2 = "Gen_Coup2.wav";
+constexpr char const* SOUND_TASER_IMPACT = "Gen_TaserImpact.wav";
+constexpr char const* SOUND_TAKE_HIT = "Gen_Encaisse.wav";
+constexpr char const* SOUND_COMBO_SUFFIX = "_Combo.wav";
+} // namespace Hero
+
 // --- Data files ---
 
 // --- Scene file element names ---

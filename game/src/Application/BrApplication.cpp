@@ -3,6 +3,7 @@
 #include "BrGameConstants.h"
 
 #include "BrCharacter.h"
+#include "BrDoze.h"
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
 #include "BrHud.h"
@@ -263,6 +264,7 @@ void BrApplication::CreateScene()
         return true;
     });
     m_pScene = new BrScene(this);
+    BrDoze::RegisterSceneKind(*m_pScene);
     // The character data is read once for the whole run; a malformed file stops the start with its error.
     BrCharacter::CheckCharactersDocument(BrCharacter::GetCharactersDocument(GetFileManager())->GetXMLRoot());
     // The profiles file is read (written with the defaults first when missing or empty) and one profile

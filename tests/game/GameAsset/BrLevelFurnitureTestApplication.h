@@ -23,7 +23,7 @@ public:
         m_pSpriteManager = new NoxSpriteManager(this);
         m_pFileManager->AddMediaPath(NoxUnicode((data.Path().string() + "/").c_str()));
         // What every character makes for itself: its shadow and its two effects.
-        for (char const* name : {"HUD_Ombre", "Fx_Dizzy", "Fx_Berserk"})
+        for (char const* name : {"HUD_Ombre", "Fx_Dizzy", "Fx_Berserk", "HUD_!"})
             AddAnimation(name);
     }
 
