@@ -66,6 +66,11 @@ struct BrRegisteredMoves
 {
     BrRegisteredMoves()
     {
+        Register();
+        BrPlayerTestMovesRestorer() = &BrRegisteredMoves::Register;
+    }
+    static void Register()
+    {
         char const* names[] = {"RazadSoft", "RazadHard", "ZeridoSoft", "ZeridoHard", "DoziSoft", "DoziHard",
                                "RazadZerido", "RazadDozi", "ZeridoDozi", "Grab", "Grabbed"};
         for (int i = 0; i < static_cast<int>(BrPlayer::Move::Count); ++i)
@@ -78,6 +83,7 @@ struct BrRegisteredMoves
     }
     ~BrRegisteredMoves()
     {
+        BrPlayerTestMovesRestorer() = nullptr;
         for (int i = 0; i < static_cast<int>(BrPlayer::Move::Count); ++i)
             BrPlayer::RegisterMove(static_cast<BrPlayer::Move>(i), nullptr);
     }
@@ -518,6 +524,8 @@ TEST(BrPlayerSpecials, AnUnregisteredMoveIsLeftUnansweredAndAPendingHitWins)
 {
     BrPlayerTestApplication app;
     BrPlayer* hero = app.Hero("Razad");
+    for (int i = 0; i < static_cast<int>(BrPlayer::Move::Count); ++i)
+        BrPlayer::RegisterMove(static_cast<BrPlayer::Move>(i), nullptr); // the game's own, added with the hero
     hero->ActivateSpecialHit(HitSpecialSoft);
     EXPECT_EQ(hero->GetStateMachine()->GetPendingState(), nullptr);
     BrRegisteredMoves moves;

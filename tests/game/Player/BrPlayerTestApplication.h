@@ -4,6 +4,8 @@
 #include "BrPlayer.h"
 #include "NoxKeyboardEvent.h"
 
+#include <functional>
+
 // The three heroes and an attacker: Razad and Zerido with toughness 2 and stamina 10, Dozi with toughness
 // 10; "Thug" hits Hit1 7, Hit2 8, Hit3 9, Hit4 10, HitJump 6, HitBack 9, HitSpecialSoft 12.
 inline char const* BrPlayerTestData()
@@ -24,6 +26,14 @@ inline char const* BrPlayerTestData()
            "</Characters>\n";
 }
 
+// Adding a player registers the game's own hero moves; a test that stands in moves of its own sets this to
+// put them back after each hero is added.
+inline std::function<void()>& BrPlayerTestMovesRestorer()
+{
+    static std::function<void()> restore;
+    return restore;
+}
+
 // Heroes made as the application makes them, with the profiles of a new profiles file, so that they read
 // the default control maps: player 1 on W S A D J K L, player 2 on the arrows and the keypad.
 class BrPlayerTestApplication : public BrCharacterTestApplication
@@ -34,6 +44,8 @@ public:
     BrPlayer* Hero(char const* type, NoxVector3D position = NoxVector3D())
     {
         AddPlayer(type);
+        if (BrPlayerTestMovesRestorer())
+            BrPlayerTestMovesRestorer()();
         BrPlayer* hero = GetPlayer(GetPlayerCount() - 1);
         hero->SetPosition(position);
         Step(0.0f); // enters its first state
