@@ -102,6 +102,27 @@ constexpr char const* SOUND_GENERIC_PAIN = "Gen_Encaisse.wav";
 constexpr char const* SOUND_WHIFF = "Gen_CoupAVide.wav";
 constexpr char const* SOUND_DOZI_BERSERK_LOOP = "Dozi_KissEffectLoop.wav";
 
+
+// --- Heroes ---
+namespace Hero
+{
+constexpr char const* RAZAD = "Razad";
+constexpr char const* ZERIDO = "Zerido";
+constexpr char const* DOZI = "Dozi";
+constexpr char const* MENTOR = "Doze";
+constexpr char const* ANIM_EXCL_MARK = "HUD_!";
+constexpr char const* SOUND_DETECTION = "Detection_Jardin.wav";
+constexpr char const* TYPE_FX_RAZAD_COOP = "Fx_RazadCoop";
+constexpr char const* ANIM_FX_RAZAD_COOP = "Coop_FxZeridoRazad";
+constexpr char const* MSG_GRABBED = "Grabbed";
+constexpr char const* MSG_HIT_REDORE_SLIDE = "HitRedoreSlide";
+constexpr char const* MSG_HIT_GRENADE = "HitGrenade";
+constexpr char const* SOUND_HIT = "Gen_Coup.wav";
+constexpr char const* SOUND_HIT2 = "Gen_Coup2.wav";
+constexpr char const* SOUND_TASER_IMPACT = "Gen_TaserImpact.wav";
+constexpr char const* SOUND_TAKE_HIT = "Gen_Encaisse.wav";
+constexpr char const* SOUND_COMBO_SUFFIX = "_Combo.wav";
+} // namespace Hero
 // --- Shared character states: animation suffixes, sounds, weapon type texts ---
 constexpr char const* ANIM_IDLE = "MouvBaz";                    // <type>_<weapon>MouvBaz
 constexpr char const* ANIM_WALK = "Marche";                     // <type>_<weapon>Marche
@@ -217,5 +238,62 @@ constexpr char const* SPOT_LIGHT_BEAM_TYPE = "SpotLightBeam";
 constexpr char const* MISSILE_LAUNCH_SOUND = "Systeme_defense.wav";
 constexpr char const* MISSILE_EXPLOSION_FX = "ExplosionVespa";
 constexpr char const* MISSILE_EXPLOSION_SOUND = "Explosion_Missile.wav";
+
+// --- Hero moves: grabs, finisher, specials, co-operative attacks ---
+namespace Moves
+{
+// The grab conversation between a hero and the character holding him or held by him.
+constexpr char const* MSG_GOT_ME = "GotMe";
+constexpr char const* MSG_SHAKE = "Shake";
+constexpr char const* MSG_NO_SHAKE = "NoShake";
+constexpr char const* MSG_ESCAPED = "Escaped";
+constexpr char const* MSG_FREE = "Free";
+constexpr char const* MSG_GRAB_COMBO_FINISH = "GrabComboFinish";
+constexpr char const* MSG_HIT_0202 = "Hit0202";
+// Suffixes after a hero's or a boss's type text.
+constexpr char const* ANIM_CHOP = "_Chop";
+constexpr char const* ANIM_COMBO_CHOP = "_ComboChop";
+constexpr char const* ANIM_BRAWLING = "_Brawling";
+constexpr char const* TYPE_BRAWLING_ARM = "_BrawlingBras";
+constexpr char const* ANIM_BRAWLING_ARM_ZERIDO = "_BrawlingBras_03";
+constexpr char const* ANIM_BRAWL_WAIT = "_BrawlWait";
+constexpr char const* ANIM_BRAWL_IMPACT = "_BrawlImpact";
+constexpr char const* ANIM_CRY = "_Pleure";
+constexpr char const* ANIM_WALK = "_Marche";
+constexpr char const* ANIM_JUMP_START = "_DemarreSaut";
+constexpr char const* ANIM_JUMP_DURING = "_PendantSaut";
+constexpr char const* SOUND_STRUGGLE = "_Choppe.wav";
+constexpr char const* SOUND_GRAB = "Gen_ChoppeEnnemi.wav";
+// Specials.
+constexpr char const* ANIM_ZERIDO_SOFT_START = "Zerido_SpecSoftStartDash";
+constexpr char const* ANIM_ZERIDO_SOFT_DASH = "Zerido_SpecSoftDuringDash";
+constexpr char const* ANIM_ZERIDO_SOFT_HIT = "Zerido_SpecSoftHit";
+constexpr char const* ANIM_ZERIDO_HARD_CHARGE = "Zerido_SpecHardCharge";
+constexpr char const* ANIM_ZERIDO_HARD_HIT_START = "Zerido_SpecHardHitStart";
+constexpr char const* ANIM_ZERIDO_HARD_HIT_DURING = "Zerido_SpecHardHitDuring";
+constexpr char const* ANIM_ZERIDO_HARD_FX = "Zerido_SpecHardFx";
+constexpr char const* SOUND_ZERIDO_SPECIAL1 = "Zerido_Special1.wav";
+constexpr char const* SOUND_ZERIDO_SPECIAL2 = "Zerido_Special2.wav";
+constexpr char const* ANIM_RAZAD_SOFT = "Razad_SpecSoft";
+constexpr char const* ANIM_RAZAD_SOFT_END = "Razad_SpecSoftEnd";
+constexpr char const* ANIM_RAZAD_HARD = "Razad_SpecHard";
+constexpr char const* ANIM_DOZI_SOFT_START = "Dozi_SpecSoftStart";
+constexpr char const* ANIM_DOZI_SOFT_DURING = "Dozi_SpecSoftDuring";
+constexpr char const* ANIM_DOZI_HARD_START = "Dozi_SpecHardStart";
+constexpr char const* ANIM_DOZI_HARD_CHARGE = "Dozi_SpecHardCharge";
+constexpr char const* ANIM_DOZI_HARD_HIT = "Dozi_SpecHardHit";
+// Co-operative attacks.
+constexpr char const* ANIM_COOP_ZERIDO_DOZI = "Coop_ZeridoDozi";
+constexpr char const* ANIM_COOP_DOZI_ZERIDO = "Coop_DoziZerido";
+constexpr char const* ANIM_COOP_ZERIDO_RAZAD = "Coop_ZeridoRazad";
+constexpr char const* ANIM_COOP_RAZAD_DOZI = "Coop_RazadDozi";
+constexpr char const* ANIM_COOP_DOZI_RAZAD = "Coop_DoziRazad";
+constexpr char const* ANIM_RAZAD_FLY = "Razad_PendantCoupSaute";
+constexpr char const* ANIM_ZERIDO_FALL = "Zerido_PendantSaut";
+constexpr char const* ANIM_BLACK_SQUARE = "Gen_BlackSquare";
+constexpr char const* SOUND_COOP_DOZI_ZERIDO = "DoziZerido_Coop.wav";
+constexpr char const* SOUND_COOP_RAZAD_ZERIDO = "RazadZerido_Coop.wav";
+constexpr char const* SOUND_COOP_DOZI_RAZAD = "DoziRazad_Coop.wav";
+} // namespace Moves
 
 } // namespace BrNames

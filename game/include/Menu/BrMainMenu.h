@@ -2,9 +2,13 @@
 
 #include "BrMenu.h"
 
+#include "NoxUnicode.h"
+
 // The game's menu.
 // Minimal stand-in until the menus are built: in place of its first screen it shows the mouse cursor,
-// fades the black screen away and writes the game's title and version in the middle of the screen.
+// fades the black screen away and writes the game's title and version in the middle of the screen. The
+// first player's start key starts a game in the first scene of the first level with the hero his profile
+// names; the second player's start key then brings in the next hero.
 class BrMainMenu : public BrMenu
 {
 public:
@@ -12,5 +16,19 @@ public:
     ~BrMainMenu() override;
 
     void Init() override;
+    void Update(float dt) override;
     void Render() override;
+
+    bool GetGameStarted() const { return m_GameStarted; }
+    // The hero after this one, in the order Razad, Zerido, Dozi.
+    static NoxUnicode GetNextHero(NoxUnicode const& hero);
+
+private:
+    bool StartPressed(unsigned int player);
+    void StartGame();
+    void JoinSecondPlayer();
+
+    bool m_GameStarted = false;
+    bool m_StartHeld[2] = {true, true}; // a key held when the menu appears does not count as a press
+    NoxUnicode m_ControlledScene;       // the scene whose heroes were given their controls
 };

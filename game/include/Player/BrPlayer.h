@@ -2,88 +2,198 @@
 
 #include "BrAction.h"
 #include "BrCharacter.h"
+#include "BrCharacterSprite.h"
 #include "BrHitParams.h"
-#include "NoxGameAssetHandle.h"
-#include "NoxTObjectArray.h"
+#include "NoxTime.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+class BrCharacterState;
 class BrControlMap;
 class BrEnemy;
+class BrSteeringBehaviorPlayerInput;
 class NoxInputEvent;
 struct BrPlayerDesc;
 
-// A hero controlled by a player.
-// Minimal stand-in until the heroes are built: it keeps its index, whether it is active in a scene and
-// whether its controls are on, and fires the global events of deaths and revivals; it neither moves nor
-// fights nor asks for scrolling.
+// A hero controlled by a player: Razad, Zerido or Dozi. Adds to the character the player's control map and
+// steering, the run, grab, special-hold, co-op and back-hit windows, the score with its multiplier, the
+// enemies attacking from the front, the enemy held in a grab, the "!" mark of search lights and Razad's
+// co-operative effect.
+//
+// The enemies it refers to (front attackers, the held enemy) are kept as handles: an enemy deleted first
+// leaves nothing dangling.
 class BrPlayer : public BrCharacter
 {
 public:
     using BrCharacter::Create;
+
+    // The hero moves built as states of their own. Until a move's state is registered, a request for it is
+    // left unanswered: nothing happens and no stamina is spent.
+    enum class Move
+    {
+        RazadSpecialSoft,
+        RazadSpecialHard,
+        ZeridoSpecialSoft,
+        ZeridoSpecialHard,
+        DoziSpecialSoft,
+        DoziSpecialHard,
+        RazadZeridoCoop,
+        RazadDoziCoop,
+        ZeridoDoziCoop,
+        Grab,    // the hero holds `other`, the enemy he walked into
+        Grabbed, // the hero is held by `other`; requested with priority 5
+        Count
+    };
+    using MoveFactory = std::function<BrCharacterState*(BrPlayer* hero, BrCharacter* other)>;
+    // An empty factory removes the move.
+    static void RegisterMove(Move move, MoveFactory factory);
+    static bool IsMoveRegistered(Move move);
+    // The grabbed state derives from this too, so that a pending grab is recognised (IsGrabbable).
+    class GrabbedMark
+    {
+    public:
+        virtual ~GrabbedMark() = default;
+    };
+
+    static constexpr unsigned int MAX_INSTANCES = 4;
+    // Live heroes in the order they were made; a destroyed hero's slot takes the last one.
+    static BrPlayer* const* GetInstances() { return s_Instances; }
+    static unsigned int GetInstanceCount() { return s_InstanceCount; }
 
     BrPlayer();
     ~BrPlayer() override;
 
     virtual void Create(BrPlayerDesc* desc);
 
-    unsigned int GetPlayerIndex() const { return m_PlayerIndex; }
-    void OnActivated() { m_Active = true; }
-    void OnDeActivated() { m_Active = false; }
-    bool GetIsActive() const { return m_Active; }
-    // Enemies attacking this player from the front, each listed once, held by handle.
-    void AddFrontAttackEnemy(BrEnemy* enemy);
-    void RemoveFrontAttackEnemy(BrEnemy* enemy);
-    void RemoveAllFrontAttackEnemies() { m_FrontAttackEnemies.Clear(); }
-    // Deleted enemies are not counted.
-    unsigned int GetFrontAttackEnemyCount() const;
-    bool IsFrontAttackEnemy(BrEnemy* enemy) const;
-    void SetEnableControls(bool enable) { m_ControlsEnabled = enable; }
-    bool GetEnableControls() const { return m_ControlsEnabled; }
-    // The exclamation mark above the hero; showing it while hidden plays the detection sound.
-    void ShowExclMark(bool show);
-    bool GetExclMarkShown() const { return m_ExclMarkShown; }
-    // Stand-in: an action's analogue value (0 released to 1 fully pressed) used while no control map is set.
-    void SetControlMapValue(BrAction action, float value);
-    // Player 1 does not scroll with the world sideways, player 2 does.
+    void Update(float dt) override;
+    void HandleMessage(NoxMessage* message) override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+    // Character reset, score 0, multiplier 1; player 1 keeps his place while the world scrolls.
     void Reset() override;
-
-    // Stand-in input: the control map that carries this hero's actions (not owned; none: no action).
-    void SetControlMap(BrControlMap const* map) { m_pControlMap = map; }
-    // How strongly the event carries the action (0 without a map, and while the controls are off except
-    // for action 6).
-    float TestControlMap(NoxInputEvent const& event, BrAction action) const;
-    // How strongly the action is held now, under the same rule; without a map, the value set above.
-    float TestControlMap(BrAction action) const;
-    // Stand-in: no run timer and no facing memory, so these answer what was set.
-    bool CanSpecialHit1() const { return m_CanSpecialHit1; }
-    bool CanBackHit() const { return m_CanBackHit; }
-    void SetCanSpecialHit1(bool can) { m_CanSpecialHit1 = can; }
-    void SetCanBackHit(bool can) { m_CanBackHit = can; }
-    // Stand-in: remembers the special asked for and how many were asked.
-    void ActivateSpecialHit(eBrHits hit);
-    // -1 before any.
-    int GetLastSpecialHit() const { return m_LastSpecialHit; }
-    unsigned int GetSpecialHitCount() const { return m_SpecialHitCount; }
-    float GetCollaborativeHitTime() const { return m_CollaborativeHitTime; }
-    void SetCollaborativeHitTime(float seconds) { m_CollaborativeHitTime = seconds; }
-    // Stand-in: counts the calls; the level does not scroll.
-    void ComputeScrolling(float dt);
-    unsigned int GetScrollingRequestCount() const { return m_ScrollingRequests; }
-
-protected:
+    void KO() override;
+    bool IsGrabbable() const override;
     void OnLifeCountChanged(int previous) override;
 
+    unsigned int GetPlayerIndex() const { return m_PlayerIndex; }
+    BrSteeringBehaviorPlayerInput* GetPlayerInputBehavior() const { return m_pPlayerInputBehavior.get(); }
+    BrEnemy* GetGrabbedEnemy() const;
+    void SetGrabbedEnemy(BrEnemy* enemy);
+
+    // Activation by the application: the "!" mark goes away.
+    void OnActivated();
+    void OnDeActivated();
+    bool GetIsActive() const { return m_Active; }
+
+    // The "!" mark above the hero for one second; showing it while hidden plays the detection sound.
+    void ShowExclMark(bool show);
+    bool GetExclMarkShown() const;
+    BrGameAsset* GetExclMarkSprite() const;
+
+    // Enemies attacking from the front, in the order they came; deleted enemies drop out.
+    void AddFrontAttackEnemy(BrEnemy* enemy);
+    void RemoveFrontAttackEnemy(BrEnemy* enemy);
+    void RemoveAllFrontAttackEnemies();
+    unsigned int GetFrontAttackEnemyCount() const;
+    // NoxArrayException when out of range.
+    BrEnemy* GetFrontAttackEnemy(unsigned int index) const;
+
+    // Control. An action's strength (0 to 1) in the event, or held now; 0 while the controls are off, but
+    // for the use action.
+    float TestControlMap(NoxInputEvent const& event, BrAction action) const;
+    float TestControlMap(BrAction action) const;
+    // Held values set by scripts and tests; the larger of this and the device's counts.
+    void SetControlMapValue(BrAction action, float value);
+    void SetEnableControls(bool enable);
+    bool GetEnableControls() const { return m_EnableControls; }
+    // The map the hero reads: the profile's, or the keyboard map he fell back to; null without a profile.
+    BrControlMap const* GetControlMap() const;
+    bool GetUsesFallbackKeyboard() const { return m_pFallbackMap != nullptr; }
+    // The clock of double taps, seconds since program start; tests replace it.
+    static void SetClock(std::function<double()> clock);
+    static double Now();
+
+    // Update and scrolling.
+    void ComputeScrolling(float dt);
+    unsigned int GetScrollingRequestCount() const { return m_ScrollingRequestCount; }
+
+    // Score, multiplier and lives.
+    void AddToScore(int points);
+    void AddLifeToScore();
+    int GetScore() const { return m_Score; }
+    int GetScoreMultiplier() const { return m_ScoreMultiplier; }
+    void SetScoreMultiplier(int multiplier) { m_ScoreMultiplier = multiplier; }
+    void ResetScoreMultiplier();
+    void AddScoreMultiplierEnemy();
+    int GetMultiplierKOCount() const { return m_MultiplierKOCount; }
+    float GetMultiplierTime() const { return m_MultiplierTime; }
+
+    // Specials.
+    void ActivateSpecialHit(eBrHits hit);
+    // Requests seen by ActivateSpecialHit, granted or not; the last one, -1 before any.
+    int GetLastSpecialHit() const { return m_LastSpecialHit; }
+    unsigned int GetSpecialHitCount() const { return m_SpecialHitCount; }
+    bool CanSpecialHit1() const;
+    bool CanBackHit() const;
+    float GetCollaborativeHitTime() const { return m_CollaborativeHitTime; }
+    void SetCollaborativeHitTime(float seconds) { m_CollaborativeHitTime = seconds; }
+    void SetNoGrabTimer(float seconds) { m_NoGrabTimer = seconds; }
+    float GetNoGrabTimer() const { return m_NoGrabTimer; }
+    void EnableFxRazadCoop(bool enable);
+    bool GetFxRazadCoopEnabled() const { return m_FxRazadCoopEnabled; }
+    BrGameAsset* GetFxRazadCoop() const;
+
+    // Windows, seconds.
+    float GetRunTime() const { return m_RunTime; }
+    float GetTurnTime() const { return m_TurnTime; }
+    // Open the run or turn window as a double tap or a turn would; for scripts and tests.
+    void SetRunTime(float seconds) { m_RunTime = seconds; }
+    void SetTurnTime(float seconds) { m_TurnTime = seconds; }
+    float GetSpecialHoldTime() const { return m_SpecialHoldTime; }
+
 private:
+    void ListenToDevice();
+    void TryGrabStart();
+    void CountSpecialHold(float dt);
+    void TimeTap(NoxInputEvent const& event, BrAction action, NoxTime& axisTime);
+    void PickUp();
+    bool RequestMove(Move move, BrCharacter* other);
+    bool IsHeroNamed() const;
+    // The message table; true when a row handled the message.
+    bool HandleHit(NoxMessage* message);
+    void HandleKONotice(NoxMessage* message);
+    void Register();
+    void Unregister();
+
+    static BrPlayer* s_Instances[MAX_INSTANCES];
+    static unsigned int s_InstanceCount;
+
+    BrCharacterSprite m_ExclMark;
+    float m_ExclMarkTime;
     unsigned int m_PlayerIndex;
+    std::unique_ptr<BrSteeringBehaviorPlayerInput> m_pPlayerInputBehavior;
+    std::unique_ptr<BrControlMap> m_pFallbackMap; // keyboard map used when the profile's device is absent
+    NoxGameAssetHandle m_GrabbedEnemy;
+    int m_Score;
+    int m_ScoreMultiplier;
+    int m_MultiplierKOCount;
+    float m_MultiplierTime; // seconds
+    bool m_EnableControls;
     bool m_Active;
-    bool m_ControlsEnabled;
-    bool m_ExclMarkShown = false;
+    std::vector<NoxGameAssetHandle> m_FrontAttackEnemies;
+    NoxTime m_LastAxisTapTime;
+    NoxTime m_LastTapTime;
+    float m_RunTime;              // seconds
+    float m_SpecialHoldTime;      // seconds
+    float m_CollaborativeHitTime; // seconds
+    float m_NoGrabTimer;          // seconds
+    float m_LastFacing;           // +1 right, -1 left
+    float m_TurnTime;             // seconds
+    bool m_FxRazadCoopEnabled;
+    NoxGameAssetHandle m_FxRazadCoop; // child of the hero, Razad only
     float m_ActionValues[BR_ACTION_COUNT];
-    NoxTObjectArray<NoxGameAssetHandle> m_FrontAttackEnemies;
-    BrControlMap const* m_pControlMap = nullptr;
-    bool m_CanSpecialHit1 = false;
-    bool m_CanBackHit = false;
     int m_LastSpecialHit = -1;
     unsigned int m_SpecialHitCount = 0;
-    float m_CollaborativeHitTime = 0.0f; // seconds
-    unsigned int m_ScrollingRequests = 0;
+    unsigned int m_ScrollingRequestCount = 0;
 };

@@ -2,8 +2,8 @@
 
 #include "BrCharacterDesc.h"
 
-// Creation parameters of a hero: the character's, then the player's index.
-// Minimal stand-in until the heroes are built.
+// Creation parameters of a hero: the character's (type "Razad", "Zerido" or "Dozi"), then the player's
+// index.
 struct BrPlayerDesc : public BrCharacterDesc
 {
     BrPlayerDesc();
@@ -11,5 +11,5 @@ struct BrPlayerDesc : public BrCharacterDesc
     BrPlayerDesc& operator=(BrPlayerDesc const& other) = default;
     ~BrPlayerDesc();
 
-    unsigned int m_PlayerIndex; // 0 for player 1, 1 for player 2
+    unsigned int m_PlayerIndex; // 0 for player 1, 1 for player 2: control map, HUD panel, scrolling leader
 };

@@ -4,6 +4,7 @@
 #include "BrObstacleCatalogue.h"
 
 #include "BrCharacter.h"
+#include "BrDoze.h"
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
 #include "BrHud.h"
@@ -264,6 +265,7 @@ void BrApplication::CreateScene()
         return true;
     });
     m_pScene = new BrScene(this);
+    BrDoze::RegisterSceneKind(*m_pScene);
     // The character data is read once for the whole run; a malformed file stops the start with its error.
     BrCharacter::CheckCharactersDocument(BrCharacter::GetCharactersDocument(GetFileManager())->GetXMLRoot());
     // So is the prop catalogue, which the level editor's tools share.

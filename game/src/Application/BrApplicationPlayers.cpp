@@ -1,5 +1,6 @@
 #include "BrApplication.h"
 
+#include "BrHeroMoves.h"
 #include "BrHud.h"
 #include "BrPlayer.h"
 #include "BrPlayerDesc.h"
@@ -15,6 +16,7 @@ void BrApplication::AddPlayer(NoxUnicode const& hero)
 {
     if (m_Players.GetSize() >= 2)
         return;
+    BrHeroMoves::RegisterAll();
     BrPlayerDesc desc;
     desc.m_Type = hero;
     desc.m_Position = NoxVector3D(0.0f, 0.0f, 0.0f);

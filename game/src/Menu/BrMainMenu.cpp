@@ -1,6 +1,12 @@
 #include "BrMainMenu.h"
 
 #include "BrApplication.h"
+#include "BrControlMap.h"
+#include "BrLevel.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "BrScene.h"
 #include "NoxColor.h"
 #include "NoxCursor.h"
 #include "NoxFont.h"
@@ -19,8 +25,82 @@ void BrMainMenu::Init()
     application->Fade(-1.0f);
 }
 
+NoxUnicode BrMainMenu::GetNextHero(NoxUnicode const& hero)
+{
+    if (hero == BrNames::Hero::RAZAD)
+        return NoxUnicode(BrNames::Hero::ZERIDO);
+    if (hero == BrNames::Hero::ZERIDO)
+        return NoxUnicode(BrNames::Hero::DOZI);
+    return NoxUnicode(BrNames::Hero::RAZAD);
+}
+
+// True once per press of the player's start key.
+bool BrMainMenu::StartPressed(unsigned int player)
+{
+    BrProfile* profile = GetApplication()->GetCurrentProfile();
+    BrControlMap* map = profile != nullptr ? profile->GetControlMap(player) : nullptr;
+    bool const held = map != nullptr && map->TestAction(ACTION_START);
+    bool const pressed = held && !m_StartHeld[player];
+    m_StartHeld[player] = held;
+    return pressed;
+}
+
+void BrMainMenu::Update(float dt)
+{
+    BrMenu::Update(dt);
+    BrApplication* application = GetApplication();
+    bool const first = StartPressed(0);
+    bool const second = StartPressed(1);
+    if (!m_GameStarted)
+    {
+        if (first && application->GetLevel() != nullptr)
+            StartGame();
+        return;
+    }
+    if (second && application->GetPlayerCount() == 1)
+        JoinSecondPlayer();
+    // The level scripts that hand the heroes their controls come later: a loaded scene hands them over.
+    BrScene* scene = application->GetScene();
+    if (scene != nullptr && scene->GetIsLoaded() && !application->GetIsLoading() &&
+        scene->GetName() != m_ControlledScene)
+    {
+        m_ControlledScene = scene->GetName();
+        application->EnablePlayersControls(true, 0);
+    }
+}
+
+void BrMainMenu::StartGame()
+{
+    BrApplication* application = GetApplication();
+    BrProfile* profile = application->GetCurrentProfile();
+    NoxUnicode hero = profile != nullptr ? profile->GetPlayerCharName(0) : NoxUnicode();
+    if (hero != BrNames::Hero::ZERIDO && hero != BrNames::Hero::DOZI)
+        hero = BrNames::Hero::RAZAD;
+    application->AddPlayer(hero);
+    application->ActivatePlayers(true);
+    application->GetLevel()->LoadScene(0, 0);
+    m_GameStarted = true;
+}
+
+void BrMainMenu::JoinSecondPlayer()
+{
+    BrApplication* application = GetApplication();
+    BrPlayer* first = application->GetPlayer(0);
+    application->AddPlayer(GetNextHero(first != nullptr ? first->GetType() : NoxUnicode()));
+    BrPlayer* second = application->GetPlayerCount() > 1 ? application->GetPlayer(1) : nullptr;
+    if (second == nullptr)
+        return;
+    if (first != nullptr)
+        second->SetPosition(first->GetPosition() + NoxVector3D(-50.0f, -50.0f, 0.0f));
+    second->HideStars();
+    second->OnActivated();
+    second->SetEnableControls(true);
+}
+
 void BrMainMenu::Render()
 {
+    if (m_GameStarted)
+        return;
     BrApplication* application = GetApplication();
     NoxRenderer* renderer = application->GetRenderer();
     NoxFont* title = application->GetZedoVavidOvarFont();

@@ -1,101 +1,276 @@
+// The hero: creation, the registry of live heroes, the front-attack list and the "!" mark.
 #include "BrPlayer.h"
 
+#include "BrApplication.h"
+#include "BrCharacterState.h"
 #include "BrControlMap.h"
 #include "BrEnemy.h"
+#include "BrGameAssetDesc.h"
+#include "BrGameConstants.h"
+#include "BrNames.h"
 #include "BrPlayerDesc.h"
-#include "SceneEventsNotifications.h"
+#include "BrProfile.h"
+#include "BrSteeringBehaviorPlayerInput.h"
+#include "NoxArrayException.h"
+#include "NoxGameAssetManager.h"
+#include "NoxInputManager.h"
 
-BrPlayer::BrPlayer() : m_PlayerIndex(0), m_Active(false), m_ControlsEnabled(true), m_ActionValues{} {}
+#include <algorithm>
+#include <cstdio>
 
-BrPlayer::~BrPlayer() = default;
+BrPlayer* BrPlayer::s_Instances[BrPlayer::MAX_INSTANCES] = {};
+unsigned int BrPlayer::s_InstanceCount = 0;
+
+namespace
+{
+std::vector<BrPlayer::MoveFactory>& MoveFactories()
+{
+    static std::vector<BrPlayer::MoveFactory> factories(static_cast<size_t>(BrPlayer::Move::Count));
+    return factories;
+}
+} // namespace
+
+void BrPlayer::RegisterMove(Move move, MoveFactory factory)
+{
+    if (move < Move::Count)
+        MoveFactories()[static_cast<size_t>(move)] = std::move(factory);
+}
+
+bool BrPlayer::IsMoveRegistered(Move move)
+{
+    return move < Move::Count && static_cast<bool>(MoveFactories()[static_cast<size_t>(move)]);
+}
+
+bool BrPlayer::RequestMove(Move move, BrCharacter* other)
+{
+    if (!IsMoveRegistered(move) || GetStateMachine() == nullptr)
+        return false;
+    BrCharacterState* state = MoveFactories()[static_cast<size_t>(move)](this, other);
+    if (state == nullptr)
+        return false;
+    GetStateMachine()->ChangeState(state);
+    return true;
+}
+
+BrPlayer::BrPlayer()
+    : m_ExclMarkTime(0.0f), m_PlayerIndex(0), m_Score(0), m_ScoreMultiplier(1), m_MultiplierKOCount(0),
+      m_MultiplierTime(0.0f), m_EnableControls(true), m_Active(false), m_RunTime(0.0f), m_SpecialHoldTime(0.0f),
+      m_CollaborativeHitTime(0.0f), m_NoGrabTimer(0.0f), m_LastFacing(-1.0f), m_TurnTime(0.0f),
+      m_FxRazadCoopEnabled(false), m_ActionValues{}
+{
+    Register();
+}
+
+BrPlayer::~BrPlayer()
+{
+    Unregister();
+    if (NoxInputManager* input = GetInputManager())
+        input->RemoveListner(this);
+    if (BrSteeringBehaviorPlayerInput* behavior = m_pPlayerInputBehavior.get())
+        if (NoxSteeringBehaviors* behaviors = GetSteeringBehaviors())
+            behaviors->RemoveSteeringBehavior(behavior);
+    m_ExclMark.DeleteGameAsset();
+}
+
+void BrPlayer::Register()
+{
+    for (unsigned int i = 0; i < s_InstanceCount; ++i)
+        if (s_Instances[i] == this)
+            return;
+    if (s_InstanceCount < MAX_INSTANCES)
+        s_Instances[s_InstanceCount++] = this;
+}
+
+void BrPlayer::Unregister()
+{
+    for (unsigned int i = 0; i < s_InstanceCount; ++i)
+    {
+        if (s_Instances[i] != this)
+            continue;
+        s_Instances[i] = s_Instances[s_InstanceCount - 1];
+        s_Instances[--s_InstanceCount] = nullptr;
+        return;
+    }
+}
 
 void BrPlayer::Create(BrPlayerDesc* desc)
 {
     BrCharacter::Create(desc);
     m_PlayerIndex = desc->m_PlayerIndex;
+    if (m_ExclMark.CreateGameAsset(GetGameAssetManager(), this, BrNames::Hero::ANIM_EXCL_MARK))
+        m_ExclMark.Show(false);
+    ListenToDevice();
+    if (!m_pPlayerInputBehavior)
+        m_pPlayerInputBehavior = std::make_unique<BrSteeringBehaviorPlayerInput>();
+    m_Score = 0;
+    m_ScoreMultiplier = 1;
+    m_EnableControls = false;
+    m_LastAxisTapTime = NoxTime(Now());
+    m_LastTapTime = NoxTime(Now());
+    m_RunTime = 0.0f;
+    m_MultiplierKOCount = 0;
+    m_CollaborativeHitTime = 0.0f;
+    m_NoGrabTimer = 0.0f;
+    m_FxRazadCoopEnabled = false;
+    m_MultiplierTime = 0.0f;
+    m_SpecialHoldTime = 0.0f;
+    SetVanishOnDeath(true);
+    m_TurnTime = 0.0f;
+    m_LastFacing = -1.0f;
+    SetCanFreeFall(true);
+    if (GetType() == BrNames::Hero::RAZAD && GetGameAssetManager() != nullptr)
+    {
+        BrGameAssetDesc fx;
+        fx.m_Type = BrNames::Hero::TYPE_FX_RAZAD_COOP;
+        // Its animation starts when the effect is switched on.
+        fx.m_Depth = -1.0f;
+        fx.m_Render = false;
+        BrGameAsset* effect = GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&fx);
+        AddChild(effect);
+        m_FxRazadCoop = NoxGameAssetHandle(effect);
+    }
 }
 
-void BrPlayer::ShowExclMark(bool show)
+// The device named by the profile's control map; when it is absent (a joypad not plugged in) the hero
+// reads the keyboard with the default keys of his player instead, and says so, rather than ending the game.
+void BrPlayer::ListenToDevice()
 {
-    if (show && !m_ExclMarkShown)
-        PlayBrSound(NoxUnicode("Detection_Jardin.wav"));
-    m_ExclMarkShown = show;
+    BrApplication* application = GetGameAssetManager() != nullptr
+                                     ? dynamic_cast<BrApplication*>(GetGameAssetManager()->GetApplication())
+                                     : nullptr;
+    if (application == nullptr)
+        return;
+    BrProfile* profile = application->GetCurrentProfile();
+    BrControlMap* map = profile != nullptr ? profile->GetControlMap(m_PlayerIndex) : nullptr;
+    NoxInputDevice* device = nullptr;
+    if (map != nullptr)
+    {
+        device = application->GetInputDevice(map->GetInputDevice());
+        if (device == nullptr && map->GetInputDevice() != DEVICE_KEYBOARD)
+        {
+            std::fprintf(stderr, "Player %u: joypad %d is not connected; playing with the keyboard instead\n",
+                         m_PlayerIndex + 1, static_cast<int>(map->GetInputDevice()) + 1);
+            m_pFallbackMap = std::make_unique<BrControlMap>(profile);
+            m_pFallbackMap->Init(m_PlayerIndex);
+            m_pFallbackMap->Reset();
+            device = application->GetInputDevice(DEVICE_KEYBOARD);
+        }
+    }
+    if (device != nullptr && !IsListning(device))
+        AddInputDevice(device);
+    if (NoxInputManager* input = application->GetInputManager())
+        input->AddListner(this);
 }
 
 void BrPlayer::Reset()
 {
     BrCharacter::Reset();
+    m_Score = 0;
+    m_ScoreMultiplier = 1;
     SetHScrollingSpeedCoef(m_PlayerIndex == 0 ? 0.0f : 1.0f);
 }
 
-void BrPlayer::OnLifeCountChanged(int previous)
+BrEnemy* BrPlayer::GetGrabbedEnemy() const
 {
-    BrCharacter::OnLifeCountChanged(previous);
-    if (GetCurrentLifeCount() <= 0)
-        CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_DIED, nullptr);
-    else if (previous == 0)
-        CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_REVIVED, nullptr);
+    return m_GrabbedEnemy.GetAs<BrEnemy>();
 }
 
-float BrPlayer::TestControlMap(NoxInputEvent const& event, BrAction action) const
+void BrPlayer::SetGrabbedEnemy(BrEnemy* enemy)
 {
-    if (m_pControlMap == nullptr || (!m_ControlsEnabled && action != ACTION_USE))
-        return 0.0f;
-    return m_pControlMap->TestActionInEventAnalogic(action, event);
+    m_GrabbedEnemy = NoxGameAssetHandle(enemy);
 }
 
-float BrPlayer::TestControlMap(BrAction action) const
+void BrPlayer::OnActivated()
 {
-    if (action < 0 || action >= BR_ACTION_COUNT)
-        return 0.0f;
-    if (!m_ControlsEnabled && action != ACTION_USE)
-        return 0.0f;
-    if (m_pControlMap != nullptr)
-        return m_pControlMap->TestActionAnalogic(action);
-    return m_ActionValues[action];
+    m_Active = true;
+    m_ExclMarkTime = 0.0f;
+    m_ExclMark.Show(false);
 }
 
-void BrPlayer::SetControlMapValue(BrAction action, float value)
+void BrPlayer::OnDeActivated()
 {
-    if (action >= 0 && action < BR_ACTION_COUNT)
-        m_ActionValues[action] = value;
+    m_Active = false;
+    m_ExclMarkTime = 0.0f;
+    m_ExclMark.Show(false);
+}
+
+void BrPlayer::ShowExclMark(bool show)
+{
+    if (show)
+    {
+        if (!m_ExclMark.GetRender())
+            PlayBrSound(NoxUnicode(BrNames::Hero::SOUND_DETECTION));
+        m_ExclMarkTime = BrGameConstants::EXCL_MARK_TIME;
+        m_ExclMark.Show(true);
+    }
+    else
+    {
+        m_ExclMarkTime = 0.0f;
+        m_ExclMark.Show(false);
+    }
+}
+
+bool BrPlayer::GetExclMarkShown() const
+{
+    return m_ExclMark.GetRender();
+}
+
+BrGameAsset* BrPlayer::GetExclMarkSprite() const
+{
+    return dynamic_cast<BrGameAsset*>(m_ExclMark.GetSprite());
+}
+
+BrGameAsset* BrPlayer::GetFxRazadCoop() const
+{
+    return m_FxRazadCoop.GetAs<BrGameAsset>();
 }
 
 void BrPlayer::AddFrontAttackEnemy(BrEnemy* enemy)
 {
-    if (enemy != nullptr && !IsFrontAttackEnemy(enemy))
-        m_FrontAttackEnemies.Add(NoxGameAssetHandle(enemy));
+    if (enemy == nullptr)
+        return;
+    NoxGameAssetHandle const handle(enemy);
+    if (std::find(m_FrontAttackEnemies.begin(), m_FrontAttackEnemies.end(), handle) == m_FrontAttackEnemies.end())
+        m_FrontAttackEnemies.push_back(handle);
 }
 
 void BrPlayer::RemoveFrontAttackEnemy(BrEnemy* enemy)
 {
-    unsigned int index = 0;
-    if (enemy != nullptr && m_FrontAttackEnemies.Find(NoxGameAssetHandle(enemy), index))
-        m_FrontAttackEnemies.RemoveIndex(index);
+    auto const found =
+        std::find(m_FrontAttackEnemies.begin(), m_FrontAttackEnemies.end(), NoxGameAssetHandle(enemy));
+    if (found != m_FrontAttackEnemies.end())
+        m_FrontAttackEnemies.erase(found);
+}
+
+void BrPlayer::RemoveAllFrontAttackEnemies()
+{
+    m_FrontAttackEnemies.clear();
 }
 
 unsigned int BrPlayer::GetFrontAttackEnemyCount() const
 {
-    unsigned int count = 0;
-    for (unsigned int i = 0; i < m_FrontAttackEnemies.GetSize(); ++i)
-        if (m_FrontAttackEnemies[i].Get() != nullptr)
-            ++count;
-    return count;
+    // Deleted enemies no longer count.
+    auto& list = const_cast<std::vector<NoxGameAssetHandle>&>(m_FrontAttackEnemies);
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](NoxGameAssetHandle const& h) { return h.GetAs<BrEnemy>() == nullptr; }),
+               list.end());
+    return static_cast<unsigned int>(list.size());
 }
 
-bool BrPlayer::IsFrontAttackEnemy(BrEnemy* enemy) const
+BrEnemy* BrPlayer::GetFrontAttackEnemy(unsigned int index) const
 {
-    unsigned int index = 0;
-    return enemy != nullptr && m_FrontAttackEnemies.Find(NoxGameAssetHandle(enemy), index);
+    if (index >= GetFrontAttackEnemyCount())
+        throw NoxArrayException("The index at which you are trying to access an element is out of bounds",
+                                __FILE__, __LINE__);
+    return m_FrontAttackEnemies[index].GetAs<BrEnemy>();
 }
 
-void BrPlayer::ActivateSpecialHit(eBrHits hit)
+bool BrPlayer::IsGrabbable() const
 {
-    m_LastSpecialHit = hit;
-    ++m_SpecialHitCount;
-}
-
-void BrPlayer::ComputeScrolling(float)
-{
-    ++m_ScrollingRequests;
+    if (!BrCharacter::IsGrabbable())
+        return false;
+    if (GetStateMachine() != nullptr &&
+        dynamic_cast<GrabbedMark*>(GetStateMachine()->GetPendingState()) != nullptr)
+        return false;
+    return !(m_NoGrabTimer > 0.0f);
 }

@@ -169,6 +169,9 @@ TEST_F(BrApplicationPlayers, ControlsAreSwitchedThroughTheFilter)
     BrPlayer* dead = Add("Razad", 0);
     BrPlayer* hidden = Add("Dozi", 1);
     hidden->SetRender(false, false);
+    // Heroes are made with their controls off.
+    dead->SetEnableControls(true);
+    hidden->SetEnableControls(true);
     app.EnablePlayersControls(false, 4);
     EXPECT_TRUE(dead->GetEnableControls());
     EXPECT_FALSE(hidden->GetEnableControls());

@@ -128,6 +128,7 @@ TEST_F(BrSimpleSteering, PlayerInputAsksForTheHeldDirectionsMinusTheVelocity)
         player->SetControlMapValue(ACTION_LEFT, c.left);
         player->SetControlMapValue(ACTION_RIGHT, c.right);
         player->SetEnableControls(c.controls);
+        player->SetVelocity(velocity); // switching the controls off stops the hero
         BrSteeringBehaviorPlayerInput input;
         EXPECT_TRUE(Near(ForceOn(player, input), c.desired - velocity));
     }

@@ -158,6 +158,8 @@ TEST(BrCharacterBackHit, EveryTargetInReachIsStruckAndHeroesOnlyWithFriendlyFire
         BrTestCharacter* second = scene.Enemy(120.0f);
         BrTestHero* partner = scene.app.MakeHero("Upright", NoxVector3D(60.0f, BackHitScene::GROUND_Y, 0.0f));
         HoldStill(partner);
+        // A struck hero shows his pain.
+        scene.app.AddAnimation("Upright_Blessure", 2, 0.1f, true);
         partner->SetCurrentHitPoints(20);
         scene.Run(scene.hero);
         EXPECT_EQ(scene.Count(first, "HitBack"), 1) << friendlyFire;

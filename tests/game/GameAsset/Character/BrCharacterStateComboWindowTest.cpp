@@ -143,7 +143,6 @@ TEST_F(BrCharacterStateComboWindowTest, HeroAndEnemyTradeBlowsUntilOneIsKnockedD
     app.GetWorldRoot()->AddChild(hero);
     hero->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
     hero->SetEnableControls(true);
-    hero->SetControlMap(app.GetCurrentProfile()->GetControlMap(0));
 
     BrCharacterDesc desc;
     desc.m_Type = "Yuppie";

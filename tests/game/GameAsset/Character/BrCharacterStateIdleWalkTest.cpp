@@ -156,7 +156,7 @@ TEST_F(BrIdleWalk, HeroTurningBackHoldsItsPlaceButStillMovesInDepth)
 {
     BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(0, 0, 0), 1.0f);
     world.Enter(hero, new BrCharacterStateWalk(hero), kFrame);
-    hero->SetCanBackHit(true);
+    hero->SetTurnTime(0.2f);
     hero->SetVelocity(NoxVector3D(-100, 50, 0));
     world.Step(kFrame, 6);
     EXPECT_NEAR(hero->GetPosition().GetX(), 0.0f, 1e-3f);
@@ -203,8 +203,8 @@ TEST_F(BrIdleWalk, HitButtonTable)
                                       ->CreateGameAsset<BrWeapon, BrGameAssetDesc>(&desc)
                                       ->GetID());
             }
-            hero->SetCanSpecialHit1(c.special);
-            hero->SetCanBackHit(c.backHit);
+            hero->SetRunTime(c.special ? 0.2f : 0.0f);
+            hero->SetTurnTime(c.backHit ? 0.2f : 0.0f);
             local.Press(hero, ACTION_HIT);
             NoxTState<NoxGameAsset>* pending = hero->GetStateMachine()->GetPendingState();
             EXPECT_EQ(hero->GetSpecialHitCount(), c.expect == 0 ? 1u : 0u) << c.what << walking;

@@ -119,7 +119,7 @@ public:
         // A band wide enough that the characters' own update never moves them.
         app.GetScene()->SetMinYPos(-100000.0f);
         app.GetScene()->SetMaxYPos(100000.0f);
-        for (char const* name : {"HUD_Ombre", "Fx_Dizzy", "Fx_Berserk"})
+        for (char const* name : {"HUD_Ombre", "HUD_!", "Fx_Dizzy", "Fx_Berserk"})
             MakeAnimation(name, 1, 1.0f, true);
         for (char const* type : {"Brute", "Lone", "Pair", "Faller"})
         {
@@ -218,7 +218,8 @@ public:
         return block;
     }
 
-    // The hero's actions come from the keyboard keys of the first profile's control map for its index.
+    // The hero's actions come from the keyboard keys of the current (first) profile's control map for its
+    // index; real heroes start with their controls off.
     void GiveControls(BrPlayer* hero)
     {
         if (!m_ProfilesLoaded)
@@ -226,7 +227,8 @@ public:
             app.LoadProfiles();
             m_ProfilesLoaded = true;
         }
-        hero->SetControlMap(app.GetProfile(0)->GetControlMap(hero->GetPlayerIndex()));
+        app.SetCurrentProfile(0);
+        hero->SetEnableControls(true);
     }
 
     static NoxKey KeyOf(unsigned int player, BrAction action)

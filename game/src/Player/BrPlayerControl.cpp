@@ -1,0 +1,192 @@
+// How a player's input reaches his hero: the control map, the controls switch, double taps and the two
+// per-frame rules (walking into an enemy grabs it, holding hit in idle starts the hard special).
+#include "BrPlayer.h"
+
+#include "BrApplication.h"
+#include "BrGameAssetState.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateWalk.h"
+#include "BrControlMap.h"
+#include "BrEnemy.h"
+#include "BrGameConstants.h"
+#include "BrNames.h"
+#include "BrProfile.h"
+#include "BrSteeringBehaviorPlayerInput.h"
+#include "NoxGameAssetManager.h"
+#include "NoxJoypad.h"
+#include "NoxJoypadAxisEvent.h"
+#include "NoxMessageManager.h"
+#include "NoxSteeringBehaviorStop.h"
+
+#include <algorithm>
+
+namespace
+{
+std::function<double()>& Clock()
+{
+    static std::function<double()> clock;
+    return clock;
+}
+} // namespace
+
+void BrPlayer::SetClock(std::function<double()> clock)
+{
+    Clock() = std::move(clock);
+}
+
+double BrPlayer::Now()
+{
+    if (Clock())
+        return Clock()();
+    NoxTime now;
+    now.SetAsTimeFromProgramStart();
+    return now.GetSeconds();
+}
+
+BrControlMap const* BrPlayer::GetControlMap() const
+{
+    if (m_pFallbackMap)
+        return m_pFallbackMap.get();
+    NoxGameAssetManager* manager = GetGameAssetManager();
+    BrApplication* application =
+        manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
+    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    return profile != nullptr ? profile->GetControlMap(m_PlayerIndex) : nullptr;
+}
+
+float BrPlayer::TestControlMap(NoxInputEvent const& event, BrAction action) const
+{
+    if (action < 0 || action >= BR_ACTION_COUNT)
+        return 0.0f;
+    if (!m_EnableControls && action != ACTION_USE)
+        return 0.0f;
+    BrControlMap const* map = GetControlMap();
+    return map != nullptr ? map->TestActionInEventAnalogic(action, event) : 0.0f;
+}
+
+float BrPlayer::TestControlMap(BrAction action) const
+{
+    if (action < 0 || action >= BR_ACTION_COUNT)
+        return 0.0f;
+    if (!m_EnableControls && action != ACTION_USE)
+        return 0.0f;
+    BrControlMap const* map = GetControlMap();
+    float const held = map != nullptr ? map->TestActionAnalogic(action) : 0.0f;
+    return std::max(held, m_ActionValues[action]);
+}
+
+void BrPlayer::SetControlMapValue(BrAction action, float value)
+{
+    if (action >= 0 && action < BR_ACTION_COUNT)
+        m_ActionValues[action] = value;
+}
+
+void BrPlayer::SetEnableControls(bool enable)
+{
+    m_EnableControls = enable;
+    NoxSteeringBehaviors* behaviors = GetSteeringBehaviors();
+    if (behaviors == nullptr)
+        return;
+    if (enable)
+    {
+        if (GetStopBehavior() != nullptr)
+            behaviors->RemoveSteeringBehavior(GetStopBehavior());
+        if (m_pPlayerInputBehavior)
+            behaviors->AddSteeringBehavior(m_pPlayerInputBehavior.get());
+    }
+    else
+    {
+        SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+        if (m_pPlayerInputBehavior)
+            behaviors->RemoveSteeringBehavior(m_pPlayerInputBehavior.get());
+        if (GetStopBehavior() != nullptr)
+            behaviors->AddSteeringBehavior(GetStopBehavior());
+    }
+}
+
+void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
+{
+    // Picking up items waits for the pick-up state and the items.
+    if (TestControlMap(event, ACTION_RIGHT) != 0.0f && GetDirection().GetX() > 0.0f)
+        TimeTap(event, ACTION_RIGHT, m_LastAxisTapTime);
+    if (TestControlMap(event, ACTION_LEFT) != 0.0f && !(GetDirection().GetX() > 0.0f))
+        TimeTap(event, ACTION_LEFT, m_LastTapTime);
+    if (GetStateMachine() != nullptr)
+        if (auto* state = dynamic_cast<BrGameAssetState*>(GetStateMachine()->GetCurrentState()))
+            state->ProcessInputEvent(event);
+}
+
+// A tap in the facing direction: a second one within the window opens the run window. Full pushes of a
+// joypad axis are timed on `axisTime`; a partial push changes nothing.
+void BrPlayer::TimeTap(NoxInputEvent const& event, BrAction action, NoxTime& axisTime)
+{
+    NoxTime const now(Now());
+    if (event.GetType() == NOX_EVENT_JOYPAD_AXIS_MOVED)
+    {
+        auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
+        auto const* joypad = dynamic_cast<NoxJoypad const*>(event.GetDevice());
+        BrControlMap const* map = GetControlMap();
+        if (axis == nullptr || joypad == nullptr || map == nullptr)
+            return;
+        if (joypad->GetAxisValue(axis->GetAxis()) != map->GetControlMapInfo(action).m_ValidValue)
+            return;
+        if (!(m_RunTime > 0.0f) && (now - axisTime).GetSeconds() <= BrGameConstants::RUN_WINDOW + 1e-6)
+            m_RunTime = BrGameConstants::RUN_WINDOW;
+        axisTime = now;
+        return;
+    }
+    if ((now - m_LastTapTime).GetSeconds() <= BrGameConstants::RUN_WINDOW + 1e-6)
+        m_RunTime = BrGameConstants::RUN_WINDOW;
+    m_LastTapTime = now;
+}
+
+void BrPlayer::TryGrabStart()
+{
+    if (GetWeaponID() != 0 || GetStateMachine() == nullptr ||
+        dynamic_cast<BrCharacterStateWalk*>(GetStateMachine()->GetCurrentState()) == nullptr)
+        return;
+    if (GetGrabbedEnemy() != nullptr || GetVelocity().GetX() == 0.0f)
+        return;
+    if (m_RunTime > 0.0f && !(GetStarShowTime() > 0.0f))
+        return;
+    if (!IsMoveRegistered(Move::Grab) || GetParent() == nullptr)
+        return;
+    NoxVector3D const facing(GetDirection().GetX() > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
+    // Enemies in the order they stand in the world.
+    for (unsigned int i = 0; i < GetParent()->GetChildCount(); ++i)
+    {
+        auto* enemy = dynamic_cast<BrEnemy*>(GetParent()->GetChild(i));
+        if (enemy == nullptr || !enemy->IsGrabbable())
+            continue;
+        NoxVector3D d = enemy->GetPosition() - GetPosition();
+        if (!(d.Length() < BrGameConstants::GRAB_DISTANCE))
+            continue;
+        d.Normalize();
+        if (!(facing.Dot(d) > BrGameConstants::GRAB_ALIGNMENT))
+            continue;
+        SetGrabbedEnemy(enemy);
+        if (NoxMessageManager* messages = GetGameAssetManager()->GetApplication()->GetMessageManager())
+            messages->SendMessage(this, enemy, NoxUnicode(BrNames::Hero::MSG_GRABBED), nullptr, 0);
+        RequestMove(Move::Grab, enemy);
+        return;
+    }
+}
+
+void BrPlayer::CountSpecialHold(float dt)
+{
+    bool const idle = GetStateMachine() != nullptr &&
+                      dynamic_cast<BrCharacterStateIdle*>(GetStateMachine()->GetCurrentState()) != nullptr;
+    if (TestControlMap(ACTION_HIT) != 0.0f && idle && !(GetStarShowTime() > 0.0f))
+    {
+        m_SpecialHoldTime += dt;
+        if (m_SpecialHoldTime > BrGameConstants::SPECIAL_HOLD_TIME)
+        {
+            ActivateSpecialHit(HitSpecialHard);
+            m_SpecialHoldTime = 0.0f;
+        }
+    }
+    else
+    {
+        m_SpecialHoldTime = 0.0f;
+    }
+}

@@ -1,0 +1,258 @@
+#include "BrHeroMove.h"
+
+#include "BrApplication.h"
+#include "BrCharacter.h"
+#include "BrCharacterStateFall.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCollisionZone.h"
+#include "BrControlMap.h"
+#include "BrGameAssetDesc.h"
+#include "BrGameConstants.h"
+#include "BrObstacle.h"
+#include "BrPlayer.h"
+#include "NoxGameAssetManager.h"
+#include "NoxMessageManager.h"
+#include "NoxSpriteAnimationPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool BrHitList::Contains(BrGameAsset* target) const
+{
+    for (NoxGameAssetHandle const& handle : m_Targets)
+        if (handle.Get() == target)
+            return true;
+    return false;
+}
+
+void BrHitList::Add(BrGameAsset* target)
+{
+    if (target != nullptr && !Contains(target))
+        m_Targets.emplace_back(target);
+}
+
+unsigned int BrHitTicker::Advance(float dt)
+{
+    if (!(dt > 0.0f))
+        dt = 0.0f;
+    m_Time += dt;
+    unsigned int ticks = 0;
+    // A small tolerance keeps steps of exactly one tick from losing one to rounding.
+    while (m_Time >= TICK * 0.999f)
+    {
+        m_Time -= TICK;
+        ++ticks;
+    }
+    if (m_Time < 0.0f)
+        m_Time = 0.0f;
+    if (!m_Started)
+    {
+        m_Started = true;
+        if (ticks == 0)
+        {
+            ticks = 1;
+            m_Time = 0.0f;
+        }
+    }
+    return ticks;
+}
+
+BrApplication* BrHeroMove::GetApplication(BrGameAsset* asset)
+{
+    NoxGameAssetManager* manager = asset != nullptr ? asset->GetGameAssetManager() : nullptr;
+    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
+}
+
+BrPlayer* BrHeroMove::GetPartner(BrCharacter* hero)
+{
+    BrApplication* application = GetApplication(hero);
+    BrPlayer* player = dynamic_cast<BrPlayer*>(hero);
+    if (application == nullptr || player == nullptr || application->GetPlayerCount() != 2)
+        return nullptr;
+    return application->GetOtherPlayer(player);
+}
+
+NoxGameAsset* BrHeroMove::GetWorldRoot(BrGameAsset* asset)
+{
+    BrApplication* application = GetApplication(asset);
+    return application != nullptr ? application->GetWorldRoot() : nullptr;
+}
+
+NoxSpriteAnimationPlayer* BrHeroMove::GetPlayer(BrGameAsset* asset)
+{
+    return asset != nullptr ? asset->GetSpriteAnimationPlayer() : nullptr;
+}
+
+bool BrHeroMove::ApplyFacing(BrCharacter* hero)
+{
+    const bool right = hero->GetDirection().GetX() > 0.0f;
+    hero->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
+    return right;
+}
+
+bool BrHeroMove::FacesRight(BrCharacter const* hero) { return hero->GetLastHitDirection().GetX() > 0.0f; }
+
+void BrHeroMove::Send(BrGameAsset* from, BrGameAsset* to, char const* name)
+{
+    BrApplication* application = GetApplication(from);
+    if (application == nullptr || to == nullptr || application->GetMessageManager() == nullptr)
+        return;
+    application->GetMessageManager()->SendMessage(from, to, NoxUnicode(name), nullptr, 0);
+}
+
+void BrHeroMove::RequestIdle(BrCharacter* hero)
+{
+    hero->GetStateMachine()->ChangeState(new BrCharacterStateIdle(hero));
+}
+
+void BrHeroMove::RequestFall(BrCharacter* hero)
+{
+    hero->GetStateMachine()->ChangeState(new BrCharacterStateFall(hero, 0, false, false));
+}
+
+bool BrHeroMove::IsActionHeld(BrPlayer* hero, BrAction action)
+{
+    BrControlMap const* map = hero != nullptr ? hero->GetControlMap() : nullptr;
+    return map != nullptr && map->TestAction(action);
+}
+
+float BrHeroMove::ActionInEvent(BrPlayer* hero, NoxInputEvent const& event, BrAction action)
+{
+    BrControlMap const* map = hero != nullptr ? hero->GetControlMap() : nullptr;
+    return map != nullptr ? map->TestActionInEventAnalogic(action, event) : 0.0f;
+}
+
+float BrHeroMove::ControlledActionInEvent(BrPlayer* hero, NoxInputEvent const& event, BrAction action)
+{
+    return hero != nullptr ? hero->TestControlMap(event, action) : 0.0f;
+}
+
+BrGameAsset* BrHeroMove::FindBlocker(BrCharacter* hero, NoxVector3D& push, BrGameAsset* after)
+{
+    NoxGameAsset* root = GetWorldRoot(hero);
+    if (root == nullptr || !hero->GetCollisionBlock())
+        return nullptr;
+    bool passed = after == nullptr;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+        if (child == nullptr)
+            continue;
+        if (!passed)
+        {
+            passed = child == after;
+            continue;
+        }
+        if (child == hero || !child->GetEnabled() || !child->GetCollisionBlock())
+            continue;
+        if (hero->IsColliding(child, push))
+            return child;
+    }
+    return nullptr;
+}
+
+void BrHeroMove::PushOutOfBlockers(BrCharacter* hero)
+{
+    NoxVector3D push;
+    BrGameAsset* blocker = FindBlocker(hero, push);
+    while (blocker != nullptr)
+    {
+        hero->SetPosition(hero->GetPosition() - push);
+        blocker = FindBlocker(hero, push, blocker);
+    }
+}
+
+void BrHeroMove::ClampToView(BrCharacter* hero)
+{
+    NoxVector3D position = hero->GetPosition();
+    const float half = BrGameConstants::VIEW_HALF_WIDTH;
+    position.SetX(std::max(-half, std::min(half, position.GetX())));
+    hero->SetPosition(position);
+}
+
+NoxGameAssetHandle BrHeroMove::CreateEffect(BrCharacter* hero)
+{
+    NoxGameAssetManager* manager = hero->GetGameAssetManager();
+    if (manager == nullptr)
+        return NoxGameAssetHandle();
+    BrGameAssetDesc desc;
+    desc.m_Scale = NoxVector3D(0.0f, 0.0f, 0.0f);
+    desc.m_Render = false;
+    BrGameAsset* effect = manager->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, true);
+    hero->AddChild(effect);
+    return NoxGameAssetHandle(effect);
+}
+
+void BrHeroMove::DeleteEffect(BrCharacter* hero, NoxGameAssetHandle& effect)
+{
+    NoxGameAsset* asset = effect.Get();
+    effect = NoxGameAssetHandle();
+    if (asset == nullptr)
+        return;
+    if (asset->GetParent() == hero)
+        hero->RemoveChild(asset);
+    if (NoxGameAssetManager* manager = hero->GetGameAssetManager())
+        manager->DeleteGameAsset(asset);
+}
+
+float BrHeroMove::CentroidDistance(BrGameAsset* a, BrGameAsset* b)
+{
+    BrCollisionZone* zoneA = a->GetPerspectiveCollisionZone();
+    BrCollisionZone* zoneB = b->GetPerspectiveCollisionZone();
+    if (zoneA == nullptr || zoneB == nullptr)
+        return 1e30f;
+    return (zoneA->GetCentroid() - zoneB->GetCentroid()).Length();
+}
+
+bool BrHeroMove::IsLiveCharacterTarget(BrGameAsset* child, BrCharacter* hero, BrCharacter* excluded)
+{
+    BrCharacter* character = dynamic_cast<BrCharacter*>(child);
+    return character != nullptr && character != hero && character != excluded &&
+           character->GetCurrentHitPoints() > 0 && !character->GetInvincible();
+}
+
+bool BrHeroMove::IsLivePropTarget(BrGameAsset* child)
+{
+    BrObstacle* obstacle = dynamic_cast<BrObstacle*>(child);
+    return obstacle != nullptr && obstacle->IsDestructable() && obstacle->GetCurrentHitPoints() > 0.0f;
+}
+
+void BrHeroMove::SweepFront(BrCharacter* hero, eBrHits kind, char const* message, BrHitList* hitList,
+                            unsigned int repeats)
+{
+    NoxGameAsset* root = GetWorldRoot(hero);
+    if (root == nullptr)
+        return;
+    const bool right = FacesRight(hero);
+    const float range = hero->GetHitRange(kind);
+    // Messages are queued, so the children list does not change under the walk.
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+        if (child == nullptr || child == hero)
+            continue;
+        NoxVector3D d = child->GetPosition() - hero->GetPosition();
+        const float distance = d.Normalize();
+        BrCharacter* character = dynamic_cast<BrCharacter*>(child);
+        if (character != nullptr && (hitList == nullptr || !hitList->Contains(character)))
+        {
+            if (character->GetCurrentHitPoints() > 0 && hero->ComputeAxisDistance(character).GetY() == 0.0f &&
+                distance <= range && IsInFront(d.GetX(), right) && !character->GetInvincible())
+            {
+                const unsigned int count = hitList != nullptr ? 1 : repeats;
+                for (unsigned int n = 0; n < count; ++n)
+                    Send(hero, character, message);
+                if (hitList != nullptr)
+                    hitList->Add(character);
+            }
+        }
+        BrObstacle* obstacle = dynamic_cast<BrObstacle*>(child);
+        if (obstacle != nullptr && obstacle->IsDestructable() && obstacle->GetCurrentHitPoints() > 0.0f &&
+            hero->ComputeAxisDistance(obstacle).GetY() == 0.0f &&
+            distance - obstacle->GetWidth() * 0.5f <= range && IsInFront(d.GetX(), right))
+        {
+            for (unsigned int n = 0; n < repeats; ++n)
+                Send(hero, obstacle, message);
+        }
+    }
+}

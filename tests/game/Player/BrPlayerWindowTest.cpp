@@ -1,0 +1,129 @@
+#include "BrApplication.h"
+
+#include "BrMainMenu.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "BrScene.h"
+#include "NoxClock.h"
+#include "TestGLWindow.h"
+#include "TestPaths.h"
+#include "TestSDLEvents.h"
+#include "TestTempDir.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+// The whole game on the test X server, from its first screen, driven by key events on SDL's queue.
+class BrPlayerWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestGLWindow::KeepServerConnection();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("XDG_DATA_HOME", m_Home.Path().c_str(), 1);
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        m_OldCwd = cwd;
+        ASSERT_EQ(chdir(testpaths::DataDir().c_str()), 0);
+        NoxClock::SetManualTime(100.0);
+        m_App = std::make_unique<BrApplication>();
+        m_App->Initialise(~0u, ~0u);
+    }
+
+    void TearDown() override
+    {
+        if (m_App)
+            m_App->Term();
+        m_App.reset();
+        NoxClock::UseRealTime();
+        SDL_Quit();
+        EXPECT_EQ(chdir(m_OldCwd.c_str()), 0);
+        unsetenv("XDG_DATA_HOME");
+    }
+
+    void RunFrames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            NoxClock::Advance(1.0 / 60.0);
+            m_App->RunFrame();
+        }
+    }
+
+    void Tap(SDLKey key, int heldFrames = 2)
+    {
+        PushKey(SDL_KEYDOWN, key, 0);
+        RunFrames(heldFrames);
+        PushKey(SDL_KEYUP, key, 0);
+        RunFrames(1);
+    }
+
+    // A picture of the X server's screen, kept when SHOTS_DIR names a folder.
+    void Shot(char const* name)
+    {
+        char const* folder = std::getenv("SHOTS_DIR");
+        if (folder == nullptr)
+            return;
+        std::string const command = "import -window root " + std::string(folder) + "/" + name + ".png";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
+    TestTempDir m_Home;
+    std::unique_ptr<BrApplication> m_App;
+    std::string m_OldCwd;
+};
+} // namespace
+
+TEST_F(BrPlayerWindowTest, StartKeysBringTheHeroesIntoTheFirstSceneAndTheyWalk)
+{
+    BrApplication& app = *m_App;
+    RunFrames(60);
+    Shot("1-title");
+    EXPECT_EQ(app.GetPlayerCount(), 0u);
+
+    Tap(SDLK_RETURN);
+    RunFrames(60);
+    ASSERT_EQ(app.GetPlayerCount(), 1u);
+    BrPlayer* first = app.GetPlayer(0);
+    // The hero the profile names (the new profile's choice).
+    NoxUnicode const named = app.GetCurrentProfile()->GetPlayerCharName(0);
+    EXPECT_EQ(first->GetType(), named.Length() != 0 ? named : NoxUnicode("Razad"));
+    EXPECT_TRUE(app.GetScene()->GetIsLoaded());
+    EXPECT_TRUE(first->GetEnableControls());
+    Shot("2-level");
+
+    float const startX = first->GetPosition().GetX();
+    PushKey(SDL_KEYDOWN, SDLK_d, 'd');
+    RunFrames(30);
+    PushKey(SDL_KEYUP, SDLK_d, 'd');
+    RunFrames(2);
+    EXPECT_GT(first->GetPosition().GetX(), startX + 50.0f);
+    EXPECT_GT(first->GetDirection().GetX(), 0.0f);
+    Shot("3-walked-right");
+
+    Tap(SDLK_k);
+    Tap(SDLK_j);
+    RunFrames(20);
+
+    Tap(SDLK_KP_ENTER);
+    RunFrames(10);
+    ASSERT_EQ(app.GetPlayerCount(), 2u);
+    BrPlayer* second = app.GetPlayer(1);
+    EXPECT_EQ(second->GetType(), BrMainMenu::GetNextHero(first->GetType()));
+    EXPECT_TRUE(second->GetEnableControls());
+    float const secondX = second->GetPosition().GetX();
+    PushKey(SDL_KEYDOWN, SDLK_LEFT, 0);
+    RunFrames(20);
+    PushKey(SDL_KEYUP, SDLK_LEFT, 0);
+    RunFrames(2);
+    EXPECT_LT(second->GetPosition().GetX(), secondX - 20.0f);
+    Shot("4-two-heroes");
+}
