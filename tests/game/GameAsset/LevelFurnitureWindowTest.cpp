@@ -1,4 +1,5 @@
 #include "BrApplication.h"
+#include "TestGameWindowFixture.h"
 #include "BrBubble.h"
 #include "BrBubbleDesc.h"
 #include "BrCollisionZone.h"
@@ -33,40 +34,9 @@ int const kWidth = 1920;
 int const kHeight = 1080;
 
 // The game on the test X server, run from the data folder, with level furniture put into its world by hand.
-class LevelFurnitureWindowTest : public ::testing::Test
+class LevelFurnitureWindowTest : public TestGameWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        TestGLWindow::KeepServerConnection();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (char const* old = std::getenv("XDG_DATA_HOME"))
-            m_OldXdg = old;
-        setenv("XDG_DATA_HOME", m_Home.Path().c_str(), 1);
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        m_OldCwd = cwd;
-        ASSERT_EQ(chdir(testpaths::DataDir().c_str()), 0);
-        NoxClock::SetManualTime(100.0);
-        m_App = std::make_unique<BrApplication>();
-        m_App->Initialise(~0u, ~0u);
-        m_Initialised = true;
-    }
-
-    void TearDown() override
-    {
-        if (m_App && m_Initialised)
-            m_App->Term();
-        m_App.reset();
-        NoxClock::UseRealTime();
-        SDL_Quit();
-        EXPECT_EQ(chdir(m_OldCwd.c_str()), 0);
-        if (m_OldXdg)
-            setenv("XDG_DATA_HOME", m_OldXdg->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
-
     template <class T, class TDesc> T* AddToWorld(TDesc& desc)
     {
         T* asset = m_App->GetGameAssetManager()->CreateGameAsset<T, TDesc>(&desc);
@@ -92,11 +62,6 @@ protected:
         return pixels;
     }
 
-    TestTempDir m_Home;
-    std::unique_ptr<BrApplication> m_App;
-    bool m_Initialised = false;
-    std::string m_OldCwd;
-    std::optional<std::string> m_OldXdg;
 };
 
 // Pixels of the box (window pixels, y up) that satisfy the test.

@@ -1,4 +1,5 @@
 #include "BrApplication.h"
+#include "TestGameWindowFixture.h"
 #include "BrCharacter.h"
 #include "BrCharacterDesc.h"
 #include "BrCharacterStateComboHit.h"
@@ -70,40 +71,9 @@ public:
 };
 
 // The whole game on the test X server, with the shipped data: a hero and an enemy trade blows.
-class BrCharacterStateComboWindowTest : public ::testing::Test
+class BrCharacterStateComboWindowTest : public TestGameWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        TestGLWindow::KeepServerConnection();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (char const* old = std::getenv("XDG_DATA_HOME"))
-            m_OldXdg = old;
-        setenv("XDG_DATA_HOME", m_Home.Path().c_str(), 1);
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        m_OldCwd = cwd;
-        ASSERT_EQ(chdir(testpaths::DataDir().c_str()), 0);
-        NoxClock::SetManualTime(100.0);
-        m_App = std::make_unique<BrApplication>();
-        m_App->Initialise(~0u, ~0u);
-        m_Initialised = true;
-    }
-
-    void TearDown() override
-    {
-        if (m_App && m_Initialised)
-            m_App->Term();
-        m_App.reset();
-        NoxClock::UseRealTime();
-        SDL_Quit();
-        EXPECT_EQ(chdir(m_OldCwd.c_str()), 0);
-        if (m_OldXdg)
-            setenv("XDG_DATA_HOME", m_OldXdg->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
-
     static bool IsFree(BrCharacter* character)
     {
         NoxTState<NoxGameAsset>* state = character->GetStateMachine()->GetCurrentState();
@@ -117,11 +87,6 @@ protected:
                nullptr;
     }
 
-    TestTempDir m_Home;
-    std::unique_ptr<BrApplication> m_App;
-    bool m_Initialised = false;
-    std::string m_OldCwd;
-    std::optional<std::string> m_OldXdg;
 };
 } // namespace
 
