@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrApplication.h"
+#include "NoxException.h"
 #include "NoxClock.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
@@ -33,8 +34,15 @@ protected:
         ASSERT_EQ(chdir(testpaths::DataDir().c_str()), 0);
         NoxClock::SetManualTime(100.0);
         m_App = std::make_unique<BrApplication>();
-        m_App->Initialise(~0u, ~0u);
-        m_Initialised = true;
+        try
+        {
+            m_App->Initialise(~0u, ~0u);
+            m_Initialised = true;
+        }
+        catch (NoxException const& e)
+        {
+            FAIL() << e.GetDescription();
+        }
     }
 
     void TearDown() override
@@ -49,6 +57,16 @@ protected:
             setenv("XDG_DATA_HOME", m_OldXdg->c_str(), 1);
         else
             unsetenv("XDG_DATA_HOME");
+    }
+
+    // Frames of 1/60 s through the game's own loop step.
+    void RunFrames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            NoxClock::Advance(1.0 / 60.0);
+            m_App->RunFrame();
+        }
     }
 
     TestTempDir m_Home;

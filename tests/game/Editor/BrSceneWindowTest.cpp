@@ -1,4 +1,5 @@
 #include "BrApplication.h"
+#include "TestGameWindowFixture.h"
 
 #include "BrGameAsset.h"
 #include "BrScene.h"
@@ -23,45 +24,8 @@
 namespace
 {
 // The whole game on the test X server, run from the data folder, asked for the first scene of the game.
-class BrSceneWindowTest : public ::testing::Test
+class BrSceneWindowTest : public TestGameWindowFixture
 {
-protected:
-    void SetUp() override
-    {
-        TestGLWindow::KeepServerConnection();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        setenv("XDG_DATA_HOME", m_Home.Path().c_str(), 1);
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        m_OldCwd = cwd;
-        ASSERT_EQ(chdir(testpaths::DataDir().c_str()), 0);
-        NoxClock::SetManualTime(100.0);
-    }
-
-    void TearDown() override
-    {
-        if (m_App && m_Initialised)
-            m_App->Term();
-        m_App.reset();
-        NoxClock::UseRealTime();
-        SDL_Quit();
-        EXPECT_EQ(chdir(m_OldCwd.c_str()), 0);
-        unsetenv("XDG_DATA_HOME");
-    }
-
-    void RunFrames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            NoxClock::Advance(1.0 / 60.0);
-            m_App->RunFrame();
-        }
-    }
-
-    TestTempDir m_Home;
-    std::unique_ptr<BrApplication> m_App;
-    bool m_Initialised = false;
-    std::string m_OldCwd;
 };
 
 using Rgb = std::array<int, 3>;
@@ -76,16 +40,6 @@ Rgb ShownPixel(std::vector<unsigned char> const& frame, int width, int x, int y)
 
 TEST_F(BrSceneWindowTest, TheFirstSceneLoadsFromTheDataAndShowsAStreet)
 {
-    m_App = std::make_unique<BrApplication>();
-    try
-    {
-        m_App->Initialise(~0u, ~0u);
-        m_Initialised = true;
-    }
-    catch (NoxException const& e)
-    {
-        FAIL() << e.GetDescription();
-    }
     m_App->ChangeScene("L1S1");
     RunFrames(150); // the load, then the black screen fades away
     BrScene* scene = m_App->GetScene();

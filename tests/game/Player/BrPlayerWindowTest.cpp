@@ -1,4 +1,5 @@
 #include "BrApplication.h"
+#include "TestGameWindowFixture.h"
 
 #include "BrMainMenu.h"
 #include "BrPlayer.h"
@@ -21,43 +22,9 @@
 namespace
 {
 // The whole game on the test X server, from its first screen, driven by key events on SDL's queue.
-class BrPlayerWindowTest : public ::testing::Test
+class BrPlayerWindowTest : public TestGameWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        TestGLWindow::KeepServerConnection();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        setenv("XDG_DATA_HOME", m_Home.Path().c_str(), 1);
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        m_OldCwd = cwd;
-        ASSERT_EQ(chdir(testpaths::DataDir().c_str()), 0);
-        NoxClock::SetManualTime(100.0);
-        m_App = std::make_unique<BrApplication>();
-        m_App->Initialise(~0u, ~0u);
-    }
-
-    void TearDown() override
-    {
-        if (m_App)
-            m_App->Term();
-        m_App.reset();
-        NoxClock::UseRealTime();
-        SDL_Quit();
-        EXPECT_EQ(chdir(m_OldCwd.c_str()), 0);
-        unsetenv("XDG_DATA_HOME");
-    }
-
-    void RunFrames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            NoxClock::Advance(1.0 / 60.0);
-            m_App->RunFrame();
-        }
-    }
-
     void Tap(SDLKey key, int heldFrames = 2)
     {
         PushKey(SDL_KEYDOWN, key, 0);
@@ -76,9 +43,6 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
 
-    TestTempDir m_Home;
-    std::unique_ptr<BrApplication> m_App;
-    std::string m_OldCwd;
 };
 } // namespace
 
