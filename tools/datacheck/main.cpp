@@ -1,6 +1,6 @@
 // Build-time check of the data set.
 //
-//   datacheck <data folder> <frame table>
+//   datacheck <data folder> <frame table> [<frame table> ...]
 //
 // Prints every problem found and fails when there is one, so a data set whose names do not match (an
 // animation a character lists but nobody drew, a sound a prop names but nobody wrote, a blow striking
@@ -12,14 +12,15 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc < 3)
     {
-        std::fprintf(stderr, "usage: datacheck <data folder> <frame table>\n");
+        std::fprintf(stderr, "usage: datacheck <data folder> <frame table>...\n");
         return 2;
     }
     DataCheck check(argv[1]);
     check.CheckReferences();
-    check.CheckFrameTable(argv[2]);
+    for (int i = 2; i < argc; ++i)
+        check.CheckFrameTable(argv[i]);
     for (const std::string& problem : check.Problems())
         std::fprintf(stderr, "datacheck: %s\n", problem.c_str());
     return check.Problems().empty() ? 0 : 1;
