@@ -315,4 +315,14 @@ constexpr char const* SOUND_ZEV_POWER = "ZEV_Special1.wav";
 constexpr char const* SOUND_ZEV_SLIDE = "ZEV_Special2.wav";
 constexpr char const* SOUND_ZEV_CALL_BACKUP = "ZEV_Special3.wav";
 
+// --- Menu framework, boot and start screens ---
+namespace Menu
+{
+constexpr char const* BUTTON = "BrButton";
+constexpr char const* BUTTON_BACKGROUND = "BrButtonBackground";
+constexpr char const* BLACK_SCREEN = "StoryScreenBlackScreen";
+constexpr char const* SOUND_SELECT = "UI_Select.wav";
+constexpr char const* SOUND_NAVIGATE = "UI_Navig.wav";
+constexpr char const* MUSIC_MENU = "Music_Menu.wav";
+} // namespace Menu
 } // namespace BrNames
