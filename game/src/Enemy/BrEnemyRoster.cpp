@@ -53,7 +53,8 @@ void ConnectEnemy(BrScene& scene, BrGameAsset* asset, NoxXMLElement const& eleme
     BrScene::BrSceneEnemyValues const values = BrScene::ReadEnemyValues(element, enemy->GetMaxAIMode());
     for (int const levelID : values.m_SpawnOnKO)
     {
-        auto* held = dynamic_cast<BrEnemy*>(scene.FindByLevelID(levelID));
+        // An enemy whose class is not built yet is kept by its identifier all the same.
+        NoxGameAsset* held = scene.FindByLevelID(levelID);
         if (held == nullptr || held == enemy)
             continue;
         enemy->AddSpawnOnKO(held->GetID());

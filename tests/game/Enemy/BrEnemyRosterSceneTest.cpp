@@ -4,6 +4,8 @@
 #include "BrSceneKeptElement.h"
 #include "BrZEV.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 using namespace BrSceneTestDocument;
@@ -83,4 +85,40 @@ TEST(BrEnemyRosterScene, SavedRosterReadsBackTheSame)
     EXPECT_NE(first.find("<AIMode>1</AIMode>"), std::string::npos);
     ASSERT_NE(ChildAs<BrRiotCop>(app, 0), nullptr);
     EXPECT_EQ(ChildAs<BrRiotCop>(app, 0)->GetSpawnOnKOCount(), 2u);
+}
+
+// The shipped scenes build the roster's enemies and give the same bytes back when saved.
+TEST(BrEnemyRosterScene, ShippedScenesPlaceRiotCopsAndAZEV)
+{
+    std::filesystem::path const levels = std::filesystem::path(NOX_TEST_SOURCE_DIR) / "data" / "levels";
+    unsigned int cops = 0;
+    unsigned int zevs = 0;
+    for (char const* name : {"L1S1", "L1S2", "L1S3"})
+    {
+        SCOPED_TRACE(name);
+        BrSceneTestApp app;
+        BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
+        std::string const shipped = ReadFile(levels / (std::string(name) + ".xml"));
+        app.WriteScene(name, shipped);
+        app.GetScene()->Load(NoxUnicode(name), false);
+        NoxGameAsset* world = app.GetWorldRoot();
+        for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+        {
+            cops += dynamic_cast<BrRiotCop*>(world->GetChild(i)) != nullptr ? 1 : 0;
+            auto* zev = dynamic_cast<BrZEV*>(world->GetChild(i));
+            if (zev == nullptr)
+                continue;
+            ++zevs;
+            // The ZEV holds a FratBoy hidden until his knock-out.
+            ASSERT_EQ(zev->GetSpawnOnKOCount(), 1u);
+            NoxGameAsset* held = app.GetGameAssetManager()->GetGameAssetByID(zev->GetSpawnOnKO(0));
+            ASSERT_NE(held, nullptr);
+            EXPECT_FALSE(held->GetRender());
+        }
+        app.GetScene()->SetName("Saved");
+        app.GetScene()->Save();
+        EXPECT_EQ(app.ReadScene("Saved"), shipped);
+    }
+    EXPECT_EQ(cops, 3u);
+    EXPECT_EQ(zevs, 1u);
 }
