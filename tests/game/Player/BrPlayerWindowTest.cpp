@@ -104,7 +104,11 @@ TEST_F(BrPlayerWindowTest, StartKeysBringTheHeroesIntoTheFirstSceneAndTheyWalk)
 
     float const startX = first->GetPosition().GetX();
     PushKey(SDL_KEYDOWN, SDLK_d, 'd');
-    RunFrames(30);
+    // The key pressed before a frame sets the hero going in that very frame.
+    RunFrames(1);
+    EXPECT_GT(first->GetVelocity().GetX(), 0.0f);
+    EXPECT_GT(first->GetDirection().GetX(), 0.0f);
+    RunFrames(29);
     PushKey(SDL_KEYUP, SDLK_d, 'd');
     RunFrames(2);
     EXPECT_GT(first->GetPosition().GetX(), startX + 50.0f);
