@@ -28,6 +28,8 @@ public:
 
     // The enemy, its evade (the players pursue him) and arrive behaviours, a full gun; the AI starts idle.
     virtual void Create(BrSchuldDesc* desc);
+    // The same from a plain enemy descriptor, as a generic enemy factory builds it.
+    void Create(BrEnemyDesc* desc) override;
     void Update(float dt) override;
     void HandleMessage(NoxMessage* message) override;
     bool IsGrabbable() const override { return false; }

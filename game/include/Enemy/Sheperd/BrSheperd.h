@@ -30,6 +30,8 @@ public:
 
     // The enemy, its arrive and pursuit behaviours, the track; the AI starts idle.
     virtual void Create(BrSheperdDesc* desc);
+    // The same from a plain enemy descriptor, as a generic enemy factory builds it.
+    void Create(BrEnemyDesc* desc) override;
     void Update(float dt) override;
     void HandleMessage(NoxMessage* message) override;
     bool IsGrabbable() const override { return false; }

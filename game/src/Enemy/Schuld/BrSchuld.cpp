@@ -44,6 +44,11 @@ BrSchuld::~BrSchuld()
 
 void BrSchuld::Create(BrSchuldDesc* desc)
 {
+    Create(static_cast<BrEnemyDesc*>(desc));
+}
+
+void BrSchuld::Create(BrEnemyDesc* desc)
+{
     BrEnemy::Create(desc);
     SetMaxAIMode(MAX_AI_MODE);
     if (!m_pEvade)

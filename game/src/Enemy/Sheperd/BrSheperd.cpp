@@ -60,6 +60,11 @@ BrSheperd::~BrSheperd()
 
 void BrSheperd::Create(BrSheperdDesc* desc)
 {
+    Create(static_cast<BrEnemyDesc*>(desc));
+}
+
+void BrSheperd::Create(BrEnemyDesc* desc)
+{
     BrEnemy::Create(desc);
     if (!m_pArrive)
         m_pArrive = std::make_unique<NoxSteeringBehaviorArrive>();

@@ -12,12 +12,16 @@
 #include "BrCharacterStateSchuldAttack2.h"
 #include "BrCharacterStateSchuldReload.h"
 #include "BrCharacterStateSchuldShoot.h"
+#include "BrEnemySceneKind.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrSchuld.h"
 #include "BrSchuldDesc.h"
+#include "BrSheperd.h"
+#include "BrSheperdDesc.h"
 #include "BrWayPoint.h"
 #include "BrWayPointDesc.h"
+#include "NoxXMLElement.h"
 
 #include <gtest/gtest.h>
 
@@ -409,4 +413,136 @@ TEST_F(BrSchuldFight, TheDashInvincibilityEndsWhenHeLeavesTheSprayByAnyRoad)
     world.Step(TICK, 2);
     EXPECT_NE(world.AIStateOf<BrAIStateSchuldAttack1>(schuld), nullptr);
     EXPECT_FALSE(schuld->GetInvincible());
+}
+
+TEST_F(BrSchuldFight, FleesOnlyFromALivingHeroStrictlyWithin400)
+{
+    struct Case
+    {
+        float heroX; // from the Schuld
+        int heroHitPoints;
+        bool flees;
+    } const cases[] = {{-399.0f, 100, true}, {-400.0f, 100, false}, {-100.0f, 0, false}};
+    for (Case const& c : cases)
+    {
+        BrBossTestWorld local;
+        BrSchuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
+        schuld->SetIsAIActive(false);
+        BrStateHero* hero = local.AddPlayer(NoxVector3D(c.heroX, -100.0f, 0.0f));
+        hero->SetCurrentHitPoints(c.heroHitPoints);
+        BrWayPointDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Position = NoxVector3D(400.0f, -100.0f, 0.0f);
+        local.app.AddWorldChild(local.app.GetGameAssetManager()->CreateGameAsset<BrWayPoint, BrWayPointDesc>(&desc));
+        local.Step(TICK);
+        schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldShoot(schuld));
+        local.Step(TICK, 2);
+        EXPECT_EQ(local.AIStateOf<BrAIStateSchuldRun>(schuld) != nullptr, c.flees) << c.heroX << " " << c.heroHitPoints;
+    }
+}
+
+TEST_F(BrSchuldFight, PressedAtTheLastWayPointHeStopsThereAndShoots)
+{
+    Schuld* schuld = AddSchuld(NoxVector3D(100.0f, -100.0f, 0.0f), 0, false);
+    BrWayPoint* last = AddWayPoint(NoxVector3D(250.0f, -100.0f, 0.0f));
+    AddHero(NoxVector3D(-100.0f, -100.0f, 0.0f)); // 200 behind him: pressing
+    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldRun(schuld));
+    world.Step(TICK);
+    ASSERT_NE(world.AIStateOf<BrAIStateSchuldRun>(schuld), nullptr);
+    world.Step(TICK);
+    EXPECT_EQ(world.AIStateOf<BrAIStateSchuldRun>(schuld)->GetTarget(), last);
+    ASSERT_GT(world.StepUntil(0.1f, 100, [&] { return world.AIStateOf<BrAIStateSchuldShoot>(schuld) != nullptr; }), 0);
+    EXPECT_TRUE(BrAITest::Near(schuld->GetPosition(), last->GetPosition() + NoxVector3D(50.0f, 0.0f, 0.0f), 1.0f));
+}
+
+TEST_F(BrSchuldFight, TheSprayRunDashesSpraysRunsToTheSideAndVolleysAgain)
+{
+    Schuld* schuld = AddSchuld(NoxVector3D(-300.0f, -100.0f, 0.0f), 1, false);
+    BrStateHero* hero = AddHero(NoxVector3D(0.0f, -400.0f, 0.0f)); // straight below the middle
+    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldAttack2(schuld, NoxVector3D(600.0f, -150.0f, 0.0f)));
+    world.Step(0.1f);
+    EXPECT_FLOAT_EQ(schuld->GetMaxSpeed(), 750.0f);
+    ASSERT_GT(world.StepUntil(0.1f, 100, [&] { return world.StateOf<BrCharacterStateSchuldAttack2>(schuld) != nullptr; }),
+              0);
+    EXPECT_LE((schuld->GetPosition() - BrAIStateSchuldAttack2::Centre()).Length(), BrAIStateSchuldAttack2::REACHED);
+    ASSERT_GT(world.StepUntil(0.1f, 100, [&] {
+        auto* spray = world.AIStateOf<BrAIStateSchuldAttack2>(schuld);
+        return spray == nullptr || spray->GetSchuldAttack2State() == SCHULD_ATTACK2_TO_SIDE;
+    }),
+              0);
+    // Sprayed on frames 6 and 17 with long frames too.
+    world.Step(0.1f);
+    EXPECT_EQ(hero->Received(BrNames::MSG_HIT1), 2);
+    // At the side point he volleys again, at once or after a reload.
+    ASSERT_GT(world.StepUntil(0.1f, 200, [&] { return world.AIStateOf<BrAIStateSchuldAttack1>(schuld) != nullptr; }),
+              0);
+    EXPECT_LE((schuld->GetPosition() - NoxVector3D(600.0f, -150.0f, 0.0f)).Length(), 30.0f);
+    EXPECT_FALSE(schuld->GetInvincible());
+    EXPECT_FLOAT_EQ(schuld->GetMaxSpeed(), 300.0f);
+}
+
+TEST(BrSchuldScene, AnEnemyElementBuildsHimWithHisModeAndSavesItBack)
+{
+    BrBossTestWorld world;
+    BrScene* scene = world.app.GetScene();
+    BrEnemySceneKind::Register<BrSchuld, BrSchuldDesc>(*scene, BrNames::Schuld::TYPE, BrSchuld::MAX_AI_MODE);
+    BrEnemySceneKind::Register<BrSheperd, BrSheperdDesc>(*scene, BrNames::Sheperd::TYPE, BrSheperd::MAX_AI_MODE);
+    auto add = [](NoxXMLElement* parent, char const* name, char const* content) {
+        auto* child = new NoxXMLElement(NoxUnicode(name), NoxUnicode(content));
+        parent->AddChild(child);
+        return child;
+    };
+    NoxXMLElement root(NoxUnicode("Scene"), NoxUnicode());
+    NoxXMLElement* start = add(&root, "PlayerStart", "");
+    add(start, "XPos", "0");
+    add(start, "YPos", "-200");
+    NoxXMLElement* limits = add(&root, "YLimits", "");
+    add(limits, "Min", "-360");
+    add(limits, "Max", "-50");
+    struct Enemy
+    {
+        char const* id;
+        char const* type;
+        char const* mode;
+    } const enemies[] = {{"1", "Schuld", "3"}, {"2", "Sheperd", "1"}};
+    for (Enemy const& e : enemies)
+    {
+        NoxXMLElement* element = add(&root, "Enemy", "");
+        for (auto const& [name, value] : std::vector<std::pair<char const*, char const*>>{
+                 {"ID", e.id},  {"Type", e.type}, {"XPos", "100"},        {"YPos", "-100"},       {"Depth", "0"},
+                 {"Rot", "0"}, {"Scale", "1"},   {"HScrollCoef", "1"}, {"VScrollCoef", "1"}})
+            add(element, name, value);
+        add(element, "ToSpawnOnDeath", "");
+        add(element, "Weapon", "0");
+        add(element, "AIMode", e.mode);
+    }
+    scene->LoadFromXMLRoot(&root);
+    BrSchuld* schuld = nullptr;
+    BrSheperd* sheperd = nullptr;
+    NoxGameAsset* worldRoot = world.app.GetWorldRoot();
+    for (unsigned int i = 0; i < worldRoot->GetChildCount(); ++i)
+    {
+        schuld = schuld != nullptr ? schuld : dynamic_cast<BrSchuld*>(worldRoot->GetChild(i));
+        sheperd = sheperd != nullptr ? sheperd : dynamic_cast<BrSheperd*>(worldRoot->GetChild(i));
+    }
+    ASSERT_NE(schuld, nullptr);
+    ASSERT_NE(sheperd, nullptr);
+    // Modes above the class's highest are lowered to it.
+    EXPECT_EQ(schuld->GetAIMode(), 1);
+    EXPECT_EQ(sheperd->GetAIMode(), 0);
+    EXPECT_EQ(schuld->GetAmmo(), BrSchuld::FULL_AMMO);
+    EXPECT_NE(sheperd->GetArriveBehavior(), nullptr);
+
+    NoxXMLElement saved(NoxUnicode("Scene"), NoxUnicode());
+    scene->SaveToXMLRoot(&saved);
+    int schuldModes = 0;
+    for (unsigned int i = 0; i < saved.GetChildCount(); ++i)
+    {
+        NoxXMLElement const* element = saved.GetChild(i);
+        if (!(element->GetName() == "Enemy") || !(element->GetChild(1)->GetContent() == "Schuld"))
+            continue;
+        for (unsigned int k = 0; k < element->GetChildCount(); ++k)
+            schuldModes += element->GetChild(k)->GetName() == "AIMode" && element->GetChild(k)->GetContent() == "1";
+    }
+    EXPECT_EQ(schuldModes, 1);
 }
