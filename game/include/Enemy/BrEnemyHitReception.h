@@ -20,8 +20,8 @@ enum class BrHitAttacker
 enum class BrHitGuard
 {
     None,
-    NotInvincible, // not while the enemy is invincible
-    NotInPain,     // the whole message is ignored while the enemy staggers
+    NotInvincible,         // not while the enemy is invincible
+    NotInPain,             // the whole message is ignored while the enemy staggers
     NotInvincibleNotInPain // both of the above
 };
 

@@ -22,7 +22,8 @@ BrSceneKind Kind(std::function<BrGameAsset*(BrScene&, NoxXMLElement const&)> bui
 // Registers the class under its type text.
 template <class TEnemy, class TDesc> void Register(BrScene& scene, char const* type, int maxAIMode)
 {
-    auto build = [maxAIMode](BrScene& target, NoxXMLElement const& element) -> BrGameAsset* {
+    auto build = [maxAIMode](BrScene& target, NoxXMLElement const& element) -> BrGameAsset*
+    {
         BrScene::BrSceneCommon const common = BrScene::ReadCommon(element);
         TDesc desc;
         BrScene::FillDesc(desc, common);

@@ -12,10 +12,10 @@
 #include "BrLevel.h"
 #include "BrLocKit.h"
 #include "BrMainMenu.h"
+#include "BrNames.h"
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
-#include "BrNames.h"
 #include "BrScene.h"
 #include "BrSchuld.h"
 #include "BrSchuldDesc.h"
@@ -272,7 +272,8 @@ void BrApplication::CreateScene()
     });
     m_pScene = new BrScene(this);
     BrDoze::RegisterSceneKind(*m_pScene);
-    BrEnemySceneKind::Register<BrSheperd, BrSheperdDesc>(*m_pScene, BrNames::Sheperd::TYPE, BrSheperd::MAX_AI_MODE);
+    BrEnemySceneKind::Register<BrSheperd, BrSheperdDesc>(*m_pScene, BrNames::Sheperd::TYPE,
+                                                         BrSheperd::MAX_AI_MODE);
     BrEnemySceneKind::Register<BrSchuld, BrSchuldDesc>(*m_pScene, BrNames::Schuld::TYPE, BrSchuld::MAX_AI_MODE);
     // The character data is read once for the whole run; a malformed file stops the start with its error.
     BrCharacter::CheckCharactersDocument(BrCharacter::GetCharactersDocument(GetFileManager())->GetXMLRoot());

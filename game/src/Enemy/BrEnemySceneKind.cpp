@@ -26,7 +26,8 @@ void Write(BrScene&, BrGameAsset* asset, NoxXMLElement& element)
     std::vector<int> spawnOnKO;
     for (unsigned int i = 0; i < enemy->GetSpawnOnKOCount(); ++i)
         spawnOnKO.push_back(enemy->GetSpawnOnKO(i));
-    BrScene::WriteEnemyChildren(element, spawnOnKO, enemy->GetWeaponID(), enemy->GetAIMode(), enemy->GetMaxAIMode());
+    BrScene::WriteEnemyChildren(element, spawnOnKO, enemy->GetWeaponID(), enemy->GetAIMode(),
+                                enemy->GetMaxAIMode());
 }
 
 void ResolveIDs(BrScene& scene, BrGameAsset* asset)

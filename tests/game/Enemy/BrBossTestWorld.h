@@ -32,15 +32,16 @@ public:
 class BrBossTestWorld : public BrStateTestWorld
 {
 public:
-    static constexpr float SHOT_RANGE = 500.0f; // the Schuld's first-punch reach
+    static constexpr float SHOT_RANGE = 500.0f;  // the Schuld's first-punch reach
     static constexpr float PUNCH_RANGE = 150.0f; // the Sheperd's
 
     static std::string Boss(char const* name, int hitPoints, int toughness, float range)
     {
         return std::string("<Character><Name>") + name + "</Name><Lives>1</Lives><HitPoints>" +
-               std::to_string(hitPoints) + "</HitPoints><Speed>1</Speed><Toughness>" + std::to_string(toughness) +
-               "</Toughness><Hit1Power>9</Hit1Power><Hit1Range>" + std::to_string(static_cast<int>(range)) +
-               "</Hit1Range><Hit1Frame>1</Hit1Frame>" + Polygons() + "</Character>";
+               std::to_string(hitPoints) + "</HitPoints><Speed>1</Speed><Toughness>" +
+               std::to_string(toughness) + "</Toughness><Hit1Power>9</Hit1Power><Hit1Range>" +
+               std::to_string(static_cast<int>(range)) + "</Hit1Range><Hit1Frame>1</Hit1Frame>" + Polygons() +
+               "</Character>";
     }
 
     static std::string Polygons()
@@ -55,9 +56,10 @@ public:
     {
         return "<Characters>" + Boss("Sheperd", 100, 2, PUNCH_RANGE) + Boss("Schuld", 100, 2, SHOT_RANGE) +
                "<Character><Name>Razad</Name><Lives>3</Lives><HitPoints>100</HitPoints><Speed>1</Speed>" +
-               Hits(4, 2) + "<HitJumpPower>5</HitJumpPower><HitBackPower>5</HitBackPower>"
-                            "<HitSpecialSoftPower>5</HitSpecialSoftPower><HitSpecialHardPower>5</HitSpecialHardPower>"
-                            "<HitSpecialCollabPower>5</HitSpecialCollabPower>" +
+               Hits(4, 2) +
+               "<HitJumpPower>5</HitJumpPower><HitBackPower>5</HitBackPower>"
+               "<HitSpecialSoftPower>5</HitSpecialSoftPower><HitSpecialHardPower>5</HitSpecialHardPower>"
+               "<HitSpecialCollabPower>5</HitSpecialCollabPower>" +
                Polygons() + "</Character></Characters>";
     }
 
@@ -78,8 +80,8 @@ public:
         NoxRandom::Seed(7);
     }
 
-    template <class T, class TDesc> BrBossRecorder<T>* AddBoss(char const* type, NoxVector3D const& position,
-                                                               int aiMode = 0)
+    template <class T, class TDesc>
+    BrBossRecorder<T>* AddBoss(char const* type, NoxVector3D const& position, int aiMode = 0)
     {
         TDesc desc;
         desc.m_Mouse = false;

@@ -19,7 +19,7 @@ enum eBrSchuldAttack2State
 class BrAIStateSchuldAttack2 : public BrAIState
 {
 public:
-    static constexpr float REACHED = 20.0f;       // world units
+    static constexpr float REACHED = 20.0f; // world units
     static constexpr float DASH_SPEED_LEVEL = 5.0f;
     // Longer than any fight: it lasts until the state is left.
     static constexpr float DASH_INVINCIBILITY = 10000.0f; // seconds

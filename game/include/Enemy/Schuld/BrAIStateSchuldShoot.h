@@ -9,7 +9,7 @@ class NoxSpriteAnimationPlayer;
 class BrAIStateSchuldShoot : public BrAIState
 {
 public:
-    static constexpr float FIRST_SHOT_DELAY = 0.1f; // seconds
+    static constexpr float FIRST_SHOT_DELAY = 0.1f;  // seconds
     static constexpr float FLIGHT_DISTANCE = 400.0f; // world units, a hero nearer than this
     static constexpr float FAR_RIGHT = 900.0f;       // beyond this x he only turns left
     static constexpr int MAX_BURST = 3;

@@ -5,9 +5,9 @@
 class NoxSpriteAnimationPlayer;
 
 // What the Schuld's bursts share: he raises his gun, fires one shot as each cycle of the looping shot
-// animation reaches its second frame (however long the frame step) and lowers the gun after the last, then stands idle. A burst of no shot only
-// lowers the gun, so whoever waits for the end of a burst still sees it. Each kind of burst says which way
-// he turns first and whom a shot hits.
+// animation reaches its second frame (however long the frame step) and lowers the gun after the last, then
+// stands idle. A burst of no shot only lowers the gun, so whoever waits for the end of a burst still sees it.
+// Each kind of burst says which way he turns first and whom a shot hits.
 class BrCharacterStateSchuldBurst : public BrCharacterState
 {
 public:

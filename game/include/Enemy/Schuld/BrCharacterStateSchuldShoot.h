@@ -7,7 +7,8 @@
 class BrCharacterStateSchuldShoot : public BrCharacterStateSchuldBurst
 {
 public:
-    static constexpr float COVER_DISTANCE = 300.0f; // world units: a prop nearer the hero than this covers him
+    static constexpr float COVER_DISTANCE =
+        300.0f; // world units: a prop nearer the hero than this covers him
 
     BrCharacterStateSchuldShoot(BrCharacter* owner, int shotCount);
     ~BrCharacterStateSchuldShoot() override;

@@ -7,11 +7,11 @@
 class BrAIStateSheperdRun : public BrAIState
 {
 public:
-    static constexpr float RUN_TIME = 10.0f;     // seconds
-    static constexpr int RUN_PRIORITY = 7;       // of the character state
-    static constexpr int CORNER_MIN = 50;        // world units: a corner counts as reached this near...
-    static constexpr int CORNER_SPAN = 150;      // ...up to CORNER_MIN + CORNER_SPAN - 1, drawn anew
-    static constexpr int TURN_BACK_ODDS = 3;     // one chance in this many at each corner
+    static constexpr float RUN_TIME = 10.0f; // seconds
+    static constexpr int RUN_PRIORITY = 7;   // of the character state
+    static constexpr int CORNER_MIN = 50;    // world units: a corner counts as reached this near...
+    static constexpr int CORNER_SPAN = 150;  // ...up to CORNER_MIN + CORNER_SPAN - 1, drawn anew
+    static constexpr int TURN_BACK_ODDS = 3; // one chance in this many at each corner
 
     explicit BrAIStateSheperdRun(BrEnemy* owner);
     BrAIStateSheperdRun(BrEnemy* owner, int priority);

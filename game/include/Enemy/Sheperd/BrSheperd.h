@@ -20,7 +20,7 @@ public:
     // The track's corners in running order, before the scene's band is applied.
     static constexpr unsigned int TRACK_POINT_COUNT = 4;
     static NoxVector3D const TRACK[TRACK_POINT_COUNT];
-    static constexpr unsigned int RUN_AFTER_HITS = 3;     // counted hits that force the run
+    static constexpr unsigned int RUN_AFTER_HITS = 3;      // counted hits that force the run
     static constexpr float HIT_SPELL_INVINCIBILITY = 3.0f; // seconds, without blinking
     static constexpr int FORCED_RUN_PRIORITY = 10;
     static constexpr int MAX_AI_MODE = 0; // one fight cycle

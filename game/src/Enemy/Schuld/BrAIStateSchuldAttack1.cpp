@@ -14,7 +14,8 @@
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
 
-BrAIStateSchuldAttack1::BrAIStateSchuldAttack1(BrEnemy* owner) : BrAIState(owner), m_NextShotTime(FIRST_SHOT_DELAY)
+BrAIStateSchuldAttack1::BrAIStateSchuldAttack1(BrEnemy* owner)
+    : BrAIState(owner), m_NextShotTime(FIRST_SHOT_DELAY)
 {
 }
 
@@ -23,7 +24,8 @@ BrAIStateSchuldAttack1::~BrAIStateSchuldAttack1() = default;
 void BrAIStateSchuldAttack1::Enter()
 {
     NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer();
-    player->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_END), EndAttack1AnimCallBack, this);
+    player->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_END), EndAttack1AnimCallBack,
+                                      this);
     player->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack, this);
     m_NextShotTime = FIRST_SHOT_DELAY;
 }
@@ -39,9 +41,9 @@ void BrAIStateSchuldAttack1::Update(float dt)
     {
         m_NextShotTime -= dt;
         const float x = schuld->GetPosition().GetX();
-        schuld->GetArriveBehavior()->SetTarget(NoxVector3D(x + (x < 0.0f ? LINE_UP_NUDGE : 0.0f),
-                                                           target->GetPosition().GetY() - target->GetGroundOffset(),
-                                                           0.0f));
+        schuld->GetArriveBehavior()->SetTarget(
+            NoxVector3D(x + (x < 0.0f ? LINE_UP_NUDGE : 0.0f),
+                        target->GetPosition().GetY() - target->GetGroundOffset(), 0.0f));
         if (m_NextShotTime <= 0.0f)
         {
             const int shots = schuld->ComputeFireCount();
@@ -70,8 +72,10 @@ void BrAIStateSchuldAttack1::Update(float dt)
 void BrAIStateSchuldAttack1::Exit()
 {
     NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer();
-    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_END), EndAttack1AnimCallBack, this);
-    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack, this);
+    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_END), EndAttack1AnimCallBack,
+                                         this);
+    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack,
+                                         this);
 }
 
 void BrAIStateSchuldAttack1::Rearm()

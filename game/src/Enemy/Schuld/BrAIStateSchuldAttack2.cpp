@@ -78,7 +78,8 @@ void BrAIStateSchuldAttack2::Exit()
     auto* schuld = static_cast<BrSchuld*>(m_pOwner);
     NoxSpriteAnimationPlayer* player = schuld->GetSpriteAnimationPlayer();
     player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SPRAY), EndShootAnimCallBack, this);
-    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack, this);
+    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack,
+                                         this);
     schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
     schuld->SetAmmo(BrSchuld::FULL_AMMO);
     schuld->SetCurrentSpeed(schuld->GetInitialSpeed());

@@ -54,7 +54,8 @@ void BrAIStateSchuldRun::Update(float)
         {
             BrPlayer* hero = application->GetPlayer(i);
             pressed = hero != nullptr && hero->GetCurrentHitPoints() > 0 &&
-                      (hero->GetPosition() - schuld->GetPosition()).LengthSquared() < PRESS_DISTANCE * PRESS_DISTANCE;
+                      (hero->GetPosition() - schuld->GetPosition()).LengthSquared() <
+                          PRESS_DISTANCE * PRESS_DISTANCE;
         }
     // Pressed on to the next way point; at the last one he stops there and fights.
     BrWayPoint* next = pressed ? schuld->FindWayPoint(target) : nullptr;
@@ -65,8 +66,9 @@ void BrAIStateSchuldRun::Update(float)
         m_Target = NoxGameAssetHandle(next);
         schuld->GetArriveBehavior()->SetTarget(next->GetPosition());
     }
-    const bool arrived = !schuld->IsOnScreen() ||
-                         (!pressed && schuld->GetVelocity().Length() <= schuld->GetMinSpeed() && distance <= ARRIVED);
+    const bool arrived =
+        !schuld->IsOnScreen() ||
+        (!pressed && schuld->GetVelocity().Length() <= schuld->GetMinSpeed() && distance <= ARRIVED);
     if (!arrived)
         return;
     schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());

@@ -21,7 +21,8 @@ void BrAIStateSchuldShoot::Enter()
 {
     auto* schuld = static_cast<BrSchuld*>(m_pOwner);
     NoxSpriteAnimationPlayer* player = schuld->GetSpriteAnimationPlayer();
-    player->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_END), EndShootAnimCallBack, this);
+    player->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_END), EndShootAnimCallBack,
+                                      this);
     player->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack, this);
     schuld->SetAmmo(BrSchuld::FULL_AMMO);
     m_ShotTime = FIRST_SHOT_DELAY;
@@ -38,7 +39,8 @@ void BrAIStateSchuldShoot::Update(float dt)
         {
             BrPlayer* hero = application->GetPlayer(i);
             if (hero != nullptr && hero->GetCurrentHitPoints() > 0 &&
-                (hero->GetPosition() - schuld->GetPosition()).LengthSquared() < FLIGHT_DISTANCE * FLIGHT_DISTANCE)
+                (hero->GetPosition() - schuld->GetPosition()).LengthSquared() <
+                    FLIGHT_DISTANCE * FLIGHT_DISTANCE)
             {
                 if (schuld->FindWayPoint(nullptr) != nullptr)
                     schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldRun(schuld));
@@ -67,8 +69,10 @@ void BrAIStateSchuldShoot::ResetShotTime()
 void BrAIStateSchuldShoot::Exit()
 {
     NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer();
-    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_END), EndShootAnimCallBack, this);
-    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack, this);
+    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_END), EndShootAnimCallBack,
+                                         this);
+    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack,
+                                         this);
 }
 
 void BrAIStateSchuldShoot::EndShootAnimCallBack(NoxSpriteAnimationPlayer*, void* data)

@@ -39,7 +39,7 @@ void EndAttack2AnimCallBack(NoxSpriteAnimationPlayer*, void* data)
 } // namespace
 
 BrCharacterStateSchuldAttack2::Window const BrCharacterStateSchuldAttack2::WINDOWS[WINDOW_COUNT] = {
-    {2, DIAGONAL, SIDE},   {6, -DIAGONAL, DIAGONAL},  {10, -SIDE, -DIAGONAL},
+    {2, DIAGONAL, SIDE},    {6, -DIAGONAL, DIAGONAL},  {10, -SIDE, -DIAGONAL},
     {13, -SIDE, -DIAGONAL}, {17, -DIAGONAL, DIAGONAL}, {21, DIAGONAL, SIDE},
 };
 

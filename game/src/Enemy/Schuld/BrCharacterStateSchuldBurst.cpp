@@ -64,8 +64,8 @@ void BrCharacterStateSchuldBurst::Enter()
     if (m_ShotCount < 1)
         owner->PlaySpriteAnimation(EndAnimation(), right, false);
     else
-        owner->PlaySpriteAnimation(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_START), right, false, ShotAnimation(),
-                                   right, false);
+        owner->PlaySpriteAnimation(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_START), right, false,
+                                   ShotAnimation(), right, false);
     NoxSpriteAnimationPlayer* player = owner->GetSpriteAnimationPlayer();
     player->AddAnimationEndedCallback(ShotAnimation(), EndShotCallBack, this);
     player->AddAnimationEndedCallback(EndAnimation(), EndBurstCallBack, this);

@@ -30,7 +30,7 @@ void BrCharacterStateSchuldReload::Enter()
     schuld->FaceCentre();
     schuld->PlaySpriteAnimation(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), FacesRight(schuld), false);
     schuld->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD),
-                                                                   EndReloadAnimCallBack, this);
+                                                                  EndReloadAnimCallBack, this);
     schuld->GetSteeringBehaviors()->AddSteeringBehavior(schuld->GetStopBehavior());
 }
 
@@ -43,6 +43,6 @@ void BrCharacterStateSchuldReload::Exit()
 {
     BrCharacter* owner = GetCharacter();
     owner->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD),
-                                                                     EndReloadAnimCallBack, this);
+                                                                    EndReloadAnimCallBack, this);
     owner->GetSteeringBehaviors()->RemoveSteeringBehavior(owner->GetStopBehavior());
 }

@@ -44,8 +44,8 @@ void BrCharacterStateSchuldShoot::FireShot()
         {
             const NoxVector3D hero = (*target)->GetPosition();
             const bool between = (prop.GetX() - shooter.GetX() > 0.0f) != (prop.GetX() - hero.GetX() > 0.0f);
-            if (Distance(prop, hero) < COVER_DISTANCE && obstacle->ComputeAxisDistance(*target).GetY() == 0.0f &&
-                between)
+            if (Distance(prop, hero) < COVER_DISTANCE &&
+                obstacle->ComputeAxisDistance(*target).GetY() == 0.0f && between)
                 target = targets.erase(target);
             else
                 ++target;

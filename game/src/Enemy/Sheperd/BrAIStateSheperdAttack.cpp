@@ -26,7 +26,7 @@ void BrAIStateSheperdAttack::Enter()
     pursuit->SetEvader(sheperd->ComputeClosestPlayer());
     pursuit->SetOffset(sheperd->GetHitRange(Hit1) - PURSUIT_INSIDE_REACH);
     sheperd->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode(BrNames::Sheperd::ANIM_HIT1),
-                                                                    EndAnimCallBack, this);
+                                                                   EndAnimCallBack, this);
     m_Struck = false;
 }
 
@@ -67,7 +67,7 @@ void BrAIStateSheperdAttack::Exit()
     auto* sheperd = static_cast<BrSheperd*>(m_pOwner);
     sheperd->GetSteeringBehaviors()->RemoveSteeringBehavior(sheperd->GetPursuitOffsetBehavior());
     sheperd->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Sheperd::ANIM_HIT1),
-                                                                       EndAnimCallBack, this);
+                                                                      EndAnimCallBack, this);
 }
 
 void BrAIStateSheperdAttack::EndAnimCallBack(NoxSpriteAnimationPlayer*, void* data)

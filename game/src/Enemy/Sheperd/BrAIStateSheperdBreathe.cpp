@@ -8,7 +8,9 @@
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
 
-BrAIStateSheperdBreathe::BrAIStateSheperdBreathe(BrEnemy* owner) : BrAIState(owner), m_BreathTime(BREATH_TIME) {}
+BrAIStateSheperdBreathe::BrAIStateSheperdBreathe(BrEnemy* owner) : BrAIState(owner), m_BreathTime(BREATH_TIME)
+{
+}
 
 BrAIStateSheperdBreathe::~BrAIStateSheperdBreathe() = default;
 

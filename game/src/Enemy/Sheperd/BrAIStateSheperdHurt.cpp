@@ -17,15 +17,15 @@ void BrAIStateSheperdHurt::Enter()
 {
     m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
     m_pOwner->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode(BrNames::Sheperd::ANIM_HURT),
-                                                                     EndAnimCallBack, this);
+                                                                    EndAnimCallBack, this);
     m_pOwner->GetStateMachine()->ChangeState(new BrCharacterStateSheperdHurt(m_pOwner, HURT_PRIORITY));
 }
 
 void BrAIStateSheperdHurt::Exit()
 {
     m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
-    m_pOwner->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Sheperd::ANIM_HURT),
-                                                                        EndAnimCallBack, this);
+    m_pOwner->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(
+        NoxUnicode(BrNames::Sheperd::ANIM_HURT), EndAnimCallBack, this);
 }
 
 void BrAIStateSheperdHurt::EndAnimCallBack(NoxSpriteAnimationPlayer*, void* data)

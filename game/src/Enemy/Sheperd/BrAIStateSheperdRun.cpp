@@ -12,7 +12,8 @@ namespace
 {
 float DrawCornerDistance()
 {
-    return static_cast<float>(NoxRandom::Next() % BrAIStateSheperdRun::CORNER_SPAN + BrAIStateSheperdRun::CORNER_MIN);
+    return static_cast<float>(NoxRandom::Next() % BrAIStateSheperdRun::CORNER_SPAN +
+                              BrAIStateSheperdRun::CORNER_MIN);
 }
 } // namespace
 

@@ -2,7 +2,10 @@
 
 #include "BrNames.h"
 
-BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owner) : BrCharacterStateSheperdBreathe(owner, 0) {}
+BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owner)
+    : BrCharacterStateSheperdBreathe(owner, 0)
+{
+}
 
 BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owner, int priority)
     : BrCharacterStateSheperdPose(owner, priority, BrNames::Sheperd::ANIM_BREATHE)

@@ -2,7 +2,10 @@
 
 #include "BrNames.h"
 
-BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner) : BrCharacterStateSheperdHurt(owner, 0) {}
+BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner)
+    : BrCharacterStateSheperdHurt(owner, 0)
+{
+}
 
 BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner, int priority)
     : BrCharacterStateSheperdPose(owner, priority, BrNames::Sheperd::ANIM_HURT)

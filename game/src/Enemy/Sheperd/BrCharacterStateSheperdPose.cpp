@@ -3,7 +3,8 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 
-BrCharacterStateSheperdPose::BrCharacterStateSheperdPose(BrCharacter* owner, int priority, char const* animation)
+BrCharacterStateSheperdPose::BrCharacterStateSheperdPose(BrCharacter* owner, int priority,
+                                                         char const* animation)
     : BrCharacterState(owner, priority), m_Animation(animation)
 {
 }

@@ -26,7 +26,8 @@ constexpr int OBSTACLE_FALL_DAMAGE = 10;   // before the toughness
 // The boss rows; the heavier blows and the specials do not restart a stagger already under way.
 std::vector<BrEnemyHitRow> const& SheperdRows()
 {
-    static const std::vector<BrEnemyHitRow> rows = [] {
+    static const std::vector<BrEnemyHitRow> rows = []
+    {
         std::vector<BrEnemyHitRow> result = BrEnemyHitReception::BossRows();
         for (BrEnemyHitRow& row : result)
         {
@@ -129,7 +130,8 @@ void BrSheperd::ObstacleFall(NoxMessage* message)
     if (dynamic_cast<BrCharacterStateFall*>(GetStateMachine()->GetCurrentState()) == nullptr)
     {
         // A tough Sheperd takes nothing from a fallen prop; it is never healed by one.
-        SetCurrentHitPoints(GetCurrentHitPoints() - std::max(0, OBSTACLE_FALL_DAMAGE - GetCurrentToughness()));
+        SetCurrentHitPoints(GetCurrentHitPoints() -
+                            std::max(0, OBSTACLE_FALL_DAMAGE - GetCurrentToughness()));
         GetStateMachine()->ChangeState(new BrCharacterStateFall(this, OBSTACLE_FALL_PRIORITY, false, false));
         if (GetCurrentHitPoints() < 1)
             BrEnemyHitReception::SendKO(this, message->GetSender());

@@ -33,14 +33,16 @@ constexpr float TICK = 1.0f / 60.0f;
 // Frames of 1/60 s until the character stands idle again; -1 after 10 s.
 int UntilIdleIn(BrBossTestWorld& world, BrCharacter* character)
 {
-    return world.StepUntil(TICK, 600, [&] { return BrStateTestWorld::StateOf<BrCharacterStateIdle>(character) != nullptr; });
+    return world.StepUntil(
+        TICK, 600, [&] { return BrStateTestWorld::StateOf<BrCharacterStateIdle>(character) != nullptr; });
 }
 
 class BrSchuldFight : public ::testing::Test
 {
 protected:
     // A Schuld whose AI stays idle, so the test alone drives his states.
-    Schuld* AddSchuld(NoxVector3D position = NoxVector3D(0.0f, -100.0f, 0.0f), int aiMode = 1, bool ai = false)
+    Schuld* AddSchuld(NoxVector3D position = NoxVector3D(0.0f, -100.0f, 0.0f), int aiMode = 1,
+                      bool ai = false)
     {
         Schuld* schuld = world.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", position, aiMode);
         schuld->SetIsAIActive(ai);
@@ -78,8 +80,9 @@ TEST(BrSchuldGun, FireCountAndPatternByHealthAndAmmunition)
         int ammo;
         int shots;
         int pattern;
-    } const cases[] = {{51, 6, 1, 0}, {51, 2, 2, 0}, {51, 1, 1, 0}, {50, 6, 2, 1}, {50, 2, 1, 1}, {34, 3, 2, 1},
-                       {33, 6, 3, 2}, {33, 2, 2, 2}, {0, 6, 3, 2},  {51, 0, 0, 0}, {50, 0, 0, 1}, {33, 0, 0, 2}};
+    } const cases[] = {{51, 6, 1, 0}, {51, 2, 2, 0}, {51, 1, 1, 0}, {50, 6, 2, 1},
+                       {50, 2, 1, 1}, {34, 3, 2, 1}, {33, 6, 3, 2}, {33, 2, 2, 2},
+                       {0, 6, 3, 2},  {51, 0, 0, 0}, {50, 0, 0, 1}, {33, 0, 0, 2}};
     for (Case const& c : cases)
     {
         schuld->SetCurrentHitPoints(c.hitPoints);
@@ -168,7 +171,8 @@ TEST_F(BrSchuldFight, ABurstFiresOncePerCycleAtItsSecondFrame)
         EXPECT_TRUE(lowered || c.dt != TICK) << c.shots;
         EXPECT_NE(local.StateOf<BrCharacterStateIdle>(schuld), nullptr) << c.shots << " at " << c.dt;
         EXPECT_EQ(hero->Received(BrNames::MSG_HIT1), c.hits) << c.shots << " at " << c.dt;
-        EXPECT_EQ(static_cast<BrBossRecorder<BrSchuld>*>(schuld)->Played(BrNames::Schuld::SOUND_SHOOT), c.hits);
+        EXPECT_EQ(static_cast<BrBossRecorder<BrSchuld>*>(schuld)->Played(BrNames::Schuld::SOUND_SHOOT),
+                  c.hits);
     }
 }
 
@@ -221,7 +225,8 @@ TEST_F(BrSchuldFight, AVolleyTurnsToTheMiddleAndHitsOnlyNearHisDepth)
     for (Case const& c : cases)
     {
         BrBossTestWorld local;
-        BrSchuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(c.schuldX, -100.0f, 0.0f));
+        BrSchuld* schuld =
+            local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(c.schuldX, -100.0f, 0.0f));
         schuld->SetIsAIActive(false);
         // The polygons are 20 deep: a gap of g puts the hero's line 20 + g away.
         const float line = c.heroDepthGap > 0.0f ? 20.0f + c.heroDepthGap : 0.0f;
@@ -301,21 +306,23 @@ TEST_F(BrSchuldFight, ShootingFromAWayPointBurstsByTheDrawAndReloadsWhenEmpty)
     world.Step(TICK);
     ASSERT_NE(world.AIStateOf<BrAIStateSchuldShoot>(schuld), nullptr);
     EXPECT_EQ(schuld->GetDirection().GetX(), -1.0f);
-    ASSERT_GT(world.StepUntil(TICK, 30, [&] { return world.StateOf<BrCharacterStateSchuldShoot>(schuld) != nullptr; }),
+    ASSERT_GT(world.StepUntil(TICK, 30,
+                              [&] { return world.StateOf<BrCharacterStateSchuldShoot>(schuld) != nullptr; }),
               0);
     EXPECT_EQ(world.StateOf<BrCharacterStateSchuldShoot>(schuld)->GetShotCount(), drawn);
     EXPECT_EQ(schuld->GetAmmo(), BrSchuld::FULL_AMMO - drawn);
     // Emptied meanwhile: the end of the burst reloads at once, briefly invincible.
     schuld->SetAmmo(0);
-    ASSERT_GT(world.StepUntil(TICK, 120, [&] { return world.StateOf<BrCharacterStateSchuldReload>(schuld) != nullptr; }),
+    ASSERT_GT(world.StepUntil(TICK, 120,
+                              [&] { return world.StateOf<BrCharacterStateSchuldReload>(schuld) != nullptr; }),
               0);
     EXPECT_EQ(schuld->GetAmmo(), BrSchuld::FULL_AMMO);
     EXPECT_TRUE(schuld->GetInvincible());
     EXPECT_LE(schuld->GetInvincibleTime(), BrSchuld::RELOAD_INVINCIBILITY);
     // The next burst comes 1 to 2 s after the reload.
     ASSERT_GT(UntilIdleIn(world, schuld), 0);
-    const int wait =
-        world.StepUntil(TICK, 200, [&] { return world.StateOf<BrCharacterStateSchuldShoot>(schuld) != nullptr; });
+    const int wait = world.StepUntil(
+        TICK, 200, [&] { return world.StateOf<BrCharacterStateSchuldShoot>(schuld) != nullptr; });
     EXPECT_GE(wait, 59);
     EXPECT_LE(wait, 121);
 }
@@ -332,8 +339,11 @@ TEST_F(BrSchuldFight, RunsToTheWayPointOnHisRightAndShootsBesideIt)
     auto* run = world.AIStateOf<BrAIStateSchuldRun>(schuld);
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->GetTarget(), near);
-    ASSERT_GT(world.StepUntil(0.1f, 100, [&] { return world.AIStateOf<BrAIStateSchuldShoot>(schuld) != nullptr; }), 0);
-    EXPECT_TRUE(BrAITest::Near(schuld->GetPosition(), near->GetPosition() + NoxVector3D(50.0f, 0.0f, 0.0f), 1.0f));
+    ASSERT_GT(
+        world.StepUntil(0.1f, 100, [&] { return world.AIStateOf<BrAIStateSchuldShoot>(schuld) != nullptr; }),
+        0);
+    EXPECT_TRUE(
+        BrAITest::Near(schuld->GetPosition(), near->GetPosition() + NoxVector3D(50.0f, 0.0f, 0.0f), 1.0f));
 }
 
 TEST_F(BrSchuldFight, WithoutAWayPointToHisRightHeStillFights)
@@ -355,7 +365,8 @@ TEST_F(BrSchuldFight, AnEmptyGunInTheVolleyLoopReloadsWithoutAFreeShot)
     BrStateHero* hero = AddHero(NoxVector3D(300.0f, -100.0f, 0.0f)); // in range, beyond the spray's trigger
     schuld->SetAmmo(0);
     schuld->SetIsAIActive(true);
-    ASSERT_GT(world.StepUntil(TICK, 120, [&] { return world.StateOf<BrCharacterStateSchuldReload>(schuld) != nullptr; }),
+    ASSERT_GT(world.StepUntil(TICK, 120,
+                              [&] { return world.StateOf<BrCharacterStateSchuldReload>(schuld) != nullptr; }),
               0);
     EXPECT_EQ(schuld->GetAmmo(), BrSchuld::FULL_AMMO);
     world.Step(TICK, 3);
@@ -383,7 +394,8 @@ TEST_F(BrSchuldFight, TheDashInvincibilityEndsWhenHeLeavesTheSprayByAnyRoad)
 {
     Schuld* schuld = AddSchuld(NoxVector3D(300.0f, -100.0f, 0.0f), 1, false);
     BrStateHero* hero = AddHero(NoxVector3D(-400.0f, -100.0f, 0.0f), 3);
-    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldAttack2(schuld, NoxVector3D(600.0f, -150.0f, 0.0f)));
+    schuld->GetAIStateMachine()->ChangeState(
+        new BrAIStateSchuldAttack2(schuld, NoxVector3D(600.0f, -150.0f, 0.0f)));
     world.Step(TICK);
     ASSERT_NE(world.AIStateOf<BrAIStateSchuldAttack2>(schuld), nullptr);
     EXPECT_GT(schuld->GetInvincibleTime(), 1000.0f);
@@ -395,7 +407,8 @@ TEST_F(BrSchuldFight, TheDashInvincibilityEndsWhenHeLeavesTheSprayByAnyRoad)
 
     // Leaving for the volley from the side point.
     world.Step(0.5f);
-    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldAttack2(schuld, NoxVector3D(600.0f, -150.0f, 0.0f)));
+    schuld->GetAIStateMachine()->ChangeState(
+        new BrAIStateSchuldAttack2(schuld, NoxVector3D(600.0f, -150.0f, 0.0f)));
     world.Step(TICK);
     auto* spray = world.AIStateOf<BrAIStateSchuldAttack2>(schuld);
     ASSERT_NE(spray, nullptr);
@@ -433,11 +446,13 @@ TEST_F(BrSchuldFight, FleesOnlyFromALivingHeroStrictlyWithin400)
         BrWayPointDesc desc;
         desc.m_Mouse = false;
         desc.m_Position = NoxVector3D(400.0f, -100.0f, 0.0f);
-        local.app.AddWorldChild(local.app.GetGameAssetManager()->CreateGameAsset<BrWayPoint, BrWayPointDesc>(&desc));
+        local.app.AddWorldChild(
+            local.app.GetGameAssetManager()->CreateGameAsset<BrWayPoint, BrWayPointDesc>(&desc));
         local.Step(TICK);
         schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldShoot(schuld));
         local.Step(TICK, 2);
-        EXPECT_EQ(local.AIStateOf<BrAIStateSchuldRun>(schuld) != nullptr, c.flees) << c.heroX << " " << c.heroHitPoints;
+        EXPECT_EQ(local.AIStateOf<BrAIStateSchuldRun>(schuld) != nullptr, c.flees)
+            << c.heroX << " " << c.heroHitPoints;
     }
 }
 
@@ -451,30 +466,40 @@ TEST_F(BrSchuldFight, PressedAtTheLastWayPointHeStopsThereAndShoots)
     ASSERT_NE(world.AIStateOf<BrAIStateSchuldRun>(schuld), nullptr);
     world.Step(TICK);
     EXPECT_EQ(world.AIStateOf<BrAIStateSchuldRun>(schuld)->GetTarget(), last);
-    ASSERT_GT(world.StepUntil(0.1f, 100, [&] { return world.AIStateOf<BrAIStateSchuldShoot>(schuld) != nullptr; }), 0);
-    EXPECT_TRUE(BrAITest::Near(schuld->GetPosition(), last->GetPosition() + NoxVector3D(50.0f, 0.0f, 0.0f), 1.0f));
+    ASSERT_GT(
+        world.StepUntil(0.1f, 100, [&] { return world.AIStateOf<BrAIStateSchuldShoot>(schuld) != nullptr; }),
+        0);
+    EXPECT_TRUE(
+        BrAITest::Near(schuld->GetPosition(), last->GetPosition() + NoxVector3D(50.0f, 0.0f, 0.0f), 1.0f));
 }
 
 TEST_F(BrSchuldFight, TheSprayRunDashesSpraysRunsToTheSideAndVolleysAgain)
 {
     Schuld* schuld = AddSchuld(NoxVector3D(-300.0f, -100.0f, 0.0f), 1, false);
     BrStateHero* hero = AddHero(NoxVector3D(0.0f, -400.0f, 0.0f)); // straight below the middle
-    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldAttack2(schuld, NoxVector3D(600.0f, -150.0f, 0.0f)));
+    schuld->GetAIStateMachine()->ChangeState(
+        new BrAIStateSchuldAttack2(schuld, NoxVector3D(600.0f, -150.0f, 0.0f)));
     world.Step(0.1f);
     EXPECT_FLOAT_EQ(schuld->GetMaxSpeed(), 750.0f);
-    ASSERT_GT(world.StepUntil(0.1f, 100, [&] { return world.StateOf<BrCharacterStateSchuldAttack2>(schuld) != nullptr; }),
+    ASSERT_GT(world.StepUntil(
+                  0.1f, 100, [&] { return world.StateOf<BrCharacterStateSchuldAttack2>(schuld) != nullptr; }),
               0);
-    EXPECT_LE((schuld->GetPosition() - BrAIStateSchuldAttack2::Centre()).Length(), BrAIStateSchuldAttack2::REACHED);
-    ASSERT_GT(world.StepUntil(0.1f, 100, [&] {
-        auto* spray = world.AIStateOf<BrAIStateSchuldAttack2>(schuld);
-        return spray == nullptr || spray->GetSchuldAttack2State() == SCHULD_ATTACK2_TO_SIDE;
-    }),
+    EXPECT_LE((schuld->GetPosition() - BrAIStateSchuldAttack2::Centre()).Length(),
+              BrAIStateSchuldAttack2::REACHED);
+    ASSERT_GT(world.StepUntil(0.1f, 100,
+                              [&]
+                              {
+                                  auto* spray = world.AIStateOf<BrAIStateSchuldAttack2>(schuld);
+                                  return spray == nullptr ||
+                                         spray->GetSchuldAttack2State() == SCHULD_ATTACK2_TO_SIDE;
+                              }),
               0);
     // Sprayed on frames 6 and 17 with long frames too.
     world.Step(0.1f);
     EXPECT_EQ(hero->Received(BrNames::MSG_HIT1), 2);
     // At the side point he volleys again, at once or after a reload.
-    ASSERT_GT(world.StepUntil(0.1f, 200, [&] { return world.AIStateOf<BrAIStateSchuldAttack1>(schuld) != nullptr; }),
+    ASSERT_GT(world.StepUntil(0.1f, 200,
+                              [&] { return world.AIStateOf<BrAIStateSchuldAttack1>(schuld) != nullptr; }),
               0);
     EXPECT_LE((schuld->GetPosition() - NoxVector3D(600.0f, -150.0f, 0.0f)).Length(), 30.0f);
     EXPECT_FALSE(schuld->GetInvincible());
@@ -486,8 +511,10 @@ TEST(BrSchuldScene, AnEnemyElementBuildsHimWithHisModeAndSavesItBack)
     BrBossTestWorld world;
     BrScene* scene = world.app.GetScene();
     BrEnemySceneKind::Register<BrSchuld, BrSchuldDesc>(*scene, BrNames::Schuld::TYPE, BrSchuld::MAX_AI_MODE);
-    BrEnemySceneKind::Register<BrSheperd, BrSheperdDesc>(*scene, BrNames::Sheperd::TYPE, BrSheperd::MAX_AI_MODE);
-    auto add = [](NoxXMLElement* parent, char const* name, char const* content) {
+    BrEnemySceneKind::Register<BrSheperd, BrSheperdDesc>(*scene, BrNames::Sheperd::TYPE,
+                                                         BrSheperd::MAX_AI_MODE);
+    auto add = [](NoxXMLElement* parent, char const* name, char const* content)
+    {
         auto* child = new NoxXMLElement(NoxUnicode(name), NoxUnicode(content));
         parent->AddChild(child);
         return child;
@@ -508,9 +535,16 @@ TEST(BrSchuldScene, AnEnemyElementBuildsHimWithHisModeAndSavesItBack)
     for (Enemy const& e : enemies)
     {
         NoxXMLElement* element = add(&root, "Enemy", "");
-        for (auto const& [name, value] : std::vector<std::pair<char const*, char const*>>{
-                 {"ID", e.id},  {"Type", e.type}, {"XPos", "100"},        {"YPos", "-100"},       {"Depth", "0"},
-                 {"Rot", "0"}, {"Scale", "1"},   {"HScrollCoef", "1"}, {"VScrollCoef", "1"}})
+        for (auto const& [name, value] :
+             std::vector<std::pair<char const*, char const*>>{{"ID", e.id},
+                                                              {"Type", e.type},
+                                                              {"XPos", "100"},
+                                                              {"YPos", "-100"},
+                                                              {"Depth", "0"},
+                                                              {"Rot", "0"},
+                                                              {"Scale", "1"},
+                                                              {"HScrollCoef", "1"},
+                                                              {"VScrollCoef", "1"}})
             add(element, name, value);
         add(element, "ToSpawnOnDeath", "");
         add(element, "Weapon", "0");
@@ -542,7 +576,8 @@ TEST(BrSchuldScene, AnEnemyElementBuildsHimWithHisModeAndSavesItBack)
         if (!(element->GetName() == "Enemy") || !(element->GetChild(1)->GetContent() == "Schuld"))
             continue;
         for (unsigned int k = 0; k < element->GetChildCount(); ++k)
-            schuldModes += element->GetChild(k)->GetName() == "AIMode" && element->GetChild(k)->GetContent() == "1";
+            schuldModes +=
+                element->GetChild(k)->GetName() == "AIMode" && element->GetChild(k)->GetContent() == "1";
     }
     EXPECT_EQ(schuldModes, 1);
 }

@@ -15,8 +15,8 @@
 #include "BrNames.h"
 #include "BrSheperd.h"
 #include "BrSheperdDesc.h"
-#include "NoxArrayException.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "NoxArrayException.h"
 #include "NoxSteeringBehaviorArrive.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,8 @@ TEST(BrSheperdTrack, ClosestPointTakesTheLowerIndexOnATie)
 {
     BrBossTestWorld world;
     // Level with the middle of the left side: corners 0 and 1 are as near.
-    BrSheperd* sheperd = world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(-550.0f, -100.0f, 0.0f));
+    BrSheperd* sheperd =
+        world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(-550.0f, -100.0f, 0.0f));
     sheperd->ClosestPathPosition();
     EXPECT_EQ(sheperd->GetPathIndex(), 0u);
     sheperd->SetPosition(NoxVector3D(500.0f, -240.0f, 0.0f));
@@ -91,7 +92,8 @@ TEST(BrSheperdTrack, CornersStayInsideTheWalkableBand)
     BrBossTestWorld world;
     world.app.GetScene()->SetMinYPos(-360.0f);
     world.app.GetScene()->SetMaxYPos(-50.0f);
-    BrSheperd* sheperd = world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(-550.0f, -150.0f, 0.0f));
+    BrSheperd* sheperd =
+        world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(-550.0f, -150.0f, 0.0f));
     // The ground polygon lies 150 below the position: positions from -210 to 100 keep it in the band.
     sheperd->NextPathPosition(false); // (-550, -250) lies too deep
     EXPECT_TRUE(BrAITest::Near(sheperd->GetPathPosition(), NoxVector3D(-550.0f, -210.0f, 0.0f)));
@@ -118,14 +120,16 @@ TEST_F(BrSheperdFight, HitsCountedAndTheirGuards)
         {"a third punch hurts through invincibility", BrNames::MSG_HIT3, true, false, 90, 1},
         {"a fourth punch hurts through invincibility", BrNames::MSG_HIT4, true, false, 90, 1},
         {"a jump hit is held back while invincible", BrNames::MSG_HIT_JUMP, true, false, 100, 0},
-        {"a soft special on a staggering Sheperd only counts", BrNames::MSG_HIT_SPECIAL_SOFT, false, true, 100, 1},
+        {"a soft special on a staggering Sheperd only counts", BrNames::MSG_HIT_SPECIAL_SOFT, false, true,
+         100, 1},
         {"a soft special is held back while invincible", BrNames::MSG_HIT_SPECIAL_SOFT, true, false, 100, 0},
         {"a riot charge is not a hero's hit", BrNames::MSG_HIT_RIOT_CHARGE, false, false, 100, 0},
     };
     for (Case const& c : cases)
     {
         BrBossTestWorld local;
-        BrSheperd* sheperd = local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrSheperd* sheperd =
+            local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
         BrStateHero* hero = local.AddPlayer(NoxVector3D(100.0f, -100.0f, 0.0f));
         for (int hit = 0; hit < HitCount; ++hit)
             hero->SetHitPower(static_cast<eBrHits>(hit), 12);
@@ -190,7 +194,8 @@ TEST_F(BrSheperdFight, AFallenPropKnocksDownAndNeverHeals)
     for (Case const& c : cases)
     {
         BrBossTestWorld local;
-        BrSheperd* sheperd = local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrSheperd* sheperd =
+            local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
         BrStateHero* hero = local.AddPlayer(NoxVector3D(600.0f, -100.0f, 0.0f));
         local.Step(FRAME_60);
         sheperd->SetCurrentToughness(c.toughness);
@@ -221,9 +226,11 @@ TEST_F(BrSheperdFight, DecideAttacksOnceItsThinkingTimeHasPassed)
     for (float dt : {0.1f, FRAME_60})
     {
         BrBossTestWorld local;
-        BrSheperd* sheperd = local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrSheperd* sheperd =
+            local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
         local.AddPlayer(NoxVector3D(600.0f, -100.0f, 0.0f)); // out of reach
-        ASSERT_GT(local.StepUntil(dt, 10, [&] { return local.AIStateOf<BrAIStateSheperdDecide>(sheperd) != nullptr; }),
+        ASSERT_GT(local.StepUntil(
+                      dt, 10, [&] { return local.AIStateOf<BrAIStateSheperdDecide>(sheperd) != nullptr; }),
                   0);
         // The request goes out in the update that uses up the time and is taken at the next.
         const int updates = UpdatesFor(BrAIStateSheperdDecide::THINK_TIME, dt);
@@ -249,14 +256,16 @@ TEST_F(BrSheperdFight, StrikesOnlyAGroundedLivingVulnerableHeroOnItsLine)
     {
         Hero hero;
         bool struck;
-    } const cases[] = {{Hero::Ready, true},  {Hero::Jumping, false},   {Hero::Invincible, false},
-                       {Hero::Down, false},  {Hero::OtherLine, false}, {Hero::OutOfReach, false}};
+    } const cases[] = {{Hero::Ready, true}, {Hero::Jumping, false},   {Hero::Invincible, false},
+                       {Hero::Down, false}, {Hero::OtherLine, false}, {Hero::OutOfReach, false}};
     for (Case const& c : cases)
     {
         BrBossTestWorld local;
-        BrSheperd* sheperd = local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrSheperd* sheperd =
+            local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
         BrStateHero* hero = local.AddPlayer(NoxVector3D(600.0f, -100.0f, 0.0f));
-        ASSERT_GT(local.StepUntil(0.1f, 10, [&] { return local.AIStateOf<BrAIStateSheperdAttack>(sheperd) != nullptr; }),
+        ASSERT_GT(local.StepUntil(
+                      0.1f, 10, [&] { return local.AIStateOf<BrAIStateSheperdAttack>(sheperd) != nullptr; }),
                   0);
         // Both stand still from here: only the test's placing counts.
         sheperd->GetSteeringBehaviors()->RemoveSteeringBehavior(sheperd->GetPursuitOffsetBehavior());
@@ -284,9 +293,11 @@ TEST_F(BrSheperdFight, StrikesOnlyAGroundedLivingVulnerableHeroOnItsLine)
         sheperd->SetPosition(NoxVector3D(0.0f, -100.0f, 0.0f));
         sheperd->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         local.Step(FRAME_60);
-        EXPECT_EQ(local.AIStateOf<BrAIStateSheperdAttack>(sheperd)->GetStruck(), c.struck) << static_cast<int>(c.hero);
+        EXPECT_EQ(local.AIStateOf<BrAIStateSheperdAttack>(sheperd)->GetStruck(), c.struck)
+            << static_cast<int>(c.hero);
         local.Step(FRAME_60);
-        EXPECT_EQ(local.StateOf<BrCharacterStateHit1>(sheperd) != nullptr, c.struck) << static_cast<int>(c.hero);
+        EXPECT_EQ(local.StateOf<BrCharacterStateHit1>(sheperd) != nullptr, c.struck)
+            << static_cast<int>(c.hero);
     }
 }
 
@@ -295,15 +306,16 @@ TEST_F(BrSheperdFight, ALandedPunchHurtsItThenItRunsAMissedOneRunsAtOnce)
     for (bool landed : {true, false})
     {
         BrBossTestWorld local;
-        BrSheperd* sheperd = local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrSheperd* sheperd =
+            local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
         BrStateHero* hero = local.AddPlayer(NoxVector3D(100.0f, -100.0f, 0.0f));
-        ASSERT_GT(local.StepUntil(FRAME_60, 60, [&] { return local.StateOf<BrCharacterStateHit1>(sheperd) != nullptr; }),
+        ASSERT_GT(local.StepUntil(FRAME_60, 60,
+                                  [&] { return local.StateOf<BrCharacterStateHit1>(sheperd) != nullptr; }),
                   0);
         if (!landed)
             hero->SetPosition(NoxVector3D(-600.0f, -100.0f, 0.0f));
-        const int frames = local.StepUntil(FRAME_60, 60, [&] {
-            return local.AIStateOf<BrAIStateSheperdAttack>(sheperd) == nullptr;
-        });
+        const int frames = local.StepUntil(
+            FRAME_60, 60, [&] { return local.AIStateOf<BrAIStateSheperdAttack>(sheperd) == nullptr; });
         ASSERT_GT(frames, 0);
         EXPECT_EQ(hero->Received(BrNames::MSG_HIT1), landed ? 1 : 0);
         if (landed)
@@ -313,7 +325,8 @@ TEST_F(BrSheperdFight, ALandedPunchHurtsItThenItRunsAMissedOneRunsAtOnce)
             EXPECT_NE(local.StateOf<BrCharacterStateSheperdHurt>(sheperd), nullptr);
             EXPECT_TRUE(BrStateTestWorld::Animation(sheperd) == BrNames::Sheperd::ANIM_HURT);
             // The hurt pose lasts 0.4 s.
-            EXPECT_GT(local.StepUntil(0.1f, 6, [&] { return local.AIStateOf<BrAIStateSheperdRun>(sheperd) != nullptr; }),
+            EXPECT_GT(local.StepUntil(
+                          0.1f, 6, [&] { return local.AIStateOf<BrAIStateSheperdRun>(sheperd) != nullptr; }),
                       0);
         }
         else
@@ -337,14 +350,14 @@ TEST_F(BrSheperdFight, RunsTenSecondsThenBreathesFiveThenDecides)
     EXPECT_FLOAT_EQ(run->GetCornerDistance(), corner);
     world.Step(FRAME_60);
     EXPECT_NE(world.StateOf<BrCharacterStateSheperdRun>(sheperd), nullptr);
-    const int runFrames =
-        world.StepUntil(0.1f, 200, [&] { return world.AIStateOf<BrAIStateSheperdBreathe>(sheperd) != nullptr; });
+    const int runFrames = world.StepUntil(
+        0.1f, 200, [&] { return world.AIStateOf<BrAIStateSheperdBreathe>(sheperd) != nullptr; });
     EXPECT_GE(runFrames, 100);
     EXPECT_LE(runFrames, 102);
     world.Step(FRAME_60);
     EXPECT_NE(world.StateOf<BrCharacterStateSheperdBreathe>(sheperd), nullptr);
-    const int breathFrames =
-        world.StepUntil(0.1f, 100, [&] { return world.AIStateOf<BrAIStateSheperdDecide>(sheperd) != nullptr; });
+    const int breathFrames = world.StepUntil(
+        0.1f, 100, [&] { return world.AIStateOf<BrAIStateSheperdDecide>(sheperd) != nullptr; });
     EXPECT_GE(breathFrames, 50);
     EXPECT_LE(breathFrames, 52);
 }
