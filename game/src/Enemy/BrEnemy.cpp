@@ -429,3 +429,19 @@ void BrEnemy::RemoveAllLinks()
             holder->ForgetGameAsset(this);
     }
 }
+
+NoxVector3D BrEnemy::KeepInWalkableBand(NoxVector3D point) const
+{
+    BrApplication* application = ApplicationOf(this);
+    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
+    BrCollisionZone* zone = GetPerspectiveCollisionZone();
+    if (scene == nullptr || zone == nullptr || zone->GetPointCount() == 0)
+        return point;
+    // The polygon lies at a fixed depth from the position.
+    const float groundY = point.GetY() + (zone->GetCentroid().GetY() - GetPosition().GetY());
+    if (groundY < scene->GetMinYPos())
+        point.SetY(point.GetY() + (scene->GetMinYPos() - groundY));
+    else if (groundY > scene->GetMaxYPos())
+        point.SetY(point.GetY() - (groundY - scene->GetMaxYPos()));
+    return point;
+}
