@@ -111,7 +111,6 @@ void HeroPanel(Context const& ctx, Figure const& hero)
     canvas.FrameRect(X(-352), Y(58), X(-240), Y(-54), 3, hero.accent);
     canvas.FillRect(X(53 - 254), Y(6 + 21), X(53 + 254), Y(6 - 21), kTrough);
     canvas.FillRect(X(-138 - 129), Y(-36 + 13), X(-138 + 129), Y(-36 - 13), kTrough);
-    Text(ctx, canvas, "LIFE", X(312), Y(-4), 18, kWhite);
     Text(ctx, canvas, "STAMINA", X(-2), Y(-44), 18, Shade(kWhite, 0.8f));
     Text(ctx, canvas, hero.label, X(150), Y(40), 26, hero.accent);
     canvas.FillDisc(X(378), Y(-30), 9, hero.body); // lives
@@ -210,10 +209,12 @@ void DialogBackground(Context const& ctx)
 {
     int const w = 1000, h = 480, ox = w / 2, oy = h / 2;
     Canvas canvas(w, h);
-    Box(canvas, 2, 2, w - 2, h - 2, Rgba{16, 18, 30, 215}, Rgba{230, 230, 240, 255}, 4);
-    canvas.FillRect(20, oy - 2, w - 20, oy + 2, Rgba{230, 230, 240, 120});
-    canvas.FrameRect(ox - 375 - 98, oy - 110 - 98, ox - 375 + 98, oy - 110 + 98, 4, kWhite);
-    canvas.FrameRect(ox + 375 - 98, oy + 110 - 98, ox + 375 + 98, oy + 110 + 98, 4, kWhite);
+    // Light paper: the dialog font draws dark glyphs.
+    Rgba const ink{40, 40, 60, 255};
+    Box(canvas, 2, 2, w - 2, h - 2, Rgba{246, 240, 222, 240}, ink, 5);
+    canvas.FillRect(20, oy - 2, w - 20, oy + 2, Rgba{40, 40, 60, 120});
+    canvas.FrameRect(ox - 375 - 98, oy - 110 - 98, ox - 375 + 98, oy - 110 + 98, 4, ink);
+    canvas.FrameRect(ox + 375 - 98, oy + 110 - 98, ox + 375 + 98, oy + 110 + 98, 4, ink);
     canvas.WriteTga(ctx.out + "/HUD_DialogueBackground.tga");
 }
 
@@ -255,13 +256,14 @@ void PortraitTV(Context const& ctx)
     canvas.WriteTga(ctx.out + "/HUD_DialogueTV.tga");
 }
 
-// The pop-up box: 700 x 360 around its position; only its top half rises above the screen's bottom.
+// The pop-up box: 700 x 360 around its position; only its top half rises above the screen's bottom. Light
+// paper, as the notice's font draws dark glyphs.
 void PopUpBox(Context const& ctx)
 {
     int const w = 700, h = 360;
     Canvas canvas(w, h);
-    Box(canvas, 2, 2, w - 2, h - 2, Rgba{20, 24, 40, 230}, Rgba{250, 200, 60, 255}, 4);
-    canvas.FrameRect(350 - 280 - 52, 180 - 100 - 52, 350 - 280 + 52, 180 - 100 + 52, 3, Rgba{250, 200, 60, 255});
+    Box(canvas, 2, 2, w - 2, h - 2, Rgba{246, 240, 222, 240}, Rgba{220, 150, 30, 255}, 5);
+    canvas.FrameRect(350 - 280 - 52, 180 - 100 - 52, 350 - 280 + 52, 180 - 100 + 52, 3, Rgba{220, 150, 30, 255});
     canvas.WriteTga(ctx.out + "/HUD_BoxChoix.tga");
 }
 
