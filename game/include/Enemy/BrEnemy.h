@@ -129,6 +129,7 @@ protected:
     void SetMaxAIMode(int mode) { m_iMaxAIMode = mode; }
 
 private:
+    void ShowLifeOnHud(NoxGameAsset* sender);
     void UpdateTargetAcquisition(float dt);
     void MonitorTargetChange(BrCharacter* old);
     BrEnemy* FindEnemy(int id) const;

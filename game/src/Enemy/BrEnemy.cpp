@@ -8,6 +8,9 @@
 #include "BrCharacterStateInPain.h"
 #include "BrCollisionZone.h"
 #include "BrEnemyDesc.h"
+#include "BrHud.h"
+#include "BrHudBoss.h"
+#include "BrHudPlayer.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -324,6 +327,23 @@ void BrEnemy::HandleMessage(NoxMessage* message)
     }
     else if (name == BrNames::MSG_FREE)
         GetStateMachine()->ChangeState(new BrCharacterStateInPain(this, 0));
+    if (IsHitMessage(name))
+        ShowLifeOnHud(message->GetSender());
+}
+
+// The hitter's panel shows this enemy's life bar (panel 0 for a hitter that is no player), and the boss
+// bar decides whether this is a boss; before the damage is taken off.
+void BrEnemy::ShowLifeOnHud(NoxGameAsset* sender)
+{
+    BrApplication* application = ApplicationOf(this);
+    BrHud* hud = application != nullptr ? application->GetHud() : nullptr;
+    if (hud == nullptr || hud->GetHudBoss() == nullptr)
+        return;
+    auto* player = dynamic_cast<BrPlayer*>(sender);
+    unsigned int const index = player != nullptr ? player->GetPlayerIndex() : 0;
+    if (GetRender() && index < BrHud::PANEL_COUNT)
+        hud->GetHudPlayer(index)->ShowEnemyLife(this);
+    hud->GetHudBoss()->ShowEnemyLife(this);
 }
 
 void BrEnemy::KO()
