@@ -17,6 +17,7 @@
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
+#include "BrEnemyRoster.h"
 #include "BrScene.h"
 #include "BrSoundPlayer.h"
 #include "BrTriggerGenerator.h"
@@ -269,6 +270,7 @@ void BrApplication::CreateScene()
     });
     m_pScene = new BrScene(this);
     BrDoze::RegisterSceneKind(*m_pScene);
+    BrEnemyRoster::RegisterSceneKinds(*m_pScene);
     BrWeapon::RegisterSceneKind(*m_pScene);
     BrPowerUp::RegisterSceneKind(*m_pScene);
     // The character data is read once for the whole run; a malformed file stops the start with its error.
