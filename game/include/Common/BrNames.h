@@ -434,4 +434,21 @@ constexpr char const* SOUND_SHOOT = "Schuld_Shoot.wav";
 constexpr char const* SOUND_SPRAY = "Schuld_ShootMulti.wav";
 } // namespace Schuld
 
+// --- Items: power-ups, weapons, effects, onomatopoeia ---
+namespace Items
+{
+constexpr char const* POWER_UPS_FILE = "PowerUps.xml";
+constexpr char const* WEAPONS_FILE = "Weapons.xml";
+constexpr char const* ANIM_POWER_UP_PREFIX = "Item_";       // Item_<type>
+constexpr char const* ANIM_WEAPON_PREFIX = "Arme_";         // Arme_<type>
+constexpr char const* ANIM_FX_PREFIX = "Fx_";               // Fx_<effect>
+constexpr char const* ANIM_WORD_PREFIX = "Onomatopee_";     // Onomatopee_<word>
+constexpr char const* ANIM_WORD_BUBBLE = "Onomatopee_Bulle_01";
+constexpr char const* SOUND_PICK_UP = "Gen_Ramasse.wav";
+constexpr char const* TYPE_FX = "FX";
+constexpr char const* TYPE_FX_PARTICLE = "FxParticle";
+constexpr char const* TYPE_WORD_BUBBLE = "OnomatopoeiaBubble";
+constexpr char const* TYPE_WORD_TEXT = "OnomatopoeiaText";
+} // namespace Items
+
 } // namespace BrNames
