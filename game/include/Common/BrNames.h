@@ -296,4 +296,14 @@ constexpr char const* SOUND_COOP_RAZAD_ZERIDO = "RazadZerido_Coop.wav";
 constexpr char const* SOUND_COOP_DOZI_RAZAD = "DoziRazad_Coop.wav";
 } // namespace Moves
 
+// --- Menu framework, boot and start screens ---
+namespace Menu
+{
+constexpr char const* BUTTON = "BrButton";
+constexpr char const* BUTTON_BACKGROUND = "BrButtonBackground";
+constexpr char const* BLACK_SCREEN = "StoryScreenBlackScreen";
+constexpr char const* SOUND_SELECT = "UI_Select.wav";
+constexpr char const* SOUND_NAVIGATE = "UI_Navig.wav";
+constexpr char const* MUSIC_MENU = "Music_Menu.wav";
+} // namespace Menu
 } // namespace BrNames
