@@ -378,6 +378,40 @@ constexpr char const* BLACK_SCREEN = "StoryScreenBlackScreen";
 constexpr char const* SOUND_SELECT = "UI_Select.wav";
 constexpr char const* SOUND_NAVIGATE = "UI_Navig.wav";
 constexpr char const* MUSIC_MENU = "Music_Menu.wav";
+constexpr char const* JINGLE_SURVIVAL = "Jingle_Survival.wav";
+constexpr char const* JINGLE_TIME_ATTACK = "Jingle_Time_Attack.wav";
+// Screens that other parts of the game provide (BrMainMenu::SetScreenMaker).
+constexpr char const* SCREEN_STORY = "StoryScreen";
+constexpr char const* SCREEN_PAUSE = "PauseScreen";
+constexpr char const* SCREEN_CREDITS = "CreditsScreen";
+// Pictures of the screens.
+constexpr char const* ANIM_STUDIO_LOGO = "Logo_TavroGames";
+constexpr char const* ANIM_BLACK_SQUARE = "Gen_BlackSquare";
+constexpr char const* ANIM_BACKGROUND_SIMPLE = "Menu_BackgroundSimple";
+constexpr char const* ANIM_BACKGROUND_LOGO = "Menu_BackgroundLogo";
+constexpr char const* ANIM_BACKGROUND_TEAM = "Menu_BackgroundTeam";
+constexpr char const* ANIM_GAME_LOGO = "Menu_LogoBrawlers";
+constexpr char const* ANIM_SMALL_BUTTON = "Menu_BoutonPetit";
+constexpr char const* ANIM_LARGE_BUTTON = "Anim_BoutonGrand";
+constexpr char const* ANIM_TIP_BOX = "Menu_BoxTuto";
+constexpr char const* ANIM_BUTTON_CURSOR = "Menu_Curseur";
+constexpr char const* ANIM_QUESTION_BOX = "Menu_BoxContinue";
+// Type texts of the screens' objects.
+constexpr char const* LOGO_SCREEN_LOGO = "LogoScreenLogo";
+constexpr char const* DISCLAIMER_BLACK_SCREEN = "DisclaimerScreenBlackScreen";
+constexpr char const* DISCLAIMER_LABEL = "DisclaimerScreenDisclaimerLabel";
+constexpr char const* LANGUAGES_BACKGROUND = "LanguagesScreenBackground";
+constexpr char const* LANGUAGES_LOGO = "LanguagesScreenLogo";
+constexpr char const* START_BACKGROUND = "StartScreenBackground";
+constexpr char const* START_BUTTON_CURSOR = "StartScreenButtonCursor";
+constexpr char const* POPUP_BACKGROUND = "PopupBackground";
+constexpr char const* POPUP_FRAME = "PopupFrame";
+constexpr char const* POPUP_TITLE = "PopupTitle";
+constexpr char const* LOADING_BACKGROUND = "LoadingScreenBackground";
+constexpr char const* LOADING_TIP_FRAME = "TipFrame";
+constexpr char const* LOADING_TIP = "LoadingScreenTipLabel";
+constexpr char const* LOADING_TEXT = "LoadingText";
+constexpr char const* LOADING_DOTS = "LoadingTextDots";
 } // namespace Menu
 
 // --- Yuppie ---
