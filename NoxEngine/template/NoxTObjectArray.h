@@ -4,15 +4,17 @@
 
 #include <cstdint>
 
-// A growable array of values with bounds tests. Storage grows and shrinks by whole steps of 32 values and
-// always keeps at least one step; every slot beyond the count holds a default value.
+// A growable array of values with bounds tests. Capacity grows and shrinks by whole steps of 32 values and
+// always keeps at least one step; every slot beyond the count holds a default value. The storage of an
+// empty array is only taken at its first element, as most arrays of a game object stay empty.
 template <typename T> class NoxTObjectArray
 {
 public:
-    NoxTObjectArray() : m_Data(new T[32]()), m_Count(0), m_Capacity(32), m_Step(32) {}
+    NoxTObjectArray() : m_Data(nullptr), m_Count(0), m_Capacity(32), m_Step(32) {}
 
     NoxTObjectArray(NoxTObjectArray const& other)
-        : m_Data(new T[other.m_Capacity]()), m_Count(other.m_Count), m_Capacity(other.m_Capacity), m_Step(32)
+        : m_Data(other.m_Count ? new T[other.m_Capacity]() : nullptr), m_Count(other.m_Count),
+          m_Capacity(other.m_Capacity), m_Step(32)
     {
         for (uint32_t i = 0; i < m_Count; ++i)
             m_Data[i] = other.m_Data[i];
@@ -22,7 +24,7 @@ public:
     {
         if (this != &other)
         {
-            T* data = new T[other.m_Capacity]();
+            T* data = other.m_Count ? new T[other.m_Capacity]() : nullptr;
             for (uint32_t i = 0; i < other.m_Count; ++i)
                 data[i] = other.m_Data[i];
             delete[] m_Data;
@@ -52,6 +54,8 @@ public:
 
     void Add(T const& value)
     {
+        if (!m_Data)
+            m_Data = new T[m_Capacity]();
         if (m_Count == m_Capacity)
         {
             // The value may live in this array: copy it before the storage moves.
@@ -73,6 +77,8 @@ public:
                                     __FILE__, __LINE__);
         // The value may live in this array: copy it before the slots move.
         T copy = value;
+        if (!m_Data)
+            m_Data = new T[m_Capacity]();
         if (m_Count == m_Capacity)
             Reallocate(m_Capacity + m_Step);
         for (uint32_t i = m_Count; i > index; --i)
@@ -120,9 +126,8 @@ public:
 
     void Clear()
     {
-        T* data = new T[m_Step]();
         delete[] m_Data;
-        m_Data = data;
+        m_Data = nullptr;
         m_Count = 0;
         m_Capacity = m_Step;
     }
