@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
-// A growable array of values with bounds tests. Capacity grows and shrinks by whole steps of 32 values and
-// always keeps at least one step; every slot beyond the count holds a default value. The storage of an
-// empty array is only taken at its first element, as most arrays of a game object stay empty.
+// A growable array of values with bounds tests. Capacity is a whole number of steps of 32 values and
+// always keeps at least one step; every slot beyond the count holds a default value. A full array doubles,
+// so filling a large one copies each value a bounded number of times; one that empties below a step under
+// its capacity shrinks to the steps its values need. The storage of an empty array is only taken at its
+// first element, as most arrays of a game object stay empty.
 template <typename T> class NoxTObjectArray
 {
 public:
@@ -60,7 +62,7 @@ public:
         {
             // The value may live in this array: copy it before the storage moves.
             T copy = value;
-            Reallocate(m_Capacity + m_Step);
+            Reallocate(Grown());
             m_Data[m_Count] = copy;
         }
         else
@@ -80,7 +82,7 @@ public:
         if (!m_Data)
             m_Data = new T[m_Capacity]();
         if (m_Count == m_Capacity)
-            Reallocate(m_Capacity + m_Step);
+            Reallocate(Grown());
         for (uint32_t i = m_Count; i > index; --i)
             m_Data[i] = m_Data[i - 1];
         m_Data[index] = copy;
@@ -107,7 +109,7 @@ public:
         // The vacated slot goes back to a default value, so it holds no stale copy.
         m_Data[m_Count] = T();
         if (m_Capacity > m_Step && m_Count < m_Capacity - m_Step)
-            Reallocate(m_Capacity - m_Step);
+            Reallocate((m_Count / m_Step + 1) * m_Step);
         return removed;
     }
 
@@ -138,6 +140,13 @@ private:
         if (index >= m_Count)
             throw NoxArrayException("The index at which you are trying to access an element is out of bounds",
                                     __FILE__, __LINE__);
+    }
+
+    uint32_t Grown() const
+    {
+        if (m_Capacity > UINT32_MAX / 2)
+            throw NoxArrayException("The array cannot grow any further", __FILE__, __LINE__);
+        return m_Capacity * 2;
     }
 
     void Reallocate(uint32_t capacity)
