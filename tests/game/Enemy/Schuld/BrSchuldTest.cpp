@@ -12,7 +12,7 @@
 #include "BrCharacterStateSchuldAttack2.h"
 #include "BrCharacterStateSchuldReload.h"
 #include "BrCharacterStateSchuldShoot.h"
-#include "BrEnemySceneKind.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrSchuld.h"
@@ -510,9 +510,7 @@ TEST(BrSchuldScene, AnEnemyElementBuildsHimWithHisModeAndSavesItBack)
 {
     BrBossTestWorld world;
     BrScene* scene = world.app.GetScene();
-    BrEnemySceneKind::Register<BrSchuld, BrSchuldDesc>(*scene, BrNames::Schuld::TYPE, BrSchuld::MAX_AI_MODE);
-    BrEnemySceneKind::Register<BrSheperd, BrSheperdDesc>(*scene, BrNames::Sheperd::TYPE,
-                                                         BrSheperd::MAX_AI_MODE);
+    BrEnemyRoster::RegisterSceneKinds(*scene);
     auto add = [](NoxXMLElement* parent, char const* name, char const* content)
     {
         auto* child = new NoxXMLElement(NoxUnicode(name), NoxUnicode(content));
