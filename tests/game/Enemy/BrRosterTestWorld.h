@@ -12,7 +12,7 @@
 
 // The state test world with a riot cop and a ZEV of 100 hit points, toughness 0, and their animations:
 // the riot cop's blow lasts 4 frames, the ZEV's combo 8, his power hit 9, the slide's start 5 and the call
-// 4, each frame 0.05 s. Heroes of type "Brute" stand for the players.
+// 4, each frame 0.05 s. Heroes of type "Brute" (a combo of four) or "Pair" (two) stand for the players.
 class BrRosterTestWorld : public BrStateTestWorld
 {
 public:
@@ -47,8 +47,6 @@ public:
     BrRosterTestWorld() : BrStateTestWorld(RosterCharacters())
     {
         using namespace BrStateTiming;
-        MakeCharacterAnimations("RiotCop");
-        MakeCharacterAnimations("ZEV");
         MakeAnimation("RiotCop_TransBloque", 2, FRAME, false);
         MakeAnimation("RiotCop_DuringBloque", 1, FRAME, true);
         MakeAnimation("RiotCop_DuringBloqueHit", 3, FRAME, false);
@@ -59,6 +57,9 @@ public:
         MakeAnimation("ZEV_Renfort", 4, FRAME, false);
         for (char const* type : {"RiotCop", "ZEV"})
             MakeAnimation(std::string(type) + "_TaserCoup1", 5, FRAME, false);
+        // The shared moves after the own ones, which keep their lengths.
+        MakeCharacterAnimations("RiotCop");
+        MakeCharacterAnimations("ZEV");
     }
 
     // Parked: its AI is off and idle, so the test's own AI requests are taken.
@@ -85,9 +86,10 @@ public:
         return enemy;
     }
 
-    BrStateHero* AddPlayer(unsigned int index, NoxVector3D const& position, float headingX = -1.0f)
+    BrStateHero* AddPlayer(unsigned int index, NoxVector3D const& position, float headingX = -1.0f,
+                           char const* type = "Brute")
     {
-        BrStateHero* hero = AddHero("Brute", index, position, headingX);
+        BrStateHero* hero = AddHero(type, index, position, headingX);
         app.RegisterPlayer(hero);
         hero->SetCurrentHitPoints(100);
         return hero;
