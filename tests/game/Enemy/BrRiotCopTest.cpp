@@ -1,4 +1,4 @@
-#include "BrRosterTestWorld.h"
+#include "BrCopZEVTestWorld.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateRiotCopAttack.h"
@@ -15,7 +15,7 @@
 
 namespace
 {
-using Cop = BrRosterEnemy<BrRiotCop>;
+using Cop = BrCopZEVEnemy<BrRiotCop>;
 
 class BrRiotCopTest : public ::testing::Test
 {
@@ -33,12 +33,12 @@ protected:
     {
         cop->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopBlock(cop, 6));
         world.Step(kStep, 2);
-        ASSERT_NE(BrRosterTestWorld::AIOf<BrAIStateRiotCopBlock>(cop), nullptr);
+        ASSERT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(cop), nullptr);
         ASSERT_NE(BrStateTestWorld::StateOf<BrCharacterStateRiotCopBlock>(cop), nullptr);
     }
 
     static constexpr float kStep = 1.0f / 60.0f;
-    BrRosterTestWorld world;
+    BrCopZEVTestWorld world;
     BrStateHero* hero = nullptr;
     Cop* cop = nullptr;
 };
@@ -60,7 +60,7 @@ TEST_F(BrRiotCopTest, TheShieldTakesGroundBlowsFromTheFrontOnly)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.message + std::string(c.heroHeading > 0 ? " from the front" : " from behind"));
-        BrRosterTestWorld local;
+        BrCopZEVTestWorld local;
         BrStateHero* attacker = local.AddPlayer(0, NoxVector3D(-100, 0, 0), c.heroHeading);
         attacker->SetHitPower(Hit1, 5);
         for (eBrHits hit : {Hit2, Hit3, Hit4, HitBack, HitJump, HitSpecialSoft, HitSpecialHard})
@@ -72,7 +72,7 @@ TEST_F(BrRiotCopTest, TheShieldTakesGroundBlowsFromTheFrontOnly)
 
         local.Send(attacker, shielded, c.message);
 
-        auto* block = BrRosterTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded);
+        auto* block = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded);
         if (c.blocked)
         {
             EXPECT_EQ(shielded->GetCurrentHitPoints(), 100);
@@ -85,7 +85,7 @@ TEST_F(BrRiotCopTest, TheShieldTakesGroundBlowsFromTheFrontOnly)
         {
             EXPECT_EQ(shielded->GetCurrentHitPoints(), 95);
             local.Step(kStep);
-            EXPECT_EQ(BrRosterTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded), nullptr);
+            EXPECT_EQ(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded), nullptr);
         }
     }
 }
@@ -95,29 +95,29 @@ TEST_F(BrRiotCopTest, BlockLastsHalfASecondEachBlockedHitRenewsItAndTheSixthBrea
     for (float dt : {0.1f, kStep})
     {
         SCOPED_TRACE(dt);
-        BrRosterTestWorld local;
+        BrCopZEVTestWorld local;
         BrStateHero* attacker = local.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
         Cop* shielded = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(200, 0, 0));
         shielded->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopBlock(shielded, 6));
         local.Step(dt, 1);
         // Untouched, the block gives way to a decision after 0.5 s.
         const int frames = local.StepUntil(
-            dt, 100, [&] { return BrRosterTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded) == nullptr; });
+            dt, 100, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded) == nullptr; });
         EXPECT_NEAR(frames * dt, 0.5f + 2 * dt, 2.5f * dt);
-        EXPECT_NE(BrRosterTestWorld::AIOf<BrAIStateRiotCopDecide>(shielded), nullptr);
+        EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(shielded), nullptr);
 
         shielded->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopBlock(shielded, 6));
         local.Step(dt, 2);
         for (int hit = 1; hit <= 5; ++hit)
             local.Send(attacker, shielded, "Hit2", dt);
-        auto* block = BrRosterTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded);
+        auto* block = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded);
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(block->GetBlockedHits(), 5);
         EXPECT_GT(block->GetBlockTime(), 0.5f);
         local.Send(attacker, shielded, "Hit2", dt);
         // The sixth: a 100-unit charge towards the screen centre (he stands right of it).
         local.Step(dt);
-        auto* charge = BrRosterTestWorld::AIOf<BrAIStateRiotCopCharge>(shielded);
+        auto* charge = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopCharge>(shielded);
         ASSERT_NE(charge, nullptr);
         EXPECT_EQ(charge->GetDistance(), 100.0f);
         EXPECT_EQ(charge->GetDirection().GetX(), -1.0f);
@@ -141,7 +141,7 @@ TEST_F(BrRiotCopTest, BlockChanceIsOneInFiveAndOneInFourWhenLow)
         {
             SCOPED_TRACE(std::to_string(c.hitPoints) + " hit points, mode " + std::to_string(c.aiMode) + ", seed " +
                          std::to_string(seed));
-            BrRosterTestWorld local;
+            BrCopZEVTestWorld local;
             Cop* target = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0), c.aiMode);
             local.Step(kStep);
             target->SetCurrentHitPoints(c.hitPoints);
@@ -151,7 +151,7 @@ TEST_F(BrRiotCopTest, BlockChanceIsOneInFiveAndOneInFourWhenLow)
             NoxRandom::Seed(seed);
             target->TryBlock();
             const bool expected = c.mask == 4 ? (r & 3) == 0 : c.mask == 5 ? r % 5 == 0 : false;
-            EXPECT_EQ(BrRosterTestWorld::PendingAIOf<BrAIStateRiotCopBlock>(target) != nullptr, expected);
+            EXPECT_EQ(BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopBlock>(target) != nullptr, expected);
         }
 }
 
@@ -159,9 +159,9 @@ TEST_F(BrRiotCopTest, TaserRaisesTheShieldAndJumpKickOnAStaggeredCopOnlyCalms)
 {
     hero->SetHitPower(HitJump, 8);
     world.Send(hero, cop, "HitTaser");
-    EXPECT_NE(BrRosterTestWorld::AIOf<BrAIStateRiotCopBlock>(cop), nullptr);
+    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(cop), nullptr);
     EXPECT_EQ(cop->GetCurrentHitPoints(), 100);
-    world.StepUntil(kStep, 60, [&] { return BrRosterTestWorld::AIOf<BrAIStateRiotCopBlock>(cop) == nullptr; });
+    world.StepUntil(kStep, 60, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(cop) == nullptr; });
 
     world.Send(hero, cop, "Hit2");
     world.Step(kStep);
@@ -170,7 +170,7 @@ TEST_F(BrRiotCopTest, TaserRaisesTheShieldAndJumpKickOnAStaggeredCopOnlyCalms)
     EXPECT_LT(afterBlow, 100);
     world.Send(hero, cop, "HitJump");
     EXPECT_EQ(cop->GetCurrentHitPoints(), afterBlow);
-    EXPECT_NE(BrRosterTestWorld::AIOf<BrAIStateIdle>(cop), nullptr);
+    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateIdle>(cop), nullptr);
 }
 
 TEST_F(BrRiotCopTest, FirstDecisionAttacksAtOnceLaterOnesThinkFirst)
@@ -178,11 +178,11 @@ TEST_F(BrRiotCopTest, FirstDecisionAttacksAtOnceLaterOnesThinkFirst)
     for (float dt : {0.1f, kStep})
     {
         SCOPED_TRACE(dt);
-        BrRosterTestWorld local;
+        BrCopZEVTestWorld local;
         local.AddPlayer(0, NoxVector3D(-600, 0, 0), 1.0f);
         Cop* fresh = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0), 0, false);
         NoxRandom::Seed(7);
-        int frames = local.StepUntil(dt, 10, [&] { return BrRosterTestWorld::AIOf<BrAIStateRiotCopAttack>(fresh); });
+        int frames = local.StepUntil(dt, 10, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopAttack>(fresh); });
         EXPECT_GE(frames, 1);
         EXPECT_LE(frames, 4);
         EXPECT_FALSE(fresh->GetFirstAttack());
@@ -190,8 +190,8 @@ TEST_F(BrRiotCopTest, FirstDecisionAttacksAtOnceLaterOnesThinkFirst)
         // A later decision waits 1.5 s (no charge rule can fire: one hero, far away, nobody crowding).
         fresh->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopDecide(fresh));
         local.Step(dt);
-        ASSERT_NE(BrRosterTestWorld::AIOf<BrAIStateRiotCopDecide>(fresh), nullptr);
-        frames = local.StepUntil(dt, 100, [&] { return BrRosterTestWorld::AIOf<BrAIStateRiotCopAttack>(fresh); });
+        ASSERT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(fresh), nullptr);
+        frames = local.StepUntil(dt, 100, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopAttack>(fresh); });
         EXPECT_NEAR(frames * dt, 1.5f + dt, 1.5f * dt);
     }
 }
@@ -218,7 +218,7 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrRosterTestWorld local;
+        BrCopZEVTestWorld local;
         BrStateHero* first = local.AddPlayer(0, NoxVector3D(c.heroX, 0, 0), 1.0f);
         if (c.partnerX != 0)
             local.AddPlayer(1, NoxVector3D(c.partnerX, 0, 0), 1.0f);
@@ -249,7 +249,7 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
         NoxRandom::Seed(seed);
         decider->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopDecide(decider));
         decider->GetAIStateMachine()->Update(0.0f);
-        auto* decide = BrRosterTestWorld::AIOf<BrAIStateRiotCopDecide>(decider);
+        auto* decide = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(decider);
         ASSERT_NE(decide, nullptr);
         EXPECT_EQ(decide->GetLineUpCheck(), c.lineUpDrawn);
         // Keep everyone where they are: only the decision's clocks run.
@@ -257,12 +257,12 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
         for (int frame = 1; frame <= 60; ++frame)
         {
             decider->GetAIStateMachine()->GetCurrentState()->Update(0.1f);
-            if (BrRosterTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(decider) != nullptr)
+            if (BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(decider) != nullptr)
             {
                 charged = frame * 0.1f;
                 break;
             }
-            if (BrRosterTestWorld::PendingAIOf<BrAIStateRiotCopAttack>(decider) != nullptr)
+            if (BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopAttack>(decider) != nullptr)
                 break;
         }
         if (c.chargeAfter < 0)
@@ -270,7 +270,7 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
         else
         {
             EXPECT_NEAR(charged, c.chargeAfter, 0.11f);
-            auto* charge = BrRosterTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(decider);
+            auto* charge = BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(decider);
             ASSERT_NE(charge, nullptr);
             EXPECT_NEAR(charge->GetDistance(), (first->GetPosition() - decider->GetPosition()).Length() + 200.0f, 0.5f);
         }
@@ -279,7 +279,7 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
 
 TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
 {
-    BrRosterTestWorld local;
+    BrCopZEVTestWorld local;
     local.AddPlayer(0, NoxVector3D(-300, 0, 0), 1.0f);
     Cop* runner = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(100, 0, 0), 1);
     local.Step(kStep);
@@ -290,7 +290,7 @@ TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
     EXPECT_EQ(decide->GetPlayersCloseTime(), 0.0f);
     EXPECT_EQ(decide->GetLineUpTime(), 0.0f);
     EXPECT_FALSE(decide->GetLineUpCheck());
-    auto* charge = BrRosterTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(runner);
+    auto* charge = BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(runner);
     ASSERT_NE(charge, nullptr);
     EXPECT_EQ(charge->GetDistance(), 1000.0f);
     EXPECT_EQ(charge->GetDirection().GetX(), -1.0f);
@@ -304,7 +304,7 @@ TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
 
 TEST_F(BrRiotCopTest, ChargeStrikesEachCharacterInReachOnceAndNotOnAnotherLine)
 {
-    BrRosterTestWorld local;
+    BrCopZEVTestWorld local;
     BrStateHero* inLine = local.AddPlayer(0, NoxVector3D(-149, 0, 0), 1.0f);
     BrStateHero* deeper = local.AddPlayer(1, NoxVector3D(-50, 40, 0), 1.0f);
     auto* edge = local.AddCharacter("Brute", NoxVector3D(150, 0, 0));
@@ -324,7 +324,7 @@ TEST_F(BrRiotCopTest, ChargeStrikesEachCharacterInReachOnceAndNotOnAnotherLine)
 
 TEST_F(BrRiotCopTest, StrikesAtMostThreeTimesInARow)
 {
-    BrRosterTestWorld local;
+    BrCopZEVTestWorld local;
     BrStateHero* target = local.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
     Cop* striker = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
     striker->SetFirstAttack(false);
@@ -332,7 +332,7 @@ TEST_F(BrRiotCopTest, StrikesAtMostThreeTimesInARow)
     striker->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopHit(striker, target));
     int strikes = 0;
     NoxTState<NoxGameAsset>* last = nullptr;
-    for (int frame = 0; frame < 120 && BrRosterTestWorld::AIOf<BrAIStateRiotCopDecide>(striker) == nullptr; ++frame)
+    for (int frame = 0; frame < 120 && BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(striker) == nullptr; ++frame)
     {
         target->SetPosition(NoxVector3D(-100, 0, 0));
         local.Step(kStep);
@@ -341,6 +341,6 @@ TEST_F(BrRiotCopTest, StrikesAtMostThreeTimesInARow)
         last = blow;
     }
     EXPECT_EQ(strikes, 3);
-    EXPECT_NE(BrRosterTestWorld::AIOf<BrAIStateRiotCopDecide>(striker), nullptr);
+    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(striker), nullptr);
     EXPECT_EQ(target->Received("Hit1"), 3);
 }

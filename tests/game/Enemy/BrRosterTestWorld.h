@@ -1,117 +1,127 @@
 #pragma once
 
+#include "../AI/BrAITestSupport.h"
 #include "../GameAsset/Character/BrCharacterStateTestWorld.h"
+#include "BrEnemy.h"
 #include "BrEnemyDesc.h"
-#include "BrRiotCop.h"
-#include "BrZEV.h"
-#include "NoxMessageManager.h"
 #include "NoxRandom.h"
-#include "NoxTStateMachine.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
-// The state test world with a riot cop and a ZEV of 100 hit points, toughness 0, and their animations:
-// the riot cop's blow lasts 4 frames, the ZEV's combo 8, his power hit 9, the slide's start 5 and the call
-// 4, each frame 0.05 s. Heroes of type "Brute" (a combo of four) or "Pair" (two) stand for the players.
+// The fixture world with the Yuppie, the TFox and three heroes by their real type texts, the animations
+// their states play, and enemies made the way a scene makes them (their own Create with an enemy record).
+// Every fixture animation shows a frame for 0.05 s unless said otherwise.
 class BrRosterTestWorld : public BrStateTestWorld
 {
 public:
-    // An enemy class that notes its sounds and keeps the messages it handles going to its class.
-    template <class T> class Enemy : public T
-    {
-    public:
-        bool PlayBrSound(NoxUnicode const& name) override
-        {
-            sounds.push_back(name.ToUTF8());
-            return true;
-        }
-        bool StopBrSound(NoxUnicode const& name) override
-        {
-            stopped.push_back(name.ToUTF8());
-            return true;
-        }
-        std::vector<std::string> sounds;
-        std::vector<std::string> stopped;
-    };
+    static constexpr float HIT1_RANGE = 150.0f; // world units, every fixture character
+    static constexpr float STEP = 0.1f;         // the longest frame the game runs
+    static constexpr float FRAME60 = 1.0f / 60.0f;
 
     static std::string RosterCharacters()
     {
-        std::string cop = Entry("RiotCop", 1, 2, 1);
-        std::string zev = Entry("ZEV", 1, 3, 2);
-        for (std::string* entry : {&cop, &zev})
-            entry->replace(entry->find("<HitPoints>10"), 13, "<HitPoints>100");
-        std::string text = DefaultCharacters();
-        return text.insert(text.rfind("</Characters>"), cop + zev);
+        return "<Characters>" + Entry("Brute", 2, 4, 2) + Entry("Yuppie", 1, 2, 1) + Entry("TFox", 1, 1, 1) +
+               Entry("Grunt", 1, 1, 1) + Entry("Razad", 2, 4, 1) + Entry("Zerido", 2, 4, 1) +
+               Entry("Dozi", 2, 4, 1) + "</Characters>";
     }
 
     BrRosterTestWorld() : BrStateTestWorld(RosterCharacters())
     {
         using namespace BrStateTiming;
-        MakeAnimation("RiotCop_TransBloque", 2, FRAME, false);
-        MakeAnimation("RiotCop_DuringBloque", 1, FRAME, true);
-        MakeAnimation("RiotCop_DuringBloqueHit", 3, FRAME, false);
-        MakeAnimation("ZEV_Coup1", 8, FRAME, false);
-        MakeAnimation("ZEV_Coup3", 9, FRAME, false);
-        MakeAnimation("ZEV_StartCoup2", 5, FRAME, false);
-        MakeAnimation("ZEV_DuringCoup2", 2, FRAME, true);
-        MakeAnimation("ZEV_Renfort", 4, FRAME, false);
-        for (char const* type : {"RiotCop", "ZEV"})
-            MakeAnimation(std::string(type) + "_TaserCoup1", 5, FRAME, false);
-        // The shared moves after the own ones, which keep their lengths.
-        MakeCharacterAnimations("RiotCop");
-        MakeCharacterAnimations("ZEV");
+        // Made before the shared set, so that these frame counts and loop flags hold.
+        MakeAnimation("Yuppie_TeleportOut", 4, FRAME, false);
+        MakeAnimation("Yuppie_TeleportIn", 4, FRAME, false);
+        MakeAnimation("Yuppie_Ricane", 6, FRAME, false);
+        MakeAnimation("Yuppie_Coup2", 4, FRAME, false);
+        MakeAnimation("TFox_Marche", 12, 0.1f, true);
+        MakeAnimation("TFox_Picole", 4, FRAME, false);
+        MakeAnimation("TFox_EnterEsquive", 2, FRAME, false);
+        MakeAnimation("TFox_DuringEsquive", 3, 0.1f, true);
+        MakeAnimation("TFox_ExitEsquive", 2, FRAME, false);
+        for (char const* type : {"Yuppie", "TFox", "Grunt", "Razad", "Zerido", "Dozi"})
+            MakeCharacterAnimations(type);
     }
 
-    // Parked: its AI is off and idle, so the test's own AI requests are taken.
-    template <class T> Enemy<T>* AddEnemy(char const* type, NoxVector3D const& position, int aiMode = 0,
-                                          bool parked = true, float headingX = -1.0f)
+    // An enemy of class T, made by its own Create, placed in the world, in its first character state.
+    template <class T> T* AddEnemy(char const* type, NoxVector3D const& position, int aiMode = 0, float headingX = -1.0f)
     {
         BrEnemyDesc desc;
         desc.m_Mouse = false;
         desc.m_Type = type;
         desc.m_Position = position;
         desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f);
-        desc.m_MaxSpeed = 300.0f;
-        desc.m_MinSpeed = 10.0f;
         desc.m_iAIMode = aiMode;
-        auto* enemy = app.GetGameAssetManager()->CreateGameAsset<Enemy<T>, BrEnemyDesc>(&desc);
+        T* enemy = app.GetGameAssetManager()->CreateGameAsset<T, BrEnemyDesc>(&desc);
         app.AddWorldChild(enemy);
         enemy->SetDirection(NoxVector3D(headingX, 0.0f, 0.0f));
         enemy->GetStateMachine()->Update(0.0f);
-        if (parked)
-        {
-            enemy->SetIsAIActive(false);
-            enemy->GetAIStateMachine()->Update(0.0f);
-        }
         return enemy;
     }
 
-    BrStateHero* AddPlayer(unsigned int index, NoxVector3D const& position, float headingX = -1.0f,
-                           char const* type = "Brute")
+    // A hero who counts as one of the game's players.
+    BrStateHero* AddPlayer(char const* type, NoxVector3D const& position, float headingX = -1.0f)
     {
-        BrStateHero* hero = AddHero(type, index, position, headingX);
+        BrStateHero* hero = AddHero(type, players, position, headingX);
         app.RegisterPlayer(hero);
-        hero->SetCurrentHitPoints(100);
+        ++players;
         return hero;
     }
 
-    // The message from the sender, handled by the receiver in the next frame of dt.
-    void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* name, float dt = 1.0f / 60.0f)
-    {
-        app.GetMessageManager()->SendMessage(sender, receiver, NoxUnicode(name), nullptr, 0);
-        app.GetMessageManager()->Update(0.0f);
-        Step(dt);
-    }
-
-    template <class S> static S* AIOf(BrEnemy* enemy)
+    template <class S> static S* AIStateOf(BrEnemy* enemy)
     {
         return dynamic_cast<S*>(enemy->GetAIStateMachine()->GetCurrentState());
     }
-    template <class S> static S* PendingAIOf(BrEnemy* enemy)
+    template <class S> static S* PendingAIStateOf(BrEnemy* enemy)
     {
         return dynamic_cast<S*>(enemy->GetAIStateMachine()->GetPendingState());
     }
 
-};
+    // The AI state made current now, as the machine does at the enemy's next update. A request that waits
+    // (the idle state of the enemy's creation) is let through first, without the idle state's dispatch.
+    static void FlushAI(BrEnemy* enemy)
+    {
+        if (enemy->GetAIStateMachine()->GetPendingState() == nullptr)
+            return;
+        const bool enabled = enemy->GetEnabled();
+        enemy->SetEnabled(false, false);
+        enemy->GetAIStateMachine()->Update(0.0f);
+        enemy->SetEnabled(enabled, false);
+    }
+    static void EnterAI(BrEnemy* enemy, BrAIState* state)
+    {
+        FlushAI(enemy);
+        enemy->GetAIStateMachine()->ChangeState(state);
+        enemy->GetAIStateMachine()->Update(0.0f);
+    }
 
-template <class T> using BrRosterEnemy = BrRosterTestWorld::Enemy<T>;
+    // The first seed from start whose first draw modulo n is the wanted one; the source is seeded with it.
+    static uint32_t SeedFor(int n, int wanted, uint32_t start = 1)
+    {
+        uint32_t seed = start;
+        for (NoxRandom::Seed(seed); NoxRandom::Next() % n != wanted; NoxRandom::Seed(++seed))
+            ;
+        NoxRandom::Seed(seed);
+        return seed;
+    }
+
+    // Names of the character states an enemy goes through, each change noted once, for at most
+    // maxFrames frames of dt or until done says so.
+    template <class Done>
+    std::vector<std::string> Timeline(BrCharacter* character, float dt, int maxFrames, Done done,
+                                      std::function<std::string(NoxTState<NoxGameAsset>*)> const& name)
+    {
+        std::vector<std::string> seen;
+        for (int i = 0; i < maxFrames && !done(); ++i)
+        {
+            Step(dt);
+            std::string const now = name(character->GetStateMachine()->GetCurrentState());
+            if (!now.empty() && (seen.empty() || seen.back() != now))
+                seen.push_back(now);
+        }
+        return seen;
+    }
+
+    unsigned int players = 0;
+};

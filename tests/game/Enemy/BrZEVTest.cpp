@@ -1,4 +1,4 @@
-#include "BrRosterTestWorld.h"
+#include "BrCopZEVTestWorld.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateZEVAttack1.h"
@@ -18,7 +18,7 @@
 
 namespace
 {
-using ZEV = BrRosterEnemy<BrZEV>;
+using ZEV = BrCopZEVEnemy<BrZEV>;
 constexpr float kFrame60 = 1.0f / 60.0f;
 
 // An enemy that holds a hero in its grab.
@@ -32,7 +32,7 @@ public:
 
 TEST(BrZEVTest, BackupOnceAndOnlyWhenLow)
 {
-    BrRosterTestWorld world;
+    BrCopZEVTestWorld world;
     ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
     ZEV* other = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(300, 0, 0));
     auto* backup = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(500, 0, 0));
@@ -88,7 +88,7 @@ TEST(BrZEVTest, HitMessagesStopHisAttackSoundsAndTheDamageRuleFollowsTheMessage)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(std::string(c.message) + " combo " + std::to_string(c.combo) + (c.invincible ? " invincible" : ""));
-        BrRosterTestWorld world;
+        BrCopZEVTestWorld world;
         BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f, c.combo == 4 ? "Brute" : "Pair");
         for (int hit = 0; hit < HitCount; ++hit)
             hero->SetHitPower(static_cast<eBrHits>(hit), 6);
@@ -106,7 +106,7 @@ TEST(BrZEVTest, HitMessagesStopHisAttackSoundsAndTheDamageRuleFollowsTheMessage)
 
 TEST(BrZEVTest, ToughZEVIsNeverHealedByAFallingProp)
 {
-    BrRosterTestWorld world;
+    BrCopZEVTestWorld world;
     BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
     ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
     zev->SetCurrentToughness(12);
@@ -116,7 +116,7 @@ TEST(BrZEVTest, ToughZEVIsNeverHealedByAFallingProp)
 
 TEST(BrZEVTest, ACoopKnockOutIsNoticedByBothHeroesOnce)
 {
-    BrRosterTestWorld world;
+    BrCopZEVTestWorld world;
     BrStateHero* first = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
     BrStateHero* second = world.AddPlayer(1, NoxVector3D(-150, 0, 0), 1.0f);
     first->SetHitPower(HitSpecialCollab, 50);
@@ -145,7 +145,7 @@ TEST(BrZEVTest, ComboStrikesOnItsFramesAndThePowerHitOnceWhateverTheFrameLength)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.dt) + " hero at " + std::to_string(c.heroX));
-        BrRosterTestWorld world;
+        BrCopZEVTestWorld world;
         BrStateHero* hero = world.AddPlayer(0, NoxVector3D(c.heroX, 0, 0), 1.0f);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
         world.Enter(zev, new BrCharacterStateZEVAttack1(zev), c.dt);
@@ -165,7 +165,7 @@ TEST(BrZEVTest, SlideHitsEveryGroundedHeroOnceOnEitherSide)
     for (float dt : {0.1f, kFrame60})
     {
         SCOPED_TRACE(dt);
-        BrRosterTestWorld world;
+        BrCopZEVTestWorld world;
         BrStateHero* front = world.AddPlayer(0, NoxVector3D(-200, 0, 0), 1.0f);
         BrStateHero* behind = world.AddPlayer(1, NoxVector3D(150, 0, 0), 1.0f);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
@@ -187,7 +187,7 @@ TEST(BrZEVTest, DecisionThinksThenCallsBackupOrPicksAnAttack)
     for (Case const c : {Case{1, 100}, Case{2, 100}, Case{3, 100}, Case{4, 100}, Case{5, 100}, Case{6, 30}})
     {
         SCOPED_TRACE(c.seed);
-        BrRosterTestWorld world;
+        BrCopZEVTestWorld world;
         world.AddPlayer(0, NoxVector3D(-600, 0, 0), 1.0f);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
         zev->SetCurrentHitPoints(c.hitPoints);
@@ -223,7 +223,7 @@ TEST(BrZEVTest, DecisionThinksThenCallsBackupOrPicksAnAttack)
 
 TEST(BrZEVTest, AHeroHeldByAnotherEnemyGetsThePowerHitAtOnce)
 {
-    BrRosterTestWorld world;
+    BrCopZEVTestWorld world;
     BrStateHero* held = world.AddPlayer(0, NoxVector3D(-300, 0, 0), 1.0f);
     ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
     BrEnemyDesc desc;
@@ -246,11 +246,11 @@ TEST(BrZEVTest, AHeroHeldByAnotherEnemyGetsThePowerHitAtOnce)
 
 TEST(BrZEVTest, SlideWithoutATargetHandsBackToTheDecision)
 {
-    BrRosterTestWorld world;
+    BrCopZEVTestWorld world;
     ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
     zev->GetAIStateMachine()->ChangeState(new BrAIStateZEVAttack2(zev));
     world.Step(0.1f, 3);
-    EXPECT_NE(BrRosterTestWorld::AIOf<BrAIStateZEVDecide>(zev), nullptr);
+    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateZEVDecide>(zev), nullptr);
 }
 
 TEST(BrZEVTest, SlideCoversALittleMoreThanItsReachAtItsSpeed)
@@ -258,7 +258,7 @@ TEST(BrZEVTest, SlideCoversALittleMoreThanItsReachAtItsSpeed)
     for (float dt : {0.1f, kFrame60})
     {
         SCOPED_TRACE(dt);
-        BrRosterTestWorld world;
+        BrCopZEVTestWorld world;
         world.AddPlayer(0, NoxVector3D(-140, 0, 0), 1.0f);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
         world.Step(dt);
@@ -267,7 +267,7 @@ TEST(BrZEVTest, SlideCoversALittleMoreThanItsReachAtItsSpeed)
         world.Step(dt);
         ASSERT_TRUE(slide->GetSliding());
         const float reach = zev->GetHitRange(Hit2);
-        const int frames = world.StepUntil(dt, 200, [&] { return BrRosterTestWorld::AIOf<BrAIStateZEVDecide>(zev); });
+        const int frames = world.StepUntil(dt, 200, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateZEVDecide>(zev); });
         EXPECT_GT(frames, 0);
         EXPECT_NEAR(-zev->GetPosition().GetX(), reach, 350.0f * dt + 1.0f);
     }
