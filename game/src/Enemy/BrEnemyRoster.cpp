@@ -12,6 +12,8 @@
 #include "BrSceneRegistry.h"
 #include "BrSchuld.h"
 #include "BrSheperd.h"
+#include "BrTFox.h"
+#include "BrYuppie.h"
 #include "BrZEV.h"
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
@@ -78,6 +80,8 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     RegisterEnemy<BrZEV>(scene, BrNames::TYPE_ZEV);
 
     // --- Yuppie, TFox ---
+    RegisterEnemy<BrYuppie>(scene, BrNames::Yuppie::TYPE);
+    RegisterEnemy<BrTFox>(scene, BrNames::TFox::TYPE);
 
     // --- Sheperd, Schuld ---
     RegisterEnemy<BrSheperd>(scene, BrNames::Sheperd::TYPE);

@@ -1,3 +1,4 @@
+#include "../../AI/BrAITestSupport.h"
 #include "../BrBossTestWorld.h"
 
 #include "BrAIStateIdle.h"
