@@ -38,7 +38,7 @@ public:
         MakeAnimation("TFox_Marche", 12, 0.1f, true);
         MakeAnimation("TFox_Picole", 4, FRAME, false);
         MakeAnimation("TFox_EnterEsquive", 2, FRAME, false);
-        MakeAnimation("TFox_DuringEsquive", 3, 0.1f, true);
+        MakeAnimation("TFox_DuringEsquive", 4, 0.1f, true);
         MakeAnimation("TFox_ExitEsquive", 2, FRAME, false);
         for (char const* type : {"Yuppie", "TFox", "Grunt", "Razad", "Zerido", "Dozi"})
             MakeCharacterAnimations(type);
