@@ -296,6 +296,35 @@ constexpr char const* SOUND_COOP_RAZAD_ZERIDO = "RazadZerido_Coop.wav";
 constexpr char const* SOUND_COOP_DOZI_RAZAD = "DoziRazad_Coop.wav";
 } // namespace Moves
 
+// --- RiotCop, ZEV ---
+constexpr char const* TYPE_RIOT_COP = "RiotCop";
+constexpr char const* TYPE_ZEV = "ZEV";
+constexpr char const* ANIM_RIOT_COP_HIT = "RiotCop_Coup1";
+constexpr char const* ANIM_RIOT_COP_CHARGE = "RiotCop_Coup2";
+constexpr char const* ANIM_RIOT_COP_RAISE_SHIELD = "RiotCop_TransBloque";
+constexpr char const* ANIM_RIOT_COP_SHIELD = "RiotCop_DuringBloque";
+constexpr char const* ANIM_RIOT_COP_SHIELD_HIT = "RiotCop_DuringBloqueHit";
+constexpr char const* SOUND_RIOT_COP_CHARGE = "Riot_Cop_Charge.wav";
+constexpr char const* SOUND_RIOT_COP_SHIELD = "RiotCop_Bouclier.wav";
+constexpr char const* ANIM_ZEV_CALL_BACKUP = "ZEV_Renfort";
+constexpr char const* ANIM_ZEV_COMBO = "ZEV_Coup1";
+constexpr char const* ANIM_ZEV_SLIDE_START = "ZEV_StartCoup2";
+constexpr char const* ANIM_ZEV_SLIDE = "ZEV_DuringCoup2";
+constexpr char const* ANIM_ZEV_POWER = "ZEV_Coup3";
+constexpr char const* SOUND_ZEV_POWER = "ZEV_Special1.wav";
+constexpr char const* SOUND_ZEV_SLIDE = "ZEV_Special2.wav";
+constexpr char const* SOUND_ZEV_CALL_BACKUP = "ZEV_Special3.wav";
+
+// --- Menu framework, boot and start screens ---
+namespace Menu
+{
+constexpr char const* BUTTON = "BrButton";
+constexpr char const* BUTTON_BACKGROUND = "BrButtonBackground";
+constexpr char const* BLACK_SCREEN = "StoryScreenBlackScreen";
+constexpr char const* SOUND_SELECT = "UI_Select.wav";
+constexpr char const* SOUND_NAVIGATE = "UI_Navig.wav";
+constexpr char const* MUSIC_MENU = "Music_Menu.wav";
+} // namespace Menu
 
 // --- Yuppie ---
 namespace Yuppie

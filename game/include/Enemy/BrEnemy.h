@@ -48,6 +48,9 @@ public:
     // The machine takes the state.
     virtual BrAIState* CreateDecideState();
 
+    // The player this enemy holds in its grab while its AI holds him, else null (enemies that grab say so).
+    virtual BrPlayer* GetGrabbedPlayer() const { return nullptr; }
+
     // Hunted target: the nearest living player, re-acquired periodically and when it dies.
     void AquireNewTarget();
     void MonitorTargets(bool force);

@@ -15,9 +15,16 @@ public:
     explicit BrMainMenu(BrApplication* application);
     ~BrMainMenu() override;
 
+    // Listens, activates the menu, counts one player and shows the mouse cursor.
     void Init() override;
+    // Passes the event to the current screen while the menu is activated, also during a fade.
+    void ProcessInputEvent(NoxInputEvent const& event) override;
     void Update(float dt) override;
     void Render() override;
+
+    // The number of players chosen in the set-up screens.
+    void SetPlayerCount(int count) { m_PlayerCount = count; }
+    int GetPlayerCount() const { return m_PlayerCount; }
 
     bool GetGameStarted() const { return m_GameStarted; }
     // The hero after this one, in the order Razad, Zerido, Dozi.
@@ -28,6 +35,7 @@ private:
     void StartGame();
     void JoinSecondPlayer();
 
+    int m_PlayerCount = 1;
     bool m_GameStarted = false;
     bool m_StartHeld[2] = {true, true}; // a key held when the menu appears does not count as a press
     NoxUnicode m_ControlledScene;       // the scene whose heroes were given their controls

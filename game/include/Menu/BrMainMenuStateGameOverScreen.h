@@ -1,17 +1,20 @@
 #pragma once
 
-#include "BrMenuState.h"
+#include "BrMainMenuState.h"
 #include "NoxUnicode.h"
 
 class BrMainMenu;
 
 // The screen shown when a game is lost.
 // Minimal stand-in until the menus are built: it keeps its text and where it leads.
-class BrMainMenuStateGameOverScreen : public BrMenuState
+class BrMainMenuStateGameOverScreen : public BrMainMenuState
 {
 public:
     BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text, bool credits);
     ~BrMainMenuStateGameOverScreen() override;
+
+    void Exit() override {}
+    void ProcessInputEvent(NoxInputEvent const&) override {}
 
     NoxUnicode const& GetText() const { return m_Text; }
     bool GetLeadsToCredits() const { return m_Credits; }

@@ -1,19 +1,41 @@
 #pragma once
 
-class BrMenu;
+#include "NoxTState.h"
+#include "NoxUnicode.h"
 
-// The base of every screen of the menu.
-// Minimal stand-in until the menus are built: a screen only knows its menu.
-class BrMenuState
+class BrMenu;
+class BrSoundPlayer;
+class NoxInputEvent;
+
+// The base of every screen of the menu: the time spent in the screen and the fade-in on entry.
+class BrMenuState : public NoxTState<BrMenu>
 {
 public:
-    explicit BrMenuState(BrMenu* menu);
+    // Each class that declares one holds its own address: unique in the process, no registry.
+    static unsigned long const m_TypeID;
+
+    explicit BrMenuState(BrMenu* menu, int priority = 0);
     BrMenuState(BrMenuState const&) = delete;
     BrMenuState& operator=(BrMenuState const&) = delete;
-    virtual ~BrMenuState();
+    ~BrMenuState() override;
 
-    BrMenu* GetMenu() const { return m_Menu; }
+    // Time 0 and the fade back in at the menu's speed.
+    void Enter() override;
+    // Counts the time while the menu is activated.
+    void Update(float dt) override;
+    void Exit() override = 0;
+    virtual bool IsA(unsigned long id) const;
+    virtual void ProcessInputEvent(NoxInputEvent const& event) = 0;
+
+    BrMenu* GetMenu() const { return GetOwner(); }
+    float GetTimeInScreen() const { return m_TimeInScreen; }
+
+    // Through the application's sound player; nothing (false) without one.
+    BrSoundPlayer* GetSoundPlayer() const;
+    void PlayBrSound(NoxUnicode const& name);
+    void StopAllBrSounds();
+    bool IsBrSoundPlaying(NoxUnicode const& name) const;
 
 private:
-    BrMenu* m_Menu;
+    float m_TimeInScreen = 0.0f; // seconds
 };

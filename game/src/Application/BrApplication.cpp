@@ -14,6 +14,7 @@
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
+#include "BrEnemyRoster.h"
 #include "BrScene.h"
 #include "BrSoundPlayer.h"
 #include "BrTriggerGenerator.h"
@@ -266,6 +267,7 @@ void BrApplication::CreateScene()
     });
     m_pScene = new BrScene(this);
     BrDoze::RegisterSceneKind(*m_pScene);
+    BrEnemyRoster::RegisterSceneKinds(*m_pScene);
     // The character data is read once for the whole run; a malformed file stops the start with its error.
     BrCharacter::CheckCharactersDocument(BrCharacter::GetCharactersDocument(GetFileManager())->GetXMLRoot());
     // So is the prop catalogue, which the level editor's tools share.

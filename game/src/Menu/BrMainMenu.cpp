@@ -3,6 +3,7 @@
 #include "BrApplication.h"
 #include "BrControlMap.h"
 #include "BrLevel.h"
+#include "BrMainMenuState.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -19,10 +20,20 @@ BrMainMenu::~BrMainMenu() = default;
 void BrMainMenu::Init()
 {
     BrMenu::Init();
+    SetActivated(true);
+    m_PlayerCount = 1;
     BrApplication* application = GetApplication();
     if (application->GetCursorCount() > 0)
         application->GetCursor(0)->SetRender(true, true);
     application->Fade(-1.0f);
+}
+
+void BrMainMenu::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (!GetActivated())
+        return;
+    if (auto* screen = dynamic_cast<BrMainMenuState*>(GetStateMachine()->GetCurrentState()))
+        screen->ProcessInputEvent(event);
 }
 
 NoxUnicode BrMainMenu::GetNextHero(NoxUnicode const& hero)

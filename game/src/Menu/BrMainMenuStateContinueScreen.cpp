@@ -2,6 +2,6 @@
 
 #include "BrMainMenu.h"
 
-BrMainMenuStateContinueScreen::BrMainMenuStateContinueScreen(BrMainMenu* menu) : BrMenuState(menu) {}
+BrMainMenuStateContinueScreen::BrMainMenuStateContinueScreen(BrMainMenu* menu) : BrMainMenuState(menu) {}
 
 BrMainMenuStateContinueScreen::~BrMainMenuStateContinueScreen() = default;

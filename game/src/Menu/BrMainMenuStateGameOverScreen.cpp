@@ -4,7 +4,7 @@
 
 BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text,
                                                              bool credits)
-    : BrMenuState(menu), m_Text(text), m_Credits(credits)
+    : BrMainMenuState(menu), m_Text(text), m_Credits(credits)
 {
 }
 

@@ -4,8 +4,9 @@
 
 BrMainMenuStateLoadingScreen::BrMainMenuStateLoadingScreen(BrMainMenu* menu, NoxUnicode const& scene, bool resetPlayers,
                                                            bool activateEditor)
-    : BrMenuState(menu), m_SceneName(scene), m_ResetPlayers(resetPlayers), m_ActivateEditor(activateEditor)
+    : BrMainMenuState(menu), m_SceneName(scene), m_ResetPlayers(resetPlayers), m_ActivateEditor(activateEditor)
 {
+    SetIsAvailableFromLevels(true);
 }
 
 BrMainMenuStateLoadingScreen::~BrMainMenuStateLoadingScreen() = default;

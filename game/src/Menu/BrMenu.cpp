@@ -2,22 +2,97 @@
 
 #include "BrApplication.h"
 #include "BrMenuState.h"
+#include "NoxGameAssetManager.h"
+#include "NoxInputManager.h"
+#include "NoxMouse.h"
 
-BrMenu::BrMenu(BrApplication* application) : m_Application(application) {}
+BrMenu::BrMenu(BrApplication* application)
+    : m_pApplication(application), m_pStateMachine(new NoxTStateMachine<BrMenu>(this))
+{
+}
 
-BrMenu::~BrMenu() = default;
+BrMenu::~BrMenu()
+{
+    delete m_pStateMachine;
+}
 
-void BrMenu::Init() {}
+void BrMenu::Init()
+{
+    AddInputDevice(m_pApplication->GetInputDevice(DEVICE_KEYBOARD));
+    AddInputDevice(m_pApplication->GetInputDevice(DEVICE_JOYPAD1));
+    AddInputDevice(m_pApplication->GetInputDevice(DEVICE_JOYPAD2));
+    NoxInputManager* input = m_pApplication->GetInputManager();
+    NoxInputDevice* mouse = nullptr;
+    for (unsigned int i = 0; input != nullptr && i < input->GetDeviceCount() && mouse == nullptr; ++i)
+        if (dynamic_cast<NoxMouse*>(input->GetDevice(i)) != nullptr)
+            mouse = input->GetDevice(i);
+    AddInputDevice(mouse);
+    input->AddListner(this);
+}
 
-void BrMenu::Term() {}
+void BrMenu::Term()
+{
+    if (NoxInputManager* input = m_pApplication->GetInputManager())
+        input->RemoveListner(this);
+    RemoveAllInputDevices();
+}
 
-void BrMenu::Update(float) {}
+void BrMenu::Update(float dt)
+{
+    if (m_pApplication != nullptr && m_pApplication->IsFading())
+        return;
+    m_pStateMachine->Update(dt);
+}
 
 void BrMenu::Render() {}
 
+bool BrMenu::RequestScreen(BrMenuState* screen)
+{
+    if (screen == nullptr)
+        return false;
+    NoxTState<BrMenu>* pending = m_pStateMachine->GetPendingState();
+    bool const accepted = pending == nullptr || pending->GetPriority() < screen->GetPriority();
+    // The machine deletes a refused screen that it does not hold, and keeps one it does.
+    m_pStateMachine->ChangeState(screen);
+    return accepted;
+}
+
 void BrMenu::ChangeScreen(BrMenuState* screen, float speed)
 {
-    if (m_Application != nullptr)
-        m_Application->Fade(speed);
-    m_Pending.reset(screen);
+    if (!RequestScreen(screen))
+        return;
+    m_FadeSpeed = speed;
+    if (m_pApplication != nullptr)
+        m_pApplication->Fade(speed);
+}
+
+void BrMenu::ReturnToLastScreen(float speed)
+{
+    BrMenuState* previous = GetPreviousScreen();
+    if (previous != nullptr)
+        ChangeScreen(previous, speed);
+}
+
+BrMenuState* BrMenu::GetCurrentScreen() const
+{
+    return static_cast<BrMenuState*>(m_pStateMachine->GetCurrentState());
+}
+
+BrMenuState* BrMenu::GetPendingScreen() const
+{
+    return static_cast<BrMenuState*>(m_pStateMachine->GetPendingState());
+}
+
+BrMenuState* BrMenu::GetPreviousScreen() const
+{
+    return static_cast<BrMenuState*>(m_pStateMachine->GetPreviousState());
+}
+
+bool BrMenu::DeleteGameAsset(NoxGameAsset* asset)
+{
+    NoxGameAssetManager* manager = m_pApplication != nullptr ? m_pApplication->GetGameAssetManager() : nullptr;
+    if (asset == nullptr || manager == nullptr)
+        return false;
+    manager->DeleteGameAsset(asset);
+    return true;
 }

@@ -32,10 +32,18 @@ public:
         LoadProfiles();
     }
 
-    // The scene the last loading screen asked for, or "" without one.
-    std::string ScreenScene() const
+    // The scene of the last loading screen asked for, or "" without one. A screen asked for is shown
+    // once the fade has ended, so that the menu takes the next request.
+    std::string ScreenScene()
     {
-        auto* screen = dynamic_cast<BrMainMenuStateLoadingScreen*>(GetMainMenu()->GetPendingScreen());
+        BrMainMenu* menu = GetMainMenu();
+        if (menu->IsChangingScreen())
+        {
+            while (IsFading())
+                StepFade(0.1f);
+            menu->Update(0.0f);
+        }
+        auto* screen = dynamic_cast<BrMainMenuStateLoadingScreen*>(menu->GetCurrentScreen());
         return screen != nullptr ? screen->GetSceneName().ToUTF8() : std::string();
     }
 };

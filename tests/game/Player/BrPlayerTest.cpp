@@ -220,6 +220,11 @@ TEST(BrPlayerDamage, HitsFollowTheirGates)
         {"HitObstacleFall fixed 10", "HitObstacleFall", false, false, true, false, false, 32, "fall", true},
         {"HitSniper from another sender", "HitSniper", false, false, true, false, false, 40, "", false},
         {"HitMissile is no hero row", "HitMissile", false, false, true, false, false, 40, "", false},
+        {"HitGrenade hurts as Hit3 and knocks down", "HitGrenade", false, false, true, false, false, 33, "fall", true},
+        {"HitGrenade spares the invincible", "HitGrenade", false, false, true, true, false, 40, "", false},
+        {"HitGrenade while falling is ignored", "HitGrenade", false, false, true, false, true, 40, "", false},
+        {"HitRedoreSlide hurts as Hit2 and knocks down", "HitRedoreSlide", false, false, true, false, false, 34, "fall", true},
+        {"HitRedoreSlide with damage off", "HitRedoreSlide", false, false, false, false, false, 40, "", false},
     };
     for (Case const& c : cases)
     {

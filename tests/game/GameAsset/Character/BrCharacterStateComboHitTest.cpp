@@ -279,6 +279,9 @@ TEST_F(BrComboHit, HeroesHitEachOtherOnlyWithFriendlyFire)
 TEST_F(BrComboHit, HeroBlowWarnsDodgersInRangeAndDepth)
 {
     BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(0, 0, 0), 1.0f);
+    // A raised shield plays the riot cop's own animations.
+    for (char const* shield : {"RiotCop_TransBloque", "RiotCop_DuringBloque", "RiotCop_DuringBloqueHit"})
+        world.MakeAnimation(shield, 2, 0.1f, false);
     auto* facingCop = world.AddCharacter<BrRiotCop>("Brute", NoxVector3D(100, 0, 0), -1.0f);
     auto* sameWayCop = world.AddCharacter<BrRiotCop>("Brute", NoxVector3D(-100, 0, 0), 1.0f);
     auto* blockingCop = world.AddCharacter<BrRiotCop>("Brute", NoxVector3D(50, 0, 0), -1.0f);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 using BrTestEnemy = BrRecordingCharacter<BrEnemy>;

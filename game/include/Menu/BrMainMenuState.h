@@ -1,0 +1,71 @@
+#pragma once
+
+#include "BrMenuState.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxUnicode.h"
+#include "NoxVector3D.h"
+#include "NoxWidget.h"
+
+#include <vector>
+
+class BrApplication;
+class BrButton;
+class BrMainMenu;
+class NoxColorMaterial;
+class NoxGameAsset;
+
+// The base of every screen of the game. Entering an ordinary screen turns the players off, closes the
+// scene and starts the screen's music unless it already plays; a screen available from levels leaves the
+// running game alone, so it can show during play. Buttons declared here are taken out of service when the
+// screen goes, so no click reaches a deleted screen.
+class BrMainMenuState : public BrMenuState
+{
+public:
+    static unsigned long const m_TypeID;
+
+    explicit BrMainMenuState(BrMainMenu* menu, int priority = 0);
+    // Retires the declared buttons and gives back the black screens' materials.
+    ~BrMainMenuState() override;
+
+    void Enter() override;
+    bool IsA(unsigned long id) const override;
+
+    void SetMusicName(char const* name) { m_MusicName = name; }
+    NoxUnicode const& GetMusicName() const { return m_MusicName; }
+    void SetIsAvailableFromLevels(bool available) { m_IsAvailableFromLevels = available; }
+    bool GetIsAvailableFromLevels() const { return m_IsAvailableFromLevels; }
+
+    BrMainMenu* GetMainMenu() const;
+    BrApplication* GetApplication() const;
+
+    // The key's text in the current language, copied: a later look-up or a change of language does not
+    // change it. Empty without a localisation kit.
+    NoxUnicode GetLoc(char const* id) const;
+    // The key's text with its first "%u" (or "%d", "%i") replaced by the value and "%%" by "%"; the text
+    // itself is never read as a format. At most maxLength - 1 characters; empty without a kit.
+    NoxUnicode GetLoc(unsigned int maxLength, char const* id, unsigned int value) const;
+
+    // Spawns the button when missing (menu font, centred, 0.5), enables it, puts it in the menu and sets
+    // its click to call back with `screen`.
+    void DeclareButton(BrMainMenuState* screen, BrButton*& button, char const* text, char const* backgroundAnimation,
+                       NoxWidget::CursorCallback callback, NoxVector3D const& position);
+    // An opaque black quad of that size (HUD units) centred on the HUD at that depth, made when missing
+    // and attached to the HUD root; false when it is not complete.
+    bool CreateBlackScreen(NoxGameAsset*& asset, float width, float height, float depth);
+
+protected:
+    // A button the screen made itself: it is retired with the screen like a declared one.
+    void KeepButton(BrButton* button);
+
+private:
+    struct BlackScreen
+    {
+        NoxGameAssetHandle m_Asset;
+        NoxColorMaterial* m_Material; // from the material shelf
+    };
+
+    NoxUnicode m_MusicName;
+    bool m_IsAvailableFromLevels = false;
+    std::vector<NoxGameAssetHandle> m_Buttons;
+    std::vector<BlackScreen> m_BlackScreens;
+};

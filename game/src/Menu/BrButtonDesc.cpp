@@ -1,0 +1,5 @@
+#include "BrButtonDesc.h"
+
+BrButtonDesc::BrButtonDesc() = default;
+
+BrButtonDesc::~BrButtonDesc() = default;

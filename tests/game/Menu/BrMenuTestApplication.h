@@ -1,0 +1,116 @@
+#pragma once
+
+#include "../Application/BrTestApplication.h"
+#include "BrLocKit.h"
+#include "BrMainMenu.h"
+#include "BrMainMenuState.h"
+#include "NoxColor.h"
+#include "NoxSpriteAnimation.h"
+#include "NoxSpriteAnimationFrame.h"
+#include "NoxSpriteManager.h"
+#include "NoxVector2D.h"
+#include "TestFiles.h"
+
+#include <string>
+#include <vector>
+
+// The game's application without a window, for the menus: sprite animations without pictures, language
+// files written by the test and a main menu that is not started (no first screen).
+class BrMenuTestApplication : public BrTestApplication
+{
+public:
+    BrMenuTestApplication()
+    {
+        m_pSpriteManager = new NoxSpriteManager(this);
+        menu = new BrMainMenu(this);
+        SetMainMenu(menu);
+        menu->SetActivated(true);
+    }
+
+    // An animation of still frames without pictures.
+    void AddAnimation(char const* name, unsigned int frames)
+    {
+        NoxSpriteAnimation* animation = m_pSpriteManager->CreateAnimation(name, 0.1f, true);
+        for (unsigned int i = 0; i < frames; ++i)
+            animation->AddFrame(new NoxSpriteAnimationFrame(nullptr, NoxVector2D(), NoxVector2D()));
+    }
+
+    // A language file of (key, text) pairs, made current.
+    void SetLanguage(BrLanguage language, std::vector<std::pair<std::string, std::string>> const& texts)
+    {
+        std::string entries;
+        for (auto const& text : texts)
+            entries += "<Entry><ID>" + text.first + "</ID><Text>" + text.second + "</Text></Entry>\n";
+        testfiles::WriteText(data.File(BrLocKit::GetLanguageFileName(language)), "<Texts>\n" + entries + "</Texts>\n");
+        if (m_pLocKit == nullptr)
+            m_pLocKit = new BrLocKit(m_pFileManager);
+        m_pLocKit->SetCurrentLanguage(language);
+    }
+
+    // The fade runs to its end, then the menu takes its frame.
+    void MenuFrame(float dt = 0.1f)
+    {
+        StepFade(dt);
+        menu->Update(dt);
+    }
+
+    void FinishFade()
+    {
+        for (int i = 0; i < 100 && IsFading(); ++i)
+            StepFade(0.1f);
+    }
+
+    int HudIndexOf(NoxGameAsset const* asset) const
+    {
+        for (unsigned int i = 0; i < m_pHUDRoot->GetChildCount(); ++i)
+            if (m_pHUDRoot->GetChild(i) == asset)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    BrMainMenu* menu = nullptr; // owned by the application
+};
+
+inline std::string ColorText(NoxColor const& color)
+{
+    return std::to_string(color.GetRed()) + " " + std::to_string(color.GetGreen()) + " " +
+           std::to_string(color.GetBlue()) + " " + std::to_string(color.GetAlpha());
+}
+
+// What happened to a screen, kept by the test after the screen is gone.
+struct BrScreenLog
+{
+    int entered = 0;
+    int exited = 0;
+    int updates = 0;
+    int events = 0;
+    bool deleted = false;
+};
+
+// A screen that notes its calls.
+class BrLoggedScreen : public BrMainMenuState
+{
+public:
+    BrLoggedScreen(BrMainMenu* menu, BrScreenLog& log, int priority = 0, bool availableFromLevels = true)
+        : BrMainMenuState(menu, priority), m_Log(log)
+    {
+        SetIsAvailableFromLevels(availableFromLevels);
+    }
+    ~BrLoggedScreen() override { m_Log.deleted = true; }
+
+    void Enter() override
+    {
+        BrMainMenuState::Enter();
+        ++m_Log.entered;
+    }
+    void Update(float dt) override
+    {
+        BrMainMenuState::Update(dt);
+        ++m_Log.updates;
+    }
+    void Exit() override { ++m_Log.exited; }
+    void ProcessInputEvent(NoxInputEvent const&) override { ++m_Log.events; }
+
+private:
+    BrScreenLog& m_Log;
+};
