@@ -66,9 +66,6 @@ public:
     // The nearest living player, or player 0 when none living is nearer; null when no player is in the game.
     BrPlayer* ComputeClosestPlayer() const;
 
-    // The player this enemy holds in a grab of its own, or none; enemies that grab heroes answer it.
-    virtual BrPlayer* GetHeldPlayer() const { return nullptr; }
-
     // Requests on the AI and the character state machines; true when the request was taken (a refused
     // one is deleted by the machine).
     bool RequestAIState(BrAIState* state);

@@ -10,6 +10,8 @@
 #include "BrRiotCop.h"
 #include "BrScene.h"
 #include "BrSceneRegistry.h"
+#include "BrTFox.h"
+#include "BrYuppie.h"
 #include "BrZEV.h"
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
@@ -76,6 +78,8 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     RegisterEnemy<BrZEV>(scene, BrNames::TYPE_ZEV);
 
     // --- Yuppie, TFox ---
+    RegisterEnemy<BrYuppie>(scene, BrNames::Yuppie::TYPE);
+    RegisterEnemy<BrTFox>(scene, BrNames::TFox::TYPE);
 
     // --- Sheperd, Schuld ---
 }

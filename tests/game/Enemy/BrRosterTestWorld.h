@@ -2,6 +2,7 @@
 
 #include "../AI/BrAITestSupport.h"
 #include "../GameAsset/Character/BrCharacterStateTestWorld.h"
+#include "BrAIState.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
 #include "NoxRandom.h"

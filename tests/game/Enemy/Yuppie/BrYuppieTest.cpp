@@ -142,7 +142,7 @@ class BrHoldingEnemy : public BrEnemy
 {
 public:
     using BrEnemy::Create;
-    BrPlayer* GetHeldPlayer() const override { return held; }
+    BrPlayer* GetGrabbedPlayer() const override { return held; }
     BrPlayer* held = nullptr;
 };
 
