@@ -97,6 +97,14 @@ public:
         enemy->GetAIStateMachine()->Update(0.0f);
     }
 
+    // The state made current with the random source seeded so that its first draw modulo n is the wanted one.
+    static void EnterAIAfterDraw(BrEnemy* enemy, BrAIState* state, int n, int wanted)
+    {
+        FlushAI(enemy);
+        SeedFor(n, wanted);
+        EnterAI(enemy, state);
+    }
+
     // The first seed from start whose first draw modulo n is the wanted one; the source is seeded with it.
     static uint32_t SeedFor(int n, int wanted, uint32_t start = 1)
     {

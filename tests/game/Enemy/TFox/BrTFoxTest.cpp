@@ -99,9 +99,7 @@ TEST_F(BrTFoxFixture, DecideTableOfThinkingTimesAndChoices)
         local.AddPlayer("Razad", NoxVector3D(500, 200, 0));
         BrTFox* fox = local.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0));
         local.Step(c.dt);
-        BrRosterTestWorld::FlushAI(fox);
-        BrRosterTestWorld::SeedFor(30, c.draw);
-        BrRosterTestWorld::EnterAI(fox, new BrAIStateTFoxDecide(fox));
+        BrRosterTestWorld::EnterAIAfterDraw(fox, new BrAIStateTFoxDecide(fox), 30, c.draw);
         auto* decide = BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox);
         ASSERT_NE(decide, nullptr);
         const float thinking = 1.0f + c.draw / 10.0f;
@@ -366,9 +364,7 @@ TEST_F(BrTFoxFixture, WanderStopsOnFrameEightAfterItsTime)
         local.AddPlayer("Razad", NoxVector3D(600, 300, 0));
         BrTFox* fox = local.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0));
         local.Step(dt);
-        BrRosterTestWorld::FlushAI(fox);
-        BrRosterTestWorld::SeedFor(3, 0); // 1 s of wandering
-        BrRosterTestWorld::EnterAI(fox, new BrAIStateTFoxWonder(fox));
+        BrRosterTestWorld::EnterAIAfterDraw(fox, new BrAIStateTFoxWonder(fox), 3, 0); // 1 s of wandering
         float elapsed = 0.0f;
         const int frames = local.StepUntil(dt, 1000, [&] {
             elapsed += dt;
