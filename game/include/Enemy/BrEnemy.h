@@ -65,6 +65,9 @@ public:
     void Dbg_CheckTarget() {}
     // The nearest living player, or player 0 when none living is nearer; null when no player is in the game.
     BrPlayer* ComputeClosestPlayer() const;
+    // The point moved in depth so that the enemy standing there keeps its ground polygon inside the scene's
+    // walkable band, as the character's own update would keep it; unchanged without a scene or polygon.
+    NoxVector3D KeepInWalkableBand(NoxVector3D point) const;
 
     // Requests on the AI and the character state machines; true when the request was taken (a refused
     // one is deleted by the machine).
@@ -123,6 +126,7 @@ protected:
     void SetMaxAIMode(int mode) { m_iMaxAIMode = mode; }
 
 private:
+    void ShowLifeOnHud(NoxGameAsset* sender);
     void UpdateTargetAcquisition(float dt);
     void MonitorTargetChange(BrCharacter* old);
     BrEnemy* FindEnemy(int id) const;
