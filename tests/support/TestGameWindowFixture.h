@@ -1,8 +1,17 @@
 #pragma once
 
 #include "BrApplication.h"
+#include "BrMainMenu.h"
+#include "BrMainMenuStateDisclaimerScreen.h"
+#include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateLanguagesScreen.h"
+#include "BrMainMenuStateLogoScreen.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "BrScene.h"
+#include "NoxCursor.h"
 #include "NoxException.h"
 #include "NoxClock.h"
+#include "NoxRenderer.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
 #include "TestTempDir.h"
@@ -11,10 +20,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
+
+namespace testgamewindow
+{
+inline void PushKeyEvent(Uint8 type, SDLKey symbol)
+{
+    SDL_Event event = {};
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = symbol;
+    SDL_PushEvent(&event);
+}
+} // namespace testgamewindow
 
 // The whole game on the test X server, started from the data folder with the shipped data, a save folder
 // of its own and a clock the test advances.
@@ -59,14 +82,159 @@ protected:
             unsetenv("XDG_DATA_HOME");
     }
 
-    // Frames of 1/60 s through the game's own loop step.
-    void RunFrames(int count)
+    // Frames of 1/60 s (or the step given, in seconds) through the game's own loop step.
+    void RunFrames(int count, double step = 1.0 / 60.0)
     {
         for (int i = 0; i < count; ++i)
         {
-            NoxClock::Advance(1.0 / 60.0);
+            NoxClock::Advance(step);
             m_App->RunFrame();
         }
+    }
+
+    // Frames until the condition holds; false when it did not within that many frames.
+    bool RunUntil(std::function<bool()> const& done, int maxFrames = 600, double step = 1.0 / 60.0)
+    {
+        for (int i = 0; i < maxFrames; ++i)
+        {
+            if (done())
+                return true;
+            RunFrames(1, step);
+        }
+        return done();
+    }
+
+    // The menu shows a screen of that class, faded in.
+    template <class Screen> bool Shows() const
+    {
+        BrMainMenu* menu = m_App->GetMainMenu();
+        return menu != nullptr && !m_App->IsFading() && !menu->IsChangingScreen() &&
+               dynamic_cast<Screen*>(menu->GetCurrentScreen()) != nullptr;
+    }
+    // Frames of 1/20 s: the menus' fades take a second each way.
+    template <class Screen> bool RunUntilShown(int maxFrames = 300)
+    {
+        return RunUntil([this] { return Shows<Screen>(); }, maxFrames, 0.05);
+    }
+
+    // A key pressed for a frame and released, as the keyboard sends it.
+    void TapKey(SDLKey key)
+    {
+        testgamewindow::PushKeyEvent(SDL_KEYDOWN, key);
+        RunFrames(1);
+        testgamewindow::PushKeyEvent(SDL_KEYUP, key);
+        RunFrames(1);
+    }
+
+    // The window pixel (y down) of a point of the HUD (origin at the screen's centre, y up).
+    void HudToWindow(float x, float y, int& windowX, int& windowY) const
+    {
+        NoxGameAsset* hud = m_App->GetHUDRoot();
+        NoxRenderer* renderer = m_App->GetRenderer();
+        NoxVector3D const centre = hud->GetWorldPosition();
+        NoxVector3D const scale = hud->GetScale();
+        float const viewportX = centre.GetX() + x * scale.GetX();
+        float const viewportY = centre.GetY() + y * scale.GetY();
+        windowX = static_cast<int>(viewportX + static_cast<float>(renderer->GetViewportOriginX()));
+        windowY = static_cast<int>(static_cast<float>(renderer->GetViewportHeight()) - viewportY +
+                                   static_cast<float>(renderer->GetViewportOriginY()));
+    }
+
+    // Moves the real pointer so that the cursor's hot spot (its top-left corner) lands on the HUD point,
+    // and runs short frames until the cursor has followed.
+    void PointAtHud(float x, float y)
+    {
+        NoxCursor* cursor = m_App->GetCursor(0);
+        int windowX = 0;
+        int windowY = 0;
+        // The hot spot stands half the cursor's size left of and above its position.
+        HudToWindow(x, y, windowX, windowY);
+        windowX += static_cast<int>(0.5f * cursor->GetWidth()) + 1;
+        windowY += static_cast<int>(0.5f * cursor->GetHeight()) + 1;
+        SDL_WarpMouse(static_cast<Uint16>(windowX), static_cast<Uint16>(windowY));
+        NoxRenderer* renderer = m_App->GetRenderer();
+        NoxVector3D const target(static_cast<float>(windowX) - static_cast<float>(renderer->GetViewportOriginX()),
+                                 static_cast<float>(renderer->GetViewportHeight()) - static_cast<float>(windowY) +
+                                     static_cast<float>(renderer->GetViewportOriginY()),
+                                 0.0f);
+        auto arrived = [&] {
+            NoxVector3D const at = cursor->GetPosition();
+            return at.GetX() == target.GetX() && at.GetY() == target.GetY();
+        };
+        for (int frame = 0; frame < 200 && !arrived(); ++frame)
+        {
+            RunFrames(1);
+            SDL_Delay(2);
+        }
+        ASSERT_TRUE(arrived()) << "the cursor did not follow the pointer";
+    }
+
+    // A left click of the mouse on a point of the HUD.
+    void ClickHud(float x, float y)
+    {
+        PointAtHud(x, y);
+        int windowX = 0;
+        int windowY = 0;
+        HudToWindow(x, y, windowX, windowY);
+        for (Uint8 type : {Uint8(SDL_MOUSEBUTTONDOWN), Uint8(SDL_MOUSEBUTTONUP)})
+        {
+            SDL_Event event = {};
+            event.type = type;
+            event.button.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = static_cast<Uint16>(windowX);
+            event.button.y = static_cast<Uint16>(windowY);
+            ASSERT_EQ(SDL_PushEvent(&event), 0);
+            RunFrames(1);
+        }
+    }
+
+    // Where the menus put their buttons (HUD units).
+    static constexpr float ENGLISH_BUTTON_Y = 174.0f;
+    static constexpr float FRENCH_BUTTON_Y = 52.0f;
+    static constexpr float PLAY_BUTTON_X = -365.0f;
+    static constexpr float PLAY_BUTTON_Y = 174.0f;
+
+    // Through the real menus as a player goes, with the keyboard and the mouse: the logo skipped with
+    // Escape, a language clicked, the notice skipped with a click, then play on the start screen, which
+    // leads into the first scene of the first level with the profile's hero. A screen hook may take a
+    // shot of each screen on the way.
+    void StartLevelThroughMenus(float languageButtonY = ENGLISH_BUTTON_Y,
+                                std::function<void(char const*)> const& atScreen = nullptr)
+    {
+        ASSERT_TRUE(m_Initialised);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLogoScreen>()) << "the logo screen";
+        if (atScreen)
+            atScreen("logo");
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLanguagesScreen>()) << "the languages screen";
+        if (atScreen)
+            atScreen("languages");
+        ClickHud(0.0f, languageButtonY);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateDisclaimerScreen>()) << "the disclaimer";
+        if (atScreen)
+            atScreen("disclaimer");
+        ClickHud(0.0f, 0.0f);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>()) << "the start screen";
+        if (atScreen)
+            atScreen("start");
+        ClickHud(PLAY_BUTTON_X, PLAY_BUTTON_Y);
+        ASSERT_TRUE(RunUntil([this] {
+            return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && m_App->GetPlayerCount() > 0;
+        }, 300, 0.05)) << "play in the first scene";
+        if (atScreen)
+            atScreen("level");
+    }
+
+    // Into play through the menus, then the scene closed and the players gone: an empty world, which no
+    // screen will close again, for a test that builds its own.
+    void StartEmptyLevelThroughMenus()
+    {
+        StartLevelThroughMenus();
+        m_App->GetScene()->Close();
+        m_App->DeleteAllPlayers();
+        RunFrames(1);
     }
 
     TestTempDir m_Home;

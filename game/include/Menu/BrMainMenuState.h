@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrMenuState.h"
+#include "NoxFontAlign.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
@@ -10,9 +11,11 @@
 
 class BrApplication;
 class BrButton;
+class BrGameAsset;
 class BrMainMenu;
 class NoxColorMaterial;
 class NoxGameAsset;
+class NoxLabel;
 
 // The base of every screen of the game. Entering an ordinary screen turns the players off, closes the
 // scene and starts the screen's music unless it already plays; a screen available from levels leaves the
@@ -56,6 +59,23 @@ public:
 protected:
     // A button the screen made itself: it is retired with the screen like a declared one.
     void KeepButton(BrButton* button);
+
+    // The shared steps of the screens' objects. A picture is made when missing (playing the animation
+    // from its creation); then, on every call, placed, playing the animation, enabled and on the HUD once.
+    void ShowPicture(BrGameAsset*& picture, char const* type, char const* animation, NoxVector3D const& position);
+    // A label in the menu font, white on nothing, made when missing with that text; then placed, enabled
+    // and on the HUD once.
+    void ShowLabel(NoxLabel*& label, char const* type, NoxUnicode const& text, NoxFontAlign align, float sizeCoef,
+                   NoxVector3D const& position);
+    // Off the HUD and disabled with its children; nothing for a null object.
+    void HideAsset(NoxGameAsset* asset);
+    // To the object manager for deletion at the end of the frame; the pointer is cleared.
+    template <class T> void DeleteAsset(T*& asset)
+    {
+        DeleteObject(asset);
+        asset = nullptr;
+    }
+    void DeleteObject(NoxGameAsset* asset);
 
 private:
     struct BlackScreen

@@ -1,27 +1,70 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "NoxTime.h"
 #include "NoxUnicode.h"
 
-class BrMainMenu;
+class BrGameAsset;
+class NoxLabel;
 
-// The screen shown while a scene loads.
-// Minimal stand-in until the menus are built: it keeps the scene it was made for and its two requests.
+// Shown while a scene loads: a background, a tip drawn without repetition from eleven, a loading text and
+// three dots that count while the load takes several frames. Once faded in it asks for the scene (by
+// name, or by level and scene index), waits until the application has loaded it, reloads the textures and
+// hands over to play; the running game is left alone, as during play.
 class BrMainMenuStateLoadingScreen : public BrMainMenuState
 {
 public:
-    BrMainMenuStateLoadingScreen(BrMainMenu* menu, NoxUnicode const& scene, bool resetPlayers, bool activateEditor);
+    static constexpr unsigned int TIP_COUNT = 11;
+    static constexpr float DOTS_STEP = 0.25f; // seconds
+
+    BrMainMenuStateLoadingScreen(BrMainMenu* menu, unsigned int level, unsigned int scene, bool resetPlayersFirst,
+                                 bool activateEditorAfter);
+    BrMainMenuStateLoadingScreen(BrMainMenu* menu, NoxUnicode const& sceneName, bool resetPlayersFirst,
+                                 bool activateEditorAfter);
     ~BrMainMenuStateLoadingScreen() override;
 
-    void Exit() override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+    // Objects made anew, sounds stopped, cursors hidden.
+    void Enter() override;
+    void Update(float dt) override;
+    // Deletes the objects; a later Enter makes new ones and draws a new tip.
+    void Exit() override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+    void LoadLevel();
+    void DeleteAssets();
+    void PlayGameModeJingle();
+
+    // The next tip of the program's cycle over all tips (an index below TIP_COUNT); each is drawn once
+    // before any repeats.
+    static unsigned int ChooseTip();
+    // A new cycle, as at the start of the program.
+    static void ForgetShownTips();
 
     NoxUnicode const& GetSceneName() const { return m_SceneName; }
-    bool GetResetPlayers() const { return m_ResetPlayers; }
-    bool GetActivateEditor() const { return m_ActivateEditor; }
+    unsigned int GetLevelIndex() const { return m_LevelIndex; }
+    unsigned int GetSceneIndex() const { return m_SceneIndex; }
+    bool GetResetPlayers() const { return m_ResetPlayersFirst; }
+    bool GetActivateEditor() const { return m_ActivateEditorAfter; }
+    bool GetLoadStarted() const { return m_LoadStarted; }
+    NoxLabel* GetTipLabel() const { return m_pTipLabel; }
+    NoxLabel* GetDotsLabel() const { return m_pDotsLabel; }
+    BrGameAsset* GetBackground() const { return m_pBackground; }
 
 private:
-    NoxUnicode m_SceneName;
-    bool m_ResetPlayers;
-    bool m_ActivateEditor;
+    void StepDots();
+
+    unsigned int m_LevelIndex;
+    unsigned int m_SceneIndex;
+    NoxUnicode m_SceneName; // empty: by level and scene index
+    bool m_ResetPlayersFirst;
+    bool m_LoadStarted = false;
+    bool m_ActivateEditorAfter;
+    BrGameAsset* m_pBackground = nullptr;
+    BrGameAsset* m_pTipFrame = nullptr;
+    NoxLabel* m_pTipLabel = nullptr;
+    NoxLabel* m_pLoadingText = nullptr;
+    NoxLabel* m_pDotsLabel = nullptr;
+    NoxTime m_DotsTime; // of the last step of the dots
+    char m_DotsText[4] = {'.', '.', '.', '\0'};
+    int m_DotCount = 0;
 };

@@ -8,6 +8,9 @@
 #include "BrCharacterStateInPain.h"
 #include "BrCollisionZone.h"
 #include "BrEnemyDesc.h"
+#include "BrHud.h"
+#include "BrHudBoss.h"
+#include "BrHudPlayer.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -324,6 +327,23 @@ void BrEnemy::HandleMessage(NoxMessage* message)
     }
     else if (name == BrNames::MSG_FREE)
         GetStateMachine()->ChangeState(new BrCharacterStateInPain(this, 0));
+    if (IsHitMessage(name))
+        ShowLifeOnHud(message->GetSender());
+}
+
+// The hitter's panel shows this enemy's life bar (panel 0 for a hitter that is no player), and the boss
+// bar decides whether this is a boss; before the damage is taken off.
+void BrEnemy::ShowLifeOnHud(NoxGameAsset* sender)
+{
+    BrApplication* application = ApplicationOf(this);
+    BrHud* hud = application != nullptr ? application->GetHud() : nullptr;
+    if (hud == nullptr || hud->GetHudBoss() == nullptr)
+        return;
+    auto* player = dynamic_cast<BrPlayer*>(sender);
+    unsigned int const index = player != nullptr ? player->GetPlayerIndex() : 0;
+    if (GetRender() && index < BrHud::PANEL_COUNT)
+        hud->GetHudPlayer(index)->ShowEnemyLife(this);
+    hud->GetHudBoss()->ShowEnemyLife(this);
 }
 
 void BrEnemy::KO()
@@ -428,4 +448,20 @@ void BrEnemy::RemoveAllLinks()
         if (holder != nullptr && holder != this)
             holder->ForgetGameAsset(this);
     }
+}
+
+NoxVector3D BrEnemy::KeepInWalkableBand(NoxVector3D point) const
+{
+    BrApplication* application = ApplicationOf(this);
+    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
+    BrCollisionZone* zone = GetPerspectiveCollisionZone();
+    if (scene == nullptr || zone == nullptr || zone->GetPointCount() == 0)
+        return point;
+    // The polygon lies at a fixed depth from the position.
+    const float groundY = point.GetY() + (zone->GetCentroid().GetY() - GetPosition().GetY());
+    if (groundY < scene->GetMinYPos())
+        point.SetY(point.GetY() + (scene->GetMinYPos() - groundY));
+    else if (groundY > scene->GetMaxYPos())
+        point.SetY(point.GetY() - (groundY - scene->GetMaxYPos()));
+    return point;
 }

@@ -2,6 +2,8 @@
 
 #include "BrApplication.h"
 #include "BrButton.h"
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
 #include "BrLocKit.h"
 #include "BrMainMenu.h"
 #include "BrNames.h"
@@ -11,6 +13,8 @@
 #include "NoxColorMaterial.h"
 #include "NoxGameAssetDesc.h"
 #include "NoxGameAssetManager.h"
+#include "NoxLabel.h"
+#include "NoxLabelDesc.h"
 #include "NoxMaterialShelf.h"
 #include "NoxMesh.h"
 #include "NoxSoundManager.h"
@@ -201,4 +205,62 @@ bool BrMainMenuState::CreateBlackScreen(NoxGameAsset*& asset, float width, float
     if (application->GetHUDRoot() != nullptr)
         application->GetHUDRoot()->AddChild(asset);
     return asset != nullptr && asset->GetMesh() != nullptr && asset->GetMesh()->GetMaterial() != nullptr;
+}
+
+void BrMainMenuState::ShowPicture(BrGameAsset*& picture, char const* type, char const* animation,
+                                  NoxVector3D const& position)
+{
+    BrApplication* application = GetApplication();
+    if (application == nullptr)
+        return;
+    if (picture == nullptr)
+    {
+        BrGameAssetDesc desc;
+        desc.m_Type = type;
+        desc.m_StartAnimation = animation;
+        picture = application->GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, false);
+    }
+    picture->SetPosition(position);
+    picture->PlaySpriteAnimation(NoxUnicode(animation), false, false);
+    picture->SetEnabled(true, true);
+    application->GetHUDRoot()->AddChild(picture);
+}
+
+void BrMainMenuState::ShowLabel(NoxLabel*& label, char const* type, NoxUnicode const& text, NoxFontAlign align,
+                                float sizeCoef, NoxVector3D const& position)
+{
+    BrApplication* application = GetApplication();
+    if (application == nullptr)
+        return;
+    if (label == nullptr)
+    {
+        NoxLabelDesc desc;
+        desc.m_Type = type;
+        desc.m_Text = text;
+        desc.m_Font = application->GetZedoVavidOvarFont();
+        desc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
+        desc.m_Align = align;
+        desc.m_FontSizeCoef = sizeCoef;
+        desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
+        label = application->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc, false);
+    }
+    label->SetPosition(position);
+    label->SetEnabled(true, true);
+    application->GetHUDRoot()->AddChild(label);
+}
+
+void BrMainMenuState::HideAsset(NoxGameAsset* asset)
+{
+    BrApplication* application = GetApplication();
+    if (asset == nullptr)
+        return;
+    if (application != nullptr && application->GetHUDRoot() != nullptr)
+        application->GetHUDRoot()->RemoveChild(asset);
+    asset->SetEnabled(false, true);
+}
+
+void BrMainMenuState::DeleteObject(NoxGameAsset* asset)
+{
+    if (GetMenu() != nullptr)
+        GetMenu()->DeleteGameAsset(asset);
 }

@@ -40,8 +40,8 @@ Rgb ShownPixel(std::vector<unsigned char> const& frame, int width, int x, int y)
 
 TEST_F(BrSceneWindowTest, TheFirstSceneLoadsFromTheDataAndShowsAStreet)
 {
-    m_App->ChangeScene("L1S1");
-    RunFrames(150); // the load, then the black screen fades away
+    StartLevelThroughMenus();
+    RunFrames(60); // the black screen fades away
     BrScene* scene = m_App->GetScene();
     ASSERT_TRUE(scene->GetIsLoaded());
     EXPECT_EQ(scene->GetName(), "L1S1");

@@ -92,7 +92,7 @@ int PixelY(float y)
 
 TEST_F(LevelFurnitureWindowTest, PropSpotLightBeamOutlinedZoneAndSpeechBubbleAreDrawn)
 {
-    ASSERT_TRUE(m_Initialised);
+    StartEmptyLevelThroughMenus();
     NoxVector3D const propAt(-400.0f, -150.0f, 0.0f);
     BrObstacleDesc propDesc;
     propDesc.m_Type = "Caisse";

@@ -47,12 +47,10 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
 
-    // Player 1 presses start on the title and the first scene comes up with his hero.
+    // Player 1 goes through the menus and the first scene comes up with his hero.
     BrPlayer* StartGame()
     {
-        RunFrames(30);
-        Tap(SDLK_RETURN);
-        RunFrames(60);
+        StartLevelThroughMenus();
         return m_App->GetPlayerCount() > 0 ? m_App->GetPlayer(0) : nullptr;
     }
 
@@ -87,12 +85,13 @@ protected:
 TEST_F(BrPlayerWindowTest, StartKeysBringTheHeroesIntoTheFirstSceneAndTheyWalk)
 {
     BrApplication& app = *m_App;
-    RunFrames(60);
-    Shot("1-title");
-    EXPECT_EQ(app.GetPlayerCount(), 0u);
-
-    Tap(SDLK_RETURN);
-    RunFrames(60);
+    StartLevelThroughMenus(ENGLISH_BUTTON_Y, [this](char const* screen) {
+        if (std::string(screen) == "start")
+        {
+            Shot("1-title");
+            EXPECT_EQ(m_App->GetPlayerCount(), 0u);
+        }
+    });
     ASSERT_EQ(app.GetPlayerCount(), 1u);
     BrPlayer* first = app.GetPlayer(0);
     // The hero the profile names (the new profile's choice).

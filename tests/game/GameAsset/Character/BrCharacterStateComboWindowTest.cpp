@@ -94,11 +94,7 @@ TEST_F(BrCharacterStateComboWindowTest, HeroAndEnemyTradeBlowsUntilOneIsKnockedD
 {
     BrApplication& app = *m_App;
     const float dt = 1.0f / 60.0f;
-    for (int i = 0; i < 90; ++i)
-    {
-        NoxClock::Advance(dt);
-        app.RunFrame();
-    }
+    StartEmptyLevelThroughMenus();
 
     BrPlayerDesc heroDesc;
     heroDesc.m_Type = "Razad";

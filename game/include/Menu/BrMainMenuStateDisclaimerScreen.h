@@ -1,0 +1,29 @@
+#pragma once
+
+#include "BrMainMenuStateBootScreen.h"
+#include "NoxTObjectArray.h"
+
+class BrGameAsset;
+class NoxLabel;
+
+// The notice in white on black, in the language just chosen; then the profile screen.
+class BrMainMenuStateDisclaimerScreen : public BrMainMenuStateBootScreen
+{
+public:
+    explicit BrMainMenuStateDisclaimerScreen(BrMainMenu* menu, int priority = 0);
+    ~BrMainMenuStateDisclaimerScreen() override;
+
+    // The notice is looked up at the first Enter only.
+    void Enter() override;
+    void Exit() override;
+
+    BrGameAsset* GetBlackScreen() const { return m_pBlackScreen; }
+    NoxTObjectArray<NoxLabel*> const& GetLabels() const { return m_Labels; }
+
+protected:
+    BrMainMenuState* MakeNextScreen() override;
+
+private:
+    BrGameAsset* m_pBlackScreen = nullptr;
+    NoxTObjectArray<NoxLabel*> m_Labels; // the notice, made at the first Enter
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "BrMainMenuState.h"
+
+// The menu's state during play: no picture, the mouse cursor hidden (unless the editor is on or the game
+// wants it), and an ear for the pause request (a player's start action, or Escape) and for a second
+// player joining a one-player story game (his start action).
+class BrMainMenuStateIdle : public BrMainMenuState
+{
+public:
+    explicit BrMainMenuStateIdle(BrMainMenu* menu, int priority = 0);
+
+    void Enter() override;
+    // Every cursor shown and enabled again.
+    void Exit() override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+private:
+    void Pause();
+    void ShowCursors(bool show);
+};

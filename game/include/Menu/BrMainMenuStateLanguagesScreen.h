@@ -1,0 +1,45 @@
+#pragma once
+
+#include "BrMainMenuState.h"
+
+class BrButton;
+class BrGameAsset;
+class NoxCursor;
+class NoxWidget;
+
+// The choice of the interface language: five buttons under the game's logo. A click makes the language
+// current and moves on to the disclaimer; the keys do nothing here.
+class BrMainMenuStateLanguagesScreen : public BrMainMenuState
+{
+public:
+    explicit BrMainMenuStateLanguagesScreen(BrMainMenu* menu, int priority = 0);
+    ~BrMainMenuStateLanguagesScreen() override;
+
+    void Enter() override;
+    void Exit() override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+    BrButton* GetEnglishButton() const { return m_pEnglishButton; }
+    BrButton* GetFrenchButton() const { return m_pFrenchButton; }
+    BrButton* GetGermanButton() const { return m_pGermanButton; }
+    BrButton* GetItalianButton() const { return m_pItalianButton; }
+    BrButton* GetSpanishButton() const { return m_pSpanishButton; }
+    BrGameAsset* GetBackground() const { return m_pBackground; }
+    BrGameAsset* GetLogo() const { return m_pLogo; }
+
+private:
+    BrGameAsset* m_pBackground = nullptr;
+    BrGameAsset* m_pLogo = nullptr;
+    BrButton* m_pEnglishButton = nullptr;
+    BrButton* m_pFrenchButton = nullptr;
+    BrButton* m_pGermanButton = nullptr;
+    BrButton* m_pItalianButton = nullptr;
+    BrButton* m_pSpanishButton = nullptr;
+};
+
+// Click callbacks of the language buttons; the data is the screen.
+void EnglishButtonCallback(NoxWidget* widget, NoxCursor* cursor, void* data);
+void FrenchButtonCallback(NoxWidget* widget, NoxCursor* cursor, void* data);
+void GermanButtonCallback(NoxWidget* widget, NoxCursor* cursor, void* data);
+void ItalianButtonCallback(NoxWidget* widget, NoxCursor* cursor, void* data);
+void SpanishButtonCallback(NoxWidget* widget, NoxCursor* cursor, void* data);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "BrMainMenuStateBootScreen.h"
+
+class BrGameAsset;
+
+// The first screen: the studio's logo, then the languages screen.
+class BrMainMenuStateLogoScreen : public BrMainMenuStateBootScreen
+{
+public:
+    explicit BrMainMenuStateLogoScreen(BrMainMenu* menu, int priority = 0);
+    ~BrMainMenuStateLogoScreen() override;
+
+    void Enter() override;
+    void Exit() override;
+
+    BrGameAsset* GetLogo() const { return m_pLogo; }
+
+protected:
+    BrMainMenuState* MakeNextScreen() override;
+
+private:
+    BrGameAsset* m_pLogo = nullptr; // made at the first Enter
+};

@@ -1,0 +1,91 @@
+#include "BrMainMenuStatePopup.h"
+
+#include "BrButton.h"
+#include "BrGameAsset.h"
+#include "BrMainMenu.h"
+#include "BrNames.h"
+#include "NoxLabel.h"
+
+BrMainMenuStatePopup::BrMainMenuStatePopup(BrMainMenu* menu, NoxUnicode const* title, AnswerCallback yes,
+                                           void* yesData, AnswerCallback no, void* noData,
+                                           NoxUnicode const& backgroundAnimation)
+    : BrMainMenuState(menu), m_BackgroundAnimation(backgroundAnimation), m_Title("Sans titre"),
+      m_YesCallback(yes), m_pYesData(yesData), m_NoCallback(no), m_pNoData(noData)
+{
+    if (title != nullptr)
+        m_Title = *title;
+}
+
+BrMainMenuStatePopup::~BrMainMenuStatePopup()
+{
+    DeleteAsset(m_pBackground);
+    DeleteAsset(m_pFrame);
+    DeleteAsset(m_pTitleLabel);
+    BrButton::DeleteGameAssets(m_pYesButton);
+    BrButton::DeleteGameAssets(m_pNoButton);
+}
+
+void BrMainMenuStatePopup::Enter()
+{
+    BrMainMenuState::Enter();
+    if (m_BackgroundAnimation.Length() != 0)
+        ShowPicture(m_pBackground, BrNames::Menu::POPUP_BACKGROUND, m_BackgroundAnimation.ToUTF8().c_str(),
+                    NoxVector3D(0.0f, 0.0f, -0.1f));
+    ShowPicture(m_pFrame, BrNames::Menu::POPUP_FRAME, BrNames::Menu::ANIM_QUESTION_BOX, NoxVector3D(0.0f, 0.0f, -0.1f));
+    ShowLabel(m_pTitleLabel, BrNames::Menu::POPUP_TITLE, m_Title, NOX_FONT_ALIGN_CENTER, 0.5f,
+              NoxVector3D(0.0f, 50.0f, 0.0f));
+    if (m_pTitleLabel != nullptr)
+        m_pTitleLabel->SetRender(true, true);
+    DeclareButton(this, m_pYesButton, "LOC01501", BrNames::Menu::ANIM_SMALL_BUTTON, OnYes,
+                  NoxVector3D(-300.0f, -50.0f, -0.1f));
+    DeclareButton(this, m_pNoButton, "LOC01502", BrNames::Menu::ANIM_SMALL_BUTTON, OnNo,
+                  NoxVector3D(300.0f, -50.0f, -0.1f));
+}
+
+void BrMainMenuStatePopup::Exit()
+{
+    HideAsset(m_pBackground);
+    HideAsset(m_pFrame);
+    HideAsset(m_pTitleLabel);
+    for (BrButton* button : {m_pYesButton, m_pNoButton})
+    {
+        if (button == nullptr)
+            continue;
+        button->RemoveFromMenu();
+        button->SetEnabled(false);
+    }
+}
+
+void BrMainMenuStatePopup::ProcessInputEvent(NoxInputEvent const&) {}
+
+void BrMainMenuStatePopup::Answer(AnswerCallback callback, void* data)
+{
+    if (callback != nullptr)
+        callback(data);
+    if (GetMenu() != nullptr)
+        GetMenu()->ReturnToLastScreen(1000.0f);
+}
+
+void BrMainMenuStatePopup::OnYes(NoxWidget*, NoxCursor*, void* data)
+{
+    if (auto* popup = static_cast<BrMainMenuStatePopup*>(data))
+        popup->Answer(popup->m_YesCallback, popup->m_pYesData);
+}
+
+void BrMainMenuStatePopup::OnNo(NoxWidget*, NoxCursor*, void* data)
+{
+    if (auto* popup = static_cast<BrMainMenuStatePopup*>(data))
+        popup->Answer(popup->m_NoCallback, popup->m_pNoData);
+}
+
+void BrMainMenuStatePopup::TriggerOnYesCb()
+{
+    if (m_YesCallback != nullptr)
+        m_YesCallback(m_pYesData);
+}
+
+void BrMainMenuStatePopup::TriggerOnNoCb()
+{
+    if (m_NoCallback != nullptr)
+        m_NoCallback(m_pNoData);
+}
