@@ -52,26 +52,25 @@ public:
             MakeAnimation(name, 2, 0.1f, true);
     }
 
-    BrPowerUp* AddPowerUp(char const* type, NoxVector3D const& position)
+    template <class T, class TDesc> T* AddItem(char const* type, NoxVector3D const& position)
     {
-        BrPowerUpDesc desc;
+        TDesc desc;
         desc.m_Mouse = false;
         desc.m_Type = type;
         desc.m_Position = position;
-        BrPowerUp* item = app.Create<BrPowerUp>(desc);
+        T* item = app.Create<T>(desc);
         app.AddWorldChild(item);
         return item;
     }
 
+    BrPowerUp* AddPowerUp(char const* type, NoxVector3D const& position)
+    {
+        return AddItem<BrPowerUp, BrPowerUpDesc>(type, position);
+    }
+
     BrWeapon* AddWeapon(char const* type, NoxVector3D const& position)
     {
-        BrWeaponDesc desc;
-        desc.m_Mouse = false;
-        desc.m_Type = type;
-        desc.m_Position = position;
-        BrWeapon* weapon = app.Create<BrWeapon>(desc);
-        app.AddWorldChild(weapon);
-        return weapon;
+        return AddItem<BrWeapon, BrWeaponDesc>(type, position);
     }
 
     // A press of the action key reaching the hero as the input manager hands it over.
