@@ -296,6 +296,25 @@ constexpr char const* SOUND_COOP_RAZAD_ZERIDO = "RazadZerido_Coop.wav";
 constexpr char const* SOUND_COOP_DOZI_RAZAD = "DoziRazad_Coop.wav";
 } // namespace Moves
 
+// --- RiotCop, ZEV ---
+constexpr char const* TYPE_RIOT_COP = "RiotCop";
+constexpr char const* TYPE_ZEV = "ZEV";
+constexpr char const* ANIM_RIOT_COP_HIT = "RiotCop_Coup1";
+constexpr char const* ANIM_RIOT_COP_CHARGE = "RiotCop_Coup2";
+constexpr char const* ANIM_RIOT_COP_RAISE_SHIELD = "RiotCop_TransBloque";
+constexpr char const* ANIM_RIOT_COP_SHIELD = "RiotCop_DuringBloque";
+constexpr char const* ANIM_RIOT_COP_SHIELD_HIT = "RiotCop_DuringBloqueHit";
+constexpr char const* SOUND_RIOT_COP_CHARGE = "Riot_Cop_Charge.wav";
+constexpr char const* SOUND_RIOT_COP_SHIELD = "RiotCop_Bouclier.wav";
+constexpr char const* ANIM_ZEV_CALL_BACKUP = "ZEV_Renfort";
+constexpr char const* ANIM_ZEV_COMBO = "ZEV_Coup1";
+constexpr char const* ANIM_ZEV_SLIDE_START = "ZEV_StartCoup2";
+constexpr char const* ANIM_ZEV_SLIDE = "ZEV_DuringCoup2";
+constexpr char const* ANIM_ZEV_POWER = "ZEV_Coup3";
+constexpr char const* SOUND_ZEV_POWER = "ZEV_Special1.wav";
+constexpr char const* SOUND_ZEV_SLIDE = "ZEV_Special2.wav";
+constexpr char const* SOUND_ZEV_CALL_BACKUP = "ZEV_Special3.wav";
+
 // --- Menu framework, boot and start screens ---
 namespace Menu
 {
@@ -340,4 +359,59 @@ constexpr char const* LOADING_TIP = "LoadingScreenTipLabel";
 constexpr char const* LOADING_TEXT = "LoadingText";
 constexpr char const* LOADING_DOTS = "LoadingTextDots";
 } // namespace Menu
+
+// --- Yuppie ---
+namespace Yuppie
+{
+constexpr char const* TYPE = "Yuppie";
+constexpr char const* ANIM_TELEPORT_OUT = "Yuppie_TeleportOut";
+constexpr char const* ANIM_TELEPORT_IN = "Yuppie_TeleportIn";
+constexpr char const* ANIM_RICANE = "Yuppie_Ricane";
+constexpr char const* ANIM_HIT1 = "Yuppie_Coup1";
+constexpr char const* ANIM_RESURRECT = "Yuppie_Coup2";
+constexpr char const* SOUND_SPECIAL = "Yuppie_Special.wav";
+constexpr char const* SOUND_TELEPORT = "Yuppie_Teleport.wav";
+constexpr char const* SOUND_RICTUS = "Yuppie_Rictus.wav";
+constexpr char const* TYPE_RESURRECT_TRIGGER = "YuppieResurrect";
+} // namespace Yuppie
+
+// --- TFox ---
+namespace TFox
+{
+constexpr char const* TYPE = "TFox";
+constexpr char const* ANIM_WALK = "TFox_Marche";
+constexpr char const* ANIM_LOOK_FALL = "TFox_Blessure";
+constexpr char const* ANIM_DRINK = "TFox_Picole";
+constexpr char const* ANIM_DODGE_ENTER = "TFox_EnterEsquive";
+constexpr char const* ANIM_DODGE_DURING = "TFox_DuringEsquive";
+constexpr char const* ANIM_DODGE_EXIT = "TFox_ExitEsquive";
+constexpr char const* ANIM_HIT1 = "TFox_Coup1";
+constexpr char const* SOUND_WALK = "Fox_Marche.wav";
+constexpr char const* SOUND_LOOK_FALL = "TFox_KO.wav";
+constexpr char const* SOUND_DODGE = "Fox_Esquive1.wav";
+constexpr char const* TYPE_CHANDELIER_TRIGGER = "0302Lustre";
+} // namespace TFox
+// --- Sheperd ---
+namespace Sheperd
+{
+constexpr char const* TYPE = "Sheperd";
+constexpr char const* ANIM_HIT1 = "Sheperd_Coup1"; // the shared first punch, unarmed
+constexpr char const* ANIM_RUN = "Sheperd_Course";
+constexpr char const* ANIM_HURT = "Sheperd_SeBlesse";
+constexpr char const* ANIM_BREATHE = "Sheperd_Essoufflement";
+} // namespace Sheperd
+
+// --- Schuld ---
+namespace Schuld
+{
+constexpr char const* TYPE = "Schuld";
+constexpr char const* ANIM_SHOOT_START = "Schuld_DebutCoup1";
+constexpr char const* ANIM_SHOOT = "Schuld_Coup1"; // loops, one shot per cycle
+constexpr char const* ANIM_SHOOT_END = "Schuld_FinCoup1";
+constexpr char const* ANIM_RELOAD = "Schuld_Recharge";
+constexpr char const* ANIM_SPRAY = "Schuld_Coup2";
+constexpr char const* SOUND_SHOOT = "Schuld_Shoot.wav";
+constexpr char const* SOUND_SPRAY = "Schuld_ShootMulti.wav";
+} // namespace Schuld
+
 } // namespace BrNames

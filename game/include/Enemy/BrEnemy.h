@@ -11,6 +11,7 @@ class BrAIState;
 class BrPlayer;
 class BrSteeringBehaviorObstacleAvoidance;
 class BrSteeringBehaviorRunAway;
+class NoxGameAssetState;
 class NoxMessage;
 template <class T> class NoxTStateMachine;
 struct BrEnemyDesc;
@@ -47,6 +48,9 @@ public:
     // The machine takes the state.
     virtual BrAIState* CreateDecideState();
 
+    // The player this enemy holds in its grab while its AI holds him, else null (enemies that grab say so).
+    virtual BrPlayer* GetGrabbedPlayer() const { return nullptr; }
+
     // Hunted target: the nearest living player, re-acquired periodically and when it dies.
     void AquireNewTarget();
     void MonitorTargets(bool force);
@@ -61,6 +65,22 @@ public:
     void Dbg_CheckTarget() {}
     // The nearest living player, or player 0 when none living is nearer; null when no player is in the game.
     BrPlayer* ComputeClosestPlayer() const;
+    // The point moved in depth so that the enemy standing there keeps its ground polygon inside the scene's
+    // walkable band, as the character's own update would keep it; unchanged without a scene or polygon.
+    NoxVector3D KeepInWalkableBand(NoxVector3D point) const;
+
+    // The player this enemy holds in a grab of its own, or none; enemies that grab heroes answer it.
+    virtual BrPlayer* GetHeldPlayer() const { return nullptr; }
+
+    // Requests on the AI and the character state machines; true when the request was taken (a refused
+    // one is deleted by the machine).
+    bool RequestAIState(BrAIState* state);
+    bool RequestCharacterState(NoxGameAssetState* state);
+
+    // A random point for a teleport or a stroll: drawn y first, then x, within x -500..499 and y -200..49,
+    // again until it lies farther than minDistance from the enemy, and kept inside the scene's walkable
+    // band (the enemy's ground polygon placed there lies within it).
+    NoxVector3D ComputeRandomDestination(float minDistance) const;
 
     // Front target (the enemy is on that player's front-attack list) or back target.
     void SetAITarget(BrPlayer* player, bool front);

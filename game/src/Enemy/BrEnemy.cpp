@@ -6,14 +6,18 @@
 #include "BrApplication.h"
 #include "BrCharacterStateEnemyGrabbed.h"
 #include "BrCharacterStateInPain.h"
+#include "BrCollisionZone.h"
 #include "BrEnemyDesc.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "BrScene.h"
 #include "BrSteeringBehaviorObstacleAvoidance.h"
 #include "BrSteeringBehaviorRunAway.h"
 #include "NoxGameAssetManager.h"
+#include "NoxGameAssetState.h"
 #include "NoxMessage.h"
+#include "NoxRandom.h"
 #include "NoxTStateMachine.h"
 
 #include <algorithm>
@@ -31,6 +35,19 @@ std::vector<BrEnemy*>& Instances()
 
 constexpr int AI_SWITCH_PRIORITY = 10; // AI on or off, knock-out, revival
 constexpr int GRAB_PRIORITY = 5;       // AI idle and held state when grabbed
+
+// The box random destinations are drawn in, world units: x from the first value, y from the second.
+constexpr int RANDOM_SPAN_X = 1000;
+constexpr float RANDOM_MIN_X = -500.0f;
+constexpr int RANDOM_SPAN_Y = 250;
+constexpr float RANDOM_MIN_Y = -200.0f;
+constexpr int RANDOM_DRAWS = 64; // a point far enough is nearly always among the first few
+
+template <class T> bool Takes(NoxTStateMachine<T> const* machine, NoxTState<T> const* state)
+{
+    NoxTState<T> const* pending = machine->GetPendingState();
+    return pending == nullptr || pending->GetPriority() < state->GetPriority();
+}
 
 BrApplication* ApplicationOf(NoxGameAsset const* asset)
 {
@@ -199,6 +216,46 @@ BrPlayer* BrEnemy::ComputeClosestPlayer() const
             closest = player;
     }
     return closest;
+}
+
+bool BrEnemy::RequestAIState(BrAIState* state)
+{
+    if (state == nullptr)
+        return false;
+    const bool taken = Takes<BrEnemy>(m_pAIStateMachine.get(), state);
+    m_pAIStateMachine->ChangeState(state);
+    return taken;
+}
+
+bool BrEnemy::RequestCharacterState(NoxGameAssetState* state)
+{
+    if (state == nullptr)
+        return false;
+    const bool taken = Takes<NoxGameAsset>(GetStateMachine(), state);
+    GetStateMachine()->ChangeState(state);
+    return taken;
+}
+
+NoxVector3D BrEnemy::ComputeRandomDestination(float minDistance) const
+{
+    const NoxVector3D position = GetPosition();
+    // Where the walkable band lies for the enemy's position: the band holds its polygon's centroid.
+    BrApplication* application = ApplicationOf(this);
+    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
+    BrCollisionZone* zone = GetPerspectiveCollisionZone();
+    const bool banded = scene != nullptr && zone != nullptr && zone->GetPointCount() > 0;
+    const float centroidOffset = banded ? zone->GetCentroid().GetY() - position.GetY() : 0.0f;
+
+    NoxVector3D candidate = position;
+    for (int draw = 0; draw < RANDOM_DRAWS && (candidate - position).Length() <= minDistance; ++draw)
+    {
+        float y = static_cast<float>(NoxRandom::Next() % RANDOM_SPAN_Y) + RANDOM_MIN_Y;
+        const float x = static_cast<float>(NoxRandom::Next() % RANDOM_SPAN_X) + RANDOM_MIN_X;
+        if (banded)
+            y = std::min(std::max(y + centroidOffset, scene->GetMinYPos()), scene->GetMaxYPos()) - centroidOffset;
+        candidate = NoxVector3D(x, y, 0.0f);
+    }
+    return candidate;
 }
 
 void BrEnemy::SetAITarget(BrPlayer* player, bool front)
@@ -371,4 +428,20 @@ void BrEnemy::RemoveAllLinks()
         if (holder != nullptr && holder != this)
             holder->ForgetGameAsset(this);
     }
+}
+
+NoxVector3D BrEnemy::KeepInWalkableBand(NoxVector3D point) const
+{
+    BrApplication* application = ApplicationOf(this);
+    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
+    BrCollisionZone* zone = GetPerspectiveCollisionZone();
+    if (scene == nullptr || zone == nullptr || zone->GetPointCount() == 0)
+        return point;
+    // The polygon lies at a fixed depth from the position.
+    const float groundY = point.GetY() + (zone->GetCentroid().GetY() - GetPosition().GetY());
+    if (groundY < scene->GetMinYPos())
+        point.SetY(point.GetY() + (scene->GetMinYPos() - groundY));
+    else if (groundY > scene->GetMaxYPos())
+        point.SetY(point.GetY() - (groundY - scene->GetMaxYPos()));
+    return point;
 }

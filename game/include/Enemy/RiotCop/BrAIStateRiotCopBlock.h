@@ -2,16 +2,29 @@
 
 #include "BrAIState.h"
 
-// The riot cop's AI state while it blocks behind its shield.
-// Minimal stand-in until the first enemy roster is built: it does nothing.
+// The shield held up: 0.5 s, renewed to 1.0 s by every hit the shield takes; the sixth blocked hit breaks
+// out with a short charge towards the screen centre.
 class BrAIStateRiotCopBlock : public BrAIState
 {
 public:
     explicit BrAIStateRiotCopBlock(BrEnemy* owner);
+    BrAIStateRiotCopBlock(BrEnemy* owner, int priority);
+    BrAIStateRiotCopBlock(BrAIStateRiotCopBlock const&) = delete;
+    BrAIStateRiotCopBlock& operator=(BrAIStateRiotCopBlock const&) = delete;
     ~BrAIStateRiotCopBlock() override;
 
-    void Enter() override {}
-    void Update(float) override {}
-    void Exit() override {}
+    void Enter() override;
+    void Update(float dt) override;
+    void Exit() override;
     void HandleMessage(NoxMessage*) override {}
+
+    // One hit taken on the shield, while the character holds it up.
+    void Hit();
+
+    float GetBlockTime() const { return m_fBlockTime; }
+    int GetBlockedHits() const { return m_iBlockedHits; }
+
+private:
+    float m_fBlockTime; // seconds left
+    int m_iBlockedHits;
 };

@@ -2,17 +2,51 @@
 
 #include "BrEnemy.h"
 
-// The shield-carrying riot cop.
-// Minimal stand-in until the first enemy roster is built: it counts the chances to block it is given.
+#include <memory>
+
+class BrSteeringBehaviorPursuitOffset;
+class BrSteeringBehavoirCharge;
+
+// The policeman with a riot shield: walks up to a player and strikes up to three times, raises his
+// shield against ground attacks and charges straight ahead behind it. In AI mode 1 he is a one-way
+// charger who runs across the screen and leaves the game.
 class BrRiotCop : public BrEnemy
 {
 public:
+    using BrEnemy::Create;
+
     BrRiotCop();
+    BrRiotCop(BrRiotCop const&) = delete;
+    BrRiotCop& operator=(BrRiotCop const&) = delete;
     ~BrRiotCop() override;
 
-    void TryBlock() { ++m_BlockTries; }
+    // The enemy, the pursuit (Hit1 reach less 50) and charge behaviours, AI idle, vanishing on death, no
+    // flight on falls, highest AI mode 1, the first attack still to come.
+    void Create(BrEnemyDesc* desc) override;
+    // The damage rule: hits the raised shield takes go to the block state instead.
+    void HandleMessage(NoxMessage* message) override;
+    void KO() override;
+    bool IsGrabbable() const override { return false; }
+    BrAIState* CreateDecideState() override;
+
+    // Offered by a hero's ground attack as it starts: the shield may go up (one chance in five, one in four
+    // when low on hit points), never in AI mode 1 or while hidden, disabled or down.
+    void TryBlock();
+    // Chances to block offered so far.
     unsigned int GetBlockTryCount() const { return m_BlockTries; }
 
+    BrSteeringBehaviorPursuitOffset* GetPuisuitOffsetBehavior() const { return m_pPursuitOffsetBehavior.get(); }
+    BrSteeringBehavoirCharge* GetChargeBehavior() const { return m_pChargeBehavior.get(); }
+    bool GetFirstAttack() const { return m_bFirstAttack; }
+    void SetFirstAttack(bool first) { m_bFirstAttack = first; }
+
 private:
-    unsigned int m_BlockTries = 0;
+    bool TakesOnShield(NoxMessage* message) const;
+    void Face(BrCharacter* attacker);
+    void Calm();
+
+    std::unique_ptr<BrSteeringBehaviorPursuitOffset> m_pPursuitOffsetBehavior;
+    std::unique_ptr<BrSteeringBehavoirCharge> m_pChargeBehavior;
+    bool m_bFirstAttack;
+    unsigned int m_BlockTries;
 };

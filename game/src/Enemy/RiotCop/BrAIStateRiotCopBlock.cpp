@@ -1,5 +1,59 @@
 #include "BrAIStateRiotCopBlock.h"
 
-BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(BrEnemy* owner) : BrAIState(owner) {}
+#include "BrAIStateRiotCopCharge.h"
+#include "BrAIStateRiotCopDecide.h"
+#include "BrCharacterStateRiotCopBlock.h"
+#include "BrEnemy.h"
+#include "BrEnemyRoster.h"
+#include "NoxTStateMachine.h"
+
+namespace
+{
+constexpr float kBlockTime = 0.5f;       // seconds without a hit
+constexpr float kBlockTimeAfterHit = 1.0f; // seconds after each blocked hit
+constexpr int kBreakOutHits = 6;
+constexpr float kBreakOutDistance = 100.0f; // world units
+constexpr int kShieldPriority = 5;
+} // namespace
+
+BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(BrEnemy* owner) : BrAIState(owner), m_fBlockTime(0.0f), m_iBlockedHits(0) {}
+
+BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(BrEnemy* owner, int priority)
+    : BrAIState(owner, priority), m_fBlockTime(0.0f), m_iBlockedHits(0)
+{
+}
 
 BrAIStateRiotCopBlock::~BrAIStateRiotCopBlock() = default;
+
+void BrAIStateRiotCopBlock::Enter()
+{
+    m_iBlockedHits = 0;
+    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateRiotCopBlock(m_pOwner, kShieldPriority));
+    m_fBlockTime = kBlockTime;
+}
+
+void BrAIStateRiotCopBlock::Update(float dt)
+{
+    if (m_fBlockTime <= 0.0f)
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+    else
+        m_fBlockTime -= dt;
+}
+
+void BrAIStateRiotCopBlock::Hit()
+{
+    auto* shield = dynamic_cast<BrCharacterStateRiotCopBlock*>(m_pOwner->GetStateMachine()->GetCurrentState());
+    if (shield == nullptr)
+        return;
+    if (++m_iBlockedHits == kBreakOutHits)
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopCharge(m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner),
+                                                                      kBreakOutDistance));
+    m_fBlockTime = kBlockTimeAfterHit;
+    shield->Hit();
+}
+
+void BrAIStateRiotCopBlock::Exit()
+{
+    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+}

@@ -1,5 +1,161 @@
 #include "BrRiotCop.h"
 
-BrRiotCop::BrRiotCop() = default;
+#include "BrAIStateIdle.h"
+#include "BrAIStateRiotCopBlock.h"
+#include "BrAIStateRiotCopDecide.h"
+#include "BrApplication.h"
+#include "BrCharacterStateFall.h"
+#include "BrCharacterStateInPain.h"
+#include "BrEnemyDesc.h"
+#include "BrEnemyHitReception.h"
+#include "BrEnemyRoster.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrSteeringBehavoirCharge.h"
+#include "NoxMessage.h"
+#include "NoxRandom.h"
+#include "NoxTStateMachine.h"
 
-BrRiotCop::~BrRiotCop() = default;
+#include <cstring>
+
+namespace
+{
+constexpr float kPursuitMargin = 50.0f;   // world units inside the Hit1 reach where the approach stops
+constexpr int kBlockPriority = 6;         // the shield outranks the calm after a hit
+constexpr int kCalmPriority = 5;
+constexpr int kLowHealthBlockMask = 3;    // one chance in four
+constexpr int kBlockChance = 5;           // one chance in five
+
+// The standard hits, but the special attacks make no sound and any soft special hurts, in pain or not;
+// a helicopter's blow hurts when he is not invincible.
+std::vector<BrEnemyHitRow> const& RiotCopRows()
+{
+    static const std::vector<BrEnemyHitRow> rows = [] {
+        std::vector<BrEnemyHitRow> r = BrEnemyHitReception::StandardRows();
+        for (BrEnemyHitRow& row : r)
+        {
+            if (row.hit < HitSpecialSoft || row.hit > HitSpecialCollab)
+                continue;
+            row.fallSound = row.painSound = nullptr;
+            if (row.hit == HitSpecialSoft)
+                row.guard = BrHitGuard::None;
+            if (row.hit == HitSpecialCollab)
+                row.notice = BrKONotice::Always;
+        }
+        r.push_back({BrNames::MSG_HIT_HELICO, BrHitAttacker::Character, BrHitGuard::NotInvincible, Hit1,
+                     BrHitDamage::Standard, BrKONotice::NewFall, BrKOMark::None, nullptr, nullptr});
+        return r;
+    }();
+    return rows;
+}
+} // namespace
+
+BrRiotCop::BrRiotCop() : m_bFirstAttack(true), m_BlockTries(0) {}
+
+BrRiotCop::~BrRiotCop()
+{
+    // The set must not keep the behaviours that go with this object.
+    BrEnemyRoster::RemoveBehavior(this, m_pPursuitOffsetBehavior.get());
+    BrEnemyRoster::RemoveBehavior(this, m_pChargeBehavior.get());
+}
+
+void BrRiotCop::Create(BrEnemyDesc* desc)
+{
+    BrEnemy::Create(desc);
+    if (!m_pPursuitOffsetBehavior)
+        m_pPursuitOffsetBehavior = std::make_unique<BrSteeringBehaviorPursuitOffset>();
+    m_pPursuitOffsetBehavior->SetOffset(GetHitRange(Hit1) - kPursuitMargin);
+    if (!m_pChargeBehavior)
+        m_pChargeBehavior = std::make_unique<BrSteeringBehavoirCharge>();
+    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
+    SetVanishOnDeath(true);
+    SetFlyOnFall(false);
+    SetMaxAIMode(1);
+    m_bFirstAttack = true;
+}
+
+BrAIState* BrRiotCop::CreateDecideState()
+{
+    return new BrAIStateRiotCopDecide(this);
+}
+
+void BrRiotCop::KO()
+{
+    BrEnemy::KO();
+    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
+}
+
+void BrRiotCop::TryBlock()
+{
+    ++m_BlockTries;
+    if (!GetEnabled() || GetCurrentHitPoints() <= 0 || !GetRender() || GetAIMode() == 1)
+        return;
+    const int r = NoxRandom::Next();
+    const bool raise = BrEnemyRoster::IsLowOnHitPoints(this) ? (r & kLowHealthBlockMask) == 0 : r % kBlockChance == 0;
+    if (raise)
+        BrEnemyRoster::RequestAI(this, new BrAIStateRiotCopBlock(this, kBlockPriority));
+}
+
+bool BrRiotCop::TakesOnShield(NoxMessage* message) const
+{
+    auto* block = dynamic_cast<BrAIStateRiotCopBlock*>(GetAIStateMachine()->GetCurrentState());
+    auto* attacker = dynamic_cast<BrPlayer*>(message->GetSender());
+    if (block == nullptr || attacker == nullptr)
+        return false;
+    NoxUnicode const& name = message->GetMessage();
+    if (name == BrNames::MSG_HIT1)
+    {
+        // A hero facing the way he faces stands at his back.
+        const bool sameFacing = (attacker->GetDirection().GetX() > 0.0f) == (GetDirection().GetX() > 0.0f);
+        return !sameFacing;
+    }
+    return name == BrNames::MSG_HIT2 || name == BrNames::MSG_HIT3 || name == BrNames::MSG_HIT4 ||
+           name == BrNames::MSG_HIT_BACK;
+}
+
+void BrRiotCop::Face(BrCharacter* attacker)
+{
+    NoxVector3D heading = attacker->GetDirection();
+    heading.SetX(-heading.GetX());
+    SetDirection(heading);
+}
+
+void BrRiotCop::Calm()
+{
+    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this, kCalmPriority));
+}
+
+void BrRiotCop::HandleMessage(NoxMessage* message)
+{
+    BrEnemy::HandleMessage(message);
+    if (!GetEnabled())
+        return;
+    BrApplication* application = BrEnemyRoster::ApplicationOf(this);
+    if (application != nullptr && !application->GetDamageActif())
+        return;
+    if (TakesOnShield(message))
+    {
+        static_cast<BrAIStateRiotCopBlock*>(GetAIStateMachine()->GetCurrentState())->Hit();
+        return;
+    }
+    auto* hero = dynamic_cast<BrPlayer*>(message->GetSender());
+    NoxUnicode const& name = message->GetMessage();
+    auto* current = GetStateMachine()->GetCurrentState();
+    if (hero != nullptr && name == BrNames::MSG_HIT_TASER)
+    {
+        // The taser makes him raise his shield.
+        if (dynamic_cast<BrCharacterStateFall*>(current) != nullptr)
+            return;
+        Face(hero);
+        BrEnemyRoster::RequestAI(this, new BrAIStateRiotCopBlock(this));
+        return;
+    }
+    if (hero != nullptr && name == BrNames::MSG_HIT_JUMP && dynamic_cast<BrCharacterStateInPain*>(current) != nullptr)
+    {
+        Face(hero);
+        Calm();
+        return;
+    }
+    BrEnemyRoster::HandleHit(this, message, RiotCopRows());
+}

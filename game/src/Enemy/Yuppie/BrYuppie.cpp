@@ -1,5 +1,134 @@
 #include "BrYuppie.h"
 
-BrYuppie::BrYuppie() = default;
+#include "BrAIStateIdle.h"
+#include "BrAIStateYuppieDecide.h"
+#include "BrAIStateYuppieDodge.h"
+#include "BrApplication.h"
+#include "BrCharacterStateHelpers.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateYuppieTeleport.h"
+#include "BrEnemyDesc.h"
+#include "BrEnemyHitReception.h"
+#include "BrEnemyTriggerYuppieResurrect.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
+#include "NoxMessage.h"
+#include "NoxRandom.h"
+#include "NoxSteeringBehaviorEvade.h"
+#include "NoxSteeringBehaviors.h"
+#include "NoxTStateMachine.h"
 
-BrYuppie::~BrYuppie() = default;
+namespace
+{
+// Hits a Yuppie may escape by teleporting away.
+bool IsDodgeableHit(NoxUnicode const& name)
+{
+    for (char const* dodgeable : {BrNames::MSG_HIT_JUMP, BrNames::MSG_HIT_SPECIAL_SOFT, BrNames::MSG_HIT_DOZI_SPECIAL_HARD,
+                                  BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD})
+        if (name == dodgeable)
+            return true;
+    return false;
+}
+} // namespace
+
+BrYuppie::BrYuppie()
+    : m_pPursuitOffsetBehavior(std::make_unique<BrSteeringBehaviorPursuitOffset>()),
+      m_pEvadeBehavior(std::make_unique<NoxSteeringBehaviorEvade>())
+{
+}
+
+BrYuppie::~BrYuppie()
+{
+    // The steering set outlives the behaviours: it lets go of them first.
+    GetSteeringBehaviors()->RemoveSteeringBehavior(m_pPursuitOffsetBehavior.get());
+    GetSteeringBehaviors()->RemoveSteeringBehavior(m_pEvadeBehavior.get());
+}
+
+void BrYuppie::Create(BrEnemyDesc* desc)
+{
+    BrEnemy::Create(desc);
+    m_pPursuitOffsetBehavior->SetOffset(GetHitRange(Hit1) - PURSUIT_OFFSET_MARGIN);
+    AddPlayersAsPursuers();
+    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this));
+    SetMaxAIMode(MAX_AI_MODE);
+    SetFlyOnFall(false);
+}
+
+void BrYuppie::AddPlayersAsPursuers()
+{
+    BrApplication* application = BrCharacterStateHelpers::GetApplication(this);
+    if (application == nullptr)
+        return;
+    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+        if (BrPlayer* player = application->GetPlayer(i))
+            m_pEvadeBehavior->AddPursurer(player);
+}
+
+BrAIState* BrYuppie::CreateDecideState()
+{
+    return new BrAIStateYuppieDecide(this);
+}
+
+BrPlayer* BrYuppie::GetHuntedPlayer() const
+{
+    return dynamic_cast<BrPlayer*>(GetTargetPredated());
+}
+
+void BrYuppie::BackToDeciding()
+{
+    RequestCharacterState(new BrCharacterStateIdle(this));
+    RequestAIState(new BrAIStateYuppieDecide(this));
+}
+
+void BrYuppie::HandleMessage(NoxMessage* message)
+{
+    BrEnemy::HandleMessage(message);
+    if (!GetEnabled())
+        return;
+    NoxUnicode const& name = message->GetMessage();
+    // Nothing reaches a Yuppie between its vanishing and its reappearance.
+    if (IsHitMessage(name) &&
+        dynamic_cast<BrCharacterStateYuppieTeleport*>(GetStateMachine()->GetCurrentState()) != nullptr)
+        return;
+    BrApplication* application = BrCharacterStateHelpers::GetApplication(this);
+    const bool damage = application == nullptr || application->GetDamageActif();
+    if (IsDodgeableHit(name) && !GetInvincible() && damage && TryDodge())
+        return;
+    if (name == BrNames::MSG_HIT_TASER || name == BrNames::MSG_HIT_HELICO)
+    {
+        RequestAIState(new BrAIStateYuppieDodge(this));
+        return;
+    }
+    BrEnemyHitReception::Handle(this, message, BrEnemyHitReception::StandardRows());
+}
+
+bool BrYuppie::TryDodge()
+{
+    if (!GetEnabled() || GetCurrentHitPoints() <= 0 || !GetRender())
+        return false;
+    const bool drawn = NoxRandom::Next() % 2 == 0;
+    if (dynamic_cast<BrAIStateYuppieDodge*>(GetAIStateMachine()->GetCurrentState()) != nullptr)
+        return drawn;
+    // A dodge the AI machine refuses does not happen: the hit is taken.
+    return drawn && RequestAIState(new BrAIStateYuppieDodge(this));
+}
+
+NoxVector3D BrYuppie::ComputeRandomTeleportPosition() const
+{
+    return ComputeRandomDestination(TELEPORT_MIN_DISTANCE);
+}
+
+BrEnemyTriggerYuppieResurrect* BrYuppie::ComputeResurrectable() const
+{
+    NoxGameAsset* root = BrCharacterStateHelpers::GetWorldRoot(this);
+    if (root == nullptr)
+        return nullptr;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        auto* trigger = dynamic_cast<BrEnemyTriggerYuppieResurrect*>(root->GetChild(i));
+        if (trigger != nullptr && trigger->GetYuppie() == this && trigger->CanResurrect())
+            return trigger;
+    }
+    return nullptr;
+}

@@ -1,4 +1,6 @@
 #include "BrAIStateRiotCopBlock.h"
+#include "BrAIStateTFoxDodge.h"
+#include "BrAIStateYuppieDodge.h"
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateHit2.h"
 #include "BrCharacterStateHit3.h"
@@ -11,6 +13,7 @@
 #include "BrTFox.h"
 #include "BrWeapon.h"
 #include "BrYuppie.h"
+#include "NoxRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +279,9 @@ TEST_F(BrComboHit, HeroesHitEachOtherOnlyWithFriendlyFire)
 TEST_F(BrComboHit, HeroBlowWarnsDodgersInRangeAndDepth)
 {
     BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(0, 0, 0), 1.0f);
+    // A raised shield plays the riot cop's own animations.
+    for (char const* shield : {"RiotCop_TransBloque", "RiotCop_DuringBloque", "RiotCop_DuringBloqueHit"})
+        world.MakeAnimation(shield, 2, 0.1f, false);
     auto* facingCop = world.AddCharacter<BrRiotCop>("Brute", NoxVector3D(100, 0, 0), -1.0f);
     auto* sameWayCop = world.AddCharacter<BrRiotCop>("Brute", NoxVector3D(-100, 0, 0), 1.0f);
     auto* blockingCop = world.AddCharacter<BrRiotCop>("Brute", NoxVector3D(50, 0, 0), -1.0f);
@@ -286,15 +292,25 @@ TEST_F(BrComboHit, HeroBlowWarnsDodgersInRangeAndDepth)
     auto* yuppie = world.AddCharacter<BrYuppie>("Brute", NoxVector3D(30, 0, 0));
     auto* deepYuppie = world.AddCharacter<BrYuppie>("Brute", NoxVector3D(30, 40, 0));
 
+    // The Yuppie's chance comes out as a dodge: the first draw is even.
+    uint32_t seed = 1;
+    for (NoxRandom::Seed(seed); NoxRandom::Next() % 2 != 0; NoxRandom::Seed(++seed))
+        ;
+    NoxRandom::Seed(seed);
     world.Enter(hero, new BrCharacterStateHit1(hero), kFrame60);
 
     EXPECT_EQ(facingCop->GetBlockTryCount(), 1u);
     EXPECT_EQ(sameWayCop->GetBlockTryCount(), 0u);
     EXPECT_EQ(blockingCop->GetBlockTryCount(), 0u);
-    EXPECT_EQ(fox->GetDodgeCount(), 1u);
-    EXPECT_EQ(farFox->GetDodgeCount(), 0u);
-    EXPECT_EQ(yuppie->GetDodgeTryCount(), 1u);
-    EXPECT_EQ(deepYuppie->GetDodgeTryCount(), 0u);
+    auto dodging = [](BrEnemy* enemy) {
+        NoxTStateMachine<BrEnemy>* ai = enemy->GetAIStateMachine();
+        return dynamic_cast<BrAIStateTFoxDodge*>(ai->GetCurrentState()) != nullptr ||
+               dynamic_cast<BrAIStateYuppieDodge*>(ai->GetCurrentState()) != nullptr;
+    };
+    EXPECT_TRUE(dodging(fox));
+    EXPECT_FALSE(dodging(farFox));
+    EXPECT_TRUE(dodging(yuppie));
+    EXPECT_FALSE(dodging(deepYuppie));
 }
 
 TEST_F(BrComboHit, EnemyBlowWarnsNobodyAndIgnoresInput)
@@ -302,7 +318,7 @@ TEST_F(BrComboHit, EnemyBlowWarnsNobodyAndIgnoresInput)
     BrStateFighter* enemy = world.AddCharacter("Brute", NoxVector3D(0, 0, 0), 1.0f);
     auto* fox = world.AddCharacter<BrTFox>("Brute", NoxVector3D(50, 0, 0));
     world.Enter(enemy, new BrCharacterStateHit1(enemy), kFrame60);
-    EXPECT_EQ(fox->GetDodgeCount(), 0u);
+    EXPECT_EQ(dynamic_cast<BrAIStateTFoxDodge*>(fox->GetAIStateMachine()->GetCurrentState()), nullptr);
     world.StepUntil(kFrame60, 60,
                     [&] { return BrStateTestWorld::StateOf<BrCharacterStateHit1>(enemy) == nullptr; });
     EXPECT_EQ(BrStateTestWorld::StateOf<BrCharacterStateHit2>(enemy), nullptr);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "NoxSteeringBehaviorStop.h"
+#include "NoxVector3D.h"
+
+#include <functional>
+#include <vector>
+
+class BrAIState;
+class BrApplication;
+class BrCharacter;
+class BrEnemy;
+class BrGameAsset;
+class BrPlayer;
+class BrScene;
+class NoxGameAsset;
+class NoxGameAssetManager;
+class NoxGameAssetState;
+class NoxSteeringBehavior;
+struct BrEnemyDesc;
+struct BrEnemyHitRow;
+class NoxMessage;
+
+// What every enemy class of the roster shares: its kind in the scene files, and the small questions and
+// requests its decide and attack states are made of.
+class BrEnemyRoster
+{
+public:
+    using Factory = std::function<BrEnemy*(NoxGameAssetManager* manager, BrEnemyDesc& desc)>;
+    using ClassTest = std::function<bool(NoxGameAsset const* asset)>;
+
+    // The scene kinds of every enemy class, one line each (the application calls it once).
+    static void RegisterSceneKinds(BrScene& scene);
+
+    // "Enemy" elements of the type text build a T: the common values, the AI mode (lowered to the class's
+    // highest), the enemies held until the knock-out and the carried weapon, both hidden in play.
+    template <class T> static void RegisterEnemy(BrScene& scene, char const* type)
+    {
+        RegisterEnemyKind(
+            scene, type,
+            [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy* { return Create<T>(manager, desc); },
+            [](NoxGameAsset const* asset) { return dynamic_cast<T const*>(asset) != nullptr; });
+    }
+    static void RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory, ClassTest const& owns);
+
+    // The enemy's hit rows; a co-operative attack's knock-out is noticed by both heroes.
+    static bool HandleHit(BrEnemy* enemy, NoxMessage* message, std::vector<BrEnemyHitRow> const& rows);
+    // After a hit: the partner of a co-operative attack that knocked the enemy out is told too.
+    static void NoticePartner(BrEnemy* enemy, NoxMessage* message, bool noticedBefore);
+
+    // The hunted character when it is a player, else null.
+    static BrPlayer* TargetPlayer(BrEnemy const* enemy);
+    static float DistanceTo(NoxGameAsset const* from, NoxGameAsset const* to);
+    // Unit length; the zero vector when both stand on the same point.
+    static NoxVector3D DirectionTo(NoxGameAsset const* from, NoxGameAsset const* to);
+    // Ground polygons overlapping in depth.
+    static bool InLine(BrGameAsset const* a, BrGameAsset* b);
+    // Along x towards the view's centre: left from the right half, right otherwise.
+    static NoxVector3D TowardsScreenCentre(NoxGameAsset const* asset);
+    // Hit points under 30 % of the initial ones, by the single-precision factor taken unrounded.
+    static bool IsLowOnHitPoints(BrCharacter const* character);
+    // Shown, enabled and not knocked out: an enemy that takes part in the fight now.
+    static bool IsInPlay(BrEnemy const* enemy);
+
+    // The machines own what they accept; a refused state is deleted.
+    static void RequestAI(BrEnemy* enemy, BrAIState* state);
+    static void RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state);
+    static void AddBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior);
+    static void RemoveBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior);
+    // Null while the enemy has no manager or the manager's application is not the game's.
+    static BrApplication* ApplicationOf(NoxGameAsset const* asset);
+
+private:
+    template <class T> static T* Create(NoxGameAssetManager* manager, BrEnemyDesc& desc);
+};
+
+#include "NoxGameAssetManager.h"
+
+template <class T> T* BrEnemyRoster::Create(NoxGameAssetManager* manager, BrEnemyDesc& desc)
+{
+    return manager->CreateGameAsset<T, BrEnemyDesc>(&desc);
+}

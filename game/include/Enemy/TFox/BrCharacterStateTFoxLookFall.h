@@ -1,0 +1,17 @@
+#pragma once
+
+#include "BrCharacterState.h"
+
+// The TFox looks up at the chandelier falling on him, until another state replaces this one.
+class BrCharacterStateTFoxLookFall : public BrCharacterState
+{
+public:
+    explicit BrCharacterStateTFoxLookFall(BrCharacter* character);
+    BrCharacterStateTFoxLookFall(BrCharacter* character, int priority);
+    ~BrCharacterStateTFoxLookFall() override;
+
+    void Enter() override;
+    void Exit() override {}
+    void HandleMessage(NoxMessage*) override {}
+    void ProcessInputEvent(NoxInputEvent const&) override {}
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "BrCharacterState.h"
+#include "NoxGameAssetHandle.h"
+
+#include <vector>
+
+// The slide: the start animation (its cry on frame 4), then the slide itself, which knocks down every
+// player it passes on either side once, within 200 units. The AI state moves him.
+class BrCharacterStateZEVAttack2 : public BrCharacterState
+{
+public:
+    explicit BrCharacterStateZEVAttack2(BrCharacter* owner);
+    BrCharacterStateZEVAttack2(BrCharacter* owner, int priority);
+    BrCharacterStateZEVAttack2(BrCharacterStateZEVAttack2 const&) = delete;
+    BrCharacterStateZEVAttack2& operator=(BrCharacterStateZEVAttack2 const&) = delete;
+    ~BrCharacterStateZEVAttack2() override;
+
+    void Enter() override;
+    void Update(float dt) override;
+    void Exit() override;
+    void HandleMessage(NoxMessage*) override {}
+    void ProcessInputEvent(NoxInputEvent const&) override {}
+
+    unsigned int GetHitCount() const { return static_cast<unsigned int>(m_HitPlayers.size()); }
+
+private:
+    std::vector<NoxGameAssetHandle> m_HitPlayers;
+    bool m_CrySounded;
+};

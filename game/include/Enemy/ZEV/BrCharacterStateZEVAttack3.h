@@ -1,0 +1,14 @@
+#pragma once
+
+#include "BrCharacterStateZEVStrike.h"
+
+// The power hit: one blow on frame 7 within the Hit3 reach, after the cry.
+class BrCharacterStateZEVAttack3 : public BrCharacterStateZEVStrike
+{
+public:
+    explicit BrCharacterStateZEVAttack3(BrCharacter* owner);
+    BrCharacterStateZEVAttack3(BrCharacter* owner, int priority);
+    ~BrCharacterStateZEVAttack3() override;
+
+    void Enter() override;
+};

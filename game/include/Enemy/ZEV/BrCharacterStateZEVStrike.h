@@ -1,0 +1,47 @@
+#pragma once
+
+#include "BrCharacterState.h"
+#include "BrHitParams.h"
+
+#include <vector>
+
+class BrPlayer;
+
+// What the ZEV's combo and power hit share: the animation faces the way he faces, the strike direction is
+// kept as his last hit direction, and the players in reach on the side he strikes towards are hit when
+// their frame has been reached (a long frame that steps over it still strikes, once).
+class BrCharacterStateZEVStrike : public BrCharacterState
+{
+public:
+    BrCharacterStateZEVStrike(BrCharacterStateZEVStrike const&) = delete;
+    BrCharacterStateZEVStrike& operator=(BrCharacterStateZEVStrike const&) = delete;
+    ~BrCharacterStateZEVStrike() override;
+
+    void Enter() override;
+    void Update(float dt) override;
+    void Exit() override {}
+    void HandleMessage(NoxMessage*) override {}
+    void ProcessInputEvent(NoxInputEvent const&) override {}
+
+    // Alive, on the ground, on his depth line, within the reach, on the struck side, not invincible.
+    static bool IsInReach(BrCharacter* zev, BrPlayer* player, float range);
+    // Frames of the animation already struck.
+    unsigned int GetStruckFrameCount() const { return m_Next; }
+
+    // A hit message sent on a frame of the animation.
+    struct Blow
+    {
+        unsigned int frame;
+        char const* message;
+    };
+
+protected:
+    BrCharacterStateZEVStrike(BrCharacter* owner, int priority, char const* animation, eBrHits hit,
+                              std::vector<Blow> blows);
+
+private:
+    char const* m_Animation;
+    eBrHits m_Hit;
+    std::vector<Blow> m_Blows; // by frame
+    unsigned int m_Next;       // the first blow not struck yet
+};

@@ -1,0 +1,181 @@
+#include "BrEnemyRoster.h"
+
+#include "BrAIState.h"
+#include "BrApplication.h"
+#include "BrEnemy.h"
+#include "BrEnemyDesc.h"
+#include "BrEnemyHitReception.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrRiotCop.h"
+#include "BrScene.h"
+#include "BrSceneRegistry.h"
+#include "BrZEV.h"
+#include "NoxMessage.h"
+#include "NoxMessageManager.h"
+#include "NoxSteeringBehaviors.h"
+#include "NoxTStateMachine.h"
+#include "NoxXMLElement.h"
+
+#include <vector>
+
+namespace
+{
+// Enemies come before the plain objects in the save walk; no enemy class derives from another.
+constexpr int kOrderEnemy = 5;
+// Hit points below this share of the initial ones count as low (a float factor, just above 0.3).
+constexpr float kLowHitPointsShare = 0.3f;
+
+BrGameAsset* BuildEnemy(BrScene& scene, NoxXMLElement const& element, BrEnemyRoster::Factory const& factory)
+{
+    BrScene::BrSceneCommon const common = BrScene::ReadCommon(element);
+    BrEnemyDesc desc;
+    BrScene::FillDesc(desc, common);
+    BrEnemy* enemy = factory(scene.GetApplication()->GetGameAssetManager(), desc);
+    // The class sets its highest mode in Create.
+    enemy->SetAIMode(BrScene::ReadEnemyValues(element, enemy->GetMaxAIMode()).m_AIMode);
+    return enemy;
+}
+
+void WriteEnemy(BrScene&, BrGameAsset* asset, NoxXMLElement& element)
+{
+    auto* enemy = static_cast<BrEnemy*>(asset);
+    std::vector<int> held;
+    for (unsigned int i = 0; i < enemy->GetSpawnOnKOCount(); ++i)
+        held.push_back(enemy->GetSpawnOnKO(i));
+    BrScene::WriteEnemyChildren(element, held, enemy->GetWeaponID(), enemy->GetAIMode(), enemy->GetMaxAIMode());
+}
+
+// Every object of the file exists now: the held enemies and the weapon are linked and hidden in play.
+void ConnectEnemy(BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
+{
+    auto* enemy = static_cast<BrEnemy*>(asset);
+    BrScene::BrSceneEnemyValues const values = BrScene::ReadEnemyValues(element, enemy->GetMaxAIMode());
+    for (int const levelID : values.m_SpawnOnKO)
+    {
+        // An enemy whose class is not built yet is kept by its identifier all the same.
+        NoxGameAsset* held = scene.FindByLevelID(levelID);
+        if (held == nullptr || held == enemy)
+            continue;
+        enemy->AddSpawnOnKO(held->GetID());
+        scene.HideInPlay(held);
+    }
+    NoxGameAsset* weapon = values.m_WeaponID != 0 ? scene.FindByLevelID(values.m_WeaponID) : nullptr;
+    if (weapon != nullptr && weapon != enemy)
+    {
+        enemy->SetWeaponID(weapon->GetID());
+        scene.HideInPlay(weapon);
+    }
+}
+} // namespace
+
+void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
+{
+    // --- RiotCop, ZEV ---
+    RegisterEnemy<BrRiotCop>(scene, BrNames::TYPE_RIOT_COP);
+    RegisterEnemy<BrZEV>(scene, BrNames::TYPE_ZEV);
+
+    // --- Yuppie, TFox ---
+
+    // --- Sheperd, Schuld ---
+}
+
+void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory, ClassTest const& owns)
+{
+    BrSceneKind kind;
+    kind.m_Build = [factory](BrScene& s, NoxXMLElement const& element) { return BuildEnemy(s, element, factory); };
+    kind.m_Owns = owns;
+    kind.m_Write = WriteEnemy;
+    kind.m_Connect = ConnectEnemy;
+    scene.GetRegistry().Register(kOrderEnemy, BrNames::SCENE_ENEMY, NoxUnicode(type), kind);
+}
+
+bool BrEnemyRoster::HandleHit(BrEnemy* enemy, NoxMessage* message, std::vector<BrEnemyHitRow> const& rows)
+{
+    const bool noticed = enemy->HasSentKO();
+    const bool hit = BrEnemyHitReception::Handle(enemy, message, rows);
+    if (hit)
+        NoticePartner(enemy, message, noticed);
+    return hit;
+}
+
+void BrEnemyRoster::NoticePartner(BrEnemy* enemy, NoxMessage* message, bool noticedBefore)
+{
+    if (noticedBefore || !enemy->HasSentKO() || message->GetMessage() != BrNames::MSG_HIT_SPECIAL_COLLAB)
+        return;
+    BrApplication* application = ApplicationOf(enemy);
+    auto* attacker = dynamic_cast<BrPlayer*>(message->GetSender());
+    // The partner of the attack, when there is one, scores the knock-out as well.
+    BrPlayer* other = application != nullptr && attacker != nullptr && application->GetPlayerCount() > 1
+                          ? application->GetOtherPlayer(attacker)
+                          : nullptr;
+    if (other != nullptr && other != attacker && application->GetMessageManager() != nullptr)
+        application->GetMessageManager()->SendMessage(enemy, other, NoxUnicode(BrNames::MSG_KO), nullptr, 0);
+}
+
+BrPlayer* BrEnemyRoster::TargetPlayer(BrEnemy const* enemy)
+{
+    return dynamic_cast<BrPlayer*>(enemy->GetTargetPredated());
+}
+
+float BrEnemyRoster::DistanceTo(NoxGameAsset const* from, NoxGameAsset const* to)
+{
+    return (to->GetPosition() - from->GetPosition()).Length();
+}
+
+NoxVector3D BrEnemyRoster::DirectionTo(NoxGameAsset const* from, NoxGameAsset const* to)
+{
+    NoxVector3D d = to->GetPosition() - from->GetPosition();
+    if (d.LengthSquared() > 0.0f)
+        d.Normalize();
+    return d;
+}
+
+bool BrEnemyRoster::InLine(BrGameAsset const* a, BrGameAsset* b)
+{
+    return a->ComputeAxisDistance(b).GetY() == 0.0f;
+}
+
+NoxVector3D BrEnemyRoster::TowardsScreenCentre(NoxGameAsset const* asset)
+{
+    return NoxVector3D(asset->GetPosition().GetX() > 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f);
+}
+
+bool BrEnemyRoster::IsLowOnHitPoints(BrCharacter const* character)
+{
+    return static_cast<double>(character->GetCurrentHitPoints()) <
+           static_cast<double>(character->GetInitialHitPoints()) * static_cast<double>(kLowHitPointsShare);
+}
+
+bool BrEnemyRoster::IsInPlay(BrEnemy const* enemy)
+{
+    return enemy->GetEnabled() && enemy->GetRender() && !enemy->IsKo();
+}
+
+void BrEnemyRoster::RequestAI(BrEnemy* enemy, BrAIState* state)
+{
+    enemy->GetAIStateMachine()->ChangeState(state);
+}
+
+void BrEnemyRoster::RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state)
+{
+    enemy->GetStateMachine()->ChangeState(state);
+}
+
+void BrEnemyRoster::AddBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior)
+{
+    if (behavior != nullptr)
+        enemy->GetSteeringBehaviors()->AddSteeringBehavior(behavior);
+}
+
+void BrEnemyRoster::RemoveBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior)
+{
+    if (behavior != nullptr)
+        enemy->GetSteeringBehaviors()->RemoveSteeringBehavior(behavior);
+}
+
+BrApplication* BrEnemyRoster::ApplicationOf(NoxGameAsset const* asset)
+{
+    NoxGameAssetManager* manager = asset->GetGameAssetManager();
+    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
+}

@@ -1,0 +1,49 @@
+#include "BrAIStateRiotCopAttack.h"
+
+#include "BrAIStateRiotCopDecide.h"
+#include "BrAIStateRiotCopHit.h"
+#include "BrEnemyRoster.h"
+#include "BrPlayer.h"
+#include "BrRiotCop.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
+
+BrAIStateRiotCopAttack::BrAIStateRiotCopAttack(BrEnemy* owner, BrPlayer* player)
+    : BrAIState(owner), m_pPlayer(player)
+{
+}
+
+BrAIStateRiotCopAttack::~BrAIStateRiotCopAttack() = default;
+
+BrPlayer* BrAIStateRiotCopAttack::GetPlayer() const
+{
+    return m_pPlayer.GetAs<BrPlayer>();
+}
+
+void BrAIStateRiotCopAttack::Enter()
+{
+    m_pOwner->SetAITarget(GetPlayer(), true);
+    if (BrSteeringBehaviorPursuitOffset* pursuit = static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
+    {
+        pursuit->SetEvader(GetPlayer());
+        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+    }
+}
+
+void BrAIStateRiotCopAttack::Update(float)
+{
+    BrPlayer* player = BrEnemyRoster::TargetPlayer(m_pOwner);
+    m_pPlayer = NoxGameAssetHandle(player);
+    if (player == nullptr)
+    {
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        return;
+    }
+    if (BrEnemyRoster::DistanceTo(m_pOwner, player) < m_pOwner->GetHitRange(m_pOwner->GetCurrentDafaultHit()) &&
+        BrEnemyRoster::InLine(m_pOwner, player))
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopHit(m_pOwner, player));
+}
+
+void BrAIStateRiotCopAttack::Exit()
+{
+    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
+}

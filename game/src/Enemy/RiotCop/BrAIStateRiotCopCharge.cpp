@@ -1,0 +1,61 @@
+#include "BrAIStateRiotCopCharge.h"
+
+#include "BrAIStateRiotCopDecide.h"
+#include "BrCharacterStateRiotCopCharge.h"
+#include "BrEnemyRoster.h"
+#include "BrRiotCop.h"
+#include "BrSteeringBehavoirCharge.h"
+
+namespace
+{
+constexpr float kChargeInvincibility = 100.0f; // seconds, renewed every frame of the charge
+constexpr float kAfterChargeInvincibility = 0.1f; // seconds
+} // namespace
+
+BrAIStateRiotCopCharge::BrAIStateRiotCopCharge(BrEnemy* owner, NoxVector3D const& direction, float distance)
+    : BrAIState(owner), m_vDirection(direction), m_fDistance(distance)
+{
+}
+
+BrAIStateRiotCopCharge::~BrAIStateRiotCopCharge() = default;
+
+void BrAIStateRiotCopCharge::Enter()
+{
+    if (BrSteeringBehavoirCharge* charge = static_cast<BrRiotCop*>(m_pOwner)->GetChargeBehavior())
+    {
+        BrEnemyRoster::AddBehavior(m_pOwner, charge);
+        charge->SetChargeDirection(m_vDirection);
+    }
+    BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateRiotCopCharge(m_pOwner, m_vDirection));
+    m_vStartPosition = m_pOwner->GetPosition();
+}
+
+void BrAIStateRiotCopCharge::Update(float)
+{
+    if (BrEnemyRoster::TargetPlayer(m_pOwner) == nullptr)
+    {
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        return;
+    }
+    m_vDirection = NoxVector3D(m_vDirection.GetX() > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
+    if (BrSteeringBehavoirCharge* charge = static_cast<BrRiotCop*>(m_pOwner)->GetChargeBehavior())
+        charge->SetChargeDirection(m_vDirection);
+    m_pOwner->SetInvincible(kChargeInvincibility, false);
+    if ((m_pOwner->GetPosition() - m_vStartPosition).Length() < m_fDistance)
+        return;
+    if (m_pOwner->GetAIMode() == 1)
+    {
+        // The one-way charger leaves the game.
+        m_pOwner->SetEnabled(false, true);
+        m_pOwner->SetIsAIActive(false);
+        m_pOwner->SetRender(false, true);
+    }
+    else
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+}
+
+void BrAIStateRiotCopCharge::Exit()
+{
+    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetChargeBehavior());
+    m_pOwner->SetInvincible(kAfterChargeInvincibility, false);
+}

@@ -1,0 +1,94 @@
+#include "BrAIStateRiotCopHit.h"
+
+#include "BrAIStateRiotCopDecide.h"
+#include "BrCharacterStateHit1.h"
+#include "BrEnemyRoster.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrRiotCop.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
+#include "NoxSpriteAnimationPlayer.h"
+#include "NoxTStateMachine.h"
+
+namespace
+{
+constexpr float kStrikeMargin = 10.0f; // world units inside the Hit1 reach where the cop stops to strike
+constexpr int kBlowsInARow = 3;
+
+bool InReachAndLine(BrEnemy* cop, BrPlayer* player)
+{
+    return BrEnemyRoster::DistanceTo(cop, player) < cop->GetHitRange(cop->GetCurrentDafaultHit()) &&
+           BrEnemyRoster::InLine(cop, player);
+}
+} // namespace
+
+BrAIStateRiotCopHit::BrAIStateRiotCopHit(BrEnemy* owner, BrPlayer* player)
+    : BrAIState(owner), m_pPlayer(player), m_iHitCount(0)
+{
+}
+
+BrAIStateRiotCopHit::~BrAIStateRiotCopHit() = default;
+
+void BrAIStateRiotCopHit::Enter()
+{
+    auto* player = m_pPlayer.GetAs<BrPlayer>();
+    m_pOwner->SetAITarget(player, true);
+    if (BrSteeringBehaviorPursuitOffset* pursuit = static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
+    {
+        pursuit->SetEvader(player);
+        pursuit->SetOffset(m_pOwner->GetHitRange(Hit1) - kStrikeMargin);
+        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+    }
+    if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
+        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ANIM_RIOT_COP_HIT), &AnimHitEnd, this);
+    m_iHitCount = 0;
+}
+
+void BrAIStateRiotCopHit::Update(float)
+{
+    BrPlayer* player = BrEnemyRoster::TargetPlayer(m_pOwner);
+    m_pPlayer = NoxGameAssetHandle(player);
+    if (player == nullptr)
+    {
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        return;
+    }
+    if (dynamic_cast<BrCharacterStateHit1*>(m_pOwner->GetStateMachine()->GetCurrentState()) != nullptr)
+        return;
+    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    if (!InReachAndLine(m_pOwner, player))
+        return;
+    m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, player));
+    m_pOwner->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
+    BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateHit1(m_pOwner));
+}
+
+void BrAIStateRiotCopHit::AnimHitEnd(NoxSpriteAnimationPlayer*, void* state)
+{
+    static_cast<BrAIStateRiotCopHit*>(state)->ComputeContinueHit();
+}
+
+void BrAIStateRiotCopHit::ComputeContinueHit()
+{
+    BrPlayer* player = BrEnemyRoster::TargetPlayer(m_pOwner);
+    m_pPlayer = NoxGameAssetHandle(player);
+    if (player == nullptr)
+    {
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        return;
+    }
+    ++m_iHitCount;
+    if (InReachAndLine(m_pOwner, player) && m_iHitCount < kBlowsInARow)
+        BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateHit1(m_pOwner));
+    else
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+}
+
+void BrAIStateRiotCopHit::Exit()
+{
+    if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
+        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::ANIM_RIOT_COP_HIT), &AnimHitEnd, this);
+    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
+}

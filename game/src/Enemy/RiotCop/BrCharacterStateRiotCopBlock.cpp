@@ -1,0 +1,39 @@
+#include "BrCharacterStateRiotCopBlock.h"
+
+#include "BrApplication.h"
+#include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
+#include "BrNames.h"
+#include "BrSoundPlayer.h"
+
+using namespace BrCharacterStateHelpers;
+
+BrCharacterStateRiotCopBlock::BrCharacterStateRiotCopBlock(BrCharacter* owner) : BrCharacterState(owner) {}
+
+BrCharacterStateRiotCopBlock::BrCharacterStateRiotCopBlock(BrCharacter* owner, int priority)
+    : BrCharacterState(owner, priority)
+{
+}
+
+BrCharacterStateRiotCopBlock::~BrCharacterStateRiotCopBlock() = default;
+
+void BrCharacterStateRiotCopBlock::Enter()
+{
+    BrCharacterState::Enter();
+    BrCharacter* cop = CharacterOf(this);
+    const bool right = FacesRight(cop);
+    cop->PlaySpriteAnimation(NoxUnicode(BrNames::ANIM_RIOT_COP_RAISE_SHIELD), right, false,
+                             NoxUnicode(BrNames::ANIM_RIOT_COP_SHIELD), right, false);
+    cop->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
+}
+
+void BrCharacterStateRiotCopBlock::Hit()
+{
+    BrCharacter* cop = CharacterOf(this);
+    if (BrApplication* application = GetApplication(cop))
+        if (BrSoundPlayer* sounds = application->GetSoundPlayer())
+            sounds->PlayBrSound(NoxUnicode(BrNames::SOUND_RIOT_COP_SHIELD));
+    const bool right = cop->GetLastHitDirection().GetX() > 0.0f;
+    cop->PlaySpriteAnimation(NoxUnicode(BrNames::ANIM_RIOT_COP_SHIELD_HIT), right, false,
+                             NoxUnicode(BrNames::ANIM_RIOT_COP_SHIELD), right, false);
+}

@@ -1,0 +1,34 @@
+#include "BrCharacterStateTFoxDrink.h"
+
+#include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
+#include "BrCharacterStateIdle.h"
+#include "BrNames.h"
+#include "NoxSpriteAnimationPlayer.h"
+
+using namespace BrCharacterStateHelpers;
+
+BrCharacterStateTFoxDrink::BrCharacterStateTFoxDrink(BrCharacter* character) : BrCharacterState(character, 0) {}
+
+BrCharacterStateTFoxDrink::~BrCharacterStateTFoxDrink() = default;
+
+void BrCharacterStateTFoxDrink::Enter()
+{
+    BrCharacterState::Enter();
+    BrCharacter* fox = CharacterOf(this);
+    fox->PlaySpriteAnimation(NoxUnicode(BrNames::TFox::ANIM_DRINK), FacesRight(fox), false);
+    if (NoxSpriteAnimationPlayer* player = fox->GetSpriteAnimationPlayer())
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DRINK), EndDrinkCallBack, this);
+}
+
+void BrCharacterStateTFoxDrink::Exit()
+{
+    if (NoxSpriteAnimationPlayer* player = CharacterOf(this)->GetSpriteAnimationPlayer())
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DRINK), EndDrinkCallBack, this);
+}
+
+void BrCharacterStateTFoxDrink::EndDrinkCallBack(NoxSpriteAnimationPlayer*, void* data)
+{
+    BrCharacter* fox = CharacterOf(static_cast<BrCharacterStateTFoxDrink*>(data));
+    RequestState(fox, new BrCharacterStateIdle(fox));
+}

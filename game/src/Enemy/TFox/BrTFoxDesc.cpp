@@ -1,0 +1,5 @@
+#include "BrTFoxDesc.h"
+
+BrTFoxDesc::BrTFoxDesc() = default;
+
+BrTFoxDesc::~BrTFoxDesc() = default;

@@ -1,0 +1,135 @@
+#include "BrAIStateYuppieDecide.h"
+
+#include "BrAIStateYuppieAttack.h"
+#include "BrAIStateYuppieResurrect.h"
+#include "BrApplication.h"
+#include "BrCharacterStateHelpers.h"
+#include "BrCollisionZone.h"
+#include "BrPlayer.h"
+#include "BrScene.h"
+#include "BrScrollBlocker.h"
+#include "BrYuppie.h"
+#include "NoxRandom.h"
+#include "NoxSteeringBehaviorEvade.h"
+#include "NoxSteeringBehaviorStop.h"
+#include "NoxSteeringBehaviors.h"
+
+BrAIStateYuppieDecide::BrAIStateYuppieDecide(BrEnemy* owner)
+    : BrAIState(owner), m_fThinkingTime(0.0f), m_fEvadeTime(0.0f)
+{
+}
+
+BrAIStateYuppieDecide::~BrAIStateYuppieDecide() = default;
+
+BrYuppie* BrAIStateYuppieDecide::GetYuppie() const
+{
+    return static_cast<BrYuppie*>(m_pOwner);
+}
+
+void BrAIStateYuppieDecide::Enter()
+{
+    m_fThinkingTime = static_cast<float>(NoxRandom::Next() % THINKING_TIME_STEPS) / 10.0f + THINKING_TIME_MIN;
+    // A player who joined since the Yuppie was made is fled as well.
+    GetYuppie()->AddPlayersAsPursuers();
+    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(GetYuppie()->GetEvadeBehavior());
+    m_fEvadeTime = EVADE_TIME;
+    m_pOwner->SetAITarget(nullptr, true);
+}
+
+void BrAIStateYuppieDecide::Update(float dt)
+{
+    BrPlayer* hunted = GetYuppie()->GetHuntedPlayer();
+    if (hunted == nullptr)
+        return;
+    const bool stands = m_pOwner->GetVelocity().Length() <= m_pOwner->GetMinSpeed();
+    if (stands)
+    {
+        NoxVector3D toHunted = hunted->GetPosition() - m_pOwner->GetPosition();
+        if (toHunted.Length() > 0.0f)
+        {
+            toHunted.Normalize();
+            m_pOwner->SetDirection(toHunted);
+        }
+    }
+    if (m_fThinkingTime > 0.0f)
+    {
+        m_fThinkingTime -= dt;
+        if (m_fThinkingTime <= 0.0f)
+            EndThinkingTime();
+    }
+    if (m_fEvadeTime > 0.0f && !stands)
+    {
+        m_fEvadeTime -= dt;
+        if (m_fEvadeTime <= 0.0f)
+        {
+            m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(GetYuppie()->GetEvadeBehavior());
+            m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
+        }
+    }
+    AttackHeldPlayer();
+    AttackBeyondScrollBlocker(hunted);
+    AttackAtBandEdge(hunted);
+}
+
+void BrAIStateYuppieDecide::AttackHeldPlayer()
+{
+    NoxGameAsset* root = BrCharacterStateHelpers::GetWorldRoot(m_pOwner);
+    if (root == nullptr)
+        return;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        if (auto* enemy = dynamic_cast<BrEnemy*>(root->GetChild(i)))
+            if (BrPlayer* held = enemy->GetHeldPlayer())
+            {
+                m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, held));
+                return;
+            }
+}
+
+void BrAIStateYuppieDecide::AttackBeyondScrollBlocker(BrPlayer* hunted)
+{
+    BrApplication* application = BrCharacterStateHelpers::GetApplication(m_pOwner);
+    if (application == nullptr)
+        return;
+    const float x = m_pOwner->GetPosition().GetX();
+    for (unsigned int i = 0; i < application->GetScrollBlockerCount(); ++i)
+    {
+        BrScrollBlocker* blocker = application->GetScrollBlocker(i);
+        if (blocker == nullptr)
+            continue;
+        const float blocked = blocker->GetBlockedDirection().GetX();
+        const float blockerX = blocker->GetPosition().GetX();
+        if ((blocked < 0.0f && x >= blockerX) || (blocked > 0.0f && x <= blockerX))
+        {
+            m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, hunted));
+            return;
+        }
+    }
+}
+
+void BrAIStateYuppieDecide::AttackAtBandEdge(BrPlayer* hunted)
+{
+    BrApplication* application = BrCharacterStateHelpers::GetApplication(m_pOwner);
+    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
+    BrCollisionZone* zone = m_pOwner->GetPerspectiveCollisionZone();
+    if (scene == nullptr || zone == nullptr || zone->GetPointCount() == 0)
+        return;
+    const float y = zone->GetCentroid().GetY();
+    if (y < scene->GetMinYPos() + BAND_EDGE_MARGIN)
+        m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, hunted));
+    if (y > scene->GetMaxYPos() - BAND_EDGE_MARGIN)
+        m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, hunted));
+}
+
+void BrAIStateYuppieDecide::EndThinkingTime()
+{
+    if (GetYuppie()->ComputeResurrectable() != nullptr)
+        m_pOwner->RequestAIState(new BrAIStateYuppieResurrect(m_pOwner));
+    else
+        m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, m_pOwner->ComputeClosestPlayer()));
+}
+
+void BrAIStateYuppieDecide::Exit()
+{
+    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(GetYuppie()->GetEvadeBehavior());
+    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+}

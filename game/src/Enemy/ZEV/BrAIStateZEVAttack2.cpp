@@ -1,0 +1,99 @@
+#include "BrAIStateZEVAttack2.h"
+
+#include "BrAIStateZEVDecide.h"
+#include "BrApplication.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateZEVAttack2.h"
+#include "BrEnemyRoster.h"
+#include "BrPlayer.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrZEV.h"
+
+namespace
+{
+constexpr float kSlideSpeed = 350.0f;    // world units per second
+constexpr float kSlideApproachMargin = 10.0f; // world units inside the Hit2 reach
+} // namespace
+
+BrAIStateZEVAttack2::BrAIStateZEVAttack2(BrEnemy* owner)
+    : BrAIState(owner), m_bAttackStarted(false), m_bSliding(false), m_fSlidDistance(0.0f)
+{
+}
+
+BrAIStateZEVAttack2::~BrAIStateZEVAttack2() = default;
+
+void BrAIStateZEVAttack2::Enter()
+{
+    BrPlayer* target = BrEnemyRoster::TargetPlayer(m_pOwner);
+    // Without a target there is nobody to close in on: the first update hands back to the decision.
+    if (BrSteeringBehaviorPursuitOffset* pursuit = static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior();
+        pursuit != nullptr && target != nullptr)
+    {
+        pursuit->SetEvader(target);
+        pursuit->SetOffset(m_pOwner->GetHitRange(Hit2) - kSlideApproachMargin);
+        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+    }
+    m_bAttackStarted = false;
+    m_bSliding = false;
+    m_fSlidDistance = 0.0f;
+}
+
+void BrAIStateZEVAttack2::Update(float dt)
+{
+    auto* zev = static_cast<BrZEV*>(m_pOwner);
+    BrPlayer* target = BrEnemyRoster::TargetPlayer(zev);
+    if (target == nullptr || (m_pTarget.Get() != nullptr && m_pTarget.Get() != target))
+    {
+        zev->OnTargetLost();
+        return;
+    }
+    m_pTarget = NoxGameAssetHandle(target);
+    if (!m_bAttackStarted)
+    {
+        if (BrEnemyRoster::DistanceTo(zev, target) > zev->GetHitRange(Hit2))
+            return;
+        BrApplication* application = BrEnemyRoster::ApplicationOf(zev);
+        bool someone = false;
+        for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount() && !someone; ++i)
+        {
+            BrPlayer* player = application->GetPlayer(i);
+            someone = player->GetCurrentHitPoints() > 0 && player->GetGroundOffset() == 0.0f &&
+                      BrEnemyRoster::InLine(zev, player) && !player->GetInvincible();
+        }
+        if (!someone)
+            return;
+        BrEnemyRoster::RemoveBehavior(zev, zev->GetPursuitOffsetBehavior());
+        zev->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+        zev->SetDirection(BrEnemyRoster::DirectionTo(zev, target));
+        BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateZEVAttack2(zev));
+        StartSlide();
+        m_bAttackStarted = true;
+        return;
+    }
+    zev->SetPosition(zev->GetPosition() + m_vSlideDirection * (kSlideSpeed * dt));
+    m_fSlidDistance += kSlideSpeed * dt;
+    if (m_fSlidDistance > zev->GetHitRange(Hit2))
+    {
+        BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateIdle(zev));
+        BrEnemyRoster::RequestAI(zev, new BrAIStateZEVDecide(zev));
+    }
+}
+
+void BrAIStateZEVAttack2::StartSlide()
+{
+    if (m_bSliding)
+        return;
+    m_bSliding = true;
+    NoxGameAsset* target = m_pTarget.Get();
+    NoxVector3D d = target != nullptr ? target->GetPosition() - m_pOwner->GetPosition() : NoxVector3D();
+    if (d.GetX() == 0.0f && d.GetY() == 0.0f)
+        d.SetX(1.0f);
+    else
+        d.Normalize();
+    m_vSlideDirection = d;
+}
+
+void BrAIStateZEVAttack2::Exit()
+{
+    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior());
+}

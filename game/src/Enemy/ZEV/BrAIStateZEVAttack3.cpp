@@ -1,0 +1,17 @@
+#include "BrAIStateZEVAttack3.h"
+
+#include "BrCharacterStateZEVAttack3.h"
+#include "BrEnemy.h"
+#include "BrNames.h"
+
+BrAIStateZEVAttack3::BrAIStateZEVAttack3(BrEnemy* owner, BrPlayer* player)
+    : BrAIStateZEVStrikeAttack(owner, player, Hit3, BrNames::ANIM_ZEV_POWER)
+{
+}
+
+BrAIStateZEVAttack3::~BrAIStateZEVAttack3() = default;
+
+NoxGameAssetState* BrAIStateZEVAttack3::CreateStrike() const
+{
+    return new BrCharacterStateZEVAttack3(m_pOwner);
+}

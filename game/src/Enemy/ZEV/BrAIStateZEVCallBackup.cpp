@@ -1,0 +1,36 @@
+#include "BrAIStateZEVCallBackup.h"
+
+#include "BrAIStateZEVDecide.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateZEVCallBackup.h"
+#include "BrEnemyRoster.h"
+#include "BrNames.h"
+#include "BrZEV.h"
+#include "NoxSpriteAnimationPlayer.h"
+
+BrAIStateZEVCallBackup::BrAIStateZEVCallBackup(BrEnemy* owner) : BrAIState(owner) {}
+
+BrAIStateZEVCallBackup::~BrAIStateZEVCallBackup() = default;
+
+void BrAIStateZEVCallBackup::Enter()
+{
+    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
+        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ANIM_ZEV_CALL_BACKUP), &EndHitCallBack, this);
+    BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateZEVCallBackup(m_pOwner));
+}
+
+void BrAIStateZEVCallBackup::EndHitCallBack(NoxSpriteAnimationPlayer*, void* state)
+{
+    BrEnemy* zev = static_cast<BrAIStateZEVCallBackup*>(state)->m_pOwner;
+    static_cast<BrZEV*>(zev)->CallBackup();
+    BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateIdle(zev));
+    BrEnemyRoster::RequestAI(zev, new BrAIStateZEVDecide(zev));
+}
+
+void BrAIStateZEVCallBackup::Exit()
+{
+    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
+        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::ANIM_ZEV_CALL_BACKUP), &EndHitCallBack, this);
+}

@@ -1,0 +1,84 @@
+#include "BrAIStateZEVDecide.h"
+
+#include "BrAIStateZEVAttack1.h"
+#include "BrAIStateZEVAttack2.h"
+#include "BrAIStateZEVAttack3.h"
+#include "BrAIStateZEVCallBackup.h"
+#include "BrApplication.h"
+#include "BrEnemyRoster.h"
+#include "BrPlayer.h"
+#include "BrZEV.h"
+#include "NoxRandom.h"
+
+namespace
+{
+constexpr int kThinkingSteps = 10;       // 0.2 to 1.1 s in steps of 0.1 s
+constexpr float kThinkingStep = 0.1f;    // seconds
+constexpr float kShortestThinking = 0.2f; // seconds
+constexpr int kAttackKinds = 3;
+} // namespace
+
+BrAIStateZEVDecide::BrAIStateZEVDecide(BrEnemy* owner) : BrAIState(owner), m_fThinkingTime(0.0f) {}
+
+BrAIStateZEVDecide::~BrAIStateZEVDecide() = default;
+
+void BrAIStateZEVDecide::Enter()
+{
+    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_fThinkingTime = static_cast<float>(NoxRandom::Next() % kThinkingSteps) * kThinkingStep + kShortestThinking;
+}
+
+void BrAIStateZEVDecide::Update(float dt)
+{
+    if (BrEnemyRoster::TargetPlayer(m_pOwner) == nullptr)
+        return;
+    // Help rule: a hero held in another enemy's grab gets the power hit at once.
+    BrApplication* application = BrEnemyRoster::ApplicationOf(m_pOwner);
+    NoxGameAsset* world = application != nullptr ? application->GetWorldRoot() : nullptr;
+    for (unsigned int i = 0; world != nullptr && i < world->GetChildCount(); ++i)
+    {
+        auto* holder = dynamic_cast<BrEnemy*>(world->GetChild(i));
+        if (holder == nullptr || holder == m_pOwner)
+            continue;
+        if (BrPlayer* held = holder->GetGrabbedPlayer())
+        {
+            BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack3(m_pOwner, held));
+            return;
+        }
+    }
+    if (m_fThinkingTime > 0.0f)
+    {
+        m_fThinkingTime -= dt;
+        if (m_fThinkingTime <= 0.0f)
+            EndThinkingTime();
+    }
+}
+
+void BrAIStateZEVDecide::EndThinkingTime()
+{
+    BrPlayer* target = BrEnemyRoster::TargetPlayer(m_pOwner);
+    if (target == nullptr)
+        return;
+    if (static_cast<BrZEV*>(m_pOwner)->CanCallBackup())
+    {
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVCallBackup(m_pOwner));
+        return;
+    }
+    switch (NoxRandom::Next() % kAttackKinds)
+    {
+    case 0:
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack1(m_pOwner, target));
+        break;
+    case 1:
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack2(m_pOwner));
+        break;
+    default:
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack3(m_pOwner, target));
+        break;
+    }
+}
+
+void BrAIStateZEVDecide::Exit()
+{
+    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+}

@@ -1,0 +1,81 @@
+#include "BrAIStateZEVStrikeAttack.h"
+
+#include "BrAIStateZEVDecide.h"
+#include "BrApplication.h"
+#include "BrCharacterStateIdle.h"
+#include "BrEnemyRoster.h"
+#include "BrPlayer.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrZEV.h"
+#include "NoxSpriteAnimationPlayer.h"
+
+namespace
+{
+constexpr float kStrikeApproachMargin = 10.0f; // world units inside the reach where the walk stops
+} // namespace
+
+BrAIStateZEVStrikeAttack::BrAIStateZEVStrikeAttack(BrEnemy* owner, BrPlayer* player, eBrHits hit,
+                                                   char const* animation)
+    : BrAIState(owner), m_pPlayer(player), m_bAttackStarted(false), m_Hit(hit), m_Animation(animation)
+{
+}
+
+BrAIStateZEVStrikeAttack::~BrAIStateZEVStrikeAttack() = default;
+
+BrPlayer* BrAIStateZEVStrikeAttack::GetPlayer() const
+{
+    return m_pPlayer.GetAs<BrPlayer>();
+}
+
+void BrAIStateZEVStrikeAttack::Enter()
+{
+    m_pOwner->SetAITarget(GetPlayer(), true);
+    if (BrSteeringBehaviorPursuitOffset* pursuit = static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior())
+    {
+        pursuit->SetOffset(m_pOwner->GetHitRange(m_Hit) - kStrikeApproachMargin);
+        pursuit->SetEvader(GetPlayer());
+        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+    }
+    if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
+        animations->AddAnimationEndedCallback(NoxUnicode(m_Animation), &EndHitCallBack, this);
+    m_bAttackStarted = false;
+}
+
+void BrAIStateZEVStrikeAttack::Update(float)
+{
+    auto* zev = static_cast<BrZEV*>(m_pOwner);
+    if (BrEnemyRoster::TargetPlayer(zev) == nullptr)
+    {
+        zev->OnTargetLost();
+        return;
+    }
+    if (m_bAttackStarted)
+        return;
+    BrApplication* application = BrEnemyRoster::ApplicationOf(zev);
+    for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount(); ++i)
+    {
+        BrPlayer* player = application->GetPlayer(i);
+        if (BrEnemyRoster::DistanceTo(zev, player) >= zev->GetHitRange(m_Hit) || !BrEnemyRoster::InLine(zev, player))
+            continue;
+        BrEnemyRoster::RemoveBehavior(zev, zev->GetPursuitOffsetBehavior());
+        zev->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+        zev->SetDirection(BrEnemyRoster::DirectionTo(zev, player));
+        BrEnemyRoster::RequestCharacter(zev, CreateStrike());
+        m_bAttackStarted = true;
+        return;
+    }
+}
+
+void BrAIStateZEVStrikeAttack::EndHitCallBack(NoxSpriteAnimationPlayer*, void* state)
+{
+    BrEnemy* zev = static_cast<BrAIStateZEVStrikeAttack*>(state)->m_pOwner;
+    BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateIdle(zev));
+    BrEnemyRoster::RequestAI(zev, new BrAIStateZEVDecide(zev));
+}
+
+void BrAIStateZEVStrikeAttack::Exit()
+{
+    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior());
+    if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
+        animations->RemoveAnimationEndedCallback(NoxUnicode(m_Animation), &EndHitCallBack, this);
+}

@@ -1,0 +1,77 @@
+#include "BrCharacterStateZEVAttack2.h"
+
+#include "BrApplication.h"
+#include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "NoxSpriteAnimation.h"
+#include "NoxSpriteAnimationPlayer.h"
+
+#include <algorithm>
+
+using namespace BrCharacterStateHelpers;
+
+namespace
+{
+constexpr unsigned int kCryFrame = 4;   // of the start animation
+constexpr float kSlideReach = 200.0f;   // world units, on either side
+} // namespace
+
+BrCharacterStateZEVAttack2::BrCharacterStateZEVAttack2(BrCharacter* owner) : BrCharacterStateZEVAttack2(owner, 0) {}
+
+BrCharacterStateZEVAttack2::BrCharacterStateZEVAttack2(BrCharacter* owner, int priority)
+    : BrCharacterState(owner, priority), m_CrySounded(false)
+{
+}
+
+BrCharacterStateZEVAttack2::~BrCharacterStateZEVAttack2() = default;
+
+void BrCharacterStateZEVAttack2::Enter()
+{
+    BrCharacterState::Enter();
+    BrCharacter* zev = CharacterOf(this);
+    const bool right = FacesRight(zev);
+    zev->PlaySpriteAnimation(NoxUnicode(BrNames::ANIM_ZEV_SLIDE_START), right, false,
+                             NoxUnicode(BrNames::ANIM_ZEV_SLIDE), right, false);
+    m_CrySounded = false;
+}
+
+void BrCharacterStateZEVAttack2::Update(float dt)
+{
+    BrCharacterState::Update(dt);
+    BrCharacter* zev = CharacterOf(this);
+    NoxSpriteAnimationPlayer* animations = zev->GetSpriteAnimationPlayer();
+    NoxSpriteAnimation* animation = animations != nullptr ? animations->GetSpriteAnimation() : nullptr;
+    if (animation == nullptr)
+        return;
+    const bool sliding = animation->HasName(NoxUnicode(BrNames::ANIM_ZEV_SLIDE));
+    // The cry comes on frame 4 of the start, or at the latest when a long frame has passed into the slide.
+    if (!m_CrySounded && (sliding || animations->GetCurrentFrameIndex() >= kCryFrame))
+    {
+        m_CrySounded = true;
+        zev->PlayBrSound(NoxUnicode(BrNames::SOUND_ZEV_SLIDE));
+    }
+    if (!sliding)
+        return;
+    BrApplication* application = GetApplication(zev);
+    for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount(); ++i)
+    {
+        BrPlayer* player = application->GetPlayer(i);
+        if (player == nullptr ||
+            std::any_of(m_HitPlayers.begin(), m_HitPlayers.end(),
+                        [player](NoxGameAssetHandle const& hit) { return hit.Get() == player; }))
+            continue;
+        if (player->GetCurrentHitPoints() <= 0 || player->GetGroundOffset() != 0.0f ||
+            zev->ComputeAxisDistance(player).GetY() != 0.0f ||
+            !(Distance(player->GetPosition(), zev->GetPosition()) <= kSlideReach) || player->GetInvincible())
+            continue;
+        SendHit(zev, player, BrNames::Hero::MSG_HIT_REDORE_SLIDE);
+        m_HitPlayers.emplace_back(player);
+    }
+}
+
+void BrCharacterStateZEVAttack2::Exit()
+{
+    CharacterOf(this)->StopBrSound(NoxUnicode(BrNames::SOUND_ZEV_SLIDE));
+}

@@ -1,0 +1,124 @@
+#include "../Editor/BrSceneTestDocument.h"
+#include "BrEnemyRoster.h"
+#include "BrRiotCop.h"
+#include "BrSceneKeptElement.h"
+#include "BrZEV.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+using namespace BrSceneTestDocument;
+
+namespace
+{
+// Enemies of the roster in a scene file: one holds two others until its knock-out; a mode above the
+// class's highest is lowered; an unregistered type waits as read.
+std::string RosterScene()
+{
+    std::string objects;
+    objects += Element("Enemy", Common(5, "RiotCop", 300, -150, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {6, 7}) +
+                                    Leaf("Weapon", "0") + Leaf("AIMode", "1"));
+    objects += Element("Enemy", Common(6, "ZEV", 500, -180, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {}) +
+                                    Leaf("Weapon", "0") + Leaf("AIMode", "7"));
+    objects += Element("Enemy", Common(7, "RiotCop", 700, -200, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {99}) +
+                                    Leaf("Weapon", "0"));
+    objects += Element("Enemy", Common(8, "FatCat", 900, -200, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {}) +
+                                    Leaf("Weapon", "0"));
+    return Scene(objects);
+}
+
+template <class T> T* ChildAs(BrSceneTestApp& app, unsigned int index)
+{
+    return dynamic_cast<T*>(app.GetWorldRoot()->GetChild(index));
+}
+} // namespace
+
+TEST(BrEnemyRosterScene, EnemyElementsBuildTheirClassesWithModesAndHeldEnemies)
+{
+    BrSceneTestApp app;
+    BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
+    app.WriteScene("Roster", RosterScene());
+    app.GetScene()->Load("Roster", false);
+
+    auto* holder = ChildAs<BrRiotCop>(app, 0);
+    auto* zev = ChildAs<BrZEV>(app, 1);
+    auto* held = ChildAs<BrRiotCop>(app, 2);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(zev, nullptr);
+    ASSERT_NE(held, nullptr);
+    EXPECT_NE(ChildAs<BrSceneKeptElement>(app, 3), nullptr);
+
+    EXPECT_EQ(holder->GetAIMode(), 1);
+    EXPECT_EQ(zev->GetAIMode(), 1);
+    EXPECT_EQ(held->GetAIMode(), 0);
+    EXPECT_EQ(holder->GetPosition().GetX(), 300.0f);
+
+    ASSERT_EQ(holder->GetSpawnOnKOCount(), 2u);
+    EXPECT_EQ(holder->GetSpawnOnKO(0), zev->GetID());
+    EXPECT_EQ(holder->GetSpawnOnKO(1), held->GetID());
+    EXPECT_EQ(held->GetSpawnOnKOCount(), 0u); // a link to nothing is dropped
+    EXPECT_TRUE(holder->GetEnabled() && holder->GetRender());
+    EXPECT_FALSE(zev->GetEnabled() || zev->GetRender());
+    EXPECT_FALSE(held->GetEnabled() || held->GetRender());
+
+    holder->KO();
+    EXPECT_TRUE(zev->GetEnabled() && zev->GetRender());
+    EXPECT_TRUE(held->GetEnabled() && held->GetRender());
+}
+
+TEST(BrEnemyRosterScene, SavedRosterReadsBackTheSame)
+{
+    BrSceneTestApp app;
+    BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
+    app.WriteScene("Roster", RosterScene());
+    BrScene* scene = app.GetScene();
+    scene->Load("Roster", false);
+    scene->SetName("Copy1");
+    scene->Save();
+    scene->Load("Copy1", false);
+    scene->SetName("Copy2");
+    scene->Save();
+    std::string const first = app.ReadScene("Copy1");
+    EXPECT_EQ(first, app.ReadScene("Copy2"));
+    EXPECT_NE(first.find("<Type>ZEV</Type>"), std::string::npos);
+    EXPECT_NE(first.find("<AIMode>1</AIMode>"), std::string::npos);
+    ASSERT_NE(ChildAs<BrRiotCop>(app, 0), nullptr);
+    EXPECT_EQ(ChildAs<BrRiotCop>(app, 0)->GetSpawnOnKOCount(), 2u);
+}
+
+// The shipped scenes build the roster's enemies and give the same bytes back when saved.
+TEST(BrEnemyRosterScene, ShippedScenesPlaceRiotCopsAndAZEV)
+{
+    std::filesystem::path const levels = std::filesystem::path(NOX_TEST_SOURCE_DIR) / "data" / "levels";
+    unsigned int cops = 0;
+    unsigned int zevs = 0;
+    for (char const* name : {"L1S1", "L1S2", "L1S3"})
+    {
+        SCOPED_TRACE(name);
+        BrSceneTestApp app;
+        BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
+        std::string const shipped = ReadFile(levels / (std::string(name) + ".xml"));
+        app.WriteScene(name, shipped);
+        app.GetScene()->Load(NoxUnicode(name), false);
+        NoxGameAsset* world = app.GetWorldRoot();
+        for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+        {
+            cops += dynamic_cast<BrRiotCop*>(world->GetChild(i)) != nullptr ? 1 : 0;
+            auto* zev = dynamic_cast<BrZEV*>(world->GetChild(i));
+            if (zev == nullptr)
+                continue;
+            ++zevs;
+            // The ZEV holds a FratBoy hidden until his knock-out.
+            ASSERT_EQ(zev->GetSpawnOnKOCount(), 1u);
+            NoxGameAsset* held = app.GetGameAssetManager()->GetGameAssetByID(zev->GetSpawnOnKO(0));
+            ASSERT_NE(held, nullptr);
+            EXPECT_FALSE(held->GetRender());
+        }
+        app.GetScene()->SetName("Saved");
+        app.GetScene()->Save();
+        EXPECT_EQ(app.ReadScene("Saved"), shipped);
+    }
+    EXPECT_EQ(cops, 3u);
+    EXPECT_EQ(zevs, 1u);
+}

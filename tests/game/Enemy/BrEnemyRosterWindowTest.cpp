@@ -1,0 +1,148 @@
+#include "TestGameWindowFixture.h"
+
+#include "BrAIStateIdle.h"
+#include "BrApplication.h"
+#include "BrEnemy.h"
+#include "BrPlayer.h"
+#include "BrRiotCop.h"
+#include "BrScene.h"
+#include "BrZEV.h"
+#include "NoxFileManager.h"
+#include "NoxTStateMachine.h"
+#include "TestSDLEvents.h"
+#include "TestTempDir.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace
+{
+// The six enemies of the first roster, one of each, in front of the hero on the street of the first level.
+class BrEnemyRosterWindowTest : public TestGameWindowFixture
+{
+protected:
+    static constexpr char const* SCENE = "EnemyRosterStreet";
+    static constexpr char const* TYPES[] = {"RiotCop", "ZEV", "Yuppie", "TFox", "Sheperd", "Schuld"};
+
+    void Tap(SDLKey key, int heldFrames = 2)
+    {
+        PushKey(SDL_KEYDOWN, key, 0);
+        RunFrames(heldFrames);
+        PushKey(SDL_KEYUP, key, 0);
+        RunFrames(1);
+    }
+
+    // A picture of the X server's screen, kept when SHOTS_DIR names a folder.
+    void Shot(char const* name)
+    {
+        char const* folder = std::getenv("SHOTS_DIR");
+        if (folder == nullptr)
+            return;
+        std::string const command = "import -window root " + std::string(folder) + "/" + name + ".png";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
+    static std::string Field(char const* name, std::string const& value)
+    {
+        return "<" + std::string(name) + ">" + value + "</" + name + ">\n";
+    }
+
+    // The street's decorations of the first scene, then the six enemies on their lines.
+    void WriteScene()
+    {
+        std::ifstream in("L1S1.xml", std::ios::binary);
+        std::string const shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string scene = shipped.substr(0, shipped.find("<Trigger>"));
+        float const xs[] = {-120.0f, 80.0f, 260.0f, 380.0f, 480.0f, 560.0f};
+        float const ys[] = {-200.0f, -170.0f, -240.0f, -150.0f, -220.0f, -260.0f};
+        for (int i = 0; i < 6; ++i)
+            scene += "<Enemy>\n" + Field("ID", std::to_string(100 + i)) + Field("Type", TYPES[i]) +
+                     Field("XPos", std::to_string(xs[i])) + Field("YPos", std::to_string(ys[i])) +
+                     Field("Depth", "0") + Field("Rot", "0") + Field("Scale", "0.75") + Field("HScrollCoef", "1") +
+                     Field("VScrollCoef", "1") + "<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n" + Field("Weapon", "0") +
+                     "</Enemy>\n";
+        scene += "</Scene>";
+        std::ofstream(m_Scenes.Path() / (std::string(SCENE) + ".xml"), std::ios::binary) << scene;
+        m_App->GetFileManager()->AddMediaPath(NoxUnicode((m_Scenes.Path().string() + "/").c_str()));
+    }
+
+    BrEnemy* Find(char const* type) const
+    {
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            if (enemy->GetType() == NoxUnicode(type))
+                return enemy;
+        return nullptr;
+    }
+
+    TestTempDir m_Scenes;
+};
+} // namespace
+
+TEST_F(BrEnemyRosterWindowTest, HeroFightsThroughOneOfEachEnemy)
+{
+    BrApplication& app = *m_App;
+    RunFrames(30);
+    Tap(SDLK_RETURN);
+    RunFrames(60);
+    ASSERT_EQ(app.GetPlayerCount(), 1u);
+    BrPlayer* hero = app.GetPlayer(0);
+
+    WriteScene();
+    app.ChangeScene(SCENE);
+    RunFrames(2);
+    ASSERT_TRUE(app.GetScene()->GetIsLoaded());
+    ASSERT_EQ(app.GetScene()->GetName(), NoxUnicode(SCENE));
+    // No script opens this scene: the hero is handed the controls here.
+    hero->SetEnableControls(true);
+
+    // Every registered class is built as itself; the others wait in the world as read.
+    auto* cop = dynamic_cast<BrRiotCop*>(Find("RiotCop"));
+    auto* zev = dynamic_cast<BrZEV*>(Find("ZEV"));
+    ASSERT_NE(cop, nullptr);
+    ASSERT_NE(zev, nullptr);
+    NoxGameAssetHandle const copHandle(cop);
+    NoxGameAssetHandle const zevHandle(zev);
+    RunFrames(20);
+    Shot("roster-1-arrival");
+
+    // The enemies decide and come; the hero walks into them punching.
+    std::map<std::string, bool> decided;
+    int const copFull = cop->GetCurrentHitPoints();
+    int const zevFull = zev->GetCurrentHitPoints();
+    int const heroFull = hero->GetCurrentHitPoints();
+    char const* shots[] = {"roster-2-contact", "roster-3-fight", "roster-4-brawl"};
+    for (int round = 0; round < 30; ++round)
+    {
+        PushKey(SDL_KEYDOWN, SDLK_d, 'd');
+        RunFrames(round < 10 ? 8 : 2);
+        PushKey(SDL_KEYUP, SDLK_d, 'd');
+        for (int blow = 0; blow < 3; ++blow)
+        {
+            Tap(SDLK_k, 2);
+            RunFrames(4);
+        }
+        for (NoxGameAssetHandle const& handle : {copHandle, zevHandle})
+            if (auto* enemy = handle.GetAs<BrEnemy>())
+                if (dynamic_cast<BrAIStateIdle*>(enemy->GetAIStateMachine()->GetCurrentState()) == nullptr)
+                    decided[enemy->GetType().ToUTF8()] = true;
+        if (round % 10 == 4)
+            Shot(shots[round / 10]);
+    }
+    RunFrames(30);
+    Shot("roster-5-after");
+
+    EXPECT_TRUE(decided["RiotCop"]);
+    EXPECT_TRUE(decided["ZEV"]);
+    // Blows were traded: the hero was hurt or an enemy of the roster was.
+    auto* copNow = copHandle.GetAs<BrRiotCop>();
+    auto* zevNow = zevHandle.GetAs<BrZEV>();
+    const bool enemiesHurt = (copNow == nullptr || copNow->GetCurrentHitPoints() < copFull) ||
+                             (zevNow == nullptr || zevNow->GetCurrentHitPoints() < zevFull);
+    EXPECT_TRUE(enemiesHurt || hero->GetCurrentHitPoints() < heroFull || hero->GetCurrentLifeCount() < 3);
+}

@@ -1,0 +1,459 @@
+#include "../BrRosterTestWorld.h"
+#include "BrAIStateIdle.h"
+#include "BrAIStateYuppieAttack.h"
+#include "BrAIStateYuppieDecide.h"
+#include "BrAIStateYuppieDodge.h"
+#include "BrAIStateYuppieResurrect.h"
+#include "BrCharacterStateFall.h"
+#include "BrCharacterStateHit1.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateYuppieResurrect.h"
+#include "BrCharacterStateYuppieRicane.h"
+#include "BrCharacterStateYuppieTeleport.h"
+#include "BrEnemyTriggerYuppieResurrect.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrYuppie.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class BrYuppieFixture : public ::testing::Test
+{
+protected:
+    BrRosterTestWorld world;
+
+    BrYuppie* AddYuppie(NoxVector3D const& position, int aiMode = 0)
+    {
+        return world.AddEnemy<BrYuppie>("Yuppie", position, aiMode);
+    }
+
+    // A hit message from the sender, handled at once.
+    void Hit(NoxGameAsset* sender, BrYuppie* yuppie, char const* name)
+    {
+        NoxMessage message(sender, yuppie, NoxUnicode(name), nullptr, 0);
+        yuppie->HandleMessage(&message);
+    }
+
+    static std::string YuppieStateName(NoxTState<NoxGameAsset>* state)
+    {
+        if (dynamic_cast<BrCharacterStateYuppieTeleport*>(state))
+            return "teleport";
+        if (dynamic_cast<BrCharacterStateYuppieRicane*>(state))
+            return "ricane";
+        if (dynamic_cast<BrCharacterStateHit1*>(state))
+            return "strike";
+        if (dynamic_cast<BrCharacterStateYuppieResurrect*>(state))
+            return "resurrect";
+        return "";
+    }
+};
+} // namespace
+
+TEST_F(BrYuppieFixture, CreateSetsPursuitOffsetModesAndStartsIdle)
+{
+    world.AddPlayer("Razad", NoxVector3D(400, 0, 0));
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0), 1);
+    EXPECT_FLOAT_EQ(yuppie->GetPuisuitOffsetBehavior()->GetOffset(), BrRosterTestWorld::HIT1_RANGE - 50.0f);
+    EXPECT_EQ(yuppie->GetMaxAIMode(), 1);
+    EXPECT_EQ(yuppie->GetAIMode(), 1);
+    EXPECT_FALSE(yuppie->IsGrabbable());
+    EXPECT_NE(BrRosterTestWorld::PendingAIStateOf<BrAIStateIdle>(yuppie), nullptr);
+    // The idle dispatcher hands over to deciding.
+    world.Step(BrRosterTestWorld::STEP, 2);
+    EXPECT_NE(BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie), nullptr);
+}
+
+// Thinking times with the seeded random source: 3.0 + (draw mod 20) / 10, and the decision comes once the
+// time has run, in 0.1 s steps and in 1/60 s steps alike.
+TEST_F(BrYuppieFixture, ThinkingTimeTableAndAttackOnTime)
+{
+    struct Case
+    {
+        int draw; // first draw modulo 20
+        float dt;
+    };
+    for (Case c : {Case{0, 0.1f}, Case{7, 0.1f}, Case{19, 0.1f}, Case{0, BrRosterTestWorld::FRAME60},
+                   Case{19, BrRosterTestWorld::FRAME60}})
+    {
+        BrRosterTestWorld local;
+        local.AddPlayer("Razad", NoxVector3D(500, 0, 0), 1.0f);
+        BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
+        yuppie->SetMaxSpeed(0.0f); // it stands: the evade moves it nowhere
+        local.Step(c.dt);
+        BrRosterTestWorld::FlushAI(yuppie);
+        BrRosterTestWorld::SeedFor(20, c.draw);
+        BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieDecide(yuppie));
+        auto* decide = BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie);
+        ASSERT_NE(decide, nullptr);
+        const float thinking = 3.0f + c.draw / 10.0f;
+        EXPECT_NEAR(decide->GetThinkingTime(), thinking, 1e-5f) << c.draw;
+        // Standing, its evade time does not run down.
+        int frames = local.StepUntil(c.dt, 1000, [&] {
+            return BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie) != nullptr;
+        });
+        ASSERT_GT(frames, 0);
+        // The decision's frame, then one more for the switch.
+        EXPECT_NEAR(frames * c.dt, thinking + c.dt, c.dt + 1e-4f) << c.draw << " " << c.dt;
+    }
+}
+
+TEST_F(BrYuppieFixture, DecideFacesHuntedPlayerAndKeepsEvadingWhileStill)
+{
+    world.AddPlayer("Razad", NoxVector3D(300, 0, 0));
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    yuppie->SetMaxSpeed(0.0f);
+    world.Step(BrRosterTestWorld::STEP);
+    BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieDecide(yuppie));
+    world.Step(BrRosterTestWorld::STEP, 5);
+    auto* decide = BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie);
+    ASSERT_NE(decide, nullptr);
+    EXPECT_FLOAT_EQ(decide->GetEvadeTime(), 1.0f);
+    EXPECT_GT(yuppie->GetDirection().GetX(), 0.99f);
+}
+
+TEST_F(BrYuppieFixture, EarlyTriggersAttackAtOnce)
+{
+    struct Case
+    {
+        char const* what;
+        float minY, maxY; // band
+    };
+    // The standing polygon's centroid is the position's: within 20 of an edge of the band.
+    for (Case c : {Case{"lower edge", -15.0f, 500.0f}, Case{"upper edge", -500.0f, 15.0f}})
+    {
+        BrRosterTestWorld local;
+        local.AddPlayer("Razad", NoxVector3D(500, 0, 0));
+        BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
+        yuppie->SetMaxSpeed(0.0f);
+        local.app.GetScene()->SetMinYPos(c.minY);
+        local.app.GetScene()->SetMaxYPos(c.maxY);
+        // Idle, then deciding, then attacking at the decision's first update: far sooner than 3 s.
+        const int frames = local.StepUntil(BrRosterTestWorld::STEP, 10, [&] {
+            return BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie) != nullptr;
+        });
+        EXPECT_GT(frames, 0) << c.what;
+        EXPECT_LE(frames, 4) << c.what;
+    }
+}
+
+// Who a deciding Yuppie goes for when another enemy holds a player: the held one, though it hunts the other.
+class BrHoldingEnemy : public BrEnemy
+{
+public:
+    using BrEnemy::Create;
+    BrPlayer* GetHeldPlayer() const override { return held; }
+    BrPlayer* held = nullptr;
+};
+
+TEST_F(BrYuppieFixture, HeldPlayerIsAttackedFirst)
+{
+    BrStateHero* near = world.AddPlayer("Razad", NoxVector3D(200, 0, 0));
+    BrStateHero* far = world.AddPlayer("Dozi", NoxVector3D(-600, 0, 0));
+    auto* holder = world.AddEnemy<BrHoldingEnemy>("Grunt", NoxVector3D(-550, 0, 0));
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    world.Step(BrRosterTestWorld::STEP);
+    ASSERT_EQ(yuppie->GetTargetPredated(), near);
+    holder->held = far;
+    world.StepUntil(BrRosterTestWorld::STEP, 10,
+                    [&] { return BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie) != nullptr; });
+    auto* attack = BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie);
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(yuppie->GetTargetPredated(), near);
+    EXPECT_EQ(yuppie->GetFrontTarget(), far);
+}
+
+// The attack's choice by starting distance and line: on foot (0) or teleport at the greater of two thirds
+// of the distance and Hit1 reach + 50; both AI modes alike.
+TEST_F(BrYuppieFixture, AttackChoiceByDistanceAndMode)
+{
+    struct Case
+    {
+        float x, y;     // the player; the Yuppie stands at the origin
+        float expected; // teleport distance
+    };
+    const Case cases[] = {
+        {150.0f, 0.0f, 0.0f},      // under 200
+        {190.0f, 40.0f, 0.0f},     // under 200 on another line
+        {300.0f, 0.0f, 0.0f},      // under 350 on the same line
+        {300.0f, 40.0f, 201.77f},  // under 350 on another line: two thirds of 302.65
+        {180.0f, 100.0f, 200.0f},  // 205.9 away on another line: Hit1 reach + 50 is more than two thirds
+        {600.0f, 0.0f, 400.0f},    // two thirds
+    };
+    for (int mode : {0, 1})
+        for (Case const& c : cases)
+        {
+            BrRosterTestWorld local;
+            BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(c.x, c.y, 0));
+            BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0), mode);
+            BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
+            auto* attack = BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie);
+            ASSERT_NE(attack, nullptr);
+            EXPECT_NEAR(attack->GetTeleportDistance(), c.expected, 1e-2f) << c.x << "," << c.y << " mode " << mode;
+            EXPECT_EQ(yuppie->GetFrontTarget(), hero);
+        }
+}
+
+// The whole attack from afar: it walks, teleports in front of the target, strikes, teleports away, spins
+// and decides again; the same in 0.1 s and in 1/60 s steps.
+TEST_F(BrYuppieFixture, AttackTimelineByTeleport)
+{
+    for (float dt : {BrRosterTestWorld::STEP, BrRosterTestWorld::FRAME60})
+    {
+        BrRosterTestWorld local;
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(600, 0, 0), -1.0f);
+        BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
+        local.Step(dt);
+        NoxRandom::Seed(11);
+        BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
+        const std::vector<std::string> seen = local.Timeline(
+            yuppie, dt, 2000,
+            [&] { return BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr; },
+            YuppieStateName);
+        EXPECT_EQ(seen, (std::vector<std::string>{"teleport", "strike", "teleport", "ricane"})) << dt;
+        EXPECT_NE(BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie), nullptr) << dt;
+        EXPECT_EQ(hero->Received("Hit1"), 1) << dt;
+    }
+}
+
+TEST_F(BrYuppieFixture, NearPlayerIsStruckOnFootThenItTeleportsAway)
+{
+    BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(140, 0, 0));
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    world.Step(BrRosterTestWorld::STEP);
+    BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
+    const std::vector<std::string> seen = world.Timeline(
+        yuppie, BrRosterTestWorld::STEP, 500,
+        [&] { return BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr; }, YuppieStateName);
+    EXPECT_EQ(seen, (std::vector<std::string>{"strike", "teleport", "ricane"}));
+}
+
+// A strike or teleport that the character machine refuses (another request waits) is asked again, and
+// the attack goes on instead of waiting for an animation that never comes.
+TEST_F(BrYuppieFixture, RefusedStrikeIsAskedAgain)
+{
+    BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(140, 0, 0));
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    world.Step(BrRosterTestWorld::STEP);
+    BrRosterTestWorld::FlushAI(yuppie);
+    yuppie->GetStateMachine()->ChangeState(new BrCharacterStateIdle(yuppie, 1));
+    BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
+    auto* attack = BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie);
+    ASSERT_NE(attack, nullptr);
+    EXPECT_FALSE(attack->GetAttackStarted());
+    EXPECT_EQ(attack->GetStepCount(), 0);
+    world.Step(BrRosterTestWorld::STEP, 2);
+    EXPECT_TRUE(attack->GetAttackStarted());
+    EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateHit1>(yuppie), nullptr);
+}
+
+// Something asks for a state of the same rank just as the teleport ends: the hurricane is refused, asked
+// again, and the dodge still ends in a decision.
+static void RequestIdleAtEnd(NoxSpriteAnimationPlayer*, void* data)
+{
+    auto* yuppie = static_cast<BrYuppie*>(data);
+    yuppie->GetStateMachine()->ChangeState(new BrCharacterStateIdle(yuppie));
+}
+
+TEST_F(BrYuppieFixture, RefusedHurricaneAfterTeleportIsAskedAgain)
+{
+    world.AddPlayer("Razad", NoxVector3D(140, 0, 0));
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    world.Step(BrRosterTestWorld::STEP);
+    yuppie->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode("Yuppie_TeleportIn"), RequestIdleAtEnd,
+                                                                    yuppie);
+    BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieDodge(yuppie));
+    auto* dodge = BrRosterTestWorld::AIStateOf<BrAIStateYuppieDodge>(yuppie);
+    ASSERT_NE(dodge, nullptr);
+    bool retried = false;
+    const int frames = world.StepUntil(BrRosterTestWorld::FRAME60, 200, [&] {
+        retried = retried || (BrRosterTestWorld::AIStateOf<BrAIStateYuppieDodge>(yuppie) == dodge &&
+                              dodge->HasCharacterRetry());
+        return BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr;
+    });
+    EXPECT_TRUE(retried);
+    EXPECT_GT(frames, 0) << "the dodge waited for ever";
+    yuppie->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(NoxUnicode("Yuppie_TeleportIn"), RequestIdleAtEnd,
+                                                                       yuppie);
+}
+
+TEST_F(BrYuppieFixture, DodgeOddsTable)
+{
+    world.AddPlayer("Razad", NoxVector3D(400, 0, 0));
+    for (int draw : {0, 1})
+    {
+        BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+        world.Step(BrRosterTestWorld::STEP, 2);
+        BrRosterTestWorld::SeedFor(2, draw, 100);
+        EXPECT_EQ(yuppie->TryDodge(), draw == 0) << draw;
+        EXPECT_EQ(BrRosterTestWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie) != nullptr, draw == 0) << draw;
+    }
+}
+
+TEST_F(BrYuppieFixture, NoDodgeWhenDisabledHiddenOrBeaten)
+{
+    world.AddPlayer("Razad", NoxVector3D(400, 0, 0));
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    world.Step(BrRosterTestWorld::STEP, 2);
+    for (int what = 0; what < 3; ++what)
+    {
+        yuppie->SetEnabled(what != 0, false);
+        yuppie->SetRender(what != 1, false);
+        yuppie->SetCurrentHitPoints(what == 2 ? 0 : 10);
+        BrRosterTestWorld::SeedFor(2, 0);
+        EXPECT_FALSE(yuppie->TryDodge()) << what;
+        // No draw was taken.
+        EXPECT_EQ(NoxRandom::Next() % 2, 0) << what;
+    }
+}
+
+// A dodge that the AI machine refuses (a hit's idle waits) does not happen, so the hit is taken.
+TEST_F(BrYuppieFixture, RefusedDodgeTakesTheHit)
+{
+    BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(100, 0, 0));
+    hero->SetHitPower(HitJump, 5);
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    world.Step(BrRosterTestWorld::STEP, 2);
+    const int before = yuppie->GetCurrentHitPoints();
+    yuppie->GetAIStateMachine()->ChangeState(new BrAIStateIdle(yuppie, 5));
+    BrRosterTestWorld::SeedFor(2, 0);
+    Hit(hero, yuppie, "HitJump");
+    EXPECT_LT(yuppie->GetCurrentHitPoints(), before);
+    EXPECT_EQ(BrRosterTestWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie), nullptr);
+}
+
+TEST_F(BrYuppieFixture, DodgeClausesByDamageSwitchAndInvincibility)
+{
+    BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(100, 0, 0));
+    hero->SetHitPower(HitJump, 5);
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    world.Step(BrRosterTestWorld::STEP, 2);
+    const int full = yuppie->GetCurrentHitPoints();
+
+    // Damage off: the jump hit neither dodges nor hurts; the taser still sends it away.
+    world.app.SetDamageActif(false);
+    BrRosterTestWorld::SeedFor(2, 0);
+    Hit(hero, yuppie, "HitJump");
+    EXPECT_EQ(yuppie->GetCurrentHitPoints(), full);
+    EXPECT_EQ(yuppie->GetAIStateMachine()->GetPendingState(), nullptr);
+    Hit(hero, yuppie, "HitTaser");
+    EXPECT_NE(BrRosterTestWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie), nullptr);
+    world.app.SetDamageActif(true);
+    world.Step(BrRosterTestWorld::STEP);
+
+    // Invincible: no dodge is tried and the jump row, which has no invincibility guard, hurts.
+    yuppie->GetAIStateMachine()->ChangeState(new BrAIStateIdle(yuppie, 10));
+    world.Step(BrRosterTestWorld::STEP);
+    yuppie->SetInvincible(5.0f, false);
+    BrRosterTestWorld::SeedFor(2, 0);
+    Hit(hero, yuppie, "HitJump");
+    EXPECT_LT(yuppie->GetCurrentHitPoints(), full);
+}
+
+TEST_F(BrYuppieFixture, TeleportingYuppieIgnoresHits)
+{
+    BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(100, 0, 0));
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    world.Step(BrRosterTestWorld::STEP, 2);
+    world.Enter(yuppie, new BrCharacterStateYuppieTeleport(yuppie, NoxVector3D(-300, 0, 0)));
+    ASSERT_NE(BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie), nullptr);
+    const int full = yuppie->GetCurrentHitPoints();
+    Hit(hero, yuppie, "Hit2");
+    EXPECT_EQ(yuppie->GetCurrentHitPoints(), full);
+    EXPECT_EQ(yuppie->GetAIStateMachine()->GetPendingState(), nullptr);
+}
+
+TEST_F(BrYuppieFixture, RandomTeleportIsFarAndInsideTheBand)
+{
+    world.app.GetScene()->SetMinYPos(-150.0f);
+    world.app.GetScene()->SetMaxYPos(-60.0f);
+    world.AddPlayer("Razad", NoxVector3D(400, -100, 0));
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, -100, 0));
+    world.Step(BrRosterTestWorld::STEP);
+    for (uint32_t seed = 1; seed <= 200; ++seed)
+    {
+        NoxRandom::Seed(seed);
+        const NoxVector3D to = yuppie->ComputeRandomTeleportPosition();
+        EXPECT_GT((to - yuppie->GetPosition()).Length(), 250.0f) << seed;
+        EXPECT_GE(to.GetY(), -150.0f) << seed;
+        EXPECT_LE(to.GetY(), -60.0f) << seed;
+        EXPECT_GE(to.GetX(), -500.0f);
+        EXPECT_LT(to.GetX(), 500.0f);
+    }
+}
+
+TEST_F(BrYuppieFixture, TeleportPushOutAndDestinationChanges)
+{
+    world.AddPlayer("Razad", NoxVector3D(600, 0, 0));
+    struct Case
+    {
+        char const* what;
+        bool raised, disabled, blocking;
+        bool moved;
+    };
+    for (Case c : {Case{"crate", false, false, true, true}, Case{"raised crate", true, false, true, false},
+                   Case{"disabled crate", false, true, true, false}, Case{"Yuppie not blocking", false, false, false, false}})
+    {
+        BrRosterTestWorld local;
+        local.AddPlayer("Razad", NoxVector3D(600, 0, 0));
+        BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
+        BrGameAsset* crate = local.AddBlock(NoxVector3D(-290, 0, 0), 40, 40);
+        crate->SetCollisionBlock(true);
+        if (c.raised)
+            crate->SetGroundOffset(30.0f);
+        if (c.disabled)
+            crate->SetEnabled(false, false);
+        yuppie->SetCollisionBlock(c.blocking);
+        local.Enter(yuppie, new BrCharacterStateYuppieTeleport(yuppie, NoxVector3D(-300, 0, 0)));
+        local.StepUntil(BrRosterTestWorld::FRAME60, 100, [&] { return yuppie->GetPosition().GetX() < -100.0f; });
+        // The crate's push-out vector: out along y, where the two polygons overlap least.
+        const NoxVector3D expected = c.moved ? NoxVector3D(-300, -30, 0) : NoxVector3D(-300, 0, 0);
+        EXPECT_TRUE(BrAITest::Near(yuppie->GetPosition(), expected)) << c.what;
+        // Turned to the nearest player.
+        EXPECT_GT(yuppie->GetDirection().GetX(), 0.0f) << c.what;
+    }
+
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    world.Enter(yuppie, new BrCharacterStateYuppieTeleport(yuppie, NoxVector3D(-300, 0, 0)));
+    auto* teleport = BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie);
+    ASSERT_NE(teleport, nullptr);
+    teleport->SetDestination(NoxVector3D(250, 30, 0));
+    world.StepUntil(BrRosterTestWorld::FRAME60, 100, [&] { return yuppie->GetPosition().GetX() > 100.0f; });
+    EXPECT_FLOAT_EQ(yuppie->GetPosition().GetX(), 250.0f);
+    teleport->SetDestination(NoxVector3D(-250, 0, 0));
+    world.Step(BrRosterTestWorld::FRAME60, 5);
+    EXPECT_FLOAT_EQ(yuppie->GetPosition().GetX(), 250.0f);
+}
+
+TEST_F(BrYuppieFixture, ResurrectionRevivesOneAllyThenDecides)
+{
+    world.AddPlayer("Razad", NoxVector3D(600, 0, 0));
+    BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+    BrYuppie* other = AddYuppie(NoxVector3D(300, 0, 0));
+    auto* first = world.AddEnemy<BrEnemy>("Grunt", NoxVector3D(-200, 0, 0));
+    auto* second = world.AddEnemy<BrEnemy>("Grunt", NoxVector3D(-250, 0, 0));
+    BrEnemyTriggerYuppieResurrect* trigger =
+        world.AddBlock<BrEnemyTriggerYuppieResurrect>(NoxVector3D(0, 300, 0), 1, 1);
+    trigger->SetYuppie(yuppie);
+    trigger->AddEnemy(first);
+    trigger->AddEnemy(second);
+    world.Step(BrRosterTestWorld::STEP);
+
+    // Only standing allies: nothing to serve; another Yuppie's trigger serves no one else.
+    EXPECT_EQ(yuppie->ComputeResurrectable(), nullptr);
+    first->KO();
+    second->KO();
+    ASSERT_TRUE(first->IsKo());
+    EXPECT_EQ(yuppie->ComputeResurrectable(), trigger);
+    EXPECT_EQ(other->ComputeResurrectable(), nullptr);
+
+    // At the end of the thinking time it resurrects instead of attacking.
+    BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieDecide(yuppie));
+    BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie)->EndThinkingTime();
+    world.Step(BrRosterTestWorld::FRAME60);
+    ASSERT_NE(BrRosterTestWorld::AIStateOf<BrAIStateYuppieResurrect>(yuppie), nullptr);
+    world.StepUntil(BrRosterTestWorld::STEP, 100,
+                    [&] { return BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr; });
+    EXPECT_FALSE(first->IsKo());
+    EXPECT_TRUE(second->IsKo());
+}
