@@ -2,6 +2,7 @@
 
 #include "BrButton.h"
 #include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
 #include "BrMainMenuStateDisclaimerScreen.h"
 #include "BrMainMenuStateLanguagesScreen.h"
 #include "BrMainMenuStateLogoScreen.h"

@@ -4,6 +4,7 @@
 #include "BrControlMap.h"
 #include "BrEditor.h"
 #include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
 #include "BrMainMenuStateDropInScreen.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateLoadingScreen.h"

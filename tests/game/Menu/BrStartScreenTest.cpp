@@ -2,6 +2,7 @@
 
 #include "BrButton.h"
 #include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
 #include "BrMainMenuStateModeSelectScreen.h"
 #include "BrMainMenuStateOptionsScreen.h"
 #include "BrMainMenuStatePopup.h"

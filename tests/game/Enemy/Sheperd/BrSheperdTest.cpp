@@ -1,4 +1,5 @@
 #include "../BrBossTestWorld.h"
+#include "../../AI/BrAITestSupport.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateSheperdAttack.h"
