@@ -5,6 +5,7 @@
 #include "BrMainMenuStateDisclaimerScreen.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateLanguagesScreen.h"
+#include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrScene.h"
@@ -220,9 +221,19 @@ protected:
         if (atScreen)
             atScreen("start");
         ClickHud(PLAY_BUTTON_X, PLAY_BUTTON_Y);
-        ASSERT_TRUE(RunUntil([this] {
+        bool loadingSeen = false;
+        ASSERT_TRUE(RunUntil([&] {
+            BrMenuState* current = m_App->GetMainMenu()->GetCurrentScreen();
+            if (!loadingSeen && dynamic_cast<BrMainMenuStateLoadingScreen*>(current) != nullptr &&
+                m_App->GetFadeAlpha() < 0.1f)
+            {
+                loadingSeen = true;
+                if (atScreen)
+                    atScreen("loading");
+            }
             return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && m_App->GetPlayerCount() > 0;
         }, 300, 0.05)) << "play in the first scene";
+        EXPECT_TRUE(loadingSeen) << "the loading screen showed";
         if (atScreen)
             atScreen("level");
     }

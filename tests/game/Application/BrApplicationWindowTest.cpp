@@ -1,6 +1,7 @@
 #include "BrApplication.h"
 
 #include "BrLocKit.h"
+#include "BrMainMenu.h"
 #include "BrProfile.h"
 #include "NoxCamera.h"
 #include "NoxClock.h"
@@ -140,12 +141,12 @@ TEST_F(BrApplicationWindowTest, StartUpCreatesTheGameServices)
     EXPECT_TRUE(app.GetCursor(0)->GetRender());
     EXPECT_FALSE(app.GetCursor(0)->GetEnabled());
 
-    // The fade screen starts opaque black and the first screen clears it.
+    // The fade screen starts opaque black and the first screen, entered at the first frame, clears it.
     ASSERT_NE(app.GetFadeScreen(), nullptr);
     EXPECT_EQ(app.GetFadeScreen()->GetName(), "FadeScreen");
     EXPECT_EQ(app.GetFadeScreen()->GetParent(), app.GetHUDRoot());
     EXPECT_EQ(app.GetFadeAlpha(), 1.0f);
-    EXPECT_TRUE(app.IsFading());
+    EXPECT_TRUE(app.GetMainMenu()->IsChangingScreen());
 }
 
 TEST_F(BrApplicationWindowTest, AMissingProfilesFileIsWrittenCompressedWithFiveFreeSlots)
@@ -200,14 +201,14 @@ TEST_F(BrApplicationWindowTest, AWindowSizeRequestResizesWindowViewportCamerasAn
     EXPECT_TRUE(app.GetIsRunning());
 }
 
-TEST_F(BrApplicationWindowTest, FramesFadeTheBlackScreenAwayAndShowTheTitle)
+TEST_F(BrApplicationWindowTest, FramesFadeTheBlackScreenAwayAndShowTheLogo)
 {
     BrApplication& app = Start();
     ASSERT_TRUE(m_Initialised);
     RunFrames(90);
     EXPECT_EQ(app.GetFadeAlpha(), 0.0f);
     EXPECT_FALSE(app.IsFading());
-    // Draw one more frame and read it back before it is shown: the title is written in white in the middle.
+    // Draw one more frame and read it back before it is shown: the first screen's logo lights the middle.
     NoxClock::Advance(1.0 / 60.0);
     app.Update(1.0f / 60.0f);
     app.GetRenderer()->PreRender();
@@ -217,11 +218,11 @@ TEST_F(BrApplicationWindowTest, FramesFadeTheBlackScreenAwayAndShowTheTitle)
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 440, 1920, 200, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    int bright = 0;
+    int lit = 0;
     for (size_t i = 0; i < pixels.size(); i += 4)
-        if (pixels[i] > 200 && pixels[i + 1] > 200 && pixels[i + 2] > 200)
-            ++bright;
-    EXPECT_GT(bright, 500);
+        if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 150)
+            ++lit;
+    EXPECT_GT(lit, 500);
     app.GetRenderer()->PostRender();
 }
 

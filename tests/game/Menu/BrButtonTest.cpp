@@ -3,6 +3,7 @@
 #include "BrButton.h"
 #include "BrButtonDesc.h"
 #include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
 #include "NoxLabel.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "TestClicks.h"

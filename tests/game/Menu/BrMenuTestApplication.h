@@ -4,6 +4,7 @@
 #include "BrLocKit.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuState.h"
+#include "BrNames.h"
 #include "NoxColor.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationFrame.h"
@@ -27,12 +28,31 @@ public:
         menu->SetActivated(true);
     }
 
-    // An animation of still frames without pictures.
+    // An animation of still frames without pictures; held by the test, so that closing a scene keeps it.
     void AddAnimation(char const* name, unsigned int frames)
     {
         NoxSpriteAnimation* animation = m_pSpriteManager->CreateAnimation(name, 0.1f, true);
+        animation->AddUser();
         for (unsigned int i = 0; i < frames; ++i)
             animation->AddFrame(new NoxSpriteAnimationFrame(nullptr, NoxVector2D(), NoxVector2D()));
+    }
+
+    // Every picture the menu screens show, of two frames each.
+    void AddMenuAnimations()
+    {
+        for (char const* name :
+             {BrNames::Menu::ANIM_STUDIO_LOGO, BrNames::Menu::ANIM_BLACK_SQUARE, BrNames::Menu::ANIM_BACKGROUND_SIMPLE,
+              BrNames::Menu::ANIM_BACKGROUND_LOGO, BrNames::Menu::ANIM_BACKGROUND_TEAM, BrNames::Menu::ANIM_GAME_LOGO,
+              BrNames::Menu::ANIM_SMALL_BUTTON, BrNames::Menu::ANIM_LARGE_BUTTON, BrNames::Menu::ANIM_TIP_BOX,
+              BrNames::Menu::ANIM_BUTTON_CURSOR, BrNames::Menu::ANIM_QUESTION_BOX})
+            AddAnimation(name, 2);
+    }
+
+    // Counts the requests to end the program.
+    void Exit() override
+    {
+        ++exits;
+        BrTestApplication::Exit();
     }
 
     // A language file of (key, text) pairs, made current.
@@ -69,6 +89,7 @@ public:
     }
 
     BrMainMenu* menu = nullptr; // owned by the application
+    int exits = 0;
 };
 
 inline std::string ColorText(NoxColor const& color)

@@ -1,5 +1,6 @@
 #include "../../AI/BrAITestSupport.h"
 #include "../BrBossTestWorld.h"
+#include "../../AI/BrAITestSupport.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateSheperdAttack.h"

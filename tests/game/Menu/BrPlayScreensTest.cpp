@@ -1,0 +1,191 @@
+#include "BrMenuTestApplication.h"
+
+#include "BrAction.h"
+#include "BrControlMap.h"
+#include "BrEditor.h"
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+#include "BrMainMenuStateDropInScreen.h"
+#include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateLoadingScreen.h"
+#include "NoxClock.h"
+#include "NoxCursor.h"
+#include "NoxCursorDesc.h"
+#include "NoxJoypadAxisEvent.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+#include "NoxRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+class BrPlayScreensTest : public ::testing::Test
+{
+protected:
+    BrPlayScreensTest()
+    {
+        NoxClock::SetManualTime(50.0);
+        app.AddMenuAnimations();
+        app.LoadProfiles();
+        app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01508", "Loading"}, {"LOC01311", "Tip"}});
+        NoxCursorDesc desc;
+        cursor = app.Create<NoxCursor>(desc);
+        app.AddCursor(cursor);
+    }
+    ~BrPlayScreensTest() override { NoxClock::UseRealTime(); }
+
+    void Show(BrMainMenuState* screen)
+    {
+        app.menu->ChangeScreen(screen, 10000.0f);
+        app.FinishFade();
+        app.menu->Update(0.0f);
+    }
+
+    void Frame(float dt = 0.1f)
+    {
+        NoxClock::Advance(dt);
+        app.MenuFrame(dt);
+    }
+
+    BrMenuTestApplication app;
+    NoxCursor* cursor = nullptr;
+};
+
+// Stands for the pause screen, which another part of the game provides.
+class BrPauseStandIn : public BrLoggedScreen
+{
+public:
+    explicit BrPauseStandIn(BrMainMenu* menu) : BrLoggedScreen(menu, s_Log) {}
+    static BrMainMenuState* Make(BrMainMenu* menu) { return new BrPauseStandIn(menu); }
+    static BrScreenLog s_Log;
+};
+BrScreenLog BrPauseStandIn::s_Log;
+} // namespace
+
+TEST(BrMainMenuStateLoadingScreenTips, ElevenScreensShowElevenTipsThenANewCycleBegins)
+{
+    NoxRandom::Seed(7);
+    for (int run = 0; run < 3; ++run)
+    {
+        BrMainMenuStateLoadingScreen::ForgetShownTips();
+        std::set<unsigned int> shown;
+        for (unsigned int i = 0; i < BrMainMenuStateLoadingScreen::TIP_COUNT; ++i)
+            shown.insert(BrMainMenuStateLoadingScreen::ChooseTip());
+        EXPECT_EQ(shown.size(), BrMainMenuStateLoadingScreen::TIP_COUNT);
+        EXPECT_LT(BrMainMenuStateLoadingScreen::ChooseTip(), BrMainMenuStateLoadingScreen::TIP_COUNT);
+    }
+}
+
+TEST_F(BrPlayScreensTest, TheLoadingScreenAsksForTheSceneOnceFadedInThenHandsOverToPlay)
+{
+    BrGameAssetDesc desc;
+    NoxGameAsset* running = app.AddWorldChild(app.Create<BrGameAsset>(desc));
+    auto* loading = new BrMainMenuStateLoadingScreen(app.menu, NoxUnicode("L9S9"), true, true);
+    Show(loading);
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u) << "shown during play, it leaves the game alone";
+    EXPECT_EQ(running->GetParent(), app.GetWorldRoot());
+    ASSERT_NE(loading->GetBackground(), nullptr);
+    EXPECT_EQ(loading->GetTipLabel()->GetPosition(), NoxVector3D(0.0f, 100.0f, -0.1f));
+    EXPECT_FALSE(cursor->GetRender());
+    EXPECT_FALSE(cursor->GetEnabled());
+    EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode()) << "not before the fade in has ended";
+    app.FinishFade();
+    Frame();
+    EXPECT_EQ(app.GetPendingSceneName(), "L9S9");
+    EXPECT_TRUE(loading->GetLoadStarted());
+
+    // The application loads over several frames: the dots count.
+    app.ChangeScene(NoxUnicode());
+    app.SetIsLoading(true);
+    std::vector<std::string> dots;
+    for (int i = 0; i < 5; ++i)
+    {
+        Frame(0.25f);
+        dots.push_back(loading->GetDotsLabel()->GetText().ToUTF8());
+    }
+    EXPECT_EQ(dots, (std::vector<std::string>{".", "..", "...", "", "."}));
+    EXPECT_FALSE(app.menu->IsChangingScreen());
+    EXPECT_FALSE(app.GetEditor()->GetActivated());
+
+    app.SetIsLoading(false);
+    Frame();
+    EXPECT_NE(dynamic_cast<BrMainMenuStateIdle*>(app.menu->GetPendingScreen()), nullptr);
+    EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 1.0f);
+    EXPECT_TRUE(app.GetEditor()->GetActivated()) << "switched on while the fade out runs";
+    NoxGameAsset* background = loading->GetBackground();
+    app.FinishFade();
+    app.menu->Update(0.0f);
+    EXPECT_EQ(loading->GetBackground(), nullptr) << "its objects go when it is left";
+    EXPECT_TRUE(background->GetToDelete());
+    EXPECT_TRUE(cursor->GetRender()) << "the editor is on: the idle state shows the cursor";
+}
+
+TEST_F(BrPlayScreensTest, InputDuringPlayPausesOrLetsTheSecondPlayerJoin)
+{
+    app.menu->SetScreenMaker(BrNames::Menu::SCREEN_PAUSE, BrPauseStandIn::Make);
+    NoxKeyboardEvent escape(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_ESCAPE, "");
+    NoxKeyboardEvent escapeUp(NOX_EVENT_KEY_UP, app.keyboard, NOX_KEY_ESCAPE, "");
+    NoxKeyboardEvent firstStart(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_RETURN, "");
+    NoxKeyboardEvent secondStart(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_NUMPAD_ENTER, "");
+    ASSERT_NE(app.GetCurrentProfile()->GetControlMap(0)->TestActionInEventAnalogic(ACTION_START, firstStart), 0.0f);
+    ASSERT_NE(app.GetCurrentProfile()->GetControlMap(1)->TestActionInEventAnalogic(ACTION_START, secondStart), 0.0f);
+
+    // Without players (the scene still opening), only Escape pauses.
+    struct
+    {
+        NoxInputEvent const* event;
+        bool editor;
+        bool pauses;
+    } const noPlayers[] = {
+        {&escape, false, true}, {&escapeUp, false, false}, {&firstStart, false, false},
+        {&secondStart, false, false}, {&escape, true, false},
+    };
+    for (auto const& c : noPlayers)
+    {
+        app.GetEditor()->SetActivated(c.editor);
+        Show(new BrMainMenuStateIdle(app.menu));
+        app.FinishFade();
+        app.SetPaused(false);
+        app.menu->ProcessInputEvent(*c.event);
+        bool const asked = dynamic_cast<BrPauseStandIn*>(app.menu->GetPendingScreen()) != nullptr;
+        EXPECT_EQ(asked, c.pauses);
+        EXPECT_EQ(app.GetPaused(), c.pauses);
+        EXPECT_EQ(cursor->GetRender(), c.editor) << "the cursor shows in play only for the editor";
+        if (c.pauses)
+        {
+            app.menu->ProcessInputEvent(escape);
+            EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 100000.0f);
+        }
+        app.FinishFade();
+        app.menu->Update(0.0f);
+        app.GetEditor()->SetActivated(false);
+    }
+    BrScreenLog log;
+    Show(new BrLoggedScreen(app.menu, log));
+    EXPECT_TRUE(cursor->GetRender()) << "leaving the idle state shows the cursor again";
+    EXPECT_TRUE(cursor->GetEnabled());
+
+    // Without a pause screen nothing pauses: the game would stand still for good.
+    app.menu->SetScreenMaker(BrNames::Menu::SCREEN_PAUSE, nullptr);
+    Show(new BrMainMenuStateIdle(app.menu));
+    app.FinishFade();
+    app.SetPaused(false);
+    app.menu->ProcessInputEvent(escape);
+    EXPECT_FALSE(app.GetPaused());
+    EXPECT_FALSE(app.menu->IsChangingScreen());
+}
+
+TEST_F(BrPlayScreensTest, TheDropInScreenIsAvailableDuringPlay)
+{
+    BrGameAssetDesc desc;
+    NoxGameAsset* running = app.AddWorldChild(app.Create<BrGameAsset>(desc));
+    Show(new BrMainMenuStateDropInScreen(app.menu));
+    EXPECT_EQ(running->GetParent(), app.GetWorldRoot());
+    EXPECT_NE(dynamic_cast<BrMainMenuStateIdle*>(app.menu->GetPendingScreen()), nullptr) << "back to play";
+    EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 100000000.0f);
+}

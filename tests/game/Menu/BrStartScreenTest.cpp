@@ -1,0 +1,173 @@
+#include "BrMenuTestApplication.h"
+
+#include "BrButton.h"
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+#include "BrMainMenuStateModeSelectScreen.h"
+#include "BrMainMenuStateOptionsScreen.h"
+#include "BrMainMenuStatePopup.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class BrStartScreenTest : public ::testing::Test
+{
+protected:
+    BrStartScreenTest()
+    {
+        app.AddMenuAnimations();
+        app.LoadProfiles();
+        app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01209", "Play"}, {"LOC01303", "Quit?"}, {"LOC01501", "Yes"},
+                                           {"LOC01502", "No"}});
+        start = new BrMainMenuStateStartScreen(app.menu);
+        app.menu->ChangeScreen(start, 10000.0f);
+        Settle();
+    }
+
+    void Settle()
+    {
+        for (int i = 0; i < 10 && app.menu->IsChangingScreen(); ++i)
+        {
+            app.FinishFade();
+            app.menu->Update(0.0f);
+        }
+        app.FinishFade();
+    }
+
+    void Escape(NoxInputEventType type = NOX_EVENT_KEY_DOWN)
+    {
+        app.menu->ProcessInputEvent(NoxKeyboardEvent(type, app.keyboard, NOX_KEY_ESCAPE, ""));
+    }
+
+    BrMainMenuStatePopup* Popup() const { return dynamic_cast<BrMainMenuStatePopup*>(app.menu->GetCurrentScreen()); }
+
+    BrMenuTestApplication app;
+    BrMainMenuStateStartScreen* start = nullptr;
+};
+} // namespace
+
+TEST_F(BrStartScreenTest, TheScreenShowsItsButtonsAndAHiddenPointerThatFollowsTheHoveredButton)
+{
+    EXPECT_TRUE(start->IsA(BrMainMenuStateStartScreen::m_TypeID));
+    EXPECT_TRUE(start->IsA(BrMainMenuState::m_TypeID));
+    EXPECT_TRUE(start->IsA(BrMenuState::m_TypeID));
+    EXPECT_FALSE(Popup() != nullptr && Popup()->IsA(BrMainMenuStateStartScreen::m_TypeID));
+    EXPECT_EQ(start->GetPlayButton()->GetLabel()->GetText(), "Play");
+    EXPECT_EQ(start->GetPlayButton()->GetPosition(), NoxVector3D(-365.0f, 174.0f, -0.1f));
+    EXPECT_EQ(start->GetCreditsButton()->GetPosition(), NoxVector3D(-215.0f, -192.0f, -0.1f));
+    EXPECT_EQ(start->GetQuitButton()->GetPosition(), NoxVector3D(-768.0f, -480.0f, -0.1f));
+    BrGameAsset* pointer = start->GetButtonCursor();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_FALSE(pointer->GetRender());
+    EXPECT_LT(app.HudIndexOf(start->GetBackground()), app.HudIndexOf(start->GetPlayButton()));
+
+    start->GetOptionsButton()->CursorEntered(nullptr);
+    EXPECT_TRUE(pointer->GetRender()) << "the pointer shows beside the hovered button";
+    EXPECT_EQ(pointer->GetPosition(), NoxVector3D(370.0f, -70.0f, -0.1f));
+    start->GetOptionsButton()->CursorExit(nullptr);
+    EXPECT_FALSE(pointer->GetRender());
+}
+
+TEST_F(BrStartScreenTest, EscapeAsksOnceAndNoComesBackToTheSameScreenWithoutMakingAnythingNew)
+{
+    unsigned int const children = app.GetHUDRoot()->GetChildCount();
+    BrButton* play = start->GetPlayButton();
+    Escape(NOX_EVENT_KEY_UP);
+    EXPECT_FALSE(app.menu->IsChangingScreen()) << "a release does nothing";
+    Escape();
+    BrMenuState* asked = app.menu->GetPendingScreen();
+    Escape();
+    EXPECT_EQ(app.menu->GetPendingScreen(), asked) << "the second press meets the pending switch";
+    Settle();
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->GetTitle(), "Quit?");
+    EXPECT_FALSE(play->GetEnabled());
+    EXPECT_EQ(app.HudIndexOf(start->GetBackground()), -1);
+    Escape();
+    EXPECT_FALSE(app.menu->IsChangingScreen()) << "the question is answered with the buttons only";
+
+    Popup()->GetNoButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 1000.0f);
+    Settle();
+    EXPECT_EQ(app.menu->GetCurrentScreen(), start);
+    EXPECT_EQ(start->GetPlayButton(), play);
+    EXPECT_TRUE(play->GetEnabled());
+    EXPECT_EQ(play->GetMenu(), app.menu);
+    EXPECT_EQ(app.GetHUDRoot()->GetChildCount(), children);
+    EXPECT_EQ(app.exits, 0);
+}
+
+TEST_F(BrStartScreenTest, YesEndsTheProgramBeforeTheReturnIsAskedFor)
+{
+    Escape();
+    Settle();
+    ASSERT_NE(Popup(), nullptr);
+    Popup()->GetYesButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(app.exits, 1);
+    EXPECT_EQ(app.menu->GetPendingScreen(), start);
+}
+
+TEST_F(BrStartScreenTest, TheButtonsLeadToTheirScreens)
+{
+    start->GetOptionsButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_NE(dynamic_cast<BrMainMenuStateOptionsScreen*>(app.menu->GetPendingScreen()), nullptr);
+    EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 10000.0f);
+    Settle();
+    EXPECT_EQ(app.menu->GetCurrentScreen(), start) << "the options stand-in goes back";
+
+    start->GetCreditsButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_FALSE(app.menu->IsChangingScreen()) << "no credits screen is provided here";
+
+    start->GetPlayButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_NE(dynamic_cast<BrMainMenuStateModeSelectScreen*>(app.menu->GetPendingScreen()), nullptr);
+}
+
+TEST(BrMainMenuStatePopup, AnswersRunTheirCallbackThenGoBackAndNullsOnlyGoBack)
+{
+    BrMenuTestApplication app;
+    app.AddMenuAnimations();
+    app.LoadProfiles();
+    int yes = 0;
+    int no = 0;
+    auto count = [](void* data) { ++*static_cast<int*>(data); };
+    struct
+    {
+        bool withCallbacks;
+        bool answerYes;
+        int yes, no;
+    } const cases[] = {{true, true, 1, 0}, {true, false, 1, 1}, {false, true, 1, 1}};
+    for (auto const& c : cases)
+    {
+        BrScreenLog log;
+        app.menu->ChangeScreen(new BrLoggedScreen(app.menu, log), 10000.0f);
+        app.FinishFade();
+        app.menu->Update(0.0f);
+        app.FinishFade();
+        auto* popup = new BrMainMenuStatePopup(app.menu, nullptr, c.withCallbacks ? +count : nullptr, &yes,
+                                               c.withCallbacks ? +count : nullptr, &no, NoxUnicode());
+        app.menu->ChangeScreen(popup, 10000.0f);
+        app.FinishFade();
+        app.menu->Update(0.0f);
+        app.FinishFade();
+        EXPECT_EQ(popup->GetTitle(), "Sans titre");
+        EXPECT_EQ(popup->GetBackground(), nullptr) << "no background without its name";
+        ASSERT_NE(popup->GetFrame(), nullptr);
+        (c.answerYes ? popup->GetYesButton() : popup->GetNoButton())->CursorPressedAndReleased(nullptr);
+        EXPECT_EQ(yes, c.yes);
+        EXPECT_EQ(no, c.no);
+        app.FinishFade();
+        app.menu->Update(0.0f);
+        EXPECT_EQ(log.entered, 2) << "back to the screen it was opened from";
+        EXPECT_FALSE(popup->GetYesButton()->GetEnabled());
+    }
+    NoxUnicode const title("Sure?");
+    BrMainMenuStatePopup titled(app.menu, &title, nullptr, nullptr, nullptr, nullptr, NoxUnicode("Menu_BoxTuto"));
+    EXPECT_EQ(titled.GetTitle(), "Sure?");
+    titled.TriggerOnYesCb();
+    titled.TriggerOnNoCb();
+    EXPECT_FALSE(app.menu->IsChangingScreen()) << "the triggers alone do not go back";
+}
