@@ -7,6 +7,7 @@
 #include "BrMainMenuStateLanguagesScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
 #include "BrMainMenuStateStartScreen.h"
+#include "BrMainMenuStateStoryScreen.h"
 #include "BrScene.h"
 #include "NoxCursor.h"
 #include "NoxException.h"
@@ -220,6 +221,16 @@ protected:
         if (atScreen)
             atScreen("start");
         ClickHud(PLAY_BUTTON_X, PLAY_BUTTON_Y);
+        // A story game from its start opens on the story's introduction, which Escape passes.
+        ASSERT_TRUE(RunUntil([this] {
+            return Shows<BrMainMenuStateStoryScreen>() || Shows<BrMainMenuStateIdle>();
+        }, 300, 0.05)) << "the story or play";
+        if (Shows<BrMainMenuStateStoryScreen>())
+        {
+            if (atScreen)
+                atScreen("story");
+            TapKey(SDLK_ESCAPE);
+        }
         ASSERT_TRUE(RunUntil([this] {
             return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && m_App->GetPlayerCount() > 0;
         }, 300, 0.05)) << "play in the first scene";

@@ -87,9 +87,7 @@ protected:
 TEST_F(BrEnemyRosterWindowTest, HeroFightsThroughOneOfEachEnemy)
 {
     BrApplication& app = *m_App;
-    RunFrames(30);
-    Tap(SDLK_RETURN);
-    RunFrames(60);
+    StartLevelThroughMenus();
     ASSERT_EQ(app.GetPlayerCount(), 1u);
     BrPlayer* hero = app.GetPlayer(0);
 
