@@ -65,6 +65,9 @@ public:
     void Dbg_CheckTarget() {}
     // The nearest living player, or player 0 when none living is nearer; null when no player is in the game.
     BrPlayer* ComputeClosestPlayer() const;
+    // The point moved in depth so that the enemy standing there keeps its ground polygon inside the scene's
+    // walkable band, as the character's own update would keep it; unchanged without a scene or polygon.
+    NoxVector3D KeepInWalkableBand(NoxVector3D point) const;
 
     // The player this enemy holds in a grab of its own, or none; enemies that grab heroes answer it.
     virtual BrPlayer* GetHeldPlayer() const { return nullptr; }
@@ -126,6 +129,7 @@ protected:
     void SetMaxAIMode(int mode) { m_iMaxAIMode = mode; }
 
 private:
+    void ShowLifeOnHud(NoxGameAsset* sender);
     void UpdateTargetAcquisition(float dt);
     void MonitorTargetChange(BrCharacter* old);
     BrEnemy* FindEnemy(int id) const;

@@ -20,8 +20,9 @@ enum class BrHitAttacker
 enum class BrHitGuard
 {
     None,
-    NotInvincible, // not while the enemy is invincible
-    NotInPain      // the whole message is ignored while the enemy staggers
+    NotInvincible,         // not while the enemy is invincible
+    NotInPain,             // the whole message is ignored while the enemy staggers
+    NotInvincibleNotInPain // both of the above
 };
 
 enum class BrHitDamage
@@ -61,6 +62,7 @@ struct BrEnemyHitRow
     BrKOMark mark;
     char const* fallSound; // null: none
     char const* painSound; // null: none
+    bool resetPain = true; // a hit on a staggering enemy restarts its stagger
 };
 
 // The reaction of an enemy to a hero's hit, shared by the enemy classes: each class calls BrEnemy's
@@ -70,6 +72,9 @@ class BrEnemyHitReception
 public:
     // Hero rows in table order, then the character row.
     static std::vector<BrEnemyHitRow> const& StandardRows();
+    // The standard hero rows for a boss that only heroes hurt: the first punch, the second, the jump hit
+    // and the soft special are also held back while it is invincible.
+    static std::vector<BrEnemyHitRow> BossRows();
     static BrEnemyHitRow const* FindRow(std::vector<BrEnemyHitRow> const& rows, NoxMessage* message);
 
     // The first row naming the message whose attacker kind matches runs the hit step; "HitObstacleFall"

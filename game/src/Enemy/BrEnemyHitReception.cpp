@@ -78,6 +78,23 @@ std::vector<BrEnemyHitRow> const& BrEnemyHitReception::StandardRows()
     return rows;
 }
 
+std::vector<BrEnemyHitRow> BrEnemyHitReception::BossRows()
+{
+    std::vector<BrEnemyHitRow> rows;
+    for (BrEnemyHitRow row : StandardRows())
+    {
+        if (row.attacker != BrHitAttacker::Hero)
+            continue;
+        const NoxUnicode name(row.message);
+        if (name == BrNames::MSG_HIT1 || name == BrNames::MSG_HIT2 || name == BrNames::MSG_HIT_JUMP)
+            row.guard = BrHitGuard::NotInvincible;
+        else if (name == BrNames::MSG_HIT_SPECIAL_SOFT)
+            row.guard = BrHitGuard::NotInvincibleNotInPain;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 BrEnemyHitRow const* BrEnemyHitReception::FindRow(std::vector<BrEnemyHitRow> const& rows, NoxMessage* message)
 {
     NoxUnicode const& name = message->GetMessage();
@@ -109,9 +126,12 @@ bool BrEnemyHitReception::Handle(BrEnemy* enemy, NoxMessage* message, std::vecto
     BrEnemyHitRow const* row = FindRow(rows, message);
     if (row == nullptr || !damage)
         return false;
-    if (row->guard == BrHitGuard::NotInvincible && enemy->GetInvincible())
+    const bool invincibleGuard =
+        row->guard == BrHitGuard::NotInvincible || row->guard == BrHitGuard::NotInvincibleNotInPain;
+    const bool painGuard = row->guard == BrHitGuard::NotInPain || row->guard == BrHitGuard::NotInvincibleNotInPain;
+    if (invincibleGuard && enemy->GetInvincible())
         return false;
-    if (row->guard == BrHitGuard::NotInPain && CurrentPain(enemy) != nullptr)
+    if (painGuard && CurrentPain(enemy) != nullptr)
         return false;
     HitStep(enemy, static_cast<BrCharacter*>(message->GetSender()), *row);
     return true;
@@ -157,7 +177,7 @@ void BrEnemyHitReception::HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemy
     {
         if (pain == nullptr)
             enemy->GetStateMachine()->ChangeState(new BrCharacterStateInPain(enemy, HIT_STATE_PRIORITY));
-        else
+        else if (row.resetPain)
             pain->ResetPainTime();
         PlayRowSound(enemy, attacker, row.painSound);
     }

@@ -10,6 +10,8 @@
 #include "BrRiotCop.h"
 #include "BrScene.h"
 #include "BrSceneRegistry.h"
+#include "BrSchuld.h"
+#include "BrSheperd.h"
 #include "BrZEV.h"
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
@@ -78,6 +80,8 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     // --- Yuppie, TFox ---
 
     // --- Sheperd, Schuld ---
+    RegisterEnemy<BrSheperd>(scene, BrNames::Sheperd::TYPE);
+    RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory, ClassTest const& owns)

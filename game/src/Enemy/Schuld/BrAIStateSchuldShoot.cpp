@@ -1,0 +1,88 @@
+#include "BrAIStateSchuldShoot.h"
+
+#include "BrAIStateSchuldRun.h"
+#include "BrApplication.h"
+#include "BrCharacterStateHelpers.h"
+#include "BrCharacterStateSchuldShoot.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrSchuld.h"
+#include "NoxRandom.h"
+#include "NoxSpriteAnimationPlayer.h"
+#include "NoxTStateMachine.h"
+
+#include <algorithm>
+
+BrAIStateSchuldShoot::BrAIStateSchuldShoot(BrEnemy* owner) : BrAIState(owner), m_ShotTime(FIRST_SHOT_DELAY) {}
+
+BrAIStateSchuldShoot::~BrAIStateSchuldShoot() = default;
+
+void BrAIStateSchuldShoot::Enter()
+{
+    auto* schuld = static_cast<BrSchuld*>(m_pOwner);
+    NoxSpriteAnimationPlayer* player = schuld->GetSpriteAnimationPlayer();
+    player->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_END), EndShootAnimCallBack,
+                                      this);
+    player->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack, this);
+    schuld->SetAmmo(BrSchuld::FULL_AMMO);
+    m_ShotTime = FIRST_SHOT_DELAY;
+}
+
+void BrAIStateSchuldShoot::Update(float dt)
+{
+    auto* schuld = static_cast<BrSchuld*>(m_pOwner);
+    BrApplication* application = BrCharacterStateHelpers::GetApplication(schuld);
+    if (schuld->GetPosition().GetX() <= FAR_RIGHT && application != nullptr)
+    {
+        // He only flees when there is a way point to flee to; otherwise he stands and fights.
+        for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+        {
+            BrPlayer* hero = application->GetPlayer(i);
+            if (hero != nullptr && hero->GetCurrentHitPoints() > 0 &&
+                (hero->GetPosition() - schuld->GetPosition()).LengthSquared() <
+                    FLIGHT_DISTANCE * FLIGHT_DISTANCE)
+            {
+                if (schuld->FindWayPoint(nullptr) != nullptr)
+                    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldRun(schuld));
+                break;
+            }
+        }
+        if (m_ShotTime > 0.0f)
+        {
+            m_ShotTime -= dt;
+            if (m_ShotTime <= 0.0f)
+            {
+                const int shots = std::min(NoxRandom::Next() % MAX_BURST + 1, schuld->GetAmmo());
+                schuld->SetAmmo(schuld->GetAmmo() - shots);
+                schuld->GetStateMachine()->ChangeState(new BrCharacterStateSchuldShoot(schuld, shots));
+            }
+        }
+    }
+    schuld->SetDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
+}
+
+void BrAIStateSchuldShoot::ResetShotTime()
+{
+    m_ShotTime = BrSchuld::DrawShotDelay();
+}
+
+void BrAIStateSchuldShoot::Exit()
+{
+    NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer();
+    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SHOOT_END), EndShootAnimCallBack,
+                                         this);
+    player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack,
+                                         this);
+}
+
+void BrAIStateSchuldShoot::EndShootAnimCallBack(NoxSpriteAnimationPlayer*, void* data)
+{
+    auto* state = static_cast<BrAIStateSchuldShoot*>(data);
+    if (!static_cast<BrSchuld*>(state->m_pOwner)->ReloadIfEmpty())
+        state->ResetShotTime();
+}
+
+void BrAIStateSchuldShoot::EndReloadAnimCallBack(NoxSpriteAnimationPlayer*, void* data)
+{
+    static_cast<BrAIStateSchuldShoot*>(data)->ResetShotTime();
+}

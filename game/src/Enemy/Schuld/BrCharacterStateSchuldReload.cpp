@@ -1,0 +1,48 @@
+#include "BrCharacterStateSchuldReload.h"
+
+#include "BrCharacterStateHelpers.h"
+#include "BrCharacterStateIdle.h"
+#include "BrNames.h"
+#include "BrSchuld.h"
+#include "NoxSpriteAnimationPlayer.h"
+#include "NoxSteeringBehaviorStop.h"
+#include "NoxSteeringBehaviors.h"
+
+using namespace BrCharacterStateHelpers;
+
+namespace
+{
+void EndReloadAnimCallBack(NoxSpriteAnimationPlayer*, void* data)
+{
+    BrCharacter* owner = static_cast<BrCharacterStateSchuldReload*>(data)->GetCharacter();
+    RequestState(owner, new BrCharacterStateIdle(owner));
+}
+} // namespace
+
+BrCharacterStateSchuldReload::BrCharacterStateSchuldReload(BrCharacter* owner) : BrCharacterState(owner) {}
+
+BrCharacterStateSchuldReload::~BrCharacterStateSchuldReload() = default;
+
+void BrCharacterStateSchuldReload::Enter()
+{
+    BrCharacterState::Enter();
+    auto* schuld = static_cast<BrSchuld*>(GetCharacter());
+    schuld->FaceCentre();
+    schuld->PlaySpriteAnimation(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), FacesRight(schuld), false);
+    schuld->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD),
+                                                                  EndReloadAnimCallBack, this);
+    schuld->GetSteeringBehaviors()->AddSteeringBehavior(schuld->GetStopBehavior());
+}
+
+void BrCharacterStateSchuldReload::Update(float dt)
+{
+    BrCharacterState::Update(dt);
+}
+
+void BrCharacterStateSchuldReload::Exit()
+{
+    BrCharacter* owner = GetCharacter();
+    owner->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD),
+                                                                    EndReloadAnimCallBack, this);
+    owner->GetSteeringBehaviors()->RemoveSteeringBehavior(owner->GetStopBehavior());
+}

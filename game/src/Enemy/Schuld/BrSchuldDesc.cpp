@@ -1,0 +1,5 @@
+#include "BrSchuldDesc.h"
+
+BrSchuldDesc::BrSchuldDesc() = default;
+
+BrSchuldDesc::~BrSchuldDesc() = default;

@@ -1,0 +1,15 @@
+#include "BrCharacterStateSheperdBreathe.h"
+
+#include "BrNames.h"
+
+BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owner)
+    : BrCharacterStateSheperdBreathe(owner, 0)
+{
+}
+
+BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owner, int priority)
+    : BrCharacterStateSheperdPose(owner, priority, BrNames::Sheperd::ANIM_BREATHE)
+{
+}
+
+BrCharacterStateSheperdBreathe::~BrCharacterStateSheperdBreathe() = default;

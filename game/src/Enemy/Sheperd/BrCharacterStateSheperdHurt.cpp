@@ -1,0 +1,15 @@
+#include "BrCharacterStateSheperdHurt.h"
+
+#include "BrNames.h"
+
+BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner)
+    : BrCharacterStateSheperdHurt(owner, 0)
+{
+}
+
+BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner, int priority)
+    : BrCharacterStateSheperdPose(owner, priority, BrNames::Sheperd::ANIM_HURT)
+{
+}
+
+BrCharacterStateSheperdHurt::~BrCharacterStateSheperdHurt() = default;

@@ -1,0 +1,5 @@
+#include "BrSheperdDesc.h"
+
+BrSheperdDesc::BrSheperdDesc() = default;
+
+BrSheperdDesc::~BrSheperdDesc() = default;
