@@ -8,6 +8,7 @@
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
 #include "BrMainMenuStateStartScreen.h"
+#include "BrMainMenuStateStoryScreen.h"
 #include "BrScene.h"
 #include "NoxCursor.h"
 #include "NoxException.h"
@@ -221,8 +222,9 @@ protected:
         if (atScreen)
             atScreen("start");
         ClickHud(PLAY_BUTTON_X, PLAY_BUTTON_Y);
+        // A story game from its start opens on the story's introduction, which Escape passes.
         bool loadingSeen = false;
-        ASSERT_TRUE(RunUntil([&] {
+        auto noteLoading = [&] {
             BrMenuState* current = m_App->GetMainMenu()->GetCurrentScreen();
             if (!loadingSeen && dynamic_cast<BrMainMenuStateLoadingScreen*>(current) != nullptr &&
                 m_App->GetFadeAlpha() < 0.1f)
@@ -231,6 +233,19 @@ protected:
                 if (atScreen)
                     atScreen("loading");
             }
+        };
+        ASSERT_TRUE(RunUntil([&] {
+            noteLoading();
+            return Shows<BrMainMenuStateStoryScreen>() || Shows<BrMainMenuStateIdle>();
+        }, 300, 0.05)) << "the story or play";
+        if (Shows<BrMainMenuStateStoryScreen>())
+        {
+            if (atScreen)
+                atScreen("story");
+            TapKey(SDLK_ESCAPE);
+        }
+        ASSERT_TRUE(RunUntil([&] {
+            noteLoading();
             return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && m_App->GetPlayerCount() > 0;
         }, 300, 0.05)) << "play in the first scene";
         EXPECT_TRUE(loadingSeen) << "the loading screen showed";

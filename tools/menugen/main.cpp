@@ -214,7 +214,7 @@ public:
     Canvas Box(int w, int h, int header, Rgba rim)
     {
         Canvas c(w, h);
-        Panel(c, 0, 0, w, h, 28, Rgba{20, 22, 40, 225}, Rgba{10, 10, 22, 235}, 5, rim);
+        Panel(c, 0, 0, w, h, 28, Rgba{20, 22, 40, 240}, Rgba{10, 10, 22, 248}, 5, rim);
         if (header > 0)
             Panel(c, 24, 14, w - 24, 14 + header, 14, Rgba{255, 214, 120, 255}, Rgba{240, 150, 40, 255}, 3, kWhite);
         return c;
@@ -280,9 +280,9 @@ std::map<std::string, Drawing> const& Drawings()
              return c;
          }},
         {"Menu_BoxProfile", [](Painter& p, int) { return p.Box(1120, 640, 64, Rgba{150, 165, 200, 255}); }},
-        {"Menu_BoxContinue", [](Painter& p, int) { return p.Box(960, 480, 0, Rgba{255, 180, 70, 255}); }},
+        {"Menu_BoxContinue", [](Painter& p, int) { return p.Box(1060, 480, 0, Rgba{255, 180, 70, 255}); }},
         {"HUD_PauseBox", [](Painter& p, int) { return p.Box(640, 700, 0, Rgba{150, 165, 200, 255}); }},
-        {"HUD_BoxChoix", [](Painter& p, int) { return p.Box(1000, 380, 0, Rgba{255, 180, 70, 255}); }},
+        {"HUD_BoxChoix", [](Painter& p, int) { return p.Box(1080, 380, 0, Rgba{255, 180, 70, 255}); }},
         {"HUD_GameOver",
          [](Painter& p, int frame) {
              // A red title whose glow swells and fades over the frames.

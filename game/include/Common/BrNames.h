@@ -446,6 +446,26 @@ constexpr char const* SOUND_DODGE = "Fox_Esquive1.wav";
 constexpr char const* TYPE_CHANDELIER_TRIGGER = "0302Lustre";
 } // namespace TFox
 
+// --- Menu screens: credits, pause, text, story, game over, continue (shared pictures: Menu) ---
+namespace MenuScreens
+{
+constexpr char const* MUSIC_INTRO = "Music_Intro.wav";
+constexpr char const* SOUND_PAUSE = "Son_Pause.wav";
+constexpr char const* ANIM_BOX_PROFILE = "Menu_BoxProfile";
+constexpr char const* ANIM_BACK_BUTTON = "Menu_Retour";
+constexpr char const* ANIM_PAUSE_BOX = "HUD_PauseBox";
+constexpr char const* ANIM_YES_NO_BOX = "HUD_BoxChoix";
+constexpr char const* ANIM_GAME_OVER = "HUD_GameOver";
+constexpr char const* TYPE_CREDITS_PICTURE = "CreditsScreenBackground";
+constexpr char const* TYPE_CREDITS_TITLE = "CreditsScreenTitleLabel";
+constexpr char const* TYPE_CREDITS_LINE = "CreditsLine";
+constexpr char const* TYPE_PAUSE_BOX = "PauseScreenBox";
+constexpr char const* TYPE_PAUSE_TITLE = "PauseScreenTitleLabel";
+constexpr char const* TYPE_PAUSE_QUESTION = "PauseScreenSureLabel";
+constexpr char const* TYPE_STORY_LABEL = "StoryScreenStoryLabel";
+constexpr char const* TYPE_GAME_OVER_PICTURE = "void";
+} // namespace MenuScreens
+
 // --- Sheperd ---
 namespace Sheperd
 {

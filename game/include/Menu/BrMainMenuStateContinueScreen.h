@@ -1,17 +1,42 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "NoxGameAssetHandle.h"
 
-class BrMainMenu;
+class BrButton;
+class BrGameAsset;
+class NoxLabel;
 
-// The screen that offers to continue when the last hero is out.
-// Minimal stand-in until the menus are built: it shows nothing and offers nothing.
+// The second chance of a story game whose heroes are all out: over a black screen, the game-over title
+// and a box asking whether to continue. Yes uses up a continue (never below none) and restarts the
+// current level from its first scene; no gives up the remaining continues and returns to the start
+// screen. Once either answer is given, further clicks change nothing.
 class BrMainMenuStateContinueScreen : public BrMainMenuState
 {
 public:
-    explicit BrMainMenuStateContinueScreen(BrMainMenu* menu);
+    explicit BrMainMenuStateContinueScreen(BrMainMenu* menu, int priority = 0);
     ~BrMainMenuStateContinueScreen() override;
 
-    void Exit() override {}
+    void Enter() override;
+    void Exit() override;
+    // The buttons answer the cursor themselves.
     void ProcessInputEvent(NoxInputEvent const&) override {}
+
+    void AnswerYes();
+    void AnswerNo();
+
+    NoxGameAsset* GetBlackScreen() const { return m_BlackScreen.Get(); }
+    BrGameAsset* GetPicture() const;
+    BrGameAsset* GetFrame() const;
+    NoxLabel* GetTitle() const;
+    BrButton* GetYesButton() const;
+    BrButton* GetNoButton() const;
+
+private:
+    NoxGameAssetHandle m_BlackScreen;
+    NoxGameAssetHandle m_Picture;
+    NoxGameAssetHandle m_Frame;
+    NoxGameAssetHandle m_Title;
+    NoxGameAssetHandle m_YesButton;
+    NoxGameAssetHandle m_NoButton;
 };

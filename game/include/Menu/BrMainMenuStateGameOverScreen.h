@@ -1,25 +1,34 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
 
-class BrMainMenu;
+class BrGameAsset;
 
-// The screen shown when a game is lost.
-// Minimal stand-in until the menus are built: it keeps its text and where it leads.
+// The end of a game: a silent black screen with the game-over title. Once it has faded in, any mouse
+// button, key or joypad button removes the players and leads to the credits (when made with the credits
+// flag), the level selection (survival and time attack) or the start screen (story).
 class BrMainMenuStateGameOverScreen : public BrMainMenuState
 {
 public:
     BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text, bool credits);
+    BrMainMenuStateGameOverScreen(BrMainMenu* menu, int priority, NoxUnicode const& text, bool credits);
     ~BrMainMenuStateGameOverScreen() override;
 
-    void Exit() override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+    void Enter() override;
+    void Exit() override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
 
+    // The maker's text; kept, never drawn.
     NoxUnicode const& GetText() const { return m_Text; }
     bool GetLeadsToCredits() const { return m_Credits; }
+    NoxGameAsset* GetBlackScreen() const { return m_BlackScreen.Get(); }
+    BrGameAsset* GetPicture() const;
 
 private:
+    NoxGameAssetHandle m_BlackScreen;
+    NoxGameAssetHandle m_Picture;
     NoxUnicode m_Text;
     bool m_Credits;
 };

@@ -2,11 +2,15 @@
 
 #include "BrApplication.h"
 #include "BrMainMenuStateLogoScreen.h"
+#include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrScene.h"
 #include "NoxCursor.h"
 
-BrMainMenu::BrMainMenu(BrApplication* application) : BrMenu(application) {}
+BrMainMenu::BrMainMenu(BrApplication* application) : BrMenu(application)
+{
+    BrMenuScreenParts::RegisterScreenMakers(*this);
+}
 
 BrMainMenu::~BrMainMenu() = default;
 

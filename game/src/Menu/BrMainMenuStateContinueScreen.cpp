@@ -1,7 +1,147 @@
 #include "BrMainMenuStateContinueScreen.h"
 
+#include "BrApplication.h"
+#include "BrButton.h"
+#include "BrGameAsset.h"
+#include "BrLevel.h"
 #include "BrMainMenu.h"
+#include "BrMainMenuStateLoadingScreen.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "BrMenuScreenParts.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "NoxLabel.h"
 
-BrMainMenuStateContinueScreen::BrMainMenuStateContinueScreen(BrMainMenu* menu) : BrMainMenuState(menu) {}
+using namespace BrMenuScreenParts;
+namespace Names = BrNames::MenuScreens;
 
-BrMainMenuStateContinueScreen::~BrMainMenuStateContinueScreen() = default;
+namespace
+{
+// The box and what it holds are placed from one point.
+NoxVector3D const kAnchor(0.0f, -50.0f, 0.0f);
+
+void OnYesPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
+{
+    static_cast<BrMainMenuStateContinueScreen*>(data)->AnswerYes();
+}
+
+void OnNoPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
+{
+    static_cast<BrMainMenuStateContinueScreen*>(data)->AnswerNo();
+}
+} // namespace
+
+BrMainMenuStateContinueScreen::BrMainMenuStateContinueScreen(BrMainMenu* menu, int priority)
+    : BrMainMenuState(menu, priority)
+{
+}
+
+BrMainMenuStateContinueScreen::~BrMainMenuStateContinueScreen()
+{
+    Delete(*this, m_BlackScreen);
+    Delete(*this, m_Picture);
+    Delete(*this, m_Frame);
+    Delete(*this, m_Title);
+    BrButton::DeleteGameAssets(GetYesButton());
+    BrButton::DeleteGameAssets(GetNoButton());
+}
+
+BrGameAsset* BrMainMenuStateContinueScreen::GetPicture() const
+{
+    return m_Picture.GetAs<BrGameAsset>();
+}
+
+BrGameAsset* BrMainMenuStateContinueScreen::GetFrame() const
+{
+    return m_Frame.GetAs<BrGameAsset>();
+}
+
+NoxLabel* BrMainMenuStateContinueScreen::GetTitle() const
+{
+    return m_Title.GetAs<NoxLabel>();
+}
+
+BrButton* BrMainMenuStateContinueScreen::GetYesButton() const
+{
+    return m_YesButton.GetAs<BrButton>();
+}
+
+BrButton* BrMainMenuStateContinueScreen::GetNoButton() const
+{
+    return m_NoButton.GetAs<BrButton>();
+}
+
+void BrMainMenuStateContinueScreen::Enter()
+{
+    BrMainMenuState::Enter();
+    BrApplication* application = GetApplication();
+    ShowGameOverTitle(*this, m_BlackScreen, m_Picture);
+
+    if (GetFrame() == nullptr)
+        m_Frame = NoxGameAssetHandle(MakePicture(*this, BrNames::Menu::POPUP_FRAME, NoxVector3D(0.0f, 0.0f, 0.0f),
+                                                 nullptr, NoxVector3D(1.0f, 0.5f, 1.0f)));
+    if (BrGameAsset* frame = GetFrame())
+    {
+        frame->SetPosition(kAnchor + NoxVector3D(0.0f, 0.0f, -0.1f));
+        frame->PlaySpriteAnimation(BrNames::Menu::ANIM_QUESTION_BOX, false, false);
+        Show(*this, frame);
+    }
+
+    if (GetTitle() == nullptr && application != nullptr)
+        m_Title = NoxGameAssetHandle(MakeLabel(*this, BrNames::Menu::POPUP_TITLE, GetLoc("LOC01308"),
+                                               application->GetZedoVavidOvarFont(), 0.5f,
+                                               NoxColor(1.0f, 1.0f, 1.0f, 1.0f),
+                                               kAnchor + NoxVector3D(0.0f, 50.0f, -0.1f)));
+    Show(*this, GetTitle());
+
+    BrButton* yes = GetYesButton();
+    DeclareButton(this, yes, "LOC01501", BrNames::Menu::ANIM_SMALL_BUTTON, OnYesPressedAndReleased,
+                  kAnchor + NoxVector3D(-300.0f, -50.0f, -0.1f));
+    m_YesButton = NoxGameAssetHandle(yes);
+    BrButton* no = GetNoButton();
+    DeclareButton(this, no, "LOC01502", BrNames::Menu::ANIM_SMALL_BUTTON, OnNoPressedAndReleased,
+                  kAnchor + NoxVector3D(300.0f, -50.0f, -0.1f));
+    m_NoButton = NoxGameAssetHandle(no);
+}
+
+void BrMainMenuStateContinueScreen::AnswerYes()
+{
+    BrApplication* application = GetApplication();
+    BrMenu* menu = GetMenu();
+    // One answer only: a second click while the switch is pending would spend a second continue.
+    if (application == nullptr || menu == nullptr || menu->IsChangingScreen())
+        return;
+    if (BrProfile* profile = application->GetCurrentProfile())
+    {
+        unsigned int const count = profile->GetContinueCount();
+        profile->SetContinueCount(count > 0 ? count - 1 : 0);
+        profile->SetUseContinue(true);
+    }
+    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+        if (BrPlayer* player = application->GetPlayer(i))
+            player->SetEnableControls(false);
+    unsigned int const level = application->GetLevel() != nullptr ? application->GetLevel()->GetCurrentLevelIndex() : 0;
+    menu->ChangeScreen(new BrMainMenuStateLoadingScreen(GetMainMenu(), level, 0, true, false), 1.0f);
+}
+
+void BrMainMenuStateContinueScreen::AnswerNo()
+{
+    BrApplication* application = GetApplication();
+    BrMenu* menu = GetMenu();
+    if (application == nullptr || menu == nullptr || menu->IsChangingScreen())
+        return;
+    if (BrProfile* profile = application->GetCurrentProfile())
+        profile->SetContinueCount(0);
+    menu->ChangeScreen(new BrMainMenuStateStartScreen(GetMainMenu()), 1.0f);
+}
+
+void BrMainMenuStateContinueScreen::Exit()
+{
+    Hide(*this, m_BlackScreen.Get());
+    Hide(*this, GetPicture());
+    Hide(*this, GetFrame());
+    Hide(*this, GetTitle());
+    PutAway(GetYesButton());
+    PutAway(GetNoButton());
+}

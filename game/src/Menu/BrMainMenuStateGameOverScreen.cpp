@@ -1,11 +1,82 @@
 #include "BrMainMenuStateGameOverScreen.h"
 
+#include "BrApplication.h"
+#include "BrGameAsset.h"
+#include "BrGameMode.h"
 #include "BrMainMenu.h"
+#include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateLevelSelectScreen.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "BrMenuScreenParts.h"
+#include "BrProfile.h"
+#include "BrScene.h"
+#include "NoxInputCodes.h"
+#include "NoxInputEvent.h"
+#include "NoxSoundManager.h"
 
-BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text,
-                                                             bool credits)
-    : BrMainMenuState(menu), m_Text(text), m_Credits(credits)
+using namespace BrMenuScreenParts;
+
+BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text, bool credits)
+    : BrMainMenuStateGameOverScreen(menu, 0, text, credits)
 {
 }
 
-BrMainMenuStateGameOverScreen::~BrMainMenuStateGameOverScreen() = default;
+BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, int priority, NoxUnicode const& text,
+                                                             bool credits)
+    : BrMainMenuState(menu, priority), m_Text(text), m_Credits(credits)
+{
+}
+
+BrMainMenuStateGameOverScreen::~BrMainMenuStateGameOverScreen()
+{
+    Delete(*this, m_BlackScreen);
+    Delete(*this, m_Picture);
+}
+
+BrGameAsset* BrMainMenuStateGameOverScreen::GetPicture() const
+{
+    return m_Picture.GetAs<BrGameAsset>();
+}
+
+void BrMainMenuStateGameOverScreen::Enter()
+{
+    BrMainMenuState::Enter();
+    BrApplication* application = GetApplication();
+    if (application != nullptr && application->GetSoundManager() != nullptr)
+        application->GetSoundManager()->StopAllSounds();
+    ShowGameOverTitle(*this, m_BlackScreen, m_Picture);
+    if (application != nullptr && application->GetScene() != nullptr)
+        application->GetScene()->Close();
+}
+
+void BrMainMenuStateGameOverScreen::ProcessInputEvent(NoxInputEvent const& event)
+{
+    NoxInputEventType const type = event.GetType();
+    if (type != NOX_EVENT_MOUSE_BUTTON_DOWN && type != NOX_EVENT_KEY_DOWN && type != NOX_EVENT_JOYPAD_BUTTON_DOWN)
+        return;
+    BrApplication* application = GetApplication();
+    BrMenu* menu = GetMenu();
+    if (application == nullptr || menu == nullptr)
+        return;
+    // A press made while the screen still fades in (a hero's last blows) or once the next screen is asked
+    // for does not count.
+    if (application->IsFading() || menu->IsChangingScreen())
+        return;
+    application->DeleteAllPlayers();
+    BrProfile* profile = application->GetCurrentProfile();
+    BrGameMode const mode = profile != nullptr ? profile->GetGameMode() : GAME_MODE_STORY;
+    BrMainMenuState* next = nullptr;
+    if (m_Credits)
+        next = new BrMainMenuStateCreditsScreen(GetMainMenu());
+    else if (mode == GAME_MODE_SURVIVAL || mode == GAME_MODE_TIME_ATTACK)
+        next = new BrMainMenuStateLevelSelectScreen(GetMainMenu());
+    else
+        next = new BrMainMenuStateStartScreen(GetMainMenu());
+    menu->ChangeScreen(next, 1.0f);
+}
+
+void BrMainMenuStateGameOverScreen::Exit()
+{
+    Hide(*this, m_BlackScreen.Get());
+    Hide(*this, GetPicture());
+}

@@ -4,6 +4,7 @@
 #include "BrCharacterStateCoop.h"
 #include "BrCollisionZone.h"
 #include "BrCharacterStateIdle.h"
+#include "BrCollisionZone.h"
 #include "BrMainMenu.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "NoxColor.h"
+#include "NoxFontAlign.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxUnicode.h"
+#include "NoxVector3D.h"
+
+class BrGameAsset;
+class BrButton;
+class BrMainMenu;
+class BrMainMenuState;
+class NoxFont;
+class NoxGameAsset;
+class NoxInputEvent;
+class NoxLabel;
+
+// The pictures and labels the menu screens put on the HUD. Screens hold them by handle: an object the
+// object manager has already freed reads as null and is skipped.
+namespace BrMenuScreenParts
+{
+// Lets the menu make the pause, credits and story screens that the other screens ask for by name.
+void RegisterScreenMakers(BrMainMenu& menu);
+
+// A picture made through the application's object manager; null without an application.
+BrGameAsset* MakePicture(BrMainMenuState const& screen, char const* type, NoxVector3D const& position,
+                         char const* startAnimation, NoxVector3D const& scale = NoxVector3D(1.0f, 1.0f, 1.0f));
+// A label with a transparent background; null without an application.
+NoxLabel* MakeLabel(BrMainMenuState const& screen, char const* type, NoxUnicode const& text, NoxFont* font,
+                    float sizeCoef, NoxColor const& colour, NoxVector3D const& position,
+                    NoxFontAlign align = NOX_FONT_ALIGN_CENTER);
+// Enabled with its children and attached to the HUD root (once).
+void Show(BrMainMenuState const& screen, NoxGameAsset* asset);
+// Detached from the HUD root and disabled with its children.
+void Hide(BrMainMenuState const& screen, NoxGameAsset* asset);
+// Out of its menu and disabled, ready for the screen's next entry.
+void PutAway(BrButton* button);
+// The full-screen black square and, above it, the game-over title: made at the first call, shown at each.
+void ShowGameOverTitle(BrMainMenuState& screen, NoxGameAssetHandle& blackScreen, NoxGameAssetHandle& picture);
+// Handed to the object manager for deletion at the end of the frame.
+void Delete(BrMainMenuState const& screen, NoxGameAssetHandle const& asset);
+bool IsOnHud(BrMainMenuState const& screen, NoxGameAsset const* asset);
+// The label's font colour with another alpha.
+void SetAlpha(NoxLabel* label, float alpha);
+
+// A press of the Escape key.
+bool IsEscapeDown(NoxInputEvent const& event);
+// Whether the current profile's control map of that player gives the action a strength in the event;
+// false without a profile or map.
+bool IsActionInEvent(BrMainMenuState const& screen, unsigned int player, int action, NoxInputEvent const& event);
+} // namespace BrMenuScreenParts

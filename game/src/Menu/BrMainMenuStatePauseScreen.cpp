@@ -1,0 +1,271 @@
+#include "BrMainMenuStatePauseScreen.h"
+
+#include "BrAction.h"
+#include "BrApplication.h"
+#include "BrButton.h"
+#include "BrEditor.h"
+#include "BrGameAsset.h"
+#include "BrMainMenu.h"
+#include "BrMainMenuStateControlsScreen.h"
+#include "BrMainMenuStateGraphicsScreen.h"
+#include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateSoundScreen.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "BrMenuScreenParts.h"
+#include "BrNames.h"
+#include "BrSoundPlayer.h"
+#include "NoxLabel.h"
+
+using namespace BrMenuScreenParts;
+namespace Names = BrNames::MenuScreens;
+
+namespace
+{
+BrMainMenuStatePauseScreen& ScreenOf(void* data)
+{
+    return *static_cast<BrMainMenuStatePauseScreen*>(data);
+}
+
+void PauseSoundButtonCallback(NoxWidget*, NoxCursor*, void* data)
+{
+    BrMainMenuStatePauseScreen& screen = ScreenOf(data);
+    screen.OpenSubScreen(new BrMainMenuStateSoundScreen(screen.GetMainMenu()));
+}
+
+void PauseControlsButtonCallback(NoxWidget*, NoxCursor*, void* data)
+{
+    BrMainMenuStatePauseScreen& screen = ScreenOf(data);
+    screen.OpenSubScreen(new BrMainMenuStateControlsScreen(screen.GetMainMenu()));
+}
+
+void PauseGraphicsButtonCallback(NoxWidget*, NoxCursor*, void* data)
+{
+    BrMainMenuStatePauseScreen& screen = ScreenOf(data);
+    screen.OpenSubScreen(new BrMainMenuStateGraphicsScreen(screen.GetMainMenu()));
+}
+
+void PauseReturnButtonCallback(NoxWidget*, NoxCursor*, void* data)
+{
+    ScreenOf(data).ReturnToMenu();
+}
+
+void PauseQuitButtonCallback(NoxWidget*, NoxCursor*, void* data)
+{
+    ScreenOf(data).Quit();
+}
+
+void YesButtonReturnCallback(NoxWidget*, NoxCursor*, void* data)
+{
+    BrMainMenuStatePauseScreen& screen = ScreenOf(data);
+    if (BrMenu* menu = screen.GetMenu())
+        menu->ChangeScreen(new BrMainMenuStateStartScreen(screen.GetMainMenu()), 1.0f);
+}
+
+void YesButtonQuitCallback(NoxWidget*, NoxCursor*, void* data)
+{
+    if (BrApplication* application = ScreenOf(data).GetApplication())
+        application->Exit();
+}
+
+void PauseNoButtonCallback(NoxWidget*, NoxCursor*, void* data)
+{
+    ScreenOf(data).Resume(1000.0f);
+}
+
+struct ButtonRow
+{
+    char const* text;
+    NoxWidget::CursorCallback callback;
+    NoxVector3D position;
+};
+
+ButtonRow const kButtons[BrMainMenuStatePauseScreen::BUTTON_COUNT] = {
+    {"LOC01238", PauseSoundButtonCallback, NoxVector3D(0.0f, 170.0f, -0.1f)},
+    {"LOC01245", PauseControlsButtonCallback, NoxVector3D(0.0f, 70.0f, -0.1f)},
+    {"LOC01242", PauseGraphicsButtonCallback, NoxVector3D(0.0f, -30.0f, -0.1f)},
+    {"LOC01326", PauseReturnButtonCallback, NoxVector3D(0.0f, -130.0f, -0.1f)},
+    {"LOC01327", PauseQuitButtonCallback, NoxVector3D(0.0f, -230.0f, -0.1f)},
+    {"LOC01501", nullptr, NoxVector3D(-300.0f, -100.0f, -0.05f)},
+    {"LOC01502", PauseNoButtonCallback, NoxVector3D(300.0f, -100.0f, -0.05f)},
+};
+
+void ShowPart(NoxGameAsset* asset, bool show)
+{
+    if (asset == nullptr)
+        return;
+    asset->SetEnabled(show, true);
+    asset->SetRender(show, true);
+}
+
+void ShowButton(BrButton* button, bool show)
+{
+    if (button == nullptr)
+        return;
+    button->SetEnabled(show);
+    button->SetRender(show, true);
+}
+} // namespace
+
+BrMainMenuStatePauseScreen::BrMainMenuStatePauseScreen(BrMainMenu* menu, int priority)
+    : BrMainMenuState(menu, priority)
+{
+    SetIsAvailableFromLevels(true);
+}
+
+BrMainMenuStatePauseScreen::~BrMainMenuStatePauseScreen()
+{
+    for (NoxGameAssetHandle const* part : {&m_PauseBox, &m_Title, &m_YesNoBox, &m_Question})
+        if (NoxGameAsset* asset = part->Get())
+            asset->DeleteThisGameAsset();
+    for (NoxGameAssetHandle const& handle : m_Buttons)
+        if (BrButton* button = handle.GetAs<BrButton>())
+            button->DeleteThisGameAsset();
+}
+
+BrButton* BrMainMenuStatePauseScreen::GetButton(Button button) const
+{
+    return button < BUTTON_COUNT ? m_Buttons[button].GetAs<BrButton>() : nullptr;
+}
+
+NoxLabel* BrMainMenuStatePauseScreen::GetQuestion() const
+{
+    return m_Question.GetAs<NoxLabel>();
+}
+
+NoxLabel* BrMainMenuStatePauseScreen::GetTitle() const
+{
+    return m_Title.GetAs<NoxLabel>();
+}
+
+BrGameAsset* BrMainMenuStatePauseScreen::GetPauseBox() const
+{
+    return m_PauseBox.GetAs<BrGameAsset>();
+}
+
+BrGameAsset* BrMainMenuStatePauseScreen::GetYesNoBox() const
+{
+    return m_YesNoBox.GetAs<BrGameAsset>();
+}
+
+void BrMainMenuStatePauseScreen::Enter()
+{
+    BrMainMenuState::Enter();
+    m_SubScreenOpen = false;
+    BrApplication* application = GetApplication();
+    NoxFont* font = application != nullptr ? application->GetZedoVavidOvarFont() : nullptr;
+    NoxColor const white(1.0f, 1.0f, 1.0f, 1.0f);
+
+    if (GetPauseBox() == nullptr)
+        m_PauseBox = NoxGameAssetHandle(
+            MakePicture(*this, Names::TYPE_PAUSE_BOX, NoxVector3D(0.0f, 0.0f, -0.2f), Names::ANIM_PAUSE_BOX));
+    Show(*this, GetPauseBox());
+    if (GetTitle() == nullptr)
+        m_Title = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_PAUSE_TITLE, GetLoc("LOC01325"), font, 0.5f, white,
+                                               NoxVector3D(0.0f, 260.0f, -0.1f)));
+    Show(*this, GetTitle());
+    for (int i = BUTTON_SOUND; i <= BUTTON_QUIT; ++i)
+    {
+        BrButton* button = GetButton(static_cast<Button>(i));
+        DeclareButton(this, button, kButtons[i].text, BrNames::Menu::ANIM_SMALL_BUTTON, kButtons[i].callback,
+                      kButtons[i].position);
+        m_Buttons[i] = NoxGameAssetHandle(button);
+    }
+
+    if (GetYesNoBox() == nullptr)
+        m_YesNoBox = NoxGameAssetHandle(
+            MakePicture(*this, Names::TYPE_PAUSE_BOX, NoxVector3D(0.0f, 0.0f, -0.2f), Names::ANIM_YES_NO_BOX));
+    Show(*this, GetYesNoBox());
+    if (GetQuestion() == nullptr)
+        m_Question = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_PAUSE_QUESTION, NoxUnicode("Are you sure ?"),
+                                                  font, 0.5f, white, NoxVector3D(0.0f, 50.0f, -0.1f)));
+    Show(*this, GetQuestion());
+    for (int i = BUTTON_YES; i <= BUTTON_NO; ++i)
+    {
+        BrButton* button = GetButton(static_cast<Button>(i));
+        DeclareButton(this, button, kButtons[i].text, BrNames::Menu::ANIM_SMALL_BUTTON, kButtons[i].callback,
+                      kButtons[i].position);
+        m_Buttons[i] = NoxGameAssetHandle(button);
+    }
+
+    ShowYesNo(false, NoxUnicode(), nullptr);
+    if (BrSoundPlayer* sounds = GetSoundPlayer())
+        sounds->PauseAllBrSounds(true);
+    PlayBrSound(Names::SOUND_PAUSE);
+}
+
+void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question, NoxWidget::CursorCallback yesCallback)
+{
+    m_AskingYesNo = show;
+    ShowPart(GetPauseBox(), !show);
+    ShowPart(GetTitle(), !show);
+    for (int i = BUTTON_SOUND; i <= BUTTON_QUIT; ++i)
+        ShowButton(GetButton(static_cast<Button>(i)), !show);
+    ShowPart(GetYesNoBox(), show);
+    ShowPart(GetQuestion(), show);
+    ShowButton(GetButton(BUTTON_YES), show);
+    ShowButton(GetButton(BUTTON_NO), show);
+    if (!show)
+        return;
+    if (NoxLabel* label = GetQuestion())
+        label->SetText(question);
+    if (BrButton* yes = GetButton(BUTTON_YES))
+        yes->SetPressedAndReleasedCallback(yesCallback, this);
+}
+
+void BrMainMenuStatePauseScreen::Quit()
+{
+    ShowYesNo(true, GetLoc("LOC01303"), YesButtonQuitCallback);
+}
+
+void BrMainMenuStatePauseScreen::ReturnToMenu()
+{
+    ShowYesNo(true, GetLoc("LOC01326"), YesButtonReturnCallback);
+}
+
+void BrMainMenuStatePauseScreen::Resume(float speed)
+{
+    BrApplication* application = GetApplication();
+    if (application != nullptr)
+        application->SetPaused(false);
+    if (GetMenu() != nullptr)
+        GetMenu()->ChangeScreen(new BrMainMenuStateIdle(GetMainMenu()), speed);
+}
+
+void BrMainMenuStatePauseScreen::OpenSubScreen(BrMainMenuState* screen)
+{
+    if (GetMenu() == nullptr || GetMenu()->IsChangingScreen())
+    {
+        delete screen;
+        return;
+    }
+    m_SubScreenOpen = true;
+    GetMenu()->ChangeScreen(screen, 1.0f);
+}
+
+void BrMainMenuStatePauseScreen::ProcessInputEvent(NoxInputEvent const& event)
+{
+    BrApplication* application = GetApplication();
+    if (application == nullptr || GetMenu() == nullptr)
+        return;
+    if ((application->GetEditor() != nullptr && application->GetEditor()->GetActivated()) ||
+        GetMenu()->IsChangingScreen())
+        return;
+    bool const escape = IsEscapeDown(event);
+    if (application->GetPlayerCount() >= 2 && IsActionInEvent(*this, 1, ACTION_START, event))
+        Resume(1e8f);
+    else if (escape)
+        Resume(1e8f);
+    else if (application->GetPlayerCount() > 0 && IsActionInEvent(*this, 0, ACTION_START, event))
+        Resume(1e8f);
+}
+
+void BrMainMenuStatePauseScreen::Exit()
+{
+    for (NoxGameAssetHandle const* part : {&m_PauseBox, &m_Title, &m_YesNoBox, &m_Question})
+        Hide(*this, part->Get());
+    for (NoxGameAssetHandle const& handle : m_Buttons)
+        PutAway(handle.GetAs<BrButton>());
+    if (!m_SubScreenOpen)
+        if (BrSoundPlayer* sounds = GetSoundPlayer())
+            sounds->PauseAllBrSounds(false);
+}

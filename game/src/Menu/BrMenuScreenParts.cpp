@@ -1,0 +1,140 @@
+#include "BrMenuScreenParts.h"
+
+#include "BrApplication.h"
+#include "BrButton.h"
+#include "BrControlMap.h"
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+#include "BrMainMenu.h"
+#include "BrMainMenuState.h"
+#include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStatePauseScreen.h"
+#include "BrMainMenuStateStoryScreen.h"
+#include "BrNames.h"
+#include "BrProfile.h"
+#include "NoxGameAssetManager.h"
+#include "NoxInputCodes.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+#include "NoxLabelDesc.h"
+
+namespace BrMenuScreenParts
+{
+void RegisterScreenMakers(BrMainMenu& menu)
+{
+    menu.SetScreenMaker(BrNames::Menu::SCREEN_PAUSE,
+                        [](BrMainMenu* owner) -> BrMainMenuState* { return new BrMainMenuStatePauseScreen(owner); });
+    menu.SetScreenMaker(BrNames::Menu::SCREEN_CREDITS,
+                        [](BrMainMenu* owner) -> BrMainMenuState* { return new BrMainMenuStateCreditsScreen(owner); });
+    menu.SetScreenMaker(BrNames::Menu::SCREEN_STORY,
+                        [](BrMainMenu* owner) -> BrMainMenuState* { return new BrMainMenuStateStoryScreen(owner); });
+}
+
+BrGameAsset* MakePicture(BrMainMenuState const& screen, char const* type, NoxVector3D const& position,
+                         char const* startAnimation, NoxVector3D const& scale)
+{
+    BrApplication* application = screen.GetApplication();
+    if (application == nullptr || application->GetGameAssetManager() == nullptr)
+        return nullptr;
+    BrGameAssetDesc desc;
+    desc.m_Type = type;
+    desc.m_Position = position;
+    desc.m_Scale = scale;
+    if (startAnimation != nullptr)
+        desc.m_StartAnimation = startAnimation;
+    return application->GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, false);
+}
+
+NoxLabel* MakeLabel(BrMainMenuState const& screen, char const* type, NoxUnicode const& text, NoxFont* font,
+                    float sizeCoef, NoxColor const& colour, NoxVector3D const& position, NoxFontAlign align)
+{
+    BrApplication* application = screen.GetApplication();
+    if (application == nullptr || application->GetGameAssetManager() == nullptr)
+        return nullptr;
+    NoxLabelDesc desc;
+    desc.m_Type = type;
+    desc.m_Position = position;
+    desc.m_Text = text;
+    desc.m_Font = font;
+    desc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
+    desc.m_Align = align;
+    desc.m_FontSizeCoef = sizeCoef;
+    desc.m_FontColor = colour;
+    return application->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc, false);
+}
+
+void Show(BrMainMenuState const& screen, NoxGameAsset* asset)
+{
+    BrApplication* application = screen.GetApplication();
+    if (asset == nullptr || application == nullptr || application->GetHUDRoot() == nullptr)
+        return;
+    asset->SetEnabled(true, true);
+    application->GetHUDRoot()->AddChild(asset);
+}
+
+void Hide(BrMainMenuState const& screen, NoxGameAsset* asset)
+{
+    BrApplication* application = screen.GetApplication();
+    if (asset == nullptr)
+        return;
+    if (application != nullptr && application->GetHUDRoot() != nullptr)
+        application->GetHUDRoot()->RemoveChild(asset);
+    asset->SetEnabled(false, true);
+}
+
+void PutAway(BrButton* button)
+{
+    if (button == nullptr)
+        return;
+    button->RemoveFromMenu();
+    button->SetEnabled(false);
+}
+
+void ShowGameOverTitle(BrMainMenuState& screen, NoxGameAssetHandle& blackScreen, NoxGameAssetHandle& picture)
+{
+    NoxGameAsset* black = blackScreen.Get();
+    screen.CreateBlackScreen(black, 10000.0f, 10000.0f, -0.1f);
+    blackScreen = NoxGameAssetHandle(black);
+    if (picture.Get() == nullptr)
+        picture = NoxGameAssetHandle(MakePicture(screen, BrNames::MenuScreens::TYPE_GAME_OVER_PICTURE,
+                                                 NoxVector3D(0.0f, 100.0f, -0.1f),
+                                                 BrNames::MenuScreens::ANIM_GAME_OVER));
+    Show(screen, picture.Get());
+}
+
+void Delete(BrMainMenuState const& screen, NoxGameAssetHandle const& asset)
+{
+    if (screen.GetMenu() != nullptr)
+        screen.GetMenu()->DeleteGameAsset(asset.Get());
+}
+
+bool IsOnHud(BrMainMenuState const& screen, NoxGameAsset const* asset)
+{
+    BrApplication* application = screen.GetApplication();
+    return asset != nullptr && application != nullptr && asset->GetParent() == application->GetHUDRoot();
+}
+
+void SetAlpha(NoxLabel* label, float alpha)
+{
+    if (label == nullptr)
+        return;
+    NoxColor colour = label->GetFontColor();
+    colour.SetAlpha(alpha);
+    label->SetFontColor(colour);
+}
+bool IsEscapeDown(NoxInputEvent const& event)
+{
+    if (event.GetType() != NOX_EVENT_KEY_DOWN)
+        return false;
+    auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event);
+    return key != nullptr && key->GetKey() == NOX_KEY_ESCAPE;
+}
+
+bool IsActionInEvent(BrMainMenuState const& screen, unsigned int player, int action, NoxInputEvent const& event)
+{
+    BrApplication* application = screen.GetApplication();
+    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrControlMap* map = profile != nullptr ? profile->GetControlMap(player) : nullptr;
+    return map != nullptr && map->TestActionInEventAnalogic(static_cast<BrAction>(action), event) != 0.0f;
+}
+} // namespace BrMenuScreenParts

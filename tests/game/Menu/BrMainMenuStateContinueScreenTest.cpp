@@ -1,0 +1,205 @@
+#include "BrMenuScreenTestParts.h"
+
+#include "BrButton.h"
+#include "BrMainMenuStateContinueScreen.h"
+#include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateGameOverScreen.h"
+#include "BrMainMenuStateLevelSelectScreen.h"
+#include "BrMainMenuStateLoadingScreen.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "NoxKeyboardEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class BrEndOfGameScreens : public ::testing::Test
+{
+protected:
+    BrEndOfGameScreens()
+    {
+        AddKeptAnimations(app, {"HUD_GameOver", "Menu_BoxContinue", "Menu_BoutonPetit"});
+        app.LoadProfiles();
+    }
+
+    // Hands the screen to the menu and runs frames until it is entered and has faded in.
+    template <class T> T* Show(T* screen)
+    {
+        app.menu->ChangeScreen(screen, 1000.0f);
+        app.FinishFade();
+        app.MenuFrame();
+        app.FinishFade();
+        EXPECT_EQ(app.menu->GetCurrentScreen(), screen);
+        return screen;
+    }
+
+    void Click(BrButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        button->CursorPressedAndReleased(app.GetCursorCount() > 0 ? app.GetCursor(0) : nullptr);
+    }
+
+    NoxKeyboardEvent Key(NoxInputEventType type, NoxKey key = NOX_KEY_SPACE)
+    {
+        return NoxKeyboardEvent(type, app.keyboard, key, NoxUnicode(""));
+    }
+
+    BrMenuScreenTestApplication app;
+};
+} // namespace
+
+TEST_F(BrEndOfGameScreens, YesSpendsOneContinueButNeverGoesBelowNone)
+{
+    struct
+    {
+        unsigned int before, after;
+    } const cases[] = {{3, 2}, {1, 0}, {0, 0}};
+    for (auto const& c : cases)
+    {
+        BrMenuScreenTestApplication fresh;
+        AddKeptAnimations(fresh, {"HUD_GameOver", "Menu_BoxContinue", "Menu_BoutonPetit"});
+        fresh.LoadProfiles();
+        BrProfile* profile = fresh.GetCurrentProfile();
+        profile->SetContinueCount(c.before);
+        profile->SetUseContinue(false);
+        auto* screen = new BrMainMenuStateContinueScreen(fresh.menu);
+        fresh.menu->ChangeScreen(screen, 1000.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        screen->AnswerYes();
+        EXPECT_EQ(profile->GetContinueCount(), c.after) << c.before;
+        EXPECT_TRUE(profile->GetUseContinue());
+        EXPECT_NE(dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()), nullptr);
+    }
+}
+
+TEST_F(BrEndOfGameScreens, OnlyTheFirstAnswerCounts)
+{
+    BrProfile* profile = app.GetCurrentProfile();
+    profile->SetContinueCount(3);
+    auto* screen = Show(new BrMainMenuStateContinueScreen(app.menu));
+    Click(screen->GetYesButton());
+    Click(screen->GetYesButton());
+    Click(screen->GetNoButton());
+    EXPECT_EQ(profile->GetContinueCount(), 2u) << "a double click spends one continue; no comes too late";
+    EXPECT_NE(dynamic_cast<BrMainMenuStateLoadingScreen*>(app.menu->GetPendingScreen()), nullptr);
+}
+
+TEST_F(BrEndOfGameScreens, YesReloadsTheCurrentLevelFromItsFirstSceneWithThePlayersStopped)
+{
+    app.AddPlayerWithoutLooks("Razad");
+    app.GetPlayer(0)->SetEnableControls(true);
+    auto* screen = Show(new BrMainMenuStateContinueScreen(app.menu));
+    screen->AnswerYes();
+    auto* loading = dynamic_cast<BrMainMenuStateLoadingScreen*>(app.menu->GetPendingScreen());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->GetSceneIndex(), 0u);
+    EXPECT_TRUE(loading->GetResetPlayers());
+    EXPECT_FALSE(app.GetPlayer(0)->GetEnableControls());
+}
+
+TEST_F(BrEndOfGameScreens, NoGivesUpTheContinuesAndLeadsToTheStartScreen)
+{
+    BrProfile* profile = app.GetCurrentProfile();
+    profile->SetContinueCount(2);
+    profile->SetUseContinue(false);
+    auto* screen = Show(new BrMainMenuStateContinueScreen(app.menu));
+    Click(screen->GetNoButton());
+    EXPECT_EQ(profile->GetContinueCount(), 0u);
+    EXPECT_FALSE(profile->GetUseContinue()) << "the continued mark is left as it was";
+    EXPECT_NE(dynamic_cast<BrMainMenuStateStartScreen*>(app.menu->GetPendingScreen()), nullptr);
+}
+
+TEST_F(BrEndOfGameScreens, TheContinueScreenShowsItsObjectsOnceAndTakesThemAwayOnExit)
+{
+    unsigned int const before = app.GetHUDRoot()->GetChildCount();
+    auto* screen = new BrMainMenuStateContinueScreen(app.menu);
+    app.menu->ChangeScreen(screen, 1000.0f);
+    app.FinishFade();
+    app.MenuFrame();
+    for (NoxGameAsset* asset : {screen->GetBlackScreen(), static_cast<NoxGameAsset*>(screen->GetPicture()),
+                                static_cast<NoxGameAsset*>(screen->GetFrame()),
+                                static_cast<NoxGameAsset*>(screen->GetTitle())})
+    {
+        ASSERT_NE(asset, nullptr);
+        EXPECT_GE(app.HudIndexOf(asset), 0);
+    }
+    EXPECT_FLOAT_EQ(screen->GetFrame()->GetPosition().GetY(), -50.0f);
+    EXPECT_FLOAT_EQ(screen->GetYesButton()->GetPosition().GetX(), -300.0f);
+    unsigned int const shown = app.GetHUDRoot()->GetChildCount();
+    screen->Exit();
+    EXPECT_EQ(app.GetHUDRoot()->GetChildCount(), before);
+    screen->Enter();
+    EXPECT_EQ(app.GetHUDRoot()->GetChildCount(), shown) << "nothing made twice";
+}
+
+TEST_F(BrEndOfGameScreens, GameOverIgnoresPressesUntilItHasFadedIn)
+{
+    app.AddPlayerWithoutLooks("Razad");
+    auto* screen = new BrMainMenuStateGameOverScreen(app.menu, NoxUnicode("Game Over"), false);
+    app.menu->ChangeScreen(screen, 1.0f);
+    app.FinishFade();
+    app.MenuFrame();
+    ASSERT_EQ(app.menu->GetCurrentScreen(), screen);
+    ASSERT_TRUE(app.IsFading());
+    screen->ProcessInputEvent(Key(NOX_EVENT_KEY_DOWN));
+    EXPECT_EQ(app.menu->GetPendingScreen(), nullptr) << "a blow still held from play";
+    EXPECT_EQ(app.GetPlayerCount(), 1u);
+    app.FinishFade();
+    screen->ProcessInputEvent(Key(NOX_EVENT_KEY_UP));
+    EXPECT_EQ(app.menu->GetPendingScreen(), nullptr);
+    screen->ProcessInputEvent(Key(NOX_EVENT_KEY_DOWN));
+    EXPECT_NE(dynamic_cast<BrMainMenuStateStartScreen*>(app.menu->GetPendingScreen()), nullptr);
+    EXPECT_EQ(app.GetPlayerCount(), 0u);
+}
+
+TEST_F(BrEndOfGameScreens, GameOverLeadsWhereTheGameModeOrTheCreditsFlagSays)
+{
+    struct
+    {
+        BrGameMode mode;
+        bool credits;
+        char const* expected;
+    } const cases[] = {
+        {GAME_MODE_STORY, false, "start"},        {GAME_MODE_SURVIVAL, false, "levels"},
+        {GAME_MODE_TIME_ATTACK, false, "levels"}, {GAME_MODE_SURVIVAL, true, "credits"},
+        {GAME_MODE_STORY, true, "credits"},
+    };
+    for (auto const& c : cases)
+    {
+        BrMenuScreenTestApplication fresh;
+        AddKeptAnimations(fresh, {"HUD_GameOver"});
+        fresh.LoadProfiles();
+        fresh.GetCurrentProfile()->SetGameMode(c.mode);
+        auto* screen = new BrMainMenuStateGameOverScreen(fresh.menu, NoxUnicode("0"), c.credits);
+        fresh.menu->ChangeScreen(screen, 1000.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        fresh.FinishFade();
+        screen->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_A, NoxUnicode("")));
+        BrMenuState* next = fresh.menu->GetPendingScreen();
+        std::string const where = dynamic_cast<BrMainMenuStateCreditsScreen*>(next)        ? "credits"
+                                  : dynamic_cast<BrMainMenuStateLevelSelectScreen*>(next) ? "levels"
+                                  : dynamic_cast<BrMainMenuStateStartScreen*>(next)       ? "start"
+                                                                                           : "none";
+        EXPECT_EQ(where, c.expected) << c.mode << " " << c.credits;
+    }
+}
+
+TEST_F(BrEndOfGameScreens, GameOverIsSilentAndMakesItsPictureOnce)
+{
+    auto* screen = Show(new BrMainMenuStateGameOverScreen(app.menu, NoxUnicode("Game Over"), false));
+    BrGameAsset* picture = screen->GetPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GE(app.HudIndexOf(picture), 0);
+    EXPECT_GE(app.HudIndexOf(screen->GetBlackScreen()), 0);
+    screen->Exit();
+    EXPECT_LT(app.HudIndexOf(picture), 0);
+    screen->Enter();
+    EXPECT_EQ(screen->GetPicture(), picture);
+    EXPECT_GE(app.HudIndexOf(picture), 0);
+}

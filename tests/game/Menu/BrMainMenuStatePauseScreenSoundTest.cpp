@@ -1,0 +1,79 @@
+#include "BrMenuScreenTestParts.h"
+
+#include "BrButton.h"
+#include "BrMainMenuStatePauseScreen.h"
+#include "BrMainMenuStateSoundScreen.h"
+#include "BrSoundPlayer.h"
+#include "NoxSoundManager.h"
+#include "TestWAV.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace
+{
+// The menu's test application with OpenAL's null device and a sound list of a short effect.
+class BrSoundingMenuApplication : public BrMenuTestApplication
+{
+public:
+    BrSoundingMenuApplication()
+    {
+        testfiles::WriteTone(data.File("Short.wav"), 0.05);
+        testfiles::WriteTone(data.File("Son_Pause.wav"), 0.05);
+        testfiles::WriteText(data.File("Sounds.xml"), "<Sounds>\n<Sound><Name>Short.wav</Name></Sound>\n"
+                                                      "<Sound><Name>Son_Pause.wav</Name></Sound>\n</Sounds>\n");
+        m_pSoundManager = new NoxSoundManager(GetFileManager());
+        m_pSoundManager->SetSndOpCallback(NoxSoundManager::SND_OP_STOP_ALL, [](void*) {}, nullptr);
+        m_pSoundPlayer = new BrSoundPlayer(GetFileManager(), m_pSoundManager, [](BrSoundVolumes&) { return false; });
+        AddKeptAnimations(*this, {"HUD_PauseBox", "HUD_BoxChoix", "Menu_BoutonPetit", "Menu_Retour"});
+        LoadProfiles();
+    }
+
+    // Whether the short sound still holds its source after it had time to end if it were playing.
+    bool ShortSoundHeld()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        GetSoundManager()->Update();
+        return GetSoundManager()->IsSoundPlaying(NoxUnicode("Short.wav"));
+    }
+
+    BrMainMenuStatePauseScreen* OpenPause()
+    {
+        SetPaused(true);
+        auto* screen = new BrMainMenuStatePauseScreen(menu);
+        menu->ChangeScreen(screen, 100000.0f);
+        FinishFade();
+        MenuFrame();
+        return screen;
+    }
+};
+} // namespace
+
+TEST(BrPauseScreenSound, GameSoundsStayPausedWhileASettingsScreenOpenedFromThePauseShows)
+{
+    BrSoundingMenuApplication app;
+    ASSERT_TRUE(app.GetSoundManager()->HasDevice()) << "OpenAL Soft's null device did not open";
+    app.GetSoundPlayer()->PlayBrSound(NoxUnicode("Short.wav"));
+    BrMainMenuStatePauseScreen* screen = app.OpenPause();
+    EXPECT_TRUE(app.ShortSoundHeld()) << "paused by the pause screen";
+
+    screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_SOUND)->CursorPressedAndReleased(nullptr);
+    app.FinishFade();
+    app.MenuFrame();
+    ASSERT_NE(dynamic_cast<BrMainMenuStateSoundScreen*>(app.menu->GetCurrentScreen()), nullptr);
+    EXPECT_TRUE(app.ShortSoundHeld()) << "still paused under the settings screen";
+
+    app.menu->ReturnToLastScreen(1000.0f);
+    app.FinishFade();
+    app.MenuFrame();
+    ASSERT_EQ(app.menu->GetCurrentScreen(), screen);
+    EXPECT_TRUE(app.ShortSoundHeld());
+
+    // Resuming play lets the sound run to its end.
+    screen->Resume(1e8f);
+    app.FinishFade();
+    app.MenuFrame();
+    EXPECT_FALSE(app.ShortSoundHeld());
+}

@@ -1,0 +1,149 @@
+#include "BrMenuScreenTestParts.h"
+
+#include "BrButton.h"
+#include "BrEditor.h"
+#include "BrGameAsset.h"
+#include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStatePauseScreen.h"
+#include "BrMainMenuStateSoundScreen.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class BrPauseScreen : public ::testing::Test
+{
+protected:
+    BrPauseScreen()
+    {
+        AddKeptAnimations(app, {"HUD_PauseBox", "HUD_BoxChoix", "Menu_BoutonPetit", "Menu_Retour"});
+        app.LoadProfiles();
+        app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01326", "Main menu?"}, {"LOC01303", "Quit the game?"}});
+    }
+
+    BrMainMenuStatePauseScreen* Open()
+    {
+        app.SetPaused(true);
+        auto* screen = new BrMainMenuStatePauseScreen(app.menu);
+        app.menu->ChangeScreen(screen, 100000.0f);
+        app.FinishFade();
+        app.MenuFrame();
+        app.FinishFade();
+        EXPECT_EQ(app.menu->GetCurrentScreen(), screen);
+        return screen;
+    }
+
+    NoxKeyboardEvent Key(NoxKey key) { return NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, app.keyboard, key, NoxUnicode("")); }
+
+    static bool Shows(NoxGameAsset* asset) { return asset != nullptr && asset->GetRender() && asset->GetEnabled(); }
+
+    BrMenuScreenTestApplication app;
+};
+} // namespace
+
+TEST_F(BrPauseScreen, OpensOnItsMenuWithTheQuestionHidden)
+{
+    BrMainMenuStatePauseScreen* screen = Open();
+    EXPECT_TRUE(Shows(screen->GetPauseBox()));
+    EXPECT_TRUE(Shows(screen->GetTitle()));
+    for (int b = BrMainMenuStatePauseScreen::BUTTON_SOUND; b <= BrMainMenuStatePauseScreen::BUTTON_QUIT; ++b)
+        EXPECT_TRUE(Shows(screen->GetButton(static_cast<BrMainMenuStatePauseScreen::Button>(b)))) << b;
+    EXPECT_FALSE(Shows(screen->GetYesNoBox()));
+    EXPECT_FALSE(Shows(screen->GetQuestion()));
+    EXPECT_FALSE(Shows(screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_YES)));
+    EXPECT_FALSE(screen->GetIsAskingYesNo());
+    EXPECT_TRUE(app.GetPaused()) << "the world stays stopped";
+}
+
+TEST_F(BrPauseScreen, ReturnAsksFirstThenYesGoesToTheStartScreen)
+{
+    BrMainMenuStatePauseScreen* screen = Open();
+    screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_RETURN)->CursorPressedAndReleased(nullptr);
+    ASSERT_TRUE(screen->GetIsAskingYesNo());
+    EXPECT_EQ(screen->GetQuestion()->GetText(), "Main menu?");
+    EXPECT_FALSE(Shows(screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_QUIT))) << "menu buttons out of reach";
+    EXPECT_TRUE(Shows(screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_YES)));
+    screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_YES)->CursorPressedAndReleased(nullptr);
+    EXPECT_NE(dynamic_cast<BrMainMenuStateStartScreen*>(app.menu->GetPendingScreen()), nullptr);
+}
+
+TEST_F(BrPauseScreen, QuitAsksItsOwnQuestionAndNoResumesTheGame)
+{
+    BrMainMenuStatePauseScreen* screen = Open();
+    screen->Quit();
+    EXPECT_EQ(screen->GetQuestion()->GetText(), "Quit the game?");
+    screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_NO)->CursorPressedAndReleased(nullptr);
+    EXPECT_FALSE(app.GetPaused());
+    EXPECT_NE(dynamic_cast<BrMainMenuStateIdle*>(app.menu->GetPendingScreen()), nullptr);
+    EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 1000.0f);
+}
+
+TEST_F(BrPauseScreen, EscapeAndThePauseActionResumeAsThePlayerCountAllows)
+{
+    // Default keys: Return is the first player's pause, the keypad's Enter the second's.
+    struct
+    {
+        int players;
+        NoxKey key;
+        bool resumes;
+    } const cases[] = {
+        {0, NOX_KEY_ESCAPE, true},        {0, NOX_KEY_RETURN, false},      {1, NOX_KEY_RETURN, true},
+        {1, NOX_KEY_NUMPAD_ENTER, false}, {2, NOX_KEY_NUMPAD_ENTER, true}, {2, NOX_KEY_RETURN, true},
+        {1, NOX_KEY_SPACE, false},
+    };
+    for (auto const& c : cases)
+    {
+        BrMenuScreenTestApplication fresh;
+        AddKeptAnimations(fresh, {"HUD_PauseBox", "HUD_BoxChoix", "Menu_BoutonPetit"});
+        fresh.LoadProfiles();
+        for (int p = 0; p < c.players; ++p)
+            fresh.AddPlayerWithoutLooks(p == 0 ? "Razad" : "Zerido");
+        fresh.SetPaused(true);
+        auto* screen = new BrMainMenuStatePauseScreen(fresh.menu);
+        fresh.menu->ChangeScreen(screen, 100000.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        screen->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, c.key, NoxUnicode("")));
+        bool const resumed = dynamic_cast<BrMainMenuStateIdle*>(fresh.menu->GetPendingScreen()) != nullptr;
+        EXPECT_EQ(resumed, c.resumes) << c.players << " players, key " << c.key;
+        EXPECT_EQ(fresh.GetPaused(), !c.resumes);
+    }
+}
+
+TEST_F(BrPauseScreen, NoKeyResumesWhileTheEditorIsOnOrASwitchIsPending)
+{
+    BrMainMenuStatePauseScreen* screen = Open();
+    app.GetEditor()->SetActivated(true);
+    screen->ProcessInputEvent(Key(NOX_KEY_ESCAPE));
+    EXPECT_EQ(app.menu->GetPendingScreen(), nullptr);
+    app.GetEditor()->SetActivated(false);
+    screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_SOUND)->CursorPressedAndReleased(nullptr);
+    ASSERT_NE(dynamic_cast<BrMainMenuStateSoundScreen*>(app.menu->GetPendingScreen()), nullptr);
+    screen->ProcessInputEvent(Key(NOX_KEY_ESCAPE));
+    EXPECT_NE(dynamic_cast<BrMainMenuStateSoundScreen*>(app.menu->GetPendingScreen()), nullptr);
+}
+
+TEST_F(BrPauseScreen, ASettingsScreenReturnsToThePauseMenuWithNothingMadeTwice)
+{
+    BrMainMenuStatePauseScreen* screen = Open();
+    BrGameAsset* box = screen->GetPauseBox();
+    screen->Quit();
+    screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_SOUND)->CursorPressedAndReleased(nullptr);
+    app.FinishFade();
+    app.MenuFrame();
+    ASSERT_NE(dynamic_cast<BrMainMenuStateSoundScreen*>(app.menu->GetCurrentScreen()), nullptr);
+    EXPECT_LT(app.HudIndexOf(box), 0);
+    app.menu->ReturnToLastScreen(1000.0f);
+    app.FinishFade();
+    app.MenuFrame();
+    ASSERT_EQ(app.menu->GetCurrentScreen(), screen);
+    EXPECT_FALSE(screen->GetIsAskingYesNo()) << "back on the menu, not the question";
+    EXPECT_EQ(screen->GetPauseBox(), box);
+    EXPECT_GE(app.HudIndexOf(box), 0);
+    EXPECT_TRUE(app.GetPaused());
+}

@@ -1,0 +1,127 @@
+#include "BrMenuScreenTestParts.h"
+
+#include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateLoadingScreen.h"
+#include "BrMainMenuStateStoryScreen.h"
+#include "BrMainMenuStateTextScreen.h"
+#include "BrPlayer.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class BrStoryAndTextScreens : public ::testing::Test
+{
+protected:
+    BrStoryAndTextScreens() { app.LoadProfiles(); }
+
+    // Hands the screen over and runs until it is entered and the menu's fade-in is over.
+    // The frame of the switch lasts `dt`.
+    template <class T> T* Enter(T* screen, float dt = 0.0f)
+    {
+        app.menu->ChangeScreen(screen, 1000.0f);
+        app.FinishFade();
+        app.MenuFrame(dt);
+        app.FinishFade();
+        EXPECT_EQ(app.menu->GetCurrentScreen(), screen);
+        return screen;
+    }
+
+    NoxKeyboardEvent Key(NoxKey key) { return NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, app.keyboard, key, NoxUnicode("")); }
+
+    BrMenuScreenTestApplication app;
+};
+} // namespace
+
+TEST_F(BrStoryAndTextScreens, TheStoryLinesStandThirtyApartAndFadeInOneAfterAnother)
+{
+    app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC20006", "One\nTwo\nThree"}});
+    auto* screen = Enter(new BrMainMenuStateStoryScreen(app.menu));
+    ASSERT_EQ(screen->GetLabelCount(), 3u);
+    float const heights[] = {250.0f, 220.0f, 190.0f};
+    for (unsigned int i = 0; i < 3; ++i)
+    {
+        EXPECT_FLOAT_EQ(screen->GetLabel(i)->GetPosition().GetY(), heights[i]);
+        EXPECT_FLOAT_EQ(screen->GetLabel(i)->GetFontColor().GetAlpha(), 0.0f);
+    }
+    EXPECT_EQ(screen->GetLabel(2)->GetText(), "Three");
+    // In 0.1 s frames: at 5.1 s the third line has started; at 15.1 s it is opaque.
+    for (int i = 0; i < 51; ++i)
+        app.MenuFrame(0.1f);
+    EXPECT_NEAR(screen->GetLabel(0)->GetFontColor().GetAlpha(), 0.51f, 1e-3f);
+    EXPECT_NEAR(screen->GetLabel(2)->GetFontColor().GetAlpha(), 0.01f, 1e-3f);
+    for (int i = 0; i < 100; ++i)
+        app.MenuFrame(0.1f);
+    EXPECT_GE(screen->GetLabel(2)->GetFontColor().GetAlpha(), 1.0f);
+    EXPECT_EQ(app.menu->GetPendingScreen(), nullptr) << "the screen waits for a press";
+}
+
+TEST_F(BrStoryAndTextScreens, TheStoryKeepsSixteenLinesAndEscapeStartsTheFirstLevel)
+{
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += (i ? "\n" : "") + std::string("Line ") + std::to_string(i);
+    app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC20006", text}});
+    auto* screen = Enter(new BrMainMenuStateStoryScreen(app.menu));
+    EXPECT_EQ(screen->GetLabelCount(), 16u);
+    EXPECT_EQ(screen->GetLabel(15)->GetText(), "Line 15");
+    screen->ProcessInputEvent(Key(NOX_KEY_SPACE));
+    EXPECT_EQ(app.menu->GetPendingScreen(), nullptr);
+    screen->ProcessInputEvent(Key(NOX_KEY_ESCAPE));
+    auto* loading = dynamic_cast<BrMainMenuStateLoadingScreen*>(app.menu->GetPendingScreen());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->GetLevelIndex(), 0u);
+    EXPECT_EQ(loading->GetSceneIndex(), 0u);
+}
+
+TEST_F(BrStoryAndTextScreens, WithoutALocalisationKitTheStoryShowsOnlyItsBlackScreen)
+{
+    auto* screen = Enter(new BrMainMenuStateStoryScreen(app.menu));
+    EXPECT_EQ(screen->GetLabelCount(), 0u);
+    EXPECT_GE(app.HudIndexOf(screen->GetBlackScreen()), 0);
+    screen->Exit();
+    EXPECT_LT(app.HudIndexOf(screen->GetBlackScreen()), 0);
+}
+
+TEST_F(BrStoryAndTextScreens, TheTextFadesInWaitsForTheActivePlayerFadesOutAndLeadsToTheCredits)
+{
+    app.AddPlayerWithoutLooks("Razad");
+    auto* screen = Enter(new BrMainMenuStateTextScreen(app.menu, NoxUnicode("The end\nof the story")), 0.1f);
+    EXPECT_EQ(screen->GetLabel()->GetText(), "The end\nof the story");
+    EXPECT_EQ(screen->GetState(), BrMainMenuStateTextScreen::STATE_FADE_IN);
+    NoxKeyboardEvent const use = Key(NOX_KEY_L); // the first player's use key
+    screen->ProcessInputEvent(use);
+    EXPECT_EQ(screen->GetState(), BrMainMenuStateTextScreen::STATE_FADE_IN) << "ignored during the fade-in";
+    // 2 s to opaque at 0.5 a second, then one frame to finish the fade and one to change state.
+    int frames = 0;
+    while (screen->GetLabel()->GetFontColor().GetAlpha() < 1.0f && frames < 40)
+        app.MenuFrame(0.1f), ++frames;
+    EXPECT_NEAR(frames, 20, 1);
+    app.MenuFrame(0.1f);
+    EXPECT_EQ(screen->GetState(), BrMainMenuStateTextScreen::STATE_FADE_IN);
+    app.MenuFrame(0.1f);
+    ASSERT_EQ(screen->GetState(), BrMainMenuStateTextScreen::STATE_WAIT_VALIDATION);
+    EXPECT_FLOAT_EQ(screen->GetLabel()->GetFontColor().GetAlpha(), 1.0f);
+    screen->ProcessInputEvent(Key(NOX_KEY_NUMPAD_3)); // the second player's use key
+    EXPECT_EQ(screen->GetState(), BrMainMenuStateTextScreen::STATE_WAIT_VALIDATION);
+    screen->ProcessInputEvent(use);
+    ASSERT_EQ(screen->GetState(), BrMainMenuStateTextScreen::STATE_FADE_OUT);
+    for (int i = 0; i < 22 && app.menu->GetPendingScreen() == nullptr; ++i)
+        app.MenuFrame(0.1f);
+    EXPECT_FLOAT_EQ(screen->GetLabel()->GetFontColor().GetAlpha(), 0.0f);
+    EXPECT_NE(dynamic_cast<BrMainMenuStateCreditsScreen*>(app.menu->GetPendingScreen()), nullptr);
+    EXPECT_EQ(screen->GetState(), BrMainMenuStateTextScreen::STATE_SWITCH_MENU_PAGE);
+}
+
+TEST_F(BrStoryAndTextScreens, TheTextScreenIgnoresUnknownAndRepeatedStates)
+{
+    auto* screen = Enter(new BrMainMenuStateTextScreen(app.menu, NoxUnicode("x")));
+    screen->SetState(7);
+    EXPECT_EQ(screen->GetState(), BrMainMenuStateTextScreen::STATE_FADE_IN);
+    app.MenuFrame(0.1f);
+    float const alpha = screen->GetAlpha();
+    screen->SetState(BrMainMenuStateTextScreen::STATE_FADE_IN);
+    EXPECT_FLOAT_EQ(screen->GetAlpha(), alpha) << "the running fade-in is not restarted";
+}

@@ -1,0 +1,130 @@
+#include "BrButton.h"
+#include "BrMainMenuStateContinueScreen.h"
+#include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateGameOverScreen.h"
+#include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateLoadingScreen.h"
+#include "BrMainMenuStatePauseScreen.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "NoxLabel.h"
+#include "NoxRenderer.h"
+#include "TestGameWindowFixture.h"
+#include "TestTGA.h"
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+class BrMenuScreensWindow : public TestGameWindowFixture
+{
+protected:
+    // The frame as drawn, bottom row first; written as "<name>.tga" into NOX_MENU_SHOTS when it is set.
+    std::vector<unsigned char> Shot(char const* name)
+    {
+        RunFrames(1);
+        NoxRenderer* renderer = m_App->GetRenderer();
+        unsigned int const width = renderer->GetViewportWidth();
+        unsigned int const height = renderer->GetViewportHeight();
+        m_App->GetRenderer()->PreRender();
+        m_App->RenderWorld();
+        m_App->RenderHUD();
+        std::vector<unsigned char> frame(static_cast<size_t>(width) * height * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA, GL_UNSIGNED_BYTE,
+                     frame.data());
+        if (char const* folder = std::getenv("NOX_MENU_SHOTS"))
+            testfiles::WriteTGA(std::string(folder) + "/" + name + ".tga", width, height, 32, frame);
+        return frame;
+    }
+
+    // The last hero goes down for good.
+    void KnockOutTheHero()
+    {
+        BrPlayer* hero = m_App->GetPlayer(0);
+        ASSERT_NE(hero, nullptr);
+        hero->SetCurrentLifeCount(0);
+        hero->SetCurrentHitPoints(0);
+        hero->KO();
+    }
+};
+} // namespace
+
+TEST_F(BrMenuScreensWindow, PauseInALevelStopsTheWorldAndEscapeResumesIt)
+{
+    StartLevelThroughMenus();
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << "the pause screen";
+    EXPECT_TRUE(m_App->GetPaused());
+    BrPlayer* hero = m_App->GetPlayer(0);
+    NoxVector3D const stood = hero->GetPosition();
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(hero->GetPosition().GetX(), stood.GetX());
+    Shot("pause");
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << "back in play";
+    EXPECT_FALSE(m_App->GetPaused());
+}
+
+TEST_F(BrMenuScreensWindow, ThePauseScreensReturnAsksAndLeadsToTheStartScreen)
+{
+    StartLevelThroughMenus();
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>());
+    ClickHud(0.0f, -130.0f);
+    auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->GetIsAskingYesNo()) << "the return button asks first";
+    Shot("pause-question");
+    ClickHud(-300.0f, -100.0f);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>()) << "yes leads to the start screen";
+    EXPECT_FALSE(m_App->GetPaused());
+    EXPECT_FALSE(m_App->GetScene()->GetIsLoaded());
+}
+
+TEST_F(BrMenuScreensWindow, LosingTheLastHeroOffersAContinueThatRestartsTheLevel)
+{
+    StartLevelThroughMenus();
+    BrProfile* profile = m_App->GetCurrentProfile();
+    profile->SetDifficulty(DIFFICULTY_HARD);
+    profile->SetContinueCount(1);
+    KnockOutTheHero();
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateContinueScreen>()) << "the continue screen";
+    Shot("continue");
+    ClickHud(-300.0f, -100.0f);
+    EXPECT_EQ(profile->GetContinueCount(), 0u);
+    EXPECT_TRUE(profile->GetUseContinue());
+    ASSERT_TRUE(RunUntil([this] {
+        return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && m_App->GetPlayerCount() > 0;
+    }, 300, 0.05)) << "play again from the level's first scene";
+
+    // No continue left on Hard: the next loss is the end of the game.
+    KnockOutTheHero();
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateGameOverScreen>()) << "the game-over screen";
+    Shot("game-over");
+    TapKey(SDLK_SPACE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>()) << "a key leads back to the start screen";
+    EXPECT_EQ(m_App->GetPlayerCount(), 0u);
+}
+
+TEST_F(BrMenuScreensWindow, TheCreditsScrollFromTheStartScreenAndEscapeReturns)
+{
+    StartLevelThroughMenus();
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>());
+    ClickHud(0.0f, -130.0f);
+    ClickHud(-300.0f, -100.0f);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
+    ClickHud(-215.0f, -192.0f);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateCreditsScreen>()) << "the credits";
+    RunUntil([] { return false; }, 120, 0.05);
+    Shot("credits");
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
+}
