@@ -27,11 +27,7 @@ class BrHudWindowTest : public TestGameWindowFixture
 protected:
     BrPlayer* EnterLevel()
     {
-        RunFrames(60);
-        PushKey(SDL_KEYDOWN, SDLK_RETURN, 0);
-        RunFrames(2);
-        PushKey(SDL_KEYUP, SDLK_RETURN, 0);
-        RunFrames(60);
+        StartLevelThroughMenus();
         EXPECT_TRUE(m_App->GetScene()->GetIsLoaded());
         return m_App->GetPlayerCount() > 0 ? m_App->GetPlayer(0) : nullptr;
     }

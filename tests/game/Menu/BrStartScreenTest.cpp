@@ -3,6 +3,7 @@
 #include "BrButton.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
+#include "BrMainMenuStateCreditsScreen.h"
 #include "BrMainMenuStateModeSelectScreen.h"
 #include "BrMainMenuStateOptionsScreen.h"
 #include "BrMainMenuStatePopup.h"
@@ -119,11 +120,14 @@ TEST_F(BrStartScreenTest, TheButtonsLeadToTheirScreens)
     Settle();
     EXPECT_EQ(app.menu->GetCurrentScreen(), start) << "the options stand-in goes back";
 
-    start->GetCreditsButton()->CursorPressedAndReleased(nullptr);
-    EXPECT_FALSE(app.menu->IsChangingScreen()) << "no credits screen is provided here";
-
     start->GetPlayButton()->CursorPressedAndReleased(nullptr);
     EXPECT_NE(dynamic_cast<BrMainMenuStateModeSelectScreen*>(app.menu->GetPendingScreen()), nullptr);
+}
+
+TEST_F(BrStartScreenTest, TheCreditsButtonLeadsToTheCredits)
+{
+    start->GetCreditsButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_NE(dynamic_cast<BrMainMenuStateCreditsScreen*>(app.menu->GetPendingScreen()), nullptr);
 }
 
 TEST(BrMainMenuStatePopup, AnswersRunTheirCallbackThenGoBackAndNullsOnlyGoBack)
