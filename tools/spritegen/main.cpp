@@ -280,7 +280,7 @@ void Generate(SpriteList& list, const std::string& out, const std::string& ttf)
                       (still.loop ? "1" : "0") + "</Loop>\n";
         for (int i = 0; i < still.frames; ++i)
         {
-            char digits[8];
+            char digits[16];
             std::snprintf(digits, sizeof digits, "%02d", i);
             animations += FrameXml(still.name + "_" + digits, still.offsetX, still.offsetY, false, 0, 0);
         }

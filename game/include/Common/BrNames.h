@@ -445,6 +445,7 @@ constexpr char const* SOUND_LOOK_FALL = "TFox_KO.wav";
 constexpr char const* SOUND_DODGE = "Fox_Esquive1.wav";
 constexpr char const* TYPE_CHANDELIER_TRIGGER = "0302Lustre";
 } // namespace TFox
+
 // --- Sheperd ---
 namespace Sheperd
 {

@@ -9,22 +9,16 @@
 #include "BrCharacter.h"
 #include "BrDoze.h"
 #include "BrEditor.h"
-#include "BrEnemySceneKind.h"
 #include "BrFxGenerator.h"
 #include "BrHud.h"
 #include "BrLevel.h"
 #include "BrLocKit.h"
 #include "BrMainMenu.h"
-#include "BrNames.h"
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
 #include "BrEnemyRoster.h"
 #include "BrScene.h"
-#include "BrSchuld.h"
-#include "BrSchuldDesc.h"
-#include "BrSheperd.h"
-#include "BrSheperdDesc.h"
 #include "BrSoundPlayer.h"
 #include "BrTriggerGenerator.h"
 #include "NoxCamera.h"
@@ -277,9 +271,6 @@ void BrApplication::CreateScene()
     m_pScene = new BrScene(this);
     BrDoze::RegisterSceneKind(*m_pScene);
     BrEnemyRoster::RegisterSceneKinds(*m_pScene);
-    BrEnemySceneKind::Register<BrSheperd, BrSheperdDesc>(*m_pScene, BrNames::Sheperd::TYPE,
-                                                         BrSheperd::MAX_AI_MODE);
-    BrEnemySceneKind::Register<BrSchuld, BrSchuldDesc>(*m_pScene, BrNames::Schuld::TYPE, BrSchuld::MAX_AI_MODE);
     BrWeapon::RegisterSceneKind(*m_pScene);
     BrPowerUp::RegisterSceneKind(*m_pScene);
     // The character data is read once for the whole run; a malformed file stops the start with its error.

@@ -242,21 +242,12 @@ bool BrEnemy::RequestCharacterState(NoxGameAssetState* state)
 NoxVector3D BrEnemy::ComputeRandomDestination(float minDistance) const
 {
     const NoxVector3D position = GetPosition();
-    // Where the walkable band lies for the enemy's position: the band holds its polygon's centroid.
-    BrApplication* application = ApplicationOf(this);
-    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
-    BrCollisionZone* zone = GetPerspectiveCollisionZone();
-    const bool banded = scene != nullptr && zone != nullptr && zone->GetPointCount() > 0;
-    const float centroidOffset = banded ? zone->GetCentroid().GetY() - position.GetY() : 0.0f;
-
     NoxVector3D candidate = position;
     for (int draw = 0; draw < RANDOM_DRAWS && (candidate - position).Length() <= minDistance; ++draw)
     {
-        float y = static_cast<float>(NoxRandom::Next() % RANDOM_SPAN_Y) + RANDOM_MIN_Y;
+        const float y = static_cast<float>(NoxRandom::Next() % RANDOM_SPAN_Y) + RANDOM_MIN_Y;
         const float x = static_cast<float>(NoxRandom::Next() % RANDOM_SPAN_X) + RANDOM_MIN_X;
-        if (banded)
-            y = std::min(std::max(y + centroidOffset, scene->GetMinYPos()), scene->GetMaxYPos()) - centroidOffset;
-        candidate = NoxVector3D(x, y, 0.0f);
+        candidate = KeepInWalkableBand(NoxVector3D(x, y, 0.0f));
     }
     return candidate;
 }

@@ -10,6 +10,8 @@
 #include "BrRiotCop.h"
 #include "BrScene.h"
 #include "BrSceneRegistry.h"
+#include "BrSchuld.h"
+#include "BrSheperd.h"
 #include "BrTFox.h"
 #include "BrYuppie.h"
 #include "BrZEV.h"
@@ -82,6 +84,8 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     RegisterEnemy<BrTFox>(scene, BrNames::TFox::TYPE);
 
     // --- Sheperd, Schuld ---
+    RegisterEnemy<BrSheperd>(scene, BrNames::Sheperd::TYPE);
+    RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory, ClassTest const& owns)
