@@ -19,14 +19,14 @@ namespace Names = BrNames::MenuScreens;
 namespace
 {
 // The box and what it holds are placed from one point.
-NoxVector3D const kAnchor(0.0f, -50.0f, 0.0f);
+NoxVector3D const kContinueAnchor(0.0f, -50.0f, 0.0f);
 
-void OnYesPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
+void OnContinueYesPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
 {
     static_cast<BrMainMenuStateContinueScreen*>(data)->AnswerYes();
 }
 
-void OnNoPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
+void OnContinueNoPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
 {
     static_cast<BrMainMenuStateContinueScreen*>(data)->AnswerNo();
 }
@@ -83,7 +83,7 @@ void BrMainMenuStateContinueScreen::Enter()
                                                  nullptr, NoxVector3D(1.0f, 0.5f, 1.0f)));
     if (BrGameAsset* frame = GetFrame())
     {
-        frame->SetPosition(kAnchor + NoxVector3D(0.0f, 0.0f, -0.1f));
+        frame->SetPosition(kContinueAnchor + NoxVector3D(0.0f, 0.0f, -0.1f));
         frame->PlaySpriteAnimation(BrNames::Menu::ANIM_QUESTION_BOX, false, false);
         Show(*this, frame);
     }
@@ -92,16 +92,16 @@ void BrMainMenuStateContinueScreen::Enter()
         m_Title = NoxGameAssetHandle(MakeLabel(*this, BrNames::Menu::POPUP_TITLE, GetLoc("LOC01308"),
                                                application->GetZedoVavidOvarFont(), 0.5f,
                                                NoxColor(1.0f, 1.0f, 1.0f, 1.0f),
-                                               kAnchor + NoxVector3D(0.0f, 50.0f, -0.1f)));
+                                               kContinueAnchor + NoxVector3D(0.0f, 50.0f, -0.1f)));
     Show(*this, GetTitle());
 
     BrButton* yes = GetYesButton();
-    DeclareButton(this, yes, "LOC01501", BrNames::Menu::ANIM_SMALL_BUTTON, OnYesPressedAndReleased,
-                  kAnchor + NoxVector3D(-300.0f, -50.0f, -0.1f));
+    DeclareButton(this, yes, "LOC01501", BrNames::Menu::ANIM_SMALL_BUTTON, OnContinueYesPressedAndReleased,
+                  kContinueAnchor + NoxVector3D(-300.0f, -50.0f, -0.1f));
     m_YesButton = NoxGameAssetHandle(yes);
     BrButton* no = GetNoButton();
-    DeclareButton(this, no, "LOC01502", BrNames::Menu::ANIM_SMALL_BUTTON, OnNoPressedAndReleased,
-                  kAnchor + NoxVector3D(300.0f, -50.0f, -0.1f));
+    DeclareButton(this, no, "LOC01502", BrNames::Menu::ANIM_SMALL_BUTTON, OnContinueNoPressedAndReleased,
+                  kContinueAnchor + NoxVector3D(300.0f, -50.0f, -0.1f));
     m_NoButton = NoxGameAssetHandle(no);
 }
 

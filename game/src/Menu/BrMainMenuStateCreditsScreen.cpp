@@ -23,18 +23,18 @@ char const* const kCreditKeys[] = {"LOC01258", "LOC01259", "LOC01260", "LOC01261
                                    "LOC01512", "LOC01264", "LOC01265", "LOC01266", "LOC01510", "LOC01511"};
 
 // A fresh label waits far above the band, so the first update stacks every line below it.
-NoxVector3D const kNewLinePosition(0.0f, 1000.0f, -0.1f);
+NoxVector3D const kNewCreditLinePosition(0.0f, 1000.0f, -0.1f);
 
-void BackToStart(BrMainMenuState& screen)
+void CreditsBackToStart(BrMainMenuState& screen)
 {
     if (BrMenu* menu = screen.GetMenu())
         menu->ChangeScreen(new BrMainMenuStateStartScreen(screen.GetMainMenu()), 10000.0f);
 }
 
-void BackButtonCallback(NoxWidget*, NoxCursor*, void* data)
+void CreditsBackButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
     if (data != nullptr)
-        BackToStart(*static_cast<BrMainMenuStateCreditsScreen*>(data));
+        CreditsBackToStart(*static_cast<BrMainMenuStateCreditsScreen*>(data));
 }
 } // namespace
 
@@ -111,7 +111,7 @@ void BrMainMenuStateCreditsScreen::Enter()
     Show(*this, GetTitle());
 
     BrButton* back = GetBackButton();
-    DeclareButton(this, back, "   ", Names::ANIM_BACK_BUTTON, BackButtonCallback, NoxVector3D(-832.0f, -430.0f, -0.1f));
+    DeclareButton(this, back, "   ", Names::ANIM_BACK_BUTTON, CreditsBackButtonCallback, NoxVector3D(-832.0f, -430.0f, -0.1f));
     m_BackButton = NoxGameAssetHandle(back);
 
     for (NoxGameAssetHandle& handle : m_Lines)
@@ -120,7 +120,7 @@ void BrMainMenuStateCreditsScreen::Enter()
         if (line == nullptr && application != nullptr)
         {
             line = MakeLabel(*this, Names::TYPE_CREDITS_LINE, NoxUnicode("Line"), application->GetZedoVavidOvarFont(),
-                             0.5f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f), kNewLinePosition);
+                             0.5f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f), kNewCreditLinePosition);
             handle = NoxGameAssetHandle(line);
         }
         Show(*this, line);
@@ -210,7 +210,7 @@ unsigned int BrMainMenuStateCreditsScreen::PickupLineText(NoxLabel* const*& line
 void BrMainMenuStateCreditsScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
     if (GetMenu() != nullptr && GetMenu()->GetActivated() && IsEscapeDown(event))
-        BackToStart(*this);
+        CreditsBackToStart(*this);
 }
 
 void BrMainMenuStateCreditsScreen::Exit()

@@ -21,65 +21,65 @@ namespace Names = BrNames::MenuScreens;
 
 namespace
 {
-BrMainMenuStatePauseScreen& ScreenOf(void* data)
+BrMainMenuStatePauseScreen& PauseScreenOf(void* data)
 {
     return *static_cast<BrMainMenuStatePauseScreen*>(data);
 }
 
 void PauseSoundButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
-    BrMainMenuStatePauseScreen& screen = ScreenOf(data);
+    BrMainMenuStatePauseScreen& screen = PauseScreenOf(data);
     screen.OpenSubScreen(new BrMainMenuStateSoundScreen(screen.GetMainMenu()));
 }
 
 void PauseControlsButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
-    BrMainMenuStatePauseScreen& screen = ScreenOf(data);
+    BrMainMenuStatePauseScreen& screen = PauseScreenOf(data);
     screen.OpenSubScreen(new BrMainMenuStateControlsScreen(screen.GetMainMenu()));
 }
 
 void PauseGraphicsButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
-    BrMainMenuStatePauseScreen& screen = ScreenOf(data);
+    BrMainMenuStatePauseScreen& screen = PauseScreenOf(data);
     screen.OpenSubScreen(new BrMainMenuStateGraphicsScreen(screen.GetMainMenu()));
 }
 
 void PauseReturnButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
-    ScreenOf(data).ReturnToMenu();
+    PauseScreenOf(data).ReturnToMenu();
 }
 
 void PauseQuitButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
-    ScreenOf(data).Quit();
+    PauseScreenOf(data).Quit();
 }
 
-void YesButtonReturnCallback(NoxWidget*, NoxCursor*, void* data)
+void PauseYesReturnCallback(NoxWidget*, NoxCursor*, void* data)
 {
-    BrMainMenuStatePauseScreen& screen = ScreenOf(data);
+    BrMainMenuStatePauseScreen& screen = PauseScreenOf(data);
     if (BrMenu* menu = screen.GetMenu())
         menu->ChangeScreen(new BrMainMenuStateStartScreen(screen.GetMainMenu()), 1.0f);
 }
 
-void YesButtonQuitCallback(NoxWidget*, NoxCursor*, void* data)
+void PauseYesQuitCallback(NoxWidget*, NoxCursor*, void* data)
 {
-    if (BrApplication* application = ScreenOf(data).GetApplication())
+    if (BrApplication* application = PauseScreenOf(data).GetApplication())
         application->Exit();
 }
 
 void PauseNoButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
-    ScreenOf(data).Resume(1000.0f);
+    PauseScreenOf(data).Resume(1000.0f);
 }
 
-struct ButtonRow
+struct PauseButtonRow
 {
     char const* text;
     NoxWidget::CursorCallback callback;
     NoxVector3D position;
 };
 
-ButtonRow const kButtons[BrMainMenuStatePauseScreen::BUTTON_COUNT] = {
+PauseButtonRow const kPauseButtons[BrMainMenuStatePauseScreen::BUTTON_COUNT] = {
     {"LOC01238", PauseSoundButtonCallback, NoxVector3D(0.0f, 170.0f, -0.1f)},
     {"LOC01245", PauseControlsButtonCallback, NoxVector3D(0.0f, 70.0f, -0.1f)},
     {"LOC01242", PauseGraphicsButtonCallback, NoxVector3D(0.0f, -30.0f, -0.1f)},
@@ -89,7 +89,7 @@ ButtonRow const kButtons[BrMainMenuStatePauseScreen::BUTTON_COUNT] = {
     {"LOC01502", PauseNoButtonCallback, NoxVector3D(300.0f, -100.0f, -0.05f)},
 };
 
-void ShowPart(NoxGameAsset* asset, bool show)
+void ShowPausePart(NoxGameAsset* asset, bool show)
 {
     if (asset == nullptr)
         return;
@@ -97,7 +97,7 @@ void ShowPart(NoxGameAsset* asset, bool show)
     asset->SetRender(show, true);
 }
 
-void ShowButton(BrButton* button, bool show)
+void ShowPauseButton(BrButton* button, bool show)
 {
     if (button == nullptr)
         return;
@@ -166,8 +166,8 @@ void BrMainMenuStatePauseScreen::Enter()
     for (int i = BUTTON_SOUND; i <= BUTTON_QUIT; ++i)
     {
         BrButton* button = GetButton(static_cast<Button>(i));
-        DeclareButton(this, button, kButtons[i].text, BrNames::Menu::ANIM_SMALL_BUTTON, kButtons[i].callback,
-                      kButtons[i].position);
+        DeclareButton(this, button, kPauseButtons[i].text, BrNames::Menu::ANIM_SMALL_BUTTON, kPauseButtons[i].callback,
+                      kPauseButtons[i].position);
         m_Buttons[i] = NoxGameAssetHandle(button);
     }
 
@@ -182,8 +182,8 @@ void BrMainMenuStatePauseScreen::Enter()
     for (int i = BUTTON_YES; i <= BUTTON_NO; ++i)
     {
         BrButton* button = GetButton(static_cast<Button>(i));
-        DeclareButton(this, button, kButtons[i].text, BrNames::Menu::ANIM_SMALL_BUTTON, kButtons[i].callback,
-                      kButtons[i].position);
+        DeclareButton(this, button, kPauseButtons[i].text, BrNames::Menu::ANIM_SMALL_BUTTON, kPauseButtons[i].callback,
+                      kPauseButtons[i].position);
         m_Buttons[i] = NoxGameAssetHandle(button);
     }
 
@@ -196,14 +196,14 @@ void BrMainMenuStatePauseScreen::Enter()
 void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question, NoxWidget::CursorCallback yesCallback)
 {
     m_AskingYesNo = show;
-    ShowPart(GetPauseBox(), !show);
-    ShowPart(GetTitle(), !show);
+    ShowPausePart(GetPauseBox(), !show);
+    ShowPausePart(GetTitle(), !show);
     for (int i = BUTTON_SOUND; i <= BUTTON_QUIT; ++i)
-        ShowButton(GetButton(static_cast<Button>(i)), !show);
-    ShowPart(GetYesNoBox(), show);
-    ShowPart(GetQuestion(), show);
-    ShowButton(GetButton(BUTTON_YES), show);
-    ShowButton(GetButton(BUTTON_NO), show);
+        ShowPauseButton(GetButton(static_cast<Button>(i)), !show);
+    ShowPausePart(GetYesNoBox(), show);
+    ShowPausePart(GetQuestion(), show);
+    ShowPauseButton(GetButton(BUTTON_YES), show);
+    ShowPauseButton(GetButton(BUTTON_NO), show);
     if (!show)
         return;
     if (NoxLabel* label = GetQuestion())
@@ -214,12 +214,12 @@ void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question
 
 void BrMainMenuStatePauseScreen::Quit()
 {
-    ShowYesNo(true, GetLoc("LOC01303"), YesButtonQuitCallback);
+    ShowYesNo(true, GetLoc("LOC01303"), PauseYesQuitCallback);
 }
 
 void BrMainMenuStatePauseScreen::ReturnToMenu()
 {
-    ShowYesNo(true, GetLoc("LOC01326"), YesButtonReturnCallback);
+    ShowYesNo(true, GetLoc("LOC01326"), PauseYesReturnCallback);
 }
 
 void BrMainMenuStatePauseScreen::Resume(float speed)

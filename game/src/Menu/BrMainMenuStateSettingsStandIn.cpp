@@ -11,7 +11,7 @@ using namespace BrMenuScreenParts;
 
 namespace
 {
-void BackCallback(NoxWidget*, NoxCursor*, void* data)
+void SettingsBackCallback(NoxWidget*, NoxCursor*, void* data)
 {
     static_cast<BrMainMenuStateSettingsStandIn*>(data)->GoBack();
 }
@@ -39,7 +39,7 @@ void BrMainMenuStateSettingsStandIn::Enter()
                                                NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(0.0f, 260.0f, -0.1f)));
     Show(*this, m_Title.Get());
     BrButton* back = m_BackButton.GetAs<BrButton>();
-    DeclareButton(this, back, "   ", BrNames::MenuScreens::ANIM_BACK_BUTTON, BackCallback,
+    DeclareButton(this, back, "   ", BrNames::MenuScreens::ANIM_BACK_BUTTON, SettingsBackCallback,
                   NoxVector3D(-832.0f, -430.0f, -0.1f));
     m_BackButton = NoxGameAssetHandle(back);
 }

@@ -14,7 +14,7 @@ namespace Names = BrNames::MenuScreens;
 
 namespace
 {
-float const kTextFadeSpeed = 0.5f; // alpha per second
+float const kTextScreenFadeSpeed = 0.5f; // alpha per second
 }
 
 BrMainMenuStateTextScreen::BrMainMenuStateTextScreen(BrMainMenu* menu, NoxUnicode const& text)
@@ -48,13 +48,13 @@ void BrMainMenuStateTextScreen::SetState(unsigned int state)
     {
     case STATE_FADE_IN:
         m_FadeMode = FADE_IN;
-        m_FadeSpeed = kTextFadeSpeed;
+        m_FadeSpeed = kTextScreenFadeSpeed;
         m_Alpha = 0.0f;
         break;
     case STATE_WAIT_VALIDATION:
         // The fade-out is made ready while the screen waits.
         m_FadeMode = FADE_OUT;
-        m_FadeSpeed = kTextFadeSpeed;
+        m_FadeSpeed = kTextScreenFadeSpeed;
         m_Alpha = 1.0f;
         break;
     case STATE_SWITCH_MENU_PAGE:
