@@ -3,6 +3,7 @@
 
 #include "BrCharacterStateCoop.h"
 #include "BrCharacterStateIdle.h"
+#include "BrCollisionZone.h"
 #include "BrMainMenu.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"

@@ -50,9 +50,7 @@ std::string AnimationOf(BrPlayer* hero)
 TEST_F(BrWeaponWindowTest, HeroPicksUpTheGolfClubLyingAtTheStartAndHitsWithIt)
 {
     BrApplication& app = *m_App;
-    RunFrames(60);
-    Tap(SDLK_RETURN);
-    RunFrames(60);
+    StartLevelThroughMenus();
     ASSERT_EQ(app.GetPlayerCount(), 1u);
     BrPlayer* hero = app.GetPlayer(0);
     NoxGameAsset* world = app.GetWorldRoot();
