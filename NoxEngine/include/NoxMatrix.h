@@ -23,10 +23,18 @@ public:
     int GetRowCount() const { return m_Rows; }
     int GetColumnCount() const { return m_Columns; }
     // Row and column from 1. An entry outside the matrix raises NoxInvalidMatrixException.
-    float Get(int row, int column) const;
-    void Set(int row, int column, float value);
+    float Get(int row, int column) const
+    {
+        CheckIndex(row, column);
+        return At(row, column);
+    }
+    void Set(int row, int column, float value)
+    {
+        CheckIndex(row, column);
+        At(row, column) = value;
+    }
     // The column-major entries themselves.
-    float const* GetValues() const { return m_Values.data(); }
+    float const* GetValues() const { return Values(); }
     void Clear();
 
     NoxMatrix& operator*=(float scalar);
@@ -49,11 +57,24 @@ public:
     void Rotate(float degrees);
 
 private:
-    float& At(int row, int column) { return m_Values[(column - 1) * m_Rows + (row - 1)]; }
-    float At(int row, int column) const { return m_Values[(column - 1) * m_Rows + (row - 1)]; }
-    void CheckIndex(int row, int column) const;
+    static constexpr size_t InlineCount = 16;
+
+    float* Values() { return m_Large.empty() ? m_Small : m_Large.data(); }
+    float const* Values() const { return m_Large.empty() ? m_Small : m_Large.data(); }
+    size_t ValueCount() const { return static_cast<size_t>(m_Rows) * static_cast<size_t>(m_Columns); }
+    float& At(int row, int column) { return Values()[(column - 1) * m_Rows + (row - 1)]; }
+    float At(int row, int column) const { return Values()[(column - 1) * m_Rows + (row - 1)]; }
+    void CheckIndex(int row, int column) const
+    {
+        if (row < 1 || row > m_Rows || column < 1 || column > m_Columns)
+            ThrowOutOfBounds();
+    }
+    [[noreturn]] static void ThrowOutOfBounds();
 
     int m_Rows;
     int m_Columns;
-    std::vector<float> m_Values;
+    // Up to 4 x 4 the entries live in the matrix itself, so an object's matrices are read without
+    // following a pointer each; larger matrices keep theirs on the heap.
+    float m_Small[InlineCount];
+    std::vector<float> m_Large;
 };

@@ -4,15 +4,19 @@
 
 #include <cstdint>
 
-// A growable array of values with bounds tests. Storage grows and shrinks by whole steps of 32 values and
-// always keeps at least one step; every slot beyond the count holds a default value.
+// A growable array of values with bounds tests. Capacity is a whole number of steps of 32 values and
+// always keeps at least one step; every slot beyond the count holds a default value. A full array doubles,
+// so filling a large one copies each value a bounded number of times; one that empties below a step under
+// its capacity shrinks to the steps its values need. The storage of an empty array is only taken at its
+// first element, as most arrays of a game object stay empty.
 template <typename T> class NoxTObjectArray
 {
 public:
-    NoxTObjectArray() : m_Data(new T[32]()), m_Count(0), m_Capacity(32), m_Step(32) {}
+    NoxTObjectArray() : m_Data(nullptr), m_Count(0), m_Capacity(32), m_Step(32) {}
 
     NoxTObjectArray(NoxTObjectArray const& other)
-        : m_Data(new T[other.m_Capacity]()), m_Count(other.m_Count), m_Capacity(other.m_Capacity), m_Step(32)
+        : m_Data(other.m_Count ? new T[other.m_Capacity]() : nullptr), m_Count(other.m_Count),
+          m_Capacity(other.m_Capacity), m_Step(32)
     {
         for (uint32_t i = 0; i < m_Count; ++i)
             m_Data[i] = other.m_Data[i];
@@ -22,7 +26,7 @@ public:
     {
         if (this != &other)
         {
-            T* data = new T[other.m_Capacity]();
+            T* data = other.m_Count ? new T[other.m_Capacity]() : nullptr;
             for (uint32_t i = 0; i < other.m_Count; ++i)
                 data[i] = other.m_Data[i];
             delete[] m_Data;
@@ -52,11 +56,13 @@ public:
 
     void Add(T const& value)
     {
+        if (!m_Data)
+            m_Data = new T[m_Capacity]();
         if (m_Count == m_Capacity)
         {
             // The value may live in this array: copy it before the storage moves.
             T copy = value;
-            Reallocate(m_Capacity + m_Step);
+            Reallocate(Grown());
             m_Data[m_Count] = copy;
         }
         else
@@ -73,8 +79,10 @@ public:
                                     __FILE__, __LINE__);
         // The value may live in this array: copy it before the slots move.
         T copy = value;
+        if (!m_Data)
+            m_Data = new T[m_Capacity]();
         if (m_Count == m_Capacity)
-            Reallocate(m_Capacity + m_Step);
+            Reallocate(Grown());
         for (uint32_t i = m_Count; i > index; --i)
             m_Data[i] = m_Data[i - 1];
         m_Data[index] = copy;
@@ -101,7 +109,7 @@ public:
         // The vacated slot goes back to a default value, so it holds no stale copy.
         m_Data[m_Count] = T();
         if (m_Capacity > m_Step && m_Count < m_Capacity - m_Step)
-            Reallocate(m_Capacity - m_Step);
+            Reallocate((m_Count / m_Step + 1) * m_Step);
         return removed;
     }
 
@@ -120,9 +128,8 @@ public:
 
     void Clear()
     {
-        T* data = new T[m_Step]();
         delete[] m_Data;
-        m_Data = data;
+        m_Data = nullptr;
         m_Count = 0;
         m_Capacity = m_Step;
     }
@@ -133,6 +140,13 @@ private:
         if (index >= m_Count)
             throw NoxArrayException("The index at which you are trying to access an element is out of bounds",
                                     __FILE__, __LINE__);
+    }
+
+    uint32_t Grown() const
+    {
+        if (m_Capacity > UINT32_MAX / 2)
+            throw NoxArrayException("The array cannot grow any further", __FILE__, __LINE__);
+        return m_Capacity * 2;
     }
 
     void Reallocate(uint32_t capacity)

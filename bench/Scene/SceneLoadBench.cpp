@@ -120,6 +120,10 @@ void BM_SceneLoad(benchmark::State& state)
     BenchFolder folder;
     std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
     BenchSceneApp app;
+    // Every timed load replaces a scene of the same size, at every N: without this first load the
+    // largest N, timed over a single load, measured the process's first growth of its heap (page faults)
+    // and no closing, where the smaller ones measured reloads.
+    app.GetScene()->Load("Bench", false);
     for (auto _ : state)
         app.GetScene()->Load("Bench", false);
     state.counters["per_object"] =

@@ -205,6 +205,19 @@ void SpriteList::Read(const std::string& path)
                 a.figure = figure;
                 animations.push_back(a);
             }
+            else if (kind == "still")
+            {
+                StillEntry still;
+                still.name = name;
+                still.frames = ToInt(t.Take("frames"), 1, 99);
+                still.fps = t.Take("fps");
+                if (!(ToFloat(still.fps) > 0))
+                    throw std::runtime_error("fps must be above 0");
+                still.loop = ToInt(t.Take("loop"), 0, 1) == 1;
+                if (t.Has("offset"))
+                    ToPair(t.Take("offset"), still.offsetX, still.offsetY);
+                stills.push_back(still);
+            }
             else if (kind == "kitanim")
             {
                 AnimationEntry a = ReadAnimationKeys(t);

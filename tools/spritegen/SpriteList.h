@@ -30,6 +30,10 @@
 //   anim <Name> figure=<Figure> pose=<Pose> frames=<n> fps=<fps> loop=<0|1> [offset=<x>,<y>] [custom=<x>,<y>]
 //        [size=<width>x<height>]
 // Every sprite is named "<Anim>_<frame>", the frame with two digits (three above 100 frames).
+//
+// Pictures drawn by another tool, one stand-alone image "<Anim>_<frame>.tga" per frame (two digits):
+//   still <Anim> frames=<n> fps=<fps> loop=<0|1> [offset=<x>,<y>]
+// Only the animation is written; the sprite manager loads each frame's image by its name.
 
 struct FigureEntry
 {
@@ -69,10 +73,20 @@ struct AnimationEntry
     bool trim = false;                 // things: crop to what the picture covers
 };
 
+struct StillEntry
+{
+    std::string name;
+    int frames = 0;
+    std::string fps;
+    bool loop = true;
+    float offsetX = 0, offsetY = 0;
+};
+
 struct SpriteList
 {
     std::vector<FigureEntry> figures;
     std::vector<AnimationEntry> animations;
+    std::vector<StillEntry> stills;
 
     // Reads one description file; throws std::runtime_error naming the file and line.
     void Read(const std::string& path);

@@ -49,6 +49,15 @@ void Wheel(const Spec& s, float x, float y, float r)
     s.c.FillDisc(x, y, r * 0.45f, Rgba{170, 170, 175, 255});
 }
 
+// A light stripe that crosses the picture once over the frames.
+void Glint(const Spec& s)
+{
+    if (s.frames < 2)
+        return;
+    const float x = s.w * (s.p * 1.4f - 0.2f);
+    s.c.Segment(x, s.h * 0.15f, x + s.w * 0.12f, s.h * 0.05f, 3, Rgba{255, 255, 255, 200});
+}
+
 const std::map<std::string, ShapeFunction>& Shapes()
 {
     static const std::map<std::string, ShapeFunction> shapes = {
@@ -434,6 +443,101 @@ const std::map<std::string, ShapeFunction>& Shapes()
              for (float y : {0.25f, 0.7f})
                  s.c.FillRect(int(s.w * 0.2f), int(s.h * y), int(s.w * 0.66f), int(s.h * y + 4), s.accent);
          }},
+        // Pick-up items and weapons lying on the ground; a glint runs over them (frame phase p).
+        {"can",
+         [](const Spec& s) {
+             Panel(s, s.w * 0.3f, s.h * 0.12f, s.w * 0.4f, s.h * 0.8f, s.colour);
+             s.c.FillRect(int(s.w * 0.34f), int(s.h * 0.4f), int(s.w * 0.66f), int(s.h * 0.62f), s.accent);
+             Glint(s);
+         }},
+        {"bottle",
+         [](const Spec& s) {
+             Panel(s, s.w * 0.42f, s.h * 0.05f, s.w * 0.16f, s.h * 0.25f, s.colour);
+             Panel(s, s.w * 0.3f, s.h * 0.28f, s.w * 0.4f, s.h * 0.67f, s.colour);
+             s.c.FillRect(int(s.w * 0.34f), int(s.h * 0.5f), int(s.w * 0.66f), int(s.h * 0.72f), s.accent);
+             Glint(s);
+         }},
+        {"burger",
+         [](const Spec& s) {
+             FillEllipse(s.c, s.w / 2, s.h * 0.4f, s.w * 0.42f, s.h * 0.22f, 0, kInk);
+             FillEllipse(s.c, s.w / 2, s.h * 0.4f, s.w * 0.4f, s.h * 0.2f, 0, Rgba{220, 150, 60, 255});
+             s.c.FillRect(int(s.w * 0.1f), int(s.h * 0.5f), int(s.w * 0.9f), int(s.h * 0.58f), Rgba{70, 170, 50, 255});
+             s.c.FillRect(int(s.w * 0.12f), int(s.h * 0.58f), int(s.w * 0.88f), int(s.h * 0.7f), Rgba{110, 50, 30, 255});
+             Panel(s, s.w * 0.1f, s.h * 0.7f, s.w * 0.8f, s.h * 0.15f, Rgba{220, 150, 60, 255});
+             Glint(s);
+         }},
+        {"medkit",
+         [](const Spec& s) {
+             Panel(s, s.w * 0.1f, s.h * 0.25f, s.w * 0.8f, s.h * 0.62f, kWhite);
+             s.c.FillRect(int(s.w * 0.44f), int(s.h * 0.34f), int(s.w * 0.56f), int(s.h * 0.78f), s.colour);
+             s.c.FillRect(int(s.w * 0.28f), int(s.h * 0.5f), int(s.w * 0.72f), int(s.h * 0.62f), s.colour);
+             Glint(s);
+         }},
+        {"cup",
+         [](const Spec& s) {
+             FillPolygon(s.c, {{s.w * 0.18f, s.h * 0.1f}, {s.w * 0.82f, s.h * 0.1f}, {s.w * 0.62f, s.h * 0.55f}, {s.w * 0.38f, s.h * 0.55f}}, s.colour);
+             for (float x : {0.12f, 0.88f})
+                 s.c.Segment(s.w * x, s.h * 0.16f, s.w * (x < 0.5f ? 0.3f : 0.7f), s.h * 0.42f, 3, Shade(s.colour, 0.7f));
+             s.c.FillRect(int(s.w * 0.46f), int(s.h * 0.55f), int(s.w * 0.54f), int(s.h * 0.75f), s.colour);
+             Panel(s, s.w * 0.26f, s.h * 0.75f, s.w * 0.48f, s.h * 0.18f, Shade(s.colour, 0.6f));
+             Glint(s);
+         }},
+        {"coin",
+         [](const Spec& s) {
+             s.c.FillDisc(s.w / 2, s.h / 2, s.w * 0.42f, kInk);
+             s.c.FillDisc(s.w / 2, s.h / 2, s.w * 0.38f, s.colour);
+             s.c.FillRect(int(s.w * 0.36f), int(s.h * 0.36f), int(s.w * 0.64f), int(s.h * 0.62f), Shade(s.colour, 0.65f));
+             for (int i = 0; i < 3; ++i)
+                 s.c.FillRect(int(s.w * (0.38f + 0.09f * i)), int(s.h * 0.3f), int(s.w * (0.45f + 0.09f * i)), int(s.h * 0.38f), Shade(s.colour, 0.65f));
+             Glint(s);
+         }},
+        {"statuette",
+         [](const Spec& s) {
+             s.c.FillDisc(s.w / 2, s.h * 0.16f, s.w * 0.1f, s.colour);
+             FillPolygon(s.c, {{s.w * 0.38f, s.h * 0.26f}, {s.w * 0.62f, s.h * 0.26f}, {s.w * 0.58f, s.h * 0.62f}, {s.w * 0.42f, s.h * 0.62f}}, s.colour);
+             s.c.Segment(s.w * 0.4f, s.h * 0.3f, s.w * 0.22f, s.h * 0.14f, 4, s.colour);
+             s.c.Segment(s.w * 0.6f, s.h * 0.3f, s.w * 0.8f, s.h * 0.42f, 4, s.colour);
+             Panel(s, s.w * 0.22f, s.h * 0.62f, s.w * 0.56f, s.h * 0.32f, Shade(s.colour, 0.55f));
+             Glint(s);
+         }},
+        {"trophy-arm",
+         [](const Spec& s) {
+             FillBox(s.c, s.w * 0.5f, s.h * 0.42f, s.w * 0.16f, s.h * 0.5f, 0.0f, s.colour);
+             s.c.FillDisc(s.w * 0.5f, s.h * 0.17f, s.w * 0.16f, s.colour);
+             s.c.Segment(s.w * 0.38f, s.h * 0.12f, s.w * 0.62f, s.h * 0.12f, 2, Shade(s.colour, 0.6f));
+             Panel(s, s.w * 0.2f, s.h * 0.68f, s.w * 0.6f, s.h * 0.26f, Shade(s.colour, 0.55f));
+             Glint(s);
+         }},
+        {"tablet",
+         [](const Spec& s) {
+             Panel(s, s.w * 0.1f, s.h * 0.1f, s.w * 0.8f, s.h * 0.82f, s.colour);
+             s.c.FrameRect(int(s.w * 0.16f), int(s.h * 0.16f), int(s.w * 0.84f), int(s.h * 0.86f), 2, s.accent);
+             Glint(s);
+         }},
+        {"golf-club",
+         [](const Spec& s) {
+             s.c.Segment(s.w * 0.06f, s.h * 0.5f, s.w * 0.82f, s.h * 0.5f, 4, Rgba{190, 190, 200, 255});
+             Panel(s, s.w * 0.02f, s.h * 0.3f, s.w * 0.2f, s.h * 0.4f, s.accent);
+             FillPolygon(s.c, {{s.w * 0.8f, s.h * 0.2f}, {s.w * 0.98f, s.h * 0.25f}, {s.w * 0.98f, s.h * 0.9f}, {s.w * 0.84f, s.h * 0.9f}}, s.colour);
+             Glint(s);
+         }},
+        {"taser",
+         [](const Spec& s) {
+             Panel(s, s.w * 0.05f, s.h * 0.25f, s.w * 0.6f, s.h * 0.45f, s.colour);
+             Panel(s, s.w * 0.08f, s.h * 0.6f, s.w * 0.2f, s.h * 0.35f, Shade(s.colour, 0.6f));
+             for (float y : {0.32f, 0.58f})
+                 s.c.Segment(s.w * 0.65f, s.h * y, s.w * 0.8f, s.h * y, 2, kInk);
+             if (s.frame % 2 == 1)
+                 shapes::Zigzag(s.c, {{s.w * 0.8f, s.h * 0.32f}, {s.w * 0.88f, s.h * 0.5f}, {s.w * 0.8f, s.h * 0.58f}}, 2, s.accent);
+             Glint(s);
+         }},
+        // A hit word's bubble; the word itself is written over it by its own animation.
+        {"word-bubble",
+         [](const Spec& s) {
+             FillStar(s.c, s.w / 2, s.h / 2, s.w * 0.48f, s.w * 0.36f, 12, s.p * 0.3f, kInk);
+             FillStar(s.c, s.w / 2, s.h / 2, s.w * 0.45f, s.w * 0.33f, 12, s.p * 0.3f, s.colour);
+         }},
+        {"word", [](const Spec&) {}},
         {"lever",
          [](const Spec& s) {
              Panel(s, s.w * 0.2f, s.h * 0.55f, s.w * 0.6f, s.h * 0.45f - 1, s.colour);
@@ -494,6 +598,29 @@ std::string ThingPainter::KnownShapes()
     return names + " (props also as <shape>-broken)";
 }
 
+void ThingPainter::Label(Canvas& picture, const AnimationEntry& a, const std::string& shape)
+{
+    auto after = [&](const std::string& prefix) {
+        return a.name.compare(0, prefix.size(), prefix) == 0 ? a.name.substr(prefix.size()) : std::string();
+    };
+    std::string text;
+    float share = 0.3f; // of the picture's height
+    if (shape == "word")
+        text = after("Onomatopee_"), share = 0.6f;
+    else if (shape == "statuette")
+        text = after("Item_Statuette").substr(0, 2);
+    else if (shape == "tablet")
+        text = after("Item_Tablette"), share = 0.22f;
+    if (text.empty())
+        return;
+    int size = std::max(8, int(float(picture.Height()) * share));
+    m_Font.SetPixelSize(size);
+    while (size > 8 && m_Font.MeasureText(text) > picture.Width() - 4)
+        m_Font.SetPixelSize(--size);
+    const int baseline = shape == "statuette" ? int(float(picture.Height()) * 0.9f) : (picture.Height() + size * 2 / 3) / 2;
+    m_Font.DrawText(picture, text, (picture.Width() - m_Font.MeasureText(text)) / 2, baseline, kWhite, kInk, 2.0f);
+}
+
 PaintedFrame ThingPainter::Paint(const FigureEntry& figure, const AnimationEntry& a, int frameIndex)
 {
     bool broken = false;
@@ -510,6 +637,7 @@ PaintedFrame ThingPainter::Paint(const FigureEntry& figure, const AnimationEntry
                  float(frameIndex) / float(a.frames),
                  a.frames > 1 ? float(frameIndex) / float(a.frames - 1) : 0.0f};
     Shapes().at(shape)(s);
+    Label(out.picture, a, shape);
     if (broken)
         Smash(out.picture, s.colour);
     if (a.trim)

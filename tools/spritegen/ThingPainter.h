@@ -20,5 +20,9 @@ public:
     PaintedFrame Paint(const FigureEntry& figure, const AnimationEntry& animation, int frameIndex);
 
 private:
+    // Writing on some shapes, taken from the animation's name: a hit word, a statuette's number, a
+    // tablet's art.
+    void Label(imagekit::Canvas& picture, const AnimationEntry& animation, const std::string& shape);
+
     imagekit::GlyphRasterizer m_Font;
 };

@@ -72,6 +72,9 @@ void Validate(const SpriteList& list)
     for (const FigureEntry& f : list.figures)
         if (!names.insert("figure " + f.name).second)
             throw std::runtime_error("figure " + f.name + " is described twice");
+    for (const StillEntry& still : list.stills)
+        if (!names.insert(still.name).second)
+            throw std::runtime_error("animation " + still.name + " is described twice");
     for (const AnimationEntry& a : list.animations)
     {
         if (!names.insert(a.name).second)
@@ -271,6 +274,18 @@ void Generate(SpriteList& list, const std::string& out, const std::string& ttf)
     std::string animations = "<Animations>\n";
     for (const AnimationEntry& a : list.animations)
         animations += animationXml.at(a.name);
+    for (const StillEntry& still : list.stills)
+    {
+        animations += "<Animation>\n<Name>" + still.name + "</Name>\n<Speed>" + still.fps + "</Speed>\n<Loop>" +
+                      (still.loop ? "1" : "0") + "</Loop>\n";
+        for (int i = 0; i < still.frames; ++i)
+        {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%02d", i);
+            animations += FrameXml(still.name + "_" + digits, still.offsetX, still.offsetY, false, 0, 0);
+        }
+        animations += "</Animation>\n";
+    }
     sets += "</SpriteSets>\n";
     animations += "</Animations>\n";
     imagekit::WriteTextFile(out + "/SpriteSets.xml", sets);

@@ -116,8 +116,13 @@ void NoxUnicode::AssignNarrow(char const* text)
         Destroy();
         return;
     }
-    std::u16string units = WidenText(text);
-    AssignUnits(units.data(), units.size(), true);
+    // Widened straight into the buffer: no temporary copy of the text.
+    const size_t count = std::strlen(text);
+    if (count + 1 > UINT32_MAX / 2 || !SetSize(static_cast<unsigned int>(count + 1)))
+        return;
+    for (size_t i = 0; i < count; ++i)
+        m_Data[i] = WidenByte(text[i]);
+    m_Data[count] = 0;
 }
 
 bool NoxUnicode::AssignUnits(char16_t const* units, size_t count, bool appendNul)

@@ -18,9 +18,10 @@ int NonNegative(int count)
 NoxMatrix::NoxMatrix() : NoxMatrix(4, 4) {}
 
 NoxMatrix::NoxMatrix(int rows, int columns)
-    : m_Rows(NonNegative(rows)), m_Columns(NonNegative(columns)),
-      m_Values(static_cast<size_t>(m_Rows) * static_cast<size_t>(m_Columns), 0.0f)
+    : m_Rows(NonNegative(rows)), m_Columns(NonNegative(columns)), m_Small()
 {
+    if (ValueCount() > InlineCount)
+        m_Large.assign(ValueCount(), 0.0f);
 }
 
 NoxMatrix::~NoxMatrix() = default;
@@ -33,35 +34,23 @@ NoxMatrix NoxMatrix::CreateIdentity(unsigned int size)
     return identity;
 }
 
-void NoxMatrix::CheckIndex(int row, int column) const
+void NoxMatrix::ThrowOutOfBounds()
 {
-    if (row < 1 || row > m_Rows || column < 1 || column > m_Columns)
-        throw NoxInvalidMatrixException("You tried to access a matrix entry out of its bounds", __FILE__,
-                                        __LINE__);
-}
-
-float NoxMatrix::Get(int row, int column) const
-{
-    CheckIndex(row, column);
-    return At(row, column);
-}
-
-void NoxMatrix::Set(int row, int column, float value)
-{
-    CheckIndex(row, column);
-    At(row, column) = value;
+    throw NoxInvalidMatrixException("You tried to access a matrix entry out of its bounds", __FILE__, __LINE__);
 }
 
 void NoxMatrix::Clear()
 {
-    for (float& value : m_Values)
-        value = 0.0f;
+    float* values = Values();
+    for (size_t i = 0; i < ValueCount(); ++i)
+        values[i] = 0.0f;
 }
 
 NoxMatrix& NoxMatrix::operator*=(float scalar)
 {
-    for (float& value : m_Values)
-        value *= scalar;
+    float* values = Values();
+    for (size_t i = 0; i < ValueCount(); ++i)
+        values[i] *= scalar;
     return *this;
 }
 
@@ -78,8 +67,10 @@ NoxMatrix& NoxMatrix::operator+=(NoxMatrix const& other)
         throw NoxInvalidMatrixException(
             "Both matrices must be the same size to add them together. Think straight man !", __FILE__,
             __LINE__);
-    for (size_t i = 0; i < m_Values.size(); ++i)
-        m_Values[i] += other.m_Values[i];
+    float* values = Values();
+    float const* others = other.Values();
+    for (size_t i = 0; i < ValueCount(); ++i)
+        values[i] += others[i];
     return *this;
 }
 
@@ -115,9 +106,11 @@ bool NoxMatrix::operator==(NoxMatrix const& other) const
 {
     if (m_Rows != other.m_Rows || m_Columns != other.m_Columns)
         return false;
-    for (size_t i = 0; i < m_Values.size(); ++i)
+    float const* values = Values();
+    float const* others = other.Values();
+    for (size_t i = 0; i < ValueCount(); ++i)
     {
-        if (!(m_Values[i] == other.m_Values[i]))
+        if (!(values[i] == others[i]))
             return false;
     }
     return true;

@@ -46,3 +46,10 @@ constexpr float COOP_WINDOW = 1.0f; // seconds a co-op request waits for the par
 constexpr float NO_GRAB_TIME = 5.0f; // seconds after escaping a grab
 constexpr int FIXED_HAZARD_DAMAGE = 10; // falling props and the sniper
 } // namespace BrGameConstants
+
+namespace BrGameConstants
+{
+// --- HUD ---
+// The world view at depth 0 fills the HUD's reference width: one world unit is this many HUD units.
+constexpr float HUD_UNITS_PER_WORLD_UNIT = HUD_REFERENCE_WIDTH / (2.0f * VIEW_HALF_WIDTH);
+} // namespace BrGameConstants

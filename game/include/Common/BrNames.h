@@ -296,6 +296,60 @@ constexpr char const* SOUND_COOP_RAZAD_ZERIDO = "RazadZerido_Coop.wav";
 constexpr char const* SOUND_COOP_DOZI_RAZAD = "DoziRazad_Coop.wav";
 } // namespace Moves
 
+// --- HUD: panels, boss bar, dialog box, pop-up, Go arrows, signs ---
+namespace Hud
+{
+constexpr char const* LIFE_BAR_SHADER = "LifeBarTextureShader.txt";
+// Type texts of the HUD elements.
+constexpr char const* TYPE_BOSS = "HudBoss";
+constexpr char const* TYPE_RIGHT_GO = "HudRightGo";
+constexpr char const* TYPE_LEFT_GO = "HudLeftGo";
+constexpr char const* TYPE_TIME_LABEL = "HudTimeLabel";
+constexpr char const* TYPE_POPUP = "HudPopup";
+constexpr char const* TYPE_POPUP_IMAGE = "HudPopUpImage";
+constexpr char const* TYPE_POPUP_TITLE = "HudPopUpTitle";
+constexpr char const* TYPE_POPUP_MESSAGE = "HudPopUpMessage";
+constexpr char const* TYPE_ARROW_DOWN = "0202ArrowDown";
+constexpr char const* TYPE_ARROW_UP = "0202ArrowUp";
+constexpr char const* TYPE_ARROW_JUMP = "0202ArrowJump";
+constexpr char const* TYPE_DANGER = "0202Danger";
+constexpr char const* TYPE_GAME_OVER = "GameOverAsset";
+constexpr char const* TYPE_DIALOG = "HudDialog";
+constexpr char const* TYPE_DIALOG_HEAD = "HudDialogHead";
+constexpr char const* TYPE_DIALOG_LABEL = "HudDialogLabel";
+constexpr char const* TYPE_PLAYER_BACKGROUND = "HudPlayerBackgound";
+constexpr char const* TYPE_PLAYER_LIFE = "HudPlayerLife";
+constexpr char const* TYPE_ENEMY_BACKGROUND = "HudPlayerEnemyBackground";
+constexpr char const* TYPE_COMBO_SIGN = "HudComboDesc";
+constexpr char const* TYPE_TIME_BONUS_SIGN = "HudTimeBonusDesc";
+constexpr char const* TYPE_SCORE_LABEL = "HudPlayerScoreLabel";
+constexpr char const* TYPE_BOSS_LIFE = "HudBossLife";
+// Animations and single sprites.
+constexpr char const* ANIM_ARROW_DOWN = "Fx_IndicationFlecheBas";
+constexpr char const* ANIM_ARROW_UP = "Fx_IndicationFlecheHaut";
+constexpr char const* ANIM_ARROW_JUMP = "Fx_IndicationFlecheSaut";
+constexpr char const* ANIM_DANGER = "Fx_IndicationAttention";
+constexpr char const* ANIM_GAME_OVER = "HUD_GameOver";
+constexpr char const* ANIM_POPUP_BOX = "HUD_BoxChoix";
+constexpr char const* ANIM_GO = "HUD_Go";
+constexpr char const* ANIM_GO_REVERSE = "HUD_GoReverse";
+constexpr char const* ANIM_DIALOG_BACKGROUND = "HUD_DialogueBackground";
+constexpr char const* ANIM_DIALOG_PREFIX = "HUD_Dialogue"; // followed by the speaker
+constexpr char const* ANIM_BLACK_SQUARE = "Gen_BlackSquare";
+constexpr char const* ANIM_COMBO_PREFIX = "HUD_ComboX";    // followed by 2, 3 or 4
+constexpr char const* ANIM_TIME_BONUS_PREFIX = "HUD_Time+"; // followed by 2, 5 or 10
+constexpr char const* ANIM_DEFAULT_FRAME = "HUD_BarreVie_Zerido";
+constexpr char const* ANIM_DEFAULT_ENEMY_FRAME = "HUD_BarreVie_ZEV";
+constexpr char const* SPRITE_PLAYER_LIFE = "HUD_BarreVieJaunePerso";
+constexpr char const* SPRITE_PLAYER_STAMINA = "HUD_BarreVieBleuePerso";
+constexpr char const* SPRITE_ENEMY_LIFE = "HUD_BarreVieJauneEnnemi";
+constexpr char const* SPRITE_BOSS_LIFE = "HUD_BarreVieJauneBoss";
+// Sounds.
+constexpr char const* SOUND_JINGLE_GO = "Gen_JingleGo.wav";
+constexpr char const* SOUND_COMBO_SIGN = "Son_ComboMulti.wav";
+constexpr char const* SOUND_TIME_BONUS_SIGN = "Son-Temps_TA.wav";
+} // namespace Hud
+
 // --- RiotCop, ZEV ---
 constexpr char const* TYPE_RIOT_COP = "RiotCop";
 constexpr char const* TYPE_ZEV = "ZEV";
@@ -391,6 +445,7 @@ constexpr char const* SOUND_LOOK_FALL = "TFox_KO.wav";
 constexpr char const* SOUND_DODGE = "Fox_Esquive1.wav";
 constexpr char const* TYPE_CHANDELIER_TRIGGER = "0302Lustre";
 } // namespace TFox
+
 // --- Sheperd ---
 namespace Sheperd
 {
@@ -413,5 +468,22 @@ constexpr char const* ANIM_SPRAY = "Schuld_Coup2";
 constexpr char const* SOUND_SHOOT = "Schuld_Shoot.wav";
 constexpr char const* SOUND_SPRAY = "Schuld_ShootMulti.wav";
 } // namespace Schuld
+
+// --- Items: power-ups, weapons, effects, onomatopoeia ---
+namespace Items
+{
+constexpr char const* POWER_UPS_FILE = "PowerUps.xml";
+constexpr char const* WEAPONS_FILE = "Weapons.xml";
+constexpr char const* ANIM_POWER_UP_PREFIX = "Item_";       // Item_<type>
+constexpr char const* ANIM_WEAPON_PREFIX = "Arme_";         // Arme_<type>
+constexpr char const* ANIM_FX_PREFIX = "Fx_";               // Fx_<effect>
+constexpr char const* ANIM_WORD_PREFIX = "Onomatopee_";     // Onomatopee_<word>
+constexpr char const* ANIM_WORD_BUBBLE = "Onomatopee_Bulle_01";
+constexpr char const* SOUND_PICK_UP = "Gen_Ramasse.wav";
+constexpr char const* TYPE_FX = "FX";
+constexpr char const* TYPE_FX_PARTICLE = "FxParticle";
+constexpr char const* TYPE_WORD_BUBBLE = "OnomatopoeiaBubble";
+constexpr char const* TYPE_WORD_TEXT = "OnomatopoeiaText";
+} // namespace Items
 
 } // namespace BrNames

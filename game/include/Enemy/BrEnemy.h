@@ -69,9 +69,6 @@ public:
     // walkable band, as the character's own update would keep it; unchanged without a scene or polygon.
     NoxVector3D KeepInWalkableBand(NoxVector3D point) const;
 
-    // The player this enemy holds in a grab of its own, or none; enemies that grab heroes answer it.
-    virtual BrPlayer* GetHeldPlayer() const { return nullptr; }
-
     // Requests on the AI and the character state machines; true when the request was taken (a refused
     // one is deleted by the machine).
     bool RequestAIState(BrAIState* state);
@@ -129,6 +126,7 @@ protected:
     void SetMaxAIMode(int mode) { m_iMaxAIMode = mode; }
 
 private:
+    void ShowLifeOnHud(NoxGameAsset* sender);
     void UpdateTargetAcquisition(float dt);
     void MonitorTargetChange(BrCharacter* old);
     BrEnemy* FindEnemy(int id) const;

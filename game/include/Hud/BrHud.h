@@ -1,44 +1,75 @@
 #pragma once
 
+#include "BrHudBoss.h"
+#include "BrHudDialog.h"
 #include "BrHudGo.h"
 #include "BrHudPlayer.h"
 #include "BrHudPopUp.h"
+#include "NoxLabel.h"
+#include "NoxTObjectArray.h"
+#include "NoxUnicode.h"
 
 class BrApplication;
-class NoxGameAsset;
 
-// The in-game HUD: player panels, time, pop-ups.
-// Minimal stand-in until the HUD is built: two empty player panels, a pop-up box that shows nothing, no
-// time label; the time asked for is only remembered.
+// The in-game HUD: it creates every HUD element once under the HUD root (two player panels, the boss
+// bar, two Go arrows, the time label, the pop-up box, four signs for a level script, the game-over sign
+// and the dialog box), hands them out, writes the time, and shows, hides and resets them. The object
+// manager owns the elements.
 class BrHud
 {
 public:
+    static constexpr unsigned int PANEL_COUNT = 2;
+
     explicit BrHud(BrApplication* application);
     BrHud(BrHud const&) = delete;
     BrHud& operator=(BrHud const&) = delete;
     virtual ~BrHud();
 
+    // Creates the elements; once, right after construction.
     void Init();
-    void Reset();
-    // Seconds.
+
+    // NoxArrayException at or beyond the panel count.
+    BrHudPlayer* GetHudPlayer(unsigned int i) const;
+    // 2 once Init has run, 0 before.
+    unsigned int GetHudPlayerCount() const { return m_HudPlayers.GetSize(); }
+    BrHudBoss* GetHudBoss() const { return m_pHudBoss; }
+    BrHudGo* GetRightGo() const { return m_pRightGo; }
+    BrHudGo* GetLeftGo() const { return m_pLeftGo; }
+    NoxLabel* GetTimeLabel() const { return m_pTimeLabel; }
+    BrHudPopUp* GetPopUp() const { return m_pPopUp; }
+    BrGameAsset* GetDownArrow() const { return m_pDownArrow; }
+    BrGameAsset* GetUpArrow() const { return m_pUpArrow; }
+    BrGameAsset* GetJumpArrow() const { return m_pJumpArrow; }
+    BrGameAsset* GetDanger() const { return m_pDanger; }
+    BrHudDialog* GetHudDialog() const { return m_pHudDialog; }
+
+    // Minutes, seconds and hundredths, "mm.ss.cc"; a negative time shows as 0.
     void SetTime(float seconds);
-    float GetTime() const { return m_Time; }
-    // The label that shows the time; none in this stand-in.
-    NoxGameAsset* GetTimeLabel() const { return nullptr; }
-    // Panel 0 or 1; null for any other index.
-    BrHudPlayer* GetHudPlayer(unsigned int index);
-    BrHudPopUp* GetPopUp() { return &m_PopUp; }
-    BrHudGo* GetLeftGo() { return &m_LeftGo; }
-    BrHudGo* GetRightGo() { return &m_RightGo; }
-    unsigned int GetResetCount() const { return m_ResetCount; }
-    BrApplication* GetApplication() const { return m_Application; }
+    static NoxUnicode FormatTime(float seconds);
+    // True shows the panels of the players in the game; false hides every element.
+    void SetRender(bool show);
+    // Attaches every element to the HUD root and enables it, or detaches and disables it.
+    void SetVisible(bool visible);
+    // Resets both panels and the boss bar.
+    void Reset();
+
+    BrApplication* GetApplication() const { return m_pApplication; }
 
 private:
-    BrApplication* m_Application;
-    BrHudPlayer m_Players[2];
-    BrHudPopUp m_PopUp;
-    BrHudGo m_LeftGo;
-    BrHudGo m_RightGo;
-    float m_Time;
-    unsigned int m_ResetCount;
+    // Every element in the order the HUD shows, hides and attaches them; null before Init.
+    void GetElements(NoxGameAsset* (&elements)[13]) const;
+
+    BrApplication* m_pApplication;
+    BrHudBoss* m_pHudBoss;
+    NoxTObjectArray<BrHudPlayer*> m_HudPlayers;
+    BrHudGo* m_pRightGo;
+    BrHudGo* m_pLeftGo;
+    NoxLabel* m_pTimeLabel;
+    BrHudPopUp* m_pPopUp;
+    BrGameAsset* m_pDownArrow;
+    BrGameAsset* m_pUpArrow;
+    BrGameAsset* m_pJumpArrow;
+    BrGameAsset* m_pDanger;
+    BrGameAsset* m_pGameOver;
+    BrHudDialog* m_pHudDialog;
 };

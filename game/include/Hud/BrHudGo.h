@@ -1,13 +1,46 @@
 #pragma once
 
-// One of the HUD's blinking Go arrows, shown when the heroes may move on.
-// Minimal stand-in until the HUD is built: it only keeps whether it is shown.
-class BrHudGo
+#include "BrGameAsset.h"
+#include "BrHudGoDesc.h"
+
+// The blinking Go arrow that tells the players to move on. It blinks once a second, plays its jingle once
+// at each peak of the blink, and hides itself once the view has scrolled 500 units the way it points.
+class BrHudGo : public BrGameAsset
 {
 public:
-    void Show(bool show) { m_Shown = show; }
-    bool GetShown() const { return m_Shown; }
+    using BrGameAsset::Create;
+
+    static constexpr float BLINK_PULSATION = 6.2831855f; // radians per second: one blink a second
+    static constexpr float JINGLE_THRESHOLD = 0.995f;     // opacity above which a peak counts
+    static constexpr float HIDE_DISTANCE = 500.0f;        // world units of scrolling
+
+    BrHudGo();
+    ~BrHudGo() override;
+
+    virtual void Create(BrHudGoDesc* desc);
+    void Update(float dt) override;
+    void Render() override;
+    void HandleMessage(NoxMessage* message) override;
+    void RenderElements() const override;
+
+    void Show(bool show);
+
+    static float OpacityAt(float time);
+    // The number of the last peak whose window the time has reached; -1 before the first.
+    static int PeakAt(float time);
+    bool GetShown() const { return GetRender(); }
+    bool IsRight() const { return m_bRight; }
+    float GetTime() const { return m_fTime; }
+    float GetShowScrollX() const { return m_fShowScrollX; }
+    unsigned int GetJingleCount() const { return m_uJingles; }
 
 private:
-    bool m_Shown = false;
+    float ScrollX() const;
+    void Hide();
+
+    float m_fTime;        // seconds since Show or since the arrow last hid itself
+    float m_fShowScrollX; // x of the scroll offset then
+    bool m_bRight;
+    int m_iLastPeak;      // the last peak whose jingle has started; -1 none
+    unsigned int m_uJingles;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "NoxUnicode.h"
+#include "NoxVector3D.h"
+
 class BrApplication;
 
-// The pool of hit-word bubbles.
-// Minimal stand-in until the effects are built: the pool is empty.
+// Makes comic hit words on request, with a given chance, and removes the finished ones every frame. The
+// words belong to the object manager; the manager keeps none of them.
 class BrOnomatopoeiaManager
 {
 public:
@@ -12,11 +15,14 @@ public:
     BrOnomatopoeiaManager& operator=(BrOnomatopoeiaManager const&) = delete;
     virtual ~BrOnomatopoeiaManager();
 
-    // Returns the finished bubbles to the pool.
-    void ClearUsedOnomatopoeias() {}
+    // With the probability (0 never, 1 or more always), shows the word at the position (world units) under
+    // the world root.
+    void GenerateOnomatopoeia(NoxUnicode const& word, NoxVector3D const& position, float probability);
+    // Takes the hidden words out of the world root and deletes them; other children stay as they are.
+    void ClearUsedOnomatopoeias();
 
-    BrApplication* GetApplication() const { return m_Application; }
+    BrApplication* GetApplication() const { return m_pApplication; }
 
 private:
-    BrApplication* m_Application;
+    BrApplication* m_pApplication;
 };

@@ -157,7 +157,7 @@ private:
     void TryGrabStart();
     void CountSpecialHold(float dt);
     void TimeTap(NoxInputEvent const& event, BrAction action, NoxTime& axisTime);
-    void PickUp();
+    void TryPickUp();
     bool RequestMove(Move move, BrCharacter* other);
     bool IsHeroNamed() const;
     // The message table; true when a row handled the message.

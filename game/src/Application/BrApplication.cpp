@@ -1,27 +1,24 @@
 #include "BrApplication.h"
 
 #include "BrGameConstants.h"
+#include "BrItemCatalogue.h"
 #include "BrObstacleCatalogue.h"
+#include "BrPowerUp.h"
+#include "BrWeapon.h"
 
 #include "BrCharacter.h"
 #include "BrDoze.h"
 #include "BrEditor.h"
-#include "BrEnemySceneKind.h"
 #include "BrFxGenerator.h"
 #include "BrHud.h"
 #include "BrLevel.h"
 #include "BrLocKit.h"
 #include "BrMainMenu.h"
-#include "BrNames.h"
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
 #include "BrEnemyRoster.h"
 #include "BrScene.h"
-#include "BrSchuld.h"
-#include "BrSchuldDesc.h"
-#include "BrSheperd.h"
-#include "BrSheperdDesc.h"
 #include "BrSoundPlayer.h"
 #include "BrTriggerGenerator.h"
 #include "NoxCamera.h"
@@ -274,13 +271,16 @@ void BrApplication::CreateScene()
     m_pScene = new BrScene(this);
     BrDoze::RegisterSceneKind(*m_pScene);
     BrEnemyRoster::RegisterSceneKinds(*m_pScene);
-    BrEnemySceneKind::Register<BrSheperd, BrSheperdDesc>(*m_pScene, BrNames::Sheperd::TYPE,
-                                                         BrSheperd::MAX_AI_MODE);
-    BrEnemySceneKind::Register<BrSchuld, BrSchuldDesc>(*m_pScene, BrNames::Schuld::TYPE, BrSchuld::MAX_AI_MODE);
+    BrWeapon::RegisterSceneKind(*m_pScene);
+    BrPowerUp::RegisterSceneKind(*m_pScene);
     // The character data is read once for the whole run; a malformed file stops the start with its error.
     BrCharacter::CheckCharactersDocument(BrCharacter::GetCharactersDocument(GetFileManager())->GetXMLRoot());
     // So is the prop catalogue, which the level editor's tools share.
     BrObstacleCatalogue::CheckDocument(BrObstacleCatalogue::GetDocument(GetFileManager())->GetXMLRoot());
+    // And the two item catalogues.
+    for (BrItemCatalogue::Format const* format : {&BrItemCatalogue::POWER_UPS, &BrItemCatalogue::WEAPONS})
+        BrItemCatalogue::CheckDocument(BrItemCatalogue::GetDocument(GetFileManager(), *format)->GetXMLRoot(),
+                                       *format);
     // The profiles file is read (written with the defaults first when missing or empty) and one profile
     // made per slot; a file that cannot be read is set aside rather than ending the game.
     BrProfilesFile::LoadProfiles(this, GetFileManager(), savePath, m_Profiles);

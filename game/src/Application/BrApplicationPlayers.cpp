@@ -31,9 +31,8 @@ void BrApplication::AddPlayer(NoxUnicode const& hero)
     BrPlayer* player = GetGameAssetManager()->CreateGameAsset<BrPlayer, BrPlayerDesc>(&desc);
     GetWorldRoot()->AddChild(player);
     m_Players.Add(NoxGameAssetHandle(player));
-    if (m_pHud != nullptr)
-        if (BrHudPlayer* panel = m_pHud->GetHudPlayer(player->GetPlayerIndex()))
-            panel->SetPlayer(player);
+    if (m_pHud != nullptr && player->GetPlayerIndex() < m_pHud->GetHudPlayerCount())
+        m_pHud->GetHudPlayer(player->GetPlayerIndex())->SetPlayer(player);
     UpdateCharsInfos();
 }
 
@@ -77,7 +76,7 @@ void BrApplication::DeletePlayer(BrPlayer* player)
         return;
     if (player->GetWeaponID() != 0)
         GetGameAssetManager()->DeleteGameAssetByID(player->GetWeaponID());
-    if (m_pHud != nullptr)
+    if (m_pHud != nullptr && player->GetPlayerIndex() < m_pHud->GetHudPlayerCount())
         if (BrHudPlayer* panel = m_pHud->GetHudPlayer(player->GetPlayerIndex()))
             if (panel->GetPlayer() == player)
                 panel->SetPlayer(nullptr);

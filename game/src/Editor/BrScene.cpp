@@ -84,8 +84,9 @@ void BrScene::Close()
             if (NoxTimer* timer = profile->GetTimer())
                 timer->Stop();
         app->ActivatePlayers(false);
+        // The effect pools go with the scene, out of the world before its children are deleted.
         if (BrFxGenerator* fx = app->GetFxGenerator())
-            fx->ClearAllFx();
+            fx->DeleteAllFx();
         if (NoxGameAsset* world = app->GetWorldRoot())
             world->DeleteAllChildren();
         if (NoxGameAssetManager* objects = app->GetGameAssetManager())

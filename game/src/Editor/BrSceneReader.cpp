@@ -1,5 +1,7 @@
 #include "BrScene.h"
 
+#include "BrFxGenerator.h"
+
 #include "BrApplication.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
@@ -200,6 +202,9 @@ void BrScene::LoadFromXMLRoot(NoxXMLElement* root)
         NoxXMLElement const* limits = root->GetChild(1);
         m_MinYPos = limits->GetChild(0)->GetContent().CastToFloat();
         m_MaxYPos = limits->GetChild(1)->GetContent().CastToFloat();
+        // The effect pools are rebuilt before anything of the scene can ask for an effect.
+        if (BrFxGenerator* fx = app->GetFxGenerator())
+            fx->CreateAllFx();
 
         unsigned int const count = root->GetChildCount();
         for (unsigned int i = 2; i < count; ++i)

@@ -8,6 +8,9 @@
 #include "BrCharacterStateInPain.h"
 #include "BrCollisionZone.h"
 #include "BrEnemyDesc.h"
+#include "BrHud.h"
+#include "BrHudBoss.h"
+#include "BrHudPlayer.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -239,21 +242,12 @@ bool BrEnemy::RequestCharacterState(NoxGameAssetState* state)
 NoxVector3D BrEnemy::ComputeRandomDestination(float minDistance) const
 {
     const NoxVector3D position = GetPosition();
-    // Where the walkable band lies for the enemy's position: the band holds its polygon's centroid.
-    BrApplication* application = ApplicationOf(this);
-    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
-    BrCollisionZone* zone = GetPerspectiveCollisionZone();
-    const bool banded = scene != nullptr && zone != nullptr && zone->GetPointCount() > 0;
-    const float centroidOffset = banded ? zone->GetCentroid().GetY() - position.GetY() : 0.0f;
-
     NoxVector3D candidate = position;
     for (int draw = 0; draw < RANDOM_DRAWS && (candidate - position).Length() <= minDistance; ++draw)
     {
-        float y = static_cast<float>(NoxRandom::Next() % RANDOM_SPAN_Y) + RANDOM_MIN_Y;
+        const float y = static_cast<float>(NoxRandom::Next() % RANDOM_SPAN_Y) + RANDOM_MIN_Y;
         const float x = static_cast<float>(NoxRandom::Next() % RANDOM_SPAN_X) + RANDOM_MIN_X;
-        if (banded)
-            y = std::min(std::max(y + centroidOffset, scene->GetMinYPos()), scene->GetMaxYPos()) - centroidOffset;
-        candidate = NoxVector3D(x, y, 0.0f);
+        candidate = KeepInWalkableBand(NoxVector3D(x, y, 0.0f));
     }
     return candidate;
 }
@@ -324,6 +318,23 @@ void BrEnemy::HandleMessage(NoxMessage* message)
     }
     else if (name == BrNames::MSG_FREE)
         GetStateMachine()->ChangeState(new BrCharacterStateInPain(this, 0));
+    if (IsHitMessage(name))
+        ShowLifeOnHud(message->GetSender());
+}
+
+// The hitter's panel shows this enemy's life bar (panel 0 for a hitter that is no player), and the boss
+// bar decides whether this is a boss; before the damage is taken off.
+void BrEnemy::ShowLifeOnHud(NoxGameAsset* sender)
+{
+    BrApplication* application = ApplicationOf(this);
+    BrHud* hud = application != nullptr ? application->GetHud() : nullptr;
+    if (hud == nullptr || hud->GetHudBoss() == nullptr)
+        return;
+    auto* player = dynamic_cast<BrPlayer*>(sender);
+    unsigned int const index = player != nullptr ? player->GetPlayerIndex() : 0;
+    if (GetRender() && index < BrHud::PANEL_COUNT)
+        hud->GetHudPlayer(index)->ShowEnemyLife(this);
+    hud->GetHudBoss()->ShowEnemyLife(this);
 }
 
 void BrEnemy::KO()

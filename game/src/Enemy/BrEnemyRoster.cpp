@@ -10,6 +10,10 @@
 #include "BrRiotCop.h"
 #include "BrScene.h"
 #include "BrSceneRegistry.h"
+#include "BrSchuld.h"
+#include "BrSheperd.h"
+#include "BrTFox.h"
+#include "BrYuppie.h"
 #include "BrZEV.h"
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
@@ -76,8 +80,12 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     RegisterEnemy<BrZEV>(scene, BrNames::TYPE_ZEV);
 
     // --- Yuppie, TFox ---
+    RegisterEnemy<BrYuppie>(scene, BrNames::Yuppie::TYPE);
+    RegisterEnemy<BrTFox>(scene, BrNames::TFox::TYPE);
 
     // --- Sheperd, Schuld ---
+    RegisterEnemy<BrSheperd>(scene, BrNames::Sheperd::TYPE);
+    RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory, ClassTest const& owns)

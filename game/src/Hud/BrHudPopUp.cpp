@@ -1,10 +1,111 @@
 #include "BrHudPopUp.h"
 
-BrHudPopUp::BrHudPopUp() = default;
+#include "BrApplication.h"
+#include "BrHudFade.h"
+#include "BrNames.h"
+#include "NoxGameAssetManager.h"
+#include "NoxInvalidAnimationException.h"
+#include "NoxLabel.h"
+#include "NoxLabelDesc.h"
+
+BrHudPopUp::BrHudPopUp()
+    : m_fTime(0.0f), m_fDuration(DURATION), m_pImage(nullptr), m_pTitle(nullptr), m_pMessage(nullptr)
+{
+}
 
 BrHudPopUp::~BrHudPopUp() = default;
 
-void BrHudPopUp::Show(NoxUnicode const& title, NoxUnicode const&, NoxUnicode const&)
+void BrHudPopUp::Create(BrHudPopUpDesc* desc)
 {
-    m_Title = title;
+    BrGameAsset::Create(desc);
+    PlaySpriteAnimation(BrNames::Hud::ANIM_POPUP_BOX, false, false);
+    BrGameAssetDesc image;
+    image.m_Type = BrNames::Hud::TYPE_POPUP_IMAGE;
+    image.m_Position = NoxVector3D(-280.0f, 100.0f, 0.0f);
+    image.m_Render = false;
+    m_pImage = GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&image);
+    AddChild(m_pImage);
+    m_pTitle = CreateLabel(BrNames::Hud::TYPE_POPUP_TITLE, NoxVector3D(-200.0f, 125.0f, 0.0f), 0.7f);
+    m_pMessage = CreateLabel(BrNames::Hud::TYPE_POPUP_MESSAGE, NoxVector3D(-200.0f, 90.0f, 0.0f), 0.5f);
+    m_fDuration = DURATION;
+}
+
+NoxLabel* BrHudPopUp::CreateLabel(char const* type, NoxVector3D const& position, float size)
+{
+    BrApplication* application = GetBrApplication();
+    NoxLabelDesc desc;
+    desc.m_Type = type;
+    desc.m_Position = position;
+    desc.m_Font = application != nullptr ? application->GetBubbleFont() : nullptr;
+    desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
+    desc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
+    desc.m_Align = static_cast<NoxFontAlign>(0);
+    desc.m_FontSizeCoef = size;
+    desc.m_Render = false;
+    NoxLabel* label = GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc);
+    AddChild(label);
+    return label;
+}
+
+void BrHudPopUp::Show(NoxUnicode const& title, NoxUnicode const& text, NoxUnicode const& image)
+{
+    m_pTitle->SetText(title);
+    m_pMessage->SetText(text);
+    bool imageFound = true;
+    try
+    {
+        m_pImage->PlaySpriteAnimation(image, false, false);
+    }
+    catch (NoxInvalidAnimationException const&)
+    {
+        // An icon the data lacks: the notice shows without it.
+        imageFound = false;
+    }
+    m_fTime = 0.0f;
+    m_fDuration = DURATION;
+    SetRender(true, true);
+    m_pImage->SetRender(imageFound, true);
+}
+
+float BrHudPopUp::OpacityAt(float time, float duration)
+{
+    if (time < FADE_TIME)
+        return time;
+    if (time <= duration + FADE_TIME)
+        return 1.0f;
+    return 1.0f - (time - (duration + FADE_TIME));
+}
+
+void BrHudPopUp::Update(float dt)
+{
+    BrGameAsset::Update(dt);
+    if (!GetRender())
+        return;
+    m_fTime += dt;
+    float const alpha = OpacityAt(m_fTime, m_fDuration);
+    if (alpha <= 0.0f)
+    {
+        SetRender(false, true);
+        return;
+    }
+    NoxColor const tint(1.0f, 1.0f, 1.0f, alpha);
+    BrHudFade::SetOpacity(this, alpha);
+    BrHudFade::SetOpacity(m_pImage, alpha);
+    m_pTitle->SetFontColor(tint);
+    m_pMessage->SetFontColor(tint);
+}
+
+void BrHudPopUp::Render()
+{
+    BrGameAsset::Render();
+}
+
+void BrHudPopUp::HandleMessage(NoxMessage* message)
+{
+    NoxGameAsset::HandleMessage(message);
+}
+
+void BrHudPopUp::RenderElements() const
+{
+    BrGameAsset::RenderElements();
 }

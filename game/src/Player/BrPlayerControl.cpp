@@ -5,13 +5,16 @@
 #include "BrApplication.h"
 #include "BrGameAssetState.h"
 #include "BrCharacterStateIdle.h"
+#include "BrCharacterStatePickUp.h"
 #include "BrCharacterStateWalk.h"
 #include "BrControlMap.h"
 #include "BrEnemy.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
+#include "BrPowerUp.h"
 #include "BrProfile.h"
 #include "BrSteeringBehaviorPlayerInput.h"
+#include "BrWeapon.h"
 #include "NoxGameAssetManager.h"
 #include "NoxJoypad.h"
 #include "NoxJoypadAxisEvent.h"
@@ -106,7 +109,8 @@ void BrPlayer::SetEnableControls(bool enable)
 
 void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
 {
-    // Picking up items waits for the pick-up state and the items.
+    if (TestControlMap(event, ACTION_USE) != 0.0f)
+        TryPickUp();
     if (TestControlMap(event, ACTION_RIGHT) != 0.0f && GetDirection().GetX() > 0.0f)
         TimeTap(event, ACTION_RIGHT, m_LastAxisTapTime);
     if (TestControlMap(event, ACTION_LEFT) != 0.0f && !(GetDirection().GetX() > 0.0f))
@@ -114,6 +118,34 @@ void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
     if (GetStateMachine() != nullptr)
         if (auto* state = dynamic_cast<BrGameAssetState*>(GetStateMachine()->GetCurrentState()))
             state->ProcessInputEvent(event);
+}
+
+// The first enabled power-up or weapon, in the world's order, whose ground polygon the hero's overlaps; only
+// from Idle or Walk.
+void BrPlayer::TryPickUp()
+{
+    NoxTStateMachine<NoxGameAsset>* machine = GetStateMachine();
+    NoxGameAsset* world = GetGameAssetManager() != nullptr && GetGameAssetManager()->GetApplication() != nullptr
+                              ? GetGameAssetManager()->GetApplication()->GetWorldRoot()
+                              : nullptr;
+    if (machine == nullptr || world == nullptr)
+        return;
+    NoxTState<NoxGameAsset>* current = machine->GetCurrentState();
+    if (dynamic_cast<BrCharacterStateIdle*>(current) == nullptr &&
+        dynamic_cast<BrCharacterStateWalk*>(current) == nullptr)
+        return;
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+    {
+        auto* item = dynamic_cast<BrGameAsset*>(world->GetChild(i));
+        if (item == nullptr || !item->GetEnabled() ||
+            (dynamic_cast<BrPowerUp*>(item) == nullptr && dynamic_cast<BrWeapon*>(item) == nullptr))
+            continue;
+        NoxVector3D push;
+        if (!item->IsColliding(this, push))
+            continue;
+        machine->ChangeState(new BrCharacterStatePickUp(this, item));
+        return;
+    }
 }
 
 // A tap in the facing direction: a second one within the window opens the run window. Full pushes of a

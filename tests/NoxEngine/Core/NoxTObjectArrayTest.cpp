@@ -107,3 +107,29 @@ TEST(NoxTObjectArray, CopiesAreDeepAndClearKeepsOneStep)
     EXPECT_EQ(c.GetSize(), 0u);
     EXPECT_EQ(c.GetCapacity(), 32u);
 }
+
+namespace
+{
+struct CountedSlot
+{
+    CountedSlot() { ++made; }
+    static int made;
+};
+int CountedSlot::made = 0;
+} // namespace
+
+// Game objects hold many arrays that stay empty: their slots must cost nothing until used.
+TEST(NoxTObjectArray, EmptyArraysMakeNoSlots)
+{
+    CountedSlot::made = 0;
+    NoxTObjectArray<CountedSlot> a;
+    NoxTObjectArray<CountedSlot> copy(a);
+    NoxTObjectArray<CountedSlot> assigned;
+    assigned = a;
+    a.Clear();
+    EXPECT_EQ(CountedSlot::made, 0);
+    EXPECT_EQ(a.GetCapacity(), 32u);
+    a.Add(CountedSlot());
+    EXPECT_EQ(a.GetSize(), 1u);
+    EXPECT_GE(CountedSlot::made, 32);
+}

@@ -242,3 +242,27 @@ TEST(NoxMatrix, ScaleAndRotateNeedFourRows)
     EXPECT_EQ(MessageOf<NoxInvalidMatrixException>([&] { small.Rotate(45); }), kProductMessage);
     EXPECT_EQ(small, NoxMatrix::CreateIdentity(3));
 }
+
+// Matrices up to 4 x 4 keep their entries inline, larger ones on the heap: assignments between the two
+// kinds and arithmetic on the larger kind keep every entry.
+TEST(NoxMatrix, SmallAndLargeMatricesCopyAndCompute)
+{
+    NoxMatrix large = Diagonal({1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
+    NoxMatrix small = NoxMatrix::CreateIdentity(2);
+    NoxMatrix copy(large);
+    EXPECT_EQ(copy, large);
+    copy.Set(5, 5, 7.0f);
+    EXPECT_EQ(large.Get(5, 5), 5.0f);
+    ExpectNear(large * large.ComputeInvert(), NoxMatrix::CreateIdentity(5));
+    copy = small;
+    EXPECT_EQ(copy, small);
+    EXPECT_EQ(copy.GetRowCount(), 2);
+    EXPECT_EQ(copy.GetValues()[3], 1.0f);
+    small = large;
+    EXPECT_EQ(small.Get(4, 4), 4.0f);
+    EXPECT_EQ((small + large).Get(3, 3), 6.0f);
+    small.Clear();
+    EXPECT_EQ(small, NoxMatrix(5, 5));
+    EXPECT_EQ(MessageOf<NoxInvalidMatrixException>([&] { small.Set(6, 1, 1.0f); }),
+              "You tried to access a matrix entry out of its bounds");
+}

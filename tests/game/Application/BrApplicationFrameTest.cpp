@@ -110,6 +110,8 @@ TEST(BrApplicationFrame, APendingSceneChangeIsLoadedAtTheNextUpdateEvenWhileLoad
         << "<Scene><PlayerStart><XPos>0</XPos><YPos>0</YPos></PlayerStart>"
            "<YLimits><Min>-300</Min><Max>-60</Max></YLimits></Scene>";
     app.GetFileManager()->AddMediaPath(NoxUnicode(app.saves.Path().string().c_str()));
+    app.GetHud()->Init();
+    app.GetHud()->GetHudPlayer(0)->ShowCombo(1);
     app.ChangeScene("Scene_01");
     app.ChangeScene("Scene_02");
     EXPECT_FALSE(app.GetScene()->GetIsLoaded());
@@ -120,7 +122,8 @@ TEST(BrApplicationFrame, APendingSceneChangeIsLoadedAtTheNextUpdateEvenWhileLoad
     EXPECT_TRUE(app.GetScene()->GetIsLoaded());
     EXPECT_EQ(app.GetScene()->GetName(), "Scene_02");
     EXPECT_EQ(app.GetScene()->GetMaxYPos(), -60.0f);
-    EXPECT_EQ(app.GetHud()->GetResetCount(), 1u);
+    // The HUD was reset before the load.
+    EXPECT_EQ(app.GetHud()->GetHudPlayer(0)->GetShownCombo(), nullptr);
     EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode());
     app.GetScene()->SetMaxYPos(0.0f);
     app.Update(0.1f);
@@ -162,19 +165,21 @@ TEST(BrApplicationFrame, LevelClockShowsTimeLeftOrElapsedTime)
         BrGameMode mode;
         int level;
         bool brawling;
-        float expected; // -1: the HUD's time is not touched
+        char const* expected; // the shown minutes and seconds (30.5 s of 0.1 s steps end near .49 or .50);
+                              // null: the HUD's time is not touched
     };
     Case const cases[] = {
-        {GAME_MODE_TIME_ATTACK, 0, false, 89.5f},
-        {GAME_MODE_STORY, 2, true, 89.5f},
-        {GAME_MODE_STORY, 6, false, 30.5f},
-        {GAME_MODE_STORY, 2, false, -1.0f},
-        {GAME_MODE_SURVIVAL, 0, false, -1.0f},
+        {GAME_MODE_TIME_ATTACK, 0, false, "01.29."},
+        {GAME_MODE_STORY, 2, true, "01.29."},
+        {GAME_MODE_STORY, 6, false, "00.30."},
+        {GAME_MODE_STORY, 2, false, nullptr},
+        {GAME_MODE_SURVIVAL, 0, false, nullptr},
     };
     for (Case const& c : cases)
     {
         BrTestApplication app;
         app.LoadProfiles();
+        app.GetHud()->Init();
         BrProfile* profile = app.GetCurrentProfile();
         ASSERT_NE(profile, nullptr);
         profile->SetGameMode(c.mode);
@@ -184,11 +189,15 @@ TEST(BrApplicationFrame, LevelClockShowsTimeLeftOrElapsedTime)
         ASSERT_NE(timer, nullptr);
         timer->SetTimeLimit(120.0f);
         timer->Start();
-        app.GetHud()->SetTime(-1.0f);
+        app.GetHud()->GetTimeLabel()->SetText("untouched");
         // The clock counts in the engine's step of each update, before the time is shown.
         for (int i = 0; i < 305; ++i)
             app.Update(0.1f);
-        EXPECT_NEAR(app.GetHud()->GetTime(), c.expected, 1e-3f) << c.mode << " " << c.level << " " << c.brawling;
+        std::string const shown = app.GetHud()->GetTimeLabel()->GetText().ToUTF8();
+        if (c.expected == nullptr)
+            EXPECT_EQ(shown, "untouched") << c.mode << " " << c.level << " " << c.brawling;
+        else
+            EXPECT_EQ(shown.substr(0, 6), c.expected) << shown << " " << c.mode << " " << c.level;
     }
 }
 

@@ -33,6 +33,7 @@ protected:
 
 TEST_F(BrApplicationPlayers, AtMostTwoPlayersEnterTheWorldWithTheirPanels)
 {
+    app.GetHud()->Init();
     app.AddPlayer("Razad");
     app.AddPlayer("Dozi");
     app.AddPlayer("Zerido");
@@ -55,6 +56,7 @@ TEST_F(BrApplicationPlayers, AtMostTwoPlayersEnterTheWorldWithTheirPanels)
 
 TEST_F(BrApplicationPlayers, DeletingPlayersEmptiesListPanelsAndWorld)
 {
+    app.GetHud()->Init();
     BrPlayer* p1 = Add("Razad", 1);
     Add("Dozi", 1);
     p1->SetWeaponID(12345);

@@ -192,8 +192,10 @@ TEST(BrApplication, ProfileHostAnswersFromTheApplication)
     EXPECT_TRUE(app.WindowSizeRequested());
     // Without a localisation kit a key stands for itself.
     EXPECT_EQ(host->GetLocText("LOC00001"), "LOC00001");
+    app.GetHud()->Init();
     host->ShowAchievementPopUp("Title", "Text", "Icon");
-    EXPECT_EQ(app.GetHud()->GetPopUp()->GetTitle(), "Title");
+    EXPECT_EQ(app.GetHud()->GetPopUp()->GetTitle()->GetText(), "Title");
+    EXPECT_TRUE(app.GetHud()->GetPopUp()->GetRender());
 }
 
 TEST(BrApplication, TimeAttackTimeOutAsksForTheGameOverScreen)

@@ -75,6 +75,7 @@ public:
 
         m_pEditor = new BrEditor(this);
         m_pScene = new BrScene(this);
+        // Its elements are made only by tests that call Init.
         m_pHud = new BrHud(this);
         m_pOnomatopoeiaManager = new BrOnomatopoeiaManager(this);
         m_pFxGenerator = new BrFxGenerator(this);
@@ -83,6 +84,8 @@ public:
 
     ~BrTestApplication() override
     {
+        // The HUD's panels take their pause callbacks back as they go.
+        m_pHUDRoot->DeleteAllChildren();
         DeleteScene();
         m_pGameAssetManager->CleanUp();
     }

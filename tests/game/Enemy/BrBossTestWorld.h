@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../AI/BrAITestSupport.h"
 #include "../GameAsset/Character/BrCharacterStateTestWorld.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"

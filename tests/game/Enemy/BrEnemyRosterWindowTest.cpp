@@ -5,6 +5,10 @@
 #include "BrEnemy.h"
 #include "BrPlayer.h"
 #include "BrRiotCop.h"
+#include "BrSchuld.h"
+#include "BrSheperd.h"
+#include "BrTFox.h"
+#include "BrYuppie.h"
 #include "BrScene.h"
 #include "BrZEV.h"
 #include "NoxFileManager.h"
@@ -99,11 +103,15 @@ TEST_F(BrEnemyRosterWindowTest, HeroFightsThroughOneOfEachEnemy)
     // No script opens this scene: the hero is handed the controls here.
     hero->SetEnableControls(true);
 
-    // Every registered class is built as itself; the others wait in the world as read.
+    // Every enemy is built as its own class.
     auto* cop = dynamic_cast<BrRiotCop*>(Find("RiotCop"));
     auto* zev = dynamic_cast<BrZEV*>(Find("ZEV"));
     ASSERT_NE(cop, nullptr);
     ASSERT_NE(zev, nullptr);
+    EXPECT_NE(dynamic_cast<BrYuppie*>(Find("Yuppie")), nullptr);
+    EXPECT_NE(dynamic_cast<BrTFox*>(Find("TFox")), nullptr);
+    EXPECT_NE(dynamic_cast<BrSheperd*>(Find("Sheperd")), nullptr);
+    EXPECT_NE(dynamic_cast<BrSchuld*>(Find("Schuld")), nullptr);
     NoxGameAssetHandle const copHandle(cop);
     NoxGameAssetHandle const zevHandle(zev);
     RunFrames(20);

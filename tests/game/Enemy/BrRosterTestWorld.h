@@ -2,6 +2,7 @@
 
 #include "../AI/BrAITestSupport.h"
 #include "../GameAsset/Character/BrCharacterStateTestWorld.h"
+#include "BrAIState.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
 #include "NoxRandom.h"
@@ -38,7 +39,7 @@ public:
         MakeAnimation("TFox_Marche", 12, 0.1f, true);
         MakeAnimation("TFox_Picole", 4, FRAME, false);
         MakeAnimation("TFox_EnterEsquive", 2, FRAME, false);
-        MakeAnimation("TFox_DuringEsquive", 3, 0.1f, true);
+        MakeAnimation("TFox_DuringEsquive", 4, 0.1f, true);
         MakeAnimation("TFox_ExitEsquive", 2, FRAME, false);
         for (char const* type : {"Yuppie", "TFox", "Grunt", "Razad", "Zerido", "Dozi"})
             MakeCharacterAnimations(type);
@@ -94,6 +95,14 @@ public:
         FlushAI(enemy);
         enemy->GetAIStateMachine()->ChangeState(state);
         enemy->GetAIStateMachine()->Update(0.0f);
+    }
+
+    // The state made current with the random source seeded so that its first draw modulo n is the wanted one.
+    static void EnterAIAfterDraw(BrEnemy* enemy, BrAIState* state, int n, int wanted)
+    {
+        FlushAI(enemy);
+        SeedFor(n, wanted);
+        EnterAI(enemy, state);
     }
 
     // The first seed from start whose first draw modulo n is the wanted one; the source is seeded with it.

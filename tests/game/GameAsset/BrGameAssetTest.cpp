@@ -1,6 +1,7 @@
 #include "BrGameAsset.h"
 
 #include "../Application/BrTestApplication.h"
+#include "../Hud/BrFxProbe.h"
 #include "BrCollisionZone.h"
 #include "BrGameAssetDesc.h"
 #include "BrNames.h"
@@ -401,13 +402,14 @@ TEST_F(BrGameAssetBase, HitImpactSitsOnTheStruckObjectAtTheHeightOfTheBlow)
     attacker->strike = NoxVector2D(30.0f, 45.0f);
     struck->PlayHitImpact(attacker, 6);
     BrFxGenerator* fx = app.GetFxGenerator();
-    ASSERT_EQ(fx->GetGeneratedFxCount(), 1u);
+    ASSERT_EQ(fx->GetUsedFxCount(), 1u);
     EXPECT_EQ(attacker->lastHit, 6);
-    EXPECT_EQ(fx->GetLastFxName(), NoxUnicode("Impact1"));
-    EXPECT_TRUE(fx->GetLastFxPosition() == NoxVector3D(50.0f, 55.0f, 3.0f));
-    EXPECT_FLOAT_EQ(fx->GetLastFxGroundOffset(), 30.0f + 45.0f);
+    BrGameAsset* impact = BrFxProbe::LastEffect(fx);
+    ASSERT_NE(impact, nullptr);
+    EXPECT_TRUE(impact->GetPosition() == NoxVector3D(50.0f, 55.0f, 3.0f));
+    EXPECT_FLOAT_EQ(impact->GetGroundOffset(), 30.0f + 45.0f);
     struck->PlayHitImpact(nullptr, 0);
-    EXPECT_EQ(fx->GetGeneratedFxCount(), 1u);
+    EXPECT_EQ(fx->GetUsedFxCount(), 1u);
 }
 
 TEST_F(BrGameAssetBase, SoundShortcutsReportAMissingSoundPlayer)

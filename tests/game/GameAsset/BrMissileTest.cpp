@@ -99,7 +99,8 @@ TEST_F(BrMissileTest, WithoutHelicopterItFliesItsWholeRangeThenBlowsUp)
     EXPECT_NEAR(missile->GetRemainingRange(), 40.0f, 0.5f);
     app.Run(0.1f);
     EXPECT_FALSE(IsLive(missile)) << "blown up and deleted at the end of the frame";
-    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u) << "only the hero is left";
+    EXPECT_EQ(app.GetFxGenerator()->GetUsedFxCount(), 1u) << "the blast";
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 2u) << "only the hero and the blast are left";
 }
 
 TEST_F(BrMissileTest, HelicopterWithinReachIsHitInTheLaunchersName)

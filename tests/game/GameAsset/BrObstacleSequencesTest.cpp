@@ -1,5 +1,6 @@
 #include "BrCollisionZone.h"
 #include "BrFxGenerator.h"
+#include "../Hud/BrFxProbe.h"
 #include "BrLevelFurnitureTestApplication.h"
 #include "BrPowerUp.h"
 #include "NoxColoredTextureMaterial.h"
@@ -41,7 +42,8 @@ protected:
     {
         app.WriteData("Obstacles.xml", kProps);
         for (char const* name :
-             {"Crate_Intact", "Crate_Broken", "Chandelier_Lit", "Chandelier_Broken", "Statue_Look"})
+             {"Crate_Intact", "Crate_Broken", "Chandelier_Lit", "Chandelier_Broken", "Statue_Look",
+              "Fx_Crate_Debrit_01", "Fx_Crate_Debrit_02", "Fx_Crate_Debrit_03", "Fx_Impact1"})
             app.AddAnimation(name);
     }
 
@@ -67,7 +69,7 @@ protected:
         app.Run(0.02f, 0.01f);
     }
 
-    unsigned int Particles() const { return app.GetFxGenerator()->GetGeneratedParticleCount(); }
+    unsigned int Particles() const { return BrFxProbe::FlyingParticles(app.GetFxGenerator()); }
 
     BrLevelFurnitureTestApplication app;
 };
@@ -91,7 +93,14 @@ TEST_F(BrObstacleSequencesTest, ThreeHitsOfPowerFourBreakTenHitPoints)
     unsigned int const thrown = Particles();
     EXPECT_GE(thrown, 1u);
     EXPECT_LE(thrown, 3u);
-    EXPECT_TRUE(app.GetFxGenerator()->GetLastParticleName().ToUTF8().rfind("Crate_Debrit_0", 0) == 0);
+    BrFxGenerator const* fx = app.GetFxGenerator();
+    for (unsigned int i = 0; i < fx->GetParticleCount(); ++i)
+    {
+        if (fx->GetParticle(i)->IsAlive())
+        {
+            EXPECT_EQ(BrFxProbe::AnimationOf(fx->GetParticle(i)).rfind("Fx_Crate_Debrit_0", 0), 0u);
+        }
+    }
 
     Hit(striker, crate, "Hit2");
     crate->sounds.clear();

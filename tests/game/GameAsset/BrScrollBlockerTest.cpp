@@ -27,6 +27,8 @@ public:
 class BrScrollBlockerFlow : public ::testing::Test
 {
 protected:
+    BrScrollBlockerFlow() { app.GetHud()->Init(); } // the Go arrows
+
     BrScrollBlocker* AddBlocker(char const* type, float x = 0.0f)
     {
         BrScrollBlockerDesc desc;
@@ -124,6 +126,7 @@ TEST_F(BrScrollBlockerFlow, TypeTextDecidesTheHeldDirectionAndTheArrow)
     for (Case const& c : cases)
     {
         BrTestApplication local;
+        local.GetHud()->Init(); // the Go arrows
         BrScrollBlockerDesc desc;
         desc.m_Mouse = false;
         desc.m_Type = c.type;
@@ -162,6 +165,7 @@ TEST_F(BrScrollBlockerFlow, WhenItHolds)
     for (Case const& c : cases)
     {
         BrTestApplication local;
+        local.GetHud()->Init(); // the Go arrows
         BrScrollBlockerDesc desc;
         desc.m_Mouse = false;
         desc.m_Type = "RightScrollBlocker";
@@ -187,6 +191,7 @@ TEST_F(BrScrollBlockerFlow, EnemiesDeletedWithoutBeingSeenDownReleaseTheLevel)
     for (bool unlinked : {false, true})
     {
         BrTestApplication local;
+        local.GetHud()->Init(); // the Go arrows
         BrScrollBlockerDesc desc;
         desc.m_Mouse = false;
         desc.m_Type = "RightScrollBlocker";

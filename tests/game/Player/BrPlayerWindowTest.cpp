@@ -2,6 +2,7 @@
 #include "TestGameWindowFixture.h"
 
 #include "BrCharacterStateCoop.h"
+#include "BrCollisionZone.h"
 #include "BrCharacterStateIdle.h"
 #include "BrMainMenu.h"
 #include "BrObstacle.h"

@@ -80,7 +80,12 @@ void BrAIStateRiotCopHit::ComputeContinueHit()
     }
     ++m_iHitCount;
     if (InReachAndLine(m_pOwner, player) && m_iHitCount < kBlowsInARow)
+    {
+        // The next blow plays the same animation from its start.
+        if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
+            animations->SetCurrentFrame(0);
         BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateHit1(m_pOwner));
+    }
     else
         BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
 }

@@ -68,6 +68,8 @@ void BrRiotCop::Create(BrEnemyDesc* desc)
     m_pPursuitOffsetBehavior->SetOffset(GetHitRange(Hit1) - kPursuitMargin);
     if (!m_pChargeBehavior)
         m_pChargeBehavior = std::make_unique<BrSteeringBehavoirCharge>();
+    // A straight run: it does not turn back at the edge of the view.
+    m_pChargeBehavior->SetComeBack(false);
     BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
     SetVanishOnDeath(true);
     SetFlyOnFall(false);

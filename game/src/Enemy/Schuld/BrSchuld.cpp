@@ -9,6 +9,7 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateSchuldReload.h"
 #include "BrEnemyHitReception.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSchuldDesc.h"
@@ -107,7 +108,7 @@ void BrSchuld::HandleMessage(NoxMessage* message)
     // A fallen prop does not hurt him.
     if (name == BrNames::MSG_HIT_OBSTACLE_FALL)
         return;
-    if (BrEnemyHitReception::Handle(this, message, SchuldRows()))
+    if (BrEnemyRoster::HandleHit(this, message, SchuldRows()))
         ++m_HitCount;
 }
 

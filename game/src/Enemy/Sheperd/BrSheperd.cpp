@@ -7,6 +7,7 @@
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateInPain.h"
 #include "BrEnemyHitReception.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSheperdDesc.h"
@@ -109,7 +110,7 @@ void BrSheperd::HandleMessage(NoxMessage* message)
     }
     if (dynamic_cast<BrPlayer*>(message->GetSender()) == nullptr)
         return;
-    if (BrEnemyHitReception::Handle(this, message, SheperdRows()))
+    if (BrEnemyRoster::HandleHit(this, message, SheperdRows()))
     {
         ++m_HitCount;
         return;

@@ -78,7 +78,7 @@ void BrAIStateYuppieDecide::AttackHeldPlayer()
         return;
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
         if (auto* enemy = dynamic_cast<BrEnemy*>(root->GetChild(i)))
-            if (BrPlayer* held = enemy->GetHeldPlayer())
+            if (BrPlayer* held = enemy->GetGrabbedPlayer())
             {
                 m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, held));
                 return;

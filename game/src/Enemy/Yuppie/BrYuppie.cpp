@@ -9,6 +9,7 @@
 #include "BrCharacterStateYuppieTeleport.h"
 #include "BrEnemyDesc.h"
 #include "BrEnemyHitReception.h"
+#include "BrEnemyRoster.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
@@ -100,7 +101,7 @@ void BrYuppie::HandleMessage(NoxMessage* message)
         RequestAIState(new BrAIStateYuppieDodge(this));
         return;
     }
-    BrEnemyHitReception::Handle(this, message, BrEnemyHitReception::StandardRows());
+    BrEnemyRoster::HandleHit(this, message, BrEnemyHitReception::StandardRows());
 }
 
 bool BrYuppie::TryDodge()

@@ -1,3 +1,4 @@
+#include "../../AI/BrAITestSupport.h"
 #include "../BrBossTestWorld.h"
 
 #include "BrAIStateIdle.h"
@@ -12,7 +13,7 @@
 #include "BrCharacterStateSchuldAttack2.h"
 #include "BrCharacterStateSchuldReload.h"
 #include "BrCharacterStateSchuldShoot.h"
-#include "BrEnemySceneKind.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrSchuld.h"
@@ -21,6 +22,7 @@
 #include "BrSheperdDesc.h"
 #include "BrWayPoint.h"
 #include "BrWayPointDesc.h"
+#include "NoxSteeringBehaviorArrive.h"
 #include "NoxXMLElement.h"
 
 #include <gtest/gtest.h>
@@ -510,9 +512,7 @@ TEST(BrSchuldScene, AnEnemyElementBuildsHimWithHisModeAndSavesItBack)
 {
     BrBossTestWorld world;
     BrScene* scene = world.app.GetScene();
-    BrEnemySceneKind::Register<BrSchuld, BrSchuldDesc>(*scene, BrNames::Schuld::TYPE, BrSchuld::MAX_AI_MODE);
-    BrEnemySceneKind::Register<BrSheperd, BrSheperdDesc>(*scene, BrNames::Sheperd::TYPE,
-                                                         BrSheperd::MAX_AI_MODE);
+    BrEnemyRoster::RegisterSceneKinds(*scene);
     auto add = [](NoxXMLElement* parent, char const* name, char const* content)
     {
         auto* child = new NoxXMLElement(NoxUnicode(name), NoxUnicode(content));
@@ -580,4 +580,19 @@ TEST(BrSchuldScene, AnEnemyElementBuildsHimWithHisModeAndSavesItBack)
                 element->GetChild(k)->GetName() == "AIMode" && element->GetChild(k)->GetContent() == "1";
     }
     EXPECT_EQ(schuldModes, 1);
+}
+
+TEST_F(BrSchuldFight, TheSprayPointsAreKeptInsideTheWalkableBand)
+{
+    world.app.GetScene()->SetMinYPos(-360.0f);
+    world.app.GetScene()->SetMaxYPos(-200.0f);
+    Schuld* schuld = AddSchuld(NoxVector3D(-300.0f, -100.0f, 0.0f), 1, false);
+    schuld->GetAIStateMachine()->ChangeState(
+        new BrAIStateSchuldAttack2(schuld, NoxVector3D(600.0f, -150.0f, 0.0f)));
+    world.Step(TICK);
+    // His ground lies 150 below his position: the middle (0, -15) is out of the band, moved to its edge.
+    EXPECT_TRUE(BrAITest::Near(schuld->GetArriveBehavior()->GetTarget(), NoxVector3D(0.0f, -50.0f, 0.0f)));
+    ASSERT_GT(world.StepUntil(
+                  0.1f, 100, [&] { return world.StateOf<BrCharacterStateSchuldAttack2>(schuld) != nullptr; }),
+              0);
 }

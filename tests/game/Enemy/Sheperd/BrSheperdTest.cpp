@@ -1,3 +1,4 @@
+#include "../../AI/BrAITestSupport.h"
 #include "../BrBossTestWorld.h"
 #include "../../AI/BrAITestSupport.h"
 
@@ -379,4 +380,25 @@ TEST_F(BrSheperdFight, TheRunAnimationFollowsTheHeadingAndPropsPushItOut)
     world.Step(FRAME_60);
     EXPECT_LE(sheperd->GetPosition().GetX(), 40.0f - 20.0f - 30.0f + 0.01f);
     (void)crate;
+}
+
+TEST_F(BrSheperdFight, WithNoHeroToHuntAttackFallsBackToDecide)
+{
+    Sheperd* sheperd = AddSheperd();
+    ASSERT_GT(world.StepUntil(FRAME_60, 60,
+                              [&] { return world.AIStateOf<BrAIStateSheperdAttack>(sheperd) != nullptr; }),
+              0);
+    world.Step(FRAME_60);
+    EXPECT_NE(world.AIStateOf<BrAIStateSheperdDecide>(sheperd), nullptr);
+}
+
+TEST_F(BrSheperdFight, TheHurtPoseKeepsTheFacingItBeganWith)
+{
+    Sheperd* sheperd = AddSheperd();
+    sheperd->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
+    world.Enter(sheperd, new BrCharacterStateSheperdHurt(sheperd, 7));
+    EXPECT_TRUE(sheperd->GetSpriteAnimationPlayer()->GetMirrorX());
+    sheperd->SetDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
+    world.Step(FRAME_60);
+    EXPECT_TRUE(sheperd->GetSpriteAnimationPlayer()->GetMirrorX());
 }

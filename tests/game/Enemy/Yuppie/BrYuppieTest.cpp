@@ -81,9 +81,7 @@ TEST_F(BrYuppieFixture, ThinkingTimeTableAndAttackOnTime)
         BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
         yuppie->SetMaxSpeed(0.0f); // it stands: the evade moves it nowhere
         local.Step(c.dt);
-        BrRosterTestWorld::FlushAI(yuppie);
-        BrRosterTestWorld::SeedFor(20, c.draw);
-        BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieDecide(yuppie));
+        BrRosterTestWorld::EnterAIAfterDraw(yuppie, new BrAIStateYuppieDecide(yuppie), 20, c.draw);
         auto* decide = BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie);
         ASSERT_NE(decide, nullptr);
         const float thinking = 3.0f + c.draw / 10.0f;
@@ -142,7 +140,7 @@ class BrHoldingEnemy : public BrEnemy
 {
 public:
     using BrEnemy::Create;
-    BrPlayer* GetHeldPlayer() const override { return held; }
+    BrPlayer* GetGrabbedPlayer() const override { return held; }
     BrPlayer* held = nullptr;
 };
 

@@ -51,15 +51,14 @@ TEST(BrCharacterHazard, HurtsAndStaggersACharacterOnTheGround)
     BrCharacterTestApplication app;
     BrTestCharacter* character = Standing(app);
     character->SetCurrentHitPoints(15);
-    unsigned int const effects = app.GetFxGenerator()->GetGeneratedFxCount();
+    unsigned int const effects = app.GetFxGenerator()->GetUsedFxCount();
     SendHazard(app, character);
     app.Step(0.01f);
     EXPECT_EQ(character->GetCurrentHitPoints(), 5);
     EXPECT_TRUE(character->GetInvincible());
     EXPECT_FALSE(character->GetInvincibilityBlinks());
     EXPECT_NEAR(character->GetInvincibleTime(), 0.19f, 1e-5f);
-    EXPECT_EQ(app.GetFxGenerator()->GetGeneratedFxCount(), effects + 1);
-    EXPECT_EQ(app.GetFxGenerator()->GetLastFxName(), "Impact1");
+    EXPECT_EQ(app.GetFxGenerator()->GetUsedFxCount(), effects + 1);
     // Messages are handled before the state machine's change: the stagger is current in the same frame.
     ASSERT_NE(dynamic_cast<BrCharacterStateInPain*>(Current(character)), nullptr);
     EXPECT_EQ(Current(character)->GetPriority(), 4);
@@ -68,7 +67,7 @@ TEST(BrCharacterHazard, HurtsAndStaggersACharacterOnTheGround)
     SendHazard(app, character);
     app.Step(0.01f);
     EXPECT_EQ(character->GetCurrentHitPoints(), 5);
-    EXPECT_EQ(app.GetFxGenerator()->GetGeneratedFxCount(), effects + 1);
+    EXPECT_EQ(app.GetFxGenerator()->GetUsedFxCount(), effects + 1);
 }
 
 TEST(BrCharacterHazard, ReactionDependsOnHitPointsHeightAndState)

@@ -266,7 +266,8 @@ TEST(BrCharacterBackHit, ReachesBreakablePropsByTheirNearEdge)
         SCOPED_TRACE(testing::Message() << c.type << " at " << c.x);
         BackHitScene scene;
         testfiles::WriteText(scene.app.data.File("Obstacles.xml"), catalogue);
-        for (char const* name : {"Crate_Intact", "Crate_Broken"})
+        for (char const* name : {"Crate_Intact", "Crate_Broken", "Fx_Crate_Debrit_01", "Fx_Crate_Debrit_02",
+                                 "Fx_Crate_Debrit_03"})
             scene.app.AddAnimation(name, 1, 0.1f, true);
         BrObstacleDesc desc;
         desc.m_Type = c.type;

@@ -78,12 +78,12 @@ TEST(BrCharacterStateHitTaser, HeroSpendsAShotEvenOnAMissOrWhenCutShort)
     BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(0, 0, 0), 1.0f);
     BrWeapon* taser = GiveTaser(world, hero);
     RunAttack(world, hero, 0.1f);
-    EXPECT_EQ(taser->GetFireCount(), 1u);
+    EXPECT_EQ(taser->GetUsesLeft(), BrWeapon::USES - 1);
     EXPECT_TRUE(BrStateTestWorld::Animation(hero) != "Brute_TaserTaserCoup1");
 
     world.Enter(hero, new BrCharacterStateHitTaser(hero), 0.1f);
     world.Enter(hero, new BrCharacterStateInPain(hero, 4), 0.1f);
-    EXPECT_EQ(taser->GetFireCount(), 2u);
+    EXPECT_EQ(taser->GetUsesLeft(), BrWeapon::USES - 2);
 }
 
 TEST(BrCharacterStateHitTaser, EnemyFiresNothing)
@@ -92,7 +92,7 @@ TEST(BrCharacterStateHitTaser, EnemyFiresNothing)
     BrStateFighter* agent = world.AddCharacter("Brute", NoxVector3D(0, 0, 0), 1.0f);
     BrWeapon* taser = GiveTaser(world, agent);
     RunAttack(world, agent, 0.1f);
-    EXPECT_EQ(taser->GetFireCount(), 0u);
+    EXPECT_EQ(taser->GetUsesLeft(), BrWeapon::USES);
 }
 
 TEST(BrCharacterStateHitTaser, WeaponThatIsNoWeaponEndsTheAttackAtOnce)

@@ -251,7 +251,7 @@ TEST_F(BrIdleWalk, WalkingHeroDropsItsWeaponWithDownAndTheThirdButton)
     world.Press(hero, ACTION_USE);
     world.Hold(hero, ACTION_DOWN, false);
     EXPECT_EQ(hero->GetWeaponID(), 0);
-    EXPECT_EQ(weapon->GetDropCount(), 1u);
+    EXPECT_EQ(weapon->GetDropsLeft(), BrWeapon::DROPS - 1);
 }
 
 // The co-operative attack: the other hero within 130 units, overlapping in depth, facing the other way.

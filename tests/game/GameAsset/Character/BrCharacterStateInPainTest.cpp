@@ -76,7 +76,7 @@ TEST(BrCharacterStateInPain, HeroHoldsItsPlaceDropsItsWeaponAndStopsTheScrolling
     world.app.SetIsScrolling(true);
     world.Enter(hero, new BrCharacterStateInPain(hero, 4), 0.1f);
     EXPECT_EQ(hero->GetWeaponID(), 0);
-    EXPECT_EQ(weapon->GetDropCount(), 1u);
+    EXPECT_EQ(weapon->GetDropsLeft(), BrWeapon::DROPS - 1);
     EXPECT_TRUE(hero->Played("Gen_Encaisse.wav"));
     EXPECT_TRUE(hero->Played("Brute_Encaisse.wav"));
     EXPECT_FALSE(world.app.GetIsScrolling());

@@ -34,7 +34,8 @@ TEST_F(BrPickUp, PowerUpIsUsedWhenTheStoopEndsAndTheHeroKeepsItsWeapon)
     auto* carried = AddItem<BrWeapon>("Golf", NoxVector3D(0, 0, 0));
     carried->SetRenderAndEnabled(false);
     hero->SetWeaponID(carried->GetID());
-    auto* drink = AddItem<BrPowerUp>("Drink", NoxVector3D(10, 0, 0));
+    auto* drink = AddItem<BrPowerUp>("EnergyDrinkCanette", NoxVector3D(10, 0, 0));
+    hero->SetCurrentStamina(0);
     world.Enter(hero, new BrCharacterStatePickUp(hero, drink), 0.1f);
     BrCharacterStatePickUp* pickUp = PickUpOf(hero);
     ASSERT_NE(pickUp, nullptr);
@@ -42,10 +43,10 @@ TEST_F(BrPickUp, PowerUpIsUsedWhenTheStoopEndsAndTheHeroKeepsItsWeapon)
     EXPECT_TRUE(pickUp->GetUpAnimation() == "Brute_RecupGolfUp");
     EXPECT_TRUE(hero->GetSpriteAnimationPlayer()->GetMirrorX());
     EXPECT_FALSE(drink->GetEnabled());
-    EXPECT_EQ(drink->GetUseCount(), 0u);
+    EXPECT_TRUE(drink->GetRender());
 
-    world.StepUntil(0.1f, 20, [&] { return drink->GetUseCount() > 0; });
-    EXPECT_EQ(drink->GetLastUserID(), hero->GetID());
+    world.StepUntil(0.1f, 20, [&] { return !drink->GetRender(); });
+    EXPECT_EQ(hero->GetCurrentStamina(), 5);
     EXPECT_EQ(hero->GetWeaponID(), carried->GetID());
     EXPECT_NE(PickUpOf(hero), nullptr);
     world.StepUntil(0.1f, 20, [&] { return PickUpOf(hero) == nullptr; });
@@ -64,7 +65,7 @@ TEST_F(BrPickUp, NewWeaponReplacesTheCarriedOneWhichIsPutDown)
     EXPECT_TRUE(PickUpOf(hero)->GetUpAnimation() == "Brute_RecupGolfUp");
     EXPECT_FALSE(hero->GetSpriteAnimationPlayer()->GetMirrorX());
     world.StepUntil(0.1f, 20, [&] { return hero->GetWeaponID() == club->GetID(); });
-    EXPECT_EQ(taser->GetDropCount(), 1u);
+    EXPECT_EQ(taser->GetDropsLeft(), BrWeapon::DROPS - 1);
     EXPECT_TRUE(taser->GetRender());
     EXPECT_FALSE(club->GetEnabled());
     EXPECT_FALSE(club->GetRender());
@@ -98,7 +99,7 @@ TEST_F(BrPickUp, InterruptedPickUpGivesTheItemBack)
     world.Enter(hero, new BrCharacterStateInPain(hero, 4), 0.1f);
     EXPECT_TRUE(drink->GetEnabled());
     world.Step(0.1f, 20);
-    EXPECT_EQ(drink->GetUseCount(), 0u);
+    EXPECT_TRUE(drink->GetRender());
 }
 
 TEST_F(BrPickUp, RefusedPickUpGivesTheItemBack)

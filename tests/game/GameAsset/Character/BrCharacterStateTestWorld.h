@@ -119,7 +119,7 @@ public:
         // A band wide enough that the characters' own update never moves them.
         app.GetScene()->SetMinYPos(-100000.0f);
         app.GetScene()->SetMaxYPos(100000.0f);
-        for (char const* name : {"HUD_Ombre", "HUD_!", "Fx_Dizzy", "Fx_Berserk"})
+        for (char const* name : {"HUD_Ombre", "HUD_!", "Fx_Dizzy", "Fx_Berserk", "Fx_Impact1"})
             MakeAnimation(name, 1, 1.0f, true);
         for (char const* type : {"Brute", "Lone", "Pair", "Faller"})
         {

@@ -140,7 +140,7 @@ public:
         if (m_pSpriteManager != nullptr)
             return;
         m_pSpriteManager = new NoxSpriteManager(this);
-        for (char const* name : {"HUD_Ombre", "Fx_Dizzy", "Fx_Berserk", "HUD_!"})
+        for (char const* name : {"HUD_Ombre", "Fx_Dizzy", "Fx_Berserk", "HUD_!", "Fx_Impact1", "Fx_ExplosionVespa"})
             AddAnimation(name, 3, 0.1f, true);
     }
 

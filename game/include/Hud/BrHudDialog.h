@@ -1,0 +1,80 @@
+#pragma once
+
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+
+class BrCharacter;
+class BrPlayer;
+class NoxFont;
+class NoxInputDevice;
+class NoxLabel;
+
+// Creation parameters of a BrHudDialog: a game object's only.
+using BrHudDialogDesc = BrGameAssetDesc;
+
+// The dialog box of cut scenes: two panels, each a speaker's portrait and a line typed out at 15
+// characters a second. A complete line holds 2 seconds; once no panel types or holds, the box hides 1.5
+// seconds later. The confirm action of the player in charge shows a typing line at once, or cuts a hold.
+class BrHudDialog : public BrGameAsset
+{
+public:
+    using BrGameAsset::Create;
+
+    static constexpr unsigned int PANEL_COUNT = 2;
+    static constexpr float TYPING_SPEED = 15.0f; // characters per second
+    static constexpr float HOLD_TIME = 2.0f;     // seconds
+    static constexpr float HIDE_TIME = 1.5f;     // seconds
+
+    BrHudDialog();
+    ~BrHudDialog() override;
+
+    void Create(BrHudDialogDesc* desc) override;
+    void Update(float dt) override;
+    void Render() override;
+    void HandleMessage(NoxMessage* message) override;
+    void RenderElements() const override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+    // Panel 1 or 2; any other number changes no panel but still shows the box.
+    void SetDialog(unsigned int panel, NoxUnicode const& speaker, NoxUnicode const& text);
+    void SetDialog(unsigned int panel, BrCharacter* speaker, NoxUnicode const& text);
+    void SetDialogFromLoc(unsigned int panel, NoxUnicode const& speaker, NoxUnicode const& locKey);
+    void SetDialogFromLoc(unsigned int panel, BrCharacter* speaker, NoxUnicode const& locKey);
+    bool IsTyping() const;
+    bool IsShowing() const;
+    void Clear();
+    void RefreshDialogs();
+
+    // The player whose confirm counts: the active player, else the passive one, else player 1 or 2 with
+    // lives left; null when none.
+    BrPlayer* GetPlayerInCharge() const;
+    // The device the box listens to: the one the player in charge plays with, else control map 0's.
+    NoxInputDevice* GetDeviceInCharge() const;
+
+    NoxUnicode const& GetTypedText(unsigned int i) const { return m_TypedTexts[i]; }
+    NoxUnicode const& GetFullText(unsigned int i) const { return m_FullTexts[i]; }
+    NoxUnicode const& GetSpeaker(unsigned int i) const { return m_Speakers[i]; }
+    float GetHoldTime(unsigned int i) const { return m_afHoldTimes[i]; }
+    float GetHideTime() const { return m_fHideTime; }
+    BrGameAsset* GetHead(unsigned int i) const { return m_apHeads[i]; }
+    NoxLabel* GetLabel(unsigned int i) const { return m_apTextLabels[i]; }
+
+private:
+    bool IsPanelTyping(unsigned int i) const;
+    // One panel's typing and hold for a frame; true when it typed.
+    bool StepPanel(unsigned int i, float dt);
+    void ConfirmPanel(unsigned int i);
+    void PlayPortrait(unsigned int i, NoxUnicode const& animation);
+    void ListenToPlayerInCharge();
+    bool IsPaused() const;
+
+    BrGameAsset* m_apHeads[PANEL_COUNT];
+    NoxLabel* m_apTextLabels[PANEL_COUNT];
+    NoxUnicode m_Speakers[PANEL_COUNT];
+    NoxUnicode m_TypedTexts[PANEL_COUNT];
+    NoxUnicode m_FullTexts[PANEL_COUNT];
+    float m_afTypingCarry[PANEL_COUNT]; // characters
+    NoxFont* m_pFont;                   // not owned
+    float m_afHoldTimes[PANEL_COUNT];   // seconds
+    float m_fHideTime;                  // seconds; 0 or less: no countdown
+};

@@ -1,0 +1,3 @@
+#include "BrFxParticleDesc.h"
+
+BrFxParticleDesc::BrFxParticleDesc() = default;

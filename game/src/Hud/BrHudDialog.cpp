@@ -1,0 +1,308 @@
+#include "BrHudDialog.h"
+
+#include "BrApplication.h"
+#include "BrCharacter.h"
+#include "BrControlMap.h"
+#include "BrLocKit.h"
+#include "BrNames.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "NoxGameAssetManager.h"
+#include "NoxInputManager.h"
+#include "NoxInvalidAnimationException.h"
+#include "NoxLabel.h"
+#include "NoxLabelDesc.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr char16_t kCarriageReturn = 13;
+constexpr char16_t kLineFeed = 10;
+NoxVector3D const kHeadPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-375.0f, 110.0f, 0.0f),
+                                                              NoxVector3D(375.0f, -110.0f, 0.0f)};
+NoxVector3D const kLabelPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-275.0f, 185.0f, 0.0f),
+                                                               NoxVector3D(-425.0f, -50.0f, 0.0f)};
+
+char16_t UnitAt(NoxUnicode const& text, unsigned int index)
+{
+    char16_t const* unit = text[index];
+    return unit != nullptr ? *unit : 0;
+}
+} // namespace
+
+BrHudDialog::BrHudDialog()
+    : m_apHeads{}, m_apTextLabels{}, m_afTypingCarry{}, m_pFont(nullptr), m_afHoldTimes{}, m_fHideTime(0.0f)
+{
+}
+
+BrHudDialog::~BrHudDialog() = default;
+
+void BrHudDialog::Create(BrHudDialogDesc* desc)
+{
+    BrGameAsset::Create(desc);
+    PlaySpriteAnimation(BrNames::Hud::ANIM_DIALOG_BACKGROUND, false, false);
+    NoxGameAssetManager* manager = GetGameAssetManager();
+    for (unsigned int i = 0; i < PANEL_COUNT; ++i)
+    {
+        BrGameAssetDesc head;
+        head.m_Type = BrNames::Hud::TYPE_DIALOG_HEAD;
+        head.m_Position = kHeadPositions[i];
+        head.m_Render = false;
+        m_apHeads[i] = manager->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&head);
+        AddChild(m_apHeads[i]);
+    }
+    BrApplication* application = GetBrApplication();
+    m_pFont = application != nullptr ? application->GetBubbleFont() : nullptr;
+    for (unsigned int i = 0; i < PANEL_COUNT; ++i)
+    {
+        NoxLabelDesc label;
+        label.m_Type = BrNames::Hud::TYPE_DIALOG_LABEL;
+        label.m_Position = kLabelPositions[i];
+        label.m_Render = false;
+        label.m_Font = m_pFont;
+        label.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
+        label.m_Align = static_cast<NoxFontAlign>(0);
+        label.m_FontSizeCoef = 0.7f;
+        label.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
+        m_apTextLabels[i] = manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&label);
+        AddChild(m_apTextLabels[i]);
+    }
+    if (application != nullptr && application->GetInputManager() != nullptr)
+        application->GetInputManager()->AddListner(this);
+    m_afHoldTimes[0] = m_afHoldTimes[1] = 0.0f;
+}
+
+bool BrHudDialog::IsPaused() const
+{
+    BrApplication* application = GetBrApplication();
+    return application != nullptr && application->GetPaused();
+}
+
+void BrHudDialog::PlayPortrait(unsigned int i, NoxUnicode const& animation)
+{
+    try
+    {
+        m_apHeads[i]->PlaySpriteAnimation(animation, false, false);
+    }
+    catch (NoxInvalidAnimationException const&)
+    {
+        // A speaker without a portrait in the data shows the empty one.
+        m_apHeads[i]->PlaySpriteAnimation(BrNames::Hud::ANIM_BLACK_SQUARE, false, false);
+    }
+}
+
+BrPlayer* BrHudDialog::GetPlayerInCharge() const
+{
+    BrApplication* application = GetBrApplication();
+    if (application == nullptr)
+        return nullptr;
+    CCharsInfos const& infos = application->GetCharsInfos();
+    if (infos.m_ActivePlayer != nullptr)
+        return infos.m_ActivePlayer;
+    if (infos.m_PassivePlayer != nullptr)
+        return infos.m_PassivePlayer;
+    for (unsigned int i = 0; i < 2 && i < application->GetPlayerCount(); ++i)
+    {
+        BrPlayer* player = application->GetPlayer(i);
+        if (player != nullptr && player->GetCurrentLifeCount() != 0)
+            return player;
+    }
+    return nullptr;
+}
+
+NoxInputDevice* BrHudDialog::GetDeviceInCharge() const
+{
+    BrApplication* application = GetBrApplication();
+    if (application == nullptr)
+        return nullptr;
+    BrPlayer* player = GetPlayerInCharge();
+    BrControlMap const* map = player != nullptr ? player->GetControlMap() : nullptr;
+    if (map == nullptr)
+    {
+        BrProfile* profile = application->GetCurrentProfile();
+        map = profile != nullptr ? profile->GetControlMap(0) : nullptr;
+    }
+    return map != nullptr ? application->GetInputDevice(map->GetInputDevice()) : nullptr;
+}
+
+// The box follows whoever is in charge: when player 1 is out, player 2's device confirms.
+void BrHudDialog::ListenToPlayerInCharge()
+{
+    NoxInputDevice* device = GetDeviceInCharge();
+    if (device == nullptr || IsListning(device))
+        return;
+    RemoveAllInputDevices();
+    AddInputDevice(device);
+}
+
+void BrHudDialog::SetDialog(unsigned int panel, NoxUnicode const& speaker, NoxUnicode const& text)
+{
+    if (panel == 1 || panel == 2)
+    {
+        unsigned int const i = panel - 1;
+        m_Speakers[i] = speaker;
+        m_FullTexts[i] = text;
+        PlayPortrait(i, NoxUnicode(BrNames::Hud::ANIM_DIALOG_PREFIX) + speaker);
+        m_apHeads[i]->SetRender(true, true);
+        m_afTypingCarry[i] = 0.0f;
+        m_TypedTexts[i] = NoxUnicode();
+    }
+    ListenToPlayerInCharge();
+    m_fHideTime = 0.0f;
+    SetRender(true, true);
+    RefreshDialogs();
+}
+
+void BrHudDialog::SetDialog(unsigned int panel, BrCharacter* speaker, NoxUnicode const& text)
+{
+    SetDialog(panel, speaker != nullptr ? speaker->GetType() : NoxUnicode(), text);
+}
+
+void BrHudDialog::SetDialogFromLoc(unsigned int panel, NoxUnicode const& speaker, NoxUnicode const& locKey)
+{
+    BrApplication* application = GetBrApplication();
+    BrLocKit const* kit = application != nullptr ? application->GetLocKit() : nullptr;
+    SetDialog(panel, speaker, kit != nullptr ? kit->GetText(locKey) : locKey);
+}
+
+void BrHudDialog::SetDialogFromLoc(unsigned int panel, BrCharacter* speaker, NoxUnicode const& locKey)
+{
+    SetDialogFromLoc(panel, speaker != nullptr ? speaker->GetType() : NoxUnicode(), locKey);
+}
+
+bool BrHudDialog::IsPanelTyping(unsigned int i) const
+{
+    return m_Speakers[i].Length() != 0 && m_TypedTexts[i].Length() < m_FullTexts[i].Length();
+}
+
+bool BrHudDialog::IsTyping() const
+{
+    return m_afHoldTimes[0] > 0.0f || m_afHoldTimes[1] > 0.0f || IsPanelTyping(0) || IsPanelTyping(1);
+}
+
+bool BrHudDialog::IsShowing() const
+{
+    return IsTyping() || m_fHideTime > 0.0f;
+}
+
+bool BrHudDialog::StepPanel(unsigned int i, float dt)
+{
+    bool typed = false;
+    if (m_afHoldTimes[i] <= 0.0f && IsPanelTyping(i))
+    {
+        float const carry = m_afTypingCarry[i] + dt * TYPING_SPEED;
+        float const whole = std::floor(carry);
+        m_afTypingCarry[i] = carry - whole;
+        NoxUnicode const& full = m_FullTexts[i];
+        unsigned int const length = full.Length();
+        unsigned int shown = m_TypedTexts[i].Length() + static_cast<unsigned int>(whole);
+        // A line break shows with the first character of the next line.
+        if (length != 0 && shown != 0 && shown - 1 < length - 1 && UnitAt(full, shown - 1) == kCarriageReturn &&
+            UnitAt(full, shown) == kLineFeed)
+            shown += 2;
+        if (shown < length)
+            full.SubUnicode(m_TypedTexts[i], 0, shown);
+        else
+        {
+            m_TypedTexts[i] = full;
+            m_afHoldTimes[i] = HOLD_TIME;
+        }
+        typed = true;
+    }
+    else if (m_afHoldTimes[i] > 0.0f)
+    {
+        m_afHoldTimes[i] -= dt;
+        if (!IsTyping())
+            m_fHideTime = HIDE_TIME;
+    }
+    return typed;
+}
+
+void BrHudDialog::Update(float dt)
+{
+    if (IsPaused())
+        return;
+    BrGameAsset::Update(dt);
+    if (!GetRender())
+        return;
+    ListenToPlayerInCharge();
+    if (m_fHideTime > 0.0f)
+    {
+        m_fHideTime -= dt;
+        if (m_fHideTime <= 0.0f)
+            SetRender(false, true);
+    }
+    bool changed = false;
+    if (m_Speakers[0].Length() != 0)
+        changed = StepPanel(0, dt);
+    if (m_Speakers[1].Length() != 0 && StepPanel(1, dt))
+        changed = true;
+    if (changed)
+        RefreshDialogs();
+}
+
+void BrHudDialog::ConfirmPanel(unsigned int i)
+{
+    if (m_TypedTexts[i] != m_FullTexts[i])
+    {
+        m_TypedTexts[i] = m_FullTexts[i];
+        m_afHoldTimes[i] = HOLD_TIME;
+        return;
+    }
+    m_afHoldTimes[i] = 0.0f;
+    if (!IsTyping() && m_fHideTime <= 0.0f)
+        m_fHideTime = HIDE_TIME;
+}
+
+void BrHudDialog::ProcessInputEvent(NoxInputEvent const& event)
+{
+    // A hidden box ignores presses: a countdown started there would never run, and the scripts waiting for
+    // the box to close would wait for good.
+    if (!GetRender())
+        return;
+    BrPlayer* player = GetPlayerInCharge();
+    if (player == nullptr || !(player->TestControlMap(event, ACTION_USE) > 0.0f))
+        return;
+    for (unsigned int i = 0; i < PANEL_COUNT; ++i)
+        if (m_Speakers[i].Length() != 0)
+            ConfirmPanel(i);
+    RefreshDialogs();
+}
+
+void BrHudDialog::Clear()
+{
+    for (unsigned int i = 0; i < PANEL_COUNT; ++i)
+        PlayPortrait(i, BrNames::Hud::ANIM_BLACK_SQUARE);
+    for (unsigned int i = 0; i < PANEL_COUNT; ++i)
+    {
+        m_Speakers[i] = NoxUnicode();
+        m_TypedTexts[i] = NoxUnicode();
+        m_FullTexts[i] = NoxUnicode();
+        m_afHoldTimes[i] = 0.0f;
+    }
+    RefreshDialogs();
+}
+
+void BrHudDialog::RefreshDialogs()
+{
+    for (unsigned int i = 0; i < PANEL_COUNT; ++i)
+        m_apTextLabels[i]->SetText(m_TypedTexts[i]);
+}
+
+void BrHudDialog::Render()
+{
+    if (!IsPaused())
+        BrGameAsset::Render();
+}
+
+void BrHudDialog::HandleMessage(NoxMessage* message)
+{
+    NoxGameAsset::HandleMessage(message);
+}
+
+void BrHudDialog::RenderElements() const
+{
+    if (!IsPaused())
+        BrGameAsset::RenderElements();
+}

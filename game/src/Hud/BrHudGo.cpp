@@ -1,0 +1,94 @@
+#include "BrHudGo.h"
+
+#include "BrApplication.h"
+#include "BrHudFade.h"
+#include "BrNames.h"
+
+#include <cmath>
+
+BrHudGo::BrHudGo() : m_fTime(0.0f), m_fShowScrollX(0.0f), m_bRight(false), m_iLastPeak(-1), m_uJingles(0) {}
+
+BrHudGo::~BrHudGo() = default;
+
+void BrHudGo::Create(BrHudGoDesc* desc)
+{
+    BrGameAsset::Create(desc);
+    SetScale(NoxVector3D(0.5f, 0.5f, 0.5f));
+    m_bRight = desc->m_bRight;
+    PlaySpriteAnimation(m_bRight ? BrNames::Hud::ANIM_GO : BrNames::Hud::ANIM_GO_REVERSE, false, false);
+}
+
+float BrHudGo::ScrollX() const
+{
+    BrApplication* application = GetBrApplication();
+    return application != nullptr ? application->GetScrollOffset().GetX() : 0.0f;
+}
+
+void BrHudGo::Show(bool show)
+{
+    m_fTime = 0.0f;
+    m_iLastPeak = -1;
+    SetRender(show, true);
+    m_fShowScrollX = ScrollX();
+}
+
+float BrHudGo::OpacityAt(float time)
+{
+    return (std::sin(time * BLINK_PULSATION) + 1.0f) * 0.5f;
+}
+
+int BrHudGo::PeakAt(float time)
+{
+    // Half the time per blink that the opacity spends above the threshold around a peak.
+    static float const halfWindow = std::acos(2.0f * JINGLE_THRESHOLD - 1.0f) / BLINK_PULSATION;
+    // Peaks come at 0.25 s and then every second.
+    return static_cast<int>(std::floor(time - 0.25f + halfWindow));
+}
+
+void BrHudGo::Hide()
+{
+    m_fTime = 0.0f;
+    m_iLastPeak = -1;
+    SetRender(false, true);
+    m_fShowScrollX = ScrollX();
+}
+
+void BrHudGo::Update(float dt)
+{
+    BrApplication* application = GetBrApplication();
+    if (application != nullptr && application->GetPaused())
+        return;
+    BrGameAsset::Update(dt);
+    if (!GetRender())
+        return;
+    m_fTime += dt;
+    float const alpha = OpacityAt(m_fTime);
+    // One jingle per peak, in the first frame whose opacity is past the threshold or that passed over the
+    // whole window in one long step.
+    int const peak = PeakAt(m_fTime);
+    if (peak > m_iLastPeak)
+    {
+        m_iLastPeak = peak;
+        ++m_uJingles;
+        PlayBrSound(BrNames::Hud::SOUND_JINGLE_GO);
+    }
+    BrHudFade::SetOpacity(this, alpha);
+    float const d = ScrollX() - m_fShowScrollX;
+    if ((m_bRight && d < -HIDE_DISTANCE) || (!m_bRight && d > HIDE_DISTANCE))
+        Hide();
+}
+
+void BrHudGo::Render()
+{
+    BrGameAsset::Render();
+}
+
+void BrHudGo::HandleMessage(NoxMessage* message)
+{
+    NoxGameAsset::HandleMessage(message);
+}
+
+void BrHudGo::RenderElements() const
+{
+    BrGameAsset::RenderElements();
+}

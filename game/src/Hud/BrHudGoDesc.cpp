@@ -1,0 +1,3 @@
+#include "BrHudGoDesc.h"
+
+BrHudGoDesc::BrHudGoDesc() : m_bRight(false) {}

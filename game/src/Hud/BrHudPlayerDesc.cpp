@@ -1,0 +1,3 @@
+#include "BrHudPlayerDesc.h"
+
+BrHudPlayerDesc::BrHudPlayerDesc() : m_pPlayer(nullptr) {}

@@ -1,0 +1,3 @@
+#include "BrOnomatopoeiaDesc.h"
+
+BrOnomatopoeiaDesc::BrOnomatopoeiaDesc() = default;

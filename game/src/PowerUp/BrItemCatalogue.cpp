@@ -1,0 +1,103 @@
+#include "BrItemCatalogue.h"
+
+#include "BrCollisionZone.h"
+#include "BrDataElement.h"
+#include "BrGameAssetFileException.h"
+#include "BrNames.h"
+#include "NoxVector2D.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <string>
+
+BrItemCatalogue::Format const BrItemCatalogue::POWER_UPS = {BrNames::Items::POWER_UPS_FILE, "PowerUp.xml",
+                                                            "PowerUps", "PowerUp"};
+BrItemCatalogue::Format const BrItemCatalogue::WEAPONS = {BrNames::Items::WEAPONS_FILE, "Weapons.xml", "Weapons",
+                                                          "Weapon"};
+
+namespace
+{
+// "Invalid node found in <file>, should be '<name>'" (or "Invalid node in" for the points), then where.
+[[noreturn]] void FailItem(char const* lead, BrItemCatalogue::Format const& format, char const* expected,
+                           NoxXMLElement const* found, NoxUnicode const& entryType, char const* file, int line)
+{
+    std::string text = std::string(lead) + format.m_ShownName + ", should be '" + expected + "'";
+    text += found != nullptr ? " (found '" + found->GetName().ToUTF8() + "'" : std::string(" (no element");
+    if (entryType.Length() > 0)
+        text += " in the entry '" + entryType.ToUTF8() + "'";
+    text += std::string(", file \"") + format.m_FileName + "\")";
+    throw BrGameAssetFileException(text, file, line);
+}
+
+constexpr char const* kFound = "Invalid node found in ";
+constexpr char const* kPoint = "Invalid node in ";
+
+void CheckRoot(NoxXMLElement const* root, BrItemCatalogue::Format const& format)
+{
+    if (root == nullptr || root->GetName() != format.m_RootName)
+        FailItem(kFound, format, format.m_RootName, root, NoxUnicode(), __FILE__, __LINE__);
+}
+
+// The entry's Type element, once the entry is known to be one.
+NoxXMLElement const* EntryType(NoxXMLElement const* entry, BrItemCatalogue::Format const& format)
+{
+    if (entry->GetName() != format.m_EntryName)
+        FailItem(kFound, format, format.m_EntryName, entry, NoxUnicode(), __FILE__, __LINE__);
+    NoxXMLElement const* type = BrDataElement::GetChild(entry, 0, format.m_FileName);
+    if (type->GetName() != "Type")
+        FailItem(kFound, format, "Type", type, NoxUnicode(), __FILE__, __LINE__);
+    return type;
+}
+} // namespace
+
+NoxXMLFile* BrItemCatalogue::GetDocument(NoxFileManager* files, Format const& format)
+{
+    return BrDataElement::GetDocument(files, format.m_FileName);
+}
+
+bool BrItemCatalogue::FindEntry(NoxXMLElement const* root, NoxUnicode const& type, Format const& format,
+                                BrCollisionZone* zone)
+{
+    CheckRoot(root, format);
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* entry = root->GetChild(i);
+        if (EntryType(entry, format)->GetContent() == type)
+        {
+            ReadZone(entry, format, zone);
+            return true;
+        }
+    }
+    return false;
+}
+
+void BrItemCatalogue::CheckDocument(NoxXMLElement const* root, Format const& format)
+{
+    CheckRoot(root, format);
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* entry = root->GetChild(i);
+        EntryType(entry, format);
+        ReadZone(entry, format, nullptr);
+    }
+}
+
+void BrItemCatalogue::ReadZone(NoxXMLElement const* entry, Format const& format, BrCollisionZone* zone)
+{
+    NoxUnicode const& type = entry->GetChild(0)->GetContent();
+    NoxXMLElement const* points = BrDataElement::GetChild(entry, 1, format.m_FileName);
+    if (points->GetName() != "CollisionZone")
+        FailItem(kFound, format, "CollisionZone", points, type, __FILE__, __LINE__);
+    // Pairs while two children remain; a lone last child is ignored.
+    for (unsigned int k = 0; k + 1 < points->GetChildCount(); k += 2)
+    {
+        NoxXMLElement const* x = points->GetChild(k);
+        NoxXMLElement const* y = points->GetChild(k + 1);
+        if (x->GetName() != "XPos")
+            FailItem(kPoint, format, "XPos", x, type, __FILE__, __LINE__);
+        if (y->GetName() != "YPos")
+            FailItem(kPoint, format, "YPos", y, type, __FILE__, __LINE__);
+        if (zone != nullptr)
+            zone->AddPoint(NoxVector2D(x->GetContent().CastToFloat(), y->GetContent().CastToFloat()), true);
+    }
+}

@@ -1,0 +1,3 @@
+#include "BrPowerUpDesc.h"
+
+BrPowerUpDesc::BrPowerUpDesc() = default;

@@ -1,0 +1,63 @@
+// The PowerUps.xml catalogue as the game reads it, at start-up and when items are made: whatever the bytes, it
+// either reads or fails with a NoxException; nothing else may happen.
+#include "../game/Application/BrTestApplication.h"
+#include "BrItemCatalogue.h"
+#include "BrPowerUp.h"
+#include "FuzzFileSupport.h"
+#include "NoxException.h"
+#include "NoxFileManager.h"
+#include "NoxXMLFile.h"
+
+namespace
+{
+BrTestApplication& Application()
+{
+    static BrTestApplication* application = [] {
+        auto* created = new BrTestApplication();
+        created->GetFileManager()->AddMediaPath(NoxUnicode(fuzzfiles::Folder().c_str()));
+        return created;
+    }();
+    return *application;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzfiles::WriteInput(data, size, "PowerUps.xml");
+    BrTestApplication& application = Application();
+    NoxFileManager* files = application.GetFileManager();
+    // Each input is a catalogue of its own: the one read for the previous input goes.
+    if (NoxFile* previous = files->GetFile(NoxUnicode("PowerUps.xml")))
+        files->DeleteNoxFile(previous);
+    try
+    {
+        BrItemCatalogue::CheckDocument(BrItemCatalogue::GetDocument(files, BrItemCatalogue::POWER_UPS)->GetXMLRoot(),
+                                       BrItemCatalogue::POWER_UPS);
+    }
+    catch (NoxException const&)
+    {
+    }
+    catch (...)
+    {
+        std::abort();
+    }
+    for (char const* type : {"Burger", "", "NoSuchItem"})
+    {
+        BrPowerUpDesc desc;
+        desc.m_Type = type;
+        try
+        {
+            BrPowerUp* item = application.Create<BrPowerUp>(desc);
+            item->DeleteThisGameAsset();
+        }
+        catch (NoxException const&)
+        {
+        }
+        catch (...)
+        {
+            std::abort();
+        }
+    }
+    application.GetGameAssetManager()->CleanUp();
+    return 0;
+}

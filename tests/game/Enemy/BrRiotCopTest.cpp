@@ -1,0 +1,346 @@
+#include "BrCopZEVTestWorld.h"
+
+#include "BrAIStateIdle.h"
+#include "BrAIStateRiotCopAttack.h"
+#include "BrAIStateRiotCopBlock.h"
+#include "BrAIStateRiotCopCharge.h"
+#include "BrAIStateRiotCopDecide.h"
+#include "BrAIStateRiotCopHit.h"
+#include "BrCharacterStateHit1.h"
+#include "BrCharacterStateRiotCopBlock.h"
+#include "BrCharacterStateRiotCopCharge.h"
+#include "BrNames.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Cop = BrCopZEVEnemy<BrRiotCop>;
+
+class BrRiotCopTest : public ::testing::Test
+{
+protected:
+    // The cop at the origin facing left, a hero before him facing him; the AI parked in idle with its AI off.
+    void SetUp() override
+    {
+        hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+        cop = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
+        world.Step(kStep);
+    }
+
+    // The shield goes up at once, as a hero's attack raises it.
+    void RaiseShield()
+    {
+        cop->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopBlock(cop, 6));
+        world.Step(kStep, 2);
+        ASSERT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(cop), nullptr);
+        ASSERT_NE(BrStateTestWorld::StateOf<BrCharacterStateRiotCopBlock>(cop), nullptr);
+    }
+
+    static constexpr float kStep = 1.0f / 60.0f;
+    BrCopZEVTestWorld world;
+    BrStateHero* hero = nullptr;
+    Cop* cop = nullptr;
+};
+} // namespace
+
+TEST_F(BrRiotCopTest, TheShieldTakesGroundBlowsFromTheFrontOnly)
+{
+    struct Case
+    {
+        char const* message;
+        float heroHeading; // the hero faces the cop (1) or his back (-1, standing behind him)
+        bool blocked;
+    };
+    Case const cases[] = {
+        {"Hit1", 1.0f, true},  {"Hit1", -1.0f, false}, {"Hit2", 1.0f, true},        {"Hit2", -1.0f, true},
+        {"Hit3", 1.0f, true},  {"Hit4", 1.0f, true},   {"HitBack", 1.0f, true},     {"HitJump", 1.0f, false},
+        {"HitSpecialSoft", 1.0f, false},               {"HitRazadSpecialHard", 1.0f, false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.message + std::string(c.heroHeading > 0 ? " from the front" : " from behind"));
+        BrCopZEVTestWorld local;
+        BrStateHero* attacker = local.AddPlayer(0, NoxVector3D(-100, 0, 0), c.heroHeading);
+        attacker->SetHitPower(Hit1, 5);
+        for (eBrHits hit : {Hit2, Hit3, Hit4, HitBack, HitJump, HitSpecialSoft, HitSpecialHard})
+            attacker->SetHitPower(hit, 5);
+        Cop* shielded = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
+        shielded->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopBlock(shielded, 6));
+        local.Step(kStep, 2);
+        const NoxVector3D heading = shielded->GetDirection();
+
+        local.Send(attacker, shielded, c.message);
+
+        auto* block = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded);
+        if (c.blocked)
+        {
+            EXPECT_EQ(shielded->GetCurrentHitPoints(), 100);
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(block->GetBlockedHits(), 1);
+            EXPECT_EQ(shielded->GetDirection().GetX(), heading.GetX()); // a blocked hit does not turn him
+            EXPECT_EQ(std::count(shielded->sounds.begin(), shielded->sounds.end(), "Gen_Coup2.wav"), 0);
+        }
+        else
+        {
+            EXPECT_EQ(shielded->GetCurrentHitPoints(), 95);
+            local.Step(kStep);
+            EXPECT_EQ(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded), nullptr);
+        }
+    }
+}
+
+TEST_F(BrRiotCopTest, BlockLastsHalfASecondEachBlockedHitRenewsItAndTheSixthBreaksOut)
+{
+    for (float dt : {0.1f, kStep})
+    {
+        SCOPED_TRACE(dt);
+        BrCopZEVTestWorld local;
+        BrStateHero* attacker = local.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+        Cop* shielded = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(200, 0, 0));
+        shielded->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopBlock(shielded, 6));
+        local.Step(dt, 1);
+        // Untouched, the block gives way to a decision after 0.5 s.
+        const int frames = local.StepUntil(
+            dt, 100, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded) == nullptr; });
+        EXPECT_NEAR(frames * dt, 0.5f + 2 * dt, 2.5f * dt);
+        EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(shielded), nullptr);
+
+        shielded->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopBlock(shielded, 6));
+        local.Step(dt, 2);
+        for (int hit = 1; hit <= 5; ++hit)
+            local.Send(attacker, shielded, "Hit2", dt);
+        auto* block = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->GetBlockedHits(), 5);
+        EXPECT_GT(block->GetBlockTime(), 0.5f);
+        local.Send(attacker, shielded, "Hit2", dt);
+        // The sixth: a 100-unit charge towards the screen centre (he stands right of it).
+        local.Step(dt);
+        auto* charge = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopCharge>(shielded);
+        ASSERT_NE(charge, nullptr);
+        EXPECT_EQ(charge->GetDistance(), 100.0f);
+        EXPECT_EQ(charge->GetDirection().GetX(), -1.0f);
+        EXPECT_EQ(shielded->GetCurrentHitPoints(), 100);
+    }
+}
+
+TEST_F(BrRiotCopTest, BlockChanceIsOneInFiveAndOneInFourWhenLow)
+{
+    struct Case
+    {
+        int hitPoints;
+        int aiMode;
+        bool shown;
+        int mask; // the shield goes up when r matches: 0 never, 4 one in four, 5 one in five
+    };
+    Case const cases[] = {{100, 0, true, 5}, {31, 0, true, 5}, {30, 0, true, 4}, {0, 0, true, 0},
+                          {30, 1, true, 0},  {30, 0, false, 0}};
+    for (Case const& c : cases)
+        for (uint32_t seed = 1; seed <= 24; ++seed)
+        {
+            SCOPED_TRACE(std::to_string(c.hitPoints) + " hit points, mode " + std::to_string(c.aiMode) + ", seed " +
+                         std::to_string(seed));
+            BrCopZEVTestWorld local;
+            Cop* target = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0), c.aiMode);
+            local.Step(kStep);
+            target->SetCurrentHitPoints(c.hitPoints);
+            target->SetRender(c.shown, true);
+            NoxRandom::Seed(seed);
+            const int r = NoxRandom::Next();
+            NoxRandom::Seed(seed);
+            target->TryBlock();
+            const bool expected = c.mask == 4 ? (r & 3) == 0 : c.mask == 5 ? r % 5 == 0 : false;
+            EXPECT_EQ(BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopBlock>(target) != nullptr, expected);
+        }
+}
+
+TEST_F(BrRiotCopTest, TaserRaisesTheShieldAndJumpKickOnAStaggeredCopOnlyCalms)
+{
+    hero->SetHitPower(HitJump, 8);
+    world.Send(hero, cop, "HitTaser");
+    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(cop), nullptr);
+    EXPECT_EQ(cop->GetCurrentHitPoints(), 100);
+    world.StepUntil(kStep, 60, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(cop) == nullptr; });
+
+    world.Send(hero, cop, "Hit2");
+    world.Step(kStep);
+    ASSERT_NE(BrStateTestWorld::StateOf<BrCharacterStateInPain>(cop), nullptr);
+    const int afterBlow = cop->GetCurrentHitPoints();
+    EXPECT_LT(afterBlow, 100);
+    world.Send(hero, cop, "HitJump");
+    EXPECT_EQ(cop->GetCurrentHitPoints(), afterBlow);
+    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateIdle>(cop), nullptr);
+}
+
+TEST_F(BrRiotCopTest, FirstDecisionAttacksAtOnceLaterOnesThinkFirst)
+{
+    for (float dt : {0.1f, kStep})
+    {
+        SCOPED_TRACE(dt);
+        BrCopZEVTestWorld local;
+        local.AddPlayer(0, NoxVector3D(-600, 0, 0), 1.0f);
+        Cop* fresh = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0), 0, false);
+        NoxRandom::Seed(7);
+        int frames = local.StepUntil(dt, 10, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopAttack>(fresh); });
+        EXPECT_GE(frames, 1);
+        EXPECT_LE(frames, 4);
+        EXPECT_FALSE(fresh->GetFirstAttack());
+
+        // A later decision waits 1.5 s (no charge rule can fire: one hero, far away, nobody crowding).
+        fresh->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopDecide(fresh));
+        local.Step(dt);
+        ASSERT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(fresh), nullptr);
+        frames = local.StepUntil(dt, 100, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopAttack>(fresh); });
+        EXPECT_NEAR(frames * dt, 1.5f + dt, 1.5f * dt);
+    }
+}
+
+TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
+{
+    struct Case
+    {
+        char const* name;
+        float partnerX;   // second hero, or none when 0
+        int crowd;        // enemies in play around the hero besides the cop
+        int hiddenCrowd;  // enemies held hidden around the hero
+        float heroX;
+        bool lineUpDrawn;
+        float chargeAfter; // seconds, or -1 for no charge within 6 s
+    };
+    Case const cases[] = {
+        {"heroes together", -1120, 0, 0, -1000, false, 3.0f},
+        {"crowd of three in play", 0, 2, 0, -1000, false, 1.0f},
+        {"hidden enemies do not crowd", 0, 1, 3, -1000, false, -1.0f},
+        {"a hero lined up close", 0, 0, 0, -200, true, 0.25f},
+        {"lined up but no line-up check", 0, 0, 0, -200, false, -1.0f},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrCopZEVTestWorld local;
+        BrStateHero* first = local.AddPlayer(0, NoxVector3D(c.heroX, 0, 0), 1.0f);
+        if (c.partnerX != 0)
+            local.AddPlayer(1, NoxVector3D(c.partnerX, 0, 0), 1.0f);
+        Cop* decider = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
+        decider->SetFirstAttack(false);
+        if (c.crowd > 0 || c.hiddenCrowd > 0)
+            decider->SetPosition(NoxVector3D(c.heroX + 100, 0, 0));
+        for (int i = 0; i < c.crowd + c.hiddenCrowd; ++i)
+        {
+            Cop* other = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(c.heroX - 100 + 10 * i, 0, 0));
+            if (i >= c.crowd)
+            {
+                other->SetRender(false, true);
+                other->SetEnabled(false, true);
+            }
+        }
+        // The lined-up draw: the decision's second draw is odd for the check.
+        uint32_t seed = 1;
+        for (;; ++seed)
+        {
+            NoxRandom::Seed(seed);
+            const int delay = NoxRandom::Next() % 5;
+            const bool odd = NoxRandom::Next() % 2 == 1;
+            if (odd == c.lineUpDrawn && delay == 0) // the crowd rule waits its shortest, 1 s
+                break;
+        }
+        local.Step(kStep); // the target is acquired
+        NoxRandom::Seed(seed);
+        decider->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopDecide(decider));
+        decider->GetAIStateMachine()->Update(0.0f);
+        auto* decide = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(decider);
+        ASSERT_NE(decide, nullptr);
+        EXPECT_EQ(decide->GetLineUpCheck(), c.lineUpDrawn);
+        // Keep everyone where they are: only the decision's clocks run.
+        float charged = -1.0f;
+        for (int frame = 1; frame <= 60; ++frame)
+        {
+            decider->GetAIStateMachine()->GetCurrentState()->Update(0.1f);
+            if (BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(decider) != nullptr)
+            {
+                charged = frame * 0.1f;
+                break;
+            }
+            if (BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopAttack>(decider) != nullptr)
+                break;
+        }
+        if (c.chargeAfter < 0)
+            EXPECT_LT(charged, 0.0f);
+        else
+        {
+            EXPECT_NEAR(charged, c.chargeAfter, 0.11f);
+            auto* charge = BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(decider);
+            ASSERT_NE(charge, nullptr);
+            EXPECT_NEAR(charge->GetDistance(), (first->GetPosition() - decider->GetPosition()).Length() + 200.0f, 0.5f);
+        }
+    }
+}
+
+TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
+{
+    BrCopZEVTestWorld local;
+    local.AddPlayer(0, NoxVector3D(-300, 0, 0), 1.0f);
+    Cop* runner = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(100, 0, 0), 1);
+    local.Step(kStep);
+    auto* decide = new BrAIStateRiotCopDecide(runner);
+    runner->GetAIStateMachine()->ChangeState(decide);
+    runner->GetAIStateMachine()->Update(0.0f);
+    EXPECT_EQ(decide->GetCrowdCheckDelay(), 0.0f);
+    EXPECT_EQ(decide->GetPlayersCloseTime(), 0.0f);
+    EXPECT_EQ(decide->GetLineUpTime(), 0.0f);
+    EXPECT_FALSE(decide->GetLineUpCheck());
+    auto* charge = BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(runner);
+    ASSERT_NE(charge, nullptr);
+    EXPECT_EQ(charge->GetDistance(), 1000.0f);
+    EXPECT_EQ(charge->GetDirection().GetX(), -1.0f);
+
+    const int frames = local.StepUntil(0.1f, 100, [&] { return !runner->GetEnabled(); });
+    EXPECT_GT(frames, 0);
+    EXPECT_FALSE(runner->GetRender());
+    EXPECT_FALSE(runner->GetIsAIActive());
+    EXPECT_LT(runner->GetPosition().GetX(), -850.0f);
+}
+
+TEST_F(BrRiotCopTest, ChargeStrikesEachCharacterInReachOnceAndNotOnAnotherLine)
+{
+    BrCopZEVTestWorld local;
+    BrStateHero* inLine = local.AddPlayer(0, NoxVector3D(-149, 0, 0), 1.0f);
+    BrStateHero* deeper = local.AddPlayer(1, NoxVector3D(-50, 40, 0), 1.0f);
+    auto* edge = local.AddCharacter("Brute", NoxVector3D(150, 0, 0));
+    Cop* runner = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
+    local.Step(kStep);
+    runner->GetStateMachine()->ChangeState(new BrCharacterStateRiotCopCharge(runner, NoxVector3D(-1, 0, 0)));
+    for (int i = 0; i < 20; ++i)
+    {
+        runner->SetPosition(NoxVector3D(0, 0, 0));
+        local.Step(kStep);
+    }
+    EXPECT_EQ(inLine->Received("HitRiotCharge"), 1);
+    EXPECT_EQ(deeper->Received("HitRiotCharge"), 0);
+    EXPECT_EQ(edge->Received("HitRiotCharge"), 0); // exactly the Hit2 reach away
+    EXPECT_TRUE(std::count(runner->sounds.begin(), runner->sounds.end(), "Riot_Cop_Charge.wav") == 1);
+}
+
+TEST_F(BrRiotCopTest, StrikesAtMostThreeTimesInARow)
+{
+    BrCopZEVTestWorld local;
+    BrStateHero* target = local.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+    Cop* striker = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
+    striker->SetFirstAttack(false);
+    local.Step(kStep);
+    striker->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopHit(striker, target));
+    int strikes = 0;
+    NoxTState<NoxGameAsset>* last = nullptr;
+    for (int frame = 0; frame < 120 && BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(striker) == nullptr; ++frame)
+    {
+        target->SetPosition(NoxVector3D(-100, 0, 0));
+        local.Step(kStep);
+        auto* blow = BrStateTestWorld::StateOf<BrCharacterStateHit1>(striker);
+        strikes += blow != nullptr && blow != last ? 1 : 0;
+        last = blow;
+    }
+    EXPECT_EQ(strikes, 3);
+    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(striker), nullptr);
+    EXPECT_EQ(target->Received("Hit1"), 3);
+}

@@ -1,0 +1,274 @@
+#include "BrCopZEVTestWorld.h"
+
+#include "BrAIStateIdle.h"
+#include "BrAIStateZEVAttack1.h"
+#include "BrAIStateZEVAttack2.h"
+#include "BrAIStateZEVAttack3.h"
+#include "BrAIStateZEVCallBackup.h"
+#include "BrAIStateZEVDecide.h"
+#include "BrCharacterStateFall.h"
+#include "BrCharacterStateInPain.h"
+#include "BrCharacterStateZEVAttack1.h"
+#include "BrCharacterStateZEVAttack2.h"
+#include "BrCharacterStateZEVAttack3.h"
+#include "BrEnemyTriggerZEVBackup.h"
+#include "BrNames.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using ZEV = BrCopZEVEnemy<BrZEV>;
+constexpr float kFrame60 = 1.0f / 60.0f;
+
+// An enemy that holds a hero in its grab.
+class Holder : public BrEnemy
+{
+public:
+    BrPlayer* GetGrabbedPlayer() const override { return held; }
+    BrPlayer* held = nullptr;
+};
+} // namespace
+
+TEST(BrZEVTest, BackupOnceAndOnlyWhenLow)
+{
+    BrCopZEVTestWorld world;
+    ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+    ZEV* other = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(300, 0, 0));
+    auto* backup = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(500, 0, 0));
+    backup->SetRender(false, true);
+    backup->SetEnabled(false, true);
+    BrGameAssetDesc desc;
+    desc.m_Mouse = false;
+    auto* first = world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
+    auto* second = world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
+    auto* foreign = world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
+    for (BrEnemyTriggerZEVBackup* trigger : {first, second, foreign})
+        world.app.AddWorldChild(trigger);
+    first->SetZEV(zev);
+    second->SetZEV(zev);
+    second->AddEnemy(backup->GetID());
+    foreign->SetZEV(other);
+    foreign->AddEnemy(zev->GetID());
+
+    zev->SetCurrentHitPoints(31);
+    EXPECT_FALSE(zev->CanCallBackup());
+    zev->SetCurrentHitPoints(30);
+    EXPECT_TRUE(zev->CanCallBackup());
+    zev->CallBackup();
+    EXPECT_FALSE(zev->CanCallBackup());
+    EXPECT_TRUE(backup->GetRender() && backup->GetEnabled() && backup->GetIsAIActive());
+}
+
+TEST(BrZEVTest, HitMessagesStopHisAttackSoundsAndTheDamageRuleFollowsTheMessage)
+{
+    EXPECT_TRUE(BrZEV::IsHitMsg("Hit"));
+    EXPECT_TRUE(BrZEV::IsHitMsg("HitZEVPower"));
+    EXPECT_FALSE(BrZEV::IsHitMsg("Hi"));
+    EXPECT_FALSE(BrZEV::IsHitMsg("hit1"));
+
+    struct Case
+    {
+        char const* message;
+        int combo;         // the attacker's combo length: four, or two
+        bool invincible;
+        int hitPoints;     // before the hit
+        int expectedLoss;  // power 6, toughness 0 (the Razad special takes the full power)
+        bool knockedDown;
+    };
+    Case const cases[] = {
+        {"Hit1", 4, false, 100, 6, false},      {"Hit1", 4, true, 100, 0, false},
+        {"Hit2", 4, true, 100, 0, false},       {"Hit3", 2, false, 100, 6, true},
+        {"Hit3", 4, false, 100, 6, false},      {"Hit4", 4, false, 100, 6, true},
+        {"Hit3", 4, true, 100, 6, false},       {"HitJump", 4, false, 100, 6, true},
+        {"HitSpecialSoft", 4, false, 100, 6, true}, {"HitZeridoSpecialHard", 4, true, 100, 0, false},
+        {"HitRazadSpecialHard", 4, false, 100, 6, false}, {"HitBack", 4, false, 3, 6, true},
+        {"HitObstacleFall", 4, false, 100, 10, false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.message) + " combo " + std::to_string(c.combo) + (c.invincible ? " invincible" : ""));
+        BrCopZEVTestWorld world;
+        BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f, c.combo == 4 ? "Brute" : "Pair");
+        for (int hit = 0; hit < HitCount; ++hit)
+            hero->SetHitPower(static_cast<eBrHits>(hit), 6);
+        ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+        zev->SetCurrentHitPoints(c.hitPoints);
+        if (c.invincible)
+            zev->SetInvincible(10.0f, false);
+        world.Send(hero, zev, c.message);
+        EXPECT_EQ(zev->GetCurrentHitPoints(), std::max(0, c.hitPoints - c.expectedLoss));
+        EXPECT_EQ(std::count(zev->stopped.begin(), zev->stopped.end(), "ZEV_Special1.wav"), 1);
+        world.Step(kFrame60);
+        EXPECT_EQ(BrStateTestWorld::StateOf<BrCharacterStateFall>(zev) != nullptr, c.knockedDown);
+    }
+}
+
+TEST(BrZEVTest, ToughZEVIsNeverHealedByAFallingProp)
+{
+    BrCopZEVTestWorld world;
+    BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+    ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+    zev->SetCurrentToughness(12);
+    world.Send(hero, zev, "HitObstacleFall");
+    EXPECT_EQ(zev->GetCurrentHitPoints(), 100);
+}
+
+TEST(BrZEVTest, ACoopKnockOutIsNoticedByBothHeroesOnce)
+{
+    BrCopZEVTestWorld world;
+    BrStateHero* first = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+    BrStateHero* second = world.AddPlayer(1, NoxVector3D(-150, 0, 0), 1.0f);
+    first->SetHitPower(HitSpecialCollab, 50);
+    ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+    zev->SetCurrentHitPoints(20);
+    world.Send(first, zev, "HitSpecialCollab");
+    world.Send(first, zev, "HitSpecialCollab");
+    world.Step(kFrame60);
+    EXPECT_EQ(first->Received("KO"), 1);
+    EXPECT_EQ(second->Received("KO"), 1);
+}
+
+TEST(BrZEVTest, ComboStrikesOnItsFramesAndThePowerHitOnceWhateverTheFrameLength)
+{
+    struct Case
+    {
+        float dt;
+        float heroX;   // the ZEV faces left from the origin
+        int combo;     // combo hits expected
+        int ends;
+        int power;
+    };
+    Case const cases[] = {
+        {0.1f, -100.0f, 2, 1, 1}, {kFrame60, -100.0f, 2, 1, 1}, {0.1f, 100.0f, 0, 0, 0}, {kFrame60, 0.0f, 2, 1, 1},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.dt) + " hero at " + std::to_string(c.heroX));
+        BrCopZEVTestWorld world;
+        BrStateHero* hero = world.AddPlayer(0, NoxVector3D(c.heroX, 0, 0), 1.0f);
+        ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+        world.Enter(zev, new BrCharacterStateZEVAttack1(zev), c.dt);
+        world.StepUntil(c.dt, 100, [&] { return zev->GetSpriteAnimationPlayer()->GetCurrentFrameIndex() >= 8; });
+        EXPECT_EQ(hero->Received("HitZEVCombo"), c.combo);
+        EXPECT_EQ(hero->Received("HitZEVEndCombo"), c.ends);
+
+        world.Enter(zev, new BrCharacterStateZEVAttack3(zev), c.dt);
+        world.Step(c.dt, 30);
+        EXPECT_EQ(hero->Received("HitZEVPower"), c.power);
+        EXPECT_EQ(std::count(zev->sounds.begin(), zev->sounds.end(), "ZEV_Special1.wav"), 1);
+    }
+}
+
+TEST(BrZEVTest, SlideHitsEveryGroundedHeroOnceOnEitherSide)
+{
+    for (float dt : {0.1f, kFrame60})
+    {
+        SCOPED_TRACE(dt);
+        BrCopZEVTestWorld world;
+        BrStateHero* front = world.AddPlayer(0, NoxVector3D(-200, 0, 0), 1.0f);
+        BrStateHero* behind = world.AddPlayer(1, NoxVector3D(150, 0, 0), 1.0f);
+        ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+        world.Enter(zev, new BrCharacterStateZEVAttack2(zev), dt);
+        world.Step(dt, 40);
+        EXPECT_EQ(front->Received(BrNames::Hero::MSG_HIT_REDORE_SLIDE), 1);
+        EXPECT_EQ(behind->Received(BrNames::Hero::MSG_HIT_REDORE_SLIDE), 1);
+        EXPECT_EQ(std::count(zev->sounds.begin(), zev->sounds.end(), "ZEV_Special2.wav"), 1);
+    }
+}
+
+TEST(BrZEVTest, DecisionThinksThenCallsBackupOrPicksAnAttack)
+{
+    struct Case
+    {
+        uint32_t seed;
+        int hitPoints;
+    };
+    for (Case const c : {Case{1, 100}, Case{2, 100}, Case{3, 100}, Case{4, 100}, Case{5, 100}, Case{6, 30}})
+    {
+        SCOPED_TRACE(c.seed);
+        BrCopZEVTestWorld world;
+        world.AddPlayer(0, NoxVector3D(-600, 0, 0), 1.0f);
+        ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+        zev->SetCurrentHitPoints(c.hitPoints);
+        world.Step(kFrame60); // the target is acquired
+        NoxRandom::Seed(c.seed);
+        const float thinking = static_cast<float>(NoxRandom::Next() % 10) / 10.0f + 0.2f;
+        const int pick = NoxRandom::Next() % 3;
+        NoxRandom::Seed(c.seed);
+        auto* decide = new BrAIStateZEVDecide(zev);
+        zev->GetAIStateMachine()->ChangeState(decide);
+        zev->GetAIStateMachine()->Update(0.0f);
+        EXPECT_NEAR(decide->GetThinkingTime(), thinking, 1e-5f);
+        int frames = 0;
+        while (zev->GetAIStateMachine()->GetPendingState() == nullptr && frames < 200)
+        {
+            decide->Update(0.1f);
+            ++frames;
+        }
+        // The remaining time is subtracted frame by frame: rounding may ask for one frame more.
+        EXPECT_GE(frames * 0.1f, thinking - 0.001f);
+        EXPECT_LE(frames * 0.1f, thinking + 0.101f);
+        NoxTState<BrEnemy>* next = zev->GetAIStateMachine()->GetPendingState();
+        if (c.hitPoints <= 30)
+            EXPECT_NE(dynamic_cast<BrAIStateZEVCallBackup*>(next), nullptr);
+        else if (pick == 0)
+            EXPECT_NE(dynamic_cast<BrAIStateZEVAttack1*>(next), nullptr);
+        else if (pick == 1)
+            EXPECT_NE(dynamic_cast<BrAIStateZEVAttack2*>(next), nullptr);
+        else
+            EXPECT_NE(dynamic_cast<BrAIStateZEVAttack3*>(next), nullptr);
+    }
+}
+
+TEST(BrZEVTest, AHeroHeldByAnotherEnemyGetsThePowerHitAtOnce)
+{
+    BrCopZEVTestWorld world;
+    BrStateHero* held = world.AddPlayer(0, NoxVector3D(-300, 0, 0), 1.0f);
+    ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+    BrEnemyDesc desc;
+    desc.m_Mouse = false;
+    desc.m_Type = "Brute";
+    auto* holder = world.app.GetGameAssetManager()->CreateGameAsset<Holder, BrEnemyDesc>(&desc);
+    world.app.AddWorldChild(holder);
+    world.Step(kFrame60);
+    auto* decide = new BrAIStateZEVDecide(zev);
+    zev->GetAIStateMachine()->ChangeState(decide);
+    zev->GetAIStateMachine()->Update(0.0f);
+    decide->Update(0.01f);
+    EXPECT_EQ(zev->GetAIStateMachine()->GetPendingState(), nullptr);
+    holder->held = held;
+    decide->Update(0.01f);
+    auto* power = dynamic_cast<BrAIStateZEVAttack3*>(zev->GetAIStateMachine()->GetPendingState());
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->GetPlayer(), held);
+}
+
+TEST(BrZEVTest, SlideWithoutATargetHandsBackToTheDecision)
+{
+    BrCopZEVTestWorld world;
+    ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+    zev->GetAIStateMachine()->ChangeState(new BrAIStateZEVAttack2(zev));
+    world.Step(0.1f, 3);
+    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateZEVDecide>(zev), nullptr);
+}
+
+TEST(BrZEVTest, SlideCoversALittleMoreThanItsReachAtItsSpeed)
+{
+    for (float dt : {0.1f, kFrame60})
+    {
+        SCOPED_TRACE(dt);
+        BrCopZEVTestWorld world;
+        world.AddPlayer(0, NoxVector3D(-140, 0, 0), 1.0f);
+        ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+        world.Step(dt);
+        auto* slide = new BrAIStateZEVAttack2(zev);
+        zev->GetAIStateMachine()->ChangeState(slide);
+        world.Step(dt);
+        ASSERT_TRUE(slide->GetSliding());
+        const float reach = zev->GetHitRange(Hit2);
+        const int frames = world.StepUntil(dt, 200, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateZEVDecide>(zev); });
+        EXPECT_GT(frames, 0);
+        EXPECT_NEAR(-zev->GetPosition().GetX(), reach, 350.0f * dt + 1.0f);
+    }
+}

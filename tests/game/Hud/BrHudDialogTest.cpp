@@ -1,0 +1,203 @@
+#include "BrControlMap.h"
+#include "BrHudDialog.h"
+#include "BrHudTestApplication.h"
+#include "BrProfile.h"
+#include "NoxJoypadButtonEvent.h"
+#include "NoxKeyboardEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class BrHudDialogBox : public ::testing::Test
+{
+protected:
+    BrHudDialogBox() : box(app.GetHud()->GetHudDialog()) {}
+
+    std::string Typed(unsigned int panel) const { return box->GetTypedText(panel).ToUTF8(); }
+
+    // A key press of the test keyboard delivered to the box as the input manager would.
+    void Press(NoxKey key)
+    {
+        NoxKeyboardEvent event(NOX_EVENT_KEY_DOWN, app.keyboard, key, NoxUnicode());
+        if (box->IsListning(app.keyboard))
+            box->ProcessInputEvent(event);
+    }
+
+    BrHudTestApplication app;
+    BrHudDialog* box;
+};
+
+constexpr char const* kLine30 = "abcdefghijklmnopqrstuvwxyz0123"; // 30 characters
+} // namespace
+
+TEST_F(BrHudDialogBox, ALineTypesAtFifteenCharactersASecondAtAnyFrameRate)
+{
+    for (float step : {0.1f, 1.0f / 60.0f, 0.05f})
+    {
+        BrHudTestApplication local;
+        BrHudDialog* b = local.GetHud()->GetHudDialog();
+        b->SetDialog(1, "TV", kLine30);
+        EXPECT_TRUE(b->GetRender());
+        EXPECT_TRUE(b->GetHead(0)->GetRender());
+        local.RunHud(1.0f, step);
+        EXPECT_NEAR(static_cast<float>(b->GetTypedText(0).Length()), 15.0f, 1.0f) << step;
+        local.RunHud(1.0f + step * 0.5f, step);
+        EXPECT_EQ(b->GetTypedText(0).ToUTF8(), kLine30) << step;
+        EXPECT_TRUE(b->IsTyping());
+    }
+}
+
+TEST_F(BrHudDialogBox, AtSixtyFramesASecondOneMoreCharacterShowsEveryFourthFrame)
+{
+    box->SetDialog(1, "TV", kLine30);
+    std::vector<unsigned int> lengths;
+    for (int i = 0; i < 8; ++i)
+    {
+        app.HudStep(1.0f / 60.0f);
+        lengths.push_back(box->GetTypedText(0).Length());
+    }
+    EXPECT_EQ(lengths, (std::vector<unsigned int>{0, 0, 0, 1, 1, 1, 1, 2}));
+}
+
+TEST_F(BrHudDialogBox, ACompleteLineHoldsTwoSecondsThenTheBoxHidesOneAndAHalfSecondsLater)
+{
+    box->SetDialog(1, "TV", kLine30);
+    int frames = 0;
+    while (Typed(0) != kLine30 && frames < 30)
+    {
+        app.HudStep();
+        ++frames;
+    }
+    EXPECT_LE(frames, 21); // two seconds, rounded up to whole frames
+    app.RunHud(1.9f);
+    EXPECT_TRUE(box->IsTyping()); // holding
+    app.RunHud(0.3f);
+    EXPECT_FALSE(box->IsTyping());
+    EXPECT_TRUE(box->IsShowing());
+    EXPECT_TRUE(box->GetRender());
+    app.RunHud(1.1f);
+    EXPECT_TRUE(box->GetRender());
+    app.RunHud(0.5f);
+    EXPECT_FALSE(box->IsShowing());
+    EXPECT_FALSE(box->GetRender());
+    EXPECT_FALSE(box->GetLabel(0)->GetRender());
+}
+
+TEST_F(BrHudDialogBox, ALineBreakShowsWithTheFirstCharacterOfTheNextLine)
+{
+    box->SetDialog(1, "TV", "AB\r\nCD");
+    // 3 characters reached: the carriage return, so the line feed and C come along.
+    app.HudStep(0.2f);
+    EXPECT_EQ(Typed(0), "AB\r\nC");
+    box->SetDialog(2, "ZEV", "AB\r\n");
+    app.RunHud(0.5f);
+    EXPECT_EQ(Typed(1), "AB\r\n");
+    EXPECT_GT(box->GetHoldTime(1), 0.0f);
+}
+
+TEST_F(BrHudDialogBox, ConfirmShowsTheWholeLineThenCutsTheHold)
+{
+    BrPlayer* hero = app.Hero("Razad"); // action 6 of player 1: L
+    (void)hero;
+    box->SetDialog(1, "TV", kLine30);
+    EXPECT_TRUE(box->IsListning(app.keyboard));
+    app.HudStep();
+    Press(NOX_KEY_J); // not the confirm action
+    EXPECT_NE(Typed(0), kLine30);
+    Press(NOX_KEY_L);
+    EXPECT_EQ(Typed(0), kLine30);
+    EXPECT_EQ(box->GetLabel(0)->GetText(), kLine30);
+    EXPECT_FLOAT_EQ(box->GetHoldTime(0), 2.0f);
+    Press(NOX_KEY_L);
+    EXPECT_FLOAT_EQ(box->GetHoldTime(0), 0.0f);
+    EXPECT_FLOAT_EQ(box->GetHideTime(), 1.5f);
+    app.RunHud(1.0f);
+    Press(NOX_KEY_L); // a second press does not restart the countdown
+    app.RunHud(0.6f);
+    EXPECT_FALSE(box->GetRender());
+    EXPECT_FALSE(box->IsShowing());
+    // The hidden box ignores presses: nothing could ever end a countdown started there.
+    Press(NOX_KEY_L);
+    EXPECT_FALSE(box->IsShowing());
+}
+
+TEST_F(BrHudDialogBox, TheSecondPanelTypesWhileTheFirstKeepsItsLine)
+{
+    box->SetDialog(1, "TV", "Hi");
+    app.RunHud(0.5f);
+    box->SetDialog(2, "ZEV", kLine30);
+    app.HudStep();
+    EXPECT_EQ(Typed(0), "Hi");
+    EXPECT_EQ(box->GetTypedText(1).Length(), 1u);
+    // A new line on panel 1 while its hold runs waits for the hold.
+    box->SetDialog(1, "TV", "Next");
+    app.HudStep();
+    EXPECT_EQ(Typed(0), "");
+    app.RunHud(2.0f);
+    EXPECT_FALSE(Typed(0).empty());
+}
+
+TEST_F(BrHudDialogBox, ClearEmptiesThePanelsButKeepsTheBoxShown)
+{
+    box->SetDialog(1, "Nobody", "Hello");
+    box->Clear();
+    EXPECT_FALSE(box->IsTyping());
+    EXPECT_TRUE(box->GetRender());
+    EXPECT_EQ(box->GetLabel(0)->GetText(), "");
+    box->SetDialog(7, "TV", "ignored");
+    EXPECT_EQ(Typed(0), "");
+    EXPECT_EQ(Typed(1), "");
+}
+
+TEST_F(BrHudDialogBox, PauseFreezesTheBoxButAPressStillCompletesTheLine)
+{
+    app.Hero("Razad");
+    box->SetDialog(1, "TV", kLine30);
+    app.HudStep();
+    unsigned int const typed = box->GetTypedText(0).Length();
+    app.SetPaused(true);
+    app.RunHud(1.0f);
+    EXPECT_EQ(box->GetTypedText(0).Length(), typed);
+    Press(NOX_KEY_L);
+    EXPECT_EQ(Typed(0), kLine30);
+    app.RunHud(3.0f);
+    EXPECT_FLOAT_EQ(box->GetHoldTime(0), 2.0f);
+    app.SetPaused(false);
+}
+
+TEST_F(BrHudDialogBox, WithPlayerOneOutPlayerTwoConfirmsWithItsOwnDevice)
+{
+    BrPlayer* one = app.Hero("Razad");
+    BrPlayer* two = app.Hero("Zerido");
+    BrControlMap* map = app.GetCurrentProfile()->GetControlMap(1);
+    map->SetInputDevice(DEVICE_JOYPAD2);
+    map->SetControlMapInfo(ACTION_USE, NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f);
+    one->SetCurrentLifeCount(0);
+    one->SetCurrentHitPoints(0);
+    app.UpdateCharsInfos();
+    ASSERT_EQ(box->GetPlayerInCharge(), two);
+
+    box->SetDialog(1, "TV", kLine30);
+    EXPECT_TRUE(box->IsListning(app.joypad2));
+    EXPECT_FALSE(box->IsListning(app.keyboard));
+    NoxJoypadButtonEvent press(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad2, NOX_JOYPAD_A);
+    box->ProcessInputEvent(press);
+    EXPECT_EQ(Typed(0), kLine30);
+    // Player 1's confirm no longer counts.
+    NoxKeyboardEvent key(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_L, NoxUnicode());
+    box->ProcessInputEvent(key);
+    EXPECT_FLOAT_EQ(box->GetHoldTime(0), 2.0f);
+}
+
+TEST_F(BrHudDialogBox, WithoutPlayersOrProfileNothingConfirms)
+{
+    BrHudTestApplication local;
+    BrHudDialog* b = local.GetHud()->GetHudDialog();
+    b->SetDialog(1, "TV", kLine30);
+    NoxKeyboardEvent key(NOX_EVENT_KEY_DOWN, local.keyboard, NOX_KEY_L, NoxUnicode());
+    b->ProcessInputEvent(key);
+    EXPECT_EQ(b->GetTypedText(0).Length(), 0u);
+}

@@ -1,0 +1,269 @@
+#include "BrHudTestApplication.h"
+#include "BrHudPlayer.h"
+#include "BrProfile.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class BrHudPlayerPanel : public ::testing::Test
+{
+protected:
+    BrHudPlayerPanel() : panel(app.GetHud()->GetHudPlayer(0)) {}
+
+    BrHudPlayer::EnemyLifeBarSlot const& Slot(unsigned int i) const { return panel->GetEnemySlot(i); }
+
+    // Slots in use, in slot order.
+    std::vector<unsigned int> Occupied() const
+    {
+        std::vector<unsigned int> used;
+        for (unsigned int i = 0; i < BrHudPlayer::ENEMY_SLOT_COUNT; ++i)
+            if (Slot(i).m_Enemy.IsSet())
+                used.push_back(i);
+        return used;
+    }
+
+    BrHudTestApplication app;
+    BrHudPlayer* panel;
+};
+} // namespace
+
+TEST_F(BrHudPlayerPanel, ShowsTheBoundHerosLifeStaminaScoreAndLives)
+{
+    EXPECT_FALSE(panel->GetRender()); // no player yet
+    BrPlayer* hero = app.Hero("Razad");
+    EXPECT_EQ(panel->GetPlayer(), hero);
+    EXPECT_TRUE(panel->GetRender());
+    EXPECT_TRUE(panel->GetLifeBar()->GetRender());
+    EXPECT_EQ(panel->GetLivesLabel()->GetText(), "x0"); // the creation text until the first update
+    EXPECT_EQ(panel->GetScoreLabel()->GetText(), "00000");
+
+    hero->SetCurrentHitPoints(10); // of 40
+    hero->SetCurrentStamina(5);    // of 10
+    hero->SetCurrentLifeCount(2);
+    hero->AddToScore(1500);
+    app.HudStep();
+    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), 0.25f);
+    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetStaminaBar()), 0.5f);
+    EXPECT_EQ(panel->GetScoreLabel()->GetText(), "1500");
+    EXPECT_EQ(panel->GetLivesLabel()->GetText(), "X2");
+
+    app.DeletePlayer(hero);
+    EXPECT_EQ(panel->GetPlayer(), nullptr);
+    EXPECT_FALSE(panel->GetRender());
+}
+
+TEST_F(BrHudPlayerPanel, APlayerDeletedWithoutUnbindingHidesThePanel)
+{
+    BrPlayer* hero = app.Hero("Zerido");
+    app.Delete(hero);
+    app.HudStep();
+    EXPECT_EQ(panel->GetPlayer(), nullptr);
+    EXPECT_FALSE(panel->GetRender());
+}
+
+TEST_F(BrHudPlayerPanel, HeroAndEnemyFramesFollowTheTypeTexts)
+{
+    EXPECT_STREQ(BrHudPlayer::HeroFrameAnimation("Dozi"), "HUD_BarreVie_Dozi");
+    EXPECT_STREQ(BrHudPlayer::HeroFrameAnimation("Someone"), "HUD_BarreVie_Zerido");
+    EXPECT_STREQ(BrHudPlayer::EnemyFrameAnimation("FratBoy3"), "HUD_BarreVie_Fratboy");
+    EXPECT_STREQ(BrHudPlayer::EnemyFrameAnimation("AgentSecu"), "HUD_BarreVie_Agent");
+    EXPECT_EQ(BrHudPlayer::EnemyFrameAnimation("Helico"), nullptr);
+    EXPECT_EQ(BrHudPlayer::EnemyFrameAnimation("yuppie"), nullptr); // case counts
+}
+
+TEST_F(BrHudPlayerPanel, EnemyBarsTakeTheHighestFreeSlotAndStackInSlotOrder)
+{
+    app.Hero("Razad");
+    BrCharacter* first = app.Foe("Yuppie", 15); // of 30
+    panel->ShowEnemyLife(first);
+    app.HudStep();
+    EXPECT_EQ(Occupied(), std::vector<unsigned int>{9});
+    EXPECT_TRUE(Slot(9).m_pBackground->GetRender());
+    EXPECT_EQ(Slot(9).m_pBackground->GetPosition().GetY(), -130.0f); // first stack place
+    EXPECT_EQ(Slot(9).m_pBar->GetPosition().GetX(), -140.0f);
+    EXPECT_EQ(Slot(9).m_pBar->GetPosition().GetY(), -150.0f);
+    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(Slot(9).m_pBar), 0.5f);
+    EXPECT_FALSE(Slot(0).m_pBackground->GetRender());
+
+    BrCharacter* second = app.Foe("RiotCop");
+    BrCharacter* third = app.Foe("ZEV");
+    panel->ShowEnemyLife(second); // slot 8
+    panel->ShowEnemyLife(third);  // slot 7
+    app.HudStep();
+    EXPECT_EQ(Occupied(), (std::vector<unsigned int>{7, 8, 9}));
+    EXPECT_EQ(Slot(7).m_pBackground->GetPosition().GetY(), -130.0f);
+    EXPECT_EQ(Slot(8).m_pBackground->GetPosition().GetY(), -235.0f);
+    EXPECT_EQ(Slot(9).m_pBackground->GetPosition().GetY(), -340.0f);
+
+    // The middle bar goes (its enemy was deleted): the last one moves up by 105.
+    app.Delete(second);
+    app.HudStep();
+    EXPECT_EQ(Occupied(), (std::vector<unsigned int>{7, 9}));
+    EXPECT_FALSE(Slot(8).m_pBackground->GetRender());
+    EXPECT_EQ(Slot(9).m_pBackground->GetPosition().GetY(), -235.0f);
+}
+
+TEST_F(BrHudPlayerPanel, AnEnemyBarStaysTwoAndAHalfSecondsAfterTheLastHit)
+{
+    app.Hero("Razad");
+    BrCharacter* foe = app.Foe("ZEV");
+    panel->ShowEnemyLife(foe);
+    app.RunHud(2.0f);
+    panel->ShowEnemyLife(foe); // hit again: same slot, time restarts
+    EXPECT_EQ(Occupied(), std::vector<unsigned int>{9});
+    EXPECT_FLOAT_EQ(Slot(9).m_fTime, 2.5f);
+    app.RunHud(2.3f);
+    EXPECT_EQ(Occupied(), std::vector<unsigned int>{9});
+    app.RunHud(0.3f);
+    EXPECT_TRUE(Occupied().empty());
+    EXPECT_FALSE(Slot(9).m_pBackground->GetRender());
+}
+
+TEST_F(BrHudPlayerPanel, AnEleventhEnemyAndEnemiesWithoutAFrameGetNoBar)
+{
+    app.Hero("Razad");
+    panel->ShowEnemyLife(app.Foe("Helico"));
+    panel->ShowEnemyLife(nullptr);
+    EXPECT_TRUE(Occupied().empty());
+    for (int i = 0; i < 10; ++i)
+        panel->ShowEnemyLife(app.Foe("Yuppie"));
+    BrCharacter* eleventh = app.Foe("Yuppie");
+    panel->ShowEnemyLife(eleventh);
+    EXPECT_EQ(Occupied().size(), 10u);
+    for (unsigned int i = 0; i < BrHudPlayer::ENEMY_SLOT_COUNT; ++i)
+        EXPECT_NE(Slot(i).m_Enemy.Get(), eleventh);
+    app.HudStep();
+    EXPECT_EQ(Slot(0).m_pBackground->GetPosition().GetY(), -130.0f);
+    EXPECT_EQ(Slot(9).m_pBackground->GetPosition().GetY(), -130.0f - 9 * 105.0f);
+}
+
+TEST_F(BrHudPlayerPanel, ResetFreesTheSlotsAndHidesTheSign)
+{
+    BrPlayer* hero = app.Hero("Razad");
+    app.GetCurrentProfile()->SetGameMode(GAME_MODE_STORY);
+    panel->ShowEnemyLife(app.Foe("ZEV"));
+    hero->SetScoreMultiplier(2);
+    app.HudStep();
+    hero->SetScoreMultiplier(1);
+    ASSERT_NE(panel->GetShownCombo(), nullptr);
+    panel->Reset();
+    EXPECT_EQ(panel->GetShownCombo(), nullptr);
+    EXPECT_FALSE(panel->GetComboSign(0)->GetRender());
+    EXPECT_EQ(panel->GetComboSign(0)->GetParent(), nullptr);
+    EXPECT_TRUE(Occupied().empty());
+    EXPECT_TRUE(Slot(9).m_pBackground->GetRender()); // hidden at the next update
+    app.HudStep();
+    EXPECT_FALSE(Slot(9).m_pBackground->GetRender());
+    EXPECT_EQ(panel->GetPlayer(), hero);
+}
+
+TEST_F(BrHudPlayerPanel, TheMultiplierSignFollowsTheGameModeAndStaysAfterTheMultiplierDrops)
+{
+    struct Case
+    {
+        BrGameMode mode;
+        int multiplier;
+        bool combo;        // the combo sign, else the time-bonus sign
+        unsigned int sign; // its index
+    };
+    Case const cases[] = {
+        {GAME_MODE_STORY, 3, true, 1},
+        {GAME_MODE_SURVIVAL, 4, true, 2},
+        {GAME_MODE_TIME_ATTACK, 3, false, 1},
+        {GAME_MODE_TIME_ATTACK, 2, false, 0},
+    };
+    for (Case const& c : cases)
+    {
+        BrHudTestApplication local;
+        BrHudPlayer* p = local.GetHud()->GetHudPlayer(0);
+        BrPlayer* hero = local.Hero("Dozi");
+        local.GetCurrentProfile()->SetGameMode(c.mode);
+        hero->SetScoreMultiplier(c.multiplier);
+        local.HudStep();
+        BrGameAsset* sign = c.combo ? p->GetComboSign(c.sign) : p->GetTimeBonusSign(c.sign);
+        EXPECT_EQ(c.combo ? p->GetShownCombo() : p->GetShownTimeBonus(), sign) << c.mode << " " << c.multiplier;
+        EXPECT_TRUE(sign->GetRender());
+        EXPECT_EQ(sign->GetParent(), p);
+        EXPECT_EQ(c.combo ? p->GetShownTimeBonus() : p->GetShownCombo(), nullptr);
+
+        hero->SetScoreMultiplier(1);
+        local.RunHud(2.3f);
+        EXPECT_TRUE(sign->GetRender()) << c.mode;
+        local.RunHud(0.3f);
+        EXPECT_FALSE(sign->GetRender()) << c.mode;
+        EXPECT_EQ(sign->GetParent(), nullptr);
+    }
+}
+
+TEST_F(BrHudPlayerPanel, ARisingMultiplierSwapsTheSigns)
+{
+    BrPlayer* hero = app.Hero("Razad");
+    app.GetCurrentProfile()->SetGameMode(GAME_MODE_STORY);
+    hero->SetScoreMultiplier(2);
+    app.HudStep();
+    hero->SetScoreMultiplier(3);
+    app.HudStep();
+    EXPECT_EQ(panel->GetShownCombo(), panel->GetComboSign(1));
+    EXPECT_FALSE(panel->GetComboSign(0)->GetRender());
+    EXPECT_EQ(panel->GetComboSign(0)->GetParent(), nullptr);
+}
+
+TEST_F(BrHudPlayerPanel, TheComboSignStandsOverTheHeroOnTheHudScale)
+{
+    BrPlayer* hero = app.Hero("Razad", NoxVector3D(200.0f, -100.0f, 0.0f));
+    app.GetCurrentProfile()->SetGameMode(GAME_MODE_STORY);
+    hero->SetScoreMultiplier(2);
+    app.Step(0.0f); // the hero's world transform
+    app.HudStep();
+    // The world's 1280 units across fill the HUD's 1920: a hero at x 200 stands at HUD x 300.
+    NoxVector3D const sign = panel->GetShownCombo()->GetPosition() + panel->GetPosition();
+    EXPECT_FLOAT_EQ(sign.GetX(), 300.0f + 32.0f);
+    EXPECT_FLOAT_EQ(sign.GetY(), -150.0f + 200.0f);
+}
+
+TEST_F(BrHudPlayerPanel, PauseTakesThePanelOutOfTheTreeAndResumePutsItLast)
+{
+    app.Hero("Razad");
+    NoxGameAsset* root = app.GetHUDRoot();
+    app.SetPaused(true);
+    EXPECT_EQ(panel->GetParent(), nullptr);
+    EXPECT_EQ(panel->GetDetachedParent(), root);
+    app.SetPaused(false);
+    EXPECT_EQ(panel->GetParent(), root);
+    EXPECT_EQ(root->GetChild(root->GetChildCount() - 1), app.GetHud()->GetHudPlayer(1));
+    EXPECT_EQ(root->GetChild(root->GetChildCount() - 2), panel);
+}
+
+TEST_F(BrHudPlayerPanel, FinishedLifePainsAreRemovedWhileOthersStay)
+{
+    app.Hero("Razad");
+    BrHudLifePainDesc desc;
+    std::vector<BrHudLifePain*> pains;
+    for (int i = 0; i < 3; ++i)
+    {
+        pains.push_back(app.GetGameAssetManager()->CreateGameAsset<BrHudLifePain, BrHudLifePainDesc>(&desc));
+        panel->AddLifePain(pains.back());
+    }
+    app.RunHud(0.5f);
+    BrHudLifePain* late = app.GetGameAssetManager()->CreateGameAsset<BrHudLifePain, BrHudLifePainDesc>(&desc);
+    panel->AddLifePain(late);
+    app.RunHud(0.6f); // the first three finish together; the walk removes all of them
+    app.HudStep();
+    EXPECT_EQ(panel->GetLifePainCount(), 1u);
+    EXPECT_EQ(late->GetParent(), panel);
+    app.RunHud(0.5f);
+    EXPECT_EQ(panel->GetLifePainCount(), 0u);
+}
+
+TEST(BrHudPlayerGauges, MissingGaugeSpritesDrawNothingAndNeverFail)
+{
+    BrHudTestApplication app(false);
+    BrHudPlayer* panel = app.GetHud()->GetHudPlayer(0);
+    EXPECT_EQ(panel->GetLifeBar()->GetMesh()->GetMaterial(), nullptr);
+    EXPECT_EQ(panel->GetLifeBar()->GetMesh()->GetVertexCount(), 0u);
+    app.Hero("Razad");
+    panel->ShowEnemyLife(app.Foe("ZEV"));
+    app.RunHud(1.0f);
+    EXPECT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), -1.0f);
+}

@@ -1,0 +1,340 @@
+// Draws the HUD's pictures, one TGA each, named after the sprite or animation that shows it (a name with
+// no entry in the sprite sets or the animation list is the still image of that name). Sizes follow the
+// HUD's layout for the 1920 x 1080 reference screen, one pixel a HUD unit.
+//
+// hudgen --out FOLDER --ttf FONT
+
+#include "Canvas.h"
+#include "GlyphRasterizer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace imagekit;
+
+namespace
+{
+Rgba const kPanel{24, 26, 38, 225};
+Rgba const kTrough{8, 8, 12, 255};
+Rgba const kWhite{255, 255, 255, 255};
+Rgba const kBlack{0, 0, 0, 255};
+Rgba const kSkin{236, 196, 160, 255};
+Rgba const kNone{0, 0, 0, 0};
+
+struct Context
+{
+    std::string out;
+    GlyphRasterizer* font;
+};
+
+Rgba Shade(Rgba c, float factor)
+{
+    auto channel = [factor](uint8_t v) {
+        float const scaled = v * factor;
+        return static_cast<uint8_t>(scaled > 255.0f ? 255.0f : scaled);
+    };
+    return Rgba{channel(c.r), channel(c.g), channel(c.b), c.a};
+}
+
+void Text(Context const& ctx, Canvas& canvas, std::string const& text, int x, int baseline, int size, Rgba fill,
+          bool centred = false)
+{
+    ctx.font->SetPixelSize(size);
+    int const left = centred ? x - ctx.font->MeasureText(text) / 2 : x;
+    ctx.font->DrawText(canvas, text, left, baseline, fill, kBlack, size > 30 ? 3.0f : 2.0f);
+}
+
+// A rounded box with a border.
+void Box(Canvas& canvas, int x0, int y0, int x1, int y1, Rgba fill, Rgba border, int thickness)
+{
+    int const r = 12;
+    canvas.FillRect(x0 + r, y0, x1 - r, y1, fill);
+    canvas.FillRect(x0, y0 + r, x1, y1 - r, fill);
+    for (float cx : {float(x0 + r), float(x1 - r)})
+        for (float cy : {float(y0 + r), float(y1 - r)})
+            canvas.FillDisc(cx, cy, r, fill);
+    canvas.FrameRect(x0 + r, y0, x1 - r, y0 + thickness, thickness, border);
+    canvas.FrameRect(x0 + r, y1 - thickness, x1 - r, y1, thickness, border);
+    canvas.FrameRect(x0, y0 + r, x0 + thickness, y1 - r, thickness, border);
+    canvas.FrameRect(x1 - thickness, y0 + r, x1, y1 - r, thickness, border);
+}
+
+// A face in a square: head, hair in the hero's colour, eyes and mouth.
+void Face(Canvas& canvas, int x, int y, int size, Rgba hair, Rgba accent, bool helmet)
+{
+    canvas.FillRect(x, y, x + size, y + size, Shade(hair, 0.35f));
+    float const cx = x + size * 0.5f, cy = y + size * 0.55f, r = size * 0.32f;
+    canvas.FillDisc(cx, cy + r * 0.9f, r * 0.55f, kSkin); // neck
+    canvas.FillDisc(cx, cy, r, kSkin);
+    if (helmet)
+        canvas.FillRect(int(cx - r * 1.05f), int(cy - r * 1.15f), int(cx + r * 1.05f), int(cy - r * 0.2f), hair);
+    else
+    {
+        canvas.FillDisc(cx, cy - r * 0.75f, r * 0.75f, hair);
+        canvas.FillRect(int(cx - r), int(cy - r * 0.9f), int(cx + r), int(cy - r * 0.45f), hair);
+    }
+    canvas.FillRect(int(cx - r * 0.95f), int(cy - r * 0.35f), int(cx + r * 0.95f), int(cy - r * 0.22f), accent);
+    canvas.FillDisc(cx - r * 0.38f, cy + r * 0.05f, r * 0.12f, kBlack);
+    canvas.FillDisc(cx + r * 0.38f, cy + r * 0.05f, r * 0.12f, kBlack);
+    canvas.Segment(cx - r * 0.3f, cy + r * 0.5f, cx + r * 0.3f, cy + r * 0.5f, r * 0.1f, Shade(kSkin, 0.5f));
+}
+
+struct Figure
+{
+    char const* name;  // the type text
+    char const* label; // what the picture says
+    Rgba body;
+    Rgba accent;
+    bool helmet;
+};
+
+Figure const kHeroes[] = {
+    {"Razad", "RAZAD", {216, 58, 46, 255}, {242, 193, 46, 255}, false},
+    {"Zerido", "ZERIDO", {46, 111, 216, 255}, {242, 140, 40, 255}, false},
+    {"Dozi", "DOZI", {200, 76, 184, 255}, {255, 208, 240, 255}, false},
+};
+
+// Frame of a hero's panel: 860 x 150, centred on the panel. The face sits at the left; the troughs of
+// the life bar (500 x 34 at 53, 6) and of the stamina bar (250 x 18 at -138, -36) and the lives box
+// (from 360) follow the panel's layout.
+void HeroPanel(Context const& ctx, Figure const& hero)
+{
+    int const w = 860, h = 150, ox = w / 2, oy = h / 2;
+    Canvas canvas(w, h);
+    auto X = [&](int x) { return ox + x; };
+    auto Y = [&](int y) { return oy - y; };
+    Box(canvas, X(-362), 2, X(430), h - 2, kPanel, hero.body, 4);
+    Face(canvas, X(-352), Y(58), 112, hero.body, hero.accent, false);
+    canvas.FrameRect(X(-352), Y(58), X(-240), Y(-54), 3, hero.accent);
+    canvas.FillRect(X(53 - 254), Y(6 + 21), X(53 + 254), Y(6 - 21), kTrough);
+    canvas.FillRect(X(-138 - 129), Y(-36 + 13), X(-138 + 129), Y(-36 - 13), kTrough);
+    Text(ctx, canvas, "STAMINA", X(-2), Y(-44), 18, Shade(kWhite, 0.8f));
+    Text(ctx, canvas, hero.label, X(150), Y(40), 26, hero.accent);
+    canvas.FillDisc(X(378), Y(-30), 9, hero.body); // lives
+    canvas.FillDisc(X(394), Y(-30), 9, hero.body);
+    canvas.Segment(X(370), Y(-36), X(386), Y(-52), 10, hero.body);
+    canvas.Segment(X(402), Y(-36), X(386), Y(-52), 10, hero.body);
+    canvas.WriteTga(ctx.out + "/HUD_BarreVie_" + hero.name + ".tga");
+}
+
+void Gauge(Context const& ctx, char const* name, int w, int h, Rgba top, Rgba bottom)
+{
+    Canvas canvas(w, h);
+    for (int y = 0; y < h; ++y)
+    {
+        float const t = float(y) / float(h > 1 ? h - 1 : 1);
+        Rgba const c{uint8_t(top.r + (bottom.r - top.r) * t), uint8_t(top.g + (bottom.g - top.g) * t),
+                     uint8_t(top.b + (bottom.b - top.b) * t), 255};
+        canvas.FillRect(0, y, w, y + 1, c);
+    }
+    // Ticks every tenth, so a fraction can be read off.
+    for (int i = 1; i < 10; ++i)
+        canvas.FillRect(w * i / 10, 0, w * i / 10 + 2, h, Shade(bottom, 0.7f));
+    canvas.FrameRect(0, 0, w, h, 2, Shade(bottom, 0.5f));
+    canvas.WriteTga(ctx.out + "/" + name + ".tga");
+}
+
+Figure const kEnemies[] = {
+    {"Agent", "AGENT", {60, 60, 70, 255}, {200, 200, 210, 255}, false},
+    {"Fratboy", "FRAT BOY", {40, 150, 80, 255}, {240, 240, 240, 255}, false},
+    {"Ivy", "IVY", {60, 160, 60, 255}, {220, 80, 120, 255}, false},
+    {"RiotCop", "RIOT COP", {31, 58, 95, 255}, {160, 168, 176, 255}, true},
+    {"FatCat", "FAT CAT", {140, 110, 40, 255}, {250, 220, 80, 255}, false},
+    {"Yuppie", "YUPPIE", {122, 138, 154, 255}, {192, 32, 32, 255}, false},
+    {"ZEV", "ZEV", {176, 32, 48, 255}, {16, 16, 16, 255}, false},
+};
+
+// Frame of an enemy's bar on a panel: 300 x 90, its gauge (220 x 20) 30 right of and 20 below its centre.
+void EnemyFrame(Context const& ctx, Figure const& enemy)
+{
+    int const w = 300, h = 90, ox = w / 2, oy = h / 2;
+    Canvas canvas(w, h);
+    Box(canvas, 2, 2, w - 2, h - 2, kPanel, enemy.body, 3);
+    Face(canvas, 10, 10, 70, enemy.body, enemy.accent, enemy.helmet);
+    canvas.FillRect(ox + 30 - 113, oy + 20 - 13, ox + 30 + 113, oy + 20 + 13, kTrough);
+    Text(ctx, canvas, enemy.label, 90, 36, 22, kWhite);
+    canvas.WriteTga(ctx.out + "/HUD_BarreVie_" + enemy.name + ".tga");
+}
+
+Figure const kBosses[] = {
+    {"Junior", "JUNIOR", {90, 130, 200, 255}, {250, 250, 250, 255}, false},
+    {"Schuld", "SCHULD", {70, 70, 70, 255}, {200, 40, 40, 255}, false},
+    {"Fox", "T. FOX", {200, 110, 30, 255}, {250, 240, 220, 255}, false},
+    {"Davaze", "DAVAZE", {40, 90, 60, 255}, {230, 200, 60, 255}, false},
+    {"Redore", "F. REDORE", {74, 106, 58, 255}, {20, 20, 20, 255}, true},
+    {"Sheperd", "SHEPERD", {120, 40, 140, 255}, {240, 240, 240, 255}, false},
+    {"Helicopter", "HELICOPTER", {50, 60, 70, 255}, {240, 200, 40, 255}, true},
+};
+
+// Frame of the boss bar: 1000 x 110, its gauge (840 x 26) 38 right of and 32 below its centre.
+void BossFrame(Context const& ctx, Figure const& boss)
+{
+    int const w = 1000, h = 110, ox = w / 2, oy = h / 2;
+    Canvas canvas(w, h);
+    Box(canvas, 2, 2, w - 2, h - 2, kPanel, boss.accent, 4);
+    Face(canvas, 12, 10, 90, boss.body, boss.accent, boss.helmet);
+    canvas.FillRect(ox + 38 - 424, oy + 32 - 17, ox + 38 + 424, oy + 32 + 17, kTrough);
+    Text(ctx, canvas, std::string("BOSS  ") + boss.label, 118, 44, 30, boss.accent);
+    std::string const name = std::string(boss.name) == "Helicopter" ? "HUD_BarreVieHelicopter"
+                                                                     : std::string("HUD_BarreVie_") + boss.name;
+    canvas.WriteTga(ctx.out + "/" + name + ".tga");
+}
+
+void GoArrow(Context const& ctx, bool right)
+{
+    int const w = 400, h = 200;
+    Canvas canvas(w, h);
+    Rgba const fill{250, 210, 40, 255};
+    float const dir = right ? 1.0f : -1.0f;
+    float const cx = w * 0.5f;
+    // Shaft and head.
+    canvas.FillRect(int(cx - 150), 80, int(cx + 60), 120, fill);
+    if (!right)
+        canvas.FillRect(int(cx - 60), 80, int(cx + 150), 120, fill);
+    float const tip = cx + dir * 190.0f, base = cx + dir * 80.0f;
+    for (int i = 0; i <= 60; ++i)
+    {
+        float const t = i / 60.0f;
+        canvas.Segment(base, 30.0f + t * 140.0f, tip, 100.0f, 8.0f, fill);
+    }
+    Text(ctx, canvas, "GO", int(cx - dir * 40), 72, 64, kWhite, true);
+    canvas.WriteTga(ctx.out + (right ? "/HUD_Go.tga" : "/HUD_GoReverse.tga"));
+}
+
+// The dialog box: 1000 x 480 centred on the screen; portraits 190 square at (-375, 110) and (375, -110).
+void DialogBackground(Context const& ctx)
+{
+    int const w = 1000, h = 480, ox = w / 2, oy = h / 2;
+    Canvas canvas(w, h);
+    // Light paper: the dialog font draws dark glyphs.
+    Rgba const ink{40, 40, 60, 255};
+    Box(canvas, 2, 2, w - 2, h - 2, Rgba{246, 240, 222, 240}, ink, 5);
+    canvas.FillRect(20, oy - 2, w - 20, oy + 2, Rgba{40, 40, 60, 120});
+    canvas.FrameRect(ox - 375 - 98, oy - 110 - 98, ox - 375 + 98, oy - 110 + 98, 4, ink);
+    canvas.FrameRect(ox + 375 - 98, oy + 110 - 98, ox + 375 + 98, oy + 110 + 98, 4, ink);
+    canvas.WriteTga(ctx.out + "/HUD_DialogueBackground.tga");
+}
+
+void Portrait(Context const& ctx, Figure const& who)
+{
+    Canvas canvas(190, 190);
+    Face(canvas, 0, 0, 190, who.body, who.accent, who.helmet);
+    Text(ctx, canvas, who.label, 95, 182, 22, kWhite, true);
+    canvas.WriteTga(ctx.out + "/HUD_Dialogue" + who.name + ".tga");
+}
+
+Figure const kSpeakers[] = {
+    {"Razad", "RAZAD", {216, 58, 46, 255}, {242, 193, 46, 255}, false},
+    {"Zerido", "ZERIDO", {46, 111, 216, 255}, {242, 140, 40, 255}, false},
+    {"Dozi", "DOZI", {200, 76, 184, 255}, {255, 208, 240, 255}, false},
+    {"Doze", "DOZE", {230, 230, 230, 255}, {120, 80, 40, 255}, false},
+    {"ZEV", "ZEV", {176, 32, 48, 255}, {16, 16, 16, 255}, false},
+    {"AgentSecu", "AGENT", {60, 60, 70, 255}, {200, 200, 210, 255}, false},
+    {"Junior", "JUNIOR", {90, 130, 200, 255}, {250, 250, 250, 255}, false},
+    {"Schuld", "SCHULD", {70, 70, 70, 255}, {200, 40, 40, 255}, false},
+    {"TFox", "T. FOX", {200, 110, 30, 255}, {250, 240, 220, 255}, false},
+    {"Davaze", "DAVAZE", {40, 90, 60, 255}, {230, 200, 60, 255}, false},
+    {"FRedore", "F. REDORE", {74, 106, 58, 255}, {20, 20, 20, 255}, true},
+    {"Sheperd", "SHEPERD", {120, 40, 140, 255}, {240, 240, 240, 255}, false},
+};
+
+// A television set, the speaker of the news.
+void PortraitTV(Context const& ctx)
+{
+    Canvas canvas(190, 190);
+    canvas.FillRect(0, 0, 190, 190, Rgba{40, 40, 50, 255});
+    Box(canvas, 12, 30, 178, 160, Rgba{70, 60, 50, 255}, Rgba{30, 25, 20, 255}, 4);
+    canvas.FillRect(26, 44, 140, 146, Rgba{120, 200, 230, 255});
+    canvas.Segment(70, 30, 45, 6, 4, kWhite);
+    canvas.Segment(100, 30, 130, 6, 4, kWhite);
+    canvas.FillDisc(158, 70, 8, kBlack);
+    canvas.FillDisc(158, 100, 8, kBlack);
+    Text(ctx, canvas, "TV", 83, 110, 40, kWhite, true);
+    canvas.WriteTga(ctx.out + "/HUD_DialogueTV.tga");
+}
+
+// The pop-up box: 700 x 360 around its position; only its top half rises above the screen's bottom. Light
+// paper, as the notice's font draws dark glyphs.
+void PopUpBox(Context const& ctx)
+{
+    int const w = 700, h = 360;
+    Canvas canvas(w, h);
+    Box(canvas, 2, 2, w - 2, h - 2, Rgba{246, 240, 222, 240}, Rgba{220, 150, 30, 255}, 5);
+    canvas.FrameRect(350 - 280 - 52, 180 - 100 - 52, 350 - 280 + 52, 180 - 100 + 52, 3, Rgba{220, 150, 30, 255});
+    canvas.WriteTga(ctx.out + "/HUD_BoxChoix.tga");
+}
+
+void Sign(Context const& ctx, std::string const& name, std::string const& text, Rgba fill)
+{
+    Canvas canvas(200, 110);
+    canvas.FillDisc(100, 55, 52, Shade(fill, 0.35f));
+    canvas.FillDisc(100, 55, 46, Rgba{fill.r, fill.g, fill.b, 200});
+    Text(ctx, canvas, text, 100, 78, 64, kWhite, true);
+    canvas.WriteTga(ctx.out + "/" + name + ".tga");
+}
+
+void GameOver(Context const& ctx)
+{
+    Canvas canvas(900, 220);
+    Box(canvas, 2, 2, 898, 218, Rgba{10, 10, 10, 200}, Rgba{200, 30, 30, 255}, 6);
+    Text(ctx, canvas, "GAME OVER", 450, 145, 110, Rgba{230, 40, 40, 255}, true);
+    canvas.WriteTga(ctx.out + "/HUD_GameOver.tga");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string out, ttf;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        std::string const key = argv[i];
+        if (key == "--out")
+            out = argv[i + 1];
+        else if (key == "--ttf")
+            ttf = argv[i + 1];
+    }
+    if (out.empty() || ttf.empty())
+    {
+        std::fprintf(stderr, "usage: hudgen --out FOLDER --ttf FONT\n");
+        return 2;
+    }
+    try
+    {
+        GlyphRasterizer font(ttf);
+        Context const ctx{out, &font};
+        for (Figure const& hero : kHeroes)
+            HeroPanel(ctx, hero);
+        Gauge(ctx, "HUD_BarreVieJaunePerso", 500, 34, Rgba{255, 236, 90, 255}, Rgba{226, 150, 20, 255});
+        Gauge(ctx, "HUD_BarreVieBleuePerso", 250, 18, Rgba{120, 200, 255, 255}, Rgba{30, 90, 220, 255});
+        Gauge(ctx, "HUD_BarreVieJauneEnnemi", 220, 20, Rgba{255, 236, 90, 255}, Rgba{226, 150, 20, 255});
+        Gauge(ctx, "HUD_BarreVieJauneBoss", 840, 26, Rgba{255, 120, 80, 255}, Rgba{200, 30, 20, 255});
+        for (Figure const& enemy : kEnemies)
+            EnemyFrame(ctx, enemy);
+        for (Figure const& boss : kBosses)
+            BossFrame(ctx, boss);
+        GoArrow(ctx, true);
+        GoArrow(ctx, false);
+        DialogBackground(ctx);
+        for (Figure const& speaker : kSpeakers)
+            Portrait(ctx, speaker);
+        PortraitTV(ctx);
+        PopUpBox(ctx);
+        Rgba const combo{230, 60, 40, 255}, time{40, 170, 80, 255};
+        Sign(ctx, "HUD_ComboX2", "x2", combo);
+        Sign(ctx, "HUD_ComboX3", "x3", combo);
+        Sign(ctx, "HUD_ComboX4", "x4", combo);
+        Sign(ctx, "HUD_Time+2", "+2", time);
+        Sign(ctx, "HUD_Time+5", "+5", time);
+        Sign(ctx, "HUD_Time+10", "+10", time);
+        GameOver(ctx);
+    }
+    catch (std::exception const& e)
+    {
+        std::fprintf(stderr, "hudgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

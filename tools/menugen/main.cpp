@@ -1,0 +1,373 @@
+// Draws the pictures of the menu screens: backgrounds, boxes, buttons, arrows, logos and the game-over
+// title. The pictures to draw are the "still" entries of a sprite description file (see
+// tools/spritegen/SpriteList.h): each frame becomes the stand-alone image "<Name>_<frame>.tga", which the
+// sprite manager loads by name. A still that this tool cannot draw is an error, so the list and the
+// drawings stay in step.
+// Pictures are drawn at their size on the 1920 x 1080 HUD: one pixel a HUD unit. Buttons have two
+// frames, the normal look and the highlighted look.
+//
+// menugen --out FOLDER --ttf FONT.ttf LIST.sprites
+
+#include "Canvas.h"
+#include "GlyphRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace imagekit;
+
+namespace
+{
+const Rgba kInk{16, 16, 22, 255};
+const Rgba kWhite{255, 255, 255, 255};
+const Rgba kOrange{255, 140, 26, 255};
+const Rgba kSteel{46, 54, 78, 255};
+const Rgba kRazad{216, 58, 46, 255};
+const Rgba kZerido{46, 111, 216, 255};
+const Rgba kDozi{200, 76, 184, 255};
+
+Rgba Mix(Rgba a, Rgba b, float t)
+{
+    auto channel = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5f); };
+    return Rgba{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+// A filled polygon (even-odd rule), sampled four times a pixel for soft edges.
+void FillPolygon(Canvas& c, std::vector<std::pair<float, float>> const& points, Rgba colour)
+{
+    float minY = 1e9f, maxY = -1e9f;
+    for (auto const& p : points)
+        minY = std::min(minY, p.second), maxY = std::max(maxY, p.second);
+    int const y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    int const y1 = std::min(c.Height() - 1, static_cast<int>(std::ceil(maxY)));
+    for (int y = y0; y <= y1; ++y)
+    {
+        std::vector<float> coverage(static_cast<size_t>(c.Width()), 0.0f);
+        for (float sub : {0.25f, 0.75f})
+        {
+            float const sy = y + sub;
+            std::vector<float> crossings;
+            for (size_t i = 0; i < points.size(); ++i)
+            {
+                auto const& a = points[i];
+                auto const& b = points[(i + 1) % points.size()];
+                if ((a.second <= sy) != (b.second <= sy))
+                    crossings.push_back(a.first + (sy - a.second) / (b.second - a.second) * (b.first - a.first));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+                for (int x = std::max(0, static_cast<int>(crossings[i])); x < c.Width() && x < crossings[i + 1]; ++x)
+                {
+                    float const left = std::max(static_cast<float>(x), crossings[i]);
+                    float const right = std::min(static_cast<float>(x + 1), crossings[i + 1]);
+                    if (right > left)
+                        coverage[static_cast<size_t>(x)] += (right - left) * 0.5f;
+                }
+        }
+        for (int x = 0; x < c.Width(); ++x)
+            if (coverage[static_cast<size_t>(x)] > 0.0f)
+                c.Blend(x, y, colour, std::min(1.0f, coverage[static_cast<size_t>(x)]));
+    }
+}
+
+// A box with cut corners, outlined in ink; the fill runs from top to bottom colour.
+void Panel(Canvas& c, int x0, int y0, int x1, int y1, int cut, Rgba top, Rgba bottom, int border, Rgba rim)
+{
+    auto shape = [&](float inset) {
+        float const l = x0 + inset, t = y0 + inset, r = x1 - inset, b = y1 - inset, k = cut - inset * 0.4f;
+        return std::vector<std::pair<float, float>>{{l + k, t}, {r - k, t}, {r, t + k}, {r, b - k},
+                                                    {r - k, b}, {l + k, b}, {l, b - k}, {l, t + k}};
+    };
+    FillPolygon(c, shape(0), kInk);
+    FillPolygon(c, shape(static_cast<float>(border)), rim);
+    Canvas fill(c.Width(), c.Height());
+    FillPolygon(fill, shape(static_cast<float>(border * 2)), kWhite);
+    for (int y = y0; y < y1 && y < c.Height(); ++y)
+    {
+        Rgba const row = Mix(top, bottom, static_cast<float>(y - y0) / std::max(1, y1 - y0 - 1));
+        for (int x = std::max(0, x0); x < x1 && x < c.Width(); ++x)
+        {
+            // The fill replaces what lies under it, so a translucent inside stays translucent.
+            float const coverage = fill.Get(x, y).a / 255.0f;
+            if (coverage > 0.0f)
+                c.Set(x, y, Mix(c.Get(x, y), row, coverage));
+        }
+    }
+}
+
+class Painter
+{
+public:
+    explicit Painter(std::string const& ttf) : m_Font(ttf) {}
+
+    // Text centred on x, its baseline at y; size in pixels.
+    void Title(Canvas& c, std::string const& text, int x, int baseline, int size, Rgba fill, Rgba outline, float width)
+    {
+        m_Font.SetPixelSize(size);
+        m_Font.SetHorizontalStretch(1.0f);
+        m_Font.DrawText(c, text, x - m_Font.MeasureText(text) / 2, baseline, fill, outline, width);
+    }
+
+    // The dark city dusk every menu background starts from: a gradient, slanted light bands and a
+    // skyline along the bottom edge.
+    Canvas Backdrop()
+    {
+        Canvas c(1920, 1080);
+        Rgba const top{22, 24, 52, 255};
+        Rgba const bottom{92, 44, 70, 255};
+        for (int y = 0; y < c.Height(); ++y)
+            c.FillRect(0, y, c.Width(), y + 1, Mix(top, bottom, y / 1079.0f));
+        for (int band = 0; band < 6; ++band)
+        {
+            float const x = -300.0f + band * 420.0f;
+            FillPolygon(c, {{x, 0}, {x + 140, 0}, {x - 260, 1080}, {x - 400, 1080}}, Rgba{255, 255, 255, 10});
+        }
+        uint32_t seed = 12345u;
+        auto next = [&seed](int low, int high) {
+            seed = seed * 1664525u + 1013904223u;
+            return low + static_cast<int>((seed >> 8) % static_cast<uint32_t>(high - low + 1));
+        };
+        for (int x = 0; x < c.Width();)
+        {
+            int const w = next(70, 160);
+            int const h = next(120, 320);
+            c.FillRect(x, 1080 - h, x + w, 1080, Rgba{14, 14, 30, 255});
+            for (int wy = 1080 - h + 16; wy < 1060; wy += 34)
+                for (int wx = x + 12; wx + 14 < x + w - 8; wx += 28)
+                    if (next(0, 4) == 0)
+                        c.FillRect(wx, wy, wx + 12, wy + 16, Rgba{250, 210, 120, 200});
+            x += w + next(0, 12);
+        }
+        return c;
+    }
+
+    void Logo(Canvas& c, int cx, int cy, float scale)
+    {
+        Title(c, "THE", cx, cy - static_cast<int>(40 * scale), static_cast<int>(48 * scale), kWhite, kInk, 3);
+        Title(c, "BRAWLERS", cx, cy + static_cast<int>(62 * scale), static_cast<int>(120 * scale), kOrange, kInk,
+              6 * scale);
+    }
+
+    // A hero drawn as a bold silhouette in his colour, standing on (x, ground).
+    void Hero(Canvas& c, float x, float ground, float height, Rgba colour, bool fists)
+    {
+        float const u = height / 10.0f;
+        Rgba const dark = Mix(colour, kInk, 0.35f);
+        FillPolygon(c, {{x - 1.6f * u, ground}, {x - 0.7f * u, ground - 4.6f * u}, {x - 0.1f * u, ground - 4.6f * u},
+                        {x - 0.5f * u, ground}},
+                    dark);
+        FillPolygon(c, {{x + 0.5f * u, ground}, {x + 0.1f * u, ground - 4.6f * u}, {x + 0.7f * u, ground - 4.6f * u},
+                        {x + 1.6f * u, ground}},
+                    dark);
+        FillPolygon(c, {{x - 1.5f * u, ground - 8.0f * u}, {x + 1.5f * u, ground - 8.0f * u},
+                        {x + 1.0f * u, ground - 4.4f * u}, {x - 1.0f * u, ground - 4.4f * u}},
+                    colour);
+        c.FillDisc(x, ground - 9.0f * u, 0.95f * u, Rgba{236, 196, 160, 255});
+        c.Segment(x - 1.4f * u, ground - 7.6f * u, x - 2.6f * u, fists ? ground - 9.4f * u : ground - 5.6f * u,
+                  0.7f * u, colour);
+        c.Segment(x + 1.4f * u, ground - 7.6f * u, x + 2.6f * u, ground - 6.0f * u, 0.7f * u, colour);
+        c.FillDisc(x - 2.6f * u, fists ? ground - 9.4f * u : ground - 5.6f * u, 0.55f * u, Rgba{236, 196, 160, 255});
+        c.FillDisc(x + 2.6f * u, ground - 6.0f * u, 0.55f * u, Rgba{236, 196, 160, 255});
+    }
+
+    // A button: frame 0 steel, frame 1 lit in orange.
+    Canvas Button(int w, int h, int frame)
+    {
+        Canvas c(w, h);
+        bool const lit = frame == 1;
+        Panel(c, 0, 0, w, h, h / 4, lit ? Rgba{255, 180, 70, 255} : Rgba{84, 96, 130, 255},
+              lit ? Rgba{200, 90, 10, 255} : Rgba{36, 42, 64, 255}, 3, lit ? kWhite : Rgba{150, 165, 200, 255});
+        return c;
+    }
+
+    // An arrow in a small button, pointing left (-1) or right (1).
+    Canvas Arrow(int w, int h, int frame, int direction, bool inBox)
+    {
+        Canvas c(w, h);
+        bool const lit = frame == 1;
+        if (inBox)
+            Panel(c, 0, 0, w, h, h / 4, lit ? Rgba{255, 180, 70, 255} : Rgba{84, 96, 130, 255},
+                  lit ? Rgba{200, 90, 10, 255} : Rgba{36, 42, 64, 255}, 3, lit ? kWhite : Rgba{150, 165, 200, 255});
+        float const cx = w / 2.0f, cy = h / 2.0f, s = std::min(w, h) * (inBox ? 0.3f : 0.42f);
+        float const d = static_cast<float>(direction);
+        std::vector<std::pair<float, float>> head{{cx + d * s, cy}, {cx - d * 0.2f * s, cy - s}, {cx - d * 0.2f * s, cy + s}};
+        if (!inBox)
+            FillPolygon(c, {{cx + d * (s + 5), cy}, {cx - d * (0.2f * s + 5), cy - s - 7}, {cx - d * (0.2f * s + 5), cy + s + 7}},
+                        kInk);
+        FillPolygon(c, head, lit ? kOrange : kWhite);
+        if (inBox)
+            c.FillRect(static_cast<int>(std::min(cx, cx - d * 0.9f * s)), static_cast<int>(cy - s * 0.3f),
+                       static_cast<int>(std::max(cx, cx - d * 0.9f * s)), static_cast<int>(cy + s * 0.3f),
+                       lit ? kOrange : kWhite);
+        return c;
+    }
+
+    // A framed box: translucent dark inside, an optional light header band of the given height.
+    Canvas Box(int w, int h, int header, Rgba rim)
+    {
+        Canvas c(w, h);
+        Panel(c, 0, 0, w, h, 28, Rgba{20, 22, 40, 225}, Rgba{10, 10, 22, 235}, 5, rim);
+        if (header > 0)
+            Panel(c, 24, 14, w - 24, 14 + header, 14, Rgba{255, 214, 120, 255}, Rgba{240, 150, 40, 255}, 3, kWhite);
+        return c;
+    }
+
+private:
+    GlyphRasterizer m_Font;
+};
+
+using Drawing = std::function<Canvas(Painter&, int frame)>;
+
+std::map<std::string, Drawing> const& Drawings()
+{
+    static std::map<std::string, Drawing> const drawings = {
+        {"Menu_BackgroundSimple", [](Painter& p, int) { return p.Backdrop(); }},
+        {"Menu_BackgroundLogo",
+         [](Painter& p, int) {
+             Canvas c = p.Backdrop();
+             p.Logo(c, 960, 150, 1.2f);
+             return c;
+         }},
+        {"Menu_BackgroundTeam",
+         [](Painter& p, int) {
+             Canvas c = p.Backdrop();
+             // The heroes on the right, clear of the buttons on the left.
+             FillPolygon(c, {{1080, 1080}, {1920, 1080}, {1920, 880}, {1180, 940}}, Rgba{40, 30, 50, 255});
+             p.Hero(c, 1300, 960, 520, kZerido, false);
+             p.Hero(c, 1720, 960, 500, kDozi, false);
+             p.Hero(c, 1510, 1000, 600, kRazad, true);
+             p.Logo(c, 1450, 170, 1.0f);
+             return c;
+         }},
+        {"Menu_LogoBrawlers",
+         [](Painter& p, int) {
+             Canvas c(900, 220);
+             p.Logo(c, 450, 110, 1.0f);
+             return c;
+         }},
+        {"Logo_TavroGames",
+         [](Painter& p, int) {
+             Canvas c(900, 500);
+             c.FillDisc(450, 190, 150, kInk);
+             c.FillDisc(450, 190, 140, kOrange);
+             c.FillDisc(450, 190, 112, kInk);
+             FillPolygon(c, {{390, 120}, {510, 120}, {510, 150}, {465, 150}, {465, 270}, {435, 270}, {435, 150}, {390, 150}},
+                         kWhite);
+             p.Title(c, "BRAWLERS TEAM", 450, 420, 64, kWhite, kInk, 3);
+             p.Title(c, "made with NoxEngine", 450, 475, 32, Rgba{200, 200, 210, 255}, kInk, 2);
+             return c;
+         }},
+        {"Menu_BoutonPetit", [](Painter& p, int frame) { return p.Button(380, 84, frame); }},
+        {"Anim_BoutonGrand", [](Painter& p, int frame) { return p.Button(560, 112, frame); }},
+        {"Menu_Retour", [](Painter& p, int frame) { return p.Arrow(128, 96, frame, -1, true); }},
+        {"Menu_FlecheGauche", [](Painter& p, int frame) { return p.Arrow(80, 100, frame, -1, false); }},
+        {"Menu_FlecheDroite", [](Painter& p, int frame) { return p.Arrow(80, 100, frame, 1, false); }},
+        {"Menu_Curseur", [](Painter& p, int frame) { return p.Arrow(72, 72, frame, -1, false); }},
+        {"Menu_BoxTuto",
+         [](Painter& p, int) {
+             Canvas c = p.Box(1400, 360, 0, Rgba{255, 180, 70, 255});
+             // A bulb on the left: what the tip is.
+             c.FillDisc(90, 150, 40, Rgba{255, 230, 120, 255});
+             c.FillRect(74, 186, 106, 214, Rgba{170, 170, 180, 255});
+             return c;
+         }},
+        {"Menu_BoxProfile", [](Painter& p, int) { return p.Box(1120, 640, 64, Rgba{150, 165, 200, 255}); }},
+        {"Menu_BoxContinue", [](Painter& p, int) { return p.Box(960, 480, 0, Rgba{255, 180, 70, 255}); }},
+        {"HUD_PauseBox", [](Painter& p, int) { return p.Box(640, 700, 0, Rgba{150, 165, 200, 255}); }},
+        {"HUD_BoxChoix", [](Painter& p, int) { return p.Box(1000, 380, 0, Rgba{255, 180, 70, 255}); }},
+        {"HUD_GameOver",
+         [](Painter& p, int frame) {
+             // A red title whose glow swells and fades over the frames.
+             Canvas c(1100, 240);
+             float const glow = 0.5f + 0.5f * std::sin(frame * 3.14159265f / 2.0f);
+             p.Title(c, "GAME OVER", 550, 170, 150, Mix(Rgba{200, 20, 20, 255}, Rgba{255, 90, 60, 255}, glow), kInk,
+                     5.0f + 5.0f * glow);
+             return c;
+         }},
+    };
+    return drawings;
+}
+
+struct Still
+{
+    std::string name;
+    int frames = 0;
+};
+
+// The "still" lines of a sprite description file: name and frame count.
+std::vector<Still> ReadStills(std::string const& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::vector<Still> stills;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number)
+    {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string kind;
+        Still still;
+        if (!(words >> kind) || kind != "still")
+            continue;
+        words >> still.name;
+        for (std::string word; words >> word;)
+            if (word.compare(0, 7, "frames=") == 0)
+                still.frames = std::atoi(word.c_str() + 7);
+        if (still.name.empty() || still.frames < 1 || still.frames > 99)
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": a still needs a name and frames=1..99");
+        stills.push_back(still);
+    }
+    return stills;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string out, ttf, list;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        std::string const arg = argv[i];
+        if (arg == "--out")
+            out = argv[i + 1];
+        else if (arg == "--ttf")
+            ttf = argv[i + 1];
+        else if (arg == "--list")
+            list = argv[i + 1];
+    }
+    if (out.empty() || ttf.empty() || list.empty())
+    {
+        std::fprintf(stderr, "usage: menugen --out FOLDER --ttf FONT.ttf --list LIST.sprites\n");
+        return 2;
+    }
+    try
+    {
+        Painter painter(ttf);
+        for (Still const& still : ReadStills(list))
+        {
+            auto drawing = Drawings().find(still.name);
+            if (drawing == Drawings().end())
+                throw std::runtime_error("no drawing for the still " + still.name);
+            for (int frame = 0; frame < still.frames; ++frame)
+            {
+                char suffix[16];
+                std::snprintf(suffix, sizeof suffix, "_%02d", frame);
+                drawing->second(painter, frame).WriteTga(out + "/" + still.name + suffix + ".tga");
+            }
+        }
+    }
+    catch (std::exception const& error)
+    {
+        std::fprintf(stderr, "menugen: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
