@@ -71,6 +71,7 @@ TEST_F(BrSceneWindowTest, TheFirstSceneLoadsFromTheDataAndShowsAStreet)
     EXPECT_LT(road[0], 110);
     EXPECT_GT(road[0], 30);
     EXPECT_NEAR(road[0], road[2], 30);
+    // The middle of the top edge: the players' panels take the corners.
     Rgb const top = ShownPixel(frame, width, width / 2, height - 20);
     EXPECT_GT(top[0] + top[1] + top[2], 150);
     // Facades and street differ across the screen: a picture, not a flat colour.
