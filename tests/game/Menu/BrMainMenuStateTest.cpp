@@ -2,6 +2,7 @@
 
 #include "BrButton.h"
 #include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
 #include "BrScene.h"
 #include "NoxColorMaterial.h"
 #include "NoxMesh.h"
