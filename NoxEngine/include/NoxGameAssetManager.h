@@ -2,6 +2,7 @@
 
 #include "NoxException.h"
 #include "NoxGameAsset.h"
+#include "NoxGameAssetIDTable.h"
 #include "NoxTArray.h"
 
 #include <climits>
@@ -63,7 +64,7 @@ private:
     // Lookups that stay fast with many objects: which objects are registered, and the first registered
     // object of each identifier.
     std::unordered_set<NoxGameAsset const*> m_Registered;
-    std::unordered_map<int, NoxGameAsset*> m_ByID;
+    NoxGameAssetIDTable m_ByID;
     unsigned int m_SharedIDs = 0; // registrations whose identifier another object already had
     bool m_InCleanUp = false;
     bool m_MarkedDuringCleanUp = false;

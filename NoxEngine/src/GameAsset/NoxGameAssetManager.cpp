@@ -30,7 +30,7 @@ int NoxGameAssetManager::TakeIdentifier(int requested, bool forceNew)
                                __LINE__);
         m_LastID = id + 1;
     }
-    if (m_ByID.count(id) != 0)
+    if (m_ByID.Contains(id))
         throw NoxException("You tried to create a game asset with an ID that already exists", __FILE__,
                            __LINE__);
     return id;
@@ -41,14 +41,13 @@ void NoxGameAssetManager::AddGameAsset(NoxGameAsset* asset)
     if (asset == nullptr || !m_Registered.insert(asset).second)
         return;
     m_GameAssets.Add(asset, false);
-    if (!m_ByID.emplace(asset->GetID(), asset).second)
+    if (!m_ByID.Insert(asset->GetID(), asset))
         ++m_SharedIDs;
 }
 
 NoxGameAsset* NoxGameAssetManager::GetGameAssetByID(int id) const
 {
-    auto found = m_ByID.find(id);
-    return found != m_ByID.end() ? found->second : nullptr;
+    return m_ByID.Find(id);
 }
 
 NoxGameAsset* NoxGameAssetManager::GetGameAsset(unsigned int index) const
@@ -83,14 +82,13 @@ void NoxGameAssetManager::DeleteGameAssetByID(int id)
 void NoxGameAssetManager::Unregister(NoxGameAsset* asset)
 {
     m_Registered.erase(asset);
-    auto found = m_ByID.find(asset->GetID());
-    if (found == m_ByID.end() || found->second != asset)
+    if (m_ByID.Find(asset->GetID()) != asset)
     {
         if (m_SharedIDs > 0)
             --m_SharedIDs;
         return;
     }
-    m_ByID.erase(found);
+    m_ByID.Erase(asset->GetID());
     if (m_SharedIDs == 0)
         return;
     // Another object registered with the same identifier takes its place, the first in list order.
@@ -99,7 +97,7 @@ void NoxGameAssetManager::Unregister(NoxGameAsset* asset)
         NoxGameAsset* other = m_GameAssets[i];
         if (other != asset && other->GetID() == asset->GetID() && m_Registered.count(other) != 0)
         {
-            m_ByID.emplace(other->GetID(), other);
+            m_ByID.Insert(other->GetID(), other);
             --m_SharedIDs;
             return;
         }
@@ -151,7 +149,7 @@ void NoxGameAssetManager::DeleteGameAssets()
         all.push_back(m_GameAssets[i]);
     m_GameAssets.Destroy();
     m_Registered.clear();
-    m_ByID.clear();
+    m_ByID.Clear();
     m_SharedIDs = 0;
     for (NoxGameAsset* asset : all)
         delete asset;

@@ -4,9 +4,12 @@
 #include "NoxGameAsset.h"
 #include "NoxGameAssetDesc.h"
 #include "NoxGameAssetHandle.h"
+#include "NoxGameAssetIDTable.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 
 namespace
@@ -229,4 +232,64 @@ TEST(NoxGameAssetManager, DeleteGameAssetsDeletesEverything)
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(manager.GetGameAssetCount(), 0u);
     EXPECT_EQ(manager.GetGameAssetByID(1), nullptr);
+}
+
+namespace
+{
+NoxGameAsset* FakeAsset(int n)
+{
+    // Never followed: the table only stores and compares the pointers.
+    return reinterpret_cast<NoxGameAsset*>(static_cast<uintptr_t>(16 * (n + 1)));
+}
+} // namespace
+
+TEST(NoxGameAssetIDTable, FindsInsertsAndRefusesDuplicates)
+{
+    NoxGameAssetIDTable table;
+    EXPECT_EQ(table.Find(0), nullptr);
+    table.Erase(3); // on an empty table
+    EXPECT_TRUE(table.Insert(0, FakeAsset(0)));
+    EXPECT_TRUE(table.Insert(-7, FakeAsset(1)));
+    EXPECT_TRUE(table.Insert(2147483647, FakeAsset(2)));
+    EXPECT_FALSE(table.Insert(-7, FakeAsset(3)));
+    EXPECT_FALSE(table.Insert(5, nullptr));
+    EXPECT_EQ(table.Find(-7), FakeAsset(1));
+    EXPECT_EQ(table.Find(2147483647), FakeAsset(2));
+    EXPECT_EQ(table.GetCount(), 3u);
+    table.Clear();
+    EXPECT_EQ(table.Find(0), nullptr);
+    EXPECT_TRUE(table.Insert(0, FakeAsset(4)));
+}
+
+// Many insertions and erasures in mixed order, across several growths, against an ordered map: erasing
+// inside a run of neighbouring entries must leave every other entry findable.
+TEST(NoxGameAssetIDTable, AgreesWithAMapThroughGrowthAndErasure)
+{
+    NoxGameAssetIDTable table;
+    std::map<int, NoxGameAsset*> expected;
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> pick(-300, 3000);
+    for (int step = 0; step < 20000; ++step)
+    {
+        const int id = step < 2000 ? step : pick(random);
+        if (step % 3 == 2)
+        {
+            table.Erase(id);
+            expected.erase(id);
+        }
+        else
+        {
+            const bool added = expected.emplace(id, FakeAsset(step)).second;
+            EXPECT_EQ(table.Insert(id, FakeAsset(step)), added);
+        }
+        if (step % 997 == 0)
+            for (int probe = -300; probe <= 3000; ++probe)
+            {
+                auto found = expected.find(probe);
+                ASSERT_EQ(table.Find(probe), found == expected.end() ? nullptr : found->second) << probe;
+            }
+    }
+    EXPECT_EQ(table.GetCount(), expected.size());
+    for (auto const& entry : expected)
+        EXPECT_EQ(table.Find(entry.first), entry.second);
 }
