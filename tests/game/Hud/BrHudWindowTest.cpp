@@ -161,7 +161,8 @@ TEST_F(BrHudWindowTest, AFullHudInALevel)
     EXPECT_EQ(panel->GetLivesLabel()->GetText(), NoxUnicode("X") + NoxUnicode(hero->GetCurrentLifeCount()));
     EXPECT_TRUE(panel->GetEnemySlot(9).m_pBackground->GetRender());
     EXPECT_TRUE(panel->GetEnemySlot(8).m_pBackground->GetRender());
-    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetEnemySlot(9).m_pBar), 0.5f);
+    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetEnemySlot(9).m_pBar),
+                    static_cast<float>(yuppie->GetCurrentHitPoints()) / static_cast<float>(yuppie->GetInitialHitPoints()));
     EXPECT_TRUE(hud->GetHudBoss()->GetRender());
     EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(hud->GetHudBoss()->GetLifeBar()), 0.75f);
     ASSERT_NE(panel->GetShownCombo(), nullptr);
