@@ -5,6 +5,8 @@
 #include "BrEnemy.h"
 #include "BrPlayer.h"
 #include "BrRiotCop.h"
+#include "BrHud.h"
+#include "BrHudPlayer.h"
 #include "BrSchuld.h"
 #include "BrSheperd.h"
 #include "BrTFox.h"
@@ -71,6 +73,10 @@ protected:
                      Field("Depth", "0") + Field("Rot", "0") + Field("Scale", "0.75") + Field("HScrollCoef", "1") +
                      Field("VScrollCoef", "1") + "<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n" + Field("Weapon", "0") +
                      "</Enemy>\n";
+        // A golf club lying at the hero's start.
+        scene += "<Weapon>\n" + Field("ID", "106") + Field("Type", "Golf") + Field("XPos", "-320") +
+                 Field("YPos", "-245") + Field("Depth", "0") + Field("Rot", "0") + Field("Scale", "1") +
+                 Field("HScrollCoef", "1") + Field("VScrollCoef", "1") + "</Weapon>\n";
         scene += "</Scene>";
         std::ofstream(m_Scenes.Path() / (std::string(SCENE) + ".xml"), std::ios::binary) << scene;
         m_App->GetFileManager()->AddMediaPath(NoxUnicode((m_Scenes.Path().string() + "/").c_str()));
@@ -114,7 +120,13 @@ TEST_F(BrEnemyRosterWindowTest, HeroFightsThroughOneOfEachEnemy)
     EXPECT_NE(dynamic_cast<BrSchuld*>(Find("Schuld")), nullptr);
     NoxGameAssetHandle const copHandle(cop);
     NoxGameAssetHandle const zevHandle(zev);
+    // The hero picks up the club at his feet and his partner joins.
+    Tap(SDLK_l);
     RunFrames(20);
+    EXPECT_NE(hero->GetWeaponID(), 0);
+    Tap(SDLK_KP_ENTER);
+    RunFrames(10);
+    EXPECT_EQ(app.GetPlayerCount(), 2u);
     Shot("roster-1-arrival");
 
     // The enemies decide and come; the hero walks into them punching.
@@ -142,6 +154,11 @@ TEST_F(BrEnemyRosterWindowTest, HeroFightsThroughOneOfEachEnemy)
     }
     RunFrames(30);
     Shot("roster-5-after");
+    // Both heroes' panels show, and the enemies the hero hit have their bars in his panel.
+    BrHud* hud = app.GetHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->GetHudPlayer(0)->GetRender());
+    EXPECT_TRUE(hud->GetHudPlayer(1)->GetRender());
 
     EXPECT_TRUE(decided["RiotCop"]);
     EXPECT_TRUE(decided["ZEV"]);
