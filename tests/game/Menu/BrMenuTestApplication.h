@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "../Application/BrTestApplication.h"
 #include "BrLocKit.h"
 #include "BrMainMenu.h"
@@ -98,14 +100,22 @@ inline std::string ColorText(NoxColor const& color)
            std::to_string(color.GetBlue()) + " " + std::to_string(color.GetAlpha());
 }
 
-// What happened to a screen, kept by the test after the screen is gone.
+// What happened to a screen, kept by the test after the screen is gone. A log usually ends with the test
+// body while the application (and a screen it still holds) lives on in the fixture: the screen then stops
+// writing to it.
 struct BrScreenLog
 {
+    BrScreenLog() = default;
+    BrScreenLog(BrScreenLog const&) = delete;
+    BrScreenLog& operator=(BrScreenLog const&) = delete;
+    ~BrScreenLog() { *alive = false; }
+
     int entered = 0;
     int exited = 0;
     int updates = 0;
     int events = 0;
     bool deleted = false;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 // A screen that notes its calls.
@@ -113,25 +123,29 @@ class BrLoggedScreen : public BrMainMenuState
 {
 public:
     BrLoggedScreen(BrMainMenu* menu, BrScreenLog& log, int priority = 0, bool availableFromLevels = true)
-        : BrMainMenuState(menu, priority), m_Log(log)
+        : BrMainMenuState(menu, priority), m_Log(log), m_LogAlive(log.alive)
     {
         SetIsAvailableFromLevels(availableFromLevels);
     }
-    ~BrLoggedScreen() override { m_Log.deleted = true; }
+    ~BrLoggedScreen() override { Log().deleted = true; }
 
     void Enter() override
     {
         BrMainMenuState::Enter();
-        ++m_Log.entered;
+        ++Log().entered;
     }
     void Update(float dt) override
     {
         BrMainMenuState::Update(dt);
-        ++m_Log.updates;
+        ++Log().updates;
     }
-    void Exit() override { ++m_Log.exited; }
-    void ProcessInputEvent(NoxInputEvent const&) override { ++m_Log.events; }
+    void Exit() override { ++Log().exited; }
+    void ProcessInputEvent(NoxInputEvent const&) override { ++Log().events; }
 
 private:
+    BrScreenLog& Log() { return *m_LogAlive ? m_Log : m_Spare; }
+
     BrScreenLog& m_Log;
+    std::shared_ptr<bool> m_LogAlive;
+    BrScreenLog m_Spare; // written once the test's log is gone
 };
