@@ -128,6 +128,25 @@ protected:
         RunFrames(1);
     }
 
+    // A key held for some frames, then released.
+    void Tap(SDLKey key, int heldFrames = 2)
+    {
+        testgamewindow::PushKeyEvent(SDL_KEYDOWN, key);
+        RunFrames(heldFrames);
+        testgamewindow::PushKeyEvent(SDL_KEYUP, key);
+        RunFrames(1);
+    }
+
+    // A picture of the X server's screen, kept when SHOTS_DIR names a folder.
+    void Shot(char const* name)
+    {
+        char const* folder = std::getenv("SHOTS_DIR");
+        if (folder == nullptr)
+            return;
+        std::string const command = "import -window root " + std::string(folder) + "/" + name + ".png";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
     // The window pixel (y down) of a point of the HUD (origin at the screen's centre, y up).
     void HudToWindow(float x, float y, int& windowX, int& windowY) const
     {

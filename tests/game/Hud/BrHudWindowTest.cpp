@@ -71,15 +71,6 @@ protected:
         return rgba[0] > 150 && rgba[1] > 90 && rgba[2] < 120;
     }
 
-    void Shot(char const* name)
-    {
-        char const* folder = std::getenv("SHOTS_DIR");
-        if (folder == nullptr)
-            return;
-        std::string const command = "import -window root " + std::string(folder) + "/" + name + ".png";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-
     void Resize(unsigned int width, unsigned int height)
     {
         m_App->SetWindowSize(width, height);

@@ -31,24 +31,6 @@ namespace
 class BrPlayerWindowTest : public TestGameWindowFixture
 {
 protected:
-    void Tap(SDLKey key, int heldFrames = 2)
-    {
-        PushKey(SDL_KEYDOWN, key, 0);
-        RunFrames(heldFrames);
-        PushKey(SDL_KEYUP, key, 0);
-        RunFrames(1);
-    }
-
-    // A picture of the X server's screen, kept when SHOTS_DIR names a folder.
-    void Shot(char const* name)
-    {
-        char const* folder = std::getenv("SHOTS_DIR");
-        if (folder == nullptr)
-            return;
-        std::string const command = "import -window root " + std::string(folder) + "/" + name + ".png";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-
     // Player 1 goes through the menus and the first scene comes up with his hero.
     BrPlayer* StartGame()
     {

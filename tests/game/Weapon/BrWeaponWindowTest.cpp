@@ -19,23 +19,6 @@ namespace
 {
 class BrWeaponWindowTest : public TestGameWindowFixture
 {
-protected:
-    void Tap(SDLKey key, int heldFrames = 2)
-    {
-        PushKey(SDL_KEYDOWN, key, 0);
-        RunFrames(heldFrames);
-        PushKey(SDL_KEYUP, key, 0);
-        RunFrames(1);
-    }
-
-    void Shot(char const* name)
-    {
-        char const* folder = std::getenv("SHOTS_DIR");
-        if (folder == nullptr)
-            return;
-        std::string const command = "import -window root " + std::string(folder) + "/" + name + ".png";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
 };
 
 std::string AnimationOf(BrPlayer* hero)
