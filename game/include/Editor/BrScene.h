@@ -150,6 +150,7 @@ private:
     // load, so the elements kept as read are moved out of it instead of being copied.
     void BuildDocument(NoxXMLElement* root, bool loadOwnsDocument);
     void BuildElement(NoxXMLElement& element);
+    void CopyBorrowedElements();
     void TakeBorrowedElements();
     void WriteObject(NoxXMLElement* root, NoxGameAsset* asset);
     NoxXMLElement* WriteCommon(NoxXMLElement* root, char const* elementName, BrGameAsset* asset);

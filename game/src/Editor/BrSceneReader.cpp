@@ -222,6 +222,10 @@ void BrScene::BuildDocument(NoxXMLElement* root, bool loadOwnsDocument)
             app->SetLoadingPercent(app->GetLoadingPercent() + 100.0f / static_cast<float>(count - 1));
             BuildElement(*root->GetChild(i));
         }
+        // A level ID given twice lets the link pass read one element for another element's object: the
+        // kept elements then resolve their links on copies, so that every element is read as written.
+        if (!m_BorrowingElements.empty() && m_RealByLevel.GetCount() != m_LevelIDs.size())
+            CopyBorrowedElements();
         LoadLinks(root);
     }
     catch (...)
@@ -235,6 +239,13 @@ void BrScene::BuildDocument(NoxXMLElement* root, bool loadOwnsDocument)
     TakeBorrowedElements();
     ClearLevelIDs();
     m_Root = nullptr;
+}
+
+void BrScene::CopyBorrowedElements()
+{
+    for (BrSceneKeptElement* kept : m_BorrowingElements)
+        kept->SetElement(*kept->GetElement());
+    m_BorrowingElements.clear();
 }
 
 void BrScene::TakeBorrowedElements()

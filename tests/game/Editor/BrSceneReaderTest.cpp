@@ -8,6 +8,7 @@
 #include "NoxTStateMachine.h"
 #include "BrSceneKeptElement.h"
 #include "BrSceneTestDocument.h"
+#include "BrSpotLight.h"
 #include "NoxArrayException.h"
 #include "NoxFileException.h"
 #include "NoxGameAssetManager.h"
@@ -319,4 +320,22 @@ TEST(BrSceneReader, KeptElementsResolveTheirLinksWithoutChangingTheCallersDocume
     EXPECT_EQ(kept->GetElement()->GetChildCount(), 11u);
     // Only leaves keep their text, as in a copy.
     EXPECT_EQ(kept->GetElement()->GetChild(9)->GetContent(), NoxUnicode());
+}
+
+// With a level ID given twice the link pass connects the first object through the other element too;
+// that element is read as written, not with the links a kept element has already translated.
+TEST(BrSceneReader, AnElementSharingALevelIDIsReadAsWrittenByTheLinkPass)
+{
+    BrSceneTestApp app;
+    BrScene* scene = app.GetScene();
+    std::string const objects =
+        Element("WayPoint", Common(30, "WayPoint")) +
+        Element("SpotLight", Common(5, "SpotLight") + List("WayPoints", {}) + List("Enemies", {}) + Leaf("Origin", "0")) +
+        Element("Enemy", Common(5, "FratBoy") + List("ToSpawnOnDeath", {30}) + Leaf("Weapon", "0") + Leaf("AIMode", "0"));
+    app.WriteScene("Shared", Scene(objects));
+    scene->Load("Shared", false);
+    auto* light = dynamic_cast<BrSpotLight*>(app.GetWorldRoot()->GetChild(1));
+    ASSERT_NE(light, nullptr);
+    ASSERT_EQ(light->GetWayPointCount(), 1u);
+    EXPECT_EQ(light->GetWayPoint(0), app.GetWorldRoot()->GetChild(0));
 }
