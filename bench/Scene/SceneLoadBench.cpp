@@ -1,6 +1,7 @@
-// Loading and saving a generated scene of N objects linked to one another: decorations, zones, and
-// enemies, triggers and scroll blockers kept as read, whose links the load translates to live objects
-// and the save back to file numbers. The figure to read is "per_object": it should stay flat as N grows
+// Loading and saving a generated scene of N objects linked to one another: decorations, zones and scroll
+// blockers built as their classes, enemies and triggers kept as read (no part of the game registers them
+// in this application), whose links the load translates to live objects and the save back to file
+// numbers. The figure to read is "per_object": it should stay flat as N grows
 // (identifier translation and link resolution are lookups, not scans). BM_SceneLoad is the whole load
 // (closing the previous scene, reading the file, building, linking); BM_SceneBuild, BM_SceneLinks and
 // BM_SceneParse take it apart.
