@@ -93,10 +93,10 @@ NoxPass* PassOf(NoxMesh const* mesh, unsigned int pass)
 } // namespace
 
 NoxGameAsset::NoxGameAsset()
-    : m_pGameAssetManager(nullptr), m_ID(0), m_Render(true), m_Enabled(true), m_ToDelete(false),
-      m_LastTranslatedPosition(0.0f, 0.0f, 0.0f), m_LastScale(1.0f, 1.0f, 1.0f), m_LastRotation(0.0f),
-      m_pMesh(nullptr), m_pStateMachine(nullptr), m_Position(0.0f, 0.0f, 0.0f),
-      m_WorldPosition(0.0f, 0.0f, 0.0f), m_Scale(1.0f, 1.0f, 1.0f), m_Rotation(0.0f)
+    : m_pGameAssetManager(nullptr), m_pMesh(nullptr), m_pStateMachine(nullptr), m_ID(0), m_Render(true),
+      m_Enabled(true), m_ToDelete(false), m_Position(0.0f, 0.0f, 0.0f), m_WorldPosition(0.0f, 0.0f, 0.0f),
+      m_Scale(1.0f, 1.0f, 1.0f), m_Rotation(0.0f), m_LastTranslatedPosition(0.0f, 0.0f, 0.0f),
+      m_LastScale(1.0f, 1.0f, 1.0f), m_LastRotation(0.0f)
 {
 }
 
@@ -143,68 +143,52 @@ void NoxGameAsset::Create(NoxGameAssetDesc* desc)
     delete m_pStateMachine;
     m_pStateMachine = new NoxTStateMachine<NoxGameAsset>();
 
-    const NoxMatrix identity = NoxMatrix::CreateIdentity(4);
-    m_Translation = identity;
-    m_RotationMatrix = identity;
-    m_ScaleMatrix = identity;
-    m_Local = identity;
-    m_World = identity;
-    m_Translation.Translate(m_Position);
-    m_RotationMatrix.Rotate(m_Rotation);
-    m_ScaleMatrix.Scale(m_Scale);
+    m_World = NoxMatrix::CreateIdentity(4);
     m_LastTranslatedPosition = m_Position;
     m_LastRotation = m_Rotation;
     m_LastScale = m_Scale;
-    m_Local = m_Translation * m_RotationMatrix * m_ScaleMatrix;
     RefreshPosition(true);
 }
 
-// Each matrix is rebuilt only when its own value changed, the world matrix only when this object or an
-// ancestor changed; the world position is brought up to date on every call.
+// The local matrix: the identity translated by the last position, times the rotation matrix, times the
+// scale matrix, each built as NoxMatrix builds it.
+void NoxGameAsset::ComputeLocalMatrix(float local[16]) const
+{
+    NoxMatrix translation = NoxMatrix::CreateIdentity(4);
+    translation.Translate(m_LastTranslatedPosition);
+    NoxMatrix rotation = NoxMatrix::CreateIdentity(4);
+    rotation.Rotate(m_LastRotation);
+    NoxMatrix scale = NoxMatrix::CreateIdentity(4);
+    scale.Scale(m_LastScale);
+    float translationRotation[16];
+    Multiply(translationRotation, translation.GetValues(), rotation.GetValues());
+    Multiply(local, translationRotation, scale.GetValues());
+}
+
+// The world matrix is rebuilt only when this object or an ancestor changed; the world position is brought
+// up to date on every call.
 void NoxGameAsset::RefreshPosition(bool parentChanged)
 {
     bool changed = false;
     if (m_Position != m_LastTranslatedPosition)
     {
-        // The identity translated by the position: only the last column differs from the identity.
-        m_Translation.Set(1, 4, 0.0f + m_Position.GetX());
-        m_Translation.Set(2, 4, 0.0f + m_Position.GetY());
-        m_Translation.Set(3, 4, 0.0f + m_Position.GetZ());
         m_LastTranslatedPosition = m_Position;
         changed = true;
     }
     if (m_Rotation != m_LastRotation)
     {
-        m_RotationMatrix = NoxMatrix::CreateIdentity(4);
-        m_RotationMatrix.Rotate(m_Rotation);
         m_LastRotation = m_Rotation;
         changed = true;
     }
     if (m_Scale != m_LastScale)
     {
-        m_ScaleMatrix = NoxMatrix::CreateIdentity(4);
-        m_ScaleMatrix.Scale(m_Scale);
         m_LastScale = m_Scale;
         changed = true;
     }
-    // With no rotation and a unit scale the products below reduce exactly to copies: the local matrix
-    // is the translation, and the world matrix is the parent's with the world position as last column.
+    // With no rotation and a unit scale the products reduce exactly to copies: the local matrix is the
+    // translation, and the world matrix is the parent's with the world position as last column.
     const bool translationOnly = m_LastRotation == 0.0f && m_LastScale == NoxVector3D(1.0f, 1.0f, 1.0f);
     float product[16];
-    if (changed)
-    {
-        if (translationOnly)
-        {
-            m_Local = m_Translation;
-        }
-        else
-        {
-            float translationRotation[16];
-            Multiply(translationRotation, m_Translation.GetValues(), m_RotationMatrix.GetValues());
-            Multiply(product, translationRotation, m_ScaleMatrix.GetValues());
-            Store(m_Local, product);
-        }
-    }
 
     NoxGameAsset* parent = GetParent();
     if (parent != nullptr)
@@ -223,7 +207,9 @@ void NoxGameAsset::RefreshPosition(bool parentChanged)
             }
             else
             {
-                Multiply(product, parentWorld, m_Local.GetValues());
+                float local[16];
+                ComputeLocalMatrix(local);
+                Multiply(product, parentWorld, local);
                 Store(m_World, product);
             }
         }
@@ -231,7 +217,16 @@ void NoxGameAsset::RefreshPosition(bool parentChanged)
     else
     {
         m_WorldPosition = m_Position;
-        m_World = m_Local;
+        if (translationOnly)
+        {
+            m_World = NoxMatrix::CreateIdentity(4);
+            m_World.Translate(m_LastTranslatedPosition);
+        }
+        else
+        {
+            ComputeLocalMatrix(product);
+            Store(m_World, product);
+        }
     }
 
     if (m_pMesh != nullptr)
@@ -341,9 +336,8 @@ void NoxGameAsset::PrefetchUpdateData(unsigned int depth) const
 {
     if (depth != 0)
         return;
-    __builtin_prefetch(m_Translation.GetValues());
-    __builtin_prefetch(m_Local.GetValues());
     __builtin_prefetch(m_World.GetValues());
+    __builtin_prefetch(m_World.GetValues() + 15);
     __builtin_prefetch(m_pStateMachine);
 }
 
