@@ -10,6 +10,7 @@
 #include "NoxVector3D.h"
 
 #include <cstdint>
+#include <memory>
 
 class NoxColor;
 class NoxGameAssetManager;
@@ -111,11 +112,18 @@ protected:
     // blocks point to (asked for later, once they have arrived). Classes that add data read by their
     // update add it here.
     virtual void PrefetchUpdateData(unsigned int depth) const;
+    static constexpr unsigned int PREFETCH_DEPTHS = 4;
 
 private:
     void UpdateChildren(float dt);
     void ReleaseFromTree();
-    void ComputeLocalMatrix(float local[16]) const;
+    // The rotation and scale matrices of an object that has either, built when they change.
+    struct LocalParts
+    {
+        float rotation[16];
+        float scale[16];
+    };
+    void ComputeLocalMatrix(float local[16]);
 
     // Fields read by every frame's update and transform refresh come first, so that a crowd's update
     // touches few cache lines of each object.
@@ -141,6 +149,7 @@ private:
     NoxVector3D m_LastScale;
     float m_LastRotation;
     NoxMatrix m_World;
+    std::unique_ptr<LocalParts> m_pLocalParts; // null while the object was never rotated nor scaled
     NoxUnicode m_Name;
     NoxUnicode m_Type;
 };
