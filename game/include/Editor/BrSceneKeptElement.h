@@ -30,6 +30,9 @@ public:
     // A new element with the same name, content and children, recursively.
     static NoxXMLElement* CopyElement(NoxXMLElement const& element);
 
+    // Never in play, so never standing: a scroll blocker that waits for it is not held by it.
+    bool IsOutOfHitPoints() const override { return true; }
+
 private:
     std::unique_ptr<NoxXMLElement> m_Element;
     NoxXMLElement* m_Borrowed = nullptr;

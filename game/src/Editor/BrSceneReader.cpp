@@ -274,9 +274,9 @@ void BrScene::BuildElement(NoxXMLElement& element)
     }
     else
     {
-        // A kind no part of the game builds yet: the element waits in the world as it was read.
+        // A kind no part of the game builds yet: the element waits in the world as it was read, at its place.
         BrGameAssetDesc desc;
-        desc.m_Type = common.m_Type;
+        FillDesc(desc, common);
         desc.m_Render = false;
         desc.m_Enabled = false;
         auto* kept =
