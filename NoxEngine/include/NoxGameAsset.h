@@ -113,6 +113,7 @@ protected:
     // update add it here.
     virtual void PrefetchUpdateData(unsigned int depth) const;
     static constexpr unsigned int PREFETCH_DEPTHS = 4;
+    static constexpr unsigned int PREFETCH_MIN_CHILDREN = 16; // shorter child lists stay in the caches
 
 private:
     void UpdateChildren(float dt);
