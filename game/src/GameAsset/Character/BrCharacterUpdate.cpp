@@ -141,7 +141,14 @@ void BrCharacter::PrefetchUpdateData(unsigned int depth) const
 {
     BrGameAsset::PrefetchUpdateData(depth);
     if (depth == 0)
+    {
         PrefetchBytes(sizeof(BrGameAsset), sizeof(BrCharacter));
+    }
+    else if (depth == 1)
+    {
+        m_DizzyStars.Prefetch();
+        m_BerserkEffect.Prefetch();
+    }
 }
 
 void BrCharacter::PlaceOnCustomPoint(BrGameAsset* effect) const
