@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 class BrApplication;
 class NoxXMLElement;
 
@@ -25,10 +27,24 @@ public:
     // progress; a call after that raises BrLevelException, which the caller handles.
     void LoadNextScene();
 
+    // Stands in for the level scripts that end a scene until they exist; called once a frame in play. In
+    // a scene loaded from the list with a scene after it, once no visible enemy stands, a hero who reaches
+    // a scene-end trigger's zone ("...End") or the blocker that closes the street (a right blocker
+    // waiting for no enemy) asks for the next scene.
+    void UpdateSceneEnd();
+    // Stands in for the enemy triggers likewise: an enemy of such a scene first seen off screen waits with
+    // its AI off until it comes on screen, so that the street's enemies come in turn.
+    void UpdateEnemyWake();
+
 private:
     NoxXMLElement* OpenLevels() const;
+    bool IsLastScene() const;
+    bool HeroAtSceneEnd() const;
+    bool InListedScene() const;
 
     BrApplication* m_Application;
     unsigned int m_CurrentLevelIndex;
     unsigned int m_CurrentLevelScene;
+    std::unordered_set<int> m_SeenEnemies;   // object identifiers, never reused
+    std::unordered_set<int> m_SleepingEnemies;
 };

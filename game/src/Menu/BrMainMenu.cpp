@@ -1,6 +1,8 @@
 #include "BrMainMenu.h"
 
 #include "BrApplication.h"
+#include "BrLevel.h"
+#include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateLogoScreen.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
@@ -44,6 +46,13 @@ void BrMainMenu::Update(float dt)
     {
         m_ControlledScene = scene->GetName();
         application->EnablePlayersControls(true, 0);
+    }
+    // Likewise the enemy triggers and the scripts that end a scene, in play only.
+    BrLevel* level = application->GetLevel();
+    if (level != nullptr && !IsChangingScreen() && dynamic_cast<BrMainMenuStateIdle*>(GetCurrentScreen()) != nullptr)
+    {
+        level->UpdateEnemyWake();
+        level->UpdateSceneEnd();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "BrAIStateRiotCopDecide.h"
 #include "BrAIStateRiotCopHit.h"
 #include "BrCharacterStateHit1.h"
+#include "BrCharacterStateInPain.h"
 #include "BrCharacterStateRiotCopBlock.h"
 #include "BrCharacterStateRiotCopCharge.h"
 #include "BrNames.h"
