@@ -391,6 +391,19 @@ void NoxGameAsset::PrefetchUpdateData(unsigned int depth) const
     }
 }
 
+void NoxGameAsset::PrefetchExtent(unsigned int stage) const
+{
+    if (stage == 0)
+    {
+        __builtin_prefetch(m_pMesh);
+        __builtin_prefetch(m_pStateMachine);
+    }
+    else if (m_pMesh != nullptr)
+    {
+        PrefetchBlock(m_pMesh->GetBoundingBox(), sizeof(NoxAxisAlignedBox));
+    }
+}
+
 void NoxGameAsset::ReceiveMessage(NoxMessage* message)
 {
     m_Messages.Add(message);

@@ -188,6 +188,24 @@ void BrGameAsset::PrefetchUpdateData(unsigned int depth) const
     }
 }
 
+void BrGameAsset::PrefetchExtent(unsigned int stage) const
+{
+    NoxWidget::PrefetchExtent(stage);
+    if (m_PerspectiveCollisionZone == nullptr)
+        return;
+    if (stage == 0)
+    {
+        PrefetchBytes(sizeof(NoxGameAsset), sizeof(BrGameAsset));
+        __builtin_prefetch(m_PerspectiveCollisionZone);
+    }
+    else
+    {
+        if (GetStateMachine() != nullptr)
+            __builtin_prefetch(GetStateMachine()->GetCurrentState());
+        m_PerspectiveCollisionZone->PrefetchPoints();
+    }
+}
+
 void BrGameAsset::Shake(float seconds)
 {
     m_ShakeTime = seconds;
