@@ -10,6 +10,7 @@
 #include "NoxVector3D.h"
 
 #include <cstdint>
+#include <memory>
 
 class NoxColor;
 class NoxGameAssetManager;
@@ -98,6 +99,8 @@ public:
     // Called by the message manager when a message is due; it is handled at the next Update.
     void ReceiveMessage(NoxMessage* message);
     unsigned int GetQueuedMessageCount() const { return m_Messages.GetSize(); }
+    // Changes whenever a child joins or leaves this object (or is deleted, which makes it leave).
+    uint32_t GetChildrenVersion() const { return m_ChildrenVersion; }
 
     // Bounding-sphere pre-test, then the boxes; both objects need a mesh and must be enabled.
     bool IsColliding(NoxGameAsset* other, bool unused) const;
@@ -109,36 +112,44 @@ protected:
     // blocks point to (asked for later, once they have arrived). Classes that add data read by their
     // update add it here.
     virtual void PrefetchUpdateData(unsigned int depth) const;
+    static constexpr unsigned int PREFETCH_DEPTHS = 4;
 
 private:
     void UpdateChildren(float dt);
     void ReleaseFromTree();
+    // The rotation and scale matrices of an object that has either, built when they change.
+    struct LocalParts
+    {
+        float rotation[16];
+        float scale[16];
+    };
+    void ComputeLocalMatrix(float local[16]);
 
+    // Fields read by every frame's update and transform refresh come first, so that a crowd's update
+    // touches few cache lines of each object.
     NoxGameAssetManager* m_pGameAssetManager;
+    NoxMesh* m_pMesh;
+    NoxTStateMachine<NoxGameAsset>* m_pStateMachine;
+    NoxTObjectArray<NoxMessage*> m_Messages; // belong to the message manager
     int m_ID;
-    NoxUnicode m_Name;
-    NoxUnicode m_Type;
     bool m_Render;
     bool m_Enabled;
     bool m_ToDelete;
-    NoxVector3D m_LastTranslatedPosition;
-    NoxVector3D m_LastScale;
-    float m_LastRotation;
-    NoxMesh* m_pMesh;
-    NoxTStateMachine<NoxGameAsset>* m_pStateMachine;
-    NoxMatrix m_Translation;
-    NoxMatrix m_RotationMatrix;
-    NoxMatrix m_ScaleMatrix;
-    NoxMatrix m_Local;
-    NoxMatrix m_World;
-    NoxTObjectArray<NoxMessage*> m_Messages; // belong to the message manager
-    NoxVector3D m_Position;
-    NoxVector3D m_WorldPosition;
-    NoxVector3D m_Scale;
-    float m_Rotation; // degrees about z
-
     // Changes whenever a child joins or leaves, so a child update that reshapes the list is noticed.
     uint32_t m_ChildrenVersion = 0;
     // The child pass of the parent that last updated this object.
     uint64_t m_UpdatePass = 0;
+    NoxVector3D m_Position;
+    NoxVector3D m_WorldPosition;
+    NoxVector3D m_Scale;
+    float m_Rotation; // degrees about z
+    // The values the world matrix was last built from; the local matrix is the identity translated by
+    // the position, times the rotation, times the scale.
+    NoxVector3D m_LastTranslatedPosition;
+    NoxVector3D m_LastScale;
+    float m_LastRotation;
+    NoxMatrix m_World;
+    std::unique_ptr<LocalParts> m_pLocalParts; // null while the object was never rotated nor scaled
+    NoxUnicode m_Name;
+    NoxUnicode m_Type;
 };

@@ -64,6 +64,8 @@ public:
     void SetOptimalSize(bool value) { m_OptimalSize = value; }
 
 protected:
+    void PrefetchUpdateData(unsigned int depth) const override;
+
     CursorCallback m_EnterCallback;
     void* m_pEnterData;
     CursorCallback m_ExitCallback;

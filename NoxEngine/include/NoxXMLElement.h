@@ -28,6 +28,9 @@ public:
 
     // Deletes every child with its subtree, last child first; name and content stay.
     void DeleteAllChildren();
+    // Moves the other element's children, with their subtrees, to the end of this one's, in order (this
+    // element must not lie inside the other's subtree).
+    void TakeChildren(NoxXMLElement& other);
 
 private:
     // The reader fills names and contents in place rather than through copies.

@@ -6,25 +6,26 @@
 #include <cstdlib>
 #include <cstring>
 
-// Growable storage of text units; the capacity is always a multiple of 32 units and size 0 holds none.
+// Growable storage of text units; size 0 holds none. Short texts (up to kInlineUnits units, terminator
+// included) are kept inside the object, so names, numbers and most contents take no allocation; a longer
+// one lives on the heap with a capacity that is a multiple of 32 units. Moving or swapping the object
+// moves inline units with it: pointers into a text stay valid only as long as the text stays where it is.
 // It never raises: failed resizes give false and leave the buffer unchanged.
 template <typename T> class CUnicodeBuffer
 {
 public:
-    CUnicodeBuffer() : m_Granule(32), m_Capacity(0), m_Size(0), m_Data(nullptr) {}
+    static constexpr unsigned int kInlineUnits = 32 / sizeof(T);
+    static constexpr unsigned int kGranule = 32;
+
+    CUnicodeBuffer() : m_Capacity(0), m_Size(0), m_Data(nullptr) {}
     CUnicodeBuffer(CUnicodeBuffer const& other) : CUnicodeBuffer() { *this = other; }
-    CUnicodeBuffer(CUnicodeBuffer&& other) noexcept
-        : m_Granule(32), m_Capacity(other.m_Capacity), m_Size(other.m_Size), m_Data(other.m_Data)
-    {
-        other.m_Data = nullptr;
-        other.m_Capacity = 0;
-        other.m_Size = 0;
-    }
+    CUnicodeBuffer(CUnicodeBuffer&& other) noexcept : CUnicodeBuffer() { TakeFrom(other); }
     ~CUnicodeBuffer() { Destroy(); }
 
     void Destroy()
     {
-        std::free(m_Data);
+        if (IsOnHeap())
+            std::free(m_Data);
         m_Data = nullptr;
         m_Capacity = 0;
         m_Size = 0;
@@ -32,20 +33,44 @@ public:
 
     bool SetCapacity(unsigned int capacity)
     {
-        unsigned int aligned = unicode::AlignSize<unsigned int>(capacity, m_Granule, false);
-        if (aligned == 0)
+        if (capacity == 0)
         {
             Destroy();
             return true;
         }
+        unsigned int aligned =
+            capacity <= kInlineUnits ? kInlineUnits : unicode::AlignSize<unsigned int>(capacity, kGranule, false);
         if (aligned == m_Capacity)
             return true;
         if (aligned < capacity)
             return false;
-        T* data = static_cast<T*>(std::realloc(m_Data, static_cast<size_t>(aligned) * sizeof(T)));
-        if (!data)
-            return false;
-        m_Data = data;
+        if (aligned == kInlineUnits)
+        {
+            // Back inside the object: keep the units that fit.
+            if (IsOnHeap())
+            {
+                std::memcpy(m_Inline, m_Data, static_cast<size_t>(m_Size < aligned ? m_Size : aligned) * sizeof(T));
+                std::free(m_Data);
+            }
+            m_Data = m_Inline;
+        }
+        else
+        {
+            T* data;
+            if (IsOnHeap())
+            {
+                data = static_cast<T*>(std::realloc(m_Data, static_cast<size_t>(aligned) * sizeof(T)));
+            }
+            else
+            {
+                data = static_cast<T*>(std::malloc(static_cast<size_t>(aligned) * sizeof(T)));
+                if (data && m_Size > 0)
+                    std::memcpy(data, m_Data, static_cast<size_t>(m_Size) * sizeof(T));
+            }
+            if (!data)
+                return false;
+            m_Data = data;
+        }
         m_Capacity = aligned;
         if (m_Size > m_Capacity)
             m_Size = m_Capacity;
@@ -88,12 +113,7 @@ public:
         if (this != &other)
         {
             Destroy();
-            m_Data = other.m_Data;
-            m_Capacity = other.m_Capacity;
-            m_Size = other.m_Size;
-            other.m_Data = nullptr;
-            other.m_Capacity = 0;
-            other.m_Size = 0;
+            TakeFrom(other);
         }
         return *this;
     }
@@ -123,8 +143,31 @@ public:
     unsigned int GetCapacity() const { return m_Capacity; }
 
 protected:
-    uint32_t m_Granule;
     uint32_t m_Capacity;
     uint32_t m_Size;
-    T* m_Data;
+    T* m_Data; // null, m_Inline or a heap block
+
+private:
+    bool IsOnHeap() const { return m_Data != nullptr && m_Data != m_Inline; }
+
+    // Takes the other's units, leaving it empty; this buffer must hold none.
+    void TakeFrom(CUnicodeBuffer& other) noexcept
+    {
+        if (other.IsOnHeap())
+        {
+            m_Data = other.m_Data;
+        }
+        else if (other.m_Data != nullptr)
+        {
+            std::memcpy(m_Inline, other.m_Inline, static_cast<size_t>(other.m_Size) * sizeof(T));
+            m_Data = m_Inline;
+        }
+        m_Capacity = other.m_Capacity;
+        m_Size = other.m_Size;
+        other.m_Data = nullptr;
+        other.m_Capacity = 0;
+        other.m_Size = 0;
+    }
+
+    T m_Inline[kInlineUnits];
 };

@@ -41,6 +41,8 @@ public:
 
     unsigned int GetSize() const { return m_Count; }
     unsigned int GetCapacity() const { return m_Capacity; }
+    // The storage itself; null while nothing was ever added.
+    T const* GetData() const { return m_Data; }
 
     T& operator[](unsigned int index)
     {

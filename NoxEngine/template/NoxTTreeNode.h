@@ -51,6 +51,10 @@ public:
             m_Children.RemoveIndex(index);
     }
 
+protected:
+    // The child list's storage, for asking the memory for it ahead of a walk; null without children.
+    T* const* GetChildData() const { return m_Children.GetData(); }
+
 private:
     // A child is listed once; searching from the end makes emptying a large node from its last child
     // linear instead of quadratic.

@@ -96,13 +96,15 @@ std::string GenerateScene(int count)
     return text + "</Scene>\n";
 }
 
+// A temporary working folder holding the generated scene of N objects as "Bench.xml".
 struct BenchFolder
 {
-    BenchFolder() : previous(std::filesystem::current_path())
+    explicit BenchFolder(int count) : previous(std::filesystem::current_path())
     {
         folder = std::filesystem::temp_directory_path() / ("scene_bench_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);
+        std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
     }
     ~BenchFolder()
     {
@@ -114,21 +116,46 @@ struct BenchFolder
     std::filesystem::path folder;
 };
 
-void BM_SceneLoad(benchmark::State& state)
+// The figure to read: time per object of the scene.
+void SetPerObject(benchmark::State& state, int count)
 {
-    int const count = static_cast<int>(state.range(0));
-    BenchFolder folder;
-    std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
-    BenchSceneApp app;
-    // Every timed load replaces a scene of the same size, at every N: without this first load the
-    // largest N, timed over a single load, measured the process's first growth of its heap (page faults)
-    // and no closing, where the smaller ones measured reloads.
-    app.GetScene()->Load("Bench", false);
-    for (auto _ : state)
-        app.GetScene()->Load("Bench", false);
     state.counters["per_object"] =
         benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
+}
+
+// The generated scene in its folder, and the application that loads it.
+struct BenchScene
+{
+    explicit BenchScene(int count) : folder(count) {}
+
+    BenchFolder folder;
+    BenchSceneApp app;
+};
+
+// The same scene parsed once, for the parts of a load that work on a parsed document.
+struct ParsedBenchScene : BenchScene
+{
+    explicit ParsedBenchScene(int count) : BenchScene(count)
+    {
+        document.Create(app.GetFileManager(), app.GetFileManager()->NewFileID());
+        document.Load("Bench.xml", "");
+    }
+
+    NoxXMLFile document;
+};
+
+void BM_SceneLoad(benchmark::State& state)
+{
+    int const count = static_cast<int>(state.range(0));
+    BenchScene scene(count);
+    // Every timed load replaces a scene of the same size, at every N: without this first load the
+    // largest N, timed over a single load, measured the process's first growth of its heap (page faults)
+    // and no closing, where the smaller ones measured reloads.
+    scene.app.GetScene()->Load("Bench", false);
+    for (auto _ : state)
+        scene.app.GetScene()->Load("Bench", false);
+    SetPerObject(state, count);
 }
 
 // The scene's own share of a load: checking the parsed document, building its objects and resolving
@@ -136,55 +163,40 @@ void BM_SceneLoad(benchmark::State& state)
 void BM_SceneBuild(benchmark::State& state)
 {
     int const count = static_cast<int>(state.range(0));
-    BenchFolder folder;
-    std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
-    BenchSceneApp app;
-    NoxXMLFile document;
-    document.Create(app.GetFileManager(), app.GetFileManager()->NewFileID());
-    document.Load("Bench.xml", "");
+    ParsedBenchScene scene(count);
     for (auto _ : state)
     {
         state.PauseTiming();
-        app.GetScene()->Close();
+        scene.app.GetScene()->Close();
         state.ResumeTiming();
-        app.GetScene()->LoadFromXMLRoot(document.GetXMLRoot());
+        scene.app.GetScene()->LoadFromXMLRoot(scene.document.GetXMLRoot());
     }
-    state.counters["per_object"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    SetPerObject(state, count);
 }
 
 // Identifier translation and link resolution alone: the pair table and the link pass over a built scene.
 void BM_SceneLinks(benchmark::State& state)
 {
     int const count = static_cast<int>(state.range(0));
-    BenchFolder folder;
-    std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
-    BenchSceneApp app;
-    NoxXMLFile document;
-    document.Create(app.GetFileManager(), app.GetFileManager()->NewFileID());
-    document.Load("Bench.xml", "");
-    BrScene* scene = app.GetScene();
-    scene->LoadFromXMLRoot(document.GetXMLRoot());
-    NoxGameAsset* world = app.GetWorldRoot();
+    ParsedBenchScene scene(count);
+    BrScene* loaded = scene.app.GetScene();
+    loaded->LoadFromXMLRoot(scene.document.GetXMLRoot());
+    NoxGameAsset* world = scene.app.GetWorldRoot();
     for (auto _ : state)
     {
-        scene->ClearLevelIDs();
+        loaded->ClearLevelIDs();
         for (unsigned int i = 0; i < world->GetChildCount(); ++i)
-            scene->AddLevelID(static_cast<int>(i + 1), world->GetChild(i)->GetID());
-        scene->LoadLinks(document.GetXMLRoot());
+            loaded->AddLevelID(static_cast<int>(i + 1), world->GetChild(i)->GetID());
+        loaded->LoadLinks(scene.document.GetXMLRoot());
     }
-    state.counters["per_object"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    SetPerObject(state, count);
 }
 
 // The file layer's share of a load: reading and parsing the document alone.
 void BM_SceneParse(benchmark::State& state)
 {
     int const count = static_cast<int>(state.range(0));
-    BenchFolder folder;
-    std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
+    BenchFolder folder(count);
     NoxFileManager files;
     for (auto _ : state)
     {
@@ -193,23 +205,17 @@ void BM_SceneParse(benchmark::State& state)
         document.Load("Bench.xml", "");
         benchmark::DoNotOptimize(document.GetXMLRoot());
     }
-    state.counters["per_object"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    SetPerObject(state, count);
 }
 
 void BM_SceneSave(benchmark::State& state)
 {
     int const count = static_cast<int>(state.range(0));
-    BenchFolder folder;
-    std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
-    BenchSceneApp app;
-    app.GetScene()->Load("Bench", false);
+    BenchScene scene(count);
+    scene.app.GetScene()->Load("Bench", false);
     for (auto _ : state)
-        app.GetScene()->Save();
-    state.counters["per_object"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+        scene.app.GetScene()->Save();
+    SetPerObject(state, count);
 }
 } // namespace
 

@@ -55,6 +55,22 @@ void NoxXMLElement::DeleteAllChildren()
     }
 }
 
+void NoxXMLElement::TakeChildren(NoxXMLElement& other)
+{
+    if (&other == this)
+        return;
+    unsigned int const count = other.GetChildCount();
+    std::vector<NoxXMLElement*> moved;
+    moved.reserve(count);
+    for (unsigned int i = 0; i < count; ++i)
+        moved.push_back(other.GetChild(i));
+    // From the last child: each is found at once and leaves no gap to close.
+    for (unsigned int i = count; i > 0; --i)
+        other.RemoveChild(moved[i - 1]);
+    for (NoxXMLElement* child : moved)
+        AddChild(child);
+}
+
 // Deletes every descendant, last child first, each after its own subtree. The child lists are left as
 // they are: the caller deletes this element right after, so nobody reads them again.
 void NoxXMLElement::DeleteDescendants()

@@ -13,6 +13,8 @@
 #include "NoxPass.h"
 #include "NoxRenderer.h"
 
+#include <algorithm>
+
 namespace
 {
 // Numbers each pass over a child list, so a child visited once in a pass is not visited again when the
@@ -93,10 +95,10 @@ NoxPass* PassOf(NoxMesh const* mesh, unsigned int pass)
 } // namespace
 
 NoxGameAsset::NoxGameAsset()
-    : m_pGameAssetManager(nullptr), m_ID(0), m_Render(true), m_Enabled(true), m_ToDelete(false),
-      m_LastTranslatedPosition(0.0f, 0.0f, 0.0f), m_LastScale(1.0f, 1.0f, 1.0f), m_LastRotation(0.0f),
-      m_pMesh(nullptr), m_pStateMachine(nullptr), m_Position(0.0f, 0.0f, 0.0f),
-      m_WorldPosition(0.0f, 0.0f, 0.0f), m_Scale(1.0f, 1.0f, 1.0f), m_Rotation(0.0f)
+    : m_pGameAssetManager(nullptr), m_pMesh(nullptr), m_pStateMachine(nullptr), m_ID(0), m_Render(true),
+      m_Enabled(true), m_ToDelete(false), m_Position(0.0f, 0.0f, 0.0f), m_WorldPosition(0.0f, 0.0f, 0.0f),
+      m_Scale(1.0f, 1.0f, 1.0f), m_Rotation(0.0f), m_LastTranslatedPosition(0.0f, 0.0f, 0.0f),
+      m_LastScale(1.0f, 1.0f, 1.0f), m_LastRotation(0.0f)
 {
 }
 
@@ -143,68 +145,67 @@ void NoxGameAsset::Create(NoxGameAssetDesc* desc)
     delete m_pStateMachine;
     m_pStateMachine = new NoxTStateMachine<NoxGameAsset>();
 
-    const NoxMatrix identity = NoxMatrix::CreateIdentity(4);
-    m_Translation = identity;
-    m_RotationMatrix = identity;
-    m_ScaleMatrix = identity;
-    m_Local = identity;
-    m_World = identity;
-    m_Translation.Translate(m_Position);
-    m_RotationMatrix.Rotate(m_Rotation);
-    m_ScaleMatrix.Scale(m_Scale);
+    m_World = NoxMatrix::CreateIdentity(4);
+    m_pLocalParts.reset();
     m_LastTranslatedPosition = m_Position;
     m_LastRotation = m_Rotation;
     m_LastScale = m_Scale;
-    m_Local = m_Translation * m_RotationMatrix * m_ScaleMatrix;
     RefreshPosition(true);
 }
 
-// Each matrix is rebuilt only when its own value changed, the world matrix only when this object or an
-// ancestor changed; the world position is brought up to date on every call.
+// The local matrix: the identity translated by the last position, times the rotation matrix, times the
+// scale matrix, with the sums of NoxMatrix's products.
+void NoxGameAsset::ComputeLocalMatrix(float local[16])
+{
+    if (!m_pLocalParts || m_pLocalParts->rotation[15] == 0.0f)
+    {
+        if (!m_pLocalParts)
+            m_pLocalParts = std::make_unique<LocalParts>();
+        NoxMatrix rotation = NoxMatrix::CreateIdentity(4);
+        rotation.Rotate(m_LastRotation);
+        NoxMatrix scale = NoxMatrix::CreateIdentity(4);
+        scale.Scale(m_LastScale);
+        std::copy(rotation.GetValues(), rotation.GetValues() + 16, m_pLocalParts->rotation);
+        std::copy(scale.GetValues(), scale.GetValues() + 16, m_pLocalParts->scale);
+    }
+    // The identity translated by the position: only the last column differs from the identity.
+    float translation[16] = {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f,
+                             0.0f + m_LastTranslatedPosition.GetX(), 0.0f + m_LastTranslatedPosition.GetY(),
+                             0.0f + m_LastTranslatedPosition.GetZ(), 1.0f};
+    float translationRotation[16];
+    Multiply(translationRotation, translation, m_pLocalParts->rotation);
+    Multiply(local, translationRotation, m_pLocalParts->scale);
+}
+
+// The world matrix is rebuilt only when this object or an ancestor changed; the world position is brought
+// up to date on every call.
 void NoxGameAsset::RefreshPosition(bool parentChanged)
 {
     bool changed = false;
     if (m_Position != m_LastTranslatedPosition)
     {
-        // The identity translated by the position: only the last column differs from the identity.
-        m_Translation.Set(1, 4, 0.0f + m_Position.GetX());
-        m_Translation.Set(2, 4, 0.0f + m_Position.GetY());
-        m_Translation.Set(3, 4, 0.0f + m_Position.GetZ());
         m_LastTranslatedPosition = m_Position;
         changed = true;
     }
+    bool partsChanged = false;
     if (m_Rotation != m_LastRotation)
     {
-        m_RotationMatrix = NoxMatrix::CreateIdentity(4);
-        m_RotationMatrix.Rotate(m_Rotation);
         m_LastRotation = m_Rotation;
-        changed = true;
+        partsChanged = true;
     }
     if (m_Scale != m_LastScale)
     {
-        m_ScaleMatrix = NoxMatrix::CreateIdentity(4);
-        m_ScaleMatrix.Scale(m_Scale);
         m_LastScale = m_Scale;
-        changed = true;
+        partsChanged = true;
     }
-    // With no rotation and a unit scale the products below reduce exactly to copies: the local matrix
-    // is the translation, and the world matrix is the parent's with the world position as last column.
+    // Marked stale: the next local matrix builds them again (a built rotation matrix ends in 1).
+    if (partsChanged && m_pLocalParts)
+        m_pLocalParts->rotation[15] = 0.0f;
+    changed = changed || partsChanged;
+    // With no rotation and a unit scale the products reduce exactly to copies: the local matrix is the
+    // translation, and the world matrix is the parent's with the world position as last column.
     const bool translationOnly = m_LastRotation == 0.0f && m_LastScale == NoxVector3D(1.0f, 1.0f, 1.0f);
     float product[16];
-    if (changed)
-    {
-        if (translationOnly)
-        {
-            m_Local = m_Translation;
-        }
-        else
-        {
-            float translationRotation[16];
-            Multiply(translationRotation, m_Translation.GetValues(), m_RotationMatrix.GetValues());
-            Multiply(product, translationRotation, m_ScaleMatrix.GetValues());
-            Store(m_Local, product);
-        }
-    }
 
     NoxGameAsset* parent = GetParent();
     if (parent != nullptr)
@@ -223,7 +224,9 @@ void NoxGameAsset::RefreshPosition(bool parentChanged)
             }
             else
             {
-                Multiply(product, parentWorld, m_Local.GetValues());
+                float local[16];
+                ComputeLocalMatrix(local);
+                Multiply(product, parentWorld, local);
                 Store(m_World, product);
             }
         }
@@ -231,7 +234,16 @@ void NoxGameAsset::RefreshPosition(bool parentChanged)
     else
     {
         m_WorldPosition = m_Position;
-        m_World = m_Local;
+        if (translationOnly)
+        {
+            m_World = NoxMatrix::CreateIdentity(4);
+            m_World.Translate(m_LastTranslatedPosition);
+        }
+        else
+        {
+            ComputeLocalMatrix(product);
+            Store(m_World, product);
+        }
     }
 
     if (m_pMesh != nullptr)
@@ -325,26 +337,44 @@ void NoxGameAsset::UpdateChildren(float dt)
         // Large worlds outgrow the caches: the objects updated next are fetched while this one updates,
         // each a step further along the pointers as its turn comes closer.
         const unsigned int count = GetChildCount();
-        if (i + 6 < count)
-            PrefetchObject(GetChild(i + 6));
-        if (i + 4 < count)
-            GetChild(i + 4)->PrefetchUpdateData(0);
-        if (i + 2 < count)
-            GetChild(i + 2)->PrefetchUpdateData(1);
+        if (i + 5 < count)
+            PrefetchObject(GetChild(i + 5));
+        for (unsigned int depth = 0; depth < PREFETCH_DEPTHS; ++depth)
+            if (i + 4 - depth < count)
+                GetChild(i + 4 - depth)->PrefetchUpdateData(depth);
         const uint32_t version = m_ChildrenVersion;
         child->Update(dt);
         i = (version == m_ChildrenVersion) ? i + 1 : 0;
     }
 }
 
+// Depth 0 and 1 are the object's own blocks, 2 and 3 the same for its first children (effects, shadows).
 void NoxGameAsset::PrefetchUpdateData(unsigned int depth) const
 {
-    if (depth != 0)
-        return;
-    __builtin_prefetch(m_Translation.GetValues());
-    __builtin_prefetch(m_Local.GetValues());
-    __builtin_prefetch(m_World.GetValues());
-    __builtin_prefetch(m_pStateMachine);
+    const unsigned int children = std::min(GetChildCount(), 4u);
+    switch (depth)
+    {
+    case 0:
+        __builtin_prefetch(m_World.GetValues());
+        __builtin_prefetch(m_World.GetValues() + 15);
+        __builtin_prefetch(m_pStateMachine);
+        __builtin_prefetch(m_pMesh);
+        if (children > 0)
+            __builtin_prefetch(GetChildData());
+        break;
+    case 1:
+        if (m_pStateMachine != nullptr)
+            __builtin_prefetch(m_pStateMachine->GetCurrentState());
+        if (m_pMesh != nullptr)
+            __builtin_prefetch(m_pMesh->GetBoundingBox());
+        for (unsigned int i = 0; i < children; ++i)
+            PrefetchObject(GetChild(i));
+        break;
+    default:
+        for (unsigned int i = 0; i < children; ++i)
+            GetChild(i)->PrefetchUpdateData(depth - 2);
+        break;
+    }
 }
 
 void NoxGameAsset::ReceiveMessage(NoxMessage* message)

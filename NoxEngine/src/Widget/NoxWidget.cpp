@@ -102,6 +102,13 @@ void NoxWidget::Update(float dt)
                                       m_pSpriteAnimationPlayer->GetMirrorY());
 }
 
+void NoxWidget::PrefetchUpdateData(unsigned int depth) const
+{
+    NoxMovingGameAsset::PrefetchUpdateData(depth);
+    if (depth == 0)
+        __builtin_prefetch(m_pSpriteAnimationPlayer);
+}
+
 void NoxWidget::SetEnabled(bool value, bool recursive)
 {
     NoxMovingGameAsset::SetEnabled(value, recursive);

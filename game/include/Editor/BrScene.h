@@ -1,17 +1,17 @@
 #pragma once
 
+#include "BrSceneIDMap.h"
 #include "BrSceneRegistry.h"
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class BrApplication;
 class BrGameAsset;
 struct BrGameAssetDesc;
+class BrSceneKeptElement;
 class NoxGameAsset;
 class NoxXMLElement;
 
@@ -89,6 +89,8 @@ public:
     int GetRealID(int levelID) const;
     void AddLevelID(int levelID, int realID);
     void ClearLevelIDs();
+    // Makes room for this many pairs.
+    void ReserveLevelIDs(unsigned int count);
     unsigned int GetLevelIDCount() const { return static_cast<unsigned int>(m_LevelIDs.size()); }
     BrLevelID GetLevelIDPair(unsigned int index) const { return m_LevelIDs.at(index); }
 
@@ -144,7 +146,11 @@ private:
     void RegisterLevelFurniture();
     void CheckObjectElement(NoxXMLElement const& element) const;
     void CheckLinkLayout(NoxXMLElement const& element) const;
-    void BuildElement(NoxXMLElement const& element);
+    // LoadFromXMLRoot. The flag tells a document of Load's own: checked already, and dropped after the
+    // load, so the elements kept as read are moved out of it instead of being copied.
+    void BuildDocument(NoxXMLElement* root, bool loadOwnsDocument);
+    void BuildElement(NoxXMLElement& element);
+    void TakeBorrowedElements();
     void WriteObject(NoxXMLElement* root, NoxGameAsset* asset);
     NoxXMLElement* WriteCommon(NoxXMLElement* root, char const* elementName, BrGameAsset* asset);
     void DeleteObjectsSince(int lastID);
@@ -153,15 +159,17 @@ private:
     BrApplication* m_Application;
     NoxUnicode m_Name;
     std::vector<BrLevelID> m_LevelIDs;
-    std::unordered_map<int, int> m_RealByLevel; // first pair of each level ID
-    std::unordered_map<int, int> m_LevelByReal; // first pair of each real ID
+    BrSceneIDMap m_RealByLevel; // first pair of each level ID
+    BrSceneIDMap m_LevelByReal; // first pair of each real ID
     int m_LastLevelID;
     float m_MinYPos; // world units
     float m_MaxYPos; // world units
     bool m_IsLoaded;
     NoxVector3D m_PlayerStart;
     BrSceneRegistry m_Registry;
-    std::unordered_set<int> m_Decorations; // real IDs; identifiers are never reused
+    BrSceneIDMap m_Decorations; // real IDs (the values mean nothing); identifiers are never reused
     std::string m_FileName;                 // the document being read or written
     NoxXMLElement const* m_Root;            // its root while it is read, for element positions
+    bool m_TakeKeptElements = false;        // while a document of Load's own is read
+    std::vector<BrSceneKeptElement*> m_BorrowingElements; // kept objects that still point into it
 };

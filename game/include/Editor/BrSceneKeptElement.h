@@ -19,7 +19,13 @@ public:
 
     // The object owns a copy of the element with its whole subtree.
     void SetElement(NoxXMLElement const& element);
-    NoxXMLElement* GetElement() const { return m_Element.get(); }
+    // The object works on the element where it stands, in a document being loaded that is dropped
+    // afterwards, until TakeElement moves the subtree into the object.
+    void BorrowElement(NoxXMLElement& element);
+    // Moves the borrowed element's children out of the document into an element of the object's own,
+    // which then holds what SetElement would have copied; nothing when no element is borrowed.
+    void TakeElement();
+    NoxXMLElement* GetElement() const { return m_Borrowed != nullptr ? m_Borrowed : m_Element.get(); }
 
     // A new element with the same name, content and children, recursively.
     static NoxXMLElement* CopyElement(NoxXMLElement const& element);
@@ -29,4 +35,5 @@ public:
 
 private:
     std::unique_ptr<NoxXMLElement> m_Element;
+    NoxXMLElement* m_Borrowed = nullptr;
 };

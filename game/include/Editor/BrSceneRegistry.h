@@ -51,6 +51,21 @@ public:
     BrSceneKind const* Find(NoxUnicode const& elementName, NoxUnicode const& type) const;
     // The kind whose class test the object passes first, and its element name; null when none does.
     BrSceneKind const* FindOwner(NoxGameAsset const* asset, std::string* elementName) const;
+    // The kind FindOwner gives when it has the step (&BrSceneKind::m_ResolveIDs or m_Connect), else
+    // null; no class test past the last kind with the step is made, as its answer could not matter.
+    template <class TStep> BrSceneKind const* FindOwnerWith(NoxGameAsset const* asset, TStep BrSceneKind::*step) const
+    {
+        size_t last = m_Entries.size();
+        while (last > 0 && !(m_Entries[last - 1].m_Kind.*step))
+            --last;
+        for (size_t i = 0; i < last; ++i)
+        {
+            BrSceneKind const& kind = m_Entries[i].m_Kind;
+            if (kind.m_Owns && kind.m_Owns(asset))
+                return (kind.*step) ? &kind : nullptr;
+        }
+        return nullptr;
+    }
 
 private:
     struct Entry

@@ -53,6 +53,13 @@ public:
     void SetTransformationMatrix(NoxMatrix const& matrix);
     NoxMatrix const& GetTransformationMatrix() const { return m_Transformation; }
 
+    // Asks the memory for the points, ahead of a refresh or a test.
+    void PrefetchPoints() const
+    {
+        __builtin_prefetch(m_Points.GetData());
+        __builtin_prefetch(m_Own.GetData());
+    }
+
     // Smallest and largest dot product of the (unnormalised) axis with the placed points.
     void ProjectToAxis(NoxVector2D const& axis, float& min, float& max) const;
     // Separating-axis test. On true, push lies along the axis of least overlap, as long as that overlap,

@@ -124,6 +124,10 @@ public:
     void SetIsScriptPuppet(bool puppet);
 
 protected:
+    void PrefetchUpdateData(unsigned int depth) const override;
+    // Asks the memory for the bytes of this object from offset first up to last.
+    void PrefetchBytes(size_t first, size_t last) const;
+
     // The game's application, or null for an object outside one.
     BrApplication* GetBrApplication() const;
     // Gives the mesh a flat-colour material from the application's material shelf (NoxRendererException

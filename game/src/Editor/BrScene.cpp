@@ -100,39 +100,40 @@ void BrScene::Close()
                 sounds->StopAllSounds();
         app->SetForceToRenderCursor(false);
     }
-    m_Decorations.clear();
+    m_Decorations.Clear();
     m_Name = NoxUnicode();
     m_IsLoaded = false;
 }
 
 int BrScene::GetLevelID(int realID) const
 {
-    if (realID == 0)
-        return 0;
-    auto const found = m_LevelByReal.find(realID);
-    return found == m_LevelByReal.end() ? 0 : found->second;
+    return realID == 0 ? 0 : m_LevelByReal.Find(realID);
 }
 
 int BrScene::GetRealID(int levelID) const
 {
-    if (levelID == 0)
-        return 0;
-    auto const found = m_RealByLevel.find(levelID);
-    return found == m_RealByLevel.end() ? 0 : found->second;
+    return levelID == 0 ? 0 : m_RealByLevel.Find(levelID);
 }
 
 void BrScene::AddLevelID(int levelID, int realID)
 {
     m_LevelIDs.push_back({levelID, realID});
-    m_RealByLevel.emplace(levelID, realID); // keeps the first pair of a level ID
-    m_LevelByReal.emplace(realID, levelID);
+    m_RealByLevel.Insert(levelID, realID); // keeps the first pair of a level ID
+    m_LevelByReal.Insert(realID, levelID);
 }
 
 void BrScene::ClearLevelIDs()
 {
     m_LevelIDs.clear();
-    m_RealByLevel.clear();
-    m_LevelByReal.clear();
+    m_RealByLevel.Clear();
+    m_LevelByReal.Clear();
+}
+
+void BrScene::ReserveLevelIDs(unsigned int count)
+{
+    m_LevelIDs.reserve(count);
+    m_RealByLevel.Reserve(count);
+    m_LevelByReal.Reserve(count);
 }
 
 bool BrScene::IsPlainName(NoxUnicode const& name)
@@ -169,7 +170,7 @@ void BrScene::Load(NoxUnicode const& name, bool)
     int const lastID = app->GetGameAssetManager()->GetLastID();
     try
     {
-        LoadFromXMLRoot(root);
+        BuildDocument(root, true);
     }
     catch (...)
     {
@@ -260,12 +261,12 @@ void BrScene::Save()
 void BrScene::MarkAsDecoration(NoxGameAsset const* asset)
 {
     if (asset != nullptr)
-        m_Decorations.insert(asset->GetID());
+        m_Decorations.Insert(asset->GetID(), 1);
 }
 
 bool BrScene::IsDecoration(NoxGameAsset const* asset) const
 {
-    return asset != nullptr && m_Decorations.count(asset->GetID()) != 0;
+    return asset != nullptr && m_Decorations.Contains(asset->GetID());
 }
 
 NoxGameAsset* BrScene::FindObject(int realID) const

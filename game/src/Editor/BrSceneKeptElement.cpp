@@ -11,7 +11,14 @@ BrSceneKeptElement::~BrSceneKeptElement() = default;
 
 void BrSceneKeptElement::SetElement(NoxXMLElement const& element)
 {
+    m_Borrowed = nullptr;
     m_Element.reset(CopyElement(element));
+}
+
+void BrSceneKeptElement::BorrowElement(NoxXMLElement& element)
+{
+    m_Element.reset();
+    m_Borrowed = &element;
 }
 
 namespace
@@ -24,6 +31,30 @@ NoxXMLElement* NewKeptCopy(NoxXMLElement const& source)
                              source.GetChildCount() == 0 ? source.GetContent() : NoxUnicode());
 }
 } // namespace
+
+void BrSceneKeptElement::TakeElement()
+{
+    if (m_Borrowed == nullptr)
+        return;
+    std::unique_ptr<NoxXMLElement> element(NewKeptCopy(*m_Borrowed));
+    element->TakeChildren(*m_Borrowed);
+    m_Borrowed = nullptr;
+    // The moved subtree drops the text beside child elements, as a copy does.
+    std::vector<NoxXMLElement*> pending;
+    for (unsigned int i = 0; i < element->GetChildCount(); ++i)
+        if (element->GetChild(i)->GetChildCount() > 0)
+            pending.push_back(element->GetChild(i));
+    while (!pending.empty())
+    {
+        NoxXMLElement* inner = pending.back();
+        pending.pop_back();
+        inner->SetContent(NoxUnicode());
+        for (unsigned int i = 0; i < inner->GetChildCount(); ++i)
+            if (inner->GetChild(i)->GetChildCount() > 0)
+                pending.push_back(inner->GetChild(i));
+    }
+    m_Element = std::move(element);
+}
 
 NoxXMLElement* BrSceneKeptElement::CopyElement(NoxXMLElement const& element)
 {

@@ -22,8 +22,9 @@ void BrScene::LoadLinks(NoxXMLElement* root)
             continue;
         }
         auto* object = dynamic_cast<BrGameAsset*>(asset);
-        BrSceneKind const* kind = object != nullptr ? m_Registry.FindOwner(object, nullptr) : nullptr;
-        if (kind != nullptr && kind->m_ResolveIDs)
+        BrSceneKind const* kind =
+            object != nullptr ? m_Registry.FindOwnerWith(object, &BrSceneKind::m_ResolveIDs) : nullptr;
+        if (kind != nullptr)
             kind->m_ResolveIDs(*this, object);
     }
 
@@ -36,8 +37,8 @@ void BrScene::LoadLinks(NoxXMLElement* root)
         auto* object = dynamic_cast<BrGameAsset*>(FindByLevelID(element.GetChild(0)->GetContent().CastToInt()));
         if (object == nullptr || dynamic_cast<BrSceneKeptElement*>(object) != nullptr)
             continue;
-        BrSceneKind const* kind = m_Registry.FindOwner(object, nullptr);
-        if (kind != nullptr && kind->m_Connect)
+        BrSceneKind const* kind = m_Registry.FindOwnerWith(object, &BrSceneKind::m_Connect);
+        if (kind != nullptr)
             kind->m_Connect(*this, object, element);
     }
 }

@@ -164,36 +164,46 @@ void BrScene::CheckObjectElement(NoxXMLElement const& element) const
 void BrScene::CheckLinkLayout(NoxXMLElement const& element) const
 {
     NoxUnicode const& type = element.GetChild(1)->GetContent();
-    std::string const prefix = "Error while loading level : ";
+    char const* const prefix = "Error while loading level : ";
     if (element.GetName() == BrNames::SCENE_TRIGGER && type == "0202Spawn")
     {
         // The speed trigger is optional: only a thirteenth child is checked.
         if (element.GetChildCount() == 13 && element.GetChild(12)->GetName() != BrNames::SCENE_SPEED_TRIGGER)
-            Fail(prefix + "invalid node for 0202Spawn, should be 'SpeedTrigger'", &element, __LINE__);
+            Fail(std::string(prefix) + "invalid node for 0202Spawn, should be 'SpeedTrigger'", &element, __LINE__);
         return;
     }
     BrSceneLinkLayout const* layout = FindLinkLayout(element.GetName(), type);
     if (layout == nullptr)
         return;
     if (element.GetChildCount() != layout->m_Count)
-        Fail(prefix + "wrong number of children for " + layout->m_Label + " node, should be " +
+        Fail(std::string(prefix) + "wrong number of children for " + layout->m_Label + " node, should be " +
                  std::to_string(layout->m_Count),
              &element, __LINE__);
     for (unsigned int i = 0; i < layout->m_Names.size(); ++i)
         if (element.GetChild(layout->m_First + i)->GetName() != layout->m_Names[i])
-            Fail(prefix + "invalid node for " + layout->m_Label + ", should be '" + layout->m_Names[i] + "'", &element,
+            Fail(std::string(prefix) + "invalid node for " + layout->m_Label + ", should be '" + layout->m_Names[i] + "'", &element,
                  __LINE__);
 }
 
 void BrScene::LoadFromXMLRoot(NoxXMLElement* root)
 {
+    BuildDocument(root, false);
+}
+
+void BrScene::BuildDocument(NoxXMLElement* root, bool loadOwnsDocument)
+{
     BrApplication* app = m_Application;
     app->SetLoadingPercent(0.0f);
     ClearLevelIDs();
-    CheckDocument(root);
+    // Load has checked its document before closing the scene in play.
+    if (!loadOwnsDocument)
+        CheckDocument(root);
     m_Root = root;
+    m_TakeKeptElements = loadOwnsDocument;
+    m_BorrowingElements.clear();
     try
     {
+        ReserveLevelIDs(root->GetChildCount());
         NoxXMLElement const* start = root->GetChild(0);
         m_PlayerStart = NoxVector3D(start->GetChild(0)->GetContent().CastToFloat(),
                                     start->GetChild(1)->GetContent().CastToFloat(), 0.0f);
@@ -216,15 +226,26 @@ void BrScene::LoadFromXMLRoot(NoxXMLElement* root)
     }
     catch (...)
     {
+        // Nothing keeps pointing into the document, whether or not the caller deletes the objects.
+        TakeBorrowedElements();
         ClearLevelIDs();
         m_Root = nullptr;
         throw;
     }
+    TakeBorrowedElements();
     ClearLevelIDs();
     m_Root = nullptr;
 }
 
-void BrScene::BuildElement(NoxXMLElement const& element)
+void BrScene::TakeBorrowedElements()
+{
+    for (BrSceneKeptElement* kept : m_BorrowingElements)
+        kept->TakeElement();
+    m_BorrowingElements.clear();
+    m_TakeKeptElements = false;
+}
+
+void BrScene::BuildElement(NoxXMLElement& element)
 {
     NoxUnicode const& name = element.GetName();
     if (!IsSceneElementName(name))
@@ -249,7 +270,17 @@ void BrScene::BuildElement(NoxXMLElement const& element)
         desc.m_Enabled = false;
         auto* kept =
             m_Application->GetGameAssetManager()->CreateGameAsset<BrSceneKeptElement, BrGameAssetDesc>(&desc);
-        kept->SetElement(element);
+        if (m_TakeKeptElements)
+        {
+            // The document is dropped after the load: its subtree moves into the object once the links
+            // are resolved, rather than being copied now.
+            kept->BorrowElement(element);
+            m_BorrowingElements.push_back(kept);
+        }
+        else
+        {
+            kept->SetElement(element);
+        }
         asset = kept;
     }
     AttachToWorld(asset);

@@ -161,6 +161,28 @@ void BrGameAsset::Update(float dt)
     }
 }
 
+void BrGameAsset::PrefetchBytes(size_t first, size_t last) const
+{
+    char const* bytes = reinterpret_cast<char const*>(this);
+    for (size_t offset = first; offset < last; offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+void BrGameAsset::PrefetchUpdateData(unsigned int depth) const
+{
+    NoxWidget::PrefetchUpdateData(depth);
+    if (depth == 0)
+    {
+        // The engine asked for the first part of the object already.
+        PrefetchBytes(sizeof(NoxGameAsset), sizeof(BrGameAsset));
+        __builtin_prefetch(m_PerspectiveCollisionZone);
+    }
+    else if (depth == 1 && m_PerspectiveCollisionZone != nullptr)
+    {
+        m_PerspectiveCollisionZone->PrefetchPoints();
+    }
+}
+
 void BrGameAsset::Shake(float seconds)
 {
     m_ShakeTime = seconds;

@@ -396,6 +396,39 @@ TEST(NoxUnicode, TextsFitInValueArrays)
     EXPECT_TRUE(b == "one");
 }
 
+// Short texts live inside the object and long ones on the heap: every way of copying, moving and
+// resizing must keep the units whichever side of the boundary a text starts and ends on.
+TEST(NoxUnicode, TextsKeepTheirUnitsAcrossTheShortAndLongForms)
+{
+    unsigned int const inlineUnits = NoxUnicode::kInlineUnits;
+    for (unsigned int length : {0u, 1u, inlineUnits - 2, inlineUnits - 1, inlineUnits, inlineUnits + 1, 70u})
+    {
+        SCOPED_TRACE(length);
+        std::string const text(length, 'k');
+        NoxUnicode const original(text.c_str());
+        NoxUnicode copy(original);
+        EXPECT_TRUE(copy == text.c_str());
+        NoxUnicode moved(std::move(copy));
+        EXPECT_TRUE(moved == text.c_str());
+        EXPECT_EQ(copy.GetSize(), 0u);
+        NoxUnicode assigned("previous text long enough to sit on the heap for a while");
+        assigned = std::move(moved);
+        EXPECT_TRUE(assigned == text.c_str());
+        EXPECT_EQ(moved.GetSize(), 0u);
+        // Growing past the boundary and shrinking back below it.
+        NoxUnicode grown(original);
+        grown += std::string(40, 'g').c_str();
+        EXPECT_TRUE(grown == (text + std::string(40, 'g')).c_str());
+        EXPECT_EQ(grown.GetCapacity() % 32, 0u);
+        grown.Trunk(length + 1);
+        EXPECT_TRUE(grown == text.c_str());
+        EXPECT_EQ(grown.GetCapacity(), length + 1 <= inlineUnits ? inlineUnits : (length + 1 + 31) / 32 * 32);
+        NoxUnicode self(original);
+        self += self;
+        EXPECT_TRUE(self == (text + text).c_str());
+    }
+}
+
 TEST(NoxUnicode, PrintsAsUTF8InTestMessages)
 {
     NoxUnicode s;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,29 @@ TEST(NoxXMLElement, AVeryDeepTreeIsDeletedWithoutExhaustingTheStack)
         leaf = child;
     }
     delete root;
+}
+
+TEST(NoxXMLElement, TakeChildrenMovesWholeSubtreesInOrderAfterTheOwnChildren)
+{
+    std::unique_ptr<NoxXMLElement> from(BuildRecordedTree());
+    NoxXMLElement to(NoxUnicode("to"), NoxUnicode(""));
+    to.AddChild(new NoxXMLElement(NoxUnicode("own"), NoxUnicode("")));
+    to.TakeChildren(*from);
+    EXPECT_EQ(from->GetChildCount(), 0u);
+    ASSERT_EQ(to.GetChildCount(), 3u);
+    EXPECT_EQ(to.GetChild(1)->GetName(), NoxUnicode("a"));
+    EXPECT_EQ(to.GetChild(2)->GetName(), NoxUnicode("b"));
+    EXPECT_EQ(to.GetChild(1)->GetParent(), &to);
+    ASSERT_EQ(to.GetChild(1)->GetChildCount(), 2u);
+    EXPECT_EQ(to.GetChild(1)->GetChild(1)->GetName(), NoxUnicode("a2"));
+    to.TakeChildren(to);
+    EXPECT_EQ(to.GetChildCount(), 3u);
+    // Each element is deleted once, by its new owner.
+    g_Deleted.clear();
+    from.reset();
+    EXPECT_EQ(g_Deleted, std::vector<std::string>{"root"});
+    to.DeleteAllChildren();
+    EXPECT_EQ(g_Deleted, (std::vector<std::string>{"root", "b1", "b", "a2", "a1", "a"}));
 }
 
 TEST(NoxXMLElement, CopyTakesNameAndContentButNoTreePlace)

@@ -274,3 +274,49 @@ TEST(BrSceneReader, ACreationThatFailsLeavesNoObjectBehind)
     EXPECT_FALSE(app.GetIsLoading());
     EXPECT_FALSE(scene->GetIsLoaded());
 }
+
+// A kept element translates its links on an element of its own: a document the caller hands over is
+// read, not changed, and serves any number of loads; a file's own document is dropped after its load.
+TEST(BrSceneReader, KeptElementsResolveTheirLinksWithoutChangingTheCallersDocument)
+{
+    BrSceneTestApp app;
+    BrScene* scene = app.GetScene();
+    std::string const text =
+        Scene(Element("Decoration", Common(1, "L1_Sky")) +
+              Element("Enemy", Common(2, "FratBoy") + List("ToSpawnOnDeath", {1, 2}) + Leaf("Weapon", "0")));
+    auto document = Parse(text);
+    NoxXMLElement const* enemyElement = document->GetXMLRoot()->GetChild(3);
+    auto keptLinks = [&app]() {
+        auto* kept = dynamic_cast<BrSceneKeptElement*>(app.GetWorldRoot()->GetChild(1));
+        EXPECT_NE(kept, nullptr);
+        NoxXMLElement const* list = kept != nullptr ? kept->GetElement()->GetChild(9) : nullptr;
+        std::vector<int> ids;
+        for (unsigned int i = 0; list != nullptr && i < list->GetChildCount(); ++i)
+            ids.push_back(list->GetChild(i)->GetContent().CastToInt());
+        return std::vector<int>{app.GetWorldRoot()->GetChild(0)->GetID(), kept != nullptr ? kept->GetID() : 0,
+                                ids.size() == 2 ? ids[0] : -1, ids.size() == 2 ? ids[1] : -1};
+    };
+    for (int load = 0; load < 2; ++load)
+    {
+        SCOPED_TRACE(load);
+        scene->Close();
+        scene->LoadFromXMLRoot(document->GetXMLRoot());
+        std::vector<int> const ids = keptLinks();
+        EXPECT_EQ(ids[2], ids[0]);
+        EXPECT_EQ(ids[3], ids[1]);
+        ASSERT_EQ(enemyElement->GetChildCount(), 11u);
+        EXPECT_EQ(enemyElement->GetChild(9)->GetChild(0)->GetContent(), NoxUnicode("1"));
+        EXPECT_EQ(enemyElement->GetChild(9)->GetChild(1)->GetContent(), NoxUnicode("2"));
+    }
+    app.WriteScene("Linked", text);
+    scene->Load("Linked", false);
+    std::vector<int> const ids = keptLinks();
+    EXPECT_EQ(ids[2], ids[0]);
+    EXPECT_EQ(ids[3], ids[1]);
+    auto* kept = dynamic_cast<BrSceneKeptElement*>(app.GetWorldRoot()->GetChild(1));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetElement()->GetParent(), nullptr);
+    EXPECT_EQ(kept->GetElement()->GetChildCount(), 11u);
+    // Only leaves keep their text, as in a copy.
+    EXPECT_EQ(kept->GetElement()->GetChild(9)->GetContent(), NoxUnicode());
+}

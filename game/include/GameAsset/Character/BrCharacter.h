@@ -185,6 +185,9 @@ public:
     bool RemoveAllPredators();
     unsigned int GetPredatorCount() const;
 
+protected:
+    void PrefetchUpdateData(unsigned int depth) const override;
+
 private:
     // The reader's walk over one entry; without a character it only checks the entry.
     static void ReadCharacterParams(NoxXMLElement* character, BrCharacter* target);

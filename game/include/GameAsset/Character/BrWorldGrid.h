@@ -1,8 +1,6 @@
 #pragma once
 
-#include "NoxGameAssetHandle.h"
-
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 class NoxGameAsset;
@@ -10,11 +8,10 @@ class NoxGameAssetManager;
 
 // A coarse lookup of the world root's direct children by their extent on x, so that reach tests and
 // push-outs of many characters do not each walk the whole world. Below a few dozen children it simply
-// hands back every child. The index is rebuilt when the world's child count changes or a new object has
-// been made, and once per frame: a querier that asks a second time with the same kind of query marks the
-// start of a new frame. Objects
-// are held by handle, so one deleted since the last build is skipped; an object's extent is widened by a
-// margin that covers a frame's movement.
+// hands back every child. The index is rebuilt whenever a child joins or leaves the world root (a deleted
+// object leaves it, so the index never holds one), and once per frame: a querier that asks a second time
+// with the same kind of query marks the start of a new frame. An object's extent is widened by a margin
+// that covers a frame's movement.
 class BrWorldGrid
 {
 public:
@@ -35,34 +32,39 @@ public:
     void Invalidate() { m_Valid = false; }
 
 private:
-    struct Entry
-    {
-        NoxGameAssetHandle handle;
-        NoxGameAsset* asset = nullptr;
-        unsigned int order = 0;
-    };
-
-    void Build();
-    int LastIdentifier() const;
-    bool NeedsBuild(int querierID, int queryKind);
-
-    NoxGameAsset* m_pRoot = nullptr;
-    NoxGameAssetManager* m_pManager = nullptr;
-    int m_RootID = 0;
-    bool m_Valid = false;
-    unsigned int m_ChildCount = 0;
-    int m_LastID = 0; // the object manager's last identifier at the build
-    unsigned int m_BuildCount = 0;
-    std::vector<Entry> m_Entries;
     struct CellEntry
     {
         int cell;
         unsigned int index;
     };
-    std::vector<CellEntry> m_Cells;   // (cell, entry) pairs sorted by cell, then entry
-    std::vector<unsigned int> m_Wide; // entries offered to every query
+    // The build a (querier, kind) pair last asked in, in a flat table probed linearly.
+    struct QuerierSlot
+    {
+        long long key = -1; // -1: free
+        unsigned int build = 0;
+    };
+
+    void Build();
+    bool NeedsBuild(int querierID, int queryKind);
+    // The slot of the key, taken for it when the key is new.
+    unsigned int& QuerierBuild(long long key);
+    void ResetQueriers(size_t capacity);
+
+    NoxGameAsset* m_pRoot = nullptr;
+    NoxGameAssetManager* m_pManager = nullptr;
+    int m_RootID = 0;
+    bool m_Valid = false;
+    uint32_t m_ChildrenVersion = 0; // the root's at the build
+    unsigned int m_BuildCount = 0;
+    std::vector<NoxGameAsset*> m_Entries; // the root's children at the build, in child order
+    std::vector<CellEntry> m_Cells;       // (cell, entry) pairs sorted by cell, then entry
+    std::vector<unsigned int> m_Wide;     // entries offered to every query
     std::vector<unsigned int> m_Picked;
-    std::unordered_map<long long, unsigned int> m_Queriers; // (querier, kind) -> build it last asked in
-    std::vector<unsigned int> m_Stamp;                      // per entry: last query that took it
+    std::vector<int> m_FirstCell; // per entry, while building
+    std::vector<int> m_LastCell;
+    std::vector<unsigned int> m_CellCounts;
+    std::vector<QuerierSlot> m_Queriers; // a power of two in size, at most half full
+    size_t m_QuerierCount = 0;
+    std::vector<unsigned int> m_Stamp; // per entry: last query that took it
     unsigned int m_QueryStamp = 0;
 };

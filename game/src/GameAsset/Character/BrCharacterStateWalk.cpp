@@ -76,7 +76,8 @@ void BrCharacterStateWalk::PushOut(BrCharacter* character)
         minX = std::min(zone->ComputeLeftBoundary(), zone->ComputeRightBoundary());
         maxX = std::max(zone->ComputeLeftBoundary(), zone->ComputeRightBoundary());
     }
-    std::vector<NoxGameAsset*> candidates;
+    // Kept from call to call so a frame's push-outs allocate nothing; nothing in the loop asks again.
+    static std::vector<NoxGameAsset*> candidates;
     CollectWorldChildren(character, BrCharacterStateQueries::PUSH_OUT, minX, maxX, candidates);
     for (NoxGameAsset* child : candidates)
     {

@@ -137,6 +137,13 @@ void BrCharacter::Update(float dt)
         shadow->SetPosition(NoxVector3D(0.0f, -SHADOW_DROP - GetGroundOffset(), 0.0f));
 }
 
+void BrCharacter::PrefetchUpdateData(unsigned int depth) const
+{
+    BrGameAsset::PrefetchUpdateData(depth);
+    if (depth == 0)
+        PrefetchBytes(sizeof(BrGameAsset), sizeof(BrCharacter));
+}
+
 void BrCharacter::PlaceOnCustomPoint(BrGameAsset* effect) const
 {
     NoxSpriteAnimationPlayer* player = GetSpriteAnimationPlayer();

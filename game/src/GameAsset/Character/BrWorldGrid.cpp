@@ -10,6 +10,8 @@
 
 namespace
 {
+constexpr size_t FIRST_QUERIER_CAPACITY = 256; // slots
+
 int GridCellOf(float x)
 {
     const float cell = std::floor(x / BrWorldGrid::CELL_WIDTH);
@@ -42,6 +44,13 @@ void GridExtentOf(NoxGameAsset* asset, float& minX, float& maxX)
         maxX = std::max(maxX, zone->ComputeRightBoundary());
     }
 }
+
+size_t QuerierSlotOf(long long key, size_t mask)
+{
+    // Fibonacci hashing spreads consecutive identifiers over the whole table.
+    const uint64_t mixed = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(mixed >> 32) & mask;
+}
 } // namespace
 
 BrWorldGrid& BrWorldGrid::For(NoxGameAsset* worldRoot)
@@ -57,23 +66,72 @@ BrWorldGrid& BrWorldGrid::For(NoxGameAsset* worldRoot)
         grid.m_RootID = rootID;
         grid.m_Valid = false;
         grid.m_Entries.clear();
+        grid.ResetQueriers(FIRST_QUERIER_CAPACITY);
     }
     return grid;
 }
 
-int BrWorldGrid::LastIdentifier() const
+void BrWorldGrid::ResetQueriers(size_t capacity)
 {
-    NoxGameAssetManager* manager = m_pRoot->GetGameAssetManager();
-    return manager != nullptr ? manager->GetLastID() : 0;
+    m_Queriers.assign(capacity, QuerierSlot());
+    m_QuerierCount = 0;
+}
+
+unsigned int& BrWorldGrid::QuerierBuild(long long key)
+{
+    if (m_Queriers.empty())
+        ResetQueriers(FIRST_QUERIER_CAPACITY);
+    for (;;)
+    {
+        const size_t mask = m_Queriers.size() - 1;
+        for (size_t slot = QuerierSlotOf(key, mask);; slot = (slot + 1) & mask)
+        {
+            QuerierSlot& entry = m_Queriers[slot];
+            if (entry.key == key)
+                return entry.build;
+            if (entry.key != -1)
+                continue;
+            if (2 * (m_QuerierCount + 1) <= m_Queriers.size())
+            {
+                entry.key = key;
+                entry.build = 0;
+                ++m_QuerierCount;
+                return entry.build;
+            }
+            break;
+        }
+        // Full: queriers that are gone would pile up, so a table far larger than the world starts afresh;
+        // otherwise it doubles.
+        const size_t limit = 4 * static_cast<size_t>(m_Entries.size()) + 64;
+        if (m_QuerierCount > limit)
+        {
+            ResetQueriers(m_Queriers.size());
+            continue;
+        }
+        std::vector<QuerierSlot> old;
+        old.swap(m_Queriers);
+        ResetQueriers(old.size() * 2);
+        const size_t newMask = m_Queriers.size() - 1;
+        for (QuerierSlot const& moved : old)
+        {
+            if (moved.key == -1)
+                continue;
+            size_t slot = QuerierSlotOf(moved.key, newMask);
+            while (m_Queriers[slot].key != -1)
+                slot = (slot + 1) & newMask;
+            m_Queriers[slot] = moved;
+            ++m_QuerierCount;
+        }
+    }
 }
 
 bool BrWorldGrid::NeedsBuild(int querierID, int queryKind)
 {
-    if (!m_Valid || m_pRoot->GetChildCount() != m_ChildCount || LastIdentifier() != m_LastID)
+    if (!m_Valid || m_pRoot->GetChildrenVersion() != m_ChildrenVersion)
         return true;
     const long long key = static_cast<long long>(querierID) * 8 + (queryKind & 7);
     // A querier met again means a new frame: positions have moved since the build.
-    unsigned int& lastBuild = m_Queriers[key];
+    unsigned int& lastBuild = QuerierBuild(key);
     if (lastBuild == m_BuildCount)
         return true;
     lastBuild = m_BuildCount;
@@ -85,39 +143,73 @@ void BrWorldGrid::Build()
     m_Entries.clear();
     m_Cells.clear();
     m_Wide.clear();
-    // Queriers that are gone would pile up: start afresh now and then.
-    if (m_Queriers.size() > 4 * static_cast<size_t>(m_ChildCount) + 64)
-        m_Queriers.clear();
-    m_ChildCount = m_pRoot->GetChildCount();
-    m_LastID = LastIdentifier();
-    m_Entries.reserve(m_ChildCount);
-    for (unsigned int i = 0; i < m_ChildCount; ++i)
+    m_FirstCell.clear();
+    m_LastCell.clear();
+    m_ChildrenVersion = m_pRoot->GetChildrenVersion();
+    const unsigned int childCount = m_pRoot->GetChildCount();
+    m_Entries.reserve(childCount);
+    int lowest = 0;
+    int highest = -1;
+    size_t pairs = 0;
+    for (unsigned int i = 0; i < childCount; ++i)
     {
         NoxGameAsset* child = m_pRoot->GetChild(i);
         if (child == nullptr)
             continue;
-        Entry entry;
-        entry.handle = NoxGameAssetHandle(child);
-        entry.asset = child;
-        entry.order = i;
         const unsigned int index = static_cast<unsigned int>(m_Entries.size());
-        m_Entries.push_back(entry);
+        m_Entries.push_back(child);
         float minX = 0.0f;
         float maxX = 0.0f;
         GridExtentOf(child, minX, maxX);
-        const int first = GridCellOf(minX - MARGIN);
-        const int last = GridCellOf(maxX + MARGIN);
+        int first = GridCellOf(minX - MARGIN);
+        int last = GridCellOf(maxX + MARGIN);
         if (last - first >= WIDE_CELLS)
         {
             m_Wide.push_back(index);
-            continue;
+            first = 1;
+            last = 0; // no cell
         }
-        for (int cell = first; cell <= last; ++cell)
-            m_Cells.push_back(CellEntry{cell, index});
+        else
+        {
+            if (highest < lowest)
+            {
+                lowest = first;
+                highest = last;
+            }
+            lowest = std::min(lowest, first);
+            highest = std::max(highest, last);
+            pairs += static_cast<size_t>(last - first + 1);
+        }
+        m_FirstCell.push_back(first);
+        m_LastCell.push_back(last);
     }
-    std::sort(m_Cells.begin(), m_Cells.end(),
-              [](CellEntry const& a, CellEntry const& b)
-              { return a.cell != b.cell ? a.cell < b.cell : a.index < b.index; });
+
+    m_Cells.resize(pairs);
+    const long long span = static_cast<long long>(highest) - lowest + 1;
+    if (pairs > 0 && span <= 4 * static_cast<long long>(pairs) + 64)
+    {
+        // Counted into place: entries go in entry order, so each cell's run is sorted by entry too.
+        m_CellCounts.assign(static_cast<size_t>(span) + 1, 0u);
+        for (size_t e = 0; e < m_FirstCell.size(); ++e)
+            for (int cell = m_FirstCell[e]; cell <= m_LastCell[e]; ++cell)
+                ++m_CellCounts[static_cast<size_t>(cell - lowest) + 1];
+        for (size_t c = 1; c < m_CellCounts.size(); ++c)
+            m_CellCounts[c] += m_CellCounts[c - 1];
+        for (size_t e = 0; e < m_FirstCell.size(); ++e)
+            for (int cell = m_FirstCell[e]; cell <= m_LastCell[e]; ++cell)
+                m_Cells[m_CellCounts[static_cast<size_t>(cell - lowest)]++] =
+                    CellEntry{cell, static_cast<unsigned int>(e)};
+    }
+    else
+    {
+        size_t at = 0;
+        for (size_t e = 0; e < m_FirstCell.size(); ++e)
+            for (int cell = m_FirstCell[e]; cell <= m_LastCell[e]; ++cell)
+                m_Cells[at++] = CellEntry{cell, static_cast<unsigned int>(e)};
+        std::sort(m_Cells.begin(), m_Cells.end(),
+                  [](CellEntry const& a, CellEntry const& b)
+                  { return a.cell != b.cell ? a.cell < b.cell : a.index < b.index; });
+    }
     m_Stamp.assign(m_Entries.size(), 0);
     m_QueryStamp = 0;
     m_Valid = true;
@@ -142,7 +234,7 @@ void BrWorldGrid::Collect(int querierID, int queryKind, float minX, float maxX,
     if (NeedsBuild(querierID, queryKind))
     {
         Build();
-        m_Queriers[static_cast<long long>(querierID) * 8 + (queryKind & 7)] = m_BuildCount;
+        QuerierBuild(static_cast<long long>(querierID) * 8 + (queryKind & 7)) = m_BuildCount;
     }
 
     if (++m_QueryStamp == 0)
@@ -175,12 +267,7 @@ void BrWorldGrid::Collect(int querierID, int queryKind, float minX, float maxX,
             take(at->index);
     }
     std::sort(m_Picked.begin(), m_Picked.end());
+    // The root's child list has not changed since the build, so every entry is still one of its children.
     for (unsigned int index : m_Picked)
-    {
-        Entry const& entry = m_Entries[index];
-        // Deleted, or moved elsewhere in the tree, since the build.
-        if (entry.handle.Get() != entry.asset || entry.asset->GetParent() != m_pRoot)
-            continue;
-        out.push_back(entry.asset);
-    }
+        out.push_back(m_Entries[index]);
 }
