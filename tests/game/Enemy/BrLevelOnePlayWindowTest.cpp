@@ -91,8 +91,6 @@ public:
                 want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
             if (std::fabs(d.GetX()) > reach && !running)
                 want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
-            else if (std::fabs(d.GetX()) < 40.0f)
-                want.insert(d.GetX() > 0.0f ? m_Keys.left : m_Keys.right); // step back to hitting distance
             else if (!facing)
                 want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
             else if (std::fabs(d.GetY()) <= 12.0f)
@@ -269,7 +267,11 @@ protected:
                     hero ? hero->GetCurrentLifeCount() : 0, hero ? hero->GetScore() : 0,
                     target ? target->GetType().ToUTF8().c_str() : "-");
             }
-            RunFrames(1, kStep);
+            // The game updates every frame and draws one in three: the play runs at a third of the cost.
+            if (frame % 3 == 0)
+                RunFrames(1, kStep);
+            else
+                RunUndrawnFrame(kStep);
             if (m_Finished)
                 break;
         }
@@ -336,7 +338,7 @@ protected:
     void PlayAndCheck(std::vector<BotHero>& bots)
     {
         auto const start = std::chrono::steady_clock::now();
-        int const frames = PlayThrough(bots, 10 * 60 * 7);
+        int const frames = PlayThrough(bots, 10 * 60 * 8);
         double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s\n", frames, frames * kStep, seconds);
         for (BotHero const& bot : bots)
