@@ -29,6 +29,8 @@ public:
     // At the end of the vanishing animation.
     void MoveYuppie();
 
+    static constexpr float FOLLOW_UP_TIME = 0.5f; // seconds the AI has to follow the reappearance
+
 private:
     static void EndTeleportOutCallBack(NoxSpriteAnimationPlayer* player, void* data);
     static void EndTeleportInCallBack(NoxSpriteAnimationPlayer* player, void* data);
@@ -36,8 +38,5 @@ private:
     NoxVector3D m_Destination;
     bool m_Reappeared = false;
     float m_SinceReappeared = 0.0f; // seconds
-
-public:
-    static constexpr float FOLLOW_UP_TIME = 0.5f; // seconds the AI has to follow the reappearance
 };
 
