@@ -216,6 +216,21 @@ void BrCharacter::SetInvincible(float time, bool blink)
         SetOpacity(1.0f);
 }
 
+void BrCharacter::SetRender(bool value, bool recursive)
+{
+    BrGameAsset::SetRender(value, recursive);
+    if (value && recursive)
+        RestoreEffectVisibility();
+}
+
+void BrCharacter::RestoreEffectVisibility()
+{
+    if (BrGameAsset* stars = GetDizzyStars())
+        stars->SetRender(m_StarShowTime > 0.0f, true);
+    if (BrGameAsset* effect = GetBerserkEffect())
+        effect->SetRender(m_BerserkActive, true);
+}
+
 void BrCharacter::ShowStars(float time)
 {
     if (BrGameAsset* stars = GetDizzyStars())
