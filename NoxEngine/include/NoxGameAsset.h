@@ -104,6 +104,9 @@ public:
 
     // Bounding-sphere pre-test, then the boxes; both objects need a mesh and must be enabled.
     bool IsColliding(NoxGameAsset* other, bool unused) const;
+    // Asks the memory for what a look at the object's extent reads (its mesh's box here), ahead of a walk
+    // over many objects: stage 0 the blocks the object points to, stage 1 what those point to.
+    virtual void PrefetchExtent(unsigned int stage) const;
     bool IsOnScreen() const;
 
 protected:
@@ -113,6 +116,7 @@ protected:
     // update add it here.
     virtual void PrefetchUpdateData(unsigned int depth) const;
     static constexpr unsigned int PREFETCH_DEPTHS = 4;
+    static constexpr unsigned int PREFETCH_MIN_CHILDREN = 16; // shorter child lists stay in the caches
 
 private:
     void UpdateChildren(float dt);

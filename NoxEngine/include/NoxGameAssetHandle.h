@@ -15,6 +15,8 @@ public:
 
     NoxGameAsset* Get() const;
     template <class T> T* GetAs() const { return dynamic_cast<T*>(Get()); }
+    // Asks the memory for what Get reads, ahead of it.
+    void Prefetch() const;
     bool IsSet() const { return m_pAsset != nullptr; }
 
     bool operator==(NoxGameAssetHandle const& other) const

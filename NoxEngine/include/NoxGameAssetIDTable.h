@@ -26,6 +26,12 @@ public:
         }
     }
     bool Contains(int id) const { return Find(id) != nullptr; }
+    // Asks the memory for the slot a look-up of the identifier starts at.
+    void Prefetch(int id) const
+    {
+        if (!m_Slots.empty())
+            __builtin_prefetch(&m_Slots[SlotOf(id)]);
+    }
     // False, and nothing changes, when the identifier is already in the table.
     bool Insert(int id, NoxGameAsset* asset);
     void Erase(int id);

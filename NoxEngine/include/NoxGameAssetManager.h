@@ -32,6 +32,8 @@ public:
     // Registers an object once; its identifier is read now.
     void AddGameAsset(NoxGameAsset* asset);
     NoxGameAsset* GetGameAssetByID(int id) const;
+    // Asks the memory for what a look-up of the identifier reads, ahead of it.
+    void PrefetchGameAssetByID(int id) const;
     // Null past the end.
     NoxGameAsset* GetGameAsset(unsigned int index) const;
     unsigned int GetGameAssetCount() const;

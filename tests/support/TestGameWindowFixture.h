@@ -12,6 +12,7 @@
 #include "BrScene.h"
 #include "NoxCursor.h"
 #include "NoxException.h"
+#include "NoxGameAssetManager.h"
 #include "NoxClock.h"
 #include "NoxRenderer.h"
 #include "TestGLWindow.h"
@@ -92,6 +93,15 @@ protected:
             NoxClock::Advance(step);
             m_App->RunFrame();
         }
+    }
+
+    // A frame of the game's loop step that is not drawn: the update and the end-of-frame clean-up. Long
+    // play runs draw one frame in a few this way.
+    void RunUndrawnFrame(double step)
+    {
+        NoxClock::Advance(step);
+        m_App->Update(static_cast<float>(step));
+        m_App->GetGameAssetManager()->CleanUp();
     }
 
     // Frames until the condition holds; false when it did not within that many frames.

@@ -75,6 +75,16 @@ void TransformPoint(float image[4], float const* m, NoxVector3D const& p)
     }
 }
 
+void PrefetchBlock(void const* block, size_t size)
+{
+    if (block == nullptr)
+        return;
+    char const* bytes = static_cast<char const*>(block);
+    for (size_t offset = 0; offset < size; offset += 64)
+        __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + size - 1);
+}
+
 // The object's own fields, and the first fields of a derived class.
 void PrefetchObject(NoxGameAsset const* asset)
 {
@@ -335,13 +345,17 @@ void NoxGameAsset::UpdateChildren(float dt)
         }
         child->m_UpdatePass = pass;
         // Large worlds outgrow the caches: the objects updated next are fetched while this one updates,
-        // each a step further along the pointers as its turn comes closer.
+        // each a step further along the pointers as its turn comes closer. A short list is left to the
+        // caches (the children of a large world's objects are fetched with their parent).
         const unsigned int count = GetChildCount();
-        if (i + 5 < count)
-            PrefetchObject(GetChild(i + 5));
-        for (unsigned int depth = 0; depth < PREFETCH_DEPTHS; ++depth)
-            if (i + 4 - depth < count)
-                GetChild(i + 4 - depth)->PrefetchUpdateData(depth);
+        if (count >= PREFETCH_MIN_CHILDREN)
+        {
+            if (i + 5 < count)
+                PrefetchObject(GetChild(i + 5));
+            for (unsigned int depth = 0; depth < PREFETCH_DEPTHS; ++depth)
+                if (i + 4 - depth < count)
+                    GetChild(i + 4 - depth)->PrefetchUpdateData(depth);
+        }
         const uint32_t version = m_ChildrenVersion;
         child->Update(dt);
         i = (version == m_ChildrenVersion) ? i + 1 : 0;
@@ -358,7 +372,7 @@ void NoxGameAsset::PrefetchUpdateData(unsigned int depth) const
         __builtin_prefetch(m_World.GetValues());
         __builtin_prefetch(m_World.GetValues() + 15);
         __builtin_prefetch(m_pStateMachine);
-        __builtin_prefetch(m_pMesh);
+        PrefetchBlock(m_pMesh, sizeof(NoxMesh));
         if (children > 0)
             __builtin_prefetch(GetChildData());
         break;
@@ -366,7 +380,7 @@ void NoxGameAsset::PrefetchUpdateData(unsigned int depth) const
         if (m_pStateMachine != nullptr)
             __builtin_prefetch(m_pStateMachine->GetCurrentState());
         if (m_pMesh != nullptr)
-            __builtin_prefetch(m_pMesh->GetBoundingBox());
+            PrefetchBlock(m_pMesh->GetBoundingBox(), sizeof(NoxAxisAlignedBox));
         for (unsigned int i = 0; i < children; ++i)
             PrefetchObject(GetChild(i));
         break;
@@ -374,6 +388,19 @@ void NoxGameAsset::PrefetchUpdateData(unsigned int depth) const
         for (unsigned int i = 0; i < children; ++i)
             GetChild(i)->PrefetchUpdateData(depth - 2);
         break;
+    }
+}
+
+void NoxGameAsset::PrefetchExtent(unsigned int stage) const
+{
+    if (stage == 0)
+    {
+        __builtin_prefetch(m_pMesh);
+        __builtin_prefetch(m_pStateMachine);
+    }
+    else if (m_pMesh != nullptr)
+    {
+        PrefetchBlock(m_pMesh->GetBoundingBox(), sizeof(NoxAxisAlignedBox));
     }
 }
 

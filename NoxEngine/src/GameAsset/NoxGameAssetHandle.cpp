@@ -9,6 +9,12 @@ NoxGameAssetHandle::NoxGameAssetHandle(NoxGameAsset* asset)
 {
 }
 
+void NoxGameAssetHandle::Prefetch() const
+{
+    if (m_pAsset != nullptr && m_pManager != nullptr)
+        m_pManager->PrefetchGameAssetByID(m_ID);
+}
+
 NoxGameAsset* NoxGameAssetHandle::Get() const
 {
     if (m_pAsset == nullptr || m_pManager == nullptr)

@@ -50,6 +50,11 @@ NoxGameAsset* NoxGameAssetManager::GetGameAssetByID(int id) const
     return m_ByID.Find(id);
 }
 
+void NoxGameAssetManager::PrefetchGameAssetByID(int id) const
+{
+    m_ByID.Prefetch(id);
+}
+
 NoxGameAsset* NoxGameAssetManager::GetGameAsset(unsigned int index) const
 {
     return m_GameAssets[index];

@@ -124,6 +124,7 @@ public:
 
 protected:
     void SetMaxAIMode(int mode) { m_iMaxAIMode = mode; }
+    void PrefetchUpdateData(unsigned int depth) const override;
 
 private:
     void ShowLifeOnHud(NoxGameAsset* sender);

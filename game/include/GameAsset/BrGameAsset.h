@@ -64,6 +64,8 @@ public:
     virtual bool IsOutOfHitPoints() const;
 
     void RefreshPerspectiveCollisionZone();
+    // The mesh's box, the state and the ground polygon with its points.
+    void PrefetchExtent(unsigned int stage) const override;
     // For objects whose shape is their ground polygon (zones, walls, pits), once its points are in, given
     // in world coordinates: moves the object to the middle of the polygon, keeps the points relative to
     // it and gives it an invisible quad covering the polygon with a margin as its mesh. Fewer than two

@@ -152,6 +152,9 @@ public:
     void SetTurnTime(float seconds) { m_TurnTime = seconds; }
     float GetSpecialHoldTime() const { return m_SpecialHoldTime; }
 
+protected:
+    void RestoreEffectVisibility() override;
+
 private:
     void ListenToDevice();
     void TryGrabStart();

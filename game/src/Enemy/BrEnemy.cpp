@@ -110,6 +110,20 @@ void BrEnemy::Update(float dt)
     m_pAIStateMachine->Update(dt);
 }
 
+void BrEnemy::PrefetchUpdateData(unsigned int depth) const
+{
+    BrCharacter::PrefetchUpdateData(depth);
+    if (depth == 0)
+    {
+        PrefetchBytes(sizeof(BrCharacter), sizeof(BrEnemy));
+        __builtin_prefetch(m_pAIStateMachine.get());
+    }
+    else if (depth == 1)
+    {
+        __builtin_prefetch(m_pAIStateMachine->GetCurrentState());
+    }
+}
+
 void BrEnemy::UpdateTargetAcquisition(float dt)
 {
     bool expired = false;

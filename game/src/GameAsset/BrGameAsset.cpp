@@ -175,10 +175,33 @@ void BrGameAsset::PrefetchUpdateData(unsigned int depth) const
     {
         // The engine asked for the first part of the object already.
         PrefetchBytes(sizeof(NoxGameAsset), sizeof(BrGameAsset));
-        __builtin_prefetch(m_PerspectiveCollisionZone);
+        if (m_PerspectiveCollisionZone != nullptr)
+        {
+            char const* zone = reinterpret_cast<char const*>(m_PerspectiveCollisionZone);
+            for (size_t offset = 0; offset < sizeof(BrCollisionZone); offset += 64)
+                __builtin_prefetch(zone + offset);
+        }
     }
     else if (depth == 1 && m_PerspectiveCollisionZone != nullptr)
     {
+        m_PerspectiveCollisionZone->PrefetchPoints();
+    }
+}
+
+void BrGameAsset::PrefetchExtent(unsigned int stage) const
+{
+    NoxWidget::PrefetchExtent(stage);
+    if (m_PerspectiveCollisionZone == nullptr)
+        return;
+    if (stage == 0)
+    {
+        PrefetchBytes(sizeof(NoxGameAsset), sizeof(BrGameAsset));
+        __builtin_prefetch(m_PerspectiveCollisionZone);
+    }
+    else
+    {
+        if (GetStateMachine() != nullptr)
+            __builtin_prefetch(GetStateMachine()->GetCurrentState());
         m_PerspectiveCollisionZone->PrefetchPoints();
     }
 }

@@ -210,6 +210,14 @@ void BrPlayer::ShowExclMark(bool show)
     }
 }
 
+void BrPlayer::RestoreEffectVisibility()
+{
+    BrCharacter::RestoreEffectVisibility();
+    m_ExclMark.Show(m_ExclMarkTime > 0.0f);
+    if (BrGameAsset* effect = GetFxRazadCoop())
+        effect->SetRender(m_FxRazadCoopEnabled, true);
+}
+
 bool BrPlayer::GetExclMarkShown() const
 {
     return m_ExclMark.GetRender();

@@ -127,6 +127,50 @@ TEST_F(NoxGameAssetTree, MovingAParentMovesEveryDescendantAndNotTheOtherWayRound
     EXPECT_NEAR(world.Get(2, 4), 40.0f, 1e-4f);
 }
 
+// The world matrix is exactly the parent's times the translation, rotation and scale matrices, whatever
+// changed last: matrices built on one change must not be reused after another.
+TEST_F(NoxGameAssetTree, WorldMatrixIsExactlyTheProductAfterEveryChange)
+{
+    Traced* root = Make("root", {100, 50, 0});
+    Traced* child = Make("child", {10, -4, 0}, root);
+    auto local = [](NoxGameAsset* asset)
+    {
+        NoxMatrix translation = NoxMatrix::CreateIdentity(4);
+        translation.Translate(asset->GetPosition());
+        NoxMatrix rotation = NoxMatrix::CreateIdentity(4);
+        rotation.Rotate(asset->GetRotation());
+        NoxMatrix scale = NoxMatrix::CreateIdentity(4);
+        scale.Scale(asset->GetScale());
+        return translation * rotation * scale;
+    };
+    struct Step
+    {
+        char const* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"root scaled", [&] { root->SetScale({0.75f, 0.75f, 0.75f}); }},
+        {"root moved", [&] { root->SetPosition({-33.3f, 7.1f, 0}); }},
+        {"root scaled again", [&] { root->SetScale({2, 0.5f, 1}); }},
+        {"root turned", [&] { root->SetRotation(37.0f); }},
+        {"child turned", [&] { child->SetRotation(-12.5f); }},
+        {"child moved", [&] { child->SetPosition({3.7f, 91.0f, 0}); }},
+        {"child scaled", [&] { child->SetScale({1.5f, 1.5f, 1}); }},
+        {"child back to plain", [&] {
+             child->SetRotation(0.0f);
+             child->SetScale({1, 1, 1});
+         }},
+        {"root moved last", [&] { root->SetPosition({0.1f, 0.2f, 0}); }},
+    };
+    for (Step const& step : steps)
+    {
+        step.change();
+        EXPECT_EQ(root->GetCurrentTransformationMatrix(), local(root)) << step.what;
+        EXPECT_EQ(child->GetCurrentTransformationMatrix(), root->GetCurrentTransformationMatrix() * local(child))
+            << step.what;
+    }
+}
+
 TEST_F(NoxGameAssetTree, SettingTheSameValueChangesNothing)
 {
     Traced* root = Make("root", {5, 5, 0});

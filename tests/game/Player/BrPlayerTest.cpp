@@ -124,6 +124,12 @@ TEST(BrPlayerHero, CreationListensToTheProfileMapWithControlsOffAndRegistersTheH
     EXPECT_EQ(zerido->GetFxRazadCoop(), nullptr);
     zerido->EnableFxRazadCoop(true);
     EXPECT_FALSE(zerido->GetFxRazadCoopEnabled());
+    // Showing the hero again, as a reset does, leaves the effect and the mark hidden.
+    razad->Reset();
+    razad->SetRender(true, true);
+    EXPECT_TRUE(razad->GetRender());
+    EXPECT_FALSE(razad->GetFxRazadCoop()->GetRender());
+    EXPECT_FALSE(razad->GetExclMarkShown());
 
     ASSERT_EQ(BrPlayer::GetInstanceCount(), 2u);
     app.DeletePlayer(razad);

@@ -6,7 +6,8 @@
 class NoxSpriteAnimationPlayer;
 
 // The Yuppie vanishes, is moved to its destination (out of the props it lands in, turned to the nearest
-// player) and reappears. The AI state that asked for it moves on at the end of the reappearance.
+// player) and reappears. The AI state that asked for it moves on at the end of the reappearance; when
+// nothing has followed it a moment later (that AI state gone meanwhile), the Yuppie stands idle.
 class BrCharacterStateYuppieTeleport : public BrCharacterState
 {
 public:
@@ -17,6 +18,7 @@ public:
     ~BrCharacterStateYuppieTeleport() override;
 
     void Enter() override;
+    void Update(float dt) override;
     void Exit() override;
     void HandleMessage(NoxMessage*) override {}
     void ProcessInputEvent(NoxInputEvent const&) override {}
@@ -27,9 +29,14 @@ public:
     // At the end of the vanishing animation.
     void MoveYuppie();
 
+    static constexpr float FOLLOW_UP_TIME = 0.5f; // seconds the AI has to follow the reappearance
+
 private:
     static void EndTeleportOutCallBack(NoxSpriteAnimationPlayer* player, void* data);
+    static void EndTeleportInCallBack(NoxSpriteAnimationPlayer* player, void* data);
 
     NoxVector3D m_Destination;
+    bool m_Reappeared = false;
+    float m_SinceReappeared = 0.0f; // seconds
 };
 

@@ -55,6 +55,9 @@ public:
     bool IsOutOfHitPoints() const override { return m_CurrentHitPoints <= 0; }
     // Initial statistics, not invincible, idle.
     void Reset() override;
+    // Showing the character with its children leaves its effects (stars, berserk flames) as their own
+    // state says: shown only while running.
+    void SetRender(bool value, bool recursive) override;
 
     // Called when the KO state starts: a life less, or none with the false-KO mark.
     virtual void KO();
@@ -187,6 +190,8 @@ public:
 
 protected:
     void PrefetchUpdateData(unsigned int depth) const override;
+    // After a show of every child: hides again the effects that are not running.
+    virtual void RestoreEffectVisibility();
 
 private:
     // The reader's walk over one entry; without a character it only checks the entry.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrCharacterAnimationName.h"
 #include "BrCharacterState.h"
 
 class BrPlayer;
@@ -30,4 +31,6 @@ public:
 private:
     void PlayStandingAnimation();
     void TryCollaborativeAttack(BrPlayer* hero);
+
+    BrCharacterAnimationName m_Animation;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrCharacterAnimationName.h"
 #include "BrCharacterState.h"
 
 class BrCharacter;
@@ -29,4 +30,7 @@ public:
     // Pushes the character out of every enabled blocking object on the ground that its polygon overlaps,
     // pits and unjumpable zones excepted; characters never block it (its own overlap test says so).
     static void PushOut(BrCharacter* character);
+
+private:
+    BrCharacterAnimationName m_Animation;
 };

@@ -1,6 +1,7 @@
 #include "BrCharacterStateYuppieTeleport.h"
 
 #include "BrCharacterStateHelpers.h"
+#include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
 #include "BrNames.h"
@@ -12,6 +13,11 @@ using namespace BrCharacterStateHelpers;
 void BrCharacterStateYuppieTeleport::EndTeleportOutCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
     static_cast<BrCharacterStateYuppieTeleport*>(data)->MoveYuppie();
+}
+
+void BrCharacterStateYuppieTeleport::EndTeleportInCallBack(NoxSpriteAnimationPlayer*, void* data)
+{
+    static_cast<BrCharacterStateYuppieTeleport*>(data)->m_Reappeared = true;
 }
 
 BrCharacterStateYuppieTeleport::BrCharacterStateYuppieTeleport(BrCharacter* character, NoxVector3D const& destination)
@@ -35,18 +41,38 @@ void BrCharacterStateYuppieTeleport::Enter()
     yuppie->PlaySpriteAnimation(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT), mirror, false,
                                 NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), mirror, false);
     if (NoxSpriteAnimationPlayer* player = yuppie->GetSpriteAnimationPlayer())
+    {
         player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT), EndTeleportOutCallBack, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack, this);
+    }
     const NoxUnicode special(BrNames::Yuppie::SOUND_SPECIAL);
     if (yuppie->IsBrSoundPlaying(special))
         yuppie->StopBrSound(special);
     yuppie->PlayBrSound(NoxUnicode(BrNames::Yuppie::SOUND_TELEPORT));
 }
 
+void BrCharacterStateYuppieTeleport::Update(float dt)
+{
+    BrCharacterState::Update(dt);
+    if (!m_Reappeared)
+        return;
+    m_SinceReappeared += dt;
+    if (m_SinceReappeared >= FOLLOW_UP_TIME)
+    {
+        BrCharacter* yuppie = CharacterOf(this);
+        RequestState(yuppie, new BrCharacterStateIdle(yuppie));
+    }
+}
+
 void BrCharacterStateYuppieTeleport::Exit()
 {
     if (NoxSpriteAnimationPlayer* player = CharacterOf(this)->GetSpriteAnimationPlayer())
+    {
         player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT), EndTeleportOutCallBack,
                                              this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack,
+                                             this);
+    }
 }
 
 void BrCharacterStateYuppieTeleport::MoveYuppie()

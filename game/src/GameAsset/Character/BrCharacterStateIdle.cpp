@@ -12,10 +12,13 @@
 
 using namespace BrCharacterStateHelpers;
 
-BrCharacterStateIdle::BrCharacterStateIdle(BrCharacter* owner) : BrCharacterState(owner) {}
+BrCharacterStateIdle::BrCharacterStateIdle(BrCharacter* owner)
+    : BrCharacterState(owner), m_Animation(BrNames::ANIM_IDLE)
+{
+}
 
 BrCharacterStateIdle::BrCharacterStateIdle(BrCharacter* owner, int priority)
-    : BrCharacterState(owner, priority)
+    : BrCharacterState(owner, priority), m_Animation(BrNames::ANIM_IDLE)
 {
 }
 
@@ -24,8 +27,7 @@ BrCharacterStateIdle::~BrCharacterStateIdle() = default;
 void BrCharacterStateIdle::PlayStandingAnimation()
 {
     BrCharacter* character = CharacterOf(this);
-    character->PlaySpriteAnimation(character->GetType() + "_" + GetWeaponType(character) + BrNames::ANIM_IDLE,
-                                   FacesRight(character), false);
+    character->PlaySpriteAnimation(m_Animation.Get(character), FacesRight(character), false);
 }
 
 void BrCharacterStateIdle::Enter()

@@ -16,7 +16,10 @@
 
 using namespace BrCharacterStateHelpers;
 
-BrCharacterStateWalk::BrCharacterStateWalk(BrCharacter* owner) : BrCharacterState(owner) {}
+BrCharacterStateWalk::BrCharacterStateWalk(BrCharacter* owner)
+    : BrCharacterState(owner), m_Animation(BrNames::ANIM_WALK)
+{
+}
 
 BrCharacterStateWalk::~BrCharacterStateWalk() = default;
 
@@ -39,9 +42,7 @@ void BrCharacterStateWalk::Update(float dt)
     auto* hero = dynamic_cast<BrPlayer*>(character);
     if (hero == nullptr || !hero->CanBackHit())
     {
-        character->PlaySpriteAnimation(character->GetType() + "_" + GetWeaponType(character) +
-                                           BrNames::ANIM_WALK,
-                                       FacesRight(character), false);
+        character->PlaySpriteAnimation(m_Animation.Get(character), FacesRight(character), false);
         // The animation is shared by every character of the type: the pace is set on this character's
         // own animation clock instead.
         NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer();

@@ -141,7 +141,14 @@ void BrCharacter::PrefetchUpdateData(unsigned int depth) const
 {
     BrGameAsset::PrefetchUpdateData(depth);
     if (depth == 0)
+    {
         PrefetchBytes(sizeof(BrGameAsset), sizeof(BrCharacter));
+    }
+    else if (depth == 1)
+    {
+        m_DizzyStars.Prefetch();
+        m_BerserkEffect.Prefetch();
+    }
 }
 
 void BrCharacter::PlaceOnCustomPoint(BrGameAsset* effect) const
@@ -207,6 +214,21 @@ void BrCharacter::SetInvincible(float time, bool blink)
     m_InvincibilityBlinks = blink;
     if (time <= 0.0f || !blink)
         SetOpacity(1.0f);
+}
+
+void BrCharacter::SetRender(bool value, bool recursive)
+{
+    BrGameAsset::SetRender(value, recursive);
+    if (value && recursive)
+        RestoreEffectVisibility();
+}
+
+void BrCharacter::RestoreEffectVisibility()
+{
+    if (BrGameAsset* stars = GetDizzyStars())
+        stars->SetRender(m_StarShowTime > 0.0f, true);
+    if (BrGameAsset* effect = GetBerserkEffect())
+        effect->SetRender(m_BerserkActive, true);
 }
 
 void BrCharacter::ShowStars(float time)

@@ -45,6 +45,16 @@ void GridExtentOf(NoxGameAsset* asset, float& minX, float& maxX)
     }
 }
 
+// The lines of an object that its position, type and pointers lie in.
+void PrefetchHead(NoxGameAsset const* asset)
+{
+    if (asset == nullptr)
+        return;
+    char const* bytes = reinterpret_cast<char const*>(asset);
+    for (size_t offset = 0; offset < sizeof(NoxGameAsset); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
 size_t QuerierSlotOf(long long key, size_t mask)
 {
     // Fibonacci hashing spreads consecutive identifiers over the whole table.
@@ -153,6 +163,15 @@ void BrWorldGrid::Build()
     size_t pairs = 0;
     for (unsigned int i = 0; i < childCount; ++i)
     {
+        // Every object of the world is looked at: each is fetched a few steps ahead of its turn.
+        if (i + 8 < childCount)
+            PrefetchHead(m_pRoot->GetChild(i + 8));
+        if (i + 6 < childCount)
+            if (NoxGameAsset* ahead = m_pRoot->GetChild(i + 6))
+                ahead->PrefetchExtent(0);
+        if (i + 3 < childCount)
+            if (NoxGameAsset* ahead = m_pRoot->GetChild(i + 3))
+                ahead->PrefetchExtent(1);
         NoxGameAsset* child = m_pRoot->GetChild(i);
         if (child == nullptr)
             continue;

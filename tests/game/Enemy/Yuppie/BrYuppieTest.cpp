@@ -455,3 +455,21 @@ TEST_F(BrYuppieFixture, ResurrectionRevivesOneAllyThenDecides)
     EXPECT_FALSE(first->IsKo());
     EXPECT_TRUE(second->IsKo());
 }
+
+// A teleport that no attack follows up (the AI state that asked for it was replaced meanwhile) ends with
+// the Yuppie idle, not frozen on the last picture of its reappearance; one that is followed is not cut.
+TEST_F(BrYuppieFixture, ATeleportNobodyFollowsUpEndsIdle)
+{
+    world.AddPlayer("Razad", NoxVector3D(400, 0, 0));
+    for (float step : {BrRosterTestWorld::FRAME60, 0.1f})
+    {
+        BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
+        yuppie->SetIsAIActive(false);
+        world.Enter(yuppie, new BrCharacterStateYuppieTeleport(yuppie, NoxVector3D(-300, 0, 0)));
+        world.StepUntil(step, 200, [&] {
+            return BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie) == nullptr;
+        });
+        EXPECT_FLOAT_EQ(yuppie->GetPosition().GetX(), -300.0f) << step;
+        EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateIdle>(yuppie), nullptr) << step;
+    }
+}

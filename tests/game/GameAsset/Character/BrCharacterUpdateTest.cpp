@@ -210,6 +210,31 @@ TEST(BrCharacterUpdate, BerserkRaisesEverythingForItsTimeAndOtherChangesLast)
     EXPECT_EQ(character->GetMaxSpeed(), 525.0f);
 }
 
+// Showing a character again (a reset, the end of a vanish or of being held) shows its body, not the
+// stars and flames of modes that are not running.
+TEST(BrCharacterUpdate, ShowingTheCharacterShowsOnlyItsRunningEffects)
+{
+    BrCharacterTestApplication app;
+    BrTestCharacter* character = app.MakeCharacter("Quick");
+    app.Step();
+    character->SetRender(false, true);
+    character->SetRender(true, true);
+    EXPECT_TRUE(character->GetRender());
+    EXPECT_FALSE(character->GetDizzyStars()->GetRender());
+    EXPECT_FALSE(character->GetBerserkEffect()->GetRender());
+    character->Reset();
+    EXPECT_FALSE(character->GetDizzyStars()->GetRender());
+    EXPECT_FALSE(character->GetBerserkEffect()->GetRender());
+
+    character->EnableBerserk(10.0f);
+    character->ShowStars(5.0f);
+    character->SetRender(false, true);
+    EXPECT_FALSE(character->GetBerserkEffect()->GetRender());
+    character->SetRender(true, true);
+    EXPECT_TRUE(character->GetDizzyStars()->GetRender());
+    EXPECT_TRUE(character->GetBerserkEffect()->GetRender());
+}
+
 TEST(BrCharacterUpdate, SlowDownLastsItsTime)
 {
     BrCharacterTestApplication app;

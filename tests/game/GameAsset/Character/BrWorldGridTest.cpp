@@ -128,3 +128,23 @@ TEST_F(BrWorldGridTest, DeletedObjectIsNotOffered)
         EXPECT_NE(object->GetID(), doomedID);
     EXPECT_NE(std::find(found.begin(), found.end(), newcomer), found.end());
 }
+
+// Within one frame an object leaves the world for another parent and one made earlier joins it: the count
+// and the last identifier stay as they were, yet the lookup follows the world's children.
+TEST_F(BrWorldGridTest, ObjectsThatLeaveOrJoinBetweenQueriesAreFollowed)
+{
+    std::vector<BrGameAsset*> objects;
+    for (int i = 0; i < 100; ++i)
+        objects.push_back(Add(i * 100.0f, 50.0f));
+    BrGameAsset* outsider = Add(150.0f, 50.0f);
+    outsider->Detach();
+    Query(1, 0, 300);
+    BrGameAsset* leaver = objects[1];
+    leaver->Detach();
+    objects[50]->AddChild(leaver);
+    app.AddWorldChild(outsider);
+    std::vector<NoxGameAsset*> found = Query(2, 0, 300);
+    EXPECT_EQ(std::find(found.begin(), found.end(), leaver), found.end());
+    EXPECT_NE(std::find(found.begin(), found.end(), outsider), found.end());
+    EXPECT_NE(std::find(found.begin(), found.end(), objects[2]), found.end());
+}

@@ -1,0 +1,411 @@
+#include "TestGameWindowFixture.h"
+
+#include "BrApplication.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCollisionZone.h"
+#include "BrEnemy.h"
+#include "BrMainMenuStateIdle.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "BrScene.h"
+#include "BrScrollBlocker.h"
+#include "NoxTStateMachine.h"
+#include "TestSDLEvents.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace
+{
+// A player's keys: up, down, left, right, hit.
+struct BotKeys
+{
+    SDLKey up, down, left, right, hit;
+};
+constexpr BotKeys kFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k};
+constexpr BotKeys kSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2};
+
+// What one hero went through, enemy type by enemy type.
+struct BotTally
+{
+    std::map<std::string, int> m_HitPointsLost; // by the type of the enemy he was fighting
+    std::map<std::string, int> m_LivesLost;
+    int m_LivesGiven = 0; // lives the test handed back to keep him playing
+};
+
+// A scripted player on the keyboard: he walks up to the nearest enemy still standing, levels with its
+// line and punches combos; the boss whom punches do not hurt gets the hard special (hit held). With
+// nobody left to fight he walks right.
+class BotHero
+{
+public:
+    BotHero(unsigned int index, BotKeys keys) : m_Index(index), m_Keys(keys) {}
+
+    // Releases what was held (between scenes, at the end).
+    void ReleaseAll()
+    {
+        for (auto& held : m_Held)
+            if (held.second)
+                PushKey(SDL_KEYUP, held.first, 0);
+        m_Held.clear();
+    }
+
+    // One frame of decisions: the keys to hold for the next frame.
+    void Think(BrApplication& app, BrEnemy* target, bool hardSpecial)
+    {
+        BrPlayer* hero = Hero(app);
+        if (hero == nullptr)
+            return;
+        std::set<SDLKey> want;
+        ++m_Frame;
+        if (target == nullptr)
+        {
+            want.insert(m_Keys.right);
+            // Keep to the middle of the street, clear of the props at its edges.
+            float const y = hero->GetPerspectiveCollisionZone()->GetCentroid().GetY();
+            if (y < -230.0f)
+                want.insert(m_Keys.up);
+            else if (y > -170.0f)
+                want.insert(m_Keys.down);
+        }
+        else
+        {
+            NoxVector2D const d = target->ComputeRelativePerspectivePosition(hero);
+            float const reach = hardSpecial ? 200.0f : 115.0f;
+            bool const facingRight = hero->GetDirection().GetX() > 0.0f;
+            bool const facing = (d.GetX() > 0.0f) == facingRight;
+            // One who runs faster than the hero walks is waited for: he comes back to fight.
+            bool const running = target->GetVelocity().Length() > hero->GetVelocity().Length() + 150.0f;
+            if (std::fabs(d.GetY()) > 10.0f && !running)
+                want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
+            if (std::fabs(d.GetX()) > reach && !running)
+                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            else if (!facing)
+                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            else if (std::fabs(d.GetY()) <= 12.0f)
+            {
+                if (hardSpecial)
+                {
+                    // Held until the special starts; then let go and wait for the stamina.
+                    if (hero->GetCurrentStamina() >= 5)
+                        want.insert(m_Keys.hit);
+                }
+                else if (m_Frame % 2 == 0)
+                    want.insert(m_Keys.hit);
+            }
+            // A boss who runs rings round the screen is waited for near its edge, not chased off it.
+            float const x = hero->GetPosition().GetX();
+            if (x > 420.0f)
+                want.erase(m_Keys.right);
+            if (x < -420.0f)
+                want.erase(m_Keys.left);
+        }
+        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit})
+        {
+            bool const should = want.count(key) != 0;
+            bool& held = m_Held[key];
+            if (should != held)
+            {
+                PushKey(should ? SDL_KEYDOWN : SDL_KEYUP, key, 0);
+                held = should;
+            }
+        }
+    }
+
+    BrPlayer* Hero(BrApplication& app) const
+    {
+        return m_Index < app.GetPlayerCount() ? app.GetPlayer(m_Index) : nullptr;
+    }
+
+    // Hit points and lives lost since the last frame, put on the enemy type being fought.
+    void Count(BrApplication& app, std::string const& fighting)
+    {
+        BrPlayer* hero = Hero(app);
+        if (hero == nullptr)
+            return;
+        int const hp = hero->GetCurrentHitPoints();
+        int const lives = hero->GetCurrentLifeCount();
+        if (m_LastLives >= 0)
+        {
+            if (lives < m_LastLives)
+                m_Tally.m_LivesLost[fighting] += m_LastLives - lives;
+            else if (hp < m_LastHitPoints)
+                m_Tally.m_HitPointsLost[fighting] += m_LastHitPoints - hp;
+        }
+        // The test keeps him in the game: the level's fairness shows in the tally, not in a game over.
+        if (lives < 2)
+        {
+            hero->SetCurrentLifeCount(lives + 2);
+            m_Tally.m_LivesGiven += 2;
+        }
+        m_LastHitPoints = hero->GetCurrentHitPoints();
+        m_LastLives = hero->GetCurrentLifeCount();
+    }
+
+    BotTally const& Tally() const { return m_Tally; }
+
+private:
+    unsigned int m_Index;
+    BotKeys m_Keys;
+    std::map<SDLKey, bool> m_Held;
+    int m_Frame = 0;
+    int m_LastHitPoints = 0;
+    int m_LastLives = -1;
+    BotTally m_Tally;
+};
+
+// The shipped first level played through from the start screen by scripted heroes on the keyboard.
+class BrLevelOnePlayWindowTest : public TestGameWindowFixture
+{
+protected:
+    static constexpr double kStep = 0.1; // seconds a frame, the longest the game takes: the level plays in few frames
+    static constexpr char const* ROSTER[] = {"RiotCop", "ZEV", "Yuppie", "TFox", "Sheperd", "Schuld"};
+
+    static bool InPlay(BrEnemy* enemy)
+    {
+        return enemy->GetEnabled() && enemy->GetRender() && enemy->GetCurrentHitPoints() > 0;
+    }
+
+    // The nearest enemy standing in view.
+    static BrEnemy* NearestEnemy(BrPlayer* hero)
+    {
+        BrEnemy* best = nullptr;
+        float bestDistance = 1e9f;
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            if (!InPlay(enemy) || std::fabs(enemy->GetPosition().GetX()) > 620.0f)
+                continue;
+            NoxVector2D const d = enemy->ComputeRelativePerspectivePosition(hero);
+            float const distance = std::fabs(d.GetX()) + 2.0f * std::fabs(d.GetY());
+            if (distance < bestDistance)
+            {
+                bestDistance = distance;
+                best = enemy;
+            }
+        }
+        return best;
+    }
+
+    std::string SceneName() const { return m_App->GetScene()->GetName().ToUTF8(); }
+
+    bool Playing() const
+    {
+        return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && !m_App->GetIsLoading();
+    }
+
+    // A trace of the play on the error stream when LEVEL_PLAY_LOG is set.
+    void Log(char const* format, ...) __attribute__((format(printf, 2, 3)))
+    {
+        if (std::getenv("LEVEL_PLAY_LOG") == nullptr)
+            return;
+        va_list args;
+        va_start(args, format);
+        std::vfprintf(stderr, format, args);
+        va_end(args);
+    }
+
+    // Plays until the last scene's last blocker has opened and nobody is left standing, or the frames run
+    // out. Returns the frames played.
+    int PlayThrough(std::vector<BotHero>& bots, int maxFrames)
+    {
+        int frame = 0;
+        std::string scene;
+        for (; frame < maxFrames; ++frame)
+        {
+            if (!Playing())
+            {
+                for (BotHero& bot : bots)
+                    bot.ReleaseAll();
+                RunFrames(1, 0.05);
+                continue;
+            }
+            if (SceneName() != scene)
+            {
+                scene = SceneName();
+                m_Scenes.push_back(scene);
+                Log("frame %d: scene %s\n", frame, scene.c_str());
+                std::string const shot = "level-scene-" + scene;
+                Shot(shot.c_str());
+            }
+            Observe();
+            for (BotHero& bot : bots)
+            {
+                BrPlayer* hero = bot.Hero(*m_App);
+                if (hero == nullptr)
+                    continue;
+                BrEnemy* target = NearestEnemy(hero);
+                std::string const fighting = target != nullptr ? target->GetType().ToUTF8() : "none";
+                bool const special = target != nullptr && target->GetType() == NoxUnicode("TFox");
+                bot.Think(*m_App, target, special);
+                bot.Count(*m_App, fighting);
+            }
+            if (frame % 100 == 0)
+            {
+                BrPlayer* hero = bots[0].Hero(*m_App);
+                BrEnemy* target = hero != nullptr ? NearestEnemy(hero) : nullptr;
+                if (hero != nullptr && target != nullptr)
+                {
+                    NoxVector2D const d = target->ComputeRelativePerspectivePosition(hero);
+                    Log("  d (%.0f,%.0f) hero state %s enemy state %s ai %d\n", d.GetX(), d.GetY(),
+                        typeid(*hero->GetStateMachine()->GetCurrentState()).name(),
+                        typeid(*target->GetStateMachine()->GetCurrentState()).name(), target->GetIsAIActive());
+                }
+                Log("frame %d scene %s scroll %.0f hero (%.0f,%.0f) hp %d lives %d score %d target %s\n", frame,
+                    scene.c_str(), m_App->GetScrollOffset().GetX(), hero ? hero->GetPosition().GetX() : 0.0f,
+                    hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0,
+                    hero ? hero->GetCurrentLifeCount() : 0, hero ? hero->GetScore() : 0,
+                    target ? target->GetType().ToUTF8().c_str() : "-");
+            }
+            // The game updates every frame and draws one in three: the play runs at a third of the cost.
+            if (frame % 3 == 0)
+                RunFrames(1, kStep);
+            else
+                RunUndrawnFrame(kStep);
+            if (m_Finished)
+                break;
+        }
+        for (BotHero& bot : bots)
+            bot.ReleaseAll();
+        return frame;
+    }
+
+    // What the frame shows: enemies met and knocked out, blockers opened.
+    void Observe()
+    {
+        std::string const scene = SceneName();
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            std::string const type = enemy->GetType().ToUTF8();
+            int const id = enemy->GetID();
+            bool const onScreen = std::fabs(enemy->GetPosition().GetX()) < 600.0f;
+            if (InPlay(enemy) && onScreen && m_Met.insert(id).second)
+            {
+                Log("met %s (%d) in %s\n", type.c_str(), id, scene.c_str());
+                if (m_TypesMet.insert(type).second)
+                {
+                    std::string const shot = "level-met-" + type;
+                    Shot(shot.c_str());
+                }
+            }
+            if (enemy->HasSentKO() && m_KnockedOut.insert(id).second)
+            {
+                m_KOByType[type] += 1;
+                m_KOScore += enemy->GetScoreValue();
+                Log("KO %s (%d) in %s\n", type.c_str(), id, scene.c_str());
+                if (m_KOByType[type] == 1)
+                {
+                    std::string const shot = "level-ko-" + type;
+                    Shot(shot.c_str());
+                }
+            }
+        }
+        NoxGameAsset* root = m_App->GetWorldRoot();
+        bool allRightBlockersOpen = true;
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+            if (auto* blocker = dynamic_cast<BrScrollBlocker*>(root->GetChild(i)))
+            {
+                if (blocker->GetAllEnemiesDown() && m_Opened.insert(scene + "/" + std::to_string(blocker->GetID())).second)
+                {
+                    Log("blocker %d opened in %s\n", blocker->GetID(), scene.c_str());
+                    std::string const shot = "level-blocker-" + scene + "-" + std::to_string(m_Opened.size());
+                    Shot(shot.c_str());
+                }
+                if (blocker->GetType() == NoxUnicode("RightScrollBlocker") && !blocker->GetAllEnemiesDown())
+                    allRightBlockersOpen = false;
+            }
+        if (scene == "L1S3" && allRightBlockersOpen && m_KOByType.count("Schuld") != 0 && m_KOByType.count("TFox") != 0 &&
+            m_KOByType.count("Sheperd") != 0)
+        {
+            bool standing = false;
+            for (BrEnemy* enemy : BrEnemy::GetInstances())
+                standing = standing || InPlay(enemy);
+            m_Finished = !standing;
+        }
+    }
+
+    // Plays the level with these heroes and checks what a person must meet on the way.
+    void PlayAndCheck(std::vector<BotHero>& bots)
+    {
+        auto const start = std::chrono::steady_clock::now();
+        int const frames = PlayThrough(bots, 10 * 60 * 8);
+        double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s\n", frames, frames * kStep, seconds);
+        for (BotHero const& bot : bots)
+        {
+            BrPlayer* hero = bot.Hero(*m_App);
+            std::fprintf(stderr, " %s: score %d, lives handed back %d\n",
+                         hero != nullptr ? hero->GetType().ToUTF8().c_str() : "?", hero ? hero->GetScore() : 0,
+                         bot.Tally().m_LivesGiven);
+            for (auto const& lost : bot.Tally().m_HitPointsLost)
+            {
+                auto const lives = bot.Tally().m_LivesLost.find(lost.first);
+                std::fprintf(stderr, "   vs %s: %d hit points, %d lives\n", lost.first.c_str(), lost.second,
+                             lives != bot.Tally().m_LivesLost.end() ? lives->second : 0);
+            }
+        }
+        for (auto const& ko : m_KOByType)
+            std::fprintf(stderr, " KO %s x%d\n", ko.first.c_str(), ko.second);
+
+        // The level list carried the heroes from the first scene to the last.
+        EXPECT_EQ(m_Scenes, (std::vector<std::string>{"L1S1", "L1S2", "L1S3"}));
+        for (char const* type : ROSTER)
+        {
+            EXPECT_TRUE(m_TypesMet.count(type)) << type << " met";
+            EXPECT_GE(m_KOByType[type], 1) << type << " knocked out";
+        }
+        // Every blocker that waits for enemies opened.
+        EXPECT_GE(m_Opened.size(), 7u);
+        EXPECT_TRUE(m_Finished) << "the last street cleared";
+        int score = 0;
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+            score += m_App->GetPlayer(i)->GetScore();
+        EXPECT_GE(score, m_KOScore) << "every knock-out scored";
+        Shot("level-end");
+    }
+
+    std::vector<std::string> m_Scenes;
+    std::set<int> m_Met;
+    std::set<std::string> m_TypesMet;
+    std::set<int> m_KnockedOut;
+    std::map<std::string, int> m_KOByType;
+    std::set<std::string> m_Opened;
+    int m_KOScore = 0; // the knocked-out enemies' values, before multipliers
+    bool m_Finished = false;
+};
+} // namespace
+
+// One hero who is not Zerido: the TFox, whom only Zerido's hard special hurts where no chandelier hangs,
+// falls to this hero's hard special in the shipped level.
+TEST_F(BrLevelOnePlayWindowTest, OneHeroWithoutZeridoPlaysTheFirstLevelThrough)
+{
+    StartLevelThroughMenus(ENGLISH_BUTTON_Y, [this](char const* screen) {
+        if (std::string(screen) == "start")
+            m_App->GetCurrentProfile()->SetPlayerCharName(0, NoxUnicode("Razad"));
+    });
+    ASSERT_EQ(m_App->GetPlayerCount(), 1u);
+    ASSERT_EQ(m_App->GetPlayer(0)->GetType(), NoxUnicode("Razad"));
+    std::vector<BotHero> bots{BotHero(0, kFirstKeys)};
+    PlayAndCheck(bots);
+}
+
+// Two heroes: the second joins on his start key at the first street and both fight.
+TEST_F(BrLevelOnePlayWindowTest, TwoHeroesPlayTheFirstLevelThrough)
+{
+    StartLevelThroughMenus();
+    Tap(SDLK_KP_ENTER);
+    RunFrames(10);
+    ASSERT_EQ(m_App->GetPlayerCount(), 2u);
+    std::vector<BotHero> bots{BotHero(0, kFirstKeys), BotHero(1, kSecondKeys)};
+    PlayAndCheck(bots);
+}
