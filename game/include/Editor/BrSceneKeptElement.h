@@ -17,11 +17,6 @@ public:
     BrSceneKeptElement();
     ~BrSceneKeptElement() override;
 
-    // Placed, flagged and scrolled as any object, without what only a drawn, animated, colliding or
-    // clicked object uses: no mesh, sprite player, ground polygon or input listening. A start animation
-    // is not played.
-    void Create(BrGameAssetDesc* desc) override;
-
     // The object owns a copy of the element with its whole subtree.
     void SetElement(NoxXMLElement const& element);
     // The object works on the element where it stands, in a document being loaded that is dropped

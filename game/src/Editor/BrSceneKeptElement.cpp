@@ -1,7 +1,5 @@
 #include "BrSceneKeptElement.h"
 
-#include "BrApplication.h"
-#include "BrGameAssetDesc.h"
 #include "NoxXMLElement.h"
 
 #include <utility>
@@ -10,23 +8,6 @@
 BrSceneKeptElement::BrSceneKeptElement() = default;
 
 BrSceneKeptElement::~BrSceneKeptElement() = default;
-
-void BrSceneKeptElement::Create(BrGameAssetDesc* desc)
-{
-    // The widget's part would only build the mesh and the sprite player and listen to the mouse.
-    NoxMovingGameAsset::Create(desc);
-    SetDepth(desc->m_Depth);
-    SetIsScrolling(desc->m_IsScrolling);
-    SetHScrollingSpeedCoef(desc->m_HScrollingSpeedCoef);
-    SetVScrollingSpeedCoef(desc->m_VScrollingSpeedCoef);
-    SetGroundOffset(0.0f);
-    SetScoreValue(0);
-    BrApplication* application = GetBrApplication();
-    SetScrollingDirection(application != nullptr ? application->GetScrollingDirection() : NoxVector3D());
-    if (desc->m_IsScriptPuppet)
-        SetIsScriptPuppet(true);
-    SetCollisionBlock(desc->m_CollisionBlock);
-}
 
 void BrSceneKeptElement::SetElement(NoxXMLElement const& element)
 {

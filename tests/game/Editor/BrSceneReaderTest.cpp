@@ -322,45 +322,6 @@ TEST(BrSceneReader, KeptElementsResolveTheirLinksWithoutChangingTheCallersDocume
     EXPECT_EQ(kept->GetElement()->GetChild(9)->GetContent(), NoxUnicode());
 }
 
-// A kept element stands at its element's place with its scene values, and carries nothing a drawn or
-// clicked object needs: a scene of many kept elements costs no meshes, polygons or input listeners, and
-// even switched on for every frame it stays put.
-TEST(BrSceneReader, KeptElementsStandAtTheirPlaceWithoutMeshPolygonOrInputListening)
-{
-    BrSceneTestApp app;
-    BrScene* scene = app.GetScene();
-    unsigned int const listeners = app.GetInputManager()->GetListnerCount();
-    app.WriteScene("Kept", Scene(Element("Trigger", Common(4, "EnemyTriggerSpawn", 300, -150, -3, 0, 2, 0.5f, 0.25f) +
-                                                        Leaf("CustomValue", "0") + List("Enemies", {}))));
-    scene->Load("Kept", false);
-    ASSERT_EQ(app.GetWorldRoot()->GetChildCount(), 1u);
-    auto* kept = dynamic_cast<BrSceneKeptElement*>(app.GetWorldRoot()->GetChild(0));
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->GetPosition(), NoxVector3D(300.0f, -150.0f, 0.0f));
-    EXPECT_EQ(kept->GetWorldPosition(), NoxVector3D(300.0f, -150.0f, 0.0f));
-    EXPECT_EQ(kept->GetScale(), NoxVector3D(2.0f, 2.0f, 2.0f));
-    EXPECT_EQ(kept->GetDepth(), -3.0f);
-    EXPECT_EQ(kept->GetHScrollingSpeedCoef(), 0.5f);
-    EXPECT_EQ(kept->GetVScrollingSpeedCoef(), 0.25f);
-    EXPECT_EQ(kept->GetType(), NoxUnicode("EnemyTriggerSpawn"));
-    EXPECT_FALSE(kept->GetRender());
-    EXPECT_FALSE(kept->GetEnabled());
-    EXPECT_EQ(kept->GetMesh(), nullptr);
-    EXPECT_EQ(kept->GetSpriteAnimationPlayer(), nullptr);
-    EXPECT_EQ(kept->GetPerspectiveCollisionZone(), nullptr);
-    EXPECT_EQ(app.GetInputManager()->GetListnerCount(), listeners);
-    NoxVector3D push;
-    EXPECT_FALSE(kept->IsColliding(kept, push));
-
-    kept->SetRender(true, false);
-    kept->SetEnabled(true, false);
-    kept->SetIsScrolling(false);
-    app.RunFor(0.3f);
-    kept->Render();
-    EXPECT_EQ(kept->GetPosition(), NoxVector3D(300.0f, -150.0f, 0.0f));
-    scene->Close();
-}
-
 // With a level ID given twice the link pass connects the first object through the other element too;
 // that element is read as written, not with the links a kept element has already translated.
 TEST(BrSceneReader, AnElementSharingALevelIDIsReadAsWrittenByTheLinkPass)
