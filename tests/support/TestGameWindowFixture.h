@@ -17,6 +17,7 @@
 #include "NoxRenderer.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
+#include "TestSDLEvents.h"
 #include "TestTempDir.h"
 
 #include <SDL.h>
@@ -28,19 +29,6 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
-
-namespace testgamewindow
-{
-inline void PushKeyEvent(Uint8 type, SDLKey symbol)
-{
-    SDL_Event event = {};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = symbol;
-    SDL_PushEvent(&event);
-}
-} // namespace testgamewindow
 
 // The whole game on the test X server, started from the data folder with the shipped data, a save folder
 // of its own and a clock the test advances.
@@ -132,18 +120,18 @@ protected:
     // A key pressed for a frame and released, as the keyboard sends it.
     void TapKey(SDLKey key)
     {
-        testgamewindow::PushKeyEvent(SDL_KEYDOWN, key);
+        PushKey(SDL_KEYDOWN, key, 0);
         RunFrames(1);
-        testgamewindow::PushKeyEvent(SDL_KEYUP, key);
+        PushKey(SDL_KEYUP, key, 0);
         RunFrames(1);
     }
 
     // A key held for some frames, then released.
     void Tap(SDLKey key, int heldFrames = 2)
     {
-        testgamewindow::PushKeyEvent(SDL_KEYDOWN, key);
+        PushKey(SDL_KEYDOWN, key, 0);
         RunFrames(heldFrames);
-        testgamewindow::PushKeyEvent(SDL_KEYUP, key);
+        PushKey(SDL_KEYUP, key, 0);
         RunFrames(1);
     }
 
@@ -209,14 +197,7 @@ protected:
         HudToWindow(x, y, windowX, windowY);
         for (Uint8 type : {Uint8(SDL_MOUSEBUTTONDOWN), Uint8(SDL_MOUSEBUTTONUP)})
         {
-            SDL_Event event = {};
-            event.type = type;
-            event.button.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<Uint16>(windowX);
-            event.button.y = static_cast<Uint16>(windowY);
-            ASSERT_EQ(SDL_PushEvent(&event), 0);
+            PushMouseButton(type, windowX, windowY);
             RunFrames(1);
         }
     }

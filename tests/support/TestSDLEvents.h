@@ -14,3 +14,16 @@ inline void PushKey(Uint8 type, SDLKey symbol, Uint16 unicode)
     event.key.keysym.unicode = unicode;
     ASSERT_EQ(SDL_PushEvent(&event), 0);
 }
+
+// A left mouse button event at a window pixel, as the mouse would send it.
+inline void PushMouseButton(Uint8 type, int x, int y)
+{
+    SDL_Event event = {};
+    event.type = type;
+    event.button.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<Uint16>(x);
+    event.button.y = static_cast<Uint16>(y);
+    ASSERT_EQ(SDL_PushEvent(&event), 0);
+}

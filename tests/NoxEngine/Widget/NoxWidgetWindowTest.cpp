@@ -81,18 +81,6 @@ public:
     NoxCursor* cursor = nullptr;
 };
 
-void PushButton(Uint8 type, int x, int y)
-{
-    SDL_Event event = {};
-    event.type = type;
-    event.button.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<Uint16>(x);
-    event.button.y = static_cast<Uint16>(y);
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
-}
-
 bool Shown(NoxGameAsset* asset)
 {
     return asset->GetRender() && asset->GetEnabled();
@@ -157,12 +145,12 @@ protected:
     }
     void Press(float hudX, float hudY)
     {
-        PushButton(SDL_MOUSEBUTTONDOWN, WindowX(hudX), WindowY(hudY));
+        PushMouseButton(SDL_MOUSEBUTTONDOWN, WindowX(hudX), WindowY(hudY));
         Frame(0.001);
     }
     void Release(float hudX, float hudY)
     {
-        PushButton(SDL_MOUSEBUTTONUP, WindowX(hudX), WindowY(hudY));
+        PushMouseButton(SDL_MOUSEBUTTONUP, WindowX(hudX), WindowY(hudY));
         Frame(0.001);
     }
     void Click(float hudX, float hudY)

@@ -38,20 +38,6 @@ public:
         ASSERT_TRUE(GetScene()->GetIsLoaded());
     }
 
-    // The scene of the loading screen asked for, or "".
-    std::string Asked()
-    {
-        BrMainMenu* menu = GetMainMenu();
-        if (menu->IsChangingScreen())
-        {
-            while (IsFading())
-                StepFade(0.1f);
-            menu->Update(0.0f);
-        }
-        auto* screen = dynamic_cast<BrMainMenuStateLoadingScreen*>(menu->GetCurrentScreen());
-        return screen != nullptr ? screen->GetSceneName().ToUTF8() : std::string();
-    }
-
     void HeroAt(float x, float y) { GetPlayer(0)->SetPosition(NoxVector3D(x, y, 0.0f)); }
 };
 
@@ -101,7 +87,7 @@ TEST(BrLevelSceneEnd, AHeroAtTheEndWithEveryEnemyDownGoesOnToTheNextScene)
         cop->SetCurrentHitPoints(c.copHitPoints);
         app.HeroAt(c.x, c.y);
         level->UpdateSceneEnd();
-        EXPECT_EQ(app.Asked(), c.asked ? "E2" : "");
+        EXPECT_EQ(app.LoadingScreenScene(), c.asked ? "E2" : "");
     }
     EXPECT_EQ(level->GetCurrentLevelScene(), 1u);
     // The scene being left asks nothing more.
@@ -119,10 +105,10 @@ TEST(BrLevelSceneEnd, TheBlockerThatClosesTheStreetEndsAScene)
     BrEnemy::GetInstances().at(0)->SetCurrentHitPoints(0);
     app.HeroAt(400, -200);
     level->UpdateSceneEnd();
-    EXPECT_EQ(app.Asked(), "");
+    EXPECT_EQ(app.LoadingScreenScene(), "");
     app.HeroAt(720, -200);
     level->UpdateSceneEnd();
-    EXPECT_EQ(app.Asked(), "E2");
+    EXPECT_EQ(app.LoadingScreenScene(), "E2");
 }
 
 TEST(BrLevelSceneEnd, TheLastSceneAndScenesLoadedByNameStay)
@@ -134,19 +120,19 @@ TEST(BrLevelSceneEnd, TheLastSceneAndScenesLoadedByNameStay)
     app.Play("E2", EndTrigger(1, "0103End", 0));
     app.HeroAt(0, -200);
     level->UpdateSceneEnd();
-    EXPECT_EQ(app.Asked(), "");
+    EXPECT_EQ(app.LoadingScreenScene(), "");
     EXPECT_EQ(level->GetCurrentLevelScene(), 1u);
     // A scene the list does not name where the level stands.
     level->LoadScene(0, 0);
     app.Play("Other", EndTrigger(1, "0102End", 0));
     app.HeroAt(0, -200);
     level->UpdateSceneEnd();
-    EXPECT_EQ(app.Asked(), "");
+    EXPECT_EQ(app.LoadingScreenScene(), "");
     // A trigger that is no end script.
     app.Play("E1", EndTrigger(1, "0101Doze", 0));
     app.HeroAt(0, -200);
     level->UpdateSceneEnd();
-    EXPECT_EQ(app.Asked(), "");
+    EXPECT_EQ(app.LoadingScreenScene(), "");
 }
 
 // An enemy type that no part of the game builds yet is kept as its element, never in play: a blocker that

@@ -31,21 +31,6 @@ public:
         SetMainMenu(new BrMainMenu(this));
         LoadProfiles();
     }
-
-    // The scene of the last loading screen asked for, or "" without one. A screen asked for is shown
-    // once the fade has ended, so that the menu takes the next request.
-    std::string ScreenScene()
-    {
-        BrMainMenu* menu = GetMainMenu();
-        if (menu->IsChangingScreen())
-        {
-            while (IsFading())
-                StepFade(0.1f);
-            menu->Update(0.0f);
-        }
-        auto* screen = dynamic_cast<BrMainMenuStateLoadingScreen*>(menu->GetCurrentScreen());
-        return screen != nullptr ? screen->GetSceneName().ToUTF8() : std::string();
-    }
 };
 
 std::string LevelError(std::function<void()> const& call)
@@ -81,7 +66,7 @@ TEST(BrLevel, NextSceneWalksTheLevelsRecordsEachFinishedLevelAndStopsAfterTheLas
         level->LoadNextScene();
         EXPECT_EQ(level->GetCurrentLevelIndex(), step.level);
         EXPECT_EQ(level->GetCurrentLevelScene(), step.scene);
-        EXPECT_EQ(app.ScreenScene(), step.screen); // past the end no new screen is asked for
+        EXPECT_EQ(app.LoadingScreenScene(), step.screen); // past the end no new screen is asked for
         EXPECT_EQ(profile->GetLastLevelDifficulty(DIFFICULTY_HARD), step.reached);
     }
     // After the last level: an error the caller handles, nothing changed.
@@ -159,7 +144,7 @@ TEST(BrLevel, TheShippedLevelListNamesScenesThatExist)
     for (int i = 0; i < 2; ++i)
     {
         level->LoadNextScene();
-        scenes.push_back(app.ScreenScene());
+        scenes.push_back(app.LoadingScreenScene());
     }
     EXPECT_EQ(scenes, (std::vector<std::string>{"L1S1", "L1S2", "L1S3"}));
     for (std::string const& scene : scenes)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "../Application/BrTestApplication.h"
+#include "BrMainMenu.h"
+#include "BrMainMenuStateLoadingScreen.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
@@ -82,6 +84,21 @@ public:
         std::ofstream(saves.Path() / (name + ".xml"), std::ios::binary) << text;
     }
     std::string ReadScene(std::string const& name) const { return ReadFile(saves.Path() / (name + ".xml")); }
+
+    // The scene of the last loading screen asked for, or "" without one. A screen asked for is shown
+    // once the fade has ended, so that the menu takes the next request.
+    std::string LoadingScreenScene()
+    {
+        BrMainMenu* menu = GetMainMenu();
+        if (menu->IsChangingScreen())
+        {
+            while (IsFading())
+                StepFade(0.1f);
+            menu->Update(0.0f);
+        }
+        auto* screen = dynamic_cast<BrMainMenuStateLoadingScreen*>(menu->GetCurrentScreen());
+        return screen != nullptr ? screen->GetSceneName().ToUTF8() : std::string();
+    }
 
 private:
     std::filesystem::path m_Previous;
