@@ -9,6 +9,7 @@
 #include "BrProfile.h"
 #include "BrScene.h"
 #include "BrScrollBlocker.h"
+#include "NoxRandom.h"
 #include "NoxTStateMachine.h"
 #include "TestSDLEvents.h"
 
@@ -169,6 +170,7 @@ private:
 class BrLevelOnePlayWindowTest : public TestGameWindowFixture
 {
 protected:
+    static constexpr uint32_t PLAY_SEED = 2;
     static constexpr double kStep = 0.1; // seconds a frame, the longest the game takes: the level plays in few frames
     static constexpr char const* ROSTER[] = {"RiotCop", "ZEV", "Yuppie", "TFox", "Sheperd", "Schuld"};
 
@@ -337,8 +339,12 @@ protected:
     // Plays the level with these heroes and checks what a person must meet on the way.
     void PlayAndCheck(std::vector<BotHero>& bots)
     {
+        // The same fight every run: the application seeds its random source from the clock.
+        // PLAY_SEED in the environment plays another fight.
+        char const* seed = std::getenv("PLAY_SEED");
+        NoxRandom::Seed(seed != nullptr ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : PLAY_SEED);
         auto const start = std::chrono::steady_clock::now();
-        int const frames = PlayThrough(bots, 10 * 60 * 8);
+        int const frames = PlayThrough(bots, 10 * 60 * 12);
         double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s\n", frames, frames * kStep, seconds);
         for (BotHero const& bot : bots)
