@@ -113,12 +113,16 @@ public:
                 else if (m_Frame % 2 == 0)
                     want.insert(m_Keys.hit);
             }
-            // A boss who runs rings round the screen is waited for near its edge, not chased off it.
+            // A boss who runs rings round the screen is waited for near its edge while he is off it, not
+            // chased off it; one in view is walked up to.
             float const x = hero->GetPosition().GetX();
-            if (x > 420.0f)
-                want.erase(m_Keys.right);
-            if (x < -420.0f)
-                want.erase(m_Keys.left);
+            if (!target->IsOnScreen())
+            {
+                if (x > 420.0f)
+                    want.erase(m_Keys.right);
+                if (x < -420.0f)
+                    want.erase(m_Keys.left);
+            }
         }
         for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit})
         {
