@@ -10,13 +10,17 @@
 #include "BrAIStateZEVAttack1.h"
 #include "BrAIStateZEVAttack2.h"
 #include "BrAIStateZEVAttack3.h"
+#include "BrAIStateZEVCallBackup.h"
+#include "BrAIStateZEVDecide.h"
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateZEVAttack1.h"
 #include "BrCharacterStateZEVAttack2.h"
 #include "BrCharacterStateZEVAttack3.h"
+#include "BrCharacterStateZEVCallBackup.h"
 #include "BrSheperd.h"
 #include "BrSheperdDesc.h"
+#include "NoxSpriteAnimationPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +113,72 @@ TEST(BrEnemyStrikeRefused, TheSheperdClosesInAgainAndPunchesFromTheSameAttack)
     });
     EXPECT_GT(frames, 0);
     EXPECT_GT(sheperd->GetPosition().GetX(), 200.0f);
+}
+
+TEST(BrEnemyStrikeRefused, ARefusedFollowUpBlowOfTheCopIsStruckAgainOrHeDecidesAnew)
+{
+    BrCopZEVTestWorld world;
+    BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+    BrRiotCop* cop = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
+    world.Step(1.0f / 60.0f);
+    BrAIState* attack = new BrAIStateRiotCopHit(cop, hero);
+    cop->GetAIStateMachine()->ChangeState(attack);
+    cop->GetAIStateMachine()->Update(0.0f);
+    ASSERT_GT(world.StepUntil(kRefusedStep, 10, [&] {
+        return dynamic_cast<BrCharacterStateHit1*>(cop->GetStateMachine()->GetCurrentState()) != nullptr;
+    }), 0);
+    NoxTState<NoxGameAsset>* first = cop->GetStateMachine()->GetCurrentState();
+
+    // The blow's animation ends with another change already waiting: the follow-up blow is refused.
+    cop->GetStateMachine()->ChangeState(new BrCharacterStateIdle(cop));
+    cop->GetSpriteAnimationPlayer()->TriggerEndCallbacks();
+    ASSERT_NE(dynamic_cast<BrCharacterStateIdle*>(cop->GetStateMachine()->GetPendingState()), nullptr);
+    const int frames = world.StepUntil(kRefusedStep, 20, [&] {
+        NoxTState<NoxGameAsset>* now = cop->GetStateMachine()->GetCurrentState();
+        return cop->GetAIStateMachine()->GetCurrentState() != attack ||
+               (now != first && dynamic_cast<BrCharacterStateHit1*>(now) != nullptr);
+    });
+    ASSERT_GT(frames, 0);
+    if (cop->GetAIStateMachine()->GetCurrentState() != attack)
+    {
+        EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(cop), nullptr);
+    }
+}
+
+TEST(BrEnemyStrikeRefused, APoseRefusedAsTheAIStateBeginsIsAskedForAgainAndItsEndIsReached)
+{
+    struct Case
+    {
+        char const* name;
+        std::function<BrAIState*(BrEnemy*)> state;
+        std::function<bool(NoxTState<NoxGameAsset>*)> pose;
+        std::function<bool(BrEnemy*)> over;
+    };
+    Case const cases[] = {
+        {"ZEV backup call", [](BrEnemy* e) { return new BrAIStateZEVCallBackup(e); },
+         [](NoxTState<NoxGameAsset>* s) { return dynamic_cast<BrCharacterStateZEVCallBackup*>(s) != nullptr; },
+         [](BrEnemy* e) { return BrCopZEVTestWorld::AIOf<BrAIStateZEVDecide>(e) != nullptr; }},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrCopZEVTestWorld world;
+        world.AddPlayer(0, NoxVector3D(-600, 0, 0), 1.0f);
+        BrEnemy* enemy = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+        world.Step(1.0f / 60.0f);
+        BrAIState* state = c.state(enemy);
+        enemy->GetAIStateMachine()->ChangeState(state);
+        enemy->GetStateMachine()->ChangeState(new BrCharacterStateIdle(enemy));
+        enemy->GetAIStateMachine()->Update(0.0f);
+        ASSERT_EQ(enemy->GetAIStateMachine()->GetCurrentState(), state);
+        ASSERT_FALSE(c.pose(enemy->GetStateMachine()->GetPendingState()));
+
+        bool posed = false;
+        const int frames = world.StepUntil(kRefusedStep, 40, [&] {
+            posed = posed || c.pose(enemy->GetStateMachine()->GetCurrentState());
+            return c.over(enemy);
+        });
+        EXPECT_GT(frames, 0);
+        EXPECT_TRUE(posed);
+    }
 }

@@ -51,7 +51,10 @@ struct BotTally
 class BotHero
 {
 public:
-    BotHero(unsigned int index, BotKeys keys) : m_Index(index), m_Keys(keys) {}
+    // frameStep: seconds a frame of the game lasts.
+    BotHero(unsigned int index, BotKeys keys, float frameStep) : m_Index(index), m_Keys(keys), m_FrameStep(frameStep)
+    {
+    }
 
     // Releases what was held (between scenes, at the end).
     void ReleaseAll()
@@ -88,13 +91,18 @@ public:
             bool const facing = (d.GetX() > 0.0f) == facingRight;
             // One who runs faster than the hero walks is waited for: he comes back to fight.
             bool const running = target->GetVelocity().Length() > hero->GetVelocity().Length() + 150.0f;
-            if (std::fabs(d.GetY()) > 10.0f && !running)
+            // One frame on the key moves him a whole step: within half a step of the enemy's line, with their
+            // feet already on one line, another step would only overshoot, so he lets go as a person would.
+            float const dy = std::fabs(d.GetY());
+            float const halfStep = 0.5f * hero->GetMaxSpeed() * m_FrameStep;
+            bool const level = dy <= 10.0f || (dy <= halfStep && hero->ComputeAxisDistance(target).GetY() == 0.0f);
+            if (!level && !running)
                 want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
             if (std::fabs(d.GetX()) > reach && !running)
                 want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
             else if (!facing)
                 want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
-            else if (std::fabs(d.GetY()) <= 12.0f)
+            else if (level || dy <= 12.0f)
             {
                 if (hardSpecial)
                 {
@@ -105,12 +113,16 @@ public:
                 else if (m_Frame % 2 == 0)
                     want.insert(m_Keys.hit);
             }
-            // A boss who runs rings round the screen is waited for near its edge, not chased off it.
+            // A boss who runs rings round the screen is waited for near its edge while he is off it, not
+            // chased off it; one in view is walked up to.
             float const x = hero->GetPosition().GetX();
-            if (x > 420.0f)
-                want.erase(m_Keys.right);
-            if (x < -420.0f)
-                want.erase(m_Keys.left);
+            if (!target->IsOnScreen())
+            {
+                if (x > 420.0f)
+                    want.erase(m_Keys.right);
+                if (x < -420.0f)
+                    want.erase(m_Keys.left);
+            }
         }
         for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit})
         {
@@ -159,6 +171,7 @@ public:
 private:
     unsigned int m_Index;
     BotKeys m_Keys;
+    float m_FrameStep;
     std::map<SDLKey, bool> m_Held;
     int m_Frame = 0;
     int m_LastHitPoints = 0;
@@ -442,7 +455,7 @@ TEST_F(BrLevelOnePlayWindowTest, OneHeroWithoutZeridoPlaysTheFirstLevelThrough)
     });
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
     ASSERT_EQ(m_App->GetPlayer(0)->GetType(), NoxUnicode("Razad"));
-    std::vector<BotHero> bots{BotHero(0, kFirstKeys)};
+    std::vector<BotHero> bots{BotHero(0, kFirstKeys, kStep)};
     PlayAndCheck(bots);
 }
 
@@ -453,6 +466,6 @@ TEST_F(BrLevelOnePlayWindowTest, TwoHeroesPlayTheFirstLevelThrough)
     Tap(SDLK_KP_ENTER);
     RunFrames(10);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
-    std::vector<BotHero> bots{BotHero(0, kFirstKeys), BotHero(1, kSecondKeys)};
+    std::vector<BotHero> bots{BotHero(0, kFirstKeys, kStep), BotHero(1, kSecondKeys, kStep)};
     PlayAndCheck(bots);
 }

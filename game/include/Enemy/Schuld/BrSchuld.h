@@ -51,7 +51,7 @@ public:
     int ComputeFireCount() const;
 
     // An empty gun is refilled at once while the reload animation plays, briefly invincible. True when
-    // the reload starts.
+    // the reload starts; a reload refused because another change already waits leaves the gun empty.
     bool ReloadIfEmpty();
     // Seconds before the next burst: 1.00 to 1.99.
     static float DrawShotDelay();

@@ -14,7 +14,7 @@ public:
     ~BrAIStateZEVCallBackup() override;
 
     void Enter() override;
-    void Update(float) override {}
+    void Update(float) override { RetryCharacterState(); }
     void Exit() override;
     void HandleMessage(NoxMessage*) override {}
 

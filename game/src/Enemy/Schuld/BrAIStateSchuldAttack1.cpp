@@ -44,7 +44,13 @@ void BrAIStateSchuldAttack1::Update(float dt)
         schuld->GetArriveBehavior()->SetTarget(
             NoxVector3D(x + (x < 0.0f ? LINE_UP_NUDGE : 0.0f),
                         target->GetPosition().GetY() - target->GetGroundOffset(), 0.0f));
-        if (m_NextShotTime <= 0.0f)
+        // A gun left empty by a refused reload is reloaded when the next volley is due.
+        if (m_NextShotTime <= 0.0f && schuld->GetAmmo() < 1)
+        {
+            if (!schuld->ReloadIfEmpty())
+                m_NextShotTime = BrSchuld::RETRY_DELAY;
+        }
+        else if (m_NextShotTime <= 0.0f)
         {
             const int shots = schuld->ComputeFireCount();
             // A volley refused by a change that already waits is asked for again at the next frame.

@@ -50,7 +50,13 @@ void BrAIStateSchuldShoot::Update(float dt)
         if (m_ShotTime > 0.0f)
         {
             m_ShotTime -= dt;
-            if (m_ShotTime <= 0.0f)
+            // A gun left empty by a refused reload is reloaded when the next burst is due.
+            if (m_ShotTime <= 0.0f && schuld->GetAmmo() < 1)
+            {
+                if (!schuld->ReloadIfEmpty())
+                    m_ShotTime = BrSchuld::RETRY_DELAY;
+            }
+            else if (m_ShotTime <= 0.0f)
             {
                 const int shots = std::min(NoxRandom::Next() % MAX_BURST + 1, schuld->GetAmmo());
                 // A burst refused by a change that already waits is asked for again at the next frame;

@@ -142,11 +142,10 @@ int BrSchuld::ComputeFireCount() const
 
 bool BrSchuld::ReloadIfEmpty()
 {
-    if (m_Ammo >= 1)
+    if (m_Ammo >= 1 || !RequestCharacterState(new BrCharacterStateSchuldReload(this)))
         return false;
     m_Ammo = FULL_AMMO;
     SetInvincible(RELOAD_INVINCIBILITY, false);
-    GetStateMachine()->ChangeState(new BrCharacterStateSchuldReload(this));
     return true;
 }
 

@@ -17,7 +17,9 @@ void BrAIStateZEVCallBackup::Enter()
     BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
         animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ANIM_ZEV_CALL_BACKUP), &EndHitCallBack, this);
-    BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateZEVCallBackup(m_pOwner));
+    // Refused while another change waits (his walk coming to rest), the call is asked for again next frame.
+    BrEnemy* zev = m_pOwner;
+    RequestCharacterState([zev] { return new BrCharacterStateZEVCallBackup(zev); });
 }
 
 void BrAIStateZEVCallBackup::EndHitCallBack(NoxSpriteAnimationPlayer*, void* state)

@@ -559,6 +559,57 @@ TEST_F(BrSchuldFight, ARefusedBurstVolleyOrSprayIsAskedForAgain)
     }
 }
 
+// The reload asked for at the end of the last burst or volley, refused because another change already
+// waits: he reloads at a later frame and fires again, instead of waiting for the end of a reload never begun.
+TEST_F(BrSchuldFight, ARefusedReloadIsAskedForAgain)
+{
+    struct Case
+    {
+        char const* name;
+        std::function<BrAIState*(BrSchuld*)> attack;
+        std::function<void(BrAIState*)> lastShotEnds;
+        std::function<bool(NoxTState<NoxGameAsset>*)> fires;
+    };
+    Case const cases[] = {
+        {"burst", [](BrSchuld* s) { return new BrAIStateSchuldShoot(s); },
+         [](BrAIState* a) { BrAIStateSchuldShoot::EndShootAnimCallBack(nullptr, a); },
+         [](NoxTState<NoxGameAsset>* c) { return dynamic_cast<BrCharacterStateSchuldShoot*>(c) != nullptr; }},
+        {"volley", [](BrSchuld* s) { return new BrAIStateSchuldAttack1(s); },
+         [](BrAIState* a) { BrAIStateSchuldAttack1::EndAttack1AnimCallBack(nullptr, a); },
+         [](NoxTState<NoxGameAsset>* c) { return dynamic_cast<BrCharacterStateSchuldAttack1*>(c) != nullptr; }},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrBossTestWorld local;
+        Schuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(300.0f, -100.0f, 0.0f), 0);
+        schuld->SetIsAIActive(false);
+        local.Step(TICK);
+        local.AddPlayer(NoxVector3D(-600.0f, -100.0f, 0.0f)); // far: no flight, no spray
+        local.Step(TICK);
+        BrAIState* attack = c.attack(schuld);
+        schuld->GetAIStateMachine()->ChangeState(attack);
+        schuld->GetAIStateMachine()->Update(0.0f);
+        ASSERT_EQ(schuld->GetAIStateMachine()->GetCurrentState(), attack);
+
+        schuld->SetAmmo(0);
+        schuld->GetStateMachine()->ChangeState(new BrCharacterStateIdle(schuld));
+        c.lastShotEnds(attack);
+        ASSERT_NE(dynamic_cast<BrCharacterStateIdle*>(schuld->GetStateMachine()->GetPendingState()), nullptr);
+
+        bool reloaded = false;
+        EXPECT_GT(local.StepUntil(TICK, 400,
+                                  [&]
+                                  {
+                                      NoxTState<NoxGameAsset>* now = schuld->GetStateMachine()->GetCurrentState();
+                                      reloaded = reloaded || dynamic_cast<BrCharacterStateSchuldReload*>(now) != nullptr;
+                                      return schuld->GetAIStateMachine()->GetCurrentState() == attack && c.fires(now);
+                                  }),
+                  0);
+        EXPECT_TRUE(reloaded);
+    }
+}
+
 TEST(BrSchuldScene, AnEnemyElementBuildsHimWithHisModeAndSavesItBack)
 {
     BrBossTestWorld world;

@@ -379,6 +379,20 @@ TEST_F(BrTFoxFixture, WanderStopsOnFrameEightAfterItsTime)
     }
 }
 
+TEST_F(BrTFoxFixture, AWanderWhoseWalkIsRefusedStillStopsAfterItsTime)
+{
+    world.AddPlayer("Razad", NoxVector3D(600, 300, 0));
+    BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
+    world.Step(BrRosterTestWorld::STEP);
+    BrRosterTestWorld::FlushAI(fox);
+    // Another change already waits when the wander asks for its walk.
+    fox->GetStateMachine()->ChangeState(new BrCharacterStateIdle(fox));
+    BrRosterTestWorld::EnterAIAfterDraw(fox, new BrAIStateTFoxWonder(fox), 3, 0); // 1 s of wandering
+    EXPECT_GT(world.StepUntil(BrRosterTestWorld::STEP, 100,
+                              [&] { return BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr; }),
+              0);
+}
+
 TEST_F(BrTFoxFixture, DrinkUnderTheClosestHangingChandelier)
 {
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
