@@ -36,6 +36,7 @@ void BrScene::LoadLinks(NoxXMLElement* root)
         return;
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
+        root->PrefetchChildrenAhead(i);
         NoxXMLElement const& element = *root->GetChild(i);
         // Taken over by its kept object in the first step (every element checked has children).
         if (element.GetChildCount() == 0)
