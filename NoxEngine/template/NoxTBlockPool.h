@@ -31,6 +31,8 @@ public:
             Instance().Give(block);
             return;
         }
+#else
+        (void)size;
 #endif
         ::operator delete(block);
     }
