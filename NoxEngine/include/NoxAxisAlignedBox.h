@@ -1,7 +1,5 @@
 #pragma once
 
-#include "NoxTBlockPool.h"
-
 #include "NoxVector3D.h"
 
 class NoxColor;
@@ -21,10 +19,6 @@ public:
     // Same renderer and extents, a colour material of its own.
     NoxAxisAlignedBox(NoxAxisAlignedBox const& other);
     virtual ~NoxAxisAlignedBox();
-
-    // One per mesh, built and deleted with each scene: pooled memory.
-    static void* operator new(std::size_t size) { return NoxTBlockPool<sizeof(NoxAxisAlignedBox)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) { NoxTBlockPool<sizeof(NoxAxisAlignedBox)>::Release(block, size); }
     // Takes the other's extents only; position, scale and colour stay.
     NoxAxisAlignedBox& operator=(NoxAxisAlignedBox const& other);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CSelfBind.h"
-#include "NoxTBlockPool.h"
 #include "NoxMatrix.h"
 #include "NoxTObjectArray.h"
 #include "NoxTStateMachine.h"
@@ -32,20 +31,6 @@ public:
     // Leaves the tree as well: a parent that survives loses the child, children that survive lose
     // their parent. Messages addressed to the object are dropped.
     ~NoxGameAsset() override;
-
-    // Scenes build and delete their objects by the thousand: pooled memory in two sizes, larger kinds
-    // from the general heap.
-    static void* operator new(std::size_t size)
-    {
-        return size <= 512 ? NoxTBlockPool<512>::Allocate(size) : NoxTBlockPool<1024>::Allocate(size);
-    }
-    static void operator delete(void* block, std::size_t size)
-    {
-        if (size <= 512)
-            NoxTBlockPool<512>::Release(block, size);
-        else
-            NoxTBlockPool<1024>::Release(block, size);
-    }
 
     // Attaching, detaching or re-parenting recomputes the whole subtree's transform.
     void SetParent(NoxGameAsset* parent) override;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "NoxTBlockPool.h"
-
 #include "NoxTArray.h"
 
 class NoxPass;
@@ -19,11 +17,6 @@ public:
     NoxMaterial& operator=(NoxMaterial const&) = delete;
     // Deletes every pass.
     virtual ~NoxMaterial();
-
-    // Built and deleted with each scene: pooled memory for the small material kinds.
-    static constexpr std::size_t kPooledSize = 96; // bytes: the colour and coloured-texture materials fit
-    static void* operator new(std::size_t size) { return NoxTBlockPool<kPooledSize>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) { NoxTBlockPool<kPooledSize>::Release(block, size); }
 
     // The material owns the pass from now on.
     void AddPass(NoxPass* pass);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "NoxTBlockPool.h"
-
 #include "NoxTArray.h"
 #include "NoxVertex.h"
 
@@ -21,11 +19,6 @@ public:
     NoxMesh(NoxMesh const&) = delete;
     NoxMesh& operator=(NoxMesh const&) = delete;
     virtual ~NoxMesh();
-
-    // Built and deleted with each scene: pooled memory for the quad meshes.
-    static constexpr std::size_t kPooledSize = 96; // bytes: the sprite quad fits
-    static void* operator new(std::size_t size) { return NoxTBlockPool<kPooledSize>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) { NoxTBlockPool<kPooledSize>::Release(block, size); }
 
     // The mesh takes ownership; the same vertex may be added twice.
     void AddVertex(NoxVertex* vertex);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "NoxTBlockPool.h"
-
 #include "NoxBlendFactor.h"
 #include "NoxPassDesc.h"
 #include "NoxRenderer.h"
@@ -21,10 +19,6 @@ public:
     NoxPass(NoxPass const& other);
     NoxPass& operator=(NoxPass const& other);
     virtual ~NoxPass();
-
-    // Built and deleted with each material: pooled memory.
-    static void* operator new(std::size_t size) { return NoxTBlockPool<sizeof(NoxPass)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) { NoxTBlockPool<sizeof(NoxPass)>::Release(block, size); }
 
     // Takes the renderer and blend factors, and the effect for the two paths from the renderer's effect
     // manager (compiled the first time the pair is asked for).

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "NoxTBlockPool.h"
-
 #include "NoxVector2D.h"
 #include "NoxVector3D.h"
 
@@ -17,10 +15,6 @@ public:
     NoxVertex(NoxVertex const&) = default;
     NoxVertex& operator=(NoxVertex const&) = default;
     virtual ~NoxVertex();
-
-    // Built and deleted by the thousand with each scene: pooled memory.
-    static void* operator new(std::size_t size) { return NoxTBlockPool<sizeof(NoxVertex)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) { NoxTBlockPool<sizeof(NoxVertex)>::Release(block, size); }
 
     void SetPosition(NoxVector3D const& position) { m_Position = position; }
     NoxVector3D GetPosition() const { return m_Position; }

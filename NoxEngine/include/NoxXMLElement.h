@@ -1,7 +1,5 @@
 #pragma once
 
-#include "NoxTBlockPool.h"
-
 #include "NoxTTreeNode.h"
 #include "NoxUnicode.h"
 
@@ -20,10 +18,6 @@ public:
     NoxXMLElement& operator=(NoxXMLElement const& other);
     ~NoxXMLElement() override;
 
-    // Built and deleted by the thousand with each scene: pooled memory.
-    static void* operator new(std::size_t size) { return NoxTBlockPool<sizeof(NoxXMLElement)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) { NoxTBlockPool<sizeof(NoxXMLElement)>::Release(block, size); }
-
     void SetName(NoxUnicode const& name) { m_Name = name; }
     NoxUnicode const& GetName() const { return m_Name; }
     void SetContent(NoxUnicode const& content) { m_Content = content; }
@@ -32,7 +26,6 @@ public:
     // The first direct child with exactly this name, or null.
     NoxXMLElement* SearchChildNamed(NoxUnicode const& name) const;
 
-    // Deletes every child with its subtree, last child first; name and content stay.
     // Asks the memory, ahead of a walk over many elements, for what reading this one takes: stage 0 the
     // element itself, stage 1 its child list, stage 2 its children. Each stage reads what the one before
     // asked for, so the stages go to elements further and further ahead of the walk.
@@ -43,6 +36,7 @@ public:
     // The same for a walk from the last child back: index - 8, index - 4 and index - 2.
     void PrefetchChildrenBehind(unsigned int index) const;
 
+    // Deletes every child with its subtree, last child first; name and content stay.
     void DeleteAllChildren();
     // Moves the other element's children, with their subtrees, to the end of this one's, in order (this
     // element must not lie inside the other's subtree).

@@ -1,5 +1,6 @@
 #include "NoxXMLElement.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
