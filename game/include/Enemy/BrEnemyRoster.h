@@ -64,7 +64,8 @@ public:
 
     // The machines own what they accept; a refused state is deleted.
     static void RequestAI(BrEnemy* enemy, BrAIState* state);
-    static void RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state);
+    // False when a waiting request of the same or a higher priority refused it (the state is then deleted).
+    static bool RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state);
     static void AddBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior);
     static void RemoveBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior);
     // Null while the enemy has no manager or the manager's application is not the game's.

@@ -165,9 +165,9 @@ void BrEnemyRoster::RequestAI(BrEnemy* enemy, BrAIState* state)
     enemy->GetAIStateMachine()->ChangeState(state);
 }
 
-void BrEnemyRoster::RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state)
+bool BrEnemyRoster::RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state)
 {
-    enemy->GetStateMachine()->ChangeState(state);
+    return enemy->RequestCharacterState(state);
 }
 
 void BrEnemyRoster::AddBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior)

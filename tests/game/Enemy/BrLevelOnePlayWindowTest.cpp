@@ -263,11 +263,50 @@ protected:
                         typeid(*hero->GetStateMachine()->GetCurrentState()).name(),
                         typeid(*target->GetStateMachine()->GetCurrentState()).name(), target->GetIsAIActive());
                 }
+                for (BrEnemy* enemy : BrEnemy::GetInstances())
+                    if (std::getenv("LEVEL_PLAY_LOG") != nullptr && std::fabs(enemy->GetPosition().GetX()) < 700.0f &&
+                        !enemy->GetToDelete())
+                        Log("  %s %d at (%.0f,%.0f) v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f state %s ai %s\n",
+                            enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(),
+                            enemy->GetPosition().GetY(), enemy->GetVelocity().GetX(), enemy->GetVelocity().GetY(),
+                            enemy->GetCurrentHitPoints(), enemy->GetEnabled(), enemy->GetRender(),
+                            enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
+                            typeid(*enemy->GetStateMachine()->GetCurrentState()).name(),
+                            enemy->GetAIStateMachine()->GetCurrentState() != nullptr
+                                ? typeid(*enemy->GetAIStateMachine()->GetCurrentState()).name()
+                                : "-");
                 Log("frame %d scene %s scroll %.0f hero (%.0f,%.0f) hp %d lives %d score %d target %s\n", frame,
                     scene.c_str(), m_App->GetScrollOffset().GetX(), hero ? hero->GetPosition().GetX() : 0.0f,
                     hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0,
                     hero ? hero->GetCurrentLifeCount() : 0, hero ? hero->GetScore() : 0,
                     target ? target->GetType().ToUTF8().c_str() : "-");
+            }
+            // Each enemy's state changes, and a fingerprint of every frame to compare two runs by.
+            if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
+                for (BrEnemy* enemy : BrEnemy::GetInstances())
+                {
+                    auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
+                    std::string const now = std::string(typeid(*enemy->GetStateMachine()->GetCurrentState()).name()) +
+                                            " / " + (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
+                                            std::to_string(enemy->GetIsAIActive()) + " en " +
+                                            std::to_string(enemy->GetEnabled()) + " x " +
+                                            std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
+                    std::string& was = m_States[enemy->GetID()];
+                    if (now.substr(0, now.find(" x ")) != was.substr(0, was.find(" x ")))
+                        std::fprintf(stderr, "S %d %s %d: %s\n", frame, enemy->GetType().ToUTF8().c_str(),
+                                     enemy->GetID(), now.c_str());
+                    was = now;
+                }
+            if (std::getenv("LEVEL_PLAY_TRACE") != nullptr)
+            {
+                BrPlayer* hero = bots[0].Hero(*m_App);
+                std::fprintf(stderr, "T %d h %a %a %d", frame, hero ? hero->GetPosition().GetX() : 0.0f,
+                             hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0);
+                for (BrEnemy* enemy : BrEnemy::GetInstances())
+                    std::fprintf(stderr, " | %d %a %a %d %s", enemy->GetID(), enemy->GetPosition().GetX(),
+                                 enemy->GetPosition().GetY(), enemy->GetCurrentHitPoints(),
+                                 typeid(*enemy->GetStateMachine()->GetCurrentState()).name());
+                std::fprintf(stderr, "\n");
             }
             // The game updates every frame and draws one in three: the play runs at a third of the cost.
             if (frame % 3 == 0)
@@ -343,6 +382,7 @@ protected:
         // PLAY_SEED in the environment plays another fight.
         char const* seed = std::getenv("PLAY_SEED");
         NoxRandom::Seed(seed != nullptr ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : PLAY_SEED);
+        Log("play starts at %.6f s of the test clock\n", NoxClock::GetSeconds());
         auto const start = std::chrono::steady_clock::now();
         int const frames = PlayThrough(bots, 10 * 60 * 12);
         double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -381,6 +421,7 @@ protected:
     }
 
     std::vector<std::string> m_Scenes;
+    std::map<int, std::string> m_States;
     std::set<int> m_Met;
     std::set<std::string> m_TypesMet;
     std::set<int> m_KnockedOut;

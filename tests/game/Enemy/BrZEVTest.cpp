@@ -1,4 +1,5 @@
 #include "BrCopZEVTestWorld.h"
+#include "BrHoldingAIState.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateZEVAttack1.h"
@@ -148,6 +149,7 @@ TEST(BrZEVTest, ComboStrikesOnItsFramesAndThePowerHitOnceWhateverTheFrameLength)
         BrCopZEVTestWorld world;
         BrStateHero* hero = world.AddPlayer(0, NoxVector3D(c.heroX, 0, 0), 1.0f);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+        BrHoldingAIState::Hold(zev); // his attack, which ends the strikes
         world.Enter(zev, new BrCharacterStateZEVAttack1(zev), c.dt);
         world.StepUntil(c.dt, 100, [&] { return zev->GetSpriteAnimationPlayer()->GetCurrentFrameIndex() >= 8; });
         EXPECT_EQ(hero->Received("HitZEVCombo"), c.combo);
@@ -169,6 +171,7 @@ TEST(BrZEVTest, SlideHitsEveryGroundedHeroOnceOnEitherSide)
         BrStateHero* front = world.AddPlayer(0, NoxVector3D(-200, 0, 0), 1.0f);
         BrStateHero* behind = world.AddPlayer(1, NoxVector3D(150, 0, 0), 1.0f);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+        BrHoldingAIState::Hold(zev); // his slide, which ends the slide's state
         world.Enter(zev, new BrCharacterStateZEVAttack2(zev), dt);
         world.Step(dt, 40);
         EXPECT_EQ(front->Received(BrNames::Hero::MSG_HIT_REDORE_SLIDE), 1);

@@ -1,4 +1,5 @@
 #include "BrMissile.h"
+#include "BrCollisionZone.h"
 #include "BrHelico.h"
 #include "BrLevelFurnitureTestApplication.h"
 #include "BrMissileDesc.h"

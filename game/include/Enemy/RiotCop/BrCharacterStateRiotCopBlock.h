@@ -16,6 +16,7 @@ public:
     void Enter() override;
     void Update(float dt) override { BrCharacterState::Update(dt); }
     void Exit() override {}
+    bool IsHeldByAI() const override { return true; }
     void HandleMessage(NoxMessage*) override {}
     void ProcessInputEvent(NoxInputEvent const&) override {}
 

@@ -21,6 +21,7 @@ public:
     static constexpr int HITS_PER_SPELL = 5;               // counted hits before a spell of invincibility
     static constexpr float HIT_SPELL_INVINCIBILITY = 5.0f; // seconds, without blinking
     static constexpr float RELOAD_INVINCIBILITY = 0.1f;    // seconds, as a reload starts
+    static constexpr float RETRY_DELAY = 1e-4f;           // seconds: a refused shot is asked for at the next frame
     static constexpr int MAX_AI_MODE = 1;                  // 0: way points, 1: volleys and sprays
 
     BrSchuld();

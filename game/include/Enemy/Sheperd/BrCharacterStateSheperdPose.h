@@ -15,6 +15,8 @@ public:
     void Exit() override {}
     void HandleMessage(NoxMessage*) override {}
     void ProcessInputEvent(NoxInputEvent const&) override {}
+    // Ends only when the AI state that asked for it says so.
+    bool IsHeldByAI() const override { return true; }
 
 protected:
     BrCharacterStateSheperdPose(BrCharacter* owner, int priority, char const* animation);

@@ -16,6 +16,8 @@ public:
     void Exit() override;
     void HandleMessage(NoxMessage*) override {}
     void ProcessInputEvent(NoxInputEvent const&) override {}
+    // Ends only when the AI state that asked for it says so.
+    bool IsHeldByAI() const override { return true; }
 
     static constexpr unsigned int PAUSE_FIRST_FRAME = 8;
     static constexpr unsigned int PAUSE_LAST_FRAME = 11;

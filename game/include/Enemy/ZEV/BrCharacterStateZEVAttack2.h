@@ -21,6 +21,8 @@ public:
     void Exit() override;
     void HandleMessage(NoxMessage*) override {}
     void ProcessInputEvent(NoxInputEvent const&) override {}
+    // Ends only when the AI state that asked for it says so.
+    bool IsHeldByAI() const override { return true; }
 
     unsigned int GetHitCount() const { return static_cast<unsigned int>(m_HitPlayers.size()); }
 

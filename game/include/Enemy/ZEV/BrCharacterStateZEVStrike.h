@@ -22,6 +22,8 @@ public:
     void Exit() override {}
     void HandleMessage(NoxMessage*) override {}
     void ProcessInputEvent(NoxInputEvent const&) override {}
+    // Ends only when the AI state that asked for it says so.
+    bool IsHeldByAI() const override { return true; }
 
     // Alive, on the ground, on his depth line, within the reach, on the struck side, not invincible.
     static bool IsInReach(BrCharacter* zev, BrPlayer* player, float range);

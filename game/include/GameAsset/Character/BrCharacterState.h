@@ -41,6 +41,9 @@ public:
 
     // The hero's finisher on a beaten boss answers true; the character's forced knock-down leaves it alone.
     virtual bool IsPlayerBrawling() const { return false; }
+    // A state that never ends by itself: only the AI state that asked for it ends it (an enemy's charge, a
+    // raised shield). An AI reset to idle stands such a character up again.
+    virtual bool IsHeldByAI() const { return false; }
 
     BrCharacter* GetCharacter() const;
 

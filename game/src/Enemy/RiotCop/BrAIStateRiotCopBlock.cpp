@@ -1,5 +1,6 @@
 #include "BrAIStateRiotCopBlock.h"
 
+#include "BrAIStateIdle.h"
 #include "BrAIStateRiotCopCharge.h"
 #include "BrAIStateRiotCopDecide.h"
 #include "BrCharacterStateRiotCopBlock.h"
@@ -28,13 +29,21 @@ BrAIStateRiotCopBlock::~BrAIStateRiotCopBlock() = default;
 void BrAIStateRiotCopBlock::Enter()
 {
     m_iBlockedHits = 0;
+    m_fBlockTime = kBlockTime;
+    // The blow that made him raise it knocked him out first: no shield over his fall.
+    if (m_pOwner->GetCurrentHitPoints() <= 0)
+    {
+        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateIdle(m_pOwner));
+        return;
+    }
     BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
     BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateRiotCopBlock(m_pOwner, kShieldPriority));
-    m_fBlockTime = kBlockTime;
 }
 
 void BrAIStateRiotCopBlock::Update(float dt)
 {
+    if (m_pOwner->GetCurrentHitPoints() <= 0)
+        return;
     if (m_fBlockTime <= 0.0f)
         BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
     else

@@ -57,11 +57,19 @@ void BrAIStateRiotCopHit::Update(float)
         return;
     BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
     if (!InReachAndLine(m_pOwner, player))
+    {
+        // Braked by the stop behaviour, the walk can come to rest just short of the reach: he decides anew
+        // rather than stand there.
+        if (m_pOwner->GetVelocity().LengthSquared() == 0.0f)
+            BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        return;
+    }
+    // A blow refused by a change that already waits is tried again at a later frame, still closing in.
+    if (!BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateHit1(m_pOwner)))
         return;
     m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, player));
     m_pOwner->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
     BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
-    BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateHit1(m_pOwner));
 }
 
 void BrAIStateRiotCopHit::AnimHitEnd(NoxSpriteAnimationPlayer*, void* state)

@@ -47,9 +47,14 @@ void BrAIStateSchuldAttack1::Update(float dt)
         if (m_NextShotTime <= 0.0f)
         {
             const int shots = schuld->ComputeFireCount();
-            schuld->SetAmmo(schuld->GetAmmo() - shots);
-            schuld->GetStateMachine()->ChangeState(new BrCharacterStateSchuldAttack1(schuld, shots));
-            schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+            // A volley refused by a change that already waits is asked for again at the next frame.
+            if (schuld->RequestCharacterState(new BrCharacterStateSchuldAttack1(schuld, shots)))
+            {
+                schuld->SetAmmo(schuld->GetAmmo() - shots);
+                schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+            }
+            else
+                m_NextShotTime = BrSchuld::RETRY_DELAY;
         }
     }
     auto* current = schuld->GetStateMachine()->GetCurrentState();

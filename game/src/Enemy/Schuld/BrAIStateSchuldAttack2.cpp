@@ -47,22 +47,26 @@ void BrAIStateSchuldAttack2::Update(float)
     switch (m_Phase)
     {
     case SCHULD_ATTACK2_TO_CENTRE:
-        if ((schuld->GetPosition() - Reachable(Centre())).Length() <= REACHED)
+        // A spray refused by a change that already waits (his dash coming to rest) is asked for again at
+        // the next frame: the phase waits for the spray's end.
+        if ((schuld->GetPosition() - Reachable(Centre())).Length() <= REACHED &&
+            schuld->RequestCharacterState(new BrCharacterStateSchuldAttack2(schuld)))
         {
             schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
-            schuld->GetStateMachine()->ChangeState(new BrCharacterStateSchuldAttack2(schuld));
             m_Phase = SCHULD_ATTACK2_SPRAYING;
         }
         break;
     case SCHULD_ATTACK2_TO_SIDE:
         if ((schuld->GetPosition() - Reachable(m_AfterTarget)).Length() <= REACHED)
         {
-            schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
             if (NoxRandom::Next() % 2 != 0)
-                schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldAttack1(schuld));
-            else
             {
-                schuld->GetStateMachine()->ChangeState(new BrCharacterStateSchuldReload(schuld));
+                schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+                schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldAttack1(schuld));
+            }
+            else if (schuld->RequestCharacterState(new BrCharacterStateSchuldReload(schuld)))
+            {
+                schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
                 schuld->SetInvincible(BrSchuld::RELOAD_INVINCIBILITY, false);
                 m_Phase = SCHULD_ATTACK2_RELOADING;
             }

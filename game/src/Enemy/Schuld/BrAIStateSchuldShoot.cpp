@@ -53,8 +53,12 @@ void BrAIStateSchuldShoot::Update(float dt)
             if (m_ShotTime <= 0.0f)
             {
                 const int shots = std::min(NoxRandom::Next() % MAX_BURST + 1, schuld->GetAmmo());
-                schuld->SetAmmo(schuld->GetAmmo() - shots);
-                schuld->GetStateMachine()->ChangeState(new BrCharacterStateSchuldShoot(schuld, shots));
+                // A burst refused by a change that already waits is asked for again at the next frame;
+                // otherwise no burst would ever end to time the next one.
+                if (schuld->RequestCharacterState(new BrCharacterStateSchuldShoot(schuld, shots)))
+                    schuld->SetAmmo(schuld->GetAmmo() - shots);
+                else
+                    m_ShotTime = BrSchuld::RETRY_DELAY;
             }
         }
     }

@@ -52,11 +52,14 @@ void BrAIStateSheperdAttack::Update(float)
         if (hero->GetCurrentHitPoints() <= 0 || hero->GetGroundOffset() != 0.0f ||
             hero->ComputeAxisDistance(sheperd).GetY() != 0.0f || distance > reach || hero->GetInvincible())
             continue;
+        // A change that already waits (his walk coming to rest) refuses the punch: he keeps closing in and
+        // punches at a later frame.
+        if (!sheperd->RequestCharacterState(new BrCharacterStateHit1(sheperd)))
+            return;
         sheperd->GetSteeringBehaviors()->RemoveSteeringBehavior(sheperd->GetPursuitOffsetBehavior());
         sheperd->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         if (distance > 0.0f)
             sheperd->SetDirection(toHero);
-        sheperd->GetStateMachine()->ChangeState(new BrCharacterStateHit1(sheperd));
         m_Struck = true;
         return;
     }

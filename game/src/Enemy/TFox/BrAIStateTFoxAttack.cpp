@@ -58,11 +58,13 @@ void BrAIStateTFoxAttack::Update(float)
         const float distance = toPlayer.Length();
         if (player->ComputeAxisDistance(fox).GetY() != 0.0f || !(distance < reach))
             continue;
+        // A refused blow (a weightier change waits) leaves him closing in.
+        if (!fox->RequestCharacterState(new BrCharacterStateHit1(fox, STRIKE_PRIORITY)))
+            return;
         if (distance > 0.0f)
             fox->SetDirection(toPlayer / distance);
         fox->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         fox->GetSteeringBehaviors()->RemoveSteeringBehavior(fox->GetPursuitOffsetBehavior());
-        fox->RequestCharacterState(new BrCharacterStateHit1(fox, STRIKE_PRIORITY));
     }
 }
 

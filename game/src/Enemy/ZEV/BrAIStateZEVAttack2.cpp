@@ -60,12 +60,12 @@ void BrAIStateZEVAttack2::Update(float dt)
             someone = player->GetCurrentHitPoints() > 0 && player->GetGroundOffset() == 0.0f &&
                       BrEnemyRoster::InLine(zev, player) && !player->GetInvincible();
         }
-        if (!someone)
+        // A refused slide (another change waits) is tried again at a later frame.
+        if (!someone || !BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateZEVAttack2(zev)))
             return;
         BrEnemyRoster::RemoveBehavior(zev, zev->GetPursuitOffsetBehavior());
         zev->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         zev->SetDirection(BrEnemyRoster::DirectionTo(zev, target));
-        BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateZEVAttack2(zev));
         StartSlide();
         m_bAttackStarted = true;
         return;

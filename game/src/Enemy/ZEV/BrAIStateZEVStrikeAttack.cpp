@@ -57,10 +57,13 @@ void BrAIStateZEVStrikeAttack::Update(float)
         BrPlayer* player = application->GetPlayer(i);
         if (BrEnemyRoster::DistanceTo(zev, player) >= zev->GetHitRange(m_Hit) || !BrEnemyRoster::InLine(zev, player))
             continue;
+        // A change that already waits (his walk coming to rest) refuses the strike: he keeps closing in and
+        // strikes at a later frame, rather than waiting for a strike that never comes.
+        if (!BrEnemyRoster::RequestCharacter(zev, CreateStrike()))
+            return;
         BrEnemyRoster::RemoveBehavior(zev, zev->GetPursuitOffsetBehavior());
         zev->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         zev->SetDirection(BrEnemyRoster::DirectionTo(zev, player));
-        BrEnemyRoster::RequestCharacter(zev, CreateStrike());
         m_bAttackStarted = true;
         return;
     }

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 using Schuld = BrBossRecorder<BrSchuld>;
@@ -506,6 +508,55 @@ TEST_F(BrSchuldFight, TheSprayRunDashesSpraysRunsToTheSideAndVolleysAgain)
     EXPECT_LE((schuld->GetPosition() - NoxVector3D(600.0f, -150.0f, 0.0f)).Length(), 30.0f);
     EXPECT_FALSE(schuld->GetInvincible());
     EXPECT_FLOAT_EQ(schuld->GetMaxSpeed(), 300.0f);
+}
+
+// A burst, a volley or a spray asked for in the frame another change already waits (his walk or dash
+// coming to rest) is refused: he asks again later instead of waiting for the end of a burst never begun.
+TEST_F(BrSchuldFight, ARefusedBurstVolleyOrSprayIsAskedForAgain)
+{
+    struct Case
+    {
+        char const* name;
+        std::function<BrAIState*(BrSchuld*)> attack;
+        std::function<bool(NoxTState<NoxGameAsset>*)> fires;
+    };
+    Case const cases[] = {
+        {"burst", [](BrSchuld* s) { return new BrAIStateSchuldShoot(s); },
+         [](NoxTState<NoxGameAsset>* c) { return dynamic_cast<BrCharacterStateSchuldShoot*>(c) != nullptr; }},
+        {"volley", [](BrSchuld* s) { return new BrAIStateSchuldAttack1(s); },
+         [](NoxTState<NoxGameAsset>* c) { return dynamic_cast<BrCharacterStateSchuldAttack1*>(c) != nullptr; }},
+        {"spray", [](BrSchuld* s) { return new BrAIStateSchuldAttack2(s, NoxVector3D(600.0f, -150.0f, 0.0f)); },
+         [](NoxTState<NoxGameAsset>* c) { return dynamic_cast<BrCharacterStateSchuldAttack2*>(c) != nullptr; }},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrBossTestWorld local;
+        Schuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(300.0f, -100.0f, 0.0f), 0);
+        schuld->SetIsAIActive(false);
+        local.Step(TICK);
+        local.AddPlayer(NoxVector3D(-600.0f, -100.0f, 0.0f)); // far: no flight, no spray
+        local.Step(TICK);
+        BrAIState* attack = c.attack(schuld);
+        schuld->GetAIStateMachine()->ChangeState(attack);
+        schuld->GetAIStateMachine()->Update(0.0f);
+        ASSERT_EQ(schuld->GetAIStateMachine()->GetCurrentState(), attack);
+        schuld->SetPosition(BrAIStateSchuldAttack2::Centre()); // the spray is due there
+        const int ammo = schuld->GetAmmo();
+
+        schuld->GetStateMachine()->ChangeState(new BrCharacterStateIdle(schuld));
+        schuld->GetAIStateMachine()->Update(0.5f); // the shot is due: refused
+        ASSERT_NE(dynamic_cast<BrCharacterStateIdle*>(schuld->GetStateMachine()->GetPendingState()), nullptr);
+        EXPECT_EQ(schuld->GetAmmo(), ammo) << "no shot is spent on a refused burst";
+
+        EXPECT_GT(local.StepUntil(TICK, 60,
+                                  [&]
+                                  {
+                                      return schuld->GetAIStateMachine()->GetCurrentState() == attack &&
+                                             c.fires(schuld->GetStateMachine()->GetCurrentState());
+                                  }),
+                  0);
+    }
 }
 
 TEST(BrSchuldScene, AnEnemyElementBuildsHimWithHisModeAndSavesItBack)

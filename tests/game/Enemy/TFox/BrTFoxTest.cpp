@@ -1,3 +1,4 @@
+#include "../BrHoldingAIState.h"
 #include "../BrRosterTestWorld.h"
 #include "BrAIStateIdle.h"
 #include "BrAIStateTFoxAttack.h"
@@ -313,6 +314,7 @@ TEST_F(BrTFoxFixture, WalkPausesOnFramesEightToEleven)
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
     fox->SetIsAIActive(false);
     world.Step(BrRosterTestWorld::STEP);
+    BrHoldingAIState::Hold(fox); // his wander or drink trip, which hold the walk
     fox->SetDirection(NoxVector3D(0.0f, 1.0f, 0.0f));
     world.Enter(fox, new BrCharacterStateTFoxWalk(fox), 0.0f);
     EXPECT_FALSE(fox->GetSpriteAnimationPlayer()->GetMirrorX());

@@ -1,0 +1,112 @@
+// An enemy whose blow is asked for in the frame his walk comes to rest finds the walk's idle already
+// waiting on his character machine, and the blow is refused. He must keep closing in and strike later,
+// never stand for ever in his attack with the blow he thinks he started.
+#include "BrBossTestWorld.h"
+#include "BrCopZEVTestWorld.h"
+
+#include "BrAIStateRiotCopDecide.h"
+#include "BrAIStateRiotCopHit.h"
+#include "BrAIStateSheperdAttack.h"
+#include "BrAIStateZEVAttack1.h"
+#include "BrAIStateZEVAttack2.h"
+#include "BrAIStateZEVAttack3.h"
+#include "BrCharacterStateHit1.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateZEVAttack1.h"
+#include "BrCharacterStateZEVAttack2.h"
+#include "BrCharacterStateZEVAttack3.h"
+#include "BrSheperd.h"
+#include "BrSheperdDesc.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+constexpr float kRefusedStep = 0.1f;
+
+// The walk's idle waits, then the attack asks for its blow in the same frame: the request is refused.
+void RefuseTheNextBlow(BrEnemy* enemy, float dt)
+{
+    enemy->GetStateMachine()->ChangeState(new BrCharacterStateIdle(enemy));
+    ASSERT_NE(dynamic_cast<BrCharacterStateIdle*>(enemy->GetStateMachine()->GetPendingState()), nullptr);
+    enemy->GetAIStateMachine()->Update(dt);
+}
+} // namespace
+
+TEST(BrEnemyStrikeRefused, TheZEVClosesInAgainAndStrikesFromTheSameAttackTheCopDecidesAnewAtWorst)
+{
+    struct Case
+    {
+        char const* name;
+        bool cop;
+        std::function<BrAIState*(BrEnemy*, BrPlayer*)> attack;
+        std::function<bool(NoxTState<NoxGameAsset>*)> blow;
+    };
+    Case const cases[] = {
+        {"ZEV combo", false, [](BrEnemy* e, BrPlayer* p) { return new BrAIStateZEVAttack1(e, p); },
+         [](NoxTState<NoxGameAsset>* s) { return dynamic_cast<BrCharacterStateZEVAttack1*>(s) != nullptr; }},
+        {"ZEV slide", false, [](BrEnemy* e, BrPlayer*) { return new BrAIStateZEVAttack2(e); },
+         [](NoxTState<NoxGameAsset>* s) { return dynamic_cast<BrCharacterStateZEVAttack2*>(s) != nullptr; }},
+        {"ZEV power", false, [](BrEnemy* e, BrPlayer* p) { return new BrAIStateZEVAttack3(e, p); },
+         [](NoxTState<NoxGameAsset>* s) { return dynamic_cast<BrCharacterStateZEVAttack3*>(s) != nullptr; }},
+        {"riot cop", true, [](BrEnemy* e, BrPlayer* p) { return new BrAIStateRiotCopHit(e, p); },
+         [](NoxTState<NoxGameAsset>* s) { return dynamic_cast<BrCharacterStateHit1*>(s) != nullptr; }},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrCopZEVTestWorld world;
+        BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-450, 0, 0), 1.0f);
+        BrEnemy* enemy = c.cop ? static_cast<BrEnemy*>(world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0)))
+                               : world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+        world.Step(1.0f / 60.0f); // the target is acquired
+        BrAIState* attack = c.attack(enemy, hero);
+        enemy->SetVelocity(NoxVector3D(-100, 0, 0)); // walking up to the hero
+        enemy->GetAIStateMachine()->ChangeState(attack);
+        enemy->GetAIStateMachine()->Update(0.0f);
+        ASSERT_EQ(enemy->GetAIStateMachine()->GetCurrentState(), attack);
+
+        // The hero in reach for the refused blow, then a step back out of it: the enemy has to walk after him.
+        hero->SetPosition(NoxVector3D(-100, 0, 0));
+        RefuseTheNextBlow(enemy, kRefusedStep);
+        ASSERT_EQ(enemy->GetAIStateMachine()->GetCurrentState(), attack);
+        hero->SetPosition(NoxVector3D(-450, 0, 0));
+        const int frames = world.StepUntil(kRefusedStep, 80, [&] {
+            return enemy->GetAIStateMachine()->GetCurrentState() != attack ||
+                   c.blow(enemy->GetStateMachine()->GetCurrentState());
+        });
+        ASSERT_GT(frames, 0);
+        EXPECT_LT(enemy->GetPosition().GetX(), -200.0f);
+        if (enemy->GetAIStateMachine()->GetCurrentState() != attack)
+        {
+            // The cop's walk is braked and may come to rest just short of his reach.
+            EXPECT_TRUE(c.cop);
+            EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(enemy), nullptr);
+        }
+    }
+}
+
+TEST(BrEnemyStrikeRefused, TheSheperdClosesInAgainAndPunchesFromTheSameAttack)
+{
+    BrBossTestWorld world;
+    BrSheperd* sheperd = world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+    BrStateHero* hero = world.AddPlayer(NoxVector3D(600.0f, -100.0f, 0.0f));
+    ASSERT_GT(world.StepUntil(0.1f, 10,
+                              [&] { return BrBossTestWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd) != nullptr; }),
+              0);
+    BrAIState* attack = BrBossTestWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd);
+    sheperd->SetPosition(NoxVector3D(0.0f, -100.0f, 0.0f));
+    hero->SetPosition(NoxVector3D(100.0f, -100.0f, 0.0f));
+
+    RefuseTheNextBlow(sheperd, kRefusedStep);
+    EXPECT_FALSE(BrBossTestWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd)->GetStruck());
+    hero->SetPosition(NoxVector3D(450.0f, -100.0f, 0.0f));
+    const int frames = world.StepUntil(kRefusedStep, 80, [&] {
+        return sheperd->GetAIStateMachine()->GetCurrentState() == attack &&
+               dynamic_cast<BrCharacterStateHit1*>(sheperd->GetStateMachine()->GetCurrentState()) != nullptr;
+    });
+    EXPECT_GT(frames, 0);
+    EXPECT_GT(sheperd->GetPosition().GetX(), 200.0f);
+}
