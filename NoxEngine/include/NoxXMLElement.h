@@ -31,7 +31,8 @@ public:
     // asked for, so the stages go to elements further and further ahead of the walk.
     void Prefetch(unsigned int stage) const;
     // The same for the children of this element, from child index on: the one at the index + 8 at stage
-    // 0, at the index + 4 at stage 1, at the index + 2 at stage 2.
+    // 0, at the index + 4 at stage 1, at the index + 2 at stage 2. Nothing for a short child list, which
+    // the caches hold anyway.
     void PrefetchChildrenAhead(unsigned int index) const;
     // The same for a walk from the last child back: index - 8, index - 4 and index - 2.
     void PrefetchChildrenBehind(unsigned int index) const;

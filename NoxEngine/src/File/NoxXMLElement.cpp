@@ -46,6 +46,8 @@ NoxXMLElement* NoxXMLElement::SearchChildNamed(NoxUnicode const& name) const
 
 namespace
 {
+constexpr unsigned int kPrefetchMinChildren = 256; // a walk over fewer children stays in the caches
+
 void PrefetchElementBlock(NoxXMLElement const* element)
 {
     auto const* bytes = reinterpret_cast<char const*>(element);
@@ -77,6 +79,8 @@ void NoxXMLElement::Prefetch(unsigned int stage) const
 
 void NoxXMLElement::PrefetchChildrenBehind(unsigned int index) const
 {
+    if (GetChildCount() < kPrefetchMinChildren)
+        return;
     if (index >= 8)
         GetChild(index - 8)->Prefetch(0);
     if (index >= 4)
@@ -88,6 +92,8 @@ void NoxXMLElement::PrefetchChildrenBehind(unsigned int index) const
 void NoxXMLElement::PrefetchChildrenAhead(unsigned int index) const
 {
     unsigned int const count = GetChildCount();
+    if (count < kPrefetchMinChildren)
+        return;
     if (index + 8 < count)
         GetChild(index + 8)->Prefetch(0);
     if (index + 4 < count)
@@ -138,8 +144,7 @@ void NoxXMLElement::DeleteDescendants()
         if (top.second > 0)
         {
             // A large document outgrows the caches: the children deleted next are fetched meanwhile.
-            if (top.second > 2)
-                top.first->PrefetchChildrenBehind(top.second - 1);
+            top.first->PrefetchChildrenBehind(top.second - 1);
             NoxXMLElement* child = top.first->GetChild(--top.second);
             pending.emplace_back(child, child->GetChildCount());
             continue;

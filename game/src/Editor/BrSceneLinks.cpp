@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr unsigned int kPrefetchMinObjects = 16; // a shorter world stays in the caches
+constexpr unsigned int kPrefetchMinObjects = 256; // a smaller world stays in the caches
 
 // A large world outgrows the caches: the objects the link pass reaches next, and the elements of the kept
 // ones, are fetched while it works on this one, each a step further as its turn comes closer.

@@ -91,7 +91,7 @@ TEST(NoxXMLElement, AWideTreeIsDeletedLastChildFirstEachAfterItsSubtree)
     g_Deleted.clear();
     auto* root = new RecordedElement("root");
     std::vector<std::string> expected{"root"};
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 300; ++i)
     {
         std::string const name = "c" + std::to_string(i);
         auto* child = new RecordedElement(name.c_str());
@@ -99,7 +99,7 @@ TEST(NoxXMLElement, AWideTreeIsDeletedLastChildFirstEachAfterItsSubtree)
         for (int k = 0; k < i % 4; ++k)
             child->AddChild(new RecordedElement((name + "_" + std::to_string(k)).c_str()));
     }
-    for (int i = 40; i-- > 0;)
+    for (int i = 300; i-- > 0;)
     {
         std::string const name = "c" + std::to_string(i);
         for (int k = i % 4; k-- > 0;)
@@ -119,14 +119,16 @@ TEST(NoxXMLElement, PrefetchingAheadStaysWithinTheChildList)
     EXPECT_NO_THROW(root.PrefetchChildrenBehind(0));
     for (unsigned int stage = 0; stage < 3; ++stage)
         EXPECT_NO_THROW(root.Prefetch(stage));
-    for (int i = 0; i < 10; ++i)
+    unsigned int const count = 300; // long enough to be fetched ahead
+    for (unsigned int i = 0; i < count; ++i)
         root.AddChild(new NoxXMLElement(NoxUnicode("c"), NoxUnicode("")));
     root.GetChild(3)->AddChild(new NoxXMLElement(NoxUnicode("leaf"), NoxUnicode("")));
-    for (unsigned int index = 0; index < 12; ++index)
+    for (unsigned int index : {0u, 1u, 2u, 3u, 7u, 8u, count - 9, count - 5, count - 3, count - 2, count - 1})
     {
         EXPECT_NO_THROW(root.PrefetchChildrenAhead(index)) << index;
-        EXPECT_NO_THROW(root.PrefetchChildrenBehind(index < 10 ? index : 9)) << index;
+        EXPECT_NO_THROW(root.PrefetchChildrenBehind(index)) << index;
     }
+    EXPECT_NO_THROW(root.PrefetchChildrenAhead(count + 5)) << "past the end";
     root.DeleteAllChildren();
 }
 
