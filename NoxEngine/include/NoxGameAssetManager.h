@@ -4,10 +4,9 @@
 #include "NoxGameAsset.h"
 #include "NoxGameAssetIDTable.h"
 #include "NoxTArray.h"
+#include "NoxTPointerSet.h"
 
 #include <climits>
-#include <unordered_map>
-#include <unordered_set>
 
 class NoxApplication;
 
@@ -65,7 +64,7 @@ private:
 
     // Lookups that stay fast with many objects: which objects are registered, and the first registered
     // object of each identifier.
-    std::unordered_set<NoxGameAsset const*> m_Registered;
+    NoxTPointerSet<NoxGameAsset const> m_Registered;
     NoxGameAssetIDTable m_ByID;
     unsigned int m_SharedIDs = 0; // registrations whose identifier another object already had
     bool m_InCleanUp = false;

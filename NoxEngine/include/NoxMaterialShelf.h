@@ -3,7 +3,7 @@
 #include "NoxColorMaterial.h"
 #include "NoxRendererException.h"
 
-#include <unordered_set>
+#include "NoxTPointerSet.h"
 
 class NoxRenderer;
 
@@ -21,7 +21,7 @@ public:
 
     void Init(NoxRenderer* renderer) { m_Renderer = renderer; }
     NoxRenderer* GetRenderer() const { return m_Renderer; }
-    unsigned int GetMaterialCount() const { return static_cast<unsigned int>(m_Materials.size()); }
+    unsigned int GetMaterialCount() const { return static_cast<unsigned int>(m_Materials.GetSize()); }
 
     NoxColorMaterial* CreateColorMaterial()
     {
@@ -29,14 +29,14 @@ public:
             throw NoxRendererException("Renderer is null, can't use material shelf (try calling Init method)",
                                        __FILE__, __LINE__);
         NoxColorMaterial* material = new NoxColorMaterial(m_Renderer);
-        m_Materials.insert(material);
+        m_Materials.Insert(material);
         return material;
     }
 
     // Deletes a material of the shelf and clears the caller's pointer; any other material is left alone.
     void DeleteMaterial(NoxMaterial*& material)
     {
-        if (!material || m_Materials.erase(material) == 0)
+        if (!material || !m_Materials.Erase(material))
             return;
         delete material;
         material = nullptr;
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    // A set: a shelf of thousands of materials still finds and removes one at once.
-    std::unordered_set<NoxMaterial*> m_Materials;
+    // A flat set: a shelf of thousands of materials still finds and removes one at once.
+    NoxTPointerSet<NoxMaterial> m_Materials;
     NoxRenderer* m_Renderer;
 };

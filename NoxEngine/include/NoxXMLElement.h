@@ -26,6 +26,17 @@ public:
     // The first direct child with exactly this name, or null.
     NoxXMLElement* SearchChildNamed(NoxUnicode const& name) const;
 
+    // Asks the memory, ahead of a walk over many elements, for what reading this one takes: stage 0 the
+    // element itself, stage 1 its child list, stage 2 its children. Each stage reads what the one before
+    // asked for, so the stages go to elements further and further ahead of the walk.
+    void Prefetch(unsigned int stage) const;
+    // The same for the children of this element, from child index on: the one at the index + 8 at stage
+    // 0, at the index + 4 at stage 1, at the index + 2 at stage 2. Nothing for a short child list, which
+    // the caches hold anyway.
+    void PrefetchChildrenAhead(unsigned int index) const;
+    // The same for a walk from the last child back: index - 8, index - 4 and index - 2.
+    void PrefetchChildrenBehind(unsigned int index) const;
+
     // Deletes every child with its subtree, last child first; name and content stay.
     void DeleteAllChildren();
     // Moves the other element's children, with their subtrees, to the end of this one's, in order (this

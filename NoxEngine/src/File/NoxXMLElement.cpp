@@ -1,5 +1,6 @@
 #include "NoxXMLElement.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,64 @@ NoxXMLElement* NoxXMLElement::SearchChildNamed(NoxUnicode const& name) const
     return nullptr;
 }
 
+namespace
+{
+constexpr unsigned int kPrefetchMinChildren = 256; // a walk over fewer children stays in the caches
+
+void PrefetchElementBlock(NoxXMLElement const* element)
+{
+    auto const* bytes = reinterpret_cast<char const*>(element);
+    for (std::size_t offset = 0; offset < sizeof(NoxXMLElement); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+} // namespace
+
+void NoxXMLElement::Prefetch(unsigned int stage) const
+{
+    if (stage == 0)
+    {
+        PrefetchElementBlock(this);
+        return;
+    }
+    unsigned int const count = GetChildCount();
+    if (count == 0)
+        return;
+    if (stage == 1)
+    {
+        auto const* list = reinterpret_cast<char const*>(GetChildData());
+        for (std::size_t offset = 0; offset < count * sizeof(NoxXMLElement*) && offset < 256; offset += 64)
+            __builtin_prefetch(list + offset);
+        return;
+    }
+    for (unsigned int i = 0; i < count && i < 16; ++i)
+        PrefetchElementBlock(GetChild(i));
+}
+
+void NoxXMLElement::PrefetchChildrenBehind(unsigned int index) const
+{
+    if (GetChildCount() < kPrefetchMinChildren)
+        return;
+    if (index >= 8)
+        GetChild(index - 8)->Prefetch(0);
+    if (index >= 4)
+        GetChild(index - 4)->Prefetch(1);
+    if (index >= 2)
+        GetChild(index - 2)->Prefetch(2);
+}
+
+void NoxXMLElement::PrefetchChildrenAhead(unsigned int index) const
+{
+    unsigned int const count = GetChildCount();
+    if (count < kPrefetchMinChildren)
+        return;
+    if (index + 8 < count)
+        GetChild(index + 8)->Prefetch(0);
+    if (index + 4 < count)
+        GetChild(index + 4)->Prefetch(1);
+    if (index + 2 < count)
+        GetChild(index + 2)->Prefetch(2);
+}
+
 void NoxXMLElement::DeleteAllChildren()
 {
     for (unsigned int count = GetChildCount(); count > 0; count = GetChildCount())
@@ -84,6 +143,8 @@ void NoxXMLElement::DeleteDescendants()
         auto& top = pending.back();
         if (top.second > 0)
         {
+            // A large document outgrows the caches: the children deleted next are fetched meanwhile.
+            top.first->PrefetchChildrenBehind(top.second - 1);
             NoxXMLElement* child = top.first->GetChild(--top.second);
             pending.emplace_back(child, child->GetChildCount());
             continue;

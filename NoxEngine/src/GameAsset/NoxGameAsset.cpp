@@ -518,10 +518,25 @@ void NoxGameAsset::DeleteAllChildren()
 {
     if (m_pGameAssetManager == nullptr)
         return;
+    // A large world outgrows the caches: each pass fetches the objects it reaches next.
     for (unsigned int i = 0; i < GetChildCount(); ++i)
+    {
+        unsigned int const count = GetChildCount();
+        if (i + 8 < count)
+            PrefetchObject(GetChild(i + 8));
+        if (i + 4 < count)
+            __builtin_prefetch(GetChild(i + 4)->GetChildData());
         m_pGameAssetManager->DeleteGameAsset(GetChild(i));
+    }
     while (GetChildCount() > 0)
-        RemoveChild(GetChild(GetChildCount() - 1));
+    {
+        unsigned int const last = GetChildCount() - 1;
+        if (last >= 8)
+            PrefetchObject(GetChild(last - 8));
+        if (last >= 4)
+            GetChild(last - 4)->PrefetchUpdateData(0);
+        RemoveChild(GetChild(last));
+    }
 }
 
 void NoxGameAsset::SetToDelete(bool value, bool recursive)

@@ -2,6 +2,29 @@
 
 #include <vector>
 
+namespace
+{
+// A clean-up of thousands of objects outgrows the caches: each pass fetches the objects it reaches next.
+void PrefetchAssetBlock(NoxGameAsset const* asset)
+{
+    char const* bytes = reinterpret_cast<char const*>(asset);
+    for (unsigned int offset = 0; offset < sizeof(NoxGameAsset); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+void PrefetchAhead(std::vector<NoxGameAsset*> const& assets, std::size_t i, bool deleting)
+{
+    if (i + 8 < assets.size())
+        PrefetchAssetBlock(assets[i + 8]);
+    if (!deleting)
+        return;
+    if (i + 4 < assets.size())
+        assets[i + 4]->PrefetchExtent(0);
+    if (i + 2 < assets.size())
+        assets[i + 2]->PrefetchExtent(1);
+}
+} // namespace
+
 NoxGameAssetManager::NoxGameAssetManager() : NoxGameAssetManager(nullptr) {}
 
 NoxGameAssetManager::NoxGameAssetManager(NoxApplication* application)
@@ -38,7 +61,7 @@ int NoxGameAssetManager::TakeIdentifier(int requested, bool forceNew)
 
 void NoxGameAssetManager::AddGameAsset(NoxGameAsset* asset)
 {
-    if (asset == nullptr || !m_Registered.insert(asset).second)
+    if (asset == nullptr || !m_Registered.Insert(asset))
         return;
     m_GameAssets.Add(asset, false);
     if (!m_ByID.Insert(asset->GetID(), asset))
@@ -67,7 +90,7 @@ unsigned int NoxGameAssetManager::GetGameAssetCount() const
 
 void NoxGameAssetManager::DeleteGameAsset(NoxGameAsset* asset)
 {
-    if (asset == nullptr || m_Registered.count(asset) == 0)
+    if (asset == nullptr || !m_Registered.Contains(asset))
         return;
     asset->SetToDelete(true, true);
     m_CleanUpRequested = true;
@@ -86,7 +109,7 @@ void NoxGameAssetManager::DeleteGameAssetByID(int id)
 // Takes the object out of the lookups; the list entry is the caller's business.
 void NoxGameAssetManager::Unregister(NoxGameAsset* asset)
 {
-    m_Registered.erase(asset);
+    m_Registered.Erase(asset);
     if (m_ByID.Find(asset->GetID()) != asset)
     {
         if (m_SharedIDs > 0)
@@ -100,7 +123,7 @@ void NoxGameAssetManager::Unregister(NoxGameAsset* asset)
     for (unsigned long i = 0; i < m_GameAssets.GetSize(); ++i)
     {
         NoxGameAsset* other = m_GameAssets[i];
-        if (other != asset && other->GetID() == asset->GetID() && m_Registered.count(other) != 0)
+        if (other != asset && other->GetID() == asset->GetID() && m_Registered.Contains(other))
         {
             m_ByID.Insert(other->GetID(), other);
             --m_SharedIDs;
@@ -122,6 +145,8 @@ void NoxGameAssetManager::CleanUp()
         survivors.reserve(m_GameAssets.GetSize());
         for (unsigned long i = 0; i < m_GameAssets.GetSize(); ++i)
         {
+            if (i + 8 < m_GameAssets.GetSize())
+                PrefetchAssetBlock(m_GameAssets[i + 8]);
             NoxGameAsset* asset = m_GameAssets[i];
             (asset->GetToDelete() ? marked : survivors).push_back(asset);
         }
@@ -131,11 +156,17 @@ void NoxGameAssetManager::CleanUp()
             m_GameAssets.Destroy();
         else
             m_GameAssets.MemCopy(0, survivors.data(), survivors.size() * sizeof(NoxGameAsset*));
-        for (NoxGameAsset* asset : marked)
-            Unregister(asset);
+        for (std::size_t i = 0; i < marked.size(); ++i)
+        {
+            PrefetchAhead(marked, i, false);
+            Unregister(marked[i]);
+        }
         m_InCleanUp = true;
-        for (NoxGameAsset* asset : marked)
-            delete asset;
+        for (std::size_t i = 0; i < marked.size(); ++i)
+        {
+            PrefetchAhead(marked, i, true);
+            delete marked[i];
+        }
         m_InCleanUp = false;
     } while (m_CleanUpRequested || m_MarkedDuringCleanUp);
 }
@@ -153,7 +184,7 @@ void NoxGameAssetManager::DeleteGameAssets()
     for (unsigned long i = 0; i < m_GameAssets.GetSize(); ++i)
         all.push_back(m_GameAssets[i]);
     m_GameAssets.Destroy();
-    m_Registered.clear();
+    m_Registered.Clear();
     m_ByID.Clear();
     m_SharedIDs = 0;
     for (NoxGameAsset* asset : all)

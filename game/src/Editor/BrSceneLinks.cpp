@@ -7,12 +7,38 @@
 #include "NoxGameAsset.h"
 #include "NoxXMLElement.h"
 
+namespace
+{
+constexpr unsigned int kPrefetchMinObjects = 256; // a smaller world stays in the caches
+
+// A large world outgrows the caches: the objects the link pass reaches next, and the elements of the kept
+// ones, are fetched while it works on this one, each a step further as its turn comes closer.
+void PrefetchLinkPassAhead(NoxGameAsset const& world, unsigned int i)
+{
+    unsigned int const count = world.GetChildCount();
+    if (count < kPrefetchMinObjects)
+        return;
+    if (i + 8 < count)
+        __builtin_prefetch(world.GetChild(i + 8));
+    for (unsigned int stage = 0; stage < 3; ++stage)
+    {
+        unsigned int const ahead = i + 6 - 2 * stage;
+        if (ahead >= count)
+            continue;
+        auto const* kept = dynamic_cast<BrSceneKeptElement const*>(world.GetChild(ahead));
+        if (kept != nullptr && kept->GetElement() != nullptr)
+            kept->GetElement()->Prefetch(stage);
+    }
+}
+} // namespace
+
 void BrScene::LoadLinks(NoxXMLElement* root)
 {
     // First step: ID lists held by objects, and the links of the elements kept as read.
     NoxGameAsset* world = m_Application->GetWorldRoot();
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
     {
+        PrefetchLinkPassAhead(*world, i);
         NoxGameAsset* asset = world->GetChild(i);
         if (auto* kept = dynamic_cast<BrSceneKeptElement*>(asset))
         {
@@ -36,6 +62,7 @@ void BrScene::LoadLinks(NoxXMLElement* root)
         return;
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
+        root->PrefetchChildrenAhead(i);
         NoxXMLElement const& element = *root->GetChild(i);
         // Taken over by its kept object in the first step (every element checked has children).
         if (element.GetChildCount() == 0)

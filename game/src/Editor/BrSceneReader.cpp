@@ -108,7 +108,10 @@ void BrScene::CheckDocument(NoxXMLElement const* root)
         if (Child(limits, 1)->GetName() != BrNames::SCENE_MAX)
             Fail("Invalid node while loading scene, should be 'Max'", limits, __LINE__);
         for (unsigned int i = 2; i < root->GetChildCount(); ++i)
+        {
+            root->PrefetchChildrenAhead(i);
             CheckObjectElement(*root->GetChild(i));
+        }
     }
     catch (...)
     {
@@ -220,6 +223,7 @@ void BrScene::BuildDocument(NoxXMLElement* root, bool loadOwnsDocument)
         for (unsigned int i = 2; i < count; ++i)
         {
             app->SetLoadingPercent(app->GetLoadingPercent() + 100.0f / static_cast<float>(count - 1));
+            root->PrefetchChildrenAhead(i);
             BuildElement(*root->GetChild(i));
         }
         // A level ID given twice lets the link pass read one element for another element's object: the

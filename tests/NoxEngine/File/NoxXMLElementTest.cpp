@@ -85,6 +85,53 @@ TEST(NoxXMLElement, DeletingARootDeletesTheWholeTreeInTheSameOrder)
     EXPECT_EQ(g_Deleted, (std::vector<std::string>{"root", "b1", "b", "a2", "a1", "a"}));
 }
 
+// A wide element (the walk fetches children ahead of it) is deleted in the same order as a narrow one.
+TEST(NoxXMLElement, AWideTreeIsDeletedLastChildFirstEachAfterItsSubtree)
+{
+    g_Deleted.clear();
+    auto* root = new RecordedElement("root");
+    std::vector<std::string> expected{"root"};
+    for (int i = 0; i < 300; ++i)
+    {
+        std::string const name = "c" + std::to_string(i);
+        auto* child = new RecordedElement(name.c_str());
+        root->AddChild(child);
+        for (int k = 0; k < i % 4; ++k)
+            child->AddChild(new RecordedElement((name + "_" + std::to_string(k)).c_str()));
+    }
+    for (int i = 300; i-- > 0;)
+    {
+        std::string const name = "c" + std::to_string(i);
+        for (int k = i % 4; k-- > 0;)
+            expected.push_back(name + "_" + std::to_string(k));
+        expected.push_back(name);
+    }
+    delete root;
+    EXPECT_EQ(g_Deleted, expected);
+}
+
+// Fetching ahead is a hint: at either end of a child list, and on elements without children, it reads
+// nothing out of range.
+TEST(NoxXMLElement, PrefetchingAheadStaysWithinTheChildList)
+{
+    NoxXMLElement root;
+    EXPECT_NO_THROW(root.PrefetchChildrenAhead(0));
+    EXPECT_NO_THROW(root.PrefetchChildrenBehind(0));
+    for (unsigned int stage = 0; stage < 3; ++stage)
+        EXPECT_NO_THROW(root.Prefetch(stage));
+    unsigned int const count = 300; // long enough to be fetched ahead
+    for (unsigned int i = 0; i < count; ++i)
+        root.AddChild(new NoxXMLElement(NoxUnicode("c"), NoxUnicode("")));
+    root.GetChild(3)->AddChild(new NoxXMLElement(NoxUnicode("leaf"), NoxUnicode("")));
+    for (unsigned int index : {0u, 1u, 2u, 3u, 7u, 8u, count - 9, count - 5, count - 3, count - 2, count - 1})
+    {
+        EXPECT_NO_THROW(root.PrefetchChildrenAhead(index)) << index;
+        EXPECT_NO_THROW(root.PrefetchChildrenBehind(index)) << index;
+    }
+    EXPECT_NO_THROW(root.PrefetchChildrenAhead(count + 5)) << "past the end";
+    root.DeleteAllChildren();
+}
+
 TEST(NoxXMLElement, AVeryDeepTreeIsDeletedWithoutExhaustingTheStack)
 {
     auto* root = new NoxXMLElement;
