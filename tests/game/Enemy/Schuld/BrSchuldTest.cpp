@@ -41,6 +41,22 @@ int UntilIdleIn(BrBossTestWorld& world, BrCharacter* character)
         TICK, 600, [&] { return BrStateTestWorld::StateOf<BrCharacterStateIdle>(character) != nullptr; });
 }
 
+// A Schuld in a world of his own, his AI off and a hero far to his left (no flight, no spray), put in the
+// attack the factory makes; the test drives the rest.
+Schuld* StartSchuldAttack(BrBossTestWorld& local, std::function<BrAIState*(BrSchuld*)> const& makeAttack,
+                          BrAIState*& attack)
+{
+    Schuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(300.0f, -100.0f, 0.0f), 0);
+    schuld->SetIsAIActive(false);
+    local.Step(TICK);
+    local.AddPlayer(NoxVector3D(-600.0f, -100.0f, 0.0f));
+    local.Step(TICK);
+    attack = makeAttack(schuld);
+    schuld->GetAIStateMachine()->ChangeState(attack);
+    schuld->GetAIStateMachine()->Update(0.0f);
+    return schuld;
+}
+
 class BrSchuldFight : public ::testing::Test
 {
 protected:
@@ -532,14 +548,8 @@ TEST_F(BrSchuldFight, ARefusedBurstVolleyOrSprayIsAskedForAgain)
     {
         SCOPED_TRACE(c.name);
         BrBossTestWorld local;
-        Schuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(300.0f, -100.0f, 0.0f), 0);
-        schuld->SetIsAIActive(false);
-        local.Step(TICK);
-        local.AddPlayer(NoxVector3D(-600.0f, -100.0f, 0.0f)); // far: no flight, no spray
-        local.Step(TICK);
-        BrAIState* attack = c.attack(schuld);
-        schuld->GetAIStateMachine()->ChangeState(attack);
-        schuld->GetAIStateMachine()->Update(0.0f);
+        BrAIState* attack = nullptr;
+        Schuld* schuld = StartSchuldAttack(local, c.attack, attack);
         ASSERT_EQ(schuld->GetAIStateMachine()->GetCurrentState(), attack);
         schuld->SetPosition(BrAIStateSchuldAttack2::Centre()); // the spray is due there
         const int ammo = schuld->GetAmmo();
@@ -582,14 +592,8 @@ TEST_F(BrSchuldFight, ARefusedReloadIsAskedForAgain)
     {
         SCOPED_TRACE(c.name);
         BrBossTestWorld local;
-        Schuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(300.0f, -100.0f, 0.0f), 0);
-        schuld->SetIsAIActive(false);
-        local.Step(TICK);
-        local.AddPlayer(NoxVector3D(-600.0f, -100.0f, 0.0f)); // far: no flight, no spray
-        local.Step(TICK);
-        BrAIState* attack = c.attack(schuld);
-        schuld->GetAIStateMachine()->ChangeState(attack);
-        schuld->GetAIStateMachine()->Update(0.0f);
+        BrAIState* attack = nullptr;
+        Schuld* schuld = StartSchuldAttack(local, c.attack, attack);
         ASSERT_EQ(schuld->GetAIStateMachine()->GetCurrentState(), attack);
 
         schuld->SetAmmo(0);
