@@ -14,13 +14,14 @@
 
 namespace
 {
-// The menu's test application with OpenAL's null device and a sound list of a short effect.
+// The menu's test application with OpenAL's null device and a sound list of a one-second effect: long
+// enough that the pause screen opens before it ends on a loaded machine.
 class BrSoundingMenuApplication : public BrMenuTestApplication
 {
 public:
     BrSoundingMenuApplication()
     {
-        testfiles::WriteTone(data.File("Short.wav"), 0.05);
+        testfiles::WriteTone(data.File("Short.wav"), kToneSeconds);
         testfiles::WriteTone(data.File("Son_Pause.wav"), 0.05);
         testfiles::WriteText(data.File("Sounds.xml"), "<Sounds>\n<Sound><Name>Short.wav</Name></Sound>\n"
                                                       "<Sound><Name>Son_Pause.wav</Name></Sound>\n</Sounds>\n");
@@ -31,10 +32,12 @@ public:
         LoadProfiles();
     }
 
-    // Whether the short sound still holds its source after it had time to end if it were playing.
+    static constexpr double kToneSeconds = 1.0;
+
+    // Whether the effect still holds its source after it had time to end if it were playing.
     bool ShortSoundHeld()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(kToneSeconds * 1000.0) + 200));
         GetSoundManager()->Update();
         return GetSoundManager()->IsSoundPlaying(NoxUnicode("Short.wav"));
     }
