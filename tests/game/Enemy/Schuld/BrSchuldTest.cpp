@@ -57,6 +57,16 @@ Schuld* StartSchuldAttack(BrBossTestWorld& local, std::function<BrAIState*(BrSch
     return schuld;
 }
 
+template <typename Attack> BrAIState* MakeSchuldAttack(BrSchuld* schuld)
+{
+    return new Attack(schuld);
+}
+
+template <typename State> bool IsCharacterIn(NoxTState<NoxGameAsset>* state)
+{
+    return dynamic_cast<State*>(state) != nullptr;
+}
+
 class BrSchuldFight : public ::testing::Test
 {
 protected:
@@ -537,12 +547,12 @@ TEST_F(BrSchuldFight, ARefusedBurstVolleyOrSprayIsAskedForAgain)
         std::function<bool(NoxTState<NoxGameAsset>*)> fires;
     };
     Case const cases[] = {
-        {"burst", [](BrSchuld* s) { return new BrAIStateSchuldShoot(s); },
-         [](NoxTState<NoxGameAsset>* c) { return dynamic_cast<BrCharacterStateSchuldShoot*>(c) != nullptr; }},
-        {"volley", [](BrSchuld* s) { return new BrAIStateSchuldAttack1(s); },
-         [](NoxTState<NoxGameAsset>* c) { return dynamic_cast<BrCharacterStateSchuldAttack1*>(c) != nullptr; }},
+        {"burst", &MakeSchuldAttack<BrAIStateSchuldShoot>,
+         &IsCharacterIn<BrCharacterStateSchuldShoot>},
+        {"volley", &MakeSchuldAttack<BrAIStateSchuldAttack1>,
+         &IsCharacterIn<BrCharacterStateSchuldAttack1>},
         {"spray", [](BrSchuld* s) { return new BrAIStateSchuldAttack2(s, NoxVector3D(600.0f, -150.0f, 0.0f)); },
-         [](NoxTState<NoxGameAsset>* c) { return dynamic_cast<BrCharacterStateSchuldAttack2*>(c) != nullptr; }},
+         &IsCharacterIn<BrCharacterStateSchuldAttack2>},
     };
     for (Case const& c : cases)
     {
@@ -581,12 +591,12 @@ TEST_F(BrSchuldFight, ARefusedReloadIsAskedForAgain)
         std::function<bool(NoxTState<NoxGameAsset>*)> fires;
     };
     Case const cases[] = {
-        {"burst", [](BrSchuld* s) { return new BrAIStateSchuldShoot(s); },
+        {"burst", &MakeSchuldAttack<BrAIStateSchuldShoot>,
          [](BrAIState* a) { BrAIStateSchuldShoot::EndShootAnimCallBack(nullptr, a); },
-         [](NoxTState<NoxGameAsset>* c) { return dynamic_cast<BrCharacterStateSchuldShoot*>(c) != nullptr; }},
-        {"volley", [](BrSchuld* s) { return new BrAIStateSchuldAttack1(s); },
+         &IsCharacterIn<BrCharacterStateSchuldShoot>},
+        {"volley", &MakeSchuldAttack<BrAIStateSchuldAttack1>,
          [](BrAIState* a) { BrAIStateSchuldAttack1::EndAttack1AnimCallBack(nullptr, a); },
-         [](NoxTState<NoxGameAsset>* c) { return dynamic_cast<BrCharacterStateSchuldAttack1*>(c) != nullptr; }},
+         &IsCharacterIn<BrCharacterStateSchuldAttack1>},
     };
     for (Case const& c : cases)
     {
