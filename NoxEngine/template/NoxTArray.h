@@ -11,9 +11,15 @@
 template <typename T> class NoxTArray
 {
 public:
-    NoxTArray() : m_Granule(32), m_Capacity(0), m_Size(0), m_Data(nullptr) {}
-    // Copies are shallow, like assignment: both arrays hold the same pointers.
-    NoxTArray(NoxTArray const& other) : NoxTArray() { *this = other; }
+    NoxTArray() : NoxTArray(32) {}
+    // Storage grows in blocks of this many slots (at least one): a small one for lists that stay short.
+    explicit NoxTArray(uint32_t granule)
+        : m_Granule(granule > 0 ? granule : 1), m_Capacity(0), m_Size(0), m_Data(nullptr)
+    {
+    }
+    // Copies are shallow, like assignment: both arrays hold the same pointers. A copy grows as the
+    // original does; an assigned array keeps its own block size.
+    NoxTArray(NoxTArray const& other) : NoxTArray(other.m_Granule) { *this = other; }
     virtual ~NoxTArray() { Destroy(); }
 
     void Destroy()

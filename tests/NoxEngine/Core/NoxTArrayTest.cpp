@@ -56,6 +56,24 @@ TEST(NoxTArray, StorageFollowsTheSizeInBlocksOf32)
     EXPECT_EQ(a.GetSize(), 0u);
 }
 
+TEST(NoxTArray, SmallBlocksForShortLists)
+{
+    int v[6];
+    NoxTArray<int> a(4);
+    for (int i = 0; i < 5; ++i)
+        a.Add(&v[i]);
+    EXPECT_EQ(a.GetCapacity(), 8u);
+    NoxTArray<int> copy(a);
+    EXPECT_EQ(copy.GetCapacity(), 8u);
+    EXPECT_EQ(copy[4], &v[4]);
+    a.SetSize(1);
+    EXPECT_EQ(a.GetCapacity(), 4u);
+    NoxTArray<int> one(0); // taken as blocks of one slot
+    one.Add(&v[5]);
+    one.Add(&v[5]);
+    EXPECT_EQ(one.GetCapacity(), 2u);
+}
+
 TEST(NoxTArray, UniqueAddKeepsOneCopy)
 {
     NoxTArray<int> a;
