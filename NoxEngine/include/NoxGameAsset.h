@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class NoxColor;
 class NoxGameAssetManager;
@@ -156,4 +157,6 @@ private:
     std::unique_ptr<LocalParts> m_pLocalParts; // null while the object was never rotated nor scaled
     NoxUnicode m_Name;
     NoxUnicode m_Type;
+    // Inside the object rather than a heap block of its own; m_pStateMachine points here once created.
+    std::optional<NoxTStateMachine<NoxGameAsset>> m_StateMachine;
 };

@@ -10,7 +10,7 @@
 template <class T> class NoxTStateMachine
 {
 public:
-    explicit NoxTStateMachine(T* owner = nullptr) : m_pOwner(owner) {}
+    explicit NoxTStateMachine(T* owner = nullptr) : m_pOwner(owner), m_States(4) {}
     NoxTStateMachine(NoxTStateMachine const&) = delete;
     NoxTStateMachine& operator=(NoxTStateMachine const&) = delete;
 
@@ -87,5 +87,6 @@ private:
     NoxTState<T>* m_pCurrent = nullptr;
     NoxTState<T>* m_pPrevious = nullptr;
     NoxTState<T>* m_pPending = nullptr;
-    NoxTArray<NoxTState<T>> m_States; // every state accepted and not yet deleted, each once
+    // Every state accepted and not yet deleted, each once: rarely more than current, previous, pending.
+    NoxTArray<NoxTState<T>> m_States;
 };

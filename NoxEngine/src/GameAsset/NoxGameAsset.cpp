@@ -117,7 +117,9 @@ NoxGameAsset::~NoxGameAsset()
     Unbind();
     NoxMessageManager::ForgetGameAssetEverywhere(this);
     ReleaseFromTree();
-    delete m_pStateMachine;
+    // The states go before the mesh, as they may still look at it.
+    m_pStateMachine = nullptr;
+    m_StateMachine.reset();
     delete m_pMesh;
 }
 
@@ -152,8 +154,9 @@ void NoxGameAsset::Create(NoxGameAssetDesc* desc)
     m_Render = desc->m_Render;
     m_Enabled = desc->m_Enabled;
 
-    delete m_pStateMachine;
-    m_pStateMachine = new NoxTStateMachine<NoxGameAsset>();
+    // A fresh machine: the states of a former one go.
+    m_pStateMachine = nullptr;
+    m_pStateMachine = &m_StateMachine.emplace();
 
     m_World = NoxMatrix::CreateIdentity(4);
     m_pLocalParts.reset();
