@@ -174,13 +174,17 @@ TEST_F(NoxMeshDrawing, OutlineFollowsTheQuads)
     EXPECT_EQ(renderer.GetBeginCount(), 1u);
 }
 
-TEST(NoxMesh, BoundingBoxMaterialGoesBackToTheShelf)
+TEST(NoxMesh, BoundingBoxMaterialIsTakenWhenTheBoxIsDrawnAndGoesBackToTheShelf)
 {
     TestRendererApplication application;
     {
         NoxMesh mesh(&application.renderer);
-        EXPECT_EQ(application.shelf.GetMaterialCount(), 1u);
+        AddQuad(mesh, 0, 0, 1, 1);
         mesh.SetMaterial(new NoxColorMaterial(&application.renderer));
+        mesh.Render();
+        EXPECT_EQ(application.shelf.GetMaterialCount(), 0u) << "no box drawn, no box material";
+        mesh.SetRenderBoundingBox(true);
+        mesh.Render();
         EXPECT_EQ(application.shelf.GetMaterialCount(), 1u);
     }
     EXPECT_EQ(application.shelf.GetMaterialCount(), 0u);
