@@ -1,22 +1,23 @@
 #pragma once
 
+#include "NoxColor.h"
 #include "NoxVector3D.h"
 
-class NoxColor;
 class NoxColorMaterial;
 class NoxMatrix;
 class NoxRenderer;
 
 // Bounding box of meshes and game objects. Local extents plus a position and a scale give the world
 // extents, cached so the per-frame tests are a few comparisons. Containment and collision look at X and Y
-// only: depth never takes part in overlap. Each box owns a colour material from the application's material
-// shelf for its debug outline, so boxes can only be made once the renderer and the shelf are set up.
+// only: depth never takes part in overlap. The debug outline is drawn with a colour material from the
+// application's material shelf, taken on the first draw and given back with the box; boxes can still only
+// be made once the renderer and the shelf are set up.
 class NoxAxisAlignedBox
 {
 public:
     // Raises NoxRendererException when the material shelf has no renderer yet.
     explicit NoxAxisAlignedBox(NoxRenderer* renderer);
-    // Same renderer and extents, a colour material of its own.
+    // Same renderer and extents; the outline colour is a new material's, drawn with a material of its own.
     NoxAxisAlignedBox(NoxAxisAlignedBox const& other);
     virtual ~NoxAxisAlignedBox();
     // Takes the other's extents only; position, scale and colour stay.
@@ -56,15 +57,18 @@ public:
     // local origin.
     void Transform(NoxMatrix const& matrix);
 
+    // Kept for the outline, including one not drawn yet.
     void SetRenderColor(NoxColor const& color);
-    // The outline at the minimum z, in local coordinates: the caller sets the transform.
+    // The outline at the minimum z, in local coordinates: the caller sets the transform. The first draw
+    // takes the material.
     void Render();
 
 private:
     void CheckCorners(NoxVector3D const& minimum, NoxVector3D const& maximum) const;
 
     NoxRenderer* m_Renderer;
-    NoxColorMaterial* m_RenderMaterial;
+    NoxColorMaterial* m_RenderMaterial; // null until the outline is first drawn
+    NoxColor m_RenderColor;
     NoxVector3D m_Minimum;
     NoxVector3D m_Maximum;
     NoxVector3D m_WorldMinimum;

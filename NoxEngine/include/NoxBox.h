@@ -1,24 +1,26 @@
 #pragma once
 
+#include "NoxColor.h"
 #include "NoxMatrix.h"
 #include "NoxVector3D.h"
 
-class NoxColor;
 class NoxColorMaterial;
 class NoxRenderer;
 
 // An oriented box: eight corner points moved by a transform, with a point test and a separating-axis
 // overlap test in the X-Y plane on the front face. The per-axis limits and the dimension are stored only;
-// they do not shape the points. Like the axis-aligned box, it owns a colour material from the shelf.
+// they do not shape the points. Like the axis-aligned box, it draws with a colour material from the shelf,
+// taken on the first draw.
 class NoxBox
 {
 public:
     // Raises NoxRendererException when the material shelf has no renderer yet.
     explicit NoxBox(NoxRenderer* renderer);
-    // Copies the renderer, the axes and the per-axis limits; everything else starts at zero.
+    // Copies the renderer, the axes and the per-axis limits; everything else starts at zero, the outline
+    // colour at a new material's.
     NoxBox(NoxBox const& other);
     virtual ~NoxBox();
-    // Copies the renderer, the axes and the per-axis limits.
+    // Copies the renderer, the axes and the per-axis limits; the outline keeps its colour and material.
     NoxBox& operator=(NoxBox const& other);
 
     // Unit axes, limits 0, the cube from -1 to 1 as local points, identity transform. Points 0-3 are the
@@ -45,6 +47,7 @@ public:
     NoxVector3D GetPoistion() const { return m_Position; }
     void SetScale(NoxVector3D const& scale) { m_Scale = scale; }
     NoxVector3D GetScale() const { return m_Scale; }
+    // The outline colour, kept before the first draw too.
     void SetRenderColor(NoxColor const& color);
     NoxColor GetRenderColor() const;
 
@@ -59,14 +62,15 @@ public:
     // Separating-axis test on the edge normals of both boxes.
     bool IsCollidingWorld(NoxBox* other) const;
 
-    // The wire frame of the local points.
+    // The wire frame of the local points. The first draw takes the material.
     void Render();
 
 private:
     static void CheckAxis(unsigned int axis, char const* message);
 
     NoxRenderer* m_Renderer;
-    NoxColorMaterial* m_RenderMaterial;
+    NoxColorMaterial* m_RenderMaterial; // null until the outline is first drawn
+    NoxColor m_RenderColor;
     NoxVector3D m_Axes[3];
     NoxVector3D m_Dimension;
     float m_Minimum[3];

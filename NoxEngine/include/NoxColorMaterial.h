@@ -9,6 +9,8 @@ class NoxColorMaterial : public NoxMaterial
 {
 public:
     explicit NoxColorMaterial(NoxRenderer* renderer);
+    // The colour of a new material.
+    static NoxColor DefaultColor() { return NoxColor(1.0f, 1.0f, 1.0f, 0.0f); }
     ~NoxColorMaterial() override;
 
     void SetColor(NoxColor const& color) { m_Color = color; }

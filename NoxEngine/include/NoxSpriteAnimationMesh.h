@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxMesh.h"
+#include "NoxVertex.h"
 
 class NoxColoredTextureMaterial;
 class NoxRenderer;
@@ -8,7 +9,8 @@ class NoxSpriteAnimationFrame;
 
 // The drawable of an animated object: one quad of four vertices showing a frame's sprite at the sprite's
 // size in pixels, centred on the frame's offset, mirrored on request. It owns a coloured-texture material
-// whose texture follows the frame's sprite.
+// whose texture follows the frame's sprite. The quad's corners live inside the mesh; an owner that clears
+// them and adds its own vertices gives those to the mesh as with any other.
 class NoxSpriteAnimationMesh : public NoxMesh
 {
 public:
@@ -20,6 +22,7 @@ public:
     NoxSpriteAnimationFrame* GetSpriteAnimationFrame() const { return m_Frame; }
 
 private:
+    NoxVertex m_Corners[4];
     NoxSpriteAnimationFrame* m_Frame; // not owned
     NoxColoredTextureMaterial* m_OwnMaterial;
 };

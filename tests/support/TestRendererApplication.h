@@ -2,10 +2,11 @@
 
 #include "NoxApplication.h"
 #include "NoxMaterialShelf.h"
-#include "NoxNullRenderer.h"
+#include "TestColorRenderer.h"
 
 // An application that only lends a set-up null renderer and a material shelf, without a window or any
-// other service. Both belong to the test object; the shelf is initialised unless asked otherwise.
+// other service; the renderer remembers the colour last drawn with. Both belong to the test object; the
+// shelf is initialised unless asked otherwise.
 class TestRendererApplication : public NoxApplication
 {
 public:
@@ -30,6 +31,6 @@ public:
     void OrderWorldRoot() override {}
     void OrderHUDRoot() override {}
 
-    NoxNullRenderer renderer;
+    TestColorRenderer renderer;
     NoxMaterialShelf shelf;
 };

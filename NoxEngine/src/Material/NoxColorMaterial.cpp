@@ -4,7 +4,7 @@
 #include "NoxPassDesc.h"
 
 NoxColorMaterial::NoxColorMaterial(NoxRenderer* renderer)
-    : NoxMaterial(renderer), m_Color(1.0f, 1.0f, 1.0f, 0.0f)
+    : NoxMaterial(renderer), m_Color(DefaultColor())
 {
     AddAlphaBlendedPass(renderer, "ColorShader.txt");
 }

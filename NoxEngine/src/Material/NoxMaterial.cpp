@@ -4,7 +4,8 @@
 #include "NoxPassDesc.h"
 #include "NoxRendererException.h"
 
-NoxMaterial::NoxMaterial(NoxRenderer* renderer) : m_Renderer(renderer) {}
+// Nearly every material has a single pass.
+NoxMaterial::NoxMaterial(NoxRenderer* renderer) : m_Passes(2), m_Renderer(renderer) {}
 
 NoxMaterial::~NoxMaterial()
 {

@@ -18,14 +18,17 @@ NoxVector3D WorldCorner(NoxVector3D const& position, NoxVector3D const& scale, N
 } // namespace
 
 NoxAxisAlignedBox::NoxAxisAlignedBox(NoxRenderer* renderer)
-    : m_Renderer(renderer), m_RenderMaterial(outline::TakeMaterial(renderer)), m_Scale(1.0f, 1.0f, 1.0f)
+    : m_Renderer(renderer), m_RenderMaterial(nullptr), m_RenderColor(NoxColorMaterial::DefaultColor()),
+      m_Scale(1.0f, 1.0f, 1.0f)
 {
+    outline::CheckShelf(renderer);
 }
 
 NoxAxisAlignedBox::NoxAxisAlignedBox(NoxAxisAlignedBox const& other)
-    : m_Renderer(other.m_Renderer), m_RenderMaterial(outline::TakeMaterial(other.m_Renderer)),
+    : m_Renderer(other.m_Renderer), m_RenderMaterial(nullptr), m_RenderColor(NoxColorMaterial::DefaultColor()),
       m_Scale(1.0f, 1.0f, 1.0f)
 {
+    outline::CheckShelf(m_Renderer);
     SetExtents(other.m_Minimum, other.m_Maximum);
 }
 
@@ -152,14 +155,20 @@ void NoxAxisAlignedBox::Transform(NoxMatrix const& matrix)
 
 void NoxAxisAlignedBox::SetRenderColor(NoxColor const& color)
 {
+    m_RenderColor = color;
     if (m_RenderMaterial != nullptr)
         m_RenderMaterial->SetColor(color);
 }
 
 void NoxAxisAlignedBox::Render()
 {
-    if (m_Renderer == nullptr || m_RenderMaterial == nullptr)
+    if (m_Renderer == nullptr)
         return;
+    if (m_RenderMaterial == nullptr)
+    {
+        m_RenderMaterial = outline::TakeMaterial(m_Renderer);
+        m_RenderMaterial->SetColor(m_RenderColor);
+    }
     m_RenderMaterial->ActivatePass(0);
     const float z = m_Minimum.GetZ();
     NoxVertex corners[4];

@@ -7,23 +7,21 @@
 #include "NoxVertex.h"
 
 NoxBox::NoxBox(NoxRenderer* renderer)
-    : m_Renderer(renderer),
-      m_RenderMaterial(outline::TakeMaterial(renderer)), m_Axes{NoxVector3D(1.0f, 0.0f, 0.0f),
-                                                                NoxVector3D(0.0f, 1.0f, 0.0f),
-                                                                NoxVector3D(0.0f, 0.0f, 1.0f)},
+    : m_Renderer(renderer), m_RenderMaterial(nullptr), m_RenderColor(NoxColorMaterial::DefaultColor()),
+      m_Axes{NoxVector3D(1.0f, 0.0f, 0.0f), NoxVector3D(0.0f, 1.0f, 0.0f), NoxVector3D(0.0f, 0.0f, 1.0f)},
       m_Minimum{0.0f, 0.0f, 0.0f}, m_Maximum{0.0f, 0.0f, 0.0f}, m_Scale(1.0f, 1.0f, 1.0f),
       m_Transform(NoxMatrix::CreateIdentity(4))
 {
+    outline::CheckShelf(renderer);
 }
 
 NoxBox::NoxBox(NoxBox const& other)
-    : m_Renderer(other.m_Renderer),
-      m_RenderMaterial(outline::TakeMaterial(other.m_Renderer)), m_Axes{other.m_Axes[0], other.m_Axes[1],
-                                                                        other.m_Axes[2]},
-      m_Minimum{other.m_Minimum[0], other.m_Minimum[1], other.m_Minimum[2]}, m_Maximum{other.m_Maximum[0],
-                                                                                       other.m_Maximum[1],
-                                                                                       other.m_Maximum[2]}
+    : m_Renderer(other.m_Renderer), m_RenderMaterial(nullptr), m_RenderColor(NoxColorMaterial::DefaultColor()),
+      m_Axes{other.m_Axes[0], other.m_Axes[1], other.m_Axes[2]},
+      m_Minimum{other.m_Minimum[0], other.m_Minimum[1], other.m_Minimum[2]},
+      m_Maximum{other.m_Maximum[0], other.m_Maximum[1], other.m_Maximum[2]}
 {
+    outline::CheckShelf(m_Renderer);
 }
 
 NoxBox::~NoxBox()
@@ -135,13 +133,14 @@ void NoxBox::SetAxeDimension(unsigned int axis, float dimension)
 
 void NoxBox::SetRenderColor(NoxColor const& color)
 {
+    m_RenderColor = color;
     if (m_RenderMaterial != nullptr)
         m_RenderMaterial->SetColor(color);
 }
 
 NoxColor NoxBox::GetRenderColor() const
 {
-    return m_RenderMaterial != nullptr ? m_RenderMaterial->GetColor() : NoxColor();
+    return m_RenderColor;
 }
 
 NoxVector3D NoxBox::GetPoint(unsigned int index) const
@@ -210,8 +209,13 @@ bool NoxBox::IsCollidingWorld(NoxBox* other) const
 
 void NoxBox::Render()
 {
-    if (m_Renderer == nullptr || m_RenderMaterial == nullptr)
+    if (m_Renderer == nullptr)
         return;
+    if (m_RenderMaterial == nullptr)
+    {
+        m_RenderMaterial = outline::TakeMaterial(m_Renderer);
+        m_RenderMaterial->SetColor(m_RenderColor);
+    }
     m_RenderMaterial->ActivatePass(0);
 
     struct Run

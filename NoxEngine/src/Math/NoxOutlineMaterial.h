@@ -2,7 +2,8 @@
 
 // How boxes get and give back the colour material of their outline: through the material shelf of their
 // renderer's application. A renderer that belongs to no application (headless runs and tests) has no
-// shelf; the box then makes and deletes a material of its own.
+// shelf; the box then makes and deletes a material of its own. Boxes take the material when they first
+// draw their outline, and check at construction that they will be able to.
 
 #include "NoxApplication.h"
 #include "NoxColorMaterial.h"
@@ -12,6 +13,19 @@
 
 namespace outline
 {
+// Raises, without making anything, where TakeMaterial would: an application whose shelf is missing or
+// has no renderer yet.
+inline void CheckShelf(NoxRenderer* renderer)
+{
+    NoxApplication* application = renderer != nullptr ? renderer->GetApplication() : nullptr;
+    if (application == nullptr)
+        return;
+    NoxMaterialShelf* shelf = application->GetMaterialShelf();
+    if (shelf == nullptr || shelf->GetRenderer() == nullptr)
+        throw NoxRendererException("Renderer is null, can't use material shelf (try calling Init method)",
+                                   __FILE__, __LINE__);
+}
+
 // A box without a renderer draws nothing and needs no material. An application whose shelf is missing or
 // has no renderer yet is refused.
 inline NoxColorMaterial* TakeMaterial(NoxRenderer* renderer)

@@ -5,11 +5,20 @@
 #include "NoxRenderer.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+namespace
+{
+// Most meshes are one quad: a list up to this long is sorted on the stack.
+constexpr unsigned long kShortVertexList = 16;
+// Grows the vertex list four slots at a time.
+constexpr uint32_t kVertexGranule = 4;
+} // namespace
+
 NoxMesh::NoxMesh(NoxRenderer* renderer)
-    : m_Renderer(renderer), m_Material(nullptr), m_BoundingBox(new NoxAxisAlignedBox(renderer)),
-      m_RenderBoundingBox(false)
+    : m_Renderer(renderer), m_Vertices(kVertexGranule), m_InsideFirst(nullptr), m_InsideEnd(nullptr),
+      m_Material(nullptr), m_BoundingBox(new NoxAxisAlignedBox(renderer)), m_RenderBoundingBox(false)
 {
 }
 
@@ -27,7 +36,8 @@ void NoxMesh::AddVertex(NoxVertex* vertex)
 
 NoxVertex* NoxMesh::RemoveVertex(unsigned int index)
 {
-    return m_Vertices.Remove(index);
+    NoxVertex* vertex = m_Vertices.Remove(index);
+    return IsKeptInside(vertex) ? new NoxVertex(*vertex) : vertex;
 }
 
 NoxVertex* NoxMesh::GetVertex(unsigned int index) const
@@ -43,15 +53,39 @@ unsigned int NoxMesh::GetVertexCount() const
 void NoxMesh::ClearVertices()
 {
     // The same vertex may sit in the list more than once; it must be deleted only once.
-    std::vector<NoxVertex*> owned;
-    owned.reserve(m_Vertices.GetSize());
-    for (unsigned long i = 0; i < m_Vertices.GetSize(); ++i)
-        owned.push_back(m_Vertices[i]);
+    const unsigned long count = m_Vertices.GetSize();
+    NoxVertex* shortList[kShortVertexList];
+    std::vector<NoxVertex*> longList;
+    NoxVertex** owned = shortList;
+    if (count > kShortVertexList)
+    {
+        longList.resize(count);
+        owned = longList.data();
+    }
+    unsigned long kept = 0;
+    for (unsigned long i = 0; i < count; ++i)
+    {
+        NoxVertex* vertex = m_Vertices[i];
+        if (vertex != nullptr && !IsKeptInside(vertex))
+            owned[kept++] = vertex;
+    }
     m_Vertices.Destroy();
-    std::sort(owned.begin(), owned.end());
-    owned.erase(std::unique(owned.begin(), owned.end()), owned.end());
-    for (NoxVertex* vertex : owned)
-        delete vertex;
+    std::sort(owned, owned + kept, std::less<NoxVertex*>());
+    NoxVertex** end = std::unique(owned, owned + kept);
+    for (NoxVertex** vertex = owned; vertex != end; ++vertex)
+        delete *vertex;
+}
+
+void NoxMesh::KeepInside(NoxVertex const* first, unsigned int count)
+{
+    m_InsideFirst = first;
+    m_InsideEnd = first + count;
+}
+
+bool NoxMesh::IsKeptInside(NoxVertex const* vertex) const
+{
+    std::less<NoxVertex const*> before;
+    return vertex != nullptr && !before(vertex, m_InsideFirst) && before(vertex, m_InsideEnd);
 }
 
 void NoxMesh::BuildBoundingVolumes()

@@ -8,13 +8,17 @@
 #include <cmath>
 
 NoxSpriteAnimationMesh::NoxSpriteAnimationMesh(NoxRenderer* renderer)
-    : NoxMesh(renderer), m_Frame(nullptr), m_OwnMaterial(nullptr)
+    : NoxMesh(renderer),
+      m_Corners{
+          NoxVertex(NoxVector3D(-1.0f, -1.0f, 0.0f), NoxVector2D(0.0f, 0.0f), NoxVector3D(0.0f, 1.0f, 0.0f)),
+          NoxVertex(NoxVector3D(-1.0f, 1.0f, 0.0f), NoxVector2D(0.0f, 1.0f), NoxVector3D(0.0f, 1.0f, 0.0f)),
+          NoxVertex(NoxVector3D(1.0f, 1.0f, 0.0f), NoxVector2D(1.0f, 1.0f), NoxVector3D(0.0f, 1.0f, 0.0f)),
+          NoxVertex(NoxVector3D(1.0f, -1.0f, 0.0f), NoxVector2D(1.0f, 0.0f), NoxVector3D(0.0f, 1.0f, 0.0f))},
+      m_Frame(nullptr), m_OwnMaterial(nullptr)
 {
-    const NoxVector3D normal(0.0f, 1.0f, 0.0f);
-    AddVertex(new NoxVertex(NoxVector3D(-1.0f, -1.0f, 0.0f), NoxVector2D(0.0f, 0.0f), normal));
-    AddVertex(new NoxVertex(NoxVector3D(-1.0f, 1.0f, 0.0f), NoxVector2D(0.0f, 1.0f), normal));
-    AddVertex(new NoxVertex(NoxVector3D(1.0f, 1.0f, 0.0f), NoxVector2D(1.0f, 1.0f), normal));
-    AddVertex(new NoxVertex(NoxVector3D(1.0f, -1.0f, 0.0f), NoxVector2D(1.0f, 0.0f), normal));
+    KeepInside(m_Corners, 4);
+    for (NoxVertex& corner : m_Corners)
+        AddVertex(&corner);
     BuildBoundingVolumes();
     m_OwnMaterial = new NoxColoredTextureMaterial(renderer, nullptr, NoxColor(1.0f, 1.0f, 1.0f, 1.0f));
     SetMaterial(m_OwnMaterial);
@@ -22,6 +26,8 @@ NoxSpriteAnimationMesh::NoxSpriteAnimationMesh(NoxRenderer* renderer)
 
 NoxSpriteAnimationMesh::~NoxSpriteAnimationMesh()
 {
+    // While the corners still exist: the list must not name them once they are gone.
+    ClearVertices();
     // The mesh part deletes the material it holds; ours too when an owner has put another in its place.
     if (GetMaterial() != m_OwnMaterial)
         delete m_OwnMaterial;

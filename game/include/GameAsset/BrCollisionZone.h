@@ -20,7 +20,7 @@ class BrCollisionZone
 public:
     // No renderer and no outline material: such a polygon never draws.
     BrCollisionZone();
-    // Makes the outline material through the renderer's application's material shelf.
+    // The outline material comes from the renderer's application's material shelf when first drawn.
     explicit BrCollisionZone(NoxRenderer* renderer);
     // The copy draws in the default colour; a copy of a polygon without renderer has none either.
     BrCollisionZone(BrCollisionZone const& other);
@@ -74,16 +74,19 @@ public:
     // Signed gap from this polygon's extents to the other's along x and y; 0 where they overlap or touch.
     NoxVector2D ComputeAxisDistance(BrCollisionZone* other) const;
 
-    // Gives the old outline material back and makes a new one of the default colour. A shelf without
-    // renderer raises NoxRendererException, and the polygon is left without material.
+    // Gives the old outline material back; the outline is back to the default colour, its material taken
+    // through the new renderer when next drawn. A shelf without renderer raises NoxRendererException, and
+    // the polygon never draws.
     void SetRenderer(NoxRenderer* renderer);
     NoxRenderer* GetRenderer() const { return m_Renderer; }
     void SetRender(bool render) { m_Render = render; }
     bool GetRender() const { return m_Render; }
+    // Kept for the outline, including one not drawn yet.
     void SetRenderColor(NoxColor colour);
-    // Null when the polygon has no outline material.
+    NoxColor GetRenderColor() const { return m_Colour; }
+    // Null until the outline is first drawn, and for a polygon that never draws.
     NoxColorMaterial const* GetOutlineMaterial() const { return m_Material; }
-    // The outline as a line loop, in placed coordinates.
+    // The outline as a line loop, in placed coordinates. The first draw takes the material.
     void Render() const;
 
     // The area-weighted centroid of a closed polygon. A polygon without area (all points on one line)
@@ -97,7 +100,10 @@ private:
     NoxTObjectArray<NoxVector2D> m_Points; // placed
     NoxTObjectArray<NoxVector2D> m_Own;    // as given, same order
     NoxRenderer* m_Renderer;               // not owned
-    NoxColorMaterial* m_Material;          // taken from the material shelf, given back by this polygon
+    // Taken from the material shelf of m_Renderer on the first draw, given back by this polygon.
+    mutable NoxColorMaterial* m_Material;
+    NoxColor m_Colour;
+    bool m_Drawable; // m_Renderer has a shelf to take the material from
     bool m_Render;
     NoxVector2D m_Centroid; // placed coordinates
     float m_BoundingRadius; // world units

@@ -5,6 +5,7 @@
 #include "NoxException.h"
 #include "NoxMaterialShelf.h"
 #include "NoxRenderer.h"
+#include "NoxRendererException.h"
 #include "NoxVertex.h"
 
 #include <cmath>
@@ -24,8 +25,8 @@ NoxMaterialShelf* ShelfOf(NoxRenderer* renderer)
 } // namespace
 
 BrCollisionZone::BrCollisionZone()
-    : m_Renderer(nullptr), m_Material(nullptr), m_Render(false), m_BoundingRadius(0.0f),
-      m_Transformation(NoxMatrix::CreateIdentity(4))
+    : m_Renderer(nullptr), m_Material(nullptr), m_Colour(kDefaultOutline), m_Drawable(false), m_Render(false),
+      m_BoundingRadius(0.0f), m_Transformation(NoxMatrix::CreateIdentity(4))
 {
 }
 
@@ -36,7 +37,7 @@ BrCollisionZone::BrCollisionZone(NoxRenderer* renderer) : BrCollisionZone()
 
 BrCollisionZone::BrCollisionZone(BrCollisionZone const& other)
     : m_Points(other.m_Points), m_Own(other.m_Own), m_Renderer(nullptr), m_Material(nullptr),
-      m_Render(other.m_Render), m_Centroid(other.m_Centroid), m_BoundingRadius(other.m_BoundingRadius),
+      m_Colour(kDefaultOutline), m_Drawable(false), m_Render(other.m_Render), m_Centroid(other.m_Centroid), m_BoundingRadius(other.m_BoundingRadius),
       m_Transformation(other.m_Transformation)
 {
     if (other.m_Renderer != nullptr)
@@ -57,6 +58,8 @@ BrCollisionZone& BrCollisionZone::operator=(BrCollisionZone const& other)
     {
         ReleaseMaterial();
         m_Renderer = nullptr;
+        m_Drawable = false;
+        m_Colour = kDefaultOutline;
     }
     m_BoundingRadius = other.m_BoundingRadius;
     m_Render = other.m_Render;
@@ -334,23 +337,36 @@ void BrCollisionZone::SetRenderer(NoxRenderer* renderer)
 {
     ReleaseMaterial();
     m_Renderer = renderer;
+    m_Drawable = false;
+    m_Colour = kDefaultOutline;
     NoxMaterialShelf* shelf = ShelfOf(renderer);
     if (shelf == nullptr)
         return;
-    m_Material = shelf->CreateColorMaterial();
-    m_Material->SetColor(kDefaultOutline);
+    if (shelf->GetRenderer() == nullptr)
+        throw NoxRendererException("Renderer is null, can't use material shelf (try calling Init method)",
+                                   __FILE__, __LINE__);
+    m_Drawable = true;
 }
 
 void BrCollisionZone::SetRenderColor(NoxColor colour)
 {
+    m_Colour = colour;
     if (m_Material != nullptr)
         m_Material->SetColor(colour);
 }
 
 void BrCollisionZone::Render() const
 {
-    if (!m_Render || m_Renderer == nullptr || m_Material == nullptr || m_Points.GetSize() == 0)
+    if (!m_Render || !m_Drawable || m_Points.GetSize() == 0)
         return;
+    if (m_Material == nullptr)
+    {
+        NoxMaterialShelf* shelf = ShelfOf(m_Renderer);
+        if (shelf == nullptr)
+            return;
+        m_Material = shelf->CreateColorMaterial();
+        m_Material->SetColor(m_Colour);
+    }
     m_Material->ActivatePass(0);
     m_Renderer->Begin(NOX_RENDER_LINE_LOOP);
     NoxVertex vertex;

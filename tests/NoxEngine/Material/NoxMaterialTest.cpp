@@ -159,17 +159,23 @@ TEST_F(NoxMaterialTest, ActivatePassAsksTheHookForThatIndexThenActivatesThatPass
     RecordingMaterial material(&m_Renderer);
     NoxPass* first = MakePass(&m_Renderer, "ColorShader.txt");
     NoxPass* second = MakePass(&m_Renderer, "ColoredTextureShader.txt");
+    // A third pass goes past the list's first block.
+    NoxPass* third = MakePass(&m_Renderer, "ColorShader.txt");
     material.AddPass(first);
     material.AddPass(second);
-    ASSERT_EQ(material.GetPassCount(), 2u);
+    material.AddPass(third);
+    ASSERT_EQ(material.GetPassCount(), 3u);
 
     material.ActivatePass(1);
     EXPECT_EQ(material.indices, std::vector<unsigned int>{1});
     EXPECT_EQ(m_Renderer.GetLastPass(), second);
+    material.ActivatePass(2);
+    EXPECT_EQ(m_Renderer.GetLastPass(), third);
+    EXPECT_EQ(material.GetPass(0), first);
 
-    EXPECT_EQ(MessageOf<NoxRendererException>([&] { material.ActivatePass(2); }),
+    EXPECT_EQ(MessageOf<NoxRendererException>([&] { material.ActivatePass(3); }),
               "You tried to activate a pass the material does not have");
-    EXPECT_EQ(material.indices.size(), 1u);
+    EXPECT_EQ(material.indices.size(), 2u);
 
     material.DeleteAllPasses();
     EXPECT_EQ(material.GetPassCount(), 0u);

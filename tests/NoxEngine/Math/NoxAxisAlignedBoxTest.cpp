@@ -1,10 +1,12 @@
 #include "NoxAxisAlignedBox.h"
+#include "NoxColorMaterial.h"
 #include "NoxException.h"
 #include "NoxMaterialShelf.h"
 #include "NoxMatrix.h"
 #include "NoxNullRenderer.h"
 #include "NoxRay.h"
 #include "NoxRendererException.h"
+#include "TestColorRenderer.h"
 #include "TestFiles.h"
 #include "TestMath.h"
 #include "TestRendererApplication.h"
@@ -183,7 +185,8 @@ TEST(NoxAxisAlignedBox, AssignmentTakesOnlyTheExtents)
 
 TEST(NoxAxisAlignedBox, OutlineIsOneLineLoopAtTheMinimumDepth)
 {
-    NoxNullRenderer renderer;
+    // A renderer of no application: the box draws with a material of its own.
+    TestColorRenderer renderer;
     renderer.Setup(0, 0, 640, 480);
     NoxAxisAlignedBox box(&renderer);
     box.SetExtents(NoxVector3D(-1, -2, -3), NoxVector3D(1, 2, 3));
@@ -193,6 +196,7 @@ TEST(NoxAxisAlignedBox, OutlineIsOneLineLoopAtTheMinimumDepth)
     EXPECT_EQ(renderer.GetBeginCount(), 1u);
     EXPECT_EQ(renderer.GetVertexCount(), 4u);
     EXPECT_FALSE(renderer.IsRendering());
+    ExpectSameColor(renderer.GetLastColor(), NoxColor(1.0f, 0.0f, 0.0f, 1.0f));
 
     NoxAxisAlignedBox withoutRenderer(nullptr);
     withoutRenderer.Render();
@@ -229,19 +233,45 @@ TEST(NoxAxisAlignedBox, RayMeetsTheBoxInThePlaneZZero)
     }
 }
 
-TEST(NoxAxisAlignedBox, OutlineMaterialComesFromTheShelfAndGoesBack)
+TEST(NoxAxisAlignedBox, OutlineMaterialIsTakenFromTheShelfOnTheFirstDrawAndGoesBack)
 {
     TestRendererApplication application;
+    TestColorRenderer const& drawn = application.renderer;
+    NoxMaterialShelf const& shelf = application.shelf;
+    NoxColor const blue(0.0f, 0.0f, 1.0f, 1.0f);
+    NoxColor const red(1.0f, 0.0f, 0.0f, 1.0f);
     {
         NoxAxisAlignedBox box(&application.renderer);
-        EXPECT_EQ(application.shelf.GetMaterialCount(), 1u);
+        box.SetRenderColor(blue);
         NoxAxisAlignedBox copy(box);
-        EXPECT_EQ(application.shelf.GetMaterialCount(), 2u);
-        box.SetRenderColor(NoxColor(0.0f, 0.0f, 1.0f, 1.0f));
+        EXPECT_EQ(shelf.GetMaterialCount(), 0u) << "nothing is taken before the outline is drawn";
+
         box.Render();
-        EXPECT_EQ(application.renderer.GetVertexCount(), 4u);
+        EXPECT_EQ(drawn.GetVertexCount(), 4u);
+        EXPECT_EQ(shelf.GetMaterialCount(), 1u);
+        ExpectSameColor(drawn.GetLastColor(), blue);
+        box.SetRenderColor(red);
+        box.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 1u) << "taken once";
+        ExpectSameColor(drawn.GetLastColor(), red);
+
+        // A copy draws with a material of its own, in a new material's colour.
+        NoxAxisAlignedBox late(box);
+        EXPECT_EQ(shelf.GetMaterialCount(), 1u);
+        copy.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 2u);
+        ExpectSameColor(drawn.GetLastColor(), NoxColorMaterial::DefaultColor());
+        late.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 3u);
+        ExpectSameColor(drawn.GetLastColor(), NoxColorMaterial::DefaultColor());
+
+        // Assignment takes the extents only: the colour and the material stay.
+        copy = box;
+        copy.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 3u);
+        ExpectSameColor(drawn.GetLastColor(), NoxColorMaterial::DefaultColor());
     }
-    EXPECT_EQ(application.shelf.GetMaterialCount(), 0u);
+    EXPECT_EQ(shelf.GetMaterialCount(), 0u);
 }
 
 TEST(NoxAxisAlignedBox, ShelfWithoutRendererIsRefused)
@@ -256,5 +286,12 @@ TEST(NoxAxisAlignedBox, ShelfWithoutRendererIsRefused)
     {
         EXPECT_STREQ(e.GetMessage(), "Renderer is null, can't use material shelf (try calling Init method)");
     }
+    EXPECT_EQ(application.shelf.GetMaterialCount(), 0u);
+
+    // Nor is a copy made once the shelf has lost its renderer.
+    application.shelf.Init(&application.renderer);
+    NoxAxisAlignedBox box(&application.renderer);
+    application.shelf.Init(nullptr);
+    EXPECT_THROW(NoxAxisAlignedBox copy(box), NoxRendererException);
     EXPECT_EQ(application.shelf.GetMaterialCount(), 0u);
 }

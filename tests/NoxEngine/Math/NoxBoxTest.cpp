@@ -1,6 +1,9 @@
 #include "NoxBox.h"
+#include "NoxColorMaterial.h"
 #include "NoxException.h"
 #include "NoxNullRenderer.h"
+#include "NoxRendererException.h"
+#include "TestColorRenderer.h"
 #include "TestMath.h"
 #include "TestRendererApplication.h"
 
@@ -157,7 +160,7 @@ TEST(NoxBox, StoredValuesDoNotShapeThePoints)
 
 TEST(NoxBox, WireFrameDrawsTwelveEdges)
 {
-    NoxNullRenderer renderer;
+    TestColorRenderer renderer;
     renderer.Setup(0, 0, 640, 480);
     NoxBox box(&renderer);
     box.Reset();
@@ -167,17 +170,64 @@ TEST(NoxBox, WireFrameDrawsTwelveEdges)
     EXPECT_EQ(renderer.GetActivatedPassCount(), 1u);
     EXPECT_EQ(renderer.GetBeginCount(), 4u);
     EXPECT_EQ(renderer.GetVertexCount(), 16u);
+    ExpectSameColor(renderer.GetLastColor(), NoxColor(0.0f, 1.0f, 0.0f, 1.0f));
 }
 
-TEST(NoxBox, OutlineMaterialComesFromTheShelfAndGoesBack)
+TEST(NoxBox, OutlineMaterialIsTakenFromTheShelfOnTheFirstDrawAndGoesBack)
 {
     TestRendererApplication application;
+    TestColorRenderer const& drawn = application.renderer;
+    NoxMaterialShelf const& shelf = application.shelf;
+    NoxColor const green(0.0f, 1.0f, 0.0f, 1.0f);
     {
         NoxBox box(&application.renderer);
+        box.Reset();
+        box.SetRenderColor(green);
         NoxBox copy(box);
-        EXPECT_EQ(application.shelf.GetMaterialCount(), 2u);
+        EXPECT_EQ(shelf.GetMaterialCount(), 0u) << "nothing is taken before the outline is drawn";
+        ExpectSameColor(box.GetRenderColor(), green);
+        ExpectSameColor(copy.GetRenderColor(), NoxColorMaterial::DefaultColor());
+
+        box.Render();
+        box.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 1u) << "taken once";
+        ExpectSameColor(drawn.GetLastColor(), green);
+        copy.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 2u);
+        ExpectSameColor(drawn.GetLastColor(), NoxColorMaterial::DefaultColor());
+
+        // Assignment keeps the colour and the material.
         copy = box;
-        EXPECT_EQ(application.shelf.GetMaterialCount(), 2u);
+        copy.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 2u);
+        ExpectSameColor(copy.GetRenderColor(), NoxColorMaterial::DefaultColor());
     }
+    EXPECT_EQ(shelf.GetMaterialCount(), 0u);
+}
+
+TEST(NoxBox, OutlineMaterialGoesBackToTheShelfItCameFrom)
+{
+    TestRendererApplication first;
+    TestRendererApplication second;
+    {
+        NoxBox box(&first.renderer);
+        box.Render();
+        NoxBox other(&second.renderer);
+        box = other; // now draws through the second renderer, with the material it has
+        box.Render();
+        EXPECT_EQ(first.shelf.GetMaterialCount(), 1u);
+        EXPECT_EQ(second.shelf.GetMaterialCount(), 0u);
+    }
+    EXPECT_EQ(first.shelf.GetMaterialCount(), 0u);
+}
+
+TEST(NoxBox, ShelfWithoutRendererIsRefused)
+{
+    TestRendererApplication application(640, 480, false);
+    EXPECT_THROW(NoxBox box(&application.renderer), NoxRendererException);
+    application.shelf.Init(&application.renderer);
+    NoxBox box(&application.renderer);
+    application.shelf.Init(nullptr);
+    EXPECT_THROW(NoxBox copy(box), NoxRendererException);
     EXPECT_EQ(application.shelf.GetMaterialCount(), 0u);
 }

@@ -3,9 +3,12 @@
 #include "NoxColorMaterial.h"
 #include "NoxNullRenderer.h"
 #include "NoxPass.h"
+#include "TestCountedVertex.h"
 #include "TestRendererApplication.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -78,6 +81,45 @@ TEST(NoxMesh, VertexAddedTwiceIsDeletedOnce)
     mesh.AddVertex(At(2, 2));
     mesh.AddVertex(mesh.GetVertex(0));
 } // the destructor deletes the doubled vertex once as well
+
+TEST(NoxMesh, EachListedVertexIsDeletedOnce)
+{
+    // Entry i of the list is vertex i % distinct, or an empty slot every nullEvery entries. Lists of up to
+    // 16 entries are sorted on the stack, longer ones on the heap.
+    struct Case
+    {
+        unsigned int entries, distinct, nullEvery;
+    };
+    const Case cases[] = {{5, 4, 0},  {16, 15, 0}, {16, 8, 5},  {17, 16, 0},
+                          {17, 1, 0}, {80, 40, 0}, {80, 33, 7}, {3, 3, 0}};
+    for (Case const& c : cases)
+    {
+        for (bool byDestructor : {false, true})
+        {
+            int deleted = 0;
+            std::vector<NoxVertex*> vertices;
+            for (unsigned int i = 0; i < c.distinct; ++i)
+                vertices.push_back(new TestCountedVertex(&deleted));
+            {
+                NoxMesh mesh(nullptr);
+                for (unsigned int i = 0; i < c.entries; ++i)
+                {
+                    const bool empty = c.nullEvery != 0 && i % c.nullEvery == c.nullEvery - 1;
+                    mesh.AddVertex(empty ? nullptr : vertices[i % c.distinct]);
+                }
+                ASSERT_EQ(mesh.GetVertexCount(), c.entries);
+                if (!byDestructor)
+                {
+                    mesh.ClearVertices();
+                    EXPECT_EQ(mesh.GetVertexCount(), 0u);
+                    EXPECT_EQ(deleted, static_cast<int>(c.distinct)) << c.entries << " of " << c.distinct;
+                }
+            }
+            EXPECT_EQ(deleted, static_cast<int>(c.distinct))
+                << c.entries << " of " << c.distinct << (byDestructor ? " at destruction" : "");
+        }
+    }
+}
 
 TEST(NoxMesh, BoundingVolumesFitTheVertices)
 {
@@ -174,13 +216,17 @@ TEST_F(NoxMeshDrawing, OutlineFollowsTheQuads)
     EXPECT_EQ(renderer.GetBeginCount(), 1u);
 }
 
-TEST(NoxMesh, BoundingBoxMaterialGoesBackToTheShelf)
+TEST(NoxMesh, BoundingBoxMaterialIsTakenWhenTheBoxIsDrawnAndGoesBackToTheShelf)
 {
     TestRendererApplication application;
     {
         NoxMesh mesh(&application.renderer);
-        EXPECT_EQ(application.shelf.GetMaterialCount(), 1u);
+        AddQuad(mesh, 0, 0, 1, 1);
         mesh.SetMaterial(new NoxColorMaterial(&application.renderer));
+        mesh.Render();
+        EXPECT_EQ(application.shelf.GetMaterialCount(), 0u) << "no box drawn, no box material";
+        mesh.SetRenderBoundingBox(true);
+        mesh.Render();
         EXPECT_EQ(application.shelf.GetMaterialCount(), 1u);
     }
     EXPECT_EQ(application.shelf.GetMaterialCount(), 0u);

@@ -3,11 +3,13 @@
 #include "NoxSpriteAnimationMesh.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxTexture.h"
+#include "TestCountedVertex.h"
 #include "TestSpriteServices.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <type_traits>
 
 namespace
 {
@@ -121,4 +123,83 @@ TEST(NoxSpriteAnimationMesh, FrameWithoutSpriteLeavesTheQuad)
     ExpectNear(ReadQuad(mesh).positions, before.positions, "positions");
     ExpectNear(ReadQuad(mesh).uvs, before.uvs, "uvs");
 }
+// A copy would list the original's corners.
+static_assert(!std::is_copy_constructible<NoxSpriteAnimationMesh>::value, "sprite meshes are not copied");
+static_assert(!std::is_copy_assignable<NoxSpriteAnimationMesh>::value, "sprite meshes are not assigned");
+
+TEST(NoxSpriteAnimationMesh, CornersLiveInsideTheMesh)
+{
+    TestSpriteServices services;
+    NoxSpriteAnimationMesh mesh(&services.renderer);
+    char const* first = reinterpret_cast<char const*>(&mesh);
+    for (unsigned int i = 0; i < 4; ++i)
+    {
+        char const* corner = reinterpret_cast<char const*>(mesh.GetVertex(i));
+        EXPECT_TRUE(corner >= first && corner + sizeof(NoxVertex) <= first + sizeof(mesh)) << i;
+    }
+    // Clearing them deletes nothing; the mesh stays usable for an owner's own vertices.
+    mesh.ClearVertices();
+    EXPECT_EQ(mesh.GetVertexCount(), 0u);
+}
+
+TEST(NoxSpriteAnimationMesh, VerticesAnOwnerAddsAreDeletedAndTheCornersNot)
+{
+    SpriteFixture fixture;
+    TestSpriteServices services;
+    int deleted = 0;
+    {
+        NoxSpriteAnimationMesh mesh(&services.renderer);
+        mesh.ClearVertices();
+        for (unsigned int i = 0; i < 4; ++i)
+            mesh.AddVertex(new TestCountedVertex(&deleted));
+        EXPECT_EQ(deleted, 0);
+
+        // A frame shapes whichever four vertices are listed.
+        NoxSpriteAnimationFrame frame(&fixture.sprite, NoxVector2D(0, 0), NoxVector2D(0, 0));
+        mesh.SetSpriteAnimationFrame(&frame, false, false);
+        ExpectNear(ReadQuad(mesh).positions, {-16, -8, -16, 8, 16, 8, 16, -8}, "owner's vertices");
+
+        mesh.ClearVertices();
+        EXPECT_EQ(deleted, 4);
+        for (unsigned int i = 0; i < 4; ++i)
+            mesh.AddVertex(new TestCountedVertex(&deleted));
+    }
+    EXPECT_EQ(deleted, 8);
+
+    // Listed after the corners, an owner's vertex goes at destruction and the corners stay out of it.
+    deleted = 0;
+    {
+        NoxSpriteAnimationMesh mesh(&services.renderer);
+        NoxVertex* extra = new TestCountedVertex(&deleted);
+        mesh.AddVertex(extra);
+        mesh.AddVertex(extra);
+        EXPECT_EQ(mesh.GetVertexCount(), 6u);
+    }
+    EXPECT_EQ(deleted, 1);
+}
+
+TEST(NoxSpriteAnimationMesh, RemovingACornerGivesTheCallerACopy)
+{
+    SpriteFixture fixture;
+    TestSpriteServices services;
+    NoxSpriteAnimationMesh mesh(&services.renderer);
+    NoxSpriteAnimationFrame frame(&fixture.sprite, NoxVector2D(10, 5), NoxVector2D(0, 0));
+    mesh.SetSpriteAnimationFrame(&frame, true, false);
+    NoxVertex* corner = mesh.GetVertex(1);
+    NoxVertex* next = mesh.GetVertex(2);
+
+    NoxVertex* taken = mesh.RemoveVertex(1);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_NE(taken, corner);
+    EXPECT_EQ(taken->GetPosition(), corner->GetPosition());
+    EXPECT_TRUE(taken->GetUV() == corner->GetUV());
+    EXPECT_EQ(taken->GetNormal(), corner->GetNormal());
+    EXPECT_EQ(mesh.GetVertexCount(), 3u);
+    EXPECT_EQ(mesh.GetVertex(1), next);
+    delete taken; // the caller owns the copy
+
+    // Added back, the copy is the mesh's to delete like any other.
+    mesh.AddVertex(mesh.RemoveVertex(0));
+    EXPECT_EQ(mesh.GetVertexCount(), 3u);
+} // destruction deletes the copy and leaves the corners
 } // namespace

@@ -4,6 +4,7 @@
 #include "NoxArrayException.h"
 #include "NoxColorMaterial.h"
 #include "NoxRendererException.h"
+#include "TestRendererApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -357,38 +358,93 @@ TEST(BrCollisionZoneMeasures, BoundariesAndAxisDistance)
     EXPECT_TRUE(empty.ComputeAxisDistance(b.get()) == NoxVector2D(0.0f, 0.0f));
 }
 
-TEST(BrCollisionZoneOutline, MaterialComesFromTheShelfAndGoesBack)
+TEST(BrCollisionZoneOutline, MaterialIsTakenFromTheShelfOnTheFirstDrawAndGoesBack)
 {
-    BrTestApplication app;
-    NoxMaterialShelf* shelf = app.GetMaterialShelf();
-    unsigned int const before = shelf->GetMaterialCount();
+    TestRendererApplication app;
+    TestColorRenderer const& drawn = app.renderer;
+    NoxMaterialShelf const& shelf = app.shelf;
+    NoxColor const blue(0.0f, 0.0f, 1.0f, 0.5f);
+    NoxColor const yellow(1.0f, 1.0f, 0.0f, 0.5f);
     {
-        BrCollisionZone zone(app.GetRenderer());
-        ASSERT_NE(zone.GetOutlineMaterial(), nullptr);
-        EXPECT_EQ(shelf->GetMaterialCount(), before + 1);
-        zone.SetRenderColor(NoxColor(0.0f, 0.0f, 1.0f, 0.5f));
+        BrCollisionZone zone(&app.renderer);
+        zone.AddPoint(NoxVector2D(0.0f, 0.0f), false);
+        zone.AddPoint(NoxVector2D(1.0f, 0.0f), true);
+        zone.SetRender(true);
+        ExpectSameColor(zone.GetRenderColor(), yellow);
+        zone.SetRenderColor(blue);
         BrCollisionZone copy(zone);
-        EXPECT_EQ(shelf->GetMaterialCount(), before + 2);
-        // The copy draws in the default yellow.
-        NoxColor const yellow = copy.GetOutlineMaterial()->GetColor();
-        EXPECT_EQ(yellow.GetRed(), 1.0f);
-        EXPECT_EQ(yellow.GetGreen(), 1.0f);
-        EXPECT_EQ(yellow.GetBlue(), 0.0f);
-        EXPECT_EQ(yellow.GetAlpha(), 0.5f);
-        zone.SetRenderer(app.GetRenderer());
-        EXPECT_EQ(shelf->GetMaterialCount(), before + 2);
+        EXPECT_EQ(zone.GetOutlineMaterial(), nullptr);
+        EXPECT_EQ(shelf.GetMaterialCount(), 0u) << "nothing is taken before the outline is drawn";
+
+        zone.Render();
+        zone.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 1u) << "taken once";
+        ASSERT_NE(zone.GetOutlineMaterial(), nullptr);
+        ExpectSameColor(drawn.GetLastColor(), blue);
+
+        // The copy draws in the default yellow, with a material of its own.
+        ExpectSameColor(copy.GetRenderColor(), yellow);
+        copy.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 2u);
+        EXPECT_NE(copy.GetOutlineMaterial(), zone.GetOutlineMaterial());
+        ExpectSameColor(drawn.GetLastColor(), yellow);
+
+        // Assigning a drawn polygon gives the material back and takes the default colour.
+        copy.SetRenderColor(blue);
+        copy = zone;
+        EXPECT_EQ(shelf.GetMaterialCount(), 1u);
+        ExpectSameColor(copy.GetRenderColor(), yellow);
+        copy.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 2u);
+        ExpectSameColor(drawn.GetLastColor(), yellow);
+
+        // The same renderer again: the outline starts over in the default colour.
+        zone.SetRenderer(&app.renderer);
+        EXPECT_EQ(zone.GetOutlineMaterial(), nullptr);
+        EXPECT_EQ(shelf.GetMaterialCount(), 1u);
+        ExpectSameColor(zone.GetRenderColor(), yellow);
+
         BrCollisionZone bare;
         copy = bare;
         EXPECT_EQ(copy.GetOutlineMaterial(), nullptr);
-        EXPECT_EQ(shelf->GetMaterialCount(), before + 1);
+        EXPECT_EQ(shelf.GetMaterialCount(), 0u);
+        copy.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 0u) << "a polygon without renderer never draws";
+        zone.Render();
+        EXPECT_EQ(shelf.GetMaterialCount(), 1u);
     }
-    EXPECT_EQ(shelf->GetMaterialCount(), before);
+    EXPECT_EQ(shelf.GetMaterialCount(), 0u);
+}
+
+TEST(BrCollisionZoneOutline, ANewRendererGetsBackTheMaterialTakenThroughTheOldOne)
+{
+    TestRendererApplication first;
+    TestRendererApplication second;
+    {
+        BrCollisionZone zone(&first.renderer);
+        zone.AddPoint(NoxVector2D(0.0f, 0.0f), true);
+        zone.SetRender(true);
+        zone.Render();
+        EXPECT_EQ(first.shelf.GetMaterialCount(), 1u);
+        zone.SetRenderer(&second.renderer);
+        EXPECT_EQ(first.shelf.GetMaterialCount(), 0u);
+        EXPECT_EQ(second.shelf.GetMaterialCount(), 0u);
+        zone.SetRenderColor(NoxColor(1.0f, 0.0f, 0.0f, 1.0f));
+        zone.Render();
+        EXPECT_EQ(first.renderer.GetColorCount(), 1u);
+        EXPECT_EQ(second.shelf.GetMaterialCount(), 1u);
+        ExpectSameColor(second.renderer.GetLastColor(), NoxColor(1.0f, 0.0f, 0.0f, 1.0f));
+    }
+    EXPECT_EQ(second.shelf.GetMaterialCount(), 0u);
 }
 
 TEST(BrCollisionZoneOutline, AShelfWithoutRendererRaisesAndLeavesNoMaterial)
 {
     BrTestApplication app;
     BrCollisionZone zone(app.GetRenderer());
+    zone.SetRender(true);
+    zone.AddPoint(NoxVector2D(0.0f, 0.0f), true);
+    zone.Render(); // a material to give back
     app.GetMaterialShelf()->Init(nullptr);
     try
     {
@@ -401,13 +457,15 @@ TEST(BrCollisionZoneOutline, AShelfWithoutRendererRaisesAndLeavesNoMaterial)
                   "Renderer is null, can't use material shelf (try calling Init method)");
     }
     EXPECT_EQ(zone.GetOutlineMaterial(), nullptr);
-    zone.SetRenderColor(NoxColor(1.0f, 0.0f, 0.0f, 1.0f)); // nothing to colour
-    zone.SetRender(true);
+    zone.SetRenderColor(NoxColor(1.0f, 0.0f, 0.0f, 1.0f));
     zone.AddPoint(NoxVector2D(1.0f, 1.0f), true);
     auto* renderer = static_cast<NoxNullRenderer*>(app.GetRenderer());
     unsigned int const begins = renderer->GetBeginCount();
+    // Not even once the shelf has its renderer back.
+    app.GetMaterialShelf()->Init(renderer);
     zone.Render();
     EXPECT_EQ(renderer->GetBeginCount(), begins);
+    EXPECT_EQ(zone.GetOutlineMaterial(), nullptr);
 }
 
 TEST(BrCollisionZoneOutline, DrawsOneLineLoopOnlyWhileAskedTo)

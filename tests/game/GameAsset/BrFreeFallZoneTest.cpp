@@ -79,7 +79,7 @@ TEST_F(BrFreeFallZoneTest, PitIsAGreenOutlineOnAnInvisibleQuadAtTheMiddleOfItsPo
 {
     BrFreeFallZone* pit = AddPit(200.0f, -50.0f, 400.0f, 50.0f);
     EXPECT_EQ(pit->GetPosition().GetX(), 300.0f);
-    NoxColor const outline = pit->GetPerspectiveCollisionZone()->GetOutlineMaterial()->GetColor();
+    NoxColor const outline = pit->GetPerspectiveCollisionZone()->GetRenderColor();
     EXPECT_EQ(outline.GetGreen(), 1.0f);
     EXPECT_EQ(outline.GetRed(), 0.0f);
     EXPECT_EQ(outline.GetAlpha(), 0.5f);

@@ -127,7 +127,7 @@ TEST(BrGuideLine, DrawsInOpaqueRedFromTheShelfAndGivesItBack)
     plainDesc.m_Mouse = false;
     unsigned int const before = shelf->GetMaterialCount();
     BrGameAsset* plain = app.Create<BrGameAsset>(plainDesc);
-    unsigned int const perObject = shelf->GetMaterialCount() - before; // its box's and its polygon's
+    unsigned int const perObject = shelf->GetMaterialCount() - before; // outlines take theirs only when drawn
     ASSERT_TRUE(plain->DeleteThisGameAsset());
     app.GetGameAssetManager()->CleanUp();
     BrGuideLineDesc desc;

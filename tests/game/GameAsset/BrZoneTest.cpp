@@ -136,11 +136,11 @@ TEST(BrZoneVertices, ZonesAreInvisibleAndOutlinedByKind)
         EXPECT_EQ(ZoneMeshColour(object).GetAlpha(), 0.0f);
         EXPECT_TRUE(object->GetCollisionBlock());
     }
-    NoxColor const blue = zone->GetPerspectiveCollisionZone()->GetOutlineMaterial()->GetColor();
+    NoxColor const blue = zone->GetPerspectiveCollisionZone()->GetRenderColor();
     EXPECT_EQ(blue.GetRed(), 0.0f);
     EXPECT_EQ(blue.GetBlue(), 1.0f);
     EXPECT_EQ(blue.GetAlpha(), 0.5f);
-    NoxColor const yellow = wall->GetPerspectiveCollisionZone()->GetOutlineMaterial()->GetColor();
+    NoxColor const yellow = wall->GetPerspectiveCollisionZone()->GetRenderColor();
     EXPECT_EQ(yellow.GetRed(), 1.0f);
     EXPECT_EQ(yellow.GetGreen(), 1.0f);
     EXPECT_EQ(yellow.GetBlue(), 0.0f);
