@@ -3,8 +3,7 @@
 #include "NoxPass.h"
 #include "NoxPassDesc.h"
 
-NoxColorMaterial::NoxColorMaterial(NoxRenderer* renderer)
-    : NoxMaterial(renderer), m_Color(DefaultColor())
+NoxColorMaterial::NoxColorMaterial(NoxRenderer* renderer) : NoxMaterial(renderer), m_Color(DefaultColor())
 {
     AddAlphaBlendedPass(renderer, "ColorShader.txt");
 }

@@ -25,8 +25,8 @@ NoxAxisAlignedBox::NoxAxisAlignedBox(NoxRenderer* renderer)
 }
 
 NoxAxisAlignedBox::NoxAxisAlignedBox(NoxAxisAlignedBox const& other)
-    : m_Renderer(other.m_Renderer), m_RenderMaterial(nullptr), m_RenderColor(NoxColorMaterial::DefaultColor()),
-      m_Scale(1.0f, 1.0f, 1.0f)
+    : m_Renderer(other.m_Renderer), m_RenderMaterial(nullptr),
+      m_RenderColor(NoxColorMaterial::DefaultColor()), m_Scale(1.0f, 1.0f, 1.0f)
 {
     outline::CheckShelf(m_Renderer);
     SetExtents(other.m_Minimum, other.m_Maximum);

@@ -7,8 +7,10 @@
 #include "NoxVertex.h"
 
 NoxBox::NoxBox(NoxRenderer* renderer)
-    : m_Renderer(renderer), m_RenderMaterial(nullptr), m_RenderColor(NoxColorMaterial::DefaultColor()),
-      m_Axes{NoxVector3D(1.0f, 0.0f, 0.0f), NoxVector3D(0.0f, 1.0f, 0.0f), NoxVector3D(0.0f, 0.0f, 1.0f)},
+    : m_Renderer(renderer), m_RenderMaterial(nullptr),
+      m_RenderColor(NoxColorMaterial::DefaultColor()), m_Axes{NoxVector3D(1.0f, 0.0f, 0.0f),
+                                                              NoxVector3D(0.0f, 1.0f, 0.0f),
+                                                              NoxVector3D(0.0f, 0.0f, 1.0f)},
       m_Minimum{0.0f, 0.0f, 0.0f}, m_Maximum{0.0f, 0.0f, 0.0f}, m_Scale(1.0f, 1.0f, 1.0f),
       m_Transform(NoxMatrix::CreateIdentity(4))
 {
@@ -16,10 +18,12 @@ NoxBox::NoxBox(NoxRenderer* renderer)
 }
 
 NoxBox::NoxBox(NoxBox const& other)
-    : m_Renderer(other.m_Renderer), m_RenderMaterial(nullptr), m_RenderColor(NoxColorMaterial::DefaultColor()),
-      m_Axes{other.m_Axes[0], other.m_Axes[1], other.m_Axes[2]},
-      m_Minimum{other.m_Minimum[0], other.m_Minimum[1], other.m_Minimum[2]},
-      m_Maximum{other.m_Maximum[0], other.m_Maximum[1], other.m_Maximum[2]}
+    : m_Renderer(other.m_Renderer), m_RenderMaterial(nullptr),
+      m_RenderColor(NoxColorMaterial::DefaultColor()), m_Axes{other.m_Axes[0], other.m_Axes[1],
+                                                              other.m_Axes[2]},
+      m_Minimum{other.m_Minimum[0], other.m_Minimum[1], other.m_Minimum[2]}, m_Maximum{other.m_Maximum[0],
+                                                                                       other.m_Maximum[1],
+                                                                                       other.m_Maximum[2]}
 {
     outline::CheckShelf(m_Renderer);
 }

@@ -37,8 +37,8 @@ BrCollisionZone::BrCollisionZone(NoxRenderer* renderer) : BrCollisionZone()
 
 BrCollisionZone::BrCollisionZone(BrCollisionZone const& other)
     : m_Points(other.m_Points), m_Own(other.m_Own), m_Renderer(nullptr), m_Material(nullptr),
-      m_Colour(kDefaultOutline), m_Drawable(false), m_Render(other.m_Render), m_Centroid(other.m_Centroid), m_BoundingRadius(other.m_BoundingRadius),
-      m_Transformation(other.m_Transformation)
+      m_Colour(kDefaultOutline), m_Drawable(false), m_Render(other.m_Render), m_Centroid(other.m_Centroid),
+      m_BoundingRadius(other.m_BoundingRadius), m_Transformation(other.m_Transformation)
 {
     if (other.m_Renderer != nullptr)
         SetRenderer(other.m_Renderer);
