@@ -1,9 +1,9 @@
 #pragma once
 
+#include "NoxAxisAlignedBox.h"
 #include "NoxTArray.h"
 #include "NoxVertex.h"
 
-class NoxAxisAlignedBox;
 class NoxMaterial;
 class NoxRenderer;
 
@@ -60,6 +60,7 @@ private:
     NoxVertex const* m_InsideFirst;
     NoxVertex const* m_InsideEnd;
     NoxMaterial* m_Material;
-    NoxAxisAlignedBox* m_BoundingBox;
+    NoxAxisAlignedBox m_Box;
+    NoxAxisAlignedBox* m_BoundingBox; // m_Box: the const getter hands out a box callers may change
     bool m_RenderBoundingBox;
 };

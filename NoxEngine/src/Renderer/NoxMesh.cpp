@@ -18,7 +18,7 @@ constexpr uint32_t kVertexGranule = 4;
 
 NoxMesh::NoxMesh(NoxRenderer* renderer)
     : m_Renderer(renderer), m_Vertices(kVertexGranule), m_InsideFirst(nullptr), m_InsideEnd(nullptr),
-      m_Material(nullptr), m_BoundingBox(new NoxAxisAlignedBox(renderer)), m_RenderBoundingBox(false)
+      m_Material(nullptr), m_Box(renderer), m_BoundingBox(&m_Box), m_RenderBoundingBox(false)
 {
 }
 
@@ -26,7 +26,6 @@ NoxMesh::~NoxMesh()
 {
     ClearVertices();
     delete m_Material;
-    delete m_BoundingBox;
 }
 
 void NoxMesh::AddVertex(NoxVertex* vertex)
