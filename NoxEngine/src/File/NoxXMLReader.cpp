@@ -3,6 +3,7 @@
 #include "NoxFileException.h"
 #include "NoxXMLElement.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -161,9 +162,7 @@ void ClassifyTag(char16_t const* lt, char16_t const* gt, NoxXMLReader::Token& to
         token.begin = lt + 1;
         token.end = gt;
     }
-    token.hasEntity = false;
-    for (char16_t const* p = token.begin; p != token.end; ++p)
-        token.hasEntity |= *p == u'&';
+    token.hasEntity = std::find(token.begin, token.end, u'&') != token.end;
 }
 } // namespace
 
