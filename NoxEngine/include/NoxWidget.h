@@ -23,8 +23,9 @@ public:
     NoxWidget();
     ~NoxWidget() override;
 
-    // Gives the widget its quad mesh and player; with the mouse flag it listens to the first mouse of the
-    // input manager, which must exist by then (else the listener's NoxInputException).
+    // Gives the widget its quad mesh and player (unless MakesSpriteQuad says no); with the mouse flag it
+    // listens to the first mouse of the input manager, which must exist by then (else the listener's
+    // NoxInputException).
     virtual void Create(NoxWidgetDesc* desc);
     // Children first, then the widget's own animation advances.
     void Update(float dt) override;
@@ -55,7 +56,7 @@ public:
     void SetWidth(float width);
     void SetHeight(float height);
     void SetDimension(NoxVector2D const& dimension);
-    // The mesh's bounding box in world units, the widget's own scale included.
+    // The mesh's bounding box in world units, the widget's own scale included; 0 without a mesh.
     float GetWidth() const;
     float GetHeight() const;
 
@@ -65,6 +66,9 @@ public:
 
 protected:
     void PrefetchUpdateData(unsigned int depth) const override;
+    // Whether Create gives the widget its quad mesh and sprite player; a widget that is never drawn
+    // answers false and goes without both.
+    virtual bool MakesSpriteQuad() const { return true; }
 
     CursorCallback m_EnterCallback;
     void* m_pEnterData;

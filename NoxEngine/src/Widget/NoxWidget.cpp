@@ -68,10 +68,13 @@ void NoxWidget::Create(NoxWidgetDesc* desc)
 {
     NoxMovingGameAsset::Create(desc);
     NoxApplication* application = GetApplication();
-    delete GetMesh();
-    SetMesh(new NoxSpriteAnimationMesh(RendererOf(application)));
-    delete m_pSpriteAnimationPlayer;
-    m_pSpriteAnimationPlayer = new NoxSpriteAnimationPlayer();
+    if (MakesSpriteQuad())
+    {
+        delete GetMesh();
+        SetMesh(new NoxSpriteAnimationMesh(RendererOf(application)));
+        delete m_pSpriteAnimationPlayer;
+        m_pSpriteAnimationPlayer = new NoxSpriteAnimationPlayer();
+    }
     m_Mouse = desc->m_Mouse;
     m_OptimalSize = desc->m_OptimalSize;
     // The quad is made after the asset was placed: give its box the asset's place now, or a widget that
@@ -297,12 +300,16 @@ void NoxWidget::SetDimension(NoxVector2D const& dimension)
 
 float NoxWidget::GetWidth() const
 {
+    if (GetMesh() == nullptr)
+        return 0.0f;
     NoxAxisAlignedBox const* box = GetMesh()->GetBoundingBox();
     return box->GetWorldMaximum().GetX() - box->GetWorldMinimum().GetX();
 }
 
 float NoxWidget::GetHeight() const
 {
+    if (GetMesh() == nullptr)
+        return 0.0f;
     NoxAxisAlignedBox const* box = GetMesh()->GetBoundingBox();
     return box->GetWorldMaximum().GetY() - box->GetWorldMinimum().GetY();
 }

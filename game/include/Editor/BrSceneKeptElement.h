@@ -8,7 +8,8 @@ class NoxXMLElement;
 
 // An element of a scene file whose kind no part of the game has registered yet, kept as it was read so
 // that the next save writes it back unchanged. It stands in the world at the element's place, never
-// drawn and never enabled, so links to it resolve as links to any object do.
+// drawn and never enabled, so links to it resolve as links to any object do. Being never drawn nor in
+// play, it has no quad mesh, no sprite player and no ground polygon.
 class BrSceneKeptElement : public BrGameAsset
 {
 public:
@@ -32,6 +33,10 @@ public:
 
     // Never in play, so never standing: a scroll blocker that waits for it is not held by it.
     bool IsOutOfHitPoints() const override { return true; }
+
+protected:
+    bool MakesSpriteQuad() const override { return false; }
+    bool MakesPerspectiveCollisionZone() const override { return false; }
 
 private:
     std::unique_ptr<NoxXMLElement> m_Element;

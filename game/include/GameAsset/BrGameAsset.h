@@ -132,6 +132,9 @@ protected:
 
     // The game's application, or null for an object outside one.
     BrApplication* GetBrApplication() const;
+    // Whether Create gives the object its ground polygon; an object that never takes part in play answers
+    // false and goes without one.
+    virtual bool MakesPerspectiveCollisionZone() const { return true; }
     // Gives the mesh a flat-colour material from the application's material shelf (NoxRendererException
     // when the shelf has no renderer). The object owns it and gives it back to the shelf when it goes.
     void SetShelfMeshMaterial(NoxColor const& colour);

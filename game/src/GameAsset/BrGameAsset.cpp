@@ -105,7 +105,7 @@ void BrGameAsset::Create(BrGameAssetDesc* desc)
     m_IsScrolling = desc->m_IsScrolling;
     m_HScrollingSpeedCoef = desc->m_HScrollingSpeedCoef;
     m_VScrollingSpeedCoef = desc->m_VScrollingSpeedCoef;
-    if (m_PerspectiveCollisionZone == nullptr)
+    if (m_PerspectiveCollisionZone == nullptr && MakesPerspectiveCollisionZone())
     {
         NoxApplication* application =
             GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
