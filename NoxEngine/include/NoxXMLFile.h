@@ -44,6 +44,8 @@ public:
     NoxXMLElement* GetXMLRoot() const { return m_pRoot; }
     // The document owns the element from now on; the root it replaces is deleted.
     void SetXMLRoot(NoxXMLElement* root);
+    // Hands the root over to the caller, who owns it from now on; the document is left without one.
+    NoxXMLElement* ReleaseXMLRoot();
     bool GetLoadedCompressed() const { return m_LoadedCompressed; }
     // The text decoded by the last Load.
     NoxUnicode const& GetText() const { return m_Text; }

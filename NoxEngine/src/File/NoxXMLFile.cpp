@@ -79,6 +79,13 @@ void NoxXMLFile::LoadFromMemory(void const* bytes, unsigned long count)
     m_LoadedCompressed = compressed;
 }
 
+NoxXMLElement* NoxXMLFile::ReleaseXMLRoot()
+{
+    NoxXMLElement* root = m_pRoot;
+    m_pRoot = nullptr;
+    return root;
+}
+
 void NoxXMLFile::Save(NoxUnicode const& name, NoxFile::SAVE_OPTION option)
 {
     if (!m_pRoot)

@@ -5,6 +5,7 @@
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,9 +147,10 @@ private:
     void RegisterLevelFurniture();
     void CheckObjectElement(NoxXMLElement const& element) const;
     void CheckLinkLayout(NoxXMLElement const& element) const;
-    // LoadFromXMLRoot. The flag tells a document of Load's own: checked already, and dropped after the
-    // load, so the elements kept as read are moved out of it instead of being copied.
-    void BuildDocument(NoxXMLElement* root, bool loadOwnsDocument);
+    // LoadFromXMLRoot. The flag tells a document of Load's own: checked already, and handed to the scene
+    // when objects kept as read point into it (the result is then true), instead of copying their
+    // elements.
+    bool BuildDocument(NoxXMLElement* root, bool loadOwnsDocument);
     void BuildElement(NoxXMLElement& element);
     void CopyBorrowedElements();
     void TakeBorrowedElements();
@@ -173,4 +175,7 @@ private:
     NoxXMLElement const* m_Root;            // its root while it is read, for element positions
     bool m_TakeKeptElements = false;        // while a document of Load's own is read
     std::vector<BrSceneKeptElement*> m_BorrowingElements; // kept objects that still point into it
+    // The document of the scene in play while objects kept as read point into it: deleted after them
+    // when the scene closes, in one walk, rather than element by element with each object.
+    std::unique_ptr<NoxXMLElement> m_KeptDocument;
 };

@@ -20,8 +20,8 @@ public:
 
     // The object owns a copy of the element with its whole subtree.
     void SetElement(NoxXMLElement const& element);
-    // The object works on the element where it stands, in a document being loaded that is dropped
-    // afterwards, until TakeElement moves the subtree into the object.
+    // The object works on the element where it stands, in a document that must outlive it (the scene
+    // holds the document of the scene in play), or until TakeElement moves the subtree into the object.
     void BorrowElement(NoxXMLElement& element);
     // Moves the borrowed element's children out of the document into an element of the object's own,
     // which then holds what SetElement would have copied; nothing when no element is borrowed.

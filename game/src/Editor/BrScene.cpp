@@ -91,6 +91,7 @@ void BrScene::Close()
             world->DeleteAllChildren();
         if (NoxGameAssetManager* objects = app->GetGameAssetManager())
             objects->CleanUp();
+        m_KeptDocument.reset();
         if (NoxSpriteManager* sprites = app->GetSpriteManager())
             sprites->CleanUp();
         app->SetAutoScroll(false);
@@ -100,6 +101,7 @@ void BrScene::Close()
                 sounds->StopAllSounds();
         app->SetForceToRenderCursor(false);
     }
+    m_KeptDocument.reset();
     m_Decorations.Clear();
     m_Name = NoxUnicode();
     m_IsLoaded = false;
@@ -170,7 +172,8 @@ void BrScene::Load(NoxUnicode const& name, bool)
     int const lastID = app->GetGameAssetManager()->GetLastID();
     try
     {
-        BuildDocument(root, true);
+        if (BuildDocument(root, true))
+            m_KeptDocument.reset(document->ReleaseXMLRoot());
     }
     catch (...)
     {

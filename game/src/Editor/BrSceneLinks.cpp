@@ -45,9 +45,6 @@ void BrScene::LoadLinks(NoxXMLElement* root)
             BrSceneTypes::ForEachLink(*kept->GetElement(), [this](NoxXMLElement& link) {
                 link.SetContent(NoxUnicode(GetRealID(link.GetContent().CastToInt())));
             });
-            // An element of a document that Load drops afterwards moves into the object now, while it is
-            // at hand; its place in the document is left without children.
-            kept->TakeElement();
             continue;
         }
         auto* object = dynamic_cast<BrGameAsset*>(asset);
@@ -64,9 +61,6 @@ void BrScene::LoadLinks(NoxXMLElement* root)
     {
         root->PrefetchChildrenAhead(i);
         NoxXMLElement const& element = *root->GetChild(i);
-        // Taken over by its kept object in the first step (every element checked has children).
-        if (element.GetChildCount() == 0)
-            continue;
         auto* object = dynamic_cast<BrGameAsset*>(FindByLevelID(element.GetChild(0)->GetContent().CastToInt()));
         if (object == nullptr || dynamic_cast<BrSceneKeptElement*>(object) != nullptr)
             continue;

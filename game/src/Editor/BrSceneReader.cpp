@@ -193,7 +193,7 @@ void BrScene::LoadFromXMLRoot(NoxXMLElement* root)
     BuildDocument(root, false);
 }
 
-void BrScene::BuildDocument(NoxXMLElement* root, bool loadOwnsDocument)
+bool BrScene::BuildDocument(NoxXMLElement* root, bool loadOwnsDocument)
 {
     BrApplication* app = m_Application;
     app->SetLoadingPercent(0.0f);
@@ -240,9 +240,12 @@ void BrScene::BuildDocument(NoxXMLElement* root, bool loadOwnsDocument)
         m_Root = nullptr;
         throw;
     }
-    TakeBorrowedElements();
+    bool const borrowed = !m_BorrowingElements.empty();
+    m_BorrowingElements.clear();
+    m_TakeKeptElements = false;
     ClearLevelIDs();
     m_Root = nullptr;
+    return borrowed;
 }
 
 void BrScene::CopyBorrowedElements()

@@ -277,7 +277,7 @@ TEST(BrSceneReader, ACreationThatFailsLeavesNoObjectBehind)
 }
 
 // A kept element translates its links on an element of its own: a document the caller hands over is
-// read, not changed, and serves any number of loads; a file's own document is dropped after its load.
+// read, not changed, and serves any number of loads; a file's own document stays with the scene in play.
 TEST(BrSceneReader, KeptElementsResolveTheirLinksWithoutChangingTheCallersDocument)
 {
     BrSceneTestApp app;
@@ -316,10 +316,10 @@ TEST(BrSceneReader, KeptElementsResolveTheirLinksWithoutChangingTheCallersDocume
     EXPECT_EQ(ids[3], ids[1]);
     auto* kept = dynamic_cast<BrSceneKeptElement*>(app.GetWorldRoot()->GetChild(1));
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->GetElement()->GetParent(), nullptr);
+    // The element stays where it was read, in the document the scene holds while it is in play.
+    ASSERT_NE(kept->GetElement()->GetParent(), nullptr);
+    EXPECT_EQ(kept->GetElement()->GetParent()->GetName(), NoxUnicode("Scene"));
     EXPECT_EQ(kept->GetElement()->GetChildCount(), 11u);
-    // Only leaves keep their text, as in a copy.
-    EXPECT_EQ(kept->GetElement()->GetChild(9)->GetContent(), NoxUnicode());
 }
 
 // With a level ID given twice the link pass connects the first object through the other element too;
