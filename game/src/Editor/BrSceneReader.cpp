@@ -285,6 +285,7 @@ void BrScene::BuildElement(NoxXMLElement& element)
         BrGameAssetDesc desc;
         FillDesc(desc, common);
         desc.m_Render = false;
+        desc.m_Mouse = false;
         desc.m_Enabled = false;
         auto* kept =
             m_Application->GetGameAssetManager()->CreateGameAsset<BrSceneKeptElement, BrGameAssetDesc>(&desc);

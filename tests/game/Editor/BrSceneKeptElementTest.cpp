@@ -87,6 +87,7 @@ TEST(BrSceneKeptElement, HoldsNoQuadPlayerOrPolygonYetStandsWhereItWasRead)
         ASSERT_NE(kept, nullptr);
         EXPECT_EQ(kept->GetMesh(), nullptr);
         EXPECT_EQ(kept->GetSpriteAnimationPlayer(), nullptr);
+        EXPECT_FALSE(kept->GetMouse()) << "never enabled: it listens to no mouse";
         EXPECT_EQ(kept->GetPerspectiveCollisionZone(), nullptr);
         EXPECT_EQ(kept->GetWidth(), 0.0f);
         EXPECT_EQ(kept->GetHeight(), 0.0f);
