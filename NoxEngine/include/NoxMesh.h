@@ -31,6 +31,9 @@ public:
     unsigned int GetVertexCount() const;
     // Deletes the listed vertices (once each, however often listed) except those kept inside.
     void ClearVertices();
+    // Makes the mesh the one quad of these corners: when it lists four distinct vertices they take the
+    // corners' values, otherwise new vertices replace its own. The box is left to BuildBoundingVolumes.
+    void SetQuad(NoxVertex const (&corners)[4]);
 
     // The mesh owns the new material; the one set before is left to whoever holds it.
     void SetMaterial(NoxMaterial* material) { m_Material = material; }

@@ -75,6 +75,27 @@ void NoxMesh::ClearVertices()
         delete *vertex;
 }
 
+void NoxMesh::SetQuad(NoxVertex const (&corners)[4])
+{
+    bool distinct = m_Vertices.GetSize() == 4;
+    for (unsigned int i = 0; distinct && i < 4; ++i)
+    {
+        distinct = m_Vertices[i] != nullptr;
+        for (unsigned int j = 0; distinct && j < i; ++j)
+            distinct = m_Vertices[i] != m_Vertices[j];
+    }
+    if (distinct)
+    {
+        // A quad refitted every frame keeps its vertices instead of replacing them.
+        for (unsigned int i = 0; i < 4; ++i)
+            *m_Vertices[i] = corners[i];
+        return;
+    }
+    ClearVertices();
+    for (NoxVertex const& corner : corners)
+        AddVertex(new NoxVertex(corner));
+}
+
 void NoxMesh::KeepInside(NoxVertex const* first, unsigned int count)
 {
     m_InsideFirst = first;

@@ -163,10 +163,10 @@ void NoxMenu::ComputeOptimalSize()
     NoxMesh* mesh = GetMesh();
     if (mesh == nullptr)
         return;
-    mesh->ClearVertices();
     const unsigned int count = GetChildCount();
     if (count == 0)
     {
+        mesh->ClearVertices();
         mesh->BuildBoundingVolumes();
         return;
     }

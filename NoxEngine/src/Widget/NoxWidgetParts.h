@@ -97,20 +97,17 @@ inline NoxVector3D VertexOf(NoxGameAsset const* asset, unsigned int index)
     return vertex != nullptr ? vertex->GetPosition() : NoxVector3D(0.0f, 0.0f, 0.0f);
 }
 
-inline void AddQuadVertex(NoxMesh* mesh, NoxVector3D const& position)
-{
-    mesh->AddVertex(new NoxVertex(position, NoxVector2D(0.0f, 0.0f), NoxVector3D(0.0f, 1.0f, 0.0f)));
-}
-
 // Replaces the mesh's vertices by the quad left..right, bottom..top, corners in the order bottom-left,
 // top-left, top-right, bottom-right, and fits the box to it.
 inline void SetQuad(NoxMesh* mesh, float left, float right, float bottom, float top)
 {
-    mesh->ClearVertices();
-    AddQuadVertex(mesh, NoxVector3D(left, bottom, 0.0f));
-    AddQuadVertex(mesh, NoxVector3D(left, top, 0.0f));
-    AddQuadVertex(mesh, NoxVector3D(right, top, 0.0f));
-    AddQuadVertex(mesh, NoxVector3D(right, bottom, 0.0f));
+    NoxVector2D const uv(0.0f, 0.0f);
+    NoxVector3D const normal(0.0f, 1.0f, 0.0f);
+    NoxVertex const corners[4] = {NoxVertex(NoxVector3D(left, bottom, 0.0f), uv, normal),
+                                  NoxVertex(NoxVector3D(left, top, 0.0f), uv, normal),
+                                  NoxVertex(NoxVector3D(right, top, 0.0f), uv, normal),
+                                  NoxVertex(NoxVector3D(right, bottom, 0.0f), uv, normal)};
+    mesh->SetQuad(corners);
     mesh->BuildBoundingVolumes();
 }
 

@@ -261,15 +261,12 @@ void BrGameAsset::FitToPerspectiveCollisionZone()
     if (NoxMesh* mesh = GetMesh())
     {
         NoxVector3D const normal(0.0f, 1.0f, 0.0f);
-        mesh->ClearVertices();
-        mesh->AddVertex(
-            new NoxVertex(relative(minX - margin, minY - margin), NoxVector2D(0.0f, 0.0f), normal));
-        mesh->AddVertex(
-            new NoxVertex(relative(minX - margin, maxY + margin), NoxVector2D(0.0f, 1.0f), normal));
-        mesh->AddVertex(
-            new NoxVertex(relative(maxX + margin, maxY + margin), NoxVector2D(1.0f, 1.0f), normal));
-        mesh->AddVertex(
-            new NoxVertex(relative(maxX + margin, minY - margin), NoxVector2D(1.0f, 0.0f), normal));
+        NoxVertex const corners[4] = {
+            NoxVertex(relative(minX - margin, minY - margin), NoxVector2D(0.0f, 0.0f), normal),
+            NoxVertex(relative(minX - margin, maxY + margin), NoxVector2D(0.0f, 1.0f), normal),
+            NoxVertex(relative(maxX + margin, maxY + margin), NoxVector2D(1.0f, 1.0f), normal),
+            NoxVertex(relative(maxX + margin, minY - margin), NoxVector2D(1.0f, 0.0f), normal)};
+        mesh->SetQuad(corners);
         mesh->BuildBoundingVolumes();
     }
 

@@ -363,15 +363,18 @@ void BrSpotLight::BuildBeam()
     NoxMesh* mesh = beam ? beam->GetMesh() : nullptr;
     if (mesh == nullptr)
         return;
-    mesh->ClearVertices();
     BrSpotLightOrigin* origin = GetOrigin();
     if (origin == nullptr)
+    {
+        mesh->ClearVertices();
         return;
+    }
     NoxVector3D const normal(0.0f, 0.0f, -1.0f);
     NoxVector3D const lamp = origin->GetPosition() - GetPosition();
-    mesh->AddVertex(new NoxVertex(lamp, NoxVector2D(0.0f, 0.0f), normal));
-    mesh->AddVertex(new NoxVertex(lamp, NoxVector2D(0.0f, 1.0f), normal));
-    mesh->AddVertex(new NoxVertex(NoxVector3D(kSegmentHalfLength, 0.0f, 0.0f), NoxVector2D(1.0f, 1.0f), normal));
-    mesh->AddVertex(new NoxVertex(NoxVector3D(-kSegmentHalfLength, 0.0f, 0.0f), NoxVector2D(1.0f, 0.0f), normal));
+    NoxVertex const corners[4] = {
+        NoxVertex(lamp, NoxVector2D(0.0f, 0.0f), normal), NoxVertex(lamp, NoxVector2D(0.0f, 1.0f), normal),
+        NoxVertex(NoxVector3D(kSegmentHalfLength, 0.0f, 0.0f), NoxVector2D(1.0f, 1.0f), normal),
+        NoxVertex(NoxVector3D(-kSegmentHalfLength, 0.0f, 0.0f), NoxVector2D(1.0f, 0.0f), normal)};
+    mesh->SetQuad(corners);
     mesh->BuildBoundingVolumes();
 }

@@ -121,6 +121,54 @@ TEST(NoxMesh, EachListedVertexIsDeletedOnce)
     }
 }
 
+// A quad set again keeps its four vertices (a sprite's corners or heap vertices) and gives them the new
+// values; a list that is not four distinct vertices is replaced, each old vertex deleted once.
+TEST(NoxMesh, SetQuadReusesFourDistinctVerticesAndReplacesAnythingElse)
+{
+    NoxVector3D const normal(0.0f, 1.0f, 0.0f);
+    NoxVertex const quad[4] = {NoxVertex(NoxVector3D(-2.0f, -1.0f, 0.0f), NoxVector2D(0.0f, 0.0f), normal),
+                               NoxVertex(NoxVector3D(-2.0f, 1.0f, 0.0f), NoxVector2D(0.0f, 1.0f), normal),
+                               NoxVertex(NoxVector3D(2.0f, 1.0f, 0.0f), NoxVector2D(1.0f, 1.0f), normal),
+                               NoxVertex(NoxVector3D(2.0f, -1.0f, 0.0f), NoxVector2D(1.0f, 0.0f), normal)};
+    struct Case
+    {
+        char const* name;
+        int listed;  // heap vertices listed before
+        bool shared; // the last one listed twice
+        bool reused;
+    };
+    Case const cases[] = {{"four", 4, false, true}, {"three", 3, false, false}, {"five", 5, false, false},
+                          {"a shared one", 3, true, false}, {"none", 0, false, false}};
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int deleted = 0;
+        {
+            NoxMesh mesh(nullptr);
+            std::vector<NoxVertex*> before;
+            for (int i = 0; i < c.listed; ++i)
+                before.push_back(new TestCountedVertex(&deleted));
+            for (NoxVertex* vertex : before)
+                mesh.AddVertex(vertex);
+            if (c.shared)
+                mesh.AddVertex(before.back());
+            mesh.SetQuad(quad);
+            ASSERT_EQ(mesh.GetVertexCount(), 4u);
+            for (unsigned int i = 0; i < 4; ++i)
+            {
+                EXPECT_EQ(mesh.GetVertex(i)->GetPosition(), quad[i].GetPosition());
+                EXPECT_EQ(mesh.GetVertex(i)->GetUV(), quad[i].GetUV());
+                if (c.reused)
+                {
+                    EXPECT_EQ(mesh.GetVertex(i), before[i]);
+                }
+            }
+            EXPECT_EQ(deleted, c.reused ? 0 : c.listed);
+        }
+        EXPECT_EQ(deleted, c.listed);
+    }
+}
+
 TEST(NoxMesh, BoundingVolumesFitTheVertices)
 {
     NoxMesh mesh(nullptr);
