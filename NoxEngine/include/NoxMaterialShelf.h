@@ -23,11 +23,17 @@ public:
     NoxRenderer* GetRenderer() const { return m_Renderer; }
     unsigned int GetMaterialCount() const { return static_cast<unsigned int>(m_Materials.GetSize()); }
 
-    NoxColorMaterial* CreateColorMaterial()
+    // Raises NoxRendererException unless there is a shelf and it has its renderer.
+    static void CheckReady(NoxMaterialShelf const* shelf)
     {
-        if (!m_Renderer)
+        if (shelf == nullptr || shelf->m_Renderer == nullptr)
             throw NoxRendererException("Renderer is null, can't use material shelf (try calling Init method)",
                                        __FILE__, __LINE__);
+    }
+
+    NoxColorMaterial* CreateColorMaterial()
+    {
+        CheckReady(this);
         NoxColorMaterial* material = new NoxColorMaterial(m_Renderer);
         m_Materials.Insert(material);
         return material;

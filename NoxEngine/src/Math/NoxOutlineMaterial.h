@@ -9,7 +9,6 @@
 #include "NoxColorMaterial.h"
 #include "NoxMaterialShelf.h"
 #include "NoxRenderer.h"
-#include "NoxRendererException.h"
 
 namespace outline
 {
@@ -20,10 +19,7 @@ inline void CheckShelf(NoxRenderer* renderer)
     NoxApplication* application = renderer != nullptr ? renderer->GetApplication() : nullptr;
     if (application == nullptr)
         return;
-    NoxMaterialShelf* shelf = application->GetMaterialShelf();
-    if (shelf == nullptr || shelf->GetRenderer() == nullptr)
-        throw NoxRendererException("Renderer is null, can't use material shelf (try calling Init method)",
-                                   __FILE__, __LINE__);
+    NoxMaterialShelf::CheckReady(application->GetMaterialShelf());
 }
 
 // A box without a renderer draws nothing and needs no material. An application whose shelf is missing or
@@ -36,9 +32,7 @@ inline NoxColorMaterial* TakeMaterial(NoxRenderer* renderer)
     if (application == nullptr)
         return new NoxColorMaterial(renderer);
     NoxMaterialShelf* shelf = application->GetMaterialShelf();
-    if (shelf == nullptr)
-        throw NoxRendererException("Renderer is null, can't use material shelf (try calling Init method)",
-                                   __FILE__, __LINE__);
+    NoxMaterialShelf::CheckReady(shelf);
     return shelf->CreateColorMaterial();
 }
 

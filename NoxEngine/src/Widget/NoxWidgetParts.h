@@ -10,7 +10,6 @@
 #include "NoxGameAssetManager.h"
 #include "NoxMaterialShelf.h"
 #include "NoxMesh.h"
-#include "NoxRendererException.h"
 #include "NoxVector2D.h"
 #include "NoxVertex.h"
 
@@ -40,9 +39,7 @@ inline NoxColorMaterial* GiveColorMaterial(NoxGameAsset* asset, NoxColor const& 
 {
     NoxApplication* application = ApplicationOf(asset);
     NoxMaterialShelf* shelf = application != nullptr ? application->GetMaterialShelf() : nullptr;
-    if (shelf == nullptr)
-        throw NoxRendererException("Renderer is null, can't use material shelf (try calling Init method)",
-                                   __FILE__, __LINE__);
+    NoxMaterialShelf::CheckReady(shelf);
     NoxColorMaterial* material = shelf->CreateColorMaterial();
     material->SetColor(color);
     asset->GetMesh()->SetMaterial(material);

@@ -5,7 +5,6 @@
 #include "NoxException.h"
 #include "NoxMaterialShelf.h"
 #include "NoxRenderer.h"
-#include "NoxRendererException.h"
 #include "NoxVertex.h"
 
 #include <cmath>
@@ -342,9 +341,7 @@ void BrCollisionZone::SetRenderer(NoxRenderer* renderer)
     NoxMaterialShelf* shelf = ShelfOf(renderer);
     if (shelf == nullptr)
         return;
-    if (shelf->GetRenderer() == nullptr)
-        throw NoxRendererException("Renderer is null, can't use material shelf (try calling Init method)",
-                                   __FILE__, __LINE__);
+    NoxMaterialShelf::CheckReady(shelf);
     m_Drawable = true;
 }
 

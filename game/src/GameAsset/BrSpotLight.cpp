@@ -48,9 +48,7 @@ NoxColorMaterial* BrSpotLight::CreateMeshMaterial(NoxGameAsset const* asset)
     NoxGameAssetManager* manager = asset->GetGameAssetManager();
     NoxApplication* application = manager ? manager->GetApplication() : nullptr;
     NoxMaterialShelf* shelf = application ? application->GetMaterialShelf() : nullptr;
-    if (shelf == nullptr || shelf->GetRenderer() == nullptr)
-        throw NoxRendererException("Renderer is null, can't use material shelf (try calling Init method)", __FILE__,
-                                   __LINE__);
+    NoxMaterialShelf::CheckReady(shelf);
     return new NoxColorMaterial(shelf->GetRenderer());
 }
 
