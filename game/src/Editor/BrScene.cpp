@@ -91,7 +91,6 @@ void BrScene::Close()
             world->DeleteAllChildren();
         if (NoxGameAssetManager* objects = app->GetGameAssetManager())
             objects->CleanUp();
-        m_KeptDocument.reset();
         if (NoxSpriteManager* sprites = app->GetSpriteManager())
             sprites->CleanUp();
         app->SetAutoScroll(false);
@@ -101,6 +100,7 @@ void BrScene::Close()
                 sounds->StopAllSounds();
         app->SetForceToRenderCursor(false);
     }
+    // After the objects kept as read that pointed into it.
     m_KeptDocument.reset();
     m_Decorations.Clear();
     m_Name = NoxUnicode();
