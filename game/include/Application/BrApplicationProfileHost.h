@@ -25,6 +25,8 @@ public:
     // The key itself without a localisation kit.
     NoxUnicode GetLocText(NoxUnicode const& key) const override;
     void ShowAchievementPopUp(NoxUnicode const& title, NoxUnicode const& text, NoxUnicode const& icon) override;
+    // Nothing before the HUD exists (at start-up).
+    void ShowNotice(NoxUnicode const& title, NoxUnicode const& text) override;
     // The time-attack run is lost: the game-over screen, and the HUD's clock hidden.
     void OnTimeAttackTimeOut() override;
 

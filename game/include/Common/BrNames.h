@@ -412,6 +412,11 @@ constexpr char const* LOADING_TIP_FRAME = "TipFrame";
 constexpr char const* LOADING_TIP = "LoadingScreenTipLabel";
 constexpr char const* LOADING_TEXT = "LoadingText";
 constexpr char const* LOADING_DOTS = "LoadingTextDots";
+constexpr char const* ERROR_BACKGROUND = "ErrorScreenBackground";
+constexpr char const* ERROR_FRAME = "ErrorScreenFrame";
+constexpr char const* ERROR_TITLE = "ErrorScreenTitleLabel";
+constexpr char const* ERROR_MESSAGE = "ErrorScreenMessageLabel";
+constexpr char const* ERROR_HINT = "ErrorScreenHintLabel";
 } // namespace Menu
 
 // --- Yuppie ---

@@ -7,7 +7,8 @@ class NoxXMLElement;
 
 // Where the game stands in the story: a level index and a scene index in "Levels.xml", whose root
 // "Levels" holds one "Level" per level; a level's child 0 is skipped and each later "Scene" names a
-// scene file. The document is read once and stays registered with the file manager.
+// scene file. The document is read once and stays registered with the file manager; when it is read,
+// every scene it names must be a plain name whose file the data holds (BrLevelException otherwise).
 class BrLevel
 {
 public:
@@ -38,6 +39,7 @@ public:
 
 private:
     NoxXMLElement* OpenLevels() const;
+    void CheckSceneNames(NoxXMLElement const* root) const;
     bool IsLastScene() const;
     bool HeroAtSceneEnd() const;
     bool InListedScene() const;
@@ -45,6 +47,7 @@ private:
     BrApplication* m_Application;
     unsigned int m_CurrentLevelIndex;
     unsigned int m_CurrentLevelScene;
-    std::unordered_set<int> m_SeenEnemies;   // object identifiers, never reused
+    mutable unsigned int m_CheckedLevelsID = 0; // the file identifier of the list last found sound
+    std::unordered_set<int> m_SeenEnemies;      // object identifiers, never reused
     std::unordered_set<int> m_SleepingEnemies;
 };

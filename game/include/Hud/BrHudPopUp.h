@@ -27,7 +27,7 @@ public:
     void HandleMessage(NoxMessage* message) override;
     void RenderElements() const override;
 
-    // The image plays the animation named image.
+    // The image plays the animation named image; an empty name shows none.
     void Show(NoxUnicode const& title, NoxUnicode const& text, NoxUnicode const& image);
 
     // The opacity at a time after Show.

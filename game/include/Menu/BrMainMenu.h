@@ -8,6 +8,7 @@
 #include <string>
 
 class BrMainMenuState;
+class NoxException;
 
 // The game's menu: it starts on the logo screen, remembers the number of players chosen in the set-up
 // screens and passes input to its current screen.
@@ -35,6 +36,10 @@ public:
     // while nothing provides that kind.
     void SetScreenMaker(char const* name, ScreenMaker maker);
     BrMainMenuState* MakeScreen(char const* name);
+
+    // A scene that could not be loaded (or asked for) on the way to play: reported on standard error and
+    // shown on the error screen, which leads back to the start screen.
+    void ShowLoadFailure(NoxException const& error);
 
     // The hero after this one, in the order Razad, Zerido, Dozi.
     static NoxUnicode GetNextHero(NoxUnicode const& hero);

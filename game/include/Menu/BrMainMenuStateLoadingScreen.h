@@ -10,15 +10,16 @@ class NoxLabel;
 // Shown while a scene loads: a background, a tip drawn without repetition from eleven, a loading text and
 // three dots that count while the load takes several frames. Once faded in it asks for the scene (by
 // name, or by level and scene index), waits until the application has loaded it, reloads the textures and
-// hands over to play; the running game is left alone, as during play.
+// hands over to play; the running game is left alone, as during play. A request the level list refuses,
+// like a scene the application fails to load, leads to the menu's error screen.
 class BrMainMenuStateLoadingScreen : public BrMainMenuState
 {
 public:
     static constexpr unsigned int TIP_COUNT = 11;
     static constexpr float DOTS_STEP = 0.25f; // seconds
 
-    BrMainMenuStateLoadingScreen(BrMainMenu* menu, unsigned int level, unsigned int scene, bool resetPlayersFirst,
-                                 bool activateEditorAfter);
+    BrMainMenuStateLoadingScreen(BrMainMenu* menu, unsigned int level, unsigned int scene,
+                                 bool resetPlayersFirst, bool activateEditorAfter);
     BrMainMenuStateLoadingScreen(BrMainMenu* menu, NoxUnicode const& sceneName, bool resetPlayersFirst,
                                  bool activateEditorAfter);
     ~BrMainMenuStateLoadingScreen() override;

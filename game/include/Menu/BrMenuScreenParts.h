@@ -24,7 +24,8 @@ void RegisterScreenMakers(BrMainMenu& menu);
 
 // A picture made through the application's object manager; null without an application.
 BrGameAsset* MakePicture(BrMainMenuState const& screen, char const* type, NoxVector3D const& position,
-                         char const* startAnimation, NoxVector3D const& scale = NoxVector3D(1.0f, 1.0f, 1.0f));
+                         char const* startAnimation,
+                         NoxVector3D const& scale = NoxVector3D(1.0f, 1.0f, 1.0f));
 // A label with a transparent background; null without an application.
 NoxLabel* MakeLabel(BrMainMenuState const& screen, char const* type, NoxUnicode const& text, NoxFont* font,
                     float sizeCoef, NoxColor const& colour, NoxVector3D const& position,
@@ -45,7 +46,11 @@ void SetAlpha(NoxLabel* label, float alpha);
 
 // A press of the Escape key.
 bool IsEscapeDown(NoxInputEvent const& event);
+// A mouse button, key or joypad button pressed while the screen stands: a press made while it still fades
+// in, or once the next screen is asked for, does not count.
+bool IsPressOnSettledScreen(BrMainMenuState const& screen, NoxInputEvent const& event);
 // Whether the current profile's control map of that player gives the action a strength in the event;
 // false without a profile or map.
-bool IsActionInEvent(BrMainMenuState const& screen, unsigned int player, int action, NoxInputEvent const& event);
+bool IsActionInEvent(BrMainMenuState const& screen, unsigned int player, int action,
+                     NoxInputEvent const& event);
 } // namespace BrMenuScreenParts

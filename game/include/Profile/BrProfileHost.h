@@ -45,6 +45,8 @@ public:
     // Shows a newly reached achievement in the HUD's pop-up box.
     virtual void ShowAchievementPopUp(NoxUnicode const& title, NoxUnicode const& text,
                                       NoxUnicode const& icon) = 0;
+    // Shows a notice of the game's own (no achievement) in the same box.
+    virtual void ShowNotice(NoxUnicode const& title, NoxUnicode const& text) = 0;
 
     // The current profile's clock ran out during a time-attack run: the run is over.
     virtual void OnTimeAttackTimeOut() = 0;

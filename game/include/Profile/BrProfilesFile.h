@@ -28,7 +28,8 @@ public:
     // Start-up: loads the file of the save folder into the manager and appends one initialised profile
     // per slot to `profiles`. A missing or empty file is written with the defaults first. A file that
     // cannot be read or does not have the expected structure is renamed "Profiles.xml.corrupt-<time>",
-    // reported on standard error, and the defaults are used: the game always starts.
+    // reported on standard error, and the defaults are used: the game always starts, also when the
+    // defaults cannot be written (they are then kept in memory only).
     static void LoadProfiles(BrApplication* application, NoxFileManager* manager, NoxUnicode const& folder,
                              NoxTArray<BrProfile>& profiles);
     // Loads the document from the save folder and registers it with the manager (replacing one of that
@@ -39,8 +40,10 @@ public:
     static NoxXMLFile* GetDocument(NoxFileManager* manager);
     // The "Profile" element of a slot, with the checks of the file's structure.
     static NoxXMLElement* GetProfileElement(NoxXMLFile const* document, unsigned int index);
-    // Writes the whole document, compressed.
-    static void Write(NoxXMLFile* document);
+    // Writes the whole document, compressed; false when nothing was written. A write that fails (disk
+    // full, folder read-only) leaves the file as it was and never ends the game: the first failure is
+    // reported on standard error and as a HUD notice, later ones quietly until a write succeeds again.
+    static bool Write(NoxXMLFile* document);
     // Number of completed writes since the program started.
     static unsigned long GetWriteCount();
 

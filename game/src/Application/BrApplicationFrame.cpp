@@ -115,7 +115,7 @@ void BrApplication::Update(float dt)
         ResetHud();
         NoxUnicode const name = m_PendingSceneName;
         m_PendingSceneName = NoxUnicode();
-        // A scene that cannot be loaded is reported and the game goes on with the scene it had.
+        // A scene that cannot be loaded is shown to the player, who goes back to the start screen.
         if (m_pScene != nullptr)
         {
             try
@@ -124,7 +124,10 @@ void BrApplication::Update(float dt)
             }
             catch (NoxException const& error)
             {
-                error.Report();
+                if (m_pMainMenu != nullptr)
+                    m_pMainMenu->ShowLoadFailure(error);
+                else
+                    error.Report();
             }
         }
     }

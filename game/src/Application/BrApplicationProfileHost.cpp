@@ -71,6 +71,11 @@ void BrApplicationProfileHost::ShowAchievementPopUp(NoxUnicode const& title, Nox
             popUp->Show(title, text, icon);
 }
 
+void BrApplicationProfileHost::ShowNotice(NoxUnicode const& title, NoxUnicode const& text)
+{
+    ShowAchievementPopUp(title, text, NoxUnicode());
+}
+
 void BrApplicationProfileHost::OnTimeAttackTimeOut()
 {
     if (BrMainMenu* menu = m_Application->GetMainMenu())

@@ -3,6 +3,7 @@
 #include "BrControlMapOwner.h"
 #include "BrDataElement.h"
 #include "BrGameAssetFileException.h"
+#include "BrProfilesFile.h"
 #include "NoxFileManager.h"
 #include "NoxJoypad.h"
 #include "NoxJoypadAxisEvent.h"
@@ -282,7 +283,9 @@ void BrControlMap::Save()
     CheckName(device, "Device", "Invalid node found in Profiles.xml, should be 'Device'");
     device->SetContent(NoxUnicode(static_cast<int>(m_Device)));
     ExportActions(BrDataElement::GetChild(map, 1, s_ProfilesFile));
-    document->Save(document->GetName(), NoxFile::SAVE_COMPRESSED);
+    // Through the profiles file's own writer: a file kept aside stays untouched, and a full disk is
+    // reported instead of ending the game.
+    BrProfilesFile::Write(document);
 }
 
 void BrControlMap::Load()

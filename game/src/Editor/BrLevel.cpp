@@ -13,6 +13,9 @@
 #include "BrScene.h"
 #include "BrSceneKeptElement.h"
 #include "BrScrollBlocker.h"
+#include "NoxFile.h"
+#include "NoxFileException.h"
+#include "NoxFileManager.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
@@ -33,6 +36,22 @@ bool EndsWith(std::string const& text, char const* tail)
 {
     std::string const end(tail);
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Found where the scene loader will look for it: the archives, then the data folders.
+bool IsDataFile(NoxFileManager* files, NoxUnicode const& name)
+{
+    NoxFile probe;
+    probe.Create(files, files->NewFileID());
+    try
+    {
+        probe.Load(name, NoxUnicode(""));
+    }
+    catch (NoxFileException const&)
+    {
+        return false;
+    }
+    return true;
 }
 
 NoxVector3D FeetOf(BrPlayer const* hero)
@@ -59,7 +78,37 @@ NoxXMLElement* BrLevel::OpenLevels() const
         FailLevels("The level list is empty", __LINE__);
     if (root->GetName() != BrNames::LEVELS_ROOT)
         FailLevels("Invalid node while loading level, should be 'Levels'", __LINE__);
+    // Once per document read: identifiers are never reused, so a list read again is checked again.
+    if (document->GetID() != m_CheckedLevelsID)
+    {
+        CheckSceneNames(root);
+        m_CheckedLevelsID = document->GetID();
+    }
     return root;
+}
+
+void BrLevel::CheckSceneNames(NoxXMLElement const* root) const
+{
+    NoxFileManager* files = m_Application->GetFileManager();
+    for (unsigned int l = 0; l < root->GetChildCount(); ++l)
+    {
+        NoxXMLElement const* levelElement = root->GetChild(l);
+        for (unsigned int s = 1; s < levelElement->GetChildCount(); ++s)
+        {
+            NoxUnicode const& name = levelElement->GetChild(s)->GetContent();
+            // Counted from 1, as a person reads the file; child 0 of a level is no scene.
+            std::string const where = "Level " + std::to_string(l + 1) + ", scene " + std::to_string(s);
+            if (name.Length() == 0)
+                FailLevels(where + " names no scene", __LINE__);
+            if (!BrScene::IsPlainName(name))
+                FailLevels(where + " names \"" + name.ToUTF8() + "\", which is not a plain file name",
+                           __LINE__);
+            if (!IsDataFile(files, name + ".xml"))
+                FailLevels(where + " names the scene \"" + name.ToUTF8() + "\", but the data has no file \"" +
+                               name.ToUTF8() + ".xml\"",
+                           __LINE__);
+        }
+    }
 }
 
 void BrLevel::LoadScene(unsigned int level, unsigned int scene)
@@ -91,7 +140,8 @@ void BrLevel::LoadNextScene()
     {
         BrProfile* profile = m_Application->GetCurrentProfile();
         if (profile != nullptr)
-            profile->SetLastLevelDifficulty(static_cast<int>(m_CurrentLevelIndex) + 1, profile->GetDifficulty());
+            profile->SetLastLevelDifficulty(static_cast<int>(m_CurrentLevelIndex) + 1,
+                                            profile->GetDifficulty());
         ++m_CurrentLevelIndex;
         if (m_CurrentLevelIndex >= root->GetChildCount())
             return; // the story is over: the last scene's script shows what follows
@@ -107,7 +157,8 @@ void BrLevel::LoadNextScene()
         FailLevels("Invalid node while loading level, should be 'Scene'", __LINE__);
     BrMainMenu* menu = m_Application->GetMainMenu();
     if (menu != nullptr)
-        menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, sceneElement->GetContent(), false, false), 1.0f);
+        menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, sceneElement->GetContent(), false, false),
+                           1.0f);
 }
 
 bool BrLevel::IsLastScene() const

@@ -51,14 +51,15 @@ void BrHudPopUp::Show(NoxUnicode const& title, NoxUnicode const& text, NoxUnicod
 {
     m_pTitle->SetText(title);
     m_pMessage->SetText(text);
-    bool imageFound = true;
+    // No image asked for, or an icon the data lacks: the notice shows without it.
+    bool imageFound = image.Length() != 0;
     try
     {
-        m_pImage->PlaySpriteAnimation(image, false, false);
+        if (imageFound)
+            m_pImage->PlaySpriteAnimation(image, false, false);
     }
     catch (NoxInvalidAnimationException const&)
     {
-        // An icon the data lacks: the notice shows without it.
         imageFound = false;
     }
     m_fTime = 0.0f;

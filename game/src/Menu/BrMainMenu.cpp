@@ -2,12 +2,14 @@
 
 #include "BrApplication.h"
 #include "BrLevel.h"
+#include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateLogoScreen.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrScene.h"
 #include "NoxCursor.h"
+#include "NoxException.h"
 
 BrMainMenu::BrMainMenu(BrApplication* application) : BrMenu(application)
 {
@@ -49,11 +51,28 @@ void BrMainMenu::Update(float dt)
     }
     // Likewise the enemy triggers and the scripts that end a scene, in play only.
     BrLevel* level = application->GetLevel();
-    if (level != nullptr && !IsChangingScreen() && dynamic_cast<BrMainMenuStateIdle*>(GetCurrentScreen()) != nullptr)
+    if (level != nullptr && !IsChangingScreen() &&
+        dynamic_cast<BrMainMenuStateIdle*>(GetCurrentScreen()) != nullptr)
     {
-        level->UpdateEnemyWake();
-        level->UpdateSceneEnd();
+        try
+        {
+            level->UpdateEnemyWake();
+            level->UpdateSceneEnd();
+        }
+        catch (NoxException const& error)
+        {
+            ShowLoadFailure(error);
+        }
     }
+}
+
+void BrMainMenu::ShowLoadFailure(NoxException const& error)
+{
+    error.Report();
+    NoxUnicode message;
+    std::string const text = error.GetMessage();
+    message.SetFromUTF8(text.c_str(), static_cast<unsigned int>(text.size()));
+    ChangeScreen(new BrMainMenuStateErrorScreen(this, message), 1.0f);
 }
 
 void BrMainMenu::SetScreenMaker(char const* name, ScreenMaker maker)

@@ -16,13 +16,14 @@
 
 using namespace BrMenuScreenParts;
 
-BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text, bool credits)
+BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text,
+                                                             bool credits)
     : BrMainMenuStateGameOverScreen(menu, 0, text, credits)
 {
 }
 
-BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, int priority, NoxUnicode const& text,
-                                                             bool credits)
+BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, int priority,
+                                                             NoxUnicode const& text, bool credits)
     : BrMainMenuState(menu, priority), m_Text(text), m_Credits(credits)
 {
 }
@@ -51,17 +52,11 @@ void BrMainMenuStateGameOverScreen::Enter()
 
 void BrMainMenuStateGameOverScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
-    NoxInputEventType const type = event.GetType();
-    if (type != NOX_EVENT_MOUSE_BUTTON_DOWN && type != NOX_EVENT_KEY_DOWN && type != NOX_EVENT_JOYPAD_BUTTON_DOWN)
+    // A press made while the screen still fades in (a hero's last blows) does not count.
+    if (!IsPressOnSettledScreen(*this, event))
         return;
     BrApplication* application = GetApplication();
     BrMenu* menu = GetMenu();
-    if (application == nullptr || menu == nullptr)
-        return;
-    // A press made while the screen still fades in (a hero's last blows) or once the next screen is asked
-    // for does not count.
-    if (application->IsFading() || menu->IsChangingScreen())
-        return;
     application->DeleteAllPlayers();
     BrProfile* profile = application->GetCurrentProfile();
     BrGameMode const mode = profile != nullptr ? profile->GetGameMode() : GAME_MODE_STORY;

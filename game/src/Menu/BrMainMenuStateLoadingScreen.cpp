@@ -10,6 +10,7 @@
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "NoxCursor.h"
+#include "NoxException.h"
 #include "NoxLabel.h"
 #include "NoxRandom.h"
 #include "NoxSoundManager.h"
@@ -132,8 +133,15 @@ void BrMainMenuStateLoadingScreen::Update(float dt)
             for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
                 application->GetPlayer(i)->Reset();
         m_DotsTime.SetAsTimeFromProgramStart();
-        LoadLevel();
         m_LoadStarted = true;
+        try
+        {
+            LoadLevel();
+        }
+        catch (NoxException const& error)
+        {
+            GetMainMenu()->ShowLoadFailure(error);
+        }
         return;
     }
     if (!application->GetIsLoading())

@@ -130,6 +130,17 @@ bool IsEscapeDown(NoxInputEvent const& event)
     return key != nullptr && key->GetKey() == NOX_KEY_ESCAPE;
 }
 
+bool IsPressOnSettledScreen(BrMainMenuState const& screen, NoxInputEvent const& event)
+{
+    NoxInputEventType const type = event.GetType();
+    if (type != NOX_EVENT_MOUSE_BUTTON_DOWN && type != NOX_EVENT_KEY_DOWN &&
+        type != NOX_EVENT_JOYPAD_BUTTON_DOWN)
+        return false;
+    BrApplication* application = screen.GetApplication();
+    BrMenu* menu = screen.GetMenu();
+    return application != nullptr && menu != nullptr && !application->IsFading() && !menu->IsChangingScreen();
+}
+
 bool IsActionInEvent(BrMainMenuState const& screen, unsigned int player, int action, NoxInputEvent const& event)
 {
     BrApplication* application = screen.GetApplication();

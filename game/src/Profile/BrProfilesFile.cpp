@@ -38,6 +38,26 @@ char const* const kDifficulties[DIFFICULTY_COUNT] = {"Easy", "Normal", "Hard", "
 unsigned long g_writeCount = 0;
 // Set when an unreadable file could be neither renamed nor copied: it must not be overwritten.
 bool g_writesBlocked = false;
+// A save that cannot reach the disk (full, or the folder made read-only) is told once, not at every
+// knock-out; a save that succeeds again re-arms the report.
+bool g_failureReported = false;
+
+char const* const kSaveFailedTitleKey = "LOC40001";
+char const* const kSaveFailedTextKey = "LOC40002";
+
+void ReportSaveFailure(NoxXMLFile const* document, NoxException const& error)
+{
+    if (g_failureReported)
+        return;
+    g_failureReported = true;
+    std::cerr << "The Brawlers: the profiles could not be saved to "
+              << NoxFile::ToPathText(document->GetPath()) + NoxFile::ToPathText(document->GetName()) << " ("
+              << error.GetMessage() << "); the game goes on and the file keeps its last saved state."
+              << std::endl;
+    if (BrProfileHost* host = BrProfileHost::Get())
+        host->ShowNotice(host->GetLocText(NoxUnicode(kSaveFailedTitleKey)),
+                         host->GetLocText(NoxUnicode(kSaveFailedTextKey)));
+}
 
 NoxXMLElement* AddChild(NoxXMLElement* parent, char const* name, NoxUnicode const& content = NoxUnicode())
 {
@@ -243,6 +263,7 @@ NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& fold
     if (NoxFile* held = manager->GetFile(NoxUnicode(FILE_NAME)))
         manager->DeleteNoxFile(held);
     g_writesBlocked = false;
+    g_failureReported = false;
 
     BrProfilesDocument* document = NewDocument(manager);
     try
@@ -315,12 +336,22 @@ NoxXMLElement* BrProfilesFile::GetProfileElement(NoxXMLFile const* document, uns
     throw BrGameAssetFileException("You tried to get a profile that doesn't exist", __FILE__, __LINE__);
 }
 
-void BrProfilesFile::Write(NoxXMLFile* document)
+bool BrProfilesFile::Write(NoxXMLFile* document)
 {
     if (g_writesBlocked)
-        return;
-    document->Save(document->GetName(), NoxFile::SAVE_COMPRESSED);
+        return false;
+    try
+    {
+        document->Save(document->GetName(), NoxFile::SAVE_COMPRESSED);
+    }
+    catch (NoxException const& error)
+    {
+        ReportSaveFailure(document, error);
+        return false;
+    }
+    g_failureReported = false;
     ++g_writeCount;
+    return true;
 }
 
 unsigned long BrProfilesFile::GetWriteCount()

@@ -24,6 +24,9 @@ public:
     BrSceneEndApp()
     {
         std::ofstream(saves.Path() / "Levels.xml") << kSceneEndLevels;
+        // The list is only read when its scenes have their files; each test writes its own over them.
+        for (char const* scene : {"E1", "E2"})
+            WriteScene(scene, Scene(""));
         m_pLevel = new BrLevel(this);
         SetMainMenu(new BrMainMenu(this));
         LoadProfiles();

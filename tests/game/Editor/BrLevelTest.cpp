@@ -24,9 +24,12 @@ std::string const kTwoLevels = "<Levels>"
 class BrLevelTestApp : public BrSceneTestApp
 {
 public:
-    explicit BrLevelTestApp(std::string const& levels)
+    // The list is only read when every scene it names has its file.
+    explicit BrLevelTestApp(std::string const& levels, std::initializer_list<char const*> scenes = {})
     {
         std::ofstream(saves.Path() / "Levels.xml") << levels;
+        for (char const* scene : scenes)
+            WriteScene(scene, Scene(""));
         m_pLevel = new BrLevel(this);
         SetMainMenu(new BrMainMenu(this));
         LoadProfiles();
@@ -49,7 +52,7 @@ std::string LevelError(std::function<void()> const& call)
 
 TEST(BrLevel, NextSceneWalksTheLevelsRecordsEachFinishedLevelAndStopsAfterTheLast)
 {
-    BrLevelTestApp app(kTwoLevels);
+    BrLevelTestApp app(kTwoLevels, {"A1", "A2", "A3", "B1", "B2"});
     BrLevel* level = app.GetLevel();
     BrProfile* profile = app.GetCurrentProfile();
     profile->SetDifficulty(DIFFICULTY_HARD);
@@ -85,7 +88,8 @@ TEST(BrLevel, LoadSceneChecksEverythingBeforeChangingAnything)
     BrLevelTestApp app("<Levels><Level><N/><Scene>A1</Scene><Scene>A2</Scene><Scene>A3</Scene></Level>"
                        "<Stage><N/><Scene>B1</Scene></Stage>"
                        "<Level><N/><Scene>C1</Scene><Other>C2</Other></Level>"
-                       "<Level><N/></Level></Levels>");
+                       "<Level><N/></Level></Levels>",
+                       {"A1", "A2", "A3", "B1", "C1", "C2"});
     BrLevel* level = app.GetLevel();
     level->LoadScene(0, 2);
     EXPECT_EQ(app.GetPendingSceneName(), "A3");
@@ -149,4 +153,30 @@ TEST(BrLevel, TheShippedLevelListNamesScenesThatExist)
     EXPECT_EQ(scenes, (std::vector<std::string>{"L1S1", "L1S2", "L1S3"}));
     for (std::string const& scene : scenes)
         EXPECT_TRUE(std::filesystem::exists(folder / (scene + ".xml"))) << scene;
+}
+
+// The whole list is checked when it is read, before any scene is asked for: a broken entry in a later level
+// stops the first scene too, and a list read again is checked again.
+TEST(BrLevel, EveryNamedSceneMustHaveItsFileWhenTheListIsRead)
+{
+    std::string const levels = "<Levels><Level><N/><Scene>A1</Scene></Level>"
+                               "<Level><N/><Scene>B1</Scene><Scene>B2</Scene></Level></Levels>";
+    BrLevelTestApp app(levels, {"A1", "B1"});
+    BrLevel* level = app.GetLevel();
+    std::string const missing =
+        "Level 2, scene 2 names the scene \"B2\", but the data has no file \"B2.xml\" (file \"Levels.xml\")";
+    EXPECT_EQ(LevelError([&] { level->LoadScene(0, 0); }), missing);
+    EXPECT_EQ(LevelError([&] { level->LoadNextScene(); }), missing);
+    EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode());
+
+    app.WriteScene("B2", Scene(""));
+    level->LoadScene(0, 0);
+    EXPECT_EQ(app.GetPendingSceneName(), "A1");
+
+    // Read anew from a file that lost a scene's name.
+    app.GetFileManager()->DeleteNoxFile(app.GetFileManager()->GetFile("Levels.xml"));
+    std::ofstream(app.saves.Path() / "Levels.xml")
+        << "<Levels><Level><N/><Scene>A1</Scene><Scene/></Level></Levels>";
+    EXPECT_EQ(LevelError([&] { level->LoadScene(0, 0); }),
+              "Level 1, scene 2 names no scene (file \"Levels.xml\")");
 }

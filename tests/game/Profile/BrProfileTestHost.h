@@ -61,6 +61,10 @@ public:
     {
         m_PopUps.push_back({title, text, icon});
     }
+    void ShowNotice(NoxUnicode const& title, NoxUnicode const& text) override
+    {
+        m_Notices.push_back({title, text, NoxUnicode()});
+    }
     void OnTimeAttackTimeOut() override { ++m_TimeOuts; }
 
     NoxFileManager m_Files;
@@ -72,5 +76,6 @@ public:
     unsigned int m_Height = 720;
     std::vector<std::pair<unsigned int, unsigned int>> m_WindowRequests;
     std::vector<PopUp> m_PopUps;
+    std::vector<PopUp> m_Notices;
     int m_TimeOuts = 0;
 };

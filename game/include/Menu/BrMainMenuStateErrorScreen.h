@@ -1,0 +1,44 @@
+#pragma once
+
+#include "BrMainMenuState.h"
+#include "NoxUnicode.h"
+
+#include <string>
+
+class BrGameAsset;
+class NoxLabel;
+
+// Tells the player that what was asked for could not be done (a scene that fails to load after Play):
+// a title, the error's own message and how to go on, over the menu background. Entering it ends play
+// like any menu screen; once it has faded in, any mouse button, key or joypad button leads to the start
+// screen.
+class BrMainMenuStateErrorScreen : public BrMainMenuState
+{
+public:
+    // Above every other screen: a request made in the same frame never displaces the report.
+    static constexpr int PRIORITY = 100;
+    static constexpr unsigned int LINE_LENGTH = 46; // characters of the message per line
+
+    BrMainMenuStateErrorScreen(BrMainMenu* menu, NoxUnicode const& message);
+    ~BrMainMenuStateErrorScreen() override;
+
+    void Enter() override;
+    void Exit() override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+    NoxUnicode const& GetMessage() const { return m_Message; }
+    NoxLabel* GetTitleLabel() const { return m_pTitleLabel; }
+    NoxLabel* GetMessageLabel() const { return m_pMessageLabel; }
+    NoxLabel* GetHintLabel() const { return m_pHintLabel; }
+
+    // The text broken into lines of at most `length` characters, at spaces where there are any.
+    static std::string WrapLines(std::string const& text, unsigned int length);
+
+private:
+    NoxUnicode m_Message;
+    BrGameAsset* m_pBackground = nullptr;
+    BrGameAsset* m_pFrame = nullptr;
+    NoxLabel* m_pTitleLabel = nullptr;
+    NoxLabel* m_pMessageLabel = nullptr;
+    NoxLabel* m_pHintLabel = nullptr;
+};

@@ -1,0 +1,136 @@
+#include "BrMainMenuStateErrorScreen.h"
+
+#include "BrApplication.h"
+#include "BrGameAsset.h"
+#include "BrMainMenu.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "BrMenuScreenParts.h"
+#include "BrNames.h"
+#include "NoxLabel.h"
+
+#include <vector>
+
+namespace
+{
+char const* const kTitleKey = "LOC40003";
+char const* const kHintKey = "LOC40004";
+
+// Characters, not bytes, of a UTF-8 text.
+size_t CountCharacters(std::string const& text)
+{
+    size_t count = 0;
+    for (unsigned char const c : text)
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+// The byte offset after the first `count` characters.
+size_t OffsetOf(std::string const& text, size_t count)
+{
+    size_t offset = 0;
+    while (offset < text.size() && count > 0)
+    {
+        ++offset;
+        while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80)
+            ++offset;
+        --count;
+    }
+    return offset;
+}
+
+NoxUnicode FromUTF8(std::string const& text)
+{
+    NoxUnicode out;
+    out.SetFromUTF8(text.c_str(), static_cast<unsigned int>(text.size()));
+    return out;
+}
+} // namespace
+
+BrMainMenuStateErrorScreen::BrMainMenuStateErrorScreen(BrMainMenu* menu, NoxUnicode const& message)
+    : BrMainMenuState(menu, PRIORITY), m_Message(message)
+{
+}
+
+BrMainMenuStateErrorScreen::~BrMainMenuStateErrorScreen()
+{
+    DeleteAsset(m_pBackground);
+    DeleteAsset(m_pFrame);
+    DeleteAsset(m_pTitleLabel);
+    DeleteAsset(m_pMessageLabel);
+    DeleteAsset(m_pHintLabel);
+}
+
+std::string BrMainMenuStateErrorScreen::WrapLines(std::string const& text, unsigned int length)
+{
+    if (length == 0)
+        return text;
+    std::vector<std::string> lines(1);
+    auto place = [&](std::string word)
+    {
+        while (CountCharacters(word) > length)
+        {
+            if (!lines.back().empty())
+                lines.emplace_back();
+            size_t const cut = OffsetOf(word, length);
+            lines.back() = word.substr(0, cut);
+            lines.emplace_back();
+            word.erase(0, cut);
+        }
+        std::string& line = lines.back();
+        if (line.empty())
+            line = word;
+        else if (CountCharacters(line) + 1 + CountCharacters(word) <= length)
+            line += " " + word;
+        else
+            lines.push_back(word);
+    };
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            place(text.substr(start, end - start));
+        if (end < text.size() && text[end] == '\n')
+            lines.emplace_back();
+        start = end + 1;
+    }
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i)
+        out += (i == 0 ? "" : "\n") + lines[i];
+    return out;
+}
+
+void BrMainMenuStateErrorScreen::Enter()
+{
+    BrMainMenuState::Enter();
+    ShowPicture(m_pBackground, BrNames::Menu::ERROR_BACKGROUND, BrNames::Menu::ANIM_BACKGROUND_SIMPLE,
+                NoxVector3D(0.0f, 0.0f, -0.1f));
+    ShowPicture(m_pFrame, BrNames::Menu::ERROR_FRAME, BrNames::Menu::ANIM_QUESTION_BOX,
+                NoxVector3D(0.0f, 0.0f, -0.1f));
+    ShowLabel(m_pTitleLabel, BrNames::Menu::ERROR_TITLE, GetLoc(kTitleKey), NOX_FONT_ALIGN_CENTER, 0.5f,
+              NoxVector3D(0.0f, 170.0f, 0.0f));
+    ShowLabel(m_pMessageLabel, BrNames::Menu::ERROR_MESSAGE,
+              FromUTF8(WrapLines(m_Message.ToUTF8(), LINE_LENGTH)), NOX_FONT_ALIGN_CENTER, 0.4f,
+              NoxVector3D(0.0f, 80.0f, 0.0f));
+    ShowLabel(m_pHintLabel, BrNames::Menu::ERROR_HINT, GetLoc(kHintKey), NOX_FONT_ALIGN_CENTER, 0.35f,
+              NoxVector3D(0.0f, -170.0f, 0.0f));
+}
+
+void BrMainMenuStateErrorScreen::Exit()
+{
+    for (NoxGameAsset* asset :
+         {static_cast<NoxGameAsset*>(m_pBackground), static_cast<NoxGameAsset*>(m_pFrame),
+          static_cast<NoxGameAsset*>(m_pTitleLabel), static_cast<NoxGameAsset*>(m_pMessageLabel),
+          static_cast<NoxGameAsset*>(m_pHintLabel)})
+        HideAsset(asset);
+}
+
+void BrMainMenuStateErrorScreen::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (!BrMenuScreenParts::IsPressOnSettledScreen(*this, event))
+        return;
+    GetMenu()->ChangeScreen(new BrMainMenuStateStartScreen(GetMainMenu()), 1.0f);
+}
