@@ -3,6 +3,8 @@
 #include "BrApplicationProfileHost.h"
 #include "BrInputDevice.h"
 #include "BrLanguage.h"
+#include "BrWorld.h"
+#include "BrWorldGrid.h"
 #include "CCallbacksList.h"
 #include "CCharsInfos.h"
 #include "CGameRes.h"
@@ -36,7 +38,7 @@ class NoxXMLElement;
 // The game's application: it brings every game service up around the engine's start-up and takes them
 // down again, runs the game's part of each frame, and is the one object through which every part of the
 // game reaches the players, the current profile, the scene, the menus, the HUD, the fonts and the sounds.
-class BrApplication : public NoxApplication, public NoxTSingleton<BrApplication>
+class BrApplication : public NoxApplication, public NoxTSingleton<BrApplication>, public BrWorld
 {
 public:
     BrApplication();
@@ -192,6 +194,24 @@ public:
 
     float GetJoystickRestartCountdown() const { return m_JoystickRestartCountdown; }
 
+    // The world that level objects reach (BrWorld), over the services above.
+    unsigned int CountPlayers() const override;
+    BrPlayer* PlayerAt(unsigned int index) const override;
+    void CollectEnemies(std::vector<BrEnemy*>& out) const override;
+    unsigned int CountObjects() const override;
+    NoxGameAsset* ObjectAt(unsigned int index) const override;
+    NoxGameAsset* FindObject(int id) const override;
+    void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) override;
+    void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) override;
+    BrSoundPlayer* Sounds() const override;
+    BrFxGenerator* Effects() const override;
+    BrHud* Notices() const override;
+    bool IsFriendlyFire() const override;
+    bool IsDamageOn() const override;
+    void HoldScrolling() override;
+    // The lookup behind CollectInBand; Update starts each frame with a rebuild.
+    BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
+
 protected:
     static constexpr float JOYSTICK_RESTART_PERIOD = 2.0f; // seconds
 
@@ -264,6 +284,7 @@ protected:
     uint32_t m_RequestedWidth = 0;
     uint32_t m_RequestedHeight = 0;
     BrApplicationProfileHost m_ProfileHost;
+    BrWorldGrid m_WorldGrid;
 };
 
 // Global-event callbacks: both recompute the application's record of the players.

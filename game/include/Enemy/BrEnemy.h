@@ -48,6 +48,13 @@ public:
     // The machine takes the state.
     virtual BrAIState* CreateDecideState();
 
+    // A hero's blow is coming (a blow of the combo, the back hit) and this enemy is within its range on its
+    // band: enemies that block or dodge answer here. The blow goes where the attacker's last hit direction
+    // points.
+    virtual void WarnOfBlow(BrCharacter const* attacker);
+    // A hero's back hit warns the enemy when it is within the range on the same band.
+    void ReactToBackHit(BrCharacter* attacker, float distance, bool sameDepth, float range) override;
+
     // The player this enemy holds in its grab while its AI holds him, else null (enemies that grab say so).
     virtual BrPlayer* GetGrabbedPlayer() const { return nullptr; }
 

@@ -9,6 +9,7 @@
 class BrApplication;
 class BrCollisionZone;
 class BrSpotLight;
+class BrWorld;
 class NoxColor;
 class NoxColorMaterial;
 struct BrGameAssetDesc;
@@ -47,6 +48,9 @@ public:
     virtual bool StopBrSound(NoxUnicode const& name);
     virtual bool IsBrSoundPlaying(NoxUnicode const& name) const;
     virtual bool StopAllBrSounds() const;
+
+    // The game this object plays in; an object outside one answers a world without players or services.
+    BrWorld& GetWorld() const;
 
     // Questions the base asks of later kinds of objects. Each answers for objects that are not of that
     // kind, so the base does not depend on them.
@@ -156,4 +160,5 @@ private:
     bool m_IsScriptPuppet;
     NoxTObjectArray<BrSpotLight*> m_Lights; // not owned
     NoxColorMaterial* m_ShelfMaterial;      // the mesh's, from the material shelf; owned
+    mutable BrWorld* m_World;               // the application, once reached
 };

@@ -106,6 +106,8 @@ void BrApplication::Update(float dt)
         m_pMainMenu->Update(dt);
     if (GetIsLoading())
         return;
+    // Positions move in this frame's update: the lookup of the world is built again when first asked.
+    m_WorldGrid.Invalidate();
     NoxApplication::Update(dt);
     UpdateScrolling(dt);
     if (m_pEditor != nullptr)

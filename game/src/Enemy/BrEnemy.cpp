@@ -308,6 +308,14 @@ BrPlayer* BrEnemy::GetGrabber() const
     return m_Grabber.GetAs<BrPlayer>();
 }
 
+void BrEnemy::WarnOfBlow(BrCharacter const*) {}
+
+void BrEnemy::ReactToBackHit(BrCharacter* attacker, float distance, bool sameDepth, float range)
+{
+    if (sameDepth && distance <= range)
+        WarnOfBlow(attacker);
+}
+
 BrAIState* BrEnemy::CreateDecideState()
 {
     return nullptr;

@@ -6,6 +6,7 @@
 #include "BrGameAssetDesc.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
+#include "BrNoWorld.h"
 #include "BrSoundPlayer.h"
 #include "NoxColorMaterial.h"
 #include "NoxColoredTextureMaterial.h"
@@ -25,12 +26,6 @@ namespace
 BrApplication* BrApplicationOf(NoxGameAssetManager* manager)
 {
     return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
-
-BrSoundPlayer* SoundPlayerOf(NoxGameAssetManager* manager)
-{
-    BrApplication* application = BrApplicationOf(manager);
-    return application != nullptr ? application->GetSoundPlayer() : nullptr;
 }
 
 // Light tint added to the sprite's colour while a spot light is on the object.
@@ -53,7 +48,7 @@ BrGameAsset::BrGameAsset()
       m_ScrollingDirection(1.0f, 0.0f, 0.0f), m_PerspectiveCollisionZone(nullptr), m_Depth(0.0f),
       m_IsVisibleInGame(true), m_IsEnabledInGame(true), m_CollisionBlock(true), m_GroundOffset(0.0f),
       m_ShakeTime(0.0f), m_ShakeOffset(0.0f), m_ScoreValue(0), m_IsScriptPuppet(false),
-      m_ShelfMaterial(nullptr)
+      m_ShelfMaterial(nullptr), m_World(nullptr)
 {
 }
 
@@ -91,6 +86,18 @@ void BrGameAsset::SetShelfMeshMaterial(NoxColor const& colour)
     }
     m_ShelfMaterial = material;
     GetMesh()->SetMaterial(material);
+}
+
+BrWorld& BrGameAsset::GetWorld() const
+{
+    if (m_World == nullptr)
+    {
+        NoxGameAssetManager* manager = GetGameAssetManager();
+        m_World = manager != nullptr ? dynamic_cast<BrWorld*>(manager->GetApplication()) : nullptr;
+        if (m_World == nullptr)
+            return BrNoWorld::Get();
+    }
+    return *m_World;
 }
 
 BrApplication* BrGameAsset::GetBrApplication() const
@@ -382,14 +389,13 @@ void BrGameAsset::SetIsScriptPuppet(bool puppet)
 
 void BrGameAsset::PlayHitImpact(BrGameAsset* attacker, int hit)
 {
-    BrApplication* application = GetBrApplication();
-    if (attacker == nullptr || application == nullptr || application->GetFxGenerator() == nullptr)
+    BrFxGenerator* effects = GetWorld().Effects();
+    if (attacker == nullptr || effects == nullptr)
         return;
     NoxVector2D const strike = attacker->GetStrikePosition(hit);
     NoxVector3D const position(GetPosition().GetX(), GetPosition().GetY() + strike.GetY(),
                                attacker->GetPosition().GetZ());
-    application->GetFxGenerator()->GenerateFx(BrNames::FX_IMPACT, position,
-                                              GetHeight() / 2.0f + strike.GetY());
+    effects->GenerateFx(BrNames::FX_IMPACT, position, GetHeight() / 2.0f + strike.GetY());
 }
 
 bool BrGameAsset::IsHitMessage(NoxUnicode const& name)
@@ -443,7 +449,7 @@ bool BrGameAsset::FreezeAnimOnFrame(unsigned int n)
 
 bool BrGameAsset::PlayBrSound(NoxUnicode const& name)
 {
-    BrSoundPlayer* player = SoundPlayerOf(GetGameAssetManager());
+    BrSoundPlayer* player = GetWorld().Sounds();
     if (player == nullptr)
         return false;
     player->PlayBrSound(name);
@@ -452,7 +458,7 @@ bool BrGameAsset::PlayBrSound(NoxUnicode const& name)
 
 bool BrGameAsset::QueueBrSound(NoxUnicode const& name, NoxUnicode const& after)
 {
-    BrSoundPlayer* player = SoundPlayerOf(GetGameAssetManager());
+    BrSoundPlayer* player = GetWorld().Sounds();
     if (player == nullptr)
         return false;
     player->QueueBrSound(name, after);
@@ -461,7 +467,7 @@ bool BrGameAsset::QueueBrSound(NoxUnicode const& name, NoxUnicode const& after)
 
 bool BrGameAsset::StopBrSound(NoxUnicode const& name)
 {
-    BrSoundPlayer* player = SoundPlayerOf(GetGameAssetManager());
+    BrSoundPlayer* player = GetWorld().Sounds();
     if (player == nullptr)
         return false;
     player->StopBrSound(name);
@@ -470,13 +476,13 @@ bool BrGameAsset::StopBrSound(NoxUnicode const& name)
 
 bool BrGameAsset::IsBrSoundPlaying(NoxUnicode const& name) const
 {
-    BrSoundPlayer* player = SoundPlayerOf(GetGameAssetManager());
+    BrSoundPlayer* player = GetWorld().Sounds();
     return player != nullptr && player->IsBrSoundPlaying(name);
 }
 
 bool BrGameAsset::StopAllBrSounds() const
 {
-    BrSoundPlayer* player = SoundPlayerOf(GetGameAssetManager());
+    BrSoundPlayer* player = GetWorld().Sounds();
     if (player == nullptr)
         return false;
     player->StopAllBrSounds();

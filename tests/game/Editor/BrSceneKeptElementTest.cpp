@@ -152,7 +152,7 @@ TEST(BrSceneKeptElement, ASceneWithKeptElementsPlaysDrawsAndSavesUnchanged)
     }
     // The grid offers the kept enemy at its place to a query over it.
     std::vector<NoxGameAsset*> found;
-    BrWorldGrid::For(world).Collect(-1, 0, 39.0f, 41.0f, found);
+    app.CollectInBand(39.0f, 41.0f, found);
     EXPECT_NE(std::find(found.begin(), found.end(), enemy), found.end());
 
     EXPECT_TRUE(blocker->GetAllEnemiesDown());

@@ -32,6 +32,8 @@ public:
     // Offered by a hero's ground attack as it starts: the shield may go up (one chance in five, one in four
     // when low on hit points), never in AI mode 1 or while hidden, disabled or down.
     void TryBlock();
+    // Tries to block a blow it faces, unless the shield is already up.
+    void WarnOfBlow(BrCharacter const* attacker) override;
     // Chances to block offered so far.
     unsigned int GetBlockTryCount() const { return m_BlockTries; }
 

@@ -29,6 +29,8 @@ public:
     // The enemy's update, then the gauge runs down to just under 0.
     void Update(float dt) override;
     void HandleMessage(NoxMessage* message) override;
+    // Dodges every blow he is warned of.
+    void WarnOfBlow(BrCharacter const* attacker) override;
     bool IsGrabbable() const override { return false; }
     BrAIState* CreateDecideState() override;
 

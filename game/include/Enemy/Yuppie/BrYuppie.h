@@ -33,6 +33,7 @@ public:
     // One chance in two to escape a hit by teleporting away; true when the hit is to be ignored, which is
     // only when a dodge runs or was taken by the AI machine. Never for a disabled, hidden or beaten Yuppie.
     bool TryDodge();
+    void WarnOfBlow(BrCharacter const* attacker) override;
     // More than 250 away from the Yuppie, inside the walkable band.
     NoxVector3D ComputeRandomTeleportPosition() const;
     // The first resurrection trigger of the world linked to this Yuppie that holds a knocked-out enemy.

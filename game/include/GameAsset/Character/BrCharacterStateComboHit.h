@@ -43,10 +43,9 @@ protected:
     virtual BrCharacterState* CreateNextBlow() const = 0;
 
 private:
-    // Whether the target would be struck by this blow.
-    bool IsInReach(BrCharacter* attacker, NoxGameAsset* child, float range) const;
     void ProcessHitFrame();
-    void WarnDodgers();
+    // A hero's blow warns the enemies within its range on his band (some block or dodge).
+    void WarnEnemies();
     void OnAnimationEnded();
 
     int m_Blow;

@@ -16,13 +16,6 @@ class NoxGameAssetState;
 // What the shared character states have in common: reaching the application and the world, the held
 // weapon's type text, facing, standing still, the hit-button rule of idle and walk, and the side test of
 // attacks.
-// Kinds of world queries, so that one character's two queries in a frame are told apart.
-namespace BrCharacterStateQueries
-{
-constexpr int PUSH_OUT = 0;
-constexpr int REACH = 1;
-constexpr int WARNING = 2;
-} // namespace BrCharacterStateQueries
 
 namespace BrCharacterStateHelpers
 {
@@ -65,6 +58,6 @@ void StartHeroHit(BrPlayer* hero);
 
 // The direct children of the world root that may lie within [minX, maxX] on x, in the world's child order
 // (all of them in a small world). Callers still test every candidate exactly.
-void CollectWorldChildren(BrGameAsset const* querier, int queryKind, float minX, float maxX,
+void CollectWorldChildren(BrGameAsset const* querier, float minX, float maxX,
                           std::vector<NoxGameAsset*>& out);
 } // namespace BrCharacterStateHelpers

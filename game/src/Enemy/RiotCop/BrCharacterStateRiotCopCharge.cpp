@@ -61,7 +61,7 @@ void BrCharacterStateRiotCopCharge::Strike()
     const float reach = cop->GetHitRange(Hit2);
     const float x = cop->GetPosition().GetX();
     std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(cop, BrCharacterStateQueries::REACH, x - reach, x + reach, candidates);
+    CollectWorldChildren(cop, x - reach, x + reach, candidates);
     for (NoxGameAsset* child : candidates)
     {
         auto* target = dynamic_cast<BrCharacter*>(child);
@@ -82,7 +82,7 @@ void BrCharacterStateRiotCopCharge::PushOut()
     const float x = cop->GetPosition().GetX();
     const float span = cop->GetWidth();
     std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(cop, BrCharacterStateQueries::PUSH_OUT, x - span, x + span, candidates);
+    CollectWorldChildren(cop, x - span, x + span, candidates);
     for (NoxGameAsset* child : candidates)
     {
         auto* object = dynamic_cast<BrGameAsset*>(child);

@@ -88,6 +88,16 @@ void BrRiotCop::KO()
     BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
 }
 
+void BrRiotCop::WarnOfBlow(BrCharacter const* attacker)
+{
+    NoxTStateMachine<BrEnemy>* ai = GetAIStateMachine();
+    const bool blocking =
+        ai != nullptr && dynamic_cast<BrAIStateRiotCopBlock*>(ai->GetCurrentState()) != nullptr;
+    const bool facing = (GetDirection().GetX() > 0.0f) != (attacker->GetLastHitDirection().GetX() > 0.0f);
+    if (!blocking && facing)
+        TryBlock();
+}
+
 void BrRiotCop::TryBlock()
 {
     ++m_BlockTries;

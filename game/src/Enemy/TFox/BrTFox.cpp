@@ -137,6 +137,11 @@ void BrTFox::TryAttack()
     }
 }
 
+void BrTFox::WarnOfBlow(BrCharacter const*)
+{
+    Dodge();
+}
+
 void BrTFox::Dodge()
 {
     if (!GetEnabled())

@@ -104,6 +104,11 @@ void BrYuppie::HandleMessage(NoxMessage* message)
     BrEnemyRoster::HandleHit(this, message, BrEnemyHitReception::StandardRows());
 }
 
+void BrYuppie::WarnOfBlow(BrCharacter const*)
+{
+    TryDodge();
+}
+
 bool BrYuppie::TryDodge()
 {
     if (!GetEnabled() || GetCurrentHitPoints() <= 0 || !GetRender())

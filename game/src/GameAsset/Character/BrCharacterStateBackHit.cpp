@@ -1,40 +1,13 @@
 #include "BrCharacterStateBackHit.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrNames.h"
-#include "BrObstacle.h"
 #include "BrPlayer.h"
-#include "NoxGameAssetManager.h"
-#include "NoxMessageManager.h"
+#include "BrReach.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
-
-#include <cmath>
-
-namespace
-{
-BrApplication* BackHitApplication(BrCharacter* character)
-{
-    NoxGameAssetManager* manager = character->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
-
-// A breakable obstacle with hit points left whose near edge is within the range.
-bool IsObstacleInReach(BrGameAsset* candidate, float distance, float range)
-{
-    BrObstacle* obstacle = dynamic_cast<BrObstacle*>(candidate);
-    return obstacle != nullptr && obstacle->IsDestructable() && obstacle->GetCurrentHitPoints() > 0.0f &&
-           distance - obstacle->GetWidth() * 0.5f <= range;
-}
-
-// True when the offset lies on the side that a last hit direction of x strikes.
-bool IsOnHitSide(float offsetX, float lastHitX)
-{
-    return (offsetX > 0.0f && lastHitX <= 0.0f) || (offsetX <= 0.0f && lastHitX > 0.0f);
-}
-} // namespace
 
 BrCharacterStateBackHit::BrCharacterStateBackHit(BrCharacter* character)
     : BrCharacterState(character), m_HasHit(false), m_HitTested(false)
@@ -60,7 +33,6 @@ void BrCharacterStateBackHit::Enter()
 {
     BrCharacterState::Enter();
     BrCharacter* character = GetCharacter();
-    BrApplication* application = BackHitApplication(character);
     bool const hero = dynamic_cast<BrPlayer*>(character) != nullptr;
     m_AnimationName = character->GetType() + BrNames::ANIMATION_SUFFIX_BACK_HIT;
     if (character->GetDirection().GetX() > 0.0f)
@@ -84,8 +56,7 @@ void BrCharacterStateBackHit::Enter()
     if (hero)
     {
         PlayAirAttackSound();
-        if (application != nullptr)
-            application->SetIsScrolling(false);
+        character->GetWorld().HoldScrolling();
         LetEnemiesReact();
     }
 }
@@ -93,14 +64,11 @@ void BrCharacterStateBackHit::Enter()
 void BrCharacterStateBackHit::LetEnemiesReact()
 {
     BrCharacter* character = GetCharacter();
-    BrApplication* application = BackHitApplication(character);
-    NoxGameAsset* root = application != nullptr ? application->GetWorldRoot() : nullptr;
-    if (root == nullptr)
-        return;
+    BrWorld& world = character->GetWorld();
     float const range = character->GetHitRange(HitBack);
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        BrCharacter* other = dynamic_cast<BrCharacter*>(root->GetChild(i));
+        BrCharacter* other = dynamic_cast<BrCharacter*>(world.ObjectAt(i));
         if (other == nullptr || other == character)
             continue;
         float const distance = (other->GetPosition() - character->GetPosition()).Length();
@@ -138,33 +106,15 @@ void BrCharacterStateBackHit::FrameStartedCallBack(NoxSpriteAnimationPlayer* pla
 void BrCharacterStateBackHit::TryHit()
 {
     BrCharacter* character = GetCharacter();
-    BrApplication* application = BackHitApplication(character);
-    NoxGameAsset* root = application != nullptr ? application->GetWorldRoot() : nullptr;
-    float const range = character->GetHitRange(HitBack);
-    float const lastHitX = character->GetLastHitDirection().GetX();
-    bool const hero = dynamic_cast<BrPlayer*>(character) != nullptr;
-    for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+    // It strikes the side the hero faced as it began, whose opposite its last hit direction names.
+    BrReach reach(character->GetHitRange(HitBack));
+    reach.side = BrReach::Side::Back;
+    reach.groundOnly = true;
+    std::vector<NoxGameAsset*> struck;
+    reach.Collect(character, struck);
+    for (NoxGameAsset* target : struck)
     {
-        BrGameAsset* candidate = dynamic_cast<BrGameAsset*>(root->GetChild(i));
-        if (candidate == nullptr)
-            continue;
-        NoxVector3D const offset = candidate->GetPosition() - character->GetPosition();
-        float const distance = offset.Length();
-        float const offsetX = distance > 0.0f ? offset.GetX() / distance : 0.0f;
-        if (!IsOnHitSide(offsetX, lastHitX) || character->ComputeAxisDistance(candidate).GetY() != 0.0f)
-            continue;
-        BrCharacter* target = dynamic_cast<BrCharacter*>(candidate);
-        bool reached = false;
-        if (target != nullptr && target != character &&
-            !(hero && dynamic_cast<BrPlayer*>(target) != nullptr && !application->GetFriendlyFire()))
-            reached = target->GetCurrentHitPoints() > 0 && target->GetGroundOffset() == 0.0f &&
-                      distance <= range && !target->GetInvincible();
-        else
-            reached = IsObstacleInReach(candidate, distance, range);
-        if (!reached)
-            continue;
-        if (NoxMessageManager* messages = application->GetMessageManager())
-            messages->SendMessage(character, candidate, BrNames::MSG_HIT_BACK, nullptr, 0);
+        character->GetWorld().Send(character, target, BrNames::MSG_HIT_BACK);
         m_HasHit = true;
     }
     m_HitTested = true;

@@ -1,21 +1,17 @@
 #include "BrCharacterStateComboHit.h"
 
-#include "BrAIStateRiotCopBlock.h"
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateBackHit.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
+#include "BrEnemy.h"
 #include "BrNames.h"
-#include "BrObstacle.h"
 #include "BrPlayer.h"
-#include "BrRiotCop.h"
-#include "BrTFox.h"
-#include "BrYuppie.h"
+#include "BrReach.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
-#include "NoxTStateMachine.h"
 
 #include <vector>
 
@@ -76,47 +72,21 @@ void BrCharacterStateComboHit::Enter()
 
     if (dynamic_cast<BrPlayer*>(character) != nullptr)
     {
-        if (BrApplication* application = GetApplication(character))
-            application->SetIsScrolling(false);
-        WarnDodgers();
+        character->GetWorld().HoldScrolling();
+        WarnEnemies();
     }
 }
 
-void BrCharacterStateComboHit::WarnDodgers()
+void BrCharacterStateComboHit::WarnEnemies()
 {
     BrCharacter* attacker = CharacterOf(this);
-    const float range = attacker->GetHitRange(GetHitKind());
-    const float x = attacker->GetPosition().GetX();
-    std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(attacker, BrCharacterStateQueries::WARNING, x - range, x + range, candidates);
-    for (NoxGameAsset* child : candidates)
-    {
-        auto* enemy = dynamic_cast<BrEnemy*>(child);
-        if (enemy == nullptr || enemy == attacker)
-            continue;
-        if (attacker->ComputeAxisDistance(enemy).GetY() != 0.0f)
-            continue;
-        if (!(Distance(enemy->GetPosition(), attacker->GetPosition()) <= range))
-            continue;
-        if (auto* riotCop = dynamic_cast<BrRiotCop*>(enemy))
-        {
-            NoxTStateMachine<BrEnemy>* ai = riotCop->GetAIStateMachine();
-            const bool blocking =
-                ai != nullptr && dynamic_cast<BrAIStateRiotCopBlock*>(ai->GetCurrentState());
-            const bool facing =
-                (riotCop->GetDirection().GetX() > 0.0f) != (attacker->GetDirection().GetX() > 0.0f);
-            if (!blocking && facing)
-                riotCop->TryBlock();
-        }
-        else if (auto* fox = dynamic_cast<BrTFox*>(enemy))
-        {
-            fox->Dodge();
-        }
-        else if (auto* yuppie = dynamic_cast<BrYuppie*>(enemy))
-        {
-            yuppie->TryDodge();
-        }
-    }
+    BrReach warning(attacker->GetHitRange(GetHitKind()));
+    warning.warning = true;
+    std::vector<NoxGameAsset*> warned;
+    warning.Collect(attacker, warned);
+    for (NoxGameAsset* object : warned)
+        if (auto* enemy = dynamic_cast<BrEnemy*>(object))
+            enemy->WarnOfBlow(attacker);
 }
 
 void BrCharacterStateComboHit::Update(float dt)
@@ -139,52 +109,18 @@ void BrCharacterStateComboHit::Update(float dt)
         ProcessHitFrame();
 }
 
-bool BrCharacterStateComboHit::IsInReach(BrCharacter* attacker, NoxGameAsset* child, float range) const
-{
-    if (auto* target = dynamic_cast<BrCharacter*>(child))
-    {
-        if (target == attacker)
-            return false;
-        if (dynamic_cast<BrPlayer*>(attacker) != nullptr && dynamic_cast<BrPlayer*>(target) != nullptr)
-        {
-            BrApplication* application = GetApplication(attacker);
-            if (application == nullptr || !application->GetFriendlyFire())
-                return false;
-        }
-        if (target->GetCurrentHitPoints() <= 0)
-            return false;
-        if (m_Blow == 1 && target->GetGroundOffset() != 0.0f)
-            return false;
-        if (!(Distance(target->GetPosition(), attacker->GetPosition()) <= range))
-            return false;
-        if (attacker->ComputeAxisDistance(target).GetY() != 0.0f)
-            return false;
-        return IsOnHitSide(attacker, target) && !target->GetInvincible();
-    }
-    auto* prop = dynamic_cast<BrObstacle*>(child);
-    if (prop == nullptr || !prop->IsDestructable())
-        return false;
-    if (!(prop->GetCurrentHitPoints() > 0.0f))
-        return false;
-    if (!(Distance(prop->GetPosition(), attacker->GetPosition()) - prop->GetWidth() * 0.5f <= range))
-        return false;
-    return attacker->ComputeAxisDistance(prop).GetY() == 0.0f && IsOnHitSide(attacker, prop);
-}
-
 void BrCharacterStateComboHit::ProcessHitFrame()
 {
     m_HitFrameDone = true;
     BrCharacter* attacker = CharacterOf(this);
-    const float range = attacker->GetHitRange(GetHitKind());
-    const float x = attacker->GetPosition().GetX();
-    // The lookup offers every object whose extent, a prop's width included, meets the reach on x.
-    std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(attacker, BrCharacterStateQueries::REACH, x - range, x + range, candidates);
-    for (NoxGameAsset* child : candidates)
+    BrReach reach(attacker->GetHitRange(GetHitKind()));
+    // The first blow passes over targets in the air; the combo's later blows follow them up.
+    reach.groundOnly = m_Blow == 1;
+    std::vector<NoxGameAsset*> struck;
+    reach.Collect(attacker, struck);
+    for (NoxGameAsset* target : struck)
     {
-        if (!IsInReach(attacker, child, range))
-            continue;
-        SendHit(attacker, child, COMBO_MESSAGES[m_Blow - 1]);
+        SendHit(attacker, target, COMBO_MESSAGES[m_Blow - 1]);
         m_HasHit = true;
     }
     if (m_HasHit)

@@ -160,8 +160,7 @@ void BrCharacterStateFall::StopAtBlockingObject()
     const float x = character->GetPosition().GetX();
     const float halfWidth = character->GetWidth() * 0.5f;
     std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(character, BrCharacterStateQueries::PUSH_OUT, x - halfWidth, x + halfWidth,
-                         candidates);
+    CollectWorldChildren(character, x - halfWidth, x + halfWidth, candidates);
     for (NoxGameAsset* child : candidates)
     {
         auto* object = dynamic_cast<BrGameAsset*>(child);

@@ -5,6 +5,7 @@
 #include "BrCharacterStateIdle.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
+#include "BrReach.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxTStateMachine.h"
 
@@ -96,22 +97,15 @@ void BrCharacterStateFreeFall::Update(float dt)
 void BrCharacterStateFreeFall::StrikeNearby()
 {
     BrCharacter* faller = CharacterOf(this);
-    const float range = faller->GetHitRange(HitFall);
-    const float x = faller->GetPosition().GetX();
-    std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(faller, BrCharacterStateQueries::REACH, x - range, x + range, candidates);
-    for (NoxGameAsset* child : candidates)
+    BrReach reach(faller->GetHitRange(HitFall));
+    reach.side = BrReach::Side::Any;
+    reach.spareHeroes = false;
+    reach.props = false;
+    reach.struck = &m_HitCharacters;
+    std::vector<NoxGameAsset*> targets;
+    reach.Collect(faller, targets);
+    for (NoxGameAsset* target : targets)
     {
-        auto* target = dynamic_cast<BrCharacter*>(child);
-        if (target == nullptr || target == faller)
-            continue;
-        if (std::find(m_HitCharacters.begin(), m_HitCharacters.end(), target->GetID()) !=
-            m_HitCharacters.end())
-            continue;
-        if (target->ComputeAxisDistance(faller).GetY() != 0.0f || target->GetCurrentHitPoints() <= 0)
-            continue;
-        if (!(Distance(target->GetPosition(), faller->GetPosition()) <= range) || target->GetInvincible())
-            continue;
         SendHit(faller, target, BrNames::MSG_HIT_FALL);
         m_HitCharacters.push_back(target->GetID());
     }

@@ -9,7 +9,7 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrWeapon.h"
-#include "BrWorldGrid.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxGameAssetState.h"
 #include "NoxMessageManager.h"
@@ -98,8 +98,7 @@ float Distance(NoxVector3D const& a, NoxVector3D const& b)
 
 void SendHit(BrCharacter* attacker, NoxGameAsset* target, char const* message)
 {
-    attacker->GetGameAssetManager()->GetApplication()->GetMessageManager()->SendMessage(attacker, target,
-                                                                                        message, nullptr, 0);
+    attacker->GetWorld().Send(attacker, target, message);
 }
 
 void StartHeroHit(BrPlayer* hero)
@@ -123,13 +122,8 @@ void StartHeroHit(BrPlayer* hero)
     RequestState(hero, new BrCharacterStateHit1(hero));
 }
 
-void CollectWorldChildren(BrGameAsset const* querier, int queryKind, float minX, float maxX,
-                          std::vector<NoxGameAsset*>& out)
+void CollectWorldChildren(BrGameAsset const* querier, float minX, float maxX, std::vector<NoxGameAsset*>& out)
 {
-    out.clear();
-    NoxGameAsset* root = GetWorldRoot(querier);
-    if (root == nullptr)
-        return;
-    BrWorldGrid::For(root).Collect(querier->GetID(), queryKind, minX, maxX, out);
+    querier->GetWorld().CollectInBand(minX, maxX, out);
 }
 } // namespace BrCharacterStateHelpers

@@ -7,6 +7,7 @@
 #include "BrCharacterStateWalk.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrWeapon.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -72,23 +73,14 @@ void BrCharacterStateHitTaser::ProcessHitFrame()
 {
     BrCharacter* attacker = CharacterOf(this);
     attacker->PlayBrSound(BrNames::SOUND_TASER);
-    const float range = attacker->GetHitRange(HitTaser);
-    const float x = attacker->GetPosition().GetX();
-    std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(attacker, BrCharacterStateQueries::REACH, x - range, x + range, candidates);
-    for (NoxGameAsset* child : candidates)
+    BrReach reach(attacker->GetHitRange(HitTaser));
+    reach.groundOnly = true;
+    reach.spareHeroes = false;
+    reach.props = false;
+    std::vector<NoxGameAsset*> targets;
+    reach.Collect(attacker, targets);
+    for (NoxGameAsset* target : targets)
     {
-        auto* target = dynamic_cast<BrCharacter*>(child);
-        if (target == nullptr || target == attacker)
-            continue;
-        if (target->GetCurrentHitPoints() <= 0 || target->GetGroundOffset() != 0.0f)
-            continue;
-        if (attacker->ComputeAxisDistance(target).GetY() != 0.0f)
-            continue;
-        if (!(Distance(target->GetPosition(), attacker->GetPosition()) <= range))
-            continue;
-        if (!IsOnHitSide(attacker, target) || target->GetInvincible())
-            continue;
         SendHit(attacker, target, BrNames::MSG_HIT_TASER);
         m_HasHit = true;
     }

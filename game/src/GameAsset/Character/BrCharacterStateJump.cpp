@@ -84,7 +84,7 @@ void BrCharacterStateJump::PushOut(BrCharacter* character)
         maxX = std::max(zone->ComputeLeftBoundary(), zone->ComputeRightBoundary());
     }
     std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(character, BrCharacterStateQueries::PUSH_OUT, minX, maxX, candidates);
+    CollectWorldChildren(character, minX, maxX, candidates);
     for (NoxGameAsset* child : candidates)
     {
         auto* object = dynamic_cast<BrGameAsset*>(child);

@@ -5,6 +5,7 @@
 #include "BrCharacterStateJump.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <algorithm>
@@ -61,24 +62,15 @@ void BrCharacterStateJumpingHit::Update(float dt)
 void BrCharacterStateJumpingHit::StrikeInReach()
 {
     BrCharacter* attacker = CharacterOf(this);
-    const float range = attacker->GetHitRange(HitJump);
-    const float x = attacker->GetPosition().GetX();
-    std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(attacker, BrCharacterStateQueries::REACH, x - range, x + range, candidates);
-    for (NoxGameAsset* child : candidates)
+    BrReach reach(attacker->GetHitRange(HitJump));
+    reach.strict = true;
+    reach.spareHeroes = false;
+    reach.props = false;
+    reach.struck = &m_HitCharacters;
+    std::vector<NoxGameAsset*> targets;
+    reach.Collect(attacker, targets);
+    for (NoxGameAsset* target : targets)
     {
-        auto* target = dynamic_cast<BrCharacter*>(child);
-        if (target == nullptr || target == attacker)
-            continue;
-        if (std::find(m_HitCharacters.begin(), m_HitCharacters.end(), target->GetID()) !=
-            m_HitCharacters.end())
-            continue;
-        if (target->GetCurrentHitPoints() <= 0 || target->ComputeAxisDistance(attacker).GetY() != 0.0f)
-            continue;
-        if (!(Distance(target->GetPosition(), attacker->GetPosition()) < range))
-            continue;
-        if (!IsOnHitSide(attacker, target) || target->GetInvincible())
-            continue;
         SendHit(attacker, target, BrNames::MSG_HIT_JUMP);
         m_HitCharacters.push_back(target->GetID());
     }

@@ -79,7 +79,7 @@ void BrCharacterStateWalk::PushOut(BrCharacter* character)
     }
     // Kept from call to call so a frame's push-outs allocate nothing; nothing in the loop asks again.
     static std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(character, BrCharacterStateQueries::PUSH_OUT, minX, maxX, candidates);
+    CollectWorldChildren(character, minX, maxX, candidates);
     for (NoxGameAsset* child : candidates)
     {
         auto* object = dynamic_cast<BrGameAsset*>(child);

@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr size_t FIRST_QUERIER_CAPACITY = 256; // slots
-
 int GridCellOf(float x)
 {
     const float cell = std::floor(x / BrWorldGrid::CELL_WIDTH);
@@ -54,98 +52,20 @@ void PrefetchHead(NoxGameAsset const* asset)
     for (size_t offset = 0; offset < sizeof(NoxGameAsset); offset += 64)
         __builtin_prefetch(bytes + offset);
 }
-
-size_t QuerierSlotOf(long long key, size_t mask)
-{
-    // Fibonacci hashing spreads consecutive identifiers over the whole table.
-    const uint64_t mixed = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(mixed >> 32) & mask;
-}
 } // namespace
 
-BrWorldGrid& BrWorldGrid::For(NoxGameAsset* worldRoot)
+void BrWorldGrid::Follow(NoxGameAsset* root)
 {
-    static BrWorldGrid grid;
-    // Compared, never followed: the root asked about last may belong to an application that is gone.
-    NoxGameAssetManager* manager = worldRoot != nullptr ? worldRoot->GetGameAssetManager() : nullptr;
-    const int rootID = worldRoot != nullptr ? worldRoot->GetID() : 0;
-    if (grid.m_pRoot != worldRoot || grid.m_pManager != manager || grid.m_RootID != rootID)
-    {
-        grid.m_pRoot = worldRoot;
-        grid.m_pManager = manager;
-        grid.m_RootID = rootID;
-        grid.m_Valid = false;
-        grid.m_Entries.clear();
-        grid.ResetQueriers(FIRST_QUERIER_CAPACITY);
-    }
-    return grid;
-}
-
-void BrWorldGrid::ResetQueriers(size_t capacity)
-{
-    m_Queriers.assign(capacity, QuerierSlot());
-    m_QuerierCount = 0;
-}
-
-unsigned int& BrWorldGrid::QuerierBuild(long long key)
-{
-    if (m_Queriers.empty())
-        ResetQueriers(FIRST_QUERIER_CAPACITY);
-    for (;;)
-    {
-        const size_t mask = m_Queriers.size() - 1;
-        for (size_t slot = QuerierSlotOf(key, mask);; slot = (slot + 1) & mask)
-        {
-            QuerierSlot& entry = m_Queriers[slot];
-            if (entry.key == key)
-                return entry.build;
-            if (entry.key != -1)
-                continue;
-            if (2 * (m_QuerierCount + 1) <= m_Queriers.size())
-            {
-                entry.key = key;
-                entry.build = 0;
-                ++m_QuerierCount;
-                return entry.build;
-            }
-            break;
-        }
-        // Full: queriers that are gone would pile up, so a table far larger than the world starts afresh;
-        // otherwise it doubles.
-        const size_t limit = 4 * static_cast<size_t>(m_Entries.size()) + 64;
-        if (m_QuerierCount > limit)
-        {
-            ResetQueriers(m_Queriers.size());
-            continue;
-        }
-        std::vector<QuerierSlot> old;
-        old.swap(m_Queriers);
-        ResetQueriers(old.size() * 2);
-        const size_t newMask = m_Queriers.size() - 1;
-        for (QuerierSlot const& moved : old)
-        {
-            if (moved.key == -1)
-                continue;
-            size_t slot = QuerierSlotOf(moved.key, newMask);
-            while (m_Queriers[slot].key != -1)
-                slot = (slot + 1) & newMask;
-            m_Queriers[slot] = moved;
-            ++m_QuerierCount;
-        }
-    }
-}
-
-bool BrWorldGrid::NeedsBuild(int querierID, int queryKind)
-{
-    if (!m_Valid || m_pRoot->GetChildrenVersion() != m_ChildrenVersion)
-        return true;
-    const long long key = static_cast<long long>(querierID) * 8 + (queryKind & 7);
-    // A querier met again means a new frame: positions have moved since the build.
-    unsigned int& lastBuild = QuerierBuild(key);
-    if (lastBuild == m_BuildCount)
-        return true;
-    lastBuild = m_BuildCount;
-    return false;
+    // Compared, never followed: the root asked about last may be gone.
+    NoxGameAssetManager* manager = root->GetGameAssetManager();
+    const int rootID = root->GetID();
+    if (m_pRoot == root && m_pManager == manager && m_RootID == rootID)
+        return;
+    m_pRoot = root;
+    m_pManager = manager;
+    m_RootID = rootID;
+    m_Valid = false;
+    m_Entries.clear();
 }
 
 void BrWorldGrid::Build()
@@ -235,12 +155,12 @@ void BrWorldGrid::Build()
     ++m_BuildCount;
 }
 
-void BrWorldGrid::Collect(int querierID, int queryKind, float minX, float maxX,
-                          std::vector<NoxGameAsset*>& out)
+void BrWorldGrid::Collect(NoxGameAsset* root, float minX, float maxX, std::vector<NoxGameAsset*>& out)
 {
     out.clear();
-    if (m_pRoot == nullptr)
+    if (root == nullptr)
         return;
+    Follow(root);
     const unsigned int childCount = m_pRoot->GetChildCount();
     if (childCount <= LINEAR_LIMIT)
     {
@@ -250,11 +170,8 @@ void BrWorldGrid::Collect(int querierID, int queryKind, float minX, float maxX,
                 out.push_back(child);
         return;
     }
-    if (NeedsBuild(querierID, queryKind))
-    {
+    if (!m_Valid || m_pRoot->GetChildrenVersion() != m_ChildrenVersion)
         Build();
-        QuerierBuild(static_cast<long long>(querierID) * 8 + (queryKind & 7)) = m_BuildCount;
-    }
 
     if (++m_QueryStamp == 0)
     {

@@ -1,6 +1,7 @@
 #include "BrAIStateRiotCopBlock.h"
 #include "BrAIStateTFoxDodge.h"
 #include "BrAIStateYuppieDodge.h"
+#include "BrCharacterStateBackHit.h"
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateHit2.h"
 #include "BrCharacterStateHit3.h"
@@ -303,6 +304,46 @@ TEST_F(BrComboHit, HeroBlowWarnsDodgersInRangeAndDepth)
     EXPECT_EQ(sameWayCop->GetBlockTryCount(), 0u);
     EXPECT_EQ(blockingCop->GetBlockTryCount(), 0u);
     auto dodging = [](BrEnemy* enemy) {
+        NoxTStateMachine<BrEnemy>* ai = enemy->GetAIStateMachine();
+        return dynamic_cast<BrAIStateTFoxDodge*>(ai->GetCurrentState()) != nullptr ||
+               dynamic_cast<BrAIStateYuppieDodge*>(ai->GetCurrentState()) != nullptr;
+    };
+    EXPECT_TRUE(dodging(fox));
+    EXPECT_FALSE(dodging(farFox));
+    EXPECT_TRUE(dodging(yuppie));
+    EXPECT_FALSE(dodging(deepYuppie));
+}
+
+// The back hit warns the enemies within its range and depth as the combo does; a riot cop blocks when it
+// faces the blow, which goes behind the hero.
+TEST(BrHeroBackHit, WarnsDodgersInRangeAndDepthLikeTheCombo)
+{
+    BrStateTestWorld world(
+        "<Characters>" +
+        BrStateTestWorld::Entry("Brute", 2, 4, 2,
+                                "<HitBackPower>2</HitBackPower><HitBackRange>150</HitBackRange>"
+                                "<HitBackFrame>2</HitBackFrame>") +
+        "</Characters>");
+    BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(0, 0, 0), 1.0f);
+    for (char const* shield : {"RiotCop_TransBloque", "RiotCop_DuringBloque", "RiotCop_DuringBloqueHit"})
+        world.MakeAnimation(shield, 2, 0.1f, false);
+    auto* copFacingTheBlow = world.AddCharacter<BrRiotCop>("Brute", NoxVector3D(-100, 0, 0), 1.0f);
+    auto* copFacingAway = world.AddCharacter<BrRiotCop>("Brute", NoxVector3D(100, 0, 0), -1.0f);
+    auto* fox = world.AddCharacter<BrTFox>("Brute", NoxVector3D(-140, 0, 0));
+    auto* farFox = world.AddCharacter<BrTFox>("Brute", NoxVector3D(160, 0, 0));
+    auto* yuppie = world.AddCharacter<BrYuppie>("Brute", NoxVector3D(30, 0, 0));
+    auto* deepYuppie = world.AddCharacter<BrYuppie>("Brute", NoxVector3D(30, 40, 0));
+
+    uint32_t seed = 1;
+    for (NoxRandom::Seed(seed); NoxRandom::Next() % 2 != 0; NoxRandom::Seed(++seed))
+        ;
+    NoxRandom::Seed(seed);
+    world.Enter(hero, new BrCharacterStateBackHit(hero), kFrame60);
+
+    EXPECT_EQ(copFacingTheBlow->GetBlockTryCount(), 1u);
+    EXPECT_EQ(copFacingAway->GetBlockTryCount(), 0u);
+    auto dodging = [](BrEnemy* enemy)
+    {
         NoxTStateMachine<BrEnemy>* ai = enemy->GetAIStateMachine();
         return dynamic_cast<BrAIStateTFoxDodge*>(ai->GetCurrentState()) != nullptr ||
                dynamic_cast<BrAIStateYuppieDodge*>(ai->GetCurrentState()) != nullptr;

@@ -31,10 +31,10 @@ protected:
         return object;
     }
 
-    std::vector<NoxGameAsset*> Query(int querier, float minX, float maxX)
+    std::vector<NoxGameAsset*> Query(float minX, float maxX)
     {
         std::vector<NoxGameAsset*> out;
-        BrWorldGrid::For(app.GetWorldRoot()).Collect(querier, 0, minX, maxX, out);
+        app.CollectInBand(minX, maxX, out);
         return out;
     }
 
@@ -57,7 +57,7 @@ TEST_F(BrWorldGridTest, SmallWorldOffersEveryChildInOrder)
     std::vector<BrGameAsset*> objects;
     for (int i = 0; i < 10; ++i)
         objects.push_back(Add(i * 1000.0f, 50.0f));
-    std::vector<NoxGameAsset*> found = Query(1, 0.0f, 10.0f);
+    std::vector<NoxGameAsset*> found = Query(0.0f, 10.0f);
     ASSERT_EQ(found.size(), 10u);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(found[i], objects[i]);
@@ -76,7 +76,7 @@ TEST_F(BrWorldGridTest, LargeWorldOffersWhatMeetsTheRange)
     {
         const float centre = NoxRandom::NextFloat() * 40000.0f - 20000.0f;
         const float reach = NoxRandom::NextFloat() * 300.0f;
-        std::vector<NoxGameAsset*> found = Query(q + 1, centre - reach, centre + reach);
+        std::vector<NoxGameAsset*> found = Query(centre - reach, centre + reach);
         for (size_t i = 1; i < found.size(); ++i)
             EXPECT_LT(ChildIndex(found[i - 1]), ChildIndex(found[i]));
         for (BrGameAsset* object : objects)
@@ -98,16 +98,17 @@ TEST_F(BrWorldGridTest, RebuildsOncePerFrameAndWhenTheWorldChanges)
 {
     for (int i = 0; i < 100; ++i)
         Add(i * 100.0f, 50.0f);
-    BrWorldGrid& grid = BrWorldGrid::For(app.GetWorldRoot());
-    Query(1, 0, 10);
+    BrWorldGrid& grid = app.GetWorldGrid();
+    Query(0, 10);
     const unsigned int builds = grid.GetBuildCount();
-    Query(2, 0, 10);
-    Query(3, 0, 10);
+    Query(0, 10);
+    Query(0, 10);
     EXPECT_EQ(grid.GetBuildCount(), builds);
-    Query(1, 0, 10); // the first querier again: a new frame
+    grid.Invalidate(); // a new frame
+    Query(0, 10);
     EXPECT_EQ(grid.GetBuildCount(), builds + 1);
     BrGameAsset* late = Add(5.0f, 10.0f);
-    std::vector<NoxGameAsset*> found = Query(2, 0, 10);
+    std::vector<NoxGameAsset*> found = Query(0, 10);
     EXPECT_NE(std::find(found.begin(), found.end(), late), found.end());
 }
 
@@ -116,14 +117,14 @@ TEST_F(BrWorldGridTest, DeletedObjectIsNotOffered)
     std::vector<BrGameAsset*> objects;
     for (int i = 0; i < 100; ++i)
         objects.push_back(Add(i * 100.0f, 50.0f));
-    Query(1, 0, 300);
+    Query(0, 300);
     BrGameAsset* doomed = objects[1];
     const int doomedID = doomed->GetID();
     app.GetGameAssetManager()->DeleteGameAsset(doomed);
     app.GetGameAssetManager()->CleanUp();
     // Another child takes its place, so the child count alone does not reveal the change.
     BrGameAsset* newcomer = Add(100.0f, 50.0f);
-    std::vector<NoxGameAsset*> found = Query(2, 0, 300);
+    std::vector<NoxGameAsset*> found = Query(0, 300);
     for (NoxGameAsset* object : found)
         EXPECT_NE(object->GetID(), doomedID);
     EXPECT_NE(std::find(found.begin(), found.end(), newcomer), found.end());
@@ -138,12 +139,12 @@ TEST_F(BrWorldGridTest, ObjectsThatLeaveOrJoinBetweenQueriesAreFollowed)
         objects.push_back(Add(i * 100.0f, 50.0f));
     BrGameAsset* outsider = Add(150.0f, 50.0f);
     outsider->Detach();
-    Query(1, 0, 300);
+    Query(0, 300);
     BrGameAsset* leaver = objects[1];
     leaver->Detach();
     objects[50]->AddChild(leaver);
     app.AddWorldChild(outsider);
-    std::vector<NoxGameAsset*> found = Query(2, 0, 300);
+    std::vector<NoxGameAsset*> found = Query(0, 300);
     EXPECT_EQ(std::find(found.begin(), found.end(), leaver), found.end());
     EXPECT_NE(std::find(found.begin(), found.end(), outsider), found.end());
     EXPECT_NE(std::find(found.begin(), found.end(), objects[2]), found.end());

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+class BrEnemy;
+class BrFxGenerator;
+class BrHud;
+class BrPlayer;
+class BrSoundPlayer;
+class NoxGameAsset;
+
+// What a level object may ask of the game it plays in: the players and the enemies, the other objects
+// (by level identifier, by class, near an x range), messages, sounds, effects, HUD notices and the
+// scrolling. Objects, states, AI and HUD code reach it from themselves (BrGameAsset::GetWorld) instead of
+// the application, so that each builds and tests against a fake world.
+class BrWorld
+{
+public:
+    virtual ~BrWorld() = default;
+
+    // The game's players in their order; PlayerAt answers null at or beyond the count and for a player
+    // deleted since the last frame.
+    virtual unsigned int CountPlayers() const = 0;
+    virtual BrPlayer* PlayerAt(unsigned int index) const = 0;
+    // The enemies among the world's objects, in the world's child order.
+    virtual void CollectEnemies(std::vector<BrEnemy*>& out) const = 0;
+
+    // The world's objects (the direct children of the world root), in child order.
+    virtual unsigned int CountObjects() const = 0;
+    virtual NoxGameAsset* ObjectAt(unsigned int index) const = 0;
+    // The object with that level identifier, anywhere in the game; null when none has it.
+    virtual NoxGameAsset* FindObject(int id) const = 0;
+    // The first of the world's objects of class T; null when none is.
+    template <class T> T* FindFirst() const
+    {
+        for (unsigned int i = 0; i < CountObjects(); ++i)
+            if (T* object = dynamic_cast<T*>(ObjectAt(i)))
+                return object;
+        return nullptr;
+    }
+    // The world's objects whose extent, widened by a frame's movement, may meet [minX, maxX], in child
+    // order; callers still test each exactly. The lookup is rebuilt once per frame and whenever the
+    // world's children change.
+    virtual void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) = 0;
+
+    // Hands the message from one object to the other at once, without data.
+    virtual void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) = 0;
+
+    // Services; null while the game runs without them (outside a level).
+    virtual BrSoundPlayer* Sounds() const = 0;
+    virtual BrFxGenerator* Effects() const = 0;
+    virtual BrHud* Notices() const = 0;
+
+    // Rules of play.
+    virtual bool IsFriendlyFire() const = 0;
+    virtual bool IsDamageOn() const = 0;
+
+    // An attack holds the world still: the scrolling stops until the players move it on.
+    virtual void HoldScrolling() = 0;
+};

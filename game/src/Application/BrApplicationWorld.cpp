@@ -1,0 +1,80 @@
+#include "BrApplication.h"
+#include "BrEnemy.h"
+#include "BrPlayer.h"
+#include "NoxGameAssetManager.h"
+#include "NoxMessageManager.h"
+
+unsigned int BrApplication::CountPlayers() const
+{
+    return GetPlayerCount();
+}
+
+BrPlayer* BrApplication::PlayerAt(unsigned int index) const
+{
+    return index < GetPlayerCount() ? GetPlayer(index) : nullptr;
+}
+
+void BrApplication::CollectEnemies(std::vector<BrEnemy*>& out) const
+{
+    out.clear();
+    for (unsigned int i = 0; i < CountObjects(); ++i)
+        if (auto* enemy = dynamic_cast<BrEnemy*>(ObjectAt(i)))
+            out.push_back(enemy);
+}
+
+unsigned int BrApplication::CountObjects() const
+{
+    NoxGameAsset* root = GetWorldRoot();
+    return root != nullptr ? root->GetChildCount() : 0;
+}
+
+NoxGameAsset* BrApplication::ObjectAt(unsigned int index) const
+{
+    return GetWorldRoot()->GetChild(index);
+}
+
+NoxGameAsset* BrApplication::FindObject(int id) const
+{
+    return id != 0 && GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetGameAssetByID(id)
+                                                       : nullptr;
+}
+
+void BrApplication::CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out)
+{
+    m_WorldGrid.Collect(GetWorldRoot(), minX, maxX, out);
+}
+
+void BrApplication::Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message)
+{
+    GetMessageManager()->SendMessage(sender, receiver, message, nullptr, 0);
+}
+
+BrSoundPlayer* BrApplication::Sounds() const
+{
+    return m_pSoundPlayer;
+}
+
+BrFxGenerator* BrApplication::Effects() const
+{
+    return m_pFxGenerator;
+}
+
+BrHud* BrApplication::Notices() const
+{
+    return m_pHud;
+}
+
+bool BrApplication::IsFriendlyFire() const
+{
+    return m_FriendlyFire;
+}
+
+bool BrApplication::IsDamageOn() const
+{
+    return m_DamageActive;
+}
+
+void BrApplication::HoldScrolling()
+{
+    m_IsScrolling = false;
+}

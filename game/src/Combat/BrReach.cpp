@@ -1,0 +1,81 @@
+#include "BrReach.h"
+
+#include "BrCharacter.h"
+#include "BrObstacle.h"
+#include "BrPlayer.h"
+#include "BrWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+float DistanceBetween(NoxGameAsset const* a, NoxGameAsset const* b)
+{
+    NoxVector3D const d = a->GetPosition() - b->GetPosition();
+    return std::sqrt(d.GetX() * d.GetX() + d.GetY() * d.GetY() + d.GetZ() * d.GetZ());
+}
+
+bool OnSide(BrReach::Side side, BrCharacter const* attacker, NoxGameAsset const* target)
+{
+    if (side == BrReach::Side::Any)
+        return true;
+    const float dx = target->GetPosition().GetX() - attacker->GetPosition().GetX();
+    const bool towardsPlus = attacker->GetLastHitDirection().GetX() > 0.0f;
+    const bool front = dx > 0.0f ? towardsPlus : !towardsPlus;
+    return side == BrReach::Side::Front ? front : (dx > 0.0f ? !towardsPlus : towardsPlus);
+}
+} // namespace
+
+BrReach::BrReach(float range)
+    : range(range), strict(false), groundOnly(false), side(Side::Front), spareHeroes(true), props(true),
+      warning(false), struck(nullptr)
+{
+}
+
+bool BrReach::Reaches(BrCharacter const* attacker, NoxGameAsset* object) const
+{
+    auto* target = dynamic_cast<BrCharacter*>(object);
+    if (target != nullptr)
+    {
+        if (target == attacker)
+            return false;
+        if (struck != nullptr && std::find(struck->begin(), struck->end(), target->GetID()) != struck->end())
+            return false;
+        if (attacker->ComputeAxisDistance(target).GetY() != 0.0f)
+            return false;
+        if (!Within(DistanceBetween(target, attacker)))
+            return false;
+        if (warning)
+            return true;
+        if (spareHeroes && dynamic_cast<BrPlayer const*>(attacker) != nullptr &&
+            dynamic_cast<BrPlayer*>(target) != nullptr && !attacker->GetWorld().IsFriendlyFire())
+            return false;
+        if (target->GetCurrentHitPoints() <= 0 || (groundOnly && target->GetGroundOffset() != 0.0f))
+            return false;
+        return OnSide(side, attacker, target) && !target->GetInvincible();
+    }
+    if (!props || warning)
+        return false;
+    auto* prop = dynamic_cast<BrObstacle*>(object);
+    if (prop == nullptr || !prop->IsDestructable() || !(prop->GetCurrentHitPoints() > 0.0f))
+        return false;
+    if (!Within(DistanceBetween(prop, attacker) - prop->GetWidth() * 0.5f))
+        return false;
+    return attacker->ComputeAxisDistance(prop).GetY() == 0.0f && OnSide(side, attacker, prop);
+}
+
+bool BrReach::Within(float distance) const
+{
+    return strict ? distance < range : distance <= range;
+}
+
+void BrReach::Collect(BrCharacter* attacker, std::vector<NoxGameAsset*>& out) const
+{
+    const float x = attacker->GetPosition().GetX();
+    // The lookup offers every object whose extent, a prop's width included, meets the reach on x.
+    attacker->GetWorld().CollectInBand(x - range, x + range, out);
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [&](NoxGameAsset* object) { return !Reaches(attacker, object); }),
+              out.end());
+}
