@@ -97,9 +97,8 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
     std::string const scene2 = " (file \"L1S2.xml\", element ";
     DataDamage const cases[] = {
         {"Characters.xml", "<Name>Razad</Name>", "<HitPoints>100</HitPoints>", "<HitPoints></HitPoints>",
-         "Invalid value in Characters.xml, 'HitPoints' must be a whole number from 1 to 1000000, found "
-         "nothing "
-         "(element 'HitPoints' of 'Razad')"},
+         "Invalid value in Characters.xml, 'HitPoints' must be a whole number from 1 to 1000000, "
+         "found nothing (element 'HitPoints' of 'Razad')"},
         {"Characters.xml", "<Name>Razad</Name>", "<HitPoints>100</HitPoints>", "",
          "Missing node in Characters.xml, every entry needs 'HitPoints' (element 'HitPoints' of 'Razad')"},
         {"Characters.xml", "<Name>Zerido</Name>", "<HitPoints>100</HitPoints>", "<HitPoints>-5</HitPoints>",
@@ -115,28 +114,27 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "Invalid value in Characters.xml, 'Speed' must be a number from 0.1 to 10, found '1e308' "
          "(element 'Speed' of 'RiotCop')"},
         {"Characters.xml", "<Characters>", "<Name>Dozi</Name>", "<Name>Dozy</Name>",
-         "Missing entry in Characters.xml, no 'Character' is named 'Dozi' (element 'Character' of "
-         "'Characters')"},
+         "Missing entry in Characters.xml, no 'Character' is named 'Dozi' "
+         "(element 'Character' of 'Characters')"},
         {"L1S1.xml", "<PlayerStart>", "<XPos>-400.000000</XPos>", "<XPos>nan</XPos>",
          "Invalid value while loading scene, 'XPos' must be a number from -1000000 to 1000000, found 'nan'" +
              scene1 + "0 \"PlayerStart\")"},
         {"L1S1.xml", "<ID>27</ID>", "<YPos>-180.000000</YPos>", "<YPos>1e308</YPos>",
-         "Invalid value while loading scene, 'YPos' must be a number from -1000000 to 1000000, found "
-         "'1e308'" +
+         "Invalid value while loading scene, 'YPos' must be a number from -1000000 to 1000000, "
+         "found '1e308'" +
              scene1 + "28 \"Enemy\")"},
         {"L1S2.xml", "<Type>ZEV</Type>", "<Weapon>0</Weapon>", "<Weapon>1</Weapon>",
-         "Invalid link while loading scene, the enemy's 'Weapon' names the 'Decoration' of level ID 1, not a "
-         "'Weapon'" +
+         "Invalid link while loading scene, the enemy's 'Weapon' names the 'Decoration' of level ID 1, "
+         "not a 'Weapon'" +
              scene2 + "43 \"Enemy\")"},
         {"L1S2.xml", "<Type>FratBoy3</Type>\n<XPos>5250", "<ToSpawnOnDeath>\n</ToSpawnOnDeath>",
          "<ToSpawnOnDeath>\n<ID>42</ID>\n</ToSpawnOnDeath>",
-         "Invalid link while loading scene, enemies spawn each other on knock-out in a circle (42 -> 43 -> "
-         "42)" +
+         "Invalid link while loading scene, enemies spawn each other on knock-out in a circle "
+         "(42 -> 43 -> 42)" +
              scene2 + "43 \"Enemy\")"},
         {"Weapons.xml", "<Type>Golf</Type>", "<CollisionZone>", "<Grip/><CollisionZone>",
          "Invalid node found in Weapons.xml, should be 'CollisionZone' (found 'Grip' in the entry 'Golf', "
-         "file "
-         "\"Weapons.xml\")"},
+         "file \"Weapons.xml\")"},
         {"Weapons.xml", "<Type>Taser</Type>", "<XPos>-35</XPos>", "<XPos>nan</XPos>",
          "Invalid value in Weapons.xml, 'XPos' must be a number from -1000000 to 1000000 (found 'nan' in the "
          "entry "
