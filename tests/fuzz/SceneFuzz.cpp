@@ -1,6 +1,6 @@
-// A scene file as the game loads it: whatever the bytes, loading either builds the scene or raises a
-// NoxException with the scene in play kept; a scene that loads saves, and the saved file loads again and
-// saves to the same bytes.
+// A scene file as the game loads it, with the kinds the game builds (mentor, enemies, weapons, power-ups)
+// and so their links: whatever the bytes, loading either builds the scene or raises a NoxException with the
+// scene in play kept; a scene that loads saves, and the saved file loads again and saves to the same bytes.
 #include "../game/Editor/BrSceneTestDocument.h"
 #include "BrScene.h"
 #include "FuzzFileSupport.h"
@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static BrSceneTestApp app;
     BrScene* scene = app.GetScene();
+    static bool const registered = (BrApplication::RegisterSceneKinds(*scene), true);
+    (void)registered;
     app.WriteScene("Fuzz", std::string(reinterpret_cast<char const*>(data), size));
     try
     {

@@ -1,5 +1,8 @@
 #include "DataCheck.h"
 
+#include "BrDataSetCheck.h"
+#include "BrNames.h"
+#include "BrScene.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
@@ -165,6 +168,43 @@ void DataCheck::CheckReferences()
                 Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which has no file");
         }
     }
+}
+
+void DataCheck::CheckWithGameReaders()
+{
+    try
+    {
+        NoxFileManager files;
+        files.AddMediaPath(NoxUnicode((std::filesystem::absolute(m_Folder).string() + "/").c_str()));
+        BrDataSetCheck::CheckStartUpFiles(&files);
+    }
+    catch (NoxException const& e)
+    {
+        Problem(e.GetMessage());
+    }
+    std::vector<std::string> scenes;
+    ReadDocument(m_Folder, BrNames::LEVELS_FILE, m_Problems,
+                 [&](NoxXMLElement const* root)
+                 {
+                     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+                         for (unsigned int k = 0; k < root->GetChild(i)->GetChildCount(); ++k)
+                             if (Name(root->GetChild(i)->GetChild(k)) == BrNames::LEVELS_SCENE)
+                             {
+                                 NoxUnicode const& name = root->GetChild(i)->GetChild(k)->GetContent();
+                                 if (BrScene::IsPlainName(name))
+                                     scenes.push_back(name.ToUTF8() + ".xml");
+                                 else
+                                     Problem(std::string(BrNames::LEVELS_FILE) + " names the scene '" +
+                                             name.ToUTF8() + "', which is not a plain file name");
+                             }
+                 });
+    for (const std::string& file : scenes)
+        ReadDocument(m_Folder, file, m_Problems,
+                     [&](NoxXMLElement const* root)
+                     {
+                         BrScene scene(nullptr);
+                         scene.CheckDocument(root, file);
+                     });
 }
 
 void DataCheck::CheckFrameTable(const std::string& tablePath)

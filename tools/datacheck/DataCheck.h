@@ -16,6 +16,9 @@ public:
     // Every animation a character or prop lists exists, every sound a prop names is listed and has its
     // file, and each blow of a character's hit table strikes on a frame its animation has.
     void CheckReferences();
+    // Runs the game's own checks on the folder: those of start-up (Characters.xml, Obstacles.xml and the
+    // item catalogues) and the scene reader's on every scene Levels.xml names.
+    void CheckWithGameReaders();
     // Applies a table of frame rules, one a line: "<animation> frames>=<n>" and/or "loop=<0|1>"; a name
     // starting with "*_" stands for that suffix on every character type of Characters.xml.
     void CheckFrameTable(const std::string& tablePath);

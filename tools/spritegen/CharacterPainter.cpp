@@ -561,8 +561,6 @@ void PaintScooter(const Frame& f, const FigureEntry& fig, float bounce)
 }
 } // namespace
 
-CharacterPainter::CharacterPainter(const std::string& fontPath) : m_Font(fontPath) {}
-
 bool CharacterPainter::IsKnownPose(const std::string& pose) { return Poses().count(pose) != 0; }
 
 std::string CharacterPainter::KnownPoses()
@@ -804,13 +802,6 @@ PaintedFrame CharacterPainter::Paint(const FigureEntry& fig, const AnimationEntr
         const Point s = onHead(-0.6f, 1.6f);
         shapes::FillStar(work, f.X(s), f.Y(s), hr * 0.7f, hr * 0.3f, 5, 0.4f * frameIndex, Rgba{255, 80, 60, 255});
     }
-
-    // Frame number on the chest.
-    const std::string number = std::to_string(frameIndex);
-    m_Font.SetPixelSize(std::max(8, int(unit * 0.9f)));
-    const Point chest = Along(hip, 180 - q.lean, b.torso * 0.55f);
-    m_Font.DrawText(work, number, int(f.X(chest) - m_Font.MeasureText(number) * 0.5f), int(f.Y(chest) + unit * 0.35f),
-                    Rgba{255, 255, 255, 255}, kInk, std::max(1.0f, unit * 0.08f));
 
     PaintedFrame out = Trim(work, originX, originY);
     out.hasCustom = true;

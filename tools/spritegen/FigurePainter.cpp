@@ -247,13 +247,6 @@ void FigurePainter::Paint(Canvas& frame, const FigureEntry& figure, const Animat
     limbPair(hip, frontKnee, frontFoot, limb * 1.1f, figure.body, boots, 0.38f);
     limbPair(shoulder, frontElbow, frontFist, limb, figure.body, figure.accent, 0.42f);
 
-    // Frame number on the chest.
-    const std::string number = std::to_string(frameIndex);
-    m_Font.SetPixelSize(std::max(8, int(unit * 1.5f)));
-    const Point chest = Along(hip, 180 - q.lean, torso * 0.55f);
-    m_Font.DrawText(frame, number, int(X(chest) - m_Font.MeasureText(number) * 0.5f), int(Y(chest) + unit * 0.55f),
-                    Rgba{255, 255, 255, 255}, ink, std::max(1.5f, unit * 0.12f));
-
     // Animation name along the bottom, shrunk until it fits the frame width.
     int size = std::max(8, int(labelBand * 0.6f));
     m_Font.SetPixelSize(size);

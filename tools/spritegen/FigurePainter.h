@@ -7,8 +7,7 @@
 #include <string>
 
 // Draws placeholder characters: a jointed figure in the figure's colours, facing right, posed by
-// the animation's pose at the given frame, with the frame number on its chest and the animation
-// name underneath.
+// the animation's pose at the given frame, with the animation name underneath.
 class FigurePainter
 {
 public:

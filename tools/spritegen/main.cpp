@@ -249,7 +249,7 @@ void Generate(SpriteList& list, const std::string& out, const std::string& ttf)
     ResolveReuse(list);
     Validate(list);
     FigurePainter painter(ttf);
-    CharacterPainter characters(ttf);
+    CharacterPainter characters;
     ThingPainter things(ttf);
     std::string sets = "<SpriteSets>\n";
     std::map<std::string, std::string> animationXml;

@@ -64,6 +64,8 @@ public:
     void Term() override;
     void CreateScene() override;
     void DeleteScene() override;
+    // The kinds of object the game's parts build from a scene file (mentor, enemies, weapons, power-ups).
+    static void RegisterSceneKinds(BrScene& scene);
     void Update(float dt) override;
     void RenderWorld() override;
     void RenderHUD() override;

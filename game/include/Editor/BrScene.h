@@ -108,8 +108,12 @@ public:
     void LoadLinks(NoxXMLElement* root);
     void SaveToXMLRoot(NoxXMLElement* root);
     void SaveLinks(NoxXMLElement* root);
-    // Raises what loading the document would raise, and changes nothing.
+    // Raises what loading the document would raise, and changes nothing: besides the layout, every
+    // position, depth, angle, scale and scrolling factor is a number within the world, an enemy's weapon
+    // link names a weapon, and no enemies hold each other until their knock-outs in a circle.
     void CheckDocument(NoxXMLElement const* root);
+    // The same for a document read from the named file, which the messages name.
+    void CheckDocument(NoxXMLElement const* root, std::string const& fileName);
 
     BrSceneRegistry& GetRegistry() { return m_Registry; }
 
@@ -147,6 +151,9 @@ private:
     void RegisterLevelFurniture();
     void CheckObjectElement(NoxXMLElement const& element) const;
     void CheckLinkLayout(NoxXMLElement const& element) const;
+    // The value child of the element is a finite number within the world's reach.
+    void CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const;
+    void CheckEnemyLinks(NoxXMLElement const& root) const;
     // LoadFromXMLRoot. The flag tells a document of Load's own: checked already, and handed to the scene
     // when objects kept as read point into it (the result is then true), instead of copying their
     // elements.

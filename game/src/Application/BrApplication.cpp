@@ -1,12 +1,10 @@
 #include "BrApplication.h"
 
 #include "BrGameConstants.h"
-#include "BrItemCatalogue.h"
-#include "BrObstacleCatalogue.h"
 #include "BrPowerUp.h"
 #include "BrWeapon.h"
 
-#include "BrCharacter.h"
+#include "BrDataSetCheck.h"
 #include "BrDoze.h"
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
@@ -269,18 +267,10 @@ void BrApplication::CreateScene()
         return true;
     });
     m_pScene = new BrScene(this);
-    BrDoze::RegisterSceneKind(*m_pScene);
-    BrEnemyRoster::RegisterSceneKinds(*m_pScene);
-    BrWeapon::RegisterSceneKind(*m_pScene);
-    BrPowerUp::RegisterSceneKind(*m_pScene);
-    // The character data is read once for the whole run; a malformed file stops the start with its error.
-    BrCharacter::CheckCharactersDocument(BrCharacter::GetCharactersDocument(GetFileManager())->GetXMLRoot());
-    // So is the prop catalogue, which the level editor's tools share.
-    BrObstacleCatalogue::CheckDocument(BrObstacleCatalogue::GetDocument(GetFileManager())->GetXMLRoot());
-    // And the two item catalogues.
-    for (BrItemCatalogue::Format const* format : {&BrItemCatalogue::POWER_UPS, &BrItemCatalogue::WEAPONS})
-        BrItemCatalogue::CheckDocument(BrItemCatalogue::GetDocument(GetFileManager(), *format)->GetXMLRoot(),
-                                       *format);
+    RegisterSceneKinds(*m_pScene);
+    // The character data and the catalogues are read once for the whole run; a malformed file stops the
+    // start with its error.
+    BrDataSetCheck::CheckStartUpFiles(GetFileManager());
     // The profiles file is read (written with the defaults first when missing or empty) and one profile
     // made per slot; a file that cannot be read is set aside rather than ending the game.
     BrProfilesFile::LoadProfiles(this, GetFileManager(), savePath, m_Profiles);
@@ -293,6 +283,14 @@ void BrApplication::CreateScene()
     m_pMainMenu = new BrMainMenu(this);
     m_pMainMenu->Init();
     m_JoystickRestartCountdown = JOYSTICK_RESTART_PERIOD;
+}
+
+void BrApplication::RegisterSceneKinds(BrScene& scene)
+{
+    BrDoze::RegisterSceneKind(scene);
+    BrEnemyRoster::RegisterSceneKinds(scene);
+    BrWeapon::RegisterSceneKind(scene);
+    BrPowerUp::RegisterSceneKind(scene);
 }
 
 void BrApplication::CreateInputDevices()

@@ -3,6 +3,7 @@
 #include "BrFxGenerator.h"
 
 #include "BrApplication.h"
+#include "BrDataNumber.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrLevelException.h"
@@ -14,6 +15,9 @@
 #include "NoxXMLElement.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -37,6 +41,16 @@ bool IsSceneElementName(NoxUnicode const& name)
         if (name == known)
             return true;
     return false;
+}
+
+// The elements the reader builds an object from (and so gives a level ID); the others are passed over.
+bool IsBuiltElement(NoxXMLElement const& element)
+{
+    NoxUnicode const& name = element.GetName();
+    if (!IsSceneElementName(name))
+        return false;
+    return name != BrNames::SCENE_CHARACTER ||
+           (element.GetChildCount() > 1 && element.GetChild(1)->GetContent() == BrNames::SCENE_MENTOR_TYPE);
 }
 
 bool IsZoneElementName(NoxUnicode const& name)
@@ -107,11 +121,15 @@ void BrScene::CheckDocument(NoxXMLElement const* root)
             Fail("Invalid node while loading scene, should be 'Min'", limits, __LINE__);
         if (Child(limits, 1)->GetName() != BrNames::SCENE_MAX)
             Fail("Invalid node while loading scene, should be 'Max'", limits, __LINE__);
+        for (NoxXMLElement const* parent : {start, limits})
+            for (unsigned int i = 0; i < 2; ++i)
+                CheckCoordinate(*parent->GetChild(i), *parent);
         for (unsigned int i = 2; i < root->GetChildCount(); ++i)
         {
             root->PrefetchChildrenAhead(i);
             CheckObjectElement(*root->GetChild(i));
         }
+        CheckEnemyLinks(*root);
     }
     catch (...)
     {
@@ -121,12 +139,121 @@ void BrScene::CheckDocument(NoxXMLElement const* root)
     m_Root = previousRoot;
 }
 
+void BrScene::CheckDocument(NoxXMLElement const* root, std::string const& fileName)
+{
+    std::string const previousName = m_FileName;
+    m_FileName = fileName;
+    try
+    {
+        CheckDocument(root);
+    }
+    catch (...)
+    {
+        m_FileName = previousName;
+        throw;
+    }
+    m_FileName = previousName;
+}
+
+void BrScene::CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const
+{
+    // An object at NaN or at the edge of the float range is never seen, and never leaves the street.
+    double const limit = BrDataNumber::MAX_COORDINATE;
+    if (!BrDataNumber::IsWithin(value.GetContent().CastToFloat(), -limit, limit))
+        Fail("Invalid value while loading scene, '" + value.GetName().ToUTF8() + "' must be " +
+                 BrDataNumber::Describe(-limit, limit, false) + ", found " +
+                 BrDataNumber::Found(value.GetContent()),
+             &element, __LINE__);
+}
+
+void BrScene::CheckEnemyLinks(NoxXMLElement const& root) const
+{
+    // The element under each level ID, the first one as the link pass takes it, and what each enemy holds
+    // until its knock-out (a link to itself is passed over by the link pass, and so here).
+    std::unordered_map<int, NoxXMLElement const*> byLevelID;
+    std::unordered_map<int, std::vector<int>> held;
+    std::vector<NoxXMLElement const*> enemies;
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+    {
+        NoxXMLElement const& element = *root.GetChild(i);
+        if (!IsBuiltElement(element))
+            continue;
+        byLevelID.emplace(element.GetChild(0)->GetContent().CastToInt(), &element);
+        if (element.GetName() == BrNames::SCENE_ENEMY)
+            enemies.push_back(&element);
+    }
+    for (NoxXMLElement const* enemy : enemies)
+    {
+        int const id = enemy->GetChild(0)->GetContent().CastToInt();
+        BrSceneEnemyValues const values = ReadEnemyValues(*enemy, 0);
+        auto const weapon = byLevelID.find(values.m_WeaponID);
+        if (values.m_WeaponID != 0 && weapon != byLevelID.end() &&
+            weapon->second->GetName() != BrNames::SCENE_WEAPON)
+            Fail("Invalid link while loading scene, the enemy's 'Weapon' names the '" +
+                     weapon->second->GetName().ToUTF8() + "' of level ID " +
+                     std::to_string(values.m_WeaponID) + ", not a 'Weapon'",
+                 enemy, __LINE__);
+        for (int const target : values.m_SpawnOnKO)
+            if (target != 0 && target != id && byLevelID.count(target) != 0)
+                held[id].push_back(target);
+    }
+    // Enemies that hold each other in a circle would all stay hidden for good: a walk in depth, without
+    // recursion, marks the enemies on the current path.
+    enum class Mark
+    {
+        Unseen,
+        OnPath,
+        Done
+    };
+    std::unordered_map<int, Mark> marks;
+    for (NoxXMLElement const* enemy : enemies)
+    {
+        int const start = enemy->GetChild(0)->GetContent().CastToInt();
+        if (marks[start] != Mark::Unseen)
+            continue;
+        std::vector<std::pair<int, size_t>> path{{start, 0}}; // level ID, next link to follow
+        marks[start] = Mark::OnPath;
+        while (!path.empty())
+        {
+            auto& [id, next] = path.back();
+            std::vector<int> const& links = held[id];
+            if (next == links.size())
+            {
+                marks[id] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            int const target = links[next++];
+            Mark& mark = marks[target];
+            if (mark == Mark::Unseen)
+            {
+                mark = Mark::OnPath;
+                path.emplace_back(target, 0);
+            }
+            else if (mark == Mark::OnPath)
+            {
+                std::string circle;
+                size_t first = 0;
+                while (path[first].first != target)
+                    ++first;
+                for (size_t k = first; k < path.size(); ++k)
+                    circle += std::to_string(path[k].first) + " -> ";
+                Fail("Invalid link while loading scene, enemies spawn each other on knock-out in a circle (" +
+                         circle + std::to_string(target) + ")",
+                     byLevelID.at(target), __LINE__);
+            }
+        }
+    }
+}
+
 void BrScene::CheckObjectElement(NoxXMLElement const& element) const
 {
     for (unsigned int i = 0; i < 9; ++i)
         if (Child(&element, i)->GetName() != kSceneCommonNames[i])
             Fail(std::string("Invalid node while loading scene, should be ") + kSceneCommonNames[i], &element,
                  __LINE__);
+    for (unsigned int i = 2; i < 9; ++i)
+        CheckCoordinate(*element.GetChild(i), element);
     NoxUnicode const& name = element.GetName();
     NoxUnicode const& type = element.GetChild(1)->GetContent();
     if (name == BrNames::SCENE_ENEMY)
@@ -155,6 +282,8 @@ void BrScene::CheckObjectElement(NoxXMLElement const& element) const
                 Fail("Invalid node while loading scene, should be XPos", &element, __LINE__);
             if (zone->GetChild(k + 1)->GetName() != BrNames::SCENE_Y_POS)
                 Fail("Invalid node while loading scene, should be YPos", &element, __LINE__);
+            CheckCoordinate(*zone->GetChild(k), element);
+            CheckCoordinate(*zone->GetChild(k + 1), element);
         }
     }
     else if (name == BrNames::SCENE_SCROLL_BLOCKER)
@@ -265,12 +394,10 @@ void BrScene::TakeBorrowedElements()
 
 void BrScene::BuildElement(NoxXMLElement& element)
 {
+    if (!IsBuiltElement(element))
+        return;
     NoxUnicode const& name = element.GetName();
-    if (!IsSceneElementName(name))
-        return;
     BrSceneCommon const common = ReadCommon(element);
-    if (name == BrNames::SCENE_CHARACTER && common.m_Type != BrNames::SCENE_MENTOR_TYPE)
-        return;
     BrSceneKind const* kind = m_Registry.Find(name, common.m_Type);
     BrGameAsset* asset = nullptr;
     if (kind != nullptr && kind->m_Build)

@@ -2,8 +2,10 @@
 
 #include "BrCollisionZone.h"
 #include "BrDataElement.h"
+#include "BrDataNumber.h"
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
+#include "NoxArrayException.h"
 #include "NoxVector2D.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
@@ -17,16 +19,40 @@ BrItemCatalogue::Format const BrItemCatalogue::WEAPONS = {BrNames::Items::WEAPON
 
 namespace
 {
+// "<text> (<detail> in the entry '<type>', file "<file>")".
+std::string InEntry(std::string const& text, std::string const& detail, BrItemCatalogue::Format const& format,
+                    NoxUnicode const& entryType)
+{
+    std::string where = " (" + detail;
+    if (entryType.Length() > 0)
+        where += " in the entry '" + entryType.ToUTF8() + "'";
+    return text + where + ", file \"" + format.m_FileName + "\")";
+}
+
 // "Invalid node found in <file>, should be '<name>'" (or "Invalid node in" for the points), then where.
 [[noreturn]] void FailItem(char const* lead, BrItemCatalogue::Format const& format, char const* expected,
                            NoxXMLElement const* found, NoxUnicode const& entryType, char const* file, int line)
 {
-    std::string text = std::string(lead) + format.m_ShownName + ", should be '" + expected + "'";
-    text += found != nullptr ? " (found '" + found->GetName().ToUTF8() + "'" : std::string(" (no element");
-    if (entryType.Length() > 0)
-        text += " in the entry '" + entryType.ToUTF8() + "'";
-    text += std::string(", file \"") + format.m_FileName + "\")";
-    throw BrGameAssetFileException(text, file, line);
+    std::string const text = std::string(lead) + format.m_ShownName + ", should be '" + expected + "'";
+    std::string const detail = found != nullptr ? "found '" + found->GetName().ToUTF8() + "'" : "no element";
+    throw BrGameAssetFileException(InEntry(text, detail, format, entryType), file, line);
+}
+
+// A point of the polygon: text that is no number reads as 0, but NaN, infinity and values out of the world
+// are refused.
+float ReadCoordinate(NoxXMLElement const* element, BrItemCatalogue::Format const& format,
+                     NoxUnicode const& entryType)
+{
+    float const value = element->GetContent().CastToFloat();
+    if (!BrDataNumber::IsWithin(value, -BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE))
+        throw BrGameAssetFileException(
+            InEntry(std::string("Invalid value in ") + format.m_ShownName + ", '" +
+                        element->GetName().ToUTF8() + "' must be " +
+                        BrDataNumber::Describe(-BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE,
+                                               false),
+                    "found " + BrDataNumber::Found(element->GetContent()), format, entryType),
+            __FILE__, __LINE__);
+    return value;
 }
 
 constexpr char const* kFound = "Invalid node found in ";
@@ -85,11 +111,17 @@ void BrItemCatalogue::CheckDocument(NoxXMLElement const* root, Format const& for
 void BrItemCatalogue::ReadZone(NoxXMLElement const* entry, Format const& format, BrCollisionZone* zone)
 {
     NoxUnicode const& type = entry->GetChild(0)->GetContent();
-    NoxXMLElement const* points = BrDataElement::GetChild(entry, 1, format.m_FileName);
+    if (entry->GetChildCount() < 2)
+        throw NoxArrayException(
+            InEntry("The index at which you are trying to access an element is out of bounds",
+                    "no 'CollisionZone' after the 'Type'", format, type),
+            __FILE__, __LINE__);
+    NoxXMLElement const* points = entry->GetChild(1);
     if (points->GetName() != "CollisionZone")
         FailItem(kFound, format, "CollisionZone", points, type, __FILE__, __LINE__);
     // Pairs while two children remain; a lone last child is ignored.
-    for (unsigned int k = 0; k + 1 < points->GetChildCount(); k += 2)
+    unsigned int pairs = 0;
+    for (unsigned int k = 0; k + 1 < points->GetChildCount(); k += 2, ++pairs)
     {
         NoxXMLElement const* x = points->GetChild(k);
         NoxXMLElement const* y = points->GetChild(k + 1);
@@ -97,7 +129,14 @@ void BrItemCatalogue::ReadZone(NoxXMLElement const* entry, Format const& format,
             FailItem(kPoint, format, "XPos", x, type, __FILE__, __LINE__);
         if (y->GetName() != "YPos")
             FailItem(kPoint, format, "YPos", y, type, __FILE__, __LINE__);
+        NoxVector2D const point(ReadCoordinate(x, format, type), ReadCoordinate(y, format, type));
         if (zone != nullptr)
-            zone->AddPoint(NoxVector2D(x->GetContent().CastToFloat(), y->GetContent().CastToFloat()), true);
+            zone->AddPoint(point, true);
     }
+    // Fewer points enclose no ground: the item could never be reached or picked up.
+    if (pairs < 3)
+        throw BrGameAssetFileException(InEntry(std::string("Invalid node found in ") + format.m_ShownName +
+                                                   ", a 'CollisionZone' needs at least 3 points",
+                                               "found " + std::to_string(pairs), format, type),
+                                       __FILE__, __LINE__);
 }

@@ -137,6 +137,68 @@ std::vector<BrReaderFailure> ReaderFailures()
         rows.push_back({names[i], Scene(Element("Decoration", CommonWithWrong(i, "Wrong"))), false,
                         std::string("Invalid node while loading scene, should be ") + names[i] +
                             Where(2, "Decoration")});
+    // Numbers that are no place in the world: each of the common values but the identifier and the type.
+    for (int i = 2; i < 9; ++i)
+    {
+        std::string children = CommonWithWrong(-1, "");
+        std::string const value = i % 2 == 0 ? "nan" : "-1e308";
+        std::string const leaf = "<" + std::string(names[i]) + ">";
+        size_t const at = children.find(leaf) + leaf.size();
+        children.replace(at, children.find('<', at) - at, value);
+        rows.push_back({names[i], Scene(Element("Decoration", children)), false,
+                        "Invalid value while loading scene, '" + std::string(names[i]) +
+                            "' must be a number from -1000000 to 1000000, found '" + value + "'" +
+                            Where(2, "Decoration")});
+    }
+    std::string const range = "' must be a number from -1000000 to 1000000, found ";
+    auto enemy = [](int id, std::initializer_list<int> held, char const* weapon) {
+        return Element("Enemy",
+                       Common(id, "FratBoy") + List("ToSpawnOnDeath", held) + Leaf("Weapon", weapon));
+    };
+    std::vector<BrReaderFailure> const values = {
+        {"start at nan",
+         "<Scene><PlayerStart><XPos>nan</XPos><YPos>0</YPos></PlayerStart>" + kReaderLimits + "</Scene>",
+         false, "Invalid value while loading scene, 'XPos" + range + "'nan'" + Where(0, "PlayerStart")},
+        {"start far away",
+         "<Scene><PlayerStart><XPos>0</XPos><YPos>2e6</YPos></PlayerStart>" + kReaderLimits + "</Scene>",
+         false, "Invalid value while loading scene, 'YPos" + range + "'2e6'" + Where(0, "PlayerStart")},
+        {"limit infinite",
+         "<Scene>" + kReaderStart + "<YLimits><Min>-inf</Min><Max>0</Max></YLimits></Scene>", false,
+         "Invalid value while loading scene, 'Min" + range + "'-inf'" + Where(1, "YLimits")},
+        {"zone point",
+         Scene(Element("UnjumpableZone",
+                       Common(3, "UnjumpableZone") +
+                           Element("CollisionZone", Leaf("XPos", "1") + Leaf("YPos", "1") +
+                                                        Leaf("XPos", "1e39") + Leaf("YPos", "2")))),
+         false, "Invalid value while loading scene, 'XPos" + range + "'1e39'" + Where(2, "UnjumpableZone")},
+        {"weapon link to a decoration", Scene(Element("Decoration", Common(3, "L1_Sky")) + enemy(4, {}, "3")),
+         false,
+         "Invalid link while loading scene, the enemy's 'Weapon' names the 'Decoration' of level ID 3, not a "
+         "'Weapon'" +
+             Where(3, "Enemy")},
+        {"weapon link to the enemy itself", Scene(enemy(4, {}, "4")), false,
+         "Invalid link while loading scene, the enemy's 'Weapon' names the 'Enemy' of level ID 4, not a "
+         "'Weapon'" +
+             Where(2, "Enemy")},
+        {"weapon link to a later element sharing a weapon's ID",
+         Scene(Element("PowerUp", Common(5, "Burger")) + enemy(4, {}, "5") +
+               Element("Weapon", Common(5, "Golf"))),
+         false,
+         "Invalid link while loading scene, the enemy's 'Weapon' names the 'PowerUp' of level ID 5, not a "
+         "'Weapon'" +
+             Where(3, "Enemy")},
+        {"two enemies holding each other", Scene(enemy(4, {5}, "0") + enemy(5, {4}, "0")), false,
+         "Invalid link while loading scene, enemies spawn each other on knock-out in a circle (4 -> 5 -> 4)" +
+             Where(2, "Enemy")},
+        {"a circle of three after a chain",
+         Scene(enemy(1, {2}, "0") + enemy(2, {3, 9}, "0") + enemy(3, {4}, "0") + enemy(4, {2}, "0") +
+               Element("WayPoint", Common(9, "WayPoint"))),
+         false,
+         "Invalid link while loading scene, enemies spawn each other on knock-out in a circle (2 -> 3 -> 4 "
+         "-> 2)" +
+             Where(3, "Enemy")},
+    };
+    rows.insert(rows.end(), values.begin(), values.end());
     return rows;
 }
 } // namespace

@@ -49,7 +49,7 @@ std::string RoundTripFixture()
     objects += Element("Enemy", Common(61, "AgentSecu", 1600, -180, 0, 0, 0.75f) + List("ToSpawnOnDeath", {}) +
                                     Leaf("Weapon", "0") + Leaf("AIMode", "1"));
     objects += Element("Enemy", Common(62, "Yuppie", 1700, -180) + List("ToSpawnOnDeath", {0, 99}) +
-                                    Leaf("AIMode", "1") + Leaf("Weapon", "70"));
+                                    Leaf("AIMode", "1") + Leaf("Weapon", "71"));
     objects += Element("PowerUp", Common(70, "Burger", 300, -200));
     objects += Element("Weapon", Common(71, "Golf", 1500, -150));
     objects += Element("Character", Common(72, "Doze", -300, -110));
@@ -182,7 +182,7 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
     EXPECT_EQ(entries(13, 9), (std::vector<int>{13}));
     EXPECT_EQ(content(13, 10), "16");
     EXPECT_EQ(entries(15, 9), (std::vector<int>{0, 0}));
-    EXPECT_EQ(content(15, 11), "15"); // a weapon written after the AI mode is still a link
+    EXPECT_EQ(content(15, 11), "16"); // a weapon written after the AI mode is still a link
     EXPECT_EQ(content(15, 10), "1");  // the AI mode is not
     EXPECT_EQ(content(20, 10), "L1_Intro & <more>");
     EXPECT_EQ(entries(21, 10), (std::vector<int>{12, 12, 14}));

@@ -181,12 +181,14 @@ TEST_F(BrItemCatalogueTest, OnlyEntriesUpToTheMatchAreRead)
 
 TEST_F(BrItemCatalogueTest, PointsArePairsInOwnCoordinatesAndALoneLastChildIsIgnored)
 {
-    Write(kWeapons, Document(kWeapons, Entry(kWeapons, "<Type>Golf</Type>" +
-                                                           Zone("<XPos>-30</XPos><YPos>-4</YPos><XPos>30</XPos>"
-                                                                "<YPos>x</YPos><Anything/>"))));
+    Write(kWeapons,
+          Document(kWeapons,
+                   Entry(kWeapons, "<Type>Golf</Type>" + Zone("<XPos>-30</XPos><YPos>-4</YPos><XPos>30</XPos>"
+                                                              "<YPos>x</YPos><XPos>0</XPos><YPos>8</YPos>"
+                                                              "<Anything/>"))));
     BrGameAsset* club = Make(kWeapons, "Golf");
     BrCollisionZone* zone = club->GetPerspectiveCollisionZone();
-    ASSERT_EQ(zone->GetPointCount(), 2u);
+    ASSERT_EQ(zone->GetPointCount(), 3u);
     EXPECT_FLOAT_EQ(zone->GetOwnPoint(0).GetX(), -30.0f);
     EXPECT_FLOAT_EQ(zone->GetOwnPoint(1).GetY(), 0.0f) << "text that is no number reads as 0";
     EXPECT_FALSE(club->GetCollisionBlock());

@@ -11,22 +11,48 @@
 
 namespace
 {
-// A data folder that agrees with itself: one character, one prop, one sound.
+// "Hero", whom the cases change, and the three heroes the game needs an entry for.
+char const* const kHeroes[] = {"Hero", "Razad", "Zerido", "Dozi"};
+
+// The same animations for each: a three-frame blow that strikes on frame 2, and a stance. Only the blow of
+// "Hero" does not loop, so that the rules naming every character's blow are decided by his.
+std::string HeroAnimations()
+{
+    std::string text;
+    for (char const* hero : kHeroes)
+        text += std::string("<Animation><Name>") + hero + "_Coup1</Name><Speed>10</Speed><Loop>" +
+                (hero == kHeroes[0] ? "0" : "1") +
+                "</Loop><Frame/><Frame/><Frame/></Animation><Animation><Name>" + hero +
+                "_MouvBaz</Name><Speed>6</Speed><Loop>1</Loop><Frame/></Animation>";
+    return text;
+}
+
+std::string HeroEntries()
+{
+    std::string text;
+    for (char const* hero : kHeroes)
+        text += std::string("<Character><Name>") + hero +
+                "</Name><HitPoints>100</HitPoints><Hit1Power>5</Hit1Power>"
+                "<Hit1Frame>2</Hit1Frame><Animations><Animation>" +
+                hero + "_Coup1</Animation><Animation>" + hero +
+                "_MouvBaz</Animation></Animations></Character>";
+    return text;
+}
+
+// A data folder that agrees with itself and that the game reads: the heroes (the first is "Hero"), one
+// prop, one sound, empty item catalogues and one level of one empty scene.
 struct DataFolder
 {
-    std::string animations = "<Animations>"
-                             "<Animation><Name>Hero_Coup1</Name><Speed>10</Speed><Loop>0</Loop>"
-                             "<Frame/><Frame/><Frame/></Animation>"
-                             "<Animation><Name>Hero_MouvBaz</Name><Speed>6</Speed><Loop>1</Loop><Frame/></Animation>"
+    std::string animations = "<Animations>" + HeroAnimations() +
                              "<Animation><Name>Bin</Name><Speed>1</Speed><Loop>1</Loop><Frame/></Animation>"
                              "</Animations>";
     std::string sounds = "<Sounds><Sound><Name>Crash.wav</Name></Sound></Sounds>";
-    std::string characters = "<Characters><Character><Name>Hero</Name><Hit1Power>5</Hit1Power>"
-                             "<Hit1Frame>2</Hit1Frame><Animations><Animation>Hero_Coup1</Animation>"
-                             "<Animation>Hero_MouvBaz</Animation></Animations></Character></Characters>";
+    std::string characters = "<Characters>" + HeroEntries() + "</Characters>";
     std::string obstacles = "<Obstacles><Obstacle><Name>Bin</Name><Animations><Animation>Bin</Animation>"
                             "</Animations><Sounds><Destroy>Crash.wav</Destroy></Sounds></Obstacle></Obstacles>";
     std::string frames = "*_MouvBaz loop=1\nHero_Coup1 frames>=3 loop=0\n";
+    std::string scene = "<Scene><PlayerStart><XPos>0</XPos><YPos>-200</YPos></PlayerStart>"
+                        "<YLimits><Min>-300</Min><Max>-60</Max></YLimits></Scene>";
     bool soundFile = true;
 };
 
@@ -38,6 +64,11 @@ std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolde
     testfiles::WriteText((folder / "Sounds.xml").string(), data.sounds);
     testfiles::WriteText((folder / "Characters.xml").string(), data.characters);
     testfiles::WriteText((folder / "Obstacles.xml").string(), data.obstacles);
+    testfiles::WriteText((folder / "PowerUps.xml").string(), "<PowerUps/>");
+    testfiles::WriteText((folder / "Weapons.xml").string(), "<Weapons/>");
+    testfiles::WriteText((folder / "Levels.xml").string(),
+                         "<Levels><Level><Name>1</Name><Scene>S1</Scene></Level></Levels>");
+    testfiles::WriteText((folder / "S1.xml").string(), data.scene);
     if (data.soundFile)
         testfiles::WriteText((folder / "Crash.wav").string(), "RIFF");
     testfiles::WriteText(dir.File("frames.txt"), data.frames);
@@ -79,6 +110,11 @@ TEST(Datacheck, ReportsEveryKindOfMismatch)
         {"loop flag", [](DataFolder& d) { d.frames = "*_Coup1 loop=1\n"; }, "must loop"},
         {"unknown rule", [](DataFolder& d) { d.frames = "Hero_Coup1 frames=4\n"; }, "unknown rule"},
         {"malformed file", [](DataFolder& d) { d.characters = "<Characters><Character>"; }, "Characters.xml"},
+        {"refused by the game at start-up",
+         [](DataFolder& d) { d.characters.replace(d.characters.find(">100<"), 5, ">-1<"); },
+         "'HitPoints' must be"},
+        {"refused by the game's scene reader",
+         [](DataFolder& d) { d.scene.replace(d.scene.find(">-300<"), 6, ">nan<"); }, "S1.xml"},
     };
     for (const auto& c : cases)
     {

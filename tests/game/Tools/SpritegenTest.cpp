@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace
 {
@@ -20,6 +21,34 @@ std::pair<int, std::string> RunSpritegen(const TestTempDir& dir, const std::stri
                                 dir.File("list.sprites") + "' > '" + dir.File("log") + "' 2>&1";
     const int result = std::system(command.c_str());
     return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, testfiles::ReadText(dir.File("log"))};
+}
+
+// The pixels of a rectangle of a sheet spritegen wrote (uncompressed 32-bit, bottom row first), top row
+// first; empty when the file or the rectangle is not there.
+std::vector<unsigned char> SheetPixels(const std::string& path, int x, int y, int width, int height)
+{
+    const std::vector<unsigned char> file = testfiles::ReadBytes(path);
+    if (file.size() < 18 || file[16] != 32)
+        return {};
+    const int sheetWidth = file[12] | file[13] << 8, sheetHeight = file[14] | file[15] << 8;
+    const size_t start = 18 + file[0];
+    if (x < 0 || y < 0 || x + width > sheetWidth || y + height > sheetHeight ||
+        file.size() < start + size_t(sheetWidth) * sheetHeight * 4)
+        return {};
+    std::vector<unsigned char> pixels;
+    for (int row = y; row < y + height; ++row)
+    {
+        const size_t at = start + (size_t(sheetHeight - 1 - row) * sheetWidth + x) * 4;
+        pixels.insert(pixels.end(), file.begin() + at, file.begin() + at + size_t(width) * 4);
+    }
+    return pixels;
+}
+
+// The number in "<Tag>n</Tag>" after the position.
+int NumberAfter(const std::string& text, const std::string& tag, size_t from)
+{
+    const size_t at = text.find("<" + tag + ">", from);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + tag.size() + 2);
 }
 
 size_t Count(const std::string& text, const std::string& what)
@@ -131,4 +160,44 @@ TEST(Spritegen, ReusedFramesShowTheDrawnSpritesAndCroppedThingsStayInPlace)
     const size_t x = animations.find("<XOffset>", crate), y = animations.find("<YOffset>", crate);
     EXPECT_LE(std::abs(std::atof(animations.c_str() + x + 9)), 1.0);
     EXPECT_LE(std::abs(std::atof(animations.c_str() + y + 9)), 2.0);
+}
+
+// Frames are told apart by their poses, not by numbers painted on them: two frames of one pose at the same
+// point of its cycle (the second of two, the third of four) are the same picture, for drawn characters and
+// for plain test figures alike (whose animation name under the feet is left out of the comparison).
+TEST(Spritegen, FramesAtTheSamePointOfAPoseAreTheSamePicture)
+{
+    TestTempDir dir;
+    const auto run = RunSpritegen(dir, "figure A kind=human height=120 body=FF0000 accent=00FF00\n"
+                                       "anim A_Two figure=A pose=idle frames=2 fps=6 loop=1\n"
+                                       "anim A_Four figure=A pose=idle frames=4 fps=6 loop=1\n"
+                                       "figure P width=128 height=192 body=2E6FD8 accent=F2C12E\n"
+                                       "anim P_Two figure=P pose=idle frames=2 fps=6 loop=1\n"
+                                       "anim P_Four figure=P pose=idle frames=4 fps=6 loop=1\n");
+    ASSERT_EQ(run.first, 0) << run.second;
+    const std::string sets = testfiles::ReadText(dir.File("out/SpriteSets.xml"));
+    struct
+    {
+        const char* sheet;
+        const char* sprite;
+        float shareCompared; // of the frame's height, from the top
+    } const frames[][2] = {{{"Sheet_A", "A_Two_01", 1.0f}, {"Sheet_A", "A_Four_02", 1.0f}},
+                           {{"Sheet_P_Two", "P_Two_01", 0.85f}, {"Sheet_P_Four", "P_Four_02", 0.85f}}};
+    for (const auto& pair : frames)
+    {
+        SCOPED_TRACE(pair[0].sprite);
+        std::vector<unsigned char> pictures[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            const size_t at = sets.find("<Name>" + std::string(pair[i].sprite) + "</Name>");
+            ASSERT_NE(at, std::string::npos) << pair[i].sprite;
+            const int height = NumberAfter(sets, "YDimension", at);
+            pictures[i] =
+                SheetPixels(dir.File("out/" + std::string(pair[i].sheet) + ".tga"),
+                            NumberAfter(sets, "XOrigin", at), NumberAfter(sets, "YOrigin", at),
+                            NumberAfter(sets, "XDimension", at), int(height * pair[i].shareCompared));
+            ASSERT_FALSE(pictures[i].empty()) << pair[i].sprite;
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]);
+    }
 }

@@ -9,6 +9,7 @@
 #include "NoxVector3D.h"
 
 #include <memory>
+#include <vector>
 
 class BrBubble;
 class BrCollisionZone;
@@ -76,8 +77,11 @@ public:
     static NoxXMLFile* GetCharactersDocument(NoxFileManager* files);
     // The first "Character" of that name; every element scanned before it is checked. Null when none.
     static NoxXMLElement* FindCharacterEntry(NoxXMLElement* root, NoxUnicode const& type);
-    // Checks every entry of the document as the reader would read it; raises the reader's errors.
+    // Checks every entry of the document as the reader would read it, and that each gives its HitPoints;
+    // raises the reader's errors.
     static void CheckCharactersDocument(NoxXMLElement* root);
+    // Raises BrGameAssetFileException for the first type that has no entry.
+    static void CheckEntriesPresent(NoxXMLElement* root, std::vector<NoxUnicode> const& types);
     // Reads one "Character" element into this character; null reads nothing.
     void ImportCharacterParams(NoxXMLElement* character);
 

@@ -2,6 +2,7 @@
 #include "BrCharacter.h"
 
 #include "BrCollisionZone.h"
+#include "BrDataNumber.h"
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
 #include "NoxApplication.h"
@@ -57,9 +58,70 @@ std::string Where(NoxUnicode const& element, NoxUnicode const& entry)
     return " (element '" + element.ToUTF8() + "' of '" + entry.ToUTF8() + "')";
 }
 
-[[noreturn]] void Fail(char const* message, NoxUnicode const& element, NoxUnicode const& entry, int line)
+[[noreturn]] void Fail(std::string const& message, NoxUnicode const& element, NoxUnicode const& entry,
+                       int line)
 {
     throw BrGameAssetFileException(message + Where(element, entry), SOURCE, line);
+}
+
+// The numbers a character entry gives once each, and the range the game can use each in: a hero with no
+// hit points dies in a loop, one whose speed is not a number cannot walk.
+struct ScalarRule
+{
+    char const* name;
+    bool whole;
+    double min, max;
+};
+ScalarRule const SCALAR_RULES[] = {
+    {"Lives", true, 1, 99}, // none is a knock-out from the start
+    {"HitPoints", true, 1, 1000000},
+    {"Toughness", true, 0, 1000},
+    {"Stamina", true, 0, 1000},
+    {"StaminaRegen", true, 0, 1000},
+    {"ScoreValue", true, 0, 10000000},
+    {"Speed", false, 0.1, 10},   // speed level
+    {"TaserTime", false, 0, 60}, // seconds
+};
+
+ScalarRule const* FindScalarRule(NoxUnicode const& name)
+{
+    for (ScalarRule const& rule : SCALAR_RULES)
+        if (name == rule.name)
+            return &rule;
+    return nullptr;
+}
+
+[[noreturn]] void FailValue(NoxXMLElement const* element, char const* range, NoxUnicode const& entry,
+                            int line)
+{
+    Fail("Invalid value in Characters.xml, '" + element->GetName().ToUTF8() + "' must be " + range +
+             ", found " + BrDataNumber::Found(element->GetContent()),
+         element->GetName(), entry, line);
+}
+
+// The number of the scalar element, checked against its rule.
+double ReadScalar(NoxXMLElement const* element, ScalarRule const& rule, NoxUnicode const& entry)
+{
+    double value = 0.0;
+    if (!BrDataNumber::Read(element->GetContent(), rule.min, rule.max, rule.whole, value))
+        FailValue(element, BrDataNumber::Describe(rule.min, rule.max, rule.whole).c_str(), entry, __LINE__);
+    return value;
+}
+
+// A distance or coordinate of the entry: read as before (text that is no number reads as 0), but never NaN,
+// infinite or out of the world.
+float ReadLength(NoxXMLElement const* element, double min, NoxUnicode const& entry)
+{
+    float const value = element->GetContent().CastToFloat();
+    if (!BrDataNumber::IsWithin(value, min, BrDataNumber::MAX_COORDINATE))
+        FailValue(element, BrDataNumber::Describe(min, BrDataNumber::MAX_COORDINATE, false).c_str(), entry,
+                  __LINE__);
+    return value;
+}
+
+float ReadCoordinate(NoxXMLElement const* element, NoxUnicode const& entry)
+{
+    return ReadLength(element, -BrDataNumber::MAX_COORDINATE, entry);
 }
 
 // The child, or the array error naming the file and the element that lacks it.
@@ -124,7 +186,7 @@ template <class Visit> void ForEachPoint(NoxXMLElement* polygon, NoxUnicode cons
             Fail("Invalid node in Characters.xml, should be 'XPos'", polygon->GetName(), entry, __LINE__);
         if (y->GetName() != "YPos")
             Fail("Invalid node in Characters.xml, should be 'YPos'", polygon->GetName(), entry, __LINE__);
-        visit(NoxVector2D(x->GetContent().CastToFloat(), y->GetContent().CastToFloat()));
+        visit(NoxVector2D(ReadCoordinate(x, entry), ReadCoordinate(y, entry)));
     }
 }
 } // namespace
@@ -184,9 +246,25 @@ void BrCharacter::CheckCharactersDocument(NoxXMLElement* root)
     CheckRoot(root);
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
     {
-        EntryName(root->GetChild(i));
-        ReadCharacterParams(root->GetChild(i), nullptr);
+        NoxXMLElement* character = root->GetChild(i);
+        NoxUnicode const entry = EntryName(character)->GetContent();
+        ReadCharacterParams(character, nullptr);
+        // Every other number has a default that plays; no hit points is a character knocked out for good.
+        bool hasHitPoints = false;
+        for (unsigned int k = 1; k < character->GetChildCount() && !hasHitPoints; ++k)
+            hasHitPoints = character->GetChild(k)->GetName() == "HitPoints";
+        if (!hasHitPoints)
+            Fail("Missing node in Characters.xml, every entry needs 'HitPoints'", NoxUnicode("HitPoints"),
+                 entry, __LINE__);
     }
+}
+
+void BrCharacter::CheckEntriesPresent(NoxXMLElement* root, std::vector<NoxUnicode> const& types)
+{
+    for (NoxUnicode const& type : types)
+        if (FindCharacterEntry(root, type) == nullptr)
+            Fail("Missing entry in Characters.xml, no 'Character' is named '" + type.ToUTF8() + "'",
+                 NoxUnicode("Character"), NoxUnicode("Characters"), __LINE__);
 }
 
 void BrCharacter::ImportCharacterParams(NoxXMLElement* character)
@@ -207,12 +285,12 @@ void BrCharacter::ReadCharacterParams(NoxXMLElement* character, BrCharacter* tar
         NoxUnicode const& content = element->GetContent();
         eBrHits kind = Hit1;
         HitField field = HitField::Power;
-        if (name == "Lives" || name == "HitPoints" || name == "Toughness" || name == "Stamina" ||
-            name == "StaminaRegen" || name == "ScoreValue" || name == "Speed" || name == "TaserTime")
+        if (ScalarRule const* rule = FindScalarRule(name))
         {
+            double const number = ReadScalar(element, *rule, entry);
             if (target == nullptr)
                 continue;
-            int const value = content.CastToInt();
+            int const value = static_cast<int>(number);
             if (name == "Lives")
                 target->m_InitialLifeCount = target->m_CurrentLifeCount = value;
             else if (name == "HitPoints")
@@ -227,22 +305,23 @@ void BrCharacter::ReadCharacterParams(NoxXMLElement* character, BrCharacter* tar
                 target->SetScoreValue(value);
             else if (name == "Speed")
             {
-                target->m_InitialSpeed = content.CastToFloat();
+                target->m_InitialSpeed = static_cast<float>(number);
                 target->SetCurrentSpeed(target->m_InitialSpeed);
             }
             else
-                target->m_TaserTime = content.CastToFloat();
+                target->m_TaserTime = static_cast<float>(number);
         }
         else if (ParseHitElement(name, kind, field))
         {
             if (field == HitField::Position)
             {
-                float const x = ChildOf(element, 0, entry, __LINE__)->GetContent().CastToFloat();
-                float const y = ChildOf(element, 1, entry, __LINE__)->GetContent().CastToFloat();
+                float const x = ReadCoordinate(ChildOf(element, 0, entry, __LINE__), entry);
+                float const y = ReadCoordinate(ChildOf(element, 1, entry, __LINE__), entry);
                 if (target != nullptr)
                     target->m_Hits[kind].m_Position = NoxVector2D(x, y);
                 continue;
             }
+            float const range = field == HitField::Range ? ReadLength(element, 0.0, entry) : 0.0f;
             if (target == nullptr)
                 continue;
             BrHitParams& hit = target->m_Hits[kind];
@@ -254,7 +333,7 @@ void BrCharacter::ReadCharacterParams(NoxXMLElement* character, BrCharacter* tar
                     target->m_ComboHitCount = comboCount;
             }
             else if (field == HitField::Range)
-                hit.m_Range = content.CastToFloat();
+                hit.m_Range = range;
             else
                 hit.m_Frame = content.CastToInt();
         }

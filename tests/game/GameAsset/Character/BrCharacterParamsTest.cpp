@@ -188,6 +188,40 @@ TEST(BrCharacterParams, MalformedEntriesRaiseErrorsNamingFileAndElement)
          true,
          "The index at which you are trying to access an element is out of bounds in Characters.xml "
          "(element 'Hit1Position' of 'Test')"},
+        // Numbers out of the range the game can use.
+        {"<Characters><Character><Name>Test</Name><Lives>0</Lives></Character></Characters>", false,
+         "Invalid value in Characters.xml, 'Lives' must be a whole number from 1 to 99, found '0' "
+         "(element 'Lives' of 'Test')"},
+        {"<Characters><Character><Name>Test</Name><Stamina>1.5</Stamina></Character></Characters>", false,
+         "Invalid value in Characters.xml, 'Stamina' must be a whole number from 0 to 1000, found '1.5' "
+         "(element 'Stamina' of 'Test')"},
+        {"<Characters><Character><Name>Test</Name><ScoreValue>12abc</ScoreValue></Character></Characters>",
+         false,
+         "Invalid value in Characters.xml, 'ScoreValue' must be a whole number from 0 to 10000000, found "
+         "'12abc' "
+         "(element 'ScoreValue' of 'Test')"},
+        {"<Characters><Character><Name>Test</Name><Toughness>+-2</Toughness></Character></Characters>", false,
+         "Invalid value in Characters.xml, 'Toughness' must be a whole number from 0 to 1000, found '+-2' "
+         "(element 'Toughness' of 'Test')"},
+        {"<Characters><Character><Name>Test</Name><TaserTime>inf</TaserTime></Character></Characters>", false,
+         "Invalid value in Characters.xml, 'TaserTime' must be a number from 0 to 60, found 'inf' "
+         "(element 'TaserTime' of 'Test')"},
+        {"<Characters><Character><Name>Test</Name><Speed>0</Speed></Character></Characters>", false,
+         "Invalid value in Characters.xml, 'Speed' must be a number from 0.1 to 10, found '0' "
+         "(element 'Speed' of 'Test')"},
+        {"<Characters><Character><Name>Test</Name><Hit1Range>-1</Hit1Range></Character></Characters>", false,
+         "Invalid value in Characters.xml, 'Hit1Range' must be a number from 0 to 1000000, found '-1' "
+         "(element 'Hit1Range' of 'Test')"},
+        {"<Characters><Character><Name>Test</Name><HitHold2Position><A>nan</A><B>0</B></HitHold2Position>"
+         "</Character></Characters>",
+         false,
+         "Invalid value in Characters.xml, 'A' must be a number from -1000000 to 1000000, found 'nan' "
+         "(element 'A' of 'Test')"},
+        {"<Characters><Character><Name>Test</Name><StandingCollisionZone><XPos>1e39</XPos><YPos>0</YPos>"
+         "</StandingCollisionZone></Character></Characters>",
+         false,
+         "Invalid value in Characters.xml, 'XPos' must be a number from -1000000 to 1000000, found '1e39' "
+         "(element 'XPos' of 'Test')"},
     };
     for (Case const& c : cases)
     {
@@ -224,6 +258,43 @@ TEST(BrCharacterParams, MalformedEntriesRaiseErrorsNamingFileAndElement)
             EXPECT_EQ(arrayError, c.arrayError) << pass;
             EXPECT_EQ(message, c.message) << pass;
         }
+    }
+}
+
+// Blanks around a number and a plus sign are read; the start-up check wants hit points of every entry and
+// the entries the game creates by name.
+TEST(BrCharacterParams, StartUpCheckWantsHitPointsAndTheNamedEntries)
+{
+    BrCharacterTestApplication app(EMPTY_DATA);
+    BrTestCharacter* character =
+        ReadEntry(app, OneEntry("<HitPoints> +25 </HitPoints><Speed>\n2.5\n</Speed>"));
+    EXPECT_EQ(character->GetInitialHitPoints(), 25);
+    EXPECT_EQ(character->GetInitialSpeed(), 2.5f);
+
+    std::unique_ptr<NoxXMLFile> document =
+        ParseCharacters("<Characters><Character><Name>A</Name><HitPoints>5</HitPoints></Character>"
+                        "<Character><Name>B</Name><Lives>2</Lives></Character></Characters>");
+    try
+    {
+        BrCharacter::CheckCharactersDocument(document->GetXMLRoot());
+        ADD_FAILURE() << "an entry without hit points passed";
+    }
+    catch (BrGameAssetFileException const& e)
+    {
+        EXPECT_STREQ(
+            e.GetMessage(),
+            "Missing node in Characters.xml, every entry needs 'HitPoints' (element 'HitPoints' of 'B')");
+    }
+    BrCharacter::CheckEntriesPresent(document->GetXMLRoot(), {NoxUnicode("B"), NoxUnicode("A")});
+    try
+    {
+        BrCharacter::CheckEntriesPresent(document->GetXMLRoot(), {NoxUnicode("A"), NoxUnicode("a")});
+        ADD_FAILURE() << "a missing entry passed";
+    }
+    catch (BrGameAssetFileException const& e)
+    {
+        EXPECT_STREQ(e.GetMessage(), "Missing entry in Characters.xml, no 'Character' is named 'a' (element "
+                                     "'Character' of 'Characters')");
     }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+class NoxFileManager;
+
+// The data files the game reads once for the whole run, checked when it starts: a file a modder broke
+// stops the start (and the data build, through tools/datacheck, which calls the same check) with a message
+// naming the file and the element, rather than giving a game that plays wrong.
+class BrDataSetCheck
+{
+public:
+    // Characters.xml (every entry read as a character reads it, each with its hit points, and an entry for
+    // every hero), Obstacles.xml and the two item catalogues, read and kept registered through the file
+    // manager. Raises the first error met.
+    static void CheckStartUpFiles(NoxFileManager* files);
+};
