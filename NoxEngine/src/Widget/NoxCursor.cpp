@@ -40,15 +40,26 @@ void NoxCursor::ProcessInputEvent(NoxInputEvent const& event)
     const NoxVector3D centre(width * 0.5f, height * 0.5f, 0.0f);
     const NoxVector3D offset((mouse->GetX() - width * 0.5f) - originX,
                              -((mouse->GetY() - height * 0.5f) - originY), 0.0f);
-    SetPosition(centre + offset);
+    // The picture is centred on the position: moving it by half its size puts the hot spot, the arrow's
+    // tip, on the system pointer, so what the player points at is what the widgets test.
+    SetPosition(centre + offset - HotSpotOffset());
+}
+
+NoxVector3D NoxCursor::HotSpotOffset() const
+{
+    return NoxVector3D(-0.5f * GetWidth(), 0.5f * GetHeight(), 0.0f);
+}
+
+NoxVector3D NoxCursor::GetHotSpot() const
+{
+    return GetPosition() + HotSpotOffset();
 }
 
 bool NoxCursor::IsOver(NoxWidget* widget)
 {
     if (widget == nullptr || widget->GetMesh() == nullptr || GetMesh() == nullptr)
         return false;
-    NoxVector3D hotSpot = GetPosition() + NoxVector3D(-0.5f * GetWidth(), 0.5f * GetHeight(), 0.0f);
-    return widget->GetMesh()->GetBoundingBox()->Contains(hotSpot);
+    return widget->GetMesh()->GetBoundingBox()->Contains(GetHotSpot());
 }
 
 NoxTObjectArray<NoxGameAsset*> NoxCursor::ComputePerspectivePick(NoxGameAsset* root) const
@@ -60,7 +71,7 @@ NoxTObjectArray<NoxGameAsset*> NoxCursor::ComputePerspectivePick(NoxGameAsset* r
         return assets;
     const float viewportWidth = static_cast<float>(camera->GetViewportWidth());
     const float viewportHeight = static_cast<float>(camera->GetViewportHeight());
-    const NoxVector3D position = GetPosition();
+    const NoxVector3D position = GetHotSpot();
     const float nx = (position.GetX() - viewportWidth * 0.5f) / (viewportWidth * 0.5f);
     const float ny = (position.GetY() - viewportHeight * 0.5f) / (viewportHeight * 0.5f);
     const float t = std::tan(camera->GetFOVY() * 0.5f * 0.017453292f);

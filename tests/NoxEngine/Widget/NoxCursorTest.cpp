@@ -30,8 +30,10 @@ protected:
 };
 } // namespace
 
-// Window pixels from the top-left corner, y down, become viewport pixels from the bottom-left, y up.
-TEST_F(NoxCursorTest, FollowsTheMouseInViewportPixels)
+// Window pixels from the top-left corner, y down, become viewport pixels from the bottom-left, y up. The
+// hot spot lands on the mouse; a cursor without animation keeps the 2 x 2 quad, so its centre stands one
+// unit right of and below it.
+TEST_F(NoxCursorTest, ItsHotSpotFollowsTheMouseInViewportPixels)
 {
     struct Case
     {
@@ -51,7 +53,8 @@ TEST_F(NoxCursorTest, FollowsTheMouseInViewportPixels)
         m_App.renderer.Setup(c.originX, c.originY, c.width, c.height);
         m_App.mouse->MoveTo(c.mouseX, c.mouseY);
         m_App.Send(NOX_EVENT_MOUSE_MOVED);
-        EXPECT_EQ(cursor->GetPosition(), c.expected) << c.mouseX << ", " << c.mouseY;
+        EXPECT_EQ(cursor->GetHotSpot(), c.expected) << c.mouseX << ", " << c.mouseY;
+        EXPECT_EQ(cursor->GetPosition(), c.expected + NoxVector3D(1.0f, -1.0f, 0.0f)) << c.mouseX << ", " << c.mouseY;
     }
 }
 
@@ -66,7 +69,7 @@ TEST_F(NoxCursorTest, OnlyMotionMovesItEvenWhenDisabled)
 
     cursor->SetEnabled(false, false);
     m_App.Send(NOX_EVENT_MOUSE_MOVED);
-    EXPECT_EQ(cursor->GetPosition(), NoxVector3D(10.0f, 700.0f, 0.0f));
+    EXPECT_EQ(cursor->GetHotSpot(), NoxVector3D(10.0f, 700.0f, 0.0f));
 }
 
 TEST_F(NoxCursorTest, WithoutTheMouseFlagItNeverMoves)
