@@ -29,7 +29,8 @@ public:
 
     // The hot spot: the top-left corner of the cursor's quad, which is centred on its position.
     NoxVector3D GetHotSpot() const;
-    // True when the hot spot lies inside the widget's mesh box (X and Y only, edges included). Both must
+    // True when the hot spot lies inside the widget's mesh box as drawn: its corners carried by the
+    // widget's world transform, the ancestors' scales included (X and Y only, edges included). Both must
     // have a mesh.
     virtual bool IsOver(NoxWidget* widget);
 

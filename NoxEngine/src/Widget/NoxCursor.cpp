@@ -11,7 +11,9 @@
 #include "NoxRenderer.h"
 #include "NoxWidgetParts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 NoxCursor::NoxCursor() = default;
 
@@ -59,7 +61,29 @@ bool NoxCursor::IsOver(NoxWidget* widget)
 {
     if (widget == nullptr || widget->GetMesh() == nullptr || GetMesh() == nullptr)
         return false;
-    return widget->GetMesh()->GetBoundingBox()->Contains(GetHotSpot());
+    // The box carries the widget's own scale only; its corners go through the whole world transform
+    // instead, so that a widget under a scaled parent (the HUD at any window size) answers where it is
+    // drawn.
+    NoxAxisAlignedBox const* box = widget->GetMesh()->GetBoundingBox();
+    NoxMatrix const world = widget->GetCurrentTransformationMatrix();
+    NoxVector3D const low = box->GetMinimum();
+    NoxVector3D const high = box->GetMaximum();
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = -minX;
+    float maxY = -minX;
+    for (float x : {low.GetX(), high.GetX()})
+        for (float y : {low.GetY(), high.GetY()})
+        {
+            NoxVector3D corner(x, y, 0.0f);
+            corner.Transform(world, true);
+            minX = std::min(minX, corner.GetX());
+            maxX = std::max(maxX, corner.GetX());
+            minY = std::min(minY, corner.GetY());
+            maxY = std::max(maxY, corner.GetY());
+        }
+    NoxVector3D const hotSpot = GetHotSpot();
+    return minX <= hotSpot.GetX() && hotSpot.GetX() <= maxX && minY <= hotSpot.GetY() && hotSpot.GetY() <= maxY;
 }
 
 NoxTObjectArray<NoxGameAsset*> NoxCursor::ComputePerspectivePick(NoxGameAsset* root) const

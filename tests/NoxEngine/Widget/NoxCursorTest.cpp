@@ -107,6 +107,35 @@ TEST_F(NoxCursorTest, TheHotSpotIsTheTopLeftCornerAndTheBoxEdgesCount)
     EXPECT_FALSE(cursor->IsOver(nullptr));
 }
 
+// A widget under a scaled parent (the HUD at another window size than its reference) answers where it is
+// drawn: its box through the parent's scale, not the box of its own scale at its world position.
+TEST_F(NoxCursorTest, AWidgetUnderAScaledParentAnswersWhereItIsDrawn)
+{
+    NoxCursor* cursor = m_App.AddCursor();
+    NoxGameAssetDesc desc;
+    NoxGameAsset* parent = m_App.Create<NoxGameAsset>(desc);
+    parent->SetPosition(NoxVector3D(400.0f, 300.0f, 0.0f));
+    parent->SetScale(NoxVector3D(0.5f, 0.25f, 1.0f));
+    NoxWidget* widget = AddWidget(NoxVector3D(100.0f, 40.0f, 0.0f), 40.0f);
+    parent->AddChild(widget); // drawn over x 440..460, y 305..315
+    struct Case
+    {
+        float x, y; // the hot spot
+        bool over;
+    };
+    const Case cases[] = {
+        {450.0f, 310.0f, true},  {440.0f, 305.0f, true},  {460.0f, 315.0f, true},
+        {438.0f, 310.0f, false}, {462.0f, 310.0f, false}, {450.0f, 317.0f, false},
+        {450.0f, 303.0f, false}, {430.0f, 310.0f, false}, // inside the unscaled box, outside the picture
+    };
+    for (Case const& c : cases)
+    {
+        // The 2 x 2 quad of a cursor without animation stands one unit right of and below its hot spot.
+        cursor->SetPosition(NoxVector3D(c.x + 1.0f, c.y - 1.0f, 0.0f));
+        EXPECT_EQ(cursor->IsOver(widget), c.over) << c.x << ", " << c.y;
+    }
+}
+
 class NoxCursorPickTest : public NoxCursorTest
 {
 protected:

@@ -43,13 +43,19 @@ protected:
         ASSERT_EQ(m_App->GetRenderer()->GetViewportHeight(), GetParam().height);
     }
 
-    // The window pixels just inside (or just outside) the four corners of the button's picture as drawn.
+    // The window pixels just inside (or just outside) the four corners of the button's picture as drawn:
+    // its frame's box, scaled by the HUD, around its place.
     std::array<Point, 4> Corners(BrButton* button, int inward) const
     {
-        NoxAxisAlignedBox const* box = button->GetBackground()->GetMesh()->GetBoundingBox();
+        BrGameAsset* picture = button->GetBackground();
+        NoxAxisAlignedBox const* box = picture->GetMesh()->GetBoundingBox();
+        NoxVector3D const scale = m_App->GetHUDRoot()->GetScale();
+        NoxVector3D const at = picture->GetWorldPosition();
         int left = 0, top = 0, right = 0, bottom = 0;
-        ViewportToWindow(box->GetWorldMinimum().GetX(), box->GetWorldMaximum().GetY(), left, top);
-        ViewportToWindow(box->GetWorldMaximum().GetX(), box->GetWorldMinimum().GetY(), right, bottom);
+        ViewportToWindow(at.GetX() + box->GetMinimum().GetX() * scale.GetX(),
+                         at.GetY() + box->GetMaximum().GetY() * scale.GetY(), left, top);
+        ViewportToWindow(at.GetX() + box->GetMaximum().GetX() * scale.GetX(),
+                         at.GetY() + box->GetMinimum().GetY() * scale.GetY(), right, bottom);
         return {Point{left + inward, top + inward}, Point{right - inward, top + inward},
                 Point{right - inward, bottom - inward}, Point{left + inward, bottom - inward}};
     }
@@ -92,7 +98,14 @@ protected:
         int clicks = 0;
         button->SetPressedAndReleasedCallback(CountClick, &clicks);
         for (Point const& corner : Corners(button, INSET))
-            ASSERT_NO_FATAL_FAILURE(ClickWindow(corner.x, corner.y));
+        {
+            ClickWindow(corner.x, corner.y);
+            if (HasFatalFailure())
+                break;
+        }
+        // The counter goes out of scope: the button keeps no pointer to it.
+        button->SetPressedAndReleasedCallback(nullptr, nullptr);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(clicks, 4) << name;
     }
 
