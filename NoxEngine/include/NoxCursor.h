@@ -22,6 +22,8 @@ public:
 
     // A widget's creation: with the mouse flag the cursor listens to the first mouse.
     virtual void Create(NoxCursorDesc* desc);
+    // The widget's update; then, once the mouse has placed it, its hot spot is kept on the pointer.
+    void Update(float dt) override;
 
     // Moves on every mouse motion, enabled or not, so that its hot spot lies on the mouse; every other
     // event is ignored.
@@ -44,4 +46,7 @@ public:
 private:
     // From the position to the hot spot.
     NoxVector3D HotSpotOffset() const;
+
+    NoxVector3D m_Pointer; // the mouse's last place, viewport pixels
+    bool m_Pointed = false; // the mouse has placed the cursor
 };

@@ -44,7 +44,18 @@ void NoxCursor::ProcessInputEvent(NoxInputEvent const& event)
                              -((mouse->GetY() - height * 0.5f) - originY), 0.0f);
     // The picture is centred on the position: moving it by half its size puts the hot spot, the arrow's
     // tip, on the system pointer, so what the player points at is what the widgets test.
-    SetPosition(centre + offset - HotSpotOffset());
+    m_Pointer = centre + offset;
+    m_Pointed = true;
+    SetPosition(m_Pointer - HotSpotOffset());
+}
+
+void NoxCursor::Update(float dt)
+{
+    NoxWidget::Update(dt);
+    // The picture takes the size of its frame here (its first frame, another animation): the hot spot
+    // stays on the pointer.
+    if (m_Pointed)
+        SetPosition(m_Pointer - HotSpotOffset());
 }
 
 NoxVector3D NoxCursor::HotSpotOffset() const

@@ -58,6 +58,17 @@ TEST_F(NoxCursorTest, ItsHotSpotFollowsTheMouseInViewportPixels)
     }
 }
 
+// The picture takes its frame's size after the mouse placed the cursor: the hot spot stays on the pointer.
+TEST_F(NoxCursorTest, ItsHotSpotStaysOnThePointerWhenItsPictureChangesSize)
+{
+    NoxCursor* cursor = m_App.AddCursor();
+    m_App.PointAt(300.0f, 200.0f);
+    cursor->SetDimension(NoxVector2D(32.0f, 24.0f));
+    cursor->Update(0.0f);
+    EXPECT_EQ(cursor->GetHotSpot(), NoxVector3D(300.0f, 200.0f, 0.0f));
+    EXPECT_EQ(cursor->GetPosition(), NoxVector3D(316.0f, 188.0f, 0.0f));
+}
+
 TEST_F(NoxCursorTest, OnlyMotionMovesItEvenWhenDisabled)
 {
     NoxCursor* cursor = m_App.AddCursor();
