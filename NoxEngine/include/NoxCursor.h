@@ -47,6 +47,6 @@ private:
     // From the position to the hot spot.
     NoxVector3D HotSpotOffset() const;
 
-    NoxVector3D m_Pointer; // the mouse's last place, viewport pixels
+    NoxVector3D m_Pointer;  // the mouse's last place, viewport pixels
     bool m_Pointed = false; // the mouse has placed the cursor
 };

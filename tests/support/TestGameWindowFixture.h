@@ -151,7 +151,8 @@ protected:
         NoxGameAsset* hud = m_App->GetHUDRoot();
         NoxVector3D const centre = hud->GetWorldPosition();
         NoxVector3D const scale = hud->GetScale();
-        ViewportToWindow(centre.GetX() + x * scale.GetX(), centre.GetY() + y * scale.GetY(), windowX, windowY);
+        ViewportToWindow(centre.GetX() + x * scale.GetX(), centre.GetY() + y * scale.GetY(), windowX,
+                         windowY);
     }
 
     // The window pixel (y down) of a point of the viewport (y up), the frame of the HUD's world boxes.

@@ -94,7 +94,8 @@ bool NoxCursor::IsOver(NoxWidget* widget)
             maxY = std::max(maxY, corner.GetY());
         }
     NoxVector3D const hotSpot = GetHotSpot();
-    return minX <= hotSpot.GetX() && hotSpot.GetX() <= maxX && minY <= hotSpot.GetY() && hotSpot.GetY() <= maxY;
+    return minX <= hotSpot.GetX() && hotSpot.GetX() <= maxX && minY <= hotSpot.GetY() &&
+           hotSpot.GetY() <= maxY;
 }
 
 NoxTObjectArray<NoxGameAsset*> NoxCursor::ComputePerspectivePick(NoxGameAsset* root) const

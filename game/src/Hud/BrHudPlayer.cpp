@@ -10,7 +10,6 @@
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
 
-
 namespace
 {
 constexpr float kLifeBarX = 53.0f, kLifeBarY = 6.0f;
@@ -34,9 +33,9 @@ bool IsChildOf(NoxGameAsset* parent, NoxGameAsset* child)
 
 BrHudPlayer::BrHudPlayer()
     : m_pDetachedParent(nullptr), m_uFlags(0), m_pBackground(nullptr), m_pLifeBar(nullptr),
-      m_pStaminaBar(nullptr), m_apComboSigns{}, m_pShownCombo(nullptr), m_fComboTime(0.0f),
-      m_apTimeBonusSigns{}, m_pShownTimeBonus(nullptr), m_fTimeBonusTime(0.0f), m_pScoreLabel(nullptr),
-      m_pLivesLabel(nullptr), m_bCreated(false)
+      m_pStaminaBar(nullptr), m_apComboSigns{}, m_pShownCombo(nullptr),
+      m_fComboTime(0.0f), m_apTimeBonusSigns{}, m_pShownTimeBonus(nullptr), m_fTimeBonusTime(0.0f),
+      m_pScoreLabel(nullptr), m_pLivesLabel(nullptr), m_bCreated(false)
 {
 }
 

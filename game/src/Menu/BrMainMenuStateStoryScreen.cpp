@@ -86,10 +86,9 @@ void BrMainMenuStateStoryScreen::Enter()
     }
 
     if (GetPrompt() == nullptr && application != nullptr)
-        m_Prompt = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_STORY_PROMPT, NoxUnicode(),
-                                                application->GetZedoVavidOvarFont(), 0.4f,
-                                                NoxColor(0.8f, 0.8f, 0.8f, 1.0f),
-                                                NoxVector3D(0.0f, PROMPT_Y, -0.1f)));
+        m_Prompt = NoxGameAssetHandle(
+            MakeLabel(*this, Names::TYPE_STORY_PROMPT, NoxUnicode(), application->GetZedoVavidOvarFont(),
+                      0.4f, NoxColor(0.8f, 0.8f, 0.8f, 1.0f), NoxVector3D(0.0f, PROMPT_Y, -0.1f)));
     if (NoxLabel* prompt = GetPrompt())
     {
         prompt->SetText(GetLoc(Names::LOC_STORY_PROMPT));

@@ -97,8 +97,9 @@ void ShowGameOverTitle(BrMainMenuState& screen, NoxGameAssetHandle& blackScreen,
     blackScreen = NoxGameAssetHandle(black);
     if (picture.Get() == nullptr)
     {
-        BrGameAsset* banner = MakePicture(screen, BrNames::MenuScreens::TYPE_GAME_OVER_PICTURE,
-                                          NoxVector3D(0.0f, 100.0f, -0.1f), BrNames::MenuScreens::ANIM_GAME_OVER);
+        BrGameAsset* banner =
+            MakePicture(screen, BrNames::MenuScreens::TYPE_GAME_OVER_PICTURE,
+                        NoxVector3D(0.0f, 100.0f, -0.1f), BrNames::MenuScreens::ANIM_GAME_OVER);
         picture = NoxGameAssetHandle(banner);
         // The title is written on the banner in the player's language; as the banner's child it is shown,
         // hidden and deleted with it.

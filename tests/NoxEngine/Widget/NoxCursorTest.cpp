@@ -54,7 +54,8 @@ TEST_F(NoxCursorTest, ItsHotSpotFollowsTheMouseInViewportPixels)
         m_App.mouse->MoveTo(c.mouseX, c.mouseY);
         m_App.Send(NOX_EVENT_MOUSE_MOVED);
         EXPECT_EQ(cursor->GetHotSpot(), c.expected) << c.mouseX << ", " << c.mouseY;
-        EXPECT_EQ(cursor->GetPosition(), c.expected + NoxVector3D(1.0f, -1.0f, 0.0f)) << c.mouseX << ", " << c.mouseY;
+        EXPECT_EQ(cursor->GetPosition(), c.expected + NoxVector3D(1.0f, -1.0f, 0.0f))
+            << c.mouseX << ", " << c.mouseY;
     }
 }
 

@@ -60,7 +60,8 @@ TEST_F(BrStoryAndTextScreens, TheStoryLinesStandThirtyApartAndFadeInOneAfterAnot
 
 TEST_F(BrStoryAndTextScreens, ALineBelowTheStorySaysWhichKeyGoesOnInTheCurrentLanguage)
 {
-    app.SetLanguage(LANGUAGE_ITALIAN, {{"LOC20006", "Uno"}, {"LOC01350", "Premi Invio o Esc per continuare"}});
+    app.SetLanguage(LANGUAGE_ITALIAN,
+                    {{"LOC20006", "Uno"}, {"LOC01350", "Premi Invio o Esc per continuare"}});
     auto* screen = Enter(new BrMainMenuStateStoryScreen(app.menu));
     NoxLabel* prompt = screen->GetPrompt();
     ASSERT_NE(prompt, nullptr);

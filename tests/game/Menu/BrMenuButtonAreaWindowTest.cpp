@@ -23,11 +23,12 @@ struct WindowSize
 };
 
 // The real menus at a window size, the mouse pointed and clicked near the corners of each button's picture.
-class BrMenuButtonAreaWindowTest : public TestGameWindowFixture, public ::testing::WithParamInterface<WindowSize>
+class BrMenuButtonAreaWindowTest : public TestGameWindowFixture,
+                                   public ::testing::WithParamInterface<WindowSize>
 {
 protected:
-    static constexpr int INSET = 3;   // window pixels inside the picture's edges
-    static constexpr int OUTSET = 4;  // window pixels outside them
+    static constexpr int INSET = 3;  // window pixels inside the picture's edges
+    static constexpr int OUTSET = 4; // window pixels outside them
 
     struct Point
     {
@@ -176,8 +177,9 @@ TEST_P(BrMenuButtonAreaWindowTest, ButtonsAnswerOverTheirWholePictureOnEveryScre
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>());
     auto* pause = Current<BrMainMenuStatePauseScreen>();
     for (int i = BrMainMenuStatePauseScreen::BUTTON_SOUND; i <= BrMainMenuStatePauseScreen::BUTTON_QUIT; ++i)
-        ASSERT_NO_FATAL_FAILURE(ExpectClickedAtEachCorner(
-            pause->GetButton(static_cast<BrMainMenuStatePauseScreen::Button>(i)), "pause " + std::to_string(i)));
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectClickedAtEachCorner(pause->GetButton(static_cast<BrMainMenuStatePauseScreen::Button>(i)),
+                                      "pause " + std::to_string(i)));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, BrMenuButtonAreaWindowTest,
