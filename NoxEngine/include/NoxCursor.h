@@ -22,18 +22,31 @@ public:
 
     // A widget's creation: with the mouse flag the cursor listens to the first mouse.
     virtual void Create(NoxCursorDesc* desc);
+    // The widget's update; then, once the mouse has placed it, its hot spot is kept on the pointer.
+    void Update(float dt) override;
 
-    // Moves to the mouse on every mouse motion, enabled or not; every other event is ignored.
+    // Moves on every mouse motion, enabled or not, so that its hot spot lies on the mouse; every other
+    // event is ignored.
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
-    // True when the hot spot, the top-left corner of the cursor's quad, lies inside the widget's mesh box
-    // (X and Y only, edges included). Both must have a mesh.
+    // The hot spot: the top-left corner of the cursor's quad, which is centred on its position.
+    NoxVector3D GetHotSpot() const;
+    // True when the hot spot lies inside the widget's mesh box as drawn: its corners carried by the
+    // widget's world transform, the ancestors' scales included (X and Y only, edges included). Both must
+    // have a mesh.
     virtual bool IsOver(NoxWidget* widget);
 
     // Every object of the tree under root (root included) whose box the ray from the world camera through
-    // the cursor meets, nearest first; objects at equal distance keep the order of the walk.
+    // the hot spot meets, nearest first; objects at equal distance keep the order of the walk.
     NoxTObjectArray<NoxGameAsset*> ComputePerspectivePick(NoxGameAsset* root) const;
     // One step of the pick: tests asset, inserts it by distance, then visits its children in order.
     void RecursivePerspectivePick(NoxTObjectArray<NoxGameAsset*>& assets, NoxTObjectArray<NoxVector3D>& hits,
                                   NoxGameAsset* asset, NoxRay const& ray) const;
+
+private:
+    // From the position to the hot spot.
+    NoxVector3D HotSpotOffset() const;
+
+    NoxVector3D m_Pointer;  // the mouse's last place, viewport pixels
+    bool m_Pointed = false; // the mouse has placed the cursor
 };

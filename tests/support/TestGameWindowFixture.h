@@ -149,27 +149,26 @@ protected:
     void HudToWindow(float x, float y, int& windowX, int& windowY) const
     {
         NoxGameAsset* hud = m_App->GetHUDRoot();
-        NoxRenderer* renderer = m_App->GetRenderer();
         NoxVector3D const centre = hud->GetWorldPosition();
         NoxVector3D const scale = hud->GetScale();
-        float const viewportX = centre.GetX() + x * scale.GetX();
-        float const viewportY = centre.GetY() + y * scale.GetY();
-        windowX = static_cast<int>(viewportX + static_cast<float>(renderer->GetViewportOriginX()));
-        windowY = static_cast<int>(static_cast<float>(renderer->GetViewportHeight()) - viewportY +
+        ViewportToWindow(centre.GetX() + x * scale.GetX(), centre.GetY() + y * scale.GetY(), windowX,
+                         windowY);
+    }
+
+    // The window pixel (y down) of a point of the viewport (y up), the frame of the HUD's world boxes.
+    void ViewportToWindow(float x, float y, int& windowX, int& windowY) const
+    {
+        NoxRenderer* renderer = m_App->GetRenderer();
+        windowX = static_cast<int>(x + static_cast<float>(renderer->GetViewportOriginX()));
+        windowY = static_cast<int>(static_cast<float>(renderer->GetViewportHeight()) - y +
                                    static_cast<float>(renderer->GetViewportOriginY()));
     }
 
-    // Moves the real pointer so that the cursor's hot spot (its top-left corner) lands on the HUD point,
-    // and runs short frames until the cursor has followed.
-    void PointAtHud(float x, float y)
+    // Moves the real pointer onto the window pixel, and runs short frames until the cursor's hot spot (the
+    // tip of its arrow) has followed.
+    void PointAtWindow(int windowX, int windowY)
     {
         NoxCursor* cursor = m_App->GetCursor(0);
-        int windowX = 0;
-        int windowY = 0;
-        // The hot spot stands half the cursor's size left of and above its position.
-        HudToWindow(x, y, windowX, windowY);
-        windowX += static_cast<int>(0.5f * cursor->GetWidth()) + 1;
-        windowY += static_cast<int>(0.5f * cursor->GetHeight()) + 1;
         SDL_WarpMouse(static_cast<Uint16>(windowX), static_cast<Uint16>(windowY));
         NoxRenderer* renderer = m_App->GetRenderer();
         NoxVector3D const target(static_cast<float>(windowX) - static_cast<float>(renderer->GetViewportOriginX()),
@@ -177,7 +176,7 @@ protected:
                                      static_cast<float>(renderer->GetViewportOriginY()),
                                  0.0f);
         auto arrived = [&] {
-            NoxVector3D const at = cursor->GetPosition();
+            NoxVector3D const at = cursor->GetHotSpot();
             return at.GetX() == target.GetX() && at.GetY() == target.GetY();
         };
         for (int frame = 0; frame < 200 && !arrived(); ++frame)
@@ -185,21 +184,35 @@ protected:
             RunFrames(1);
             SDL_Delay(2);
         }
-        ASSERT_TRUE(arrived()) << "the cursor did not follow the pointer";
+        ASSERT_TRUE(arrived()) << "the cursor did not follow the pointer to " << windowX << ", " << windowY;
     }
 
-    // A left click of the mouse on a point of the HUD.
-    void ClickHud(float x, float y)
+    void PointAtHud(float x, float y)
     {
-        PointAtHud(x, y);
         int windowX = 0;
         int windowY = 0;
         HudToWindow(x, y, windowX, windowY);
+        PointAtWindow(windowX, windowY);
+    }
+
+    // A left click of the mouse on a window pixel.
+    void ClickWindow(int windowX, int windowY)
+    {
+        PointAtWindow(windowX, windowY);
         for (Uint8 type : {Uint8(SDL_MOUSEBUTTONDOWN), Uint8(SDL_MOUSEBUTTONUP)})
         {
             PushMouseButton(type, windowX, windowY);
             RunFrames(1);
         }
+    }
+
+    // A left click of the mouse on a point of the HUD.
+    void ClickHud(float x, float y)
+    {
+        int windowX = 0;
+        int windowY = 0;
+        HudToWindow(x, y, windowX, windowY);
+        ClickWindow(windowX, windowY);
     }
 
     // Where the menus put their buttons (HUD units).
@@ -232,6 +245,12 @@ protected:
         if (atScreen)
             atScreen("start");
         ClickHud(PLAY_BUTTON_X, PLAY_BUTTON_Y);
+        EnterLevelAfterPlay(atScreen);
+    }
+
+    // From the click on the start screen's play button into play in the first scene.
+    void EnterLevelAfterPlay(std::function<void(char const*)> const& atScreen = nullptr)
+    {
         // A story game from its start opens on the story's introduction, which Escape passes.
         bool loadingSeen = false;
         auto noteLoading = [&] {

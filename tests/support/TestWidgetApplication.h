@@ -78,11 +78,11 @@ public:
         return cursor;
     }
 
-    // Moves the mouse so that the hot spot of a cursor made by AddCursor lands on (x, y) in viewport
-    // pixels, and sends the motion.
+    // Moves the mouse onto (x, y) in viewport pixels, where the hot spot of a cursor lands, and sends the
+    // motion.
     void PointAt(float x, float y)
     {
-        mouse->MoveTo(x + 1.0f, static_cast<float>(renderer.GetViewportHeight()) - (y - 1.0f));
+        mouse->MoveTo(x, static_cast<float>(renderer.GetViewportHeight()) - y);
         Send(NOX_EVENT_MOUSE_MOVED);
     }
     void Send(NoxInputEventType type)

@@ -187,19 +187,26 @@ void GoArrow(Context const& ctx, bool right)
 {
     int const w = 400, h = 200;
     Canvas canvas(w, h);
-    Rgba const fill{250, 210, 40, 255};
+    // A bright fill inside a dark rim, so that the arrow stands out on light streets and dark ones alike.
+    Rgba const fill{255, 215, 20, 255};
+    Rgba const rim{30, 20, 10, 255};
+    int const border = 6;
     float const dir = right ? 1.0f : -1.0f;
     float const cx = w * 0.5f;
-    // Shaft and head.
-    canvas.FillRect(int(cx - 150), 80, int(cx + 60), 120, fill);
-    if (!right)
-        canvas.FillRect(int(cx - 60), 80, int(cx + 150), 120, fill);
-    float const tip = cx + dir * 190.0f, base = cx + dir * 80.0f;
-    for (int i = 0; i <= 60; ++i)
-    {
-        float const t = i / 60.0f;
-        canvas.Segment(base, 30.0f + t * 140.0f, tip, 100.0f, 8.0f, fill);
-    }
+    float const tip = cx + dir * 184.0f, base = cx + dir * 80.0f;
+    // The shaft runs into the head's base.
+    int const shaftFrom = right ? int(cx - 150) : int(base - 4);
+    int const shaftTo = right ? int(base + 4) : int(cx + 150);
+    auto arrow = [&](Rgba colour, int grow) {
+        canvas.FillRect(shaftFrom - grow, 80 - grow, shaftTo + grow, 120 + grow, colour);
+        for (int i = 0; i <= 60; ++i)
+        {
+            float const t = i / 60.0f;
+            canvas.Segment(base, 34.0f + t * 132.0f, tip, 100.0f, 8.0f + 2.0f * grow, colour);
+        }
+    };
+    arrow(rim, border);
+    arrow(fill, 0);
     Text(ctx, canvas, "GO", int(cx - dir * 40), 72, 64, kWhite, true);
     canvas.WriteTga(ctx.out + (right ? "/HUD_Go.tga" : "/HUD_GoReverse.tga"));
 }

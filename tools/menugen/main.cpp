@@ -284,12 +284,13 @@ std::map<std::string, Drawing> const& Drawings()
         {"HUD_PauseBox", [](Painter& p, int) { return p.Box(640, 700, 0, Rgba{150, 165, 200, 255}); }},
         {"HUD_BoxChoix", [](Painter& p, int) { return p.Box(1080, 380, 0, Rgba{255, 180, 70, 255}); }},
         {"HUD_GameOver",
-         [](Painter& p, int frame) {
-             // A red title whose glow swells and fades over the frames.
+         [](Painter&, int frame) {
+             // A dark banner whose red rim swells and fades over the frames; the game writes the title on it
+             // in the player's language.
              Canvas c(1100, 240);
              float const glow = 0.5f + 0.5f * std::sin(frame * 3.14159265f / 2.0f);
-             p.Title(c, "GAME OVER", 550, 170, 150, Mix(Rgba{200, 20, 20, 255}, Rgba{255, 90, 60, 255}, glow), kInk,
-                     5.0f + 5.0f * glow);
+             Panel(c, 20, 20, 1080, 220, 40, Rgba{40, 8, 10, 235}, Rgba{12, 4, 6, 235}, 5 + static_cast<int>(4 * glow),
+                   Mix(Rgba{170, 20, 20, 255}, Rgba{255, 90, 60, 255}, glow));
              return c;
          }},
     };

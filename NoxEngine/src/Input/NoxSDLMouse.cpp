@@ -46,6 +46,7 @@ void NoxSDLMouse::Capture()
     SDL_Event events[MAX_MOUSE_EVENTS_PER_FRAME];
     int count = SDL_PeepEvents(events, MAX_MOUSE_EVENTS_PER_FRAME, SDL_GETEVENT,
                                SDL_MOUSEMOTIONMASK | SDL_MOUSEBUTTONDOWNMASK | SDL_MOUSEBUTTONUPMASK);
+    bool moved = false;
     for (int i = 0; i < count; ++i)
     {
         SDL_Event const& sdlEvent = events[i];
@@ -61,6 +62,8 @@ void NoxSDLMouse::Capture()
             SDL_GetRelativeMouseState(&x, &y);
             SetRelativeMotion(static_cast<float>(x), static_cast<float>(y));
             manager->ProcessEvent(NoxInputEvent(NOX_EVENT_MOUSE_MOVED, this));
+            moved = true;
+            m_Placed = true;
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -83,4 +86,17 @@ void NoxSDLMouse::Capture()
             break;
         }
     }
+    // A pointer that is in the window without a motion of its own to tell it (the window opened under
+    // it, or the motion of its entry was lost) is reported once, so that the cursor stands where the
+    // pointer is and the first move lights what it reaches.
+    if (moved || (SDL_GetAppState() & SDL_APPMOUSEFOCUS) == 0)
+        return;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    if (m_Placed && static_cast<float>(x) == GetX() && static_cast<float>(y) == GetY())
+        return;
+    m_Placed = true;
+    SetPosition(static_cast<float>(x), static_cast<float>(y));
+    SetRelativeMotion(0.0f, 0.0f);
+    manager->ProcessEvent(NoxInputEvent(NOX_EVENT_MOUSE_MOVED, this));
 }

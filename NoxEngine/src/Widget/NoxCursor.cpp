@@ -11,7 +11,9 @@
 #include "NoxRenderer.h"
 #include "NoxWidgetParts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 NoxCursor::NoxCursor() = default;
 
@@ -40,15 +42,60 @@ void NoxCursor::ProcessInputEvent(NoxInputEvent const& event)
     const NoxVector3D centre(width * 0.5f, height * 0.5f, 0.0f);
     const NoxVector3D offset((mouse->GetX() - width * 0.5f) - originX,
                              -((mouse->GetY() - height * 0.5f) - originY), 0.0f);
-    SetPosition(centre + offset);
+    // The picture is centred on the position: moving it by half its size puts the hot spot, the arrow's
+    // tip, on the system pointer, so what the player points at is what the widgets test.
+    m_Pointer = centre + offset;
+    m_Pointed = true;
+    SetPosition(m_Pointer - HotSpotOffset());
+}
+
+void NoxCursor::Update(float dt)
+{
+    NoxWidget::Update(dt);
+    // The picture takes the size of its frame here (its first frame, another animation): the hot spot
+    // stays on the pointer.
+    if (m_Pointed)
+        SetPosition(m_Pointer - HotSpotOffset());
+}
+
+NoxVector3D NoxCursor::HotSpotOffset() const
+{
+    return NoxVector3D(-0.5f * GetWidth(), 0.5f * GetHeight(), 0.0f);
+}
+
+NoxVector3D NoxCursor::GetHotSpot() const
+{
+    return GetPosition() + HotSpotOffset();
 }
 
 bool NoxCursor::IsOver(NoxWidget* widget)
 {
     if (widget == nullptr || widget->GetMesh() == nullptr || GetMesh() == nullptr)
         return false;
-    NoxVector3D hotSpot = GetPosition() + NoxVector3D(-0.5f * GetWidth(), 0.5f * GetHeight(), 0.0f);
-    return widget->GetMesh()->GetBoundingBox()->Contains(hotSpot);
+    // The box carries the widget's own scale only; its corners go through the whole world transform
+    // instead, so that a widget under a scaled parent (the HUD at any window size) answers where it is
+    // drawn.
+    NoxAxisAlignedBox const* box = widget->GetMesh()->GetBoundingBox();
+    NoxMatrix const world = widget->GetCurrentTransformationMatrix();
+    NoxVector3D const low = box->GetMinimum();
+    NoxVector3D const high = box->GetMaximum();
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = -minX;
+    float maxY = -minX;
+    for (float x : {low.GetX(), high.GetX()})
+        for (float y : {low.GetY(), high.GetY()})
+        {
+            NoxVector3D corner(x, y, 0.0f);
+            corner.Transform(world, true);
+            minX = std::min(minX, corner.GetX());
+            maxX = std::max(maxX, corner.GetX());
+            minY = std::min(minY, corner.GetY());
+            maxY = std::max(maxY, corner.GetY());
+        }
+    NoxVector3D const hotSpot = GetHotSpot();
+    return minX <= hotSpot.GetX() && hotSpot.GetX() <= maxX && minY <= hotSpot.GetY() &&
+           hotSpot.GetY() <= maxY;
 }
 
 NoxTObjectArray<NoxGameAsset*> NoxCursor::ComputePerspectivePick(NoxGameAsset* root) const
@@ -60,7 +107,7 @@ NoxTObjectArray<NoxGameAsset*> NoxCursor::ComputePerspectivePick(NoxGameAsset* r
         return assets;
     const float viewportWidth = static_cast<float>(camera->GetViewportWidth());
     const float viewportHeight = static_cast<float>(camera->GetViewportHeight());
-    const NoxVector3D position = GetPosition();
+    const NoxVector3D position = GetHotSpot();
     const float nx = (position.GetX() - viewportWidth * 0.5f) / (viewportWidth * 0.5f);
     const float ny = (position.GetY() - viewportHeight * 0.5f) / (viewportHeight * 0.5f);
     const float t = std::tan(camera->GetFOVY() * 0.5f * 0.017453292f);

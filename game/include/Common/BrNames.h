@@ -469,6 +469,10 @@ constexpr char const* TYPE_PAUSE_TITLE = "PauseScreenTitleLabel";
 constexpr char const* TYPE_PAUSE_QUESTION = "PauseScreenSureLabel";
 constexpr char const* TYPE_STORY_LABEL = "StoryScreenStoryLabel";
 constexpr char const* TYPE_GAME_OVER_PICTURE = "void";
+constexpr char const* TYPE_GAME_OVER_LABEL = "GameOverTitleLabel";
+constexpr char const* TYPE_STORY_PROMPT = "StoryScreenPromptLabel";
+constexpr char const* LOC_STORY_PROMPT = "LOC01350"; // which key goes on from the story screen
+constexpr char const* LOC_GAME_OVER = "LOC01351";    // the game-over title
 } // namespace MenuScreens
 
 // --- Sheperd ---

@@ -13,6 +13,7 @@ public:
     static constexpr float BLINK_PULSATION = 6.2831855f; // radians per second: one blink a second
     static constexpr float JINGLE_THRESHOLD = 0.995f;     // opacity above which a peak counts
     static constexpr float HIDE_DISTANCE = 500.0f;        // world units of scrolling
+    static constexpr float MIN_TINT = 0.35f;              // the faintest opacity drawn
 
     BrHudGo();
     ~BrHudGo() override;
@@ -25,7 +26,11 @@ public:
 
     void Show(bool show);
 
+    // The blink's phase: a sine of one period a second between 0 and 1; the jingle sounds at its peaks.
     static float OpacityAt(float time);
+    // The opacity drawn: the phase eased so that the arrow stays bright most of each second and dims
+    // briefly, never below MIN_TINT; full at the peaks.
+    static float TintAt(float time);
     // The number of the last peak whose window the time has reached; -1 before the first.
     static int PeakAt(float time);
     bool GetShown() const { return GetRender(); }

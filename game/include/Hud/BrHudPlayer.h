@@ -33,7 +33,7 @@ public:
     };
 
     BrHudPlayer();
-    // Takes the callbacks back and gives back the users that the gauges took of their sprites.
+    // Gives back the users that the gauges took of their sprites.
     ~BrHudPlayer() override;
 
     virtual void Create(BrHudPlayerDesc* desc);
@@ -123,5 +123,5 @@ private:
     EnemyLifeBarSlot m_EnemyLifeBars[ENEMY_SLOT_COUNT];
     NoxLabel* m_pScoreLabel;
     NoxLabel* m_pLivesLabel;
-    bool m_bCallbacksRegistered;
+    bool m_bCreated;
 };

@@ -9,6 +9,7 @@ class BrGameAsset;
 class BrMenu;
 class NoxGameAssetManager;
 class NoxSprite;
+class NoxSpriteAnimationFrame;
 struct BrButtonDesc;
 
 // The button of the menu screens: an engine button (its clear quad catches the cursor, its label draws the
@@ -46,7 +47,8 @@ public:
     void CursorPressed(NoxCursor* cursor) override;
 
     virtual void Create(BrButtonDesc* desc);
-    // Button, label and background; the background shows frame 0. A disabled button is still drawn.
+    // Button, label and background; the button shows its normal colours and the background frame 0. A
+    // disabled button is still drawn.
     virtual void SetEnabled(bool enabled);
     // The background, then the button, join the HUD root of the menu's application; a button in another
     // menu leaves that one first. Null or the same menu changes nothing.
@@ -60,12 +62,18 @@ public:
     void SetBackgroundFrame(unsigned int frame);
     // The button moves onto the background's x and y, keeping its own depth.
     void CenterTextOnButtonBackground();
+    // The button's quad, which the cursor is tested against, grows to cover the background's frame 0:
+    // the whole drawn button answers, not only its text.
+    void CoverBackground();
     // Frame 0's sprite of the background's animation; null when any link is missing.
     NoxSprite* GetBackgroundSprite() const;
     BrGameAsset* GetBackground() const;
     BrMenu* GetMenu() const { return m_pMenu; }
 
 private:
+    // Frame 0 of the background's animation; null when any link is missing.
+    NoxSpriteAnimationFrame* GetBackgroundFrame() const;
+
     NoxGameAssetHandle m_Background; // owned through the object manager
     BrMenu* m_pMenu = nullptr;       // not owned
 };

@@ -9,14 +9,15 @@
 class NoxLabel;
 
 // The story's introduction before the first level: over a black screen and to the intro music, its lines
-// fade in one after another from the top. Escape or the first player's pause action starts the first
-// level at its first scene.
+// fade in one after another from the top, and a line at the bottom says which key goes on. Escape or the
+// first player's pause action starts the first level at its first scene.
 class BrMainMenuStateStoryScreen : public BrMainMenuState
 {
 public:
     static constexpr unsigned int MAX_LINES = 16;
     static constexpr float LINE_DELAY = 2.5f;    // seconds between the starts of two lines
     static constexpr float LINE_FADE_TIME = 10.0f; // seconds for a line to become opaque
+    static constexpr float PROMPT_Y = -440.0f;     // HUD units: below the sixteenth line
 
     explicit BrMainMenuStateStoryScreen(BrMainMenu* menu);
     BrMainMenuStateStoryScreen(BrMainMenu* menu, int priority);
@@ -31,9 +32,12 @@ public:
     unsigned int GetLabelCount() const { return static_cast<unsigned int>(m_Labels.size()); }
     NoxLabel* GetLabel(unsigned int index) const;
     NoxGameAsset* GetBlackScreen() const { return m_BlackScreen.Get(); }
+    // The line that says which key goes on; null before the first Enter.
+    NoxLabel* GetPrompt() const;
 
 private:
     std::vector<NoxUnicode> m_LineTexts;
     NoxGameAssetHandle m_BlackScreen;
     std::vector<NoxGameAssetHandle> m_Labels;
+    NoxGameAssetHandle m_Prompt;
 };

@@ -36,8 +36,13 @@ void Show(BrMainMenuState const& screen, NoxGameAsset* asset);
 void Hide(BrMainMenuState const& screen, NoxGameAsset* asset);
 // Out of its menu and disabled, ready for the screen's next entry.
 void PutAway(BrButton* button);
-// The full-screen black square and, above it, the game-over title: made at the first call, shown at each.
+// The full-screen black square and, above it, the game-over banner with its localised title: made at the
+// first call, shown at each.
 void ShowGameOverTitle(BrMainMenuState& screen, NoxGameAssetHandle& blackScreen, NoxGameAssetHandle& picture);
+// The title label on the banner; null before the banner is made.
+NoxLabel* GetGameOverTitle(NoxGameAssetHandle const& picture);
+constexpr float GAME_OVER_TITLE_SIZE = 1.2f; // font size coefficient
+constexpr float GAME_OVER_TITLE_Y = 110.0f;  // HUD units above the banner's position: its picture's centre
 // Handed to the object manager for deletion at the end of the frame.
 void Delete(BrMainMenuState const& screen, NoxGameAssetHandle const& asset);
 bool IsOnHud(BrMainMenuState const& screen, NoxGameAsset const* asset);

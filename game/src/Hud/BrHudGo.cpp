@@ -37,6 +37,12 @@ float BrHudGo::OpacityAt(float time)
     return (std::sin(time * BLINK_PULSATION) + 1.0f) * 0.5f;
 }
 
+float BrHudGo::TintAt(float time)
+{
+    float const dim = 1.0f - OpacityAt(time);
+    return MIN_TINT + (1.0f - MIN_TINT) * (1.0f - dim * dim * dim);
+}
+
 int BrHudGo::PeakAt(float time)
 {
     // Half the time per blink that the opacity spends above the threshold around a peak.
@@ -62,7 +68,6 @@ void BrHudGo::Update(float dt)
     if (!GetRender())
         return;
     m_fTime += dt;
-    float const alpha = OpacityAt(m_fTime);
     // One jingle per peak, in the first frame whose opacity is past the threshold or that passed over the
     // whole window in one long step.
     int const peak = PeakAt(m_fTime);
@@ -72,7 +77,7 @@ void BrHudGo::Update(float dt)
         ++m_uJingles;
         PlayBrSound(BrNames::Hud::SOUND_JINGLE_GO);
     }
-    BrHudFade::SetOpacity(this, alpha);
+    BrHudFade::SetOpacity(this, TintAt(m_fTime));
     float const d = ScrollX() - m_fShowScrollX;
     if ((m_bRight && d < -HIDE_DISTANCE) || (!m_bRight && d > HIDE_DISTANCE))
         Hide();

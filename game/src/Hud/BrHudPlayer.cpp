@@ -10,8 +10,6 @@
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
 
-#include <iostream>
-
 namespace
 {
 constexpr float kLifeBarX = 53.0f, kLifeBarY = 6.0f;
@@ -24,18 +22,6 @@ constexpr float kLabelSize = 0.5f;
 int const kComboLevels[BrHudPlayer::SIGN_COUNT] = {2, 3, 4};
 int const kTimeBonusLevels[BrHudPlayer::SIGN_COUNT] = {2, 5, 10};
 
-void OnPauseCallback(void* application, void* panel)
-{
-    if (application != nullptr && panel != nullptr)
-        static_cast<BrHudPlayer*>(panel)->DetachFromParent();
-}
-
-void OnResumeCallback(void* application, void* panel)
-{
-    if (application != nullptr && panel != nullptr)
-        static_cast<BrHudPlayer*>(panel)->AttachBackToParent();
-}
-
 bool IsChildOf(NoxGameAsset* parent, NoxGameAsset* child)
 {
     for (unsigned int i = 0; i < parent->GetChildCount(); ++i)
@@ -47,19 +33,17 @@ bool IsChildOf(NoxGameAsset* parent, NoxGameAsset* child)
 
 BrHudPlayer::BrHudPlayer()
     : m_pDetachedParent(nullptr), m_uFlags(0), m_pBackground(nullptr), m_pLifeBar(nullptr),
-      m_pStaminaBar(nullptr), m_apComboSigns{}, m_pShownCombo(nullptr), m_fComboTime(0.0f),
-      m_apTimeBonusSigns{}, m_pShownTimeBonus(nullptr), m_fTimeBonusTime(0.0f), m_pScoreLabel(nullptr),
-      m_pLivesLabel(nullptr), m_bCallbacksRegistered(false)
+      m_pStaminaBar(nullptr), m_apComboSigns{}, m_pShownCombo(nullptr),
+      m_fComboTime(0.0f), m_apTimeBonusSigns{}, m_pShownTimeBonus(nullptr), m_fTimeBonusTime(0.0f),
+      m_pScoreLabel(nullptr), m_pLivesLabel(nullptr), m_bCreated(false)
 {
 }
 
 BrHudPlayer::~BrHudPlayer()
 {
     BrApplication* application = GetBrApplication();
-    if (application == nullptr || !m_bCallbacksRegistered)
+    if (application == nullptr || !m_bCreated)
         return;
-    application->RemovePauseCallback(OnPauseCallback, this);
-    application->RemoveResumeCallback(OnResumeCallback, this);
     BrHudGauge::ReleaseSprite(application, BrNames::Hud::SPRITE_PLAYER_LIFE);
     BrHudGauge::ReleaseSprite(application, BrNames::Hud::SPRITE_PLAYER_STAMINA);
     for (unsigned int i = 0; i < ENEMY_SLOT_COUNT; ++i)
@@ -70,16 +54,7 @@ void BrHudPlayer::Create(BrHudPlayerDesc* desc)
 {
     BrGameAsset::Create(desc);
     NoxGameAssetManager* manager = GetGameAssetManager();
-    if (BrApplication* application = GetBrApplication())
-    {
-        bool const pause = application->AddPauseCallback(OnPauseCallback, this);
-        bool const resume = application->AddResumeCallback(OnResumeCallback, this);
-        // The lists are small and fixed: a panel left out stays on screen during a pause.
-        if (!pause || !resume)
-            std::cerr << "The Brawlers: the pause callbacks are full; a HUD panel stays shown while paused."
-                      << std::endl;
-    }
-    m_bCallbacksRegistered = true;
+    m_bCreated = true;
 
     BrGameAssetDesc frame;
     frame.m_Type = BrNames::Hud::TYPE_PLAYER_BACKGROUND;
@@ -381,6 +356,11 @@ void BrHudPlayer::StepSign(float dt, bool timeAttack)
 
 void BrHudPlayer::Update(float dt)
 {
+    // The panel stays on screen under the pause screen, frozen as the fight is: its bars, signs and
+    // flashes keep their time.
+    BrApplication* application = GetBrApplication();
+    if (application != nullptr && application->GetPaused())
+        return;
     BrGameAsset::Update(dt);
     BrPlayer* player = GetPlayer();
     if (player == nullptr)

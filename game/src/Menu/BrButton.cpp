@@ -10,9 +10,16 @@
 #include "BrSoundPlayer.h"
 #include "NoxGameAssetManager.h"
 #include "NoxLabel.h"
+#include "NoxMesh.h"
+#include "NoxSprite.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxSpriteAnimationPlayer.h"
+#include "NoxVector2D.h"
+#include "NoxVertex.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -75,6 +82,7 @@ BrButton* BrButton::Spawn(NoxGameAssetManager& manager, char const* text, BrText
                                     false);
     background->SetMaterialMipMapAndWrapParameters(MIPMAP_LINEAR, WRAP_CLAMP, 0);
     button->CenterTextOnButtonBackground();
+    button->CoverBackground();
     background->FreezeAnimOnFrame(0);
     return button;
 }
@@ -159,6 +167,9 @@ void BrButton::SetEnabled(bool enabled)
     NoxWidget::SetEnabled(enabled, true);
     if (BrGameAsset* background = GetBackground())
         background->SetEnabled(enabled, true);
+    // The widget forgot the cursors over it: no hover or press look may outlive them, or a screen that
+    // comes back shows the text of its last clicked button grey.
+    ShowColors(m_BackgroundColor, m_FontColor);
     SetBackgroundFrame(0);
 }
 
@@ -182,15 +193,47 @@ void BrButton::SetBackgroundFrame(unsigned int frame)
         background->FreezeAnimOnFrame(frame);
 }
 
-NoxSprite* BrButton::GetBackgroundSprite() const
+NoxSpriteAnimationFrame* BrButton::GetBackgroundFrame() const
 {
     BrGameAsset* background = GetBackground();
     NoxSpriteAnimationPlayer* player = background != nullptr ? background->GetSpriteAnimationPlayer() : nullptr;
     NoxSpriteAnimation* animation = player != nullptr ? player->GetSpriteAnimation() : nullptr;
     if (animation == nullptr || animation->GetFrameCount() == 0)
         return nullptr;
-    NoxSpriteAnimationFrame* frame = animation->GetFrame(0);
+    return animation->GetFrame(0);
+}
+
+NoxSprite* BrButton::GetBackgroundSprite() const
+{
+    NoxSpriteAnimationFrame* frame = GetBackgroundFrame();
     return frame != nullptr ? frame->GetSprite() : nullptr;
+}
+
+void BrButton::CoverBackground()
+{
+    NoxSpriteAnimationFrame* frame = GetBackgroundFrame();
+    NoxMesh* mesh = GetMesh();
+    if (frame == nullptr || frame->GetSprite() == nullptr || mesh == nullptr || mesh->GetVertexCount() < 4)
+        return;
+    // The background's quad, as the sprite mesh lays it around the background, seen from the button.
+    NoxVector3D const shift = GetBackground()->GetPosition() - GetPosition();
+    NoxVector2D const size = frame->GetSprite()->GetDimension();
+    NoxVector2D const offset = frame->GetSpriteOffset();
+    float const left = shift.GetX() + offset.GetX() - 0.5f * std::fabs(size.GetX());
+    float const right = shift.GetX() + offset.GetX() + 0.5f * std::fabs(size.GetX());
+    float const bottom = shift.GetY() + offset.GetY() - 0.5f * std::fabs(size.GetY());
+    float const top = shift.GetY() + offset.GetY() + 0.5f * std::fabs(size.GetY());
+    // Corners bottom-left, top-left, top-right, bottom-right; the quad only grows, so a text wider than
+    // its picture still answers where it is drawn.
+    for (unsigned int i = 0; i < 4; ++i)
+    {
+        NoxVertex* vertex = mesh->GetVertex(i);
+        NoxVector3D const at = vertex->GetPosition();
+        float const x = i < 2 ? std::min(at.GetX(), left) : std::max(at.GetX(), right);
+        float const y = i == 0 || i == 3 ? std::min(at.GetY(), bottom) : std::max(at.GetY(), top);
+        vertex->SetPosition(NoxVector3D(x, y, at.GetZ()));
+    }
+    mesh->BuildBoundingVolumes();
 }
 
 void BrButton::CenterTextOnButtonBackground()

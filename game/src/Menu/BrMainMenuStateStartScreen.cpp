@@ -32,9 +32,9 @@ void ButtonEnterCallback(NoxWidget* widget, NoxCursor*, void* data)
     BrGameAsset* pointer = screen != nullptr ? screen->GetButtonCursor() : nullptr;
     if (pointer == nullptr || widget == nullptr)
         return;
+    // Only moved: the screen keeps it hidden, and shown at x 370 it would float over the heroes' picture.
     NoxVector3D const at = widget->GetPosition();
     pointer->SetPosition(NoxVector3D(kButtonCursorX, at.GetY(), at.GetZ()));
-    pointer->SetRender(true, true);
 }
 
 void ButtonExitCallback(NoxWidget*, NoxCursor*, void* data)

@@ -27,11 +27,17 @@ BrMainMenuStateStoryScreen::~BrMainMenuStateStoryScreen()
     Delete(*this, m_BlackScreen);
     for (NoxGameAssetHandle const& label : m_Labels)
         Delete(*this, label);
+    Delete(*this, m_Prompt);
 }
 
 NoxLabel* BrMainMenuStateStoryScreen::GetLabel(unsigned int index) const
 {
     return index < m_Labels.size() ? m_Labels[index].GetAs<NoxLabel>() : nullptr;
+}
+
+NoxLabel* BrMainMenuStateStoryScreen::GetPrompt() const
+{
+    return m_Prompt.GetAs<NoxLabel>();
 }
 
 void BrMainMenuStateStoryScreen::Enter()
@@ -78,6 +84,16 @@ void BrMainMenuStateStoryScreen::Enter()
         else
             Hide(*this, label);
     }
+
+    if (GetPrompt() == nullptr && application != nullptr)
+        m_Prompt = NoxGameAssetHandle(
+            MakeLabel(*this, Names::TYPE_STORY_PROMPT, NoxUnicode(), application->GetZedoVavidOvarFont(),
+                      0.4f, NoxColor(0.8f, 0.8f, 0.8f, 1.0f), NoxVector3D(0.0f, PROMPT_Y, -0.1f)));
+    if (NoxLabel* prompt = GetPrompt())
+    {
+        prompt->SetText(GetLoc(Names::LOC_STORY_PROMPT));
+        Show(*this, prompt);
+    }
 }
 
 void BrMainMenuStateStoryScreen::Update(float dt)
@@ -108,4 +124,5 @@ void BrMainMenuStateStoryScreen::Exit()
     Hide(*this, m_BlackScreen.Get());
     for (NoxGameAssetHandle const& label : m_Labels)
         Hide(*this, label.Get());
+    Hide(*this, GetPrompt());
 }

@@ -96,10 +96,32 @@ void ShowGameOverTitle(BrMainMenuState& screen, NoxGameAssetHandle& blackScreen,
     screen.CreateBlackScreen(black, 10000.0f, 10000.0f, -0.1f);
     blackScreen = NoxGameAssetHandle(black);
     if (picture.Get() == nullptr)
-        picture = NoxGameAssetHandle(MakePicture(screen, BrNames::MenuScreens::TYPE_GAME_OVER_PICTURE,
-                                                 NoxVector3D(0.0f, 100.0f, -0.1f),
-                                                 BrNames::MenuScreens::ANIM_GAME_OVER));
+    {
+        BrGameAsset* banner =
+            MakePicture(screen, BrNames::MenuScreens::TYPE_GAME_OVER_PICTURE,
+                        NoxVector3D(0.0f, 100.0f, -0.1f), BrNames::MenuScreens::ANIM_GAME_OVER);
+        picture = NoxGameAssetHandle(banner);
+        // The title is written on the banner in the player's language; as the banner's child it is shown,
+        // hidden and deleted with it.
+        BrApplication* application = screen.GetApplication();
+        NoxLabel* title = MakeLabel(screen, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL,
+                                    screen.GetLoc(BrNames::MenuScreens::LOC_GAME_OVER),
+                                    application != nullptr ? application->GetZedoVavidOvarFont() : nullptr,
+                                    GAME_OVER_TITLE_SIZE, NoxColor(1.0f, 0.2f, 0.15f, 1.0f),
+                                    NoxVector3D(0.0f, GAME_OVER_TITLE_Y, 0.0f));
+        if (banner != nullptr && title != nullptr)
+            banner->AddChild(title);
+    }
     Show(screen, picture.Get());
+}
+
+NoxLabel* GetGameOverTitle(NoxGameAssetHandle const& picture)
+{
+    NoxGameAsset* banner = picture.Get();
+    for (unsigned int i = 0; banner != nullptr && i < banner->GetChildCount(); ++i)
+        if (auto* label = dynamic_cast<NoxLabel*>(banner->GetChild(i)))
+            return label;
+    return nullptr;
 }
 
 void Delete(BrMainMenuState const& screen, NoxGameAssetHandle const& asset)

@@ -30,8 +30,10 @@ protected:
 };
 } // namespace
 
-// Window pixels from the top-left corner, y down, become viewport pixels from the bottom-left, y up.
-TEST_F(NoxCursorTest, FollowsTheMouseInViewportPixels)
+// Window pixels from the top-left corner, y down, become viewport pixels from the bottom-left, y up. The
+// hot spot lands on the mouse; a cursor without animation keeps the 2 x 2 quad, so its centre stands one
+// unit right of and below it.
+TEST_F(NoxCursorTest, ItsHotSpotFollowsTheMouseInViewportPixels)
 {
     struct Case
     {
@@ -51,8 +53,21 @@ TEST_F(NoxCursorTest, FollowsTheMouseInViewportPixels)
         m_App.renderer.Setup(c.originX, c.originY, c.width, c.height);
         m_App.mouse->MoveTo(c.mouseX, c.mouseY);
         m_App.Send(NOX_EVENT_MOUSE_MOVED);
-        EXPECT_EQ(cursor->GetPosition(), c.expected) << c.mouseX << ", " << c.mouseY;
+        EXPECT_EQ(cursor->GetHotSpot(), c.expected) << c.mouseX << ", " << c.mouseY;
+        EXPECT_EQ(cursor->GetPosition(), c.expected + NoxVector3D(1.0f, -1.0f, 0.0f))
+            << c.mouseX << ", " << c.mouseY;
     }
+}
+
+// The picture takes its frame's size after the mouse placed the cursor: the hot spot stays on the pointer.
+TEST_F(NoxCursorTest, ItsHotSpotStaysOnThePointerWhenItsPictureChangesSize)
+{
+    NoxCursor* cursor = m_App.AddCursor();
+    m_App.PointAt(300.0f, 200.0f);
+    cursor->SetDimension(NoxVector2D(32.0f, 24.0f));
+    cursor->Update(0.0f);
+    EXPECT_EQ(cursor->GetHotSpot(), NoxVector3D(300.0f, 200.0f, 0.0f));
+    EXPECT_EQ(cursor->GetPosition(), NoxVector3D(316.0f, 188.0f, 0.0f));
 }
 
 TEST_F(NoxCursorTest, OnlyMotionMovesItEvenWhenDisabled)
@@ -66,7 +81,7 @@ TEST_F(NoxCursorTest, OnlyMotionMovesItEvenWhenDisabled)
 
     cursor->SetEnabled(false, false);
     m_App.Send(NOX_EVENT_MOUSE_MOVED);
-    EXPECT_EQ(cursor->GetPosition(), NoxVector3D(10.0f, 700.0f, 0.0f));
+    EXPECT_EQ(cursor->GetHotSpot(), NoxVector3D(10.0f, 700.0f, 0.0f));
 }
 
 TEST_F(NoxCursorTest, WithoutTheMouseFlagItNeverMoves)
@@ -102,6 +117,35 @@ TEST_F(NoxCursorTest, TheHotSpotIsTheTopLeftCornerAndTheBoxEdgesCount)
         EXPECT_EQ(cursor->IsOver(widget), c.over) << c.position.GetX() << ", " << c.position.GetY();
     }
     EXPECT_FALSE(cursor->IsOver(nullptr));
+}
+
+// A widget under a scaled parent (the HUD at another window size than its reference) answers where it is
+// drawn: its box through the parent's scale, not the box of its own scale at its world position.
+TEST_F(NoxCursorTest, AWidgetUnderAScaledParentAnswersWhereItIsDrawn)
+{
+    NoxCursor* cursor = m_App.AddCursor();
+    NoxGameAssetDesc desc;
+    NoxGameAsset* parent = m_App.Create<NoxGameAsset>(desc);
+    parent->SetPosition(NoxVector3D(400.0f, 300.0f, 0.0f));
+    parent->SetScale(NoxVector3D(0.5f, 0.25f, 1.0f));
+    NoxWidget* widget = AddWidget(NoxVector3D(100.0f, 40.0f, 0.0f), 40.0f);
+    parent->AddChild(widget); // drawn over x 440..460, y 305..315
+    struct Case
+    {
+        float x, y; // the hot spot
+        bool over;
+    };
+    const Case cases[] = {
+        {450.0f, 310.0f, true},  {440.0f, 305.0f, true},  {460.0f, 315.0f, true},
+        {438.0f, 310.0f, false}, {462.0f, 310.0f, false}, {450.0f, 317.0f, false},
+        {450.0f, 303.0f, false}, {430.0f, 310.0f, false}, // inside the unscaled box, outside the picture
+    };
+    for (Case const& c : cases)
+    {
+        // The 2 x 2 quad of a cursor without animation stands one unit right of and below its hot spot.
+        cursor->SetPosition(NoxVector3D(c.x + 1.0f, c.y - 1.0f, 0.0f));
+        EXPECT_EQ(cursor->IsOver(widget), c.over) << c.x << ", " << c.y;
+    }
 }
 
 class NoxCursorPickTest : public NoxCursorTest

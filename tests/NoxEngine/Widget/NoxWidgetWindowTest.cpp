@@ -125,23 +125,23 @@ protected:
             Frame(step);
     }
 
-    // The window pixel under which a cursor's hot spot lands on a point of the HUD (HUD root at the
-    // viewport centre, the cursor's 2 x 2 quad around its position, window y downwards).
-    static int WindowX(float hudX) { return static_cast<int>(960.0f + hudX + 1.0f); }
-    static int WindowY(float hudY) { return static_cast<int>(1080.0f - (540.0f + hudY - 1.0f)); }
+    // The window pixel of a point of the HUD (HUD root at the viewport centre, window y downwards): where
+    // the cursor's hot spot lands when the pointer is there.
+    static int WindowX(float hudX) { return static_cast<int>(960.0f + hudX); }
+    static int WindowY(float hudY) { return static_cast<int>(1080.0f - (540.0f + hudY)); }
 
-    // Moves the real pointer and runs short frames until the cursor has followed it.
+    // Moves the real pointer and runs short frames until the cursor's hot spot has followed it.
     void PointAt(float hudX, float hudY)
     {
         SDL_WarpMouse(static_cast<Uint16>(WindowX(hudX)), static_cast<Uint16>(WindowY(hudY)));
         const NoxVector3D target(static_cast<float>(WindowX(hudX)),
                                  1080.0f - static_cast<float>(WindowY(hudY)), 0.0f);
-        for (int frame = 0; frame < 200 && !(m_App.cursor->GetPosition() == target); ++frame)
+        for (int frame = 0; frame < 200 && !(m_App.cursor->GetHotSpot() == target); ++frame)
         {
             Frame(0.001);
             SDL_Delay(2);
         }
-        ASSERT_EQ(m_App.cursor->GetPosition(), target) << "the cursor did not follow the pointer";
+        ASSERT_EQ(m_App.cursor->GetHotSpot(), target) << "the cursor did not follow the pointer";
     }
     void Press(float hudX, float hudY)
     {

@@ -1,7 +1,9 @@
+#include "BrHudFade.h"
 #include "BrHudTestApplication.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -22,6 +24,36 @@ TEST(BrHudGoArrow, BlinksOnceASecondFromHalfOpacity)
     EXPECT_EQ(BrHudGo::PeakAt(0.2f), -1);
     EXPECT_EQ(BrHudGo::PeakAt(0.24f), 0); // inside the window around the first peak
     EXPECT_EQ(BrHudGo::PeakAt(1.24f), 1);
+}
+
+// The arrow must be seen: bright most of each blink, never faded out, full at the jingle's peaks.
+TEST(BrHudGoArrow, StaysClearlyVisibleMostOfEachBlink)
+{
+    int const samples = 1000;
+    int bright = 0;
+    float faintest = 1.0f;
+    for (int i = 0; i < samples; ++i)
+    {
+        float const tint = BrHudGo::TintAt(3.0f + static_cast<float>(i) / samples);
+        faintest = std::min(faintest, tint);
+        bright += tint >= 0.7f ? 1 : 0;
+    }
+    EXPECT_GE(faintest, BrHudGo::MIN_TINT - 1e-6f);
+    EXPECT_GE(BrHudGo::MIN_TINT, 0.3f);
+    EXPECT_GE(bright, samples * 6 / 10) << "bright for at least 60 % of each second";
+    EXPECT_NEAR(BrHudGo::TintAt(0.25f), 1.0f, 1e-6f);
+    EXPECT_NEAR(BrHudGo::TintAt(0.75f), BrHudGo::MIN_TINT, 1e-6f);
+}
+
+TEST(BrHudGoArrow, DrawsTheTintOfItsBlink)
+{
+    GoArrow a;
+    a.go->Show(true);
+    for (float const until : {0.25f, 0.75f, 1.1f})
+    {
+        a.app.RunHud(until - a.go->GetTime(), 0.05f);
+        EXPECT_NEAR(BrHudFade::GetOpacity(a.go), BrHudGo::TintAt(a.go->GetTime()), 1e-5f) << until;
+    }
 }
 
 TEST(BrHudGoArrow, TheJingleStartsOncePerPeakAtAnyFrameRate)

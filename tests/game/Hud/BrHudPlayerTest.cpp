@@ -222,17 +222,24 @@ TEST_F(BrHudPlayerPanel, TheComboSignStandsOverTheHeroOnTheHudScale)
     EXPECT_FLOAT_EQ(sign.GetY(), -150.0f + 200.0f);
 }
 
-TEST_F(BrHudPlayerPanel, PauseTakesThePanelOutOfTheTreeAndResumePutsItLast)
+// Under the pause screen the players still see their panels, frozen as the fight is.
+TEST_F(BrHudPlayerPanel, PauseLeavesThePanelShownAndFrozenUntilResumed)
 {
-    app.Hero("Razad");
+    BrPlayer* hero = app.Hero("Razad");
     NoxGameAsset* root = app.GetHUDRoot();
+    app.HudStep();
+    unsigned int const children = root->GetChildCount();
     app.SetPaused(true);
-    EXPECT_EQ(panel->GetParent(), nullptr);
-    EXPECT_EQ(panel->GetDetachedParent(), root);
-    app.SetPaused(false);
     EXPECT_EQ(panel->GetParent(), root);
-    EXPECT_EQ(root->GetChild(root->GetChildCount() - 1), app.GetHud()->GetHudPlayer(1));
-    EXPECT_EQ(root->GetChild(root->GetChildCount() - 2), panel);
+    EXPECT_EQ(root->GetChildCount(), children);
+    EXPECT_EQ(panel->GetDetachedParent(), nullptr);
+    EXPECT_TRUE(panel->GetRender());
+    hero->SetCurrentHitPoints(10); // of 40
+    app.RunHud(1.0f);
+    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), 1.0f) << "frozen while paused";
+    app.SetPaused(false);
+    app.HudStep();
+    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), 0.25f);
 }
 
 TEST_F(BrHudPlayerPanel, FinishedLifePainsAreRemovedWhileOthersStay)

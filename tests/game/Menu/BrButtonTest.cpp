@@ -127,10 +127,15 @@ TEST_F(BrButtonTest, TheCursorHighlightsTheBackgroundAndTheTextAndPlaysTheInterf
     EXPECT_EQ(Frame(spawned), 0u);
     EXPECT_EQ(ColorText(spawned->GetLabel()->GetFontColor()), ColorText(NoxColor(1.0f, 1.0f, 1.0f, 1.0f)));
     spawned->CursorEntered(nullptr);
+    spawned->CursorPressed(nullptr);
+    spawned->CursorReleased(nullptr); // a click leaves the hover look, and the screen goes away
     spawned->SetEnabled(false);
     EXPECT_EQ(Frame(spawned), 0u) << "enabling or disabling shows the normal look";
+    EXPECT_EQ(ColorText(spawned->GetLabel()->GetFontColor()), ColorText(NoxColor(1.0f, 1.0f, 1.0f, 1.0f)))
+        << "no hover grey when the screen comes back";
     spawned->SetEnabled(true);
     EXPECT_EQ(Frame(spawned), 0u);
+    EXPECT_EQ(ColorText(spawned->GetLabel()->GetFontColor()), ColorText(NoxColor(1.0f, 1.0f, 1.0f, 1.0f)));
 
     BrButton* single = Spawn("B", "OneLook");
     single->CursorEntered(nullptr);

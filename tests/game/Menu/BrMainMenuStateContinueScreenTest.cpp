@@ -1,15 +1,18 @@
 #include "BrMenuScreenTestParts.h"
 
 #include "BrButton.h"
+#include "BrGameAsset.h"
 #include "BrMainMenuStateContinueScreen.h"
 #include "BrMainMenuStateCreditsScreen.h"
 #include "BrMainMenuStateGameOverScreen.h"
 #include "BrMainMenuStateLevelSelectScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateStartScreen.h"
+#include "BrMenuScreenParts.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +205,40 @@ TEST_F(BrEndOfGameScreens, GameOverIsSilentAndMakesItsPictureOnce)
     screen->Enter();
     EXPECT_EQ(screen->GetPicture(), picture);
     EXPECT_GE(app.HudIndexOf(picture), 0);
+}
+
+// The title on the game-over banner comes from the language files, in the game-over and continue screens.
+TEST_F(BrEndOfGameScreens, TheGameOverTitleIsTheCurrentLanguagesText)
+{
+    struct
+    {
+        BrLanguage language;
+        char const* text;
+    } const cases[] = {{LANGUAGE_FRENCH, "PARTIE TERMINÉE"}, {LANGUAGE_GERMAN, "SPIEL VORBEI"}};
+    for (auto const& c : cases)
+    {
+        BrMenuScreenTestApplication fresh;
+        AddKeptAnimations(fresh, {"HUD_GameOver", "Menu_BoxContinue", "Menu_BoutonPetit"});
+        fresh.LoadProfiles();
+        fresh.SetLanguage(c.language, {{"LOC01351", c.text}, {"LOC01308", "?"}});
+        auto* over = new BrMainMenuStateGameOverScreen(fresh.menu, NoxUnicode("Game Over"), false);
+        fresh.menu->ChangeScreen(over, 1000.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        NoxLabel* title = BrMenuScreenParts::GetGameOverTitle(NoxGameAssetHandle(over->GetPicture()));
+        ASSERT_NE(title, nullptr) << c.text;
+        EXPECT_EQ(title->GetText().ToUTF8(), c.text) << "the maker's English text is never drawn";
+        EXPECT_EQ(title->GetParent(), over->GetPicture()) << "shown, hidden and deleted with the banner";
+
+        auto* again = new BrMainMenuStateContinueScreen(fresh.menu);
+        fresh.menu->ChangeScreen(again, 1000.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        ASSERT_EQ(fresh.menu->GetCurrentScreen(), again);
+        title = BrMenuScreenParts::GetGameOverTitle(NoxGameAssetHandle(again->GetPicture()));
+        ASSERT_NE(title, nullptr) << c.text;
+        EXPECT_EQ(title->GetText().ToUTF8(), c.text);
+    }
 }

@@ -58,6 +58,22 @@ TEST_F(BrStoryAndTextScreens, TheStoryLinesStandThirtyApartAndFadeInOneAfterAnot
     EXPECT_EQ(app.menu->GetPendingScreen(), nullptr) << "the screen waits for a press";
 }
 
+TEST_F(BrStoryAndTextScreens, ALineBelowTheStorySaysWhichKeyGoesOnInTheCurrentLanguage)
+{
+    app.SetLanguage(LANGUAGE_ITALIAN,
+                    {{"LOC20006", "Uno"}, {"LOC01350", "Premi Invio o Esc per continuare"}});
+    auto* screen = Enter(new BrMainMenuStateStoryScreen(app.menu));
+    NoxLabel* prompt = screen->GetPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->GetText(), "Premi Invio o Esc per continuare");
+    EXPECT_GT(prompt->GetFontColor().GetAlpha(), 0.5f) << "readable from the start";
+    EXPECT_LT(prompt->GetPosition().GetY(), 250.0f - 30.0f * (BrMainMenuStateStoryScreen::MAX_LINES - 1))
+        << "below the last line";
+    EXPECT_GE(app.HudIndexOf(prompt), 0);
+    screen->Exit();
+    EXPECT_LT(app.HudIndexOf(prompt), 0);
+}
+
 TEST_F(BrStoryAndTextScreens, TheStoryKeepsSixteenLinesAndEscapeStartsTheFirstLevel)
 {
     std::string text;

@@ -78,10 +78,10 @@ TEST_F(BrMenuWindowTest, EscapeOnTheStartScreenAsksBeforeQuittingAndNoComesBackT
     BrMainMenuStateStartScreen* start = StartScreen();
     unsigned int const hudChildren = m_App->GetHUDRoot()->GetChildCount();
 
-    // The pointer over a button shows the start screen's own pointer beside it.
+    // The pointer over a button moves the start screen's own pointer beside it, which stays hidden.
     PointAtHud(PLAY_BUTTON_X, PLAY_BUTTON_Y);
     RunFrames(1);
-    EXPECT_TRUE(start->GetButtonCursor()->GetRender());
+    EXPECT_FALSE(start->GetButtonCursor()->GetRender());
     EXPECT_EQ(start->GetButtonCursor()->GetPosition().GetY(), start->GetPlayButton()->GetPosition().GetY());
 
     TapKey(SDLK_ESCAPE);

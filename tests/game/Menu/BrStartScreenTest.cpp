@@ -67,7 +67,7 @@ TEST_F(BrStartScreenTest, TheScreenShowsItsButtonsAndAHiddenPointerThatFollowsTh
     EXPECT_LT(app.HudIndexOf(start->GetBackground()), app.HudIndexOf(start->GetPlayButton()));
 
     start->GetOptionsButton()->CursorEntered(nullptr);
-    EXPECT_TRUE(pointer->GetRender()) << "the pointer shows beside the hovered button";
+    EXPECT_FALSE(pointer->GetRender()) << "hovering moves the pointer and leaves it hidden";
     EXPECT_EQ(pointer->GetPosition(), NoxVector3D(370.0f, -70.0f, -0.1f));
     start->GetOptionsButton()->CursorExit(nullptr);
     EXPECT_FALSE(pointer->GetRender());
