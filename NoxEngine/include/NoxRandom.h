@@ -1,12 +1,13 @@
 #pragma once
 
+#include "NoxRandomSource.h"
+
 #include <cstdint>
 
-// Largest value NoxRandom::Next returns.
-constexpr int NOX_RAND_MAX = 0x7FFFFFFF;
-
-// The program's one pseudo-random source, in place of rand(). The same seed always gives the same
-// sequence, so tests seed it and replay; the application seeds it from the clock at start-up.
+// The play's pseudo-random source, in place of rand(): every draw that changes what happens in the game.
+// The same seed always gives the same sequence, so a seed replays a fight; the application seeds it from
+// the clock at start-up. What a player sees but does not play (menus, loading tips) draws from Cosmetic(),
+// so that showing it never shifts the play's draws.
 class NoxRandom
 {
 public:
@@ -15,4 +16,6 @@ public:
     static int Next();
     // A float from 0 up to, but not including, 1.
     static float NextFloat();
+
+    static NoxRandomSource& Cosmetic();
 };

@@ -36,7 +36,7 @@ public:
     void PlayGameModeJingle();
 
     // The next tip of the program's cycle over all tips (an index below TIP_COUNT); each is drawn once
-    // before any repeats.
+    // before any repeats. Drawn from the cosmetic source, so a tip never shifts the play's draws.
     static unsigned int ChooseTip();
     // A new cycle, as at the start of the program.
     static void ForgetShownTips();

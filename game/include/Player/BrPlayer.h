@@ -116,6 +116,12 @@ public:
 
     // Update and scrolling.
     void ComputeScrolling(float dt);
+    // How far the hero's figure reaches past the view's edge on one side (-1 left, +1 right), in world
+    // units; negative when it stays that far inside. The figure is the widest frame of the animation he
+    // plays, so the reach does not change from one frame of a walk to the next.
+    float GetViewReach(float side) const;
+    // Moves him sideways until his figure is inside the view: a hero set down in play appears on screen.
+    void PutInView();
     unsigned int GetScrollingRequestCount() const { return m_ScrollingRequestCount; }
 
     // Score, multiplier and lives.
@@ -157,6 +163,10 @@ protected:
 
 private:
     void ListenToDevice();
+    // Shifts him sideways so that his figure reaches past the left and right edges no further than given.
+    void HoldInView(float allowedLeft, float allowedRight);
+    // How far the figure drawn now reaches past the edge on one side.
+    float GetDrawnViewReach(float side) const;
     void TryGrabStart();
     void CountSpecialHold(float dt);
     void TimeTap(NoxInputEvent const& event, BrAction action, NoxTime& axisTime);

@@ -125,6 +125,7 @@ BrApplication::BrApplication() : m_ProfileHost(this)
 {
     m_VersionName = "Beta Build 0.3";
     NoxRandom::Seed(static_cast<uint32_t>(std::time(nullptr)));
+    NoxRandom::Cosmetic().Seed(static_cast<uint32_t>(std::time(nullptr)));
     m_PauseCallbacks.SetOwner(this);
     m_ResumeCallbacks.SetOwner(this);
     m_PlayerDiedListener.SetObject(this);

@@ -26,6 +26,8 @@ void BrMainMenuStateDropInScreen::Update(float dt)
         {
             BrPlayer* second = application->GetPlayer(1);
             second->SetPosition(first->GetPosition() + NoxVector3D(-50.0f, -50.0f, 0.0f));
+            // Beside a first player at the screen's edge he would join half out of sight.
+            second->PutInView();
             second->HideStars();
             second->OnActivated();
             second->SetEnableControls(true);

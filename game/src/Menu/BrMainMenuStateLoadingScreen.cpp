@@ -76,7 +76,7 @@ unsigned int BrMainMenuStateLoadingScreen::ChooseTip()
     unsigned int choice = TIP_COUNT;
     for (int draw = 0; draw < 64 && choice == TIP_COUNT; ++draw)
     {
-        unsigned int const r = static_cast<unsigned int>(NoxRandom::Next() & 31) % TIP_COUNT;
+        unsigned int const r = static_cast<unsigned int>(NoxRandom::Cosmetic().Next() & 31) % TIP_COUNT;
         if ((selector.m_DrawnMask & (1u << r)) == 0)
             choice = r;
     }

@@ -5,9 +5,16 @@
 #include "BrApplication.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxGameAssetManager.h"
+#include "NoxMesh.h"
+#include "NoxSprite.h"
+#include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxSpriteAnimationPlayer.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -21,13 +28,13 @@ BrApplication* HeroApplication(BrPlayer const* hero)
 void BrPlayer::Update(float dt)
 {
     using namespace BrGameConstants;
+    // The screen's edges hold him: his figure reaches past an edge no further than when the frame began, so
+    // a hero in view stays in view whatever moved him, and one set down outside can still walk in.
+    float const reachedLeft = GetDrawnViewReach(-1.0f);
+    float const reachedRight = GetDrawnViewReach(1.0f);
     BrCharacter::Update(dt);
     TryGrabStart();
-
-    NoxVector3D const position = GetPosition();
-    float const vx = GetVelocity().GetX();
-    if ((position.GetX() > VIEW_HALF_WIDTH && vx > 0.0f) || (position.GetX() < -VIEW_HALF_WIDTH && vx < 0.0f))
-        SetPosition(NoxVector3D(position.GetX() - vx * dt, position.GetY(), position.GetZ()));
+    HoldInView(std::max(0.0f, reachedLeft), std::max(0.0f, reachedRight));
 
     if (m_MultiplierTime > 0.0f)
     {
@@ -84,6 +91,62 @@ void BrPlayer::Update(float dt)
     }
 }
 
+float BrPlayer::GetViewReach(float side) const
+{
+    float low = 0.0f;
+    float high = 0.0f;
+    NoxSpriteAnimationPlayer* player = GetSpriteAnimationPlayer();
+    if (NoxSpriteAnimation* animation = player != nullptr ? player->GetSpriteAnimation() : nullptr)
+        for (unsigned int i = 0; i < animation->GetFrameCount(); ++i)
+        {
+            NoxSpriteAnimationFrame* frame = animation->GetFrame(i);
+            if (frame == nullptr || frame->GetSprite() == nullptr)
+                continue;
+            // As the mesh lays the frame out: the offset turns with the mirror.
+            float const half = 0.5f * std::fabs(frame->GetSprite()->GetDimension().GetX());
+            float const centre =
+                player->GetMirrorX() ? -frame->GetSpriteOffset().GetX() : frame->GetSpriteOffset().GetX();
+            low = std::min(low, centre - half);
+            high = std::max(high, centre + half);
+        }
+    float const scale = GetScale().GetX();
+    float const x = GetWorldPosition().GetX();
+    if (side > 0.0f)
+        return x + high * scale - BrGameConstants::VIEW_HALF_WIDTH;
+    return -BrGameConstants::VIEW_HALF_WIDTH - (x + low * scale);
+}
+
+float BrPlayer::GetDrawnViewReach(float side) const
+{
+    float low = GetWorldPosition().GetX();
+    float high = low;
+    if (NoxMesh const* mesh = GetMesh())
+    {
+        low = mesh->GetBoundingBox()->GetWorldMinimum().GetX();
+        high = mesh->GetBoundingBox()->GetWorldMaximum().GetX();
+    }
+    return side > 0.0f ? high - BrGameConstants::VIEW_HALF_WIDTH : -BrGameConstants::VIEW_HALF_WIDTH - low;
+}
+
+void BrPlayer::HoldInView(float allowedLeft, float allowedRight)
+{
+    // The frame drawn now counts too: it may still be one of an animation he has just left.
+    float const right = std::max(GetViewReach(1.0f), GetDrawnViewReach(1.0f));
+    float const left = std::max(GetViewReach(-1.0f), GetDrawnViewReach(-1.0f));
+    float shift = 0.0f;
+    if (right > allowedRight)
+        shift = allowedRight - right;
+    else if (left > allowedLeft)
+        shift = left - allowedLeft;
+    if (shift != 0.0f)
+        SetPosition(GetPosition() + NoxVector3D(shift, 0.0f, 0.0f));
+}
+
+void BrPlayer::PutInView()
+{
+    HoldInView(0.0f, 0.0f);
+}
+
 void BrPlayer::ComputeScrolling(float dt)
 {
     ++m_ScrollingRequestCount;
@@ -107,9 +170,13 @@ void BrPlayer::ComputeScrolling(float dt)
             continue;
         if (other->IsKo())
             continue;
-        float const ox = other->GetPosition().GetX();
+        // A partner whose figure this frame's scroll would carry past an edge holds it back: the view keeps
+        // both heroes.
         float const ovx = other->GetVelocity().GetX();
-        canScroll = (ox < VIEW_HALF_WIDTH || vx > ovx) && (ox > -VIEW_HALF_WIDTH || ovx > vx);
+        float const carried = std::fabs(vx - ovx) * dt;
+        bool const atRight = other->GetViewReach(1.0f) + carried >= 0.0f;
+        bool const atLeft = other->GetViewReach(-1.0f) + carried >= 0.0f;
+        canScroll = (!atRight || vx > ovx) && (!atLeft || ovx > vx);
     }
 
     bool const right = x > SCROLL_THRESHOLD && vx > 0.0f;

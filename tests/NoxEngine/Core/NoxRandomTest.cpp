@@ -40,3 +40,30 @@ TEST(NoxRandom, ValuesStayInRangeAndCoverSmallModuli)
     EXPECT_GT(odd, 1350);
     EXPECT_LT(odd, 1650);
 }
+
+TEST(NoxRandom, TheCosmeticSourceDrawsApartFromThePlay)
+{
+    NoxRandom::Seed(99);
+    std::vector<int> play;
+    for (int i = 0; i < 5; ++i)
+        play.push_back(NoxRandom::Next());
+    NoxRandom::Seed(99);
+    for (int i = 0; i < 5; ++i)
+    {
+        NoxRandom::Cosmetic().Next();
+        EXPECT_EQ(NoxRandom::Next(), play[i]);
+    }
+}
+
+TEST(NoxRandomSource, SourcesOfOneSeedGiveOneSequenceEachOnItsOwn)
+{
+    NoxRandomSource a(5);
+    NoxRandomSource b(5);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(a.Next(), b.Next());
+    a.Next();
+    EXPECT_NE(a.Next(), b.Next()) << "a draw from one moves only that one";
+    b.Seed(5);
+    a.Seed(5);
+    EXPECT_EQ(a.NextFloat(), b.NextFloat());
+}

@@ -12,6 +12,7 @@
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
 #include "TestSDLEvents.h"
+#include "TestWorldView.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -326,12 +327,35 @@ protected:
                 RunFrames(1, kStep);
             else
                 RunUndrawnFrame(kStep);
+            CheckHeroesInView(frame);
             if (m_Finished)
                 break;
         }
         for (BotHero& bot : bots)
             bot.ReleaseAll();
         return frame;
+    }
+
+    // Every hero in play is drawn inside what the world camera shows.
+    void CheckHeroesInView(int frame)
+    {
+        if (!Playing())
+            return;
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+        {
+            BrPlayer* hero = m_App->GetPlayer(i);
+            std::string const out = hero->GetRender() ? OutOfView(*m_App, *hero) : std::string();
+            if (out.empty())
+                continue;
+            if (m_FramesOutOfView[i]++ == 0)
+            {
+                ADD_FAILURE() << hero->GetType().ToUTF8() << " out of the view at frame " << frame << " in "
+                              << SceneName() << ": " << out << ", state "
+                              << typeid(*hero->GetStateMachine()->GetCurrentState()).name();
+                std::string const shot = "level-out-of-view-" + hero->GetType().ToUTF8();
+                Shot(shot.c_str());
+            }
+        }
     }
 
     // What the frame shows: enemies met and knocked out, blockers opened.
@@ -388,13 +412,89 @@ protected:
         }
     }
 
+    // The same fight every run: the application seeds the play's random source from the clock, so the test
+    // seeds it again before the menus, from PLAY_SEED in the environment or the test's own seed.
+    static void SeedPlay()
+    {
+        char const* seed = std::getenv("PLAY_SEED");
+        NoxRandom::Seed(seed != nullptr ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : PLAY_SEED);
+    }
+
+    // The game closed and started again as a new program run would, with a save folder of its own.
+    void RestartGame(char const* saveFolder)
+    {
+        m_App->Term();
+        m_Initialised = false;
+        m_App.reset();
+        SDL_Quit();
+        TestGLWindow::KeepServerConnection();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("XDG_DATA_HOME", (m_Home.Path() / saveFolder).c_str(), 1);
+        NoxClock::SetManualTime(100.0);
+        m_App = std::make_unique<BrApplication>();
+        ASSERT_NO_THROW(m_App->Initialise(~0u, ~0u));
+        m_Initialised = true;
+    }
+
+    // The seeded game through the menus into the first street, where the second player joins on his start
+    // key; a bot for each.
+    std::vector<BotHero> StartWithTwoHeroes()
+    {
+        SeedPlay();
+        StartLevelThroughMenus();
+        Tap(SDLK_KP_ENTER);
+        RunFrames(10);
+        return {BotHero(0, kFirstKeys, kStep), BotHero(1, kSecondKeys, kStep)};
+    }
+
+    // Two heroes played by the bots for that many frames from the start of the first street; a line a frame
+    // of every hero's and enemy's place and hit points, exactly.
+    std::vector<std::string> TraceTwoHeroes(int frames)
+    {
+        std::vector<std::string> trace;
+        std::vector<BotHero> bots = StartWithTwoHeroes();
+        EXPECT_EQ(m_App->GetPlayerCount(), 2u);
+        char line[160];
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            // Between scenes and during a fade, nobody plays.
+            if (!Playing())
+            {
+                for (BotHero& bot : bots)
+                    bot.ReleaseAll();
+                RunFrames(1, 0.05);
+                trace.push_back("-");
+                continue;
+            }
+            std::string now = SceneName();
+            for (BotHero& bot : bots)
+                if (BrPlayer* hero = bot.Hero(*m_App))
+                {
+                    bot.Think(*m_App, NearestEnemy(hero), false);
+                    bot.Count(*m_App, "");
+                    NoxVector3D const at = hero->GetPosition();
+                    std::snprintf(line, sizeof line, " | %s %a %a %d", hero->GetType().ToUTF8().c_str(),
+                                  at.GetX(), at.GetY(), hero->GetCurrentHitPoints());
+                    now += line;
+                }
+            for (BrEnemy* enemy : BrEnemy::GetInstances())
+            {
+                NoxVector3D const at = enemy->GetPosition();
+                std::snprintf(line, sizeof line, " | %s %d %a %a %d", enemy->GetType().ToUTF8().c_str(),
+                              enemy->GetID(), at.GetX(), at.GetY(), enemy->GetCurrentHitPoints());
+                now += line;
+            }
+            trace.push_back(now);
+            RunUndrawnFrame(kStep);
+        }
+        for (BotHero& bot : bots)
+            bot.ReleaseAll();
+        return trace;
+    }
+
     // Plays the level with these heroes and checks what a person must meet on the way.
     void PlayAndCheck(std::vector<BotHero>& bots)
     {
-        // The same fight every run: the application seeds its random source from the clock.
-        // PLAY_SEED in the environment plays another fight.
-        char const* seed = std::getenv("PLAY_SEED");
-        NoxRandom::Seed(seed != nullptr ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : PLAY_SEED);
         Log("play starts at %.6f s of the test clock\n", NoxClock::GetSeconds());
         auto const start = std::chrono::steady_clock::now();
         int const frames = PlayThrough(bots, 10 * 60 * 12);
@@ -415,6 +515,8 @@ protected:
         }
         for (auto const& ko : m_KOByType)
             std::fprintf(stderr, " KO %s x%d\n", ko.first.c_str(), ko.second);
+        for (auto const& out : m_FramesOutOfView)
+            EXPECT_EQ(out.second, 0) << "frames with hero " << out.first << " out of the view";
 
         // The level list carried the heroes from the first scene to the last.
         EXPECT_EQ(m_Scenes, (std::vector<std::string>{"L1S1", "L1S2", "L1S3"}));
@@ -440,6 +542,7 @@ protected:
     std::set<int> m_KnockedOut;
     std::map<std::string, int> m_KOByType;
     std::set<std::string> m_Opened;
+    std::map<unsigned int, int> m_FramesOutOfView; // by player index
     int m_KOScore = 0; // the knocked-out enemies' values, before multipliers
     bool m_Finished = false;
 };
@@ -449,6 +552,7 @@ protected:
 // falls to this hero's hard special in the shipped level.
 TEST_F(BrLevelOnePlayWindowTest, OneHeroWithoutZeridoPlaysTheFirstLevelThrough)
 {
+    SeedPlay();
     StartLevelThroughMenus(ENGLISH_BUTTON_Y, [this](char const* screen) {
         if (std::string(screen) == "start")
             m_App->GetCurrentProfile()->SetPlayerCharName(0, NoxUnicode("Razad"));
@@ -462,10 +566,22 @@ TEST_F(BrLevelOnePlayWindowTest, OneHeroWithoutZeridoPlaysTheFirstLevelThrough)
 // Two heroes: the second joins on his start key at the first street and both fight.
 TEST_F(BrLevelOnePlayWindowTest, TwoHeroesPlayTheFirstLevelThrough)
 {
-    StartLevelThroughMenus();
-    Tap(SDLK_KP_ENTER);
-    RunFrames(10);
+    std::vector<BotHero> bots = StartWithTwoHeroes();
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
-    std::vector<BotHero> bots{BotHero(0, kFirstKeys, kStep), BotHero(1, kSecondKeys, kStep)};
     PlayAndCheck(bots);
+}
+
+// A seed is a replay: a second run with the same seed plays the same fight, though its loading screens
+// draw their tips differently (the tips the first run showed are still marked shown, so they draw again).
+TEST_F(BrLevelOnePlayWindowTest, TwoRunsOfOneSeedPlayTheSameFight)
+{
+    int const frames = 400;
+    BrMainMenuStateLoadingScreen::ForgetShownTips();
+    std::vector<std::string> const first = TraceTwoHeroes(frames);
+    ASSERT_EQ(first.size(), static_cast<size_t>(frames));
+    RestartGame("second");
+    std::vector<std::string> const second = TraceTwoHeroes(frames);
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t frame = 0; frame < first.size(); ++frame)
+        ASSERT_EQ(second[frame], first[frame]) << "the runs part at frame " << frame;
 }

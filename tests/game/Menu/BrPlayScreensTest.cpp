@@ -81,6 +81,22 @@ TEST(BrMainMenuStateLoadingScreenTips, ElevenScreensShowElevenTipsThenANewCycleB
     }
 }
 
+TEST(BrMainMenuStateLoadingScreenTips, TipsLeaveThePlaysRandomSequenceAlone)
+{
+    NoxRandom::Seed(31);
+    int const next = NoxRandom::Next();
+    for (int shownBefore : {0, 9})
+    {
+        SCOPED_TRACE(shownBefore);
+        BrMainMenuStateLoadingScreen::ForgetShownTips();
+        for (int i = 0; i < shownBefore; ++i)
+            BrMainMenuStateLoadingScreen::ChooseTip();
+        NoxRandom::Seed(31);
+        BrMainMenuStateLoadingScreen::ChooseTip();
+        EXPECT_EQ(NoxRandom::Next(), next);
+    }
+}
+
 TEST_F(BrPlayScreensTest, TheLoadingScreenAsksForTheSceneOnceFadedInThenHandsOverToPlay)
 {
     BrGameAssetDesc desc;

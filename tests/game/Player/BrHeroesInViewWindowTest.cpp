@@ -1,0 +1,110 @@
+#include "TestGameWindowFixture.h"
+
+#include "BrApplication.h"
+#include "BrPlayer.h"
+#include "TestSDLEvents.h"
+#include "TestWorldView.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The shipped first street, where heroes walk towards the screen's edges as a person would.
+class BrHeroesInViewWindowTest : public TestGameWindowFixture
+{
+protected:
+    static constexpr double kStep = 0.1; // seconds a frame
+
+    // Frames with the keys held; every hero is checked inside the view at each. A hero is kept in the game
+    // with lives handed back, so that the enemies who beat him do not end it. `watch` sees every frame.
+    void Walk(std::vector<SDLKey> const& keys, int frames, std::function<void(int)> const& watch)
+    {
+        for (SDLKey key : keys)
+            PushKey(SDL_KEYDOWN, key, 0);
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            if (frame % 3 == 0)
+                RunFrames(1, kStep);
+            else
+                RunUndrawnFrame(kStep);
+            for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+            {
+                BrPlayer* hero = m_App->GetPlayer(i);
+                if (hero->GetCurrentLifeCount() < 2)
+                    hero->SetCurrentLifeCount(3);
+                std::string const out = hero->GetRender() ? OutOfView(*m_App, *hero) : std::string();
+                ASSERT_TRUE(out.empty()) << hero->GetType().ToUTF8() << " at frame " << frame << ": " << out;
+            }
+            watch(frame);
+        }
+        for (SDLKey key : keys)
+            PushKey(SDL_KEYUP, key, 0);
+        RunFrames(1);
+    }
+};
+} // namespace
+
+// Walking right into the first scroll blocker: the scroll stops and so does he, at the screen's edge,
+// where the blocker's enemies come to fight him.
+TEST_F(BrHeroesInViewWindowTest, OneHeroWalkingIntoAScrollBlockerStopsAtTheScreensEdge)
+{
+    StartLevelThroughMenus();
+    ASSERT_EQ(m_App->GetPlayerCount(), 1u);
+    BrPlayer* hero = m_App->GetPlayer(0);
+    bool heldAtTheEdge = false;
+    Walk({SDLK_d}, 300,
+         [&](int)
+         {
+             if (!heldAtTheEdge && m_App->GetScrollBlockerCount() > 0 && hero->GetViewReach(1.0f) > -1.0f)
+             {
+                 heldAtTheEdge = true;
+                 Shot("view-one-hero-at-a-blocker");
+             }
+         });
+    EXPECT_TRUE(heldAtTheEdge) << "he reached the screen's edge while a blocker held the scroll";
+    EXPECT_LT(m_App->GetScrollOffset().GetX(), -300.0f) << "the street scrolled before the blocker";
+}
+
+// The first player walks right and the second left: the scroll carries the second towards the left edge
+// until he holds it, then the first walks on to the right edge. Both stay in view.
+TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
+{
+    StartLevelThroughMenus();
+    Tap(SDLK_KP_ENTER);
+    RunFrames(10);
+    ASSERT_EQ(m_App->GetPlayerCount(), 2u);
+    BrPlayer* first = m_App->GetPlayer(0);
+    BrPlayer* second = m_App->GetPlayer(1);
+    bool apart = false;
+    Walk({SDLK_d, SDLK_LEFT}, 120,
+         [&](int)
+         {
+             if (!apart && first->GetViewReach(1.0f) > -60.0f && second->GetViewReach(-1.0f) > -60.0f)
+             {
+                 apart = true;
+                 Shot("view-two-heroes-apart");
+             }
+         });
+    EXPECT_TRUE(apart) << "each reached his side of the screen";
+}
+
+// The second player joins beside the first, who stands at the left edge: he appears on screen.
+TEST_F(BrHeroesInViewWindowTest, ASecondPlayerJoiningBesideOneAtTheLeftEdgeAppearsInView)
+{
+    StartLevelThroughMenus();
+    BrPlayer* first = m_App->GetPlayer(0);
+    first->SetPosition(NoxVector3D(-600.0f, first->GetPosition().GetY(), first->GetPosition().GetZ()));
+    first->PutInView();
+    RunFrames(1);
+    Tap(SDLK_KP_ENTER);
+    ASSERT_EQ(m_App->GetPlayerCount(), 2u);
+    BrPlayer* second = m_App->GetPlayer(1);
+    EXPECT_LE(second->GetViewReach(-1.0f), 0.0f);
+    RunFrames(10);
+    EXPECT_EQ(OutOfView(*m_App, *second), "");
+    Shot("view-second-player-joins");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "NoxApplication.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxCamera.h"
+#include "NoxGameAsset.h"
+#include "NoxMesh.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+// What the world camera shows at depth 0, and whether an object's drawn box lies inside it: empty when it
+// does, else the box and the view in words, for a test's failure message.
+inline std::string OutOfView(NoxApplication const& app, NoxGameAsset const& asset)
+{
+    NoxCamera const* camera = app.GetWorldCamera();
+    NoxMesh const* mesh = asset.GetMesh();
+    if (camera == nullptr || mesh == nullptr)
+        return std::string();
+    float const halfHeight = std::tan(0.5f * camera->GetFOVY() * 0.017453292f) * camera->GetPosition().GetZ();
+    float const halfWidth = halfHeight * camera->GetAspectRatio();
+    NoxVector3D const low = mesh->GetBoundingBox()->GetWorldMinimum();
+    NoxVector3D const high = mesh->GetBoundingBox()->GetWorldMaximum();
+    if (low.GetX() >= -halfWidth && high.GetX() <= halfWidth && low.GetY() >= -halfHeight &&
+        high.GetY() <= halfHeight)
+        return std::string();
+    std::ostringstream out;
+    out << "box x " << low.GetX() << " to " << high.GetX() << ", y " << low.GetY() << " to " << high.GetY()
+        << " outside the view of " << halfWidth << " x " << halfHeight << " around the centre";
+    return out.str();
+}
