@@ -7,6 +7,7 @@
 #include "BrMainMenuStateLanguagesScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
+#include "BrMainMenuStateProfileScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
 #include "BrScene.h"
@@ -202,6 +203,28 @@ protected:
         }
     }
 
+    // Letters typed as the keyboard sends them, with their character.
+    void TypeText(char const* text)
+    {
+        for (char const* c = text; *c != '\0'; ++c)
+        {
+            char const lower = static_cast<char>(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
+            PushKey(SDL_KEYDOWN, static_cast<SDLKey>(lower), static_cast<Uint16>(*c));
+            RunFrames(1);
+            PushKey(SDL_KEYUP, static_cast<SDLKey>(lower), 0);
+            RunFrames(1);
+        }
+    }
+
+    // On the profile screen of a fresh start: create, type the name, validate, select.
+    void CreateAndSelectProfile(char const* name)
+    {
+        ClickHud(0.0f, -350.0f);
+        TypeText(name);
+        ClickHud(0.0f, -135.0f);
+        ClickHud(-500.0f, -350.0f);
+    }
+
     // Where the menus put their buttons (HUD units).
     static constexpr float ENGLISH_BUTTON_Y = 174.0f;
     static constexpr float FRENCH_BUTTON_Y = 52.0f;
@@ -228,6 +251,10 @@ protected:
         if (atScreen)
             atScreen("disclaimer");
         ClickHud(0.0f, 0.0f);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>()) << "the profile screen";
+        if (atScreen)
+            atScreen("profile");
+        CreateAndSelectProfile("Tester");
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>()) << "the start screen";
         if (atScreen)
             atScreen("start");

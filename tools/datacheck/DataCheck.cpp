@@ -69,6 +69,13 @@ DataCheck::DataCheck(const std::string& folder) : m_Folder(folder)
             m_Animations[Text(a->GetChild(0))] = animation;
         }
     });
+    for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
+        ReadDocument(folder, std::string(language) + ".xml", m_Problems, [&](NoxXMLElement const* root) {
+            std::set<std::string>& keys = m_LanguageKeys[language];
+            for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+                if (root->GetChild(i)->GetChildCount() > 0)
+                    keys.insert(Text(root->GetChild(i)->GetChild(0)));
+        });
     ReadDocument(folder, "Sounds.xml", m_Problems, [&](NoxXMLElement const* root) {
         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
             if (root->GetChild(i)->GetChildCount() > 0)
@@ -196,6 +203,17 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
         if (!(words >> name))
             continue;
         const std::string where = tablePath + ":" + std::to_string(number) + ": ";
+        if (name == "key" || name == "sound")
+        {
+            std::string value;
+            if (!(words >> value))
+                Problem(where + name + " needs a name");
+            else if (name == "key")
+                CheckKey(where, value);
+            else if (!m_Sounds.count(value) || !std::filesystem::exists(std::filesystem::path(m_Folder) / value))
+                Problem(where + "no sound " + value + " in Sounds.xml and the folder");
+            continue;
+        }
         int minFrames = -1, loop = -1;
         for (std::string rule; words >> rule;)
         {
@@ -233,4 +251,11 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
                 Problem(where + n + (loop ? " must loop" : " must not loop"));
         }
     }
+}
+
+void DataCheck::CheckKey(const std::string& where, const std::string& key)
+{
+    for (const auto& language : m_LanguageKeys)
+        if (!language.second.count(key))
+            Problem(where + "no text " + key + " in " + language.first + ".xml");
 }

@@ -17,7 +17,8 @@ public:
     // file, and each blow of a character's hit table strikes on a frame its animation has.
     void CheckReferences();
     // Applies a table of frame rules, one a line: "<animation> frames>=<n>" and/or "loop=<0|1>"; a name
-    // starting with "*_" stands for that suffix on every character type of Characters.xml.
+    // starting with "*_" stands for that suffix on every character type of Characters.xml. A line
+    // "key <LOC id>" asks for that text in the five language files, "sound <file>" for a listed sound.
     void CheckFrameTable(const std::string& tablePath);
 
     const std::vector<std::string>& Problems() const { return m_Problems; }
@@ -37,10 +38,12 @@ private:
 
     void Problem(const std::string& text) { m_Problems.push_back(text); }
     void CheckAnimationListed(const std::string& owner, const std::string& animation);
+    void CheckKey(const std::string& where, const std::string& key);
 
     std::string m_Folder;
     std::map<std::string, Animation> m_Animations;
     std::set<std::string> m_Sounds;
+    std::map<std::string, std::set<std::string>> m_LanguageKeys; // language -> LOC ids
     std::vector<Character> m_Characters;
     std::vector<std::string> m_Problems;
     struct Obstacle

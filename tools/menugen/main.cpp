@@ -220,8 +220,82 @@ public:
         return c;
     }
 
+    // An achievement's medal: a ring in the medal's colour around a dark disc with a short tag.
+    Canvas Medal(std::string const& tag, Rgba colour)
+    {
+        Canvas c(100, 100);
+        c.FillDisc(50, 50, 48, kInk);
+        c.FillDisc(50, 50, 44, colour);
+        c.FillDisc(50, 50, 34, Rgba{28, 30, 52, 255});
+        FillPolygon(c, {{50, 20}, {56, 34}, {44, 34}}, Mix(colour, kWhite, 0.4f));
+        Title(c, tag, 50, 66, tag.size() > 2 ? 22 : 30, kWhite, kInk, 2);
+        return c;
+    }
+
+    // A padlock drawn over a locked medal.
+    Canvas Lock()
+    {
+        Canvas c(100, 100);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+            {
+                float const dx = x - 50.0f, dy = y - 40.0f;
+                float const d = std::sqrt(dx * dx + dy * dy);
+                if (d <= 24.0f && d >= 13.0f && y <= 48)
+                    c.Set(x, y, d <= 22.0f && d >= 15.0f ? Rgba{200, 200, 210, 255} : kInk);
+            }
+        c.FillRect(24, 46, 76, 90, kInk);
+        c.FillRect(27, 49, 73, 87, Rgba{230, 180, 60, 255});
+        c.FillDisc(50, 64, 6, kInk);
+        c.FillRect(48, 64, 53, 78, kInk);
+        return c;
+    }
+
 private:
     GlyphRasterizer m_Font;
+};
+
+struct MedalStyle
+{
+    char const* name;
+    char const* tag;
+    Rgba colour;
+};
+
+// One medal per achievement: gold for the story, red for fighting, blue for the other modes, green for the
+// streets' bosses, silver for the levels.
+MedalStyle const kMedals[] = {
+    {"Achievement_Brawlers", "B", {230, 180, 60, 255}},
+    {"Achievement_BrawlersEnChef", "BB", {230, 180, 60, 255}},
+    {"Achievement_BrawlersSupreme", "BBB", {230, 180, 60, 255}},
+    {"Achievement_DurACuire", "1UP", {216, 58, 46, 255}},
+    {"Achievement_EffortGroupe", "2P", {216, 58, 46, 255}},
+    {"Achievement_SainteTrinite", "3", {216, 58, 46, 255}},
+    {"Achievement_ToBe", "2B", {200, 76, 184, 255}},
+    {"Achievement_NotToBe", "!2B", {200, 76, 184, 255}},
+    {"Achievement_ChampionHighScore", "HI", {230, 180, 60, 255}},
+    {"Achievement_Challenger", "A1", {46, 111, 216, 255}},
+    {"Achievement_Survivant", "ALL", {46, 111, 216, 255}},
+    {"Achievement_HommePresse", "T1", {46, 111, 216, 255}},
+    {"Achievement_Rocketman", "TTT", {46, 111, 216, 255}},
+    {"Achievement_Sprinter", "GO", {46, 111, 216, 255}},
+    {"Achievement_CopainsDabord", "CO", {216, 58, 46, 255}},
+    {"Achievement_CeintureNoire", "SP", {216, 58, 46, 255}},
+    {"Achievement_Archeologue", "?", {170, 120, 70, 255}},
+    {"Achievement_ArmeFatale", "W", {216, 58, 46, 255}},
+    {"Achievement_FratBoy", "FB", {70, 170, 90, 255}},
+    {"Achievement_Pouffe", "IV", {70, 170, 90, 255}},
+    {"Achievement_Agent", "AG", {70, 170, 90, 255}},
+    {"Achievement_FatCat", "FC", {70, 170, 90, 255}},
+    {"Achievement_Yuppie", "YU", {70, 170, 90, 255}},
+    {"Achievement_RiotCop", "RC", {70, 170, 90, 255}},
+    {"Achievement_ZEV", "ZEV", {70, 170, 90, 255}},
+    {"Achievement_L1", "L1", {190, 195, 210, 255}},
+    {"Achievement_L2", "L2", {190, 195, 210, 255}},
+    {"Achievement_L3", "L3", {190, 195, 210, 255}},
+    {"Achievement_L4", "L4", {190, 195, 210, 255}},
+    {"Achievement_L5", "L5", {190, 195, 210, 255}},
+    {"Achievement_L6", "L6", {190, 195, 210, 255}},
 };
 
 using Drawing = std::function<Canvas(Painter&, int frame)>;
@@ -292,8 +366,37 @@ std::map<std::string, Drawing> const& Drawings()
                      5.0f + 5.0f * glow);
              return c;
          }},
+        {"Menu_BackGroundZerido",
+         [](Painter& p, int) {
+             Canvas c = p.Backdrop();
+             // Zerido stands on the right, clear of the settings on the left.
+             FillPolygon(c, {{1180, 1080}, {1920, 1080}, {1920, 900}, {1260, 960}}, Rgba{40, 30, 50, 255});
+             p.Hero(c, 1560, 1000, 700, kZerido, true);
+             return c;
+         }},
+        {"Menu_BoxProfil", [](Painter& p, int) { return p.Box(820, 420, 64, Rgba{255, 180, 70, 255}); }},
+        {"Menu_BoxControl", [](Painter& p, int) { return p.Box(1760, 820, 0, Rgba{150, 165, 200, 255}); }},
+        {"Menu_BoxScore", [](Painter& p, int) { return p.Box(1780, 760, 96, Rgba{150, 165, 200, 255}); }},
+        {"Menu_Lock", [](Painter& p, int) { return p.Lock(); }},
     };
     return drawings;
+}
+
+Drawing const* FindDrawing(std::string const& name)
+{
+    static std::map<std::string, Drawing> medals;
+    if (medals.empty())
+        for (MedalStyle const& medal : kMedals)
+        {
+            std::string const tag = medal.tag;
+            Rgba const colour = medal.colour;
+            medals[medal.name] = [tag, colour](Painter& p, int) { return p.Medal(tag, colour); };
+        }
+    auto drawing = Drawings().find(name);
+    if (drawing != Drawings().end())
+        return &drawing->second;
+    auto medal = medals.find(name);
+    return medal != medals.end() ? &medal->second : nullptr;
 }
 
 struct Still
@@ -353,14 +456,14 @@ int main(int argc, char** argv)
         Painter painter(ttf);
         for (Still const& still : ReadStills(list))
         {
-            auto drawing = Drawings().find(still.name);
-            if (drawing == Drawings().end())
+            Drawing const* drawing = FindDrawing(still.name);
+            if (drawing == nullptr)
                 throw std::runtime_error("no drawing for the still " + still.name);
             for (int frame = 0; frame < still.frames; ++frame)
             {
                 char suffix[16];
                 std::snprintf(suffix, sizeof suffix, "_%02d", frame);
-                drawing->second(painter, frame).WriteTga(out + "/" + still.name + suffix + ".tga");
+                (*drawing)(painter, frame).WriteTga(out + "/" + still.name + suffix + ".tga");
             }
         }
     }

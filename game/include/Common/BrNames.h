@@ -466,6 +466,52 @@ constexpr char const* TYPE_STORY_LABEL = "StoryScreenStoryLabel";
 constexpr char const* TYPE_GAME_OVER_PICTURE = "void";
 } // namespace MenuScreens
 
+// The option and information screens: profile, options, sound, graphics, controls, achievements, help,
+// scores and console.
+namespace OptionsScreens
+{
+constexpr char const* ANIM_BACKGROUND_ZERIDO = "Menu_BackGroundZerido";
+constexpr char const* ANIM_BOX_PROFILE_TEXT = "Menu_BoxProfil";
+constexpr char const* ANIM_BOX_CONTROL = "Menu_BoxControl";
+constexpr char const* ANIM_BOX_SCORE = "Menu_BoxScore";
+constexpr char const* ANIM_LOCK = "Menu_Lock";
+constexpr char const* ANIM_ARROW_LEFT = "Menu_FlecheGauche";
+constexpr char const* ANIM_ARROW_RIGHT = "Menu_FlecheDroite";
+constexpr char const* BACK_TEXT = "    "; // no key: only the button's picture shows
+constexpr char const* TYPE_TITLE = "OptionsScreenTitleLabel";
+constexpr char const* TYPE_OPTIONS_BACKGROUND = "OptionsScreenBackground";
+constexpr char const* TYPE_PROFILE_BACKGROUND = "ProfileScreenBackground";
+constexpr char const* TYPE_PROFILE_BOX = "ProfileScreenPopUp";
+constexpr char const* TYPE_PROFILE_CREATION_BOX = "ProfileScreenPopUpText";
+constexpr char const* TYPE_PROFILE_LABEL = "ProfileScreenProfileLabel";
+constexpr char const* TYPE_PROFILE_NAME_FIELD = "ProfileScreenCreateNameText";
+constexpr char const* TYPE_PROFILE_CREATION_TITLE = "ProfileTitle";
+constexpr char const* TYPE_SOUND_BACKGROUND = "SoundScreenBackground";
+constexpr char const* TYPE_SOUND_TITLE = "SoundScreenTitleLabel";
+constexpr char const* TYPE_GRAPHICS_BACKGROUND = "GraphicsScreenBackground";
+constexpr char const* TYPE_GRAPHICS_TITLE = "GraphicsScreenTitleLabel";
+constexpr char const* TYPE_CONTROLS_BACKGROUND = "ControlsScreenBackground";
+constexpr char const* TYPE_CONTROLS_FRAME = "CtrlsFrame";
+constexpr char const* TYPE_CONTROLS_TITLE = "ControlsScreenTitleLabel";
+constexpr char const* TYPE_CONTROLS_PLAYER = "ControlsScreenPlayer1Label";
+constexpr char const* TYPE_CONTROLS_DEVICE = "ControlsScreenPlayer1DeviceLabel";
+constexpr char const* TYPE_CONTROLS_ACTION = "ControlsScreenPlayerActionLabel";
+constexpr char const* TYPE_ACHIEVEMENTS_BACKGROUND = "AchievementsScreenBackground";
+constexpr char const* TYPE_FRAME = "Frame";
+constexpr char const* TYPE_ACHIEVEMENTS_TITLE = "AchievementsScreenTitleLabel";
+constexpr char const* TYPE_ACHIEVEMENT_ICON = "AchievmentsScreenIcon";
+constexpr char const* TYPE_ACHIEVEMENT_TITLE = "AchievementsScreenTitle";
+constexpr char const* TYPE_ACHIEVEMENT_TEXT = "AchievementsScreenText";
+constexpr char const* TYPE_HELP_BACKGROUND = "CharacterSelectBackground";
+constexpr char const* TYPE_HELP_TITLE = "TitleLabel";
+constexpr char const* TYPE_HELP_TEXT = "DescLabel";
+constexpr char const* TYPE_SCORE_CELL = "ScoreInfo";
+constexpr char const* TYPE_CONSOLE_BACKGROUND = "ConsoleBackground";
+constexpr char const* TYPE_CONSOLE_PROMPT = "ConsoleScreenConsoleLabel";
+constexpr char const* TYPE_CONSOLE_INPUT = "ConsoleScreenInput";
+constexpr char const* TYPE_MESSAGE = "OptionsScreenMessageLabel";
+} // namespace OptionsScreens
+
 // --- Sheperd ---
 namespace Sheperd
 {

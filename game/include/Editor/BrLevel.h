@@ -22,6 +22,8 @@ public:
 
     // Checks everything first, then makes (level, scene) current and asks the application for the scene.
     void LoadScene(unsigned int level, unsigned int scene);
+    // The checks of LoadScene alone: BrLevelException when the list has no such level or scene.
+    void CheckScene(unsigned int level, unsigned int scene) const;
     // The next scene, or at the end of a level the next level's first, shown through the loading screen;
     // finishing a level records it in the current profile. After the last level it only records the
     // progress; a call after that raises BrLevelException, which the caller handles.
@@ -38,6 +40,7 @@ public:
 
 private:
     NoxXMLElement* OpenLevels() const;
+    NoxXMLElement* FindScene(unsigned int level, unsigned int scene) const;
     bool IsLastScene() const;
     bool HeroAtSceneEnd() const;
     bool InListedScene() const;

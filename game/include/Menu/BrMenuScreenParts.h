@@ -29,6 +29,8 @@ BrGameAsset* MakePicture(BrMainMenuState const& screen, char const* type, NoxVec
 NoxLabel* MakeLabel(BrMainMenuState const& screen, char const* type, NoxUnicode const& text, NoxFont* font,
                     float sizeCoef, NoxColor const& colour, NoxVector3D const& position,
                     NoxFontAlign align = NOX_FONT_ALIGN_CENTER);
+// The screen title of the option screens: the key's text in the orange font at the top left.
+NoxLabel* MakeTitle(BrMainMenuState const& screen, char const* type, char const* key);
 // Enabled with its children and attached to the HUD root (once).
 void Show(BrMainMenuState const& screen, NoxGameAsset* asset);
 // Detached from the HUD root and disabled with its children.

@@ -62,7 +62,12 @@ NoxXMLElement* BrLevel::OpenLevels() const
     return root;
 }
 
-void BrLevel::LoadScene(unsigned int level, unsigned int scene)
+void BrLevel::CheckScene(unsigned int level, unsigned int scene) const
+{
+    FindScene(level, scene);
+}
+
+NoxXMLElement* BrLevel::FindScene(unsigned int level, unsigned int scene) const
 {
     NoxXMLElement* root = OpenLevels();
     if (level >= root->GetChildCount())
@@ -75,6 +80,12 @@ void BrLevel::LoadScene(unsigned int level, unsigned int scene)
     NoxXMLElement* sceneElement = levelElement->GetChild(scene + 1);
     if (sceneElement->GetName() != BrNames::LEVELS_SCENE)
         FailLevels("Invalid node while loading level, should be 'Scene'", __LINE__);
+    return sceneElement;
+}
+
+void BrLevel::LoadScene(unsigned int level, unsigned int scene)
+{
+    NoxXMLElement* sceneElement = FindScene(level, scene);
     m_CurrentLevelIndex = level;
     m_CurrentLevelScene = scene;
     m_Application->ChangeScene(sceneElement->GetContent());

@@ -105,7 +105,7 @@ void BrMainMenuStateCreditsScreen::Enter()
     }
 
     if (GetTitle() == nullptr && application != nullptr)
-        m_Title = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_CREDITS_TITLE, NoxUnicode("CREDITS"),
+        m_Title = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_CREDITS_TITLE, GetLoc("LOC01257"),
                                                application->GetBubbleFont(), 1.2f, NoxColor(0.0f, 0.0f, 0.0f, 1.0f),
                                                NoxVector3D(0.0f, 240.0f, -0.1f)));
     Show(*this, GetTitle());

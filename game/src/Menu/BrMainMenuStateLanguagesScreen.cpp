@@ -79,15 +79,19 @@ void BrMainMenuStateLanguagesScreen::Enter()
         {m_pSpanishButton, "Espanol", SpanishButtonCallback},
     };
     NoxVector3D position(0.0f, 174.0f, -0.1f);
+    std::vector<NoxWidget*> order;
     for (Row const& row : rows)
     {
         DeclareButton(this, row.button, row.text, BrNames::Menu::ANIM_SMALL_BUTTON, row.callback, position);
         position += NoxVector3D(0.0f, -122.0f, 0.0f);
+        order.push_back(row.button);
     }
+    m_Focus.SetWidgets(order);
 }
 
 void BrMainMenuStateLanguagesScreen::Exit()
 {
+    m_Focus.Clear();
     HideAsset(m_pBackground);
     HideAsset(m_pLogo);
     for (BrButton* button : {m_pEnglishButton, m_pFrenchButton, m_pGermanButton, m_pItalianButton, m_pSpanishButton})
@@ -99,4 +103,8 @@ void BrMainMenuStateLanguagesScreen::Exit()
     }
 }
 
-void BrMainMenuStateLanguagesScreen::ProcessInputEvent(NoxInputEvent const&) {}
+void BrMainMenuStateLanguagesScreen::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (GetMenu() != nullptr && GetMenu()->GetActivated())
+        m_Focus.Handle(*this, event);
+}

@@ -63,6 +63,13 @@ NoxLabel* MakeLabel(BrMainMenuState const& screen, char const* type, NoxUnicode 
     return application->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc, false);
 }
 
+NoxLabel* MakeTitle(BrMainMenuState const& screen, char const* type, char const* key)
+{
+    BrApplication* application = screen.GetApplication();
+    return MakeLabel(screen, type, screen.GetLoc(key), application != nullptr ? application->GetOrangeFont() : nullptr,
+                     0.5f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(-800.0f, 460.0f, -0.1f));
+}
+
 void Show(BrMainMenuState const& screen, NoxGameAsset* asset)
 {
     BrApplication* application = screen.GetApplication();
