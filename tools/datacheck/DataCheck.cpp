@@ -69,13 +69,6 @@ DataCheck::DataCheck(const std::string& folder) : m_Folder(folder)
             m_Animations[Text(a->GetChild(0))] = animation;
         }
     });
-    for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
-        ReadDocument(folder, std::string(language) + ".xml", m_Problems, [&](NoxXMLElement const* root) {
-            std::set<std::string>& keys = m_LanguageKeys[language];
-            for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-                if (root->GetChild(i)->GetChildCount() > 0)
-                    keys.insert(Text(root->GetChild(i)->GetChild(0)));
-        });
     ReadDocument(folder, "Sounds.xml", m_Problems, [&](NoxXMLElement const* root) {
         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
             if (root->GetChild(i)->GetChildCount() > 0)
@@ -255,6 +248,15 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
 
 void DataCheck::CheckKey(const std::string& where, const std::string& key)
 {
+    // The language files are read at the first key asked for: a data set without texts needs none.
+    if (m_LanguageKeys.empty())
+        for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
+            ReadDocument(m_Folder, std::string(language) + ".xml", m_Problems, [&](NoxXMLElement const* root) {
+                std::set<std::string>& keys = m_LanguageKeys[language];
+                for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+                    if (root->GetChild(i)->GetChildCount() > 0)
+                        keys.insert(Text(root->GetChild(i)->GetChild(0)));
+            });
     for (const auto& language : m_LanguageKeys)
         if (!language.second.count(key))
             Problem(where + "no text " + key + " in " + language.first + ".xml");

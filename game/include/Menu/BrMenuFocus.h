@@ -22,7 +22,8 @@ public:
         CONFIRM
     };
 
-    // The widgets in focus order (null entries are skipped); the focus goes to the first usable one.
+    // The widgets in focus order (null entries are skipped); the focus goes back to the widget it was on
+    // before the last Clear when that is in the list (a screen entered again), else to the first usable one.
     void SetWidgets(std::vector<NoxWidget*> const& widgets);
     void Clear();
 
@@ -50,4 +51,5 @@ private:
 
     std::vector<NoxWidget*> m_Widgets;
     int m_Focused = -1;
+    NoxWidget const* m_Remembered = nullptr; // compared only, never used: it may be gone
 };

@@ -77,15 +77,20 @@ BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
 
 void BrMenuFocus::SetWidgets(std::vector<NoxWidget*> const& widgets)
 {
+    NoxWidget const* const remembered = GetFocused() != nullptr ? GetFocused() : m_Remembered;
     Clear();
     m_Widgets = widgets;
     Refresh();
+    FocusOn(remembered);
 }
 
 void BrMenuFocus::Clear()
 {
     if (NoxWidget* focused = GetFocused())
+    {
         ShowFocus(focused, false);
+        m_Remembered = focused;
+    }
     m_Widgets.clear();
     m_Focused = -1;
 }

@@ -18,6 +18,7 @@
 #include "BrMainMenuStateStartScreen.h"
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
+#include "NoxAutoTextField.h"
 #include "NoxJoypadAxisEvent.h"
 #include "NoxJoypadButtonEvent.h"
 #include "NoxJoypadHatEvent.h"
@@ -43,12 +44,22 @@ protected:
         return dynamic_cast<T*>(app.menu->GetPendingScreen()) != nullptr;
     }
 
-    // The inode of the profiles file: a save by temporary file and rename gives it a new one.
-    ino_t ProfilesInode() const
+    // Whether the action replaced the profiles file by a rename: the old file, held by a second link so its
+    // inode cannot be reused, is left whole and the name points at another file.
+    template <class Action> bool ReplacedByRename(Action const& action)
     {
-        struct stat info = {};
-        stat((app.saves.Path() / BrProfilesFile::FILE_NAME).c_str(), &info);
-        return info.st_ino;
+        std::filesystem::path const file = app.saves.Path() / BrProfilesFile::FILE_NAME;
+        std::filesystem::path const held = app.saves.Path() / "held";
+        std::filesystem::create_hard_link(file, held);
+        auto const size = std::filesystem::file_size(held);
+        action();
+        struct stat now = {};
+        struct stat old = {};
+        stat(file.c_str(), &now);
+        stat(held.c_str(), &old);
+        bool const replaced = now.st_ino != old.st_ino && std::filesystem::file_size(held) == size;
+        std::filesystem::remove(held);
+        return replaced;
     }
 
     BrProfile& Profile() { return *app.GetCurrentProfile(); }
@@ -112,6 +123,8 @@ TEST_F(BrOptionsScreens, TheArrowKeysMoveTheFocusDownTheColumnAndReturnClicksThe
 
 TEST_F(BrOptionsScreens, TheLanguagesScreenIsUsableWithAPadHatAndButton)
 {
+    app.SetLanguage(LANGUAGE_FRENCH, {{"LOC01208", "Avis"}});
+    app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01208", "Notice"}});
     auto* languages = app.Open(new BrMainMenuStateLanguagesScreen(app.menu));
     app.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_DOWN));
     EXPECT_TRUE(languages->GetFocus().IsFocused(languages->GetFrenchButton()));
@@ -166,32 +179,27 @@ TEST_F(BrOptionsScreens, CancellingTheSoundScreenPutsBackOnlyTheVolumes)
 TEST_F(BrOptionsScreens, EverySaveOfTheseScreensReplacesTheProfilesFileByRename)
 {
     auto* sound = app.Open(new BrMainMenuStateSoundScreen(app.menu));
-    ino_t before = ProfilesInode();
-    sound->GetSaveButton()->CursorPressedAndReleased(nullptr);
-    EXPECT_NE(ProfilesInode(), before) << "sound";
+    EXPECT_TRUE(ReplacedByRename([&] { sound->GetSaveButton()->CursorPressedAndReleased(nullptr); })) << "sound";
     app.Settle();
 
     app.GameRes().SetFromDisplay({1280, 720}, {{1280, 720}, {1024, 768}});
     auto* graphics = app.Open(new BrMainMenuStateGraphicsScreen(app.menu));
-    before = ProfilesInode();
-    graphics->GetApplyButton()->CursorPressedAndReleased(nullptr);
-    EXPECT_NE(ProfilesInode(), before) << "graphics";
+    EXPECT_TRUE(ReplacedByRename([&] { graphics->GetApplyButton()->CursorPressedAndReleased(nullptr); }))
+        << "graphics";
 
     auto* controls = app.Open(new BrMainMenuStateControlsScreen(app.menu));
-    before = ProfilesInode();
-    controls->GetSaveButton()->CursorPressedAndReleased(nullptr);
-    EXPECT_NE(ProfilesInode(), before) << "controls";
+    EXPECT_TRUE(ReplacedByRename([&] { controls->GetSaveButton()->CursorPressedAndReleased(nullptr); }))
+        << "controls";
+    app.Settle();
 
     auto* profiles = app.Open(new BrMainMenuStateProfileScreen(app.menu));
-    before = ProfilesInode();
     profiles->GetCreateButton()->CursorPressedAndReleased(nullptr);
     profiles->GetNameField()->SetText(NoxUnicode("Ann"));
-    profiles->GetValidateButton()->CursorPressedAndReleased(nullptr);
-    EXPECT_NE(ProfilesInode(), before) << "profile creation";
-    before = ProfilesInode();
+    EXPECT_TRUE(ReplacedByRename([&] { profiles->GetValidateButton()->CursorPressedAndReleased(nullptr); }))
+        << "profile creation";
     profiles->GetDeleteButton()->CursorPressedAndReleased(nullptr);
-    profiles->GetYesButton()->CursorPressedAndReleased(nullptr);
-    EXPECT_NE(ProfilesInode(), before) << "profile deletion";
+    EXPECT_TRUE(ReplacedByRename([&] { profiles->GetYesButton()->CursorPressedAndReleased(nullptr); }))
+        << "profile deletion";
     for (auto const& entry : std::filesystem::directory_iterator(app.saves.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
@@ -215,7 +223,7 @@ TEST_F(BrOptionsScreens, WithoutAnyModeNothingIsChosenOrAppliedAndCancelKeepsWha
 {
     app.GameRes().ClearAvailableScrRes();
     Profile().SetResolution(1024, 768);
-    app.ExecuteWindowSizeRequest();
+    app.ResetWindowSizeRequest();
     auto* graphics = app.Open(new BrMainMenuStateGraphicsScreen(app.menu));
     unsigned long const writes = BrProfilesFile::GetWriteCount();
     graphics->GetNextButton()->CursorPressedAndReleased(nullptr);
@@ -282,10 +290,16 @@ TEST_F(BrOptionsScreens, TheFirstDisplayIsLeftOnlyByCreatingAndSelectingAProfile
         app.Key(NOX_KEY_DOWN);
     app.Key(NOX_KEY_RETURN);
     ASSERT_TRUE(screen->GetIsCreatingProfile());
+    // The menu hears each key before the field does, as their order of listening gives it.
+    auto type = [&](NoxKey key, char const* text) {
+        NoxKeyboardEvent const event(NOX_EVENT_KEY_DOWN, app.keyboard, key, text);
+        app.menu->ProcessInputEvent(event);
+        screen->GetNameField()->ProcessInputEvent(event);
+    };
     for (char const* letter : {"J", "o", "e"})
-        app.Key(NOX_KEY_A, letter);
+        type(NOX_KEY_A, letter);
     EXPECT_EQ(screen->GetNameField()->GetText(), "Joe") << "the first key replaces the prompt; letters type";
-    app.Key(NOX_KEY_RETURN);
+    type(NOX_KEY_RETURN, "\r");
     EXPECT_FALSE(screen->GetIsCreatingProfile());
     EXPECT_EQ(Profile().GetName(), "Joe");
     EXPECT_EQ(screen->GetProfileLabel(0)->GetText(), "Joe");

@@ -26,7 +26,8 @@ struct DataFolder
                              "<Animation>Hero_MouvBaz</Animation></Animations></Character></Characters>";
     std::string obstacles = "<Obstacles><Obstacle><Name>Bin</Name><Animations><Animation>Bin</Animation>"
                             "</Animations><Sounds><Destroy>Crash.wav</Destroy></Sounds></Obstacle></Obstacles>";
-    std::string frames = "*_MouvBaz loop=1\nHero_Coup1 frames>=3 loop=0\n";
+    std::string frames = "*_MouvBaz loop=1\nHero_Coup1 frames>=3 loop=0\nkey LOC00001\nsound Crash.wav\n";
+    std::string language = "<LocKit><Entry><ID>LOC00001</ID><Text>Hello</Text></Entry></LocKit>";
     bool soundFile = true;
 };
 
@@ -40,6 +41,9 @@ std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolde
     testfiles::WriteText((folder / "Obstacles.xml").string(), data.obstacles);
     if (data.soundFile)
         testfiles::WriteText((folder / "Crash.wav").string(), "RIFF");
+    for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
+        testfiles::WriteText((folder / (std::string(language) + ".xml")).string(),
+                             std::string(language) == "Ge" ? data.language : DataFolder{}.language);
     testfiles::WriteText(dir.File("frames.txt"), data.frames);
     const std::string command = "'" + testpaths::BinDir() + "/datacheck' '" + folder.string() + "' '" +
                                 dir.File("frames.txt") + "' > '" + dir.File("log") + "' 2>&1";
@@ -79,6 +83,9 @@ TEST(Datacheck, ReportsEveryKindOfMismatch)
         {"loop flag", [](DataFolder& d) { d.frames = "*_Coup1 loop=1\n"; }, "must loop"},
         {"unknown rule", [](DataFolder& d) { d.frames = "Hero_Coup1 frames=4\n"; }, "unknown rule"},
         {"malformed file", [](DataFolder& d) { d.characters = "<Characters><Character>"; }, "Characters.xml"},
+        {"text missing in one language", [](DataFolder& d) { d.language = "<LocKit></LocKit>"; },
+         "no text LOC00001 in Ge.xml"},
+        {"unlisted sound named", [](DataFolder& d) { d.frames = "sound Other.wav\n"; }, "no sound Other.wav"},
     };
     for (const auto& c : cases)
     {
