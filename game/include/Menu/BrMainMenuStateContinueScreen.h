@@ -15,10 +15,8 @@ class BrMainMenuStateContinueScreen : public BrMainMenuState
 {
 public:
     explicit BrMainMenuStateContinueScreen(BrMainMenu* menu, int priority = 0);
-    ~BrMainMenuStateContinueScreen() override;
 
     void Enter() override;
-    void Exit() override;
     // The buttons answer the cursor themselves.
     void ProcessInputEvent(NoxInputEvent const&) override {}
 

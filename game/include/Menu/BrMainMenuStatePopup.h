@@ -19,10 +19,8 @@ public:
     // The title is copied ("Sans titre" when null); an empty background name shows no background.
     BrMainMenuStatePopup(BrMainMenu* menu, NoxUnicode const* title, AnswerCallback yes, void* yesData,
                          AnswerCallback no, void* noData, NoxUnicode const& backgroundAnimation);
-    ~BrMainMenuStatePopup() override;
 
     void Enter() override;
-    void Exit() override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     // Button callbacks; the data is the pop-up.

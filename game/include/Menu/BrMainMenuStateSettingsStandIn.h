@@ -10,10 +10,8 @@ class BrMainMenuStateSettingsStandIn : public BrMainMenuState
 {
 public:
     BrMainMenuStateSettingsStandIn(BrMainMenu* menu, char const* titleKey);
-    ~BrMainMenuStateSettingsStandIn() override;
 
     void Enter() override;
-    void Exit() override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
     void GoBack();
 

@@ -15,11 +15,9 @@ public:
     static unsigned long const m_TypeID;
 
     explicit BrMainMenuStateStartScreen(BrMainMenu* menu, int priority = 0);
-    ~BrMainMenuStateStartScreen() override;
 
     // Deletes the players of the last game, then shows the screen (made at the first Enter only).
     void Enter() override;
-    void Exit() override;
     bool IsA(unsigned long id) const override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 

@@ -23,31 +23,20 @@ BrMainMenuStateSettingsStandIn::BrMainMenuStateSettingsStandIn(BrMainMenu* menu,
     SetIsAvailableFromLevels(true);
 }
 
-BrMainMenuStateSettingsStandIn::~BrMainMenuStateSettingsStandIn()
-{
-    Delete(*this, m_Title);
-    BrButton::DeleteGameAssets(m_BackButton.GetAs<BrButton>());
-}
-
 void BrMainMenuStateSettingsStandIn::Enter()
 {
     BrMainMenuState::Enter();
     BrApplication* application = GetApplication();
     if (m_Title.Get() == nullptr && application != nullptr)
-        m_Title = NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_PAUSE_TITLE, GetLoc(m_TitleKey),
-                                               application->GetZedoVavidOvarFont(), 0.5f,
-                                               NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(0.0f, 260.0f, -0.1f)));
+        m_Title =
+            NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_PAUSE_TITLE, GetLoc(m_TitleKey),
+                                         application->GetZedoVavidOvarFont(), 0.5f,
+                                         NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(0.0f, 260.0f, -0.1f)));
     Show(*this, m_Title.Get());
     BrButton* back = m_BackButton.GetAs<BrButton>();
     DeclareButton(this, back, "   ", BrNames::MenuScreens::ANIM_BACK_BUTTON, SettingsBackCallback,
                   NoxVector3D(-832.0f, -430.0f, -0.1f));
     m_BackButton = NoxGameAssetHandle(back);
-}
-
-void BrMainMenuStateSettingsStandIn::Exit()
-{
-    Hide(*this, m_Title.Get());
-    PutAway(m_BackButton.GetAs<BrButton>());
 }
 
 void BrMainMenuStateSettingsStandIn::ProcessInputEvent(NoxInputEvent const& event)

@@ -95,15 +95,6 @@ BrMainMenuStateStartScreen::BrMainMenuStateStartScreen(BrMainMenu* menu, int pri
 {
 }
 
-BrMainMenuStateStartScreen::~BrMainMenuStateStartScreen()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pButtonCursor);
-    for (BrButton* button :
-         {m_pPlayButton, m_pAchievementsButton, m_pOptionsButton, m_pCreditsButton, m_pQuitButton})
-        BrButton::DeleteGameAssets(button);
-}
-
 bool BrMainMenuStateStartScreen::IsA(unsigned long id) const
 {
     return id == m_TypeID || BrMainMenuState::IsA(id);
@@ -135,7 +126,8 @@ void BrMainMenuStateStartScreen::Enter()
     for (unsigned int i = 0; i < 5; ++i)
     {
         Row const& row = rows[i];
-        DeclareButton(this, row.button, row.text, row.background, row.callback, i < 4 ? position : quitPosition);
+        DeclareButton(this, row.button, row.text, row.background, row.callback,
+                      i < 4 ? position : quitPosition);
         if (row.button != nullptr)
         {
             row.button->SetEnterCallback(ButtonEnterCallback, this);
@@ -154,20 +146,6 @@ void BrMainMenuStateStartScreen::Enter()
     {
         m_pButtonCursor->SetEnabled(true, true);
         application->GetHUDRoot()->AddChild(m_pButtonCursor);
-    }
-}
-
-void BrMainMenuStateStartScreen::Exit()
-{
-    HideAsset(m_pBackground);
-    HideAsset(m_pButtonCursor);
-    for (BrButton* button :
-         {m_pPlayButton, m_pAchievementsButton, m_pOptionsButton, m_pCreditsButton, m_pQuitButton})
-    {
-        if (button == nullptr)
-            continue;
-        button->RemoveFromMenu();
-        button->SetEnabled(false);
     }
 }
 
