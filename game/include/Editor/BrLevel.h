@@ -22,6 +22,8 @@ public:
 
     // Checks everything first, then makes (level, scene) current and asks the application for the scene.
     void LoadScene(unsigned int level, unsigned int scene);
+    // Whether "Levels.xml" lists that scene; false, not an exception, when the list cannot be read.
+    bool HasScene(unsigned int level, unsigned int scene) const;
     // The next scene, or at the end of a level the next level's first, shown through the loading screen;
     // finishing a level records it in the current profile. After the last level it only records the
     // progress; a call after that raises BrLevelException, which the caller handles.
@@ -45,6 +47,6 @@ private:
     BrApplication* m_Application;
     unsigned int m_CurrentLevelIndex;
     unsigned int m_CurrentLevelScene;
-    std::unordered_set<int> m_SeenEnemies;   // object identifiers, never reused
+    std::unordered_set<int> m_SeenEnemies; // object identifiers, never reused
     std::unordered_set<int> m_SleepingEnemies;
 };

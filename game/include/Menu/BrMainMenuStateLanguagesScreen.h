@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "BrMenuFocus.h"
 
 class BrButton;
 class BrGameAsset;
@@ -33,6 +34,7 @@ private:
     BrButton* m_pGermanButton = nullptr;
     BrButton* m_pItalianButton = nullptr;
     BrButton* m_pSpanishButton = nullptr;
+    BrMenuFocus m_Focus;
 };
 
 // Click callbacks of the language buttons; the data is the screen.

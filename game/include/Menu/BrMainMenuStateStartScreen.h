@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "BrMenuFocus.h"
 
 class BrButton;
 class BrGameAsset;
@@ -41,6 +42,7 @@ private:
     BrButton* m_pCreditsButton = nullptr;
     BrButton* m_pQuitButton = nullptr;
     BrGameAsset* m_pButtonCursor = nullptr;
+    BrMenuFocus m_Focus;
 };
 
 // Callbacks of the buttons; the data is the screen.

@@ -26,8 +26,8 @@ namespace
     throw BrLevelException(message + BrDataElement::InFile(BrNames::LEVELS_FILE), __FILE__, line);
 }
 
-constexpr float kHeroHalfWidth = 40.0f;    // world units, beside a trigger's zone
-constexpr float kBlockerReach = 200.0f;    // world units: a hero this close to the closing blocker is there
+constexpr float kHeroHalfWidth = 40.0f; // world units, beside a trigger's zone
+constexpr float kBlockerReach = 200.0f; // world units: a hero this close to the closing blocker is there
 
 bool EndsWith(std::string const& text, char const* tail)
 {
@@ -80,6 +80,24 @@ void BrLevel::LoadScene(unsigned int level, unsigned int scene)
     m_Application->ChangeScene(sceneElement->GetContent());
 }
 
+bool BrLevel::HasScene(unsigned int level, unsigned int scene) const
+{
+    try
+    {
+        NoxXMLElement* root = OpenLevels();
+        if (level >= root->GetChildCount())
+            return false;
+        NoxXMLElement* levelElement = root->GetChild(level);
+        if (levelElement->GetName() != BrNames::LEVELS_LEVEL || scene + 1 >= levelElement->GetChildCount())
+            return false;
+        return levelElement->GetChild(scene + 1)->GetName() == BrNames::LEVELS_SCENE;
+    }
+    catch (NoxException const&)
+    {
+        return false;
+    }
+}
+
 void BrLevel::LoadNextScene()
 {
     NoxXMLElement* root = OpenLevels();
@@ -91,7 +109,8 @@ void BrLevel::LoadNextScene()
     {
         BrProfile* profile = m_Application->GetCurrentProfile();
         if (profile != nullptr)
-            profile->SetLastLevelDifficulty(static_cast<int>(m_CurrentLevelIndex) + 1, profile->GetDifficulty());
+            profile->SetLastLevelDifficulty(static_cast<int>(m_CurrentLevelIndex) + 1,
+                                            profile->GetDifficulty());
         ++m_CurrentLevelIndex;
         if (m_CurrentLevelIndex >= root->GetChildCount())
             return; // the story is over: the last scene's script shows what follows
@@ -107,7 +126,8 @@ void BrLevel::LoadNextScene()
         FailLevels("Invalid node while loading level, should be 'Scene'", __LINE__);
     BrMainMenu* menu = m_Application->GetMainMenu();
     if (menu != nullptr)
-        menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, sceneElement->GetContent(), false, false), 1.0f);
+        menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, sceneElement->GetContent(), false, false),
+                           1.0f);
 }
 
 bool BrLevel::IsLastScene() const

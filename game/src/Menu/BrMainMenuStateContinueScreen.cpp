@@ -93,6 +93,13 @@ void BrMainMenuStateContinueScreen::Enter()
     DeclareButton(this, no, "LOC01502", BrNames::Menu::ANIM_SMALL_BUTTON, OnContinueNoPressedAndReleased,
                   kContinueAnchor + NoxVector3D(300.0f, -50.0f, -0.1f));
     m_NoButton = NoxGameAssetHandle(no);
+    m_Focus.SetButtons({yes, no});
+}
+
+void BrMainMenuStateContinueScreen::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
+        m_Focus.ProcessInputEvent(*this, event);
 }
 
 void BrMainMenuStateContinueScreen::AnswerYes()

@@ -78,6 +78,12 @@ void BrMainMenuStateLanguagesScreen::Enter()
         DeclareButton(this, row.button, row.text, BrNames::Menu::ANIM_SMALL_BUTTON, row.callback, position);
         position += NoxVector3D(0.0f, -122.0f, 0.0f);
     }
+    m_Focus.SetButtons(
+        {m_pEnglishButton, m_pFrenchButton, m_pGermanButton, m_pItalianButton, m_pSpanishButton});
 }
 
-void BrMainMenuStateLanguagesScreen::ProcessInputEvent(NoxInputEvent const&) {}
+void BrMainMenuStateLanguagesScreen::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
+        m_Focus.ProcessInputEvent(*this, event);
+}

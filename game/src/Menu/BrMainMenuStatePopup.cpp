@@ -32,9 +32,14 @@ void BrMainMenuStatePopup::Enter()
                   NoxVector3D(-300.0f, -50.0f, -0.1f));
     DeclareButton(this, m_pNoButton, "LOC01502", BrNames::Menu::ANIM_SMALL_BUTTON, OnNo,
                   NoxVector3D(300.0f, -50.0f, -0.1f));
+    m_Focus.SetButtons({m_pYesButton, m_pNoButton});
 }
 
-void BrMainMenuStatePopup::ProcessInputEvent(NoxInputEvent const&) {}
+void BrMainMenuStatePopup::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
+        m_Focus.ProcessInputEvent(*this, event);
+}
 
 void BrMainMenuStatePopup::Answer(AnswerCallback callback, void* data)
 {

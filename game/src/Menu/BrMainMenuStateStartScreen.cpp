@@ -135,6 +135,8 @@ void BrMainMenuStateStartScreen::Enter()
         }
         position += NoxVector3D(50.0f, -122.0f, 0.0f);
     }
+    m_Focus.SetButtons(
+        {m_pPlayButton, m_pAchievementsButton, m_pOptionsButton, m_pCreditsButton, m_pQuitButton});
     BrApplication* application = GetApplication();
     if (m_pButtonCursor == nullptr && application != nullptr)
     {
@@ -154,4 +156,6 @@ void BrMainMenuStateStartScreen::ProcessInputEvent(NoxInputEvent const& event)
     auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event);
     if (event.GetType() == NOX_EVENT_KEY_DOWN && key != nullptr && key->GetKey() == NOX_KEY_ESCAPE)
         QuitButtonCallback(nullptr, nullptr, this);
+    else if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
+        m_Focus.ProcessInputEvent(*this, event);
 }
