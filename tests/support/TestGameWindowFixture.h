@@ -2,19 +2,26 @@
 
 #include "BrApplication.h"
 #include "BrMainMenu.h"
+#include "BrMainMenuStateCharacterSelectScreen.h"
+#include "BrMainMenuStateDifficultySelectScreen.h"
 #include "BrMainMenuStateDisclaimerScreen.h"
+#include "BrMainMenuStateDropInScreen.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateLanguagesScreen.h"
+#include "BrMainMenuStateLevelSelectScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
+#include "BrMainMenuStateModeSelectScreen.h"
+#include "BrMainMenuStatePlayerCountSelectScreen.h"
 #include "BrMainMenuStateProfileScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
+#include "BrProfile.h"
 #include "BrScene.h"
+#include "NoxClock.h"
 #include "NoxCursor.h"
 #include "NoxException.h"
 #include "NoxGameAssetManager.h"
-#include "NoxClock.h"
 #include "NoxRenderer.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
@@ -173,11 +180,13 @@ protected:
         windowY += static_cast<int>(0.5f * cursor->GetHeight()) + 1;
         SDL_WarpMouse(static_cast<Uint16>(windowX), static_cast<Uint16>(windowY));
         NoxRenderer* renderer = m_App->GetRenderer();
-        NoxVector3D const target(static_cast<float>(windowX) - static_cast<float>(renderer->GetViewportOriginX()),
-                                 static_cast<float>(renderer->GetViewportHeight()) - static_cast<float>(windowY) +
-                                     static_cast<float>(renderer->GetViewportOriginY()),
-                                 0.0f);
-        auto arrived = [&] {
+        NoxVector3D const target(
+            static_cast<float>(windowX) - static_cast<float>(renderer->GetViewportOriginX()),
+            static_cast<float>(renderer->GetViewportHeight()) - static_cast<float>(windowY) +
+                static_cast<float>(renderer->GetViewportOriginY()),
+            0.0f);
+        auto arrived = [&]
+        {
             NoxVector3D const at = cursor->GetPosition();
             return at.GetX() == target.GetX() && at.GetY() == target.GetY();
         };
@@ -231,9 +240,68 @@ protected:
     static constexpr float PLAY_BUTTON_X = -365.0f;
     static constexpr float PLAY_BUTTON_Y = 174.0f;
 
+    // In play, player 2's start key opens the drop-in screen and joins with the first hero it offers.
+    void JoinSecondPlayerWithKeys()
+    {
+        Tap(SDLK_KP_ENTER);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateDropInScreen>()) << "the drop-in screen";
+        Tap(SDLK_KP_ENTER);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << "back to play";
+    }
+
+    // The set-up screens with player 1's keys, from the mode selection on: down (S) to the mode, the
+    // difficulty (story) and the player count (story, survival), start (Return) on each, start on the
+    // first level, right (D) on the character selection until player 1 holds the hero, then start. A
+    // second player joins there with his start key (keypad Enter) and keeps the first free hero.
+    void SetUpGameWithKeys(int mode, int difficulty, int players, NoxUnicode const& hero,
+                           std::function<void(char const*)> const& atScreen = nullptr)
+    {
+        auto choose = [this](int downs)
+        {
+            for (int i = 0; i < downs; ++i)
+                TapKey(SDLK_s);
+            TapKey(SDLK_RETURN);
+        };
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateModeSelectScreen>()) << "the mode selection";
+        if (atScreen)
+            atScreen("mode");
+        choose(mode + 1);
+        if (mode == 0)
+        {
+            ASSERT_TRUE(RunUntilShown<BrMainMenuStateDifficultySelectScreen>()) << "the difficulty selection";
+            if (atScreen)
+                atScreen("difficulty");
+            choose(difficulty + 1);
+        }
+        if (mode != 2)
+        {
+            ASSERT_TRUE(RunUntilShown<BrMainMenuStatePlayerCountSelectScreen>()) << "the player count";
+            if (atScreen)
+                atScreen("players");
+            choose(players);
+        }
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLevelSelectScreen>()) << "the level selection";
+        if (atScreen)
+            atScreen("level");
+        TapKey(SDLK_RETURN);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateCharacterSelectScreen>()) << "the character selection";
+        auto* select =
+            dynamic_cast<BrMainMenuStateCharacterSelectScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+        for (int i = 0; i < 3 && hero != BrMainMenuStateCharacterSelectScreen::GetHeroName(
+                                             select->GetPlayerCharacter(0));
+             ++i)
+            TapKey(SDLK_d);
+        if (players == 2 && mode != 2)
+            TapKey(SDLK_KP_ENTER);
+        if (atScreen)
+            atScreen("character");
+        TapKey(SDLK_RETURN);
+    }
+
     // Through the real menus as a player goes, with the keyboard and the mouse: the logo skipped with
-    // Escape, a language clicked, the notice skipped with a click, then play on the start screen, which
-    // leads into the first scene of the first level with the profile's hero. A screen hook may take a
+    // Escape, a language clicked, the notice skipped with a click, then play on the start screen and the
+    // set-up screens with keys (story, easy, one player, level 1) into the first scene of the first level
+    // with the profile's hero. A screen hook may take a
     // shot of each screen on the way.
     void StartLevelThroughMenus(float languageButtonY = ENGLISH_BUTTON_Y,
                                 std::function<void(char const*)> const& atScreen = nullptr)
@@ -258,10 +326,16 @@ protected:
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>()) << "the start screen";
         if (atScreen)
             atScreen("start");
+        // The hero the profile names (Razad for a new profile), as the test may have set it.
+        NoxUnicode hero = m_App->GetCurrentProfile()->GetPlayerCharName(0);
+        if (hero.Length() == 0)
+            hero = "Razad";
         ClickHud(PLAY_BUTTON_X, PLAY_BUTTON_Y);
+        SetUpGameWithKeys(0, 0, 1, hero, atScreen);
         // A story game from its start opens on the story's introduction, which Escape passes.
         bool loadingSeen = false;
-        auto noteLoading = [&] {
+        auto noteLoading = [&]
+        {
             BrMenuState* current = m_App->GetMainMenu()->GetCurrentScreen();
             if (!loadingSeen && dynamic_cast<BrMainMenuStateLoadingScreen*>(current) != nullptr &&
                 m_App->GetFadeAlpha() < 0.1f)
@@ -271,20 +345,29 @@ protected:
                     atScreen("loading");
             }
         };
-        ASSERT_TRUE(RunUntil([&] {
-            noteLoading();
-            return Shows<BrMainMenuStateStoryScreen>() || Shows<BrMainMenuStateIdle>();
-        }, 300, 0.05)) << "the story or play";
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                noteLoading();
+                return Shows<BrMainMenuStateStoryScreen>() || Shows<BrMainMenuStateIdle>();
+            },
+            300, 0.05))
+            << "the story or play";
         if (Shows<BrMainMenuStateStoryScreen>())
         {
             if (atScreen)
                 atScreen("story");
             TapKey(SDLK_ESCAPE);
         }
-        ASSERT_TRUE(RunUntil([&] {
-            noteLoading();
-            return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && m_App->GetPlayerCount() > 0;
-        }, 300, 0.05)) << "play in the first scene";
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                noteLoading();
+                return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() &&
+                       m_App->GetPlayerCount() > 0;
+            },
+            300, 0.05))
+            << "play in the first scene";
         EXPECT_TRUE(loadingSeen) << "the loading screen showed";
         if (atScreen)
             atScreen("level");

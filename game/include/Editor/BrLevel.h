@@ -24,6 +24,8 @@ public:
     void LoadScene(unsigned int level, unsigned int scene);
     // The checks of LoadScene alone: BrLevelException when the list has no such level or scene.
     void CheckScene(unsigned int level, unsigned int scene) const;
+    // Whether "Levels.xml" lists that scene; false, not an exception, when the list cannot be read.
+    bool HasScene(unsigned int level, unsigned int scene) const;
     // The next scene, or at the end of a level the next level's first, shown through the loading screen;
     // finishing a level records it in the current profile. After the last level it only records the
     // progress; a call after that raises BrLevelException, which the caller handles.
@@ -48,6 +50,6 @@ private:
     BrApplication* m_Application;
     unsigned int m_CurrentLevelIndex;
     unsigned int m_CurrentLevelScene;
-    std::unordered_set<int> m_SeenEnemies;   // object identifiers, never reused
+    std::unordered_set<int> m_SeenEnemies; // object identifiers, never reused
     std::unordered_set<int> m_SleepingEnemies;
 };

@@ -66,8 +66,3 @@ private:
     BrButton* m_pBackButton = nullptr;
     BrMenuFocus m_Focus;
 };
-
-// Click callbacks; the data is the screen (null does nothing).
-void OnBoutonPrv(NoxWidget* widget, NoxCursor* cursor, void* data);
-void OnBoutonNxt(NoxWidget* widget, NoxCursor* cursor, void* data);
-void OnBackPressedAndReleased(NoxWidget* widget, NoxCursor* cursor, void* data);

@@ -15,10 +15,8 @@ class BrMainMenuStateLanguagesScreen : public BrMainMenuState
 {
 public:
     explicit BrMainMenuStateLanguagesScreen(BrMainMenu* menu, int priority = 0);
-    ~BrMainMenuStateLanguagesScreen() override;
 
     void Enter() override;
-    void Exit() override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     BrButton* GetEnglishButton() const { return m_pEnglishButton; }

@@ -22,15 +22,17 @@ namespace BrMenuScreenParts
 // Lets the menu make the pause, credits and story screens that the other screens ask for by name.
 void RegisterScreenMakers(BrMainMenu& menu);
 
-// A picture made through the application's object manager; null without an application.
-BrGameAsset* MakePicture(BrMainMenuState const& screen, char const* type, NoxVector3D const& position,
-                         char const* startAnimation, NoxVector3D const& scale = NoxVector3D(1.0f, 1.0f, 1.0f));
-// A label with a transparent background; null without an application.
-NoxLabel* MakeLabel(BrMainMenuState const& screen, char const* type, NoxUnicode const& text, NoxFont* font,
+// A picture made through the application's object manager and owned by the screen; null without an
+// application.
+BrGameAsset* MakePicture(BrMainMenuState& screen, char const* type, NoxVector3D const& position,
+                         char const* startAnimation,
+                         NoxVector3D const& scale = NoxVector3D(1.0f, 1.0f, 1.0f));
+// A label with a transparent background, owned by the screen; null without an application.
+NoxLabel* MakeLabel(BrMainMenuState& screen, char const* type, NoxUnicode const& text, NoxFont* font,
                     float sizeCoef, NoxColor const& colour, NoxVector3D const& position,
                     NoxFontAlign align = NOX_FONT_ALIGN_CENTER);
 // The screen title of the option screens: the key's text in the orange font at the top left.
-NoxLabel* MakeTitle(BrMainMenuState const& screen, char const* type, char const* key);
+NoxLabel* MakeTitle(BrMainMenuState& screen, char const* type, char const* key);
 // Enabled with its children and attached to the HUD root (once).
 void Show(BrMainMenuState const& screen, NoxGameAsset* asset);
 // Detached from the HUD root and disabled with its children.
@@ -49,5 +51,6 @@ void SetAlpha(NoxLabel* label, float alpha);
 bool IsEscapeDown(NoxInputEvent const& event);
 // Whether the current profile's control map of that player gives the action a strength in the event;
 // false without a profile or map.
-bool IsActionInEvent(BrMainMenuState const& screen, unsigned int player, int action, NoxInputEvent const& event);
+bool IsActionInEvent(BrMainMenuState const& screen, unsigned int player, int action,
+                     NoxInputEvent const& event);
 } // namespace BrMenuScreenParts

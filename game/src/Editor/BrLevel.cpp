@@ -26,8 +26,8 @@ namespace
     throw BrLevelException(message + BrDataElement::InFile(BrNames::LEVELS_FILE), __FILE__, line);
 }
 
-constexpr float kHeroHalfWidth = 40.0f;    // world units, beside a trigger's zone
-constexpr float kBlockerReach = 200.0f;    // world units: a hero this close to the closing blocker is there
+constexpr float kHeroHalfWidth = 40.0f; // world units, beside a trigger's zone
+constexpr float kBlockerReach = 200.0f; // world units: a hero this close to the closing blocker is there
 
 bool EndsWith(std::string const& text, char const* tail)
 {
@@ -91,6 +91,19 @@ void BrLevel::LoadScene(unsigned int level, unsigned int scene)
     m_Application->ChangeScene(sceneElement->GetContent());
 }
 
+bool BrLevel::HasScene(unsigned int level, unsigned int scene) const
+{
+    try
+    {
+        CheckScene(level, scene);
+        return true;
+    }
+    catch (NoxException const&)
+    {
+        return false;
+    }
+}
+
 void BrLevel::LoadNextScene()
 {
     NoxXMLElement* root = OpenLevels();
@@ -102,7 +115,8 @@ void BrLevel::LoadNextScene()
     {
         BrProfile* profile = m_Application->GetCurrentProfile();
         if (profile != nullptr)
-            profile->SetLastLevelDifficulty(static_cast<int>(m_CurrentLevelIndex) + 1, profile->GetDifficulty());
+            profile->SetLastLevelDifficulty(static_cast<int>(m_CurrentLevelIndex) + 1,
+                                            profile->GetDifficulty());
         ++m_CurrentLevelIndex;
         if (m_CurrentLevelIndex >= root->GetChildCount())
             return; // the story is over: the last scene's script shows what follows
@@ -118,7 +132,8 @@ void BrLevel::LoadNextScene()
         FailLevels("Invalid node while loading level, should be 'Scene'", __LINE__);
     BrMainMenu* menu = m_Application->GetMainMenu();
     if (menu != nullptr)
-        menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, sceneElement->GetContent(), false, false), 1.0f);
+        menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, sceneElement->GetContent(), false, false),
+                           1.0f);
 }
 
 bool BrLevel::IsLastScene() const

@@ -86,44 +86,34 @@ void ShowOnPage(NoxGameAsset* asset, bool show)
 }
 } // namespace
 
-void OnBoutonPrv(NoxWidget*, NoxCursor*, void* data)
+namespace
+{
+void OnAchievementsPrv(NoxWidget*, NoxCursor*, void* data)
 {
     if (BrMainMenuStateAchievementsScreen* screen = AchievementsScreenOf(data))
         screen->SwitchToPrvPage();
 }
 
-void OnBoutonNxt(NoxWidget*, NoxCursor*, void* data)
+void OnAchievementsNxt(NoxWidget*, NoxCursor*, void* data)
 {
     if (BrMainMenuStateAchievementsScreen* screen = AchievementsScreenOf(data))
         screen->SwitchToNxtPage();
 }
 
-void OnBackPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
+void OnAchievementsBack(NoxWidget*, NoxCursor*, void* data)
 {
     if (BrMainMenuStateAchievementsScreen* screen = AchievementsScreenOf(data))
         screen->Back();
 }
+} // namespace
 
 BrMainMenuStateAchievementsScreen::BrMainMenuStateAchievementsScreen(BrMainMenu* menu, int priority)
     : BrMainMenuState(menu, priority)
 {
 }
 
-BrMainMenuStateAchievementsScreen::~BrMainMenuStateAchievementsScreen()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pFrame);
-    DeleteAsset(m_pTitleLabel);
-    for (unsigned int i = 0; i < ACHIEVEMENT_COUNT; ++i)
-    {
-        DeleteAsset(m_pIcons[i]);
-        DeleteAsset(m_pLocks[i]);
-        DeleteAsset(m_pTitles[i]);
-        DeleteAsset(m_pTexts[i]);
-    }
-    for (BrButton* button : {m_pPrevButton, m_pNextButton, m_pBackButton})
-        BrButton::DeleteGameAssets(button);
-}
+BrMainMenuStateAchievementsScreen::~BrMainMenuStateAchievementsScreen() = default;
+
 
 char const* BrMainMenuStateAchievementsScreen::GetTitleKey(unsigned int index)
 {
@@ -190,12 +180,12 @@ void BrMainMenuStateAchievementsScreen::Enter()
         BrMenuScreenParts::Show(*this, m_pTitles[i]);
         BrMenuScreenParts::Show(*this, m_pTexts[i]);
     }
-    DeclareButton(this, m_pPrevButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT, OnBoutonPrv,
+    DeclareButton(this, m_pPrevButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT, OnAchievementsPrv,
                   NoxVector3D(-700.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pNextButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT, OnBoutonNxt,
+    DeclareButton(this, m_pNextButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT, OnAchievementsNxt,
                   NoxVector3D(700.0f, 0.0f, -0.1f));
     DeclareButton(this, m_pBackButton, OptionNames::BACK_TEXT, BrNames::MenuScreens::ANIM_BACK_BUTTON,
-                  OnBackPressedAndReleased, NoxVector3D(-832.0f, -430.0f, -0.1f));
+                  OnAchievementsBack, NoxVector3D(-832.0f, -430.0f, -0.1f));
     m_Focus.SetWidgets({m_pBackButton});
     UpdateAchDisplay();
 }
@@ -255,19 +245,8 @@ void BrMainMenuStateAchievementsScreen::Back()
 
 void BrMainMenuStateAchievementsScreen::Exit()
 {
-    m_Focus.Clear();
-    HideAsset(m_pBackground);
-    HideAsset(m_pFrame);
-    HideAsset(m_pTitleLabel);
-    for (unsigned int i = 0; i < ACHIEVEMENT_COUNT; ++i)
-    {
-        HideAsset(m_pIcons[i]);
-        HideAsset(m_pLocks[i]);
-        HideAsset(m_pTitles[i]);
-        HideAsset(m_pTexts[i]);
-    }
-    for (BrButton* button : {m_pPrevButton, m_pNextButton, m_pBackButton})
-        BrMenuScreenParts::PutAway(button);
+    m_Focus.Leave();
+    BrMainMenuState::Exit();
 }
 
 void BrMainMenuStateAchievementsScreen::ProcessInputEvent(NoxInputEvent const& event)
@@ -287,7 +266,7 @@ void BrMainMenuStateAchievementsScreen::ProcessInputEvent(NoxInputEvent const& e
         SwitchToNxtPage();
         break;
     case BrMenuFocus::Command::CONFIRM:
-        m_Focus.Confirm();
+        m_Focus.Press();
         break;
     default:
         break;

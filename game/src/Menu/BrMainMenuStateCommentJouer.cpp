@@ -49,20 +49,8 @@ Help::BrMainMenuStateCommentJouer(BrMainMenu* menu) : BrMainMenuState(menu)
 
 Help::BrMainMenuStateCommentJouer(BrMainMenu* menu, int priority) : BrMainMenuState(menu, priority) {}
 
-Help::~BrMainMenuStateCommentJouer()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pTitle);
-    DeleteAsset(m_pBox);
-    DeleteAsset(m_pCounter);
-    for (BrButton* button : {m_pPrevButton, m_pNextButton, m_pBackButton})
-        BrButton::DeleteGameAssets(button);
-    for (unsigned int k = 0; k < PAGES; ++k)
-    {
-        DeleteAsset(m_pPageTitles[k]);
-        DeleteAsset(m_pPageTexts[k]);
-    }
-}
+Help::~BrMainMenuStateCommentJouer() = default;
+
 
 void Help::Enter()
 {
@@ -156,18 +144,8 @@ void Help::Back()
 
 void Help::Exit()
 {
-    m_Focus.Clear();
-    HideAsset(m_pBackground);
-    HideAsset(m_pBox);
-    HideAsset(m_pCounter);
-    for (unsigned int k = 0; k < PAGES; ++k)
-    {
-        HideAsset(m_pPageTitles[k]);
-        HideAsset(m_pPageTexts[k]);
-    }
-    for (BrButton* button : {m_pPrevButton, m_pNextButton, m_pBackButton})
-        BrMenuScreenParts::PutAway(button);
-    HideAsset(m_pTitle);
+    m_Focus.Leave();
+    BrMainMenuState::Exit();
 }
 
 void Help::ProcessInputEvent(NoxInputEvent const& event)
@@ -185,7 +163,7 @@ void Help::ProcessInputEvent(NoxInputEvent const& event)
         ShowNxtText();
         break;
     case BrMenuFocus::Command::CONFIRM:
-        m_Focus.Confirm();
+        m_Focus.Press();
         break;
     default:
         break;

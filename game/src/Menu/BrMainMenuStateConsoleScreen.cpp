@@ -33,13 +33,8 @@ BrMainMenuStateConsoleScreen::BrMainMenuStateConsoleScreen(BrMainMenu* menu, int
 {
 }
 
-BrMainMenuStateConsoleScreen::~BrMainMenuStateConsoleScreen()
-{
-    DeleteAsset(m_pVeil);
-    DeleteAsset(m_pPrompt);
-    DeleteAsset(m_pInput);
-    DeleteAsset(m_pMessage);
-}
+BrMainMenuStateConsoleScreen::~BrMainMenuStateConsoleScreen() = default;
+
 
 bool BrMainMenuStateConsoleScreen::IsTimedPlay() const
 {
@@ -80,9 +75,8 @@ void BrMainMenuStateConsoleScreen::Enter()
         desc.m_FontSizeCoef = 1.0f;
         float const promptWidth = m_pPrompt != nullptr ? m_pPrompt->GetWidth() : 0.0f;
         desc.m_Position = kConsolePrompt + NoxVector3D(promptWidth + 25.0f, 0.0f, 0.0f);
-        m_pInput =
-            application->GetGameAssetManager()->CreateGameAsset<NoxAutoTextField, NoxAutoTextFieldDesc>(
-                &desc, false);
+        m_pInput = Own(application->GetGameAssetManager()->CreateGameAsset<NoxAutoTextField, NoxAutoTextFieldDesc>(
+            &desc, false));
     }
     BrMenuScreenParts::Show(*this, m_pInput);
     if (m_pMessage == nullptr)
@@ -100,10 +94,7 @@ void BrMainMenuStateConsoleScreen::Enter()
 
 void BrMainMenuStateConsoleScreen::Exit()
 {
-    HideAsset(m_pVeil);
-    HideAsset(m_pPrompt);
-    HideAsset(m_pInput);
-    HideAsset(m_pMessage);
+    BrMainMenuState::Exit();
     BrApplication* application = GetApplication();
     if (application == nullptr)
         return;

@@ -211,30 +211,8 @@ ControlsScreen::BrMainMenuStateControlsScreen(BrMainMenu* menu, int priority)
 {
 }
 
-ControlsScreen::~BrMainMenuStateControlsScreen()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pFrame);
-    DeleteAsset(m_pTitle);
-    DeleteAsset(m_pWarning);
-    for (int p = 0; p < PLAYERS; ++p)
-    {
-        DeleteAsset(m_pPlayerLabels[p]);
-        DeleteAsset(m_pDeviceLabels[p]);
-        for (int i = 0; i < BR_ACTION_COUNT; ++i)
-        {
-            DeleteAsset(m_pActionLabels[p][i]);
-            DeleteAsset(m_pBindingLabels[p][i]);
-        }
-    }
-    BrButton::DeleteGameAssets(m_pSaveButton);
-    BrButton::DeleteGameAssets(m_pReturnButton);
-    for (int p = 0; p < PLAYERS; ++p)
-    {
-        BrButton::DeleteGameAssets(m_pPrevDeviceButtons[p]);
-        BrButton::DeleteGameAssets(m_pNextDeviceButtons[p]);
-    }
-}
+ControlsScreen::~BrMainMenuStateControlsScreen() = default;
+
 
 BrControlMap* ControlsScreen::GetMap(int player) const
 {
@@ -413,29 +391,8 @@ void ControlsScreen::Update(float dt)
 
 void ControlsScreen::Exit()
 {
-    m_Focus.Clear();
-    HideAsset(m_pBackground);
-    HideAsset(m_pFrame);
-    HideAsset(m_pTitle);
-    HideAsset(m_pWarning);
-    for (int p = 0; p < PLAYERS; ++p)
-    {
-        HideAsset(m_pPlayerLabels[p]);
-        HideAsset(m_pDeviceLabels[p]);
-    }
-    for (int i = 0; i < BR_ACTION_COUNT; ++i)
-        for (int p = 0; p < PLAYERS; ++p)
-        {
-            HideAsset(m_pActionLabels[p][i]);
-            HideAsset(m_pBindingLabels[p][i]);
-        }
-    BrMenuScreenParts::PutAway(m_pSaveButton);
-    BrMenuScreenParts::PutAway(m_pReturnButton);
-    for (int p = 0; p < PLAYERS; ++p)
-    {
-        BrMenuScreenParts::PutAway(m_pPrevDeviceButtons[p]);
-        BrMenuScreenParts::PutAway(m_pNextDeviceButtons[p]);
-    }
+    m_Focus.Leave();
+    BrMainMenuState::Exit();
 }
 
 void ControlsScreen::ProcessInputEvent(NoxInputEvent const& event)
@@ -450,7 +407,7 @@ void ControlsScreen::ProcessInputEvent(NoxInputEvent const& event)
     }
     if (m_CapturePlayer == NO_CAPTURE || m_CaptureAction == NO_CAPTURE)
     {
-        m_Focus.Handle(*this, event);
+        m_Focus.ProcessInputEvent(*this, event);
         return;
     }
     BrControlMap* map = GetMap(m_CapturePlayer);

@@ -16,21 +16,16 @@
 
 using namespace BrMenuScreenParts;
 
-BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text, bool credits)
+BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text,
+                                                             bool credits)
     : BrMainMenuStateGameOverScreen(menu, 0, text, credits)
 {
 }
 
-BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, int priority, NoxUnicode const& text,
-                                                             bool credits)
+BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, int priority,
+                                                             NoxUnicode const& text, bool credits)
     : BrMainMenuState(menu, priority), m_Text(text), m_Credits(credits)
 {
-}
-
-BrMainMenuStateGameOverScreen::~BrMainMenuStateGameOverScreen()
-{
-    Delete(*this, m_BlackScreen);
-    Delete(*this, m_Picture);
 }
 
 BrGameAsset* BrMainMenuStateGameOverScreen::GetPicture() const
@@ -52,7 +47,8 @@ void BrMainMenuStateGameOverScreen::Enter()
 void BrMainMenuStateGameOverScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
     NoxInputEventType const type = event.GetType();
-    if (type != NOX_EVENT_MOUSE_BUTTON_DOWN && type != NOX_EVENT_KEY_DOWN && type != NOX_EVENT_JOYPAD_BUTTON_DOWN)
+    if (type != NOX_EVENT_MOUSE_BUTTON_DOWN && type != NOX_EVENT_KEY_DOWN &&
+        type != NOX_EVENT_JOYPAD_BUTTON_DOWN)
         return;
     BrApplication* application = GetApplication();
     BrMenu* menu = GetMenu();
@@ -73,10 +69,4 @@ void BrMainMenuStateGameOverScreen::ProcessInputEvent(NoxInputEvent const& event
     else
         next = new BrMainMenuStateStartScreen(GetMainMenu());
     menu->ChangeScreen(next, 1.0f);
-}
-
-void BrMainMenuStateGameOverScreen::Exit()
-{
-    Hide(*this, m_BlackScreen.Get());
-    Hide(*this, GetPicture());
 }

@@ -56,17 +56,8 @@ BrMainMenuStateGraphicsScreen::BrMainMenuStateGraphicsScreen(BrMainMenu* menu, i
 {
 }
 
-BrMainMenuStateGraphicsScreen::~BrMainMenuStateGraphicsScreen()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pTitle);
-    DeleteAsset(m_pResolutionLabel);
-    DeleteAsset(m_pWidthLabel);
-    DeleteAsset(m_pHeightLabel);
-    DeleteAsset(m_pSeparatorLabel);
-    for (BrButton* button : {m_pApplyButton, m_pCancelButton, m_pPreviousButton, m_pNextButton})
-        BrButton::DeleteGameAssets(button);
-}
+BrMainMenuStateGraphicsScreen::~BrMainMenuStateGraphicsScreen() = default;
+
 
 void BrMainMenuStateGraphicsScreen::Enter()
 {
@@ -116,14 +107,8 @@ void BrMainMenuStateGraphicsScreen::Enter()
 
 void BrMainMenuStateGraphicsScreen::Exit()
 {
-    m_Focus.Clear();
-    for (NoxGameAsset* asset :
-         {static_cast<NoxGameAsset*>(m_pBackground), static_cast<NoxGameAsset*>(m_pTitle),
-          static_cast<NoxGameAsset*>(m_pResolutionLabel), static_cast<NoxGameAsset*>(m_pWidthLabel),
-          static_cast<NoxGameAsset*>(m_pHeightLabel), static_cast<NoxGameAsset*>(m_pSeparatorLabel)})
-        HideAsset(asset);
-    for (BrButton* button : {m_pApplyButton, m_pCancelButton, m_pPreviousButton, m_pNextButton})
-        BrMenuScreenParts::PutAway(button);
+    m_Focus.Leave();
+    BrMainMenuState::Exit();
 }
 
 void BrMainMenuStateGraphicsScreen::ProcessInputEvent(NoxInputEvent const& event)
@@ -133,7 +118,7 @@ void BrMainMenuStateGraphicsScreen::ProcessInputEvent(NoxInputEvent const& event
     if (BrMenuScreenParts::IsEscapeDown(event))
         Cancel();
     else
-        m_Focus.Handle(*this, event);
+        m_Focus.ProcessInputEvent(*this, event);
 }
 
 void BrMainMenuStateGraphicsScreen::GetResolutionFromProfile()

@@ -52,14 +52,6 @@ BrMainMenuStateLanguagesScreen::BrMainMenuStateLanguagesScreen(BrMainMenu* menu,
 {
 }
 
-BrMainMenuStateLanguagesScreen::~BrMainMenuStateLanguagesScreen()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pLogo);
-    for (BrButton* button : {m_pEnglishButton, m_pFrenchButton, m_pGermanButton, m_pItalianButton, m_pSpanishButton})
-        BrButton::DeleteGameAssets(button);
-}
-
 void BrMainMenuStateLanguagesScreen::Enter()
 {
     BrMainMenuState::Enter();
@@ -74,37 +66,24 @@ void BrMainMenuStateLanguagesScreen::Enter()
         NoxWidget::CursorCallback callback;
     };
     Row const rows[] = {
-        {m_pEnglishButton, "English", EnglishButtonCallback},  {m_pFrenchButton, "LOC30001", FrenchButtonCallback},
-        {m_pGermanButton, "Deutsch", GermanButtonCallback},    {m_pItalianButton, "Italiano", ItalianButtonCallback},
+        {m_pEnglishButton, "English", EnglishButtonCallback},
+        {m_pFrenchButton, "LOC30001", FrenchButtonCallback},
+        {m_pGermanButton, "Deutsch", GermanButtonCallback},
+        {m_pItalianButton, "Italiano", ItalianButtonCallback},
         {m_pSpanishButton, "Espanol", SpanishButtonCallback},
     };
     NoxVector3D position(0.0f, 174.0f, -0.1f);
-    std::vector<NoxWidget*> order;
     for (Row const& row : rows)
     {
         DeclareButton(this, row.button, row.text, BrNames::Menu::ANIM_SMALL_BUTTON, row.callback, position);
         position += NoxVector3D(0.0f, -122.0f, 0.0f);
-        order.push_back(row.button);
     }
-    m_Focus.SetWidgets(order);
-}
-
-void BrMainMenuStateLanguagesScreen::Exit()
-{
-    m_Focus.Clear();
-    HideAsset(m_pBackground);
-    HideAsset(m_pLogo);
-    for (BrButton* button : {m_pEnglishButton, m_pFrenchButton, m_pGermanButton, m_pItalianButton, m_pSpanishButton})
-    {
-        if (button == nullptr)
-            continue;
-        button->RemoveFromMenu();
-        button->SetEnabled(false);
-    }
+    m_Focus.SetButtons(
+        {m_pEnglishButton, m_pFrenchButton, m_pGermanButton, m_pItalianButton, m_pSpanishButton});
 }
 
 void BrMainMenuStateLanguagesScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
-    if (GetMenu() != nullptr && GetMenu()->GetActivated())
-        m_Focus.Handle(*this, event);
+    if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
+        m_Focus.ProcessInputEvent(*this, event);
 }

@@ -76,13 +76,8 @@ BrMainMenuStateOptionsScreen::BrMainMenuStateOptionsScreen(BrMainMenu* menu, int
 {
 }
 
-BrMainMenuStateOptionsScreen::~BrMainMenuStateOptionsScreen()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pTitle);
-    for (BrButton* button : m_pButtons)
-        BrButton::DeleteGameAssets(button);
-}
+BrMainMenuStateOptionsScreen::~BrMainMenuStateOptionsScreen() = default;
+
 
 void BrMainMenuStateOptionsScreen::Enter()
 {
@@ -107,11 +102,8 @@ void BrMainMenuStateOptionsScreen::Enter()
 
 void BrMainMenuStateOptionsScreen::Exit()
 {
-    m_Focus.Clear();
-    HideAsset(m_pBackground);
-    HideAsset(m_pTitle);
-    for (BrButton* button : m_pButtons)
-        BrMenuScreenParts::PutAway(button);
+    m_Focus.Leave();
+    BrMainMenuState::Exit();
 }
 
 void BrMainMenuStateOptionsScreen::ProcessInputEvent(NoxInputEvent const& event)
@@ -121,5 +113,5 @@ void BrMainMenuStateOptionsScreen::ProcessInputEvent(NoxInputEvent const& event)
     if (BrMenuScreenParts::IsEscapeDown(event))
         BackButtonCallback(nullptr, nullptr, this);
     else
-        m_Focus.Handle(*this, event);
+        m_Focus.ProcessInputEvent(*this, event);
 }

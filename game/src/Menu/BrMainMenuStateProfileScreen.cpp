@@ -126,22 +126,8 @@ BrMainMenuStateProfileScreen::BrMainMenuStateProfileScreen(BrMainMenu* menu, int
 {
 }
 
-BrMainMenuStateProfileScreen::~BrMainMenuStateProfileScreen()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pTitleLabel);
-    DeleteAsset(m_pProfilesBox);
-    for (unsigned int i = 0; i < m_ProfileLabels.GetSize(); ++i)
-        DeleteObject(m_ProfileLabels[i]);
-    m_ProfileLabels.Clear();
-    DeleteAsset(m_pNameField);
-    DeleteAsset(m_pCreationBox);
-    DeleteAsset(m_pCreationTitle);
-    DeleteAsset(m_pQuestion);
-    for (BrButton* button : {m_pSelectButton, m_pCreateButton, m_pDeleteButton, m_pValidateButton,
-                             m_pBackButton, m_pYesButton, m_pNoButton})
-        BrButton::DeleteGameAssets(button);
-}
+BrMainMenuStateProfileScreen::~BrMainMenuStateProfileScreen() = default;
+
 
 void BrMainMenuStateProfileScreen::Enter()
 {
@@ -207,7 +193,7 @@ void BrMainMenuStateProfileScreen::Enter()
         desc.m_FontColor = NoxColor(0.0f, 0.0f, 0.0f, 1.0f);
         desc.m_FontSizeCoef = 0.5f;
         m_pNameField =
-            application->GetGameAssetManager()->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(&desc, false);
+            Own(application->GetGameAssetManager()->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(&desc, false));
     }
     m_pNameField->SetText(GetPrompt());
     m_pNameField->SetMaxLen(MAX_NAME_LENGTH);
@@ -262,20 +248,10 @@ void BrMainMenuStateProfileScreen::Update(float dt)
 void BrMainMenuStateProfileScreen::Exit()
 {
     g_b_first_menu_display = false;
-    m_Focus.Clear();
-    for (NoxGameAsset* asset :
-         {static_cast<NoxGameAsset*>(m_pBackground), static_cast<NoxGameAsset*>(m_pProfilesBox),
-          static_cast<NoxGameAsset*>(m_pNameField), static_cast<NoxGameAsset*>(m_pCreationBox),
-          static_cast<NoxGameAsset*>(m_pCreationTitle), static_cast<NoxGameAsset*>(m_pQuestion)})
-        HideAsset(asset);
     if (m_pNameField != nullptr)
         m_pNameField->SetIsEditing(false);
-    for (unsigned int i = 0; i < m_ProfileLabels.GetSize(); ++i)
-        HideAsset(m_ProfileLabels[i]);
-    for (BrButton* button : {m_pValidateButton, m_pBackButton, m_pSelectButton, m_pCreateButton,
-                             m_pDeleteButton, m_pYesButton, m_pNoButton})
-        BrMenuScreenParts::PutAway(button);
-    HideAsset(m_pTitleLabel);
+    m_Focus.Leave();
+    BrMainMenuState::Exit();
 }
 
 void BrMainMenuStateProfileScreen::ProcessInputEvent(NoxInputEvent const& event)
@@ -288,7 +264,7 @@ void BrMainMenuStateProfileScreen::ProcessInputEvent(NoxInputEvent const& event)
         if (escape)
             AskDelete(false);
         else
-            m_Focus.Handle(*this, event);
+            m_Focus.ProcessInputEvent(*this, event);
         return;
     }
     if (m_bCreatingProfile)
@@ -297,7 +273,7 @@ void BrMainMenuStateProfileScreen::ProcessInputEvent(NoxInputEvent const& event)
             SetIsCreatingProfile(false);
         else if (IsConfirmKey(event))
             OnValidatePressedAndReleased(nullptr, nullptr, this);
-        else if (!m_Focus.Handle(*this, event, true) && event.GetType() == NOX_EVENT_KEY_DOWN &&
+        else if (!m_Focus.ProcessInputEvent(*this, event, true) && event.GetType() == NOX_EVENT_KEY_DOWN &&
                  m_pNameField != nullptr && m_pNameField->GetText() == GetPrompt())
             // The screen hears a key before the field does: the first key typed replaces the prompt.
             m_pNameField->SetText(NoxUnicode());
@@ -309,7 +285,7 @@ void BrMainMenuStateProfileScreen::ProcessInputEvent(NoxInputEvent const& event)
             Cancel();
         return;
     }
-    m_Focus.Handle(*this, event);
+    m_Focus.ProcessInputEvent(*this, event);
 }
 
 void BrMainMenuStateProfileScreen::ShowProfileSelectionWidgets(bool show)

@@ -49,21 +49,8 @@ void OnScoresBackCallback(NoxWidget*, NoxCursor*, void* data)
 
 ScoresScreen::BrMainMenuStateScores(BrMainMenu* menu, int priority) : BrMainMenuState(menu, priority) {}
 
-ScoresScreen::~BrMainMenuStateScores()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pFrame);
-    DeleteAsset(m_pTitle);
-    DeleteAsset(m_pSceneLabel);
-    for (unsigned int c = 0; c < COLUMNS; ++c)
-    {
-        DeleteAsset(m_pColumnTitles[c]);
-        for (unsigned int r = 0; r < ROWS; ++r)
-            DeleteAsset(m_pCells[c * ROWS + r]);
-    }
-    for (BrButton* button : {m_pPrevButton, m_pNextButton, m_pBackButton})
-        BrButton::DeleteGameAssets(button);
-}
+ScoresScreen::~BrMainMenuStateScores() = default;
+
 
 void ScoresScreen::GetColTitle(unsigned int column, NoxUnicode& out) const
 {
@@ -178,16 +165,5 @@ void ScoresScreen::Back()
 
 void ScoresScreen::Exit()
 {
-    HideAsset(m_pBackground);
-    HideAsset(m_pFrame);
-    HideAsset(m_pTitle);
-    HideAsset(m_pSceneLabel);
-    for (unsigned int c = 0; c < COLUMNS; ++c)
-    {
-        HideAsset(m_pColumnTitles[c]);
-        for (unsigned int r = 0; r < ROWS; ++r)
-            HideAsset(m_pCells[c * ROWS + r]);
-    }
-    for (BrButton* button : {m_pPrevButton, m_pNextButton, m_pBackButton})
-        BrMenuScreenParts::PutAway(button);
+    BrMainMenuState::Exit();
 }

@@ -97,20 +97,8 @@ BrMainMenuStateSoundScreen::BrMainMenuStateSoundScreen(BrMainMenu* menu, int pri
 {
 }
 
-BrMainMenuStateSoundScreen::~BrMainMenuStateSoundScreen()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pTitle);
-    for (int v = 0; v < VOLUME_COUNT; ++v)
-    {
-        DeleteAsset(m_pNames[v]);
-        DeleteAsset(m_pValues[v]);
-        BrButton::DeleteGameAssets(m_pPlus[v]);
-        BrButton::DeleteGameAssets(m_pMinus[v]);
-    }
-    BrButton::DeleteGameAssets(m_pCancelButton);
-    BrButton::DeleteGameAssets(m_pSaveButton);
-}
+BrMainMenuStateSoundScreen::~BrMainMenuStateSoundScreen() = default;
+
 
 BrProfile* BrMainMenuStateSoundScreen::GetProfile() const
 {
@@ -216,21 +204,8 @@ void BrMainMenuStateSoundScreen::Update(float dt)
 
 void BrMainMenuStateSoundScreen::Exit()
 {
-    m_Focus.Clear();
-    HideAsset(m_pBackground);
-    HideAsset(m_pTitle);
-    for (int v = 0; v < VOLUME_COUNT; ++v)
-    {
-        HideAsset(m_pNames[v]);
-        HideAsset(m_pValues[v]);
-    }
-    for (int v = 0; v < VOLUME_COUNT; ++v)
-    {
-        BrMenuScreenParts::PutAway(m_pPlus[v]);
-        BrMenuScreenParts::PutAway(m_pMinus[v]);
-    }
-    BrMenuScreenParts::PutAway(m_pCancelButton);
-    BrMenuScreenParts::PutAway(m_pSaveButton);
+    m_Focus.Leave();
+    BrMainMenuState::Exit();
 }
 
 void BrMainMenuStateSoundScreen::ProcessInputEvent(NoxInputEvent const& event)
@@ -240,7 +215,7 @@ void BrMainMenuStateSoundScreen::ProcessInputEvent(NoxInputEvent const& event)
     if (BrMenuScreenParts::IsEscapeDown(event))
         Cancel();
     else
-        m_Focus.Handle(*this, event);
+        m_Focus.ProcessInputEvent(*this, event);
 }
 
 void BrMainMenuStateSoundScreen::Step(SoundVolume volume, int step)

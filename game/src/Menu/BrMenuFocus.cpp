@@ -3,7 +3,9 @@
 #include "BrAction.h"
 #include "BrButton.h"
 #include "BrMainMenuState.h"
-#include "BrMenuScreenParts.h"
+#include "BrApplication.h"
+#include "BrControlMap.h"
+#include "BrProfile.h"
 #include "NoxColor.h"
 #include "NoxInputCodes.h"
 #include "NoxJoypad.h"
@@ -18,6 +20,20 @@ namespace
 NoxColor const kFocusColour(1.0f, 0.7f, 0.15f, 1.0f);
 NoxColor const kPlainColour(1.0f, 1.0f, 1.0f, 1.0f);
 float const kStickThreshold = 0.5f; // of the axis range
+
+// An axis counts only pushed fully to the bound side, so the stick's drift moves nothing.
+bool IsEitherPlayersAction(BrMainMenuState const& screen, BrAction action, NoxInputEvent const& event)
+{
+    BrApplication* application = screen.GetApplication();
+    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    if (profile == nullptr)
+        return false;
+    for (unsigned int player = 0; player < 2; ++player)
+        if (BrControlMap* map = profile->GetControlMap(player))
+            if (map->TestActionInEvent(action, event))
+                return true;
+    return false;
+}
 
 BrMenuFocus::Command FromKey(NoxKeyboardEvent const& key, bool typing)
 {
@@ -75,28 +91,123 @@ BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
 }
 } // namespace
 
+void BrMenuFocus::SetButtons(std::vector<BrButton*> const& buttons)
+{
+    SetWidgets(std::vector<NoxWidget*>(buttons.begin(), buttons.end()));
+}
+
 void BrMenuFocus::SetWidgets(std::vector<NoxWidget*> const& widgets)
 {
-    NoxWidget const* const remembered = GetFocused() != nullptr ? GetFocused() : m_Remembered;
-    Clear();
-    m_Widgets = widgets;
-    Refresh();
-    FocusOn(remembered);
-}
-
-void BrMenuFocus::Clear()
-{
-    if (NoxWidget* focused = GetFocused())
-    {
-        ShowFocus(focused, false);
-        m_Remembered = focused;
-    }
+    NoxWidget const* const before = GetFocused();
+    Leave();
     m_Widgets.clear();
-    m_Focused = -1;
+    for (NoxWidget* widget : widgets)
+        if (widget != nullptr)
+            m_Widgets.emplace_back(widget);
+    m_Focus = -1;
+    FocusOn(before);
 }
 
-BrMenuFocus::Command BrMenuFocus::ReadCommand(BrMainMenuState const& screen, NoxInputEvent const& event,
-                                              bool typing)
+NoxWidget* BrMenuFocus::GetWidget(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_Widgets.size()))
+        return nullptr;
+    return m_Widgets[static_cast<size_t>(index)].GetAs<NoxWidget>();
+}
+
+bool BrMenuFocus::IsUsable(int index) const
+{
+    NoxWidget* widget = GetWidget(index);
+    return widget != nullptr && widget->GetEnabled() && widget->GetRender();
+}
+
+NoxWidget* BrMenuFocus::GetFocused() const
+{
+    return GetWidget(m_Focus);
+}
+
+void BrMenuFocus::ShowFocus(NoxWidget* widget, bool focused)
+{
+    if (auto* button = dynamic_cast<BrButton*>(widget))
+    {
+        if (focused)
+            button->CursorEntered(nullptr);
+        else
+            button->CursorExit(nullptr);
+    }
+    else if (auto* label = dynamic_cast<NoxLabel*>(widget))
+        label->SetFontColor(focused ? kFocusColour : kPlainColour);
+}
+
+void BrMenuFocus::Move(int step)
+{
+    int const count = static_cast<int>(m_Widgets.size());
+    if (count == 0 || step == 0)
+        return;
+    int next = m_Focus < 0 ? (step > 0 ? -1 : count) : m_Focus;
+    for (int tries = 0; tries < count; ++tries)
+    {
+        next = ((next + (step > 0 ? 1 : -1)) % count + count) % count;
+        if (!IsUsable(next))
+            continue;
+        if (next == m_Focus)
+            return;
+        Leave();
+        m_Focus = next;
+        ShowFocus(GetWidget(m_Focus), true);
+        return;
+    }
+}
+
+bool BrMenuFocus::Press()
+{
+    if (!IsUsable(m_Focus))
+        Move(1);
+    NoxWidget* widget = IsUsable(m_Focus) ? GetFocused() : nullptr;
+    if (widget == nullptr)
+        return false;
+    widget->CursorPressed(nullptr);
+    widget->CursorPressedAndReleased(nullptr);
+    return true;
+}
+
+void BrMenuFocus::Leave()
+{
+    if (NoxWidget* widget = GetFocused())
+        ShowFocus(widget, false);
+}
+
+void BrMenuFocus::FocusOn(NoxWidget const* widget)
+{
+    for (int i = 0; i < static_cast<int>(m_Widgets.size()); ++i)
+        if (widget != nullptr && GetWidget(i) == widget && IsUsable(i))
+        {
+            if (i != m_Focus)
+                Leave();
+            m_Focus = i;
+            ShowFocus(GetWidget(i), true);
+            return;
+        }
+}
+
+bool BrMenuFocus::ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing)
+{
+    switch (ReadCommand(screen, event, typing))
+    {
+    case Command::PREVIOUS:
+        Move(-1);
+        return true;
+    case Command::NEXT:
+        Move(1);
+        return true;
+    case Command::CONFIRM:
+        return Press();
+    default:
+        return false;
+    }
+}
+
+BrMenuFocus::Command BrMenuFocus::ReadCommand(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing)
 {
     if (auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event))
     {
@@ -113,115 +224,24 @@ BrMenuFocus::Command BrMenuFocus::ReadCommand(BrMainMenuState const& screen, Nox
         if (command != Command::NONE)
             return command;
     }
-    for (unsigned int player = 0; player < 2; ++player)
-    {
-        using BrMenuScreenParts::IsActionInEvent;
-        if (IsActionInEvent(screen, player, ACTION_UP, event) ||
-            IsActionInEvent(screen, player, ACTION_LEFT, event))
-            return Command::PREVIOUS;
-        if (IsActionInEvent(screen, player, ACTION_DOWN, event) ||
-            IsActionInEvent(screen, player, ACTION_RIGHT, event))
-            return Command::NEXT;
-        if (event.GetType() != NOX_EVENT_KEY_UP && event.GetType() != NOX_EVENT_JOYPAD_BUTTON_UP &&
-            (IsActionInEvent(screen, player, ACTION_JUMP, event) ||
-             IsActionInEvent(screen, player, ACTION_START, event)))
-            return Command::CONFIRM;
-    }
+    if (IsEitherPlayersAction(screen, ACTION_UP, event) || IsEitherPlayersAction(screen, ACTION_LEFT, event))
+        return Command::PREVIOUS;
+    if (IsEitherPlayersAction(screen, ACTION_DOWN, event) || IsEitherPlayersAction(screen, ACTION_RIGHT, event))
+        return Command::NEXT;
+    if (event.GetType() == NOX_EVENT_KEY_UP || event.GetType() == NOX_EVENT_JOYPAD_BUTTON_UP)
+        return Command::NONE;
+    if (IsEitherPlayersAction(screen, ACTION_JUMP, event) || IsEitherPlayersAction(screen, ACTION_START, event))
+        return Command::CONFIRM;
     return Command::NONE;
 }
 
-bool BrMenuFocus::Handle(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing)
+int BrMenuFocus::GetStep(BrMainMenuState const& screen, NoxInputEvent const& event)
 {
-    switch (ReadCommand(screen, event, typing))
-    {
-    case Command::PREVIOUS:
-        Move(-1);
-        return true;
-    case Command::NEXT:
-        Move(1);
-        return true;
-    case Command::CONFIRM:
-        Confirm();
-        return true;
-    default:
-        return false;
-    }
+    Command const command = ReadCommand(screen, event);
+    return command == Command::PREVIOUS ? -1 : command == Command::NEXT ? 1 : 0;
 }
 
-void BrMenuFocus::Move(int step)
+bool BrMenuFocus::IsConfirm(BrMainMenuState const& screen, NoxInputEvent const& event)
 {
-    Refresh();
-    int const count = static_cast<int>(m_Widgets.size());
-    if (count == 0)
-        return;
-    int at = m_Focused < 0 ? (step > 0 ? -1 : 0) : m_Focused;
-    for (int tried = 0; tried < count; ++tried)
-    {
-        at = ((at + step) % count + count) % count;
-        if (IsUsable(m_Widgets[static_cast<size_t>(at)]))
-        {
-            if (NoxWidget* focused = GetFocused())
-                ShowFocus(focused, false);
-            m_Focused = at;
-            ShowFocus(m_Widgets[static_cast<size_t>(at)], true);
-            return;
-        }
-    }
-}
-
-void BrMenuFocus::Confirm()
-{
-    Refresh();
-    if (NoxWidget* focused = GetFocused())
-        focused->CursorPressedAndReleased(nullptr);
-}
-
-void BrMenuFocus::FocusOn(NoxWidget const* widget)
-{
-    for (size_t i = 0; i < m_Widgets.size(); ++i)
-        if (m_Widgets[i] == widget && IsUsable(widget))
-        {
-            if (NoxWidget* focused = GetFocused())
-                ShowFocus(focused, false);
-            m_Focused = static_cast<int>(i);
-            ShowFocus(m_Widgets[i], true);
-            return;
-        }
-}
-
-NoxWidget* BrMenuFocus::GetFocused() const
-{
-    return m_Focused >= 0 && m_Focused < static_cast<int>(m_Widgets.size())
-               ? m_Widgets[static_cast<size_t>(m_Focused)]
-               : nullptr;
-}
-
-bool BrMenuFocus::IsUsable(NoxWidget const* widget)
-{
-    return widget != nullptr && widget->GetEnabled() && widget->GetRender();
-}
-
-void BrMenuFocus::ShowFocus(NoxWidget* widget, bool focused)
-{
-    if (auto* button = dynamic_cast<BrButton*>(widget))
-        button->SetBackgroundFrame(focused ? 1 : 0);
-    else if (auto* label = dynamic_cast<NoxLabel*>(widget))
-        label->SetFontColor(focused ? kFocusColour : kPlainColour);
-}
-
-void BrMenuFocus::Refresh()
-{
-    NoxWidget* focused = GetFocused();
-    if (focused != nullptr && IsUsable(focused))
-        return;
-    if (focused != nullptr)
-        ShowFocus(focused, false);
-    m_Focused = -1;
-    for (size_t i = 0; i < m_Widgets.size(); ++i)
-        if (IsUsable(m_Widgets[i]))
-        {
-            m_Focused = static_cast<int>(i);
-            ShowFocus(m_Widgets[i], true);
-            return;
-        }
+    return ReadCommand(screen, event) == Command::CONFIRM;
 }

@@ -110,6 +110,8 @@ TEST_F(BrOptionsScreens, EachOptionsButtonOpensItsScreenAndEscapeOrBackLeadsToTh
 TEST_F(BrOptionsScreens, TheArrowKeysMoveTheFocusDownTheColumnAndReturnClicksTheFocusedButton)
 {
     auto* options = app.Open(new BrMainMenuStateOptionsScreen(app.menu));
+    EXPECT_EQ(options->GetFocus().GetFocused(), nullptr) << "nothing lit until a key is used";
+    app.Key(NOX_KEY_DOWN);
     EXPECT_TRUE(
         options->GetFocus().IsFocused(options->GetButton(BrMainMenuStateOptionsScreen::BUTTON_PROFILE)));
     app.Key(NOX_KEY_DOWN);
@@ -126,7 +128,8 @@ TEST_F(BrOptionsScreens, TheLanguagesScreenIsUsableWithAPadHatAndButton)
     app.SetLanguage(LANGUAGE_FRENCH, {{"LOC01208", "Avis"}});
     app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01208", "Notice"}});
     auto* languages = app.Open(new BrMainMenuStateLanguagesScreen(app.menu));
-    app.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_DOWN));
+    for (int i = 0; i < 2; ++i)
+        app.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_DOWN));
     EXPECT_TRUE(languages->GetFocus().IsFocused(languages->GetFrenchButton()));
     app.menu->ProcessInputEvent(
         NoxJoypadButtonEvent(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_A));

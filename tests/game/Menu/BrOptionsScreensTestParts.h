@@ -18,12 +18,6 @@ public:
     BrOptionsTestApplication()
     {
         AddMenuAnimations();
-        for (char const* name :
-             {"Menu_BackGroundZerido", "Menu_BoxProfile", "Menu_BoxProfil", "Menu_BoxControl",
-              "Menu_BoxScore", "Menu_Lock", "Menu_Retour", "Menu_FlecheGauche", "Menu_FlecheDroite"})
-            AddKeptAnimations(*this, {name});
-        for (char const* name : g_icons)
-            AddKeptAnimations(*this, {name});
         LoadProfiles();
         std::vector<std::pair<std::string, std::string>> texts;
         for (int n : {1216, 1217, 1218, 1219, 1220, 1237, 1238, 1242, 1244, 1245, 1256, 1269,
@@ -67,37 +61,4 @@ public:
         menu->ProcessInputEvent(NoxKeyboardEvent(type, keyboard, key, text));
     }
 
-    static std::vector<char const*> const g_icons;
 };
-
-inline std::vector<char const*> const BrOptionsTestApplication::g_icons = {"Achievement_Brawlers",
-                                                                           "Achievement_BrawlersEnChef",
-                                                                           "Achievement_BrawlersSupreme",
-                                                                           "Achievement_DurACuire",
-                                                                           "Achievement_EffortGroupe",
-                                                                           "Achievement_SainteTrinite",
-                                                                           "Achievement_ToBe",
-                                                                           "Achievement_NotToBe",
-                                                                           "Achievement_ChampionHighScore",
-                                                                           "Achievement_Challenger",
-                                                                           "Achievement_Survivant",
-                                                                           "Achievement_HommePresse",
-                                                                           "Achievement_Rocketman",
-                                                                           "Achievement_Sprinter",
-                                                                           "Achievement_CopainsDabord",
-                                                                           "Achievement_CeintureNoire",
-                                                                           "Achievement_Archeologue",
-                                                                           "Achievement_ArmeFatale",
-                                                                           "Achievement_FratBoy",
-                                                                           "Achievement_Pouffe",
-                                                                           "Achievement_Agent",
-                                                                           "Achievement_FatCat",
-                                                                           "Achievement_Yuppie",
-                                                                           "Achievement_RiotCop",
-                                                                           "Achievement_ZEV",
-                                                                           "Achievement_L1",
-                                                                           "Achievement_L2",
-                                                                           "Achievement_L3",
-                                                                           "Achievement_L4",
-                                                                           "Achievement_L5",
-                                                                           "Achievement_L6"};

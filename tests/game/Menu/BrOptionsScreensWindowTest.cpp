@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateLogoScreen>());
         TapKey(SDLK_ESCAPE);
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateLanguagesScreen>());
-        TapKey(SDLK_RETURN); // the focus starts on the first language
+        TapKey(SDLK_RETURN); // with nothing focused, confirm presses the first language
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateDisclaimerScreen>());
         TapKey(SDLK_ESCAPE);
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>());
@@ -87,12 +87,13 @@ TEST_F(BrOptionsScreensWindow, TheOptionScreensAreWalkedWithTheKeysAlone)
     ClickHud(OPTIONS_X, OPTIONS_Y);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>());
     // The sound screen: fourth in the column; Right raises the main volume through its arrow.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         TapKey(SDLK_DOWN);
     TapKey(SDLK_RETURN);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateSoundScreen>());
     int const volume = m_App->GetCurrentProfile()->GetMainVolume();
-    TapKey(SDLK_RIGHT); // from the main minus arrow to the main plus arrow
+    TapKey(SDLK_RIGHT); // to the main minus arrow
+    TapKey(SDLK_RIGHT); // to the main plus arrow
     TapKey(SDLK_RETURN);
     EXPECT_EQ(m_App->GetCurrentProfile()->GetMainVolume(), volume + 1);
     TapKey(SDLK_ESCAPE);
@@ -102,7 +103,7 @@ TEST_F(BrOptionsScreensWindow, TheOptionScreensAreWalkedWithTheKeysAlone)
     TapKey(SDLK_UP);
     TapKey(SDLK_RETURN);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateControlsScreen>());
-    for (int i = 0; i < 6; ++i) // past the two device arrows to the fifth binding (hit)
+    for (int i = 0; i < 8; ++i) // past the two device arrows, down to the sixth binding (hit)
         TapKey(SDLK_DOWN);
     TapKey(SDLK_RETURN);
     TapKey(SDLK_q);
