@@ -234,6 +234,18 @@ protected:
         ClickHud(-500.0f, -350.0f);
     }
 
+    // The same with the keys alone: down to the create button (after the five slots and select), the name,
+    // Return to validate, which leaves the focus on select, and Return again.
+    void CreateAndSelectProfileWithKeys(char const* name)
+    {
+        for (int i = 0; i < 7; ++i)
+            TapKey(SDLK_DOWN);
+        TapKey(SDLK_RETURN);
+        TypeText(name);
+        TapKey(SDLK_RETURN);
+        TapKey(SDLK_RETURN);
+    }
+
     // Where the menus put their buttons (HUD units).
     static constexpr float ENGLISH_BUTTON_Y = 174.0f;
     static constexpr float FRENCH_BUTTON_Y = 52.0f;

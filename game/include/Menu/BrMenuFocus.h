@@ -44,7 +44,8 @@ public:
     bool IsFocused(NoxWidget const* widget) const { return widget != nullptr && widget == GetFocused(); }
 
     // What the event asks of a focus. A stick counts once it crosses half-way, so one push is one step.
-    static Command ReadCommand(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing = false);
+    static Command ReadCommand(BrMainMenuState const& screen, NoxInputEvent const& event,
+                               bool typing = false);
     // -1 for a move to the previous widget, +1 to the next, 0 otherwise.
     static int GetStep(BrMainMenuState const& screen, NoxInputEvent const& event);
     static bool IsConfirm(BrMainMenuState const& screen, NoxInputEvent const& event);

@@ -114,7 +114,6 @@ BrMainMenuStateAchievementsScreen::BrMainMenuStateAchievementsScreen(BrMainMenu*
 
 BrMainMenuStateAchievementsScreen::~BrMainMenuStateAchievementsScreen() = default;
 
-
 char const* BrMainMenuStateAchievementsScreen::GetTitleKey(unsigned int index)
 {
     return index < ACHIEVEMENT_COUNT ? kTitles[index] : nullptr;
@@ -180,10 +179,10 @@ void BrMainMenuStateAchievementsScreen::Enter()
         BrMenuScreenParts::Show(*this, m_pTitles[i]);
         BrMenuScreenParts::Show(*this, m_pTexts[i]);
     }
-    DeclareButton(this, m_pPrevButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT, OnAchievementsPrv,
-                  NoxVector3D(-700.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pNextButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT, OnAchievementsNxt,
-                  NoxVector3D(700.0f, 0.0f, -0.1f));
+    DeclareButton(this, m_pPrevButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT,
+                  OnAchievementsPrv, NoxVector3D(-700.0f, 0.0f, -0.1f));
+    DeclareButton(this, m_pNextButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT,
+                  OnAchievementsNxt, NoxVector3D(700.0f, 0.0f, -0.1f));
     DeclareButton(this, m_pBackButton, OptionNames::BACK_TEXT, BrNames::MenuScreens::ANIM_BACK_BUTTON,
                   OnAchievementsBack, NoxVector3D(-832.0f, -430.0f, -0.1f));
     m_Focus.SetWidgets({m_pBackButton});

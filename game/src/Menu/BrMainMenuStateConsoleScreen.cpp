@@ -35,7 +35,6 @@ BrMainMenuStateConsoleScreen::BrMainMenuStateConsoleScreen(BrMainMenu* menu, int
 
 BrMainMenuStateConsoleScreen::~BrMainMenuStateConsoleScreen() = default;
 
-
 bool BrMainMenuStateConsoleScreen::IsTimedPlay() const
 {
     BrApplication* application = GetApplication();
@@ -75,8 +74,9 @@ void BrMainMenuStateConsoleScreen::Enter()
         desc.m_FontSizeCoef = 1.0f;
         float const promptWidth = m_pPrompt != nullptr ? m_pPrompt->GetWidth() : 0.0f;
         desc.m_Position = kConsolePrompt + NoxVector3D(promptWidth + 25.0f, 0.0f, 0.0f);
-        m_pInput = Own(application->GetGameAssetManager()->CreateGameAsset<NoxAutoTextField, NoxAutoTextFieldDesc>(
-            &desc, false));
+        m_pInput =
+            Own(application->GetGameAssetManager()->CreateGameAsset<NoxAutoTextField, NoxAutoTextFieldDesc>(
+                &desc, false));
     }
     BrMenuScreenParts::Show(*this, m_pInput);
     if (m_pMessage == nullptr)

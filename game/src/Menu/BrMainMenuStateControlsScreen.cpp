@@ -213,7 +213,6 @@ ControlsScreen::BrMainMenuStateControlsScreen(BrMainMenu* menu, int priority)
 
 ControlsScreen::~BrMainMenuStateControlsScreen() = default;
 
-
 BrControlMap* ControlsScreen::GetMap(int player) const
 {
     BrApplication* application = GetApplication();
@@ -239,10 +238,11 @@ void ControlsScreen::Enter()
     for (int p = 0; p < PLAYERS; ++p)
     {
         NoxVector3D const anchor = kControlsAnchors[p];
+        // The orange font: the bubble font's dark glyphs do not show on the dark frame.
         if (m_pPlayerLabels[p] == nullptr)
             m_pPlayerLabels[p] =
                 BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_CONTROLS_PLAYER, GetLoc(kPlayerKeys[p]),
-                                             application->GetBubbleFont(), 1.0f, kControlsWhite, anchor);
+                                             application->GetOrangeFont(), 0.6f, kControlsWhite, anchor);
         if (m_pDeviceLabels[p] == nullptr)
         {
             m_pDeviceLabels[p] =

@@ -128,7 +128,6 @@ BrMainMenuStateProfileScreen::BrMainMenuStateProfileScreen(BrMainMenu* menu, int
 
 BrMainMenuStateProfileScreen::~BrMainMenuStateProfileScreen() = default;
 
-
 void BrMainMenuStateProfileScreen::Enter()
 {
     BrMainMenuState::Enter();
@@ -193,7 +192,8 @@ void BrMainMenuStateProfileScreen::Enter()
         desc.m_FontColor = NoxColor(0.0f, 0.0f, 0.0f, 1.0f);
         desc.m_FontSizeCoef = 0.5f;
         m_pNameField =
-            Own(application->GetGameAssetManager()->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(&desc, false));
+            Own(application->GetGameAssetManager()->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(&desc,
+                                                                                                    false));
     }
     m_pNameField->SetText(GetPrompt());
     m_pNameField->SetMaxLen(MAX_NAME_LENGTH);
@@ -345,7 +345,9 @@ void BrMainMenuStateProfileScreen::AskDelete(bool ask)
     ShowWidget(m_pQuestion, ask);
     ShowButton(m_pYesButton, ask);
     ShowButton(m_pNoButton, ask);
-    m_Focus.FocusOn(ask ? m_pNoButton : m_pDeleteButton);
+    // The focus follows only once it shows: a mouse player sees no lit button.
+    if (ask || m_Focus.GetFocused() != nullptr)
+        m_Focus.FocusOn(ask ? m_pNoButton : m_pDeleteButton);
 }
 
 void BrMainMenuStateProfileScreen::ConfirmDelete()

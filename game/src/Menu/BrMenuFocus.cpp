@@ -1,10 +1,10 @@
 #include "BrMenuFocus.h"
 
 #include "BrAction.h"
-#include "BrButton.h"
-#include "BrMainMenuState.h"
 #include "BrApplication.h"
+#include "BrButton.h"
 #include "BrControlMap.h"
+#include "BrMainMenuState.h"
 #include "BrProfile.h"
 #include "NoxColor.h"
 #include "NoxInputCodes.h"
@@ -207,7 +207,8 @@ bool BrMenuFocus::ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent
     }
 }
 
-BrMenuFocus::Command BrMenuFocus::ReadCommand(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing)
+BrMenuFocus::Command BrMenuFocus::ReadCommand(BrMainMenuState const& screen, NoxInputEvent const& event,
+                                              bool typing)
 {
     if (auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event))
     {
@@ -226,11 +227,13 @@ BrMenuFocus::Command BrMenuFocus::ReadCommand(BrMainMenuState const& screen, Nox
     }
     if (IsEitherPlayersAction(screen, ACTION_UP, event) || IsEitherPlayersAction(screen, ACTION_LEFT, event))
         return Command::PREVIOUS;
-    if (IsEitherPlayersAction(screen, ACTION_DOWN, event) || IsEitherPlayersAction(screen, ACTION_RIGHT, event))
+    if (IsEitherPlayersAction(screen, ACTION_DOWN, event) ||
+        IsEitherPlayersAction(screen, ACTION_RIGHT, event))
         return Command::NEXT;
     if (event.GetType() == NOX_EVENT_KEY_UP || event.GetType() == NOX_EVENT_JOYPAD_BUTTON_UP)
         return Command::NONE;
-    if (IsEitherPlayersAction(screen, ACTION_JUMP, event) || IsEitherPlayersAction(screen, ACTION_START, event))
+    if (IsEitherPlayersAction(screen, ACTION_JUMP, event) ||
+        IsEitherPlayersAction(screen, ACTION_START, event))
         return Command::CONFIRM;
     return Command::NONE;
 }

@@ -182,7 +182,8 @@ TEST_F(BrOptionsScreens, CancellingTheSoundScreenPutsBackOnlyTheVolumes)
 TEST_F(BrOptionsScreens, EverySaveOfTheseScreensReplacesTheProfilesFileByRename)
 {
     auto* sound = app.Open(new BrMainMenuStateSoundScreen(app.menu));
-    EXPECT_TRUE(ReplacedByRename([&] { sound->GetSaveButton()->CursorPressedAndReleased(nullptr); })) << "sound";
+    EXPECT_TRUE(ReplacedByRename([&] { sound->GetSaveButton()->CursorPressedAndReleased(nullptr); }))
+        << "sound";
     app.Settle();
 
     app.GameRes().SetFromDisplay({1280, 720}, {{1280, 720}, {1024, 768}});
@@ -294,7 +295,8 @@ TEST_F(BrOptionsScreens, TheFirstDisplayIsLeftOnlyByCreatingAndSelectingAProfile
     app.Key(NOX_KEY_RETURN);
     ASSERT_TRUE(screen->GetIsCreatingProfile());
     // The menu hears each key before the field does, as their order of listening gives it.
-    auto type = [&](NoxKey key, char const* text) {
+    auto type = [&](NoxKey key, char const* text)
+    {
         NoxKeyboardEvent const event(NOX_EVENT_KEY_DOWN, app.keyboard, key, text);
         app.menu->ProcessInputEvent(event);
         screen->GetNameField()->ProcessInputEvent(event);

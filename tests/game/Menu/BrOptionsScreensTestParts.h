@@ -60,5 +60,4 @@ public:
     {
         menu->ProcessInputEvent(NoxKeyboardEvent(type, keyboard, key, text));
     }
-
 };

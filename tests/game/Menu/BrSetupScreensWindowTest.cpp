@@ -28,6 +28,8 @@ protected:
         TapKey(SDLK_RETURN); // the first language: English
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateDisclaimerScreen>());
         TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>());
+        CreateAndSelectProfileWithKeys("Tester");
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
         TapKey(SDLK_RETURN); // play, the first button
     }
