@@ -2,18 +2,26 @@
 
 #include "BrApplication.h"
 #include "BrMainMenu.h"
+#include "BrMainMenuStateCharacterSelectScreen.h"
+#include "BrMainMenuStateDifficultySelectScreen.h"
 #include "BrMainMenuStateDisclaimerScreen.h"
+#include "BrMainMenuStateDropInScreen.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateLanguagesScreen.h"
+#include "BrMainMenuStateLevelSelectScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
+#include "BrMainMenuStateModeSelectScreen.h"
+#include "BrMainMenuStatePlayerCountSelectScreen.h"
+#include "BrMainMenuStateProfileScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
+#include "BrProfile.h"
 #include "BrScene.h"
+#include "NoxClock.h"
 #include "NoxCursor.h"
 #include "NoxException.h"
 #include "NoxGameAssetManager.h"
-#include "NoxClock.h"
 #include "NoxRenderer.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
@@ -215,15 +223,108 @@ protected:
         ClickWindow(windowX, windowY);
     }
 
+    // Letters typed as the keyboard sends them, with their character.
+    void TypeText(char const* text)
+    {
+        for (char const* c = text; *c != '\0'; ++c)
+        {
+            char const lower = static_cast<char>(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
+            PushKey(SDL_KEYDOWN, static_cast<SDLKey>(lower), static_cast<Uint16>(*c));
+            RunFrames(1);
+            PushKey(SDL_KEYUP, static_cast<SDLKey>(lower), 0);
+            RunFrames(1);
+        }
+    }
+
+    // On the profile screen of a fresh start: create, type the name, validate, select.
+    void CreateAndSelectProfile(char const* name)
+    {
+        ClickHud(0.0f, -350.0f);
+        TypeText(name);
+        ClickHud(0.0f, -135.0f);
+        ClickHud(-500.0f, -350.0f);
+    }
+
+    // The same with the keys alone: down to the create button (after the five slots and select), the name,
+    // Return to validate, which leaves the focus on select, and Return again.
+    void CreateAndSelectProfileWithKeys(char const* name)
+    {
+        for (int i = 0; i < 7; ++i)
+            TapKey(SDLK_DOWN);
+        TapKey(SDLK_RETURN);
+        TypeText(name);
+        TapKey(SDLK_RETURN);
+        TapKey(SDLK_RETURN);
+    }
+
     // Where the menus put their buttons (HUD units).
     static constexpr float ENGLISH_BUTTON_Y = 174.0f;
     static constexpr float FRENCH_BUTTON_Y = 52.0f;
     static constexpr float PLAY_BUTTON_X = -365.0f;
     static constexpr float PLAY_BUTTON_Y = 174.0f;
 
+    // In play, player 2's start key opens the drop-in screen and joins with the first hero it offers.
+    void JoinSecondPlayerWithKeys()
+    {
+        Tap(SDLK_KP_ENTER);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateDropInScreen>()) << "the drop-in screen";
+        Tap(SDLK_KP_ENTER);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << "back to play";
+    }
+
+    // The set-up screens with player 1's keys, from the mode selection on: down (S) to the mode, the
+    // difficulty (story) and the player count (story, survival), start (Return) on each, start on the
+    // first level, right (D) on the character selection until player 1 holds the hero, then start. A
+    // second player joins there with his start key (keypad Enter) and keeps the first free hero.
+    void SetUpGameWithKeys(int mode, int difficulty, int players, NoxUnicode const& hero,
+                           std::function<void(char const*)> const& atScreen = nullptr)
+    {
+        auto choose = [this](int downs)
+        {
+            for (int i = 0; i < downs; ++i)
+                TapKey(SDLK_s);
+            TapKey(SDLK_RETURN);
+        };
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateModeSelectScreen>()) << "the mode selection";
+        if (atScreen)
+            atScreen("mode");
+        choose(mode + 1);
+        if (mode == 0)
+        {
+            ASSERT_TRUE(RunUntilShown<BrMainMenuStateDifficultySelectScreen>()) << "the difficulty selection";
+            if (atScreen)
+                atScreen("difficulty");
+            choose(difficulty + 1);
+        }
+        if (mode != 2)
+        {
+            ASSERT_TRUE(RunUntilShown<BrMainMenuStatePlayerCountSelectScreen>()) << "the player count";
+            if (atScreen)
+                atScreen("players");
+            choose(players);
+        }
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLevelSelectScreen>()) << "the level selection";
+        if (atScreen)
+            atScreen("level");
+        TapKey(SDLK_RETURN);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateCharacterSelectScreen>()) << "the character selection";
+        auto* select =
+            dynamic_cast<BrMainMenuStateCharacterSelectScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+        for (int i = 0; i < 3 && hero != BrMainMenuStateCharacterSelectScreen::GetHeroName(
+                                             select->GetPlayerCharacter(0));
+             ++i)
+            TapKey(SDLK_d);
+        if (players == 2 && mode != 2)
+            TapKey(SDLK_KP_ENTER);
+        if (atScreen)
+            atScreen("character");
+        TapKey(SDLK_RETURN);
+    }
+
     // Through the real menus as a player goes, with the keyboard and the mouse: the logo skipped with
-    // Escape, a language clicked, the notice skipped with a click, then play on the start screen, which
-    // leads into the first scene of the first level with the profile's hero. A screen hook may take a
+    // Escape, a language clicked, the notice skipped with a click, then play on the start screen and the
+    // set-up screens with keys (story, easy, one player, level 1) into the first scene of the first level
+    // with the profile's hero. A screen hook may take a
     // shot of each screen on the way.
     void StartLevelThroughMenus(float languageButtonY = ENGLISH_BUTTON_Y,
                                 std::function<void(char const*)> const& atScreen = nullptr)
@@ -241,19 +342,29 @@ protected:
         if (atScreen)
             atScreen("disclaimer");
         ClickHud(0.0f, 0.0f);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>()) << "the profile screen";
+        if (atScreen)
+            atScreen("profile");
+        CreateAndSelectProfile("Tester");
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>()) << "the start screen";
         if (atScreen)
             atScreen("start");
+        // The hero the profile names (Razad for a new profile), as the test may have set it.
+        NoxUnicode hero = m_App->GetCurrentProfile()->GetPlayerCharName(0);
+        if (hero.Length() == 0)
+            hero = "Razad";
         ClickHud(PLAY_BUTTON_X, PLAY_BUTTON_Y);
+        SetUpGameWithKeys(0, 0, 1, hero, atScreen);
         EnterLevelAfterPlay(atScreen);
     }
 
-    // From the click on the start screen's play button into play in the first scene.
+    // From the last set-up screen into play in the first scene.
     void EnterLevelAfterPlay(std::function<void(char const*)> const& atScreen = nullptr)
     {
         // A story game from its start opens on the story's introduction, which Escape passes.
         bool loadingSeen = false;
-        auto noteLoading = [&] {
+        auto noteLoading = [&]
+        {
             BrMenuState* current = m_App->GetMainMenu()->GetCurrentScreen();
             if (!loadingSeen && dynamic_cast<BrMainMenuStateLoadingScreen*>(current) != nullptr &&
                 m_App->GetFadeAlpha() < 0.1f)
@@ -263,20 +374,29 @@ protected:
                     atScreen("loading");
             }
         };
-        ASSERT_TRUE(RunUntil([&] {
-            noteLoading();
-            return Shows<BrMainMenuStateStoryScreen>() || Shows<BrMainMenuStateIdle>();
-        }, 300, 0.05)) << "the story or play";
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                noteLoading();
+                return Shows<BrMainMenuStateStoryScreen>() || Shows<BrMainMenuStateIdle>();
+            },
+            300, 0.05))
+            << "the story or play";
         if (Shows<BrMainMenuStateStoryScreen>())
         {
             if (atScreen)
                 atScreen("story");
             TapKey(SDLK_ESCAPE);
         }
-        ASSERT_TRUE(RunUntil([&] {
-            noteLoading();
-            return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && m_App->GetPlayerCount() > 0;
-        }, 300, 0.05)) << "play in the first scene";
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                noteLoading();
+                return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() &&
+                       m_App->GetPlayerCount() > 0;
+            },
+            300, 0.05))
+            << "play in the first scene";
         EXPECT_TRUE(loadingSeen) << "the loading screen showed";
         if (atScreen)
             atScreen("level");

@@ -236,6 +236,17 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
         if (!(words >> name))
             continue;
         const std::string where = tablePath + ":" + std::to_string(number) + ": ";
+        if (name == "key" || name == "sound")
+        {
+            std::string value;
+            if (!(words >> value))
+                Problem(where + name + " needs a name");
+            else if (name == "key")
+                CheckKey(where, value);
+            else if (!m_Sounds.count(value) || !std::filesystem::exists(std::filesystem::path(m_Folder) / value))
+                Problem(where + "no sound " + value + " in Sounds.xml and the folder");
+            continue;
+        }
         int minFrames = -1, loop = -1;
         for (std::string rule; words >> rule;)
         {
@@ -273,4 +284,20 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
                 Problem(where + n + (loop ? " must loop" : " must not loop"));
         }
     }
+}
+
+void DataCheck::CheckKey(const std::string& where, const std::string& key)
+{
+    // The language files are read at the first key asked for: a data set without texts needs none.
+    if (m_LanguageKeys.empty())
+        for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
+            ReadDocument(m_Folder, std::string(language) + ".xml", m_Problems, [&](NoxXMLElement const* root) {
+                std::set<std::string>& keys = m_LanguageKeys[language];
+                for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+                    if (root->GetChild(i)->GetChildCount() > 0)
+                        keys.insert(Text(root->GetChild(i)->GetChild(0)));
+            });
+    for (const auto& language : m_LanguageKeys)
+        if (!language.second.count(key))
+            Problem(where + "no text " + key + " in " + language.first + ".xml");
 }

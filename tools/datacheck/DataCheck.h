@@ -20,7 +20,8 @@ public:
     // item catalogues) and the scene reader's on every scene Levels.xml names.
     void CheckWithGameReaders();
     // Applies a table of frame rules, one a line: "<animation> frames>=<n>" and/or "loop=<0|1>"; a name
-    // starting with "*_" stands for that suffix on every character type of Characters.xml.
+    // starting with "*_" stands for that suffix on every character type of Characters.xml. A line
+    // "key <LOC id>" asks for that text in the five language files, "sound <file>" for a listed sound.
     void CheckFrameTable(const std::string& tablePath);
 
     const std::vector<std::string>& Problems() const { return m_Problems; }
@@ -40,10 +41,12 @@ private:
 
     void Problem(const std::string& text) { m_Problems.push_back(text); }
     void CheckAnimationListed(const std::string& owner, const std::string& animation);
+    void CheckKey(const std::string& where, const std::string& key);
 
     std::string m_Folder;
     std::map<std::string, Animation> m_Animations;
     std::set<std::string> m_Sounds;
+    std::map<std::string, std::set<std::string>> m_LanguageKeys; // language -> LOC ids
     std::vector<Character> m_Characters;
     std::vector<std::string> m_Problems;
     struct Obstacle

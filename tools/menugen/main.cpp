@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -220,8 +221,160 @@ public:
         return c;
     }
 
+    // An achievement's medal: a ring in the medal's colour around a dark disc with a short tag.
+    Canvas Medal(std::string const& tag, Rgba colour)
+    {
+        Canvas c(100, 100);
+        c.FillDisc(50, 50, 48, kInk);
+        c.FillDisc(50, 50, 44, colour);
+        c.FillDisc(50, 50, 34, Rgba{28, 30, 52, 255});
+        FillPolygon(c, {{50, 20}, {56, 34}, {44, 34}}, Mix(colour, kWhite, 0.4f));
+        Title(c, tag, 50, 66, tag.size() > 2 ? 22 : 30, kWhite, kInk, 2);
+        return c;
+    }
+
+    // A padlock drawn over a locked medal.
+    Canvas Lock()
+    {
+        Canvas c(100, 100);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+            {
+                float const dx = x - 50.0f, dy = y - 40.0f;
+                float const d = std::sqrt(dx * dx + dy * dy);
+                if (d <= 24.0f && d >= 13.0f && y <= 48)
+                    c.Set(x, y, d <= 22.0f && d >= 15.0f ? Rgba{200, 200, 210, 255} : kInk);
+            }
+        c.FillRect(24, 46, 76, 90, kInk);
+        c.FillRect(27, 49, 73, 87, Rgba{230, 180, 60, 255});
+        c.FillDisc(50, 64, 6, kInk);
+        c.FillRect(48, 64, 53, 78, kInk);
+        return c;
+    }
+
+    // A level's thumbnail: its own sky and skyline, the level's name across the bottom.
+    Canvas LevelThumbnail(int level)
+    {
+        static Rgba const kSkies[7][2] = {
+            {{40, 60, 120, 255}, {230, 140, 80, 255}},  {{20, 30, 60, 255}, {80, 90, 140, 255}},
+            {{60, 20, 40, 255}, {200, 80, 60, 255}},    {{30, 70, 60, 255}, {150, 200, 160, 255}},
+            {{70, 60, 90, 255}, {230, 200, 150, 255}},  {{10, 10, 20, 255}, {60, 40, 90, 255}},
+            {{80, 10, 10, 255}, {240, 120, 20, 255}}};
+        static char const* const kNames[7] = {"THE STREETS", "THE HARBOUR", "THE CLUB", "THE PARK",
+                                             "THE TOWERS", "THE SUMMIT", "THE ARENA"};
+        Canvas c(860, 480);
+        for (int y = 0; y < c.Height(); ++y)
+            c.FillRect(0, y, c.Width(), y + 1, Mix(kSkies[level][0], kSkies[level][1], y / 479.0f));
+        uint32_t seed = 777u + static_cast<uint32_t>(level) * 97u;
+        auto next = [&seed](int low, int high) {
+            seed = seed * 1664525u + 1013904223u;
+            return low + static_cast<int>((seed >> 8) % static_cast<uint32_t>(high - low + 1));
+        };
+        for (int x = 0; x < c.Width();)
+        {
+            int const w = next(40, 110);
+            int const h = next(80, 260);
+            c.FillRect(x, 400 - h, x + w, 400, Mix(kInk, kSkies[level][0], 0.3f));
+            x += w + next(0, 10);
+        }
+        c.FillRect(0, 400, c.Width(), 480, Rgba{20, 20, 28, 255});
+        Title(c, kNames[level], 430, 462, 48, kWhite, kInk, 3);
+        Title(c, std::to_string(level + 1), 70, 90, 80, kOrange, kInk, 4);
+        for (int i = 0; i < 6; ++i)
+        {
+            c.FillRect(0, i, 860, i + 1, kWhite);
+            c.FillRect(0, 479 - i, 860, 480 - i, kWhite);
+            c.FillRect(i, 0, i + 1, 480, kWhite);
+            c.FillRect(859 - i, 0, 860 - i, 480, kWhite);
+        }
+        return c;
+    }
+
+    // A hero's card on the character selection: frame 0 held (lit), frame 1 free (dimmed).
+    Canvas HeroCard(Rgba colour, std::string const& name, std::string const& tagline, int frame)
+    {
+        Canvas c(420, 620);
+        bool const held = frame == 0;
+        Panel(c, 0, 0, 420, 620, 40, held ? Mix(colour, kWhite, 0.25f) : Rgba{60, 62, 80, 255},
+              held ? Mix(colour, kInk, 0.5f) : Rgba{30, 30, 44, 255}, 5, held ? kWhite : Rgba{120, 120, 140, 255});
+        Hero(c, 210, 520, 400, held ? colour : Mix(colour, Rgba{90, 90, 100, 255}, 0.6f), held);
+        Title(c, name, 210, 585, 52, held ? kWhite : Rgba{170, 170, 180, 255}, kInk, 3);
+        Title(c, tagline, 210, 60, 30, held ? kOrange : Rgba{150, 150, 160, 255}, kInk, 2);
+        return c;
+    }
+
+    // The outline that marks a player's hero, with the player's tag on top.
+    Canvas PlayerFrame(Rgba colour, std::string const& tag)
+    {
+        Canvas c(460, 660);
+        for (int i = 0; i < 10; ++i)
+        {
+            c.FillRect(i, i, 460 - i, i + 1, colour);
+            c.FillRect(i, 659 - i, 460 - i, 660 - i, colour);
+            c.FillRect(i, i, i + 1, 660 - i, colour);
+            c.FillRect(459 - i, i, 460 - i, 660 - i, colour);
+        }
+        Panel(c, 150, 0, 310, 70, 16, colour, Mix(colour, kInk, 0.4f), 3, kWhite);
+        Title(c, tag, 230, 54, 44, kWhite, kInk, 3);
+        return c;
+    }
+
+    // An up (-1) or down (1) arrow; lit on frame 1.
+    Canvas VerticalArrow(int direction, int frame)
+    {
+        Canvas c(90, 80);
+        float const d = static_cast<float>(direction);
+        Rgba const fill = frame == 1 ? kOrange : kWhite;
+        FillPolygon(c, {{45, 40 + d * 36}, {5, 40 - d * 30}, {85, 40 - d * 30}}, kInk);
+        FillPolygon(c, {{45, 40 + d * 28}, {13, 40 - d * 25}, {77, 40 - d * 25}}, fill);
+        return c;
+    }
+
 private:
     GlyphRasterizer m_Font;
+};
+
+struct MedalStyle
+{
+    char const* name;
+    char const* tag;
+    Rgba colour;
+};
+
+// One medal per achievement: gold for the story, red for fighting, blue for the other modes, green for the
+// streets' bosses, silver for the levels.
+MedalStyle const kMedals[] = {
+    {"Achievement_Brawlers", "B", {230, 180, 60, 255}},
+    {"Achievement_BrawlersEnChef", "BB", {230, 180, 60, 255}},
+    {"Achievement_BrawlersSupreme", "BBB", {230, 180, 60, 255}},
+    {"Achievement_DurACuire", "1UP", {216, 58, 46, 255}},
+    {"Achievement_EffortGroupe", "2P", {216, 58, 46, 255}},
+    {"Achievement_SainteTrinite", "3", {216, 58, 46, 255}},
+    {"Achievement_ToBe", "2B", {200, 76, 184, 255}},
+    {"Achievement_NotToBe", "!2B", {200, 76, 184, 255}},
+    {"Achievement_ChampionHighScore", "HI", {230, 180, 60, 255}},
+    {"Achievement_Challenger", "A1", {46, 111, 216, 255}},
+    {"Achievement_Survivant", "ALL", {46, 111, 216, 255}},
+    {"Achievement_HommePresse", "T1", {46, 111, 216, 255}},
+    {"Achievement_Rocketman", "TTT", {46, 111, 216, 255}},
+    {"Achievement_Sprinter", "GO", {46, 111, 216, 255}},
+    {"Achievement_CopainsDabord", "CO", {216, 58, 46, 255}},
+    {"Achievement_CeintureNoire", "SP", {216, 58, 46, 255}},
+    {"Achievement_Archeologue", "?", {170, 120, 70, 255}},
+    {"Achievement_ArmeFatale", "W", {216, 58, 46, 255}},
+    {"Achievement_FratBoy", "FB", {70, 170, 90, 255}},
+    {"Achievement_Pouffe", "IV", {70, 170, 90, 255}},
+    {"Achievement_Agent", "AG", {70, 170, 90, 255}},
+    {"Achievement_FatCat", "FC", {70, 170, 90, 255}},
+    {"Achievement_Yuppie", "YU", {70, 170, 90, 255}},
+    {"Achievement_RiotCop", "RC", {70, 170, 90, 255}},
+    {"Achievement_ZEV", "ZEV", {70, 170, 90, 255}},
+    {"Achievement_L1", "L1", {190, 195, 210, 255}},
+    {"Achievement_L2", "L2", {190, 195, 210, 255}},
+    {"Achievement_L3", "L3", {190, 195, 210, 255}},
+    {"Achievement_L4", "L4", {190, 195, 210, 255}},
+    {"Achievement_L5", "L5", {190, 195, 210, 255}},
+    {"Achievement_L6", "L6", {190, 195, 210, 255}},
 };
 
 using Drawing = std::function<Canvas(Painter&, int frame)>;
@@ -283,6 +436,84 @@ std::map<std::string, Drawing> const& Drawings()
         {"Menu_BoxContinue", [](Painter& p, int) { return p.Box(1060, 480, 0, Rgba{255, 180, 70, 255}); }},
         {"HUD_PauseBox", [](Painter& p, int) { return p.Box(640, 700, 0, Rgba{150, 165, 200, 255}); }},
         {"HUD_BoxChoix", [](Painter& p, int) { return p.Box(1080, 380, 0, Rgba{255, 180, 70, 255}); }},
+        {"Menu_BoxMode", [](Painter& p, int) { return p.Box(900, 560, 0, Rgba{255, 180, 70, 255}); }},
+        {"Menu_BoxLevel", [](Painter& p, int) { return p.Box(1000, 620, 0, Rgba{150, 165, 200, 255}); }},
+        {"Menu_DoziKick",
+         [](Painter& p, int) {
+             Canvas c = p.Backdrop();
+             FillPolygon(c, {{1000, 1080}, {1920, 1080}, {1920, 900}, {1100, 960}}, Rgba{40, 30, 50, 255});
+             p.Hero(c, 1450, 1000, 720, kDozi, true);
+             return c;
+         }},
+        {"Menu_AvatarSelection",
+         [](Painter& p, int) {
+             Canvas c = p.Backdrop();
+             Panel(c, 820, 180, 1720, 900, 28, Rgba{20, 22, 40, 200}, Rgba{10, 10, 22, 220}, 4, Rgba{150, 165, 200, 255});
+             return c;
+         }},
+        {"Menu_PlayerSelect1", [](Painter& p, int) { return p.PlayerFrame(kOrange, "P1"); }},
+        {"Menu_Player2Select", [](Painter& p, int) { return p.PlayerFrame(Rgba{60, 200, 255, 255}, "P2"); }},
+        {"Menu_FlecheHaut", [](Painter& p, int frame) { return p.VerticalArrow(-1, frame); }},
+        {"Menu_FlecheBas", [](Painter& p, int frame) { return p.VerticalArrow(1, frame); }},
+        {"HUD_FlecheSelectionPerso",
+         [](Painter& p, int) {
+             Canvas c(520, 300);
+             Canvas left = p.Arrow(80, 100, 0, -1, false);
+             Canvas right = p.Arrow(80, 100, 0, 1, false);
+             for (int y = 0; y < 100; ++y)
+                 for (int x = 0; x < 80; ++x)
+                 {
+                     c.Set(x, 100 + y, left.Get(x, y));
+                     c.Set(440 + x, 100 + y, right.Get(x, y));
+                 }
+             return c;
+         }},
+        {"Menu_ImageLevel1", [](Painter& p, int) { return p.LevelThumbnail(0); }},
+        {"Menu_ImageLevel2", [](Painter& p, int) { return p.LevelThumbnail(1); }},
+        {"Menu_ImageLevel3", [](Painter& p, int) { return p.LevelThumbnail(2); }},
+        {"Menu_ImageLevel4", [](Painter& p, int) { return p.LevelThumbnail(3); }},
+        {"Menu_ImageLevel5", [](Painter& p, int) { return p.LevelThumbnail(4); }},
+        {"Menu_ImageLevel6", [](Painter& p, int) { return p.LevelThumbnail(5); }},
+        {"Menu_ImageLevel7", [](Painter& p, int) { return p.LevelThumbnail(6); }},
+        {"HUD_Selection_PersoDozi",
+         [](Painter& p, int) {
+             Canvas c(300, 300);
+             Panel(c, 0, 0, 300, 300, 30, Rgba{40, 44, 70, 230}, Rgba{14, 14, 26, 240}, 4, kDozi);
+             p.Hero(c, 150, 270, 220, kDozi, true);
+             p.Title(c, "DOZI", 150, 40, 30, kWhite, kInk, 2);
+             return c;
+         }},
+        {"Menu_CharacterDozi_FR", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", "VITESSE", frame); }},
+        {"Menu_CharacterDozi_EN", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", "SPEED", frame); }},
+        {"Menu_CharacterDozi_SP", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", "VELOCIDAD", frame); }},
+        {"Menu_CharacterDozi_IT", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", "VELOCITA", frame); }},
+        {"Menu_CharacterDozi_GE", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", "TEMPO", frame); }},
+        {"HUD_Selection_PersoRazad",
+         [](Painter& p, int) {
+             Canvas c(300, 300);
+             Panel(c, 0, 0, 300, 300, 30, Rgba{40, 44, 70, 230}, Rgba{14, 14, 26, 240}, 4, kRazad);
+             p.Hero(c, 150, 270, 220, kRazad, true);
+             p.Title(c, "RAZAD", 150, 40, 30, kWhite, kInk, 2);
+             return c;
+         }},
+        {"Menu_CharacterRazad_FR", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", "EQUILIBRE", frame); }},
+        {"Menu_CharacterRazad_EN", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", "BALANCE", frame); }},
+        {"Menu_CharacterRazad_SP", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", "EQUILIBRIO", frame); }},
+        {"Menu_CharacterRazad_IT", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", "EQUILIBRIO", frame); }},
+        {"Menu_CharacterRazad_GE", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", "BALANCE", frame); }},
+        {"HUD_Selection_PersoZerido",
+         [](Painter& p, int) {
+             Canvas c(300, 300);
+             Panel(c, 0, 0, 300, 300, 30, Rgba{40, 44, 70, 230}, Rgba{14, 14, 26, 240}, 4, kZerido);
+             p.Hero(c, 150, 270, 220, kZerido, true);
+             p.Title(c, "ZERIDO", 150, 40, 30, kWhite, kInk, 2);
+             return c;
+         }},
+        {"Menu_CharacterZerido_FR", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", "PUISSANCE", frame); }},
+        {"Menu_CharacterZerido_EN", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", "POWER", frame); }},
+        {"Menu_CharacterZerido_SP", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", "POTENCIA", frame); }},
+        {"Menu_CharacterZerido_IT", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", "POTENZA", frame); }},
+        {"Menu_CharacterZerido_GE", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", "KRAFT", frame); }},
         {"HUD_GameOver",
          [](Painter&, int frame) {
              // A dark banner whose red rim swells and fades over the frames; the game writes the title on it
@@ -293,8 +524,37 @@ std::map<std::string, Drawing> const& Drawings()
                    Mix(Rgba{170, 20, 20, 255}, Rgba{255, 90, 60, 255}, glow));
              return c;
          }},
+        {"Menu_BackGroundZerido",
+         [](Painter& p, int) {
+             Canvas c = p.Backdrop();
+             // Zerido stands on the right, clear of the settings on the left.
+             FillPolygon(c, {{1180, 1080}, {1920, 1080}, {1920, 900}, {1260, 960}}, Rgba{40, 30, 50, 255});
+             p.Hero(c, 1560, 1000, 700, kZerido, true);
+             return c;
+         }},
+        {"Menu_BoxProfil", [](Painter& p, int) { return p.Box(820, 420, 64, Rgba{255, 180, 70, 255}); }},
+        {"Menu_BoxControl", [](Painter& p, int) { return p.Box(1760, 820, 0, Rgba{150, 165, 200, 255}); }},
+        {"Menu_BoxScore", [](Painter& p, int) { return p.Box(1780, 760, 96, Rgba{150, 165, 200, 255}); }},
+        {"Menu_Lock", [](Painter& p, int) { return p.Lock(); }},
     };
     return drawings;
+}
+
+Drawing const* FindDrawing(std::string const& name)
+{
+    static std::map<std::string, Drawing> medals;
+    if (medals.empty())
+        for (MedalStyle const& medal : kMedals)
+        {
+            std::string const tag = medal.tag;
+            Rgba const colour = medal.colour;
+            medals[medal.name] = [tag, colour](Painter& p, int) { return p.Medal(tag, colour); };
+        }
+    auto drawing = Drawings().find(name);
+    if (drawing != Drawings().end())
+        return &drawing->second;
+    auto medal = medals.find(name);
+    return medal != medals.end() ? &medal->second : nullptr;
 }
 
 struct Still
@@ -354,14 +614,14 @@ int main(int argc, char** argv)
         Painter painter(ttf);
         for (Still const& still : ReadStills(list))
         {
-            auto drawing = Drawings().find(still.name);
-            if (drawing == Drawings().end())
+            Drawing const* drawing = FindDrawing(still.name);
+            if (drawing == nullptr)
                 throw std::runtime_error("no drawing for the still " + still.name);
             for (int frame = 0; frame < still.frames; ++frame)
             {
                 char suffix[16];
                 std::snprintf(suffix, sizeof suffix, "_%02d", frame);
-                drawing->second(painter, frame).WriteTga(out + "/" + still.name + suffix + ".tga");
+                (*drawing)(painter, frame).WriteTga(out + "/" + still.name + suffix + ".tga");
             }
         }
     }

@@ -28,8 +28,8 @@ public:
     bool BuildAvailableScrResList();
 
     // What the display reading does with what the display reported: the desktop becomes current, and
-    // the modes are appended in their order, a mode equal to the one added just before skipped, until a
-    // mode of zero size or the 32nd entry.
+    // the modes are appended in their order, a mode equal to the one added just before and a portrait
+    // mode skipped, until a mode of zero size or the 32nd entry.
     void SetFromDisplay(screen_res_struct const& desktop, std::vector<screen_res_struct> const& modes);
 
     // The mode equal to the wished one; else, among the modes neither wider nor taller, the one with the

@@ -102,7 +102,6 @@ constexpr char const* SOUND_GENERIC_PAIN = "Gen_Encaisse.wav";
 constexpr char const* SOUND_WHIFF = "Gen_CoupAVide.wav";
 constexpr char const* SOUND_DOZI_BERSERK_LOOP = "Dozi_KissEffectLoop.wav";
 
-
 // --- Heroes ---
 namespace Hero
 {
@@ -124,9 +123,9 @@ constexpr char const* SOUND_TAKE_HIT = "Gen_Encaisse.wav";
 constexpr char const* SOUND_COMBO_SUFFIX = "_Combo.wav";
 } // namespace Hero
 // --- Shared character states: animation suffixes, sounds, weapon type texts ---
-constexpr char const* ANIM_IDLE = "MouvBaz";                    // <type>_<weapon>MouvBaz
-constexpr char const* ANIM_WALK = "Marche";                     // <type>_<weapon>Marche
-constexpr char const* ANIM_HIT1 = "Coup1";                      // <type>_<weapon>Coup1
+constexpr char const* ANIM_IDLE = "MouvBaz"; // <type>_<weapon>MouvBaz
+constexpr char const* ANIM_WALK = "Marche";  // <type>_<weapon>Marche
+constexpr char const* ANIM_HIT1 = "Coup1";   // <type>_<weapon>Coup1
 constexpr char const* ANIM_HIT2 = "_Coup2";
 constexpr char const* ANIM_HIT3 = "_Coup3";
 constexpr char const* ANIM_HIT4 = "_Coup4";
@@ -138,25 +137,25 @@ constexpr char const* ANIM_FALL = "_Chute";
 constexpr char const* ANIM_FALL_ELECTRIFIED = "_ChuteElec";
 constexpr char const* ANIM_KO = "_KO";
 constexpr char const* ANIM_GET_UP = "_Relev";
-constexpr char const* ANIM_PAIN = "Blessure";                   // <type>_<weapon>Blessure
-constexpr char const* ANIM_PICK_UP = "_Recup";                  // <type>_Recup<weapon>Down / Up
+constexpr char const* ANIM_PAIN = "Blessure";  // <type>_<weapon>Blessure
+constexpr char const* ANIM_PICK_UP = "_Recup"; // <type>_Recup<weapon>Down / Up
 constexpr char const* ANIM_PICK_UP_DOWN = "Down";
 constexpr char const* ANIM_PICK_UP_UP = "Up";
-constexpr char const* ANIM_TASER = "TaserCoup1";                // <type>_TaserCoup1
+constexpr char const* ANIM_TASER = "TaserCoup1"; // <type>_TaserCoup1
 constexpr char const* ANIM_FREE_FALL_HIT = "_DuringFreeFallHit";
 constexpr char const* ANIM_FREE_FALL_LANDING = "_AfterFreeFallHit";
-constexpr char const* SOUND_SWING_PREFIX = "Gen_";              // Gen_<weapon>Coup.wav
-constexpr char const* SOUND_SWING_SUFFIX = "Coup";          // then SOUND_EXTENSION
+constexpr char const* SOUND_SWING_PREFIX = "Gen_"; // Gen_<weapon>Coup.wav
+constexpr char const* SOUND_SWING_SUFFIX = "Coup"; // then SOUND_EXTENSION
 constexpr char const* SOUND_EXTENSION = ".wav";
 constexpr char const* SOUND_MISS = "Gen_CoupAVide.wav";
 constexpr char const* SOUND_JUMP = "Gen_Saut.wav";
 constexpr char const* SOUND_GROUND_HIT = "Gen_ChuteSol.wav";
 constexpr char const* SOUND_RESPAWN = "Gen_Respawn.wav";
 constexpr char const* SOUND_TASER = "Gen_TaserCoup.wav";
-constexpr char const* SOUND_KO_SUFFIX = "_KO.wav";              // <type>_KO.wav
+constexpr char const* SOUND_KO_SUFFIX = "_KO.wav"; // <type>_KO.wav
 constexpr char const* WEAPON_GOLF = "Golf";
 constexpr char const* WEAPON_TASER = "Taser";
-constexpr char const* TYPE_HELICO = "Helico";                   // falls without a knock-out cry
+constexpr char const* TYPE_HELICO = "Helico"; // falls without a knock-out cry
 
 // --- Enemies: their AI and the hits they take ---
 constexpr char const* MSG_GRABBED = "Grabbed";
@@ -336,7 +335,7 @@ constexpr char const* ANIM_GO_REVERSE = "HUD_GoReverse";
 constexpr char const* ANIM_DIALOG_BACKGROUND = "HUD_DialogueBackground";
 constexpr char const* ANIM_DIALOG_PREFIX = "HUD_Dialogue"; // followed by the speaker
 constexpr char const* ANIM_BLACK_SQUARE = "Gen_BlackSquare";
-constexpr char const* ANIM_COMBO_PREFIX = "HUD_ComboX";    // followed by 2, 3 or 4
+constexpr char const* ANIM_COMBO_PREFIX = "HUD_ComboX";     // followed by 2, 3 or 4
 constexpr char const* ANIM_TIME_BONUS_PREFIX = "HUD_Time+"; // followed by 2, 5 or 10
 constexpr char const* ANIM_DEFAULT_FRAME = "HUD_BarreVie_Zerido";
 constexpr char const* ANIM_DEFAULT_ENEMY_FRAME = "HUD_BarreVie_ZEV";
@@ -419,6 +418,47 @@ constexpr char const* ERROR_MESSAGE = "ErrorScreenMessageLabel";
 constexpr char const* ERROR_HINT = "ErrorScreenHintLabel";
 } // namespace Menu
 
+// --- Game set-up screens: mode, difficulty, player count, level, character, drop-in, biographies ---
+namespace SetupScreens
+{
+constexpr char const* JINGLE_AVATAR = "Jingle_Avatar.wav";
+constexpr char const* ANIM_DESCRIPTION_BOX = "Menu_BoxMode";
+constexpr char const* ANIM_PLAYER_COUNT_BACKGROUND = "Menu_DoziKick";
+constexpr char const* ANIM_LEVEL_BOX = "Menu_BoxLevel";
+constexpr char const* ANIM_LEVEL_PICTURE = "Menu_ImageLevel"; // + level number 1 to 7
+constexpr char const* ANIM_PREVIOUS = "Menu_FlecheGauche";
+constexpr char const* ANIM_NEXT = "Menu_FlecheDroite";
+constexpr char const* ANIM_PORTRAIT = "Menu_Character"; // + hero + language suffix
+constexpr char const* ANIM_PLAYER1_FRAME = "Menu_PlayerSelect1";
+constexpr char const* ANIM_PLAYER2_FRAME = "Menu_Player2Select";
+constexpr char const* ANIM_DROP_IN_ARROWS = "HUD_FlecheSelectionPerso";
+constexpr char const* ANIM_DROP_IN_THUMB = "HUD_Selection_Perso"; // + hero
+constexpr char const* ANIM_BIOS_BACKGROUND = "Menu_AvatarSelection";
+constexpr char const* ANIM_BIOS_PORTRAIT_SUFFIX = "_MouvBaz";
+constexpr char const* ANIM_SCROLL_UP = "Menu_FlecheHaut";
+constexpr char const* ANIM_SCROLL_DOWN = "Menu_FlecheBas";
+constexpr char const* TYPE_TITLE = "OptionsScreenTitleLabel";
+constexpr char const* TYPE_MODE_BACKGROUND = "ModeSelectScreenBackground";
+constexpr char const* TYPE_MODE_FRAME = "DescFrame";
+constexpr char const* TYPE_MODE_TEXT = "DescText";
+constexpr char const* TYPE_MODE_CURSOR = "ModeSelectScreenButtonCursor";
+constexpr char const* TYPE_DIFFICULTY_BACKGROUND = "DifficultySelectBackground";
+constexpr char const* TYPE_DIFFICULTY_FRAME = "DifficultyDescFrame";
+constexpr char const* TYPE_DIFFICULTY_TEXT = "DifficultySelectPlayLabel";
+constexpr char const* TYPE_PLAYER_COUNT_BACKGROUND = "PlayerCountSelectScreenBackground";
+constexpr char const* TYPE_PLAYER_COUNT_CURSOR = "PlayerCountSelectScreenButtonCursor";
+constexpr char const* TYPE_LEVEL_BACKGROUND = "LevelSelectScreenBackground";
+constexpr char const* TYPE_LEVEL_TITLE = "LevelSelectScreenTitleLabel";
+constexpr char const* TYPE_LEVEL_PICTURE = "LevelSelectScreenLevel"; // + level number
+constexpr char const* TYPE_CHARACTER_BACKGROUND = "CharacterSelectBackground";
+constexpr char const* TYPE_CHARACTER_PORTRAIT = "CharacterSelect"; // + hero + "Image"
+constexpr char const* TYPE_PLAYER1_FRAME = "CharacterSelectPlayer1Select";
+constexpr char const* TYPE_PLAYER2_FRAME = "CharacterSelectPlayer2Select";
+constexpr char const* TYPE_DROP_IN_BOX = "DropInBox";
+constexpr char const* SURVIVAL_SCENE = "Survie-Arena%d";
+constexpr char const* SURVIVAL_LAST_SCENE = "Survie-ArenaUR";
+} // namespace SetupScreens
+
 // --- Yuppie ---
 namespace Yuppie
 {
@@ -475,6 +515,52 @@ constexpr char const* LOC_STORY_PROMPT = "LOC01350"; // which key goes on from t
 constexpr char const* LOC_GAME_OVER = "LOC01351";    // the game-over title
 } // namespace MenuScreens
 
+// The option and information screens: profile, options, sound, graphics, controls, achievements, help,
+// scores and console.
+namespace OptionsScreens
+{
+constexpr char const* ANIM_BACKGROUND_ZERIDO = "Menu_BackGroundZerido";
+constexpr char const* ANIM_BOX_PROFILE_TEXT = "Menu_BoxProfil";
+constexpr char const* ANIM_BOX_CONTROL = "Menu_BoxControl";
+constexpr char const* ANIM_BOX_SCORE = "Menu_BoxScore";
+constexpr char const* ANIM_LOCK = "Menu_Lock";
+constexpr char const* ANIM_ARROW_LEFT = "Menu_FlecheGauche";
+constexpr char const* ANIM_ARROW_RIGHT = "Menu_FlecheDroite";
+constexpr char const* BACK_TEXT = "    "; // no key: only the button's picture shows
+constexpr char const* TYPE_TITLE = "OptionsScreenTitleLabel";
+constexpr char const* TYPE_OPTIONS_BACKGROUND = "OptionsScreenBackground";
+constexpr char const* TYPE_PROFILE_BACKGROUND = "ProfileScreenBackground";
+constexpr char const* TYPE_PROFILE_BOX = "ProfileScreenPopUp";
+constexpr char const* TYPE_PROFILE_CREATION_BOX = "ProfileScreenPopUpText";
+constexpr char const* TYPE_PROFILE_LABEL = "ProfileScreenProfileLabel";
+constexpr char const* TYPE_PROFILE_NAME_FIELD = "ProfileScreenCreateNameText";
+constexpr char const* TYPE_PROFILE_CREATION_TITLE = "ProfileTitle";
+constexpr char const* TYPE_SOUND_BACKGROUND = "SoundScreenBackground";
+constexpr char const* TYPE_SOUND_TITLE = "SoundScreenTitleLabel";
+constexpr char const* TYPE_GRAPHICS_BACKGROUND = "GraphicsScreenBackground";
+constexpr char const* TYPE_GRAPHICS_TITLE = "GraphicsScreenTitleLabel";
+constexpr char const* TYPE_CONTROLS_BACKGROUND = "ControlsScreenBackground";
+constexpr char const* TYPE_CONTROLS_FRAME = "CtrlsFrame";
+constexpr char const* TYPE_CONTROLS_TITLE = "ControlsScreenTitleLabel";
+constexpr char const* TYPE_CONTROLS_PLAYER = "ControlsScreenPlayer1Label";
+constexpr char const* TYPE_CONTROLS_DEVICE = "ControlsScreenPlayer1DeviceLabel";
+constexpr char const* TYPE_CONTROLS_ACTION = "ControlsScreenPlayerActionLabel";
+constexpr char const* TYPE_ACHIEVEMENTS_BACKGROUND = "AchievementsScreenBackground";
+constexpr char const* TYPE_FRAME = "Frame";
+constexpr char const* TYPE_ACHIEVEMENTS_TITLE = "AchievementsScreenTitleLabel";
+constexpr char const* TYPE_ACHIEVEMENT_ICON = "AchievmentsScreenIcon";
+constexpr char const* TYPE_ACHIEVEMENT_TITLE = "AchievementsScreenTitle";
+constexpr char const* TYPE_ACHIEVEMENT_TEXT = "AchievementsScreenText";
+constexpr char const* TYPE_HELP_BACKGROUND = "CharacterSelectBackground";
+constexpr char const* TYPE_HELP_TITLE = "TitleLabel";
+constexpr char const* TYPE_HELP_TEXT = "DescLabel";
+constexpr char const* TYPE_SCORE_CELL = "ScoreInfo";
+constexpr char const* TYPE_CONSOLE_BACKGROUND = "ConsoleBackground";
+constexpr char const* TYPE_CONSOLE_PROMPT = "ConsoleScreenConsoleLabel";
+constexpr char const* TYPE_CONSOLE_INPUT = "ConsoleScreenInput";
+constexpr char const* TYPE_MESSAGE = "OptionsScreenMessageLabel";
+} // namespace OptionsScreens
+
 // --- Sheperd ---
 namespace Sheperd
 {
@@ -503,10 +589,10 @@ namespace Items
 {
 constexpr char const* POWER_UPS_FILE = "PowerUps.xml";
 constexpr char const* WEAPONS_FILE = "Weapons.xml";
-constexpr char const* ANIM_POWER_UP_PREFIX = "Item_";       // Item_<type>
-constexpr char const* ANIM_WEAPON_PREFIX = "Arme_";         // Arme_<type>
-constexpr char const* ANIM_FX_PREFIX = "Fx_";               // Fx_<effect>
-constexpr char const* ANIM_WORD_PREFIX = "Onomatopee_";     // Onomatopee_<word>
+constexpr char const* ANIM_POWER_UP_PREFIX = "Item_";   // Item_<type>
+constexpr char const* ANIM_WEAPON_PREFIX = "Arme_";     // Arme_<type>
+constexpr char const* ANIM_FX_PREFIX = "Fx_";           // Fx_<effect>
+constexpr char const* ANIM_WORD_PREFIX = "Onomatopee_"; // Onomatopee_<word>
 constexpr char const* ANIM_WORD_BUBBLE = "Onomatopee_Bulle_01";
 constexpr char const* SOUND_PICK_UP = "Gen_Ramasse.wav";
 constexpr char const* TYPE_FX = "FX";

@@ -23,6 +23,10 @@ public:
 
     // Checks everything first, then makes (level, scene) current and asks the application for the scene.
     void LoadScene(unsigned int level, unsigned int scene);
+    // The checks of LoadScene alone: BrLevelException when the list has no such level or scene.
+    void CheckScene(unsigned int level, unsigned int scene) const;
+    // Whether "Levels.xml" lists that scene; false, not an exception, when the list cannot be read.
+    bool HasScene(unsigned int level, unsigned int scene) const;
     // The next scene, or at the end of a level the next level's first, shown through the loading screen;
     // finishing a level records it in the current profile. After the last level it only records the
     // progress; a call after that raises BrLevelException, which the caller handles.
@@ -40,6 +44,7 @@ public:
 private:
     NoxXMLElement* OpenLevels() const;
     void CheckSceneNames(NoxXMLElement const* root) const;
+    NoxXMLElement* FindScene(unsigned int level, unsigned int scene) const;
     bool IsLastScene() const;
     bool HeroAtSceneEnd() const;
     bool InListedScene() const;

@@ -1,18 +1,68 @@
 #pragma once
 
+#include "BrAchievementType.h"
 #include "BrMainMenuState.h"
+#include "BrMenuFocus.h"
+#include "NoxUnicode.h"
 
-// The achievements of the profile.
-// Minimal stand-in until the information screens are built: it goes back to the screen it was opened from.
+class BrButton;
+class BrGameAsset;
+class NoxCursor;
+class NoxLabel;
+class NoxWidget;
+
+// The icon animation of each achievement, by BrAchievementType.
+extern char const* const g_achv_icons_names[ACHIEVEMENT_COUNT];
+
+// The 31 achievements of the current profile on seven pages of five: an icon (dark and locked while not
+// accomplished), a title and a description. Arrows turn the pages; back or Escape leads to the start screen.
 class BrMainMenuStateAchievementsScreen : public BrMainMenuState
 {
 public:
-    explicit BrMainMenuStateAchievementsScreen(BrMainMenu* menu, int priority = 0);
+    static constexpr unsigned int PER_PAGE = 5;
+    static constexpr unsigned int PAGES = 7;
 
-    void Update(float dt) override;
-    void Exit() override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+    explicit BrMainMenuStateAchievementsScreen(BrMainMenu* menu, int priority = 0);
+    ~BrMainMenuStateAchievementsScreen() override;
+
+    void Enter() override;
+    void Exit() override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+    // The localised title or description; empty at 31 or beyond.
+    void GetAchTitle(unsigned int index, NoxUnicode& out) const;
+    void GetAchText(unsigned int index, NoxUnicode& out) const;
+    // The LOC keys of the title and description; null at 31 or beyond.
+    static char const* GetTitleKey(unsigned int index);
+    static char const* GetTextKey(unsigned int index);
+
+    void UpdateAchDisplay();
+    void SwitchToNxtPage();
+    void SwitchToPrvPage();
+    void Back();
+
+    unsigned int GetCurrentPage() const { return m_CurrentPage; }
+    BrGameAsset* GetIcon(unsigned int i) const { return i < ACHIEVEMENT_COUNT ? m_pIcons[i] : nullptr; }
+    BrGameAsset* GetLock(unsigned int i) const { return i < ACHIEVEMENT_COUNT ? m_pLocks[i] : nullptr; }
+    NoxLabel* GetTitle(unsigned int i) const { return i < ACHIEVEMENT_COUNT ? m_pTitles[i] : nullptr; }
+    NoxLabel* GetText(unsigned int i) const { return i < ACHIEVEMENT_COUNT ? m_pTexts[i] : nullptr; }
+    BrButton* GetPreviousButton() const { return m_pPrevButton; }
+    BrButton* GetNextButton() const { return m_pNextButton; }
+    BrButton* GetBackButton() const { return m_pBackButton; }
+    BrMenuFocus& GetFocus() { return m_Focus; }
 
 private:
-    bool m_Done = false;
+    BrGameAsset* m_pBackground = nullptr;
+    BrGameAsset* m_pFrame = nullptr;
+    NoxLabel* m_pTitleLabel = nullptr;
+    unsigned int m_CurrentPage = 0;
+    unsigned int m_NbPages = PAGES;
+    BrGameAsset* m_pIcons[ACHIEVEMENT_COUNT] = {};
+    BrGameAsset* m_pLocks[ACHIEVEMENT_COUNT] = {};
+    NoxLabel* m_pTitles[ACHIEVEMENT_COUNT] = {};
+    NoxLabel* m_pTexts[ACHIEVEMENT_COUNT] = {};
+    BrButton* m_pPrevButton = nullptr;
+    BrButton* m_pNextButton = nullptr;
+    BrButton* m_pBackButton = nullptr;
+    BrMenuFocus m_Focus;
 };

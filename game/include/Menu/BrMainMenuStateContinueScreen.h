@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "BrMenuFocus.h"
 #include "NoxGameAssetHandle.h"
 
 class BrButton;
@@ -15,12 +16,10 @@ class BrMainMenuStateContinueScreen : public BrMainMenuState
 {
 public:
     explicit BrMainMenuStateContinueScreen(BrMainMenu* menu, int priority = 0);
-    ~BrMainMenuStateContinueScreen() override;
 
     void Enter() override;
-    void Exit() override;
-    // The buttons answer the cursor themselves.
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+    // The buttons answer the cursor themselves; the keys move a focus over them (jump or start answers).
+    void ProcessInputEvent(NoxInputEvent const& event) override;
 
     void AnswerYes();
     void AnswerNo();
@@ -39,4 +38,5 @@ private:
     NoxGameAssetHandle m_Title;
     NoxGameAssetHandle m_YesButton;
     NoxGameAssetHandle m_NoButton;
+    BrMenuFocus m_Focus;
 };

@@ -1,11 +1,109 @@
 #pragma once
 
-#include "BrMainMenuStateSettingsStandIn.h"
+#include "BrAction.h"
+#include "BrControlMapInfo.h"
+#include "BrInputDevice.h"
+#include "BrMainMenuState.h"
+#include "BrMenuFocus.h"
 
-// The controls screen, available from levels; it goes back to the screen that opened it.
-// Minimal stand-in until the options screens are built: a title and a back button.
-class BrMainMenuStateControlsScreen : public BrMainMenuStateSettingsStandIn
+class BrButton;
+class BrControlMap;
+class BrGameAsset;
+class NoxLabel;
+class NoxWidget;
+
+// Each player's device (first joypad, second joypad, keyboard) and the bindings of the eight actions of
+// the current profile's two control maps. A click on a binding arms a capture: the next key, pad button,
+// stick movement or hat position of the player's device becomes the binding. Save writes both maps and
+// points the players at their devices; Cancel or Escape puts both maps back as they were on entering.
+// Either way the menu returns to the opener (options or pause screen). A warning shows while both players
+// use the keyboard with a key in common.
+class BrMainMenuStateControlsScreen : public BrMainMenuState
 {
 public:
-    explicit BrMainMenuStateControlsScreen(BrMainMenu* menu) : BrMainMenuStateSettingsStandIn(menu, "LOC01245") {}
+    enum PLAYER_SELECT
+    {
+        PLAYER_1 = 0,
+        PLAYER_2 = 1
+    };
+    enum SELECT_CMD
+    {
+        SELECT_PREVIOUS = 0,
+        SELECT_NEXT = 1
+    };
+    static constexpr int PLAYERS = 2;
+    static constexpr int NO_CAPTURE = -1;
+
+    // What an event does to an armed capture of that action.
+    struct CaptureResult
+    {
+        bool bound = false;
+        BrControlMapInfo binding;
+        bool keepArmed = false;
+    };
+    // The capture rule for an event that comes from the player's own device.
+    static CaptureResult Capture(BrAction action, NoxInputEvent const& event);
+    // The bindings a device starts with when chosen here.
+    static BrControlMapInfo GetDefaultBinding(BrInputDevice device, BrAction action);
+    // Whether both maps use the keyboard with at least one key bound in both.
+    static bool ShareKeys(BrControlMap const& first, BrControlMap const& second);
+
+    explicit BrMainMenuStateControlsScreen(BrMainMenu* menu);
+    BrMainMenuStateControlsScreen(BrMainMenu* menu, int priority);
+    ~BrMainMenuStateControlsScreen() override;
+
+    void Enter() override;
+    void Update(float dt) override;
+    void Exit() override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+    // False when nothing changed: a player or command out of range, or no other device present.
+    bool SelectDevice(PLAYER_SELECT player, SELECT_CMD command);
+    void ImportValues();
+    void DynamicOnLabelPressedAndReleased(NoxWidget* widget);
+    void Save();
+    void Cancel();
+
+    int GetCapturePlayer() const { return m_CapturePlayer; }
+    int GetCaptureAction() const { return m_CaptureAction; }
+    NoxLabel* GetDeviceLabel(int player) const
+    {
+        return player < PLAYERS ? m_pDeviceLabels[player] : nullptr;
+    }
+    NoxLabel* GetActionLabel(int player, int action) const { return m_pActionLabels[player][action]; }
+    NoxLabel* GetBindingLabel(int player, int action) const { return m_pBindingLabels[player][action]; }
+    NoxLabel* GetWarning() const { return m_pWarning; }
+    BrButton* GetSaveButton() const { return m_pSaveButton; }
+    BrButton* GetReturnButton() const { return m_pReturnButton; }
+    BrButton* GetPreviousDeviceButton(int player) const { return m_pPrevDeviceButtons[player]; }
+    BrButton* GetNextDeviceButton(int player) const { return m_pNextDeviceButtons[player]; }
+    BrMenuFocus& GetFocus() { return m_Focus; }
+
+private:
+    BrControlMap* GetMap(int player) const;
+    void Disarm();
+    NoxUnicode GetBindingText(BrAction action, BrControlMapInfo const& binding) const;
+
+    struct MapCopy
+    {
+        BrInputDevice device = DEVICE_KEYBOARD;
+        BrControlMapInfo bindings[BR_ACTION_COUNT];
+    };
+
+    BrGameAsset* m_pBackground = nullptr;
+    BrGameAsset* m_pFrame = nullptr;
+    NoxLabel* m_pTitle = nullptr;
+    NoxLabel* m_pPlayerLabels[PLAYERS] = {};
+    NoxLabel* m_pDeviceLabels[PLAYERS] = {};
+    NoxLabel* m_pActionLabels[PLAYERS][BR_ACTION_COUNT] = {};
+    NoxLabel* m_pBindingLabels[PLAYERS][BR_ACTION_COUNT] = {};
+    NoxLabel* m_pWarning = nullptr;
+    int m_CapturePlayer = NO_CAPTURE;
+    int m_CaptureAction = NO_CAPTURE;
+    BrButton* m_pSaveButton = nullptr;
+    BrButton* m_pReturnButton = nullptr;
+    BrButton* m_pPrevDeviceButtons[PLAYERS] = {};
+    BrButton* m_pNextDeviceButtons[PLAYERS] = {};
+    MapCopy m_Entered[PLAYERS]; // the maps on entering, which Cancel puts back
+    BrMenuFocus m_Focus;
 };

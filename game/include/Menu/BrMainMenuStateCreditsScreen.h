@@ -22,7 +22,6 @@ public:
     static constexpr float BAND_BOTTOM = -340.0f;
 
     explicit BrMainMenuStateCreditsScreen(BrMainMenu* menu, int priority = 0);
-    ~BrMainMenuStateCreditsScreen() override;
 
     void Enter() override;
     void Update(float dt) override;

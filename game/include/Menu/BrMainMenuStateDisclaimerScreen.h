@@ -11,11 +11,9 @@ class BrMainMenuStateDisclaimerScreen : public BrMainMenuStateBootScreen
 {
 public:
     explicit BrMainMenuStateDisclaimerScreen(BrMainMenu* menu, int priority = 0);
-    ~BrMainMenuStateDisclaimerScreen() override;
 
     // The notice is looked up at the first Enter only.
     void Enter() override;
-    void Exit() override;
 
     BrGameAsset* GetBlackScreen() const { return m_pBlackScreen; }
     NoxTObjectArray<NoxLabel*> const& GetLabels() const { return m_Labels; }

@@ -1,19 +1,46 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "NoxUnicode.h"
 
-// A second player joins a running one-player game.
-// Minimal stand-in until the set-up screens are built: the second player comes in at once with the hero
-// after the first one's and play goes on. Available from levels.
+class BrGameAsset;
+class NoxLabel;
+
+// A second player joins a running one-player story game: the game pauses and the two heroes the first
+// player does not play are offered; the second player's left or right switches between them, his start
+// adds him beside the first player, the first player's start goes back to play alone. Available from
+// levels: the scene and the music stay.
 class BrMainMenuStateDropInScreen : public BrMainMenuState
 {
 public:
+    static constexpr float RETURN_FADE_SPEED = 100000000.0f; // alpha per second
+    static constexpr float JOIN_INVINCIBILITY = 2.0f;        // seconds
+
     explicit BrMainMenuStateDropInScreen(BrMainMenu* menu, int priority = 0);
 
-    void Update(float dt) override;
-    void Exit() override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+    void Enter() override;
+    void ProcessInputEvent(NoxInputEvent const& event) override;
+
+    // The two free heroes from the first player's.
+    void SetCharacters();
+    void UpdateThumbs();
+    void ToggleOffer();
+    void Join();
+    void Cancel();
+
+    NoxUnicode const& GetFreeCharacter(unsigned int index) const
+    {
+        return m_FreeCharacters[index < 2 ? index : 0];
+    }
+    int GetSelectedThumb() const { return m_SelectedThumb; }
+    BrGameAsset* GetThumb(unsigned int index) const { return index < 2 ? m_pThumbs[index] : nullptr; }
 
 private:
-    bool m_Done = false;
+    void BackToPlay();
+
+    NoxLabel* m_pTitleLabel = nullptr;
+    BrGameAsset* m_pSelectionArrows = nullptr;
+    BrGameAsset* m_pThumbs[2] = {};
+    NoxUnicode m_FreeCharacters[2];
+    int m_SelectedThumb = 1; // 1 or 2
 };

@@ -14,10 +14,8 @@ class BrMainMenuStateGameOverScreen : public BrMainMenuState
 public:
     BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text, bool credits);
     BrMainMenuStateGameOverScreen(BrMainMenu* menu, int priority, NoxUnicode const& text, bool credits);
-    ~BrMainMenuStateGameOverScreen() override;
 
     void Enter() override;
-    void Exit() override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     // The maker's text; kept, never drawn.

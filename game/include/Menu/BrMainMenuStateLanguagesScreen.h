@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "BrMenuFocus.h"
 
 class BrButton;
 class BrGameAsset;
@@ -8,15 +9,14 @@ class NoxCursor;
 class NoxWidget;
 
 // The choice of the interface language: five buttons under the game's logo. A click makes the language
-// current and moves on to the disclaimer; the keys do nothing here.
+// current and moves on to the disclaimer; the arrows or a pad move a focus over the buttons and confirm
+// clicks the focused one.
 class BrMainMenuStateLanguagesScreen : public BrMainMenuState
 {
 public:
     explicit BrMainMenuStateLanguagesScreen(BrMainMenu* menu, int priority = 0);
-    ~BrMainMenuStateLanguagesScreen() override;
 
     void Enter() override;
-    void Exit() override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     BrButton* GetEnglishButton() const { return m_pEnglishButton; }
@@ -26,6 +26,7 @@ public:
     BrButton* GetSpanishButton() const { return m_pSpanishButton; }
     BrGameAsset* GetBackground() const { return m_pBackground; }
     BrGameAsset* GetLogo() const { return m_pLogo; }
+    BrMenuFocus& GetFocus() { return m_Focus; }
 
 private:
     BrGameAsset* m_pBackground = nullptr;
@@ -35,6 +36,7 @@ private:
     BrButton* m_pGermanButton = nullptr;
     BrButton* m_pItalianButton = nullptr;
     BrButton* m_pSpanishButton = nullptr;
+    BrMenuFocus m_Focus;
 };
 
 // Click callbacks of the language buttons; the data is the screen.

@@ -9,10 +9,8 @@ class BrMainMenuStateLogoScreen : public BrMainMenuStateBootScreen
 {
 public:
     explicit BrMainMenuStateLogoScreen(BrMainMenu* menu, int priority = 0);
-    ~BrMainMenuStateLogoScreen() override;
 
     void Enter() override;
-    void Exit() override;
 
     BrGameAsset* GetLogo() const { return m_pLogo; }
 

@@ -1,20 +1,26 @@
 #pragma once
 
-#include "BrMainMenuState.h"
+#include "BrGameMode.h"
+#include "BrMainMenuStateChoiceScreen.h"
 
-// The choice of the game mode.
-// Minimal stand-in until the set-up screens are built: it takes the shortest road into a story game for one
-// player with the hero his profile names (Razad when none): the story screen when there is one, else
-// straight to the loading screen of the first scene.
-class BrMainMenuStateModeSelectScreen : public BrMainMenuState
+// The first set-up screen: story, survival or time attack. A choice stores the mode in the profile, counts
+// one player and goes on to the difficulty (story), the player count (survival) or the level (time
+// attack); back returns to the start screen.
+class BrMainMenuStateModeSelectScreen : public BrMainMenuStateChoiceScreen
 {
 public:
     explicit BrMainMenuStateModeSelectScreen(BrMainMenu* menu, int priority = 0);
 
-    void Update(float dt) override;
-    void Exit() override {}
-    void ProcessInputEvent(NoxInputEvent const&) override {}
+    // The description of a mode; "INVALID MODE" for any other value.
+    void ShowText(int mode);
+    NoxLabel* GetDescriptionLabel() const { return m_pDescription; }
+
+protected:
+    void Choose(unsigned int choice) override;
+    void GoBack() override;
+    void ShowDescription(unsigned int choice) override { ShowText(static_cast<int>(choice)); }
+    void ShowDescriptionWidgets() override;
 
 private:
-    bool m_Done = false;
+    NoxLabel* m_pDescription = nullptr;
 };

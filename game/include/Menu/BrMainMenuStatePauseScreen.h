@@ -27,7 +27,6 @@ public:
     };
 
     explicit BrMainMenuStatePauseScreen(BrMainMenu* menu, int priority = 0);
-    ~BrMainMenuStatePauseScreen() override;
 
     void Enter() override;
     void Exit() override;

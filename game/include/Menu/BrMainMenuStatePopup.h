@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "BrMenuFocus.h"
 #include "NoxUnicode.h"
 
 class BrButton;
@@ -10,7 +11,8 @@ class NoxLabel;
 class NoxWidget;
 
 // A yes/no question over the screen it was opened from. Either answer runs its callback, then goes back
-// to that screen.
+// to that screen. Left and right (or up and down) move a focus over the answers, jump or start gives the
+// focused one.
 class BrMainMenuStatePopup : public BrMainMenuState
 {
 public:
@@ -19,10 +21,8 @@ public:
     // The title is copied ("Sans titre" when null); an empty background name shows no background.
     BrMainMenuStatePopup(BrMainMenu* menu, NoxUnicode const* title, AnswerCallback yes, void* yesData,
                          AnswerCallback no, void* noData, NoxUnicode const& backgroundAnimation);
-    ~BrMainMenuStatePopup() override;
 
     void Enter() override;
-    void Exit() override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     // Button callbacks; the data is the pop-up.
@@ -53,4 +53,5 @@ private:
     void* m_pYesData;
     AnswerCallback m_NoCallback;
     void* m_pNoData;
+    BrMenuFocus m_Focus;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "BrMenuFocus.h"
 
 class BrButton;
 class BrGameAsset;
@@ -15,11 +16,9 @@ public:
     static unsigned long const m_TypeID;
 
     explicit BrMainMenuStateStartScreen(BrMainMenu* menu, int priority = 0);
-    ~BrMainMenuStateStartScreen() override;
 
     // Deletes the players of the last game, then shows the screen (made at the first Enter only).
     void Enter() override;
-    void Exit() override;
     bool IsA(unsigned long id) const override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
@@ -43,6 +42,7 @@ private:
     BrButton* m_pCreditsButton = nullptr;
     BrButton* m_pQuitButton = nullptr;
     BrGameAsset* m_pButtonCursor = nullptr;
+    BrMenuFocus m_Focus;
 };
 
 // Callbacks of the buttons; the data is the screen.

@@ -15,17 +15,15 @@ class BrMainMenuStateStoryScreen : public BrMainMenuState
 {
 public:
     static constexpr unsigned int MAX_LINES = 16;
-    static constexpr float LINE_DELAY = 2.5f;    // seconds between the starts of two lines
+    static constexpr float LINE_DELAY = 2.5f;      // seconds between the starts of two lines
     static constexpr float LINE_FADE_TIME = 10.0f; // seconds for a line to become opaque
     static constexpr float PROMPT_Y = -440.0f;     // HUD units: below the sixteenth line
 
     explicit BrMainMenuStateStoryScreen(BrMainMenu* menu);
     BrMainMenuStateStoryScreen(BrMainMenu* menu, int priority);
-    ~BrMainMenuStateStoryScreen() override;
 
     void Enter() override;
     void Update(float dt) override;
-    void Exit() override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     std::vector<NoxUnicode> const& GetLineTexts() const { return m_LineTexts; }

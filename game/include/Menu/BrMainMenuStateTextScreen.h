@@ -29,11 +29,9 @@ public:
 
     BrMainMenuStateTextScreen(BrMainMenu* menu, NoxUnicode const& text);
     BrMainMenuStateTextScreen(BrMainMenu* menu, int priority, NoxUnicode const& text);
-    ~BrMainMenuStateTextScreen() override;
 
     void Enter() override;
     void Update(float dt) override;
-    void Exit() override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     // A state above 4, or the current one, is ignored; otherwise its entry action runs.

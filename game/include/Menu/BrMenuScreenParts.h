@@ -22,14 +22,17 @@ namespace BrMenuScreenParts
 // Lets the menu make the pause, credits and story screens that the other screens ask for by name.
 void RegisterScreenMakers(BrMainMenu& menu);
 
-// A picture made through the application's object manager; null without an application.
-BrGameAsset* MakePicture(BrMainMenuState const& screen, char const* type, NoxVector3D const& position,
+// A picture made through the application's object manager and owned by the screen; null without an
+// application.
+BrGameAsset* MakePicture(BrMainMenuState& screen, char const* type, NoxVector3D const& position,
                          char const* startAnimation,
                          NoxVector3D const& scale = NoxVector3D(1.0f, 1.0f, 1.0f));
-// A label with a transparent background; null without an application.
-NoxLabel* MakeLabel(BrMainMenuState const& screen, char const* type, NoxUnicode const& text, NoxFont* font,
+// A label with a transparent background, owned by the screen; null without an application.
+NoxLabel* MakeLabel(BrMainMenuState& screen, char const* type, NoxUnicode const& text, NoxFont* font,
                     float sizeCoef, NoxColor const& colour, NoxVector3D const& position,
                     NoxFontAlign align = NOX_FONT_ALIGN_CENTER);
+// The screen title of the option screens: the key's text in the orange font at the top left.
+NoxLabel* MakeTitle(BrMainMenuState& screen, char const* type, char const* key);
 // Enabled with its children and attached to the HUD root (once).
 void Show(BrMainMenuState const& screen, NoxGameAsset* asset);
 // Detached from the HUD root and disabled with its children.

@@ -38,6 +38,9 @@ void CGameRes::SetFromDisplay(screen_res_struct const& desktop, std::vector<scre
         if (mode.width == last.width && mode.height == last.height)
             continue;
         last = mode;
+        // A profile refuses a resolution taller than wide, so such a mode is never offered.
+        if (mode.height > mode.width)
+            continue;
         if (m_AvailableCount == MAX_RES)
             break;
         m_Available[m_AvailableCount++] = mode;

@@ -29,8 +29,8 @@ namespace
     throw BrLevelException(message + BrDataElement::InFile(BrNames::LEVELS_FILE), __FILE__, line);
 }
 
-constexpr float kHeroHalfWidth = 40.0f;    // world units, beside a trigger's zone
-constexpr float kBlockerReach = 200.0f;    // world units: a hero this close to the closing blocker is there
+constexpr float kHeroHalfWidth = 40.0f; // world units, beside a trigger's zone
+constexpr float kBlockerReach = 200.0f; // world units: a hero this close to the closing blocker is there
 
 bool EndsWith(std::string const& text, char const* tail)
 {
@@ -111,7 +111,12 @@ void BrLevel::CheckSceneNames(NoxXMLElement const* root) const
     }
 }
 
-void BrLevel::LoadScene(unsigned int level, unsigned int scene)
+void BrLevel::CheckScene(unsigned int level, unsigned int scene) const
+{
+    FindScene(level, scene);
+}
+
+NoxXMLElement* BrLevel::FindScene(unsigned int level, unsigned int scene) const
 {
     NoxXMLElement* root = OpenLevels();
     if (level >= root->GetChildCount())
@@ -124,9 +129,28 @@ void BrLevel::LoadScene(unsigned int level, unsigned int scene)
     NoxXMLElement* sceneElement = levelElement->GetChild(scene + 1);
     if (sceneElement->GetName() != BrNames::LEVELS_SCENE)
         FailLevels("Invalid node while loading level, should be 'Scene'", __LINE__);
+    return sceneElement;
+}
+
+void BrLevel::LoadScene(unsigned int level, unsigned int scene)
+{
+    NoxXMLElement* sceneElement = FindScene(level, scene);
     m_CurrentLevelIndex = level;
     m_CurrentLevelScene = scene;
     m_Application->ChangeScene(sceneElement->GetContent());
+}
+
+bool BrLevel::HasScene(unsigned int level, unsigned int scene) const
+{
+    try
+    {
+        CheckScene(level, scene);
+        return true;
+    }
+    catch (NoxException const&)
+    {
+        return false;
+    }
 }
 
 void BrLevel::LoadNextScene()

@@ -1,5 +1,7 @@
 #include "BrMainMenu.h"
 
+#include "BrMainMenuStateProfileScreen.h"
+
 #include "BrApplication.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateErrorScreen.h"
@@ -23,6 +25,9 @@ void BrMainMenu::Init()
     BrMenu::Init();
     SetActivated(true);
     m_PlayerCount = 1;
+    // A started menu is a new run: its first profile screen is the first display again.
+    g_b_first_menu_display = true;
+    g_b_first_profile_select = true;
     BrApplication* application = GetApplication();
     if (application->GetCursorCount() > 0)
         application->GetCursor(0)->SetRender(true, true);

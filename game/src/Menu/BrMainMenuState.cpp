@@ -68,9 +68,14 @@ BrMainMenuState::BrMainMenuState(BrMainMenu* menu, int priority)
 
 BrMainMenuState::~BrMainMenuState()
 {
-    for (NoxGameAssetHandle const& handle : m_Buttons)
-        if (BrButton* button = handle.GetAs<BrButton>())
-            button->Retire();
+    for (NoxGameAssetHandle const& handle : m_Widgets)
+    {
+        NoxGameAsset* widget = handle.Get();
+        if (auto* button = dynamic_cast<BrButton*>(widget))
+            BrButton::DeleteGameAssets(button);
+        else
+            DeleteObject(widget);
+    }
     BrApplication* application = GetApplication();
     for (BlackScreen& black : m_BlackScreens)
     {
@@ -136,15 +141,40 @@ NoxUnicode BrMainMenuState::GetLoc(unsigned int maxLength, char const* id, unsig
     return text;
 }
 
-void BrMainMenuState::KeepButton(BrButton* button)
+void BrMainMenuState::Exit()
 {
-    if (button == nullptr)
+    HideWidgets();
+}
+
+void BrMainMenuState::OwnWidget(NoxGameAsset* widget)
+{
+    if (widget == nullptr)
         return;
-    NoxGameAssetHandle const handle(button);
-    for (NoxGameAssetHandle const& kept : m_Buttons)
+    NoxGameAssetHandle const handle(widget);
+    for (NoxGameAssetHandle const& kept : m_Widgets)
         if (kept == handle)
             return;
-    m_Buttons.push_back(handle);
+    m_Widgets.push_back(handle);
+}
+
+void BrMainMenuState::KeepButton(BrButton* button)
+{
+    OwnWidget(button);
+}
+
+void BrMainMenuState::HideWidgets()
+{
+    for (NoxGameAssetHandle const& handle : m_Widgets)
+    {
+        NoxGameAsset* widget = handle.Get();
+        if (auto* button = dynamic_cast<BrButton*>(widget))
+        {
+            button->RemoveFromMenu();
+            button->SetEnabled(false);
+        }
+        else
+            HideAsset(widget);
+    }
 }
 
 void BrMainMenuState::DeclareButton(BrMainMenuState* screen, BrButton*& button, char const* text,
@@ -157,7 +187,8 @@ void BrMainMenuState::DeclareButton(BrMainMenuState* screen, BrButton*& button, 
         return;
     if (button == nullptr)
     {
-        BrTextDesc_struct const style = {application != nullptr ? application->GetZedoVavidOvarFont() : nullptr,
+        BrTextDesc_struct const style = {application != nullptr ? application->GetZedoVavidOvarFont()
+                                                                : nullptr,
                                          NOX_FONT_ALIGN_CENTER, 0.5f};
         button = BrButton::Spawn(*menu, text, style, position, backgroundAnimation);
         if (button == nullptr)
@@ -178,7 +209,8 @@ bool BrMainMenuState::CreateBlackScreen(NoxGameAsset*& asset, float width, float
     {
         NoxGameAssetDesc desc;
         desc.m_Type = BrNames::Menu::BLACK_SCREEN;
-        asset = application->GetGameAssetManager()->CreateGameAsset<NoxGameAsset, NoxGameAssetDesc>(&desc, false);
+        asset = Own(application->GetGameAssetManager()->CreateGameAsset<NoxGameAsset, NoxGameAssetDesc>(
+            &desc, false));
     }
     asset->SetPosition(NoxVector3D(0.0f, 0.0f, depth));
     if (asset->GetMesh() == nullptr)
@@ -218,7 +250,8 @@ void BrMainMenuState::ShowPicture(BrGameAsset*& picture, char const* type, char 
         BrGameAssetDesc desc;
         desc.m_Type = type;
         desc.m_StartAnimation = animation;
-        picture = application->GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, false);
+        picture = Own(
+            application->GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, false));
     }
     picture->SetPosition(position);
     picture->PlaySpriteAnimation(NoxUnicode(animation), false, false);
@@ -226,8 +259,9 @@ void BrMainMenuState::ShowPicture(BrGameAsset*& picture, char const* type, char 
     application->GetHUDRoot()->AddChild(picture);
 }
 
-void BrMainMenuState::ShowLabel(NoxLabel*& label, char const* type, NoxUnicode const& text, NoxFontAlign align,
-                                float sizeCoef, NoxVector3D const& position)
+void BrMainMenuState::ShowLabel(NoxLabel*& label, char const* type, NoxUnicode const& text,
+                                NoxFontAlign align, float sizeCoef, NoxVector3D const& position,
+                                NoxFont* font)
 {
     BrApplication* application = GetApplication();
     if (application == nullptr)
@@ -237,12 +271,13 @@ void BrMainMenuState::ShowLabel(NoxLabel*& label, char const* type, NoxUnicode c
         NoxLabelDesc desc;
         desc.m_Type = type;
         desc.m_Text = text;
-        desc.m_Font = application->GetZedoVavidOvarFont();
+        desc.m_Font = font != nullptr ? font : application->GetZedoVavidOvarFont();
         desc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
         desc.m_Align = align;
         desc.m_FontSizeCoef = sizeCoef;
         desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
-        label = application->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc, false);
+        label =
+            Own(application->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc, false));
     }
     label->SetPosition(position);
     label->SetEnabled(true, true);

@@ -37,16 +37,6 @@ BrMainMenuStateContinueScreen::BrMainMenuStateContinueScreen(BrMainMenu* menu, i
 {
 }
 
-BrMainMenuStateContinueScreen::~BrMainMenuStateContinueScreen()
-{
-    Delete(*this, m_BlackScreen);
-    Delete(*this, m_Picture);
-    Delete(*this, m_Frame);
-    Delete(*this, m_Title);
-    BrButton::DeleteGameAssets(GetYesButton());
-    BrButton::DeleteGameAssets(GetNoButton());
-}
-
 BrGameAsset* BrMainMenuStateContinueScreen::GetPicture() const
 {
     return m_Picture.GetAs<BrGameAsset>();
@@ -79,8 +69,9 @@ void BrMainMenuStateContinueScreen::Enter()
     ShowGameOverTitle(*this, m_BlackScreen, m_Picture);
 
     if (GetFrame() == nullptr)
-        m_Frame = NoxGameAssetHandle(MakePicture(*this, BrNames::Menu::POPUP_FRAME, NoxVector3D(0.0f, 0.0f, 0.0f),
-                                                 nullptr, NoxVector3D(1.0f, 0.5f, 1.0f)));
+        m_Frame =
+            NoxGameAssetHandle(MakePicture(*this, BrNames::Menu::POPUP_FRAME, NoxVector3D(0.0f, 0.0f, 0.0f),
+                                           nullptr, NoxVector3D(1.0f, 0.5f, 1.0f)));
     if (BrGameAsset* frame = GetFrame())
     {
         frame->SetPosition(kContinueAnchor + NoxVector3D(0.0f, 0.0f, -0.1f));
@@ -89,10 +80,9 @@ void BrMainMenuStateContinueScreen::Enter()
     }
 
     if (GetTitle() == nullptr && application != nullptr)
-        m_Title = NoxGameAssetHandle(MakeLabel(*this, BrNames::Menu::POPUP_TITLE, GetLoc("LOC01308"),
-                                               application->GetZedoVavidOvarFont(), 0.5f,
-                                               NoxColor(1.0f, 1.0f, 1.0f, 1.0f),
-                                               kContinueAnchor + NoxVector3D(0.0f, 50.0f, -0.1f)));
+        m_Title = NoxGameAssetHandle(MakeLabel(
+            *this, BrNames::Menu::POPUP_TITLE, GetLoc("LOC01308"), application->GetZedoVavidOvarFont(), 0.5f,
+            NoxColor(1.0f, 1.0f, 1.0f, 1.0f), kContinueAnchor + NoxVector3D(0.0f, 50.0f, -0.1f)));
     Show(*this, GetTitle());
 
     BrButton* yes = GetYesButton();
@@ -103,6 +93,13 @@ void BrMainMenuStateContinueScreen::Enter()
     DeclareButton(this, no, "LOC01502", BrNames::Menu::ANIM_SMALL_BUTTON, OnContinueNoPressedAndReleased,
                   kContinueAnchor + NoxVector3D(300.0f, -50.0f, -0.1f));
     m_NoButton = NoxGameAssetHandle(no);
+    m_Focus.SetButtons({yes, no});
+}
+
+void BrMainMenuStateContinueScreen::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
+        m_Focus.ProcessInputEvent(*this, event);
 }
 
 void BrMainMenuStateContinueScreen::AnswerYes()
@@ -121,7 +118,8 @@ void BrMainMenuStateContinueScreen::AnswerYes()
     for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
         if (BrPlayer* player = application->GetPlayer(i))
             player->SetEnableControls(false);
-    unsigned int const level = application->GetLevel() != nullptr ? application->GetLevel()->GetCurrentLevelIndex() : 0;
+    unsigned int const level =
+        application->GetLevel() != nullptr ? application->GetLevel()->GetCurrentLevelIndex() : 0;
     menu->ChangeScreen(new BrMainMenuStateLoadingScreen(GetMainMenu(), level, 0, true, false), 1.0f);
 }
 
@@ -134,14 +132,4 @@ void BrMainMenuStateContinueScreen::AnswerNo()
     if (BrProfile* profile = application->GetCurrentProfile())
         profile->SetContinueCount(0);
     menu->ChangeScreen(new BrMainMenuStateStartScreen(GetMainMenu()), 1.0f);
-}
-
-void BrMainMenuStateContinueScreen::Exit()
-{
-    Hide(*this, m_BlackScreen.Get());
-    Hide(*this, GetPicture());
-    Hide(*this, GetFrame());
-    Hide(*this, GetTitle());
-    PutAway(GetYesButton());
-    PutAway(GetNoButton());
 }

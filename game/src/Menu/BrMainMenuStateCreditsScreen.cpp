@@ -43,17 +43,6 @@ BrMainMenuStateCreditsScreen::BrMainMenuStateCreditsScreen(BrMainMenu* menu, int
 {
 }
 
-BrMainMenuStateCreditsScreen::~BrMainMenuStateCreditsScreen()
-{
-    Delete(*this, m_Background);
-    Delete(*this, m_Title);
-    Delete(*this, m_Box);
-    Delete(*this, m_Logo);
-    BrButton::DeleteGameAssets(GetBackButton());
-    for (NoxGameAssetHandle const& line : m_Lines)
-        Delete(*this, line);
-}
-
 char const* BrMainMenuStateCreditsScreen::GetEntry(unsigned int index)
 {
     if (index >= ENTRY_COUNT || index % 3 != 0)
@@ -86,9 +75,10 @@ void BrMainMenuStateCreditsScreen::Enter()
         char const* animation;
         NoxVector3D position;
     };
-    Picture const pictures[] = {{&m_Background, BrNames::Menu::ANIM_BACKGROUND_SIMPLE, NoxVector3D(0.0f, 0.0f, -0.1f)},
-                                {&m_Box, Names::ANIM_BOX_PROFILE, NoxVector3D(0.0f, -50.0f, -0.1f)},
-                                {&m_Logo, BrNames::Menu::ANIM_GAME_LOGO, NoxVector3D(0.0f, 375.0f, -0.1f)}};
+    Picture const pictures[] = {
+        {&m_Background, BrNames::Menu::ANIM_BACKGROUND_SIMPLE, NoxVector3D(0.0f, 0.0f, -0.1f)},
+        {&m_Box, Names::ANIM_BOX_PROFILE, NoxVector3D(0.0f, -50.0f, -0.1f)},
+        {&m_Logo, BrNames::Menu::ANIM_GAME_LOGO, NoxVector3D(0.0f, 375.0f, -0.1f)}};
     for (Picture const& picture : pictures)
     {
         BrGameAsset* asset = picture.handle->GetAs<BrGameAsset>();
@@ -105,13 +95,14 @@ void BrMainMenuStateCreditsScreen::Enter()
     }
 
     if (GetTitle() == nullptr && application != nullptr)
-        m_Title = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_CREDITS_TITLE, NoxUnicode("CREDITS"),
+        m_Title = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_CREDITS_TITLE, GetLoc("LOC01257"),
                                                application->GetBubbleFont(), 1.2f, NoxColor(0.0f, 0.0f, 0.0f, 1.0f),
                                                NoxVector3D(0.0f, 240.0f, -0.1f)));
     Show(*this, GetTitle());
 
     BrButton* back = GetBackButton();
-    DeclareButton(this, back, "   ", Names::ANIM_BACK_BUTTON, CreditsBackButtonCallback, NoxVector3D(-832.0f, -430.0f, -0.1f));
+    DeclareButton(this, back, "   ", Names::ANIM_BACK_BUTTON, CreditsBackButtonCallback,
+                  NoxVector3D(-832.0f, -430.0f, -0.1f));
     m_BackButton = NoxGameAssetHandle(back);
 
     for (NoxGameAssetHandle& handle : m_Lines)
@@ -119,8 +110,9 @@ void BrMainMenuStateCreditsScreen::Enter()
         NoxLabel* line = handle.GetAs<NoxLabel>();
         if (line == nullptr && application != nullptr)
         {
-            line = MakeLabel(*this, Names::TYPE_CREDITS_LINE, NoxUnicode("Line"), application->GetZedoVavidOvarFont(),
-                             0.5f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f), kNewCreditLinePosition);
+            line = MakeLabel(*this, Names::TYPE_CREDITS_LINE, NoxUnicode("Line"),
+                             application->GetZedoVavidOvarFont(), 0.5f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f),
+                             kNewCreditLinePosition);
             handle = NoxGameAssetHandle(line);
         }
         Show(*this, line);
@@ -215,13 +207,7 @@ void BrMainMenuStateCreditsScreen::ProcessInputEvent(NoxInputEvent const& event)
 
 void BrMainMenuStateCreditsScreen::Exit()
 {
-    Hide(*this, m_Background.Get());
-    Hide(*this, m_Title.Get());
-    Hide(*this, m_Box.Get());
-    Hide(*this, m_Logo.Get());
-    for (NoxGameAssetHandle const& line : m_Lines)
-        Hide(*this, line.Get());
-    PutAway(GetBackButton());
+    BrMainMenuState::Exit();
     if (BrSoundPlayer* sounds = GetSoundPlayer())
         sounds->StopBrSound(Names::MUSIC_INTRO);
 }

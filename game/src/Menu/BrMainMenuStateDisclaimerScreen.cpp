@@ -16,14 +16,6 @@ BrMainMenuStateDisclaimerScreen::BrMainMenuStateDisclaimerScreen(BrMainMenu* men
 {
 }
 
-BrMainMenuStateDisclaimerScreen::~BrMainMenuStateDisclaimerScreen()
-{
-    DeleteAsset(m_pBlackScreen);
-    for (unsigned int i = 0; i < m_Labels.GetSize(); ++i)
-        DeleteObject(m_Labels[i]);
-    m_Labels.Clear();
-}
-
 void BrMainMenuStateDisclaimerScreen::Enter()
 {
     BrMainMenuStateBootScreen::Enter();
@@ -38,13 +30,6 @@ void BrMainMenuStateDisclaimerScreen::Enter()
               NoxVector3D(-500.0f, 150.0f, -0.1f));
     if (first && notice != nullptr)
         m_Labels.Add(notice);
-}
-
-void BrMainMenuStateDisclaimerScreen::Exit()
-{
-    HideAsset(m_pBlackScreen);
-    for (unsigned int i = 0; i < m_Labels.GetSize(); ++i)
-        HideAsset(m_Labels[i]);
 }
 
 BrMainMenuState* BrMainMenuStateDisclaimerScreen::MakeNextScreen()

@@ -1,9 +1,24 @@
 #include "BrMainMenuStateDropInScreen.h"
 
 #include "BrApplication.h"
+#include "BrControlMap.h"
+#include "BrGameAsset.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateIdle.h"
+#include "BrMenuScreenParts.h"
+#include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrProfile.h"
+
+#include <string>
+
+namespace SetupNames = BrNames::SetupScreens;
+using BrMenuScreenParts::IsActionInEvent;
+
+namespace
+{
+NoxVector3D const kBoxPosition(600.0f, 420.0f, 0.0f);
+} // namespace
 
 BrMainMenuStateDropInScreen::BrMainMenuStateDropInScreen(BrMainMenu* menu, int priority)
     : BrMainMenuState(menu, priority)
@@ -11,28 +26,114 @@ BrMainMenuStateDropInScreen::BrMainMenuStateDropInScreen(BrMainMenu* menu, int p
     SetIsAvailableFromLevels(true);
 }
 
-void BrMainMenuStateDropInScreen::Update(float dt)
+void BrMainMenuStateDropInScreen::SetCharacters()
 {
-    BrMainMenuState::Update(dt);
     BrApplication* application = GetApplication();
-    if (m_Done || application == nullptr)
+    BrPlayer* first =
+        application != nullptr && application->GetPlayerCount() > 0 ? application->GetPlayer(0) : nullptr;
+    if (first == nullptr)
         return;
-    m_Done = true;
-    if (application->GetPlayerCount() == 1)
+    NoxUnicode const hero = first->GetType();
+    if (hero == BrNames::Hero::RAZAD)
+    {
+        m_FreeCharacters[0] = BrNames::Hero::ZERIDO;
+        m_FreeCharacters[1] = BrNames::Hero::DOZI;
+    }
+    else if (hero == BrNames::Hero::DOZI)
+    {
+        m_FreeCharacters[0] = BrNames::Hero::ZERIDO;
+        m_FreeCharacters[1] = BrNames::Hero::RAZAD;
+    }
+    else if (hero == BrNames::Hero::ZERIDO)
+    {
+        m_FreeCharacters[0] = BrNames::Hero::RAZAD;
+        m_FreeCharacters[1] = BrNames::Hero::DOZI;
+    }
+}
+
+void BrMainMenuStateDropInScreen::UpdateThumbs()
+{
+    for (int i = 0; i < 2; ++i)
+        if (m_pThumbs[i] != nullptr)
+        {
+            m_pThumbs[i]->SetRender(m_SelectedThumb == i + 1, true);
+            m_pThumbs[i]->SetEnabled(m_SelectedThumb == i + 1, true);
+        }
+}
+
+void BrMainMenuStateDropInScreen::Enter()
+{
+    BrMainMenuState::Enter();
+    BrApplication* application = GetApplication();
+    if (application == nullptr)
+        return;
+    application->SetPaused(true);
+    SetCharacters();
+    m_SelectedThumb = 1;
+    ShowLabel(m_pTitleLabel, SetupNames::TYPE_TITLE, GetLoc("LOC01231"), NOX_FONT_ALIGN_CENTER, 0.5f,
+              kBoxPosition + NoxVector3D(0.0f, 80.0f, 0.0f), application->GetOrangeFont());
+    ShowPicture(m_pSelectionArrows, SetupNames::TYPE_DROP_IN_BOX, SetupNames::ANIM_DROP_IN_ARROWS,
+                kBoxPosition);
+    // Without a first player there is nothing to offer.
+    for (int i = 0; i < 2 && m_FreeCharacters[i].Length() != 0; ++i)
+    {
+        std::string const animation = SetupNames::ANIM_DROP_IN_THUMB + m_FreeCharacters[i].ToUTF8();
+        ShowPicture(m_pThumbs[i], SetupNames::TYPE_DROP_IN_BOX, animation.c_str(), kBoxPosition);
+    }
+    UpdateThumbs();
+}
+
+void BrMainMenuStateDropInScreen::ToggleOffer()
+{
+    m_SelectedThumb = m_SelectedThumb == 1 ? 2 : 1;
+    UpdateThumbs();
+}
+
+void BrMainMenuStateDropInScreen::BackToPlay()
+{
+    if (BrApplication* application = GetApplication())
+        application->SetPaused(false);
+    if (GetMenu() != nullptr)
+        GetMenu()->ChangeScreen(new BrMainMenuStateIdle(GetMainMenu()), RETURN_FADE_SPEED);
+}
+
+void BrMainMenuStateDropInScreen::Join()
+{
+    BrApplication* application = GetApplication();
+    if (application == nullptr || application->GetPlayerCount() == 0)
+        return;
+    application->SetPaused(false);
+    application->AddPlayer(m_FreeCharacters[m_SelectedThumb == 1 ? 0 : 1]);
+    if (application->GetPlayerCount() > 1)
     {
         BrPlayer* first = application->GetPlayer(0);
-        application->AddPlayer(BrMainMenu::GetNextHero(first->GetType()));
-        if (application->GetPlayerCount() > 1)
-        {
-            BrPlayer* second = application->GetPlayer(1);
-            second->SetPosition(first->GetPosition() + NoxVector3D(-50.0f, -50.0f, 0.0f));
-            // Beside a first player at the screen's edge he would join half out of sight.
-            second->PutInView();
-            second->HideStars();
-            second->OnActivated();
-            second->SetEnableControls(true);
-            GetMainMenu()->SetPlayerCount(2);
-        }
+        BrPlayer* second = application->GetPlayer(1);
+        // A player added in play starts as the loading screen leaves one: active, without the stars.
+        second->HideStars();
+        second->OnActivated();
+        second->SetEnableControls(first->GetEnableControls());
+        second->SetPosition(first->GetPosition() + NoxVector3D(50.0f, 0.0f, 0.0f));
+        // Beside a first player at the screen's edge he would join half out of sight.
+        second->PutInView();
+        second->SetInvincible(JOIN_INVINCIBILITY, true);
     }
-    GetMenu()->ChangeScreen(new BrMainMenuStateIdle(GetMainMenu()), 100000000.0f);
+    BackToPlay();
+}
+
+void BrMainMenuStateDropInScreen::Cancel()
+{
+    BackToPlay();
+}
+
+void BrMainMenuStateDropInScreen::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (IsActionInEvent(*this, 1, ACTION_LEFT, event) || IsActionInEvent(*this, 1, ACTION_RIGHT, event))
+    {
+        ToggleOffer();
+        return;
+    }
+    if (IsActionInEvent(*this, 1, ACTION_START, event))
+        Join();
+    if (IsActionInEvent(*this, 0, ACTION_START, event))
+        Cancel();
 }

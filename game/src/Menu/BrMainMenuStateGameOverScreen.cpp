@@ -28,12 +28,6 @@ BrMainMenuStateGameOverScreen::BrMainMenuStateGameOverScreen(BrMainMenu* menu, i
 {
 }
 
-BrMainMenuStateGameOverScreen::~BrMainMenuStateGameOverScreen()
-{
-    Delete(*this, m_BlackScreen);
-    Delete(*this, m_Picture);
-}
-
 BrGameAsset* BrMainMenuStateGameOverScreen::GetPicture() const
 {
     return m_Picture.GetAs<BrGameAsset>();
@@ -68,10 +62,4 @@ void BrMainMenuStateGameOverScreen::ProcessInputEvent(NoxInputEvent const& event
     else
         next = new BrMainMenuStateStartScreen(GetMainMenu());
     menu->ChangeScreen(next, 1.0f);
-}
-
-void BrMainMenuStateGameOverScreen::Exit()
-{
-    Hide(*this, m_BlackScreen.Get());
-    Hide(*this, GetPicture());
 }

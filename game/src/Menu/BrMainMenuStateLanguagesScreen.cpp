@@ -52,14 +52,6 @@ BrMainMenuStateLanguagesScreen::BrMainMenuStateLanguagesScreen(BrMainMenu* menu,
 {
 }
 
-BrMainMenuStateLanguagesScreen::~BrMainMenuStateLanguagesScreen()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pLogo);
-    for (BrButton* button : {m_pEnglishButton, m_pFrenchButton, m_pGermanButton, m_pItalianButton, m_pSpanishButton})
-        BrButton::DeleteGameAssets(button);
-}
-
 void BrMainMenuStateLanguagesScreen::Enter()
 {
     BrMainMenuState::Enter();
@@ -74,8 +66,10 @@ void BrMainMenuStateLanguagesScreen::Enter()
         NoxWidget::CursorCallback callback;
     };
     Row const rows[] = {
-        {m_pEnglishButton, "English", EnglishButtonCallback},  {m_pFrenchButton, "LOC30001", FrenchButtonCallback},
-        {m_pGermanButton, "Deutsch", GermanButtonCallback},    {m_pItalianButton, "Italiano", ItalianButtonCallback},
+        {m_pEnglishButton, "English", EnglishButtonCallback},
+        {m_pFrenchButton, "LOC30001", FrenchButtonCallback},
+        {m_pGermanButton, "Deutsch", GermanButtonCallback},
+        {m_pItalianButton, "Italiano", ItalianButtonCallback},
         {m_pSpanishButton, "Espanol", SpanishButtonCallback},
     };
     NoxVector3D position(0.0f, 174.0f, -0.1f);
@@ -84,19 +78,12 @@ void BrMainMenuStateLanguagesScreen::Enter()
         DeclareButton(this, row.button, row.text, BrNames::Menu::ANIM_SMALL_BUTTON, row.callback, position);
         position += NoxVector3D(0.0f, -122.0f, 0.0f);
     }
+    m_Focus.SetButtons(
+        {m_pEnglishButton, m_pFrenchButton, m_pGermanButton, m_pItalianButton, m_pSpanishButton});
 }
 
-void BrMainMenuStateLanguagesScreen::Exit()
+void BrMainMenuStateLanguagesScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
-    HideAsset(m_pBackground);
-    HideAsset(m_pLogo);
-    for (BrButton* button : {m_pEnglishButton, m_pFrenchButton, m_pGermanButton, m_pItalianButton, m_pSpanishButton})
-    {
-        if (button == nullptr)
-            continue;
-        button->RemoveFromMenu();
-        button->SetEnabled(false);
-    }
+    if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
+        m_Focus.ProcessInputEvent(*this, event);
 }
-
-void BrMainMenuStateLanguagesScreen::ProcessInputEvent(NoxInputEvent const&) {}

@@ -10,21 +10,11 @@ BrMainMenuStateLogoScreen::BrMainMenuStateLogoScreen(BrMainMenu* menu, int prior
 {
 }
 
-BrMainMenuStateLogoScreen::~BrMainMenuStateLogoScreen()
-{
-    DeleteAsset(m_pLogo);
-}
-
 void BrMainMenuStateLogoScreen::Enter()
 {
     BrMainMenuStateBootScreen::Enter();
     ShowPicture(m_pLogo, BrNames::Menu::LOGO_SCREEN_LOGO, BrNames::Menu::ANIM_STUDIO_LOGO,
                 NoxVector3D(0.0f, 0.0f, -0.1f));
-}
-
-void BrMainMenuStateLogoScreen::Exit()
-{
-    HideAsset(m_pLogo);
 }
 
 BrMainMenuState* BrMainMenuStateLogoScreen::MakeNextScreen()

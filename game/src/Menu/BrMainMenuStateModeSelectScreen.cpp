@@ -2,34 +2,63 @@
 
 #include "BrApplication.h"
 #include "BrMainMenu.h"
-#include "BrMainMenuStateLoadingScreen.h"
+#include "BrMainMenuStateDifficultySelectScreen.h"
+#include "BrMainMenuStateLevelSelectScreen.h"
+#include "BrMainMenuStatePlayerCountSelectScreen.h"
+#include "BrMainMenuStateStartScreen.h"
 #include "BrNames.h"
 #include "BrProfile.h"
+#include "NoxLabel.h"
+
+namespace SetupNames = BrNames::SetupScreens;
+
+namespace
+{
+BrMainMenuStateChoiceScreen::Layout const kModeLayout = {SetupNames::TYPE_MODE_BACKGROUND,
+                                                     BrNames::Menu::ANIM_BACKGROUND_SIMPLE,
+                                                     "LOC01507",
+                                                     NOX_FONT_ALIGN_CENTER,
+                                                     SetupNames::TYPE_MODE_FRAME,
+                                                     SetupNames::TYPE_MODE_CURSOR,
+                                                     NoxVector3D(-365.0f, 90.0f, -0.1f)};
+char const* const kDescriptions[] = {"LOC01211", "LOC01213", "LOC01215"};
+} // namespace
 
 BrMainMenuStateModeSelectScreen::BrMainMenuStateModeSelectScreen(BrMainMenu* menu, int priority)
-    : BrMainMenuState(menu, priority)
+    : BrMainMenuStateChoiceScreen(menu, priority, kModeLayout, {"LOC01210", "LOC01212", "LOC01214"})
 {
 }
 
-void BrMainMenuStateModeSelectScreen::Update(float dt)
+void BrMainMenuStateModeSelectScreen::ShowDescriptionWidgets()
 {
-    BrMainMenuState::Update(dt);
-    BrApplication* application = GetApplication();
-    if (m_Done || application == nullptr)
+    ShowLabel(m_pDescription, SetupNames::TYPE_MODE_TEXT, NoxUnicode("Desc txt"), NOX_FONT_ALIGN_LEFT, 0.5f,
+              NoxVector3D(220.0f, 160.0f, -0.1f));
+}
+
+void BrMainMenuStateModeSelectScreen::ShowText(int mode)
+{
+    if (m_pDescription == nullptr)
         return;
-    m_Done = true;
+    m_pDescription->SetText(mode >= 0 && mode < 3 ? GetLoc(kDescriptions[mode]) : NoxUnicode("INVALID MODE"));
+}
+
+void BrMainMenuStateModeSelectScreen::Choose(unsigned int choice)
+{
     BrMainMenu* menu = GetMainMenu();
-    BrProfile* profile = application->GetCurrentProfile();
-    NoxUnicode hero = profile != nullptr ? profile->GetPlayerCharName(0) : NoxUnicode();
-    if (hero != BrNames::Hero::ZERIDO && hero != BrNames::Hero::DOZI)
-        hero = BrNames::Hero::RAZAD;
-    if (profile != nullptr)
-        profile->SetGameMode(GAME_MODE_STORY);
+    BrApplication* application = GetApplication();
+    BrGameMode const mode = static_cast<BrGameMode>(choice);
+    if (BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr)
+        profile->SetGameMode(mode);
+    if (mode == GAME_MODE_STORY)
+        ChangeTo(new BrMainMenuStateDifficultySelectScreen(menu));
+    else if (mode == GAME_MODE_SURVIVAL)
+        ChangeTo(new BrMainMenuStatePlayerCountSelectScreen(menu));
+    else
+        ChangeTo(new BrMainMenuStateLevelSelectScreen(menu));
     menu->SetPlayerCount(1);
-    application->DeleteAllPlayers();
-    application->AddPlayer(hero);
-    BrMainMenuState* next = menu->MakeScreen(BrNames::Menu::SCREEN_STORY);
-    if (next == nullptr)
-        next = new BrMainMenuStateLoadingScreen(menu, 0, 0, false, false);
-    menu->ChangeScreen(next, 1.0f);
+}
+
+void BrMainMenuStateModeSelectScreen::GoBack()
+{
+    ChangeTo(new BrMainMenuStateStartScreen(GetMainMenu()));
 }

@@ -112,16 +112,6 @@ BrMainMenuStatePauseScreen::BrMainMenuStatePauseScreen(BrMainMenu* menu, int pri
     SetIsAvailableFromLevels(true);
 }
 
-BrMainMenuStatePauseScreen::~BrMainMenuStatePauseScreen()
-{
-    for (NoxGameAssetHandle const* part : {&m_PauseBox, &m_Title, &m_YesNoBox, &m_Question})
-        if (NoxGameAsset* asset = part->Get())
-            asset->DeleteThisGameAsset();
-    for (NoxGameAssetHandle const& handle : m_Buttons)
-        if (BrButton* button = handle.GetAs<BrButton>())
-            button->DeleteThisGameAsset();
-}
-
 BrButton* BrMainMenuStatePauseScreen::GetButton(Button button) const
 {
     return button < BUTTON_COUNT ? m_Buttons[button].GetAs<BrButton>() : nullptr;
@@ -160,30 +150,31 @@ void BrMainMenuStatePauseScreen::Enter()
             MakePicture(*this, Names::TYPE_PAUSE_BOX, NoxVector3D(0.0f, 0.0f, -0.2f), Names::ANIM_PAUSE_BOX));
     Show(*this, GetPauseBox());
     if (GetTitle() == nullptr)
-        m_Title = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_PAUSE_TITLE, GetLoc("LOC01325"), font, 0.5f, white,
-                                               NoxVector3D(0.0f, 260.0f, -0.1f)));
+        m_Title = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_PAUSE_TITLE, GetLoc("LOC01325"), font, 0.5f,
+                                               white, NoxVector3D(0.0f, 260.0f, -0.1f)));
     Show(*this, GetTitle());
     for (int i = BUTTON_SOUND; i <= BUTTON_QUIT; ++i)
     {
         BrButton* button = GetButton(static_cast<Button>(i));
-        DeclareButton(this, button, kPauseButtons[i].text, BrNames::Menu::ANIM_SMALL_BUTTON, kPauseButtons[i].callback,
-                      kPauseButtons[i].position);
+        DeclareButton(this, button, kPauseButtons[i].text, BrNames::Menu::ANIM_SMALL_BUTTON,
+                      kPauseButtons[i].callback, kPauseButtons[i].position);
         m_Buttons[i] = NoxGameAssetHandle(button);
     }
 
     if (GetYesNoBox() == nullptr)
-        m_YesNoBox = NoxGameAssetHandle(
-            MakePicture(*this, Names::TYPE_PAUSE_BOX, NoxVector3D(0.0f, 0.0f, -0.2f), Names::ANIM_YES_NO_BOX));
+        m_YesNoBox = NoxGameAssetHandle(MakePicture(*this, Names::TYPE_PAUSE_BOX,
+                                                    NoxVector3D(0.0f, 0.0f, -0.2f), Names::ANIM_YES_NO_BOX));
     Show(*this, GetYesNoBox());
     if (GetQuestion() == nullptr)
-        m_Question = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_PAUSE_QUESTION, NoxUnicode("Are you sure ?"),
-                                                  font, 0.5f, white, NoxVector3D(0.0f, 50.0f, -0.1f)));
+        m_Question =
+            NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_PAUSE_QUESTION, NoxUnicode("Are you sure ?"),
+                                         font, 0.5f, white, NoxVector3D(0.0f, 50.0f, -0.1f)));
     Show(*this, GetQuestion());
     for (int i = BUTTON_YES; i <= BUTTON_NO; ++i)
     {
         BrButton* button = GetButton(static_cast<Button>(i));
-        DeclareButton(this, button, kPauseButtons[i].text, BrNames::Menu::ANIM_SMALL_BUTTON, kPauseButtons[i].callback,
-                      kPauseButtons[i].position);
+        DeclareButton(this, button, kPauseButtons[i].text, BrNames::Menu::ANIM_SMALL_BUTTON,
+                      kPauseButtons[i].callback, kPauseButtons[i].position);
         m_Buttons[i] = NoxGameAssetHandle(button);
     }
 
@@ -193,7 +184,8 @@ void BrMainMenuStatePauseScreen::Enter()
     PlayBrSound(Names::SOUND_PAUSE);
 }
 
-void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question, NoxWidget::CursorCallback yesCallback)
+void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question,
+                                           NoxWidget::CursorCallback yesCallback)
 {
     m_AskingYesNo = show;
     ShowPausePart(GetPauseBox(), !show);
@@ -261,10 +253,7 @@ void BrMainMenuStatePauseScreen::ProcessInputEvent(NoxInputEvent const& event)
 
 void BrMainMenuStatePauseScreen::Exit()
 {
-    for (NoxGameAssetHandle const* part : {&m_PauseBox, &m_Title, &m_YesNoBox, &m_Question})
-        Hide(*this, part->Get());
-    for (NoxGameAssetHandle const& handle : m_Buttons)
-        PutAway(handle.GetAs<BrButton>());
+    BrMainMenuState::Exit();
     if (!m_SubScreenOpen)
         if (BrSoundPlayer* sounds = GetSoundPlayer())
             sounds->PauseAllBrSounds(false);

@@ -16,22 +16,14 @@ BrMainMenuStatePopup::BrMainMenuStatePopup(BrMainMenu* menu, NoxUnicode const* t
         m_Title = *title;
 }
 
-BrMainMenuStatePopup::~BrMainMenuStatePopup()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pFrame);
-    DeleteAsset(m_pTitleLabel);
-    BrButton::DeleteGameAssets(m_pYesButton);
-    BrButton::DeleteGameAssets(m_pNoButton);
-}
-
 void BrMainMenuStatePopup::Enter()
 {
     BrMainMenuState::Enter();
     if (m_BackgroundAnimation.Length() != 0)
         ShowPicture(m_pBackground, BrNames::Menu::POPUP_BACKGROUND, m_BackgroundAnimation.ToUTF8().c_str(),
                     NoxVector3D(0.0f, 0.0f, -0.1f));
-    ShowPicture(m_pFrame, BrNames::Menu::POPUP_FRAME, BrNames::Menu::ANIM_QUESTION_BOX, NoxVector3D(0.0f, 0.0f, -0.1f));
+    ShowPicture(m_pFrame, BrNames::Menu::POPUP_FRAME, BrNames::Menu::ANIM_QUESTION_BOX,
+                NoxVector3D(0.0f, 0.0f, -0.1f));
     ShowLabel(m_pTitleLabel, BrNames::Menu::POPUP_TITLE, m_Title, NOX_FONT_ALIGN_CENTER, 0.5f,
               NoxVector3D(0.0f, 50.0f, 0.0f));
     if (m_pTitleLabel != nullptr)
@@ -40,23 +32,14 @@ void BrMainMenuStatePopup::Enter()
                   NoxVector3D(-300.0f, -50.0f, -0.1f));
     DeclareButton(this, m_pNoButton, "LOC01502", BrNames::Menu::ANIM_SMALL_BUTTON, OnNo,
                   NoxVector3D(300.0f, -50.0f, -0.1f));
+    m_Focus.SetButtons({m_pYesButton, m_pNoButton});
 }
 
-void BrMainMenuStatePopup::Exit()
+void BrMainMenuStatePopup::ProcessInputEvent(NoxInputEvent const& event)
 {
-    HideAsset(m_pBackground);
-    HideAsset(m_pFrame);
-    HideAsset(m_pTitleLabel);
-    for (BrButton* button : {m_pYesButton, m_pNoButton})
-    {
-        if (button == nullptr)
-            continue;
-        button->RemoveFromMenu();
-        button->SetEnabled(false);
-    }
+    if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
+        m_Focus.ProcessInputEvent(*this, event);
 }
-
-void BrMainMenuStatePopup::ProcessInputEvent(NoxInputEvent const&) {}
 
 void BrMainMenuStatePopup::Answer(AnswerCallback callback, void* data)
 {

@@ -95,15 +95,6 @@ BrMainMenuStateStartScreen::BrMainMenuStateStartScreen(BrMainMenu* menu, int pri
 {
 }
 
-BrMainMenuStateStartScreen::~BrMainMenuStateStartScreen()
-{
-    DeleteAsset(m_pBackground);
-    DeleteAsset(m_pButtonCursor);
-    for (BrButton* button :
-         {m_pPlayButton, m_pAchievementsButton, m_pOptionsButton, m_pCreditsButton, m_pQuitButton})
-        BrButton::DeleteGameAssets(button);
-}
-
 bool BrMainMenuStateStartScreen::IsA(unsigned long id) const
 {
     return id == m_TypeID || BrMainMenuState::IsA(id);
@@ -135,7 +126,8 @@ void BrMainMenuStateStartScreen::Enter()
     for (unsigned int i = 0; i < 5; ++i)
     {
         Row const& row = rows[i];
-        DeclareButton(this, row.button, row.text, row.background, row.callback, i < 4 ? position : quitPosition);
+        DeclareButton(this, row.button, row.text, row.background, row.callback,
+                      i < 4 ? position : quitPosition);
         if (row.button != nullptr)
         {
             row.button->SetEnterCallback(ButtonEnterCallback, this);
@@ -143,6 +135,8 @@ void BrMainMenuStateStartScreen::Enter()
         }
         position += NoxVector3D(50.0f, -122.0f, 0.0f);
     }
+    m_Focus.SetButtons(
+        {m_pPlayButton, m_pAchievementsButton, m_pOptionsButton, m_pCreditsButton, m_pQuitButton});
     BrApplication* application = GetApplication();
     if (m_pButtonCursor == nullptr && application != nullptr)
     {
@@ -157,23 +151,11 @@ void BrMainMenuStateStartScreen::Enter()
     }
 }
 
-void BrMainMenuStateStartScreen::Exit()
-{
-    HideAsset(m_pBackground);
-    HideAsset(m_pButtonCursor);
-    for (BrButton* button :
-         {m_pPlayButton, m_pAchievementsButton, m_pOptionsButton, m_pCreditsButton, m_pQuitButton})
-    {
-        if (button == nullptr)
-            continue;
-        button->RemoveFromMenu();
-        button->SetEnabled(false);
-    }
-}
-
 void BrMainMenuStateStartScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
     auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event);
     if (event.GetType() == NOX_EVENT_KEY_DOWN && key != nullptr && key->GetKey() == NOX_KEY_ESCAPE)
         QuitButtonCallback(nullptr, nullptr, this);
+    else if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
+        m_Focus.ProcessInputEvent(*this, event);
 }

@@ -22,14 +22,6 @@ BrMainMenuStateStoryScreen::BrMainMenuStateStoryScreen(BrMainMenu* menu, int pri
 {
 }
 
-BrMainMenuStateStoryScreen::~BrMainMenuStateStoryScreen()
-{
-    Delete(*this, m_BlackScreen);
-    for (NoxGameAssetHandle const& label : m_Labels)
-        Delete(*this, label);
-    Delete(*this, m_Prompt);
-}
-
 NoxLabel* BrMainMenuStateStoryScreen::GetLabel(unsigned int index) const
 {
     return index < m_Labels.size() ? m_Labels[index].GetAs<NoxLabel>() : nullptr;
@@ -67,8 +59,8 @@ void BrMainMenuStateStoryScreen::Enter()
     // Labels are made once; a later entry with more lines (another language) gets the missing ones.
     for (size_t i = m_Labels.size(); i < m_LineTexts.size() && application != nullptr; ++i)
         m_Labels.emplace_back(MakeLabel(*this, Names::TYPE_STORY_LABEL, m_LineTexts[i],
-                                        application->GetZedoVavidOvarFont(), 0.4f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f),
-                                        NoxVector3D(0.0f, 0.0f, 0.0f)));
+                                        application->GetZedoVavidOvarFont(), 0.4f,
+                                        NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(0.0f, 0.0f, 0.0f)));
     for (size_t i = 0; i < m_Labels.size(); ++i)
     {
         NoxLabel* label = GetLabel(static_cast<unsigned int>(i));
@@ -117,12 +109,4 @@ void BrMainMenuStateStoryScreen::ProcessInputEvent(NoxInputEvent const& event)
     if (!IsEscapeDown(event) && !IsActionInEvent(*this, 0, ACTION_START, event))
         return;
     GetMenu()->ChangeScreen(new BrMainMenuStateLoadingScreen(GetMainMenu(), 0, 0, true, false), 1.0f);
-}
-
-void BrMainMenuStateStoryScreen::Exit()
-{
-    Hide(*this, m_BlackScreen.Get());
-    for (NoxGameAssetHandle const& label : m_Labels)
-        Hide(*this, label.Get());
-    Hide(*this, GetPrompt());
 }

@@ -28,12 +28,6 @@ BrMainMenuStateTextScreen::BrMainMenuStateTextScreen(BrMainMenu* menu, int prior
     SetMusicName(Names::MUSIC_INTRO);
 }
 
-BrMainMenuStateTextScreen::~BrMainMenuStateTextScreen()
-{
-    Delete(*this, m_BlackScreen);
-    Delete(*this, m_Label);
-}
-
 NoxLabel* BrMainMenuStateTextScreen::GetLabel() const
 {
     return m_Label.GetAs<NoxLabel>();
@@ -74,9 +68,9 @@ void BrMainMenuStateTextScreen::Enter()
     m_BlackScreen = NoxGameAssetHandle(black);
     BrApplication* application = GetApplication();
     if (GetLabel() == nullptr && application != nullptr)
-        m_Label = NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_STORY_LABEL, m_Text,
-                                               application->GetZedoVavidOvarFont(), 0.4f,
-                                               NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(0.0f, 0.0f, 0.0f)));
+        m_Label = NoxGameAssetHandle(
+            MakeLabel(*this, Names::TYPE_STORY_LABEL, m_Text, application->GetZedoVavidOvarFont(), 0.4f,
+                      NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(0.0f, 0.0f, 0.0f)));
     if (NoxLabel* label = GetLabel())
     {
         label->SetFontColor(NoxColor(1.0f, 1.0f, 1.0f, 0.0f));
@@ -145,14 +139,4 @@ void BrMainMenuStateTextScreen::ProcessInputEvent(NoxInputEvent const& event)
         return;
     if (IsActionInEvent(*this, player->GetPlayerIndex(), ACTION_USE, event))
         SetState(STATE_FADE_OUT);
-}
-
-void BrMainMenuStateTextScreen::Exit()
-{
-    for (NoxGameAssetHandle const* part : {&m_BlackScreen, &m_Label})
-        if (NoxGameAsset* asset = part->Get())
-        {
-            asset->Detach();
-            asset->SetEnabled(false, true);
-        }
 }

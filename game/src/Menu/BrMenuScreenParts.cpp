@@ -23,14 +23,17 @@ namespace BrMenuScreenParts
 void RegisterScreenMakers(BrMainMenu& menu)
 {
     menu.SetScreenMaker(BrNames::Menu::SCREEN_PAUSE,
-                        [](BrMainMenu* owner) -> BrMainMenuState* { return new BrMainMenuStatePauseScreen(owner); });
+                        [](BrMainMenu* owner) -> BrMainMenuState*
+                        { return new BrMainMenuStatePauseScreen(owner); });
     menu.SetScreenMaker(BrNames::Menu::SCREEN_CREDITS,
-                        [](BrMainMenu* owner) -> BrMainMenuState* { return new BrMainMenuStateCreditsScreen(owner); });
+                        [](BrMainMenu* owner) -> BrMainMenuState*
+                        { return new BrMainMenuStateCreditsScreen(owner); });
     menu.SetScreenMaker(BrNames::Menu::SCREEN_STORY,
-                        [](BrMainMenu* owner) -> BrMainMenuState* { return new BrMainMenuStateStoryScreen(owner); });
+                        [](BrMainMenu* owner) -> BrMainMenuState*
+                        { return new BrMainMenuStateStoryScreen(owner); });
 }
 
-BrGameAsset* MakePicture(BrMainMenuState const& screen, char const* type, NoxVector3D const& position,
+BrGameAsset* MakePicture(BrMainMenuState& screen, char const* type, NoxVector3D const& position,
                          char const* startAnimation, NoxVector3D const& scale)
 {
     BrApplication* application = screen.GetApplication();
@@ -42,10 +45,11 @@ BrGameAsset* MakePicture(BrMainMenuState const& screen, char const* type, NoxVec
     desc.m_Scale = scale;
     if (startAnimation != nullptr)
         desc.m_StartAnimation = startAnimation;
-    return application->GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, false);
+    return screen.Own(
+        application->GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, false));
 }
 
-NoxLabel* MakeLabel(BrMainMenuState const& screen, char const* type, NoxUnicode const& text, NoxFont* font,
+NoxLabel* MakeLabel(BrMainMenuState& screen, char const* type, NoxUnicode const& text, NoxFont* font,
                     float sizeCoef, NoxColor const& colour, NoxVector3D const& position, NoxFontAlign align)
 {
     BrApplication* application = screen.GetApplication();
@@ -60,7 +64,15 @@ NoxLabel* MakeLabel(BrMainMenuState const& screen, char const* type, NoxUnicode 
     desc.m_Align = align;
     desc.m_FontSizeCoef = sizeCoef;
     desc.m_FontColor = colour;
-    return application->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc, false);
+    return screen.Own(
+        application->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc, false));
+}
+
+NoxLabel* MakeTitle(BrMainMenuState& screen, char const* type, char const* key)
+{
+    BrApplication* application = screen.GetApplication();
+    return MakeLabel(screen, type, screen.GetLoc(key), application != nullptr ? application->GetOrangeFont() : nullptr,
+                     0.5f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(-800.0f, 460.0f, -0.1f));
 }
 
 void Show(BrMainMenuState const& screen, NoxGameAsset* asset)
@@ -163,7 +175,8 @@ bool IsPressOnSettledScreen(BrMainMenuState const& screen, NoxInputEvent const& 
     return application != nullptr && menu != nullptr && !application->IsFading() && !menu->IsChangingScreen();
 }
 
-bool IsActionInEvent(BrMainMenuState const& screen, unsigned int player, int action, NoxInputEvent const& event)
+bool IsActionInEvent(BrMainMenuState const& screen, unsigned int player, int action,
+                     NoxInputEvent const& event)
 {
     BrApplication* application = screen.GetApplication();
     BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;

@@ -3,15 +3,15 @@
 #include "BrAIStateIdle.h"
 #include "BrApplication.h"
 #include "BrEnemy.h"
-#include "BrPlayer.h"
-#include "BrRiotCop.h"
 #include "BrHud.h"
 #include "BrHudPlayer.h"
+#include "BrPlayer.h"
+#include "BrRiotCop.h"
+#include "BrScene.h"
 #include "BrSchuld.h"
 #include "BrSheperd.h"
 #include "BrTFox.h"
 #include "BrYuppie.h"
-#include "BrScene.h"
 #include "BrZEV.h"
 #include "NoxFileManager.h"
 #include "NoxTStateMachine.h"
@@ -52,9 +52,9 @@ protected:
         for (int i = 0; i < 6; ++i)
             scene += "<Enemy>\n" + Field("ID", std::to_string(100 + i)) + Field("Type", TYPES[i]) +
                      Field("XPos", std::to_string(xs[i])) + Field("YPos", std::to_string(ys[i])) +
-                     Field("Depth", "0") + Field("Rot", "0") + Field("Scale", "0.75") + Field("HScrollCoef", "1") +
-                     Field("VScrollCoef", "1") + "<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n" + Field("Weapon", "0") +
-                     "</Enemy>\n";
+                     Field("Depth", "0") + Field("Rot", "0") + Field("Scale", "0.75") +
+                     Field("HScrollCoef", "1") + Field("VScrollCoef", "1") +
+                     "<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n" + Field("Weapon", "0") + "</Enemy>\n";
         // A golf club lying at the hero's start.
         scene += "<Weapon>\n" + Field("ID", "106") + Field("Type", "Golf") + Field("XPos", "-320") +
                  Field("YPos", "-245") + Field("Depth", "0") + Field("Rot", "0") + Field("Scale", "1") +
@@ -106,7 +106,7 @@ TEST_F(BrEnemyRosterWindowTest, HeroFightsThroughOneOfEachEnemy)
     Tap(SDLK_l);
     RunFrames(20);
     EXPECT_NE(hero->GetWeaponID(), 0);
-    Tap(SDLK_KP_ENTER);
+    JoinSecondPlayerWithKeys();
     RunFrames(10);
     EXPECT_EQ(app.GetPlayerCount(), 2u);
     Shot("roster-1-arrival");

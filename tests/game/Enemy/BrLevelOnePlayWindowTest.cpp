@@ -53,7 +53,8 @@ class BotHero
 {
 public:
     // frameStep: seconds a frame of the game lasts.
-    BotHero(unsigned int index, BotKeys keys, float frameStep) : m_Index(index), m_Keys(keys), m_FrameStep(frameStep)
+    BotHero(unsigned int index, BotKeys keys, float frameStep)
+        : m_Index(index), m_Keys(keys), m_FrameStep(frameStep)
     {
     }
 
@@ -96,7 +97,8 @@ public:
             // feet already on one line, another step would only overshoot, so he lets go as a person would.
             float const dy = std::fabs(d.GetY());
             float const halfStep = 0.5f * hero->GetMaxSpeed() * m_FrameStep;
-            bool const level = dy <= 10.0f || (dy <= halfStep && hero->ComputeAxisDistance(target).GetY() == 0.0f);
+            bool const level =
+                dy <= 10.0f || (dy <= halfStep && hero->ComputeAxisDistance(target).GetY() == 0.0f);
             if (!level && !running)
                 want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
             if (std::fabs(d.GetX()) > reach && !running)
@@ -185,7 +187,8 @@ class BrLevelOnePlayWindowTest : public TestGameWindowFixture
 {
 protected:
     static constexpr uint32_t PLAY_SEED = 2;
-    static constexpr double kStep = 0.1; // seconds a frame, the longest the game takes: the level plays in few frames
+    static constexpr double kStep =
+        0.1; // seconds a frame, the longest the game takes: the level plays in few frames
     static constexpr char const* ROSTER[] = {"RiotCop", "ZEV", "Yuppie", "TFox", "Sheperd", "Schuld"};
 
     static bool InPlay(BrEnemy* enemy)
@@ -275,36 +278,39 @@ protected:
                     NoxVector2D const d = target->ComputeRelativePerspectivePosition(hero);
                     Log("  d (%.0f,%.0f) hero state %s enemy state %s ai %d\n", d.GetX(), d.GetY(),
                         typeid(*hero->GetStateMachine()->GetCurrentState()).name(),
-                        typeid(*target->GetStateMachine()->GetCurrentState()).name(), target->GetIsAIActive());
+                        typeid(*target->GetStateMachine()->GetCurrentState()).name(),
+                        target->GetIsAIActive());
                 }
                 for (BrEnemy* enemy : BrEnemy::GetInstances())
-                    if (std::getenv("LEVEL_PLAY_LOG") != nullptr && std::fabs(enemy->GetPosition().GetX()) < 700.0f &&
-                        !enemy->GetToDelete())
-                        Log("  %s %d at (%.0f,%.0f) v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f state %s ai %s\n",
+                    if (std::getenv("LEVEL_PLAY_LOG") != nullptr &&
+                        std::fabs(enemy->GetPosition().GetX()) < 700.0f && !enemy->GetToDelete())
+                        Log("  %s %d at (%.0f,%.0f) v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f state %s "
+                            "ai %s\n",
                             enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(),
-                            enemy->GetPosition().GetY(), enemy->GetVelocity().GetX(), enemy->GetVelocity().GetY(),
-                            enemy->GetCurrentHitPoints(), enemy->GetEnabled(), enemy->GetRender(),
-                            enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
+                            enemy->GetPosition().GetY(), enemy->GetVelocity().GetX(),
+                            enemy->GetVelocity().GetY(), enemy->GetCurrentHitPoints(), enemy->GetEnabled(),
+                            enemy->GetRender(), enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
                             typeid(*enemy->GetStateMachine()->GetCurrentState()).name(),
                             enemy->GetAIStateMachine()->GetCurrentState() != nullptr
                                 ? typeid(*enemy->GetAIStateMachine()->GetCurrentState()).name()
                                 : "-");
-                Log("frame %d scene %s scroll %.0f hero (%.0f,%.0f) hp %d lives %d score %d target %s\n", frame,
-                    scene.c_str(), m_App->GetScrollOffset().GetX(), hero ? hero->GetPosition().GetX() : 0.0f,
-                    hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0,
-                    hero ? hero->GetCurrentLifeCount() : 0, hero ? hero->GetScore() : 0,
-                    target ? target->GetType().ToUTF8().c_str() : "-");
+                Log("frame %d scene %s scroll %.0f hero (%.0f,%.0f) hp %d lives %d score %d target %s\n",
+                    frame, scene.c_str(), m_App->GetScrollOffset().GetX(),
+                    hero ? hero->GetPosition().GetX() : 0.0f, hero ? hero->GetPosition().GetY() : 0.0f,
+                    hero ? hero->GetCurrentHitPoints() : 0, hero ? hero->GetCurrentLifeCount() : 0,
+                    hero ? hero->GetScore() : 0, target ? target->GetType().ToUTF8().c_str() : "-");
             }
             // Each enemy's state changes, and a fingerprint of every frame to compare two runs by.
             if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
                 for (BrEnemy* enemy : BrEnemy::GetInstances())
                 {
                     auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
-                    std::string const now = std::string(typeid(*enemy->GetStateMachine()->GetCurrentState()).name()) +
-                                            " / " + (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
-                                            std::to_string(enemy->GetIsAIActive()) + " en " +
-                                            std::to_string(enemy->GetEnabled()) + " x " +
-                                            std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
+                    std::string const now =
+                        std::string(typeid(*enemy->GetStateMachine()->GetCurrentState()).name()) + " / " +
+                        (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
+                        std::to_string(enemy->GetIsAIActive()) + " en " +
+                        std::to_string(enemy->GetEnabled()) + " x " +
+                        std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
                     std::string& was = m_States[enemy->GetID()];
                     if (now.substr(0, now.find(" x ")) != was.substr(0, was.find(" x ")))
                         std::fprintf(stderr, "S %d %s %d: %s\n", frame, enemy->GetType().ToUTF8().c_str(),
@@ -315,7 +321,8 @@ protected:
             {
                 BrPlayer* hero = bots[0].Hero(*m_App);
                 std::fprintf(stderr, "T %d h %a %a %d", frame, hero ? hero->GetPosition().GetX() : 0.0f,
-                             hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0);
+                             hero ? hero->GetPosition().GetY() : 0.0f,
+                             hero ? hero->GetCurrentHitPoints() : 0);
                 for (BrEnemy* enemy : BrEnemy::GetInstances())
                     std::fprintf(stderr, " | %d %a %a %d %s", enemy->GetID(), enemy->GetPosition().GetX(),
                                  enemy->GetPosition().GetY(), enemy->GetCurrentHitPoints(),
@@ -393,7 +400,8 @@ protected:
         for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
             if (auto* blocker = dynamic_cast<BrScrollBlocker*>(root->GetChild(i)))
             {
-                if (blocker->GetAllEnemiesDown() && m_Opened.insert(scene + "/" + std::to_string(blocker->GetID())).second)
+                if (blocker->GetAllEnemiesDown() &&
+                    m_Opened.insert(scene + "/" + std::to_string(blocker->GetID())).second)
                 {
                     Log("blocker %d opened in %s\n", blocker->GetID(), scene.c_str());
                     std::string const shot = "level-blocker-" + scene + "-" + std::to_string(m_Opened.size());
@@ -402,8 +410,8 @@ protected:
                 if (blocker->GetType() == NoxUnicode("RightScrollBlocker") && !blocker->GetAllEnemiesDown())
                     allRightBlockersOpen = false;
             }
-        if (scene == "L1S3" && allRightBlockersOpen && m_KOByType.count("Schuld") != 0 && m_KOByType.count("TFox") != 0 &&
-            m_KOByType.count("Sheperd") != 0)
+        if (scene == "L1S3" && allRightBlockersOpen && m_KOByType.count("Schuld") != 0 &&
+            m_KOByType.count("TFox") != 0 && m_KOByType.count("Sheperd") != 0)
         {
             bool standing = false;
             for (BrEnemy* enemy : BrEnemy::GetInstances())
@@ -436,13 +444,13 @@ protected:
         m_Initialised = true;
     }
 
-    // The seeded game through the menus into the first street, where the second player joins on his start
-    // key; a bot for each.
+    // The seeded game through the menus into the first street, where the second player joins from the
+    // drop-in screen; a bot for each.
     std::vector<BotHero> StartWithTwoHeroes()
     {
         SeedPlay();
         StartLevelThroughMenus();
-        Tap(SDLK_KP_ENTER);
+        JoinSecondPlayerWithKeys();
         RunFrames(10);
         return {BotHero(0, kFirstKeys, kStep), BotHero(1, kSecondKeys, kStep)};
     }
@@ -498,14 +506,16 @@ protected:
         Log("play starts at %.6f s of the test clock\n", NoxClock::GetSeconds());
         auto const start = std::chrono::steady_clock::now();
         int const frames = PlayThrough(bots, 10 * 60 * 12);
-        double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s\n", frames, frames * kStep, seconds);
+        double const seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s\n", frames, frames * kStep,
+                     seconds);
         for (BotHero const& bot : bots)
         {
             BrPlayer* hero = bot.Hero(*m_App);
             std::fprintf(stderr, " %s: score %d, lives handed back %d\n",
-                         hero != nullptr ? hero->GetType().ToUTF8().c_str() : "?", hero ? hero->GetScore() : 0,
-                         bot.Tally().m_LivesGiven);
+                         hero != nullptr ? hero->GetType().ToUTF8().c_str() : "?",
+                         hero ? hero->GetScore() : 0, bot.Tally().m_LivesGiven);
             for (auto const& lost : bot.Tally().m_HitPointsLost)
             {
                 auto const lives = bot.Tally().m_LivesLost.find(lost.first);

@@ -38,6 +38,7 @@ protected:
                     text = s.second;
             texts.emplace_back(key, text);
         }
+        texts.emplace_back("LOC01257", "CREDITS");
         app.SetLanguage(LANGUAGE_ENGLISH, texts);
     }
 

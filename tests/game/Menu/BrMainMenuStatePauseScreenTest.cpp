@@ -21,7 +21,8 @@ class BrPauseScreen : public ::testing::Test
 protected:
     BrPauseScreen()
     {
-        AddKeptAnimations(app, {"HUD_PauseBox", "HUD_BoxChoix", "Menu_BoutonPetit", "Menu_Retour"});
+        AddKeptAnimations(app, {"HUD_PauseBox", "HUD_BoxChoix", "Menu_BoutonPetit", "Menu_Retour",
+                                "Menu_BackGroundZerido", "Menu_FlecheGauche", "Menu_FlecheDroite"});
         app.LoadProfiles();
         app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01326", "Main menu?"}, {"LOC01303", "Quit the game?"}});
     }

@@ -4,9 +4,10 @@
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrScene.h"
-#include "NoxColorMaterial.h"
-#include "NoxMesh.h"
 #include "NoxAxisAlignedBox.h"
+#include "NoxColorMaterial.h"
+#include "NoxLabel.h"
+#include "NoxMesh.h"
 #include "TestClicks.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,73 @@ protected:
     BrMenuTestApplication app;
     BrScreenLog log;
 };
+
+// A screen built the common way: a picture, a label and a button, each made when missing.
+class BrWidgetScreen : public BrMainMenuState
+{
+public:
+    explicit BrWidgetScreen(BrMainMenu* menu) : BrMainMenuState(menu) {}
+
+    void Enter() override
+    {
+        BrMainMenuState::Enter();
+        ShowPicture(picture, "Picture", "TwoLooks", NoxVector3D(0.0f, 0.0f, -0.1f));
+        ShowLabel(label, "Label", NoxUnicode("Title"), NOX_FONT_ALIGN_CENTER, 0.5f, NoxVector3D());
+        DeclareButton(this, button, "Go", "TwoLooks", CountClick, NoxVector3D(0.0f, -100.0f, -0.1f));
+    }
+    void ProcessInputEvent(NoxInputEvent const&) override {}
+
+    BrGameAsset* picture = nullptr;
+    NoxLabel* label = nullptr;
+    BrButton* button = nullptr;
+};
 } // namespace
+
+TEST_F(BrMainMenuStateTest, WidgetsAreMadeOnTheFirstEntryHiddenOnExitReusedAndDeletedWithTheScreen)
+{
+    auto* screen = new BrWidgetScreen(app.menu);
+    screen->Enter();
+    ASSERT_NE(screen->picture, nullptr);
+    ASSERT_NE(screen->label, nullptr);
+    ASSERT_NE(screen->button, nullptr);
+    NoxGameAsset* const widgets[] = {screen->picture, screen->label, screen->button};
+    EXPECT_EQ(screen->GetOwnedWidgetCount(), 3u);
+
+    screen->Exit();
+    for (NoxGameAsset* widget : widgets)
+    {
+        EXPECT_EQ(app.HudIndexOf(widget), -1) << widget->GetType().ToUTF8();
+        EXPECT_FALSE(widget->GetEnabled()) << widget->GetType().ToUTF8();
+        EXPECT_FALSE(widget->GetToDelete()) << "kept for the next entry";
+    }
+    EXPECT_EQ(screen->button->GetMenu(), nullptr);
+    EXPECT_EQ(app.HudIndexOf(screen->button->GetBackground()), -1);
+
+    screen->Enter();
+    EXPECT_EQ(screen->picture, widgets[0]);
+    EXPECT_EQ(screen->label, widgets[1]);
+    EXPECT_EQ(screen->button, widgets[2]);
+    EXPECT_EQ(screen->GetOwnedWidgetCount(), 3u) << "nothing made twice";
+    for (NoxGameAsset* widget : widgets)
+    {
+        EXPECT_NE(app.HudIndexOf(widget), -1) << widget->GetType().ToUTF8();
+        EXPECT_TRUE(widget->GetEnabled()) << widget->GetType().ToUTF8();
+    }
+
+    BrGameAsset* const background = screen->button->GetBackground();
+    delete screen;
+    for (NoxGameAsset* widget : {widgets[0], widgets[1], widgets[2], static_cast<NoxGameAsset*>(background)})
+        EXPECT_TRUE(widget->GetToDelete()) << widget->GetType().ToUTF8();
+}
+
+TEST_F(BrMainMenuStateTest, AWidgetHandedOverTwiceIsOwnedOnce)
+{
+    BrWidgetScreen screen(app.menu);
+    screen.Enter();
+    screen.OwnWidget(screen.picture);
+    screen.OwnWidget(nullptr);
+    EXPECT_EQ(screen.GetOwnedWidgetCount(), 3u);
+}
 
 TEST_F(BrMainMenuStateTest, AnOrdinaryScreenClosesTheSceneWhileOneAvailableFromLevelsLeavesItRunning)
 {
@@ -73,12 +140,9 @@ TEST_F(BrMainMenuStateTest, ANumberFillsItsPlaceInALocalisedTextThatIsNeverReadA
         unsigned int max;
         char const* shown;
     } const cases[] = {
-        {"Level %u", 64, "Level 7"},
-        {"%d lives, %u left", 64, "7 lives, %u left"},
-        {"%s %n %x %u", 64, "%s %n %x 7"},
-        {"100%% and %3u", 64, "100% and 7"},
-        {"trailing %", 64, "trailing %"},
-        {"Continue %u", 6, "Conti"},
+        {"Level %u", 64, "Level 7"},       {"%d lives, %u left", 64, "7 lives, %u left"},
+        {"%s %n %x %u", 64, "%s %n %x 7"}, {"100%% and %3u", 64, "100% and 7"},
+        {"trailing %", 64, "trailing %"},  {"Continue %u", 6, "Conti"},
         {"no number", 64, "no number"},
     };
     // One file: a language is read once.

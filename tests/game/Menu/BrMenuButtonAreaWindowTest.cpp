@@ -172,6 +172,7 @@ TEST_P(BrMenuButtonAreaWindowTest, ButtonsAnswerOverTheirWholePictureOnEveryScre
     EXPECT_TRUE(m_App->GetIsRunning());
 
     ClickCorner(start->GetPlayButton(), 2);
+    ASSERT_NO_FATAL_FAILURE(SetUpGameWithKeys(0, 0, 1, NoxUnicode("Razad")));
     ASSERT_NO_FATAL_FAILURE(EnterLevelAfterPlay()) << "the Play button's bottom-right corner";
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>());

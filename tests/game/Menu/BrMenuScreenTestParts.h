@@ -24,9 +24,15 @@ class BrMenuScreenTestApplication : public BrMenuTestApplication
 public:
     void AddPlayerWithoutLooks(char const* hero)
     {
+        WithoutLooks([this, hero] { AddPlayer(hero); });
+    }
+
+    // Runs what may add players (a game's start, a drop-in) while players come without their looks.
+    template <class Action> void WithoutLooks(Action const& action)
+    {
         NoxSpriteManager* const sprites = m_pSpriteManager;
         m_pSpriteManager = nullptr;
-        AddPlayer(hero);
+        action();
         m_pSpriteManager = sprites;
     }
 };

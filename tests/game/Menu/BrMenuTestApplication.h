@@ -6,6 +6,7 @@
 #include "BrLocKit.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuState.h"
+#include "BrMainMenuStateAchievementsScreen.h"
 #include "BrNames.h"
 #include "NoxColor.h"
 #include "NoxSpriteAnimation.h"
@@ -48,6 +49,15 @@ public:
               BrNames::Menu::ANIM_SMALL_BUTTON, BrNames::Menu::ANIM_LARGE_BUTTON, BrNames::Menu::ANIM_TIP_BOX,
               BrNames::Menu::ANIM_BUTTON_CURSOR, BrNames::Menu::ANIM_QUESTION_BOX})
             AddAnimation(name, 2);
+        namespace Options = BrNames::OptionsScreens;
+        for (char const* name : {Options::ANIM_BACKGROUND_ZERIDO, Options::ANIM_BOX_PROFILE_TEXT, Options::ANIM_BOX_CONTROL,
+                                 Options::ANIM_BOX_SCORE, Options::ANIM_LOCK, Options::ANIM_ARROW_LEFT,
+                                 Options::ANIM_ARROW_RIGHT, BrNames::MenuScreens::ANIM_BOX_PROFILE,
+                                 BrNames::MenuScreens::ANIM_BACK_BUTTON})
+            if (m_pSpriteManager->GetSpriteAnimation(name) == nullptr)
+                AddAnimation(name, 2);
+        for (char const* name : g_achv_icons_names)
+            AddAnimation(name, 1);
     }
 
     // Counts the requests to end the program.

@@ -74,6 +74,8 @@ TEST_F(BrMenuWindowTest, EscapeOnTheStartScreenAsksBeforeQuittingAndNoComesBackT
     ClickHud(0.0f, ENGLISH_BUTTON_Y);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateDisclaimerScreen>());
     TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>());
+    CreateAndSelectProfile("Tester");
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
     BrMainMenuStateStartScreen* start = StartScreen();
     unsigned int const hudChildren = m_App->GetHUDRoot()->GetChildCount();

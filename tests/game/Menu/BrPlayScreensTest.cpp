@@ -148,8 +148,10 @@ TEST_F(BrPlayScreensTest, InputDuringPlayPausesOrLetsTheSecondPlayerJoin)
     NoxKeyboardEvent escapeUp(NOX_EVENT_KEY_UP, app.keyboard, NOX_KEY_ESCAPE, "");
     NoxKeyboardEvent firstStart(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_RETURN, "");
     NoxKeyboardEvent secondStart(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_NUMPAD_ENTER, "");
-    ASSERT_NE(app.GetCurrentProfile()->GetControlMap(0)->TestActionInEventAnalogic(ACTION_START, firstStart), 0.0f);
-    ASSERT_NE(app.GetCurrentProfile()->GetControlMap(1)->TestActionInEventAnalogic(ACTION_START, secondStart), 0.0f);
+    ASSERT_NE(app.GetCurrentProfile()->GetControlMap(0)->TestActionInEventAnalogic(ACTION_START, firstStart),
+              0.0f);
+    ASSERT_NE(app.GetCurrentProfile()->GetControlMap(1)->TestActionInEventAnalogic(ACTION_START, secondStart),
+              0.0f);
 
     // Without players (the scene still opening), only Escape pauses.
     struct
@@ -158,7 +160,7 @@ TEST_F(BrPlayScreensTest, InputDuringPlayPausesOrLetsTheSecondPlayerJoin)
         bool editor;
         bool pauses;
     } const noPlayers[] = {
-        {&escape, false, true}, {&escapeUp, false, false}, {&firstStart, false, false},
+        {&escape, false, true},       {&escapeUp, false, false}, {&firstStart, false, false},
         {&secondStart, false, false}, {&escape, true, false},
     };
     for (auto const& c : noPlayers)
@@ -200,8 +202,11 @@ TEST_F(BrPlayScreensTest, TheDropInScreenIsAvailableDuringPlay)
 {
     BrGameAssetDesc desc;
     NoxGameAsset* running = app.AddWorldChild(app.Create<BrGameAsset>(desc));
+    app.AddAnimation("HUD_FlecheSelectionPerso", 1);
     Show(new BrMainMenuStateDropInScreen(app.menu));
     EXPECT_EQ(running->GetParent(), app.GetWorldRoot());
+    EXPECT_TRUE(app.GetPaused());
+    app.menu->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_RETURN, ""));
     EXPECT_NE(dynamic_cast<BrMainMenuStateIdle*>(app.menu->GetPendingScreen()), nullptr) << "back to play";
     EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 100000000.0f);
 }

@@ -118,9 +118,14 @@ TEST_F(BrStartScreenTest, TheButtonsLeadToTheirScreens)
     EXPECT_NE(dynamic_cast<BrMainMenuStateOptionsScreen*>(app.menu->GetPendingScreen()), nullptr);
     EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 10000.0f);
     Settle();
-    EXPECT_EQ(app.menu->GetCurrentScreen(), start) << "the options stand-in goes back";
+    auto* options = dynamic_cast<BrMainMenuStateOptionsScreen*>(app.menu->GetCurrentScreen());
+    ASSERT_NE(options, nullptr);
+    options->GetButton(BrMainMenuStateOptionsScreen::BUTTON_BACK)->CursorPressedAndReleased(nullptr);
+    Settle();
+    auto* again = dynamic_cast<BrMainMenuStateStartScreen*>(app.menu->GetCurrentScreen());
+    ASSERT_NE(again, nullptr) << "the options screen's back leads to a new start screen";
 
-    start->GetPlayButton()->CursorPressedAndReleased(nullptr);
+    again->GetPlayButton()->CursorPressedAndReleased(nullptr);
     EXPECT_NE(dynamic_cast<BrMainMenuStateModeSelectScreen*>(app.menu->GetPendingScreen()), nullptr);
 }
 

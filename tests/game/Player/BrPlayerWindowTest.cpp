@@ -2,7 +2,6 @@
 #include "TestGameWindowFixture.h"
 
 #include "BrCharacterStateCoop.h"
-#include "BrCollisionZone.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCollisionZone.h"
 #include "BrMainMenu.h"
@@ -41,7 +40,7 @@ protected:
     // Player 2 joins on his own start key.
     BrPlayer* JoinSecondPlayer()
     {
-        Tap(SDLK_KP_ENTER);
+        JoinSecondPlayerWithKeys();
         RunFrames(10);
         return m_App->GetPlayerCount() > 1 ? m_App->GetPlayer(1) : nullptr;
     }
@@ -69,13 +68,15 @@ protected:
 TEST_F(BrPlayerWindowTest, StartKeysBringTheHeroesIntoTheFirstSceneAndTheyWalk)
 {
     BrApplication& app = *m_App;
-    StartLevelThroughMenus(ENGLISH_BUTTON_Y, [this](char const* screen) {
-        if (std::string(screen) == "start")
-        {
-            Shot("1-title");
-            EXPECT_EQ(m_App->GetPlayerCount(), 0u);
-        }
-    });
+    StartLevelThroughMenus(ENGLISH_BUTTON_Y,
+                           [this](char const* screen)
+                           {
+                               if (std::string(screen) == "start")
+                               {
+                                   Shot("1-title");
+                                   EXPECT_EQ(m_App->GetPlayerCount(), 0u);
+                               }
+                           });
     ASSERT_EQ(app.GetPlayerCount(), 1u);
     BrPlayer* first = app.GetPlayer(0);
     // The hero the profile names (the new profile's choice).
@@ -102,7 +103,7 @@ TEST_F(BrPlayerWindowTest, StartKeysBringTheHeroesIntoTheFirstSceneAndTheyWalk)
     Tap(SDLK_j);
     RunFrames(20);
 
-    Tap(SDLK_KP_ENTER);
+    JoinSecondPlayerWithKeys();
     RunFrames(10);
     ASSERT_EQ(app.GetPlayerCount(), 2u);
     BrPlayer* second = app.GetPlayer(1);
@@ -130,7 +131,8 @@ TEST_F(BrPlayerWindowTest, HeroCombosABinToPiecesJumpsAndTheTwoHeroesTeamUp)
     RunFrames(2);
     float const lineOffset = bin->GetPerspectiveCollisionZone()->GetCentroid().GetY() -
                              first->GetPerspectiveCollisionZone()->GetCentroid().GetY();
-    first->SetPosition(NoxVector3D(bin->GetPosition().GetX() - 300.0f, first->GetPosition().GetY() + lineOffset, 0.0f));
+    first->SetPosition(
+        NoxVector3D(bin->GetPosition().GetX() - 300.0f, first->GetPosition().GetY() + lineOffset, 0.0f));
     RunFrames(2);
     // The street scrolls under the hero: distances, not places, tell how far he went.
     PushKey(SDL_KEYDOWN, SDLK_d, 'd');
@@ -182,8 +184,8 @@ TEST_F(BrPlayerWindowTest, HeroCombosABinToPiecesJumpsAndTheTwoHeroesTeamUp)
     second->SetPosition(first->GetPosition() + NoxVector3D(-90.0f, 0.0f, 0.0f));
     first->SetCurrentStamina(10);
     second->SetCurrentStamina(10);
-    Tap(SDLK_a);            // player 1 turns to face his partner
-    Tap(SDLK_RIGHT);        // player 2 faces player 1
+    Tap(SDLK_a);     // player 1 turns to face his partner
+    Tap(SDLK_RIGHT); // player 2 faces player 1
     int settle = 0;
     for (; settle < 120 && !(IsIdle(first) && IsIdle(second)); ++settle)
         RunFrames(1);

@@ -50,9 +50,10 @@ struct DataFolder
     std::string characters = "<Characters>" + HeroEntries() + "</Characters>";
     std::string obstacles = "<Obstacles><Obstacle><Name>Bin</Name><Animations><Animation>Bin</Animation>"
                             "</Animations><Sounds><Destroy>Crash.wav</Destroy></Sounds></Obstacle></Obstacles>";
-    std::string frames = "*_MouvBaz loop=1\nHero_Coup1 frames>=3 loop=0\n";
+    std::string frames = "*_MouvBaz loop=1\nHero_Coup1 frames>=3 loop=0\nkey LOC00001\nsound Crash.wav\n";
     std::string scene = "<Scene><PlayerStart><XPos>0</XPos><YPos>-200</YPos></PlayerStart>"
                         "<YLimits><Min>-300</Min><Max>-60</Max></YLimits></Scene>";
+    std::string language = "<LocKit><Entry><ID>LOC00001</ID><Text>Hello</Text></Entry></LocKit>";
     bool soundFile = true;
 };
 
@@ -71,6 +72,9 @@ std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolde
     testfiles::WriteText((folder / "S1.xml").string(), data.scene);
     if (data.soundFile)
         testfiles::WriteText((folder / "Crash.wav").string(), "RIFF");
+    for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
+        testfiles::WriteText((folder / (std::string(language) + ".xml")).string(),
+                             std::string(language) == "Ge" ? data.language : DataFolder{}.language);
     testfiles::WriteText(dir.File("frames.txt"), data.frames);
     const std::string command = "'" + testpaths::BinDir() + "/datacheck' '" + folder.string() + "' '" +
                                 dir.File("frames.txt") + "' > '" + dir.File("log") + "' 2>&1";
@@ -115,6 +119,9 @@ TEST(Datacheck, ReportsEveryKindOfMismatch)
          "'HitPoints' must be"},
         {"refused by the game's scene reader",
          [](DataFolder& d) { d.scene.replace(d.scene.find(">-300<"), 6, ">nan<"); }, "S1.xml"},
+        {"text missing in one language", [](DataFolder& d) { d.language = "<LocKit></LocKit>"; },
+         "no text LOC00001 in Ge.xml"},
+        {"unlisted sound named", [](DataFolder& d) { d.frames = "sound Other.wav\n"; }, "no sound Other.wav"},
     };
     for (const auto& c : cases)
     {

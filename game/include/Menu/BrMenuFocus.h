@@ -1,0 +1,60 @@
+#pragma once
+
+#include "NoxGameAssetHandle.h"
+
+#include <vector>
+
+class BrButton;
+class BrMainMenuState;
+class NoxInputEvent;
+class NoxWidget;
+
+// A focus over a screen's buttons and clickable labels for those who play without the mouse: the arrow
+// keys, a pad's hat or stick and either player's up or left action move it to the previous widget, down or
+// right to the next (wrapping, skipping widgets not enabled and drawn); Return, keypad Enter, a pad's A or
+// Start button and either player's jump or start action press the focused one. A focused button looks and
+// sounds as under the cursor and runs its enter callback, so a screen's hover feedback serves the keys as
+// well; a focused label takes the focus colour.
+class BrMenuFocus
+{
+public:
+    enum class Command
+    {
+        NONE,
+        PREVIOUS,
+        NEXT,
+        CONFIRM
+    };
+
+    // The widgets in focus order. Nothing is focused until the first move, unless the focus was on one of
+    // them before the last Leave (a screen entered again), where it comes back.
+    void SetButtons(std::vector<BrButton*> const& buttons);
+    void SetWidgets(std::vector<NoxWidget*> const& widgets);
+    // True when the event moved the focus or pressed a widget. `typing` leaves out the keys that write a
+    // character, and Return, which belong to a text field.
+    bool ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing = false);
+    void Move(int step);
+    // Presses the focused widget (none focused: the first usable one); false when there is none.
+    bool Press();
+    // The focused widget loses its lit look; the next move starts from it again.
+    void Leave();
+    // The focus on that widget when it is in the list and usable.
+    void FocusOn(NoxWidget const* widget);
+    NoxWidget* GetFocused() const;
+    bool IsFocused(NoxWidget const* widget) const { return widget != nullptr && widget == GetFocused(); }
+
+    // What the event asks of a focus. A stick counts once it crosses half-way, so one push is one step.
+    static Command ReadCommand(BrMainMenuState const& screen, NoxInputEvent const& event,
+                               bool typing = false);
+    // -1 for a move to the previous widget, +1 to the next, 0 otherwise.
+    static int GetStep(BrMainMenuState const& screen, NoxInputEvent const& event);
+    static bool IsConfirm(BrMainMenuState const& screen, NoxInputEvent const& event);
+
+private:
+    NoxWidget* GetWidget(int index) const;
+    bool IsUsable(int index) const;
+    static void ShowFocus(NoxWidget* widget, bool focused);
+
+    std::vector<NoxGameAssetHandle> m_Widgets;
+    int m_Focus = -1; // none
+};

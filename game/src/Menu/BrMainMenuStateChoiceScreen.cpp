@@ -1,0 +1,146 @@
+#include "BrMainMenuStateChoiceScreen.h"
+
+#include "BrApplication.h"
+#include "BrButton.h"
+#include "BrGameAsset.h"
+#include "BrMainMenu.h"
+#include "BrMenuScreenParts.h"
+#include "BrNames.h"
+#include "NoxLabel.h"
+
+namespace
+{
+NoxVector3D const kChoiceStep(50.0f, -122.0f, 0.0f);
+NoxVector3D const kBackPosition(-832.0f, -430.0f, -0.1f);
+NoxVector3D const kTitlePosition(-800.0f, 460.0f, -0.1f);
+NoxVector3D const kFramePosition(470.0f, -30.0f, -0.1f);
+float const kCursorX = 500.0f; // HUD units
+} // namespace
+
+BrMainMenuStateChoiceScreen::BrMainMenuStateChoiceScreen(BrMainMenu* menu, int priority, Layout const& layout,
+                                                         std::vector<char const*> const& choiceTexts)
+    : BrMainMenuState(menu, priority), m_Layout(layout), m_ChoiceTexts(choiceTexts),
+      m_ChoiceButtons(choiceTexts.size(), nullptr)
+{
+}
+
+void BrMainMenuStateChoiceScreen::Enter()
+{
+    BrMainMenuState::Enter();
+    PrepareEntry();
+    BrApplication* application = GetApplication();
+    if (application == nullptr)
+        return;
+    NoxVector3D const back(0.0f, 0.0f, -0.1f);
+    ShowPicture(m_pBackground, m_Layout.m_BackgroundType, m_Layout.m_BackgroundAnimation, back);
+    ShowLabel(m_pTitleLabel, BrNames::SetupScreens::TYPE_TITLE, GetLoc(m_Layout.m_TitleKey),
+              m_Layout.m_TitleAlign, 0.5f, kTitlePosition, application->GetOrangeFont());
+    if (m_Layout.m_FrameType != nullptr)
+        ShowPicture(m_pFrame, m_Layout.m_FrameType, BrNames::SetupScreens::ANIM_DESCRIPTION_BOX,
+                    kFramePosition);
+    ShowDescriptionWidgets();
+
+    NoxVector3D position = m_Layout.m_FirstButton;
+    std::vector<BrButton*> order;
+    for (unsigned int i = 0; i < m_ChoiceButtons.size(); ++i, position += kChoiceStep)
+    {
+        BrButton*& button = m_ChoiceButtons[i];
+        DeclareButton(this, button, m_ChoiceTexts[i], BrNames::Menu::ANIM_LARGE_BUTTON, ChoiceCallback,
+                      position);
+        if (button == nullptr)
+            continue;
+        button->SetEnterCallback(ChoiceEnterCallback, this);
+        button->SetExitCallback(ButtonExitCallback, this);
+        order.push_back(button);
+    }
+    DeclareButton(this, m_pBackButton, "    ", BrNames::MenuScreens::ANIM_BACK_BUTTON, BackButtonCallback,
+                  kBackPosition);
+    if (m_pBackButton != nullptr)
+    {
+        m_pBackButton->SetEnterCallback(ButtonEnterCallback, this);
+        m_pBackButton->SetExitCallback(ButtonExitCallback, this);
+        order.push_back(m_pBackButton);
+    }
+    bool const cursorIsNew = m_pButtonCursor == nullptr;
+    ShowPicture(m_pButtonCursor, m_Layout.m_CursorType, BrNames::Menu::ANIM_BUTTON_CURSOR, NoxVector3D());
+    if (cursorIsNew && m_pButtonCursor != nullptr)
+        m_pButtonCursor->SetRender(false, true);
+    m_Focus.SetButtons(order);
+    ShowDescription(0);
+}
+
+void BrMainMenuStateChoiceScreen::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (BrMenuScreenParts::IsEscapeDown(event))
+    {
+        OnBack();
+        return;
+    }
+    if (!IsChangePending())
+        m_Focus.ProcessInputEvent(*this, event);
+}
+
+bool BrMainMenuStateChoiceScreen::IsChangePending() const
+{
+    return GetMenu() == nullptr || GetMenu()->IsChangingScreen();
+}
+
+void BrMainMenuStateChoiceScreen::OnChoice(unsigned int choice)
+{
+    if (!IsChangePending() && choice < GetChoiceCount())
+        Choose(choice);
+}
+
+void BrMainMenuStateChoiceScreen::OnBack()
+{
+    if (!IsChangePending())
+        GoBack();
+}
+
+void BrMainMenuStateChoiceScreen::ChangeTo(BrMainMenuState* next)
+{
+    GetMenu()->ChangeScreen(next, FADE_SPEED);
+}
+
+BrButton* BrMainMenuStateChoiceScreen::GetChoiceButton(unsigned int choice) const
+{
+    return choice < m_ChoiceButtons.size() ? m_ChoiceButtons[choice] : nullptr;
+}
+
+void BrMainMenuStateChoiceScreen::ChoiceCallback(NoxWidget* widget, NoxCursor*, void* data)
+{
+    auto* screen = static_cast<BrMainMenuStateChoiceScreen*>(data);
+    for (unsigned int i = 0; screen != nullptr && i < screen->GetChoiceCount(); ++i)
+        if (widget != nullptr && static_cast<NoxWidget*>(screen->GetChoiceButton(i)) == widget)
+            screen->OnChoice(i);
+}
+
+void BrMainMenuStateChoiceScreen::ChoiceEnterCallback(NoxWidget* widget, NoxCursor*, void* data)
+{
+    auto* screen = static_cast<BrMainMenuStateChoiceScreen*>(data);
+    for (unsigned int i = 0; screen != nullptr && i < screen->GetChoiceCount(); ++i)
+        if (widget != nullptr && static_cast<NoxWidget*>(screen->GetChoiceButton(i)) == widget)
+            screen->OnChoiceHovered(i);
+}
+
+void BrMainMenuStateChoiceScreen::BackButtonCallback(NoxWidget*, NoxCursor*, void* data)
+{
+    if (auto* screen = static_cast<BrMainMenuStateChoiceScreen*>(data))
+        screen->OnBack();
+}
+
+void BrMainMenuStateChoiceScreen::ButtonEnterCallback(NoxWidget* widget, NoxCursor*, void* data)
+{
+    auto* screen = static_cast<BrMainMenuStateChoiceScreen*>(data);
+    if (screen == nullptr || widget == nullptr || screen->m_pButtonCursor == nullptr)
+        return;
+    NoxVector3D const at = widget->GetPosition();
+    screen->m_pButtonCursor->SetPosition(NoxVector3D(kCursorX, at.GetY(), at.GetZ()));
+}
+
+void BrMainMenuStateChoiceScreen::ButtonExitCallback(NoxWidget*, NoxCursor*, void* data)
+{
+    auto* screen = static_cast<BrMainMenuStateChoiceScreen*>(data);
+    if (screen != nullptr && screen->m_pButtonCursor != nullptr)
+        screen->m_pButtonCursor->SetRender(false, true);
+}

@@ -1,0 +1,171 @@
+#include "BrMainMenuStateCommentJouer.h"
+
+#include "BrApplication.h"
+#include "BrButton.h"
+#include "BrGameAsset.h"
+#include "BrMainMenu.h"
+#include "BrMainMenuStateOptionsScreen.h"
+#include "BrMenuScreenParts.h"
+#include "BrNames.h"
+#include "NoxLabel.h"
+
+#include <string>
+
+namespace OptionNames = BrNames::OptionsScreens;
+using Help = BrMainMenuStateCommentJouer;
+
+char const Help::m_titles_decl[PAGES][64] = {"LOC01273", "LOC01275", "LOC01277", "LOC01279", "LOC01281",
+                                             "LOC01283", "LOC01285", "LOC01287", "LOC01289"};
+char const Help::m_texts_decl[PAGES][512] = {"LOC01274", "LOC01276", "LOC01278", "LOC01280", "LOC01282",
+                                             "LOC01284", "LOC01286", "LOC01288", "LOC01290"};
+
+namespace
+{
+NoxVector3D const kCommentJouerPageTitle(0.0f, 285.0f, -0.1f);
+} // namespace
+
+void Help::OnButonPrv(NoxWidget*, NoxCursor*, void* data)
+{
+    if (auto* screen = static_cast<Help*>(data))
+        screen->ShowPrvText();
+}
+
+void Help::OnButonNxt(NoxWidget*, NoxCursor*, void* data)
+{
+    if (auto* screen = static_cast<Help*>(data))
+        screen->ShowNxtText();
+}
+
+void Help::OnButonBack(NoxWidget*, NoxCursor*, void* data)
+{
+    if (auto* screen = static_cast<Help*>(data))
+        screen->Back();
+}
+
+Help::BrMainMenuStateCommentJouer(BrMainMenu* menu) : BrMainMenuState(menu)
+{
+    SetIsAvailableFromLevels(true);
+}
+
+Help::BrMainMenuStateCommentJouer(BrMainMenu* menu, int priority) : BrMainMenuState(menu, priority) {}
+
+Help::~BrMainMenuStateCommentJouer() = default;
+
+
+void Help::Enter()
+{
+    BrMainMenuState::Enter();
+    BrApplication* application = GetApplication();
+    if (application == nullptr)
+        return;
+    ShowPicture(m_pBackground, OptionNames::TYPE_HELP_BACKGROUND, BrNames::Menu::ANIM_BACKGROUND_SIMPLE,
+                NoxVector3D(0.0f, 0.0f, -0.1f));
+    if (m_pTitle == nullptr)
+        m_pTitle = BrMenuScreenParts::MakeLabel(
+            *this, OptionNames::TYPE_TITLE, GetLoc("LOC01272"), application->GetOrangeFont(), 0.5f,
+            NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(-800.0f, 460.0f, -0.1f), NOX_FONT_ALIGN_LEFT);
+    BrMenuScreenParts::Show(*this, m_pTitle);
+    ShowPicture(m_pBox, OptionNames::TYPE_HELP_BACKGROUND, BrNames::MenuScreens::ANIM_BOX_PROFILE,
+                NoxVector3D(0.0f, 0.0f, -0.1f));
+    DeclareButton(this, m_pPrevButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT, OnButonPrv,
+                  NoxVector3D(-700.0f, 0.0f, -0.1f));
+    DeclareButton(this, m_pNextButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT, OnButonNxt,
+                  NoxVector3D(700.0f, 0.0f, -0.1f));
+    DeclareButton(this, m_pBackButton, OptionNames::BACK_TEXT, BrNames::MenuScreens::ANIM_BACK_BUTTON,
+                  OnButonBack, NoxVector3D(-832.0f, -430.0f, -0.1f));
+    NoxColor const black(0.0f, 0.0f, 0.0f, 1.0f);
+    NoxColor const white(1.0f, 1.0f, 1.0f, 1.0f);
+    for (unsigned int k = 0; k < PAGES; ++k)
+    {
+        if (m_pPageTitles[k] == nullptr)
+            m_pPageTitles[k] = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_HELP_TITLE,
+                                                            NoxUnicode("Title"), application->GetBubbleFont(),
+                                                            1.2f, black, kCommentJouerPageTitle);
+        if (m_pPageTexts[k] == nullptr)
+            m_pPageTexts[k] = BrMenuScreenParts::MakeLabel(
+                *this, OptionNames::TYPE_HELP_TEXT, NoxUnicode("Line"), application->GetZedoVavidOvarFont(),
+                0.5f, white, NoxVector3D(0.0f, 100.0f, -0.1f));
+        BrMenuScreenParts::Show(*this, m_pPageTitles[k]);
+        BrMenuScreenParts::Show(*this, m_pPageTexts[k]);
+    }
+    if (m_pCounter == nullptr)
+        m_pCounter = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_HELP_TITLE, NoxUnicode("?/?"),
+                                                  application->GetBubbleFont(), 1.2f, black,
+                                                  kCommentJouerPageTitle + NoxVector3D(490.0f, 0.0f, 0.0f));
+    BrMenuScreenParts::Show(*this, m_pCounter);
+    m_Focus.SetWidgets({m_pBackButton});
+    SetupTxts();
+    ShowText(m_CurrentPage);
+}
+
+void Help::SetupTxts()
+{
+    for (unsigned int k = 0; k < PAGES; ++k)
+    {
+        if (m_pPageTitles[k] != nullptr)
+            m_pPageTitles[k]->SetText(GetLoc(m_titles_decl[k]));
+        if (m_pPageTexts[k] != nullptr)
+            m_pPageTexts[k]->SetText(GetLoc(m_texts_decl[k]));
+    }
+}
+
+void Help::ShowText(unsigned int page)
+{
+    for (unsigned int k = 0; k < PAGES; ++k)
+    {
+        if (m_pPageTitles[k] != nullptr)
+            m_pPageTitles[k]->SetRender(k == page, true);
+        if (m_pPageTexts[k] != nullptr)
+            m_pPageTexts[k]->SetRender(k == page, true);
+    }
+    if (m_pCounter != nullptr)
+        m_pCounter->SetText(NoxUnicode((std::to_string(page + 1) + "/" + std::to_string(PAGES)).c_str()));
+}
+
+void Help::ShowNxtText()
+{
+    if (m_CurrentPage + 1 >= PAGES)
+        return;
+    ShowText(++m_CurrentPage);
+}
+
+void Help::ShowPrvText()
+{
+    if (m_CurrentPage == 0)
+        return;
+    ShowText(--m_CurrentPage);
+}
+
+void Help::Back()
+{
+    if (GetMenu() != nullptr)
+        GetMenu()->ChangeScreen(new BrMainMenuStateOptionsScreen(GetMainMenu()), 10000.0f);
+}
+
+void Help::Exit()
+{
+    m_Focus.Leave();
+    BrMainMenuState::Exit();
+}
+
+void Help::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (GetMenu() == nullptr || GetMenu()->IsChangingScreen())
+        return;
+    if (BrMenuScreenParts::IsEscapeDown(event))
+        Back();
+    switch (BrMenuFocus::ReadCommand(*this, event))
+    {
+    case BrMenuFocus::Command::PREVIOUS:
+        ShowPrvText();
+        break;
+    case BrMenuFocus::Command::NEXT:
+        ShowNxtText();
+        break;
+    case BrMenuFocus::Command::CONFIRM:
+        m_Focus.Press();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,250 @@
+#include "BrMenuFocus.h"
+
+#include "BrAction.h"
+#include "BrApplication.h"
+#include "BrButton.h"
+#include "BrControlMap.h"
+#include "BrMainMenuState.h"
+#include "BrProfile.h"
+#include "NoxColor.h"
+#include "NoxInputCodes.h"
+#include "NoxJoypad.h"
+#include "NoxJoypadAxisEvent.h"
+#include "NoxJoypadButtonEvent.h"
+#include "NoxJoypadHatEvent.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+
+namespace
+{
+NoxColor const kFocusColour(1.0f, 0.7f, 0.15f, 1.0f);
+NoxColor const kPlainColour(1.0f, 1.0f, 1.0f, 1.0f);
+float const kStickThreshold = 0.5f; // of the axis range
+
+// An axis counts only pushed fully to the bound side, so the stick's drift moves nothing.
+bool IsEitherPlayersAction(BrMainMenuState const& screen, BrAction action, NoxInputEvent const& event)
+{
+    BrApplication* application = screen.GetApplication();
+    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    if (profile == nullptr)
+        return false;
+    for (unsigned int player = 0; player < 2; ++player)
+        if (BrControlMap* map = profile->GetControlMap(player))
+            if (map->TestActionInEvent(action, event))
+                return true;
+    return false;
+}
+
+BrMenuFocus::Command FromKey(NoxKeyboardEvent const& key, bool typing)
+{
+    switch (key.GetKey())
+    {
+    case NOX_KEY_UP:
+    case NOX_KEY_LEFT:
+        return BrMenuFocus::Command::PREVIOUS;
+    case NOX_KEY_DOWN:
+    case NOX_KEY_RIGHT:
+        return BrMenuFocus::Command::NEXT;
+    case NOX_KEY_RETURN:
+    case NOX_KEY_NUMPAD_ENTER:
+        return typing ? BrMenuFocus::Command::NONE : BrMenuFocus::Command::CONFIRM;
+    default:
+        return BrMenuFocus::Command::NONE;
+    }
+}
+
+BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
+{
+    if (auto const* button = dynamic_cast<NoxJoypadButtonEvent const*>(&event))
+        return event.GetType() == NOX_EVENT_JOYPAD_BUTTON_DOWN &&
+                       (button->GetButton() == NOX_JOYPAD_A || button->GetButton() == NOX_JOYPAD_START)
+                   ? BrMenuFocus::Command::CONFIRM
+                   : BrMenuFocus::Command::NONE;
+    if (auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event))
+    {
+        switch (hat->GetHatPosition())
+        {
+        case NOX_HAT_UP:
+        case NOX_HAT_LEFT:
+            return BrMenuFocus::Command::PREVIOUS;
+        case NOX_HAT_DOWN:
+        case NOX_HAT_RIGHT:
+            return BrMenuFocus::Command::NEXT;
+        default:
+            return BrMenuFocus::Command::NONE;
+        }
+    }
+    auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
+    auto const* joypad = dynamic_cast<NoxJoypad const*>(event.GetDevice());
+    if (axis == nullptr || joypad == nullptr)
+        return BrMenuFocus::Command::NONE;
+    // Only the move that crosses the threshold counts, so a held stick steps once.
+    float const now = joypad->GetAxisValue(axis->GetAxis());
+    float const before = now - axis->GetVelocity();
+    // Axis 1 is positive upwards; x to the right.
+    bool const vertical = axis->GetAxis() == NOX_JOYPAD_LEFT_Y || axis->GetAxis() == NOX_JOYPAD_RIGHT_Y;
+    if (now >= kStickThreshold && before < kStickThreshold)
+        return vertical ? BrMenuFocus::Command::PREVIOUS : BrMenuFocus::Command::NEXT;
+    if (now <= -kStickThreshold && before > -kStickThreshold)
+        return vertical ? BrMenuFocus::Command::NEXT : BrMenuFocus::Command::PREVIOUS;
+    return BrMenuFocus::Command::NONE;
+}
+} // namespace
+
+void BrMenuFocus::SetButtons(std::vector<BrButton*> const& buttons)
+{
+    SetWidgets(std::vector<NoxWidget*>(buttons.begin(), buttons.end()));
+}
+
+void BrMenuFocus::SetWidgets(std::vector<NoxWidget*> const& widgets)
+{
+    NoxWidget const* const before = GetFocused();
+    Leave();
+    m_Widgets.clear();
+    for (NoxWidget* widget : widgets)
+        if (widget != nullptr)
+            m_Widgets.emplace_back(widget);
+    m_Focus = -1;
+    FocusOn(before);
+}
+
+NoxWidget* BrMenuFocus::GetWidget(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_Widgets.size()))
+        return nullptr;
+    return m_Widgets[static_cast<size_t>(index)].GetAs<NoxWidget>();
+}
+
+bool BrMenuFocus::IsUsable(int index) const
+{
+    NoxWidget* widget = GetWidget(index);
+    return widget != nullptr && widget->GetEnabled() && widget->GetRender();
+}
+
+NoxWidget* BrMenuFocus::GetFocused() const
+{
+    return GetWidget(m_Focus);
+}
+
+void BrMenuFocus::ShowFocus(NoxWidget* widget, bool focused)
+{
+    if (auto* button = dynamic_cast<BrButton*>(widget))
+    {
+        if (focused)
+            button->CursorEntered(nullptr);
+        else
+            button->CursorExit(nullptr);
+    }
+    else if (auto* label = dynamic_cast<NoxLabel*>(widget))
+        label->SetFontColor(focused ? kFocusColour : kPlainColour);
+}
+
+void BrMenuFocus::Move(int step)
+{
+    int const count = static_cast<int>(m_Widgets.size());
+    if (count == 0 || step == 0)
+        return;
+    int next = m_Focus < 0 ? (step > 0 ? -1 : count) : m_Focus;
+    for (int tries = 0; tries < count; ++tries)
+    {
+        next = ((next + (step > 0 ? 1 : -1)) % count + count) % count;
+        if (!IsUsable(next))
+            continue;
+        if (next == m_Focus)
+            return;
+        Leave();
+        m_Focus = next;
+        ShowFocus(GetWidget(m_Focus), true);
+        return;
+    }
+}
+
+bool BrMenuFocus::Press()
+{
+    if (!IsUsable(m_Focus))
+        Move(1);
+    NoxWidget* widget = IsUsable(m_Focus) ? GetFocused() : nullptr;
+    if (widget == nullptr)
+        return false;
+    widget->CursorPressed(nullptr);
+    widget->CursorPressedAndReleased(nullptr);
+    return true;
+}
+
+void BrMenuFocus::Leave()
+{
+    if (NoxWidget* widget = GetFocused())
+        ShowFocus(widget, false);
+}
+
+void BrMenuFocus::FocusOn(NoxWidget const* widget)
+{
+    for (int i = 0; i < static_cast<int>(m_Widgets.size()); ++i)
+        if (widget != nullptr && GetWidget(i) == widget && IsUsable(i))
+        {
+            if (i != m_Focus)
+                Leave();
+            m_Focus = i;
+            ShowFocus(GetWidget(i), true);
+            return;
+        }
+}
+
+bool BrMenuFocus::ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing)
+{
+    switch (ReadCommand(screen, event, typing))
+    {
+    case Command::PREVIOUS:
+        Move(-1);
+        return true;
+    case Command::NEXT:
+        Move(1);
+        return true;
+    case Command::CONFIRM:
+        return Press();
+    default:
+        return false;
+    }
+}
+
+BrMenuFocus::Command BrMenuFocus::ReadCommand(BrMainMenuState const& screen, NoxInputEvent const& event,
+                                              bool typing)
+{
+    if (auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event))
+    {
+        if (event.GetType() != NOX_EVENT_KEY_DOWN)
+            return Command::NONE;
+        Command const command = FromKey(*key, typing);
+        // A key that writes a character belongs to the text field while one is typed in.
+        if (command != Command::NONE || (typing && key->GetUnicode().Length() > 0))
+            return command;
+    }
+    else
+    {
+        Command const command = FromJoypad(event);
+        if (command != Command::NONE)
+            return command;
+    }
+    if (IsEitherPlayersAction(screen, ACTION_UP, event) || IsEitherPlayersAction(screen, ACTION_LEFT, event))
+        return Command::PREVIOUS;
+    if (IsEitherPlayersAction(screen, ACTION_DOWN, event) ||
+        IsEitherPlayersAction(screen, ACTION_RIGHT, event))
+        return Command::NEXT;
+    if (event.GetType() == NOX_EVENT_KEY_UP || event.GetType() == NOX_EVENT_JOYPAD_BUTTON_UP)
+        return Command::NONE;
+    if (IsEitherPlayersAction(screen, ACTION_JUMP, event) ||
+        IsEitherPlayersAction(screen, ACTION_START, event))
+        return Command::CONFIRM;
+    return Command::NONE;
+}
+
+int BrMenuFocus::GetStep(BrMainMenuState const& screen, NoxInputEvent const& event)
+{
+    Command const command = ReadCommand(screen, event);
+    return command == Command::PREVIOUS ? -1 : command == Command::NEXT ? 1 : 0;
+}
+
+bool BrMenuFocus::IsConfirm(BrMainMenuState const& screen, NoxInputEvent const& event)
+{
+    return ReadCommand(screen, event) == Command::CONFIRM;
+}

@@ -1,0 +1,547 @@
+#include "BrOptionsScreensTestParts.h"
+
+#include "BrAchievement.h"
+#include "BrButton.h"
+#include "BrControlMap.h"
+#include "BrGameAsset.h"
+#include "BrMainMenuStateAchievementsScreen.h"
+#include "BrMainMenuStateCommentJouer.h"
+#include "BrMainMenuStateConsoleScreen.h"
+#include "BrMainMenuStateControlsScreen.h"
+#include "BrMainMenuStateDisclaimerScreen.h"
+#include "BrMainMenuStateGraphicsScreen.h"
+#include "BrMainMenuStateLanguagesScreen.h"
+#include "BrMainMenuStateOptionsScreen.h"
+#include "BrMainMenuStateProfileScreen.h"
+#include "BrMainMenuStateScores.h"
+#include "BrMainMenuStateSoundScreen.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "BrProfile.h"
+#include "BrProfilesFile.h"
+#include "NoxAutoTextField.h"
+#include "NoxJoypadAxisEvent.h"
+#include "NoxJoypadButtonEvent.h"
+#include "NoxJoypadHatEvent.h"
+#include "NoxLabel.h"
+#include "NoxTextField.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace
+{
+class BrOptionsScreens : public ::testing::Test
+{
+protected:
+    BrOptionsScreens()
+    {
+        g_b_first_menu_display = true;
+        g_b_first_profile_select = true;
+    }
+
+    template <class T> bool PendingIs() const
+    {
+        return dynamic_cast<T*>(app.menu->GetPendingScreen()) != nullptr;
+    }
+
+    // Whether the action replaced the profiles file by a rename: the old file, held by a second link so its
+    // inode cannot be reused, is left whole and the name points at another file.
+    template <class Action> bool ReplacedByRename(Action const& action)
+    {
+        std::filesystem::path const file = app.saves.Path() / BrProfilesFile::FILE_NAME;
+        std::filesystem::path const held = app.saves.Path() / "held";
+        std::filesystem::create_hard_link(file, held);
+        auto const size = std::filesystem::file_size(held);
+        action();
+        struct stat now = {};
+        struct stat old = {};
+        stat(file.c_str(), &now);
+        stat(held.c_str(), &old);
+        bool const replaced = now.st_ino != old.st_ino && std::filesystem::file_size(held) == size;
+        std::filesystem::remove(held);
+        return replaced;
+    }
+
+    BrProfile& Profile() { return *app.GetCurrentProfile(); }
+
+    BrOptionsTestApplication app;
+};
+
+// The screens that return: the pending request is the previous screen again.
+bool ReturnsToOpener(BrOptionsTestApplication& app, BrMenuState* opener)
+{
+    return app.menu->GetPendingScreen() == opener;
+}
+} // namespace
+
+TEST_F(BrOptionsScreens, EachOptionsButtonOpensItsScreenAndEscapeOrBackLeadsToTheStartScreen)
+{
+    struct Row
+    {
+        BrMainMenuStateOptionsScreen::Button button;
+        bool (*isExpected)(BrMenuState*);
+    };
+    Row const rows[] = {
+        {BrMainMenuStateOptionsScreen::BUTTON_PROFILE,
+         [](BrMenuState* s) { return dynamic_cast<BrMainMenuStateProfileScreen*>(s) != nullptr; }},
+        {BrMainMenuStateOptionsScreen::BUTTON_HOW_TO_PLAY,
+         [](BrMenuState* s) { return dynamic_cast<BrMainMenuStateCommentJouer*>(s) != nullptr; }},
+        {BrMainMenuStateOptionsScreen::BUTTON_CONTROLS,
+         [](BrMenuState* s) { return dynamic_cast<BrMainMenuStateControlsScreen*>(s) != nullptr; }},
+        {BrMainMenuStateOptionsScreen::BUTTON_SOUND,
+         [](BrMenuState* s) { return dynamic_cast<BrMainMenuStateSoundScreen*>(s) != nullptr; }},
+        {BrMainMenuStateOptionsScreen::BUTTON_GRAPHICS,
+         [](BrMenuState* s) { return dynamic_cast<BrMainMenuStateGraphicsScreen*>(s) != nullptr; }},
+        {BrMainMenuStateOptionsScreen::BUTTON_BACK,
+         [](BrMenuState* s) { return dynamic_cast<BrMainMenuStateStartScreen*>(s) != nullptr; }},
+    };
+    for (Row const& row : rows)
+    {
+        auto* options = app.Open(new BrMainMenuStateOptionsScreen(app.menu));
+        options->GetButton(row.button)->CursorPressedAndReleased(nullptr);
+        EXPECT_TRUE(row.isExpected(app.menu->GetPendingScreen())) << "button " << row.button;
+        app.Settle();
+    }
+    app.Open(new BrMainMenuStateOptionsScreen(app.menu));
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_TRUE(PendingIs<BrMainMenuStateStartScreen>());
+}
+
+TEST_F(BrOptionsScreens, TheArrowKeysMoveTheFocusDownTheColumnAndReturnClicksTheFocusedButton)
+{
+    auto* options = app.Open(new BrMainMenuStateOptionsScreen(app.menu));
+    EXPECT_EQ(options->GetFocus().GetFocused(), nullptr) << "nothing lit until a key is used";
+    app.Key(NOX_KEY_DOWN);
+    EXPECT_TRUE(
+        options->GetFocus().IsFocused(options->GetButton(BrMainMenuStateOptionsScreen::BUTTON_PROFILE)));
+    app.Key(NOX_KEY_DOWN);
+    app.Key(NOX_KEY_DOWN);
+    app.Key(NOX_KEY_DOWN);
+    EXPECT_TRUE(
+        options->GetFocus().IsFocused(options->GetButton(BrMainMenuStateOptionsScreen::BUTTON_SOUND)));
+    app.Key(NOX_KEY_RETURN);
+    EXPECT_TRUE(PendingIs<BrMainMenuStateSoundScreen>());
+}
+
+TEST_F(BrOptionsScreens, TheLanguagesScreenIsUsableWithAPadHatAndButton)
+{
+    app.SetLanguage(LANGUAGE_FRENCH, {{"LOC01208", "Avis"}});
+    app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01208", "Notice"}});
+    auto* languages = app.Open(new BrMainMenuStateLanguagesScreen(app.menu));
+    for (int i = 0; i < 2; ++i)
+        app.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_DOWN));
+    EXPECT_TRUE(languages->GetFocus().IsFocused(languages->GetFrenchButton()));
+    app.menu->ProcessInputEvent(
+        NoxJoypadButtonEvent(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_A));
+    EXPECT_TRUE(PendingIs<BrMainMenuStateDisclaimerScreen>());
+    EXPECT_EQ(app.GetLocKit()->GetCurrentLanguage(), LANGUAGE_FRENCH);
+}
+
+TEST_F(BrOptionsScreens, AVolumeStepsWithinZeroToTenAndAStoredValueOutsideOnlyMovesBackInside)
+{
+    auto* sound = app.Open(new BrMainMenuStateSoundScreen(app.menu));
+    struct Row
+    {
+        int stored;
+        int step;
+        int expected;
+    } const rows[] = {{5, 1, 6},   {10, 1, 10},  {9, 1, 10},   {0, -1, 0}, {1, -1, 0},
+                      {12, 1, 12}, {12, -1, 11}, {-3, -1, -3}, {-3, 1, -2}};
+    for (Row const& row : rows)
+        for (int v = 0; v < BrMainMenuStateSoundScreen::VOLUME_COUNT; ++v)
+        {
+            auto const volume = static_cast<BrMainMenuStateSoundScreen::Volume>(v);
+            BrMainMenuStateSoundScreen::SetVolume(Profile(), volume, row.stored);
+            BrButton* arrow = row.step > 0 ? sound->GetPlusButton(volume) : sound->GetMinusButton(volume);
+            arrow->CursorPressedAndReleased(nullptr);
+            EXPECT_EQ(BrMainMenuStateSoundScreen::GetVolume(Profile(), volume), row.expected)
+                << "volume " << v << " from " << row.stored << " step " << row.step;
+            app.menu->Update(0.0f);
+            EXPECT_EQ(sound->GetValueLabel(volume)->GetText(), NoxUnicode(row.expected));
+        }
+}
+
+TEST_F(BrOptionsScreens, CancellingTheSoundScreenPutsBackOnlyTheVolumes)
+{
+    auto* options = app.Open(new BrMainMenuStateOptionsScreen(app.menu));
+    auto* sound = app.Open(new BrMainMenuStateSoundScreen(app.menu));
+    int const music = Profile().GetMusicVolume();
+    sound->GetPlusButton(BrMainMenuStateSoundScreen::VOLUME_MUSIC)->CursorPressedAndReleased(nullptr);
+    // An unsaved change made elsewhere, which a reload of the whole profile would lose.
+    Profile().SetDifficulty(DIFFICULTY_HARD);
+    Profile().SetFullScreen(1);
+    unsigned long const writes = BrProfilesFile::GetWriteCount();
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(Profile().GetMusicVolume(), music);
+    EXPECT_EQ(Profile().GetDifficulty(), DIFFICULTY_HARD);
+    EXPECT_EQ(Profile().GetFullScreen(), 1);
+    EXPECT_EQ(BrProfilesFile::GetWriteCount(), writes) << "cancel writes nothing";
+    EXPECT_TRUE(ReturnsToOpener(app, options));
+}
+
+TEST_F(BrOptionsScreens, EverySaveOfTheseScreensReplacesTheProfilesFileByRename)
+{
+    auto* sound = app.Open(new BrMainMenuStateSoundScreen(app.menu));
+    EXPECT_TRUE(ReplacedByRename([&] { sound->GetSaveButton()->CursorPressedAndReleased(nullptr); }))
+        << "sound";
+    app.Settle();
+
+    app.GameRes().SetFromDisplay({1280, 720}, {{1280, 720}, {1024, 768}});
+    auto* graphics = app.Open(new BrMainMenuStateGraphicsScreen(app.menu));
+    EXPECT_TRUE(ReplacedByRename([&] { graphics->GetApplyButton()->CursorPressedAndReleased(nullptr); }))
+        << "graphics";
+
+    auto* controls = app.Open(new BrMainMenuStateControlsScreen(app.menu));
+    EXPECT_TRUE(ReplacedByRename([&] { controls->GetSaveButton()->CursorPressedAndReleased(nullptr); }))
+        << "controls";
+    app.Settle();
+
+    auto* profiles = app.Open(new BrMainMenuStateProfileScreen(app.menu));
+    profiles->GetCreateButton()->CursorPressedAndReleased(nullptr);
+    profiles->GetNameField()->SetText(NoxUnicode("Ann"));
+    EXPECT_TRUE(ReplacedByRename([&] { profiles->GetValidateButton()->CursorPressedAndReleased(nullptr); }))
+        << "profile creation";
+    profiles->GetDeleteButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_TRUE(ReplacedByRename([&] { profiles->GetYesButton()->CursorPressedAndReleased(nullptr); }))
+        << "profile deletion";
+    for (auto const& entry : std::filesystem::directory_iterator(app.saves.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(BrOptionsScreens, AFiveDigitResolutionShowsWholeAndPortraitModesAreNeverListed)
+{
+    app.GameRes().SetFromDisplay({10240, 4320}, {{10240, 4320}, {1080, 1920}, {1920, 1080}});
+    ASSERT_EQ(app.GameRes().GetAvailableScrResCount(), 2u) << "the portrait mode is left out";
+    Profile().SetResolution(10240, 4320);
+    auto* graphics = app.Open(new BrMainMenuStateGraphicsScreen(app.menu));
+    app.menu->Update(0.1f);
+    EXPECT_EQ(graphics->GetWidthLabel()->GetText(), "10240");
+    EXPECT_EQ(graphics->GetHeightLabel()->GetText(), "4320");
+    graphics->GetNextButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(graphics->GetWidthLabel()->GetText(), "1920");
+    graphics->GetNextButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(graphics->GetIndex(), 1u) << "no wrap at the end";
+}
+
+TEST_F(BrOptionsScreens, WithoutAnyModeNothingIsChosenOrAppliedAndCancelKeepsWhatWasApplied)
+{
+    app.GameRes().ClearAvailableScrRes();
+    Profile().SetResolution(1024, 768);
+    app.ResetWindowSizeRequest();
+    auto* graphics = app.Open(new BrMainMenuStateGraphicsScreen(app.menu));
+    unsigned long const writes = BrProfilesFile::GetWriteCount();
+    graphics->GetNextButton()->CursorPressedAndReleased(nullptr);
+    graphics->GetApplyButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(Profile().GetResolutionWidth(), 1024u);
+    EXPECT_EQ(Profile().GetResolutionHeight(), 768u);
+    EXPECT_FALSE(app.WindowSizeRequested()) << "never 0 x 0";
+    EXPECT_EQ(BrProfilesFile::GetWriteCount(), writes);
+
+    app.GameRes().SetFromDisplay({1280, 720}, {{1280, 720}, {800, 600}});
+    graphics->GetResolutionFromProfile();
+    graphics->GetNextButton()->CursorPressedAndReleased(nullptr);
+    graphics->GetApplyButton()->CursorPressedAndReleased(nullptr);
+    graphics->GetPreviousButton()->CursorPressedAndReleased(nullptr);
+    graphics->GetCancelButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(Profile().GetResolutionWidth(), 800u) << "applied stays, chosen only is forgotten";
+}
+
+TEST_F(BrOptionsScreens, ANameIsRefusedWhenEmptyBlankOrThePrompt)
+{
+    NoxUnicode const prompt("Your name");
+    struct Row
+    {
+        char const* name;
+        bool accepted;
+    } const rows[] = {{"", false},     {"   ", false}, {"Your name", false},
+                      {" Bob ", true}, {"<&>", true},  {"x", true}};
+    for (Row const& row : rows)
+        EXPECT_EQ(BrMainMenuStateProfileScreen::IsAcceptedName(NoxUnicode(row.name), prompt), row.accepted)
+            << "'" << row.name << "'";
+}
+
+TEST_F(BrOptionsScreens, AProfileNameIsReadBackExactlyFromTheFile)
+{
+    std::string const names[] = {"a<b&c>d", " Bob ", "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC",
+                                 std::string(32, 'W'), "&amp; </Name>"};
+    for (std::string const& text : names)
+    {
+        NoxUnicode name;
+        name.SetFromUTF8(text.c_str(), static_cast<unsigned int>(text.size()));
+        app.GetProfile(1)->Activate(name);
+        BrProfile copy(&app);
+        copy.Init(1);
+        EXPECT_EQ(copy.GetName().ToUTF8(), text);
+        // And after the file is read again from the disk.
+        BrProfilesFile::Open(app.GetFileManager(), NoxUnicode(app.saves.Path().string().c_str()));
+        BrProfile reread(&app);
+        reread.Init(1);
+        EXPECT_EQ(reread.GetName().ToUTF8(), text);
+    }
+}
+
+TEST_F(BrOptionsScreens, TheFirstDisplayIsLeftOnlyByCreatingAndSelectingAProfile)
+{
+    auto* screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
+    EXPECT_FALSE(screen->GetBackButton()->GetRender());
+    EXPECT_FALSE(screen->GetTitle()->GetRender());
+    app.Key(NOX_KEY_ESCAPE);
+    screen->GetSelectButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_FALSE(app.menu->IsChangingScreen()) << "no profile has a name yet";
+
+    // With the keyboard only: to the create button, type a name, Return validates, Return selects.
+    while (!screen->GetFocus().IsFocused(screen->GetCreateButton()))
+        app.Key(NOX_KEY_DOWN);
+    app.Key(NOX_KEY_RETURN);
+    ASSERT_TRUE(screen->GetIsCreatingProfile());
+    // The menu hears each key before the field does, as their order of listening gives it.
+    auto type = [&](NoxKey key, char const* text)
+    {
+        NoxKeyboardEvent const event(NOX_EVENT_KEY_DOWN, app.keyboard, key, text);
+        app.menu->ProcessInputEvent(event);
+        screen->GetNameField()->ProcessInputEvent(event);
+    };
+    for (char const* letter : {"J", "o", "e"})
+        type(NOX_KEY_A, letter);
+    EXPECT_EQ(screen->GetNameField()->GetText(), "Joe") << "the first key replaces the prompt; letters type";
+    type(NOX_KEY_RETURN, "\r");
+    EXPECT_FALSE(screen->GetIsCreatingProfile());
+    EXPECT_EQ(Profile().GetName(), "Joe");
+    EXPECT_EQ(screen->GetProfileLabel(0)->GetText(), "Joe");
+    while (!screen->GetFocus().IsFocused(screen->GetSelectButton()))
+        app.Key(NOX_KEY_DOWN);
+    app.Key(NOX_KEY_RETURN);
+    EXPECT_TRUE(PendingIs<BrMainMenuStateStartScreen>());
+    app.Settle();
+    EXPECT_FALSE(g_b_first_menu_display);
+    // Later displays come from the options screen and go back to it.
+    auto* later = app.Open(new BrMainMenuStateProfileScreen(app.menu));
+    EXPECT_TRUE(later->GetBackButton()->GetRender());
+    later->GetSelectButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_TRUE(PendingIs<BrMainMenuStateOptionsScreen>());
+}
+
+TEST_F(BrOptionsScreens, DeletingAProfileAsksFirstAndNoKeepsIt)
+{
+    app.GetProfile(0)->Activate(NoxUnicode("Ann"));
+    app.GetProfile(1)->Activate(NoxUnicode("Bob"));
+    auto* screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
+    screen->GetProfileLabel(1)->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(app.GetCurrentProfile(), app.GetProfile(1));
+    screen->GetDeleteButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_TRUE(screen->GetIsAskingDelete());
+    EXPECT_TRUE(screen->GetQuestion()->GetRender());
+    EXPECT_EQ(app.GetActiveProfileCount(), 2u) << "nothing deleted before the answer";
+    screen->GetNoButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(app.GetActiveProfileCount(), 2u);
+    screen->GetDeleteButton()->CursorPressedAndReleased(nullptr);
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_FALSE(screen->GetIsAskingDelete()) << "Escape answers no";
+    EXPECT_EQ(app.GetActiveProfileCount(), 2u);
+    screen->GetDeleteButton()->CursorPressedAndReleased(nullptr);
+    screen->GetYesButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(app.GetActiveProfileCount(), 1u);
+    EXPECT_EQ(screen->GetProfileLabel(0)->GetText(), "Ann");
+    EXPECT_EQ(screen->GetProfileLabel(1)->GetText(), "");
+}
+
+TEST_F(BrOptionsScreens, TheCaptureBindsEachActionFromEachKindOfInputAsTheRuleSays)
+{
+    using Controls = BrMainMenuStateControlsScreen;
+    NoxKeyboardEvent const key(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_Q, "q");
+    NoxKeyboardEvent const escape(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_ESCAPE, "");
+    NoxJoypadButtonEvent const button(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_Y);
+    NoxJoypadAxisEvent const leftStick(NOX_EVENT_JOYPAD_AXIS_MOVED, app.joypad1, NOX_JOYPAD_LEFT_X, -0.7f);
+    NoxJoypadAxisEvent const rightStick(NOX_EVENT_JOYPAD_AXIS_MOVED, app.joypad1, NOX_JOYPAD_RIGHT_Y, 0.3f);
+    NoxJoypadAxisEvent const still(NOX_EVENT_JOYPAD_AXIS_MOVED, app.joypad1, NOX_JOYPAD_LEFT_X, 0.0f);
+    NoxJoypadHatEvent const hat(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_LEFT_UP);
+    // Left stick: up axis 1 +, down axis 1 -, left axis 0 -, right axis 0 +; the other stick: 2 -, 2 +, 3 -,
+    // 3 +.
+    unsigned int const leftAxis[4] = {1, 1, 0, 0};
+    float const leftValue[4] = {1.0f, -1.0f, -1.0f, 1.0f};
+    unsigned int const otherAxis[4] = {2, 2, 3, 3};
+    float const otherValue[4] = {-1.0f, 1.0f, -1.0f, 1.0f};
+    for (int a = 0; a < BR_ACTION_COUNT; ++a)
+    {
+        auto const action = static_cast<BrAction>(a);
+        bool const direction = a < 4;
+        auto check = [&](NoxInputEvent const& event, bool bound, NoxInputEventType type, unsigned int code,
+                         float value, bool keepArmed, char const* what)
+        {
+            Controls::CaptureResult const result = Controls::Capture(action, event);
+            EXPECT_EQ(result.bound, bound) << what << " action " << a;
+            EXPECT_EQ(result.keepArmed, keepArmed) << what << " action " << a;
+            if (bound && result.bound)
+            {
+                EXPECT_EQ(result.binding.m_EventType, type) << what << " action " << a;
+                EXPECT_EQ(result.binding.m_CustomData, code) << what << " action " << a;
+                EXPECT_FLOAT_EQ(result.binding.m_ValidValue, value) << what << " action " << a;
+            }
+        };
+        check(key, true, NOX_EVENT_KEY_DOWN, NOX_KEY_Q, 1.0f, false, "key");
+        check(escape, false, NOX_EVENT_KEY_DOWN, 0, 0.0f, false, "escape");
+        check(button, !direction, NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_Y, 1.0f, false, "pad button");
+        check(hat, true, NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_LEFT_UP, 1.0f, false, "hat");
+        check(still, false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true, "axis at rest");
+        if (direction)
+        {
+            check(leftStick, true, NOX_EVENT_JOYPAD_AXIS_MOVED, leftAxis[a], leftValue[a], false,
+                  "left stick");
+            check(rightStick, true, NOX_EVENT_JOYPAD_AXIS_MOVED, otherAxis[a], otherValue[a], false,
+                  "other stick");
+        }
+        else
+        {
+            check(leftStick, false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true, "left stick");
+            check(rightStick, false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true, "other stick");
+        }
+    }
+}
+
+TEST_F(BrOptionsScreens, AClickedBindingTakesTheNextKeyOfThePlayersDeviceAndCancelPutsTheMapBack)
+{
+    auto* controls = app.Open(new BrMainMenuStateControlsScreen(app.menu));
+    BrControlMap* map = Profile().GetControlMap(0);
+    BrControlMapInfo const before = map->GetControlMapInfo(ACTION_HIT);
+    controls->GetBindingLabel(0, ACTION_HIT)->CursorPressedAndReleased(nullptr);
+    app.menu->Update(0.0f);
+    EXPECT_EQ(controls->GetBindingLabel(0, ACTION_HIT)->GetText(), "T1256");
+    app.menu->ProcessInputEvent(
+        NoxJoypadButtonEvent(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_B));
+    EXPECT_EQ(controls->GetCapturePlayer(), -1) << "another device ends the capture";
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_HIT).m_CustomData, before.m_CustomData);
+    controls->GetBindingLabel(0, ACTION_HIT)->CursorPressedAndReleased(nullptr);
+    app.Key(NOX_KEY_P, "p");
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_HIT).m_CustomData, static_cast<unsigned int>(NOX_KEY_P));
+    app.menu->Update(0.0f);
+    EXPECT_EQ(controls->GetBindingLabel(0, ACTION_HIT)->GetText(), "P");
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_HIT).m_CustomData, before.m_CustomData);
+}
+
+TEST_F(BrOptionsScreens, AnUnpluggedPadIsNeverUsedAndBothPlayersOnOneKeySetAreWarned)
+{
+    auto* controls = app.Open(new BrMainMenuStateControlsScreen(app.menu));
+    app.menu->Update(0.0f);
+    EXPECT_FALSE(controls->GetWarning()->GetRender()) << "the fresh maps use different keys";
+    // Both on the keyboard through the arrows: the keyboard defaults here are the same for both.
+    Profile().GetControlMap(0)->SetInputDevice(DEVICE_JOYPAD2);
+    EXPECT_TRUE(controls->SelectDevice(BrMainMenuStateControlsScreen::PLAYER_1,
+                                       BrMainMenuStateControlsScreen::SELECT_NEXT));
+    EXPECT_TRUE(controls->SelectDevice(BrMainMenuStateControlsScreen::PLAYER_2,
+                                       BrMainMenuStateControlsScreen::SELECT_PREVIOUS));
+    EXPECT_TRUE(controls->SelectDevice(BrMainMenuStateControlsScreen::PLAYER_2,
+                                       BrMainMenuStateControlsScreen::SELECT_NEXT));
+    ASSERT_EQ(Profile().GetControlMap(0)->GetInputDevice(), DEVICE_KEYBOARD);
+    ASSERT_EQ(Profile().GetControlMap(1)->GetInputDevice(), DEVICE_KEYBOARD);
+    app.menu->Update(0.0f);
+    EXPECT_TRUE(controls->GetWarning()->GetRender());
+
+    // A map naming a device the machine does not have: no name, no crash on save.
+    Profile().GetControlMap(1)->SetInputDevice(static_cast<BrInputDevice>(7));
+    app.menu->Update(0.0f);
+    EXPECT_EQ(controls->GetDeviceLabel(1)->GetText(), "None");
+    app.AddPlayerWithoutLooks("Razad");
+    app.AddPlayerWithoutLooks("Zerido");
+    controls->GetSaveButton()->CursorPressedAndReleased(nullptr);
+}
+
+TEST_F(BrOptionsScreens, SevenPagesShowTheThirtyOneAchievementsWithTheKeysOfTheAchievementsThemselves)
+{
+    Profile().GetAchievement(ACHIEVEMENT_LVL_SIX)->Reset();
+    auto* screen = app.Open(new BrMainMenuStateAchievementsScreen(app.menu));
+    for (unsigned int i = 0; i < ACHIEVEMENT_COUNT; ++i)
+    {
+        BrAchievement const* achievement = Profile().GetAchievement(static_cast<BrAchievementType>(i));
+        ASSERT_NE(achievement, nullptr);
+        EXPECT_EQ(achievement->GetName(), BrMainMenuStateAchievementsScreen::GetTitleKey(i)) << i;
+        EXPECT_EQ(achievement->GetText(), BrMainMenuStateAchievementsScreen::GetTextKey(i)) << i;
+        EXPECT_EQ(achievement->GetIcon(), g_achv_icons_names[i]) << i;
+        EXPECT_EQ(screen->GetIcon(i)->GetRender(), i < 5) << i;
+    }
+    EXPECT_FALSE(screen->GetPreviousButton()->GetRender());
+    for (int press = 0; press < 7; ++press)
+        app.Key(NOX_KEY_RIGHT);
+    EXPECT_EQ(screen->GetCurrentPage(), 6u);
+    EXPECT_FALSE(screen->GetNextButton()->GetRender());
+    for (unsigned int i = 0; i < ACHIEVEMENT_COUNT; ++i)
+        EXPECT_EQ(screen->GetIcon(i)->GetRender(), i == 30) << i;
+    EXPECT_TRUE(screen->GetLock(30)->GetRender());
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_TRUE(PendingIs<BrMainMenuStateStartScreen>());
+}
+
+TEST_F(BrOptionsScreens, TheHelpTurnsItsNinePagesWithoutWrapping)
+{
+    auto* help = app.Open(new BrMainMenuStateCommentJouer(app.menu));
+    EXPECT_EQ(help->GetCounter()->GetText(), "1/9");
+    help->GetPreviousButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(help->GetCurrentPage(), 0u);
+    for (int press = 0; press < 9; ++press)
+        help->GetNextButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(help->GetCounter()->GetText(), "9/9");
+    EXPECT_TRUE(help->GetPageTitle(8)->GetRender());
+    EXPECT_FALSE(help->GetPageTitle(7)->GetRender());
+    app.Key(NOX_KEY_LEFT);
+    EXPECT_EQ(help->GetCounter()->GetText(), "8/9");
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_TRUE(PendingIs<BrMainMenuStateOptionsScreen>());
+}
+
+TEST_F(BrOptionsScreens, TheScoresTableShowsTheProfilesAndTheSceneSelectorStopsAtItsEnds)
+{
+    app.GetProfile(0)->Activate(NoxUnicode("Ann"));
+    auto* scores = app.Open(new BrMainMenuStateScores(app.menu));
+    EXPECT_EQ(scores->GetCell(0, 0)->GetText(), "Ann");
+    EXPECT_EQ(scores->GetCell(1, 0)->GetText(), "2 000 000");
+    EXPECT_EQ(scores->GetCell(3, 4)->GetText(), "25 min");
+    EXPECT_EQ(scores->GetCell(2, 5)->GetText(), "");
+    EXPECT_EQ(scores->GetColumnTitle(3)->GetPosition().GetY(), 376.0f);
+    scores->GetPreviousButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(scores->GetSceneLabel()->GetText(), "Scene 0");
+    for (int press = 0; press < 11; ++press)
+        scores->GetNextButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(scores->GetSceneLabel()->GetText(), "Scene 10");
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_FALSE(app.menu->IsChangingScreen()) << "the mouse alone works this screen";
+}
+
+TEST_F(BrOptionsScreens, TheConsoleReadsLoadCommandsAndAnswersBadOnesWithAMessage)
+{
+    struct Row
+    {
+        char16_t const* text;
+        bool accepted;
+        unsigned int level;
+        unsigned int scene;
+    } const rows[] = {
+        {u"load 1 1", true, 0, 0},          {u"load 3 2", true, 2, 1},  {u"loadx1y2", true, 0, 1},
+        {u"load 1 1 and more", true, 0, 0}, {u"load 1", false, 0, 0},   {u"load 12 1", false, 0, 0},
+        {u"Load 1 1", false, 0, 0},         {u"load 0 0", false, 0, 0}, {u"load 1 0", false, 0, 0}};
+    for (Row const& row : rows)
+    {
+        unsigned int level = 99;
+        unsigned int scene = 99;
+        std::string reason;
+        EXPECT_EQ(BrMainMenuStateConsoleScreen::ParseLoad(row.text, level, scene, reason), row.accepted);
+        if (row.accepted)
+        {
+            EXPECT_EQ(level, row.level);
+            EXPECT_EQ(scene, row.scene);
+        }
+        else
+            EXPECT_FALSE(reason.empty());
+    }
+    auto* console = app.Open(new BrMainMenuStateConsoleScreen(app.menu));
+    EXPECT_TRUE(app.GetPaused());
+    for (char const* bad : {"load 0 0", "load 9 9", "hello"})
+    {
+        console->GetInputField()->SetText(NoxUnicode(bad));
+        app.Key(NOX_KEY_RETURN);
+        EXPECT_FALSE(app.menu->IsChangingScreen()) << bad;
+        EXPECT_GT(console->GetMessage()->GetText().Length(), 0u) << bad;
+    }
+    app.Key(NOX_KEY_BACKQUOTE);
+    app.Settle();
+    EXPECT_FALSE(app.GetPaused());
+}

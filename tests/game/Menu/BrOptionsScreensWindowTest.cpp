@@ -1,0 +1,117 @@
+#include "BrControlMap.h"
+#include "BrMainMenuStateAchievementsScreen.h"
+#include "BrMainMenuStateCommentJouer.h"
+#include "BrMainMenuStateControlsScreen.h"
+#include "BrMainMenuStateGraphicsScreen.h"
+#include "BrMainMenuStateOptionsScreen.h"
+#include "BrMainMenuStateProfileScreen.h"
+#include "BrMainMenuStateSoundScreen.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "BrProfile.h"
+#include "TestGameWindowFixture.h"
+
+namespace
+{
+class BrOptionsScreensWindow : public TestGameWindowFixture
+{
+protected:
+    // From the logo to the start screen, through the profile screen of a first start.
+    void ReachStartScreen()
+    {
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLogoScreen>());
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLanguagesScreen>());
+        TapKey(SDLK_RETURN); // with nothing focused, confirm presses the first language
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateDisclaimerScreen>());
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>());
+        Shot("profile-first");
+        CreateAndSelectProfile("Walker");
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
+        EXPECT_EQ(m_App->GetCurrentProfile()->GetName(), "Walker");
+    }
+
+    static constexpr float OPTIONS_X = -265.0f;
+    static constexpr float OPTIONS_Y = -70.0f;
+    static constexpr float ACHIEVEMENTS_X = -315.0f;
+    static constexpr float ACHIEVEMENTS_Y = 52.0f;
+    static constexpr float BACK_X = -832.0f;
+    static constexpr float BACK_Y = -430.0f;
+};
+} // namespace
+
+TEST_F(BrOptionsScreensWindow, EveryOptionScreenIsReachedWithTheMouseAndLeftByItsBackButton)
+{
+    ReachStartScreen();
+    ClickHud(ACHIEVEMENTS_X, ACHIEVEMENTS_Y);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateAchievementsScreen>());
+    Shot("achievements");
+    ClickHud(700.0f, 0.0f);
+    RunFrames(2);
+    Shot("achievements-page2");
+    ClickHud(BACK_X, BACK_Y);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
+    ClickHud(OPTIONS_X, OPTIONS_Y);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>());
+    Shot("options");
+    struct Row
+    {
+        float x, y;
+        char const* shot;
+        bool (BrOptionsScreensWindow::*shown)() const;
+    };
+    Row const rows[] = {
+        {-365.0f, 174.0f, "profile", &BrOptionsScreensWindow::Shows<BrMainMenuStateProfileScreen>},
+        {-315.0f, 52.0f, "howtoplay", &BrOptionsScreensWindow::Shows<BrMainMenuStateCommentJouer>},
+        {-265.0f, -70.0f, "controls", &BrOptionsScreensWindow::Shows<BrMainMenuStateControlsScreen>},
+        {-215.0f, -192.0f, "sound", &BrOptionsScreensWindow::Shows<BrMainMenuStateSoundScreen>},
+        {-165.0f, -314.0f, "graphics", &BrOptionsScreensWindow::Shows<BrMainMenuStateGraphicsScreen>},
+    };
+    for (Row const& row : rows)
+    {
+        ClickHud(row.x, row.y);
+        ASSERT_TRUE(RunUntil([&] { return (this->*row.shown)(); }, 300, 0.05)) << row.shot;
+        Shot(row.shot);
+        ClickHud(BACK_X, BACK_Y);
+        // A button is entered by a move of the cursor: the next click on the same spot needs one.
+        PointAtHud(0.0f, 0.0f);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>()) << "back from " << row.shot;
+    }
+    ClickHud(BACK_X, BACK_Y);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
+}
+
+TEST_F(BrOptionsScreensWindow, TheOptionScreensAreWalkedWithTheKeysAlone)
+{
+    ReachStartScreen();
+    ClickHud(OPTIONS_X, OPTIONS_Y);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>());
+    // The sound screen: fourth in the column; Right raises the main volume through its arrow.
+    for (int i = 0; i < 4; ++i)
+        TapKey(SDLK_DOWN);
+    TapKey(SDLK_RETURN);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateSoundScreen>());
+    int const volume = m_App->GetCurrentProfile()->GetMainVolume();
+    TapKey(SDLK_RIGHT); // to the main minus arrow
+    TapKey(SDLK_RIGHT); // to the main plus arrow
+    TapKey(SDLK_RETURN);
+    EXPECT_EQ(m_App->GetCurrentProfile()->GetMainVolume(), volume + 1);
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>());
+    EXPECT_EQ(m_App->GetCurrentProfile()->GetMainVolume(), volume) << "Escape cancels";
+    // The controls screen, a binding captured from the keyboard.
+    TapKey(SDLK_UP);
+    TapKey(SDLK_RETURN);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateControlsScreen>());
+    for (int i = 0; i < 8; ++i) // past the two device arrows, down to the sixth binding (hit)
+        TapKey(SDLK_DOWN);
+    TapKey(SDLK_RETURN);
+    TapKey(SDLK_q);
+    Shot("controls-bound");
+    EXPECT_EQ(m_App->GetCurrentProfile()->GetControlMap(0)->GetControlMapInfo(ACTION_HIT).m_CustomData,
+              static_cast<unsigned int>(NOX_KEY_Q));
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>());
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
+}

@@ -1,0 +1,784 @@
+#include "BrMenuScreenTestParts.h"
+
+#include "BrAchievementGroupEffort.h"
+#include "BrAchievementInt.h"
+#include "BrAchievementTrinity.h"
+#include "BrAction.h"
+#include "BrBiographyColumn.h"
+#include "BrButton.h"
+#include "BrControlMap.h"
+#include "BrGameAsset.h"
+#include "BrMainMenuStateCharacterBiosScreen.h"
+#include "BrMainMenuStateCharacterSelectScreen.h"
+#include "BrMainMenuStateContinueScreen.h"
+#include "BrMainMenuStateDifficultySelectScreen.h"
+#include "BrMainMenuStateDropInScreen.h"
+#include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateLevelSelectScreen.h"
+#include "BrMainMenuStateLoadingScreen.h"
+#include "BrMainMenuStateModeSelectScreen.h"
+#include "BrMainMenuStatePlayerCountSelectScreen.h"
+#include "BrMainMenuStateStartScreen.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+
+namespace
+{
+class BrSetupScreensTest : public ::testing::Test
+{
+protected:
+    BrSetupScreensTest()
+    {
+        app.AddMenuAnimations();
+        AddKeptAnimations(app, {"Menu_BoxMode", "Menu_DoziKick", "Menu_BoxLevel", "Menu_Retour",
+                                "Menu_FlecheGauche", "Menu_FlecheDroite", "Menu_PlayerSelect1",
+                                "Menu_Player2Select"});
+        for (int i = 1; i <= 7; ++i)
+            AddKeptAnimations(app, {("Menu_ImageLevel" + std::to_string(i)).c_str()});
+        for (char const* hero : {"Dozi", "Razad", "Zerido"})
+        {
+            AddKeptAnimations(app, {(std::string("Menu_Character") + hero + "_EN").c_str(),
+                                    (std::string("HUD_Selection_Perso") + hero).c_str()});
+        }
+        AddKeptAnimations(app, {"HUD_GameOver", "HUD_FlecheSelectionPerso", "Menu_AvatarSelection",
+                                "Menu_FlecheHaut", "Menu_FlecheBas", "Zerido_MouvBaz", "Razad_MouvBaz",
+                                "FratBoy_MouvBaz", "Junior_MouvBaz"});
+        app.LoadProfiles();
+        app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01211", "Story text"},
+                                           {"LOC01213", "Survival text"},
+                                           {"LOC01215", "Time attack text"},
+                                           {"LOC01509", "Level"}});
+    }
+
+    BrProfile& Profile() { return *app.GetCurrentProfile(); }
+
+    // Asks for the screen and enters it once the fade allows it.
+    template <class T> T* Show(T* screen)
+    {
+        app.menu->ChangeScreen(screen, 10000.0f);
+        Settle();
+        return screen;
+    }
+
+    void Settle()
+    {
+        for (int i = 0; i < 10 && app.menu->IsChangingScreen(); ++i)
+        {
+            app.FinishFade();
+            app.menu->Update(0.0f);
+        }
+        app.FinishFade();
+    }
+
+    // A start key may add players, who come without their looks here.
+    void Key(NoxKey key, NoxInputEventType type = NOX_EVENT_KEY_DOWN)
+    {
+        app.WithoutLooks([&] { app.menu->ProcessInputEvent(NoxKeyboardEvent(type, app.keyboard, key, "")); });
+    }
+
+    template <class T> bool PendingIs() const
+    {
+        return dynamic_cast<T*>(app.menu->GetPendingScreen()) != nullptr;
+    }
+
+    std::string PendingName() const
+    {
+        BrMenuState* pending = app.menu->GetPendingScreen();
+        if (pending == nullptr)
+            return "none";
+        if (dynamic_cast<BrMainMenuStateStartScreen*>(pending))
+            return "start";
+        if (dynamic_cast<BrMainMenuStateModeSelectScreen*>(pending))
+            return "mode";
+        if (dynamic_cast<BrMainMenuStateDifficultySelectScreen*>(pending))
+            return "difficulty";
+        if (dynamic_cast<BrMainMenuStatePlayerCountSelectScreen*>(pending))
+            return "players";
+        if (dynamic_cast<BrMainMenuStateLevelSelectScreen*>(pending))
+            return "level";
+        if (dynamic_cast<BrMainMenuStateCharacterSelectScreen*>(pending))
+            return "character";
+        if (dynamic_cast<BrMainMenuStateLoadingScreen*>(pending))
+            return "loading";
+        if (dynamic_cast<BrMainMenuStateIdle*>(pending))
+            return "idle";
+        return "other";
+    }
+
+    BrMenuScreenTestApplication app;
+};
+} // namespace
+
+// --- Mode, difficulty and player count ---
+
+TEST_F(BrSetupScreensTest, EachModeButtonStoresItsModeCountsOnePlayerAndLeadsToItsScreen)
+{
+    struct
+    {
+        unsigned int button;
+        BrGameMode mode;
+        char const* next;
+    } const cases[] = {{0, GAME_MODE_STORY, "difficulty"},
+                       {1, GAME_MODE_SURVIVAL, "players"},
+                       {2, GAME_MODE_TIME_ATTACK, "level"}};
+    for (auto const& c : cases)
+    {
+        auto* screen = Show(new BrMainMenuStateModeSelectScreen(app.menu));
+        app.menu->SetPlayerCount(2);
+        screen->GetChoiceButton(c.button)->CursorPressedAndReleased(nullptr);
+        EXPECT_EQ(Profile().GetGameMode(), c.mode);
+        EXPECT_EQ(app.menu->GetPlayerCount(), 1);
+        EXPECT_EQ(PendingName(), c.next) << c.button;
+        EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 10000.0f);
+        Settle();
+    }
+}
+
+TEST_F(BrSetupScreensTest, BackAndEscapeLeaveTheModeSelectionForTheStartScreenChangingNothing)
+{
+    for (bool escape : {false, true})
+    {
+        auto* screen = Show(new BrMainMenuStateModeSelectScreen(app.menu));
+        Profile().SetGameMode(GAME_MODE_SURVIVAL);
+        app.menu->SetPlayerCount(2);
+        Key(NOX_KEY_ESCAPE, NOX_EVENT_KEY_UP);
+        EXPECT_EQ(PendingName(), "none") << "a released Escape does nothing";
+        if (escape)
+            Key(NOX_KEY_ESCAPE);
+        else
+            screen->GetBackButton()->CursorPressedAndReleased(nullptr);
+        EXPECT_EQ(PendingName(), "start");
+        EXPECT_EQ(Profile().GetGameMode(), GAME_MODE_SURVIVAL);
+        EXPECT_EQ(app.menu->GetPlayerCount(), 2);
+        Settle();
+    }
+}
+
+TEST_F(BrSetupScreensTest, TheModeDescriptionFollowsTheHoveredButtonAndOpensOnStory)
+{
+    auto* screen = Show(new BrMainMenuStateModeSelectScreen(app.menu));
+    EXPECT_EQ(screen->GetDescriptionLabel()->GetText(), "Story text");
+    screen->GetChoiceButton(1)->CursorEntered(nullptr);
+    screen->GetChoiceButton(1)->CursorExit(nullptr);
+    EXPECT_EQ(screen->GetDescriptionLabel()->GetText(), "Survival text") << "leaving keeps it";
+    screen->GetBackButton()->CursorEntered(nullptr);
+    EXPECT_EQ(screen->GetDescriptionLabel()->GetText(), "Survival text");
+    EXPECT_FALSE(screen->GetButtonCursor()->GetRender()) << "the button cursor never shows";
+    screen->ShowText(7);
+    EXPECT_EQ(screen->GetDescriptionLabel()->GetText(), "INVALID MODE");
+
+    unsigned int const owned = screen->GetOwnedWidgetCount();
+    screen->Exit();
+    screen->Enter();
+    EXPECT_EQ(screen->GetDescriptionLabel()->GetText(), "Story text") << "every entry opens on story";
+    EXPECT_EQ(screen->GetOwnedWidgetCount(), owned) << "nothing made twice";
+}
+
+TEST_F(BrSetupScreensTest, EachDifficultyButtonStoresItsDifficultyAndShowsOneDescription)
+{
+    for (unsigned int d = 0; d < DIFFICULTY_COUNT; ++d)
+    {
+        Profile().SetGameMode(GAME_MODE_STORY);
+        auto* screen = Show(new BrMainMenuStateDifficultySelectScreen(app.menu));
+        for (unsigned int i = 0; i < DIFFICULTY_COUNT; ++i)
+            EXPECT_EQ(screen->GetDescriptionLabel(i)->GetRender(), i == 0) << "opens on easy";
+        screen->GetChoiceButton(d)->CursorEntered(nullptr);
+        for (unsigned int i = 0; i < DIFFICULTY_COUNT; ++i)
+            EXPECT_EQ(screen->GetDescriptionLabel(i)->GetRender(), i == d);
+        screen->GetChoiceButton(d)->CursorPressedAndReleased(nullptr);
+        EXPECT_EQ(Profile().GetDifficulty(), static_cast<BrDifficulty>(d));
+        EXPECT_EQ(PendingName(), "players");
+        Settle();
+    }
+    auto* screen = Show(new BrMainMenuStateDifficultySelectScreen(app.menu));
+    screen->ShowDiffText(9);
+    for (unsigned int i = 0; i < DIFFICULTY_COUNT; ++i)
+        EXPECT_FALSE(screen->GetDescriptionLabel(i)->GetRender());
+    Profile().SetGameMode(GAME_MODE_SURVIVAL);
+    screen->GetChoiceButton(2)->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(PendingName(), "none") << "outside story the difficulty is stored only";
+    Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(PendingName(), "mode");
+}
+
+TEST_F(BrSetupScreensTest, ThePlayerCountButtonsStoreTheCountAndTheGroupFlagByMode)
+{
+    struct
+    {
+        BrGameMode mode;
+        unsigned int button;
+        char const* next;
+        char const* back;
+    } const cases[] = {{GAME_MODE_STORY, 0, "level", "difficulty"},
+                       {GAME_MODE_STORY, 1, "level", "difficulty"},
+                       {GAME_MODE_SURVIVAL, 0, "level", "mode"},
+                       {GAME_MODE_SURVIVAL, 1, "level", "mode"},
+                       {GAME_MODE_TIME_ATTACK, 1, "none", "none"}};
+    for (auto const& c : cases)
+    {
+        Profile().SetGameMode(c.mode);
+        app.AddPlayerWithoutLooks("Razad");
+        auto* screen = Show(new BrMainMenuStatePlayerCountSelectScreen(app.menu));
+        EXPECT_EQ(app.GetPlayerCount(), 0u) << "the last game's players go";
+        screen->GetChoiceButton(c.button)->CursorPressedAndReleased(nullptr);
+        EXPECT_EQ(app.menu->GetPlayerCount(), static_cast<int>(c.button) + 1);
+        auto* effort =
+            dynamic_cast<BrAchievementGroupEffort*>(Profile().GetAchievement(ACHIEVEMENT_GROUP_EFFORT));
+        EXPECT_EQ(effort->GetTwoPlayers(), c.button == 1);
+        EXPECT_EQ(PendingName(), c.next) << c.mode << " " << c.button;
+        Settle();
+        screen = Show(new BrMainMenuStatePlayerCountSelectScreen(app.menu));
+        Key(NOX_KEY_ESCAPE);
+        EXPECT_EQ(PendingName(), c.back) << c.mode;
+        EXPECT_EQ(app.menu->GetPlayerCount(), static_cast<int>(c.button) + 1) << "back keeps the count";
+        Settle();
+    }
+}
+
+TEST_F(BrSetupScreensTest, ARefusedRequestChangesNothingAndIsNotRun)
+{
+    auto* screen = Show(new BrMainMenuStateModeSelectScreen(app.menu));
+    screen->GetChoiceButton(0)->CursorPressedAndReleased(nullptr);
+    BrMenuState* const pending = app.menu->GetPendingScreen();
+    screen->GetChoiceButton(1)->CursorPressedAndReleased(nullptr);
+    screen->GetBackButton()->CursorPressedAndReleased(nullptr);
+    Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(app.menu->GetPendingScreen(), pending);
+    EXPECT_EQ(Profile().GetGameMode(), GAME_MODE_STORY) << "the second click stored nothing";
+    // Asked for by hand, a refused screen is deleted at once and never entered.
+    BrScreenLog log;
+    app.menu->ChangeScreen(new BrLoggedScreen(app.menu, log), 10000.0f);
+    EXPECT_TRUE(log.deleted);
+    EXPECT_EQ(log.entered, 0);
+    Settle();
+    EXPECT_EQ(app.menu->GetCurrentScreen(), pending);
+}
+
+TEST_F(BrSetupScreensTest, KeysMoveAFocusOverTheButtonsAndConfirmWithJumpOrStart)
+{
+    // Player 2's arrows move, player 1's start confirms; the focused button shows its description.
+    auto* screen = Show(new BrMainMenuStateModeSelectScreen(app.menu));
+    Key(NOX_KEY_DOWN);
+    EXPECT_EQ(screen->GetFocus().GetFocused(), screen->GetChoiceButton(0));
+    Key(NOX_KEY_DOWN);
+    EXPECT_EQ(screen->GetFocus().GetFocused(), screen->GetChoiceButton(1));
+    EXPECT_EQ(screen->GetDescriptionLabel()->GetText(), "Survival text");
+    Key(NOX_KEY_UP);
+    Key(NOX_KEY_UP);
+    EXPECT_EQ(screen->GetFocus().GetFocused(), screen->GetBackButton()) << "the focus wraps";
+    Key(NOX_KEY_S); // player 1's down
+    Key(NOX_KEY_S);
+    Key(NOX_KEY_S);
+    EXPECT_EQ(screen->GetFocus().GetFocused(), screen->GetChoiceButton(2));
+    Key(NOX_KEY_RETURN);
+    EXPECT_EQ(Profile().GetGameMode(), GAME_MODE_TIME_ATTACK);
+    EXPECT_EQ(PendingName(), "level");
+    Settle();
+    auto* difficulty = Show(new BrMainMenuStateDifficultySelectScreen(app.menu));
+    Profile().SetGameMode(GAME_MODE_STORY);
+    Key(NOX_KEY_J); // player 1's jump, nothing focused yet: the first choice
+    EXPECT_EQ(Profile().GetDifficulty(), DIFFICULTY_EASY);
+    EXPECT_EQ(PendingName(), "players");
+    (void)difficulty;
+}
+
+// --- Level selection ---
+
+TEST(BrLevelSelectRule, TheNextArrowFollowsTheUnlockRuleOfEachModeAndDifficulty)
+{
+    using S = BrMainMenuStateLevelSelectScreen;
+    struct
+    {
+        BrGameMode mode;
+        BrDifficulty difficulty;
+        int last;
+        int count;
+        int selection;
+        int levels;
+        bool next;
+    } const cases[] = {
+        {GAME_MODE_STORY, DIFFICULTY_EASY, 0, 0, 0, 6, false}, // a new profile: level 1 only
+        {GAME_MODE_STORY, DIFFICULTY_EASY, 3, 0, 2, 6, true},  // up to level 4
+        {GAME_MODE_STORY, DIFFICULTY_EASY, 3, 0, 3, 6, false},
+        {GAME_MODE_STORY, DIFFICULTY_EASY, 6, 0, 5, 6, false},   // the last level
+        {GAME_MODE_STORY, DIFFICULTY_NORMAL, 3, 0, 0, 6, false}, // part-way: level 1 only
+        {GAME_MODE_STORY, DIFFICULTY_NORMAL, 6, 0, 4, 6, true},  // all reached: every level
+        {GAME_MODE_STORY, DIFFICULTY_HARD, 5, 0, 0, 6, false},
+        {GAME_MODE_STORY, DIFFICULTY_HARD, 6, 0, 0, 6, true},
+        {GAME_MODE_STORY, DIFFICULTY_EXTREME, 6, 0, 3, 6, true},
+        {GAME_MODE_STORY, DIFFICULTY_EXTREME, 0, 0, 0, 6, false},
+        {GAME_MODE_SURVIVAL, DIFFICULTY_EASY, 6, 0, 0, 7, false}, // arenas by the arena achievement
+        {GAME_MODE_SURVIVAL, DIFFICULTY_EASY, 0, 2, 1, 7, true},
+        {GAME_MODE_SURVIVAL, DIFFICULTY_EASY, 0, 2, 2, 7, false},
+        {GAME_MODE_SURVIVAL, DIFFICULTY_EASY, 0, 5, 5, 7, false}, // the seventh needs a count of 6
+        {GAME_MODE_SURVIVAL, DIFFICULTY_EASY, 0, 6, 5, 7, true},
+        {GAME_MODE_SURVIVAL, DIFFICULTY_EASY, 0, 9, 6, 7, false},
+        {GAME_MODE_TIME_ATTACK, DIFFICULTY_HARD, 6, 0, 0, 6, false}, // by the time-attack achievement
+        {GAME_MODE_TIME_ATTACK, DIFFICULTY_HARD, 0, 4, 3, 6, true},
+        {GAME_MODE_TIME_ATTACK, DIFFICULTY_HARD, 0, 9, 5, 6, false},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(S::IsNextAllowed(c.mode, c.difficulty, c.last, c.count, c.selection, c.levels), c.next)
+            << c.mode << " " << c.difficulty << " last " << c.last << " count " << c.count << " at "
+            << c.selection;
+}
+
+TEST(BrLevelSelectRule, TimeAttackSkipsTheOpeningScenesOfSomeLevels)
+{
+    int const timeAttack[] = {2, 2, 1, 0, 0, 1, 0};
+    for (int level = 0; level < 7; ++level)
+    {
+        EXPECT_EQ(BrMainMenuStateLevelSelectScreen::GetFirstScene(GAME_MODE_TIME_ATTACK, level),
+                  timeAttack[level]);
+        EXPECT_EQ(BrMainMenuStateLevelSelectScreen::GetFirstScene(GAME_MODE_STORY, level), 0);
+        EXPECT_EQ(BrMainMenuStateLevelSelectScreen::GetFirstScene(GAME_MODE_SURVIVAL, level), 0);
+    }
+}
+
+TEST_F(BrSetupScreensTest, TheLevelSelectionShowsOnePictureAndStepsWithArrowsAndKeys)
+{
+    Profile().SetGameMode(GAME_MODE_SURVIVAL);
+    dynamic_cast<BrAchievementInt*>(Profile().GetAchievement(ACHIEVEMENT_ALL_ARENA))->Add(6);
+    app.AddPlayerWithoutLooks("Razad");
+    auto* screen = Show(new BrMainMenuStateLevelSelectScreen(app.menu));
+    EXPECT_EQ(app.GetPlayerCount(), 0u) << "survival deletes the last game's players";
+    EXPECT_EQ(screen->GetLevelCount(), 7);
+    EXPECT_EQ(screen->GetLevelLabel()->GetText(), "Level 1");
+    EXPECT_FALSE(screen->GetPreviousButton()->GetRender());
+    EXPECT_TRUE(screen->GetNextButton()->GetRender());
+    for (int i = 0; i < 6; ++i)
+        Key(NOX_KEY_RIGHT);
+    EXPECT_EQ(screen->GetSelection(), 6);
+    EXPECT_EQ(screen->GetLevelLabel()->GetText(), "Level 7");
+    EXPECT_FALSE(screen->GetNextButton()->GetEnabled());
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(screen->GetLevelPicture(i)->GetEnabled(), i == 6);
+    Key(NOX_KEY_LEFT);
+    EXPECT_EQ(screen->GetSelection(), 5);
+    Key(NOX_KEY_RETURN);
+    EXPECT_EQ(Profile().GetLevel(), 5);
+    EXPECT_EQ(Profile().GetScene(), 0);
+    EXPECT_EQ(PendingName(), "character");
+    Settle();
+    screen->Exit();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(screen->GetLevelPicture(i)->GetEnabled()) << "no clickable picture left behind";
+}
+
+TEST_F(BrSetupScreensTest, KeysCannotPassALockedLevel)
+{
+    Profile().SetGameMode(GAME_MODE_STORY);
+    Profile().SetDifficulty(DIFFICULTY_EASY);
+    Profile().SetLastLevelDifficulty(1, DIFFICULTY_EASY);
+    auto* screen = Show(new BrMainMenuStateLevelSelectScreen(app.menu));
+    for (int i = 0; i < 4; ++i)
+        Key(NOX_KEY_D);
+    EXPECT_EQ(screen->GetSelection(), 1);
+    screen->GetLevelPicture(1)->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(Profile().GetLevel(), 1);
+}
+
+TEST_F(BrSetupScreensTest, BackFromTheLevelSelectionDependsOnTheMode)
+{
+    struct
+    {
+        BrGameMode mode;
+        char const* back;
+    } const cases[] = {
+        {GAME_MODE_STORY, "players"}, {GAME_MODE_SURVIVAL, "players"}, {GAME_MODE_TIME_ATTACK, "mode"}};
+    for (auto const& c : cases)
+    {
+        Profile().SetGameMode(c.mode);
+        app.AddPlayerWithoutLooks("Dozi");
+        auto* screen = Show(new BrMainMenuStateLevelSelectScreen(app.menu));
+        EXPECT_EQ(app.GetPlayerCount(), c.mode == GAME_MODE_STORY ? 1u : 0u);
+        app.DeleteAllPlayers();
+        screen->GetBackButton()->CursorPressedAndReleased(nullptr);
+        EXPECT_EQ(PendingName(), c.back);
+        Settle();
+    }
+}
+
+// --- Character selection and the game start ---
+
+TEST_F(BrSetupScreensTest, HeroesAreReservedAndLeftOrRightSkipsTheOtherPlayersHeroAndWraps)
+{
+    app.menu->SetPlayerCount(2);
+    auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    EXPECT_EQ(screen->GetPlayerCharacter(0), 0u);
+    EXPECT_EQ(screen->GetPlayerCharacter(1), 1u);
+    EXPECT_EQ(screen->GetReservedCharacters(), 3u);
+    struct
+    {
+        NoxKey key;
+        unsigned int first;
+        unsigned int second;
+    } const steps[] = {
+        {NOX_KEY_D, 2, 1},     // player 1 right: Razad is skipped
+        {NOX_KEY_D, 0, 1},     // and wraps to Dozi
+        {NOX_KEY_A, 2, 1},     // left wraps back
+        {NOX_KEY_LEFT, 2, 0},  // player 2 left: Dozi
+        {NOX_KEY_LEFT, 2, 1},  // Zerido is skipped, wrapping
+        {NOX_KEY_RIGHT, 2, 0}, // right skips Zerido too
+    };
+    for (auto const& s : steps)
+    {
+        Key(s.key);
+        EXPECT_EQ(screen->GetPlayerCharacter(0), s.first) << s.key;
+        EXPECT_EQ(screen->GetPlayerCharacter(1), s.second) << s.key;
+        EXPECT_EQ(screen->GetReservedCharacters(), (1u << s.first) | (1u << s.second));
+    }
+    EXPECT_EQ(Profile().GetPlayerCharName(0), "Zerido");
+    EXPECT_EQ(Profile().GetPlayerCharName(1), "Dozi");
+    EXPECT_FALSE(screen->SelectCharacter(0, 0)) << "never the other player's hero";
+    EXPECT_FALSE(screen->SelectCharacter(2, 0));
+    EXPECT_FALSE(screen->SelectCharacter(0, 3));
+    EXPECT_TRUE(screen->SelectCharacter(0, 2)) << "the own hero";
+    EXPECT_EQ(screen->GetSelectionFrame(0)->GetPosition(), NoxVector3D(500.0f, 8.0f, -0.1f));
+}
+
+TEST_F(BrSetupScreensTest, OnePlayerTakesDoziAndClearsTheSecondName)
+{
+    Profile().SetPlayerCharName(1, NoxUnicode("Razad"));
+    auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    EXPECT_EQ(screen->GetPlayerCharacter(0), 0u);
+    EXPECT_EQ(screen->GetPlayerCharacter(1), BrMainMenuStateCharacterSelectScreen::NO_HERO);
+    EXPECT_EQ(Profile().GetPlayerCharName(1), "");
+    EXPECT_FALSE(screen->GetSelectionFrame(1)->GetRender());
+}
+
+TEST_F(BrSetupScreensTest, ASecondPlayerWhoJoinsWithoutAHeroPlaysTheFirstFreeOne)
+{
+    struct
+    {
+        unsigned int first;
+        char const* second;
+    } const cases[] = {{0, "Razad"}, {1, "Dozi"}, {2, "Dozi"}};
+    for (auto const& c : cases)
+    {
+        Profile().SetGameMode(GAME_MODE_STORY);
+        app.DeleteAllPlayers();
+        auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+        screen->SelectCharacter(0, c.first);
+        Key(NOX_KEY_NUMPAD_ENTER); // player 2 joins
+        EXPECT_EQ(app.menu->GetPlayerCount(), 2);
+        EXPECT_EQ(screen->GetPlayerCharacter(1), BrMainMenuStateCharacterSelectScreen::NO_HERO);
+        Key(NOX_KEY_RETURN); // player 1 starts
+        ASSERT_EQ(app.GetPlayerCount(), 2u);
+        EXPECT_EQ(app.GetPlayer(1)->GetType(), c.second);
+        EXPECT_NE(app.GetPlayer(0)->GetType(), app.GetPlayer(1)->GetType());
+        app.menu->SetPlayerCount(1);
+        Settle();
+    }
+}
+
+TEST_F(BrSetupScreensTest, TimeAttackTakesNoSecondPlayer)
+{
+    Profile().SetGameMode(GAME_MODE_TIME_ATTACK);
+    Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    Key(NOX_KEY_NUMPAD_ENTER);
+    EXPECT_EQ(app.menu->GetPlayerCount(), 1);
+    Key(NOX_KEY_RETURN);
+    EXPECT_EQ(app.GetPlayerCount(), 1u);
+}
+
+TEST_F(BrSetupScreensTest, LeavingAfterTheStartLeavesNoStalePlayer)
+{
+    Profile().SetGameMode(GAME_MODE_STORY);
+    auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    Key(NOX_KEY_RETURN);
+    ASSERT_EQ(app.GetPlayerCount(), 1u);
+    EXPECT_FALSE(app.GetPlayer(0)->GetEnableControls());
+    EXPECT_NE(screen->GetDeferredRequests() & BrMainMenuStateCharacterSelectScreen::REQUEST_START, 0u);
+    screen->GetBackButton()->CursorPressedAndReleased(nullptr);
+    screen->GoBack();
+    Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(PendingName(), "none") << "back is refused once the game starts";
+    // Before the start, back leaves without players: the next start makes exactly the chosen ones.
+    app.DeleteAllPlayers();
+    auto* again = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    again->GoBack();
+    EXPECT_EQ(PendingName(), "level");
+    Settle();
+    EXPECT_EQ(app.GetPlayerCount(), 0u);
+    Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    Key(NOX_KEY_RETURN);
+    EXPECT_EQ(app.GetPlayerCount(), 1u);
+}
+
+TEST_F(BrSetupScreensTest, EscapeAndStartInOneEventGoBackWithoutStarting)
+{
+    Profile().SetGameMode(GAME_MODE_STORY);
+    BrControlMap* map = Profile().GetControlMap(0);
+    map->SetControlMapInfo(ACTION_START, NOX_EVENT_KEY_DOWN, NOX_KEY_ESCAPE, 1.0f);
+    Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(PendingName(), "level");
+    EXPECT_EQ(app.GetPlayerCount(), 0u);
+}
+
+TEST_F(BrSetupScreensTest, TheStartSetsContinuesAndFriendlyFireForEveryDifficulty)
+{
+    struct
+    {
+        BrDifficulty difficulty;
+        unsigned int continues;
+        bool friendlyFire;
+    } const cases[] = {{DIFFICULTY_EASY, 5, false},
+                       {DIFFICULTY_NORMAL, 4, false},
+                       {DIFFICULTY_HARD, 3, true},
+                       {DIFFICULTY_EXTREME, 1, true}};
+    for (auto const& c : cases)
+        for (unsigned int leftOver : {0u, 3u, 9u})
+        {
+            Profile().SetGameMode(GAME_MODE_STORY);
+            Profile().SetDifficulty(c.difficulty);
+            Profile().SetLevel(0);
+            Profile().SetScene(1);
+            Profile().SetContinueCount(leftOver);
+            auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+            screen->ExecuteRequestStartGame();
+            EXPECT_EQ(Profile().GetContinueCount(), c.continues) << c.difficulty << " after " << leftOver;
+            EXPECT_EQ(app.GetFriendlyFire(), c.friendlyFire);
+            EXPECT_TRUE(Profile().GetUseContinue());
+            EXPECT_EQ(PendingName(), "loading");
+            Settle();
+        }
+}
+
+TEST_F(BrSetupScreensTest, AContinueNeverTakesTheCountBelowNone)
+{
+    for (unsigned int before : {2u, 1u, 0u})
+    {
+        Profile().SetContinueCount(before);
+        auto* screen = Show(new BrMainMenuStateContinueScreen(app.menu));
+        screen->AnswerYes();
+        EXPECT_EQ(Profile().GetContinueCount(), before > 0 ? before - 1 : 0u);
+        Settle();
+    }
+}
+
+TEST_F(BrSetupScreensTest, StartsOfEachModeSetTheGameAndFallBackToWhatExists)
+{
+    EXPECT_EQ(BrMainMenuStateCharacterSelectScreen::GetSurvivalSceneName(0), "Survie-Arena1");
+    EXPECT_EQ(BrMainMenuStateCharacterSelectScreen::GetSurvivalSceneName(5), "Survie-Arena6");
+    EXPECT_EQ(BrMainMenuStateCharacterSelectScreen::GetSurvivalSceneName(6), "Survie-ArenaUR");
+    float const limits[] = {60.0f, 60.0f, 60.0f, 90.0f, 90.0f, 60.0f, 60.0f};
+    for (int level = 0; level < 7; ++level)
+        EXPECT_FLOAT_EQ(BrMainMenuStateCharacterSelectScreen::GetTimeAttackLimit(level), limits[level]);
+    EXPECT_STREQ(BrMainMenuStateCharacterSelectScreen::GetLanguageSuffix(4), "_GE");
+    EXPECT_STREQ(BrMainMenuStateCharacterSelectScreen::GetLanguageSuffix(5), "_EN");
+
+    // Survival: no arena exists in the test data, so the start falls back (and does not end the program).
+    Profile().SetGameMode(GAME_MODE_SURVIVAL);
+    Profile().SetLevel(2);
+    Profile().SetContinueCount(4);
+    auto* survival = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    survival->ExecuteRequestStartGame();
+    EXPECT_EQ(PendingName(), "loading");
+    EXPECT_EQ(Profile().GetContinueCount(), 0u);
+    EXPECT_TRUE(app.GetFriendlyFire());
+    EXPECT_EQ(app.exits, 0);
+    Settle();
+
+    Profile().SetGameMode(GAME_MODE_TIME_ATTACK);
+    Profile().SetLevel(3);
+    app.menu->SetPlayerCount(2);
+    auto* timeAttack = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    timeAttack->ExecuteRequestStartGame();
+    EXPECT_FLOAT_EQ(Profile().GetTimer()->GetTimeLimit(), 90.0f);
+    EXPECT_FALSE(app.GetFriendlyFire());
+    EXPECT_EQ(app.menu->GetPlayerCount(), 1);
+    EXPECT_EQ(PendingName(), "loading");
+    Settle();
+}
+
+TEST_F(BrSetupScreensTest, AStoryFromTheVeryBeginningOpensTheStoryAndMarksTheStart)
+{
+    Profile().SetGameMode(GAME_MODE_STORY);
+    Profile().SetDifficulty(DIFFICULTY_HARD);
+    Profile().SetLevel(0);
+    Profile().SetScene(0);
+    auto* effort =
+        dynamic_cast<BrAchievementGroupEffort*>(Profile().GetAchievement(ACHIEVEMENT_GROUP_EFFORT));
+    auto* trinity = dynamic_cast<BrAchievementTrinity*>(Profile().GetAchievement(ACHIEVEMENT_TRINITY));
+    effort->SetTwoPlayers(true);
+    auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    screen->ExecuteRequestStartGame();
+    EXPECT_FALSE(Profile().GetUseContinue());
+    EXPECT_TRUE(trinity->GetStartFromBeginning());
+    EXPECT_TRUE(effort->GetTwoPlayers()) << "kept as the player count screen set it";
+    EXPECT_EQ(PendingName(), "other") << "the story introduction";
+    EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 1.0f);
+}
+
+TEST_F(BrSetupScreensTest, TheStartWaitsForTheJingleThenRunsOnce)
+{
+    Profile().SetGameMode(GAME_MODE_STORY);
+    Profile().SetScene(1);
+    auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    Key(NOX_KEY_RETURN);
+    Key(NOX_KEY_RETURN);
+    EXPECT_EQ(app.GetPlayerCount(), 1u) << "input is ignored once the start is asked for";
+    screen->Update(0.1f); // no jingle in the test's sounds: the start runs at once
+    EXPECT_EQ(PendingName(), "loading");
+    screen->ManageDeferredRequests();
+    EXPECT_EQ(PendingName(), "loading");
+}
+
+// --- Drop-in ---
+
+TEST_F(BrSetupScreensTest, TheDropInOffersTheTwoFreeHeroesAndTheSecondPlayerJoinsBesideTheFirst)
+{
+    struct
+    {
+        char const* first;
+        char const* offered;
+        char const* other;
+    } const cases[] = {{"Dozi", "Zerido", "Razad"}, {"Razad", "Zerido", "Dozi"}, {"Zerido", "Razad", "Dozi"}};
+    for (auto const& c : cases)
+    {
+        app.DeleteAllPlayers();
+        app.AddPlayerWithoutLooks(c.first);
+        app.GetPlayer(0)->SetPosition(NoxVector3D(100.0f, 20.0f, 0.0f));
+        app.GetPlayer(0)->SetEnableControls(true);
+        auto* screen = Show(new BrMainMenuStateDropInScreen(app.menu));
+        EXPECT_TRUE(app.GetPaused());
+        EXPECT_EQ(screen->GetFreeCharacter(0), c.offered);
+        EXPECT_EQ(screen->GetFreeCharacter(1), c.other);
+        EXPECT_TRUE(screen->GetThumb(0)->GetRender());
+        EXPECT_FALSE(screen->GetThumb(1)->GetRender());
+        Key(NOX_KEY_LEFT);
+        EXPECT_EQ(screen->GetSelectedThumb(), 2);
+        EXPECT_TRUE(screen->GetThumb(1)->GetRender());
+        Key(NOX_KEY_RIGHT);
+        EXPECT_EQ(screen->GetSelectedThumb(), 1);
+        Key(NOX_KEY_NUMPAD_ENTER);
+        EXPECT_FALSE(app.GetPaused());
+        ASSERT_EQ(app.GetPlayerCount(), 2u);
+        BrPlayer* second = app.GetPlayer(1);
+        EXPECT_EQ(second->GetType(), c.offered);
+        EXPECT_EQ(second->GetPosition(), NoxVector3D(150.0f, 20.0f, 0.0f));
+        EXPECT_TRUE(second->GetInvincible());
+        EXPECT_TRUE(second->GetEnableControls());
+        EXPECT_EQ(PendingName(), "idle");
+        EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 100000000.0f);
+        Settle();
+    }
+}
+
+TEST_F(BrSetupScreensTest, TheFirstPlayersStartLeavesTheDropInAlone)
+{
+    app.AddPlayerWithoutLooks("Razad");
+    Show(new BrMainMenuStateDropInScreen(app.menu));
+    Key(NOX_KEY_RETURN);
+    EXPECT_FALSE(app.GetPaused());
+    EXPECT_EQ(app.GetPlayerCount(), 1u);
+    EXPECT_EQ(PendingName(), "idle");
+}
+
+// --- Biographies ---
+
+TEST(BrBiographyColumnTest, LinesBreakAtSpacesWithinTheLengthAndABlankLineFollowsEachParagraph)
+{
+    for (int character = 0; character < BrMainMenuStateCharacterBiosScreen::CHARACTER_COUNT; ++character)
+    {
+        auto const& record = BrMainMenuStateCharacterBiosScreen::GetRecord(character);
+        BrBiographyColumn column;
+        column.SetLineLength(44);
+        column.SetParagraphs(record.m_Paragraphs);
+        std::vector<std::u16string> lines;
+        for (int i = 0; i < 400; ++i)
+            lines.push_back(column.AddBottomLine());
+        std::u16string rebuilt;
+        size_t paragraphs = 0;
+        for (size_t i = 0; i < lines.size() && paragraphs < record.m_Paragraphs.size(); ++i)
+        {
+            EXPECT_LE(lines[i].size(), 44u) << record.m_Name;
+            if (lines[i].empty())
+            {
+                EXPECT_EQ(rebuilt, record.m_Paragraphs[paragraphs])
+                    << record.m_Name << " paragraph " << paragraphs;
+                rebuilt.clear();
+                ++paragraphs;
+                continue;
+            }
+            EXPECT_NE(lines[i][0], u' ') << "no line starts with the space it was broken at";
+            rebuilt += (rebuilt.empty() ? u"" : u" ") + lines[i];
+        }
+        EXPECT_EQ(paragraphs, record.m_Paragraphs.size()) << record.m_Name;
+        EXPECT_TRUE(column.AddBottomLine().empty()) << "after the text, blank lines";
+    }
+}
+
+TEST(BrBiographyColumnTest, ReadingUpwardsGivesTheSameBreaks)
+{
+    BrBiographyColumn column;
+    column.SetLineLength(44);
+    column.SetParagraphs(BrMainMenuStateCharacterBiosScreen::GetRecord(1).m_Paragraphs);
+    std::vector<std::u16string> down;
+    for (int i = 0; i < 12; ++i)
+        down.push_back(column.AddBottomLine());
+    // The window holds the first 12 lines: scrolling them off the top and back brings the same lines.
+    for (int i = 0; i < 12; ++i)
+        column.RemoveTopLine(down[static_cast<size_t>(i)]);
+    for (int i = 11; i >= 0; --i)
+    {
+        std::u16string const line = column.AddTopLine();
+        if (!down[static_cast<size_t>(i)].empty())
+        {
+            EXPECT_EQ(line, down[static_cast<size_t>(i)]) << i;
+        }
+    }
+    EXPECT_TRUE(column.AddTopLine().empty()) << "nothing above the beginning";
+    EXPECT_EQ(column.GetTopMark().m_Paragraph, 0u);
+    EXPECT_EQ(column.GetTopMark().m_Position, 0u);
+}
+
+TEST(BrBiographyColumnTest, RemovingTheBottomLineStopsAtTheBeginning)
+{
+    BrBiographyColumn column;
+    column.SetParagraphs({u"one two three", u"four"});
+    column.SetLineLength(44);
+    std::u16string const first = column.AddBottomLine();
+    EXPECT_EQ(first, u"one two three");
+    column.RemoveBottomLine(first);
+    EXPECT_EQ(column.GetBottomMark().m_Position, 0u) << "the unsigned wrap is caught";
+    EXPECT_EQ(column.GetBottomMark().m_Paragraph, 0u);
+}
+
+TEST_F(BrSetupScreensTest, TheBiographiesOpenOnZeridoAndCycleWithWrapping)
+{
+    auto* screen = Show(new BrMainMenuStateCharacterBiosScreen(app.menu));
+    EXPECT_EQ(screen->GetCurrentCharacter(), 0);
+    EXPECT_EQ(screen->GetInfoLabel(1)->GetText(), "Zerido");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(screen->GetLineLabel(i)->GetText(), "");
+    EXPECT_NE(screen->GetLineLabel(3)->GetText(), "");
+    EXPECT_FLOAT_EQ(screen->GetLineLabel(3)->GetPosition().GetY(), 150.0f);
+    screen->GotoPreviousCharacter();
+    EXPECT_EQ(screen->GetInfoLabel(1)->GetText(), "Junior");
+    screen->GotoNextCharacter();
+    EXPECT_EQ(screen->GetCurrentCharacter(), 0);
+    screen->GotoNextCharacter();
+    screen->GotoNextCharacter();
+    EXPECT_EQ(screen->GetInfoLabel(5)->GetText(), "1m75") << "FratBoy's height";
+    screen->SetScrollDirection(1.0f);
+    for (int i = 0; i < 40; ++i)
+        screen->Update(0.1f);
+    for (int i = 0; i < BrMainMenuStateCharacterBiosScreen::LINE_COUNT; ++i)
+    {
+        float const y = screen->GetLineLabel(i)->GetPosition().GetY();
+        EXPECT_LE(y, 225.0f);
+        EXPECT_GE(y, -260.0f);
+    }
+    Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(PendingName(), "start");
+}
