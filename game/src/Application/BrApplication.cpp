@@ -38,6 +38,7 @@
 #include "NoxRandom.h"
 #include "NoxRenderWindow.h"
 #include "NoxRenderer.h"
+#include "NoxRendererException.h"
 #include "NoxSDLJoypad.h"
 #include "NoxSDLKeyboard.h"
 #include "NoxSDLMouse.h"
@@ -45,6 +46,7 @@
 #include "NoxTexture.h"
 #include "NoxTextureManager.h"
 #include "NoxUserDataFolder.h"
+#include "NoxVideoSubsystem.h"
 #include "NoxXMLFile.h"
 #include "NoxVertex.h"
 #include "OnSetTextureFromImage.h"
@@ -187,7 +189,11 @@ BrLanguage BrApplication::GetLangageFromCommandLine()
 
 void BrApplication::Initialise(unsigned int, unsigned int)
 {
-    m_GameRes.BuildAvailableScrResList();
+    // The modes are read on the display connection the window then opens on, held from here to the end.
+    NoxVideoSubsystem::Start();
+    if (!m_GameRes.BuildAvailableScrResList())
+        throw NoxRendererException(std::string("Could not read the desktop's resolution: ") + SDL_GetError(),
+                                   __FILE__, __LINE__);
     NoxTexture::SetFromImageCallback(OnSetTextureFromImage);
     screen_res_struct const& res = m_GameRes.GetCurrentScrRes();
     NoxApplication::Initialise(res.width, res.height);

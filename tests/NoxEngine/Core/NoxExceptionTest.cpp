@@ -1,4 +1,5 @@
 #include "NoxAnimationFileCurruptedException.h"
+#include "NoxMatrix.h"
 #include "NoxArrayException.h"
 #include "NoxCgException.h"
 #include "NoxFileException.h"
@@ -14,6 +15,7 @@
 #include "NoxStackException.h"
 #include "NoxTextureException.h"
 #include "NoxTreeNodeException.h"
+#include "NoxTSingleton.h"
 #include "NoxUnicodeException.h"
 
 #include <gtest/gtest.h>
@@ -116,4 +118,33 @@ TEST(NoxException, ThrowMacroRecordsThisPlace)
         caught = true;
     }
     EXPECT_TRUE(caught);
+}
+
+TEST(NoxException, TheSourceIsNamedByItsPathInTheProject)
+{
+    struct NeverCreated
+    {
+    };
+    struct Case
+    {
+        std::function<void()> raise;
+        char const* file;
+    };
+    Case const cases[] = {
+        {[] { NoxMatrix(2, 2).Get(3, 1); }, "NoxEngine/src/Math/NoxMatrix.cpp"},
+        {[] { NoxTSingleton<NeverCreated>::GetInstance(); }, "NoxEngine/template/NoxTSingleton.h"},
+        {[] { throw NoxFileException("here", __FILE__, __LINE__); }, "tests/NoxEngine/Core/NoxExceptionTest.cpp"},
+    };
+    for (Case const& c : cases)
+    {
+        try
+        {
+            c.raise();
+            ADD_FAILURE() << c.file << " raised nothing";
+        }
+        catch (NoxException const& e)
+        {
+            EXPECT_STREQ(e.GetFile(), c.file);
+        }
+    }
 }
