@@ -35,7 +35,8 @@ void NoxVideoSubsystem::Start()
     if (TryStart(error))
         return;
     char const* display = std::getenv("DISPLAY");
-    std::string name = display != nullptr && display[0] != '\0' ? "\"" + std::string(display) + "\"" : "(DISPLAY unset)";
+    std::string name =
+        display != nullptr && display[0] != '\0' ? "\"" + std::string(display) + "\"" : "(DISPLAY unset)";
     throw NoxRendererException("Could not open the X display " + name + " after " + std::to_string(ATTEMPTS) +
                                    " tries: " + error,
                                __FILE__, __LINE__);

@@ -9,6 +9,7 @@
 #include "BrCharacter.h"
 #include "BrDoze.h"
 #include "BrEditor.h"
+#include "BrEnemyRoster.h"
 #include "BrFxGenerator.h"
 #include "BrHud.h"
 #include "BrLevel.h"
@@ -17,7 +18,6 @@
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
-#include "BrEnemyRoster.h"
 #include "BrScene.h"
 #include "BrSoundPlayer.h"
 #include "BrTriggerGenerator.h"
@@ -46,9 +46,9 @@
 #include "NoxTexture.h"
 #include "NoxTextureManager.h"
 #include "NoxUserDataFolder.h"
+#include "NoxVertex.h"
 #include "NoxVideoSubsystem.h"
 #include "NoxXMLFile.h"
-#include "NoxVertex.h"
 #include "OnSetTextureFromImage.h"
 
 #include <SDL.h>

@@ -24,7 +24,8 @@
 
 namespace
 {
-Uint32 const kUnreadEvents = SDL_ACTIVEEVENTMASK | SDL_VIDEOEXPOSEMASK | SDL_VIDEORESIZEMASK | SDL_SYSWMEVENTMASK;
+Uint32 const kUnreadEvents =
+    SDL_ACTIVEEVENTMASK | SDL_VIDEOEXPOSEMASK | SDL_VIDEORESIZEMASK | SDL_SYSWMEVENTMASK;
 
 // A world child that is not one of the game's objects is ordered as depth 0 without a ground polygon.
 float DepthOf(NoxGameAsset* asset)

@@ -1,5 +1,4 @@
 #include "NoxAnimationFileCurruptedException.h"
-#include "NoxMatrix.h"
 #include "NoxArrayException.h"
 #include "NoxCgException.h"
 #include "NoxFileException.h"
@@ -8,14 +7,15 @@
 #include "NoxInvalidAnimationException.h"
 #include "NoxInvalidMatrixException.h"
 #include "NoxInvalidSpriteException.h"
+#include "NoxMatrix.h"
 #include "NoxMessageException.h"
 #include "NoxRendererException.h"
 #include "NoxSingletonException.h"
 #include "NoxSoundException.h"
 #include "NoxStackException.h"
+#include "NoxTSingleton.h"
 #include "NoxTextureException.h"
 #include "NoxTreeNodeException.h"
-#include "NoxTSingleton.h"
 #include "NoxUnicodeException.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +133,8 @@ TEST(NoxException, TheSourceIsNamedByItsPathInTheProject)
     Case const cases[] = {
         {[] { NoxMatrix(2, 2).Get(3, 1); }, "NoxEngine/src/Math/NoxMatrix.cpp"},
         {[] { NoxTSingleton<NeverCreated>::GetInstance(); }, "NoxEngine/template/NoxTSingleton.h"},
-        {[] { throw NoxFileException("here", __FILE__, __LINE__); }, "tests/NoxEngine/Core/NoxExceptionTest.cpp"},
+        {[] { throw NoxFileException("here", __FILE__, __LINE__); },
+         "tests/NoxEngine/Core/NoxExceptionTest.cpp"},
     };
     for (Case const& c : cases)
     {

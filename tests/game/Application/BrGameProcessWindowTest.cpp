@@ -50,7 +50,8 @@ bool CaptionShown()
 // The sizes ("1920x1080") of the game's windows on a display.
 std::vector<std::string> GameWindowSizes(std::string const& display)
 {
-    std::string const tree = CommandOutput(("xwininfo -display " + display + " -root -tree 2>/dev/null").c_str());
+    std::string const tree =
+        CommandOutput(("xwininfo -display " + display + " -root -tree 2>/dev/null").c_str());
     std::regex const line("\"The Brawlers\": \\([^)]*\\) +([0-9]+x[0-9]+)\\+");
     std::vector<std::string> sizes;
     for (std::sregex_iterator match(tree.begin(), tree.end(), line), end; match != end; ++match)
@@ -144,11 +145,17 @@ public:
     }
 
     bool ExitedNormally() const { return m_Exited && WIFEXITED(m_Status); }
-    bool KilledBy(int signal) const { return m_Exited && WIFSIGNALED(m_Status) && WTERMSIG(m_Status) == signal; }
+    bool KilledBy(int signal) const
+    {
+        return m_Exited && WIFSIGNALED(m_Status) && WTERMSIG(m_Status) == signal;
+    }
     int ExitCode() const { return WEXITSTATUS(m_Status); }
     std::string Errors() const { return ReadFile(m_ErrorPath); }
     void Terminate() { kill(m_Pid, SIGTERM); }
-    pid_t Pid() const { return m_Pid; }
+    pid_t Pid() const
+    {
+        return m_Pid;
+    }
     bool SaveFileWritten() const { return !ReadFile(m_Temp.File("home/TheBrawlers/Profiles.xml")).empty(); }
 
 private:
@@ -159,14 +166,14 @@ private:
     int m_Status = 0;
 };
 
-template <class Condition> bool WaitFor(double seconds, Condition condition)
+template <class Condition> bool WaitFor(double seconds, Condition condition, int pause = 100 /* ms */)
 {
     auto const end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end)
     {
         if (condition())
             return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
     }
     return false;
 }
@@ -288,8 +295,8 @@ TEST(BrGameProcess, AStartUpErrorIsReportedAndEndsTheGameWithFailure)
     std::string errors = game.Errors();
     EXPECT_NE(errors.find("MyBigFile.vbf"), std::string::npos) << errors;
     EXPECT_NE(errors.find("Exception"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("(NoxEngine/src/File/"), std::string::npos) << "the source by its path in the project: "
-                                                                      << errors;
+    EXPECT_NE(errors.find("(NoxEngine/src/File/"), std::string::npos)
+        << "the source by its path in the project: " << errors;
     EXPECT_EQ(errors.find(testpaths::SourceDir()), std::string::npos) << errors;
     EXPECT_EQ(errors.find("alc_cleanup"), std::string::npos) << "the sound device was left open: " << errors;
 }
@@ -308,7 +315,8 @@ TEST(BrGameProcess, TermOrCtrlCInTheFirstSecondEndsTheGamePromptly)
     auto const start = std::chrono::steady_clock::now();
     for (size_t i = 0; i < std::size(delays); ++i)
         runs.push_back({std::make_unique<GameProcess>(std::vector<std::string>{}, testpaths::DataDir()),
-                        i % 2 == 0 ? SIGTERM : SIGINT, {}});
+                        i % 2 == 0 ? SIGTERM : SIGINT,
+                        {}});
     for (size_t i = 0; i < runs.size(); ++i)
     {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(delays[i]));
@@ -323,7 +331,8 @@ TEST(BrGameProcess, TermOrCtrlCInTheFirstSecondEndsTheGamePromptly)
         double const waited =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - runs[i].sent).count();
         ASSERT_TRUE(game.WaitForExit(std::max(0.0, 5.0 - waited)))
-            << "signal " << runs[i].signal << " at " << delays[i] << " ms was not answered: " << game.Errors();
+            << "signal " << runs[i].signal << " at " << delays[i]
+            << " ms was not answered: " << game.Errors();
         EXPECT_TRUE((game.ExitedNormally() && game.ExitCode() == 0) || game.KilledBy(runs[i].signal))
             << delays[i] << " ms: " << game.Errors();
         EXPECT_EQ(game.Errors().find("Exception"), std::string::npos) << game.Errors();
@@ -333,21 +342,27 @@ TEST(BrGameProcess, TermOrCtrlCInTheFirstSecondEndsTheGamePromptly)
 TEST(BrGameProcess, TheWindowIsTheDesktopsSizeOnEveryStart)
 {
     // A server that resets between clients refuses connections for a moment: a program that connects,
-    // leaves and connects again (or whose display is asked while it starts) meets that moment.
+    // leaves and connects again meets that moment, the more often the more the display is asked (here,
+    // by the test looking for the window) while the program starts.
     OwnXServer server("1600x900");
     ASSERT_TRUE(server.Start());
-    for (int start = 0; start < 5; ++start)
+    for (int start = 0; start < 6; ++start)
     {
         GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", server.Display()}});
         std::vector<std::string> sizes;
-        WaitFor(60.0, [&] {
-            sizes = GameWindowSizes(server.Display());
-            return !sizes.empty() || game.WaitForExit(0.0);
-        });
+        WaitFor(
+            60.0,
+            [&]
+            {
+                sizes = GameWindowSizes(server.Display());
+                return !sizes.empty() || game.WaitForExit(0.0);
+            },
+            10);
         EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << "start " << start << ": " << game.Errors();
         game.Terminate();
         ASSERT_TRUE(game.WaitForExit(20.0));
-        EXPECT_TRUE(game.ExitedNormally() && game.ExitCode() == 0) << "start " << start << ": " << game.Errors();
+        EXPECT_TRUE(game.ExitedNormally() && game.ExitCode() == 0)
+            << "start " << start << ": " << game.Errors();
     }
 }
 
@@ -358,10 +373,12 @@ TEST(BrGameProcess, AnXServerThatIsStillStartingIsWaitedFor)
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     ASSERT_TRUE(server.Start());
     std::vector<std::string> sizes;
-    WaitFor(60.0, [&] {
-        sizes = GameWindowSizes(server.Display());
-        return !sizes.empty() || game.WaitForExit(0.0);
-    });
+    WaitFor(60.0,
+            [&]
+            {
+                sizes = GameWindowSizes(server.Display());
+                return !sizes.empty() || game.WaitForExit(0.0);
+            });
     EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << game.Errors();
     game.Terminate();
     ASSERT_TRUE(game.WaitForExit(20.0));
@@ -377,7 +394,8 @@ TEST(BrGameProcess, AnXDisplayThatNeverOpensIsReportedAfterAFewTries)
     ASSERT_TRUE(game.ExitedNormally());
     EXPECT_NE(game.ExitCode(), 0);
     std::string const errors = game.Errors();
-    EXPECT_NE(errors.find("Could not open the X display \"" + server.Display() + "\""), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Could not open the X display \"" + server.Display() + "\""), std::string::npos)
+        << errors;
     EXPECT_NE(errors.find("(NoxEngine/src/Platform/"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("alc_cleanup"), std::string::npos) << errors;
     EXPECT_GE(took, 1.5) << "asked again over about two seconds";
