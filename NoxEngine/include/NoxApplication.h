@@ -57,7 +57,9 @@ public:
     virtual void OnBecameActive();
     virtual void OnBecameInactive();
 
-    // The whole life of the application: Initialise, frames until Exit, Term. Exceptions leave it.
+    // The whole life of the application: Initialise, frames until Exit (or Ctrl-C, or SIGTERM), Term.
+    // An exception leaves it after Term, so that the services (the sound device among them) are closed on
+    // an error too.
     void Run();
     // Runs one iteration of the frame loop; false when the clock has not moved since the last one.
     bool RunFrame();

@@ -3,7 +3,8 @@
 #include <vector>
 
 // The display's resolutions, as SDL reports them for OpenGL windows. Both queries work before the
-// window exists: they start SDL's video subsystem for the question when it is not running yet.
+// window exists: they start SDL's video subsystem for the question when it is not running yet, and stop it
+// again after. A program that opens a window after asking starts the subsystem first (NoxVideoSubsystem).
 class NoxDisplayModes
 {
 public:

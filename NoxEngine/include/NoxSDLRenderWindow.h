@@ -22,7 +22,8 @@ public:
     // Leaves SDL running: the application shuts it down.
     ~NoxSDLRenderWindow() override;
 
-    // Starts SDL (video and joystick), opens the window, gives it the caption unless it is full screen (a
+    // Starts SDL (video and joystick; a display that cannot be opened is asked again, see
+    // NoxVideoSubsystem), opens the window, gives it the caption unless it is full screen (a
     // window created full screen never gets one), and hides the system mouse pointer.
     void Create(char const* caption, unsigned int width, unsigned int height, bool fullScreen) override;
     void SwapBuffers() override;

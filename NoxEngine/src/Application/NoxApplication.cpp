@@ -16,6 +16,7 @@
 #include "NoxMesh.h"
 #include "NoxMessageManager.h"
 #include "NoxOpenGLRenderer.h"
+#include "NoxQuitSignal.h"
 #include "NoxSDLRenderWindow.h"
 #include "NoxSoundManager.h"
 #include "NoxSpriteManager.h"
@@ -187,12 +188,35 @@ void NoxApplication::LoadMediaPaths()
 
 void NoxApplication::Run()
 {
-    Initialise(4294967295u, 4294967295u);
-    NoxTime start;
-    start.SetAsTimeFromProgramStart();
-    m_LastTime = start.GetSeconds();
-    while (m_Running)
-        RunFrame();
+    NoxQuitSignal::Install();
+    try
+    {
+        Initialise(4294967295u, 4294967295u);
+        NoxQuitSignal::KeepForFrames();
+        NoxTime start;
+        start.SetAsTimeFromProgramStart();
+        m_LastTime = start.GetSeconds();
+        while (m_Running)
+        {
+            RunFrame();
+            // Ctrl-C or SIGTERM ends the run as Exit does.
+            if (NoxQuitSignal::IsRequested())
+                Exit();
+        }
+    }
+    catch (...)
+    {
+        // An error ends the run as Exit does: the services go, and the sound device is closed. The first
+        // error is the one the caller reports.
+        try
+        {
+            Term();
+        }
+        catch (...)
+        {
+        }
+        throw;
+    }
     Term();
 }
 

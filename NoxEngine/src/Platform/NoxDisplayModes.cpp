@@ -1,19 +1,24 @@
 #include "NoxDisplayModes.h"
 
+#include "NoxVideoSubsystem.h"
+
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
-// Keeps SDL's video subsystem running for one question, and stops it again when it started it.
+// Keeps SDL's video subsystem running for one question, and stops it again when it started it. A
+// program that asks more than once starts the subsystem itself first (NoxVideoSubsystem).
 class VideoQuery
 {
 public:
     VideoQuery() : m_Started(false), m_Ready(SDL_WasInit(SDL_INIT_VIDEO) != 0)
     {
+        std::string error;
         if (!m_Ready)
-            m_Ready = m_Started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            m_Ready = m_Started = NoxVideoSubsystem::TryStart(error);
     }
     ~VideoQuery()
     {

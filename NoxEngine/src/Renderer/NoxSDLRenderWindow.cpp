@@ -2,6 +2,7 @@
 
 #include "NoxGLContext.h"
 #include "NoxRendererException.h"
+#include "NoxVideoSubsystem.h"
 
 #include <SDL.h>
 
@@ -57,6 +58,7 @@ NoxSDLRenderWindow::~NoxSDLRenderWindow() = default;
 void NoxSDLRenderWindow::Create(char const* caption, unsigned int width, unsigned int height, bool fullScreen)
 {
     NoxRenderWindow::Create(caption, width, height, fullScreen);
+    NoxVideoSubsystem::Start();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
         throw NoxRendererException(std::string("Could not start SDL: ") + SDL_GetError(), __FILE__, __LINE__);
 

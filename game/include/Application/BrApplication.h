@@ -60,6 +60,9 @@ public:
     // True while a scene is loading and no scene change waits.
     bool GetIsLoading() const override;
     void SetPaused(bool paused) override;
+    // Opens the window at the desktop's resolution (or the closest smaller listed mode); the sizes given
+    // are not used. A display that cannot be opened, or whose resolution cannot be read, raises
+    // NoxRendererException.
     void Initialise(unsigned int width, unsigned int height) override;
     void Term() override;
     void CreateScene() override;

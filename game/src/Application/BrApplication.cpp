@@ -7,6 +7,7 @@
 #include "BrDataSetCheck.h"
 #include "BrDoze.h"
 #include "BrEditor.h"
+#include "BrEnemyRoster.h"
 #include "BrFxGenerator.h"
 #include "BrHud.h"
 #include "BrLevel.h"
@@ -15,7 +16,6 @@
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
-#include "BrEnemyRoster.h"
 #include "BrScene.h"
 #include "BrSoundPlayer.h"
 #include "BrTriggerGenerator.h"
@@ -36,6 +36,7 @@
 #include "NoxRandom.h"
 #include "NoxRenderWindow.h"
 #include "NoxRenderer.h"
+#include "NoxRendererException.h"
 #include "NoxSDLJoypad.h"
 #include "NoxSDLKeyboard.h"
 #include "NoxSDLMouse.h"
@@ -43,8 +44,9 @@
 #include "NoxTexture.h"
 #include "NoxTextureManager.h"
 #include "NoxUserDataFolder.h"
-#include "NoxXMLFile.h"
 #include "NoxVertex.h"
+#include "NoxVideoSubsystem.h"
+#include "NoxXMLFile.h"
 #include "OnSetTextureFromImage.h"
 
 #include <SDL.h>
@@ -186,7 +188,11 @@ BrLanguage BrApplication::GetLangageFromCommandLine()
 
 void BrApplication::Initialise(unsigned int, unsigned int)
 {
-    m_GameRes.BuildAvailableScrResList();
+    // The modes are read on the display connection the window then opens on, held from here to the end.
+    NoxVideoSubsystem::Start();
+    if (!m_GameRes.BuildAvailableScrResList())
+        throw NoxRendererException(std::string("Could not read the desktop's resolution: ") + SDL_GetError(),
+                                   __FILE__, __LINE__);
     NoxTexture::SetFromImageCallback(OnSetTextureFromImage);
     screen_res_struct const& res = m_GameRes.GetCurrentScrRes();
     NoxApplication::Initialise(res.width, res.height);

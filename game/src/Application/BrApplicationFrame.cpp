@@ -24,6 +24,9 @@
 
 namespace
 {
+Uint32 const kUnreadEvents =
+    SDL_ACTIVEEVENTMASK | SDL_VIDEOEXPOSEMASK | SDL_VIDEORESIZEMASK | SDL_SYSWMEVENTMASK;
+
 // A world child that is not one of the game's objects is ordered as depth 0 without a ground polygon.
 float DepthOf(NoxGameAsset* asset)
 {
@@ -93,11 +96,17 @@ bool BrApplication::GetIsLoading() const
 
 void BrApplication::Update(float dt)
 {
-    // The window's close button, and SIGINT or SIGTERM, reach SDL's queue as a quit request: the game
-    // then ends as its own quit button ends it, after this frame.
+    // The window's close button puts a quit request in SDL's queue: the game then ends as its own quit
+    // button ends it, after this frame. (Ctrl-C and SIGTERM are the frame loop's: NoxQuitSignal.)
     SDL_Event quit;
     if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0)
         Exit();
+    // Nothing reads focus, exposure or window-manager events (the focus is asked with SDL_GetAppState):
+    // left in SDL's queue, which holds 128, they would crowd out keys, clicks and the close button.
+    SDL_Event unread[32];
+    while (SDL_PeepEvents(unread, 32, SDL_GETEVENT, kUnreadEvents) > 0)
+    {
+    }
     ForgetDeletedObjects();
     MonitorWindowSizeRequest();
     RestartJoysticks(dt);

@@ -7,11 +7,13 @@
 #include "NoxInvalidAnimationException.h"
 #include "NoxInvalidMatrixException.h"
 #include "NoxInvalidSpriteException.h"
+#include "NoxMatrix.h"
 #include "NoxMessageException.h"
 #include "NoxRendererException.h"
 #include "NoxSingletonException.h"
 #include "NoxSoundException.h"
 #include "NoxStackException.h"
+#include "NoxTSingleton.h"
 #include "NoxTextureException.h"
 #include "NoxTreeNodeException.h"
 #include "NoxUnicodeException.h"
@@ -116,4 +118,34 @@ TEST(NoxException, ThrowMacroRecordsThisPlace)
         caught = true;
     }
     EXPECT_TRUE(caught);
+}
+
+TEST(NoxException, TheSourceIsNamedByItsPathInTheProject)
+{
+    struct NeverCreated
+    {
+    };
+    struct Case
+    {
+        std::function<void()> raise;
+        char const* file;
+    };
+    Case const cases[] = {
+        {[] { NoxMatrix(2, 2).Get(3, 1); }, "NoxEngine/src/Math/NoxMatrix.cpp"},
+        {[] { NoxTSingleton<NeverCreated>::GetInstance(); }, "NoxEngine/template/NoxTSingleton.h"},
+        {[] { throw NoxFileException("here", __FILE__, __LINE__); },
+         "tests/NoxEngine/Core/NoxExceptionTest.cpp"},
+    };
+    for (Case const& c : cases)
+    {
+        try
+        {
+            c.raise();
+            ADD_FAILURE() << c.file << " raised nothing";
+        }
+        catch (NoxException const& e)
+        {
+            EXPECT_STREQ(e.GetFile(), c.file);
+        }
+    }
 }

@@ -234,6 +234,29 @@ TEST_F(BrApplicationWindowTest, TheCommandLineLanguageIsTheKitsFirstLanguage)
     EXPECT_EQ(app.GetLocKit()->GetCurrentLanguage(), LANGUAGE_FRENCH);
 }
 
+TEST_F(BrApplicationWindowTest, EventsNobodyReadsNeverCrowdOutTheCloseButton)
+{
+    BrApplication& app = Start();
+    ASSERT_TRUE(m_Initialised);
+    // Focus changes: each time the pointer leaves or enters the window, or another window takes the keys.
+    for (int i = 0; i < 200; ++i)
+    {
+        SDL_Event focus = {};
+        focus.type = SDL_ACTIVEEVENT;
+        focus.active.gain = static_cast<Uint8>(i % 2);
+        focus.active.state = SDL_APPMOUSEFOCUS;
+        SDL_PushEvent(&focus);
+        if (i % 50 == 49)
+            RunFrames(1);
+    }
+    RunFrames(1);
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 0) << "SDL's queue is full";
+    RunFrames(1);
+    EXPECT_FALSE(app.GetIsRunning());
+}
+
 TEST_F(BrApplicationWindowTest, ShutdownReleasesEveryGameService)
 {
     BrApplication& app = Start();

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <regex>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -43,6 +47,18 @@ bool CaptionShown()
     return CommandOutput("xwininfo -root -tree 2>/dev/null").find("\"The Brawlers\"") != std::string::npos;
 }
 
+// The sizes ("1920x1080") of the game's windows on a display.
+std::vector<std::string> GameWindowSizes(std::string const& display)
+{
+    std::string const tree =
+        CommandOutput(("xwininfo -display " + display + " -root -tree 2>/dev/null").c_str());
+    std::regex const line("\"The Brawlers\": \\([^)]*\\) +([0-9]+x[0-9]+)\\+");
+    std::vector<std::string> sizes;
+    for (std::sregex_iterator match(tree.begin(), tree.end(), line), end; match != end; ++match)
+        sizes.push_back((*match)[1]);
+    return sizes;
+}
+
 // Pixels of the whole screen that are nearly white.
 long BrightPixelsOnScreen()
 {
@@ -55,11 +71,14 @@ long BrightPixelsOnScreen()
     return bright;
 }
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // One run of the game with its own save folder; standard error goes to a file of the test.
 class GameProcess
 {
 public:
-    GameProcess(std::vector<std::string> const& arguments, std::string const& folder)
+    GameProcess(std::vector<std::string> const& arguments, std::string const& folder,
+                Environment const& environment = {})
         : m_ErrorPath(m_Temp.File("stderr.txt"))
     {
         std::string program = testpaths::BinDir() + "/game";
@@ -70,6 +89,8 @@ public:
             if (chdir(folder.c_str()) != 0)
                 _exit(126);
             setenv("XDG_DATA_HOME", home.c_str(), 1);
+            for (auto const& variable : environment)
+                setenv(variable.first.c_str(), variable.second.c_str(), 1);
 #if defined(__SANITIZE_ADDRESS__)
             // The game shuts SDL down at its end, which unloads the OpenGL driver and leaves the driver's own
             // allocations without a name to suppress them by. The game's leaks are checked by the tests that
@@ -124,9 +145,17 @@ public:
     }
 
     bool ExitedNormally() const { return m_Exited && WIFEXITED(m_Status); }
+    bool KilledBy(int signal) const
+    {
+        return m_Exited && WIFSIGNALED(m_Status) && WTERMSIG(m_Status) == signal;
+    }
     int ExitCode() const { return WEXITSTATUS(m_Status); }
     std::string Errors() const { return ReadFile(m_ErrorPath); }
     void Terminate() { kill(m_Pid, SIGTERM); }
+    pid_t Pid() const
+    {
+        return m_Pid;
+    }
     bool SaveFileWritten() const { return !ReadFile(m_Temp.File("home/TheBrawlers/Profiles.xml")).empty(); }
 
 private:
@@ -137,17 +166,85 @@ private:
     int m_Status = 0;
 };
 
-bool WaitFor(double seconds, bool (*condition)())
+template <class Condition> bool WaitFor(double seconds, Condition condition, int pause = 100 /* ms */)
 {
     auto const end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end)
     {
         if (condition())
             return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
     }
     return false;
 }
+
+bool Exists(std::string const& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// An X server of the test's own, on a display number claimed as tests/with-xvfb.sh claims its own. Unlike
+// the server the tests run on, it resets whenever its last client leaves, as one that xvfb-run starts
+// does: a client that connects at that moment is refused.
+class OwnXServer
+{
+public:
+    explicit OwnXServer(std::string const& screenSize) : m_ScreenSize(screenSize)
+    {
+        for (int number = 500; number < 1000 && m_Claim.empty(); ++number)
+        {
+            std::string const claim = "/tmp/nox-xvfb." + std::to_string(number);
+            if (Exists("/tmp/.X" + std::to_string(number) + "-lock") ||
+                Exists("/tmp/.X11-unix/X" + std::to_string(number)) || mkdir(claim.c_str(), 0700) != 0)
+                continue;
+            m_Claim = claim;
+            m_Number = number;
+        }
+    }
+
+    ~OwnXServer()
+    {
+        if (m_Pid > 0)
+        {
+            kill(m_Pid, SIGTERM);
+            waitpid(m_Pid, nullptr, 0);
+        }
+        if (!m_Claim.empty())
+            rmdir(m_Claim.c_str());
+    }
+
+    OwnXServer(OwnXServer const&) = delete;
+    OwnXServer& operator=(OwnXServer const&) = delete;
+
+    std::string Display() const { return ":" + std::to_string(m_Number); }
+
+    // True once the server takes connections.
+    bool Start()
+    {
+        if (m_Claim.empty())
+            return false;
+        std::string const display = Display();
+        std::string const screen = m_ScreenSize + "x24";
+        m_Pid = fork();
+        if (m_Pid == 0)
+        {
+            if (std::freopen("/dev/null", "w", stderr) == nullptr)
+                _exit(126);
+            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "+extension", "GLX",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::string const socket = "/tmp/.X11-unix/X" + std::to_string(m_Number);
+        return m_Pid > 0 && WaitFor(20.0, [&] { return Exists(socket); });
+    }
+
+private:
+    std::string m_ScreenSize;
+    std::string m_Claim;
+    int m_Number = -1;
+    pid_t m_Pid = -1;
+};
 } // namespace
 
 TEST(BrGameProcess, TheGameOpensItsWindowRunsFramesAndEndsCleanlyOnTerm)
@@ -198,4 +295,108 @@ TEST(BrGameProcess, AStartUpErrorIsReportedAndEndsTheGameWithFailure)
     std::string errors = game.Errors();
     EXPECT_NE(errors.find("MyBigFile.vbf"), std::string::npos) << errors;
     EXPECT_NE(errors.find("Exception"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("(NoxEngine/src/File/"), std::string::npos)
+        << "the source by its path in the project: " << errors;
+    EXPECT_EQ(errors.find(testpaths::SourceDir()), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("alc_cleanup"), std::string::npos) << "the sound device was left open: " << errors;
+}
+
+TEST(BrGameProcess, TermOrCtrlCInTheFirstSecondEndsTheGamePromptly)
+{
+    // All at once, which loads the machine as a slow start-up does.
+    int const delays[] = {0, 30, 80, 150, 250, 400, 600, 800, 1000}; // milliseconds after the start
+    struct Run
+    {
+        std::unique_ptr<GameProcess> game;
+        int signal;
+        std::chrono::steady_clock::time_point sent;
+    };
+    std::vector<Run> runs;
+    auto const start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < std::size(delays); ++i)
+        runs.push_back({std::make_unique<GameProcess>(std::vector<std::string>{}, testpaths::DataDir()),
+                        i % 2 == 0 ? SIGTERM : SIGINT,
+                        {}});
+    for (size_t i = 0; i < runs.size(); ++i)
+    {
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(delays[i]));
+        kill(runs[i].game->Pid(), runs[i].signal);
+        runs[i].sent = std::chrono::steady_clock::now();
+    }
+    for (size_t i = 0; i < runs.size(); ++i)
+    {
+        GameProcess& game = *runs[i].game;
+        // A start-up takes seconds on a loaded machine; it is cut short by the signal's own action. One
+        // that has reached its frames ends after the frame under way, as the quit button ends it.
+        double const waited =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - runs[i].sent).count();
+        ASSERT_TRUE(game.WaitForExit(std::max(0.0, 5.0 - waited)))
+            << "signal " << runs[i].signal << " at " << delays[i]
+            << " ms was not answered: " << game.Errors();
+        EXPECT_TRUE((game.ExitedNormally() && game.ExitCode() == 0) || game.KilledBy(runs[i].signal))
+            << delays[i] << " ms: " << game.Errors();
+        EXPECT_EQ(game.Errors().find("Exception"), std::string::npos) << game.Errors();
+    }
+}
+
+TEST(BrGameProcess, TheWindowIsTheDesktopsSizeOnEveryStart)
+{
+    // A server that resets between clients refuses connections for a moment: a program that connects,
+    // leaves and connects again meets that moment, the more often the more the display is asked (here,
+    // by the test looking for the window) while the program starts.
+    OwnXServer server("1600x900");
+    ASSERT_TRUE(server.Start());
+    for (int start = 0; start < 6; ++start)
+    {
+        GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", server.Display()}});
+        std::vector<std::string> sizes;
+        WaitFor(
+            60.0,
+            [&]
+            {
+                sizes = GameWindowSizes(server.Display());
+                return !sizes.empty() || game.WaitForExit(0.0);
+            },
+            10);
+        EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << "start " << start << ": " << game.Errors();
+        game.Terminate();
+        ASSERT_TRUE(game.WaitForExit(20.0));
+        EXPECT_TRUE(game.ExitedNormally() && game.ExitCode() == 0)
+            << "start " << start << ": " << game.Errors();
+    }
+}
+
+TEST(BrGameProcess, AnXServerThatIsStillStartingIsWaitedFor)
+{
+    OwnXServer server("1600x900");
+    GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", server.Display()}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ASSERT_TRUE(server.Start());
+    std::vector<std::string> sizes;
+    WaitFor(60.0,
+            [&]
+            {
+                sizes = GameWindowSizes(server.Display());
+                return !sizes.empty() || game.WaitForExit(0.0);
+            });
+    EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << game.Errors();
+    game.Terminate();
+    ASSERT_TRUE(game.WaitForExit(20.0));
+}
+
+TEST(BrGameProcess, AnXDisplayThatNeverOpensIsReportedAfterAFewTries)
+{
+    OwnXServer server("1600x900"); // claimed, never started
+    auto const start = std::chrono::steady_clock::now();
+    GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", server.Display()}});
+    ASSERT_TRUE(game.WaitForExit(30.0));
+    double const took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(game.ExitedNormally());
+    EXPECT_NE(game.ExitCode(), 0);
+    std::string const errors = game.Errors();
+    EXPECT_NE(errors.find("Could not open the X display \"" + server.Display() + "\""), std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("(NoxEngine/src/Platform/"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("alc_cleanup"), std::string::npos) << errors;
+    EXPECT_GE(took, 1.5) << "asked again over about two seconds";
 }
