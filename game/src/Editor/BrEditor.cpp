@@ -113,7 +113,8 @@ BrEditor::~BrEditor()
 
 void BrEditor::BuildFurniture()
 {
-    if (m_Font != nullptr)
+    // An application without graphics (a test of play logic) gets an editor without furniture.
+    if (m_Font != nullptr || m_Application->GetTextureManager() == nullptr)
         return;
     NoxFontDesc fontDesc;
     fontDesc.ImageName = "DebugFont.tga";
@@ -174,6 +175,9 @@ void BrEditor::BuildFurniture()
 
 void BrEditor::SetActivated(bool activated)
 {
+    // Off stays off: the level is left as play set it.
+    if (!activated && !m_Activated)
+        return;
     if (activated)
         BuildFurniture();
     SetSelectedGameAsset(nullptr);

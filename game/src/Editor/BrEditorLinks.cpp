@@ -556,6 +556,13 @@ void BrEditorLinks::ForgetEverywhere(BrApplication* app, BrGameAsset* gone)
     if (gone == nullptr)
         return;
     int const id = gone->GetID();
+    // A carried weapon lies in the level again once its carrier goes.
+    if (auto* carrier = dynamic_cast<BrCharacter*>(gone))
+    {
+        if (auto* weapon = dynamic_cast<BrWeapon*>(Find(app, carrier->GetWeaponID())))
+            SetInPlay(weapon, true);
+        carrier->SetWeaponID(0);
+    }
     NoxGameAsset* world = app->GetWorldRoot();
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
     {

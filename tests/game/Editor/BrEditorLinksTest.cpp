@@ -3,6 +3,8 @@
 #include "BrCharacter.h"
 #include "BrEditorTestApp.h"
 #include "BrEnemy.h"
+#include "BrEnemyDesc.h"
+#include "BrRiotCop.h"
 #include "BrSceneKeptElement.h"
 #include "NoxXMLElement.h"
 
@@ -60,7 +62,7 @@ std::string EveryLinkClass()
         return Element("Trigger", Common(id, type, x, -200) + Leaf("CustomValue", "0") + links);
     };
     std::string o;
-    o += enemy(1, "FratBoy", 100) + enemy(2, "FratBoy", 200) + enemy(3, "Yuppie", 300) + enemy(4, "ZEV", 400) +
+    o += enemy(1, "RiotCop", 100) + enemy(2, "RiotCop", 200) + enemy(3, "Yuppie", 300) + enemy(4, "ZEV", 400) +
          enemy(5, "AgentSecu", 500);
     o += Element("Weapon", Common(6, "Golf", 600, -150));
     o += Element("ScrollBlocker", Common(7, "RightScrollBlocker", 700, 0) + List("Enemies", {}));
@@ -91,10 +93,17 @@ std::string EveryLinkClass()
     return Scene(o);
 }
 
-struct Fixture
+struct LinkFixture
 {
-    Fixture()
+    LinkFixture()
     {
+        // The agent's class comes with a later roster: a riot cop stands in under the agent's type text.
+        BrEnemyRoster::RegisterEnemyKind(
+            *app.GetScene(), "AgentSecu",
+            [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy* {
+                return manager->CreateGameAsset<BrRiotCop, BrEnemyDesc>(&desc);
+            },
+            [](NoxGameAsset const* asset) { return asset->GetType() == "AgentSecu"; });
         app.WriteScene("Links", EveryLinkClass());
         app.GetScene()->Load("Links", false);
         EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), static_cast<unsigned int>(OBJECT_COUNT));
@@ -118,7 +127,7 @@ struct Fixture
     std::vector<BrEditorLinks::Link> links;
 };
 
-bool SameColor(NoxColor const& a, NoxColor const& b)
+bool SameLinkColor(NoxColor const& a, NoxColor const& b)
 {
     return std::fabs(a.GetRed() - b.GetRed()) < 1e-4f && std::fabs(a.GetGreen() - b.GetGreen()) < 1e-4f &&
            std::fabs(a.GetBlue() - b.GetBlue()) < 1e-4f && std::fabs(a.GetAlpha() - b.GetAlpha()) < 1e-4f;
@@ -171,7 +180,7 @@ TEST(BrEditorLinks, EveryRowOfTheTableTogglesALinkTheDisplayDrawsInItsColour)
     };
     for (Row const& row : rows)
     {
-        Fixture f;
+        LinkFixture f;
         BrGameAsset* holder = f[row.holder];
         BrGameAsset* clicked = f[row.clicked];
         ASSERT_NE(holder, nullptr) << row.row;
@@ -183,7 +192,7 @@ TEST(BrEditorLinks, EveryRowOfTheTableTogglesALinkTheDisplayDrawsInItsColour)
         BrEditorLinks::Link const* link =
             row.drawnByClicked ? f.Find(clicked, holder) : f.Find(holder, clicked);
         ASSERT_NE(link, nullptr) << row.row;
-        EXPECT_TRUE(SameColor(link->m_Color, row.color)) << row.row;
+        EXPECT_TRUE(SameLinkColor(link->m_Color, row.color)) << row.row;
         EXPECT_EQ(link->m_TipAtOwner, row.tipAtOwner) << row.row;
 
         EXPECT_STREQ(BrEditorLinks::Toggle(&f.app, holder, clicked), row.row);
@@ -193,7 +202,7 @@ TEST(BrEditorLinks, EveryRowOfTheTableTogglesALinkTheDisplayDrawsInItsColour)
 
 TEST(BrEditorLinks, PairsOutsideTheTableAndNonHoldersChangeNothing)
 {
-    Fixture f;
+    LinkFixture f;
     EXPECT_FALSE(BrEditorLinks::IsLinkHolder(f[WAY_POINT_1]));
     EXPECT_FALSE(BrEditorLinks::IsLinkHolder(f[DECORATION]));
     EXPECT_FALSE(BrEditorLinks::IsLinkHolder(f[SPEED_0202]));
@@ -207,7 +216,7 @@ TEST(BrEditorLinks, PairsOutsideTheTableAndNonHoldersChangeNothing)
 
 TEST(BrEditorLinks, LinksThatHoldObjectsBackSetTheirInPlayFlags)
 {
-    Fixture f;
+    LinkFixture f;
     BrGameAsset* a = f[ENEMY_A];
     BrEditorLinks::Toggle(&f.app, a, f[ENEMY_B]);
     EXPECT_FALSE(a->GetIsVisibleInGame());
@@ -226,7 +235,7 @@ TEST(BrEditorLinks, LinksThatHoldObjectsBackSetTheirInPlayFlags)
 
 TEST(BrEditorLinks, AWeaponIsCarriedByOneEnemyAtMost)
 {
-    Fixture f;
+    LinkFixture f;
     auto* a = dynamic_cast<BrCharacter*>(f[ENEMY_A]);
     auto* b = dynamic_cast<BrCharacter*>(f[ENEMY_B]);
     BrGameAsset* weapon = f[WEAPON];
@@ -242,14 +251,14 @@ TEST(BrEditorLinks, AWeaponIsCarriedByOneEnemyAtMost)
 
 TEST(BrEditorLinks, AZevIsNeverAtOnceItsTriggersZevAndOneOfItsEnemies)
 {
-    Fixture f;
+    LinkFixture f;
     BrGameAsset* zev = f[ZEV];
     BrGameAsset* trigger = f[ZEV_BACKUP];
     ASSERT_TRUE(f.Linked(trigger, zev)) << "listed as an enemy";
     EXPECT_STREQ(BrEditorLinks::Toggle(&f.app, trigger, zev), "14");
     BrEditorLinks::Link const* link = f.Find(trigger, zev);
     ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(SameColor(link->m_Color, NoxColor(1.0f, 1.0f, 1.0f, 0.5f))) << "the ZEV link, not the enemy list";
+    EXPECT_TRUE(SameLinkColor(link->m_Color, NoxColor(1.0f, 1.0f, 1.0f, 0.5f))) << "the ZEV link, not the enemy list";
     EXPECT_EQ(f.links.size(), 1u);
     BrEditorLinks::Toggle(&f.app, trigger, zev);
     EXPECT_FALSE(f.Linked(trigger, zev)) << "cleared, and not put back in the list";
@@ -257,12 +266,12 @@ TEST(BrEditorLinks, AZevIsNeverAtOnceItsTriggersZevAndOneOfItsEnemies)
     BrEditorLinks::Toggle(&f.app, trigger, zev);
     EXPECT_STREQ(BrEditorLinks::Toggle(&f.app, zev, trigger), "2b");
     ASSERT_NE(f.Find(trigger, zev), nullptr);
-    EXPECT_TRUE(SameColor(f.Find(trigger, zev)->m_Color, NoxColor(0.9f, 0.2f, 0.55f, 0.4f)));
+    EXPECT_TRUE(SameLinkColor(f.Find(trigger, zev)->m_Color, NoxColor(0.9f, 0.2f, 0.55f, 0.4f)));
 }
 
 TEST(BrEditorLinks, TheSniperKeepsItsLastTwoLimitsAndTheSpawnChainItsLastNextTrigger)
 {
-    Fixture f;
+    LinkFixture f;
     for (int point : {WAY_POINT_1, WAY_POINT_2, WAY_POINT_3})
         BrEditorLinks::Toggle(&f.app, f[SNIPER_0602], f[point]);
     EXPECT_FALSE(f.Linked(f[SNIPER_0602], f[WAY_POINT_1]));
@@ -295,7 +304,7 @@ TEST(BrEditorLinks, ArrowHeadsAreTwoStrokesOf40UnitsAt45DegreesFromTheTip)
 
 TEST(BrEditorLinks, ForgettingAnObjectLeavesNoLinkToItInTheWorldNorInTheNextSave)
 {
-    Fixture f;
+    LinkFixture f;
     BrGameAsset* a = f[ENEMY_A];
     for (int holder : {SPAWN_TRIGGER, FREE_0203, LIFT_0401, SPAWN_0202, SPOT_LIGHT, BLOCKER})
         BrEditorLinks::Toggle(&f.app, holder == SPAWN_TRIGGER ? a : f[holder], holder == SPAWN_TRIGGER ? f[holder] : a);
@@ -309,6 +318,7 @@ TEST(BrEditorLinks, ForgettingAnObjectLeavesNoLinkToItInTheWorldNorInTheNextSave
         EXPECT_EQ(f.Find(f[i], a), nullptr) << i;
         EXPECT_EQ(f.Find(f[i], f[OBSTACLE]), nullptr) << i;
     }
+    EXPECT_TRUE(f[WEAPON]->GetIsVisibleInGame()) << "the carrier's weapon lies in the level again";
     auto* kept = dynamic_cast<BrSceneKeptElement*>(f[LUSTRE_0302]);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->GetElement()->GetChild(11)->GetContent(), "0") << "a single link is cleared, not removed";

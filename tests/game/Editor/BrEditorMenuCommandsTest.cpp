@@ -13,9 +13,9 @@
 
 namespace
 {
-struct Fixture
+struct MenuFixture
 {
-    Fixture()
+    MenuFixture()
     {
         app.Editor()->SetActivated(true);
         app.Frame();
@@ -70,7 +70,7 @@ TEST(BrEditorMenuCommands, ScrollBlockersAreMadeUnderTheCursorFacingTheirWay)
                       {BrEditorMenuCommands::AddLeftScrollBlockerButtonCallback, "LeftScrollBlocker", 1.0f}};
     for (Row const& row : rows)
     {
-        Fixture f;
+        MenuFixture f;
         row.command(nullptr, nullptr, f.app.Editor());
         auto* blocker = dynamic_cast<BrScrollBlocker*>(f.Last());
         f.ExpectUnderTheCursor(blocker);
@@ -83,7 +83,7 @@ TEST(BrEditorMenuCommands, ScrollBlockersAreMadeUnderTheCursorFacingTheirWay)
 
 TEST(BrEditorMenuCommands, AWayPointIsMadeUnderTheCursorOnEveryClick)
 {
-    Fixture f;
+    MenuFixture f;
     BrEditorMenuCommands::AddWayPointButtonCallback(nullptr, nullptr, f.app.Editor());
     BrEditorMenuCommands::AddWayPointButtonCallback(nullptr, nullptr, f.app.Editor());
     auto* second = dynamic_cast<BrWayPoint*>(f.Last());
@@ -97,7 +97,7 @@ TEST(BrEditorMenuCommands, AWayPointIsMadeUnderTheCursorOnEveryClick)
 
 TEST(BrEditorMenuCommands, ASpotLightComesWithItsLampEnd200UnitsAboveWithAHigherIdentifier)
 {
-    Fixture f;
+    MenuFixture f;
     f.app.Editor()->SetCameraPosition(NoxVector3D(40.0f, 30.0f, 2500.0f));
     f.app.Editor()->ApplyCameraPosition();
     f.app.PointAtWorld(250.0f, -120.0f);
@@ -115,7 +115,7 @@ TEST(BrEditorMenuCommands, ASpotLightComesWithItsLampEnd200UnitsAboveWithAHigher
 
 TEST(BrEditorMenuCommands, APlacementCommandQueuesItsToolWithTheCursorPointOrSaysItIsMissing)
 {
-    Fixture f;
+    MenuFixture f;
     BrEditor* editor = f.app.Editor();
     BrEditorMenuCommands::AddEnemyButtonCallback(nullptr, nullptr, editor);
     EXPECT_EQ(editor->GetModeName(), "Add Enemy : not available yet");
@@ -138,6 +138,6 @@ TEST(BrEditorMenuCommands, APlacementCommandQueuesItsToolWithTheCursorPointOrSay
 
 TEST(BrEditorMenuCommands, TheMenuHoldsElevenButtons)
 {
-    Fixture f;
+    MenuFixture f;
     EXPECT_EQ(f.app.Editor()->GetMenu()->GetChildCount(), 11u);
 }

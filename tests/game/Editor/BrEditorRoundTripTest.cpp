@@ -17,11 +17,11 @@ using namespace BrSceneTestDocument;
 
 namespace
 {
-std::string Text(NoxXMLElement const* element)
+std::string ElementText(NoxXMLElement const* element)
 {
     std::string text = "<" + element->GetName().ToUTF8() + ">" + element->GetContent().ToUTF8();
     for (unsigned int i = 0; i < element->GetChildCount(); ++i)
-        text += Text(element->GetChild(i));
+        text += ElementText(element->GetChild(i));
     return text + "</" + element->GetName().ToUTF8() + ">";
 }
 } // namespace
@@ -93,12 +93,12 @@ TEST(BrEditorRoundTrip, AnEditedShippedSceneSavesTheEditsAndNothingElse)
     {
         if (i == 2)
             continue;
-        EXPECT_EQ(Text(a->GetChild(i)), Text(b->GetChild(i))) << i;
+        EXPECT_EQ(ElementText(a->GetChild(i)), ElementText(b->GetChild(i))) << i;
     }
     NoxXMLElement* movedElement = a->GetChild(2);
     EXPECT_FLOAT_EQ(movedElement->GetChild(2)->GetContent().CastToFloat(), from.GetX() + 25.0f);
     for (unsigned int c = 3; c < movedElement->GetChildCount(); ++c)
-        EXPECT_EQ(Text(movedElement->GetChild(c)), Text(b->GetChild(2)->GetChild(c))) << c;
+        EXPECT_EQ(ElementText(movedElement->GetChild(c)), ElementText(b->GetChild(2)->GetChild(c))) << c;
 
     unsigned int const added = b->GetChildCount() - 1;
     EXPECT_EQ(a->GetChild(added)->GetName(), "WayPoint");

@@ -13,9 +13,9 @@ using namespace BrSceneTestDocument;
 
 namespace
 {
-struct Fixture
+struct DuplicateFixture
 {
-    Fixture()
+    DuplicateFixture()
     {
         std::string objects;
         objects += Element("Obstacle", Common(1, "Poubelle", 100, -200, 5, 30, 1.5f, 0.5f, 0.25f));
@@ -47,7 +47,7 @@ struct Fixture
 
 TEST(BrEditorStateDuplicateGameAsset, AnObstacleCopyStandsUnderTheCursorWithItsPolygonWhereTheSourcesSits)
 {
-    Fixture f;
+    DuplicateFixture f;
     auto* source = dynamic_cast<BrObstacle*>(f.Child(0));
     ASSERT_NE(source, nullptr);
     unsigned int const before = f.Count();
@@ -82,7 +82,7 @@ TEST(BrEditorStateDuplicateGameAsset, AnObstacleCopyStandsUnderTheCursorWithItsP
 
 TEST(BrEditorStateDuplicateGameAsset, ADecorationCopyIsADecorationTheSaveWrites)
 {
-    Fixture f;
+    DuplicateFixture f;
     BrGameAsset* source = f.Child(1);
     f.Duplicate(source, 200.0f, 0.0f);
     f.app.Frame();
@@ -104,19 +104,19 @@ TEST(BrEditorStateDuplicateGameAsset, CharactersTriggersAndWayPointsAreRefusedWi
 {
     for (unsigned int index : {2u, 3u, 4u})
     {
-        Fixture f;
+        DuplicateFixture f;
         unsigned int const before = f.Count();
         f.Duplicate(f.Child(index), 0.0f, 0.0f);
         EXPECT_EQ(f.Count(), before) << index;
-        EXPECT_EQ(f.app.Editor()->GetModeName(), "Only obstacles and decorations can be duplicated") << index;
         f.app.Frame();
         EXPECT_NE(dynamic_cast<BrEditorStateIdle*>(f.app.State()), nullptr) << index;
+        EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), "Only obstacles and decorations can be duplicated") << index;
     }
 }
 
 TEST(BrEditorStateDuplicateGameAsset, NothingSelectedCopiesNothingAndTwoPressesInAFrameCopyOnce)
 {
-    Fixture f;
+    DuplicateFixture f;
     unsigned int const before = f.Count();
     f.Duplicate(nullptr, 0.0f, 0.0f);
     EXPECT_EQ(f.Count(), before);

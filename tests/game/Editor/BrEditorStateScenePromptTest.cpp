@@ -3,6 +3,7 @@
 
 #include "BrEditorStateIdle.h"
 #include "BrEditorTestApp.h"
+#include "BrGuideLine.h"
 #include "BrScene.h"
 #include "NoxLabel.h"
 #include "NoxTextField.h"
@@ -15,9 +16,9 @@ using namespace BrSceneTestDocument;
 
 namespace
 {
-struct Fixture
+struct PromptFixture
 {
-    Fixture()
+    PromptFixture()
     {
         app.WriteScene("Street", Scene(Element("Decoration", Common(1, "L1_Sky", 5, 6))));
         app.WriteScene("Other", Scene(Element("Decoration", Common(1, "L1_Sky", 7, 8)) +
@@ -48,7 +49,7 @@ struct Fixture
 
 TEST(BrEditorStateScenePrompt, ThePromptShowsItsLabelAndFieldAndKeepsTheSceneUntilANameIsConfirmed)
 {
-    Fixture f;
+    PromptFixture f;
     unsigned int const objects = f.Objects();
     BrEditorStateScenePrompt* prompt = f.Open(NOX_KEY_N);
     ASSERT_NE(prompt, nullptr);
@@ -72,7 +73,7 @@ TEST(BrEditorStateScenePrompt, AnyMouseButtonCancelsAndKeepsTheScene)
     for (NoxMouseButton button : {NOX_MOUSE_LEFT, NOX_MOUSE_MIDDLE, NOX_MOUSE_RIGHT})
         for (NoxKey key : {NOX_KEY_N, NOX_KEY_L})
         {
-            Fixture f;
+            PromptFixture f;
             unsigned int const objects = f.Objects();
             BrEditorStateScenePrompt* prompt = f.Open(key);
             ASSERT_NE(prompt, nullptr);
@@ -91,7 +92,7 @@ TEST(BrEditorStateScenePrompt, ANameThatIsNoPlainNameIsRefusedAndThePromptStays)
                              "a_name_of_sixty_five_characters_is_one_more_than_the_limit_allows"})
         for (NoxKey key : {NOX_KEY_N, NOX_KEY_L})
         {
-            Fixture f;
+            PromptFixture f;
             BrEditorStateScenePrompt* prompt = f.Open(key);
             ASSERT_NE(prompt, nullptr);
             f.Answer(prompt, name);
@@ -105,7 +106,7 @@ TEST(BrEditorStateScenePrompt, ANameThatIsNoPlainNameIsRefusedAndThePromptStays)
 
 TEST(BrEditorStateScenePrompt, ANewSceneIsWrittenEmptyAtOnceUnderItsName)
 {
-    Fixture f;
+    PromptFixture f;
     f.Answer(f.Open(NOX_KEY_N), "Fresh");
     EXPECT_EQ(f.SceneName(), "Fresh");
     std::string const text = f.app.ReadScene("Fresh");
@@ -120,7 +121,7 @@ TEST(BrEditorStateScenePrompt, ANewSceneIsWrittenEmptyAtOnceUnderItsName)
 
 TEST(BrEditorStateScenePrompt, ANewSceneReplacesAnExistingOneOnlyOnASecondReturn)
 {
-    Fixture f;
+    PromptFixture f;
     std::string const before = f.app.ReadScene("Other");
     BrEditorStateScenePrompt* prompt = f.Open(NOX_KEY_N);
     f.Answer(prompt, "Other");
@@ -136,7 +137,7 @@ TEST(BrEditorStateScenePrompt, ANewSceneReplacesAnExistingOneOnlyOnASecondReturn
 
 TEST(BrEditorStateScenePrompt, LoadingReadsTheNamedSceneAndAMissingOneKeepsTheSceneInTheEditor)
 {
-    Fixture f;
+    PromptFixture f;
     BrEditorStateScenePrompt* prompt = f.Open(NOX_KEY_L);
     EXPECT_EQ(f.app.Editor()->GetModeName(), "Load Scene");
     f.Answer(prompt, "Missing");
@@ -161,7 +162,7 @@ TEST(BrEditorStateScenePrompt, LoadingReadsTheNamedSceneAndAMissingOneKeepsTheSc
 
 TEST(BrEditorStateScenePrompt, AMalformedSceneIsReportedAndTheSceneInTheEditorStays)
 {
-    Fixture f;
+    PromptFixture f;
     f.app.WriteScene("Broken", "<NotAScene></NotAScene>");
     f.Answer(f.Open(NOX_KEY_L), "Broken");
     f.app.Frame();

@@ -20,13 +20,13 @@
 namespace
 {
 // The editor switched on over the world as it stands, its first idle state entered.
-void SwitchOn(BrEditorTestApp& app)
+void EditorSwitchOn(BrEditorTestApp& app)
 {
     app.Editor()->SetActivated(true);
     app.Frame();
 }
 
-std::string Mode(BrEditorTestApp& app)
+std::string EditorMode(BrEditorTestApp& app)
 {
     return app.Editor()->GetModeName().ToUTF8();
 }
@@ -67,7 +67,8 @@ TEST(BrEditor, AnEditorNeverSwitchedOnDoesNothingAndBuildsNoFurniture)
     app.Click(NOX_MOUSE_RIGHT);
     app.Frame(3);
     EXPECT_EQ(editor->GetCurrentState(), nullptr);
-    EXPECT_EQ(app.GetHUDRoot()->GetChildCount(), 0u);
+    EXPECT_EQ(editor->GetModeNameLabel(), nullptr);
+    EXPECT_EQ(editor->GetMenu(), nullptr);
 }
 
 TEST(BrEditor, FirstSwitchOnEntersOneIdleStateAndAttachesTheFurniture)
@@ -81,7 +82,7 @@ TEST(BrEditor, FirstSwitchOnEntersOneIdleStateAndAttachesTheFurniture)
     app.Frame();
     EXPECT_NE(dynamic_cast<BrEditorStateIdle*>(editor->GetCurrentState()), nullptr);
     EXPECT_EQ(editor->GetStateMachine()->GetPendingState(), nullptr);
-    EXPECT_EQ(Mode(app), "Idle");
+    EXPECT_EQ(EditorMode(app), "Idle");
     EXPECT_EQ(editor->GetModeNameLabel()->GetParent(), app.GetHUDRoot());
     EXPECT_EQ(editor->GetMenu()->GetParent(), app.GetHUDRoot());
     EXPECT_EQ(editor->GetViewFrame()->GetParent(), app.GetWorldRoot());
@@ -97,7 +98,7 @@ TEST(BrEditor, TheLevelStandsStillWhileTheEditorIsOnAndMovesAgainWhenItIsOff)
     BrGameAsset* box = app.AddBox("Box", 10.0f, 20.0f);
     box->SetIsVisibleInGame(false);
     box->SetIsEnabledInGame(true);
-    SwitchOn(app);
+    EditorSwitchOn(app);
     EXPECT_TRUE(app.GetPaused()) << "the world's update is held";
     EXPECT_TRUE(box->GetRender());
     EXPECT_FALSE(box->GetEnabled());
@@ -116,7 +117,7 @@ TEST(BrEditor, TheLevelStandsStillWhileTheEditorIsOnAndMovesAgainWhenItIsOff)
 TEST(BrEditor, SwitchingOffRunsTheCurrentToolsExit)
 {
     BrEditorTestApp app;
-    SwitchOn(app);
+    EditorSwitchOn(app);
     int exits = 0;
     app.Editor()->ChangeState(new CountingState(app.Editor(), exits));
     app.Frame();
@@ -127,20 +128,20 @@ TEST(BrEditor, SwitchingOffRunsTheCurrentToolsExit)
 TEST(BrEditor, AToolThatRaisesShowsTheMessageAndGoesBackToIdle)
 {
     BrEditorTestApp app;
-    SwitchOn(app);
+    EditorSwitchOn(app);
     app.Editor()->ChangeState(new FailingState(app.Editor()));
     app.Frame(); // entered and raised in its update
-    EXPECT_EQ(Mode(app), "Bad data in the tool");
+    EXPECT_EQ(EditorMode(app), "Bad data in the tool");
     app.Frame();
     EXPECT_NE(dynamic_cast<BrEditorStateIdle*>(app.State()), nullptr);
-    EXPECT_EQ(Mode(app), "Bad data in the tool") << "the message stays until the next tool";
+    EXPECT_EQ(EditorMode(app), "Bad data in the tool") << "the message stays until the next tool";
     EXPECT_EQ(app.Editor()->GetMenu()->GetParent(), app.GetHUDRoot());
 }
 
 TEST(BrEditor, WheelZoomsAndMiddleDragPansByTheCameraDistance)
 {
     BrEditorTestApp app;
-    SwitchOn(app);
+    EditorSwitchOn(app);
     BrEditor* editor = app.Editor();
     struct Row
     {
@@ -164,7 +165,7 @@ TEST(BrEditor, WheelZoomsAndMiddleDragPansByTheCameraDistance)
 TEST(BrEditor, GuideLineKeysMoveTheLinesUnlessCtrlOrShiftIsHeld)
 {
     BrEditorTestApp app;
-    SwitchOn(app);
+    EditorSwitchOn(app);
     BrEditor* editor = app.Editor();
     app.PointAtWorld(100.0f, -50.0f);
     app.Press(NOX_KEY_1, {NOX_KEY_LEFT_CTRL});
@@ -200,7 +201,7 @@ TEST(BrEditor, PickingAndTabCyclingFollowTheWrapRules)
         BrEditorTestApp app;
         BrGameAsset* objects[] = {app.AddBox("A", 0.0f, 0.0f, 20.0f), app.AddBox("B", 0.0f, 0.0f, 10.0f),
                                   app.AddBox("C", 0.0f, 0.0f, 0.0f)};
-        SwitchOn(app);
+        EditorSwitchOn(app);
         app.PointAt(640.0f, 360.0f);
         if (row.selected >= 0)
             app.Editor()->SetSelectedGameAsset(objects[row.selected]);
@@ -230,7 +231,7 @@ TEST(BrEditor, OnlyTheSelectedObjectUnderTheCursorGivesNoFocus)
 {
     BrEditorTestApp app;
     BrGameAsset* box = app.AddBox("A", 0.0f, 0.0f);
-    SwitchOn(app);
+    EditorSwitchOn(app);
     app.PointAt(640.0f, 360.0f);
     app.Frame();
     EXPECT_EQ(app.Editor()->GetFocusedGameAsset(), box);
@@ -267,7 +268,7 @@ TEST(BrEditor, IdleKeysRequestTheirStatesAndOnlyTheFirstRequestOfAFrameCounts)
     {
         BrEditorTestApp app;
         app.GetScene()->SetName("Kept");
-        SwitchOn(app);
+        EditorSwitchOn(app);
         BrEditorState* idle = app.State();
         app.Press(row.key, row.held);
         app.Press(NOX_KEY_U); // refused when the first key asked for a state
@@ -291,7 +292,7 @@ TEST(BrEditor, DeleteRemovesTheSelectionFromTheWorldAndFromEveryLink)
 {
     BrEditorTestApp app;
     BrGameAsset* box = app.AddBox("A", 0.0f, 0.0f);
-    SwitchOn(app);
+    EditorSwitchOn(app);
     app.Press(NOX_KEY_DELETE); // nothing selected: nothing happens
     EXPECT_EQ(box->GetParent(), app.GetWorldRoot());
     app.Editor()->SetSelectedGameAsset(box);
@@ -307,9 +308,9 @@ TEST(BrEditor, CtrlSSavesWithoutTheFurnitureAndAFailedSaveKeepsTheEditorGoing)
 {
     BrEditorTestApp app;
     app.AddBox("A", 0.0f, 0.0f);
-    SwitchOn(app);
+    EditorSwitchOn(app);
     app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL}); // the scene has no name
-    EXPECT_EQ(Mode(app), "You tried to save a level with no name !");
+    EXPECT_EQ(EditorMode(app), "You tried to save a level with no name !");
     EXPECT_EQ(app.Editor()->GetViewFrame()->GetParent(), app.GetWorldRoot()) << "the furniture is back";
     app.Frame();
 
@@ -325,7 +326,7 @@ TEST(BrEditor, CtrlSSavesWithoutTheFurnitureAndAFailedSaveKeepsTheEditorGoing)
 TEST(BrEditor, RightClickOpensTheMenuAtTheCursorLessTheHudRoot)
 {
     BrEditorTestApp app;
-    SwitchOn(app);
+    EditorSwitchOn(app);
     app.GetHUDRoot()->SetPosition(NoxVector3D(5.0f, 7.0f, 0.0f));
     app.PointAt(300.0f, 200.0f);
     app.Click(NOX_MOUSE_RIGHT);

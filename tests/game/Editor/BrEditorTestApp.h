@@ -43,6 +43,9 @@ public:
         BrWeapon::RegisterSceneKind(*GetScene());
         BrPowerUp::RegisterSceneKind(*GetScene());
         LoadProfiles();
+        // The HUD's panels are made by its Init, which needs the game's fonts: no HUD here.
+        delete m_pHud;
+        m_pHud = nullptr;
     }
 
     BrEditor* Editor() const { return GetEditor(); }

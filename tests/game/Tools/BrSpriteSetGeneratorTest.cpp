@@ -20,9 +20,9 @@
 
 namespace
 {
-struct Fixture
+struct GeneratorFixture
 {
-    Fixture()
+    GeneratorFixture()
     {
         std::filesystem::create_directory(dir.Path() / "images");
         std::filesystem::create_directory(dir.Path() / "out");
@@ -56,11 +56,11 @@ struct Fixture
 
 TEST(BrSpriteSetGenerator, ImagesArePlacedAtTheFirstFreePixelAndRecordedFromTheTopEdge)
 {
-    Fixture f;
+    GeneratorFixture f;
     BrSpriteSetGenerator page(&f.files, "SpriteSet00", 2048);
     EXPECT_TRUE(page.AddTGA(f.Image("first.tga", 100, 50)));
     EXPECT_TRUE(page.AddTGA(f.Image("second.tga", 30, 20)));
-    EXPECT_EQ(Fixture::Sprites(page.GetSpriteSetElement()), "first 0 1998 100 50; second 100 2028 30 20; ");
+    EXPECT_EQ(GeneratorFixture::Sprites(page.GetSpriteSetElement()), "first 0 1998 100 50; second 100 2028 30 20; ");
     EXPECT_EQ(page.GetSpriteSetElement()->GetChild(0)->GetContent(), "SpriteSet00");
     unsigned int x = 0, y = 0;
     page.ComputeNextFreePixel(x, y);
@@ -74,25 +74,39 @@ TEST(BrSpriteSetGenerator, ExactFitsLeaveTheLastColumnAndRowUncovered)
     {
         unsigned int w, h;
         bool fits;
-    } const rows[] = {{2047, 10, true}, {2048, 10, false}, {10, 2047, false}, {10, 2046, true}, {3000, 3000, false}};
+    } const rows[] = {{2047, 10, true}, {2048, 10, false}, {10, 2047, true}, {10, 2048, false}, {3000, 3000, false}};
     for (Row const& row : rows)
     {
-        Fixture f;
+        GeneratorFixture f;
         BrSpriteSetGenerator page(&f.files, "Page", 2048);
         EXPECT_EQ(page.AddTGA(f.Image("image.tga", row.w, row.h)), row.fits) << row.w << "x" << row.h;
         EXPECT_EQ(page.GetSpriteSetElement()->GetChildCount(), row.fits ? 2u : 1u) << "a refusal changes nothing";
     }
     // Small pages fill up to their last column and row but one.
-    Fixture f;
+    GeneratorFixture f;
     BrSpriteSetGenerator page(&f.files, "Small", 8);
     EXPECT_TRUE(page.AddTGA(f.Image("a.tga", 7, 3)));
     EXPECT_TRUE(page.AddTGA(f.Image("b.tga", 7, 3)));
-    EXPECT_FALSE(page.AddTGA(f.Image("c.tga", 1, 1))) << "only the last column and the last row are free";
+    EXPECT_FALSE(page.AddTGA(f.Image("c.tga", 1, 2))) << "it would cover the last row";
+    NoxTGAImageFile* dot = f.Image("dot.tga", 1, 1);
+    unsigned int dots = 0;
+    while (dots < 64 && page.AddTGA(dot))
+        ++dots;
+    EXPECT_EQ(dots, 7u) << "the row left under the two images, but its last pixel";
+    unsigned int x = 0, y = 0;
+    page.ComputeNextFreePixel(x, y);
+    EXPECT_EQ(x, 7u) << "the last column is free";
+    EXPECT_EQ(y, 0u);
+    x = 0;
+    y = 7;
+    page.ComputeNextFreePixel(x, y);
+    EXPECT_EQ(x, 0u) << "the last row is free";
+    EXPECT_EQ(y, 7u);
 }
 
 TEST(BrSpriteSetGenerator, AnImageThatIsNot32BitIsRefusedWithItsName)
 {
-    Fixture f;
+    GeneratorFixture f;
     BrSpriteSetGenerator page(&f.files, "Page", 64);
     try
     {
@@ -108,7 +122,7 @@ TEST(BrSpriteSetGenerator, AnImageThatIsNot32BitIsRefusedWithItsName)
 
 TEST(BrSpriteSetGenerator, UncoveredPixelsAreTransparentAndAnEmptyPageWritesNothing)
 {
-    Fixture f;
+    GeneratorFixture f;
     testfiles::ScopedWorkingFolder here(f.dir.Path() / "out");
     {
         BrSpriteSetGenerator empty(&f.files, "Empty", 16);
@@ -145,7 +159,7 @@ TEST(BrSpriteSetGenerator, UncoveredPixelsAreTransparentAndAnEmptyPageWritesNoth
 // sprite read from it has the rectangle packed.
 TEST(BrSpriteSetGenerator, ThePackedIndexIsReadBackByTheSpriteImport)
 {
-    Fixture f;
+    GeneratorFixture f;
     f.Image("b_crate.tga", 120, 80);
     f.Image("a_lamp.tga", 40, 200);
     std::ostringstream progress;
@@ -175,7 +189,7 @@ TEST(BrSpriteSetGenerator, ThePackedIndexIsReadBackByTheSpriteImport)
 
 TEST(BrSpriteSetGenerator, ARunThatFailsLeavesTheIndexThatWasThere)
 {
-    Fixture f;
+    GeneratorFixture f;
     f.Image("a_good.tga", 10, 10);
     f.Image("b_flat.tga", 10, 10, 200, 24);
     std::string const old = "<SpriteSets>\n<SpriteSet>\n<Name>Old</Name>\n</SpriteSet>\n</SpriteSets>\n";
