@@ -68,6 +68,13 @@ BrGameAsset* LiveObject(NoxGameAssetManager* objects, int id)
     return asset != nullptr && !asset->GetToDelete() ? dynamic_cast<BrGameAsset*>(asset) : nullptr;
 }
 
+// The HUD once its panels are made (its Init makes the time label with them).
+BrHud* BuiltHud(BrApplication* app)
+{
+    BrHud* hud = app->GetHud();
+    return hud != nullptr && hud->GetTimeLabel() != nullptr ? hud : nullptr;
+}
+
 void Mark(BrGameAsset* asset, bool show, NoxColor const& color)
 {
     if (asset == nullptr)
@@ -213,7 +220,7 @@ void BrEditor::FreezeLevel()
     ApplyCameraPosition();
     if (NoxSoundManager* sounds = app->GetSoundManager())
         sounds->StopAllSounds();
-    if (BrHud* hud = app->GetHud())
+    if (BrHud* hud = BuiltHud(app))
         hud->SetVisible(false);
     app->SetAutoScroll(false);
     for (unsigned int i = 0; i < app->GetCursorCount(); ++i)
@@ -247,7 +254,7 @@ void BrEditor::ThawLevel()
     }
     if (NoxCamera* camera = app->GetWorldCamera())
         camera->SetToDefaultPosition();
-    if (BrHud* hud = app->GetHud())
+    if (BrHud* hud = BuiltHud(app))
         hud->SetVisible(true);
     app->ResetHud();
     for (unsigned int i = 0; i < app->GetCursorCount(); ++i)

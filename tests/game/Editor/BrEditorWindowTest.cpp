@@ -5,7 +5,9 @@
 #include "BrMain.h"
 #include "BrSpotLight.h"
 #include "BrWayPoint.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxCamera.h"
+#include "NoxMesh.h"
 #include "NoxMenu.h"
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
@@ -65,10 +67,16 @@ protected:
         NoxVector3D const eye = camera->GetPosition();
         float const halfHeight = eye.GetZ() * std::tan(camera->GetFOVY() * 0.5f * 0.017453292f);
         float const pixels = 0.5f * static_cast<float>(camera->GetViewportHeight()) / halfHeight;
+        // The editor picks at the cursor's position, half the cursor's size right of and below the hot spot
+        // that PointAtHud places.
+        NoxCursor* cursor = m_App->GetCursor(0);
         float hx = 0.0f;
         float hy = 0.0f;
-        ViewportToHud(0.5f * static_cast<float>(camera->GetViewportWidth()) + (x - eye.GetX()) * pixels,
-                      0.5f * static_cast<float>(camera->GetViewportHeight()) + (y - eye.GetY()) * pixels, hx, hy);
+        ViewportToHud(0.5f * static_cast<float>(camera->GetViewportWidth()) + (x - eye.GetX()) * pixels -
+                          (0.5f * cursor->GetWidth() + 1.0f),
+                      0.5f * static_cast<float>(camera->GetViewportHeight()) + (y - eye.GetY()) * pixels +
+                          (0.5f * cursor->GetHeight() + 1.0f),
+                      hx, hy);
         PointAtHud(hx, hy);
         RunFrames(2);
     }
@@ -110,6 +118,13 @@ protected:
         PushKey(SDL_KEYUP, SDLK_LCTRL, 0);
         RunFrames(1);
     }
+    // The cursor over the middle of the object's picture.
+    void PointAtObject(NoxGameAsset* object)
+    {
+        NoxAxisAlignedBox const* box = object->GetMesh()->GetBoundingBox();
+        NoxVector3D const middle = (box->GetWorldMinimum() + box->GetWorldMaximum()) * 0.5f;
+        PointAtWorld(middle.GetX(), middle.GetY());
+    }
     template <class T> std::vector<T*> WorldObjects() const
     {
         std::vector<T*> found;
@@ -130,7 +145,8 @@ constexpr unsigned int kSpotLightButton = 10;
 
 TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
 {
-    ASSERT_TRUE(RunUntil([this] { return Editor()->GetActivated() && InState("idle"); }, 600, 0.05))
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600, 0.05))
         << "the street opens in the editor";
     RunFrames(10);
     EXPECT_EQ(m_App->GetScene()->GetName(), "L1S1");
@@ -145,21 +161,24 @@ TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
     EXPECT_EQ(Editor()->GetSelectedGameAsset(), focused);
     Shot("editor-2-selected");
 
-    // A way point and a spot light from the right-click menu, each under the cursor.
-    MenuCommand(-300.0f, -150.0f, kWayPointButton);
+    // A way point and a spot light from the right-click menu, each where the cursor clicked its button.
+    MenuCommand(-500.0f, -150.0f, kWayPointButton);
+    NoxVector3D const wayPointAt = Editor()->ComputeGroundPoint();
     std::vector<BrWayPoint*> const wayPoints = WorldObjects<BrWayPoint>();
     ASSERT_EQ(wayPoints.size(), shippedWayPoints + 1);
     BrWayPoint* wayPoint = wayPoints.back();
-    EXPECT_NEAR(wayPoint->GetPosition().GetX(), -300.0f, 3.0f);
-    MenuCommand(300.0f, -100.0f, kSpotLightButton);
+    EXPECT_NEAR(wayPoint->GetPosition().GetX(), wayPointAt.GetX(), 1.0f);
+    EXPECT_NEAR(wayPoint->GetPosition().GetY(), wayPointAt.GetY(), 1.0f);
+    MenuCommand(200.0f, -100.0f, kSpotLightButton);
+    NoxVector3D const lightAt = Editor()->ComputeGroundPoint();
     std::vector<BrSpotLight*> const lights = WorldObjects<BrSpotLight>();
     ASSERT_FALSE(lights.empty());
     BrSpotLight* light = lights.back();
-    EXPECT_NEAR(light->GetPosition().GetX(), 300.0f, 3.0f);
+    EXPECT_NEAR(light->GetPosition().GetX(), lightAt.GetX(), 1.0f);
     Shot("editor-3-menu");
 
     // The light selected, L, a click on the way point, Return.
-    PointAtWorld(300.0f, -100.0f);
+    PointAtObject(light);
     for (int tab = 0; tab < 8 && Editor()->GetFocusedGameAsset() != light; ++tab)
     {
         TapKey(SDLK_TAB);
@@ -170,7 +189,7 @@ TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
     ASSERT_EQ(Editor()->GetSelectedGameAsset(), light);
     TapKey(SDLK_l);
     ASSERT_TRUE(InState("link"));
-    PointAtWorld(-300.0f, -150.0f);
+    PointAtObject(wayPoint);
     for (int tab = 0; tab < 8 && Editor()->GetFocusedGameAsset() != wayPoint; ++tab)
     {
         TapKey(SDLK_TAB);
@@ -206,7 +225,7 @@ TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
     std::vector<BrSpotLight*> const reloaded = WorldObjects<BrSpotLight>();
     ASSERT_FALSE(reloaded.empty());
     ASSERT_EQ(reloaded.back()->GetWayPointCount(), 1u);
-    EXPECT_NEAR(reloaded.back()->GetWayPoint(0)->GetPosition().GetX(), -300.0f, 3.0f);
+    EXPECT_NEAR(reloaded.back()->GetWayPoint(0)->GetPosition().GetX(), wayPointAt.GetX(), 0.01f);
     EXPECT_EQ(WorldObjects<BrWayPoint>().size(), shippedWayPoints + 1);
     Shot("editor-6-reloaded");
 }
