@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class BrApplication;
 class BrEditorState;
@@ -52,6 +54,9 @@ public:
     void Render();
     // Draws the links the object holds (not its children's).
     void RenderLinks(NoxGameAsset* asset);
+    // The scene's two walking limits as Render draws them, once a frame while the Y-limits display is on
+    // (none otherwise): from x -50000 to 50000 at the lower, then the upper limit.
+    std::vector<std::pair<NoxVector3D, NoxVector3D>> GetYLimitLines() const;
 
     void SetActivated(bool activated);
     bool GetActivated() const { return m_Activated; }

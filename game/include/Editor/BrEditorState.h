@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoxInputCodes.h"
 #include "NoxTState.h"
 
 class BrEditor;
@@ -33,6 +34,10 @@ public:
     // True for a state whose text field takes the keys: digits and Tab are then typing, not guide-line
     // moves or pick steps.
     virtual bool TakesTyping() const { return false; }
+
+    // The signed step of a value moved by a pair of held keys, at that many units per second over the
+    // update's time step: a held key moves things as far at any frame rate.
+    float HeldKeyStep(NoxKey less, NoxKey more, float unitsPerSecond, float dt) const;
 
 protected:
     // Requests a fresh idle state.

@@ -37,7 +37,10 @@ public:
     std::string const& GetName() const { return m_Name; }
 
 private:
-    bool IsFree(unsigned int x, unsigned int y) const { return m_Used[static_cast<size_t>(x) * m_Size + y] == 0; }
+    bool IsFree(unsigned int x, unsigned int y) const
+    {
+        return m_Used[static_cast<size_t>(x) * m_Size + y] == 0;
+    }
     bool Fits(unsigned int x, unsigned int y, unsigned int w, unsigned int h) const;
 
     NoxFileManager* m_Files;
@@ -45,6 +48,6 @@ private:
     NoxXMLElement* m_SpriteSet;
     bool m_Handed = false; // the document owns the element
     std::string m_Name;
-    unsigned int m_Size; // pixels, both ways
+    unsigned int m_Size;               // pixels, both ways
     std::vector<unsigned char> m_Used; // one flag per pixel, column by column
 };

@@ -34,9 +34,9 @@
 #include "NoxFileManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <cstdio>
 #include <vector>
 
 NoxColor const BrEditor::FOCUS_COLOR(198, 190, 100, 50);
@@ -109,10 +109,10 @@ BrEditor::~BrEditor()
     {
         SetRenderWidgets(false);
         if (NoxGameAssetManager* objects = m_Application->GetGameAssetManager())
-            for (NoxGameAsset* widget : {static_cast<NoxGameAsset*>(m_pModeNameLabel), static_cast<NoxGameAsset*>(m_pMenu),
-                                         static_cast<NoxGameAsset*>(m_pViewFrame),
-                                         static_cast<NoxGameAsset*>(m_pVerticalGuideLine),
-                                         static_cast<NoxGameAsset*>(m_pHorisontalGuideLine)})
+            for (NoxGameAsset* widget :
+                 {static_cast<NoxGameAsset*>(m_pModeNameLabel), static_cast<NoxGameAsset*>(m_pMenu),
+                  static_cast<NoxGameAsset*>(m_pViewFrame), static_cast<NoxGameAsset*>(m_pVerticalGuideLine),
+                  static_cast<NoxGameAsset*>(m_pHorisontalGuideLine)})
                 objects->DeleteGameAsset(widget);
     }
     m_Font.reset();
@@ -289,28 +289,30 @@ void BrEditor::ProcessInputEvent(NoxInputEvent const& event)
     BrEditorState* state = GetCurrentState();
     if (state == nullptr)
         return;
-    Guard([state, &event] {
-        switch (event.GetType())
+    Guard(
+        [state, &event]
         {
-        case NOX_EVENT_MOUSE_BUTTON_DOWN:
-            state->HandleMousePressed(static_cast<NoxMouseButtonEvent const&>(event));
-            break;
-        case NOX_EVENT_MOUSE_BUTTON_UP:
-            state->HandleMouseReleased(static_cast<NoxMouseButtonEvent const&>(event));
-            break;
-        case NOX_EVENT_MOUSE_MOVED:
-            state->HandleMouseMoved(event);
-            break;
-        case NOX_EVENT_KEY_DOWN:
-            state->HandleKeyboardPressed(static_cast<NoxKeyboardEvent const&>(event));
-            break;
-        case NOX_EVENT_KEY_UP:
-            state->HandleKeyboardReleased(static_cast<NoxKeyboardEvent const&>(event));
-            break;
-        default:
-            break;
-        }
-    });
+            switch (event.GetType())
+            {
+            case NOX_EVENT_MOUSE_BUTTON_DOWN:
+                state->HandleMousePressed(static_cast<NoxMouseButtonEvent const&>(event));
+                break;
+            case NOX_EVENT_MOUSE_BUTTON_UP:
+                state->HandleMouseReleased(static_cast<NoxMouseButtonEvent const&>(event));
+                break;
+            case NOX_EVENT_MOUSE_MOVED:
+                state->HandleMouseMoved(event);
+                break;
+            case NOX_EVENT_KEY_DOWN:
+                state->HandleKeyboardPressed(static_cast<NoxKeyboardEvent const&>(event));
+                break;
+            case NOX_EVENT_KEY_UP:
+                state->HandleKeyboardReleased(static_cast<NoxKeyboardEvent const&>(event));
+                break;
+            default:
+                break;
+            }
+        });
 }
 
 void BrEditor::ZoomCamera()
@@ -407,7 +409,8 @@ void BrEditor::SetRenderWidgets(bool render)
 {
     NoxGameAsset* hud = GetOrthographicRoot();
     NoxGameAsset* world = GetPerspectiveRoot();
-    void (BrEditor::*const step)(NoxGameAsset*, NoxGameAsset*) = render ? &BrEditor::Attach : &BrEditor::Detach;
+    void (BrEditor::*const step)(NoxGameAsset*, NoxGameAsset*) =
+        render ? &BrEditor::Attach : &BrEditor::Detach;
     (this->*step)(hud, m_pModeNameLabel);
     (this->*step)(hud, m_pMenu);
     (this->*step)(world, m_pViewFrame);

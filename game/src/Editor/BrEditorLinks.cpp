@@ -18,7 +18,6 @@
 #include "NoxMatrix.h"
 #include "NoxXMLElement.h"
 
-
 namespace
 {
 using Test = bool (*)(NoxGameAsset const*);
@@ -107,7 +106,8 @@ class KeptSlot
 public:
     KeptSlot(NoxXMLElement* element, unsigned int position, bool list)
         : m_Element(element),
-          m_Slot(element != nullptr && position < element->GetChildCount() ? element->GetChild(position) : nullptr),
+          m_Slot(element != nullptr && position < element->GetChildCount() ? element->GetChild(position)
+                                                                           : nullptr),
           m_List(list)
     {
     }
@@ -239,9 +239,9 @@ KeptLinkRow const kKeptLinkRows[] = {
 // What the link tool does with a kept trigger as the holder, in the table's order.
 enum class KeptOp
 {
-    TOGGLE,        // the slot's list or single link
-    TOGGLE_LIMIT,  // a list that keeps its last two entries
-    ZEV            // the ZEV leaves the enemy list and becomes, or stops being, the trigger's ZEV
+    TOGGLE,       // the slot's list or single link
+    TOGGLE_LIMIT, // a list that keeps its last two entries
+    ZEV           // the ZEV leaves the enemy list and becomes, or stops being, the trigger's ZEV
 };
 
 struct KeptToggleRow
@@ -289,7 +289,8 @@ bool HeldByOtherTrigger(BrApplication* app, int id, NoxGameAsset const* except)
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
     {
         NoxGameAsset* child = world->GetChild(i);
-        if (child != except && IsEnemyTrigger(child) && KeptSlot(KeptTrigger(child), kFirstLink, true).Holds(id))
+        if (child != except && IsEnemyTrigger(child) &&
+            KeptSlot(KeptTrigger(child), kFirstLink, true).Holds(id))
             return true;
     }
     return false;
@@ -441,25 +442,29 @@ std::vector<BrEditorLinks::Link> BrEditorLinks::GetLinks(BrApplication* app, Nox
         return links;
     AddKeptLinks(app, owner, links);
     if (auto* enemy = dynamic_cast<BrEnemy*>(owner))
-        AddIDLinks(app, enemy->GetSpawnOnKOCount(), [enemy](unsigned int i) { return enemy->GetSpawnOnKO(i); },
-                   Is<BrEnemy>, NoxColor(1.0f, 0.0f, 0.5f, 0.5f), true, links);
+        AddIDLinks(
+            app, enemy->GetSpawnOnKOCount(), [enemy](unsigned int i) { return enemy->GetSpawnOnKO(i); },
+            Is<BrEnemy>, NoxColor(1.0f, 0.0f, 0.5f, 0.5f), true, links);
     else if (auto* weapon = dynamic_cast<BrWeapon*>(owner))
     {
         NoxGameAssetManager* objects = app->GetGameAssetManager();
         for (unsigned int i = 0; i < objects->GetGameAssetCount(); ++i)
         {
             auto* character = dynamic_cast<BrCharacter*>(objects->GetGameAsset(i));
-            if (character != nullptr && !character->GetToDelete() && character->GetWeaponID() == weapon->GetID())
+            if (character != nullptr && !character->GetToDelete() &&
+                character->GetWeaponID() == weapon->GetID())
                 links.push_back({character, NoxColor(0.75f, 0.5f, 0.2f, 0.5f), false});
         }
     }
     else if (auto* blocker = dynamic_cast<BrScrollBlocker*>(owner))
-        AddIDLinks(app, blocker->GetEnemyCount(), [blocker](unsigned int i) { return blocker->GetEnemy(i); },
-                   Is<BrEnemy>, NoxColor(0, 255, 0, 100), false, links);
+        AddIDLinks(
+            app, blocker->GetEnemyCount(), [blocker](unsigned int i) { return blocker->GetEnemy(i); },
+            Is<BrEnemy>, NoxColor(0, 255, 0, 100), false, links);
     else if (auto* obstacle = dynamic_cast<BrObstacle*>(owner))
-        AddIDLinks(app, obstacle->GetSpawnOnKOCount(),
-                   [obstacle](unsigned int i) { return obstacle->GetSpawnOnKO(i); }, Is<BrPowerUp>,
-                   NoxColor(55, 12, 15, 100), false, links);
+        AddIDLinks(
+            app, obstacle->GetSpawnOnKOCount(),
+            [obstacle](unsigned int i) { return obstacle->GetSpawnOnKO(i); }, Is<BrPowerUp>,
+            NoxColor(55, 12, 15, 100), false, links);
     else if (auto* light = dynamic_cast<BrSpotLight*>(owner))
     {
         for (unsigned int i = 0; i < light->GetWayPointCount(); ++i)
@@ -574,10 +579,12 @@ void BrEditorLinks::ForgetEverywhere(BrApplication* app, BrGameAsset* gone)
             if (NoxXMLElement* element = kept->GetElement())
             {
                 std::vector<NoxXMLElement*> links;
-                BrSceneTypes::ForEachLink(*element, [id, &links](NoxXMLElement& link) {
-                    if (link.GetContent().CastToInt() == id)
-                        links.push_back(&link);
-                });
+                BrSceneTypes::ForEachLink(*element,
+                                          [id, &links](NoxXMLElement& link)
+                                          {
+                                              if (link.GetContent().CastToInt() == id)
+                                                  links.push_back(&link);
+                                          });
                 for (NoxXMLElement* link : links)
                 {
                     // A list's entry goes; a single link is cleared.

@@ -23,8 +23,8 @@ float const kSmallScale = 0.75f;
 NoxVector3D const kLampAboveLight(0.0f, 200.0f, 0.0f); // world units
 
 // The labels of the six placement tools, in the order of their buttons.
-char const* const kPlacementLabels[] = {"Add Enemy",  "Add Obstacle", "Add Decoration",
-                                        "Add Trigger", "Add Weapon",  "Add Power Up"};
+char const* const kPlacementLabels[] = {"Add Enemy",   "Add Obstacle", "Add Decoration",
+                                        "Add Trigger", "Add Weapon",   "Add Power Up"};
 
 void HideMenu(BrEditor* editor)
 {
@@ -59,42 +59,48 @@ template <class T, class TDesc> T* CreateInWorld(BrEditor* editor, TDesc& desc)
 void AddScrollBlocker(void* data, char const* type)
 {
     auto* editor = static_cast<BrEditor*>(data);
-    editor->Guard([editor, type] {
-        BrScrollBlockerDesc desc;
-        PrepareDesc(desc, type, editor->ComputeGroundPoint());
-        auto* blocker = CreateInWorld<BrScrollBlocker>(editor, desc);
-        blocker->SetIsEnabledInGame(true);
-        blocker->SetIsVisibleInGame(false);
-        HideMenu(editor);
-    });
+    editor->Guard(
+        [editor, type]
+        {
+            BrScrollBlockerDesc desc;
+            PrepareDesc(desc, type, editor->ComputeGroundPoint());
+            auto* blocker = CreateInWorld<BrScrollBlocker>(editor, desc);
+            blocker->SetIsEnabledInGame(true);
+            blocker->SetIsVisibleInGame(false);
+            HideMenu(editor);
+        });
 }
 
 void StartPlacementTool(void* data, unsigned int button)
 {
     auto* editor = static_cast<BrEditor*>(data);
-    editor->Guard([editor, button] {
-        NoxVector2D const point = editor->GetCursorPoint();
-        BrEditor::PlacementTool const& tool = editor->GetPlacementTool(button);
-        if (!tool)
+    editor->Guard(
+        [editor, button]
         {
-            editor->SetModeNameLabel(NoxUnicode(kPlacementLabels[button]) + NoxUnicode(" : not available yet"));
-            HideMenu(editor);
-            return;
-        }
-        // A refused request is deleted by the machine; the tool's Enter hides the menu.
-        editor->ChangeState(tool(editor, point));
-    });
+            NoxVector2D const point = editor->GetCursorPoint();
+            BrEditor::PlacementTool const& tool = editor->GetPlacementTool(button);
+            if (!tool)
+            {
+                editor->SetModeNameLabel(NoxUnicode(kPlacementLabels[button]) +
+                                         NoxUnicode(" : not available yet"));
+                HideMenu(editor);
+                return;
+            }
+            // A refused request is deleted by the machine; the tool's Enter hides the menu.
+            editor->ChangeState(tool(editor, point));
+        });
 }
 } // namespace
 
 void BrEditorMenuCommands::AddButtons(NoxMenu* menu, BrEditor* editor)
 {
-    NoxWidget::CursorCallback const placement[] = {AddEnemyButtonCallback,   AddObstacleButtonCallback,
-                                                   AddSpriteButtonCallback,  AddTriggerButtonCallback,
-                                                   AddWeaponButtonCallback,  AddPowerUpButtonCallback};
+    NoxWidget::CursorCallback const placement[] = {AddEnemyButtonCallback,  AddObstacleButtonCallback,
+                                                   AddSpriteButtonCallback, AddTriggerButtonCallback,
+                                                   AddWeaponButtonCallback, AddPowerUpButtonCallback};
     for (unsigned int i = 0; i < 6; ++i)
         menu->AddActionButton(NoxUnicode(kPlacementLabels[i]), placement[i], editor);
-    menu->AddActionButton(NoxUnicode("Add Right Scroll Blocker"), AddRightScrollBlockerButtonCallback, editor);
+    menu->AddActionButton(NoxUnicode("Add Right Scroll Blocker"), AddRightScrollBlockerButtonCallback,
+                          editor);
     menu->AddActionButton(NoxUnicode("Add Left Scroll Blocker"), AddLeftScrollBlockerButtonCallback, editor);
     menu->AddActionButton(NoxUnicode("Add Doze"), AddDozeButtonCallback, editor);
     menu->AddActionButton(NoxUnicode("Add Way Point"), AddWayPointButtonCallback, editor);
@@ -144,43 +150,49 @@ void BrEditorMenuCommands::AddLeftScrollBlockerButtonCallback(NoxWidget*, NoxCur
 void BrEditorMenuCommands::AddDozeButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
     auto* editor = static_cast<BrEditor*>(data);
-    editor->Guard([editor] {
-        BrDozeDesc desc;
-        PrepareDesc(desc, "Doze", editor->ComputeGroundPoint());
-        desc.m_Scale = NoxVector3D(kSmallScale, kSmallScale, kSmallScale);
-        CreateInWorld<BrDoze>(editor, desc);
-        HideMenu(editor);
-    });
+    editor->Guard(
+        [editor]
+        {
+            BrDozeDesc desc;
+            PrepareDesc(desc, "Doze", editor->ComputeGroundPoint());
+            desc.m_Scale = NoxVector3D(kSmallScale, kSmallScale, kSmallScale);
+            CreateInWorld<BrDoze>(editor, desc);
+            HideMenu(editor);
+        });
 }
 
 void BrEditorMenuCommands::AddWayPointButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
     auto* editor = static_cast<BrEditor*>(data);
-    editor->Guard([editor] {
-        BrWayPointDesc desc;
-        PrepareDesc(desc, "WayPoint", editor->ComputeGroundPoint());
-        desc.m_Scale = NoxVector3D(kSmallScale, kSmallScale, kSmallScale);
-        desc.m_StartAnimation = "Editor_WayPoint";
-        CreateInWorld<BrWayPoint>(editor, desc);
-        HideMenu(editor);
-    });
+    editor->Guard(
+        [editor]
+        {
+            BrWayPointDesc desc;
+            PrepareDesc(desc, "WayPoint", editor->ComputeGroundPoint());
+            desc.m_Scale = NoxVector3D(kSmallScale, kSmallScale, kSmallScale);
+            desc.m_StartAnimation = "Editor_WayPoint";
+            CreateInWorld<BrWayPoint>(editor, desc);
+            HideMenu(editor);
+        });
 }
 
 void BrEditorMenuCommands::AddSpotLightButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
     auto* editor = static_cast<BrEditor*>(data);
-    editor->Guard([editor] {
-        BrSpotLightDesc desc;
-        PrepareDesc(desc, "SpotLight", editor->ComputeGroundPoint());
-        desc.m_StartAnimation = "Gen_SpotLight";
-        desc.m_Color = NoxColor(255, 255, 60, 255);
-        auto* light = CreateInWorld<BrSpotLight>(editor, desc);
+    editor->Guard(
+        [editor]
+        {
+            BrSpotLightDesc desc;
+            PrepareDesc(desc, "SpotLight", editor->ComputeGroundPoint());
+            desc.m_StartAnimation = "Gen_SpotLight";
+            desc.m_Color = NoxColor(255, 255, 60, 255);
+            auto* light = CreateInWorld<BrSpotLight>(editor, desc);
 
-        BrSpotLightOriginDesc originDesc;
-        PrepareDesc(originDesc, "SpotLightOrigin", light->GetPosition() + kLampAboveLight);
-        auto* origin = CreateInWorld<BrSpotLightOrigin>(editor, originDesc);
-        light->SetOrigin(origin);
-        origin->SetSpotLight(light);
-        HideMenu(editor);
-    });
+            BrSpotLightOriginDesc originDesc;
+            PrepareDesc(originDesc, "SpotLightOrigin", light->GetPosition() + kLampAboveLight);
+            auto* origin = CreateInWorld<BrSpotLightOrigin>(editor, originDesc);
+            light->SetOrigin(origin);
+            origin->SetSpotLight(light);
+            HideMenu(editor);
+        });
 }

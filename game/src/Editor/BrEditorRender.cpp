@@ -27,12 +27,8 @@ void BrEditor::Render()
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
         RenderLinks(world->GetChild(i));
     // Once a frame, whatever the scene holds.
-    if (m_RenderYLimits && app->GetScene() != nullptr)
-    {
-        for (float const y : {app->GetScene()->GetMinYPos(), app->GetScene()->GetMaxYPos()})
-            renderer->RenderLine(NoxVector3D(-kYLimitHalfLength, y, 0.0f), NoxVector3D(kYLimitHalfLength, y, 0.0f),
-                                 kYLimitColor);
-    }
+    for (auto const& line : GetYLimitLines())
+        renderer->RenderLine(line.first, line.second, kYLimitColor);
     renderer->LoadIdentityMatrix(NOX_MODEL_MATRIX);
 }
 
@@ -46,4 +42,15 @@ void BrEditor::RenderLinks(NoxGameAsset* asset)
         for (BrEditorLinks::Stroke const& stroke :
              BrEditorLinks::Arrow(from, link.m_Target->GetPosition(), link.m_TipAtOwner))
             renderer->RenderLine(stroke.m_From, stroke.m_To, link.m_Color);
+}
+
+std::vector<std::pair<NoxVector3D, NoxVector3D>> BrEditor::GetYLimitLines() const
+{
+    std::vector<std::pair<NoxVector3D, NoxVector3D>> lines;
+    BrScene const* scene = m_Application->GetScene();
+    if (!m_RenderYLimits || scene == nullptr)
+        return lines;
+    for (float const y : {scene->GetMinYPos(), scene->GetMaxYPos()})
+        lines.emplace_back(NoxVector3D(-kYLimitHalfLength, y, 0.0f), NoxVector3D(kYLimitHalfLength, y, 0.0f));
+    return lines;
 }

@@ -11,8 +11,8 @@
 
 namespace
 {
-constexpr float kPanBaseZ = 1800.0f;  // world units: the camera distance at which a pixel pans one unit
-constexpr float kPanStepZ = 100.0f;   // world units further back for every further unit per pixel
+constexpr float kPanBaseZ = 1800.0f; // world units: the camera distance at which a pixel pans one unit
+constexpr float kPanStepZ = 100.0f;  // world units further back for every further unit per pixel
 constexpr float kPanSlowestZ = 1900.0f;
 } // namespace
 
@@ -76,6 +76,19 @@ void BrEditorState::HandleKeyboardPressed(NoxKeyboardEvent const& event)
     }
     if (event.GetKey() == NOX_KEY_TAB)
         editor->AddToPickCursorModifier(editor->IsShiftDown() ? -1 : 1);
+}
+
+float BrEditorState::HeldKeyStep(NoxKey less, NoxKey more, float unitsPerSecond, float dt) const
+{
+    NoxKeyboard const* keyboard = GetEditor()->GetKeyboard();
+    if (keyboard == nullptr)
+        return 0.0f;
+    float direction = 0.0f;
+    if (keyboard->IsKeyDown(more))
+        direction += 1.0f;
+    if (keyboard->IsKeyDown(less))
+        direction -= 1.0f;
+    return direction * unitsPerSecond * dt;
 }
 
 void BrEditorState::ReturnToIdle() const

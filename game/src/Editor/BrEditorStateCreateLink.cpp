@@ -52,5 +52,6 @@ void BrEditorStateCreateLink::HandleMousePressed(NoxMouseButtonEvent const& even
         return;
     }
     BrEditor* editor = GetEditor();
-    BrEditorLinks::Toggle(editor->GetApplication(), editor->GetSelectedGameAsset(), editor->GetFocusedGameAsset());
+    BrEditorLinks::Toggle(editor->GetApplication(), editor->GetSelectedGameAsset(),
+                          editor->GetFocusedGameAsset());
 }

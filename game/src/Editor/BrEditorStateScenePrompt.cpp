@@ -29,7 +29,8 @@ void DetachFrom(NoxGameAsset* root, NoxGameAsset* widget)
 }
 } // namespace
 
-BrEditorStateScenePrompt::BrEditorStateScenePrompt(BrEditor* editor, char const* modeText, char const* promptText)
+BrEditorStateScenePrompt::BrEditorStateScenePrompt(BrEditor* editor, char const* modeText,
+                                                   char const* promptText)
     : BrEditorState(editor), m_ModeText(modeText), m_PromptText(promptText)
 {
 }
@@ -37,7 +38,8 @@ BrEditorStateScenePrompt::BrEditorStateScenePrompt(BrEditor* editor, char const*
 BrEditorStateScenePrompt::~BrEditorStateScenePrompt()
 {
     NoxGameAssetManager* objects = GetEditor()->GetApplication()->GetGameAssetManager();
-    for (NoxGameAsset* widget : {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
+    for (NoxGameAsset* widget :
+         {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
     {
         if (widget == nullptr)
             continue;
@@ -54,8 +56,8 @@ bool BrEditorStateScenePrompt::IsSceneName(NoxUnicode const& name)
         return false;
     for (char const c : text)
     {
-        bool const plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '-';
+        bool const plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-';
         if (!plain)
             return false;
     }
@@ -125,7 +127,8 @@ void BrEditorStateScenePrompt::Exit()
 void BrEditorStateScenePrompt::RenderAllWidgets(bool show)
 {
     NoxGameAsset* hud = GetEditor()->GetOrthographicRoot();
-    for (NoxGameAsset* widget : {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
+    for (NoxGameAsset* widget :
+         {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
     {
         if (widget == nullptr)
             continue;

@@ -109,8 +109,9 @@ bool BrSpriteSetGenerator::AddTGA(NoxTGAImageFile* image)
         std::memset(&m_Used[static_cast<size_t>(column) * m_Size + y], 1, h);
 
     std::string const fileName = image->GetName().ToUTF8();
-    std::string const spriteName =
-        fileName.size() >= kExtensionLength ? fileName.substr(0, fileName.size() - kExtensionLength) : std::string();
+    std::string const spriteName = fileName.size() >= kExtensionLength
+                                       ? fileName.substr(0, fileName.size() - kExtensionLength)
+                                       : std::string();
     NoxXMLElement* sprite = Child("Sprite", NoxUnicode(""));
     sprite->AddChild(Child("Name", NoxUnicode(spriteName.c_str())));
     sprite->AddChild(Child("XOrigin", NoxUnicode(static_cast<int>(x))));

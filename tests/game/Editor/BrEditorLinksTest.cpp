@@ -58,26 +58,26 @@ std::string EveryLinkClass()
     auto enemy = [](int id, char const* type, float x) {
         return Element("Enemy", Common(id, type, x, -150) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
     };
-    auto trigger = [](int id, char const* type, float x, std::string const& links) {
-        return Element("Trigger", Common(id, type, x, -200) + Leaf("CustomValue", "0") + links);
-    };
+    auto trigger = [](int id, char const* type, float x, std::string const& links)
+    { return Element("Trigger", Common(id, type, x, -200) + Leaf("CustomValue", "0") + links); };
     std::string o;
-    o += enemy(1, "RiotCop", 100) + enemy(2, "RiotCop", 200) + enemy(3, "Yuppie", 300) + enemy(4, "ZEV", 400) +
-         enemy(5, "AgentSecu", 500);
+    o += enemy(1, "RiotCop", 100) + enemy(2, "RiotCop", 200) + enemy(3, "Yuppie", 300) +
+         enemy(4, "ZEV", 400) + enemy(5, "AgentSecu", 500);
     o += Element("Weapon", Common(6, "Golf", 600, -150));
     o += Element("ScrollBlocker", Common(7, "RightScrollBlocker", 700, 0) + List("Enemies", {}));
     o += Element("Obstacle", Common(8, "Poubelle", 800, -200));
     o += Element("PowerUp", Common(9, "Burger", 900, -200));
-    o += Element("WayPoint", Common(10, "WayPoint", 1000, -100)) + Element("WayPoint", Common(11, "WayPoint", 1100, -100)) +
+    o += Element("WayPoint", Common(10, "WayPoint", 1000, -100)) +
+         Element("WayPoint", Common(11, "WayPoint", 1100, -100)) +
          Element("WayPoint", Common(12, "WayPoint", 1200, -100));
-    o += Element("SpotLight", Common(13, "SpotLight", 1300, -120) + List("WayPoints", {}) + List("Enemies", {}) +
-                                  Leaf("Origin", "14"));
+    o += Element("SpotLight", Common(13, "SpotLight", 1300, -120) + List("WayPoints", {}) +
+                                  List("Enemies", {}) + Leaf("Origin", "14"));
     o += Element("SpotLightOrigin", Common(14, "SpotLightOrigin", 1300, 80) + Leaf("SpotLight", "13"));
     o += trigger(15, "EnemyTriggerSpawn", 1500, List("Enemies", {}));
     o += trigger(16, "YuppieResurrect", 1600, List("Enemies", {}) + Leaf("Yuppie", "0"));
     o += trigger(17, "ZEVBackup", 1700, List("Enemies", {4}) + Leaf("ZEV", "0"));
-    o += trigger(18, "0202Spawn", 1800, List("GameAssets", {}, "Name") + Leaf("NextTrigger", "0") +
-                                            Leaf("SpeedTrigger", "0"));
+    o += trigger(18, "0202Spawn", 1800,
+                 List("GameAssets", {}, "Name") + Leaf("NextTrigger", "0") + Leaf("SpeedTrigger", "0"));
     o += trigger(19, "0202Spawn", 1900, List("GameAssets", {}, "Name") + Leaf("NextTrigger", "0"));
     o += trigger(20, "0202Speed", 2000, "");
     o += trigger(21, "0203Free", 2100, Leaf("Liberator", "0") + List("Enemies", {}) + Leaf("Door", "0"));
@@ -100,9 +100,8 @@ struct LinkFixture
         // The agent's class comes with a later roster: a riot cop stands in under the agent's type text.
         BrEnemyRoster::RegisterEnemyKind(
             *app.GetScene(), "AgentSecu",
-            [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy* {
-                return manager->CreateGameAsset<BrRiotCop, BrEnemyDesc>(&desc);
-            },
+            [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy*
+            { return manager->CreateGameAsset<BrRiotCop, BrEnemyDesc>(&desc); },
             [](NoxGameAsset const* asset) { return asset->GetType() == "AgentSecu"; });
         app.WriteScene("Links", EveryLinkClass());
         app.GetScene()->Load("Links", false);
@@ -258,7 +257,8 @@ TEST(BrEditorLinks, AZevIsNeverAtOnceItsTriggersZevAndOneOfItsEnemies)
     EXPECT_STREQ(BrEditorLinks::Toggle(&f.app, trigger, zev), "14");
     BrEditorLinks::Link const* link = f.Find(trigger, zev);
     ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(SameLinkColor(link->m_Color, NoxColor(1.0f, 1.0f, 1.0f, 0.5f))) << "the ZEV link, not the enemy list";
+    EXPECT_TRUE(SameLinkColor(link->m_Color, NoxColor(1.0f, 1.0f, 1.0f, 0.5f)))
+        << "the ZEV link, not the enemy list";
     EXPECT_EQ(f.links.size(), 1u);
     BrEditorLinks::Toggle(&f.app, trigger, zev);
     EXPECT_FALSE(f.Linked(trigger, zev)) << "cleared, and not put back in the list";
@@ -307,7 +307,8 @@ TEST(BrEditorLinks, ForgettingAnObjectLeavesNoLinkToItInTheWorldNorInTheNextSave
     LinkFixture f;
     BrGameAsset* a = f[ENEMY_A];
     for (int holder : {SPAWN_TRIGGER, FREE_0203, LIFT_0401, SPAWN_0202, SPOT_LIGHT, BLOCKER})
-        BrEditorLinks::Toggle(&f.app, holder == SPAWN_TRIGGER ? a : f[holder], holder == SPAWN_TRIGGER ? f[holder] : a);
+        BrEditorLinks::Toggle(&f.app, holder == SPAWN_TRIGGER ? a : f[holder],
+                              holder == SPAWN_TRIGGER ? f[holder] : a);
     BrEditorLinks::Toggle(&f.app, a, f[ENEMY_B]);
     BrEditorLinks::Toggle(&f.app, f[WEAPON], a);
     BrEditorLinks::Toggle(&f.app, f[LUSTRE_0302], f[OBSTACLE]);

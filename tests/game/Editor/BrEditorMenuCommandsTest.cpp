@@ -20,7 +20,7 @@ struct MenuFixture
         app.Editor()->SetActivated(true);
         app.Frame();
         app.PointAt(100.0f, 100.0f);
-        app.Click(NOX_MOUSE_RIGHT); // the menu opens where the right click was
+        app.Click(NOX_MOUSE_RIGHT);        // the menu opens where the right click was
         app.PointAtWorld(250.0f, -120.0f); // and the command runs where the button is
     }
     BrGameAsset* Last(unsigned int fromEnd = 0) const
@@ -66,8 +66,9 @@ TEST(BrEditorMenuCommands, ScrollBlockersAreMadeUnderTheCursorFacingTheirWay)
         NoxWidget::CursorCallback command;
         char const* type;
         float blockedX;
-    } const rows[] = {{BrEditorMenuCommands::AddRightScrollBlockerButtonCallback, "RightScrollBlocker", -1.0f},
-                      {BrEditorMenuCommands::AddLeftScrollBlockerButtonCallback, "LeftScrollBlocker", 1.0f}};
+    } const rows[] = {
+        {BrEditorMenuCommands::AddRightScrollBlockerButtonCallback, "RightScrollBlocker", -1.0f},
+        {BrEditorMenuCommands::AddLeftScrollBlockerButtonCallback, "LeftScrollBlocker", 1.0f}};
     for (Row const& row : rows)
     {
         MenuFixture f;

@@ -20,7 +20,8 @@ struct DuplicateFixture
         std::string objects;
         objects += Element("Obstacle", Common(1, "Poubelle", 100, -200, 5, 30, 1.5f, 0.5f, 0.25f));
         objects += Element("Decoration", Common(2, "L1_Sky", -300, 50, -8, 0, 4, 0.2f, 0.3f));
-        objects += Element("Enemy", Common(3, "FratBoy", 0, -150) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
+        objects += Element("Enemy",
+                           Common(3, "FratBoy", 0, -150) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
         objects += Element("Trigger", Common(4, "0101Start", 10, -200, 0, 0, 100) + Leaf("CustomValue", "0"));
         objects += Element("WayPoint", Common(5, "WayPoint", 50, -100));
         app.WriteScene("Copies", Scene(objects));
@@ -29,7 +30,10 @@ struct DuplicateFixture
         app.Editor()->SetActivated(true);
         app.Frame();
     }
-    BrGameAsset* Child(unsigned int i) const { return dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(i)); }
+    BrGameAsset* Child(unsigned int i) const
+    {
+        return dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(i));
+    }
     BrGameAsset* LastChild() const { return Child(app.GetWorldRoot()->GetChildCount() - 1); }
     unsigned int Count() const { return app.GetWorldRoot()->GetChildCount(); }
     // U with the object selected and the cursor over a world point, then the one-shot state's update.
@@ -110,7 +114,8 @@ TEST(BrEditorStateDuplicateGameAsset, CharactersTriggersAndWayPointsAreRefusedWi
         EXPECT_EQ(f.Count(), before) << index;
         f.app.Frame();
         EXPECT_NE(dynamic_cast<BrEditorStateIdle*>(f.app.State()), nullptr) << index;
-        EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), "Only obstacles and decorations can be duplicated") << index;
+        EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), "Only obstacles and decorations can be duplicated")
+            << index;
     }
 }
 

@@ -57,7 +57,8 @@ TEST(BrEditorStateScenePrompt, ThePromptShowsItsLabelAndFieldAndKeepsTheSceneUnt
     EXPECT_EQ(prompt->GetNameLabel()->GetText(), "New Scene Name : ");
     EXPECT_EQ(prompt->GetNameLabel()->GetParent(), f.app.GetHUDRoot());
     EXPECT_EQ(prompt->GetNameField()->GetParent(), f.app.GetHUDRoot());
-    EXPECT_FLOAT_EQ(prompt->GetNameField()->GetPosition().GetX(), -590.0f + prompt->GetNameLabel()->GetWidth());
+    EXPECT_FLOAT_EQ(prompt->GetNameField()->GetPosition().GetX(),
+                    -590.0f + prompt->GetNameLabel()->GetWidth());
     EXPECT_EQ(f.app.Editor()->GetMenu()->GetParent(), nullptr) << "the editor's widgets are hidden";
     EXPECT_EQ(f.SceneName(), "Street") << "nothing closed yet";
     EXPECT_EQ(f.Objects(), objects - 3) << "the view frame and the guide lines are out";

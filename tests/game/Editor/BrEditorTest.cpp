@@ -185,9 +185,9 @@ TEST(BrEditor, PickingAndTabCyclingFollowTheWrapRules)
     struct Row
     {
         char const* name;
-        int selected;          // index of the selected object, -1 for none
-        char const* steps;     // per frame: '+' Tab, '-' Shift + Tab, '2' two Tabs, '.' nothing, 'm' mouse move
-        char const* expected;  // the focus after each frame ('_' for none)
+        int selected;      // index of the selected object, -1 for none
+        char const* steps; // per frame: '+' Tab, '-' Shift + Tab, '2' two Tabs, '.' nothing, 'm' mouse move
+        char const* expected; // the focus after each frame ('_' for none)
     } const rows[] = {
         {"nothing selected, Tab forward wraps to the nearest", -1, ".+++", "ABCA"},
         {"Shift + Tab from the nearest goes to the farthest", -1, ".-", "AC"},
@@ -274,12 +274,13 @@ TEST(BrEditor, IdleKeysRequestTheirStatesAndOnlyTheFirstRequestOfAFrameCounts)
         app.Press(NOX_KEY_U); // refused when the first key asked for a state
         app.Frame();
         BrEditorState* state = app.State();
-        std::string const name = dynamic_cast<BrEditorStateCreateLink*>(state) != nullptr              ? "link"
-                                 : dynamic_cast<BrEditorStateDuplicateGameAsset*>(state) != nullptr ? "duplicate"
-                                 : dynamic_cast<BrEditorStateNewScene*>(state) != nullptr           ? "new"
-                                 : dynamic_cast<BrEditorStateLoadScene*>(state) != nullptr          ? "load"
-                                 : dynamic_cast<BrEditorStateIdle*>(state) != nullptr                ? "idle"
-                                                                                                    : "other";
+        std::string const name = dynamic_cast<BrEditorStateCreateLink*>(state) != nullptr ? "link"
+                                 : dynamic_cast<BrEditorStateDuplicateGameAsset*>(state) != nullptr
+                                     ? "duplicate"
+                                 : dynamic_cast<BrEditorStateNewScene*>(state) != nullptr  ? "new"
+                                 : dynamic_cast<BrEditorStateLoadScene*>(state) != nullptr ? "load"
+                                 : dynamic_cast<BrEditorStateIdle*>(state) != nullptr      ? "idle"
+                                                                                           : "other";
         if (std::string(row.state) == "idle")
             EXPECT_TRUE(name == "idle" || name == "duplicate") << row.key; // U of the second press
         else
@@ -336,4 +337,43 @@ TEST(BrEditor, RightClickOpensTheMenuAtTheCursorLessTheHudRoot)
     EXPECT_FLOAT_EQ(menu->GetPosition().GetY(), 193.0f);
     app.Click(NOX_MOUSE_MIDDLE);
     EXPECT_TRUE(menu->GetRender());
+}
+
+TEST(BrEditor, TheYLimitLinesAreDrawnOnceWhateverTheSceneHolds)
+{
+    for (unsigned int objects : {0u, 1u, 5u})
+    {
+        BrEditorTestApp app;
+        for (unsigned int i = 0; i < objects; ++i)
+            app.AddBox("Box", 100.0f * static_cast<float>(i), 0.0f);
+        EditorSwitchOn(app);
+        app.GetScene()->SetMinYPos(-300.0f);
+        app.GetScene()->SetMaxYPos(-60.0f);
+        EXPECT_TRUE(app.Editor()->GetYLimitLines().empty()) << "only while the Y-limits display is on";
+        app.Editor()->SetRenderYLimits(true);
+        auto const lines = app.Editor()->GetYLimitLines();
+        ASSERT_EQ(lines.size(), 2u) << objects;
+        EXPECT_FLOAT_EQ(lines[0].first.GetY(), -300.0f);
+        EXPECT_FLOAT_EQ(lines[0].first.GetX(), -50000.0f);
+        EXPECT_FLOAT_EQ(lines[1].second.GetY(), -60.0f);
+        EXPECT_FLOAT_EQ(lines[1].second.GetX(), 50000.0f);
+    }
+}
+
+TEST(BrEditor, AHeldKeyMovesAsFarPerSecondAtAnyFrameRate)
+{
+    BrEditorTestApp app;
+    EditorSwitchOn(app);
+    BrEditorState* state = app.State();
+    app.keyboard->SetKeyState(NOX_KEY_UP, true);
+    for (int frames : {10, 100, 1000})
+    {
+        float moved = 0.0f;
+        for (int i = 0; i < frames; ++i)
+            moved += state->HeldKeyStep(NOX_KEY_DOWN, NOX_KEY_UP, 200.0f, 1.0f / static_cast<float>(frames));
+        EXPECT_NEAR(moved, 200.0f, 0.01f) << frames;
+    }
+    app.keyboard->SetKeyState(NOX_KEY_DOWN, true);
+    EXPECT_FLOAT_EQ(state->HeldKeyStep(NOX_KEY_DOWN, NOX_KEY_UP, 200.0f, 0.1f), 0.0f)
+        << "both keys cancel out";
 }

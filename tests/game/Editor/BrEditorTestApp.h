@@ -30,7 +30,8 @@ public:
 
     BrEditorTestApp()
     {
-        testfiles::WriteTGA(data.File("DebugFont.tga"), 16, 16, 32, std::vector<unsigned char>(16 * 16 * 4, 255));
+        testfiles::WriteTGA(data.File("DebugFont.tga"), 16, 16, 32,
+                            std::vector<unsigned char>(16 * 16 * 4, 255));
         m_pTextureManager = new NoxTextureManager(m_pRenderer);
         m_pWorldCamera = new NoxCamera(this, NoxVector3D(0.0f, 0.0f, 870.0f));
         m_pWorldCamera->SetPerspective(45.0f, 1280, 720, 1.0f, 2000000.0f);
@@ -69,7 +70,8 @@ public:
         NoxVector3D const camera = GetWorldCamera()->GetPosition();
         float const halfHeight = camera.GetZ() * std::tan(45.0f * 0.5f * 0.017453292f);
         float const pixels = (VIEW_HEIGHT * 0.5f) / halfHeight;
-        PointAt(VIEW_WIDTH * 0.5f + (x - camera.GetX()) * pixels, VIEW_HEIGHT * 0.5f + (y - camera.GetY()) * pixels);
+        PointAt(VIEW_WIDTH * 0.5f + (x - camera.GetX()) * pixels,
+                VIEW_HEIGHT * 0.5f + (y - camera.GetY()) * pixels);
     }
 
     void Press(NoxKey key, std::vector<NoxKey> const& held = {})

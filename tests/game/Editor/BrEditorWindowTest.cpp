@@ -7,8 +7,8 @@
 #include "BrWayPoint.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxCamera.h"
-#include "NoxMesh.h"
 #include "NoxMenu.h"
+#include "NoxMesh.h"
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
 
@@ -146,7 +146,8 @@ constexpr unsigned int kSpotLightButton = 10;
 TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
 {
     ASSERT_TRUE(RunUntil(
-        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600, 0.05))
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05))
         << "the street opens in the editor";
     RunFrames(10);
     EXPECT_EQ(m_App->GetScene()->GetName(), "L1S1");
@@ -213,7 +214,8 @@ TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
     Shot("editor-5-load-prompt");
     for (char const c : std::string("L1S1"))
     {
-        SDLKey const key = c >= 'A' && c <= 'Z' ? static_cast<SDLKey>(SDLK_a + (c - 'A')) : static_cast<SDLKey>(c);
+        SDLKey const key =
+            c >= 'A' && c <= 'Z' ? static_cast<SDLKey>(SDLK_a + (c - 'A')) : static_cast<SDLKey>(c);
         PushKey(SDL_KEYDOWN, key, static_cast<Uint16>(c));
         RunFrames(1);
         PushKey(SDL_KEYUP, key, 0);

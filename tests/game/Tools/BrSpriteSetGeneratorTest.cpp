@@ -44,7 +44,8 @@ struct GeneratorFixture
         {
             NoxXMLElement const* sprite = set->GetChild(i);
             for (unsigned int c = 0; c < sprite->GetChildCount(); ++c)
-                text += sprite->GetChild(c)->GetContent().ToUTF8() + (c + 1 < sprite->GetChildCount() ? " " : "; ");
+                text += sprite->GetChild(c)->GetContent().ToUTF8() +
+                        (c + 1 < sprite->GetChildCount() ? " " : "; ");
         }
         return text;
     }
@@ -60,7 +61,8 @@ TEST(BrSpriteSetGenerator, ImagesArePlacedAtTheFirstFreePixelAndRecordedFromTheT
     BrSpriteSetGenerator page(&f.files, "SpriteSet00", 2048);
     EXPECT_TRUE(page.AddTGA(f.Image("first.tga", 100, 50)));
     EXPECT_TRUE(page.AddTGA(f.Image("second.tga", 30, 20)));
-    EXPECT_EQ(GeneratorFixture::Sprites(page.GetSpriteSetElement()), "first 0 1998 100 50; second 100 2028 30 20; ");
+    EXPECT_EQ(GeneratorFixture::Sprites(page.GetSpriteSetElement()),
+              "first 0 1998 100 50; second 100 2028 30 20; ");
     EXPECT_EQ(page.GetSpriteSetElement()->GetChild(0)->GetContent(), "SpriteSet00");
     unsigned int x = 0, y = 0;
     page.ComputeNextFreePixel(x, y);
@@ -74,13 +76,15 @@ TEST(BrSpriteSetGenerator, ExactFitsLeaveTheLastColumnAndRowUncovered)
     {
         unsigned int w, h;
         bool fits;
-    } const rows[] = {{2047, 10, true}, {2048, 10, false}, {10, 2047, true}, {10, 2048, false}, {3000, 3000, false}};
+    } const rows[] = {
+        {2047, 10, true}, {2048, 10, false}, {10, 2047, true}, {10, 2048, false}, {3000, 3000, false}};
     for (Row const& row : rows)
     {
         GeneratorFixture f;
         BrSpriteSetGenerator page(&f.files, "Page", 2048);
         EXPECT_EQ(page.AddTGA(f.Image("image.tga", row.w, row.h)), row.fits) << row.w << "x" << row.h;
-        EXPECT_EQ(page.GetSpriteSetElement()->GetChildCount(), row.fits ? 2u : 1u) << "a refusal changes nothing";
+        EXPECT_EQ(page.GetSpriteSetElement()->GetChildCount(), row.fits ? 2u : 1u)
+            << "a refusal changes nothing";
     }
     // Small pages fill up to their last column and row but one.
     GeneratorFixture f;
@@ -167,9 +171,8 @@ TEST(BrSpriteSetGenerator, ThePackedIndexIsReadBackByTheSpriteImport)
         testfiles::ScopedWorkingFolder here(f.dir.Path() / "out");
         BrSpriteSetPacker packer(
             &f.files,
-            [](NoxFileManager* files, std::string const& name, unsigned int size) {
-                return std::make_unique<BrSpriteSetGenerator>(files, name, size);
-            },
+            [](NoxFileManager* files, std::string const& name, unsigned int size)
+            { return std::make_unique<BrSpriteSetGenerator>(files, name, size); },
             progress);
         EXPECT_EQ(packer.Run((f.dir.Path() / "images").string()), 1u);
     }
@@ -198,9 +201,8 @@ TEST(BrSpriteSetGenerator, ARunThatFailsLeavesTheIndexThatWasThere)
     testfiles::ScopedWorkingFolder here(f.dir.Path() / "out");
     BrSpriteSetPacker packer(
         &f.files,
-        [](NoxFileManager* files, std::string const& name, unsigned int size) {
-            return std::make_unique<BrSpriteSetGenerator>(files, name, size);
-        },
+        [](NoxFileManager* files, std::string const& name, unsigned int size)
+        { return std::make_unique<BrSpriteSetGenerator>(files, name, size); },
         progress);
     EXPECT_THROW(packer.Run((f.dir.Path() / "images").string()), NoxException);
     EXPECT_EQ(testfiles::ReadText((f.dir.Path() / "out" / "SpriteSets.xml").string()), old);
