@@ -8,6 +8,7 @@
 #include "BrEditorTestApp.h"
 #include "BrGuideLine.h"
 #include "BrLevelException.h"
+#include "BrMain.h"
 #include "BrScene.h"
 #include "NoxLabel.h"
 #include "NoxMenu.h"
@@ -376,4 +377,39 @@ TEST(BrEditor, AHeldKeyMovesAsFarPerSecondAtAnyFrameRate)
     app.keyboard->SetKeyState(NOX_KEY_DOWN, true);
     EXPECT_FLOAT_EQ(state->HeldKeyStep(NOX_KEY_DOWN, NOX_KEY_UP, 200.0f, 0.1f), 0.0f)
         << "both keys cancel out";
+}
+
+TEST(BrEditor, TheCommandLineOpensTheEditorOnlyOnAPlainSceneName)
+{
+    struct Row
+    {
+        std::vector<std::string> arguments;
+        bool accepted;
+        char const* scene;
+    } const rows[] = {
+        {{"--edit", "L1S1"}, true, "L1S1"},
+        {{"fr", "--edit", "My_Scene-2"}, true, "My_Scene-2"},
+        {{"--edit"}, false, ""},
+        {{"--edit", "../L1S1"}, false, ""},
+        {{"--edit", "/tmp/L1S1"}, false, ""},
+        {{"--edit", "L1S1.xml"}, false, ""},
+        {{"xx"}, false, ""},
+        {{}, true, ""},
+    };
+    for (Row const& row : rows)
+    {
+        std::vector<std::string> texts = {"game"};
+        texts.insert(texts.end(), row.arguments.begin(), row.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& text : texts)
+            argv.push_back(text.data());
+        EXPECT_EQ(BrReadCommandLine(static_cast<int>(argv.size()), argv.data()), row.accepted)
+            << texts.size();
+        if (row.accepted)
+        {
+            EXPECT_EQ(BrApplication::GetEditSceneFromCommandLine().ToUTF8(), row.scene);
+        }
+        BrApplication::SetEditSceneFromCommandLine(NoxUnicode());
+        BrApplication::SetLangageFromCommandLine("en");
+    }
 }
