@@ -1,11 +1,13 @@
 #include "BrMain.h"
 
 #include "BrApplication.h"
+#include "BrEditorStateScenePrompt.h"
 #include "NoxException.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -13,24 +15,43 @@ int const kExitFailure = 1;
 int const kExitUsage = 2;
 } // namespace
 
+bool BrReadCommandLine(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string const argument = argv[i];
+        if (argument == "--edit")
+        {
+            if (i + 1 >= argc || !BrEditorStateScenePrompt::IsSceneName(NoxUnicode(argv[i + 1])))
+            {
+                std::fprintf(stderr, "The Brawlers: --edit takes a scene name (letters, digits, '_' or '-'), "
+                                     "for instance --edit L1S1.\n");
+                return false;
+            }
+            BrApplication::SetEditSceneFromCommandLine(NoxUnicode(argv[++i]));
+            continue;
+        }
+        if (!BrApplication::IsLanguageCode(argv[i]))
+        {
+            std::fprintf(stderr,
+                         "The Brawlers: unknown language \"%s\"; give one of fr, en, sp, it, ge (or none for "
+                         "English).\n",
+                         argv[i]);
+            return false;
+        }
+        BrApplication::SetLangageFromCommandLine(argv[i]);
+    }
+    return true;
+}
+
 int BrMain(int argc, char** argv)
 {
     int status = 0;
     try
     {
         NoxTSingleton<BrApplication>::CreateInstance();
-        if (argc > 1)
-        {
-            if (!BrApplication::IsLanguageCode(argv[1]))
-            {
-                std::fprintf(stderr,
-                             "The Brawlers: unknown language \"%s\"; give one of fr, en, sp, it, ge (or none for "
-                             "English).\n",
-                             argv[1]);
-                return kExitUsage;
-            }
-            BrApplication::SetLangageFromCommandLine(argv[1]);
-        }
+        if (!BrReadCommandLine(argc, argv))
+            return kExitUsage;
         NoxTSingleton<BrApplication>::GetInstance()->Run();
     }
     catch (NoxException const& error)

@@ -12,6 +12,7 @@ public:
     void Capture() override {}
     void RefreshHardware() override {}
     void MoveTo(float x, float y) { SetPosition(x, y); }
+    void MoveBy(float dx, float dy) { SetRelativeMotion(dx, dy); }
 };
 
 class TestKeyboard : public NoxKeyboard

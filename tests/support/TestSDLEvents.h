@@ -15,13 +15,13 @@ inline void PushKey(Uint8 type, SDLKey symbol, Uint16 unicode)
     ASSERT_EQ(SDL_PushEvent(&event), 0);
 }
 
-// A left mouse button event at a window pixel, as the mouse would send it.
-inline void PushMouseButton(Uint8 type, int x, int y)
+// A mouse button event (the left one unless told) at a window pixel, as the mouse would send it.
+inline void PushMouseButton(Uint8 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
 {
     SDL_Event event = {};
     event.type = type;
     event.button.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = button;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = static_cast<Uint16>(x);
     event.button.y = static_cast<Uint16>(y);

@@ -54,6 +54,9 @@ public:
     static void SetLangageFromCommandLine(char const* text);
     static bool IsLanguageCode(char const* text);
     static BrLanguage GetLangageFromCommandLine();
+    // The scene of "--edit SCENE": the game starts in the level editor on it; empty for play.
+    static void SetEditSceneFromCommandLine(NoxUnicode const& scene);
+    static NoxUnicode const& GetEditSceneFromCommandLine();
 
     // The engine's steps, as the game runs them.
     void ProcessInputEvent(NoxInputEvent const& event) override;

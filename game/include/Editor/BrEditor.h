@@ -1,25 +1,155 @@
 #pragma once
 
-class BrApplication;
+#include "NoxColor.h"
+#include "NoxInputListner.h"
+#include "NoxTStateMachine.h"
+#include "NoxUnicode.h"
+#include "NoxVector2D.h"
+#include "NoxVector3D.h"
 
-// The level editor.
-// Minimal stand-in until the editor is built: it updates and draws nothing; switching it on or off only
-// stores the flag.
-class BrEditor
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class BrApplication;
+class BrEditorState;
+class BrGameAsset;
+class BrGuideLine;
+class NoxException;
+class NoxFont;
+class NoxGameAsset;
+class NoxKeyboard;
+class NoxLabel;
+class NoxMenu;
+class NoxMouse;
+
+// The built-in level editor: one per run. Switched on over a loaded scene it holds the level still, shows
+// every object and hands the first mouse and keyboard to a machine of tool states (the idle state picks
+// and selects, the tools change, add and link objects). It draws the links between objects over the world.
+//
+// Its furniture (font, mode label, add-object menu, view frame, guide lines) is made the first time it is
+// switched on, so a run that never edits needs neither the editor's font nor a camera.
+//
+// What a tool raises while it handles input or updates (a bad typed name, a data file it cannot read or
+// write) is caught here: the message shows in the mode label, the editor's widgets come back and a fresh
+// idle state follows. Nothing a level designer types ends the program.
+class BrEditor : public NoxInputListner
 {
 public:
+    // The outline colours of the two marked objects, and the camera the editor starts with.
+    static NoxColor const FOCUS_COLOR;
+    static NoxColor const SELECTION_COLOR;
+    static constexpr float START_CAMERA_Z = 1800.0f; // world units
+    // Makes a tool for a point of the viewport (the placement tools of the menu).
+    using PlacementTool = std::function<BrEditorState*(BrEditor*, NoxVector2D const&)>;
+
     explicit BrEditor(BrApplication* application);
     BrEditor(BrEditor const&) = delete;
     BrEditor& operator=(BrEditor const&) = delete;
-    virtual ~BrEditor();
+    ~BrEditor() override;
 
+    void ProcessInputEvent(NoxInputEvent const& event) override;
     void Update(float dt);
     void Render();
+    // Draws the links the object holds (not its children's).
+    void RenderLinks(NoxGameAsset* asset);
+    // The scene's two walking limits as Render draws them, once a frame while the Y-limits display is on
+    // (none otherwise): from x -50000 to 50000 at the lower, then the upper limit.
+    std::vector<std::pair<NoxVector3D, NoxVector3D>> GetYLimitLines() const;
+
+    void SetActivated(bool activated);
     bool GetActivated() const { return m_Activated; }
-    void SetActivated(bool activated) { m_Activated = activated; }
+    void SetRenderWidgets(bool render);
+    void SetModeNameLabel(NoxUnicode const& text);
+    NoxUnicode GetModeName() const;
+    void SetRenderYLimits(bool render) { m_RenderYLimits = render; }
+    bool GetRenderYLimits() const { return m_RenderYLimits; }
+
+    // Hands the state to the machine, which owns it from then on (a refused request is deleted at once).
+    void ChangeState(BrEditorState* state);
+    // A fresh idle state.
+    void ReturnToIdle();
+    // Shows the error in the mode label, gives the editor its widgets back and returns to idle.
+    void ReportError(NoxException const& error);
+    // Runs a step of a tool under the editor's error rule; false when it raised.
+    bool Guard(std::function<void()> const& step);
+
+    NoxTStateMachine<BrEditor>* GetStateMachine() const { return m_StateMachine.get(); }
+    BrEditorState* GetCurrentState() const;
     BrApplication* GetApplication() const { return m_Application; }
+    NoxMenu* GetMenu() const { return m_pMenu; }
+    NoxKeyboard* GetKeyboard() const { return m_pKeyboard; }
+    NoxMouse* GetMouse() const { return m_pMouse; }
+    NoxFont* GetFont() const { return m_Font.get(); }
+    BrGameAsset* GetViewFrame() const { return m_pViewFrame; }
+    BrGuideLine* GetVerticalGuideLine() const { return m_pVerticalGuideLine; }
+    BrGuideLine* GetHorisontalGuideLine() const { return m_pHorisontalGuideLine; }
+    NoxLabel* GetModeNameLabel() const { return m_pModeNameLabel; }
+    NoxGameAsset* GetPerspectiveRoot() const;
+    NoxGameAsset* GetOrthographicRoot() const;
+
+    // Focus and selection. The editor holds both through their identifiers, so an object deleted by
+    // anyone reads as none.
+    BrGameAsset* GetSelectedGameAsset() const;
+    BrGameAsset* GetFocusedGameAsset() const;
+    void SetSelectedGameAsset(BrGameAsset* asset);
+    void SetFocusedGameAsset(BrGameAsset* asset);
+    void ComputeFocusedGameAsset();
+    int GetPickCursor() const { return m_PickCursor; }
+    void AddToPickCursorModifier(int step) { m_PickCursorModifier += step; }
+    void ResetPickCursor();
+    // The point of the plane z = 0 under the first cursor (the origin when the ray misses it).
+    NoxVector3D ComputeGroundPoint() const;
+    NoxVector2D GetCursorPoint() const;
+    bool IsCtrlDown() const;
+    bool IsShiftDown() const;
+
+    NoxVector3D GetCameraPosition() const { return m_CameraPosition; }
+    void SetCameraPosition(NoxVector3D const& position) { m_CameraPosition = position; }
+    // Moves the world camera to the editor's camera position.
+    void ApplyCameraPosition();
+    float GetTranslateSpeed() const { return m_TranslateSpeed; }
+    float GetScaleSpeed() const { return m_ScaleSpeed; }
+    float GetRotateSpeed() const { return m_RotateSpeed; }
+
+    // The editor saves scenes into the working folder, the data folder the game starts in: a copy saved
+    // there in an earlier run is the one to read, before the archive's.
+    static void PreferSavedScene(BrApplication* application, NoxUnicode const& name);
+
+    // The placement tools of the menu's first six buttons, by button index; a missing one tells the user.
+    void SetPlacementTool(unsigned int button, PlacementTool tool);
+    PlacementTool const& GetPlacementTool(unsigned int button) const;
 
 private:
+    void BuildFurniture();
+    void FreezeLevel();
+    void ThawLevel();
+    void Attach(NoxGameAsset* root, NoxGameAsset* widget);
+    void Detach(NoxGameAsset* root, NoxGameAsset* widget);
+    void ZoomCamera();
+
     BrApplication* m_Application;
-    bool m_Activated;
+    bool m_Activated = false;
+    int m_SelectedID = 0; // object identifiers, 0 for none
+    int m_FocusedID = 0;
+    NoxMouse* m_pMouse = nullptr;       // not owned
+    NoxKeyboard* m_pKeyboard = nullptr; // not owned
+    float m_TranslateSpeed = 1.0f;
+    float m_ScaleSpeed = 0.1f; // scale per mouse unit
+    float m_RotateSpeed = 1.0f;
+    NoxVector3D m_CameraPosition;
+    std::unique_ptr<NoxFont> m_Font;
+    std::unique_ptr<NoxTStateMachine<BrEditor>> m_StateMachine;
+    int m_PickCursor = 0;
+    int m_PickCursorModifier = 0;
+    // The furniture is owned by the object manager.
+    NoxMenu* m_pMenu = nullptr;
+    BrGameAsset* m_pViewFrame = nullptr;
+    BrGuideLine* m_pVerticalGuideLine = nullptr;
+    BrGuideLine* m_pHorisontalGuideLine = nullptr;
+    NoxLabel* m_pModeNameLabel = nullptr;
+    bool m_RenderYLimits = false;
+    bool m_HoldsWorld = false; // the editor stopped the world's update
+    PlacementTool m_PlacementTools[6];
 };

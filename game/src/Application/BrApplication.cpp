@@ -169,6 +169,25 @@ void BrApplication::SetLangageFromCommandLine(char const* text)
     }
 }
 
+namespace
+{
+NoxUnicode& EditScene()
+{
+    static NoxUnicode scene;
+    return scene;
+}
+} // namespace
+
+void BrApplication::SetEditSceneFromCommandLine(NoxUnicode const& scene)
+{
+    EditScene() = scene;
+}
+
+NoxUnicode const& BrApplication::GetEditSceneFromCommandLine()
+{
+    return EditScene();
+}
+
 bool BrApplication::IsLanguageCode(char const* text)
 {
     if (text == nullptr)

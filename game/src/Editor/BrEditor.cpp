@@ -1,9 +1,546 @@
 #include "BrEditor.h"
 
-BrEditor::BrEditor(BrApplication* application) : m_Application(application), m_Activated(false) {}
+#include "BrApplication.h"
+#include "BrEditorMenuCommands.h"
+#include "BrEditorState.h"
+#include "BrEditorStateIdle.h"
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+#include "BrGuideLine.h"
+#include "BrGuideLineDesc.h"
+#include "BrHud.h"
+#include "BrPlayer.h"
+#include "NoxCamera.h"
+#include "NoxColoredTextureMaterial.h"
+#include "NoxCursor.h"
+#include "NoxException.h"
+#include "NoxFont.h"
+#include "NoxFontDesc.h"
+#include "NoxGameAssetManager.h"
+#include "NoxInputEvent.h"
+#include "NoxInputManager.h"
+#include "NoxKeyboard.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+#include "NoxLabelDesc.h"
+#include "NoxMenu.h"
+#include "NoxMenuDesc.h"
+#include "NoxMesh.h"
+#include "NoxMouse.h"
+#include "NoxMouseButtonEvent.h"
+#include "NoxPlane.h"
+#include "NoxSoundManager.h"
 
-BrEditor::~BrEditor() = default;
+#include "NoxFileManager.h"
 
-void BrEditor::Update(float) {}
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
-void BrEditor::Render() {}
+NoxColor const BrEditor::FOCUS_COLOR(198, 190, 100, 50);
+NoxColor const BrEditor::SELECTION_COLOR(198, 190, 100, 255);
+
+namespace
+{
+constexpr float kWidgetDepth = 100.0f;       // drawn over the level
+constexpr float kGuideLineLength = 62000.0f; // world units
+constexpr float kGuideLineWidth = 2.0f;      // world units
+constexpr float kZoomStep = 200.0f;          // world units per wheel notch
+constexpr float kFastZoomStep = 500.0f;      // with the right Shift key held
+
+template <class TDevice> TDevice* FirstDevice(NoxInputManager* input)
+{
+    if (input == nullptr)
+        return nullptr;
+    for (unsigned int i = 0; i < input->GetDeviceCount(); ++i)
+        if (auto* device = dynamic_cast<TDevice*>(input->GetDevice(i)))
+            return device;
+    return nullptr;
+}
+
+BrGameAsset* LiveObject(NoxGameAssetManager* objects, int id)
+{
+    if (id == 0 || objects == nullptr)
+        return nullptr;
+    NoxGameAsset* asset = objects->GetGameAssetByID(id);
+    return asset != nullptr && !asset->GetToDelete() ? dynamic_cast<BrGameAsset*>(asset) : nullptr;
+}
+
+// The HUD once its panels are made (its Init makes the time label with them).
+BrHud* BuiltHud(BrApplication* app)
+{
+    BrHud* hud = app->GetHud();
+    return hud != nullptr && hud->GetTimeLabel() != nullptr ? hud : nullptr;
+}
+
+void Mark(BrGameAsset* asset, bool show, NoxColor const& color)
+{
+    if (asset == nullptr)
+        return;
+    asset->SetRenderBoundingBox(show, true);
+    if (show)
+        asset->SetBoundingBoxColor(color, true);
+}
+} // namespace
+
+BrEditor::BrEditor(BrApplication* application)
+    : m_Application(application), m_CameraPosition(0.0f, 0.0f, START_CAMERA_Z),
+      m_StateMachine(std::make_unique<NoxTStateMachine<BrEditor>>(this))
+{
+    m_StateMachine->ChangeState(new BrEditorStateIdle(this));
+    NoxInputManager* input = application != nullptr ? application->GetInputManager() : nullptr;
+    m_pMouse = FirstDevice<NoxMouse>(input);
+    m_pKeyboard = FirstDevice<NoxKeyboard>(input);
+    if (input != nullptr && m_pMouse != nullptr && m_pKeyboard != nullptr)
+    {
+        AddInputDevice(m_pMouse);
+        AddInputDevice(m_pKeyboard);
+        input->AddListner(this);
+    }
+}
+
+// The states go before the font their widgets draw with; the furniture belongs to the object manager.
+BrEditor::~BrEditor()
+{
+    m_StateMachine.reset();
+    if (m_Font != nullptr && m_Application != nullptr)
+    {
+        SetRenderWidgets(false);
+        if (NoxGameAssetManager* objects = m_Application->GetGameAssetManager())
+            for (NoxGameAsset* widget :
+                 {static_cast<NoxGameAsset*>(m_pModeNameLabel), static_cast<NoxGameAsset*>(m_pMenu),
+                  static_cast<NoxGameAsset*>(m_pViewFrame), static_cast<NoxGameAsset*>(m_pVerticalGuideLine),
+                  static_cast<NoxGameAsset*>(m_pHorisontalGuideLine)})
+                objects->DeleteGameAsset(widget);
+    }
+    m_Font.reset();
+}
+
+void BrEditor::BuildFurniture()
+{
+    // An application without graphics (a test of play logic) gets an editor without furniture.
+    if (m_Font != nullptr || m_Application->GetTextureManager() == nullptr)
+        return;
+    NoxFontDesc fontDesc;
+    fontDesc.ImageName = "DebugFont.tga";
+    fontDesc.SymbolSpacing = 5.0f;
+    fontDesc.ImageHeight = 256.0f;
+    fontDesc.ImageWidth = 256.0f;
+    fontDesc.SymbolHeight = 16.0f;
+    fontDesc.SymbolWidth = 16.0f;
+    fontDesc.SizeCoef = 1.0f;
+    auto font = std::make_unique<NoxFont>();
+    font->Create(m_Application, fontDesc);
+    m_Font = std::move(font);
+
+    NoxGameAssetManager* objects = m_Application->GetGameAssetManager();
+    BrGameAssetDesc frameDesc;
+    frameDesc.m_Type = "ViewFrame";
+    m_pViewFrame = objects->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&frameDesc);
+    m_pViewFrame->SetScale(NoxVector3D(640.0f, 360.0f, 1.0f));
+    m_pViewFrame->SetDepth(kWidgetDepth);
+    m_pViewFrame->SetEnabled(false, true);
+    if (NoxMesh* mesh = m_pViewFrame->GetMesh())
+        if (auto* material = dynamic_cast<NoxColoredTextureMaterial*>(mesh->GetMaterial()))
+            material->SetColor(NoxColor(1.0f, 1.0f, 1.0f, 0.0f));
+    m_pViewFrame->SetBoundingBoxColor(NoxColor(1.0f, 0.0f, 0.0f, 1.0f), false);
+    m_pViewFrame->SetRenderBoundingBox(true, false);
+
+    BrGuideLineDesc lineDesc;
+    lineDesc.m_IsVertical = true;
+    lineDesc.m_Type = "VerticalGuideLine";
+    lineDesc.m_Enabled = false;
+    lineDesc.m_Depth = kWidgetDepth;
+    lineDesc.m_Scale = NoxVector3D(kGuideLineWidth, kGuideLineLength, 1.0f);
+    m_pVerticalGuideLine = objects->CreateGameAsset<BrGuideLine, BrGuideLineDesc>(&lineDesc);
+    lineDesc.m_IsVertical = false;
+    lineDesc.m_Type = "HorisontalGuideLine";
+    lineDesc.m_Scale = NoxVector3D(kGuideLineLength, kGuideLineWidth, 1.0f);
+    m_pHorisontalGuideLine = objects->CreateGameAsset<BrGuideLine, BrGuideLineDesc>(&lineDesc);
+
+    NoxMenuDesc menuDesc;
+    menuDesc.m_Type = "EditorMenu";
+    menuDesc.m_Font = m_Font.get();
+    menuDesc.m_FontSizeCoef = 0.5f;
+    menuDesc.m_Position = NoxVector3D(300.0f, 400.0f, 0.0f);
+    m_pMenu = objects->CreateGameAsset<NoxMenu, NoxMenuDesc>(&menuDesc);
+    BrEditorMenuCommands::AddButtons(m_pMenu, this);
+    m_pMenu->SetRender(false, true);
+    m_pMenu->SetEnabled(false, true);
+
+    NoxLabelDesc labelDesc;
+    labelDesc.m_Type = "ModeNameLabel";
+    labelDesc.m_Font = m_Font.get();
+    labelDesc.m_Position = NoxVector3D(-590.0f, 340.0f, 0.0f);
+    labelDesc.m_Text = "Idle";
+    labelDesc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
+    labelDesc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
+    m_pModeNameLabel = objects->CreateGameAsset<NoxLabel, NoxLabelDesc>(&labelDesc);
+}
+
+void BrEditor::SetActivated(bool activated)
+{
+    // Off stays off: the level is left as play set it.
+    if (!activated && !m_Activated)
+        return;
+    if (activated)
+        BuildFurniture();
+    SetSelectedGameAsset(nullptr);
+    SetFocusedGameAsset(nullptr);
+    if (!activated && m_Activated)
+    {
+        // The tool that was running ends as any left tool does: its widgets go, its field stops typing.
+        if (BrEditorState* state = GetCurrentState())
+            Guard([state] { state->Exit(); });
+    }
+    m_Activated = activated;
+    m_Application->SetRenderPerspectiveCollisionZones(activated);
+    if (activated)
+        FreezeLevel();
+    else
+        ThawLevel();
+    SetRenderWidgets(activated);
+    ReturnToIdle();
+}
+
+// The one rule for a level under the editor: the world's update is held (the engine's pause flag), so
+// nothing moves, animates or thinks; every object is shown, and only the players stay enabled.
+void BrEditor::FreezeLevel()
+{
+    BrApplication* app = m_Application;
+    NoxGameAsset* world = app->GetWorldRoot();
+    for (unsigned int i = 0; world != nullptr && i < world->GetChildCount(); ++i)
+    {
+        NoxGameAsset* child = world->GetChild(i);
+        child->SetRender(true, true);
+        child->SetEnabled(dynamic_cast<BrPlayer*>(child) != nullptr, true);
+    }
+    ApplyCameraPosition();
+    if (NoxSoundManager* sounds = app->GetSoundManager())
+        sounds->StopAllSounds();
+    if (BrHud* hud = BuiltHud(app))
+        hud->SetVisible(false);
+    app->SetAutoScroll(false);
+    for (unsigned int i = 0; i < app->GetCursorCount(); ++i)
+    {
+        app->GetCursor(i)->SetRender(true, true);
+        app->GetCursor(i)->SetEnabled(true, true);
+    }
+    if (!app->GetPaused())
+    {
+        app->NoxApplication::SetPaused(true);
+        m_HoldsWorld = true;
+    }
+}
+
+void BrEditor::ThawLevel()
+{
+    BrApplication* app = m_Application;
+    if (m_HoldsWorld)
+    {
+        app->NoxApplication::SetPaused(false);
+        m_HoldsWorld = false;
+    }
+    NoxGameAsset* world = app->GetWorldRoot();
+    for (unsigned int i = 0; world != nullptr && i < world->GetChildCount(); ++i)
+    {
+        auto* object = dynamic_cast<BrGameAsset*>(world->GetChild(i));
+        if (object == nullptr || dynamic_cast<BrPlayer*>(object) != nullptr)
+            continue;
+        object->SetRender(object->GetIsVisibleInGame(), true);
+        object->SetEnabled(object->GetIsEnabledInGame(), true);
+    }
+    if (NoxCamera* camera = app->GetWorldCamera())
+        camera->SetToDefaultPosition();
+    if (BrHud* hud = BuiltHud(app))
+        hud->SetVisible(true);
+    app->ResetHud();
+    for (unsigned int i = 0; i < app->GetCursorCount(); ++i)
+    {
+        app->GetCursor(i)->SetRender(false, true);
+        app->GetCursor(i)->SetEnabled(false, true);
+    }
+}
+
+void BrEditor::Update(float dt)
+{
+    if (!m_Activated)
+        return;
+    // A scene closed or loaded under the editor resumes the application: the level stays held.
+    if (!m_Application->GetPaused())
+    {
+        m_Application->NoxApplication::SetPaused(true);
+        m_HoldsWorld = true;
+    }
+    Guard([this, dt] { m_StateMachine->Update(dt); });
+}
+
+void BrEditor::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (!m_Activated)
+        return;
+    if (event.GetType() == NOX_EVENT_MOUSE_WHEEL)
+    {
+        ZoomCamera();
+        return;
+    }
+    BrEditorState* state = GetCurrentState();
+    if (state == nullptr)
+        return;
+    Guard(
+        [state, &event]
+        {
+            switch (event.GetType())
+            {
+            case NOX_EVENT_MOUSE_BUTTON_DOWN:
+                state->HandleMousePressed(static_cast<NoxMouseButtonEvent const&>(event));
+                break;
+            case NOX_EVENT_MOUSE_BUTTON_UP:
+                state->HandleMouseReleased(static_cast<NoxMouseButtonEvent const&>(event));
+                break;
+            case NOX_EVENT_MOUSE_MOVED:
+                state->HandleMouseMoved(event);
+                break;
+            case NOX_EVENT_KEY_DOWN:
+                state->HandleKeyboardPressed(static_cast<NoxKeyboardEvent const&>(event));
+                break;
+            case NOX_EVENT_KEY_UP:
+                state->HandleKeyboardReleased(static_cast<NoxKeyboardEvent const&>(event));
+                break;
+            default:
+                break;
+            }
+        });
+}
+
+void BrEditor::ZoomCamera()
+{
+    if (m_pMouse == nullptr)
+        return;
+    bool const fast = m_pKeyboard != nullptr && m_pKeyboard->IsKeyDown(NOX_KEY_RIGHT_SHIFT);
+    float const step = fast ? kFastZoomStep : kZoomStep;
+    float const notches = static_cast<float>(m_pMouse->GetRelativeWheelPosition());
+    m_CameraPosition += NoxVector3D(0.0f, 0.0f, -notches * step);
+    ApplyCameraPosition();
+}
+
+void BrEditor::ApplyCameraPosition()
+{
+    if (NoxCamera* camera = m_Application->GetWorldCamera())
+        camera->SetPosition(m_CameraPosition);
+}
+
+bool BrEditor::Guard(std::function<void()> const& step)
+{
+    try
+    {
+        step();
+        return true;
+    }
+    catch (NoxException const& error)
+    {
+        ReportError(error);
+    }
+    return false;
+}
+
+void BrEditor::ReportError(NoxException const& error)
+{
+    std::fprintf(stderr, "Level editor: %s\n", error.GetDescription().c_str());
+    NoxUnicode const message(error.GetMessage());
+    // Outranks a request already pending, which the failed step may have made.
+    m_StateMachine->ChangeState(new BrEditorStateIdle(this, message));
+    if (m_Activated)
+        SetRenderWidgets(true);
+    SetModeNameLabel(message);
+}
+
+void BrEditor::ChangeState(BrEditorState* state)
+{
+    m_StateMachine->ChangeState(state);
+}
+
+void BrEditor::ReturnToIdle()
+{
+    ChangeState(new BrEditorStateIdle(this));
+}
+
+BrEditorState* BrEditor::GetCurrentState() const
+{
+    return static_cast<BrEditorState*>(m_StateMachine->GetCurrentState());
+}
+
+void BrEditor::SetModeNameLabel(NoxUnicode const& text)
+{
+    if (m_pModeNameLabel != nullptr)
+        m_pModeNameLabel->SetText(text);
+}
+
+NoxUnicode BrEditor::GetModeName() const
+{
+    return m_pModeNameLabel != nullptr ? m_pModeNameLabel->GetText() : NoxUnicode();
+}
+
+NoxGameAsset* BrEditor::GetPerspectiveRoot() const
+{
+    return m_Application->GetWorldRoot();
+}
+
+NoxGameAsset* BrEditor::GetOrthographicRoot() const
+{
+    return m_Application->GetHUDRoot();
+}
+
+void BrEditor::Attach(NoxGameAsset* root, NoxGameAsset* widget)
+{
+    if (root != nullptr && widget != nullptr && widget->GetParent() != root)
+        root->AddChild(widget);
+}
+
+void BrEditor::Detach(NoxGameAsset* root, NoxGameAsset* widget)
+{
+    if (root != nullptr && widget != nullptr && widget->GetParent() == root)
+        root->RemoveChild(widget);
+}
+
+void BrEditor::SetRenderWidgets(bool render)
+{
+    NoxGameAsset* hud = GetOrthographicRoot();
+    NoxGameAsset* world = GetPerspectiveRoot();
+    void (BrEditor::*const step)(NoxGameAsset*, NoxGameAsset*) =
+        render ? &BrEditor::Attach : &BrEditor::Detach;
+    (this->*step)(hud, m_pModeNameLabel);
+    (this->*step)(hud, m_pMenu);
+    (this->*step)(world, m_pViewFrame);
+    (this->*step)(world, m_pVerticalGuideLine);
+    (this->*step)(world, m_pHorisontalGuideLine);
+}
+
+BrGameAsset* BrEditor::GetSelectedGameAsset() const
+{
+    return LiveObject(m_Application->GetGameAssetManager(), m_SelectedID);
+}
+
+BrGameAsset* BrEditor::GetFocusedGameAsset() const
+{
+    return LiveObject(m_Application->GetGameAssetManager(), m_FocusedID);
+}
+
+void BrEditor::SetFocusedGameAsset(BrGameAsset* asset)
+{
+    Mark(GetFocusedGameAsset(), false, FOCUS_COLOR);
+    m_FocusedID = asset != nullptr ? asset->GetID() : 0;
+    Mark(asset, true, FOCUS_COLOR);
+}
+
+void BrEditor::SetSelectedGameAsset(BrGameAsset* asset)
+{
+    if (asset != nullptr && asset == GetFocusedGameAsset())
+    {
+        Mark(asset, false, FOCUS_COLOR);
+        m_FocusedID = 0;
+    }
+    Mark(GetSelectedGameAsset(), false, SELECTION_COLOR);
+    m_SelectedID = asset != nullptr ? asset->GetID() : 0;
+    Mark(asset, true, SELECTION_COLOR);
+}
+
+void BrEditor::ResetPickCursor()
+{
+    m_PickCursor = 0;
+    m_PickCursorModifier = 0;
+}
+
+void BrEditor::ComputeFocusedGameAsset()
+{
+    if (!m_Activated || m_Application->GetCursorCount() == 0)
+        return;
+    SetRenderWidgets(false);
+    NoxGameAsset* world = GetPerspectiveRoot();
+    // Picking meets each object at its drawing depth.
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+        if (auto* object = dynamic_cast<BrGameAsset*>(world->GetChild(i)))
+        {
+            NoxVector3D const position = object->GetPosition();
+            object->SetPosition(NoxVector3D(position.GetX(), position.GetY(), object->GetDepth()));
+        }
+    NoxTObjectArray<NoxGameAsset*> hits = m_Application->GetCursor(0)->ComputePerspectivePick(world);
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+        if (auto* object = dynamic_cast<BrGameAsset*>(world->GetChild(i)))
+        {
+            NoxVector3D const position = object->GetPosition();
+            object->SetPosition(NoxVector3D(position.GetX(), position.GetY(), 0.0f));
+        }
+    SetRenderWidgets(true);
+
+    // Parts of objects that are no game objects (a light's beam, a bubble's text) are never picked.
+    std::vector<BrGameAsset*> picked;
+    for (unsigned int i = 0; i < hits.GetSize(); ++i)
+        if (auto* object = dynamic_cast<BrGameAsset*>(hits[i]))
+            picked.push_back(object);
+    BrGameAsset* selected = GetSelectedGameAsset();
+    int const n = static_cast<int>(picked.size());
+    bool const holdsSelected = std::find(picked.begin(), picked.end(), selected) != picked.end();
+    if (n == 0 || (n == 1 && holdsSelected))
+    {
+        SetFocusedGameAsset(nullptr);
+        m_PickCursorModifier = 0;
+        return;
+    }
+    auto wrap = [n](int cursor) { return cursor < 0 ? n - 1 : (cursor >= n ? 0 : cursor); };
+    m_PickCursor = wrap(m_PickCursor + m_PickCursorModifier);
+    if (picked[m_PickCursor] == selected)
+        m_PickCursor = wrap(m_PickCursor + (m_PickCursorModifier < 0 ? -1 : 1));
+    m_PickCursorModifier = 0;
+    if (picked[m_PickCursor] != GetFocusedGameAsset())
+        SetFocusedGameAsset(picked[m_PickCursor]);
+}
+
+NoxVector2D BrEditor::GetCursorPoint() const
+{
+    if (m_Application->GetCursorCount() == 0)
+        return NoxVector2D(0.0f, 0.0f);
+    return m_Application->GetCursor(0)->GetPosition().GetVector2D();
+}
+
+NoxVector3D BrEditor::ComputeGroundPoint() const
+{
+    NoxCamera* camera = m_Application->GetWorldCamera();
+    if (camera == nullptr)
+        return NoxVector3D(0.0f, 0.0f, 0.0f);
+    return camera->ComputePickPosition(GetCursorPoint(), NoxPlane(0.0f, NoxVector3D(0.0f, 0.0f, -1.0f)));
+}
+
+bool BrEditor::IsCtrlDown() const
+{
+    return m_pKeyboard != nullptr &&
+           (m_pKeyboard->IsKeyDown(NOX_KEY_LEFT_CTRL) || m_pKeyboard->IsKeyDown(NOX_KEY_RIGHT_CTRL));
+}
+
+bool BrEditor::IsShiftDown() const
+{
+    return m_pKeyboard != nullptr &&
+           (m_pKeyboard->IsKeyDown(NOX_KEY_LEFT_SHIFT) || m_pKeyboard->IsKeyDown(NOX_KEY_RIGHT_SHIFT));
+}
+
+void BrEditor::SetPlacementTool(unsigned int button, PlacementTool tool)
+{
+    if (button < 6)
+        m_PlacementTools[button] = std::move(tool);
+}
+
+BrEditor::PlacementTool const& BrEditor::GetPlacementTool(unsigned int button) const
+{
+    static PlacementTool const none;
+    return button < 6 ? m_PlacementTools[button] : none;
+}
+
+void BrEditor::PreferSavedScene(BrApplication* application, NoxUnicode const& name)
+{
+    std::string const file = name.ToUTF8() + ".xml";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error))
+        application->GetFileManager()->NoteWrittenName(file);
+}

@@ -3,9 +3,11 @@
 #include "BrMainMenuStateProfileScreen.h"
 
 #include "BrApplication.h"
+#include "BrEditor.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
@@ -31,7 +33,15 @@ void BrMainMenu::Init()
     BrApplication* application = GetApplication();
     if (application->GetCursorCount() > 0)
         application->GetCursor(0)->SetRender(true, true);
-    RequestScreen(new BrMainMenuStateLogoScreen(this));
+    NoxUnicode const& editScene = BrApplication::GetEditSceneFromCommandLine();
+    if (editScene.Length() == 0)
+    {
+        RequestScreen(new BrMainMenuStateLogoScreen(this));
+        return;
+    }
+    // A level designer's run: the scene opens in the editor.
+    BrEditor::PreferSavedScene(application, editScene);
+    RequestScreen(new BrMainMenuStateLoadingScreen(this, editScene, false, true));
 }
 
 void BrMainMenu::ProcessInputEvent(NoxInputEvent const& event)

@@ -9,7 +9,9 @@
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 #include <utility>
 
 namespace
@@ -35,6 +37,9 @@ unsigned int BrSpriteSetPacker::Run(std::string const& imageFolder)
         throw NoxException("The sprite-set packer needs a file manager and a page maker", __FILE__, __LINE__);
 
     // A run starts from an empty list, registered under its name so that the pages extend this document.
+    // The list already in the output folder is read rather than overwritten, so until the run ends the
+    // game's index is the old one, whatever stops the run; only a folder without a list gets an empty one
+    // written first, which the document needs to carry the name.
     NoxXMLFile* list = dynamic_cast<NoxXMLFile*>(m_pFiles->GetFile(NoxUnicode(s_ListName)));
     if (!list)
     {
@@ -42,13 +47,29 @@ unsigned int BrSpriteSetPacker::Run(std::string const& imageFolder)
         list->Create(m_pFiles, m_pFiles->NewFileID());
         m_pFiles->AddNoxFile(list);
     }
+    std::error_code error;
+    bool named = false;
+    if (std::filesystem::is_regular_file(s_ListName, error))
+    {
+        try
+        {
+            list->Load(NoxUnicode(s_ListName), NoxUnicode(""));
+            named = true;
+        }
+        catch (NoxException const&)
+        {
+            // An unreadable list is replaced like a missing one.
+        }
+    }
+    if (!named)
+    {
+        list->SetXMLRoot(new NoxXMLElement(NoxUnicode("SpriteSets"), NoxUnicode("")));
+        list->Save(NoxUnicode(s_ListName), NoxFile::SAVE_PLAIN);
+        list->Load(NoxUnicode(s_ListName), NoxUnicode(""));
+    }
+    if (list->GetName() != s_ListName)
+        throw NoxException("SpriteSets.xml did not read back under its name", __FILE__, __LINE__);
     list->SetXMLRoot(new NoxXMLElement(NoxUnicode("SpriteSets"), NoxUnicode("")));
-    list->Save(NoxUnicode(s_ListName), NoxFile::SAVE_PLAIN);
-    // Read back, the document carries its name, by which the pages find it.
-    list->Load(NoxUnicode(s_ListName), NoxUnicode(""));
-    if (!list->GetXMLRoot() || list->GetXMLRoot()->GetName() != "SpriteSets")
-        throw NoxException("SpriteSets.xml did not read back as the empty list just written", __FILE__,
-                           __LINE__);
 
     std::vector<std::unique_ptr<BrSpriteSetPage>> pages;
     m_LeftOut.clear();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "BrEditorState.h"
+#include "NoxUnicode.h"
+
+class NoxLabel;
+class NoxTextField;
+
+// The two prompts that ask for a scene name (new scene, load scene): a label and a field on the HUD, the
+// editor's own widgets hidden. Return acts on the typed name; any mouse button cancels. The scene in the
+// editor stays until a name is confirmed, so cancelling, or a name that is refused, keeps it.
+//
+// A name is a plain name inside the scene folder: letters, digits, '_' and '-', at most MAX_NAME_LENGTH
+// characters.
+class BrEditorStateScenePrompt : public BrEditorState
+{
+public:
+    static constexpr unsigned int MAX_NAME_LENGTH = 64;
+
+    BrEditorStateScenePrompt(BrEditor* editor, char const* modeText, char const* promptText);
+    BrEditorStateScenePrompt(BrEditorStateScenePrompt const&) = delete;
+    BrEditorStateScenePrompt& operator=(BrEditorStateScenePrompt const&) = delete;
+    // Hands the widgets to the object manager.
+    ~BrEditorStateScenePrompt() override;
+
+    void Enter() override;
+    void Update(float) override {}
+    void Exit() override;
+    void HandleMousePressed(NoxMouseButtonEvent const& event) override;
+    void HandleKeyboardPressed(NoxKeyboardEvent const& event) override;
+    void RenderAllWidgets(bool show) override;
+    bool TakesTyping() const override { return true; }
+
+    NoxLabel* GetNameLabel() const { return m_pNameLabel; }
+    NoxTextField* GetNameField() const { return m_pNameField; }
+    // Why the last name was refused; empty when none was.
+    NoxUnicode const& GetRefusal() const { return m_Refusal; }
+
+    static bool IsSceneName(NoxUnicode const& name);
+    // Whether a scene file of that name can be found (archive or disk).
+    bool SceneExists(NoxUnicode const& name) const;
+
+protected:
+    // Acts on a checked name; false keeps the prompt open (the refusal says why).
+    virtual bool Confirm(NoxUnicode const& name) = 0;
+    void Refuse(NoxUnicode const& why);
+    // The editor over the scene it now holds: the level held, every object shown.
+    void ShowNewScene();
+
+private:
+    char const* m_ModeText;
+    char const* m_PromptText;
+    NoxLabel* m_pNameLabel = nullptr;     // owned, through the object manager
+    NoxTextField* m_pNameField = nullptr; // owned, through the object manager
+    NoxUnicode m_Refusal;
+};

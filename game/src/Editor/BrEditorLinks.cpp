@@ -1,0 +1,617 @@
+#include "BrEditorLinks.h"
+
+#include "BrApplication.h"
+#include "BrCharacter.h"
+#include "BrEnemy.h"
+#include "BrNames.h"
+#include "BrObstacle.h"
+#include "BrPowerUp.h"
+#include "BrSceneKeptElement.h"
+#include "BrSceneTypes.h"
+#include "BrScrollBlocker.h"
+#include "BrSpotLight.h"
+#include "BrWayPoint.h"
+#include "BrWeapon.h"
+#include "BrYuppie.h"
+#include "BrZEV.h"
+#include "NoxGameAssetManager.h"
+#include "NoxMatrix.h"
+#include "NoxXMLElement.h"
+
+namespace
+{
+using Test = bool (*)(NoxGameAsset const*);
+
+// Positions of the link entries in the elements of the triggers kept as read.
+constexpr unsigned int kFirstLink = 10;
+constexpr unsigned int kSecondLink = 11;
+constexpr unsigned int kThirdLink = 12;
+constexpr unsigned int kSniperLimits = 2; // the sniper set piece keeps its last two limits
+
+NoxXMLElement* KeptTrigger(NoxGameAsset const* asset, NoxUnicode* type = nullptr)
+{
+    auto const* kept = dynamic_cast<BrSceneKeptElement const*>(asset);
+    NoxXMLElement* element = kept != nullptr ? kept->GetElement() : nullptr;
+    if (element == nullptr || element->GetName() != BrNames::SCENE_TRIGGER || element->GetChildCount() < 2)
+        return nullptr;
+    if (type != nullptr)
+        *type = element->GetChild(1)->GetContent();
+    return element;
+}
+
+bool IsKeptType(NoxGameAsset const* asset, char const* type)
+{
+    NoxUnicode actual;
+    return KeptTrigger(asset, &actual) != nullptr && actual == type;
+}
+
+template <class T> bool Is(NoxGameAsset const* asset)
+{
+    return dynamic_cast<T const*>(asset) != nullptr;
+}
+
+bool IsAnything(NoxGameAsset const* asset)
+{
+    return Is<BrGameAsset>(asset);
+}
+
+// The agent's class comes with the second enemy roster; until then an enemy of the agent's type is one.
+bool IsAgent(NoxGameAsset const* asset)
+{
+    return Is<BrEnemy>(asset) && asset->GetType() == "AgentSecu";
+}
+
+bool IsOtherEnemy(NoxGameAsset const* asset)
+{
+    return Is<BrEnemy>(asset) && !IsAgent(asset);
+}
+
+bool IsObstacleOrEnemy(NoxGameAsset const* asset)
+{
+    return Is<BrObstacle>(asset) || Is<BrEnemy>(asset);
+}
+
+bool IsEnemyTrigger(NoxGameAsset const* asset)
+{
+    NoxUnicode type;
+    return KeptTrigger(asset, &type) != nullptr && BrSceneTypes::IsEnemyTriggerType(type);
+}
+
+bool IsSpawn0202(NoxGameAsset const* asset)
+{
+    return IsKeptType(asset, "0202Spawn");
+}
+
+bool IsSpeed0202(NoxGameAsset const* asset)
+{
+    return IsKeptType(asset, "0202Speed");
+}
+
+bool IsPortal0402(NoxGameAsset const* asset)
+{
+    return IsKeptType(asset, "0402Portal");
+}
+
+NoxGameAsset* Find(BrApplication* app, int id)
+{
+    if (id == 0)
+        return nullptr;
+    NoxGameAsset* asset = app->GetGameAssetManager()->GetGameAssetByID(id);
+    return asset != nullptr && !asset->GetToDelete() ? asset : nullptr;
+}
+
+// The link entries of a kept element, at one position: a list of "ID" entries or a single entry.
+class KeptSlot
+{
+public:
+    KeptSlot(NoxXMLElement* element, unsigned int position, bool list)
+        : m_Element(element),
+          m_Slot(element != nullptr && position < element->GetChildCount() ? element->GetChild(position)
+                                                                           : nullptr),
+          m_List(list)
+    {
+    }
+
+    bool Exists() const { return m_Slot != nullptr; }
+    std::vector<int> IDs() const
+    {
+        std::vector<int> ids;
+        if (m_Slot == nullptr)
+            return ids;
+        if (!m_List)
+        {
+            ids.push_back(m_Slot->GetContent().CastToInt());
+            return ids;
+        }
+        for (unsigned int i = 0; i < m_Slot->GetChildCount(); ++i)
+            ids.push_back(m_Slot->GetChild(i)->GetContent().CastToInt());
+        return ids;
+    }
+    bool Holds(int id) const
+    {
+        for (int const held : IDs())
+            if (held == id)
+                return true;
+        return false;
+    }
+    // A new entry is named as the list's entries are; an empty list of the 0202 spawn set piece names its
+    // road signs "Name", every other one "ID".
+    void Add(int id)
+    {
+        if (m_Slot == nullptr)
+            return;
+        NoxUnicode entry(BrNames::SCENE_ID);
+        if (m_Slot->GetChildCount() > 0)
+            entry = m_Slot->GetChild(0)->GetName();
+        else if (m_Element->GetChild(1)->GetContent() == "0202Spawn")
+            entry = NoxUnicode("Name");
+        m_Slot->AddChild(new NoxXMLElement(entry, NoxUnicode(id)));
+    }
+    // Every entry of that identifier goes.
+    void Remove(int id)
+    {
+        for (unsigned int i = m_Slot != nullptr ? m_Slot->GetChildCount() : 0; i-- > 0;)
+            if (m_Slot->GetChild(i)->GetContent().CastToInt() == id)
+            {
+                NoxXMLElement* entry = m_Slot->GetChild(i);
+                m_Slot->RemoveChild(entry);
+                delete entry;
+            }
+    }
+    void RemoveFirst()
+    {
+        if (m_Slot != nullptr && m_Slot->GetChildCount() > 0)
+        {
+            NoxXMLElement* entry = m_Slot->GetChild(0);
+            m_Slot->RemoveChild(entry);
+            delete entry;
+        }
+    }
+    unsigned int Count() const { return m_Slot != nullptr ? m_Slot->GetChildCount() : 0; }
+    int Single() const { return m_Slot != nullptr ? m_Slot->GetContent().CastToInt() : 0; }
+    void SetSingle(int id)
+    {
+        if (m_Slot != nullptr)
+            m_Slot->SetContent(NoxUnicode(id));
+    }
+    // A list toggles the entry; a single link is set, or cleared when it held the object already.
+    void Toggle(int id)
+    {
+        if (m_List)
+        {
+            if (Holds(id))
+                Remove(id);
+            else
+                Add(id);
+        }
+        else
+            SetSingle(Single() == id ? 0 : id);
+    }
+
+private:
+    NoxXMLElement* m_Element;
+    NoxXMLElement* m_Slot;
+    bool m_List;
+};
+
+// What the display draws of a kept trigger, in drawing order.
+struct KeptLinkRow
+{
+    char const* m_Type;
+    unsigned int m_Position;
+    bool m_List;
+    Test m_Target;
+    NoxColor m_Color;
+    bool m_TipAtOwner;
+};
+
+NoxColor const kScriptGreen(87, 218, 151, 100);
+
+KeptLinkRow const kKeptLinkRows[] = {
+    // Enemy triggers draw their enemies in their own tint, pointing at the trigger.
+    {"EnemyTriggerSpawn", kFirstLink, true, Is<BrEnemy>, NoxColor(193, 28, 189, 100), true},
+    {"EnemyTriggerSpawnFall", kFirstLink, true, Is<BrEnemy>, NoxColor(1.0f, 0.5f, 0.1f, 0.3f), true},
+    {"EnemyTriggerRun", kFirstLink, true, Is<BrEnemy>, NoxColor(0, 0, 155, 100), true},
+    {"YuppieResurrect", kFirstLink, true, Is<BrEnemy>, NoxColor(0.0f, 0.5f, 0.7f, 0.4f), true},
+    {"YuppieResurrect", kSecondLink, false, Is<BrYuppie>, NoxColor(0.0f, 0.5f, 0.7f, 0.5f), true},
+    {"ZEVBackup", kFirstLink, true, Is<BrEnemy>, NoxColor(0.9f, 0.2f, 0.55f, 0.4f), true},
+    {"ZEVBackup", kSecondLink, false, Is<BrZEV>, NoxColor(1.0f, 1.0f, 1.0f, 0.5f), true},
+    {"0202Spawn", kFirstLink, true, IsAnything, NoxColor(255, 175, 255, 100), false},
+    {"0202Spawn", kSecondLink, false, IsSpawn0202, NoxColor(255, 50, 255, 100), false},
+    {"0202Spawn", kThirdLink, false, IsSpeed0202, NoxColor(255, 0, 150, 100), false},
+    {"0203Free", kFirstLink, false, IsAgent, kScriptGreen, false},
+    {"0203Free", kSecondLink, true, Is<BrEnemy>, kScriptGreen, false},
+    {"0203Free", kThirdLink, false, Is<BrObstacle>, kScriptGreen, false},
+    {"0302Lustre", kFirstLink, false, IsAnything, kScriptGreen, false},
+    {"0302Lustre", kSecondLink, false, Is<BrObstacle>, kScriptGreen, false},
+    {"0401Lift", kFirstLink, true, Is<BrEnemy>, kScriptGreen, false},
+    {"0401Lift", kSecondLink, false, Is<BrObstacle>, kScriptGreen, false},
+    {"0402Portal", kFirstLink, false, IsPortal0402, NoxColor(25, 125, 36, 100), false},
+    {"0402Portal", kSecondLink, false, Is<BrWayPoint>, NoxColor(25, 125, 36, 100), false},
+    {"0501Helico", kFirstLink, false, Is<BrWayPoint>, NoxColor(220, 125, 50, 100), false},
+    {"0502Lift", kSecondLink, true, IsAnything, NoxColor(0.5f, 0.1f, 0.3f, 0.4f), false},
+    {"0502Lift", kFirstLink, false, Is<BrWayPoint>, NoxColor(1.0f, 0.0f, 0.0f, 0.4f), false},
+    {"0502Missile", kFirstLink, false, Is<BrObstacle>, NoxColor(150, 25, 63, 100), false},
+    {"0602Sniper", kSecondLink, true, Is<BrWayPoint>, NoxColor(0.2f, 0.9f, 0.4f, 0.4f), false},
+    {"0602Sniper", kFirstLink, false, IsAnything, NoxColor(0.4f, 0.7f, 0.1f, 0.4f), false},
+};
+
+// What the link tool does with a kept trigger as the holder, in the table's order.
+enum class KeptOp
+{
+    TOGGLE,       // the slot's list or single link
+    TOGGLE_LIMIT, // a list that keeps its last two entries
+    ZEV           // the ZEV leaves the enemy list and becomes, or stops being, the trigger's ZEV
+};
+
+struct KeptToggleRow
+{
+    char const* m_Name;
+    char const* m_HolderType;
+    Test m_Clicked;
+    unsigned int m_Position;
+    bool m_List;
+    KeptOp m_Op;
+};
+
+KeptToggleRow const kKeptToggleRows[] = {
+    {"5a", "0202Spawn", IsSpawn0202, kSecondLink, false, KeptOp::TOGGLE},
+    {"5b", "0202Spawn", IsSpeed0202, kThirdLink, false, KeptOp::TOGGLE},
+    {"5c", "0202Spawn", IsObstacleOrEnemy, kFirstLink, true, KeptOp::TOGGLE},
+    {"7a", "0203Free", IsAgent, kFirstLink, false, KeptOp::TOGGLE},
+    {"7b", "0203Free", IsOtherEnemy, kSecondLink, true, KeptOp::TOGGLE},
+    {"7c", "0203Free", Is<BrObstacle>, kThirdLink, false, KeptOp::TOGGLE},
+    {"8a", "0302Lustre", Is<BrObstacle>, kSecondLink, false, KeptOp::TOGGLE},
+    {"8b", "0302Lustre", IsAnything, kFirstLink, false, KeptOp::TOGGLE},
+    {"10a", "0401Lift", Is<BrEnemy>, kFirstLink, true, KeptOp::TOGGLE},
+    {"10b", "0401Lift", Is<BrObstacle>, kSecondLink, false, KeptOp::TOGGLE},
+    {"11a", "0402Portal", IsPortal0402, kFirstLink, false, KeptOp::TOGGLE},
+    {"11b", "0402Portal", Is<BrWayPoint>, kSecondLink, false, KeptOp::TOGGLE},
+    {"12", "0501Helico", Is<BrWayPoint>, kFirstLink, false, KeptOp::TOGGLE},
+    {"13a", "0502Lift", Is<BrWayPoint>, kFirstLink, false, KeptOp::TOGGLE},
+    {"13b", "0502Lift", IsAnything, kSecondLink, true, KeptOp::TOGGLE},
+    {"14", "ZEVBackup", Is<BrZEV>, kSecondLink, false, KeptOp::ZEV},
+    {"15", "0502Missile", Is<BrObstacle>, kFirstLink, false, KeptOp::TOGGLE},
+    {"16a", "0602Sniper", Is<BrWayPoint>, kSecondLink, true, KeptOp::TOGGLE_LIMIT},
+    {"16b", "0602Sniper", IsAnything, kFirstLink, false, KeptOp::TOGGLE},
+};
+
+void SetInPlay(BrGameAsset* object, bool shown)
+{
+    object->SetIsVisibleInGame(shown);
+    object->SetIsEnabledInGame(shown);
+}
+
+// Whether an enemy trigger of the world other than the one given still lists the enemy.
+bool HeldByOtherTrigger(BrApplication* app, int id, NoxGameAsset const* except)
+{
+    NoxGameAsset* world = app->GetWorldRoot();
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+    {
+        NoxGameAsset* child = world->GetChild(i);
+        if (child != except && IsEnemyTrigger(child) &&
+            KeptSlot(KeptTrigger(child), kFirstLink, true).Holds(id))
+            return true;
+    }
+    return false;
+}
+
+void AddKeptLinks(BrApplication* app, NoxGameAsset* owner, std::vector<BrEditorLinks::Link>& links)
+{
+    NoxUnicode type;
+    NoxXMLElement* element = KeptTrigger(owner, &type);
+    if (element == nullptr)
+        return;
+    for (KeptLinkRow const& row : kKeptLinkRows)
+    {
+        if (type != row.m_Type)
+            continue;
+        for (int const id : KeptSlot(element, row.m_Position, row.m_List).IDs())
+        {
+            NoxGameAsset* target = Find(app, id);
+            if (target != nullptr && row.m_Target(target))
+                links.push_back({target, row.m_Color, row.m_TipAtOwner});
+        }
+    }
+}
+
+template <class TGet>
+void AddIDLinks(BrApplication* app, unsigned int count, TGet const& get, Test test, NoxColor const& color,
+                bool tipAtOwner, std::vector<BrEditorLinks::Link>& links)
+{
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        NoxGameAsset* target = Find(app, get(i));
+        if (target != nullptr && test(target))
+            links.push_back({target, color, tipAtOwner});
+    }
+}
+
+char const* ToggleEnemyWithTrigger(BrApplication* app, BrEnemy* enemy, BrGameAsset* trigger)
+{
+    NoxUnicode type;
+    NoxXMLElement* element = KeptTrigger(trigger, &type);
+    int const id = enemy->GetID();
+    if (type == "YuppieResurrect" && Is<BrYuppie>(enemy))
+    {
+        KeptSlot(element, kSecondLink, false).Toggle(id);
+        return "2a";
+    }
+    if (type == "ZEVBackup")
+    {
+        KeptSlot zev(element, kSecondLink, false);
+        if (zev.Single() == id)
+            zev.SetSingle(0);
+    }
+    KeptSlot enemies(element, kFirstLink, true);
+    if (!enemies.Exists())
+        return nullptr;
+    if (enemies.Holds(id))
+    {
+        enemies.Remove(id);
+        if (!HeldByOtherTrigger(app, id, trigger))
+            SetInPlay(enemy, true);
+    }
+    else
+    {
+        SetInPlay(enemy, false);
+        enemies.Add(id);
+    }
+    return "2b";
+}
+
+char const* ToggleWeapon(BrApplication* app, BrWeapon* weapon, BrEnemy* carrier)
+{
+    int const id = weapon->GetID();
+    if (carrier->GetWeaponID() == id)
+    {
+        carrier->SetWeaponID(0);
+        SetInPlay(weapon, true);
+        return "3";
+    }
+    NoxGameAssetManager* objects = app->GetGameAssetManager();
+    for (unsigned int i = 0; i < objects->GetGameAssetCount(); ++i)
+        if (auto* character = dynamic_cast<BrCharacter*>(objects->GetGameAsset(i)))
+            if (character->GetWeaponID() == id)
+                character->SetWeaponID(0);
+    carrier->SetWeaponID(id);
+    SetInPlay(weapon, false);
+    return "3";
+}
+
+char const* ToggleKept(BrGameAsset* holder, BrGameAsset* clicked)
+{
+    NoxUnicode type;
+    NoxXMLElement* element = KeptTrigger(holder, &type);
+    if (element == nullptr)
+        return nullptr;
+    for (KeptToggleRow const& row : kKeptToggleRows)
+    {
+        if (type != row.m_HolderType || clicked == nullptr || !row.m_Clicked(clicked))
+            continue;
+        int const id = clicked->GetID();
+        KeptSlot slot(element, row.m_Position, row.m_List);
+        switch (row.m_Op)
+        {
+        case KeptOp::TOGGLE:
+            slot.Toggle(id);
+            break;
+        case KeptOp::TOGGLE_LIMIT:
+            if (slot.Holds(id))
+                slot.Remove(id);
+            else
+            {
+                while (slot.Count() >= kSniperLimits)
+                    slot.RemoveFirst();
+                slot.Add(id);
+            }
+            break;
+        case KeptOp::ZEV:
+            KeptSlot(element, kFirstLink, true).Remove(id);
+            slot.Toggle(id);
+            break;
+        }
+        return row.m_Name;
+    }
+    return nullptr;
+}
+} // namespace
+
+std::array<BrEditorLinks::Stroke, 3> BrEditorLinks::Arrow(NoxVector3D const& owner, NoxVector3D const& linked,
+                                                          bool tipAtOwner)
+{
+    constexpr float kHeadAngle = 45.0f; // degrees
+    NoxVector3D const tip = tipAtOwner ? owner : linked;
+    NoxVector3D direction = (tipAtOwner ? linked : owner) - tip;
+    if (direction.GetX() != 0.0f || direction.GetY() != 0.0f || direction.GetZ() != 0.0f)
+        direction.Normalize();
+    NoxMatrix turn = NoxMatrix::CreateIdentity(4);
+    turn.Rotate(kHeadAngle);
+    direction.Transform(turn, false);
+    Stroke const first{tip, tip + direction * HEAD_LENGTH};
+    // The turns add up: -90 degrees from the first stroke's direction.
+    turn.Rotate(-3.0f * kHeadAngle);
+    direction.Transform(turn, false);
+    return {Stroke{owner, linked}, first, Stroke{tip, tip + direction * HEAD_LENGTH}};
+}
+
+std::vector<BrEditorLinks::Link> BrEditorLinks::GetLinks(BrApplication* app, NoxGameAsset* owner)
+{
+    std::vector<Link> links;
+    if (owner == nullptr)
+        return links;
+    AddKeptLinks(app, owner, links);
+    if (auto* enemy = dynamic_cast<BrEnemy*>(owner))
+        AddIDLinks(
+            app, enemy->GetSpawnOnKOCount(), [enemy](unsigned int i) { return enemy->GetSpawnOnKO(i); },
+            Is<BrEnemy>, NoxColor(1.0f, 0.0f, 0.5f, 0.5f), true, links);
+    else if (auto* weapon = dynamic_cast<BrWeapon*>(owner))
+    {
+        NoxGameAssetManager* objects = app->GetGameAssetManager();
+        for (unsigned int i = 0; i < objects->GetGameAssetCount(); ++i)
+        {
+            auto* character = dynamic_cast<BrCharacter*>(objects->GetGameAsset(i));
+            if (character != nullptr && !character->GetToDelete() &&
+                character->GetWeaponID() == weapon->GetID())
+                links.push_back({character, NoxColor(0.75f, 0.5f, 0.2f, 0.5f), false});
+        }
+    }
+    else if (auto* blocker = dynamic_cast<BrScrollBlocker*>(owner))
+        AddIDLinks(
+            app, blocker->GetEnemyCount(), [blocker](unsigned int i) { return blocker->GetEnemy(i); },
+            Is<BrEnemy>, NoxColor(0, 255, 0, 100), false, links);
+    else if (auto* obstacle = dynamic_cast<BrObstacle*>(owner))
+        AddIDLinks(
+            app, obstacle->GetSpawnOnKOCount(),
+            [obstacle](unsigned int i) { return obstacle->GetSpawnOnKO(i); }, Is<BrPowerUp>,
+            NoxColor(55, 12, 15, 100), false, links);
+    else if (auto* light = dynamic_cast<BrSpotLight*>(owner))
+    {
+        for (unsigned int i = 0; i < light->GetWayPointCount(); ++i)
+            if (BrWayPoint* wayPoint = light->GetWayPoint(i))
+                links.push_back({wayPoint, NoxColor(50, 10, 200, 100), false});
+        for (unsigned int i = 0; i < light->GetEnemyCount(); ++i)
+            if (BrEnemy* enemy = light->GetEnemy(i))
+                links.push_back({enemy, NoxColor(50, 200, 50, 100), false});
+    }
+    return links;
+}
+
+bool BrEditorLinks::IsLinkHolder(NoxGameAsset const* asset)
+{
+    if (Is<BrEnemy>(asset) || Is<BrWeapon>(asset) || Is<BrScrollBlocker>(asset) || Is<BrObstacle>(asset) ||
+        Is<BrSpotLight>(asset))
+        return true;
+    NoxUnicode type;
+    if (KeptTrigger(asset, &type) == nullptr)
+        return false;
+    for (KeptToggleRow const& row : kKeptToggleRows)
+        if (type == row.m_HolderType)
+            return true;
+    return false;
+}
+
+char const* BrEditorLinks::Toggle(BrApplication* app, BrGameAsset* holder, BrGameAsset* clicked)
+{
+    if (holder == nullptr || clicked == nullptr || holder == clicked)
+        return nullptr;
+    if (auto* enemy = dynamic_cast<BrEnemy*>(holder))
+    {
+        if (auto* other = dynamic_cast<BrEnemy*>(clicked))
+        {
+            int const id = enemy->GetID();
+            if (other->IsSpawnOnKO(id))
+                other->RemoveSpawnOnKO(id);
+            else
+                other->AddSpawnOnKO(id);
+            return "1";
+        }
+        if (IsEnemyTrigger(clicked))
+            return ToggleEnemyWithTrigger(app, enemy, clicked);
+        return nullptr;
+    }
+    if (auto* weapon = dynamic_cast<BrWeapon*>(holder))
+    {
+        auto* carrier = dynamic_cast<BrEnemy*>(clicked);
+        return carrier != nullptr ? ToggleWeapon(app, weapon, carrier) : nullptr;
+    }
+    if (auto* blocker = dynamic_cast<BrScrollBlocker*>(holder))
+    {
+        if (!Is<BrEnemy>(clicked))
+            return nullptr;
+        int const id = clicked->GetID();
+        if (blocker->IsEnemy(id))
+            blocker->RemoveEnemy(id);
+        else
+            blocker->AddEnemy(id);
+        return "4";
+    }
+    if (auto* obstacle = dynamic_cast<BrObstacle*>(holder))
+    {
+        if (!Is<BrPowerUp>(clicked))
+            return nullptr;
+        obstacle->AddSpawnOnKO(clicked->GetID());
+        return "6";
+    }
+    if (auto* light = dynamic_cast<BrSpotLight*>(holder))
+    {
+        if (auto* wayPoint = dynamic_cast<BrWayPoint*>(clicked))
+        {
+            if (light->IsWayPoint(wayPoint))
+                light->RemoveWayPoint(wayPoint);
+            else
+                light->AddWayPoint(wayPoint);
+            return "9a";
+        }
+        if (auto* enemy = dynamic_cast<BrEnemy*>(clicked))
+        {
+            if (light->IsEnemy(enemy))
+                light->RemoveEnemy(enemy);
+            else
+                light->AddEnemy(enemy);
+            return "9b";
+        }
+        return nullptr;
+    }
+    return ToggleKept(holder, clicked);
+}
+
+void BrEditorLinks::ForgetEverywhere(BrApplication* app, BrGameAsset* gone)
+{
+    if (gone == nullptr)
+        return;
+    int const id = gone->GetID();
+    // A carried weapon lies in the level again once its carrier goes.
+    if (auto* carrier = dynamic_cast<BrCharacter*>(gone))
+    {
+        if (auto* weapon = dynamic_cast<BrWeapon*>(Find(app, carrier->GetWeaponID())))
+            SetInPlay(weapon, true);
+        carrier->SetWeaponID(0);
+    }
+    NoxGameAsset* world = app->GetWorldRoot();
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+    {
+        NoxGameAsset* child = world->GetChild(i);
+        if (child == gone)
+            continue;
+        if (auto* kept = dynamic_cast<BrSceneKeptElement*>(child))
+        {
+            if (NoxXMLElement* element = kept->GetElement())
+            {
+                std::vector<NoxXMLElement*> links;
+                BrSceneTypes::ForEachLink(*element,
+                                          [id, &links](NoxXMLElement& link)
+                                          {
+                                              if (link.GetContent().CastToInt() == id)
+                                                  links.push_back(&link);
+                                          });
+                for (NoxXMLElement* link : links)
+                {
+                    // A list's entry goes; a single link is cleared.
+                    if (link->GetParent() != element && link->GetParent() != nullptr)
+                    {
+                        link->GetParent()->RemoveChild(link);
+                        delete link;
+                    }
+                    else
+                        link->SetContent(NoxUnicode(0));
+                }
+            }
+            continue;
+        }
+        auto* object = dynamic_cast<BrGameAsset*>(child);
+        if (object == nullptr)
+            continue;
+        object->ForgetGameAsset(gone);
+        if (auto* enemy = dynamic_cast<BrEnemy*>(object))
+            enemy->RemoveSpawnOnKO(id);
+        if (auto* character = dynamic_cast<BrCharacter*>(object))
+            if (character->GetWeaponID() == id)
+                character->SetWeaponID(0);
+        if (auto* blocker = dynamic_cast<BrScrollBlocker*>(object))
+            while (blocker->IsEnemy(id))
+                blocker->RemoveEnemy(id);
+        if (auto* obstacle = dynamic_cast<BrObstacle*>(object))
+            obstacle->RemoveSpawnOnKO(id);
+    }
+}

@@ -1,0 +1,56 @@
+#include "BrEditor.h"
+
+#include "BrApplication.h"
+#include "BrEditorLinks.h"
+#include "BrScene.h"
+#include "NoxCamera.h"
+#include "NoxGameAsset.h"
+#include "NoxRenderer.h"
+
+namespace
+{
+constexpr float kYLimitHalfLength = 50000.0f; // world units
+NoxColor const kYLimitColor(0.5f, 0.75f, 0.2f, 0.5f);
+} // namespace
+
+void BrEditor::Render()
+{
+    if (!m_Activated)
+        return;
+    BrApplication* app = m_Application;
+    NoxRenderer* renderer = app->GetRenderer();
+    if (renderer == nullptr)
+        return;
+    if (NoxCamera* camera = app->GetWorldCamera())
+        camera->ActivatePerspective();
+    NoxGameAsset* world = app->GetWorldRoot();
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+        RenderLinks(world->GetChild(i));
+    // Once a frame, whatever the scene holds.
+    for (auto const& line : GetYLimitLines())
+        renderer->RenderLine(line.first, line.second, kYLimitColor);
+    renderer->LoadIdentityMatrix(NOX_MODEL_MATRIX);
+}
+
+void BrEditor::RenderLinks(NoxGameAsset* asset)
+{
+    NoxRenderer* renderer = m_Application->GetRenderer();
+    if (asset == nullptr || renderer == nullptr)
+        return;
+    NoxVector3D const from = asset->GetPosition();
+    for (BrEditorLinks::Link const& link : BrEditorLinks::GetLinks(m_Application, asset))
+        for (BrEditorLinks::Stroke const& stroke :
+             BrEditorLinks::Arrow(from, link.m_Target->GetPosition(), link.m_TipAtOwner))
+            renderer->RenderLine(stroke.m_From, stroke.m_To, link.m_Color);
+}
+
+std::vector<std::pair<NoxVector3D, NoxVector3D>> BrEditor::GetYLimitLines() const
+{
+    std::vector<std::pair<NoxVector3D, NoxVector3D>> lines;
+    BrScene const* scene = m_Application->GetScene();
+    if (!m_RenderYLimits || scene == nullptr)
+        return lines;
+    for (float const y : {scene->GetMinYPos(), scene->GetMaxYPos()})
+        lines.emplace_back(NoxVector3D(-kYLimitHalfLength, y, 0.0f), NoxVector3D(kYLimitHalfLength, y, 0.0f));
+    return lines;
+}

@@ -1,0 +1,57 @@
+#include "BrEditorStateCreateLink.h"
+
+#include "BrEditor.h"
+#include "BrEditorLinks.h"
+#include "BrGameAsset.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxMouseButtonEvent.h"
+
+NoxColor const BrEditorStateCreateLink::HOLDER_COLOR(225, 141, 10, 100);
+
+BrEditorStateCreateLink::BrEditorStateCreateLink(BrEditor* editor) : BrEditorState(editor) {}
+
+void BrEditorStateCreateLink::Enter()
+{
+    BrEditor* editor = GetEditor();
+    editor->SetModeNameLabel(NoxUnicode("Create Link"));
+    BrGameAsset* holder = editor->GetSelectedGameAsset();
+    if (holder == nullptr || !BrEditorLinks::IsLinkHolder(holder))
+    {
+        ReturnToIdle();
+        return;
+    }
+    holder->SetBoundingBoxColor(HOLDER_COLOR, true);
+}
+
+void BrEditorStateCreateLink::Update(float)
+{
+    GetEditor()->ComputeFocusedGameAsset();
+}
+
+void BrEditorStateCreateLink::Exit()
+{
+    BrEditorState::Exit();
+    BrEditor* editor = GetEditor();
+    // Selected again: the selection colour comes back in place of the holder's.
+    editor->SetSelectedGameAsset(editor->GetSelectedGameAsset());
+}
+
+void BrEditorStateCreateLink::HandleKeyboardPressed(NoxKeyboardEvent const& event)
+{
+    BrEditorState::HandleKeyboardPressed(event);
+    if (event.GetKey() == NOX_KEY_RETURN)
+        ReturnToIdle();
+}
+
+void BrEditorStateCreateLink::HandleMousePressed(NoxMouseButtonEvent const& event)
+{
+    BrEditorState::HandleMousePressed(event);
+    if (event.GetButton() != NOX_MOUSE_LEFT)
+    {
+        ReturnToIdle();
+        return;
+    }
+    BrEditor* editor = GetEditor();
+    BrEditorLinks::Toggle(editor->GetApplication(), editor->GetSelectedGameAsset(),
+                          editor->GetFocusedGameAsset());
+}

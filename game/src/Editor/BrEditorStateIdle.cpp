@@ -1,0 +1,182 @@
+#include "BrEditorStateIdle.h"
+
+#include "BrApplication.h"
+#include "BrEditor.h"
+#include "BrEditorLinks.h"
+#include "BrEditorStateCreateLink.h"
+#include "BrEditorStateDuplicateGameAsset.h"
+#include "BrEditorStateLoadScene.h"
+#include "BrEditorStateNewScene.h"
+#include "BrGameAsset.h"
+#include "BrScene.h"
+#include "NoxCursor.h"
+#include "NoxGameAssetManager.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxMenu.h"
+#include "NoxMouseButtonEvent.h"
+
+namespace
+{
+constexpr int kErrorPriority = 1; // an error's way back to idle outranks the failed tool's own request
+
+template <class TState> BrEditorState* Make(BrEditor* editor)
+{
+    return new TState(editor);
+}
+
+// The property and placement tools come with their own classes; until then their keys only say so.
+BrEditorStateIdle::ToolKey const kToolKeys[] = {
+    {NOX_KEY_T, "Translate", nullptr},
+    {NOX_KEY_S, "Scale", nullptr},
+    {NOX_KEY_R, "Rotate", nullptr},
+    {NOX_KEY_D, "Depth", nullptr},
+    {NOX_KEY_SPACE, "Depth", nullptr},
+    {NOX_KEY_H, "Set HScroll", nullptr},
+    {NOX_KEY_V, "Set VScroll", nullptr},
+    {NOX_KEY_Q, "Set AI Mode", nullptr},
+    {NOX_KEY_X, "Set Trigger Custom Value", nullptr},
+    {NOX_KEY_I, "Set Dialog ID", nullptr},
+    {NOX_KEY_G, "Set Ground Offset", nullptr},
+    {NOX_KEY_Y, "SetYLimits", nullptr},
+    {NOX_KEY_J, "Unjumpable Zone", nullptr},
+    {NOX_KEY_F, "Free Fall Zone", nullptr},
+    {NOX_KEY_C, "Collision Zone", nullptr},
+    {NOX_KEY_L, "Create Link", &Make<BrEditorStateCreateLink>},
+    {NOX_KEY_U, "Duplicate", &Make<BrEditorStateDuplicateGameAsset>},
+};
+} // namespace
+
+BrEditorStateIdle::BrEditorStateIdle(BrEditor* editor) : BrEditorState(editor) {}
+
+BrEditorStateIdle::BrEditorStateIdle(BrEditor* editor, NoxUnicode const& message)
+    : BrEditorState(editor), m_Message(message)
+{
+    m_Priority = kErrorPriority;
+}
+
+BrEditorStateIdle::ToolKey const* BrEditorStateIdle::GetToolKeys(unsigned int& count)
+{
+    count = sizeof(kToolKeys) / sizeof(kToolKeys[0]);
+    return kToolKeys;
+}
+
+BrEditorStateIdle::ToolKey const* BrEditorStateIdle::FindToolKey(NoxKey key)
+{
+    for (ToolKey const& row : kToolKeys)
+        if (row.m_Key == key)
+            return &row;
+    return nullptr;
+}
+
+void BrEditorStateIdle::Enter()
+{
+    BrEditor* editor = GetEditor();
+    editor->SetModeNameLabel(m_Message.Length() != 0 ? m_Message : NoxUnicode("Idle"));
+    editor->GetApplication()->SetRenderPerspectiveCollisionZones(editor->GetActivated());
+}
+
+void BrEditorStateIdle::Update(float)
+{
+    GetEditor()->ComputeFocusedGameAsset();
+}
+
+void BrEditorStateIdle::Exit()
+{
+    BrEditorState::Exit();
+    GetEditor()->SetFocusedGameAsset(nullptr);
+}
+
+void BrEditorStateIdle::HandleMousePressed(NoxMouseButtonEvent const& event)
+{
+    BrEditorState::HandleMousePressed(event);
+    BrEditor* editor = GetEditor();
+    if (event.GetButton() == NOX_MOUSE_LEFT)
+        editor->SetSelectedGameAsset(editor->GetFocusedGameAsset());
+    else if (event.GetButton() == NOX_MOUSE_RIGHT)
+        OpenMenu();
+}
+
+void BrEditorStateIdle::OpenMenu()
+{
+    BrEditor* editor = GetEditor();
+    NoxMenu* menu = editor->GetMenu();
+    BrApplication* app = editor->GetApplication();
+    if (menu == nullptr || app->GetCursorCount() == 0)
+        return;
+    NoxVector3D const cursor = app->GetCursor(0)->GetPosition();
+    menu->SetPosition(NoxVector3D(cursor.GetX(), cursor.GetY(), 0.0f) - app->GetHUDRoot()->GetPosition());
+    menu->SetRender(true, true);
+    menu->SetEnabled(true, true);
+}
+
+void BrEditorStateIdle::HandleKeyboardPressed(NoxKeyboardEvent const& event)
+{
+    BrEditorState::HandleKeyboardPressed(event);
+    BrEditor* editor = GetEditor();
+    if (!editor->GetActivated())
+        return;
+    NoxKey const key = event.GetKey();
+    if (editor->IsCtrlDown())
+    {
+        HandleCtrlKey(key);
+        return;
+    }
+    if (key == NOX_KEY_DELETE)
+    {
+        DeleteSelection();
+        return;
+    }
+    ToolKey const* row = FindToolKey(key);
+    if (row == nullptr)
+        return;
+    if (row->m_Make != nullptr)
+        editor->ChangeState(row->m_Make(editor));
+    else
+        editor->SetModeNameLabel(NoxUnicode(row->m_Name) + NoxUnicode(" : not available yet"));
+}
+
+void BrEditorStateIdle::HandleCtrlKey(NoxKey key)
+{
+    BrEditor* editor = GetEditor();
+    if (key == NOX_KEY_N)
+        editor->ChangeState(new BrEditorStateNewScene(editor));
+    else if (key == NOX_KEY_L)
+        editor->ChangeState(new BrEditorStateLoadScene(editor));
+    else if (key == NOX_KEY_S)
+        SaveScene();
+}
+
+void BrEditorStateIdle::SaveScene()
+{
+    BrEditor* editor = GetEditor();
+    BrScene* scene = editor->GetApplication()->GetScene();
+    editor->SetRenderWidgets(false);
+    try
+    {
+        scene->Save();
+    }
+    catch (...)
+    {
+        // The furniture comes back whatever the save did; the editor reports the error.
+        editor->SetRenderWidgets(true);
+        throw;
+    }
+    editor->SetRenderWidgets(true);
+    editor->SetModeNameLabel(NoxUnicode("Saved ") + scene->GetName() + NoxUnicode(".xml"));
+}
+
+void BrEditorStateIdle::DeleteSelection()
+{
+    BrEditor* editor = GetEditor();
+    BrGameAsset* selected = editor->GetSelectedGameAsset();
+    if (selected == nullptr)
+        return;
+    editor->SetSelectedGameAsset(nullptr);
+    BrApplication* app = editor->GetApplication();
+    // No other object keeps a link to it: not in the display, not in the next save.
+    BrEditorLinks::ForgetEverywhere(app, selected);
+    NoxGameAsset* world = app->GetWorldRoot();
+    if (selected->GetParent() == world)
+        world->RemoveChild(selected);
+    app->GetGameAssetManager()->DeleteGameAsset(selected);
+}

@@ -1,0 +1,26 @@
+#include "BrEditorStateNewScene.h"
+
+#include "BrApplication.h"
+#include "BrEditor.h"
+#include "BrScene.h"
+
+BrEditorStateNewScene::BrEditorStateNewScene(BrEditor* editor)
+    : BrEditorStateScenePrompt(editor, "Create New Scene", "New Scene Name : ")
+{
+}
+
+bool BrEditorStateNewScene::Confirm(NoxUnicode const& name)
+{
+    if (SceneExists(name) && m_ReplaceAsked != name)
+    {
+        m_ReplaceAsked = name;
+        Refuse(NoxUnicode("Scene ") + name + NoxUnicode(" exists: Return again to replace it"));
+        return false;
+    }
+    BrScene* scene = GetEditor()->GetApplication()->GetScene();
+    scene->Close();
+    scene->SetName(name);
+    scene->Save();
+    ShowNewScene();
+    return true;
+}

@@ -1,0 +1,174 @@
+#include "BrEditorStateScenePrompt.h"
+
+#include "BrApplication.h"
+#include "BrEditor.h"
+#include "NoxFile.h"
+#include "NoxFileException.h"
+#include "NoxFileManager.h"
+#include "NoxGameAssetManager.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+#include "NoxLabelDesc.h"
+#include "NoxTextField.h"
+#include "NoxTextFieldDesc.h"
+
+namespace
+{
+NoxVector3D const kLabelPosition(-590.0f, -310.0f, 0.0f); // HUD units
+
+void AttachTo(NoxGameAsset* root, NoxGameAsset* widget)
+{
+    if (widget != nullptr && widget->GetParent() != root)
+        root->AddChild(widget);
+}
+
+void DetachFrom(NoxGameAsset* root, NoxGameAsset* widget)
+{
+    if (widget != nullptr && widget->GetParent() == root)
+        root->RemoveChild(widget);
+}
+} // namespace
+
+BrEditorStateScenePrompt::BrEditorStateScenePrompt(BrEditor* editor, char const* modeText,
+                                                   char const* promptText)
+    : BrEditorState(editor), m_ModeText(modeText), m_PromptText(promptText)
+{
+}
+
+BrEditorStateScenePrompt::~BrEditorStateScenePrompt()
+{
+    NoxGameAssetManager* objects = GetEditor()->GetApplication()->GetGameAssetManager();
+    for (NoxGameAsset* widget :
+         {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
+    {
+        if (widget == nullptr)
+            continue;
+        if (NoxGameAsset* parent = widget->GetParent())
+            parent->RemoveChild(widget);
+        objects->DeleteGameAsset(widget);
+    }
+}
+
+bool BrEditorStateScenePrompt::IsSceneName(NoxUnicode const& name)
+{
+    std::string const text = name.ToUTF8();
+    if (text.empty() || text.size() > MAX_NAME_LENGTH)
+        return false;
+    for (char const c : text)
+    {
+        bool const plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
+bool BrEditorStateScenePrompt::SceneExists(NoxUnicode const& name) const
+{
+    NoxFileManager* files = GetEditor()->GetApplication()->GetFileManager();
+    NoxFile probe;
+    probe.Create(files, files->NewFileID());
+    try
+    {
+        probe.Load(name + NoxUnicode(".xml"), NoxUnicode(""));
+    }
+    catch (NoxFileException const&)
+    {
+        return false;
+    }
+    probe.Close();
+    return true;
+}
+
+void BrEditorStateScenePrompt::Enter()
+{
+    BrEditor* editor = GetEditor();
+    editor->SetModeNameLabel(NoxUnicode(m_ModeText));
+    editor->SetFocusedGameAsset(nullptr);
+    editor->SetSelectedGameAsset(nullptr);
+    editor->SetRenderWidgets(false);
+    NoxGameAsset* hud = editor->GetOrthographicRoot();
+    // The mode label stays: it tells why a name is refused.
+    AttachTo(hud, editor->GetModeNameLabel());
+    NoxGameAssetManager* objects = editor->GetApplication()->GetGameAssetManager();
+    if (m_pNameLabel == nullptr)
+    {
+        NoxLabelDesc desc;
+        desc.m_Type = "NameLabel";
+        desc.m_Font = editor->GetFont();
+        desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
+        m_pNameLabel = objects->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc);
+    }
+    if (m_pNameField == nullptr)
+    {
+        NoxTextFieldDesc desc;
+        desc.m_Type = "NameText";
+        desc.m_Font = editor->GetFont();
+        desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
+        desc.m_IsEditing = true;
+        m_pNameField = objects->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(&desc);
+        m_pNameField->SetMaxLen(MAX_NAME_LENGTH);
+    }
+    m_pNameLabel->SetText(NoxUnicode(m_PromptText));
+    m_pNameLabel->SetPosition(kLabelPosition);
+    m_pNameField->ClearText();
+    m_pNameField->SetPosition(kLabelPosition + NoxVector3D(m_pNameLabel->GetWidth(), 0.0f, 0.0f));
+    RenderAllWidgets(true);
+    m_Refusal = NoxUnicode();
+}
+
+void BrEditorStateScenePrompt::Exit()
+{
+    BrEditorState::Exit();
+    GetEditor()->SetRenderWidgets(true);
+}
+
+void BrEditorStateScenePrompt::RenderAllWidgets(bool show)
+{
+    NoxGameAsset* hud = GetEditor()->GetOrthographicRoot();
+    for (NoxGameAsset* widget :
+         {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
+    {
+        if (widget == nullptr)
+            continue;
+        if (show)
+            AttachTo(hud, widget);
+        else
+            DetachFrom(hud, widget);
+        static_cast<NoxWidget*>(widget)->SetEnabled(show, true);
+    }
+}
+
+void BrEditorStateScenePrompt::HandleMousePressed(NoxMouseButtonEvent const& event)
+{
+    BrEditorState::HandleMousePressed(event);
+    ReturnToIdle();
+}
+
+void BrEditorStateScenePrompt::HandleKeyboardPressed(NoxKeyboardEvent const& event)
+{
+    BrEditorState::HandleKeyboardPressed(event);
+    if (event.GetKey() != NOX_KEY_RETURN || m_pNameField == nullptr)
+        return;
+    NoxUnicode const name = m_pNameField->GetText();
+    if (!IsSceneName(name))
+    {
+        Refuse(NoxUnicode("A scene name is 1 to 64 letters, digits, '_' or '-'"));
+        return;
+    }
+    if (Confirm(name))
+        ReturnToIdle();
+}
+
+void BrEditorStateScenePrompt::Refuse(NoxUnicode const& why)
+{
+    m_Refusal = why;
+    GetEditor()->SetModeNameLabel(why);
+}
+
+void BrEditorStateScenePrompt::ShowNewScene()
+{
+    // Switching on again shows and holds what the scene just built, as at the first switch-on.
+    GetEditor()->SetActivated(true);
+}

@@ -1,0 +1,326 @@
+#include "BrEditorLinks.h"
+
+#include "BrCharacter.h"
+#include "BrEditorTestApp.h"
+#include "BrEnemy.h"
+#include "BrEnemyDesc.h"
+#include "BrRiotCop.h"
+#include "BrSceneKeptElement.h"
+#include "NoxXMLElement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace BrSceneTestDocument;
+
+namespace
+{
+// One object of every class the link table pairs, without links; world child i holds level ID i + 1.
+enum Object
+{
+    ENEMY_A,
+    ENEMY_B,
+    YUPPIE,
+    ZEV,
+    AGENT,
+    WEAPON,
+    BLOCKER,
+    OBSTACLE,
+    POWER_UP,
+    WAY_POINT_1,
+    WAY_POINT_2,
+    WAY_POINT_3,
+    SPOT_LIGHT,
+    LAMP,
+    SPAWN_TRIGGER,
+    RESURRECT,
+    ZEV_BACKUP,
+    SPAWN_0202,
+    SPAWN_0202_B,
+    SPEED_0202,
+    FREE_0203,
+    LUSTRE_0302,
+    LIFT_0401,
+    PORTAL_0402,
+    PORTAL_0402_B,
+    HELICO_0501,
+    LIFT_0502,
+    MISSILE_0502,
+    SNIPER_0602,
+    DECORATION,
+    OBJECT_COUNT
+};
+
+std::string EveryLinkClass()
+{
+    auto enemy = [](int id, char const* type, float x) {
+        return Element("Enemy", Common(id, type, x, -150) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
+    };
+    auto trigger = [](int id, char const* type, float x, std::string const& links)
+    { return Element("Trigger", Common(id, type, x, -200) + Leaf("CustomValue", "0") + links); };
+    std::string o;
+    o += enemy(1, "RiotCop", 100) + enemy(2, "RiotCop", 200) + enemy(3, "Yuppie", 300) +
+         enemy(4, "ZEV", 400) + enemy(5, "AgentSecu", 500);
+    o += Element("Weapon", Common(6, "Golf", 600, -150));
+    o += Element("ScrollBlocker", Common(7, "RightScrollBlocker", 700, 0) + List("Enemies", {}));
+    o += Element("Obstacle", Common(8, "Poubelle", 800, -200));
+    o += Element("PowerUp", Common(9, "Burger", 900, -200));
+    o += Element("WayPoint", Common(10, "WayPoint", 1000, -100)) +
+         Element("WayPoint", Common(11, "WayPoint", 1100, -100)) +
+         Element("WayPoint", Common(12, "WayPoint", 1200, -100));
+    o += Element("SpotLight", Common(13, "SpotLight", 1300, -120) + List("WayPoints", {}) +
+                                  List("Enemies", {}) + Leaf("Origin", "14"));
+    o += Element("SpotLightOrigin", Common(14, "SpotLightOrigin", 1300, 80) + Leaf("SpotLight", "13"));
+    o += trigger(15, "EnemyTriggerSpawn", 1500, List("Enemies", {}));
+    o += trigger(16, "YuppieResurrect", 1600, List("Enemies", {}) + Leaf("Yuppie", "0"));
+    o += trigger(17, "ZEVBackup", 1700, List("Enemies", {4}) + Leaf("ZEV", "0"));
+    o += trigger(18, "0202Spawn", 1800,
+                 List("GameAssets", {}, "Name") + Leaf("NextTrigger", "0") + Leaf("SpeedTrigger", "0"));
+    o += trigger(19, "0202Spawn", 1900, List("GameAssets", {}, "Name") + Leaf("NextTrigger", "0"));
+    o += trigger(20, "0202Speed", 2000, "");
+    o += trigger(21, "0203Free", 2100, Leaf("Liberator", "0") + List("Enemies", {}) + Leaf("Door", "0"));
+    o += trigger(22, "0302Lustre", 2200, Leaf("Lever", "0") + Leaf("Lustre", "0"));
+    o += trigger(23, "0401Lift", 2300, List("Enemies", {}) + Leaf("Door", "0"));
+    o += trigger(24, "0402Portal", 2400, Leaf("OtherEnd", "0") + Leaf("CameraArrival", "0"));
+    o += trigger(25, "0402Portal", 2500, Leaf("OtherEnd", "0") + Leaf("CameraArrival", "0"));
+    o += trigger(26, "0501Helico", 2600, Leaf("Target", "0"));
+    o += trigger(27, "0502Lift", 2700, Leaf("Target", "0") + List("GameAssets", {}));
+    o += trigger(28, "0502Missile", 2800, Leaf("Launcher", "0"));
+    o += trigger(29, "0602Sniper", 2900, Leaf("Sniper", "0") + List("Limits", {}));
+    o += Element("Decoration", Common(30, "L1_Sky", 3000, 0));
+    return Scene(o);
+}
+
+struct LinkFixture
+{
+    LinkFixture()
+    {
+        // The agent's class comes with a later roster: a riot cop stands in under the agent's type text.
+        BrEnemyRoster::RegisterEnemyKind(
+            *app.GetScene(), "AgentSecu",
+            [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy*
+            { return manager->CreateGameAsset<BrRiotCop, BrEnemyDesc>(&desc); },
+            [](NoxGameAsset const* asset) { return asset->GetType() == "AgentSecu"; });
+        app.WriteScene("Links", EveryLinkClass());
+        app.GetScene()->Load("Links", false);
+        EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), static_cast<unsigned int>(OBJECT_COUNT));
+    }
+    BrGameAsset* operator[](int index) const
+    {
+        return dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(static_cast<unsigned int>(index)));
+    }
+    // The link the display draws from the owner to the target, if any.
+    BrEditorLinks::Link const* Find(BrGameAsset* owner, BrGameAsset* target)
+    {
+        links = BrEditorLinks::GetLinks(&app, owner);
+        for (BrEditorLinks::Link const& link : links)
+            if (link.m_Target == target)
+                return &link;
+        return nullptr;
+    }
+    bool Linked(BrGameAsset* a, BrGameAsset* b) { return Find(a, b) != nullptr || Find(b, a) != nullptr; }
+
+    BrEditorTestApp app;
+    std::vector<BrEditorLinks::Link> links;
+};
+
+bool SameLinkColor(NoxColor const& a, NoxColor const& b)
+{
+    return std::fabs(a.GetRed() - b.GetRed()) < 1e-4f && std::fabs(a.GetGreen() - b.GetGreen()) < 1e-4f &&
+           std::fabs(a.GetBlue() - b.GetBlue()) < 1e-4f && std::fabs(a.GetAlpha() - b.GetAlpha()) < 1e-4f;
+}
+} // namespace
+
+// Every row of the link table, clicked twice: the first click links, the second unlinks (row 6 only
+// adds). The link is read back as the display draws it, with its colour and the end its arrow points at.
+TEST(BrEditorLinks, EveryRowOfTheTableTogglesALinkTheDisplayDrawsInItsColour)
+{
+    struct Row
+    {
+        char const* row;
+        int holder;
+        int clicked;
+        bool drawnByClicked; // the clicked object holds the drawn link (an enemy's place in other lists)
+        NoxColor color;
+        bool tipAtOwner;
+        bool secondClickUnlinks;
+    } const rows[] = {
+        {"1", ENEMY_A, ENEMY_B, true, NoxColor(1.0f, 0.0f, 0.5f, 0.5f), true, true},
+        {"2a", YUPPIE, RESURRECT, true, NoxColor(0.0f, 0.5f, 0.7f, 0.5f), true, true},
+        {"2b", ENEMY_A, SPAWN_TRIGGER, true, NoxColor(193, 28, 189, 100), true, true},
+        {"2b", ENEMY_A, RESURRECT, true, NoxColor(0.0f, 0.5f, 0.7f, 0.4f), true, true},
+        {"3", WEAPON, ENEMY_A, false, NoxColor(0.75f, 0.5f, 0.2f, 0.5f), false, true},
+        {"4", BLOCKER, ENEMY_A, false, NoxColor(0, 255, 0, 100), false, true},
+        {"5a", SPAWN_0202, SPAWN_0202_B, false, NoxColor(255, 50, 255, 100), false, true},
+        {"5b", SPAWN_0202, SPEED_0202, false, NoxColor(255, 0, 150, 100), false, true},
+        {"5c", SPAWN_0202, OBSTACLE, false, NoxColor(255, 175, 255, 100), false, true},
+        {"5c", SPAWN_0202, ENEMY_A, false, NoxColor(255, 175, 255, 100), false, true},
+        {"6", OBSTACLE, POWER_UP, false, NoxColor(55, 12, 15, 100), false, false},
+        {"7a", FREE_0203, AGENT, false, NoxColor(87, 218, 151, 100), false, true},
+        {"7b", FREE_0203, ENEMY_A, false, NoxColor(87, 218, 151, 100), false, true},
+        {"7c", FREE_0203, OBSTACLE, false, NoxColor(87, 218, 151, 100), false, true},
+        {"8a", LUSTRE_0302, OBSTACLE, false, NoxColor(87, 218, 151, 100), false, true},
+        {"8b", LUSTRE_0302, DECORATION, false, NoxColor(87, 218, 151, 100), false, true},
+        {"9a", SPOT_LIGHT, WAY_POINT_1, false, NoxColor(50, 10, 200, 100), false, true},
+        {"9b", SPOT_LIGHT, ENEMY_A, false, NoxColor(50, 200, 50, 100), false, true},
+        {"10a", LIFT_0401, ENEMY_A, false, NoxColor(87, 218, 151, 100), false, true},
+        {"10b", LIFT_0401, OBSTACLE, false, NoxColor(87, 218, 151, 100), false, true},
+        {"11a", PORTAL_0402, PORTAL_0402_B, false, NoxColor(25, 125, 36, 100), false, true},
+        {"11b", PORTAL_0402, WAY_POINT_1, false, NoxColor(25, 125, 36, 100), false, true},
+        {"12", HELICO_0501, WAY_POINT_1, false, NoxColor(220, 125, 50, 100), false, true},
+        {"13a", LIFT_0502, WAY_POINT_1, false, NoxColor(1.0f, 0.0f, 0.0f, 0.4f), false, true},
+        {"13b", LIFT_0502, OBSTACLE, false, NoxColor(0.5f, 0.1f, 0.3f, 0.4f), false, true},
+        {"14", ZEV_BACKUP, ZEV, false, NoxColor(1.0f, 1.0f, 1.0f, 0.5f), true, true},
+        {"15", MISSILE_0502, OBSTACLE, false, NoxColor(150, 25, 63, 100), false, true},
+        {"16a", SNIPER_0602, WAY_POINT_1, false, NoxColor(0.2f, 0.9f, 0.4f, 0.4f), false, true},
+        {"16b", SNIPER_0602, DECORATION, false, NoxColor(0.4f, 0.7f, 0.1f, 0.4f), false, true},
+    };
+    for (Row const& row : rows)
+    {
+        LinkFixture f;
+        BrGameAsset* holder = f[row.holder];
+        BrGameAsset* clicked = f[row.clicked];
+        ASSERT_NE(holder, nullptr) << row.row;
+        ASSERT_NE(clicked, nullptr) << row.row;
+        EXPECT_TRUE(BrEditorLinks::IsLinkHolder(holder)) << row.row;
+        char const* applied = BrEditorLinks::Toggle(&f.app, holder, clicked);
+        ASSERT_NE(applied, nullptr) << row.row;
+        EXPECT_STREQ(applied, row.row);
+        BrEditorLinks::Link const* link =
+            row.drawnByClicked ? f.Find(clicked, holder) : f.Find(holder, clicked);
+        ASSERT_NE(link, nullptr) << row.row;
+        EXPECT_TRUE(SameLinkColor(link->m_Color, row.color)) << row.row;
+        EXPECT_EQ(link->m_TipAtOwner, row.tipAtOwner) << row.row;
+
+        EXPECT_STREQ(BrEditorLinks::Toggle(&f.app, holder, clicked), row.row);
+        EXPECT_EQ(f.Linked(holder, clicked), !row.secondClickUnlinks) << row.row;
+    }
+}
+
+TEST(BrEditorLinks, PairsOutsideTheTableAndNonHoldersChangeNothing)
+{
+    LinkFixture f;
+    EXPECT_FALSE(BrEditorLinks::IsLinkHolder(f[WAY_POINT_1]));
+    EXPECT_FALSE(BrEditorLinks::IsLinkHolder(f[DECORATION]));
+    EXPECT_FALSE(BrEditorLinks::IsLinkHolder(f[SPEED_0202]));
+    EXPECT_EQ(BrEditorLinks::Toggle(&f.app, f[SPOT_LIGHT], f[SPAWN_TRIGGER]), nullptr);
+    EXPECT_EQ(BrEditorLinks::Toggle(&f.app, f[WEAPON], f[OBSTACLE]), nullptr);
+    EXPECT_EQ(BrEditorLinks::Toggle(&f.app, f[ENEMY_A], f[ENEMY_A]), nullptr);
+    EXPECT_EQ(BrEditorLinks::Toggle(&f.app, f[ENEMY_A], nullptr), nullptr);
+    for (int i = 0; i < OBJECT_COUNT; ++i)
+        EXPECT_TRUE(BrEditorLinks::GetLinks(&f.app, f[i]).empty() || i == ZEV_BACKUP) << i;
+}
+
+TEST(BrEditorLinks, LinksThatHoldObjectsBackSetTheirInPlayFlags)
+{
+    LinkFixture f;
+    BrGameAsset* a = f[ENEMY_A];
+    BrEditorLinks::Toggle(&f.app, a, f[ENEMY_B]);
+    EXPECT_FALSE(a->GetIsVisibleInGame());
+    EXPECT_FALSE(a->GetIsEnabledInGame());
+    BrEditorLinks::Toggle(&f.app, a, f[ENEMY_B]);
+
+    // Held by two triggers: released by one, still hidden by the other.
+    BrEditorLinks::Toggle(&f.app, a, f[SPAWN_TRIGGER]);
+    BrEditorLinks::Toggle(&f.app, a, f[RESURRECT]);
+    BrEditorLinks::Toggle(&f.app, a, f[SPAWN_TRIGGER]);
+    EXPECT_FALSE(a->GetIsVisibleInGame());
+    BrEditorLinks::Toggle(&f.app, a, f[RESURRECT]);
+    EXPECT_TRUE(a->GetIsVisibleInGame());
+    EXPECT_TRUE(a->GetIsEnabledInGame());
+}
+
+TEST(BrEditorLinks, AWeaponIsCarriedByOneEnemyAtMost)
+{
+    LinkFixture f;
+    auto* a = dynamic_cast<BrCharacter*>(f[ENEMY_A]);
+    auto* b = dynamic_cast<BrCharacter*>(f[ENEMY_B]);
+    BrGameAsset* weapon = f[WEAPON];
+    BrEditorLinks::Toggle(&f.app, weapon, a);
+    BrEditorLinks::Toggle(&f.app, weapon, b);
+    EXPECT_EQ(a->GetWeaponID(), 0);
+    EXPECT_EQ(b->GetWeaponID(), weapon->GetID());
+    EXPECT_FALSE(weapon->GetIsVisibleInGame());
+    BrEditorLinks::Toggle(&f.app, weapon, b);
+    EXPECT_EQ(b->GetWeaponID(), 0);
+    EXPECT_TRUE(weapon->GetIsVisibleInGame());
+}
+
+TEST(BrEditorLinks, AZevIsNeverAtOnceItsTriggersZevAndOneOfItsEnemies)
+{
+    LinkFixture f;
+    BrGameAsset* zev = f[ZEV];
+    BrGameAsset* trigger = f[ZEV_BACKUP];
+    ASSERT_TRUE(f.Linked(trigger, zev)) << "listed as an enemy";
+    EXPECT_STREQ(BrEditorLinks::Toggle(&f.app, trigger, zev), "14");
+    BrEditorLinks::Link const* link = f.Find(trigger, zev);
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(SameLinkColor(link->m_Color, NoxColor(1.0f, 1.0f, 1.0f, 0.5f)))
+        << "the ZEV link, not the enemy list";
+    EXPECT_EQ(f.links.size(), 1u);
+    BrEditorLinks::Toggle(&f.app, trigger, zev);
+    EXPECT_FALSE(f.Linked(trigger, zev)) << "cleared, and not put back in the list";
+    // Adding the trigger's own ZEV to its list clears the ZEV link.
+    BrEditorLinks::Toggle(&f.app, trigger, zev);
+    EXPECT_STREQ(BrEditorLinks::Toggle(&f.app, zev, trigger), "2b");
+    ASSERT_NE(f.Find(trigger, zev), nullptr);
+    EXPECT_TRUE(SameLinkColor(f.Find(trigger, zev)->m_Color, NoxColor(0.9f, 0.2f, 0.55f, 0.4f)));
+}
+
+TEST(BrEditorLinks, TheSniperKeepsItsLastTwoLimitsAndTheSpawnChainItsLastNextTrigger)
+{
+    LinkFixture f;
+    for (int point : {WAY_POINT_1, WAY_POINT_2, WAY_POINT_3})
+        BrEditorLinks::Toggle(&f.app, f[SNIPER_0602], f[point]);
+    EXPECT_FALSE(f.Linked(f[SNIPER_0602], f[WAY_POINT_1]));
+    EXPECT_TRUE(f.Linked(f[SNIPER_0602], f[WAY_POINT_2]));
+    EXPECT_TRUE(f.Linked(f[SNIPER_0602], f[WAY_POINT_3]));
+
+    BrEditorLinks::Toggle(&f.app, f[SPAWN_0202], f[SPAWN_0202_B]);
+    BrEditorLinks::Toggle(&f.app, f[SPAWN_0202_B], f[SPAWN_0202]); // the other way round is its own link
+    EXPECT_TRUE(f.Linked(f[SPAWN_0202], f[SPAWN_0202_B]));
+}
+
+TEST(BrEditorLinks, ArrowHeadsAreTwoStrokesOf40UnitsAt45DegreesFromTheTip)
+{
+    auto const strokes = BrEditorLinks::Arrow(NoxVector3D(0, 0, 0), NoxVector3D(100, 0, 0), false);
+    EXPECT_FLOAT_EQ(strokes[0].m_To.GetX(), 100.0f);
+    float const leg = 40.0f * std::sqrt(0.5f);
+    for (unsigned int i : {1u, 2u})
+    {
+        EXPECT_FLOAT_EQ(strokes[i].m_From.GetX(), 100.0f);
+        EXPECT_NEAR(strokes[i].m_To.GetX(), 100.0f - leg, 1e-3f);
+        EXPECT_NEAR(std::fabs(strokes[i].m_To.GetY()), leg, 1e-3f);
+    }
+    EXPECT_NEAR(strokes[1].m_To.GetY(), -strokes[2].m_To.GetY(), 1e-3f);
+    // A tip at the holder; both ends at one place draw nothing longer than nothing.
+    auto const back = BrEditorLinks::Arrow(NoxVector3D(0, 0, 0), NoxVector3D(100, 0, 0), true);
+    EXPECT_NEAR(back[1].m_To.GetX(), leg, 1e-3f);
+    auto const same = BrEditorLinks::Arrow(NoxVector3D(5, 5, 0), NoxVector3D(5, 5, 0), false);
+    EXPECT_FLOAT_EQ(same[1].m_To.GetX(), 5.0f);
+}
+
+TEST(BrEditorLinks, ForgettingAnObjectLeavesNoLinkToItInTheWorldNorInTheNextSave)
+{
+    LinkFixture f;
+    BrGameAsset* a = f[ENEMY_A];
+    for (int holder : {SPAWN_TRIGGER, FREE_0203, LIFT_0401, SPAWN_0202, SPOT_LIGHT, BLOCKER})
+        BrEditorLinks::Toggle(&f.app, holder == SPAWN_TRIGGER ? a : f[holder],
+                              holder == SPAWN_TRIGGER ? f[holder] : a);
+    BrEditorLinks::Toggle(&f.app, a, f[ENEMY_B]);
+    BrEditorLinks::Toggle(&f.app, f[WEAPON], a);
+    BrEditorLinks::Toggle(&f.app, f[LUSTRE_0302], f[OBSTACLE]);
+    BrEditorLinks::ForgetEverywhere(&f.app, a);
+    BrEditorLinks::ForgetEverywhere(&f.app, f[OBSTACLE]);
+    for (int i = 0; i < OBJECT_COUNT; ++i)
+    {
+        EXPECT_EQ(f.Find(f[i], a), nullptr) << i;
+        EXPECT_EQ(f.Find(f[i], f[OBSTACLE]), nullptr) << i;
+    }
+    EXPECT_TRUE(f[WEAPON]->GetIsVisibleInGame()) << "the carrier's weapon lies in the level again";
+    auto* kept = dynamic_cast<BrSceneKeptElement*>(f[LUSTRE_0302]);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetElement()->GetChild(11)->GetContent(), "0") << "a single link is cleared, not removed";
+}

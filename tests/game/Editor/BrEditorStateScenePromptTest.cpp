@@ -1,0 +1,173 @@
+#include "BrEditorStateLoadScene.h"
+#include "BrEditorStateNewScene.h"
+
+#include "BrEditorStateIdle.h"
+#include "BrEditorTestApp.h"
+#include "BrGuideLine.h"
+#include "BrScene.h"
+#include "NoxLabel.h"
+#include "NoxTextField.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace BrSceneTestDocument;
+
+namespace
+{
+struct PromptFixture
+{
+    PromptFixture()
+    {
+        app.WriteScene("Street", Scene(Element("Decoration", Common(1, "L1_Sky", 5, 6))));
+        app.WriteScene("Other", Scene(Element("Decoration", Common(1, "L1_Sky", 7, 8)) +
+                                      Element("Decoration", Common(2, "L1_Sky", 9, 9))));
+        app.GetScene()->Load("Street", false);
+        app.Editor()->SetActivated(true);
+        app.Frame();
+    }
+    // Ctrl + N or Ctrl + L, and the prompt entered.
+    BrEditorStateScenePrompt* Open(NoxKey key)
+    {
+        app.Press(key, {NOX_KEY_LEFT_CTRL});
+        app.Frame();
+        return dynamic_cast<BrEditorStateScenePrompt*>(app.State());
+    }
+    void Answer(BrEditorStateScenePrompt* prompt, char const* name)
+    {
+        prompt->GetNameField()->SetText(NoxUnicode(name));
+        app.Press(NOX_KEY_RETURN);
+    }
+    bool Idle() { return dynamic_cast<BrEditorStateIdle*>(app.State()) != nullptr; }
+    std::string SceneName() { return app.GetScene()->GetName().ToUTF8(); }
+    unsigned int Objects() { return app.GetWorldRoot()->GetChildCount(); }
+
+    BrEditorTestApp app;
+};
+} // namespace
+
+TEST(BrEditorStateScenePrompt, ThePromptShowsItsLabelAndFieldAndKeepsTheSceneUntilANameIsConfirmed)
+{
+    PromptFixture f;
+    unsigned int const objects = f.Objects();
+    BrEditorStateScenePrompt* prompt = f.Open(NOX_KEY_N);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Create New Scene");
+    EXPECT_EQ(prompt->GetNameLabel()->GetText(), "New Scene Name : ");
+    EXPECT_EQ(prompt->GetNameLabel()->GetParent(), f.app.GetHUDRoot());
+    EXPECT_EQ(prompt->GetNameField()->GetParent(), f.app.GetHUDRoot());
+    EXPECT_FLOAT_EQ(prompt->GetNameField()->GetPosition().GetX(),
+                    -590.0f + prompt->GetNameLabel()->GetWidth());
+    EXPECT_EQ(f.app.Editor()->GetMenu()->GetParent(), nullptr) << "the editor's widgets are hidden";
+    EXPECT_EQ(f.SceneName(), "Street") << "nothing closed yet";
+    EXPECT_EQ(f.Objects(), objects - 3) << "the view frame and the guide lines are out";
+
+    // Typing a digit is typing: the guide lines stay.
+    f.app.PointAtWorld(300.0f, 0.0f);
+    f.app.Press(NOX_KEY_1);
+    EXPECT_FLOAT_EQ(f.app.Editor()->GetVerticalGuideLine()->GetPosition().GetX(), 0.0f);
+}
+
+TEST(BrEditorStateScenePrompt, AnyMouseButtonCancelsAndKeepsTheScene)
+{
+    for (NoxMouseButton button : {NOX_MOUSE_LEFT, NOX_MOUSE_MIDDLE, NOX_MOUSE_RIGHT})
+        for (NoxKey key : {NOX_KEY_N, NOX_KEY_L})
+        {
+            PromptFixture f;
+            unsigned int const objects = f.Objects();
+            BrEditorStateScenePrompt* prompt = f.Open(key);
+            ASSERT_NE(prompt, nullptr);
+            f.app.Click(button);
+            f.app.Frame();
+            EXPECT_TRUE(f.Idle());
+            EXPECT_EQ(f.SceneName(), "Street");
+            EXPECT_EQ(f.Objects(), objects);
+            EXPECT_EQ(f.app.Editor()->GetMenu()->GetParent(), f.app.GetHUDRoot());
+        }
+}
+
+TEST(BrEditorStateScenePrompt, ANameThatIsNoPlainNameIsRefusedAndThePromptStays)
+{
+    for (char const* name : {"", "../L1S1", "/tmp/x", "a b", "L1S1.xml",
+                             "a_name_of_sixty_five_characters_is_one_more_than_the_limit_allows"})
+        for (NoxKey key : {NOX_KEY_N, NOX_KEY_L})
+        {
+            PromptFixture f;
+            BrEditorStateScenePrompt* prompt = f.Open(key);
+            ASSERT_NE(prompt, nullptr);
+            f.Answer(prompt, name);
+            f.app.Frame();
+            EXPECT_EQ(f.app.State(), prompt) << name;
+            EXPECT_NE(prompt->GetRefusal().Length(), 0u) << name;
+            EXPECT_EQ(f.SceneName(), "Street") << name;
+        }
+    EXPECT_TRUE(BrEditorStateScenePrompt::IsSceneName(NoxUnicode("L1S1_new-2")));
+}
+
+TEST(BrEditorStateScenePrompt, ANewSceneIsWrittenEmptyAtOnceUnderItsName)
+{
+    PromptFixture f;
+    f.Answer(f.Open(NOX_KEY_N), "Fresh");
+    EXPECT_EQ(f.SceneName(), "Fresh");
+    std::string const text = f.app.ReadScene("Fresh");
+    EXPECT_NE(text.find("<Scene>"), std::string::npos);
+    EXPECT_EQ(text.find("L1_Sky"), std::string::npos);
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Idle");
+    EXPECT_EQ(f.app.Editor()->GetViewFrame()->GetParent(), f.app.GetWorldRoot());
+    EXPECT_TRUE(f.app.Editor()->GetActivated());
+}
+
+TEST(BrEditorStateScenePrompt, ANewSceneReplacesAnExistingOneOnlyOnASecondReturn)
+{
+    PromptFixture f;
+    std::string const before = f.app.ReadScene("Other");
+    BrEditorStateScenePrompt* prompt = f.Open(NOX_KEY_N);
+    f.Answer(prompt, "Other");
+    f.app.Frame();
+    EXPECT_EQ(f.app.State(), prompt);
+    EXPECT_EQ(f.app.ReadScene("Other"), before);
+    EXPECT_EQ(f.SceneName(), "Street");
+    EXPECT_NE(f.app.Editor()->GetModeName().ToUTF8().find("Return again"), std::string::npos);
+    f.app.Press(NOX_KEY_RETURN);
+    EXPECT_NE(f.app.ReadScene("Other"), before);
+    EXPECT_EQ(f.SceneName(), "Other");
+}
+
+TEST(BrEditorStateScenePrompt, LoadingReadsTheNamedSceneAndAMissingOneKeepsTheSceneInTheEditor)
+{
+    PromptFixture f;
+    BrEditorStateScenePrompt* prompt = f.Open(NOX_KEY_L);
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Load Scene");
+    f.Answer(prompt, "Missing");
+    f.app.Frame();
+    EXPECT_EQ(f.app.State(), prompt);
+    EXPECT_EQ(f.SceneName(), "Street");
+
+    f.Answer(prompt, "Other");
+    EXPECT_EQ(f.SceneName(), "Other");
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    unsigned int decorations = 0;
+    for (unsigned int i = 0; i < f.Objects(); ++i)
+        if (f.app.GetWorldRoot()->GetChild(i)->GetType() == "L1_Sky")
+        {
+            ++decorations;
+            EXPECT_TRUE(f.app.GetWorldRoot()->GetChild(i)->GetRender());
+        }
+    EXPECT_EQ(decorations, 2u);
+    EXPECT_TRUE(f.app.GetPaused()) << "the loaded level stands still";
+}
+
+TEST(BrEditorStateScenePrompt, AMalformedSceneIsReportedAndTheSceneInTheEditorStays)
+{
+    PromptFixture f;
+    f.app.WriteScene("Broken", "<NotAScene></NotAScene>");
+    f.Answer(f.Open(NOX_KEY_L), "Broken");
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    EXPECT_EQ(f.SceneName(), "Street");
+    EXPECT_NE(f.app.Editor()->GetModeName().ToUTF8().find("Scene"), std::string::npos);
+}

@@ -1,0 +1,415 @@
+#include "BrEditor.h"
+
+#include "BrEditorStateCreateLink.h"
+#include "BrEditorStateDuplicateGameAsset.h"
+#include "BrEditorStateIdle.h"
+#include "BrEditorStateLoadScene.h"
+#include "BrEditorStateNewScene.h"
+#include "BrEditorTestApp.h"
+#include "BrGuideLine.h"
+#include "BrLevelException.h"
+#include "BrMain.h"
+#include "BrScene.h"
+#include "NoxLabel.h"
+#include "NoxMenu.h"
+#include "NoxMouse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// The editor switched on over the world as it stands, its first idle state entered.
+void EditorSwitchOn(BrEditorTestApp& app)
+{
+    app.Editor()->SetActivated(true);
+    app.Frame();
+}
+
+std::string EditorMode(BrEditorTestApp& app)
+{
+    return app.Editor()->GetModeName().ToUTF8();
+}
+
+// A state that raises from its update, as a tool whose data file is bad.
+class FailingState : public BrEditorState
+{
+public:
+    using BrEditorState::BrEditorState;
+    void Enter() override {}
+    void Update(float) override { throw BrLevelException("Bad data in the tool", __FILE__, __LINE__); }
+    void RenderAllWidgets(bool show) override { shown = show; }
+    bool shown = true;
+};
+
+// A state that counts its exits.
+class CountingState : public BrEditorState
+{
+public:
+    CountingState(BrEditor* editor, int& exits) : BrEditorState(editor), m_Exits(exits) {}
+    void Enter() override {}
+    void Update(float) override {}
+    void Exit() override { ++m_Exits; }
+    void RenderAllWidgets(bool) override {}
+
+private:
+    int& m_Exits;
+};
+} // namespace
+
+TEST(BrEditor, AnEditorNeverSwitchedOnDoesNothingAndBuildsNoFurniture)
+{
+    BrEditorTestApp app;
+    BrEditor* editor = app.Editor();
+    EXPECT_FALSE(editor->GetActivated());
+    EXPECT_EQ(editor->GetFont(), nullptr);
+    EXPECT_NE(editor->GetStateMachine()->GetPendingState(), nullptr);
+    app.Click(NOX_MOUSE_RIGHT);
+    app.Frame(3);
+    EXPECT_EQ(editor->GetCurrentState(), nullptr);
+    EXPECT_EQ(editor->GetModeNameLabel(), nullptr);
+    EXPECT_EQ(editor->GetMenu(), nullptr);
+}
+
+TEST(BrEditor, FirstSwitchOnEntersOneIdleStateAndAttachesTheFurniture)
+{
+    BrEditorTestApp app;
+    BrEditor* editor = app.Editor();
+    editor->SetActivated(true);
+    ASSERT_NE(editor->GetFont(), nullptr);
+    EXPECT_EQ(editor->GetCurrentState(), nullptr) << "a click before the first update is dropped";
+    app.Click(NOX_MOUSE_RIGHT);
+    app.Frame();
+    EXPECT_NE(dynamic_cast<BrEditorStateIdle*>(editor->GetCurrentState()), nullptr);
+    EXPECT_EQ(editor->GetStateMachine()->GetPendingState(), nullptr);
+    EXPECT_EQ(EditorMode(app), "Idle");
+    EXPECT_EQ(editor->GetModeNameLabel()->GetParent(), app.GetHUDRoot());
+    EXPECT_EQ(editor->GetMenu()->GetParent(), app.GetHUDRoot());
+    EXPECT_EQ(editor->GetViewFrame()->GetParent(), app.GetWorldRoot());
+    EXPECT_EQ(editor->GetVerticalGuideLine()->GetParent(), app.GetWorldRoot());
+    EXPECT_EQ(editor->GetHorisontalGuideLine()->GetParent(), app.GetWorldRoot());
+    EXPECT_FALSE(editor->GetMenu()->GetRender());
+    EXPECT_EQ(app.GetWorldCamera()->GetPosition().GetZ(), BrEditor::START_CAMERA_Z);
+}
+
+TEST(BrEditor, TheLevelStandsStillWhileTheEditorIsOnAndMovesAgainWhenItIsOff)
+{
+    BrEditorTestApp app;
+    BrGameAsset* box = app.AddBox("Box", 10.0f, 20.0f);
+    box->SetIsVisibleInGame(false);
+    box->SetIsEnabledInGame(true);
+    EditorSwitchOn(app);
+    EXPECT_TRUE(app.GetPaused()) << "the world's update is held";
+    EXPECT_TRUE(box->GetRender());
+    EXPECT_FALSE(box->GetEnabled());
+    // A scene closed under the editor resumes the application; the editor holds the level again.
+    app.NoxApplication::SetPaused(false);
+    app.Frame();
+    EXPECT_TRUE(app.GetPaused());
+
+    app.Editor()->SetActivated(false);
+    EXPECT_FALSE(app.GetPaused());
+    EXPECT_FALSE(box->GetRender());
+    EXPECT_TRUE(box->GetEnabled());
+    EXPECT_EQ(app.Editor()->GetModeNameLabel()->GetParent(), nullptr);
+}
+
+TEST(BrEditor, SwitchingOffRunsTheCurrentToolsExit)
+{
+    BrEditorTestApp app;
+    EditorSwitchOn(app);
+    int exits = 0;
+    app.Editor()->ChangeState(new CountingState(app.Editor(), exits));
+    app.Frame();
+    app.Editor()->SetActivated(false);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST(BrEditor, AToolThatRaisesShowsTheMessageAndGoesBackToIdle)
+{
+    BrEditorTestApp app;
+    EditorSwitchOn(app);
+    app.Editor()->ChangeState(new FailingState(app.Editor()));
+    app.Frame(); // entered and raised in its update
+    EXPECT_EQ(EditorMode(app), "Bad data in the tool");
+    app.Frame();
+    EXPECT_NE(dynamic_cast<BrEditorStateIdle*>(app.State()), nullptr);
+    EXPECT_EQ(EditorMode(app), "Bad data in the tool") << "the message stays until the next tool";
+    EXPECT_EQ(app.Editor()->GetMenu()->GetParent(), app.GetHUDRoot());
+}
+
+TEST(BrEditor, WheelZoomsAndMiddleDragPansByTheCameraDistance)
+{
+    BrEditorTestApp app;
+    EditorSwitchOn(app);
+    BrEditor* editor = app.Editor();
+    struct Row
+    {
+        float cameraZ;
+        float dx;
+        float expectedX; // after a drag of dx pixels
+    } const rows[] = {{1800.0f, 10.0f, -10.0f}, {1850.0f, 10.0f, -10.0f}, {2300.0f, 10.0f, -50.0f}};
+    for (Row const& row : rows)
+    {
+        editor->SetCameraPosition(NoxVector3D(0.0f, 0.0f, row.cameraZ));
+        editor->ApplyCameraPosition();
+        app.mouse->SetButtonState(NOX_MOUSE_MIDDLE, true);
+        app.mouse->MoveBy(row.dx, 0.0f);
+        NoxInputEvent move(NOX_EVENT_MOUSE_MOVED, app.mouse);
+        editor->ProcessInputEvent(move);
+        app.mouse->SetButtonState(NOX_MOUSE_MIDDLE, false);
+        EXPECT_FLOAT_EQ(app.GetWorldCamera()->GetPosition().GetX(), row.expectedX) << row.cameraZ;
+    }
+}
+
+TEST(BrEditor, GuideLineKeysMoveTheLinesUnlessCtrlOrShiftIsHeld)
+{
+    BrEditorTestApp app;
+    EditorSwitchOn(app);
+    BrEditor* editor = app.Editor();
+    app.PointAtWorld(100.0f, -50.0f);
+    app.Press(NOX_KEY_1, {NOX_KEY_LEFT_CTRL});
+    EXPECT_FLOAT_EQ(editor->GetVerticalGuideLine()->GetPosition().GetX(), 0.0f);
+    app.Press(NOX_KEY_1);
+    EXPECT_NEAR(editor->GetVerticalGuideLine()->GetPosition().GetX(), 100.0f, 0.5f);
+    app.Press(NOX_KEY_2);
+    EXPECT_NEAR(editor->GetHorisontalGuideLine()->GetPosition().GetY(), -50.0f, 0.5f);
+    app.Press(NOX_KEY_3);
+    EXPECT_FLOAT_EQ(editor->GetVerticalGuideLine()->GetPosition().GetX(), 0.0f);
+    EXPECT_FLOAT_EQ(editor->GetHorisontalGuideLine()->GetPosition().GetY(), 0.0f);
+}
+
+// Three objects under the cursor, A nearest (greatest depth), then B, then C.
+TEST(BrEditor, PickingAndTabCyclingFollowTheWrapRules)
+{
+    struct Row
+    {
+        char const* name;
+        int selected;      // index of the selected object, -1 for none
+        char const* steps; // per frame: '+' Tab, '-' Shift + Tab, '2' two Tabs, '.' nothing, 'm' mouse move
+        char const* expected; // the focus after each frame ('_' for none)
+    } const rows[] = {
+        {"nothing selected, Tab forward wraps to the nearest", -1, ".+++", "ABCA"},
+        {"Shift + Tab from the nearest goes to the farthest", -1, ".-", "AC"},
+        {"the selected object is skipped both ways", 1, ".++", "ACA"},
+        {"two Tabs past the end land on the first, not the second", -1, ".++2", "ABCA"},
+        {"a mouse move brings the nearest back", -1, ".++m", "ABCA"},
+        {"a mouse move with the nearest selected brings the next", 0, ".+m", "BCB"},
+    };
+    for (Row const& row : rows)
+    {
+        BrEditorTestApp app;
+        BrGameAsset* objects[] = {app.AddBox("A", 0.0f, 0.0f, 20.0f), app.AddBox("B", 0.0f, 0.0f, 10.0f),
+                                  app.AddBox("C", 0.0f, 0.0f, 0.0f)};
+        EditorSwitchOn(app);
+        app.PointAt(640.0f, 360.0f);
+        if (row.selected >= 0)
+            app.Editor()->SetSelectedGameAsset(objects[row.selected]);
+        std::string seen;
+        for (char const* step = row.steps; *step != '\0'; ++step)
+        {
+            if (*step == '+' || *step == '2')
+                app.Press(NOX_KEY_TAB);
+            if (*step == '2')
+                app.Press(NOX_KEY_TAB);
+            if (*step == '-')
+                app.Press(NOX_KEY_TAB, {NOX_KEY_LEFT_SHIFT});
+            if (*step == 'm')
+            {
+                NoxInputEvent move(NOX_EVENT_MOUSE_MOVED, app.mouse);
+                app.Editor()->ProcessInputEvent(move);
+            }
+            app.Frame();
+            BrGameAsset* focus = app.Editor()->GetFocusedGameAsset();
+            seen += focus != nullptr ? focus->GetType().ToUTF8() : "_";
+        }
+        EXPECT_EQ(seen, row.expected) << row.name;
+    }
+}
+
+TEST(BrEditor, OnlyTheSelectedObjectUnderTheCursorGivesNoFocus)
+{
+    BrEditorTestApp app;
+    BrGameAsset* box = app.AddBox("A", 0.0f, 0.0f);
+    EditorSwitchOn(app);
+    app.PointAt(640.0f, 360.0f);
+    app.Frame();
+    EXPECT_EQ(app.Editor()->GetFocusedGameAsset(), box);
+    app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), box);
+    EXPECT_EQ(app.Editor()->GetFocusedGameAsset(), nullptr);
+    app.Frame();
+    EXPECT_EQ(app.Editor()->GetFocusedGameAsset(), nullptr);
+    app.PointAt(10.0f, 10.0f);
+    app.Frame();
+    app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), nullptr) << "a click on empty space clears the selection";
+}
+
+TEST(BrEditor, IdleKeysRequestTheirStatesAndOnlyTheFirstRequestOfAFrameCounts)
+{
+    struct Row
+    {
+        NoxKey key;
+        std::vector<NoxKey> held;
+        char const* state; // the class of the state current after the next frame
+    } const rows[] = {
+        {NOX_KEY_L, {}, "link"},
+        {NOX_KEY_U, {}, "duplicate"},
+        {NOX_KEY_N, {NOX_KEY_LEFT_CTRL}, "new"},
+        {NOX_KEY_N, {NOX_KEY_RIGHT_CTRL}, "new"},
+        {NOX_KEY_L, {NOX_KEY_RIGHT_CTRL}, "load"},
+        {NOX_KEY_N, {}, "idle"},
+        {NOX_KEY_U, {NOX_KEY_LEFT_CTRL}, "idle"},
+        {NOX_KEY_ESCAPE, {}, "idle"},
+        {NOX_KEY_RETURN, {}, "idle"},
+    };
+    for (Row const& row : rows)
+    {
+        BrEditorTestApp app;
+        app.GetScene()->SetName("Kept");
+        EditorSwitchOn(app);
+        BrEditorState* idle = app.State();
+        app.Press(row.key, row.held);
+        app.Press(NOX_KEY_U); // refused when the first key asked for a state
+        app.Frame();
+        BrEditorState* state = app.State();
+        std::string const name = dynamic_cast<BrEditorStateCreateLink*>(state) != nullptr ? "link"
+                                 : dynamic_cast<BrEditorStateDuplicateGameAsset*>(state) != nullptr
+                                     ? "duplicate"
+                                 : dynamic_cast<BrEditorStateNewScene*>(state) != nullptr  ? "new"
+                                 : dynamic_cast<BrEditorStateLoadScene*>(state) != nullptr ? "load"
+                                 : dynamic_cast<BrEditorStateIdle*>(state) != nullptr      ? "idle"
+                                                                                           : "other";
+        if (std::string(row.state) == "idle")
+            EXPECT_TRUE(name == "idle" || name == "duplicate") << row.key; // U of the second press
+        else
+            EXPECT_EQ(name, row.state) << row.key;
+        (void)idle;
+    }
+}
+
+TEST(BrEditor, DeleteRemovesTheSelectionFromTheWorldAndFromEveryLink)
+{
+    BrEditorTestApp app;
+    BrGameAsset* box = app.AddBox("A", 0.0f, 0.0f);
+    EditorSwitchOn(app);
+    app.Press(NOX_KEY_DELETE); // nothing selected: nothing happens
+    EXPECT_EQ(box->GetParent(), app.GetWorldRoot());
+    app.Editor()->SetSelectedGameAsset(box);
+    int const id = box->GetID();
+    app.Press(NOX_KEY_DELETE);
+    EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), nullptr);
+    EXPECT_EQ(box->GetParent(), nullptr);
+    app.Frame();
+    EXPECT_EQ(app.GetGameAssetManager()->GetGameAssetByID(id), nullptr);
+}
+
+TEST(BrEditor, CtrlSSavesWithoutTheFurnitureAndAFailedSaveKeepsTheEditorGoing)
+{
+    BrEditorTestApp app;
+    app.AddBox("A", 0.0f, 0.0f);
+    EditorSwitchOn(app);
+    app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL}); // the scene has no name
+    EXPECT_EQ(EditorMode(app), "You tried to save a level with no name !");
+    EXPECT_EQ(app.Editor()->GetViewFrame()->GetParent(), app.GetWorldRoot()) << "the furniture is back";
+    app.Frame();
+
+    app.GetScene()->SetName("Saved");
+    app.Press(NOX_KEY_S, {NOX_KEY_RIGHT_CTRL});
+    std::string const text = app.ReadScene("Saved");
+    EXPECT_NE(text.find("<Scene>"), std::string::npos);
+    for (char const* furniture : {"ViewFrame", "GuideLine", "EditorMenu", "ModeNameLabel"})
+        EXPECT_EQ(text.find(furniture), std::string::npos) << furniture;
+    EXPECT_EQ(app.Editor()->GetVerticalGuideLine()->GetParent(), app.GetWorldRoot());
+}
+
+TEST(BrEditor, RightClickOpensTheMenuAtTheCursorLessTheHudRoot)
+{
+    BrEditorTestApp app;
+    EditorSwitchOn(app);
+    app.GetHUDRoot()->SetPosition(NoxVector3D(5.0f, 7.0f, 0.0f));
+    app.PointAt(300.0f, 200.0f);
+    app.Click(NOX_MOUSE_RIGHT);
+    NoxMenu* menu = app.Editor()->GetMenu();
+    EXPECT_TRUE(menu->GetRender());
+    EXPECT_FLOAT_EQ(menu->GetPosition().GetX(), 295.0f);
+    EXPECT_FLOAT_EQ(menu->GetPosition().GetY(), 193.0f);
+    app.Click(NOX_MOUSE_MIDDLE);
+    EXPECT_TRUE(menu->GetRender());
+}
+
+TEST(BrEditor, TheYLimitLinesAreDrawnOnceWhateverTheSceneHolds)
+{
+    for (unsigned int objects : {0u, 1u, 5u})
+    {
+        BrEditorTestApp app;
+        for (unsigned int i = 0; i < objects; ++i)
+            app.AddBox("Box", 100.0f * static_cast<float>(i), 0.0f);
+        EditorSwitchOn(app);
+        app.GetScene()->SetMinYPos(-300.0f);
+        app.GetScene()->SetMaxYPos(-60.0f);
+        EXPECT_TRUE(app.Editor()->GetYLimitLines().empty()) << "only while the Y-limits display is on";
+        app.Editor()->SetRenderYLimits(true);
+        auto const lines = app.Editor()->GetYLimitLines();
+        ASSERT_EQ(lines.size(), 2u) << objects;
+        EXPECT_FLOAT_EQ(lines[0].first.GetY(), -300.0f);
+        EXPECT_FLOAT_EQ(lines[0].first.GetX(), -50000.0f);
+        EXPECT_FLOAT_EQ(lines[1].second.GetY(), -60.0f);
+        EXPECT_FLOAT_EQ(lines[1].second.GetX(), 50000.0f);
+    }
+}
+
+TEST(BrEditor, AHeldKeyMovesAsFarPerSecondAtAnyFrameRate)
+{
+    BrEditorTestApp app;
+    EditorSwitchOn(app);
+    BrEditorState* state = app.State();
+    app.keyboard->SetKeyState(NOX_KEY_UP, true);
+    for (int frames : {10, 100, 1000})
+    {
+        float moved = 0.0f;
+        for (int i = 0; i < frames; ++i)
+            moved += state->HeldKeyStep(NOX_KEY_DOWN, NOX_KEY_UP, 200.0f, 1.0f / static_cast<float>(frames));
+        EXPECT_NEAR(moved, 200.0f, 0.01f) << frames;
+    }
+    app.keyboard->SetKeyState(NOX_KEY_DOWN, true);
+    EXPECT_FLOAT_EQ(state->HeldKeyStep(NOX_KEY_DOWN, NOX_KEY_UP, 200.0f, 0.1f), 0.0f)
+        << "both keys cancel out";
+}
+
+TEST(BrEditor, TheCommandLineOpensTheEditorOnlyOnAPlainSceneName)
+{
+    struct Row
+    {
+        std::vector<std::string> arguments;
+        bool accepted;
+        char const* scene;
+    } const rows[] = {
+        {{"--edit", "L1S1"}, true, "L1S1"},
+        {{"fr", "--edit", "My_Scene-2"}, true, "My_Scene-2"},
+        {{"--edit"}, false, ""},
+        {{"--edit", "../L1S1"}, false, ""},
+        {{"--edit", "/tmp/L1S1"}, false, ""},
+        {{"--edit", "L1S1.xml"}, false, ""},
+        {{"xx"}, false, ""},
+        {{}, true, ""},
+    };
+    for (Row const& row : rows)
+    {
+        std::vector<std::string> texts = {"game"};
+        texts.insert(texts.end(), row.arguments.begin(), row.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& text : texts)
+            argv.push_back(text.data());
+        EXPECT_EQ(BrReadCommandLine(static_cast<int>(argv.size()), argv.data()), row.accepted)
+            << texts.size();
+        if (row.accepted)
+        {
+            EXPECT_EQ(BrApplication::GetEditSceneFromCommandLine().ToUTF8(), row.scene);
+        }
+        BrApplication::SetEditSceneFromCommandLine(NoxUnicode());
+        BrApplication::SetLangageFromCommandLine("en");
+    }
+}

@@ -1,0 +1,233 @@
+#include "BrEditor.h"
+#include "BrEditorStateCreateLink.h"
+#include "BrEditorStateIdle.h"
+#include "BrEditorStateLoadScene.h"
+#include "BrMain.h"
+#include "BrSpotLight.h"
+#include "BrWayPoint.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxCamera.h"
+#include "NoxMenu.h"
+#include "NoxMesh.h"
+#include "TestFiles.h"
+#include "TestGameWindowFixture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+// The game started as "game --edit L1S1" from the data folder. The street's file there is put back as it
+// was when the test ends.
+class BrEditorWindowTest : public TestGameWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_Street = testpaths::DataDir() + "/L1S1.xml";
+        m_Shipped = testfiles::ReadText(m_Street);
+        char program[] = "game";
+        char edit[] = "--edit";
+        char scene[] = "L1S1";
+        char* argv[] = {program, edit, scene};
+        ASSERT_TRUE(BrReadCommandLine(3, argv));
+        TestGameWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        TestGameWindowFixture::TearDown();
+        BrApplication::SetEditSceneFromCommandLine(NoxUnicode());
+        testfiles::WriteText(m_Street, m_Shipped);
+    }
+
+    BrEditor* Editor() const { return m_App->GetEditor(); }
+    bool InState(char const* which) const
+    {
+        BrEditorState* state = Editor()->GetCurrentState();
+        std::string const name = which;
+        if (name == "idle")
+            return dynamic_cast<BrEditorStateIdle*>(state) != nullptr;
+        if (name == "link")
+            return dynamic_cast<BrEditorStateCreateLink*>(state) != nullptr;
+        return dynamic_cast<BrEditorStateLoadScene*>(state) != nullptr;
+    }
+
+    // The HUD point of a viewport point.
+    void ViewportToHud(float vx, float vy, float& hx, float& hy) const
+    {
+        NoxGameAsset* hud = m_App->GetHUDRoot();
+        hx = (vx - hud->GetWorldPosition().GetX()) / hud->GetScale().GetX();
+        hy = (vy - hud->GetWorldPosition().GetY()) / hud->GetScale().GetY();
+    }
+    // The cursor over a point of the ground plane, as the editor's camera sees it.
+    void PointAtWorld(float x, float y)
+    {
+        NoxCamera* camera = m_App->GetWorldCamera();
+        NoxVector3D const eye = camera->GetPosition();
+        float const halfHeight = eye.GetZ() * std::tan(camera->GetFOVY() * 0.5f * 0.017453292f);
+        float const pixels = 0.5f * static_cast<float>(camera->GetViewportHeight()) / halfHeight;
+        // The editor picks at the cursor's position, half the cursor's size right of and below the hot spot
+        // that PointAtHud places.
+        NoxCursor* cursor = m_App->GetCursor(0);
+        float hx = 0.0f;
+        float hy = 0.0f;
+        ViewportToHud(0.5f * static_cast<float>(camera->GetViewportWidth()) + (x - eye.GetX()) * pixels -
+                          (0.5f * cursor->GetWidth() + 1.0f),
+                      0.5f * static_cast<float>(camera->GetViewportHeight()) + (y - eye.GetY()) * pixels +
+                          (0.5f * cursor->GetHeight() + 1.0f),
+                      hx, hy);
+        PointAtHud(hx, hy);
+        RunFrames(2);
+    }
+    // A press and release of a mouse button where the cursor stands.
+    void ClickHere(Uint8 button)
+    {
+        NoxVector3D const at = m_App->GetCursor(0)->GetPosition();
+        float hx = 0.0f;
+        float hy = 0.0f;
+        ViewportToHud(at.GetX(), at.GetY(), hx, hy);
+        int wx = 0;
+        int wy = 0;
+        HudToWindow(hx, hy, wx, wy);
+        for (Uint8 type : {Uint8(SDL_MOUSEBUTTONDOWN), Uint8(SDL_MOUSEBUTTONUP)})
+        {
+            PushMouseButton(type, wx, wy, button);
+            RunFrames(1);
+        }
+    }
+    // A right click at a free spot of the ground, then a click on the menu's button of that index.
+    void MenuCommand(float x, float y, unsigned int button)
+    {
+        PointAtWorld(x, y);
+        ClickHere(SDL_BUTTON_RIGHT);
+        NoxMenu* menu = Editor()->GetMenu();
+        ASSERT_TRUE(menu->GetRender()) << "the menu opens";
+        NoxGameAsset* entry = menu->GetChild(button);
+        float hx = 0.0f;
+        float hy = 0.0f;
+        ViewportToHud(entry->GetWorldPosition().GetX(), entry->GetWorldPosition().GetY(), hx, hy);
+        ClickHud(hx, hy);
+        RunFrames(2);
+    }
+    void CtrlKey(SDLKey key)
+    {
+        PushKey(SDL_KEYDOWN, SDLK_LCTRL, 0);
+        RunFrames(1);
+        TapKey(key);
+        PushKey(SDL_KEYUP, SDLK_LCTRL, 0);
+        RunFrames(1);
+    }
+    // The cursor over the middle of the object's picture.
+    void PointAtObject(NoxGameAsset* object)
+    {
+        NoxAxisAlignedBox const* box = object->GetMesh()->GetBoundingBox();
+        NoxVector3D const middle = (box->GetWorldMinimum() + box->GetWorldMaximum()) * 0.5f;
+        PointAtWorld(middle.GetX(), middle.GetY());
+    }
+    template <class T> std::vector<T*> WorldObjects() const
+    {
+        std::vector<T*> found;
+        NoxGameAsset* world = m_App->GetWorldRoot();
+        for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+            if (auto* object = dynamic_cast<T*>(world->GetChild(i)))
+                found.push_back(object);
+        return found;
+    }
+
+    std::string m_Street;
+    std::string m_Shipped;
+};
+
+constexpr unsigned int kWayPointButton = 9;
+constexpr unsigned int kSpotLightButton = 10;
+} // namespace
+
+TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
+{
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05))
+        << "the street opens in the editor";
+    RunFrames(10);
+    EXPECT_EQ(m_App->GetScene()->GetName(), "L1S1");
+    unsigned int const shippedWayPoints = static_cast<unsigned int>(WorldObjects<BrWayPoint>().size());
+    Shot("editor-1-open");
+
+    // A click selects the object under the cursor.
+    PointAtWorld(0.0f, -200.0f);
+    BrGameAsset* focused = Editor()->GetFocusedGameAsset();
+    ASSERT_NE(focused, nullptr) << "something of the street lies under the cursor";
+    ClickHere(SDL_BUTTON_LEFT);
+    EXPECT_EQ(Editor()->GetSelectedGameAsset(), focused);
+    Shot("editor-2-selected");
+
+    // A way point and a spot light from the right-click menu, each where the cursor clicked its button.
+    MenuCommand(-500.0f, -150.0f, kWayPointButton);
+    NoxVector3D const wayPointAt = Editor()->ComputeGroundPoint();
+    std::vector<BrWayPoint*> const wayPoints = WorldObjects<BrWayPoint>();
+    ASSERT_EQ(wayPoints.size(), shippedWayPoints + 1);
+    BrWayPoint* wayPoint = wayPoints.back();
+    EXPECT_NEAR(wayPoint->GetPosition().GetX(), wayPointAt.GetX(), 1.0f);
+    EXPECT_NEAR(wayPoint->GetPosition().GetY(), wayPointAt.GetY(), 1.0f);
+    MenuCommand(200.0f, -100.0f, kSpotLightButton);
+    NoxVector3D const lightAt = Editor()->ComputeGroundPoint();
+    std::vector<BrSpotLight*> const lights = WorldObjects<BrSpotLight>();
+    ASSERT_FALSE(lights.empty());
+    BrSpotLight* light = lights.back();
+    EXPECT_NEAR(light->GetPosition().GetX(), lightAt.GetX(), 1.0f);
+    Shot("editor-3-menu");
+
+    // The light selected, L, a click on the way point, Return.
+    PointAtObject(light);
+    for (int tab = 0; tab < 8 && Editor()->GetFocusedGameAsset() != light; ++tab)
+    {
+        TapKey(SDLK_TAB);
+        RunFrames(1);
+    }
+    ASSERT_EQ(Editor()->GetFocusedGameAsset(), light);
+    ClickHere(SDL_BUTTON_LEFT);
+    ASSERT_EQ(Editor()->GetSelectedGameAsset(), light);
+    TapKey(SDLK_l);
+    ASSERT_TRUE(InState("link"));
+    PointAtObject(wayPoint);
+    for (int tab = 0; tab < 8 && Editor()->GetFocusedGameAsset() != wayPoint; ++tab)
+    {
+        TapKey(SDLK_TAB);
+        RunFrames(1);
+    }
+    ASSERT_EQ(Editor()->GetFocusedGameAsset(), wayPoint);
+    ClickHere(SDL_BUTTON_LEFT);
+    ASSERT_EQ(light->GetWayPointCount(), 1u);
+    Shot("editor-4-linked");
+    TapKey(SDLK_RETURN);
+    RunFrames(2);
+    EXPECT_TRUE(InState("idle"));
+
+    // Ctrl + S writes the street; Ctrl + L and its name read it again.
+    CtrlKey(SDLK_s);
+    std::string const saved = testfiles::ReadText(m_Street);
+    EXPECT_NE(saved, m_Shipped);
+    EXPECT_NE(saved.find("<SpotLight>"), std::string::npos);
+    CtrlKey(SDLK_l);
+    ASSERT_TRUE(InState("load"));
+    Shot("editor-5-load-prompt");
+    for (char const c : std::string("L1S1"))
+    {
+        SDLKey const key =
+            c >= 'A' && c <= 'Z' ? static_cast<SDLKey>(SDLK_a + (c - 'A')) : static_cast<SDLKey>(c);
+        PushKey(SDL_KEYDOWN, key, static_cast<Uint16>(c));
+        RunFrames(1);
+        PushKey(SDL_KEYUP, key, 0);
+        RunFrames(1);
+    }
+    TapKey(SDLK_RETURN);
+    ASSERT_TRUE(RunUntil([this] { return InState("idle"); }, 60)) << Editor()->GetModeName().ToUTF8();
+    RunFrames(5);
+    std::vector<BrSpotLight*> const reloaded = WorldObjects<BrSpotLight>();
+    ASSERT_FALSE(reloaded.empty());
+    ASSERT_EQ(reloaded.back()->GetWayPointCount(), 1u);
+    EXPECT_NEAR(reloaded.back()->GetWayPoint(0)->GetPosition().GetX(), wayPointAt.GetX(), 0.01f);
+    EXPECT_EQ(WorldObjects<BrWayPoint>().size(), shippedWayPoints + 1);
+    Shot("editor-6-reloaded");
+}
