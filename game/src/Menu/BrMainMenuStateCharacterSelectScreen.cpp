@@ -35,7 +35,7 @@ NoxVector3D const kPortraitPositions[BrMainMenuStateCharacterSelectScreen::HERO_
     NoxVector3D(-500.0f, 0.0f, -0.1f), NoxVector3D(0.0f, 0.0f, -0.1f), NoxVector3D(500.0f, 0.0f, -0.1f)};
 NoxVector3D const kFrameOffset(0.0f, 8.0f, 0.0f);
 
-void BackButtonCallback(NoxWidget*, NoxCursor*, void* data)
+void CharacterBackButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
     static_cast<BrMainMenuStateCharacterSelectScreen*>(data)->GoBack();
 }
@@ -114,7 +114,7 @@ void BrMainMenuStateCharacterSelectScreen::Enter()
         m_pFrames[1]->SetRender(two, true);
         m_pFrames[1]->SetEnabled(two, true);
     }
-    DeclareButton(this, m_pBackButton, "    ", BrNames::MenuScreens::ANIM_BACK_BUTTON, BackButtonCallback,
+    DeclareButton(this, m_pBackButton, "    ", BrNames::MenuScreens::ANIM_BACK_BUTTON, CharacterBackButtonCallback,
                   NoxVector3D(-832.0f, -430.0f, -0.1f));
     SelectCharacter(0, 0);
     if (!two)

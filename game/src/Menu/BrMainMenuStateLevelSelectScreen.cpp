@@ -34,7 +34,7 @@ void OnNxt(NoxWidget*, NoxCursor*, void* data)
     static_cast<BrMainMenuStateLevelSelectScreen*>(data)->SelectNxt();
 }
 
-void BackButtonCallback(NoxWidget*, NoxCursor*, void* data)
+void LevelBackButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
     static_cast<BrMainMenuStateLevelSelectScreen*>(data)->GoBack();
 }
@@ -101,7 +101,7 @@ void BrMainMenuStateLevelSelectScreen::Enter()
                   NoxVector3D(-600.0f, 0.0f, -0.1f));
     DeclareButton(this, m_pNextButton, "    ", SetupNames::ANIM_NEXT, OnNxt,
                   NoxVector3D(600.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pBackButton, "    ", BrNames::MenuScreens::ANIM_BACK_BUTTON, BackButtonCallback,
+    DeclareButton(this, m_pBackButton, "    ", BrNames::MenuScreens::ANIM_BACK_BUTTON, LevelBackButtonCallback,
                   NoxVector3D(-832.0f, -430.0f, -0.1f));
     UpdateSelectionDisplay();
 }
