@@ -7,7 +7,6 @@
 #include <vector>
 
 class BrAIState;
-class BrApplication;
 class BrCharacter;
 class BrEnemy;
 class BrGameAsset;
@@ -38,10 +37,12 @@ public:
     {
         RegisterEnemyKind(
             scene, type,
-            [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy* { return Create<T>(manager, desc); },
+            [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy*
+            { return Create<T>(manager, desc); },
             [](NoxGameAsset const* asset) { return dynamic_cast<T const*>(asset) != nullptr; });
     }
-    static void RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory, ClassTest const& owns);
+    static void RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,
+                                  ClassTest const& owns);
 
     // The enemy's hit rows; a co-operative attack's knock-out is noticed by both heroes.
     static bool HandleHit(BrEnemy* enemy, NoxMessage* message, std::vector<BrEnemyHitRow> const& rows);
@@ -68,8 +69,6 @@ public:
     static bool RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state);
     static void AddBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior);
     static void RemoveBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior);
-    // Null while the enemy has no manager or the manager's application is not the game's.
-    static BrApplication* ApplicationOf(NoxGameAsset const* asset);
 
 private:
     template <class T> static T* Create(NoxGameAssetManager* manager, BrEnemyDesc& desc);

@@ -1,7 +1,6 @@
 #include "BrEnemyRoster.h"
 
 #include "BrAIState.h"
-#include "BrApplication.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
 #include "BrEnemyHitReception.h"
@@ -13,6 +12,7 @@
 #include "BrSchuld.h"
 #include "BrSheperd.h"
 #include "BrTFox.h"
+#include "BrWorld.h"
 #include "BrYuppie.h"
 #include "BrZEV.h"
 #include "NoxMessage.h"
@@ -35,7 +35,7 @@ BrGameAsset* BuildEnemy(BrScene& scene, NoxXMLElement const& element, BrEnemyRos
     BrScene::BrSceneCommon const common = BrScene::ReadCommon(element);
     BrEnemyDesc desc;
     BrScene::FillDesc(desc, common);
-    BrEnemy* enemy = factory(scene.GetApplication()->GetGameAssetManager(), desc);
+    BrEnemy* enemy = factory(scene.GetGameAssetManager(), desc);
     // The class sets its highest mode in Create.
     enemy->SetAIMode(BrScene::ReadEnemyValues(element, enemy->GetMaxAIMode()).m_AIMode);
     return enemy;
@@ -47,7 +47,8 @@ void WriteEnemy(BrScene&, BrGameAsset* asset, NoxXMLElement& element)
     std::vector<int> held;
     for (unsigned int i = 0; i < enemy->GetSpawnOnKOCount(); ++i)
         held.push_back(enemy->GetSpawnOnKO(i));
-    BrScene::WriteEnemyChildren(element, held, enemy->GetWeaponID(), enemy->GetAIMode(), enemy->GetMaxAIMode());
+    BrScene::WriteEnemyChildren(element, held, enemy->GetWeaponID(), enemy->GetAIMode(),
+                                enemy->GetMaxAIMode());
 }
 
 // Every object of the file exists now: the held enemies and the weapon are linked and hidden in play.
@@ -88,10 +89,12 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
 }
 
-void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory, ClassTest const& owns)
+void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,
+                                      ClassTest const& owns)
 {
     BrSceneKind kind;
-    kind.m_Build = [factory](BrScene& s, NoxXMLElement const& element) { return BuildEnemy(s, element, factory); };
+    kind.m_Build = [factory](BrScene& s, NoxXMLElement const& element)
+    { return BuildEnemy(s, element, factory); };
     kind.m_Owns = owns;
     kind.m_Write = WriteEnemy;
     kind.m_Connect = ConnectEnemy;
@@ -111,14 +114,11 @@ void BrEnemyRoster::NoticePartner(BrEnemy* enemy, NoxMessage* message, bool noti
 {
     if (noticedBefore || !enemy->HasSentKO() || message->GetMessage() != BrNames::MSG_HIT_SPECIAL_COLLAB)
         return;
-    BrApplication* application = ApplicationOf(enemy);
     auto* attacker = dynamic_cast<BrPlayer*>(message->GetSender());
     // The partner of the attack, when there is one, scores the knock-out as well.
-    BrPlayer* other = application != nullptr && attacker != nullptr && application->GetPlayerCount() > 1
-                          ? application->GetOtherPlayer(attacker)
-                          : nullptr;
-    if (other != nullptr && other != attacker && application->GetMessageManager() != nullptr)
-        application->GetMessageManager()->SendMessage(enemy, other, NoxUnicode(BrNames::MSG_KO), nullptr, 0);
+    BrPlayer* other = attacker != nullptr ? enemy->GetWorld().OtherPlayer(attacker) : nullptr;
+    if (other != nullptr && other != attacker)
+        enemy->GetWorld().Send(enemy, other, BrNames::MSG_KO);
 }
 
 BrPlayer* BrEnemyRoster::TargetPlayer(BrEnemy const* enemy)
@@ -180,10 +180,4 @@ void BrEnemyRoster::RemoveBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior
 {
     if (behavior != nullptr)
         enemy->GetSteeringBehaviors()->RemoveSteeringBehavior(behavior);
-}
-
-BrApplication* BrEnemyRoster::ApplicationOf(NoxGameAsset const* asset)
-{
-    NoxGameAssetManager* manager = asset->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
 }

@@ -3,7 +3,6 @@
 #include "BrAIStateIdle.h"
 #include "BrAIStateRiotCopBlock.h"
 #include "BrAIStateRiotCopDecide.h"
-#include "BrApplication.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateInPain.h"
 #include "BrEnemyDesc.h"
@@ -13,6 +12,7 @@
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringBehavoirCharge.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
@@ -21,17 +21,18 @@
 
 namespace
 {
-constexpr float kPursuitMargin = 50.0f;   // world units inside the Hit1 reach where the approach stops
-constexpr int kBlockPriority = 6;         // the shield outranks the calm after a hit
+constexpr float kPursuitMargin = 50.0f; // world units inside the Hit1 reach where the approach stops
+constexpr int kBlockPriority = 6;       // the shield outranks the calm after a hit
 constexpr int kCalmPriority = 5;
-constexpr int kLowHealthBlockMask = 3;    // one chance in four
-constexpr int kBlockChance = 5;           // one chance in five
+constexpr int kLowHealthBlockMask = 3; // one chance in four
+constexpr int kBlockChance = 5;        // one chance in five
 
 // The standard hits, but the special attacks make no sound and any soft special hurts, in pain or not;
 // a helicopter's blow hurts when he is not invincible.
 std::vector<BrEnemyHitRow> const& RiotCopRows()
 {
-    static const std::vector<BrEnemyHitRow> rows = [] {
+    static const std::vector<BrEnemyHitRow> rows = []
+    {
         std::vector<BrEnemyHitRow> r = BrEnemyHitReception::StandardRows();
         for (BrEnemyHitRow& row : r)
         {
@@ -104,7 +105,8 @@ void BrRiotCop::TryBlock()
     if (!GetEnabled() || GetCurrentHitPoints() <= 0 || !GetRender() || GetAIMode() == 1)
         return;
     const int r = NoxRandom::Next();
-    const bool raise = BrEnemyRoster::IsLowOnHitPoints(this) ? (r & kLowHealthBlockMask) == 0 : r % kBlockChance == 0;
+    const bool raise =
+        BrEnemyRoster::IsLowOnHitPoints(this) ? (r & kLowHealthBlockMask) == 0 : r % kBlockChance == 0;
     if (raise)
         BrEnemyRoster::RequestAI(this, new BrAIStateRiotCopBlock(this, kBlockPriority));
 }
@@ -143,8 +145,7 @@ void BrRiotCop::HandleMessage(NoxMessage* message)
     BrEnemy::HandleMessage(message);
     if (!GetEnabled())
         return;
-    BrApplication* application = BrEnemyRoster::ApplicationOf(this);
-    if (application != nullptr && !application->GetDamageActif())
+    if (!GetWorld().IsDamageOn())
         return;
     if (TakesOnShield(message))
     {
@@ -163,7 +164,8 @@ void BrRiotCop::HandleMessage(NoxMessage* message)
         BrEnemyRoster::RequestAI(this, new BrAIStateRiotCopBlock(this));
         return;
     }
-    if (hero != nullptr && name == BrNames::MSG_HIT_JUMP && dynamic_cast<BrCharacterStateInPain*>(current) != nullptr)
+    if (hero != nullptr && name == BrNames::MSG_HIT_JUMP &&
+        dynamic_cast<BrCharacterStateInPain*>(current) != nullptr)
     {
         Face(hero);
         Calm();

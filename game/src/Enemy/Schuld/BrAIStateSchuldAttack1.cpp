@@ -1,13 +1,13 @@
 #include "BrAIStateSchuldAttack1.h"
 
 #include "BrAIStateSchuldAttack2.h"
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateSchuldAttack1.h"
 #include "BrCharacterStateSchuldReload.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"
+#include "BrWorld.h"
 #include "NoxRandom.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorArrive.h"
@@ -67,10 +67,10 @@ void BrAIStateSchuldAttack1::Update(float dt)
     if (dynamic_cast<BrCharacterStateSchuldReload*>(current) != nullptr ||
         dynamic_cast<BrCharacterStateSchuldAttack1*>(current) != nullptr)
         return;
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(schuld);
-    for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount(); ++i)
+    BrWorld& world = schuld->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* hero = application->GetPlayer(i);
+        BrPlayer* hero = world.PlayerAt(i);
         if (hero == nullptr || (hero->GetPosition() - schuld->GetPosition()).Length() > SPRAY_DISTANCE)
             continue;
         const float side = NoxRandom::Next() % 2 == 0 ? -SIDE_POINT_X : SIDE_POINT_X;

@@ -1,12 +1,12 @@
 #include "BrAIStateSchuldRun.h"
 
 #include "BrAIStateSchuldShoot.h"
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"
 #include "BrWayPoint.h"
+#include "BrWorld.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
@@ -48,11 +48,11 @@ void BrAIStateSchuldRun::Update(float)
     const float distance = (target->GetPosition() - schuld->GetPosition()).Length();
     schuld->GetArriveBehavior()->SetTarget(target->GetPosition());
     bool pressed = false;
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(schuld);
-    if (distance <= NEAR_WAY_POINT && application != nullptr)
-        for (unsigned int i = 0; i < application->GetPlayerCount() && !pressed; ++i)
+    BrWorld& world = schuld->GetWorld();
+    if (distance <= NEAR_WAY_POINT)
+        for (unsigned int i = 0; i < world.CountPlayers() && !pressed; ++i)
         {
-            BrPlayer* hero = application->GetPlayer(i);
+            BrPlayer* hero = world.PlayerAt(i);
             pressed = hero != nullptr && hero->GetCurrentHitPoints() > 0 &&
                       (hero->GetPosition() - schuld->GetPosition()).LengthSquared() <
                           PRESS_DISTANCE * PRESS_DISTANCE;

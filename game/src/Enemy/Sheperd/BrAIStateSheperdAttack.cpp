@@ -3,13 +3,13 @@
 #include "BrAIStateSheperdDecide.h"
 #include "BrAIStateSheperdHurt.h"
 #include "BrAIStateSheperdRun.h"
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateHit1.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSheperd.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
@@ -38,13 +38,13 @@ void BrAIStateSheperdAttack::Update(float)
         sheperd->GetAIStateMachine()->ChangeState(new BrAIStateSheperdDecide(sheperd));
         return;
     }
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(sheperd);
-    if (m_Struck || application == nullptr)
+    BrWorld& world = sheperd->GetWorld();
+    if (m_Struck)
         return;
     const float reach = sheperd->GetHitRange(Hit1);
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* hero = application->GetPlayer(i);
+        BrPlayer* hero = world.PlayerAt(i);
         if (hero == nullptr)
             continue;
         NoxVector3D toHero = hero->GetPosition() - sheperd->GetPosition();

@@ -3,7 +3,6 @@
 #include "BrAIStateIdle.h"
 #include "BrAIStateSheperdDecide.h"
 #include "BrAIStateSheperdRun.h"
-#include "BrApplication.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateInPain.h"
 #include "BrEnemyHitReception.h"
@@ -12,6 +11,7 @@
 #include "BrPlayer.h"
 #include "BrSheperdDesc.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
@@ -116,8 +116,7 @@ void BrSheperd::HandleMessage(NoxMessage* message)
         return;
     }
     // A soft special on a staggering Sheperd does nothing but count.
-    BrApplication* application = GetBrApplication();
-    const bool damage = application == nullptr || application->GetDamageActif();
+    const bool damage = GetWorld().IsDamageOn();
     if (damage && message->GetMessage() == BrNames::MSG_HIT_SPECIAL_SOFT && !GetInvincible() &&
         dynamic_cast<BrCharacterStateInPain*>(GetStateMachine()->GetCurrentState()) != nullptr)
         ++m_HitCount;
@@ -125,8 +124,7 @@ void BrSheperd::HandleMessage(NoxMessage* message)
 
 void BrSheperd::ObstacleFall(NoxMessage* message)
 {
-    BrApplication* application = GetBrApplication();
-    if ((application != nullptr && !application->GetDamageActif()) || GetInvincible())
+    if (!GetWorld().IsDamageOn() || GetInvincible())
         return;
     if (dynamic_cast<BrCharacterStateFall*>(GetStateMachine()->GetCurrentState()) == nullptr)
     {

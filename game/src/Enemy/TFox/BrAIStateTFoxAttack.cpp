@@ -1,13 +1,13 @@
 #include "BrAIStateTFoxAttack.h"
 
 #include "BrAIStateTFoxDecide.h"
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateHit1.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrTFox.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
@@ -45,13 +45,11 @@ void BrAIStateTFoxAttack::Update(float)
     }
     if (dynamic_cast<BrCharacterStateHit1*>(fox->GetStateMachine()->GetCurrentState()) != nullptr)
         return;
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(fox);
-    if (application == nullptr)
-        return;
+    BrWorld& world = fox->GetWorld();
     const float reach = fox->GetHitRange(Hit1);
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
+        BrPlayer* player = world.PlayerAt(i);
         if (player == nullptr)
             continue;
         const NoxVector3D toPlayer = player->GetPosition() - fox->GetPosition();

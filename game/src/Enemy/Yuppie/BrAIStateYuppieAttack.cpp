@@ -1,6 +1,5 @@
 #include "BrAIStateYuppieAttack.h"
 
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateYuppieRicane.h"
@@ -8,6 +7,7 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrWorld.h"
 #include "BrYuppie.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviors.h"
@@ -62,7 +62,8 @@ void BrAIStateYuppieAttack::Enter()
         m_fTeleportDistance = 0.0f;
     if (NoxSpriteAnimationPlayer* player = yuppie->GetSpriteAnimationPlayer())
     {
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),
+                                          EndTeleportInCallBack, this);
         player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_HIT1), EndHitCallBack, this);
         player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RICANE), EndRicaneCallBack, this);
     }
@@ -102,18 +103,17 @@ void BrAIStateYuppieAttack::Update(float)
 bool BrAIStateYuppieAttack::StrikePlayerInReach()
 {
     BrYuppie* yuppie = GetYuppie();
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(yuppie);
-    if (application == nullptr)
-        return false;
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    BrWorld& world = yuppie->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
+        BrPlayer* player = world.PlayerAt(i);
         if (player == nullptr)
             continue;
         NoxVector3D toPlayer = player->GetPosition() - yuppie->GetPosition();
         const float length = toPlayer.Length();
         if (player->GetCurrentHitPoints() <= 0 || player->GetGroundOffset() != 0.0f ||
-            yuppie->ComputeAxisDistance(player).GetY() != 0.0f || length > GetHit1Range() || player->GetInvincible())
+            yuppie->ComputeAxisDistance(player).GetY() != 0.0f || length > GetHit1Range() ||
+            player->GetInvincible())
             continue;
         if (length > 0.0f)
             yuppie->SetDirection(toPlayer / length);
@@ -148,7 +148,8 @@ void BrAIStateYuppieAttack::EndHitCallBack(NoxSpriteAnimationPlayer*, void* data
     auto* state = static_cast<BrAIStateYuppieAttack*>(data);
     BrYuppie* yuppie = state->GetYuppie();
     const NoxVector3D destination = yuppie->ComputeRandomTeleportPosition();
-    state->RequestCharacterState([yuppie, destination] { return new BrCharacterStateYuppieTeleport(yuppie, destination); });
+    state->RequestCharacterState([yuppie, destination]
+                                 { return new BrCharacterStateYuppieTeleport(yuppie, destination); });
 }
 
 void BrAIStateYuppieAttack::EndRicaneCallBack(NoxSpriteAnimationPlayer*, void* data)
@@ -162,9 +163,11 @@ void BrAIStateYuppieAttack::Exit()
     yuppie->GetSteeringBehaviors()->RemoveSteeringBehavior(yuppie->GetPuisuitOffsetBehavior());
     if (NoxSpriteAnimationPlayer* player = yuppie->GetSpriteAnimationPlayer())
     {
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),
+                                             EndTeleportInCallBack, this);
         player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_HIT1), EndHitCallBack, this);
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RICANE), EndRicaneCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RICANE), EndRicaneCallBack,
+                                             this);
     }
     CancelCharacterRetry();
 }

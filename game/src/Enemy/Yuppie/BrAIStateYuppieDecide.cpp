@@ -2,12 +2,12 @@
 
 #include "BrAIStateYuppieAttack.h"
 #include "BrAIStateYuppieResurrect.h"
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCollisionZone.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
 #include "BrScrollBlocker.h"
+#include "BrWorld.h"
 #include "BrYuppie.h"
 #include "NoxRandom.h"
 #include "NoxSteeringBehaviorEvade.h"
@@ -73,11 +73,9 @@ void BrAIStateYuppieDecide::Update(float dt)
 
 void BrAIStateYuppieDecide::AttackHeldPlayer()
 {
-    NoxGameAsset* root = BrCharacterStateHelpers::GetWorldRoot(m_pOwner);
-    if (root == nullptr)
-        return;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-        if (auto* enemy = dynamic_cast<BrEnemy*>(root->GetChild(i)))
+    BrWorld& world = m_pOwner->GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+        if (auto* enemy = dynamic_cast<BrEnemy*>(world.ObjectAt(i)))
             if (BrPlayer* held = enemy->GetGrabbedPlayer())
             {
                 m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, held));
@@ -87,13 +85,11 @@ void BrAIStateYuppieDecide::AttackHeldPlayer()
 
 void BrAIStateYuppieDecide::AttackBeyondScrollBlocker(BrPlayer* hunted)
 {
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(m_pOwner);
-    if (application == nullptr)
-        return;
+    BrWorld& world = m_pOwner->GetWorld();
     const float x = m_pOwner->GetPosition().GetX();
-    for (unsigned int i = 0; i < application->GetScrollBlockerCount(); ++i)
+    for (unsigned int i = 0; i < world.CountScrollBlockers(); ++i)
     {
-        BrScrollBlocker* blocker = application->GetScrollBlocker(i);
+        BrScrollBlocker* blocker = world.ScrollBlockerAt(i);
         if (blocker == nullptr)
             continue;
         const float blocked = blocker->GetBlockedDirection().GetX();
@@ -108,15 +104,16 @@ void BrAIStateYuppieDecide::AttackBeyondScrollBlocker(BrPlayer* hunted)
 
 void BrAIStateYuppieDecide::AttackAtBandEdge(BrPlayer* hunted)
 {
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(m_pOwner);
-    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
+    BrWorld& world = m_pOwner->GetWorld();
+    float minY = 0.0f;
+    float maxY = 0.0f;
     BrCollisionZone* zone = m_pOwner->GetPerspectiveCollisionZone();
-    if (scene == nullptr || zone == nullptr || zone->GetPointCount() == 0)
+    if (!world.GetWalkableBand(minY, maxY) || zone == nullptr || zone->GetPointCount() == 0)
         return;
     const float y = zone->GetCentroid().GetY();
-    if (y < scene->GetMinYPos() + BAND_EDGE_MARGIN)
+    if (y < minY + BAND_EDGE_MARGIN)
         m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, hunted));
-    if (y > scene->GetMaxYPos() - BAND_EDGE_MARGIN)
+    if (y > maxY - BAND_EDGE_MARGIN)
         m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, hunted));
 }
 

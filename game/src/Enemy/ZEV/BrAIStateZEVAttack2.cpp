@@ -1,17 +1,17 @@
 #include "BrAIStateZEVAttack2.h"
 
 #include "BrAIStateZEVDecide.h"
-#include "BrApplication.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateZEVAttack2.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrWorld.h"
 #include "BrZEV.h"
 
 namespace
 {
-constexpr float kSlideSpeed = 350.0f;    // world units per second
+constexpr float kSlideSpeed = 350.0f;         // world units per second
 constexpr float kSlideApproachMargin = 10.0f; // world units inside the Hit2 reach
 } // namespace
 
@@ -52,11 +52,11 @@ void BrAIStateZEVAttack2::Update(float dt)
     {
         if (BrEnemyRoster::DistanceTo(zev, target) > zev->GetHitRange(Hit2))
             return;
-        BrApplication* application = BrEnemyRoster::ApplicationOf(zev);
+        BrWorld& world = zev->GetWorld();
         bool someone = false;
-        for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount() && !someone; ++i)
+        for (unsigned int i = 0; i < world.CountPlayers() && !someone; ++i)
         {
-            BrPlayer* player = application->GetPlayer(i);
+            BrPlayer* player = world.PlayerAt(i);
             someone = player->GetCurrentHitPoints() > 0 && player->GetGroundOffset() == 0.0f &&
                       BrEnemyRoster::InLine(zev, player) && !player->GetInvincible();
         }

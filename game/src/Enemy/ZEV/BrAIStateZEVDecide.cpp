@@ -4,16 +4,16 @@
 #include "BrAIStateZEVAttack2.h"
 #include "BrAIStateZEVAttack3.h"
 #include "BrAIStateZEVCallBackup.h"
-#include "BrApplication.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 #include "BrZEV.h"
 #include "NoxRandom.h"
 
 namespace
 {
-constexpr int kThinkingSteps = 10;       // 0.2 to 1.1 s in steps of 0.1 s
-constexpr float kThinkingStep = 0.1f;    // seconds
+constexpr int kThinkingSteps = 10;        // 0.2 to 1.1 s in steps of 0.1 s
+constexpr float kThinkingStep = 0.1f;     // seconds
 constexpr float kShortestThinking = 0.2f; // seconds
 constexpr int kAttackKinds = 3;
 } // namespace
@@ -25,7 +25,8 @@ BrAIStateZEVDecide::~BrAIStateZEVDecide() = default;
 void BrAIStateZEVDecide::Enter()
 {
     BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
-    m_fThinkingTime = static_cast<float>(NoxRandom::Next() % kThinkingSteps) * kThinkingStep + kShortestThinking;
+    m_fThinkingTime =
+        static_cast<float>(NoxRandom::Next() % kThinkingSteps) * kThinkingStep + kShortestThinking;
 }
 
 void BrAIStateZEVDecide::Update(float dt)
@@ -33,11 +34,10 @@ void BrAIStateZEVDecide::Update(float dt)
     if (BrEnemyRoster::TargetPlayer(m_pOwner) == nullptr)
         return;
     // Help rule: a hero held in another enemy's grab gets the power hit at once.
-    BrApplication* application = BrEnemyRoster::ApplicationOf(m_pOwner);
-    NoxGameAsset* world = application != nullptr ? application->GetWorldRoot() : nullptr;
-    for (unsigned int i = 0; world != nullptr && i < world->GetChildCount(); ++i)
+    BrWorld& world = m_pOwner->GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* holder = dynamic_cast<BrEnemy*>(world->GetChild(i));
+        auto* holder = dynamic_cast<BrEnemy*>(world.ObjectAt(i));
         if (holder == nullptr || holder == m_pOwner)
             continue;
         if (BrPlayer* held = holder->GetGrabbedPlayer())

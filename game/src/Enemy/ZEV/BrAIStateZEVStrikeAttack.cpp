@@ -1,11 +1,11 @@
 #include "BrAIStateZEVStrikeAttack.h"
 
 #include "BrAIStateZEVDecide.h"
-#include "BrApplication.h"
 #include "BrCharacterStateIdle.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrWorld.h"
 #include "BrZEV.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -51,11 +51,12 @@ void BrAIStateZEVStrikeAttack::Update(float)
     }
     if (m_bAttackStarted)
         return;
-    BrApplication* application = BrEnemyRoster::ApplicationOf(zev);
-    for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount(); ++i)
+    BrWorld& world = zev->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
-        if (BrEnemyRoster::DistanceTo(zev, player) >= zev->GetHitRange(m_Hit) || !BrEnemyRoster::InLine(zev, player))
+        BrPlayer* player = world.PlayerAt(i);
+        if (BrEnemyRoster::DistanceTo(zev, player) >= zev->GetHitRange(m_Hit) ||
+            !BrEnemyRoster::InLine(zev, player))
             continue;
         // A change that already waits (his walk coming to rest) refuses the strike: he keeps closing in and
         // strikes at a later frame, rather than waiting for a strike that never comes.

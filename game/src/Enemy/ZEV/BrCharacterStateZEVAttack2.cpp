@@ -1,10 +1,10 @@
 #include "BrCharacterStateZEVAttack2.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -14,11 +14,14 @@ using namespace BrCharacterStateHelpers;
 
 namespace
 {
-constexpr unsigned int kCryFrame = 4;   // of the start animation
-constexpr float kSlideReach = 200.0f;   // world units, on either side
+constexpr unsigned int kCryFrame = 4; // of the start animation
+constexpr float kSlideReach = 200.0f; // world units, on either side
 } // namespace
 
-BrCharacterStateZEVAttack2::BrCharacterStateZEVAttack2(BrCharacter* owner) : BrCharacterStateZEVAttack2(owner, 0) {}
+BrCharacterStateZEVAttack2::BrCharacterStateZEVAttack2(BrCharacter* owner)
+    : BrCharacterStateZEVAttack2(owner, 0)
+{
+}
 
 BrCharacterStateZEVAttack2::BrCharacterStateZEVAttack2(BrCharacter* owner, int priority)
     : BrCharacterState(owner, priority), m_CrySounded(false)
@@ -54,10 +57,10 @@ void BrCharacterStateZEVAttack2::Update(float dt)
     }
     if (!sliding)
         return;
-    BrApplication* application = GetApplication(zev);
-    for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount(); ++i)
+    BrWorld& world = zev->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
+        BrPlayer* player = world.PlayerAt(i);
         if (player == nullptr ||
             std::any_of(m_HitPlayers.begin(), m_HitPlayers.end(),
                         [player](NoxGameAssetHandle const& hit) { return hit.Get() == player; }))

@@ -1,9 +1,9 @@
 #include "BrCharacterStateZEVStrike.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -11,7 +11,8 @@ using namespace BrCharacterStateHelpers;
 
 BrCharacterStateZEVStrike::BrCharacterStateZEVStrike(BrCharacter* owner, int priority, char const* animation,
                                                      eBrHits hit, std::vector<Blow> blows)
-    : BrCharacterState(owner, priority), m_Animation(animation), m_Hit(hit), m_Blows(std::move(blows)), m_Next(0)
+    : BrCharacterState(owner, priority), m_Animation(animation), m_Hit(hit), m_Blows(std::move(blows)),
+      m_Next(0)
 {
 }
 
@@ -49,15 +50,15 @@ void BrCharacterStateZEVStrike::Update(float dt)
     NoxSpriteAnimation* animation = animations != nullptr ? animations->GetSpriteAnimation() : nullptr;
     if (animation == nullptr || !animation->HasName(NoxUnicode(m_Animation)))
         return;
-    BrApplication* application = GetApplication(zev);
+    BrWorld& world = zev->GetWorld();
     const unsigned int frame = animations->GetCurrentFrameIndex();
     // Reached and not yet struck: a long frame that passes over a blow's frame still strikes, once.
     while (m_Next < m_Blows.size() && m_Blows[m_Next].frame <= frame)
     {
         char const* message = m_Blows[m_Next++].message;
-        for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount(); ++i)
+        for (unsigned int i = 0; i < world.CountPlayers(); ++i)
         {
-            BrPlayer* player = application->GetPlayer(i);
+            BrPlayer* player = world.PlayerAt(i);
             if (IsInReach(zev, player, zev->GetHitRange(m_Hit)))
                 SendHit(zev, player, message);
         }
