@@ -24,8 +24,8 @@ constexpr float kOneWayChargeDistance = 1000.0f; // world units, AI mode 1
 } // namespace
 
 BrAIStateRiotCopDecide::BrAIStateRiotCopDecide(BrEnemy* owner)
-    : BrAIState(owner), m_fThinkingTime(0.0f), m_fPlayersCloseTime(0.0f), m_fCrowdCheckDelay(0.0f),
-      m_fLineUpTime(0.0f), m_bLineUpCheck(false)
+    : BrAIStateDecide(owner), m_fPlayersCloseTime(0.0f), m_fCrowdCheckDelay(0.0f), m_fLineUpTime(0.0f),
+      m_bLineUpCheck(false)
 {
 }
 
@@ -48,7 +48,7 @@ void BrAIStateRiotCopDecide::Enter()
         EndThinkingTime();
         cop->SetFirstAttack(false);
     }
-    m_fThinkingTime = kThinkingTime;
+    StartThinking(kThinkingTime);
     m_fCrowdCheckDelay = static_cast<float>(NoxRandom::Next() % kCrowdDelays + 1);
     m_fPlayersCloseTime = 0.0f;
     m_fLineUpTime = 0.0f;
@@ -64,12 +64,7 @@ void BrAIStateRiotCopDecide::Update(float dt)
         m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, target));
     if (PairRule(dt) || CrowdRule(dt) || LineUpRule(dt))
         return;
-    if (m_fThinkingTime > 0.0f)
-    {
-        m_fThinkingTime -= dt;
-        if (m_fThinkingTime <= 0.0f)
-            EndThinkingTime();
-    }
+    Think(dt);
 }
 
 // True while the rule holds the decision (the heroes stand together) or once it has charged.

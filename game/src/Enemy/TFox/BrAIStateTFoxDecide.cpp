@@ -3,11 +3,10 @@
 #include "BrAIStateTFoxDrink.h"
 #include "BrAIStateTFoxWonder.h"
 #include "BrTFox.h"
-#include "NoxRandom.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
 
-BrAIStateTFoxDecide::BrAIStateTFoxDecide(BrEnemy* owner) : BrAIState(owner), m_fThinkingTime(0.0f) {}
+BrAIStateTFoxDecide::BrAIStateTFoxDecide(BrEnemy* owner) : BrAIStateDecide(owner) {}
 
 BrAIStateTFoxDecide::~BrAIStateTFoxDecide() = default;
 
@@ -16,17 +15,12 @@ void BrAIStateTFoxDecide::Enter()
     m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
     if (static_cast<BrTFox*>(m_pOwner)->GetMustDrink())
         m_pOwner->RequestAIState(new BrAIStateTFoxDrink(m_pOwner));
-    m_fThinkingTime = THINKING_TIME_MIN + static_cast<float>(NoxRandom::Next() % THINKING_TIME_STEPS) / 10.0f;
+    StartThinking(DrawThinkingTime(THINKING_TIME_MIN, THINKING_TIME_STEPS));
 }
 
 void BrAIStateTFoxDecide::Update(float dt)
 {
-    if (m_fThinkingTime > 0.0f)
-    {
-        m_fThinkingTime -= dt;
-        if (m_fThinkingTime <= 0.0f)
-            EndThinkingTime();
-    }
+    Think(dt);
     auto* fox = static_cast<BrTFox*>(m_pOwner);
     if (!fox->GetMustDrink())
         fox->TryAttack();

@@ -14,10 +14,7 @@
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
 
-BrAIStateYuppieDecide::BrAIStateYuppieDecide(BrEnemy* owner)
-    : BrAIState(owner), m_fThinkingTime(0.0f), m_fEvadeTime(0.0f)
-{
-}
+BrAIStateYuppieDecide::BrAIStateYuppieDecide(BrEnemy* owner) : BrAIStateDecide(owner), m_fEvadeTime(0.0f) {}
 
 BrAIStateYuppieDecide::~BrAIStateYuppieDecide() = default;
 
@@ -28,7 +25,7 @@ BrYuppie* BrAIStateYuppieDecide::GetYuppie() const
 
 void BrAIStateYuppieDecide::Enter()
 {
-    m_fThinkingTime = static_cast<float>(NoxRandom::Next() % THINKING_TIME_STEPS) / 10.0f + THINKING_TIME_MIN;
+    StartThinking(DrawThinkingTime(THINKING_TIME_MIN, THINKING_TIME_STEPS));
     // A player who joined since the Yuppie was made is fled as well.
     GetYuppie()->AddPlayersAsPursuers();
     m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(GetYuppie()->GetEvadeBehavior());
@@ -51,12 +48,7 @@ void BrAIStateYuppieDecide::Update(float dt)
             m_pOwner->SetDirection(toHunted);
         }
     }
-    if (m_fThinkingTime > 0.0f)
-    {
-        m_fThinkingTime -= dt;
-        if (m_fThinkingTime <= 0.0f)
-            EndThinkingTime();
-    }
+    Think(dt);
     if (m_fEvadeTime > 0.0f && !stands)
     {
         m_fEvadeTime -= dt;

@@ -18,15 +18,14 @@ constexpr float kShortestThinking = 0.2f; // seconds
 constexpr int kAttackKinds = 3;
 } // namespace
 
-BrAIStateZEVDecide::BrAIStateZEVDecide(BrEnemy* owner) : BrAIState(owner), m_fThinkingTime(0.0f) {}
+BrAIStateZEVDecide::BrAIStateZEVDecide(BrEnemy* owner) : BrAIStateDecide(owner) {}
 
 BrAIStateZEVDecide::~BrAIStateZEVDecide() = default;
 
 void BrAIStateZEVDecide::Enter()
 {
     BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
-    m_fThinkingTime =
-        static_cast<float>(NoxRandom::Next() % kThinkingSteps) * kThinkingStep + kShortestThinking;
+    StartThinking(static_cast<float>(NoxRandom::Next() % kThinkingSteps) * kThinkingStep + kShortestThinking);
 }
 
 void BrAIStateZEVDecide::Update(float dt)
@@ -46,12 +45,7 @@ void BrAIStateZEVDecide::Update(float dt)
             return;
         }
     }
-    if (m_fThinkingTime > 0.0f)
-    {
-        m_fThinkingTime -= dt;
-        if (m_fThinkingTime <= 0.0f)
-            EndThinkingTime();
-    }
+    Think(dt);
 }
 
 void BrAIStateZEVDecide::EndThinkingTime()
