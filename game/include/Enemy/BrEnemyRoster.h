@@ -17,6 +17,7 @@ class NoxGameAssetManager;
 class NoxGameAssetState;
 class NoxSteeringBehavior;
 struct BrEnemyDesc;
+struct BrReach;
 struct BrEnemyHitRow;
 class NoxMessage;
 
@@ -49,6 +50,13 @@ public:
     // After a hit: the partner of a co-operative attack that knocked the enemy out is told too.
     static void NoticePartner(BrEnemy* enemy, NoxMessage* message, bool noticedBefore);
 
+    // The two reaches of enemy blows. Line: whoever stands on the enemy's depth line strictly within the
+    // range, standing, lying or in the air, on either side. Ground: a living hero on the ground on that
+    // line within the range (inclusive), not invincible, on either side. Neither counts props.
+    static BrReach LineReach(float range);
+    static BrReach GroundReach(float range);
+    // The first of the world's players the enemy's blow reaches; null when it reaches none.
+    static BrPlayer* FirstPlayerInReach(BrEnemy const* enemy, BrReach const& reach);
     // The hunted character when it is a player, else null.
     static BrPlayer* TargetPlayer(BrEnemy const* enemy);
     static float DistanceTo(NoxGameAsset const* from, NoxGameAsset const* to);

@@ -224,6 +224,18 @@ BrPlayer* BrEnemy::ComputeClosestPlayer() const
     return closest;
 }
 
+void BrEnemy::AddSteering(NoxSteeringBehavior* behavior)
+{
+    if (behavior != nullptr)
+        GetSteeringBehaviors()->AddSteeringBehavior(behavior);
+}
+
+void BrEnemy::RemoveSteering(NoxSteeringBehavior* behavior)
+{
+    if (behavior != nullptr)
+        GetSteeringBehaviors()->RemoveSteeringBehavior(behavior);
+}
+
 bool BrEnemy::RequestAIState(BrAIState* state)
 {
     if (state == nullptr)

@@ -6,6 +6,7 @@
 #include "BrEnemyHitReception.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrRiotCop.h"
 #include "BrScene.h"
 #include "BrSceneRegistry.h"
@@ -119,6 +120,38 @@ void BrEnemyRoster::NoticePartner(BrEnemy* enemy, NoxMessage* message, bool noti
     BrPlayer* other = attacker != nullptr ? enemy->GetWorld().OtherPlayer(attacker) : nullptr;
     if (other != nullptr && other != attacker)
         enemy->GetWorld().Send(enemy, other, BrNames::MSG_KO);
+}
+
+BrReach BrEnemyRoster::LineReach(float range)
+{
+    BrReach reach(range);
+    reach.strict = true;
+    // Warned enemies are whoever stands there, as here.
+    reach.warning = true;
+    reach.side = BrReach::Side::Any;
+    reach.props = false;
+    return reach;
+}
+
+BrReach BrEnemyRoster::GroundReach(float range)
+{
+    BrReach reach(range);
+    reach.groundOnly = true;
+    reach.side = BrReach::Side::Any;
+    reach.props = false;
+    return reach;
+}
+
+BrPlayer* BrEnemyRoster::FirstPlayerInReach(BrEnemy const* enemy, BrReach const& reach)
+{
+    BrWorld& world = enemy->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+    {
+        BrPlayer* player = world.PlayerAt(i);
+        if (player != nullptr && reach.Reaches(enemy, player))
+            return player;
+    }
+    return nullptr;
 }
 
 BrPlayer* BrEnemyRoster::TargetPlayer(BrEnemy const* enemy)

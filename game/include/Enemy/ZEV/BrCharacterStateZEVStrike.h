@@ -25,8 +25,6 @@ public:
     // Ends only when the AI state that asked for it says so.
     bool IsHeldByAI() const override { return true; }
 
-    // Alive, on the ground, on his depth line, within the reach, on the struck side, not invincible.
-    static bool IsInReach(BrCharacter* zev, BrPlayer* player, float range);
     // Frames of the animation already struck.
     unsigned int GetStruckFrameCount() const { return m_Next; }
 

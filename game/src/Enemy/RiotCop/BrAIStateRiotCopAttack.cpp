@@ -4,6 +4,7 @@
 #include "BrAIStateRiotCopHit.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrRiotCop.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 
@@ -22,7 +23,8 @@ BrPlayer* BrAIStateRiotCopAttack::GetPlayer() const
 void BrAIStateRiotCopAttack::Enter()
 {
     m_pOwner->SetAITarget(GetPlayer(), true);
-    if (BrSteeringBehaviorPursuitOffset* pursuit = static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
+    if (BrSteeringBehaviorPursuitOffset* pursuit =
+            static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
     {
         pursuit->SetEvader(GetPlayer());
         BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
@@ -38,8 +40,8 @@ void BrAIStateRiotCopAttack::Update(float)
         BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
         return;
     }
-    if (BrEnemyRoster::DistanceTo(m_pOwner, player) < m_pOwner->GetHitRange(m_pOwner->GetCurrentDafaultHit()) &&
-        BrEnemyRoster::InLine(m_pOwner, player))
+    if (BrEnemyRoster::LineReach(m_pOwner->GetHitRange(m_pOwner->GetCurrentDafaultHit()))
+            .Reaches(m_pOwner, player))
         BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopHit(m_pOwner, player));
 }
 

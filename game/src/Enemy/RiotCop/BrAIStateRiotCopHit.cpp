@@ -5,6 +5,7 @@
 #include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrRiotCop.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -17,8 +18,7 @@ constexpr int kBlowsInARow = 3;
 
 bool InReachAndLine(BrEnemy* cop, BrPlayer* player)
 {
-    return BrEnemyRoster::DistanceTo(cop, player) < cop->GetHitRange(cop->GetCurrentDafaultHit()) &&
-           BrEnemyRoster::InLine(cop, player);
+    return BrEnemyRoster::LineReach(cop->GetHitRange(cop->GetCurrentDafaultHit())).Reaches(cop, player);
 }
 } // namespace
 
@@ -33,7 +33,8 @@ void BrAIStateRiotCopHit::Enter()
 {
     auto* player = m_pPlayer.GetAs<BrPlayer>();
     m_pOwner->SetAITarget(player, true);
-    if (BrSteeringBehaviorPursuitOffset* pursuit = static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
+    if (BrSteeringBehaviorPursuitOffset* pursuit =
+            static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
     {
         pursuit->SetEvader(player);
         pursuit->SetOffset(m_pOwner->GetHitRange(Hit1) - kStrikeMargin);

@@ -4,10 +4,11 @@
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateYuppieRicane.h"
 #include "BrCharacterStateYuppieTeleport.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
-#include "BrWorld.h"
 #include "BrYuppie.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviors.h"
@@ -103,18 +104,11 @@ void BrAIStateYuppieAttack::Update(float)
 bool BrAIStateYuppieAttack::StrikePlayerInReach()
 {
     BrYuppie* yuppie = GetYuppie();
-    BrWorld& world = yuppie->GetWorld();
-    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+    if (BrPlayer* player =
+            BrEnemyRoster::FirstPlayerInReach(yuppie, BrEnemyRoster::GroundReach(GetHit1Range())))
     {
-        BrPlayer* player = world.PlayerAt(i);
-        if (player == nullptr)
-            continue;
         NoxVector3D toPlayer = player->GetPosition() - yuppie->GetPosition();
         const float length = toPlayer.Length();
-        if (player->GetCurrentHitPoints() <= 0 || player->GetGroundOffset() != 0.0f ||
-            yuppie->ComputeAxisDistance(player).GetY() != 0.0f || length > GetHit1Range() ||
-            player->GetInvincible())
-            continue;
         if (length > 0.0f)
             yuppie->SetDirection(toPlayer / length);
         if (!yuppie->RequestCharacterState(new BrCharacterStateHit1(yuppie)))

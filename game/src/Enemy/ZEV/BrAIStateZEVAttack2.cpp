@@ -5,9 +5,11 @@
 #include "BrCharacterStateZEVAttack2.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
-#include "BrWorld.h"
 #include "BrZEV.h"
+
+#include <limits>
 
 namespace
 {
@@ -52,14 +54,10 @@ void BrAIStateZEVAttack2::Update(float dt)
     {
         if (BrEnemyRoster::DistanceTo(zev, target) > zev->GetHitRange(Hit2))
             return;
-        BrWorld& world = zev->GetWorld();
-        bool someone = false;
-        for (unsigned int i = 0; i < world.CountPlayers() && !someone; ++i)
-        {
-            BrPlayer* player = world.PlayerAt(i);
-            someone = player->GetCurrentHitPoints() > 0 && player->GetGroundOffset() == 0.0f &&
-                      BrEnemyRoster::InLine(zev, player) && !player->GetInvincible();
-        }
+        // Someone the slide may strike, at any distance on his line.
+        const bool someone =
+            BrEnemyRoster::FirstPlayerInReach(
+                zev, BrEnemyRoster::GroundReach(std::numeric_limits<float>::infinity())) != nullptr;
         // A refused slide (another change waits) is tried again at a later frame.
         if (!someone || !BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateZEVAttack2(zev)))
             return;

@@ -4,8 +4,8 @@
 #include "BrCharacterStateIdle.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
-#include "BrWorld.h"
 #include "BrZEV.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -51,23 +51,16 @@ void BrAIStateZEVStrikeAttack::Update(float)
     }
     if (m_bAttackStarted)
         return;
-    BrWorld& world = zev->GetWorld();
-    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
-    {
-        BrPlayer* player = world.PlayerAt(i);
-        if (BrEnemyRoster::DistanceTo(zev, player) >= zev->GetHitRange(m_Hit) ||
-            !BrEnemyRoster::InLine(zev, player))
-            continue;
-        // A change that already waits (his walk coming to rest) refuses the strike: he keeps closing in and
-        // strikes at a later frame, rather than waiting for a strike that never comes.
-        if (!BrEnemyRoster::RequestCharacter(zev, CreateStrike()))
-            return;
-        BrEnemyRoster::RemoveBehavior(zev, zev->GetPursuitOffsetBehavior());
-        zev->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-        zev->SetDirection(BrEnemyRoster::DirectionTo(zev, player));
-        m_bAttackStarted = true;
+    BrPlayer* player =
+        BrEnemyRoster::FirstPlayerInReach(zev, BrEnemyRoster::LineReach(zev->GetHitRange(m_Hit)));
+    // A change that already waits (his walk coming to rest) refuses the strike: he keeps closing in and
+    // strikes at a later frame, rather than waiting for a strike that never comes.
+    if (player == nullptr || !BrEnemyRoster::RequestCharacter(zev, CreateStrike()))
         return;
-    }
+    BrEnemyRoster::RemoveBehavior(zev, zev->GetPursuitOffsetBehavior());
+    zev->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+    zev->SetDirection(BrEnemyRoster::DirectionTo(zev, player));
+    m_bAttackStarted = true;
 }
 
 void BrAIStateZEVStrikeAttack::EndHitCallBack(NoxSpriteAnimationPlayer*, void* state)

@@ -3,6 +3,7 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrWorld.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -28,20 +29,6 @@ void BrCharacterStateZEVStrike::Enter()
     m_Next = 0;
 }
 
-bool BrCharacterStateZEVStrike::IsInReach(BrCharacter* zev, BrPlayer* player, float range)
-{
-    if (player == nullptr || player->GetCurrentHitPoints() <= 0 || player->GetGroundOffset() != 0.0f)
-        return false;
-    if (zev->ComputeAxisDistance(player).GetY() != 0.0f)
-        return false;
-    const NoxVector3D d = player->GetPosition() - zev->GetPosition();
-    if (!(d.Length() <= range))
-        return false;
-    if ((d.GetX() > 0.0f) != (zev->GetLastHitDirection().GetX() > 0.0f))
-        return false;
-    return !player->GetInvincible();
-}
-
 void BrCharacterStateZEVStrike::Update(float dt)
 {
     BrCharacterState::Update(dt);
@@ -50,6 +37,10 @@ void BrCharacterStateZEVStrike::Update(float dt)
     NoxSpriteAnimation* animation = animations != nullptr ? animations->GetSpriteAnimation() : nullptr;
     if (animation == nullptr || !animation->HasName(NoxUnicode(m_Animation)))
         return;
+    // Living heroes on the ground on his line within the reach, on the side he strikes towards.
+    BrReach reach(zev->GetHitRange(m_Hit));
+    reach.groundOnly = true;
+    reach.props = false;
     BrWorld& world = zev->GetWorld();
     const unsigned int frame = animations->GetCurrentFrameIndex();
     // Reached and not yet struck: a long frame that passes over a blow's frame still strikes, once.
@@ -59,7 +50,7 @@ void BrCharacterStateZEVStrike::Update(float dt)
         for (unsigned int i = 0; i < world.CountPlayers(); ++i)
         {
             BrPlayer* player = world.PlayerAt(i);
-            if (IsInReach(zev, player, zev->GetHitRange(m_Hit)))
+            if (player != nullptr && reach.Reaches(zev, player))
                 SendHit(zev, player, message);
         }
     }
