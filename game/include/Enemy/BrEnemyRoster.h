@@ -71,13 +71,6 @@ public:
     // Shown, enabled and not knocked out: an enemy that takes part in the fight now.
     static bool IsInPlay(BrEnemy const* enemy);
 
-    // The machines own what they accept; a refused state is deleted.
-    static void RequestAI(BrEnemy* enemy, BrAIState* state);
-    // False when a waiting request of the same or a higher priority refused it (the state is then deleted).
-    static bool RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state);
-    static void AddBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior);
-    static void RemoveBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior);
-
 private:
     template <class T> static T* Create(NoxGameAssetManager* manager, BrEnemyDesc& desc);
 };

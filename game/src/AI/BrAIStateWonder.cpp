@@ -43,10 +43,10 @@ void BrAIStateWonder::Update(float dt)
     m_fWaitTime -= dt;
     if ((m_pOwner->GetPosition() - m_vDestination).Length() <= WONDER_ARRIVED_DISTANCE || m_fWaitTime <= 0.0f)
         if (BrAIState* decide = m_pOwner->CreateDecideState())
-            m_pOwner->GetAIStateMachine()->ChangeState(decide);
+            m_pOwner->RequestAIState(decide);
 }
 
 void BrAIStateWonder::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pArriveBehavior.get());
+    m_pOwner->RemoveSteering(m_pArriveBehavior.get());
 }

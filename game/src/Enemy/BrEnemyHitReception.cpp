@@ -176,7 +176,7 @@ void BrEnemyHitReception::HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemy
         PlayRowSound(enemy, attacker, row.painSound);
     }
     enemy->PlayHitImpact(attacker, hit);
-    enemy->GetAIStateMachine()->ChangeState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
+    enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
 }
 
 void BrEnemyHitReception::ObstacleFall(BrEnemy* enemy, NoxMessage* message)
@@ -199,7 +199,7 @@ void BrEnemyHitReception::ObstacleFall(BrEnemy* enemy, NoxMessage* message)
         else
             enemy->GetStateMachine()->ChangeState(new BrCharacterStateInPain(enemy, 0));
     }
-    enemy->GetAIStateMachine()->ChangeState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
+    enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
 }
 
 bool BrEnemyHitReception::SendKO(BrEnemy* enemy, NoxGameAsset* attacker)

@@ -192,25 +192,3 @@ bool BrEnemyRoster::IsInPlay(BrEnemy const* enemy)
 {
     return enemy->GetEnabled() && enemy->GetRender() && !enemy->IsKo();
 }
-
-void BrEnemyRoster::RequestAI(BrEnemy* enemy, BrAIState* state)
-{
-    enemy->GetAIStateMachine()->ChangeState(state);
-}
-
-bool BrEnemyRoster::RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state)
-{
-    return enemy->RequestCharacterState(state);
-}
-
-void BrEnemyRoster::AddBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior)
-{
-    if (behavior != nullptr)
-        enemy->GetSteeringBehaviors()->AddSteeringBehavior(behavior);
-}
-
-void BrEnemyRoster::RemoveBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior)
-{
-    if (behavior != nullptr)
-        enemy->GetSteeringBehaviors()->RemoveSteeringBehavior(behavior);
-}

@@ -27,7 +27,7 @@ void BrAIStateRiotCopAttack::Enter()
             static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
     {
         pursuit->SetEvader(GetPlayer());
-        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+        m_pOwner->AddSteering(pursuit);
     }
 }
 
@@ -37,15 +37,15 @@ void BrAIStateRiotCopAttack::Update(float)
     m_pPlayer = NoxGameAssetHandle(player);
     if (player == nullptr)
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
         return;
     }
     if (BrEnemyRoster::LineReach(m_pOwner->GetHitRange(m_pOwner->GetCurrentDafaultHit()))
             .Reaches(m_pOwner, player))
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopHit(m_pOwner, player));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopHit(m_pOwner, player));
 }
 
 void BrAIStateRiotCopAttack::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
+    m_pOwner->RemoveSteering(static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
 }

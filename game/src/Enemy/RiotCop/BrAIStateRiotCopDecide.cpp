@@ -33,13 +33,12 @@ BrAIStateRiotCopDecide::~BrAIStateRiotCopDecide() = default;
 
 void BrAIStateRiotCopDecide::Enter()
 {
-    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
-    BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateIdle(m_pOwner));
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
+    m_pOwner->RequestCharacterState(new BrCharacterStateIdle(m_pOwner));
     if (m_pOwner->GetAIMode() == 1)
     {
-        BrEnemyRoster::RequestAI(
-            m_pOwner, new BrAIStateRiotCopCharge(m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner),
-                                                 kOneWayChargeDistance));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopCharge(
+            m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner), kOneWayChargeDistance));
         return;
     }
     auto* cop = static_cast<BrRiotCop*>(m_pOwner);
@@ -135,18 +134,17 @@ void BrAIStateRiotCopDecide::ChargeAt(BrPlayer* player)
 {
     if (player == nullptr)
         return;
-    BrEnemyRoster::RequestAI(
-        m_pOwner, new BrAIStateRiotCopCharge(m_pOwner, BrEnemyRoster::DirectionTo(m_pOwner, player),
-                                             BrEnemyRoster::DistanceTo(m_pOwner, player) + kChargeBeyond));
+    m_pOwner->RequestAIState(
+        new BrAIStateRiotCopCharge(m_pOwner, BrEnemyRoster::DirectionTo(m_pOwner, player),
+                                   BrEnemyRoster::DistanceTo(m_pOwner, player) + kChargeBeyond));
 }
 
 void BrAIStateRiotCopDecide::EndThinkingTime()
 {
-    BrEnemyRoster::RequestAI(m_pOwner,
-                             new BrAIStateRiotCopAttack(m_pOwner, m_pOwner->ComputeClosestPlayer()));
+    m_pOwner->RequestAIState(new BrAIStateRiotCopAttack(m_pOwner, m_pOwner->ComputeClosestPlayer()));
 }
 
 void BrAIStateRiotCopDecide::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

@@ -38,7 +38,7 @@ void BrAIStateRiotCopHit::Enter()
     {
         pursuit->SetEvader(player);
         pursuit->SetOffset(m_pOwner->GetHitRange(Hit1) - kStrikeMargin);
-        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+        m_pOwner->AddSteering(pursuit);
     }
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
         animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ANIM_RIOT_COP_HIT), &AnimHitEnd, this);
@@ -51,26 +51,26 @@ void BrAIStateRiotCopHit::Update(float)
     m_pPlayer = NoxGameAssetHandle(player);
     if (player == nullptr)
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
         return;
     }
     if (dynamic_cast<BrCharacterStateHit1*>(m_pOwner->GetStateMachine()->GetCurrentState()) != nullptr)
         return;
-    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     if (!InReachAndLine(m_pOwner, player))
     {
         // Braked by the stop behaviour, the walk can come to rest just short of the reach: he decides anew
         // rather than stand there.
         if (m_pOwner->GetVelocity().LengthSquared() == 0.0f)
-            BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+            m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
         return;
     }
     // A blow refused by a change that already waits is tried again at a later frame, still closing in.
-    if (!BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateHit1(m_pOwner)))
+    if (!m_pOwner->RequestCharacterState(new BrCharacterStateHit1(m_pOwner)))
         return;
     m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, player));
     m_pOwner->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
+    m_pOwner->RemoveSteering(static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
 }
 
 void BrAIStateRiotCopHit::AnimHitEnd(NoxSpriteAnimationPlayer*, void* state)
@@ -84,7 +84,7 @@ void BrAIStateRiotCopHit::ComputeContinueHit()
     m_pPlayer = NoxGameAssetHandle(player);
     if (player == nullptr)
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
         return;
     }
     ++m_iHitCount;
@@ -93,16 +93,16 @@ void BrAIStateRiotCopHit::ComputeContinueHit()
         // The next blow plays the same animation from its start.
         if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
             animations->SetCurrentFrame(0);
-        BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateHit1(m_pOwner));
+        m_pOwner->RequestCharacterState(new BrCharacterStateHit1(m_pOwner));
     }
     else
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
 }
 
 void BrAIStateRiotCopHit::Exit()
 {
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
         animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::ANIM_RIOT_COP_HIT), &AnimHitEnd, this);
-    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
-    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
 }

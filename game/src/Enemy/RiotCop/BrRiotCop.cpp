@@ -57,8 +57,8 @@ BrRiotCop::BrRiotCop() : m_bFirstAttack(true), m_BlockTries(0) {}
 BrRiotCop::~BrRiotCop()
 {
     // The set must not keep the behaviours that go with this object.
-    BrEnemyRoster::RemoveBehavior(this, m_pPursuitOffsetBehavior.get());
-    BrEnemyRoster::RemoveBehavior(this, m_pChargeBehavior.get());
+    RemoveSteering(m_pPursuitOffsetBehavior.get());
+    RemoveSteering(m_pChargeBehavior.get());
 }
 
 void BrRiotCop::Create(BrEnemyDesc* desc)
@@ -71,7 +71,7 @@ void BrRiotCop::Create(BrEnemyDesc* desc)
         m_pChargeBehavior = std::make_unique<BrSteeringBehavoirCharge>();
     // A straight run: it does not turn back at the edge of the view.
     m_pChargeBehavior->SetComeBack(false);
-    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetVanishOnDeath(true);
     SetFlyOnFall(false);
     SetMaxAIMode(1);
@@ -86,7 +86,7 @@ BrAIState* BrRiotCop::CreateDecideState()
 void BrRiotCop::KO()
 {
     BrEnemy::KO();
-    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
 }
 
 void BrRiotCop::WarnOfBlow(BrCharacter const* attacker)
@@ -108,7 +108,7 @@ void BrRiotCop::TryBlock()
     const bool raise =
         BrEnemyRoster::IsLowOnHitPoints(this) ? (r & kLowHealthBlockMask) == 0 : r % kBlockChance == 0;
     if (raise)
-        BrEnemyRoster::RequestAI(this, new BrAIStateRiotCopBlock(this, kBlockPriority));
+        RequestAIState(new BrAIStateRiotCopBlock(this, kBlockPriority));
 }
 
 bool BrRiotCop::TakesOnShield(NoxMessage* message) const
@@ -137,7 +137,7 @@ void BrRiotCop::Face(BrCharacter* attacker)
 
 void BrRiotCop::Calm()
 {
-    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this, kCalmPriority));
+    RequestAIState(new BrAIStateIdle(this, kCalmPriority));
 }
 
 void BrRiotCop::HandleMessage(NoxMessage* message)
@@ -161,7 +161,7 @@ void BrRiotCop::HandleMessage(NoxMessage* message)
         if (dynamic_cast<BrCharacterStateFall*>(current) != nullptr)
             return;
         Face(hero);
-        BrEnemyRoster::RequestAI(this, new BrAIStateRiotCopBlock(this));
+        RequestAIState(new BrAIStateRiotCopBlock(this));
         return;
     }
     if (hero != nullptr && name == BrNames::MSG_HIT_JUMP &&

@@ -57,7 +57,7 @@ void BrAIStateSchuldAttack1::Update(float dt)
             if (schuld->RequestCharacterState(new BrCharacterStateSchuldAttack1(schuld, shots)))
             {
                 schuld->SetAmmo(schuld->GetAmmo() - shots);
-                schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+                schuld->RemoveSteering(schuld->GetArriveBehavior());
             }
             else
                 m_NextShotTime = BrSchuld::RETRY_DELAY;
@@ -74,8 +74,7 @@ void BrAIStateSchuldAttack1::Update(float dt)
         if (hero == nullptr || (hero->GetPosition() - schuld->GetPosition()).Length() > SPRAY_DISTANCE)
             continue;
         const float side = NoxRandom::Next() % 2 == 0 ? -SIDE_POINT_X : SIDE_POINT_X;
-        schuld->GetAIStateMachine()->ChangeState(
-            new BrAIStateSchuldAttack2(schuld, NoxVector3D(side, SIDE_POINT_Y, 0.0f)));
+        schuld->RequestAIState(new BrAIStateSchuldAttack2(schuld, NoxVector3D(side, SIDE_POINT_Y, 0.0f)));
         return;
     }
 }
@@ -92,7 +91,7 @@ void BrAIStateSchuldAttack1::Exit()
 void BrAIStateSchuldAttack1::Rearm()
 {
     auto* schuld = static_cast<BrSchuld*>(m_pOwner);
-    schuld->GetSteeringBehaviors()->AddSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->AddSteering(schuld->GetArriveBehavior());
     m_NextShotTime = BrSchuld::DrawShotDelay();
 }
 

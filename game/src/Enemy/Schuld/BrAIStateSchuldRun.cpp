@@ -27,11 +27,11 @@ void BrAIStateSchuldRun::Enter()
     m_Target = NoxGameAssetHandle(target);
     if (target == nullptr)
     {
-        schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldShoot(schuld));
+        schuld->RequestAIState(new BrAIStateSchuldShoot(schuld));
         return;
     }
     schuld->GetArriveBehavior()->SetTarget(target->GetPosition());
-    schuld->GetSteeringBehaviors()->AddSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->AddSteering(schuld->GetArriveBehavior());
     schuld->GetStateMachine()->ChangeState(new BrCharacterStateIdle(schuld));
 }
 
@@ -42,7 +42,7 @@ void BrAIStateSchuldRun::Update(float)
     if (target == nullptr)
     {
         // The way point is gone: shoot from here.
-        schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldShoot(schuld));
+        schuld->RequestAIState(new BrAIStateSchuldShoot(schuld));
         return;
     }
     const float distance = (target->GetPosition() - schuld->GetPosition()).Length();
@@ -71,14 +71,14 @@ void BrAIStateSchuldRun::Update(float)
         (!pressed && schuld->GetVelocity().Length() <= schuld->GetMinSpeed() && distance <= ARRIVED);
     if (!arrived)
         return;
-    schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->RemoveSteering(schuld->GetArriveBehavior());
     schuld->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
     schuld->SetPosition(target->GetPosition() + NoxVector3D(STAND_BESIDE, 0.0f, 0.0f));
-    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldShoot(schuld));
+    schuld->RequestAIState(new BrAIStateSchuldShoot(schuld));
 }
 
 void BrAIStateSchuldRun::Exit()
 {
     auto* schuld = static_cast<BrSchuld*>(m_pOwner);
-    schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->RemoveSteering(schuld->GetArriveBehavior());
 }

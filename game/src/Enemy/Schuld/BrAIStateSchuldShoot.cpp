@@ -43,7 +43,7 @@ void BrAIStateSchuldShoot::Update(float dt)
                     FLIGHT_DISTANCE * FLIGHT_DISTANCE)
             {
                 if (schuld->FindWayPoint(nullptr) != nullptr)
-                    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldRun(schuld));
+                    schuld->RequestAIState(new BrAIStateSchuldRun(schuld));
                 break;
             }
         }

@@ -38,9 +38,9 @@ BrSchuld::~BrSchuld()
 {
     // The set lets go of the behaviours before they are deleted.
     if (m_pEvade)
-        GetSteeringBehaviors()->RemoveSteeringBehavior(m_pEvade.get());
+        RemoveSteering(m_pEvade.get());
     if (m_pArrive)
-        GetSteeringBehaviors()->RemoveSteeringBehavior(m_pArrive.get());
+        RemoveSteering(m_pArrive.get());
 }
 
 void BrSchuld::Create(BrSchuldDesc* desc)
@@ -64,7 +64,7 @@ void BrSchuld::Create(BrEnemyDesc* desc)
     BrWorld& world = GetWorld();
     for (unsigned int i = 0; i < world.CountPlayers(); ++i)
         m_pEvade->AddPursurer(world.PlayerAt(i));
-    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetVanishOnDeath(false);
     SetFlyOnFall(false);
     m_Ammo = FULL_AMMO;

@@ -12,7 +12,7 @@ BrAIStateSheperdDecide::~BrAIStateSheperdDecide() = default;
 
 void BrAIStateSheperdDecide::Enter()
 {
-    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     StartThinking(THINK_TIME);
 }
 
@@ -23,10 +23,10 @@ void BrAIStateSheperdDecide::Update(float dt)
 
 void BrAIStateSheperdDecide::EndThinkingTime()
 {
-    m_pOwner->GetAIStateMachine()->ChangeState(new BrAIStateSheperdAttack(m_pOwner));
+    m_pOwner->RequestAIState(new BrAIStateSheperdAttack(m_pOwner));
 }
 
 void BrAIStateSheperdDecide::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

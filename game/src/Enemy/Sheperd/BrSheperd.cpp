@@ -55,9 +55,9 @@ BrSheperd::~BrSheperd()
 {
     // The set lets go of the behaviours before they are deleted.
     if (m_pArrive)
-        GetSteeringBehaviors()->RemoveSteeringBehavior(m_pArrive.get());
+        RemoveSteering(m_pArrive.get());
     if (m_pPursuit)
-        GetSteeringBehaviors()->RemoveSteeringBehavior(m_pPursuit.get());
+        RemoveSteering(m_pPursuit.get());
 }
 
 void BrSheperd::Create(BrSheperdDesc* desc)
@@ -72,7 +72,7 @@ void BrSheperd::Create(BrEnemyDesc* desc)
         m_pArrive = std::make_unique<NoxSteeringBehaviorArrive>();
     if (!m_pPursuit)
         m_pPursuit = std::make_unique<BrSteeringBehaviorPursuitOffset>();
-    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetVanishOnDeath(false);
     SetFlyOnFall(false);
     m_PathIndex = 0;
@@ -93,7 +93,7 @@ void BrSheperd::Update(float dt)
     if (m_HitCount >= RUN_AFTER_HITS)
     {
         SetInvincible(HIT_SPELL_INVINCIBILITY, false);
-        GetAIStateMachine()->ChangeState(new BrAIStateSheperdRun(this, FORCED_RUN_PRIORITY));
+        RequestAIState(new BrAIStateSheperdRun(this, FORCED_RUN_PRIORITY));
         m_HitCount = 0;
     }
 }
@@ -135,7 +135,7 @@ void BrSheperd::ObstacleFall(NoxMessage* message)
         if (GetCurrentHitPoints() < 1)
             BrEnemyHitReception::SendKO(this, message->GetSender());
     }
-    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this, OBSTACLE_FALL_PRIORITY));
+    RequestAIState(new BrAIStateIdle(this, OBSTACLE_FALL_PRIORITY));
     ++m_HitCount;
 }
 

@@ -12,7 +12,7 @@ BrAIStateTFoxDecide::~BrAIStateTFoxDecide() = default;
 
 void BrAIStateTFoxDecide::Enter()
 {
-    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     if (static_cast<BrTFox*>(m_pOwner)->GetMustDrink())
         m_pOwner->RequestAIState(new BrAIStateTFoxDrink(m_pOwner));
     StartThinking(DrawThinkingTime(THINKING_TIME_MIN, THINKING_TIME_STEPS));
@@ -36,5 +36,5 @@ void BrAIStateTFoxDecide::EndThinkingTime()
 
 void BrAIStateTFoxDecide::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

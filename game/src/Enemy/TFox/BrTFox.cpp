@@ -58,15 +58,15 @@ BrTFox::BrTFox()
 BrTFox::~BrTFox()
 {
     // The steering set outlives the behaviours: it lets go of them first.
-    GetSteeringBehaviors()->RemoveSteeringBehavior(m_pArriveBehavior.get());
-    GetSteeringBehaviors()->RemoveSteeringBehavior(m_pPursuitOffsetBehavior.get());
+    RemoveSteering(m_pArriveBehavior.get());
+    RemoveSteering(m_pPursuitOffsetBehavior.get());
 }
 
 void BrTFox::Create(BrEnemyDesc* desc)
 {
     BrEnemy::Create(desc);
     ResetMustDrink();
-    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetVanishOnDeath(false);
 }
 

@@ -50,7 +50,7 @@ void BrAIStateYuppieAttack::Enter()
     BrYuppie* yuppie = GetYuppie();
     BrPlayer* target = GetTarget();
     BrSteeringBehaviorPursuitOffset* pursuit = yuppie->GetPuisuitOffsetBehavior();
-    yuppie->GetSteeringBehaviors()->AddSteeringBehavior(pursuit);
+    yuppie->AddSteering(pursuit);
     yuppie->SetAITarget(target, true);
     pursuit->SetOffset(GetHit1Range() - PURSUIT_OFFSET_MARGIN);
     pursuit->SetEvader(target);
@@ -90,7 +90,7 @@ void BrAIStateYuppieAttack::Update(float)
         else if (yuppie->RequestCharacterState(new BrCharacterStateYuppieTeleport(yuppie, FrontOf(target))))
         {
             yuppie->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-            yuppie->GetSteeringBehaviors()->RemoveSteeringBehavior(yuppie->GetPuisuitOffsetBehavior());
+            yuppie->RemoveSteering(yuppie->GetPuisuitOffsetBehavior());
             m_bAttackStarted = true;
         }
         return;
@@ -114,7 +114,7 @@ bool BrAIStateYuppieAttack::StrikePlayerInReach()
         if (!yuppie->RequestCharacterState(new BrCharacterStateHit1(yuppie)))
             return false;
         yuppie->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-        yuppie->GetSteeringBehaviors()->RemoveSteeringBehavior(yuppie->GetPuisuitOffsetBehavior());
+        yuppie->RemoveSteering(yuppie->GetPuisuitOffsetBehavior());
         ++m_iStepCount;
         m_bAttackStarted = true;
         return true;
@@ -154,7 +154,7 @@ void BrAIStateYuppieAttack::EndRicaneCallBack(NoxSpriteAnimationPlayer*, void* d
 void BrAIStateYuppieAttack::Exit()
 {
     BrYuppie* yuppie = GetYuppie();
-    yuppie->GetSteeringBehaviors()->RemoveSteeringBehavior(yuppie->GetPuisuitOffsetBehavior());
+    yuppie->RemoveSteering(yuppie->GetPuisuitOffsetBehavior());
     if (NoxSpriteAnimationPlayer* player = yuppie->GetSpriteAnimationPlayer())
     {
         player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),

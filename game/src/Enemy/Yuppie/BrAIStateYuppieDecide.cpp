@@ -28,7 +28,7 @@ void BrAIStateYuppieDecide::Enter()
     StartThinking(DrawThinkingTime(THINKING_TIME_MIN, THINKING_TIME_STEPS));
     // A player who joined since the Yuppie was made is fled as well.
     GetYuppie()->AddPlayersAsPursuers();
-    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(GetYuppie()->GetEvadeBehavior());
+    m_pOwner->AddSteering(GetYuppie()->GetEvadeBehavior());
     m_fEvadeTime = EVADE_TIME;
     m_pOwner->SetAITarget(nullptr, true);
 }
@@ -54,8 +54,8 @@ void BrAIStateYuppieDecide::Update(float dt)
         m_fEvadeTime -= dt;
         if (m_fEvadeTime <= 0.0f)
         {
-            m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(GetYuppie()->GetEvadeBehavior());
-            m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
+            m_pOwner->RemoveSteering(GetYuppie()->GetEvadeBehavior());
+            m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
         }
     }
     AttackHeldPlayer();
@@ -119,6 +119,6 @@ void BrAIStateYuppieDecide::EndThinkingTime()
 
 void BrAIStateYuppieDecide::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(GetYuppie()->GetEvadeBehavior());
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(GetYuppie()->GetEvadeBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

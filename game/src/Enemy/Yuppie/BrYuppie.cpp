@@ -43,8 +43,8 @@ BrYuppie::BrYuppie()
 BrYuppie::~BrYuppie()
 {
     // The steering set outlives the behaviours: it lets go of them first.
-    GetSteeringBehaviors()->RemoveSteeringBehavior(m_pPursuitOffsetBehavior.get());
-    GetSteeringBehaviors()->RemoveSteeringBehavior(m_pEvadeBehavior.get());
+    RemoveSteering(m_pPursuitOffsetBehavior.get());
+    RemoveSteering(m_pEvadeBehavior.get());
 }
 
 void BrYuppie::Create(BrEnemyDesc* desc)
@@ -52,7 +52,7 @@ void BrYuppie::Create(BrEnemyDesc* desc)
     BrEnemy::Create(desc);
     m_pPursuitOffsetBehavior->SetOffset(GetHitRange(Hit1) - PURSUIT_OFFSET_MARGIN);
     AddPlayersAsPursuers();
-    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetMaxAIMode(MAX_AI_MODE);
     SetFlyOnFall(false);
 }

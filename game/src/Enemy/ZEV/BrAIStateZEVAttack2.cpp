@@ -33,7 +33,7 @@ void BrAIStateZEVAttack2::Enter()
     {
         pursuit->SetEvader(target);
         pursuit->SetOffset(m_pOwner->GetHitRange(Hit2) - kSlideApproachMargin);
-        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+        m_pOwner->AddSteering(pursuit);
     }
     m_bAttackStarted = false;
     m_bSliding = false;
@@ -59,9 +59,9 @@ void BrAIStateZEVAttack2::Update(float dt)
             BrEnemyRoster::FirstPlayerInReach(
                 zev, BrEnemyRoster::GroundReach(std::numeric_limits<float>::infinity())) != nullptr;
         // A refused slide (another change waits) is tried again at a later frame.
-        if (!someone || !BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateZEVAttack2(zev)))
+        if (!someone || !zev->RequestCharacterState(new BrCharacterStateZEVAttack2(zev)))
             return;
-        BrEnemyRoster::RemoveBehavior(zev, zev->GetPursuitOffsetBehavior());
+        zev->RemoveSteering(zev->GetPursuitOffsetBehavior());
         zev->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         zev->SetDirection(BrEnemyRoster::DirectionTo(zev, target));
         StartSlide();
@@ -72,8 +72,8 @@ void BrAIStateZEVAttack2::Update(float dt)
     m_fSlidDistance += kSlideSpeed * dt;
     if (m_fSlidDistance > zev->GetHitRange(Hit2))
     {
-        BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateIdle(zev));
-        BrEnemyRoster::RequestAI(zev, new BrAIStateZEVDecide(zev));
+        zev->RequestCharacterState(new BrCharacterStateIdle(zev));
+        zev->RequestAIState(new BrAIStateZEVDecide(zev));
     }
 }
 
@@ -93,5 +93,5 @@ void BrAIStateZEVAttack2::StartSlide()
 
 void BrAIStateZEVAttack2::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior());
+    m_pOwner->RemoveSteering(static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior());
 }

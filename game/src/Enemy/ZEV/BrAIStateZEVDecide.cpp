@@ -24,7 +24,7 @@ BrAIStateZEVDecide::~BrAIStateZEVDecide() = default;
 
 void BrAIStateZEVDecide::Enter()
 {
-    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     StartThinking(static_cast<float>(NoxRandom::Next() % kThinkingSteps) * kThinkingStep + kShortestThinking);
 }
 
@@ -41,7 +41,7 @@ void BrAIStateZEVDecide::Update(float dt)
             continue;
         if (BrPlayer* held = holder->GetGrabbedPlayer())
         {
-            BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack3(m_pOwner, held));
+            m_pOwner->RequestAIState(new BrAIStateZEVAttack3(m_pOwner, held));
             return;
         }
     }
@@ -55,24 +55,24 @@ void BrAIStateZEVDecide::EndThinkingTime()
         return;
     if (static_cast<BrZEV*>(m_pOwner)->CanCallBackup())
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVCallBackup(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateZEVCallBackup(m_pOwner));
         return;
     }
     switch (NoxRandom::Next() % kAttackKinds)
     {
     case 0:
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack1(m_pOwner, target));
+        m_pOwner->RequestAIState(new BrAIStateZEVAttack1(m_pOwner, target));
         break;
     case 1:
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack2(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateZEVAttack2(m_pOwner));
         break;
     default:
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack3(m_pOwner, target));
+        m_pOwner->RequestAIState(new BrAIStateZEVAttack3(m_pOwner, target));
         break;
     }
 }
 
 void BrAIStateZEVDecide::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

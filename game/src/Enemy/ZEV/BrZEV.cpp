@@ -131,7 +131,7 @@ BrZEV::BrZEV() : m_bCanCallBackup(false) {}
 
 BrZEV::~BrZEV()
 {
-    BrEnemyRoster::RemoveBehavior(this, m_pPursuitOffsetBehavior.get());
+    RemoveSteering(m_pPursuitOffsetBehavior.get());
 }
 
 void BrZEV::Create(BrEnemyDesc* desc)
@@ -139,7 +139,7 @@ void BrZEV::Create(BrEnemyDesc* desc)
     BrEnemy::Create(desc);
     if (!m_pPursuitOffsetBehavior)
         m_pPursuitOffsetBehavior = std::make_unique<BrSteeringBehaviorPursuitOffset>();
-    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetVanishOnDeath(true);
     SetMaxAIMode(1);
     m_bCanCallBackup = true;
@@ -154,7 +154,7 @@ void BrZEV::KO()
 {
     BrEnemy::KO();
     StopAttackSounds();
-    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
 }
 
 bool BrZEV::CanCallBackup() const
@@ -183,10 +183,10 @@ void BrZEV::StopAttackSounds()
 
 void BrZEV::OnTargetLost()
 {
-    BrEnemyRoster::RemoveBehavior(this, m_pPursuitOffsetBehavior.get());
+    RemoveSteering(m_pPursuitOffsetBehavior.get());
     SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-    BrEnemyRoster::RequestAI(this, new BrAIStateZEVDecide(this));
-    BrEnemyRoster::RequestCharacter(this, new BrCharacterStateIdle(this));
+    RequestAIState(new BrAIStateZEVDecide(this));
+    RequestCharacterState(new BrCharacterStateIdle(this));
 }
 
 bool BrZEV::IsHitMsg(NoxUnicode const& name)
@@ -234,7 +234,7 @@ void BrZEV::HandleMessage(NoxMessage* message)
         if (entry.row.hit == HitSpecialSoft && falling)
         {
             PlayHitImpact(attacker, HitSpecialSoft);
-            BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this, 5));
+            RequestAIState(new BrAIStateIdle(this, 5));
             return;
         }
         const bool noticed = HasSentKO();
