@@ -8,7 +8,7 @@ BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owne
 }
 
 BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owner, int priority)
-    : BrCharacterStateSheperdPose(owner, priority, BrNames::Sheperd::ANIM_BREATHE)
+    : BrCharacterStatePose(owner, priority, BrNames::Sheperd::ANIM_BREATHE)
 {
 }
 

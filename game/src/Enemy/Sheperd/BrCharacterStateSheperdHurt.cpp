@@ -8,7 +8,7 @@ BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner)
 }
 
 BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner, int priority)
-    : BrCharacterStateSheperdPose(owner, priority, BrNames::Sheperd::ANIM_HURT)
+    : BrCharacterStatePose(owner, priority, BrNames::Sheperd::ANIM_HURT)
 {
 }
 
