@@ -7,15 +7,16 @@
 
 class BrPlayer;
 
-// What the ZEV's combo and power hit share: the animation faces the way he faces, the strike direction is
-// kept as his last hit direction, and the players in reach on the side he strikes towards are hit when
-// their frame has been reached (a long frame that steps over it still strikes, once).
-class BrCharacterStateZEVStrike : public BrCharacterState
+// An enemy's strike as a table of blows, each a hit message on a frame of one animation (the ZEV's combo and
+// power hit): the animation faces the way the enemy faces, the strike direction is kept as its last hit
+// direction, and the players in reach on the side it strikes towards are hit when their frame has been
+// reached (a long frame that steps over it still strikes, once).
+class BrCharacterStateBlows : public BrCharacterState
 {
 public:
-    BrCharacterStateZEVStrike(BrCharacterStateZEVStrike const&) = delete;
-    BrCharacterStateZEVStrike& operator=(BrCharacterStateZEVStrike const&) = delete;
-    ~BrCharacterStateZEVStrike() override;
+    BrCharacterStateBlows(BrCharacterStateBlows const&) = delete;
+    BrCharacterStateBlows& operator=(BrCharacterStateBlows const&) = delete;
+    ~BrCharacterStateBlows() override;
 
     void Enter() override;
     void Update(float dt) override;
@@ -36,8 +37,8 @@ public:
     };
 
 protected:
-    BrCharacterStateZEVStrike(BrCharacter* owner, int priority, char const* animation, eBrHits hit,
-                              std::vector<Blow> blows);
+    BrCharacterStateBlows(BrCharacter* owner, int priority, char const* animation, eBrHits hit,
+                          std::vector<Blow> blows);
 
 private:
     char const* m_Animation;

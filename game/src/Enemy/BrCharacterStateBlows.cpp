@@ -1,4 +1,4 @@
-#include "BrCharacterStateZEVStrike.h"
+#include "BrCharacterStateBlows.h"
 
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
@@ -10,38 +10,38 @@
 
 using namespace BrCharacterStateHelpers;
 
-BrCharacterStateZEVStrike::BrCharacterStateZEVStrike(BrCharacter* owner, int priority, char const* animation,
-                                                     eBrHits hit, std::vector<Blow> blows)
+BrCharacterStateBlows::BrCharacterStateBlows(BrCharacter* owner, int priority, char const* animation,
+                                             eBrHits hit, std::vector<Blow> blows)
     : BrCharacterState(owner, priority), m_Animation(animation), m_Hit(hit), m_Blows(std::move(blows)),
       m_Next(0)
 {
 }
 
-BrCharacterStateZEVStrike::~BrCharacterStateZEVStrike() = default;
+BrCharacterStateBlows::~BrCharacterStateBlows() = default;
 
-void BrCharacterStateZEVStrike::Enter()
+void BrCharacterStateBlows::Enter()
 {
     BrCharacterState::Enter();
-    BrCharacter* zev = CharacterOf(this);
-    const bool right = FacesRight(zev);
-    zev->PlaySpriteAnimation(NoxUnicode(m_Animation), right, false);
-    zev->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
+    BrCharacter* striker = CharacterOf(this);
+    const bool right = FacesRight(striker);
+    striker->PlaySpriteAnimation(NoxUnicode(m_Animation), right, false);
+    striker->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
     m_Next = 0;
 }
 
-void BrCharacterStateZEVStrike::Update(float dt)
+void BrCharacterStateBlows::Update(float dt)
 {
     BrCharacterState::Update(dt);
-    BrCharacter* zev = CharacterOf(this);
-    NoxSpriteAnimationPlayer* animations = zev->GetSpriteAnimationPlayer();
+    BrCharacter* striker = CharacterOf(this);
+    NoxSpriteAnimationPlayer* animations = striker->GetSpriteAnimationPlayer();
     NoxSpriteAnimation* animation = animations != nullptr ? animations->GetSpriteAnimation() : nullptr;
     if (animation == nullptr || !animation->HasName(NoxUnicode(m_Animation)))
         return;
-    // Living heroes on the ground on his line within the reach, on the side he strikes towards.
-    BrReach reach(zev->GetHitRange(m_Hit));
+    // Living heroes on the ground on its line within the reach, on the side it strikes towards.
+    BrReach reach(striker->GetHitRange(m_Hit));
     reach.groundOnly = true;
     reach.props = false;
-    BrWorld& world = zev->GetWorld();
+    BrWorld& world = striker->GetWorld();
     const unsigned int frame = animations->GetCurrentFrameIndex();
     // Reached and not yet struck: a long frame that passes over a blow's frame still strikes, once.
     while (m_Next < m_Blows.size() && m_Blows[m_Next].frame <= frame)
@@ -50,8 +50,8 @@ void BrCharacterStateZEVStrike::Update(float dt)
         for (unsigned int i = 0; i < world.CountPlayers(); ++i)
         {
             BrPlayer* player = world.PlayerAt(i);
-            if (player != nullptr && reach.Reaches(zev, player))
-                SendHit(zev, player, message);
+            if (player != nullptr && reach.Reaches(striker, player))
+                SendHit(striker, player, message);
         }
     }
 }
