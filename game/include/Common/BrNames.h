@@ -102,7 +102,6 @@ constexpr char const* SOUND_GENERIC_PAIN = "Gen_Encaisse.wav";
 constexpr char const* SOUND_WHIFF = "Gen_CoupAVide.wav";
 constexpr char const* SOUND_DOZI_BERSERK_LOOP = "Dozi_KissEffectLoop.wav";
 
-
 // --- Heroes ---
 namespace Hero
 {
@@ -124,9 +123,9 @@ constexpr char const* SOUND_TAKE_HIT = "Gen_Encaisse.wav";
 constexpr char const* SOUND_COMBO_SUFFIX = "_Combo.wav";
 } // namespace Hero
 // --- Shared character states: animation suffixes, sounds, weapon type texts ---
-constexpr char const* ANIM_IDLE = "MouvBaz";                    // <type>_<weapon>MouvBaz
-constexpr char const* ANIM_WALK = "Marche";                     // <type>_<weapon>Marche
-constexpr char const* ANIM_HIT1 = "Coup1";                      // <type>_<weapon>Coup1
+constexpr char const* ANIM_IDLE = "MouvBaz"; // <type>_<weapon>MouvBaz
+constexpr char const* ANIM_WALK = "Marche";  // <type>_<weapon>Marche
+constexpr char const* ANIM_HIT1 = "Coup1";   // <type>_<weapon>Coup1
 constexpr char const* ANIM_HIT2 = "_Coup2";
 constexpr char const* ANIM_HIT3 = "_Coup3";
 constexpr char const* ANIM_HIT4 = "_Coup4";
@@ -138,25 +137,25 @@ constexpr char const* ANIM_FALL = "_Chute";
 constexpr char const* ANIM_FALL_ELECTRIFIED = "_ChuteElec";
 constexpr char const* ANIM_KO = "_KO";
 constexpr char const* ANIM_GET_UP = "_Relev";
-constexpr char const* ANIM_PAIN = "Blessure";                   // <type>_<weapon>Blessure
-constexpr char const* ANIM_PICK_UP = "_Recup";                  // <type>_Recup<weapon>Down / Up
+constexpr char const* ANIM_PAIN = "Blessure";  // <type>_<weapon>Blessure
+constexpr char const* ANIM_PICK_UP = "_Recup"; // <type>_Recup<weapon>Down / Up
 constexpr char const* ANIM_PICK_UP_DOWN = "Down";
 constexpr char const* ANIM_PICK_UP_UP = "Up";
-constexpr char const* ANIM_TASER = "TaserCoup1";                // <type>_TaserCoup1
+constexpr char const* ANIM_TASER = "TaserCoup1"; // <type>_TaserCoup1
 constexpr char const* ANIM_FREE_FALL_HIT = "_DuringFreeFallHit";
 constexpr char const* ANIM_FREE_FALL_LANDING = "_AfterFreeFallHit";
-constexpr char const* SOUND_SWING_PREFIX = "Gen_";              // Gen_<weapon>Coup.wav
-constexpr char const* SOUND_SWING_SUFFIX = "Coup";          // then SOUND_EXTENSION
+constexpr char const* SOUND_SWING_PREFIX = "Gen_"; // Gen_<weapon>Coup.wav
+constexpr char const* SOUND_SWING_SUFFIX = "Coup"; // then SOUND_EXTENSION
 constexpr char const* SOUND_EXTENSION = ".wav";
 constexpr char const* SOUND_MISS = "Gen_CoupAVide.wav";
 constexpr char const* SOUND_JUMP = "Gen_Saut.wav";
 constexpr char const* SOUND_GROUND_HIT = "Gen_ChuteSol.wav";
 constexpr char const* SOUND_RESPAWN = "Gen_Respawn.wav";
 constexpr char const* SOUND_TASER = "Gen_TaserCoup.wav";
-constexpr char const* SOUND_KO_SUFFIX = "_KO.wav";              // <type>_KO.wav
+constexpr char const* SOUND_KO_SUFFIX = "_KO.wav"; // <type>_KO.wav
 constexpr char const* WEAPON_GOLF = "Golf";
 constexpr char const* WEAPON_TASER = "Taser";
-constexpr char const* TYPE_HELICO = "Helico";                   // falls without a knock-out cry
+constexpr char const* TYPE_HELICO = "Helico"; // falls without a knock-out cry
 
 // --- Enemies: their AI and the hits they take ---
 constexpr char const* MSG_GRABBED = "Grabbed";
@@ -336,7 +335,7 @@ constexpr char const* ANIM_GO_REVERSE = "HUD_GoReverse";
 constexpr char const* ANIM_DIALOG_BACKGROUND = "HUD_DialogueBackground";
 constexpr char const* ANIM_DIALOG_PREFIX = "HUD_Dialogue"; // followed by the speaker
 constexpr char const* ANIM_BLACK_SQUARE = "Gen_BlackSquare";
-constexpr char const* ANIM_COMBO_PREFIX = "HUD_ComboX";    // followed by 2, 3 or 4
+constexpr char const* ANIM_COMBO_PREFIX = "HUD_ComboX";     // followed by 2, 3 or 4
 constexpr char const* ANIM_TIME_BONUS_PREFIX = "HUD_Time+"; // followed by 2, 5 or 10
 constexpr char const* ANIM_DEFAULT_FRAME = "HUD_BarreVie_Zerido";
 constexpr char const* ANIM_DEFAULT_ENEMY_FRAME = "HUD_BarreVie_ZEV";
@@ -471,38 +470,15 @@ constexpr char const* TYPE_STORY_LABEL = "StoryScreenStoryLabel";
 constexpr char const* TYPE_GAME_OVER_PICTURE = "void";
 } // namespace MenuScreens
 
-// --- Sheperd ---
-namespace Sheperd
-{
-constexpr char const* TYPE = "Sheperd";
-constexpr char const* ANIM_HIT1 = "Sheperd_Coup1"; // the shared first punch, unarmed
-constexpr char const* ANIM_RUN = "Sheperd_Course";
-constexpr char const* ANIM_HURT = "Sheperd_SeBlesse";
-constexpr char const* ANIM_BREATHE = "Sheperd_Essoufflement";
-} // namespace Sheperd
-
-// --- Schuld ---
-namespace Schuld
-{
-constexpr char const* TYPE = "Schuld";
-constexpr char const* ANIM_SHOOT_START = "Schuld_DebutCoup1";
-constexpr char const* ANIM_SHOOT = "Schuld_Coup1"; // loops, one shot per cycle
-constexpr char const* ANIM_SHOOT_END = "Schuld_FinCoup1";
-constexpr char const* ANIM_RELOAD = "Schuld_Recharge";
-constexpr char const* ANIM_SPRAY = "Schuld_Coup2";
-constexpr char const* SOUND_SHOOT = "Schuld_Shoot.wav";
-constexpr char const* SOUND_SPRAY = "Schuld_ShootMulti.wav";
-} // namespace Schuld
-
 // --- Items: power-ups, weapons, effects, onomatopoeia ---
 namespace Items
 {
 constexpr char const* POWER_UPS_FILE = "PowerUps.xml";
 constexpr char const* WEAPONS_FILE = "Weapons.xml";
-constexpr char const* ANIM_POWER_UP_PREFIX = "Item_";       // Item_<type>
-constexpr char const* ANIM_WEAPON_PREFIX = "Arme_";         // Arme_<type>
-constexpr char const* ANIM_FX_PREFIX = "Fx_";               // Fx_<effect>
-constexpr char const* ANIM_WORD_PREFIX = "Onomatopee_";     // Onomatopee_<word>
+constexpr char const* ANIM_POWER_UP_PREFIX = "Item_";   // Item_<type>
+constexpr char const* ANIM_WEAPON_PREFIX = "Arme_";     // Arme_<type>
+constexpr char const* ANIM_FX_PREFIX = "Fx_";           // Fx_<effect>
+constexpr char const* ANIM_WORD_PREFIX = "Onomatopee_"; // Onomatopee_<word>
 constexpr char const* ANIM_WORD_BUBBLE = "Onomatopee_Bulle_01";
 constexpr char const* SOUND_PICK_UP = "Gen_Ramasse.wav";
 constexpr char const* TYPE_FX = "FX";

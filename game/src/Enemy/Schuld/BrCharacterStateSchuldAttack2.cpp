@@ -5,6 +5,7 @@
 #include "BrCharacterStateIdle.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrSchuldNames.h"
 #include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"

@@ -3,7 +3,7 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
-#include "BrNames.h"
+#include "BrSchuldNames.h"
 #include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxSpriteAnimation.h"

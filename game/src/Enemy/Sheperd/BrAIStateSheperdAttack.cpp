@@ -5,9 +5,9 @@
 #include "BrAIStateSheperdRun.h"
 #include "BrCharacterStateHit1.h"
 #include "BrEnemyRoster.h"
-#include "BrNames.h"
 #include "BrReach.h"
 #include "BrSheperd.h"
+#include "BrSheperdNames.h"
 #include "NoxTStateMachine.h"
 
 namespace

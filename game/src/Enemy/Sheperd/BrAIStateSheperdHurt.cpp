@@ -3,7 +3,7 @@
 #include "BrAIStateSheperdRun.h"
 #include "BrCharacterStateSheperdHurt.h"
 #include "BrEnemy.h"
-#include "BrNames.h"
+#include "BrSheperdNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"

@@ -1,6 +1,6 @@
 #include "BrCharacterStateSheperdBreathe.h"
 
-#include "BrNames.h"
+#include "BrSheperdNames.h"
 
 BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owner)
     : BrCharacterStateSheperdBreathe(owner, 0)

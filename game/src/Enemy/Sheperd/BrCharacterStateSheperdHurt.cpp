@@ -1,6 +1,6 @@
 #include "BrCharacterStateSheperdHurt.h"
 
-#include "BrNames.h"
+#include "BrSheperdNames.h"
 
 BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner)
     : BrCharacterStateSheperdHurt(owner, 0)

@@ -3,7 +3,7 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrFreeFallZone.h"
-#include "BrNames.h"
+#include "BrSheperdNames.h"
 #include "BrUnjumpableZone.h"
 #include "BrWorld.h"
 

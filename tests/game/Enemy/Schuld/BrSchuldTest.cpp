@@ -18,6 +18,7 @@
 #include "BrObstacle.h"
 #include "BrSchuld.h"
 #include "BrSchuldDesc.h"
+#include "BrSchuldNames.h"
 #include "BrSheperd.h"
 #include "BrSheperdDesc.h"
 #include "BrWayPoint.h"

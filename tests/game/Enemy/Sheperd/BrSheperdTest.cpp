@@ -16,6 +16,7 @@
 #include "BrNames.h"
 #include "BrSheperd.h"
 #include "BrSheperdDesc.h"
+#include "BrSheperdNames.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "NoxArrayException.h"
 #include "NoxSteeringBehaviorArrive.h"
