@@ -217,6 +217,10 @@ public:
     bool IsFriendlyFire() const override;
     bool IsDamageOn() const override;
     void HoldScrolling() override;
+    bool GetWalkableBand(float& minY, float& maxY) const override;
+    unsigned int CountScrollBlockers() const override;
+    BrScrollBlocker* ScrollBlockerAt(unsigned int index) const override;
+    void CountAchievement(BrAchievementType achievement) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
 

@@ -561,29 +561,6 @@ constexpr char const* TYPE_CONSOLE_INPUT = "ConsoleScreenInput";
 constexpr char const* TYPE_MESSAGE = "OptionsScreenMessageLabel";
 } // namespace OptionsScreens
 
-// --- Sheperd ---
-namespace Sheperd
-{
-constexpr char const* TYPE = "Sheperd";
-constexpr char const* ANIM_HIT1 = "Sheperd_Coup1"; // the shared first punch, unarmed
-constexpr char const* ANIM_RUN = "Sheperd_Course";
-constexpr char const* ANIM_HURT = "Sheperd_SeBlesse";
-constexpr char const* ANIM_BREATHE = "Sheperd_Essoufflement";
-} // namespace Sheperd
-
-// --- Schuld ---
-namespace Schuld
-{
-constexpr char const* TYPE = "Schuld";
-constexpr char const* ANIM_SHOOT_START = "Schuld_DebutCoup1";
-constexpr char const* ANIM_SHOOT = "Schuld_Coup1"; // loops, one shot per cycle
-constexpr char const* ANIM_SHOOT_END = "Schuld_FinCoup1";
-constexpr char const* ANIM_RELOAD = "Schuld_Recharge";
-constexpr char const* ANIM_SPRAY = "Schuld_Coup2";
-constexpr char const* SOUND_SHOOT = "Schuld_Shoot.wav";
-constexpr char const* SOUND_SPRAY = "Schuld_ShootMulti.wav";
-} // namespace Schuld
-
 // --- Items: power-ups, weapons, effects, onomatopoeia ---
 namespace Items
 {

@@ -12,6 +12,7 @@ class BrPlayer;
 class BrSteeringBehaviorObstacleAvoidance;
 class BrSteeringBehaviorRunAway;
 class NoxGameAssetState;
+class NoxSteeringBehavior;
 class NoxMessage;
 template <class T> class NoxTStateMachine;
 struct BrEnemyDesc;
@@ -80,6 +81,9 @@ public:
     // one is deleted by the machine).
     bool RequestAIState(BrAIState* state);
     bool RequestCharacterState(NoxGameAssetState* state);
+    // Steering the enemy's AI states switch on and off; the enemy's class owns the behaviour.
+    void AddSteering(NoxSteeringBehavior* behavior);
+    void RemoveSteering(NoxSteeringBehavior* behavior);
 
     // A random point for a teleport or a stroll: drawn y first, then x, within x -500..499 and y -200..49,
     // again until it lies farther than minDistance from the enemy, and kept inside the scene's walkable
@@ -103,7 +107,10 @@ public:
     BrPlayer* GetGrabber() const;
 
     BrSteeringBehaviorRunAway* GetRunAwayBehavior() const { return m_pRunAwayBehavior.get(); }
-    BrSteeringBehaviorObstacleAvoidance* GetObstacleAvoidBehavior() const { return m_pObstacleAvoidBehavior.get(); }
+    BrSteeringBehaviorObstacleAvoidance* GetObstacleAvoidBehavior() const
+    {
+        return m_pObstacleAvoidBehavior.get();
+    }
     virtual void RunAway();
 
     // Knock-out: releases the spawn list, leaves the front-attack list, switches the AI off.

@@ -7,7 +7,6 @@
 #include <vector>
 
 class BrAIState;
-class BrApplication;
 class BrCharacter;
 class BrEnemy;
 class BrGameAsset;
@@ -18,6 +17,7 @@ class NoxGameAssetManager;
 class NoxGameAssetState;
 class NoxSteeringBehavior;
 struct BrEnemyDesc;
+struct BrReach;
 struct BrEnemyHitRow;
 class NoxMessage;
 
@@ -38,16 +38,25 @@ public:
     {
         RegisterEnemyKind(
             scene, type,
-            [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy* { return Create<T>(manager, desc); },
+            [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy*
+            { return Create<T>(manager, desc); },
             [](NoxGameAsset const* asset) { return dynamic_cast<T const*>(asset) != nullptr; });
     }
-    static void RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory, ClassTest const& owns);
+    static void RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,
+                                  ClassTest const& owns);
 
     // The enemy's hit rows; a co-operative attack's knock-out is noticed by both heroes.
     static bool HandleHit(BrEnemy* enemy, NoxMessage* message, std::vector<BrEnemyHitRow> const& rows);
     // After a hit: the partner of a co-operative attack that knocked the enemy out is told too.
     static void NoticePartner(BrEnemy* enemy, NoxMessage* message, bool noticedBefore);
 
+    // The two reaches of enemy blows. Line: whoever stands on the enemy's depth line strictly within the
+    // range, standing, lying or in the air, on either side. Ground: a living hero on the ground on that
+    // line within the range (inclusive), not invincible, on either side. Neither counts props.
+    static BrReach LineReach(float range);
+    static BrReach GroundReach(float range);
+    // The first of the world's players the enemy's blow reaches; null when it reaches none.
+    static BrPlayer* FirstPlayerInReach(BrEnemy const* enemy, BrReach const& reach);
     // The hunted character when it is a player, else null.
     static BrPlayer* TargetPlayer(BrEnemy const* enemy);
     static float DistanceTo(NoxGameAsset const* from, NoxGameAsset const* to);
@@ -61,15 +70,6 @@ public:
     static bool IsLowOnHitPoints(BrCharacter const* character);
     // Shown, enabled and not knocked out: an enemy that takes part in the fight now.
     static bool IsInPlay(BrEnemy const* enemy);
-
-    // The machines own what they accept; a refused state is deleted.
-    static void RequestAI(BrEnemy* enemy, BrAIState* state);
-    // False when a waiting request of the same or a higher priority refused it (the state is then deleted).
-    static bool RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state);
-    static void AddBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior);
-    static void RemoveBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior);
-    // Null while the enemy has no manager or the manager's application is not the game's.
-    static BrApplication* ApplicationOf(NoxGameAsset const* asset);
 
 private:
     template <class T> static T* Create(NoxGameAssetManager* manager, BrEnemyDesc& desc);

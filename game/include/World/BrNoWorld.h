@@ -23,4 +23,9 @@ public:
     bool IsFriendlyFire() const override { return false; }
     bool IsDamageOn() const override { return true; }
     void HoldScrolling() override {}
+
+    bool GetWalkableBand(float&, float&) const override { return false; }
+    unsigned int CountScrollBlockers() const override { return 0; }
+    BrScrollBlocker* ScrollBlockerAt(unsigned int) const override { return nullptr; }
+    void CountAchievement(BrAchievementType) override {}
 };

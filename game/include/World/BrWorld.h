@@ -1,11 +1,14 @@
 #pragma once
 
+#include "BrAchievementType.h"
+
 #include <vector>
 
 class BrEnemy;
 class BrFxGenerator;
 class BrHud;
 class BrPlayer;
+class BrScrollBlocker;
 class BrSoundPlayer;
 class NoxGameAsset;
 
@@ -57,4 +60,15 @@ public:
 
     // An attack holds the world still: the scrolling stops until the players move it on.
     virtual void HoldScrolling() = 0;
+
+    // --- What the enemies and their AI ask ---
+    // The scene's walkable band on y (the ground lines, world units); false outside a scene.
+    virtual bool GetWalkableBand(float& minY, float& maxY) const = 0;
+    // The level's scroll blockers; ScrollBlockerAt answers null for one deleted since.
+    virtual unsigned int CountScrollBlockers() const = 0;
+    virtual BrScrollBlocker* ScrollBlockerAt(unsigned int index) const = 0;
+    // One more on the current profile's counting achievement; nothing without a profile.
+    virtual void CountAchievement(BrAchievementType achievement) = 0;
+    // Of two players, the first unless it is that hero, else the second; null with fewer than two.
+    BrPlayer* OtherPlayer(BrPlayer const* player) const;
 };

@@ -15,20 +15,20 @@ BrAIStateIdle::~BrAIStateIdle() = default;
 void BrAIStateIdle::Enter()
 {
     if (NoxSteeringBehaviorStop* stop = m_pOwner->GetStopBehavior())
-        m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(stop);
+        m_pOwner->AddSteering(stop);
 }
 
 void BrAIStateIdle::Exit()
 {
     if (NoxSteeringBehaviorStop* stop = m_pOwner->GetStopBehavior())
-        m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(stop);
+        m_pOwner->RemoveSteering(stop);
 }
 
 void BrAIStateIdle::Update(float)
 {
     if (m_pOwner->GetVelocity().Length() <= m_pOwner->GetMinSpeed())
         if (NoxSteeringBehaviorStop* stop = m_pOwner->GetStopBehavior())
-            m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(stop);
+            m_pOwner->RemoveSteering(stop);
     NoxTStateMachine<NoxGameAsset>* character = m_pOwner->GetStateMachine();
     // A charge or a shield whose AI state was replaced (AI switched off, reset by a hit that did not
     // reach the character) would hold the character for ever: it stands up.
@@ -41,5 +41,5 @@ void BrAIStateIdle::Update(float)
         return;
     // Each class names its own decision state, so this state knows no enemy class.
     if (BrAIState* decide = m_pOwner->CreateDecideState())
-        m_pOwner->GetAIStateMachine()->ChangeState(decide);
+        m_pOwner->RequestAIState(decide);
 }

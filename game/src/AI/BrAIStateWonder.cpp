@@ -1,9 +1,8 @@
 #include "BrAIStateWonder.h"
 
-#include "BrApplication.h"
 #include "BrEnemy.h"
 #include "BrPlayer.h"
-#include "NoxGameAssetManager.h"
+#include "BrWorld.h"
 #include "NoxRandom.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
@@ -32,11 +31,8 @@ void BrAIStateWonder::Update(float dt)
 {
     if (m_pOwner->GetVelocity().Length() <= m_pOwner->GetMinSpeed())
     {
-        NoxGameAssetManager* manager = m_pOwner->GetGameAssetManager();
-        auto* application = manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
         // Without a player there is nobody to face.
-        BrPlayer* player =
-            application != nullptr && application->GetPlayerCount() > 0 ? application->GetPlayer(0) : nullptr;
+        BrPlayer* player = m_pOwner->GetWorld().PlayerAt(0);
         if (player != nullptr)
         {
             NoxVector3D toPlayer = player->GetPosition() - m_pOwner->GetPosition();
@@ -47,10 +43,10 @@ void BrAIStateWonder::Update(float dt)
     m_fWaitTime -= dt;
     if ((m_pOwner->GetPosition() - m_vDestination).Length() <= WONDER_ARRIVED_DISTANCE || m_fWaitTime <= 0.0f)
         if (BrAIState* decide = m_pOwner->CreateDecideState())
-            m_pOwner->GetAIStateMachine()->ChangeState(decide);
+            m_pOwner->RequestAIState(decide);
 }
 
 void BrAIStateWonder::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pArriveBehavior.get());
+    m_pOwner->RemoveSteering(m_pArriveBehavior.get());
 }

@@ -1,6 +1,9 @@
+#include "BrAchievementInt.h"
 #include "BrApplication.h"
 #include "BrEnemy.h"
 #include "BrPlayer.h"
+#include "BrProfile.h"
+#include "BrScene.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMessageManager.h"
 
@@ -77,4 +80,32 @@ bool BrApplication::IsDamageOn() const
 void BrApplication::HoldScrolling()
 {
     m_IsScrolling = false;
+}
+
+bool BrApplication::GetWalkableBand(float& minY, float& maxY) const
+{
+    if (m_pScene == nullptr)
+        return false;
+    minY = m_pScene->GetMinYPos();
+    maxY = m_pScene->GetMaxYPos();
+    return true;
+}
+
+unsigned int BrApplication::CountScrollBlockers() const
+{
+    return GetScrollBlockerCount();
+}
+
+BrScrollBlocker* BrApplication::ScrollBlockerAt(unsigned int index) const
+{
+    return GetScrollBlocker(index);
+}
+
+void BrApplication::CountAchievement(BrAchievementType achievement)
+{
+    BrProfile* profile = GetCurrentProfile();
+    if (profile == nullptr)
+        return;
+    if (auto* counter = dynamic_cast<BrAchievementInt*>(profile->GetAchievement(achievement)))
+        counter->Add(1);
 }

@@ -19,8 +19,8 @@
 #include "NoxGameAssetManager.h"
 #include "NoxSoundManager.h"
 #include "NoxSpriteManager.h"
-#include "NoxTextureManager.h"
 #include "NoxTStateMachine.h"
+#include "NoxTextureManager.h"
 #include "NoxTimer.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
@@ -152,8 +152,8 @@ bool BrScene::IsPlainName(NoxUnicode const& name)
 void BrScene::Load(NoxUnicode const& name, bool)
 {
     if (!IsPlainName(name))
-        throw BrLevelException("You tried to load a scene whose name is not a plain file name (\"" + name.ToUTF8() +
-                                   "\")",
+        throw BrLevelException("You tried to load a scene whose name is not a plain file name (\"" +
+                                   name.ToUTF8() + "\")",
                                __FILE__, __LINE__);
     BrApplication* app = m_Application;
     NoxUnicode const fileName = name + ".xml";
@@ -350,4 +350,9 @@ NoxXMLElement* BrScene::Child(NoxXMLElement const* parent, unsigned int index) c
 void BrScene::Fail(std::string const& message, NoxXMLElement const* element, int line) const
 {
     throw BrLevelException(message + Where(element), __FILE__, line);
+}
+
+NoxGameAssetManager* BrScene::GetGameAssetManager() const
+{
+    return m_Application->GetGameAssetManager();
 }

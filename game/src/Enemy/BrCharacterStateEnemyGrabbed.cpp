@@ -4,10 +4,8 @@
 #include "BrEnemyHitReception.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
-#include "NoxApplication.h"
-#include "NoxGameAssetManager.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
-#include "NoxMessageManager.h"
 
 namespace
 {
@@ -123,11 +121,8 @@ void BrCharacterStateEnemyGrabbed::HandleMessage(NoxMessage* message)
         if (name == hit)
         {
             BrPlayer* grabber = enemy->GetGrabber();
-            NoxGameAssetManager* manager = enemy->GetGameAssetManager();
-            NoxApplication* application = manager != nullptr ? manager->GetApplication() : nullptr;
-            if (grabber != nullptr && application != nullptr && application->GetMessageManager() != nullptr)
-                application->GetMessageManager()->SendMessage(enemy, grabber, NoxUnicode(BrNames::MSG_ESCAPED),
-                                                              nullptr, 0);
+            if (grabber != nullptr)
+                enemy->GetWorld().Send(enemy, grabber, BrNames::MSG_ESCAPED);
             return;
         }
 }

@@ -2,8 +2,6 @@
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateRunAway.h"
-#include "BrAchievementInt.h"
-#include "BrApplication.h"
 #include "BrCharacterStateEnemyGrabbed.h"
 #include "BrCharacterStateInPain.h"
 #include "BrCollisionZone.h"
@@ -13,10 +11,9 @@
 #include "BrHudPlayer.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
-#include "BrProfile.h"
-#include "BrScene.h"
 #include "BrSteeringBehaviorObstacleAvoidance.h"
 #include "BrSteeringBehaviorRunAway.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxGameAssetState.h"
 #include "NoxMessage.h"
@@ -50,12 +47,6 @@ template <class T> bool Takes(NoxTStateMachine<T> const* machine, NoxTState<T> c
 {
     NoxTState<T> const* pending = machine->GetPendingState();
     return pending == nullptr || pending->GetPriority() < state->GetPriority();
-}
-
-BrApplication* ApplicationOf(NoxGameAsset const* asset)
-{
-    NoxGameAssetManager* manager = asset->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
 }
 } // namespace
 
@@ -164,15 +155,13 @@ void BrEnemy::MonitorTargets(bool force)
 
 void BrEnemy::AquireNewTarget()
 {
-    BrApplication* application = ApplicationOf(this);
-    if (application == nullptr)
-        return;
+    BrWorld& world = GetWorld();
     const NoxVector3D position = GetPosition();
     BrPlayer* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* candidate = application->GetPlayer(i);
+        BrPlayer* candidate = world.PlayerAt(i);
         if (candidate == nullptr || !ValidTarget(candidate))
             continue;
         const NoxVector3D d = candidate->GetPosition() - position;
@@ -218,14 +207,14 @@ void BrEnemy::OnLostTarget(BrCharacter* target)
 
 BrPlayer* BrEnemy::ComputeClosestPlayer() const
 {
-    BrApplication* application = ApplicationOf(this);
-    if (application == nullptr || application->GetPlayerCount() == 0)
+    BrWorld& world = GetWorld();
+    if (world.CountPlayers() == 0)
         return nullptr;
     const NoxVector3D position = GetPosition();
-    BrPlayer* closest = application->GetPlayer(0);
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    BrPlayer* closest = world.PlayerAt(0);
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
+        BrPlayer* player = world.PlayerAt(i);
         if (player == nullptr || player->GetCurrentHitPoints() <= 0)
             continue;
         if (closest == nullptr || (closest->GetPosition() - position).LengthSquared() >
@@ -233,6 +222,18 @@ BrPlayer* BrEnemy::ComputeClosestPlayer() const
             closest = player;
     }
     return closest;
+}
+
+void BrEnemy::AddSteering(NoxSteeringBehavior* behavior)
+{
+    if (behavior != nullptr)
+        GetSteeringBehaviors()->AddSteeringBehavior(behavior);
+}
+
+void BrEnemy::RemoveSteering(NoxSteeringBehavior* behavior)
+{
+    if (behavior != nullptr)
+        GetSteeringBehaviors()->RemoveSteeringBehavior(behavior);
 }
 
 bool BrEnemy::RequestAIState(BrAIState* state)
@@ -348,8 +349,7 @@ void BrEnemy::HandleMessage(NoxMessage* message)
 // bar decides whether this is a boss; before the damage is taken off.
 void BrEnemy::ShowLifeOnHud(NoxGameAsset* sender)
 {
-    BrApplication* application = ApplicationOf(this);
-    BrHud* hud = application != nullptr ? application->GetHud() : nullptr;
+    BrHud* hud = GetWorld().Notices();
     if (hud == nullptr || hud->GetHudBoss() == nullptr)
         return;
     auto* player = dynamic_cast<BrPlayer*>(sender);
@@ -383,24 +383,14 @@ void BrEnemy::Resurrect()
 
 void BrEnemy::KilledBySpecialHit() const
 {
-    BrApplication* application = ApplicationOf(this);
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
-    if (profile == nullptr)
-        return;
-    if (auto* counter = dynamic_cast<BrAchievementInt*>(profile->GetAchievement(ACHIEVEMENT_SPECIAL_HIT)))
-        counter->Add(1);
+    GetWorld().CountAchievement(ACHIEVEMENT_SPECIAL_HIT);
 }
 
 void BrEnemy::KilledByWeapon(BrPlayer* player) const
 {
     if (player == nullptr || player->GetWeaponID() == 0)
         return;
-    BrApplication* application = ApplicationOf(this);
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
-    if (profile == nullptr)
-        return;
-    if (auto* counter = dynamic_cast<BrAchievementInt*>(profile->GetAchievement(ACHIEVEMENT_WEAPON_ATTACK)))
-        counter->Add(1);
+    GetWorld().CountAchievement(ACHIEVEMENT_WEAPON_ATTACK);
 }
 
 BrEnemy* BrEnemy::FindEnemy(int id) const
@@ -465,16 +455,16 @@ void BrEnemy::RemoveAllLinks()
 
 NoxVector3D BrEnemy::KeepInWalkableBand(NoxVector3D point) const
 {
-    BrApplication* application = ApplicationOf(this);
-    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
+    float minY = 0.0f;
+    float maxY = 0.0f;
     BrCollisionZone* zone = GetPerspectiveCollisionZone();
-    if (scene == nullptr || zone == nullptr || zone->GetPointCount() == 0)
+    if (!GetWorld().GetWalkableBand(minY, maxY) || zone == nullptr || zone->GetPointCount() == 0)
         return point;
     // The polygon lies at a fixed depth from the position.
     const float groundY = point.GetY() + (zone->GetCentroid().GetY() - GetPosition().GetY());
-    if (groundY < scene->GetMinYPos())
-        point.SetY(point.GetY() + (scene->GetMinYPos() - groundY));
-    else if (groundY > scene->GetMaxYPos())
-        point.SetY(point.GetY() - (groundY - scene->GetMaxYPos()));
+    if (groundY < minY)
+        point.SetY(point.GetY() + (minY - groundY));
+    else if (groundY > maxY)
+        point.SetY(point.GetY() - (groundY - maxY));
     return point;
 }

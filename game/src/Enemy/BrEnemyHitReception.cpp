@@ -1,15 +1,13 @@
 #include "BrEnemyHitReception.h"
 
 #include "BrAIStateIdle.h"
-#include "BrApplication.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateInPain.h"
 #include "BrEnemy.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
-#include "NoxGameAssetManager.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
-#include "NoxMessageManager.h"
 #include "NoxTStateMachine.h"
 
 #include <algorithm>
@@ -17,15 +15,9 @@
 
 namespace
 {
-constexpr int HIT_STATE_PRIORITY = 4; // fall or pain caused by a hit
-constexpr int HIT_AI_PRIORITY = 5;    // AI idle after a hit
+constexpr int HIT_STATE_PRIORITY = 4;    // fall or pain caused by a hit
+constexpr int HIT_AI_PRIORITY = 5;       // AI idle after a hit
 constexpr int OBSTACLE_FALL_DAMAGE = 10; // before the toughness
-
-BrApplication* ApplicationOfEnemy(BrEnemy* enemy)
-{
-    NoxGameAssetManager* manager = enemy->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
 
 void PlayRowSound(BrEnemy* enemy, BrCharacter* attacker, char const* sound)
 {
@@ -56,22 +48,24 @@ std::vector<BrEnemyHitRow> const& BrEnemyHitReception::StandardRows()
          BrNames::SND_HIT, BrNames::SND_HIT},
         {BrNames::MSG_HIT2, A::Hero, G::None, Hit2, D::Standard, N::NewFall, M::None, BrNames::SND_HIT2,
          BrNames::SND_HIT2},
-        {BrNames::MSG_HIT3, A::Hero, G::None, Hit3, D::Standard, N::Always, M::None, combo, BrNames::SND_HIT2},
-        {BrNames::MSG_HIT4, A::Hero, G::None, Hit4, D::Standard, N::Always, M::None, combo, BrNames::SND_HIT2},
-        {BrNames::MSG_HIT_BACK, A::Hero, G::None, HitBack, D::Standard, N::NewFall, M::None, BrNames::SND_HIT2,
+        {BrNames::MSG_HIT3, A::Hero, G::None, Hit3, D::Standard, N::Always, M::None, combo,
          BrNames::SND_HIT2},
+        {BrNames::MSG_HIT4, A::Hero, G::None, Hit4, D::Standard, N::Always, M::None, combo,
+         BrNames::SND_HIT2},
+        {BrNames::MSG_HIT_BACK, A::Hero, G::None, HitBack, D::Standard, N::NewFall, M::None,
+         BrNames::SND_HIT2, BrNames::SND_HIT2},
         {BrNames::MSG_HIT_JUMP, A::Hero, G::None, HitJump, D::Standard, N::Always, M::None, BrNames::SND_HIT,
          BrNames::SND_HIT},
-        {BrNames::MSG_HIT_SPECIAL_SOFT, A::Hero, G::NotInPain, HitSpecialSoft, D::Standard, N::Always, M::Special,
-         BrNames::SND_HIT, BrNames::SND_HIT},
-        {BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard, N::Always,
+        {BrNames::MSG_HIT_SPECIAL_SOFT, A::Hero, G::NotInPain, HitSpecialSoft, D::Standard, N::Always,
          M::Special, BrNames::SND_HIT, BrNames::SND_HIT},
-        {BrNames::MSG_HIT_DOZI_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard, N::Always,
-         M::Special, BrNames::SND_HIT, BrNames::SND_HIT},
-        {BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, A::Hero, G::None, HitSpecialHard, D::Full, N::NewFall, M::Special,
-         nullptr, nullptr},
-        {BrNames::MSG_HIT_SPECIAL_COLLAB, A::Hero, G::None, HitSpecialCollab, D::Standard, N::NewFall, M::None,
-         nullptr, nullptr},
+        {BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard,
+         N::Always, M::Special, BrNames::SND_HIT, BrNames::SND_HIT},
+        {BrNames::MSG_HIT_DOZI_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard,
+         N::Always, M::Special, BrNames::SND_HIT, BrNames::SND_HIT},
+        {BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, A::Hero, G::None, HitSpecialHard, D::Full, N::NewFall,
+         M::Special, nullptr, nullptr},
+        {BrNames::MSG_HIT_SPECIAL_COLLAB, A::Hero, G::None, HitSpecialCollab, D::Standard, N::NewFall,
+         M::None, nullptr, nullptr},
         {BrNames::MSG_HIT_RIOT_CHARGE, A::Character, G::None, Hit2, D::Standard, N::NewFall, M::None,
          BrNames::SND_HIT2, BrNames::SND_HIT2},
     };
@@ -114,8 +108,7 @@ bool BrEnemyHitReception::Handle(BrEnemy* enemy, NoxMessage* message, std::vecto
 {
     if (!enemy->GetEnabled())
         return false;
-    BrApplication* application = ApplicationOfEnemy(enemy);
-    const bool damage = application == nullptr || application->GetDamageActif();
+    const bool damage = enemy->GetWorld().IsDamageOn();
     if (message->GetMessage() == BrNames::MSG_HIT_OBSTACLE_FALL)
     {
         if (!damage || enemy->GetInvincible())
@@ -128,7 +121,8 @@ bool BrEnemyHitReception::Handle(BrEnemy* enemy, NoxMessage* message, std::vecto
         return false;
     const bool invincibleGuard =
         row->guard == BrHitGuard::NotInvincible || row->guard == BrHitGuard::NotInvincibleNotInPain;
-    const bool painGuard = row->guard == BrHitGuard::NotInPain || row->guard == BrHitGuard::NotInvincibleNotInPain;
+    const bool painGuard =
+        row->guard == BrHitGuard::NotInPain || row->guard == BrHitGuard::NotInvincibleNotInPain;
     if (invincibleGuard && enemy->GetInvincible())
         return false;
     if (painGuard && CurrentPain(enemy) != nullptr)
@@ -147,8 +141,8 @@ void BrEnemyHitReception::HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemy
     heading.SetX(-heading.GetX());
     enemy->SetDirection(heading);
 
-    const eBrHits hit =
-        row.hit == BrEnemyHitRow::DEFAULT_HIT ? attacker->GetCurrentDafaultHit() : static_cast<eBrHits>(row.hit);
+    const eBrHits hit = row.hit == BrEnemyHitRow::DEFAULT_HIT ? attacker->GetCurrentDafaultHit()
+                                                              : static_cast<eBrHits>(row.hit);
     const int power = attacker->GetHitPower(hit);
     const int toughness = enemy->GetCurrentToughness();
     int loss = 0;
@@ -182,7 +176,7 @@ void BrEnemyHitReception::HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemy
         PlayRowSound(enemy, attacker, row.painSound);
     }
     enemy->PlayHitImpact(attacker, hit);
-    enemy->GetAIStateMachine()->ChangeState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
+    enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
 }
 
 void BrEnemyHitReception::ObstacleFall(BrEnemy* enemy, NoxMessage* message)
@@ -205,7 +199,7 @@ void BrEnemyHitReception::ObstacleFall(BrEnemy* enemy, NoxMessage* message)
         else
             enemy->GetStateMachine()->ChangeState(new BrCharacterStateInPain(enemy, 0));
     }
-    enemy->GetAIStateMachine()->ChangeState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
+    enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
 }
 
 bool BrEnemyHitReception::SendKO(BrEnemy* enemy, NoxGameAsset* attacker)
@@ -213,10 +207,8 @@ bool BrEnemyHitReception::SendKO(BrEnemy* enemy, NoxGameAsset* attacker)
     if (enemy->HasSentKO())
         return false;
     enemy->SetKOSent(true);
-    NoxGameAssetManager* manager = enemy->GetGameAssetManager();
-    NoxApplication* application = manager != nullptr ? manager->GetApplication() : nullptr;
-    if (attacker != nullptr && application != nullptr && application->GetMessageManager() != nullptr)
-        application->GetMessageManager()->SendMessage(enemy, attacker, NoxUnicode(BrNames::MSG_KO), nullptr, 0);
+    if (attacker != nullptr)
+        enemy->GetWorld().Send(enemy, attacker, BrNames::MSG_KO);
     return true;
 }
 

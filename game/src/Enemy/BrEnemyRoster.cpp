@@ -1,18 +1,21 @@
 #include "BrEnemyRoster.h"
 
 #include "BrAIState.h"
-#include "BrApplication.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
 #include "BrEnemyHitReception.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrRiotCop.h"
 #include "BrScene.h"
 #include "BrSceneRegistry.h"
 #include "BrSchuld.h"
+#include "BrSchuldNames.h"
 #include "BrSheperd.h"
+#include "BrSheperdNames.h"
 #include "BrTFox.h"
+#include "BrWorld.h"
 #include "BrYuppie.h"
 #include "BrZEV.h"
 #include "NoxMessage.h"
@@ -35,7 +38,7 @@ BrGameAsset* BuildEnemy(BrScene& scene, NoxXMLElement const& element, BrEnemyRos
     BrScene::BrSceneCommon const common = BrScene::ReadCommon(element);
     BrEnemyDesc desc;
     BrScene::FillDesc(desc, common);
-    BrEnemy* enemy = factory(scene.GetApplication()->GetGameAssetManager(), desc);
+    BrEnemy* enemy = factory(scene.GetGameAssetManager(), desc);
     // The class sets its highest mode in Create.
     enemy->SetAIMode(BrScene::ReadEnemyValues(element, enemy->GetMaxAIMode()).m_AIMode);
     return enemy;
@@ -47,7 +50,8 @@ void WriteEnemy(BrScene&, BrGameAsset* asset, NoxXMLElement& element)
     std::vector<int> held;
     for (unsigned int i = 0; i < enemy->GetSpawnOnKOCount(); ++i)
         held.push_back(enemy->GetSpawnOnKO(i));
-    BrScene::WriteEnemyChildren(element, held, enemy->GetWeaponID(), enemy->GetAIMode(), enemy->GetMaxAIMode());
+    BrScene::WriteEnemyChildren(element, held, enemy->GetWeaponID(), enemy->GetAIMode(),
+                                enemy->GetMaxAIMode());
 }
 
 // Every object of the file exists now: the held enemies and the weapon are linked and hidden in play.
@@ -88,10 +92,12 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
 }
 
-void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory, ClassTest const& owns)
+void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,
+                                      ClassTest const& owns)
 {
     BrSceneKind kind;
-    kind.m_Build = [factory](BrScene& s, NoxXMLElement const& element) { return BuildEnemy(s, element, factory); };
+    kind.m_Build = [factory](BrScene& s, NoxXMLElement const& element)
+    { return BuildEnemy(s, element, factory); };
     kind.m_Owns = owns;
     kind.m_Write = WriteEnemy;
     kind.m_Connect = ConnectEnemy;
@@ -111,14 +117,43 @@ void BrEnemyRoster::NoticePartner(BrEnemy* enemy, NoxMessage* message, bool noti
 {
     if (noticedBefore || !enemy->HasSentKO() || message->GetMessage() != BrNames::MSG_HIT_SPECIAL_COLLAB)
         return;
-    BrApplication* application = ApplicationOf(enemy);
     auto* attacker = dynamic_cast<BrPlayer*>(message->GetSender());
     // The partner of the attack, when there is one, scores the knock-out as well.
-    BrPlayer* other = application != nullptr && attacker != nullptr && application->GetPlayerCount() > 1
-                          ? application->GetOtherPlayer(attacker)
-                          : nullptr;
-    if (other != nullptr && other != attacker && application->GetMessageManager() != nullptr)
-        application->GetMessageManager()->SendMessage(enemy, other, NoxUnicode(BrNames::MSG_KO), nullptr, 0);
+    BrPlayer* other = attacker != nullptr ? enemy->GetWorld().OtherPlayer(attacker) : nullptr;
+    if (other != nullptr && other != attacker)
+        enemy->GetWorld().Send(enemy, other, BrNames::MSG_KO);
+}
+
+BrReach BrEnemyRoster::LineReach(float range)
+{
+    BrReach reach(range);
+    reach.strict = true;
+    // Warned enemies are whoever stands there, as here.
+    reach.warning = true;
+    reach.side = BrReach::Side::Any;
+    reach.props = false;
+    return reach;
+}
+
+BrReach BrEnemyRoster::GroundReach(float range)
+{
+    BrReach reach(range);
+    reach.groundOnly = true;
+    reach.side = BrReach::Side::Any;
+    reach.props = false;
+    return reach;
+}
+
+BrPlayer* BrEnemyRoster::FirstPlayerInReach(BrEnemy const* enemy, BrReach const& reach)
+{
+    BrWorld& world = enemy->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+    {
+        BrPlayer* player = world.PlayerAt(i);
+        if (player != nullptr && reach.Reaches(enemy, player))
+            return player;
+    }
+    return nullptr;
 }
 
 BrPlayer* BrEnemyRoster::TargetPlayer(BrEnemy const* enemy)
@@ -158,32 +193,4 @@ bool BrEnemyRoster::IsLowOnHitPoints(BrCharacter const* character)
 bool BrEnemyRoster::IsInPlay(BrEnemy const* enemy)
 {
     return enemy->GetEnabled() && enemy->GetRender() && !enemy->IsKo();
-}
-
-void BrEnemyRoster::RequestAI(BrEnemy* enemy, BrAIState* state)
-{
-    enemy->GetAIStateMachine()->ChangeState(state);
-}
-
-bool BrEnemyRoster::RequestCharacter(BrEnemy* enemy, NoxGameAssetState* state)
-{
-    return enemy->RequestCharacterState(state);
-}
-
-void BrEnemyRoster::AddBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior)
-{
-    if (behavior != nullptr)
-        enemy->GetSteeringBehaviors()->AddSteeringBehavior(behavior);
-}
-
-void BrEnemyRoster::RemoveBehavior(BrEnemy* enemy, NoxSteeringBehavior* behavior)
-{
-    if (behavior != nullptr)
-        enemy->GetSteeringBehaviors()->RemoveSteeringBehavior(behavior);
-}
-
-BrApplication* BrEnemyRoster::ApplicationOf(NoxGameAsset const* asset)
-{
-    NoxGameAssetManager* manager = asset->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
 }

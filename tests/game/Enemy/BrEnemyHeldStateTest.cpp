@@ -2,9 +2,7 @@
 // animation plays on its last frame). When the AI is reset to idle while one of them runs (switched off
 // and on by the level, a reset that did not reach the character), the enemy must stand up and decide
 // again instead of holding the state for ever.
-#include "BrBossTestWorld.h"
-#include "BrCopZEVTestWorld.h"
-#include "BrRosterTestWorld.h"
+#include "../World/BrFakeWorld.h"
 
 #include "BrAIStateIdle.h"
 #include "BrCharacterStateIdle.h"
@@ -23,6 +21,7 @@
 #include "BrSheperdDesc.h"
 #include "BrTFox.h"
 #include "BrYuppie.h"
+#include "BrZEV.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +40,7 @@ struct HeldStateCase
 
 // The enemy in the held state with his AI idle, on or off: he has to be standing (AI off) or to have left
 // the idle AI state for his decision (AI on) a few frames later.
-template <class World>
-void ExpectStandsUp(World& world, BrEnemy* enemy, HeldStateCase const& c, bool aiOn)
+template <class World> void ExpectStandsUp(World& world, BrEnemy* enemy, HeldStateCase const& c, bool aiOn)
 {
     SCOPED_TRACE(std::string(c.name) + (aiOn ? ", AI on" : ", AI off"));
     enemy->SetIsAIActive(false);
@@ -75,9 +73,9 @@ TEST(BrEnemyHeldState, TheZEVStandsUpFromHisStrikesSlideAndCall)
     for (HeldStateCase const& c : cases)
         for (bool const aiOn : {false, true})
         {
-            BrCopZEVTestWorld world;
+            BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
             // Far away: the decision that follows strikes nobody at once.
-            world.AddPlayer(0, NoxVector3D(-2000, 0, 0), 1.0f);
+            world.AddPlayer("Brute", NoxVector3D(-2000, 0, 0), 1.0f);
             BrEnemy* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
             ExpectStandsUp(world, zev, c, aiOn);
         }
@@ -93,10 +91,10 @@ TEST(BrEnemyHeldState, TheSheperdStandsUpFromHisRunHurtAndBreath)
     for (HeldStateCase const& c : cases)
         for (bool const aiOn : {false, true})
         {
-            BrBossTestWorld world;
-            world.AddPlayer(NoxVector3D(2000.0f, -100.0f, 0.0f));
+            BrFakeWorld world{BrFakeWorld::Cast::Bosses};
+            world.AddPlayer("Razad", NoxVector3D(2000.0f, -100.0f, 0.0f));
             BrEnemy* sheperd =
-                world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+                world.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
             world.Step(kHeldStateStep);
             ExpectStandsUp(world, sheperd, c, aiOn);
         }
@@ -118,10 +116,11 @@ TEST(BrEnemyHeldState, TheTFoxAndTheYuppieStandUpFromTheirWalksAndRituals)
     for (Case const& c : cases)
         for (bool const aiOn : {false, true})
         {
-            BrRosterTestWorld world;
+            BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
             world.AddPlayer("Razad", NoxVector3D(2000, 0, 0));
-            BrEnemy* enemy = c.fox ? static_cast<BrEnemy*>(world.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0)))
-                                   : world.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
+            BrEnemy* enemy = c.fox
+                                 ? static_cast<BrEnemy*>(world.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0)))
+                                 : world.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
             ExpectStandsUp(world, enemy, c.held, aiOn);
         }
 }

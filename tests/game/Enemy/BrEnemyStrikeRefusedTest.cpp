@@ -1,8 +1,7 @@
 // An enemy whose blow is asked for in the frame his walk comes to rest finds the walk's idle already
 // waiting on his character machine, and the blow is refused. He must keep closing in and strike later,
 // never stand for ever in his attack with the blow he thinks he started.
-#include "BrBossTestWorld.h"
-#include "BrCopZEVTestWorld.h"
+#include "../World/BrFakeWorld.h"
 
 #include "BrAIStateRiotCopDecide.h"
 #include "BrAIStateRiotCopHit.h"
@@ -18,8 +17,10 @@
 #include "BrCharacterStateZEVAttack2.h"
 #include "BrCharacterStateZEVAttack3.h"
 #include "BrCharacterStateZEVCallBackup.h"
+#include "BrRiotCop.h"
 #include "BrSheperd.h"
 #include "BrSheperdDesc.h"
+#include "BrZEV.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <gtest/gtest.h>
@@ -61,10 +62,11 @@ TEST(BrEnemyStrikeRefused, TheZEVClosesInAgainAndStrikesFromTheSameAttackTheCopD
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrCopZEVTestWorld world;
-        BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-450, 0, 0), 1.0f);
-        BrEnemy* enemy = c.cop ? static_cast<BrEnemy*>(world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0)))
-                               : world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+        BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+        BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(-450, 0, 0), 1.0f);
+        BrEnemy* enemy =
+            c.cop ? static_cast<BrEnemy*>(world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0)))
+                  : world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
         world.Step(1.0f / 60.0f); // the target is acquired
         BrAIState* attack = c.attack(enemy, hero);
         enemy->SetVelocity(NoxVector3D(-100, 0, 0)); // walking up to the hero
@@ -72,76 +74,92 @@ TEST(BrEnemyStrikeRefused, TheZEVClosesInAgainAndStrikesFromTheSameAttackTheCopD
         enemy->GetAIStateMachine()->Update(0.0f);
         ASSERT_EQ(enemy->GetAIStateMachine()->GetCurrentState(), attack);
 
-        // The hero in reach for the refused blow, then a step back out of it: the enemy has to walk after him.
+        // The hero in reach for the refused blow, then a step back out of it: the enemy has to walk after
+        // him.
         hero->SetPosition(NoxVector3D(-100, 0, 0));
         RefuseTheNextBlow(enemy, kRefusedStep);
         ASSERT_EQ(enemy->GetAIStateMachine()->GetCurrentState(), attack);
         hero->SetPosition(NoxVector3D(-450, 0, 0));
-        const int frames = world.StepUntil(kRefusedStep, 80, [&] {
-            return enemy->GetAIStateMachine()->GetCurrentState() != attack ||
-                   c.blow(enemy->GetStateMachine()->GetCurrentState());
-        });
+        const int frames =
+            world.StepUntil(kRefusedStep, 80,
+                            [&]
+                            {
+                                return enemy->GetAIStateMachine()->GetCurrentState() != attack ||
+                                       c.blow(enemy->GetStateMachine()->GetCurrentState());
+                            });
         ASSERT_GT(frames, 0);
         EXPECT_LT(enemy->GetPosition().GetX(), -200.0f);
         if (enemy->GetAIStateMachine()->GetCurrentState() != attack)
         {
             // The cop's walk is braked and may come to rest just short of his reach.
             EXPECT_TRUE(c.cop);
-            EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(enemy), nullptr);
+            EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateRiotCopDecide>(enemy), nullptr);
         }
     }
 }
 
 TEST(BrEnemyStrikeRefused, TheSheperdClosesInAgainAndPunchesFromTheSameAttack)
 {
-    BrBossTestWorld world;
-    BrSheperd* sheperd = world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
-    BrStateHero* hero = world.AddPlayer(NoxVector3D(600.0f, -100.0f, 0.0f));
+    BrFakeWorld world{BrFakeWorld::Cast::Bosses};
+    BrSheperd* sheperd =
+        world.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+    BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(600.0f, -100.0f, 0.0f));
     ASSERT_GT(world.StepUntil(0.1f, 10,
-                              [&] { return BrBossTestWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd) != nullptr; }),
+                              [&]
+                              { return BrFakeWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd) != nullptr; }),
               0);
-    BrAIState* attack = BrBossTestWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd);
+    BrAIState* attack = BrFakeWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd);
     sheperd->SetPosition(NoxVector3D(0.0f, -100.0f, 0.0f));
     hero->SetPosition(NoxVector3D(100.0f, -100.0f, 0.0f));
 
     RefuseTheNextBlow(sheperd, kRefusedStep);
-    EXPECT_FALSE(BrBossTestWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd)->GetStruck());
+    EXPECT_FALSE(BrFakeWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd)->GetStruck());
     hero->SetPosition(NoxVector3D(450.0f, -100.0f, 0.0f));
-    const int frames = world.StepUntil(kRefusedStep, 80, [&] {
-        return sheperd->GetAIStateMachine()->GetCurrentState() == attack &&
-               dynamic_cast<BrCharacterStateHit1*>(sheperd->GetStateMachine()->GetCurrentState()) != nullptr;
-    });
+    const int frames =
+        world.StepUntil(kRefusedStep, 80,
+                        [&]
+                        {
+                            return sheperd->GetAIStateMachine()->GetCurrentState() == attack &&
+                                   dynamic_cast<BrCharacterStateHit1*>(
+                                       sheperd->GetStateMachine()->GetCurrentState()) != nullptr;
+                        });
     EXPECT_GT(frames, 0);
     EXPECT_GT(sheperd->GetPosition().GetX(), 200.0f);
 }
 
 TEST(BrEnemyStrikeRefused, ARefusedFollowUpBlowOfTheCopIsStruckAgainOrHeDecidesAnew)
 {
-    BrCopZEVTestWorld world;
-    BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(-100, 0, 0), 1.0f);
     BrRiotCop* cop = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
     world.Step(1.0f / 60.0f);
     BrAIState* attack = new BrAIStateRiotCopHit(cop, hero);
     cop->GetAIStateMachine()->ChangeState(attack);
     cop->GetAIStateMachine()->Update(0.0f);
-    ASSERT_GT(world.StepUntil(kRefusedStep, 10, [&] {
-        return dynamic_cast<BrCharacterStateHit1*>(cop->GetStateMachine()->GetCurrentState()) != nullptr;
-    }), 0);
+    ASSERT_GT(world.StepUntil(kRefusedStep, 10,
+                              [&] {
+                                  return dynamic_cast<BrCharacterStateHit1*>(
+                                             cop->GetStateMachine()->GetCurrentState()) != nullptr;
+                              }),
+              0);
     NoxTState<NoxGameAsset>* first = cop->GetStateMachine()->GetCurrentState();
 
     // The blow's animation ends with another change already waiting: the follow-up blow is refused.
     cop->GetStateMachine()->ChangeState(new BrCharacterStateIdle(cop));
     cop->GetSpriteAnimationPlayer()->TriggerEndCallbacks();
     ASSERT_NE(dynamic_cast<BrCharacterStateIdle*>(cop->GetStateMachine()->GetPendingState()), nullptr);
-    const int frames = world.StepUntil(kRefusedStep, 20, [&] {
-        NoxTState<NoxGameAsset>* now = cop->GetStateMachine()->GetCurrentState();
-        return cop->GetAIStateMachine()->GetCurrentState() != attack ||
-               (now != first && dynamic_cast<BrCharacterStateHit1*>(now) != nullptr);
-    });
+    const int frames =
+        world.StepUntil(kRefusedStep, 20,
+                        [&]
+                        {
+                            NoxTState<NoxGameAsset>* now = cop->GetStateMachine()->GetCurrentState();
+                            return cop->GetAIStateMachine()->GetCurrentState() != attack ||
+                                   (now != first && dynamic_cast<BrCharacterStateHit1*>(now) != nullptr);
+                        });
     ASSERT_GT(frames, 0);
     if (cop->GetAIStateMachine()->GetCurrentState() != attack)
     {
-        EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(cop), nullptr);
+        EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateRiotCopDecide>(cop), nullptr);
     }
 }
 
@@ -156,14 +174,15 @@ TEST(BrEnemyStrikeRefused, APoseRefusedAsTheAIStateBeginsIsAskedForAgainAndItsEn
     };
     Case const cases[] = {
         {"ZEV backup call", [](BrEnemy* e) { return new BrAIStateZEVCallBackup(e); },
-         [](NoxTState<NoxGameAsset>* s) { return dynamic_cast<BrCharacterStateZEVCallBackup*>(s) != nullptr; },
-         [](BrEnemy* e) { return BrCopZEVTestWorld::AIOf<BrAIStateZEVDecide>(e) != nullptr; }},
+         [](NoxTState<NoxGameAsset>* s)
+         { return dynamic_cast<BrCharacterStateZEVCallBackup*>(s) != nullptr; },
+         [](BrEnemy* e) { return BrFakeWorld::AIStateOf<BrAIStateZEVDecide>(e) != nullptr; }},
     };
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrCopZEVTestWorld world;
-        world.AddPlayer(0, NoxVector3D(-600, 0, 0), 1.0f);
+        BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+        world.AddPlayer("Brute", NoxVector3D(-600, 0, 0), 1.0f);
         BrEnemy* enemy = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
         world.Step(1.0f / 60.0f);
         BrAIState* state = c.state(enemy);
@@ -174,10 +193,13 @@ TEST(BrEnemyStrikeRefused, APoseRefusedAsTheAIStateBeginsIsAskedForAgainAndItsEn
         ASSERT_FALSE(c.pose(enemy->GetStateMachine()->GetPendingState()));
 
         bool posed = false;
-        const int frames = world.StepUntil(kRefusedStep, 40, [&] {
-            posed = posed || c.pose(enemy->GetStateMachine()->GetCurrentState());
-            return c.over(enemy);
-        });
+        const int frames =
+            world.StepUntil(kRefusedStep, 40,
+                            [&]
+                            {
+                                posed = posed || c.pose(enemy->GetStateMachine()->GetCurrentState());
+                                return c.over(enemy);
+                            });
         EXPECT_GT(frames, 0);
         EXPECT_TRUE(posed);
     }

@@ -1,4 +1,4 @@
-#include "BrCopZEVTestWorld.h"
+#include "../World/BrFakeWorld.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateRiotCopBlock.h"
@@ -7,6 +7,7 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateRiotCopBlock.h"
 #include "BrCharacterStateRiotCopCharge.h"
+#include "BrRiotCop.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 // while one of them runs, the cop must not stay in it for ever: he stands up and decides again.
 namespace
 {
-using HeldCop = BrCopZEVEnemy<BrRiotCop>;
+using HeldCop = BrFakeEnemy<BrRiotCop>;
 constexpr float kHeldStep = 0.1f;
 
 struct HeldCase
@@ -41,7 +42,8 @@ bool Shielded(HeldCop* cop)
 TEST(BrRiotCopHeldStateTest, AnAIResetDuringAChargeOrABlockLetsTheCopStandUpAndDecideAgain)
 {
     HeldCase const cases[] = {
-        {"charge", [](HeldCop* c) { return new BrAIStateRiotCopCharge(c, NoxVector3D(1, 0, 0), 5000.0f); }, Charging},
+        {"charge", [](HeldCop* c) { return new BrAIStateRiotCopCharge(c, NoxVector3D(1, 0, 0), 5000.0f); },
+         Charging},
         {"shield", [](HeldCop* c) { return new BrAIStateRiotCopBlock(c, 6); }, Shielded},
     };
     for (HeldCase const& c : cases)
@@ -49,9 +51,9 @@ TEST(BrRiotCopHeldStateTest, AnAIResetDuringAChargeOrABlockLetsTheCopStandUpAndD
         for (bool const backOn : {true, false})
         {
             SCOPED_TRACE(std::string(c.name) + (backOn ? ", AI back on" : ", AI left off"));
-            BrCopZEVTestWorld world;
+            BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
             // Far from the hero: the decision that follows neither charges nor strikes at once.
-            world.AddPlayer(0, NoxVector3D(-600, 0, 0), 1.0f);
+            world.AddPlayer("Brute", NoxVector3D(-600, 0, 0), 1.0f);
             HeldCop* cop = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
             world.Step(kHeldStep);
             cop->GetAIStateMachine()->ChangeState(c.start(cop));
@@ -66,7 +68,7 @@ TEST(BrRiotCopHeldStateTest, AnAIResetDuringAChargeOrABlockLetsTheCopStandUpAndD
 
             EXPECT_FALSE(c.held(cop));
             if (backOn)
-                EXPECT_EQ(BrCopZEVTestWorld::AIOf<BrAIStateIdle>(cop), nullptr) << "he decides again";
+                EXPECT_EQ(BrFakeWorld::AIStateOf<BrAIStateIdle>(cop), nullptr) << "he decides again";
             else
                 EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateIdle>(cop), nullptr) << "he stands idle";
         }
@@ -77,8 +79,8 @@ TEST(BrRiotCopHeldStateTest, AnAIResetDuringAChargeOrABlockLetsTheCopStandUpAndD
 // the shield must not go up over his fall: he falls and is knocked out.
 TEST(BrRiotCopHeldStateTest, AShieldAskedForJustBeforeAKnockOutIsNotRaised)
 {
-    BrCopZEVTestWorld world;
-    BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(-100, 0, 0), 1.0f);
     hero->SetHitPower(Hit1, 500);
     HeldCop* cop = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
     cop->SetIsAIActive(true);

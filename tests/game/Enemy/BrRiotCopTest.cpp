@@ -1,4 +1,4 @@
-#include "BrCopZEVTestWorld.h"
+#include "../World/BrFakeWorld.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateRiotCopAttack.h"
@@ -11,12 +11,13 @@
 #include "BrCharacterStateRiotCopBlock.h"
 #include "BrCharacterStateRiotCopCharge.h"
 #include "BrNames.h"
+#include "BrRiotCop.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Cop = BrCopZEVEnemy<BrRiotCop>;
+using Cop = BrFakeEnemy<BrRiotCop>;
 
 class BrRiotCopTest : public ::testing::Test
 {
@@ -24,7 +25,7 @@ protected:
     // The cop at the origin facing left, a hero before him facing him; the AI parked in idle with its AI off.
     void SetUp() override
     {
-        hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+        hero = world.AddPlayer("Brute", NoxVector3D(-100, 0, 0), 1.0f);
         cop = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
         world.Step(kStep);
     }
@@ -34,12 +35,12 @@ protected:
     {
         cop->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopBlock(cop, 6));
         world.Step(kStep, 2);
-        ASSERT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(cop), nullptr);
+        ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateRiotCopBlock>(cop), nullptr);
         ASSERT_NE(BrStateTestWorld::StateOf<BrCharacterStateRiotCopBlock>(cop), nullptr);
     }
 
     static constexpr float kStep = 1.0f / 60.0f;
-    BrCopZEVTestWorld world;
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
     BrStateHero* hero = nullptr;
     Cop* cop = nullptr;
 };
@@ -54,15 +55,22 @@ TEST_F(BrRiotCopTest, TheShieldTakesGroundBlowsFromTheFrontOnly)
         bool blocked;
     };
     Case const cases[] = {
-        {"Hit1", 1.0f, true},  {"Hit1", -1.0f, false}, {"Hit2", 1.0f, true},        {"Hit2", -1.0f, true},
-        {"Hit3", 1.0f, true},  {"Hit4", 1.0f, true},   {"HitBack", 1.0f, true},     {"HitJump", 1.0f, false},
-        {"HitSpecialSoft", 1.0f, false},               {"HitRazadSpecialHard", 1.0f, false},
+        {"Hit1", 1.0f, true},
+        {"Hit1", -1.0f, false},
+        {"Hit2", 1.0f, true},
+        {"Hit2", -1.0f, true},
+        {"Hit3", 1.0f, true},
+        {"Hit4", 1.0f, true},
+        {"HitBack", 1.0f, true},
+        {"HitJump", 1.0f, false},
+        {"HitSpecialSoft", 1.0f, false},
+        {"HitRazadSpecialHard", 1.0f, false},
     };
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.message + std::string(c.heroHeading > 0 ? " from the front" : " from behind"));
-        BrCopZEVTestWorld local;
-        BrStateHero* attacker = local.AddPlayer(0, NoxVector3D(-100, 0, 0), c.heroHeading);
+        BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
+        BrStateHero* attacker = local.AddPlayer("Brute", NoxVector3D(-100, 0, 0), c.heroHeading);
         attacker->SetHitPower(Hit1, 5);
         for (eBrHits hit : {Hit2, Hit3, Hit4, HitBack, HitJump, HitSpecialSoft, HitSpecialHard})
             attacker->SetHitPower(hit, 5);
@@ -73,7 +81,7 @@ TEST_F(BrRiotCopTest, TheShieldTakesGroundBlowsFromTheFrontOnly)
 
         local.Send(attacker, shielded, c.message);
 
-        auto* block = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded);
+        auto* block = BrFakeWorld::AIStateOf<BrAIStateRiotCopBlock>(shielded);
         if (c.blocked)
         {
             EXPECT_EQ(shielded->GetCurrentHitPoints(), 100);
@@ -86,7 +94,7 @@ TEST_F(BrRiotCopTest, TheShieldTakesGroundBlowsFromTheFrontOnly)
         {
             EXPECT_EQ(shielded->GetCurrentHitPoints(), 95);
             local.Step(kStep);
-            EXPECT_EQ(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded), nullptr);
+            EXPECT_EQ(BrFakeWorld::AIStateOf<BrAIStateRiotCopBlock>(shielded), nullptr);
         }
     }
 }
@@ -96,29 +104,29 @@ TEST_F(BrRiotCopTest, BlockLastsHalfASecondEachBlockedHitRenewsItAndTheSixthBrea
     for (float dt : {0.1f, kStep})
     {
         SCOPED_TRACE(dt);
-        BrCopZEVTestWorld local;
-        BrStateHero* attacker = local.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+        BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
+        BrStateHero* attacker = local.AddPlayer("Brute", NoxVector3D(-100, 0, 0), 1.0f);
         Cop* shielded = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(200, 0, 0));
         shielded->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopBlock(shielded, 6));
         local.Step(dt, 1);
         // Untouched, the block gives way to a decision after 0.5 s.
         const int frames = local.StepUntil(
-            dt, 100, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded) == nullptr; });
+            dt, 100, [&] { return BrFakeWorld::AIStateOf<BrAIStateRiotCopBlock>(shielded) == nullptr; });
         EXPECT_NEAR(frames * dt, 0.5f + 2 * dt, 2.5f * dt);
-        EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(shielded), nullptr);
+        EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateRiotCopDecide>(shielded), nullptr);
 
         shielded->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopBlock(shielded, 6));
         local.Step(dt, 2);
         for (int hit = 1; hit <= 5; ++hit)
             local.Send(attacker, shielded, "Hit2", dt);
-        auto* block = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(shielded);
+        auto* block = BrFakeWorld::AIStateOf<BrAIStateRiotCopBlock>(shielded);
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(block->GetBlockedHits(), 5);
         EXPECT_GT(block->GetBlockTime(), 0.5f);
         local.Send(attacker, shielded, "Hit2", dt);
         // The sixth: a 100-unit charge towards the screen centre (he stands right of it).
         local.Step(dt);
-        auto* charge = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopCharge>(shielded);
+        auto* charge = BrFakeWorld::AIStateOf<BrAIStateRiotCopCharge>(shielded);
         ASSERT_NE(charge, nullptr);
         EXPECT_EQ(charge->GetDistance(), 100.0f);
         EXPECT_EQ(charge->GetDirection().GetX(), -1.0f);
@@ -135,14 +143,14 @@ TEST_F(BrRiotCopTest, BlockChanceIsOneInFiveAndOneInFourWhenLow)
         bool shown;
         int mask; // the shield goes up when r matches: 0 never, 4 one in four, 5 one in five
     };
-    Case const cases[] = {{100, 0, true, 5}, {31, 0, true, 5}, {30, 0, true, 4}, {0, 0, true, 0},
-                          {30, 1, true, 0},  {30, 0, false, 0}};
+    Case const cases[] = {{100, 0, true, 5}, {31, 0, true, 5}, {30, 0, true, 4},
+                          {0, 0, true, 0},   {30, 1, true, 0}, {30, 0, false, 0}};
     for (Case const& c : cases)
         for (uint32_t seed = 1; seed <= 24; ++seed)
         {
-            SCOPED_TRACE(std::to_string(c.hitPoints) + " hit points, mode " + std::to_string(c.aiMode) + ", seed " +
-                         std::to_string(seed));
-            BrCopZEVTestWorld local;
+            SCOPED_TRACE(std::to_string(c.hitPoints) + " hit points, mode " + std::to_string(c.aiMode) +
+                         ", seed " + std::to_string(seed));
+            BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
             Cop* target = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0), c.aiMode);
             local.Step(kStep);
             target->SetCurrentHitPoints(c.hitPoints);
@@ -152,7 +160,7 @@ TEST_F(BrRiotCopTest, BlockChanceIsOneInFiveAndOneInFourWhenLow)
             NoxRandom::Seed(seed);
             target->TryBlock();
             const bool expected = c.mask == 4 ? (r & 3) == 0 : c.mask == 5 ? r % 5 == 0 : false;
-            EXPECT_EQ(BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopBlock>(target) != nullptr, expected);
+            EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateRiotCopBlock>(target) != nullptr, expected);
         }
 }
 
@@ -160,9 +168,9 @@ TEST_F(BrRiotCopTest, TaserRaisesTheShieldAndJumpKickOnAStaggeredCopOnlyCalms)
 {
     hero->SetHitPower(HitJump, 8);
     world.Send(hero, cop, "HitTaser");
-    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(cop), nullptr);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateRiotCopBlock>(cop), nullptr);
     EXPECT_EQ(cop->GetCurrentHitPoints(), 100);
-    world.StepUntil(kStep, 60, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopBlock>(cop) == nullptr; });
+    world.StepUntil(kStep, 60, [&] { return BrFakeWorld::AIStateOf<BrAIStateRiotCopBlock>(cop) == nullptr; });
 
     world.Send(hero, cop, "Hit2");
     world.Step(kStep);
@@ -171,7 +179,7 @@ TEST_F(BrRiotCopTest, TaserRaisesTheShieldAndJumpKickOnAStaggeredCopOnlyCalms)
     EXPECT_LT(afterBlow, 100);
     world.Send(hero, cop, "HitJump");
     EXPECT_EQ(cop->GetCurrentHitPoints(), afterBlow);
-    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateIdle>(cop), nullptr);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateIdle>(cop), nullptr);
 }
 
 TEST_F(BrRiotCopTest, FirstDecisionAttacksAtOnceLaterOnesThinkFirst)
@@ -179,11 +187,13 @@ TEST_F(BrRiotCopTest, FirstDecisionAttacksAtOnceLaterOnesThinkFirst)
     for (float dt : {0.1f, kStep})
     {
         SCOPED_TRACE(dt);
-        BrCopZEVTestWorld local;
-        local.AddPlayer(0, NoxVector3D(-600, 0, 0), 1.0f);
-        Cop* fresh = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0), 0, false);
+        BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
+        local.AddPlayer("Brute", NoxVector3D(-600, 0, 0), 1.0f);
+        local.parkEnemies = false;
+        Cop* fresh = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
         NoxRandom::Seed(7);
-        int frames = local.StepUntil(dt, 10, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopAttack>(fresh); });
+        int frames =
+            local.StepUntil(dt, 10, [&] { return BrFakeWorld::AIStateOf<BrAIStateRiotCopAttack>(fresh); });
         EXPECT_GE(frames, 1);
         EXPECT_LE(frames, 4);
         EXPECT_FALSE(fresh->GetFirstAttack());
@@ -191,8 +201,9 @@ TEST_F(BrRiotCopTest, FirstDecisionAttacksAtOnceLaterOnesThinkFirst)
         // A later decision waits 1.5 s (no charge rule can fire: one hero, far away, nobody crowding).
         fresh->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopDecide(fresh));
         local.Step(dt);
-        ASSERT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(fresh), nullptr);
-        frames = local.StepUntil(dt, 100, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateRiotCopAttack>(fresh); });
+        ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateRiotCopDecide>(fresh), nullptr);
+        frames =
+            local.StepUntil(dt, 100, [&] { return BrFakeWorld::AIStateOf<BrAIStateRiotCopAttack>(fresh); });
         EXPECT_NEAR(frames * dt, 1.5f + dt, 1.5f * dt);
     }
 }
@@ -202,9 +213,9 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
     struct Case
     {
         char const* name;
-        float partnerX;   // second hero, or none when 0
-        int crowd;        // enemies in play around the hero besides the cop
-        int hiddenCrowd;  // enemies held hidden around the hero
+        float partnerX;  // second hero, or none when 0
+        int crowd;       // enemies in play around the hero besides the cop
+        int hiddenCrowd; // enemies held hidden around the hero
         float heroX;
         bool lineUpDrawn;
         float chargeAfter; // seconds, or -1 for no charge within 6 s
@@ -219,10 +230,10 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrCopZEVTestWorld local;
-        BrStateHero* first = local.AddPlayer(0, NoxVector3D(c.heroX, 0, 0), 1.0f);
+        BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
+        BrStateHero* first = local.AddPlayer("Brute", NoxVector3D(c.heroX, 0, 0), 1.0f);
         if (c.partnerX != 0)
-            local.AddPlayer(1, NoxVector3D(c.partnerX, 0, 0), 1.0f);
+            local.AddPlayer("Brute", NoxVector3D(c.partnerX, 0, 0), 1.0f);
         Cop* decider = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
         decider->SetFirstAttack(false);
         if (c.crowd > 0 || c.hiddenCrowd > 0)
@@ -250,7 +261,7 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
         NoxRandom::Seed(seed);
         decider->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopDecide(decider));
         decider->GetAIStateMachine()->Update(0.0f);
-        auto* decide = BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(decider);
+        auto* decide = BrFakeWorld::AIStateOf<BrAIStateRiotCopDecide>(decider);
         ASSERT_NE(decide, nullptr);
         EXPECT_EQ(decide->GetLineUpCheck(), c.lineUpDrawn);
         // Keep everyone where they are: only the decision's clocks run.
@@ -258,12 +269,12 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
         for (int frame = 1; frame <= 60; ++frame)
         {
             decider->GetAIStateMachine()->GetCurrentState()->Update(0.1f);
-            if (BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(decider) != nullptr)
+            if (BrFakeWorld::PendingAIStateOf<BrAIStateRiotCopCharge>(decider) != nullptr)
             {
                 charged = frame * 0.1f;
                 break;
             }
-            if (BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopAttack>(decider) != nullptr)
+            if (BrFakeWorld::PendingAIStateOf<BrAIStateRiotCopAttack>(decider) != nullptr)
                 break;
         }
         if (c.chargeAfter < 0)
@@ -271,17 +282,18 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
         else
         {
             EXPECT_NEAR(charged, c.chargeAfter, 0.11f);
-            auto* charge = BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(decider);
+            auto* charge = BrFakeWorld::PendingAIStateOf<BrAIStateRiotCopCharge>(decider);
             ASSERT_NE(charge, nullptr);
-            EXPECT_NEAR(charge->GetDistance(), (first->GetPosition() - decider->GetPosition()).Length() + 200.0f, 0.5f);
+            EXPECT_NEAR(charge->GetDistance(),
+                        (first->GetPosition() - decider->GetPosition()).Length() + 200.0f, 0.5f);
         }
     }
 }
 
 TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
 {
-    BrCopZEVTestWorld local;
-    local.AddPlayer(0, NoxVector3D(-300, 0, 0), 1.0f);
+    BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
+    local.AddPlayer("Brute", NoxVector3D(-300, 0, 0), 1.0f);
     Cop* runner = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(100, 0, 0), 1);
     local.Step(kStep);
     auto* decide = new BrAIStateRiotCopDecide(runner);
@@ -291,7 +303,7 @@ TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
     EXPECT_EQ(decide->GetPlayersCloseTime(), 0.0f);
     EXPECT_EQ(decide->GetLineUpTime(), 0.0f);
     EXPECT_FALSE(decide->GetLineUpCheck());
-    auto* charge = BrCopZEVTestWorld::PendingAIOf<BrAIStateRiotCopCharge>(runner);
+    auto* charge = BrFakeWorld::PendingAIStateOf<BrAIStateRiotCopCharge>(runner);
     ASSERT_NE(charge, nullptr);
     EXPECT_EQ(charge->GetDistance(), 1000.0f);
     EXPECT_EQ(charge->GetDirection().GetX(), -1.0f);
@@ -305,9 +317,9 @@ TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
 
 TEST_F(BrRiotCopTest, ChargeStrikesEachCharacterInReachOnceAndNotOnAnotherLine)
 {
-    BrCopZEVTestWorld local;
-    BrStateHero* inLine = local.AddPlayer(0, NoxVector3D(-149, 0, 0), 1.0f);
-    BrStateHero* deeper = local.AddPlayer(1, NoxVector3D(-50, 40, 0), 1.0f);
+    BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
+    BrStateHero* inLine = local.AddPlayer("Brute", NoxVector3D(-149, 0, 0), 1.0f);
+    BrStateHero* deeper = local.AddPlayer("Brute", NoxVector3D(-50, 40, 0), 1.0f);
     auto* edge = local.AddCharacter("Brute", NoxVector3D(150, 0, 0));
     Cop* runner = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
     local.Step(kStep);
@@ -325,15 +337,16 @@ TEST_F(BrRiotCopTest, ChargeStrikesEachCharacterInReachOnceAndNotOnAnotherLine)
 
 TEST_F(BrRiotCopTest, StrikesAtMostThreeTimesInARow)
 {
-    BrCopZEVTestWorld local;
-    BrStateHero* target = local.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+    BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
+    BrStateHero* target = local.AddPlayer("Brute", NoxVector3D(-100, 0, 0), 1.0f);
     Cop* striker = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));
     striker->SetFirstAttack(false);
     local.Step(kStep);
     striker->GetAIStateMachine()->ChangeState(new BrAIStateRiotCopHit(striker, target));
     int strikes = 0;
     NoxTState<NoxGameAsset>* last = nullptr;
-    for (int frame = 0; frame < 120 && BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(striker) == nullptr; ++frame)
+    for (int frame = 0; frame < 120 && BrFakeWorld::AIStateOf<BrAIStateRiotCopDecide>(striker) == nullptr;
+         ++frame)
     {
         target->SetPosition(NoxVector3D(-100, 0, 0));
         local.Step(kStep);
@@ -342,6 +355,6 @@ TEST_F(BrRiotCopTest, StrikesAtMostThreeTimesInARow)
         last = blow;
     }
     EXPECT_EQ(strikes, 3);
-    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateRiotCopDecide>(striker), nullptr);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateRiotCopDecide>(striker), nullptr);
     EXPECT_EQ(target->Received("Hit1"), 3);
 }

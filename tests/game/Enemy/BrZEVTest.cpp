@@ -1,5 +1,7 @@
-#include "BrCopZEVTestWorld.h"
+#include "BrZEV.h"
+#include "../World/BrFakeWorld.h"
 #include "BrHoldingAIState.h"
+#include "BrRiotCop.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateZEVAttack1.h"
@@ -19,7 +21,7 @@
 
 namespace
 {
-using ZEV = BrCopZEVEnemy<BrZEV>;
+using ZEV = BrFakeEnemy<BrZEV>;
 constexpr float kFrame60 = 1.0f / 60.0f;
 
 // An enemy that holds a hero in its grab.
@@ -33,7 +35,7 @@ public:
 
 TEST(BrZEVTest, BackupOnceAndOnlyWhenLow)
 {
-    BrCopZEVTestWorld world;
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
     ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
     ZEV* other = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(300, 0, 0));
     auto* backup = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(500, 0, 0));
@@ -41,9 +43,12 @@ TEST(BrZEVTest, BackupOnceAndOnlyWhenLow)
     backup->SetEnabled(false, true);
     BrGameAssetDesc desc;
     desc.m_Mouse = false;
-    auto* first = world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
-    auto* second = world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
-    auto* foreign = world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
+    auto* first =
+        world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
+    auto* second =
+        world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
+    auto* foreign =
+        world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
     for (BrEnemyTriggerZEVBackup* trigger : {first, second, foreign})
         world.app.AddWorldChild(trigger);
     first->SetZEV(zev);
@@ -71,26 +76,33 @@ TEST(BrZEVTest, HitMessagesStopHisAttackSoundsAndTheDamageRuleFollowsTheMessage)
     struct Case
     {
         char const* message;
-        int combo;         // the attacker's combo length: four, or two
+        int combo; // the attacker's combo length: four, or two
         bool invincible;
-        int hitPoints;     // before the hit
-        int expectedLoss;  // power 6, toughness 0 (the Razad special takes the full power)
+        int hitPoints;    // before the hit
+        int expectedLoss; // power 6, toughness 0 (the Razad special takes the full power)
         bool knockedDown;
     };
     Case const cases[] = {
-        {"Hit1", 4, false, 100, 6, false},      {"Hit1", 4, true, 100, 0, false},
-        {"Hit2", 4, true, 100, 0, false},       {"Hit3", 2, false, 100, 6, true},
-        {"Hit3", 4, false, 100, 6, false},      {"Hit4", 4, false, 100, 6, true},
-        {"Hit3", 4, true, 100, 6, false},       {"HitJump", 4, false, 100, 6, true},
-        {"HitSpecialSoft", 4, false, 100, 6, true}, {"HitZeridoSpecialHard", 4, true, 100, 0, false},
-        {"HitRazadSpecialHard", 4, false, 100, 6, false}, {"HitBack", 4, false, 3, 6, true},
+        {"Hit1", 4, false, 100, 6, false},
+        {"Hit1", 4, true, 100, 0, false},
+        {"Hit2", 4, true, 100, 0, false},
+        {"Hit3", 2, false, 100, 6, true},
+        {"Hit3", 4, false, 100, 6, false},
+        {"Hit4", 4, false, 100, 6, true},
+        {"Hit3", 4, true, 100, 6, false},
+        {"HitJump", 4, false, 100, 6, true},
+        {"HitSpecialSoft", 4, false, 100, 6, true},
+        {"HitZeridoSpecialHard", 4, true, 100, 0, false},
+        {"HitRazadSpecialHard", 4, false, 100, 6, false},
+        {"HitBack", 4, false, 3, 6, true},
         {"HitObstacleFall", 4, false, 100, 10, false},
     };
     for (Case const& c : cases)
     {
-        SCOPED_TRACE(std::string(c.message) + " combo " + std::to_string(c.combo) + (c.invincible ? " invincible" : ""));
-        BrCopZEVTestWorld world;
-        BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f, c.combo == 4 ? "Brute" : "Pair");
+        SCOPED_TRACE(std::string(c.message) + " combo " + std::to_string(c.combo) +
+                     (c.invincible ? " invincible" : ""));
+        BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+        BrStateHero* hero = world.AddPlayer(c.combo == 4 ? "Brute" : "Pair", NoxVector3D(-100, 0, 0), 1.0f);
         for (int hit = 0; hit < HitCount; ++hit)
             hero->SetHitPower(static_cast<eBrHits>(hit), 6);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
@@ -107,8 +119,8 @@ TEST(BrZEVTest, HitMessagesStopHisAttackSoundsAndTheDamageRuleFollowsTheMessage)
 
 TEST(BrZEVTest, ToughZEVIsNeverHealedByAFallingProp)
 {
-    BrCopZEVTestWorld world;
-    BrStateHero* hero = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(-100, 0, 0), 1.0f);
     ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
     zev->SetCurrentToughness(12);
     world.Send(hero, zev, "HitObstacleFall");
@@ -117,9 +129,9 @@ TEST(BrZEVTest, ToughZEVIsNeverHealedByAFallingProp)
 
 TEST(BrZEVTest, ACoopKnockOutIsNoticedByBothHeroesOnce)
 {
-    BrCopZEVTestWorld world;
-    BrStateHero* first = world.AddPlayer(0, NoxVector3D(-100, 0, 0), 1.0f);
-    BrStateHero* second = world.AddPlayer(1, NoxVector3D(-150, 0, 0), 1.0f);
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+    BrStateHero* first = world.AddPlayer("Brute", NoxVector3D(-100, 0, 0), 1.0f);
+    BrStateHero* second = world.AddPlayer("Brute", NoxVector3D(-150, 0, 0), 1.0f);
     first->SetHitPower(HitSpecialCollab, 50);
     ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
     zev->SetCurrentHitPoints(20);
@@ -135,23 +147,27 @@ TEST(BrZEVTest, ComboStrikesOnItsFramesAndThePowerHitOnceWhateverTheFrameLength)
     struct Case
     {
         float dt;
-        float heroX;   // the ZEV faces left from the origin
-        int combo;     // combo hits expected
+        float heroX; // the ZEV faces left from the origin
+        int combo;   // combo hits expected
         int ends;
         int power;
     };
     Case const cases[] = {
-        {0.1f, -100.0f, 2, 1, 1}, {kFrame60, -100.0f, 2, 1, 1}, {0.1f, 100.0f, 0, 0, 0}, {kFrame60, 0.0f, 2, 1, 1},
+        {0.1f, -100.0f, 2, 1, 1},
+        {kFrame60, -100.0f, 2, 1, 1},
+        {0.1f, 100.0f, 0, 0, 0},
+        {kFrame60, 0.0f, 2, 1, 1},
     };
     for (Case const& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.dt) + " hero at " + std::to_string(c.heroX));
-        BrCopZEVTestWorld world;
-        BrStateHero* hero = world.AddPlayer(0, NoxVector3D(c.heroX, 0, 0), 1.0f);
+        BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+        BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(c.heroX, 0, 0), 1.0f);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
         BrHoldingAIState::Hold(zev); // his attack, which ends the strikes
         world.Enter(zev, new BrCharacterStateZEVAttack1(zev), c.dt);
-        world.StepUntil(c.dt, 100, [&] { return zev->GetSpriteAnimationPlayer()->GetCurrentFrameIndex() >= 8; });
+        world.StepUntil(c.dt, 100,
+                        [&] { return zev->GetSpriteAnimationPlayer()->GetCurrentFrameIndex() >= 8; });
         EXPECT_EQ(hero->Received("HitZEVCombo"), c.combo);
         EXPECT_EQ(hero->Received("HitZEVEndCombo"), c.ends);
 
@@ -167,9 +183,9 @@ TEST(BrZEVTest, SlideHitsEveryGroundedHeroOnceOnEitherSide)
     for (float dt : {0.1f, kFrame60})
     {
         SCOPED_TRACE(dt);
-        BrCopZEVTestWorld world;
-        BrStateHero* front = world.AddPlayer(0, NoxVector3D(-200, 0, 0), 1.0f);
-        BrStateHero* behind = world.AddPlayer(1, NoxVector3D(150, 0, 0), 1.0f);
+        BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+        BrStateHero* front = world.AddPlayer("Brute", NoxVector3D(-200, 0, 0), 1.0f);
+        BrStateHero* behind = world.AddPlayer("Brute", NoxVector3D(150, 0, 0), 1.0f);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
         BrHoldingAIState::Hold(zev); // his slide, which ends the slide's state
         world.Enter(zev, new BrCharacterStateZEVAttack2(zev), dt);
@@ -190,8 +206,8 @@ TEST(BrZEVTest, DecisionThinksThenCallsBackupOrPicksAnAttack)
     for (Case const c : {Case{1, 100}, Case{2, 100}, Case{3, 100}, Case{4, 100}, Case{5, 100}, Case{6, 30}})
     {
         SCOPED_TRACE(c.seed);
-        BrCopZEVTestWorld world;
-        world.AddPlayer(0, NoxVector3D(-600, 0, 0), 1.0f);
+        BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+        world.AddPlayer("Brute", NoxVector3D(-600, 0, 0), 1.0f);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
         zev->SetCurrentHitPoints(c.hitPoints);
         world.Step(kFrame60); // the target is acquired
@@ -226,8 +242,8 @@ TEST(BrZEVTest, DecisionThinksThenCallsBackupOrPicksAnAttack)
 
 TEST(BrZEVTest, AHeroHeldByAnotherEnemyGetsThePowerHitAtOnce)
 {
-    BrCopZEVTestWorld world;
-    BrStateHero* held = world.AddPlayer(0, NoxVector3D(-300, 0, 0), 1.0f);
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+    BrStateHero* held = world.AddPlayer("Brute", NoxVector3D(-300, 0, 0), 1.0f);
     ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
     BrEnemyDesc desc;
     desc.m_Mouse = false;
@@ -249,11 +265,11 @@ TEST(BrZEVTest, AHeroHeldByAnotherEnemyGetsThePowerHitAtOnce)
 
 TEST(BrZEVTest, SlideWithoutATargetHandsBackToTheDecision)
 {
-    BrCopZEVTestWorld world;
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
     ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
     zev->GetAIStateMachine()->ChangeState(new BrAIStateZEVAttack2(zev));
     world.Step(0.1f, 3);
-    EXPECT_NE(BrCopZEVTestWorld::AIOf<BrAIStateZEVDecide>(zev), nullptr);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateZEVDecide>(zev), nullptr);
 }
 
 TEST(BrZEVTest, SlideCoversALittleMoreThanItsReachAtItsSpeed)
@@ -261,8 +277,8 @@ TEST(BrZEVTest, SlideCoversALittleMoreThanItsReachAtItsSpeed)
     for (float dt : {0.1f, kFrame60})
     {
         SCOPED_TRACE(dt);
-        BrCopZEVTestWorld world;
-        world.AddPlayer(0, NoxVector3D(-140, 0, 0), 1.0f);
+        BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+        world.AddPlayer("Brute", NoxVector3D(-140, 0, 0), 1.0f);
         ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
         world.Step(dt);
         auto* slide = new BrAIStateZEVAttack2(zev);
@@ -270,7 +286,8 @@ TEST(BrZEVTest, SlideCoversALittleMoreThanItsReachAtItsSpeed)
         world.Step(dt);
         ASSERT_TRUE(slide->GetSliding());
         const float reach = zev->GetHitRange(Hit2);
-        const int frames = world.StepUntil(dt, 200, [&] { return BrCopZEVTestWorld::AIOf<BrAIStateZEVDecide>(zev); });
+        const int frames =
+            world.StepUntil(dt, 200, [&] { return BrFakeWorld::AIStateOf<BrAIStateZEVDecide>(zev); });
         EXPECT_GT(frames, 0);
         EXPECT_NEAR(-zev->GetPosition().GetX(), reach, 350.0f * dt + 1.0f);
     }

@@ -2,7 +2,7 @@
 
 #include "NoxSteeringBehaviorEvade.h"
 
-class BrApplication;
+class BrWorld;
 
 // The game's evade: only pursuers within the friendly distance that face the owner and move push it. In
 // the blocked mode the owner flees a point mirrored to its other side, so it escapes past a pursuer; the
@@ -31,8 +31,8 @@ public:
     bool GetPursuedByPlayers() const { return m_PursuedByPlayers; }
 
 private:
-    // The application whose players are pursuers; null unless that mode is on and the behaviour is bound.
-    BrApplication* GetPlayersApplication() const;
+    // The world whose players are pursuers; null unless that mode is on and the behaviour is bound.
+    BrWorld const* GetPlayersWorld() const;
     void AddPlayers();
 
     bool m_Blocked;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "BrAIState.h"
+#include "BrAIStateDecide.h"
 
 class BrPlayer;
 
 // The riot cop's choice: his first decision goes straight for a player; later ones charge when the heroes
 // stand together, when three enemies in play crowd one hero, or when a hero stays lined up close by;
 // otherwise, after 1.5 s of thought, he walks up to the closest player.
-class BrAIStateRiotCopDecide : public BrAIState
+class BrAIStateRiotCopDecide final : public BrAIStateDecide
 {
 public:
     explicit BrAIStateRiotCopDecide(BrEnemy* owner);
@@ -18,12 +18,10 @@ public:
     void Enter() override;
     void Update(float dt) override;
     void Exit() override;
-    void HandleMessage(NoxMessage*) override {}
 
     // The attack on the closest player, as when the thinking time runs out.
-    void EndThinkingTime();
+    void EndThinkingTime() override;
 
-    float GetThinkingTime() const { return m_fThinkingTime; }
     float GetPlayersCloseTime() const { return m_fPlayersCloseTime; }
     float GetCrowdCheckDelay() const { return m_fCrowdCheckDelay; }
     float GetLineUpTime() const { return m_fLineUpTime; }
@@ -35,7 +33,6 @@ private:
     bool LineUpRule(float dt);
     void ChargeAt(BrPlayer* player);
 
-    float m_fThinkingTime;     // seconds
     float m_fPlayersCloseTime; // seconds the two heroes stood together
     float m_fCrowdCheckDelay;  // seconds before the crowd rule looks
     float m_fLineUpTime;       // seconds a hero stood lined up

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BrAIState.h"
+#include "BrAIStateDecide.h"
 
 // The Sheperd stands still for a moment, then attacks.
-class BrAIStateSheperdDecide : public BrAIState
+class BrAIStateSheperdDecide final : public BrAIStateDecide
 {
 public:
     static constexpr float THINK_TIME = 0.2f; // seconds
@@ -16,11 +16,8 @@ public:
     void Enter() override;
     void Update(float dt) override;
     void Exit() override;
-    void HandleMessage(NoxMessage*) override {}
 
-    void EndThinkingTime();
-    float GetThinkTime() const { return m_ThinkTime; }
+    void EndThinkingTime() override;
 
 private:
-    float m_ThinkTime; // seconds left
 };

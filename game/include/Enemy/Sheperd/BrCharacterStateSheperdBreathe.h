@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BrCharacterStateSheperdPose.h"
+#include "BrCharacterStatePose.h"
 
 // The Sheperd out of breath after its run. Its AI ends it.
-class BrCharacterStateSheperdBreathe : public BrCharacterStateSheperdPose
+class BrCharacterStateSheperdBreathe : public BrCharacterStatePose
 {
 public:
     explicit BrCharacterStateSheperdBreathe(BrCharacter* owner);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BrCharacterStateSheperdPose.h"
+#include "BrCharacterStatePose.h"
 
 // The Sheperd hurt by its own punch. Its AI ends it.
-class BrCharacterStateSheperdHurt : public BrCharacterStateSheperdPose
+class BrCharacterStateSheperdHurt : public BrCharacterStatePose
 {
 public:
     explicit BrCharacterStateSheperdHurt(BrCharacter* owner);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrAIState.h"
+#include "BrAIStateDecide.h"
 
 class BrPlayer;
 class BrYuppie;
@@ -9,7 +9,7 @@ class BrYuppie;
 // stands facing the player it hunts. Then it revives a knocked-out ally or attacks the nearest player.
 // A player held by another enemy, a scroll blocker it stands beyond, or the edge of the walkable band
 // makes it attack at once.
-class BrAIStateYuppieDecide : public BrAIState
+class BrAIStateYuppieDecide final : public BrAIStateDecide
 {
 public:
     explicit BrAIStateYuppieDecide(BrEnemy* owner);
@@ -21,11 +21,9 @@ public:
     void Update(float dt) override;
     // The evade and the stop behaviours off, whichever is on.
     void Exit() override;
-    void HandleMessage(NoxMessage*) override {}
 
-    void EndThinkingTime();
+    void EndThinkingTime() override;
 
-    float GetThinkingTime() const { return m_fThinkingTime; }
     float GetEvadeTime() const { return m_fEvadeTime; }
 
     static constexpr float THINKING_TIME_MIN = 3.0f; // seconds
@@ -39,6 +37,5 @@ private:
     void AttackBeyondScrollBlocker(BrPlayer* hunted);
     void AttackAtBandEdge(BrPlayer* hunted);
 
-    float m_fThinkingTime; // seconds left
-    float m_fEvadeTime;    // seconds of movement left
+    float m_fEvadeTime; // seconds of movement left
 };

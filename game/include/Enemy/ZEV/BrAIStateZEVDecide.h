@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BrAIState.h"
+#include "BrAIStateDecide.h"
 
 // The ZEV thinks for 0.2 to 1.1 s, then calls backup when he may, else picks one of his three attacks.
 // A player held in another enemy's grab is struck at once with the power hit.
-class BrAIStateZEVDecide : public BrAIState
+class BrAIStateZEVDecide final : public BrAIStateDecide
 {
 public:
     explicit BrAIStateZEVDecide(BrEnemy* owner);
@@ -15,11 +15,8 @@ public:
     void Enter() override;
     void Update(float dt) override;
     void Exit() override;
-    void HandleMessage(NoxMessage*) override {}
 
-    void EndThinkingTime();
-    float GetThinkingTime() const { return m_fThinkingTime; }
+    void EndThinkingTime() override;
 
 private:
-    float m_fThinkingTime; // seconds
 };

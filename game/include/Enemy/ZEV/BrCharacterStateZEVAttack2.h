@@ -27,6 +27,6 @@ public:
     unsigned int GetHitCount() const { return static_cast<unsigned int>(m_HitPlayers.size()); }
 
 private:
-    std::vector<NoxGameAssetHandle> m_HitPlayers;
+    std::vector<int> m_HitPlayers; // identifiers of the heroes struck
     bool m_CrySounded;
 };

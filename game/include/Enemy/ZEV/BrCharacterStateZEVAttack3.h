@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BrCharacterStateZEVStrike.h"
+#include "BrCharacterStateBlows.h"
 
 // The power hit: one blow on frame 7 within the Hit3 reach, after the cry.
-class BrCharacterStateZEVAttack3 : public BrCharacterStateZEVStrike
+class BrCharacterStateZEVAttack3 : public BrCharacterStateBlows
 {
 public:
     explicit BrCharacterStateZEVAttack3(BrCharacter* owner);

@@ -26,7 +26,10 @@ public:
     bool IsGrabbable() const override { return false; }
     BrAIState* CreateDecideState() override;
 
-    BrSteeringBehaviorPursuitOffset* GetPursuitOffsetBehavior() const { return m_pPursuitOffsetBehavior.get(); }
+    BrSteeringBehaviorPursuitOffset* GetPursuitOffsetBehavior() const
+    {
+        return m_pPursuitOffsetBehavior.get();
+    }
     // Backup not called yet and hit points under 30 % of the initial ones.
     bool CanCallBackup() const;
     // Uses up the one call and brings in the enemies of every backup trigger linked to him.

@@ -1,8 +1,7 @@
 #include "BrSteeringBehaviorEvade.h"
 
-#include "BrApplication.h"
 #include "BrPlayer.h"
-#include "NoxGameAssetManager.h"
+#include "BrWorld.h"
 #include "NoxMovingGameAsset.h"
 #include "NoxSteeringBehaviorFlee.h"
 #include "NoxSteeringBehaviorStop.h"
@@ -29,21 +28,21 @@ BrSteeringBehaviorEvade& BrSteeringBehaviorEvade::operator=(BrSteeringBehaviorEv
 
 BrSteeringBehaviorEvade::~BrSteeringBehaviorEvade() = default;
 
-BrApplication* BrSteeringBehaviorEvade::GetPlayersApplication() const
+BrWorld const* BrSteeringBehaviorEvade::GetPlayersWorld() const
 {
     if (!m_PursuedByPlayers || m_pSteeringBehaviors == nullptr)
         return nullptr;
-    NoxGameAssetManager* manager = m_pSteeringBehaviors->GetOwner()->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
+    auto* owner = dynamic_cast<BrGameAsset*>(m_pSteeringBehaviors->GetOwner());
+    return owner != nullptr ? &owner->GetWorld() : nullptr;
 }
 
 void BrSteeringBehaviorEvade::AddPlayers()
 {
-    BrApplication* application = GetPlayersApplication();
-    if (application == nullptr)
+    BrWorld const* world = GetPlayersWorld();
+    if (world == nullptr)
         return;
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
-        AddPursurer(application->GetPlayer(i));
+    for (unsigned int i = 0; i < world->CountPlayers(); ++i)
+        AddPursurer(world->PlayerAt(i));
 }
 
 NoxVector3D BrSteeringBehaviorEvade::Compute()
@@ -90,15 +89,17 @@ bool BrSteeringBehaviorEvade::IsEnoughEvaded() const
     if (m_pSteeringBehaviors == nullptr)
         return false;
     const NoxVector3D ownerPosition = m_pSteeringBehaviors->GetOwner()->GetPosition();
-    auto near = [&](NoxMovingGameAsset* pursuer)
-    { return pursuer != nullptr && (pursuer->GetPosition() - ownerPosition).Length() < ENOUGH_EVADED_DISTANCE; };
+    auto near = [&](NoxMovingGameAsset* pursuer) {
+        return pursuer != nullptr &&
+               (pursuer->GetPosition() - ownerPosition).Length() < ENOUGH_EVADED_DISTANCE;
+    };
     for (unsigned int i = 0; i < GetPursurerCount(); ++i)
         if (near(GetPursurer(i)))
             return false;
     // Players not listed yet count as the next Compute will list them.
-    if (BrApplication* application = GetPlayersApplication())
-        for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
-            if (near(application->GetPlayer(i)))
+    if (BrWorld const* world = GetPlayersWorld())
+        for (unsigned int i = 0; i < world->CountPlayers(); ++i)
+            if (near(world->PlayerAt(i)))
                 return false;
     return true;
 }

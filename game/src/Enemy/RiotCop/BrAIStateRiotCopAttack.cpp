@@ -4,6 +4,7 @@
 #include "BrAIStateRiotCopHit.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrRiotCop.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 
@@ -22,10 +23,11 @@ BrPlayer* BrAIStateRiotCopAttack::GetPlayer() const
 void BrAIStateRiotCopAttack::Enter()
 {
     m_pOwner->SetAITarget(GetPlayer(), true);
-    if (BrSteeringBehaviorPursuitOffset* pursuit = static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
+    if (BrSteeringBehaviorPursuitOffset* pursuit =
+            static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
     {
         pursuit->SetEvader(GetPlayer());
-        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+        m_pOwner->AddSteering(pursuit);
     }
 }
 
@@ -35,15 +37,15 @@ void BrAIStateRiotCopAttack::Update(float)
     m_pPlayer = NoxGameAssetHandle(player);
     if (player == nullptr)
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
         return;
     }
-    if (BrEnemyRoster::DistanceTo(m_pOwner, player) < m_pOwner->GetHitRange(m_pOwner->GetCurrentDafaultHit()) &&
-        BrEnemyRoster::InLine(m_pOwner, player))
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopHit(m_pOwner, player));
+    if (BrEnemyRoster::LineReach(m_pOwner->GetHitRange(m_pOwner->GetCurrentDafaultHit()))
+            .Reaches(m_pOwner, player))
+        m_pOwner->RequestAIState(new BrAIStateRiotCopHit(m_pOwner, player));
 }
 
 void BrAIStateRiotCopAttack::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
+    m_pOwner->RemoveSteering(static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
 }

@@ -10,14 +10,17 @@
 
 namespace
 {
-constexpr float kBlockTime = 0.5f;       // seconds without a hit
+constexpr float kBlockTime = 0.5f;         // seconds without a hit
 constexpr float kBlockTimeAfterHit = 1.0f; // seconds after each blocked hit
 constexpr int kBreakOutHits = 6;
 constexpr float kBreakOutDistance = 100.0f; // world units
 constexpr int kShieldPriority = 5;
 } // namespace
 
-BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(BrEnemy* owner) : BrAIState(owner), m_fBlockTime(0.0f), m_iBlockedHits(0) {}
+BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(BrEnemy* owner)
+    : BrAIState(owner), m_fBlockTime(0.0f), m_iBlockedHits(0)
+{
+}
 
 BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(BrEnemy* owner, int priority)
     : BrAIState(owner, priority), m_fBlockTime(0.0f), m_iBlockedHits(0)
@@ -33,11 +36,11 @@ void BrAIStateRiotCopBlock::Enter()
     // The blow that made him raise it knocked him out first: no shield over his fall.
     if (m_pOwner->GetCurrentHitPoints() <= 0)
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateIdle(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateIdle(m_pOwner));
         return;
     }
-    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
-    BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateRiotCopBlock(m_pOwner, kShieldPriority));
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
+    m_pOwner->RequestCharacterState(new BrCharacterStateRiotCopBlock(m_pOwner, kShieldPriority));
 }
 
 void BrAIStateRiotCopBlock::Update(float dt)
@@ -45,24 +48,25 @@ void BrAIStateRiotCopBlock::Update(float dt)
     if (m_pOwner->GetCurrentHitPoints() <= 0)
         return;
     if (m_fBlockTime <= 0.0f)
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
     else
         m_fBlockTime -= dt;
 }
 
 void BrAIStateRiotCopBlock::Hit()
 {
-    auto* shield = dynamic_cast<BrCharacterStateRiotCopBlock*>(m_pOwner->GetStateMachine()->GetCurrentState());
+    auto* shield =
+        dynamic_cast<BrCharacterStateRiotCopBlock*>(m_pOwner->GetStateMachine()->GetCurrentState());
     if (shield == nullptr)
         return;
     if (++m_iBlockedHits == kBreakOutHits)
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopCharge(m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner),
-                                                                      kBreakOutDistance));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopCharge(
+            m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner), kBreakOutDistance));
     m_fBlockTime = kBlockTimeAfterHit;
     shield->Hit();
 }
 
 void BrAIStateRiotCopBlock::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr float kChargeInvincibility = 100.0f; // seconds, renewed every frame of the charge
+constexpr float kChargeInvincibility = 100.0f;    // seconds, renewed every frame of the charge
 constexpr float kAfterChargeInvincibility = 0.1f; // seconds
 } // namespace
 
@@ -23,10 +23,10 @@ void BrAIStateRiotCopCharge::Enter()
 {
     if (BrSteeringBehavoirCharge* charge = static_cast<BrRiotCop*>(m_pOwner)->GetChargeBehavior())
     {
-        BrEnemyRoster::AddBehavior(m_pOwner, charge);
+        m_pOwner->AddSteering(charge);
         charge->SetChargeDirection(m_vDirection);
     }
-    BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateRiotCopCharge(m_pOwner, m_vDirection));
+    m_pOwner->RequestCharacterState(new BrCharacterStateRiotCopCharge(m_pOwner, m_vDirection));
     m_vStartPosition = m_pOwner->GetPosition();
 }
 
@@ -34,7 +34,7 @@ void BrAIStateRiotCopCharge::Update(float)
 {
     if (BrEnemyRoster::TargetPlayer(m_pOwner) == nullptr)
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
         return;
     }
     m_vDirection = NoxVector3D(m_vDirection.GetX() > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
@@ -51,11 +51,11 @@ void BrAIStateRiotCopCharge::Update(float)
         m_pOwner->SetRender(false, true);
     }
     else
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
 }
 
 void BrAIStateRiotCopCharge::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetChargeBehavior());
+    m_pOwner->RemoveSteering(static_cast<BrRiotCop*>(m_pOwner)->GetChargeBehavior());
     m_pOwner->SetInvincible(kAfterChargeInvincibility, false);
 }

@@ -2,30 +2,30 @@
 
 #include "BrAIStateRiotCopAttack.h"
 #include "BrAIStateRiotCopCharge.h"
-#include "BrApplication.h"
 #include "BrCharacterStateIdle.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
 #include "BrRiotCop.h"
+#include "BrWorld.h"
 #include "NoxRandom.h"
 
 namespace
 {
-constexpr float kThinkingTime = 1.5f;        // seconds
-constexpr int kCrowdDelays = 5;              // the crowd rule waits 1 to 5 whole seconds
-constexpr float kPairDistance = 200.0f;      // world units between the two heroes
-constexpr float kPairTime = 3.0f;            // seconds
-constexpr float kCrowdDistance = 250.0f;     // world units around a hero
-constexpr int kCrowdCount = 3;               // enemies in play, the riot cop included
-constexpr float kLineUpDistance = 250.0f;    // world units
-constexpr float kLineUpTime = 0.25f;         // seconds
-constexpr float kChargeBeyond = 200.0f;      // world units past the hero
+constexpr float kThinkingTime = 1.5f;            // seconds
+constexpr int kCrowdDelays = 5;                  // the crowd rule waits 1 to 5 whole seconds
+constexpr float kPairDistance = 200.0f;          // world units between the two heroes
+constexpr float kPairTime = 3.0f;                // seconds
+constexpr float kCrowdDistance = 250.0f;         // world units around a hero
+constexpr int kCrowdCount = 3;                   // enemies in play, the riot cop included
+constexpr float kLineUpDistance = 250.0f;        // world units
+constexpr float kLineUpTime = 0.25f;             // seconds
+constexpr float kChargeBeyond = 200.0f;          // world units past the hero
 constexpr float kOneWayChargeDistance = 1000.0f; // world units, AI mode 1
 } // namespace
 
 BrAIStateRiotCopDecide::BrAIStateRiotCopDecide(BrEnemy* owner)
-    : BrAIState(owner), m_fThinkingTime(0.0f), m_fPlayersCloseTime(0.0f), m_fCrowdCheckDelay(0.0f),
-      m_fLineUpTime(0.0f), m_bLineUpCheck(false)
+    : BrAIStateDecide(owner), m_fPlayersCloseTime(0.0f), m_fCrowdCheckDelay(0.0f), m_fLineUpTime(0.0f),
+      m_bLineUpCheck(false)
 {
 }
 
@@ -33,12 +33,12 @@ BrAIStateRiotCopDecide::~BrAIStateRiotCopDecide() = default;
 
 void BrAIStateRiotCopDecide::Enter()
 {
-    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
-    BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateIdle(m_pOwner));
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
+    m_pOwner->RequestCharacterState(new BrCharacterStateIdle(m_pOwner));
     if (m_pOwner->GetAIMode() == 1)
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopCharge(m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner),
-                                                                      kOneWayChargeDistance));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopCharge(
+            m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner), kOneWayChargeDistance));
         return;
     }
     auto* cop = static_cast<BrRiotCop*>(m_pOwner);
@@ -47,7 +47,7 @@ void BrAIStateRiotCopDecide::Enter()
         EndThinkingTime();
         cop->SetFirstAttack(false);
     }
-    m_fThinkingTime = kThinkingTime;
+    StartThinking(kThinkingTime);
     m_fCrowdCheckDelay = static_cast<float>(NoxRandom::Next() % kCrowdDelays + 1);
     m_fPlayersCloseTime = 0.0f;
     m_fLineUpTime = 0.0f;
@@ -63,21 +63,16 @@ void BrAIStateRiotCopDecide::Update(float dt)
         m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, target));
     if (PairRule(dt) || CrowdRule(dt) || LineUpRule(dt))
         return;
-    if (m_fThinkingTime > 0.0f)
-    {
-        m_fThinkingTime -= dt;
-        if (m_fThinkingTime <= 0.0f)
-            EndThinkingTime();
-    }
+    Think(dt);
 }
 
 // True while the rule holds the decision (the heroes stand together) or once it has charged.
 bool BrAIStateRiotCopDecide::PairRule(float dt)
 {
-    BrApplication* application = BrEnemyRoster::ApplicationOf(m_pOwner);
-    if (application == nullptr || application->GetPlayerCount() <= 1)
+    BrWorld& world = m_pOwner->GetWorld();
+    if (world.CountPlayers() <= 1)
         return false;
-    if (BrEnemyRoster::DistanceTo(application->GetPlayer(0), application->GetPlayer(1)) >= kPairDistance)
+    if (BrEnemyRoster::DistanceTo(world.PlayerAt(0), world.PlayerAt(1)) >= kPairDistance)
         return false;
     m_fPlayersCloseTime += dt;
     if (m_fPlayersCloseTime >= kPairTime)
@@ -92,12 +87,10 @@ bool BrAIStateRiotCopDecide::CrowdRule(float dt)
         m_fCrowdCheckDelay -= dt;
         return false;
     }
-    BrApplication* application = BrEnemyRoster::ApplicationOf(m_pOwner);
-    if (application == nullptr)
-        return false;
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    BrWorld& world = m_pOwner->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
+        BrPlayer* player = world.PlayerAt(i);
         int count = 0;
         for (BrEnemy* enemy : BrEnemy::GetInstances())
         {
@@ -118,14 +111,13 @@ bool BrAIStateRiotCopDecide::LineUpRule(float dt)
 {
     if (!m_bLineUpCheck)
         return false;
-    BrApplication* application = BrEnemyRoster::ApplicationOf(m_pOwner);
-    if (application == nullptr)
-        return false;
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    BrWorld& world = m_pOwner->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
+        BrPlayer* player = world.PlayerAt(i);
         if (player->GetCurrentHitPoints() <= 0 || player->GetInvincible() ||
-            BrEnemyRoster::DistanceTo(m_pOwner, player) >= kLineUpDistance || !BrEnemyRoster::InLine(m_pOwner, player))
+            BrEnemyRoster::DistanceTo(m_pOwner, player) >= kLineUpDistance ||
+            !BrEnemyRoster::InLine(m_pOwner, player))
             continue;
         m_fLineUpTime += dt;
         if (m_fLineUpTime > kLineUpTime)
@@ -142,16 +134,17 @@ void BrAIStateRiotCopDecide::ChargeAt(BrPlayer* player)
 {
     if (player == nullptr)
         return;
-    BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopCharge(m_pOwner, BrEnemyRoster::DirectionTo(m_pOwner, player),
-                                                                  BrEnemyRoster::DistanceTo(m_pOwner, player) + kChargeBeyond));
+    m_pOwner->RequestAIState(
+        new BrAIStateRiotCopCharge(m_pOwner, BrEnemyRoster::DirectionTo(m_pOwner, player),
+                                   BrEnemyRoster::DistanceTo(m_pOwner, player) + kChargeBeyond));
 }
 
 void BrAIStateRiotCopDecide::EndThinkingTime()
 {
-    BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopAttack(m_pOwner, m_pOwner->ComputeClosestPlayer()));
+    m_pOwner->RequestAIState(new BrAIStateRiotCopAttack(m_pOwner, m_pOwner->ComputeClosestPlayer()));
 }
 
 void BrAIStateRiotCopDecide::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

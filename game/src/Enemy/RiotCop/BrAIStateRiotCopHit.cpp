@@ -5,6 +5,7 @@
 #include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrRiotCop.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -17,8 +18,7 @@ constexpr int kBlowsInARow = 3;
 
 bool InReachAndLine(BrEnemy* cop, BrPlayer* player)
 {
-    return BrEnemyRoster::DistanceTo(cop, player) < cop->GetHitRange(cop->GetCurrentDafaultHit()) &&
-           BrEnemyRoster::InLine(cop, player);
+    return BrEnemyRoster::LineReach(cop->GetHitRange(cop->GetCurrentDafaultHit())).Reaches(cop, player);
 }
 } // namespace
 
@@ -33,11 +33,12 @@ void BrAIStateRiotCopHit::Enter()
 {
     auto* player = m_pPlayer.GetAs<BrPlayer>();
     m_pOwner->SetAITarget(player, true);
-    if (BrSteeringBehaviorPursuitOffset* pursuit = static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
+    if (BrSteeringBehaviorPursuitOffset* pursuit =
+            static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
     {
         pursuit->SetEvader(player);
         pursuit->SetOffset(m_pOwner->GetHitRange(Hit1) - kStrikeMargin);
-        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+        m_pOwner->AddSteering(pursuit);
     }
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
         animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ANIM_RIOT_COP_HIT), &AnimHitEnd, this);
@@ -50,26 +51,26 @@ void BrAIStateRiotCopHit::Update(float)
     m_pPlayer = NoxGameAssetHandle(player);
     if (player == nullptr)
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
         return;
     }
     if (dynamic_cast<BrCharacterStateHit1*>(m_pOwner->GetStateMachine()->GetCurrentState()) != nullptr)
         return;
-    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     if (!InReachAndLine(m_pOwner, player))
     {
         // Braked by the stop behaviour, the walk can come to rest just short of the reach: he decides anew
         // rather than stand there.
         if (m_pOwner->GetVelocity().LengthSquared() == 0.0f)
-            BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+            m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
         return;
     }
     // A blow refused by a change that already waits is tried again at a later frame, still closing in.
-    if (!BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateHit1(m_pOwner)))
+    if (!m_pOwner->RequestCharacterState(new BrCharacterStateHit1(m_pOwner)))
         return;
     m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, player));
     m_pOwner->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
+    m_pOwner->RemoveSteering(static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
 }
 
 void BrAIStateRiotCopHit::AnimHitEnd(NoxSpriteAnimationPlayer*, void* state)
@@ -83,7 +84,7 @@ void BrAIStateRiotCopHit::ComputeContinueHit()
     m_pPlayer = NoxGameAssetHandle(player);
     if (player == nullptr)
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
         return;
     }
     ++m_iHitCount;
@@ -92,16 +93,16 @@ void BrAIStateRiotCopHit::ComputeContinueHit()
         // The next blow plays the same animation from its start.
         if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
             animations->SetCurrentFrame(0);
-        BrEnemyRoster::RequestCharacter(m_pOwner, new BrCharacterStateHit1(m_pOwner));
+        m_pOwner->RequestCharacterState(new BrCharacterStateHit1(m_pOwner));
     }
     else
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateRiotCopDecide(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
 }
 
 void BrAIStateRiotCopHit::Exit()
 {
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
         animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::ANIM_RIOT_COP_HIT), &AnimHitEnd, this);
-    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
-    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
 }

@@ -1,10 +1,10 @@
 #include "BrCharacterStateRiotCopBlock.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
 #include "BrSoundPlayer.h"
+#include "BrWorld.h"
 
 using namespace BrCharacterStateHelpers;
 
@@ -30,9 +30,8 @@ void BrCharacterStateRiotCopBlock::Enter()
 void BrCharacterStateRiotCopBlock::Hit()
 {
     BrCharacter* cop = CharacterOf(this);
-    if (BrApplication* application = GetApplication(cop))
-        if (BrSoundPlayer* sounds = application->GetSoundPlayer())
-            sounds->PlayBrSound(NoxUnicode(BrNames::SOUND_RIOT_COP_SHIELD));
+    if (BrSoundPlayer* sounds = cop->GetWorld().Sounds())
+        sounds->PlayBrSound(NoxUnicode(BrNames::SOUND_RIOT_COP_SHIELD));
     const bool right = cop->GetLastHitDirection().GetX() > 0.0f;
     cop->PlaySpriteAnimation(NoxUnicode(BrNames::ANIM_RIOT_COP_SHIELD_HIT), right, false,
                              NoxUnicode(BrNames::ANIM_RIOT_COP_SHIELD), right, false);

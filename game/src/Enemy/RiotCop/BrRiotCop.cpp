@@ -3,7 +3,6 @@
 #include "BrAIStateIdle.h"
 #include "BrAIStateRiotCopBlock.h"
 #include "BrAIStateRiotCopDecide.h"
-#include "BrApplication.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateInPain.h"
 #include "BrEnemyDesc.h"
@@ -13,6 +12,7 @@
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringBehavoirCharge.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
@@ -21,17 +21,18 @@
 
 namespace
 {
-constexpr float kPursuitMargin = 50.0f;   // world units inside the Hit1 reach where the approach stops
-constexpr int kBlockPriority = 6;         // the shield outranks the calm after a hit
+constexpr float kPursuitMargin = 50.0f; // world units inside the Hit1 reach where the approach stops
+constexpr int kBlockPriority = 6;       // the shield outranks the calm after a hit
 constexpr int kCalmPriority = 5;
-constexpr int kLowHealthBlockMask = 3;    // one chance in four
-constexpr int kBlockChance = 5;           // one chance in five
+constexpr int kLowHealthBlockMask = 3; // one chance in four
+constexpr int kBlockChance = 5;        // one chance in five
 
 // The standard hits, but the special attacks make no sound and any soft special hurts, in pain or not;
 // a helicopter's blow hurts when he is not invincible.
 std::vector<BrEnemyHitRow> const& RiotCopRows()
 {
-    static const std::vector<BrEnemyHitRow> rows = [] {
+    static const std::vector<BrEnemyHitRow> rows = []
+    {
         std::vector<BrEnemyHitRow> r = BrEnemyHitReception::StandardRows();
         for (BrEnemyHitRow& row : r)
         {
@@ -56,8 +57,8 @@ BrRiotCop::BrRiotCop() : m_bFirstAttack(true), m_BlockTries(0) {}
 BrRiotCop::~BrRiotCop()
 {
     // The set must not keep the behaviours that go with this object.
-    BrEnemyRoster::RemoveBehavior(this, m_pPursuitOffsetBehavior.get());
-    BrEnemyRoster::RemoveBehavior(this, m_pChargeBehavior.get());
+    RemoveSteering(m_pPursuitOffsetBehavior.get());
+    RemoveSteering(m_pChargeBehavior.get());
 }
 
 void BrRiotCop::Create(BrEnemyDesc* desc)
@@ -70,7 +71,7 @@ void BrRiotCop::Create(BrEnemyDesc* desc)
         m_pChargeBehavior = std::make_unique<BrSteeringBehavoirCharge>();
     // A straight run: it does not turn back at the edge of the view.
     m_pChargeBehavior->SetComeBack(false);
-    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetVanishOnDeath(true);
     SetFlyOnFall(false);
     SetMaxAIMode(1);
@@ -85,7 +86,7 @@ BrAIState* BrRiotCop::CreateDecideState()
 void BrRiotCop::KO()
 {
     BrEnemy::KO();
-    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
 }
 
 void BrRiotCop::WarnOfBlow(BrCharacter const* attacker)
@@ -104,9 +105,10 @@ void BrRiotCop::TryBlock()
     if (!GetEnabled() || GetCurrentHitPoints() <= 0 || !GetRender() || GetAIMode() == 1)
         return;
     const int r = NoxRandom::Next();
-    const bool raise = BrEnemyRoster::IsLowOnHitPoints(this) ? (r & kLowHealthBlockMask) == 0 : r % kBlockChance == 0;
+    const bool raise =
+        BrEnemyRoster::IsLowOnHitPoints(this) ? (r & kLowHealthBlockMask) == 0 : r % kBlockChance == 0;
     if (raise)
-        BrEnemyRoster::RequestAI(this, new BrAIStateRiotCopBlock(this, kBlockPriority));
+        RequestAIState(new BrAIStateRiotCopBlock(this, kBlockPriority));
 }
 
 bool BrRiotCop::TakesOnShield(NoxMessage* message) const
@@ -135,7 +137,7 @@ void BrRiotCop::Face(BrCharacter* attacker)
 
 void BrRiotCop::Calm()
 {
-    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this, kCalmPriority));
+    RequestAIState(new BrAIStateIdle(this, kCalmPriority));
 }
 
 void BrRiotCop::HandleMessage(NoxMessage* message)
@@ -143,8 +145,7 @@ void BrRiotCop::HandleMessage(NoxMessage* message)
     BrEnemy::HandleMessage(message);
     if (!GetEnabled())
         return;
-    BrApplication* application = BrEnemyRoster::ApplicationOf(this);
-    if (application != nullptr && !application->GetDamageActif())
+    if (!GetWorld().IsDamageOn())
         return;
     if (TakesOnShield(message))
     {
@@ -160,10 +161,11 @@ void BrRiotCop::HandleMessage(NoxMessage* message)
         if (dynamic_cast<BrCharacterStateFall*>(current) != nullptr)
             return;
         Face(hero);
-        BrEnemyRoster::RequestAI(this, new BrAIStateRiotCopBlock(this));
+        RequestAIState(new BrAIStateRiotCopBlock(this));
         return;
     }
-    if (hero != nullptr && name == BrNames::MSG_HIT_JUMP && dynamic_cast<BrCharacterStateInPain*>(current) != nullptr)
+    if (hero != nullptr && name == BrNames::MSG_HIT_JUMP &&
+        dynamic_cast<BrCharacterStateInPain*>(current) != nullptr)
     {
         Face(hero);
         Calm();

@@ -1,13 +1,13 @@
 #include "BrAIStateSchuldAttack1.h"
 
 #include "BrAIStateSchuldAttack2.h"
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateSchuldAttack1.h"
 #include "BrCharacterStateSchuldReload.h"
-#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"
+#include "BrSchuldNames.h"
+#include "BrWorld.h"
 #include "NoxRandom.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorArrive.h"
@@ -57,7 +57,7 @@ void BrAIStateSchuldAttack1::Update(float dt)
             if (schuld->RequestCharacterState(new BrCharacterStateSchuldAttack1(schuld, shots)))
             {
                 schuld->SetAmmo(schuld->GetAmmo() - shots);
-                schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+                schuld->RemoveSteering(schuld->GetArriveBehavior());
             }
             else
                 m_NextShotTime = BrSchuld::RETRY_DELAY;
@@ -67,15 +67,14 @@ void BrAIStateSchuldAttack1::Update(float dt)
     if (dynamic_cast<BrCharacterStateSchuldReload*>(current) != nullptr ||
         dynamic_cast<BrCharacterStateSchuldAttack1*>(current) != nullptr)
         return;
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(schuld);
-    for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount(); ++i)
+    BrWorld& world = schuld->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* hero = application->GetPlayer(i);
+        BrPlayer* hero = world.PlayerAt(i);
         if (hero == nullptr || (hero->GetPosition() - schuld->GetPosition()).Length() > SPRAY_DISTANCE)
             continue;
         const float side = NoxRandom::Next() % 2 == 0 ? -SIDE_POINT_X : SIDE_POINT_X;
-        schuld->GetAIStateMachine()->ChangeState(
-            new BrAIStateSchuldAttack2(schuld, NoxVector3D(side, SIDE_POINT_Y, 0.0f)));
+        schuld->RequestAIState(new BrAIStateSchuldAttack2(schuld, NoxVector3D(side, SIDE_POINT_Y, 0.0f)));
         return;
     }
 }
@@ -92,7 +91,7 @@ void BrAIStateSchuldAttack1::Exit()
 void BrAIStateSchuldAttack1::Rearm()
 {
     auto* schuld = static_cast<BrSchuld*>(m_pOwner);
-    schuld->GetSteeringBehaviors()->AddSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->AddSteering(schuld->GetArriveBehavior());
     m_NextShotTime = BrSchuld::DrawShotDelay();
 }
 

@@ -3,8 +3,8 @@
 #include "BrAIStateSchuldAttack1.h"
 #include "BrCharacterStateSchuldAttack2.h"
 #include "BrCharacterStateSchuldReload.h"
-#include "BrNames.h"
 #include "BrSchuld.h"
+#include "BrSchuldNames.h"
 #include "NoxRandom.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorArrive.h"
@@ -34,7 +34,7 @@ void BrAIStateSchuldAttack2::Enter()
     NoxSpriteAnimationPlayer* player = schuld->GetSpriteAnimationPlayer();
     player->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SPRAY), EndShootAnimCallBack, this);
     player->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack, this);
-    schuld->GetSteeringBehaviors()->AddSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->AddSteering(schuld->GetArriveBehavior());
     schuld->GetArriveBehavior()->SetTarget(Reachable(Centre()));
     schuld->SetCurrentSpeed(DASH_SPEED_LEVEL);
     schuld->SetInvincible(DASH_INVINCIBILITY, false);
@@ -52,7 +52,7 @@ void BrAIStateSchuldAttack2::Update(float)
         if ((schuld->GetPosition() - Reachable(Centre())).Length() <= REACHED &&
             schuld->RequestCharacterState(new BrCharacterStateSchuldAttack2(schuld)))
         {
-            schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+            schuld->RemoveSteering(schuld->GetArriveBehavior());
             m_Phase = SCHULD_ATTACK2_SPRAYING;
         }
         break;
@@ -61,12 +61,12 @@ void BrAIStateSchuldAttack2::Update(float)
         {
             if (NoxRandom::Next() % 2 != 0)
             {
-                schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
-                schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldAttack1(schuld));
+                schuld->RemoveSteering(schuld->GetArriveBehavior());
+                schuld->RequestAIState(new BrAIStateSchuldAttack1(schuld));
             }
             else if (schuld->RequestCharacterState(new BrCharacterStateSchuldReload(schuld)))
             {
-                schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+                schuld->RemoveSteering(schuld->GetArriveBehavior());
                 schuld->SetInvincible(BrSchuld::RELOAD_INVINCIBILITY, false);
                 m_Phase = SCHULD_ATTACK2_RELOADING;
             }
@@ -84,7 +84,7 @@ void BrAIStateSchuldAttack2::Exit()
     player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_SPRAY), EndShootAnimCallBack, this);
     player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), EndReloadAnimCallBack,
                                          this);
-    schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->RemoveSteering(schuld->GetArriveBehavior());
     schuld->SetAmmo(BrSchuld::FULL_AMMO);
     schuld->SetCurrentSpeed(schuld->GetInitialSpeed());
     // The dash's invincibility ends with the state; a shorter spell set since then stays.
@@ -96,7 +96,7 @@ void BrAIStateSchuldAttack2::EndShootAnimCallBack(NoxSpriteAnimationPlayer*, voi
 {
     auto* state = static_cast<BrAIStateSchuldAttack2*>(data);
     BrSchuld* schuld = static_cast<BrSchuld*>(state->m_pOwner);
-    schuld->GetSteeringBehaviors()->AddSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->AddSteering(schuld->GetArriveBehavior());
     schuld->GetArriveBehavior()->SetTarget(state->Reachable(state->m_AfterTarget));
     state->m_Phase = SCHULD_ATTACK2_TO_SIDE;
 }
@@ -104,5 +104,5 @@ void BrAIStateSchuldAttack2::EndShootAnimCallBack(NoxSpriteAnimationPlayer*, voi
 void BrAIStateSchuldAttack2::EndReloadAnimCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
     BrEnemy* schuld = static_cast<BrAIStateSchuldAttack2*>(data)->m_pOwner;
-    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldAttack1(schuld));
+    schuld->RequestAIState(new BrAIStateSchuldAttack1(schuld));
 }

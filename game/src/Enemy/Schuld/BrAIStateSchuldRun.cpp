@@ -1,12 +1,12 @@
 #include "BrAIStateSchuldRun.h"
 
 #include "BrAIStateSchuldShoot.h"
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"
 #include "BrWayPoint.h"
+#include "BrWorld.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
@@ -27,11 +27,11 @@ void BrAIStateSchuldRun::Enter()
     m_Target = NoxGameAssetHandle(target);
     if (target == nullptr)
     {
-        schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldShoot(schuld));
+        schuld->RequestAIState(new BrAIStateSchuldShoot(schuld));
         return;
     }
     schuld->GetArriveBehavior()->SetTarget(target->GetPosition());
-    schuld->GetSteeringBehaviors()->AddSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->AddSteering(schuld->GetArriveBehavior());
     schuld->GetStateMachine()->ChangeState(new BrCharacterStateIdle(schuld));
 }
 
@@ -42,17 +42,17 @@ void BrAIStateSchuldRun::Update(float)
     if (target == nullptr)
     {
         // The way point is gone: shoot from here.
-        schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldShoot(schuld));
+        schuld->RequestAIState(new BrAIStateSchuldShoot(schuld));
         return;
     }
     const float distance = (target->GetPosition() - schuld->GetPosition()).Length();
     schuld->GetArriveBehavior()->SetTarget(target->GetPosition());
     bool pressed = false;
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(schuld);
-    if (distance <= NEAR_WAY_POINT && application != nullptr)
-        for (unsigned int i = 0; i < application->GetPlayerCount() && !pressed; ++i)
+    BrWorld& world = schuld->GetWorld();
+    if (distance <= NEAR_WAY_POINT)
+        for (unsigned int i = 0; i < world.CountPlayers() && !pressed; ++i)
         {
-            BrPlayer* hero = application->GetPlayer(i);
+            BrPlayer* hero = world.PlayerAt(i);
             pressed = hero != nullptr && hero->GetCurrentHitPoints() > 0 &&
                       (hero->GetPosition() - schuld->GetPosition()).LengthSquared() <
                           PRESS_DISTANCE * PRESS_DISTANCE;
@@ -71,14 +71,14 @@ void BrAIStateSchuldRun::Update(float)
         (!pressed && schuld->GetVelocity().Length() <= schuld->GetMinSpeed() && distance <= ARRIVED);
     if (!arrived)
         return;
-    schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->RemoveSteering(schuld->GetArriveBehavior());
     schuld->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
     schuld->SetPosition(target->GetPosition() + NoxVector3D(STAND_BESIDE, 0.0f, 0.0f));
-    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldShoot(schuld));
+    schuld->RequestAIState(new BrAIStateSchuldShoot(schuld));
 }
 
 void BrAIStateSchuldRun::Exit()
 {
     auto* schuld = static_cast<BrSchuld*>(m_pOwner);
-    schuld->GetSteeringBehaviors()->RemoveSteeringBehavior(schuld->GetArriveBehavior());
+    schuld->RemoveSteering(schuld->GetArriveBehavior());
 }

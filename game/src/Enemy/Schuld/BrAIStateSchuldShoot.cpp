@@ -1,12 +1,12 @@
 #include "BrAIStateSchuldShoot.h"
 
 #include "BrAIStateSchuldRun.h"
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateSchuldShoot.h"
-#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"
+#include "BrSchuldNames.h"
+#include "BrWorld.h"
 #include "NoxRandom.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxTStateMachine.h"
@@ -31,19 +31,19 @@ void BrAIStateSchuldShoot::Enter()
 void BrAIStateSchuldShoot::Update(float dt)
 {
     auto* schuld = static_cast<BrSchuld*>(m_pOwner);
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(schuld);
-    if (schuld->GetPosition().GetX() <= FAR_RIGHT && application != nullptr)
+    BrWorld& world = schuld->GetWorld();
+    if (schuld->GetPosition().GetX() <= FAR_RIGHT)
     {
         // He only flees when there is a way point to flee to; otherwise he stands and fights.
-        for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+        for (unsigned int i = 0; i < world.CountPlayers(); ++i)
         {
-            BrPlayer* hero = application->GetPlayer(i);
+            BrPlayer* hero = world.PlayerAt(i);
             if (hero != nullptr && hero->GetCurrentHitPoints() > 0 &&
                 (hero->GetPosition() - schuld->GetPosition()).LengthSquared() <
                     FLIGHT_DISTANCE * FLIGHT_DISTANCE)
             {
                 if (schuld->FindWayPoint(nullptr) != nullptr)
-                    schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldRun(schuld));
+                    schuld->RequestAIState(new BrAIStateSchuldRun(schuld));
                 break;
             }
         }

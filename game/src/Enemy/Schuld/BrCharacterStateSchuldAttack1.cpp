@@ -1,11 +1,11 @@
 #include "BrCharacterStateSchuldAttack1.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"
+#include "BrWorld.h"
 
 using namespace BrCharacterStateHelpers;
 
@@ -24,13 +24,11 @@ void BrCharacterStateSchuldAttack1::TurnBeforeBurst()
 void BrCharacterStateSchuldAttack1::FireShot()
 {
     BrCharacter* owner = GetCharacter();
-    BrApplication* application = GetApplication(owner);
-    if (application == nullptr)
-        return;
+    BrWorld& world = owner->GetWorld();
     const float range = owner->GetHitRange(Hit1);
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* hero = application->GetPlayer(i);
+        BrPlayer* hero = world.PlayerAt(i);
         if (hero == nullptr || Distance(hero->GetPosition(), owner->GetPosition()) > range)
             continue;
         const float depthGap = hero->ComputeAxisDistance(owner).GetY();

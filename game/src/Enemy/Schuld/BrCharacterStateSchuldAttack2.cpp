@@ -1,11 +1,12 @@
 #include "BrCharacterStateSchuldAttack2.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrSchuldNames.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
@@ -80,10 +81,10 @@ void BrCharacterStateSchuldAttack2::FireFrame()
         if (window.frame != frame)
             continue;
         owner->PlayBrSound(NoxUnicode(BrNames::Schuld::SOUND_SPRAY));
-        BrApplication* application = GetApplication(owner);
-        for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount(); ++i)
+        BrWorld& world = owner->GetWorld();
+        for (unsigned int i = 0; i < world.CountPlayers(); ++i)
         {
-            BrPlayer* hero = application->GetPlayer(i);
+            BrPlayer* hero = world.PlayerAt(i);
             if (hero == nullptr)
                 continue;
             NoxVector3D direction = hero->GetPosition() - owner->GetPosition();

@@ -1,10 +1,11 @@
 #include "BrCharacterStateSchuldBurst.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
-#include "BrNames.h"
+#include "BrSchuldNames.h"
+#include "NoxApplication.h"
+#include "NoxGameAssetManager.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSpriteManager.h"
@@ -100,12 +101,11 @@ void BrCharacterStateSchuldBurst::PlayNextAnimimation()
     if (m_ShotsLeft >= 1)
         return;
     BrCharacter* owner = GetCharacter();
-    NoxApplication* application = GetApplication(owner);
-    if (application == nullptr || application->GetSpriteManager() == nullptr)
+    NoxSpriteManager* sprites = owner->GetGameAssetManager()->GetApplication()->GetSpriteManager();
+    if (sprites == nullptr)
         return;
     owner->GetSpriteAnimationPlayer()->SetNextSpriteAnimation(
-        application->GetSpriteManager()->ImportSpriteAnimation(EndAnimation()),
-        owner->GetLastHitDirection().GetX() > 0.0f, false);
+        sprites->ImportSpriteAnimation(EndAnimation()), owner->GetLastHitDirection().GetX() > 0.0f, false);
 }
 
 void BrCharacterStateSchuldBurst::Exit()

@@ -2,8 +2,8 @@
 
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
-#include "BrNames.h"
 #include "BrSchuld.h"
+#include "BrSchuldNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"

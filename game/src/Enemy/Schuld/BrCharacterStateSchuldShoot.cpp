@@ -1,11 +1,11 @@
 #include "BrCharacterStateSchuldShoot.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 
 #include <vector>
 
@@ -21,22 +21,19 @@ BrCharacterStateSchuldShoot::~BrCharacterStateSchuldShoot() = default;
 void BrCharacterStateSchuldShoot::FireShot()
 {
     BrCharacter* owner = GetCharacter();
-    BrApplication* application = GetApplication(owner);
-    NoxGameAsset* root = GetWorldRoot(owner);
-    if (application == nullptr)
-        return;
+    BrWorld& world = owner->GetWorld();
     const NoxVector3D shooter = owner->GetPosition();
     const float range = owner->GetHitRange(Hit1);
     std::vector<BrPlayer*> targets;
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* hero = application->GetPlayer(i);
+        BrPlayer* hero = world.PlayerAt(i);
         if (hero != nullptr && Distance(hero->GetPosition(), shooter) <= range)
             targets.push_back(hero);
     }
-    for (unsigned int i = 0; root != nullptr && i < root->GetChildCount() && !targets.empty(); ++i)
+    for (unsigned int i = 0; i < world.CountObjects() && !targets.empty(); ++i)
     {
-        auto* obstacle = dynamic_cast<BrObstacle*>(root->GetChild(i));
+        auto* obstacle = dynamic_cast<BrObstacle*>(world.ObjectAt(i));
         if (obstacle == nullptr)
             continue;
         const NoxVector3D prop = obstacle->GetPosition();

@@ -3,7 +3,6 @@
 #include "BrAIStateIdle.h"
 #include "BrAIStateSchuldAttack1.h"
 #include "BrAIStateSchuldRun.h"
-#include "BrApplication.h"
 #include "BrCharacterStateEnemyGrabbed.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
@@ -15,6 +14,7 @@
 #include "BrSchuldDesc.h"
 #include "BrSteeringBehaviorEvade.h"
 #include "BrWayPoint.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxRandom.h"
 #include "NoxSteeringBehaviorArrive.h"
@@ -38,9 +38,9 @@ BrSchuld::~BrSchuld()
 {
     // The set lets go of the behaviours before they are deleted.
     if (m_pEvade)
-        GetSteeringBehaviors()->RemoveSteeringBehavior(m_pEvade.get());
+        RemoveSteering(m_pEvade.get());
     if (m_pArrive)
-        GetSteeringBehaviors()->RemoveSteeringBehavior(m_pArrive.get());
+        RemoveSteering(m_pArrive.get());
 }
 
 void BrSchuld::Create(BrSchuldDesc* desc)
@@ -61,10 +61,10 @@ void BrSchuld::Create(BrEnemyDesc* desc)
     }
     if (!m_pArrive)
         m_pArrive = std::make_unique<NoxSteeringBehaviorArrive>();
-    if (BrApplication* application = GetBrApplication())
-        for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
-            m_pEvade->AddPursurer(application->GetPlayer(i));
-    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this));
+    BrWorld& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+        m_pEvade->AddPursurer(world.PlayerAt(i));
+    RequestAIState(new BrAIStateIdle(this));
     SetVanishOnDeath(false);
     SetFlyOnFall(false);
     m_Ammo = FULL_AMMO;
@@ -161,15 +161,13 @@ void BrSchuld::FaceCentre()
 
 BrWayPoint* BrSchuld::FindWayPoint(BrWayPoint const* except) const
 {
-    NoxGameAsset* root = BrCharacterStateHelpers::GetWorldRoot(this);
-    if (root == nullptr)
-        return nullptr;
+    BrWorld& world = GetWorld();
     const NoxVector3D position = GetPosition();
     BrWayPoint* best = nullptr;
     float bestDistance = 0.0f;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* point = dynamic_cast<BrWayPoint*>(root->GetChild(i));
+        auto* point = dynamic_cast<BrWayPoint*>(world.ObjectAt(i));
         if (point == nullptr || point == except || point->GetPosition().GetX() < position.GetX())
             continue;
         const float distance = (point->GetPosition() - position).LengthSquared();

@@ -3,82 +3,44 @@
 #include "BrAIStateSheperdDecide.h"
 #include "BrAIStateSheperdHurt.h"
 #include "BrAIStateSheperdRun.h"
-#include "BrApplication.h"
-#include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateHit1.h"
-#include "BrNames.h"
-#include "BrPlayer.h"
+#include "BrEnemyRoster.h"
+#include "BrReach.h"
 #include "BrSheperd.h"
-#include "BrSteeringBehaviorPursuitOffset.h"
-#include "NoxSpriteAnimationPlayer.h"
-#include "NoxSteeringBehaviors.h"
+#include "BrSheperdNames.h"
 #include "NoxTStateMachine.h"
 
-BrAIStateSheperdAttack::BrAIStateSheperdAttack(BrEnemy* owner) : BrAIState(owner), m_Struck(false) {}
+namespace
+{
+BrAIStatePursueAndPunch::Punch SheperdPunch(BrEnemy const* owner)
+{
+    return {BrNames::Sheperd::ANIM_HIT1, BrAIStateSheperdAttack::PURSUIT_INSIDE_REACH,
+            BrEnemyRoster::GroundReach(owner->GetHitRange(Hit1)), 0};
+}
+} // namespace
+
+BrAIStateSheperdAttack::BrAIStateSheperdAttack(BrEnemy* owner)
+    : BrAIStatePursueAndPunch(owner, SheperdPunch(owner))
+{
+}
 
 BrAIStateSheperdAttack::~BrAIStateSheperdAttack() = default;
 
-void BrAIStateSheperdAttack::Enter()
+BrSteeringBehaviorPursuitOffset* BrAIStateSheperdAttack::GetPursuit() const
 {
-    auto* sheperd = static_cast<BrSheperd*>(m_pOwner);
-    BrSteeringBehaviorPursuitOffset* pursuit = sheperd->GetPursuitOffsetBehavior();
-    sheperd->GetSteeringBehaviors()->AddSteeringBehavior(pursuit);
-    pursuit->SetEvader(sheperd->ComputeClosestPlayer());
-    pursuit->SetOffset(sheperd->GetHitRange(Hit1) - PURSUIT_INSIDE_REACH);
-    sheperd->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode(BrNames::Sheperd::ANIM_HIT1),
-                                                                   EndAnimCallBack, this);
-    m_Struck = false;
+    return static_cast<BrSheperd*>(m_pOwner)->GetPursuitOffsetBehavior();
 }
 
-void BrAIStateSheperdAttack::Update(float)
+void BrAIStateSheperdAttack::TargetLost()
 {
-    auto* sheperd = static_cast<BrSheperd*>(m_pOwner);
-    if (dynamic_cast<BrPlayer*>(sheperd->GetTargetPredated()) == nullptr)
-    {
-        sheperd->GetAIStateMachine()->ChangeState(new BrAIStateSheperdDecide(sheperd));
-        return;
-    }
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(sheperd);
-    if (m_Struck || application == nullptr)
-        return;
-    const float reach = sheperd->GetHitRange(Hit1);
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
-    {
-        BrPlayer* hero = application->GetPlayer(i);
-        if (hero == nullptr)
-            continue;
-        NoxVector3D toHero = hero->GetPosition() - sheperd->GetPosition();
-        const float distance = toHero.Normalize();
-        if (hero->GetCurrentHitPoints() <= 0 || hero->GetGroundOffset() != 0.0f ||
-            hero->ComputeAxisDistance(sheperd).GetY() != 0.0f || distance > reach || hero->GetInvincible())
-            continue;
-        // A change that already waits (his walk coming to rest) refuses the punch: he keeps closing in and
-        // punches at a later frame.
-        if (!sheperd->RequestCharacterState(new BrCharacterStateHit1(sheperd)))
-            return;
-        sheperd->GetSteeringBehaviors()->RemoveSteeringBehavior(sheperd->GetPursuitOffsetBehavior());
-        sheperd->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-        if (distance > 0.0f)
-            sheperd->SetDirection(toHero);
-        m_Struck = true;
-        return;
-    }
+    m_pOwner->RequestAIState(new BrAIStateSheperdDecide(m_pOwner));
 }
 
-void BrAIStateSheperdAttack::Exit()
+void BrAIStateSheperdAttack::PunchEnded()
 {
-    auto* sheperd = static_cast<BrSheperd*>(m_pOwner);
-    sheperd->GetSteeringBehaviors()->RemoveSteeringBehavior(sheperd->GetPursuitOffsetBehavior());
-    sheperd->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Sheperd::ANIM_HIT1),
-                                                                      EndAnimCallBack, this);
-}
-
-void BrAIStateSheperdAttack::EndAnimCallBack(NoxSpriteAnimationPlayer*, void* data)
-{
-    BrEnemy* sheperd = static_cast<BrAIStateSheperdAttack*>(data)->m_pOwner;
-    auto* punch = dynamic_cast<BrCharacterStateHit1*>(sheperd->GetStateMachine()->GetCurrentState());
+    auto* punch = dynamic_cast<BrCharacterStateHit1*>(m_pOwner->GetStateMachine()->GetCurrentState());
     if (punch != nullptr && punch->GetHasHit())
-        sheperd->GetAIStateMachine()->ChangeState(new BrAIStateSheperdHurt(sheperd));
+        m_pOwner->RequestAIState(new BrAIStateSheperdHurt(m_pOwner));
     else
-        sheperd->GetAIStateMachine()->ChangeState(new BrAIStateSheperdRun(sheperd));
+        m_pOwner->RequestAIState(new BrAIStateSheperdRun(m_pOwner));
 }

@@ -16,7 +16,7 @@ BrAIStateSheperdBreathe::~BrAIStateSheperdBreathe() = default;
 
 void BrAIStateSheperdBreathe::Enter()
 {
-    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     m_pOwner->GetStateMachine()->ChangeState(new BrCharacterStateSheperdBreathe(m_pOwner));
     m_BreathTime = BREATH_TIME;
 }
@@ -29,10 +29,10 @@ void BrAIStateSheperdBreathe::Update(float dt)
         return;
     }
     m_pOwner->GetStateMachine()->ChangeState(new BrCharacterStateIdle(m_pOwner));
-    m_pOwner->GetAIStateMachine()->ChangeState(new BrAIStateSheperdDecide(m_pOwner));
+    m_pOwner->RequestAIState(new BrAIStateSheperdDecide(m_pOwner));
 }
 
 void BrAIStateSheperdBreathe::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

@@ -6,31 +6,27 @@
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
 
-BrAIStateSheperdDecide::BrAIStateSheperdDecide(BrEnemy* owner) : BrAIState(owner), m_ThinkTime(0.0f) {}
+BrAIStateSheperdDecide::BrAIStateSheperdDecide(BrEnemy* owner) : BrAIStateDecide(owner) {}
 
 BrAIStateSheperdDecide::~BrAIStateSheperdDecide() = default;
 
 void BrAIStateSheperdDecide::Enter()
 {
-    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
-    m_ThinkTime = THINK_TIME;
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
+    StartThinking(THINK_TIME);
 }
 
 void BrAIStateSheperdDecide::Update(float dt)
 {
-    if (m_ThinkTime <= 0.0f)
-        return;
-    m_ThinkTime -= dt;
-    if (m_ThinkTime <= 0.0f)
-        EndThinkingTime();
+    Think(dt);
 }
 
 void BrAIStateSheperdDecide::EndThinkingTime()
 {
-    m_pOwner->GetAIStateMachine()->ChangeState(new BrAIStateSheperdAttack(m_pOwner));
+    m_pOwner->RequestAIState(new BrAIStateSheperdAttack(m_pOwner));
 }
 
 void BrAIStateSheperdDecide::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

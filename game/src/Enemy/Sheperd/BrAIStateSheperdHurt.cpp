@@ -3,7 +3,7 @@
 #include "BrAIStateSheperdRun.h"
 #include "BrCharacterStateSheperdHurt.h"
 #include "BrEnemy.h"
-#include "BrNames.h"
+#include "BrSheperdNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
@@ -15,7 +15,7 @@ BrAIStateSheperdHurt::~BrAIStateSheperdHurt() = default;
 
 void BrAIStateSheperdHurt::Enter()
 {
-    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     m_pOwner->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode(BrNames::Sheperd::ANIM_HURT),
                                                                     EndAnimCallBack, this);
     m_pOwner->GetStateMachine()->ChangeState(new BrCharacterStateSheperdHurt(m_pOwner, HURT_PRIORITY));
@@ -23,7 +23,7 @@ void BrAIStateSheperdHurt::Enter()
 
 void BrAIStateSheperdHurt::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
     m_pOwner->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(
         NoxUnicode(BrNames::Sheperd::ANIM_HURT), EndAnimCallBack, this);
 }
@@ -31,5 +31,5 @@ void BrAIStateSheperdHurt::Exit()
 void BrAIStateSheperdHurt::EndAnimCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
     BrEnemy* sheperd = static_cast<BrAIStateSheperdHurt*>(data)->m_pOwner;
-    sheperd->GetAIStateMachine()->ChangeState(new BrAIStateSheperdRun(sheperd));
+    sheperd->RequestAIState(new BrAIStateSheperdRun(sheperd));
 }

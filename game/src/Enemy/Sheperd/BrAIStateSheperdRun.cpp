@@ -30,7 +30,7 @@ BrAIStateSheperdRun::~BrAIStateSheperdRun() = default;
 void BrAIStateSheperdRun::Enter()
 {
     auto* sheperd = static_cast<BrSheperd*>(m_pOwner);
-    sheperd->GetSteeringBehaviors()->AddSteeringBehavior(sheperd->GetArriveBehavior());
+    sheperd->AddSteering(sheperd->GetArriveBehavior());
     sheperd->GetStateMachine()->ChangeState(new BrCharacterStateSheperdRun(sheperd, RUN_PRIORITY));
     sheperd->ClosestPathPosition();
     sheperd->GetArriveBehavior()->SetTarget(sheperd->GetPathPosition());
@@ -51,7 +51,7 @@ void BrAIStateSheperdRun::Update(float dt)
         sheperd->GetArriveBehavior()->SetTarget(sheperd->GetPathPosition());
     }
     if (m_RunTime <= 0.0f)
-        sheperd->GetAIStateMachine()->ChangeState(new BrAIStateSheperdBreathe(sheperd));
+        sheperd->RequestAIState(new BrAIStateSheperdBreathe(sheperd));
     else
         m_RunTime -= dt;
 }
@@ -59,5 +59,5 @@ void BrAIStateSheperdRun::Update(float dt)
 void BrAIStateSheperdRun::Exit()
 {
     auto* sheperd = static_cast<BrSheperd*>(m_pOwner);
-    sheperd->GetSteeringBehaviors()->RemoveSteeringBehavior(sheperd->GetArriveBehavior());
+    sheperd->RemoveSteering(sheperd->GetArriveBehavior());
 }

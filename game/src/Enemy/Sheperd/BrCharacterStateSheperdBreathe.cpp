@@ -1,6 +1,6 @@
 #include "BrCharacterStateSheperdBreathe.h"
 
-#include "BrNames.h"
+#include "BrSheperdNames.h"
 
 BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owner)
     : BrCharacterStateSheperdBreathe(owner, 0)
@@ -8,7 +8,7 @@ BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owne
 }
 
 BrCharacterStateSheperdBreathe::BrCharacterStateSheperdBreathe(BrCharacter* owner, int priority)
-    : BrCharacterStateSheperdPose(owner, priority, BrNames::Sheperd::ANIM_BREATHE)
+    : BrCharacterStatePose(owner, priority, BrNames::Sheperd::ANIM_BREATHE)
 {
 }
 

@@ -1,6 +1,6 @@
 #include "BrCharacterStateSheperdHurt.h"
 
-#include "BrNames.h"
+#include "BrSheperdNames.h"
 
 BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner)
     : BrCharacterStateSheperdHurt(owner, 0)
@@ -8,7 +8,7 @@ BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner)
 }
 
 BrCharacterStateSheperdHurt::BrCharacterStateSheperdHurt(BrCharacter* owner, int priority)
-    : BrCharacterStateSheperdPose(owner, priority, BrNames::Sheperd::ANIM_HURT)
+    : BrCharacterStatePose(owner, priority, BrNames::Sheperd::ANIM_HURT)
 {
 }
 

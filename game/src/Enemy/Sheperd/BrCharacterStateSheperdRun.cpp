@@ -3,8 +3,9 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrFreeFallZone.h"
-#include "BrNames.h"
+#include "BrSheperdNames.h"
 #include "BrUnjumpableZone.h"
+#include "BrWorld.h"
 
 using namespace BrCharacterStateHelpers;
 
@@ -30,12 +31,10 @@ void BrCharacterStateSheperdRun::Update(float dt)
     owner->PlaySpriteAnimation(NoxUnicode(BrNames::Sheperd::ANIM_RUN), FacesRight(owner), false);
     if (!owner->GetCollisionBlock())
         return;
-    NoxGameAsset* root = GetWorldRoot(owner);
-    if (root == nullptr)
-        return;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    BrWorld& world = owner->GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* other = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+        auto* other = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
         if (other == nullptr || other == owner || dynamic_cast<BrUnjumpableZone*>(other) != nullptr ||
             dynamic_cast<BrFreeFallZone*>(other) != nullptr)
             continue;

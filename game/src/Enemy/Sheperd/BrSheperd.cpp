@@ -3,7 +3,6 @@
 #include "BrAIStateIdle.h"
 #include "BrAIStateSheperdDecide.h"
 #include "BrAIStateSheperdRun.h"
-#include "BrApplication.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateInPain.h"
 #include "BrEnemyHitReception.h"
@@ -12,6 +11,7 @@
 #include "BrPlayer.h"
 #include "BrSheperdDesc.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
@@ -55,9 +55,9 @@ BrSheperd::~BrSheperd()
 {
     // The set lets go of the behaviours before they are deleted.
     if (m_pArrive)
-        GetSteeringBehaviors()->RemoveSteeringBehavior(m_pArrive.get());
+        RemoveSteering(m_pArrive.get());
     if (m_pPursuit)
-        GetSteeringBehaviors()->RemoveSteeringBehavior(m_pPursuit.get());
+        RemoveSteering(m_pPursuit.get());
 }
 
 void BrSheperd::Create(BrSheperdDesc* desc)
@@ -72,7 +72,7 @@ void BrSheperd::Create(BrEnemyDesc* desc)
         m_pArrive = std::make_unique<NoxSteeringBehaviorArrive>();
     if (!m_pPursuit)
         m_pPursuit = std::make_unique<BrSteeringBehaviorPursuitOffset>();
-    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetVanishOnDeath(false);
     SetFlyOnFall(false);
     m_PathIndex = 0;
@@ -93,7 +93,7 @@ void BrSheperd::Update(float dt)
     if (m_HitCount >= RUN_AFTER_HITS)
     {
         SetInvincible(HIT_SPELL_INVINCIBILITY, false);
-        GetAIStateMachine()->ChangeState(new BrAIStateSheperdRun(this, FORCED_RUN_PRIORITY));
+        RequestAIState(new BrAIStateSheperdRun(this, FORCED_RUN_PRIORITY));
         m_HitCount = 0;
     }
 }
@@ -116,8 +116,7 @@ void BrSheperd::HandleMessage(NoxMessage* message)
         return;
     }
     // A soft special on a staggering Sheperd does nothing but count.
-    BrApplication* application = GetBrApplication();
-    const bool damage = application == nullptr || application->GetDamageActif();
+    const bool damage = GetWorld().IsDamageOn();
     if (damage && message->GetMessage() == BrNames::MSG_HIT_SPECIAL_SOFT && !GetInvincible() &&
         dynamic_cast<BrCharacterStateInPain*>(GetStateMachine()->GetCurrentState()) != nullptr)
         ++m_HitCount;
@@ -125,8 +124,7 @@ void BrSheperd::HandleMessage(NoxMessage* message)
 
 void BrSheperd::ObstacleFall(NoxMessage* message)
 {
-    BrApplication* application = GetBrApplication();
-    if ((application != nullptr && !application->GetDamageActif()) || GetInvincible())
+    if (!GetWorld().IsDamageOn() || GetInvincible())
         return;
     if (dynamic_cast<BrCharacterStateFall*>(GetStateMachine()->GetCurrentState()) == nullptr)
     {
@@ -137,7 +135,7 @@ void BrSheperd::ObstacleFall(NoxMessage* message)
         if (GetCurrentHitPoints() < 1)
             BrEnemyHitReception::SendKO(this, message->GetSender());
     }
-    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this, OBSTACLE_FALL_PRIORITY));
+    RequestAIState(new BrAIStateIdle(this, OBSTACLE_FALL_PRIORITY));
     ++m_HitCount;
 }
 

@@ -1,83 +1,51 @@
 #include "BrAIStateTFoxAttack.h"
 
 #include "BrAIStateTFoxDecide.h"
-#include "BrApplication.h"
-#include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateHit1.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
-#include "BrPlayer.h"
-#include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrReach.h"
 #include "BrTFox.h"
-#include "NoxSpriteAnimationPlayer.h"
-#include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
 
 namespace
 {
-constexpr int STRIKE_PRIORITY = 5;
+BrAIStatePursueAndPunch::Punch TFoxPunch(BrEnemy const* owner)
+{
+    return {BrNames::TFox::ANIM_HIT1, BrAIStateTFoxAttack::PURSUIT_OFFSET_MARGIN,
+            BrEnemyRoster::LineReach(owner->GetHitRange(Hit1)), BrAIStateTFoxAttack::STRIKE_PRIORITY};
+}
 } // namespace
 
-BrAIStateTFoxAttack::BrAIStateTFoxAttack(BrEnemy* owner) : BrAIState(owner) {}
-
-BrAIStateTFoxAttack::BrAIStateTFoxAttack(BrEnemy* owner, int priority) : BrAIState(owner, priority) {}
+BrAIStateTFoxAttack::BrAIStateTFoxAttack(BrEnemy* owner, int priority)
+    : BrAIStatePursueAndPunch(owner, TFoxPunch(owner), priority)
+{
+}
 
 BrAIStateTFoxAttack::~BrAIStateTFoxAttack() = default;
 
 void BrAIStateTFoxAttack::Enter()
 {
-    auto* fox = static_cast<BrTFox*>(m_pOwner);
-    BrSteeringBehaviorPursuitOffset* pursuit = fox->GetPursuitOffsetBehavior();
-    pursuit->SetOffset(fox->GetHitRange(Hit1) - PURSUIT_OFFSET_MARGIN);
-    pursuit->SetEvader(fox->ComputeClosestPlayer());
-    fox->GetSteeringBehaviors()->AddSteeringBehavior(pursuit);
-    if (NoxSpriteAnimationPlayer* player = fox->GetSpriteAnimationPlayer())
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_HIT1), EndHitCallBack, this);
-    fox->ReduceMustDrink(BrTFox::ATTACK_DRINK_COST);
+    BrAIStatePursueAndPunch::Enter();
+    static_cast<BrTFox*>(m_pOwner)->ReduceMustDrink(BrTFox::ATTACK_DRINK_COST);
 }
 
-void BrAIStateTFoxAttack::Update(float)
+BrSteeringBehaviorPursuitOffset* BrAIStateTFoxAttack::GetPursuit() const
 {
-    auto* fox = static_cast<BrTFox*>(m_pOwner);
-    if (dynamic_cast<BrPlayer*>(fox->GetTargetPredated()) == nullptr)
-    {
-        fox->RequestAIState(new BrAIStateTFoxDecide(fox));
-        return;
-    }
-    if (dynamic_cast<BrCharacterStateHit1*>(fox->GetStateMachine()->GetCurrentState()) != nullptr)
-        return;
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(fox);
-    if (application == nullptr)
-        return;
-    const float reach = fox->GetHitRange(Hit1);
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
-    {
-        BrPlayer* player = application->GetPlayer(i);
-        if (player == nullptr)
-            continue;
-        const NoxVector3D toPlayer = player->GetPosition() - fox->GetPosition();
-        const float distance = toPlayer.Length();
-        if (player->ComputeAxisDistance(fox).GetY() != 0.0f || !(distance < reach))
-            continue;
-        // A refused blow (a weightier change waits) leaves him closing in.
-        if (!fox->RequestCharacterState(new BrCharacterStateHit1(fox, STRIKE_PRIORITY)))
-            return;
-        if (distance > 0.0f)
-            fox->SetDirection(toPlayer / distance);
-        fox->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-        fox->GetSteeringBehaviors()->RemoveSteeringBehavior(fox->GetPursuitOffsetBehavior());
-    }
+    return static_cast<BrTFox*>(m_pOwner)->GetPursuitOffsetBehavior();
 }
 
-void BrAIStateTFoxAttack::EndHitCallBack(NoxSpriteAnimationPlayer*, void* data)
+void BrAIStateTFoxAttack::TargetLost()
 {
-    BrEnemy* fox = static_cast<BrAIStateTFoxAttack*>(data)->m_pOwner;
-    fox->RequestAIState(new BrAIStateTFoxDecide(fox));
+    m_pOwner->RequestAIState(new BrAIStateTFoxDecide(m_pOwner));
 }
 
-void BrAIStateTFoxAttack::Exit()
+void BrAIStateTFoxAttack::PunchEnded()
 {
-    auto* fox = static_cast<BrTFox*>(m_pOwner);
-    fox->GetSteeringBehaviors()->RemoveSteeringBehavior(fox->GetPursuitOffsetBehavior());
-    if (NoxSpriteAnimationPlayer* player = fox->GetSpriteAnimationPlayer())
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_HIT1), EndHitCallBack, this);
+    m_pOwner->RequestAIState(new BrAIStateTFoxDecide(m_pOwner));
+}
+
+bool BrAIStateTFoxAttack::IsPunching() const
+{
+    return dynamic_cast<BrCharacterStateHit1*>(m_pOwner->GetStateMachine()->GetCurrentState()) != nullptr;
 }

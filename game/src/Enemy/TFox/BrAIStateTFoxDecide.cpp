@@ -3,30 +3,24 @@
 #include "BrAIStateTFoxDrink.h"
 #include "BrAIStateTFoxWonder.h"
 #include "BrTFox.h"
-#include "NoxRandom.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
 
-BrAIStateTFoxDecide::BrAIStateTFoxDecide(BrEnemy* owner) : BrAIState(owner), m_fThinkingTime(0.0f) {}
+BrAIStateTFoxDecide::BrAIStateTFoxDecide(BrEnemy* owner) : BrAIStateDecide(owner) {}
 
 BrAIStateTFoxDecide::~BrAIStateTFoxDecide() = default;
 
 void BrAIStateTFoxDecide::Enter()
 {
-    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     if (static_cast<BrTFox*>(m_pOwner)->GetMustDrink())
         m_pOwner->RequestAIState(new BrAIStateTFoxDrink(m_pOwner));
-    m_fThinkingTime = THINKING_TIME_MIN + static_cast<float>(NoxRandom::Next() % THINKING_TIME_STEPS) / 10.0f;
+    StartThinking(DrawThinkingTime(THINKING_TIME_MIN, THINKING_TIME_STEPS));
 }
 
 void BrAIStateTFoxDecide::Update(float dt)
 {
-    if (m_fThinkingTime > 0.0f)
-    {
-        m_fThinkingTime -= dt;
-        if (m_fThinkingTime <= 0.0f)
-            EndThinkingTime();
-    }
+    Think(dt);
     auto* fox = static_cast<BrTFox*>(m_pOwner);
     if (!fox->GetMustDrink())
         fox->TryAttack();
@@ -42,5 +36,5 @@ void BrAIStateTFoxDecide::EndThinkingTime()
 
 void BrAIStateTFoxDecide::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

@@ -17,7 +17,7 @@ BrAIStateTFoxDodge::~BrAIStateTFoxDodge() = default;
 void BrAIStateTFoxDodge::Enter()
 {
     auto* fox = static_cast<BrTFox*>(m_pOwner);
-    fox->GetSteeringBehaviors()->AddSteeringBehavior(fox->GetStopBehavior());
+    fox->AddSteering(fox->GetStopBehavior());
     fox->RequestCharacterState(new BrCharacterStateTFoxDodge(fox, BrTFox::DODGE_PRIORITY));
     if (NoxSpriteAnimationPlayer* player = fox->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_EXIT), EndDodgeCallBack, this);
@@ -32,7 +32,8 @@ void BrAIStateTFoxDodge::EndDodgeCallBack(NoxSpriteAnimationPlayer*, void* data)
 
 void BrAIStateTFoxDodge::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer())
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_EXIT), EndDodgeCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_EXIT), EndDodgeCallBack,
+                                             this);
 }

@@ -39,10 +39,11 @@ void BrAIStateTFoxDrink::Enter()
     auto* fox = static_cast<BrTFox*>(m_pOwner);
     fox->ResetMustDrink();
     // With no chandelier left to drink under, he drinks where he stands.
-    m_vSpot = fox->ComputeClosestLustre() != nullptr ? fox->ComputeClosestDrinkPosition() : fox->GetPosition();
+    m_vSpot =
+        fox->ComputeClosestLustre() != nullptr ? fox->ComputeClosestDrinkPosition() : fox->GetPosition();
     m_fTripTime = 0.0f;
     fox->GetArriveBehavior()->SetTarget(m_vSpot);
-    fox->GetSteeringBehaviors()->AddSteeringBehavior(fox->GetArriveBehavior());
+    fox->AddSteering(fox->GetArriveBehavior());
     fox->RequestCharacterState(new BrCharacterStateTFoxWalk(fox, DRINK_WALK_PRIORITY));
     if (NoxSpriteAnimationPlayer* player = fox->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DRINK), EndDrinkCallBack, this);
@@ -59,7 +60,7 @@ void BrAIStateTFoxDrink::Update(float dt)
     if (dynamic_cast<BrCharacterStateTFoxDrink*>(fox->GetStateMachine()->GetCurrentState()) != nullptr)
         return;
     fox->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-    fox->GetSteeringBehaviors()->RemoveSteeringBehavior(fox->GetArriveBehavior());
+    fox->RemoveSteering(fox->GetArriveBehavior());
     fox->RequestCharacterState(new BrCharacterStateTFoxDrink(fox));
 }
 
@@ -72,7 +73,7 @@ void BrAIStateTFoxDrink::EndDrinkCallBack(NoxSpriteAnimationPlayer*, void* data)
 void BrAIStateTFoxDrink::Exit()
 {
     BrEnemy* fox = m_pOwner;
-    fox->GetSteeringBehaviors()->RemoveSteeringBehavior(static_cast<BrTFox*>(fox)->GetArriveBehavior());
+    fox->RemoveSteering(static_cast<BrTFox*>(fox)->GetArriveBehavior());
     fox->RequestCharacterState(new BrCharacterStateIdle(fox));
     if (NoxSpriteAnimationPlayer* player = fox->GetSpriteAnimationPlayer())
         player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DRINK), EndDrinkCallBack, this);

@@ -18,11 +18,11 @@ BrAIStateTFoxLookFall::~BrAIStateTFoxLookFall() = default;
 
 void BrAIStateTFoxLookFall::Enter()
 {
-    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     m_pOwner->RequestCharacterState(new BrCharacterStateTFoxLookFall(m_pOwner, LOOK_FALL_PRIORITY));
 }
 
 void BrAIStateTFoxLookFall::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

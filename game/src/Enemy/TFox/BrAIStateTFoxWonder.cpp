@@ -34,10 +34,11 @@ void BrAIStateTFoxWonder::Enter()
     m_fWanderTime = static_cast<float>(1 + NoxRandom::Next() % WANDER_TIME_CHOICES);
     m_fSinceTurn = 2.0f * TURN_INTERVAL;
     ChangeDirection();
-    fox->GetSteeringBehaviors()->AddSteeringBehavior(fox->GetArriveBehavior());
+    fox->AddSteering(fox->GetArriveBehavior());
     fox->RequestCharacterState(new BrCharacterStateTFoxWalk(fox));
     if (NoxSpriteAnimationPlayer* player = fox->GetSpriteAnimationPlayer())
-        player->AddAnimationFrameStartedCallback(NoxUnicode(BrNames::TFox::ANIM_WALK), StartWalkFrameCallBack, this);
+        player->AddAnimationFrameStartedCallback(NoxUnicode(BrNames::TFox::ANIM_WALK), StartWalkFrameCallBack,
+                                                 this);
 }
 
 void BrAIStateTFoxWonder::Update(float dt)
@@ -76,7 +77,8 @@ void BrAIStateTFoxWonder::Exit()
 {
     auto* fox = static_cast<BrTFox*>(m_pOwner);
     if (NoxSpriteAnimationPlayer* player = fox->GetSpriteAnimationPlayer())
-        player->RemoveAnimationFrameStartedCallback(NoxUnicode(BrNames::TFox::ANIM_WALK), StartWalkFrameCallBack, this);
-    fox->GetSteeringBehaviors()->RemoveSteeringBehavior(fox->GetArriveBehavior());
+        player->RemoveAnimationFrameStartedCallback(NoxUnicode(BrNames::TFox::ANIM_WALK),
+                                                    StartWalkFrameCallBack, this);
+    fox->RemoveSteering(fox->GetArriveBehavior());
     fox->RequestCharacterState(new BrCharacterStateIdle(fox));
 }

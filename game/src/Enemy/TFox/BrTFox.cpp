@@ -4,7 +4,6 @@
 #include "BrAIStateTFoxAttack.h"
 #include "BrAIStateTFoxDecide.h"
 #include "BrAIStateTFoxDodge.h"
-#include "BrApplication.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateTFoxDodge.h"
@@ -16,6 +15,7 @@
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrTFoxDesc.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
@@ -31,8 +31,8 @@ namespace
 // Hits a hero starts next to him that he meets with a dodge instead.
 bool IsDodgedHit(NoxUnicode const& name)
 {
-    for (char const* dodged : {BrNames::MSG_HIT_JUMP, BrNames::MSG_HIT_SPECIAL_SOFT, BrNames::MSG_HIT_DOZI_SPECIAL_HARD,
-                               BrNames::MSG_HIT_RAZAD_SPECIAL_HARD})
+    for (char const* dodged : {BrNames::MSG_HIT_JUMP, BrNames::MSG_HIT_SPECIAL_SOFT,
+                               BrNames::MSG_HIT_DOZI_SPECIAL_HARD, BrNames::MSG_HIT_RAZAD_SPECIAL_HARD})
         if (name == dodged)
             return true;
     return false;
@@ -50,22 +50,23 @@ NoxVector3D CentroidOf(BrGameAsset const* asset)
 
 BrTFox::BrTFox()
     : m_pArriveBehavior(std::make_unique<NoxSteeringBehaviorArrive>()),
-      m_pPursuitOffsetBehavior(std::make_unique<BrSteeringBehaviorPursuitOffset>()), m_fMustDrink(MUST_DRINK_FULL)
+      m_pPursuitOffsetBehavior(std::make_unique<BrSteeringBehaviorPursuitOffset>()),
+      m_fMustDrink(MUST_DRINK_FULL)
 {
 }
 
 BrTFox::~BrTFox()
 {
     // The steering set outlives the behaviours: it lets go of them first.
-    GetSteeringBehaviors()->RemoveSteeringBehavior(m_pArriveBehavior.get());
-    GetSteeringBehaviors()->RemoveSteeringBehavior(m_pPursuitOffsetBehavior.get());
+    RemoveSteering(m_pArriveBehavior.get());
+    RemoveSteering(m_pPursuitOffsetBehavior.get());
 }
 
 void BrTFox::Create(BrEnemyDesc* desc)
 {
     BrEnemy::Create(desc);
     ResetMustDrink();
-    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetVanishOnDeath(false);
 }
 
@@ -88,14 +89,12 @@ void BrTFox::Update(float dt)
 
 BrScriptTrigger0302Lustre* BrTFox::ComputeClosestLustre() const
 {
-    NoxGameAsset* root = BrCharacterStateHelpers::GetWorldRoot(this);
-    if (root == nullptr)
-        return nullptr;
+    BrWorld& world = GetWorld();
     BrScriptTrigger0302Lustre* closest = nullptr;
     float closestDistance = std::numeric_limits<float>::infinity();
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* trigger = dynamic_cast<BrScriptTrigger0302Lustre*>(root->GetChild(i));
+        auto* trigger = dynamic_cast<BrScriptTrigger0302Lustre*>(world.ObjectAt(i));
         if (trigger == nullptr || trigger->GetHasFallen() || trigger->GetLustre() == nullptr)
             continue;
         const float distance = LengthSquared(trigger->GetLustre()->GetPosition() - GetPosition());
@@ -120,16 +119,15 @@ NoxVector3D BrTFox::ComputeClosestDrinkPosition() const
 
 void BrTFox::TryAttack()
 {
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(this);
-    if (application == nullptr)
-        return;
+    BrWorld& world = GetWorld();
     const float reach = GetHitRange(GetCurrentDafaultHit());
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
+        BrPlayer* player = world.PlayerAt(i);
         if (player == nullptr)
             continue;
-        if (player->ComputeAxisDistance(this).GetY() == 0.0f && Distance(GetPosition(), player->GetPosition()) < reach)
+        if (player->ComputeAxisDistance(this).GetY() == 0.0f &&
+            Distance(GetPosition(), player->GetPosition()) < reach)
         {
             RequestAIState(new BrAIStateTFoxAttack(this, ATTACK_PRIORITY));
             return;
@@ -154,16 +152,13 @@ void BrTFox::Dodge()
 
 bool BrTFox::HardSpecialsHurt() const
 {
-    NoxGameAsset* root = BrCharacterStateHelpers::GetWorldRoot(this);
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(this);
-    if (root == nullptr || application == nullptr)
-        return false;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-        if (dynamic_cast<BrScriptTrigger0302Lustre*>(root->GetChild(i)) != nullptr)
+    BrWorld& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+        if (dynamic_cast<BrScriptTrigger0302Lustre*>(world.ObjectAt(i)) != nullptr)
             return false;
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
+        BrPlayer* player = world.PlayerAt(i);
         if (player != nullptr && player->GetType() == BrNames::Hero::ZERIDO)
             return false;
     }
@@ -175,14 +170,14 @@ void BrTFox::HandleMessage(NoxMessage* message)
     BrEnemy::HandleMessage(message);
     if (!GetEnabled())
         return;
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(this);
-    const bool damage = application == nullptr || application->GetDamageActif();
+    const bool damage = GetWorld().IsDamageOn();
     const bool vulnerable = damage && !GetInvincible();
     NoxUnicode const& name = message->GetMessage();
     auto* attacker = dynamic_cast<BrPlayer*>(message->GetSender());
     if (attacker != nullptr && IsDodgedHit(name))
     {
-        const bool hardSpecial = name == BrNames::MSG_HIT_DOZI_SPECIAL_HARD || name == BrNames::MSG_HIT_RAZAD_SPECIAL_HARD;
+        const bool hardSpecial =
+            name == BrNames::MSG_HIT_DOZI_SPECIAL_HARD || name == BrNames::MSG_HIT_RAZAD_SPECIAL_HARD;
         if (vulnerable && hardSpecial && HardSpecialsHurt())
             TakeHardSpecial(attacker);
         else if (vulnerable)

@@ -1,12 +1,13 @@
 #include "BrAIStateYuppieAttack.h"
 
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateYuppieRicane.h"
 #include "BrCharacterStateYuppieTeleport.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrYuppie.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -49,7 +50,7 @@ void BrAIStateYuppieAttack::Enter()
     BrYuppie* yuppie = GetYuppie();
     BrPlayer* target = GetTarget();
     BrSteeringBehaviorPursuitOffset* pursuit = yuppie->GetPuisuitOffsetBehavior();
-    yuppie->GetSteeringBehaviors()->AddSteeringBehavior(pursuit);
+    yuppie->AddSteering(pursuit);
     yuppie->SetAITarget(target, true);
     pursuit->SetOffset(GetHit1Range() - PURSUIT_OFFSET_MARGIN);
     pursuit->SetEvader(target);
@@ -62,7 +63,8 @@ void BrAIStateYuppieAttack::Enter()
         m_fTeleportDistance = 0.0f;
     if (NoxSpriteAnimationPlayer* player = yuppie->GetSpriteAnimationPlayer())
     {
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),
+                                          EndTeleportInCallBack, this);
         player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_HIT1), EndHitCallBack, this);
         player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RICANE), EndRicaneCallBack, this);
     }
@@ -88,7 +90,7 @@ void BrAIStateYuppieAttack::Update(float)
         else if (yuppie->RequestCharacterState(new BrCharacterStateYuppieTeleport(yuppie, FrontOf(target))))
         {
             yuppie->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-            yuppie->GetSteeringBehaviors()->RemoveSteeringBehavior(yuppie->GetPuisuitOffsetBehavior());
+            yuppie->RemoveSteering(yuppie->GetPuisuitOffsetBehavior());
             m_bAttackStarted = true;
         }
         return;
@@ -102,25 +104,17 @@ void BrAIStateYuppieAttack::Update(float)
 bool BrAIStateYuppieAttack::StrikePlayerInReach()
 {
     BrYuppie* yuppie = GetYuppie();
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(yuppie);
-    if (application == nullptr)
-        return false;
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    if (BrPlayer* player =
+            BrEnemyRoster::FirstPlayerInReach(yuppie, BrEnemyRoster::GroundReach(GetHit1Range())))
     {
-        BrPlayer* player = application->GetPlayer(i);
-        if (player == nullptr)
-            continue;
         NoxVector3D toPlayer = player->GetPosition() - yuppie->GetPosition();
         const float length = toPlayer.Length();
-        if (player->GetCurrentHitPoints() <= 0 || player->GetGroundOffset() != 0.0f ||
-            yuppie->ComputeAxisDistance(player).GetY() != 0.0f || length > GetHit1Range() || player->GetInvincible())
-            continue;
         if (length > 0.0f)
             yuppie->SetDirection(toPlayer / length);
         if (!yuppie->RequestCharacterState(new BrCharacterStateHit1(yuppie)))
             return false;
         yuppie->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-        yuppie->GetSteeringBehaviors()->RemoveSteeringBehavior(yuppie->GetPuisuitOffsetBehavior());
+        yuppie->RemoveSteering(yuppie->GetPuisuitOffsetBehavior());
         ++m_iStepCount;
         m_bAttackStarted = true;
         return true;
@@ -148,7 +142,8 @@ void BrAIStateYuppieAttack::EndHitCallBack(NoxSpriteAnimationPlayer*, void* data
     auto* state = static_cast<BrAIStateYuppieAttack*>(data);
     BrYuppie* yuppie = state->GetYuppie();
     const NoxVector3D destination = yuppie->ComputeRandomTeleportPosition();
-    state->RequestCharacterState([yuppie, destination] { return new BrCharacterStateYuppieTeleport(yuppie, destination); });
+    state->RequestCharacterState([yuppie, destination]
+                                 { return new BrCharacterStateYuppieTeleport(yuppie, destination); });
 }
 
 void BrAIStateYuppieAttack::EndRicaneCallBack(NoxSpriteAnimationPlayer*, void* data)
@@ -159,12 +154,14 @@ void BrAIStateYuppieAttack::EndRicaneCallBack(NoxSpriteAnimationPlayer*, void* d
 void BrAIStateYuppieAttack::Exit()
 {
     BrYuppie* yuppie = GetYuppie();
-    yuppie->GetSteeringBehaviors()->RemoveSteeringBehavior(yuppie->GetPuisuitOffsetBehavior());
+    yuppie->RemoveSteering(yuppie->GetPuisuitOffsetBehavior());
     if (NoxSpriteAnimationPlayer* player = yuppie->GetSpriteAnimationPlayer())
     {
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),
+                                             EndTeleportInCallBack, this);
         player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_HIT1), EndHitCallBack, this);
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RICANE), EndRicaneCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RICANE), EndRicaneCallBack,
+                                             this);
     }
     CancelCharacterRetry();
 }

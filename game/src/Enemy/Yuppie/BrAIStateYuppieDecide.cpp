@@ -2,22 +2,19 @@
 
 #include "BrAIStateYuppieAttack.h"
 #include "BrAIStateYuppieResurrect.h"
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCollisionZone.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
 #include "BrScrollBlocker.h"
+#include "BrWorld.h"
 #include "BrYuppie.h"
 #include "NoxRandom.h"
 #include "NoxSteeringBehaviorEvade.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
 
-BrAIStateYuppieDecide::BrAIStateYuppieDecide(BrEnemy* owner)
-    : BrAIState(owner), m_fThinkingTime(0.0f), m_fEvadeTime(0.0f)
-{
-}
+BrAIStateYuppieDecide::BrAIStateYuppieDecide(BrEnemy* owner) : BrAIStateDecide(owner), m_fEvadeTime(0.0f) {}
 
 BrAIStateYuppieDecide::~BrAIStateYuppieDecide() = default;
 
@@ -28,10 +25,10 @@ BrYuppie* BrAIStateYuppieDecide::GetYuppie() const
 
 void BrAIStateYuppieDecide::Enter()
 {
-    m_fThinkingTime = static_cast<float>(NoxRandom::Next() % THINKING_TIME_STEPS) / 10.0f + THINKING_TIME_MIN;
+    StartThinking(DrawThinkingTime(THINKING_TIME_MIN, THINKING_TIME_STEPS));
     // A player who joined since the Yuppie was made is fled as well.
     GetYuppie()->AddPlayersAsPursuers();
-    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(GetYuppie()->GetEvadeBehavior());
+    m_pOwner->AddSteering(GetYuppie()->GetEvadeBehavior());
     m_fEvadeTime = EVADE_TIME;
     m_pOwner->SetAITarget(nullptr, true);
 }
@@ -51,19 +48,14 @@ void BrAIStateYuppieDecide::Update(float dt)
             m_pOwner->SetDirection(toHunted);
         }
     }
-    if (m_fThinkingTime > 0.0f)
-    {
-        m_fThinkingTime -= dt;
-        if (m_fThinkingTime <= 0.0f)
-            EndThinkingTime();
-    }
+    Think(dt);
     if (m_fEvadeTime > 0.0f && !stands)
     {
         m_fEvadeTime -= dt;
         if (m_fEvadeTime <= 0.0f)
         {
-            m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(GetYuppie()->GetEvadeBehavior());
-            m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
+            m_pOwner->RemoveSteering(GetYuppie()->GetEvadeBehavior());
+            m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
         }
     }
     AttackHeldPlayer();
@@ -73,11 +65,9 @@ void BrAIStateYuppieDecide::Update(float dt)
 
 void BrAIStateYuppieDecide::AttackHeldPlayer()
 {
-    NoxGameAsset* root = BrCharacterStateHelpers::GetWorldRoot(m_pOwner);
-    if (root == nullptr)
-        return;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-        if (auto* enemy = dynamic_cast<BrEnemy*>(root->GetChild(i)))
+    BrWorld& world = m_pOwner->GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+        if (auto* enemy = dynamic_cast<BrEnemy*>(world.ObjectAt(i)))
             if (BrPlayer* held = enemy->GetGrabbedPlayer())
             {
                 m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, held));
@@ -87,13 +77,11 @@ void BrAIStateYuppieDecide::AttackHeldPlayer()
 
 void BrAIStateYuppieDecide::AttackBeyondScrollBlocker(BrPlayer* hunted)
 {
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(m_pOwner);
-    if (application == nullptr)
-        return;
+    BrWorld& world = m_pOwner->GetWorld();
     const float x = m_pOwner->GetPosition().GetX();
-    for (unsigned int i = 0; i < application->GetScrollBlockerCount(); ++i)
+    for (unsigned int i = 0; i < world.CountScrollBlockers(); ++i)
     {
-        BrScrollBlocker* blocker = application->GetScrollBlocker(i);
+        BrScrollBlocker* blocker = world.ScrollBlockerAt(i);
         if (blocker == nullptr)
             continue;
         const float blocked = blocker->GetBlockedDirection().GetX();
@@ -108,15 +96,16 @@ void BrAIStateYuppieDecide::AttackBeyondScrollBlocker(BrPlayer* hunted)
 
 void BrAIStateYuppieDecide::AttackAtBandEdge(BrPlayer* hunted)
 {
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(m_pOwner);
-    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
+    BrWorld& world = m_pOwner->GetWorld();
+    float minY = 0.0f;
+    float maxY = 0.0f;
     BrCollisionZone* zone = m_pOwner->GetPerspectiveCollisionZone();
-    if (scene == nullptr || zone == nullptr || zone->GetPointCount() == 0)
+    if (!world.GetWalkableBand(minY, maxY) || zone == nullptr || zone->GetPointCount() == 0)
         return;
     const float y = zone->GetCentroid().GetY();
-    if (y < scene->GetMinYPos() + BAND_EDGE_MARGIN)
+    if (y < minY + BAND_EDGE_MARGIN)
         m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, hunted));
-    if (y > scene->GetMaxYPos() - BAND_EDGE_MARGIN)
+    if (y > maxY - BAND_EDGE_MARGIN)
         m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, hunted));
 }
 
@@ -130,6 +119,6 @@ void BrAIStateYuppieDecide::EndThinkingTime()
 
 void BrAIStateYuppieDecide::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(GetYuppie()->GetEvadeBehavior());
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(GetYuppie()->GetEvadeBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

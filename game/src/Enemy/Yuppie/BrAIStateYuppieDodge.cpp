@@ -8,21 +8,26 @@
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
 
-BrAIStateYuppieDodge::BrAIStateYuppieDodge(BrEnemy* owner) : BrAIState(owner), m_vDestination(0.0f, 0.0f, 0.0f) {}
+BrAIStateYuppieDodge::BrAIStateYuppieDodge(BrEnemy* owner)
+    : BrAIState(owner), m_vDestination(0.0f, 0.0f, 0.0f)
+{
+}
 
 BrAIStateYuppieDodge::~BrAIStateYuppieDodge() = default;
 
 void BrAIStateYuppieDodge::Enter()
 {
     auto* yuppie = static_cast<BrYuppie*>(m_pOwner);
-    yuppie->GetSteeringBehaviors()->AddSteeringBehavior(yuppie->GetStopBehavior());
+    yuppie->AddSteering(yuppie->GetStopBehavior());
     yuppie->SetAITarget(nullptr, true);
     m_vDestination = yuppie->ComputeRandomTeleportPosition();
     const NoxVector3D destination = m_vDestination;
-    RequestCharacterState([yuppie, destination] { return new BrCharacterStateYuppieTeleport(yuppie, destination); });
+    RequestCharacterState([yuppie, destination]
+                          { return new BrCharacterStateYuppieTeleport(yuppie, destination); });
     if (NoxSpriteAnimationPlayer* player = yuppie->GetSpriteAnimationPlayer())
     {
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),
+                                          EndTeleportInCallBack, this);
         player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RICANE), EndRicaneCallBack, this);
     }
 }
@@ -46,11 +51,13 @@ void BrAIStateYuppieDodge::EndRicaneCallBack(NoxSpriteAnimationPlayer*, void* da
 
 void BrAIStateYuppieDodge::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer())
     {
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack, this);
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RICANE), EndRicaneCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),
+                                             EndTeleportInCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RICANE), EndRicaneCallBack,
+                                             this);
     }
     CancelCharacterRetry();
 }

@@ -16,9 +16,10 @@ void BrAIStateYuppieResurrect::Enter()
 {
     BrCharacter* yuppie = m_pOwner;
     RequestCharacterState([yuppie] { return new BrCharacterStateYuppieResurrect(yuppie); });
-    m_pOwner->GetSteeringBehaviors()->AddSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer())
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RESURRECT), EndResurrectCallBack, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RESURRECT), EndResurrectCallBack,
+                                          this);
 }
 
 void BrAIStateYuppieResurrect::Update(float)
@@ -41,8 +42,9 @@ void BrAIStateYuppieResurrect::EndResurrectCallBack(NoxSpriteAnimationPlayer*, v
 
 void BrAIStateYuppieResurrect::Exit()
 {
-    m_pOwner->GetSteeringBehaviors()->RemoveSteeringBehavior(m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer())
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RESURRECT), EndResurrectCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_RESURRECT),
+                                             EndResurrectCallBack, this);
     CancelCharacterRetry();
 }

@@ -3,7 +3,6 @@
 #include "BrAIStateIdle.h"
 #include "BrAIStateYuppieDecide.h"
 #include "BrAIStateYuppieDodge.h"
-#include "BrApplication.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateYuppieTeleport.h"
@@ -14,6 +13,7 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxRandom.h"
 #include "NoxSteeringBehaviorEvade.h"
@@ -25,8 +25,9 @@ namespace
 // Hits a Yuppie may escape by teleporting away.
 bool IsDodgeableHit(NoxUnicode const& name)
 {
-    for (char const* dodgeable : {BrNames::MSG_HIT_JUMP, BrNames::MSG_HIT_SPECIAL_SOFT, BrNames::MSG_HIT_DOZI_SPECIAL_HARD,
-                                  BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD})
+    for (char const* dodgeable :
+         {BrNames::MSG_HIT_JUMP, BrNames::MSG_HIT_SPECIAL_SOFT, BrNames::MSG_HIT_DOZI_SPECIAL_HARD,
+          BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD})
         if (name == dodgeable)
             return true;
     return false;
@@ -42,8 +43,8 @@ BrYuppie::BrYuppie()
 BrYuppie::~BrYuppie()
 {
     // The steering set outlives the behaviours: it lets go of them first.
-    GetSteeringBehaviors()->RemoveSteeringBehavior(m_pPursuitOffsetBehavior.get());
-    GetSteeringBehaviors()->RemoveSteeringBehavior(m_pEvadeBehavior.get());
+    RemoveSteering(m_pPursuitOffsetBehavior.get());
+    RemoveSteering(m_pEvadeBehavior.get());
 }
 
 void BrYuppie::Create(BrEnemyDesc* desc)
@@ -51,18 +52,16 @@ void BrYuppie::Create(BrEnemyDesc* desc)
     BrEnemy::Create(desc);
     m_pPursuitOffsetBehavior->SetOffset(GetHitRange(Hit1) - PURSUIT_OFFSET_MARGIN);
     AddPlayersAsPursuers();
-    GetAIStateMachine()->ChangeState(new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetMaxAIMode(MAX_AI_MODE);
     SetFlyOnFall(false);
 }
 
 void BrYuppie::AddPlayersAsPursuers()
 {
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(this);
-    if (application == nullptr)
-        return;
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
-        if (BrPlayer* player = application->GetPlayer(i))
+    BrWorld& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+        if (BrPlayer* player = world.PlayerAt(i))
             m_pEvadeBehavior->AddPursurer(player);
 }
 
@@ -92,8 +91,7 @@ void BrYuppie::HandleMessage(NoxMessage* message)
     if (IsHitMessage(name) &&
         dynamic_cast<BrCharacterStateYuppieTeleport*>(GetStateMachine()->GetCurrentState()) != nullptr)
         return;
-    BrApplication* application = BrCharacterStateHelpers::GetApplication(this);
-    const bool damage = application == nullptr || application->GetDamageActif();
+    const bool damage = GetWorld().IsDamageOn();
     if (IsDodgeableHit(name) && !GetInvincible() && damage && TryDodge())
         return;
     if (name == BrNames::MSG_HIT_TASER || name == BrNames::MSG_HIT_HELICO)
@@ -127,12 +125,10 @@ NoxVector3D BrYuppie::ComputeRandomTeleportPosition() const
 
 BrEnemyTriggerYuppieResurrect* BrYuppie::ComputeResurrectable() const
 {
-    NoxGameAsset* root = BrCharacterStateHelpers::GetWorldRoot(this);
-    if (root == nullptr)
-        return nullptr;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    BrWorld& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* trigger = dynamic_cast<BrEnemyTriggerYuppieResurrect*>(root->GetChild(i));
+        auto* trigger = dynamic_cast<BrEnemyTriggerYuppieResurrect*>(world.ObjectAt(i));
         if (trigger != nullptr && trigger->GetYuppie() == this && trigger->CanResurrect())
             return trigger;
     }

@@ -1,17 +1,19 @@
 #include "BrAIStateZEVAttack2.h"
 
 #include "BrAIStateZEVDecide.h"
-#include "BrApplication.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateZEVAttack2.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrZEV.h"
 
+#include <limits>
+
 namespace
 {
-constexpr float kSlideSpeed = 350.0f;    // world units per second
+constexpr float kSlideSpeed = 350.0f;         // world units per second
 constexpr float kSlideApproachMargin = 10.0f; // world units inside the Hit2 reach
 } // namespace
 
@@ -31,7 +33,7 @@ void BrAIStateZEVAttack2::Enter()
     {
         pursuit->SetEvader(target);
         pursuit->SetOffset(m_pOwner->GetHitRange(Hit2) - kSlideApproachMargin);
-        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+        m_pOwner->AddSteering(pursuit);
     }
     m_bAttackStarted = false;
     m_bSliding = false;
@@ -52,18 +54,14 @@ void BrAIStateZEVAttack2::Update(float dt)
     {
         if (BrEnemyRoster::DistanceTo(zev, target) > zev->GetHitRange(Hit2))
             return;
-        BrApplication* application = BrEnemyRoster::ApplicationOf(zev);
-        bool someone = false;
-        for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount() && !someone; ++i)
-        {
-            BrPlayer* player = application->GetPlayer(i);
-            someone = player->GetCurrentHitPoints() > 0 && player->GetGroundOffset() == 0.0f &&
-                      BrEnemyRoster::InLine(zev, player) && !player->GetInvincible();
-        }
+        // Someone the slide may strike, at any distance on his line.
+        const bool someone =
+            BrEnemyRoster::FirstPlayerInReach(
+                zev, BrEnemyRoster::GroundReach(std::numeric_limits<float>::infinity())) != nullptr;
         // A refused slide (another change waits) is tried again at a later frame.
-        if (!someone || !BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateZEVAttack2(zev)))
+        if (!someone || !zev->RequestCharacterState(new BrCharacterStateZEVAttack2(zev)))
             return;
-        BrEnemyRoster::RemoveBehavior(zev, zev->GetPursuitOffsetBehavior());
+        zev->RemoveSteering(zev->GetPursuitOffsetBehavior());
         zev->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         zev->SetDirection(BrEnemyRoster::DirectionTo(zev, target));
         StartSlide();
@@ -74,8 +72,8 @@ void BrAIStateZEVAttack2::Update(float dt)
     m_fSlidDistance += kSlideSpeed * dt;
     if (m_fSlidDistance > zev->GetHitRange(Hit2))
     {
-        BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateIdle(zev));
-        BrEnemyRoster::RequestAI(zev, new BrAIStateZEVDecide(zev));
+        zev->RequestCharacterState(new BrCharacterStateIdle(zev));
+        zev->RequestAIState(new BrAIStateZEVDecide(zev));
     }
 }
 
@@ -95,5 +93,5 @@ void BrAIStateZEVAttack2::StartSlide()
 
 void BrAIStateZEVAttack2::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior());
+    m_pOwner->RemoveSteering(static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior());
 }

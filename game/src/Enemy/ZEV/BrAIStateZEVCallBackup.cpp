@@ -14,9 +14,10 @@ BrAIStateZEVCallBackup::~BrAIStateZEVCallBackup() = default;
 
 void BrAIStateZEVCallBackup::Enter()
 {
-    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
-        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ANIM_ZEV_CALL_BACKUP), &EndHitCallBack, this);
+        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ANIM_ZEV_CALL_BACKUP), &EndHitCallBack,
+                                              this);
     // Refused while another change waits (his walk coming to rest), the call is asked for again next frame.
     BrEnemy* zev = m_pOwner;
     RequestCharacterState([zev] { return new BrCharacterStateZEVCallBackup(zev); });
@@ -26,13 +27,14 @@ void BrAIStateZEVCallBackup::EndHitCallBack(NoxSpriteAnimationPlayer*, void* sta
 {
     BrEnemy* zev = static_cast<BrAIStateZEVCallBackup*>(state)->m_pOwner;
     static_cast<BrZEV*>(zev)->CallBackup();
-    BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateIdle(zev));
-    BrEnemyRoster::RequestAI(zev, new BrAIStateZEVDecide(zev));
+    zev->RequestCharacterState(new BrCharacterStateIdle(zev));
+    zev->RequestAIState(new BrAIStateZEVDecide(zev));
 }
 
 void BrAIStateZEVCallBackup::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
-        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::ANIM_ZEV_CALL_BACKUP), &EndHitCallBack, this);
+        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::ANIM_ZEV_CALL_BACKUP), &EndHitCallBack,
+                                                 this);
 }

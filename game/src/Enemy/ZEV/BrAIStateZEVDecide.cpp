@@ -4,28 +4,28 @@
 #include "BrAIStateZEVAttack2.h"
 #include "BrAIStateZEVAttack3.h"
 #include "BrAIStateZEVCallBackup.h"
-#include "BrApplication.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 #include "BrZEV.h"
 #include "NoxRandom.h"
 
 namespace
 {
-constexpr int kThinkingSteps = 10;       // 0.2 to 1.1 s in steps of 0.1 s
-constexpr float kThinkingStep = 0.1f;    // seconds
+constexpr int kThinkingSteps = 10;        // 0.2 to 1.1 s in steps of 0.1 s
+constexpr float kThinkingStep = 0.1f;     // seconds
 constexpr float kShortestThinking = 0.2f; // seconds
 constexpr int kAttackKinds = 3;
 } // namespace
 
-BrAIStateZEVDecide::BrAIStateZEVDecide(BrEnemy* owner) : BrAIState(owner), m_fThinkingTime(0.0f) {}
+BrAIStateZEVDecide::BrAIStateZEVDecide(BrEnemy* owner) : BrAIStateDecide(owner) {}
 
 BrAIStateZEVDecide::~BrAIStateZEVDecide() = default;
 
 void BrAIStateZEVDecide::Enter()
 {
-    BrEnemyRoster::AddBehavior(m_pOwner, m_pOwner->GetStopBehavior());
-    m_fThinkingTime = static_cast<float>(NoxRandom::Next() % kThinkingSteps) * kThinkingStep + kShortestThinking;
+    m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
+    StartThinking(static_cast<float>(NoxRandom::Next() % kThinkingSteps) * kThinkingStep + kShortestThinking);
 }
 
 void BrAIStateZEVDecide::Update(float dt)
@@ -33,25 +33,19 @@ void BrAIStateZEVDecide::Update(float dt)
     if (BrEnemyRoster::TargetPlayer(m_pOwner) == nullptr)
         return;
     // Help rule: a hero held in another enemy's grab gets the power hit at once.
-    BrApplication* application = BrEnemyRoster::ApplicationOf(m_pOwner);
-    NoxGameAsset* world = application != nullptr ? application->GetWorldRoot() : nullptr;
-    for (unsigned int i = 0; world != nullptr && i < world->GetChildCount(); ++i)
+    BrWorld& world = m_pOwner->GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* holder = dynamic_cast<BrEnemy*>(world->GetChild(i));
+        auto* holder = dynamic_cast<BrEnemy*>(world.ObjectAt(i));
         if (holder == nullptr || holder == m_pOwner)
             continue;
         if (BrPlayer* held = holder->GetGrabbedPlayer())
         {
-            BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack3(m_pOwner, held));
+            m_pOwner->RequestAIState(new BrAIStateZEVAttack3(m_pOwner, held));
             return;
         }
     }
-    if (m_fThinkingTime > 0.0f)
-    {
-        m_fThinkingTime -= dt;
-        if (m_fThinkingTime <= 0.0f)
-            EndThinkingTime();
-    }
+    Think(dt);
 }
 
 void BrAIStateZEVDecide::EndThinkingTime()
@@ -61,24 +55,24 @@ void BrAIStateZEVDecide::EndThinkingTime()
         return;
     if (static_cast<BrZEV*>(m_pOwner)->CanCallBackup())
     {
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVCallBackup(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateZEVCallBackup(m_pOwner));
         return;
     }
     switch (NoxRandom::Next() % kAttackKinds)
     {
     case 0:
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack1(m_pOwner, target));
+        m_pOwner->RequestAIState(new BrAIStateZEVAttack1(m_pOwner, target));
         break;
     case 1:
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack2(m_pOwner));
+        m_pOwner->RequestAIState(new BrAIStateZEVAttack2(m_pOwner));
         break;
     default:
-        BrEnemyRoster::RequestAI(m_pOwner, new BrAIStateZEVAttack3(m_pOwner, target));
+        m_pOwner->RequestAIState(new BrAIStateZEVAttack3(m_pOwner, target));
         break;
     }
 }
 
 void BrAIStateZEVDecide::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, m_pOwner->GetStopBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
 }

@@ -1,10 +1,10 @@
 #include "BrAIStateZEVStrikeAttack.h"
 
 #include "BrAIStateZEVDecide.h"
-#include "BrApplication.h"
 #include "BrCharacterStateIdle.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrZEV.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -34,7 +34,7 @@ void BrAIStateZEVStrikeAttack::Enter()
     {
         pursuit->SetOffset(m_pOwner->GetHitRange(m_Hit) - kStrikeApproachMargin);
         pursuit->SetEvader(GetPlayer());
-        BrEnemyRoster::AddBehavior(m_pOwner, pursuit);
+        m_pOwner->AddSteering(pursuit);
     }
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
         animations->AddAnimationEndedCallback(NoxUnicode(m_Animation), &EndHitCallBack, this);
@@ -51,34 +51,28 @@ void BrAIStateZEVStrikeAttack::Update(float)
     }
     if (m_bAttackStarted)
         return;
-    BrApplication* application = BrEnemyRoster::ApplicationOf(zev);
-    for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount(); ++i)
-    {
-        BrPlayer* player = application->GetPlayer(i);
-        if (BrEnemyRoster::DistanceTo(zev, player) >= zev->GetHitRange(m_Hit) || !BrEnemyRoster::InLine(zev, player))
-            continue;
-        // A change that already waits (his walk coming to rest) refuses the strike: he keeps closing in and
-        // strikes at a later frame, rather than waiting for a strike that never comes.
-        if (!BrEnemyRoster::RequestCharacter(zev, CreateStrike()))
-            return;
-        BrEnemyRoster::RemoveBehavior(zev, zev->GetPursuitOffsetBehavior());
-        zev->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-        zev->SetDirection(BrEnemyRoster::DirectionTo(zev, player));
-        m_bAttackStarted = true;
+    BrPlayer* player =
+        BrEnemyRoster::FirstPlayerInReach(zev, BrEnemyRoster::LineReach(zev->GetHitRange(m_Hit)));
+    // A change that already waits (his walk coming to rest) refuses the strike: he keeps closing in and
+    // strikes at a later frame, rather than waiting for a strike that never comes.
+    if (player == nullptr || !zev->RequestCharacterState(CreateStrike()))
         return;
-    }
+    zev->RemoveSteering(zev->GetPursuitOffsetBehavior());
+    zev->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+    zev->SetDirection(BrEnemyRoster::DirectionTo(zev, player));
+    m_bAttackStarted = true;
 }
 
 void BrAIStateZEVStrikeAttack::EndHitCallBack(NoxSpriteAnimationPlayer*, void* state)
 {
     BrEnemy* zev = static_cast<BrAIStateZEVStrikeAttack*>(state)->m_pOwner;
-    BrEnemyRoster::RequestCharacter(zev, new BrCharacterStateIdle(zev));
-    BrEnemyRoster::RequestAI(zev, new BrAIStateZEVDecide(zev));
+    zev->RequestCharacterState(new BrCharacterStateIdle(zev));
+    zev->RequestAIState(new BrAIStateZEVDecide(zev));
 }
 
 void BrAIStateZEVStrikeAttack::Exit()
 {
-    BrEnemyRoster::RemoveBehavior(m_pOwner, static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior());
+    m_pOwner->RemoveSteering(static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior());
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
         animations->RemoveAnimationEndedCallback(NoxUnicode(m_Animation), &EndHitCallBack, this);
 }

@@ -4,14 +4,17 @@
 
 namespace
 {
-std::vector<BrCharacterStateZEVStrike::Blow> const kCombo = {
+std::vector<BrCharacterStateBlows::Blow> const kCombo = {
     {2, BrNames::MSG_HIT_ZEV_COMBO}, {4, BrNames::MSG_HIT_ZEV_COMBO}, {6, BrNames::MSG_HIT_ZEV_END_COMBO}};
 } // namespace
 
-BrCharacterStateZEVAttack1::BrCharacterStateZEVAttack1(BrCharacter* owner) : BrCharacterStateZEVAttack1(owner, 0) {}
+BrCharacterStateZEVAttack1::BrCharacterStateZEVAttack1(BrCharacter* owner)
+    : BrCharacterStateZEVAttack1(owner, 0)
+{
+}
 
 BrCharacterStateZEVAttack1::BrCharacterStateZEVAttack1(BrCharacter* owner, int priority)
-    : BrCharacterStateZEVStrike(owner, priority, BrNames::ANIM_ZEV_COMBO, Hit1, kCombo)
+    : BrCharacterStateBlows(owner, priority, BrNames::ANIM_ZEV_COMBO, Hit1, kCombo)
 {
 }
 

@@ -1,10 +1,12 @@
 #include "BrCharacterStateZEVAttack2.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -14,11 +16,14 @@ using namespace BrCharacterStateHelpers;
 
 namespace
 {
-constexpr unsigned int kCryFrame = 4;   // of the start animation
-constexpr float kSlideReach = 200.0f;   // world units, on either side
+constexpr unsigned int kCryFrame = 4; // of the start animation
+constexpr float kSlideReach = 200.0f; // world units, on either side
 } // namespace
 
-BrCharacterStateZEVAttack2::BrCharacterStateZEVAttack2(BrCharacter* owner) : BrCharacterStateZEVAttack2(owner, 0) {}
+BrCharacterStateZEVAttack2::BrCharacterStateZEVAttack2(BrCharacter* owner)
+    : BrCharacterStateZEVAttack2(owner, 0)
+{
+}
 
 BrCharacterStateZEVAttack2::BrCharacterStateZEVAttack2(BrCharacter* owner, int priority)
     : BrCharacterState(owner, priority), m_CrySounded(false)
@@ -54,20 +59,17 @@ void BrCharacterStateZEVAttack2::Update(float dt)
     }
     if (!sliding)
         return;
-    BrApplication* application = GetApplication(zev);
-    for (unsigned int i = 0; application != nullptr && i < application->GetPlayerCount(); ++i)
+    // Each living hero on the ground on his line within the slide's reach, once.
+    BrReach reach = BrEnemyRoster::GroundReach(kSlideReach);
+    reach.struck = &m_HitPlayers;
+    BrWorld& world = zev->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
-        if (player == nullptr ||
-            std::any_of(m_HitPlayers.begin(), m_HitPlayers.end(),
-                        [player](NoxGameAssetHandle const& hit) { return hit.Get() == player; }))
-            continue;
-        if (player->GetCurrentHitPoints() <= 0 || player->GetGroundOffset() != 0.0f ||
-            zev->ComputeAxisDistance(player).GetY() != 0.0f ||
-            !(Distance(player->GetPosition(), zev->GetPosition()) <= kSlideReach) || player->GetInvincible())
+        BrPlayer* player = world.PlayerAt(i);
+        if (player == nullptr || !reach.Reaches(zev, player))
             continue;
         SendHit(zev, player, BrNames::Hero::MSG_HIT_REDORE_SLIDE);
-        m_HitPlayers.emplace_back(player);
+        m_HitPlayers.push_back(player->GetID());
     }
 }
 

@@ -10,11 +10,14 @@ namespace
 constexpr unsigned int kPowerFrame = 7;
 } // namespace
 
-BrCharacterStateZEVAttack3::BrCharacterStateZEVAttack3(BrCharacter* owner) : BrCharacterStateZEVAttack3(owner, 0) {}
+BrCharacterStateZEVAttack3::BrCharacterStateZEVAttack3(BrCharacter* owner)
+    : BrCharacterStateZEVAttack3(owner, 0)
+{
+}
 
 BrCharacterStateZEVAttack3::BrCharacterStateZEVAttack3(BrCharacter* owner, int priority)
-    : BrCharacterStateZEVStrike(owner, priority, BrNames::ANIM_ZEV_POWER, Hit3,
-                                {{kPowerFrame, BrNames::MSG_HIT_ZEV_POWER}})
+    : BrCharacterStateBlows(owner, priority, BrNames::ANIM_ZEV_POWER, Hit3,
+                            {{kPowerFrame, BrNames::MSG_HIT_ZEV_POWER}})
 {
 }
 
@@ -22,6 +25,6 @@ BrCharacterStateZEVAttack3::~BrCharacterStateZEVAttack3() = default;
 
 void BrCharacterStateZEVAttack3::Enter()
 {
-    BrCharacterStateZEVStrike::Enter();
+    BrCharacterStateBlows::Enter();
     BrCharacterStateHelpers::CharacterOf(this)->PlayBrSound(NoxUnicode(BrNames::SOUND_ZEV_POWER));
 }

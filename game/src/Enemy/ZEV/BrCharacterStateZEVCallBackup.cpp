@@ -1,24 +1,15 @@
 #include "BrCharacterStateZEVCallBackup.h"
 
-#include "BrCharacter.h"
-#include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
 
-using namespace BrCharacterStateHelpers;
-
-BrCharacterStateZEVCallBackup::BrCharacterStateZEVCallBackup(BrCharacter* owner) : BrCharacterState(owner) {}
+BrCharacterStateZEVCallBackup::BrCharacterStateZEVCallBackup(BrCharacter* owner)
+    : BrCharacterStatePose(owner, 0, BrNames::ANIM_ZEV_CALL_BACKUP, BrNames::SOUND_ZEV_CALL_BACKUP)
+{
+}
 
 BrCharacterStateZEVCallBackup::BrCharacterStateZEVCallBackup(BrCharacter* owner, int priority)
-    : BrCharacterState(owner, priority)
+    : BrCharacterStatePose(owner, priority, BrNames::ANIM_ZEV_CALL_BACKUP, BrNames::SOUND_ZEV_CALL_BACKUP)
 {
 }
 
 BrCharacterStateZEVCallBackup::~BrCharacterStateZEVCallBackup() = default;
-
-void BrCharacterStateZEVCallBackup::Enter()
-{
-    BrCharacterState::Enter();
-    BrCharacter* zev = CharacterOf(this);
-    zev->PlaySpriteAnimation(NoxUnicode(BrNames::ANIM_ZEV_CALL_BACKUP), FacesRight(zev), false);
-    zev->PlayBrSound(NoxUnicode(BrNames::SOUND_ZEV_CALL_BACKUP));
-}

@@ -2,7 +2,6 @@
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateZEVDecide.h"
-#include "BrApplication.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
 #include "BrEnemyDesc.h"
@@ -12,6 +11,7 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxTStateMachine.h"
 
@@ -44,42 +44,54 @@ using M = BrKOMark;
 std::vector<ZEVRow> const& ZEVRows()
 {
     static const std::vector<ZEVRow> rows = {
-        {{BrNames::MSG_HIT1, A::Hero, G::NotInvincible, BrEnemyHitRow::DEFAULT_HIT, D::Standard, N::NewFall, M::Weapon,
-          BrNames::SND_HIT, BrNames::SND_HIT},
-         Down::ByHitPoints, false},
-        {{BrNames::MSG_HIT2, A::Hero, G::NotInvincible, Hit2, D::Standard, N::NewFall, M::None, BrNames::SND_HIT2,
-          BrNames::SND_HIT2},
-         Down::ByHitPoints, false},
-        {{BrNames::MSG_HIT_BACK, A::Hero, G::None, HitBack, D::Standard, N::NewFall, M::None, BrNames::SND_HIT2,
-          BrNames::SND_HIT2},
-         Down::ByHitPoints, false},
+        {{BrNames::MSG_HIT1, A::Hero, G::NotInvincible, BrEnemyHitRow::DEFAULT_HIT, D::Standard, N::NewFall,
+          M::Weapon, BrNames::SND_HIT, BrNames::SND_HIT},
+         Down::ByHitPoints,
+         false},
+        {{BrNames::MSG_HIT2, A::Hero, G::NotInvincible, Hit2, D::Standard, N::NewFall, M::None,
+          BrNames::SND_HIT2, BrNames::SND_HIT2},
+         Down::ByHitPoints,
+         false},
+        {{BrNames::MSG_HIT_BACK, A::Hero, G::None, HitBack, D::Standard, N::NewFall, M::None,
+          BrNames::SND_HIT2, BrNames::SND_HIT2},
+         Down::ByHitPoints,
+         false},
         {{BrNames::MSG_HIT_JUMP, A::Hero, G::NotInvincible, HitJump, D::Standard, N::Always, M::None,
           BrNames::SND_HIT, BrNames::SND_HIT},
-         Down::Always, true},
+         Down::Always,
+         true},
         {{BrNames::MSG_HIT_TASER, A::Hero, G::None, HitTaser, D::Standard, N::NewFall, M::Weapon,
           BrNames::Hero::SOUND_TASER_IMPACT, BrNames::Hero::SOUND_TASER_IMPACT},
-         Down::Electric, true},
-        {{BrNames::MSG_HIT_SPECIAL_SOFT, A::Hero, G::None, HitSpecialSoft, D::Standard, N::Always, M::Special, nullptr,
-          nullptr},
-         Down::Always, false},
-        {{BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard, N::Always,
+         Down::Electric,
+         true},
+        {{BrNames::MSG_HIT_SPECIAL_SOFT, A::Hero, G::None, HitSpecialSoft, D::Standard, N::Always, M::Special,
+          nullptr, nullptr},
+         Down::Always,
+         false},
+        {{BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard,
+          N::Always, M::Special, nullptr, nullptr},
+         Down::Always,
+         false},
+        {{BrNames::MSG_HIT_DOZI_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard,
+          N::Always, M::Special, nullptr, nullptr},
+         Down::Always,
+         false},
+        {{BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, A::Hero, G::None, HitSpecialHard, D::Full, N::NewFall,
           M::Special, nullptr, nullptr},
-         Down::Always, false},
-        {{BrNames::MSG_HIT_DOZI_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard, N::Always,
-          M::Special, nullptr, nullptr},
-         Down::Always, false},
-        {{BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, A::Hero, G::None, HitSpecialHard, D::Full, N::NewFall, M::Special, nullptr,
-          nullptr},
-         Down::ByHitPoints, false},
-        {{BrNames::MSG_HIT_SPECIAL_COLLAB, A::Hero, G::None, HitSpecialCollab, D::Standard, N::Always, M::None, nullptr,
-          nullptr},
-         Down::Always, false},
+         Down::ByHitPoints,
+         false},
+        {{BrNames::MSG_HIT_SPECIAL_COLLAB, A::Hero, G::None, HitSpecialCollab, D::Standard, N::Always,
+          M::None, nullptr, nullptr},
+         Down::Always,
+         false},
         {{BrNames::MSG_HIT_RIOT_CHARGE, A::Character, G::None, Hit2, D::Standard, N::NewFall, M::None,
           BrNames::SND_HIT2, BrNames::SND_HIT2},
-         Down::ByHitPoints, false},
-        {{BrNames::MSG_HIT_HELICO, A::Character, G::NotInvincible, Hit1, D::Standard, N::NewFall, M::None, nullptr,
-          nullptr},
-         Down::Always, true},
+         Down::ByHitPoints,
+         false},
+        {{BrNames::MSG_HIT_HELICO, A::Character, G::NotInvincible, Hit1, D::Standard, N::NewFall, M::None,
+          nullptr, nullptr},
+         Down::Always,
+         true},
     };
     return rows;
 }
@@ -88,14 +100,14 @@ std::vector<ZEVRow> const& ZEVRows()
 std::vector<BrEnemyHitRow> const& ComboRows()
 {
     static const std::vector<BrEnemyHitRow> rows = {
-        {BrNames::MSG_HIT3, A::Hero, G::None, Hit3, D::Standard, N::Always, M::None, BrEnemyHitRow::COMBO_SOUND,
-         BrEnemyHitRow::COMBO_SOUND},
-        {BrNames::MSG_HIT4, A::Hero, G::None, Hit4, D::Standard, N::Always, M::None, BrEnemyHitRow::COMBO_SOUND,
-         BrEnemyHitRow::COMBO_SOUND},
-        {BrNames::MSG_HIT3, A::Hero, G::None, Hit3, D::Standard, N::Always, M::None, BrEnemyHitRow::COMBO_SOUND,
-         BrNames::SND_HIT2},
-        {BrNames::MSG_HIT4, A::Hero, G::None, Hit4, D::Standard, N::Always, M::None, BrEnemyHitRow::COMBO_SOUND,
-         BrNames::SND_HIT2},
+        {BrNames::MSG_HIT3, A::Hero, G::None, Hit3, D::Standard, N::Always, M::None,
+         BrEnemyHitRow::COMBO_SOUND, BrEnemyHitRow::COMBO_SOUND},
+        {BrNames::MSG_HIT4, A::Hero, G::None, Hit4, D::Standard, N::Always, M::None,
+         BrEnemyHitRow::COMBO_SOUND, BrEnemyHitRow::COMBO_SOUND},
+        {BrNames::MSG_HIT3, A::Hero, G::None, Hit3, D::Standard, N::Always, M::None,
+         BrEnemyHitRow::COMBO_SOUND, BrNames::SND_HIT2},
+        {BrNames::MSG_HIT4, A::Hero, G::None, Hit4, D::Standard, N::Always, M::None,
+         BrEnemyHitRow::COMBO_SOUND, BrNames::SND_HIT2},
     };
     return rows;
 }
@@ -108,8 +120,9 @@ void ForceFall(BrEnemy* enemy, bool electric)
     auto* fall = dynamic_cast<BrCharacterStateFall*>(pending);
     if (fall != nullptr && !electric)
         return;
-    const int priority = pending != nullptr && pending->GetPriority() >= kHitStatePriority ? pending->GetPriority() + 1
-                                                                                           : kHitStatePriority;
+    const int priority = pending != nullptr && pending->GetPriority() >= kHitStatePriority
+                             ? pending->GetPriority() + 1
+                             : kHitStatePriority;
     machine->ChangeState(new BrCharacterStateFall(enemy, priority, false, electric));
 }
 } // namespace
@@ -118,7 +131,7 @@ BrZEV::BrZEV() : m_bCanCallBackup(false) {}
 
 BrZEV::~BrZEV()
 {
-    BrEnemyRoster::RemoveBehavior(this, m_pPursuitOffsetBehavior.get());
+    RemoveSteering(m_pPursuitOffsetBehavior.get());
 }
 
 void BrZEV::Create(BrEnemyDesc* desc)
@@ -126,7 +139,7 @@ void BrZEV::Create(BrEnemyDesc* desc)
     BrEnemy::Create(desc);
     if (!m_pPursuitOffsetBehavior)
         m_pPursuitOffsetBehavior = std::make_unique<BrSteeringBehaviorPursuitOffset>();
-    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
     SetVanishOnDeath(true);
     SetMaxAIMode(1);
     m_bCanCallBackup = true;
@@ -141,7 +154,7 @@ void BrZEV::KO()
 {
     BrEnemy::KO();
     StopAttackSounds();
-    BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this));
+    RequestAIState(new BrAIStateIdle(this));
 }
 
 bool BrZEV::CanCallBackup() const
@@ -152,13 +165,10 @@ bool BrZEV::CanCallBackup() const
 void BrZEV::CallBackup()
 {
     m_bCanCallBackup = false;
-    BrApplication* application = BrEnemyRoster::ApplicationOf(this);
-    NoxGameAsset* world = application != nullptr ? application->GetWorldRoot() : nullptr;
-    if (world == nullptr)
-        return;
-    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+    BrWorld& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* trigger = dynamic_cast<BrEnemyTriggerZEVBackup*>(world->GetChild(i));
+        auto* trigger = dynamic_cast<BrEnemyTriggerZEVBackup*>(world.ObjectAt(i));
         if (trigger != nullptr && trigger->GetZEV() == this)
             trigger->CallBackup();
     }
@@ -173,10 +183,10 @@ void BrZEV::StopAttackSounds()
 
 void BrZEV::OnTargetLost()
 {
-    BrEnemyRoster::RemoveBehavior(this, m_pPursuitOffsetBehavior.get());
+    RemoveSteering(m_pPursuitOffsetBehavior.get());
     SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-    BrEnemyRoster::RequestAI(this, new BrAIStateZEVDecide(this));
-    BrEnemyRoster::RequestCharacter(this, new BrCharacterStateIdle(this));
+    RequestAIState(new BrAIStateZEVDecide(this));
+    RequestCharacterState(new BrCharacterStateIdle(this));
 }
 
 bool BrZEV::IsHitMsg(NoxUnicode const& name)
@@ -193,8 +203,7 @@ void BrZEV::HandleMessage(NoxMessage* message)
     NoxUnicode const& name = message->GetMessage();
     if (IsHitMsg(name))
         StopAttackSounds();
-    BrApplication* application = BrEnemyRoster::ApplicationOf(this);
-    if (application != nullptr && !application->GetDamageActif())
+    if (!GetWorld().IsDamageOn())
         return;
     auto* attacker = dynamic_cast<BrPlayer*>(message->GetSender());
     const bool falling = dynamic_cast<BrCharacterStateFall*>(GetStateMachine()->GetCurrentState()) != nullptr;
@@ -216,7 +225,8 @@ void BrZEV::HandleMessage(NoxMessage* message)
     {
         if (name != entry.row.message)
             continue;
-        if (entry.row.attacker == A::Hero ? attacker == nullptr : dynamic_cast<BrCharacter*>(message->GetSender()) == nullptr)
+        if (entry.row.attacker == A::Hero ? attacker == nullptr
+                                          : dynamic_cast<BrCharacter*>(message->GetSender()) == nullptr)
             continue;
         if ((entry.notWhileFalling && falling) || (entry.row.guard == G::NotInvincible && GetInvincible()))
             return;
@@ -224,7 +234,7 @@ void BrZEV::HandleMessage(NoxMessage* message)
         if (entry.row.hit == HitSpecialSoft && falling)
         {
             PlayHitImpact(attacker, HitSpecialSoft);
-            BrEnemyRoster::RequestAI(this, new BrAIStateIdle(this, 5));
+            RequestAIState(new BrAIStateIdle(this, 5));
             return;
         }
         const bool noticed = HasSentKO();

@@ -1,5 +1,5 @@
 #include "../../AI/BrAITestSupport.h"
-#include "../BrBossTestWorld.h"
+#include "../../World/BrFakeWorld.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateSchuldAttack1.h"
@@ -18,6 +18,7 @@
 #include "BrObstacle.h"
 #include "BrSchuld.h"
 #include "BrSchuldDesc.h"
+#include "BrSchuldNames.h"
 #include "BrSheperd.h"
 #include "BrSheperdDesc.h"
 #include "BrWayPoint.h"
@@ -31,11 +32,11 @@
 
 namespace
 {
-using Schuld = BrBossRecorder<BrSchuld>;
+using Schuld = BrFakeEnemy<BrSchuld>;
 constexpr float TICK = 1.0f / 60.0f;
 
 // Frames of 1/60 s until the character stands idle again; -1 after 10 s.
-int UntilIdleIn(BrBossTestWorld& world, BrCharacter* character)
+int UntilIdleIn(BrFakeWorld& world, BrCharacter* character)
 {
     return world.StepUntil(
         TICK, 600, [&] { return BrStateTestWorld::StateOf<BrCharacterStateIdle>(character) != nullptr; });
@@ -43,13 +44,13 @@ int UntilIdleIn(BrBossTestWorld& world, BrCharacter* character)
 
 // A Schuld in a world of his own, his AI off and a hero far to his left (no flight, no spray), put in the
 // attack the factory makes; the test drives the rest.
-Schuld* StartSchuldAttack(BrBossTestWorld& local, std::function<BrAIState*(BrSchuld*)> const& makeAttack,
+Schuld* StartSchuldAttack(BrFakeWorld& local, std::function<BrAIState*(BrSchuld*)> const& makeAttack,
                           BrAIState*& attack)
 {
-    Schuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(300.0f, -100.0f, 0.0f), 0);
+    Schuld* schuld = local.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(300.0f, -100.0f, 0.0f), 0);
     schuld->SetIsAIActive(false);
     local.Step(TICK);
-    local.AddPlayer(NoxVector3D(-600.0f, -100.0f, 0.0f));
+    local.AddPlayer("Razad", NoxVector3D(-600.0f, -100.0f, 0.0f));
     local.Step(TICK);
     attack = makeAttack(schuld);
     schuld->GetAIStateMachine()->ChangeState(attack);
@@ -74,14 +75,14 @@ protected:
     Schuld* AddSchuld(NoxVector3D position = NoxVector3D(0.0f, -100.0f, 0.0f), int aiMode = 1,
                       bool ai = false)
     {
-        Schuld* schuld = world.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", position, aiMode);
+        Schuld* schuld = world.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", position, aiMode);
         schuld->SetIsAIActive(ai);
         world.Step(TICK);
         return schuld;
     }
     BrStateHero* AddHero(NoxVector3D position, int power = 12)
     {
-        BrStateHero* hero = world.AddPlayer(position, world.app.GetPlayerCount());
+        BrStateHero* hero = world.AddPlayer("Razad", position);
         for (int hit = 0; hit < HitCount; ++hit)
             hero->SetHitPower(static_cast<eBrHits>(hit), power);
         return hero;
@@ -95,14 +96,14 @@ protected:
         world.app.AddWorldChild(point);
         return point;
     }
-    BrBossTestWorld world;
+    BrFakeWorld world{BrFakeWorld::Cast::Bosses};
 };
 } // namespace
 
 TEST(BrSchuldGun, FireCountAndPatternByHealthAndAmmunition)
 {
-    BrBossTestWorld world;
-    BrSchuld* schuld = world.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
+    BrFakeWorld world{BrFakeWorld::Cast::Bosses};
+    BrSchuld* schuld = world.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
     ASSERT_EQ(schuld->GetInitialHitPoints(), 100);
     struct Case
     {
@@ -127,8 +128,8 @@ TEST(BrSchuldGun, DefinedBeforeCreateAndFullAfter)
     BrSchuld unmade;
     EXPECT_EQ(unmade.GetAmmo(), BrSchuld::FULL_AMMO);
     EXPECT_EQ(unmade.GetHitCount(), 0);
-    BrBossTestWorld world;
-    BrSchuld* schuld = world.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
+    BrFakeWorld world{BrFakeWorld::Cast::Bosses};
+    BrSchuld* schuld = world.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
     EXPECT_EQ(schuld->GetAmmo(), BrSchuld::FULL_AMMO);
     EXPECT_FALSE(schuld->IsGrabbable());
     EXPECT_EQ(schuld->GetMaxAIMode(), BrSchuld::MAX_AI_MODE);
@@ -139,16 +140,16 @@ TEST_F(BrSchuldFight, EveryFifthCountedHitGivesASpellOfInvincibility)
     Schuld* schuld = AddSchuld();
     BrStateHero* hero = AddHero(NoxVector3D(100.0f, -100.0f, 0.0f), 3);
     for (int i = 0; i < 4; ++i)
-        world.Hit(hero, schuld, BrNames::MSG_HIT3);
+        world.Send(hero, schuld, BrNames::MSG_HIT3);
     EXPECT_FALSE(schuld->GetInvincible());
-    world.Hit(hero, schuld, BrNames::MSG_HIT3);
+    world.Send(hero, schuld, BrNames::MSG_HIT3);
     EXPECT_NEAR(schuld->GetInvincibleTime(), BrSchuld::HIT_SPELL_INVINCIBILITY, 1e-4f);
     EXPECT_EQ(schuld->GetHitCount(), 0);
     const int hitPoints = schuld->GetCurrentHitPoints();
-    world.Hit(hero, schuld, BrNames::MSG_HIT2);
+    world.Send(hero, schuld, BrNames::MSG_HIT2);
     EXPECT_EQ(schuld->GetCurrentHitPoints(), hitPoints);
     EXPECT_EQ(schuld->GetHitCount(), 0);
-    world.Hit(hero, schuld, BrNames::MSG_HIT4);
+    world.Send(hero, schuld, BrNames::MSG_HIT4);
     EXPECT_EQ(schuld->GetCurrentHitPoints(), hitPoints - 1);
     EXPECT_EQ(schuld->GetHitCount(), 1);
     // The spell wears off by itself.
@@ -161,10 +162,10 @@ TEST_F(BrSchuldFight, MessagesHeIgnores)
     Schuld* schuld = AddSchuld();
     BrStateHero* hero = AddHero(NoxVector3D(100.0f, -100.0f, 0.0f));
     world.Enter(schuld, new BrCharacterStateInPain(schuld, 4));
-    world.Hit(hero, schuld, BrNames::MSG_HIT_SPECIAL_SOFT);
-    world.Hit(hero, schuld, BrNames::MSG_HIT_OBSTACLE_FALL);
-    world.Hit(hero, schuld, BrNames::MSG_HIT_RIOT_CHARGE);
-    world.Hit(hero, schuld, BrNames::MSG_GRAB_COMBO_FINISH);
+    world.Send(hero, schuld, BrNames::MSG_HIT_SPECIAL_SOFT);
+    world.Send(hero, schuld, BrNames::MSG_HIT_OBSTACLE_FALL);
+    world.Send(hero, schuld, BrNames::MSG_HIT_RIOT_CHARGE);
+    world.Send(hero, schuld, BrNames::MSG_GRAB_COMBO_FINISH);
     EXPECT_EQ(schuld->GetCurrentHitPoints(), 100);
     EXPECT_EQ(schuld->GetHitCount(), 0);
     EXPECT_NE(world.StateOf<BrCharacterStateInPain>(schuld), nullptr);
@@ -186,10 +187,10 @@ TEST_F(BrSchuldFight, ABurstFiresOncePerCycleAtItsSecondFrame)
     } const cases[] = {{3, TICK, 3}, {1, TICK, 1}, {0, TICK, 0}, {3, 0.1f, 3}, {0, 0.1f, 0}};
     for (Case const& c : cases)
     {
-        BrBossTestWorld local;
-        BrSchuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
+        BrSchuld* schuld = local.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
         schuld->SetIsAIActive(false);
-        BrStateHero* hero = local.AddPlayer(NoxVector3D(300.0f, -100.0f, 0.0f));
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(300.0f, -100.0f, 0.0f));
         local.Step(TICK);
         local.Enter(schuld, new BrCharacterStateSchuldShoot(schuld, c.shots), c.dt);
         bool lowered = false;
@@ -201,8 +202,7 @@ TEST_F(BrSchuldFight, ABurstFiresOncePerCycleAtItsSecondFrame)
         EXPECT_TRUE(lowered || c.dt != TICK) << c.shots;
         EXPECT_NE(local.StateOf<BrCharacterStateIdle>(schuld), nullptr) << c.shots << " at " << c.dt;
         EXPECT_EQ(hero->Received(BrNames::MSG_HIT1), c.hits) << c.shots << " at " << c.dt;
-        EXPECT_EQ(static_cast<BrBossRecorder<BrSchuld>*>(schuld)->Played(BrNames::Schuld::SOUND_SHOOT),
-                  c.hits);
+        EXPECT_EQ(static_cast<BrFakeEnemy<BrSchuld>*>(schuld)->Played(BrNames::Schuld::SOUND_SHOOT), c.hits);
     }
 }
 
@@ -215,8 +215,8 @@ TEST_F(BrSchuldFight, AShotReachesHeroesInRangeUnlessAPropCoversThem)
         float propX; // 0: no prop
         int hits;
     } const cases[] = {
-        {"exactly at the range", BrBossTestWorld::SHOT_RANGE, 0.0f, 1},
-        {"10 beyond the range", BrBossTestWorld::SHOT_RANGE + 10.0f, 0.0f, 0},
+        {"exactly at the range", BrFakeWorld::SHOT_RANGE, 0.0f, 1},
+        {"10 beyond the range", BrFakeWorld::SHOT_RANGE + 10.0f, 0.0f, 0},
         {"behind him", -200.0f, 0.0f, 1},
         {"a prop between, 299 from the hero", 400.0f, 101.0f, 0},
         {"a prop between, 300 from the hero", 400.0f, 100.0f, 1},
@@ -224,10 +224,10 @@ TEST_F(BrSchuldFight, AShotReachesHeroesInRangeUnlessAPropCoversThem)
     };
     for (Case const& c : cases)
     {
-        BrBossTestWorld local;
-        BrSchuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
+        BrSchuld* schuld = local.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
         schuld->SetIsAIActive(false);
-        BrStateHero* hero = local.AddPlayer(NoxVector3D(c.heroX, -100.0f, 0.0f));
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(c.heroX, -100.0f, 0.0f));
         if (c.propX != 0.0f)
             // Deep enough to overlap the hero's ground polygon in depth.
             local.AddBlock<BrObstacle>(NoxVector3D(c.propX, -100.0f, 0.0f), 20.0f, 400.0f);
@@ -254,13 +254,14 @@ TEST_F(BrSchuldFight, AVolleyTurnsToTheMiddleAndHitsOnlyNearHisDepth)
                        {0.0f, 0.0f, 510.0f, 0, true}};
     for (Case const& c : cases)
     {
-        BrBossTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
         BrSchuld* schuld =
-            local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(c.schuldX, -100.0f, 0.0f));
+            local.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(c.schuldX, -100.0f, 0.0f));
         schuld->SetIsAIActive(false);
         // The polygons are 20 deep: a gap of g puts the hero's line 20 + g away.
         const float line = c.heroDepthGap > 0.0f ? 20.0f + c.heroDepthGap : 0.0f;
-        BrStateHero* hero = local.AddPlayer(NoxVector3D(c.schuldX + c.heroDistanceX, -100.0f + line, 0.0f));
+        BrStateHero* hero =
+            local.AddPlayer("Razad", NoxVector3D(c.schuldX + c.heroDistanceX, -100.0f + line, 0.0f));
         local.Step(TICK);
         local.Enter(schuld, new BrCharacterStateSchuldAttack1(schuld, 2));
         EXPECT_EQ(schuld->GetDirection().GetX() > 0.0f, c.facesRight) << c.schuldX;
@@ -287,10 +288,10 @@ TEST_F(BrSchuldFight, TheSprayFiresIntoFixedWindowsAtAnyDistance)
     };
     for (Case const& c : cases)
     {
-        BrBossTestWorld local;
-        BrSchuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
+        BrSchuld* schuld = local.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
         schuld->SetIsAIActive(false);
-        BrStateHero* hero = local.AddPlayer(NoxVector3D(0.0f, -100.0f, 0.0f) + c.offset);
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f) + c.offset);
         schuld->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
         local.Step(TICK);
         local.Enter(schuld, new BrCharacterStateSchuldAttack2(schuld));
@@ -314,8 +315,8 @@ TEST_F(BrSchuldFight, AReloadTurnsHimToTheMiddle)
 {
     for (float x : {0.0f, 0.5f})
     {
-        BrBossTestWorld local;
-        BrSchuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(x, -100.0f, 0.0f));
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
+        BrSchuld* schuld = local.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(x, -100.0f, 0.0f));
         schuld->SetIsAIActive(false);
         local.Step(TICK);
         local.Enter(schuld, new BrCharacterStateSchuldReload(schuld));
@@ -430,7 +431,7 @@ TEST_F(BrSchuldFight, TheDashInvincibilityEndsWhenHeLeavesTheSprayByAnyRoad)
     ASSERT_NE(world.AIStateOf<BrAIStateSchuldAttack2>(schuld), nullptr);
     EXPECT_GT(schuld->GetInvincibleTime(), 1000.0f);
     // Thrown out by a blow that ignores invincibility.
-    world.Hit(hero, schuld, BrNames::MSG_HIT3);
+    world.Send(hero, schuld, BrNames::MSG_HIT3);
     EXPECT_EQ(world.AIStateOf<BrAIStateSchuldAttack2>(schuld), nullptr);
     EXPECT_FALSE(schuld->GetInvincible());
     EXPECT_EQ(schuld->GetAmmo(), BrSchuld::FULL_AMMO);
@@ -468,10 +469,10 @@ TEST_F(BrSchuldFight, FleesOnlyFromALivingHeroStrictlyWithin400)
     } const cases[] = {{-399.0f, 100, true}, {-400.0f, 100, false}, {-100.0f, 0, false}};
     for (Case const& c : cases)
     {
-        BrBossTestWorld local;
-        BrSchuld* schuld = local.AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
+        BrSchuld* schuld = local.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f));
         schuld->SetIsAIActive(false);
-        BrStateHero* hero = local.AddPlayer(NoxVector3D(c.heroX, -100.0f, 0.0f));
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(c.heroX, -100.0f, 0.0f));
         hero->SetCurrentHitPoints(c.heroHitPoints);
         BrWayPointDesc desc;
         desc.m_Mouse = false;
@@ -547,17 +548,16 @@ TEST_F(BrSchuldFight, ARefusedBurstVolleyOrSprayIsAskedForAgain)
         std::function<bool(NoxTState<NoxGameAsset>*)> fires;
     };
     Case const cases[] = {
-        {"burst", &MakeSchuldAttack<BrAIStateSchuldShoot>,
-         &IsCharacterIn<BrCharacterStateSchuldShoot>},
-        {"volley", &MakeSchuldAttack<BrAIStateSchuldAttack1>,
-         &IsCharacterIn<BrCharacterStateSchuldAttack1>},
-        {"spray", [](BrSchuld* s) { return new BrAIStateSchuldAttack2(s, NoxVector3D(600.0f, -150.0f, 0.0f)); },
+        {"burst", &MakeSchuldAttack<BrAIStateSchuldShoot>, &IsCharacterIn<BrCharacterStateSchuldShoot>},
+        {"volley", &MakeSchuldAttack<BrAIStateSchuldAttack1>, &IsCharacterIn<BrCharacterStateSchuldAttack1>},
+        {"spray",
+         [](BrSchuld* s) { return new BrAIStateSchuldAttack2(s, NoxVector3D(600.0f, -150.0f, 0.0f)); },
          &IsCharacterIn<BrCharacterStateSchuldAttack2>},
     };
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrBossTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
         BrAIState* attack = nullptr;
         Schuld* schuld = StartSchuldAttack(local, c.attack, attack);
         ASSERT_EQ(schuld->GetAIStateMachine()->GetCurrentState(), attack);
@@ -601,7 +601,7 @@ TEST_F(BrSchuldFight, ARefusedReloadIsAskedForAgain)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrBossTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
         BrAIState* attack = nullptr;
         Schuld* schuld = StartSchuldAttack(local, c.attack, attack);
         ASSERT_EQ(schuld->GetAIStateMachine()->GetCurrentState(), attack);
@@ -612,13 +612,14 @@ TEST_F(BrSchuldFight, ARefusedReloadIsAskedForAgain)
         ASSERT_NE(dynamic_cast<BrCharacterStateIdle*>(schuld->GetStateMachine()->GetPendingState()), nullptr);
 
         bool reloaded = false;
-        EXPECT_GT(local.StepUntil(TICK, 400,
-                                  [&]
-                                  {
-                                      NoxTState<NoxGameAsset>* now = schuld->GetStateMachine()->GetCurrentState();
-                                      reloaded = reloaded || dynamic_cast<BrCharacterStateSchuldReload*>(now) != nullptr;
-                                      return schuld->GetAIStateMachine()->GetCurrentState() == attack && c.fires(now);
-                                  }),
+        EXPECT_GT(local.StepUntil(
+                      TICK, 400,
+                      [&]
+                      {
+                          NoxTState<NoxGameAsset>* now = schuld->GetStateMachine()->GetCurrentState();
+                          reloaded = reloaded || dynamic_cast<BrCharacterStateSchuldReload*>(now) != nullptr;
+                          return schuld->GetAIStateMachine()->GetCurrentState() == attack && c.fires(now);
+                      }),
                   0);
         EXPECT_TRUE(reloaded);
     }
@@ -626,7 +627,7 @@ TEST_F(BrSchuldFight, ARefusedReloadIsAskedForAgain)
 
 TEST(BrSchuldScene, AnEnemyElementBuildsHimWithHisModeAndSavesItBack)
 {
-    BrBossTestWorld world;
+    BrFakeWorld world{BrFakeWorld::Cast::Bosses};
     BrScene* scene = world.app.GetScene();
     BrEnemyRoster::RegisterSceneKinds(*scene);
     auto add = [](NoxXMLElement* parent, char const* name, char const* content)

@@ -1,6 +1,5 @@
 #include "../../AI/BrAITestSupport.h"
-#include "../BrBossTestWorld.h"
-#include "../../AI/BrAITestSupport.h"
+#include "../../World/BrFakeWorld.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateSheperdAttack.h"
@@ -17,6 +16,7 @@
 #include "BrNames.h"
 #include "BrSheperd.h"
 #include "BrSheperdDesc.h"
+#include "BrSheperdNames.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "NoxArrayException.h"
 #include "NoxSteeringBehaviorArrive.h"
@@ -25,7 +25,7 @@
 
 namespace
 {
-using Sheperd = BrBossRecorder<BrSheperd>;
+using Sheperd = BrFakeEnemy<BrSheperd>;
 constexpr float FRAME_60 = 1.0f / 60.0f;
 
 class BrSheperdFight : public ::testing::Test
@@ -33,26 +33,26 @@ class BrSheperdFight : public ::testing::Test
 protected:
     Sheperd* AddSheperd(NoxVector3D position = NoxVector3D(0.0f, -100.0f, 0.0f))
     {
-        Sheperd* sheperd = world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", position);
+        Sheperd* sheperd = world.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", position);
         world.Step(FRAME_60); // idle
         return sheperd;
     }
     BrStateHero* AddHero(NoxVector3D position, int power = 12)
     {
-        BrStateHero* hero = world.AddPlayer(position, world.app.GetPlayerCount());
+        BrStateHero* hero = world.AddPlayer("Razad", position);
         for (int hit = 0; hit < HitCount; ++hit)
             hero->SetHitPower(static_cast<eBrHits>(hit), power);
         return hero;
     }
 
-    BrBossTestWorld world;
+    BrFakeWorld world{BrFakeWorld::Cast::Bosses};
 };
 } // namespace
 
 TEST(BrSheperdTrack, NextPointWrapsBothWays)
 {
-    BrBossTestWorld world;
-    BrSheperd* sheperd = world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, 0.0f, 0.0f));
+    BrFakeWorld world{BrFakeWorld::Cast::Bosses};
+    BrSheperd* sheperd = world.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, 0.0f, 0.0f));
     struct Case
     {
         unsigned int from;
@@ -70,10 +70,10 @@ TEST(BrSheperdTrack, NextPointWrapsBothWays)
 
 TEST(BrSheperdTrack, ClosestPointTakesTheLowerIndexOnATie)
 {
-    BrBossTestWorld world;
+    BrFakeWorld world{BrFakeWorld::Cast::Bosses};
     // Level with the middle of the left side: corners 0 and 1 are as near.
     BrSheperd* sheperd =
-        world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(-550.0f, -100.0f, 0.0f));
+        world.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(-550.0f, -100.0f, 0.0f));
     sheperd->ClosestPathPosition();
     EXPECT_EQ(sheperd->GetPathIndex(), 0u);
     sheperd->SetPosition(NoxVector3D(500.0f, -240.0f, 0.0f));
@@ -91,11 +91,11 @@ TEST(BrSheperdTrack, BeforeCreateTheFieldsAreZeroAndThePathIsEmpty)
 
 TEST(BrSheperdTrack, CornersStayInsideTheWalkableBand)
 {
-    BrBossTestWorld world;
+    BrFakeWorld world{BrFakeWorld::Cast::Bosses};
     world.app.GetScene()->SetMinYPos(-360.0f);
     world.app.GetScene()->SetMaxYPos(-50.0f);
     BrSheperd* sheperd =
-        world.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(-550.0f, -150.0f, 0.0f));
+        world.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(-550.0f, -150.0f, 0.0f));
     // The ground polygon lies 150 below the position: positions from -210 to 100 keep it in the band.
     sheperd->NextPathPosition(false); // (-550, -250) lies too deep
     EXPECT_TRUE(BrAITest::Near(sheperd->GetPathPosition(), NoxVector3D(-550.0f, -210.0f, 0.0f)));
@@ -129,10 +129,10 @@ TEST_F(BrSheperdFight, HitsCountedAndTheirGuards)
     };
     for (Case const& c : cases)
     {
-        BrBossTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
         BrSheperd* sheperd =
-            local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
-        BrStateHero* hero = local.AddPlayer(NoxVector3D(100.0f, -100.0f, 0.0f));
+            local.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(100.0f, -100.0f, 0.0f));
         for (int hit = 0; hit < HitCount; ++hit)
             hero->SetHitPower(static_cast<eBrHits>(hit), 12);
         local.Step(FRAME_60);
@@ -140,7 +140,7 @@ TEST_F(BrSheperdFight, HitsCountedAndTheirGuards)
             local.Enter(sheperd, new BrCharacterStateInPain(sheperd, 4));
         if (c.invincible)
             sheperd->SetInvincible(10.0f, false);
-        local.Hit(hero, sheperd, c.message);
+        local.Send(hero, sheperd, c.message);
         EXPECT_EQ(sheperd->GetCurrentHitPoints(), c.hitPointsAfter) << c.name;
         EXPECT_EQ(sheperd->GetHitCount(), c.counted) << c.name;
     }
@@ -153,10 +153,10 @@ TEST_F(BrSheperdFight, HeavyBlowsDoNotRestartAStaggerTheFirstPunchDoes)
     world.Enter(sheperd, new BrCharacterStateInPain(sheperd, 4));
     world.Step(0.1f, 2);
     const float before = world.StateOf<BrCharacterStateInPain>(sheperd)->GetPainTime();
-    world.Hit(hero, sheperd, BrNames::MSG_HIT3, 0.0f);
+    world.Send(hero, sheperd, BrNames::MSG_HIT3, 0.0f);
     ASSERT_NE(world.StateOf<BrCharacterStateInPain>(sheperd), nullptr);
     EXPECT_FLOAT_EQ(world.StateOf<BrCharacterStateInPain>(sheperd)->GetPainTime(), before);
-    world.Hit(hero, sheperd, BrNames::MSG_HIT1, 0.0f);
+    world.Send(hero, sheperd, BrNames::MSG_HIT1, 0.0f);
     EXPECT_NE(world.StateOf<BrCharacterStateInPain>(sheperd)->GetPainTime(), before);
 }
 
@@ -164,11 +164,11 @@ TEST_F(BrSheperdFight, TheThirdCountedHitForcesTheRunAndInvincibility)
 {
     Sheperd* sheperd = AddSheperd();
     BrStateHero* hero = AddHero(NoxVector3D(100.0f, -100.0f, 0.0f), 3);
-    world.Hit(hero, sheperd, BrNames::MSG_HIT2);
-    world.Hit(hero, sheperd, BrNames::MSG_HIT2);
+    world.Send(hero, sheperd, BrNames::MSG_HIT2);
+    world.Send(hero, sheperd, BrNames::MSG_HIT2);
     EXPECT_EQ(sheperd->GetHitCount(), 2u);
     EXPECT_FALSE(sheperd->GetInvincible());
-    world.Hit(hero, sheperd, BrNames::MSG_HIT2);
+    world.Send(hero, sheperd, BrNames::MSG_HIT2);
     // The update that handled it ends with the spell and the forced run, whatever the idle request.
     EXPECT_EQ(sheperd->GetHitCount(), 0u);
     EXPECT_NEAR(sheperd->GetInvincibleTime(), BrSheperd::HIT_SPELL_INVINCIBILITY, 1e-4f);
@@ -180,7 +180,7 @@ TEST_F(BrSheperdFight, TheThirdCountedHitForcesTheRunAndInvincibility)
                 2 * FRAME_60 + 1e-4f);
     // Meanwhile the second punch does nothing at all.
     const int hitPoints = sheperd->GetCurrentHitPoints();
-    world.Hit(hero, sheperd, BrNames::MSG_HIT2);
+    world.Send(hero, sheperd, BrNames::MSG_HIT2);
     EXPECT_EQ(sheperd->GetCurrentHitPoints(), hitPoints);
     EXPECT_EQ(sheperd->GetHitCount(), 0u);
 }
@@ -195,15 +195,15 @@ TEST_F(BrSheperdFight, AFallenPropKnocksDownAndNeverHeals)
     } const cases[] = {{3, false, 93}, {12, false, 100}};
     for (Case const& c : cases)
     {
-        BrBossTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
         BrSheperd* sheperd =
-            local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
-        BrStateHero* hero = local.AddPlayer(NoxVector3D(600.0f, -100.0f, 0.0f));
+            local.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(600.0f, -100.0f, 0.0f));
         local.Step(FRAME_60);
         sheperd->SetCurrentToughness(c.toughness);
         if (c.falling)
             local.Enter(sheperd, new BrCharacterStateFall(sheperd, 4, false, false));
-        local.Hit(hero, sheperd, BrNames::MSG_HIT_OBSTACLE_FALL);
+        local.Send(hero, sheperd, BrNames::MSG_HIT_OBSTACLE_FALL);
         EXPECT_EQ(sheperd->GetCurrentHitPoints(), c.hitPointsAfter) << c.toughness;
         EXPECT_EQ(sheperd->GetHitCount(), 1u);
         EXPECT_NE(local.StateOf<BrCharacterStateFall>(sheperd), nullptr) << c.toughness;
@@ -227,10 +227,10 @@ TEST_F(BrSheperdFight, DecideAttacksOnceItsThinkingTimeHasPassed)
 {
     for (float dt : {0.1f, FRAME_60})
     {
-        BrBossTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
         BrSheperd* sheperd =
-            local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
-        local.AddPlayer(NoxVector3D(600.0f, -100.0f, 0.0f)); // out of reach
+            local.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+        local.AddPlayer("Razad", NoxVector3D(600.0f, -100.0f, 0.0f)); // out of reach
         ASSERT_GT(local.StepUntil(
                       dt, 10, [&] { return local.AIStateOf<BrAIStateSheperdDecide>(sheperd) != nullptr; }),
                   0);
@@ -262,10 +262,10 @@ TEST_F(BrSheperdFight, StrikesOnlyAGroundedLivingVulnerableHeroOnItsLine)
                        {Hero::Down, false}, {Hero::OtherLine, false}, {Hero::OutOfReach, false}};
     for (Case const& c : cases)
     {
-        BrBossTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
         BrSheperd* sheperd =
-            local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
-        BrStateHero* hero = local.AddPlayer(NoxVector3D(600.0f, -100.0f, 0.0f));
+            local.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(600.0f, -100.0f, 0.0f));
         ASSERT_GT(local.StepUntil(
                       0.1f, 10, [&] { return local.AIStateOf<BrAIStateSheperdAttack>(sheperd) != nullptr; }),
                   0);
@@ -287,7 +287,7 @@ TEST_F(BrSheperdFight, StrikesOnlyAGroundedLivingVulnerableHeroOnItsLine)
             hero->SetPosition(NoxVector3D(100.0f, -200.0f, 0.0f));
             break;
         case Hero::OutOfReach:
-            hero->SetPosition(NoxVector3D(BrBossTestWorld::PUNCH_RANGE + 10.0f, -100.0f, 0.0f));
+            hero->SetPosition(NoxVector3D(BrFakeWorld::PUNCH_RANGE + 10.0f, -100.0f, 0.0f));
             break;
         default:
             break;
@@ -307,10 +307,10 @@ TEST_F(BrSheperdFight, ALandedPunchHurtsItThenItRunsAMissedOneRunsAtOnce)
 {
     for (bool landed : {true, false})
     {
-        BrBossTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
         BrSheperd* sheperd =
-            local.AddBoss<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
-        BrStateHero* hero = local.AddPlayer(NoxVector3D(100.0f, -100.0f, 0.0f));
+            local.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(100.0f, -100.0f, 0.0f));
         ASSERT_GT(local.StepUntil(FRAME_60, 60,
                                   [&] { return local.StateOf<BrCharacterStateHit1>(sheperd) != nullptr; }),
                   0);

@@ -1,5 +1,6 @@
+#include "BrTFox.h"
+#include "../../World/BrFakeWorld.h"
 #include "../BrHoldingAIState.h"
-#include "../BrRosterTestWorld.h"
 #include "BrAIStateIdle.h"
 #include "BrAIStateTFoxAttack.h"
 #include "BrAIStateTFoxDecide.h"
@@ -15,7 +16,6 @@
 #include "BrCharacterStateTFoxLookFall.h"
 #include "BrCharacterStateTFoxWalk.h"
 #include "BrScriptTrigger0302Lustre.h"
-#include "BrTFox.h"
 #include "NoxSteeringBehaviorArrive.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +25,9 @@ namespace
 class BrTFoxFixture : public ::testing::Test
 {
 protected:
-    BrRosterTestWorld world;
+    BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
 
-    BrTFox* AddFox(NoxVector3D const& position)
-    {
-        return world.AddEnemy<BrTFox>("TFox", position);
-    }
+    BrTFox* AddFox(NoxVector3D const& position) { return world.AddEnemy<BrTFox>("TFox", position); }
 
     void Send(NoxGameAsset* sender, BrTFox* fox, char const* name)
     {
@@ -55,7 +52,7 @@ TEST_F(BrTFoxFixture, CreateFillsTheGaugeAndStartsIdle)
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
     EXPECT_FLOAT_EQ(fox->GetMustDrinkGauge(), 40.0f);
     EXPECT_FALSE(fox->IsGrabbable());
-    EXPECT_NE(BrRosterTestWorld::PendingAIStateOf<BrAIStateIdle>(fox), nullptr);
+    EXPECT_NE(BrFakeWorld::PendingAIStateOf<BrAIStateIdle>(fox), nullptr);
     // A TFox made without its own record still starts with a defined gauge and its behaviours.
     auto* bare = world.AddCharacter<BrTFox>("TFox", NoxVector3D(300, 0, 0));
     EXPECT_FLOAT_EQ(bare->GetMustDrinkGauge(), 40.0f);
@@ -67,20 +64,20 @@ TEST_F(BrTFoxFixture, GaugeRunsDownAndIsChargedByAttacksAndDodges)
 {
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
     fox->SetIsAIActive(false);
-    world.Step(BrRosterTestWorld::STEP, 10);
+    world.Step(BrFakeWorld::STEP, 10);
     EXPECT_NEAR(fox->GetMustDrinkGauge(), 39.0f, 1e-3f);
     fox->ResetMustDrink();
     fox->ReduceMustDrink(40.0f);
     EXPECT_TRUE(fox->GetMustDrink()); // exactly 0
-    world.Step(BrRosterTestWorld::STEP, 3);
+    world.Step(BrFakeWorld::STEP, 3);
     // It stops just under 0.
     EXPECT_NEAR(fox->GetMustDrinkGauge(), -0.1f, 1e-3f);
     fox->ResetMustDrink();
     fox->ReduceMustDrink(35.0f);
-    BrRosterTestWorld::EnterAI(fox, new BrAIStateTFoxAttack(fox));
+    BrFakeWorld::EnterAI(fox, new BrAIStateTFoxAttack(fox));
     EXPECT_NEAR(fox->GetMustDrinkGauge(), -15.0f, 1e-3f);
     fox->ResetMustDrink();
-    BrRosterTestWorld::EnterAI(fox, new BrAIStateTFoxDodge(fox, 10));
+    BrFakeWorld::EnterAI(fox, new BrAIStateTFoxDodge(fox, 10));
     EXPECT_NEAR(fox->GetMustDrinkGauge(), 32.0f, 1e-3f);
 }
 
@@ -93,29 +90,28 @@ TEST_F(BrTFoxFixture, DecideTableOfThinkingTimesAndChoices)
         bool thirsty;
         float dt;
     };
-    for (Case c : {Case{0, false, 0.1f}, Case{29, false, 0.1f}, Case{12, true, BrRosterTestWorld::FRAME60},
-                   Case{5, false, BrRosterTestWorld::FRAME60}})
+    for (Case c : {Case{0, false, 0.1f}, Case{29, false, 0.1f}, Case{12, true, BrFakeWorld::FRAME60},
+                   Case{5, false, BrFakeWorld::FRAME60}})
     {
-        BrRosterTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
         local.AddPlayer("Razad", NoxVector3D(500, 200, 0));
         BrTFox* fox = local.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0));
         local.Step(c.dt);
-        BrRosterTestWorld::EnterAIAfterDraw(fox, new BrAIStateTFoxDecide(fox), 30, c.draw);
-        auto* decide = BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox);
+        BrFakeWorld::EnterAIAfterDraw(fox, new BrAIStateTFoxDecide(fox), 30, c.draw);
+        auto* decide = BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox);
         ASSERT_NE(decide, nullptr);
         const float thinking = 1.0f + c.draw / 10.0f;
         EXPECT_NEAR(decide->GetThinkingTime(), thinking, 1e-5f);
         if (c.thirsty)
             fox->ReduceMustDrink(100.0f);
-        const int frames = local.StepUntil(c.dt, 1000, [&] {
-            return BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox) == nullptr;
-        });
+        const int frames = local.StepUntil(
+            c.dt, 1000, [&] { return BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox) == nullptr; });
         ASSERT_GT(frames, 0);
         EXPECT_NEAR(frames * c.dt, thinking + c.dt, c.dt + 1e-4f) << c.draw;
         if (c.thirsty)
-            EXPECT_NE(BrRosterTestWorld::AIStateOf<BrAIStateTFoxDrink>(fox), nullptr);
+            EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateTFoxDrink>(fox), nullptr);
         else
-            EXPECT_NE(BrRosterTestWorld::AIStateOf<BrAIStateTFoxWonder>(fox), nullptr);
+            EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateTFoxWonder>(fox), nullptr);
     }
 }
 
@@ -123,16 +119,14 @@ TEST_F(BrTFoxFixture, PlayerInReachOnHisLineIsAttackedAndStruck)
 {
     BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(140, 0, 0));
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
-    const int frames = world.StepUntil(BrRosterTestWorld::STEP, 10, [&] {
-        return BrRosterTestWorld::AIStateOf<BrAIStateTFoxAttack>(fox) != nullptr;
-    });
+    const int frames = world.StepUntil(
+        BrFakeWorld::STEP, 10, [&] { return BrFakeWorld::AIStateOf<BrAIStateTFoxAttack>(fox) != nullptr; });
     ASSERT_GT(frames, 0);
-    world.StepUntil(BrRosterTestWorld::STEP, 50, [&] {
-        return BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr;
-    });
-    EXPECT_NE(BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox), nullptr);
+    world.StepUntil(BrFakeWorld::STEP, 50,
+                    [&] { return BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr; });
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox), nullptr);
     // The blow reaches the hero at his next updates.
-    world.Step(BrRosterTestWorld::STEP, 2);
+    world.Step(BrFakeWorld::STEP, 2);
     EXPECT_GE(hero->Received("Hit1"), 1);
 }
 
@@ -140,17 +134,17 @@ TEST_F(BrTFoxFixture, PlayerOnAnotherLineIsNotAttacked)
 {
     world.AddPlayer("Razad", NoxVector3D(100, 60, 0));
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP, 10);
+    world.Step(BrFakeWorld::STEP, 10);
     fox->TryAttack();
-    EXPECT_EQ(BrRosterTestWorld::PendingAIStateOf<BrAIStateTFoxAttack>(fox), nullptr);
-    EXPECT_EQ(BrRosterTestWorld::AIStateOf<BrAIStateTFoxAttack>(fox), nullptr);
+    EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateTFoxAttack>(fox), nullptr);
+    EXPECT_EQ(BrFakeWorld::AIStateOf<BrAIStateTFoxAttack>(fox), nullptr);
 }
 
 TEST_F(BrTFoxFixture, AttackWithoutAHeroTargetGoesBackToDeciding)
 {
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
-    BrRosterTestWorld::EnterAI(fox, new BrAIStateTFoxAttack(fox));
-    EXPECT_NE(BrRosterTestWorld::PendingAIStateOf<BrAIStateTFoxDecide>(fox), nullptr);
+    BrFakeWorld::EnterAI(fox, new BrAIStateTFoxAttack(fox));
+    EXPECT_NE(BrFakeWorld::PendingAIStateOf<BrAIStateTFoxDecide>(fox), nullptr);
 }
 
 // What each message does to him.
@@ -159,13 +153,13 @@ TEST_F(BrTFoxFixture, MessageTable)
     struct Case
     {
         char const* message;
-        int power;        // the hero's power of every hit
-        bool falling;     // already down
-        bool damage;      // the damage switch
-        int hitPoints;    // after
-        bool fall;        // a fall requested
-        bool dodge;       // a dodge requested
-        bool reset;       // the AI reset to idle
+        int power;     // the hero's power of every hit
+        bool falling;  // already down
+        bool damage;   // the damage switch
+        int hitPoints; // after
+        bool fall;     // a fall requested
+        bool dodge;    // a dodge requested
+        bool reset;    // the AI reset to idle
     };
     // Toughness 0 (fixture), 10 hit points.
     const Case cases[] = {
@@ -183,7 +177,7 @@ TEST_F(BrTFoxFixture, MessageTable)
     };
     for (Case const& c : cases)
     {
-        BrRosterTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
         // A chandelier in the scene: the other heroes' hard specials are dodged as the rule says.
         BrGameAsset* lustre = local.AddBlock(NoxVector3D(300, 300, 0), 10, 10);
         local.AddBlock<BrScriptTrigger0302Lustre>(NoxVector3D(300, 500, 0), 1, 1)->SetLustre(lustre);
@@ -191,22 +185,23 @@ TEST_F(BrTFoxFixture, MessageTable)
         for (int hit = 0; hit < HitCount; ++hit)
             hero->SetHitPower(static_cast<eBrHits>(hit), c.power);
         BrTFox* fox = local.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0));
-        local.Step(BrRosterTestWorld::STEP);
-        BrRosterTestWorld::FlushAI(fox);
+        local.Step(BrFakeWorld::STEP);
+        BrFakeWorld::FlushAI(fox);
         if (c.falling)
         {
             local.Enter(fox, new BrCharacterStateFall(fox, false, false), 0.0f);
             fox->SetInvincible(0.0f, false); // the fall's own protection is not what is tested here
         }
-        BrRosterTestWorld::FlushAI(fox);
+        BrFakeWorld::FlushAI(fox);
         local.app.SetDamageActif(c.damage);
         fox->SetCurrentHitPoints(10);
         Send(c.message[3] == 'O' ? nullptr : hero, fox, c.message);
         auto* pending = fox->GetStateMachine()->GetPendingState();
         EXPECT_EQ(fox->GetCurrentHitPoints(), c.hitPoints) << c.message << " " << c.power;
-        EXPECT_EQ(dynamic_cast<BrCharacterStateFall*>(pending) != nullptr, c.fall) << c.message << " " << c.power;
-        EXPECT_EQ(BrRosterTestWorld::PendingAIStateOf<BrAIStateTFoxDodge>(fox) != nullptr, c.dodge) << c.message;
-        auto* idle = BrRosterTestWorld::PendingAIStateOf<BrAIStateIdle>(fox);
+        EXPECT_EQ(dynamic_cast<BrCharacterStateFall*>(pending) != nullptr, c.fall)
+            << c.message << " " << c.power;
+        EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateTFoxDodge>(fox) != nullptr, c.dodge) << c.message;
+        auto* idle = BrFakeWorld::PendingAIStateOf<BrAIStateIdle>(fox);
         EXPECT_EQ(idle != nullptr && idle->GetPriority() == 10, c.reset) << c.message << " " << c.power;
     }
 }
@@ -216,11 +211,11 @@ TEST_F(BrTFoxFixture, KnockOutBySpecialTellsTheAttackerOnce)
     BrStateHero* hero = world.AddPlayer("Zerido", NoxVector3D(100, 0, 0));
     hero->SetHitPower(HitSpecialHard, 30);
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
     fox->SetCurrentHitPoints(20);
     Send(hero, fox, "HitZeridoSpecialHard");
     Send(hero, fox, "HitZeridoSpecialHard");
-    world.Step(BrRosterTestWorld::STEP, 2);
+    world.Step(BrFakeWorld::STEP, 2);
     EXPECT_EQ(hero->Received("KO"), 1);
 }
 
@@ -237,7 +232,7 @@ TEST_F(BrTFoxFixture, BeatableWithoutZeridoWhenNoChandelierIsInTheScene)
     for (Case c : {Case{false, nullptr, true}, Case{false, "Dozi", true}, Case{true, nullptr, false},
                    Case{false, "Zerido", false}})
     {
-        BrRosterTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
         if (c.chandelier)
         {
             BrGameAsset* lustre = local.AddBlock(NoxVector3D(300, 300, 0), 10, 10);
@@ -248,11 +243,12 @@ TEST_F(BrTFoxFixture, BeatableWithoutZeridoWhenNoChandelierIsInTheScene)
         if (c.partner != nullptr)
             local.AddPlayer(c.partner, NoxVector3D(-300, 0, 0));
         BrTFox* fox = local.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0));
-        local.Step(BrRosterTestWorld::STEP);
+        local.Step(BrFakeWorld::STEP);
         fox->SetCurrentHitPoints(10);
         Send(hero, fox, "HitRazadSpecialHard");
-        EXPECT_EQ(fox->GetCurrentHitPoints() < 10, c.hurt) << c.chandelier << " " << (c.partner ? c.partner : "-");
-        EXPECT_EQ(BrRosterTestWorld::PendingAIStateOf<BrAIStateTFoxDodge>(fox) != nullptr, !c.hurt);
+        EXPECT_EQ(fox->GetCurrentHitPoints() < 10, c.hurt)
+            << c.chandelier << " " << (c.partner ? c.partner : "-");
+        EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateTFoxDodge>(fox) != nullptr, !c.hurt);
     }
 }
 
@@ -260,28 +256,31 @@ TEST_F(BrTFoxFixture, BeatableWithoutZeridoWhenNoChandelierIsInTheScene)
 // pushes the end back; 0.1 s and 1/60 s steps alike.
 TEST_F(BrTFoxFixture, DodgeTimeline)
 {
-    for (float dt : {BrRosterTestWorld::STEP, BrRosterTestWorld::FRAME60})
+    for (float dt : {BrFakeWorld::STEP, BrFakeWorld::FRAME60})
         for (bool renewed : {false, true})
         {
-            BrRosterTestWorld local;
+            BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
             BrTFox* fox = local.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0));
             local.Step(dt);
             fox->Dodge();
             float elapsed = 0.0f;
             float dodging = 0.0f; // time in the dodge character state
             bool renewedOnce = false;
-            int frames = local.StepUntil(dt, 1000, [&] {
-                elapsed += dt;
-                if (BrStateTestWorld::StateOf<BrCharacterStateTFoxDodge>(fox) != nullptr)
-                    dodging += dt;
-                if (renewed && !renewedOnce && elapsed >= 0.6f &&
-                    BrStateTestWorld::StateOf<BrCharacterStateTFoxDodge>(fox) != nullptr)
-                {
-                    fox->Dodge();
-                    renewedOnce = true;
-                }
-                return BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr;
-            });
+            int frames =
+                local.StepUntil(dt, 1000,
+                                [&]
+                                {
+                                    elapsed += dt;
+                                    if (BrStateTestWorld::StateOf<BrCharacterStateTFoxDodge>(fox) != nullptr)
+                                        dodging += dt;
+                                    if (renewed && !renewedOnce && elapsed >= 0.6f &&
+                                        BrStateTestWorld::StateOf<BrCharacterStateTFoxDodge>(fox) != nullptr)
+                                    {
+                                        fox->Dodge();
+                                        renewedOnce = true;
+                                    }
+                                    return BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr;
+                                });
             ASSERT_GT(frames, 0);
             // At least the dodge time (renewed 0.6 s in: 1.6 s), then at most a swaying cycle (0.4 s) and
             // the way out (0.1 s).
@@ -294,18 +293,17 @@ TEST_F(BrTFoxFixture, DodgeTimeline)
 TEST_F(BrTFoxFixture, DodgeDuringExitOnlyRenewsTheTime)
 {
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
     fox->Dodge();
-    world.StepUntil(BrRosterTestWorld::FRAME60, 200, [&] {
-        return BrStateTestWorld::Animation(fox) == NoxUnicode("TFox_ExitEsquive");
-    });
+    world.StepUntil(BrFakeWorld::FRAME60, 200,
+                    [&] { return BrStateTestWorld::Animation(fox) == NoxUnicode("TFox_ExitEsquive"); });
     auto* dodge = BrStateTestWorld::StateOf<BrCharacterStateTFoxDodge>(fox);
     ASSERT_NE(dodge, nullptr);
     fox->Dodge();
     EXPECT_FLOAT_EQ(dodge->GetDodgeTime(), 1.0f);
-    EXPECT_EQ(BrRosterTestWorld::PendingAIStateOf<BrAIStateTFoxDodge>(fox), nullptr);
-    world.Step(BrRosterTestWorld::FRAME60, 10);
-    EXPECT_NE(BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox), nullptr);
+    EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateTFoxDodge>(fox), nullptr);
+    world.Step(BrFakeWorld::FRAME60, 10);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox), nullptr);
 }
 
 // Frames 8 to 11 of his stride take back the step; heading x 0 plays it unmirrored.
@@ -313,7 +311,7 @@ TEST_F(BrTFoxFixture, WalkPausesOnFramesEightToEleven)
 {
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
     fox->SetIsAIActive(false);
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
     BrHoldingAIState::Hold(fox); // his wander or drink trip, which hold the walk
     fox->SetDirection(NoxVector3D(0.0f, 1.0f, 0.0f));
     world.Enter(fox, new BrCharacterStateTFoxWalk(fox), 0.0f);
@@ -340,10 +338,10 @@ TEST_F(BrTFoxFixture, WanderTurnsAtMostOnceASecondFarAndInsideTheBand)
     world.app.GetScene()->SetMaxYPos(-40.0f);
     world.AddPlayer("Razad", NoxVector3D(600, -100, 0));
     BrTFox* fox = AddFox(NoxVector3D(0, -100, 0));
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
     NoxRandom::Seed(5);
-    BrRosterTestWorld::EnterAI(fox, new BrAIStateTFoxWonder(fox));
-    auto* wander = BrRosterTestWorld::AIStateOf<BrAIStateTFoxWonder>(fox);
+    BrFakeWorld::EnterAI(fox, new BrAIStateTFoxWonder(fox));
+    auto* wander = BrFakeWorld::AIStateOf<BrAIStateTFoxWonder>(fox);
     ASSERT_NE(wander, nullptr);
     const NoxVector3D first = wander->GetTarget();
     EXPECT_GT((first - NoxVector3D(0, -100, 0)).Length(), 100.0f);
@@ -360,18 +358,21 @@ TEST_F(BrTFoxFixture, WanderTurnsAtMostOnceASecondFarAndInsideTheBand)
 
 TEST_F(BrTFoxFixture, WanderStopsOnFrameEightAfterItsTime)
 {
-    for (float dt : {BrRosterTestWorld::STEP, BrRosterTestWorld::FRAME60})
+    for (float dt : {BrFakeWorld::STEP, BrFakeWorld::FRAME60})
     {
-        BrRosterTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
         local.AddPlayer("Razad", NoxVector3D(600, 300, 0));
         BrTFox* fox = local.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0));
         local.Step(dt);
-        BrRosterTestWorld::EnterAIAfterDraw(fox, new BrAIStateTFoxWonder(fox), 3, 0); // 1 s of wandering
+        BrFakeWorld::EnterAIAfterDraw(fox, new BrAIStateTFoxWonder(fox), 3, 0); // 1 s of wandering
         float elapsed = 0.0f;
-        const int frames = local.StepUntil(dt, 1000, [&] {
-            elapsed += dt;
-            return BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr;
-        });
+        const int frames =
+            local.StepUntil(dt, 1000,
+                            [&]
+                            {
+                                elapsed += dt;
+                                return BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr;
+                            });
         ASSERT_GT(frames, 0);
         // The stride (12 frames of 0.1 s) starts with the walk state; frame 8 of the second stride is the
         // first after 1 s: 1.2 + 0.8 = 2.0 s, and a frame or two for the switches.
@@ -383,13 +384,13 @@ TEST_F(BrTFoxFixture, AWanderWhoseWalkIsRefusedStillStopsAfterItsTime)
 {
     world.AddPlayer("Razad", NoxVector3D(600, 300, 0));
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP);
-    BrRosterTestWorld::FlushAI(fox);
+    world.Step(BrFakeWorld::STEP);
+    BrFakeWorld::FlushAI(fox);
     // Another change already waits when the wander asks for its walk.
     fox->GetStateMachine()->ChangeState(new BrCharacterStateIdle(fox));
-    BrRosterTestWorld::EnterAIAfterDraw(fox, new BrAIStateTFoxWonder(fox), 3, 0); // 1 s of wandering
-    EXPECT_GT(world.StepUntil(BrRosterTestWorld::STEP, 100,
-                              [&] { return BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr; }),
+    BrFakeWorld::EnterAIAfterDraw(fox, new BrAIStateTFoxWonder(fox), 3, 0); // 1 s of wandering
+    EXPECT_GT(world.StepUntil(BrFakeWorld::STEP, 100,
+                              [&] { return BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr; }),
               0);
 }
 
@@ -414,19 +415,18 @@ TEST_F(BrTFoxFixture, DrinkTripRefillsAtTheStartAndDrinksOnArrival)
 {
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
     AddChandelier(NoxVector3D(200, 0, 0));
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
     fox->ReduceMustDrink(50.0f);
-    BrRosterTestWorld::EnterAI(fox, new BrAIStateTFoxDrink(fox));
+    BrFakeWorld::EnterAI(fox, new BrAIStateTFoxDrink(fox));
     EXPECT_FLOAT_EQ(fox->GetMustDrinkGauge(), 40.0f);
-    const int frames = world.StepUntil(BrRosterTestWorld::STEP, 100, [&] {
-        return BrStateTestWorld::StateOf<BrCharacterStateTFoxDrink>(fox) != nullptr;
-    });
+    const int frames =
+        world.StepUntil(BrFakeWorld::STEP, 100,
+                        [&] { return BrStateTestWorld::StateOf<BrCharacterStateTFoxDrink>(fox) != nullptr; });
     ASSERT_GT(frames, 0);
     EXPECT_NEAR(fox->GetPosition().GetX(), 200.0f, 15.0f);
-    world.StepUntil(BrRosterTestWorld::STEP, 50, [&] {
-        return BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr;
-    });
-    EXPECT_NE(BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox), nullptr);
+    world.StepUntil(BrFakeWorld::STEP, 50,
+                    [&] { return BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr; });
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox), nullptr);
 }
 
 // With no chandelier left he drinks where he stands instead of walking to the middle of the view; a trip
@@ -435,26 +435,29 @@ TEST_F(BrTFoxFixture, DrinkTripHasAWayOutAndALimit)
 {
     {
         BrTFox* fox = AddFox(NoxVector3D(-400, 0, 0));
-        world.Step(BrRosterTestWorld::STEP);
-        BrRosterTestWorld::EnterAI(fox, new BrAIStateTFoxDrink(fox));
-        const int frames = world.StepUntil(BrRosterTestWorld::STEP, 5, [&] {
-            return BrStateTestWorld::StateOf<BrCharacterStateTFoxDrink>(fox) != nullptr;
-        });
+        world.Step(BrFakeWorld::STEP);
+        BrFakeWorld::EnterAI(fox, new BrAIStateTFoxDrink(fox));
+        const int frames = world.StepUntil(
+            BrFakeWorld::STEP, 5,
+            [&] { return BrStateTestWorld::StateOf<BrCharacterStateTFoxDrink>(fox) != nullptr; });
         EXPECT_GT(frames, 0);
         EXPECT_NEAR(fox->GetPosition().GetX(), -400.0f, 1.0f);
     }
-    BrRosterTestWorld local;
+    BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
     BrTFox* fox = local.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0));
     BrGameAsset* lustre = local.AddBlock(NoxVector3D(600, 0, 0), 40, 20);
     local.AddBlock<BrScriptTrigger0302Lustre>(NoxVector3D(600, 200, 0), 1, 1)->SetLustre(lustre);
     fox->SetMaxSpeed(0.0f); // held where he is
-    local.Step(BrRosterTestWorld::STEP);
-    BrRosterTestWorld::EnterAI(fox, new BrAIStateTFoxDrink(fox));
+    local.Step(BrFakeWorld::STEP);
+    BrFakeWorld::EnterAI(fox, new BrAIStateTFoxDrink(fox));
     float elapsed = 0.0f;
-    const int frames = local.StepUntil(BrRosterTestWorld::STEP, 200, [&] {
-        elapsed += BrRosterTestWorld::STEP;
-        return BrStateTestWorld::StateOf<BrCharacterStateTFoxDrink>(fox) != nullptr;
-    });
+    const int frames =
+        local.StepUntil(BrFakeWorld::STEP, 200,
+                        [&]
+                        {
+                            elapsed += BrFakeWorld::STEP;
+                            return BrStateTestWorld::StateOf<BrCharacterStateTFoxDrink>(fox) != nullptr;
+                        });
     ASSERT_GT(frames, 0);
     EXPECT_NEAR(elapsed, BrAIStateTFoxDrink::TRIP_TIME_LIMIT, 0.25f);
 }
@@ -464,15 +467,14 @@ TEST_F(BrTFoxFixture, DodgeDuringADrinkTripCancelsIt)
     world.AddPlayer("Razad", NoxVector3D(600, 300, 0));
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
     AddChandelier(NoxVector3D(-500, 0, 0));
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
     fox->ReduceMustDrink(50.0f);
-    BrRosterTestWorld::EnterAI(fox, new BrAIStateTFoxDrink(fox));
-    world.Step(BrRosterTestWorld::STEP, 5);
+    BrFakeWorld::EnterAI(fox, new BrAIStateTFoxDrink(fox));
+    world.Step(BrFakeWorld::STEP, 5);
     fox->Dodge();
-    world.StepUntil(BrRosterTestWorld::STEP, 100, [&] {
-        return BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr;
-    });
-    ASSERT_NE(BrRosterTestWorld::AIStateOf<BrAIStateTFoxDecide>(fox), nullptr);
+    world.StepUntil(BrFakeWorld::STEP, 100,
+                    [&] { return BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox) != nullptr; });
+    ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateTFoxDecide>(fox), nullptr);
     EXPECT_FALSE(fox->GetMustDrink());
     EXPECT_LT(fox->GetMustDrinkGauge(), 32.0f);
 }
@@ -480,12 +482,12 @@ TEST_F(BrTFoxFixture, DodgeDuringADrinkTripCancelsIt)
 TEST_F(BrTFoxFixture, LookFallStandsUntilTheChandelierLands)
 {
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP);
-    BrRosterTestWorld::FlushAI(fox);
+    world.Step(BrFakeWorld::STEP);
+    BrFakeWorld::FlushAI(fox);
     fox->GetAIStateMachine()->ChangeState(new BrAIStateTFoxLookFall(fox, 10));
-    world.Step(BrRosterTestWorld::STEP, 20);
+    world.Step(BrFakeWorld::STEP, 20);
     EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateTFoxLookFall>(fox), nullptr);
     Send(nullptr, fox, "HitObstacleFall");
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
     EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateFall>(fox), nullptr);
 }

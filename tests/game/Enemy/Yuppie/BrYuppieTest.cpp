@@ -1,4 +1,5 @@
-#include "../BrRosterTestWorld.h"
+#include "BrYuppie.h"
+#include "../../World/BrFakeWorld.h"
 #include "BrAIStateIdle.h"
 #include "BrAIStateYuppieAttack.h"
 #include "BrAIStateYuppieDecide.h"
@@ -12,7 +13,6 @@
 #include "BrCharacterStateYuppieTeleport.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
-#include "BrYuppie.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace
 class BrYuppieFixture : public ::testing::Test
 {
 protected:
-    BrRosterTestWorld world;
+    BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
 
     BrYuppie* AddYuppie(NoxVector3D const& position, int aiMode = 0)
     {
@@ -54,14 +54,14 @@ TEST_F(BrYuppieFixture, CreateSetsPursuitOffsetModesAndStartsIdle)
 {
     world.AddPlayer("Razad", NoxVector3D(400, 0, 0));
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0), 1);
-    EXPECT_FLOAT_EQ(yuppie->GetPuisuitOffsetBehavior()->GetOffset(), BrRosterTestWorld::HIT1_RANGE - 50.0f);
+    EXPECT_FLOAT_EQ(yuppie->GetPuisuitOffsetBehavior()->GetOffset(), BrFakeWorld::HIT1_RANGE - 50.0f);
     EXPECT_EQ(yuppie->GetMaxAIMode(), 1);
     EXPECT_EQ(yuppie->GetAIMode(), 1);
     EXPECT_FALSE(yuppie->IsGrabbable());
-    EXPECT_NE(BrRosterTestWorld::PendingAIStateOf<BrAIStateIdle>(yuppie), nullptr);
+    EXPECT_NE(BrFakeWorld::PendingAIStateOf<BrAIStateIdle>(yuppie), nullptr);
     // The idle dispatcher hands over to deciding.
-    world.Step(BrRosterTestWorld::STEP, 2);
-    EXPECT_NE(BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie), nullptr);
+    world.Step(BrFakeWorld::STEP, 2);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie), nullptr);
 }
 
 // Thinking times with the seeded random source: 3.0 + (draw mod 20) / 10, and the decision comes once the
@@ -73,23 +73,22 @@ TEST_F(BrYuppieFixture, ThinkingTimeTableAndAttackOnTime)
         int draw; // first draw modulo 20
         float dt;
     };
-    for (Case c : {Case{0, 0.1f}, Case{7, 0.1f}, Case{19, 0.1f}, Case{0, BrRosterTestWorld::FRAME60},
-                   Case{19, BrRosterTestWorld::FRAME60}})
+    for (Case c : {Case{0, 0.1f}, Case{7, 0.1f}, Case{19, 0.1f}, Case{0, BrFakeWorld::FRAME60},
+                   Case{19, BrFakeWorld::FRAME60}})
     {
-        BrRosterTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
         local.AddPlayer("Razad", NoxVector3D(500, 0, 0), 1.0f);
         BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
         yuppie->SetMaxSpeed(0.0f); // it stands: the evade moves it nowhere
         local.Step(c.dt);
-        BrRosterTestWorld::EnterAIAfterDraw(yuppie, new BrAIStateYuppieDecide(yuppie), 20, c.draw);
-        auto* decide = BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie);
+        BrFakeWorld::EnterAIAfterDraw(yuppie, new BrAIStateYuppieDecide(yuppie), 20, c.draw);
+        auto* decide = BrFakeWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie);
         ASSERT_NE(decide, nullptr);
         const float thinking = 3.0f + c.draw / 10.0f;
         EXPECT_NEAR(decide->GetThinkingTime(), thinking, 1e-5f) << c.draw;
         // Standing, its evade time does not run down.
-        int frames = local.StepUntil(c.dt, 1000, [&] {
-            return BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie) != nullptr;
-        });
+        int frames = local.StepUntil(
+            c.dt, 1000, [&] { return BrFakeWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie) != nullptr; });
         ASSERT_GT(frames, 0);
         // The decision's frame, then one more for the switch.
         EXPECT_NEAR(frames * c.dt, thinking + c.dt, c.dt + 1e-4f) << c.draw << " " << c.dt;
@@ -101,10 +100,10 @@ TEST_F(BrYuppieFixture, DecideFacesHuntedPlayerAndKeepsEvadingWhileStill)
     world.AddPlayer("Razad", NoxVector3D(300, 0, 0));
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
     yuppie->SetMaxSpeed(0.0f);
-    world.Step(BrRosterTestWorld::STEP);
-    BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieDecide(yuppie));
-    world.Step(BrRosterTestWorld::STEP, 5);
-    auto* decide = BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie);
+    world.Step(BrFakeWorld::STEP);
+    BrFakeWorld::EnterAI(yuppie, new BrAIStateYuppieDecide(yuppie));
+    world.Step(BrFakeWorld::STEP, 5);
+    auto* decide = BrFakeWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie);
     ASSERT_NE(decide, nullptr);
     EXPECT_FLOAT_EQ(decide->GetEvadeTime(), 1.0f);
     EXPECT_GT(yuppie->GetDirection().GetX(), 0.99f);
@@ -120,16 +119,16 @@ TEST_F(BrYuppieFixture, EarlyTriggersAttackAtOnce)
     // The standing polygon's centroid is the position's: within 20 of an edge of the band.
     for (Case c : {Case{"lower edge", -15.0f, 500.0f}, Case{"upper edge", -500.0f, 15.0f}})
     {
-        BrRosterTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
         local.AddPlayer("Razad", NoxVector3D(500, 0, 0));
         BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
         yuppie->SetMaxSpeed(0.0f);
         local.app.GetScene()->SetMinYPos(c.minY);
         local.app.GetScene()->SetMaxYPos(c.maxY);
         // Idle, then deciding, then attacking at the decision's first update: far sooner than 3 s.
-        const int frames = local.StepUntil(BrRosterTestWorld::STEP, 10, [&] {
-            return BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie) != nullptr;
-        });
+        const int frames =
+            local.StepUntil(BrFakeWorld::STEP, 10,
+                            [&] { return BrFakeWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie) != nullptr; });
         EXPECT_GT(frames, 0) << c.what;
         EXPECT_LE(frames, 4) << c.what;
     }
@@ -150,12 +149,12 @@ TEST_F(BrYuppieFixture, HeldPlayerIsAttackedFirst)
     BrStateHero* far = world.AddPlayer("Dozi", NoxVector3D(-600, 0, 0));
     auto* holder = world.AddEnemy<BrHoldingEnemy>("Grunt", NoxVector3D(-550, 0, 0));
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
     ASSERT_EQ(yuppie->GetTargetPredated(), near);
     holder->held = far;
-    world.StepUntil(BrRosterTestWorld::STEP, 10,
-                    [&] { return BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie) != nullptr; });
-    auto* attack = BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie);
+    world.StepUntil(BrFakeWorld::STEP, 10,
+                    [&] { return BrFakeWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie) != nullptr; });
+    auto* attack = BrFakeWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie);
     ASSERT_NE(attack, nullptr);
     EXPECT_EQ(yuppie->GetTargetPredated(), near);
     EXPECT_EQ(yuppie->GetFrontTarget(), far);
@@ -171,23 +170,24 @@ TEST_F(BrYuppieFixture, AttackChoiceByDistanceAndMode)
         float expected; // teleport distance
     };
     const Case cases[] = {
-        {150.0f, 0.0f, 0.0f},      // under 200
-        {190.0f, 40.0f, 0.0f},     // under 200 on another line
-        {300.0f, 0.0f, 0.0f},      // under 350 on the same line
-        {300.0f, 40.0f, 201.77f},  // under 350 on another line: two thirds of 302.65
-        {180.0f, 100.0f, 200.0f},  // 205.9 away on another line: Hit1 reach + 50 is more than two thirds
-        {600.0f, 0.0f, 400.0f},    // two thirds
+        {150.0f, 0.0f, 0.0f},     // under 200
+        {190.0f, 40.0f, 0.0f},    // under 200 on another line
+        {300.0f, 0.0f, 0.0f},     // under 350 on the same line
+        {300.0f, 40.0f, 201.77f}, // under 350 on another line: two thirds of 302.65
+        {180.0f, 100.0f, 200.0f}, // 205.9 away on another line: Hit1 reach + 50 is more than two thirds
+        {600.0f, 0.0f, 400.0f},   // two thirds
     };
     for (int mode : {0, 1})
         for (Case const& c : cases)
         {
-            BrRosterTestWorld local;
+            BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
             BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(c.x, c.y, 0));
             BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0), mode);
-            BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
-            auto* attack = BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie);
+            BrFakeWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
+            auto* attack = BrFakeWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie);
             ASSERT_NE(attack, nullptr);
-            EXPECT_NEAR(attack->GetTeleportDistance(), c.expected, 1e-2f) << c.x << "," << c.y << " mode " << mode;
+            EXPECT_NEAR(attack->GetTeleportDistance(), c.expected, 1e-2f)
+                << c.x << "," << c.y << " mode " << mode;
             EXPECT_EQ(yuppie->GetFrontTarget(), hero);
         }
 }
@@ -196,20 +196,20 @@ TEST_F(BrYuppieFixture, AttackChoiceByDistanceAndMode)
 // and decides again; the same in 0.1 s and in 1/60 s steps.
 TEST_F(BrYuppieFixture, AttackTimelineByTeleport)
 {
-    for (float dt : {BrRosterTestWorld::STEP, BrRosterTestWorld::FRAME60})
+    for (float dt : {BrFakeWorld::STEP, BrFakeWorld::FRAME60})
     {
-        BrRosterTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
         BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(600, 0, 0), -1.0f);
         BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
         local.Step(dt);
         NoxRandom::Seed(11);
-        BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
+        BrFakeWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
         const std::vector<std::string> seen = local.Timeline(
             yuppie, dt, 2000,
-            [&] { return BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr; },
+            [&] { return BrFakeWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr; },
             YuppieStateName);
         EXPECT_EQ(seen, (std::vector<std::string>{"teleport", "strike", "teleport", "ricane"})) << dt;
-        EXPECT_NE(BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie), nullptr) << dt;
+        EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie), nullptr) << dt;
         EXPECT_EQ(hero->Received("Hit1"), 1) << dt;
     }
 }
@@ -218,11 +218,11 @@ TEST_F(BrYuppieFixture, NearPlayerIsStruckOnFootThenItTeleportsAway)
 {
     BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(140, 0, 0));
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP);
-    BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
+    world.Step(BrFakeWorld::STEP);
+    BrFakeWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
     const std::vector<std::string> seen = world.Timeline(
-        yuppie, BrRosterTestWorld::STEP, 500,
-        [&] { return BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr; }, YuppieStateName);
+        yuppie, BrFakeWorld::STEP, 500,
+        [&] { return BrFakeWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr; }, YuppieStateName);
     EXPECT_EQ(seen, (std::vector<std::string>{"strike", "teleport", "ricane"}));
 }
 
@@ -232,15 +232,15 @@ TEST_F(BrYuppieFixture, RefusedStrikeIsAskedAgain)
 {
     BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(140, 0, 0));
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP);
-    BrRosterTestWorld::FlushAI(yuppie);
+    world.Step(BrFakeWorld::STEP);
+    BrFakeWorld::FlushAI(yuppie);
     yuppie->GetStateMachine()->ChangeState(new BrCharacterStateIdle(yuppie, 1));
-    BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
-    auto* attack = BrRosterTestWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie);
+    BrFakeWorld::EnterAI(yuppie, new BrAIStateYuppieAttack(yuppie, hero));
+    auto* attack = BrFakeWorld::AIStateOf<BrAIStateYuppieAttack>(yuppie);
     ASSERT_NE(attack, nullptr);
     EXPECT_FALSE(attack->GetAttackStarted());
     EXPECT_EQ(attack->GetStepCount(), 0);
-    world.Step(BrRosterTestWorld::STEP, 2);
+    world.Step(BrFakeWorld::STEP, 2);
     EXPECT_TRUE(attack->GetAttackStarted());
     EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateHit1>(yuppie), nullptr);
 }
@@ -257,22 +257,26 @@ TEST_F(BrYuppieFixture, RefusedHurricaneAfterTeleportIsAskedAgain)
 {
     world.AddPlayer("Razad", NoxVector3D(140, 0, 0));
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP);
-    yuppie->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode("Yuppie_TeleportIn"), RequestIdleAtEnd,
-                                                                    yuppie);
-    BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieDodge(yuppie));
-    auto* dodge = BrRosterTestWorld::AIStateOf<BrAIStateYuppieDodge>(yuppie);
+    world.Step(BrFakeWorld::STEP);
+    yuppie->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode("Yuppie_TeleportIn"),
+                                                                  RequestIdleAtEnd, yuppie);
+    BrFakeWorld::EnterAI(yuppie, new BrAIStateYuppieDodge(yuppie));
+    auto* dodge = BrFakeWorld::AIStateOf<BrAIStateYuppieDodge>(yuppie);
     ASSERT_NE(dodge, nullptr);
     bool retried = false;
-    const int frames = world.StepUntil(BrRosterTestWorld::FRAME60, 200, [&] {
-        retried = retried || (BrRosterTestWorld::AIStateOf<BrAIStateYuppieDodge>(yuppie) == dodge &&
-                              dodge->HasCharacterRetry());
-        return BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr;
-    });
+    const int frames =
+        world.StepUntil(BrFakeWorld::FRAME60, 200,
+                        [&]
+                        {
+                            retried =
+                                retried || (BrFakeWorld::AIStateOf<BrAIStateYuppieDodge>(yuppie) == dodge &&
+                                            dodge->HasCharacterRetry());
+                            return BrFakeWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr;
+                        });
     EXPECT_TRUE(retried);
     EXPECT_GT(frames, 0) << "the dodge waited for ever";
-    yuppie->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(NoxUnicode("Yuppie_TeleportIn"), RequestIdleAtEnd,
-                                                                       yuppie);
+    yuppie->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(NoxUnicode("Yuppie_TeleportIn"),
+                                                                     RequestIdleAtEnd, yuppie);
 }
 
 TEST_F(BrYuppieFixture, DodgeOddsTable)
@@ -281,10 +285,10 @@ TEST_F(BrYuppieFixture, DodgeOddsTable)
     for (int draw : {0, 1})
     {
         BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
-        world.Step(BrRosterTestWorld::STEP, 2);
-        BrRosterTestWorld::SeedFor(2, draw, 100);
+        world.Step(BrFakeWorld::STEP, 2);
+        BrFakeWorld::SeedFor(2, draw, 100);
         EXPECT_EQ(yuppie->TryDodge(), draw == 0) << draw;
-        EXPECT_EQ(BrRosterTestWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie) != nullptr, draw == 0) << draw;
+        EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie) != nullptr, draw == 0) << draw;
     }
 }
 
@@ -292,13 +296,13 @@ TEST_F(BrYuppieFixture, NoDodgeWhenDisabledHiddenOrBeaten)
 {
     world.AddPlayer("Razad", NoxVector3D(400, 0, 0));
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP, 2);
+    world.Step(BrFakeWorld::STEP, 2);
     for (int what = 0; what < 3; ++what)
     {
         yuppie->SetEnabled(what != 0, false);
         yuppie->SetRender(what != 1, false);
         yuppie->SetCurrentHitPoints(what == 2 ? 0 : 10);
-        BrRosterTestWorld::SeedFor(2, 0);
+        BrFakeWorld::SeedFor(2, 0);
         EXPECT_FALSE(yuppie->TryDodge()) << what;
         // No draw was taken.
         EXPECT_EQ(NoxRandom::Next() % 2, 0) << what;
@@ -311,13 +315,13 @@ TEST_F(BrYuppieFixture, RefusedDodgeTakesTheHit)
     BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(100, 0, 0));
     hero->SetHitPower(HitJump, 5);
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP, 2);
+    world.Step(BrFakeWorld::STEP, 2);
     const int before = yuppie->GetCurrentHitPoints();
     yuppie->GetAIStateMachine()->ChangeState(new BrAIStateIdle(yuppie, 5));
-    BrRosterTestWorld::SeedFor(2, 0);
+    BrFakeWorld::SeedFor(2, 0);
     Hit(hero, yuppie, "HitJump");
     EXPECT_LT(yuppie->GetCurrentHitPoints(), before);
-    EXPECT_EQ(BrRosterTestWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie), nullptr);
+    EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie), nullptr);
 }
 
 TEST_F(BrYuppieFixture, DodgeClausesByDamageSwitchAndInvincibility)
@@ -325,25 +329,25 @@ TEST_F(BrYuppieFixture, DodgeClausesByDamageSwitchAndInvincibility)
     BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(100, 0, 0));
     hero->SetHitPower(HitJump, 5);
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP, 2);
+    world.Step(BrFakeWorld::STEP, 2);
     const int full = yuppie->GetCurrentHitPoints();
 
     // Damage off: the jump hit neither dodges nor hurts; the taser still sends it away.
     world.app.SetDamageActif(false);
-    BrRosterTestWorld::SeedFor(2, 0);
+    BrFakeWorld::SeedFor(2, 0);
     Hit(hero, yuppie, "HitJump");
     EXPECT_EQ(yuppie->GetCurrentHitPoints(), full);
     EXPECT_EQ(yuppie->GetAIStateMachine()->GetPendingState(), nullptr);
     Hit(hero, yuppie, "HitTaser");
-    EXPECT_NE(BrRosterTestWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie), nullptr);
+    EXPECT_NE(BrFakeWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie), nullptr);
     world.app.SetDamageActif(true);
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
 
     // Invincible: no dodge is tried and the jump row, which has no invincibility guard, hurts.
     yuppie->GetAIStateMachine()->ChangeState(new BrAIStateIdle(yuppie, 10));
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
     yuppie->SetInvincible(5.0f, false);
-    BrRosterTestWorld::SeedFor(2, 0);
+    BrFakeWorld::SeedFor(2, 0);
     Hit(hero, yuppie, "HitJump");
     EXPECT_LT(yuppie->GetCurrentHitPoints(), full);
 }
@@ -352,7 +356,7 @@ TEST_F(BrYuppieFixture, TeleportingYuppieIgnoresHits)
 {
     BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(100, 0, 0));
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
-    world.Step(BrRosterTestWorld::STEP, 2);
+    world.Step(BrFakeWorld::STEP, 2);
     world.Enter(yuppie, new BrCharacterStateYuppieTeleport(yuppie, NoxVector3D(-300, 0, 0)));
     ASSERT_NE(BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie), nullptr);
     const int full = yuppie->GetCurrentHitPoints();
@@ -367,7 +371,7 @@ TEST_F(BrYuppieFixture, RandomTeleportIsFarAndInsideTheBand)
     world.app.GetScene()->SetMaxYPos(-60.0f);
     world.AddPlayer("Razad", NoxVector3D(400, -100, 0));
     BrYuppie* yuppie = AddYuppie(NoxVector3D(0, -100, 0));
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
     for (uint32_t seed = 1; seed <= 200; ++seed)
     {
         NoxRandom::Seed(seed);
@@ -390,9 +394,10 @@ TEST_F(BrYuppieFixture, TeleportPushOutAndDestinationChanges)
         bool moved;
     };
     for (Case c : {Case{"crate", false, false, true, true}, Case{"raised crate", true, false, true, false},
-                   Case{"disabled crate", false, true, true, false}, Case{"Yuppie not blocking", false, false, false, false}})
+                   Case{"disabled crate", false, true, true, false},
+                   Case{"Yuppie not blocking", false, false, false, false}})
     {
-        BrRosterTestWorld local;
+        BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
         local.AddPlayer("Razad", NoxVector3D(600, 0, 0));
         BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, 0, 0));
         BrGameAsset* crate = local.AddBlock(NoxVector3D(-290, 0, 0), 40, 40);
@@ -403,7 +408,7 @@ TEST_F(BrYuppieFixture, TeleportPushOutAndDestinationChanges)
             crate->SetEnabled(false, false);
         yuppie->SetCollisionBlock(c.blocking);
         local.Enter(yuppie, new BrCharacterStateYuppieTeleport(yuppie, NoxVector3D(-300, 0, 0)));
-        local.StepUntil(BrRosterTestWorld::FRAME60, 100, [&] { return yuppie->GetPosition().GetX() < -100.0f; });
+        local.StepUntil(BrFakeWorld::FRAME60, 100, [&] { return yuppie->GetPosition().GetX() < -100.0f; });
         // The crate's push-out vector: out along y, where the two polygons overlap least.
         const NoxVector3D expected = c.moved ? NoxVector3D(-300, -30, 0) : NoxVector3D(-300, 0, 0);
         EXPECT_TRUE(BrAITest::Near(yuppie->GetPosition(), expected)) << c.what;
@@ -416,10 +421,10 @@ TEST_F(BrYuppieFixture, TeleportPushOutAndDestinationChanges)
     auto* teleport = BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie);
     ASSERT_NE(teleport, nullptr);
     teleport->SetDestination(NoxVector3D(250, 30, 0));
-    world.StepUntil(BrRosterTestWorld::FRAME60, 100, [&] { return yuppie->GetPosition().GetX() > 100.0f; });
+    world.StepUntil(BrFakeWorld::FRAME60, 100, [&] { return yuppie->GetPosition().GetX() > 100.0f; });
     EXPECT_FLOAT_EQ(yuppie->GetPosition().GetX(), 250.0f);
     teleport->SetDestination(NoxVector3D(-250, 0, 0));
-    world.Step(BrRosterTestWorld::FRAME60, 5);
+    world.Step(BrFakeWorld::FRAME60, 5);
     EXPECT_FLOAT_EQ(yuppie->GetPosition().GetX(), 250.0f);
 }
 
@@ -435,7 +440,7 @@ TEST_F(BrYuppieFixture, ResurrectionRevivesOneAllyThenDecides)
     trigger->SetYuppie(yuppie);
     trigger->AddEnemy(first);
     trigger->AddEnemy(second);
-    world.Step(BrRosterTestWorld::STEP);
+    world.Step(BrFakeWorld::STEP);
 
     // Only standing allies: nothing to serve; another Yuppie's trigger serves no one else.
     EXPECT_EQ(yuppie->ComputeResurrectable(), nullptr);
@@ -446,12 +451,12 @@ TEST_F(BrYuppieFixture, ResurrectionRevivesOneAllyThenDecides)
     EXPECT_EQ(other->ComputeResurrectable(), nullptr);
 
     // At the end of the thinking time it resurrects instead of attacking.
-    BrRosterTestWorld::EnterAI(yuppie, new BrAIStateYuppieDecide(yuppie));
-    BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie)->EndThinkingTime();
-    world.Step(BrRosterTestWorld::FRAME60);
-    ASSERT_NE(BrRosterTestWorld::AIStateOf<BrAIStateYuppieResurrect>(yuppie), nullptr);
-    world.StepUntil(BrRosterTestWorld::STEP, 100,
-                    [&] { return BrRosterTestWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr; });
+    BrFakeWorld::EnterAI(yuppie, new BrAIStateYuppieDecide(yuppie));
+    BrFakeWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie)->EndThinkingTime();
+    world.Step(BrFakeWorld::FRAME60);
+    ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateYuppieResurrect>(yuppie), nullptr);
+    world.StepUntil(BrFakeWorld::STEP, 100,
+                    [&] { return BrFakeWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie) != nullptr; });
     EXPECT_FALSE(first->IsKo());
     EXPECT_TRUE(second->IsKo());
 }
@@ -461,14 +466,14 @@ TEST_F(BrYuppieFixture, ResurrectionRevivesOneAllyThenDecides)
 TEST_F(BrYuppieFixture, ATeleportNobodyFollowsUpEndsIdle)
 {
     world.AddPlayer("Razad", NoxVector3D(400, 0, 0));
-    for (float step : {BrRosterTestWorld::FRAME60, 0.1f})
+    for (float step : {BrFakeWorld::FRAME60, 0.1f})
     {
         BrYuppie* yuppie = AddYuppie(NoxVector3D(0, 0, 0));
         yuppie->SetIsAIActive(false);
         world.Enter(yuppie, new BrCharacterStateYuppieTeleport(yuppie, NoxVector3D(-300, 0, 0)));
-        world.StepUntil(step, 200, [&] {
-            return BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie) == nullptr;
-        });
+        world.StepUntil(
+            step, 200,
+            [&] { return BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie) == nullptr; });
         EXPECT_FLOAT_EQ(yuppie->GetPosition().GetX(), -300.0f) << step;
         EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateIdle>(yuppie), nullptr) << step;
     }

@@ -1,0 +1,58 @@
+#include "BrAIStatePursueAndPunch.h"
+
+#include "BrCharacterStateHit1.h"
+#include "BrEnemy.h"
+#include "BrEnemyRoster.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
+#include "NoxSpriteAnimationPlayer.h"
+
+BrAIStatePursueAndPunch::BrAIStatePursueAndPunch(BrEnemy* owner, Punch const& punch, int priority)
+    : BrAIState(owner, priority), m_Punch(punch), m_Struck(false)
+{
+}
+
+void BrAIStatePursueAndPunch::Enter()
+{
+    BrSteeringBehaviorPursuitOffset* pursuit = GetPursuit();
+    pursuit->SetOffset(m_pOwner->GetHitRange(Hit1) - m_Punch.inside);
+    pursuit->SetEvader(m_pOwner->ComputeClosestPlayer());
+    m_pOwner->AddSteering(pursuit);
+    if (NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer())
+        player->AddAnimationEndedCallback(NoxUnicode(m_Punch.animation), EndPunchCallBack, this);
+    m_Struck = false;
+}
+
+void BrAIStatePursueAndPunch::Update(float)
+{
+    if (BrEnemyRoster::TargetPlayer(m_pOwner) == nullptr)
+    {
+        TargetLost();
+        return;
+    }
+    if (IsPunching())
+        return;
+    BrPlayer* player = BrEnemyRoster::FirstPlayerInReach(m_pOwner, m_Punch.reach);
+    if (player == nullptr)
+        return;
+    // A change that already waits (the walk coming to rest) refuses the blow: the enemy keeps closing in
+    // and strikes at a later frame.
+    if (!m_pOwner->RequestCharacterState(new BrCharacterStateHit1(m_pOwner, m_Punch.priority)))
+        return;
+    m_pOwner->RemoveSteering(GetPursuit());
+    m_pOwner->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+    if (BrEnemyRoster::DistanceTo(m_pOwner, player) > 0.0f)
+        m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, player));
+    m_Struck = true;
+}
+
+void BrAIStatePursueAndPunch::Exit()
+{
+    m_pOwner->RemoveSteering(GetPursuit());
+    if (NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer())
+        player->RemoveAnimationEndedCallback(NoxUnicode(m_Punch.animation), EndPunchCallBack, this);
+}
+
+void BrAIStatePursueAndPunch::EndPunchCallBack(NoxSpriteAnimationPlayer*, void* state)
+{
+    static_cast<BrAIStatePursueAndPunch*>(state)->PunchEnded();
+}
