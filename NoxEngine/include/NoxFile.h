@@ -22,8 +22,9 @@ enum NoxFileAcces
 // Lookup: a bare name is taken from the archives first, then from disk (the folder given to Load, or
 // the media paths, "./name" and the bare name). On disk the exact name is tried first, then the name
 // with '\' read as '/' and matched without regard to case in the same folder. A name this manager
-// has written during the run, and every name loaded with an explicit folder (the save folder), is
-// looked for on disk before the archives, so a file the game saved is the one it reads back.
+// has written, during the run or (for archived names) in an earlier run, and every name loaded with an
+// explicit folder (the save folder), is looked for on disk before the archives, so a file the game
+// saved is the one it reads back.
 //
 // Writing goes to a temporary file beside the target, which replaces the target only when Close
 // is called after a complete write; a write abandoned by an exception leaves the old file intact.
@@ -113,5 +114,6 @@ private:
     std::string m_WriteTarget; // set while a write is pending
     std::string m_WriteTemp;
     std::string m_WriteName;
+    NoxUnicode m_WriteTitle; // the name as given, for the archive lookup
     bool m_WriteFailed;
 };

@@ -4,6 +4,7 @@
 #include "NoxTObjectArray.h"
 #include "NoxUnicode.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -50,12 +51,23 @@ public:
     int GetFileSizeFromBigFile(const NoxUnicode& name) const;
     long GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count) const;
 
-    // Names written by this manager's files during the run; these are looked for on disk first.
+    // Names written by this manager's files; these are looked for on disk first. A name an archive also
+    // holds, saved without a folder of its own, is kept in the list kWrittenList of the folder it went to
+    // (a media path or the working folder, given as "root"), so later runs read that copy too; loose
+    // copies the game never wrote keep coming from the archive. Names are compared as plain names,
+    // without regard to case or the kind of slash. A list that can't be read or written raises
+    // NoxFileException naming it.
     void NoteWrittenName(const std::string& name);
+    void KeepWrittenName(const std::string& name, const std::string& root);
     bool WasWritten(const std::string& name) const;
+
+    static char const* const kWrittenList;
 
 private:
     static constexpr unsigned int kFileStep = 10;
+
+    std::set<std::string>& KeptNames(const std::string& root) const;
+    void SaveKeptNames(const std::string& root) const;
 
     std::vector<NoxFile*> m_Files;
     unsigned int m_FileCapacity;
@@ -63,6 +75,7 @@ private:
     NoxTObjectArray<NoxUnicode> m_MediaPaths;
     NoxTObjectArray<NoxBigFile*> m_BigFiles;
     std::set<std::string> m_WrittenNames;
+    mutable std::map<std::string, std::set<std::string>> m_KeptNames; // by root, read when first asked
 };
 
 template <typename T, typename Made> T* NoxFileManager::GetOrLoadFile(const NoxUnicode& name)

@@ -46,7 +46,7 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     m_Name = name;
     m_Path = folder;
 
-    // A copy the game wrote (into the save folder, or anywhere during this run) wins over the archive.
+    // A copy the game wrote (into the save folder, or one the manager knows it wrote) wins over the archive.
     const bool diskFirst = !IsEmpty(folder) || (m_pManager != nullptr && m_pManager->WasWritten(name8));
     std::string found;
     if (diskFirst && m_pManager != nullptr && m_ID != 0 && FindOnDisk(name8, found))
@@ -115,7 +115,10 @@ void NoxFile::Open(const NoxUnicode& name, NoxFileAcces mode)
     if (mode == NOX_FILE_READ)
         OpenForReading(name8);
     else
+    {
         OpenForWriting(name8);
+        m_WriteTitle = name;
+    }
 }
 
 std::vector<std::string> NoxFile::Candidates(const std::string& name) const
@@ -269,14 +272,20 @@ void NoxFile::Close()
     const std::string target = m_WriteTarget;
     const std::string temp = m_WriteTemp;
     const std::string name = m_WriteName;
+    const NoxUnicode title = m_WriteTitle;
     m_pFile = nullptr;
     m_WriteTarget.clear();
     m_WriteTemp.clear();
     m_WriteName.clear();
     if (!noxpath::CommitTemp(stream, temp, target))
         throw FileError(std::string("Can't write to file (") + std::strerror(errno) + ")", name, __FILE__, __LINE__);
-    if (m_pManager != nullptr)
-        m_pManager->NoteWrittenName(name);
+    if (m_pManager == nullptr)
+        return;
+    m_pManager->NoteWrittenName(name);
+    // A copy that stands for an archived one must win in later runs too; the root is the media path or
+    // working folder the name was placed under.
+    if (IsEmpty(m_Path) && target.size() >= name.size() && m_pManager->GetFileSizeFromBigFile(title) > 0)
+        m_pManager->KeepWrittenName(name, target.substr(0, target.size() - name.size()));
 }
 
 void NoxFile::AbortWrite()

@@ -5,6 +5,23 @@
 #include "NoxFilePath.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+char const* const NoxFileManager::kWrittenList = ".NoxWrittenFiles";
+
+namespace
+{
+// The list is a handful of names; anything far larger is not one the game wrote.
+constexpr long long kWrittenListLimit = 1 << 20;
+
+// "./" and "" both name the working folder.
+std::string RootKey(const std::string& root)
+{
+    return root == "./" ? std::string() : root;
+}
+} // namespace
 
 NoxFileManager::NoxFileManager() : m_FileCapacity(kFileStep), m_NextID(0) { m_Files.reserve(kFileStep); }
 
@@ -123,7 +140,100 @@ long NoxFileManager::GetFileDataFromBigFile(const NoxUnicode& name, char* buffer
 
 void NoxFileManager::NoteWrittenName(const std::string& name) { m_WrittenNames.insert(noxpath::FoldName(name)); }
 
+void NoxFileManager::KeepWrittenName(const std::string& name, const std::string& root)
+{
+    std::set<std::string>& kept = KeptNames(root);
+    const auto added = kept.insert(noxpath::FoldName(name));
+    if (!added.second)
+        return;
+    try
+    {
+        SaveKeptNames(root);
+    }
+    catch (...)
+    {
+        kept.erase(added.first); // not on disk, so the next save tries again
+        throw;
+    }
+}
+
 bool NoxFileManager::WasWritten(const std::string& name) const
 {
-    return m_WrittenNames.count(noxpath::FoldName(name)) != 0;
+    const std::string folded = noxpath::FoldName(name);
+    if (m_WrittenNames.count(folded) != 0 || KeptNames(std::string()).count(folded) != 0)
+        return true;
+    for (unsigned int i = 0; i < m_MediaPaths.GetSize(); ++i)
+        if (KeptNames(NoxFile::ToPathText(m_MediaPaths[i])).count(folded) != 0)
+            return true;
+    return false;
+}
+
+std::set<std::string>& NoxFileManager::KeptNames(const std::string& root) const
+{
+    const std::string key = RootKey(root);
+    auto found = m_KeptNames.find(key);
+    if (found != m_KeptNames.end())
+        return found->second;
+    std::set<std::string> names;
+    const std::string path = key + kWrittenList;
+    if (noxpath::IsRegularFile(path))
+    {
+        long long length = 0;
+        FILE* stream = noxpath::OpenRegularForReading(path, length);
+        if (stream == nullptr)
+            throw NoxFileException("Can't read the list of files the game wrote \"" + path + "\"", __FILE__,
+                                   __LINE__);
+        if (length > kWrittenListLimit)
+        {
+            std::fclose(stream);
+            throw NoxFileException("The list of files the game wrote \"" + path + "\" is too large", __FILE__,
+                                   __LINE__);
+        }
+        std::string text(static_cast<size_t>(length), '\0');
+        const size_t read = text.empty() ? 0 : std::fread(&text[0], 1, text.size(), stream);
+        std::fclose(stream);
+        if (read != text.size())
+            throw NoxFileException("Can't read the list of files the game wrote \"" + path + "\"", __FILE__,
+                                   __LINE__);
+        size_t start = 0;
+        while (start < text.size())
+        {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos)
+                end = text.size();
+            std::string line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty())
+                names.insert(noxpath::FoldName(line));
+            start = end + 1;
+        }
+    }
+    return m_KeptNames.emplace(key, std::move(names)).first->second;
+}
+
+void NoxFileManager::SaveKeptNames(const std::string& root) const
+{
+    const std::string key = RootKey(root);
+    const std::string path = key + kWrittenList;
+    std::string text;
+    for (const std::string& name : m_KeptNames[key])
+        text += name + "\n";
+    std::string temp;
+    FILE* stream = noxpath::CreateTempBeside(path, temp);
+    bool written = stream != nullptr;
+    if (written && std::fwrite(text.data(), 1, text.size(), stream) != text.size())
+    {
+        const int error = errno;
+        std::fclose(stream);
+        ::unlink(temp.c_str());
+        errno = error;
+        written = false;
+    }
+    else if (written)
+        written = noxpath::CommitTemp(stream, temp, path);
+    if (!written)
+        throw NoxFileException("Can't write the list of files the game wrote \"" + path + "\" (" +
+                                   std::strerror(errno) + ")",
+                               __FILE__, __LINE__);
 }

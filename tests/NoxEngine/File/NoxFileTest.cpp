@@ -408,6 +408,93 @@ TEST_F(NoxFileTest, ASavedCopyIsReadBackInsteadOfTheArchivedOne)
     EXPECT_EQ(LoadText("Other.xml"), "archived");
 }
 
+namespace
+{
+std::string LoadWith(NoxFileManager& manager, const char* name)
+{
+    ProbeFile* file = new ProbeFile();
+    file->Create(&manager, manager.NewFileID());
+    manager.AddNoxFile(file);
+    file->Load(name, "");
+    const std::string text = file->ReadContent();
+    manager.DeleteNoxFile(file);
+    return text;
+}
+} // namespace
+
+TEST_F(NoxFileTest, ACopySavedOverAnArchivedNameIsReadFromDiskInLaterRuns)
+{
+    const std::string media = Sub("media");
+    testfiles::WriteBytes(
+        "Data.vbf", testfiles::MakeArchive(
+                        {{"Scene1.xml", "archived"}, {"Scene2.xml", "archived"}, {"Other.xml", "archived"}}));
+    // Loose copies made together with the archive, as in the shipped data folder.
+    WriteText("Scene1.xml", "loose copy");
+    WriteText(media + "Scene2.xml", "loose copy");
+    WriteText("Other.xml", "loose copy");
+    m_Manager.AddMediaPath(media.c_str());
+    m_Manager.AddBigFile("Data.vbf");
+
+    // A name no archive holds is read from disk anyway: nothing is listed for it.
+    SaveText("New.xml", "new");
+    EXPECT_FALSE(std::filesystem::exists(NoxFileManager::kWrittenList));
+    SaveText("Scene1.xml", "edited");
+    SaveText("scene2.XML", "edited"); // rewrites the media folder's copy
+    EXPECT_TRUE(std::filesystem::exists(NoxFileManager::kWrittenList));
+    EXPECT_TRUE(std::filesystem::exists(media + NoxFileManager::kWrittenList));
+
+    NoxFileManager later;
+    later.AddMediaPath(media.c_str());
+    later.AddBigFile("Data.vbf");
+    const struct
+    {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"Scene1.xml", "edited"},  {"SCENE1.XML", "edited"}, {"Scene2.xml", "edited"},
+        {"Other.xml", "archived"}, {"New.xml", "new"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadWith(later, c.name), c.expected) << c.name;
+
+    // A later save of a listed name leaves one entry; a run without the media path does not read its list.
+    SaveText("Scene1.xml", "edited again");
+    EXPECT_EQ(ReadText(NoxFileManager::kWrittenList), "scene1.xml\n");
+    NoxFileManager withoutMedia;
+    withoutMedia.AddBigFile("Data.vbf");
+    EXPECT_EQ(LoadWith(withoutMedia, "Scene1.xml"), "edited again");
+    EXPECT_EQ(LoadWith(withoutMedia, "Scene2.xml"), "archived");
+
+    // A listed file that is gone is read from the archive again.
+    std::filesystem::remove("Scene1.xml");
+    NoxFileManager afterRemoval;
+    afterRemoval.AddBigFile("Data.vbf");
+    EXPECT_EQ(LoadWith(afterRemoval, "Scene1.xml"), "archived");
+}
+
+TEST_F(NoxFileTest, TheWrittenListHoldsPlainNamesAndAnOversizedOneIsRefused)
+{
+    testfiles::WriteBytes("Data.vbf",
+                          testfiles::MakeArchive({{"Sub/A.xml", "archived"}, {"B.xml", "archived"}}));
+    Sub("Sub");
+    WriteText("Sub/A.xml", "saved");
+    WriteText("B.xml", "loose copy");
+    // Written elsewhere, with Windows line ends, a blank line and a name that is no path here.
+    WriteText(NoxFileManager::kWrittenList, "\r\nSUB\\a.xml\r\n\r\n../../etc/passwd\n");
+    {
+        NoxFileManager manager;
+        manager.AddBigFile("Data.vbf");
+        EXPECT_EQ(LoadWith(manager, "Sub/A.xml"), "saved");
+        EXPECT_EQ(LoadWith(manager, "B.xml"), "archived");
+    }
+
+    WriteText(NoxFileManager::kWrittenList, std::string((1 << 20) + 1, 'x'));
+    NoxFileManager manager;
+    manager.AddBigFile("Data.vbf");
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { LoadWith(manager, "B.xml"); }),
+                ::testing::AllOf(HasSubstr(NoxFileManager::kWrittenList), HasSubstr("too large")));
+}
+
 TEST_F(NoxFileTest, AFileInTheGivenFolderWinsOverTheArchive)
 {
     const std::string save = Sub("save");

@@ -7,8 +7,10 @@
 #include "BrWayPoint.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxCamera.h"
+#include "NoxFileManager.h"
 #include "NoxMenu.h"
 #include "NoxMesh.h"
+#include "NoxTextFile.h"
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
 
@@ -18,8 +20,8 @@
 
 namespace
 {
-// The game started as "game --edit L1S1" from the data folder. The street's file there is put back as it
-// was when the test ends.
+// The game started as "game --edit L1S1" from the data folder. The street's file there, and the list of
+// files the game wrote, are put back as they were when the test ends.
 class BrEditorWindowTest : public TestGameWindowFixture
 {
 protected:
@@ -27,6 +29,8 @@ protected:
     {
         m_Street = testpaths::DataDir() + "/L1S1.xml";
         m_Shipped = testfiles::ReadText(m_Street);
+        m_WrittenList = testpaths::DataDir() + "/" + NoxFileManager::kWrittenList;
+        m_HadWrittenList = std::filesystem::exists(m_WrittenList);
         char program[] = "game";
         char edit[] = "--edit";
         char scene[] = "L1S1";
@@ -39,6 +43,8 @@ protected:
         TestGameWindowFixture::TearDown();
         BrApplication::SetEditSceneFromCommandLine(NoxUnicode());
         testfiles::WriteText(m_Street, m_Shipped);
+        if (!m_HadWrittenList)
+            std::filesystem::remove(m_WrittenList);
     }
 
     BrEditor* Editor() const { return m_App->GetEditor(); }
@@ -136,6 +142,8 @@ protected:
     }
 
     std::string m_Street;
+    std::string m_WrittenList;
+    bool m_HadWrittenList = false;
     std::string m_Shipped;
 };
 
@@ -209,6 +217,14 @@ TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
     std::string const saved = testfiles::ReadText(m_Street);
     EXPECT_NE(saved, m_Shipped);
     EXPECT_NE(saved.find("<SpotLight>"), std::string::npos);
+    {
+        // The next start reads the saved street, not the archive's copy.
+        NoxFileManager nextStart;
+        nextStart.AddBigFile("MyBigFile.vbf");
+        NoxTextFile* street = nextStart.GetOrLoadFile<NoxTextFile>("L1S1.xml");
+        EXPECT_FALSE(street->GetIsInBigFile());
+        EXPECT_EQ(std::string(street->GetData(), static_cast<size_t>(street->GetSize())), saved);
+    }
     CtrlKey(SDLK_l);
     ASSERT_TRUE(InState("load"));
     Shot("editor-5-load-prompt");
