@@ -92,7 +92,7 @@ void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
 TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
 {
     StartLevelThroughMenus();
-    Tap(SDLK_KP_ENTER);
+    JoinSecondPlayerWithKeys();
     RunFrames(10);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
     BrPlayer* first = m_App->GetPlayer(0);
@@ -118,7 +118,7 @@ TEST_F(BrHeroesInViewWindowTest, ASecondPlayerJoiningBesideOneAtTheLeftEdgeAppea
     first->SetPosition(NoxVector3D(-600.0f, first->GetPosition().GetY(), first->GetPosition().GetZ()));
     first->PutInView();
     RunFrames(1);
-    Tap(SDLK_KP_ENTER);
+    JoinSecondPlayerWithKeys();
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
     BrPlayer* second = m_App->GetPlayer(1);
     EXPECT_LE(second->GetViewReach(-1.0f), 0.0f);
