@@ -35,6 +35,15 @@ public:
     unsigned int GetViewportWidth() const { return m_ViewportWidth; }
     unsigned int GetViewportHeight() const { return m_ViewportHeight; }
 
+    // A viewport narrower than this aspect ratio widens the vertical field instead of cutting the
+    // horizontal one, so a world laid out for it shows whole at every window shape; 0 (the default)
+    // keeps the vertical field at FOVY always.
+    void SetFittedAspectRatio(float aspect) { m_FittedAspectRatio = aspect; }
+    float GetFittedAspectRatio() const { return m_FittedAspectRatio; }
+    // Half the height and half the width of what shows at this distance in front of the camera.
+    float GetHalfHeightAt(float distance) const;
+    float GetHalfWidthAt(float distance) const { return GetHalfHeightAt(distance) * m_AspectRatio; }
+
     // View matrix moved by minus the position, symmetric frustum of FOVY degrees.
     void ActivatePerspective();
     // Identity view, x from 0 to the viewport width and y from 0 to its height, depth 0 to 1.
@@ -55,6 +64,7 @@ private:
     unsigned int m_ViewportWidth;
     unsigned int m_ViewportHeight;
     float m_AspectRatio;
+    float m_FittedAspectRatio;
     float m_ZNear;
     float m_ZFar;
 };

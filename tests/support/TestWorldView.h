@@ -6,7 +6,6 @@
 #include "NoxGameAsset.h"
 #include "NoxMesh.h"
 
-#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -18,8 +17,8 @@ inline std::string OutOfView(NoxApplication const& app, NoxGameAsset const& asse
     NoxMesh const* mesh = asset.GetMesh();
     if (camera == nullptr || mesh == nullptr)
         return std::string();
-    float const halfHeight = std::tan(0.5f * camera->GetFOVY() * 0.017453292f) * camera->GetPosition().GetZ();
-    float const halfWidth = halfHeight * camera->GetAspectRatio();
+    float const halfHeight = camera->GetHalfHeightAt(camera->GetPosition().GetZ());
+    float const halfWidth = camera->GetHalfWidthAt(camera->GetPosition().GetZ());
     NoxVector3D const low = mesh->GetBoundingBox()->GetWorldMinimum();
     NoxVector3D const high = mesh->GetBoundingBox()->GetWorldMaximum();
     if (low.GetX() >= -halfWidth && high.GetX() <= halfWidth && low.GetY() >= -halfHeight &&

@@ -23,7 +23,8 @@ NoxCamera::NoxCamera(NoxApplication* application) : NoxCamera(application, NoxVe
 
 NoxCamera::NoxCamera(NoxApplication* application, NoxVector3D const& position)
     : m_Application(application), m_DefaultPosition(position), m_Position(position), m_FOVY(45.0f),
-      m_ViewportWidth(0), m_ViewportHeight(0), m_AspectRatio(0.0f), m_ZNear(1.0f), m_ZFar(2000000.0f)
+      m_ViewportWidth(0), m_ViewportHeight(0), m_AspectRatio(0.0f), m_FittedAspectRatio(0.0f), m_ZNear(1.0f),
+      m_ZFar(2000000.0f)
 {
     if (NoxRenderer* renderer = GetRenderer())
     {
@@ -36,7 +37,7 @@ NoxCamera::NoxCamera(NoxApplication* application, NoxVector3D const& position)
 NoxCamera::NoxCamera(NoxCamera const& other)
     : m_Application(other.m_Application), m_Position(other.m_Position), m_FOVY(other.m_FOVY),
       m_ViewportWidth(other.m_ViewportWidth), m_ViewportHeight(other.m_ViewportHeight), m_AspectRatio(0.0f),
-      m_ZNear(other.m_ZNear), m_ZFar(other.m_ZFar)
+      m_FittedAspectRatio(other.m_FittedAspectRatio), m_ZNear(other.m_ZNear), m_ZFar(other.m_ZFar)
 {
     UpdateAspectRatio();
 }
@@ -47,6 +48,7 @@ NoxCamera& NoxCamera::operator=(NoxCamera const& other)
     m_FOVY = other.m_FOVY;
     m_ViewportWidth = other.m_ViewportWidth;
     m_ViewportHeight = other.m_ViewportHeight;
+    m_FittedAspectRatio = other.m_FittedAspectRatio;
     m_ZNear = other.m_ZNear;
     m_ZFar = other.m_ZFar;
     UpdateAspectRatio();
@@ -58,6 +60,14 @@ NoxCamera::~NoxCamera() = default;
 void NoxCamera::UpdateAspectRatio()
 {
     m_AspectRatio = static_cast<float>(m_ViewportWidth) / static_cast<float>(m_ViewportHeight);
+}
+
+float NoxCamera::GetHalfHeightAt(float distance) const
+{
+    const float half = std::tan(m_FOVY * 0.5f * kDegreesToRadians) * distance;
+    if (m_FittedAspectRatio > 0.0f && m_AspectRatio > 0.0f && m_AspectRatio < m_FittedAspectRatio)
+        return half * m_FittedAspectRatio / m_AspectRatio;
+    return half;
 }
 
 void NoxCamera::SetPerspective(float fovy, unsigned int width, unsigned int height, float zNear, float zFar)
@@ -81,8 +91,7 @@ void NoxCamera::ActivatePerspective()
     view.Translate(NoxVector3D(-m_Position.GetX(), -m_Position.GetY(), -m_Position.GetZ()));
     renderer->LoadMatrix(NOX_VIEW_MATRIX, view);
 
-    const float half = m_FOVY * 0.5f * kDegreesToRadians;
-    const float top = std::tan(half) * m_ZNear;
+    const float top = GetHalfHeightAt(m_ZNear);
     const float bottom = -top;
     const float right = top * m_AspectRatio;
     const float left = -right;
@@ -124,7 +133,7 @@ NoxVector3D NoxCamera::ComputePickPosition(NoxVector2D const& screen, NoxPlane c
 {
     const float halfWidth = static_cast<float>(m_ViewportWidth) * 0.5f;
     const float halfHeight = static_cast<float>(m_ViewportHeight) * 0.5f;
-    const float top = std::tan(m_FOVY * 0.5f * kDegreesToRadians) * m_ZNear;
+    const float top = GetHalfHeightAt(m_ZNear);
 
     NoxVector3D direction(m_AspectRatio * top * (screen.GetX() - halfWidth) / halfWidth,
                           top * (screen.GetY() - halfHeight) / halfHeight, -m_ZNear);

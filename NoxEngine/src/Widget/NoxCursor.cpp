@@ -110,9 +110,8 @@ NoxTObjectArray<NoxGameAsset*> NoxCursor::ComputePerspectivePick(NoxGameAsset* r
     const NoxVector3D position = GetHotSpot();
     const float nx = (position.GetX() - viewportWidth * 0.5f) / (viewportWidth * 0.5f);
     const float ny = (position.GetY() - viewportHeight * 0.5f) / (viewportHeight * 0.5f);
-    const float t = std::tan(camera->GetFOVY() * 0.5f * 0.017453292f);
-    const float h = camera->GetZNear() * t;
-    const float w = camera->GetAspectRatio() * h;
+    const float h = camera->GetHalfHeightAt(camera->GetZNear());
+    const float w = camera->GetHalfWidthAt(camera->GetZNear());
     // The world camera never turns, so its own frame is the world's.
     const NoxRay ray(camera->GetPosition(), NoxVector3D(w * nx, h * ny, -camera->GetZNear()));
     NoxTObjectArray<NoxVector3D> hits;

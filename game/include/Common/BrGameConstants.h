@@ -5,6 +5,8 @@ namespace BrGameConstants
 {
 // --- World view (depth 0): x spans -640..640, (0, 0, 0) is the centre of the view ---
 constexpr float VIEW_HALF_WIDTH = 640.0f; // world units
+// The shape the view is laid out for: a narrower window shows more above and below, never less across.
+constexpr float VIEW_ASPECT_RATIO = 16.0f / 9.0f;
 
 // --- HUD reference screen: the HUD is laid out for it and scaled to the viewport ---
 constexpr float HUD_REFERENCE_WIDTH = 1920.0f;  // pixels

@@ -215,6 +215,7 @@ void BrApplication::Initialise(unsigned int, unsigned int)
     NoxTexture::SetFromImageCallback(OnSetTextureFromImage);
     screen_res_struct const& res = m_GameRes.GetCurrentScrRes();
     NoxApplication::Initialise(res.width, res.height);
+    GetWorldCamera()->SetFittedAspectRatio(BrGameConstants::VIEW_ASPECT_RATIO);
     ApplyProfileFullScreen();
     ScaleHUDRoot(GetRenderer()->GetViewportWidth(), GetRenderer()->GetViewportHeight());
 }

@@ -6,9 +6,12 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "NoxCamera.h"
 #include "NoxGameAssetManager.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -267,11 +270,24 @@ NoxVector3D BrHudPlayer::ComputeSignPosition() const
     BrPlayer* player = GetPlayer();
     if (player == nullptr)
         return NoxVector3D();
-    // The hero stands in the world; the sign sits in the HUD, whose units are larger.
-    float const k = BrGameConstants::HUD_UNITS_PER_WORLD_UNIT;
+    // The hero stands in the world; the sign sits in the HUD, whose units are larger. The HUD is stretched
+    // to the window while the view keeps its width on a narrower window and its height on a wider one.
+    float kx = BrGameConstants::HUD_UNITS_PER_WORLD_UNIT;
+    float ky = kx;
+    BrApplication* application = GetBrApplication();
+    if (NoxCamera* camera = application != nullptr ? application->GetWorldCamera() : nullptr)
+    {
+        float const aspect = camera->GetAspectRatio();
+        if (aspect > 0.0f)
+        {
+            kx *= std::min(1.0f, BrGameConstants::VIEW_ASPECT_RATIO / aspect);
+            ky *= std::min(1.0f, aspect / BrGameConstants::VIEW_ASPECT_RATIO);
+        }
+    }
     NoxVector3D const hero = player->GetWorldPosition();
     NoxVector3D const panel = GetPosition();
-    return NoxVector3D(hero.GetX() * k - panel.GetX() + kSignDX, hero.GetY() * k - panel.GetY() + kSignDY, 0.0f);
+    return NoxVector3D(hero.GetX() * kx - panel.GetX() + kSignDX, hero.GetY() * ky - panel.GetY() + kSignDY,
+                       0.0f);
 }
 
 void BrHudPlayer::UpdateSignPosition(BrGameAsset* sign)

@@ -162,3 +162,53 @@ TEST_F(NoxCameraTest, PickingFindsThePointUnderTheScreenPosition)
     const NoxPlane wall(0.0f, NoxVector3D(1, 0, 0));
     EXPECT_EQ(camera.ComputePickPosition(NoxVector2D(640, 0), wall), NoxVector3D(0, 0, 0));
 }
+
+// A camera fitted to 16:9 shows the same width at depth 0 in any narrower window, and more above and
+// below; at 16:9 and wider the vertical field stays FOVY. Drawing and picking agree.
+TEST_F(NoxCameraTest, AFittedAspectKeepsTheViewsWidthInNarrowerWindows)
+{
+    struct Case
+    {
+        const char* name;
+        unsigned int width, height;
+        float fitted;
+        float edgeX;      // where x = 640 at depth 0 lands in clip space
+        float halfHeight; // world units shown above the centre at depth 0
+    };
+    const float top = 870.0f * std::tan(22.5f * 0.017453292f); // 360.4
+    const std::vector<Case> cases = {
+        {"1920x1080", 1920, 1080, 16.0f / 9.0f, 640.0f / (top * 16.0f / 9.0f), top},
+        {"800x600", 800, 600, 16.0f / 9.0f, 640.0f / (top * 16.0f / 9.0f),
+         top * (16.0f / 9.0f) / (4.0f / 3.0f)},
+        {"1280x800", 1280, 800, 16.0f / 9.0f, 640.0f / (top * 16.0f / 9.0f), top * (16.0f / 9.0f) / 1.6f},
+        {"2560x1080 wider than the fit", 2560, 1080, 16.0f / 9.0f, 640.0f / (top * 2560.0f / 1080.0f), top},
+        {"800x600 unfitted", 800, 600, 0.0f, 640.0f / (top * 4.0f / 3.0f), top},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NoxCamera camera(&application, NoxVector3D(0, 0, 870));
+        camera.SetFittedAspectRatio(c.fitted);
+        camera.SetPerspective(45, c.width, c.height, 1, 2000000);
+        camera.ActivatePerspective();
+        NoxMatrix const transform =
+            renderer.PeekMatrix(NOX_PROJECTION_MATRIX) * renderer.PeekMatrix(NOX_VIEW_MATRIX);
+        for (float side : {-1.0f, 1.0f})
+        {
+            NoxVector3D edge(side * 640.0f, 0, 0);
+            edge.Transform(transform, true);
+            EXPECT_NEAR(edge.GetX() / 870.0f, side * c.edgeX, 1e-4f); // w is the distance, 870
+        }
+        NoxVector3D up(0, c.halfHeight, 0);
+        up.Transform(transform, true);
+        EXPECT_NEAR(up.GetY() / 870.0f, 1.0f, 1e-4f);
+        EXPECT_NEAR(camera.GetHalfHeightAt(870), c.halfHeight, 1e-2f);
+        EXPECT_NEAR(camera.GetHalfWidthAt(870), c.halfHeight * c.width / c.height, 1e-2f);
+
+        // The window's right edge, half way up, picks the point drawn there.
+        NoxVector3D const picked =
+            camera.ComputePickPosition(NoxVector2D(static_cast<float>(c.width), 0.5f * c.height), kGround);
+        EXPECT_NEAR(picked.GetX(), 640.0f / c.edgeX, 1e-2f);
+        EXPECT_NEAR(picked.GetY(), 0.0f, 1e-2f);
+    }
+}

@@ -201,6 +201,29 @@ TEST_F(BrApplicationWindowTest, AWindowSizeRequestResizesWindowViewportCamerasAn
     EXPECT_TRUE(app.GetIsRunning());
 }
 
+// The street is laid out for x -640..640 at depth 0: every window shape shows that width, a narrower one
+// more above and below.
+TEST_F(BrApplicationWindowTest, EveryWindowShapeShowsTheStreetsWholeWidth)
+{
+    BrApplication& app = Start();
+    ASSERT_TRUE(m_Initialised);
+    struct Case
+    {
+        unsigned int width, height;
+        float halfHeight; // world units at depth 0
+    };
+    for (Case const& c : {Case{800, 600, 480.0f}, Case{1280, 800, 400.0f}, Case{1920, 1080, 360.0f}})
+    {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        app.SetWindowSize(c.width, c.height);
+        RunFrames(1);
+        NoxCamera const* camera = app.GetWorldCamera();
+        float const distance = camera->GetPosition().GetZ();
+        EXPECT_NEAR(camera->GetHalfWidthAt(distance), 640.0f, 1.0f);
+        EXPECT_NEAR(camera->GetHalfHeightAt(distance), c.halfHeight, 1.0f);
+    }
+}
+
 TEST_F(BrApplicationWindowTest, FramesFadeTheBlackScreenAwayAndShowTheLogo)
 {
     BrApplication& app = Start();

@@ -14,7 +14,6 @@
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
 
-#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -71,7 +70,7 @@ protected:
     {
         NoxCamera* camera = m_App->GetWorldCamera();
         NoxVector3D const eye = camera->GetPosition();
-        float const halfHeight = eye.GetZ() * std::tan(camera->GetFOVY() * 0.5f * 0.017453292f);
+        float const halfHeight = camera->GetHalfHeightAt(eye.GetZ());
         float const pixels = 0.5f * static_cast<float>(camera->GetViewportHeight()) / halfHeight;
         // The editor picks at the cursor's position, half the cursor's size right of and below the hot spot
         // that PointAtHud places.

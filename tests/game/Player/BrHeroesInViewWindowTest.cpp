@@ -45,6 +45,8 @@ protected:
             PushKey(SDL_KEYUP, key, 0);
         RunFrames(1);
     }
+
+    void WalkIntoTheFirstBlocker(char const* shot);
 };
 } // namespace
 
@@ -53,6 +55,22 @@ protected:
 TEST_F(BrHeroesInViewWindowTest, OneHeroWalkingIntoAScrollBlockerStopsAtTheScreensEdge)
 {
     StartLevelThroughMenus();
+    WalkIntoTheFirstBlocker("view-one-hero-at-a-blocker");
+}
+
+// A 4:3 window shows the same width of the street (more above and below it), so the edge he is held at
+// is the window's edge there too.
+TEST_F(BrHeroesInViewWindowTest, InAFourByThreeWindowTheHeroAtABlockerStaysInView)
+{
+    StartLevelThroughMenus();
+    m_App->SetWindowSize(800, 600);
+    RunFrames(1);
+    ASSERT_EQ(m_App->GetWorldCamera()->GetViewportWidth(), 800u);
+    WalkIntoTheFirstBlocker("view-one-hero-at-a-blocker-800x600");
+}
+
+void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
+{
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
     BrPlayer* hero = m_App->GetPlayer(0);
     bool heldAtTheEdge = false;
@@ -62,7 +80,7 @@ TEST_F(BrHeroesInViewWindowTest, OneHeroWalkingIntoAScrollBlockerStopsAtTheScree
              if (!heldAtTheEdge && m_App->GetScrollBlockerCount() > 0 && hero->GetViewReach(1.0f) > -1.0f)
              {
                  heldAtTheEdge = true;
-                 Shot("view-one-hero-at-a-blocker");
+                 Shot(shot);
              }
          });
     EXPECT_TRUE(heldAtTheEdge) << "he reached the screen's edge while a blocker held the scroll";
@@ -74,7 +92,7 @@ TEST_F(BrHeroesInViewWindowTest, OneHeroWalkingIntoAScrollBlockerStopsAtTheScree
 TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
 {
     StartLevelThroughMenus();
-    Tap(SDLK_KP_ENTER);
+    JoinSecondPlayerWithKeys();
     RunFrames(10);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
     BrPlayer* first = m_App->GetPlayer(0);
@@ -100,7 +118,7 @@ TEST_F(BrHeroesInViewWindowTest, ASecondPlayerJoiningBesideOneAtTheLeftEdgeAppea
     first->SetPosition(NoxVector3D(-600.0f, first->GetPosition().GetY(), first->GetPosition().GetZ()));
     first->PutInView();
     RunFrames(1);
-    Tap(SDLK_KP_ENTER);
+    JoinSecondPlayerWithKeys();
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
     BrPlayer* second = m_App->GetPlayer(1);
     EXPECT_LE(second->GetViewReach(-1.0f), 0.0f);
