@@ -502,7 +502,8 @@ NoxVector2D BrEditor::GetCursorPoint() const
 {
     if (m_Application->GetCursorCount() == 0)
         return NoxVector2D(0.0f, 0.0f);
-    return m_Application->GetCursor(0)->GetPosition().GetVector2D();
+    // The arrow's tip, where the menus answer too, not the middle of its picture.
+    return m_Application->GetCursor(0)->GetHotSpot().GetVector2D();
 }
 
 NoxVector3D BrEditor::ComputeGroundPoint() const

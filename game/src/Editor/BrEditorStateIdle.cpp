@@ -103,7 +103,7 @@ void BrEditorStateIdle::OpenMenu()
     BrApplication* app = editor->GetApplication();
     if (menu == nullptr || app->GetCursorCount() == 0)
         return;
-    NoxVector3D const cursor = app->GetCursor(0)->GetPosition();
+    NoxVector3D const cursor = app->GetCursor(0)->GetHotSpot();
     menu->SetPosition(NoxVector3D(cursor.GetX(), cursor.GetY(), 0.0f) - app->GetHUDRoot()->GetPosition());
     menu->SetRender(true, true);
     menu->SetEnabled(true, true);

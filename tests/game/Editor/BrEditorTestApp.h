@@ -62,8 +62,12 @@ public:
         }
     }
 
-    // The cursor at a point of the viewport (pixels from the bottom left corner).
-    void PointAt(float x, float y) { cursor->SetPosition(NoxVector3D(x, y, 0.0f)); }
+    // The cursor's hot spot, where the editor picks and places, at a point of the viewport (pixels from
+    // the bottom left corner).
+    void PointAt(float x, float y)
+    {
+        cursor->SetPosition(NoxVector3D(x, y, 0.0f) - (cursor->GetHotSpot() - cursor->GetPosition()));
+    }
     // The cursor over the world point (x, y) of the plane z = 0, the camera where the editor keeps it.
     void PointAtWorld(float x, float y)
     {

@@ -72,23 +72,19 @@ protected:
         NoxVector3D const eye = camera->GetPosition();
         float const halfHeight = camera->GetHalfHeightAt(eye.GetZ());
         float const pixels = 0.5f * static_cast<float>(camera->GetViewportHeight()) / halfHeight;
-        // The editor picks at the cursor's position, half the cursor's size right of and below the hot spot
-        // that PointAtHud places.
-        NoxCursor* cursor = m_App->GetCursor(0);
+        // The editor picks at the cursor's hot spot, which PointAtHud puts on the point.
         float hx = 0.0f;
         float hy = 0.0f;
-        ViewportToHud(0.5f * static_cast<float>(camera->GetViewportWidth()) + (x - eye.GetX()) * pixels -
-                          (0.5f * cursor->GetWidth() + 1.0f),
-                      0.5f * static_cast<float>(camera->GetViewportHeight()) + (y - eye.GetY()) * pixels +
-                          (0.5f * cursor->GetHeight() + 1.0f),
-                      hx, hy);
+        ViewportToHud(0.5f * static_cast<float>(camera->GetViewportWidth()) + (x - eye.GetX()) * pixels,
+                      0.5f * static_cast<float>(camera->GetViewportHeight()) + (y - eye.GetY()) * pixels, hx,
+                      hy);
         PointAtHud(hx, hy);
         RunFrames(2);
     }
     // A press and release of a mouse button where the cursor stands.
     void ClickHere(Uint8 button)
     {
-        NoxVector3D const at = m_App->GetCursor(0)->GetPosition();
+        NoxVector3D const at = m_App->GetCursor(0)->GetHotSpot();
         float hx = 0.0f;
         float hy = 0.0f;
         ViewportToHud(at.GetX(), at.GetY(), hx, hy);
@@ -163,6 +159,9 @@ TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
 
     // A click selects the object under the cursor.
     PointAtWorld(0.0f, -200.0f);
+    NoxVector3D const pointed = Editor()->ComputeGroundPoint();
+    EXPECT_NEAR(pointed.GetX(), 0.0f, 3.0f) << "the ground under the arrow's tip";
+    EXPECT_NEAR(pointed.GetY(), -200.0f, 3.0f);
     BrGameAsset* focused = Editor()->GetFocusedGameAsset();
     ASSERT_NE(focused, nullptr) << "something of the street lies under the cursor";
     ClickHere(SDL_BUTTON_LEFT);

@@ -49,8 +49,11 @@ TEST_F(BrSceneLoadFailureWindow, PlayIntoAMissingSceneShowsWhyAndTheStartScreenC
     ClickHud(0.0f, ENGLISH_BUTTON_Y);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateDisclaimerScreen>());
     ClickHud(0.0f, 0.0f);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>());
+    CreateAndSelectProfile("Tester");
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
     ClickHud(PLAY_BUTTON_X, PLAY_BUTTON_Y);
+    ASSERT_NO_FATAL_FAILURE(SetUpGameWithKeys(0, 0, 1, NoxUnicode("Razad")));
 
     bool played = false;
     auto reported = [&] {
