@@ -102,7 +102,8 @@ TEST_F(BrSetupScreensWindowTest, ATwoPlayerSurvivalStartsWithoutItsArenaAndGoesO
     BrProfile* profile = m_App->GetCurrentProfile();
     EXPECT_EQ(profile->GetGameMode(), GAME_MODE_SURVIVAL);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
-    EXPECT_EQ(m_App->GetPlayer(0)->GetType(), "Zerido") << "player 1's right key passes the hero player 2 holds";
+    EXPECT_EQ(m_App->GetPlayer(0)->GetType(), "Zerido")
+        << "player 1's right key passes the hero player 2 holds";
     EXPECT_EQ(m_App->GetPlayer(1)->GetType(), "Razad") << "the hero the second player holds on entry";
     EXPECT_TRUE(m_App->GetFriendlyFire());
     EXPECT_EQ(profile->GetContinueCount(), 0u);
