@@ -274,8 +274,9 @@ protected:
 
     // The set-up screens with player 1's keys, from the mode selection on: down (S) to the mode, the
     // difficulty (story) and the player count (story, survival), start (Return) on each, start on the
-    // first level, right (D) on the character selection until player 1 holds the hero, then start. A
-    // second player joins there with his start key (keypad Enter) and keeps the first free hero.
+    // first level, right (D) on the character selection until player 1 holds the hero, then start. In a
+    // two-player game the second player comes in holding the second hero (Razad), which player 1's right
+    // key passes over.
     void SetUpGameWithKeys(int mode, int difficulty, int players, NoxUnicode const& hero,
                            std::function<void(char const*)> const& atScreen = nullptr)
     {
@@ -314,8 +315,6 @@ protected:
                                              select->GetPlayerCharacter(0));
              ++i)
             TapKey(SDLK_d);
-        if (players == 2 && mode != 2)
-            TapKey(SDLK_KP_ENTER);
         if (atScreen)
             atScreen("character");
         TapKey(SDLK_RETURN);

@@ -303,16 +303,18 @@ public:
         return c;
     }
 
-    // The outline that marks a player's hero, with the player's tag on top.
+    // The outline that marks a player's hero, with the player's tag sitting on its top edge, above the card
+    // so the card's top word stays readable (the sprite's offset keeps the outline centred on the card).
     Canvas PlayerFrame(Rgba colour, std::string const& tag)
     {
-        Canvas c(460, 660);
+        int const top = 50;
+        Canvas c(460, 660 + top);
         for (int i = 0; i < 10; ++i)
         {
-            c.FillRect(i, i, 460 - i, i + 1, colour);
-            c.FillRect(i, 659 - i, 460 - i, 660 - i, colour);
-            c.FillRect(i, i, i + 1, 660 - i, colour);
-            c.FillRect(459 - i, i, 460 - i, 660 - i, colour);
+            c.FillRect(i, top + i, 460 - i, top + i + 1, colour);
+            c.FillRect(i, top + 659 - i, 460 - i, top + 660 - i, colour);
+            c.FillRect(i, top + i, i + 1, top + 660 - i, colour);
+            c.FillRect(459 - i, top + i, 460 - i, top + 660 - i, colour);
         }
         Panel(c, 150, 0, 310, 70, 16, colour, Mix(colour, kInk, 0.4f), 3, kWhite);
         Title(c, tag, 230, 54, 44, kWhite, kInk, 3);

@@ -5,11 +5,13 @@
 #include "BrButton.h"
 #include "BrGameAsset.h"
 #include "BrMainMenu.h"
+#include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrProfile.h"
 #include "NoxColoredTextureMaterial.h"
+#include "NoxFont.h"
 #include "NoxLabel.h"
 #include "NoxMesh.h"
 
@@ -61,6 +63,11 @@ char const* const kTexts[ACHIEVEMENT_COUNT] = {
     "LOC01191", "LOC01192", "LOC01193", "LOC01194", "LOC01195", "LOC01196", "LOC01197", "LOC01198",
     "LOC01199", "LOC01200", "LOC01201", "LOC01202", "LOC01203", "LOC01204", "LOC01205"};
 
+// The texts start right of the icons and end inside the box's right border (HUD units).
+float const kTextLeft = -300.0f;
+float const kTextRight = 520.0f;
+float const kTextSize = 0.4f;
+
 NoxColor const kAchievementsWhite(1.0f, 1.0f, 1.0f, 1.0f);
 NoxColor const kAchievementsDark(0.1f, 0.1f, 0.1f, 1.0f);
 
@@ -75,6 +82,23 @@ void SetTint(BrGameAsset* icon, NoxColor const& colour)
     if (auto* material =
             mesh != nullptr ? dynamic_cast<NoxColoredTextureMaterial*>(mesh->GetMaterial()) : nullptr)
         material->SetColor(colour);
+}
+
+// A long description broken onto further lines so it stays inside the box.
+NoxUnicode FitToBox(NoxUnicode const& text, NoxFont const* font)
+{
+    if (font == nullptr)
+        return text;
+    float const step = (font->GetRealSymbolWidth() + font->GetRealSymbolSpacing()) * kTextSize;
+    if (step <= 0.0f)
+        return text;
+    auto const length =
+        static_cast<unsigned int>((kTextRight - kTextLeft + font->GetRealSymbolSpacing() * kTextSize) / step);
+    std::string const wrapped = BrMainMenuStateErrorScreen::WrapLines(text.ToUTF8(), length);
+    NoxUnicode out;
+    if (!out.SetFromUTF8(wrapped.c_str(), static_cast<unsigned int>(wrapped.size())))
+        return text;
+    return out;
 }
 
 void ShowOnPage(NoxGameAsset* asset, bool show)
@@ -163,11 +187,12 @@ void BrMainMenuStateAchievementsScreen::Enter()
         if (m_pTitles[i] == nullptr)
             m_pTitles[i] = BrMenuScreenParts::MakeLabel(
                 *this, OptionNames::TYPE_ACHIEVEMENT_TITLE, NoxUnicode("?"), font, 0.5f, kAchievementsWhite,
-                NoxVector3D(-300.0f, 275.0f - 120.0f * row, -0.1f), NOX_FONT_ALIGN_LEFT);
+                NoxVector3D(kTextLeft, 275.0f - 120.0f * row, -0.1f), NOX_FONT_ALIGN_LEFT);
         if (m_pTexts[i] == nullptr)
-            m_pTexts[i] = BrMenuScreenParts::MakeLabel(
-                *this, OptionNames::TYPE_ACHIEVEMENT_TEXT, NoxUnicode("?"), font, 0.4f, kAchievementsWhite,
-                NoxVector3D(-300.0f, 242.0f - 120.0f * row, -0.1f), NOX_FONT_ALIGN_LEFT);
+            m_pTexts[i] = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_ACHIEVEMENT_TEXT,
+                                                       NoxUnicode("?"), font, kTextSize, kAchievementsWhite,
+                                                       NoxVector3D(kTextLeft, 242.0f - 120.0f * row, -0.1f),
+                                                       NOX_FONT_ALIGN_LEFT);
         BrAchievement const* achievement =
             profile != nullptr ? profile->GetAchievement(static_cast<BrAchievementType>(i)) : nullptr;
         bool const done = achievement != nullptr && achievement->IsAccomplished();
@@ -216,7 +241,7 @@ void BrMainMenuStateAchievementsScreen::UpdateAchDisplay()
             m_pTitles[i]->SetText(text);
         GetAchText(i, text);
         if (m_pTexts[i] != nullptr)
-            m_pTexts[i]->SetText(text);
+            m_pTexts[i]->SetText(FitToBox(text, m_pTexts[i]->GetFont()));
     }
 }
 

@@ -153,6 +153,7 @@ TEST_P(BrMenuButtonAreaWindowTest, ButtonsAnswerOverTheirWholePictureOnEveryScre
     ClickCorner(english, 1);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateDisclaimerScreen>()) << "the English button's top-right corner";
     ClickHud(0.0f, 0.0f);
+    // A first start asks for a profile before the start screen.
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>());
     CreateAndSelectProfile("Tester");
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());

@@ -8,7 +8,12 @@
 #include "BrMainMenuStateSoundScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrProfile.h"
+#include "NoxFont.h"
+#include "NoxLabel.h"
 #include "TestGameWindowFixture.h"
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -49,6 +54,37 @@ TEST_F(BrOptionsScreensWindow, EveryOptionScreenIsReachedWithTheMouseAndLeftByIt
     ClickHud(700.0f, 0.0f);
     RunFrames(2);
     Shot("achievements-page2");
+    // Every description, on every page, ends inside the box (its inner border at x 540), long ones on
+    // further lines.
+    auto* achievements =
+        dynamic_cast<BrMainMenuStateAchievementsScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(achievements, nullptr);
+    for (unsigned int page = 0; page < BrMainMenuStateAchievementsScreen::PAGES; ++page)
+    {
+        while (achievements->GetCurrentPage() < page)
+            achievements->SwitchToNxtPage();
+        for (unsigned int i = page * BrMainMenuStateAchievementsScreen::PER_PAGE;
+             i < std::min(ACHIEVEMENT_COUNT, (page + 1) * BrMainMenuStateAchievementsScreen::PER_PAGE); ++i)
+        {
+            NoxLabel const* text = achievements->GetText(i);
+            ASSERT_NE(text, nullptr);
+            ASSERT_NE(text->GetFont(), nullptr);
+            float const cell = text->GetFont()->GetRealSymbolWidth() * text->GetFontSizeCoef();
+            float const gap = text->GetFont()->GetRealSymbolSpacing() * text->GetFontSizeCoef();
+            std::string const lines = text->GetText().ToUTF8();
+            size_t start = 0;
+            while (start <= lines.size())
+            {
+                size_t end = lines.find('\n', start);
+                if (end == std::string::npos)
+                    end = lines.size();
+                auto const n = static_cast<float>(end - start);
+                EXPECT_LE(text->GetPosition().GetX() + n * cell + (n - 1.0f) * gap, 540.0f)
+                    << "achievement " << i << ": " << lines.substr(start, end - start);
+                start = end + 1;
+            }
+        }
+    }
     ClickHud(BACK_X, BACK_Y);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
     ClickHud(OPTIONS_X, OPTIONS_Y);

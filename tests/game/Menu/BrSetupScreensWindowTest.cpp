@@ -97,13 +97,14 @@ TEST_F(BrSetupScreensWindowTest, ATimeAttackKeepsOnePlayerAndStartsOnItsFirstSce
 TEST_F(BrSetupScreensWindowTest, ATwoPlayerSurvivalStartsWithoutItsArenaAndGoesOn)
 {
     ReachModeSelectionWithKeys();
-    SetUpGameWithKeys(1, 0, 2, NoxUnicode("Razad"), ShotEach("setup-survival-"));
+    SetUpGameWithKeys(1, 0, 2, NoxUnicode("Zerido"), ShotEach("setup-survival-"));
     RunUntilPlay();
     BrProfile* profile = m_App->GetCurrentProfile();
     EXPECT_EQ(profile->GetGameMode(), GAME_MODE_SURVIVAL);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
-    EXPECT_EQ(m_App->GetPlayer(0)->GetType(), "Razad");
-    EXPECT_EQ(m_App->GetPlayer(1)->GetType(), "Dozi") << "the second player's first free hero";
+    EXPECT_EQ(m_App->GetPlayer(0)->GetType(), "Zerido")
+        << "player 1's right key passes the hero player 2 holds";
+    EXPECT_EQ(m_App->GetPlayer(1)->GetType(), "Razad") << "the hero the second player holds on entry";
     EXPECT_TRUE(m_App->GetFriendlyFire());
     EXPECT_EQ(profile->GetContinueCount(), 0u);
     EXPECT_TRUE(m_App->GetScene()->GetIsLoaded()) << "the arena is not built yet: the first scene stands in";
