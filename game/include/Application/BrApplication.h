@@ -211,6 +211,24 @@ public:
     bool IsFriendlyFire() const override;
     bool IsDamageOn() const override;
     void HoldScrolling() override;
+    void SendWithData(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message, void* data) override;
+    void AddObject(NoxGameAsset* object) override;
+    void RemoveObject(NoxGameAsset* object) override;
+    BrProfile* CurrentProfile() const override;
+    BrMainMenu* Menu() const override;
+    BrScene* CurrentScene() const override;
+    NoxFont* BubbleFont() const override;
+    NoxInputDevice* InputDevice(BrInputDevice device) const override;
+    bool IsEditing() const override;
+    bool IsAutoScrolling() const override;
+    bool IsScrollLocked() const override;
+    void LockScrolling(bool lock) override;
+    bool IsScrollHeldBack() const override;
+    void LeadScrolling(float speed, bool scrolling, NoxVector3D const& direction) override;
+    NoxVector3D ScrollDirection() const override;
+    float ScrollSpeed() const override;
+    bool IsScrollingTowards(NoxVector3D const& direction) const override;
+    void HoldScrollingAt(BrScrollBlocker* blocker) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
 

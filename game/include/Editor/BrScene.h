@@ -10,6 +10,7 @@
 #include <vector>
 
 class BrApplication;
+class NoxGameAssetManager;
 class BrGameAsset;
 struct BrGameAssetDesc;
 class BrSceneKeptElement;
@@ -60,8 +61,8 @@ public:
     struct BrSceneTriggerValues
     {
         float m_CustomValue = 0.0f;
-        NoxUnicode m_DialogID;       // dialog triggers
-        std::vector<int> m_IDs;      // enemy triggers (every entry) and 0202Spawn (each once): level IDs
+        NoxUnicode m_DialogID;  // dialog triggers
+        std::vector<int> m_IDs; // enemy triggers (every entry) and 0202Spawn (each once): level IDs
         bool m_HasNextTrigger = false;
         int m_NextTrigger = 0; // 0202Spawn: level ID of the next trigger
     };
@@ -72,6 +73,8 @@ public:
     virtual ~BrScene();
 
     BrApplication* GetApplication() const { return m_Application; }
+    // The manager the scene's objects are made by.
+    NoxGameAssetManager* GetGameAssetManager() const;
     void SetMinYPos(float y) { m_MinYPos = y; }
     float GetMinYPos() const { return m_MinYPos; }
     void SetMaxYPos(float y) { m_MaxYPos = y; }
@@ -177,10 +180,10 @@ private:
     bool m_IsLoaded;
     NoxVector3D m_PlayerStart;
     BrSceneRegistry m_Registry;
-    BrSceneIDMap m_Decorations; // real IDs (the values mean nothing); identifiers are never reused
-    std::string m_FileName;                 // the document being read or written
-    NoxXMLElement const* m_Root;            // its root while it is read, for element positions
-    bool m_TakeKeptElements = false;        // while a document of Load's own is read
+    BrSceneIDMap m_Decorations;      // real IDs (the values mean nothing); identifiers are never reused
+    std::string m_FileName;          // the document being read or written
+    NoxXMLElement const* m_Root;     // its root while it is read, for element positions
+    bool m_TakeKeptElements = false; // while a document of Load's own is read
     std::vector<BrSceneKeptElement*> m_BorrowingElements; // kept objects that still point into it
     // The document of the scene in play while objects kept as read point into it: deleted after them
     // when the scene closes, in one walk, rather than element by element with each object.

@@ -19,8 +19,8 @@
 #include "NoxGameAssetManager.h"
 #include "NoxSoundManager.h"
 #include "NoxSpriteManager.h"
-#include "NoxTextureManager.h"
 #include "NoxTStateMachine.h"
+#include "NoxTextureManager.h"
 #include "NoxTimer.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
@@ -62,6 +62,11 @@ bool LevelAchievement(unsigned int levelIndex, BrAchievementType& type)
     return true;
 }
 } // namespace
+
+NoxGameAssetManager* BrScene::GetGameAssetManager() const
+{
+    return m_Application->GetGameAssetManager();
+}
 
 BrScene::BrScene(BrApplication* application)
     : m_Application(application), m_LastLevelID(0), m_MinYPos(-360.0f), m_MaxYPos(-50.0f), m_IsLoaded(false),
@@ -152,8 +157,8 @@ bool BrScene::IsPlainName(NoxUnicode const& name)
 void BrScene::Load(NoxUnicode const& name, bool)
 {
     if (!IsPlainName(name))
-        throw BrLevelException("You tried to load a scene whose name is not a plain file name (\"" + name.ToUTF8() +
-                                   "\")",
+        throw BrLevelException("You tried to load a scene whose name is not a plain file name (\"" +
+                                   name.ToUTF8() + "\")",
                                __FILE__, __LINE__);
     BrApplication* app = m_Application;
     NoxUnicode const fileName = name + ".xml";

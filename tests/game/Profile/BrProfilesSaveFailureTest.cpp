@@ -4,6 +4,8 @@
 
 #include "BrAchievementInt.h"
 #include "BrControlMap.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-class BrApplication;
 class BrCharacter;
 class BrGameAsset;
 class BrPlayer;
@@ -37,21 +36,24 @@ public:
     static constexpr float TICK = 1.0f / 60.0f; // seconds
     // The ticks that dt completes; the first call of a move always gives at least one.
     unsigned int Advance(float dt);
-    void Reset() { m_Time = 0.0f; m_Started = false; }
+    void Reset()
+    {
+        m_Time = 0.0f;
+        m_Started = false;
+    }
 
 private:
     float m_Time = 0.0f; // seconds not yet counted
     bool m_Started = false;
 };
 
-// What the hero moves share: the application, the partner, facing, messages, the direct control-map tests,
-// blocking, effects and the strike sweeps.
+// What the hero moves share: the partner, facing, messages, the direct control-map tests, blocking, effects
+// and the strike sweeps.
 class BrHeroMove
 {
 public:
-    static BrApplication* GetApplication(BrGameAsset* asset);
+    // The other player of a two-player game; null for a lone hero and for characters that are no player.
     static BrPlayer* GetPartner(BrCharacter* hero);
-    static NoxGameAsset* GetWorldRoot(BrGameAsset* asset);
     static NoxSpriteAnimationPlayer* GetPlayer(BrGameAsset* asset);
 
     // Facing from the heading: x above 0 faces right (hit direction (1, 0, 0), animations mirrored),

@@ -2,14 +2,16 @@
 
 #include "BrAchievementInt.h"
 #include "BrAchievementType.h"
-#include "BrApplication.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <typeinfo>
 
-BrCharacterStateCoop::BrCharacterStateCoop(BrCharacter* hero, int priority) : BrCharacterState(hero, priority) {}
+BrCharacterStateCoop::BrCharacterStateCoop(BrCharacter* hero, int priority) : BrCharacterState(hero, priority)
+{
+}
 
 BrCharacterStateCoop::BrCharacterStateCoop(BrCharacterStateCoop const& other) : BrCharacterState(other) {}
 
@@ -19,9 +21,15 @@ BrCharacterStateCoop& BrCharacterStateCoop::operator=(BrCharacterStateCoop const
     return *this;
 }
 
-BrPlayer* BrCharacterStateCoop::GetHero() const { return dynamic_cast<BrPlayer*>(GetCharacter()); }
+BrPlayer* BrCharacterStateCoop::GetHero() const
+{
+    return dynamic_cast<BrPlayer*>(GetCharacter());
+}
 
-BrPlayer* BrCharacterStateCoop::GetPartner() const { return BrHeroMove::GetPartner(GetCharacter()); }
+BrPlayer* BrCharacterStateCoop::GetPartner() const
+{
+    return BrHeroMove::GetPartner(GetCharacter());
+}
 
 bool BrCharacterStateCoop::IsPartnerInCoop() const
 {
@@ -34,8 +42,7 @@ bool BrCharacterStateCoop::IsPartnerInCoop() const
 
 void BrCharacterStateCoop::CountAchievement() const
 {
-    BrApplication* application = BrHeroMove::GetApplication(GetCharacter());
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrProfile* profile = GetCharacter()->GetWorld().CurrentProfile();
     if (profile == nullptr)
         return;
     if (auto* achievement = dynamic_cast<BrAchievementInt*>(profile->GetAchievement(ACHIEVEMENT_COOP_ATTACK)))

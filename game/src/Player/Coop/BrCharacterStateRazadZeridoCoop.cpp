@@ -1,11 +1,11 @@
 #include "BrCharacterStateRazadZeridoCoop.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrGameAssetDesc.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -17,10 +17,16 @@ using namespace BrNames::Moves;
 namespace
 {
 constexpr float PI = 3.1415927f;
-bool IsRazadPart(BrCharacter const* hero) { return hero->GetType() == BrNames::Hero::RAZAD; }
+bool IsRazadPart(BrCharacter const* hero)
+{
+    return hero->GetType() == BrNames::Hero::RAZAD;
+}
 } // namespace
 
-BrCharacterStateRazadZeridoCoop::BrCharacterStateRazadZeridoCoop(BrCharacter* hero) : BrCharacterStateCoop(hero, 0) {}
+BrCharacterStateRazadZeridoCoop::BrCharacterStateRazadZeridoCoop(BrCharacter* hero)
+    : BrCharacterStateCoop(hero, 0)
+{
+}
 
 BrCharacterStateRazadZeridoCoop::BrCharacterStateRazadZeridoCoop(BrCharacter* hero, int priority)
     : BrCharacterStateCoop(hero, priority)
@@ -61,10 +67,9 @@ void BrCharacterStateRazadZeridoCoop::Enter()
     BrCharacter* hero = GetCharacter();
     const bool right = hero->GetDirection().GetX() > 0.0f;
     hero->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
-    hero->PlaySpriteAnimation(hero->GetType() + ANIM_JUMP_START, right, false, hero->GetType() + ANIM_JUMP_DURING,
-                              right, false);
-    BrApplication* application = BrHeroMove::GetApplication(hero);
-    BrPlayer* first = application != nullptr && application->GetPlayerCount() > 0 ? application->GetPlayer(0) : nullptr;
+    hero->PlaySpriteAnimation(hero->GetType() + ANIM_JUMP_START, right, false,
+                              hero->GetType() + ANIM_JUMP_DURING, right, false);
+    BrPlayer* first = hero->GetWorld().PlayerAt(0);
     const bool meetRight = first != nullptr && first->GetPosition().GetX() > 0.0f;
     m_TargetPoint = NoxVector3D(meetRight ? MEETING_X : -MEETING_X, MEETING_Y, 0.0f);
     m_launchSpeed = LAUNCH_SPEED;
@@ -106,14 +111,15 @@ void BrCharacterStateRazadZeridoCoop::Update(float dt)
         if (partner != nullptr && (partner->GetPosition() - m_TargetPoint).Length() < MEET_DISTANCE)
         {
             hero->SetPosition(m_TargetPoint);
-            hero->PlaySpriteAnimation(NoxUnicode(ANIM_COOP_ZERIDO_RAZAD), m_TargetPoint.GetX() <= 0.0f, false);
+            hero->PlaySpriteAnimation(NoxUnicode(ANIM_COOP_ZERIDO_RAZAD), m_TargetPoint.GetX() <= 0.0f,
+                                      false);
         }
         return;
     }
     const float t = m_TimeInState;
     hero->SetGroundOffset(m_launchSpeed * std::sin(m_launchAngle) * t - 0.5f * g * t * t);
-    hero->SetPosition(m_StartPosition +
-                      NoxVector3D(m_launchSpeed * std::cos(m_launchAngle) * t, hero->GetGroundOffset(), 0.0f));
+    hero->SetPosition(m_StartPosition + NoxVector3D(m_launchSpeed * std::cos(m_launchAngle) * t,
+                                                    hero->GetGroundOffset(), 0.0f));
     if (hero->GetPosition().GetY() < m_StartPosition.GetY())
     {
         hero->SetGroundOffset(0.0f);
@@ -160,12 +166,10 @@ void BrCharacterStateRazadZeridoCoop::UpdateThrow()
 void BrCharacterStateRazadZeridoCoop::StrikePassing()
 {
     BrCharacter* hero = GetCharacter();
-    NoxGameAsset* root = BrHeroMove::GetWorldRoot(hero);
-    if (root == nullptr)
-        return;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    BrWorld const& world = hero->GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+        BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
         if (child == nullptr || child == hero)
             continue;
         if (!BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) && !BrHeroMove::IsLivePropTarget(child))

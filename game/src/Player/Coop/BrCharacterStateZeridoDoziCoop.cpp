@@ -2,6 +2,7 @@
 
 #include "BrCharacter.h"
 #include "BrNames.h"
+#include "BrWorld.h"
 #include "BrPlayer.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -11,19 +12,34 @@ using namespace BrNames::Moves;
 
 namespace
 {
-bool IsDoziHero(BrCharacter const* hero) { return hero->GetType() == BrNames::Hero::DOZI; }
-bool IsZeridoHero(BrCharacter const* hero) { return hero->GetType() == BrNames::Hero::ZERIDO; }
-char const* CoopHalf(BrCharacter const* hero) { return IsDoziHero(hero) ? ANIM_COOP_DOZI_ZERIDO : ANIM_COOP_ZERIDO_DOZI; }
+bool IsDoziHero(BrCharacter const* hero)
+{
+    return hero->GetType() == BrNames::Hero::DOZI;
+}
+bool IsZeridoHero(BrCharacter const* hero)
+{
+    return hero->GetType() == BrNames::Hero::ZERIDO;
+}
+char const* CoopHalf(BrCharacter const* hero)
+{
+    return IsDoziHero(hero) ? ANIM_COOP_DOZI_ZERIDO : ANIM_COOP_ZERIDO_DOZI;
+}
 } // namespace
 
-BrCharacterStateZeridoDoziCoop::BrCharacterStateZeridoDoziCoop(BrCharacter* hero) : BrCharacterStateCoop(hero, 0) {}
+BrCharacterStateZeridoDoziCoop::BrCharacterStateZeridoDoziCoop(BrCharacter* hero)
+    : BrCharacterStateCoop(hero, 0)
+{
+}
 
 BrCharacterStateZeridoDoziCoop::BrCharacterStateZeridoDoziCoop(BrCharacter* hero, int priority)
     : BrCharacterStateCoop(hero, priority)
 {
 }
 
-BrGameAsset* BrCharacterStateZeridoDoziCoop::GetEffect() const { return dynamic_cast<BrGameAsset*>(m_effect.Get()); }
+BrGameAsset* BrCharacterStateZeridoDoziCoop::GetEffect() const
+{
+    return dynamic_cast<BrGameAsset*>(m_effect.Get());
+}
 
 float BrCharacterStateZeridoDoziCoop::FacingSign() const
 {
@@ -66,7 +82,8 @@ void BrCharacterStateZeridoDoziCoop::Update(float dt)
     {
         const float s = FacingSign();
         const float x = hero->GetPosition().GetX();
-        const bool approaching = (s < 0.0f && m_TargetPoint.GetX() < x) || (s > 0.0f && x < m_TargetPoint.GetX());
+        const bool approaching =
+            (s < 0.0f && m_TargetPoint.GetX() < x) || (s > 0.0f && x < m_TargetPoint.GetX());
         if ((hero->GetPosition() - m_TargetPoint).Length() > WALK_STOP && approaching)
             hero->SetPosition(m_StartPosition + NoxVector3D(s * m_walkSpeed * m_TimeInState, 0.0f, 0.0f));
         else
@@ -122,14 +139,15 @@ void BrCharacterStateZeridoDoziCoop::Strike()
     BrGameAsset* effect = GetEffect();
     if (effect != nullptr)
         effect->PlaySpriteAnimation(NoxUnicode(ANIM_ZERIDO_HARD_FX), d >= 0.0f, false);
-    if (NoxGameAsset* root = BrHeroMove::GetWorldRoot(hero))
     {
-        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        BrWorld const& world = hero->GetWorld();
+        for (unsigned int i = 0; i < world.CountObjects(); ++i)
         {
-            BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+            BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
             if (child == nullptr || child == hero)
                 continue;
-            if (!BrHeroMove::IsLiveCharacterTarget(child, hero, partner) && !BrHeroMove::IsLivePropTarget(child))
+            if (!BrHeroMove::IsLiveCharacterTarget(child, hero, partner) &&
+                !BrHeroMove::IsLivePropTarget(child))
                 continue;
             const float dx = child->GetPosition().GetX() - hero->GetPosition().GetX();
             const bool attackSide = d > 0.0f ? dx < 0.0f : dx > 0.0f;

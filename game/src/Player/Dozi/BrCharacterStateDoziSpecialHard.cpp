@@ -2,6 +2,7 @@
 
 #include "BrCharacter.h"
 #include "BrNames.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <cmath>
@@ -23,8 +24,8 @@ BrCharacterStateDoziSpecialHard::BrCharacterStateDoziSpecialHard(BrCharacterStat
 {
 }
 
-BrCharacterStateDoziSpecialHard& BrCharacterStateDoziSpecialHard::operator=(
-    BrCharacterStateDoziSpecialHard const& other)
+BrCharacterStateDoziSpecialHard&
+BrCharacterStateDoziSpecialHard::operator=(BrCharacterStateDoziSpecialHard const& other)
 {
     BrCharacterStateSpecial::operator=(other);
     return *this;
@@ -65,14 +66,15 @@ void BrCharacterStateDoziSpecialHard::DynamicEndHitAnim()
 {
     BrCharacter* hero = GetCharacter();
     const bool right = BrHeroMove::FacesRight(hero);
-    if (NoxGameAsset* root = BrHeroMove::GetWorldRoot(hero))
     {
-        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        BrWorld const& world = hero->GetWorld();
+        for (unsigned int i = 0; i < world.CountObjects(); ++i)
         {
-            BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+            BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
             if (child == nullptr || child == hero)
                 continue;
-            if (!BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) && !BrHeroMove::IsLivePropTarget(child))
+            if (!BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) &&
+                !BrHeroMove::IsLivePropTarget(child))
                 continue;
             const float dx = child->GetPosition().GetX() - hero->GetPosition().GetX();
             if (BrHeroMove::IsInFront(dx, right) && BrHeroMove::CentroidDistance(hero, child) <= REACH &&

@@ -1,15 +1,15 @@
 #include "BrCharacterStatePlayerGrab.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrEnemy.h"
 #include "BrHeroMove.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPlayerInput.h"
-#include "NoxSteeringBehaviorStop.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxSpriteAnimationPlayer.h"
+#include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
 
 using namespace BrNames::Moves;
@@ -27,7 +27,10 @@ BrCharacterStatePlayerGrab& BrCharacterStatePlayerGrab::operator=(BrCharacterSta
     return *this;
 }
 
-BrPlayer* BrCharacterStatePlayerGrab::GetHero() const { return dynamic_cast<BrPlayer*>(GetCharacter()); }
+BrPlayer* BrCharacterStatePlayerGrab::GetHero() const
+{
+    return dynamic_cast<BrPlayer*>(GetCharacter());
+}
 
 void BrCharacterStatePlayerGrab::Enter()
 {
@@ -53,8 +56,7 @@ void BrCharacterStatePlayerGrab::Enter()
             steering->AddSteeringBehavior(player->GetStopBehavior());
         }
     }
-    if (BrApplication* application = BrHeroMove::GetApplication(hero))
-        application->SetIsScrolling(false);
+    hero->GetWorld().HoldScrolling();
     m_comboHitCount = 0;
     m_activateCombo = false;
     m_released = false;
@@ -140,7 +142,8 @@ void BrCharacterStatePlayerGrab::HandleMessage(NoxMessage* message)
         BrHeroMove::Send(hero, enemy, MSG_FREE);
         m_released = true;
     }
-    else if ((name == BrNames::MSG_KO || name == MSG_ESCAPED) && enemy != nullptr && message->GetSender() == enemy)
+    else if ((name == BrNames::MSG_KO || name == MSG_ESCAPED) && enemy != nullptr &&
+             message->GetSender() == enemy)
         BrHeroMove::RequestIdle(hero);
 }
 
@@ -166,7 +169,10 @@ void BrCharacterStatePlayerGrab::Exit()
     }
 }
 
-void BrCharacterStatePlayerGrab::EndGrabAnim(NoxSpriteAnimationPlayer* player, void*) { player->SetIsPlaying(false); }
+void BrCharacterStatePlayerGrab::EndGrabAnim(NoxSpriteAnimationPlayer* player, void*)
+{
+    player->SetIsPlaying(false);
+}
 
 void BrCharacterStatePlayerGrab::EndComboAnim(NoxSpriteAnimationPlayer*, void* data)
 {

@@ -1,6 +1,5 @@
 #include "BrHeroMove.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
@@ -10,6 +9,7 @@
 #include "BrGameConstants.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMessageManager.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -57,25 +57,13 @@ unsigned int BrHitTicker::Advance(float dt)
     return ticks;
 }
 
-BrApplication* BrHeroMove::GetApplication(BrGameAsset* asset)
-{
-    NoxGameAssetManager* manager = asset != nullptr ? asset->GetGameAssetManager() : nullptr;
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
-
 BrPlayer* BrHeroMove::GetPartner(BrCharacter* hero)
 {
-    BrApplication* application = GetApplication(hero);
-    BrPlayer* player = dynamic_cast<BrPlayer*>(hero);
-    if (application == nullptr || player == nullptr || application->GetPlayerCount() != 2)
+    BrWorld const& world = hero->GetWorld();
+    auto* player = dynamic_cast<BrPlayer*>(hero);
+    if (player == nullptr || world.CountPlayers() != 2)
         return nullptr;
-    return application->GetOtherPlayer(player);
-}
-
-NoxGameAsset* BrHeroMove::GetWorldRoot(BrGameAsset* asset)
-{
-    BrApplication* application = GetApplication(asset);
-    return application != nullptr ? application->GetWorldRoot() : nullptr;
+    return world.PlayerAt(0) != player ? world.PlayerAt(0) : world.PlayerAt(1);
 }
 
 NoxSpriteAnimationPlayer* BrHeroMove::GetPlayer(BrGameAsset* asset)
@@ -90,14 +78,15 @@ bool BrHeroMove::ApplyFacing(BrCharacter* hero)
     return right;
 }
 
-bool BrHeroMove::FacesRight(BrCharacter const* hero) { return hero->GetLastHitDirection().GetX() > 0.0f; }
+bool BrHeroMove::FacesRight(BrCharacter const* hero)
+{
+    return hero->GetLastHitDirection().GetX() > 0.0f;
+}
 
 void BrHeroMove::Send(BrGameAsset* from, BrGameAsset* to, char const* name)
 {
-    BrApplication* application = GetApplication(from);
-    if (application == nullptr || to == nullptr || application->GetMessageManager() == nullptr)
-        return;
-    application->GetMessageManager()->SendMessage(from, to, NoxUnicode(name), nullptr, 0);
+    if (to != nullptr)
+        from->GetWorld().Send(from, to, name);
 }
 
 void BrHeroMove::RequestIdle(BrCharacter* hero)
@@ -129,13 +118,13 @@ float BrHeroMove::ControlledActionInEvent(BrPlayer* hero, NoxInputEvent const& e
 
 BrGameAsset* BrHeroMove::FindBlocker(BrCharacter* hero, NoxVector3D& push, BrGameAsset* after)
 {
-    NoxGameAsset* root = GetWorldRoot(hero);
-    if (root == nullptr || !hero->GetCollisionBlock())
+    if (!hero->GetCollisionBlock())
         return nullptr;
+    BrWorld const& world = hero->GetWorld();
     bool passed = after == nullptr;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+        BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
         if (child == nullptr)
             continue;
         if (!passed)
@@ -220,15 +209,13 @@ bool BrHeroMove::IsLivePropTarget(BrGameAsset* child)
 void BrHeroMove::SweepFront(BrCharacter* hero, eBrHits kind, char const* message, BrHitList* hitList,
                             unsigned int repeats)
 {
-    NoxGameAsset* root = GetWorldRoot(hero);
-    if (root == nullptr)
-        return;
+    BrWorld const& world = hero->GetWorld();
     const bool right = FacesRight(hero);
     const float range = hero->GetHitRange(kind);
     // Messages are queued, so the children list does not change under the walk.
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+        BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
         if (child == nullptr || child == hero)
             continue;
         NoxVector3D d = child->GetPosition() - hero->GetPosition();

@@ -2,6 +2,7 @@
 
 #include "BrCharacter.h"
 #include "BrNames.h"
+#include "BrWorld.h"
 #include "BrPlayer.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -19,13 +20,14 @@ BrCharacterStateZeridoSpecialHard::BrCharacterStateZeridoSpecialHard(BrCharacter
 {
 }
 
-BrCharacterStateZeridoSpecialHard::BrCharacterStateZeridoSpecialHard(BrCharacterStateZeridoSpecialHard const& other)
+BrCharacterStateZeridoSpecialHard::BrCharacterStateZeridoSpecialHard(
+    BrCharacterStateZeridoSpecialHard const& other)
     : BrCharacterStateSpecial(other)
 {
 }
 
-BrCharacterStateZeridoSpecialHard& BrCharacterStateZeridoSpecialHard::operator=(
-    BrCharacterStateZeridoSpecialHard const& other)
+BrCharacterStateZeridoSpecialHard&
+BrCharacterStateZeridoSpecialHard::operator=(BrCharacterStateZeridoSpecialHard const& other)
 {
     BrCharacterStateSpecial::operator=(other);
     return *this;
@@ -120,15 +122,15 @@ void BrCharacterStateZeridoSpecialHard::DynamicEndHitAnim()
         return;
     m_impactDone = true;
     BrCharacter* hero = GetCharacter();
-    if (NoxGameAsset* root = BrHeroMove::GetWorldRoot(hero))
     {
-        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        BrWorld const& world = hero->GetWorld();
+        for (unsigned int i = 0; i < world.CountObjects(); ++i)
         {
-            BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+            BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
             if (child == nullptr || child == hero)
                 continue;
-            const bool target =
-                BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) || BrHeroMove::IsLivePropTarget(child);
+            const bool target = BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) ||
+                                BrHeroMove::IsLivePropTarget(child);
             if (target && BrHeroMove::CentroidDistance(hero, child) <= REACH)
                 BrHeroMove::Send(hero, child, BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD);
         }
