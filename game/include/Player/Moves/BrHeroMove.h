@@ -10,6 +10,7 @@
 class BrCharacter;
 class BrGameAsset;
 class BrPlayer;
+struct BrReach;
 class NoxGameAsset;
 class NoxInputEvent;
 class NoxSpriteAnimationPlayer;
@@ -61,8 +62,6 @@ public:
     static bool ApplyFacing(BrCharacter* hero);
     // Facing taken from the last hit direction.
     static bool FacesRight(BrCharacter const* hero);
-    // The frontal test: right of the attacker when facing right, level or left of him when facing left.
-    static bool IsInFront(float dx, bool facingRight) { return facingRight ? dx > 0.0f : dx <= 0.0f; }
 
     static void Send(BrGameAsset* from, BrGameAsset* to, char const* name);
     static void RequestIdle(BrCharacter* hero);
@@ -86,12 +85,10 @@ public:
 
     // Sends the message to every live, vulnerable character in front of the hero on his depth band
     // within the hit kind's reach (once per character with a hit list; `repeats` times without), and
-    // `repeats` times to every breakable prop in reach in front.
+    // `repeats` times to every breakable prop in reach in front. Heroes are struck too: their own hit
+    // reception applies friendly fire.
     static void SweepFront(BrCharacter* hero, eBrHits kind, char const* message, BrHitList* hitList,
                            unsigned int repeats);
-    // Distance between the centroids of two ground polygons; a large value when either has none.
-    static float CentroidDistance(BrGameAsset* a, BrGameAsset* b);
-    // Live, vulnerable characters (not the hero, not `excluded`) and breakable props with hit points.
-    static bool IsLiveCharacterTarget(BrGameAsset* child, BrCharacter* hero, BrCharacter* excluded);
-    static bool IsLivePropTarget(BrGameAsset* child);
+    // Sends the message `times` times to everything in the reach, in the world's order.
+    static void Strike(BrCharacter* hero, BrReach const& reach, char const* message, unsigned int times);
 };

@@ -5,12 +5,14 @@
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace BrNames::Moves;
 
@@ -166,18 +168,14 @@ void BrCharacterStateRazadZeridoCoop::UpdateThrow()
 void BrCharacterStateRazadZeridoCoop::StrikePassing()
 {
     BrCharacter* hero = GetCharacter();
-    BrWorld const& world = hero->GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
-        if (child == nullptr || child == hero)
-            continue;
-        if (!BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) && !BrHeroMove::IsLivePropTarget(child))
-            continue;
-        if ((child->GetPosition() - hero->GetPosition()).Length() < REACH)
-            for (unsigned int n = 0; n < m_ticks; ++n)
-                BrHeroMove::Send(hero, child, BrNames::MSG_HIT_SPECIAL_COLLAB);
-    }
+    // Whatever the flight passes, on every band.
+    BrReach reach(REACH);
+    reach.strict = true;
+    reach.propEdges = false;
+    reach.bandGap = std::numeric_limits<float>::infinity();
+    reach.side = BrReach::Side::Any;
+    reach.spareHeroes = false;
+    BrHeroMove::Strike(hero, reach, BrNames::MSG_HIT_SPECIAL_COLLAB, m_ticks);
 }
 
 void BrCharacterStateRazadZeridoCoop::DyanamicFrameCoopAnim()

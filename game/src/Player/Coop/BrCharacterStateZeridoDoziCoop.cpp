@@ -2,11 +2,13 @@
 
 #include "BrCharacter.h"
 #include "BrNames.h"
-#include "BrWorld.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace BrNames::Moves;
 
@@ -139,21 +141,24 @@ void BrCharacterStateZeridoDoziCoop::Strike()
     BrGameAsset* effect = GetEffect();
     if (effect != nullptr)
         effect->PlaySpriteAnimation(NoxUnicode(ANIM_ZERIDO_HARD_FX), d >= 0.0f, false);
+    // Every band, the partner spared; the blow goes behind Zerido, and a target level with him is missed.
+    std::vector<int> spared;
+    if (partner != nullptr)
+        spared.push_back(partner->GetID());
+    BrReach reach(REACH);
+    reach.betweenCentroids = true;
+    reach.propEdges = false;
+    reach.bandGap = std::numeric_limits<float>::infinity();
+    reach.side = BrReach::Side::Any;
+    reach.spareHeroes = false;
+    reach.struck = &spared;
+    std::vector<NoxGameAsset*> targets;
+    reach.Collect(hero, targets);
+    for (NoxGameAsset* target : targets)
     {
-        BrWorld const& world = hero->GetWorld();
-        for (unsigned int i = 0; i < world.CountObjects(); ++i)
-        {
-            BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
-            if (child == nullptr || child == hero)
-                continue;
-            if (!BrHeroMove::IsLiveCharacterTarget(child, hero, partner) &&
-                !BrHeroMove::IsLivePropTarget(child))
-                continue;
-            const float dx = child->GetPosition().GetX() - hero->GetPosition().GetX();
-            const bool attackSide = d > 0.0f ? dx < 0.0f : dx > 0.0f;
-            if (attackSide && BrHeroMove::CentroidDistance(hero, child) <= REACH)
-                BrHeroMove::Send(hero, child, BrNames::MSG_HIT_SPECIAL_COLLAB);
-        }
+        const float dx = target->GetPosition().GetX() - hero->GetPosition().GetX();
+        if (d > 0.0f ? dx < 0.0f : dx > 0.0f)
+            BrHeroMove::Send(hero, static_cast<BrGameAsset*>(target), BrNames::MSG_HIT_SPECIAL_COLLAB);
     }
     if (effect != nullptr)
     {

@@ -2,7 +2,7 @@
 
 #include "BrCharacter.h"
 #include "BrNames.h"
-#include "BrWorld.h"
+#include "BrReach.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <cmath>
@@ -65,23 +65,12 @@ void BrCharacterStateDoziSpecialHard::Update(float dt)
 void BrCharacterStateDoziSpecialHard::DynamicEndHitAnim()
 {
     BrCharacter* hero = GetCharacter();
-    const bool right = BrHeroMove::FacesRight(hero);
-    {
-        BrWorld const& world = hero->GetWorld();
-        for (unsigned int i = 0; i < world.CountObjects(); ++i)
-        {
-            BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
-            if (child == nullptr || child == hero)
-                continue;
-            if (!BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) &&
-                !BrHeroMove::IsLivePropTarget(child))
-                continue;
-            const float dx = child->GetPosition().GetX() - hero->GetPosition().GetX();
-            if (BrHeroMove::IsInFront(dx, right) && BrHeroMove::CentroidDistance(hero, child) <= REACH &&
-                std::fabs(child->ComputeAxisDistance(hero).GetY()) <= DEPTH_GAP)
-                BrHeroMove::Send(hero, child, BrNames::MSG_HIT_DOZI_SPECIAL_HARD);
-        }
-    }
+    BrReach reach(REACH);
+    reach.betweenCentroids = true;
+    reach.propEdges = false;
+    reach.bandGap = DEPTH_GAP;
+    reach.spareHeroes = false;
+    BrHeroMove::Strike(hero, reach, BrNames::MSG_HIT_DOZI_SPECIAL_HARD, 1);
     BrHeroMove::RequestIdle(hero);
 }
 

@@ -3,12 +3,11 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
-#include "BrCollisionZone.h"
 #include "BrControlMap.h"
 #include "BrGameAssetDesc.h"
 #include "BrGameConstants.h"
-#include "BrObstacle.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMessageManager.h"
@@ -184,62 +183,35 @@ void BrHeroMove::DeleteEffect(BrCharacter* hero, NoxGameAssetHandle& effect)
         manager->DeleteGameAsset(asset);
 }
 
-float BrHeroMove::CentroidDistance(BrGameAsset* a, BrGameAsset* b)
-{
-    BrCollisionZone* zoneA = a->GetPerspectiveCollisionZone();
-    BrCollisionZone* zoneB = b->GetPerspectiveCollisionZone();
-    if (zoneA == nullptr || zoneB == nullptr)
-        return 1e30f;
-    return (zoneA->GetCentroid() - zoneB->GetCentroid()).Length();
-}
-
-bool BrHeroMove::IsLiveCharacterTarget(BrGameAsset* child, BrCharacter* hero, BrCharacter* excluded)
-{
-    BrCharacter* character = dynamic_cast<BrCharacter*>(child);
-    return character != nullptr && character != hero && character != excluded &&
-           character->GetCurrentHitPoints() > 0 && !character->GetInvincible();
-}
-
-bool BrHeroMove::IsLivePropTarget(BrGameAsset* child)
-{
-    BrObstacle* obstacle = dynamic_cast<BrObstacle*>(child);
-    return obstacle != nullptr && obstacle->IsDestructable() && obstacle->GetCurrentHitPoints() > 0.0f;
-}
-
 void BrHeroMove::SweepFront(BrCharacter* hero, eBrHits kind, char const* message, BrHitList* hitList,
                             unsigned int repeats)
 {
-    BrWorld const& world = hero->GetWorld();
-    const bool right = FacesRight(hero);
-    const float range = hero->GetHitRange(kind);
-    // Messages are queued, so the children list does not change under the walk.
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    BrReach reach(hero->GetHitRange(kind));
+    reach.spareHeroes = false;
+    std::vector<NoxGameAsset*> targets;
+    reach.Collect(hero, targets);
+    for (NoxGameAsset* object : targets)
     {
-        BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
-        if (child == nullptr || child == hero)
+        auto* target = static_cast<BrGameAsset*>(object);
+        const bool character = dynamic_cast<BrCharacter*>(target) != nullptr;
+        if (character && hitList != nullptr)
+        {
+            if (hitList->Contains(target))
+                continue;
+            Send(hero, target, message);
+            hitList->Add(target);
             continue;
-        NoxVector3D d = child->GetPosition() - hero->GetPosition();
-        const float distance = d.Normalize();
-        BrCharacter* character = dynamic_cast<BrCharacter*>(child);
-        if (character != nullptr && (hitList == nullptr || !hitList->Contains(character)))
-        {
-            if (character->GetCurrentHitPoints() > 0 && hero->ComputeAxisDistance(character).GetY() == 0.0f &&
-                distance <= range && IsInFront(d.GetX(), right) && !character->GetInvincible())
-            {
-                const unsigned int count = hitList != nullptr ? 1 : repeats;
-                for (unsigned int n = 0; n < count; ++n)
-                    Send(hero, character, message);
-                if (hitList != nullptr)
-                    hitList->Add(character);
-            }
         }
-        BrObstacle* obstacle = dynamic_cast<BrObstacle*>(child);
-        if (obstacle != nullptr && obstacle->IsDestructable() && obstacle->GetCurrentHitPoints() > 0.0f &&
-            hero->ComputeAxisDistance(obstacle).GetY() == 0.0f &&
-            distance - obstacle->GetWidth() * 0.5f <= range && IsInFront(d.GetX(), right))
-        {
-            for (unsigned int n = 0; n < repeats; ++n)
-                Send(hero, obstacle, message);
-        }
+        for (unsigned int n = 0; n < repeats; ++n)
+            Send(hero, target, message);
     }
+}
+
+void BrHeroMove::Strike(BrCharacter* hero, BrReach const& reach, char const* message, unsigned int times)
+{
+    std::vector<NoxGameAsset*> targets;
+    reach.Collect(hero, targets);
+    for (NoxGameAsset* target : targets)
+        for (unsigned int n = 0; n < times; ++n)
+            Send(hero, static_cast<BrGameAsset*>(target), message);
 }

@@ -2,11 +2,12 @@
 
 #include "BrCharacter.h"
 #include "BrNames.h"
-#include "BrWorld.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace BrNames::Moves;
 
@@ -122,19 +123,14 @@ void BrCharacterStateZeridoSpecialHard::DynamicEndHitAnim()
         return;
     m_impactDone = true;
     BrCharacter* hero = GetCharacter();
-    {
-        BrWorld const& world = hero->GetWorld();
-        for (unsigned int i = 0; i < world.CountObjects(); ++i)
-        {
-            BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
-            if (child == nullptr || child == hero)
-                continue;
-            const bool target = BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) ||
-                                BrHeroMove::IsLivePropTarget(child);
-            if (target && BrHeroMove::CentroidDistance(hero, child) <= REACH)
-                BrHeroMove::Send(hero, child, BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD);
-        }
-    }
+    // Both sides, every band.
+    BrReach reach(REACH);
+    reach.betweenCentroids = true;
+    reach.propEdges = false;
+    reach.bandGap = std::numeric_limits<float>::infinity();
+    reach.side = BrReach::Side::Any;
+    reach.spareHeroes = false;
+    BrHeroMove::Strike(hero, reach, BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, 1);
     const float direction = hero->GetLastHitDirection().GetX();
     BrGameAsset* fx[2] = {GetFrontFx(), GetBackFx()};
     for (int i = 0; i < 2; ++i)
