@@ -48,22 +48,21 @@ private:
     bool m_Started = false;
 };
 
-// What the hero moves share: the partner, facing, messages, the direct control-map tests, blocking, effects
-// and the strike sweeps.
+// What the hero moves share beyond the character states' helpers (BrCharacterStateHelpers): the partner,
+// facing, the direct control-map tests, blocking, effects and the strikes.
 class BrHeroMove
 {
 public:
     // The other player of a two-player game; null for a lone hero and for characters that are no player.
     static BrPlayer* GetPartner(BrCharacter* hero);
-    static NoxSpriteAnimationPlayer* GetPlayer(BrGameAsset* asset);
 
     // Facing from the heading: x above 0 faces right (hit direction (1, 0, 0), animations mirrored),
     // otherwise left. Returns true when facing right.
     static bool ApplyFacing(BrCharacter* hero);
-    // Facing taken from the last hit direction.
-    static bool FacesRight(BrCharacter const* hero);
+    // The side his blows go, from the last hit direction (BrCharacterStateHelpers::FacesRight reads the
+    // heading instead).
+    static bool StrikesRight(BrCharacter const* hero);
 
-    static void Send(BrGameAsset* from, BrGameAsset* to, char const* name);
     static void RequestIdle(BrCharacter* hero);
     static void RequestFall(BrCharacter* hero);
 

@@ -61,7 +61,7 @@ void BrCharacterStateCoop::FinishEnter(NoxUnicode const& animation)
 {
     BrCharacter* hero = GetCharacter();
     m_CoopAnimation = animation;
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
     {
         player->AddAnimationEndedCallback(animation, &EndCoopAnim, this);
         player->AddAnimationFrameStartedCallback(animation, &FrameCoopAnim, this);
@@ -80,7 +80,7 @@ void BrCharacterStateCoop::Update(float dt)
 void BrCharacterStateCoop::Exit()
 {
     BrCharacter* hero = GetCharacter();
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
     {
         player->RemoveAnimationEndedCallback(m_CoopAnimation, &EndCoopAnim, this);
         player->RemoveAnimationFrameStartedCallback(m_CoopAnimation, &FrameCoopAnim, this);

@@ -181,7 +181,7 @@ void BrCharacterStateRazadZeridoCoop::StrikePassing()
 void BrCharacterStateRazadZeridoCoop::DyanamicFrameCoopAnim()
 {
     BrCharacter* hero = GetCharacter();
-    NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero);
+    NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer();
     if (player == nullptr || !IsRazadPart(hero))
         return;
     const unsigned int frame = player->GetCurrentFrameIndex();

@@ -1,6 +1,7 @@
 #include "BrCharacterStateZeridoDoziCoop.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
@@ -116,7 +117,7 @@ void BrCharacterStateZeridoDoziCoop::Update(float dt)
 
 void BrCharacterStateZeridoDoziCoop::DyanamicFrameCoopAnim()
 {
-    NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter());
+    NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer();
     if (player == nullptr)
         return;
     const unsigned int frame = player->GetCurrentFrameIndex();
@@ -158,7 +159,7 @@ void BrCharacterStateZeridoDoziCoop::Strike()
     {
         const float dx = target->GetPosition().GetX() - hero->GetPosition().GetX();
         if (d > 0.0f ? dx < 0.0f : dx > 0.0f)
-            BrHeroMove::Send(hero, static_cast<BrGameAsset*>(target), BrNames::MSG_HIT_SPECIAL_COLLAB);
+            BrCharacterStateHelpers::SendHit(hero, target, BrNames::MSG_HIT_SPECIAL_COLLAB);
     }
     if (effect != nullptr)
     {

@@ -38,7 +38,7 @@ void BrCharacterStateDoziSpecialHard::Enter()
     Play(ANIM_DOZI_HARD_START, ANIM_DOZI_HARD_CHARGE);
     m_chargeTime = CHARGE_TIME;
     m_cancelled = false;
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter()))
+    if (NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(NoxUnicode(ANIM_DOZI_HARD_HIT), &EndHitAnim, this);
 }
 
@@ -81,7 +81,7 @@ void BrCharacterStateDoziSpecialHard::EndHitAnim(NoxSpriteAnimationPlayer*, void
 
 void BrCharacterStateDoziSpecialHard::Exit()
 {
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter()))
+    if (NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer())
         player->RemoveAnimationEndedCallback(NoxUnicode(ANIM_DOZI_HARD_HIT), &EndHitAnim, this);
     BrCharacterStateSpecial::Exit();
 }

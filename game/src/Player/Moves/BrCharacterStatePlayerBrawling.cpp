@@ -73,7 +73,7 @@ void BrCharacterStatePlayerBrawling::Enter()
     PlayBoss(ANIM_BRAWL_WAIT);
     const NoxUnicode animation = hero->GetType() + ANIM_BRAWLING;
     hero->PlaySpriteAnimation(animation, false, false);
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
     {
         player->AddAnimationFrameStartedCallback(animation, &BrawlFrameStarted, this);
         // The state sets the pace itself (Update), so the player's own step stands still.
@@ -115,7 +115,7 @@ void BrCharacterStatePlayerBrawling::Update(float dt)
 {
     BrCharacterState::Update(dt);
     BrCharacter* hero = GetCharacter();
-    NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero);
+    NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer();
     NoxSpriteAnimation* animation = player != nullptr ? player->GetSpriteAnimation() : nullptr;
     // One whole pass of the animation per press interval: its data's own pace scaled for this hero.
     if (animation != nullptr && m_pressRate > 0.0f && animation->GetFrameCount() > 0 &&
@@ -171,7 +171,7 @@ void BrCharacterStatePlayerBrawling::ProcessInputEvent(NoxInputEvent const& even
 void BrCharacterStatePlayerBrawling::Exit()
 {
     BrCharacter* hero = GetCharacter();
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
     {
         player->RemoveAnimationFrameStartedCallback(hero->GetType() + ANIM_BRAWLING, &BrawlFrameStarted,
                                                     this);

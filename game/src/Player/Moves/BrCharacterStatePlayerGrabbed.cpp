@@ -43,7 +43,8 @@ BrCharacter* BrCharacterStatePlayerGrabbed::GetGrabber() const
 
 void BrCharacterStatePlayerGrabbed::Send(char const* name)
 {
-    BrHeroMove::Send(GetCharacter(), GetGrabber(), name);
+    if (BrCharacter* grabber = GetGrabber())
+        GetCharacter()->GetWorld().Send(GetCharacter(), grabber, name);
 }
 
 BrCharacterStatePlayerGrabbed* BrCharacterStatePlayerGrabbed::FindOtherHeldHero() const

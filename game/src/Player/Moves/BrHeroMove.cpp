@@ -2,6 +2,7 @@
 
 #include "BrCharacter.h"
 #include "BrCharacterStateFall.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrControlMap.h"
 #include "BrGameAssetDesc.h"
@@ -65,11 +66,6 @@ BrPlayer* BrHeroMove::GetPartner(BrCharacter* hero)
     return world.PlayerAt(0) != player ? world.PlayerAt(0) : world.PlayerAt(1);
 }
 
-NoxSpriteAnimationPlayer* BrHeroMove::GetPlayer(BrGameAsset* asset)
-{
-    return asset != nullptr ? asset->GetSpriteAnimationPlayer() : nullptr;
-}
-
 bool BrHeroMove::ApplyFacing(BrCharacter* hero)
 {
     const bool right = hero->GetDirection().GetX() > 0.0f;
@@ -77,15 +73,9 @@ bool BrHeroMove::ApplyFacing(BrCharacter* hero)
     return right;
 }
 
-bool BrHeroMove::FacesRight(BrCharacter const* hero)
+bool BrHeroMove::StrikesRight(BrCharacter const* hero)
 {
     return hero->GetLastHitDirection().GetX() > 0.0f;
-}
-
-void BrHeroMove::Send(BrGameAsset* from, BrGameAsset* to, char const* name)
-{
-    if (to != nullptr)
-        from->GetWorld().Send(from, to, name);
 }
 
 void BrHeroMove::RequestIdle(BrCharacter* hero)
@@ -198,12 +188,12 @@ void BrHeroMove::SweepFront(BrCharacter* hero, eBrHits kind, char const* message
         {
             if (hitList->Contains(target))
                 continue;
-            Send(hero, target, message);
+            BrCharacterStateHelpers::SendHit(hero, target, message);
             hitList->Add(target);
             continue;
         }
         for (unsigned int n = 0; n < repeats; ++n)
-            Send(hero, target, message);
+            BrCharacterStateHelpers::SendHit(hero, target, message);
     }
 }
 
@@ -213,5 +203,5 @@ void BrHeroMove::Strike(BrCharacter* hero, BrReach const& reach, char const* mes
     reach.Collect(hero, targets);
     for (NoxGameAsset* target : targets)
         for (unsigned int n = 0; n < times; ++n)
-            Send(hero, static_cast<BrGameAsset*>(target), message);
+            BrCharacterStateHelpers::SendHit(hero, target, message);
 }

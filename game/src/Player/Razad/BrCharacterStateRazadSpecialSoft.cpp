@@ -17,13 +17,14 @@ BrCharacterStateRazadSpecialSoft::BrCharacterStateRazadSpecialSoft(BrCharacter* 
 {
 }
 
-BrCharacterStateRazadSpecialSoft::BrCharacterStateRazadSpecialSoft(BrCharacterStateRazadSpecialSoft const& other)
+BrCharacterStateRazadSpecialSoft::BrCharacterStateRazadSpecialSoft(
+    BrCharacterStateRazadSpecialSoft const& other)
     : BrCharacterStateSpecial(other)
 {
 }
 
-BrCharacterStateRazadSpecialSoft& BrCharacterStateRazadSpecialSoft::operator=(
-    BrCharacterStateRazadSpecialSoft const& other)
+BrCharacterStateRazadSpecialSoft&
+BrCharacterStateRazadSpecialSoft::operator=(BrCharacterStateRazadSpecialSoft const& other)
 {
     BrCharacterStateSpecial::operator=(other);
     return *this;
@@ -46,10 +47,10 @@ void BrCharacterStateRazadSpecialSoft::Update(float dt)
     BrCharacterStateSpecial::Update(dt);
     StepArc(false);
     const unsigned int ticks = m_ticker.Advance(dt);
-    NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter());
+    NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer();
     NoxSpriteAnimation* animation = player != nullptr ? player->GetSpriteAnimation() : nullptr;
     if (animation != nullptr && animation->HasName(NoxUnicode(ANIM_RAZAD_SOFT)) &&
         player->GetCurrentFrameIndex() < STRIKE_FRAMES)
-        BrHeroMove::SweepFront(GetCharacter(), HitSpecialSoft, BrNames::MSG_HIT_SPECIAL_SOFT, &m_hitCharacters,
-                               ticks);
+        BrHeroMove::SweepFront(GetCharacter(), HitSpecialSoft, BrNames::MSG_HIT_SPECIAL_SOFT,
+                               &m_hitCharacters, ticks);
 }

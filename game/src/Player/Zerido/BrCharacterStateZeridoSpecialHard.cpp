@@ -58,7 +58,7 @@ void BrCharacterStateZeridoSpecialHard::Enter()
     m_fxSpeed = 0.0f;
     m_impactDone = false;
     m_paid = false;
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(NoxUnicode(ANIM_ZERIDO_HARD_HIT_START), &EndHitAnim, this);
     hero->PlayBrSound(NoxUnicode(SOUND_ZERIDO_SPECIAL2));
 }
@@ -77,7 +77,7 @@ void BrCharacterStateZeridoSpecialHard::Update(float dt)
         }
         if (m_chargeTimeLeft <= 0.0f)
         {
-            const bool right = BrHeroMove::FacesRight(hero);
+            const bool right = BrHeroMove::StrikesRight(hero);
             Play(ANIM_ZERIDO_HARD_HIT_START, ANIM_ZERIDO_HARD_HIT_DURING);
             NoxUnicode fx(ANIM_ZERIDO_HARD_FX);
             if (BrGameAsset* front = GetFrontFx())
@@ -155,7 +155,7 @@ void BrCharacterStateZeridoSpecialHard::Exit()
     BrCharacter* hero = GetCharacter();
     BrHeroMove::DeleteEffect(hero, m_frontFx);
     BrHeroMove::DeleteEffect(hero, m_backFx);
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
         player->RemoveAnimationEndedCallback(NoxUnicode(ANIM_ZERIDO_HARD_HIT_START), &EndHitAnim, this);
     BrCharacterStateSpecial::Exit();
 }

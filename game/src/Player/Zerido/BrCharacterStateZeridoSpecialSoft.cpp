@@ -16,13 +16,14 @@ BrCharacterStateZeridoSpecialSoft::BrCharacterStateZeridoSpecialSoft(BrCharacter
 {
 }
 
-BrCharacterStateZeridoSpecialSoft::BrCharacterStateZeridoSpecialSoft(BrCharacterStateZeridoSpecialSoft const& other)
+BrCharacterStateZeridoSpecialSoft::BrCharacterStateZeridoSpecialSoft(
+    BrCharacterStateZeridoSpecialSoft const& other)
     : BrCharacterStateSpecial(other)
 {
 }
 
-BrCharacterStateZeridoSpecialSoft& BrCharacterStateZeridoSpecialSoft::operator=(
-    BrCharacterStateZeridoSpecialSoft const& other)
+BrCharacterStateZeridoSpecialSoft&
+BrCharacterStateZeridoSpecialSoft::operator=(BrCharacterStateZeridoSpecialSoft const& other)
 {
     BrCharacterStateSpecial::operator=(other);
     return *this;
@@ -33,7 +34,7 @@ void BrCharacterStateZeridoSpecialSoft::Enter()
     BrCharacterStateSpecial::Enter();
     BeginSpecial();
     Play(ANIM_ZERIDO_SOFT_START, ANIM_ZERIDO_SOFT_DASH);
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter()))
+    if (NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(NoxUnicode(ANIM_ZERIDO_SOFT_HIT), &EndHitCallBack, this);
     m_dashDistanceLeft = DASH_DISTANCE;
     m_dashSpeed = DASH_SPEED;
@@ -63,7 +64,7 @@ void BrCharacterStateZeridoSpecialSoft::Update(float dt)
 void BrCharacterStateZeridoSpecialSoft::Exit()
 {
     BrCharacterStateSpecial::Exit();
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter()))
+    if (NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer())
         player->RemoveAnimationEndedCallback(NoxUnicode(ANIM_ZERIDO_SOFT_HIT), &EndHitCallBack, this);
 }
 
