@@ -2,6 +2,7 @@
 
 #include "BrAchievementInt.h"
 #include "BrAchievementType.h"
+#include "BrGameConstants.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrWorld.h"
@@ -66,7 +67,7 @@ void BrCharacterStateCoop::FinishEnter(NoxUnicode const& animation)
         player->AddAnimationEndedCallback(animation, &EndCoopAnim, this);
         player->AddAnimationFrameStartedCallback(animation, &FrameCoopAnim, this);
     }
-    hero->SetCurrentStamina(hero->GetCurrentStamina() - STAMINA);
+    hero->SetCurrentStamina(hero->GetCurrentStamina() - BrGameConstants::COOP_STAMINA);
     hero->SetInvincible(INVINCIBLE_TIME, false);
 }
 

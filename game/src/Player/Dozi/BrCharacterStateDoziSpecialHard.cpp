@@ -1,6 +1,7 @@
 #include "BrCharacterStateDoziSpecialHard.h"
 
 #include "BrCharacter.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrReach.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -57,7 +58,7 @@ void BrCharacterStateDoziSpecialHard::Update(float dt)
     }
     if (m_chargeTime <= 0.0f)
     {
-        PayStamina(STAMINA);
+        PayStamina(BrGameConstants::SPECIAL_HARD_STAMINA);
         Play(ANIM_DOZI_HARD_HIT);
     }
 }

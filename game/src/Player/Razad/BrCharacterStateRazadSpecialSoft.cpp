@@ -1,6 +1,7 @@
 #include "BrCharacterStateRazadSpecialSoft.h"
 
 #include "BrCharacter.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -36,7 +37,7 @@ void BrCharacterStateRazadSpecialSoft::Enter()
     const bool right = BeginSpecial();
     StartArc(right ? ANGLE_RIGHT : ANGLE_LEFT, LAUNCH_SPEED);
     Play(ANIM_RAZAD_SOFT, ANIM_RAZAD_SOFT_END);
-    PayStamina(STAMINA);
+    PayStamina(BrGameConstants::SPECIAL_SOFT_STAMINA);
     GetCharacter()->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
     m_hitCharacters.Clear();
     m_ticker.Reset();

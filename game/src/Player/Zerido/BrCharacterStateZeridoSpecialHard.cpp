@@ -1,6 +1,7 @@
 #include "BrCharacterStateZeridoSpecialHard.h"
 
 #include "BrCharacter.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
@@ -113,7 +114,7 @@ void BrCharacterStateZeridoSpecialHard::Update(float dt)
         // Paid once, although the idle request may wait behind another for a frame.
         m_paid = true;
         BrHeroMove::RequestIdle(hero);
-        PayStamina(STAMINA);
+        PayStamina(BrGameConstants::SPECIAL_HARD_STAMINA);
     }
 }
 

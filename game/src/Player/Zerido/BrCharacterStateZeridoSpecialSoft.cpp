@@ -1,6 +1,7 @@
 #include "BrCharacterStateZeridoSpecialSoft.h"
 
 #include "BrCharacter.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -40,7 +41,7 @@ void BrCharacterStateZeridoSpecialSoft::Enter()
     m_dashSpeed = DASH_SPEED;
     m_hitCharacters.Clear();
     m_ticker.Reset();
-    PayStamina(STAMINA);
+    PayStamina(BrGameConstants::SPECIAL_SOFT_STAMINA);
     GetCharacter()->PlayBrSound(NoxUnicode(SOUND_ZERIDO_SPECIAL1));
 }
 
