@@ -227,6 +227,7 @@ public:
     void LeadScrolling(float speed, bool scrolling, NoxVector3D const& direction) override;
     NoxVector3D ScrollDirection() const override;
     float ScrollSpeed() const override;
+    NoxVector3D ScrollOffset() const override;
     bool IsScrollingTowards(NoxVector3D const& direction) const override;
     void HoldScrollingAt(BrScrollBlocker* blocker) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.

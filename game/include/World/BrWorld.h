@@ -94,6 +94,8 @@ public:
     // The world's scrolling in force: its direction and its speed in world units per second.
     virtual NoxVector3D ScrollDirection() const { return NoxVector3D(); }
     virtual float ScrollSpeed() const { return 0.0f; }
+    // How far the world has scrolled, in world units.
+    virtual NoxVector3D ScrollOffset() const { return NoxVector3D(); }
     // The direction in force or the one asked for the next frame.
     virtual bool IsScrollingTowards(NoxVector3D const&) const { return false; }
     virtual void HoldScrollingAt(BrScrollBlocker*) {}

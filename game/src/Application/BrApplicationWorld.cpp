@@ -164,6 +164,11 @@ float BrApplication::ScrollSpeed() const
     return m_BaseScrollingSpeed;
 }
 
+NoxVector3D BrApplication::ScrollOffset() const
+{
+    return m_ScrollOffset;
+}
+
 bool BrApplication::IsScrollingTowards(NoxVector3D const& direction) const
 {
     return direction == m_ScrollingDirection || direction == m_NextScrollingDirection;
