@@ -221,6 +221,25 @@ public:
     unsigned int CountScrollBlockers() const override;
     BrScrollBlocker* ScrollBlockerAt(unsigned int index) const override;
     void CountAchievement(BrAchievementType achievement) override;
+    void SendWithData(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message, void* data) override;
+    void AddObject(NoxGameAsset* object) override;
+    void RemoveObject(NoxGameAsset* object) override;
+    BrProfile* CurrentProfile() const override;
+    BrMainMenu* Menu() const override;
+    BrScene* CurrentScene() const override;
+    NoxFont* BubbleFont() const override;
+    NoxInputDevice* InputDevice(BrInputDevice device) const override;
+    bool IsEditing() const override;
+    bool IsAutoScrolling() const override;
+    bool IsScrollLocked() const override;
+    void LockScrolling(bool lock) override;
+    bool IsScrollHeldBack() const override;
+    void LeadScrolling(float speed, bool scrolling, NoxVector3D const& direction) override;
+    NoxVector3D ScrollDirection() const override;
+    float ScrollSpeed() const override;
+    NoxVector3D ScrollOffset() const override;
+    bool IsScrollingTowards(NoxVector3D const& direction) const override;
+    void HoldScrollingAt(BrScrollBlocker* blocker) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
 

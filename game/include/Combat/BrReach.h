@@ -34,11 +34,20 @@ struct BrReach
     // invincibility; default false
     bool warning;
     std::vector<int> const* struck; // identifiers already struck by this attack, passed over; default none
+    // World units of depth between the two ground polygons still on the band; default 0 (the same band).
+    // Infinity drops the band test.
+    float bandGap;
+    // The range runs between the centres of the ground polygons instead of the positions; an object
+    // without a polygon is out of reach. Default false.
+    bool betweenCentroids;
+    // A prop is in range by its near edge (half its width taken off the distance); default true.
+    bool propEdges;
 
     bool Reaches(BrCharacter const* attacker, NoxGameAsset* object) const;
     // The world's objects in reach, in the world's child order.
     void Collect(BrCharacter* attacker, std::vector<NoxGameAsset*>& out) const;
 
 private:
+    bool OnBand(BrCharacter const* attacker, BrGameAsset* target) const;
     bool Within(float distance) const;
 };

@@ -28,7 +28,6 @@ constexpr float SPEED_PER_LEVEL = 112.5f;    // world units per second
 constexpr float DEFAULT_HIT_RANGE = 150.0f;  // world units, the reach of a hit the data leaves out
 constexpr float JUMP_HEIGHT = 150.0f;        // world units
 
-
 // Heroes.
 constexpr float SCROLL_THRESHOLD = 640.0f / 3.0f; // world units from the screen centre where scrolling starts
 constexpr float RUN_WINDOW = 0.3f;                // seconds between the taps of a double tap, and the window
@@ -41,12 +40,12 @@ constexpr float EXCL_MARK_HEIGHT = 220.0f;        // world units above the hero'
 constexpr float MULTIPLIER_WINDOW = 5.0f;         // seconds from the last knock-out
 constexpr int EXTRA_LIFE_SCORE = 5000;            // points per extra life, story mode
 constexpr int LIFE_BONUS_PER_HIT_POINT = 10;      // points at the end of a level
-constexpr int SPECIAL_SOFT_STAMINA = 2;
-constexpr int SPECIAL_HARD_STAMINA = 5;
-constexpr int COOP_STAMINA = 5; // each hero
-constexpr float COOP_WINDOW = 1.0f; // seconds a co-op request waits for the partner's
-constexpr float NO_GRAB_TIME = 5.0f; // seconds after escaping a grab
-constexpr int FIXED_HAZARD_DAMAGE = 10; // falling props and the sniper
+constexpr int SPECIAL_SOFT_STAMINA = 2;           // the price of a soft special
+constexpr int SPECIAL_HARD_STAMINA = 5;           // the price of a hard special
+constexpr int COOP_STAMINA = 5;                   // the price of a co-op attack, paid by each hero
+constexpr float COOP_WINDOW = 1.0f;               // seconds a co-op request waits for the partner's
+constexpr float NO_GRAB_TIME = 5.0f;              // seconds after escaping a grab
+constexpr int FIXED_HAZARD_DAMAGE = 10;           // falling props and the sniper
 } // namespace BrGameConstants
 
 namespace BrGameConstants

@@ -10,6 +10,7 @@ class BrApplication;
 class BrCollisionZone;
 class BrSpotLight;
 class BrWorld;
+class NoxApplication;
 class NoxColor;
 class NoxColorMaterial;
 struct BrGameAssetDesc;
@@ -51,6 +52,8 @@ public:
 
     // The game this object plays in; an object outside one answers a world without players or services.
     BrWorld& GetWorld() const;
+    // The engine's services (files, renderer, materials, sounds); null outside an application.
+    NoxApplication* GetEngine() const;
 
     // Questions the base asks of later kinds of objects. Each answers for objects that are not of that
     // kind, so the base does not depend on them.

@@ -1,16 +1,23 @@
 #pragma once
 
 #include "BrAchievementType.h"
+#include "BrInputDevice.h"
+#include "NoxVector3D.h"
 
 #include <vector>
 
 class BrEnemy;
 class BrFxGenerator;
 class BrHud;
+class BrMainMenu;
 class BrPlayer;
+class BrProfile;
+class BrScene;
 class BrScrollBlocker;
 class BrSoundPlayer;
+class NoxFont;
 class NoxGameAsset;
+class NoxInputDevice;
 
 // What a level object may ask of the game it plays in: the players and the enemies, the other objects
 // (by level identifier, by class, near an x range), messages, sounds, effects, HUD notices and the
@@ -71,4 +78,37 @@ public:
     virtual void CountAchievement(BrAchievementType achievement) = 0;
     // Of two players, the first unless it is that hero, else the second; null with fewer than two.
     BrPlayer* OtherPlayer(BrPlayer const* player) const;
+
+    // What the heroes, the props, the items and the HUD ask besides; a world without them (a test's) answers
+    // nobody, nothing and no.
+    // Hands the message with its data from one object to the other at once.
+    virtual void SendWithData(NoxGameAsset*, NoxGameAsset*, char const*, void*) {}
+    // Puts an object among the world's objects (last in child order), or takes it out again.
+    virtual void AddObject(NoxGameAsset*) {}
+    virtual void RemoveObject(NoxGameAsset*) {}
+    // The current profile, the menu, the scene and the bubbles' font.
+    virtual BrProfile* CurrentProfile() const { return nullptr; }
+    virtual BrMainMenu* Menu() const { return nullptr; }
+    virtual BrScene* CurrentScene() const { return nullptr; }
+    virtual NoxFont* BubbleFont() const { return nullptr; }
+    // The engine device of a game device; null when it is not plugged in.
+    virtual NoxInputDevice* InputDevice(BrInputDevice) const { return nullptr; }
+    // The level editor is open over the game.
+    virtual bool IsEditing() const { return false; }
+    // The scrolling the leading hero drives: automatic scrolling leaves him out; a lock (a held hero) or
+    // a scroll blocker keeps the world still.
+    virtual bool IsAutoScrolling() const { return false; }
+    virtual bool IsScrollLocked() const { return false; }
+    virtual void LockScrolling(bool) {}
+    virtual bool IsScrollHeldBack() const { return false; }
+    // Speed in world units per second; the direction is the world's (opposite to the hero's way).
+    virtual void LeadScrolling(float, bool, NoxVector3D const&) {}
+    // The world's scrolling in force: its direction and its speed in world units per second.
+    virtual NoxVector3D ScrollDirection() const { return NoxVector3D(); }
+    virtual float ScrollSpeed() const { return 0.0f; }
+    // How far the world has scrolled, in world units.
+    virtual NoxVector3D ScrollOffset() const { return NoxVector3D(); }
+    // The direction in force or the one asked for the next frame.
+    virtual bool IsScrollingTowards(NoxVector3D const&) const { return false; }
+    virtual void HoldScrollingAt(BrScrollBlocker*) {}
 };

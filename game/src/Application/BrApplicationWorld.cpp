@@ -1,5 +1,6 @@
 #include "BrAchievementInt.h"
 #include "BrApplication.h"
+#include "BrEditor.h"
 #include "BrEnemy.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -108,4 +109,103 @@ void BrApplication::CountAchievement(BrAchievementType achievement)
         return;
     if (auto* counter = dynamic_cast<BrAchievementInt*>(profile->GetAchievement(achievement)))
         counter->Add(1);
+}
+
+void BrApplication::SendWithData(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message,
+                                 void* data)
+{
+    GetMessageManager()->SendMessage(sender, receiver, message, data, 0);
+}
+
+void BrApplication::AddObject(NoxGameAsset* object)
+{
+    GetWorldRoot()->AddChild(object);
+}
+
+void BrApplication::RemoveObject(NoxGameAsset* object)
+{
+    if (object->GetParent() == GetWorldRoot())
+        GetWorldRoot()->RemoveChild(object);
+}
+
+BrProfile* BrApplication::CurrentProfile() const
+{
+    return m_pCurrentProfile;
+}
+
+BrMainMenu* BrApplication::Menu() const
+{
+    return m_pMainMenu;
+}
+
+BrScene* BrApplication::CurrentScene() const
+{
+    return m_pScene;
+}
+
+NoxFont* BrApplication::BubbleFont() const
+{
+    return m_pBubbleFont;
+}
+
+NoxInputDevice* BrApplication::InputDevice(BrInputDevice device) const
+{
+    return GetInputDevice(device);
+}
+
+bool BrApplication::IsEditing() const
+{
+    return m_pEditor != nullptr && m_pEditor->GetActivated();
+}
+
+bool BrApplication::IsAutoScrolling() const
+{
+    return m_AutoScroll;
+}
+
+bool BrApplication::IsScrollLocked() const
+{
+    return m_ScrollBlock;
+}
+
+void BrApplication::LockScrolling(bool lock)
+{
+    m_ScrollBlock = lock;
+}
+
+bool BrApplication::IsScrollHeldBack() const
+{
+    return m_ScrollBlock || GetScrollBlockerCount() != 0;
+}
+
+void BrApplication::LeadScrolling(float speed, bool scrolling, NoxVector3D const& direction)
+{
+    SetBaseScrollingSpeed(speed);
+    SetIsScrolling(scrolling);
+    SetScrollingDirection(direction);
+}
+
+NoxVector3D BrApplication::ScrollDirection() const
+{
+    return m_ScrollingDirection;
+}
+
+float BrApplication::ScrollSpeed() const
+{
+    return m_BaseScrollingSpeed;
+}
+
+NoxVector3D BrApplication::ScrollOffset() const
+{
+    return m_ScrollOffset;
+}
+
+bool BrApplication::IsScrollingTowards(NoxVector3D const& direction) const
+{
+    return direction == m_ScrollingDirection || direction == m_NextScrollingDirection;
+}
+
+void BrApplication::HoldScrollingAt(BrScrollBlocker* blocker)
+{
+    AddScrollBlocker(blocker);
 }

@@ -1,6 +1,7 @@
 #include "BrReach.h"
 
 #include "BrCharacter.h"
+#include "BrCollisionZone.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrWorld.h"
@@ -16,6 +17,16 @@ float DistanceBetween(NoxGameAsset const* a, NoxGameAsset const* b)
     return std::sqrt(d.GetX() * d.GetX() + d.GetY() * d.GetY() + d.GetZ() * d.GetZ());
 }
 
+// A large distance for objects without a ground polygon, out of every reach.
+float CentroidDistance(BrGameAsset const* a, BrGameAsset const* b)
+{
+    BrCollisionZone* zoneA = a->GetPerspectiveCollisionZone();
+    BrCollisionZone* zoneB = b->GetPerspectiveCollisionZone();
+    if (zoneA == nullptr || zoneB == nullptr)
+        return 1e30f;
+    return (zoneA->GetCentroid() - zoneB->GetCentroid()).Length();
+}
+
 bool OnSide(BrReach::Side side, BrCharacter const* attacker, NoxGameAsset const* target)
 {
     if (side == BrReach::Side::Any)
@@ -29,7 +40,7 @@ bool OnSide(BrReach::Side side, BrCharacter const* attacker, NoxGameAsset const*
 
 BrReach::BrReach(float range)
     : range(range), strict(false), groundOnly(false), side(Side::Front), spareHeroes(true), props(true),
-      warning(false), struck(nullptr)
+      warning(false), struck(nullptr), bandGap(0.0f), betweenCentroids(false), propEdges(true)
 {
 }
 
@@ -42,9 +53,10 @@ bool BrReach::Reaches(BrCharacter const* attacker, NoxGameAsset* object) const
             return false;
         if (struck != nullptr && std::find(struck->begin(), struck->end(), target->GetID()) != struck->end())
             return false;
-        if (attacker->ComputeAxisDistance(target).GetY() != 0.0f)
+        if (!OnBand(attacker, target))
             return false;
-        if (!Within(DistanceBetween(target, attacker)))
+        if (!Within(betweenCentroids ? CentroidDistance(target, attacker)
+                                     : DistanceBetween(target, attacker)))
             return false;
         if (warning)
             return true;
@@ -60,9 +72,19 @@ bool BrReach::Reaches(BrCharacter const* attacker, NoxGameAsset* object) const
     auto* prop = dynamic_cast<BrObstacle*>(object);
     if (prop == nullptr || !prop->IsDestructable() || !(prop->GetCurrentHitPoints() > 0.0f))
         return false;
-    if (!Within(DistanceBetween(prop, attacker) - prop->GetWidth() * 0.5f))
+    float distance = betweenCentroids ? CentroidDistance(prop, attacker) : DistanceBetween(prop, attacker);
+    if (propEdges)
+        distance -= prop->GetWidth() * 0.5f;
+    if (!Within(distance))
         return false;
-    return attacker->ComputeAxisDistance(prop).GetY() == 0.0f && OnSide(side, attacker, prop);
+    return OnBand(attacker, prop) && OnSide(side, attacker, prop);
+}
+
+bool BrReach::OnBand(BrCharacter const* attacker, BrGameAsset* target) const
+{
+    if (bandGap == 0.0f)
+        return attacker->ComputeAxisDistance(target).GetY() == 0.0f;
+    return std::fabs(attacker->ComputeAxisDistance(target).GetY()) <= bandGap;
 }
 
 bool BrReach::Within(float distance) const
@@ -72,9 +94,20 @@ bool BrReach::Within(float distance) const
 
 void BrReach::Collect(BrCharacter* attacker, std::vector<NoxGameAsset*>& out) const
 {
-    const float x = attacker->GetPosition().GetX();
-    // The lookup offers every object whose extent, a prop's width included, meets the reach on x.
-    attacker->GetWorld().CollectInBand(x - range, x + range, out);
+    BrWorld& world = attacker->GetWorld();
+    if (betweenCentroids)
+    {
+        // Polygons may sit apart from their objects' positions, which the lookup goes by.
+        out.clear();
+        for (unsigned int i = 0; i < world.CountObjects(); ++i)
+            out.push_back(world.ObjectAt(i));
+    }
+    else
+    {
+        const float x = attacker->GetPosition().GetX();
+        // The lookup offers every object whose extent, a prop's width included, meets the reach on x.
+        world.CollectInBand(x - range, x + range, out);
+    }
     out.erase(std::remove_if(out.begin(), out.end(),
                              [&](NoxGameAsset* object) { return !Reaches(attacker, object); }),
               out.end());

@@ -63,6 +63,11 @@ bool LevelAchievement(unsigned int levelIndex, BrAchievementType& type)
 }
 } // namespace
 
+NoxGameAssetManager* BrScene::GetGameAssetManager() const
+{
+    return m_Application->GetGameAssetManager();
+}
+
 BrScene::BrScene(BrApplication* application)
     : m_Application(application), m_LastLevelID(0), m_MinYPos(-360.0f), m_MaxYPos(-50.0f), m_IsLoaded(false),
       m_Root(nullptr)

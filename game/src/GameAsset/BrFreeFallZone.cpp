@@ -1,11 +1,11 @@
 #include "BrFreeFallZone.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateFreeFall.h"
 #include "BrCollisionZone.h"
 #include "BrFreeFallZoneDesc.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 #include "NoxColor.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxMesh.h"
@@ -101,14 +101,11 @@ void BrFreeFallZone::BringPlayersBack()
 
 void BrFreeFallZone::SwallowCharacters()
 {
-    BrApplication* application = GetBrApplication();
-    NoxGameAsset* root = application ? application->GetWorldRoot() : nullptr;
-    if (root == nullptr)
-        return;
+    BrWorld const& world = GetWorld();
     NoxVector3D push(0.0f, 0.0f, 0.0f);
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* character = dynamic_cast<BrCharacter*>(root->GetChild(i));
+        auto* character = dynamic_cast<BrCharacter*>(world.ObjectAt(i));
         if (character == nullptr || !character->GetEnabled() || !IsColliding(character, push))
             continue;
         if (!character->GetCanFreeFall())

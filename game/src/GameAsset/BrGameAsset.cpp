@@ -23,11 +23,6 @@
 
 namespace
 {
-BrApplication* BrApplicationOf(NoxGameAssetManager* manager)
-{
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
-
 // Light tint added to the sprite's colour while a spot light is on the object.
 void Tint(NoxMesh* mesh, float sign)
 {
@@ -60,8 +55,7 @@ BrGameAsset::~BrGameAsset()
         // The mesh would delete the material it holds; the shelf that lists it takes it back instead.
         if (GetMesh() != nullptr && GetMesh()->GetMaterial() == m_ShelfMaterial)
             GetMesh()->SetMaterial(nullptr);
-        NoxApplication* application =
-            GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
+        NoxApplication* application = GetEngine();
         if (application != nullptr && application->GetMaterialShelf() != nullptr)
             application->GetMaterialShelf()->DeleteMaterial(m_ShelfMaterial);
         delete m_ShelfMaterial;
@@ -70,8 +64,7 @@ BrGameAsset::~BrGameAsset()
 
 void BrGameAsset::SetShelfMeshMaterial(NoxColor const& colour)
 {
-    NoxApplication* application =
-        GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
+    NoxApplication* application = GetEngine();
     NoxMaterialShelf* shelf = application != nullptr ? application->GetMaterialShelf() : nullptr;
     if (shelf == nullptr || GetMesh() == nullptr)
         return;
@@ -100,9 +93,14 @@ BrWorld& BrGameAsset::GetWorld() const
     return *m_World;
 }
 
+NoxApplication* BrGameAsset::GetEngine() const
+{
+    return GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
+}
+
 BrApplication* BrGameAsset::GetBrApplication() const
 {
-    return BrApplicationOf(GetGameAssetManager());
+    return dynamic_cast<BrApplication*>(GetEngine());
 }
 
 void BrGameAsset::Create(BrGameAssetDesc* desc)
@@ -114,8 +112,7 @@ void BrGameAsset::Create(BrGameAssetDesc* desc)
     m_VScrollingSpeedCoef = desc->m_VScrollingSpeedCoef;
     if (m_PerspectiveCollisionZone == nullptr && MakesPerspectiveCollisionZone())
     {
-        NoxApplication* application =
-            GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
+        NoxApplication* application = GetEngine();
         m_PerspectiveCollisionZone =
             new BrCollisionZone(application != nullptr ? application->GetRenderer() : nullptr);
         // Placed under the object from the start, so points given in own coordinates land under it.
@@ -131,8 +128,7 @@ void BrGameAsset::Create(BrGameAssetDesc* desc)
                                           player->GetMirrorY());
     }
     m_GroundOffset = 0.0f;
-    BrApplication* application = GetBrApplication();
-    m_ScrollingDirection = application != nullptr ? application->GetScrollingDirection() : NoxVector3D();
+    m_ScrollingDirection = GetWorld().ScrollDirection();
     m_ScoreValue = 0;
     m_IsScriptPuppet = desc->m_IsScriptPuppet;
     m_CollisionBlock = desc->m_CollisionBlock;
@@ -143,8 +139,7 @@ void BrGameAsset::Update(float dt)
     NoxWidget::Update(dt);
     if (m_IsScrolling)
     {
-        BrApplication* application = GetBrApplication();
-        float const speed = application != nullptr ? application->GetBaseScrollingSpeed() : 0.0f;
+        float const speed = GetWorld().ScrollSpeed();
         NoxVector3D const step(m_ScrollingDirection.GetX() * speed * m_HScrollingSpeedCoef,
                                m_ScrollingDirection.GetY() * speed * m_VScrollingSpeedCoef, 0.0f);
         SetPosition(GetPosition() + step * dt);
@@ -383,8 +378,7 @@ void BrGameAsset::SetIsScriptPuppet(bool puppet)
         m_ScrollingDirection = NoxVector3D(0.0f, 0.0f, 0.0f);
         return;
     }
-    BrApplication* application = GetBrApplication();
-    m_ScrollingDirection = application != nullptr ? application->GetScrollingDirection() : NoxVector3D();
+    m_ScrollingDirection = GetWorld().ScrollDirection();
 }
 
 void BrGameAsset::PlayHitImpact(BrGameAsset* attacker, int hit)
@@ -496,16 +490,16 @@ void BrGameAsset::PlaySoundIfOnScreen(BrGameAsset* const* objects, unsigned int 
     bool onScreen = false;
     for (unsigned int i = 0; i < count && !onScreen; ++i)
         onScreen = objects[i] != nullptr && objects[i]->IsOnScreen();
-    BrApplication* application = BrApplicationOf(objects[0]->GetGameAssetManager());
-    NoxSoundManager* sounds = application != nullptr ? application->GetSoundManager() : nullptr;
+    NoxApplication* engine = objects[0]->GetEngine();
+    NoxSoundManager* sounds = engine != nullptr ? engine->GetSoundManager() : nullptr;
     if (sounds == nullptr)
         return;
     NoxUnicode const sound(name);
     bool const playing = sounds->IsSoundPlaying(sound);
     if (onScreen && !playing)
     {
-        if (application->GetSoundPlayer() != nullptr)
-            application->GetSoundPlayer()->PlayBrSound(sound);
+        if (BrSoundPlayer* player = objects[0]->GetWorld().Sounds())
+            player->PlayBrSound(sound);
     }
     else if (!onScreen && playing)
     {

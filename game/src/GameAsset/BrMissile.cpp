@@ -1,6 +1,5 @@
 #include "BrMissile.h"
 
-#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrFxGenerator.h"
 #include "BrGameConstants.h"
@@ -8,6 +7,7 @@
 #include "BrMissileDesc.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMessageManager.h"
 
@@ -15,9 +15,9 @@
 
 namespace
 {
-float const kBlowUpDistance = 250.0f;      // world units, strictly less
-float const kRotationStraight = 205.0f;    // degrees, direction x exactly 1
-float const kRotationOther = 217.0f;       // degrees
+float const kBlowUpDistance = 250.0f;            // world units, strictly less
+float const kRotationStraight = 205.0f;          // degrees, direction x exactly 1
+float const kRotationOther = 217.0f;             // degrees
 NoxVector2D const kGroundPoint(-60.0f, -125.0f); // own coordinates
 } // namespace
 
@@ -76,16 +76,10 @@ void BrMissile::Update(float dt)
     float const step = dt * m_Speed;
     SetPosition(GetPosition() + m_Direction * step);
 
-    NoxGameAssetManager* manager = GetGameAssetManager();
-    NoxApplication* application = manager ? manager->GetApplication() : nullptr;
-    NoxGameAsset* root = application ? application->GetWorldRoot() : nullptr;
-    BrHelico* helico = nullptr;
-    for (unsigned int i = 0; root != nullptr && helico == nullptr && i < root->GetChildCount(); ++i)
-        helico = dynamic_cast<BrHelico*>(root->GetChild(i));
+    BrHelico* helico = GetWorld().FindFirst<BrHelico>();
     if (helico != nullptr && (helico->GetPosition() - GetPosition()).Length() < kBlowUpDistance)
     {
-        if (NoxMessageManager* messages = application->GetMessageManager())
-            messages->SendMessage(GetLauncher(), helico, NoxUnicode(BrNames::MSG_HIT_MISSILE), nullptr, 0);
+        GetWorld().Send(GetLauncher(), helico, BrNames::MSG_HIT_MISSILE);
         Blowup();
         return;
     }
@@ -99,11 +93,9 @@ void BrMissile::Blowup()
     SetEnabled(false, true);
     SetRender(false, true);
     NoxGameAssetManager* manager = GetGameAssetManager();
-    auto* application = dynamic_cast<BrApplication*>(manager ? manager->GetApplication() : nullptr);
-    if (BrFxGenerator* fx = application ? application->GetFxGenerator() : nullptr)
+    if (BrFxGenerator* fx = GetWorld().Effects())
         fx->GenerateFx(NoxUnicode(BrNames::MISSILE_EXPLOSION_FX), GetPosition(), GetHeight() * 0.5f);
-    if (application != nullptr && GetParent() == application->GetWorldRoot())
-        Detach();
+    GetWorld().RemoveObject(this);
     if (manager != nullptr)
         manager->DeleteGameAsset(this);
     PlayBrSound(NoxUnicode(BrNames::MISSILE_EXPLOSION_SOUND));

@@ -1,6 +1,5 @@
 #include "BrObstacle.h"
 
-#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
@@ -8,6 +7,8 @@
 #include "BrObstacleDesc.h"
 #include "BrPowerUp.h"
 #include "BrSoundPlayer.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxFileManager.h"
 #include "NoxGameAssetManager.h"
 #include "NoxSoundManager.h"
@@ -28,9 +29,10 @@ NoxTObjectArray<BrObstacle*>& Instances()
 } // namespace
 
 BrObstacle::BrObstacle()
-    : m_IsJumpable(false), m_CurrentHitPoints(10.0f), m_IsInKOSequence(false), m_KOStartPosition(0.0f, 0.0f, 0.0f),
-      m_KOTime(0.0f), m_KOSpeed(0.0f), m_KOAngle(0.0f), m_KOBlinkTime(0.0f), m_IsFalling(false), m_FallTime(0.0f),
-      m_FallStartHeight(0.0f), m_FallStartPosition(0.0f, 0.0f, 0.0f)
+    : m_IsJumpable(false), m_CurrentHitPoints(10.0f), m_IsInKOSequence(false),
+      m_KOStartPosition(0.0f, 0.0f, 0.0f), m_KOTime(0.0f), m_KOSpeed(0.0f), m_KOAngle(0.0f),
+      m_KOBlinkTime(0.0f), m_IsFalling(false), m_FallTime(0.0f), m_FallStartHeight(0.0f),
+      m_FallStartPosition(0.0f, 0.0f, 0.0f)
 {
     unsigned int index = 0;
     if (!Instances().Find(this, index))
@@ -56,8 +58,8 @@ void BrObstacle::Create(BrObstacleDesc* desc)
     NoxApplication* application = GetGameAssetManager() ? GetGameAssetManager()->GetApplication() : nullptr;
     NoxFileManager* files = application ? application->GetFileManager() : nullptr;
     if (files == nullptr)
-        throw BrGameAssetFileException(std::string("No file manager to read ") + BrNames::OBSTACLES_FILE, __FILE__,
-                                       __LINE__);
+        throw BrGameAssetFileException(std::string("No file manager to read ") + BrNames::OBSTACLES_FILE,
+                                       __FILE__, __LINE__);
     BrObstacleCatalogue::Entry entry;
     NoxXMLFile* catalogue = BrObstacleCatalogue::GetDocument(files);
     if (!BrObstacleCatalogue::FindEntry(catalogue->GetXMLRoot(), GetType(), entry))
@@ -68,7 +70,8 @@ void BrObstacle::Create(BrObstacleDesc* desc)
     // Without a look the prop could not be drawn: refused here rather than at its first update.
     if (entry.m_Animations.empty())
         throw BrGameAssetFileException("Invalid obstacle in Obstacles.xml, the entry '" + GetType().ToUTF8() +
-                                           "' lists no 'Animation' (file \"" + BrNames::OBSTACLES_FILE + "\")",
+                                           "' lists no 'Animation' (file \"" + BrNames::OBSTACLES_FILE +
+                                           "\")",
                                        __FILE__, __LINE__);
     m_CurrentHitPoints = entry.m_HitPoints;
     m_IsJumpable = entry.m_IsJumpable;
@@ -147,7 +150,8 @@ NoxTObjectArray<BrObstacle*> const& BrObstacle::GetInstances()
     return Instances();
 }
 
-bool BrObstacle::RegisterObstacles(char const* type, BrObstacle** out, unsigned int capacity, unsigned int& count)
+bool BrObstacle::RegisterObstacles(char const* type, BrObstacle** out, unsigned int capacity,
+                                   unsigned int& count)
 {
     count = 0;
     if (type == nullptr || type[0] == '\0' || out == nullptr || capacity == 0)
@@ -172,14 +176,14 @@ void BrObstacle::PlaySoundIfOnScreen(BrObstacle* const* props, unsigned int coun
     for (unsigned int i = 0; i < count && !onScreen; ++i)
         onScreen = props[i] != nullptr && props[i]->IsOnScreen();
     NoxGameAssetManager* manager = props[0]->GetGameAssetManager();
-    auto* application = dynamic_cast<BrApplication*>(manager ? manager->GetApplication() : nullptr);
-    NoxSoundManager* sounds = application ? application->GetSoundManager() : nullptr;
+    NoxApplication* engine = manager ? manager->GetApplication() : nullptr;
+    NoxSoundManager* sounds = engine ? engine->GetSoundManager() : nullptr;
     if (sounds == nullptr)
         return;
     NoxUnicode const name(sound);
     bool const playing = sounds->IsSoundPlaying(name);
-    if (onScreen && !playing && application->GetSoundPlayer() != nullptr)
-        application->GetSoundPlayer()->PlayBrSound(name);
+    if (onScreen && !playing && props[0]->GetWorld().Sounds() != nullptr)
+        props[0]->GetWorld().Sounds()->PlayBrSound(name);
     else if (!onScreen && playing)
         sounds->StopSound(name);
 }

@@ -1,13 +1,13 @@
 // The life of a prop in play: hits, debris, the knock-out flight and blink, and the fall.
 #include "BrObstacle.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCollisionZone.h"
 #include "BrFxGenerator.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPowerUp.h"
+#include "BrWorld.h"
 #include "NoxColor.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxGameAssetManager.h"
@@ -21,15 +21,15 @@
 
 namespace
 {
-float const kShakeTime = 0.5f;          // seconds
-float const kDebrisSpeed = 600.0f;      // world units per second
-float const kDebrisLifeTime = 3.0f;     // seconds
+float const kShakeTime = 0.5f;      // seconds
+float const kDebrisSpeed = 600.0f;  // world units per second
+float const kDebrisLifeTime = 3.0f; // seconds
 float const kDebrisScale = 0.8f;
-float const kKOSpeed = 400.0f;          // world units per second
-float const kKOAngleRight = 45.0f;      // degrees from +x
-float const kKOAngleLeft = 135.0f;      // degrees from +x
-float const kBlinkTime = 0.7f;          // seconds
-float const kBlinkRate = 18.849556f;    // radians per second: three blinks a second
+float const kKOSpeed = 400.0f;       // world units per second
+float const kKOAngleRight = 45.0f;   // degrees from +x
+float const kKOAngleLeft = 135.0f;   // degrees from +x
+float const kBlinkTime = 0.7f;       // seconds
+float const kBlinkRate = 18.849556f; // radians per second: three blinks a second
 float const kBlinkAlphaMin = 0.1f;
 float const kBlinkAlphaMax = 0.9f;
 
@@ -55,12 +55,6 @@ HitCost const kHitCosts[] = {
     {BrNames::MSG_HIT_SPECIAL_COLLAB, HitSpecialCollab},
 };
 
-BrApplication* ApplicationOf(NoxGameAsset const* asset)
-{
-    NoxGameAssetManager* manager = asset->GetGameAssetManager();
-    return dynamic_cast<BrApplication*>(manager ? manager->GetApplication() : nullptr);
-}
-
 // A whole number of the height's half for the debris' start; 1 for props too flat to have one, so the
 // offset is 0 instead of a division by zero.
 int DebrisSpan(float height)
@@ -78,7 +72,8 @@ int BrObstacle::HitKindOf(NoxUnicode const& message, BrCharacter const* striker)
 {
     for (HitCost const& cost : kHitCosts)
         if (message == cost.message)
-            return cost.hitKind == kDefaultHit ? static_cast<int>(striker->GetCurrentDafaultHit()) : cost.hitKind;
+            return cost.hitKind == kDefaultHit ? static_cast<int>(striker->GetCurrentDafaultHit())
+                                               : cost.hitKind;
     return -1;
 }
 
@@ -115,8 +110,7 @@ void BrObstacle::TakeHit(BrCharacter* striker, int hitKind)
 
 void BrObstacle::ThrowDebris()
 {
-    BrApplication* application = ApplicationOf(this);
-    BrFxGenerator* fx = application ? application->GetFxGenerator() : nullptr;
+    BrFxGenerator* fx = GetWorld().Effects();
     BrCollisionZone* zone = GetPerspectiveCollisionZone();
     NoxVector3D const position = GetPosition();
     float const groundOffset = position.GetY() - (zone ? zone->GetCentroid().GetY() : position.GetY()) - 2.0f;
@@ -124,10 +118,12 @@ void BrObstacle::ThrowDebris()
     int const pieces = NoxRandom::Next() % 3 + 1;
     for (int i = 0; i < pieces; ++i)
     {
-        NoxVector3D const start = position + NoxVector3D(0.0f, static_cast<float>(NoxRandom::Next() % span), 0.0f);
+        NoxVector3D const start =
+            position + NoxVector3D(0.0f, static_cast<float>(NoxRandom::Next() % span), 0.0f);
         float const spread = static_cast<float>(NoxRandom::Next() % 200) / 100.0f - 1.0f;
         NoxVector3D const velocity = NoxVector3D(spread, 1.0f, 0.0f) * kDebrisSpeed;
-        NoxUnicode const name = GetType() + BrNames::OBSTACLE_DEBRIS_INFIX + NoxUnicode(NoxRandom::Next() % 3 + 1);
+        NoxUnicode const name =
+            GetType() + BrNames::OBSTACLE_DEBRIS_INFIX + NoxUnicode(NoxRandom::Next() % 3 + 1);
         if (fx != nullptr)
             fx->GenerateFxParticle(name, start, velocity, kDebrisLifeTime, groundOffset, kDebrisScale);
     }
@@ -147,14 +143,11 @@ void BrObstacle::StartKOSequence(BrCharacter* striker)
     m_KOAngle = (left ? kKOAngleLeft : kKOAngleRight) * BrGameConstants::RADIANS_PER_DEGREE;
     NoxGameAssetManager* manager = GetGameAssetManager();
     if (striker != nullptr)
-    {
-        NoxApplication* application = manager ? manager->GetApplication() : nullptr;
-        if (NoxMessageManager* messages = application ? application->GetMessageManager() : nullptr)
-            messages->SendMessage(this, striker, NoxUnicode(BrNames::MSG_KO), nullptr, 0);
-    }
+        GetWorld().Send(this, striker, BrNames::MSG_KO);
     for (unsigned int i = 0; i < m_SpawnOnKO.GetSize(); ++i)
     {
-        if (auto* powerUp = dynamic_cast<BrPowerUp*>(manager ? manager->GetGameAssetByID(m_SpawnOnKO[i]) : nullptr))
+        if (auto* powerUp =
+                dynamic_cast<BrPowerUp*>(manager ? manager->GetGameAssetByID(m_SpawnOnKO[i]) : nullptr))
         {
             powerUp->SetRender(true, true);
             powerUp->SetEnabled(true, true);
@@ -183,8 +176,7 @@ void BrObstacle::UpdateKOSequence(float dt)
     {
         float const t = m_KOTime;
         float const x = t * m_KOSpeed * std::cos(m_KOAngle);
-        float const height =
-            std::sin(m_KOAngle) * m_KOSpeed * t - 0.5f * BrGameConstants::GRAVITY * t * t;
+        float const height = std::sin(m_KOAngle) * m_KOSpeed * t - 0.5f * BrGameConstants::GRAVITY * t * t;
         SetGroundOffset(height);
         SetPosition(m_KOStartPosition + NoxVector3D(x, height, 0.0f));
         return;
@@ -241,21 +233,17 @@ void BrObstacle::UpdateFall(float dt)
 
 void BrObstacle::StrikeCharactersBelow()
 {
-    BrApplication* application = ApplicationOf(this);
-    NoxGameAsset* root = application ? application->GetWorldRoot() : nullptr;
-    NoxMessageManager* messages = application ? application->GetMessageManager() : nullptr;
-    if (root == nullptr || messages == nullptr)
-        return;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    BrWorld& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* character = dynamic_cast<BrCharacter*>(root->GetChild(i));
+        auto* character = dynamic_cast<BrCharacter*>(world.ObjectAt(i));
         unsigned int index = 0;
         if (character == nullptr || m_FallHitCharacters.Find(character->GetID(), index))
             continue;
         NoxVector3D push(0.0f, 0.0f, 0.0f);
         if (IsColliding(character, push) && character->NoxGameAsset::IsColliding(this, false))
         {
-            messages->SendMessage(this, character, NoxUnicode(BrNames::MSG_HIT_OBSTACLE_FALL), m_FallCause.Get(), 0);
+            world.SendWithData(this, character, BrNames::MSG_HIT_OBSTACLE_FALL, m_FallCause.Get());
             m_FallHitCharacters.Add(character->GetID());
         }
     }

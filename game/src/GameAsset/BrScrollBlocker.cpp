@@ -1,10 +1,10 @@
 #include "BrScrollBlocker.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrHud.h"
 #include "BrNames.h"
 #include "BrScrollBlockerDesc.h"
+#include "BrWorld.h"
 #include "NoxColor.h"
 #include "NoxGameAssetManager.h"
 
@@ -35,14 +35,11 @@ void BrScrollBlocker::Create(BrScrollBlockerDesc* desc)
 
 void BrScrollBlocker::CheckBlock()
 {
-    BrApplication* application = GetBrApplication();
-    if (application == nullptr || !IsOnScreen())
+    BrWorld& world = GetWorld();
+    if (!IsOnScreen() || world.IsEditing())
         return;
-    if (application->GetEditor() != nullptr && application->GetEditor()->GetActivated())
-        return;
-    if (m_BlockedDirection == application->GetScrollingDirection() ||
-        m_BlockedDirection == application->GetNextScrollingDirection())
-        application->AddScrollBlocker(this);
+    if (world.IsScrollingTowards(m_BlockedDirection))
+        world.HoldScrollingAt(this);
 }
 
 void BrScrollBlocker::Update(float dt)
@@ -76,8 +73,7 @@ void BrScrollBlocker::Update(float dt)
 void BrScrollBlocker::Release()
 {
     m_AllEnemiesDown = true;
-    BrApplication* application = GetBrApplication();
-    if (BrHud* hud = application != nullptr ? application->GetHud() : nullptr)
+    if (BrHud* hud = GetWorld().Notices())
     {
         BrHudGo* go = m_BlockedDirection.GetX() == -1.0f ? hud->GetRightGo() : hud->GetLeftGo();
         if (go != nullptr)
@@ -111,9 +107,7 @@ void BrScrollBlocker::RemoveAllEnemies()
 
 bool BrScrollBlocker::IsPlaying() const
 {
-    BrApplication* application = GetBrApplication();
-    return application == nullptr || application->GetEditor() == nullptr ||
-           !application->GetEditor()->GetActivated();
+    return !GetWorld().IsEditing();
 }
 
 bool BrScrollBlocker::IsEnemy(int id) const

@@ -1,6 +1,5 @@
 #include "BrSpotLight.h"
 
-#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrNames.h"
@@ -8,6 +7,8 @@
 #include "BrSpotLightDesc.h"
 #include "BrSpotLightOrigin.h"
 #include "BrWayPoint.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxColorMaterial.h"
 #include "NoxGameAssetDesc.h"
 #include "NoxGameAssetManager.h"
@@ -24,7 +25,8 @@ float const kSegmentDrop = 50.0f;        // world units below the light's centre
 float const kCatchDepth = 100.0f;        // world units: a hero's lowest point above the segment
 float const kBeamAlpha = 0.4f;
 
-bool FindHandle(NoxTObjectArray<NoxGameAssetHandle> const& list, NoxGameAsset const* object, unsigned int& index)
+bool FindHandle(NoxTObjectArray<NoxGameAssetHandle> const& list, NoxGameAsset const* object,
+                unsigned int& index)
 {
     for (unsigned int i = 0; i < list.GetSize(); ++i)
     {
@@ -315,12 +317,10 @@ void BrSpotLight::KeepPathConsistent()
 
 void BrSpotLight::Detect()
 {
-    BrApplication* application = GetBrApplication();
-    if (application == nullptr)
-        return;
-    for (unsigned int i = 0; i < application->GetPlayerCount(); ++i)
+    BrWorld const& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
+        BrPlayer* player = world.PlayerAt(i);
         if (player == nullptr)
             continue;
         NoxVector2D const gap = player->ComputeAxisDistance(this);

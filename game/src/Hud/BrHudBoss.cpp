@@ -1,6 +1,5 @@
 #include "BrHudBoss.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrHudGauge.h"
 #include "BrNames.h"
@@ -17,7 +16,7 @@ BrHudBoss::BrHudBoss() : m_uFlags(0), m_pBackground(nullptr), m_pLifeBar(nullptr
 BrHudBoss::~BrHudBoss()
 {
     if (m_bGaugeMade)
-        BrHudGauge::ReleaseSprite(GetBrApplication(), BrNames::Hud::SPRITE_BOSS_LIFE);
+        BrHudGauge::ReleaseSprite(GetEngine(), BrNames::Hud::SPRITE_BOSS_LIFE);
 }
 
 void BrHudBoss::Create(BrHudBossDesc* desc)
@@ -49,9 +48,9 @@ char const* BrHudBoss::BossFrameAnimation(NoxUnicode const& type)
         char const* frame;
     };
     static Row const rows[] = {
-        {"Junior", "HUD_BarreVie_Junior"},   {"Schuld", "HUD_BarreVie_Schuld"},
-        {"TFox", "HUD_BarreVie_Fox"},        {"Davaze", "HUD_BarreVie_Davaze"},
-        {"FRedore", "HUD_BarreVie_Redore"},  {"Sheperd", "HUD_BarreVie_Sheperd"},
+        {"Junior", "HUD_BarreVie_Junior"},    {"Schuld", "HUD_BarreVie_Schuld"},
+        {"TFox", "HUD_BarreVie_Fox"},         {"Davaze", "HUD_BarreVie_Davaze"},
+        {"FRedore", "HUD_BarreVie_Redore"},   {"Sheperd", "HUD_BarreVie_Sheperd"},
         {"Helico", "HUD_BarreVieHelicopter"},
     };
     for (Row const& row : rows)

@@ -1,8 +1,9 @@
 #include "BrHudGo.h"
 
-#include "BrApplication.h"
 #include "BrHudFade.h"
 #include "BrNames.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 
 #include <cmath>
 
@@ -20,8 +21,7 @@ void BrHudGo::Create(BrHudGoDesc* desc)
 
 float BrHudGo::ScrollX() const
 {
-    BrApplication* application = GetBrApplication();
-    return application != nullptr ? application->GetScrollOffset().GetX() : 0.0f;
+    return GetWorld().ScrollOffset().GetX();
 }
 
 void BrHudGo::Show(bool show)
@@ -61,8 +61,8 @@ void BrHudGo::Hide()
 
 void BrHudGo::Update(float dt)
 {
-    BrApplication* application = GetBrApplication();
-    if (application != nullptr && application->GetPaused())
+    NoxApplication* engine = GetEngine();
+    if (engine != nullptr && engine->GetPaused())
         return;
     BrGameAsset::Update(dt);
     if (!GetRender())

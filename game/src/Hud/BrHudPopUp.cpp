@@ -1,8 +1,8 @@
 #include "BrHudPopUp.h"
 
-#include "BrApplication.h"
 #include "BrHudFade.h"
 #include "BrNames.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInvalidAnimationException.h"
 #include "NoxLabel.h"
@@ -32,11 +32,10 @@ void BrHudPopUp::Create(BrHudPopUpDesc* desc)
 
 NoxLabel* BrHudPopUp::CreateLabel(char const* type, NoxVector3D const& position, float size)
 {
-    BrApplication* application = GetBrApplication();
     NoxLabelDesc desc;
     desc.m_Type = type;
     desc.m_Position = position;
-    desc.m_Font = application != nullptr ? application->GetBubbleFont() : nullptr;
+    desc.m_Font = GetWorld().BubbleFont();
     desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
     desc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
     desc.m_Align = static_cast<NoxFontAlign>(0);

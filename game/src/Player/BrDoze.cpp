@@ -1,7 +1,5 @@
 #include "BrDoze.h"
 
-#include "BrApplication.h"
-
 #include "BrDozeDesc.h"
 #include "BrNames.h"
 #include "BrScene.h"
@@ -17,7 +15,7 @@ BrGameAsset* BuildDoze(BrScene& scene, NoxXMLElement const& element)
     BrScene::BrSceneCommon const common = BrScene::ReadCommon(element);
     BrDozeDesc desc;
     BrScene::FillDesc(desc, common);
-    NoxGameAssetManager* manager = scene.GetApplication()->GetGameAssetManager();
+    NoxGameAssetManager* manager = scene.GetGameAssetManager();
     return manager->CreateGameAsset<BrDoze, BrDozeDesc>(&desc);
 }
 } // namespace
@@ -36,5 +34,6 @@ void BrDoze::RegisterSceneKind(BrScene& scene)
     BrSceneKind kind;
     kind.m_Build = BuildDoze;
     kind.m_Owns = [](NoxGameAsset const* asset) { return dynamic_cast<BrDoze const*>(asset) != nullptr; };
-    scene.GetRegistry().Register(kOrderMentor, BrNames::SCENE_CHARACTER, NoxUnicode(BrNames::Hero::MENTOR), kind);
+    scene.GetRegistry().Register(kOrderMentor, BrNames::SCENE_CHARACTER, NoxUnicode(BrNames::Hero::MENTOR),
+                                 kind);
 }

@@ -1,7 +1,6 @@
 // The hero: creation, the registry of live heroes, the front-attack list and the "!" mark.
 #include "BrPlayer.h"
 
-#include "BrApplication.h"
 #include "BrCharacterState.h"
 #include "BrControlMap.h"
 #include "BrEnemy.h"
@@ -11,6 +10,8 @@
 #include "BrPlayerDesc.h"
 #include "BrProfile.h"
 #include "BrSteeringBehaviorPlayerInput.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxArrayException.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputManager.h"
@@ -54,9 +55,9 @@ bool BrPlayer::RequestMove(Move move, BrCharacter* other)
 
 BrPlayer::BrPlayer()
     : m_ExclMarkTime(0.0f), m_PlayerIndex(0), m_Score(0), m_ScoreMultiplier(1), m_MultiplierKOCount(0),
-      m_MultiplierTime(0.0f), m_EnableControls(true), m_Active(false), m_RunTime(0.0f), m_SpecialHoldTime(0.0f),
-      m_CollaborativeHitTime(0.0f), m_NoGrabTimer(0.0f), m_LastFacing(-1.0f), m_TurnTime(0.0f),
-      m_FxRazadCoopEnabled(false), m_ActionValues{}
+      m_MultiplierTime(0.0f), m_EnableControls(true), m_Active(false), m_RunTime(0.0f),
+      m_SpecialHoldTime(0.0f), m_CollaborativeHitTime(0.0f), m_NoGrabTimer(0.0f), m_LastFacing(-1.0f),
+      m_TurnTime(0.0f), m_FxRazadCoopEnabled(false), m_ActionValues{}
 {
     Register();
 }
@@ -135,17 +136,13 @@ void BrPlayer::Create(BrPlayerDesc* desc)
 // reads the keyboard with the default keys of his player instead, and says so, rather than ending the game.
 void BrPlayer::ListenToDevice()
 {
-    BrApplication* application = GetGameAssetManager() != nullptr
-                                     ? dynamic_cast<BrApplication*>(GetGameAssetManager()->GetApplication())
-                                     : nullptr;
-    if (application == nullptr)
-        return;
-    BrProfile* profile = application->GetCurrentProfile();
+    BrWorld const& world = GetWorld();
+    BrProfile* profile = world.CurrentProfile();
     BrControlMap* map = profile != nullptr ? profile->GetControlMap(m_PlayerIndex) : nullptr;
     NoxInputDevice* device = nullptr;
     if (map != nullptr)
     {
-        device = application->GetInputDevice(map->GetInputDevice());
+        device = world.InputDevice(map->GetInputDevice());
         if (device == nullptr && map->GetInputDevice() != DEVICE_KEYBOARD)
         {
             std::fprintf(stderr, "Player %u: joypad %d is not connected; playing with the keyboard instead\n",
@@ -153,12 +150,14 @@ void BrPlayer::ListenToDevice()
             m_pFallbackMap = std::make_unique<BrControlMap>(profile);
             m_pFallbackMap->Init(m_PlayerIndex);
             m_pFallbackMap->Reset();
-            device = application->GetInputDevice(DEVICE_KEYBOARD);
+            device = world.InputDevice(DEVICE_KEYBOARD);
         }
     }
     if (device != nullptr && !IsListning(device))
         AddInputDevice(device);
-    if (NoxInputManager* input = application->GetInputManager())
+    NoxApplication* engine =
+        GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
+    if (NoxInputManager* input = engine != nullptr ? engine->GetInputManager() : nullptr)
         input->AddListner(this);
 }
 
@@ -238,7 +237,8 @@ void BrPlayer::AddFrontAttackEnemy(BrEnemy* enemy)
     if (enemy == nullptr)
         return;
     NoxGameAssetHandle const handle(enemy);
-    if (std::find(m_FrontAttackEnemies.begin(), m_FrontAttackEnemies.end(), handle) == m_FrontAttackEnemies.end())
+    if (std::find(m_FrontAttackEnemies.begin(), m_FrontAttackEnemies.end(), handle) ==
+        m_FrontAttackEnemies.end())
         m_FrontAttackEnemies.push_back(handle);
 }
 

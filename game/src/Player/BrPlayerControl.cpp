@@ -2,19 +2,19 @@
 // per-frame rules (walking into an enemy grabs it, holding hit in idle starts the hard special).
 #include "BrPlayer.h"
 
-#include "BrApplication.h"
-#include "BrGameAssetState.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStatePickUp.h"
 #include "BrCharacterStateWalk.h"
 #include "BrControlMap.h"
 #include "BrEnemy.h"
+#include "BrGameAssetState.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPowerUp.h"
 #include "BrProfile.h"
 #include "BrSteeringBehaviorPlayerInput.h"
 #include "BrWeapon.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxJoypad.h"
 #include "NoxJoypadAxisEvent.h"
@@ -50,10 +50,7 @@ BrControlMap const* BrPlayer::GetControlMap() const
 {
     if (m_pFallbackMap)
         return m_pFallbackMap.get();
-    NoxGameAssetManager* manager = GetGameAssetManager();
-    BrApplication* application =
-        manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrProfile* profile = GetWorld().CurrentProfile();
     return profile != nullptr ? profile->GetControlMap(m_PlayerIndex) : nullptr;
 }
 
@@ -125,18 +122,16 @@ void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
 void BrPlayer::TryPickUp()
 {
     NoxTStateMachine<NoxGameAsset>* machine = GetStateMachine();
-    NoxGameAsset* world = GetGameAssetManager() != nullptr && GetGameAssetManager()->GetApplication() != nullptr
-                              ? GetGameAssetManager()->GetApplication()->GetWorldRoot()
-                              : nullptr;
-    if (machine == nullptr || world == nullptr)
+    BrWorld const& world = GetWorld();
+    if (machine == nullptr)
         return;
     NoxTState<NoxGameAsset>* current = machine->GetCurrentState();
     if (dynamic_cast<BrCharacterStateIdle*>(current) == nullptr &&
         dynamic_cast<BrCharacterStateWalk*>(current) == nullptr)
         return;
-    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* item = dynamic_cast<BrGameAsset*>(world->GetChild(i));
+        auto* item = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
         if (item == nullptr || !item->GetEnabled() ||
             (dynamic_cast<BrPowerUp*>(item) == nullptr && dynamic_cast<BrWeapon*>(item) == nullptr))
             continue;
@@ -197,8 +192,7 @@ void BrPlayer::TryGrabStart()
         if (!(facing.Dot(d) > BrGameConstants::GRAB_ALIGNMENT))
             continue;
         SetGrabbedEnemy(enemy);
-        if (NoxMessageManager* messages = GetGameAssetManager()->GetApplication()->GetMessageManager())
-            messages->SendMessage(this, enemy, NoxUnicode(BrNames::Hero::MSG_GRABBED), nullptr, 0);
+        GetWorld().Send(this, enemy, BrNames::Hero::MSG_GRABBED);
         RequestMove(Move::Grab, enemy);
         return;
     }

@@ -3,7 +3,6 @@
 #include "BrPlayer.h"
 
 #include "BrAchievementInt.h"
-#include "BrApplication.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateInPain.h"
 #include "BrEnemy.h"
@@ -11,6 +10,7 @@
 #include "BrNames.h"
 #include "BrProfile.h"
 #include "BrSoundPlayer.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
@@ -27,9 +27,15 @@ struct BrVictimAchievement
     BrAchievementType achievement;
 };
 constexpr BrVictimAchievement VICTIM_ACHIEVEMENTS[] = {
-    {"FratBoy", ACHIEVEMENT_PRETTY_FACE}, {"FratBoy2", ACHIEVEMENT_PRETTY_FACE}, {"FratBoy3", ACHIEVEMENT_PRETTY_FACE},
-    {"Ivy", ACHIEVEMENT_IVY},             {"AgentSecu", ACHIEVEMENT_SECU},       {"FatCat", ACHIEVEMENT_FAT_CAT},
-    {"Yuppie", ACHIEVEMENT_YUPPIE},       {"RiotCop", ACHIEVEMENT_RIOT_COP},     {"ZEV", ACHIEVEMENT_ZEV},
+    {"FratBoy", ACHIEVEMENT_PRETTY_FACE},
+    {"FratBoy2", ACHIEVEMENT_PRETTY_FACE},
+    {"FratBoy3", ACHIEVEMENT_PRETTY_FACE},
+    {"Ivy", ACHIEVEMENT_IVY},
+    {"AgentSecu", ACHIEVEMENT_SECU},
+    {"FatCat", ACHIEVEMENT_FAT_CAT},
+    {"Yuppie", ACHIEVEMENT_YUPPIE},
+    {"RiotCop", ACHIEVEMENT_RIOT_COP},
+    {"ZEV", ACHIEVEMENT_ZEV},
 };
 constexpr char const* TYPE_FREDORE = "FRedore";
 constexpr char const* TYPE_SNIPER_SCRIPT = "0602Sniper";
@@ -116,16 +122,10 @@ constexpr BrHitRow HIT_ROWS[] = {
 };
 // clang-format on
 
-BrApplication* MessageApplication(BrPlayer const* hero)
+void PlayGameSound(BrWorld const& world, NoxUnicode const& name)
 {
-    NoxGameAssetManager* manager = hero->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
-
-void PlayGameSound(BrApplication* application, NoxUnicode const& name)
-{
-    if (application != nullptr && application->GetSoundPlayer() != nullptr)
-        application->GetSoundPlayer()->PlayBrSound(name);
+    if (BrSoundPlayer* sounds = world.Sounds())
+        sounds->PlayBrSound(name);
 }
 } // namespace
 
@@ -157,7 +157,7 @@ void BrPlayer::HandleMessage(NoxMessage* message)
 
 bool BrPlayer::HandleHit(NoxMessage* message)
 {
-    BrApplication* application = MessageApplication(this);
+    BrWorld& world = GetWorld();
     NoxUnicode const name = message->GetMessage();
     NoxGameAsset* sender = message->GetSender();
     auto* character = dynamic_cast<BrCharacter*>(sender);
@@ -172,9 +172,9 @@ bool BrPlayer::HandleHit(NoxMessage* message)
             continue;
         if (row.invincibilityGate && GetInvincible())
             continue;
-        if (row.friendlyFireGate && heroSender != nullptr && !(application != nullptr && application->GetFriendlyFire()))
+        if (row.friendlyFireGate && heroSender != nullptr && !world.IsFriendlyFire())
             continue;
-        if (row.damageGate && !(application != nullptr && application->GetDamageActif()))
+        if (row.damageGate && !world.IsDamageOn())
             continue;
         if (std::strcmp(row.message, BrNames::MSG_HIT_SNIPER) == 0 &&
             (sender == nullptr || sender->GetType() != TYPE_SNIPER_SCRIPT))
@@ -204,14 +204,15 @@ bool BrPlayer::HandleHit(NoxMessage* message)
             SetCurrentHitPoints(0);
         else
         {
-            int const power = row.damage == BrDamage::Fixed ? BrGameConstants::FIXED_HAZARD_DAMAGE : attacker->GetHitPower(kind);
+            int const power = row.damage == BrDamage::Fixed ? BrGameConstants::FIXED_HAZARD_DAMAGE
+                                                            : attacker->GetHitPower(kind);
             if (power > toughness)
                 SetCurrentHitPoints(GetCurrentHitPoints() - (power - toughness));
         }
         bool const noHP = GetCurrentHitPoints() <= 0;
 
         if (row.sound == BrSound::Taser)
-            PlayGameSound(application, NoxUnicode(BrNames::Hero::SOUND_TASER_IMPACT));
+            PlayGameSound(world, NoxUnicode(BrNames::Hero::SOUND_TASER_IMPACT));
 
         bool knockDown = false;
         switch (row.reaction)
@@ -256,13 +257,13 @@ bool BrPlayer::HandleHit(NoxMessage* message)
         }
 
         if (row.sound == BrSound::ComboIfHero && heroSender != nullptr)
-            PlayGameSound(application, knockDown ? heroSender->GetType() + BrNames::Hero::SOUND_COMBO_SUFFIX
-                                                 : NoxUnicode(BrNames::Hero::SOUND_HIT2));
+            PlayGameSound(world, knockDown ? heroSender->GetType() + BrNames::Hero::SOUND_COMBO_SUFFIX
+                                           : NoxUnicode(BrNames::Hero::SOUND_HIT2));
 
         bool const notify = (row.notice == BrKONotice::WithFall && fallRequested && noHP) ||
                             (row.notice == BrKONotice::WhenNoHPLeft && noHP);
-        if (notify && attacker != nullptr && application != nullptr && application->GetMessageManager() != nullptr)
-            application->GetMessageManager()->SendMessage(this, attacker, NoxUnicode(BrNames::MSG_KO), nullptr, 0);
+        if (notify && attacker != nullptr)
+            world.Send(this, attacker, BrNames::MSG_KO);
 
         int const impact = row.impact == -2 ? static_cast<int>(kind) : row.impact;
         if (impact >= 0 && attacker != nullptr)
@@ -272,14 +273,14 @@ bool BrPlayer::HandleHit(NoxMessage* message)
         {
         case BrSound::HitIfHero:
             if (heroSender != nullptr)
-                PlayGameSound(application, NoxUnicode(BrNames::Hero::SOUND_HIT));
+                PlayGameSound(world, NoxUnicode(BrNames::Hero::SOUND_HIT));
             break;
         case BrSound::Hit2IfHero:
             if (heroSender != nullptr)
-                PlayGameSound(application, NoxUnicode(BrNames::Hero::SOUND_HIT2));
+                PlayGameSound(world, NoxUnicode(BrNames::Hero::SOUND_HIT2));
             break;
         case BrSound::Hit2:
-            PlayGameSound(application, NoxUnicode(BrNames::Hero::SOUND_HIT2));
+            PlayGameSound(world, NoxUnicode(BrNames::Hero::SOUND_HIT2));
             break;
         case BrSound::TakeHit:
             PlayBrSound(NoxUnicode(BrNames::Hero::SOUND_TAKE_HIT));
@@ -301,9 +302,9 @@ void BrPlayer::HandleKONotice(NoxMessage* message)
         return;
     int const multiplier = m_ScoreMultiplier;
     AddToScore(victim->GetScoreValue());
-    BrApplication* application = MessageApplication(this);
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
-    if (profile != nullptr && profile->GetGameMode() == GAME_MODE_TIME_ATTACK && profile->GetTimer() != nullptr)
+    BrProfile* profile = GetWorld().CurrentProfile();
+    if (profile != nullptr && profile->GetGameMode() == GAME_MODE_TIME_ATTACK &&
+        profile->GetTimer() != nullptr)
     {
         float const bonus = multiplier == 2 ? 2.0f : multiplier == 3 ? 5.0f : multiplier == 4 ? 10.0f : 0.0f;
         profile->GetTimer()->SetTimeLimit(profile->GetTimer()->GetTimeLimit() + bonus);
@@ -315,6 +316,7 @@ void BrPlayer::HandleKONotice(NoxMessage* message)
         return;
     for (BrVictimAchievement const& entry : VICTIM_ACHIEVEMENTS)
         if (victim->GetType() == entry.type)
-            if (auto* achievement = dynamic_cast<BrAchievementInt*>(profile->GetAchievement(entry.achievement)))
+            if (auto* achievement =
+                    dynamic_cast<BrAchievementInt*>(profile->GetAchievement(entry.achievement)))
                 achievement->Add(1);
 }

@@ -2,35 +2,29 @@
 #include "BrPlayer.h"
 
 #include "BrAchievementHighScore.h"
-#include "BrApplication.h"
 #include "BrGameConstants.h"
 #include "BrHud.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateContinueScreen.h"
 #include "BrMainMenuStateGameOverScreen.h"
 #include "BrProfile.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxTimer.h"
 #include "SceneEventsNotifications.h"
 
 namespace
 {
-BrApplication* ScoreApplication(BrPlayer const* hero)
-{
-    NoxGameAssetManager* manager = hero->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
-
 BrProfile* ScoreProfile(BrPlayer const* hero)
 {
-    BrApplication* application = ScoreApplication(hero);
-    return application != nullptr ? application->GetCurrentProfile() : nullptr;
+    return hero->GetWorld().CurrentProfile();
 }
 
 void ReportHighScore(BrPlayer const* hero, int score)
 {
     if (BrProfile* profile = ScoreProfile(hero))
-        if (auto* high = dynamic_cast<BrAchievementHighScore*>(profile->GetAchievement(ACHIEVEMENT_HIGH_SCORE)))
+        if (auto* high =
+                dynamic_cast<BrAchievementHighScore*>(profile->GetAchievement(ACHIEVEMENT_HIGH_SCORE)))
             high->SetCount(score);
 }
 } // namespace
@@ -80,32 +74,31 @@ void BrPlayer::AddScoreMultiplierEnemy()
 void BrPlayer::KO()
 {
     BrCharacter::KO();
-    BrApplication* application = ScoreApplication(this);
-    if (application == nullptr)
-        return;
-    unsigned int const count = application->GetPlayerCount();
+    BrWorld& world = GetWorld();
+    unsigned int const count = world.CountPlayers();
     bool someoneLeft = false;
     for (unsigned int i = 0; i < count && !someoneLeft; ++i)
-        if (BrPlayer* hero = application->GetPlayer(i))
+        if (BrPlayer* hero = world.PlayerAt(i))
             someoneLeft = hero->GetCurrentLifeCount() > 0 || hero->GetCurrentHitPoints() > 0;
     if (!someoneLeft)
     {
-        BrProfile* profile = application->GetCurrentProfile();
-        BrMainMenu* menu = application->GetMainMenu();
+        BrProfile* profile = world.CurrentProfile();
+        BrMainMenu* menu = world.Menu();
         BrGameMode const mode = profile != nullptr ? profile->GetGameMode() : GAME_MODE_STORY;
         if (mode == GAME_MODE_TIME_ATTACK && profile != nullptr)
         {
             if (NoxTimer* timer = profile->GetTimer())
                 timer->Stop();
-            if (application->GetHud() != nullptr)
-                if (NoxGameAsset* label = application->GetHud()->GetTimeLabel())
+            if (world.Notices() != nullptr)
+                if (NoxGameAsset* label = world.Notices()->GetTimeLabel())
                     label->SetRender(false, true);
         }
         if (menu == nullptr)
             return;
-        bool const canContinue = profile != nullptr && mode == GAME_MODE_STORY &&
-                                 (profile->GetContinueCount() != 0 || profile->GetDifficulty() == DIFFICULTY_EASY ||
-                                  profile->GetDifficulty() == DIFFICULTY_NORMAL);
+        bool const canContinue =
+            profile != nullptr && mode == GAME_MODE_STORY &&
+            (profile->GetContinueCount() != 0 || profile->GetDifficulty() == DIFFICULTY_EASY ||
+             profile->GetDifficulty() == DIFFICULTY_NORMAL);
         if (canContinue)
             menu->ChangeScreen(new BrMainMenuStateContinueScreen(menu), 1.0f);
         else
@@ -116,7 +109,7 @@ void BrPlayer::KO()
     {
         SetHScrollingSpeedCoef(1.0f);
         if (m_PlayerIndex == 0 && count == 2)
-            if (BrPlayer* second = application->GetPlayer(1))
+            if (BrPlayer* second = world.PlayerAt(1))
                 second->SetHScrollingSpeedCoef(0.0f);
     }
     else if (m_PlayerIndex == 0 && count == 2)

@@ -1,8 +1,8 @@
 // Starting the special and co-operative attacks, and the tests the hit states ask.
 #include "BrPlayer.h"
 
-#include "BrApplication.h"
 #include "BrGameConstants.h"
+#include "BrHeroMove.h"
 #include "BrNames.h"
 #include "NoxGameAssetManager.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -25,22 +25,23 @@ void BrPlayer::ActivateSpecialHit(eBrHits hit)
     int const stamina = GetCurrentStamina();
     if (hit == HitSpecialSoft && stamina >= BrGameConstants::SPECIAL_SOFT_STAMINA)
     {
-        RequestMove(razad ? Move::RazadSpecialSoft : zerido ? Move::ZeridoSpecialSoft : Move::DoziSpecialSoft,
+        RequestMove(razad    ? Move::RazadSpecialSoft
+                    : zerido ? Move::ZeridoSpecialSoft
+                             : Move::DoziSpecialSoft,
                     nullptr);
     }
     else if (hit == HitSpecialHard && stamina >= BrGameConstants::SPECIAL_HARD_STAMINA)
     {
-        RequestMove(razad ? Move::RazadSpecialHard : zerido ? Move::ZeridoSpecialHard : Move::DoziSpecialHard,
+        RequestMove(razad    ? Move::RazadSpecialHard
+                    : zerido ? Move::ZeridoSpecialHard
+                             : Move::DoziSpecialHard,
                     nullptr);
     }
     else if (hit == HitSpecialCollab && stamina >= BrGameConstants::COOP_STAMINA)
     {
-        NoxGameAssetManager* manager = GetGameAssetManager();
-        auto* application = manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-        if (application == nullptr || application->GetPlayerCount() < 2)
-            return;
-        BrPlayer* partner = application->GetOtherPlayer(this);
-        if (partner == nullptr || partner == this || partner->GetCurrentStamina() < BrGameConstants::COOP_STAMINA)
+        BrPlayer* partner = BrHeroMove::GetPartner(this);
+        if (partner == nullptr || partner == this ||
+            partner->GetCurrentStamina() < BrGameConstants::COOP_STAMINA)
             return;
         bool const partnerRazad = partner->GetType() == RAZAD;
         bool const partnerZerido = partner->GetType() == ZERIDO;

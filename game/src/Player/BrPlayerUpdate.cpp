@@ -2,9 +2,9 @@
 // the scrolling the leading hero asks for.
 #include "BrPlayer.h"
 
-#include "BrApplication.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
+#include "BrWorld.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMesh.h"
@@ -15,15 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-BrApplication* HeroApplication(BrPlayer const* hero)
-{
-    NoxGameAssetManager* manager = hero->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
-} // namespace
 
 void BrPlayer::Update(float dt)
 {
@@ -151,21 +142,19 @@ void BrPlayer::ComputeScrolling(float dt)
 {
     ++m_ScrollingRequestCount;
     using namespace BrGameConstants;
-    BrApplication* application = HeroApplication(this);
-    if (application == nullptr)
-        return;
-    BrPlayer* first = application->GetPlayerCount() > 0 ? application->GetPlayer(0) : nullptr;
-    bool const leads = (m_PlayerIndex == 0 && !IsKo()) ||
-                       (m_PlayerIndex == 1 && (first == nullptr || first->IsKo()));
-    if (!leads || application->GetAutoScroll())
+    BrWorld& world = GetWorld();
+    BrPlayer* first = world.PlayerAt(0);
+    bool const leads =
+        (m_PlayerIndex == 0 && !IsKo()) || (m_PlayerIndex == 1 && (first == nullptr || first->IsKo()));
+    if (!leads || world.IsAutoScrolling())
         return;
 
     float const x = GetPosition().GetX();
     float const vx = GetVelocity().GetX();
     bool canScroll = true;
-    for (unsigned int i = 0; i < application->GetPlayerCount() && canScroll; ++i)
+    for (unsigned int i = 0; i < world.CountPlayers() && canScroll; ++i)
     {
-        BrPlayer* other = application->GetPlayer(i);
+        BrPlayer* other = world.PlayerAt(i);
         if (other == nullptr || other == this)
             continue;
         if (other->IsKo())
@@ -183,15 +172,13 @@ void BrPlayer::ComputeScrolling(float dt)
     bool const left = x < -SCROLL_THRESHOLD && vx < 0.0f;
     if (!right && !left)
     {
-        application->SetIsScrolling(false);
+        world.HoldScrolling();
         return;
     }
-    application->SetBaseScrollingSpeed(vx < 0.0f ? -vx : vx);
-    application->SetIsScrolling(canScroll);
-    if (!application->GetScrollBlock() && application->GetScrollBlockerCount() == 0 && canScroll)
+    world.LeadScrolling(vx < 0.0f ? -vx : vx, canScroll, NoxVector3D(right ? -1.0f : 1.0f, 0.0f, 0.0f));
+    if (!world.IsScrollHeldBack() && canScroll)
     {
         NoxVector3D const position = GetPosition();
         SetPosition(NoxVector3D(x - vx * dt, position.GetY(), position.GetZ()));
     }
-    application->SetScrollingDirection(NoxVector3D(right ? -1.0f : 1.0f, 0.0f, 0.0f));
 }

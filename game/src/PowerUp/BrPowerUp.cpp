@@ -2,7 +2,6 @@
 
 #include "BrAchievementArcheology.h"
 #include "BrAchievementType.h"
-#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrItemCatalogue.h"
 #include "BrNames.h"
@@ -12,6 +11,8 @@
 #include "BrScene.h"
 #include "BrSceneRegistry.h"
 #include "BrSoundPlayer.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxXMLFile.h"
 
@@ -60,7 +61,7 @@ BrGameAsset* BuildPowerUp(BrScene& scene, NoxXMLElement const& element)
     BrScene::BrSceneCommon const common = BrScene::ReadCommon(element);
     BrPowerUpDesc desc;
     BrScene::FillDesc(desc, common);
-    return scene.GetApplication()->GetGameAssetManager()->CreateGameAsset<BrPowerUp, BrPowerUpDesc>(&desc);
+    return scene.GetGameAssetManager()->CreateGameAsset<BrPowerUp, BrPowerUpDesc>(&desc);
 }
 } // namespace
 
@@ -109,12 +110,13 @@ void BrPowerUp::Create(BrPowerUpDesc* desc)
 {
     BrGameAsset::Create(desc);
     PlaySpriteAnimation(NoxUnicode(BrNames::Items::ANIM_POWER_UP_PREFIX) + GetType(), false, false);
-    BrApplication* application = GetBrApplication();
-    if (application != nullptr && application->GetFileManager() != nullptr)
+    NoxApplication* engine = GetEngine();
+    if (engine != nullptr && engine->GetFileManager() != nullptr)
     {
-        NoxXMLFile* document = BrItemCatalogue::GetDocument(application->GetFileManager(), BrItemCatalogue::POWER_UPS);
+        NoxXMLFile* document =
+            BrItemCatalogue::GetDocument(engine->GetFileManager(), BrItemCatalogue::POWER_UPS);
         BrCollisionZone* zone = GetPerspectiveCollisionZone();
-        zone->SetRenderer(application->GetRenderer());
+        zone->SetRenderer(engine->GetRenderer());
         BrItemCatalogue::FindEntry(document->GetXMLRoot(), GetType(), BrItemCatalogue::POWER_UPS, zone);
     }
     SetCollisionBlock(false);
@@ -122,9 +124,8 @@ void BrPowerUp::Create(BrPowerUpDesc* desc)
 
 void BrPowerUp::Use(BrPlayer* player)
 {
-    BrApplication* application = GetBrApplication();
-    if (application != nullptr && application->GetSoundPlayer() != nullptr)
-        application->GetSoundPlayer()->PlayBrSound(NoxUnicode(BrNames::Items::SOUND_PICK_UP));
+    if (BrSoundPlayer* sounds = GetWorld().Sounds())
+        sounds->PlayBrSound(NoxUnicode(BrNames::Items::SOUND_PICK_UP));
     EffectRow const* row = FindEffect(GetType());
     if (row != nullptr && player != nullptr)
     {
@@ -134,8 +135,9 @@ void BrPowerUp::Use(BrPlayer* player)
             player->SetCurrentStamina(player->GetCurrentStamina() + row->m_Amount);
             break;
         case Effect::HitPoints:
-            player->SetCurrentHitPoints(std::min(player->GetCurrentHitPoints() + player->GetInitialHitPoints() / 3,
-                                                 player->GetInitialHitPoints()));
+            player->SetCurrentHitPoints(
+                std::min(player->GetCurrentHitPoints() + player->GetInitialHitPoints() / 3,
+                         player->GetInitialHitPoints()));
             break;
         case Effect::FullHealth:
             player->SetCurrentHitPoints(player->GetInitialHitPoints());
@@ -146,7 +148,7 @@ void BrPowerUp::Use(BrPlayer* player)
         case Effect::Tablet:
         {
             player->AddToScore(row->m_Amount);
-            BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+            BrProfile* profile = GetWorld().CurrentProfile();
             if (auto* archeology = dynamic_cast<BrAchievementArcheology*>(
                     profile != nullptr ? profile->GetAchievement(ACHIEVEMENT_ARCHEOLOGY) : nullptr))
                 archeology->SetAccomplished(this);

@@ -1,12 +1,13 @@
 #include "BrWeapon.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCollisionZone.h"
 #include "BrItemCatalogue.h"
 #include "BrNames.h"
 #include "BrScene.h"
 #include "BrSceneRegistry.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxColor.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxGameAssetManager.h"
@@ -18,7 +19,7 @@
 
 namespace
 {
-constexpr int kOrderWeapon = 23; // before decorations in the save walk
+constexpr int kOrderWeapon = 23;          // before decorations in the save walk
 constexpr float kBlinkPulse = 18.849556f; // 6 pi: three blinks a second
 constexpr float kBlinkMin = 0.1f;
 constexpr float kBlinkMax = 0.9f;
@@ -28,7 +29,7 @@ BrGameAsset* BuildWeapon(BrScene& scene, NoxXMLElement const& element)
     BrScene::BrSceneCommon const common = BrScene::ReadCommon(element);
     BrWeaponDesc desc;
     BrScene::FillDesc(desc, common);
-    return scene.GetApplication()->GetGameAssetManager()->CreateGameAsset<BrWeapon, BrWeaponDesc>(&desc);
+    return scene.GetGameAssetManager()->CreateGameAsset<BrWeapon, BrWeaponDesc>(&desc);
 }
 } // namespace
 
@@ -43,12 +44,13 @@ void BrWeapon::Create(BrWeaponDesc* desc)
 {
     BrGameAsset::Create(desc);
     PlaySpriteAnimation(NoxUnicode(BrNames::Items::ANIM_WEAPON_PREFIX) + GetType(), false, false);
-    BrApplication* application = GetBrApplication();
-    if (application != nullptr && application->GetFileManager() != nullptr)
+    NoxApplication* engine = GetEngine();
+    if (engine != nullptr && engine->GetFileManager() != nullptr)
     {
-        NoxXMLFile* document = BrItemCatalogue::GetDocument(application->GetFileManager(), BrItemCatalogue::WEAPONS);
+        NoxXMLFile* document =
+            BrItemCatalogue::GetDocument(engine->GetFileManager(), BrItemCatalogue::WEAPONS);
         BrCollisionZone* zone = GetPerspectiveCollisionZone();
-        zone->SetRenderer(application->GetRenderer());
+        zone->SetRenderer(engine->GetRenderer());
         BrItemCatalogue::FindEntry(document->GetXMLRoot(), GetType(), BrItemCatalogue::WEAPONS, zone);
     }
     SetCollisionBlock(false);
@@ -66,8 +68,7 @@ float BrWeapon::BlinkOpacity(float blinkTimeLeft)
 void BrWeapon::Update(float dt)
 {
     BrGameAsset::Update(dt);
-    BrApplication* application = GetBrApplication();
-    if (BrScene* scene = application != nullptr ? application->GetScene() : nullptr)
+    if (BrScene* scene = GetWorld().CurrentScene())
     {
         float const h = GetHeight() * 0.5f;
         NoxVector3D position = GetPosition();
@@ -91,7 +92,8 @@ void BrWeapon::Update(float dt)
             return;
         }
         NoxMesh* mesh = GetMesh();
-        if (auto* material = mesh != nullptr ? dynamic_cast<NoxColoredTextureMaterial*>(mesh->GetMaterial()) : nullptr)
+        if (auto* material =
+                mesh != nullptr ? dynamic_cast<NoxColoredTextureMaterial*>(mesh->GetMaterial()) : nullptr)
             material->SetColor(NoxColor(1.0f, 1.0f, 1.0f, BlinkOpacity(m_fBlinkTime)));
     }
 }

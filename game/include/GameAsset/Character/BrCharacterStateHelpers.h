@@ -22,7 +22,8 @@ namespace BrCharacterStateHelpers
 // The character a state runs for.
 BrCharacter* CharacterOf(NoxGameAssetState const* state);
 
-// Null while the owner has no manager or the manager's application is not the game's.
+// Null while the owner has no manager or the manager's application is not the game's. Only enemies still
+// ask; everything else asks its world (BrGameAsset::GetWorld).
 BrApplication* GetApplication(NoxGameAsset const* owner);
 NoxGameAsset* GetWorldRoot(NoxGameAsset const* owner);
 
@@ -34,7 +35,8 @@ NoxUnicode GetWeaponType(BrCharacter const* character);
 // Lets go of the carried weapon; a weapon object is put down at the centroid of the ground polygon.
 void DropWeaponAtCentroid(BrCharacter* character);
 
-// Sprites face left: a heading with x above 0 plays them mirrored.
+// Facing from the heading: sprites face left, and a heading with x above 0 plays them mirrored. (The side a
+// hero's blows go is BrHeroMove::StrikesRight, from the last hit direction.)
 bool FacesRight(BrCharacter const* character);
 
 // Takes back the step the engine made this frame: position - velocity x dt.

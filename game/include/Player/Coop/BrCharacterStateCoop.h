@@ -36,7 +36,6 @@ public:
     NoxVector3D const& GetStartPosition() const { return m_StartPosition; }
     NoxUnicode const& GetCoopAnimation() const { return m_CoopAnimation; }
 
-    static constexpr int STAMINA = 5;
     static constexpr float INVINCIBLE_TIME = 5000.0f; // seconds, ended by Exit
     static constexpr float TIME_LIMIT = 10.0f;        // seconds
     // Counts one co-operative attack for the current profile.

@@ -27,7 +27,6 @@ public:
     static constexpr float CHARGE_TIME = 0.7f; // seconds
     static constexpr float REACH = 400.0f;     // world units between ground-polygon centres
     static constexpr float DEPTH_GAP = 5.0f;   // world units
-    static constexpr int STAMINA = 5;
 
 private:
     float m_chargeTime = CHARGE_TIME; // seconds left

@@ -21,7 +21,6 @@ public:
     static constexpr float LAUNCH_SPEED = 900.0f;    // world units per second
     static constexpr float ANGLE_RIGHT = 0.6108652f; // radians
     static constexpr float ANGLE_LEFT = 2.5307274f;  // radians
-    static constexpr int STAMINA = 2;
 
 private:
     BrHitList m_hitCharacters;

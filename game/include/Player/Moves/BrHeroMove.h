@@ -7,10 +7,10 @@
 
 #include <vector>
 
-class BrApplication;
 class BrCharacter;
 class BrGameAsset;
 class BrPlayer;
+struct BrReach;
 class NoxGameAsset;
 class NoxInputEvent;
 class NoxSpriteAnimationPlayer;
@@ -37,32 +37,32 @@ public:
     static constexpr float TICK = 1.0f / 60.0f; // seconds
     // The ticks that dt completes; the first call of a move always gives at least one.
     unsigned int Advance(float dt);
-    void Reset() { m_Time = 0.0f; m_Started = false; }
+    void Reset()
+    {
+        m_Time = 0.0f;
+        m_Started = false;
+    }
 
 private:
     float m_Time = 0.0f; // seconds not yet counted
     bool m_Started = false;
 };
 
-// What the hero moves share: the application, the partner, facing, messages, the direct control-map tests,
-// blocking, effects and the strike sweeps.
+// What the hero moves share beyond the character states' helpers (BrCharacterStateHelpers): the partner,
+// facing, the direct control-map tests, blocking, effects and the strikes.
 class BrHeroMove
 {
 public:
-    static BrApplication* GetApplication(BrGameAsset* asset);
+    // The other player of a two-player game; null for a lone hero and for characters that are no player.
     static BrPlayer* GetPartner(BrCharacter* hero);
-    static NoxGameAsset* GetWorldRoot(BrGameAsset* asset);
-    static NoxSpriteAnimationPlayer* GetPlayer(BrGameAsset* asset);
 
     // Facing from the heading: x above 0 faces right (hit direction (1, 0, 0), animations mirrored),
     // otherwise left. Returns true when facing right.
     static bool ApplyFacing(BrCharacter* hero);
-    // Facing taken from the last hit direction.
-    static bool FacesRight(BrCharacter const* hero);
-    // The frontal test: right of the attacker when facing right, level or left of him when facing left.
-    static bool IsInFront(float dx, bool facingRight) { return facingRight ? dx > 0.0f : dx <= 0.0f; }
+    // The side his blows go, from the last hit direction (BrCharacterStateHelpers::FacesRight reads the
+    // heading instead).
+    static bool StrikesRight(BrCharacter const* hero);
 
-    static void Send(BrGameAsset* from, BrGameAsset* to, char const* name);
     static void RequestIdle(BrCharacter* hero);
     static void RequestFall(BrCharacter* hero);
 
@@ -84,12 +84,10 @@ public:
 
     // Sends the message to every live, vulnerable character in front of the hero on his depth band
     // within the hit kind's reach (once per character with a hit list; `repeats` times without), and
-    // `repeats` times to every breakable prop in reach in front.
+    // `repeats` times to every breakable prop in reach in front. Heroes are struck too: their own hit
+    // reception applies friendly fire.
     static void SweepFront(BrCharacter* hero, eBrHits kind, char const* message, BrHitList* hitList,
                            unsigned int repeats);
-    // Distance between the centroids of two ground polygons; a large value when either has none.
-    static float CentroidDistance(BrGameAsset* a, BrGameAsset* b);
-    // Live, vulnerable characters (not the hero, not `excluded`) and breakable props with hit points.
-    static bool IsLiveCharacterTarget(BrGameAsset* child, BrCharacter* hero, BrCharacter* excluded);
-    static bool IsLivePropTarget(BrGameAsset* child);
+    // Sends the message `times` times to everything in the reach, in the world's order.
+    static void Strike(BrCharacter* hero, BrReach const& reach, char const* message, unsigned int times);
 };

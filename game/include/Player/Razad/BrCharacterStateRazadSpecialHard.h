@@ -19,7 +19,6 @@ public:
     float GetTimeLeft() const { return m_timeLeft; }
 
     static constexpr float DURATION = 4.0f; // seconds
-    static constexpr int STAMINA = 5;
 
 private:
     float m_timeLeft = DURATION;

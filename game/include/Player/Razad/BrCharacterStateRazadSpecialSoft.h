@@ -19,11 +19,10 @@ public:
 
     BrHitList const& GetHitCharacters() const { return m_hitCharacters; }
 
-    static constexpr float LAUNCH_SPEED = 500.0f;      // world units per second
-    static constexpr float ANGLE_LEFT = 1.5184364f;    // radians, facing left
-    static constexpr float ANGLE_RIGHT = 1.6231562f;   // radians, facing right
-    static constexpr unsigned int STRIKE_FRAMES = 3;   // frames 0 to 2 of the strike animation
-    static constexpr int STAMINA = 2;
+    static constexpr float LAUNCH_SPEED = 500.0f;    // world units per second
+    static constexpr float ANGLE_LEFT = 1.5184364f;  // radians, facing left
+    static constexpr float ANGLE_RIGHT = 1.6231562f; // radians, facing right
+    static constexpr unsigned int STRIKE_FRAMES = 3; // frames 0 to 2 of the strike animation
 
 private:
     BrHitList m_hitCharacters;

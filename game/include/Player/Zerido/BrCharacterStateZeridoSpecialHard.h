@@ -30,7 +30,6 @@ public:
     static constexpr float CHARGE_TIME = 0.7f;  // seconds
     static constexpr float FX_DURATION = 0.25f; // seconds
     static constexpr float REACH = 390.0f;      // world units between ground-polygon centres
-    static constexpr int STAMINA = 5;
 
 private:
     NoxGameAssetHandle m_frontFx;

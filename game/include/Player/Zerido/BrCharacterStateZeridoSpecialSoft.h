@@ -24,9 +24,8 @@ public:
     float GetDashDistanceLeft() const { return m_dashDistanceLeft; }
     BrHitList const& GetHitCharacters() const { return m_hitCharacters; }
 
-    static constexpr float DASH_SPEED = 500.0f;    // world units per second
-    static constexpr float DASH_DISTANCE = 80.0f;  // world units
-    static constexpr int STAMINA = 2;
+    static constexpr float DASH_SPEED = 500.0f;   // world units per second
+    static constexpr float DASH_DISTANCE = 80.0f; // world units
 
 private:
     float m_dashSpeed = DASH_SPEED;

@@ -1,13 +1,13 @@
 // The character's hazard damage, knock-out, revival and reset.
 #include "BrCharacter.h"
 
-#include "BrApplication.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateInPain.h"
 #include "BrCharacterStateWakeUp.h"
 #include "BrFxGenerator.h"
 #include "BrNames.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMessage.h"
 
@@ -20,11 +20,6 @@ constexpr float REVIVAL_INVINCIBILITY = 1000.0f; // seconds, blinking; the wake-
 constexpr float IMPACT_HEIGHT = 0.25f;           // of the character's height
 constexpr float IMPACT_GROUND_OFFSET = 3.0f;     // times the impact height
 
-BrApplication* ApplicationOfCharacter(BrCharacter const* character)
-{
-    NoxGameAssetManager* manager = character->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
 } // namespace
 
 void BrCharacter::HandleMessage(NoxMessage* message)
@@ -32,9 +27,8 @@ void BrCharacter::HandleMessage(NoxMessage* message)
     BrGameAsset::HandleMessage(message);
     if (!GetEnabled())
         return;
-    BrApplication* application = ApplicationOfCharacter(this);
     if (message->GetMessage() != BrNames::MSG_HAZARD_0202 || m_InvincibleTime > 0.0f ||
-        application == nullptr || !application->GetDamageActif())
+        !GetWorld().IsDamageOn())
         return;
 
     NoxTState<NoxGameAsset>* state = GetStateMachine()->GetCurrentState();
@@ -47,7 +41,7 @@ void BrCharacter::HandleMessage(NoxMessage* message)
     SetOpacity(1.0f);
 
     float const impactHeight = GetHeight() * IMPACT_HEIGHT;
-    if (BrFxGenerator* effects = application->GetFxGenerator())
+    if (BrFxGenerator* effects = GetWorld().Effects())
         effects->GenerateFx(BrNames::FX_IMPACT, GetPosition() + NoxVector3D(0.0f, impactHeight, 0.0f),
                             impactHeight * IMPACT_GROUND_OFFSET);
 

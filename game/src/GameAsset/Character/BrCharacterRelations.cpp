@@ -1,11 +1,11 @@
 // The character's speech bubble and the bookkeeping of which character hunts which.
 #include "BrCharacter.h"
 
-#include "BrApplication.h"
 #include "BrBubble.h"
 #include "BrBubbleDesc.h"
 #include "BrCharacterStateFall.h"
 #include "BrNames.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 
 namespace
@@ -20,11 +20,10 @@ void BrCharacter::CreateBubble()
     NoxGameAssetManager* manager = GetGameAssetManager();
     if (GetBubble() != nullptr || manager == nullptr)
         return;
-    BrApplication* application = dynamic_cast<BrApplication*>(manager->GetApplication());
     BrBubbleDesc desc;
     desc.m_Name = GetName() + BrNames::TYPE_BUBBLE;
     desc.m_Type = BrNames::TYPE_BUBBLE;
-    desc.m_Font = application != nullptr ? application->GetBubbleFont() : nullptr;
+    desc.m_Font = GetWorld().BubbleFont();
     desc.m_Position = NoxVector3D(0.0f, 0.0f, 0.0f);
     desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f);
     BrBubble* bubble = manager->CreateGameAsset<BrBubble, BrBubbleDesc>(&desc, true);

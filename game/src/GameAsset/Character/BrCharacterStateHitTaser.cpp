@@ -1,6 +1,5 @@
 #include "BrCharacterStateHitTaser.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
@@ -9,6 +8,7 @@
 #include "BrPlayer.h"
 #include "BrReach.h"
 #include "BrWeapon.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -53,8 +53,7 @@ void BrCharacterStateHitTaser::Enter()
     m_HasHit = false;
     m_HitFrameDone = false;
     if (dynamic_cast<BrPlayer*>(character) != nullptr)
-        if (BrApplication* application = GetApplication(character))
-            application->SetIsScrolling(false);
+        character->GetWorld().HoldScrolling();
 }
 
 void BrCharacterStateHitTaser::Update(float dt)

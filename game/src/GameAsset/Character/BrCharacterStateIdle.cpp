@@ -1,13 +1,14 @@
 #include "BrCharacterStateIdle.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStatePickUp.h"
 #include "BrCharacterStateWalk.h"
 #include "BrEditor.h"
+#include "BrHeroMove.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 #include "NoxTStateMachine.h"
 
 using namespace BrCharacterStateHelpers;
@@ -33,9 +34,9 @@ void BrCharacterStateIdle::PlayStandingAnimation()
 void BrCharacterStateIdle::Enter()
 {
     BrCharacterState::Enter();
-    BrApplication* application = GetApplication(CharacterOf(this));
-    if (application != nullptr && !application->GetAutoScroll())
-        application->SetIsScrolling(false);
+    BrWorld& world = CharacterOf(this)->GetWorld();
+    if (!world.IsAutoScrolling())
+        world.HoldScrolling();
     PlayStandingAnimation();
 }
 
@@ -45,10 +46,7 @@ void BrCharacterStateIdle::Update(float dt)
     BrCharacter* character = CharacterOf(this);
     if (!character->GetEnabled() || !character->GetRender())
     {
-        BrApplication* application = GetApplication(character);
-        const bool editing = application != nullptr && application->GetEditor() != nullptr &&
-                             application->GetEditor()->GetActivated();
-        if (!editing)
+        if (!character->GetWorld().IsEditing())
             return;
     }
     if (!character->GetIsScriptPuppet())
@@ -77,9 +75,7 @@ void BrCharacterStateIdle::ProcessInputEvent(NoxInputEvent const& event)
         hero->Jump();
     if (hero->TestControlMap(event, ACTION_HIT) != 0.0f)
         StartHeroHit(hero);
-    BrApplication* application = GetApplication(hero);
-    if (application != nullptr && application->GetPlayerCount() > 1 &&
-        hero->TestControlMap(event, ACTION_USE) != 0.0f)
+    if (hero->GetWorld().CountPlayers() > 1 && hero->TestControlMap(event, ACTION_USE) != 0.0f)
         TryCollaborativeAttack(hero);
 }
 
@@ -95,7 +91,7 @@ bool IsPickingUp(BrPlayer* hero)
 
 void BrCharacterStateIdle::TryCollaborativeAttack(BrPlayer* hero)
 {
-    BrPlayer* other = GetApplication(hero)->GetOtherPlayer(hero);
+    BrPlayer* other = BrHeroMove::GetPartner(hero);
     if (other == nullptr)
         return;
     if (!(Distance(hero->GetPosition(), other->GetPosition()) < COLLAB_DISTANCE))

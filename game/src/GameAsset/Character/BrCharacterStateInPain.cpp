@@ -1,12 +1,12 @@
 #include "BrCharacterStateInPain.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 
 using namespace BrCharacterStateHelpers;
 
@@ -31,14 +31,11 @@ void BrCharacterStateInPain::Enter()
         PlayPainSound(PAIN_SND_VOICE);
         if (hero->GetWeaponID() != 0)
             DropWeaponAtCentroid(hero);
-        BrApplication* application = GetApplication(hero);
-        if (application != nullptr)
-        {
-            const bool leading = hero->GetPlayerIndex() == 0 ||
-                                 (application->GetPlayerCount() > 0 && application->GetPlayer(0)->IsKo());
-            if (leading && !application->GetAutoScroll())
-                application->SetIsScrolling(false);
-        }
+        BrWorld& world = hero->GetWorld();
+        BrPlayer* first = world.PlayerAt(0);
+        const bool leading = hero->GetPlayerIndex() == 0 || (first != nullptr && first->IsKo());
+        if (leading && !world.IsAutoScrolling())
+            world.HoldScrolling();
     }
     if (character->GetGroundOffset() > 0.0f)
         RequestState(character, new BrCharacterStateFall(character, false, false));

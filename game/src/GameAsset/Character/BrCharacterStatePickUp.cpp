@@ -1,6 +1,5 @@
 #include "BrCharacterStatePickUp.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
@@ -9,6 +8,7 @@
 #include "BrPlayer.h"
 #include "BrPowerUp.h"
 #include "BrWeapon.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 using namespace BrCharacterStateHelpers;
@@ -60,9 +60,9 @@ void BrCharacterStatePickUp::Enter()
                                           this);
         player->AddAnimationEndedCallback(m_UpAnimation, &BrCharacterStatePickUp::EndUpAnimCallback, this);
     }
-    BrApplication* application = GetApplication(character);
-    if (application != nullptr && !application->GetAutoScroll())
-        application->SetIsScrolling(false);
+    BrWorld& world = character->GetWorld();
+    if (!world.IsAutoScrolling())
+        world.HoldScrolling();
 }
 
 void BrCharacterStatePickUp::Update(float dt)

@@ -1,7 +1,6 @@
 // The character's frame: forced knock-down, effects, the walkable band, timers, and the jump.
 #include "BrCharacter.h"
 
-#include "BrApplication.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateFreeFall.h"
 #include "BrCharacterStateJump.h"
@@ -12,6 +11,7 @@
 #include "BrNames.h"
 #include "BrScene.h"
 #include "BrUnjumpableZone.h"
+#include "BrWorld.h"
 #include "NoxColor.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxGameAssetManager.h"
@@ -34,12 +34,6 @@ constexpr int BERSERK_TOUGHNESS_BONUS = 3;
 constexpr int BERSERK_POWER_BONUS = 3;
 constexpr float SLOWED_SPEED_FACTOR = 0.25f;
 constexpr float DEGREES_TO_RADIANS = 0.017453292f;
-
-BrApplication* ApplicationOf(BrCharacter const* character)
-{
-    NoxGameAssetManager* manager = character->GetGameAssetManager();
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
 } // namespace
 
 void BrCharacter::Update(float dt)
@@ -83,8 +77,7 @@ void BrCharacter::Update(float dt)
             SetCurrentSpeed(SLOWED_SPEED_FACTOR * m_InitialSpeed);
     }
 
-    BrApplication* application = ApplicationOf(this);
-    BrScene* scene = application != nullptr ? application->GetScene() : nullptr;
+    BrScene* scene = GetWorld().CurrentScene();
     BrCollisionZone* zone = GetPerspectiveCollisionZone();
     // A polygon without points has no place on the ground: its centroid would move the character anew
     // every frame.
@@ -180,14 +173,12 @@ void BrCharacter::Jump()
 {
     if (m_StarShowTime > 0.0f)
         return;
-    NoxGameAssetManager* manager = GetGameAssetManager();
-    NoxApplication* application = manager != nullptr ? manager->GetApplication() : nullptr;
-    if (GetCollisionBlock() && application != nullptr && application->GetWorldRoot() != nullptr)
+    if (GetCollisionBlock())
     {
-        NoxGameAsset* root = application->GetWorldRoot();
-        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        BrWorld const& world = GetWorld();
+        for (unsigned int i = 0; i < world.CountObjects(); ++i)
         {
-            BrUnjumpableZone* zone = dynamic_cast<BrUnjumpableZone*>(root->GetChild(i));
+            BrUnjumpableZone* zone = dynamic_cast<BrUnjumpableZone*>(world.ObjectAt(i));
             NoxVector3D push;
             if (zone != nullptr && zone->GetEnabled() && IsColliding(zone, push))
                 return;

@@ -2,14 +2,17 @@
 
 #include "BrAchievementInt.h"
 #include "BrAchievementType.h"
-#include "BrApplication.h"
+#include "BrGameConstants.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <typeinfo>
 
-BrCharacterStateCoop::BrCharacterStateCoop(BrCharacter* hero, int priority) : BrCharacterState(hero, priority) {}
+BrCharacterStateCoop::BrCharacterStateCoop(BrCharacter* hero, int priority) : BrCharacterState(hero, priority)
+{
+}
 
 BrCharacterStateCoop::BrCharacterStateCoop(BrCharacterStateCoop const& other) : BrCharacterState(other) {}
 
@@ -19,9 +22,15 @@ BrCharacterStateCoop& BrCharacterStateCoop::operator=(BrCharacterStateCoop const
     return *this;
 }
 
-BrPlayer* BrCharacterStateCoop::GetHero() const { return dynamic_cast<BrPlayer*>(GetCharacter()); }
+BrPlayer* BrCharacterStateCoop::GetHero() const
+{
+    return dynamic_cast<BrPlayer*>(GetCharacter());
+}
 
-BrPlayer* BrCharacterStateCoop::GetPartner() const { return BrHeroMove::GetPartner(GetCharacter()); }
+BrPlayer* BrCharacterStateCoop::GetPartner() const
+{
+    return BrHeroMove::GetPartner(GetCharacter());
+}
 
 bool BrCharacterStateCoop::IsPartnerInCoop() const
 {
@@ -34,8 +43,7 @@ bool BrCharacterStateCoop::IsPartnerInCoop() const
 
 void BrCharacterStateCoop::CountAchievement() const
 {
-    BrApplication* application = BrHeroMove::GetApplication(GetCharacter());
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrProfile* profile = GetCharacter()->GetWorld().CurrentProfile();
     if (profile == nullptr)
         return;
     if (auto* achievement = dynamic_cast<BrAchievementInt*>(profile->GetAchievement(ACHIEVEMENT_COOP_ATTACK)))
@@ -54,12 +62,12 @@ void BrCharacterStateCoop::FinishEnter(NoxUnicode const& animation)
 {
     BrCharacter* hero = GetCharacter();
     m_CoopAnimation = animation;
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
     {
         player->AddAnimationEndedCallback(animation, &EndCoopAnim, this);
         player->AddAnimationFrameStartedCallback(animation, &FrameCoopAnim, this);
     }
-    hero->SetCurrentStamina(hero->GetCurrentStamina() - STAMINA);
+    hero->SetCurrentStamina(hero->GetCurrentStamina() - BrGameConstants::COOP_STAMINA);
     hero->SetInvincible(INVINCIBLE_TIME, false);
 }
 
@@ -73,7 +81,7 @@ void BrCharacterStateCoop::Update(float dt)
 void BrCharacterStateCoop::Exit()
 {
     BrCharacter* hero = GetCharacter();
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
     {
         player->RemoveAnimationEndedCallback(m_CoopAnimation, &EndCoopAnim, this);
         player->RemoveAnimationFrameStartedCallback(m_CoopAnimation, &FrameCoopAnim, this);

@@ -9,10 +9,16 @@ using namespace BrNames::Moves;
 
 namespace
 {
-bool IsRazadHero(BrCharacter const* hero) { return hero->GetType() == BrNames::Hero::RAZAD; }
+bool IsRazadHero(BrCharacter const* hero)
+{
+    return hero->GetType() == BrNames::Hero::RAZAD;
+}
 } // namespace
 
-BrCharacterStateRazadDoziCoop::BrCharacterStateRazadDoziCoop(BrCharacter* hero) : BrCharacterStateCoop(hero, 0) {}
+BrCharacterStateRazadDoziCoop::BrCharacterStateRazadDoziCoop(BrCharacter* hero)
+    : BrCharacterStateCoop(hero, 0)
+{
+}
 
 BrCharacterStateRazadDoziCoop::BrCharacterStateRazadDoziCoop(BrCharacter* hero, int priority)
     : BrCharacterStateCoop(hero, priority)
@@ -45,7 +51,8 @@ void BrCharacterStateRazadDoziCoop::Enter()
     hero->SetLastHitDirection(NoxVector3D(f ? 1.0f : -1.0f, 0.0f, 0.0f));
     if (IsRazadHero(hero))
         hero->PlaySpriteAnimation(NoxUnicode(BrNames::Hero::RAZAD) + ANIM_WALK, f, false);
-    FinishEnter(NoxUnicode(hero->GetType() == BrNames::Hero::DOZI ? ANIM_COOP_DOZI_RAZAD : ANIM_COOP_RAZAD_DOZI));
+    FinishEnter(
+        NoxUnicode(hero->GetType() == BrNames::Hero::DOZI ? ANIM_COOP_DOZI_RAZAD : ANIM_COOP_RAZAD_DOZI));
 }
 
 void BrCharacterStateRazadDoziCoop::Update(float dt)
@@ -59,7 +66,8 @@ void BrCharacterStateRazadDoziCoop::Update(float dt)
     const bool ahead = (f && x < m_TargetPoint.GetX()) || (!f && x > m_TargetPoint.GetX());
     if ((hero->GetPosition() - m_TargetPoint).Length() > WALK_STOP && ahead)
     {
-        hero->SetPosition(m_StartPosition + NoxVector3D((f ? 1.0f : -1.0f) * m_walkSpeed * m_TimeInState, 0.0f, 0.0f));
+        hero->SetPosition(m_StartPosition +
+                          NoxVector3D((f ? 1.0f : -1.0f) * m_walkSpeed * m_TimeInState, 0.0f, 0.0f));
         return;
     }
     hero->SetPosition(m_TargetPoint);
@@ -72,7 +80,7 @@ void BrCharacterStateRazadDoziCoop::Update(float dt)
 void BrCharacterStateRazadDoziCoop::DyanamicFrameCoopAnim()
 {
     BrCharacter* hero = GetCharacter();
-    NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero);
+    NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer();
     if (player == nullptr || hero->GetType() != BrNames::Hero::DOZI)
         return;
     const unsigned int frame = player->GetCurrentFrameIndex();
@@ -82,7 +90,10 @@ void BrCharacterStateRazadDoziCoop::DyanamicFrameCoopAnim()
         hero->EnableBerserk(BERSERK_TIME);
 }
 
-void BrCharacterStateRazadDoziCoop::DyanamicEndCoopAnim() { BrHeroMove::RequestIdle(GetCharacter()); }
+void BrCharacterStateRazadDoziCoop::DyanamicEndCoopAnim()
+{
+    BrHeroMove::RequestIdle(GetCharacter());
+}
 
 void BrCharacterStateRazadDoziCoop::Exit()
 {

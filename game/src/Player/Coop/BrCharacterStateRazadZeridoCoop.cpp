@@ -1,26 +1,34 @@
 #include "BrCharacterStateRazadZeridoCoop.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrGameAssetDesc.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace BrNames::Moves;
 
 namespace
 {
 constexpr float PI = 3.1415927f;
-bool IsRazadPart(BrCharacter const* hero) { return hero->GetType() == BrNames::Hero::RAZAD; }
+bool IsRazadPart(BrCharacter const* hero)
+{
+    return hero->GetType() == BrNames::Hero::RAZAD;
+}
 } // namespace
 
-BrCharacterStateRazadZeridoCoop::BrCharacterStateRazadZeridoCoop(BrCharacter* hero) : BrCharacterStateCoop(hero, 0) {}
+BrCharacterStateRazadZeridoCoop::BrCharacterStateRazadZeridoCoop(BrCharacter* hero)
+    : BrCharacterStateCoop(hero, 0)
+{
+}
 
 BrCharacterStateRazadZeridoCoop::BrCharacterStateRazadZeridoCoop(BrCharacter* hero, int priority)
     : BrCharacterStateCoop(hero, priority)
@@ -61,10 +69,9 @@ void BrCharacterStateRazadZeridoCoop::Enter()
     BrCharacter* hero = GetCharacter();
     const bool right = hero->GetDirection().GetX() > 0.0f;
     hero->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
-    hero->PlaySpriteAnimation(hero->GetType() + ANIM_JUMP_START, right, false, hero->GetType() + ANIM_JUMP_DURING,
-                              right, false);
-    BrApplication* application = BrHeroMove::GetApplication(hero);
-    BrPlayer* first = application != nullptr && application->GetPlayerCount() > 0 ? application->GetPlayer(0) : nullptr;
+    hero->PlaySpriteAnimation(hero->GetType() + ANIM_JUMP_START, right, false,
+                              hero->GetType() + ANIM_JUMP_DURING, right, false);
+    BrPlayer* first = hero->GetWorld().PlayerAt(0);
     const bool meetRight = first != nullptr && first->GetPosition().GetX() > 0.0f;
     m_TargetPoint = NoxVector3D(meetRight ? MEETING_X : -MEETING_X, MEETING_Y, 0.0f);
     m_launchSpeed = LAUNCH_SPEED;
@@ -106,14 +113,15 @@ void BrCharacterStateRazadZeridoCoop::Update(float dt)
         if (partner != nullptr && (partner->GetPosition() - m_TargetPoint).Length() < MEET_DISTANCE)
         {
             hero->SetPosition(m_TargetPoint);
-            hero->PlaySpriteAnimation(NoxUnicode(ANIM_COOP_ZERIDO_RAZAD), m_TargetPoint.GetX() <= 0.0f, false);
+            hero->PlaySpriteAnimation(NoxUnicode(ANIM_COOP_ZERIDO_RAZAD), m_TargetPoint.GetX() <= 0.0f,
+                                      false);
         }
         return;
     }
     const float t = m_TimeInState;
     hero->SetGroundOffset(m_launchSpeed * std::sin(m_launchAngle) * t - 0.5f * g * t * t);
-    hero->SetPosition(m_StartPosition +
-                      NoxVector3D(m_launchSpeed * std::cos(m_launchAngle) * t, hero->GetGroundOffset(), 0.0f));
+    hero->SetPosition(m_StartPosition + NoxVector3D(m_launchSpeed * std::cos(m_launchAngle) * t,
+                                                    hero->GetGroundOffset(), 0.0f));
     if (hero->GetPosition().GetY() < m_StartPosition.GetY())
     {
         hero->SetGroundOffset(0.0f);
@@ -160,26 +168,20 @@ void BrCharacterStateRazadZeridoCoop::UpdateThrow()
 void BrCharacterStateRazadZeridoCoop::StrikePassing()
 {
     BrCharacter* hero = GetCharacter();
-    NoxGameAsset* root = BrHeroMove::GetWorldRoot(hero);
-    if (root == nullptr)
-        return;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-    {
-        BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
-        if (child == nullptr || child == hero)
-            continue;
-        if (!BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) && !BrHeroMove::IsLivePropTarget(child))
-            continue;
-        if ((child->GetPosition() - hero->GetPosition()).Length() < REACH)
-            for (unsigned int n = 0; n < m_ticks; ++n)
-                BrHeroMove::Send(hero, child, BrNames::MSG_HIT_SPECIAL_COLLAB);
-    }
+    // Whatever the flight passes, on every band.
+    BrReach reach(REACH);
+    reach.strict = true;
+    reach.propEdges = false;
+    reach.bandGap = std::numeric_limits<float>::infinity();
+    reach.side = BrReach::Side::Any;
+    reach.spareHeroes = false;
+    BrHeroMove::Strike(hero, reach, BrNames::MSG_HIT_SPECIAL_COLLAB, m_ticks);
 }
 
 void BrCharacterStateRazadZeridoCoop::DyanamicFrameCoopAnim()
 {
     BrCharacter* hero = GetCharacter();
-    NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero);
+    NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer();
     if (player == nullptr || !IsRazadPart(hero))
         return;
     const unsigned int frame = player->GetCurrentFrameIndex();

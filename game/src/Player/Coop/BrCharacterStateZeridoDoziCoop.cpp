@@ -1,29 +1,48 @@
 #include "BrCharacterStateZeridoDoziCoop.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace BrNames::Moves;
 
 namespace
 {
-bool IsDoziHero(BrCharacter const* hero) { return hero->GetType() == BrNames::Hero::DOZI; }
-bool IsZeridoHero(BrCharacter const* hero) { return hero->GetType() == BrNames::Hero::ZERIDO; }
-char const* CoopHalf(BrCharacter const* hero) { return IsDoziHero(hero) ? ANIM_COOP_DOZI_ZERIDO : ANIM_COOP_ZERIDO_DOZI; }
+bool IsDoziHero(BrCharacter const* hero)
+{
+    return hero->GetType() == BrNames::Hero::DOZI;
+}
+bool IsZeridoHero(BrCharacter const* hero)
+{
+    return hero->GetType() == BrNames::Hero::ZERIDO;
+}
+char const* CoopHalf(BrCharacter const* hero)
+{
+    return IsDoziHero(hero) ? ANIM_COOP_DOZI_ZERIDO : ANIM_COOP_ZERIDO_DOZI;
+}
 } // namespace
 
-BrCharacterStateZeridoDoziCoop::BrCharacterStateZeridoDoziCoop(BrCharacter* hero) : BrCharacterStateCoop(hero, 0) {}
+BrCharacterStateZeridoDoziCoop::BrCharacterStateZeridoDoziCoop(BrCharacter* hero)
+    : BrCharacterStateCoop(hero, 0)
+{
+}
 
 BrCharacterStateZeridoDoziCoop::BrCharacterStateZeridoDoziCoop(BrCharacter* hero, int priority)
     : BrCharacterStateCoop(hero, priority)
 {
 }
 
-BrGameAsset* BrCharacterStateZeridoDoziCoop::GetEffect() const { return dynamic_cast<BrGameAsset*>(m_effect.Get()); }
+BrGameAsset* BrCharacterStateZeridoDoziCoop::GetEffect() const
+{
+    return dynamic_cast<BrGameAsset*>(m_effect.Get());
+}
 
 float BrCharacterStateZeridoDoziCoop::FacingSign() const
 {
@@ -66,7 +85,8 @@ void BrCharacterStateZeridoDoziCoop::Update(float dt)
     {
         const float s = FacingSign();
         const float x = hero->GetPosition().GetX();
-        const bool approaching = (s < 0.0f && m_TargetPoint.GetX() < x) || (s > 0.0f && x < m_TargetPoint.GetX());
+        const bool approaching =
+            (s < 0.0f && m_TargetPoint.GetX() < x) || (s > 0.0f && x < m_TargetPoint.GetX());
         if ((hero->GetPosition() - m_TargetPoint).Length() > WALK_STOP && approaching)
             hero->SetPosition(m_StartPosition + NoxVector3D(s * m_walkSpeed * m_TimeInState, 0.0f, 0.0f));
         else
@@ -97,7 +117,7 @@ void BrCharacterStateZeridoDoziCoop::Update(float dt)
 
 void BrCharacterStateZeridoDoziCoop::DyanamicFrameCoopAnim()
 {
-    NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter());
+    NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer();
     if (player == nullptr)
         return;
     const unsigned int frame = player->GetCurrentFrameIndex();
@@ -122,20 +142,24 @@ void BrCharacterStateZeridoDoziCoop::Strike()
     BrGameAsset* effect = GetEffect();
     if (effect != nullptr)
         effect->PlaySpriteAnimation(NoxUnicode(ANIM_ZERIDO_HARD_FX), d >= 0.0f, false);
-    if (NoxGameAsset* root = BrHeroMove::GetWorldRoot(hero))
+    // Every band, the partner spared; the blow goes behind Zerido, and a target level with him is missed.
+    std::vector<int> spared;
+    if (partner != nullptr)
+        spared.push_back(partner->GetID());
+    BrReach reach(REACH);
+    reach.betweenCentroids = true;
+    reach.propEdges = false;
+    reach.bandGap = std::numeric_limits<float>::infinity();
+    reach.side = BrReach::Side::Any;
+    reach.spareHeroes = false;
+    reach.struck = &spared;
+    std::vector<NoxGameAsset*> targets;
+    reach.Collect(hero, targets);
+    for (NoxGameAsset* target : targets)
     {
-        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-        {
-            BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
-            if (child == nullptr || child == hero)
-                continue;
-            if (!BrHeroMove::IsLiveCharacterTarget(child, hero, partner) && !BrHeroMove::IsLivePropTarget(child))
-                continue;
-            const float dx = child->GetPosition().GetX() - hero->GetPosition().GetX();
-            const bool attackSide = d > 0.0f ? dx < 0.0f : dx > 0.0f;
-            if (attackSide && BrHeroMove::CentroidDistance(hero, child) <= REACH)
-                BrHeroMove::Send(hero, child, BrNames::MSG_HIT_SPECIAL_COLLAB);
-        }
+        const float dx = target->GetPosition().GetX() - hero->GetPosition().GetX();
+        if (d > 0.0f ? dx < 0.0f : dx > 0.0f)
+            BrCharacterStateHelpers::SendHit(hero, target, BrNames::MSG_HIT_SPECIAL_COLLAB);
     }
     if (effect != nullptr)
     {

@@ -1,7 +1,9 @@
 #include "BrCharacterStateDoziSpecialHard.h"
 
 #include "BrCharacter.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
+#include "BrReach.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <cmath>
@@ -23,8 +25,8 @@ BrCharacterStateDoziSpecialHard::BrCharacterStateDoziSpecialHard(BrCharacterStat
 {
 }
 
-BrCharacterStateDoziSpecialHard& BrCharacterStateDoziSpecialHard::operator=(
-    BrCharacterStateDoziSpecialHard const& other)
+BrCharacterStateDoziSpecialHard&
+BrCharacterStateDoziSpecialHard::operator=(BrCharacterStateDoziSpecialHard const& other)
 {
     BrCharacterStateSpecial::operator=(other);
     return *this;
@@ -37,7 +39,7 @@ void BrCharacterStateDoziSpecialHard::Enter()
     Play(ANIM_DOZI_HARD_START, ANIM_DOZI_HARD_CHARGE);
     m_chargeTime = CHARGE_TIME;
     m_cancelled = false;
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter()))
+    if (NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(NoxUnicode(ANIM_DOZI_HARD_HIT), &EndHitAnim, this);
 }
 
@@ -56,7 +58,7 @@ void BrCharacterStateDoziSpecialHard::Update(float dt)
     }
     if (m_chargeTime <= 0.0f)
     {
-        PayStamina(STAMINA);
+        PayStamina(BrGameConstants::SPECIAL_HARD_STAMINA);
         Play(ANIM_DOZI_HARD_HIT);
     }
 }
@@ -64,22 +66,12 @@ void BrCharacterStateDoziSpecialHard::Update(float dt)
 void BrCharacterStateDoziSpecialHard::DynamicEndHitAnim()
 {
     BrCharacter* hero = GetCharacter();
-    const bool right = BrHeroMove::FacesRight(hero);
-    if (NoxGameAsset* root = BrHeroMove::GetWorldRoot(hero))
-    {
-        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-        {
-            BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
-            if (child == nullptr || child == hero)
-                continue;
-            if (!BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) && !BrHeroMove::IsLivePropTarget(child))
-                continue;
-            const float dx = child->GetPosition().GetX() - hero->GetPosition().GetX();
-            if (BrHeroMove::IsInFront(dx, right) && BrHeroMove::CentroidDistance(hero, child) <= REACH &&
-                std::fabs(child->ComputeAxisDistance(hero).GetY()) <= DEPTH_GAP)
-                BrHeroMove::Send(hero, child, BrNames::MSG_HIT_DOZI_SPECIAL_HARD);
-        }
-    }
+    BrReach reach(REACH);
+    reach.betweenCentroids = true;
+    reach.propEdges = false;
+    reach.bandGap = DEPTH_GAP;
+    reach.spareHeroes = false;
+    BrHeroMove::Strike(hero, reach, BrNames::MSG_HIT_DOZI_SPECIAL_HARD, 1);
     BrHeroMove::RequestIdle(hero);
 }
 
@@ -90,7 +82,7 @@ void BrCharacterStateDoziSpecialHard::EndHitAnim(NoxSpriteAnimationPlayer*, void
 
 void BrCharacterStateDoziSpecialHard::Exit()
 {
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter()))
+    if (NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer())
         player->RemoveAnimationEndedCallback(NoxUnicode(ANIM_DOZI_HARD_HIT), &EndHitAnim, this);
     BrCharacterStateSpecial::Exit();
 }

@@ -1,6 +1,7 @@
 #include "BrCharacterStateDoziSpecialSoft.h"
 
 #include "BrCharacter.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 
 using namespace BrNames::Moves;
@@ -20,8 +21,8 @@ BrCharacterStateDoziSpecialSoft::BrCharacterStateDoziSpecialSoft(BrCharacterStat
 {
 }
 
-BrCharacterStateDoziSpecialSoft& BrCharacterStateDoziSpecialSoft::operator=(
-    BrCharacterStateDoziSpecialSoft const& other)
+BrCharacterStateDoziSpecialSoft&
+BrCharacterStateDoziSpecialSoft::operator=(BrCharacterStateDoziSpecialSoft const& other)
 {
     BrCharacterStateSpecial::operator=(other);
     return *this;
@@ -35,7 +36,7 @@ void BrCharacterStateDoziSpecialSoft::Enter()
     Play(ANIM_DOZI_SOFT_START, ANIM_DOZI_SOFT_DURING);
     m_hitCharacters.Clear();
     m_ticker.Reset();
-    PayStamina(STAMINA);
+    PayStamina(BrGameConstants::SPECIAL_SOFT_STAMINA);
 }
 
 void BrCharacterStateDoziSpecialSoft::Update(float dt)

@@ -6,6 +6,7 @@
 #include "BrHeroMove.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -22,7 +23,8 @@ BrCharacterStatePlayerBrawling::BrCharacterStatePlayerBrawling(BrCharacterStateP
 {
 }
 
-BrCharacterStatePlayerBrawling& BrCharacterStatePlayerBrawling::operator=(BrCharacterStatePlayerBrawling const& other)
+BrCharacterStatePlayerBrawling&
+BrCharacterStatePlayerBrawling::operator=(BrCharacterStatePlayerBrawling const& other)
 {
     BrCharacterState::operator=(other);
     return *this;
@@ -35,9 +37,15 @@ BrCharacterStatePlayerBrawling::~BrCharacterStatePlayerBrawling()
         arm->GetGameAssetManager()->DeleteGameAsset(arm);
 }
 
-BrGameAsset* BrCharacterStatePlayerBrawling::GetArm() const { return m_arm.GetAs<BrGameAsset>(); }
+BrGameAsset* BrCharacterStatePlayerBrawling::GetArm() const
+{
+    return m_arm.GetAs<BrGameAsset>();
+}
 
-BrEnemy* BrCharacterStatePlayerBrawling::GetEnemy() const { return m_enemy.GetAs<BrEnemy>(); }
+BrEnemy* BrCharacterStatePlayerBrawling::GetEnemy() const
+{
+    return m_enemy.GetAs<BrEnemy>();
+}
 
 void BrCharacterStatePlayerBrawling::PlayBoss(char const* suffix, char const* next)
 {
@@ -47,7 +55,8 @@ void BrCharacterStatePlayerBrawling::PlayBoss(char const* suffix, char const* ne
     if (next == nullptr)
         boss->PlaySpriteAnimation(boss->GetType() + suffix, false, false);
     else
-        boss->PlaySpriteAnimation(boss->GetType() + suffix, false, false, boss->GetType() + next, false, false);
+        boss->PlaySpriteAnimation(boss->GetType() + suffix, false, false, boss->GetType() + next, false,
+                                  false);
 }
 
 void BrCharacterStatePlayerBrawling::Enter()
@@ -64,7 +73,7 @@ void BrCharacterStatePlayerBrawling::Enter()
     PlayBoss(ANIM_BRAWL_WAIT);
     const NoxUnicode animation = hero->GetType() + ANIM_BRAWLING;
     hero->PlaySpriteAnimation(animation, false, false);
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
     {
         player->AddAnimationFrameStartedCallback(animation, &BrawlFrameStarted, this);
         // The state sets the pace itself (Update), so the player's own step stands still.
@@ -96,8 +105,7 @@ void BrCharacterStatePlayerBrawling::Enter()
         desc.m_StartAnimation = armAnimation;
         BrGameAsset* arm = manager->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc, true);
         m_arm = NoxGameAssetHandle(arm);
-        if (NoxGameAsset* root = BrHeroMove::GetWorldRoot(hero))
-            root->AddChild(arm);
+        hero->GetWorld().AddObject(arm);
     }
     m_impactDone = false;
     m_timeSincePress = 0.0f;
@@ -107,12 +115,14 @@ void BrCharacterStatePlayerBrawling::Update(float dt)
 {
     BrCharacterState::Update(dt);
     BrCharacter* hero = GetCharacter();
-    NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero);
+    NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer();
     NoxSpriteAnimation* animation = player != nullptr ? player->GetSpriteAnimation() : nullptr;
     // One whole pass of the animation per press interval: its data's own pace scaled for this hero.
-    if (animation != nullptr && m_pressRate > 0.0f && animation->GetFrameCount() > 0 && animation->GetSpeed() > 0.0f)
+    if (animation != nullptr && m_pressRate > 0.0f && animation->GetFrameCount() > 0 &&
+        animation->GetSpeed() > 0.0f)
     {
-        const float scale = animation->GetSpeed() * static_cast<float>(animation->GetFrameCount()) * m_pressRate;
+        const float scale =
+            animation->GetSpeed() * static_cast<float>(animation->GetFrameCount()) * m_pressRate;
         player->SetIsPlaying(true);
         player->AddTime(dt * scale);
         player->SetIsPlaying(false);
@@ -161,15 +171,15 @@ void BrCharacterStatePlayerBrawling::ProcessInputEvent(NoxInputEvent const& even
 void BrCharacterStatePlayerBrawling::Exit()
 {
     BrCharacter* hero = GetCharacter();
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
     {
-        player->RemoveAnimationFrameStartedCallback(hero->GetType() + ANIM_BRAWLING, &BrawlFrameStarted, this);
+        player->RemoveAnimationFrameStartedCallback(hero->GetType() + ANIM_BRAWLING, &BrawlFrameStarted,
+                                                    this);
         player->SetIsPlaying(true);
     }
     NoxGameAsset* arm = m_arm.Get();
-    NoxGameAsset* root = BrHeroMove::GetWorldRoot(hero);
-    if (arm != nullptr && root != nullptr)
-        root->RemoveChild(arm);
+    if (arm != nullptr)
+        hero->GetWorld().RemoveObject(arm);
     PlayBoss(ANIM_CRY);
 }
 

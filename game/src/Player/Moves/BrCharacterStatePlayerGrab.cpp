@@ -1,18 +1,29 @@
 #include "BrCharacterStatePlayerGrab.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrEnemy.h"
 #include "BrHeroMove.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPlayerInput.h"
-#include "NoxSteeringBehaviorStop.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxSpriteAnimationPlayer.h"
+#include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
 
 using namespace BrNames::Moves;
+
+namespace
+{
+// Lets the held enemy go; nothing once he is gone.
+void SendFree(BrPlayer* hero, BrEnemy* enemy)
+{
+    if (enemy != nullptr)
+        hero->GetWorld().Send(hero, enemy, MSG_FREE);
+}
+} // namespace
 
 BrCharacterStatePlayerGrab::BrCharacterStatePlayerGrab(BrCharacter* hero) : BrCharacterState(hero) {}
 
@@ -27,7 +38,10 @@ BrCharacterStatePlayerGrab& BrCharacterStatePlayerGrab::operator=(BrCharacterSta
     return *this;
 }
 
-BrPlayer* BrCharacterStatePlayerGrab::GetHero() const { return dynamic_cast<BrPlayer*>(GetCharacter()); }
+BrPlayer* BrCharacterStatePlayerGrab::GetHero() const
+{
+    return dynamic_cast<BrPlayer*>(GetCharacter());
+}
 
 void BrCharacterStatePlayerGrab::Enter()
 {
@@ -38,7 +52,7 @@ void BrCharacterStatePlayerGrab::Enter()
     const bool right = hero->GetDirection().GetX() > 0.0f;
     hero->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
     hero->PlaySpriteAnimation(m_grabAnimName, right, false, m_comboAnimName, right, false);
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
     {
         player->AddAnimationEndedCallback(m_grabAnimName, &EndGrabAnim, this);
         player->AddAnimationEndedCallback(m_comboAnimName, &EndComboAnim, this);
@@ -53,8 +67,7 @@ void BrCharacterStatePlayerGrab::Enter()
             steering->AddSteeringBehavior(player->GetStopBehavior());
         }
     }
-    if (BrApplication* application = BrHeroMove::GetApplication(hero))
-        application->SetIsScrolling(false);
+    hero->GetWorld().HoldScrolling();
     m_comboHitCount = 0;
     m_activateCombo = false;
     m_released = false;
@@ -77,7 +90,7 @@ void BrCharacterStatePlayerGrab::ProcessInputEvent(NoxInputEvent const& event)
         return;
     if (BrHeroMove::ControlledActionInEvent(hero, event, ACTION_HIT) != 0.0f)
     {
-        NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero);
+        NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer();
         if (m_comboHitCount == 0 && player != nullptr && !player->GetIsPlaying())
         {
             player->SetIsPlaying(true);
@@ -88,7 +101,7 @@ void BrCharacterStatePlayerGrab::ProcessInputEvent(NoxInputEvent const& event)
     }
     if (BrHeroMove::ControlledActionInEvent(hero, event, ACTION_JUMP) != 0.0f)
     {
-        BrHeroMove::Send(hero, hero->GetGrabbedEnemy(), MSG_FREE);
+        SendFree(hero, hero->GetGrabbedEnemy());
         m_released = true;
         hero->Jump();
     }
@@ -105,14 +118,14 @@ void BrCharacterStatePlayerGrab::OnComboPassEnd()
     {
         hero->PlayBrSound(NoxUnicode(BrNames::Hero::SOUND_HIT));
         PlayAirAttackSound();
-        BrHeroMove::Send(hero, enemy, BrNames::MSG_GRAB_COMBO_HIT);
+        BrCharacterStateHelpers::SendHit(hero, enemy, BrNames::MSG_GRAB_COMBO_HIT);
         if (!m_activateCombo)
             Release();
     }
     else
     {
         hero->PlayBrSound(hero->GetType() + BrNames::Hero::SOUND_COMBO_SUFFIX);
-        BrHeroMove::Send(hero, enemy, MSG_GRAB_COMBO_FINISH);
+        BrCharacterStateHelpers::SendHit(hero, enemy, MSG_GRAB_COMBO_FINISH);
         BrHeroMove::RequestIdle(hero);
     }
     m_activateCombo = false;
@@ -121,7 +134,7 @@ void BrCharacterStatePlayerGrab::OnComboPassEnd()
 void BrCharacterStatePlayerGrab::Release()
 {
     BrPlayer* hero = GetHero();
-    BrHeroMove::Send(hero, hero->GetGrabbedEnemy(), MSG_FREE);
+    SendFree(hero, hero->GetGrabbedEnemy());
     m_released = true;
     BrHeroMove::RequestIdle(hero);
 }
@@ -137,10 +150,11 @@ void BrCharacterStatePlayerGrab::HandleMessage(NoxMessage* message)
     {
         // The hero's own damage handling decides his reaction; if it ignores the hit, the freed enemy
         // leaves nothing to hold and Update asks for idle.
-        BrHeroMove::Send(hero, enemy, MSG_FREE);
+        SendFree(hero, enemy);
         m_released = true;
     }
-    else if ((name == BrNames::MSG_KO || name == MSG_ESCAPED) && enemy != nullptr && message->GetSender() == enemy)
+    else if ((name == BrNames::MSG_KO || name == MSG_ESCAPED) && enemy != nullptr &&
+             message->GetSender() == enemy)
         BrHeroMove::RequestIdle(hero);
 }
 
@@ -158,7 +172,7 @@ void BrCharacterStatePlayerGrab::Exit()
             steering->RemoveSteeringBehavior(hero->GetStopBehavior());
         }
     }
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter()))
+    if (NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer())
     {
         player->SetIsPlaying(true);
         player->RemoveAnimationEndedCallback(m_grabAnimName, &EndGrabAnim, this);
@@ -166,7 +180,10 @@ void BrCharacterStatePlayerGrab::Exit()
     }
 }
 
-void BrCharacterStatePlayerGrab::EndGrabAnim(NoxSpriteAnimationPlayer* player, void*) { player->SetIsPlaying(false); }
+void BrCharacterStatePlayerGrab::EndGrabAnim(NoxSpriteAnimationPlayer* player, void*)
+{
+    player->SetIsPlaying(false);
+}
 
 void BrCharacterStatePlayerGrab::EndComboAnim(NoxSpriteAnimationPlayer*, void* data)
 {

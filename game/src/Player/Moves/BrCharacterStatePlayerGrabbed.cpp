@@ -1,10 +1,10 @@
 #include "BrCharacterStatePlayerGrabbed.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateFall.h"
 #include "BrHeroMove.h"
 #include "BrNames.h"
+#include "BrWorld.h"
 #include "NoxMessage.h"
 
 using namespace BrNames::Moves;
@@ -14,7 +14,8 @@ BrCharacterStatePlayerGrabbed::BrCharacterStatePlayerGrabbed(BrCharacter* hero, 
 {
 }
 
-BrCharacterStatePlayerGrabbed::BrCharacterStatePlayerGrabbed(BrCharacter* hero, int priority, BrCharacter* grabber)
+BrCharacterStatePlayerGrabbed::BrCharacterStatePlayerGrabbed(BrCharacter* hero, int priority,
+                                                             BrCharacter* grabber)
     : BrCharacterState(hero, priority), m_grabber(grabber)
 {
 }
@@ -25,7 +26,8 @@ BrCharacterStatePlayerGrabbed::BrCharacterStatePlayerGrabbed(BrCharacterStatePla
 {
 }
 
-BrCharacterStatePlayerGrabbed& BrCharacterStatePlayerGrabbed::operator=(BrCharacterStatePlayerGrabbed const& other)
+BrCharacterStatePlayerGrabbed&
+BrCharacterStatePlayerGrabbed::operator=(BrCharacterStatePlayerGrabbed const& other)
 {
     BrCharacterState::operator=(other);
     m_grabber = other.m_grabber;
@@ -34,24 +36,27 @@ BrCharacterStatePlayerGrabbed& BrCharacterStatePlayerGrabbed::operator=(BrCharac
     return *this;
 }
 
-BrCharacter* BrCharacterStatePlayerGrabbed::GetGrabber() const { return m_grabber.GetAs<BrCharacter>(); }
+BrCharacter* BrCharacterStatePlayerGrabbed::GetGrabber() const
+{
+    return m_grabber.GetAs<BrCharacter>();
+}
 
 void BrCharacterStatePlayerGrabbed::Send(char const* name)
 {
-    BrHeroMove::Send(GetCharacter(), GetGrabber(), name);
+    if (BrCharacter* grabber = GetGrabber())
+        GetCharacter()->GetWorld().Send(GetCharacter(), grabber, name);
 }
 
 BrCharacterStatePlayerGrabbed* BrCharacterStatePlayerGrabbed::FindOtherHeldHero() const
 {
-    NoxGameAsset* root = BrHeroMove::GetWorldRoot(GetCharacter());
-    if (root == nullptr)
-        return nullptr;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    BrWorld const& world = GetCharacter()->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
-        BrPlayer* other = dynamic_cast<BrPlayer*>(root->GetChild(i));
+        BrPlayer* other = world.PlayerAt(i);
         if (other == nullptr || other == GetCharacter())
             continue;
-        if (auto* held = dynamic_cast<BrCharacterStatePlayerGrabbed*>(other->GetStateMachine()->GetCurrentState()))
+        if (auto* held =
+                dynamic_cast<BrCharacterStatePlayerGrabbed*>(other->GetStateMachine()->GetCurrentState()))
             return held;
     }
     return nullptr;
@@ -65,13 +70,12 @@ void BrCharacterStatePlayerGrabbed::Enter()
     hero->SetEnabled(false, true);
     m_isShaking = false;
     m_lastPressTime = NoxTime(BrPlayer::Now());
-    BrApplication* application = BrHeroMove::GetApplication(hero);
+    BrWorld& world = hero->GetWorld();
     if (BrCharacterStatePlayerGrabbed* other = FindOtherHeldHero())
         m_wasScrollBlock = other->GetWasScrollBlock();
     else
-        m_wasScrollBlock = application != nullptr && application->GetScrollBlock();
-    if (application != nullptr)
-        application->SetScrollBlock(true);
+        m_wasScrollBlock = world.IsScrollLocked();
+    world.LockScrolling(true);
     Send(MSG_GOT_ME);
 }
 
@@ -162,10 +166,10 @@ void BrCharacterStatePlayerGrabbed::HandleMessage(NoxMessage* message)
         kind = Hit1;
     else
         return;
-    BrApplication* application = BrHeroMove::GetApplication(hero);
-    if (hero->GetInvincible() || application == nullptr || !application->GetDamageActif())
+    BrWorld const& world = hero->GetWorld();
+    if (hero->GetInvincible() || !world.IsDamageOn())
         return;
-    if (dynamic_cast<BrPlayer*>(attacker) != nullptr && !application->GetFriendlyFire())
+    if (dynamic_cast<BrPlayer*>(attacker) != nullptr && !world.IsFriendlyFire())
         return;
     const int power = attacker->GetHitPower(kind);
     if (power > hero->GetCurrentToughness())
@@ -198,7 +202,6 @@ void BrCharacterStatePlayerGrabbed::Exit()
     hero->SetEnabled(true, true);
     hero->HideBubble();
     if (FindOtherHeldHero() == nullptr)
-        if (BrApplication* application = BrHeroMove::GetApplication(hero))
-            application->SetScrollBlock(m_wasScrollBlock);
+        hero->GetWorld().LockScrolling(m_wasScrollBlock);
     StopStruggleSound();
 }

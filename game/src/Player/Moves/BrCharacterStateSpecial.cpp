@@ -22,7 +22,10 @@ BrCharacterStateSpecial& BrCharacterStateSpecial::operator=(BrCharacterStateSpec
     return *this;
 }
 
-BrPlayer* BrCharacterStateSpecial::GetHero() const { return dynamic_cast<BrPlayer*>(GetCharacter()); }
+BrPlayer* BrCharacterStateSpecial::GetHero() const
+{
+    return dynamic_cast<BrPlayer*>(GetCharacter());
+}
 
 bool BrCharacterStateSpecial::BeginSpecial()
 {
@@ -47,12 +50,13 @@ void BrCharacterStateSpecial::SetGroundLine(float y)
 
 void BrCharacterStateSpecial::Play(char const* animation)
 {
-    GetCharacter()->PlaySpriteAnimation(NoxUnicode(animation), BrHeroMove::FacesRight(GetCharacter()), false);
+    GetCharacter()->PlaySpriteAnimation(NoxUnicode(animation), BrHeroMove::StrikesRight(GetCharacter()),
+                                        false);
 }
 
 void BrCharacterStateSpecial::Play(char const* first, char const* next)
 {
-    const bool mirror = BrHeroMove::FacesRight(GetCharacter());
+    const bool mirror = BrHeroMove::StrikesRight(GetCharacter());
     GetCharacter()->PlaySpriteAnimation(NoxUnicode(first), mirror, false, NoxUnicode(next), mirror, false);
 }
 
@@ -87,7 +91,8 @@ bool BrCharacterStateSpecial::StepArc(bool clampToView)
     BrCharacter* hero = GetCharacter();
     const float t = m_TimeInState;
     const float x = m_IsBlocked ? m_HorizontalOffset : std::cos(m_LaunchAngle) * m_LaunchSpeed * t;
-    hero->SetGroundOffset(std::sin(m_LaunchAngle) * m_LaunchSpeed * t - t * t * BrGameConstants::GRAVITY * 0.5f);
+    hero->SetGroundOffset(std::sin(m_LaunchAngle) * m_LaunchSpeed * t -
+                          t * t * BrGameConstants::GRAVITY * 0.5f);
     hero->SetPosition(m_StartPosition + NoxVector3D(x, hero->GetGroundOffset(), 0.0f));
     if (!m_IsBlocked)
     {

@@ -1,15 +1,15 @@
 #include "BrHeroMove.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateFall.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
-#include "BrCollisionZone.h"
 #include "BrControlMap.h"
 #include "BrGameAssetDesc.h"
 #include "BrGameConstants.h"
-#include "BrObstacle.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
+#include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMessageManager.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -57,30 +57,13 @@ unsigned int BrHitTicker::Advance(float dt)
     return ticks;
 }
 
-BrApplication* BrHeroMove::GetApplication(BrGameAsset* asset)
-{
-    NoxGameAssetManager* manager = asset != nullptr ? asset->GetGameAssetManager() : nullptr;
-    return manager != nullptr ? dynamic_cast<BrApplication*>(manager->GetApplication()) : nullptr;
-}
-
 BrPlayer* BrHeroMove::GetPartner(BrCharacter* hero)
 {
-    BrApplication* application = GetApplication(hero);
-    BrPlayer* player = dynamic_cast<BrPlayer*>(hero);
-    if (application == nullptr || player == nullptr || application->GetPlayerCount() != 2)
+    BrWorld const& world = hero->GetWorld();
+    auto* player = dynamic_cast<BrPlayer*>(hero);
+    if (player == nullptr || world.CountPlayers() != 2)
         return nullptr;
-    return application->GetOtherPlayer(player);
-}
-
-NoxGameAsset* BrHeroMove::GetWorldRoot(BrGameAsset* asset)
-{
-    BrApplication* application = GetApplication(asset);
-    return application != nullptr ? application->GetWorldRoot() : nullptr;
-}
-
-NoxSpriteAnimationPlayer* BrHeroMove::GetPlayer(BrGameAsset* asset)
-{
-    return asset != nullptr ? asset->GetSpriteAnimationPlayer() : nullptr;
+    return world.PlayerAt(0) != player ? world.PlayerAt(0) : world.PlayerAt(1);
 }
 
 bool BrHeroMove::ApplyFacing(BrCharacter* hero)
@@ -90,14 +73,9 @@ bool BrHeroMove::ApplyFacing(BrCharacter* hero)
     return right;
 }
 
-bool BrHeroMove::FacesRight(BrCharacter const* hero) { return hero->GetLastHitDirection().GetX() > 0.0f; }
-
-void BrHeroMove::Send(BrGameAsset* from, BrGameAsset* to, char const* name)
+bool BrHeroMove::StrikesRight(BrCharacter const* hero)
 {
-    BrApplication* application = GetApplication(from);
-    if (application == nullptr || to == nullptr || application->GetMessageManager() == nullptr)
-        return;
-    application->GetMessageManager()->SendMessage(from, to, NoxUnicode(name), nullptr, 0);
+    return hero->GetLastHitDirection().GetX() > 0.0f;
 }
 
 void BrHeroMove::RequestIdle(BrCharacter* hero)
@@ -129,13 +107,13 @@ float BrHeroMove::ControlledActionInEvent(BrPlayer* hero, NoxInputEvent const& e
 
 BrGameAsset* BrHeroMove::FindBlocker(BrCharacter* hero, NoxVector3D& push, BrGameAsset* after)
 {
-    NoxGameAsset* root = GetWorldRoot(hero);
-    if (root == nullptr || !hero->GetCollisionBlock())
+    if (!hero->GetCollisionBlock())
         return nullptr;
+    BrWorld const& world = hero->GetWorld();
     bool passed = after == nullptr;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+        BrGameAsset* child = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
         if (child == nullptr)
             continue;
         if (!passed)
@@ -195,64 +173,35 @@ void BrHeroMove::DeleteEffect(BrCharacter* hero, NoxGameAssetHandle& effect)
         manager->DeleteGameAsset(asset);
 }
 
-float BrHeroMove::CentroidDistance(BrGameAsset* a, BrGameAsset* b)
-{
-    BrCollisionZone* zoneA = a->GetPerspectiveCollisionZone();
-    BrCollisionZone* zoneB = b->GetPerspectiveCollisionZone();
-    if (zoneA == nullptr || zoneB == nullptr)
-        return 1e30f;
-    return (zoneA->GetCentroid() - zoneB->GetCentroid()).Length();
-}
-
-bool BrHeroMove::IsLiveCharacterTarget(BrGameAsset* child, BrCharacter* hero, BrCharacter* excluded)
-{
-    BrCharacter* character = dynamic_cast<BrCharacter*>(child);
-    return character != nullptr && character != hero && character != excluded &&
-           character->GetCurrentHitPoints() > 0 && !character->GetInvincible();
-}
-
-bool BrHeroMove::IsLivePropTarget(BrGameAsset* child)
-{
-    BrObstacle* obstacle = dynamic_cast<BrObstacle*>(child);
-    return obstacle != nullptr && obstacle->IsDestructable() && obstacle->GetCurrentHitPoints() > 0.0f;
-}
-
 void BrHeroMove::SweepFront(BrCharacter* hero, eBrHits kind, char const* message, BrHitList* hitList,
                             unsigned int repeats)
 {
-    NoxGameAsset* root = GetWorldRoot(hero);
-    if (root == nullptr)
-        return;
-    const bool right = FacesRight(hero);
-    const float range = hero->GetHitRange(kind);
-    // Messages are queued, so the children list does not change under the walk.
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    BrReach reach(hero->GetHitRange(kind));
+    reach.spareHeroes = false;
+    std::vector<NoxGameAsset*> targets;
+    reach.Collect(hero, targets);
+    for (NoxGameAsset* object : targets)
     {
-        BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
-        if (child == nullptr || child == hero)
+        auto* target = static_cast<BrGameAsset*>(object);
+        const bool character = dynamic_cast<BrCharacter*>(target) != nullptr;
+        if (character && hitList != nullptr)
+        {
+            if (hitList->Contains(target))
+                continue;
+            BrCharacterStateHelpers::SendHit(hero, target, message);
+            hitList->Add(target);
             continue;
-        NoxVector3D d = child->GetPosition() - hero->GetPosition();
-        const float distance = d.Normalize();
-        BrCharacter* character = dynamic_cast<BrCharacter*>(child);
-        if (character != nullptr && (hitList == nullptr || !hitList->Contains(character)))
-        {
-            if (character->GetCurrentHitPoints() > 0 && hero->ComputeAxisDistance(character).GetY() == 0.0f &&
-                distance <= range && IsInFront(d.GetX(), right) && !character->GetInvincible())
-            {
-                const unsigned int count = hitList != nullptr ? 1 : repeats;
-                for (unsigned int n = 0; n < count; ++n)
-                    Send(hero, character, message);
-                if (hitList != nullptr)
-                    hitList->Add(character);
-            }
         }
-        BrObstacle* obstacle = dynamic_cast<BrObstacle*>(child);
-        if (obstacle != nullptr && obstacle->IsDestructable() && obstacle->GetCurrentHitPoints() > 0.0f &&
-            hero->ComputeAxisDistance(obstacle).GetY() == 0.0f &&
-            distance - obstacle->GetWidth() * 0.5f <= range && IsInFront(d.GetX(), right))
-        {
-            for (unsigned int n = 0; n < repeats; ++n)
-                Send(hero, obstacle, message);
-        }
+        for (unsigned int n = 0; n < repeats; ++n)
+            BrCharacterStateHelpers::SendHit(hero, target, message);
     }
+}
+
+void BrHeroMove::Strike(BrCharacter* hero, BrReach const& reach, char const* message, unsigned int times)
+{
+    std::vector<NoxGameAsset*> targets;
+    reach.Collect(hero, targets);
+    for (NoxGameAsset* target : targets)
+        for (unsigned int n = 0; n < times; ++n)
+            BrCharacterStateHelpers::SendHit(hero, target, message);
 }

@@ -1,6 +1,7 @@
 #include "BrCharacterStateRazadSpecialHard.h"
 
 #include "BrCharacter.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 
 using namespace BrNames::Moves;
@@ -15,13 +16,14 @@ BrCharacterStateRazadSpecialHard::BrCharacterStateRazadSpecialHard(BrCharacter* 
 {
 }
 
-BrCharacterStateRazadSpecialHard::BrCharacterStateRazadSpecialHard(BrCharacterStateRazadSpecialHard const& other)
+BrCharacterStateRazadSpecialHard::BrCharacterStateRazadSpecialHard(
+    BrCharacterStateRazadSpecialHard const& other)
     : BrCharacterStateSpecial(other)
 {
 }
 
-BrCharacterStateRazadSpecialHard& BrCharacterStateRazadSpecialHard::operator=(
-    BrCharacterStateRazadSpecialHard const& other)
+BrCharacterStateRazadSpecialHard&
+BrCharacterStateRazadSpecialHard::operator=(BrCharacterStateRazadSpecialHard const& other)
 {
     BrCharacterStateSpecial::operator=(other);
     return *this;
@@ -34,7 +36,7 @@ void BrCharacterStateRazadSpecialHard::Enter()
     Play(ANIM_RAZAD_HARD);
     m_timeLeft = DURATION;
     m_ticker.Reset();
-    PayStamina(STAMINA);
+    PayStamina(BrGameConstants::SPECIAL_HARD_STAMINA);
 }
 
 void BrCharacterStateRazadSpecialHard::Update(float dt)

@@ -1,11 +1,14 @@
 #include "BrCharacterStateZeridoSpecialHard.h"
 
 #include "BrCharacter.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace BrNames::Moves;
 
@@ -19,13 +22,14 @@ BrCharacterStateZeridoSpecialHard::BrCharacterStateZeridoSpecialHard(BrCharacter
 {
 }
 
-BrCharacterStateZeridoSpecialHard::BrCharacterStateZeridoSpecialHard(BrCharacterStateZeridoSpecialHard const& other)
+BrCharacterStateZeridoSpecialHard::BrCharacterStateZeridoSpecialHard(
+    BrCharacterStateZeridoSpecialHard const& other)
     : BrCharacterStateSpecial(other)
 {
 }
 
-BrCharacterStateZeridoSpecialHard& BrCharacterStateZeridoSpecialHard::operator=(
-    BrCharacterStateZeridoSpecialHard const& other)
+BrCharacterStateZeridoSpecialHard&
+BrCharacterStateZeridoSpecialHard::operator=(BrCharacterStateZeridoSpecialHard const& other)
 {
     BrCharacterStateSpecial::operator=(other);
     return *this;
@@ -55,7 +59,7 @@ void BrCharacterStateZeridoSpecialHard::Enter()
     m_fxSpeed = 0.0f;
     m_impactDone = false;
     m_paid = false;
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(NoxUnicode(ANIM_ZERIDO_HARD_HIT_START), &EndHitAnim, this);
     hero->PlayBrSound(NoxUnicode(SOUND_ZERIDO_SPECIAL2));
 }
@@ -74,7 +78,7 @@ void BrCharacterStateZeridoSpecialHard::Update(float dt)
         }
         if (m_chargeTimeLeft <= 0.0f)
         {
-            const bool right = BrHeroMove::FacesRight(hero);
+            const bool right = BrHeroMove::StrikesRight(hero);
             Play(ANIM_ZERIDO_HARD_HIT_START, ANIM_ZERIDO_HARD_HIT_DURING);
             NoxUnicode fx(ANIM_ZERIDO_HARD_FX);
             if (BrGameAsset* front = GetFrontFx())
@@ -110,7 +114,7 @@ void BrCharacterStateZeridoSpecialHard::Update(float dt)
         // Paid once, although the idle request may wait behind another for a frame.
         m_paid = true;
         BrHeroMove::RequestIdle(hero);
-        PayStamina(STAMINA);
+        PayStamina(BrGameConstants::SPECIAL_HARD_STAMINA);
     }
 }
 
@@ -120,19 +124,14 @@ void BrCharacterStateZeridoSpecialHard::DynamicEndHitAnim()
         return;
     m_impactDone = true;
     BrCharacter* hero = GetCharacter();
-    if (NoxGameAsset* root = BrHeroMove::GetWorldRoot(hero))
-    {
-        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-        {
-            BrGameAsset* child = dynamic_cast<BrGameAsset*>(root->GetChild(i));
-            if (child == nullptr || child == hero)
-                continue;
-            const bool target =
-                BrHeroMove::IsLiveCharacterTarget(child, hero, nullptr) || BrHeroMove::IsLivePropTarget(child);
-            if (target && BrHeroMove::CentroidDistance(hero, child) <= REACH)
-                BrHeroMove::Send(hero, child, BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD);
-        }
-    }
+    // Both sides, every band.
+    BrReach reach(REACH);
+    reach.betweenCentroids = true;
+    reach.propEdges = false;
+    reach.bandGap = std::numeric_limits<float>::infinity();
+    reach.side = BrReach::Side::Any;
+    reach.spareHeroes = false;
+    BrHeroMove::Strike(hero, reach, BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, 1);
     const float direction = hero->GetLastHitDirection().GetX();
     BrGameAsset* fx[2] = {GetFrontFx(), GetBackFx()};
     for (int i = 0; i < 2; ++i)
@@ -157,7 +156,7 @@ void BrCharacterStateZeridoSpecialHard::Exit()
     BrCharacter* hero = GetCharacter();
     BrHeroMove::DeleteEffect(hero, m_frontFx);
     BrHeroMove::DeleteEffect(hero, m_backFx);
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(hero))
+    if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
         player->RemoveAnimationEndedCallback(NoxUnicode(ANIM_ZERIDO_HARD_HIT_START), &EndHitAnim, this);
     BrCharacterStateSpecial::Exit();
 }

@@ -1,6 +1,7 @@
 #include "BrCharacterStateZeridoSpecialSoft.h"
 
 #include "BrCharacter.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -16,13 +17,14 @@ BrCharacterStateZeridoSpecialSoft::BrCharacterStateZeridoSpecialSoft(BrCharacter
 {
 }
 
-BrCharacterStateZeridoSpecialSoft::BrCharacterStateZeridoSpecialSoft(BrCharacterStateZeridoSpecialSoft const& other)
+BrCharacterStateZeridoSpecialSoft::BrCharacterStateZeridoSpecialSoft(
+    BrCharacterStateZeridoSpecialSoft const& other)
     : BrCharacterStateSpecial(other)
 {
 }
 
-BrCharacterStateZeridoSpecialSoft& BrCharacterStateZeridoSpecialSoft::operator=(
-    BrCharacterStateZeridoSpecialSoft const& other)
+BrCharacterStateZeridoSpecialSoft&
+BrCharacterStateZeridoSpecialSoft::operator=(BrCharacterStateZeridoSpecialSoft const& other)
 {
     BrCharacterStateSpecial::operator=(other);
     return *this;
@@ -33,13 +35,13 @@ void BrCharacterStateZeridoSpecialSoft::Enter()
     BrCharacterStateSpecial::Enter();
     BeginSpecial();
     Play(ANIM_ZERIDO_SOFT_START, ANIM_ZERIDO_SOFT_DASH);
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter()))
+    if (NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(NoxUnicode(ANIM_ZERIDO_SOFT_HIT), &EndHitCallBack, this);
     m_dashDistanceLeft = DASH_DISTANCE;
     m_dashSpeed = DASH_SPEED;
     m_hitCharacters.Clear();
     m_ticker.Reset();
-    PayStamina(STAMINA);
+    PayStamina(BrGameConstants::SPECIAL_SOFT_STAMINA);
     GetCharacter()->PlayBrSound(NoxUnicode(SOUND_ZERIDO_SPECIAL1));
 }
 
@@ -63,7 +65,7 @@ void BrCharacterStateZeridoSpecialSoft::Update(float dt)
 void BrCharacterStateZeridoSpecialSoft::Exit()
 {
     BrCharacterStateSpecial::Exit();
-    if (NoxSpriteAnimationPlayer* player = BrHeroMove::GetPlayer(GetCharacter()))
+    if (NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer())
         player->RemoveAnimationEndedCallback(NoxUnicode(ANIM_ZERIDO_SOFT_HIT), &EndHitCallBack, this);
 }
 
