@@ -74,7 +74,7 @@ TEST_F(BrHeroesInViewWindowTest, OneHeroWalkingIntoAScrollBlockerStopsAtTheScree
 TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
 {
     StartLevelThroughMenus();
-    Tap(SDLK_KP_ENTER);
+    JoinSecondPlayerWithKeys();
     RunFrames(10);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
     BrPlayer* first = m_App->GetPlayer(0);
@@ -100,7 +100,7 @@ TEST_F(BrHeroesInViewWindowTest, ASecondPlayerJoiningBesideOneAtTheLeftEdgeAppea
     first->SetPosition(NoxVector3D(-600.0f, first->GetPosition().GetY(), first->GetPosition().GetZ()));
     first->PutInView();
     RunFrames(1);
-    Tap(SDLK_KP_ENTER);
+    JoinSecondPlayerWithKeys();
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
     BrPlayer* second = m_App->GetPlayer(1);
     EXPECT_LE(second->GetViewReach(-1.0f), 0.0f);
