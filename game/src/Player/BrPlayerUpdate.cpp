@@ -160,12 +160,13 @@ void BrPlayer::ComputeScrolling(float dt)
         if (other->IsKo())
             continue;
         // A partner whose figure this frame's scroll would carry past an edge holds it back: the view keeps
-        // both heroes.
+        // both heroes. The scroll carries him away from the edge it heads to, so only the trailing edge
+        // counts; otherwise two heroes walking side by side into that edge would stop it for good.
         float const ovx = other->GetVelocity().GetX();
         float const carried = std::fabs(vx - ovx) * dt;
         bool const atRight = other->GetViewReach(1.0f) + carried >= 0.0f;
         bool const atLeft = other->GetViewReach(-1.0f) + carried >= 0.0f;
-        canScroll = (!atRight || vx > ovx) && (!atLeft || ovx > vx);
+        canScroll = vx > 0.0f ? !atLeft || ovx > vx : !atRight || vx > ovx;
     }
 
     bool const right = x > SCROLL_THRESHOLD && vx > 0.0f;

@@ -137,6 +137,9 @@ TEST(BrPlayerView, APartnerWhoseFigureTheScrollWouldCarryOutOfViewHoldsItBack)
         {"within one frame's scroll of the edge", -EDGE + 40.0f, 0.0f, false},
         {"well inside", -EDGE + 100.0f, 0.0f, true},
         {"at the edge, walking right faster than the leader", -EDGE + 15.0f, 400.0f, true},
+        // The scroll carries a partner at the edge it heads to away from it.
+        {"at the right edge, walking right as fast as the leader", EDGE - 15.0f, 300.0f, true},
+        {"at the right edge, standing", EDGE - 15.0f, 0.0f, true},
     };
     for (Case const& c : cases)
     {
