@@ -357,7 +357,3 @@ void BrScene::Fail(std::string const& message, NoxXMLElement const* element, int
     throw BrLevelException(message + Where(element), __FILE__, line);
 }
 
-NoxGameAssetManager* BrScene::GetGameAssetManager() const
-{
-    return m_Application->GetGameAssetManager();
-}

@@ -28,7 +28,8 @@ public:
         m_pSoundManager = new NoxSoundManager(GetFileManager());
         m_pSoundManager->SetSndOpCallback(NoxSoundManager::SND_OP_STOP_ALL, [](void*) {}, nullptr);
         m_pSoundPlayer = new BrSoundPlayer(GetFileManager(), m_pSoundManager, [](BrSoundVolumes&) { return false; });
-        AddKeptAnimations(*this, {"HUD_PauseBox", "HUD_BoxChoix", "Menu_BoutonPetit", "Menu_Retour"});
+        AddKeptAnimations(*this, {"HUD_PauseBox", "HUD_BoxChoix", "Menu_BoutonPetit", "Menu_Retour",
+                                  "Menu_BackGroundZerido", "Menu_FlecheGauche", "Menu_FlecheDroite"});
         LoadProfiles();
     }
 
