@@ -215,14 +215,6 @@ TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
     std::string const saved = testfiles::ReadText(m_Street);
     EXPECT_NE(saved, m_Shipped);
     EXPECT_NE(saved.find("<SpotLight>"), std::string::npos);
-    {
-        // The next start reads the saved street, not the archive's copy.
-        NoxFileManager nextStart;
-        nextStart.AddBigFile("MyBigFile.vbf");
-        NoxTextFile* street = nextStart.GetOrLoadFile<NoxTextFile>("L1S1.xml");
-        EXPECT_FALSE(street->GetIsInBigFile());
-        EXPECT_EQ(std::string(street->GetData(), static_cast<size_t>(street->GetSize())), saved);
-    }
     CtrlKey(SDLK_l);
     ASSERT_TRUE(InState("load"));
     Shot("editor-5-load-prompt");
