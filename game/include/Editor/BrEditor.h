@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxColor.h"
+#include "NoxGameAssetHandle.h"
 #include "NoxInputListner.h"
 #include "NoxTStateMachine.h"
 #include "NoxUnicode.h"
@@ -82,9 +83,10 @@ public:
     NoxKeyboard* GetKeyboard() const { return m_pKeyboard; }
     NoxMouse* GetMouse() const { return m_pMouse; }
     NoxFont* GetFont() const { return m_Font.get(); }
-    BrGameAsset* GetViewFrame() const { return m_pViewFrame; }
-    BrGuideLine* GetVerticalGuideLine() const { return m_pVerticalGuideLine; }
-    BrGuideLine* GetHorisontalGuideLine() const { return m_pHorisontalGuideLine; }
+    // Null once a scene's close has taken them.
+    BrGameAsset* GetViewFrame() const;
+    BrGuideLine* GetVerticalGuideLine() const;
+    BrGuideLine* GetHorisontalGuideLine() const;
     NoxLabel* GetModeNameLabel() const { return m_pModeNameLabel; }
     NoxGameAsset* GetPerspectiveRoot() const;
     NoxGameAsset* GetOrthographicRoot() const;
@@ -148,6 +150,11 @@ private:
     BrGameAsset* m_pViewFrame = nullptr;
     BrGuideLine* m_pVerticalGuideLine = nullptr;
     BrGuideLine* m_pHorisontalGuideLine = nullptr;
+    // The world furniture goes with the world's objects when a scene closes: these say whether it still is.
+    NoxGameAssetHandle m_ViewFrameHandle;
+    NoxGameAssetHandle m_VerticalGuideLineHandle;
+    NoxGameAssetHandle m_HorisontalGuideLineHandle;
+    void ForgetClosedFurniture();
     NoxLabel* m_pModeNameLabel = nullptr;
     bool m_RenderYLimits = false;
     bool m_HoldsWorld = false; // the editor stopped the world's update

@@ -107,6 +107,7 @@ BrEditor::~BrEditor()
     m_StateMachine.reset();
     if (m_Font != nullptr && m_Application != nullptr)
     {
+        ForgetClosedFurniture();
         SetRenderWidgets(false);
         if (NoxGameAssetManager* objects = m_Application->GetGameAssetManager())
             for (NoxGameAsset* widget :
@@ -159,6 +160,9 @@ void BrEditor::BuildFurniture()
     lineDesc.m_Type = "HorisontalGuideLine";
     lineDesc.m_Scale = NoxVector3D(kGuideLineLength, kGuideLineWidth, 1.0f);
     m_pHorisontalGuideLine = objects->CreateGameAsset<BrGuideLine, BrGuideLineDesc>(&lineDesc);
+    m_ViewFrameHandle = NoxGameAssetHandle(m_pViewFrame);
+    m_VerticalGuideLineHandle = NoxGameAssetHandle(m_pVerticalGuideLine);
+    m_HorisontalGuideLineHandle = NoxGameAssetHandle(m_pHorisontalGuideLine);
 
     NoxMenuDesc menuDesc;
     menuDesc.m_Type = "EditorMenu";
@@ -405,8 +409,34 @@ void BrEditor::Detach(NoxGameAsset* root, NoxGameAsset* widget)
         root->RemoveChild(widget);
 }
 
+BrGameAsset* BrEditor::GetViewFrame() const
+{
+    return m_ViewFrameHandle.Get() != nullptr ? m_pViewFrame : nullptr;
+}
+
+BrGuideLine* BrEditor::GetVerticalGuideLine() const
+{
+    return m_VerticalGuideLineHandle.Get() != nullptr ? m_pVerticalGuideLine : nullptr;
+}
+
+BrGuideLine* BrEditor::GetHorisontalGuideLine() const
+{
+    return m_HorisontalGuideLineHandle.Get() != nullptr ? m_pHorisontalGuideLine : nullptr;
+}
+
+void BrEditor::ForgetClosedFurniture()
+{
+    if (m_ViewFrameHandle.Get() == nullptr)
+        m_pViewFrame = nullptr;
+    if (m_VerticalGuideLineHandle.Get() == nullptr)
+        m_pVerticalGuideLine = nullptr;
+    if (m_HorisontalGuideLineHandle.Get() == nullptr)
+        m_pHorisontalGuideLine = nullptr;
+}
+
 void BrEditor::SetRenderWidgets(bool render)
 {
+    ForgetClosedFurniture();
     NoxGameAsset* hud = GetOrthographicRoot();
     NoxGameAsset* world = GetPerspectiveRoot();
     void (BrEditor::*const step)(NoxGameAsset*, NoxGameAsset*) =
