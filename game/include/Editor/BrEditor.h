@@ -30,7 +30,8 @@ class NoxMouse;
 // and selects, the tools change, add and link objects). It draws the links between objects over the world.
 //
 // Its furniture (font, mode label, add-object menu, view frame, guide lines) is made the first time it is
-// switched on, so a run that never edits needs neither the editor's font nor a camera.
+// switched on, so a run that never edits needs neither the editor's font nor a camera. The world part of
+// it (view frame, guide lines) goes with a closed scene and is made again at the next switch-on.
 //
 // What a tool raises while it handles input or updates (a bad typed name, a data file it cannot read or
 // write) is caught here: the message shows in the mode label, the editor's widgets come back and a fresh
@@ -125,6 +126,8 @@ public:
 
 private:
     void BuildFurniture();
+    void BuildHudFurniture();
+    void BuildWorldFurniture();
     void FreezeLevel();
     void ThawLevel();
     void Attach(NoxGameAsset* root, NoxGameAsset* widget);

@@ -122,8 +122,15 @@ BrEditor::~BrEditor()
 void BrEditor::BuildFurniture()
 {
     // An application without graphics (a test of play logic) gets an editor without furniture.
-    if (m_Font != nullptr || m_Application->GetTextureManager() == nullptr)
+    if (m_Application->GetTextureManager() == nullptr)
         return;
+    if (m_Font == nullptr)
+        BuildHudFurniture();
+    BuildWorldFurniture();
+}
+
+void BrEditor::BuildHudFurniture()
+{
     NoxFontDesc fontDesc;
     fontDesc.ImageName = "DebugFont.tga";
     fontDesc.SymbolSpacing = 5.0f;
@@ -137,33 +144,6 @@ void BrEditor::BuildFurniture()
     m_Font = std::move(font);
 
     NoxGameAssetManager* objects = m_Application->GetGameAssetManager();
-    BrGameAssetDesc frameDesc;
-    frameDesc.m_Type = "ViewFrame";
-    m_pViewFrame = objects->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&frameDesc);
-    m_pViewFrame->SetScale(NoxVector3D(640.0f, 360.0f, 1.0f));
-    m_pViewFrame->SetDepth(kWidgetDepth);
-    m_pViewFrame->SetEnabled(false, true);
-    if (NoxMesh* mesh = m_pViewFrame->GetMesh())
-        if (auto* material = dynamic_cast<NoxColoredTextureMaterial*>(mesh->GetMaterial()))
-            material->SetColor(NoxColor(1.0f, 1.0f, 1.0f, 0.0f));
-    m_pViewFrame->SetBoundingBoxColor(NoxColor(1.0f, 0.0f, 0.0f, 1.0f), false);
-    m_pViewFrame->SetRenderBoundingBox(true, false);
-
-    BrGuideLineDesc lineDesc;
-    lineDesc.m_IsVertical = true;
-    lineDesc.m_Type = "VerticalGuideLine";
-    lineDesc.m_Enabled = false;
-    lineDesc.m_Depth = kWidgetDepth;
-    lineDesc.m_Scale = NoxVector3D(kGuideLineWidth, kGuideLineLength, 1.0f);
-    m_pVerticalGuideLine = objects->CreateGameAsset<BrGuideLine, BrGuideLineDesc>(&lineDesc);
-    lineDesc.m_IsVertical = false;
-    lineDesc.m_Type = "HorisontalGuideLine";
-    lineDesc.m_Scale = NoxVector3D(kGuideLineLength, kGuideLineWidth, 1.0f);
-    m_pHorisontalGuideLine = objects->CreateGameAsset<BrGuideLine, BrGuideLineDesc>(&lineDesc);
-    m_ViewFrameHandle = NoxGameAssetHandle(m_pViewFrame);
-    m_VerticalGuideLineHandle = NoxGameAssetHandle(m_pVerticalGuideLine);
-    m_HorisontalGuideLineHandle = NoxGameAssetHandle(m_pHorisontalGuideLine);
-
     NoxMenuDesc menuDesc;
     menuDesc.m_Type = "EditorMenu";
     menuDesc.m_Font = m_Font.get();
@@ -182,6 +162,49 @@ void BrEditor::BuildFurniture()
     labelDesc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
     labelDesc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
     m_pModeNameLabel = objects->CreateGameAsset<NoxLabel, NoxLabelDesc>(&labelDesc);
+}
+
+// The view frame and the guide lines live in the world, so a scene's close takes them with the level's
+// objects: each switch-on makes again those that are gone.
+void BrEditor::BuildWorldFurniture()
+{
+    ForgetClosedFurniture();
+    NoxGameAssetManager* objects = m_Application->GetGameAssetManager();
+    if (m_pViewFrame == nullptr)
+    {
+        BrGameAssetDesc frameDesc;
+        frameDesc.m_Type = "ViewFrame";
+        m_pViewFrame = objects->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&frameDesc);
+        m_pViewFrame->SetScale(NoxVector3D(640.0f, 360.0f, 1.0f));
+        m_pViewFrame->SetDepth(kWidgetDepth);
+        m_pViewFrame->SetEnabled(false, true);
+        if (NoxMesh* mesh = m_pViewFrame->GetMesh())
+            if (auto* material = dynamic_cast<NoxColoredTextureMaterial*>(mesh->GetMaterial()))
+                material->SetColor(NoxColor(1.0f, 1.0f, 1.0f, 0.0f));
+        m_pViewFrame->SetBoundingBoxColor(NoxColor(1.0f, 0.0f, 0.0f, 1.0f), false);
+        m_pViewFrame->SetRenderBoundingBox(true, false);
+        m_ViewFrameHandle = NoxGameAssetHandle(m_pViewFrame);
+    }
+
+    BrGuideLineDesc lineDesc;
+    lineDesc.m_Enabled = false;
+    lineDesc.m_Depth = kWidgetDepth;
+    if (m_pVerticalGuideLine == nullptr)
+    {
+        lineDesc.m_IsVertical = true;
+        lineDesc.m_Type = "VerticalGuideLine";
+        lineDesc.m_Scale = NoxVector3D(kGuideLineWidth, kGuideLineLength, 1.0f);
+        m_pVerticalGuideLine = objects->CreateGameAsset<BrGuideLine, BrGuideLineDesc>(&lineDesc);
+        m_VerticalGuideLineHandle = NoxGameAssetHandle(m_pVerticalGuideLine);
+    }
+    if (m_pHorisontalGuideLine == nullptr)
+    {
+        lineDesc.m_IsVertical = false;
+        lineDesc.m_Type = "HorisontalGuideLine";
+        lineDesc.m_Scale = NoxVector3D(kGuideLineLength, kGuideLineWidth, 1.0f);
+        m_pHorisontalGuideLine = objects->CreateGameAsset<BrGuideLine, BrGuideLineDesc>(&lineDesc);
+        m_HorisontalGuideLineHandle = NoxGameAssetHandle(m_pHorisontalGuideLine);
+    }
 }
 
 void BrEditor::SetActivated(bool activated)

@@ -3,6 +3,7 @@
 #include "BrCharacterStateHit1.h"
 #include "BrEnemy.h"
 #include "BrEnemyRoster.h"
+#include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "NoxSpriteAnimationPlayer.h"
 

@@ -171,3 +171,49 @@ TEST(BrEditorStateScenePrompt, AMalformedSceneIsReportedAndTheSceneInTheEditorSt
     EXPECT_EQ(f.SceneName(), "Street");
     EXPECT_NE(f.app.Editor()->GetModeName().ToUTF8().find("Scene"), std::string::npos);
 }
+
+TEST(BrEditorStateScenePrompt, TheViewFrameAndGuideLinesAreBackInTheWorldAfterEveryNewOrLoadedScene)
+{
+    struct Case
+    {
+        NoxKey key;
+        char const* name;
+    };
+    for (Case const& c : {Case{NOX_KEY_L, "Other"}, Case{NOX_KEY_N, "Fresh"}, Case{NOX_KEY_L, "Street"}})
+    {
+        PromptFixture f;
+        f.Answer(f.Open(c.key), c.name);
+        f.app.Frame();
+        ASSERT_TRUE(f.Idle()) << c.name;
+        BrEditor* editor = f.app.Editor();
+        ASSERT_NE(editor->GetViewFrame(), nullptr) << c.name;
+        ASSERT_NE(editor->GetVerticalGuideLine(), nullptr) << c.name;
+        ASSERT_NE(editor->GetHorisontalGuideLine(), nullptr) << c.name;
+        EXPECT_EQ(editor->GetViewFrame()->GetParent(), f.app.GetWorldRoot()) << c.name;
+        EXPECT_EQ(editor->GetVerticalGuideLine()->GetParent(), f.app.GetWorldRoot()) << c.name;
+        EXPECT_EQ(editor->GetHorisontalGuideLine()->GetParent(), f.app.GetWorldRoot()) << c.name;
+        // The guide-line keys work on the new lines.
+        f.app.PointAtWorld(300.0f, 0.0f);
+        f.app.Press(NOX_KEY_1);
+        EXPECT_NEAR(editor->GetVerticalGuideLine()->GetPosition().GetX(), 300.0f, 1.0f) << c.name;
+    }
+}
+
+TEST(BrEditorStateScenePrompt, ASceneLoadedUnderTheRunningEditorGetsTheViewFrameAndGuideLinesAtTheNextSwitchOn)
+{
+    PromptFixture f;
+    BrEditor* editor = f.app.Editor();
+    // The level's flow (or a reload) closes the scene while the furniture stands in the world.
+    f.app.GetScene()->Load("Other", false);
+    EXPECT_EQ(editor->GetViewFrame(), nullptr) << "closed with the street's objects";
+    editor->SetActivated(true);
+    f.app.Frame();
+    ASSERT_NE(editor->GetViewFrame(), nullptr);
+    ASSERT_NE(editor->GetVerticalGuideLine(), nullptr);
+    ASSERT_NE(editor->GetHorisontalGuideLine(), nullptr);
+    EXPECT_EQ(editor->GetViewFrame()->GetParent(), f.app.GetWorldRoot());
+    EXPECT_EQ(editor->GetHorisontalGuideLine()->GetParent(), f.app.GetWorldRoot());
+    f.app.PointAtWorld(0.0f, 120.0f);
+    f.app.Press(NOX_KEY_2);
+    EXPECT_NEAR(editor->GetHorisontalGuideLine()->GetPosition().GetY(), 120.0f, 1.0f);
+}
