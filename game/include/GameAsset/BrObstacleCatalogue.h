@@ -45,6 +45,11 @@ public:
     // that lists no look.
     static void CheckDocument(NoxXMLElement const* root);
 
+    // Sets the GroundOffset of the first entry of that type in the shared document (appending the element
+    // when the entry has none) and saves the file where the next start reads it. False, and nothing
+    // written, when no entry has that Name.
+    static bool WriteGroundOffset(NoxFileManager* files, NoxUnicode const& type, float offset);
+
 private:
     static void ReadEntry(NoxXMLElement const* element, Entry& entry);
 };

@@ -4,9 +4,13 @@
 #include "BrEditor.h"
 #include "BrEditorLinks.h"
 #include "BrEditorStateCreateLink.h"
+#include "BrEditorStateDialogIDChange.h"
 #include "BrEditorStateDuplicateGameAsset.h"
 #include "BrEditorStateLoadScene.h"
 #include "BrEditorStateNewScene.h"
+#include "BrEditorStateSetValue.h"
+#include "BrEditorStateSetYLimits.h"
+#include "BrEditorStateTranslate.h"
 #include "BrGameAsset.h"
 #include "BrScene.h"
 #include "NoxCursor.h"
@@ -19,25 +23,27 @@ namespace
 {
 constexpr int kErrorPriority = 1; // an error's way back to idle outranks the failed tool's own request
 
+using Value = BrEditorValueTool::Kind;
+
 template <class TState> BrEditorState* Make(BrEditor* editor)
 {
     return new TState(editor);
 }
 
-// The property and placement tools come with their own classes; until then their keys only say so.
+// The placement tools come with their own classes; until then their keys only say so.
 BrEditorStateIdle::ToolKey const kToolKeys[] = {
-    {NOX_KEY_T, "Translate", nullptr},
-    {NOX_KEY_S, "Scale", nullptr},
-    {NOX_KEY_R, "Rotate", nullptr},
-    {NOX_KEY_D, "Depth", nullptr},
-    {NOX_KEY_SPACE, "Depth", nullptr},
-    {NOX_KEY_H, "Set HScroll", nullptr},
-    {NOX_KEY_V, "Set VScroll", nullptr},
-    {NOX_KEY_Q, "Set AI Mode", nullptr},
-    {NOX_KEY_X, "Set Trigger Custom Value", nullptr},
-    {NOX_KEY_I, "Set Dialog ID", nullptr},
-    {NOX_KEY_G, "Set Ground Offset", nullptr},
-    {NOX_KEY_Y, "SetYLimits", nullptr},
+    {NOX_KEY_T, "Translate", &Make<BrEditorStateTranslate>},
+    {NOX_KEY_S, "Scale", &BrEditorStateSetValue::Make<Value::Scale>},
+    {NOX_KEY_R, "Rotate", &BrEditorStateSetValue::Make<Value::Rotation>},
+    {NOX_KEY_D, "Depth", &BrEditorStateSetValue::Make<Value::Depth>},
+    {NOX_KEY_SPACE, "Depth", &BrEditorStateSetValue::Make<Value::Depth>},
+    {NOX_KEY_H, "Set HScroll", &BrEditorStateSetValue::Make<Value::HScroll>},
+    {NOX_KEY_V, "Set VScroll", &BrEditorStateSetValue::Make<Value::VScroll>},
+    {NOX_KEY_Q, "Set AI Mode", &BrEditorStateSetValue::Make<Value::AIMode>},
+    {NOX_KEY_X, "Set Trigger Custom Value", &BrEditorStateSetValue::Make<Value::TriggerCustomValue>},
+    {NOX_KEY_I, "Set Dialog ID", &Make<BrEditorStateDialogIDChange>},
+    {NOX_KEY_G, "Set Ground Offset", &BrEditorStateSetValue::Make<Value::GroundOffset>},
+    {NOX_KEY_Y, "SetYLimits", &Make<BrEditorStateSetYLimits>},
     {NOX_KEY_J, "Unjumpable Zone", nullptr},
     {NOX_KEY_F, "Free Fall Zone", nullptr},
     {NOX_KEY_C, "Collision Zone", nullptr},

@@ -75,6 +75,32 @@ bool BrObstacleCatalogue::FindEntry(NoxXMLElement const* root, NoxUnicode const&
     return false;
 }
 
+bool BrObstacleCatalogue::WriteGroundOffset(NoxFileManager* files, NoxUnicode const& type, float offset)
+{
+    NoxXMLFile* document = GetDocument(files);
+    NoxXMLElement* root = document->GetXMLRoot();
+    CheckObstaclesRoot(root);
+    NoxXMLElement* entry = nullptr;
+    for (unsigned int i = 0; i < root->GetChildCount() && entry == nullptr; ++i)
+        if (ObstacleEntryName(root->GetChild(i))->GetContent() == type)
+            entry = root->GetChild(i);
+    if (entry == nullptr)
+        return false;
+    NoxXMLElement* groundOffset = nullptr;
+    for (unsigned int i = 0; i < entry->GetChildCount() && groundOffset == nullptr; ++i)
+        if (entry->GetChild(i)->GetName() == "GroundOffset")
+            groundOffset = entry->GetChild(i);
+    if (groundOffset == nullptr)
+    {
+        groundOffset = new NoxXMLElement(NoxUnicode("GroundOffset"), NoxUnicode());
+        entry->AddChild(groundOffset);
+    }
+    // The number the prop got, never the typed text.
+    groundOffset->SetContent(NoxUnicode(offset));
+    document->Save(NoxUnicode(BrNames::OBSTACLES_FILE), NoxFile::SAVE_PLAIN);
+    return true;
+}
+
 void BrObstacleCatalogue::CheckDocument(NoxXMLElement const* root)
 {
     CheckObstaclesRoot(root);

@@ -2,6 +2,9 @@
 #include "BrEditorStateCreateLink.h"
 #include "BrEditorStateIdle.h"
 #include "BrEditorStateLoadScene.h"
+#include "BrEditorStateSetValue.h"
+#include "BrGuideLine.h"
+#include "BrObstacle.h"
 #include "BrMain.h"
 #include "BrSpotLight.h"
 #include "BrWayPoint.h"
@@ -10,6 +13,7 @@
 #include "NoxFileManager.h"
 #include "NoxMenu.h"
 #include "NoxMesh.h"
+#include "NoxTextField.h"
 #include "NoxTextFile.h"
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
@@ -236,4 +240,54 @@ TEST_F(BrEditorWindowTest, EditAStreetAddAndLinkObjectsSaveAndLoadItAgain)
     EXPECT_NEAR(reloaded.back()->GetWayPoint(0)->GetPosition().GetX(), wayPointAt.GetX(), 0.01f);
     EXPECT_EQ(WorldObjects<BrWayPoint>().size(), shippedWayPoints + 1);
     Shot("editor-6-reloaded");
+}
+
+TEST_F(BrEditorWindowTest, ThePropertyToolsTakeTheMouseAndTypedValuesOnAPropOfTheStreet)
+{
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05))
+        << "the street opens in the editor";
+    RunFrames(10);
+    std::vector<BrObstacle*> const props = WorldObjects<BrObstacle>();
+    ASSERT_FALSE(props.empty()) << "the street has props";
+    BrObstacle* prop = props.front();
+    Editor()->SetSelectedGameAsset(prop);
+    PointAtObject(prop);
+    float const startScale = prop->GetScale().GetX();
+
+    // S, then the mouse to the right: the prop grows as the pointer goes.
+    TapKey(SDLK_s);
+    auto* scale = dynamic_cast<BrEditorStateSetValue*>(Editor()->GetCurrentState());
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(Editor()->GetModeName(), "Scale");
+    NoxVector3D const at = prop->GetPosition();
+    PointAtWorld(at.GetX() + 150.0f, at.GetY());
+    EXPECT_GT(prop->GetScale().GetX(), startScale);
+    Shot("tools-1-scale-dragged");
+
+    // A value typed into the field: its digits are no guide-line keys.
+    NoxVector3D const vertical = Editor()->GetVerticalGuideLine()->GetPosition();
+    for (int i = 0; i < 12; ++i)
+        TapKey(SDLK_BACKSPACE);
+    TypeText("1.25");
+    EXPECT_EQ(scale->GetWidgets().GetValueField()->GetText(), "1.25");
+    EXPECT_FLOAT_EQ(Editor()->GetVerticalGuideLine()->GetPosition().GetX(), vertical.GetX());
+    Shot("tools-2-scale-typed");
+    TapKey(SDLK_RETURN);
+    RunFrames(2);
+    EXPECT_TRUE(InState("idle"));
+    EXPECT_FLOAT_EQ(prop->GetScale().GetX(), 1.25f);
+
+    // R and the mouse to the left turns it; Shift alone keeps the tool, a click ends it.
+    float const angle = prop->GetRotation();
+    TapKey(SDLK_r);
+    PointAtWorld(at.GetX() - 100.0f, at.GetY());
+    EXPECT_GT(prop->GetRotation(), angle);
+    TapKey(SDLK_LSHIFT);
+    EXPECT_EQ(Editor()->GetModeName(), "Rotate");
+    Shot("tools-3-rotate");
+    ClickHere(SDL_BUTTON_LEFT);
+    RunFrames(2);
+    EXPECT_TRUE(InState("idle"));
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "BrEditorState.h"
+#include "BrEditorToolWidgets.h"
+#include "BrEditorValueTool.h"
+#include "NoxVector3D.h"
+
+class BrGameAsset;
+
+// A single-value property tool (scale, scrolling coefficients, depth, trigger custom value, AI mode,
+// ground offset, rotation), run from its row of BrEditorValueTool. While it is current, mouse motion
+// changes the selected object's value at once; the value field takes a typed value that Return applies;
+// a right click puts back the value the object had when the tool began; any mouse button ends the tool.
+// A label at the cursor shows the value. With nothing the tool works on selected, it goes back to idle.
+class BrEditorStateSetValue : public BrEditorState
+{
+public:
+    BrEditorStateSetValue(BrEditor* editor, BrEditorValueTool::Kind kind);
+    BrEditorStateSetValue(BrEditorStateSetValue const&) = delete;
+    BrEditorStateSetValue& operator=(BrEditorStateSetValue const&) = delete;
+    ~BrEditorStateSetValue() override = default;
+
+    // The idle state's factory for a tool.
+    template <BrEditorValueTool::Kind K> static BrEditorState* Make(BrEditor* editor)
+    {
+        return new BrEditorStateSetValue(editor, K);
+    }
+
+    void Enter() override;
+    void Update(float dt) override;
+    void HandleMousePressed(NoxMouseButtonEvent const& event) override;
+    void HandleMouseMoved(NoxInputEvent const& event) override;
+    void HandleKeyboardPressed(NoxKeyboardEvent const& event) override;
+    void RenderAllWidgets(bool show) override { m_Widgets.Show(show); }
+    // The field's digits are typing, not guide-line keys.
+    bool TakesTyping() const override { return m_Tool.HasField(); }
+
+    BrEditorValueTool const& GetTool() const { return m_Tool; }
+    BrEditorToolWidgets const& GetWidgets() const { return m_Widgets; }
+    // The selected object when the tool works on it, else null.
+    BrGameAsset* GetTarget() const;
+
+private:
+    void ApplyTyped(BrGameAsset* target);
+    void SetFieldText(NoxUnicode const& text);
+
+    BrEditorValueTool const& m_Tool;
+    NoxVector3D m_Saved; // what a right click puts back
+    BrEditorToolWidgets m_Widgets;
+};

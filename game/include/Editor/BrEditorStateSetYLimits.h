@@ -1,0 +1,35 @@
+#pragma once
+
+#include "BrEditorState.h"
+#include "BrEditorToolWidgets.h"
+
+// Edits the scene's two walking limits, drawn as lines while the tool is current: Up and Down move the
+// lower limit, Left and Right the upper one, a step a press and a steady glide while the key is down
+// (ten times slower with Shift). Every change goes into the scene at once; Return or a mouse press ends
+// the tool.
+class BrEditorStateSetYLimits : public BrEditorState
+{
+public:
+    static constexpr float STEP = 10.0f;          // world units a press
+    static constexpr float FINE_STEP = 1.0f;      // with Shift held
+    static constexpr float GLIDE_SPEED = 600.0f;  // world units per second while a key is held
+    static constexpr float FINE_GLIDE_SPEED = 60.0f;
+
+    explicit BrEditorStateSetYLimits(BrEditor* editor);
+    BrEditorStateSetYLimits(BrEditorStateSetYLimits const&) = delete;
+    BrEditorStateSetYLimits& operator=(BrEditorStateSetYLimits const&) = delete;
+    ~BrEditorStateSetYLimits() override = default;
+
+    void Enter() override;
+    void Update(float dt) override;
+    void Exit() override;
+    void HandleMousePressed(NoxMouseButtonEvent const& event) override;
+    void HandleKeyboardPressed(NoxKeyboardEvent const& event) override;
+    void RenderAllWidgets(bool show) override { m_Widgets.Show(show); }
+
+private:
+    // Moves the lower and the upper limit.
+    void Move(float lower, float upper) const;
+
+    BrEditorToolWidgets m_Widgets;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "BrEditorState.h"
+#include "BrEditorToolWidgets.h"
+#include "NoxVector3D.h"
+
+// The move tool. The selected object jumps to the point of the ground plane under the cursor whenever
+// the mouse moves, and the arrow keys nudge it: 1 unit a press, and while no Shift key is held a steady
+// glide for as long as the key is down. A moved object stands on whole units. A label at the cursor shows
+// the position. A mouse press ends the tool: the right button puts the object back where it stood.
+class BrEditorStateTranslate : public BrEditorState
+{
+public:
+    static constexpr float GLIDE_SPEED = 600.0f; // world units per second while an arrow key is held
+
+    explicit BrEditorStateTranslate(BrEditor* editor);
+    BrEditorStateTranslate(BrEditorStateTranslate const&) = delete;
+    BrEditorStateTranslate& operator=(BrEditorStateTranslate const&) = delete;
+    ~BrEditorStateTranslate() override = default;
+
+    void Enter() override;
+    void Update(float dt) override;
+    void HandleMousePressed(NoxMouseButtonEvent const& event) override;
+    void HandleMouseMoved(NoxInputEvent const& event) override;
+    void HandleKeyboardPressed(NoxKeyboardEvent const& event) override;
+    void RenderAllWidgets(bool show) override { m_Widgets.Show(show); }
+
+    BrEditorToolWidgets const& GetWidgets() const { return m_Widgets; }
+
+private:
+    void MoveTo(NoxVector3D position) const;
+
+    NoxVector3D m_Saved; // where a right click puts the object back
+    BrEditorToolWidgets m_Widgets;
+};

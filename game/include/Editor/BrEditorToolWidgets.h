@@ -1,0 +1,46 @@
+#pragma once
+
+#include "NoxColor.h"
+
+class BrEditor;
+class NoxLabel;
+class NoxTextField;
+class NoxUnicode;
+
+// The widgets a property tool shows on the HUD: an info label that follows the mouse cursor, and for the
+// tools that take a typed value a value label at a fixed place with the value field right after it. The
+// tool owns them; they are made through the object manager, so they are freed at the end of a frame.
+class BrEditorToolWidgets
+{
+public:
+    explicit BrEditorToolWidgets(BrEditor* editor);
+    BrEditorToolWidgets(BrEditorToolWidgets const&) = delete;
+    BrEditorToolWidgets& operator=(BrEditorToolWidgets const&) = delete;
+    // Takes the widgets off the HUD and hands them to the object manager.
+    ~BrEditorToolWidgets();
+
+    // Each is made once, on the first call, and shown.
+    void MakeInfoLabel(NoxColor const& color);
+    void MakeValueField(char const* labelType, char const* labelText, NoxColor const& labelColor,
+                        char const* fieldType, NoxUnicode const& fieldText);
+
+    // Attaches (true) or detaches (false) the existing widgets under the HUD root and enables them with it.
+    void Show(bool show);
+    // The info label 32 units above the mouse cursor, showing the text.
+    void FollowCursor(NoxUnicode const& text);
+
+    NoxLabel* GetInfoLabel() const { return m_pInfoLabel; }
+    NoxLabel* GetValueLabel() const { return m_pValueLabel; }
+    NoxTextField* GetValueField() const { return m_pValueField; }
+
+    static NoxColor const WHITE;
+    static NoxColor const BLACK;
+
+private:
+    NoxLabel* MakeLabel(char const* type, NoxColor const& color) const;
+
+    BrEditor* m_pEditor;
+    NoxLabel* m_pInfoLabel = nullptr;     // owned, through the object manager
+    NoxLabel* m_pValueLabel = nullptr;    // owned, through the object manager
+    NoxTextField* m_pValueField = nullptr; // owned, through the object manager
+};

@@ -1,0 +1,132 @@
+#include "BrEditorStateSetValue.h"
+
+#include "BrApplication.h"
+#include "BrEditor.h"
+#include "BrEditorStateIdle.h"
+#include "BrGameAsset.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+#include "NoxMouse.h"
+#include "NoxMouseButtonEvent.h"
+#include "NoxTextField.h"
+
+#include <cmath>
+
+BrEditorStateSetValue::BrEditorStateSetValue(BrEditor* editor, BrEditorValueTool::Kind kind)
+    : BrEditorState(editor), m_Tool(BrEditorValueTool::Get(kind)), m_Widgets(editor)
+{
+}
+
+BrGameAsset* BrEditorStateSetValue::GetTarget() const
+{
+    BrGameAsset* selected = GetEditor()->GetSelectedGameAsset();
+    if (selected == nullptr || (m_Tool.m_Applies != nullptr && !m_Tool.m_Applies(selected)))
+        return nullptr;
+    return selected;
+}
+
+void BrEditorStateSetValue::Enter()
+{
+    GetEditor()->SetModeNameLabel(NoxUnicode(m_Tool.m_Mode));
+    BrGameAsset* target = GetTarget();
+    if (target == nullptr)
+    {
+        ReturnToIdle();
+        return;
+    }
+    m_Widgets.MakeInfoLabel(m_Tool.m_InfoColor);
+    if (m_Tool.HasField())
+        m_Widgets.MakeValueField(m_Tool.m_LabelType, m_Tool.m_LabelText, m_Tool.m_LabelColor, m_Tool.m_FieldType,
+                                 m_Tool.Format(m_Tool.m_Read(target)));
+    m_Saved = m_Tool.m_Save != nullptr ? m_Tool.m_Save(target) : NoxVector3D(m_Tool.m_Read(target), 0.0f, 0.0f);
+}
+
+void BrEditorStateSetValue::Update(float)
+{
+    BrGameAsset* target = GetTarget();
+    if (target == nullptr)
+        return;
+    m_Widgets.FollowCursor(m_Tool.m_Info != nullptr ? m_Tool.m_Info(target) : m_Tool.Format(m_Tool.m_Read(target)));
+    if (NoxTextField* field = m_Widgets.GetValueField())
+        field->SetText(BrEditorValueTool::FilterText(field->GetText(), m_Tool.m_Filter));
+}
+
+void BrEditorStateSetValue::HandleMouseMoved(NoxInputEvent const& event)
+{
+    BrEditorState::HandleMouseMoved(event);
+    BrGameAsset* target = GetTarget();
+    NoxMouse const* mouse = GetEditor()->GetMouse();
+    if (target == nullptr || mouse == nullptr)
+        return;
+    float motion = m_Tool.m_Axis == BrEditorValueTool::Axis::X ? mouse->GetRelativeX() : mouse->GetRelativeY();
+    if (m_Tool.m_Whole)
+        motion = std::trunc(motion);
+    float factor = m_Tool.m_Factor;
+    if (m_Tool.m_Speed != nullptr)
+        factor *= (GetEditor()->*m_Tool.m_Speed)();
+    m_Tool.m_Write(target, m_Tool.Bound(target, m_Tool.m_Read(target) + motion * factor));
+    SetFieldText(m_Tool.Format(m_Tool.m_Read(target)));
+}
+
+void BrEditorStateSetValue::HandleKeyboardPressed(NoxKeyboardEvent const& event)
+{
+    BrEditorState::HandleKeyboardPressed(event);
+    NoxKey const key = event.GetKey();
+    if (!m_Tool.HasField())
+    {
+        // Without a field any key keeps the value and ends the tool; a modifier alone is no key yet.
+        bool const modifier = key == NOX_KEY_LEFT_SHIFT || key == NOX_KEY_RIGHT_SHIFT || key == NOX_KEY_LEFT_CTRL ||
+                              key == NOX_KEY_RIGHT_CTRL;
+        if (!modifier)
+            ReturnToIdle();
+        return;
+    }
+    if (key != NOX_KEY_RETURN)
+        return;
+    BrGameAsset* target = GetTarget();
+    if (target == nullptr)
+    {
+        ReturnToIdle();
+        return;
+    }
+    ApplyTyped(target);
+}
+
+void BrEditorStateSetValue::HandleMousePressed(NoxMouseButtonEvent const& event)
+{
+    BrEditorState::HandleMousePressed(event);
+    BrGameAsset* target = GetTarget();
+    if (target != nullptr && event.GetButton() == NOX_MOUSE_RIGHT)
+    {
+        if (m_Tool.m_Restore != nullptr)
+            m_Tool.m_Restore(target, m_Saved);
+        else
+            m_Tool.m_Write(target, m_Saved.GetX());
+    }
+    else if (target != nullptr && event.GetButton() == NOX_MOUSE_LEFT && m_Tool.m_LeftClickConfirms)
+    {
+        ApplyTyped(target);
+        return;
+    }
+    ReturnToIdle();
+}
+
+void BrEditorStateSetValue::ApplyTyped(BrGameAsset* target)
+{
+    NoxTextField const* field = m_Widgets.GetValueField();
+    float value = field != nullptr ? field->GetText().CastToFloat() : m_Tool.m_Read(target);
+    if (m_Tool.m_BoundTyped)
+        value = m_Tool.Bound(target, value);
+    m_Tool.m_Write(target, m_Tool.m_Whole ? std::trunc(value) : value);
+    NoxUnicode const message = m_Tool.m_Confirmed != nullptr ? m_Tool.m_Confirmed(GetEditor(), target) : NoxUnicode();
+    if (message.Length() != 0)
+        GetEditor()->ChangeState(new BrEditorStateIdle(GetEditor(), message));
+    else
+        ReturnToIdle();
+}
+
+void BrEditorStateSetValue::SetFieldText(NoxUnicode const& text)
+{
+    if (NoxTextField* field = m_Widgets.GetValueField())
+        field->SetText(text);
+}

@@ -1,0 +1,91 @@
+#include "BrEditorStateTranslate.h"
+
+#include "BrEditor.h"
+#include "BrGameAsset.h"
+#include "NoxKeyboardEvent.h"
+#include "NoxMouseButtonEvent.h"
+
+BrEditorStateTranslate::BrEditorStateTranslate(BrEditor* editor) : BrEditorState(editor), m_Widgets(editor) {}
+
+void BrEditorStateTranslate::Enter()
+{
+    BrEditor* editor = GetEditor();
+    editor->SetModeNameLabel(NoxUnicode("Translate"));
+    BrGameAsset* selected = editor->GetSelectedGameAsset();
+    if (selected == nullptr)
+    {
+        ReturnToIdle();
+        return;
+    }
+    m_Widgets.MakeInfoLabel(BrEditorToolWidgets::WHITE);
+    m_Saved = selected->GetPosition();
+}
+
+void BrEditorStateTranslate::MoveTo(NoxVector3D position) const
+{
+    if (BrGameAsset* selected = GetEditor()->GetSelectedGameAsset())
+    {
+        position.Floor();
+        selected->SetPosition(position);
+    }
+}
+
+void BrEditorStateTranslate::Update(float dt)
+{
+    BrEditor* editor = GetEditor();
+    BrGameAsset* selected = editor->GetSelectedGameAsset();
+    if (selected == nullptr)
+        return;
+    m_Widgets.FollowCursor(selected->GetPosition().ToUnicode());
+    if (editor->IsShiftDown())
+        return;
+    // Held keys glide at the same speed whatever the frame rate.
+    NoxVector3D const glide(HeldKeyStep(NOX_KEY_LEFT, NOX_KEY_RIGHT, GLIDE_SPEED, dt),
+                            HeldKeyStep(NOX_KEY_DOWN, NOX_KEY_UP, GLIDE_SPEED, dt), 0.0f);
+    if (glide.GetX() != 0.0f || glide.GetY() != 0.0f)
+        MoveTo(selected->GetPosition() + glide);
+}
+
+void BrEditorStateTranslate::HandleMouseMoved(NoxInputEvent const& event)
+{
+    BrEditorState::HandleMouseMoved(event);
+    MoveTo(GetEditor()->ComputeGroundPoint());
+}
+
+void BrEditorStateTranslate::HandleKeyboardPressed(NoxKeyboardEvent const& event)
+{
+    BrEditorState::HandleKeyboardPressed(event);
+    BrGameAsset* selected = GetEditor()->GetSelectedGameAsset();
+    if (selected == nullptr)
+        return;
+    NoxVector3D step(0.0f, 0.0f, 0.0f);
+    switch (event.GetKey())
+    {
+    case NOX_KEY_UP:
+        step = NoxVector3D(0.0f, 1.0f, 0.0f);
+        break;
+    case NOX_KEY_DOWN:
+        step = NoxVector3D(0.0f, -1.0f, 0.0f);
+        break;
+    case NOX_KEY_LEFT:
+        step = NoxVector3D(-1.0f, 0.0f, 0.0f);
+        break;
+    case NOX_KEY_RIGHT:
+        step = NoxVector3D(1.0f, 0.0f, 0.0f);
+        break;
+    default:
+        return;
+    }
+    NoxVector3D position = selected->GetPosition();
+    position.Floor();
+    MoveTo(position + step);
+}
+
+void BrEditorStateTranslate::HandleMousePressed(NoxMouseButtonEvent const& event)
+{
+    BrEditorState::HandleMousePressed(event);
+    BrGameAsset* selected = GetEditor()->GetSelectedGameAsset();
+    if (selected != nullptr && event.GetButton() == NOX_MOUSE_RIGHT)
+        selected->SetPosition(m_Saved);
+    ReturnToIdle();
+}

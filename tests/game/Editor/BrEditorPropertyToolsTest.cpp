@@ -1,0 +1,537 @@
+#include "BrEditorStateDialogIDChange.h"
+#include "BrEditorStateSetValue.h"
+#include "BrEditorStateSetYLimits.h"
+#include "BrEditorStateTranslate.h"
+
+#include "BrEditorKeptTrigger.h"
+#include "BrEditorStateIdle.h"
+#include "BrEditorTestApp.h"
+#include "BrEnemy.h"
+#include "BrGuideLine.h"
+#include "BrObstacle.h"
+#include "BrObstacleCatalogue.h"
+#include "BrScene.h"
+#include "NoxFileManager.h"
+#include "NoxLabel.h"
+#include "NoxTextField.h"
+#include "NoxXMLFile.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cmath>
+
+using namespace BrSceneTestDocument;
+using Kind = BrEditorValueTool::Kind;
+
+namespace
+{
+std::string const kDataObstacles = std::string(NOX_TEST_DATA_DIR) + "/Obstacles.xml";
+
+// A scene with one object of each kind the tools work on: a turned and scaled prop, an enemy whose class
+// has a second AI mode, a plain trigger, a dialog trigger and a decoration.
+struct ToolFixture
+{
+    ToolFixture()
+    {
+        // The prop catalogue the tools write is the test's own copy, found before the game's.
+        std::filesystem::copy_file(kDataObstacles, app.data.File("Obstacles.xml"));
+        testfiles::WriteText(app.data.File("Dialogs.xml"), "<Dialogs><Dialog><ID>L1_Intro</ID></Dialog>"
+                                                           "<Dialog><ID>L1_Outro</ID></Dialog></Dialogs>");
+        std::string objects;
+        objects += Element("Decoration", Common(1, "L1_Sky", -200, 100, 1, 10, 2));
+        objects += Element("Obstacle", Common(2, "Caisse", 300, -200, 0, 30, 1.5f) + List("PowerUps", {}));
+        objects += Element("Enemy", Common(3, "Yuppie", 500, -180) + List("ToSpawnOnDeath", {}) +
+                                        Leaf("AIMode", "0") + Leaf("Weapon", "0"));
+        objects += Element("Trigger", Common(4, "0101Start", 10, -200, 0, 0, 100) + Leaf("CustomValue", "1"));
+        objects += Element("Trigger", Common(5, "DialogTrigger", 600, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
+                                          Leaf("DialogID", "L1_Intro"));
+        app.WriteScene("Tools", Scene(objects));
+        app.GetScene()->Load("Tools", false);
+        app.Editor()->SetActivated(true);
+        app.Frame();
+    }
+
+    BrGameAsset* Find(char const* type) const
+    {
+        NoxGameAsset* world = app.GetWorldRoot();
+        for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+            if (world->GetChild(i)->GetType() == type)
+                return dynamic_cast<BrGameAsset*>(world->GetChild(i));
+        return nullptr;
+    }
+    // Selects the object and starts the tool of the key.
+    template <class TState = BrEditorStateSetValue> TState* Start(BrGameAsset* object, NoxKey key)
+    {
+        app.Editor()->SetSelectedGameAsset(object);
+        app.Press(key);
+        app.Frame();
+        return dynamic_cast<TState*>(app.State());
+    }
+    void Move(float dx, float dy)
+    {
+        app.mouse->MoveBy(dx, dy);
+        NoxInputEvent move(NOX_EVENT_MOUSE_MOVED, app.mouse);
+        app.Editor()->ProcessInputEvent(move);
+        app.mouse->MoveBy(0.0f, 0.0f);
+    }
+    // Text typed into the field shows filtered after the next update.
+    void Type(BrEditorStateSetValue* tool, char const* text)
+    {
+        tool->GetWidgets().GetValueField()->SetText(NoxUnicode(text));
+        app.Frame();
+    }
+    bool Idle() const { return dynamic_cast<BrEditorStateIdle*>(app.State()) != nullptr; }
+
+    BrEditorTestApp app;
+};
+
+// One row per single-value tool: what it works on, how the mouse changes the value, where the mouse stops
+// it, what its field keeps of a typed text and what Return applies.
+struct ValueRow
+{
+    Kind kind;
+    NoxKey key;
+    char const* target;
+    char const* mode;
+    char const* label; // the value label's text, null without a field
+    float start;       // set on the object before the tool starts
+    float dx, dy;      // a mouse motion
+    float moved;       // the value after it
+    float farDx, farDy; // a long motion from the start
+    float far;         // the value after it: a bound, or none
+    char const* typed;
+    char const* kept; // the field's text after an update
+    float applied;    // what Return sets
+};
+
+ValueRow const kValueRows[] = {
+    {Kind::Scale, NOX_KEY_S, "L1_Sky", "Scale", "Scale : ", 2.0f, 10, 0, 3.0f, -1000, 0, 0.01f, "a-2b", "-2", 0.01f},
+    {Kind::VScroll, NOX_KEY_V, "L1_Sky", "Set VScroll", "VScroll : ", 1.0f, 0, 10, 2.0f, 0, -30, 0.0f, "-1.5x", "1.5",
+     1.5f},
+    {Kind::HScroll, NOX_KEY_H, "L1_Sky", "Set HScroll", "HScroll : ", 1.0f, 0, 20, 3.0f, 0, -50, 0.0f, "1a.5", "1.5",
+     1.5f},
+    {Kind::Depth, NOX_KEY_D, "L1_Sky", "Set Depth", "Depth : ", 1.0f, 0, 20, 3.0f, 0, -50, -4.0f, "3-2", "32", 32.0f},
+    {Kind::Depth, NOX_KEY_SPACE, "Caisse", "Set Depth", "Depth : ", 0.0f, 0, -10, -1.0f, 0, 0, 0.0f, "1.2.3",
+     "1.2.3", 1.2f},
+    {Kind::TriggerCustomValue, NOX_KEY_X, "0101Start", "Set Trigger Custom Value", "Custom value : ", 1.0f, 0, -30,
+     -2.0f, 0, 1000, 101.0f, "--2.5", "-2.5", -2.5f},
+    {Kind::AIMode, NOX_KEY_Q, "Yuppie", "Set AI Mode", "AI Mode : ", 0.0f, 0, 3.7f, 1.0f, 0, -5, 0.0f, "5a-", "5",
+     1.0f},
+    {Kind::GroundOffset, NOX_KEY_G, "Caisse", "Set Ground Offset", "Ground Offset : ", 40.0f, 0, 15, 55.0f, 0, -1000,
+     0.0f, "-12a.5", "12.5", 12.5f},
+    {Kind::Rotation, NOX_KEY_R, "Caisse", "Rotate", nullptr, 10.0f, 30, 0, -20.0f, -30, 0, 40.0f, "", "", 10.0f},
+};
+
+float Value(ValueRow const& row, BrGameAsset const* object)
+{
+    return BrEditorValueTool::Get(row.kind).m_Read(object);
+}
+} // namespace
+
+TEST(BrEditorPropertyTools, EachSingleValueToolFollowsTheMouseWithinItsBoundsAndRightClickPutsTheValueBack)
+{
+    for (ValueRow const& row : kValueRows)
+    {
+        ToolFixture f;
+        BrGameAsset* object = f.Find(row.target);
+        ASSERT_NE(object, nullptr) << row.mode;
+        BrEditorValueTool const& tool = BrEditorValueTool::Get(row.kind);
+        tool.m_Write(object, row.start);
+        BrEditorStateSetValue* state = f.Start(object, row.key);
+        ASSERT_NE(state, nullptr) << row.mode;
+        EXPECT_EQ(f.app.Editor()->GetModeName(), row.mode);
+        NoxLabel const* info = state->GetWidgets().GetInfoLabel();
+        ASSERT_NE(info, nullptr) << row.mode;
+        EXPECT_EQ(info->GetParent(), f.app.GetHUDRoot()) << row.mode;
+        if (row.label != nullptr)
+        {
+            NoxLabel const* label = state->GetWidgets().GetValueLabel();
+            NoxTextField const* field = state->GetWidgets().GetValueField();
+            ASSERT_NE(field, nullptr) << row.mode;
+            EXPECT_EQ(label->GetText(), row.label);
+            EXPECT_FLOAT_EQ(label->GetPosition().GetX(), -590.0f);
+            EXPECT_FLOAT_EQ(field->GetPosition().GetX(), -590.0f + label->GetWidth()) << row.mode;
+            EXPECT_EQ(field->GetText(), tool.Format(row.start)) << row.mode;
+        }
+        else
+            EXPECT_EQ(state->GetWidgets().GetValueField(), nullptr);
+
+        f.Move(row.dx, row.dy);
+        EXPECT_FLOAT_EQ(Value(row, object), row.moved) << row.mode;
+        if (row.label != nullptr)
+        {
+            EXPECT_EQ(state->GetWidgets().GetValueField()->GetText(), tool.Format(row.moved)) << row.mode;
+        }
+        f.app.Frame();
+        EXPECT_EQ(info->GetText(), tool.m_Info ? tool.m_Info(object) : tool.Format(row.moved)) << row.mode;
+
+        f.Move(row.farDx - row.dx, row.farDy - row.dy);
+        EXPECT_NEAR(Value(row, object), row.far, 1e-4f) << row.mode;
+
+        f.app.Click(NOX_MOUSE_RIGHT);
+        EXPECT_FLOAT_EQ(Value(row, object), row.start) << row.mode;
+        f.app.Frame();
+        EXPECT_TRUE(f.Idle()) << row.mode;
+        EXPECT_EQ(info->GetParent(), nullptr) << row.mode << ": the widgets leave with the tool";
+    }
+}
+
+TEST(BrEditorPropertyTools, EachFieldKeepsItsCharactersAndReturnAppliesTheTypedValue)
+{
+    for (ValueRow const& row : kValueRows)
+    {
+        if (row.label == nullptr)
+            continue;
+        ToolFixture f;
+        BrGameAsset* object = f.Find(row.target);
+        BrEditorValueTool::Get(row.kind).m_Write(object, row.start);
+        BrEditorStateSetValue* state = f.Start(object, row.key);
+        ASSERT_NE(state, nullptr) << row.mode;
+        f.Type(state, row.typed);
+        EXPECT_EQ(state->GetWidgets().GetValueField()->GetText(), row.kept) << row.mode;
+        f.app.Press(NOX_KEY_RETURN);
+        EXPECT_NEAR(Value(row, object), row.applied, 1e-5f) << row.mode;
+        f.app.Frame();
+        EXPECT_TRUE(f.Idle()) << row.mode;
+    }
+}
+
+TEST(BrEditorPropertyTools, ALeftOrMiddleClickKeepsTheDraggedValueAndDropsTheTypedText)
+{
+    for (NoxMouseButton button : {NOX_MOUSE_LEFT, NOX_MOUSE_MIDDLE})
+        for (ValueRow const& row : kValueRows)
+        {
+            // The ground offset's left click confirms: it has a test of its own.
+            if (row.kind == Kind::GroundOffset && button == NOX_MOUSE_LEFT)
+                continue;
+            ToolFixture f;
+            BrGameAsset* object = f.Find(row.target);
+            BrEditorValueTool::Get(row.kind).m_Write(object, row.start);
+            BrEditorStateSetValue* state = f.Start(object, row.key);
+            ASSERT_NE(state, nullptr) << row.mode;
+            f.Move(row.dx, row.dy);
+            if (row.label != nullptr)
+                state->GetWidgets().GetValueField()->SetText(NoxUnicode("7"));
+            f.app.Click(button);
+            f.app.Frame();
+            EXPECT_TRUE(f.Idle()) << row.mode;
+            EXPECT_FLOAT_EQ(Value(row, object), row.moved) << row.mode;
+        }
+}
+
+TEST(BrEditorPropertyTools, AToolWithNothingItWorksOnSelectedGoesBackToIdleAndShowsNothing)
+{
+    struct Case
+    {
+        NoxKey key;
+        char const* selected; // null for nothing
+    } const cases[] = {{NOX_KEY_S, nullptr},       {NOX_KEY_V, nullptr},      {NOX_KEY_R, nullptr},
+                       {NOX_KEY_T, nullptr},       {NOX_KEY_X, "Caisse"},     {NOX_KEY_X, "Yuppie"},
+                       {NOX_KEY_Q, "Caisse"},      {NOX_KEY_Q, "0101Start"},  {NOX_KEY_G, "Yuppie"},
+                       {NOX_KEY_G, "L1_Sky"},      {NOX_KEY_I, "0101Start"},  {NOX_KEY_I, nullptr}};
+    for (Case const& c : cases)
+    {
+        ToolFixture f;
+        unsigned int const hudChildren = f.app.GetHUDRoot()->GetChildCount();
+        f.app.Editor()->SetSelectedGameAsset(c.selected ? f.Find(c.selected) : nullptr);
+        f.app.Press(c.key);
+        f.app.Frame();
+        EXPECT_NE(f.app.Editor()->GetModeName(), "Idle") << "the tool's name shows for one frame";
+        EXPECT_EQ(f.app.GetHUDRoot()->GetChildCount(), hudChildren) << c.key;
+        f.app.Frame();
+        EXPECT_TRUE(f.Idle()) << c.key;
+        EXPECT_EQ(f.app.Editor()->GetModeName(), "Idle");
+    }
+}
+
+TEST(BrEditorPropertyTools, TheTriggerCustomValueKeepsItsSignWhenDraggedAndWhenTyped)
+{
+    ToolFixture f;
+    BrGameAsset* trigger = f.Find("0101Start");
+    BrEditorStateSetValue* tool = f.Start(trigger, NOX_KEY_X);
+    ASSERT_NE(tool, nullptr);
+    f.Move(0.0f, -30.0f);
+    EXPECT_FLOAT_EQ(BrEditorKeptTrigger::GetCustomValue(trigger), -2.0f);
+    f.app.Frame();
+    EXPECT_EQ(tool->GetWidgets().GetValueField()->GetText(), "-2.000000") << "the field shows the sign";
+    f.app.Press(NOX_KEY_RETURN);
+    EXPECT_FLOAT_EQ(BrEditorKeptTrigger::GetCustomValue(trigger), -2.0f) << "Return keeps the dragged sign";
+}
+
+TEST(BrEditorPropertyTools, AScaleNeverReachesZero)
+{
+    ToolFixture f;
+    BrGameAsset* sky = f.Find("L1_Sky");
+    for (char const* typed : {"0", "", "-3", "."})
+    {
+        BrEditorStateSetValue* tool = f.Start(sky, NOX_KEY_S);
+        ASSERT_NE(tool, nullptr);
+        f.Move(-5000.0f, 0.0f);
+        EXPECT_GT(sky->GetScale().GetX(), 0.0f);
+        EXPECT_GT(sky->GetScale().GetY(), 0.0f);
+        f.Type(tool, typed);
+        f.app.Press(NOX_KEY_RETURN);
+        f.app.Frame();
+        EXPECT_GT(sky->GetScale().GetX(), 0.0f) << typed;
+        EXPECT_GT(sky->GetScale().GetY(), 0.0f) << typed;
+    }
+}
+
+TEST(BrEditorPropertyTools, RotationIsTheAngleMinusTheMotionTimesTheSpeedAndAModifierAloneDoesNotEndIt)
+{
+    ToolFixture f;
+    BrGameAsset* prop = f.Find("Caisse");
+    EXPECT_FLOAT_EQ(prop->GetRotation(), 30.0f);
+    BrEditorStateSetValue* tool = f.Start(prop, NOX_KEY_R);
+    ASSERT_NE(tool, nullptr);
+    // From a turned angle: a product of angle and speed would differ from a difference at any speed but 1,
+    // and a second event would scale the angle again.
+    f.Move(30.0f, 0.0f);
+    f.Move(5.0f, 0.0f);
+    EXPECT_FLOAT_EQ(prop->GetRotation(), -5.0f);
+    for (NoxKey modifier : {NOX_KEY_LEFT_SHIFT, NOX_KEY_RIGHT_SHIFT, NOX_KEY_LEFT_CTRL, NOX_KEY_RIGHT_CTRL})
+    {
+        f.app.Press(modifier);
+        f.app.Frame();
+        EXPECT_EQ(f.app.State(), tool) << modifier;
+    }
+    f.app.Press(NOX_KEY_ESCAPE);
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    EXPECT_FLOAT_EQ(prop->GetRotation(), -5.0f) << "a key keeps the angle";
+}
+
+TEST(BrEditorPropertyTools, DigitsTypedIntoAFieldDoNotMoveTheGuideLines)
+{
+    for (NoxKey key : {NOX_KEY_S, NOX_KEY_V, NOX_KEY_H, NOX_KEY_D, NOX_KEY_G, NOX_KEY_I})
+    {
+        ToolFixture f;
+        BrGameAsset* object = f.Find(key == NOX_KEY_G ? "Caisse" : (key == NOX_KEY_I ? "DialogTrigger" : "L1_Sky"));
+        f.Start<BrEditorState>(object, key);
+        BrEditor* editor = f.app.Editor();
+        ASSERT_TRUE(editor->GetCurrentState()->TakesTyping()) << key;
+        f.app.PointAtWorld(300.0f, 200.0f);
+        for (NoxKey digit : {NOX_KEY_1, NOX_KEY_2})
+            f.app.Press(digit);
+        EXPECT_FLOAT_EQ(editor->GetVerticalGuideLine()->GetPosition().GetX(), 0.0f) << key;
+        EXPECT_FLOAT_EQ(editor->GetHorisontalGuideLine()->GetPosition().GetY(), 0.0f) << key;
+    }
+}
+
+TEST(BrEditorPropertyTools, TheGroundOffsetWritesTheNumberItAppliedIntoTheCatalogueTheNextLoadReads)
+{
+    std::string const shipped = ReadFile(kDataObstacles);
+    struct Case
+    {
+        char const* typed;
+        char const* written;
+        bool byLeftClick;
+    } const cases[] = {{"12.5", "12.500000", false}, {"1.2.3", "1.200000", false}, {".", "0.000000", true},
+                       {"40.50", "40.500000", true}};
+    for (Case const& c : cases)
+    {
+        ToolFixture f;
+        BrGameAsset* prop = f.Find("Caisse");
+        BrEditorStateSetValue* tool = f.Start(prop, NOX_KEY_G);
+        ASSERT_NE(tool, nullptr);
+        f.Type(tool, c.typed);
+        if (c.byLeftClick)
+            f.app.Click(NOX_MOUSE_LEFT);
+        else
+            f.app.Press(NOX_KEY_RETURN);
+        f.app.Frame();
+        EXPECT_TRUE(f.Idle()) << c.typed;
+        float const applied = prop->GetGroundOffset();
+        EXPECT_FLOAT_EQ(applied, NoxUnicode(c.written).CastToFloat()) << c.typed;
+        std::string const written = ReadFile(f.app.data.File("Obstacles.xml"));
+        EXPECT_NE(written.find("<GroundOffset>" + std::string(c.written) + "</GroundOffset>"), std::string::npos)
+            << c.typed;
+        EXPECT_FALSE(std::filesystem::exists(f.app.data.File("Obstacles.xml.tmp"))) << "renamed into place";
+
+        // Read back: the file alone, read afresh, gives the next props of the type the offset.
+        NoxFileManager* files = f.app.GetFileManager();
+        files->DeleteNoxFile(BrObstacleCatalogue::GetDocument(files));
+        f.app.GetScene()->Load("Tools", false);
+        f.app.Editor()->SetActivated(true);
+        EXPECT_FLOAT_EQ(f.Find("Caisse")->GetGroundOffset(), applied) << c.typed;
+    }
+    EXPECT_EQ(ReadFile(kDataObstacles), shipped) << "the game's own catalogue is untouched";
+}
+
+TEST(BrEditorPropertyTools, TheGroundOffsetOfATypeWithoutAnEntryStaysOnThePropAndWritesNothing)
+{
+    ToolFixture f;
+    std::string const before = ReadFile(f.app.data.File("Obstacles.xml"));
+    BrGameAsset* prop = f.Find("Caisse");
+    BrObstacleCatalogue::Entry entry;
+    NoxXMLElement* root = BrObstacleCatalogue::GetDocument(f.app.GetFileManager())->GetXMLRoot();
+    ASSERT_TRUE(BrObstacleCatalogue::FindEntry(root, NoxUnicode("Caisse"), entry));
+    prop->SetType(NoxUnicode("NoSuchProp"));
+    BrEditorStateSetValue* tool = f.Start(prop, NOX_KEY_G);
+    ASSERT_NE(tool, nullptr);
+    f.Type(tool, "7");
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    EXPECT_FLOAT_EQ(prop->GetGroundOffset(), 7.0f);
+    EXPECT_EQ(ReadFile(f.app.data.File("Obstacles.xml")), before);
+    EXPECT_NE(f.app.Editor()->GetModeName().ToUTF8().find("No entry"), std::string::npos);
+}
+
+TEST(BrEditorPropertyTools, TheDialogIdentifierTakesOnlyADialogOfTheFileAndAClickCancels)
+{
+    ToolFixture f;
+    BrGameAsset* trigger = f.Find("DialogTrigger");
+    auto* tool = f.Start<BrEditorStateDialogIDChange>(trigger, NOX_KEY_I);
+    ASSERT_NE(tool, nullptr);
+    NoxTextField* field = tool->GetWidgets().GetValueField();
+    EXPECT_EQ(tool->GetWidgets().GetValueLabel()->GetText(), "Dialog ID : ");
+    EXPECT_EQ(field->GetText(), "L1_Intro");
+    for (char const* unknown : {"l1_outro", "L1_Outro ", ""})
+    {
+        field->SetText(NoxUnicode(unknown));
+        f.app.Press(NOX_KEY_RETURN);
+        f.app.Frame();
+        EXPECT_EQ(f.app.State(), tool) << unknown << ": refused, the tool stays";
+        EXPECT_EQ(BrEditorKeptTrigger::GetDialogID(trigger), "L1_Intro");
+    }
+    field->SetText(NoxUnicode("L1_Outro"));
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    EXPECT_EQ(BrEditorKeptTrigger::GetDialogID(trigger), "L1_Outro");
+
+    tool = f.Start<BrEditorStateDialogIDChange>(trigger, NOX_KEY_I);
+    tool->GetWidgets().GetValueField()->SetText(NoxUnicode("L1_Intro"));
+    f.app.Click(NOX_MOUSE_LEFT);
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    EXPECT_EQ(BrEditorKeptTrigger::GetDialogID(trigger), "L1_Outro");
+}
+
+TEST(BrEditorPropertyTools, AMalformedDialogsFileIsReportedAndTheTriggerKeepsItsDialog)
+{
+    ToolFixture f;
+    testfiles::WriteText(f.app.data.File("Dialogs.xml"), "<Dialogs><Talk><ID>L1_Outro</ID></Talk></Dialogs>");
+    BrGameAsset* trigger = f.Find("DialogTrigger");
+    auto* tool = f.Start<BrEditorStateDialogIDChange>(trigger, NOX_KEY_I);
+    ASSERT_NE(tool, nullptr);
+    tool->GetWidgets().GetValueField()->SetText(NoxUnicode("L1_Outro"));
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    EXPECT_EQ(BrEditorKeptTrigger::GetDialogID(trigger), "L1_Intro");
+    EXPECT_NE(f.app.Editor()->GetModeName().ToUTF8().find("Dialogs.xml"), std::string::npos);
+}
+
+TEST(BrEditorPropertyTools, TranslatePutsTheObjectUnderTheCursorNudgesItAndRightClickPutsItBack)
+{
+    ToolFixture f;
+    BrGameAsset* prop = f.Find("Caisse");
+    prop->SetPosition(NoxVector3D(10.6f, -20.2f, 0.0f));
+    auto* tool = f.Start<BrEditorStateTranslate>(prop, NOX_KEY_T);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Translate");
+    EXPECT_FLOAT_EQ(prop->GetPosition().GetX(), 10.6f) << "entering moves nothing";
+    f.app.PointAtWorld(250.4f, -100.0f);
+    f.Move(1.0f, 0.0f);
+    EXPECT_NEAR(prop->GetPosition().GetX(), 250.0f, 1.0f);
+    EXPECT_FLOAT_EQ(prop->GetPosition().GetX(), std::floor(prop->GetPosition().GetX()));
+    float const x = prop->GetPosition().GetX();
+    f.app.Press(NOX_KEY_RIGHT, {NOX_KEY_LEFT_SHIFT});
+    EXPECT_FLOAT_EQ(prop->GetPosition().GetX(), x + 1.0f);
+    // A held key glides by its speed over the frame's time.
+    f.app.keyboard->SetKeyState(NOX_KEY_UP, true);
+    float const y = prop->GetPosition().GetY();
+    f.app.Frame();
+    f.app.keyboard->SetKeyState(NOX_KEY_UP, false);
+    EXPECT_FLOAT_EQ(prop->GetPosition().GetY(), y + BrEditorStateTranslate::GLIDE_SPEED * 0.1f);
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    EXPECT_EQ(f.app.State(), tool) << "no key ends the tool";
+    f.app.Click(NOX_MOUSE_RIGHT);
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    EXPECT_FLOAT_EQ(prop->GetPosition().GetX(), 10.6f);
+    EXPECT_FLOAT_EQ(prop->GetPosition().GetY(), -20.2f);
+}
+
+TEST(BrEditorPropertyTools, TheYLimitsMoveByStepsAreDrawnWhileTheToolRunsAndReturnEndsIt)
+{
+    ToolFixture f;
+    BrScene* scene = f.app.GetScene();
+    auto* tool = f.Start<BrEditorStateSetYLimits>(nullptr, NOX_KEY_Y);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(f.app.Editor()->GetRenderYLimits());
+    float const low = scene->GetMinYPos();
+    float const high = scene->GetMaxYPos();
+    f.app.Press(NOX_KEY_UP);
+    f.app.Press(NOX_KEY_LEFT, {NOX_KEY_LEFT_SHIFT});
+    EXPECT_FLOAT_EQ(scene->GetMinYPos(), low + 10.0f);
+    EXPECT_FLOAT_EQ(scene->GetMaxYPos(), high - 1.0f);
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    EXPECT_FALSE(f.app.Editor()->GetRenderYLimits());
+}
+
+TEST(BrEditorPropertyTools, WhatTheToolsChangeIsSavedWithCtrlSAndReadBackByTheNextLoad)
+{
+    ToolFixture f;
+    struct Step
+    {
+        NoxKey key;
+        char const* target;
+        char const* typed;
+    } const steps[] = {{NOX_KEY_S, "Caisse", "2.5"},  {NOX_KEY_V, "L1_Sky", "0.25"},   {NOX_KEY_H, "L1_Sky", "0.75"},
+                       {NOX_KEY_D, "L1_Sky", "-3"},   {NOX_KEY_X, "0101Start", "-4.5"}, {NOX_KEY_Q, "Yuppie", "1"}};
+    for (Step const& s : steps)
+    {
+        BrEditorStateSetValue* tool = f.Start(f.Find(s.target), s.key);
+        ASSERT_NE(tool, nullptr) << s.key;
+        f.Type(tool, s.typed);
+        f.app.Press(NOX_KEY_RETURN);
+        f.app.Frame();
+    }
+    f.Start(f.Find("Caisse"), NOX_KEY_R);
+    f.Move(-45.0f, 0.0f);
+    f.app.Click(NOX_MOUSE_LEFT);
+    f.app.Frame();
+    auto* dialog = f.Start<BrEditorStateDialogIDChange>(f.Find("DialogTrigger"), NOX_KEY_I);
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetWidgets().GetValueField()->SetText(NoxUnicode("L1_Outro"));
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    f.Start<BrEditorStateSetYLimits>(nullptr, NOX_KEY_Y);
+    f.app.Press(NOX_KEY_DOWN);
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    f.Start<BrEditorStateTranslate>(f.Find("Yuppie"), NOX_KEY_T);
+    f.app.PointAtWorld(420.0f, -150.0f);
+    f.Move(1.0f, 0.0f);
+    float const enemyX = f.Find("Yuppie")->GetPosition().GetX();
+    f.app.Click(NOX_MOUSE_LEFT);
+    f.app.Frame();
+
+    f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+    f.app.Frame();
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Saved Tools.xml");
+    f.app.GetScene()->Load("Tools", false);
+    f.app.Editor()->SetActivated(true);
+    f.app.Frame();
+
+    EXPECT_FLOAT_EQ(f.Find("Caisse")->GetScale().GetX(), 2.5f);
+    EXPECT_FLOAT_EQ(f.Find("Caisse")->GetRotation(), 75.0f);
+    EXPECT_FLOAT_EQ(f.Find("L1_Sky")->GetVScrollingSpeedCoef(), 0.25f);
+    EXPECT_FLOAT_EQ(f.Find("L1_Sky")->GetHScrollingSpeedCoef(), 0.75f);
+    EXPECT_FLOAT_EQ(f.Find("L1_Sky")->GetDepth(), -3.0f);
+    EXPECT_FLOAT_EQ(BrEditorKeptTrigger::GetCustomValue(f.Find("0101Start")), -4.5f);
+    EXPECT_EQ(BrEditorKeptTrigger::GetDialogID(f.Find("DialogTrigger")), "L1_Outro");
+    auto* enemy = dynamic_cast<BrEnemy*>(f.Find("Yuppie"));
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->GetAIMode(), 1);
+    EXPECT_FLOAT_EQ(enemy->GetPosition().GetX(), enemyX);
+    EXPECT_FLOAT_EQ(f.app.GetScene()->GetMinYPos(), -310.0f);
+}
