@@ -9,7 +9,8 @@ class NoxUnicode;
 
 // The widgets a property tool shows on the HUD: an info label that follows the mouse cursor, and for the
 // tools that take a typed value a value label at a fixed place with the value field right after it. The
-// tool owns them; they are made through the object manager, so they are freed at the end of a frame.
+// tool owns them; they are made through the object manager, so they are freed at the end of a frame. All
+// are drawn in white, which reads over the dark and the light parts of a level alike.
 class BrEditorToolWidgets
 {
 public:
@@ -20,9 +21,9 @@ public:
     ~BrEditorToolWidgets();
 
     // Each is made once, on the first call, and shown.
-    void MakeInfoLabel(NoxColor const& color);
-    void MakeValueField(char const* labelType, char const* labelText, NoxColor const& labelColor,
-                        char const* fieldType, NoxUnicode const& fieldText);
+    void MakeInfoLabel();
+    void MakeValueField(char const* labelType, char const* labelText, char const* fieldType,
+                        NoxUnicode const& fieldText);
 
     // Attaches (true) or detaches (false) the existing widgets under the HUD root and enables them with it.
     void Show(bool show);
@@ -34,10 +35,9 @@ public:
     NoxTextField* GetValueField() const { return m_pValueField; }
 
     static NoxColor const WHITE;
-    static NoxColor const BLACK;
 
 private:
-    NoxLabel* MakeLabel(char const* type, NoxColor const& color) const;
+    NoxLabel* MakeLabel(char const* type) const;
 
     BrEditor* m_pEditor;
     NoxLabel* m_pInfoLabel = nullptr;     // owned, through the object manager

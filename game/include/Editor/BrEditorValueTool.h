@@ -1,6 +1,5 @@
 #pragma once
 
-#include "NoxColor.h"
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
@@ -50,8 +49,6 @@ struct BrEditorValueTool
     char const* m_LabelType = nullptr;     // value label's type text; no field when the field's is null
     char const* m_LabelText = "";          // value label's text
     char const* m_FieldType = nullptr;     // value field's type text; null: no label, no field, any key ends
-    NoxColor m_InfoColor;                  // the label at the cursor
-    NoxColor m_LabelColor;                 // the value label
     Axis m_Axis = Axis::Y;                 // the mouse motion that changes the value
     float m_Factor = 0.1f;                 // value per pixel of that motion
     float (BrEditor::*m_Speed)() const = nullptr; // an editor speed the factor is multiplied by

@@ -43,7 +43,7 @@ void BrEditorStateDialogIDChange::Enter()
         ReturnToIdle();
         return;
     }
-    m_Widgets.MakeValueField("DialogIDLabel", "Dialog ID : ", BrEditorToolWidgets::WHITE, "DialogIDText",
+    m_Widgets.MakeValueField("DialogIDLabel", "Dialog ID : ", "DialogIDText",
                              BrEditorKeptTrigger::GetDialogID(trigger));
 }
 

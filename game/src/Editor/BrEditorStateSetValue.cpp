@@ -34,9 +34,9 @@ void BrEditorStateSetValue::Enter()
         ReturnToIdle();
         return;
     }
-    m_Widgets.MakeInfoLabel(m_Tool.m_InfoColor);
+    m_Widgets.MakeInfoLabel();
     if (m_Tool.HasField())
-        m_Widgets.MakeValueField(m_Tool.m_LabelType, m_Tool.m_LabelText, m_Tool.m_LabelColor, m_Tool.m_FieldType,
+        m_Widgets.MakeValueField(m_Tool.m_LabelType, m_Tool.m_LabelText, m_Tool.m_FieldType,
                                  m_Tool.Format(m_Tool.m_Read(target)));
     m_Saved = m_Tool.m_Save != nullptr ? m_Tool.m_Save(target) : NoxVector3D(m_Tool.m_Read(target), 0.0f, 0.0f);
 }

@@ -11,7 +11,7 @@ void BrEditorStateSetYLimits::Enter()
 {
     BrEditor* editor = GetEditor();
     editor->SetModeNameLabel(NoxUnicode("SetYLimits"));
-    m_Widgets.MakeInfoLabel(BrEditorToolWidgets::WHITE);
+    m_Widgets.MakeInfoLabel();
     editor->SetRenderYLimits(true);
 }
 

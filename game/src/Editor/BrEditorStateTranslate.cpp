@@ -17,7 +17,7 @@ void BrEditorStateTranslate::Enter()
         ReturnToIdle();
         return;
     }
-    m_Widgets.MakeInfoLabel(BrEditorToolWidgets::WHITE);
+    m_Widgets.MakeInfoLabel();
     m_Saved = selected->GetPosition();
 }
 

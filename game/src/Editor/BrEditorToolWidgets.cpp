@@ -12,7 +12,6 @@
 #include <initializer_list>
 
 NoxColor const BrEditorToolWidgets::WHITE(1.0f, 1.0f, 1.0f, 1.0f);
-NoxColor const BrEditorToolWidgets::BLACK(0.0f, 0.0f, 0.0f, 1.0f);
 
 namespace
 {
@@ -36,27 +35,27 @@ BrEditorToolWidgets::~BrEditorToolWidgets()
     }
 }
 
-NoxLabel* BrEditorToolWidgets::MakeLabel(char const* type, NoxColor const& color) const
+NoxLabel* BrEditorToolWidgets::MakeLabel(char const* type) const
 {
     NoxLabelDesc desc;
     desc.m_Type = type;
     desc.m_Font = m_pEditor->GetFont();
-    desc.m_FontColor = color;
+    desc.m_FontColor = WHITE;
     return m_pEditor->GetApplication()->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc);
 }
 
-void BrEditorToolWidgets::MakeInfoLabel(NoxColor const& color)
+void BrEditorToolWidgets::MakeInfoLabel()
 {
     if (m_pInfoLabel == nullptr)
-        m_pInfoLabel = MakeLabel("InfoLabel", color);
+        m_pInfoLabel = MakeLabel("InfoLabel");
     Show(true);
 }
 
-void BrEditorToolWidgets::MakeValueField(char const* labelType, char const* labelText, NoxColor const& labelColor,
-                                         char const* fieldType, NoxUnicode const& fieldText)
+void BrEditorToolWidgets::MakeValueField(char const* labelType, char const* labelText, char const* fieldType,
+                                         NoxUnicode const& fieldText)
 {
     if (m_pValueLabel == nullptr)
-        m_pValueLabel = MakeLabel(labelType, labelColor);
+        m_pValueLabel = MakeLabel(labelType);
     m_pValueLabel->SetText(NoxUnicode(labelText));
     m_pValueLabel->SetPosition(kValueLabelPosition);
     if (m_pValueField == nullptr)

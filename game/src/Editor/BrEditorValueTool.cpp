@@ -36,7 +36,6 @@ BrEditorValueTool MakeScale()
     tool.m_LabelType = "ScaleLabel";
     tool.m_LabelText = "Scale : ";
     tool.m_FieldType = "ScaleText";
-    tool.m_LabelColor = NoxColor(0.0f, 0.0f, 0.0f, 1.0f);
     tool.m_Axis = BrEditorValueTool::Axis::X;
     tool.m_Factor = 1.0f;
     tool.m_Speed = &BrEditor::GetScaleSpeed;
@@ -99,8 +98,6 @@ BrEditorValueTool MakeTriggerCustomValue()
     tool.m_LabelType = "CustomValueLabel";
     tool.m_LabelText = "Custom value : ";
     tool.m_FieldType = "CustomValueText";
-    tool.m_InfoColor = NoxColor(0.0f, 0.0f, 0.0f, 1.0f);
-    tool.m_LabelColor = NoxColor(0.0f, 0.0f, 0.0f, 1.0f);
     // The value has no bound, so its field keeps the sign: a negative value can be typed and confirmed.
     tool.m_Filter = BrEditorValueTool::Filter::SignedDecimal;
     tool.m_Applies = &BrEditorKeptTrigger::IsTrigger;
@@ -163,10 +160,7 @@ BrEditorValueTool MakeRotation()
 }
 } // namespace
 
-BrEditorValueTool::BrEditorValueTool()
-    : m_InfoColor(1.0f, 1.0f, 1.0f, 1.0f), m_LabelColor(1.0f, 1.0f, 1.0f, 1.0f), m_Minimum(-FLT_MAX)
-{
-}
+BrEditorValueTool::BrEditorValueTool() : m_Minimum(-FLT_MAX) {}
 
 BrEditorValueTool const& BrEditorValueTool::Get(Kind kind)
 {

@@ -145,12 +145,14 @@ TEST(BrEditorPropertyTools, EachSingleValueToolFollowsTheMouseWithinItsBoundsAnd
         NoxLabel const* info = state->GetWidgets().GetInfoLabel();
         ASSERT_NE(info, nullptr) << row.mode;
         EXPECT_EQ(info->GetParent(), f.app.GetHUDRoot()) << row.mode;
+        EXPECT_FLOAT_EQ(info->GetFontColor().GetRed(), 1.0f) << row.mode;
         if (row.label != nullptr)
         {
             NoxLabel const* label = state->GetWidgets().GetValueLabel();
             NoxTextField const* field = state->GetWidgets().GetValueField();
             ASSERT_NE(field, nullptr) << row.mode;
             EXPECT_EQ(label->GetText(), row.label);
+            EXPECT_FLOAT_EQ(label->GetFontColor().GetRed(), 1.0f) << row.mode << ": readable over a dark street";
             EXPECT_FLOAT_EQ(label->GetPosition().GetX(), -590.0f);
             EXPECT_FLOAT_EQ(field->GetPosition().GetX(), -590.0f + label->GetWidth()) << row.mode;
             EXPECT_EQ(field->GetText(), tool.Format(row.start)) << row.mode;
@@ -429,7 +431,9 @@ TEST(BrEditorPropertyTools, AMalformedDialogsFileIsReportedAndTheTriggerKeepsIts
 TEST(BrEditorPropertyTools, TranslatePutsTheObjectUnderTheCursorNudgesItAndRightClickPutsItBack)
 {
     ToolFixture f;
+    // Turned, scaled and drawn above the ground: the object's own point still goes under the cursor.
     BrGameAsset* prop = f.Find("Caisse");
+    prop->SetGroundOffset(40.0f);
     prop->SetPosition(NoxVector3D(10.6f, -20.2f, 0.0f));
     auto* tool = f.Start<BrEditorStateTranslate>(prop, NOX_KEY_T);
     ASSERT_NE(tool, nullptr);

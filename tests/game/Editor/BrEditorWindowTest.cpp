@@ -252,6 +252,9 @@ TEST_F(BrEditorWindowTest, ThePropertyToolsTakeTheMouseAndTypedValuesOnAPropOfTh
     std::vector<BrObstacle*> const props = WorldObjects<BrObstacle>();
     ASSERT_FALSE(props.empty()) << "the street has props";
     BrObstacle* prop = props.front();
+    // The camera over the prop, the prop selected.
+    Editor()->SetCameraPosition(NoxVector3D(prop->GetPosition().GetX(), prop->GetPosition().GetY(), 1800.0f));
+    Editor()->ApplyCameraPosition();
     Editor()->SetSelectedGameAsset(prop);
     PointAtObject(prop);
     float const startScale = prop->GetScale().GetX();
