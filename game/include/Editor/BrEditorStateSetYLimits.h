@@ -10,9 +10,9 @@
 class BrEditorStateSetYLimits : public BrEditorState
 {
 public:
-    static constexpr float STEP = 10.0f;          // world units a press
-    static constexpr float FINE_STEP = 1.0f;      // with Shift held
-    static constexpr float GLIDE_SPEED = 600.0f;  // world units per second while a key is held
+    static constexpr float STEP = 10.0f;         // world units a press
+    static constexpr float FINE_STEP = 1.0f;     // with Shift held
+    static constexpr float GLIDE_SPEED = 600.0f; // world units per second while a key is held
     static constexpr float FINE_GLIDE_SPEED = 60.0f;
 
     explicit BrEditorStateSetYLimits(BrEditor* editor);

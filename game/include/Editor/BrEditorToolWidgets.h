@@ -40,7 +40,7 @@ private:
     NoxLabel* MakeLabel(char const* type) const;
 
     BrEditor* m_pEditor;
-    NoxLabel* m_pInfoLabel = nullptr;     // owned, through the object manager
-    NoxLabel* m_pValueLabel = nullptr;    // owned, through the object manager
+    NoxLabel* m_pInfoLabel = nullptr;      // owned, through the object manager
+    NoxLabel* m_pValueLabel = nullptr;     // owned, through the object manager
     NoxTextField* m_pValueField = nullptr; // owned, through the object manager
 };

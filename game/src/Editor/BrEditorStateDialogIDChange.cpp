@@ -23,14 +23,15 @@ BrGameAsset* SelectedDialogTrigger(BrEditor* editor)
 
 [[noreturn]] void Fail(char const* expected, NoxXMLElement const* element, int line)
 {
-    throw BrGameAssetFileException(std::string("Invalid node found while importing dialog from Dialogs.xml ! Should Be '") +
-                                       expected + "' (found '" + element->GetName().ToUTF8() + "')" +
-                                       BrDataElement::InFile(kDialogsFile),
-                                   __FILE__, line);
+    throw BrGameAssetFileException(
+        std::string("Invalid node found while importing dialog from Dialogs.xml ! Should Be '") + expected +
+            "' (found '" + element->GetName().ToUTF8() + "')" + BrDataElement::InFile(kDialogsFile),
+        __FILE__, line);
 }
 } // namespace
 
-BrEditorStateDialogIDChange::BrEditorStateDialogIDChange(BrEditor* editor) : BrEditorState(editor), m_Widgets(editor)
+BrEditorStateDialogIDChange::BrEditorStateDialogIDChange(BrEditor* editor)
+    : BrEditorState(editor), m_Widgets(editor)
 {
 }
 
@@ -49,7 +50,8 @@ void BrEditorStateDialogIDChange::Enter()
 
 bool BrEditorStateDialogIDChange::IsDialogID(NoxUnicode const& id) const
 {
-    NoxXMLFile* document = BrDataElement::GetDocument(GetEditor()->GetApplication()->GetFileManager(), kDialogsFile);
+    NoxXMLFile* document =
+        BrDataElement::GetDocument(GetEditor()->GetApplication()->GetFileManager(), kDialogsFile);
     NoxXMLElement const* root = document->GetXMLRoot();
     for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
     {

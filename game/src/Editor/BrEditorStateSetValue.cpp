@@ -38,7 +38,8 @@ void BrEditorStateSetValue::Enter()
     if (m_Tool.HasField())
         m_Widgets.MakeValueField(m_Tool.m_LabelType, m_Tool.m_LabelText, m_Tool.m_FieldType,
                                  m_Tool.Format(m_Tool.m_Read(target)));
-    m_Saved = m_Tool.m_Save != nullptr ? m_Tool.m_Save(target) : NoxVector3D(m_Tool.m_Read(target), 0.0f, 0.0f);
+    m_Saved =
+        m_Tool.m_Save != nullptr ? m_Tool.m_Save(target) : NoxVector3D(m_Tool.m_Read(target), 0.0f, 0.0f);
 }
 
 void BrEditorStateSetValue::Update(float)
@@ -46,7 +47,8 @@ void BrEditorStateSetValue::Update(float)
     BrGameAsset* target = GetTarget();
     if (target == nullptr)
         return;
-    m_Widgets.FollowCursor(m_Tool.m_Info != nullptr ? m_Tool.m_Info(target) : m_Tool.Format(m_Tool.m_Read(target)));
+    m_Widgets.FollowCursor(m_Tool.m_Info != nullptr ? m_Tool.m_Info(target)
+                                                    : m_Tool.Format(m_Tool.m_Read(target)));
     if (NoxTextField* field = m_Widgets.GetValueField())
         field->SetText(BrEditorValueTool::FilterText(field->GetText(), m_Tool.m_Filter));
 }
@@ -58,7 +60,8 @@ void BrEditorStateSetValue::HandleMouseMoved(NoxInputEvent const& event)
     NoxMouse const* mouse = GetEditor()->GetMouse();
     if (target == nullptr || mouse == nullptr)
         return;
-    float motion = m_Tool.m_Axis == BrEditorValueTool::Axis::X ? mouse->GetRelativeX() : mouse->GetRelativeY();
+    float motion =
+        m_Tool.m_Axis == BrEditorValueTool::Axis::X ? mouse->GetRelativeX() : mouse->GetRelativeY();
     if (m_Tool.m_Whole)
         motion = std::trunc(motion);
     float factor = m_Tool.m_Factor;
@@ -75,8 +78,8 @@ void BrEditorStateSetValue::HandleKeyboardPressed(NoxKeyboardEvent const& event)
     if (!m_Tool.HasField())
     {
         // Without a field any key keeps the value and ends the tool; a modifier alone is no key yet.
-        bool const modifier = key == NOX_KEY_LEFT_SHIFT || key == NOX_KEY_RIGHT_SHIFT || key == NOX_KEY_LEFT_CTRL ||
-                              key == NOX_KEY_RIGHT_CTRL;
+        bool const modifier = key == NOX_KEY_LEFT_SHIFT || key == NOX_KEY_RIGHT_SHIFT ||
+                              key == NOX_KEY_LEFT_CTRL || key == NOX_KEY_RIGHT_CTRL;
         if (!modifier)
             ReturnToIdle();
         return;
@@ -118,7 +121,8 @@ void BrEditorStateSetValue::ApplyTyped(BrGameAsset* target)
     if (m_Tool.m_BoundTyped)
         value = m_Tool.Bound(target, value);
     m_Tool.m_Write(target, m_Tool.m_Whole ? std::trunc(value) : value);
-    NoxUnicode const message = m_Tool.m_Confirmed != nullptr ? m_Tool.m_Confirmed(GetEditor(), target) : NoxUnicode();
+    NoxUnicode const message =
+        m_Tool.m_Confirmed != nullptr ? m_Tool.m_Confirmed(GetEditor(), target) : NoxUnicode();
     if (message.Length() != 0)
         GetEditor()->ChangeState(new BrEditorStateIdle(GetEditor(), message));
     else

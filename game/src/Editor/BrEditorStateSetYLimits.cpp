@@ -5,7 +5,9 @@
 #include "BrScene.h"
 #include "NoxKeyboardEvent.h"
 
-BrEditorStateSetYLimits::BrEditorStateSetYLimits(BrEditor* editor) : BrEditorState(editor), m_Widgets(editor) {}
+BrEditorStateSetYLimits::BrEditorStateSetYLimits(BrEditor* editor) : BrEditorState(editor), m_Widgets(editor)
+{
+}
 
 void BrEditorStateSetYLimits::Enter()
 {
@@ -31,7 +33,8 @@ void BrEditorStateSetYLimits::Move(float lower, float upper) const
 void BrEditorStateSetYLimits::Update(float dt)
 {
     float const speed = GetEditor()->IsShiftDown() ? FINE_GLIDE_SPEED : GLIDE_SPEED;
-    Move(HeldKeyStep(NOX_KEY_DOWN, NOX_KEY_UP, speed, dt), HeldKeyStep(NOX_KEY_LEFT, NOX_KEY_RIGHT, speed, dt));
+    Move(HeldKeyStep(NOX_KEY_DOWN, NOX_KEY_UP, speed, dt),
+         HeldKeyStep(NOX_KEY_LEFT, NOX_KEY_RIGHT, speed, dt));
 }
 
 void BrEditorStateSetYLimits::HandleKeyboardPressed(NoxKeyboardEvent const& event)

@@ -24,8 +24,9 @@ BrEditorToolWidgets::BrEditorToolWidgets(BrEditor* editor) : m_pEditor(editor) {
 BrEditorToolWidgets::~BrEditorToolWidgets()
 {
     NoxGameAssetManager* objects = m_pEditor->GetApplication()->GetGameAssetManager();
-    for (NoxGameAsset* widget : {static_cast<NoxGameAsset*>(m_pInfoLabel), static_cast<NoxGameAsset*>(m_pValueLabel),
-                                 static_cast<NoxGameAsset*>(m_pValueField)})
+    for (NoxGameAsset* widget :
+         {static_cast<NoxGameAsset*>(m_pInfoLabel), static_cast<NoxGameAsset*>(m_pValueLabel),
+          static_cast<NoxGameAsset*>(m_pValueField)})
     {
         if (widget == nullptr)
             continue;
@@ -64,9 +65,9 @@ void BrEditorToolWidgets::MakeValueField(char const* labelType, char const* labe
         desc.m_Type = fieldType;
         desc.m_Font = m_pEditor->GetFont();
         desc.m_FontColor = WHITE;
-        m_pValueField =
-            m_pEditor->GetApplication()->GetGameAssetManager()->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(
-                &desc);
+        m_pValueField = m_pEditor->GetApplication()
+                            ->GetGameAssetManager()
+                            ->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(&desc);
     }
     m_pValueField->SetText(fieldText);
     m_pValueField->SetPosition(kValueLabelPosition + NoxVector3D(m_pValueLabel->GetWidth(), 0.0f, 0.0f));
@@ -95,6 +96,7 @@ void BrEditorToolWidgets::FollowCursor(NoxUnicode const& text)
         return;
     BrApplication* app = m_pEditor->GetApplication();
     if (app->GetCursorCount() > 0)
-        m_pInfoLabel->SetPosition(app->GetCursor(0)->GetPosition() + kAboveCursor - app->GetHUDRoot()->GetPosition());
+        m_pInfoLabel->SetPosition(app->GetCursor(0)->GetPosition() + kAboveCursor -
+                                  app->GetHUDRoot()->GetPosition());
     m_pInfoLabel->SetText(text);
 }

@@ -26,7 +26,8 @@ NoxUnicode WrittenGroundOffset(BrEditor* editor, BrGameAsset* asset)
     if (BrObstacleCatalogue::WriteGroundOffset(editor->GetApplication()->GetFileManager(), asset->GetType(),
                                                asset->GetGroundOffset()))
         return NoxUnicode();
-    return NoxUnicode("No entry ") + asset->GetType() + NoxUnicode(" in Obstacles.xml: only this prop has the offset");
+    return NoxUnicode("No entry ") + asset->GetType() +
+           NoxUnicode(" in Obstacles.xml: only this prop has the offset");
 }
 
 BrEditorValueTool MakeScale()
@@ -164,9 +165,9 @@ BrEditorValueTool::BrEditorValueTool() : m_Minimum(-FLT_MAX) {}
 
 BrEditorValueTool const& BrEditorValueTool::Get(Kind kind)
 {
-    static BrEditorValueTool const tools[] = {MakeScale(),     MakeVScroll(),           MakeHScroll(),
-                                              MakeDepth(),     MakeTriggerCustomValue(), MakeAIMode(),
-                                              MakeGroundOffset(), MakeRotation()};
+    static BrEditorValueTool const tools[] = {
+        MakeScale(),  MakeVScroll(),      MakeHScroll(), MakeDepth(), MakeTriggerCustomValue(),
+        MakeAIMode(), MakeGroundOffset(), MakeRotation()};
     return tools[static_cast<int>(kind)];
 }
 

@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 
 using namespace BrSceneTestDocument;
 using Kind = BrEditorValueTool::Kind;
@@ -45,8 +45,8 @@ struct ToolFixture
         objects += Element("Enemy", Common(3, "Yuppie", 500, -180) + List("ToSpawnOnDeath", {}) +
                                         Leaf("AIMode", "0") + Leaf("Weapon", "0"));
         objects += Element("Trigger", Common(4, "0101Start", 10, -200, 0, 0, 100) + Leaf("CustomValue", "1"));
-        objects += Element("Trigger", Common(5, "DialogTrigger", 600, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
-                                          Leaf("DialogID", "L1_Intro"));
+        objects += Element("Trigger", Common(5, "DialogTrigger", 600, -200, 0, 0, 100) +
+                                          Leaf("CustomValue", "0") + Leaf("DialogID", "L1_Intro"));
         app.WriteScene("Tools", Scene(objects));
         app.GetScene()->Load("Tools", false);
         app.Editor()->SetActivated(true);
@@ -95,33 +95,36 @@ struct ValueRow
     NoxKey key;
     char const* target;
     char const* mode;
-    char const* label; // the value label's text, null without a field
-    float start;       // set on the object before the tool starts
-    float dx, dy;      // a mouse motion
-    float moved;       // the value after it
+    char const* label;  // the value label's text, null without a field
+    float start;        // set on the object before the tool starts
+    float dx, dy;       // a mouse motion
+    float moved;        // the value after it
     float farDx, farDy; // a long motion from the start
-    float far;         // the value after it: a bound, or none
+    float far;          // the value after it: a bound, or none
     char const* typed;
     char const* kept; // the field's text after an update
     float applied;    // what Return sets
 };
 
 ValueRow const kValueRows[] = {
-    {Kind::Scale, NOX_KEY_S, "L1_Sky", "Scale", "Scale : ", 2.0f, 10, 0, 3.0f, -1000, 0, 0.01f, "a-2b", "-2", 0.01f},
-    {Kind::VScroll, NOX_KEY_V, "L1_Sky", "Set VScroll", "VScroll : ", 1.0f, 0, 10, 2.0f, 0, -30, 0.0f, "-1.5x", "1.5",
-     1.5f},
-    {Kind::HScroll, NOX_KEY_H, "L1_Sky", "Set HScroll", "HScroll : ", 1.0f, 0, 20, 3.0f, 0, -50, 0.0f, "1a.5", "1.5",
-     1.5f},
-    {Kind::Depth, NOX_KEY_D, "L1_Sky", "Set Depth", "Depth : ", 1.0f, 0, 20, 3.0f, 0, -50, -4.0f, "3-2", "32", 32.0f},
+    {Kind::Scale, NOX_KEY_S, "L1_Sky", "Scale", "Scale : ", 2.0f, 10, 0, 3.0f, -1000, 0, 0.01f, "a-2b", "-2",
+     0.01f},
+    {Kind::VScroll, NOX_KEY_V, "L1_Sky", "Set VScroll", "VScroll : ", 1.0f, 0, 10, 2.0f, 0, -30, 0.0f,
+     "-1.5x", "1.5", 1.5f},
+    {Kind::HScroll, NOX_KEY_H, "L1_Sky", "Set HScroll", "HScroll : ", 1.0f, 0, 20, 3.0f, 0, -50, 0.0f, "1a.5",
+     "1.5", 1.5f},
+    {Kind::Depth, NOX_KEY_D, "L1_Sky", "Set Depth", "Depth : ", 1.0f, 0, 20, 3.0f, 0, -50, -4.0f, "3-2", "32",
+     32.0f},
     {Kind::Depth, NOX_KEY_SPACE, "Caisse", "Set Depth", "Depth : ", 0.0f, 0, -10, -1.0f, 0, 0, 0.0f, "1.2.3",
      "1.2.3", 1.2f},
-    {Kind::TriggerCustomValue, NOX_KEY_X, "0101Start", "Set Trigger Custom Value", "Custom value : ", 1.0f, 0, -30,
-     -2.0f, 0, 1000, 101.0f, "--2.5", "-2.5", -2.5f},
-    {Kind::AIMode, NOX_KEY_Q, "Yuppie", "Set AI Mode", "AI Mode : ", 0.0f, 0, 3.7f, 1.0f, 0, -5, 0.0f, "5a-", "5",
-     1.0f},
-    {Kind::GroundOffset, NOX_KEY_G, "Caisse", "Set Ground Offset", "Ground Offset : ", 40.0f, 0, 15, 55.0f, 0, -1000,
-     0.0f, "-12a.5", "12.5", 12.5f},
-    {Kind::Rotation, NOX_KEY_R, "Caisse", "Rotate", nullptr, 10.0f, 30, 0, -20.0f, -30, 0, 40.0f, "", "", 10.0f},
+    {Kind::TriggerCustomValue, NOX_KEY_X, "0101Start", "Set Trigger Custom Value", "Custom value : ", 1.0f, 0,
+     -30, -2.0f, 0, 1000, 101.0f, "--2.5", "-2.5", -2.5f},
+    {Kind::AIMode, NOX_KEY_Q, "Yuppie", "Set AI Mode", "AI Mode : ", 0.0f, 0, 3.7f, 1.0f, 0, -5, 0.0f, "5a-",
+     "5", 1.0f},
+    {Kind::GroundOffset, NOX_KEY_G, "Caisse", "Set Ground Offset", "Ground Offset : ", 40.0f, 0, 15, 55.0f, 0,
+     -1000, 0.0f, "-12a.5", "12.5", 12.5f},
+    {Kind::Rotation, NOX_KEY_R, "Caisse", "Rotate", nullptr, 10.0f, 30, 0, -20.0f, -30, 0, 40.0f, "", "",
+     10.0f},
 };
 
 float Value(ValueRow const& row, BrGameAsset const* object)
@@ -152,7 +155,8 @@ TEST(BrEditorPropertyTools, EachSingleValueToolFollowsTheMouseWithinItsBoundsAnd
             NoxTextField const* field = state->GetWidgets().GetValueField();
             ASSERT_NE(field, nullptr) << row.mode;
             EXPECT_EQ(label->GetText(), row.label);
-            EXPECT_FLOAT_EQ(label->GetFontColor().GetRed(), 1.0f) << row.mode << ": readable over a dark street";
+            EXPECT_FLOAT_EQ(label->GetFontColor().GetRed(), 1.0f)
+                << row.mode << ": readable over a dark street";
             EXPECT_FLOAT_EQ(label->GetPosition().GetX(), -590.0f);
             EXPECT_FLOAT_EQ(field->GetPosition().GetX(), -590.0f + label->GetWidth()) << row.mode;
             EXPECT_EQ(field->GetText(), tool.Format(row.start)) << row.mode;
@@ -229,10 +233,10 @@ TEST(BrEditorPropertyTools, AToolWithNothingItWorksOnSelectedGoesBackToIdleAndSh
     {
         NoxKey key;
         char const* selected; // null for nothing
-    } const cases[] = {{NOX_KEY_S, nullptr},       {NOX_KEY_V, nullptr},      {NOX_KEY_R, nullptr},
-                       {NOX_KEY_T, nullptr},       {NOX_KEY_X, "Caisse"},     {NOX_KEY_X, "Yuppie"},
-                       {NOX_KEY_Q, "Caisse"},      {NOX_KEY_Q, "0101Start"},  {NOX_KEY_G, "Yuppie"},
-                       {NOX_KEY_G, "L1_Sky"},      {NOX_KEY_I, "0101Start"},  {NOX_KEY_I, nullptr}};
+    } const cases[] = {{NOX_KEY_S, nullptr},  {NOX_KEY_V, nullptr},     {NOX_KEY_R, nullptr},
+                       {NOX_KEY_T, nullptr},  {NOX_KEY_X, "Caisse"},    {NOX_KEY_X, "Yuppie"},
+                       {NOX_KEY_Q, "Caisse"}, {NOX_KEY_Q, "0101Start"}, {NOX_KEY_G, "Yuppie"},
+                       {NOX_KEY_G, "L1_Sky"}, {NOX_KEY_I, "0101Start"}, {NOX_KEY_I, nullptr}};
     for (Case const& c : cases)
     {
         ToolFixture f;
@@ -310,7 +314,8 @@ TEST(BrEditorPropertyTools, DigitsTypedIntoAFieldDoNotMoveTheGuideLines)
     for (NoxKey key : {NOX_KEY_S, NOX_KEY_V, NOX_KEY_H, NOX_KEY_D, NOX_KEY_G, NOX_KEY_I})
     {
         ToolFixture f;
-        BrGameAsset* object = f.Find(key == NOX_KEY_G ? "Caisse" : (key == NOX_KEY_I ? "DialogTrigger" : "L1_Sky"));
+        BrGameAsset* object =
+            f.Find(key == NOX_KEY_G ? "Caisse" : (key == NOX_KEY_I ? "DialogTrigger" : "L1_Sky"));
         f.Start<BrEditorState>(object, key);
         BrEditor* editor = f.app.Editor();
         ASSERT_TRUE(editor->GetCurrentState()->TakesTyping()) << key;
@@ -330,7 +335,9 @@ TEST(BrEditorPropertyTools, TheGroundOffsetWritesTheNumberItAppliedIntoTheCatalo
         char const* typed;
         char const* written;
         bool byLeftClick;
-    } const cases[] = {{"12.5", "12.500000", false}, {"1.2.3", "1.200000", false}, {".", "0.000000", true},
+    } const cases[] = {{"12.5", "12.500000", false},
+                       {"1.2.3", "1.200000", false},
+                       {".", "0.000000", true},
                        {"40.50", "40.500000", true}};
     for (Case const& c : cases)
     {
@@ -348,7 +355,8 @@ TEST(BrEditorPropertyTools, TheGroundOffsetWritesTheNumberItAppliedIntoTheCatalo
         float const applied = prop->GetGroundOffset();
         EXPECT_FLOAT_EQ(applied, NoxUnicode(c.written).CastToFloat()) << c.typed;
         std::string const written = ReadFile(f.app.data.File("Obstacles.xml"));
-        EXPECT_NE(written.find("<GroundOffset>" + std::string(c.written) + "</GroundOffset>"), std::string::npos)
+        EXPECT_NE(written.find("<GroundOffset>" + std::string(c.written) + "</GroundOffset>"),
+                  std::string::npos)
             << c.typed;
         EXPECT_FALSE(std::filesystem::exists(f.app.data.File("Obstacles.xml.tmp"))) << "renamed into place";
 
@@ -489,8 +497,9 @@ TEST(BrEditorPropertyTools, WhatTheToolsChangeIsSavedWithCtrlSAndReadBackByTheNe
         NoxKey key;
         char const* target;
         char const* typed;
-    } const steps[] = {{NOX_KEY_S, "Caisse", "2.5"},  {NOX_KEY_V, "L1_Sky", "0.25"},   {NOX_KEY_H, "L1_Sky", "0.75"},
-                       {NOX_KEY_D, "L1_Sky", "-3"},   {NOX_KEY_X, "0101Start", "-4.5"}, {NOX_KEY_Q, "Yuppie", "1"}};
+    } const steps[] = {{NOX_KEY_S, "Caisse", "2.5"},     {NOX_KEY_V, "L1_Sky", "0.25"},
+                       {NOX_KEY_H, "L1_Sky", "0.75"},    {NOX_KEY_D, "L1_Sky", "-3"},
+                       {NOX_KEY_X, "0101Start", "-4.5"}, {NOX_KEY_Q, "Yuppie", "1"}};
     for (Step const& s : steps)
     {
         BrEditorStateSetValue* tool = f.Start(f.Find(s.target), s.key);
