@@ -1,6 +1,7 @@
 #include "BrEditor.h"
 
 #include "BrApplication.h"
+#include "BrEditorKeptTrigger.h"
 #include "BrEditorMenuCommands.h"
 #include "BrEditorState.h"
 #include "BrEditorStateIdle.h"
@@ -34,6 +35,7 @@
 #include "NoxFileManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -533,6 +535,19 @@ void BrEditor::ComputeFocusedGameAsset()
     for (unsigned int i = 0; i < hits.GetSize(); ++i)
         if (auto* object = dynamic_cast<BrGameAsset*>(hits[i]))
             picked.push_back(object);
+    // A trigger kept as read has no picture to hit: its square about its place on the ground counts.
+    NoxVector3D const ground = ComputeGroundPoint();
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+    {
+        auto* object = dynamic_cast<BrGameAsset*>(world->GetChild(i));
+        if (!BrEditorKeptTrigger::IsTrigger(object))
+            continue;
+        NoxVector3D const offset = ground - object->GetPosition();
+        NoxVector3D const half = object->GetScale() * 0.5f;
+        if (std::fabs(offset.GetX()) <= std::fabs(half.GetX()) &&
+            std::fabs(offset.GetY()) <= std::fabs(half.GetY()))
+            picked.push_back(object);
+    }
     BrGameAsset* selected = GetSelectedGameAsset();
     int const n = static_cast<int>(picked.size());
     bool const holdsSelected = std::find(picked.begin(), picked.end(), selected) != picked.end();

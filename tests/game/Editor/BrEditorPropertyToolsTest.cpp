@@ -548,3 +548,29 @@ TEST(BrEditorPropertyTools, WhatTheToolsChangeIsSavedWithCtrlSAndReadBackByTheNe
     EXPECT_FLOAT_EQ(enemy->GetPosition().GetX(), enemyX);
     EXPECT_FLOAT_EQ(f.app.GetScene()->GetMinYPos(), -310.0f);
 }
+
+TEST(BrEditorPropertyTools, AKeptTriggerIsPickedByItsSquareSoItsToolsCanBeReached)
+{
+    ToolFixture f;
+    BrGameAsset* trigger = f.Find("0101Start");
+    f.app.PointAtWorld(40.0f, -230.0f); // inside the 100-unit square about (10, -200)
+    f.app.Frame();
+    for (int tab = 0; tab < 4 && f.app.Editor()->GetFocusedGameAsset() != trigger; ++tab)
+    {
+        f.app.Press(NOX_KEY_TAB);
+        f.app.Frame();
+    }
+    ASSERT_EQ(f.app.Editor()->GetFocusedGameAsset(), trigger);
+    f.app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(f.app.Editor()->GetSelectedGameAsset(), trigger);
+    f.app.Press(NOX_KEY_X);
+    f.app.Frame();
+    EXPECT_NE(dynamic_cast<BrEditorStateSetValue*>(f.app.State()), nullptr);
+
+    f.app.Click(NOX_MOUSE_MIDDLE);
+    f.app.Frame();
+    f.app.Editor()->SetSelectedGameAsset(nullptr);
+    f.app.PointAtWorld(10.0f, -320.0f); // outside it
+    f.app.Frame();
+    EXPECT_NE(f.app.Editor()->GetFocusedGameAsset(), trigger);
+}
