@@ -46,14 +46,14 @@ struct BrEditorValueTool
     NoxUnicode Format(float value) const;
 
     char const* m_Mode = "";           // the editor's mode label while the tool runs
-    char const* m_LabelType = nullptr; // value label's type text; no field when the field's is null
+    char const* m_LabelType = nullptr; // value label's type text
     char const* m_LabelText = "";      // value label's text
     char const* m_FieldType = nullptr; // value field's type text; null: no label, no field, any key ends
     Axis m_Axis = Axis::Y;             // the mouse motion that changes the value
     float m_Factor = 0.1f;             // value per pixel of that motion
     float (BrEditor::*m_Speed)() const = nullptr; // an editor speed the factor is multiplied by
     bool m_Whole = false;                         // whole numbers: motion truncated, no decimals shown
-    float m_Minimum;                              // lowest value the mouse reaches
+    float m_Minimum;                              // lowest value the mouse reaches (none as built)
     bool m_BoundTyped = false;                    // a typed value is held within the bounds too
     Filter m_Filter = Filter::Decimal;
     bool m_LeftClickConfirms = false; // the left button applies the typed value like Return

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cmath>
+#include <string>
 
 namespace
 {
