@@ -4,6 +4,9 @@
 #include "BrEditor.h"
 #include "BrEditorLinks.h"
 #include "BrEditorStateCreateLink.h"
+#include "BrEditorStateDefineCollisionZone.h"
+#include "BrEditorStateDefineFreeFallZone.h"
+#include "BrEditorStateDefinieUnjumpableZone.h"
 #include "BrEditorStateDuplicateGameAsset.h"
 #include "BrEditorStateLoadScene.h"
 #include "BrEditorStateNewScene.h"
@@ -38,9 +41,9 @@ BrEditorStateIdle::ToolKey const kToolKeys[] = {
     {NOX_KEY_I, "Set Dialog ID", nullptr},
     {NOX_KEY_G, "Set Ground Offset", nullptr},
     {NOX_KEY_Y, "SetYLimits", nullptr},
-    {NOX_KEY_J, "Unjumpable Zone", nullptr},
-    {NOX_KEY_F, "Free Fall Zone", nullptr},
-    {NOX_KEY_C, "Collision Zone", nullptr},
+    {NOX_KEY_J, "Unjumpable Zone", &Make<BrEditorStateDefinieUnjumpableZone>},
+    {NOX_KEY_F, "Free Fall Zone", &Make<BrEditorStateDefineFreeFallZone>},
+    {NOX_KEY_C, "Collision Zone", &Make<BrEditorStateDefineCollisionZone>},
     {NOX_KEY_L, "Create Link", &Make<BrEditorStateCreateLink>},
     {NOX_KEY_U, "Duplicate", &Make<BrEditorStateDuplicateGameAsset>},
 };

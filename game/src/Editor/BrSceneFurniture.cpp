@@ -7,6 +7,8 @@
 #include "BrInvisibleObstacle.h"
 #include "BrInvisibleObstacleDesc.h"
 #include "BrEnemy.h"
+#include "BrFreeFallZone.h"
+#include "BrFreeFallZoneDesc.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrObstacleDesc.h"
@@ -36,6 +38,7 @@ namespace
 constexpr int kOrderObstacle = 2;
 constexpr int kOrderInvisibleObstacle = 16;
 constexpr int kOrderUnjumpableZone = 17;
+constexpr int kOrderFreeFallZone = 18;
 constexpr int kOrderWayPoint = 19;
 constexpr int kOrderSpotLight = 20;
 constexpr int kOrderSpotLightOrigin = 21;
@@ -354,6 +357,8 @@ void BrScene::RegisterLevelFurniture()
                         ZoneKind<BrInvisibleObstacle, BrInvisibleObstacleDesc>());
     m_Registry.Register(kOrderUnjumpableZone, BrNames::SCENE_UNJUMPABLE_ZONE, NoxUnicode(),
                         ZoneKind<BrUnjumpableZone, BrUnjumpableZoneDesc>());
+    m_Registry.Register(kOrderFreeFallZone, BrNames::SCENE_FREE_FALL_ZONE, NoxUnicode(),
+                        ZoneKind<BrFreeFallZone, BrFreeFallZoneDesc>());
 
     BrSceneKind wayPoint;
     wayPoint.m_Build = BuildWayPoint;

@@ -3,6 +3,7 @@
 
 #include "BrEditorStateIdle.h"
 #include "BrEditorTestApp.h"
+#include "NoxMenu.h"
 #include "BrGuideLine.h"
 #include "BrScene.h"
 #include "NoxLabel.h"
