@@ -42,7 +42,8 @@ protected:
     void Place(float x, float y, unsigned int button, char const* name)
     {
         MenuCommand(x, y, button);
-        ASSERT_NE(dynamic_cast<BrEditorStatePrompt*>(Editor()->GetCurrentState()), nullptr);
+        ASSERT_NE(dynamic_cast<BrEditorStatePrompt*>(Editor()->GetCurrentState()), nullptr)
+            << Editor()->GetModeName().ToUTF8();
         TypeText(name);
         TapKey(SDLK_RETURN);
         RunFrames(2);
@@ -107,8 +108,10 @@ TEST_F(BrEditorToolsWindowTest, ANewSceneIsBuiltWithTheToolsSavedLoadedAgainAndP
     PointAtWorld(-40.0f, -230.0f);
     TapKey(SDLK_c);
     BrCollisionZone* polygon = crate->GetPerspectiveCollisionZone();
-    while (polygon->GetPointCount() > 1)
+    // Delete takes the catalogue's points back too; the first click then starts the new polygon.
+    while (polygon->GetPointCount() > 0)
         TapKey(SDLK_DELETE);
+    ClickHere(SDL_BUTTON_LEFT);
     for (auto const& [x, y] : std::vector<std::pair<float, float>>{
              {-40.0f, -230.0f}, {40.0f, -230.0f}, {40.0f, -190.0f}, {-40.0f, -190.0f}})
     {
@@ -120,6 +123,8 @@ TEST_F(BrEditorToolsWindowTest, ANewSceneIsBuiltWithTheToolsSavedLoadedAgainAndP
     RunFrames(2);
     ASSERT_EQ(polygon->GetPointCount(), 4u);
     EXPECT_NEAR(polygon->GetPoint(0).GetX(), -40.0f, 4.0f);
+    EXPECT_NEAR(polygon->GetPoint(0).GetY(), -230.0f, 4.0f);
+    EXPECT_NEAR(polygon->GetPoint(2).GetY(), -190.0f, 4.0f);
     EXPECT_NE(Editor()->GetModeName().ToUTF8().find("Obstacles.xml"), std::string::npos)
         << Editor()->GetModeName().ToUTF8();
 

@@ -124,6 +124,9 @@ protected:
         float hx = 0.0f;
         float hy = 0.0f;
         ViewportToHud(entry->GetWorldPosition().GetX(), entry->GetWorldPosition().GetY(), hx, hy);
+        // The pointer comes onto the button as a hand brings it there, not already standing on it.
+        PointAtHud(hx + 4.0f, hy - 4.0f);
+        RunFrames(1);
         ClickHud(hx, hy);
         RunFrames(2);
     }
