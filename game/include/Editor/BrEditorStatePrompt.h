@@ -24,7 +24,8 @@ class NoxLabel;
 class BrEditorStatePrompt : public BrEditorState
 {
 public:
-    BrEditorStatePrompt(BrEditor* editor, NoxVector2D const& position, char const* modeName, char const* prompt);
+    BrEditorStatePrompt(BrEditor* editor, NoxVector2D const& position, char const* modeName,
+                        char const* prompt);
     BrEditorStatePrompt(BrEditorStatePrompt const&) = delete;
     BrEditorStatePrompt& operator=(BrEditorStatePrompt const&) = delete;
     // Hands the widgets to the object manager.

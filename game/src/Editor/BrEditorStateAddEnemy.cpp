@@ -11,9 +11,9 @@ namespace
 {
 constexpr float kEnemyScale = 0.75f;
 
-BrEditorStateAddCatalogued::Values const kEnemyValues{"Add Enemy",           "Enemy name : ",
-                                                 BrNames::CHARACTERS_FILE, BrNames::SCENE_NAME_ENTRY,
-                                                 BrNames::SCENE_ENEMY, kEnemyScale};
+BrEditorStateAddCatalogued::Values const kEnemyValues{
+    "Add Enemy",          "Enemy name : ", BrNames::CHARACTERS_FILE, BrNames::SCENE_NAME_ENTRY,
+    BrNames::SCENE_ENEMY, kEnemyScale};
 } // namespace
 
 BrEditorStateAddEnemy::BrEditorStateAddEnemy(BrEditor* editor, NoxVector2D const& position)

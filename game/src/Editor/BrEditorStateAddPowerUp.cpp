@@ -4,9 +4,9 @@
 
 namespace
 {
-BrEditorStateAddCatalogued::Values const kPowerUpValues{"Add Power Up",          "Power Up Type : ",
-                                                 BrNames::Items::POWER_UPS_FILE, BrNames::SCENE_TYPE,
-                                                 BrNames::SCENE_POWER_UP, 1.0f};
+BrEditorStateAddCatalogued::Values const kPowerUpValues{
+    "Add Power Up",      "Power Up Type : ",      BrNames::Items::POWER_UPS_FILE,
+    BrNames::SCENE_TYPE, BrNames::SCENE_POWER_UP, 1.0f};
 } // namespace
 
 BrEditorStateAddPowerUp::BrEditorStateAddPowerUp(BrEditor* editor, NoxVector2D const& position)

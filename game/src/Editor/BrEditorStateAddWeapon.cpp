@@ -4,9 +4,9 @@
 
 namespace
 {
-BrEditorStateAddCatalogued::Values const kWeaponValues{"Add Weapon",          "Weapon Type : ",
-                                                 BrNames::Items::WEAPONS_FILE, BrNames::SCENE_TYPE,
-                                                 BrNames::SCENE_WEAPON, 1.0f};
+BrEditorStateAddCatalogued::Values const kWeaponValues{
+    "Add Weapon",        "Weapon Type : ",      BrNames::Items::WEAPONS_FILE,
+    BrNames::SCENE_TYPE, BrNames::SCENE_WEAPON, 1.0f};
 } // namespace
 
 BrEditorStateAddWeapon::BrEditorStateAddWeapon(BrEditor* editor, NoxVector2D const& position)

@@ -22,10 +22,12 @@ BrGameAsset* BrEditorStateDefineCollisionZone::TakeSelection(BrGameAsset* select
 {
     if (dynamic_cast<BrCharacter*>(selected) != nullptr)
     {
-        why = NoxUnicode("Collision Zone : a character's ground polygons come from Characters.xml, nothing edited");
+        why = NoxUnicode(
+            "Collision Zone : a character's ground polygons come from Characters.xml, nothing edited");
         return nullptr;
     }
-    if (dynamic_cast<BrObstacle*>(selected) != nullptr || dynamic_cast<BrInvisibleObstacle*>(selected) != nullptr)
+    if (dynamic_cast<BrObstacle*>(selected) != nullptr ||
+        dynamic_cast<BrInvisibleObstacle*>(selected) != nullptr)
         return selected;
     return nullptr;
 }
@@ -36,8 +38,10 @@ BrGameAsset* BrEditorStateDefineCollisionZone::MakeObject() const
     desc.m_Type = "InvisibleObstacle";
     desc.m_HScrollingSpeedCoef = 1.0f;
     desc.m_VScrollingSpeedCoef = 1.0f;
-    return GetEditor()->GetApplication()->GetGameAssetManager()->CreateGameAsset<BrInvisibleObstacle,
-                                                                                 BrInvisibleObstacleDesc>(&desc);
+    return GetEditor()
+        ->GetApplication()
+        ->GetGameAssetManager()
+        ->CreateGameAsset<BrInvisibleObstacle, BrInvisibleObstacleDesc>(&desc);
 }
 
 NoxUnicode BrEditorStateDefineCollisionZone::Finish(BrGameAsset* object)
@@ -53,7 +57,8 @@ NoxUnicode BrEditorStateDefineCollisionZone::Finish(BrGameAsset* object)
     for (unsigned int i = 0; i < polygon->GetPointCount(); ++i)
         points.push_back(polygon->GetOwnPoint(i));
     NoxUnicode const type = object->GetType();
-    if (!BrObstacleCatalogue::WriteCollisionZone(GetEditor()->GetApplication()->GetFileManager(), type, points))
+    if (!BrObstacleCatalogue::WriteCollisionZone(GetEditor()->GetApplication()->GetFileManager(), type,
+                                                 points))
         return NoxUnicode(BrNames::OBSTACLES_FILE) + NoxUnicode(" has no entry \"") + type +
                NoxUnicode("\" : nothing written");
     return NoxUnicode("Ground polygon of \"") + type + NoxUnicode("\" written to ") +

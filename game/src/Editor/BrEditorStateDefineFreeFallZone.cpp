@@ -6,7 +6,10 @@
 #include "BrFreeFallZoneDesc.h"
 #include "NoxGameAssetManager.h"
 
-BrEditorStateDefineFreeFallZone::BrEditorStateDefineFreeFallZone(BrEditor* editor) : BrEditorStatePolygon(editor, "Define Free Fall Zone") {}
+BrEditorStateDefineFreeFallZone::BrEditorStateDefineFreeFallZone(BrEditor* editor)
+    : BrEditorStatePolygon(editor, "Define Free Fall Zone")
+{
+}
 
 BrGameAsset* BrEditorStateDefineFreeFallZone::TakeSelection(BrGameAsset* selected, NoxUnicode&) const
 {
@@ -19,7 +22,10 @@ BrGameAsset* BrEditorStateDefineFreeFallZone::MakeObject() const
     desc.m_Type = "FreeFallZone";
     desc.m_HScrollingSpeedCoef = 1.0f;
     desc.m_VScrollingSpeedCoef = 1.0f;
-    return GetEditor()->GetApplication()->GetGameAssetManager()->CreateGameAsset<BrFreeFallZone, BrFreeFallZoneDesc>(&desc);
+    return GetEditor()
+        ->GetApplication()
+        ->GetGameAssetManager()
+        ->CreateGameAsset<BrFreeFallZone, BrFreeFallZoneDesc>(&desc);
 }
 
 NoxUnicode BrEditorStateDefineFreeFallZone::Finish(BrGameAsset* object)

@@ -6,7 +6,10 @@
 #include "BrUnjumpableZoneDesc.h"
 #include "NoxGameAssetManager.h"
 
-BrEditorStateDefinieUnjumpableZone::BrEditorStateDefinieUnjumpableZone(BrEditor* editor) : BrEditorStatePolygon(editor, "Define Unjumpable Zone") {}
+BrEditorStateDefinieUnjumpableZone::BrEditorStateDefinieUnjumpableZone(BrEditor* editor)
+    : BrEditorStatePolygon(editor, "Define Unjumpable Zone")
+{
+}
 
 BrGameAsset* BrEditorStateDefinieUnjumpableZone::TakeSelection(BrGameAsset* selected, NoxUnicode&) const
 {
@@ -19,7 +22,10 @@ BrGameAsset* BrEditorStateDefinieUnjumpableZone::MakeObject() const
     desc.m_Type = "UnjumpableZone";
     desc.m_HScrollingSpeedCoef = 1.0f;
     desc.m_VScrollingSpeedCoef = 1.0f;
-    return GetEditor()->GetApplication()->GetGameAssetManager()->CreateGameAsset<BrUnjumpableZone, BrUnjumpableZoneDesc>(&desc);
+    return GetEditor()
+        ->GetApplication()
+        ->GetGameAssetManager()
+        ->CreateGameAsset<BrUnjumpableZone, BrUnjumpableZoneDesc>(&desc);
 }
 
 NoxUnicode BrEditorStateDefinieUnjumpableZone::Finish(BrGameAsset* object)

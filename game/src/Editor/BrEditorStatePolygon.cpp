@@ -39,7 +39,8 @@ BrCollisionZone* BrEditorStatePolygon::GetPolygon() const
 bool BrEditorStatePolygon::ComputeCursorPoint(NoxVector2D& own) const
 {
     BrCollisionZone const* polygon = GetPolygon();
-    return polygon != nullptr && polygon->ComputeOwnPoint(GetEditor()->ComputeGroundPoint().GetVector2D(), own);
+    return polygon != nullptr &&
+           polygon->ComputeOwnPoint(GetEditor()->ComputeGroundPoint().GetVector2D(), own);
 }
 
 void BrEditorStatePolygon::Enter()
@@ -65,7 +66,8 @@ void BrEditorStatePolygon::Enter()
     NoxVector2D point;
     if (polygon == nullptr || !ComputeCursorPoint(point))
     {
-        Leave(NoxUnicode(m_ModeName) + NoxUnicode(" : the object has no ground of its own (a scale of 0?)"), true);
+        Leave(NoxUnicode(m_ModeName) + NoxUnicode(" : the object has no ground of its own (a scale of 0?)"),
+              true);
         return;
     }
     m_Saved.clear();
@@ -119,7 +121,8 @@ void BrEditorStatePolygon::HandleKeyboardPressed(NoxKeyboardEvent const& event)
     }
     unsigned int const count = polygon->GetPointCount();
     NoxKey const key = event.GetKey();
-    bool const arrow = key == NOX_KEY_UP || key == NOX_KEY_DOWN || key == NOX_KEY_LEFT || key == NOX_KEY_RIGHT;
+    bool const arrow =
+        key == NOX_KEY_UP || key == NOX_KEY_DOWN || key == NOX_KEY_LEFT || key == NOX_KEY_RIGHT;
     if (arrow)
     {
         if (count < 2)

@@ -216,8 +216,8 @@ std::vector<NoxUnicode> BrEditorStatePrompt::ReadEntryNames(NoxFileManager* file
     {
         NoxXMLElement const* first = BrDataElement::GetChild(root->GetChild(i), 0, fileName);
         if (first->GetName() != firstChild)
-            throw BrGameAssetFileException(std::string("Error in ") + fileName + " : Expected '" + firstChild +
-                                               "' node (entry " + std::to_string(i) + ")",
+            throw BrGameAssetFileException(std::string("Error in ") + fileName + " : Expected '" +
+                                               firstChild + "' node (entry " + std::to_string(i) + ")",
                                            __FILE__, __LINE__);
         names.push_back(first->GetContent());
     }

@@ -69,7 +69,8 @@ public:
     }
 
     static constexpr char const* kCatalogue =
-        "<Obstacles><Obstacle><Name>Barrel</Name><CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</XPos>"
+        "<Obstacles><Obstacle><Name>Barrel</Name><CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</"
+        "XPos>"
         "<YPos>-5</YPos><XPos>0</XPos><YPos>5</YPos></CollisionZone><Animations><Animation>Barrel</Animation>"
         "</Animations></Obstacle></Obstacles>\n";
 };
@@ -101,11 +102,42 @@ struct PlacementRow
 std::vector<PlacementRow> const& PromptRows()
 {
     static std::vector<PlacementRow> const rows = {
-        {0, "Add Enemy", "RiotCop", PlacedAs<BrRiotCop>, true, 0.0f, {"Riotcop", "Razad", "FratBoy"}, "Ri", "RiotCop"},
-        {1, "Add Obstacle", "Barrel", PlacedAs<BrObstacle>, true, 0.0f, {"Barell", "../Crate", "Cr ate"}, "Ba",
+        {0,
+         "Add Enemy",
+         "RiotCop",
+         PlacedAs<BrRiotCop>,
+         true,
+         0.0f,
+         {"Riotcop", "Razad", "FratBoy"},
+         "Ri",
+         "RiotCop"},
+        {1,
+         "Add Obstacle",
+         "Barrel",
+         PlacedAs<BrObstacle>,
+         true,
+         0.0f,
+         {"Barell", "../Crate", "Cr ate"},
+         "Ba",
          "Barrel"},
-        {2, "Add Decoration", "Crate", PlacedAs<BrGameAsset>, true, 2.0f, {"Crates", "/Crate"}, nullptr, nullptr},
-        {3, "Add Trigger", "0101Start", IsKeptTrigger, false, 0.0f, {"0101start", "Start"}, "0203F", "0203Free"},
+        {2,
+         "Add Decoration",
+         "Crate",
+         PlacedAs<BrGameAsset>,
+         true,
+         2.0f,
+         {"Crates", "/Crate"},
+         nullptr,
+         nullptr},
+        {3,
+         "Add Trigger",
+         "0101Start",
+         IsKeptTrigger,
+         false,
+         0.0f,
+         {"0101start", "Start"},
+         "0203F",
+         "0203Free"},
         {4, "Add Weapon", "Golf", PlacedAs<BrWeapon>, true, 0.0f, {"golf", "Golff"}, "Go", "Golf"},
         {5, "Add Power Up", "Burger", PlacedAs<BrPowerUp>, true, 0.0f, {"Burgers", "Crate"}, "Bur", "Burger"},
     };
@@ -250,10 +282,12 @@ TEST(BrEditorPlacementTool, ANewObstacleNameThatNamesAPictureGetsItsEntryOnce)
 TEST(BrEditorPlacementTool, AMalformedDataFileIsToldAndNothingCanBePlaced)
 {
     PlacementApp app;
-    testfiles::WriteText(app.data.File("Characters.xml"), "<Characters><Character><Nom>X</Nom></Character></Characters>");
+    testfiles::WriteText(app.data.File("Characters.xml"),
+                         "<Characters><Character><Nom>X</Nom></Character></Characters>");
     BrEditorStatePrompt* prompt = app.Open(0);
     ASSERT_NE(prompt, nullptr);
-    EXPECT_NE(prompt->GetRefusal().ToUTF8().find("Characters.xml"), std::string::npos) << prompt->GetRefusal().ToUTF8();
+    EXPECT_NE(prompt->GetRefusal().ToUTF8().find("Characters.xml"), std::string::npos)
+        << prompt->GetRefusal().ToUTF8();
     unsigned int const before = app.WorldCount();
     app.Type(prompt, "RiotCop");
     EXPECT_EQ(app.State(), prompt);
@@ -274,7 +308,8 @@ TEST(BrEditorPlacementTool, PlacedObjectsAreSavedAndLoadedAgainAsPlaced)
     app.GetScene()->SetName(NoxUnicode("Placed"));
     app.GetScene()->Save();
     std::string const saved = app.ReadScene("Placed");
-    for (char const* element : {"<Enemy>", "<Obstacle>", "<Decoration>", "<Trigger>", "<Weapon>", "<PowerUp>"})
+    for (char const* element :
+         {"<Enemy>", "<Obstacle>", "<Decoration>", "<Trigger>", "<Weapon>", "<PowerUp>"})
         EXPECT_NE(saved.find(element), std::string::npos) << element;
     EXPECT_NE(saved.find("<Type>EnemyTriggerSpawn</Type>\n<XPos>250"), std::string::npos) << saved;
     app.GetScene()->Load(NoxUnicode("Placed"), false);

@@ -4,6 +4,7 @@
 #include "BrEditorStateDefinieUnjumpableZone.h"
 #include "BrEditorStateIdle.h"
 #include "BrEditorTestApp.h"
+#include "BrEnemyDesc.h"
 #include "BrFreeFallZone.h"
 #include "BrFreeFallZoneDesc.h"
 #include "BrInvisibleObstacle.h"
@@ -12,7 +13,6 @@
 #include "BrObstacleCatalogue.h"
 #include "BrObstacleDesc.h"
 #include "BrRiotCop.h"
-#include "BrEnemyDesc.h"
 #include "BrUnjumpableZone.h"
 #include "BrUnjumpableZoneDesc.h"
 #include "NoxSpriteManager.h"
@@ -191,7 +191,8 @@ TEST(BrEditorPolygonTool, OnATurnedScaledRaisedObjectPointsLandUnderThePointerAn
 
         NoxVector2D const own = polygon->GetOwnPoint(had + 1);
         NoxVector2D const trailing = polygon->GetOwnPoint(had + 2);
-        for (NoxKey key : {NOX_KEY_RIGHT, NOX_KEY_RIGHT, NOX_KEY_UP, NOX_KEY_LEFT, NOX_KEY_DOWN, NOX_KEY_DOWN})
+        for (NoxKey key :
+             {NOX_KEY_RIGHT, NOX_KEY_RIGHT, NOX_KEY_UP, NOX_KEY_LEFT, NOX_KEY_DOWN, NOX_KEY_DOWN})
             app.Press(key);
         EXPECT_FLOAT_EQ(polygon->GetOwnPoint(had + 1).GetX(), own.GetX() + 1.0f);
         EXPECT_FLOAT_EQ(polygon->GetOwnPoint(had + 1).GetY(), own.GetY() - 1.0f);
@@ -291,7 +292,8 @@ TEST(BrEditorPolygonTool, AnObstaclesPolygonIsWrittenToItsEntryAndTheNextObstacl
     for (int i = 0; i < 4; ++i)
         app.Press(NOX_KEY_DELETE);
     app.Click(NOX_MOUSE_LEFT);
-    for (auto const& p : {std::pair<float, float>{60.0f, -120.0f}, {140.0f, -120.0f}, {140.0f, -80.0f}, {60.0f, -80.0f}})
+    for (auto const& p :
+         {std::pair<float, float>{60.0f, -120.0f}, {140.0f, -120.0f}, {140.0f, -80.0f}, {60.0f, -80.0f}})
         app.ClickAt(p.first, p.second);
     app.Press(NOX_KEY_RETURN);
     app.Frame();
