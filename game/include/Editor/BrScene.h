@@ -123,7 +123,8 @@ public:
     // editor's placement tools: not attached, not in the identifier table. Null when the kind builds nothing.
     BrGameAsset* BuildObject(NoxXMLElement const& element);
     // A new object element holding the nine common values.
-    static std::unique_ptr<NoxXMLElement> NewObjectElement(char const* elementName, BrSceneCommon const& common);
+    static std::unique_ptr<NoxXMLElement> NewObjectElement(char const* elementName,
+                                                           BrSceneCommon const& common);
 
     // Decorations are the plain objects that belong to the level; other plain objects in the world
     // (effects, objects of scripts) are not written to the scene file.

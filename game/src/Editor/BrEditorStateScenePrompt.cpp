@@ -98,7 +98,8 @@ void BrEditorStateScenePrompt::Enter()
     m_pNameLabel->SetText(NoxUnicode(m_PromptText));
     m_pNameLabel->SetPosition(BrEditorStatePrompt::LABEL_POSITION);
     m_pNameField->ClearText();
-    m_pNameField->SetPosition(BrEditorStatePrompt::LABEL_POSITION + NoxVector3D(m_pNameLabel->GetWidth(), 0.0f, 0.0f));
+    m_pNameField->SetPosition(BrEditorStatePrompt::LABEL_POSITION +
+                              NoxVector3D(m_pNameLabel->GetWidth(), 0.0f, 0.0f));
     RenderAllWidgets(true);
     m_Refusal = NoxUnicode();
 }

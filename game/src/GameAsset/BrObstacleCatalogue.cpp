@@ -3,8 +3,8 @@
 #include "BrDataElement.h"
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
-#include "NoxXMLElement.h"
 #include "NoxFile.h"
+#include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
 #include <string>

@@ -3,10 +3,10 @@
 
 #include "BrEditorStateIdle.h"
 #include "BrEditorTestApp.h"
-#include "NoxMenu.h"
 #include "BrGuideLine.h"
 #include "BrScene.h"
 #include "NoxLabel.h"
+#include "NoxMenu.h"
 #include "NoxTextField.h"
 
 #include <gtest/gtest.h>

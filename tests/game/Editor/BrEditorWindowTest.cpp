@@ -2,6 +2,7 @@
 #include "BrEditorStateCreateLink.h"
 #include "BrEditorStateIdle.h"
 #include "BrEditorStateLoadScene.h"
+#include "BrEditorWindowFixture.h"
 #include "BrMain.h"
 #include "BrSpotLight.h"
 #include "BrWayPoint.h"
@@ -13,7 +14,6 @@
 #include "NoxTextFile.h"
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
-#include "BrEditorWindowFixture.h"
 
 #include <filesystem>
 #include <vector>

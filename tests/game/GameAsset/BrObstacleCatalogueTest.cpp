@@ -236,14 +236,16 @@ TEST(BrObstacleCatalogue, CheckingTheWholeCatalogueReadsEveryEntry)
 
 TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheFileAlone)
 {
-    CatalogueFixture f(Catalogue("<Obstacle><Name>Crate</Name><Animations><Animation>Crate</Animation>"
-                                 "</Animations></Obstacle>"
-                                 "<Obstacle><Name>Bin</Name><CollisionZone><XPos>1</XPos><YPos>2</YPos>"
-                                 "</CollisionZone><Animations><Animation>Bin</Animation></Animations></Obstacle>"));
+    CatalogueFixture f(
+        Catalogue("<Obstacle><Name>Crate</Name><Animations><Animation>Crate</Animation>"
+                  "</Animations></Obstacle>"
+                  "<Obstacle><Name>Bin</Name><CollisionZone><XPos>1</XPos><YPos>2</YPos>"
+                  "</CollisionZone><Animations><Animation>Bin</Animation></Animations></Obstacle>"));
     std::vector<NoxVector2D> const square = {NoxVector2D(-12.5f, -3.0f), NoxVector2D(12.5f, -3.0f),
                                              NoxVector2D(12.5f, 4.25f)};
     ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Crate"), square));
-    ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Bin"), {NoxVector2D(7.0f, 8.0f)}));
+    ASSERT_TRUE(
+        BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Bin"), {NoxVector2D(7.0f, 8.0f)}));
     EXPECT_FALSE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("crate"), square))
         << "names are exact";
 
@@ -288,8 +290,9 @@ TEST(BrObstacleCatalogue, AMalformedEntryBeforeTheOneWrittenStopsTheWriteAndTheF
     std::string const text =
         Catalogue("<Obstacle><Nom>Bad</Nom></Obstacle><Obstacle><Name>Crate</Name></Obstacle>");
     CatalogueFixture f(text);
-    EXPECT_THROW(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Crate"), {NoxVector2D(1.0f, 1.0f)}),
-                 BrGameAssetFileException);
+    EXPECT_THROW(
+        BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Crate"), {NoxVector2D(1.0f, 1.0f)}),
+        BrGameAssetFileException);
     EXPECT_THROW(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")), BrGameAssetFileException);
     EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")), text);
 }
