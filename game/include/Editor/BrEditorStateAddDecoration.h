@@ -2,7 +2,8 @@
 
 #include "BrEditorStatePrompt.h"
 
-// "Add Decoration": the names of the sprites held, or any picture or animation name; the decoration is
+// "Add Decoration": the names of the sprites held and of the loose pictures, or any picture or animation
+// name; the decoration is
 // placed behind the level's objects (depth 2), selected.
 class BrEditorStateAddDecoration : public BrEditorStatePrompt
 {

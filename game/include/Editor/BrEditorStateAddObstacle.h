@@ -2,7 +2,8 @@
 
 #include "BrEditorStatePrompt.h"
 
-// "Add Obstacle": the names of Obstacles.xml, or a new name of a picture or animation. The obstacle is
+// "Add Obstacle": the names of Obstacles.xml and of the loose pictures, or any name of a picture or
+// animation. The obstacle is
 // placed, selected; a new name that resolves to a picture gets its entry appended to Obstacles.xml (a
 // typo that names no picture is refused and writes nothing).
 class BrEditorStateAddObstacle : public BrEditorStatePrompt
@@ -13,4 +14,7 @@ public:
 protected:
     std::vector<NoxUnicode> ListNames() const override;
     NoxUnicode Place(NoxUnicode const& name, NoxVector3D const& point) override;
+
+private:
+    std::vector<NoxUnicode> CatalogueNames() const;
 };

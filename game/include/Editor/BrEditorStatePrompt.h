@@ -50,6 +50,9 @@ public:
     // must be named `firstChild` (BrGameAssetFileException naming the file and the entry otherwise).
     static std::vector<NoxUnicode> ReadEntryNames(NoxFileManager* files, char const* fileName,
                                                   char const* firstChild);
+    // The names of the pictures (".tga" files, any letter case) lying loose in the data folders and the
+    // working folder, sorted, each once: pictures a level designer adds are offered before any use.
+    static std::vector<NoxUnicode> ListPictureFiles(NoxFileManager* files);
     static bool Contains(std::vector<NoxUnicode> const& names, NoxUnicode const& name);
     // Where every prompt's label stands on the HUD; its field follows it.
     static NoxVector3D const LABEL_POSITION;

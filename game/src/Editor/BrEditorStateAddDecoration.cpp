@@ -27,6 +27,9 @@ std::vector<NoxUnicode> BrEditorStateAddDecoration::ListNames() const
     NoxSpriteManager const* sprites = GetEditor()->GetApplication()->GetSpriteManager();
     for (unsigned int i = 0; sprites != nullptr && i < sprites->GetSpriteCount(); ++i)
         names.push_back(sprites->GetSprite(i)->GetName());
+    for (NoxUnicode const& picture : ListPictureFiles(GetEditor()->GetApplication()->GetFileManager()))
+        if (!Contains(names, picture))
+            names.push_back(picture);
     return names;
 }
 

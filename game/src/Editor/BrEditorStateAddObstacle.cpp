@@ -16,16 +16,25 @@ BrEditorStateAddObstacle::BrEditorStateAddObstacle(BrEditor* editor, NoxVector2D
 {
 }
 
-std::vector<NoxUnicode> BrEditorStateAddObstacle::ListNames() const
+std::vector<NoxUnicode> BrEditorStateAddObstacle::CatalogueNames() const
 {
     return ReadEntryNames(GetEditor()->GetApplication()->GetFileManager(), BrNames::OBSTACLES_FILE,
                           BrNames::SCENE_NAME_ENTRY);
 }
 
+std::vector<NoxUnicode> BrEditorStateAddObstacle::ListNames() const
+{
+    std::vector<NoxUnicode> names = CatalogueNames();
+    for (NoxUnicode const& picture : ListPictureFiles(GetEditor()->GetApplication()->GetFileManager()))
+        if (!Contains(names, picture))
+            names.push_back(picture);
+    return names;
+}
+
 NoxUnicode BrEditorStateAddObstacle::Place(NoxUnicode const& name, NoxVector3D const& point)
 {
     BrApplication* app = GetEditor()->GetApplication();
-    bool const listed = Contains(ListNames(), name);
+    bool const listed = Contains(CatalogueNames(), name);
     if (!listed)
     {
         // A new entry names its own look: only a name that makes one is written into the catalogue.

@@ -9,6 +9,7 @@
 #include "NoxAutoTextFieldDesc.h"
 #include "NoxCamera.h"
 #include "NoxException.h"
+#include "NoxFileManager.h"
 #include "NoxGameAssetManager.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
@@ -20,7 +21,12 @@
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <system_error>
 
 namespace
 {
@@ -220,6 +226,36 @@ std::vector<NoxUnicode> BrEditorStatePrompt::ReadEntryNames(NoxFileManager* file
                                                firstChild + "' node (entry " + std::to_string(i) + ")",
                                            __FILE__, __LINE__);
         names.push_back(first->GetContent());
+    }
+    return names;
+}
+
+std::vector<NoxUnicode> BrEditorStatePrompt::ListPictureFiles(NoxFileManager* files)
+{
+    std::vector<std::string> folders{"."};
+    for (unsigned int i = 0; files != nullptr && i < files->GetMediaPathCount(); ++i)
+        folders.push_back(files->GetMediaPath(i).ToUTF8());
+    std::set<std::string> stems;
+    for (std::string const& folder : folders)
+    {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end;
+             !error && it != end; it.increment(error))
+        {
+            std::filesystem::path const& path = it->path();
+            std::string extension = path.extension().string();
+            std::transform(extension.begin(), extension.end(), extension.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (extension == ".tga" && it->is_regular_file(error))
+                stems.insert(path.stem().string());
+        }
+    }
+    std::vector<NoxUnicode> names;
+    for (std::string const& stem : stems)
+    {
+        NoxUnicode name;
+        if (name.SetFromUTF8(stem.data(), static_cast<unsigned int>(stem.size())) && IsPlainName(name))
+            names.push_back(name);
     }
     return names;
 }

@@ -101,46 +101,16 @@ struct PlacementRow
 
 std::vector<PlacementRow> const& PromptRows()
 {
+    // clang-format off
     static std::vector<PlacementRow> const rows = {
-        {0,
-         "Add Enemy",
-         "RiotCop",
-         PlacedAs<BrRiotCop>,
-         true,
-         0.0f,
-         {"Riotcop", "Razad", "FratBoy"},
-         "Ri",
-         "RiotCop"},
-        {1,
-         "Add Obstacle",
-         "Barrel",
-         PlacedAs<BrObstacle>,
-         true,
-         0.0f,
-         {"Barell", "../Crate", "Cr ate"},
-         "Ba",
-         "Barrel"},
-        {2,
-         "Add Decoration",
-         "Crate",
-         PlacedAs<BrGameAsset>,
-         true,
-         2.0f,
-         {"Crates", "/Crate"},
-         nullptr,
-         nullptr},
-        {3,
-         "Add Trigger",
-         "0101Start",
-         IsKeptTrigger,
-         false,
-         0.0f,
-         {"0101start", "Start"},
-         "0203F",
-         "0203Free"},
+        {0, "Add Enemy", "RiotCop", PlacedAs<BrRiotCop>, true, 0.0f, {"Riotcop", "Razad", "FratBoy"}, "Ri", "RiotCop"},
+        {1, "Add Obstacle", "Barrel", PlacedAs<BrObstacle>, true, 0.0f, {"Barell", "../Crate", "Cr ate"}, "Ba", "Barrel"},
+        {2, "Add Decoration", "Crate", PlacedAs<BrGameAsset>, true, 2.0f, {"Crates", "/Crate"}, "Cr", "Crate"},
+        {3, "Add Trigger", "0101Start", IsKeptTrigger, false, 0.0f, {"0101start", "Start"}, "0203F", "0203Free"},
         {4, "Add Weapon", "Golf", PlacedAs<BrWeapon>, true, 0.0f, {"golf", "Golff"}, "Go", "Golf"},
         {5, "Add Power Up", "Burger", PlacedAs<BrPowerUp>, true, 0.0f, {"Burgers", "Crate"}, "Bur", "Burger"},
     };
+    // clang-format on
     return rows;
 }
 } // namespace
@@ -259,6 +229,9 @@ TEST(BrEditorPlacementTool, ANewObstacleNameThatNamesAPictureGetsItsEntryOnce)
     PlacementApp app;
     BrEditorStatePrompt* prompt = app.Open(1);
     ASSERT_NE(prompt, nullptr);
+    // A picture lying in the data folder is offered before it has an entry.
+    prompt->GetNameField()->SetText(NoxUnicode("Cr"));
+    EXPECT_EQ(prompt->GetNameField()->ComputePossibleValue(), "Crate");
     app.Type(prompt, "Crate");
     ASSERT_TRUE(PlacedAs<BrObstacle>(app.Last())) << prompt->GetRefusal().ToUTF8();
     std::string const written = testfiles::ReadText(app.data.File("Obstacles.xml"));
