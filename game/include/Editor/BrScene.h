@@ -119,6 +119,12 @@ public:
     void CheckDocument(NoxXMLElement const* root, std::string const& fileName);
 
     BrSceneRegistry& GetRegistry() { return m_Registry; }
+    // One object built from an element as a load builds it (its kind's builder, else kept as read), for the
+    // editor's placement tools: not attached, not in the identifier table. Null when the kind builds nothing.
+    BrGameAsset* BuildObject(NoxXMLElement const& element);
+    // A new object element holding the nine common values.
+    static std::unique_ptr<NoxXMLElement> NewObjectElement(char const* elementName,
+                                                           BrSceneCommon const& common);
 
     // Decorations are the plain objects that belong to the level; other plain objects in the world
     // (effects, objects of scripts) are not written to the scene file.
@@ -162,6 +168,7 @@ private:
     // elements.
     bool BuildDocument(NoxXMLElement* root, bool loadOwnsDocument);
     void BuildElement(NoxXMLElement& element);
+    BrSceneKeptElement* NewKeptElement(BrSceneCommon const& common);
     void CopyBorrowedElements();
     void TakeBorrowedElements();
     void WriteObject(NoxXMLElement* root, NoxGameAsset* asset);

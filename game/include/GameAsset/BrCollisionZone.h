@@ -40,6 +40,9 @@ public:
     // Own coordinates, as given; NoxArrayException for an index outside the points.
     NoxVector2D GetOwnPoint(unsigned int index) const { return m_Own[index]; }
     unsigned int GetPointCount() const { return m_Points.GetSize(); }
+    // The own coordinates that the transformation places at the given point; false (and nothing set) when
+    // the transformation flattens the plane (a scale of 0).
+    bool ComputeOwnPoint(NoxVector2D const& placed, NoxVector2D& own) const;
     unsigned int GetEdgeCount() const { return m_Points.GetSize(); }
     // From point index to the next, the last joining the first; (0, 0) with fewer than two points.
     NoxVector2D GetEdge(unsigned int index) const;

@@ -49,7 +49,18 @@ public:
     // when the entry has none) and saves the file where the next start reads it. False, and nothing
     // written, when no entry has that Name.
     static bool WriteGroundOffset(NoxFileManager* files, NoxUnicode const& type, float offset);
+    // The level editor's changes to the shared document. Each saves it under its own name through a
+    // temporary file renamed into place, in the folder the next start reads it from (a copy read from the
+    // archive is written beside the program's data, never into the archive).
+    // The entry of the type gets the points (own coordinates) as its CollisionZone, added after its other
+    // children when it has none; false, and nothing written, when no entry has that name.
+    static bool WriteCollisionZone(NoxFileManager* files, NoxUnicode const& type,
+                                   std::vector<NoxVector2D> const& points);
+    // Appends {Name, an empty CollisionZone, Animations {Animation}} for a name without an entry; false,
+    // and nothing written, when it has one.
+    static bool AddEntry(NoxFileManager* files, NoxUnicode const& name);
 
 private:
+    static void SaveDocument(NoxXMLFile* document);
     static void ReadEntry(NoxXMLElement const* element, Entry& entry);
 };

@@ -1,9 +1,14 @@
 #pragma once
 
-class BrApplication;
+#include "NoxUnicode.h"
 
-// The factory of triggers and level scripts by type name.
-// Minimal stand-in until the triggers are built: it knows no type.
+class BrApplication;
+class BrGameAsset;
+
+// The trigger factory: the type names of every trigger and level script, in their fixed order (the
+// editor's completion reads them), and the creation of a trigger by its name. A type whose class is not
+// built yet is made as the scene reader keeps such an element: it stands in the world with its links, and
+// the scene file gets it back as written.
 class BrTriggerGenerator
 {
 public:
@@ -13,6 +18,14 @@ public:
     virtual ~BrTriggerGenerator();
 
     BrApplication* GetApplication() const { return m_Application; }
+
+    unsigned int GetTypeNameCount() const;
+    // NoxArrayException for an index at or past the count.
+    NoxUnicode GetTypeName(unsigned int index) const;
+    // A new trigger of that type (exact name), registered with the object manager, without a parent, with
+    // a custom value of 0 and empty links; the caller places it. NoxException "You tried to generate a
+    // trigger that doesn't exist" for any other name.
+    BrGameAsset* GenerateTrigger(NoxUnicode const& name);
 
 private:
     BrApplication* m_Application;

@@ -4,6 +4,12 @@
 #include "BrEditorKeptTrigger.h"
 #include "BrEditorMenuCommands.h"
 #include "BrEditorState.h"
+#include "BrEditorStateAddDecoration.h"
+#include "BrEditorStateAddEnemy.h"
+#include "BrEditorStateAddObstacle.h"
+#include "BrEditorStateAddPowerUp.h"
+#include "BrEditorStateAddTrigger.h"
+#include "BrEditorStateAddWeapon.h"
 #include "BrEditorStateIdle.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
@@ -77,6 +83,11 @@ BrHud* BuiltHud(BrApplication* app)
     return hud != nullptr && hud->GetTimeLabel() != nullptr ? hud : nullptr;
 }
 
+template <class TTool> BrEditorState* MakeTool(BrEditor* editor, NoxVector2D const& position)
+{
+    return new TTool(editor, position);
+}
+
 void Mark(BrGameAsset* asset, bool show, NoxColor const& color)
 {
     if (asset == nullptr)
@@ -92,6 +103,12 @@ BrEditor::BrEditor(BrApplication* application)
       m_StateMachine(std::make_unique<NoxTStateMachine<BrEditor>>(this))
 {
     m_StateMachine->ChangeState(new BrEditorStateIdle(this));
+    SetPlacementTool(0, MakeTool<BrEditorStateAddEnemy>);
+    SetPlacementTool(1, MakeTool<BrEditorStateAddObstacle>);
+    SetPlacementTool(2, MakeTool<BrEditorStateAddDecoration>);
+    SetPlacementTool(3, MakeTool<BrEditorStateAddTrigger>);
+    SetPlacementTool(4, MakeTool<BrEditorStateAddWeapon>);
+    SetPlacementTool(5, MakeTool<BrEditorStateAddPowerUp>);
     NoxInputManager* input = application != nullptr ? application->GetInputManager() : nullptr;
     m_pMouse = FirstDevice<NoxMouse>(input);
     m_pKeyboard = FirstDevice<NoxKeyboard>(input);

@@ -5,6 +5,9 @@
 #include "BrEditorLinks.h"
 #include "BrEditorStateCreateLink.h"
 #include "BrEditorStateDialogIDChange.h"
+#include "BrEditorStateDefineCollisionZone.h"
+#include "BrEditorStateDefineFreeFallZone.h"
+#include "BrEditorStateDefinieUnjumpableZone.h"
 #include "BrEditorStateDuplicateGameAsset.h"
 #include "BrEditorStateLoadScene.h"
 #include "BrEditorStateNewScene.h"
@@ -30,7 +33,7 @@ template <class TState> BrEditorState* Make(BrEditor* editor)
     return new TState(editor);
 }
 
-// The placement tools come with their own classes; until then their keys only say so.
+// Each tool key and the state it opens.
 BrEditorStateIdle::ToolKey const kToolKeys[] = {
     {NOX_KEY_T, "Translate", &Make<BrEditorStateTranslate>},
     {NOX_KEY_S, "Scale", &BrEditorStateSetValue::Make<Value::Scale>},
@@ -44,9 +47,9 @@ BrEditorStateIdle::ToolKey const kToolKeys[] = {
     {NOX_KEY_I, "Set Dialog ID", &Make<BrEditorStateDialogIDChange>},
     {NOX_KEY_G, "Set Ground Offset", &BrEditorStateSetValue::Make<Value::GroundOffset>},
     {NOX_KEY_Y, "SetYLimits", &Make<BrEditorStateSetYLimits>},
-    {NOX_KEY_J, "Unjumpable Zone", nullptr},
-    {NOX_KEY_F, "Free Fall Zone", nullptr},
-    {NOX_KEY_C, "Collision Zone", nullptr},
+    {NOX_KEY_J, "Unjumpable Zone", &Make<BrEditorStateDefinieUnjumpableZone>},
+    {NOX_KEY_F, "Free Fall Zone", &Make<BrEditorStateDefineFreeFallZone>},
+    {NOX_KEY_C, "Collision Zone", &Make<BrEditorStateDefineCollisionZone>},
     {NOX_KEY_L, "Create Link", &Make<BrEditorStateCreateLink>},
     {NOX_KEY_U, "Duplicate", &Make<BrEditorStateDuplicateGameAsset>},
 };

@@ -2,6 +2,7 @@
 
 #include "BrApplication.h"
 #include "BrEditor.h"
+#include "BrEditorStatePrompt.h"
 #include "NoxFile.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
@@ -11,23 +12,6 @@
 #include "NoxLabelDesc.h"
 #include "NoxTextField.h"
 #include "NoxTextFieldDesc.h"
-
-namespace
-{
-NoxVector3D const kLabelPosition(-590.0f, -310.0f, 0.0f); // HUD units
-
-void AttachTo(NoxGameAsset* root, NoxGameAsset* widget)
-{
-    if (widget != nullptr && widget->GetParent() != root)
-        root->AddChild(widget);
-}
-
-void DetachFrom(NoxGameAsset* root, NoxGameAsset* widget)
-{
-    if (widget != nullptr && widget->GetParent() == root)
-        root->RemoveChild(widget);
-}
-} // namespace
 
 BrEditorStateScenePrompt::BrEditorStateScenePrompt(BrEditor* editor, char const* modeText,
                                                    char const* promptText)
@@ -90,7 +74,8 @@ void BrEditorStateScenePrompt::Enter()
     editor->SetRenderWidgets(false);
     NoxGameAsset* hud = editor->GetOrthographicRoot();
     // The mode label stays: it tells why a name is refused.
-    AttachTo(hud, editor->GetModeNameLabel());
+    if (NoxLabel* mode = editor->GetModeNameLabel(); mode != nullptr && mode->GetParent() != hud)
+        hud->AddChild(mode);
     NoxGameAssetManager* objects = editor->GetApplication()->GetGameAssetManager();
     if (m_pNameLabel == nullptr)
     {
@@ -111,9 +96,10 @@ void BrEditorStateScenePrompt::Enter()
         m_pNameField->SetMaxLen(MAX_NAME_LENGTH);
     }
     m_pNameLabel->SetText(NoxUnicode(m_PromptText));
-    m_pNameLabel->SetPosition(kLabelPosition);
+    m_pNameLabel->SetPosition(BrEditorStatePrompt::LABEL_POSITION);
     m_pNameField->ClearText();
-    m_pNameField->SetPosition(kLabelPosition + NoxVector3D(m_pNameLabel->GetWidth(), 0.0f, 0.0f));
+    m_pNameField->SetPosition(BrEditorStatePrompt::LABEL_POSITION +
+                              NoxVector3D(m_pNameLabel->GetWidth(), 0.0f, 0.0f));
     RenderAllWidgets(true);
     m_Refusal = NoxUnicode();
 }
@@ -127,17 +113,8 @@ void BrEditorStateScenePrompt::Exit()
 void BrEditorStateScenePrompt::RenderAllWidgets(bool show)
 {
     NoxGameAsset* hud = GetEditor()->GetOrthographicRoot();
-    for (NoxGameAsset* widget :
-         {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
-    {
-        if (widget == nullptr)
-            continue;
-        if (show)
-            AttachTo(hud, widget);
-        else
-            DetachFrom(hud, widget);
-        static_cast<NoxWidget*>(widget)->SetEnabled(show, true);
-    }
+    BrEditorStatePrompt::ShowWidget(hud, m_pNameLabel, show);
+    BrEditorStatePrompt::ShowWidget(hud, m_pNameField, show);
 }
 
 void BrEditorStateScenePrompt::HandleMousePressed(NoxMouseButtonEvent const& event)

@@ -2,11 +2,13 @@
 
 #include "BrApplication.h"
 #include "BrCollisionZone.h"
+#include "BrEnemy.h"
+#include "BrFreeFallZone.h"
+#include "BrFreeFallZoneDesc.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrInvisibleObstacle.h"
 #include "BrInvisibleObstacleDesc.h"
-#include "BrEnemy.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrObstacleDesc.h"
@@ -17,10 +19,10 @@
 #include "BrSpotLightDesc.h"
 #include "BrSpotLightOrigin.h"
 #include "BrSpotLightOriginDesc.h"
-#include "BrWayPoint.h"
-#include "BrWayPointDesc.h"
 #include "BrUnjumpableZone.h"
 #include "BrUnjumpableZoneDesc.h"
+#include "BrWayPoint.h"
+#include "BrWayPointDesc.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMatrix.h"
 #include "NoxVector2D.h"
@@ -36,6 +38,7 @@ namespace
 constexpr int kOrderObstacle = 2;
 constexpr int kOrderInvisibleObstacle = 16;
 constexpr int kOrderUnjumpableZone = 17;
+constexpr int kOrderFreeFallZone = 18;
 constexpr int kOrderWayPoint = 19;
 constexpr int kOrderSpotLight = 20;
 constexpr int kOrderSpotLightOrigin = 21;
@@ -354,6 +357,8 @@ void BrScene::RegisterLevelFurniture()
                         ZoneKind<BrInvisibleObstacle, BrInvisibleObstacleDesc>());
     m_Registry.Register(kOrderUnjumpableZone, BrNames::SCENE_UNJUMPABLE_ZONE, NoxUnicode(),
                         ZoneKind<BrUnjumpableZone, BrUnjumpableZoneDesc>());
+    m_Registry.Register(kOrderFreeFallZone, BrNames::SCENE_FREE_FALL_ZONE, NoxUnicode(),
+                        ZoneKind<BrFreeFallZone, BrFreeFallZoneDesc>());
 
     BrSceneKind wayPoint;
     wayPoint.m_Build = BuildWayPoint;

@@ -408,14 +408,7 @@ void BrScene::BuildElement(NoxXMLElement& element)
     }
     else
     {
-        // A kind no part of the game builds yet: the element waits in the world as it was read, at its place.
-        BrGameAssetDesc desc;
-        FillDesc(desc, common);
-        desc.m_Render = false;
-        desc.m_Mouse = false;
-        desc.m_Enabled = false;
-        auto* kept =
-            m_Application->GetGameAssetManager()->CreateGameAsset<BrSceneKeptElement, BrGameAssetDesc>(&desc);
+        BrSceneKeptElement* kept = NewKeptElement(common);
         if (m_TakeKeptElements)
         {
             // The document is dropped after the load: its subtree moves into the object once the links
@@ -431,6 +424,43 @@ void BrScene::BuildElement(NoxXMLElement& element)
     }
     AttachToWorld(asset);
     AddLevelID(common.m_ID, asset->GetID());
+}
+
+// A kind no part of the game builds yet: the element waits in the world as it was read, at its place.
+BrSceneKeptElement* BrScene::NewKeptElement(BrSceneCommon const& common)
+{
+    BrGameAssetDesc desc;
+    FillDesc(desc, common);
+    desc.m_Render = false;
+    desc.m_Mouse = false;
+    desc.m_Enabled = false;
+    return m_Application->GetGameAssetManager()->CreateGameAsset<BrSceneKeptElement, BrGameAssetDesc>(&desc);
+}
+
+BrGameAsset* BrScene::BuildObject(NoxXMLElement const& element)
+{
+    BrSceneCommon const common = ReadCommon(element);
+    BrSceneKind const* kind = m_Registry.Find(element.GetName(), common.m_Type);
+    if (kind != nullptr && kind->m_Build)
+        return kind->m_Build(*this, element);
+    BrSceneKeptElement* kept = NewKeptElement(common);
+    kept->SetElement(element);
+    return kept;
+}
+
+std::unique_ptr<NoxXMLElement> BrScene::NewObjectElement(char const* elementName, BrSceneCommon const& common)
+{
+    auto element = std::make_unique<NoxXMLElement>(NoxUnicode(elementName), NoxUnicode());
+    AddChild(*element, BrNames::SCENE_ID, NoxUnicode(common.m_ID));
+    AddChild(*element, BrNames::SCENE_TYPE, common.m_Type);
+    AddChild(*element, BrNames::SCENE_X_POS, NoxUnicode(common.m_XPos));
+    AddChild(*element, BrNames::SCENE_Y_POS, NoxUnicode(common.m_YPos));
+    AddChild(*element, BrNames::SCENE_DEPTH, NoxUnicode(common.m_Depth));
+    AddChild(*element, BrNames::SCENE_ROT, NoxUnicode(common.m_Rotation));
+    AddChild(*element, BrNames::SCENE_SCALE, NoxUnicode(common.m_Scale));
+    AddChild(*element, BrNames::SCENE_H_SCROLL_COEF, NoxUnicode(common.m_HScrollCoef));
+    AddChild(*element, BrNames::SCENE_V_SCROLL_COEF, NoxUnicode(common.m_VScrollCoef));
+    return element;
 }
 
 BrScene::BrSceneCommon BrScene::ReadCommon(NoxXMLElement const& element)

@@ -37,6 +37,15 @@ void BrScene::WriteObject(NoxXMLElement* root, NoxGameAsset* asset)
     {
         NoxXMLElement* element = BrSceneKeptElement::CopyElement(*kept->GetElement());
         element->GetChild(0)->SetContent(NoxUnicode(++m_LastLevelID));
+        // A kept object placed or moved in the editor: its place as it stands now, the text as read when
+        // it stayed.
+        NoxVector3D const position = kept->GetPosition();
+        for (unsigned int i : {2u, 3u})
+        {
+            float const now = i == 2u ? position.GetX() : position.GetY();
+            if (i < element->GetChildCount() && element->GetChild(i)->GetContent().CastToFloat() != now)
+                element->GetChild(i)->SetContent(NoxUnicode(now));
+        }
         root->AddChild(element);
         AddLevelID(m_LastLevelID, asset->GetID());
         return;

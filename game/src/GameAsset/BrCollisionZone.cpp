@@ -82,6 +82,19 @@ NoxVector2D BrCollisionZone::Place(NoxVector2D const& point) const
                        m[1] * point.GetX() + m[5] * point.GetY() + m[13]);
 }
 
+bool BrCollisionZone::ComputeOwnPoint(NoxVector2D const& placed, NoxVector2D& own) const
+{
+    // The inverse of Place: the plane part of the matrix is 2 x 2 plus a translation.
+    float const* m = m_Transformation.GetValues();
+    float const determinant = m[0] * m[5] - m[4] * m[1];
+    if (determinant == 0.0f || !std::isfinite(determinant))
+        return false;
+    float const x = placed.GetX() - m[12];
+    float const y = placed.GetY() - m[13];
+    own = NoxVector2D((m[5] * x - m[4] * y) / determinant, (m[0] * y - m[1] * x) / determinant);
+    return true;
+}
+
 void BrCollisionZone::AddPoint(NoxVector2D const& point, bool recompute)
 {
     m_Own.Add(point);

@@ -252,7 +252,8 @@ void BrGameAsset::FitToPerspectiveCollisionZone()
     NoxVector2D const place = BrCollisionZone::ComputeCentroid(points);
     SetPosition(NoxVector3D(place, 0.0f));
 
-    NoxMatrix const inverse = ComputeTranslationMatrix().ComputeInvert();
+    // Relative to the whole placement, so that a turned or scaled object keeps the shape where it was drawn.
+    NoxMatrix const inverse = GetCurrentTransformationMatrix().ComputeInvert();
     auto relative = [&inverse](float x, float y)
     {
         NoxVector3D corner(x, y, 0.0f);
@@ -272,12 +273,15 @@ void BrGameAsset::FitToPerspectiveCollisionZone()
         mesh->BuildBoundingVolumes();
     }
 
-    zone->SetTransformationMatrix(NoxMatrix::CreateIdentity(4));
-    for (unsigned int i = 0; i < points.GetSize(); ++i)
-        zone->SetPoint(i, relative(points[i].GetX(), points[i].GetY()).GetVector2D(), true);
-    // The points are now relative to the object: place them under it at once, as a later position equal
+    // The points are now kept relative to the object and placed under it at once, as a later position equal
     // to this one would not.
     RefreshPerspectiveCollisionZone();
+    for (unsigned int i = 0; i < points.GetSize(); ++i)
+    {
+        NoxVector2D own;
+        if (zone->ComputeOwnPoint(points[i], own))
+            zone->SetPoint(i, own, i + 1 == points.GetSize());
+    }
 }
 
 void BrGameAsset::Render()

@@ -3,6 +3,7 @@
 #include "BrDataElement.h"
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
+#include "NoxFile.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
@@ -75,32 +76,6 @@ bool BrObstacleCatalogue::FindEntry(NoxXMLElement const* root, NoxUnicode const&
     return false;
 }
 
-bool BrObstacleCatalogue::WriteGroundOffset(NoxFileManager* files, NoxUnicode const& type, float offset)
-{
-    NoxXMLFile* document = GetDocument(files);
-    NoxXMLElement* root = document->GetXMLRoot();
-    CheckObstaclesRoot(root);
-    NoxXMLElement* entry = nullptr;
-    for (unsigned int i = 0; i < root->GetChildCount() && entry == nullptr; ++i)
-        if (ObstacleEntryName(root->GetChild(i))->GetContent() == type)
-            entry = root->GetChild(i);
-    if (entry == nullptr)
-        return false;
-    NoxXMLElement* groundOffset = nullptr;
-    for (unsigned int i = 0; i < entry->GetChildCount() && groundOffset == nullptr; ++i)
-        if (entry->GetChild(i)->GetName() == "GroundOffset")
-            groundOffset = entry->GetChild(i);
-    if (groundOffset == nullptr)
-    {
-        groundOffset = new NoxXMLElement(NoxUnicode("GroundOffset"), NoxUnicode());
-        entry->AddChild(groundOffset);
-    }
-    // The number the prop got, never the typed text.
-    groundOffset->SetContent(NoxUnicode(offset));
-    document->Save(NoxUnicode(BrNames::OBSTACLES_FILE), NoxFile::SAVE_PLAIN);
-    return true;
-}
-
 void BrObstacleCatalogue::CheckDocument(NoxXMLElement const* root)
 {
     CheckObstaclesRoot(root);
@@ -115,6 +90,97 @@ void BrObstacleCatalogue::CheckDocument(NoxXMLElement const* root)
                                                "' lists no 'Animation' (file \"" + BrNames::OBSTACLES_FILE + "\")",
                                            __FILE__, __LINE__);
     }
+}
+
+namespace
+{
+NoxXMLElement* FindEntryElement(NoxXMLElement* root, NoxUnicode const& type)
+{
+    CheckObstaclesRoot(root);
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        if (ObstacleEntryName(root->GetChild(i))->GetContent() == type)
+            return root->GetChild(i);
+    return nullptr;
+}
+
+NoxXMLElement* AddElement(NoxXMLElement* parent, char const* name, NoxUnicode const& content)
+{
+    auto* child = new NoxXMLElement(NoxUnicode(name), content);
+    parent->AddChild(child);
+    return child;
+}
+} // namespace
+
+bool BrObstacleCatalogue::WriteGroundOffset(NoxFileManager* files, NoxUnicode const& type, float offset)
+{
+    NoxXMLFile* document = GetDocument(files);
+    NoxXMLElement* entry = FindEntryElement(document->GetXMLRoot(), type);
+    if (entry == nullptr)
+        return false;
+    NoxXMLElement* groundOffset = nullptr;
+    for (unsigned int i = 0; i < entry->GetChildCount() && groundOffset == nullptr; ++i)
+        if (entry->GetChild(i)->GetName() == "GroundOffset")
+            groundOffset = entry->GetChild(i);
+    if (groundOffset == nullptr)
+        groundOffset = AddElement(entry, "GroundOffset", NoxUnicode());
+    // The number the prop got, never the typed text.
+    groundOffset->SetContent(NoxUnicode(offset));
+    SaveDocument(document);
+    return true;
+}
+
+bool BrObstacleCatalogue::WriteCollisionZone(NoxFileManager* files, NoxUnicode const& type,
+                                             std::vector<NoxVector2D> const& points)
+{
+    NoxXMLFile* document = GetDocument(files);
+    NoxXMLElement* entry = FindEntryElement(document->GetXMLRoot(), type);
+    if (entry == nullptr)
+        return false;
+    NoxXMLElement* zone = nullptr;
+    for (unsigned int i = 0; i < entry->GetChildCount() && zone == nullptr; ++i)
+        if (entry->GetChild(i)->GetName() == "CollisionZone")
+            zone = entry->GetChild(i);
+    if (zone == nullptr)
+        zone = AddElement(entry, "CollisionZone", NoxUnicode());
+    zone->DeleteAllChildren();
+    zone->SetContent(NoxUnicode());
+    for (NoxVector2D const& point : points)
+    {
+        AddElement(zone, "XPos", NoxUnicode(point.GetX()));
+        AddElement(zone, "YPos", NoxUnicode(point.GetY()));
+    }
+    SaveDocument(document);
+    return true;
+}
+
+bool BrObstacleCatalogue::AddEntry(NoxFileManager* files, NoxUnicode const& name)
+{
+    NoxXMLFile* document = GetDocument(files);
+    NoxXMLElement* root = document->GetXMLRoot();
+    if (FindEntryElement(root, name) != nullptr)
+        return false;
+    NoxXMLElement* entry = AddElement(root, "Obstacle", NoxUnicode());
+    AddElement(entry, "Name", name);
+    AddElement(entry, "CollisionZone", NoxUnicode());
+    AddElement(AddElement(entry, "Animations", NoxUnicode()), "Animation", name);
+    try
+    {
+        SaveDocument(document);
+    }
+    catch (...)
+    {
+        // The document stays as the file on disk is.
+        root->RemoveChild(entry);
+        entry->DeleteAllChildren();
+        delete entry;
+        throw;
+    }
+    return true;
+}
+
+void BrObstacleCatalogue::SaveDocument(NoxXMLFile* document)
+{
+    document->Save(NoxUnicode(BrNames::OBSTACLES_FILE), NoxFile::SAVE_PLAIN);
 }
 
 void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)

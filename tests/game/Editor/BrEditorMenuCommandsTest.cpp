@@ -118,6 +118,7 @@ TEST(BrEditorMenuCommands, APlacementCommandQueuesItsToolWithTheCursorPointOrSay
 {
     MenuFixture f;
     BrEditor* editor = f.app.Editor();
+    editor->SetPlacementTool(0, BrEditor::PlacementTool());
     BrEditorMenuCommands::AddEnemyButtonCallback(nullptr, nullptr, editor);
     EXPECT_EQ(editor->GetModeName(), "Add Enemy : not available yet");
     EXPECT_EQ(editor->GetStateMachine()->GetPendingState(), nullptr);

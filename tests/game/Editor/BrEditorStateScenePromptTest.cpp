@@ -6,6 +6,7 @@
 #include "BrGuideLine.h"
 #include "BrScene.h"
 #include "NoxLabel.h"
+#include "NoxMenu.h"
 #include "NoxTextField.h"
 
 #include <gtest/gtest.h>

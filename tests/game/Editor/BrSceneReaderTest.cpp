@@ -9,6 +9,7 @@
 #include "BrSceneKeptElement.h"
 #include "BrSceneTestDocument.h"
 #include "BrSpotLight.h"
+#include "BrWayPoint.h"
 #include "NoxArrayException.h"
 #include "NoxFileException.h"
 #include "NoxGameAssetManager.h"

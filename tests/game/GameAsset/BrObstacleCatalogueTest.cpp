@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -230,4 +232,67 @@ TEST(BrObstacleCatalogue, CheckingTheWholeCatalogueReadsEveryEntry)
             EXPECT_NE(message.find("Obstacles.xml"), std::string::npos) << message;
         }
     }
+}
+
+TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheFileAlone)
+{
+    CatalogueFixture f(
+        Catalogue("<Obstacle><Name>Crate</Name><Animations><Animation>Crate</Animation>"
+                  "</Animations></Obstacle>"
+                  "<Obstacle><Name>Bin</Name><CollisionZone><XPos>1</XPos><YPos>2</YPos>"
+                  "</CollisionZone><Animations><Animation>Bin</Animation></Animations></Obstacle>"));
+    std::vector<NoxVector2D> const square = {NoxVector2D(-12.5f, -3.0f), NoxVector2D(12.5f, -3.0f),
+                                             NoxVector2D(12.5f, 4.25f)};
+    ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Crate"), square));
+    ASSERT_TRUE(
+        BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Bin"), {NoxVector2D(7.0f, 8.0f)}));
+    EXPECT_FALSE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("crate"), square))
+        << "names are exact";
+
+    // A new name gets its entry once.
+    ASSERT_TRUE(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")));
+    EXPECT_FALSE(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")));
+
+    std::string const text = testfiles::ReadText(f.dir.File("Obstacles.xml"));
+    EXPECT_NE(text.find("<XPos>12.500000</XPos>"), std::string::npos) << text;
+    // The zone the entry had keeps its place: after the Name, before the Animations.
+    EXPECT_LT(text.find("<Name>Bin</Name>"), text.find("<XPos>7.000000</XPos>"));
+    EXPECT_EQ(text.find("<XPos>1</XPos>"), std::string::npos) << "the old points are gone";
+
+    // Read back by a manager of its own, as the next start reads it.
+    NoxFileManager next;
+    next.AddMediaPath(NoxUnicode((f.dir.Path().string() + "/").c_str()));
+    NoxXMLElement const* root = BrObstacleCatalogue::GetDocument(&next)->GetXMLRoot();
+    BrObstacleCatalogue::CheckDocument(root);
+    BrObstacleCatalogue::Entry crate;
+    ASSERT_TRUE(BrObstacleCatalogue::FindEntry(root, NoxUnicode("Crate"), crate));
+    ASSERT_EQ(crate.m_ZonePoints.size(), square.size());
+    for (size_t i = 0; i < square.size(); ++i)
+    {
+        EXPECT_FLOAT_EQ(crate.m_ZonePoints[i].GetX(), square[i].GetX());
+        EXPECT_FLOAT_EQ(crate.m_ZonePoints[i].GetY(), square[i].GetY());
+    }
+    BrObstacleCatalogue::Entry cone;
+    ASSERT_TRUE(BrObstacleCatalogue::FindEntry(root, NoxUnicode("Cone"), cone));
+    EXPECT_TRUE(cone.m_HasCollisionZone);
+    EXPECT_TRUE(cone.m_ZonePoints.empty());
+    ASSERT_EQ(cone.m_Animations.size(), 1u);
+    EXPECT_EQ(cone.m_Animations[0], "Cone");
+    // Written through a temporary file renamed into place: nothing else is left in the folder.
+    unsigned int files = 0;
+    for (auto const& entry : std::filesystem::directory_iterator(f.dir.Path()))
+        files += entry.is_regular_file() && entry.path().filename() != NoxFileManager::kWrittenList ? 1 : 0;
+    EXPECT_EQ(files, 1u);
+}
+
+TEST(BrObstacleCatalogue, AMalformedEntryBeforeTheOneWrittenStopsTheWriteAndTheFileStays)
+{
+    std::string const text =
+        Catalogue("<Obstacle><Nom>Bad</Nom></Obstacle><Obstacle><Name>Crate</Name></Obstacle>");
+    CatalogueFixture f(text);
+    EXPECT_THROW(
+        BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Crate"), {NoxVector2D(1.0f, 1.0f)}),
+        BrGameAssetFileException);
+    EXPECT_THROW(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")), BrGameAssetFileException);
+    EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")), text);
 }

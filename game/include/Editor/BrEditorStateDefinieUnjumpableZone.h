@@ -1,0 +1,15 @@
+#pragma once
+
+#include "BrEditorStatePolygon.h"
+
+// The J tool: the polygon of the selected unjumpable zone, or of a new one (a ground where no jump starts).
+class BrEditorStateDefinieUnjumpableZone : public BrEditorStatePolygon
+{
+public:
+    explicit BrEditorStateDefinieUnjumpableZone(BrEditor* editor);
+
+protected:
+    BrGameAsset* TakeSelection(BrGameAsset* selected, NoxUnicode& why) const override;
+    BrGameAsset* MakeObject() const override;
+    NoxUnicode Finish(BrGameAsset* object) override;
+};

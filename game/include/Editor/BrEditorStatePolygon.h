@@ -1,0 +1,61 @@
+#pragma once
+
+#include "BrEditorState.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxUnicode.h"
+#include "NoxVector2D.h"
+
+#include <vector>
+
+class BrCollisionZone;
+class BrGameAsset;
+
+// The shape of the tools that draw a ground polygon point by point (the zones, the collision zone): the
+// selected object of the tool's kind, or a new one made at the world's origin. The polygon's last point
+// follows the pointer; a left click leaves it and starts the next; the arrow keys nudge the last point
+// left by one unit of the object's own coordinates; Delete takes the last point back; Return finishes;
+// the right button puts the polygon back as it was and removes an object the tool made.
+//
+// Points are kept in the object's own coordinates, as its polygon places them (turned, scaled and raised
+// by a ground offset with the object): the point under the pointer is the one placed there, at once.
+class BrEditorStatePolygon : public BrEditorState
+{
+public:
+    BrEditorStatePolygon(BrEditor* editor, char const* modeName);
+    BrEditorStatePolygon(BrEditorStatePolygon const&) = delete;
+    BrEditorStatePolygon& operator=(BrEditorStatePolygon const&) = delete;
+    ~BrEditorStatePolygon() override;
+
+    void Enter() override;
+    void Update(float) override {}
+    void HandleMouseMoved(NoxInputEvent const& event) override;
+    void HandleMousePressed(NoxMouseButtonEvent const& event) override;
+    void HandleKeyboardPressed(NoxKeyboardEvent const& event) override;
+    void RenderAllWidgets(bool) override {}
+
+    // Null before Enter and once the object is gone.
+    BrGameAsset* GetEditedObject() const;
+    BrCollisionZone* GetPolygon() const;
+    bool GetMadeObject() const { return m_Made; }
+    // The ground point under the cursor in the object's own coordinates; false when the object is
+    // flattened (a scale of 0) and no point of its own lies there.
+    bool ComputeCursorPoint(NoxVector2D& own) const;
+
+protected:
+    // The selection when the tool edits it, null to make a new object. A text in `why` refuses to start.
+    virtual BrGameAsset* TakeSelection(BrGameAsset* selected, NoxUnicode& why) const = 0;
+    // A new object of the tool's kind at the world's origin, registered, not attached.
+    virtual BrGameAsset* MakeObject() const = 0;
+    // After Return, the polygon finished: the object fits itself or its data file learns the polygon.
+    // Returns what the mode label should say then (empty: the usual "Idle").
+    virtual NoxUnicode Finish(BrGameAsset* object) = 0;
+
+private:
+    // Back to idle with the message; the object the tool made goes when it is to be dropped.
+    void Leave(NoxUnicode const& message, bool dropMade);
+
+    char const* m_ModeName;
+    NoxGameAssetHandle m_Object;
+    bool m_Made = false;
+    std::vector<NoxVector2D> m_Saved; // the polygon at Enter, own coordinates
+};

@@ -1,0 +1,35 @@
+#include "BrEditorStateDefineFreeFallZone.h"
+
+#include "BrApplication.h"
+#include "BrEditor.h"
+#include "BrFreeFallZone.h"
+#include "BrFreeFallZoneDesc.h"
+#include "NoxGameAssetManager.h"
+
+BrEditorStateDefineFreeFallZone::BrEditorStateDefineFreeFallZone(BrEditor* editor)
+    : BrEditorStatePolygon(editor, "Define Free Fall Zone")
+{
+}
+
+BrGameAsset* BrEditorStateDefineFreeFallZone::TakeSelection(BrGameAsset* selected, NoxUnicode&) const
+{
+    return dynamic_cast<BrFreeFallZone*>(selected);
+}
+
+BrGameAsset* BrEditorStateDefineFreeFallZone::MakeObject() const
+{
+    BrFreeFallZoneDesc desc;
+    desc.m_Type = "FreeFallZone";
+    desc.m_HScrollingSpeedCoef = 1.0f;
+    desc.m_VScrollingSpeedCoef = 1.0f;
+    return GetEditor()
+        ->GetApplication()
+        ->GetGameAssetManager()
+        ->CreateGameAsset<BrFreeFallZone, BrFreeFallZoneDesc>(&desc);
+}
+
+NoxUnicode BrEditorStateDefineFreeFallZone::Finish(BrGameAsset* object)
+{
+    static_cast<BrFreeFallZone*>(object)->ComputeVertices();
+    return NoxUnicode();
+}

@@ -1,0 +1,35 @@
+#include "BrEditorStateDefinieUnjumpableZone.h"
+
+#include "BrApplication.h"
+#include "BrEditor.h"
+#include "BrUnjumpableZone.h"
+#include "BrUnjumpableZoneDesc.h"
+#include "NoxGameAssetManager.h"
+
+BrEditorStateDefinieUnjumpableZone::BrEditorStateDefinieUnjumpableZone(BrEditor* editor)
+    : BrEditorStatePolygon(editor, "Define Unjumpable Zone")
+{
+}
+
+BrGameAsset* BrEditorStateDefinieUnjumpableZone::TakeSelection(BrGameAsset* selected, NoxUnicode&) const
+{
+    return dynamic_cast<BrUnjumpableZone*>(selected);
+}
+
+BrGameAsset* BrEditorStateDefinieUnjumpableZone::MakeObject() const
+{
+    BrUnjumpableZoneDesc desc;
+    desc.m_Type = "UnjumpableZone";
+    desc.m_HScrollingSpeedCoef = 1.0f;
+    desc.m_VScrollingSpeedCoef = 1.0f;
+    return GetEditor()
+        ->GetApplication()
+        ->GetGameAssetManager()
+        ->CreateGameAsset<BrUnjumpableZone, BrUnjumpableZoneDesc>(&desc);
+}
+
+NoxUnicode BrEditorStateDefinieUnjumpableZone::Finish(BrGameAsset* object)
+{
+    static_cast<BrUnjumpableZone*>(object)->ComputeVertices();
+    return NoxUnicode();
+}

@@ -1,0 +1,291 @@
+#include "BrCollisionZone.h"
+#include "BrEditorMenuCommands.h"
+#include "BrEditorStateAddEnemy.h"
+#include "BrEditorStateIdle.h"
+#include "BrEditorStatePrompt.h"
+#include "BrEditorTestApp.h"
+#include "BrGuideLine.h"
+#include "BrObstacle.h"
+#include "BrRiotCop.h"
+#include "BrScene.h"
+#include "BrSceneKeptElement.h"
+#include "BrTriggerGenerator.h"
+#include "NoxAutoTextField.h"
+#include "NoxMenu.h"
+#include "NoxSpriteManager.h"
+#include "NoxXMLElement.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+// The editor over an empty level, with a trigger factory, pictures for the names the tests place and data
+// files of the test's own (the obstacle catalogue is written by the tools).
+class PlacementApp : public BrEditorTestApp
+{
+public:
+    PlacementApp()
+    {
+        m_pTriggerGenerator = new BrTriggerGenerator(this);
+        m_pSpriteManager = new NoxSpriteManager(this);
+        for (char const* picture : {"Crate", "Barrel", "Arme_Golf", "Item_Burger"})
+            testfiles::WriteTGA(data.File(std::string(picture) + ".tga"), 8, 8, 32,
+                                std::vector<unsigned char>(8 * 8 * 4, 200));
+        testfiles::WriteText(data.File("Characters.xml"),
+                             "<Characters><Character><Name>Razad</Name></Character>"
+                             "<Character><Name>RiotCop</Name></Character>"
+                             "<Character><Name>FratBoy</Name></Character></Characters>");
+        testfiles::WriteText(data.File("Obstacles.xml"), kCatalogue);
+        Editor()->SetActivated(true);
+        Frame();
+    }
+    // Opens the tool of the menu's button with the pointer over the world point (250, -120).
+    BrEditorStatePrompt* Open(unsigned int button)
+    {
+        PointAtWorld(250.0f, -120.0f);
+        NoxWidget::CursorCallback const commands[] = {
+            BrEditorMenuCommands::AddEnemyButtonCallback,  BrEditorMenuCommands::AddObstacleButtonCallback,
+            BrEditorMenuCommands::AddSpriteButtonCallback, BrEditorMenuCommands::AddTriggerButtonCallback,
+            BrEditorMenuCommands::AddWeaponButtonCallback, BrEditorMenuCommands::AddPowerUpButtonCallback};
+        commands[button](nullptr, nullptr, Editor());
+        Frame();
+        // The pointer may wander afterwards: the point is the one of the click.
+        PointAtWorld(-400.0f, 200.0f);
+        return dynamic_cast<BrEditorStatePrompt*>(State());
+    }
+    void Type(BrEditorStatePrompt* prompt, char const* text)
+    {
+        prompt->GetNameField()->SetText(NoxUnicode(text));
+        Press(NOX_KEY_RETURN);
+    }
+    unsigned int WorldCount() const { return GetWorldRoot()->GetChildCount(); }
+    BrGameAsset* Last() const
+    {
+        return dynamic_cast<BrGameAsset*>(GetWorldRoot()->GetChild(GetWorldRoot()->GetChildCount() - 1));
+    }
+
+    static constexpr char const* kCatalogue =
+        "<Obstacles><Obstacle><Name>Barrel</Name><CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</"
+        "XPos>"
+        "<YPos>-5</YPos><XPos>0</XPos><YPos>5</YPos></CollisionZone><Animations><Animation>Barrel</Animation>"
+        "</Animations></Obstacle></Obstacles>\n";
+};
+
+template <class T> bool PlacedAs(BrGameAsset const* object)
+{
+    return dynamic_cast<T const*>(object) != nullptr;
+}
+
+bool IsKeptTrigger(BrGameAsset const* object)
+{
+    auto const* kept = dynamic_cast<BrSceneKeptElement const*>(object);
+    return kept != nullptr && kept->GetElement()->GetName() == "Trigger";
+}
+
+struct PlacementRow
+{
+    unsigned int button;
+    char const* mode;
+    char const* known;
+    std::function<bool(BrGameAsset const*)> made;
+    bool selects;
+    float depth;
+    std::vector<char const*> refused; // typos, and names the tool does not place
+    char const* completes;            // typed start and the proposal it gets
+    char const* proposal;
+};
+
+std::vector<PlacementRow> const& PromptRows()
+{
+    // clang-format off
+    static std::vector<PlacementRow> const rows = {
+        {0, "Add Enemy", "RiotCop", PlacedAs<BrRiotCop>, true, 0.0f, {"Riotcop", "Razad", "FratBoy"}, "Ri", "RiotCop"},
+        {1, "Add Obstacle", "Barrel", PlacedAs<BrObstacle>, true, 0.0f, {"Barell", "../Crate", "Cr ate"}, "Ba", "Barrel"},
+        {2, "Add Decoration", "Crate", PlacedAs<BrGameAsset>, true, 2.0f, {"Crates", "/Crate"}, "Cr", "Crate"},
+        {3, "Add Trigger", "0101Start", IsKeptTrigger, false, 0.0f, {"0101start", "Start"}, "0203F", "0203Free"},
+        {4, "Add Weapon", "Golf", PlacedAs<BrWeapon>, true, 0.0f, {"golf", "Golff"}, "Go", "Golf"},
+        {5, "Add Power Up", "Burger", PlacedAs<BrPowerUp>, true, 0.0f, {"Burgers", "Crate"}, "Bur", "Burger"},
+    };
+    // clang-format on
+    return rows;
+}
+} // namespace
+
+TEST(BrEditorPlacementTool, AKnownNameIsPlacedAtTheClickedPointAndTheEditorGoesIdle)
+{
+    for (PlacementRow const& row : PromptRows())
+    {
+        SCOPED_TRACE(row.mode);
+        PlacementApp app;
+        BrEditorStatePrompt* prompt = app.Open(row.button);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(app.Editor()->GetModeName(), row.mode);
+        EXPECT_FALSE(app.Editor()->GetMenu()->GetRender()) << "the menu is hidden";
+        unsigned int const before = app.WorldCount();
+        app.Type(prompt, row.known);
+        ASSERT_EQ(app.WorldCount(), before + 1) << prompt->GetRefusal().ToUTF8();
+        BrGameAsset* made = app.Last();
+        EXPECT_TRUE(row.made(made));
+        EXPECT_EQ(made->GetType(), row.known);
+        EXPECT_NEAR(made->GetPosition().GetX(), 250.0f, 0.5f);
+        EXPECT_NEAR(made->GetPosition().GetY(), -120.0f, 0.5f);
+        EXPECT_FLOAT_EQ(made->GetDepth(), row.depth);
+        EXPECT_FLOAT_EQ(made->GetHScrollingSpeedCoef(), 1.0f);
+        EXPECT_FALSE(made->GetEnabled()) << "the level stays held";
+        EXPECT_EQ(app.Editor()->GetSelectedGameAsset() == made, row.selects);
+        app.Frame();
+        EXPECT_NE(dynamic_cast<BrEditorStateIdle*>(app.State()), nullptr);
+        EXPECT_EQ(app.Editor()->GetModeName(), "Idle");
+    }
+}
+
+TEST(BrEditorPlacementTool, ATypoOrAnEmptyFieldIsRefusedWithAMessageAndTheToolStays)
+{
+    for (PlacementRow const& row : PromptRows())
+    {
+        SCOPED_TRACE(row.mode);
+        PlacementApp app;
+        BrEditorStatePrompt* prompt = app.Open(row.button);
+        ASSERT_NE(prompt, nullptr);
+        unsigned int const before = app.WorldCount();
+        std::vector<char const*> refused = row.refused;
+        refused.push_back("");
+        for (char const* name : refused)
+        {
+            SCOPED_TRACE(name);
+            app.Type(prompt, name);
+            app.Frame();
+            EXPECT_EQ(app.State(), prompt) << "the tool stays";
+            EXPECT_EQ(app.WorldCount(), before) << "nothing is made";
+            EXPECT_GT(prompt->GetRefusal().Length(), 0u);
+            EXPECT_EQ(app.Editor()->GetModeName(), prompt->GetRefusal()) << "the message is shown";
+        }
+        EXPECT_EQ(testfiles::ReadText(app.data.File("Obstacles.xml")), PlacementApp::kCatalogue)
+            << "no data file is written";
+        // The right name after the typos places the object.
+        app.Type(prompt, row.known);
+        EXPECT_EQ(app.WorldCount(), before + 1) << prompt->GetRefusal().ToUTF8();
+    }
+}
+
+TEST(BrEditorPlacementTool, TheFieldCompletesFromItsToolsListAndTakesEveryKey)
+{
+    PlacementApp app;
+    for (PlacementRow const& row : PromptRows())
+    {
+        SCOPED_TRACE(row.mode);
+        BrEditorStatePrompt* prompt = app.Open(row.button);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_TRUE(prompt->TakesTyping());
+        NoxAutoTextField* field = prompt->GetNameField();
+        if (row.completes != nullptr)
+        {
+            field->SetText(NoxUnicode(row.completes));
+            EXPECT_EQ(field->ComputePossibleValue(), row.proposal);
+        }
+        if (row.button == 3)
+        {
+            EXPECT_EQ(field->GetPossibleValueCount(), 54u) << "the trigger factory's names";
+        }
+        // A digit typed into the name leaves the guide lines where they are.
+        BrGuideLine* line = app.Editor()->GetVerticalGuideLine();
+        NoxVector3D const lineAt = line->GetPosition();
+        app.PointAtWorld(300.0f, 0.0f);
+        app.Press(NOX_KEY_1);
+        EXPECT_EQ(line->GetPosition().GetX(), lineAt.GetX());
+        app.Click(NOX_MOUSE_RIGHT);
+        app.Frame();
+    }
+    // Only names the factory lists are offered for triggers, and Characters.xml's for enemies.
+    BrEditorStatePrompt* enemy = app.Open(0);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->GetNameField()->GetPossibleValueCount(), 3u);
+}
+
+TEST(BrEditorPlacementTool, EveryMouseButtonCancelsEveryPromptWithoutMakingAnything)
+{
+    for (PlacementRow const& row : PromptRows())
+        for (NoxMouseButton button : {NOX_MOUSE_LEFT, NOX_MOUSE_MIDDLE, NOX_MOUSE_RIGHT})
+        {
+            SCOPED_TRACE(row.mode);
+            PlacementApp app;
+            BrEditorStatePrompt* prompt = app.Open(row.button);
+            ASSERT_NE(prompt, nullptr);
+            unsigned int const before = app.WorldCount();
+            prompt->GetNameField()->SetText(NoxUnicode(row.known));
+            app.Click(button);
+            app.Frame();
+            EXPECT_NE(dynamic_cast<BrEditorStateIdle*>(app.State()), nullptr);
+            EXPECT_EQ(app.WorldCount(), before);
+        }
+}
+
+TEST(BrEditorPlacementTool, ANewObstacleNameThatNamesAPictureGetsItsEntryOnce)
+{
+    PlacementApp app;
+    BrEditorStatePrompt* prompt = app.Open(1);
+    ASSERT_NE(prompt, nullptr);
+    // A picture lying in the data folder is offered before it has an entry.
+    prompt->GetNameField()->SetText(NoxUnicode("Cr"));
+    EXPECT_EQ(prompt->GetNameField()->ComputePossibleValue(), "Crate");
+    app.Type(prompt, "Crate");
+    ASSERT_TRUE(PlacedAs<BrObstacle>(app.Last())) << prompt->GetRefusal().ToUTF8();
+    std::string const written = testfiles::ReadText(app.data.File("Obstacles.xml"));
+    EXPECT_NE(written.find("<Name>Crate</Name>"), std::string::npos);
+    app.Frame();
+    // Offered by the next prompt, and placed again without a second entry.
+    prompt = app.Open(1);
+    ASSERT_NE(prompt, nullptr);
+    prompt->GetNameField()->SetText(NoxUnicode("Cr"));
+    EXPECT_EQ(prompt->GetNameField()->ComputePossibleValue(), "Crate");
+    app.Type(prompt, "Crate");
+    EXPECT_EQ(testfiles::ReadText(app.data.File("Obstacles.xml")), written);
+    app.Frame();
+    // A listed obstacle keeps the polygon of its entry, as a load gives it.
+    prompt = app.Open(1);
+    ASSERT_NE(prompt, nullptr);
+    app.Type(prompt, "Barrel");
+    EXPECT_EQ(app.Last()->GetPerspectiveCollisionZone()->GetPointCount(), 3u);
+}
+
+TEST(BrEditorPlacementTool, AMalformedDataFileIsToldAndNothingCanBePlaced)
+{
+    PlacementApp app;
+    testfiles::WriteText(app.data.File("Characters.xml"),
+                         "<Characters><Character><Nom>X</Nom></Character></Characters>");
+    BrEditorStatePrompt* prompt = app.Open(0);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_NE(prompt->GetRefusal().ToUTF8().find("Characters.xml"), std::string::npos)
+        << prompt->GetRefusal().ToUTF8();
+    unsigned int const before = app.WorldCount();
+    app.Type(prompt, "RiotCop");
+    EXPECT_EQ(app.State(), prompt);
+    EXPECT_EQ(app.WorldCount(), before);
+}
+
+TEST(BrEditorPlacementTool, PlacedObjectsAreSavedAndLoadedAgainAsPlaced)
+{
+    PlacementApp app;
+    char const* const names[] = {"RiotCop", "Barrel", "Crate", "EnemyTriggerSpawn", "Golf", "Burger"};
+    for (unsigned int button = 0; button < 6; ++button)
+    {
+        BrEditorStatePrompt* prompt = app.Open(button);
+        ASSERT_NE(prompt, nullptr);
+        app.Type(prompt, names[button]);
+        app.Frame();
+    }
+    app.GetScene()->SetName(NoxUnicode("Placed"));
+    app.GetScene()->Save();
+    std::string const saved = app.ReadScene("Placed");
+    for (char const* element :
+         {"<Enemy>", "<Obstacle>", "<Decoration>", "<Trigger>", "<Weapon>", "<PowerUp>"})
+        EXPECT_NE(saved.find(element), std::string::npos) << element;
+    EXPECT_NE(saved.find("<Type>EnemyTriggerSpawn</Type>\n<XPos>250"), std::string::npos) << saved;
+    app.GetScene()->Load(NoxUnicode("Placed"), false);
+    app.GetScene()->Save();
+    EXPECT_EQ(app.ReadScene("Placed"), saved);
+}
