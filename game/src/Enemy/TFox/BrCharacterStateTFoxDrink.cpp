@@ -3,12 +3,14 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
-#include "BrNames.h"
+#include "BrTFoxNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 using namespace BrCharacterStateHelpers;
 
-BrCharacterStateTFoxDrink::BrCharacterStateTFoxDrink(BrCharacter* character) : BrCharacterState(character, 0) {}
+BrCharacterStateTFoxDrink::BrCharacterStateTFoxDrink(BrCharacter* character) : BrCharacterState(character, 0)
+{
+}
 
 BrCharacterStateTFoxDrink::~BrCharacterStateTFoxDrink() = default;
 

@@ -4,8 +4,8 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
-#include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrYuppieNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 using namespace BrCharacterStateHelpers;
@@ -20,7 +20,8 @@ void BrCharacterStateYuppieTeleport::EndTeleportInCallBack(NoxSpriteAnimationPla
     static_cast<BrCharacterStateYuppieTeleport*>(data)->m_Reappeared = true;
 }
 
-BrCharacterStateYuppieTeleport::BrCharacterStateYuppieTeleport(BrCharacter* character, NoxVector3D const& destination)
+BrCharacterStateYuppieTeleport::BrCharacterStateYuppieTeleport(BrCharacter* character,
+                                                               NoxVector3D const& destination)
     : BrCharacterStateYuppieTeleport(character, 0, destination)
 {
 }
@@ -42,8 +43,10 @@ void BrCharacterStateYuppieTeleport::Enter()
                                 NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), mirror, false);
     if (NoxSpriteAnimationPlayer* player = yuppie->GetSpriteAnimationPlayer())
     {
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT), EndTeleportOutCallBack, this);
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT),
+                                          EndTeleportOutCallBack, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),
+                                          EndTeleportInCallBack, this);
     }
     const NoxUnicode special(BrNames::Yuppie::SOUND_SPECIAL);
     if (yuppie->IsBrSoundPlaying(special))
@@ -68,10 +71,10 @@ void BrCharacterStateYuppieTeleport::Exit()
 {
     if (NoxSpriteAnimationPlayer* player = CharacterOf(this)->GetSpriteAnimationPlayer())
     {
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT), EndTeleportOutCallBack,
-                                             this);
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack,
-                                             this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT),
+                                             EndTeleportOutCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),
+                                             EndTeleportInCallBack, this);
     }
 }
 
