@@ -3,6 +3,7 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
+#include "BrTFox.h"
 #include "BrTFoxNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -74,6 +75,6 @@ void BrCharacterStateTFoxDodge::EndDodgeCallBack(NoxSpriteAnimationPlayer*, void
 
 void BrCharacterStateTFoxDodge::EndExitDodgeCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
-    BrCharacter* fox = CharacterOf(static_cast<BrCharacterStateTFoxDodge*>(data));
-    RequestState(fox, new BrCharacterStateIdle(fox));
+    auto* fox = static_cast<BrTFox*>(CharacterOf(static_cast<BrCharacterStateTFoxDodge*>(data)));
+    fox->RequestCharacterState(new BrCharacterStateIdle(fox));
 }

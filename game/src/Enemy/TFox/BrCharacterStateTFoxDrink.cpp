@@ -3,6 +3,7 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
+#include "BrTFox.h"
 #include "BrTFoxNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -31,6 +32,6 @@ void BrCharacterStateTFoxDrink::Exit()
 
 void BrCharacterStateTFoxDrink::EndDrinkCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
-    BrCharacter* fox = CharacterOf(static_cast<BrCharacterStateTFoxDrink*>(data));
-    RequestState(fox, new BrCharacterStateIdle(fox));
+    auto* fox = static_cast<BrTFox*>(CharacterOf(static_cast<BrCharacterStateTFoxDrink*>(data)));
+    fox->RequestCharacterState(new BrCharacterStateIdle(fox));
 }

@@ -5,6 +5,7 @@
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
 #include "BrPlayer.h"
+#include "BrYuppie.h"
 #include "BrYuppieNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -62,8 +63,8 @@ void BrCharacterStateYuppieTeleport::Update(float dt)
     m_SinceReappeared += dt;
     if (m_SinceReappeared >= FOLLOW_UP_TIME)
     {
-        BrCharacter* yuppie = CharacterOf(this);
-        RequestState(yuppie, new BrCharacterStateIdle(yuppie));
+        auto* yuppie = static_cast<BrYuppie*>(CharacterOf(this));
+        yuppie->RequestCharacterState(new BrCharacterStateIdle(yuppie));
     }
 }
 

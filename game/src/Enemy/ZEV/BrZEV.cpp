@@ -106,7 +106,7 @@ void ForceFall(BrEnemy* enemy, bool electric)
     const int priority = pending != nullptr && pending->GetPriority() >= BrHitRow::HIT_PRIORITY
                              ? pending->GetPriority() + 1
                              : BrHitRow::HIT_PRIORITY;
-    machine->ChangeState(new BrCharacterStateFall(enemy, priority, false, electric));
+    enemy->RequestCharacterState(new BrCharacterStateFall(enemy, priority, false, electric));
 }
 } // namespace
 
