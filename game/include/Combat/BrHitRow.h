@@ -92,19 +92,19 @@ struct BrHitRow
     int hit = DEFAULT_HIT; // an eBrHits value or DEFAULT_HIT: the power and the impact's height
     BrHitDamage damage = BrHitDamage::Standard;
     BrKONotice notice = BrKONotice::NewFall;
-    BrKOMark mark = BrKOMark::None;  // read by the enemies
+    BrKOMark mark = BrKOMark::None;  // enemies only
     char const* fallSound = nullptr; // on a knock-down; null: none
     char const* painSound = nullptr; // on a stagger; null: none
     bool resetPain = true;           // a hit on a staggering character restarts its stagger
     BrHitReaction reaction = BrHitReaction::Stagger;
     int priority = HIT_PRIORITY;
-    int impact = SAME_AS_HIT; // an eBrHits value, SAME_AS_HIT or NO_IMPACT
-    bool turn = true;         // the struck character turns to face the attacker
-    bool damageSwitch = true; // the game's damage switch turned off makes the row do nothing
-    bool soundsFromHeroesOnly = false;
-    char const* senderType =
-        nullptr;                  // only from a sender of this type text (a hero takes others' as nothing)
-    bool resetsMultiplier = true; // a struck hero's score multiplier falls back
+    int impact = SAME_AS_HIT;          // an eBrHits value, SAME_AS_HIT or NO_IMPACT
+    bool turn = true;                  // the struck character turns to face the attacker
+    bool damageSwitch = true;          // the game's damage switch turned off makes the row do nothing
+    bool soundsFromHeroesOnly = false; // the sounds play only when a hero struck
+    // Heroes only: the row acts for a sender of this type text alone, another's hit does nothing; null: any.
+    char const* senderType = nullptr;
+    bool resetsMultiplier = true; // heroes only: a struck hero's score multiplier falls back
 
     static constexpr BrHitRow For(char const* name)
     {

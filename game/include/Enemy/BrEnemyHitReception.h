@@ -26,8 +26,9 @@ public:
 
     // The first row naming the message whose attacker kind matches runs the hit step; "HitObstacleFall"
     // runs the obstacle rule. Nothing while the enemy is disabled, nor for a row its guard or the damage
-    // switch turns off. True when the message was taken as a hit. The enemies' rows stagger (Stagger) and
-    // read neither a sender type nor a score multiplier.
+    // switch turns off. True when the message was taken as a hit. These rows knock down by hit points
+    // (BrHitReaction::Stagger); a class that throws the enemy down otherwise reads the reaction itself
+    // around HitStep (see the ZEV).
     static bool Handle(BrEnemy* enemy, NoxMessage* message, std::vector<BrEnemyHitRow> const& rows);
     // Turn to the attacker, damage, knock down or stagger, notice (at most once per knock-out), sound,
     // impact, AI back to idle.
