@@ -37,6 +37,8 @@ struct BrReach
     // World units of depth between the two ground polygons still on the band; default 0 (the same band).
     // Infinity drops the band test.
     float bandGap;
+    // The band gap itself is off the band (gap < bandGap); default false.
+    bool strictBand;
     // The range runs between the centres of the ground polygons instead of the positions; an object
     // without a polygon is out of reach. Default false.
     bool betweenCentroids;

@@ -349,25 +349,6 @@ constexpr char const* SOUND_COMBO_SIGN = "Son_ComboMulti.wav";
 constexpr char const* SOUND_TIME_BONUS_SIGN = "Son-Temps_TA.wav";
 } // namespace Hud
 
-// --- RiotCop, ZEV ---
-constexpr char const* TYPE_RIOT_COP = "RiotCop";
-constexpr char const* TYPE_ZEV = "ZEV";
-constexpr char const* ANIM_RIOT_COP_HIT = "RiotCop_Coup1";
-constexpr char const* ANIM_RIOT_COP_CHARGE = "RiotCop_Coup2";
-constexpr char const* ANIM_RIOT_COP_RAISE_SHIELD = "RiotCop_TransBloque";
-constexpr char const* ANIM_RIOT_COP_SHIELD = "RiotCop_DuringBloque";
-constexpr char const* ANIM_RIOT_COP_SHIELD_HIT = "RiotCop_DuringBloqueHit";
-constexpr char const* SOUND_RIOT_COP_CHARGE = "Riot_Cop_Charge.wav";
-constexpr char const* SOUND_RIOT_COP_SHIELD = "RiotCop_Bouclier.wav";
-constexpr char const* ANIM_ZEV_CALL_BACKUP = "ZEV_Renfort";
-constexpr char const* ANIM_ZEV_COMBO = "ZEV_Coup1";
-constexpr char const* ANIM_ZEV_SLIDE_START = "ZEV_StartCoup2";
-constexpr char const* ANIM_ZEV_SLIDE = "ZEV_DuringCoup2";
-constexpr char const* ANIM_ZEV_POWER = "ZEV_Coup3";
-constexpr char const* SOUND_ZEV_POWER = "ZEV_Special1.wav";
-constexpr char const* SOUND_ZEV_SLIDE = "ZEV_Special2.wav";
-constexpr char const* SOUND_ZEV_CALL_BACKUP = "ZEV_Special3.wav";
-
 // --- Menu framework, boot and start screens ---
 namespace Menu
 {
@@ -459,37 +440,12 @@ constexpr char const* SURVIVAL_SCENE = "Survie-Arena%d";
 constexpr char const* SURVIVAL_LAST_SCENE = "Survie-ArenaUR";
 } // namespace SetupScreens
 
-// --- Yuppie ---
-namespace Yuppie
+// --- Trigger type texts the enemies' scripts go by ---
+namespace Trigger
 {
-constexpr char const* TYPE = "Yuppie";
-constexpr char const* ANIM_TELEPORT_OUT = "Yuppie_TeleportOut";
-constexpr char const* ANIM_TELEPORT_IN = "Yuppie_TeleportIn";
-constexpr char const* ANIM_RICANE = "Yuppie_Ricane";
-constexpr char const* ANIM_HIT1 = "Yuppie_Coup1";
-constexpr char const* ANIM_RESURRECT = "Yuppie_Coup2";
-constexpr char const* SOUND_SPECIAL = "Yuppie_Special.wav";
-constexpr char const* SOUND_TELEPORT = "Yuppie_Teleport.wav";
-constexpr char const* SOUND_RICTUS = "Yuppie_Rictus.wav";
-constexpr char const* TYPE_RESURRECT_TRIGGER = "YuppieResurrect";
-} // namespace Yuppie
-
-// --- TFox ---
-namespace TFox
-{
-constexpr char const* TYPE = "TFox";
-constexpr char const* ANIM_WALK = "TFox_Marche";
-constexpr char const* ANIM_LOOK_FALL = "TFox_Blessure";
-constexpr char const* ANIM_DRINK = "TFox_Picole";
-constexpr char const* ANIM_DODGE_ENTER = "TFox_EnterEsquive";
-constexpr char const* ANIM_DODGE_DURING = "TFox_DuringEsquive";
-constexpr char const* ANIM_DODGE_EXIT = "TFox_ExitEsquive";
-constexpr char const* ANIM_HIT1 = "TFox_Coup1";
-constexpr char const* SOUND_WALK = "Fox_Marche.wav";
-constexpr char const* SOUND_LOOK_FALL = "TFox_KO.wav";
-constexpr char const* SOUND_DODGE = "Fox_Esquive1.wav";
-constexpr char const* TYPE_CHANDELIER_TRIGGER = "0302Lustre";
-} // namespace TFox
+constexpr char const* TYPE_YUPPIE_RESURRECT = "YuppieResurrect";
+constexpr char const* TYPE_CHANDELIER = "0302Lustre";
+} // namespace Trigger
 
 // --- Menu screens: credits, pause, text, story, game over, continue (shared pictures: Menu) ---
 namespace MenuScreens

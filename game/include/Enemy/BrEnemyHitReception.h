@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrHitParams.h"
+#include "BrHitRow.h"
 
 #include <vector>
 
@@ -9,61 +9,8 @@ class BrEnemy;
 class NoxGameAsset;
 class NoxMessage;
 
-// Who may send a row's message.
-enum class BrHitAttacker
-{
-    Hero,     // a player
-    Character // any character
-};
-
-// When a row does nothing.
-enum class BrHitGuard
-{
-    None,
-    NotInvincible,         // not while the enemy is invincible
-    NotInPain,             // the whole message is ignored while the enemy staggers
-    NotInvincibleNotInPain // both of the above
-};
-
-enum class BrHitDamage
-{
-    Standard, // power above toughness
-    Full      // the whole power, toughness ignored
-};
-
-// When the knock-out notice goes back to the attacker; in either case at most once per knock-out.
-enum class BrKONotice
-{
-    NewFall, // only when the enemy was not falling already
-    Always
-};
-
-// What a knock-out also counts for the current profile.
-enum class BrKOMark
-{
-    None,
-    Special, // a knock-out by a special attack
-    Weapon   // a knock-out by a hero holding a weapon
-};
-
-// Binds one hit message to the shared hit step.
-struct BrEnemyHitRow
-{
-    static constexpr int DEFAULT_HIT = -1; // the attacker's current default hit
-    // The attacker's type text followed by the combo suffix.
-    static constexpr char const* COMBO_SOUND = "*combo*";
-
-    char const* message;
-    BrHitAttacker attacker;
-    BrHitGuard guard;
-    int hit; // an eBrHits value or DEFAULT_HIT
-    BrHitDamage damage;
-    BrKONotice notice;
-    BrKOMark mark;
-    char const* fallSound; // null: none
-    char const* painSound; // null: none
-    bool resetPain = true; // a hit on a staggering enemy restarts its stagger
-};
+// The enemies' rows are the one hit-row schema.
+using BrEnemyHitRow = BrHitRow;
 
 // The reaction of an enemy to a hero's hit, shared by the enemy classes: each class calls BrEnemy's
 // HandleMessage, its own pre-filter, then Handle with its rows (the standard rows or its variant).
@@ -78,10 +25,13 @@ public:
     static BrEnemyHitRow const* FindRow(std::vector<BrEnemyHitRow> const& rows, NoxMessage* message);
 
     // The first row naming the message whose attacker kind matches runs the hit step; "HitObstacleFall"
-    // runs the obstacle rule. Nothing while the enemy is disabled or the damage switch is off. True when
-    // the message was taken as a hit.
+    // runs the obstacle rule. Nothing while the enemy is disabled, nor for a row its guard or the damage
+    // switch turns off. True when the message was taken as a hit. These rows knock down by hit points
+    // (BrHitReaction::Stagger); a class that throws the enemy down otherwise reads the reaction itself
+    // around HitStep (see the ZEV).
     static bool Handle(BrEnemy* enemy, NoxMessage* message, std::vector<BrEnemyHitRow> const& rows);
-    // Turn to the attacker, damage, knock down or stagger, notice, sound, impact, AI back to idle.
+    // Turn to the attacker, damage, knock down or stagger, notice (at most once per knock-out), sound,
+    // impact, AI back to idle.
     static void HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemyHitRow const& row);
     // A fallen prop: 10 less the toughness, never a heal; a knock-down when no hit point is left.
     static void ObstacleFall(BrEnemy* enemy, NoxMessage* message);

@@ -18,7 +18,8 @@ class NoxGameAssetState;
 class NoxSteeringBehavior;
 struct BrEnemyDesc;
 struct BrReach;
-struct BrEnemyHitRow;
+struct BrHitRow;
+using BrEnemyHitRow = BrHitRow;
 class NoxMessage;
 
 // What every enemy class of the roster shares: its kind in the scene files, and the small questions and
@@ -57,6 +58,8 @@ public:
     static BrReach GroundReach(float range);
     // The first of the world's players the enemy's blow reaches; null when it reaches none.
     static BrPlayer* FirstPlayerInReach(BrEnemy const* enemy, BrReach const& reach);
+    // Every player the enemy's blow reaches, in the world's player order.
+    static std::vector<BrPlayer*> PlayersInReach(BrEnemy const* enemy, BrReach const& reach);
     // The hunted character when it is a player, else null.
     static BrPlayer* TargetPlayer(BrEnemy const* enemy);
     static float DistanceTo(NoxGameAsset const* from, NoxGameAsset const* to);

@@ -40,7 +40,8 @@ bool OnSide(BrReach::Side side, BrCharacter const* attacker, NoxGameAsset const*
 
 BrReach::BrReach(float range)
     : range(range), strict(false), groundOnly(false), side(Side::Front), spareHeroes(true), props(true),
-      warning(false), struck(nullptr), bandGap(0.0f), betweenCentroids(false), propEdges(true)
+      warning(false), struck(nullptr), bandGap(0.0f), strictBand(false), betweenCentroids(false),
+      propEdges(true)
 {
 }
 
@@ -84,7 +85,8 @@ bool BrReach::OnBand(BrCharacter const* attacker, BrGameAsset* target) const
 {
     if (bandGap == 0.0f)
         return attacker->ComputeAxisDistance(target).GetY() == 0.0f;
-    return std::fabs(attacker->ComputeAxisDistance(target).GetY()) <= bandGap;
+    const float gap = std::fabs(attacker->ComputeAxisDistance(target).GetY());
+    return strictBand ? gap < bandGap : gap <= bandGap;
 }
 
 bool BrReach::Within(float distance) const

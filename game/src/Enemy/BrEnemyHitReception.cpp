@@ -11,63 +11,67 @@
 #include "NoxTStateMachine.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cassert>
 
 namespace
 {
-constexpr int HIT_STATE_PRIORITY = 4;    // fall or pain caused by a hit
 constexpr int HIT_AI_PRIORITY = 5;       // AI idle after a hit
 constexpr int OBSTACLE_FALL_DAMAGE = 10; // before the toughness
+constexpr int OBSTACLE_FALL_PRIORITY = 4;
 
-void PlayRowSound(BrEnemy* enemy, BrCharacter* attacker, char const* sound)
+void PlayRowSound(BrEnemy* enemy, BrCharacter* attacker, BrEnemyHitRow const& row, char const* sound)
 {
-    if (sound == nullptr)
+    if (sound == nullptr || (row.soundsFromHeroesOnly && dynamic_cast<BrPlayer*>(attacker) == nullptr))
         return;
-    if (std::strcmp(sound, BrEnemyHitRow::COMBO_SOUND) == 0)
-        enemy->PlayBrSound(attacker->GetType() + NoxUnicode(BrNames::SND_COMBO_SUFFIX));
-    else
-        enemy->PlayBrSound(NoxUnicode(sound));
+    enemy->PlayBrSound(BrHitRow::SoundName(sound, attacker));
 }
 
 BrCharacterStateInPain* CurrentPain(BrEnemy* enemy)
 {
     return dynamic_cast<BrCharacterStateInPain*>(enemy->GetStateMachine()->GetCurrentState());
 }
+
+constexpr BrHitRow HeroHitRow(char const* message)
+{
+    return BrHitRow::For(message).Attacker(BrHitAttacker::Hero);
+}
 } // namespace
 
 std::vector<BrEnemyHitRow> const& BrEnemyHitReception::StandardRows()
 {
-    using A = BrHitAttacker;
     using G = BrHitGuard;
-    using D = BrHitDamage;
     using N = BrKONotice;
     using M = BrKOMark;
-    char const* combo = BrEnemyHitRow::COMBO_SOUND;
+    using namespace BrNames;
+    char const* combo = BrHitRow::COMBO_SOUND;
     static const std::vector<BrEnemyHitRow> rows = {
-        {BrNames::MSG_HIT1, A::Hero, G::None, BrEnemyHitRow::DEFAULT_HIT, D::Standard, N::NewFall, M::Weapon,
-         BrNames::SND_HIT, BrNames::SND_HIT},
-        {BrNames::MSG_HIT2, A::Hero, G::None, Hit2, D::Standard, N::NewFall, M::None, BrNames::SND_HIT2,
-         BrNames::SND_HIT2},
-        {BrNames::MSG_HIT3, A::Hero, G::None, Hit3, D::Standard, N::Always, M::None, combo,
-         BrNames::SND_HIT2},
-        {BrNames::MSG_HIT4, A::Hero, G::None, Hit4, D::Standard, N::Always, M::None, combo,
-         BrNames::SND_HIT2},
-        {BrNames::MSG_HIT_BACK, A::Hero, G::None, HitBack, D::Standard, N::NewFall, M::None,
-         BrNames::SND_HIT2, BrNames::SND_HIT2},
-        {BrNames::MSG_HIT_JUMP, A::Hero, G::None, HitJump, D::Standard, N::Always, M::None, BrNames::SND_HIT,
-         BrNames::SND_HIT},
-        {BrNames::MSG_HIT_SPECIAL_SOFT, A::Hero, G::NotInPain, HitSpecialSoft, D::Standard, N::Always,
-         M::Special, BrNames::SND_HIT, BrNames::SND_HIT},
-        {BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard,
-         N::Always, M::Special, BrNames::SND_HIT, BrNames::SND_HIT},
-        {BrNames::MSG_HIT_DOZI_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard,
-         N::Always, M::Special, BrNames::SND_HIT, BrNames::SND_HIT},
-        {BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, A::Hero, G::None, HitSpecialHard, D::Full, N::NewFall,
-         M::Special, nullptr, nullptr},
-        {BrNames::MSG_HIT_SPECIAL_COLLAB, A::Hero, G::None, HitSpecialCollab, D::Standard, N::NewFall,
-         M::None, nullptr, nullptr},
-        {BrNames::MSG_HIT_RIOT_CHARGE, A::Character, G::None, Hit2, D::Standard, N::NewFall, M::None,
-         BrNames::SND_HIT2, BrNames::SND_HIT2},
+        HeroHitRow(MSG_HIT1).Hit(BrHitRow::DEFAULT_HIT).Mark(M::Weapon).Sounds(SND_HIT, SND_HIT),
+        HeroHitRow(MSG_HIT2).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
+        HeroHitRow(MSG_HIT3).Hit(Hit3).Notice(N::Always).Sounds(combo, SND_HIT2),
+        HeroHitRow(MSG_HIT4).Hit(Hit4).Notice(N::Always).Sounds(combo, SND_HIT2),
+        HeroHitRow(MSG_HIT_BACK).Hit(HitBack).Sounds(SND_HIT2, SND_HIT2),
+        HeroHitRow(MSG_HIT_JUMP).Hit(HitJump).Notice(N::Always).Sounds(SND_HIT, SND_HIT),
+        HeroHitRow(MSG_HIT_SPECIAL_SOFT)
+            .Guard(G::NotInPain)
+            .Hit(HitSpecialSoft)
+            .Notice(N::Always)
+            .Mark(M::Special)
+            .Sounds(SND_HIT, SND_HIT),
+        HeroHitRow(MSG_HIT_ZERIDO_SPECIAL_HARD)
+            .Guard(G::NotInvincible)
+            .Hit(HitSpecialHard)
+            .Notice(N::Always)
+            .Mark(M::Special)
+            .Sounds(SND_HIT, SND_HIT),
+        HeroHitRow(MSG_HIT_DOZI_SPECIAL_HARD)
+            .Guard(G::NotInvincible)
+            .Hit(HitSpecialHard)
+            .Notice(N::Always)
+            .Mark(M::Special)
+            .Sounds(SND_HIT, SND_HIT),
+        HeroHitRow(MSG_HIT_RAZAD_SPECIAL_HARD).Hit(HitSpecialHard).Damage(BrHitDamage::Full).Mark(M::Special),
+        HeroHitRow(MSG_HIT_SPECIAL_COLLAB).Hit(HitSpecialCollab),
+        BrHitRow::For(MSG_HIT_RIOT_CHARGE).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
     };
     return rows;
 }
@@ -92,15 +96,9 @@ std::vector<BrEnemyHitRow> BrEnemyHitReception::BossRows()
 BrEnemyHitRow const* BrEnemyHitReception::FindRow(std::vector<BrEnemyHitRow> const& rows, NoxMessage* message)
 {
     NoxUnicode const& name = message->GetMessage();
-    const bool hero = dynamic_cast<BrPlayer*>(message->GetSender()) != nullptr;
-    const bool character = dynamic_cast<BrCharacter*>(message->GetSender()) != nullptr;
     for (BrEnemyHitRow const& row : rows)
-    {
-        if (row.attacker == BrHitAttacker::Hero ? !hero : !character)
-            continue;
-        if (name == row.message)
+        if (name == row.message && BrHitRow::AttackerOf(row.attacker, message->GetSender()) != nullptr)
             return &row;
-    }
     return nullptr;
 }
 
@@ -117,15 +115,15 @@ bool BrEnemyHitReception::Handle(BrEnemy* enemy, NoxMessage* message, std::vecto
         return true;
     }
     BrEnemyHitRow const* row = FindRow(rows, message);
-    if (row == nullptr || !damage)
+    if (row == nullptr || (!damage && row->damageSwitch))
         return false;
-    const bool invincibleGuard =
-        row->guard == BrHitGuard::NotInvincible || row->guard == BrHitGuard::NotInvincibleNotInPain;
-    const bool painGuard =
-        row->guard == BrHitGuard::NotInPain || row->guard == BrHitGuard::NotInvincibleNotInPain;
-    if (invincibleGuard && enemy->GetInvincible())
+    assert(row->reaction == BrHitReaction::Stagger && "the enemies' shared rows knock down by hit points");
+    if (HasGuard(row->guard, BrHitGuard::NotInvincible) && enemy->GetInvincible())
         return false;
-    if (painGuard && CurrentPain(enemy) != nullptr)
+    if (HasGuard(row->guard, BrHitGuard::NotInPain) && CurrentPain(enemy) != nullptr)
+        return false;
+    if (HasGuard(row->guard, BrHitGuard::NotWhileFalling) &&
+        dynamic_cast<BrCharacterStateFall*>(enemy->GetStateMachine()->GetCurrentState()) != nullptr)
         return false;
     HitStep(enemy, static_cast<BrCharacter*>(message->GetSender()), *row);
     return true;
@@ -137,14 +135,19 @@ void BrEnemyHitReception::HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemy
     const bool falling = dynamic_cast<BrCharacterStateFall*>(current) != nullptr;
     BrCharacterStateInPain* pain = dynamic_cast<BrCharacterStateInPain*>(current);
 
-    NoxVector3D heading = attacker->GetDirection();
-    heading.SetX(-heading.GetX());
-    enemy->SetDirection(heading);
+    if (row.turn)
+    {
+        NoxVector3D heading = attacker->GetDirection();
+        heading.SetX(-heading.GetX());
+        enemy->SetDirection(heading);
+    }
 
     const eBrHits hit = row.hit == BrEnemyHitRow::DEFAULT_HIT ? attacker->GetCurrentDafaultHit()
                                                               : static_cast<eBrHits>(row.hit);
     const int power = attacker->GetHitPower(hit);
     const int toughness = enemy->GetCurrentToughness();
+    assert((row.damage == BrHitDamage::Standard || row.damage == BrHitDamage::Full) &&
+           "an enemy's hit row takes the attacker's power");
     int loss = 0;
     if (row.damage == BrHitDamage::Standard)
         loss = power > toughness ? power - toughness : 0;
@@ -155,8 +158,8 @@ void BrEnemyHitReception::HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemy
     if (enemy->GetCurrentHitPoints() < 1)
     {
         if (!falling)
-            RequestKnockDown(enemy, HIT_STATE_PRIORITY);
-        if (row.notice == BrKONotice::Always || !falling)
+            RequestKnockDown(enemy, row.priority);
+        if (row.notice == BrKONotice::Always || (row.notice == BrKONotice::NewFall && !falling))
             if (!enemy->HasSentKO())
             {
                 if (row.mark == BrKOMark::Special)
@@ -165,17 +168,18 @@ void BrEnemyHitReception::HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemy
                     enemy->KilledByWeapon(dynamic_cast<BrPlayer*>(attacker));
                 SendKO(enemy, attacker);
             }
-        PlayRowSound(enemy, attacker, row.fallSound);
+        PlayRowSound(enemy, attacker, row, row.fallSound);
     }
     else
     {
         if (pain == nullptr)
-            enemy->GetStateMachine()->ChangeState(new BrCharacterStateInPain(enemy, HIT_STATE_PRIORITY));
+            enemy->GetStateMachine()->ChangeState(new BrCharacterStateInPain(enemy, row.priority));
         else if (row.resetPain)
             pain->ResetPainTime();
-        PlayRowSound(enemy, attacker, row.painSound);
+        PlayRowSound(enemy, attacker, row, row.painSound);
     }
-    enemy->PlayHitImpact(attacker, hit);
+    if (row.impact != BrHitRow::NO_IMPACT)
+        enemy->PlayHitImpact(attacker, row.impact == BrHitRow::SAME_AS_HIT ? hit : row.impact);
     enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
 }
 
@@ -193,7 +197,7 @@ void BrEnemyHitReception::ObstacleFall(BrEnemy* enemy, NoxMessage* message)
         if (enemy->GetCurrentHitPoints() < 1)
         {
             if (!falling)
-                RequestKnockDown(enemy, HIT_STATE_PRIORITY);
+                RequestKnockDown(enemy, OBSTACLE_FALL_PRIORITY);
             SendKO(enemy, message->GetSender());
         }
         else

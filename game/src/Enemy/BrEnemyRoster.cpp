@@ -8,6 +8,7 @@
 #include "BrPlayer.h"
 #include "BrReach.h"
 #include "BrRiotCop.h"
+#include "BrRiotCopNames.h"
 #include "BrScene.h"
 #include "BrSceneRegistry.h"
 #include "BrSchuld.h"
@@ -15,9 +16,12 @@
 #include "BrSheperd.h"
 #include "BrSheperdNames.h"
 #include "BrTFox.h"
+#include "BrTFoxNames.h"
 #include "BrWorld.h"
 #include "BrYuppie.h"
+#include "BrYuppieNames.h"
 #include "BrZEV.h"
+#include "BrZEVNames.h"
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
 #include "NoxSteeringBehaviors.h"
@@ -80,8 +84,8 @@ void ConnectEnemy(BrScene& scene, BrGameAsset* asset, NoxXMLElement const& eleme
 void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
 {
     // --- RiotCop, ZEV ---
-    RegisterEnemy<BrRiotCop>(scene, BrNames::TYPE_RIOT_COP);
-    RegisterEnemy<BrZEV>(scene, BrNames::TYPE_ZEV);
+    RegisterEnemy<BrRiotCop>(scene, BrNames::RiotCop::TYPE);
+    RegisterEnemy<BrZEV>(scene, BrNames::ZEV::TYPE);
 
     // --- Yuppie, TFox ---
     RegisterEnemy<BrYuppie>(scene, BrNames::Yuppie::TYPE);
@@ -154,6 +158,19 @@ BrPlayer* BrEnemyRoster::FirstPlayerInReach(BrEnemy const* enemy, BrReach const&
             return player;
     }
     return nullptr;
+}
+
+std::vector<BrPlayer*> BrEnemyRoster::PlayersInReach(BrEnemy const* enemy, BrReach const& reach)
+{
+    std::vector<BrPlayer*> players;
+    BrWorld& world = enemy->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+    {
+        BrPlayer* player = world.PlayerAt(i);
+        if (player != nullptr && reach.Reaches(enemy, player))
+            players.push_back(player);
+    }
+    return players;
 }
 
 BrPlayer* BrEnemyRoster::TargetPlayer(BrEnemy const* enemy)

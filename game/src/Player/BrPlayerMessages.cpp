@@ -7,6 +7,7 @@
 #include "BrCharacterStateInPain.h"
 #include "BrEnemy.h"
 #include "BrGameConstants.h"
+#include "BrHitRow.h"
 #include "BrNames.h"
 #include "BrProfile.h"
 #include "BrSoundPlayer.h"
@@ -15,8 +16,6 @@
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
 #include "NoxTimer.h"
-
-#include <cstring>
 
 namespace
 {
@@ -40,87 +39,155 @@ constexpr BrVictimAchievement VICTIM_ACHIEVEMENTS[] = {
 constexpr char const* TYPE_FREDORE = "FRedore";
 constexpr char const* TYPE_SNIPER_SCRIPT = "0602Sniper";
 
-// What a row of the table does.
-enum class BrAttacker
+// The heroes' falls and staggers from a hit keep priority 0 unless the row raises it.
+constexpr BrHitRow StruckHeroRow(char const* message)
 {
-    Character,
-    Enemy,
-    Hero,
-    None
-};
-enum class BrReaction
-{
-    Hit1,          // knock-down at 0 hit points or from FRedore, else pain that is not restarted
-    StaggerOrDown, // knock-down at 0 hit points, else stagger
-    ComboFinisher, // knock-down at 0 hit points or a hero's finisher, else stagger
-    KnockDown,
-    Taser
-};
-enum class BrKONotice
-{
-    None,
-    WithFall,     // only when this hit started the fall
-    WhenNoHPLeft, // whenever the hit points are gone
-};
-enum class BrDamage
-{
-    ByKind,
-    DefaultHit, // the attacker's default hit kind
-    Fixed,
-    Empty // hit points set to 0
-};
-enum class BrSound
-{
-    None,
-    HitIfHero,
-    Hit2IfHero,
-    Hit2,
-    ComboIfHero, // the attacker's "_Combo.wav" on a knock-down, else Hit2, heroes only
-    Taser,
-    TakeHit
-};
-struct BrHitRow
-{
-    char const* message;
-    bool invincibilityGate;
-    bool friendlyFireGate;
-    bool damageGate;
-    BrAttacker attacker;
-    bool ignoredWhileFalling;
-    bool turn;
-    BrDamage damage;
-    eBrHits kind; // damage kind, or unused
-    BrReaction reaction;
-    int priority;
-    BrKONotice notice;
-    int impact; // hit kind of the impact, -1 for none
-    BrSound sound;
-    bool losesMultiplier;
-};
+    return BrHitRow::For(message).Priority(0);
+}
 
-// clang-format off
-constexpr BrHitRow HIT_ROWS[] = {
-    {BrNames::MSG_HIT1, true, true, true, BrAttacker::Character, false, true, BrDamage::DefaultHit, Hit1, BrReaction::Hit1, 0, BrKONotice::WithFall, -2, BrSound::HitIfHero, true},
-    {BrNames::MSG_HIT2, false, true, true, BrAttacker::Character, false, true, BrDamage::ByKind, Hit2, BrReaction::StaggerOrDown, 0, BrKONotice::WithFall, Hit2, BrSound::Hit2IfHero, true},
-    {BrNames::MSG_HIT3, false, true, true, BrAttacker::Character, false, true, BrDamage::ByKind, Hit3, BrReaction::ComboFinisher, 4, BrKONotice::WhenNoHPLeft, Hit3, BrSound::ComboIfHero, true},
-    {BrNames::MSG_HIT4, false, true, true, BrAttacker::Character, false, true, BrDamage::ByKind, Hit4, BrReaction::ComboFinisher, 4, BrKONotice::WhenNoHPLeft, Hit4, BrSound::ComboIfHero, true},
-    {BrNames::MSG_HIT_BACK, false, true, true, BrAttacker::Hero, false, true, BrDamage::ByKind, HitBack, BrReaction::StaggerOrDown, 4, BrKONotice::WithFall, HitBack, BrSound::Hit2, false},
-    {BrNames::MSG_HIT_JUMP, false, true, true, BrAttacker::Character, true, true, BrDamage::ByKind, HitJump, BrReaction::KnockDown, 0, BrKONotice::WhenNoHPLeft, Hit3, BrSound::HitIfHero, true},
-    {BrNames::MSG_HIT_TASER, false, true, true, BrAttacker::Character, true, true, BrDamage::ByKind, HitTaser, BrReaction::Taser, 4, BrKONotice::WhenNoHPLeft, HitTaser, BrSound::Taser, false},
-    {BrNames::MSG_HIT_VESPA, true, false, true, BrAttacker::Enemy, true, true, BrDamage::ByKind, Hit1, BrReaction::KnockDown, 0, BrKONotice::None, -1, BrSound::None, true},
-    {BrNames::MSG_HIT_RIOT_CHARGE, true, false, true, BrAttacker::Character, false, true, BrDamage::ByKind, Hit2, BrReaction::StaggerOrDown, 0, BrKONotice::WithFall, Hit2, BrSound::Hit2IfHero, true},
-    {BrNames::MSG_HIT_SPECIAL_SOFT, false, true, true, BrAttacker::Character, false, true, BrDamage::ByKind, HitSpecialSoft, BrReaction::KnockDown, 0, BrKONotice::WhenNoHPLeft, HitSpecialSoft, BrSound::None, true},
-    {BrNames::MSG_HIT_OBSTACLE_FALL, true, false, true, BrAttacker::None, true, false, BrDamage::Fixed, Hit1, BrReaction::KnockDown, 0, BrKONotice::None, -1, BrSound::None, true},
-    {BrNames::Hero::MSG_HIT_REDORE_SLIDE, true, false, true, BrAttacker::Character, true, false, BrDamage::ByKind, Hit2, BrReaction::KnockDown, 0, BrKONotice::None, -1, BrSound::None, true},
-    {BrNames::Hero::MSG_HIT_GRENADE, true, false, true, BrAttacker::Character, true, false, BrDamage::ByKind, Hit3, BrReaction::KnockDown, 0, BrKONotice::None, -1, BrSound::None, true},
-    {BrNames::MSG_HIT_HELICO, true, false, true, BrAttacker::Enemy, true, true, BrDamage::ByKind, Hit1, BrReaction::KnockDown, 0, BrKONotice::None, -1, BrSound::None, true},
-    {BrNames::MSG_HIT_ZEV_END_COMBO, true, false, true, BrAttacker::Enemy, true, true, BrDamage::ByKind, Hit1, BrReaction::KnockDown, 0, BrKONotice::None, Hit1, BrSound::None, true},
-    {BrNames::MSG_HIT_ZEV_COMBO, true, false, false, BrAttacker::Enemy, false, true, BrDamage::ByKind, Hit1, BrReaction::StaggerOrDown, 0, BrKONotice::WithFall, Hit1, BrSound::TakeHit, true},
-    {BrNames::MSG_HIT_ZEV_POWER, true, false, false, BrAttacker::Enemy, false, false, BrDamage::Empty, Hit1, BrReaction::KnockDown, 0, BrKONotice::WithFall, Hit3, BrSound::TakeHit, true},
-    {BrNames::MSG_HIT_FALL, true, false, true, BrAttacker::Enemy, true, false, BrDamage::ByKind, HitFall, BrReaction::KnockDown, 0, BrKONotice::None, -1, BrSound::None, true},
-    {BrNames::MSG_HIT_SNIPER, true, false, true, BrAttacker::None, false, false, BrDamage::Fixed, Hit1, BrReaction::StaggerOrDown, 0, BrKONotice::None, -1, BrSound::None, true},
+constexpr BrHitGuard NOT_INVINCIBLE = BrHitGuard::NotInvincible;
+constexpr BrHitGuard NOT_FROM_HEROES = BrHitGuard::NotFromHeroes;
+constexpr BrHitGuard NOT_WHILE_FALLING = BrHitGuard::NotWhileFalling;
+
+constexpr BrHitRow HERO_HIT_ROWS[] = {
+    StruckHeroRow(BrNames::MSG_HIT1)
+        .Guard(NOT_INVINCIBLE | NOT_FROM_HEROES)
+        .Hit(BrHitRow::DEFAULT_HIT)
+        .Reaction(BrHitReaction::FRedoreKnocksDown)
+        .KeepsPainTime()
+        .Sounds(BrNames::Hero::SOUND_HIT, BrNames::Hero::SOUND_HIT)
+        .SoundsFromHeroesOnly(),
+    StruckHeroRow(BrNames::MSG_HIT2)
+        .Guard(NOT_FROM_HEROES)
+        .Hit(Hit2)
+        .Sounds(BrNames::Hero::SOUND_HIT2, BrNames::Hero::SOUND_HIT2)
+        .SoundsFromHeroesOnly(),
+    StruckHeroRow(BrNames::MSG_HIT3)
+        .Guard(NOT_FROM_HEROES)
+        .Hit(Hit3)
+        .Reaction(BrHitReaction::ComboFinisher)
+        .Priority(BrHitRow::HIT_PRIORITY)
+        .Notice(BrKONotice::Always)
+        .Sounds(BrHitRow::COMBO_SOUND, BrNames::Hero::SOUND_HIT2)
+        .SoundsFromHeroesOnly(),
+    StruckHeroRow(BrNames::MSG_HIT4)
+        .Guard(NOT_FROM_HEROES)
+        .Hit(Hit4)
+        .Reaction(BrHitReaction::ComboFinisher)
+        .Priority(BrHitRow::HIT_PRIORITY)
+        .Notice(BrKONotice::Always)
+        .Sounds(BrHitRow::COMBO_SOUND, BrNames::Hero::SOUND_HIT2)
+        .SoundsFromHeroesOnly(),
+    StruckHeroRow(BrNames::MSG_HIT_BACK)
+        .Attacker(BrHitAttacker::Hero)
+        .Guard(NOT_FROM_HEROES)
+        .Hit(HitBack)
+        .Priority(BrHitRow::HIT_PRIORITY)
+        .Sounds(BrNames::Hero::SOUND_HIT2, BrNames::Hero::SOUND_HIT2)
+        .KeepsMultiplier(),
+    StruckHeroRow(BrNames::MSG_HIT_JUMP)
+        .Guard(NOT_FROM_HEROES | NOT_WHILE_FALLING)
+        .Hit(HitJump)
+        .Reaction(BrHitReaction::KnockDown)
+        .Notice(BrKONotice::Always)
+        .Impact(Hit3)
+        .Sounds(BrNames::Hero::SOUND_HIT, BrNames::Hero::SOUND_HIT)
+        .SoundsFromHeroesOnly(),
+    StruckHeroRow(BrNames::MSG_HIT_TASER)
+        .Guard(NOT_FROM_HEROES | NOT_WHILE_FALLING)
+        .Hit(HitTaser)
+        .Reaction(BrHitReaction::Electrified)
+        .Priority(BrHitRow::HIT_PRIORITY)
+        .Notice(BrKONotice::Always)
+        .Sounds(BrNames::Hero::SOUND_TASER_IMPACT, BrNames::Hero::SOUND_TASER_IMPACT)
+        .KeepsMultiplier(),
+    StruckHeroRow(BrNames::MSG_HIT_VESPA)
+        .Attacker(BrHitAttacker::Enemy)
+        .Guard(NOT_INVINCIBLE | NOT_WHILE_FALLING)
+        .Hit(Hit1)
+        .Reaction(BrHitReaction::KnockDown)
+        .Notice(BrKONotice::None)
+        .Impact(BrHitRow::NO_IMPACT),
+    StruckHeroRow(BrNames::MSG_HIT_RIOT_CHARGE)
+        .Guard(NOT_INVINCIBLE)
+        .Hit(Hit2)
+        .Sounds(BrNames::Hero::SOUND_HIT2, BrNames::Hero::SOUND_HIT2)
+        .SoundsFromHeroesOnly(),
+    StruckHeroRow(BrNames::MSG_HIT_SPECIAL_SOFT)
+        .Guard(NOT_FROM_HEROES)
+        .Hit(HitSpecialSoft)
+        .Reaction(BrHitReaction::KnockDown)
+        .Notice(BrKONotice::Always),
+    StruckHeroRow(BrNames::MSG_HIT_OBSTACLE_FALL)
+        .Attacker(BrHitAttacker::None)
+        .Guard(NOT_INVINCIBLE | NOT_WHILE_FALLING)
+        .KeepsHeading()
+        .Damage(BrHitDamage::Fixed)
+        .Hit(Hit1)
+        .Reaction(BrHitReaction::KnockDown)
+        .Notice(BrKONotice::None)
+        .Impact(BrHitRow::NO_IMPACT),
+    StruckHeroRow(BrNames::Hero::MSG_HIT_REDORE_SLIDE)
+        .Guard(NOT_INVINCIBLE | NOT_WHILE_FALLING)
+        .KeepsHeading()
+        .Hit(Hit2)
+        .Reaction(BrHitReaction::KnockDown)
+        .Notice(BrKONotice::None)
+        .Impact(BrHitRow::NO_IMPACT),
+    StruckHeroRow(BrNames::Hero::MSG_HIT_GRENADE)
+        .Guard(NOT_INVINCIBLE | NOT_WHILE_FALLING)
+        .KeepsHeading()
+        .Hit(Hit3)
+        .Reaction(BrHitReaction::KnockDown)
+        .Notice(BrKONotice::None)
+        .Impact(BrHitRow::NO_IMPACT),
+    StruckHeroRow(BrNames::MSG_HIT_HELICO)
+        .Attacker(BrHitAttacker::Enemy)
+        .Guard(NOT_INVINCIBLE | NOT_WHILE_FALLING)
+        .Hit(Hit1)
+        .Reaction(BrHitReaction::KnockDown)
+        .Notice(BrKONotice::None)
+        .Impact(BrHitRow::NO_IMPACT),
+    StruckHeroRow(BrNames::MSG_HIT_ZEV_END_COMBO)
+        .Attacker(BrHitAttacker::Enemy)
+        .Guard(NOT_INVINCIBLE | NOT_WHILE_FALLING)
+        .Hit(Hit1)
+        .Reaction(BrHitReaction::KnockDown)
+        .Notice(BrKONotice::None),
+    StruckHeroRow(BrNames::MSG_HIT_ZEV_COMBO)
+        .Attacker(BrHitAttacker::Enemy)
+        .Guard(NOT_INVINCIBLE)
+        .EvenWithDamageOff()
+        .Hit(Hit1)
+        .Sounds(BrNames::Hero::SOUND_TAKE_HIT, BrNames::Hero::SOUND_TAKE_HIT),
+    StruckHeroRow(BrNames::MSG_HIT_ZEV_POWER)
+        .Attacker(BrHitAttacker::Enemy)
+        .Guard(NOT_INVINCIBLE)
+        .EvenWithDamageOff()
+        .KeepsHeading()
+        .Damage(BrHitDamage::Empty)
+        .Hit(Hit1)
+        .Reaction(BrHitReaction::KnockDown)
+        .Impact(Hit3)
+        .Sounds(BrNames::Hero::SOUND_TAKE_HIT, BrNames::Hero::SOUND_TAKE_HIT),
+    StruckHeroRow(BrNames::MSG_HIT_FALL)
+        .Attacker(BrHitAttacker::Enemy)
+        .Guard(NOT_INVINCIBLE | NOT_WHILE_FALLING)
+        .KeepsHeading()
+        .Hit(HitFall)
+        .Reaction(BrHitReaction::KnockDown)
+        .Notice(BrKONotice::None)
+        .Impact(BrHitRow::NO_IMPACT),
+    StruckHeroRow(BrNames::MSG_HIT_SNIPER)
+        .Attacker(BrHitAttacker::None)
+        .Guard(NOT_INVINCIBLE)
+        .OnlyFrom(TYPE_SNIPER_SCRIPT)
+        .KeepsHeading()
+        .Damage(BrHitDamage::Fixed)
+        .Hit(Hit1)
+        .Notice(BrKONotice::None)
+        .Impact(BrHitRow::NO_IMPACT),
 };
-// clang-format on
 
 void PlayGameSound(BrWorld const& world, NoxUnicode const& name)
 {
@@ -160,37 +227,32 @@ bool BrPlayer::HandleHit(NoxMessage* message)
     BrWorld& world = GetWorld();
     NoxUnicode const name = message->GetMessage();
     NoxGameAsset* sender = message->GetSender();
-    auto* character = dynamic_cast<BrCharacter*>(sender);
     auto* heroSender = dynamic_cast<BrPlayer*>(sender);
     NoxTStateMachine<NoxGameAsset>* machine = GetStateMachine();
     NoxTState<NoxGameAsset>* current = machine != nullptr ? machine->GetCurrentState() : nullptr;
     bool const falling = dynamic_cast<BrCharacterStateFall*>(current) != nullptr;
 
-    for (BrHitRow const& row : HIT_ROWS)
+    for (BrHitRow const& row : HERO_HIT_ROWS)
     {
         if (name != row.message)
             continue;
-        if (row.invincibilityGate && GetInvincible())
+        if (HasGuard(row.guard, BrHitGuard::NotInvincible) && GetInvincible())
             continue;
-        if (row.friendlyFireGate && heroSender != nullptr && !world.IsFriendlyFire())
+        if (HasGuard(row.guard, BrHitGuard::NotInPain) && dynamic_cast<BrCharacterStateInPain*>(current))
             continue;
-        if (row.damageGate && !world.IsDamageOn())
+        if (HasGuard(row.guard, BrHitGuard::NotFromHeroes) && heroSender != nullptr &&
+            !world.IsFriendlyFire())
             continue;
-        if (std::strcmp(row.message, BrNames::MSG_HIT_SNIPER) == 0 &&
-            (sender == nullptr || sender->GetType() != TYPE_SNIPER_SCRIPT))
+        if (row.damageSwitch && !world.IsDamageOn())
+            continue;
+        if (row.senderType != nullptr && (sender == nullptr || sender->GetType() != row.senderType))
             return true;
         // The rows that read the attacker do nothing without one of the right kind: no sender of the game
         // sends these hits otherwise.
-        BrCharacter* attacker = nullptr;
-        if (row.attacker == BrAttacker::Character)
-            attacker = character;
-        else if (row.attacker == BrAttacker::Enemy)
-            attacker = dynamic_cast<BrEnemy*>(sender);
-        else if (row.attacker == BrAttacker::Hero)
-            attacker = heroSender;
-        if (row.attacker != BrAttacker::None && attacker == nullptr)
+        BrCharacter* attacker = BrHitRow::AttackerOf(row.attacker, sender);
+        if (row.attacker != BrHitAttacker::None && attacker == nullptr)
             return true;
-        if (row.ignoredWhileFalling && falling)
+        if (HasGuard(row.guard, BrHitGuard::NotWhileFalling) && falling)
             return true;
 
         if (row.turn)
@@ -198,42 +260,42 @@ bool BrPlayer::HandleHit(NoxMessage* message)
             NoxVector3D const heading = attacker->GetDirection();
             SetDirection(NoxVector3D(-heading.GetX(), heading.GetY(), heading.GetZ()));
         }
-        eBrHits const kind = row.damage == BrDamage::DefaultHit ? attacker->GetCurrentDafaultHit() : row.kind;
+        eBrHits const kind = row.hit == BrHitRow::DEFAULT_HIT ? attacker->GetCurrentDafaultHit()
+                                                              : static_cast<eBrHits>(row.hit);
         int const toughness = GetCurrentToughness();
-        if (row.damage == BrDamage::Empty)
+        if (row.damage == BrHitDamage::Empty)
             SetCurrentHitPoints(0);
         else
         {
-            int const power = row.damage == BrDamage::Fixed ? BrGameConstants::FIXED_HAZARD_DAMAGE
-                                                            : attacker->GetHitPower(kind);
-            if (power > toughness)
+            int const power = row.damage == BrHitDamage::Fixed ? BrGameConstants::FIXED_HAZARD_DAMAGE
+                                                               : attacker->GetHitPower(kind);
+            if (row.damage == BrHitDamage::Full)
+                SetCurrentHitPoints(GetCurrentHitPoints() - power);
+            else if (power > toughness)
                 SetCurrentHitPoints(GetCurrentHitPoints() - (power - toughness));
         }
         bool const noHP = GetCurrentHitPoints() <= 0;
 
-        if (row.sound == BrSound::Taser)
-            PlayGameSound(world, NoxUnicode(BrNames::Hero::SOUND_TASER_IMPACT));
-
         bool knockDown = false;
         switch (row.reaction)
         {
-        case BrReaction::Hit1:
-            knockDown = noHP || (sender != nullptr && sender->GetType() == TYPE_FREDORE);
-            break;
-        case BrReaction::StaggerOrDown:
+        case BrHitReaction::Stagger:
             knockDown = noHP;
             break;
-        case BrReaction::ComboFinisher:
-            knockDown = noHP || (heroSender != nullptr &&
-                                 heroSender->GetComboHitCount() <= (row.kind == Hit3 ? 3 : 4));
+        case BrHitReaction::FRedoreKnocksDown:
+            knockDown = noHP || (sender != nullptr && sender->GetType() == TYPE_FREDORE);
             break;
-        case BrReaction::KnockDown:
-        case BrReaction::Taser:
+        case BrHitReaction::ComboFinisher:
+            knockDown = noHP || (heroSender != nullptr &&
+                                 heroSender->GetComboHitCount() <= (row.hit == Hit3 ? 3 : 4));
+            break;
+        case BrHitReaction::KnockDown:
+        case BrHitReaction::Electrified:
             knockDown = true;
             break;
         }
         bool fallRequested = false;
-        if (row.reaction == BrReaction::Taser)
+        if (row.reaction == BrHitReaction::Electrified)
         {
             machine->ChangeState(new BrCharacterStateFall(this, row.priority, false, true));
             fallRequested = true;
@@ -248,7 +310,7 @@ bool BrPlayer::HandleHit(NoxMessage* message)
         }
         else if (auto* pain = dynamic_cast<BrCharacterStateInPain*>(current))
         {
-            if (row.reaction != BrReaction::Hit1)
+            if (row.resetPain)
                 pain->ResetPainTime();
         }
         else
@@ -256,39 +318,19 @@ bool BrPlayer::HandleHit(NoxMessage* message)
             machine->ChangeState(new BrCharacterStateInPain(this, row.priority));
         }
 
-        if (row.sound == BrSound::ComboIfHero && heroSender != nullptr)
-            PlayGameSound(world, knockDown ? heroSender->GetType() + BrNames::Hero::SOUND_COMBO_SUFFIX
-                                           : NoxUnicode(BrNames::Hero::SOUND_HIT2));
-
-        bool const notify = (row.notice == BrKONotice::WithFall && fallRequested && noHP) ||
-                            (row.notice == BrKONotice::WhenNoHPLeft && noHP);
+        bool const notify = (row.notice == BrKONotice::NewFall && fallRequested && noHP) ||
+                            (row.notice == BrKONotice::Always && noHP);
         if (notify && attacker != nullptr)
             world.Send(this, attacker, BrNames::MSG_KO);
 
-        int const impact = row.impact == -2 ? static_cast<int>(kind) : row.impact;
-        if (impact >= 0 && attacker != nullptr)
+        int const impact = row.impact == BrHitRow::SAME_AS_HIT ? static_cast<int>(kind) : row.impact;
+        if (impact != BrHitRow::NO_IMPACT && attacker != nullptr)
             PlayHitImpact(attacker, impact);
 
-        switch (row.sound)
-        {
-        case BrSound::HitIfHero:
-            if (heroSender != nullptr)
-                PlayGameSound(world, NoxUnicode(BrNames::Hero::SOUND_HIT));
-            break;
-        case BrSound::Hit2IfHero:
-            if (heroSender != nullptr)
-                PlayGameSound(world, NoxUnicode(BrNames::Hero::SOUND_HIT2));
-            break;
-        case BrSound::Hit2:
-            PlayGameSound(world, NoxUnicode(BrNames::Hero::SOUND_HIT2));
-            break;
-        case BrSound::TakeHit:
-            PlayBrSound(NoxUnicode(BrNames::Hero::SOUND_TAKE_HIT));
-            break;
-        default:
-            break;
-        }
-        if (row.losesMultiplier)
+        char const* sound = knockDown ? row.fallSound : row.painSound;
+        if (sound != nullptr && (!row.soundsFromHeroesOnly || heroSender != nullptr))
+            PlayGameSound(world, BrHitRow::SoundName(sound, sender));
+        if (row.resetsMultiplier)
             ResetScoreMultiplier();
         return true;
     }

@@ -22,6 +22,7 @@ struct ReachCase
     bool centroids; // between ground-polygon centres
     float range;    // world units
     bool expected;
+    bool strictBand = false; // the tolerance itself is off the band
 };
 
 const ReachCase CASES[] = {
@@ -37,6 +38,10 @@ const ReachCase CASES[] = {
      100.0f, true},
     {"a depth gap of 10 is beyond a tolerance of 5", 20.0f, 25.0f, 5.0f, false, BrReach::Side::Front, false,
      100.0f, false},
+    {"a depth gap of 5 is beyond a strict tolerance of 5", 20.0f, 20.0f, 5.0f, false, BrReach::Side::Front,
+     false, 100.0f, false, true},
+    {"a depth gap of 3 is within a strict tolerance of 5", 60.0f, 18.0f, 5.0f, false, BrReach::Side::Front,
+     false, 100.0f, true, true},
     {"an infinite tolerance drops the band test", 20.0f, 300.0f, INF, false, BrReach::Side::Front, false,
      400.0f, true},
     {"an infinite tolerance still needs the range", 20.0f, 300.0f, INF, false, BrReach::Side::Front, false,
@@ -67,6 +72,7 @@ TEST_P(BrReachOptions, DecidesWhetherTheBlowMeetsTheTarget)
 
     BrReach reach(c.range);
     reach.bandGap = c.bandGap;
+    reach.strictBand = c.strictBand;
     reach.strict = c.strict;
     reach.side = c.side;
     reach.betweenCentroids = c.centroids;

@@ -7,6 +7,12 @@
 class BrAIStateRiotCopBlock : public BrAIState
 {
 public:
+    static constexpr float BLOCK_TIME = 0.5f;           // seconds without a hit
+    static constexpr float BLOCK_TIME_AFTER_HIT = 1.0f; // seconds after each blocked hit
+    static constexpr int BREAK_OUT_HITS = 6;            // blocked hits before he charges out
+    static constexpr float BREAK_OUT_DISTANCE = 100.0f; // world units
+    static constexpr int SHIELD_PRIORITY = 5;           // of the character state
+
     explicit BrAIStateRiotCopBlock(BrEnemy* owner);
     BrAIStateRiotCopBlock(BrEnemy* owner, int priority);
     BrAIStateRiotCopBlock(BrAIStateRiotCopBlock const&) = delete;

@@ -8,6 +8,9 @@
 class BrAIStateRiotCopCharge : public BrAIState
 {
 public:
+    static constexpr float CHARGE_INVINCIBILITY = 100.0f;     // seconds, renewed every frame of the charge
+    static constexpr float AFTER_CHARGE_INVINCIBILITY = 0.1f; // seconds
+
     BrAIStateRiotCopCharge(BrEnemy* owner, NoxVector3D const& direction, float distance);
     BrAIStateRiotCopCharge(BrAIStateRiotCopCharge const&) = delete;
     BrAIStateRiotCopCharge& operator=(BrAIStateRiotCopCharge const&) = delete;

@@ -10,6 +10,17 @@ class BrPlayer;
 class BrAIStateRiotCopDecide final : public BrAIStateDecide
 {
 public:
+    static constexpr float THINKING_TIME = 1.5f;              // seconds
+    static constexpr int CROWD_DELAYS = 5;                    // the crowd rule waits 1 to 5 whole seconds
+    static constexpr float PAIR_DISTANCE = 200.0f;            // world units between the two heroes
+    static constexpr float PAIR_TIME = 3.0f;                  // seconds
+    static constexpr float CROWD_DISTANCE = 250.0f;           // world units around a hero
+    static constexpr int CROWD_COUNT = 3;                     // enemies in play, the riot cop included
+    static constexpr float LINE_UP_DISTANCE = 250.0f;         // world units
+    static constexpr float LINE_UP_TIME = 0.25f;              // seconds
+    static constexpr float CHARGE_BEYOND = 200.0f;            // world units past the hero
+    static constexpr float ONE_WAY_CHARGE_DISTANCE = 1000.0f; // world units, AI mode 1
+
     explicit BrAIStateRiotCopDecide(BrEnemy* owner);
     BrAIStateRiotCopDecide(BrAIStateRiotCopDecide const&) = delete;
     BrAIStateRiotCopDecide& operator=(BrAIStateRiotCopDecide const&) = delete;

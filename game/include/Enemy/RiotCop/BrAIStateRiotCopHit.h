@@ -10,6 +10,10 @@ class NoxSpriteAnimationPlayer;
 class BrAIStateRiotCopHit : public BrAIState
 {
 public:
+    static constexpr float STRIKE_MARGIN =
+        10.0f; // world units inside the Hit1 reach where the cop stops to strike
+    static constexpr int BLOWS_IN_A_ROW = 3; // blows at most before he decides again
+
     BrAIStateRiotCopHit(BrEnemy* owner, BrPlayer* player);
     BrAIStateRiotCopHit(BrAIStateRiotCopHit const&) = delete;
     BrAIStateRiotCopHit& operator=(BrAIStateRiotCopHit const&) = delete;

@@ -13,6 +13,14 @@ class BrSteeringBehavoirCharge;
 class BrRiotCop : public BrEnemy
 {
 public:
+    static constexpr float PURSUIT_MARGIN =
+        50.0f; // world units inside the Hit1 reach where the approach stops
+    static constexpr int BLOCK_PRIORITY =
+        6;                                  // of the AI block state: the shield outranks the calm after a hit
+    static constexpr int CALM_PRIORITY = 5; // of the AI idle after a hit
+    static constexpr int LOW_HEALTH_BLOCK_MASK = 3; // one chance in four
+    static constexpr int BLOCK_CHANCE = 5;          // one chance in five
+
     using BrEnemy::Create;
 
     BrRiotCop();
@@ -37,7 +45,10 @@ public:
     // Chances to block offered so far.
     unsigned int GetBlockTryCount() const { return m_BlockTries; }
 
-    BrSteeringBehaviorPursuitOffset* GetPuisuitOffsetBehavior() const { return m_pPursuitOffsetBehavior.get(); }
+    BrSteeringBehaviorPursuitOffset* GetPuisuitOffsetBehavior() const
+    {
+        return m_pPursuitOffsetBehavior.get();
+    }
     BrSteeringBehavoirCharge* GetChargeBehavior() const { return m_pChargeBehavior.get(); }
     bool GetFirstAttack() const { return m_bFirstAttack; }
     void SetFirstAttack(bool first) { m_bFirstAttack = first; }

@@ -2,6 +2,7 @@
 
 #include "BrCharacterState.h"
 
+class BrSchuld;
 class NoxSpriteAnimationPlayer;
 
 // What the Schuld's bursts share: he raises his gun, fires one shot as each cycle of the looping shot
@@ -26,6 +27,7 @@ public:
     // The shot of this cycle, once its frame is reached.
     void FireIfDue();
 
+    BrSchuld* GetSchuld() const;
     int GetShotCount() const { return m_ShotCount; }
     int GetShotsLeft() const { return m_ShotsLeft; }
     bool GetFired() const { return m_Fired; }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class BrWayPoint;
+struct BrReach;
 class NoxSteeringBehaviorArrive;
 class NoxSteeringBehaviorEvade;
 struct BrSchuldDesc;
@@ -21,8 +22,8 @@ public:
     static constexpr int HITS_PER_SPELL = 5;               // counted hits before a spell of invincibility
     static constexpr float HIT_SPELL_INVINCIBILITY = 5.0f; // seconds, without blinking
     static constexpr float RELOAD_INVINCIBILITY = 0.1f;    // seconds, as a reload starts
-    static constexpr float RETRY_DELAY = 1e-4f;           // seconds: a refused shot is asked for at the next frame
-    static constexpr int MAX_AI_MODE = 1;                  // 0: way points, 1: volleys and sprays
+    static constexpr float RETRY_DELAY = 1e-4f; // seconds: a refused shot is asked for at the next frame
+    static constexpr int MAX_AI_MODE = 1;       // 0: way points, 1: volleys and sprays
 
     BrSchuld();
     ~BrSchuld() override;
@@ -55,6 +56,10 @@ public:
     bool ReloadIfEmpty();
     // Seconds before the next burst: 1.00 to 1.99.
     static float DrawShotDelay();
+
+    // The reach of his shots: every hero within the range on either side, whether standing, down, in the
+    // air or invincible (the hero's hit rows sort that out), at any depth; props are not hit.
+    static BrReach ShotReach(float range);
 
     // Turns him toward x = 0 (to the right when he stands on it).
     void FaceCentre();

@@ -9,6 +9,9 @@
 class BrAIStateZEVAttack2 : public BrAIState
 {
 public:
+    static constexpr float SLIDE_SPEED = 350.0f;          // world units per second
+    static constexpr float SLIDE_APPROACH_MARGIN = 10.0f; // world units inside the Hit2 reach
+
     explicit BrAIStateZEVAttack2(BrEnemy* owner);
     BrAIStateZEVAttack2(BrAIStateZEVAttack2 const&) = delete;
     BrAIStateZEVAttack2& operator=(BrAIStateZEVAttack2 const&) = delete;

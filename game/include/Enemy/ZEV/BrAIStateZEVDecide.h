@@ -7,6 +7,11 @@
 class BrAIStateZEVDecide final : public BrAIStateDecide
 {
 public:
+    static constexpr int THINKING_STEPS = 10;        // 0.2 to 1.1 s in steps of 0.1 s
+    static constexpr float THINKING_STEP = 0.1f;     // seconds
+    static constexpr float SHORTEST_THINKING = 0.2f; // seconds
+    static constexpr int ATTACK_KINDS = 3;           // the three attacks drawn among
+
     explicit BrAIStateZEVDecide(BrEnemy* owner);
     BrAIStateZEVDecide(BrAIStateZEVDecide const&) = delete;
     BrAIStateZEVDecide& operator=(BrAIStateZEVDecide const&) = delete;

@@ -13,6 +13,9 @@ class NoxSpriteAnimationPlayer;
 class BrAIStateZEVStrikeAttack : public BrAIState
 {
 public:
+    static constexpr float STRIKE_APPROACH_MARGIN =
+        10.0f; // world units inside the reach where the walk stops
+
     BrAIStateZEVStrikeAttack(BrAIStateZEVStrikeAttack const&) = delete;
     BrAIStateZEVStrikeAttack& operator=(BrAIStateZEVStrikeAttack const&) = delete;
     ~BrAIStateZEVStrikeAttack() override;

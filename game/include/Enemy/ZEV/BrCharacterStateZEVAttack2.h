@@ -10,6 +10,9 @@
 class BrCharacterStateZEVAttack2 : public BrCharacterState
 {
 public:
+    static constexpr unsigned int CRY_FRAME = 4; // of the start animation
+    static constexpr float SLIDE_REACH = 200.0f; // world units, on either side
+
     explicit BrCharacterStateZEVAttack2(BrCharacter* owner);
     BrCharacterStateZEVAttack2(BrCharacter* owner, int priority);
     BrCharacterStateZEVAttack2(BrCharacterStateZEVAttack2 const&) = delete;

@@ -6,6 +6,8 @@
 class BrCharacterStateZEVAttack3 : public BrCharacterStateBlows
 {
 public:
+    static constexpr unsigned int POWER_FRAME = 7; // of the power animation, when the blow lands
+
     explicit BrCharacterStateZEVAttack3(BrCharacter* owner);
     BrCharacterStateZEVAttack3(BrCharacter* owner, int priority);
     ~BrCharacterStateZEVAttack3() override;

@@ -8,15 +8,6 @@
 #include "BrEnemyRoster.h"
 #include "NoxTStateMachine.h"
 
-namespace
-{
-constexpr float kBlockTime = 0.5f;         // seconds without a hit
-constexpr float kBlockTimeAfterHit = 1.0f; // seconds after each blocked hit
-constexpr int kBreakOutHits = 6;
-constexpr float kBreakOutDistance = 100.0f; // world units
-constexpr int kShieldPriority = 5;
-} // namespace
-
 BrAIStateRiotCopBlock::BrAIStateRiotCopBlock(BrEnemy* owner)
     : BrAIState(owner), m_fBlockTime(0.0f), m_iBlockedHits(0)
 {
@@ -32,7 +23,7 @@ BrAIStateRiotCopBlock::~BrAIStateRiotCopBlock() = default;
 void BrAIStateRiotCopBlock::Enter()
 {
     m_iBlockedHits = 0;
-    m_fBlockTime = kBlockTime;
+    m_fBlockTime = BLOCK_TIME;
     // The blow that made him raise it knocked him out first: no shield over his fall.
     if (m_pOwner->GetCurrentHitPoints() <= 0)
     {
@@ -40,7 +31,7 @@ void BrAIStateRiotCopBlock::Enter()
         return;
     }
     m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
-    m_pOwner->RequestCharacterState(new BrCharacterStateRiotCopBlock(m_pOwner, kShieldPriority));
+    m_pOwner->RequestCharacterState(new BrCharacterStateRiotCopBlock(m_pOwner, SHIELD_PRIORITY));
 }
 
 void BrAIStateRiotCopBlock::Update(float dt)
@@ -59,10 +50,10 @@ void BrAIStateRiotCopBlock::Hit()
         dynamic_cast<BrCharacterStateRiotCopBlock*>(m_pOwner->GetStateMachine()->GetCurrentState());
     if (shield == nullptr)
         return;
-    if (++m_iBlockedHits == kBreakOutHits)
+    if (++m_iBlockedHits == BREAK_OUT_HITS)
         m_pOwner->RequestAIState(new BrAIStateRiotCopCharge(
-            m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner), kBreakOutDistance));
-    m_fBlockTime = kBlockTimeAfterHit;
+            m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner), BREAK_OUT_DISTANCE));
+    m_fBlockTime = BLOCK_TIME_AFTER_HIT;
     shield->Hit();
 }
 

@@ -6,12 +6,6 @@
 #include "BrRiotCop.h"
 #include "BrSteeringBehavoirCharge.h"
 
-namespace
-{
-constexpr float kChargeInvincibility = 100.0f;    // seconds, renewed every frame of the charge
-constexpr float kAfterChargeInvincibility = 0.1f; // seconds
-} // namespace
-
 BrAIStateRiotCopCharge::BrAIStateRiotCopCharge(BrEnemy* owner, NoxVector3D const& direction, float distance)
     : BrAIState(owner), m_vDirection(direction), m_fDistance(distance)
 {
@@ -40,7 +34,7 @@ void BrAIStateRiotCopCharge::Update(float)
     m_vDirection = NoxVector3D(m_vDirection.GetX() > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
     if (BrSteeringBehavoirCharge* charge = static_cast<BrRiotCop*>(m_pOwner)->GetChargeBehavior())
         charge->SetChargeDirection(m_vDirection);
-    m_pOwner->SetInvincible(kChargeInvincibility, false);
+    m_pOwner->SetInvincible(CHARGE_INVINCIBILITY, false);
     if ((m_pOwner->GetPosition() - m_vStartPosition).Length() < m_fDistance)
         return;
     if (m_pOwner->GetAIMode() == 1)
@@ -57,5 +51,5 @@ void BrAIStateRiotCopCharge::Update(float)
 void BrAIStateRiotCopCharge::Exit()
 {
     m_pOwner->RemoveSteering(static_cast<BrRiotCop*>(m_pOwner)->GetChargeBehavior());
-    m_pOwner->SetInvincible(kAfterChargeInvincibility, false);
+    m_pOwner->SetInvincible(AFTER_CHARGE_INVINCIBILITY, false);
 }

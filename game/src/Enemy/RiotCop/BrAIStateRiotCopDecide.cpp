@@ -9,20 +9,6 @@
 #include "BrWorld.h"
 #include "NoxRandom.h"
 
-namespace
-{
-constexpr float kThinkingTime = 1.5f;            // seconds
-constexpr int kCrowdDelays = 5;                  // the crowd rule waits 1 to 5 whole seconds
-constexpr float kPairDistance = 200.0f;          // world units between the two heroes
-constexpr float kPairTime = 3.0f;                // seconds
-constexpr float kCrowdDistance = 250.0f;         // world units around a hero
-constexpr int kCrowdCount = 3;                   // enemies in play, the riot cop included
-constexpr float kLineUpDistance = 250.0f;        // world units
-constexpr float kLineUpTime = 0.25f;             // seconds
-constexpr float kChargeBeyond = 200.0f;          // world units past the hero
-constexpr float kOneWayChargeDistance = 1000.0f; // world units, AI mode 1
-} // namespace
-
 BrAIStateRiotCopDecide::BrAIStateRiotCopDecide(BrEnemy* owner)
     : BrAIStateDecide(owner), m_fPlayersCloseTime(0.0f), m_fCrowdCheckDelay(0.0f), m_fLineUpTime(0.0f),
       m_bLineUpCheck(false)
@@ -38,7 +24,7 @@ void BrAIStateRiotCopDecide::Enter()
     if (m_pOwner->GetAIMode() == 1)
     {
         m_pOwner->RequestAIState(new BrAIStateRiotCopCharge(
-            m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner), kOneWayChargeDistance));
+            m_pOwner, BrEnemyRoster::TowardsScreenCentre(m_pOwner), ONE_WAY_CHARGE_DISTANCE));
         return;
     }
     auto* cop = static_cast<BrRiotCop*>(m_pOwner);
@@ -47,8 +33,8 @@ void BrAIStateRiotCopDecide::Enter()
         EndThinkingTime();
         cop->SetFirstAttack(false);
     }
-    StartThinking(kThinkingTime);
-    m_fCrowdCheckDelay = static_cast<float>(NoxRandom::Next() % kCrowdDelays + 1);
+    StartThinking(THINKING_TIME);
+    m_fCrowdCheckDelay = static_cast<float>(NoxRandom::Next() % CROWD_DELAYS + 1);
     m_fPlayersCloseTime = 0.0f;
     m_fLineUpTime = 0.0f;
     m_bLineUpCheck = NoxRandom::Next() % 2 == 1;
@@ -72,10 +58,10 @@ bool BrAIStateRiotCopDecide::PairRule(float dt)
     BrWorld& world = m_pOwner->GetWorld();
     if (world.CountPlayers() <= 1)
         return false;
-    if (BrEnemyRoster::DistanceTo(world.PlayerAt(0), world.PlayerAt(1)) >= kPairDistance)
+    if (BrEnemyRoster::DistanceTo(world.PlayerAt(0), world.PlayerAt(1)) >= PAIR_DISTANCE)
         return false;
     m_fPlayersCloseTime += dt;
-    if (m_fPlayersCloseTime >= kPairTime)
+    if (m_fPlayersCloseTime >= PAIR_TIME)
         ChargeAt(m_pOwner->ComputeClosestPlayer());
     return true;
 }
@@ -95,9 +81,9 @@ bool BrAIStateRiotCopDecide::CrowdRule(float dt)
         for (BrEnemy* enemy : BrEnemy::GetInstances())
         {
             // Enemies held hidden, gone off the scene or down take no part in the crowd.
-            if (!BrEnemyRoster::IsInPlay(enemy) || BrEnemyRoster::DistanceTo(enemy, player) >= kCrowdDistance)
+            if (!BrEnemyRoster::IsInPlay(enemy) || BrEnemyRoster::DistanceTo(enemy, player) >= CROWD_DISTANCE)
                 continue;
-            if (++count >= kCrowdCount)
+            if (++count >= CROWD_COUNT)
             {
                 ChargeAt(player);
                 return true;
@@ -116,11 +102,11 @@ bool BrAIStateRiotCopDecide::LineUpRule(float dt)
     {
         BrPlayer* player = world.PlayerAt(i);
         if (player->GetCurrentHitPoints() <= 0 || player->GetInvincible() ||
-            BrEnemyRoster::DistanceTo(m_pOwner, player) >= kLineUpDistance ||
+            BrEnemyRoster::DistanceTo(m_pOwner, player) >= LINE_UP_DISTANCE ||
             !BrEnemyRoster::InLine(m_pOwner, player))
             continue;
         m_fLineUpTime += dt;
-        if (m_fLineUpTime > kLineUpTime)
+        if (m_fLineUpTime > LINE_UP_TIME)
         {
             ChargeAt(player);
             return true;
@@ -136,7 +122,7 @@ void BrAIStateRiotCopDecide::ChargeAt(BrPlayer* player)
         return;
     m_pOwner->RequestAIState(
         new BrAIStateRiotCopCharge(m_pOwner, BrEnemyRoster::DirectionTo(m_pOwner, player),
-                                   BrEnemyRoster::DistanceTo(m_pOwner, player) + kChargeBeyond));
+                                   BrEnemyRoster::DistanceTo(m_pOwner, player) + CHARGE_BEYOND));
 }
 
 void BrAIStateRiotCopDecide::EndThinkingTime()

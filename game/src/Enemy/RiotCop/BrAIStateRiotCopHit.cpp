@@ -3,18 +3,16 @@
 #include "BrAIStateRiotCopDecide.h"
 #include "BrCharacterStateHit1.h"
 #include "BrEnemyRoster.h"
-#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
 #include "BrRiotCop.h"
+#include "BrRiotCopNames.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxTStateMachine.h"
 
 namespace
 {
-constexpr float kStrikeMargin = 10.0f; // world units inside the Hit1 reach where the cop stops to strike
-constexpr int kBlowsInARow = 3;
 
 bool InReachAndLine(BrEnemy* cop, BrPlayer* player)
 {
@@ -37,11 +35,11 @@ void BrAIStateRiotCopHit::Enter()
             static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior())
     {
         pursuit->SetEvader(player);
-        pursuit->SetOffset(m_pOwner->GetHitRange(Hit1) - kStrikeMargin);
+        pursuit->SetOffset(m_pOwner->GetHitRange(Hit1) - STRIKE_MARGIN);
         m_pOwner->AddSteering(pursuit);
     }
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
-        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ANIM_RIOT_COP_HIT), &AnimHitEnd, this);
+        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::RiotCop::ANIM_HIT), &AnimHitEnd, this);
     m_iHitCount = 0;
 }
 
@@ -88,7 +86,7 @@ void BrAIStateRiotCopHit::ComputeContinueHit()
         return;
     }
     ++m_iHitCount;
-    if (InReachAndLine(m_pOwner, player) && m_iHitCount < kBlowsInARow)
+    if (InReachAndLine(m_pOwner, player) && m_iHitCount < BLOWS_IN_A_ROW)
     {
         // The next blow plays the same animation from its start.
         if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
@@ -102,7 +100,7 @@ void BrAIStateRiotCopHit::ComputeContinueHit()
 void BrAIStateRiotCopHit::Exit()
 {
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
-        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::ANIM_RIOT_COP_HIT), &AnimHitEnd, this);
+        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::RiotCop::ANIM_HIT), &AnimHitEnd, this);
     m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
     m_pOwner->RemoveSteering(static_cast<BrRiotCop*>(m_pOwner)->GetPuisuitOffsetBehavior());
 }

@@ -2,7 +2,7 @@
 
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
-#include "BrNames.h"
+#include "BrRiotCopNames.h"
 #include "BrSoundPlayer.h"
 #include "BrWorld.h"
 
@@ -22,8 +22,8 @@ void BrCharacterStateRiotCopBlock::Enter()
     BrCharacterState::Enter();
     BrCharacter* cop = CharacterOf(this);
     const bool right = FacesRight(cop);
-    cop->PlaySpriteAnimation(NoxUnicode(BrNames::ANIM_RIOT_COP_RAISE_SHIELD), right, false,
-                             NoxUnicode(BrNames::ANIM_RIOT_COP_SHIELD), right, false);
+    cop->PlaySpriteAnimation(NoxUnicode(BrNames::RiotCop::ANIM_RAISE_SHIELD), right, false,
+                             NoxUnicode(BrNames::RiotCop::ANIM_SHIELD), right, false);
     cop->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
 }
 
@@ -31,8 +31,8 @@ void BrCharacterStateRiotCopBlock::Hit()
 {
     BrCharacter* cop = CharacterOf(this);
     if (BrSoundPlayer* sounds = cop->GetWorld().Sounds())
-        sounds->PlayBrSound(NoxUnicode(BrNames::SOUND_RIOT_COP_SHIELD));
+        sounds->PlayBrSound(NoxUnicode(BrNames::RiotCop::SOUND_SHIELD));
     const bool right = cop->GetLastHitDirection().GetX() > 0.0f;
-    cop->PlaySpriteAnimation(NoxUnicode(BrNames::ANIM_RIOT_COP_SHIELD_HIT), right, false,
-                             NoxUnicode(BrNames::ANIM_RIOT_COP_SHIELD), right, false);
+    cop->PlaySpriteAnimation(NoxUnicode(BrNames::RiotCop::ANIM_SHIELD_HIT), right, false,
+                             NoxUnicode(BrNames::RiotCop::ANIM_SHIELD), right, false);
 }

@@ -3,6 +3,7 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
+#include "BrRiotCopNames.h"
 #include "BrUnjumpableZone.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -26,10 +27,11 @@ void BrCharacterStateRiotCopCharge::Enter()
 {
     BrCharacterState::Enter();
     BrCharacter* cop = CharacterOf(this);
-    cop->PlayBrSound(NoxUnicode(BrNames::SOUND_RIOT_COP_CHARGE));
-    cop->PlaySpriteAnimation(NoxUnicode(BrNames::ANIM_RIOT_COP_CHARGE), m_vChargeDirection.GetX() > 0.0f, false);
+    cop->PlayBrSound(NoxUnicode(BrNames::RiotCop::SOUND_CHARGE));
+    cop->PlaySpriteAnimation(NoxUnicode(BrNames::RiotCop::ANIM_CHARGE), m_vChargeDirection.GetX() > 0.0f,
+                             false);
     if (NoxSpriteAnimationPlayer* player = cop->GetSpriteAnimationPlayer())
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::ANIM_RIOT_COP_CHARGE), &OnEndAnimCharge, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::RiotCop::ANIM_CHARGE), &OnEndAnimCharge, this);
     m_HitCharacters.clear();
 }
 
@@ -38,7 +40,7 @@ void BrCharacterStateRiotCopCharge::OnEndAnimCharge(NoxSpriteAnimationPlayer*, v
     if (state == nullptr)
         return;
     if (BrCharacter* cop = CharacterOf(static_cast<BrCharacterStateRiotCopCharge*>(state)))
-        cop->StopBrSound(NoxUnicode(BrNames::SOUND_RIOT_COP_CHARGE));
+        cop->StopBrSound(NoxUnicode(BrNames::RiotCop::SOUND_CHARGE));
 }
 
 void BrCharacterStateRiotCopCharge::Update(float dt)
@@ -102,6 +104,7 @@ void BrCharacterStateRiotCopCharge::Exit()
     if (cop == nullptr)
         return;
     if (NoxSpriteAnimationPlayer* player = cop->GetSpriteAnimationPlayer())
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::ANIM_RIOT_COP_CHARGE), &OnEndAnimCharge, this);
-    cop->StopBrSound(NoxUnicode(BrNames::SOUND_RIOT_COP_CHARGE));
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::RiotCop::ANIM_CHARGE), &OnEndAnimCharge,
+                                             this);
+    cop->StopBrSound(NoxUnicode(BrNames::RiotCop::SOUND_CHARGE));
 }

@@ -21,11 +21,6 @@
 
 namespace
 {
-constexpr float kPursuitMargin = 50.0f; // world units inside the Hit1 reach where the approach stops
-constexpr int kBlockPriority = 6;       // the shield outranks the calm after a hit
-constexpr int kCalmPriority = 5;
-constexpr int kLowHealthBlockMask = 3; // one chance in four
-constexpr int kBlockChance = 5;        // one chance in five
 
 // The standard hits, but the special attacks make no sound and any soft special hurts, in pain or not;
 // a helicopter's blow hurts when he is not invincible.
@@ -44,8 +39,7 @@ std::vector<BrEnemyHitRow> const& RiotCopRows()
             if (row.hit == HitSpecialCollab)
                 row.notice = BrKONotice::Always;
         }
-        r.push_back({BrNames::MSG_HIT_HELICO, BrHitAttacker::Character, BrHitGuard::NotInvincible, Hit1,
-                     BrHitDamage::Standard, BrKONotice::NewFall, BrKOMark::None, nullptr, nullptr});
+        r.push_back(BrHitRow::For(BrNames::MSG_HIT_HELICO).Guard(BrHitGuard::NotInvincible).Hit(Hit1));
         return r;
     }();
     return rows;
@@ -66,7 +60,7 @@ void BrRiotCop::Create(BrEnemyDesc* desc)
     BrEnemy::Create(desc);
     if (!m_pPursuitOffsetBehavior)
         m_pPursuitOffsetBehavior = std::make_unique<BrSteeringBehaviorPursuitOffset>();
-    m_pPursuitOffsetBehavior->SetOffset(GetHitRange(Hit1) - kPursuitMargin);
+    m_pPursuitOffsetBehavior->SetOffset(GetHitRange(Hit1) - PURSUIT_MARGIN);
     if (!m_pChargeBehavior)
         m_pChargeBehavior = std::make_unique<BrSteeringBehavoirCharge>();
     // A straight run: it does not turn back at the edge of the view.
@@ -106,9 +100,9 @@ void BrRiotCop::TryBlock()
         return;
     const int r = NoxRandom::Next();
     const bool raise =
-        BrEnemyRoster::IsLowOnHitPoints(this) ? (r & kLowHealthBlockMask) == 0 : r % kBlockChance == 0;
+        BrEnemyRoster::IsLowOnHitPoints(this) ? (r & LOW_HEALTH_BLOCK_MASK) == 0 : r % BLOCK_CHANCE == 0;
     if (raise)
-        RequestAIState(new BrAIStateRiotCopBlock(this, kBlockPriority));
+        RequestAIState(new BrAIStateRiotCopBlock(this, BLOCK_PRIORITY));
 }
 
 bool BrRiotCop::TakesOnShield(NoxMessage* message) const
@@ -137,7 +131,7 @@ void BrRiotCop::Face(BrCharacter* attacker)
 
 void BrRiotCop::Calm()
 {
-    RequestAIState(new BrAIStateIdle(this, kCalmPriority));
+    RequestAIState(new BrAIStateIdle(this, CALM_PRIORITY));
 }
 
 void BrRiotCop::HandleMessage(NoxMessage* message)

@@ -1,7 +1,6 @@
 #include "BrAIStateSchuldAttack1.h"
 
 #include "BrAIStateSchuldAttack2.h"
-#include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateSchuldAttack1.h"
 #include "BrCharacterStateSchuldReload.h"
 #include "BrPlayer.h"

@@ -1,7 +1,6 @@
 #include "BrAIStateSchuldRun.h"
 
 #include "BrAIStateSchuldShoot.h"
-#include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"
@@ -32,7 +31,7 @@ void BrAIStateSchuldRun::Enter()
     }
     schuld->GetArriveBehavior()->SetTarget(target->GetPosition());
     schuld->AddSteering(schuld->GetArriveBehavior());
-    schuld->GetStateMachine()->ChangeState(new BrCharacterStateIdle(schuld));
+    schuld->RequestCharacterState(new BrCharacterStateIdle(schuld));
 }
 
 void BrAIStateSchuldRun::Update(float)

@@ -1,7 +1,6 @@
 #include "BrAIStateSchuldShoot.h"
 
 #include "BrAIStateSchuldRun.h"
-#include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateSchuldShoot.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"

@@ -2,10 +2,11 @@
 
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSchuld.h"
-#include "BrWorld.h"
 
 using namespace BrCharacterStateHelpers;
 
@@ -18,21 +19,15 @@ BrCharacterStateSchuldAttack1::~BrCharacterStateSchuldAttack1() = default;
 
 void BrCharacterStateSchuldAttack1::TurnBeforeBurst()
 {
-    static_cast<BrSchuld*>(GetCharacter())->FaceCentre();
+    GetSchuld()->FaceCentre();
 }
 
 void BrCharacterStateSchuldAttack1::FireShot()
 {
-    BrCharacter* owner = GetCharacter();
-    BrWorld& world = owner->GetWorld();
-    const float range = owner->GetHitRange(Hit1);
-    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
-    {
-        BrPlayer* hero = world.PlayerAt(i);
-        if (hero == nullptr || Distance(hero->GetPosition(), owner->GetPosition()) > range)
-            continue;
-        const float depthGap = hero->ComputeAxisDistance(owner).GetY();
-        if (depthGap > -DEPTH_TOLERANCE && depthGap < DEPTH_TOLERANCE)
-            SendHit(owner, hero, BrNames::MSG_HIT1);
-    }
+    BrSchuld* schuld = GetSchuld();
+    BrReach reach = BrSchuld::ShotReach(schuld->GetHitRange(Hit1));
+    reach.bandGap = DEPTH_TOLERANCE;
+    reach.strictBand = true;
+    for (BrPlayer* hero : BrEnemyRoster::PlayersInReach(schuld, reach))
+        SendHit(schuld, hero, BrNames::MSG_HIT1);
 }

@@ -3,13 +3,17 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
+#include "BrSchuld.h"
 #include "BrSchuldNames.h"
-#include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
+
+#include <limits>
 
 using namespace BrCharacterStateHelpers;
 
@@ -34,8 +38,8 @@ void FrameAttack2AnimCallBack(NoxSpriteAnimationPlayer*, void* data)
 
 void EndAttack2AnimCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
-    BrCharacter* owner = static_cast<BrCharacterStateSchuldAttack2*>(data)->GetCharacter();
-    RequestState(owner, new BrCharacterStateIdle(owner));
+    auto* schuld = static_cast<BrSchuld*>(static_cast<BrCharacterStateSchuldAttack2*>(data)->GetCharacter());
+    schuld->RequestCharacterState(new BrCharacterStateIdle(schuld));
 }
 } // namespace
 
@@ -59,7 +63,7 @@ void BrCharacterStateSchuldAttack2::Enter()
     NoxSpriteAnimationPlayer* player = owner->GetSpriteAnimationPlayer();
     player->AddAnimationEndedCallback(SprayAnimation(), EndAttack2AnimCallBack, this);
     player->AddAnimationFrameStartedCallback(SprayAnimation(), FrameAttack2AnimCallBack, this);
-    owner->GetSteeringBehaviors()->AddSteeringBehavior(owner->GetStopBehavior());
+    static_cast<BrSchuld*>(owner)->AddSteering(owner->GetStopBehavior());
     m_Fired = false;
 }
 
@@ -74,23 +78,20 @@ void BrCharacterStateSchuldAttack2::FireFrame()
     if (m_Fired)
         return;
     m_Fired = true;
-    BrCharacter* owner = GetCharacter();
-    const unsigned int frame = owner->GetSpriteAnimationPlayer()->GetCurrentFrameIndex();
+    auto* schuld = static_cast<BrSchuld*>(GetCharacter());
+    const unsigned int frame = schuld->GetSpriteAnimationPlayer()->GetCurrentFrameIndex();
     for (Window const& window : WINDOWS)
     {
         if (window.frame != frame)
             continue;
-        owner->PlayBrSound(NoxUnicode(BrNames::Schuld::SOUND_SPRAY));
-        BrWorld& world = owner->GetWorld();
-        for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+        schuld->PlayBrSound(NoxUnicode(BrNames::Schuld::SOUND_SPRAY));
+        const BrReach anywhere = BrSchuld::ShotReach(std::numeric_limits<float>::infinity());
+        for (BrPlayer* hero : BrEnemyRoster::PlayersInReach(schuld, anywhere))
         {
-            BrPlayer* hero = world.PlayerAt(i);
-            if (hero == nullptr)
-                continue;
-            NoxVector3D direction = hero->GetPosition() - owner->GetPosition();
+            NoxVector3D direction = hero->GetPosition() - schuld->GetPosition();
             direction.Normalize();
             if (window.low <= direction.GetX() && direction.GetX() <= window.high)
-                SendHit(owner, hero, BrNames::MSG_HIT1);
+                SendHit(schuld, hero, BrNames::MSG_HIT1);
         }
         return;
     }
@@ -102,5 +103,5 @@ void BrCharacterStateSchuldAttack2::Exit()
     NoxSpriteAnimationPlayer* player = owner->GetSpriteAnimationPlayer();
     player->RemoveAnimationEndedCallback(SprayAnimation(), EndAttack2AnimCallBack, this);
     player->RemoveAnimationFrameStartedCallback(SprayAnimation(), FrameAttack2AnimCallBack, this);
-    owner->GetSteeringBehaviors()->RemoveSteeringBehavior(owner->GetStopBehavior());
+    static_cast<BrSchuld*>(owner)->RemoveSteering(owner->GetStopBehavior());
 }

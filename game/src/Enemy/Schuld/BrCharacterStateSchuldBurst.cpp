@@ -3,6 +3,7 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
+#include "BrSchuld.h"
 #include "BrSchuldNames.h"
 #include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
@@ -43,8 +44,8 @@ void FrameShotCallBack(NoxSpriteAnimationPlayer*, void* data)
 
 void EndBurstCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
-    BrCharacter* owner = static_cast<BrCharacterStateSchuldBurst*>(data)->GetCharacter();
-    RequestState(owner, new BrCharacterStateIdle(owner));
+    BrSchuld* schuld = static_cast<BrCharacterStateSchuldBurst*>(data)->GetSchuld();
+    schuld->RequestCharacterState(new BrCharacterStateIdle(schuld));
 }
 } // namespace
 
@@ -71,9 +72,14 @@ void BrCharacterStateSchuldBurst::Enter()
     player->AddAnimationEndedCallback(ShotAnimation(), EndShotCallBack, this);
     player->AddAnimationEndedCallback(EndAnimation(), EndBurstCallBack, this);
     player->AddAnimationFrameStartedCallback(ShotAnimation(), FrameShotCallBack, this);
-    owner->GetSteeringBehaviors()->AddSteeringBehavior(owner->GetStopBehavior());
+    GetSchuld()->AddSteering(owner->GetStopBehavior());
     m_Fired = false;
     m_ShotsLeft = m_ShotCount;
+}
+
+BrSchuld* BrCharacterStateSchuldBurst::GetSchuld() const
+{
+    return static_cast<BrSchuld*>(GetCharacter());
 }
 
 void BrCharacterStateSchuldBurst::Update(float dt)
@@ -115,5 +121,5 @@ void BrCharacterStateSchuldBurst::Exit()
     player->RemoveAnimationEndedCallback(ShotAnimation(), EndShotCallBack, this);
     player->RemoveAnimationEndedCallback(EndAnimation(), EndBurstCallBack, this);
     player->RemoveAnimationFrameStartedCallback(ShotAnimation(), FrameShotCallBack, this);
-    owner->GetSteeringBehaviors()->RemoveSteeringBehavior(owner->GetStopBehavior());
+    GetSchuld()->RemoveSteering(owner->GetStopBehavior());
 }

@@ -14,8 +14,8 @@ namespace
 {
 void EndReloadAnimCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
-    BrCharacter* owner = static_cast<BrCharacterStateSchuldReload*>(data)->GetCharacter();
-    RequestState(owner, new BrCharacterStateIdle(owner));
+    auto* schuld = static_cast<BrSchuld*>(static_cast<BrCharacterStateSchuldReload*>(data)->GetCharacter());
+    schuld->RequestCharacterState(new BrCharacterStateIdle(schuld));
 }
 } // namespace
 
@@ -31,7 +31,7 @@ void BrCharacterStateSchuldReload::Enter()
     schuld->PlaySpriteAnimation(NoxUnicode(BrNames::Schuld::ANIM_RELOAD), FacesRight(schuld), false);
     schuld->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD),
                                                                   EndReloadAnimCallBack, this);
-    schuld->GetSteeringBehaviors()->AddSteeringBehavior(schuld->GetStopBehavior());
+    schuld->AddSteering(schuld->GetStopBehavior());
 }
 
 void BrCharacterStateSchuldReload::Update(float dt)
@@ -41,8 +41,8 @@ void BrCharacterStateSchuldReload::Update(float dt)
 
 void BrCharacterStateSchuldReload::Exit()
 {
-    BrCharacter* owner = GetCharacter();
-    owner->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD),
-                                                                    EndReloadAnimCallBack, this);
-    owner->GetSteeringBehaviors()->RemoveSteeringBehavior(owner->GetStopBehavior());
+    auto* schuld = static_cast<BrSchuld*>(GetCharacter());
+    schuld->GetSpriteAnimationPlayer()->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Schuld::ANIM_RELOAD),
+                                                                     EndReloadAnimCallBack, this);
+    schuld->RemoveSteering(schuld->GetStopBehavior());
 }

@@ -1,10 +1,12 @@
 #include "BrCharacterStateSchuldShoot.h"
 
-#include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
+#include "BrSchuld.h"
 #include "BrWorld.h"
 
 #include <vector>
@@ -20,17 +22,11 @@ BrCharacterStateSchuldShoot::~BrCharacterStateSchuldShoot() = default;
 
 void BrCharacterStateSchuldShoot::FireShot()
 {
-    BrCharacter* owner = GetCharacter();
-    BrWorld& world = owner->GetWorld();
-    const NoxVector3D shooter = owner->GetPosition();
-    const float range = owner->GetHitRange(Hit1);
-    std::vector<BrPlayer*> targets;
-    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
-    {
-        BrPlayer* hero = world.PlayerAt(i);
-        if (hero != nullptr && Distance(hero->GetPosition(), shooter) <= range)
-            targets.push_back(hero);
-    }
+    BrSchuld* schuld = GetSchuld();
+    BrWorld& world = schuld->GetWorld();
+    const NoxVector3D shooter = schuld->GetPosition();
+    std::vector<BrPlayer*> targets =
+        BrEnemyRoster::PlayersInReach(schuld, BrSchuld::ShotReach(schuld->GetHitRange(Hit1)));
     for (unsigned int i = 0; i < world.CountObjects() && !targets.empty(); ++i)
     {
         auto* obstacle = dynamic_cast<BrObstacle*>(world.ObjectAt(i));
@@ -49,5 +45,5 @@ void BrCharacterStateSchuldShoot::FireShot()
         }
     }
     for (BrPlayer* hero : targets)
-        SendHit(owner, hero, BrNames::MSG_HIT1);
+        SendHit(schuld, hero, BrNames::MSG_HIT1);
 }

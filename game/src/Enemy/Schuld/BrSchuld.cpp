@@ -4,13 +4,13 @@
 #include "BrAIStateSchuldAttack1.h"
 #include "BrAIStateSchuldRun.h"
 #include "BrCharacterStateEnemyGrabbed.h"
-#include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateSchuldReload.h"
 #include "BrEnemyHitReception.h"
 #include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSchuldDesc.h"
 #include "BrSteeringBehaviorEvade.h"
 #include "BrWayPoint.h"
@@ -22,6 +22,7 @@
 #include "NoxTStateMachine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -102,7 +103,7 @@ void BrSchuld::HandleMessage(NoxMessage* message)
     if (name == BrNames::MSG_GRAB_COMBO_FINISH)
     {
         if (dynamic_cast<BrCharacterStateEnemyGrabbed*>(GetStateMachine()->GetCurrentState()) != nullptr)
-            GetStateMachine()->ChangeState(new BrCharacterStateIdle(this));
+            RequestCharacterState(new BrCharacterStateIdle(this));
         return;
     }
     // A fallen prop does not hurt him.
@@ -152,6 +153,17 @@ bool BrSchuld::ReloadIfEmpty()
 float BrSchuld::DrawShotDelay()
 {
     return static_cast<float>(NoxRandom::Next() % 100) / 100.0f + 1.0f;
+}
+
+BrReach BrSchuld::ShotReach(float range)
+{
+    BrReach reach(range);
+    // Whoever stands there, as for the blows on a line.
+    reach.warning = true;
+    reach.side = BrReach::Side::Any;
+    reach.props = false;
+    reach.bandGap = std::numeric_limits<float>::infinity();
+    return reach;
 }
 
 void BrSchuld::FaceCentre()

@@ -17,7 +17,7 @@ BrAIStateSheperdBreathe::~BrAIStateSheperdBreathe() = default;
 void BrAIStateSheperdBreathe::Enter()
 {
     m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
-    m_pOwner->GetStateMachine()->ChangeState(new BrCharacterStateSheperdBreathe(m_pOwner));
+    m_pOwner->RequestCharacterState(new BrCharacterStateSheperdBreathe(m_pOwner));
     m_BreathTime = BREATH_TIME;
 }
 
@@ -28,7 +28,7 @@ void BrAIStateSheperdBreathe::Update(float dt)
         m_BreathTime -= dt;
         return;
     }
-    m_pOwner->GetStateMachine()->ChangeState(new BrCharacterStateIdle(m_pOwner));
+    m_pOwner->RequestCharacterState(new BrCharacterStateIdle(m_pOwner));
     m_pOwner->RequestAIState(new BrAIStateSheperdDecide(m_pOwner));
 }
 

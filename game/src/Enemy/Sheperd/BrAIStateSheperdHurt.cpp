@@ -18,7 +18,7 @@ void BrAIStateSheperdHurt::Enter()
     m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     m_pOwner->GetSpriteAnimationPlayer()->AddAnimationEndedCallback(NoxUnicode(BrNames::Sheperd::ANIM_HURT),
                                                                     EndAnimCallBack, this);
-    m_pOwner->GetStateMachine()->ChangeState(new BrCharacterStateSheperdHurt(m_pOwner, HURT_PRIORITY));
+    m_pOwner->RequestCharacterState(new BrCharacterStateSheperdHurt(m_pOwner, HURT_PRIORITY));
 }
 
 void BrAIStateSheperdHurt::Exit()

@@ -31,7 +31,7 @@ void BrAIStateSheperdRun::Enter()
 {
     auto* sheperd = static_cast<BrSheperd*>(m_pOwner);
     sheperd->AddSteering(sheperd->GetArriveBehavior());
-    sheperd->GetStateMachine()->ChangeState(new BrCharacterStateSheperdRun(sheperd, RUN_PRIORITY));
+    sheperd->RequestCharacterState(new BrCharacterStateSheperdRun(sheperd, RUN_PRIORITY));
     sheperd->ClosestPathPosition();
     sheperd->GetArriveBehavior()->SetTarget(sheperd->GetPathPosition());
     m_Backwards = (NoxRandom::Next() & 1) != 0;

@@ -131,7 +131,7 @@ void BrSheperd::ObstacleFall(NoxMessage* message)
         // A tough Sheperd takes nothing from a fallen prop; it is never healed by one.
         SetCurrentHitPoints(GetCurrentHitPoints() -
                             std::max(0, OBSTACLE_FALL_DAMAGE - GetCurrentToughness()));
-        GetStateMachine()->ChangeState(new BrCharacterStateFall(this, OBSTACLE_FALL_PRIORITY, false, false));
+        RequestCharacterState(new BrCharacterStateFall(this, OBSTACLE_FALL_PRIORITY, false, false));
         if (GetCurrentHitPoints() < 1)
             BrEnemyHitReception::SendKO(this, message->GetSender());
     }

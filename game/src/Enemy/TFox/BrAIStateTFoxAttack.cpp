@@ -3,9 +3,9 @@
 #include "BrAIStateTFoxDecide.h"
 #include "BrCharacterStateHit1.h"
 #include "BrEnemyRoster.h"
-#include "BrNames.h"
 #include "BrReach.h"
 #include "BrTFox.h"
+#include "BrTFoxNames.h"
 #include "NoxTStateMachine.h"
 
 namespace

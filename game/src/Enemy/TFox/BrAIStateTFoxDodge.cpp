@@ -2,8 +2,8 @@
 
 #include "BrAIStateTFoxDecide.h"
 #include "BrCharacterStateTFoxDodge.h"
-#include "BrNames.h"
 #include "BrTFox.h"
+#include "BrTFoxNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"

@@ -3,12 +3,16 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
-#include "BrNames.h"
+#include "BrTFox.h"
+#include "BrTFoxNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 using namespace BrCharacterStateHelpers;
 
-BrCharacterStateTFoxDodge::BrCharacterStateTFoxDodge(BrCharacter* character) : BrCharacterStateTFoxDodge(character, 0) {}
+BrCharacterStateTFoxDodge::BrCharacterStateTFoxDodge(BrCharacter* character)
+    : BrCharacterStateTFoxDodge(character, 0)
+{
+}
 
 BrCharacterStateTFoxDodge::BrCharacterStateTFoxDodge(BrCharacter* character, int priority)
     : BrCharacterState(character, priority), m_fDodgeTime(0.0f), m_bExitRequest(false)
@@ -26,8 +30,10 @@ void BrCharacterStateTFoxDodge::Enter()
                              NoxUnicode(BrNames::TFox::ANIM_DODGE_DURING), mirror, false);
     if (NoxSpriteAnimationPlayer* player = fox->GetSpriteAnimationPlayer())
     {
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_DURING), EndDodgeCallBack, this);
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_EXIT), EndExitDodgeCallBack, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_DURING), EndDodgeCallBack,
+                                          this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_EXIT), EndExitDodgeCallBack,
+                                          this);
     }
     m_fDodgeTime = DODGE_TIME;
     m_bExitRequest = false;
@@ -54,8 +60,10 @@ void BrCharacterStateTFoxDodge::Exit()
     BrCharacter* fox = CharacterOf(this);
     if (NoxSpriteAnimationPlayer* player = fox->GetSpriteAnimationPlayer())
     {
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_DURING), EndDodgeCallBack, this);
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_EXIT), EndExitDodgeCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_DURING), EndDodgeCallBack,
+                                             this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::TFox::ANIM_DODGE_EXIT), EndExitDodgeCallBack,
+                                             this);
     }
     fox->StopBrSound(NoxUnicode(BrNames::TFox::SOUND_DODGE));
 }
@@ -67,6 +75,6 @@ void BrCharacterStateTFoxDodge::EndDodgeCallBack(NoxSpriteAnimationPlayer*, void
 
 void BrCharacterStateTFoxDodge::EndExitDodgeCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
-    BrCharacter* fox = CharacterOf(static_cast<BrCharacterStateTFoxDodge*>(data));
-    RequestState(fox, new BrCharacterStateIdle(fox));
+    auto* fox = static_cast<BrTFox*>(CharacterOf(static_cast<BrCharacterStateTFoxDodge*>(data)));
+    fox->RequestCharacterState(new BrCharacterStateIdle(fox));
 }

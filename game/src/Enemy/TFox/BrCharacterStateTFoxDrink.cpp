@@ -3,12 +3,15 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
-#include "BrNames.h"
+#include "BrTFox.h"
+#include "BrTFoxNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 using namespace BrCharacterStateHelpers;
 
-BrCharacterStateTFoxDrink::BrCharacterStateTFoxDrink(BrCharacter* character) : BrCharacterState(character, 0) {}
+BrCharacterStateTFoxDrink::BrCharacterStateTFoxDrink(BrCharacter* character) : BrCharacterState(character, 0)
+{
+}
 
 BrCharacterStateTFoxDrink::~BrCharacterStateTFoxDrink() = default;
 
@@ -29,6 +32,6 @@ void BrCharacterStateTFoxDrink::Exit()
 
 void BrCharacterStateTFoxDrink::EndDrinkCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
-    BrCharacter* fox = CharacterOf(static_cast<BrCharacterStateTFoxDrink*>(data));
-    RequestState(fox, new BrCharacterStateIdle(fox));
+    auto* fox = static_cast<BrTFox*>(CharacterOf(static_cast<BrCharacterStateTFoxDrink*>(data)));
+    fox->RequestCharacterState(new BrCharacterStateIdle(fox));
 }

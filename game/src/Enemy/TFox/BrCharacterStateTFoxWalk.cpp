@@ -3,12 +3,15 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateWalk.h"
-#include "BrNames.h"
+#include "BrTFoxNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 using namespace BrCharacterStateHelpers;
 
-BrCharacterStateTFoxWalk::BrCharacterStateTFoxWalk(BrCharacter* character) : BrCharacterStateTFoxWalk(character, 0) {}
+BrCharacterStateTFoxWalk::BrCharacterStateTFoxWalk(BrCharacter* character)
+    : BrCharacterStateTFoxWalk(character, 0)
+{
+}
 
 BrCharacterStateTFoxWalk::BrCharacterStateTFoxWalk(BrCharacter* character, int priority)
     : BrCharacterState(character, priority)

@@ -2,8 +2,8 @@
 
 #include "BrCharacterStateYuppieResurrect.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
-#include "BrNames.h"
 #include "BrYuppie.h"
+#include "BrYuppieNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"

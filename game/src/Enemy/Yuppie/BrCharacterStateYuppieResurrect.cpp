@@ -2,7 +2,7 @@
 
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
-#include "BrNames.h"
+#include "BrYuppieNames.h"
 
 using namespace BrCharacterStateHelpers;
 

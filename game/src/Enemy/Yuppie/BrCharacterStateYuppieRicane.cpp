@@ -1,6 +1,6 @@
 #include "BrCharacterStateYuppieRicane.h"
 
-#include "BrNames.h"
+#include "BrYuppieNames.h"
 
 BrCharacterStateYuppieRicane::BrCharacterStateYuppieRicane(BrCharacter* character)
     : BrCharacterStateYuppieRicane(character, 0)

@@ -4,8 +4,9 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
-#include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrYuppie.h"
+#include "BrYuppieNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 using namespace BrCharacterStateHelpers;
@@ -20,7 +21,8 @@ void BrCharacterStateYuppieTeleport::EndTeleportInCallBack(NoxSpriteAnimationPla
     static_cast<BrCharacterStateYuppieTeleport*>(data)->m_Reappeared = true;
 }
 
-BrCharacterStateYuppieTeleport::BrCharacterStateYuppieTeleport(BrCharacter* character, NoxVector3D const& destination)
+BrCharacterStateYuppieTeleport::BrCharacterStateYuppieTeleport(BrCharacter* character,
+                                                               NoxVector3D const& destination)
     : BrCharacterStateYuppieTeleport(character, 0, destination)
 {
 }
@@ -42,8 +44,10 @@ void BrCharacterStateYuppieTeleport::Enter()
                                 NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), mirror, false);
     if (NoxSpriteAnimationPlayer* player = yuppie->GetSpriteAnimationPlayer())
     {
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT), EndTeleportOutCallBack, this);
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT),
+                                          EndTeleportOutCallBack, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),
+                                          EndTeleportInCallBack, this);
     }
     const NoxUnicode special(BrNames::Yuppie::SOUND_SPECIAL);
     if (yuppie->IsBrSoundPlaying(special))
@@ -59,8 +63,8 @@ void BrCharacterStateYuppieTeleport::Update(float dt)
     m_SinceReappeared += dt;
     if (m_SinceReappeared >= FOLLOW_UP_TIME)
     {
-        BrCharacter* yuppie = CharacterOf(this);
-        RequestState(yuppie, new BrCharacterStateIdle(yuppie));
+        auto* yuppie = static_cast<BrYuppie*>(CharacterOf(this));
+        yuppie->RequestCharacterState(new BrCharacterStateIdle(yuppie));
     }
 }
 
@@ -68,10 +72,10 @@ void BrCharacterStateYuppieTeleport::Exit()
 {
     if (NoxSpriteAnimationPlayer* player = CharacterOf(this)->GetSpriteAnimationPlayer())
     {
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT), EndTeleportOutCallBack,
-                                             this);
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN), EndTeleportInCallBack,
-                                             this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_OUT),
+                                             EndTeleportOutCallBack, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Yuppie::ANIM_TELEPORT_IN),
+                                             EndTeleportInCallBack, this);
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "BrCharacterStateZEVAttack1.h"
 #include "BrEnemy.h"
-#include "BrNames.h"
+#include "BrZEVNames.h"
 
 BrAIStateZEVAttack1::BrAIStateZEVAttack1(BrEnemy* owner, BrPlayer* player)
-    : BrAIStateZEVStrikeAttack(owner, player, Hit1, BrNames::ANIM_ZEV_COMBO)
+    : BrAIStateZEVStrikeAttack(owner, player, Hit1, BrNames::ZEV::ANIM_COMBO)
 {
 }
 

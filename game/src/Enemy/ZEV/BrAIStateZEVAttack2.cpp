@@ -11,12 +11,6 @@
 
 #include <limits>
 
-namespace
-{
-constexpr float kSlideSpeed = 350.0f;         // world units per second
-constexpr float kSlideApproachMargin = 10.0f; // world units inside the Hit2 reach
-} // namespace
-
 BrAIStateZEVAttack2::BrAIStateZEVAttack2(BrEnemy* owner)
     : BrAIState(owner), m_bAttackStarted(false), m_bSliding(false), m_fSlidDistance(0.0f)
 {
@@ -32,7 +26,7 @@ void BrAIStateZEVAttack2::Enter()
         pursuit != nullptr && target != nullptr)
     {
         pursuit->SetEvader(target);
-        pursuit->SetOffset(m_pOwner->GetHitRange(Hit2) - kSlideApproachMargin);
+        pursuit->SetOffset(m_pOwner->GetHitRange(Hit2) - SLIDE_APPROACH_MARGIN);
         m_pOwner->AddSteering(pursuit);
     }
     m_bAttackStarted = false;
@@ -68,8 +62,8 @@ void BrAIStateZEVAttack2::Update(float dt)
         m_bAttackStarted = true;
         return;
     }
-    zev->SetPosition(zev->GetPosition() + m_vSlideDirection * (kSlideSpeed * dt));
-    m_fSlidDistance += kSlideSpeed * dt;
+    zev->SetPosition(zev->GetPosition() + m_vSlideDirection * (SLIDE_SPEED * dt));
+    m_fSlidDistance += SLIDE_SPEED * dt;
     if (m_fSlidDistance > zev->GetHitRange(Hit2))
     {
         zev->RequestCharacterState(new BrCharacterStateIdle(zev));

@@ -2,10 +2,10 @@
 
 #include "BrCharacterStateZEVAttack3.h"
 #include "BrEnemy.h"
-#include "BrNames.h"
+#include "BrZEVNames.h"
 
 BrAIStateZEVAttack3::BrAIStateZEVAttack3(BrEnemy* owner, BrPlayer* player)
-    : BrAIStateZEVStrikeAttack(owner, player, Hit3, BrNames::ANIM_ZEV_POWER)
+    : BrAIStateZEVStrikeAttack(owner, player, Hit3, BrNames::ZEV::ANIM_POWER)
 {
 }
 

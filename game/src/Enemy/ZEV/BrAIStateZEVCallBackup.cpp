@@ -4,8 +4,8 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateZEVCallBackup.h"
 #include "BrEnemyRoster.h"
-#include "BrNames.h"
 #include "BrZEV.h"
+#include "BrZEVNames.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 BrAIStateZEVCallBackup::BrAIStateZEVCallBackup(BrEnemy* owner) : BrAIState(owner) {}
@@ -16,7 +16,7 @@ void BrAIStateZEVCallBackup::Enter()
 {
     m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
-        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ANIM_ZEV_CALL_BACKUP), &EndHitCallBack,
+        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ZEV::ANIM_CALL_BACKUP), &EndHitCallBack,
                                               this);
     // Refused while another change waits (his walk coming to rest), the call is asked for again next frame.
     BrEnemy* zev = m_pOwner;
@@ -35,6 +35,6 @@ void BrAIStateZEVCallBackup::Exit()
 {
     m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
-        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::ANIM_ZEV_CALL_BACKUP), &EndHitCallBack,
+        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::ZEV::ANIM_CALL_BACKUP), &EndHitCallBack,
                                                  this);
 }

@@ -10,14 +10,6 @@
 #include "BrZEV.h"
 #include "NoxRandom.h"
 
-namespace
-{
-constexpr int kThinkingSteps = 10;        // 0.2 to 1.1 s in steps of 0.1 s
-constexpr float kThinkingStep = 0.1f;     // seconds
-constexpr float kShortestThinking = 0.2f; // seconds
-constexpr int kAttackKinds = 3;
-} // namespace
-
 BrAIStateZEVDecide::BrAIStateZEVDecide(BrEnemy* owner) : BrAIStateDecide(owner) {}
 
 BrAIStateZEVDecide::~BrAIStateZEVDecide() = default;
@@ -25,7 +17,7 @@ BrAIStateZEVDecide::~BrAIStateZEVDecide() = default;
 void BrAIStateZEVDecide::Enter()
 {
     m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
-    StartThinking(static_cast<float>(NoxRandom::Next() % kThinkingSteps) * kThinkingStep + kShortestThinking);
+    StartThinking(static_cast<float>(NoxRandom::Next() % THINKING_STEPS) * THINKING_STEP + SHORTEST_THINKING);
 }
 
 void BrAIStateZEVDecide::Update(float dt)
@@ -58,7 +50,7 @@ void BrAIStateZEVDecide::EndThinkingTime()
         m_pOwner->RequestAIState(new BrAIStateZEVCallBackup(m_pOwner));
         return;
     }
-    switch (NoxRandom::Next() % kAttackKinds)
+    switch (NoxRandom::Next() % ATTACK_KINDS)
     {
     case 0:
         m_pOwner->RequestAIState(new BrAIStateZEVAttack1(m_pOwner, target));

@@ -9,11 +9,6 @@
 #include "BrZEV.h"
 #include "NoxSpriteAnimationPlayer.h"
 
-namespace
-{
-constexpr float kStrikeApproachMargin = 10.0f; // world units inside the reach where the walk stops
-} // namespace
-
 BrAIStateZEVStrikeAttack::BrAIStateZEVStrikeAttack(BrEnemy* owner, BrPlayer* player, eBrHits hit,
                                                    char const* animation)
     : BrAIState(owner), m_pPlayer(player), m_bAttackStarted(false), m_Hit(hit), m_Animation(animation)
@@ -32,7 +27,7 @@ void BrAIStateZEVStrikeAttack::Enter()
     m_pOwner->SetAITarget(GetPlayer(), true);
     if (BrSteeringBehaviorPursuitOffset* pursuit = static_cast<BrZEV*>(m_pOwner)->GetPursuitOffsetBehavior())
     {
-        pursuit->SetOffset(m_pOwner->GetHitRange(m_Hit) - kStrikeApproachMargin);
+        pursuit->SetOffset(m_pOwner->GetHitRange(m_Hit) - STRIKE_APPROACH_MARGIN);
         pursuit->SetEvader(GetPlayer());
         m_pOwner->AddSteering(pursuit);
     }

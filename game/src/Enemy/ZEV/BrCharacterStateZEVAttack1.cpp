@@ -1,6 +1,7 @@
 #include "BrCharacterStateZEVAttack1.h"
 
 #include "BrNames.h"
+#include "BrZEVNames.h"
 
 namespace
 {
@@ -14,7 +15,7 @@ BrCharacterStateZEVAttack1::BrCharacterStateZEVAttack1(BrCharacter* owner)
 }
 
 BrCharacterStateZEVAttack1::BrCharacterStateZEVAttack1(BrCharacter* owner, int priority)
-    : BrCharacterStateBlows(owner, priority, BrNames::ANIM_ZEV_COMBO, Hit1, kCombo)
+    : BrCharacterStateBlows(owner, priority, BrNames::ZEV::ANIM_COMBO, Hit1, kCombo)
 {
 }
 

@@ -7,18 +7,13 @@
 #include "BrPlayer.h"
 #include "BrReach.h"
 #include "BrWorld.h"
+#include "BrZEVNames.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <algorithm>
 
 using namespace BrCharacterStateHelpers;
-
-namespace
-{
-constexpr unsigned int kCryFrame = 4; // of the start animation
-constexpr float kSlideReach = 200.0f; // world units, on either side
-} // namespace
 
 BrCharacterStateZEVAttack2::BrCharacterStateZEVAttack2(BrCharacter* owner)
     : BrCharacterStateZEVAttack2(owner, 0)
@@ -37,8 +32,8 @@ void BrCharacterStateZEVAttack2::Enter()
     BrCharacterState::Enter();
     BrCharacter* zev = CharacterOf(this);
     const bool right = FacesRight(zev);
-    zev->PlaySpriteAnimation(NoxUnicode(BrNames::ANIM_ZEV_SLIDE_START), right, false,
-                             NoxUnicode(BrNames::ANIM_ZEV_SLIDE), right, false);
+    zev->PlaySpriteAnimation(NoxUnicode(BrNames::ZEV::ANIM_SLIDE_START), right, false,
+                             NoxUnicode(BrNames::ZEV::ANIM_SLIDE), right, false);
     m_CrySounded = false;
 }
 
@@ -50,17 +45,17 @@ void BrCharacterStateZEVAttack2::Update(float dt)
     NoxSpriteAnimation* animation = animations != nullptr ? animations->GetSpriteAnimation() : nullptr;
     if (animation == nullptr)
         return;
-    const bool sliding = animation->HasName(NoxUnicode(BrNames::ANIM_ZEV_SLIDE));
+    const bool sliding = animation->HasName(NoxUnicode(BrNames::ZEV::ANIM_SLIDE));
     // The cry comes on frame 4 of the start, or at the latest when a long frame has passed into the slide.
-    if (!m_CrySounded && (sliding || animations->GetCurrentFrameIndex() >= kCryFrame))
+    if (!m_CrySounded && (sliding || animations->GetCurrentFrameIndex() >= CRY_FRAME))
     {
         m_CrySounded = true;
-        zev->PlayBrSound(NoxUnicode(BrNames::SOUND_ZEV_SLIDE));
+        zev->PlayBrSound(NoxUnicode(BrNames::ZEV::SOUND_SLIDE));
     }
     if (!sliding)
         return;
     // Each living hero on the ground on his line within the slide's reach, once.
-    BrReach reach = BrEnemyRoster::GroundReach(kSlideReach);
+    BrReach reach = BrEnemyRoster::GroundReach(SLIDE_REACH);
     reach.struck = &m_HitPlayers;
     BrWorld& world = zev->GetWorld();
     for (unsigned int i = 0; i < world.CountPlayers(); ++i)
@@ -75,5 +70,5 @@ void BrCharacterStateZEVAttack2::Update(float dt)
 
 void BrCharacterStateZEVAttack2::Exit()
 {
-    CharacterOf(this)->StopBrSound(NoxUnicode(BrNames::SOUND_ZEV_SLIDE));
+    CharacterOf(this)->StopBrSound(NoxUnicode(BrNames::ZEV::SOUND_SLIDE));
 }

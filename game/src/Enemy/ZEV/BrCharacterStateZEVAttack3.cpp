@@ -3,11 +3,11 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
+#include "BrZEVNames.h"
 
 namespace
 {
 // The frame whose sprite is "ZEV_Coup3_07".
-constexpr unsigned int kPowerFrame = 7;
 } // namespace
 
 BrCharacterStateZEVAttack3::BrCharacterStateZEVAttack3(BrCharacter* owner)
@@ -16,8 +16,8 @@ BrCharacterStateZEVAttack3::BrCharacterStateZEVAttack3(BrCharacter* owner)
 }
 
 BrCharacterStateZEVAttack3::BrCharacterStateZEVAttack3(BrCharacter* owner, int priority)
-    : BrCharacterStateBlows(owner, priority, BrNames::ANIM_ZEV_POWER, Hit3,
-                            {{kPowerFrame, BrNames::MSG_HIT_ZEV_POWER}})
+    : BrCharacterStateBlows(owner, priority, BrNames::ZEV::ANIM_POWER, Hit3,
+                            {{POWER_FRAME, BrNames::MSG_HIT_ZEV_POWER}})
 {
 }
 
@@ -26,5 +26,5 @@ BrCharacterStateZEVAttack3::~BrCharacterStateZEVAttack3() = default;
 void BrCharacterStateZEVAttack3::Enter()
 {
     BrCharacterStateBlows::Enter();
-    BrCharacterStateHelpers::CharacterOf(this)->PlayBrSound(NoxUnicode(BrNames::SOUND_ZEV_POWER));
+    BrCharacterStateHelpers::CharacterOf(this)->PlayBrSound(NoxUnicode(BrNames::ZEV::SOUND_POWER));
 }

@@ -1,14 +1,14 @@
 #include "BrCharacterStateZEVCallBackup.h"
 
-#include "BrNames.h"
+#include "BrZEVNames.h"
 
 BrCharacterStateZEVCallBackup::BrCharacterStateZEVCallBackup(BrCharacter* owner)
-    : BrCharacterStatePose(owner, 0, BrNames::ANIM_ZEV_CALL_BACKUP, BrNames::SOUND_ZEV_CALL_BACKUP)
+    : BrCharacterStatePose(owner, 0, BrNames::ZEV::ANIM_CALL_BACKUP, BrNames::ZEV::SOUND_CALL_BACKUP)
 {
 }
 
 BrCharacterStateZEVCallBackup::BrCharacterStateZEVCallBackup(BrCharacter* owner, int priority)
-    : BrCharacterStatePose(owner, priority, BrNames::ANIM_ZEV_CALL_BACKUP, BrNames::SOUND_ZEV_CALL_BACKUP)
+    : BrCharacterStatePose(owner, priority, BrNames::ZEV::ANIM_CALL_BACKUP, BrNames::ZEV::SOUND_CALL_BACKUP)
 {
 }
 

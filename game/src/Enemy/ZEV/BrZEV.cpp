@@ -12,102 +12,85 @@
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrWorld.h"
+#include "BrZEVNames.h"
 #include "NoxMessage.h"
 #include "NoxTStateMachine.h"
 
 namespace
 {
-constexpr int kHitStatePriority = 4;
-
-// Hits after which the ZEV lies on the ground whatever hit points he has left.
-enum class Down
-{
-    ByHitPoints,
-    Always,
-    Electric
-};
-
-struct ZEVRow
-{
-    BrEnemyHitRow row;
-    Down down;
-    bool notWhileFalling; // the whole message is ignored while he falls
-};
-
-using A = BrHitAttacker;
 using G = BrHitGuard;
-using D = BrHitDamage;
 using N = BrKONotice;
 using M = BrKOMark;
+using R = BrHitReaction;
 
-// Hero hits; Hit3 and Hit4 knock him down only when they end the attacker's combo (see ComboEnds).
-std::vector<ZEVRow> const& ZEVRows()
+constexpr BrHitRow ZEVHeroRow(char const* message)
 {
-    static const std::vector<ZEVRow> rows = {
-        {{BrNames::MSG_HIT1, A::Hero, G::NotInvincible, BrEnemyHitRow::DEFAULT_HIT, D::Standard, N::NewFall,
-          M::Weapon, BrNames::SND_HIT, BrNames::SND_HIT},
-         Down::ByHitPoints,
-         false},
-        {{BrNames::MSG_HIT2, A::Hero, G::NotInvincible, Hit2, D::Standard, N::NewFall, M::None,
-          BrNames::SND_HIT2, BrNames::SND_HIT2},
-         Down::ByHitPoints,
-         false},
-        {{BrNames::MSG_HIT_BACK, A::Hero, G::None, HitBack, D::Standard, N::NewFall, M::None,
-          BrNames::SND_HIT2, BrNames::SND_HIT2},
-         Down::ByHitPoints,
-         false},
-        {{BrNames::MSG_HIT_JUMP, A::Hero, G::NotInvincible, HitJump, D::Standard, N::Always, M::None,
-          BrNames::SND_HIT, BrNames::SND_HIT},
-         Down::Always,
-         true},
-        {{BrNames::MSG_HIT_TASER, A::Hero, G::None, HitTaser, D::Standard, N::NewFall, M::Weapon,
-          BrNames::Hero::SOUND_TASER_IMPACT, BrNames::Hero::SOUND_TASER_IMPACT},
-         Down::Electric,
-         true},
-        {{BrNames::MSG_HIT_SPECIAL_SOFT, A::Hero, G::None, HitSpecialSoft, D::Standard, N::Always, M::Special,
-          nullptr, nullptr},
-         Down::Always,
-         false},
-        {{BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard,
-          N::Always, M::Special, nullptr, nullptr},
-         Down::Always,
-         false},
-        {{BrNames::MSG_HIT_DOZI_SPECIAL_HARD, A::Hero, G::NotInvincible, HitSpecialHard, D::Standard,
-          N::Always, M::Special, nullptr, nullptr},
-         Down::Always,
-         false},
-        {{BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, A::Hero, G::None, HitSpecialHard, D::Full, N::NewFall,
-          M::Special, nullptr, nullptr},
-         Down::ByHitPoints,
-         false},
-        {{BrNames::MSG_HIT_SPECIAL_COLLAB, A::Hero, G::None, HitSpecialCollab, D::Standard, N::Always,
-          M::None, nullptr, nullptr},
-         Down::Always,
-         false},
-        {{BrNames::MSG_HIT_RIOT_CHARGE, A::Character, G::None, Hit2, D::Standard, N::NewFall, M::None,
-          BrNames::SND_HIT2, BrNames::SND_HIT2},
-         Down::ByHitPoints,
-         false},
-        {{BrNames::MSG_HIT_HELICO, A::Character, G::NotInvincible, Hit1, D::Standard, N::NewFall, M::None,
-          nullptr, nullptr},
-         Down::Always,
-         true},
+    return BrHitRow::For(message).Attacker(BrHitAttacker::Hero);
+}
+
+// Hero hits; Hit3 and Hit4 knock him down only when they end the attacker's combo (see ComboRows). A row
+// that knocks down throws him down whatever hit points he has left.
+std::vector<BrHitRow> const& ZEVRows()
+{
+    using namespace BrNames;
+    static const std::vector<BrHitRow> rows = {
+        ZEVHeroRow(MSG_HIT1)
+            .Guard(G::NotInvincible)
+            .Hit(BrHitRow::DEFAULT_HIT)
+            .Mark(M::Weapon)
+            .Sounds(SND_HIT, SND_HIT),
+        ZEVHeroRow(MSG_HIT2).Guard(G::NotInvincible).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
+        ZEVHeroRow(MSG_HIT_BACK).Hit(HitBack).Sounds(SND_HIT2, SND_HIT2),
+        ZEVHeroRow(MSG_HIT_JUMP)
+            .Guard(G::NotInvincible | G::NotWhileFalling)
+            .Hit(HitJump)
+            .Reaction(R::KnockDown)
+            .Notice(N::Always)
+            .Sounds(SND_HIT, SND_HIT),
+        ZEVHeroRow(MSG_HIT_TASER)
+            .Guard(G::NotWhileFalling)
+            .Hit(HitTaser)
+            .Reaction(R::Electrified)
+            .Mark(M::Weapon)
+            .Sounds(Hero::SOUND_TASER_IMPACT, Hero::SOUND_TASER_IMPACT),
+        ZEVHeroRow(MSG_HIT_SPECIAL_SOFT)
+            .Hit(HitSpecialSoft)
+            .Reaction(R::KnockDown)
+            .Notice(N::Always)
+            .Mark(M::Special),
+        ZEVHeroRow(MSG_HIT_ZERIDO_SPECIAL_HARD)
+            .Guard(G::NotInvincible)
+            .Hit(HitSpecialHard)
+            .Reaction(R::KnockDown)
+            .Notice(N::Always)
+            .Mark(M::Special),
+        ZEVHeroRow(MSG_HIT_DOZI_SPECIAL_HARD)
+            .Guard(G::NotInvincible)
+            .Hit(HitSpecialHard)
+            .Reaction(R::KnockDown)
+            .Notice(N::Always)
+            .Mark(M::Special),
+        ZEVHeroRow(MSG_HIT_RAZAD_SPECIAL_HARD).Hit(HitSpecialHard).Damage(BrHitDamage::Full).Mark(M::Special),
+        ZEVHeroRow(MSG_HIT_SPECIAL_COLLAB).Hit(HitSpecialCollab).Reaction(R::KnockDown).Notice(N::Always),
+        BrHitRow::For(MSG_HIT_RIOT_CHARGE).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
+        BrHitRow::For(MSG_HIT_HELICO)
+            .Guard(G::NotInvincible | G::NotWhileFalling)
+            .Hit(Hit1)
+            .Reaction(R::KnockDown),
     };
     return rows;
 }
 
 // The blow that ends the attacker's combo throws him down and calls the attacker's combo cry.
-std::vector<BrEnemyHitRow> const& ComboRows()
+std::vector<BrHitRow> const& ComboRows()
 {
-    static const std::vector<BrEnemyHitRow> rows = {
-        {BrNames::MSG_HIT3, A::Hero, G::None, Hit3, D::Standard, N::Always, M::None,
-         BrEnemyHitRow::COMBO_SOUND, BrEnemyHitRow::COMBO_SOUND},
-        {BrNames::MSG_HIT4, A::Hero, G::None, Hit4, D::Standard, N::Always, M::None,
-         BrEnemyHitRow::COMBO_SOUND, BrEnemyHitRow::COMBO_SOUND},
-        {BrNames::MSG_HIT3, A::Hero, G::None, Hit3, D::Standard, N::Always, M::None,
-         BrEnemyHitRow::COMBO_SOUND, BrNames::SND_HIT2},
-        {BrNames::MSG_HIT4, A::Hero, G::None, Hit4, D::Standard, N::Always, M::None,
-         BrEnemyHitRow::COMBO_SOUND, BrNames::SND_HIT2},
+    using namespace BrNames;
+    char const* combo = BrHitRow::COMBO_SOUND;
+    static const std::vector<BrHitRow> rows = {
+        ZEVHeroRow(MSG_HIT3).Hit(Hit3).Notice(N::Always).Sounds(combo, combo),
+        ZEVHeroRow(MSG_HIT4).Hit(Hit4).Notice(N::Always).Sounds(combo, combo),
+        ZEVHeroRow(MSG_HIT3).Hit(Hit3).Notice(N::Always).Sounds(combo, SND_HIT2),
+        ZEVHeroRow(MSG_HIT4).Hit(Hit4).Notice(N::Always).Sounds(combo, SND_HIT2),
     };
     return rows;
 }
@@ -120,10 +103,10 @@ void ForceFall(BrEnemy* enemy, bool electric)
     auto* fall = dynamic_cast<BrCharacterStateFall*>(pending);
     if (fall != nullptr && !electric)
         return;
-    const int priority = pending != nullptr && pending->GetPriority() >= kHitStatePriority
+    const int priority = pending != nullptr && pending->GetPriority() >= BrHitRow::HIT_PRIORITY
                              ? pending->GetPriority() + 1
-                             : kHitStatePriority;
-    machine->ChangeState(new BrCharacterStateFall(enemy, priority, false, electric));
+                             : BrHitRow::HIT_PRIORITY;
+    enemy->RequestCharacterState(new BrCharacterStateFall(enemy, priority, false, electric));
 }
 } // namespace
 
@@ -176,9 +159,9 @@ void BrZEV::CallBackup()
 
 void BrZEV::StopAttackSounds()
 {
-    StopBrSound(NoxUnicode(BrNames::SOUND_ZEV_POWER));
-    StopBrSound(NoxUnicode(BrNames::SOUND_ZEV_SLIDE));
-    StopBrSound(NoxUnicode(BrNames::SOUND_ZEV_CALL_BACKUP));
+    StopBrSound(NoxUnicode(BrNames::ZEV::SOUND_POWER));
+    StopBrSound(NoxUnicode(BrNames::ZEV::SOUND_SLIDE));
+    StopBrSound(NoxUnicode(BrNames::ZEV::SOUND_CALL_BACKUP));
 }
 
 void BrZEV::OnTargetLost()
@@ -215,32 +198,30 @@ void BrZEV::HandleMessage(NoxMessage* message)
         const int loss = power > GetCurrentToughness() ? power - GetCurrentToughness() : 0;
         // The blow that ends the attacker's combo, or that takes his last hit points, throws him down.
         const bool ends = GetCurrentHitPoints() - loss < 1 || attacker->GetComboHitCount() <= (four ? 4 : 3);
-        BrEnemyHitRow const& row = ComboRows()[(ends ? 0 : 2) + (four ? 1 : 0)];
+        BrHitRow const& row = ComboRows()[(ends ? 0 : 2) + (four ? 1 : 0)];
         BrEnemyHitReception::HitStep(this, attacker, row);
         if (ends && !falling)
             ForceFall(this, false);
         return;
     }
-    for (ZEVRow const& entry : ZEVRows())
+    for (BrHitRow const& row : ZEVRows())
     {
-        if (name != entry.row.message)
+        if (name != row.message || BrHitRow::AttackerOf(row.attacker, message->GetSender()) == nullptr)
             continue;
-        if (entry.row.attacker == A::Hero ? attacker == nullptr
-                                          : dynamic_cast<BrCharacter*>(message->GetSender()) == nullptr)
-            continue;
-        if ((entry.notWhileFalling && falling) || (entry.row.guard == G::NotInvincible && GetInvincible()))
+        if ((HasGuard(row.guard, G::NotWhileFalling) && falling) ||
+            (HasGuard(row.guard, G::NotInvincible) && GetInvincible()))
             return;
         // A falling ZEV takes no damage from the soft special, yet is calmed and shows the impact.
-        if (entry.row.hit == HitSpecialSoft && falling)
+        if (row.hit == HitSpecialSoft && falling)
         {
             PlayHitImpact(attacker, HitSpecialSoft);
             RequestAIState(new BrAIStateIdle(this, 5));
             return;
         }
         const bool noticed = HasSentKO();
-        BrEnemyHitReception::HitStep(this, static_cast<BrCharacter*>(message->GetSender()), entry.row);
-        if (entry.down != Down::ByHitPoints && !falling)
-            ForceFall(this, entry.down == Down::Electric);
+        BrEnemyHitReception::HitStep(this, static_cast<BrCharacter*>(message->GetSender()), row);
+        if (row.reaction != R::Stagger && !falling)
+            ForceFall(this, row.reaction == R::Electrified);
         BrEnemyRoster::NoticePartner(this, message, noticed);
         return;
     }

@@ -1,4 +1,4 @@
-#include "../World/BrFakeWorld.h"
+#include "../../World/BrFakeWorld.h"
 
 #include "BrAIStateIdle.h"
 #include "BrAIStateRiotCopBlock.h"

@@ -1,6 +1,6 @@
 #include "BrZEV.h"
-#include "../World/BrFakeWorld.h"
-#include "BrHoldingAIState.h"
+#include "../../World/BrFakeWorld.h"
+#include "../BrHoldingAIState.h"
 #include "BrRiotCop.h"
 
 #include "BrAIStateIdle.h"
