@@ -38,10 +38,10 @@ bool BrAIStateAgentAttack::InPosition(BrEnemy const* agent, BrPlayer const* targ
     if (!BrEnemyRoster::LineReach(agent->GetHitRange(agent->GetCurrentDafaultHit()))
              .Reaches(agent, const_cast<BrPlayer*>(target)))
         return false;
-    const NoxVector3D toAgent = BrEnemyRoster::DirectionTo(agent, target);
-    const float facing = target->GetDirection().GetX() <= 0.0f ? 1.0f : -1.0f;
-    // u . F with u from the Agent to the target and F the way the target does not face.
-    return toAgent.GetX() * facing > FRONT_COSINE;
+    // The unit vector from the Agent to the target against the side the target faces.
+    const NoxVector3D u = BrEnemyRoster::DirectionTo(agent, target);
+    const float front = target->GetDirection().GetX() <= 0.0f ? 1.0f : -1.0f;
+    return u.GetX() * front > FRONT_COSINE;
 }
 
 unsigned int BrAIStateAgentAttack::CountAgentsAhead(BrEnemy const* agent, BrPlayer const* target)

@@ -11,6 +11,7 @@
 #include "NoxTStateMachine.h"
 
 #include <algorithm>
+#include <iterator>
 
 BrCharacterStateJuniorSpecial::BrCharacterStateJuniorSpecial(BrCharacter* junior, BrPlayer* target)
     : BrCharacterState(junior, 0), m_Target(target)

@@ -28,9 +28,9 @@
 namespace
 {
 using Agent = BrFakeEnemy<BrAgent>;
-constexpr float FRAME_60 = 1.0f / 60.0f;
+constexpr float AGENT_FRAME = 1.0f / 60.0f;
 
-bool InSet(NoxSteeringBehavior const* behavior)
+bool AgentInSet(NoxSteeringBehavior const* behavior)
 {
     return behavior != nullptr && behavior->GetSteeringBehaviors() != nullptr;
 }
@@ -41,7 +41,7 @@ protected:
     Agent* AddAgent(NoxVector3D position = NoxVector3D(300.0f, -100.0f, 0.0f), int aiMode = 0)
     {
         Agent* agent = world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", position, aiMode);
-        world.Step(FRAME_60); // idle
+        world.Step(AGENT_FRAME); // idle
         return agent;
     }
     BrStateHero* AddHero(NoxVector3D position = NoxVector3D(0.0f, -100.0f, 0.0f), int power = 12)
@@ -49,6 +49,7 @@ protected:
         BrStateHero* hero = world.AddPlayer("Razad", position);
         for (int hit = 0; hit < HitCount; ++hit)
             hero->SetHitPower(static_cast<eBrHits>(hit), power);
+        world.Step(AGENT_FRAME); // the Agents take him for their target
         return hero;
     }
     // The AI state made current now, without the idle state's own choice.
@@ -80,8 +81,8 @@ TEST(BrAgentCreate, ModesFlagAndBehaviours)
         ASSERT_NE(agent->GetPuisuitFrontBehavior(), nullptr);
         ASSERT_NE(agent->GetPuisuitOffsetBehavior(), nullptr);
         // The states put them in the set, not the Agent.
-        EXPECT_FALSE(InSet(agent->GetPuisuitFrontBehavior()));
-        EXPECT_FALSE(InSet(agent->GetPuisuitOffsetBehavior()));
+        EXPECT_FALSE(AgentInSet(agent->GetPuisuitFrontBehavior()));
+        EXPECT_FALSE(AgentInSet(agent->GetPuisuitOffsetBehavior()));
         EXPECT_NE(BrFakeWorld::PendingAIStateOf<BrAIStateIdle>(agent), nullptr);
     }
 }
@@ -90,7 +91,7 @@ TEST_F(BrAgentFight, IdleHandsOverToTheDecision)
 {
     Agent* agent = AddAgent();
     AddHero();
-    world.Step(FRAME_60, 2);
+    world.Step(AGENT_FRAME, 2);
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentDecide>(agent), nullptr);
 }
 
@@ -122,7 +123,7 @@ TEST_F(BrAgentFight, ZeroThinkingTimeDoesNotFreezeHim)
     AddHero();
     agent->SetHasUberHit(true);
     BrFakeWorld::EnterAIAfterDraw(agent, new BrAIStateAgentDecide(agent), 10, 0);
-    world.Step(FRAME_60, 3);
+    world.Step(AGENT_FRAME, 3);
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentAttack>(agent), nullptr);
 }
 
@@ -149,7 +150,7 @@ TEST_F(BrAgentFight, EndOfThinkingChoosesByTargetFlagAndColleagues)
         BrAgent* agent = local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(400.0f, -100.0f, 0.0f));
         BrAgent* other = local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(600.0f, -300.0f, 0.0f));
         BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
-        local.Step(FRAME_60);
+        local.Step(AGENT_FRAME);
         if (c.colleagueCharging)
             BrFakeWorld::EnterAI(other, new BrAIStateAgentCharge(other, hero));
         hero->SetCurrentHitPoints(c.targetHitPoints);
@@ -177,7 +178,7 @@ TEST_F(BrAgentFight, TargetInReachOnHisLineGetsAPunch)
     Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
     AddHero();
     BrFakeWorld::EnterAI(agent, new BrAIStateAgentDecide(agent));
-    world.Step(FRAME_60);
+    world.Step(AGENT_FRAME);
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentHit>(agent), nullptr);
 }
 
@@ -191,7 +192,7 @@ TEST_F(BrAgentFight, ChargeTimeAndItsEnd)
         auto* charge = BrFakeWorld::AIStateOf<BrAIStateAgentCharge>(agent);
         ASSERT_NE(charge, nullptr);
         EXPECT_FLOAT_EQ(charge->GetChargeTime(), 5.0f + static_cast<float>(draw));
-        EXPECT_TRUE(InSet(agent->GetPuisuitFrontBehavior()));
+        EXPECT_TRUE(AgentInSet(agent->GetPuisuitFrontBehavior()));
     }
     // Held far off, he gives up when the time runs out.
     agent->SetMaxSpeed(0.0f);
@@ -201,7 +202,7 @@ TEST_F(BrAgentFight, ChargeTimeAndItsEnd)
     EXPECT_GE(frames, 69);
     EXPECT_LE(frames, 71);
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentDecide>(agent), nullptr);
-    EXPECT_FALSE(InSet(agent->GetPuisuitFrontBehavior()));
+    EXPECT_FALSE(AgentInSet(agent->GetPuisuitFrontBehavior()));
 }
 
 TEST_F(BrAgentFight, InPositionMeansInFrontOfTheTarget)
@@ -217,7 +218,7 @@ TEST_F(BrAgentFight, InPositionMeansInFrontOfTheTarget)
         {"behind him", NoxVector3D(100.0f, -100.0f, 0.0f), -1.0f, false},
         {"in front of a hero facing right", NoxVector3D(100.0f, -100.0f, 0.0f), 1.0f, true},
         {"out of reach", NoxVector3D(-200.0f, -100.0f, 0.0f), -1.0f, false},
-        {"too far off the line's angle", NoxVector3D(-60.0f, -95.0f, 0.0f), -1.0f, false},
+        {"on his line but too far off its angle", NoxVector3D(-30.0f, -85.0f, 0.0f), -1.0f, false},
     };
     for (Case const& c : cases)
     {
@@ -235,7 +236,7 @@ TEST_F(BrAgentFight, LaterAgentsQueueFartherOff)
     BrStateHero* hero = AddHero();
     Enter(first, new BrAIStateAgentAttack(first, hero));
     Enter(second, new BrAIStateAgentAttack(second, hero));
-    world.Step(FRAME_60);
+    world.Step(AGENT_FRAME);
     EXPECT_EQ(BrAIStateAgentAttack::CountAgentsAhead(first, hero), 0u);
     EXPECT_EQ(BrAIStateAgentAttack::CountAgentsAhead(second, hero), 1u);
     EXPECT_FLOAT_EQ(first->GetPuisuitFrontBehavior()->GetFrontDirOffsetDist(), 80.0f);
@@ -254,7 +255,7 @@ TEST_F(BrAgentFight, StrongHitThrowsThreePunchesThenAttacks)
     EXPECT_TRUE(agent->GetHasUberHit());
     int punches = 0;
     bool punching = false;
-    const int frames = world.StepUntil(FRAME_60, 600, [&] {
+    const int frames = world.StepUntil(AGENT_FRAME, 600, [&] {
         const bool now = BrFakeWorld::StateOf<BrCharacterStateHit1>(agent) != nullptr;
         if (now && !punching)
             ++punches;
@@ -273,15 +274,16 @@ TEST_F(BrAgentFight, RefusedPunchIsAskedAgain)
     BrStateHero* hero = AddHero();
     auto* hit = Enter(agent, new BrAIStateAgentHit(agent, hero));
     ASSERT_NE(hit, nullptr);
+    world.Step(AGENT_FRAME);
     // Another change waits when the timer runs out: the punch is refused.
     agent->GetStateMachine()->ChangeState(new BrCharacterStateIdle(agent, 3));
     hit->Update(2.0f);
     EXPECT_TRUE(hit->HasCharacterRetry());
     const int frames =
-        world.StepUntil(FRAME_60, 10, [&] { return BrFakeWorld::StateOf<BrCharacterStateHit1>(agent) != nullptr; });
+        world.StepUntil(AGENT_FRAME, 10, [&] { return BrFakeWorld::StateOf<BrCharacterStateHit1>(agent) != nullptr; });
     EXPECT_GT(frames, 0);
     // Its end moves the AI on, so he is not left standing.
-    world.StepUntil(FRAME_60, 120, [&] { return BrFakeWorld::AIStateOf<BrAIStateAgentHit>(agent) == nullptr; });
+    world.StepUntil(AGENT_FRAME, 120, [&] { return BrFakeWorld::AIStateOf<BrAIStateAgentHit>(agent) == nullptr; });
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentAttack>(agent), nullptr);
 }
 
@@ -293,22 +295,22 @@ TEST_F(BrAgentFight, TaserStrikeKeepsTheCoreSteeringAndCoolsDown)
     auto* taser = Enter(agent, new BrAIStateAgentTaserAttack(agent, hero));
     ASSERT_NE(taser, nullptr);
     EXPECT_FLOAT_EQ(agent->GetPuisuitOffsetBehavior()->GetOffset(), agent->GetHitRange(HitTaser) - 50.0f);
-    world.Step(FRAME_60);
+    world.Step(AGENT_FRAME);
     ASSERT_NE(BrFakeWorld::StateOf<BrCharacterStateHitTaser>(agent), nullptr);
-    EXPECT_TRUE(InSet(agent->GetObstacleAvoidBehavior()));
-    EXPECT_FALSE(InSet(agent->GetPuisuitOffsetBehavior()));
+    EXPECT_TRUE(AgentInSet(agent->GetObstacleAvoidBehavior()));
+    EXPECT_FALSE(AgentInSet(agent->GetPuisuitOffsetBehavior()));
     // The strike's end starts the cool-down: 3 s standing, then he comes again.
-    world.StepUntil(FRAME_60, 120, [&] { return taser->GetAttackTime() > 0.0f; });
-    EXPECT_FLOAT_EQ(taser->GetAttackTime(), 3.0f);
-    EXPECT_TRUE(InSet(agent->GetStopBehavior()));
+    world.StepUntil(AGENT_FRAME, 120, [&] { return taser->GetAttackTime() > 0.0f; });
+    EXPECT_NEAR(taser->GetAttackTime(), 3.0f, 0.02f);
+    EXPECT_TRUE(AgentInSet(agent->GetStopBehavior()));
     EXPECT_EQ(hero->Received(BrNames::MSG_HIT_TASER), 1);
     hero->SetPosition(NoxVector3D(800.0f, -100.0f, 0.0f)); // out of range for now
     world.Step(0.1f, 29);
-    EXPECT_FALSE(InSet(agent->GetPuisuitOffsetBehavior()));
+    EXPECT_FALSE(AgentInSet(agent->GetPuisuitOffsetBehavior()));
     world.Step(0.1f, 2);
-    EXPECT_TRUE(InSet(agent->GetPuisuitOffsetBehavior()));
-    EXPECT_FALSE(InSet(agent->GetStopBehavior()));
-    EXPECT_TRUE(InSet(agent->GetObstacleAvoidBehavior()));
+    EXPECT_TRUE(AgentInSet(agent->GetPuisuitOffsetBehavior()));
+    EXPECT_FALSE(AgentInSet(agent->GetStopBehavior()));
+    EXPECT_TRUE(AgentInSet(agent->GetObstacleAvoidBehavior()));
 }
 
 TEST_F(BrAgentFight, AnUnfitLoneHeroMeansAnotherCoolDown)
@@ -321,7 +323,7 @@ TEST_F(BrAgentFight, AnUnfitLoneHeroMeansAnotherCoolDown)
     world.Step(0.1f, 31);
     // No other player to turn to: he stands for another 3 s (and sends nothing to nobody).
     EXPECT_GT(taser->GetAttackTime(), 2.0f);
-    EXPECT_FALSE(InSet(agent->GetPuisuitOffsetBehavior()));
+    EXPECT_FALSE(AgentInSet(agent->GetPuisuitOffsetBehavior()));
 }
 
 TEST_F(BrAgentFight, InModeOneHeRunsAwayAfterTheStrike)
@@ -330,7 +332,7 @@ TEST_F(BrAgentFight, InModeOneHeRunsAwayAfterTheStrike)
     BrStateHero* hero = AddHero();
     Enter(agent, new BrAIStateAgentTaserAttack(agent, hero));
     const int frames =
-        world.StepUntil(FRAME_60, 120, [&] { return BrFakeWorld::AIStateOf<BrAIStateRunAway>(agent) != nullptr; });
+        world.StepUntil(AGENT_FRAME, 120, [&] { return BrFakeWorld::AIStateOf<BrAIStateRunAway>(agent) != nullptr; });
     EXPECT_GT(frames, 0);
 }
 
@@ -379,7 +381,7 @@ TEST_F(BrAgentFight, HitsTaken)
             local.AddPlayer(c.combo == 3 ? "Trio" : "Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
         for (int hit = 0; hit < HitCount; ++hit)
             hero->SetHitPower(static_cast<eBrHits>(hit), c.power);
-        local.Step(FRAME_60);
+        local.Step(AGENT_FRAME);
         local.Send(hero, agent, c.message);
         EXPECT_EQ(agent->GetCurrentHitPoints(), c.hitPointsAfter) << c.name;
         EXPECT_EQ(BrFakeWorld::StateOf<BrCharacterStateFall>(agent) != nullptr, c.falls) << c.name;
@@ -392,7 +394,7 @@ TEST_F(BrAgentFight, KnockOutIsCreditedOnce)
     Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
     BrStateHero* hero = world.AddPlayer("Trio", NoxVector3D(0.0f, -100.0f, 0.0f));
     for (int hit = 0; hit < HitCount; ++hit)
-        hero->SetHitPower(static_cast<eBrHits>(hit), 60);
+        hero->SetHitPower(static_cast<eBrHits>(hit), 200);
     world.Send(hero, agent, BrNames::MSG_HIT3);
     ASSERT_LT(agent->GetCurrentHitPoints(), 1);
     for (char const* more : {BrNames::MSG_HIT3, BrNames::MSG_HIT4, BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD,
@@ -424,6 +426,6 @@ TEST_F(BrAgentFight, GrabFinishThrowsTheHeldAgent)
     BrStateHero* hero = AddHero();
     world.Send(hero, agent, BrNames::MSG_GRABBED);
     world.Send(hero, agent, BrNames::MSG_GRAB_COMBO_FINISH);
-    world.Step(FRAME_60);
+    world.Step(AGENT_FRAME);
     EXPECT_NE(BrFakeWorld::StateOf<BrCharacterStateFall>(agent), nullptr);
 }

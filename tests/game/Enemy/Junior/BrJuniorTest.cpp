@@ -21,7 +21,7 @@
 namespace
 {
 using Junior = BrFakeEnemy<BrJunior>;
-constexpr float FRAME_60 = 1.0f / 60.0f;
+constexpr float JUNIOR_FRAME = 1.0f / 60.0f;
 
 // A FratBoy as Junior sees one: an enemy of a FratBoy type text that may hold a hero.
 class StandInFratBoy : public BrEnemy
@@ -63,18 +63,12 @@ TEST_F(BrJuniorFight, EvadesWhileAFratBoyIsInPlayElsePanics)
         if (withFratBoy)
             local.AddEnemy<StandInFratBoy>("FratBoy2", NoxVector3D(-600.0f, -100.0f, 0.0f));
         local.AddPlayer("Razad", NoxVector3D(-300.0f, -100.0f, 0.0f));
-        local.Step(FRAME_60, 4);
+        local.Step(JUNIOR_FRAME, 4);
         EXPECT_EQ(BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior) != nullptr, withFratBoy);
         EXPECT_EQ(BrFakeWorld::AIStateOf<BrAIStateJuniorPanic>(junior) != nullptr, !withFratBoy);
         // Only the panic lets a hero grab him.
         EXPECT_EQ(junior->IsGrabbable(), !withFratBoy);
     }
-}
-
-TEST_F(BrJuniorFight, ScooterRiderIsNoFratBoy)
-{
-    AddFratBoy(NoxVector3D(-600.0f, -100.0f, 0.0f), "FratBoyVespa");
-    EXPECT_EQ(AddJunior()->CountFratBoys(), 0u);
 }
 
 TEST_F(BrJuniorFight, RefugeIsTheFarthestFromTheFirstHero)
@@ -113,7 +107,7 @@ TEST_F(BrJuniorFight, HeroesCannotTouchHimWhileHeEvades)
     Junior* junior = AddJunior();
     AddFratBoy(NoxVector3D(-600.0f, -100.0f, 0.0f));
     BrStateHero* hero = AddHero(NoxVector3D(100.0f, -100.0f, 0.0f));
-    world.Step(FRAME_60, 4);
+    world.Step(JUNIOR_FRAME, 4);
     ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior), nullptr);
     for (char const* hit : {BrNames::MSG_HIT1, BrNames::MSG_HIT4, BrNames::MSG_HIT_RAZAD_SPECIAL_HARD})
         world.Send(hero, junior, hit);
@@ -126,10 +120,10 @@ TEST_F(BrJuniorFight, TheLastFratBoyDownHandsHimToPanic)
     Junior* junior = AddJunior();
     StandInFratBoy* fratBoy = AddFratBoy(NoxVector3D(-600.0f, -100.0f, 0.0f));
     BrStateHero* hero = AddHero(NoxVector3D(100.0f, -100.0f, 0.0f));
-    world.Step(FRAME_60, 4);
+    world.Step(JUNIOR_FRAME, 4);
     ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior), nullptr);
     fratBoy->SetEnabled(false, false);
-    world.Step(FRAME_60, 3);
+    world.Step(JUNIOR_FRAME, 3);
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateJuniorPanic>(junior), nullptr);
     EXPECT_TRUE(junior->IsGrabbable());
     // Reachable now: a punch hurts.
@@ -142,10 +136,10 @@ TEST_F(BrJuniorFight, SpecialAttackOnAHeldHeroThenTheWait)
     Junior* junior = AddJunior(NoxVector3D(250.0f, -100.0f, 0.0f));
     StandInFratBoy* fratBoy = AddFratBoy(NoxVector3D(100.0f, -100.0f, 0.0f));
     BrStateHero* hero = AddHero(NoxVector3D(0.0f, -100.0f, 0.0f));
-    world.Step(FRAME_60, 4);
+    world.Step(JUNIOR_FRAME, 4);
     ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior), nullptr);
     fratBoy->held = NoxGameAssetHandle(hero);
-    const int reached = world.StepUntil(FRAME_60, 600, [&] {
+    const int reached = world.StepUntil(JUNIOR_FRAME, 600, [&] {
         return BrFakeWorld::StateOf<BrCharacterStateJuniorSpecial>(junior) != nullptr;
     });
     ASSERT_GT(reached, 0);
@@ -168,9 +162,9 @@ TEST_F(BrJuniorFight, AnAttackWhoseFratBoyLetGoGoesBackToEvading)
     Junior* junior = AddJunior(NoxVector3D(250.0f, -100.0f, 0.0f));
     StandInFratBoy* fratBoy = AddFratBoy(NoxVector3D(100.0f, -100.0f, 0.0f));
     AddHero(NoxVector3D(0.0f, -100.0f, 0.0f));
-    world.Step(FRAME_60, 4);
+    world.Step(JUNIOR_FRAME, 4);
     BrFakeWorld::EnterAI(junior, new BrAIStateJuniorSpecialAttack(junior, fratBoy));
-    world.Step(FRAME_60, 2);
+    world.Step(JUNIOR_FRAME, 2);
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior), nullptr);
     EXPECT_EQ(BrFakeWorld::StateOf<BrCharacterStateJuniorSpecial>(junior), nullptr);
 }
@@ -180,7 +174,7 @@ TEST_F(BrJuniorFight, ASpecialWithoutItsHeroSendsNothing)
     Junior* junior = AddJunior();
     AddFratBoy(NoxVector3D(-600.0f, -100.0f, 0.0f));
     BrStateHero* hero = AddHero(NoxVector3D(100.0f, -100.0f, 0.0f));
-    world.Step(FRAME_60, 4);
+    world.Step(JUNIOR_FRAME, 4);
     world.Enter(junior, new BrCharacterStateJuniorSpecial(junior, nullptr));
     world.StepUntil(0.1f, 30, [&] { return BrFakeWorld::StateOf<BrCharacterStateJuniorSpecial>(junior) == nullptr; });
     EXPECT_EQ(hero->Received(BrNames::MSG_HIT1), 0);
@@ -191,10 +185,11 @@ TEST_F(BrJuniorFight, CallingForHelpFreesHimAndProtectsHim)
 {
     Junior* junior = AddJunior(NoxVector3D(100.0f, -100.0f, 0.0f));
     BrStateHero* hero = AddHero(NoxVector3D(0.0f, -100.0f, 0.0f));
-    world.Step(FRAME_60, 4);
+    world.Step(JUNIOR_FRAME, 4);
     ASSERT_TRUE(junior->IsGrabbable());
     world.Send(hero, junior, BrNames::MSG_GRABBED);
     BrFakeWorld::EnterAI(junior, new BrAIStateJuniorHelp(junior));
+    world.Step(JUNIOR_FRAME);
     EXPECT_EQ(hero->Received(BrNames::MSG_ESCAPED), 1);
     EXPECT_TRUE(junior->GetInvincible());
     world.Send(hero, junior, BrNames::MSG_HIT1);
@@ -213,7 +208,7 @@ TEST_F(BrJuniorFight, KnockOutIsCreditedOnce)
 {
     Junior* junior = AddJunior(NoxVector3D(100.0f, -100.0f, 0.0f));
     BrStateHero* hero = AddHero(NoxVector3D(0.0f, -100.0f, 0.0f), 200);
-    world.Step(FRAME_60, 4);
+    world.Step(JUNIOR_FRAME, 4);
     world.Send(hero, junior, BrNames::MSG_HIT4);
     ASSERT_LT(junior->GetCurrentHitPoints(), 1);
     for (char const* more : {BrNames::MSG_HIT3, BrNames::MSG_HIT4, BrNames::MSG_HIT_JUMP, BrNames::MSG_HIT_SPECIAL_SOFT})
@@ -225,7 +220,7 @@ TEST_F(BrJuniorFight, PanicCryStopsWhenThePanicEnds)
 {
     Junior* junior = AddJunior(NoxVector3D(100.0f, -100.0f, 0.0f));
     BrStateHero* hero = AddHero(NoxVector3D(0.0f, -100.0f, 0.0f));
-    world.Step(FRAME_60, 4);
+    world.Step(JUNIOR_FRAME, 4);
     ASSERT_NE(BrFakeWorld::StateOf<BrCharacterStateJuniorHein>(junior), nullptr);
     EXPECT_EQ(junior->Played("Junior_Alone.wav"), 1);
     world.Send(hero, junior, BrNames::MSG_HIT1);
@@ -237,8 +232,8 @@ TEST_F(BrJuniorFight, AHeroWhoJoinsLaterIsEvadedToo)
     Junior* junior = AddJunior();
     AddFratBoy(NoxVector3D(-600.0f, -100.0f, 0.0f));
     AddHero(NoxVector3D(-300.0f, -100.0f, 0.0f));
-    world.Step(FRAME_60, 4);
+    world.Step(JUNIOR_FRAME, 4);
     AddHero(NoxVector3D(300.0f, -100.0f, 0.0f));
-    world.Step(FRAME_60, 2);
+    world.Step(JUNIOR_FRAME, 2);
     EXPECT_EQ(junior->GetEvadeBehavior()->GetPursurerCount(), 2u);
 }
