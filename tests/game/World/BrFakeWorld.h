@@ -122,7 +122,11 @@ public:
             MakeAnimation("Junior_Hein", 2, 0.1f, true);
             MakeAnimation("AgentSecu_TaserCoup1", LONG_FRAMES_OF_TASER, FRAME, false);
             for (char const* type : {"AgentSecu", "Junior", "FratBoy", "FratBoy2", "Razad", "Trio"})
+            {
                 MakeCharacterAnimations(type);
+                MakeAnimation(std::string(type) + "_Choper", 2, 0.1f, true);
+                MakeAnimation(std::string(type) + "_ChoperBlessure", 2, 0.1f, true);
+            }
             NoxRandom::Seed(7);
             break;
         }

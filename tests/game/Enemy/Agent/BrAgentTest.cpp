@@ -196,11 +196,10 @@ TEST_F(BrAgentFight, ChargeTimeAndItsEnd)
     }
     // Held far off, he gives up when the time runs out.
     agent->SetMaxSpeed(0.0f);
-    auto* charge = BrFakeWorld::AIStateOf<BrAIStateAgentCharge>(agent);
     const int frames = world.StepUntil(0.1f, 100, [&] { return BrFakeWorld::AIStateOf<BrAIStateAgentCharge>(agent) == nullptr; });
-    (void)charge;
-    EXPECT_GE(frames, 69);
-    EXPECT_LE(frames, 71);
+    // 7 s of 0.1 s frames, and the frame in which the decision is made current.
+    EXPECT_GE(frames, 70);
+    EXPECT_LE(frames, 72);
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentDecide>(agent), nullptr);
     EXPECT_FALSE(AgentInSet(agent->GetPuisuitFrontBehavior()));
 }
@@ -408,6 +407,7 @@ TEST_F(BrAgentFight, ACollabKnockOutInAOnePlayerGameGoesToTheAttackerOnly)
     Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
     BrStateHero* hero = AddHero(NoxVector3D(0.0f, -100.0f, 0.0f), 200);
     world.Send(hero, agent, BrNames::MSG_HIT_SPECIAL_COLLAB);
+    world.Step(AGENT_FRAME);
     EXPECT_EQ(hero->Received(BrNames::MSG_KO), 1);
 }
 

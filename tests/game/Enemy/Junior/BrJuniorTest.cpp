@@ -189,6 +189,7 @@ TEST_F(BrJuniorFight, CallingForHelpFreesHimAndProtectsHim)
     ASSERT_TRUE(junior->IsGrabbable());
     world.Send(hero, junior, BrNames::MSG_GRABBED);
     BrFakeWorld::EnterAI(junior, new BrAIStateJuniorHelp(junior));
+    world.app.GetMessageManager()->Update(0.0f);
     world.Step(JUNIOR_FRAME);
     EXPECT_EQ(hero->Received(BrNames::MSG_ESCAPED), 1);
     EXPECT_TRUE(junior->GetInvincible());
