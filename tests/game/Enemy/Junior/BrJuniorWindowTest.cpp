@@ -4,6 +4,7 @@
 #include "BrAIStateJuniorPanic.h"
 #include "BrApplication.h"
 #include "BrCharacterStateJuniorSpecial.h"
+#include "BrEnemyDesc.h"
 #include "BrEnemyHitReception.h"
 #include "BrEnemyRoster.h"
 #include "BrJunior.h"
@@ -159,8 +160,8 @@ TEST_F(BrJuniorWindowTest, JuniorEvadesStrikesAHeldHeroAndPanicsAlone)
         panics = dynamic_cast<BrAIStateJuniorPanic*>(junior->GetAIStateMachine()->GetCurrentState()) != nullptr;
     }
     EXPECT_TRUE(panics);
-    EXPECT_TRUE(junior->IsGrabbable());
     RunFrames(10);
+    EXPECT_TRUE(junior->IsGrabbable());
     Shot("junior-3-panic");
     junior->SetCurrentHitPoints(1);
     Send(hero, junior, BrNames::MSG_HIT_RAZAD_SPECIAL_HARD);
