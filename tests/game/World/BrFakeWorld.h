@@ -57,8 +57,9 @@ public:
         // before their first state; the random source starts from seed 7.
         Bosses,
         // The Agent ("AgentSecu"), Junior and two plain FratBoys ("FratBoy", "FratBoy2") with the hero
-        // "Razad" (a combo of four) or "Trio" (three), as in Bosses (polygons 150 below, seed 7, enemies before their first state). Junior's
-        // special lasts 7 frames, his help and panic loop; the Agent's punch lasts 4 frames, his taser 6.
+        // "Razad" (a combo of four) or "Trio" (three), as in Bosses (polygons 150 below, seed 7, enemies
+        // before their first state). Junior's special lasts 7 frames, his help and panic loop; the Agent's
+        // punch lasts 4 frames, his taser 6.
         AgentAndJunior,
     };
 
@@ -271,7 +272,8 @@ private:
             break;
         case Cast::AgentAndJunior:
             return "<Characters>" + Boss("AgentSecu", 100, 2, AGENT_RANGE) + Boss("Junior", 100, 2, 120.0f) +
-                   Boss("FratBoy", 20, 0, 120.0f) + Boss("FratBoy2", 20, 0, 120.0f) + Hero() + Hero("Trio", 3) + "</Characters>";
+                   Boss("FratBoy", 20, 0, 120.0f) + Boss("FratBoy2", 20, 0, 120.0f) + Hero() +
+                   Hero("Trio", 3) + "</Characters>";
         }
         return "<Characters>" + Boss("Sheperd", 100, 2, PUNCH_RANGE) + Boss("Schuld", 100, 2, SHOT_RANGE) +
                Hero() + "</Characters>";

@@ -8,10 +8,10 @@
 class BrAIStateAgentDecide final : public BrAIStateDecide
 {
 public:
-    static constexpr float THINK_FIRST = 2.0f;   // seconds before the first charge, plus 0 to 0.9
-    static constexpr float THINK_LATER = 0.0f;   // seconds after the strong hit, plus 0 to 0.9
-    static constexpr float THINK_AGAIN = 0.1f;   // seconds when nothing can be done yet, plus 0 to 2.9
-    static constexpr int THINK_TENTHS = 10;      // tenths drawn for the first two
+    static constexpr float THINK_FIRST = 2.0f; // seconds before the first charge, plus 0 to 0.9
+    static constexpr float THINK_LATER = 0.0f; // seconds after the strong hit, plus 0 to 0.9
+    static constexpr float THINK_AGAIN = 0.1f; // seconds when nothing can be done yet, plus 0 to 2.9
+    static constexpr int THINK_TENTHS = 10;    // tenths drawn for the first two
     static constexpr int THINK_AGAIN_TENTHS = 30;
     // A draw of no time at all still ends the thinking at the next frame.
     static constexpr float SHORTEST_THINK = 0.001f; // seconds

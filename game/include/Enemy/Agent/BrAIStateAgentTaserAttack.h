@@ -11,8 +11,8 @@ class NoxSpriteAnimationPlayer;
 class BrAIStateAgentTaserAttack : public BrAIState
 {
 public:
-    static constexpr float COOL_DOWN = 3.0f;      // seconds standing still after a strike
-    static constexpr float RANGE_MARGIN = 50.0f;  // world units inside the taser range kept beside
+    static constexpr float COOL_DOWN = 3.0f;     // seconds standing still after a strike
+    static constexpr float RANGE_MARGIN = 50.0f; // world units inside the taser range kept beside
 
     BrAIStateAgentTaserAttack(BrEnemy* owner, BrPlayer* target);
     BrAIStateAgentTaserAttack(BrAIStateAgentTaserAttack const&) = delete;

@@ -7,7 +7,7 @@
 class BrAIStateJuniorHelp final : public BrAIState
 {
 public:
-    static constexpr float HELP_INVINCIBILITY = 10000.0f; // seconds, in effect for as long as he calls
+    static constexpr float HELP_INVINCIBILITY = 10000.0f;   // seconds, in effect for as long as he calls
     static constexpr float AFTER_HELP_INVINCIBILITY = 2.0f; // seconds
 
     explicit BrAIStateJuniorHelp(BrEnemy* junior);

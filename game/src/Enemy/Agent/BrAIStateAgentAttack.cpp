@@ -9,7 +9,8 @@
 #include "BrSteeringBehaviorPursuitFront.h"
 #include "NoxRandom.h"
 
-BrAIStateAgentAttack::BrAIStateAgentAttack(BrEnemy* owner, BrPlayer* target) : BrAIState(owner), m_Target(target)
+BrAIStateAgentAttack::BrAIStateAgentAttack(BrEnemy* owner, BrPlayer* target)
+    : BrAIState(owner), m_Target(target)
 {
 }
 

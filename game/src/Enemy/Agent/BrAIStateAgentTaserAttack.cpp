@@ -76,7 +76,8 @@ void BrAIStateAgentTaserAttack::Update(float dt)
     }
     if (m_AttackTime <= 0.0f)
     {
-        if (dynamic_cast<BrCharacterStateHitTaser*>(m_pOwner->GetStateMachine()->GetCurrentState()) != nullptr)
+        if (dynamic_cast<BrCharacterStateHitTaser*>(m_pOwner->GetStateMachine()->GetCurrentState()) !=
+            nullptr)
             return;
         if (!BrEnemyRoster::LineReach(m_pOwner->GetHitRange(HitTaser)).Reaches(m_pOwner, target))
             return;
@@ -84,7 +85,8 @@ void BrAIStateAgentTaserAttack::Update(float dt)
         m_pOwner->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         m_pOwner->RemoveSteering(AgentTaser::Pursuit(m_pOwner));
         m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
-        const float side = target->GetPosition().GetX() - m_pOwner->GetPosition().GetX() > 0.0f ? 1.0f : -1.0f;
+        const float side =
+            target->GetPosition().GetX() - m_pOwner->GetPosition().GetX() > 0.0f ? 1.0f : -1.0f;
         m_pOwner->SetDirection(NoxVector3D(side, 0.0f, 0.0f));
         // A refused strike is asked again at the next ready frame.
         m_pOwner->RequestCharacterState(new BrCharacterStateHitTaser(m_pOwner));

@@ -82,8 +82,8 @@ std::vector<AgentRow> const& AgentRows()
           M::Special, nullptr, nullptr},
          Down::ByHitPoints,
          false},
-        {{BrNames::MSG_HIT_SPECIAL_COLLAB, A::Hero, G::None, HitSpecialCollab, D::Standard, N::Always, M::None,
-          nullptr, nullptr},
+        {{BrNames::MSG_HIT_SPECIAL_COLLAB, A::Hero, G::None, HitSpecialCollab, D::Standard, N::Always,
+          M::None, nullptr, nullptr},
          Down::Always,
          false},
         {{BrNames::MSG_HIT_RIOT_CHARGE, A::Character, G::None, Hit2, D::Standard, N::NewFall, M::None,
@@ -102,7 +102,14 @@ std::vector<AgentRow> const& AgentRows()
 // attacker's combo cry; an earlier one staggers him.
 BrEnemyHitRow ComboRow(char const* message, eBrHits hit, bool ends)
 {
-    return {message, A::Hero, G::None, hit, D::Standard, N::Always, M::None, BrEnemyHitRow::COMBO_SOUND,
+    return {message,
+            A::Hero,
+            G::None,
+            hit,
+            D::Standard,
+            N::Always,
+            M::None,
+            BrEnemyHitRow::COMBO_SOUND,
             ends ? BrEnemyHitRow::COMBO_SOUND : BrNames::SND_HIT2};
 }
 
@@ -180,7 +187,8 @@ void BrAgent::HandleMessage(NoxMessage* message)
         const int power = hero->GetHitPower(hit);
         const int loss = power > GetCurrentToughness() ? power - GetCurrentToughness() : 0;
         const bool ends = GetCurrentHitPoints() - loss < 1 || hero->GetComboHitCount() <= (four ? 4 : 3);
-        BrEnemyHitReception::HitStep(this, hero, ComboRow(four ? BrNames::MSG_HIT4 : BrNames::MSG_HIT3, hit, ends));
+        BrEnemyHitReception::HitStep(this, hero,
+                                     ComboRow(four ? BrNames::MSG_HIT4 : BrNames::MSG_HIT3, hit, ends));
         if (ends && !falling)
             ForceFall(this, false);
         return;

@@ -18,7 +18,8 @@ void BrAIStateJuniorHelp::Enter()
     m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     m_pOwner->RequestCharacterState(new BrCharacterStateJuniorHelp(m_pOwner));
     m_pOwner->SetInvincible(HELP_INVINCIBILITY, false);
-    if (dynamic_cast<BrCharacterStateEnemyGrabbed*>(m_pOwner->GetStateMachine()->GetCurrentState()) == nullptr)
+    if (dynamic_cast<BrCharacterStateEnemyGrabbed*>(m_pOwner->GetStateMachine()->GetCurrentState()) ==
+        nullptr)
         return;
     if (BrPlayer* grabber = m_pOwner->GetGrabber())
         m_pOwner->GetWorld().Send(m_pOwner, grabber, BrNames::MSG_ESCAPED);

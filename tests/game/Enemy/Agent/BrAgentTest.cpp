@@ -102,13 +102,17 @@ TEST_F(BrAgentFight, ThinkingTimeDrawnByPhase)
         bool uber;
         int draw; // modulo 10
         float expected;
-    } const cases[] = {{false, 0, 2.0f}, {false, 9, 2.9f}, {true, 3, 0.3f}, {true, 9, 0.9f},
+    } const cases[] = {{false, 0, 2.0f},
+                       {false, 9, 2.9f},
+                       {true, 3, 0.3f},
+                       {true, 9, 0.9f},
                        // A draw of nothing still ends at the next frame.
                        {true, 0, BrAIStateAgentDecide::SHORTEST_THINK}};
     for (Case const& c : cases)
     {
         BrFakeWorld local{BrFakeWorld::Cast::AgentAndJunior};
-        BrAgent* agent = local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(300.0f, -100.0f, 0.0f));
+        BrAgent* agent =
+            local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(300.0f, -100.0f, 0.0f));
         agent->SetHasUberHit(c.uber);
         BrFakeWorld::EnterAIAfterDraw(agent, new BrAIStateAgentDecide(agent), 10, c.draw);
         auto* decide = BrFakeWorld::AIStateOf<BrAIStateAgentDecide>(agent);
@@ -147,8 +151,10 @@ TEST_F(BrAgentFight, EndOfThinkingChoosesByTargetFlagAndColleagues)
     for (Case const& c : cases)
     {
         BrFakeWorld local{BrFakeWorld::Cast::AgentAndJunior};
-        BrAgent* agent = local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(400.0f, -100.0f, 0.0f));
-        BrAgent* other = local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(600.0f, -300.0f, 0.0f));
+        BrAgent* agent =
+            local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(400.0f, -100.0f, 0.0f));
+        BrAgent* other =
+            local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(600.0f, -300.0f, 0.0f));
         BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
         local.Step(AGENT_FRAME);
         if (c.colleagueCharging)
@@ -196,7 +202,8 @@ TEST_F(BrAgentFight, ChargeTimeAndItsEnd)
     }
     // Held far off, he gives up when the time runs out.
     agent->SetMaxSpeed(0.0f);
-    const int frames = world.StepUntil(0.1f, 100, [&] { return BrFakeWorld::AIStateOf<BrAIStateAgentCharge>(agent) == nullptr; });
+    const int frames = world.StepUntil(
+        0.1f, 100, [&] { return BrFakeWorld::AIStateOf<BrAIStateAgentCharge>(agent) == nullptr; });
     // 7 s of 0.1 s frames, and the frame in which the decision is made current.
     EXPECT_GE(frames, 70);
     EXPECT_LE(frames, 72);
@@ -254,13 +261,16 @@ TEST_F(BrAgentFight, StrongHitThrowsThreePunchesThenAttacks)
     EXPECT_TRUE(agent->GetHasUberHit());
     int punches = 0;
     bool punching = false;
-    const int frames = world.StepUntil(AGENT_FRAME, 600, [&] {
-        const bool now = BrFakeWorld::StateOf<BrCharacterStateHit1>(agent) != nullptr;
-        if (now && !punching)
-            ++punches;
-        punching = now;
-        return BrFakeWorld::AIStateOf<BrAIStateAgentUberHit>(agent) == nullptr;
-    });
+    const int frames =
+        world.StepUntil(AGENT_FRAME, 600,
+                        [&]
+                        {
+                            const bool now = BrFakeWorld::StateOf<BrCharacterStateHit1>(agent) != nullptr;
+                            if (now && !punching)
+                                ++punches;
+                            punching = now;
+                            return BrFakeWorld::AIStateOf<BrAIStateAgentUberHit>(agent) == nullptr;
+                        });
     EXPECT_GT(frames, 0);
     EXPECT_EQ(punches, 3);
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentAttack>(agent), nullptr);
@@ -278,11 +288,12 @@ TEST_F(BrAgentFight, RefusedPunchIsAskedAgain)
     agent->GetStateMachine()->ChangeState(new BrCharacterStateIdle(agent, 3));
     hit->Update(2.0f);
     EXPECT_TRUE(hit->HasCharacterRetry());
-    const int frames =
-        world.StepUntil(AGENT_FRAME, 10, [&] { return BrFakeWorld::StateOf<BrCharacterStateHit1>(agent) != nullptr; });
+    const int frames = world.StepUntil(
+        AGENT_FRAME, 10, [&] { return BrFakeWorld::StateOf<BrCharacterStateHit1>(agent) != nullptr; });
     EXPECT_GT(frames, 0);
     // Its end moves the AI on, so he is not left standing.
-    world.StepUntil(AGENT_FRAME, 120, [&] { return BrFakeWorld::AIStateOf<BrAIStateAgentHit>(agent) == nullptr; });
+    world.StepUntil(AGENT_FRAME, 120,
+                    [&] { return BrFakeWorld::AIStateOf<BrAIStateAgentHit>(agent) == nullptr; });
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentAttack>(agent), nullptr);
 }
 
@@ -330,8 +341,8 @@ TEST_F(BrAgentFight, InModeOneHeRunsAwayAfterTheStrike)
     Agent* agent = AddAgent(NoxVector3D(-200.0f, -100.0f, 0.0f), 1);
     BrStateHero* hero = AddHero();
     Enter(agent, new BrAIStateAgentTaserAttack(agent, hero));
-    const int frames =
-        world.StepUntil(AGENT_FRAME, 120, [&] { return BrFakeWorld::AIStateOf<BrAIStateRunAway>(agent) != nullptr; });
+    const int frames = world.StepUntil(
+        AGENT_FRAME, 120, [&] { return BrFakeWorld::AIStateOf<BrAIStateRunAway>(agent) != nullptr; });
     EXPECT_GT(frames, 0);
 }
 
@@ -359,7 +370,7 @@ TEST_F(BrAgentFight, HitsTaken)
         char const* name;
         char const* message;
         int power;
-        int combo; // the hero's combo hit count
+        int combo;          // the hero's combo hit count
         int hitPointsAfter; // from 100, toughness 2
         bool falls;
     } const cases[] = {
@@ -375,7 +386,8 @@ TEST_F(BrAgentFight, HitsTaken)
     for (Case const& c : cases)
     {
         BrFakeWorld local{BrFakeWorld::Cast::AgentAndJunior};
-        BrAgent* agent = local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(100.0f, -100.0f, 0.0f));
+        BrAgent* agent =
+            local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(100.0f, -100.0f, 0.0f));
         BrStateHero* hero =
             local.AddPlayer(c.combo == 3 ? "Trio" : "Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
         for (int hit = 0; hit < HitCount; ++hit)

@@ -59,7 +59,8 @@ TEST_F(BrJuniorFight, EvadesWhileAFratBoyIsInPlayElsePanics)
     for (bool withFratBoy : {true, false})
     {
         BrFakeWorld local{BrFakeWorld::Cast::AgentAndJunior};
-        BrJunior* junior = local.AddEnemy<BrJunior, BrJuniorDesc>("Junior", NoxVector3D(200.0f, -100.0f, 0.0f));
+        BrJunior* junior =
+            local.AddEnemy<BrJunior, BrJuniorDesc>("Junior", NoxVector3D(200.0f, -100.0f, 0.0f));
         if (withFratBoy)
             local.AddEnemy<StandInFratBoy>("FratBoy2", NoxVector3D(-600.0f, -100.0f, 0.0f));
         local.AddPlayer("Razad", NoxVector3D(-300.0f, -100.0f, 0.0f));
@@ -79,9 +80,11 @@ TEST_F(BrJuniorFight, RefugeIsTheFarthestFromTheFirstHero)
         NoxVector3D second;
         NoxVector3D expected;
     } const cases[] = {
-        {NoxVector3D(200.0f, 50.0f, 0.0f), NoxVector3D(-200.0f, 50.0f, 0.0f), NoxVector3D(-200.0f, 50.0f, 0.0f)},
+        {NoxVector3D(200.0f, 50.0f, 0.0f), NoxVector3D(-200.0f, 50.0f, 0.0f),
+         NoxVector3D(-200.0f, 50.0f, 0.0f)},
         // A tie goes to the earlier point; the second hero changes nothing.
-        {NoxVector3D(0.0f, -100.0f, 0.0f), NoxVector3D(200.0f, 50.0f, 0.0f), NoxVector3D(200.0f, 50.0f, 0.0f)},
+        {NoxVector3D(0.0f, -100.0f, 0.0f), NoxVector3D(200.0f, 50.0f, 0.0f),
+         NoxVector3D(200.0f, 50.0f, 0.0f)},
         {NoxVector3D(0.0f, 300.0f, 0.0f), NoxVector3D(0.0f, -300.0f, 0.0f), NoxVector3D(0.0f, -200.0f, 0.0f)},
     };
     for (Case const& c : cases)
@@ -139,13 +142,14 @@ TEST_F(BrJuniorFight, SpecialAttackOnAHeldHeroThenTheWait)
     world.Step(JUNIOR_FRAME, 4);
     ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior), nullptr);
     fratBoy->held = NoxGameAssetHandle(hero);
-    const int reached = world.StepUntil(JUNIOR_FRAME, 600, [&] {
-        return BrFakeWorld::StateOf<BrCharacterStateJuniorSpecial>(junior) != nullptr;
-    });
+    const int reached = world.StepUntil(
+        JUNIOR_FRAME, 600,
+        [&] { return BrFakeWorld::StateOf<BrCharacterStateJuniorSpecial>(junior) != nullptr; });
     ASSERT_GT(reached, 0);
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateJuniorSpecialAttack>(junior), nullptr);
     // Long frames pass over strike frames: each still strikes once.
-    world.StepUntil(0.1f, 30, [&] { return BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior) != nullptr; });
+    world.StepUntil(0.1f, 30,
+                    [&] { return BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior) != nullptr; });
     EXPECT_EQ(hero->Received(BrNames::MSG_HIT1), 3);
     EXPECT_EQ(junior->Played(BrNames::SND_HIT), 3);
     EXPECT_EQ(junior->Played("Junior_Attaque.wav"), 1);
@@ -176,7 +180,8 @@ TEST_F(BrJuniorFight, ASpecialWithoutItsHeroSendsNothing)
     BrStateHero* hero = AddHero(NoxVector3D(100.0f, -100.0f, 0.0f));
     world.Step(JUNIOR_FRAME, 4);
     world.Enter(junior, new BrCharacterStateJuniorSpecial(junior, nullptr));
-    world.StepUntil(0.1f, 30, [&] { return BrFakeWorld::StateOf<BrCharacterStateJuniorSpecial>(junior) == nullptr; });
+    world.StepUntil(0.1f, 30,
+                    [&] { return BrFakeWorld::StateOf<BrCharacterStateJuniorSpecial>(junior) == nullptr; });
     EXPECT_EQ(hero->Received(BrNames::MSG_HIT1), 0);
     EXPECT_FALSE(junior->GetCanSpecialHit());
 }
@@ -212,7 +217,8 @@ TEST_F(BrJuniorFight, KnockOutIsCreditedOnce)
     world.Step(JUNIOR_FRAME, 4);
     world.Send(hero, junior, BrNames::MSG_HIT4);
     ASSERT_LT(junior->GetCurrentHitPoints(), 1);
-    for (char const* more : {BrNames::MSG_HIT3, BrNames::MSG_HIT4, BrNames::MSG_HIT_JUMP, BrNames::MSG_HIT_SPECIAL_SOFT})
+    for (char const* more :
+         {BrNames::MSG_HIT3, BrNames::MSG_HIT4, BrNames::MSG_HIT_JUMP, BrNames::MSG_HIT_SPECIAL_SOFT})
         world.Send(hero, junior, more);
     EXPECT_EQ(hero->Received(BrNames::MSG_KO), 1);
 }

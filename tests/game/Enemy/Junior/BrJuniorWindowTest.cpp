@@ -136,8 +136,8 @@ TEST_F(BrJuniorWindowTest, JuniorEvadesStrikesAHeldHeroAndPanicsAlone)
         for (int i = 0; i < 600 && !struck; ++i)
         {
             RunFrames(1);
-            struck = dynamic_cast<BrCharacterStateJuniorSpecial*>(junior->GetStateMachine()->GetCurrentState()) !=
-                     nullptr;
+            struck = dynamic_cast<BrCharacterStateJuniorSpecial*>(
+                         junior->GetStateMachine()->GetCurrentState()) != nullptr;
         }
         EXPECT_TRUE(struck) << "Junior's special attack on the held hero";
         RunFrames(6);
@@ -157,7 +157,8 @@ TEST_F(BrJuniorWindowTest, JuniorEvadesStrikesAHeldHeroAndPanicsAlone)
     for (int i = 0; i < 300 && !panics; ++i)
     {
         RunFrames(1);
-        panics = dynamic_cast<BrAIStateJuniorPanic*>(junior->GetAIStateMachine()->GetCurrentState()) != nullptr;
+        panics =
+            dynamic_cast<BrAIStateJuniorPanic*>(junior->GetAIStateMachine()->GetCurrentState()) != nullptr;
     }
     EXPECT_TRUE(panics);
     RunFrames(10);
