@@ -1,9 +1,13 @@
 #include "BrEnemyRoster.h"
 
 #include "BrAIState.h"
+#include "BrAgent.h"
+#include "BrAgentNames.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
 #include "BrEnemyHitReception.h"
+#include "BrJunior.h"
+#include "BrJuniorNames.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
@@ -94,6 +98,10 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     // --- Sheperd, Schuld ---
     RegisterEnemy<BrSheperd>(scene, BrNames::Sheperd::TYPE);
     RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
+
+    // --- Agent ---
+    RegisterEnemy<BrAgent>(scene, BrNames::Agent::TYPE);
+    RegisterEnemy<BrJunior>(scene, BrNames::Junior::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,

@@ -56,11 +56,17 @@ public:
         // 150 below its position (as the game's data does), so its ground line is y - 150. Enemies are left
         // before their first state; the random source starts from seed 7.
         Bosses,
+        // The Agent ("AgentSecu"), Junior and two plain FratBoys ("FratBoy", "FratBoy2") with the hero
+        // "Razad" (a combo of four) or "Trio" (three), as in Bosses (polygons 150 below, seed 7, enemies
+        // before their first state). Junior's special lasts 7 frames, his help and panic loop; the Agent's
+        // punch lasts 4 frames, his taser 6.
+        AgentAndJunior,
     };
 
     static constexpr float HIT1_RANGE = 150.0f;  // world units, every YuppieAndTFox character
     static constexpr float SHOT_RANGE = 500.0f;  // the Schuld's first-punch reach
     static constexpr float PUNCH_RANGE = 150.0f; // the Sheperd's
+    static constexpr float AGENT_RANGE = 140.0f; // the Agent's first-punch reach
     static constexpr float STEP = 0.1f;          // the longest frame the game runs
     static constexpr float FRAME60 = 1.0f / 60.0f;
 
@@ -111,6 +117,19 @@ public:
                 MakeCharacterAnimations(type);
             NoxRandom::Seed(7);
             break;
+        case Cast::AgentAndJunior:
+            MakeAnimation("Junior_Special1", 7, FRAME, false);
+            MakeAnimation("Junior_Help", 2, 0.1f, true);
+            MakeAnimation("Junior_Hein", 2, 0.1f, true);
+            MakeAnimation("AgentSecu_TaserCoup1", LONG_FRAMES_OF_TASER, FRAME, false);
+            for (char const* type : {"AgentSecu", "Junior", "FratBoy", "FratBoy2", "Razad", "Trio"})
+            {
+                MakeCharacterAnimations(type);
+                MakeAnimation(std::string(type) + "_Choper", 2, 0.1f, true);
+                MakeAnimation(std::string(type) + "_ChoperBlessure", 2, 0.1f, true);
+            }
+            NoxRandom::Seed(7);
+            break;
         }
     }
 
@@ -134,7 +153,7 @@ public:
         auto* enemy = app.GetGameAssetManager()->CreateGameAsset<BrFakeEnemy<T>, TDesc>(&desc);
         app.AddWorldChild(enemy);
         enemy->SetDirection(NoxVector3D(headingX, 0.0f, 0.0f));
-        if (m_Cast == Cast::Bosses)
+        if (m_Cast == Cast::Bosses || m_Cast == Cast::AgentAndJunior)
             return enemy;
         enemy->GetStateMachine()->Update(0.0f);
         if (m_Cast == Cast::CopAndZEV && parkEnemies)
@@ -251,14 +270,24 @@ private:
                    Entry("Zerido", 2, 4, 1) + Entry("Dozi", 2, 4, 1) + "</Characters>";
         case Cast::Bosses:
             break;
+        case Cast::AgentAndJunior:
+            return "<Characters>" + Boss("AgentSecu", 100, 2, AGENT_RANGE) + Boss("Junior", 100, 2, 120.0f) +
+                   Boss("FratBoy", 20, 0, 120.0f) + Boss("FratBoy2", 20, 0, 120.0f) + Hero() +
+                   Hero("Trio", 3) + "</Characters>";
         }
         return "<Characters>" + Boss("Sheperd", 100, 2, PUNCH_RANGE) + Boss("Schuld", 100, 2, SHOT_RANGE) +
-               "<Character><Name>Razad</Name><Lives>3</Lives><HitPoints>100</HitPoints><Speed>1</Speed>" +
-               Hits(4, 2) +
+               Hero() + "</Characters>";
+    }
+
+    // A hero of 3 lives and 100 hit points whose combo has that many blows.
+    static std::string Hero(char const* name = "Razad", int combo = 4)
+    {
+        return std::string("<Character><Name>") + name +
+               "</Name><Lives>3</Lives><HitPoints>100</HitPoints><Speed>1</Speed>" + Hits(combo, 2) +
                "<HitJumpPower>5</HitJumpPower><HitBackPower>5</HitBackPower>"
                "<HitSpecialSoftPower>5</HitSpecialSoftPower><HitSpecialHardPower>5</HitSpecialHardPower>"
                "<HitSpecialCollabPower>5</HitSpecialCollabPower>" +
-               GroundBelow() + "</Character></Characters>";
+               GroundBelow() + "</Character>";
     }
 
     static std::string Boss(char const* name, int hitPoints, int toughness, float range)

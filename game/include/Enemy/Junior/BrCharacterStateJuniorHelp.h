@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BrCharacterStatePose.h"
+
+// Junior calls for help, standing.
+class BrCharacterStateJuniorHelp final : public BrCharacterStatePose
+{
+public:
+    explicit BrCharacterStateJuniorHelp(BrCharacter* junior);
+    ~BrCharacterStateJuniorHelp() override;
+};

@@ -1,0 +1,95 @@
+#include "BrAIStateAgentDecide.h"
+
+#include "BrAIStateAgentAttack.h"
+#include "BrAIStateAgentCharge.h"
+#include "BrAIStateAgentHit.h"
+#include "BrAIStateAgentTaserAttack.h"
+#include "BrAgent.h"
+#include "BrEnemyRoster.h"
+#include "BrPlayer.h"
+#include "BrReach.h"
+#include "BrWorld.h"
+#include "NoxSteeringBehaviorStop.h"
+#include "NoxTStateMachine.h"
+
+#include <algorithm>
+
+BrAIStateAgentDecide::BrAIStateAgentDecide(BrEnemy* owner) : BrAIStateDecide(owner) {}
+
+BrAIStateAgentDecide::~BrAIStateAgentDecide() = default;
+
+void BrAIStateAgentDecide::Enter()
+{
+    auto* agent = static_cast<BrAgent*>(m_pOwner);
+    if (agent->GetWeaponID() != 0)
+    {
+        // The hunted hero, else the first; with no hero in the game there is nobody to go for.
+        BrPlayer* target = BrEnemyRoster::TargetPlayer(agent);
+        if (target == nullptr)
+            target = agent->GetWorld().PlayerAt(0);
+        if (target != nullptr)
+            agent->RequestAIState(new BrAIStateAgentTaserAttack(agent, target));
+    }
+    agent->AddSteering(agent->GetStopBehavior());
+    const float drawn = agent->GetHasUberHit() ? DrawThinkingTime(THINK_LATER, THINK_TENTHS)
+                                               : DrawThinkingTime(THINK_FIRST, THINK_TENTHS);
+    StartThinking(std::max(drawn, SHORTEST_THINK));
+}
+
+void BrAIStateAgentDecide::Update(float dt)
+{
+    BrPlayer* target = BrEnemyRoster::TargetPlayer(m_pOwner);
+    if (target == nullptr)
+        return;
+    m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, target));
+    if (BrEnemyRoster::LineReach(m_pOwner->GetHitRange(m_pOwner->GetCurrentDafaultHit()))
+            .Reaches(m_pOwner, target))
+    {
+        m_pOwner->RequestAIState(new BrAIStateAgentHit(m_pOwner, target));
+        return;
+    }
+    Think(dt);
+}
+
+void BrAIStateAgentDecide::ThinkAgain()
+{
+    StartThinking(DrawThinkingTime(THINK_AGAIN, THINK_AGAIN_TENTHS));
+}
+
+void BrAIStateAgentDecide::EndThinkingTime()
+{
+    BrPlayer* target = BrEnemyRoster::TargetPlayer(m_pOwner);
+    if (target == nullptr)
+        return;
+    if (target->GetCurrentHitPoints() < 1)
+    {
+        ThinkAgain();
+        return;
+    }
+    auto* agent = static_cast<BrAgent*>(m_pOwner);
+    if (agent->GetHasUberHit())
+        agent->RequestAIState(new BrAIStateAgentAttack(agent, target));
+    else if (CountChargingColleagues(agent) > 0)
+        ThinkAgain();
+    else
+        agent->RequestAIState(new BrAIStateAgentCharge(agent, target));
+}
+
+unsigned int BrAIStateAgentDecide::CountChargingColleagues(BrEnemy const* agent)
+{
+    BrWorld& world = agent->GetWorld();
+    unsigned int count = 0;
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    {
+        auto* other = dynamic_cast<BrAgent*>(world.ObjectAt(i));
+        if (other != nullptr && other != agent &&
+            dynamic_cast<BrAIStateAgentCharge*>(other->GetAIStateMachine()->GetCurrentState()) != nullptr)
+            ++count;
+    }
+    return count;
+}
+
+void BrAIStateAgentDecide::Exit()
+{
+    m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
+}

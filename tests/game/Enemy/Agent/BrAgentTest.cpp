@@ -1,0 +1,443 @@
+#include "../../World/BrFakeWorld.h"
+
+#include "BrAIStateAgentAttack.h"
+#include "BrAIStateAgentCharge.h"
+#include "BrAIStateAgentDecide.h"
+#include "BrAIStateAgentHit.h"
+#include "BrAIStateAgentTaserAttack.h"
+#include "BrAIStateAgentUberHit.h"
+#include "BrAIStateIdle.h"
+#include "BrAIStateRunAway.h"
+#include "BrAgent.h"
+#include "BrAgentDesc.h"
+#include "BrCharacterStateFall.h"
+#include "BrCharacterStateHit1.h"
+#include "BrCharacterStateHitTaser.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateInPain.h"
+#include "BrNames.h"
+#include "BrSteeringBehaviorObstacleAvoidance.h"
+#include "BrSteeringBehaviorPursuitFront.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrSteeringBehaviorRunAway.h"
+#include "NoxSpriteAnimationPlayer.h"
+#include "NoxSteeringBehaviorStop.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Agent = BrFakeEnemy<BrAgent>;
+constexpr float AGENT_FRAME = 1.0f / 60.0f;
+
+bool AgentInSet(NoxSteeringBehavior const* behavior)
+{
+    return behavior != nullptr && behavior->GetSteeringBehaviors() != nullptr;
+}
+
+class BrAgentFight : public ::testing::Test
+{
+protected:
+    Agent* AddAgent(NoxVector3D position = NoxVector3D(300.0f, -100.0f, 0.0f), int aiMode = 0)
+    {
+        Agent* agent = world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", position, aiMode);
+        world.Step(AGENT_FRAME); // idle
+        return agent;
+    }
+    BrStateHero* AddHero(NoxVector3D position = NoxVector3D(0.0f, -100.0f, 0.0f), int power = 12)
+    {
+        BrStateHero* hero = world.AddPlayer("Razad", position);
+        for (int hit = 0; hit < HitCount; ++hit)
+            hero->SetHitPower(static_cast<eBrHits>(hit), power);
+        world.Step(AGENT_FRAME); // the Agents take him for their target
+        return hero;
+    }
+    // The AI state made current now, without the idle state's own choice.
+    template <class S> S* Enter(BrAgent* agent, S* state)
+    {
+        BrFakeWorld::EnterAI(agent, state);
+        return BrFakeWorld::AIStateOf<S>(agent);
+    }
+
+    BrFakeWorld world{BrFakeWorld::Cast::AgentAndJunior};
+};
+} // namespace
+
+TEST(BrAgentCreate, ModesFlagAndBehaviours)
+{
+    struct Case
+    {
+        int mode;
+        int expectedMode;
+    } const cases[] = {{0, 0}, {1, 1}};
+    for (Case const& c : cases)
+    {
+        BrFakeWorld world{BrFakeWorld::Cast::AgentAndJunior};
+        BrAgent* agent = world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(), c.mode);
+        EXPECT_EQ(agent->GetAIMode(), c.expectedMode);
+        EXPECT_EQ(agent->GetMaxAIMode(), 1);
+        EXPECT_FALSE(agent->GetHasUberHit());
+        EXPECT_TRUE(agent->GetVanishOnDeath());
+        ASSERT_NE(agent->GetPuisuitFrontBehavior(), nullptr);
+        ASSERT_NE(agent->GetPuisuitOffsetBehavior(), nullptr);
+        // The states put them in the set, not the Agent.
+        EXPECT_FALSE(AgentInSet(agent->GetPuisuitFrontBehavior()));
+        EXPECT_FALSE(AgentInSet(agent->GetPuisuitOffsetBehavior()));
+        EXPECT_NE(BrFakeWorld::PendingAIStateOf<BrAIStateIdle>(agent), nullptr);
+    }
+}
+
+TEST_F(BrAgentFight, IdleHandsOverToTheDecision)
+{
+    Agent* agent = AddAgent();
+    AddHero();
+    world.Step(AGENT_FRAME, 2);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentDecide>(agent), nullptr);
+}
+
+TEST_F(BrAgentFight, ThinkingTimeDrawnByPhase)
+{
+    struct Case
+    {
+        bool uber;
+        int draw; // modulo 10
+        float expected;
+    } const cases[] = {{false, 0, 2.0f},
+                       {false, 9, 2.9f},
+                       {true, 3, 0.3f},
+                       {true, 9, 0.9f},
+                       // A draw of nothing still ends at the next frame.
+                       {true, 0, BrAIStateAgentDecide::SHORTEST_THINK}};
+    for (Case const& c : cases)
+    {
+        BrFakeWorld local{BrFakeWorld::Cast::AgentAndJunior};
+        BrAgent* agent =
+            local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(300.0f, -100.0f, 0.0f));
+        agent->SetHasUberHit(c.uber);
+        BrFakeWorld::EnterAIAfterDraw(agent, new BrAIStateAgentDecide(agent), 10, c.draw);
+        auto* decide = BrFakeWorld::AIStateOf<BrAIStateAgentDecide>(agent);
+        ASSERT_NE(decide, nullptr);
+        EXPECT_NEAR(decide->GetThinkingTime(), c.expected, 1e-5f) << c.uber << " " << c.draw;
+    }
+}
+
+TEST_F(BrAgentFight, ZeroThinkingTimeDoesNotFreezeHim)
+{
+    Agent* agent = AddAgent();
+    AddHero();
+    agent->SetHasUberHit(true);
+    BrFakeWorld::EnterAIAfterDraw(agent, new BrAIStateAgentDecide(agent), 10, 0);
+    world.Step(AGENT_FRAME, 3);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentAttack>(agent), nullptr);
+}
+
+TEST_F(BrAgentFight, EndOfThinkingChoosesByTargetFlagAndColleagues)
+{
+    struct Case
+    {
+        char const* name;
+        int targetHitPoints;
+        bool uber;
+        bool colleagueCharging;
+        char const* expected; // "attack", "charge" or "think"
+    } const cases[] = {
+        {"a fresh Agent charges", 100, false, false, "charge"},
+        {"after the strong hit he attacks", 100, true, false, "attack"},
+        {"a colleague's charge makes him wait", 100, false, true, "think"},
+        {"the strong hit is not held back by a colleague", 100, true, true, "attack"},
+        {"a knocked-out target is waited for", 0, false, false, "think"},
+        {"a knocked-out target is waited for after the strong hit", 0, true, false, "think"},
+    };
+    for (Case const& c : cases)
+    {
+        BrFakeWorld local{BrFakeWorld::Cast::AgentAndJunior};
+        BrAgent* agent =
+            local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(400.0f, -100.0f, 0.0f));
+        BrAgent* other =
+            local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(600.0f, -300.0f, 0.0f));
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
+        local.Step(AGENT_FRAME);
+        if (c.colleagueCharging)
+            BrFakeWorld::EnterAI(other, new BrAIStateAgentCharge(other, hero));
+        hero->SetCurrentHitPoints(c.targetHitPoints);
+        agent->SetHasUberHit(c.uber);
+        BrFakeWorld::EnterAI(agent, new BrAIStateAgentDecide(agent));
+        auto* decide = BrFakeWorld::AIStateOf<BrAIStateAgentDecide>(agent);
+        ASSERT_NE(decide, nullptr) << c.name;
+        decide->EndThinkingTime();
+        auto* pending = agent->GetAIStateMachine()->GetPendingState();
+        if (std::string(c.expected) == "think")
+        {
+            EXPECT_EQ(pending, nullptr) << c.name;
+            EXPECT_GE(decide->GetThinkingTime(), 0.1f) << c.name;
+            EXPECT_LE(decide->GetThinkingTime(), 3.0f) << c.name;
+        }
+        else if (std::string(c.expected) == "charge")
+            EXPECT_NE(dynamic_cast<BrAIStateAgentCharge*>(pending), nullptr) << c.name;
+        else
+            EXPECT_NE(dynamic_cast<BrAIStateAgentAttack*>(pending), nullptr) << c.name;
+    }
+}
+
+TEST_F(BrAgentFight, TargetInReachOnHisLineGetsAPunch)
+{
+    Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
+    AddHero();
+    BrFakeWorld::EnterAI(agent, new BrAIStateAgentDecide(agent));
+    world.Step(AGENT_FRAME);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentHit>(agent), nullptr);
+}
+
+TEST_F(BrAgentFight, ChargeTimeAndItsEnd)
+{
+    Agent* agent = AddAgent(NoxVector3D(900.0f, 200.0f, 0.0f));
+    BrStateHero* hero = AddHero();
+    for (int draw : {0, 1, 2})
+    {
+        BrFakeWorld::EnterAIAfterDraw(agent, new BrAIStateAgentCharge(agent, hero), 3, draw);
+        auto* charge = BrFakeWorld::AIStateOf<BrAIStateAgentCharge>(agent);
+        ASSERT_NE(charge, nullptr);
+        EXPECT_FLOAT_EQ(charge->GetChargeTime(), 5.0f + static_cast<float>(draw));
+        EXPECT_TRUE(AgentInSet(agent->GetPuisuitFrontBehavior()));
+    }
+    // Held far off, he gives up when the time runs out.
+    agent->SetMaxSpeed(0.0f);
+    const int frames = world.StepUntil(
+        0.1f, 100, [&] { return BrFakeWorld::AIStateOf<BrAIStateAgentCharge>(agent) == nullptr; });
+    // 7 s of 0.1 s frames, and the frame in which the decision is made current.
+    EXPECT_GE(frames, 70);
+    EXPECT_LE(frames, 72);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentDecide>(agent), nullptr);
+    EXPECT_FALSE(AgentInSet(agent->GetPuisuitFrontBehavior()));
+}
+
+TEST_F(BrAgentFight, InPositionMeansInFrontOfTheTarget)
+{
+    struct Case
+    {
+        char const* name;
+        NoxVector3D agent;
+        float heroHeading;
+        bool expected;
+    } const cases[] = {
+        {"in front, in reach", NoxVector3D(-100.0f, -100.0f, 0.0f), -1.0f, true},
+        {"behind him", NoxVector3D(100.0f, -100.0f, 0.0f), -1.0f, false},
+        {"in front of a hero facing right", NoxVector3D(100.0f, -100.0f, 0.0f), 1.0f, true},
+        {"out of reach", NoxVector3D(-200.0f, -100.0f, 0.0f), -1.0f, false},
+        {"on his line but too far off its angle", NoxVector3D(-30.0f, -85.0f, 0.0f), -1.0f, false},
+    };
+    for (Case const& c : cases)
+    {
+        BrFakeWorld local{BrFakeWorld::Cast::AgentAndJunior};
+        BrAgent* agent = local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", c.agent);
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f), c.heroHeading);
+        EXPECT_EQ(BrAIStateAgentAttack::InPosition(agent, hero), c.expected) << c.name;
+    }
+}
+
+TEST_F(BrAgentFight, LaterAgentsQueueFartherOff)
+{
+    Agent* first = AddAgent(NoxVector3D(500.0f, -100.0f, 0.0f));
+    Agent* second = AddAgent(NoxVector3D(700.0f, -100.0f, 0.0f));
+    BrStateHero* hero = AddHero();
+    Enter(first, new BrAIStateAgentAttack(first, hero));
+    Enter(second, new BrAIStateAgentAttack(second, hero));
+    world.Step(AGENT_FRAME);
+    EXPECT_EQ(BrAIStateAgentAttack::CountAgentsAhead(first, hero), 0u);
+    EXPECT_EQ(BrAIStateAgentAttack::CountAgentsAhead(second, hero), 1u);
+    EXPECT_FLOAT_EQ(first->GetPuisuitFrontBehavior()->GetFrontDirOffsetDist(), 80.0f);
+    EXPECT_FLOAT_EQ(second->GetPuisuitFrontBehavior()->GetFrontDirOffsetDist(), 200.0f);
+    const float angle = second->GetPuisuitFrontBehavior()->GetFrontDirOffsetAngle();
+    EXPECT_GE(angle, -20.0f);
+    EXPECT_LE(angle, 19.0f);
+}
+
+TEST_F(BrAgentFight, StrongHitThrowsThreePunchesThenAttacks)
+{
+    Agent* agent = AddAgent(NoxVector3D(-100.0f, -100.0f, 0.0f));
+    BrStateHero* hero = AddHero();
+    Enter(agent, new BrAIStateAgentUberHit(agent, hero));
+    // Set on entry, before the first punch.
+    EXPECT_TRUE(agent->GetHasUberHit());
+    int punches = 0;
+    bool punching = false;
+    const int frames =
+        world.StepUntil(AGENT_FRAME, 600,
+                        [&]
+                        {
+                            const bool now = BrFakeWorld::StateOf<BrCharacterStateHit1>(agent) != nullptr;
+                            if (now && !punching)
+                                ++punches;
+                            punching = now;
+                            return BrFakeWorld::AIStateOf<BrAIStateAgentUberHit>(agent) == nullptr;
+                        });
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(punches, 3);
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentAttack>(agent), nullptr);
+    EXPECT_EQ(hero->Received(BrNames::MSG_HIT1), 3);
+}
+
+TEST_F(BrAgentFight, RefusedPunchIsAskedAgain)
+{
+    Agent* agent = AddAgent(NoxVector3D(-100.0f, -100.0f, 0.0f));
+    BrStateHero* hero = AddHero();
+    auto* hit = Enter(agent, new BrAIStateAgentHit(agent, hero));
+    ASSERT_NE(hit, nullptr);
+    world.Step(AGENT_FRAME);
+    // Another change waits when the timer runs out: the punch is refused.
+    agent->GetStateMachine()->ChangeState(new BrCharacterStateIdle(agent, 3));
+    hit->Update(2.0f);
+    EXPECT_TRUE(hit->HasCharacterRetry());
+    const int frames = world.StepUntil(
+        AGENT_FRAME, 10, [&] { return BrFakeWorld::StateOf<BrCharacterStateHit1>(agent) != nullptr; });
+    EXPECT_GT(frames, 0);
+    // Its end moves the AI on, so he is not left standing.
+    world.StepUntil(AGENT_FRAME, 120,
+                    [&] { return BrFakeWorld::AIStateOf<BrAIStateAgentHit>(agent) == nullptr; });
+    EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentAttack>(agent), nullptr);
+}
+
+TEST_F(BrAgentFight, TaserStrikeKeepsTheCoreSteeringAndCoolsDown)
+{
+    Agent* agent = AddAgent(NoxVector3D(-200.0f, -100.0f, 0.0f));
+    BrStateHero* hero = AddHero();
+    agent->AddSteering(agent->GetObstacleAvoidBehavior());
+    auto* taser = Enter(agent, new BrAIStateAgentTaserAttack(agent, hero));
+    ASSERT_NE(taser, nullptr);
+    EXPECT_FLOAT_EQ(agent->GetPuisuitOffsetBehavior()->GetOffset(), agent->GetHitRange(HitTaser) - 50.0f);
+    world.Step(AGENT_FRAME);
+    ASSERT_NE(BrFakeWorld::StateOf<BrCharacterStateHitTaser>(agent), nullptr);
+    EXPECT_TRUE(AgentInSet(agent->GetObstacleAvoidBehavior()));
+    EXPECT_FALSE(AgentInSet(agent->GetPuisuitOffsetBehavior()));
+    // The strike's end starts the cool-down: 3 s standing, then he comes again.
+    world.StepUntil(AGENT_FRAME, 120, [&] { return taser->GetAttackTime() > 0.0f; });
+    EXPECT_NEAR(taser->GetAttackTime(), 3.0f, 0.02f);
+    EXPECT_TRUE(AgentInSet(agent->GetStopBehavior()));
+    EXPECT_EQ(hero->Received(BrNames::MSG_HIT_TASER), 1);
+    hero->SetPosition(NoxVector3D(800.0f, -100.0f, 0.0f)); // out of range for now
+    world.Step(0.1f, 29);
+    EXPECT_FALSE(AgentInSet(agent->GetPuisuitOffsetBehavior()));
+    world.Step(0.1f, 2);
+    EXPECT_TRUE(AgentInSet(agent->GetPuisuitOffsetBehavior()));
+    EXPECT_FALSE(AgentInSet(agent->GetStopBehavior()));
+    EXPECT_TRUE(AgentInSet(agent->GetObstacleAvoidBehavior()));
+}
+
+TEST_F(BrAgentFight, AnUnfitLoneHeroMeansAnotherCoolDown)
+{
+    Agent* agent = AddAgent(NoxVector3D(-800.0f, -100.0f, 0.0f));
+    BrStateHero* hero = AddHero();
+    auto* taser = Enter(agent, new BrAIStateAgentTaserAttack(agent, hero));
+    taser->ResetAttackTime();
+    hero->ShowStars(10.0f);
+    world.Step(0.1f, 31);
+    // No other player to turn to: he stands for another 3 s (and sends nothing to nobody).
+    EXPECT_GT(taser->GetAttackTime(), 2.0f);
+    EXPECT_FALSE(AgentInSet(agent->GetPuisuitOffsetBehavior()));
+}
+
+TEST_F(BrAgentFight, InModeOneHeRunsAwayAfterTheStrike)
+{
+    Agent* agent = AddAgent(NoxVector3D(-200.0f, -100.0f, 0.0f), 1);
+    BrStateHero* hero = AddHero();
+    Enter(agent, new BrAIStateAgentTaserAttack(agent, hero));
+    const int frames = world.StepUntil(
+        AGENT_FRAME, 120, [&] { return BrFakeWorld::AIStateOf<BrAIStateRunAway>(agent) != nullptr; });
+    EXPECT_GT(frames, 0);
+}
+
+TEST_F(BrAgentFight, AnArmedAgentGoesForHisTaser)
+{
+    Agent* agent = AddAgent(NoxVector3D(-800.0f, -100.0f, 0.0f));
+    AddHero();
+    agent->SetWeaponID(99);
+    BrFakeWorld::EnterAI(agent, new BrAIStateAgentDecide(agent));
+    EXPECT_NE(BrFakeWorld::PendingAIStateOf<BrAIStateAgentTaserAttack>(agent), nullptr);
+}
+
+TEST_F(BrAgentFight, ArmedWithoutAnyHeroHeDoesNotFail)
+{
+    Agent* agent = AddAgent(NoxVector3D(-800.0f, -100.0f, 0.0f));
+    agent->SetWeaponID(99);
+    BrFakeWorld::EnterAI(agent, new BrAIStateAgentDecide(agent));
+    EXPECT_EQ(agent->GetAIStateMachine()->GetPendingState(), nullptr);
+}
+
+TEST_F(BrAgentFight, HitsTaken)
+{
+    struct Case
+    {
+        char const* name;
+        char const* message;
+        int power;
+        int combo;          // the hero's combo hit count
+        int hitPointsAfter; // from 100, toughness 2
+        bool falls;
+    } const cases[] = {
+        {"a first punch staggers", BrNames::MSG_HIT1, 12, 4, 90, false},
+        {"a blow within his toughness costs nothing", BrNames::MSG_HIT1, 2, 4, 100, false},
+        {"a third punch of a four-hit combo staggers", BrNames::MSG_HIT3, 12, 4, 90, false},
+        {"the fourth knocks him down", BrNames::MSG_HIT4, 12, 4, 90, true},
+        {"a third punch ending a three-hit combo knocks him down", BrNames::MSG_HIT3, 12, 3, 90, true},
+        {"a jump hit knocks him down", BrNames::MSG_HIT_JUMP, 12, 4, 90, true},
+        {"the taser throws him", BrNames::MSG_HIT_TASER, 12, 4, 90, true},
+        {"the Razad special ignores toughness", BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, 12, 4, 88, false},
+    };
+    for (Case const& c : cases)
+    {
+        BrFakeWorld local{BrFakeWorld::Cast::AgentAndJunior};
+        BrAgent* agent =
+            local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(100.0f, -100.0f, 0.0f));
+        BrStateHero* hero =
+            local.AddPlayer(c.combo == 3 ? "Trio" : "Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
+        for (int hit = 0; hit < HitCount; ++hit)
+            hero->SetHitPower(static_cast<eBrHits>(hit), c.power);
+        local.Step(AGENT_FRAME);
+        local.Send(hero, agent, c.message);
+        EXPECT_EQ(agent->GetCurrentHitPoints(), c.hitPointsAfter) << c.name;
+        EXPECT_EQ(BrFakeWorld::StateOf<BrCharacterStateFall>(agent) != nullptr, c.falls) << c.name;
+        EXPECT_EQ(BrFakeWorld::StateOf<BrCharacterStateInPain>(agent) != nullptr, !c.falls) << c.name;
+    }
+}
+
+TEST_F(BrAgentFight, KnockOutIsCreditedOnce)
+{
+    Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
+    BrStateHero* hero = world.AddPlayer("Trio", NoxVector3D(0.0f, -100.0f, 0.0f));
+    for (int hit = 0; hit < HitCount; ++hit)
+        hero->SetHitPower(static_cast<eBrHits>(hit), 200);
+    world.Send(hero, agent, BrNames::MSG_HIT3);
+    ASSERT_LT(agent->GetCurrentHitPoints(), 1);
+    for (char const* more : {BrNames::MSG_HIT3, BrNames::MSG_HIT4, BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD,
+                             BrNames::MSG_HIT_SPECIAL_COLLAB})
+        world.Send(hero, agent, more);
+    EXPECT_EQ(hero->Received(BrNames::MSG_KO), 1);
+}
+
+TEST_F(BrAgentFight, ACollabKnockOutInAOnePlayerGameGoesToTheAttackerOnly)
+{
+    Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
+    BrStateHero* hero = AddHero(NoxVector3D(0.0f, -100.0f, 0.0f), 200);
+    world.Send(hero, agent, BrNames::MSG_HIT_SPECIAL_COLLAB);
+    world.Step(AGENT_FRAME);
+    EXPECT_EQ(hero->Received(BrNames::MSG_KO), 1);
+}
+
+TEST_F(BrAgentFight, AFallenPropNeverHeals)
+{
+    Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
+    BrStateHero* hero = AddHero();
+    agent->SetCurrentToughness(15);
+    world.Send(hero, agent, BrNames::MSG_HIT_OBSTACLE_FALL);
+    EXPECT_EQ(agent->GetCurrentHitPoints(), 100);
+}
+
+TEST_F(BrAgentFight, GrabFinishThrowsTheHeldAgent)
+{
+    Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
+    BrStateHero* hero = AddHero();
+    world.Send(hero, agent, BrNames::MSG_GRABBED);
+    world.Send(hero, agent, BrNames::MSG_GRAB_COMBO_FINISH);
+    world.Step(AGENT_FRAME);
+    EXPECT_NE(BrFakeWorld::StateOf<BrCharacterStateFall>(agent), nullptr);
+}
