@@ -56,6 +56,9 @@ public:
         // 150 below its position (as the game's data does), so its ground line is y - 150. Enemies are left
         // before their first state; the random source starts from seed 7.
         Bosses,
+        // No cast: the bare headless game of the default constructor, without sprites; the test writes its
+        // own characters (see BrEnemyTestSupport.h).
+        Bare,
     };
 
     static constexpr float HIT1_RANGE = 150.0f;  // world units, every YuppieAndTFox character
@@ -63,6 +66,8 @@ public:
     static constexpr float PUNCH_RANGE = 150.0f; // the Sheperd's
     static constexpr float STEP = 0.1f;          // the longest frame the game runs
     static constexpr float FRAME60 = 1.0f / 60.0f;
+
+    BrFakeWorld() : BrStateTestWorld(BrStateTestWorld::Bare{}), m_Cast(Cast::Bare) {}
 
     explicit BrFakeWorld(Cast cast) : BrStateTestWorld(Characters(cast)), m_Cast(cast)
     {
@@ -111,6 +116,8 @@ public:
                 MakeCharacterAnimations(type);
             NoxRandom::Seed(7);
             break;
+        case Cast::Bare:
+            break;
         }
     }
 
@@ -154,6 +161,30 @@ public:
         if (m_Cast == Cast::CopAndZEV)
             hero->SetCurrentHitPoints(100);
         return hero;
+    }
+
+    // A game object of type T placed, set in motion and turned by hand, outside the world's objects; maximum
+    // speed maxSpeed, minimum 10.
+    template <class T>
+    T* Place(NoxVector3D position, NoxVector3D velocity = BrAITest::Zero,
+             NoxVector3D heading = NoxVector3D(-1.0f, 0.0f, 0.0f), float maxSpeed = 300.0f)
+    {
+        BrGameAssetDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Position = position;
+        desc.m_MaxSpeed = maxSpeed;
+        desc.m_MinSpeed = 10.0f;
+        T* asset = app.Create<T>(desc);
+        asset->SetVelocity(velocity);
+        asset->SetDirection(heading);
+        return asset;
+    }
+
+    // Deletes an object as the end of a frame does.
+    void DeleteNow(NoxGameAsset* asset)
+    {
+        app.GetGameAssetManager()->DeleteGameAsset(asset);
+        app.GetGameAssetManager()->CleanUp();
     }
 
     // The message from the sender, handled by the receiver in the next frame of dt.
@@ -250,6 +281,7 @@ private:
                    Entry("TFox", 1, 1, 1) + Entry("Grunt", 1, 1, 1) + Entry("Razad", 2, 4, 1) +
                    Entry("Zerido", 2, 4, 1) + Entry("Dozi", 2, 4, 1) + "</Characters>";
         case Cast::Bosses:
+        case Cast::Bare:
             break;
         }
         return "<Characters>" + Boss("Sheperd", 100, 2, PUNCH_RANGE) + Boss("Schuld", 100, 2, SHOT_RANGE) +
