@@ -1,7 +1,7 @@
 #include "BrEditorStateScenePrompt.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
+#include "NoxApplication.h"
 #include "NoxFile.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
@@ -37,7 +37,7 @@ BrEditorStateScenePrompt::BrEditorStateScenePrompt(BrEditor* editor, char const*
 
 BrEditorStateScenePrompt::~BrEditorStateScenePrompt()
 {
-    NoxGameAssetManager* objects = GetEditor()->GetApplication()->GetGameAssetManager();
+    NoxGameAssetManager* objects = GetEditor()->GetEngine()->GetGameAssetManager();
     for (NoxGameAsset* widget :
          {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
     {
@@ -66,7 +66,7 @@ bool BrEditorStateScenePrompt::IsSceneName(NoxUnicode const& name)
 
 bool BrEditorStateScenePrompt::SceneExists(NoxUnicode const& name) const
 {
-    NoxFileManager* files = GetEditor()->GetApplication()->GetFileManager();
+    NoxFileManager* files = GetEditor()->GetEngine()->GetFileManager();
     NoxFile probe;
     probe.Create(files, files->NewFileID());
     try
@@ -91,7 +91,7 @@ void BrEditorStateScenePrompt::Enter()
     NoxGameAsset* hud = editor->GetOrthographicRoot();
     // The mode label stays: it tells why a name is refused.
     AttachTo(hud, editor->GetModeNameLabel());
-    NoxGameAssetManager* objects = editor->GetApplication()->GetGameAssetManager();
+    NoxGameAssetManager* objects = editor->GetEngine()->GetGameAssetManager();
     if (m_pNameLabel == nullptr)
     {
         NoxLabelDesc desc;

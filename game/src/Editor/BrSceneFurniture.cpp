@@ -1,6 +1,5 @@
 #include "BrScene.h"
 
-#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
@@ -46,7 +45,7 @@ constexpr float kCentredZone = 0.01f;
 
 NoxGameAssetManager* ObjectsOf(BrScene& scene)
 {
-    return scene.GetApplication()->GetGameAssetManager();
+    return scene.GetGameAssetManager();
 }
 
 BrGameAsset* BuildDecoration(BrScene& scene, NoxXMLElement const& element)
