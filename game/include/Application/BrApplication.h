@@ -228,6 +228,10 @@ public:
     BrMainMenu* Menu() const override;
     BrScene* CurrentScene() const override;
     NoxFont* BubbleFont() const override;
+    NoxFont* ScoreFont() const override;
+    NoxFont* ZedoVavidOvarFont() const override;
+    BrLocKit const* LocKit() const override;
+    CCharsInfos const* PlayersInPlay() const override;
     NoxInputDevice* InputDevice(BrInputDevice device) const override;
     bool IsEditing() const override;
     bool IsAutoScrolling() const override;

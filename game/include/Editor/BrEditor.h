@@ -14,6 +14,8 @@
 #include <vector>
 
 class BrApplication;
+class BrWorld;
+class NoxApplication;
 class BrEditorState;
 class BrGameAsset;
 class BrGuideLine;
@@ -80,6 +82,9 @@ public:
     NoxTStateMachine<BrEditor>* GetStateMachine() const { return m_StateMachine.get(); }
     BrEditorState* GetCurrentState() const;
     BrApplication* GetApplication() const { return m_Application; }
+    // The same application seen as the engine and as the world, for tools that need no more of it.
+    NoxApplication* GetEngine() const;
+    BrWorld& GetWorld() const;
     NoxMenu* GetMenu() const { return m_pMenu; }
     NoxKeyboard* GetKeyboard() const { return m_pKeyboard; }
     NoxMouse* GetMouse() const { return m_pMouse; }

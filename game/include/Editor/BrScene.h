@@ -10,6 +10,7 @@
 #include <vector>
 
 class BrApplication;
+class NoxApplication;
 class NoxGameAssetManager;
 class BrGameAsset;
 struct BrGameAssetDesc;
@@ -73,6 +74,8 @@ public:
     virtual ~BrScene();
 
     BrApplication* GetApplication() const { return m_Application; }
+    // The same application seen as the engine.
+    NoxApplication* GetEngine() const;
     // The manager that creates the scene's objects.
     NoxGameAssetManager* GetGameAssetManager() const;
     void SetMinYPos(float y) { m_MinYPos = y; }

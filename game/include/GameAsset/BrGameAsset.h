@@ -6,7 +6,6 @@
 #include "NoxVector3D.h"
 #include "NoxWidget.h"
 
-class BrApplication;
 class BrCollisionZone;
 class BrSpotLight;
 class BrWorld;
@@ -137,8 +136,6 @@ protected:
     // Asks the memory for the bytes of this object from offset first up to last.
     void PrefetchBytes(size_t first, size_t last) const;
 
-    // The game's application, or null for an object outside one.
-    BrApplication* GetBrApplication() const;
     // Whether Create gives the object its ground polygon; an object that never takes part in play answers
     // false and goes without one.
     virtual bool MakesPerspectiveCollisionZone() const { return true; }

@@ -5,9 +5,10 @@
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
-class BrApplication;
 class BrFxParticle;
 class BrGameAsset;
+class BrWorld;
+class NoxApplication;
 
 // Short visual effects in the level without creating objects during play: two pools of level objects built
 // with every scene, effect sprites that play "Fx_<name>" once and are recycled when it has ended, and
@@ -18,7 +19,8 @@ class BrFxGenerator
 public:
     static constexpr unsigned int POOL_SIZE = 20; // members of each pool built with a scene
 
-    explicit BrFxGenerator(BrApplication* application);
+    // The members are made by the engine's object manager; a null engine makes none.
+    BrFxGenerator(BrWorld& world, NoxApplication* engine);
     BrFxGenerator(BrFxGenerator const&) = delete;
     BrFxGenerator& operator=(BrFxGenerator const&) = delete;
     // The pool members are left to the object manager.
@@ -51,15 +53,14 @@ public:
     unsigned int GetParticleCount() const { return m_Particles.GetSize(); }
     BrFxParticle* GetParticle(unsigned int index) const;
 
-    BrApplication* GetApplication() const { return m_pApplication; }
-
 private:
     BrGameAsset* AddFxSprite();
     BrFxParticle* AddParticle();
     bool IsUsed(unsigned int index) const;
     void Detach(NoxGameAssetHandle const& member) const;
 
-    BrApplication* m_pApplication;
+    BrWorld& m_World;
+    NoxApplication* m_pEngine;
     NoxTObjectArray<NoxGameAssetHandle> m_FxSprites;  // effect sprites
     NoxTObjectArray<unsigned int> m_UsedFxIndices;    // showing sprites, in the order they were started
     NoxTObjectArray<NoxGameAssetHandle> m_Particles;  // particles

@@ -9,7 +9,8 @@
 #include "NoxTObjectArray.h"
 #include "NoxUnicode.h"
 
-class BrApplication;
+class BrWorld;
+class NoxApplication;
 
 // The in-game HUD: it creates every HUD element once under the HUD root (two player panels, the boss
 // bar, two Go arrows, the time label, the pop-up box, four signs for a level script, the game-over sign
@@ -20,7 +21,8 @@ class BrHud
 public:
     static constexpr unsigned int PANEL_COUNT = 2;
 
-    explicit BrHud(BrApplication* application);
+    // The elements are made by the engine's object manager and live under its HUD root.
+    BrHud(BrWorld& world, NoxApplication* engine);
     BrHud(BrHud const&) = delete;
     BrHud& operator=(BrHud const&) = delete;
     virtual ~BrHud();
@@ -53,13 +55,12 @@ public:
     // Resets both panels and the boss bar.
     void Reset();
 
-    BrApplication* GetApplication() const { return m_pApplication; }
-
 private:
     // Every element in the order the HUD shows, hides and attaches them; null before Init.
     void GetElements(NoxGameAsset* (&elements)[13]) const;
 
-    BrApplication* m_pApplication;
+    BrWorld& m_World;
+    NoxApplication* m_pEngine;
     BrHudBoss* m_pHudBoss;
     NoxTObjectArray<BrHudPlayer*> m_HudPlayers;
     BrHudGo* m_pRightGo;

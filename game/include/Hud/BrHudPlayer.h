@@ -101,7 +101,7 @@ private:
     void UpdateSignPosition(BrGameAsset* sign);
     void StepSign(float dt, bool timeAttack);
     void ShowMultiplier(int level);
-    // The game mode of the current profile; -1 without application or profile.
+    // The game mode of the current profile; -1 without a profile.
     int CurrentGameMode() const;
     BrGameAsset* CreateSign(char const* type, NoxUnicode const& animation);
     NoxLabel* CreateLabel(NoxUnicode const& text, NoxVector3D const& position);

@@ -7,8 +7,10 @@
 #include <vector>
 
 class BrEnemy;
+class CCharsInfos;
 class BrFxGenerator;
 class BrHud;
+class BrLocKit;
 class BrMainMenu;
 class BrPlayer;
 class BrProfile;
@@ -91,6 +93,13 @@ public:
     virtual BrMainMenu* Menu() const { return nullptr; }
     virtual BrScene* CurrentScene() const { return nullptr; }
     virtual NoxFont* BubbleFont() const { return nullptr; }
+    // The HUD's fonts: the clock's and the players' panels'.
+    virtual NoxFont* ScoreFont() const { return nullptr; }
+    virtual NoxFont* ZedoVavidOvarFont() const { return nullptr; }
+    // The texts of the interface language.
+    virtual BrLocKit const* LocKit() const { return nullptr; }
+    // Which players are in play and alive, and their heroes.
+    virtual CCharsInfos const* PlayersInPlay() const { return nullptr; }
     // The engine device of a game device; null when it is not plugged in.
     virtual NoxInputDevice* InputDevice(BrInputDevice) const { return nullptr; }
     // The level editor is open over the game.

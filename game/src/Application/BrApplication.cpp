@@ -281,8 +281,8 @@ void BrApplication::CreateScene()
     CreateFonts();
     m_pLevel = new BrLevel(this);
     m_pTriggerGenerator = new BrTriggerGenerator(this);
-    m_pOnomatopoeiaManager = new BrOnomatopoeiaManager(this);
-    m_pFxGenerator = new BrFxGenerator(this);
+    m_pOnomatopoeiaManager = new BrOnomatopoeiaManager(*this, this);
+    m_pFxGenerator = new BrFxGenerator(*this, this);
     GetSoundManager()->SetSndOpCallback(NoxSoundManager::SND_OP_STOP_ALL, OnStopAllSounds, this);
     m_pSoundPlayer = new BrSoundPlayer(GetFileManager(), GetSoundManager(), [this](BrSoundVolumes& volumes) {
         BrProfile const* profile = GetCurrentProfile();
@@ -302,7 +302,7 @@ void BrApplication::CreateScene()
     // made per slot; a file that cannot be read is set aside rather than ending the game.
     BrProfilesFile::LoadProfiles(this, GetFileManager(), savePath, m_Profiles);
     m_pCurrentProfile = m_Profiles[0];
-    m_pHud = new BrHud(this);
+    m_pHud = new BrHud(*this, this);
     m_pHud->Init();
     m_pLocKit = new BrLocKit(GetFileManager());
     m_pLocKit->SetCurrentLanguage(static_cast<BrLanguage>(g_lang_select));

@@ -119,13 +119,15 @@ void BrApplication::SendWithData(NoxGameAsset* sender, NoxGameAsset* receiver, c
 
 void BrApplication::AddObject(NoxGameAsset* object)
 {
-    GetWorldRoot()->AddChild(object);
+    if (NoxGameAsset* root = GetWorldRoot())
+        root->AddChild(object);
 }
 
 void BrApplication::RemoveObject(NoxGameAsset* object)
 {
-    if (object->GetParent() == GetWorldRoot())
-        GetWorldRoot()->RemoveChild(object);
+    NoxGameAsset* root = GetWorldRoot();
+    if (root != nullptr && object->GetParent() == root)
+        root->RemoveChild(object);
 }
 
 BrProfile* BrApplication::CurrentProfile() const
@@ -146,6 +148,26 @@ BrScene* BrApplication::CurrentScene() const
 NoxFont* BrApplication::BubbleFont() const
 {
     return m_pBubbleFont;
+}
+
+NoxFont* BrApplication::ScoreFont() const
+{
+    return m_pScoreFont;
+}
+
+NoxFont* BrApplication::ZedoVavidOvarFont() const
+{
+    return m_pZedoVavidOvarFont;
+}
+
+BrLocKit const* BrApplication::LocKit() const
+{
+    return m_pLocKit;
+}
+
+CCharsInfos const* BrApplication::PlayersInPlay() const
+{
+    return &m_CharsInfos;
 }
 
 NoxInputDevice* BrApplication::InputDevice(BrInputDevice device) const

@@ -16,6 +16,7 @@
 #include "BrGuideLine.h"
 #include "BrGuideLineDesc.h"
 #include "BrHud.h"
+#include "BrNoWorld.h"
 #include "BrPlayer.h"
 #include "NoxCamera.h"
 #include "NoxColoredTextureMaterial.h"
@@ -416,6 +417,18 @@ void BrEditor::ReturnToIdle()
 BrEditorState* BrEditor::GetCurrentState() const
 {
     return static_cast<BrEditorState*>(m_StateMachine->GetCurrentState());
+}
+
+NoxApplication* BrEditor::GetEngine() const
+{
+    return m_Application;
+}
+
+BrWorld& BrEditor::GetWorld() const
+{
+    if (m_Application == nullptr)
+        return BrNoWorld::Get();
+    return *m_Application;
 }
 
 void BrEditor::SetModeNameLabel(NoxUnicode const& text)

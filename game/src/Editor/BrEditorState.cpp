@@ -1,9 +1,9 @@
 #include "BrEditorState.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrEditorStateIdle.h"
 #include "BrGuideLine.h"
+#include "NoxApplication.h"
 #include "NoxCamera.h"
 #include "NoxKeyboard.h"
 #include "NoxKeyboardEvent.h"
@@ -33,7 +33,7 @@ void BrEditorState::HandleMouseMoved(NoxInputEvent const&)
 {
     BrEditor* editor = GetEditor();
     NoxMouse* mouse = editor->GetMouse();
-    NoxCamera* camera = editor->GetApplication()->GetWorldCamera();
+    NoxCamera* camera = editor->GetEngine()->GetWorldCamera();
     if (mouse != nullptr && camera != nullptr && mouse->IsButtonDown(NOX_MOUSE_MIDDLE))
     {
         float const z = camera->GetPosition().GetZ();

@@ -1,8 +1,8 @@
 #include "BrEditorStateNewScene.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrScene.h"
+#include "BrWorld.h"
 
 BrEditorStateNewScene::BrEditorStateNewScene(BrEditor* editor)
     : BrEditorStateScenePrompt(editor, "Create New Scene", "New Scene Name : ")
@@ -17,7 +17,7 @@ bool BrEditorStateNewScene::Confirm(NoxUnicode const& name)
         Refuse(NoxUnicode("Scene ") + name + NoxUnicode(" exists: Return again to replace it"));
         return false;
     }
-    BrScene* scene = GetEditor()->GetApplication()->GetScene();
+    BrScene* scene = GetEditor()->GetWorld().CurrentScene();
     scene->Close();
     scene->SetName(name);
     scene->Save();

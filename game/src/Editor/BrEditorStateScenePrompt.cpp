@@ -1,8 +1,8 @@
 #include "BrEditorStateScenePrompt.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrEditorStatePrompt.h"
+#include "NoxApplication.h"
 #include "NoxFile.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
@@ -21,7 +21,7 @@ BrEditorStateScenePrompt::BrEditorStateScenePrompt(BrEditor* editor, char const*
 
 BrEditorStateScenePrompt::~BrEditorStateScenePrompt()
 {
-    NoxGameAssetManager* objects = GetEditor()->GetApplication()->GetGameAssetManager();
+    NoxGameAssetManager* objects = GetEditor()->GetEngine()->GetGameAssetManager();
     for (NoxGameAsset* widget :
          {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
     {
@@ -50,7 +50,7 @@ bool BrEditorStateScenePrompt::IsSceneName(NoxUnicode const& name)
 
 bool BrEditorStateScenePrompt::SceneExists(NoxUnicode const& name) const
 {
-    NoxFileManager* files = GetEditor()->GetApplication()->GetFileManager();
+    NoxFileManager* files = GetEditor()->GetEngine()->GetFileManager();
     NoxFile probe;
     probe.Create(files, files->NewFileID());
     try
@@ -76,7 +76,7 @@ void BrEditorStateScenePrompt::Enter()
     // The mode label stays: it tells why a name is refused.
     if (NoxLabel* mode = editor->GetModeNameLabel(); mode != nullptr && mode->GetParent() != hud)
         hud->AddChild(mode);
-    NoxGameAssetManager* objects = editor->GetApplication()->GetGameAssetManager();
+    NoxGameAssetManager* objects = editor->GetEngine()->GetGameAssetManager();
     if (m_pNameLabel == nullptr)
     {
         NoxLabelDesc desc;

@@ -68,6 +68,11 @@ NoxGameAssetManager* BrScene::GetGameAssetManager() const
     return m_Application->GetGameAssetManager();
 }
 
+NoxApplication* BrScene::GetEngine() const
+{
+    return m_Application;
+}
+
 BrScene::BrScene(BrApplication* application)
     : m_Application(application), m_LastLevelID(0), m_MinYPos(-360.0f), m_MaxYPos(-50.0f), m_IsLoaded(false),
       m_Root(nullptr)

@@ -1,6 +1,5 @@
 #include "BrScene.h"
 
-#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
@@ -49,7 +48,7 @@ constexpr float kCentredZone = 0.01f;
 
 NoxGameAssetManager* ObjectsOf(BrScene& scene)
 {
-    return scene.GetApplication()->GetGameAssetManager();
+    return scene.GetGameAssetManager();
 }
 
 BrGameAsset* BuildDecoration(BrScene& scene, NoxXMLElement const& element)

@@ -1,9 +1,9 @@
 #include "BrScene.h"
 
-#include "BrApplication.h"
 #include "BrGameAsset.h"
 #include "BrSceneKeptElement.h"
 #include "BrSceneTypes.h"
+#include "NoxApplication.h"
 #include "NoxGameAsset.h"
 #include "NoxXMLElement.h"
 
@@ -35,7 +35,7 @@ void PrefetchLinkPassAhead(NoxGameAsset const& world, unsigned int i)
 void BrScene::LoadLinks(NoxXMLElement* root)
 {
     // First step: ID lists held by objects, and the links of the elements kept as read.
-    NoxGameAsset* world = m_Application->GetWorldRoot();
+    NoxGameAsset* world = GetEngine()->GetWorldRoot();
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
     {
         PrefetchLinkPassAhead(*world, i);

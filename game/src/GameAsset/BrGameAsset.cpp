@@ -1,6 +1,5 @@
 #include "BrGameAsset.h"
 
-#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrFxGenerator.h"
 #include "BrGameAssetDesc.h"
@@ -8,6 +7,7 @@
 #include "BrNames.h"
 #include "BrNoWorld.h"
 #include "BrSoundPlayer.h"
+#include "NoxApplication.h"
 #include "NoxColorMaterial.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxGameAssetManager.h"
@@ -96,11 +96,6 @@ BrWorld& BrGameAsset::GetWorld() const
 NoxApplication* BrGameAsset::GetEngine() const
 {
     return GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
-}
-
-BrApplication* BrGameAsset::GetBrApplication() const
-{
-    return dynamic_cast<BrApplication*>(GetEngine());
 }
 
 void BrGameAsset::Create(BrGameAssetDesc* desc)

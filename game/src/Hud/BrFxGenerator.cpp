@@ -1,12 +1,13 @@
 #include "BrFxGenerator.h"
 
-#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrFxParticle.h"
 #include "BrFxParticleDesc.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrNames.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -31,7 +32,10 @@ void Anchor(BrGameAsset* member)
 }
 } // namespace
 
-BrFxGenerator::BrFxGenerator(BrApplication* application) : m_pApplication(application), m_HScrollCoef(1.0f) {}
+BrFxGenerator::BrFxGenerator(BrWorld& world, NoxApplication* engine)
+    : m_World(world), m_pEngine(engine), m_HScrollCoef(1.0f)
+{
+}
 
 BrFxGenerator::~BrFxGenerator() = default;
 
@@ -47,7 +51,7 @@ BrFxParticle* BrFxGenerator::GetParticle(unsigned int index) const
 
 BrGameAsset* BrFxGenerator::AddFxSprite()
 {
-    NoxGameAssetManager* manager = m_pApplication != nullptr ? m_pApplication->GetGameAssetManager() : nullptr;
+    NoxGameAssetManager* manager = m_pEngine != nullptr ? m_pEngine->GetGameAssetManager() : nullptr;
     if (manager == nullptr)
         return nullptr;
     BrGameAssetDesc desc;
@@ -60,7 +64,7 @@ BrGameAsset* BrFxGenerator::AddFxSprite()
 
 BrFxParticle* BrFxGenerator::AddParticle()
 {
-    NoxGameAssetManager* manager = m_pApplication != nullptr ? m_pApplication->GetGameAssetManager() : nullptr;
+    NoxGameAssetManager* manager = m_pEngine != nullptr ? m_pEngine->GetGameAssetManager() : nullptr;
     if (manager == nullptr)
         return nullptr;
     BrFxParticleDesc desc;
@@ -75,10 +79,8 @@ BrFxParticle* BrFxGenerator::AddParticle()
 
 void BrFxGenerator::Detach(NoxGameAssetHandle const& member) const
 {
-    NoxGameAsset* asset = member.Get();
-    NoxGameAsset* world = m_pApplication != nullptr ? m_pApplication->GetWorldRoot() : nullptr;
-    if (asset != nullptr && world != nullptr)
-        world->RemoveChild(asset);
+    if (NoxGameAsset* asset = member.Get())
+        m_World.RemoveObject(asset);
 }
 
 void BrFxGenerator::CreateAllFx()
@@ -124,8 +126,7 @@ void BrFxGenerator::GenerateFx(NoxUnicode const& name, NoxVector3D const& positi
     sprite->SetRender(true, true);
     sprite->SetScale(NoxVector3D(scale, scale, scale));
     sprite->SetGroundOffset(groundOffset);
-    if (NoxGameAsset* world = m_pApplication->GetWorldRoot())
-        world->AddChild(sprite);
+    m_World.AddObject(sprite);
 }
 
 void BrFxGenerator::GenerateFxParticle(NoxUnicode const& name, NoxVector3D const& position,
@@ -154,8 +155,7 @@ void BrFxGenerator::GenerateFxParticle(NoxUnicode const& name, NoxVector3D const
     particle->SetCurrentLifeTime(0.0f);
     particle->SetMaxLifeTime(lifeTime);
     particle->SetEnabled(true, true);
-    if (NoxGameAsset* world = m_pApplication->GetWorldRoot())
-        world->AddChild(particle);
+    m_World.AddObject(particle);
 }
 
 void BrFxGenerator::ClearFinishedFx()
@@ -187,7 +187,7 @@ void BrFxGenerator::ClearAllFx()
 void BrFxGenerator::DeleteAllFx()
 {
     ClearAllFx();
-    NoxGameAssetManager* manager = m_pApplication != nullptr ? m_pApplication->GetGameAssetManager() : nullptr;
+    NoxGameAssetManager* manager = m_pEngine != nullptr ? m_pEngine->GetGameAssetManager() : nullptr;
     for (NoxTObjectArray<NoxGameAssetHandle>* pool : {&m_FxSprites, &m_Particles})
     {
         for (unsigned int i = 0; i < pool->GetSize(); ++i)

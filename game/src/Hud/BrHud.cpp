@@ -1,6 +1,5 @@
 #include "BrHud.h"
 
-#include "BrApplication.h"
 #include "BrHudBoss.h"
 #include "BrHudDialog.h"
 #include "BrHudGo.h"
@@ -8,6 +7,8 @@
 #include "BrHudPopUp.h"
 #include "BrNames.h"
 #include "BrProfile.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
@@ -36,10 +37,10 @@ BrGameAsset* CreateSign(NoxGameAssetManager* manager, char const* type, NoxVecto
 }
 } // namespace
 
-BrHud::BrHud(BrApplication* application)
-    : m_pApplication(application), m_pHudBoss(nullptr), m_pRightGo(nullptr), m_pLeftGo(nullptr),
-      m_pTimeLabel(nullptr), m_pPopUp(nullptr), m_pDownArrow(nullptr), m_pUpArrow(nullptr), m_pJumpArrow(nullptr),
-      m_pDanger(nullptr), m_pGameOver(nullptr), m_pHudDialog(nullptr)
+BrHud::BrHud(BrWorld& world, NoxApplication* engine)
+    : m_World(world), m_pEngine(engine), m_pHudBoss(nullptr), m_pRightGo(nullptr), m_pLeftGo(nullptr),
+      m_pTimeLabel(nullptr), m_pPopUp(nullptr), m_pDownArrow(nullptr), m_pUpArrow(nullptr),
+      m_pJumpArrow(nullptr), m_pDanger(nullptr), m_pGameOver(nullptr), m_pHudDialog(nullptr)
 {
 }
 
@@ -47,10 +48,10 @@ BrHud::~BrHud() = default;
 
 void BrHud::Init()
 {
-    NoxGameAssetManager* manager = m_pApplication->GetGameAssetManager();
-    NoxGameAsset* root = m_pApplication->GetHUDRoot();
+    NoxGameAssetManager* manager = m_pEngine->GetGameAssetManager();
+    NoxGameAsset* root = m_pEngine->GetHUDRoot();
     // Without a profile (a profiles file with no slot) the panels take their type from their player.
-    BrProfile const* profile = m_pApplication->GetCurrentProfile();
+    BrProfile const* profile = m_World.CurrentProfile();
     float const panelX[PANEL_COUNT] = {-600.0f, 500.0f};
     for (unsigned int i = 0; i < PANEL_COUNT; ++i)
     {
@@ -84,7 +85,7 @@ void BrHud::Init()
     NoxLabelDesc time;
     time.m_Type = BrNames::Hud::TYPE_TIME_LABEL;
     time.m_Position = NoxVector3D(0.0f, 240.0f, kHudDepth);
-    time.m_Font = m_pApplication->GetScoreFont();
+    time.m_Font = m_World.ScoreFont();
     time.m_Align = static_cast<NoxFontAlign>(1);
     time.m_FontSizeCoef = 1.2f;
     time.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
@@ -160,7 +161,7 @@ void BrHud::SetRender(bool show)
 {
     if (show)
     {
-        for (unsigned int i = 0; i < m_pApplication->GetPlayerCount() && i < PANEL_COUNT; ++i)
+        for (unsigned int i = 0; i < m_World.CountPlayers() && i < PANEL_COUNT; ++i)
             m_HudPlayers[i]->SetRender(true, true);
         return;
     }
@@ -174,7 +175,7 @@ void BrHud::SetVisible(bool visible)
 {
     NoxGameAsset* elements[13];
     GetElements(elements);
-    NoxGameAsset* root = m_pApplication->GetHUDRoot();
+    NoxGameAsset* root = m_pEngine->GetHUDRoot();
     for (NoxGameAsset* element : elements)
     {
         if (visible)

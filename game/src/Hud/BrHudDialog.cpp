@@ -1,12 +1,14 @@
 #include "BrHudDialog.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrControlMap.h"
 #include "BrLocKit.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "BrWorld.h"
+#include "CCharsInfos.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputManager.h"
 #include "NoxInvalidAnimationException.h"
@@ -52,8 +54,7 @@ void BrHudDialog::Create(BrHudDialogDesc* desc)
         m_apHeads[i] = manager->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&head);
         AddChild(m_apHeads[i]);
     }
-    BrApplication* application = GetBrApplication();
-    m_pFont = application != nullptr ? application->GetBubbleFont() : nullptr;
+    m_pFont = GetWorld().BubbleFont();
     for (unsigned int i = 0; i < PANEL_COUNT; ++i)
     {
         NoxLabelDesc label;
@@ -68,15 +69,16 @@ void BrHudDialog::Create(BrHudDialogDesc* desc)
         m_apTextLabels[i] = manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&label);
         AddChild(m_apTextLabels[i]);
     }
-    if (application != nullptr && application->GetInputManager() != nullptr)
-        application->GetInputManager()->AddListner(this);
+    NoxApplication* engine = GetEngine();
+    if (engine != nullptr && engine->GetInputManager() != nullptr)
+        engine->GetInputManager()->AddListner(this);
     m_afHoldTimes[0] = m_afHoldTimes[1] = 0.0f;
 }
 
 bool BrHudDialog::IsPaused() const
 {
-    BrApplication* application = GetBrApplication();
-    return application != nullptr && application->GetPaused();
+    NoxApplication* engine = GetEngine();
+    return engine != nullptr && engine->GetPaused();
 }
 
 void BrHudDialog::PlayPortrait(unsigned int i, NoxUnicode const& animation)
@@ -94,17 +96,17 @@ void BrHudDialog::PlayPortrait(unsigned int i, NoxUnicode const& animation)
 
 BrPlayer* BrHudDialog::GetPlayerInCharge() const
 {
-    BrApplication* application = GetBrApplication();
-    if (application == nullptr)
+    BrWorld const& world = GetWorld();
+    CCharsInfos const* infos = world.PlayersInPlay();
+    if (infos == nullptr)
         return nullptr;
-    CCharsInfos const& infos = application->GetCharsInfos();
-    if (infos.m_ActivePlayer != nullptr)
-        return infos.m_ActivePlayer;
-    if (infos.m_PassivePlayer != nullptr)
-        return infos.m_PassivePlayer;
-    for (unsigned int i = 0; i < 2 && i < application->GetPlayerCount(); ++i)
+    if (infos->m_ActivePlayer != nullptr)
+        return infos->m_ActivePlayer;
+    if (infos->m_PassivePlayer != nullptr)
+        return infos->m_PassivePlayer;
+    for (unsigned int i = 0; i < 2 && i < world.CountPlayers(); ++i)
     {
-        BrPlayer* player = application->GetPlayer(i);
+        BrPlayer* player = world.PlayerAt(i);
         if (player != nullptr && player->GetCurrentLifeCount() != 0)
             return player;
     }
@@ -113,17 +115,15 @@ BrPlayer* BrHudDialog::GetPlayerInCharge() const
 
 NoxInputDevice* BrHudDialog::GetDeviceInCharge() const
 {
-    BrApplication* application = GetBrApplication();
-    if (application == nullptr)
-        return nullptr;
+    BrWorld const& world = GetWorld();
     BrPlayer* player = GetPlayerInCharge();
     BrControlMap const* map = player != nullptr ? player->GetControlMap() : nullptr;
     if (map == nullptr)
     {
-        BrProfile* profile = application->GetCurrentProfile();
+        BrProfile* profile = world.CurrentProfile();
         map = profile != nullptr ? profile->GetControlMap(0) : nullptr;
     }
-    return map != nullptr ? application->GetInputDevice(map->GetInputDevice()) : nullptr;
+    return map != nullptr ? world.InputDevice(map->GetInputDevice()) : nullptr;
 }
 
 // The box follows whoever is in charge: when player 1 is out, player 2's device confirms.
@@ -161,8 +161,7 @@ void BrHudDialog::SetDialog(unsigned int panel, BrCharacter* speaker, NoxUnicode
 
 void BrHudDialog::SetDialogFromLoc(unsigned int panel, NoxUnicode const& speaker, NoxUnicode const& locKey)
 {
-    BrApplication* application = GetBrApplication();
-    BrLocKit const* kit = application != nullptr ? application->GetLocKit() : nullptr;
+    BrLocKit const* kit = GetWorld().LocKit();
     SetDialog(panel, speaker, kit != nullptr ? kit->GetText(locKey) : locKey);
 }
 

@@ -1,11 +1,12 @@
 #include "BrHudPlayer.h"
 
-#include "BrApplication.h"
 #include "BrGameConstants.h"
 #include "BrHudGauge.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxCamera.h"
 #include "NoxGameAssetManager.h"
 #include "NoxLabel.h"
@@ -44,13 +45,13 @@ BrHudPlayer::BrHudPlayer()
 
 BrHudPlayer::~BrHudPlayer()
 {
-    BrApplication* application = GetBrApplication();
-    if (application == nullptr || !m_bCreated)
+    NoxApplication* engine = GetEngine();
+    if (engine == nullptr || !m_bCreated)
         return;
-    BrHudGauge::ReleaseSprite(application, BrNames::Hud::SPRITE_PLAYER_LIFE);
-    BrHudGauge::ReleaseSprite(application, BrNames::Hud::SPRITE_PLAYER_STAMINA);
+    BrHudGauge::ReleaseSprite(engine, BrNames::Hud::SPRITE_PLAYER_LIFE);
+    BrHudGauge::ReleaseSprite(engine, BrNames::Hud::SPRITE_PLAYER_STAMINA);
     for (unsigned int i = 0; i < ENEMY_SLOT_COUNT; ++i)
-        BrHudGauge::ReleaseSprite(application, BrNames::Hud::SPRITE_ENEMY_LIFE);
+        BrHudGauge::ReleaseSprite(engine, BrNames::Hud::SPRITE_ENEMY_LIFE);
 }
 
 void BrHudPlayer::Create(BrHudPlayerDesc* desc)
@@ -114,11 +115,10 @@ BrGameAsset* BrHudPlayer::CreateSign(char const* type, NoxUnicode const& animati
 
 NoxLabel* BrHudPlayer::CreateLabel(NoxUnicode const& text, NoxVector3D const& position)
 {
-    BrApplication* application = GetBrApplication();
     NoxLabelDesc desc;
     desc.m_Type = BrNames::Hud::TYPE_SCORE_LABEL;
     desc.m_Text = text;
-    desc.m_Font = application != nullptr ? application->GetZedoVavidOvarFont() : nullptr;
+    desc.m_Font = GetWorld().ZedoVavidOvarFont();
     desc.m_FontSizeCoef = kLabelSize;
     desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
     desc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -246,8 +246,7 @@ void BrHudPlayer::ShowTimeBonus(int level)
 
 int BrHudPlayer::CurrentGameMode() const
 {
-    BrApplication* application = GetBrApplication();
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrProfile* profile = GetWorld().CurrentProfile();
     return profile != nullptr ? static_cast<int>(profile->GetGameMode()) : -1;
 }
 
@@ -274,8 +273,8 @@ NoxVector3D BrHudPlayer::ComputeSignPosition() const
     // to the window while the view keeps its width on a narrower window and its height on a wider one.
     float kx = BrGameConstants::HUD_UNITS_PER_WORLD_UNIT;
     float ky = kx;
-    BrApplication* application = GetBrApplication();
-    if (NoxCamera* camera = application != nullptr ? application->GetWorldCamera() : nullptr)
+    NoxApplication* engine = GetEngine();
+    if (NoxCamera* camera = engine != nullptr ? engine->GetWorldCamera() : nullptr)
     {
         float const aspect = camera->GetAspectRatio();
         if (aspect > 0.0f)
@@ -374,8 +373,8 @@ void BrHudPlayer::Update(float dt)
 {
     // The panel stays on screen under the pause screen, frozen as the fight is: its bars, signs and
     // flashes keep their time.
-    BrApplication* application = GetBrApplication();
-    if (application != nullptr && application->GetPaused())
+    NoxApplication* engine = GetEngine();
+    if (engine != nullptr && engine->GetPaused())
         return;
     BrGameAsset::Update(dt);
     BrPlayer* player = GetPlayer();

@@ -1,14 +1,18 @@
 #include "BrOnomatopoeiaManager.h"
 
-#include "BrApplication.h"
 #include "BrOnomatopoeia.h"
 #include "BrOnomatopoeiaDesc.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxRandom.h"
 
 #include <vector>
 
-BrOnomatopoeiaManager::BrOnomatopoeiaManager(BrApplication* application) : m_pApplication(application) {}
+BrOnomatopoeiaManager::BrOnomatopoeiaManager(BrWorld& world, NoxApplication* engine)
+    : m_World(world), m_pEngine(engine)
+{
+}
 
 BrOnomatopoeiaManager::~BrOnomatopoeiaManager() = default;
 
@@ -18,34 +22,30 @@ void BrOnomatopoeiaManager::GenerateOnomatopoeia(NoxUnicode const& word, NoxVect
     int const r = NoxRandom::Next() % 100;
     if (!(static_cast<double>(r) / 100.0 < probability))
         return;
-    NoxGameAssetManager* manager = m_pApplication != nullptr ? m_pApplication->GetGameAssetManager() : nullptr;
-    NoxGameAsset* world = m_pApplication != nullptr ? m_pApplication->GetWorldRoot() : nullptr;
-    if (manager == nullptr || world == nullptr)
+    NoxGameAssetManager* manager = m_pEngine != nullptr ? m_pEngine->GetGameAssetManager() : nullptr;
+    if (manager == nullptr)
         return;
     BrOnomatopoeiaDesc desc;
     desc.m_Mouse = false;
     desc.m_Type = word;
     desc.m_Position = position;
-    world->AddChild(manager->CreateGameAsset<BrOnomatopoeia, BrOnomatopoeiaDesc>(&desc));
+    m_World.AddObject(manager->CreateGameAsset<BrOnomatopoeia, BrOnomatopoeiaDesc>(&desc));
 }
 
 void BrOnomatopoeiaManager::ClearUsedOnomatopoeias()
 {
-    NoxGameAsset* world = m_pApplication != nullptr ? m_pApplication->GetWorldRoot() : nullptr;
-    NoxGameAssetManager* manager = m_pApplication != nullptr ? m_pApplication->GetGameAssetManager() : nullptr;
-    if (world == nullptr)
-        return;
-    // Gathered first: removing while walking the children by index would skip the next one.
+    NoxGameAssetManager* manager = m_pEngine != nullptr ? m_pEngine->GetGameAssetManager() : nullptr;
+    // Gathered first: removing while walking the objects by index would skip the next one.
     std::vector<NoxGameAsset*> finished;
-    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+    for (unsigned int i = 0; i < m_World.CountObjects(); ++i)
     {
-        auto* word = dynamic_cast<BrOnomatopoeia*>(world->GetChild(i));
+        auto* word = dynamic_cast<BrOnomatopoeia*>(m_World.ObjectAt(i));
         if (word != nullptr && !word->GetRender())
             finished.push_back(word);
     }
     for (NoxGameAsset* word : finished)
     {
-        world->RemoveChild(word);
+        m_World.RemoveObject(word);
         if (manager != nullptr)
             manager->DeleteGameAsset(word);
     }

@@ -76,9 +76,9 @@ public:
         m_pEditor = new BrEditor(this);
         m_pScene = new BrScene(this);
         // Its elements are made only by tests that call Init.
-        m_pHud = new BrHud(this);
-        m_pOnomatopoeiaManager = new BrOnomatopoeiaManager(this);
-        m_pFxGenerator = new BrFxGenerator(this);
+        m_pHud = new BrHud(*this, this);
+        m_pOnomatopoeiaManager = new BrOnomatopoeiaManager(*this, this);
+        m_pFxGenerator = new BrFxGenerator(*this, this);
         CreateFadeScreen();
     }
 

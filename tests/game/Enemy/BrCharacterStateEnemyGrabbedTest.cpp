@@ -17,13 +17,13 @@ protected:
     // An enemy grabbed by a hero standing at x; the grabbed state is current afterwards.
     Enemy* Grab(Hero* grabber, int hitPoints = 20, int toughness = 2)
     {
-        Enemy* enemy = MakeEnemy(app, Zero, hitPoints, toughness);
+        Enemy* enemy = MakeEnemy(world, Zero, hitPoints, toughness);
         enemy->Update(0.0f);
-        Deliver(app, grabber, enemy, BrNames::MSG_GRABBED, 0.0f);
+        Deliver(world, grabber, enemy, BrNames::MSG_GRABBED, 0.0f);
         return enemy;
     }
 
-    BrTestApplication app;
+    BrFakeWorld world;
 };
 } // namespace
 
@@ -45,7 +45,7 @@ TEST_F(BrEnemyGrabbed, HeldAtTheGrabbersSideAtItsDistance)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(std::string(c.hero) + " at " + std::to_string(c.grabberX));
-        Hero* hero = MakeHero(app, c.hero, NoxVector3D(c.grabberX, 0.0f, 0.0f));
+        Hero* hero = MakeHero(world, c.hero, NoxVector3D(c.grabberX, 0.0f, 0.0f));
         Enemy* enemy = Grab(hero);
         ASSERT_TRUE(Is<BrCharacterStateEnemyGrabbed>(enemy->GetStateMachine()->GetCurrentState()));
         EXPECT_TRUE(Near(enemy->GetDirection(), NoxVector3D(c.facingX, 0.0f, 0.0f)));
@@ -78,16 +78,16 @@ TEST_F(BrEnemyGrabbed, ComboPunchesAndFinalBlow)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Hero* hero = MakeHero(app, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f), c.power);
+        Hero* hero = MakeHero(world, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f), c.power);
         Enemy* enemy = Grab(hero, c.hitPoints);
         for (char const* message : c.messages)
         {
-            app.GetMessageManager()->SendMessage(hero, enemy, NoxUnicode(message), nullptr, 0);
-            app.GetMessageManager()->Update(0.0f);
+            world.app.GetMessageManager()->SendMessage(hero, enemy, NoxUnicode(message), nullptr, 0);
+            world.app.GetMessageManager()->Update(0.0f);
             enemy->HandleFrameMessages();
         }
         enemy->GetStateMachine()->Update(0.0f);
-        DeliverTo(app, hero);
+        DeliverTo(world, hero);
         EXPECT_EQ(c.hitPointsAfter, enemy->GetCurrentHitPoints());
         EXPECT_EQ(c.koNotices, hero->Count(BrNames::MSG_KO));
         auto* now = enemy->GetStateMachine()->GetCurrentState();
@@ -103,12 +103,12 @@ TEST_F(BrEnemyGrabbed, ComboPunchesAndFinalBlow)
 // rule still applies.
 TEST_F(BrEnemyGrabbed, OtherAttacksTellTheGrabberItEscaped)
 {
-    Hero* zerido = MakeHero(app, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f));
-    Hero* dozi = MakeHero(app, "Dozi", NoxVector3D(-100.0f, 0.0f, 0.0f));
+    Hero* zerido = MakeHero(world, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f));
+    Hero* dozi = MakeHero(world, "Dozi", NoxVector3D(-100.0f, 0.0f, 0.0f));
     Enemy* enemy = Grab(zerido);
-    Deliver(app, dozi, enemy, BrNames::MSG_HIT1, 0.0f);
-    DeliverTo(app, zerido);
-    DeliverTo(app, dozi);
+    Deliver(world, dozi, enemy, BrNames::MSG_HIT1, 0.0f);
+    DeliverTo(world, zerido);
+    DeliverTo(world, dozi);
     EXPECT_EQ(1, zerido->Count(BrNames::MSG_ESCAPED));
     EXPECT_EQ(0, dozi->Count(BrNames::MSG_ESCAPED));
     EXPECT_EQ(17, enemy->GetCurrentHitPoints());
@@ -116,22 +116,22 @@ TEST_F(BrEnemyGrabbed, OtherAttacksTellTheGrabberItEscaped)
 
     // Messages that are no attack change nothing.
     Enemy* other = Grab(zerido);
-    Deliver(app, dozi, other, BrNames::MSG_HIT_TASER, 0.0f);
-    DeliverTo(app, zerido);
+    Deliver(world, dozi, other, BrNames::MSG_HIT_TASER, 0.0f);
+    DeliverTo(world, zerido);
     EXPECT_EQ(1, zerido->Count(BrNames::MSG_ESCAPED));
     EXPECT_TRUE(Is<BrCharacterStateEnemyGrabbed>(other->GetStateMachine()->GetCurrentState()));
 }
 
 TEST_F(BrEnemyGrabbed, AGrabberDeletedWhileHoldingLeavesTheEnemyWhereItIs)
 {
-    Hero* zerido = MakeHero(app, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f));
+    Hero* zerido = MakeHero(world, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f));
     Enemy* enemy = Grab(zerido);
     enemy->Update(0.1f);
     const NoxVector3D held = enemy->GetPosition();
-    DeleteNow(app, zerido);
+    world.DeleteNow(zerido);
     EXPECT_EQ(nullptr, enemy->GetGrabber());
     enemy->Update(0.1f);
-    Hero* dozi = MakeHero(app, "Dozi", Zero);
-    Deliver(app, dozi, enemy, BrNames::MSG_HIT2, 0.0f);
+    Hero* dozi = MakeHero(world, "Dozi", Zero);
+    Deliver(world, dozi, enemy, BrNames::MSG_HIT2, 0.0f);
     EXPECT_TRUE(Near(enemy->GetPosition(), held));
 }

@@ -32,7 +32,7 @@ class BrEnemyHits : public ::testing::Test
 protected:
     Enemy* Prepare(Before before, int hitPoints, int toughness)
     {
-        Enemy* enemy = MakeEnemy(app, NoxVector3D(100.0f, -200.0f, 0.0f), hitPoints, toughness);
+        Enemy* enemy = MakeEnemy(world, NoxVector3D(100.0f, -200.0f, 0.0f), hitPoints, toughness);
         enemy->Update(0.0f); // idle
         if (before == Before::InPain)
             enemy->GetStateMachine()->ChangeState(new BrCharacterStateInPain(enemy, 4));
@@ -47,7 +47,7 @@ protected:
         return enemy;
     }
 
-    BrTestApplication app;
+    BrFakeWorld world;
 };
 } // namespace
 
@@ -113,20 +113,20 @@ TEST_F(BrEnemyHits, RowsGatesAndResults)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        app.SetDamageActif(c.damageOn);
+        world.app.SetDamageActif(c.damageOn);
         Enemy* enemy = Prepare(c.before, c.hitPoints, c.toughness);
         auto* painBefore = dynamic_cast<BrCharacterStateInPain*>(enemy->GetStateMachine()->GetCurrentState());
         auto* fallBefore = enemy->GetStateMachine()->GetCurrentState();
-        Hero* razad = MakeHero(app, "Razad", NoxVector3D(0.0f, -200.0f, 0.0f), c.power);
-        Enemy* other = MakeEnemy(app, NoxVector3D(0.0f, -200.0f, 0.0f));
+        Hero* razad = MakeHero(world, "Razad", NoxVector3D(0.0f, -200.0f, 0.0f), c.power);
+        Enemy* other = MakeEnemy(world, NoxVector3D(0.0f, -200.0f, 0.0f));
         for (int kind = 0; kind < HitCount; ++kind)
             other->SetHitPower(static_cast<eBrHits>(kind), c.power);
         other->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
         BrCharacter* attacker = c.fromHero ? static_cast<BrCharacter*>(razad) : other;
         const NoxVector3D headingBefore = enemy->GetDirection();
 
-        Deliver(app, attacker, enemy, c.message, 0.0f);
-        DeliverTo(app, razad);
+        Deliver(world, attacker, enemy, c.message, 0.0f);
+        DeliverTo(world, razad);
 
         EXPECT_EQ(c.hitPointsAfter, enemy->GetCurrentHitPoints());
         EXPECT_EQ(c.koNotices, razad->Count(BrNames::MSG_KO));
@@ -168,7 +168,7 @@ TEST_F(BrEnemyHits, RowsGatesAndResults)
         }
         else
             EXPECT_TRUE(Near(enemy->GetDirection(), headingBefore));
-        app.SetDamageActif(true);
+        world.app.SetDamageActif(true);
     }
 }
 
@@ -196,9 +196,9 @@ TEST_F(BrEnemyHits, AFallenPropHurtsByTenLessToughnessAndNeverHeals)
         SCOPED_TRACE(c.name);
         Enemy* enemy = Prepare(c.before, c.hitPoints, c.toughness);
         auto* painBefore = enemy->GetStateMachine()->GetCurrentState();
-        Hero* dropper = MakeHero(app, "Dozi", Zero);
-        Deliver(app, dropper, enemy, BrNames::MSG_HIT_OBSTACLE_FALL, 0.0f);
-        DeliverTo(app, dropper);
+        Hero* dropper = MakeHero(world, "Dozi", Zero);
+        Deliver(world, dropper, enemy, BrNames::MSG_HIT_OBSTACLE_FALL, 0.0f);
+        DeliverTo(world, dropper);
         EXPECT_EQ(c.hitPointsAfter, enemy->GetCurrentHitPoints());
         EXPECT_EQ(c.koNotices, dropper->Count(BrNames::MSG_KO));
         // Silent, but for the knock-down cue of a fall it starts.
@@ -230,19 +230,19 @@ TEST_F(BrEnemyHits, AKnockOutIsNotifiedOnce)
 {
     Enemy* enemy = Prepare(Before::Standing, 3, 0);
     EXPECT_FALSE(enemy->IsKo());
-    Hero* razad = MakeHero(app, "Razad", NoxVector3D(0.0f, -200.0f, 0.0f));
-    Hero* dozi = MakeHero(app, "Dozi", NoxVector3D(0.0f, -200.0f, 0.0f));
-    Deliver(app, razad, enemy, BrNames::MSG_HIT4, 0.0f);
+    Hero* razad = MakeHero(world, "Razad", NoxVector3D(0.0f, -200.0f, 0.0f));
+    Hero* dozi = MakeHero(world, "Dozi", NoxVector3D(0.0f, -200.0f, 0.0f));
+    Deliver(world, razad, enemy, BrNames::MSG_HIT4, 0.0f);
     for (char const* more : {BrNames::MSG_HIT4, BrNames::MSG_HIT3, BrNames::MSG_HIT_JUMP, BrNames::MSG_HIT2})
-        Deliver(app, razad, enemy, more, 0.0f);
-    Deliver(app, dozi, enemy, BrNames::MSG_HIT_SPECIAL_SOFT, 0.0f);
+        Deliver(world, razad, enemy, more, 0.0f);
+    Deliver(world, dozi, enemy, BrNames::MSG_HIT_SPECIAL_SOFT, 0.0f);
     // Lying, then knocked out: still no further notice.
     for (int frame = 0; frame < 12; ++frame)
         enemy->Update(0.1f);
     EXPECT_TRUE(enemy->IsKo());
-    Deliver(app, razad, enemy, BrNames::MSG_HIT4, 0.0f);
-    DeliverTo(app, razad);
-    DeliverTo(app, dozi);
+    Deliver(world, razad, enemy, BrNames::MSG_HIT4, 0.0f);
+    DeliverTo(world, razad);
+    DeliverTo(world, dozi);
     EXPECT_EQ(1, razad->Count(BrNames::MSG_KO));
     EXPECT_EQ(0, dozi->Count(BrNames::MSG_KO));
 
@@ -251,21 +251,21 @@ TEST_F(BrEnemyHits, AKnockOutIsNotifiedOnce)
     enemy->SetCurrentHitPoints(3);
     enemy->GetStateMachine()->ChangeState(new BrCharacterStateIdle(enemy, 20)); // back on its feet
     enemy->Update(0.1f);
-    Deliver(app, dozi, enemy, BrNames::MSG_HIT2, 0.0f);
-    DeliverTo(app, dozi);
+    Deliver(world, dozi, enemy, BrNames::MSG_HIT2, 0.0f);
+    DeliverTo(world, dozi);
     EXPECT_EQ(1, dozi->Count(BrNames::MSG_KO));
 }
 
 TEST_F(BrEnemyHits, AKnockOutFallsEvenWhenAnotherStateIsPending)
 {
     Enemy* enemy = Prepare(Before::Standing, 3, 0);
-    Hero* razad = MakeHero(app, "Razad", NoxVector3D(0.0f, -200.0f, 0.0f));
-    app.GetMessageManager()->SendMessage(razad, enemy, NoxUnicode(BrNames::MSG_HIT2), nullptr, 0);
-    app.GetMessageManager()->Update(0.0f);
+    Hero* razad = MakeHero(world, "Razad", NoxVector3D(0.0f, -200.0f, 0.0f));
+    world.app.GetMessageManager()->SendMessage(razad, enemy, NoxUnicode(BrNames::MSG_HIT2), nullptr, 0);
+    world.app.GetMessageManager()->Update(0.0f);
     // A level script's state of a higher rank than a hit waits already.
     enemy->GetStateMachine()->ChangeState(new BrCharacterStateInPain(enemy, 7));
     enemy->Update(0.0f);
-    DeliverTo(app, razad);
+    DeliverTo(world, razad);
     EXPECT_TRUE(Is<BrCharacterStateFall>(enemy->GetStateMachine()->GetCurrentState()));
     EXPECT_EQ(1, razad->Count(BrNames::MSG_KO));
     for (int frame = 0; frame < 12; ++frame)

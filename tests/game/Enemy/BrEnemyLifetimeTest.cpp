@@ -78,7 +78,8 @@ TEST(BrEnemyLifetime, EnemyPlayerAndSceneGoInAnyOrder)
     int runs = 0;
     do
     {
-        auto app = std::make_unique<BrTestApplication>();
+        auto world = std::make_unique<BrFakeWorld>();
+        BrTestApplication* app = &world->app;
         app->AddPlayer("Zerido");
         app->AddPlayer("Dozi");
         BrPlayer* player = app->GetPlayer(0);
@@ -95,7 +96,7 @@ TEST(BrEnemyLifetime, EnemyPlayerAndSceneGoInAnyOrder)
         auto* enemy = app->Create<ChasingEnemy>(desc);
         app->GetWorldRoot()->AddChild(enemy);
         const int enemyID = enemy->GetID();
-        Enemy* held = MakeEnemy(*app, NoxVector3D(-300.0f, -200.0f, 0.0f));
+        Enemy* held = MakeEnemy(*world, NoxVector3D(-300.0f, -200.0f, 0.0f));
         enemy->AddSpawnOnKO(held->GetID());
         held->AddSpawnOnKO(enemyID);
         enemy->GetAIStateMachine()->ChangeState(new BrAIStateIdle(enemy));
@@ -146,12 +147,13 @@ TEST(BrEnemyLifetime, EverythingDeletedAtOnce)
 {
     for (bool enemiesFirst : {true, false})
     {
-        auto app = std::make_unique<BrTestApplication>();
+        auto world = std::make_unique<BrFakeWorld>();
+        BrTestApplication* app = &world->app;
         if (!enemiesFirst)
             app->AddPlayer("Razad");
         std::vector<Enemy*> enemies;
         for (int i = 0; i < 5; ++i)
-            enemies.push_back(MakeEnemy(*app, NoxVector3D(i * 50.0f, -200.0f, 0.0f)));
+            enemies.push_back(MakeEnemy(*world, NoxVector3D(i * 50.0f, -200.0f, 0.0f)));
         if (enemiesFirst)
             app->AddPlayer("Razad");
         BrPlayer* player = app->GetPlayer(0);

@@ -27,14 +27,14 @@ class BrEnemyBase : public ::testing::Test
 protected:
     BrPlayer* AddPlayer(char const* hero, NoxVector3D position, int hitPoints = 100)
     {
-        app.AddPlayer(hero);
-        BrPlayer* player = app.GetPlayer(app.GetPlayerCount() - 1);
+        world.app.AddPlayer(hero);
+        BrPlayer* player = world.app.GetPlayer(world.app.GetPlayerCount() - 1);
         player->SetPosition(position);
         player->SetCurrentHitPoints(hitPoints);
         return player;
     }
 
-    BrTestApplication app;
+    BrFakeWorld world;
 };
 } // namespace
 
@@ -44,7 +44,7 @@ TEST_F(BrEnemyBase, CreationListsTheEnemyAndPreparesItsBehaviours)
     BrEnemyDesc desc;
     desc.m_Mouse = false;
     desc.m_iAIMode = 1;
-    Enemy* enemy = app.Create<Enemy>(desc);
+    Enemy* enemy = world.app.Create<Enemy>(desc);
     EXPECT_EQ(before + 1, BrEnemy::GetInstances().size());
     EXPECT_EQ(1, enemy->GetAIMode());
     EXPECT_EQ(0, enemy->GetMaxAIMode());
@@ -54,7 +54,7 @@ TEST_F(BrEnemyBase, CreationListsTheEnemyAndPreparesItsBehaviours)
     ASSERT_NE(nullptr, enemy->GetObstacleAvoidBehavior());
     EXPECT_EQ(0u, enemy->GetSteeringBehaviors()->GetSteeringBehaviorCount());
     EXPECT_EQ(nullptr, enemy->GetAIStateMachine()->GetPendingState());
-    DeleteNow(app, enemy);
+    world.DeleteNow(enemy);
     EXPECT_EQ(before, BrEnemy::GetInstances().size());
 }
 
@@ -63,9 +63,9 @@ TEST_F(BrEnemyBase, TheEnemyListHasNoFixedLimit)
     const size_t before = BrEnemy::GetInstances().size();
     std::vector<Enemy*> enemies;
     for (int i = 0; i < 300; ++i)
-        enemies.push_back(MakeEnemy(app, Zero));
+        enemies.push_back(MakeEnemy(world, Zero));
     EXPECT_EQ(before + 300, BrEnemy::GetInstances().size());
-    DeleteNow(app, enemies[7]);
+    world.DeleteNow(enemies[7]);
     auto const& listed = BrEnemy::GetInstances();
     EXPECT_EQ(before + 299, listed.size());
     EXPECT_EQ(listed.end(), std::find(listed.begin(), listed.end(), static_cast<BrEnemy*>(enemies[7])));
@@ -76,7 +76,7 @@ TEST_F(BrEnemyBase, HuntsTheNearestLivingPlayer)
 {
     BrPlayer* far = AddPlayer("Razad", NoxVector3D(400.0f, 0.0f, 0.0f));
     BrPlayer* near = AddPlayer("Dozi", NoxVector3D(-100.0f, 0.0f, 0.0f));
-    Enemy* enemy = MakeEnemy(app, Zero);
+    Enemy* enemy = MakeEnemy(world, Zero);
     enemy->Update(0.1f);
     EXPECT_EQ(near, enemy->GetTargetPredated());
 
@@ -97,8 +97,8 @@ TEST_F(BrEnemyBase, HuntsTheNearestLivingPlayer)
     far->SetCurrentHitPoints(10);
     enemy->Update(0.1f);
     EXPECT_EQ(far, enemy->GetTargetPredated());
-    app.DeletePlayer(far);
-    app.GetGameAssetManager()->CleanUp();
+    world.app.DeletePlayer(far);
+    world.app.GetGameAssetManager()->CleanUp();
     EXPECT_EQ(nullptr, enemy->GetTargetPredated());
     enemy->Update(0.1f);
 }
@@ -107,7 +107,7 @@ TEST_F(BrEnemyBase, AcquisitionPeriodAndTies)
 {
     BrPlayer* first = AddPlayer("Razad", NoxVector3D(100.0f, 0.0f, 0.0f));
     BrPlayer* second = AddPlayer("Dozi", NoxVector3D(-100.0f, 0.0f, 0.0f));
-    Enemy* enemy = MakeEnemy(app, Zero);
+    Enemy* enemy = MakeEnemy(world, Zero);
     enemy->Update(0.1f);
     EXPECT_EQ(first, enemy->GetTargetPredated()); // equal distance: the lower slot
 
@@ -129,7 +129,7 @@ TEST_F(BrEnemyBase, AcquisitionPeriodAndTies)
 
 TEST_F(BrEnemyBase, ClosestPlayerPrefersPlayerZeroUnlessALivingOneIsNearer)
 {
-    Enemy* enemy = MakeEnemy(app, Zero);
+    Enemy* enemy = MakeEnemy(world, Zero);
     EXPECT_EQ(nullptr, enemy->ComputeClosestPlayer()); // no player: nobody, no exception
     BrPlayer* zero = AddPlayer("Razad", NoxVector3D(100.0f, 0.0f, 0.0f), 0);
     BrPlayer* one = AddPlayer("Dozi", NoxVector3D(200.0f, 0.0f, 0.0f));
@@ -142,7 +142,7 @@ TEST_F(BrEnemyBase, FrontAndBackTargetsKeepTheFrontAttackListsRight)
 {
     BrPlayer* razad = AddPlayer("Razad", NoxVector3D(100.0f, 0.0f, 0.0f));
     BrPlayer* dozi = AddPlayer("Dozi", NoxVector3D(-100.0f, 0.0f, 0.0f));
-    Enemy* enemy = MakeEnemy(app, Zero);
+    Enemy* enemy = MakeEnemy(world, Zero);
     enemy->SetAITarget(razad, true);
     enemy->SetAITarget(razad, true);
     EXPECT_EQ(1u, razad->GetFrontAttackEnemyCount());
@@ -170,8 +170,8 @@ TEST_F(BrEnemyBase, FrontAndBackTargetsKeepTheFrontAttackListsRight)
 
 TEST_F(BrEnemyBase, SpawnOnKnockOutHoldsEnemiesHiddenUntilTheKnockOut)
 {
-    Enemy* boss = MakeEnemy(app, Zero);
-    Enemy* held = MakeEnemy(app, Zero);
+    Enemy* boss = MakeEnemy(world, Zero);
+    Enemy* held = MakeEnemy(world, Zero);
     boss->AddSpawnOnKO(held->GetID());
     boss->AddSpawnOnKO(held->GetID());
     boss->AddSpawnOnKO(4242); // names no object
@@ -190,32 +190,32 @@ TEST_F(BrEnemyBase, SpawnOnKnockOutHoldsEnemiesHiddenUntilTheKnockOut)
     EXPECT_EQ(2u, boss->GetSpawnOnKOCount());
 
     // Deleting the holder marks the held enemy for play again; deleting the held one unlists it.
-    Enemy* other = MakeEnemy(app, Zero);
+    Enemy* other = MakeEnemy(world, Zero);
     other->AddSpawnOnKO(held->GetID());
-    DeleteNow(app, boss);
+    world.DeleteNow(boss);
     EXPECT_FALSE(held->GetIsVisibleInGame()); // another holder still lists it
-    DeleteNow(app, held);
+    world.DeleteNow(held);
     EXPECT_EQ(0u, other->GetSpawnOnKOCount());
 }
 
 TEST_F(BrEnemyBase, GrabbedAndFreeRequestTheirStates)
 {
-    Hero* zerido = MakeHero(app, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f));
-    Enemy* enemy = MakeEnemy(app, Zero);
+    Hero* zerido = MakeHero(world, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f));
+    Enemy* enemy = MakeEnemy(world, Zero);
     enemy->Update(0.1f);
-    Deliver(app, zerido, enemy, BrNames::MSG_GRABBED);
+    Deliver(world, zerido, enemy, BrNames::MSG_GRABBED);
     EXPECT_EQ(zerido, enemy->GetGrabber());
     EXPECT_TRUE(IsAI<BrAIStateIdle>(enemy->GetAIStateMachine()->GetCurrentState()));
     EXPECT_EQ(5, enemy->GetAIStateMachine()->GetCurrentState()->GetPriority());
     EXPECT_EQ("BrCharacterStateEnemyGrabbed",
               std::string(typeid(*enemy->GetStateMachine()->GetCurrentState()).name()).substr(2));
-    Deliver(app, zerido, enemy, BrNames::MSG_FREE);
+    Deliver(world, zerido, enemy, BrNames::MSG_FREE);
     EXPECT_TRUE(Is<BrCharacterStateInPain>(enemy->GetStateMachine()->GetCurrentState()));
 
     // "Free" loses against a pending hit state.
     enemy->GetStateMachine()->ChangeState(new BrCharacterStateFall(enemy, 4, false, false));
-    app.GetMessageManager()->SendMessage(zerido, enemy, NoxUnicode(BrNames::MSG_FREE), nullptr, 0);
-    app.GetMessageManager()->Update(0.0f);
+    world.app.GetMessageManager()->SendMessage(zerido, enemy, NoxUnicode(BrNames::MSG_FREE), nullptr, 0);
+    world.app.GetMessageManager()->Update(0.0f);
     enemy->Update(0.0f);
     EXPECT_TRUE(Is<BrCharacterStateFall>(enemy->GetStateMachine()->GetCurrentState()));
 }
@@ -243,7 +243,7 @@ TEST_F(BrEnemyBase, IdleDispatchesTheClassesDecisionWhenTheEnemyMayAct)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Enemy* enemy = MakeEnemy(app, Zero);
+        Enemy* enemy = MakeEnemy(world, Zero);
         enemy->withDecide = c.hasDecide;
         enemy->Update(0.1f); // character idle
         enemy->GetAIStateMachine()->ChangeState(new BrAIStateIdle(enemy));
@@ -263,7 +263,7 @@ TEST_F(BrEnemyBase, IdleDispatchesTheClassesDecisionWhenTheEnemyMayAct)
 
 TEST_F(BrEnemyBase, IdleWaitsForTheCharacterAndTheAISwitch)
 {
-    Enemy* enemy = MakeEnemy(app, Zero);
+    Enemy* enemy = MakeEnemy(world, Zero);
     enemy->Update(0.1f);
     enemy->SetIsAIActive(false);
     for (int frame = 0; frame < 5; ++frame)
@@ -276,7 +276,7 @@ TEST_F(BrEnemyBase, IdleWaitsForTheCharacterAndTheAISwitch)
     EXPECT_EQ(1, enemy->decided);
 
     // Hit while idle: no decision until the stagger is over.
-    Enemy* hit = MakeEnemy(app, Zero);
+    Enemy* hit = MakeEnemy(world, Zero);
     hit->Update(0.1f);
     hit->GetStateMachine()->ChangeState(new BrCharacterStateInPain(hit, 4));
     hit->GetAIStateMachine()->ChangeState(new BrAIStateIdle(hit, 5));
@@ -297,7 +297,7 @@ TEST_F(BrEnemyBase, IdleWaitsForTheCharacterAndTheAISwitch)
 
 TEST_F(BrEnemyBase, IdleBrakesUntilTheEnemyHasStopped)
 {
-    Enemy* enemy = MakeEnemy(app, Zero);
+    Enemy* enemy = MakeEnemy(world, Zero);
     enemy->withDecide = false;
     enemy->SetVelocity(NoxVector3D(250.0f, 0.0f, 0.0f));
     enemy->GetAIStateMachine()->ChangeState(new BrAIStateIdle(enemy));
@@ -325,7 +325,7 @@ TEST_F(BrEnemyBase, RunAwayLeavesTheViewAndIsSwitchedOff)
     for (Case const c : {Case{0.0f, -1.0f}, Case{1.0f, 1.0f}})
     {
         SCOPED_TRACE(c.startX);
-        Enemy* enemy = MakeEnemy(app, NoxVector3D(c.startX, -200.0f, 0.0f));
+        Enemy* enemy = MakeEnemy(world, NoxVector3D(c.startX, -200.0f, 0.0f));
         BrSteeringBehaviorObstacleAvoidance* avoid = enemy->GetObstacleAvoidBehavior();
         enemy->GetSteeringBehaviors()->AddSteeringBehavior(avoid);
         enemy->RunAway();
@@ -352,7 +352,7 @@ TEST_F(BrEnemyBase, RunAwayLeavesTheViewAndIsSwitchedOff)
 
 TEST_F(BrEnemyBase, RunAwayBoundsAreExclusive)
 {
-    Enemy* enemy = MakeEnemy(app, Zero);
+    Enemy* enemy = MakeEnemy(world, Zero);
     const float halfWidth = enemy->GetWidth() / 2.0f;
     BrAIStateRunAway* state = new BrAIStateRunAway(enemy);
     enemy->GetAIStateMachine()->ChangeState(state);
@@ -378,7 +378,7 @@ TEST_F(BrEnemyBase, WonderWaitsARandomTimeThenDecides)
     for (uint32_t seed : {1u, 7u, 42u})
     {
         SCOPED_TRACE(seed);
-        Enemy* enemy = MakeEnemy(app, NoxVector3D(300.0f, -200.0f, 0.0f));
+        Enemy* enemy = MakeEnemy(world, NoxVector3D(300.0f, -200.0f, 0.0f));
         enemy->SetAITarget(razad, true);
         NoxRandom::Seed(seed);
         const int draw = NoxRandom::Next() % 30;
@@ -403,7 +403,7 @@ TEST_F(BrEnemyBase, WonderWaitsARandomTimeThenDecides)
         EXPECT_EQ(static_cast<int>(std::ceil(draw - 1e-3f)) + 1, std::max(frames, 1)) << "wait " << draw;
     }
     // Within 50 of the destination (the origin) the pause ends at once.
-    Enemy* near = MakeEnemy(app, NoxVector3D(30.0f, 40.0f, 0.0f));
+    Enemy* near = MakeEnemy(world, NoxVector3D(30.0f, 40.0f, 0.0f));
     near->GetAIStateMachine()->ChangeState(new BrAIStateWonder(near));
     near->GetAIStateMachine()->Update(0.0f);
     near->GetAIStateMachine()->Update(0.0f);

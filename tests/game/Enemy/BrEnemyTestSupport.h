@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../AI/BrAITestSupport.h"
+#include "../World/BrFakeWorld.h"
 #include "BrAIState.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
@@ -80,38 +80,39 @@ public:
 // Characters.xml of the enemy tests, written before the first character reads it: "Grunt" has one life,
 // so its knock-out leaves it knocked out, and 20 hit points; its speed stays the one of the descriptor.
 constexpr char const* ENEMY_TYPE = "Grunt";
-inline void WriteEnemyCharacters(BrTestApplication& app)
+inline void WriteEnemyCharacters(BrFakeWorld& world)
 {
-    testfiles::WriteText(app.data.File("Characters.xml"),
-                         "<Characters>\n<Character><Name>Grunt</Name><Lives>1</Lives><HitPoints>20</HitPoints>"
-                         "</Character>\n</Characters>\n");
+    testfiles::WriteText(
+        world.app.data.File("Characters.xml"),
+        "<Characters>\n<Character><Name>Grunt</Name><Lives>1</Lives><HitPoints>20</HitPoints>"
+        "</Character>\n</Characters>\n");
 }
 
 // Hit points and toughness of a case are set on top of the entry.
-inline Enemy* MakeEnemy(BrTestApplication& app, NoxVector3D position, int hitPoints = 20, int toughness = 0)
+inline Enemy* MakeEnemy(BrFakeWorld& world, NoxVector3D position, int hitPoints = 20, int toughness = 0)
 {
-    WriteEnemyCharacters(app);
+    WriteEnemyCharacters(world);
     BrEnemyDesc desc;
     desc.m_Type = ENEMY_TYPE;
     desc.m_Mouse = false;
     desc.m_Position = position;
     desc.m_MaxSpeed = 300.0f;
     desc.m_MinSpeed = 10.0f;
-    Enemy* enemy = app.Create<Enemy>(desc);
+    Enemy* enemy = world.app.Create<Enemy>(desc);
     enemy->SetCurrentHitPoints(hitPoints);
     enemy->SetCurrentToughness(toughness);
-    app.GetWorldRoot()->AddChild(enemy);
+    world.app.AddWorldChild(enemy);
     return enemy;
 }
 
-inline Hero* MakeHero(BrTestApplication& app, char const* type, NoxVector3D position, int power = 5)
+inline Hero* MakeHero(BrFakeWorld& world, char const* type, NoxVector3D position, int power = 5)
 {
-    WriteEnemyCharacters(app);
+    WriteEnemyCharacters(world);
     BrPlayerDesc desc;
     desc.m_Mouse = false;
     desc.m_Type = type;
     desc.m_Position = position;
-    Hero* hero = app.Create<Hero>(desc);
+    Hero* hero = world.app.Create<Hero>(desc);
     hero->SetCurrentHitPoints(100);
     for (int hit = 0; hit < HitCount; ++hit)
         hero->SetHitPower(static_cast<eBrHits>(hit), power);
@@ -120,18 +121,18 @@ inline Hero* MakeHero(BrTestApplication& app, char const* type, NoxVector3D posi
 }
 
 // Sends a message and lets the receiver handle it, as one frame does (one update of 0.1 s).
-inline void Deliver(BrTestApplication& app, NoxGameAsset* sender, NoxGameAsset* receiver, char const* name,
+inline void Deliver(BrFakeWorld& world, NoxGameAsset* sender, NoxGameAsset* receiver, char const* name,
                     float dt = 0.1f)
 {
-    app.GetMessageManager()->SendMessage(sender, receiver, NoxUnicode(name), nullptr, 0);
-    app.GetMessageManager()->Update(0.0f);
+    world.app.GetMessageManager()->SendMessage(sender, receiver, NoxUnicode(name), nullptr, 0);
+    world.app.GetMessageManager()->Update(0.0f);
     receiver->Update(dt);
 }
 
 // Hands the queued messages to their receivers and lets the hero read its own.
-inline void DeliverTo(BrTestApplication& app, NoxGameAsset* receiver)
+inline void DeliverTo(BrFakeWorld& world, NoxGameAsset* receiver)
 {
-    app.GetMessageManager()->Update(0.0f);
+    world.app.GetMessageManager()->Update(0.0f);
     receiver->Update(0.0f);
 }
 

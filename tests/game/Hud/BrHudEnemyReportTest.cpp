@@ -7,35 +7,36 @@ using namespace BrEnemyTest;
 // and is offered to the boss bar.
 TEST(BrHudEnemyReport, HitsShowOnTheHittersPanelAndBossesOnTheBossBar)
 {
-    BrTestApplication app;
+    BrFakeWorld world;
+    BrTestApplication& app = world.app;
     app.GetHud()->Init();
     BrPlayerDesc second;
     second.m_Mouse = false;
     second.m_Type = "Zerido";
     second.m_PlayerIndex = 1;
-    WriteEnemyCharacters(app);
+    WriteEnemyCharacters(world);
     Hero* hero = app.Create<Hero>(second);
-    Enemy* yuppie = MakeEnemy(app, NoxVector3D(100.0f, 0.0f, 0.0f));
+    Enemy* yuppie = MakeEnemy(world, NoxVector3D(100.0f, 0.0f, 0.0f));
     yuppie->SetType("Yuppie");
-    Enemy* junior = MakeEnemy(app, NoxVector3D(-100.0f, 0.0f, 0.0f));
+    Enemy* junior = MakeEnemy(world, NoxVector3D(-100.0f, 0.0f, 0.0f));
     junior->SetType("Junior");
 
-    Deliver(app, hero, yuppie, "Hit1");
+    Deliver(world, hero, yuppie, "Hit1");
     BrHudPlayer* panel = app.GetHud()->GetHudPlayer(1);
     EXPECT_EQ(panel->GetEnemySlot(9).m_Enemy.Get(), yuppie);
     EXPECT_FALSE(app.GetHud()->GetHudPlayer(0)->GetEnemySlot(9).m_Enemy.IsSet());
     EXPECT_EQ(app.GetHud()->GetHudBoss()->GetBoss(), nullptr);
 
-    Deliver(app, nullptr, junior, "HitObstacleFall");
+    Deliver(world, nullptr, junior, "HitObstacleFall");
     EXPECT_EQ(app.GetHud()->GetHudBoss()->GetBoss(), junior);
     EXPECT_FALSE(app.GetHud()->GetHudPlayer(0)->GetEnemySlot(9).m_Enemy.IsSet()); // no row for a boss
 
     // Not a hit: nothing shown; a hidden enemy shows on no panel.
-    Enemy* other = MakeEnemy(app, NoxVector3D(0.0f, 0.0f, 0.0f));
+    Enemy* other = MakeEnemy(world, NoxVector3D(0.0f, 0.0f, 0.0f));
     other->SetType("ZEV");
-    Deliver(app, hero, other, "Free");
+    Deliver(world, hero, other, "Free");
     EXPECT_FALSE(panel->GetEnemySlot(8).m_Enemy.IsSet());
     other->SetRender(false, true);
-    Deliver(app, hero, other, "Hit2");
+    Deliver(world, hero, other, "Hit2");
     EXPECT_FALSE(panel->GetEnemySlot(8).m_Enemy.IsSet());
 }

@@ -61,6 +61,9 @@ public:
         // before their first state). Junior's special lasts 7 frames, his help and panic loop; the Agent's
         // punch lasts 4 frames, his taser 6.
         AgentAndJunior,
+        // No cast: the bare headless game of the default constructor, without sprites; the test writes its
+        // own characters (see BrEnemyTestSupport.h).
+        Bare,
     };
 
     static constexpr float HIT1_RANGE = 150.0f;  // world units, every YuppieAndTFox character
@@ -69,6 +72,8 @@ public:
     static constexpr float AGENT_RANGE = 140.0f; // the Agent's first-punch reach
     static constexpr float STEP = 0.1f;          // the longest frame the game runs
     static constexpr float FRAME60 = 1.0f / 60.0f;
+
+    BrFakeWorld() : BrStateTestWorld(BrStateTestWorld::Bare{}), m_Cast(Cast::Bare) {}
 
     explicit BrFakeWorld(Cast cast) : BrStateTestWorld(Characters(cast)), m_Cast(cast)
     {
@@ -130,6 +135,8 @@ public:
             }
             NoxRandom::Seed(7);
             break;
+        case Cast::Bare:
+            break;
         }
     }
 
@@ -173,6 +180,30 @@ public:
         if (m_Cast == Cast::CopAndZEV)
             hero->SetCurrentHitPoints(100);
         return hero;
+    }
+
+    // A game object of type T placed, set in motion and turned by hand, outside the world's objects; maximum
+    // speed maxSpeed, minimum 10.
+    template <class T>
+    T* Place(NoxVector3D position, NoxVector3D velocity = BrAITest::Zero,
+             NoxVector3D heading = NoxVector3D(-1.0f, 0.0f, 0.0f), float maxSpeed = 300.0f)
+    {
+        BrGameAssetDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Position = position;
+        desc.m_MaxSpeed = maxSpeed;
+        desc.m_MinSpeed = 10.0f;
+        T* asset = app.Create<T>(desc);
+        asset->SetVelocity(velocity);
+        asset->SetDirection(heading);
+        return asset;
+    }
+
+    // Deletes an object as the end of a frame does.
+    void DeleteNow(NoxGameAsset* asset)
+    {
+        app.GetGameAssetManager()->DeleteGameAsset(asset);
+        app.GetGameAssetManager()->CleanUp();
     }
 
     // The message from the sender, handled by the receiver in the next frame of dt.
@@ -269,6 +300,7 @@ private:
                    Entry("TFox", 1, 1, 1) + Entry("Grunt", 1, 1, 1) + Entry("Razad", 2, 4, 1) +
                    Entry("Zerido", 2, 4, 1) + Entry("Dozi", 2, 4, 1) + "</Characters>";
         case Cast::Bosses:
+        case Cast::Bare:
             break;
         case Cast::AgentAndJunior:
             return "<Characters>" + Boss("AgentSecu", 100, 2, AGENT_RANGE) + Boss("Junior", 100, 2, 120.0f) +

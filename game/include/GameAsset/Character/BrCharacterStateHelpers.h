@@ -5,7 +5,6 @@
 
 #include <vector>
 
-class BrApplication;
 class BrCharacter;
 class BrGameAsset;
 class BrPlayer;
@@ -13,19 +12,13 @@ class NoxGameAsset;
 class NoxInputEvent;
 class NoxGameAssetState;
 
-// What the shared character states have in common: reaching the application and the world, the held
-// weapon's type text, facing, standing still, the hit-button rule of idle and walk, and the side test of
-// attacks.
+// What the shared character states have in common: the held weapon's type text, facing, standing still,
+// the hit-button rule of idle and walk, and the side test of attacks.
 
 namespace BrCharacterStateHelpers
 {
 // The character a state runs for.
 BrCharacter* CharacterOf(NoxGameAssetState const* state);
-
-// Null while the owner has no manager or the manager's application is not the game's. Only enemies still
-// ask; everything else asks its world (BrGameAsset::GetWorld).
-BrApplication* GetApplication(NoxGameAsset const* owner);
-NoxGameAsset* GetWorldRoot(NoxGameAsset const* owner);
 
 // The object named by the character's weapon identifier; null without one or when no object has it.
 NoxGameAsset* GetWeaponObject(BrCharacter const* character);
@@ -35,15 +28,22 @@ NoxUnicode GetWeaponType(BrCharacter const* character);
 // Lets go of the carried weapon; a weapon object is put down at the centroid of the ground polygon.
 void DropWeaponAtCentroid(BrCharacter* character);
 
-// Facing from the heading: sprites face left, and a heading with x above 0 plays them mirrored. (The side a
-// hero's blows go is BrHeroMove::StrikesRight, from the last hit direction.)
+// Facing, in its two meanings. FacesRight reads the heading: sprites face left, and a heading with x above 0
+// plays them mirrored. StrikesRight reads the last hit direction: the side the character's blows go.
 bool FacesRight(BrCharacter const* character);
+bool StrikesRight(BrCharacter const* character);
+// Turns the blows to the heading's side: hit direction (1, 0, 0) when facing right, else (-1, 0, 0).
+// Returns FacesRight.
+bool StrikeTowardsHeading(BrCharacter* character);
 
 // Takes back the step the engine made this frame: position - velocity x dt.
 void StandStill(BrCharacter* character, float dt);
 
 // Hands the state to the owner's state machine, which owns it from then on (a refused request is deleted).
 void RequestState(BrCharacter* character, NoxGameAssetState* state);
+void RequestIdle(BrCharacter* character);
+// A plain fall: no hit power, no flight.
+void RequestFall(BrCharacter* character);
 
 // The target lies on the side the attacker hits towards (a target at the attacker's x counts as left).
 bool IsOnHitSide(BrCharacter const* attacker, NoxGameAsset const* target);

@@ -48,23 +48,14 @@ private:
     bool m_Started = false;
 };
 
-// What the hero moves share beyond the character states' helpers (BrCharacterStateHelpers): the partner,
-// facing, the direct control-map tests, blocking, effects and the strikes.
+// What only the hero moves share, beyond the character states' helpers (BrCharacterStateHelpers, which hold
+// facing, state requests and sending hits): the partner, the direct control-map tests, blocking, effects
+// and the strikes.
 class BrHeroMove
 {
 public:
     // The other player of a two-player game; null for a lone hero and for characters that are no player.
     static BrPlayer* GetPartner(BrCharacter* hero);
-
-    // Facing from the heading: x above 0 faces right (hit direction (1, 0, 0), animations mirrored),
-    // otherwise left. Returns true when facing right.
-    static bool ApplyFacing(BrCharacter* hero);
-    // The side his blows go, from the last hit direction (BrCharacterStateHelpers::FacesRight reads the
-    // heading instead).
-    static bool StrikesRight(BrCharacter const* hero);
-
-    static void RequestIdle(BrCharacter* hero);
-    static void RequestFall(BrCharacter* hero);
 
     // The player's control map read directly, so that it answers while the hero's controls are off.
     static bool IsActionHeld(BrPlayer* hero, BrAction action);

@@ -55,13 +55,12 @@ void BrCharacterStateComboHit::Enter()
                                    BrNames::SOUND_SWING_SUFFIX + BrNames::SOUND_EXTENSION);
         }
         m_AnimName = character->GetType() + "_" + weaponType + COMBO_ANIMATIONS[0];
-        mirror = FacesRight(character);
-        character->SetLastHitDirection(NoxVector3D(mirror ? 1.0f : -1.0f, 0.0f, 0.0f));
+        mirror = StrikeTowardsHeading(character);
     }
     else
     {
         m_AnimName = character->GetType() + COMBO_ANIMATIONS[m_Blow - 1];
-        mirror = character->GetLastHitDirection().GetX() > 0.0f;
+        mirror = StrikesRight(character);
     }
     character->PlaySpriteAnimation(m_AnimName, mirror, false);
     if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())

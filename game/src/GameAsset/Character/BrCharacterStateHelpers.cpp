@@ -1,10 +1,11 @@
 #include "BrCharacterStateHelpers.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterStateBackHit.h"
+#include "BrCharacterStateFall.h"
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateHitTaser.h"
+#include "BrCharacterStateIdle.h"
 #include "BrCollisionZone.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
@@ -22,21 +23,6 @@ namespace BrCharacterStateHelpers
 BrCharacter* CharacterOf(NoxGameAssetState const* state)
 {
     return static_cast<BrCharacter*>(state->GetOwner());
-}
-
-BrApplication* GetApplication(NoxGameAsset const* owner)
-{
-    if (owner == nullptr || owner->GetGameAssetManager() == nullptr)
-        return nullptr;
-    return dynamic_cast<BrApplication*>(owner->GetGameAssetManager()->GetApplication());
-}
-
-NoxGameAsset* GetWorldRoot(NoxGameAsset const* owner)
-{
-    if (owner == nullptr || owner->GetGameAssetManager() == nullptr ||
-        owner->GetGameAssetManager()->GetApplication() == nullptr)
-        return nullptr;
-    return owner->GetGameAssetManager()->GetApplication()->GetWorldRoot();
 }
 
 NoxGameAsset* GetWeaponObject(BrCharacter const* character)
@@ -69,6 +55,18 @@ bool FacesRight(BrCharacter const* character)
     return character->GetDirection().GetX() > 0.0f;
 }
 
+bool StrikesRight(BrCharacter const* character)
+{
+    return character->GetLastHitDirection().GetX() > 0.0f;
+}
+
+bool StrikeTowardsHeading(BrCharacter* character)
+{
+    const bool right = FacesRight(character);
+    character->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
+    return right;
+}
+
 void StandStill(BrCharacter* character, float dt)
 {
     character->SetPosition(character->GetPosition() - character->GetVelocity() * dt);
@@ -77,6 +75,16 @@ void StandStill(BrCharacter* character, float dt)
 void RequestState(BrCharacter* character, NoxGameAssetState* state)
 {
     character->GetStateMachine()->ChangeState(state);
+}
+
+void RequestIdle(BrCharacter* character)
+{
+    RequestState(character, new BrCharacterStateIdle(character));
+}
+
+void RequestFall(BrCharacter* character)
+{
+    RequestState(character, new BrCharacterStateFall(character, 0, false, false));
 }
 
 bool IsOnHitSide(BrCharacter const* attacker, NoxGameAsset const* target)

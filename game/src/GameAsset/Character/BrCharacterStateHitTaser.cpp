@@ -45,8 +45,7 @@ void BrCharacterStateHitTaser::Enter()
         m_Weapon = NoxGameAssetHandle(weapon);
     }
     m_AnimName = character->GetType() + "_" + BrNames::ANIM_TASER;
-    const bool right = FacesRight(character);
-    character->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
+    const bool right = StrikeTowardsHeading(character);
     character->PlaySpriteAnimation(m_AnimName, right, false);
     if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(m_AnimName, &BrCharacterStateHitTaser::EndAnimCallBack, this);

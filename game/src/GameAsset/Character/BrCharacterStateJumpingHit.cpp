@@ -25,10 +25,9 @@ void BrCharacterStateJumpingHit::Enter()
     m_CheckHit = false;
     BrCharacter* character = CharacterOf(this);
     m_StartAnimation = character->GetType() + BrNames::ANIM_JUMP_HIT_START;
-    const bool right = FacesRight(character);
+    const bool right = StrikeTowardsHeading(character);
     character->PlaySpriteAnimation(m_StartAnimation, right, false,
                                    character->GetType() + BrNames::ANIM_JUMP_HIT_FLIGHT, right, false);
-    character->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
     PlayAirAttackSound();
     if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(m_StartAnimation, &BrCharacterStateJumpingHit::EndTransitionAnim,

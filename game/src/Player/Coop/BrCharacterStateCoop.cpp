@@ -2,6 +2,7 @@
 
 #include "BrAchievementInt.h"
 #include "BrAchievementType.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrGameConstants.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -75,7 +76,7 @@ void BrCharacterStateCoop::Update(float dt)
 {
     BrCharacterState::Update(dt);
     if (m_TimeInState >= TIME_LIMIT)
-        BrHeroMove::RequestIdle(GetCharacter());
+        BrCharacterStateHelpers::RequestIdle(GetCharacter());
 }
 
 void BrCharacterStateCoop::Exit()

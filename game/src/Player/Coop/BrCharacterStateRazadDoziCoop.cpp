@@ -1,6 +1,7 @@
 #include "BrCharacterStateRazadDoziCoop.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -92,7 +93,7 @@ void BrCharacterStateRazadDoziCoop::DyanamicFrameCoopAnim()
 
 void BrCharacterStateRazadDoziCoop::DyanamicEndCoopAnim()
 {
-    BrHeroMove::RequestIdle(GetCharacter());
+    BrCharacterStateHelpers::RequestIdle(GetCharacter());
 }
 
 void BrCharacterStateRazadDoziCoop::Exit()

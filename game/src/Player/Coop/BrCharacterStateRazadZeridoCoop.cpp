@@ -1,6 +1,7 @@
 #include "BrCharacterStateRazadZeridoCoop.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrGameAssetDesc.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
@@ -67,8 +68,7 @@ void BrCharacterStateRazadZeridoCoop::Enter()
 {
     BeginCoop();
     BrCharacter* hero = GetCharacter();
-    const bool right = hero->GetDirection().GetX() > 0.0f;
-    hero->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
+    const bool right = BrCharacterStateHelpers::StrikeTowardsHeading(hero);
     hero->PlaySpriteAnimation(hero->GetType() + ANIM_JUMP_START, right, false,
                               hero->GetType() + ANIM_JUMP_DURING, right, false);
     BrPlayer* first = hero->GetWorld().PlayerAt(0);
@@ -126,7 +126,7 @@ void BrCharacterStateRazadZeridoCoop::Update(float dt)
     {
         hero->SetGroundOffset(0.0f);
         hero->SetPosition(NoxVector3D(hero->GetPosition().GetX(), m_StartPosition.GetY(), 0.0f));
-        BrHeroMove::RequestIdle(hero);
+        BrCharacterStateHelpers::RequestIdle(hero);
     }
 }
 
@@ -143,7 +143,7 @@ void BrCharacterStateRazadZeridoCoop::UpdateThrow()
         if (hero->GetGroundOffset() <= 0.0f)
         {
             hero->SetGroundOffset(0.0f);
-            BrHeroMove::RequestIdle(hero);
+            BrCharacterStateHelpers::RequestIdle(hero);
         }
         return;
     }
@@ -159,7 +159,7 @@ void BrCharacterStateRazadZeridoCoop::UpdateThrow()
     {
         hero->SetGroundOffset(0.0f);
         hero->SetPosition(NoxVector3D(meetRight ? -PUT_DOWN_X : PUT_DOWN_X, PUT_DOWN_Y, 0.0f));
-        BrHeroMove::RequestIdle(hero);
+        BrCharacterStateHelpers::RequestIdle(hero);
         if (BrPlayer* razad = GetHero())
             razad->EnableFxRazadCoop(false);
     }

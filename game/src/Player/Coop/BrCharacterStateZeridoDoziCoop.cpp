@@ -112,7 +112,7 @@ void BrCharacterStateZeridoDoziCoop::Update(float dt)
     effect->SetScale(NoxVector3D(k, k, 1.0f));
     m_fxSpeed += 10000.0f * dt;
     if (m_fxTime >= m_fxDuration)
-        BrHeroMove::RequestIdle(hero);
+        BrCharacterStateHelpers::RequestIdle(hero);
 }
 
 void BrCharacterStateZeridoDoziCoop::DyanamicFrameCoopAnim()

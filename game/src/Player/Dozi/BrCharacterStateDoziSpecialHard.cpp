@@ -1,6 +1,7 @@
 #include "BrCharacterStateDoziSpecialHard.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrReach.h"
@@ -53,7 +54,7 @@ void BrCharacterStateDoziSpecialHard::Update(float dt)
     {
         // Let go before the swing: no swing and no cost, even on the frame the charge runs out.
         m_cancelled = true;
-        BrHeroMove::RequestIdle(GetCharacter());
+        BrCharacterStateHelpers::RequestIdle(GetCharacter());
         return;
     }
     if (m_chargeTime <= 0.0f)
@@ -72,7 +73,7 @@ void BrCharacterStateDoziSpecialHard::DynamicEndHitAnim()
     reach.bandGap = DEPTH_GAP;
     reach.spareHeroes = false;
     BrHeroMove::Strike(hero, reach, BrNames::MSG_HIT_DOZI_SPECIAL_HARD, 1);
-    BrHeroMove::RequestIdle(hero);
+    BrCharacterStateHelpers::RequestIdle(hero);
 }
 
 void BrCharacterStateDoziSpecialHard::EndHitAnim(NoxSpriteAnimationPlayer*, void* data)

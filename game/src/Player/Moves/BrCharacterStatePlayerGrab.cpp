@@ -49,8 +49,7 @@ void BrCharacterStatePlayerGrab::Enter()
     BrCharacter* hero = GetCharacter();
     m_grabAnimName = hero->GetType() + ANIM_CHOP;
     m_comboAnimName = hero->GetType() + ANIM_COMBO_CHOP;
-    const bool right = hero->GetDirection().GetX() > 0.0f;
-    hero->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
+    const bool right = BrCharacterStateHelpers::StrikeTowardsHeading(hero);
     hero->PlaySpriteAnimation(m_grabAnimName, right, false, m_comboAnimName, right, false);
     if (NoxSpriteAnimationPlayer* player = hero->GetSpriteAnimationPlayer())
     {
@@ -80,7 +79,7 @@ void BrCharacterStatePlayerGrab::Update(float dt)
     // An enemy deleted, or let go while the hero waited, leaves nothing to hold.
     BrPlayer* hero = GetHero();
     if (hero != nullptr && (hero->GetGrabbedEnemy() == nullptr || m_released))
-        BrHeroMove::RequestIdle(hero);
+        BrCharacterStateHelpers::RequestIdle(hero);
 }
 
 void BrCharacterStatePlayerGrab::ProcessInputEvent(NoxInputEvent const& event)
@@ -126,7 +125,7 @@ void BrCharacterStatePlayerGrab::OnComboPassEnd()
     {
         hero->PlayBrSound(hero->GetType() + BrNames::Hero::SOUND_COMBO_SUFFIX);
         BrCharacterStateHelpers::SendHit(hero, enemy, MSG_GRAB_COMBO_FINISH);
-        BrHeroMove::RequestIdle(hero);
+        BrCharacterStateHelpers::RequestIdle(hero);
     }
     m_activateCombo = false;
 }
@@ -136,7 +135,7 @@ void BrCharacterStatePlayerGrab::Release()
     BrPlayer* hero = GetHero();
     SendFree(hero, hero->GetGrabbedEnemy());
     m_released = true;
-    BrHeroMove::RequestIdle(hero);
+    BrCharacterStateHelpers::RequestIdle(hero);
 }
 
 void BrCharacterStatePlayerGrab::HandleMessage(NoxMessage* message)
@@ -155,7 +154,7 @@ void BrCharacterStatePlayerGrab::HandleMessage(NoxMessage* message)
     }
     else if ((name == BrNames::MSG_KO || name == MSG_ESCAPED) && enemy != nullptr &&
              message->GetSender() == enemy)
-        BrHeroMove::RequestIdle(hero);
+        BrCharacterStateHelpers::RequestIdle(hero);
 }
 
 void BrCharacterStatePlayerGrab::Exit()

@@ -2,6 +2,7 @@
 
 #include "BrCharacter.h"
 #include "BrCharacterStateFall.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrHeroMove.h"
 #include "BrNames.h"
 #include "BrWorld.h"
@@ -126,7 +127,7 @@ void BrCharacterStatePlayerGrabbed::Escaped()
 {
     BrCharacter* hero = GetCharacter();
     Send(MSG_ESCAPED);
-    BrHeroMove::RequestIdle(hero);
+    BrCharacterStateHelpers::RequestIdle(hero);
     if (BrPlayer* player = dynamic_cast<BrPlayer*>(hero))
         player->SetNoGrabTimer(NO_GRAB_TIME);
 }
@@ -143,7 +144,7 @@ void BrCharacterStatePlayerGrabbed::HandleMessage(NoxMessage* message)
     if (name == MSG_HIT_0202)
     {
         Send(MSG_ESCAPED);
-        BrHeroMove::RequestFall(hero);
+        BrCharacterStateHelpers::RequestFall(hero);
         if (BrPlayer* player = dynamic_cast<BrPlayer*>(hero))
             player->SetNoGrabTimer(NO_GRAB_TIME);
         return;
@@ -178,7 +179,7 @@ void BrCharacterStatePlayerGrabbed::HandleMessage(NoxMessage* message)
     if (hero->GetCurrentHitPoints() < 1)
     {
         Send(MSG_ESCAPED);
-        BrHeroMove::RequestFall(hero);
+        BrCharacterStateHelpers::RequestFall(hero);
     }
     else
     {

@@ -1,5 +1,6 @@
 #include "BrCharacterStateSpecial.h"
 
+#include "BrCharacterStateHelpers.h"
 #include "BrGameConstants.h"
 #include "BrPlayer.h"
 
@@ -29,7 +30,7 @@ BrPlayer* BrCharacterStateSpecial::GetHero() const
 
 bool BrCharacterStateSpecial::BeginSpecial()
 {
-    const bool right = BrHeroMove::ApplyFacing(GetCharacter());
+    const bool right = BrCharacterStateHelpers::StrikeTowardsHeading(GetCharacter());
     PlaySpecAttackSound(m_Sound, true);
     if (BrPlayer* hero = GetHero())
         hero->SetEnableControls(false);
@@ -50,13 +51,13 @@ void BrCharacterStateSpecial::SetGroundLine(float y)
 
 void BrCharacterStateSpecial::Play(char const* animation)
 {
-    GetCharacter()->PlaySpriteAnimation(NoxUnicode(animation), BrHeroMove::StrikesRight(GetCharacter()),
-                                        false);
+    GetCharacter()->PlaySpriteAnimation(NoxUnicode(animation),
+                                        BrCharacterStateHelpers::StrikesRight(GetCharacter()), false);
 }
 
 void BrCharacterStateSpecial::Play(char const* first, char const* next)
 {
-    const bool mirror = BrHeroMove::StrikesRight(GetCharacter());
+    const bool mirror = BrCharacterStateHelpers::StrikesRight(GetCharacter());
     GetCharacter()->PlaySpriteAnimation(NoxUnicode(first), mirror, false, NoxUnicode(next), mirror, false);
 }
 
@@ -110,7 +111,7 @@ bool BrCharacterStateSpecial::StepArc(bool clampToView)
     if (hero->GetPosition().GetY() < m_StartPosition.GetY())
     {
         hero->SetGroundOffset(0.0f);
-        BrHeroMove::RequestIdle(hero);
+        BrCharacterStateHelpers::RequestIdle(hero);
         return true;
     }
     return false;

@@ -1,9 +1,7 @@
 #include "BrHeroMove.h"
 
 #include "BrCharacter.h"
-#include "BrCharacterStateFall.h"
 #include "BrCharacterStateHelpers.h"
-#include "BrCharacterStateIdle.h"
 #include "BrControlMap.h"
 #include "BrGameAssetDesc.h"
 #include "BrGameConstants.h"
@@ -63,29 +61,7 @@ BrPlayer* BrHeroMove::GetPartner(BrCharacter* hero)
     auto* player = dynamic_cast<BrPlayer*>(hero);
     if (player == nullptr || world.CountPlayers() != 2)
         return nullptr;
-    return world.PlayerAt(0) != player ? world.PlayerAt(0) : world.PlayerAt(1);
-}
-
-bool BrHeroMove::ApplyFacing(BrCharacter* hero)
-{
-    const bool right = hero->GetDirection().GetX() > 0.0f;
-    hero->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
-    return right;
-}
-
-bool BrHeroMove::StrikesRight(BrCharacter const* hero)
-{
-    return hero->GetLastHitDirection().GetX() > 0.0f;
-}
-
-void BrHeroMove::RequestIdle(BrCharacter* hero)
-{
-    hero->GetStateMachine()->ChangeState(new BrCharacterStateIdle(hero));
-}
-
-void BrHeroMove::RequestFall(BrCharacter* hero)
-{
-    hero->GetStateMachine()->ChangeState(new BrCharacterStateFall(hero, 0, false, false));
+    return world.OtherPlayer(player);
 }
 
 bool BrHeroMove::IsActionHeld(BrPlayer* hero, BrAction action)

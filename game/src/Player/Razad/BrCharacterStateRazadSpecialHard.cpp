@@ -1,6 +1,7 @@
 #include "BrCharacterStateRazadSpecialHard.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 
@@ -46,5 +47,5 @@ void BrCharacterStateRazadSpecialHard::Update(float dt)
                            m_ticker.Advance(dt));
     m_timeLeft -= dt;
     if (!BrHeroMove::IsActionHeld(GetHero(), ACTION_HIT) || m_timeLeft <= 0.0f)
-        BrHeroMove::RequestIdle(GetCharacter());
+        BrCharacterStateHelpers::RequestIdle(GetCharacter());
 }

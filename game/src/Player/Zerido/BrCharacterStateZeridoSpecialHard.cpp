@@ -1,6 +1,7 @@
 #include "BrCharacterStateZeridoSpecialHard.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
@@ -73,12 +74,12 @@ void BrCharacterStateZeridoSpecialHard::Update(float dt)
         m_chargeTimeLeft -= dt;
         if (!BrHeroMove::IsActionHeld(GetHero(), ACTION_HIT))
         {
-            BrHeroMove::RequestIdle(hero);
+            BrCharacterStateHelpers::RequestIdle(hero);
             return;
         }
         if (m_chargeTimeLeft <= 0.0f)
         {
-            const bool right = BrHeroMove::StrikesRight(hero);
+            const bool right = BrCharacterStateHelpers::StrikesRight(hero);
             Play(ANIM_ZERIDO_HARD_HIT_START, ANIM_ZERIDO_HARD_HIT_DURING);
             NoxUnicode fx(ANIM_ZERIDO_HARD_FX);
             if (BrGameAsset* front = GetFrontFx())
@@ -113,7 +114,7 @@ void BrCharacterStateZeridoSpecialHard::Update(float dt)
     {
         // Paid once, although the idle request may wait behind another for a frame.
         m_paid = true;
-        BrHeroMove::RequestIdle(hero);
+        BrCharacterStateHelpers::RequestIdle(hero);
         PayStamina(BrGameConstants::SPECIAL_HARD_STAMINA);
     }
 }

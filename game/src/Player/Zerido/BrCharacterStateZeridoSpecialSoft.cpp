@@ -1,6 +1,7 @@
 #include "BrCharacterStateZeridoSpecialSoft.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -71,5 +72,6 @@ void BrCharacterStateZeridoSpecialSoft::Exit()
 
 void BrCharacterStateZeridoSpecialSoft::EndHitCallBack(NoxSpriteAnimationPlayer*, void* data)
 {
-    BrHeroMove::RequestIdle(static_cast<BrCharacterStateZeridoSpecialSoft*>(data)->GetCharacter());
+    BrCharacterStateHelpers::RequestIdle(
+        static_cast<BrCharacterStateZeridoSpecialSoft*>(data)->GetCharacter());
 }

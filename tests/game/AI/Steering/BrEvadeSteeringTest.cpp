@@ -1,3 +1,4 @@
+#include "../../World/BrFakeWorld.h"
 #include "../BrAITestSupport.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorEvade.h"
@@ -33,7 +34,7 @@ protected:
         return speed == 0.0f ? Zero : v * -(speed * 0.3f + owner->GetMinSpeed());
     }
 
-    BrTestApplication app;
+    BrFakeWorld world;
 };
 } // namespace
 
@@ -75,10 +76,11 @@ TEST_F(BrEvadeSteering, OnlyNearPursuersThatFaceTheOwnerAndMovePushIt)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrGameAsset* owner = Place<BrGameAsset>(app, NoxVector3D(600.0f, 0.0f, 0.0f), c.ownerVelocity);
+        BrGameAsset* owner = world.Place<BrGameAsset>(NoxVector3D(600.0f, 0.0f, 0.0f), c.ownerVelocity);
         BrSteeringBehaviorEvade evade;
         for (Pursuer const& p : c.pursuers)
-            evade.AddPursurer(Place<BrGameAsset>(app, p.position, p.velocity, NoxVector3D(p.headingX, 0.0f, 0.0f)));
+            evade.AddPursurer(
+                world.Place<BrGameAsset>(p.position, p.velocity, NoxVector3D(p.headingX, 0.0f, 0.0f)));
         evade.SetBlocked(c.blocked);
         NoxVector3D expected = Zero;
         for (NoxVector3D const& point : c.fleePoints)
@@ -92,33 +94,34 @@ TEST_F(BrEvadeSteering, OnlyNearPursuersThatFaceTheOwnerAndMovePushIt)
 
 TEST_F(BrEvadeSteering, EnoughEvadedWhenEveryPursuerIsFiveHundredAway)
 {
-    BrGameAsset* owner = Place<BrGameAsset>(app, Zero);
+    BrGameAsset* owner = world.Place<BrGameAsset>(Zero);
     BrSteeringBehaviorEvade evade;
     EXPECT_EQ(nullptr, evade.GetSteeringBehavior());
     EXPECT_FALSE(evade.IsEnoughEvaded());
     owner->GetSteeringBehaviors()->AddSteeringBehavior(&evade);
     EXPECT_EQ(owner->GetSteeringBehaviors(), evade.GetSteeringBehavior());
     EXPECT_TRUE(evade.IsEnoughEvaded());
-    BrGameAsset* far = Place<BrGameAsset>(app, NoxVector3D(500.0f, 0.0f, 0.0f));
+    BrGameAsset* far = world.Place<BrGameAsset>(NoxVector3D(500.0f, 0.0f, 0.0f));
     evade.AddPursurer(far);
     EXPECT_TRUE(evade.IsEnoughEvaded());
     far->SetPosition(NoxVector3D(499.9f, 0.0f, 0.0f));
     EXPECT_FALSE(evade.IsEnoughEvaded());
     // A deleted pursuer no longer counts.
-    DeleteNow(app, far);
+    world.DeleteNow(far);
     EXPECT_TRUE(evade.IsEnoughEvaded());
     owner->GetSteeringBehaviors()->RemoveSteeringBehavior(&evade);
 }
 
 TEST_F(BrEvadeSteering, PlayersWhoJoinLaterAreEvadedToo)
 {
-    BrGameAsset* owner = Place<BrGameAsset>(app, NoxVector3D(600.0f, 0.0f, 0.0f), NoxVector3D(-50.0f, 0.0f, 0.0f));
+    BrGameAsset* owner =
+        world.Place<BrGameAsset>(NoxVector3D(600.0f, 0.0f, 0.0f), NoxVector3D(-50.0f, 0.0f, 0.0f));
     BrSteeringBehaviorEvade evade;
     evade.SetPursuedByPlayers(true);
     owner->GetSteeringBehaviors()->AddSteeringBehavior(&evade);
     EXPECT_TRUE(Near(evade.Compute(), Brake(owner)));
-    app.AddPlayer("Razad");
-    BrPlayer* late = app.GetPlayer(0);
+    world.app.AddPlayer("Razad");
+    BrPlayer* late = world.app.GetPlayer(0);
     late->SetPosition(NoxVector3D(500.0f, 0.0f, 0.0f));
     late->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
     late->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
@@ -128,8 +131,8 @@ TEST_F(BrEvadeSteering, PlayersWhoJoinLaterAreEvadedToo)
     evade.Compute();
     EXPECT_EQ(1u, evade.GetPursurerCount());
     // The player drops out: nothing is left to flee.
-    app.DeletePlayer(late);
-    app.GetGameAssetManager()->CleanUp();
+    world.app.DeletePlayer(late);
+    world.app.GetGameAssetManager()->CleanUp();
     EXPECT_TRUE(Near(evade.Compute(), Brake(owner)));
     owner->GetSteeringBehaviors()->RemoveSteeringBehavior(&evade);
 }

@@ -1,3 +1,4 @@
+#include "../../World/BrFakeWorld.h"
 #include "../BrAITestSupport.h"
 #include "BrSteeringBehaviorCircle.h"
 #include "BrSteeringBehaviorInterpose.h"
@@ -13,7 +14,7 @@ namespace
 class BrOrbitCircleInterpose : public ::testing::Test
 {
 protected:
-    BrTestApplication app;
+    BrFakeWorld world;
 };
 
 NoxVector3D Polar(float length, float degrees)
@@ -41,8 +42,8 @@ TEST_F(BrOrbitCircleInterpose, OrbitHeadsTenDegreesFurtherRoundAtTheTargetsSpeed
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrGameAsset* target = Place<BrGameAsset>(app, Zero, Zero, NoxVector3D(-1.0f, 0.0f, 0.0f), 450.0f);
-        BrGameAsset* owner = Place<BrGameAsset>(app, c.owner, NoxVector3D(70.0f, 0.0f, 0.0f));
+        BrGameAsset* target = world.Place<BrGameAsset>(Zero, Zero, NoxVector3D(-1.0f, 0.0f, 0.0f), 450.0f);
+        BrGameAsset* owner = world.Place<BrGameAsset>(c.owner, NoxVector3D(70.0f, 0.0f, 0.0f));
         BrSteeringBehaviorOrbit orbit;
         orbit.SetOrbitTarget(target);
         for (int i = 0; i < c.inversions; ++i)
@@ -55,14 +56,14 @@ TEST_F(BrOrbitCircleInterpose, OrbitHeadsTenDegreesFurtherRoundAtTheTargetsSpeed
 
 TEST_F(BrOrbitCircleInterpose, OrbitOnItsTargetOrWithoutOneGivesNothing)
 {
-    BrGameAsset* target = Place<BrGameAsset>(app, NoxVector3D(30.0f, -40.0f, 0.0f));
-    BrGameAsset* owner = Place<BrGameAsset>(app, NoxVector3D(30.0f, -40.0f, 0.0f));
+    BrGameAsset* target = world.Place<BrGameAsset>(NoxVector3D(30.0f, -40.0f, 0.0f));
+    BrGameAsset* owner = world.Place<BrGameAsset>(NoxVector3D(30.0f, -40.0f, 0.0f));
     BrSteeringBehaviorOrbit orbit;
     EXPECT_TRUE(Near(ForceOn(owner, orbit), Zero));
     orbit.SetOrbitTarget(target);
     EXPECT_TRUE(Near(ForceOn(owner, orbit), Zero));
     owner->SetPosition(NoxVector3D(300.0f, 0.0f, 0.0f));
-    DeleteNow(app, target);
+    world.DeleteNow(target);
     EXPECT_TRUE(Near(ForceOn(owner, orbit), Zero));
 }
 
@@ -88,8 +89,8 @@ TEST_F(BrOrbitCircleInterpose, CirclePushesSidewaysOnlyWhileHeadingIntoTheZone)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrGameAsset* target = Place<BrGameAsset>(app, Zero);
-        BrGameAsset* owner = Place<BrGameAsset>(app, c.owner, c.velocity);
+        BrGameAsset* target = world.Place<BrGameAsset>(Zero);
+        BrGameAsset* owner = world.Place<BrGameAsset>(c.owner, c.velocity);
         BrSteeringBehaviorCircle circle;
         circle.SetCircleTarget(target);
         EXPECT_TRUE(Near(ForceOn(owner, circle), c.force));
@@ -118,9 +119,9 @@ TEST_F(BrOrbitCircleInterpose, InterposeArrivesBetweenThePredictedPositionsAndBr
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrCharacter* target = Place<BrCharacter>(app, NoxVector3D(200.0f, 0.0f, 0.0f), c.targetVelocity);
-        BrCharacter* threat = Place<BrCharacter>(app, NoxVector3D(-200.0f, 0.0f, 0.0f));
-        BrGameAsset* owner = Place<BrGameAsset>(app, c.owner, NoxVector3D(0.0f, -60.0f, 0.0f));
+        BrCharacter* target = world.Place<BrCharacter>(NoxVector3D(200.0f, 0.0f, 0.0f), c.targetVelocity);
+        BrCharacter* threat = world.Place<BrCharacter>(NoxVector3D(-200.0f, 0.0f, 0.0f));
+        BrGameAsset* owner = world.Place<BrGameAsset>(c.owner, NoxVector3D(0.0f, -60.0f, 0.0f));
         BrSteeringBehaviorInterpose interpose;
         interpose.SetTarget(target);
         interpose.SetThreat(threat);
@@ -140,14 +141,15 @@ TEST_F(BrOrbitCircleInterpose, InterposeArrivesBetweenThePredictedPositionsAndBr
 
 TEST_F(BrOrbitCircleInterpose, InterposeWithoutBothCharactersGivesNothing)
 {
-    BrCharacter* target = Place<BrCharacter>(app, NoxVector3D(200.0f, 0.0f, 0.0f));
-    BrCharacter* threat = Place<BrCharacter>(app, NoxVector3D(-200.0f, 0.0f, 0.0f));
-    BrGameAsset* owner = Place<BrGameAsset>(app, NoxVector3D(0.0f, 300.0f, 0.0f), NoxVector3D(0.0f, -60.0f, 0.0f));
+    BrCharacter* target = world.Place<BrCharacter>(NoxVector3D(200.0f, 0.0f, 0.0f));
+    BrCharacter* threat = world.Place<BrCharacter>(NoxVector3D(-200.0f, 0.0f, 0.0f));
+    BrGameAsset* owner =
+        world.Place<BrGameAsset>(NoxVector3D(0.0f, 300.0f, 0.0f), NoxVector3D(0.0f, -60.0f, 0.0f));
     BrSteeringBehaviorInterpose interpose;
     interpose.SetTarget(target);
     EXPECT_TRUE(Near(ForceOn(owner, interpose), Zero));
     EXPECT_TRUE(Near(interpose.GetArriveBehavior()->GetTarget(), Zero));
     interpose.SetThreat(threat);
-    DeleteNow(app, threat);
+    world.DeleteNow(threat);
     EXPECT_TRUE(Near(ForceOn(owner, interpose), Zero));
 }

@@ -1,3 +1,4 @@
+#include "../../World/BrFakeWorld.h"
 #include "../BrAITestSupport.h"
 #include "BrSteeringBehaviorCircle.h"
 #include "BrSteeringBehaviorPursuitBack.h"
@@ -30,12 +31,12 @@ class BrPursuitSteering : public ::testing::Test
 protected:
     BrCharacter* Evader(NoxVector3D position, float headingX, float groundOffset = 0.0f)
     {
-        BrCharacter* evader = Place<BrCharacter>(app, position, Zero, NoxVector3D(headingX, 0.0f, 0.0f));
+        BrCharacter* evader = world.Place<BrCharacter>(position, Zero, NoxVector3D(headingX, 0.0f, 0.0f));
         evader->SetGroundOffset(groundOffset);
         return evader;
     }
 
-    BrTestApplication app;
+    BrFakeWorld world;
 };
 } // namespace
 
@@ -63,7 +64,7 @@ TEST_F(BrPursuitSteering, OffsetArrivesBesideTheEvaderOnTheOwnersSide)
     {
         SCOPED_TRACE(c.name);
         BrCharacter* evader = Evader(at, 1.0f, c.groundOffset);
-        BrGameAsset* owner = Place<BrGameAsset>(app, c.owner, NoxVector3D(20.0f, 0.0f, 0.0f));
+        BrGameAsset* owner = world.Place<BrGameAsset>(c.owner, NoxVector3D(20.0f, 0.0f, 0.0f));
         BrSteeringBehaviorPursuitOffset pursuit;
         pursuit.SetEvader(evader);
         pursuit.SetOffset(c.offset);
@@ -108,7 +109,7 @@ TEST_F(BrPursuitSteering, FrontArrivesInFrontOnTheGroundLineAndCirclesFromBehind
     {
         SCOPED_TRACE(c.name);
         BrCharacter* evader = Evader(at, c.headingX, c.groundOffset);
-        BrGameAsset* owner = Place<BrGameAsset>(app, c.owner, c.ownerVelocity);
+        BrGameAsset* owner = world.Place<BrGameAsset>(c.owner, c.ownerVelocity);
         BrSteeringBehaviorPursuitFront pursuit;
         pursuit.SetEvader(evader);
         pursuit.SetFrontDirOffsetAngle(c.angle);
@@ -159,7 +160,7 @@ TEST_F(BrPursuitSteering, BackSeeksTheFarPointUntilStraightBehindThenArrivesClos
     {
         SCOPED_TRACE(c.name);
         BrCharacter* evader = Evader(Zero, 1.0f, c.groundOffset);
-        BrGameAsset* owner = Place<BrGameAsset>(app, c.owner, NoxVector3D(-100.0f, 0.0f, 0.0f));
+        BrGameAsset* owner = world.Place<BrGameAsset>(c.owner, NoxVector3D(-100.0f, 0.0f, 0.0f));
         BrSteeringBehaviorPursuitBack pursuit;
         pursuit.SetEvader(evader);
         pursuit.SetBackDirAngleOffset(c.angle);
@@ -182,7 +183,7 @@ TEST_F(BrPursuitSteering, BackSeeksTheFarPointUntilStraightBehindThenArrivesClos
 // Sub-behaviours follow their outer behaviour into and out of a set without being listed in it.
 TEST_F(BrPursuitSteering, SubBehavioursShareTheBindingButAreNotInTheSet)
 {
-    BrGameAsset* owner = Place<BrGameAsset>(app, Zero);
+    BrGameAsset* owner = world.Place<BrGameAsset>(Zero);
     BrSteeringBehaviorPursuitBack back;
     owner->GetSteeringBehaviors()->AddSteeringBehavior(&back);
     EXPECT_EQ(1u, owner->GetSteeringBehaviors()->GetSteeringBehaviorCount());
@@ -198,7 +199,7 @@ TEST_F(BrPursuitSteering, SubBehavioursShareTheBindingButAreNotInTheSet)
 TEST_F(BrPursuitSteering, AnEvaderDeletedMidPursuitLeavesNoForce)
 {
     BrCharacter* evader = Evader(NoxVector3D(0.0f, -200.0f, 0.0f), 1.0f);
-    BrGameAsset* owner = Place<BrGameAsset>(app, NoxVector3D(400.0f, -200.0f, 0.0f));
+    BrGameAsset* owner = world.Place<BrGameAsset>(NoxVector3D(400.0f, -200.0f, 0.0f));
     BrSteeringBehaviorPursuitOffset offset;
     BrSteeringBehaviorPursuitFront front;
     BrSteeringBehaviorPursuitBack back;
@@ -212,7 +213,7 @@ TEST_F(BrPursuitSteering, AnEvaderDeletedMidPursuitLeavesNoForce)
         owner->Update(0.1f);
     EXPECT_LT(owner->GetPosition().GetX(), 400.0f);
 
-    DeleteNow(app, evader);
+    world.DeleteNow(evader);
     EXPECT_EQ(nullptr, offset.GetEvader());
     set->AddSteeringBehavior(&front);
     set->AddSteeringBehavior(&back);

@@ -1,3 +1,4 @@
+#include "../../World/BrFakeWorld.h"
 #include "../BrAITestSupport.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorObstacleAvoidance.h"
@@ -12,7 +13,7 @@ namespace
 class BrSimpleSteering : public ::testing::Test
 {
 protected:
-    BrTestApplication app;
+    BrFakeWorld world;
 };
 } // namespace
 
@@ -32,7 +33,7 @@ TEST_F(BrSimpleSteering, ChargeTurnsOnceBeyondEachEdge)
         bool comeBack;
         std::vector<Frame> frames;
     };
-    BrGameAsset* probe = Place<BrGameAsset>(app, Zero);
+    BrGameAsset* probe = world.Place<BrGameAsset>(Zero);
     const float edge = 640.0f + probe->GetWidth() / 2.0f;
     const NoxVector3D right(1.0f, 0.0f, 0.0f);
     const NoxVector3D left(-1.0f, 0.0f, 0.0f);
@@ -53,7 +54,7 @@ TEST_F(BrSimpleSteering, ChargeTurnsOnceBeyondEachEdge)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrGameAsset* owner = Place<BrGameAsset>(app, Zero, NoxVector3D(300.0f, 0.0f, 0.0f));
+        BrGameAsset* owner = world.Place<BrGameAsset>(Zero, NoxVector3D(300.0f, 0.0f, 0.0f));
         BrSteeringBehavoirCharge charge;
         charge.SetChargeDirection(c.direction);
         charge.SetComeBack(c.comeBack);
@@ -97,7 +98,8 @@ TEST_F(BrSimpleSteering, RunAwayHeadsForTheNearerSide)
     } cases[] = {{0.0f, -300.0f}, {-0.5f, -300.0f}, {1.0f, 300.0f}, {900.0f, 300.0f}};
     for (auto const& c : cases)
     {
-        BrGameAsset* owner = Place<BrGameAsset>(app, NoxVector3D(c.x, -100.0f, 0.0f), NoxVector3D(50.0f, 20.0f, 0.0f));
+        BrGameAsset* owner =
+            world.Place<BrGameAsset>(NoxVector3D(c.x, -100.0f, 0.0f), NoxVector3D(50.0f, 20.0f, 0.0f));
         BrSteeringBehaviorRunAway runAway;
         EXPECT_TRUE(Near(ForceOn(owner, runAway), NoxVector3D(c.force, 0.0f, 0.0f))) << "x " << c.x;
     }
@@ -122,7 +124,7 @@ TEST_F(BrSimpleSteering, PlayerInputAsksForTheHeldDirectionsMinusTheVelocity)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        BrPlayer* player = Place<BrPlayer>(app, Zero, velocity);
+        BrPlayer* player = world.Place<BrPlayer>(Zero, velocity);
         player->SetControlMapValue(ACTION_UP, c.up);
         player->SetControlMapValue(ACTION_DOWN, c.down);
         player->SetControlMapValue(ACTION_LEFT, c.left);
@@ -136,7 +138,8 @@ TEST_F(BrSimpleSteering, PlayerInputAsksForTheHeldDirectionsMinusTheVelocity)
 
 TEST_F(BrSimpleSteering, PlayerInputAndObstacleAvoidanceGiveNothingToOthers)
 {
-    BrGameAsset* owner = Place<BrGameAsset>(app, NoxVector3D(10.0f, 0.0f, 0.0f), NoxVector3D(80.0f, 0.0f, 0.0f));
+    BrGameAsset* owner =
+        world.Place<BrGameAsset>(NoxVector3D(10.0f, 0.0f, 0.0f), NoxVector3D(80.0f, 0.0f, 0.0f));
     BrSteeringBehaviorPlayerInput input;
     EXPECT_TRUE(Near(ForceOn(owner, input), Zero));
     BrSteeringBehaviorObstacleAvoidance avoid;

@@ -56,7 +56,12 @@ using BrStateHero = BrStateRecorder<BrPlayer>;
 class BrStateTestApplication : public BrTestApplication
 {
 public:
-    BrStateTestApplication() { m_pSpriteManager = new NoxSpriteManager(this); }
+    // Without sprites the objects play no animation, as in the bare headless game.
+    explicit BrStateTestApplication(bool withSprites = true)
+    {
+        if (withSprites)
+            m_pSpriteManager = new NoxSpriteManager(this);
+    }
     NoxSpriteManager* Sprites() const { return m_pSpriteManager; }
     // The hero counts as one of the game's players.
     void RegisterPlayer(BrPlayer* hero) { m_Players.Add(NoxGameAssetHandle(hero)); }
@@ -112,6 +117,13 @@ public:
         return "<Characters>" + Entry("Brute", 2, 4, 2) + Entry("Lone", 1, 1, 2) + Entry("Pair", 2, 2, 2) +
                Entry("Faller", 1, 1, 2, "<HitFallPower>4</HitFallPower>") + "</Characters>";
     }
+
+    // The bare headless game: no sprites, no characters (the test writes its own data before the first
+    // character reads it) and the scene's own ground band.
+    struct Bare
+    {
+    };
+    explicit BrStateTestWorld(Bare) : app(false) {}
 
     explicit BrStateTestWorld(std::string const& characters = DefaultCharacters())
     {

@@ -1,0 +1,63 @@
+#include "BrLocKit.h"
+#include "BrTestApplication.h"
+#include "BrWorld.h"
+#include "NoxFont.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Fonts that are never drawn with: the world only hands them on, so their addresses tell them apart.
+class BrMarkedFontsApplication : public BrTestApplication
+{
+public:
+    BrMarkedFontsApplication()
+    {
+        m_pBubbleFont = Mark(0);
+        m_pScoreFont = Mark(1);
+        m_pZedoVavidOvarFont = Mark(2);
+        m_pLocKit = new BrLocKit(m_pFileManager);
+    }
+    // Not the application's to delete.
+    ~BrMarkedFontsApplication() override { m_pBubbleFont = m_pScoreFont = m_pZedoVavidOvarFont = nullptr; }
+
+private:
+    NoxFont* Mark(int i) { return reinterpret_cast<NoxFont*>(&m_Marks[i]); }
+    char m_Marks[3] = {};
+};
+} // namespace
+
+// The HUD reaches the game's fonts, texts and record of the players in play through the world alone, so
+// each must be the application's own and none another's.
+TEST(BrApplicationWorld, HandsOnTheApplicationsFontsTextsAndPlayersInPlay)
+{
+    BrMarkedFontsApplication app;
+    BrWorld const& world = app;
+    EXPECT_EQ(world.BubbleFont(), app.GetBubbleFont());
+    EXPECT_EQ(world.ScoreFont(), app.GetScoreFont());
+    EXPECT_EQ(world.ZedoVavidOvarFont(), app.GetZedoVavidOvarFont());
+    EXPECT_NE(world.ScoreFont(), world.ZedoVavidOvarFont());
+    EXPECT_EQ(world.LocKit(), app.GetLocKit());
+    EXPECT_EQ(world.PlayersInPlay(), &app.GetCharsInfos());
+}
+
+// An object is taken out of the world's objects only when it is one of them.
+TEST(BrApplicationWorld, RemovesOnlyItsOwnObjects)
+{
+    BrTestApplication app;
+    BrWorld& world = app;
+    NoxGameAssetDesc desc;
+    NoxGameAsset* holder = app.Create<NoxGameAsset>(desc);
+    NoxGameAsset* held = app.Create<NoxGameAsset>(desc);
+    NoxGameAsset* loose = app.Create<NoxGameAsset>(desc);
+    world.AddObject(holder);
+    holder->AddChild(held);
+    world.AddObject(loose);
+    ASSERT_EQ(world.CountObjects(), 2u);
+    world.RemoveObject(held);
+    EXPECT_EQ(held->GetParent(), holder);
+    world.RemoveObject(loose);
+    EXPECT_EQ(loose->GetParent(), nullptr);
+    EXPECT_EQ(world.CountObjects(), 1u);
+    EXPECT_EQ(world.ObjectAt(0), holder);
+}
