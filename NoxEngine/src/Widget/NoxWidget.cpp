@@ -128,10 +128,14 @@ void NoxWidget::ProcessInputEvent(NoxInputEvent const& event)
     case NOX_EVENT_MOUSE_MOVED:
         ProcessMouseMove();
         break;
+    // A press is taken where the cursors stand now: a widget enabled or made under a cursor that has not
+    // moved since (a screen that came back under the pointer) has heard no move to tell it.
     case NOX_EVENT_MOUSE_BUTTON_DOWN:
+        ProcessMouseMove();
         ProcessButton(true);
         break;
     case NOX_EVENT_MOUSE_BUTTON_UP:
+        ProcessMouseMove();
         ProcessButton(false);
         break;
     default:

@@ -117,6 +117,53 @@ TEST_F(NoxWidgetCursorTest, DisabledWidgetIgnoresMovesAndEntersAnewWhenEnabled)
     EXPECT_EQ(m_Widget->Joined(), "entered, entered");
 }
 
+// A widget enabled, or made, under a cursor that has not moved since (a screen that comes back under the
+// pointer) takes the next press of that cursor; one that left the cursor while nothing moved does not.
+TEST_F(NoxWidgetCursorTest, APressCountsWhereTheCursorStandsWithoutAMove)
+{
+    struct Case
+    {
+        char const* what;
+        float x, y;
+        char const* log;
+        int clicks;
+    };
+    Case const cases[] = {
+        {"enabled again under the cursor", 0, 0, "entered, entered, pressed first, released first, clicked first",
+         1},
+        {"enabled again away from the cursor", 300, 0, "entered", 0},
+    };
+    for (Case const& c : cases)
+    {
+        m_Widget->m_Log.clear();
+        m_Widget->SetPosition({0, 0, 0});
+        MoveTo(0, 0);
+        m_Widget->SetEnabled(false, false);
+        m_Widget->SetEnabled(true, false);
+        m_Widget->SetPosition({-c.x, -c.y, 0}); // the widget moves; the cursor does not
+        int clicks = 0;
+        m_Widget->SetPressedAndReleasedCallback(&CountClick, &clicks);
+        Send(NOX_EVENT_MOUSE_BUTTON_DOWN);
+        Send(NOX_EVENT_MOUSE_BUTTON_UP);
+        EXPECT_EQ(m_Widget->Joined(), c.log) << c.what;
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        m_Widget->SetEnabled(false, false);
+        m_Widget->SetEnabled(true, false);
+    }
+}
+
+// A cursor that left the widget without a move event (the widget moved away) presses nothing.
+TEST_F(NoxWidgetCursorTest, APressWhereTheCursorNoLongerStandsIsNoClick)
+{
+    MoveTo(0, 0);
+    m_Widget->SetPosition({400, 0, 0});
+    int clicks = 0;
+    m_Widget->SetPressedAndReleasedCallback(&CountClick, &clicks);
+    Send(NOX_EVENT_MOUSE_BUTTON_DOWN);
+    Send(NOX_EVENT_MOUSE_BUTTON_UP);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(NoxWidgetCursorTest, CursorDoesNotTrackItself)
 {
     struct SelfAwareCursor : NoxCursor
