@@ -49,6 +49,7 @@ public:
     BrButton* GetPreviousButton() const { return m_pPrevButton; }
     BrButton* GetNextButton() const { return m_pNextButton; }
     BrButton* GetBackButton() const { return m_pBackButton; }
+    BrGameAsset* GetFrame() const { return m_pFrame; }
     BrMenuFocus& GetFocus() { return m_Focus; }
 
 private:

@@ -8,10 +8,12 @@
 #include "BrMainMenu.h"
 #include "BrMainMenuState.h"
 #include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStatePauseScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
 #include "BrNames.h"
 #include "BrProfile.h"
+#include "NoxFont.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputCodes.h"
 #include "NoxKeyboardEvent.h"
@@ -71,8 +73,9 @@ NoxLabel* MakeLabel(BrMainMenuState& screen, char const* type, NoxUnicode const&
 NoxLabel* MakeTitle(BrMainMenuState& screen, char const* type, char const* key)
 {
     BrApplication* application = screen.GetApplication();
-    return MakeLabel(screen, type, screen.GetLoc(key), application != nullptr ? application->GetOrangeFont() : nullptr,
-                     0.5f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(-800.0f, 460.0f, -0.1f));
+    return MakeLabel(
+        screen, type, screen.GetLoc(key), application != nullptr ? application->GetOrangeFont() : nullptr,
+        0.5f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(-800.0f, 460.0f, -0.1f), NOX_FONT_ALIGN_LEFT);
 }
 
 void Show(BrMainMenuState const& screen, NoxGameAsset* asset)
@@ -156,6 +159,23 @@ void SetAlpha(NoxLabel* label, float alpha)
     colour.SetAlpha(alpha);
     label->SetFontColor(colour);
 }
+
+NoxUnicode WrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width)
+{
+    if (font == nullptr)
+        return text;
+    // A glyph advances by its cell and the spacing; the last one needs no spacing after it.
+    float const step = (font->GetRealSymbolWidth() + font->GetRealSymbolSpacing()) * sizeCoef;
+    if (step <= 0.0f)
+        return text;
+    auto const length = static_cast<unsigned int>((width + font->GetRealSymbolSpacing() * sizeCoef) / step);
+    std::string const wrapped = BrMainMenuStateErrorScreen::WrapLines(text.ToUTF8(), length);
+    NoxUnicode out;
+    if (!out.SetFromUTF8(wrapped.c_str(), static_cast<unsigned int>(wrapped.size())))
+        return text;
+    return out;
+}
+
 bool IsEscapeDown(NoxInputEvent const& event)
 {
     if (event.GetType() != NOX_EVENT_KEY_DOWN)
