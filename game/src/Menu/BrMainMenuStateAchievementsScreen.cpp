@@ -72,11 +72,6 @@ float const kRowStep = 108.0f;
 NoxColor const kAchievementsWhite(1.0f, 1.0f, 1.0f, 1.0f);
 NoxColor const kAchievementsDark(0.1f, 0.1f, 0.1f, 1.0f);
 
-BrMainMenuStateAchievementsScreen* AchievementsScreenOf(void* data)
-{
-    return static_cast<BrMainMenuStateAchievementsScreen*>(data);
-}
-
 void SetTint(BrGameAsset* icon, NoxColor const& colour)
 {
     NoxMesh* mesh = icon != nullptr ? icon->GetMesh() : nullptr;
@@ -94,29 +89,8 @@ void ShowOnPage(NoxGameAsset* asset, bool show)
 }
 } // namespace
 
-namespace
-{
-void OnAchievementsPrv(NoxWidget*, NoxCursor*, void* data)
-{
-    if (BrMainMenuStateAchievementsScreen* screen = AchievementsScreenOf(data))
-        screen->SwitchToPrvPage();
-}
-
-void OnAchievementsNxt(NoxWidget*, NoxCursor*, void* data)
-{
-    if (BrMainMenuStateAchievementsScreen* screen = AchievementsScreenOf(data))
-        screen->SwitchToNxtPage();
-}
-
-void OnAchievementsBack(NoxWidget*, NoxCursor*, void* data)
-{
-    if (BrMainMenuStateAchievementsScreen* screen = AchievementsScreenOf(data))
-        screen->Back();
-}
-} // namespace
-
 BrMainMenuStateAchievementsScreen::BrMainMenuStateAchievementsScreen(BrMainMenu* menu, int priority)
-    : BrMainMenuState(menu, priority)
+    : BrMenuPagedScreen(menu, priority, PAGES)
 {
 }
 
@@ -144,7 +118,7 @@ void BrMainMenuStateAchievementsScreen::GetAchText(unsigned int index, NoxUnicod
 
 void BrMainMenuStateAchievementsScreen::Enter()
 {
-    BrMainMenuState::Enter();
+    BrMenuPagedScreen::Enter();
     BrApplication* application = GetApplication();
     if (application == nullptr)
         return;
@@ -187,25 +161,15 @@ void BrMainMenuStateAchievementsScreen::Enter()
         BrMenuScreenParts::Show(*this, m_pTitles[i]);
         BrMenuScreenParts::Show(*this, m_pTexts[i]);
     }
-    DeclareButton(this, m_pPrevButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT,
-                  OnAchievementsPrv, NoxVector3D(-700.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pNextButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT,
-                  OnAchievementsNxt, NoxVector3D(700.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pBackButton, OptionNames::BACK_TEXT, BrNames::MenuScreens::ANIM_BACK_BUTTON,
-                  OnAchievementsBack, NoxVector3D(-832.0f, -430.0f, -0.1f));
-    m_Focus.SetWidgets({m_pBackButton});
-    UpdateAchDisplay();
+    DeclarePageButtons();
+    RefreshPage();
 }
 
-void BrMainMenuStateAchievementsScreen::UpdateAchDisplay()
+void BrMainMenuStateAchievementsScreen::ShowPage(unsigned int page)
 {
-    if (m_pPrevButton != nullptr)
-        m_pPrevButton->SetRender(m_CurrentPage != 0, true);
-    if (m_pNextButton != nullptr)
-        m_pNextButton->SetRender(m_CurrentPage < m_NbPages - 1, true);
     BrApplication* application = GetApplication();
     BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
-    unsigned int const first = PER_PAGE * m_CurrentPage;
+    unsigned int const first = PER_PAGE * page;
     for (unsigned int i = 0; i < ACHIEVEMENT_COUNT; ++i)
     {
         bool const onPage = i >= first && i < first + PER_PAGE;
@@ -229,54 +193,8 @@ void BrMainMenuStateAchievementsScreen::UpdateAchDisplay()
     }
 }
 
-void BrMainMenuStateAchievementsScreen::SwitchToNxtPage()
-{
-    if (m_CurrentPage + 1 >= m_NbPages)
-        return;
-    ++m_CurrentPage;
-    UpdateAchDisplay();
-}
-
-void BrMainMenuStateAchievementsScreen::SwitchToPrvPage()
-{
-    if (m_CurrentPage == 0)
-        return;
-    --m_CurrentPage;
-    UpdateAchDisplay();
-}
-
 void BrMainMenuStateAchievementsScreen::Back()
 {
     if (GetMenu() != nullptr)
         GetMenu()->ChangeScreen(new BrMainMenuStateStartScreen(GetMainMenu()), 10000.0f);
-}
-
-void BrMainMenuStateAchievementsScreen::Exit()
-{
-    m_Focus.Leave();
-    BrMainMenuState::Exit();
-}
-
-void BrMainMenuStateAchievementsScreen::ProcessInputEvent(NoxInputEvent const& event)
-{
-    if (BrMenuScreenParts::IsEscapeDown(event))
-    {
-        Back();
-        return;
-    }
-    // Left and right turn the pages; confirm clicks the focused button.
-    switch (BrMenuFocus::ReadCommand(*this, event))
-    {
-    case BrMenuFocus::Command::PREVIOUS:
-        SwitchToPrvPage();
-        break;
-    case BrMenuFocus::Command::NEXT:
-        SwitchToNxtPage();
-        break;
-    case BrMenuFocus::Command::CONFIRM:
-        m_Focus.Press();
-        break;
-    default:
-        break;
-    }
 }
