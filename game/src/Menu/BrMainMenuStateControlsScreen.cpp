@@ -342,18 +342,19 @@ void ControlsScreen::ImportValues()
             m_pDeviceLabels[p]->SetText(GetLoc(present ? kDeviceKeys[device] : kNoneKey));
         for (int a = 0; a < BR_ACTION_COUNT; ++a)
             if (m_pBindingLabels[p][a] != nullptr)
-                m_pBindingLabels[p][a]->SetText(GetBindingText(
-                    static_cast<BrAction>(a), map->GetControlMapInfo(static_cast<BrAction>(a))));
+                BrMenuScreenParts::SetClickableText(
+                    m_pBindingLabels[p][a], GetBindingText(static_cast<BrAction>(a),
+                                                           map->GetControlMapInfo(static_cast<BrAction>(a))));
     }
 }
 
 void ControlsScreen::Update(float dt)
 {
-    BrMainMenuState::Update(dt);
+    BrMenuSettingsScreen::Update(dt);
     ImportValues();
     if (m_CapturePlayer != NO_CAPTURE && m_CaptureAction != NO_CAPTURE)
         if (NoxLabel* label = m_pBindingLabels[m_CapturePlayer][m_CaptureAction])
-            label->SetText(GetLoc(kPressKey));
+            BrMenuScreenParts::SetClickableText(label, GetLoc(kPressKey));
     BrControlMap* first = GetMap(0);
     BrControlMap* second = GetMap(1);
     if (m_pWarning != nullptr)

@@ -19,6 +19,8 @@
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
+#include "NoxMesh.h"
+#include "NoxVertex.h"
 
 namespace BrMenuScreenParts
 {
@@ -174,6 +176,31 @@ NoxUnicode WrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCo
     if (!out.SetFromUTF8(wrapped.c_str(), static_cast<unsigned int>(wrapped.size())))
         return text;
     return out;
+}
+
+void SetClickableText(NoxLabel* label, NoxUnicode const& text)
+{
+    if (label == nullptr)
+        return;
+    label->SetText(text);
+    NoxFont const* font = label->GetFont();
+    NoxMesh* mesh = label->GetMesh();
+    unsigned int const n = text.Length();
+    if (label->GetAlign() != NOX_FONT_ALIGN_LEFT || font == nullptr || mesh == nullptr ||
+        mesh->GetVertexCount() < 4 || n == 0)
+        return;
+    // The font centres glyph i at i cells from the position, each reaching its half-width either side.
+    float const w = font->GetRealSymbolWidth() * label->GetFontSizeCoef();
+    float const s = font->GetRealSymbolSpacing() * label->GetFontSizeCoef();
+    float const left = -w;
+    float const right = static_cast<float>(n - 1) * (w + s) + w;
+    for (unsigned int i = 0; i < 4; ++i)
+    {
+        NoxVertex* vertex = mesh->GetVertex(i);
+        NoxVector3D const at = vertex->GetPosition();
+        vertex->SetPosition(NoxVector3D(i < 2 ? left : right, at.GetY(), at.GetZ()));
+    }
+    mesh->BuildBoundingVolumes();
 }
 
 bool IsEscapeDown(NoxInputEvent const& event)

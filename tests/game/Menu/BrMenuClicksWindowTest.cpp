@@ -1,5 +1,8 @@
+#include "BrMainMenuStateControlsScreen.h"
 #include "BrMainMenuStateOptionsScreen.h"
 #include "BrMainMenuStateSoundScreen.h"
+#include "NoxFont.h"
+#include "NoxLabel.h"
 #include "TestGameWindowFixture.h"
 
 namespace
@@ -59,4 +62,36 @@ TEST_F(BrMenuClicksWindow, ASecondClickOnTheSameSpotWithoutAMoveClicksAgain)
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>());
     ClickInPlace();
     EXPECT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>()) << "the options screen's back button";
+}
+
+// A binding's text answers a click on any of its letters, the last one of a long name included.
+TEST_F(BrMenuClicksWindow, ABindingArmsItsCaptureFromEitherEndOfItsText)
+{
+    ReachStartScreen();
+    ClickHud(-265.0f, -70.0f);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>());
+    ClickHud(-265.0f, -70.0f);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateControlsScreen>());
+    auto* controls = dynamic_cast<BrMainMenuStateControlsScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(controls, nullptr);
+    for (int player = 0; player < BrMainMenuStateControlsScreen::PLAYERS; ++player)
+    {
+        NoxLabel* label = controls->GetBindingLabel(player, ACTION_START);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(label->GetFont(), nullptr);
+        float const cell =
+            (label->GetFont()->GetRealSymbolWidth() + label->GetFont()->GetRealSymbolSpacing()) *
+            label->GetFontSizeCoef();
+        unsigned int const letters = label->GetText().Length();
+        ASSERT_GT(letters, 0u);
+        NoxVector3D const at = label->GetPosition();
+        for (unsigned int letter : {0u, letters - 1})
+        {
+            ClickHud(at.GetX() + cell * static_cast<float>(letter), at.GetY());
+            EXPECT_EQ(controls->GetCapturePlayer(), player) << "player " << player << ", letter " << letter;
+            EXPECT_EQ(controls->GetCaptureAction(), ACTION_START)
+                << "player " << player << ", letter " << letter;
+            ClickHud(0.0f, 520.0f); // nowhere: the capture ends
+        }
+    }
 }

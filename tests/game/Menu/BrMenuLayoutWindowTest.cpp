@@ -5,6 +5,7 @@
 #include "BrMainMenuStateControlsScreen.h"
 #include "BrMainMenuStateGraphicsScreen.h"
 #include "BrMainMenuStateOptionsScreen.h"
+#include "BrMainMenuStatePauseScreen.h"
 #include "BrMainMenuStateSoundScreen.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxFont.h"
@@ -286,6 +287,70 @@ TEST_F(BrMenuLayoutWindow, TheAchievementRowsStandUnderTheBoxHeaderOnEveryPage)
                 EXPECT_FALSE(at.Overlaps(header)) << "achievement " << i << ": the " << what;
                 EXPECT_TRUE(at.Inside(box)) << "achievement " << i << ": the " << what;
             }
+        }
+    }
+}
+
+// In a level, in each language: the pause screen, the sound, controls and graphics screens it opens, and its
+// two questions show their texts whole and apart.
+TEST_F(BrMenuLayoutWindow, ThePauseScreenAndWhatItOpensShowTheirTextsWholeInEveryLanguage)
+{
+    StartLevelThroughMenus();
+    char const* const languages[] = {"fr", "en", "sp", "it", "ge"};
+    for (int language = 0; language < 5; ++language)
+    {
+        m_App->GetLocKit()->SetCurrentLanguage(static_cast<BrLanguage>(language));
+        std::string const name = std::string("layout-") + languages[language] + "-pause";
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << name;
+        auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+        ASSERT_NE(pause, nullptr);
+        Shot(name.c_str());
+        EXPECT_EQ(TextFaults(), "") << name;
+        struct Sub
+        {
+            BrMainMenuStatePauseScreen::Button button;
+            char const* name;
+            bool (BrMenuLayoutWindow::*shown)() const;
+        };
+        Sub const subs[] = {
+            {BrMainMenuStatePauseScreen::BUTTON_SOUND, "sound",
+             &BrMenuLayoutWindow::Shows<BrMainMenuStateSoundScreen>},
+            {BrMainMenuStatePauseScreen::BUTTON_CONTROLS, "controls",
+             &BrMenuLayoutWindow::Shows<BrMainMenuStateControlsScreen>},
+            {BrMainMenuStatePauseScreen::BUTTON_GRAPHICS, "graphics",
+             &BrMenuLayoutWindow::Shows<BrMainMenuStateGraphicsScreen>},
+        };
+        for (Sub const& sub : subs)
+        {
+            NoxVector3D const at = pause->GetButton(sub.button)->GetPosition();
+            ClickHud(at.GetX(), at.GetY());
+            ASSERT_TRUE(RunUntil([&] { return (this->*sub.shown)(); }, 300, 0.05)) << name << "-" << sub.name;
+            Shot((name + "-" + sub.name).c_str());
+            EXPECT_EQ(TextFaults(), "") << name << "-" << sub.name;
+            TapKey(SDLK_ESCAPE);
+            ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << name << " after " << sub.name;
+        }
+        // Each question, answered No, which goes back to play.
+        for (char const* question : {"return", "quit"})
+        {
+            if (std::string(question) == "quit")
+            {
+                TapKey(SDLK_ESCAPE);
+                ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << name << " again";
+            }
+            pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+            ASSERT_NE(pause, nullptr);
+            if (std::string(question) == "quit")
+                pause->Quit();
+            else
+                pause->ReturnToMenu();
+            RunFrames(2);
+            Shot((name + "-" + question).c_str());
+            EXPECT_EQ(TextFaults(), "") << name << " " << question << " question";
+            NoxVector3D const no = pause->GetButton(BrMainMenuStatePauseScreen::BUTTON_NO)->GetPosition();
+            ClickHud(no.GetX(), no.GetY());
+            ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << name << ": back in play after " << question;
         }
     }
 }
