@@ -10,18 +10,7 @@ namespace
 class BrMenuClicksWindow : public TestGameWindowFixture
 {
 protected:
-    void ReachStartScreen()
-    {
-        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLogoScreen>());
-        TapKey(SDLK_ESCAPE);
-        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLanguagesScreen>());
-        TapKey(SDLK_RETURN);
-        ASSERT_TRUE(RunUntilShown<BrMainMenuStateDisclaimerScreen>());
-        TapKey(SDLK_ESCAPE);
-        ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>());
-        CreateAndSelectProfile("Clicker");
-        ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
-    }
+    void ReachStartScreen() { ReachStartScreenAs("Clicker"); }
 
     // A press and release where the pointer already stands: the mouse sends no move.
     void ClickInPlace()

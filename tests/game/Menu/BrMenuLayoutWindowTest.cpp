@@ -119,18 +119,7 @@ void CollectLabels(NoxGameAsset* asset, std::vector<NoxLabel*>& labels)
 class BrMenuLayoutWindow : public TestGameWindowFixture
 {
 protected:
-    void ReachStartScreen()
-    {
-        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLogoScreen>());
-        TapKey(SDLK_ESCAPE);
-        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLanguagesScreen>());
-        TapKey(SDLK_RETURN);
-        ASSERT_TRUE(RunUntilShown<BrMainMenuStateDisclaimerScreen>());
-        TapKey(SDLK_ESCAPE);
-        ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>());
-        CreateAndSelectProfile("Walker");
-        ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
-    }
+    void ReachStartScreen() { ReachStartScreenAs("Walker"); }
 
     // The HUD's full extent (1920 x 1080 units) in the viewport.
     Box Screen() const { return ToViewport(*m_App->GetHUDRoot(), -960.0f, -540.0f, 960.0f, 540.0f); }
