@@ -41,6 +41,8 @@ public:
     // Hands the event to every listener of its device, in registration order. A listener registered
     // during the dispatch is reached by the same event; one removed during it is not.
     void ProcessEvent(NoxInputEvent const& event);
+    // The events handed out so far, the one under way included.
+    unsigned long GetEventCount() const { return m_EventCount; }
 
 private:
     void Compact();
@@ -48,8 +50,9 @@ private:
     std::vector<NoxInputDevice*> m_Devices; // owned
     // Registration order; a removed listener leaves a null slot, squeezed out when no dispatch is under way,
     // so thousands of listeners are added and removed without a search or a shift each.
-    std::vector<NoxInputListner*> m_Listeners;                  // not owned
+    std::vector<NoxInputListner*> m_Listeners;                     // not owned
     std::unordered_map<NoxInputListner*, std::size_t> m_Positions; // slot of each registered listener
     std::size_t m_Holes = 0;                                       // null slots in m_Listeners
     int m_Dispatching = 0;                                         // dispatches under way
+    unsigned long m_EventCount = 0;
 };

@@ -81,6 +81,7 @@ protected:
     bool m_OptimalSize;
     NoxTObjectArray<NoxCursor*> m_CursorsOver;    // in the order they entered
     NoxTObjectArray<NoxCursor*> m_CursorsPressed; // one entry per press not yet released or ended
+    unsigned long m_EnabledAtEvent = 0;           // the input manager's event count when last enabled
 
 private:
     NoxApplication* GetApplication() const;

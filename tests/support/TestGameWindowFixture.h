@@ -179,11 +179,13 @@ protected:
         NoxCursor* cursor = m_App->GetCursor(0);
         SDL_WarpMouse(static_cast<Uint16>(windowX), static_cast<Uint16>(windowY));
         NoxRenderer* renderer = m_App->GetRenderer();
-        NoxVector3D const target(static_cast<float>(windowX) - static_cast<float>(renderer->GetViewportOriginX()),
-                                 static_cast<float>(renderer->GetViewportHeight()) - static_cast<float>(windowY) +
-                                     static_cast<float>(renderer->GetViewportOriginY()),
-                                 0.0f);
-        auto arrived = [&] {
+        NoxVector3D const target(
+            static_cast<float>(windowX) - static_cast<float>(renderer->GetViewportOriginX()),
+            static_cast<float>(renderer->GetViewportHeight()) - static_cast<float>(windowY) +
+                static_cast<float>(renderer->GetViewportOriginY()),
+            0.0f);
+        auto arrived = [&]
+        {
             NoxVector3D const at = cursor->GetHotSpot();
             return at.GetX() == target.GetX() && at.GetY() == target.GetY();
         };
@@ -243,6 +245,21 @@ protected:
         TypeText(name);
         ClickHud(0.0f, -135.0f);
         ClickHud(-500.0f, -350.0f);
+    }
+
+    // A first start up to the start screen: the logo skipped, the first language, the notice skipped, then a
+    // profile of that name made and chosen.
+    void ReachStartScreenAs(char const* profile)
+    {
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLogoScreen>());
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateLanguagesScreen>());
+        TapKey(SDLK_RETURN);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateDisclaimerScreen>());
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>());
+        CreateAndSelectProfile(profile);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
     }
 
     // The same with the keys alone: down to the create button (after the five slots and select), the name,

@@ -93,6 +93,7 @@ void NoxInputManager::Capture()
 
 void NoxInputManager::ProcessEvent(NoxInputEvent const& event)
 {
+    ++m_EventCount;
     ++m_Dispatching;
     try
     {

@@ -89,6 +89,7 @@ void NoxWidget::Create(NoxWidgetDesc* desc)
             mouse = input->GetDevice(i);
     AddInputDevice(mouse);
     input->AddListner(this);
+    m_EnabledAtEvent = input->GetEventCount();
 }
 
 void NoxWidget::Update(float dt)
@@ -117,6 +118,8 @@ void NoxWidget::SetEnabled(bool value, bool recursive)
     NoxMovingGameAsset::SetEnabled(value, recursive);
     m_CursorsOver.Clear();
     m_CursorsPressed.Clear();
+    if (value && GetInputManager() != nullptr)
+        m_EnabledAtEvent = GetInputManager()->GetEventCount();
 }
 
 void NoxWidget::ProcessInputEvent(NoxInputEvent const& event)
@@ -129,6 +132,11 @@ void NoxWidget::ProcessInputEvent(NoxInputEvent const& event)
         ProcessMouseMove();
         break;
     case NOX_EVENT_MOUSE_BUTTON_DOWN:
+        // A press is taken where the cursors stand now: a widget enabled or made under a cursor that has
+        // not moved since (a screen that came back under the pointer) has heard no move to tell it. One
+        // enabled by this very press (a menu a press opens under the pointer) does not take it.
+        if (GetInputManager() == nullptr || m_EnabledAtEvent != GetInputManager()->GetEventCount())
+            ProcessMouseMove();
         ProcessButton(true);
         break;
     case NOX_EVENT_MOUSE_BUTTON_UP:

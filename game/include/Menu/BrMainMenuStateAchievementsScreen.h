@@ -1,8 +1,7 @@
 #pragma once
 
 #include "BrAchievementType.h"
-#include "BrMainMenuState.h"
-#include "BrMenuFocus.h"
+#include "BrMenuPagedScreen.h"
 #include "NoxUnicode.h"
 
 class BrButton;
@@ -16,7 +15,7 @@ extern char const* const g_achv_icons_names[ACHIEVEMENT_COUNT];
 
 // The 31 achievements of the current profile on seven pages of five: an icon (dark and locked while not
 // accomplished), a title and a description. Arrows turn the pages; back or Escape leads to the start screen.
-class BrMainMenuStateAchievementsScreen : public BrMainMenuState
+class BrMainMenuStateAchievementsScreen : public BrMenuPagedScreen
 {
 public:
     static constexpr unsigned int PER_PAGE = 5;
@@ -26,8 +25,6 @@ public:
     ~BrMainMenuStateAchievementsScreen() override;
 
     void Enter() override;
-    void Exit() override;
-    void ProcessInputEvent(NoxInputEvent const& event) override;
 
     // The localised title or description; empty at 31 or beyond.
     void GetAchTitle(unsigned int index, NoxUnicode& out) const;
@@ -36,33 +33,26 @@ public:
     static char const* GetTitleKey(unsigned int index);
     static char const* GetTextKey(unsigned int index);
 
-    void UpdateAchDisplay();
-    void SwitchToNxtPage();
-    void SwitchToPrvPage();
-    void Back();
+    void UpdateAchDisplay() { RefreshPage(); }
+    void SwitchToNxtPage() { TurnToNextPage(); }
+    void SwitchToPrvPage() { TurnToPreviousPage(); }
+    void Back() override;
 
-    unsigned int GetCurrentPage() const { return m_CurrentPage; }
     BrGameAsset* GetIcon(unsigned int i) const { return i < ACHIEVEMENT_COUNT ? m_pIcons[i] : nullptr; }
     BrGameAsset* GetLock(unsigned int i) const { return i < ACHIEVEMENT_COUNT ? m_pLocks[i] : nullptr; }
     NoxLabel* GetTitle(unsigned int i) const { return i < ACHIEVEMENT_COUNT ? m_pTitles[i] : nullptr; }
     NoxLabel* GetText(unsigned int i) const { return i < ACHIEVEMENT_COUNT ? m_pTexts[i] : nullptr; }
-    BrButton* GetPreviousButton() const { return m_pPrevButton; }
-    BrButton* GetNextButton() const { return m_pNextButton; }
-    BrButton* GetBackButton() const { return m_pBackButton; }
-    BrMenuFocus& GetFocus() { return m_Focus; }
+    BrGameAsset* GetFrame() const { return m_pFrame; }
+
+protected:
+    void ShowPage(unsigned int page) override;
 
 private:
     BrGameAsset* m_pBackground = nullptr;
     BrGameAsset* m_pFrame = nullptr;
     NoxLabel* m_pTitleLabel = nullptr;
-    unsigned int m_CurrentPage = 0;
-    unsigned int m_NbPages = PAGES;
     BrGameAsset* m_pIcons[ACHIEVEMENT_COUNT] = {};
     BrGameAsset* m_pLocks[ACHIEVEMENT_COUNT] = {};
     NoxLabel* m_pTitles[ACHIEVEMENT_COUNT] = {};
     NoxLabel* m_pTexts[ACHIEVEMENT_COUNT] = {};
-    BrButton* m_pPrevButton = nullptr;
-    BrButton* m_pNextButton = nullptr;
-    BrButton* m_pBackButton = nullptr;
-    BrMenuFocus m_Focus;
 };

@@ -71,6 +71,8 @@ protected:
     virtual void ShowDescriptionWidgets() {}
     // Asks for the next screen at the set-up fade speed.
     void ChangeTo(BrMainMenuState* next);
+    // The label shows the text broken into lines that end inside the description frame.
+    static void SetDescription(NoxLabel* label, NoxUnicode const& text);
     bool IsChangePending() const;
 
 private:

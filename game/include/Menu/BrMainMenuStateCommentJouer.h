@@ -1,7 +1,6 @@
 #pragma once
 
-#include "BrMainMenuState.h"
-#include "BrMenuFocus.h"
+#include "BrMenuPagedScreen.h"
 
 class BrButton;
 class BrGameAsset;
@@ -12,7 +11,7 @@ class NoxWidget;
 // The help: nine pages of a title and a text, turned by two arrows or the left and right actions (of
 // either control map, the arrow keys or a pad), with a page counter "n/9". Back or Escape leads to a new
 // options screen, so every visit starts on the first page.
-class BrMainMenuStateCommentJouer : public BrMainMenuState
+class BrMainMenuStateCommentJouer : public BrMenuPagedScreen
 {
 public:
     static constexpr unsigned int PAGES = 9;
@@ -24,26 +23,19 @@ public:
     ~BrMainMenuStateCommentJouer() override;
 
     void Enter() override;
-    void Exit() override;
-    void ProcessInputEvent(NoxInputEvent const& event) override;
 
     void SetupTxts();
     void ShowText(unsigned int page);
-    void ShowNxtText();
-    void ShowPrvText();
-    void Back();
+    void ShowNxtText() { TurnToNextPage(); }
+    void ShowPrvText() { TurnToPreviousPage(); }
+    void Back() override;
 
-    unsigned int GetCurrentPage() const { return m_CurrentPage; }
     NoxLabel* GetPageTitle(unsigned int page) const { return page < PAGES ? m_pPageTitles[page] : nullptr; }
     NoxLabel* GetPageText(unsigned int page) const { return page < PAGES ? m_pPageTexts[page] : nullptr; }
     NoxLabel* GetCounter() const { return m_pCounter; }
-    BrButton* GetPreviousButton() const { return m_pPrevButton; }
-    BrButton* GetNextButton() const { return m_pNextButton; }
-    BrButton* GetBackButton() const { return m_pBackButton; }
 
-    static void OnButonPrv(NoxWidget* widget, NoxCursor* cursor, void* data);
-    static void OnButonNxt(NoxWidget* widget, NoxCursor* cursor, void* data);
-    static void OnButonBack(NoxWidget* widget, NoxCursor* cursor, void* data);
+protected:
+    void ShowPage(unsigned int page) override { ShowText(page); }
 
 private:
     BrGameAsset* m_pBackground = nullptr;
@@ -52,9 +44,4 @@ private:
     NoxLabel* m_pCounter = nullptr;
     NoxLabel* m_pPageTitles[PAGES] = {};
     NoxLabel* m_pPageTexts[PAGES] = {};
-    BrButton* m_pPrevButton = nullptr;
-    BrButton* m_pNextButton = nullptr;
-    BrButton* m_pBackButton = nullptr;
-    unsigned int m_CurrentPage = 0;
-    BrMenuFocus m_Focus;
 };

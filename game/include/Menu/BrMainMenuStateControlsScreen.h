@@ -3,8 +3,7 @@
 #include "BrAction.h"
 #include "BrControlMapInfo.h"
 #include "BrInputDevice.h"
-#include "BrMainMenuState.h"
-#include "BrMenuFocus.h"
+#include "BrMenuSettingsScreen.h"
 
 class BrButton;
 class BrControlMap;
@@ -18,7 +17,7 @@ class NoxWidget;
 // points the players at their devices; Cancel or Escape puts both maps back as they were on entering.
 // Either way the menu returns to the opener (options or pause screen). A warning shows while both players
 // use the keyboard with a key in common.
-class BrMainMenuStateControlsScreen : public BrMainMenuState
+class BrMainMenuStateControlsScreen : public BrMenuSettingsScreen
 {
 public:
     enum PLAYER_SELECT
@@ -54,7 +53,6 @@ public:
 
     void Enter() override;
     void Update(float dt) override;
-    void Exit() override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     // False when nothing changed: a player or command out of range, or no other device present.
@@ -62,7 +60,7 @@ public:
     void ImportValues();
     void DynamicOnLabelPressedAndReleased(NoxWidget* widget);
     void Save();
-    void Cancel();
+    void Cancel() override;
 
     int GetCapturePlayer() const { return m_CapturePlayer; }
     int GetCaptureAction() const { return m_CaptureAction; }
@@ -77,18 +75,21 @@ public:
     BrButton* GetReturnButton() const { return m_pReturnButton; }
     BrButton* GetPreviousDeviceButton(int player) const { return m_pPrevDeviceButtons[player]; }
     BrButton* GetNextDeviceButton(int player) const { return m_pNextDeviceButtons[player]; }
-    BrMenuFocus& GetFocus() { return m_Focus; }
 
 private:
     BrControlMap* GetMap(int player) const;
     void Disarm();
     NoxUnicode GetBindingText(BrAction action, BrControlMapInfo const& binding) const;
+    // Both maps as they are now become what Cancel puts back.
+    void RememberMaps();
 
     struct MapCopy
     {
         BrInputDevice device = DEVICE_KEYBOARD;
         BrControlMapInfo bindings[BR_ACTION_COUNT];
     };
+    // The map takes the device and its bindings of every action.
+    static void SetMap(BrControlMap& map, MapCopy const& copy);
 
     BrGameAsset* m_pBackground = nullptr;
     BrGameAsset* m_pFrame = nullptr;
@@ -105,5 +106,4 @@ private:
     BrButton* m_pPrevDeviceButtons[PLAYERS] = {};
     BrButton* m_pNextDeviceButtons[PLAYERS] = {};
     MapCopy m_Entered[PLAYERS]; // the maps on entering, which Cancel puts back
-    BrMenuFocus m_Focus;
 };

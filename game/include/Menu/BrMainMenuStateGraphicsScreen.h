@@ -1,7 +1,6 @@
 #pragma once
 
-#include "BrMainMenuState.h"
-#include "BrMenuFocus.h"
+#include "BrMenuSettingsScreen.h"
 
 #include <cstdint>
 
@@ -16,7 +15,7 @@ class NoxWidget;
 // or Escape returns to the screen that opened it (the options or the pause screen) without touching the
 // profile: what was applied stays, what was only chosen is forgotten. Without any mode nothing can be
 // chosen or applied.
-class BrMainMenuStateGraphicsScreen : public BrMainMenuState
+class BrMainMenuStateGraphicsScreen : public BrMenuSettingsScreen
 {
 public:
     explicit BrMainMenuStateGraphicsScreen(BrMainMenu* menu);
@@ -24,8 +23,6 @@ public:
     ~BrMainMenuStateGraphicsScreen() override;
 
     void Enter() override;
-    void Exit() override;
-    void ProcessInputEvent(NoxInputEvent const& event) override;
 
     // The closest listed mode not larger than the profile's resolution; the profile's own resolution at
     // index 0 when the list is empty.
@@ -34,7 +31,7 @@ public:
     // Stores the chosen mode in the profile (a new window size when it differs) and saves it; nothing
     // when no mode is listed.
     void ApplyCurrentResolution();
-    void Cancel();
+    void Cancel() override;
     void SelectNext();
     void SelectPrevious();
 
@@ -47,7 +44,6 @@ public:
     BrButton* GetCancelButton() const { return m_pCancelButton; }
     BrButton* GetPreviousButton() const { return m_pPreviousButton; }
     BrButton* GetNextButton() const { return m_pNextButton; }
-    BrMenuFocus& GetFocus() { return m_Focus; }
 
     // Arrow callbacks; the data is the screen.
     static void OnButonNxt(NoxWidget* widget, NoxCursor* cursor, void* data);
@@ -69,5 +65,4 @@ private:
     uint32_t m_Width = 0;  // pixels
     uint32_t m_Height = 0; // pixels
     uint32_t m_Index = 0;
-    BrMenuFocus m_Focus;
 };

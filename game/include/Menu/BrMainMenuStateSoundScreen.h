@@ -1,7 +1,6 @@
 #pragma once
 
-#include "BrMainMenuState.h"
-#include "BrMenuFocus.h"
+#include "BrMenuSettingsScreen.h"
 
 class BrButton;
 class BrGameAsset;
@@ -14,7 +13,7 @@ class NoxWidget;
 // arrows and applied at once in memory. Save writes the profile; Cancel or Escape puts back the three
 // volumes as they were on entering, and nothing else. Either way the menu returns to the screen that
 // opened this one (the options or the pause screen): the screen is available from levels.
-class BrMainMenuStateSoundScreen : public BrMainMenuState
+class BrMainMenuStateSoundScreen : public BrMenuSettingsScreen
 {
 public:
     enum Volume
@@ -32,13 +31,11 @@ public:
 
     void Enter() override;
     void Update(float dt) override;
-    void Exit() override;
-    void ProcessInputEvent(NoxInputEvent const& event) override;
 
     // One step up (+1) or down (-1): a volume above 9 goes no higher, one below 1 no lower.
     void Step(Volume volume, int step);
     void Save();
-    void Cancel();
+    void Cancel() override;
 
     static int GetVolume(BrProfile const& profile, Volume volume);
     static void SetVolume(BrProfile& profile, Volume volume, int value);
@@ -56,11 +53,8 @@ public:
     BrButton* GetSaveButton() const { return m_pSaveButton; }
     BrButton* GetCancelButton() const { return m_pCancelButton; }
     NoxLabel* GetTitle() const { return m_pTitle; }
-    BrMenuFocus& GetFocus() { return m_Focus; }
 
 private:
-    BrProfile* GetProfile() const;
-
     BrGameAsset* m_pBackground = nullptr;
     NoxLabel* m_pTitle = nullptr;
     NoxLabel* m_pNames[VOLUME_COUNT] = {};
@@ -70,7 +64,6 @@ private:
     BrButton* m_pCancelButton = nullptr;
     BrButton* m_pSaveButton = nullptr;
     int m_Entered[VOLUME_COUNT] = {}; // the volumes on entering, which Cancel puts back
-    BrMenuFocus m_Focus;
 };
 
 // Click callbacks; the data is the screen.

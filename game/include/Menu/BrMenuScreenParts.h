@@ -31,7 +31,8 @@ BrGameAsset* MakePicture(BrMainMenuState& screen, char const* type, NoxVector3D 
 NoxLabel* MakeLabel(BrMainMenuState& screen, char const* type, NoxUnicode const& text, NoxFont* font,
                     float sizeCoef, NoxColor const& colour, NoxVector3D const& position,
                     NoxFontAlign align = NOX_FONT_ALIGN_CENTER);
-// The screen title of the option screens: the key's text in the orange font at the top left.
+// The screen title: the key's text in the orange font, starting at the top left so that a long one runs
+// to the right and never off the screen.
 NoxLabel* MakeTitle(BrMainMenuState& screen, char const* type, char const* key);
 // Enabled with its children and attached to the HUD root (once).
 void Show(BrMainMenuState const& screen, NoxGameAsset* asset);
@@ -51,6 +52,13 @@ void Delete(BrMainMenuState const& screen, NoxGameAssetHandle const& asset);
 bool IsOnHud(BrMainMenuState const& screen, NoxGameAsset const* asset);
 // The label's font colour with another alpha.
 void SetAlpha(NoxLabel* label, float alpha);
+// The text broken at spaces into lines that the font, at that size, draws within `width` HUD units; the text
+// as it is without a font.
+NoxUnicode WrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width);
+// Sets a clickable label's text. A label's box is centred on its position whatever its alignment, so a
+// left-aligned one would answer on the empty left and not on the end of its text: its box is put over the
+// glyphs the font draws.
+void SetClickableText(NoxLabel* label, NoxUnicode const& text);
 
 // A press of the Escape key.
 bool IsEscapeDown(NoxInputEvent const& event);

@@ -5,13 +5,11 @@
 #include "BrButton.h"
 #include "BrGameAsset.h"
 #include "BrMainMenu.h"
-#include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrProfile.h"
 #include "NoxColoredTextureMaterial.h"
-#include "NoxFont.h"
 #include "NoxLabel.h"
 #include "NoxMesh.h"
 
@@ -67,14 +65,12 @@ char const* const kTexts[ACHIEVEMENT_COUNT] = {
 float const kTextLeft = -300.0f;
 float const kTextRight = 520.0f;
 float const kTextSize = 0.4f;
+// The rows start under the box's orange header strip (its lower edge at y 242) and end inside its bottom.
+float const kFirstRowY = 185.0f; // the first icon's centre
+float const kRowStep = 108.0f;
 
 NoxColor const kAchievementsWhite(1.0f, 1.0f, 1.0f, 1.0f);
 NoxColor const kAchievementsDark(0.1f, 0.1f, 0.1f, 1.0f);
-
-BrMainMenuStateAchievementsScreen* AchievementsScreenOf(void* data)
-{
-    return static_cast<BrMainMenuStateAchievementsScreen*>(data);
-}
 
 void SetTint(BrGameAsset* icon, NoxColor const& colour)
 {
@@ -82,23 +78,6 @@ void SetTint(BrGameAsset* icon, NoxColor const& colour)
     if (auto* material =
             mesh != nullptr ? dynamic_cast<NoxColoredTextureMaterial*>(mesh->GetMaterial()) : nullptr)
         material->SetColor(colour);
-}
-
-// A long description broken onto further lines so it stays inside the box.
-NoxUnicode FitToBox(NoxUnicode const& text, NoxFont const* font)
-{
-    if (font == nullptr)
-        return text;
-    float const step = (font->GetRealSymbolWidth() + font->GetRealSymbolSpacing()) * kTextSize;
-    if (step <= 0.0f)
-        return text;
-    auto const length =
-        static_cast<unsigned int>((kTextRight - kTextLeft + font->GetRealSymbolSpacing() * kTextSize) / step);
-    std::string const wrapped = BrMainMenuStateErrorScreen::WrapLines(text.ToUTF8(), length);
-    NoxUnicode out;
-    if (!out.SetFromUTF8(wrapped.c_str(), static_cast<unsigned int>(wrapped.size())))
-        return text;
-    return out;
 }
 
 void ShowOnPage(NoxGameAsset* asset, bool show)
@@ -110,29 +89,8 @@ void ShowOnPage(NoxGameAsset* asset, bool show)
 }
 } // namespace
 
-namespace
-{
-void OnAchievementsPrv(NoxWidget*, NoxCursor*, void* data)
-{
-    if (BrMainMenuStateAchievementsScreen* screen = AchievementsScreenOf(data))
-        screen->SwitchToPrvPage();
-}
-
-void OnAchievementsNxt(NoxWidget*, NoxCursor*, void* data)
-{
-    if (BrMainMenuStateAchievementsScreen* screen = AchievementsScreenOf(data))
-        screen->SwitchToNxtPage();
-}
-
-void OnAchievementsBack(NoxWidget*, NoxCursor*, void* data)
-{
-    if (BrMainMenuStateAchievementsScreen* screen = AchievementsScreenOf(data))
-        screen->Back();
-}
-} // namespace
-
 BrMainMenuStateAchievementsScreen::BrMainMenuStateAchievementsScreen(BrMainMenu* menu, int priority)
-    : BrMainMenuState(menu, priority)
+    : BrMenuPagedScreen(menu, priority, PAGES)
 {
 }
 
@@ -160,7 +118,7 @@ void BrMainMenuStateAchievementsScreen::GetAchText(unsigned int index, NoxUnicod
 
 void BrMainMenuStateAchievementsScreen::Enter()
 {
-    BrMainMenuState::Enter();
+    BrMenuPagedScreen::Enter();
     BrApplication* application = GetApplication();
     if (application == nullptr)
         return;
@@ -175,8 +133,8 @@ void BrMainMenuStateAchievementsScreen::Enter()
     BrProfile* profile = application->GetCurrentProfile();
     for (unsigned int i = 0; i < ACHIEVEMENT_COUNT; ++i)
     {
-        float const row = static_cast<float>(i % PER_PAGE);
-        NoxVector3D const icon(-400.0f, 250.0f - 120.0f * row, -0.1f);
+        float const y = kFirstRowY - kRowStep * static_cast<float>(i % PER_PAGE);
+        NoxVector3D const icon(-400.0f, y, -0.1f);
         if (m_pIcons[i] == nullptr)
             m_pIcons[i] = BrMenuScreenParts::MakePicture(*this, OptionNames::TYPE_ACHIEVEMENT_ICON, icon,
                                                          g_achv_icons_names[i]);
@@ -187,12 +145,11 @@ void BrMainMenuStateAchievementsScreen::Enter()
         if (m_pTitles[i] == nullptr)
             m_pTitles[i] = BrMenuScreenParts::MakeLabel(
                 *this, OptionNames::TYPE_ACHIEVEMENT_TITLE, NoxUnicode("?"), font, 0.5f, kAchievementsWhite,
-                NoxVector3D(kTextLeft, 275.0f - 120.0f * row, -0.1f), NOX_FONT_ALIGN_LEFT);
+                NoxVector3D(kTextLeft, y + 25.0f, -0.1f), NOX_FONT_ALIGN_LEFT);
         if (m_pTexts[i] == nullptr)
-            m_pTexts[i] = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_ACHIEVEMENT_TEXT,
-                                                       NoxUnicode("?"), font, kTextSize, kAchievementsWhite,
-                                                       NoxVector3D(kTextLeft, 242.0f - 120.0f * row, -0.1f),
-                                                       NOX_FONT_ALIGN_LEFT);
+            m_pTexts[i] = BrMenuScreenParts::MakeLabel(
+                *this, OptionNames::TYPE_ACHIEVEMENT_TEXT, NoxUnicode("?"), font, kTextSize,
+                kAchievementsWhite, NoxVector3D(kTextLeft, y - 8.0f, -0.1f), NOX_FONT_ALIGN_LEFT);
         BrAchievement const* achievement =
             profile != nullptr ? profile->GetAchievement(static_cast<BrAchievementType>(i)) : nullptr;
         bool const done = achievement != nullptr && achievement->IsAccomplished();
@@ -204,25 +161,15 @@ void BrMainMenuStateAchievementsScreen::Enter()
         BrMenuScreenParts::Show(*this, m_pTitles[i]);
         BrMenuScreenParts::Show(*this, m_pTexts[i]);
     }
-    DeclareButton(this, m_pPrevButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT,
-                  OnAchievementsPrv, NoxVector3D(-700.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pNextButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT,
-                  OnAchievementsNxt, NoxVector3D(700.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pBackButton, OptionNames::BACK_TEXT, BrNames::MenuScreens::ANIM_BACK_BUTTON,
-                  OnAchievementsBack, NoxVector3D(-832.0f, -430.0f, -0.1f));
-    m_Focus.SetWidgets({m_pBackButton});
-    UpdateAchDisplay();
+    DeclarePageButtons();
+    RefreshPage();
 }
 
-void BrMainMenuStateAchievementsScreen::UpdateAchDisplay()
+void BrMainMenuStateAchievementsScreen::ShowPage(unsigned int page)
 {
-    if (m_pPrevButton != nullptr)
-        m_pPrevButton->SetRender(m_CurrentPage != 0, true);
-    if (m_pNextButton != nullptr)
-        m_pNextButton->SetRender(m_CurrentPage < m_NbPages - 1, true);
     BrApplication* application = GetApplication();
     BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
-    unsigned int const first = PER_PAGE * m_CurrentPage;
+    unsigned int const first = PER_PAGE * page;
     for (unsigned int i = 0; i < ACHIEVEMENT_COUNT; ++i)
     {
         bool const onPage = i >= first && i < first + PER_PAGE;
@@ -241,58 +188,13 @@ void BrMainMenuStateAchievementsScreen::UpdateAchDisplay()
             m_pTitles[i]->SetText(text);
         GetAchText(i, text);
         if (m_pTexts[i] != nullptr)
-            m_pTexts[i]->SetText(FitToBox(text, m_pTexts[i]->GetFont()));
+            m_pTexts[i]->SetText(BrMenuScreenParts::WrapToWidth(text, m_pTexts[i]->GetFont(), kTextSize,
+                                                                kTextRight - kTextLeft));
     }
-}
-
-void BrMainMenuStateAchievementsScreen::SwitchToNxtPage()
-{
-    if (m_CurrentPage + 1 >= m_NbPages)
-        return;
-    ++m_CurrentPage;
-    UpdateAchDisplay();
-}
-
-void BrMainMenuStateAchievementsScreen::SwitchToPrvPage()
-{
-    if (m_CurrentPage == 0)
-        return;
-    --m_CurrentPage;
-    UpdateAchDisplay();
 }
 
 void BrMainMenuStateAchievementsScreen::Back()
 {
     if (GetMenu() != nullptr)
         GetMenu()->ChangeScreen(new BrMainMenuStateStartScreen(GetMainMenu()), 10000.0f);
-}
-
-void BrMainMenuStateAchievementsScreen::Exit()
-{
-    m_Focus.Leave();
-    BrMainMenuState::Exit();
-}
-
-void BrMainMenuStateAchievementsScreen::ProcessInputEvent(NoxInputEvent const& event)
-{
-    if (BrMenuScreenParts::IsEscapeDown(event))
-    {
-        Back();
-        return;
-    }
-    // Left and right turn the pages; confirm clicks the focused button.
-    switch (BrMenuFocus::ReadCommand(*this, event))
-    {
-    case BrMenuFocus::Command::PREVIOUS:
-        SwitchToPrvPage();
-        break;
-    case BrMenuFocus::Command::NEXT:
-        SwitchToNxtPage();
-        break;
-    case BrMenuFocus::Command::CONFIRM:
-        m_Focus.Press();
-        break;
-    default:
-        break;
-    }
 }

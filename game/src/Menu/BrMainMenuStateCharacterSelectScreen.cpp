@@ -88,7 +88,7 @@ void BrMainMenuStateCharacterSelectScreen::Enter()
         return;
     ShowPicture(m_pBackground, SetupNames::TYPE_CHARACTER_BACKGROUND, BrNames::Menu::ANIM_BACKGROUND_SIMPLE,
                 NoxVector3D(0.0f, 0.0f, -0.1f));
-    ShowLabel(m_pTitleLabel, SetupNames::TYPE_TITLE, GetLoc("LOC01231"), NOX_FONT_ALIGN_CENTER, 0.5f,
+    ShowLabel(m_pTitleLabel, SetupNames::TYPE_TITLE, GetLoc("LOC01231"), NOX_FONT_ALIGN_LEFT, 0.5f,
               NoxVector3D(-800.0f, 460.0f, -0.1f), application->GetOrangeFont());
     BrLocKit* kit = application->GetLocKit();
     std::string const suffix =
@@ -114,8 +114,8 @@ void BrMainMenuStateCharacterSelectScreen::Enter()
         m_pFrames[1]->SetRender(two, true);
         m_pFrames[1]->SetEnabled(two, true);
     }
-    DeclareButton(this, m_pBackButton, "    ", BrNames::MenuScreens::ANIM_BACK_BUTTON, CharacterBackButtonCallback,
-                  NoxVector3D(-832.0f, -430.0f, -0.1f));
+    DeclareButton(this, m_pBackButton, "    ", BrNames::MenuScreens::ANIM_BACK_BUTTON,
+                  CharacterBackButtonCallback, NoxVector3D(-832.0f, -430.0f, -0.1f));
     SelectCharacter(0, 0);
     if (!two)
     {

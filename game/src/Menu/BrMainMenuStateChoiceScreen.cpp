@@ -14,7 +14,8 @@ NoxVector3D const kChoiceStep(50.0f, -122.0f, 0.0f);
 NoxVector3D const kBackPosition(-832.0f, -430.0f, -0.1f);
 NoxVector3D const kTitlePosition(-800.0f, 460.0f, -0.1f);
 NoxVector3D const kFramePosition(470.0f, -30.0f, -0.1f);
-float const kCursorX = 500.0f; // HUD units
+float const kCursorX = 500.0f;          // HUD units
+float const kDescriptionRight = 880.0f; // HUD units, inside the frame's right border
 } // namespace
 
 BrMainMenuStateChoiceScreen::BrMainMenuStateChoiceScreen(BrMainMenu* menu, int priority, Layout const& layout,
@@ -100,6 +101,13 @@ void BrMainMenuStateChoiceScreen::OnBack()
 void BrMainMenuStateChoiceScreen::ChangeTo(BrMainMenuState* next)
 {
     GetMenu()->ChangeScreen(next, FADE_SPEED);
+}
+
+void BrMainMenuStateChoiceScreen::SetDescription(NoxLabel* label, NoxUnicode const& text)
+{
+    if (label != nullptr)
+        label->SetText(BrMenuScreenParts::WrapToWidth(text, label->GetFont(), label->GetFontSizeCoef(),
+                                                      kDescriptionRight - label->GetPosition().GetX()));
 }
 
 BrButton* BrMainMenuStateChoiceScreen::GetChoiceButton(unsigned int choice) const

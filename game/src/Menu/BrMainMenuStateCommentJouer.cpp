@@ -24,37 +24,20 @@ namespace
 NoxVector3D const kCommentJouerPageTitle(0.0f, 285.0f, -0.1f);
 } // namespace
 
-void Help::OnButonPrv(NoxWidget*, NoxCursor*, void* data)
-{
-    if (auto* screen = static_cast<Help*>(data))
-        screen->ShowPrvText();
-}
-
-void Help::OnButonNxt(NoxWidget*, NoxCursor*, void* data)
-{
-    if (auto* screen = static_cast<Help*>(data))
-        screen->ShowNxtText();
-}
-
-void Help::OnButonBack(NoxWidget*, NoxCursor*, void* data)
-{
-    if (auto* screen = static_cast<Help*>(data))
-        screen->Back();
-}
-
-Help::BrMainMenuStateCommentJouer(BrMainMenu* menu) : BrMainMenuState(menu)
+Help::BrMainMenuStateCommentJouer(BrMainMenu* menu) : BrMenuPagedScreen(menu, 0, PAGES)
 {
     SetIsAvailableFromLevels(true);
 }
 
-Help::BrMainMenuStateCommentJouer(BrMainMenu* menu, int priority) : BrMainMenuState(menu, priority) {}
+Help::BrMainMenuStateCommentJouer(BrMainMenu* menu, int priority) : BrMenuPagedScreen(menu, priority, PAGES)
+{
+}
 
 Help::~BrMainMenuStateCommentJouer() = default;
 
-
 void Help::Enter()
 {
-    BrMainMenuState::Enter();
+    BrMenuPagedScreen::Enter();
     BrApplication* application = GetApplication();
     if (application == nullptr)
         return;
@@ -67,12 +50,7 @@ void Help::Enter()
     BrMenuScreenParts::Show(*this, m_pTitle);
     ShowPicture(m_pBox, OptionNames::TYPE_HELP_BACKGROUND, BrNames::MenuScreens::ANIM_BOX_PROFILE,
                 NoxVector3D(0.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pPrevButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT, OnButonPrv,
-                  NoxVector3D(-700.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pNextButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT, OnButonNxt,
-                  NoxVector3D(700.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pBackButton, OptionNames::BACK_TEXT, BrNames::MenuScreens::ANIM_BACK_BUTTON,
-                  OnButonBack, NoxVector3D(-832.0f, -430.0f, -0.1f));
+    DeclarePageButtons();
     NoxColor const black(0.0f, 0.0f, 0.0f, 1.0f);
     NoxColor const white(1.0f, 1.0f, 1.0f, 1.0f);
     for (unsigned int k = 0; k < PAGES; ++k)
@@ -93,9 +71,8 @@ void Help::Enter()
                                                   application->GetBubbleFont(), 1.2f, black,
                                                   kCommentJouerPageTitle + NoxVector3D(490.0f, 0.0f, 0.0f));
     BrMenuScreenParts::Show(*this, m_pCounter);
-    m_Focus.SetWidgets({m_pBackButton});
     SetupTxts();
-    ShowText(m_CurrentPage);
+    RefreshPage();
 }
 
 void Help::SetupTxts()
@@ -122,50 +99,8 @@ void Help::ShowText(unsigned int page)
         m_pCounter->SetText(NoxUnicode((std::to_string(page + 1) + "/" + std::to_string(PAGES)).c_str()));
 }
 
-void Help::ShowNxtText()
-{
-    if (m_CurrentPage + 1 >= PAGES)
-        return;
-    ShowText(++m_CurrentPage);
-}
-
-void Help::ShowPrvText()
-{
-    if (m_CurrentPage == 0)
-        return;
-    ShowText(--m_CurrentPage);
-}
-
 void Help::Back()
 {
     if (GetMenu() != nullptr)
         GetMenu()->ChangeScreen(new BrMainMenuStateOptionsScreen(GetMainMenu()), 10000.0f);
-}
-
-void Help::Exit()
-{
-    m_Focus.Leave();
-    BrMainMenuState::Exit();
-}
-
-void Help::ProcessInputEvent(NoxInputEvent const& event)
-{
-    if (GetMenu() == nullptr || GetMenu()->IsChangingScreen())
-        return;
-    if (BrMenuScreenParts::IsEscapeDown(event))
-        Back();
-    switch (BrMenuFocus::ReadCommand(*this, event))
-    {
-    case BrMenuFocus::Command::PREVIOUS:
-        ShowPrvText();
-        break;
-    case BrMenuFocus::Command::NEXT:
-        ShowNxtText();
-        break;
-    case BrMenuFocus::Command::CONFIRM:
-        m_Focus.Press();
-        break;
-    default:
-        break;
-    }
 }

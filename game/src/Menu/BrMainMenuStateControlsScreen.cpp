@@ -49,12 +49,6 @@ void OnSavePressedAndReleased(NoxWidget*, NoxCursor*, void* data)
         screen->Save();
 }
 
-void OnCancelPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
-{
-    if (ControlsScreen* screen = ControlsScreenOf(data))
-        screen->Cancel();
-}
-
 template <int Player, int Command> void OnDevice(NoxWidget*, NoxCursor*, void* data)
 {
     if (ControlsScreen* screen = ControlsScreenOf(data))
@@ -154,35 +148,28 @@ ControlsScreen::CaptureResult ControlsScreen::Capture(BrAction action, NoxInputE
 
 BrControlMapInfo ControlsScreen::GetDefaultBinding(BrInputDevice device, BrAction action)
 {
-    if (action < 0 || action >= BR_ACTION_COUNT)
+    // By action, a pad's binding and the keyboard's.
+    static BrControlMapInfo const defaults[BR_ACTION_COUNT][2] = {
+        {Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f),
+         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_UP, 1.0f)},
+        {Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f),
+         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, -1.0f)},
+        {Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f),
+         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_LEFT, -1.0f)},
+        {Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, 1.0f),
+         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_RIGHT, 1.0f)},
+        {Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f),
+         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_J, 1.0f)},
+        {Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f),
+         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f)},
+        {Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_X, 1.0f),
+         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_L, 1.0f)},
+        {Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_START, 1.0f),
+         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_RETURN, 1.0f)}};
+    bool const pad = device == DEVICE_JOYPAD1 || device == DEVICE_JOYPAD2;
+    if (action < 0 || action >= BR_ACTION_COUNT || (!pad && device != DEVICE_KEYBOARD))
         return Binding(static_cast<NoxInputEventType>(10), 0, 0.0f);
-    if (device == DEVICE_JOYPAD1 || device == DEVICE_JOYPAD2)
-    {
-        static BrControlMapInfo const pad[BR_ACTION_COUNT] = {
-            Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f),
-            Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f),
-            Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f),
-            Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, 1.0f),
-            Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f),
-            Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f),
-            Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_X, 1.0f),
-            Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_START, 1.0f)};
-        return pad[action];
-    }
-    if (device == DEVICE_KEYBOARD)
-    {
-        static BrControlMapInfo const keys[BR_ACTION_COUNT] = {
-            Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_UP, 1.0f),
-            Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, -1.0f),
-            Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_LEFT, -1.0f),
-            Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_RIGHT, 1.0f),
-            Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_J, 1.0f),
-            Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f),
-            Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_L, 1.0f),
-            Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_RETURN, 1.0f)};
-        return keys[action];
-    }
-    return Binding(static_cast<NoxInputEventType>(10), 0, 0.0f);
+    return defaults[action][pad ? 0 : 1];
 }
 
 bool ControlsScreen::ShareKeys(BrControlMap const& first, BrControlMap const& second)
@@ -201,13 +188,13 @@ bool ControlsScreen::ShareKeys(BrControlMap const& first, BrControlMap const& se
     return false;
 }
 
-ControlsScreen::BrMainMenuStateControlsScreen(BrMainMenu* menu) : BrMainMenuState(menu)
+ControlsScreen::BrMainMenuStateControlsScreen(BrMainMenu* menu) : BrMenuSettingsScreen(menu)
 {
     SetIsAvailableFromLevels(true);
 }
 
 ControlsScreen::BrMainMenuStateControlsScreen(BrMainMenu* menu, int priority)
-    : BrMainMenuState(menu, priority)
+    : BrMenuSettingsScreen(menu, priority)
 {
 }
 
@@ -215,14 +202,13 @@ ControlsScreen::~BrMainMenuStateControlsScreen() = default;
 
 BrControlMap* ControlsScreen::GetMap(int player) const
 {
-    BrApplication* application = GetApplication();
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrProfile* profile = GetProfile();
     return profile != nullptr && player >= 0 && player < PLAYERS ? profile->GetControlMap(player) : nullptr;
 }
 
 void ControlsScreen::Enter()
 {
-    BrMainMenuState::Enter();
+    BrMenuSettingsScreen::Enter();
     BrApplication* application = GetApplication();
     if (application == nullptr)
         return;
@@ -287,32 +273,17 @@ void ControlsScreen::Enter()
             if (m_pActionLabels[p][i] != nullptr)
                 m_pActionLabels[p][i]->SetText(name);
     }
-    for (int p = 0; p < PLAYERS; ++p)
-        if (BrControlMap* map = GetMap(p))
-        {
-            m_Entered[p].device = map->GetInputDevice();
-            for (int a = 0; a < BR_ACTION_COUNT; ++a)
-                m_Entered[p].bindings[a] = map->GetControlMapInfo(static_cast<BrAction>(a));
-        }
+    RememberMaps();
     ImportValues();
     Disarm();
     DeclareButton(this, m_pSaveButton, "LOC01244", BrNames::Menu::ANIM_SMALL_BUTTON, OnSavePressedAndReleased,
                   NoxVector3D(0.0f, -380.0f, -0.1f));
-    DeclareButton(this, m_pReturnButton, OptionNames::BACK_TEXT, BrNames::MenuScreens::ANIM_BACK_BUTTON,
-                  OnCancelPressedAndReleased, NoxVector3D(-832.0f, -430.0f, -0.1f));
+    DeclareCancelButton(m_pReturnButton);
     NoxWidget::CursorCallback const previous[PLAYERS] = {OnDevice<0, 0>, OnDevice<1, 0>};
     NoxWidget::CursorCallback const next[PLAYERS] = {OnDevice<0, 1>, OnDevice<1, 1>};
     for (int p = 0; p < PLAYERS; ++p)
-    {
-        NoxVector3D const device = kControlsAnchors[p] + NoxVector3D(0.0f, -64.0f, 0.0f);
-        DeclareButton(this, m_pPrevDeviceButtons[p], OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT,
-                      previous[p], device + NoxVector3D(-160.0f, 0.0f, 0.0f));
-        DeclareButton(this, m_pNextDeviceButtons[p], OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT,
-                      next[p], device + NoxVector3D(160.0f, 0.0f, 0.0f));
-        for (BrButton* arrow : {m_pPrevDeviceButtons[p], m_pNextDeviceButtons[p]})
-            if (arrow != nullptr)
-                arrow->SetButtonScale(NoxVector3D(0.7f, 0.7f, 1.0f));
-    }
+        DeclareArrows(m_pPrevDeviceButtons[p], m_pNextDeviceButtons[p], previous[p], next[p],
+                      kControlsAnchors[p] + NoxVector3D(0.0f, -64.0f, 0.0f), 160.0f, 0.7f);
     if (m_pSaveButton != nullptr)
         m_pSaveButton->SetScale(NoxVector3D(0.9f, 0.9f, 1.0f));
     for (int p = 0; p < PLAYERS; ++p)
@@ -324,7 +295,7 @@ void ControlsScreen::Enter()
     }
     order.push_back(m_pSaveButton);
     order.push_back(m_pReturnButton);
-    m_Focus.SetWidgets(order);
+    GetFocus().SetWidgets(order);
 }
 
 NoxUnicode ControlsScreen::GetBindingText(BrAction action, BrControlMapInfo const& binding) const
@@ -371,43 +342,32 @@ void ControlsScreen::ImportValues()
             m_pDeviceLabels[p]->SetText(GetLoc(present ? kDeviceKeys[device] : kNoneKey));
         for (int a = 0; a < BR_ACTION_COUNT; ++a)
             if (m_pBindingLabels[p][a] != nullptr)
-                m_pBindingLabels[p][a]->SetText(GetBindingText(
-                    static_cast<BrAction>(a), map->GetControlMapInfo(static_cast<BrAction>(a))));
+                BrMenuScreenParts::SetClickableText(
+                    m_pBindingLabels[p][a], GetBindingText(static_cast<BrAction>(a),
+                                                           map->GetControlMapInfo(static_cast<BrAction>(a))));
     }
 }
 
 void ControlsScreen::Update(float dt)
 {
-    BrMainMenuState::Update(dt);
+    BrMenuSettingsScreen::Update(dt);
     ImportValues();
     if (m_CapturePlayer != NO_CAPTURE && m_CaptureAction != NO_CAPTURE)
         if (NoxLabel* label = m_pBindingLabels[m_CapturePlayer][m_CaptureAction])
-            label->SetText(GetLoc(kPressKey));
+            BrMenuScreenParts::SetClickableText(label, GetLoc(kPressKey));
     BrControlMap* first = GetMap(0);
     BrControlMap* second = GetMap(1);
     if (m_pWarning != nullptr)
         m_pWarning->SetRender(first != nullptr && second != nullptr && ShareKeys(*first, *second), true);
 }
 
-void ControlsScreen::Exit()
-{
-    m_Focus.Leave();
-    BrMainMenuState::Exit();
-}
-
 void ControlsScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
-    if (GetMenu() == nullptr || !GetMenu()->GetActivated())
-        return;
-    if (BrMenuScreenParts::IsEscapeDown(event))
+    // Without an armed capture, or on Escape, the screen answers as every settings screen does.
+    if (GetMenu() == nullptr || !GetMenu()->GetActivated() || m_CapturePlayer == NO_CAPTURE ||
+        m_CaptureAction == NO_CAPTURE || BrMenuScreenParts::IsEscapeDown(event))
     {
-        Cancel();
-        Disarm();
-        return;
-    }
-    if (m_CapturePlayer == NO_CAPTURE || m_CaptureAction == NO_CAPTURE)
-    {
-        m_Focus.ProcessInputEvent(*this, event);
+        BrMenuSettingsScreen::ProcessInputEvent(event);
         return;
     }
     BrControlMap* map = GetMap(m_CapturePlayer);
@@ -445,13 +405,11 @@ bool ControlsScreen::SelectDevice(PLAYER_SELECT player, SELECT_CMD command)
         BrInputDevice const device = static_cast<BrInputDevice>(candidate);
         if (application->GetInputDevice(device) == nullptr)
             continue;
-        map->SetInputDevice(device);
+        MapCopy defaults;
+        defaults.device = device;
         for (int a = 0; a < BR_ACTION_COUNT; ++a)
-        {
-            BrControlMapInfo const binding = GetDefaultBinding(device, static_cast<BrAction>(a));
-            map->SetControlMapInfo(static_cast<BrAction>(a), binding.m_EventType, binding.m_CustomData,
-                                   binding.m_ValidValue);
-        }
+            defaults.bindings[a] = GetDefaultBinding(device, static_cast<BrAction>(a));
+        SetMap(*map, defaults);
         return true;
     }
     return false;
@@ -499,6 +457,22 @@ void ControlsScreen::Save()
         player->RemoveAllInputDevices();
         player->AddInputDevice(device);
     }
+    RememberMaps();
+    ReturnToOpener();
+}
+
+void ControlsScreen::Cancel()
+{
+    // The maps as they were on entering: only what this screen changed goes back.
+    Disarm();
+    for (int p = 0; p < PLAYERS; ++p)
+        if (BrControlMap* map = GetMap(p))
+            SetMap(*map, m_Entered[p]);
+    ReturnToOpener();
+}
+
+void ControlsScreen::RememberMaps()
+{
     for (int p = 0; p < PLAYERS; ++p)
         if (BrControlMap* map = GetMap(p))
         {
@@ -506,24 +480,15 @@ void ControlsScreen::Save()
             for (int a = 0; a < BR_ACTION_COUNT; ++a)
                 m_Entered[p].bindings[a] = map->GetControlMapInfo(static_cast<BrAction>(a));
         }
-    if (GetMenu() != nullptr)
-        GetMenu()->ReturnToLastScreen(1000.0f);
 }
 
-void ControlsScreen::Cancel()
+void ControlsScreen::SetMap(BrControlMap& map, MapCopy const& copy)
 {
-    // The maps as they were on entering: only what this screen changed goes back.
-    for (int p = 0; p < PLAYERS; ++p)
-        if (BrControlMap* map = GetMap(p))
-        {
-            map->SetInputDevice(m_Entered[p].device);
-            for (int a = 0; a < BR_ACTION_COUNT; ++a)
-            {
-                BrControlMapInfo const& binding = m_Entered[p].bindings[a];
-                map->SetControlMapInfo(static_cast<BrAction>(a), binding.m_EventType, binding.m_CustomData,
-                                       binding.m_ValidValue);
-            }
-        }
-    if (GetMenu() != nullptr)
-        GetMenu()->ReturnToLastScreen(1000.0f);
+    map.SetInputDevice(copy.device);
+    for (int a = 0; a < BR_ACTION_COUNT; ++a)
+    {
+        BrControlMapInfo const& binding = copy.bindings[a];
+        map.SetControlMapInfo(static_cast<BrAction>(a), binding.m_EventType, binding.m_CustomData,
+                              binding.m_ValidValue);
+    }
 }

@@ -13,17 +13,18 @@ namespace SetupNames = BrNames::SetupScreens;
 namespace
 {
 BrMainMenuStateChoiceScreen::Layout const kDifficultyLayout = {SetupNames::TYPE_DIFFICULTY_BACKGROUND,
-                                                     BrNames::Menu::ANIM_BACKGROUND_SIMPLE,
-                                                     "LOC01221",
-                                                     NOX_FONT_ALIGN_LEFT,
-                                                     SetupNames::TYPE_DIFFICULTY_FRAME,
-                                                     SetupNames::TYPE_MODE_CURSOR,
-                                                     NoxVector3D(-350.0f, 140.0f, -0.1f)};
+                                                               BrNames::Menu::ANIM_BACKGROUND_SIMPLE,
+                                                               "LOC01221",
+                                                               NOX_FONT_ALIGN_LEFT,
+                                                               SetupNames::TYPE_DIFFICULTY_FRAME,
+                                                               SetupNames::TYPE_MODE_CURSOR,
+                                                               NoxVector3D(-350.0f, 140.0f, -0.1f)};
 char const* const kDescriptions[DIFFICULTY_COUNT] = {"LOC01226", "LOC01227", "LOC01228", "LOC01229"};
 } // namespace
 
 BrMainMenuStateDifficultySelectScreen::BrMainMenuStateDifficultySelectScreen(BrMainMenu* menu, int priority)
-    : BrMainMenuStateChoiceScreen(menu, priority, kDifficultyLayout, {"LOC01222", "LOC01223", "LOC01224", "LOC01225"})
+    : BrMainMenuStateChoiceScreen(menu, priority, kDifficultyLayout,
+                                  {"LOC01222", "LOC01223", "LOC01224", "LOC01225"})
 {
 }
 
@@ -38,8 +39,7 @@ void BrMainMenuStateDifficultySelectScreen::ShowDescriptionWidgets()
     {
         ShowLabel(m_pDescriptions[i], SetupNames::TYPE_DIFFICULTY_TEXT, NoxUnicode(), NOX_FONT_ALIGN_LEFT,
                   0.5f, NoxVector3D(220.0f, 160.0f, -0.1f));
-        if (m_pDescriptions[i] != nullptr)
-            m_pDescriptions[i]->SetText(GetLoc(kDescriptions[i]));
+        SetDescription(m_pDescriptions[i], GetLoc(kDescriptions[i]));
     }
 }
 

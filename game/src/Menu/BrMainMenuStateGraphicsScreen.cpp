@@ -25,12 +25,6 @@ void ApplyButtonCallback(NoxWidget*, NoxCursor*, void* data)
         screen->ApplyCurrentResolution();
 }
 
-void CancelButtonCallback(NoxWidget*, NoxCursor*, void* data)
-{
-    if (BrMainMenuStateGraphicsScreen* screen = GraphicsScreenOf(data))
-        screen->Cancel();
-}
-
 NoxVector3D const kGraphicsAnchor(-400.0f, 16.0f, 0.0f); // the resolution block, HUD units
 } // namespace
 
@@ -46,22 +40,21 @@ void BrMainMenuStateGraphicsScreen::OnButonPrv(NoxWidget*, NoxCursor*, void* dat
         screen->SelectPrevious();
 }
 
-BrMainMenuStateGraphicsScreen::BrMainMenuStateGraphicsScreen(BrMainMenu* menu) : BrMainMenuState(menu)
+BrMainMenuStateGraphicsScreen::BrMainMenuStateGraphicsScreen(BrMainMenu* menu) : BrMenuSettingsScreen(menu)
 {
     SetIsAvailableFromLevels(true);
 }
 
 BrMainMenuStateGraphicsScreen::BrMainMenuStateGraphicsScreen(BrMainMenu* menu, int priority)
-    : BrMainMenuState(menu, priority)
+    : BrMenuSettingsScreen(menu, priority)
 {
 }
 
 BrMainMenuStateGraphicsScreen::~BrMainMenuStateGraphicsScreen() = default;
 
-
 void BrMainMenuStateGraphicsScreen::Enter()
 {
-    BrMainMenuState::Enter();
+    BrMenuSettingsScreen::Enter();
     BrApplication* application = GetApplication();
     NoxFont* font = application != nullptr ? application->GetZedoVavidOvarFont() : nullptr;
     NoxColor const white(1.0f, 1.0f, 1.0f, 1.0f);
@@ -89,42 +82,20 @@ void BrMainMenuStateGraphicsScreen::Enter()
         BrMenuScreenParts::Show(*this, label);
     DeclareButton(this, m_pApplyButton, "LOC01244", BrNames::Menu::ANIM_SMALL_BUTTON, ApplyButtonCallback,
                   kGraphicsAnchor + NoxVector3D(0, -150, -0.1f));
-    DeclareButton(this, m_pPreviousButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT, OnButonPrv,
-                  kGraphicsAnchor + NoxVector3D(-165, 0, -0.1f));
-    DeclareButton(this, m_pNextButton, OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT, OnButonNxt,
-                  kGraphicsAnchor + NoxVector3D(165, 0, -0.1f));
-    DeclareButton(this, m_pCancelButton, OptionNames::BACK_TEXT, BrNames::MenuScreens::ANIM_BACK_BUTTON,
-                  CancelButtonCallback, NoxVector3D(-832.0f, -430.0f, -0.1f));
-    for (BrButton* arrow : {m_pPreviousButton, m_pNextButton})
-        if (arrow != nullptr)
-            arrow->SetButtonScale(NoxVector3D(0.7f, 0.7f, 1.0f));
+    DeclareArrows(m_pPreviousButton, m_pNextButton, OnButonPrv, OnButonNxt,
+                  kGraphicsAnchor + NoxVector3D(0, 0, -0.1f), 165.0f, 0.7f);
+    DeclareCancelButton(m_pCancelButton);
     if (m_pApplyButton != nullptr)
         m_pApplyButton->SetScale(NoxVector3D(0.8f, 0.8f, 1.0f));
-    m_Focus.SetWidgets({m_pPreviousButton, m_pNextButton, m_pApplyButton, m_pCancelButton});
+    GetFocus().SetWidgets({m_pPreviousButton, m_pNextButton, m_pApplyButton, m_pCancelButton});
     GetResolutionFromProfile();
     UpdateResText();
-}
-
-void BrMainMenuStateGraphicsScreen::Exit()
-{
-    m_Focus.Leave();
-    BrMainMenuState::Exit();
-}
-
-void BrMainMenuStateGraphicsScreen::ProcessInputEvent(NoxInputEvent const& event)
-{
-    if (GetMenu() == nullptr || !GetMenu()->GetActivated())
-        return;
-    if (BrMenuScreenParts::IsEscapeDown(event))
-        Cancel();
-    else
-        m_Focus.ProcessInputEvent(*this, event);
 }
 
 void BrMainMenuStateGraphicsScreen::GetResolutionFromProfile()
 {
     BrApplication* application = GetApplication();
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrProfile* profile = GetProfile();
     if (profile == nullptr)
         return;
     screen_res_struct const wished{profile->GetResolutionWidth(), profile->GetResolutionHeight()};
@@ -173,7 +144,7 @@ void BrMainMenuStateGraphicsScreen::SelectPrevious()
 void BrMainMenuStateGraphicsScreen::ApplyCurrentResolution()
 {
     BrApplication* application = GetApplication();
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrProfile* profile = GetProfile();
     // Without a listed mode the numbers shown are the profile's own, which there is no point in applying.
     if (profile == nullptr || application->GetGameRes()->GetAvailableScrRes(m_Index) == nullptr ||
         m_Width < m_Height)
@@ -185,6 +156,5 @@ void BrMainMenuStateGraphicsScreen::ApplyCurrentResolution()
 
 void BrMainMenuStateGraphicsScreen::Cancel()
 {
-    if (GetMenu() != nullptr)
-        GetMenu()->ReturnToLastScreen(1000.0f);
+    ReturnToOpener();
 }

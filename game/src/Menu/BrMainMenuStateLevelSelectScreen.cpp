@@ -84,7 +84,7 @@ void BrMainMenuStateLevelSelectScreen::Enter()
     for (BrGameAsset* picture : {m_pBackground, m_pFrame})
         if (picture != nullptr)
             picture->SetRender(true, true);
-    ShowLabel(m_pTitleLabel, SetupNames::TYPE_LEVEL_TITLE, GetLoc("LOC01230"), NOX_FONT_ALIGN_CENTER, 0.5f,
+    ShowLabel(m_pTitleLabel, SetupNames::TYPE_LEVEL_TITLE, GetLoc("LOC01230"), NOX_FONT_ALIGN_LEFT, 0.5f,
               NoxVector3D(-800.0f, 460.0f, -0.1f), application->GetOrangeFont());
     ShowLabel(m_pLevelLabel, SetupNames::TYPE_LEVEL_TITLE, NoxUnicode(), NOX_FONT_ALIGN_CENTER, 0.5f,
               NoxVector3D(0.0f, -300.0f, -0.1f));
@@ -101,8 +101,8 @@ void BrMainMenuStateLevelSelectScreen::Enter()
                   NoxVector3D(-600.0f, 0.0f, -0.1f));
     DeclareButton(this, m_pNextButton, "    ", SetupNames::ANIM_NEXT, OnNxt,
                   NoxVector3D(600.0f, 0.0f, -0.1f));
-    DeclareButton(this, m_pBackButton, "    ", BrNames::MenuScreens::ANIM_BACK_BUTTON, LevelBackButtonCallback,
-                  NoxVector3D(-832.0f, -430.0f, -0.1f));
+    DeclareButton(this, m_pBackButton, "    ", BrNames::MenuScreens::ANIM_BACK_BUTTON,
+                  LevelBackButtonCallback, NoxVector3D(-832.0f, -430.0f, -0.1f));
     UpdateSelectionDisplay();
 }
 

@@ -15,12 +15,12 @@ namespace SetupNames = BrNames::SetupScreens;
 namespace
 {
 BrMainMenuStateChoiceScreen::Layout const kModeLayout = {SetupNames::TYPE_MODE_BACKGROUND,
-                                                     BrNames::Menu::ANIM_BACKGROUND_SIMPLE,
-                                                     "LOC01507",
-                                                     NOX_FONT_ALIGN_CENTER,
-                                                     SetupNames::TYPE_MODE_FRAME,
-                                                     SetupNames::TYPE_MODE_CURSOR,
-                                                     NoxVector3D(-365.0f, 90.0f, -0.1f)};
+                                                         BrNames::Menu::ANIM_BACKGROUND_SIMPLE,
+                                                         "LOC01507",
+                                                         NOX_FONT_ALIGN_LEFT,
+                                                         SetupNames::TYPE_MODE_FRAME,
+                                                         SetupNames::TYPE_MODE_CURSOR,
+                                                         NoxVector3D(-365.0f, 90.0f, -0.1f)};
 char const* const kDescriptions[] = {"LOC01211", "LOC01213", "LOC01215"};
 } // namespace
 
@@ -39,7 +39,8 @@ void BrMainMenuStateModeSelectScreen::ShowText(int mode)
 {
     if (m_pDescription == nullptr)
         return;
-    m_pDescription->SetText(mode >= 0 && mode < 3 ? GetLoc(kDescriptions[mode]) : NoxUnicode("INVALID MODE"));
+    SetDescription(m_pDescription,
+                   mode >= 0 && mode < 3 ? GetLoc(kDescriptions[mode]) : NoxUnicode("INVALID MODE"));
 }
 
 void BrMainMenuStateModeSelectScreen::Choose(unsigned int choice)

@@ -14,12 +14,12 @@ namespace SetupNames = BrNames::SetupScreens;
 namespace
 {
 BrMainMenuStateChoiceScreen::Layout const kPlayerCountLayout = {SetupNames::TYPE_PLAYER_COUNT_BACKGROUND,
-                                                     SetupNames::ANIM_PLAYER_COUNT_BACKGROUND,
-                                                     "LOC01503",
-                                                     NOX_FONT_ALIGN_CENTER,
-                                                     nullptr,
-                                                     SetupNames::TYPE_PLAYER_COUNT_CURSOR,
-                                                     NoxVector3D(-360.0f, 50.0f, -0.1f)};
+                                                                SetupNames::ANIM_PLAYER_COUNT_BACKGROUND,
+                                                                "LOC01503",
+                                                                NOX_FONT_ALIGN_LEFT,
+                                                                nullptr,
+                                                                SetupNames::TYPE_PLAYER_COUNT_CURSOR,
+                                                                NoxVector3D(-360.0f, 50.0f, -0.1f)};
 
 BrProfile* CurrentProfile(BrMainMenuState const& screen)
 {

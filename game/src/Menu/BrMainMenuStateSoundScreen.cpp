@@ -31,12 +31,6 @@ void SoundSaveCallback(NoxWidget*, NoxCursor*, void* data)
         screen->Save();
 }
 
-void SoundCancelCallback(NoxWidget*, NoxCursor*, void* data)
-{
-    if (BrMainMenuStateSoundScreen* screen = SoundScreenOf(data))
-        screen->Cancel();
-}
-
 struct VolumeRow
 {
     char const* nameKey;
@@ -87,24 +81,17 @@ void FxMinusButtonCallback(NoxWidget*, NoxCursor*, void* data)
     StepFrom(data, BrMainMenuStateSoundScreen::VOLUME_FX, -1);
 }
 
-BrMainMenuStateSoundScreen::BrMainMenuStateSoundScreen(BrMainMenu* menu) : BrMainMenuState(menu)
+BrMainMenuStateSoundScreen::BrMainMenuStateSoundScreen(BrMainMenu* menu) : BrMenuSettingsScreen(menu)
 {
     SetIsAvailableFromLevels(true);
 }
 
 BrMainMenuStateSoundScreen::BrMainMenuStateSoundScreen(BrMainMenu* menu, int priority)
-    : BrMainMenuState(menu, priority)
+    : BrMenuSettingsScreen(menu, priority)
 {
 }
 
 BrMainMenuStateSoundScreen::~BrMainMenuStateSoundScreen() = default;
-
-
-BrProfile* BrMainMenuStateSoundScreen::GetProfile() const
-{
-    BrApplication* application = GetApplication();
-    return application != nullptr ? application->GetCurrentProfile() : nullptr;
-}
 
 int BrMainMenuStateSoundScreen::GetVolume(BrProfile const& profile, SoundVolume volume)
 {
@@ -141,7 +128,7 @@ void BrMainMenuStateSoundScreen::SetVolume(BrProfile& profile, SoundVolume volum
 
 void BrMainMenuStateSoundScreen::Enter()
 {
-    BrMainMenuState::Enter();
+    BrMenuSettingsScreen::Enter();
     BrApplication* application = GetApplication();
     NoxFont* font = application != nullptr ? application->GetZedoVavidOvarFont() : nullptr;
     NoxColor const white(1.0f, 1.0f, 1.0f, 1.0f);
@@ -165,27 +152,19 @@ void BrMainMenuStateSoundScreen::Enter()
     }
     for (int v = 0; v < VOLUME_COUNT; ++v)
     {
-        float const y = kSoundRows[v].y - 70.0f;
-        DeclareButton(this, m_pPlus[v], OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_RIGHT,
-                      kSoundRows[v].plus, NoxVector3D(150.0f, y, -0.1f));
-        DeclareButton(this, m_pMinus[v], OptionNames::BACK_TEXT, OptionNames::ANIM_ARROW_LEFT,
-                      kSoundRows[v].minus, NoxVector3D(-150.0f, y, -0.1f));
+        DeclareArrows(m_pMinus[v], m_pPlus[v], kSoundRows[v].minus, kSoundRows[v].plus,
+                      NoxVector3D(0.0f, kSoundRows[v].y - 70.0f, -0.1f), 150.0f, 0.5f);
         order.push_back(m_pMinus[v]);
         order.push_back(m_pPlus[v]);
     }
     DeclareButton(this, m_pSaveButton, "LOC01244", BrNames::Menu::ANIM_SMALL_BUTTON, SoundSaveCallback,
                   NoxVector3D(4.0f, -300.0f, -0.1f));
-    DeclareButton(this, m_pCancelButton, OptionNames::BACK_TEXT, BrNames::MenuScreens::ANIM_BACK_BUTTON,
-                  SoundCancelCallback, NoxVector3D(-832.0f, -430.0f, -0.1f));
-    for (int v = 0; v < VOLUME_COUNT; ++v)
-        for (BrButton* arrow : {m_pPlus[v], m_pMinus[v]})
-            if (arrow != nullptr)
-                arrow->SetButtonScale(NoxVector3D(0.5f, 0.5f, 1.0f));
+    DeclareCancelButton(m_pCancelButton);
     if (m_pSaveButton != nullptr)
         m_pSaveButton->SetScale(NoxVector3D(0.7f, 0.7f, 1.0f));
     order.push_back(m_pSaveButton);
     order.push_back(m_pCancelButton);
-    m_Focus.SetWidgets(order);
+    GetFocus().SetWidgets(order);
     if (BrProfile* profile = GetProfile())
         for (int v = 0; v < VOLUME_COUNT; ++v)
             m_Entered[v] = GetVolume(*profile, static_cast<Volume>(v));
@@ -193,29 +172,13 @@ void BrMainMenuStateSoundScreen::Enter()
 
 void BrMainMenuStateSoundScreen::Update(float dt)
 {
-    BrMainMenuState::Update(dt);
+    BrMenuSettingsScreen::Update(dt);
     BrProfile* profile = GetProfile();
     if (profile == nullptr)
         return;
     for (int v = 0; v < VOLUME_COUNT; ++v)
         if (m_pValues[v] != nullptr)
             m_pValues[v]->SetText(NoxUnicode(GetVolume(*profile, static_cast<Volume>(v))));
-}
-
-void BrMainMenuStateSoundScreen::Exit()
-{
-    m_Focus.Leave();
-    BrMainMenuState::Exit();
-}
-
-void BrMainMenuStateSoundScreen::ProcessInputEvent(NoxInputEvent const& event)
-{
-    if (GetMenu() == nullptr || !GetMenu()->GetActivated())
-        return;
-    if (BrMenuScreenParts::IsEscapeDown(event))
-        Cancel();
-    else
-        m_Focus.ProcessInputEvent(*this, event);
 }
 
 void BrMainMenuStateSoundScreen::Step(SoundVolume volume, int step)
@@ -236,8 +199,7 @@ void BrMainMenuStateSoundScreen::Save()
         for (int v = 0; v < VOLUME_COUNT; ++v)
             m_Entered[v] = GetVolume(*profile, static_cast<Volume>(v));
     }
-    if (GetMenu() != nullptr)
-        GetMenu()->ReturnToLastScreen(1000.0f);
+    ReturnToOpener();
 }
 
 void BrMainMenuStateSoundScreen::Cancel()
@@ -246,6 +208,5 @@ void BrMainMenuStateSoundScreen::Cancel()
     if (BrProfile* profile = GetProfile())
         for (int v = 0; v < VOLUME_COUNT; ++v)
             SetVolume(*profile, static_cast<Volume>(v), m_Entered[v]);
-    if (GetMenu() != nullptr)
-        GetMenu()->ReturnToLastScreen(1000.0f);
+    ReturnToOpener();
 }

@@ -8,15 +8,19 @@
 #include "BrMainMenu.h"
 #include "BrMainMenuState.h"
 #include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStatePauseScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
 #include "BrNames.h"
 #include "BrProfile.h"
+#include "NoxFont.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputCodes.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
+#include "NoxMesh.h"
+#include "NoxVertex.h"
 
 namespace BrMenuScreenParts
 {
@@ -71,8 +75,9 @@ NoxLabel* MakeLabel(BrMainMenuState& screen, char const* type, NoxUnicode const&
 NoxLabel* MakeTitle(BrMainMenuState& screen, char const* type, char const* key)
 {
     BrApplication* application = screen.GetApplication();
-    return MakeLabel(screen, type, screen.GetLoc(key), application != nullptr ? application->GetOrangeFont() : nullptr,
-                     0.5f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(-800.0f, 460.0f, -0.1f));
+    return MakeLabel(
+        screen, type, screen.GetLoc(key), application != nullptr ? application->GetOrangeFont() : nullptr,
+        0.5f, NoxColor(1.0f, 1.0f, 1.0f, 1.0f), NoxVector3D(-800.0f, 460.0f, -0.1f), NOX_FONT_ALIGN_LEFT);
 }
 
 void Show(BrMainMenuState const& screen, NoxGameAsset* asset)
@@ -156,6 +161,48 @@ void SetAlpha(NoxLabel* label, float alpha)
     colour.SetAlpha(alpha);
     label->SetFontColor(colour);
 }
+
+NoxUnicode WrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width)
+{
+    if (font == nullptr)
+        return text;
+    // A glyph advances by its cell and the spacing; the last one needs no spacing after it.
+    float const step = (font->GetRealSymbolWidth() + font->GetRealSymbolSpacing()) * sizeCoef;
+    if (step <= 0.0f)
+        return text;
+    auto const length = static_cast<unsigned int>((width + font->GetRealSymbolSpacing() * sizeCoef) / step);
+    std::string const wrapped = BrMainMenuStateErrorScreen::WrapLines(text.ToUTF8(), length);
+    NoxUnicode out;
+    if (!out.SetFromUTF8(wrapped.c_str(), static_cast<unsigned int>(wrapped.size())))
+        return text;
+    return out;
+}
+
+void SetClickableText(NoxLabel* label, NoxUnicode const& text)
+{
+    if (label == nullptr)
+        return;
+    label->SetText(text);
+    NoxFont const* font = label->GetFont();
+    NoxMesh* mesh = label->GetMesh();
+    unsigned int const n = text.Length();
+    if (label->GetAlign() != NOX_FONT_ALIGN_LEFT || font == nullptr || mesh == nullptr ||
+        mesh->GetVertexCount() < 4 || n == 0)
+        return;
+    // The font centres glyph i at i cells from the position, each reaching its half-width either side.
+    float const w = font->GetRealSymbolWidth() * label->GetFontSizeCoef();
+    float const s = font->GetRealSymbolSpacing() * label->GetFontSizeCoef();
+    float const left = -w;
+    float const right = static_cast<float>(n - 1) * (w + s) + w;
+    for (unsigned int i = 0; i < 4; ++i)
+    {
+        NoxVertex* vertex = mesh->GetVertex(i);
+        NoxVector3D const at = vertex->GetPosition();
+        vertex->SetPosition(NoxVector3D(i < 2 ? left : right, at.GetY(), at.GetZ()));
+    }
+    mesh->BuildBoundingVolumes();
+}
+
 bool IsEscapeDown(NoxInputEvent const& event)
 {
     if (event.GetType() != NOX_EVENT_KEY_DOWN)

@@ -62,7 +62,11 @@ protected:
         m_Cursor->SetPosition({x + 1.0f, y - 1.0f, 0.0f});
         Send(NOX_EVENT_MOUSE_MOVED);
     }
-    void Send(NoxInputEventType type) { m_Widget->Receive(type, m_App.m_pMouse); }
+    // Through the input manager, as the mouse hands its events out.
+    void Send(NoxInputEventType type)
+    {
+        m_App.GetInputManager()->ProcessEvent(NoxInputEvent(type, m_App.m_pMouse));
+    }
 
     WidgetApplication m_App;
     LoggedWidget* m_Widget = nullptr;
@@ -115,6 +119,85 @@ TEST_F(NoxWidgetCursorTest, DisabledWidgetIgnoresMovesAndEntersAnewWhenEnabled)
     m_Widget->SetEnabled(true, false);
     MoveTo(6, 6);
     EXPECT_EQ(m_Widget->Joined(), "entered, entered");
+}
+
+// A widget enabled, or made, under a cursor that has not moved since (a screen that comes back under the
+// pointer) takes the next press of that cursor; one that left the cursor while nothing moved does not.
+TEST_F(NoxWidgetCursorTest, APressCountsWhereTheCursorStandsWithoutAMove)
+{
+    struct Case
+    {
+        char const* what;
+        float x, y;
+        char const* log;
+        int clicks;
+    };
+    Case const cases[] = {
+        {"enabled again under the cursor", 0, 0,
+         "entered, entered, pressed first, released first, clicked first", 1},
+        {"enabled again away from the cursor", 300, 0, "entered", 0},
+    };
+    for (Case const& c : cases)
+    {
+        m_Widget->m_Log.clear();
+        m_Widget->SetPosition({0, 0, 0});
+        MoveTo(0, 0);
+        m_Widget->SetEnabled(false, false);
+        m_Widget->SetEnabled(true, false);
+        m_Widget->SetPosition({-c.x, -c.y, 0}); // the widget moves; the cursor does not
+        int clicks = 0;
+        m_Widget->SetPressedAndReleasedCallback(&CountClick, &clicks);
+        Send(NOX_EVENT_MOUSE_BUTTON_DOWN);
+        Send(NOX_EVENT_MOUSE_BUTTON_UP);
+        EXPECT_EQ(m_Widget->Joined(), c.log) << c.what;
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        m_Widget->SetEnabled(false, false);
+        m_Widget->SetEnabled(true, false);
+    }
+}
+
+// A widget that the press itself enables under the cursor (a menu a press opens where the pointer stands)
+// does not take that press; the next one counts.
+TEST_F(NoxWidgetCursorTest, AWidgetEnabledByAPressDoesNotTakeThatPress)
+{
+    struct Opener : NoxInputListner
+    {
+        void ProcessInputEvent(NoxInputEvent const& event) override
+        {
+            if (event.GetType() == NOX_EVENT_MOUSE_BUTTON_DOWN && !m_Widget->GetEnabled())
+                m_Widget->SetEnabled(true, false);
+        }
+        NoxWidget* m_Widget = nullptr;
+    } opener;
+    opener.AddInputDevice(m_App.m_pMouse);
+    NoxInputManager* input = m_App.GetInputManager();
+    input->RemoveListner(m_Widget);
+    input->AddListner(&opener);
+    input->AddListner(m_Widget); // after the opener, as a menu made later than its opener is
+    opener.m_Widget = m_Widget;
+    MoveTo(0, 0);
+    m_Widget->SetEnabled(false, false);
+    int clicks = 0;
+    m_Widget->SetPressedAndReleasedCallback(&CountClick, &clicks);
+    for (NoxInputEventType type : {NOX_EVENT_MOUSE_BUTTON_DOWN, NOX_EVENT_MOUSE_BUTTON_UP})
+        input->ProcessEvent(NoxInputEvent(type, m_App.m_pMouse));
+    EXPECT_EQ(clicks, 0) << "the press that opened it";
+    for (NoxInputEventType type : {NOX_EVENT_MOUSE_BUTTON_DOWN, NOX_EVENT_MOUSE_BUTTON_UP})
+        input->ProcessEvent(NoxInputEvent(type, m_App.m_pMouse));
+    EXPECT_EQ(clicks, 1) << "the next press";
+    input->RemoveListner(&opener);
+}
+
+// A cursor that left the widget without a move event (the widget moved away) presses nothing.
+TEST_F(NoxWidgetCursorTest, APressWhereTheCursorNoLongerStandsIsNoClick)
+{
+    MoveTo(0, 0);
+    m_Widget->SetPosition({400, 0, 0});
+    int clicks = 0;
+    m_Widget->SetPressedAndReleasedCallback(&CountClick, &clicks);
+    Send(NOX_EVENT_MOUSE_BUTTON_DOWN);
+    Send(NOX_EVENT_MOUSE_BUTTON_UP);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(NoxWidgetCursorTest, CursorDoesNotTrackItself)

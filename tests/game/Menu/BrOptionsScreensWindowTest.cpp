@@ -109,8 +109,6 @@ TEST_F(BrOptionsScreensWindow, EveryOptionScreenIsReachedWithTheMouseAndLeftByIt
         ASSERT_TRUE(RunUntil([&] { return (this->*row.shown)(); }, 300, 0.05)) << row.shot;
         Shot(row.shot);
         ClickHud(BACK_X, BACK_Y);
-        // A button is entered by a move of the cursor: the next click on the same spot needs one.
-        PointAtHud(0.0f, 0.0f);
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>()) << "back from " << row.shot;
     }
     ClickHud(BACK_X, BACK_Y);

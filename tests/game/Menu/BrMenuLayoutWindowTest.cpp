@@ -1,0 +1,345 @@
+#include "BrLocKit.h"
+#include "BrMainMenuStateAchievementsScreen.h"
+#include "BrMainMenuStateChoiceScreen.h"
+#include "BrMainMenuStateCommentJouer.h"
+#include "BrMainMenuStateControlsScreen.h"
+#include "BrMainMenuStateGraphicsScreen.h"
+#include "BrMainMenuStateOptionsScreen.h"
+#include "BrMainMenuStatePauseScreen.h"
+#include "BrMainMenuStateSoundScreen.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxFont.h"
+#include "NoxLabel.h"
+#include "NoxMatrix.h"
+#include "NoxMesh.h"
+#include "TestGameWindowFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A rectangle in the viewport's units.
+struct Box
+{
+    float left, bottom, right, top;
+
+    bool Overlaps(Box const& other) const
+    {
+        // A pixel of contact is no overlap.
+        return left + 1.0f < other.right && other.left + 1.0f < right && bottom + 1.0f < other.top &&
+               other.bottom + 1.0f < top;
+    }
+    bool Inside(Box const& other) const
+    {
+        return left >= other.left - 0.5f && right <= other.right + 0.5f && bottom >= other.bottom - 0.5f &&
+               top <= other.top + 0.5f;
+    }
+};
+
+// The box, in the viewport, of the local rectangle carried by the asset's whole transform.
+Box ToViewport(NoxGameAsset const& asset, float left, float bottom, float right, float top)
+{
+    NoxMatrix const world = asset.GetCurrentTransformationMatrix();
+    Box out{1e9f, 1e9f, -1e9f, -1e9f};
+    for (float x : {left, right})
+        for (float y : {bottom, top})
+        {
+            NoxVector3D corner(x, y, 0.0f);
+            corner.Transform(world, true);
+            out.left = std::min(out.left, corner.GetX());
+            out.right = std::max(out.right, corner.GetX());
+            out.bottom = std::min(out.bottom, corner.GetY());
+            out.top = std::max(out.top, corner.GetY());
+        }
+    return out;
+}
+
+// Where the font draws the label's glyphs: every line's cells, as NoxFont lays them out.
+bool TextBox(NoxLabel const& label, Box& box)
+{
+    NoxFont const* font = label.GetFont();
+    std::string const text = label.GetText().ToUTF8();
+    if (font == nullptr || text.find_first_not_of(" \n") == std::string::npos)
+        return false;
+    float const w = font->GetRealSymbolWidth() * label.GetFontSizeCoef();
+    float const h = font->GetRealSymbolHeight() * label.GetFontSizeCoef();
+    float const s = font->GetRealSymbolSpacing() * label.GetFontSizeCoef();
+    float left = 1e9f;
+    float right = -1e9f;
+    unsigned int lines = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line); ++lines)
+    {
+        NoxUnicode const units(line.c_str());
+        unsigned int const n = units.Length();
+        // Spaces at either end draw nothing.
+        unsigned int first = 0;
+        while (first < n && *units[first] == u' ')
+            ++first;
+        unsigned int last = n;
+        while (last > first && *units[last - 1] == u' ')
+            --last;
+        if (first == last)
+            continue;
+        float offset = 0.0f;
+        if (label.GetAlign() == NOX_FONT_ALIGN_CENTER)
+            offset = (std::trunc(static_cast<float>(n - 1) * w) + std::trunc(static_cast<float>(n - 1) * s)) *
+                     0.5f;
+        left = std::min(left, (w + s) * static_cast<float>(first) - offset - w);
+        right = std::max(right, (w + s) * static_cast<float>(last - 1) - offset + w);
+    }
+    if (left > right)
+        return false;
+    box = ToViewport(label, left, -h - 2.0f * h * static_cast<float>(lines - 1), right, h);
+    return true;
+}
+
+// Enabled and drawn, itself and every parent up to the root.
+bool IsShown(NoxGameAsset const* asset)
+{
+    for (; asset != nullptr; asset = asset->GetParent())
+        if (!asset->GetEnabled() || !asset->GetRender())
+            return false;
+    return true;
+}
+
+void CollectLabels(NoxGameAsset* asset, std::vector<NoxLabel*>& labels)
+{
+    if (auto* label = dynamic_cast<NoxLabel*>(asset))
+        labels.push_back(label);
+    for (unsigned int i = 0; i < asset->GetChildCount(); ++i)
+        CollectLabels(asset->GetChild(i), labels);
+}
+
+class BrMenuLayoutWindow : public TestGameWindowFixture
+{
+protected:
+    void ReachStartScreen() { ReachStartScreenAs("Walker"); }
+
+    // The HUD's full extent (1920 x 1080 units) in the viewport.
+    Box Screen() const { return ToViewport(*m_App->GetHUDRoot(), -960.0f, -540.0f, 960.0f, 540.0f); }
+
+    // What is wrong with the texts on screen: a text that runs off the screen, or two that cross.
+    std::string TextFaults() const
+    {
+        std::vector<NoxLabel*> all;
+        CollectLabels(m_App->GetHUDRoot(), all);
+        std::vector<std::pair<NoxLabel*, Box>> shown;
+        for (NoxLabel* label : all)
+        {
+            Box box{};
+            if (IsShown(label) && TextBox(*label, box))
+                shown.emplace_back(label, box);
+        }
+        std::string faults;
+        Box const screen = Screen();
+        for (size_t i = 0; i < shown.size(); ++i)
+        {
+            if (!shown[i].second.Inside(screen))
+                faults += " [" + shown[i].first->GetText().ToUTF8() + "] runs off the screen;";
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                if (shown[i].second.Overlaps(shown[j].second))
+                    faults += " [" + shown[i].first->GetText().ToUTF8() + "] crosses [" +
+                              shown[j].first->GetText().ToUTF8() + "];";
+        }
+        return faults;
+    }
+
+    void Open(BrMainMenuState* screen)
+    {
+        m_App->GetMainMenu()->ChangeScreen(screen, 10000.0f);
+        ASSERT_TRUE(RunUntil(
+            [this, screen]
+            {
+                return !m_App->IsFading() && !m_App->GetMainMenu()->IsChangingScreen() &&
+                       m_App->GetMainMenu()->GetCurrentScreen() == screen;
+            },
+            300, 0.05));
+        RunFrames(2);
+    }
+};
+} // namespace
+
+// Every menu screen a player reaches outside a level, in each of the five languages: no text runs off the
+// screen and no two texts are drawn over each other.
+TEST_F(BrMenuLayoutWindow, EveryMenuScreenShowsItsTextsWholeAndApartInEveryLanguage)
+{
+    ReachStartScreen();
+    BrMainMenu* menu = m_App->GetMainMenu();
+    // A screen, and what turns it to its next view (a page, a hovered choice) while there is one.
+    struct Row
+    {
+        char const* name;
+        std::function<BrMainMenuState*()> make;
+        std::function<bool(BrMainMenuState*, int)> turn = [](BrMainMenuState*, int) { return false; };
+    };
+    auto hover = [](BrMainMenuState* screen, int view)
+    {
+        auto* choices = dynamic_cast<BrMainMenuStateChoiceScreen*>(screen);
+        if (choices == nullptr || static_cast<unsigned int>(view) >= choices->GetChoiceCount())
+            return false;
+        choices->OnChoiceHovered(static_cast<unsigned int>(view));
+        return true;
+    };
+    std::vector<Row> const rows = {
+        {"languages", [menu] { return new BrMainMenuStateLanguagesScreen(menu); }},
+        {"start", [menu] { return new BrMainMenuStateStartScreen(menu); }},
+        {"profile", [menu] { return new BrMainMenuStateProfileScreen(menu); }},
+        {"options", [menu] { return new BrMainMenuStateOptionsScreen(menu); }},
+        {"sound", [menu] { return new BrMainMenuStateSoundScreen(menu, 0); }},
+        {"graphics", [menu] { return new BrMainMenuStateGraphicsScreen(menu, 0); }},
+        {"controls", [menu] { return new BrMainMenuStateControlsScreen(menu, 0); }},
+        {"howtoplay", [menu] { return new BrMainMenuStateCommentJouer(menu, 0); },
+         [](BrMainMenuState* screen, int view)
+         {
+             auto* help = static_cast<BrMainMenuStateCommentJouer*>(screen);
+             help->ShowNxtText();
+             return help->GetCurrentPage() == static_cast<unsigned int>(view);
+         }},
+        {"achievements", [menu] { return new BrMainMenuStateAchievementsScreen(menu); },
+         [](BrMainMenuState* screen, int view)
+         {
+             auto* achievements = static_cast<BrMainMenuStateAchievementsScreen*>(screen);
+             achievements->SwitchToNxtPage();
+             return achievements->GetCurrentPage() == static_cast<unsigned int>(view);
+         }},
+        {"mode", [menu] { return new BrMainMenuStateModeSelectScreen(menu); }, hover},
+        {"difficulty", [menu] { return new BrMainMenuStateDifficultySelectScreen(menu); }, hover},
+        {"players", [menu] { return new BrMainMenuStatePlayerCountSelectScreen(menu); }},
+        {"level", [menu] { return new BrMainMenuStateLevelSelectScreen(menu); }},
+        {"character", [menu] { return new BrMainMenuStateCharacterSelectScreen(menu); }},
+    };
+    char const* const languages[] = {"fr", "en", "sp", "it", "ge"};
+    for (int language = 0; language < 5; ++language)
+    {
+        m_App->GetLocKit()->SetCurrentLanguage(static_cast<BrLanguage>(language));
+        for (Row const& row : rows)
+        {
+            BrMainMenuState* screen = row.make();
+            Open(screen);
+            std::string const name = std::string("layout-") + languages[language] + "-" + row.name;
+            Shot(name.c_str());
+            int view = 0;
+            do
+            {
+                RunFrames(1);
+                EXPECT_EQ(TextFaults(), "") << name << ", view " << view;
+            } while (row.turn(screen, ++view));
+        }
+    }
+}
+
+// On every page the achievements' icons and texts stand under the box's orange header strip and inside the
+// box.
+TEST_F(BrMenuLayoutWindow, TheAchievementRowsStandUnderTheBoxHeaderOnEveryPage)
+{
+    ReachStartScreen();
+    auto* screen = new BrMainMenuStateAchievementsScreen(m_App->GetMainMenu());
+    Open(screen);
+    Shot("layout-achievements-rows");
+    BrGameAsset* frame = screen->GetFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetMesh(), nullptr);
+    NoxVector3D const low = frame->GetMesh()->GetBoundingBox()->GetMinimum();
+    NoxVector3D const high = frame->GetMesh()->GetBoundingBox()->GetMaximum();
+    // The box art: a 14-pixel margin above a 64-pixel header strip.
+    Box const header = ToViewport(*frame, low.GetX(), high.GetY() - 78.0f, high.GetX(), high.GetY());
+    Box const box = ToViewport(*frame, low.GetX(), low.GetY(), high.GetX(), high.GetY());
+    for (unsigned int page = 0; page < BrMainMenuStateAchievementsScreen::PAGES; ++page)
+    {
+        while (screen->GetCurrentPage() < page)
+            screen->SwitchToNxtPage();
+        RunFrames(1);
+        for (unsigned int i = page * BrMainMenuStateAchievementsScreen::PER_PAGE;
+             i < std::min(ACHIEVEMENT_COUNT, (page + 1) * BrMainMenuStateAchievementsScreen::PER_PAGE); ++i)
+        {
+            std::vector<std::pair<std::string, Box>> parts;
+            Box text{};
+            if (TextBox(*screen->GetTitle(i), text))
+                parts.emplace_back("title", text);
+            if (TextBox(*screen->GetText(i), text))
+                parts.emplace_back("description", text);
+            BrGameAsset* icon = screen->GetIcon(i);
+            ASSERT_NE(icon->GetMesh(), nullptr);
+            NoxVector3D const iconLow = icon->GetMesh()->GetBoundingBox()->GetMinimum();
+            NoxVector3D const iconHigh = icon->GetMesh()->GetBoundingBox()->GetMaximum();
+            parts.emplace_back(
+                "icon", ToViewport(*icon, iconLow.GetX(), iconLow.GetY(), iconHigh.GetX(), iconHigh.GetY()));
+            ASSERT_EQ(parts.size(), 3u) << "achievement " << i;
+            for (auto const& [what, at] : parts)
+            {
+                EXPECT_FALSE(at.Overlaps(header)) << "achievement " << i << ": the " << what;
+                EXPECT_TRUE(at.Inside(box)) << "achievement " << i << ": the " << what;
+            }
+        }
+    }
+}
+
+// In a level, in each language: the pause screen, the sound, controls and graphics screens it opens, and its
+// two questions show their texts whole and apart.
+TEST_F(BrMenuLayoutWindow, ThePauseScreenAndWhatItOpensShowTheirTextsWholeInEveryLanguage)
+{
+    StartLevelThroughMenus();
+    char const* const languages[] = {"fr", "en", "sp", "it", "ge"};
+    for (int language = 0; language < 5; ++language)
+    {
+        m_App->GetLocKit()->SetCurrentLanguage(static_cast<BrLanguage>(language));
+        std::string const name = std::string("layout-") + languages[language] + "-pause";
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << name;
+        auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+        ASSERT_NE(pause, nullptr);
+        Shot(name.c_str());
+        EXPECT_EQ(TextFaults(), "") << name;
+        struct Sub
+        {
+            BrMainMenuStatePauseScreen::Button button;
+            char const* name;
+            bool (BrMenuLayoutWindow::*shown)() const;
+        };
+        Sub const subs[] = {
+            {BrMainMenuStatePauseScreen::BUTTON_SOUND, "sound",
+             &BrMenuLayoutWindow::Shows<BrMainMenuStateSoundScreen>},
+            {BrMainMenuStatePauseScreen::BUTTON_CONTROLS, "controls",
+             &BrMenuLayoutWindow::Shows<BrMainMenuStateControlsScreen>},
+            {BrMainMenuStatePauseScreen::BUTTON_GRAPHICS, "graphics",
+             &BrMenuLayoutWindow::Shows<BrMainMenuStateGraphicsScreen>},
+        };
+        for (Sub const& sub : subs)
+        {
+            NoxVector3D const at = pause->GetButton(sub.button)->GetPosition();
+            ClickHud(at.GetX(), at.GetY());
+            ASSERT_TRUE(RunUntil([&] { return (this->*sub.shown)(); }, 300, 0.05)) << name << "-" << sub.name;
+            Shot((name + "-" + sub.name).c_str());
+            EXPECT_EQ(TextFaults(), "") << name << "-" << sub.name;
+            TapKey(SDLK_ESCAPE);
+            ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << name << " after " << sub.name;
+        }
+        // Each question, answered No, which goes back to play.
+        for (char const* question : {"return", "quit"})
+        {
+            if (std::string(question) == "quit")
+            {
+                TapKey(SDLK_ESCAPE);
+                ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << name << " again";
+            }
+            pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+            ASSERT_NE(pause, nullptr);
+            if (std::string(question) == "quit")
+                pause->Quit();
+            else
+                pause->ReturnToMenu();
+            RunFrames(2);
+            Shot((name + "-" + question).c_str());
+            EXPECT_EQ(TextFaults(), "") << name << " " << question << " question";
+            NoxVector3D const no = pause->GetButton(BrMainMenuStatePauseScreen::BUTTON_NO)->GetPosition();
+            ClickHud(no.GetX(), no.GetY());
+            ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << name << ": back in play after " << question;
+        }
+    }
+}
