@@ -4,6 +4,8 @@
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
 #include "BrEnemyHitReception.h"
+#include "BrFratBoy.h"
+#include "BrFratBoyNames.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
@@ -90,6 +92,10 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     // --- Sheperd, Schuld ---
     RegisterEnemy<BrSheperd>(scene, BrNames::Sheperd::TYPE);
     RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
+
+    // --- FratBoys (three looks of one class), scooter rider ---
+    for (char const* type : {BrNames::FratBoy::TYPE, BrNames::FratBoy::TYPE2, BrNames::FratBoy::TYPE3})
+        RegisterEnemy<BrFratBoy>(scene, type);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,

@@ -7,6 +7,7 @@
 #include "BrCharacterStateInPain.h"
 #include "BrEnemyHitReception.h"
 #include "BrEnemyRoster.h"
+#include "BrFratBoy.h"
 #include "BrNames.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ protected:
 };
 
 // Later fighters join the list.
-using FighterClasses = ::testing::Types<BrFighterProbe>;
+using FighterClasses = ::testing::Types<BrFighterProbe, BrFratBoy>;
 TYPED_TEST_SUITE(BrFighterHits, FighterClasses);
 } // namespace
 
