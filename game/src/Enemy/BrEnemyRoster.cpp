@@ -6,6 +6,8 @@
 #include "BrEnemyHitReception.h"
 #include "BrFratBoy.h"
 #include "BrFratBoyNames.h"
+#include "BrFratBoyVespa.h"
+#include "BrFratBoyVespaNames.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
@@ -96,6 +98,7 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     // --- FratBoys (three looks of one class), scooter rider ---
     for (char const* type : {BrNames::FratBoy::TYPE, BrNames::FratBoy::TYPE2, BrNames::FratBoy::TYPE3})
         RegisterEnemy<BrFratBoy>(scene, type);
+    RegisterEnemy<BrFratBoyVespa>(scene, BrNames::FratBoyVespa::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,
