@@ -189,7 +189,8 @@ protected:
     static constexpr uint32_t PLAY_SEED = 2;
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
-    static constexpr char const* ROSTER[] = {"RiotCop", "ZEV", "Yuppie", "TFox", "Sheperd", "Schuld"};
+    static constexpr char const* ROSTER[] = {"RiotCop", "ZEV",     "Yuppie",   "TFox",     "Sheperd",
+                                             "Schuld",  "FratBoy", "FratBoy2", "FratBoy3", "FratBoyVespa"};
 
     static bool InPlay(BrEnemy* enemy)
     {
@@ -265,7 +266,9 @@ protected:
                     continue;
                 BrEnemy* target = NearestEnemy(hero);
                 std::string const fighting = target != nullptr ? target->GetType().ToUTF8() : "none";
-                bool const special = target != nullptr && target->GetType() == NoxUnicode("TFox");
+                // Only a special stops a scooter; the dodging TFox needs one too.
+                bool const special = target != nullptr && (target->GetType() == NoxUnicode("TFox") ||
+                                                           target->GetType() == NoxUnicode("FratBoyVespa"));
                 bot.Think(*m_App, target, special);
                 bot.Count(*m_App, fighting);
             }
@@ -553,7 +556,7 @@ protected:
     std::map<std::string, int> m_KOByType;
     std::set<std::string> m_Opened;
     std::map<unsigned int, int> m_FramesOutOfView; // by player index
-    int m_KOScore = 0; // the knocked-out enemies' values, before multipliers
+    int m_KOScore = 0;                             // the knocked-out enemies' values, before multipliers
     bool m_Finished = false;
 };
 } // namespace
@@ -563,10 +566,12 @@ protected:
 TEST_F(BrLevelOnePlayWindowTest, OneHeroWithoutZeridoPlaysTheFirstLevelThrough)
 {
     SeedPlay();
-    StartLevelThroughMenus(ENGLISH_BUTTON_Y, [this](char const* screen) {
-        if (std::string(screen) == "start")
-            m_App->GetCurrentProfile()->SetPlayerCharName(0, NoxUnicode("Razad"));
-    });
+    StartLevelThroughMenus(ENGLISH_BUTTON_Y,
+                           [this](char const* screen)
+                           {
+                               if (std::string(screen) == "start")
+                                   m_App->GetCurrentProfile()->SetPlayerCharName(0, NoxUnicode("Razad"));
+                           });
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
     ASSERT_EQ(m_App->GetPlayer(0)->GetType(), NoxUnicode("Razad"));
     std::vector<BotHero> bots{BotHero(0, kFirstKeys, kStep)};
