@@ -2,6 +2,8 @@
 
 #include "BrApplication.h"
 #include "BrCharacterStateIdle.h"
+#include "BrCharacterStatePlayerGrab.h"
+#include "BrCharacterStatePlayerGrabbed.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrMainMenuStateIdle.h"
@@ -75,7 +77,16 @@ public:
             return;
         std::set<SDLKey> want;
         ++m_Frame;
-        if (target == nullptr)
+        auto* state = hero->GetStateMachine()->GetCurrentState();
+        if (dynamic_cast<BrCharacterStatePlayerGrabbed*>(state) != nullptr ||
+            dynamic_cast<BrCharacterStatePlayerGrab*>(state) != nullptr)
+        {
+            // Held from behind, he struggles free; holding an enemy, he punches him: as a person would,
+            // hammering the hit key.
+            if (m_Frame % 2 == 0)
+                want.insert(m_Keys.hit);
+        }
+        else if (target == nullptr)
         {
             want.insert(m_Keys.right);
             // Keep to the middle of the street, clear of the props at its edges.
