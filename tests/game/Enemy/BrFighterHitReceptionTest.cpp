@@ -2,6 +2,7 @@
 #include "BrHoldingAIState.h"
 
 #include "BrAIStateIdle.h"
+#include "BrCharacterStateEnemyGrabbed.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateInPain.h"
@@ -562,4 +563,23 @@ TYPED_TEST(BrFighterHits, AFallenPropToppleNeverHealsNorScores)
         fighter->SetRender(false, true);
         fighter->SetEnabled(false, true);
     }
+}
+
+// The end of a hero's grab combo drops the fighter he holds, whatever the damage switch says.
+TYPED_TEST(BrFighterHits, AGrabComboEndDropsTheHeldFighter)
+{
+    for (bool damage : {true, false})
+    {
+        SCOPED_TRACE(damage ? "damage on" : "damage off");
+        this->world.app.SetDamageActif(damage);
+        auto* fighter = this->Prepare(FighterBefore::Standing, FIGHTER_HIT_POINTS, 0);
+        auto* hero = static_cast<BrStateHero*>(this->Attacker(FighterFrom::LongCombo, 3));
+        this->world.Send(hero, fighter, BrNames::MSG_GRABBED, 0.0f);
+        ASSERT_NE(nullptr, this->world.template StateOf<BrCharacterStateEnemyGrabbed>(fighter));
+        this->world.Send(hero, fighter, BrNames::MSG_GRAB_COMBO_FINISH);
+        EXPECT_NE(nullptr, this->world.template StateOf<BrCharacterStateFall>(fighter));
+        fighter->SetRender(false, true);
+        fighter->SetEnabled(false, true);
+    }
+    this->world.app.SetDamageActif(true);
 }

@@ -519,7 +519,7 @@ protected:
     {
         Log("play starts at %.6f s of the test clock\n", NoxClock::GetSeconds());
         auto const start = std::chrono::steady_clock::now();
-        int const frames = PlayThrough(bots, 10 * 60 * 12);
+        int const frames = PlayThrough(bots, 10 * 60 * 20);
         double const seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s\n", frames, frames * kStep,

@@ -119,8 +119,13 @@ public:
             break;
         case Cast::Fighters:
             for (char const* fratBoy : FRAT_BOYS)
+            {
                 for (char const* hero : {"Razad", "Zerido", "Dozi"})
                     MakeAnimation(std::string(fratBoy) + "_" + hero + "Chope", 4, 0.1f, true);
+                // Held by a hero.
+                MakeAnimation(std::string(fratBoy) + "_Choper", 2, 0.1f, true);
+                MakeAnimation(std::string(fratBoy) + "_ChoperBlessure", 2, 0.1f, true);
+            }
             MakeAnimation("Fx_CrashVespa", 4, FRAME, false);
             for (char const* puff : {"01", "02", "03", "04"})
                 MakeAnimation(std::string("Fx_EchapementVespa_") + puff, 4, 0.1f, true);
