@@ -110,7 +110,9 @@ public:
             float const halfStep = 0.5f * hero->GetMaxSpeed() * m_FrameStep;
             bool const level =
                 dy <= 10.0f || (dy <= halfStep && hero->ComputeAxisDistance(target).GetY() == 0.0f);
-            if (!level && !running)
+            // A scooter is met on its line as it comes back, not chased.
+            bool const scooter = target->GetType() == NoxUnicode("FratBoyVespa");
+            if (!level && (!running || scooter))
                 want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
             if (std::fabs(d.GetX()) > reach && !running)
                 want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
