@@ -24,8 +24,9 @@ public:
     virtual ~NoxGameAssetManager();
 
     // Builds a T from a copy of the descriptor (the caller's stays untouched) and registers it. An
-    // identifier of 0, or forceNew, takes the next automatic identifier; an explicit identifier moves the
-    // counter past it. The new object has no parent. Raises NoxException for an identifier already in use.
+    // identifier of 0, or forceNew, takes the next automatic identifier that no object holds; an explicit
+    // identifier moves the counter past it. The new object has no parent. Raises NoxException for an
+    // identifier already in use.
     template <class T, class TDesc> T* CreateGameAsset(TDesc* desc, bool forceNew = false);
 
     // Registers an object once; its identifier is read now.

@@ -42,11 +42,16 @@ int NoxGameAssetManager::TakeIdentifier(int requested, bool forceNew)
     int id = requested;
     if (forceNew || requested == 0)
     {
-        if (m_LastID == INT_MAX)
-            throw NoxException("No game asset identifier is left", __FILE__, __LINE__);
-        id = ++m_LastID;
+        // A new identifier passes over any that an object registered by hand holds already.
+        do
+        {
+            if (m_LastID == INT_MAX)
+                throw NoxException("No game asset identifier is left", __FILE__, __LINE__);
+            id = ++m_LastID;
+        } while (m_ByID.Contains(id));
+        return id;
     }
-    else if (id >= m_LastID)
+    if (id >= m_LastID)
     {
         if (id == INT_MAX)
             throw NoxException("You tried to create a game asset with an ID that is too large", __FILE__,

@@ -71,6 +71,15 @@ enum class BrHitReaction
     Electrified,       // always down, shaken by the current
     ComboFinisher,     // as Stagger, and down when the hero's third or fourth blow ends his combo
     FRedoreKnocksDown, // as Stagger, and always down from FRedore
+    Topple,            // always down, at the row's priority even while falling, and no knock-out follows
+};
+
+// Which step a row runs.
+enum class BrHitRule
+{
+    Step,            // the shared hit step
+    GrabComboFinish, // the end of a hero's grab combo: a held enemy drops
+    ObstacleTopple   // a fallen prop: the hit points drop by 10 less the toughness, the enemy falls
 };
 
 // One hit message and what it does to the struck character: the one schema of the heroes' and the
@@ -105,6 +114,10 @@ struct BrHitRow
     // Heroes only: the row acts for a sender of this type text alone, another's hit does nothing; null: any.
     char const* senderType = nullptr;
     bool resetsMultiplier = true; // heroes only: a struck hero's score multiplier falls back
+    bool finisherCry = false;     // enemies only: the attacker's combo cry follows a knock-down the row causes
+    // Enemies only: a falling enemy only turns, shows the impact and calms down; no damage, no reaction.
+    bool turnOnlyWhileFalling = false;
+    BrHitRule rule = BrHitRule::Step; // enemies only
 
     static constexpr BrHitRow For(char const* name)
     {
@@ -207,6 +220,24 @@ struct BrHitRow
     {
         BrHitRow row = *this;
         row.resetsMultiplier = false;
+        return row;
+    }
+    constexpr BrHitRow FinisherCry() const
+    {
+        BrHitRow row = *this;
+        row.finisherCry = true;
+        return row;
+    }
+    constexpr BrHitRow OnlyTurnsWhileFalling() const
+    {
+        BrHitRow row = *this;
+        row.turnOnlyWhileFalling = true;
+        return row;
+    }
+    constexpr BrHitRow Rule(BrHitRule value) const
+    {
+        BrHitRow row = *this;
+        row.rule = value;
         return row;
     }
 

@@ -8,6 +8,10 @@
 #include "BrEnemyHitReception.h"
 #include "BrJunior.h"
 #include "BrJuniorNames.h"
+#include "BrFratBoy.h"
+#include "BrFratBoyNames.h"
+#include "BrFratBoyVespa.h"
+#include "BrFratBoyVespaNames.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
@@ -99,9 +103,13 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     RegisterEnemy<BrSheperd>(scene, BrNames::Sheperd::TYPE);
     RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
 
-    // --- Agent ---
+    // --- Agent, Junior ---
     RegisterEnemy<BrAgent>(scene, BrNames::Agent::TYPE);
     RegisterEnemy<BrJunior>(scene, BrNames::Junior::TYPE);
+    // --- FratBoys (three looks of one class), scooter rider ---
+    for (char const* type : {BrNames::FratBoy::TYPE, BrNames::FratBoy::TYPE2, BrNames::FratBoy::TYPE3})
+        RegisterEnemy<BrFratBoy>(scene, type);
+    RegisterEnemy<BrFratBoyVespa>(scene, BrNames::FratBoyVespa::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,

@@ -291,6 +291,7 @@ bool BrPlayer::HandleHit(NoxMessage* message)
             break;
         case BrHitReaction::KnockDown:
         case BrHitReaction::Electrified:
+        case BrHitReaction::Topple:
             knockDown = true;
             break;
         }

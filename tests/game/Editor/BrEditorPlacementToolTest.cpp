@@ -38,7 +38,7 @@ public:
         testfiles::WriteText(data.File("Characters.xml"),
                              "<Characters><Character><Name>Razad</Name></Character>"
                              "<Character><Name>RiotCop</Name></Character>"
-                             "<Character><Name>FratBoy</Name></Character></Characters>");
+                             "<Character><Name>Davaze</Name></Character></Characters>");
         testfiles::WriteText(data.File("Obstacles.xml"), kCatalogue);
         Editor()->SetActivated(true);
         Frame();
@@ -103,7 +103,7 @@ std::vector<PlacementRow> const& PromptRows()
 {
     // clang-format off
     static std::vector<PlacementRow> const rows = {
-        {0, "Add Enemy", "RiotCop", PlacedAs<BrRiotCop>, true, 0.0f, {"Riotcop", "Razad", "FratBoy"}, "Ri", "RiotCop"},
+        {0, "Add Enemy", "RiotCop", PlacedAs<BrRiotCop>, true, 0.0f, {"Riotcop", "Razad", "Davaze"}, "Ri", "RiotCop"},
         {1, "Add Obstacle", "Barrel", PlacedAs<BrObstacle>, true, 0.0f, {"Barell", "../Crate", "Cr ate"}, "Ba", "Barrel"},
         {2, "Add Decoration", "Crate", PlacedAs<BrGameAsset>, true, 2.0f, {"Crates", "/Crate"}, "Cr", "Crate"},
         {3, "Add Trigger", "0101Start", IsKeptTrigger, false, 0.0f, {"0101start", "Start"}, "0203F", "0203Free"},

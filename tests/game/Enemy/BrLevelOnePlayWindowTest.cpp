@@ -2,6 +2,8 @@
 
 #include "BrApplication.h"
 #include "BrCharacterStateIdle.h"
+#include "BrCharacterStatePlayerGrab.h"
+#include "BrCharacterStatePlayerGrabbed.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrMainMenuStateIdle.h"
@@ -75,7 +77,16 @@ public:
             return;
         std::set<SDLKey> want;
         ++m_Frame;
-        if (target == nullptr)
+        auto* state = hero->GetStateMachine()->GetCurrentState();
+        if (dynamic_cast<BrCharacterStatePlayerGrabbed*>(state) != nullptr ||
+            dynamic_cast<BrCharacterStatePlayerGrab*>(state) != nullptr)
+        {
+            // Held from behind, he struggles free; holding an enemy, he punches him: as a person would,
+            // hammering the hit key.
+            if (m_Frame % 2 == 0)
+                want.insert(m_Keys.hit);
+        }
+        else if (target == nullptr)
         {
             want.insert(m_Keys.right);
             // Keep to the middle of the street, clear of the props at its edges.
@@ -99,7 +110,9 @@ public:
             float const halfStep = 0.5f * hero->GetMaxSpeed() * m_FrameStep;
             bool const level =
                 dy <= 10.0f || (dy <= halfStep && hero->ComputeAxisDistance(target).GetY() == 0.0f);
-            if (!level && !running)
+            // A scooter is met on its line as it comes back, not chased.
+            bool const scooter = target->GetType() == NoxUnicode("FratBoyVespa");
+            if (!level && (!running || scooter))
                 want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
             if (std::fabs(d.GetX()) > reach && !running)
                 want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
@@ -189,8 +202,9 @@ protected:
     static constexpr uint32_t PLAY_SEED = 2;
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
-    static constexpr char const* ROSTER[] = {"RiotCop", "ZEV",    "Yuppie",   "TFox",
-                                             "Sheperd", "Schuld", "AgentSecu"};
+    static constexpr char const* ROSTER[] = {"RiotCop",  "ZEV",      "Yuppie",   "TFox",         "Sheperd",
+                                             "Schuld",   "FratBoy",  "FratBoy2", "FratBoy3",     "FratBoyVespa",
+                                             "AgentSecu"};
 
     static bool InPlay(BrEnemy* enemy)
     {
@@ -266,7 +280,9 @@ protected:
                     continue;
                 BrEnemy* target = NearestEnemy(hero);
                 std::string const fighting = target != nullptr ? target->GetType().ToUTF8() : "none";
-                bool const special = target != nullptr && target->GetType() == NoxUnicode("TFox");
+                // Only a special stops a scooter; the dodging TFox needs one too.
+                bool const special = target != nullptr && (target->GetType() == NoxUnicode("TFox") ||
+                                                           target->GetType() == NoxUnicode("FratBoyVespa"));
                 bot.Think(*m_App, target, special);
                 bot.Count(*m_App, fighting);
             }
@@ -506,7 +522,7 @@ protected:
     {
         Log("play starts at %.6f s of the test clock\n", NoxClock::GetSeconds());
         auto const start = std::chrono::steady_clock::now();
-        int const frames = PlayThrough(bots, 10 * 60 * 12);
+        int const frames = PlayThrough(bots, 10 * 60 * 20);
         double const seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s\n", frames, frames * kStep,
@@ -554,7 +570,7 @@ protected:
     std::map<std::string, int> m_KOByType;
     std::set<std::string> m_Opened;
     std::map<unsigned int, int> m_FramesOutOfView; // by player index
-    int m_KOScore = 0; // the knocked-out enemies' values, before multipliers
+    int m_KOScore = 0;                             // the knocked-out enemies' values, before multipliers
     bool m_Finished = false;
 };
 } // namespace
@@ -564,10 +580,12 @@ protected:
 TEST_F(BrLevelOnePlayWindowTest, OneHeroWithoutZeridoPlaysTheFirstLevelThrough)
 {
     SeedPlay();
-    StartLevelThroughMenus(ENGLISH_BUTTON_Y, [this](char const* screen) {
-        if (std::string(screen) == "start")
-            m_App->GetCurrentProfile()->SetPlayerCharName(0, NoxUnicode("Razad"));
-    });
+    StartLevelThroughMenus(ENGLISH_BUTTON_Y,
+                           [this](char const* screen)
+                           {
+                               if (std::string(screen) == "start")
+                                   m_App->GetCurrentProfile()->SetPlayerCharName(0, NoxUnicode("Razad"));
+                           });
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
     ASSERT_EQ(m_App->GetPlayer(0)->GetType(), NoxUnicode("Razad"));
     std::vector<BotHero> bots{BotHero(0, kFirstKeys, kStep)};

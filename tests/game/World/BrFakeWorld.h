@@ -64,6 +64,11 @@ public:
         // No cast: the bare headless game of the default constructor, without sprites; the test writes its
         // own characters (see BrEnemyTestSupport.h).
         Bare,
+        // The fighters of the second roster, "FratBoy", "FratBoy2", "FratBoy3" (combo of 1), and the scooter
+        // rider "FratBoyVespa", 10 hit points each; the heroes "Razad" and "Dozi" (a combo of four) and
+        // "Zerido" (three), 10 hit points. Characters stand on 60 x 20 polygons around their position.
+        // Enemies start idle with their AI on; the random source starts from seed 7.
+        Fighters,
     };
 
     static constexpr float HIT1_RANGE = 150.0f;  // world units, every YuppieAndTFox character
@@ -72,6 +77,7 @@ public:
     static constexpr float AGENT_RANGE = 140.0f; // the Agent's first-punch reach
     static constexpr float STEP = 0.1f;          // the longest frame the game runs
     static constexpr float FRAME60 = 1.0f / 60.0f;
+    static constexpr char const* FRAT_BOYS[] = {"FratBoy", "FratBoy2", "FratBoy3"};
 
     BrFakeWorld() : BrStateTestWorld(BrStateTestWorld::Bare{}), m_Cast(Cast::Bare) {}
 
@@ -137,6 +143,25 @@ public:
             break;
         case Cast::Bare:
             break;
+        case Cast::Fighters:
+            for (char const* fratBoy : FRAT_BOYS)
+            {
+                for (char const* hero : {"Razad", "Zerido", "Dozi"})
+                    MakeAnimation(std::string(fratBoy) + "_" + hero + "Chope", 4, 0.1f, true);
+                // Held by a hero.
+                MakeAnimation(std::string(fratBoy) + "_Choper", 2, 0.1f, true);
+                MakeAnimation(std::string(fratBoy) + "_ChoperBlessure", 2, 0.1f, true);
+            }
+            MakeAnimation("Fx_CrashVespa", 4, FRAME, false);
+            for (char const* puff : {"01", "02", "03", "04"})
+                MakeAnimation(std::string("Fx_EchapementVespa_") + puff, 4, 0.1f, true);
+            for (char const* fx : {"Fx_ExplosionVespa", "Fx_FumeeVespa"})
+                MakeAnimation(fx, 4, FRAME, false);
+            for (char const* type :
+                 {"FratBoy", "FratBoy2", "FratBoy3", "FratBoyVespa", "Razad", "Zerido", "Dozi"})
+                MakeCharacterAnimations(type);
+            NoxRandom::Seed(7);
+            break;
         }
     }
 
@@ -152,7 +177,7 @@ public:
         desc.m_Position = position;
         desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f);
         desc.m_iAIMode = aiMode;
-        if (m_Cast == Cast::CopAndZEV)
+        if (m_Cast == Cast::CopAndZEV || m_Cast == Cast::Fighters)
         {
             desc.m_MaxSpeed = 300.0f;
             desc.m_MinSpeed = 10.0f;
@@ -306,6 +331,10 @@ private:
             return "<Characters>" + Boss("AgentSecu", 100, 2, AGENT_RANGE) + Boss("Junior", 100, 2, 120.0f) +
                    Boss("FratBoy", 20, 0, 120.0f) + Boss("FratBoy2", 20, 0, 120.0f) + Hero() +
                    Hero("Trio", 3) + "</Characters>";
+        case Cast::Fighters:
+            return "<Characters>" + Entry("FratBoy", 1, 1, 2) + Entry("FratBoy2", 1, 1, 2) +
+                   Entry("FratBoy3", 1, 1, 2) + Entry("FratBoyVespa", 1, 1, 2) + Entry("Razad", 3, 4, 1) +
+                   Entry("Zerido", 3, 3, 1) + Entry("Dozi", 3, 4, 1) + "</Characters>";
         }
         return "<Characters>" + Boss("Sheperd", 100, 2, PUNCH_RANGE) + Boss("Schuld", 100, 2, SHOT_RANGE) +
                Hero() + "</Characters>";

@@ -1,0 +1,5 @@
+#include "BrFratBoyVespaDesc.h"
+
+BrFratBoyVespaDesc::BrFratBoyVespaDesc() = default;
+
+BrFratBoyVespaDesc::~BrFratBoyVespaDesc() = default;

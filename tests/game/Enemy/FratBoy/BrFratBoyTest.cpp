@@ -1,0 +1,392 @@
+#include "../../World/BrFakeWorld.h"
+#include "../BrHoldingAIState.h"
+
+#include "BrAIStateFratBoyAttackBack.h"
+#include "BrAIStateFratBoyDecide.h"
+#include "BrAIStateFratBoyGrab.h"
+#include "BrAIStateFratBoyProtect.h"
+#include "BrAIStateFratboyAttackFront.h"
+#include "BrAIStateFratboyHit.h"
+#include "BrAIStateIdle.h"
+#include "BrCharacterStateFratBoyGrab.h"
+#include "BrCharacterStateHit1.h"
+#include "BrCharacterStateIdle.h"
+#include "BrFratBoy.h"
+#include "BrFratBoyDesc.h"
+#include "BrFratBoyNames.h"
+#include "BrNames.h"
+#include "NoxSpriteAnimationPlayer.h"
+#include "NoxSteeringBehaviorEvade.h"
+#include "NoxSteeringBehaviors.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using FratBoy = BrFakeEnemy<BrFratBoy>;
+
+// A boss the FratBoys shield while he keeps away.
+class ShieldedBoss : public BrEnemy
+{
+public:
+    using BrEnemy::Create;
+    bool IsShieldedBoss() const override { return true; }
+    bool NeedsShielding() const override { return evading; }
+    bool evading = true;
+};
+
+class BrFratBoyFight : public ::testing::Test
+{
+protected:
+    FratBoy* AddFratBoy(NoxVector3D position, char const* type = "FratBoy")
+    {
+        FratBoy* fratBoy = world.AddEnemy<BrFratBoy, BrFratBoyDesc>(type, position);
+        BrHoldingAIState::Hold(fratBoy);
+        return fratBoy;
+    }
+    BrStateHero* AddHero(NoxVector3D position = NoxVector3D(0.0f, 0.0f, 0.0f), char const* type = "Razad")
+    {
+        return world.AddPlayer(type, position);
+    }
+    // The AI state the FratBoy asked for, from the pending request or, once made, the current one.
+    template <class S> static bool Asked(BrEnemy* enemy)
+    {
+        return BrFakeWorld::PendingAIStateOf<S>(enemy) != nullptr ||
+               BrFakeWorld::AIStateOf<S>(enemy) != nullptr;
+    }
+    void Read(BrCharacter* reader)
+    {
+        world.app.GetMessageManager()->Update(0.0f);
+        reader->Update(0.0f);
+    }
+
+    BrFakeWorld world{BrFakeWorld::Cast::Fighters};
+};
+
+// The state a FratBoy's request made: the name of the AI state asked for.
+std::string Choice(BrEnemy* enemy)
+{
+    auto* pending = enemy->GetAIStateMachine()->GetPendingState();
+    if (dynamic_cast<BrAIStateFratBoyProtect*>(pending))
+        return "protect";
+    if (dynamic_cast<BrAIStateFratBoyAttackBack*>(pending))
+        return "back";
+    if (dynamic_cast<BrAIStateFratboyAttackFront*>(pending))
+        return "front";
+    return "think again";
+}
+} // namespace
+
+TEST_F(BrFratBoyFight, EachLookReadsItsOwnEntryAndAFreshOneCanGrab)
+{
+    BrStateHero* hero = AddHero();
+    for (char const* type : BrFakeWorld::FRAT_BOYS)
+    {
+        FratBoy* fratBoy = AddFratBoy(NoxVector3D(300.0f, 0.0f, 0.0f), type);
+        EXPECT_EQ(NoxUnicode(type), fratBoy->GetType());
+        EXPECT_FALSE(fratBoy->GetNoGrabTimer()->IsRunning());
+        EXPECT_TRUE(fratBoy->CanGrab(hero)) << type;
+        EXPECT_TRUE(fratBoy->GetVanishOnDeath());
+        // The punch he throws is his look's.
+        BrFakeWorld::EnterAI(fratBoy, new BrAIStateFratboyHit(fratBoy, hero, 0.0f));
+        static_cast<BrAIStateFratboyHit*>(fratBoy->GetAIStateMachine()->GetCurrentState())->EndWaitTime();
+        world.Step(BrFakeWorld::FRAME60);
+        EXPECT_EQ(NoxUnicode(type) + NoxUnicode("_Coup1"), BrFakeWorld::Animation(fratBoy));
+    }
+}
+
+// A hero who joins after the FratBoy was made is kept away from like the first.
+TEST_F(BrFratBoyFight, ThinkingKeepsAwayFromHeroesWhoJoinLater)
+{
+    FratBoy* fratBoy = AddFratBoy(NoxVector3D(300.0f, 0.0f, 0.0f));
+    BrFakeWorld::EnterAI(fratBoy, new BrAIStateFratBoyDecide(fratBoy));
+    AddHero(NoxVector3D(0.0f, 0.0f, 0.0f));
+    world.Step(BrFakeWorld::FRAME60);
+    AddHero(NoxVector3D(-100.0f, 0.0f, 0.0f), "Dozi");
+    world.Step(BrFakeWorld::FRAME60);
+    EXPECT_EQ(2u, fratBoy->GetEvadeBehavior()->GetPursurerCount());
+}
+
+TEST_F(BrFratBoyFight, ThinkingStandsStillWithoutATarget)
+{
+    FratBoy* fratBoy = AddFratBoy(NoxVector3D(300.0f, 0.0f, 0.0f));
+    fratBoy->EnableTargetAcquisition(false);
+    BrFakeWorld::EnterAIAfterDraw(fratBoy, new BrAIStateFratBoyDecide(fratBoy),
+                                  BrAIStateFratBoyDecide::THOUGHT_TENTHS, 5);
+    auto* decide = BrFakeWorld::AIStateOf<BrAIStateFratBoyDecide>(fratBoy);
+    ASSERT_NE(nullptr, decide);
+    EXPECT_FLOAT_EQ(0.6f, decide->GetThinkingTime());
+    world.Step(BrFakeWorld::STEP, 20);
+    EXPECT_FLOAT_EQ(0.6f, decide->GetThinkingTime());
+}
+
+// The choice at the end of the thought, by what the other FratBoys do and whether a shielded boss keeps
+// away.
+TEST_F(BrFratBoyFight, DecisionTable)
+{
+    enum class Other
+    {
+        Front,
+        Back,
+        Protecting,
+        Grabbing
+    };
+    struct Case
+    {
+        char const* name;
+        bool boss;   // a shielded boss keeps away
+        bool weapon; // this FratBoy carries one
+        std::vector<Other> others;
+        int grabDraw; // the draw for the grab by chance (mod 3)
+        std::string choice;
+        bool grab = false; // from behind: he means to grab
+    } const cases[] = {
+        {"boss: the first protector", true, false, {}, 0, "protect"},
+        {"boss: protected from the one hero, another grabs",
+         true,
+         false,
+         {Other::Protecting, Other::Grabbing},
+         0,
+         "think again"},
+        {"boss: one behind already, grab forced",
+         true,
+         false,
+         {Other::Protecting, Other::Back},
+         0,
+         "back",
+         true},
+        {"boss: two behind", true, false, {Other::Protecting, Other::Back, Other::Back}, 0, "front"},
+        {"boss: the weapon is not looked at", true, true, {Other::Protecting, Other::Back}, 0, "back", true},
+        {"alone: from the front", false, false, {}, 0, "front"},
+        {"armed: from the front", false, true, {Other::Front}, 0, "front"},
+        {"one in front, nobody behind: behind, grab by chance",
+         false,
+         false,
+         {Other::Front},
+         1,
+         "back",
+         true},
+        {"one in front, nobody behind: behind, no grab", false, false, {Other::Front}, 0, "back"},
+        {"someone grabs: behind too",
+         false,
+         false,
+         {Other::Front, Other::Back, Other::Grabbing},
+         2,
+         "back",
+         true},
+        {"three in front, one behind: think again",
+         false,
+         false,
+         {Other::Front, Other::Front, Other::Front, Other::Back},
+         0,
+         "think again"},
+        {"two in front, one behind: from the front",
+         false,
+         false,
+         {Other::Front, Other::Front, Other::Back},
+         0,
+         "front"},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld local{BrFakeWorld::Cast::Fighters};
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, 0.0f, 0.0f));
+        if (c.boss)
+        {
+            auto* boss = local.AddEnemy<ShieldedBoss>("FratBoy2", NoxVector3D(600.0f, 300.0f, 0.0f));
+            BrHoldingAIState::Hold(boss);
+        }
+        for (Other other : c.others)
+        {
+            auto* mate =
+                local.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy2", NoxVector3D(-500.0f, 300.0f, 0.0f));
+            BrHoldingAIState::Hold(mate);
+            if (other == Other::Front)
+                mate->SetAITarget(hero, true);
+            if (other == Other::Back)
+                mate->SetAITarget(hero, false);
+            if (other == Other::Protecting)
+                BrFakeWorld::EnterAI(mate, new BrAIStateFratBoyProtect(mate, mate, hero));
+            if (other == Other::Grabbing)
+                BrFakeWorld::EnterAI(mate, new BrAIStateFratBoyGrab(mate, nullptr));
+        }
+        auto* fratBoy = local.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(400.0f, 0.0f, 0.0f));
+        BrHoldingAIState::Hold(fratBoy);
+        fratBoy->SetWeaponID(c.weapon ? 999 : 0);
+        fratBoy->MonitorTargets(true);
+        auto* decide = new BrAIStateFratBoyDecide(fratBoy);
+        BrFakeWorld::EnterAI(fratBoy, decide);
+        // The grab state of a mate without a hero goes back to thinking at its next update; the survey is
+        // taken now.
+        decide->EndThinkingTime();
+        EXPECT_EQ(c.choice, Choice(fratBoy));
+        if (c.choice == "back")
+        {
+            BrFakeWorld::SeedFor(3, c.grabDraw);
+            fratBoy->GetAIStateMachine()->Update(0.0f);
+            auto* back = BrFakeWorld::AIStateOf<BrAIStateFratBoyAttackBack>(fratBoy);
+            ASSERT_NE(nullptr, back);
+            EXPECT_EQ(c.grab, back->GetGrabIntent());
+        }
+    }
+}
+
+// With nobody in front the back approach comes from 20 degrees off; past a FratBoy who faces the hero
+// within his reach, by that one's own angle off the hero's way, in degrees, plus 5.
+TEST_F(BrFratBoyFight, BackApproachAngleIsInDegrees)
+{
+    struct Case
+    {
+        char const* name;
+        bool inFront;
+        NoxVector3D mate; // where the FratBoy in front stands, hero at the origin facing right
+        float angle;
+    } const cases[] = {
+        {"nobody in front", false, NoxVector3D(100.0f, 0.0f, 0.0f), -20.0f},
+        {"straight ahead", true, NoxVector3D(100.0f, 0.0f, 0.0f), 5.0f},
+        {"30 degrees off", true, NoxVector3D(86.6025f, 50.0f, 0.0f), 35.0f},
+        {"out of his reach", true, NoxVector3D(400.0f, 0.0f, 0.0f), -20.0f},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld local{BrFakeWorld::Cast::Fighters};
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, 0.0f, 0.0f), 1.0f);
+        auto* mate = local.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy2", c.mate);
+        BrHoldingAIState::Hold(mate);
+        if (c.inFront)
+            mate->SetAITarget(hero, true);
+        auto* fratBoy = local.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(-300.0f, 0.0f, 0.0f));
+        EXPECT_NEAR(c.angle, BrAIStateFratBoyAttackBack::ApproachAngle(fratBoy, hero), 0.01f);
+    }
+}
+
+// The hold as a conversation with the held hero: "Grabbed", "GotMe", struggling, and the end by an escape or
+// by a hit from anybody.
+TEST_F(BrFratBoyFight, GrabTimeline)
+{
+    BrStateHero* hero = AddHero(NoxVector3D(0.0f, 0.0f, 0.0f));
+    FratBoy* fratBoy = AddFratBoy(NoxVector3D(-60.0f, 0.0f, 0.0f));
+    BrFakeWorld::EnterAI(fratBoy, new BrAIStateFratBoyGrab(fratBoy, hero));
+    Read(hero);
+    EXPECT_EQ(1, hero->Received(BrNames::MSG_GRABBED));
+
+    world.Send(hero, fratBoy, BrNames::FratBoy::MSG_GOT_ME);
+    world.Step(BrFakeWorld::FRAME60);
+    ASSERT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStateFratBoyGrab>(fratBoy));
+    EXPECT_EQ(hero, fratBoy->GetGrabbedPlayer());
+    EXPECT_EQ(NoxUnicode("FratBoy_RazadChope"), BrFakeWorld::Animation(fratBoy));
+    EXPECT_FLOAT_EQ(0.0f, hero->GetPosition().GetX() - fratBoy->GetPosition().GetX());
+    // No time limit once he holds.
+    world.Step(BrFakeWorld::STEP, 20);
+    EXPECT_NE(nullptr, BrFakeWorld::AIStateOf<BrAIStateFratBoyGrab>(fratBoy));
+
+    NoxSpriteAnimationPlayer* player = fratBoy->GetSpriteAnimationPlayer();
+    world.Send(hero, fratBoy, BrNames::FratBoy::MSG_NO_SHAKE);
+    EXPECT_FALSE(player->GetIsPlaying());
+    EXPECT_EQ(0u, player->GetCurrentFrameIndex());
+    world.Send(hero, fratBoy, BrNames::FratBoy::MSG_SHAKE);
+    EXPECT_TRUE(player->GetIsPlaying());
+
+    // A hit from an enemy, not a hero, lets the hero go all the same.
+    auto* other = world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy3", NoxVector3D(-200.0f, 0.0f, 0.0f));
+    BrHoldingAIState::Hold(other);
+    world.Send(other, fratBoy, BrNames::MSG_HIT_RIOT_CHARGE);
+    Read(hero);
+    EXPECT_EQ(1, hero->Received(BrNames::MSG_FREE));
+    EXPECT_EQ(nullptr, fratBoy->GetGrabbedPlayer());
+
+    world.Send(hero, fratBoy, BrNames::MSG_ESCAPED);
+    Read(hero);
+    EXPECT_EQ(1, hero->Received(BrNames::MSG_FREE));
+}
+
+TEST_F(BrFratBoyFight, AnEscapeStartsTheNoGrabTime)
+{
+    BrStateHero* hero = AddHero();
+    FratBoy* fratBoy = AddFratBoy(NoxVector3D(-60.0f, 0.0f, 0.0f));
+    BrFakeWorld::EnterAI(fratBoy, new BrAIStateFratBoyGrab(fratBoy, hero));
+    world.Send(hero, fratBoy, BrNames::FratBoy::MSG_GOT_ME);
+    world.Send(hero, fratBoy, BrNames::MSG_ESCAPED);
+    EXPECT_TRUE(fratBoy->GetNoGrabTimer()->IsRunning());
+    EXPECT_FALSE(fratBoy->CanGrab(hero));
+    EXPECT_TRUE(Asked<BrAIStateFratBoyDecide>(fratBoy));
+    // Free at the hero's word: no "Free" back.
+    Read(hero);
+    EXPECT_EQ(0, hero->Received(BrNames::MSG_FREE));
+    world.Step(BrFakeWorld::STEP, 11);
+    EXPECT_FALSE(fratBoy->GetNoGrabTimer()->IsRunning());
+}
+
+// A grab that no hold follows within the answer time lets the hero go and thinks again, whether the hero
+// never answered or the hold was refused.
+TEST_F(BrFratBoyFight, AGrabThatNeverHoldsLetsGo)
+{
+    for (bool answered : {false, true})
+    {
+        SCOPED_TRACE(answered ? "hold refused" : "no answer");
+        BrFakeWorld local{BrFakeWorld::Cast::Fighters};
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, 0.0f, 0.0f));
+        auto* fratBoy = local.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(-60.0f, 0.0f, 0.0f));
+        BrHoldingAIState::Hold(fratBoy);
+        BrFakeWorld::EnterAI(fratBoy, new BrAIStateFratBoyGrab(fratBoy, hero));
+        if (answered)
+        {
+            // Every frame a stronger change waits on his body, so the hold never begins.
+            local.app.GetMessageManager()->SendMessage(hero, fratBoy,
+                                                       NoxUnicode(BrNames::FratBoy::MSG_GOT_ME), nullptr, 0);
+            local.app.GetMessageManager()->Update(0.0f);
+        }
+        int frames = 0;
+        for (; frames < 100 && BrFakeWorld::AIStateOf<BrAIStateFratBoyGrab>(fratBoy) != nullptr; ++frames)
+        {
+            if (answered)
+                fratBoy->GetStateMachine()->ChangeState(new BrCharacterStateIdle(fratBoy, 50));
+            local.Step(BrFakeWorld::STEP);
+        }
+        EXPECT_LE(frames, 23);
+        EXPECT_EQ(nullptr, BrFakeWorld::StateOf<BrCharacterStateFratBoyGrab>(fratBoy));
+        local.app.GetMessageManager()->Update(0.0f);
+        hero->Update(0.0f);
+        EXPECT_EQ(1, hero->Received(BrNames::MSG_FREE));
+    }
+}
+
+// A grab meant for a hero who cannot be held now never tells him he is grabbed.
+TEST_F(BrFratBoyFight, NoGrabWhileTheNoGrabTimeRuns)
+{
+    BrStateHero* hero = AddHero(NoxVector3D(0.0f, 0.0f, 0.0f), "Razad");
+    FratBoy* fratBoy = AddFratBoy(NoxVector3D(-60.0f, 0.0f, 0.0f));
+    fratBoy->GetNoGrabTimer()->Start();
+    BrFakeWorld::EnterAI(fratBoy, new BrAIStateFratBoyGrab(fratBoy, hero));
+    Read(hero);
+    EXPECT_EQ(0, hero->Received(BrNames::MSG_GRABBED));
+    EXPECT_TRUE(Asked<BrAIStateFratBoyDecide>(fratBoy));
+}
+
+TEST_F(BrFratBoyFight, APunchWithAWeaponWaitsATenth)
+{
+    BrStateHero* hero = AddHero();
+    FratBoy* fratBoy = AddFratBoy(NoxVector3D(100.0f, 0.0f, 0.0f));
+    fratBoy->SetWeaponID(999);
+    BrFakeWorld::EnterAI(fratBoy, new BrAIStateFratboyHit(fratBoy, hero, 1.2f));
+    auto* hit = BrFakeWorld::AIStateOf<BrAIStateFratboyHit>(fratBoy);
+    ASSERT_NE(nullptr, hit);
+    EXPECT_FLOAT_EQ(BrAIStateFratboyHit::ARMED_WAIT, hit->GetWaitTime());
+}
+
+// Left before his punch ends (a hit), the end of that punch's animation no longer sends him to think.
+TEST_F(BrFratBoyFight, ALeftPunchForgetsItsEnd)
+{
+    BrStateHero* hero = AddHero();
+    FratBoy* fratBoy = AddFratBoy(NoxVector3D(100.0f, 0.0f, 0.0f));
+    BrFakeWorld::EnterAI(fratBoy, new BrAIStateFratboyHit(fratBoy, hero, 0.0f));
+    static_cast<BrAIStateFratboyHit*>(fratBoy->GetAIStateMachine()->GetCurrentState())->EndWaitTime();
+    world.Step(BrFakeWorld::FRAME60);
+    ASSERT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStateHit1>(fratBoy));
+    BrHoldingAIState::Hold(fratBoy);
+    world.Step(BrFakeWorld::STEP, 10);
+    EXPECT_NE(nullptr, BrFakeWorld::AIStateOf<BrHoldingAIState>(fratBoy));
+    EXPECT_FALSE(Asked<BrAIStateFratBoyDecide>(fratBoy));
+}
