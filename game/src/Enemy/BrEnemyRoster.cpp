@@ -4,6 +4,10 @@
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
 #include "BrEnemyHitReception.h"
+#include "BrFatCat.h"
+#include "BrFatCatNames.h"
+#include "BrIvy.h"
+#include "BrIvyNames.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
@@ -20,6 +24,7 @@
 #include "BrZEV.h"
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
+#include "NoxSteeringBehaviorEvade.h"
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
 #include "NoxXMLElement.h"
@@ -90,6 +95,10 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     // --- Sheperd, Schuld ---
     RegisterEnemy<BrSheperd>(scene, BrNames::Sheperd::TYPE);
     RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
+
+    // --- FatCat, Ivy ---
+    RegisterEnemy<BrFatCat>(scene, BrNames::FatCat::TYPE);
+    RegisterEnemy<BrIvy>(scene, BrNames::Ivy::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,
@@ -193,4 +202,12 @@ bool BrEnemyRoster::IsLowOnHitPoints(BrCharacter const* character)
 bool BrEnemyRoster::IsInPlay(BrEnemy const* enemy)
 {
     return enemy->GetEnabled() && enemy->GetRender() && !enemy->IsKo();
+}
+
+void BrEnemyRoster::AddPlayersAsPursuers(BrEnemy const* enemy, NoxSteeringBehaviorEvade* evade)
+{
+    BrWorld& world = enemy->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+        if (BrPlayer* player = world.PlayerAt(i))
+            evade->AddPursurer(player);
 }
