@@ -55,12 +55,12 @@ private:
     // out of it; null when none.
     BrGameAsset* FindObstacle(NoxVector3D& push) const;
 
-    float m_AngleRight;           // radians
-    float m_AngleLeft;            // radians
-    NoxVector3D m_StartPosition;  // the take-off line is its y
-    float m_Speed;                // world units per second
-    float m_Angle;                // radians, the one in use
-    float m_HeldOffset;           // world units along x from the start: last unblocked run, or the held one
+    float m_AngleRight;          // radians
+    float m_AngleLeft;           // radians
+    NoxVector3D m_StartPosition; // the take-off line is its y
+    float m_Speed;               // world units per second
+    float m_Angle;               // radians, the one in use
+    float m_HeldOffset;          // world units along x from the start: last unblocked run, or the held one
     bool m_Blocked;
     bool m_Airborne;
 };

@@ -61,18 +61,19 @@ public:
         // before their first state; the random source starts from seed 7.
         Bosses,
         // FatCat and Ivy of 100 hit points, toughness 0, and the hero "Brute" (a combo of four) of 100 hit
-        // points: FatCat's reaches are 170, Ivy's 140; a plain "FratBoy" stands for the FratBoys Ivy counts. FatCat's wind-up lasts 8 frames, his landing 4; Ivy's
-        // wind-up 6, her take-off 4 and her landing 4, then her flight loops two frames of 0.1 s, the first
-        // showing her striking sprite. Enemies start with their AI off and idle.
+        // points: FatCat's reaches are 170, Ivy's 140; a plain "FratBoy" stands for the FratBoys Ivy counts.
+        // FatCat's wind-up lasts 8 frames, his landing 4; Ivy's wind-up 6, her take-off 4 and her landing 4,
+        // then her flight loops two frames of 0.1 s, the first showing her striking sprite. Enemies start
+        // with their AI off and idle.
         FatCatAndIvy,
     };
 
-    static constexpr float HIT1_RANGE = 150.0f;  // world units, every YuppieAndTFox character
-    static constexpr float SHOT_RANGE = 500.0f;  // the Schuld's first-punch reach
-    static constexpr float PUNCH_RANGE = 150.0f; // the Sheperd's
+    static constexpr float HIT1_RANGE = 150.0f;   // world units, every YuppieAndTFox character
+    static constexpr float SHOT_RANGE = 500.0f;   // the Schuld's first-punch reach
+    static constexpr float PUNCH_RANGE = 150.0f;  // the Sheperd's
     static constexpr float FATCAT_RANGE = 170.0f; // FatCat's first and second hit
     static constexpr float IVY_RANGE = 140.0f;    // Ivy's first hit
-    static constexpr float STEP = 0.1f;          // the longest frame the game runs
+    static constexpr float STEP = 0.1f;           // the longest frame the game runs
     static constexpr float FRAME60 = 1.0f / 60.0f;
 
     explicit BrFakeWorld(Cast cast) : BrStateTestWorld(Characters(cast)), m_Cast(cast)
@@ -320,13 +321,15 @@ private:
     // Ivy's flight: its first frame shows the sprite her strike waits for.
     void MakeIvyFlight()
     {
-        NoxSpriteAnimation* flight = app.Sprites()->CreateAnimation(NoxUnicode("Ivy_PendantCoup1"), 0.1f, true);
+        NoxSpriteAnimation* flight =
+            app.Sprites()->CreateAnimation(NoxUnicode("Ivy_PendantCoup1"), 0.1f, true);
         NoxSpriteDesc desc;
         desc.Name = NoxUnicode("Ivy_Coup1_07");
         desc.Dimension = NoxVector2D(60.0f, 120.0f);
-        flight->AddFrame(new NoxSpriteAnimationFrame(app.Sprites()->CreateSprite(desc), NoxVector2D(0.0f, 0.0f),
-                                                     NoxVector2D(0.0f, 0.0f)));
-        flight->AddFrame(new NoxSpriteAnimationFrame(nullptr, NoxVector2D(0.0f, 0.0f), NoxVector2D(0.0f, 0.0f)));
+        flight->AddFrame(new NoxSpriteAnimationFrame(app.Sprites()->CreateSprite(desc),
+                                                     NoxVector2D(0.0f, 0.0f), NoxVector2D(0.0f, 0.0f)));
+        flight->AddFrame(
+            new NoxSpriteAnimationFrame(nullptr, NoxVector2D(0.0f, 0.0f), NoxVector2D(0.0f, 0.0f)));
     }
 
     static std::string GroundBelow()

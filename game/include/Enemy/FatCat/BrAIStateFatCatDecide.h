@@ -9,7 +9,7 @@ class BrFatCat;
 class BrAIStateFatCatDecide final : public BrAIStateDecide
 {
 public:
-    static constexpr int THINK_SECONDS = 4;            // whole seconds drawn: 1 to 4
+    static constexpr int THINK_SECONDS = 4;                 // whole seconds drawn: 1 to 4
     static constexpr float FIRST_ATTACK_THINKING = 1000.0f; // seconds: the leap is already asked for
 
     explicit BrAIStateFatCatDecide(BrEnemy* owner);

@@ -14,8 +14,8 @@ class NoxSpriteAnimationPlayer;
 class BrAIStateFatCatJumpHit final : public BrAIState
 {
 public:
-    static constexpr float LEAP_DISTANCE = 300.0f;  // world units, strictly within
-    static constexpr float AFTER_LANDING = 0.5f;    // seconds before circling
+    static constexpr float LEAP_DISTANCE = 300.0f; // world units, strictly within
+    static constexpr float AFTER_LANDING = 0.5f;   // seconds before circling
 
     BrAIStateFatCatJumpHit(BrEnemy* owner, BrPlayer* target);
     ~BrAIStateFatCatJumpHit() override;

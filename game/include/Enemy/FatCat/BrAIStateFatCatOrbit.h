@@ -11,14 +11,14 @@ class BrPlayer;
 class BrAIStateFatCatOrbit final : public BrAIState
 {
 public:
-    static constexpr float PUNCH_DELAY = 0.5f;         // seconds before the first punch is tried
-    static constexpr int ORBIT_SECONDS = 4;            // circling phases of 0.5, 1.5, 2.5 or 3.5 s
-    static constexpr float ORBIT_SHORTEST = 0.5f;      // seconds
-    static constexpr int STOP_SECONDS = 2;             // stops of 1 or 2 s
-    static constexpr float STOP_SHORTEST = 1.0f;       // seconds
-    static constexpr float CROWD_DISTANCE = 250.0f;    // world units from the target, strictly within
-    static constexpr unsigned int CROWD_COUNT = 2;     // other enemies that make a crowd
-    static constexpr float STANDING_LIMIT = 2.0f;      // seconds a target may stand still, strictly more
+    static constexpr float PUNCH_DELAY = 0.5f;      // seconds before the first punch is tried
+    static constexpr int ORBIT_SECONDS = 4;         // circling phases of 0.5, 1.5, 2.5 or 3.5 s
+    static constexpr float ORBIT_SHORTEST = 0.5f;   // seconds
+    static constexpr int STOP_SECONDS = 2;          // stops of 1 or 2 s
+    static constexpr float STOP_SHORTEST = 1.0f;    // seconds
+    static constexpr float CROWD_DISTANCE = 250.0f; // world units from the target, strictly within
+    static constexpr unsigned int CROWD_COUNT = 2;  // other enemies that make a crowd
+    static constexpr float STANDING_LIMIT = 2.0f;   // seconds a target may stand still, strictly more
 
     explicit BrAIStateFatCatOrbit(BrEnemy* owner);
     ~BrAIStateFatCatOrbit() override;

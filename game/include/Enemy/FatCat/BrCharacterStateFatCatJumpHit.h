@@ -12,11 +12,11 @@ class NoxSpriteAnimationPlayer;
 class BrCharacterStateFatCatJumpHit final : public BrCharacterStateLeap
 {
 public:
-    static constexpr float JUMP_SPEED = 950.0f;              // world units per second
-    static constexpr float ANGLE_RIGHT = 1.3613568f;         // radians (78 degrees)
-    static constexpr float ANGLE_LEFT = 1.7802358f;          // radians (102 degrees)
-    static constexpr float FLIGHT_INVINCIBILITY = 1000.0f;   // seconds: the whole flight
-    static constexpr float LANDING_INVINCIBILITY = 0.1f;     // seconds, after touching down
+    static constexpr float JUMP_SPEED = 950.0f;            // world units per second
+    static constexpr float ANGLE_RIGHT = 1.3613568f;       // radians (78 degrees)
+    static constexpr float ANGLE_LEFT = 1.7802358f;        // radians (102 degrees)
+    static constexpr float FLIGHT_INVINCIBILITY = 1000.0f; // seconds: the whole flight
+    static constexpr float LANDING_INVINCIBILITY = 0.1f;   // seconds, after touching down
 
     explicit BrCharacterStateFatCatJumpHit(BrCharacter* owner);
     ~BrCharacterStateFatCatJumpHit() override;
@@ -42,8 +42,8 @@ private:
     void PlayLeapAnimation(char const* name);
     void HitHeroesBelow();
 
-    float m_FlightTime;     // seconds from Enter until the arc is back on the take-off line
-    bool m_TakeOffPending;  // the take-off animation is still to start
-    bool m_ApexPassed;      // half the flight time has passed: heroes below are hit
+    float m_FlightTime;    // seconds from Enter until the arc is back on the take-off line
+    bool m_TakeOffPending; // the take-off animation is still to start
+    bool m_ApexPassed;     // half the flight time has passed: heroes below are hit
     std::vector<int> m_HitList;
 };

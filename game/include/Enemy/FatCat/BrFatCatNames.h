@@ -6,7 +6,7 @@ namespace BrNames
 namespace FatCat
 {
 constexpr char const* TYPE = "FatCat";
-constexpr char const* ANIM_HIT1 = "FatCat_Coup1";            // the shared first punch
+constexpr char const* ANIM_HIT1 = "FatCat_Coup1"; // the shared first punch
 constexpr char const* ANIM_LEAP_WIND_UP = "FatCat_DemarreCoup2";
 constexpr char const* ANIM_LEAP_TAKE_OFF = "FatCat_DecolCoup2";
 constexpr char const* ANIM_LEAP_FALL = "FatCat_PendantCoup2";

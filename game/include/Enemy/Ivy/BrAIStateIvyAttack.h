@@ -12,12 +12,12 @@ class BrPlayer;
 class BrAIStateIvyAttack final : public BrAIState
 {
 public:
-    static constexpr float APPROACH_TIME_OUT = 7.0f; // seconds before the launch
-    static constexpr float LEAP_DISTANCE = 300.0f;   // world units, strictly within
-    static constexpr float AFTER_JUMP = 0.4f;        // seconds before the retreat
-    static constexpr float RETREAT_LIMIT = 1.0f;     // seconds of retreat at most
+    static constexpr float APPROACH_TIME_OUT = 7.0f;  // seconds before the launch
+    static constexpr float LEAP_DISTANCE = 300.0f;    // world units, strictly within
+    static constexpr float AFTER_JUMP = 0.4f;         // seconds before the retreat
+    static constexpr float RETREAT_LIMIT = 1.0f;      // seconds of retreat at most
     static constexpr float RETREAT_DISTANCE = 300.0f; // world units from the hero along x
-    static constexpr int RETREAT_JITTER = 100;       // depth drawn from -50 to 49 world units
+    static constexpr int RETREAT_JITTER = 100;        // depth drawn from -50 to 49 world units
 
     BrAIStateIvyAttack(BrEnemy* owner, BrPlayer* player);
     ~BrAIStateIvyAttack() override;

@@ -12,10 +12,10 @@ class NoxSpriteAnimationPlayer;
 class BrCharacterStateIvyJumpHit final : public BrCharacterStateLeap
 {
 public:
-    static constexpr float LAUNCH_SPEED = 750.0f;      // world units per second
-    static constexpr float ANGLE_RIGHT = 1.1344640f;   // radians (65 degrees)
-    static constexpr float ANGLE_LEFT = 2.0071287f;    // radians (115 degrees)
-    static constexpr float LANDING_HEIGHT = 20.0f;     // world units above the line: the landing shows
+    static constexpr float LAUNCH_SPEED = 750.0f;    // world units per second
+    static constexpr float ANGLE_RIGHT = 1.1344640f; // radians (65 degrees)
+    static constexpr float ANGLE_LEFT = 2.0071287f;  // radians (115 degrees)
+    static constexpr float LANDING_HEIGHT = 20.0f;   // world units above the line: the landing shows
 
     explicit BrCharacterStateIvyJumpHit(BrCharacter* owner);
     ~BrCharacterStateIvyJumpHit() override;

@@ -16,8 +16,8 @@ class BrIvy : public BrEnemy
 public:
     using BrEnemy::Create;
 
-    static constexpr float PURSUIT_OFFSET = 250.0f;  // world units beside the hero she attacks
-    static constexpr float EVADE_DISTANCE = 400.0f;  // world units: heroes nearer are kept away from
+    static constexpr float PURSUIT_OFFSET = 250.0f; // world units beside the hero she attacks
+    static constexpr float EVADE_DISTANCE = 400.0f; // world units: heroes nearer are kept away from
 
     BrIvy();
     BrIvy(BrIvy const&) = delete;

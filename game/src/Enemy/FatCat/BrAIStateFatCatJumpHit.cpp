@@ -63,7 +63,8 @@ void BrAIStateFatCatJumpHit::Update(float dt)
             m_pOwner->RequestAIState(new BrAIStateFatCatDecide(m_pOwner));
             return;
         }
-        if (BrEnemyRoster::DistanceTo(m_pOwner, target) < LEAP_DISTANCE && BrEnemyRoster::InLine(m_pOwner, target))
+        if (BrEnemyRoster::DistanceTo(m_pOwner, target) < LEAP_DISTANCE &&
+            BrEnemyRoster::InLine(m_pOwner, target))
             Launch(target);
         return;
     }
@@ -95,7 +96,8 @@ void BrAIStateFatCatJumpHit::Exit()
     m_pOwner->RemoveSteering(GetFatCat()->GetPuisuitOffsetBehavior());
     m_pOwner->RemoveSteering(m_pOwner->GetObstacleAvoidBehavior());
     if (NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer())
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::FatCat::ANIM_LEAP_LANDING), EndFinAnim, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::FatCat::ANIM_LEAP_LANDING), EndFinAnim,
+                                             this);
 }
 
 void BrAIStateFatCatJumpHit::EndFinAnim(NoxSpriteAnimationPlayer*, void* state)

@@ -124,8 +124,7 @@ bool BrAIStateFatCatOrbit::IsCrowded(BrPlayer const* target) const
     unsigned int count = 0;
     for (BrEnemy* enemy : BrEnemy::GetInstances())
     {
-        if (enemy == m_pOwner || !BrEnemyRoster::IsInPlay(enemy) ||
-            BrEnemyRoster::DistanceTo(enemy, target) >= CROWD_DISTANCE)
+        if (enemy == m_pOwner || enemy->IsKo() || BrEnemyRoster::DistanceTo(enemy, target) >= CROWD_DISTANCE)
             continue;
         if (++count >= CROWD_COUNT)
             return true;

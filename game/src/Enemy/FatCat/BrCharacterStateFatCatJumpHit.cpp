@@ -32,7 +32,8 @@ void BrCharacterStateFatCatJumpHit::Enter()
     fatCat->PlayBrSound(NoxUnicode(BrNames::FatCat::SOUND_ATTACK));
     if (NoxSpriteAnimationPlayer* player = fatCat->GetSpriteAnimationPlayer())
     {
-        player->AddAnimationEndedCallback(NoxUnicode(BrNames::FatCat::ANIM_LEAP_WIND_UP), EndDemarreAnim, this);
+        player->AddAnimationEndedCallback(NoxUnicode(BrNames::FatCat::ANIM_LEAP_WIND_UP), EndDemarreAnim,
+                                          this);
         player->AddAnimationEndedCallback(NoxUnicode(BrNames::FatCat::ANIM_LEAP_LANDING), EndFinAnim, this);
     }
     m_TakeOffPending = false;
@@ -93,7 +94,8 @@ void BrCharacterStateFatCatJumpHit::Exit()
     {
         player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::FatCat::ANIM_LEAP_WIND_UP), EndDemarreAnim,
                                              this);
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::FatCat::ANIM_LEAP_LANDING), EndFinAnim, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::FatCat::ANIM_LEAP_LANDING), EndFinAnim,
+                                             this);
     }
     if (IsAirborne())
         fatCat->SetInvincible(LANDING_INVINCIBILITY, false);

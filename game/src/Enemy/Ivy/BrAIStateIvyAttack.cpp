@@ -56,7 +56,8 @@ void BrAIStateIvyAttack::Update(float dt)
 
 void BrAIStateIvyAttack::Approach(BrPlayer* player, float dt)
 {
-    if (BrEnemyRoster::DistanceTo(m_pOwner, player) < LEAP_DISTANCE && BrEnemyRoster::InLine(m_pOwner, player))
+    if (BrEnemyRoster::DistanceTo(m_pOwner, player) < LEAP_DISTANCE &&
+        BrEnemyRoster::InLine(m_pOwner, player))
         Launch(player);
     m_TimeOut -= dt;
     if (m_TimeOut <= 0.0f)

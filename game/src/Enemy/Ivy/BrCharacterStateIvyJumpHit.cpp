@@ -108,7 +108,8 @@ void BrCharacterStateIvyJumpHit::Exit()
 {
     if (NoxSpriteAnimationPlayer* player = GetCharacter()->GetSpriteAnimationPlayer())
     {
-        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Ivy::ANIM_LEAP_WIND_UP), EndDemarreAnim, this);
+        player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Ivy::ANIM_LEAP_WIND_UP), EndDemarreAnim,
+                                             this);
         player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Ivy::ANIM_LEAP_LANDING), EndApresAnim, this);
         for (char const* name : FLIGHT_ANIMATIONS)
             player->RemoveAnimationFrameStartedCallback(NoxUnicode(name), FrameFlightAnim, this);

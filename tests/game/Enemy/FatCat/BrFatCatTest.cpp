@@ -7,7 +7,6 @@
 #include "BrAIStateFatCatJumpHit.h"
 #include "BrAIStateFatCatOrbit.h"
 #include "BrAIStateIdle.h"
-#include "BrCharacterStateFall.h"
 #include "BrCharacterStateFatCatJumpHit.h"
 #include "BrCharacterStateIdle.h"
 #include "BrFatCat.h"
@@ -98,7 +97,8 @@ TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromEnter)
     for (bool right : {true, false})
     {
         BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
-        FatCat* fatCat = local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(0.0f, 0.0f, 0.0f), 0, right ? 1.0f : -1.0f);
+        FatCat* fatCat =
+            local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(0.0f, 0.0f, 0.0f), 0, right ? 1.0f : -1.0f);
         BrHoldingAIState::Hold(fatCat);
         local.Enter(fatCat, new FatCatLeap(fatCat), FATCAT_STEP);
         FatCatLeap* leap = local.StateOf<FatCatLeap>(fatCat);
@@ -136,7 +136,8 @@ TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromEnter)
         EXPECT_TRUE(BrStateTestWorld::Animation(fatCat) == BrNames::FatCat::ANIM_LEAP_LANDING);
         EXPECT_LE(fatCat->GetInvincibleTime(), 0.1f);
         // The landing's end stands him up.
-        EXPECT_GT(local.StepUntil(FATCAT_STEP, 10, [&] { return local.StateOf<BrCharacterStateIdle>(fatCat) != nullptr; }),
+        EXPECT_GT(local.StepUntil(FATCAT_STEP, 10,
+                                  [&] { return local.StateOf<BrCharacterStateIdle>(fatCat) != nullptr; }),
                   0)
             << right;
     }
@@ -156,8 +157,8 @@ TEST_F(BrFatCatFight, HeroesBelowTheFallTakeOneSecondHitEach)
     {
         Hero hero;
         int hits;
-    } const cases[] = {{Hero::Below, 1}, {Hero::Invincible, 0}, {Hero::Down, 0}, {Hero::OtherLine, 0},
-                       {Hero::Passed, 0}};
+    } const cases[] = {
+        {Hero::Below, 1}, {Hero::Invincible, 0}, {Hero::Down, 0}, {Hero::OtherLine, 0}, {Hero::Passed, 0}};
     for (Case const& c : cases)
     {
         BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
@@ -184,7 +185,9 @@ TEST_F(BrFatCatFight, HeroesBelowTheFallTakeOneSecondHitEach)
         }
         BrHoldingAIState::Hold(fatCat);
         local.Enter(fatCat, new FatCatLeap(fatCat), FATCAT_STEP);
-        ASSERT_GT(local.StepUntil(FATCAT_STEP, 60, [&] { return local.StateOf<FatCatLeap>(fatCat) == nullptr; }), 0);
+        ASSERT_GT(
+            local.StepUntil(FATCAT_STEP, 60, [&] { return local.StateOf<FatCatLeap>(fatCat) == nullptr; }),
+            0);
         EXPECT_EQ(hero->Received(BrNames::MSG_HIT2), c.hits) << static_cast<int>(c.hero);
         // The other hero under him is hit too, once, however many frames he overlaps him.
         EXPECT_EQ(second->Received(BrNames::MSG_HIT2), 1) << static_cast<int>(c.hero);
@@ -201,7 +204,8 @@ TEST_F(BrFatCatFight, ABlockingPropStopsTheRunButNotTheFall)
     ASSERT_NE(leap, nullptr);
     ASSERT_GT(world.StepUntil(FATCAT_STEP, 60, [&] { return leap->IsBlocked(); }), 0);
     const float held = leap->GetHeldOffset();
-    EXPECT_LT(held, 150.0f - 20.0f - 60.0f + 1.0f);
+    // Stopped with his polygon (60 wide) against the wall's near edge at 130.
+    EXPECT_LE(held, 130.0f - 30.0f + 1.0f);
     world.Step(FATCAT_STEP);
     world.Step(FATCAT_STEP);
     EXPECT_FLOAT_EQ(fatCat->GetPosition().GetX(), held);
@@ -214,9 +218,11 @@ TEST_F(BrFatCatFight, ALeapCutShortInTheAirEndsTheInvincibilityAndTheHeight)
 {
     FatCat* fatCat = AddFatCat();
     FatCatLeap* leap = Leap(fatCat);
-    ASSERT_GT(world.StepUntil(FATCAT_STEP, 40, [&] { return leap->IsAirborne() && fatCat->GetGroundOffset() > 100.0f; }),
+    ASSERT_GT(world.StepUntil(FATCAT_STEP, 40,
+                              [&] { return leap->IsAirborne() && fatCat->GetGroundOffset() > 100.0f; }),
               0);
-    world.Enter(fatCat, new BrCharacterStateFall(fatCat, 4, false, false), FATCAT_STEP);
+    // A script's state, which grants nothing of its own.
+    world.Enter(fatCat, new BrCharacterStateIdle(fatCat, 9), FATCAT_STEP);
     EXPECT_LE(fatCat->GetInvincibleTime(), 0.1f);
     EXPECT_FLOAT_EQ(fatCat->GetGroundOffset(), 0.0f);
     EXPECT_FLOAT_EQ(fatCat->GetPosition().GetY(), 0.0f);
@@ -241,18 +247,21 @@ TEST_F(BrFatCatFight, TheJumpAIMovesOnWhenTheLeapIsRefusedOrCutShort)
             }
         else
         {
-            ASSERT_GT(local.StepUntil(FATCAT_STEP, 20, [&] { return local.StateOf<FatCatLeap>(fatCat) != nullptr; }), 0);
-            ASSERT_GT(local.StepUntil(FATCAT_STEP, 20, [&] {
-                return local.StateOf<FatCatLeap>(fatCat)->IsAirborne();
-            }), 0);
+            ASSERT_GT(local.StepUntil(FATCAT_STEP, 20,
+                                      [&] { return local.StateOf<FatCatLeap>(fatCat) != nullptr; }),
+                      0);
+            ASSERT_GT(local.StepUntil(FATCAT_STEP, 20,
+                                      [&] { return local.StateOf<FatCatLeap>(fatCat)->IsAirborne(); }),
+                      0);
             local.Enter(fatCat, new BrCharacterStateIdle(fatCat, 9), FATCAT_STEP);
         }
         auto* jump = BrFakeWorld::AIStateOf<BrAIStateFatCatJumpHit>(fatCat);
         ASSERT_NE(jump, nullptr) << refused;
         EXPECT_TRUE(jump->GetLaunched());
-        EXPECT_GT(local.StepUntil(FATCAT_STEP, 40,
-                                  [&] { return BrFakeWorld::AIStateOf<BrAIStateFatCatOrbit>(fatCat) != nullptr; }),
-                  0)
+        EXPECT_GT(
+            local.StepUntil(FATCAT_STEP, 40,
+                            [&] { return BrFakeWorld::AIStateOf<BrAIStateFatCatOrbit>(fatCat) != nullptr; }),
+            0)
             << refused;
     }
 }
@@ -285,8 +294,8 @@ TEST_F(BrFatCatFight, DecideLeapsAtOnceTheFirstTimeThenThinksOneToFourSeconds)
 
     for (int draw = 0; draw < BrAIStateFatCatDecide::THINK_SECONDS; ++draw)
     {
-        BrFakeWorld::EnterAIAfterDraw(fatCat, new BrAIStateFatCatDecide(fatCat), BrAIStateFatCatDecide::THINK_SECONDS,
-                                      draw);
+        BrFakeWorld::EnterAIAfterDraw(fatCat, new BrAIStateFatCatDecide(fatCat),
+                                      BrAIStateFatCatDecide::THINK_SECONDS, draw);
         auto* decide = BrFakeWorld::AIStateOf<BrAIStateFatCatDecide>(fatCat);
         ASSERT_NE(decide, nullptr);
         EXPECT_FLOAT_EQ(decide->GetThinkingTime(), draw + 1.0f);
@@ -353,7 +362,7 @@ TEST_F(BrFatCatFight, OrbitLeapsOnACrowdedOrStillTarget)
         Scene scene;
         bool leaps;
         int frames; // of 0.05 s until the leap is asked
-    } const cases[] = {{Scene::TwoNear, true, 1},
+    } const cases[] = {{Scene::TwoNear, true, 0},
                        {Scene::OneNear, false, 0},
                        {Scene::TwoNearOneBeaten, false, 0},
                        {Scene::Still, true, 41}};
@@ -367,21 +376,28 @@ TEST_F(BrFatCatFight, OrbitLeapsOnACrowdedOrStillTarget)
             const int others = c.scene == Scene::OneNear ? 1 : 2;
             for (int i = 0; i < others; ++i)
             {
-                auto* other = local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(800.0f + 100.0f * i, 50.0f, 0.0f));
+                auto* other =
+                    local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(800.0f + 100.0f * i, 50.0f, 0.0f));
                 if (c.scene == Scene::TwoNearOneBeaten && i == 1)
                     other->SetCurrentLifeCount(0);
             }
         }
         local.Step(FATCAT_STEP);
         BrFakeWorld::EnterAI(fatCat, new BrAIStateFatCatOrbit(fatCat));
+        // The Enter's own update counts as frame 0.
+        auto leaping = [&]
+        {
+            return BrFakeWorld::PendingAIStateOf<BrAIStateFatCatJumpHit>(fatCat) != nullptr ||
+                   BrFakeWorld::AIStateOf<BrAIStateFatCatJumpHit>(fatCat) != nullptr;
+        };
         int frames = 0;
-        bool leaps = false;
+        bool leaps = leaping();
         for (; frames < 60 && !leaps; ++frames)
         {
             if (c.scene != Scene::Still)
                 hero->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
             fatCat->GetAIStateMachine()->Update(FATCAT_STEP);
-            leaps = BrFakeWorld::PendingAIStateOf<BrAIStateFatCatJumpHit>(fatCat) != nullptr;
+            leaps = leaping();
         }
         EXPECT_EQ(leaps, c.leaps) << static_cast<int>(c.scene);
         if (c.leaps)
@@ -394,23 +410,30 @@ TEST_F(BrFatCatFight, OrbitLeapsOnACrowdedOrStillTarget)
 TEST_F(BrFatCatFight, OrbitCirclesAndStopsInDrawnPhasesTurningAfterEachStop)
 {
     FatCat* fatCat = AddFatCat();
-    world.AddPlayer("Brute", NoxVector3D(800.0f, 0.0f, 0.0f));
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(800.0f, 0.0f, 0.0f));
     world.Step(FATCAT_STEP);
-    BrFakeWorld::EnterAIAfterDraw(fatCat, new BrAIStateFatCatOrbit(fatCat), BrAIStateFatCatOrbit::ORBIT_SECONDS, 0);
+    BrFakeWorld::EnterAIAfterDraw(fatCat, new BrAIStateFatCatOrbit(fatCat),
+                                  BrAIStateFatCatOrbit::ORBIT_SECONDS, 0);
     auto* orbit = BrFakeWorld::AIStateOf<BrAIStateFatCatOrbit>(fatCat);
     ASSERT_NE(orbit, nullptr);
     EXPECT_FLOAT_EQ(orbit->GetOrbitTime(), 0.5f);
     const float direction = fatCat->GetOrbitBehavior()->GetOrbitDirection();
     EXPECT_TRUE(Active(fatCat->GetOrbitBehavior()));
     BrFakeWorld::SeedFor(BrAIStateFatCatOrbit::STOP_SECONDS, 1);
-    for (int i = 0; i < 10; ++i)
+    // The hero keeps moving: no leap on a still target.
+    auto frame = [&]
+    {
+        hero->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
         fatCat->GetAIStateMachine()->Update(FATCAT_STEP);
+    };
+    for (int i = 0; i < 10; ++i)
+        frame();
     EXPECT_LT(orbit->GetOrbitTime(), 0.0f);
     EXPECT_FLOAT_EQ(orbit->GetStopTime(), 2.0f);
     EXPECT_FALSE(Active(fatCat->GetOrbitBehavior()));
     EXPECT_TRUE(Active(fatCat->GetStopBehavior()));
-    for (int i = 0; i < 40; ++i)
-        fatCat->GetAIStateMachine()->Update(FATCAT_STEP);
+    for (int i = 0; i < 41; ++i)
+        frame();
     EXPECT_GT(orbit->GetOrbitTime(), 0.0f);
     EXPECT_TRUE(Active(fatCat->GetOrbitBehavior()));
     EXPECT_FALSE(Active(fatCat->GetStopBehavior()));

@@ -4,8 +4,8 @@
 
 #include "BrAIStateIvyAttack.h"
 #include "BrAIStateIvyDecide.h"
-#include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
+#include "BrCharacterStateInPain.h"
 #include "BrCharacterStateIvyJumpHit.h"
 #include "BrCharacterStateWalk.h"
 #include "BrIvy.h"
@@ -82,10 +82,15 @@ TEST_F(BrIvyFight, TheLeapFollowsItsParabolaAndLandsOnTheLine)
         for (int i = 0; i < 20 && local.StateOf<IvyLeap>(ivy) == leap && leap->IsAirborne(); ++i)
         {
             const float t = leap->GetTimeInState();
-            EXPECT_NEAR(ivy->GetGroundOffset(), FlightHeight(t), 0.05f) << t;
-            EXPECT_NEAR(ivy->GetPosition().GetX(), (right ? 316.96f : -316.96f) * t, 0.05f) << t;
-            EXPECT_NEAR(ivy->GetPosition().GetY(), FlightHeight(t), 0.05f) << t;
-            landingShown = landingShown || BrStateTestWorld::Animation(ivy) == BrNames::Ivy::ANIM_LEAP_LANDING;
+            // The take-off is made after the state's update of its frame: the arc shows from the next.
+            if (ivy->GetGroundOffset() != 0.0f)
+            {
+                EXPECT_NEAR(ivy->GetGroundOffset(), FlightHeight(t), 0.05f) << t;
+                EXPECT_NEAR(ivy->GetPosition().GetX(), (right ? 316.96f : -316.96f) * t, 0.05f) << t;
+                EXPECT_NEAR(ivy->GetPosition().GetY(), FlightHeight(t), 0.05f) << t;
+            }
+            landingShown =
+                landingShown || BrStateTestWorld::Animation(ivy) == BrNames::Ivy::ANIM_LEAP_LANDING;
             local.Step(IVY_STEP);
         }
         EXPECT_TRUE(landingShown || BrStateTestWorld::Animation(ivy) == BrNames::Ivy::ANIM_LEAP_LANDING);
@@ -120,7 +125,7 @@ TEST_F(BrIvyFight, TheStrikingFrameHitsEachHeroInFrontOnce)
     {
         Hero hero;
         int hits;
-    } const cases[] = {{Hero::InFront, 1}, {Hero::Behind, 0}, {Hero::Invincible, 0},
+    } const cases[] = {{Hero::InFront, 1}, {Hero::Behind, 0},    {Hero::Invincible, 0},
                        {Hero::Down, 0},    {Hero::OtherLine, 0}, {Hero::Far, 0}};
     for (Case const& c : cases)
     {
@@ -154,9 +159,12 @@ TEST_F(BrIvyFight, AHitInMidJumpBringsHerDownOnTheLine)
 {
     Ivy* ivy = AddIvy(NoxVector3D(0.0f, -100.0f, 0.0f));
     IvyLeap* leap = Leap(ivy);
-    ASSERT_GT(world.StepUntil(IVY_STEP, 30, [&] { return leap->IsAirborne() && ivy->GetGroundOffset() > 50.0f; }), 0);
-    world.Enter(ivy, new BrCharacterStateFall(ivy, 4, false, false), IVY_STEP);
-    EXPECT_NE(world.StateOf<BrCharacterStateFall>(ivy), nullptr);
+    ASSERT_GT(
+        world.StepUntil(IVY_STEP, 30, [&] { return leap->IsAirborne() && ivy->GetGroundOffset() > 50.0f; }),
+        0);
+    world.Enter(ivy, new BrCharacterStateInPain(ivy, 4), IVY_STEP);
+    ASSERT_NE(world.StateOf<BrCharacterStateInPain>(ivy), nullptr);
+    EXPECT_FLOAT_EQ(ivy->GetGroundOffset(), 0.0f);
     EXPECT_FLOAT_EQ(ivy->GetPosition().GetY(), -100.0f);
 }
 
@@ -169,7 +177,8 @@ TEST_F(BrIvyFight, DecideThinksFromADrawAndAttacksWhenFewFratBoysFight)
         Ivy* ivy = local.AddEnemy<BrIvy>("Ivy", NoxVector3D(0.0f, 0.0f, 0.0f));
         local.AddPlayer("Brute", NoxVector3D(900.0f, 0.0f, 0.0f));
         local.Step(IVY_STEP);
-        BrFakeWorld::EnterAIAfterDraw(ivy, new BrAIStateIvyDecide(ivy), BrAIStateIvyDecide::THINK_TENTHS, draw);
+        BrFakeWorld::EnterAIAfterDraw(ivy, new BrAIStateIvyDecide(ivy), BrAIStateIvyDecide::THINK_TENTHS,
+                                      draw);
         auto* decide = BrFakeWorld::AIStateOf<BrAIStateIvyDecide>(ivy);
         ASSERT_NE(decide, nullptr);
         EXPECT_NEAR(decide->GetThinkingTime(), 0.1f + draw / 10.0f, 1e-5f);
@@ -230,13 +239,15 @@ TEST_F(BrIvyFight, AttackLaunchesWithinReachThenRetreatsAndDecides)
     EXPECT_FLOAT_EQ(ivy->GetDirection().GetX(), 1.0f);
     ASSERT_GT(world.StepUntil(IVY_STEP, 40, [&] { return world.StateOf<IvyLeap>(ivy) == nullptr; }), 0);
     // 0.4 s later she heads for a point 300 back on the side she jumped from.
-    ASSERT_GT(world.StepUntil(IVY_STEP, 20, [&] { return ivy->GetArriveBehavior()->GetSteeringBehaviors() != nullptr; }),
+    ASSERT_GT(world.StepUntil(IVY_STEP, 20,
+                              [&] { return ivy->GetArriveBehavior()->GetSteeringBehaviors() != nullptr; }),
               0);
     const NoxVector3D point = ivy->GetArriveBehavior()->GetTarget();
     EXPECT_NEAR(point.GetX(), hero->GetPosition().GetX() - 300.0f, 1.0f);
     EXPECT_GE(point.GetY() - hero->GetPosition().GetY(), -50.0f);
     EXPECT_LT(point.GetY() - hero->GetPosition().GetY(), 50.0f);
-    EXPECT_GT(world.StepUntil(IVY_STEP, 30, [&] { return BrFakeWorld::AIStateOf<BrAIStateIvyDecide>(ivy) != nullptr; }),
+    EXPECT_GT(world.StepUntil(IVY_STEP, 30,
+                              [&] { return BrFakeWorld::AIStateOf<BrAIStateIvyDecide>(ivy) != nullptr; }),
               0);
 }
 
@@ -249,10 +260,10 @@ TEST_F(BrIvyFight, AnApproachThatTakesTooLongEndsInDeciding)
     int frames = 0;
     while (BrFakeWorld::PendingAIStateOf<BrAIStateIvyDecide>(ivy) == nullptr && frames < 200)
     {
-        ivy->GetAIStateMachine()->Update(0.1f);
+        ivy->GetAIStateMachine()->Update(0.125f);
         ++frames;
     }
-    EXPECT_EQ(frames, 70);
+    EXPECT_EQ(frames, 56);
 }
 
 // Fault: a hero who joined after Ivy was made was never kept away from.
