@@ -58,6 +58,10 @@ public:
 
     // The player this enemy holds in its grab while its AI holds him, else null (enemies that grab say so).
     virtual BrPlayer* GetGrabbedPlayer() const { return nullptr; }
+    // A boss whom the FratBoys shield from the heroes, and whether he keeps away from them now (only then
+    // do they shield him).
+    virtual bool IsShieldedBoss() const { return false; }
+    virtual bool NeedsShielding() const { return false; }
 
     // Hunted target: the nearest living player, re-acquired periodically and when it dies.
     void AquireNewTarget();

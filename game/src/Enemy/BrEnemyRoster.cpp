@@ -6,6 +6,8 @@
 #include "BrEnemyHitReception.h"
 #include "BrFatCat.h"
 #include "BrFatCatNames.h"
+#include "BrFratBoy.h"
+#include "BrFratBoyNames.h"
 #include "BrIvy.h"
 #include "BrIvyNames.h"
 #include "BrNames.h"
@@ -95,6 +97,10 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     // --- Sheperd, Schuld ---
     RegisterEnemy<BrSheperd>(scene, BrNames::Sheperd::TYPE);
     RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
+
+    // --- FratBoys (three looks of one class), scooter rider ---
+    for (char const* type : {BrNames::FratBoy::TYPE, BrNames::FratBoy::TYPE2, BrNames::FratBoy::TYPE3})
+        RegisterEnemy<BrFratBoy>(scene, type);
 
     // --- FatCat, Ivy ---
     RegisterEnemy<BrFatCat>(scene, BrNames::FatCat::TYPE);

@@ -14,6 +14,7 @@
 #include "NoxFont.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputCodes.h"
+#include "NoxInputEvent.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
 

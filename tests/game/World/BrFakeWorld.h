@@ -66,6 +66,11 @@ public:
         // then her flight loops two frames of 0.1 s, the first showing her striking sprite. Enemies start
         // with their AI off and idle.
         FatCatAndIvy,
+        // The fighters of the second roster, "FratBoy", "FratBoy2", "FratBoy3" (combo of 1), and the scooter
+        // rider "FratBoyVespa", 10 hit points each; the heroes "Razad" and "Dozi" (a combo of four) and
+        // "Zerido" (three), 10 hit points. Characters stand on 60 x 20 polygons around their position.
+        // Enemies start idle with their AI on; the random source starts from seed 7.
+        Fighters,
     };
 
     static constexpr float HIT1_RANGE = 150.0f;   // world units, every YuppieAndTFox character
@@ -75,6 +80,7 @@ public:
     static constexpr float IVY_RANGE = 140.0f;    // Ivy's first hit
     static constexpr float STEP = 0.1f;           // the longest frame the game runs
     static constexpr float FRAME60 = 1.0f / 60.0f;
+    static constexpr char const* FRAT_BOYS[] = {"FratBoy", "FratBoy2", "FratBoy3"};
 
     explicit BrFakeWorld(Cast cast) : BrStateTestWorld(Characters(cast)), m_Cast(cast)
     {
@@ -139,6 +145,20 @@ public:
             }
             NoxRandom::Seed(7);
             break;
+        case Cast::Fighters:
+            for (char const* fratBoy : FRAT_BOYS)
+                for (char const* hero : {"Razad", "Zerido", "Dozi"})
+                    MakeAnimation(std::string(fratBoy) + "_" + hero + "Chope", 4, 0.1f, true);
+            MakeAnimation("Fx_CrashVespa", 4, FRAME, false);
+            for (char const* puff : {"01", "02", "03", "04"})
+                MakeAnimation(std::string("Fx_EchapementVespa_") + puff, 4, 0.1f, true);
+            for (char const* fx : {"Fx_ExplosionVespa", "Fx_FumeeVespa"})
+                MakeAnimation(fx, 4, FRAME, false);
+            for (char const* type :
+                 {"FratBoy", "FratBoy2", "FratBoy3", "FratBoyVespa", "Razad", "Zerido", "Dozi"})
+                MakeCharacterAnimations(type);
+            NoxRandom::Seed(7);
+            break;
         }
     }
 
@@ -154,7 +174,7 @@ public:
         desc.m_Position = position;
         desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f);
         desc.m_iAIMode = aiMode;
-        if (m_Cast == Cast::CopAndZEV || m_Cast == Cast::FatCatAndIvy)
+        if (m_Cast == Cast::CopAndZEV || m_Cast == Cast::Fighters || m_Cast == Cast::FatCatAndIvy)
         {
             desc.m_MaxSpeed = 300.0f;
             desc.m_MinSpeed = 10.0f;
@@ -286,6 +306,10 @@ private:
         }
         case Cast::Bosses:
             break;
+        case Cast::Fighters:
+            return "<Characters>" + Entry("FratBoy", 1, 1, 2) + Entry("FratBoy2", 1, 1, 2) +
+                   Entry("FratBoy3", 1, 1, 2) + Entry("FratBoyVespa", 1, 1, 2) + Entry("Razad", 3, 4, 1) +
+                   Entry("Zerido", 3, 3, 1) + Entry("Dozi", 3, 4, 1) + "</Characters>";
         }
         return "<Characters>" + Boss("Sheperd", 100, 2, PUNCH_RANGE) + Boss("Schuld", 100, 2, SHOT_RANGE) +
                "<Character><Name>Razad</Name><Lives>3</Lives><HitPoints>100</HitPoints><Speed>1</Speed>" +

@@ -46,5 +46,5 @@ BrAIState* BrFatCat::CreateDecideState()
 void BrFatCat::HandleMessage(NoxMessage* message)
 {
     BrEnemy::HandleMessage(message);
-    BrEnemyRoster::HandleHit(this, message, BrEnemyHitReception::StandardRows());
+    BrEnemyRoster::HandleHit(this, message, BrEnemyHitReception::FighterRows());
 }

@@ -2,6 +2,7 @@
 
 #include "BrAIStateIvyAttack.h"
 #include "BrEnemyRoster.h"
+#include "BrFratBoy.h"
 #include "BrIvy.h"
 #include "BrPlayer.h"
 #include "BrScrollBlocker.h"
@@ -10,20 +11,6 @@
 #include "NoxSteeringBehaviorEvade.h"
 
 #include <algorithm>
-
-namespace
-{
-// The FratBoys' three type texts (the scooter rider is no FratBoy until he crashes).
-constexpr char const* FRATBOY_TYPES[] = {"FratBoy", "FratBoy2", "FratBoy3"};
-
-bool IsFratBoy(BrEnemy const* enemy)
-{
-    for (char const* type : FRATBOY_TYPES)
-        if (enemy->GetType() == NoxUnicode(type))
-            return true;
-    return false;
-}
-} // namespace
 
 BrAIStateIvyDecide::BrAIStateIvyDecide(BrEnemy* owner)
     : BrAIStateDecide(owner), m_ApproachDelay(APPROACH_DELAY), m_WatchDelay(WATCH_DELAY)
@@ -138,8 +125,8 @@ unsigned int BrAIStateIvyDecide::CountStandingFratBoys() const
     unsigned int count = 0;
     for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* enemy = dynamic_cast<BrEnemy*>(world.ObjectAt(i));
-        if (enemy != nullptr && IsFratBoy(enemy) && !enemy->IsKo() && enemy->GetEnabled())
+        auto* enemy = dynamic_cast<BrFratBoy*>(world.ObjectAt(i));
+        if (enemy != nullptr && !enemy->IsKo() && enemy->GetEnabled())
             ++count;
     }
     return count;

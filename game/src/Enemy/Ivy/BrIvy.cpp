@@ -45,5 +45,5 @@ BrAIState* BrIvy::CreateDecideState()
 void BrIvy::HandleMessage(NoxMessage* message)
 {
     BrEnemy::HandleMessage(message);
-    BrEnemyRoster::HandleHit(this, message, BrEnemyHitReception::StandardRows());
+    BrEnemyRoster::HandleHit(this, message, BrEnemyHitReception::FighterRows());
 }

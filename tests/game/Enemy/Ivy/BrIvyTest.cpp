@@ -8,6 +8,7 @@
 #include "BrCharacterStateInPain.h"
 #include "BrCharacterStateIvyJumpHit.h"
 #include "BrCharacterStateWalk.h"
+#include "BrFratBoy.h"
 #include "BrIvy.h"
 #include "BrIvyNames.h"
 #include "BrNames.h"
@@ -196,7 +197,7 @@ TEST_F(BrIvyFight, DecideThinksFromADrawAndAttacksWhenFewFratBoysFight)
         local.AddPlayer("Brute", NoxVector3D(900.0f, 0.0f, 0.0f));
         for (int i = 0; i < c.standing; ++i)
         {
-            auto* fratBoy = local.AddEnemy<BrEnemy>("FratBoy", NoxVector3D(-900.0f, 100.0f * i, 0.0f));
+            auto* fratBoy = local.AddEnemy<BrFratBoy>("FratBoy", NoxVector3D(-900.0f, 100.0f * i, 0.0f));
             if (i < c.beaten)
                 fratBoy->SetCurrentLifeCount(0);
         }

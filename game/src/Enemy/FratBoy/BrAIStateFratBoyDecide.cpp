@@ -1,0 +1,129 @@
+#include "BrAIStateFratBoyDecide.h"
+
+#include "BrAIStateFratBoyAttackBack.h"
+#include "BrAIStateFratBoyGrab.h"
+#include "BrAIStateFratBoyProtect.h"
+#include "BrAIStateFratboyAttackFront.h"
+#include "BrEnemyRoster.h"
+#include "BrFratBoy.h"
+#include "BrPlayer.h"
+#include "BrWorld.h"
+#include "NoxSteeringBehaviorEvade.h"
+#include "NoxTStateMachine.h"
+
+BrAIStateFratBoyDecide::BrAIStateFratBoyDecide(BrEnemy* fratBoy) : BrAIStateDecide(fratBoy) {}
+
+BrAIStateFratBoyDecide::~BrAIStateFratBoyDecide() = default;
+
+BrFratBoy* BrAIStateFratBoyDecide::GetFratBoy() const
+{
+    return static_cast<BrFratBoy*>(m_pOwner);
+}
+
+void BrAIStateFratBoyDecide::Enter()
+{
+    StartThinking(DrawThinkingTime(SHORTEST_THOUGHT, THOUGHT_TENTHS));
+    m_pOwner->AddSteering(GetFratBoy()->GetEvadeBehavior());
+    m_pOwner->SetAITarget(nullptr, true);
+}
+
+void BrAIStateFratBoyDecide::Update(float dt)
+{
+    // Without a target the thought stands still.
+    BrPlayer* target = BrEnemyRoster::TargetPlayer(m_pOwner);
+    if (target == nullptr)
+        return;
+    if (m_pOwner->GetVelocity().Length() <= m_pOwner->GetMinSpeed())
+        GetFratBoy()->TurnTowards(target);
+    Think(dt);
+}
+
+void BrAIStateFratBoyDecide::Exit()
+{
+    m_pOwner->RemoveSteering(GetFratBoy()->GetEvadeBehavior());
+}
+
+void BrAIStateFratBoyDecide::ThinkAgain()
+{
+    StartThinking(DrawThinkingTime(SHORTEST_THOUGHT, THOUGHT_TENTHS));
+}
+
+BrAIStateFratBoyDecide::Survey BrAIStateFratBoyDecide::TakeSurvey() const
+{
+    Survey survey;
+    bool bossSeen = false;
+    BrWorld& world = m_pOwner->GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    {
+        auto* enemy = dynamic_cast<BrEnemy*>(world.ObjectAt(i));
+        if (enemy == nullptr || enemy == m_pOwner)
+            continue;
+        if (!bossSeen && enemy->IsShieldedBoss())
+        {
+            // Only the first such boss counts.
+            bossSeen = true;
+            if (enemy->NeedsShielding())
+                survey.boss = enemy;
+        }
+        auto* other = dynamic_cast<BrFratBoy*>(enemy);
+        if (other == nullptr)
+            continue;
+        if (other->GetFrontTarget() != nullptr)
+        {
+            ++survey.front;
+            survey.frontPartner = other;
+        }
+        if (other->GetBackTarget() != nullptr)
+            ++survey.back;
+        auto* state = other->GetAIStateMachine()->GetCurrentState();
+        if (dynamic_cast<BrAIStateFratBoyProtect*>(state) != nullptr)
+            ++survey.protecting;
+        if (dynamic_cast<BrAIStateFratBoyGrab*>(state) != nullptr)
+            ++survey.grabbing;
+    }
+    return survey;
+}
+
+void BrAIStateFratBoyDecide::EndThinkingTime()
+{
+    BrPlayer* target = BrEnemyRoster::TargetPlayer(m_pOwner);
+    if (target == nullptr)
+    {
+        ThinkAgain();
+        return;
+    }
+    const Survey survey = TakeSurvey();
+    if (survey.boss != nullptr)
+    {
+        // The first protectors each take one hero off the boss.
+        BrWorld& world = m_pOwner->GetWorld();
+        if (survey.protecting < world.CountPlayers())
+        {
+            BrPlayer* threat = world.PlayerAt(survey.protecting);
+            m_pOwner->RequestAIState(
+                new BrAIStateFratBoyProtect(m_pOwner, survey.boss, threat != nullptr ? threat : target));
+        }
+        else if (survey.grabbing != 0)
+        {
+            ThinkAgain();
+            m_pOwner->SetAITarget(nullptr, true);
+        }
+        else if (survey.back <= 1)
+            m_pOwner->RequestAIState(new BrAIStateFratBoyAttackBack(m_pOwner, target, true, nullptr));
+        else
+            m_pOwner->RequestAIState(new BrAIStateFratboyAttackFront(m_pOwner, target));
+        return;
+    }
+    if (survey.front != 0 && m_pOwner->GetWeaponID() == 0)
+    {
+        if (survey.back == 0 || survey.grabbing != 0)
+            m_pOwner->RequestAIState(
+                new BrAIStateFratBoyAttackBack(m_pOwner, target, false, survey.frontPartner));
+        else if (survey.front > MOST_FRONT_ATTACKERS)
+            ThinkAgain();
+        else
+            m_pOwner->RequestAIState(new BrAIStateFratboyAttackFront(m_pOwner, target));
+        return;
+    }
+    m_pOwner->RequestAIState(new BrAIStateFratboyAttackFront(m_pOwner, target));
+}

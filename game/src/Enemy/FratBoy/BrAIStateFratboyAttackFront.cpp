@@ -1,0 +1,90 @@
+#include "BrAIStateFratboyAttackFront.h"
+
+#include "BrAIStateFratBoyDecide.h"
+#include "BrAIStateFratboyHit.h"
+#include "BrEnemyRoster.h"
+#include "BrFratBoy.h"
+#include "BrPlayer.h"
+#include "BrSteeringBehaviorPursuitFront.h"
+#include "NoxRandom.h"
+
+BrAIStateFratboyAttackFront::BrAIStateFratboyAttackFront(BrEnemy* fratBoy, BrPlayer* hero)
+    : BrAIState(fratBoy), m_Hero(hero)
+{
+}
+
+BrAIStateFratboyAttackFront::~BrAIStateFratboyAttackFront() = default;
+
+BrFratBoy* BrAIStateFratboyAttackFront::GetFratBoy() const
+{
+    return static_cast<BrFratBoy*>(m_pOwner);
+}
+
+unsigned int BrAIStateFratboyAttackFront::CountAhead(BrPlayer const* hero, BrEnemy const* fratBoy)
+{
+    unsigned int ahead = 0;
+    for (unsigned int i = 0; i < hero->GetFrontAttackEnemyCount(); ++i)
+    {
+        BrEnemy* enemy = hero->GetFrontAttackEnemy(i);
+        if (enemy == fratBoy)
+            break;
+        if (dynamic_cast<BrFratBoy*>(enemy) != nullptr)
+            ++ahead;
+    }
+    return ahead;
+}
+
+bool BrAIStateFratboyAttackFront::TryPunch(BrPlayer* hero)
+{
+    BrFratBoy* fratBoy = GetFratBoy();
+    if (BrEnemyRoster::DistanceTo(fratBoy, hero) >= fratBoy->GetReach() || !fratBoy->IsInFrontOf(hero) ||
+        !fratBoy->IsLevelWith(hero))
+        return false;
+    const float wait = SHORTEST_WAIT + static_cast<float>(NoxRandom::Next() % WAIT_TENTHS) / 10.0f;
+    m_pOwner->RequestAIState(new BrAIStateFratboyHit(m_pOwner, hero, wait));
+    return true;
+}
+
+void BrAIStateFratboyAttackFront::Enter()
+{
+    auto* hero = m_Hero.GetAs<BrPlayer>();
+    if (hero == nullptr)
+    {
+        m_pOwner->RequestAIState(new BrAIStateFratBoyDecide(m_pOwner));
+        return;
+    }
+    m_pOwner->SetAITarget(hero, true);
+    if (TryPunch(hero))
+        return;
+    GetFratBoy()->GetPuisuitFrontBehavior()->SetEvader(hero);
+    m_pOwner->AddSteering(GetFratBoy()->GetPuisuitFrontBehavior());
+}
+
+void BrAIStateFratboyAttackFront::Update(float)
+{
+    BrPlayer* hero = BrEnemyRoster::TargetPlayer(m_pOwner);
+    if (hero == nullptr)
+    {
+        m_pOwner->RequestAIState(new BrAIStateFratBoyDecide(m_pOwner));
+        return;
+    }
+    if (TryPunch(hero))
+        return;
+    BrSteeringBehaviorPursuitFront* pursuit = GetFratBoy()->GetPuisuitFrontBehavior();
+    if (CountAhead(hero, m_pOwner) == 0)
+    {
+        pursuit->SetFrontDirOffsetAngle(0.0f);
+        pursuit->SetFrontDirOffsetDist(FIRST_DISTANCE);
+    }
+    else
+    {
+        pursuit->SetFrontDirOffsetAngle(
+            static_cast<float>(NoxRandom::Next() % WAITING_ANGLES - WAITING_ANGLES / 2));
+        pursuit->SetFrontDirOffsetDist(WAITING_DISTANCE);
+    }
+}
+
+void BrAIStateFratboyAttackFront::Exit()
+{
+    m_pOwner->RemoveSteering(GetFratBoy()->GetPuisuitFrontBehavior());
+}

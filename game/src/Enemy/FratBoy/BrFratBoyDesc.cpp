@@ -1,0 +1,5 @@
+#include "BrFratBoyDesc.h"
+
+BrFratBoyDesc::BrFratBoyDesc() = default;
+
+BrFratBoyDesc::~BrFratBoyDesc() = default;
