@@ -189,7 +189,8 @@ protected:
     static constexpr uint32_t PLAY_SEED = 2;
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
-    static constexpr char const* ROSTER[] = {"RiotCop", "ZEV", "Yuppie", "TFox", "Sheperd", "Schuld"};
+    static constexpr char const* ROSTER[] = {"RiotCop", "ZEV",    "Yuppie", "TFox",
+                                             "Sheperd", "Schuld", "FatCat", "Ivy"};
 
     static bool InPlay(BrEnemy* enemy)
     {
