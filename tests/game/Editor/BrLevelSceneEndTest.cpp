@@ -143,7 +143,7 @@ TEST(BrLevelSceneEnd, TheLastSceneAndScenesLoadedByNameStay)
 TEST(BrLevelSceneEnd, ABlockerIsNotHeldByEnemiesTheGameDoesNotBuildYet)
 {
     BrSceneEndApp app;
-    app.Play("E1", Element("Enemy", Common(1, "FratBoy", 200, -200) + List("ToSpawnOnDeath", {}) +
+    app.Play("E1", Element("Enemy", Common(1, "Davaze", 200, -200) + List("ToSpawnOnDeath", {}) +
                                         Leaf("Weapon", "0")) +
                        Blocker(2, 300, {1}) + Cop(3, 100) + Blocker(4, 400, {1, 3}));
     BrEnemy::GetInstances().at(0)->SetCurrentHitPoints(30);
