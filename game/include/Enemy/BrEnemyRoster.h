@@ -16,6 +16,7 @@ class NoxGameAsset;
 class NoxGameAssetManager;
 class NoxGameAssetState;
 class NoxSteeringBehavior;
+class NoxSteeringBehaviorEvade;
 struct BrEnemyDesc;
 struct BrReach;
 struct BrHitRow;
@@ -73,6 +74,9 @@ public:
     static bool IsLowOnHitPoints(BrCharacter const* character);
     // Shown, enabled and not knocked out: an enemy that takes part in the fight now.
     static bool IsInPlay(BrEnemy const* enemy);
+    // Lists every player of the enemy's world as a pursuer to evade (each once); called again when the
+    // enemy starts evading, so a player who joined since is evaded too.
+    static void AddPlayersAsPursuers(BrEnemy const* enemy, NoxSteeringBehaviorEvade* evade);
 
 private:
     template <class T> static T* Create(NoxGameAssetManager* manager, BrEnemyDesc& desc);

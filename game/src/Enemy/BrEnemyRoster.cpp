@@ -6,12 +6,16 @@
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
 #include "BrEnemyHitReception.h"
-#include "BrJunior.h"
-#include "BrJuniorNames.h"
+#include "BrFatCat.h"
+#include "BrFatCatNames.h"
 #include "BrFratBoy.h"
 #include "BrFratBoyNames.h"
 #include "BrFratBoyVespa.h"
 #include "BrFratBoyVespaNames.h"
+#include "BrIvy.h"
+#include "BrIvyNames.h"
+#include "BrJunior.h"
+#include "BrJuniorNames.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
@@ -32,6 +36,7 @@
 #include "BrZEVNames.h"
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
+#include "NoxSteeringBehaviorEvade.h"
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
 #include "NoxXMLElement.h"
@@ -110,6 +115,10 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     for (char const* type : {BrNames::FratBoy::TYPE, BrNames::FratBoy::TYPE2, BrNames::FratBoy::TYPE3})
         RegisterEnemy<BrFratBoy>(scene, type);
     RegisterEnemy<BrFratBoyVespa>(scene, BrNames::FratBoyVespa::TYPE);
+
+    // --- FatCat, Ivy ---
+    RegisterEnemy<BrFatCat>(scene, BrNames::FatCat::TYPE);
+    RegisterEnemy<BrIvy>(scene, BrNames::Ivy::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,
@@ -226,4 +235,12 @@ bool BrEnemyRoster::IsLowOnHitPoints(BrCharacter const* character)
 bool BrEnemyRoster::IsInPlay(BrEnemy const* enemy)
 {
     return enemy->GetEnabled() && enemy->GetRender() && !enemy->IsKo();
+}
+
+void BrEnemyRoster::AddPlayersAsPursuers(BrEnemy const* enemy, NoxSteeringBehaviorEvade* evade)
+{
+    BrWorld& world = enemy->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+        if (BrPlayer* player = world.PlayerAt(i))
+            evade->AddPursurer(player);
 }

@@ -23,7 +23,7 @@ std::string RosterScene()
                                     Leaf("Weapon", "0") + Leaf("AIMode", "7"));
     objects += Element("Enemy", Common(7, "RiotCop", 700, -200, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {99}) +
                                     Leaf("Weapon", "0"));
-    objects += Element("Enemy", Common(8, "FatCat", 900, -200, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {}) +
+    objects += Element("Enemy", Common(8, "Davaze", 900, -200, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {}) +
                                     Leaf("Weapon", "0"));
     return Scene(objects);
 }

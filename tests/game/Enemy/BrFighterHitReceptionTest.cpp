@@ -8,7 +8,9 @@
 #include "BrCharacterStateInPain.h"
 #include "BrEnemyHitReception.h"
 #include "BrEnemyRoster.h"
+#include "BrFatCat.h"
 #include "BrFratBoy.h"
+#include "BrIvy.h"
 #include "BrNames.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +119,7 @@ protected:
 };
 
 // Later fighters join the list.
-using FighterClasses = ::testing::Types<BrFighterProbe, BrFratBoy>;
+using FighterClasses = ::testing::Types<BrFighterProbe, BrFratBoy, BrFatCat, BrIvy>;
 TYPED_TEST_SUITE(BrFighterHits, FighterClasses);
 } // namespace
 

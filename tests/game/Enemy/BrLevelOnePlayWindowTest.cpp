@@ -202,9 +202,9 @@ protected:
     static constexpr uint32_t PLAY_SEED = 2;
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
-    static constexpr char const* ROSTER[] = {"RiotCop",  "ZEV",      "Yuppie",   "TFox",         "Sheperd",
-                                             "Schuld",   "FratBoy",  "FratBoy2", "FratBoy3",     "FratBoyVespa",
-                                             "AgentSecu"};
+    static constexpr char const* ROSTER[] = {"RiotCop",      "ZEV",       "Yuppie", "TFox",     "Sheperd",
+                                             "Schuld",       "FratBoy",   "FratBoy2", "FratBoy3", "FratBoyVespa",
+                                             "AgentSecu",    "FatCat",    "Ivy"};
 
     static bool InPlay(BrEnemy* enemy)
     {

@@ -7,6 +7,10 @@
 #include "BrEnemyDesc.h"
 #include "NoxMessageManager.h"
 #include "NoxRandom.h"
+#include "NoxSpriteAnimation.h"
+#include "NoxSpriteAnimationFrame.h"
+#include "NoxSpriteDesc.h"
+#include "NoxSpriteManager.h"
 #include "NoxTStateMachine.h"
 
 #include <algorithm>
@@ -64,6 +68,12 @@ public:
         // No cast: the bare headless game of the default constructor, without sprites; the test writes its
         // own characters (see BrEnemyTestSupport.h).
         Bare,
+        // FatCat and Ivy of 100 hit points, toughness 0, and the hero "Brute" (a combo of four) of 100 hit
+        // points: FatCat's reaches are 170, Ivy's 140; a plain "FratBoy" stands for the FratBoys Ivy counts.
+        // FatCat's wind-up lasts 8 frames, his landing 4; Ivy's wind-up 6, her take-off 4 and her landing 4,
+        // then her flight loops two frames of 0.1 s, the first showing her striking sprite. Enemies start
+        // with their AI off and idle.
+        FatCatAndIvy,
         // The fighters of the second roster, "FratBoy", "FratBoy2", "FratBoy3" (combo of 1), and the scooter
         // rider "FratBoyVespa", 10 hit points each; the heroes "Razad" and "Dozi" (a combo of four) and
         // "Zerido" (three), 10 hit points. Characters stand on 60 x 20 polygons around their position.
@@ -71,11 +81,13 @@ public:
         Fighters,
     };
 
-    static constexpr float HIT1_RANGE = 150.0f;  // world units, every YuppieAndTFox character
-    static constexpr float SHOT_RANGE = 500.0f;  // the Schuld's first-punch reach
-    static constexpr float PUNCH_RANGE = 150.0f; // the Sheperd's
-    static constexpr float AGENT_RANGE = 140.0f; // the Agent's first-punch reach
-    static constexpr float STEP = 0.1f;          // the longest frame the game runs
+    static constexpr float HIT1_RANGE = 150.0f;   // world units, every YuppieAndTFox character
+    static constexpr float SHOT_RANGE = 500.0f;   // the Schuld's first-punch reach
+    static constexpr float PUNCH_RANGE = 150.0f;  // the Sheperd's
+    static constexpr float AGENT_RANGE = 140.0f;  // the Agent's first-punch reach
+    static constexpr float FATCAT_RANGE = 170.0f; // FatCat's first and second hit
+    static constexpr float IVY_RANGE = 140.0f;    // Ivy's first hit
+    static constexpr float STEP = 0.1f;           // the longest frame the game runs
     static constexpr float FRAME60 = 1.0f / 60.0f;
     static constexpr char const* FRAT_BOYS[] = {"FratBoy", "FratBoy2", "FratBoy3"};
 
@@ -143,6 +155,22 @@ public:
             break;
         case Cast::Bare:
             break;
+        case Cast::FatCatAndIvy:
+            MakeAnimation("FatCat_DemarreCoup2", 8, FRAME, false);
+            MakeAnimation("FatCat_DecolCoup2", 2, FRAME, false);
+            MakeAnimation("FatCat_PendantCoup2", 2, 0.1f, true);
+            MakeAnimation("FatCat_FinCoup2", 4, FRAME, false);
+            MakeAnimation("Ivy_DemarreCoup1", 6, FRAME, false);
+            MakeAnimation("Ivy_AvantCoup1", 4, FRAME, false);
+            MakeAnimation("Ivy_ApresCoup1", 4, FRAME, false);
+            MakeIvyFlight();
+            for (char const* type : {"FatCat", "Ivy", "FratBoy"})
+            {
+                MakeAnimation(std::string(type) + "_TaserCoup1", 5, FRAME, false);
+                MakeCharacterAnimations(type);
+            }
+            NoxRandom::Seed(7);
+            break;
         case Cast::Fighters:
             for (char const* fratBoy : FRAT_BOYS)
             {
@@ -177,7 +205,7 @@ public:
         desc.m_Position = position;
         desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f);
         desc.m_iAIMode = aiMode;
-        if (m_Cast == Cast::CopAndZEV || m_Cast == Cast::Fighters)
+        if (m_Cast == Cast::CopAndZEV || m_Cast == Cast::Fighters || m_Cast == Cast::FatCatAndIvy)
         {
             desc.m_MaxSpeed = 300.0f;
             desc.m_MinSpeed = 10.0f;
@@ -188,7 +216,7 @@ public:
         if (m_Cast == Cast::Bosses || m_Cast == Cast::AgentAndJunior)
             return enemy;
         enemy->GetStateMachine()->Update(0.0f);
-        if (m_Cast == Cast::CopAndZEV && parkEnemies)
+        if ((m_Cast == Cast::CopAndZEV && parkEnemies) || m_Cast == Cast::FatCatAndIvy)
         {
             enemy->SetIsAIActive(false);
             enemy->GetAIStateMachine()->Update(0.0f);
@@ -202,7 +230,7 @@ public:
         BrStateHero* hero = AddHero(type, players, position, headingX);
         app.RegisterPlayer(hero);
         ++players;
-        if (m_Cast == Cast::CopAndZEV)
+        if (m_Cast == Cast::CopAndZEV || m_Cast == Cast::FatCatAndIvy)
             hero->SetCurrentHitPoints(100);
         return hero;
     }
@@ -324,6 +352,13 @@ private:
             return "<Characters>" + Entry("Brute", 2, 4, 2) + Entry("Yuppie", 1, 2, 1) +
                    Entry("TFox", 1, 1, 1) + Entry("Grunt", 1, 1, 1) + Entry("Razad", 2, 4, 1) +
                    Entry("Zerido", 2, 4, 1) + Entry("Dozi", 2, 4, 1) + "</Characters>";
+        case Cast::FatCatAndIvy:
+        {
+            std::string brute = Entry("Brute", 2, 4, 2);
+            brute.replace(brute.find("<HitPoints>10"), 13, "<HitPoints>100");
+            return "<Characters>" + brute + Fighter("FatCat", FATCAT_RANGE) + Fighter("Ivy", IVY_RANGE) +
+                   Entry("FratBoy", 1, 1, 1) + "</Characters>";
+        }
         case Cast::Bosses:
         case Cast::Bare:
             break;
@@ -358,6 +393,33 @@ private:
                std::to_string(toughness) + "</Toughness><Hit1Power>9</Hit1Power><Hit1Range>" +
                std::to_string(static_cast<int>(range)) + "</Hit1Range><Hit1Frame>1</Hit1Frame>" +
                GroundBelow() + "</Character>";
+    }
+
+    static std::string Fighter(char const* name, float range)
+    {
+        const std::string reach = std::to_string(static_cast<int>(range));
+        std::string entry = Entry(name, 1, 2, 1);
+        entry.replace(entry.find("<HitPoints>10"), 13, "<HitPoints>100");
+        for (char const* hit : {"Hit1", "Hit2"})
+        {
+            const std::string tag = std::string("<") + hit + "Range>150";
+            entry.replace(entry.find(tag), tag.size(), std::string("<") + hit + "Range>" + reach);
+        }
+        return entry;
+    }
+
+    // Ivy's flight: its first frame shows the sprite her strike waits for.
+    void MakeIvyFlight()
+    {
+        NoxSpriteAnimation* flight =
+            app.Sprites()->CreateAnimation(NoxUnicode("Ivy_PendantCoup1"), 0.1f, true);
+        NoxSpriteDesc desc;
+        desc.Name = NoxUnicode("Ivy_Coup1_07");
+        desc.Dimension = NoxVector2D(60.0f, 120.0f);
+        flight->AddFrame(new NoxSpriteAnimationFrame(app.Sprites()->CreateSprite(desc),
+                                                     NoxVector2D(0.0f, 0.0f), NoxVector2D(0.0f, 0.0f)));
+        flight->AddFrame(
+            new NoxSpriteAnimationFrame(nullptr, NoxVector2D(0.0f, 0.0f), NoxVector2D(0.0f, 0.0f)));
     }
 
     static std::string GroundBelow()

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "BrCharacterState.h"
+#include "NoxVector3D.h"
+
+// An enemy's leap on a fixed ballistic arc (FatCat's and Ivy's jump hits): the arc is measured from the
+// position at Enter and timed from Enter, so a wind-up is part of it. In the air the body is drawn raised
+// (the ground offset) while the ground polygon stays on the take-off line; a blocking prop met on the way
+// stops the run along x, never the rise and fall. Each leap adds its animations, its strike and its landing.
+class BrCharacterStateLeap : public BrCharacterState
+{
+public:
+    static constexpr float GRAVITY = 1650.5f; // world units per second squared
+
+    BrCharacterStateLeap(BrCharacterStateLeap const&) = delete;
+    BrCharacterStateLeap& operator=(BrCharacterStateLeap const&) = delete;
+    ~BrCharacterStateLeap() override;
+
+    // Left in mid-air (a hit, a script): the leaper comes down on the take-off line at once instead of
+    // staying drawn in the air.
+    void Exit() override;
+    void HandleMessage(NoxMessage*) override {}
+    void ProcessInputEvent(NoxInputEvent const&) override {}
+
+    NoxVector3D GetStartPosition() const { return m_StartPosition; }
+    float GetSpeed() const { return m_Speed; }
+    float GetAngle() const { return m_Angle; }
+    bool IsAirborne() const { return m_Airborne; }
+    bool IsBlocked() const { return m_Blocked; }
+    float GetHeldOffset() const { return m_HeldOffset; }
+    // Along the arc t seconds after Enter: height above the take-off line and run along x.
+    float HeightAt(float t) const;
+    float RunAt(float t) const;
+    // The way the leap goes, from the last hit direction that Enter sets.
+    bool LeapsRight() const;
+
+protected:
+    // Angles in radians: the first when the owner faces +x at Enter, the second otherwise.
+    BrCharacterStateLeap(BrCharacter* owner, float speed, float angleRight, float angleLeft);
+
+    // Part of Enter: the take-off line, the angle and the last hit direction from the heading (x above 0
+    // leaps right), on the ground, not blocked.
+    void StartLeap();
+    void TakeOff() { m_Airborne = true; }
+    // One frame of flight at the time in state: ground offset and position along the arc (the held run
+    // once blocked), then the obstacle test, which takes effect from the next frame.
+    void Fly();
+    // Down on the ground; with toLine, back on the take-off line as well.
+    void Touchdown(bool toLine);
+    // Back on the take-off line, then walking on (any heading) or standing (none).
+    void LandAndMoveOn();
+
+private:
+    // The first enabled blocking object other than the leaper that its ground polygon meets, with the push
+    // out of it; null when none.
+    BrGameAsset* FindObstacle(NoxVector3D& push) const;
+
+    float m_AngleRight;          // radians
+    float m_AngleLeft;           // radians
+    NoxVector3D m_StartPosition; // the take-off line is its y
+    float m_Speed;               // world units per second
+    float m_Angle;               // radians, the one in use
+    float m_HeldOffset;          // world units along x from the start: last unblocked run, or the held one
+    bool m_Blocked;
+    bool m_Airborne;
+};

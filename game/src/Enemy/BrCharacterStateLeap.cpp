@@ -1,0 +1,111 @@
+#include "BrCharacterStateLeap.h"
+
+#include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateWalk.h"
+#include "BrWorld.h"
+
+#include <cmath>
+
+using namespace BrCharacterStateHelpers;
+
+BrCharacterStateLeap::BrCharacterStateLeap(BrCharacter* owner, float speed, float angleRight, float angleLeft)
+    : BrCharacterState(owner), m_AngleRight(angleRight), m_AngleLeft(angleLeft), m_Speed(speed),
+      m_Angle(angleLeft), m_HeldOffset(0.0f), m_Blocked(false), m_Airborne(false)
+{
+}
+
+BrCharacterStateLeap::~BrCharacterStateLeap() = default;
+
+float BrCharacterStateLeap::HeightAt(float t) const
+{
+    return std::sin(m_Angle) * m_Speed * t - t * t * GRAVITY * 0.5f;
+}
+
+float BrCharacterStateLeap::RunAt(float t) const
+{
+    return std::cos(m_Angle) * m_Speed * t;
+}
+
+bool BrCharacterStateLeap::LeapsRight() const
+{
+    return GetCharacter()->GetLastHitDirection().GetX() > 0.0f;
+}
+
+void BrCharacterStateLeap::StartLeap()
+{
+    BrCharacter* owner = GetCharacter();
+    m_StartPosition = owner->GetPosition();
+    const bool right = FacesRight(owner);
+    m_Angle = right ? m_AngleRight : m_AngleLeft;
+    owner->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
+    m_HeldOffset = 0.0f;
+    m_Blocked = false;
+    m_Airborne = false;
+}
+
+void BrCharacterStateLeap::Fly()
+{
+    BrCharacter* owner = GetCharacter();
+    const float t = GetTimeInState();
+    const float run = m_Blocked ? m_HeldOffset : RunAt(t);
+    owner->SetGroundOffset(HeightAt(t));
+    owner->SetPosition(m_StartPosition + NoxVector3D(run, owner->GetGroundOffset(), 0.0f));
+    if (owner->GetCollisionBlock() && !m_Blocked)
+    {
+        NoxVector3D push;
+        if (FindObstacle(push) != nullptr)
+        {
+            m_Blocked = true;
+            m_HeldOffset -= push.GetX();
+        }
+    }
+    if (!m_Blocked)
+        m_HeldOffset = run;
+}
+
+BrGameAsset* BrCharacterStateLeap::FindObstacle(NoxVector3D& push) const
+{
+    BrCharacter* owner = GetCharacter();
+    BrWorld& world = owner->GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    {
+        auto* object = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
+        if (object == nullptr || object == owner || !object->GetEnabled() || !object->GetCollisionBlock())
+            continue;
+        if (owner->IsColliding(object, push))
+            return object;
+    }
+    return nullptr;
+}
+
+void BrCharacterStateLeap::Touchdown(bool toLine)
+{
+    BrCharacter* owner = GetCharacter();
+    owner->SetGroundOffset(0.0f);
+    if (toLine)
+    {
+        NoxVector3D position = owner->GetPosition();
+        position.SetY(m_StartPosition.GetY());
+        owner->SetPosition(position);
+    }
+    m_Airborne = false;
+}
+
+void BrCharacterStateLeap::LandAndMoveOn()
+{
+    BrCharacter* owner = GetCharacter();
+    Touchdown(true);
+    const NoxVector3D heading = owner->GetDirection();
+    if (heading.GetX() == 0.0f && heading.GetY() == 0.0f)
+        RequestState(owner, new BrCharacterStateIdle(owner));
+    else
+        RequestState(owner, new BrCharacterStateWalk(owner));
+}
+
+void BrCharacterStateLeap::Exit()
+{
+    if (m_Airborne)
+        Touchdown(true);
+}

@@ -1,0 +1,144 @@
+#include "BrAIStateIvyDecide.h"
+
+#include "BrAIStateIvyAttack.h"
+#include "BrEnemyRoster.h"
+#include "BrFratBoy.h"
+#include "BrIvy.h"
+#include "BrPlayer.h"
+#include "BrScrollBlocker.h"
+#include "BrSteeringBehaviorObstacleAvoidance.h"
+#include "BrWorld.h"
+#include "NoxSteeringBehaviorEvade.h"
+
+#include <algorithm>
+
+BrAIStateIvyDecide::BrAIStateIvyDecide(BrEnemy* owner)
+    : BrAIStateDecide(owner), m_ApproachDelay(APPROACH_DELAY), m_WatchDelay(WATCH_DELAY)
+{
+}
+
+BrAIStateIvyDecide::~BrAIStateIvyDecide() = default;
+
+BrIvy* BrAIStateIvyDecide::GetIvy() const
+{
+    return static_cast<BrIvy*>(m_pOwner);
+}
+
+void BrAIStateIvyDecide::Enter()
+{
+    StartThinking(DrawThinkingTime(THINK_SHORTEST, THINK_TENTHS));
+    // A hero who joined since is kept away from as well.
+    BrEnemyRoster::AddPlayersAsPursuers(m_pOwner, GetIvy()->GetEvadeBehavior());
+    m_pOwner->AddSteering(GetIvy()->GetEvadeBehavior());
+    m_pOwner->AddSteering(m_pOwner->GetObstacleAvoidBehavior());
+    m_ApproachDelay = APPROACH_DELAY;
+    m_WatchDelay = WATCH_DELAY;
+}
+
+void BrAIStateIvyDecide::Update(float dt)
+{
+    BrPlayer* target = BrEnemyRoster::TargetPlayer(m_pOwner);
+    if (target == nullptr)
+        return;
+    if (m_pOwner->GetVelocity().Length() <= m_pOwner->GetMinSpeed() &&
+        BrEnemyRoster::DistanceTo(m_pOwner, target) > 0.0f)
+        m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, target));
+    if (GetThinkingTime() > 0.0f)
+    {
+        Think(dt);
+        if (GetThinkingTime() > 0.0f)
+        {
+            if (m_WatchDelay <= 0.0f)
+                WatchFratBoys();
+            else
+                m_WatchDelay -= dt;
+        }
+    }
+    Approach(target, dt);
+    WatchScrollBlockers(target);
+}
+
+void BrAIStateIvyDecide::WatchFratBoys()
+{
+    BrWorld& world = m_pOwner->GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    {
+        auto* enemy = dynamic_cast<BrEnemy*>(world.ObjectAt(i));
+        if (enemy == nullptr || enemy == m_pOwner)
+            continue;
+        if (BrPlayer* held = enemy->GetGrabbedPlayer())
+        {
+            Attack(held);
+            return;
+        }
+    }
+}
+
+void BrAIStateIvyDecide::Approach(BrPlayer* target, float dt)
+{
+    if (m_ApproachDelay > 0.0f)
+    {
+        m_ApproachDelay -= dt;
+        return;
+    }
+    const float distance = BrEnemyRoster::DistanceTo(m_pOwner, target);
+    if (distance < SLOW_DISTANCE)
+        m_pOwner->SetCurrentSpeed(
+            std::min(distance / SLOW_DISTANCE * target->GetCurrentSpeed(), m_pOwner->GetInitialSpeed()));
+    if (distance <= ATTACK_DISTANCE && BrEnemyRoster::InLine(m_pOwner, target))
+        Attack(target);
+}
+
+void BrAIStateIvyDecide::WatchScrollBlockers(BrPlayer* target)
+{
+    BrWorld& world = m_pOwner->GetWorld();
+    const float x = m_pOwner->GetPosition().GetX();
+    for (unsigned int i = 0; i < world.CountScrollBlockers(); ++i)
+    {
+        BrScrollBlocker* blocker = world.ScrollBlockerAt(i);
+        if (blocker == nullptr)
+            continue;
+        const float blocked = blocker->GetBlockedDirection().GetX();
+        const float blockerX = blocker->GetPosition().GetX();
+        if ((blocked < 0.0f && x >= blockerX) || (blocked > 0.0f && x <= blockerX))
+        {
+            Attack(target);
+            return;
+        }
+    }
+}
+
+void BrAIStateIvyDecide::EndThinkingTime()
+{
+    if (CountStandingFratBoys() >= FRATBOYS_HOLD_BACK)
+    {
+        StartThinking(DrawThinkingTime(THINK_SHORTEST, RETHINK_TENTHS));
+        return;
+    }
+    if (BrPlayer* target = BrEnemyRoster::TargetPlayer(m_pOwner))
+        Attack(target);
+}
+
+unsigned int BrAIStateIvyDecide::CountStandingFratBoys() const
+{
+    BrWorld& world = m_pOwner->GetWorld();
+    unsigned int count = 0;
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    {
+        auto* enemy = dynamic_cast<BrFratBoy*>(world.ObjectAt(i));
+        if (enemy != nullptr && !enemy->IsKo() && enemy->GetEnabled())
+            ++count;
+    }
+    return count;
+}
+
+void BrAIStateIvyDecide::Attack(BrPlayer* player)
+{
+    m_pOwner->RequestAIState(new BrAIStateIvyAttack(m_pOwner, player));
+}
+
+void BrAIStateIvyDecide::Exit()
+{
+    m_pOwner->RemoveSteering(GetIvy()->GetEvadeBehavior());
+    m_pOwner->RemoveSteering(m_pOwner->GetObstacleAvoidBehavior());
+}

@@ -1,0 +1,291 @@
+#include "../../AI/BrAITestSupport.h"
+#include "../../World/BrFakeWorld.h"
+#include "../BrHoldingAIState.h"
+
+#include "BrAIStateIvyAttack.h"
+#include "BrAIStateIvyDecide.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateInPain.h"
+#include "BrCharacterStateIvyJumpHit.h"
+#include "BrCharacterStateWalk.h"
+#include "BrFratBoy.h"
+#include "BrIvy.h"
+#include "BrIvyNames.h"
+#include "BrNames.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
+#include "NoxSteeringBehaviorArrive.h"
+#include "NoxSteeringBehaviorEvade.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+using Ivy = BrFakeEnemy<BrIvy>;
+using IvyLeap = BrCharacterStateIvyJumpHit;
+constexpr float IVY_STEP = 0.05f; // one fixture animation frame
+
+// The flight's own figures: 316.96 units per second along x, 679.73 upward, back on the line at 0.82367 s.
+float FlightHeight(float t)
+{
+    return 679.73f * t - 0.5f * 1650.5f * t * t;
+}
+
+class BrIvyFight : public ::testing::Test
+{
+protected:
+    Ivy* AddIvy(NoxVector3D position = NoxVector3D(0.0f, 0.0f, 0.0f), float headingX = 1.0f)
+    {
+        return world.AddEnemy<BrIvy>("Ivy", position, 0, headingX);
+    }
+    IvyLeap* Leap(Ivy* ivy)
+    {
+        BrHoldingAIState::Hold(ivy);
+        world.Enter(ivy, new IvyLeap(ivy), IVY_STEP);
+        return world.StateOf<IvyLeap>(ivy);
+    }
+
+    BrFakeWorld world{BrFakeWorld::Cast::FatCatAndIvy};
+};
+} // namespace
+
+TEST_F(BrIvyFight, CreateSetsUpHerBehavioursWithNoneSwitchedOn)
+{
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(500.0f, 0.0f, 0.0f));
+    Ivy* ivy = AddIvy();
+    EXPECT_FLOAT_EQ(ivy->GetPuisuitOffsetBehavior()->GetOffset(), 250.0f);
+    EXPECT_FLOAT_EQ(ivy->GetEvadeBehavior()->GetFriendlyDistance(), 400.0f);
+    ASSERT_EQ(ivy->GetEvadeBehavior()->GetPursurerCount(), 1u);
+    EXPECT_EQ(ivy->GetEvadeBehavior()->GetPursurer(0), hero);
+    for (NoxSteeringBehavior const* behavior :
+         {static_cast<NoxSteeringBehavior const*>(ivy->GetPuisuitOffsetBehavior()),
+          static_cast<NoxSteeringBehavior const*>(ivy->GetEvadeBehavior()),
+          static_cast<NoxSteeringBehavior const*>(ivy->GetArriveBehavior())})
+        EXPECT_EQ(behavior->GetSteeringBehaviors(), nullptr);
+}
+
+TEST_F(BrIvyFight, TheLeapFollowsItsParabolaAndLandsOnTheLine)
+{
+    for (float heading : {1.0f, -1.0f, 0.0f})
+    {
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        Ivy* ivy = local.AddEnemy<BrIvy>("Ivy", NoxVector3D(0.0f, 0.0f, 0.0f), 0, heading);
+        BrHoldingAIState::Hold(ivy);
+        local.Enter(ivy, new IvyLeap(ivy), IVY_STEP);
+        IvyLeap* leap = local.StateOf<IvyLeap>(ivy);
+        ASSERT_NE(leap, nullptr);
+        const bool right = heading > 0.0f; // a heading of 0 leaps left
+        EXPECT_FLOAT_EQ(ivy->GetLastHitDirection().GetX(), right ? 1.0f : -1.0f) << heading;
+        EXPECT_EQ(ivy->Played(BrNames::Ivy::SOUND_ATTACK), 1);
+        ASSERT_GT(local.StepUntil(IVY_STEP, 20, [&] { return leap->IsAirborne(); }), 0);
+        bool landingShown = false;
+        for (int i = 0; i < 20 && local.StateOf<IvyLeap>(ivy) == leap && leap->IsAirborne(); ++i)
+        {
+            const float t = leap->GetTimeInState();
+            // The take-off is made after the state's update of its frame: the arc shows from the next.
+            if (ivy->GetGroundOffset() != 0.0f)
+            {
+                EXPECT_NEAR(ivy->GetGroundOffset(), FlightHeight(t), 0.05f) << t;
+                EXPECT_NEAR(ivy->GetPosition().GetX(), (right ? 316.96f : -316.96f) * t, 0.05f) << t;
+                EXPECT_NEAR(ivy->GetPosition().GetY(), FlightHeight(t), 0.05f) << t;
+            }
+            landingShown =
+                landingShown || BrStateTestWorld::Animation(ivy) == BrNames::Ivy::ANIM_LEAP_LANDING;
+            local.Step(IVY_STEP);
+        }
+        EXPECT_TRUE(landingShown || BrStateTestWorld::Animation(ivy) == BrNames::Ivy::ANIM_LEAP_LANDING);
+        EXPECT_FLOAT_EQ(ivy->GetGroundOffset(), 0.0f);
+        EXPECT_FLOAT_EQ(ivy->GetPosition().GetY(), 0.0f);
+        EXPECT_NEAR(std::fabs(ivy->GetPosition().GetX()), 261.07f, 20.0f);
+        // Walking on with a heading, standing without one.
+        local.Step(IVY_STEP);
+        if (heading == 0.0f)
+        {
+            EXPECT_NE(local.StateOf<BrCharacterStateIdle>(ivy), nullptr);
+        }
+        else
+        {
+            EXPECT_NE(local.StateOf<BrCharacterStateWalk>(ivy), nullptr) << heading;
+        }
+    }
+}
+
+TEST_F(BrIvyFight, TheStrikingFrameHitsEachHeroInFrontOnce)
+{
+    enum class Hero
+    {
+        InFront,
+        Behind,
+        Invincible,
+        Down,
+        OtherLine,
+        Far
+    };
+    struct Case
+    {
+        Hero hero;
+        int hits;
+    } const cases[] = {{Hero::InFront, 1}, {Hero::Behind, 0},    {Hero::Invincible, 0},
+                       {Hero::Down, 0},    {Hero::OtherLine, 0}, {Hero::Far, 0}};
+    for (Case const& c : cases)
+    {
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        Ivy* ivy = local.AddEnemy<BrIvy>("Ivy", NoxVector3D(0.0f, 0.0f, 0.0f), 0, 1.0f);
+        // The striking frame shows from the end of the take-off (t = 0.5 s), 158 along and 127 up.
+        NoxVector3D at(200.0f, 0.0f, 0.0f);
+        if (c.hero == Hero::Behind)
+            at = NoxVector3D(100.0f, 0.0f, 0.0f);
+        else if (c.hero == Hero::OtherLine)
+            at = NoxVector3D(200.0f, 300.0f, 0.0f);
+        else if (c.hero == Hero::Far)
+            at = NoxVector3D(400.0f, 0.0f, 0.0f);
+        BrStateHero* hero = local.AddPlayer("Brute", at);
+        if (c.hero == Hero::Invincible)
+            hero->SetInvincible(100.0f, false);
+        if (c.hero == Hero::Down)
+            hero->SetCurrentHitPoints(0);
+        BrHoldingAIState::Hold(ivy);
+        local.Enter(ivy, new IvyLeap(ivy), IVY_STEP);
+        IvyLeap* leap = local.StateOf<IvyLeap>(ivy);
+        ASSERT_GT(local.StepUntil(IVY_STEP, 40, [&] { return !leap->GetStrikePending(); }), 0)
+            << static_cast<int>(c.hero);
+        local.Step(IVY_STEP, 10);
+        EXPECT_EQ(hero->Received(BrNames::MSG_HIT1), c.hits) << static_cast<int>(c.hero);
+    }
+}
+
+// Fault: a hit in mid-jump left Ivy drawn in the air for the states that followed.
+TEST_F(BrIvyFight, AHitInMidJumpBringsHerDownOnTheLine)
+{
+    Ivy* ivy = AddIvy(NoxVector3D(0.0f, -100.0f, 0.0f));
+    IvyLeap* leap = Leap(ivy);
+    ASSERT_GT(
+        world.StepUntil(IVY_STEP, 30, [&] { return leap->IsAirborne() && ivy->GetGroundOffset() > 50.0f; }),
+        0);
+    world.Enter(ivy, new BrCharacterStateInPain(ivy, 4), IVY_STEP);
+    ASSERT_NE(world.StateOf<BrCharacterStateInPain>(ivy), nullptr);
+    EXPECT_FLOAT_EQ(ivy->GetGroundOffset(), 0.0f);
+    EXPECT_FLOAT_EQ(ivy->GetPosition().GetY(), -100.0f);
+}
+
+TEST_F(BrIvyFight, DecideThinksFromADrawAndAttacksWhenFewFratBoysFight)
+{
+    // Think times of 0.1 to 3.5 s by tenths.
+    for (int draw : {0, 17, 34})
+    {
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        Ivy* ivy = local.AddEnemy<BrIvy>("Ivy", NoxVector3D(0.0f, 0.0f, 0.0f));
+        local.AddPlayer("Brute", NoxVector3D(900.0f, 0.0f, 0.0f));
+        local.Step(IVY_STEP);
+        BrFakeWorld::EnterAIAfterDraw(ivy, new BrAIStateIvyDecide(ivy), BrAIStateIvyDecide::THINK_TENTHS,
+                                      draw);
+        auto* decide = BrFakeWorld::AIStateOf<BrAIStateIvyDecide>(ivy);
+        ASSERT_NE(decide, nullptr);
+        EXPECT_NEAR(decide->GetThinkingTime(), 0.1f + draw / 10.0f, 1e-5f);
+        EXPECT_NE(ivy->GetEvadeBehavior()->GetSteeringBehaviors(), nullptr);
+    }
+    struct Case
+    {
+        int standing, beaten;
+        bool attacks;
+    } const cases[] = {{2, 0, true}, {3, 0, false}, {3, 1, true}};
+    for (Case const& c : cases)
+    {
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        Ivy* ivy = local.AddEnemy<BrIvy>("Ivy", NoxVector3D(0.0f, 0.0f, 0.0f));
+        local.AddPlayer("Brute", NoxVector3D(900.0f, 0.0f, 0.0f));
+        for (int i = 0; i < c.standing; ++i)
+        {
+            auto* fratBoy = local.AddEnemy<BrFratBoy>("FratBoy", NoxVector3D(-900.0f, 100.0f * i, 0.0f));
+            if (i < c.beaten)
+                fratBoy->SetCurrentLifeCount(0);
+        }
+        local.Step(IVY_STEP);
+        BrFakeWorld::EnterAI(ivy, new BrAIStateIvyDecide(ivy));
+        BrFakeWorld::AIStateOf<BrAIStateIvyDecide>(ivy)->EndThinkingTime();
+        EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateIvyAttack>(ivy) != nullptr, c.attacks) << c.standing;
+        if (!c.attacks)
+        {
+            EXPECT_GT(BrFakeWorld::AIStateOf<BrAIStateIvyDecide>(ivy)->GetThinkingTime(), 0.0f);
+        }
+    }
+}
+
+TEST_F(BrIvyFight, DecideAttacksATargetWhoComesCloseOnHerLineAfterASecond)
+{
+    Ivy* ivy = AddIvy();
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(300.0f, 0.0f, 0.0f));
+    world.Step(IVY_STEP);
+    BrFakeWorld::EnterAIAfterDraw(ivy, new BrAIStateIvyDecide(ivy), BrAIStateIvyDecide::THINK_TENTHS, 34);
+    int frames = 0;
+    while (BrFakeWorld::PendingAIStateOf<BrAIStateIvyAttack>(ivy) == nullptr && frames < 40)
+    {
+        ivy->SetPosition(NoxVector3D(0.0f, 0.0f, 0.0f));
+        hero->SetPosition(NoxVector3D(300.0f, 0.0f, 0.0f));
+        ivy->GetAIStateMachine()->Update(IVY_STEP);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 21);
+}
+
+TEST_F(BrIvyFight, AttackLaunchesWithinReachThenRetreatsAndDecides)
+{
+    Ivy* ivy = AddIvy(NoxVector3D(0.0f, 0.0f, 0.0f), -1.0f);
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(250.0f, 0.0f, 0.0f));
+    world.Step(IVY_STEP);
+    BrFakeWorld::EnterAI(ivy, new BrAIStateIvyAttack(ivy, hero));
+    ASSERT_GT(world.StepUntil(IVY_STEP, 10, [&] { return world.StateOf<IvyLeap>(ivy) != nullptr; }), 0);
+    EXPECT_TRUE(BrFakeWorld::AIStateOf<BrAIStateIvyAttack>(ivy)->GetLaunched());
+    EXPECT_FLOAT_EQ(ivy->GetDirection().GetX(), 1.0f);
+    ASSERT_GT(world.StepUntil(IVY_STEP, 40, [&] { return world.StateOf<IvyLeap>(ivy) == nullptr; }), 0);
+    // 0.4 s later she heads for a point 300 back on the side she jumped from.
+    ASSERT_GT(world.StepUntil(IVY_STEP, 20,
+                              [&] { return ivy->GetArriveBehavior()->GetSteeringBehaviors() != nullptr; }),
+              0);
+    const NoxVector3D point = ivy->GetArriveBehavior()->GetTarget();
+    EXPECT_NEAR(point.GetX(), hero->GetPosition().GetX() - 300.0f, 1.0f);
+    EXPECT_GE(point.GetY() - hero->GetPosition().GetY(), -50.0f);
+    EXPECT_LT(point.GetY() - hero->GetPosition().GetY(), 50.0f);
+    EXPECT_GT(world.StepUntil(IVY_STEP, 30,
+                              [&] { return BrFakeWorld::AIStateOf<BrAIStateIvyDecide>(ivy) != nullptr; }),
+              0);
+}
+
+TEST_F(BrIvyFight, AnApproachThatTakesTooLongEndsInDeciding)
+{
+    Ivy* ivy = AddIvy();
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(250.0f, 400.0f, 0.0f)); // never on her line
+    world.Step(IVY_STEP);
+    BrFakeWorld::EnterAI(ivy, new BrAIStateIvyAttack(ivy, hero));
+    int frames = 0;
+    while (BrFakeWorld::PendingAIStateOf<BrAIStateIvyDecide>(ivy) == nullptr && frames < 200)
+    {
+        ivy->GetAIStateMachine()->Update(0.125f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 56);
+}
+
+// Fault: a hero who joined after Ivy was made was never kept away from.
+TEST_F(BrIvyFight, AHeroWhoJoinsLaterIsEvadedFromTheNextDecision)
+{
+    Ivy* ivy = AddIvy();
+    world.AddPlayer("Brute", NoxVector3D(600.0f, 0.0f, 0.0f));
+    EXPECT_EQ(ivy->GetEvadeBehavior()->GetPursurerCount(), 0u);
+    BrFakeWorld::EnterAI(ivy, new BrAIStateIvyDecide(ivy));
+    EXPECT_EQ(ivy->GetEvadeBehavior()->GetPursurerCount(), 1u);
+}
+
+// Fault: a collaborative knock-out in a one-player game sent "KO" to nobody; later hits scored again.
+TEST_F(BrIvyFight, AKnockOutIsNoticedOnceAndOnlyByHeroesInTheGame)
+{
+    Ivy* ivy = AddIvy();
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(100.0f, 0.0f, 0.0f));
+    hero->SetHitPower(HitSpecialCollab, 200);
+    hero->SetHitPower(Hit3, 200);
+    world.Step(IVY_STEP);
+    world.Send(hero, ivy, BrNames::MSG_HIT_SPECIAL_COLLAB, IVY_STEP);
+    world.Send(hero, ivy, BrNames::MSG_HIT3, IVY_STEP);
+    EXPECT_EQ(hero->Received(BrNames::MSG_KO), 1);
+}
