@@ -52,6 +52,6 @@ void BrEditorStateCreateLink::HandleMousePressed(NoxMouseButtonEvent const& even
         return;
     }
     BrEditor* editor = GetEditor();
-    BrEditorLinks::Toggle(editor->GetApplication(), editor->GetSelectedGameAsset(),
+    BrEditorLinks::Toggle(editor->GetEngine(), editor->GetSelectedGameAsset(),
                           editor->GetFocusedGameAsset());
 }
