@@ -57,8 +57,7 @@ NoxUnicode BrEditorStateDefineCollisionZone::Finish(BrGameAsset* object)
     for (unsigned int i = 0; i < polygon->GetPointCount(); ++i)
         points.push_back(polygon->GetOwnPoint(i));
     NoxUnicode const type = object->GetType();
-    if (!BrObstacleCatalogue::WriteCollisionZone(GetEditor()->GetEngine()->GetFileManager(), type,
-                                                 points))
+    if (!BrObstacleCatalogue::WriteCollisionZone(GetEditor()->GetEngine()->GetFileManager(), type, points))
         return NoxUnicode(BrNames::OBSTACLES_FILE) + NoxUnicode(" has no entry \"") + type +
                NoxUnicode("\" : nothing written");
     return NoxUnicode("Ground polygon of \"") + type + NoxUnicode("\" written to ") +

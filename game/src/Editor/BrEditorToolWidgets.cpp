@@ -65,9 +65,9 @@ void BrEditorToolWidgets::MakeValueField(char const* labelType, char const* labe
         desc.m_Type = fieldType;
         desc.m_Font = m_pEditor->GetFont();
         desc.m_FontColor = WHITE;
-        m_pValueField = m_pEditor->GetEngine()
-                            ->GetGameAssetManager()
-                            ->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(&desc);
+        m_pValueField =
+            m_pEditor->GetEngine()->GetGameAssetManager()->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(
+                &desc);
     }
     m_pValueField->SetText(fieldText);
     m_pValueField->SetPosition(kValueLabelPosition + NoxVector3D(m_pValueLabel->GetWidth(), 0.0f, 0.0f));
