@@ -19,6 +19,8 @@ class NoxApplication;
 class BrEditorState;
 class BrGameAsset;
 class BrGuideLine;
+class BrScene;
+class BrTriggerGenerator;
 class NoxException;
 class NoxFont;
 class NoxGameAsset;
@@ -85,6 +87,9 @@ public:
     // The same application seen as the engine and as the world, for tools that need no more of it.
     NoxApplication* GetEngine() const;
     BrWorld& GetWorld() const;
+    // The game's scene and trigger factory, null outside their lifetime.
+    BrScene* GetScene() const;
+    BrTriggerGenerator* GetTriggerGenerator() const;
     NoxMenu* GetMenu() const { return m_pMenu; }
     NoxKeyboard* GetKeyboard() const { return m_pKeyboard; }
     NoxMouse* GetMouse() const { return m_pMouse; }
@@ -117,13 +122,16 @@ public:
     void SetCameraPosition(NoxVector3D const& position) { m_CameraPosition = position; }
     // Moves the world camera to the editor's camera position.
     void ApplyCameraPosition();
+    // The world's objects show their perspective collision zones while the editor is on, those added
+    // since the last call too.
+    void ApplyCollisionZoneDisplay();
     float GetTranslateSpeed() const { return m_TranslateSpeed; }
     float GetScaleSpeed() const { return m_ScaleSpeed; }
     float GetRotateSpeed() const { return m_RotateSpeed; }
 
     // The editor saves scenes into the working folder, the data folder the game starts in: a copy saved
     // there in an earlier run is the one to read, before the archive's.
-    static void PreferSavedScene(BrApplication* application, NoxUnicode const& name);
+    static void PreferSavedScene(NoxApplication* engine, NoxUnicode const& name);
 
     // The placement tools of the menu's first six buttons, by button index; a missing one tells the user.
     void SetPlacementTool(unsigned int button, PlacementTool tool);

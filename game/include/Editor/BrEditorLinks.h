@@ -7,8 +7,8 @@
 
 #include <vector>
 
-class BrApplication;
 class BrGameAsset;
+class NoxApplication;
 class NoxGameAsset;
 
 // The links between level objects as the editor sees them, read and changed where the scene writer
@@ -41,12 +41,12 @@ public:
 
     // The links the object holds, in drawing order; links to objects that are gone or of another kind
     // than the link names are left out.
-    static std::vector<Link> GetLinks(BrApplication* application, NoxGameAsset* owner);
+    static std::vector<Link> GetLinks(NoxApplication* engine, NoxGameAsset* owner);
     // True for the classes that can hold links the link tool makes.
     static bool IsLinkHolder(NoxGameAsset const* asset);
     // Applies the first row of the link table for the holder and the clicked object; returns the row's
     // name ("1", "2b", ...), or null when no row applies.
-    static char const* Toggle(BrApplication* application, BrGameAsset* holder, BrGameAsset* clicked);
+    static char const* Toggle(NoxApplication* engine, BrGameAsset* holder, BrGameAsset* clicked);
     // Removes every link that any object of the world holds to the object (the editor deletes it).
-    static void ForgetEverywhere(BrApplication* application, BrGameAsset* gone);
+    static void ForgetEverywhere(NoxApplication* engine, BrGameAsset* gone);
 };

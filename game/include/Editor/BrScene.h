@@ -15,6 +15,7 @@ class NoxGameAssetManager;
 class BrGameAsset;
 struct BrGameAssetDesc;
 class BrSceneKeptElement;
+class BrWorld;
 class NoxGameAsset;
 class NoxXMLElement;
 
@@ -74,8 +75,9 @@ public:
     virtual ~BrScene();
 
     BrApplication* GetApplication() const { return m_Application; }
-    // The same application seen as the engine.
+    // The same application seen as the engine and as the world.
     NoxApplication* GetEngine() const;
+    BrWorld& GetWorld() const;
     // The manager that creates the scene's objects.
     NoxGameAssetManager* GetGameAssetManager() const;
     void SetMinYPos(float y) { m_MinYPos = y; }

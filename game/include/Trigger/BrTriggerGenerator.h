@@ -2,8 +2,8 @@
 
 #include "NoxUnicode.h"
 
-class BrApplication;
 class BrGameAsset;
+class BrWorld;
 
 // The trigger factory: the type names of every trigger and level script, in their fixed order (the
 // editor's completion reads them), and the creation of a trigger by its name. A type whose class is not
@@ -12,12 +12,12 @@ class BrGameAsset;
 class BrTriggerGenerator
 {
 public:
-    explicit BrTriggerGenerator(BrApplication* application);
+    // Triggers are built by the world's current scene, looked up at each generation (the factory
+    // outlives the scenes).
+    explicit BrTriggerGenerator(BrWorld* world);
     BrTriggerGenerator(BrTriggerGenerator const&) = delete;
     BrTriggerGenerator& operator=(BrTriggerGenerator const&) = delete;
     virtual ~BrTriggerGenerator();
-
-    BrApplication* GetApplication() const { return m_Application; }
 
     unsigned int GetTypeNameCount() const;
     // NoxArrayException for an index at or past the count.
@@ -28,5 +28,5 @@ public:
     BrGameAsset* GenerateTrigger(NoxUnicode const& name);
 
 private:
-    BrApplication* m_Application;
+    BrWorld* m_World;
 };

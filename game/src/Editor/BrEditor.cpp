@@ -243,7 +243,7 @@ void BrEditor::SetActivated(bool activated)
             Guard([state] { state->Exit(); });
     }
     m_Activated = activated;
-    m_Application->SetRenderPerspectiveCollisionZones(activated);
+    ApplyCollisionZoneDisplay();
     if (activated)
         FreezeLevel();
     else
@@ -429,6 +429,21 @@ BrWorld& BrEditor::GetWorld() const
     if (m_Application == nullptr)
         return BrNoWorld::Get();
     return *m_Application;
+}
+
+BrScene* BrEditor::GetScene() const
+{
+    return m_Application != nullptr ? m_Application->GetScene() : nullptr;
+}
+
+BrTriggerGenerator* BrEditor::GetTriggerGenerator() const
+{
+    return m_Application != nullptr ? m_Application->GetTriggerGenerator() : nullptr;
+}
+
+void BrEditor::ApplyCollisionZoneDisplay()
+{
+    m_Application->SetRenderPerspectiveCollisionZones(m_Activated);
 }
 
 void BrEditor::SetModeNameLabel(NoxUnicode const& text)
@@ -636,10 +651,10 @@ BrEditor::PlacementTool const& BrEditor::GetPlacementTool(unsigned int button) c
     return button < 6 ? m_PlacementTools[button] : none;
 }
 
-void BrEditor::PreferSavedScene(BrApplication* application, NoxUnicode const& name)
+void BrEditor::PreferSavedScene(NoxApplication* engine, NoxUnicode const& name)
 {
     std::string const file = name.ToUTF8() + ".xml";
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error))
-        application->GetFileManager()->NoteWrittenName(file);
+        engine->GetFileManager()->NoteWrittenName(file);
 }

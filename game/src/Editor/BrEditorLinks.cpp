@@ -1,6 +1,5 @@
 #include "BrEditorLinks.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrEnemy.h"
 #include "BrNames.h"
@@ -14,6 +13,7 @@
 #include "BrWeapon.h"
 #include "BrYuppie.h"
 #include "BrZEV.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMatrix.h"
 #include "NoxXMLElement.h"
@@ -92,11 +92,11 @@ bool IsPortal0402(NoxGameAsset const* asset)
     return IsKeptType(asset, "0402Portal");
 }
 
-NoxGameAsset* Find(BrApplication* app, int id)
+NoxGameAsset* Find(NoxApplication* engine, int id)
 {
     if (id == 0)
         return nullptr;
-    NoxGameAsset* asset = app->GetGameAssetManager()->GetGameAssetByID(id);
+    NoxGameAsset* asset = engine->GetGameAssetManager()->GetGameAssetByID(id);
     return asset != nullptr && !asset->GetToDelete() ? asset : nullptr;
 }
 
@@ -283,9 +283,9 @@ void SetInPlay(BrGameAsset* object, bool shown)
 }
 
 // Whether an enemy trigger of the world other than the one given still lists the enemy.
-bool HeldByOtherTrigger(BrApplication* app, int id, NoxGameAsset const* except)
+bool HeldByOtherTrigger(NoxApplication* engine, int id, NoxGameAsset const* except)
 {
-    NoxGameAsset* world = app->GetWorldRoot();
+    NoxGameAsset* world = engine->GetWorldRoot();
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
     {
         NoxGameAsset* child = world->GetChild(i);
@@ -296,7 +296,7 @@ bool HeldByOtherTrigger(BrApplication* app, int id, NoxGameAsset const* except)
     return false;
 }
 
-void AddKeptLinks(BrApplication* app, NoxGameAsset* owner, std::vector<BrEditorLinks::Link>& links)
+void AddKeptLinks(NoxApplication* engine, NoxGameAsset* owner, std::vector<BrEditorLinks::Link>& links)
 {
     NoxUnicode type;
     NoxXMLElement* element = KeptTrigger(owner, &type);
@@ -308,7 +308,7 @@ void AddKeptLinks(BrApplication* app, NoxGameAsset* owner, std::vector<BrEditorL
             continue;
         for (int const id : KeptSlot(element, row.m_Position, row.m_List).IDs())
         {
-            NoxGameAsset* target = Find(app, id);
+            NoxGameAsset* target = Find(engine, id);
             if (target != nullptr && row.m_Target(target))
                 links.push_back({target, row.m_Color, row.m_TipAtOwner});
         }
@@ -316,18 +316,18 @@ void AddKeptLinks(BrApplication* app, NoxGameAsset* owner, std::vector<BrEditorL
 }
 
 template <class TGet>
-void AddIDLinks(BrApplication* app, unsigned int count, TGet const& get, Test test, NoxColor const& color,
+void AddIDLinks(NoxApplication* engine, unsigned int count, TGet const& get, Test test, NoxColor const& color,
                 bool tipAtOwner, std::vector<BrEditorLinks::Link>& links)
 {
     for (unsigned int i = 0; i < count; ++i)
     {
-        NoxGameAsset* target = Find(app, get(i));
+        NoxGameAsset* target = Find(engine, get(i));
         if (target != nullptr && test(target))
             links.push_back({target, color, tipAtOwner});
     }
 }
 
-char const* ToggleEnemyWithTrigger(BrApplication* app, BrEnemy* enemy, BrGameAsset* trigger)
+char const* ToggleEnemyWithTrigger(NoxApplication* engine, BrEnemy* enemy, BrGameAsset* trigger)
 {
     NoxUnicode type;
     NoxXMLElement* element = KeptTrigger(trigger, &type);
@@ -349,7 +349,7 @@ char const* ToggleEnemyWithTrigger(BrApplication* app, BrEnemy* enemy, BrGameAss
     if (enemies.Holds(id))
     {
         enemies.Remove(id);
-        if (!HeldByOtherTrigger(app, id, trigger))
+        if (!HeldByOtherTrigger(engine, id, trigger))
             SetInPlay(enemy, true);
     }
     else
@@ -360,7 +360,7 @@ char const* ToggleEnemyWithTrigger(BrApplication* app, BrEnemy* enemy, BrGameAss
     return "2b";
 }
 
-char const* ToggleWeapon(BrApplication* app, BrWeapon* weapon, BrEnemy* carrier)
+char const* ToggleWeapon(NoxApplication* engine, BrWeapon* weapon, BrEnemy* carrier)
 {
     int const id = weapon->GetID();
     if (carrier->GetWeaponID() == id)
@@ -369,7 +369,7 @@ char const* ToggleWeapon(BrApplication* app, BrWeapon* weapon, BrEnemy* carrier)
         SetInPlay(weapon, true);
         return "3";
     }
-    NoxGameAssetManager* objects = app->GetGameAssetManager();
+    NoxGameAssetManager* objects = engine->GetGameAssetManager();
     for (unsigned int i = 0; i < objects->GetGameAssetCount(); ++i)
         if (auto* character = dynamic_cast<BrCharacter*>(objects->GetGameAsset(i)))
             if (character->GetWeaponID() == id)
@@ -435,19 +435,19 @@ std::array<BrEditorLinks::Stroke, 3> BrEditorLinks::Arrow(NoxVector3D const& own
     return {Stroke{owner, linked}, first, Stroke{tip, tip + direction * HEAD_LENGTH}};
 }
 
-std::vector<BrEditorLinks::Link> BrEditorLinks::GetLinks(BrApplication* app, NoxGameAsset* owner)
+std::vector<BrEditorLinks::Link> BrEditorLinks::GetLinks(NoxApplication* engine, NoxGameAsset* owner)
 {
     std::vector<Link> links;
     if (owner == nullptr)
         return links;
-    AddKeptLinks(app, owner, links);
+    AddKeptLinks(engine, owner, links);
     if (auto* enemy = dynamic_cast<BrEnemy*>(owner))
         AddIDLinks(
-            app, enemy->GetSpawnOnKOCount(), [enemy](unsigned int i) { return enemy->GetSpawnOnKO(i); },
+            engine, enemy->GetSpawnOnKOCount(), [enemy](unsigned int i) { return enemy->GetSpawnOnKO(i); },
             Is<BrEnemy>, NoxColor(1.0f, 0.0f, 0.5f, 0.5f), true, links);
     else if (auto* weapon = dynamic_cast<BrWeapon*>(owner))
     {
-        NoxGameAssetManager* objects = app->GetGameAssetManager();
+        NoxGameAssetManager* objects = engine->GetGameAssetManager();
         for (unsigned int i = 0; i < objects->GetGameAssetCount(); ++i)
         {
             auto* character = dynamic_cast<BrCharacter*>(objects->GetGameAsset(i));
@@ -458,11 +458,11 @@ std::vector<BrEditorLinks::Link> BrEditorLinks::GetLinks(BrApplication* app, Nox
     }
     else if (auto* blocker = dynamic_cast<BrScrollBlocker*>(owner))
         AddIDLinks(
-            app, blocker->GetEnemyCount(), [blocker](unsigned int i) { return blocker->GetEnemy(i); },
+            engine, blocker->GetEnemyCount(), [blocker](unsigned int i) { return blocker->GetEnemy(i); },
             Is<BrEnemy>, NoxColor(0, 255, 0, 100), false, links);
     else if (auto* obstacle = dynamic_cast<BrObstacle*>(owner))
         AddIDLinks(
-            app, obstacle->GetSpawnOnKOCount(),
+            engine, obstacle->GetSpawnOnKOCount(),
             [obstacle](unsigned int i) { return obstacle->GetSpawnOnKO(i); }, Is<BrPowerUp>,
             NoxColor(55, 12, 15, 100), false, links);
     else if (auto* light = dynamic_cast<BrSpotLight*>(owner))
@@ -491,7 +491,7 @@ bool BrEditorLinks::IsLinkHolder(NoxGameAsset const* asset)
     return false;
 }
 
-char const* BrEditorLinks::Toggle(BrApplication* app, BrGameAsset* holder, BrGameAsset* clicked)
+char const* BrEditorLinks::Toggle(NoxApplication* engine, BrGameAsset* holder, BrGameAsset* clicked)
 {
     if (holder == nullptr || clicked == nullptr || holder == clicked)
         return nullptr;
@@ -507,13 +507,13 @@ char const* BrEditorLinks::Toggle(BrApplication* app, BrGameAsset* holder, BrGam
             return "1";
         }
         if (IsEnemyTrigger(clicked))
-            return ToggleEnemyWithTrigger(app, enemy, clicked);
+            return ToggleEnemyWithTrigger(engine, enemy, clicked);
         return nullptr;
     }
     if (auto* weapon = dynamic_cast<BrWeapon*>(holder))
     {
         auto* carrier = dynamic_cast<BrEnemy*>(clicked);
-        return carrier != nullptr ? ToggleWeapon(app, weapon, carrier) : nullptr;
+        return carrier != nullptr ? ToggleWeapon(engine, weapon, carrier) : nullptr;
     }
     if (auto* blocker = dynamic_cast<BrScrollBlocker*>(holder))
     {
@@ -556,7 +556,7 @@ char const* BrEditorLinks::Toggle(BrApplication* app, BrGameAsset* holder, BrGam
     return ToggleKept(holder, clicked);
 }
 
-void BrEditorLinks::ForgetEverywhere(BrApplication* app, BrGameAsset* gone)
+void BrEditorLinks::ForgetEverywhere(NoxApplication* engine, BrGameAsset* gone)
 {
     if (gone == nullptr)
         return;
@@ -564,11 +564,11 @@ void BrEditorLinks::ForgetEverywhere(BrApplication* app, BrGameAsset* gone)
     // A carried weapon lies in the level again once its carrier goes.
     if (auto* carrier = dynamic_cast<BrCharacter*>(gone))
     {
-        if (auto* weapon = dynamic_cast<BrWeapon*>(Find(app, carrier->GetWeaponID())))
+        if (auto* weapon = dynamic_cast<BrWeapon*>(Find(engine, carrier->GetWeaponID())))
             SetInPlay(weapon, true);
         carrier->SetWeaponID(0);
     }
-    NoxGameAsset* world = app->GetWorldRoot();
+    NoxGameAsset* world = engine->GetWorldRoot();
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
     {
         NoxGameAsset* child = world->GetChild(i);

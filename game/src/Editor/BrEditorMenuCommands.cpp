@@ -1,6 +1,5 @@
 #include "BrEditorMenuCommands.h"
 
-#include "BrApplication.h"
 #include "BrDoze.h"
 #include "BrDozeDesc.h"
 #include "BrEditor.h"
@@ -13,6 +12,7 @@
 #include "BrSpotLightOriginDesc.h"
 #include "BrWayPoint.h"
 #include "BrWayPointDesc.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMenu.h"
 
@@ -48,9 +48,9 @@ template <class TDesc> void PrepareDesc(TDesc& desc, char const* type, NoxVector
 
 template <class T, class TDesc> T* CreateInWorld(BrEditor* editor, TDesc& desc)
 {
-    BrApplication* app = editor->GetApplication();
-    T* object = app->GetGameAssetManager()->CreateGameAsset<T, TDesc>(&desc);
-    app->GetWorldRoot()->AddChild(object);
+    NoxApplication* engine = editor->GetEngine();
+    T* object = engine->GetGameAssetManager()->CreateGameAsset<T, TDesc>(&desc);
+    engine->GetWorldRoot()->AddChild(object);
     // Drawn with the others while the editor shows the ground polygons.
     object->SetRenderPerspectiveCollisionZone(editor->GetActivated());
     return object;

@@ -1,8 +1,8 @@
 #include "BrEditor.h"
 
-#include "BrApplication.h"
 #include "BrEditorLinks.h"
 #include "BrScene.h"
+#include "NoxApplication.h"
 #include "NoxCamera.h"
 #include "NoxGameAsset.h"
 #include "NoxRenderer.h"
@@ -17,13 +17,13 @@ void BrEditor::Render()
 {
     if (!m_Activated)
         return;
-    BrApplication* app = m_Application;
-    NoxRenderer* renderer = app->GetRenderer();
+    NoxApplication* engine = GetEngine();
+    NoxRenderer* renderer = engine->GetRenderer();
     if (renderer == nullptr)
         return;
-    if (NoxCamera* camera = app->GetWorldCamera())
+    if (NoxCamera* camera = engine->GetWorldCamera())
         camera->ActivatePerspective();
-    NoxGameAsset* world = app->GetWorldRoot();
+    NoxGameAsset* world = engine->GetWorldRoot();
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
         RenderLinks(world->GetChild(i));
     // Once a frame, whatever the scene holds.
@@ -34,11 +34,11 @@ void BrEditor::Render()
 
 void BrEditor::RenderLinks(NoxGameAsset* asset)
 {
-    NoxRenderer* renderer = m_Application->GetRenderer();
+    NoxRenderer* renderer = GetEngine()->GetRenderer();
     if (asset == nullptr || renderer == nullptr)
         return;
     NoxVector3D const from = asset->GetPosition();
-    for (BrEditorLinks::Link const& link : BrEditorLinks::GetLinks(m_Application, asset))
+    for (BrEditorLinks::Link const& link : BrEditorLinks::GetLinks(GetEngine(), asset))
         for (BrEditorLinks::Stroke const& stroke :
              BrEditorLinks::Arrow(from, link.m_Target->GetPosition(), link.m_TipAtOwner))
             renderer->RenderLine(stroke.m_From, stroke.m_To, link.m_Color);
@@ -47,7 +47,7 @@ void BrEditor::RenderLinks(NoxGameAsset* asset)
 std::vector<std::pair<NoxVector3D, NoxVector3D>> BrEditor::GetYLimitLines() const
 {
     std::vector<std::pair<NoxVector3D, NoxVector3D>> lines;
-    BrScene const* scene = m_Application->GetScene();
+    BrScene const* scene = GetScene();
     if (!m_RenderYLimits || scene == nullptr)
         return lines;
     for (float const y : {scene->GetMinYPos(), scene->GetMaxYPos()})

@@ -1,8 +1,8 @@
 #include "BrEditorStateAddCatalogued.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrGameAsset.h"
+#include "NoxApplication.h"
 #include "NoxXMLElement.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ BrEditorStateAddCatalogued::BrEditorStateAddCatalogued(BrEditor* editor, NoxVect
 
 std::vector<NoxUnicode> BrEditorStateAddCatalogued::ListNames() const
 {
-    return ReadEntryNames(GetEditor()->GetApplication()->GetFileManager(), m_Values.m_FileName,
+    return ReadEntryNames(GetEditor()->GetEngine()->GetFileManager(), m_Values.m_FileName,
                           m_Values.m_FirstChild);
 }
 
@@ -40,7 +40,7 @@ NoxUnicode BrEditorStateAddCatalogued::Place(NoxUnicode const& name, NoxVector3D
     common.m_VScrollCoef = 1.0f;
     std::unique_ptr<NoxXMLElement> element = BrScene::NewObjectElement(m_Values.m_ElementName, common);
     AddChildren(*element);
-    BrGameAsset* object = GetEditor()->GetApplication()->GetScene()->BuildObject(*element);
+    BrGameAsset* object = GetEditor()->GetScene()->BuildObject(*element);
     if (object == nullptr)
         return NoxUnicode("\"") + name + NoxUnicode("\" makes no object");
     // The editor holds the level still: a new object waits like the others.

@@ -1,10 +1,10 @@
 #include "BrEditorStateAddDecoration.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrGameAsset.h"
 #include "BrNames.h"
 #include "BrScene.h"
+#include "NoxApplication.h"
 #include "NoxSprite.h"
 #include "NoxSpriteManager.h"
 #include "NoxXMLElement.h"
@@ -24,10 +24,10 @@ BrEditorStateAddDecoration::BrEditorStateAddDecoration(BrEditor* editor, NoxVect
 std::vector<NoxUnicode> BrEditorStateAddDecoration::ListNames() const
 {
     std::vector<NoxUnicode> names;
-    NoxSpriteManager const* sprites = GetEditor()->GetApplication()->GetSpriteManager();
+    NoxSpriteManager const* sprites = GetEditor()->GetEngine()->GetSpriteManager();
     for (unsigned int i = 0; sprites != nullptr && i < sprites->GetSpriteCount(); ++i)
         names.push_back(sprites->GetSprite(i)->GetName());
-    for (NoxUnicode const& picture : ListPictureFiles(GetEditor()->GetApplication()->GetFileManager()))
+    for (NoxUnicode const& picture : ListPictureFiles(GetEditor()->GetEngine()->GetFileManager()))
         if (!Contains(names, picture))
             names.push_back(picture);
     return names;
@@ -47,7 +47,7 @@ NoxUnicode BrEditorStateAddDecoration::Place(NoxUnicode const& name, NoxVector3D
     common.m_HScrollCoef = 1.0f;
     common.m_VScrollCoef = 1.0f;
     std::unique_ptr<NoxXMLElement> element = BrScene::NewObjectElement(BrNames::SCENE_DECORATION, common);
-    BrGameAsset* decoration = GetEditor()->GetApplication()->GetScene()->BuildObject(*element);
+    BrGameAsset* decoration = GetEditor()->GetScene()->BuildObject(*element);
     decoration->SetEnabled(false, true);
     AddToWorld(decoration, true);
     return NoxUnicode();

@@ -1,6 +1,5 @@
 #include "BrEditorStateAddEnemy.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrNames.h"
 #include "BrSceneRegistry.h"
@@ -27,7 +26,7 @@ NoxUnicode BrEditorStateAddEnemy::CheckListedName(NoxUnicode const& name) const
     if (!BrSceneTypes::IsEnemyType(name))
         return NoxUnicode("\"") + name + NoxUnicode("\" is no enemy");
     BrSceneKind const* kind =
-        GetEditor()->GetApplication()->GetScene()->GetRegistry().Find(NoxUnicode(BrNames::SCENE_ENEMY), name);
+        GetEditor()->GetScene()->GetRegistry().Find(NoxUnicode(BrNames::SCENE_ENEMY), name);
     if (kind == nullptr || !kind->m_Build)
         return NoxUnicode("The enemy \"") + name + NoxUnicode("\" is not in the game yet");
     return NoxUnicode();

@@ -1,11 +1,11 @@
 #include "BrEditorStateAddObstacle.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrGameAsset.h"
 #include "BrNames.h"
 #include "BrObstacleCatalogue.h"
 #include "BrScene.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxXMLElement.h"
 
@@ -18,14 +18,14 @@ BrEditorStateAddObstacle::BrEditorStateAddObstacle(BrEditor* editor, NoxVector2D
 
 std::vector<NoxUnicode> BrEditorStateAddObstacle::CatalogueNames() const
 {
-    return ReadEntryNames(GetEditor()->GetApplication()->GetFileManager(), BrNames::OBSTACLES_FILE,
+    return ReadEntryNames(GetEditor()->GetEngine()->GetFileManager(), BrNames::OBSTACLES_FILE,
                           BrNames::SCENE_NAME_ENTRY);
 }
 
 std::vector<NoxUnicode> BrEditorStateAddObstacle::ListNames() const
 {
     std::vector<NoxUnicode> names = CatalogueNames();
-    for (NoxUnicode const& picture : ListPictureFiles(GetEditor()->GetApplication()->GetFileManager()))
+    for (NoxUnicode const& picture : ListPictureFiles(GetEditor()->GetEngine()->GetFileManager()))
         if (!Contains(names, picture))
             names.push_back(picture);
     return names;
@@ -33,7 +33,7 @@ std::vector<NoxUnicode> BrEditorStateAddObstacle::ListNames() const
 
 NoxUnicode BrEditorStateAddObstacle::Place(NoxUnicode const& name, NoxVector3D const& point)
 {
-    BrApplication* app = GetEditor()->GetApplication();
+    NoxApplication* engine = GetEditor()->GetEngine();
     bool const listed = Contains(CatalogueNames(), name);
     if (!listed)
     {
@@ -49,16 +49,16 @@ NoxUnicode BrEditorStateAddObstacle::Place(NoxUnicode const& name, NoxVector3D c
     common.m_HScrollCoef = 1.0f;
     common.m_VScrollCoef = 1.0f;
     std::unique_ptr<NoxXMLElement> element = BrScene::NewObjectElement(BrNames::SCENE_OBSTACLE, common);
-    BrGameAsset* obstacle = app->GetScene()->BuildObject(*element);
+    BrGameAsset* obstacle = GetEditor()->GetScene()->BuildObject(*element);
     if (!listed)
     {
         try
         {
-            BrObstacleCatalogue::AddEntry(app->GetFileManager(), name);
+            BrObstacleCatalogue::AddEntry(engine->GetFileManager(), name);
         }
         catch (...)
         {
-            app->GetGameAssetManager()->DeleteGameAsset(obstacle);
+            engine->GetGameAssetManager()->DeleteGameAsset(obstacle);
             throw;
         }
     }

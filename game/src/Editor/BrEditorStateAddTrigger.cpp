@@ -1,6 +1,5 @@
 #include "BrEditorStateAddTrigger.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrGameAsset.h"
 #include "BrTriggerGenerator.h"
@@ -12,7 +11,7 @@ BrEditorStateAddTrigger::BrEditorStateAddTrigger(BrEditor* editor, NoxVector2D c
 
 std::vector<NoxUnicode> BrEditorStateAddTrigger::ListNames() const
 {
-    BrTriggerGenerator const* factory = GetEditor()->GetApplication()->GetTriggerGenerator();
+    BrTriggerGenerator const* factory = GetEditor()->GetTriggerGenerator();
     std::vector<NoxUnicode> names;
     for (unsigned int i = 0; factory != nullptr && i < factory->GetTypeNameCount(); ++i)
         names.push_back(factory->GetTypeName(i));
@@ -24,7 +23,7 @@ NoxUnicode BrEditorStateAddTrigger::Place(NoxUnicode const& name, NoxVector3D co
     // Known names only: the factory's refusal would be its exception.
     if (!Contains(ListNames(), name))
         return NoxUnicode("\"") + name + NoxUnicode("\" is no trigger type");
-    BrGameAsset* trigger = GetEditor()->GetApplication()->GetTriggerGenerator()->GenerateTrigger(name);
+    BrGameAsset* trigger = GetEditor()->GetTriggerGenerator()->GenerateTrigger(name);
     trigger->SetPosition(point);
     trigger->SetEnabled(false, true);
     trigger->SetRender(true, true);

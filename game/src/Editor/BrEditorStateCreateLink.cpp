@@ -52,6 +52,5 @@ void BrEditorStateCreateLink::HandleMousePressed(NoxMouseButtonEvent const& even
         return;
     }
     BrEditor* editor = GetEditor();
-    BrEditorLinks::Toggle(editor->GetApplication(), editor->GetSelectedGameAsset(),
-                          editor->GetFocusedGameAsset());
+    BrEditorLinks::Toggle(editor->GetEngine(), editor->GetSelectedGameAsset(), editor->GetFocusedGameAsset());
 }

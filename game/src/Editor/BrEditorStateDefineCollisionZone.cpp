@@ -1,6 +1,5 @@
 #include "BrEditorStateDefineCollisionZone.h"
 
-#include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCollisionZone.h"
 #include "BrEditor.h"
@@ -9,6 +8,7 @@
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrObstacleCatalogue.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 
 #include <vector>
@@ -39,7 +39,7 @@ BrGameAsset* BrEditorStateDefineCollisionZone::MakeObject() const
     desc.m_HScrollingSpeedCoef = 1.0f;
     desc.m_VScrollingSpeedCoef = 1.0f;
     return GetEditor()
-        ->GetApplication()
+        ->GetEngine()
         ->GetGameAssetManager()
         ->CreateGameAsset<BrInvisibleObstacle, BrInvisibleObstacleDesc>(&desc);
 }
@@ -57,8 +57,7 @@ NoxUnicode BrEditorStateDefineCollisionZone::Finish(BrGameAsset* object)
     for (unsigned int i = 0; i < polygon->GetPointCount(); ++i)
         points.push_back(polygon->GetOwnPoint(i));
     NoxUnicode const type = object->GetType();
-    if (!BrObstacleCatalogue::WriteCollisionZone(GetEditor()->GetApplication()->GetFileManager(), type,
-                                                 points))
+    if (!BrObstacleCatalogue::WriteCollisionZone(GetEditor()->GetEngine()->GetFileManager(), type, points))
         return NoxUnicode(BrNames::OBSTACLES_FILE) + NoxUnicode(" has no entry \"") + type +
                NoxUnicode("\" : nothing written");
     return NoxUnicode("Ground polygon of \"") + type + NoxUnicode("\" written to ") +

@@ -1,9 +1,9 @@
 #include "BrEditorStateDefineFreeFallZone.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrFreeFallZone.h"
 #include "BrFreeFallZoneDesc.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 
 BrEditorStateDefineFreeFallZone::BrEditorStateDefineFreeFallZone(BrEditor* editor)
@@ -23,7 +23,7 @@ BrGameAsset* BrEditorStateDefineFreeFallZone::MakeObject() const
     desc.m_HScrollingSpeedCoef = 1.0f;
     desc.m_VScrollingSpeedCoef = 1.0f;
     return GetEditor()
-        ->GetApplication()
+        ->GetEngine()
         ->GetGameAssetManager()
         ->CreateGameAsset<BrFreeFallZone, BrFreeFallZoneDesc>(&desc);
 }

@@ -1,9 +1,9 @@
 #include "BrEditorStateDefinieUnjumpableZone.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrUnjumpableZone.h"
 #include "BrUnjumpableZoneDesc.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 
 BrEditorStateDefinieUnjumpableZone::BrEditorStateDefinieUnjumpableZone(BrEditor* editor)
@@ -23,7 +23,7 @@ BrGameAsset* BrEditorStateDefinieUnjumpableZone::MakeObject() const
     desc.m_HScrollingSpeedCoef = 1.0f;
     desc.m_VScrollingSpeedCoef = 1.0f;
     return GetEditor()
-        ->GetApplication()
+        ->GetEngine()
         ->GetGameAssetManager()
         ->CreateGameAsset<BrUnjumpableZone, BrUnjumpableZoneDesc>(&desc);
 }

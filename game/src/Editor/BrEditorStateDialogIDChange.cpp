@@ -1,11 +1,11 @@
 #include "BrEditorStateDialogIDChange.h"
 
-#include "BrApplication.h"
 #include "BrDataElement.h"
 #include "BrEditor.h"
 #include "BrEditorKeptTrigger.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetFileException.h"
+#include "NoxApplication.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxTextField.h"
 #include "NoxXMLElement.h"
@@ -51,7 +51,7 @@ void BrEditorStateDialogIDChange::Enter()
 bool BrEditorStateDialogIDChange::IsDialogID(NoxUnicode const& id) const
 {
     NoxXMLFile* document =
-        BrDataElement::GetDocument(GetEditor()->GetApplication()->GetFileManager(), kDialogsFile);
+        BrDataElement::GetDocument(GetEditor()->GetEngine()->GetFileManager(), kDialogsFile);
     NoxXMLElement const* root = document->GetXMLRoot();
     for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
     {

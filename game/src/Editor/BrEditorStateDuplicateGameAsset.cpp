@@ -1,6 +1,5 @@
 #include "BrEditorStateDuplicateGameAsset.h"
 
-#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrEditor.h"
 #include "BrEditorStateIdle.h"
@@ -9,6 +8,7 @@
 #include "BrObstacle.h"
 #include "BrObstacleDesc.h"
 #include "BrScene.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 
 BrEditorStateDuplicateGameAsset::BrEditorStateDuplicateGameAsset(BrEditor* editor) : BrEditorState(editor) {}
@@ -45,9 +45,9 @@ BrGameAsset* BrEditorStateDuplicateGameAsset::DuplicateSelectedGameAsset()
     BrGameAsset* source = editor->GetSelectedGameAsset();
     if (source == nullptr)
         return nullptr;
-    BrApplication* app = editor->GetApplication();
-    NoxGameAssetManager* objects = app->GetGameAssetManager();
-    BrScene* scene = app->GetScene();
+    NoxApplication* engine = editor->GetEngine();
+    NoxGameAssetManager* objects = engine->GetGameAssetManager();
+    BrScene* scene = editor->GetScene();
     BrGameAsset* copy = nullptr;
     if (auto* obstacle = dynamic_cast<BrObstacle*>(source))
     {
@@ -76,7 +76,7 @@ BrGameAsset* BrEditorStateDuplicateGameAsset::DuplicateSelectedGameAsset()
         m_Refusal = "Only obstacles and decorations can be duplicated";
         return nullptr;
     }
-    app->GetWorldRoot()->AddChild(copy);
+    engine->GetWorldRoot()->AddChild(copy);
     // Drawn with the others while the editor shows the ground polygons.
     copy->SetRenderPerspectiveCollisionZone(editor->GetActivated());
     return copy;

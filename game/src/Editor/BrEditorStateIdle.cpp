@@ -1,13 +1,12 @@
 #include "BrEditorStateIdle.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrEditorLinks.h"
 #include "BrEditorStateCreateLink.h"
-#include "BrEditorStateDialogIDChange.h"
 #include "BrEditorStateDefineCollisionZone.h"
 #include "BrEditorStateDefineFreeFallZone.h"
 #include "BrEditorStateDefinieUnjumpableZone.h"
+#include "BrEditorStateDialogIDChange.h"
 #include "BrEditorStateDuplicateGameAsset.h"
 #include "BrEditorStateLoadScene.h"
 #include "BrEditorStateNewScene.h"
@@ -16,6 +15,7 @@
 #include "BrEditorStateTranslate.h"
 #include "BrGameAsset.h"
 #include "BrScene.h"
+#include "NoxApplication.h"
 #include "NoxCursor.h"
 #include "NoxGameAssetManager.h"
 #include "NoxKeyboardEvent.h"
@@ -81,7 +81,7 @@ void BrEditorStateIdle::Enter()
 {
     BrEditor* editor = GetEditor();
     editor->SetModeNameLabel(m_Message.Length() != 0 ? m_Message : NoxUnicode("Idle"));
-    editor->GetApplication()->SetRenderPerspectiveCollisionZones(editor->GetActivated());
+    editor->ApplyCollisionZoneDisplay();
 }
 
 void BrEditorStateIdle::Update(float)
@@ -109,11 +109,11 @@ void BrEditorStateIdle::OpenMenu()
 {
     BrEditor* editor = GetEditor();
     NoxMenu* menu = editor->GetMenu();
-    BrApplication* app = editor->GetApplication();
-    if (menu == nullptr || app->GetCursorCount() == 0)
+    NoxApplication* engine = editor->GetEngine();
+    if (menu == nullptr || engine->GetCursorCount() == 0)
         return;
-    NoxVector3D const cursor = app->GetCursor(0)->GetHotSpot();
-    menu->SetPosition(NoxVector3D(cursor.GetX(), cursor.GetY(), 0.0f) - app->GetHUDRoot()->GetPosition());
+    NoxVector3D const cursor = engine->GetCursor(0)->GetHotSpot();
+    menu->SetPosition(NoxVector3D(cursor.GetX(), cursor.GetY(), 0.0f) - engine->GetHUDRoot()->GetPosition());
     menu->SetRender(true, true);
     menu->SetEnabled(true, true);
 }
@@ -158,7 +158,7 @@ void BrEditorStateIdle::HandleCtrlKey(NoxKey key)
 void BrEditorStateIdle::SaveScene()
 {
     BrEditor* editor = GetEditor();
-    BrScene* scene = editor->GetApplication()->GetScene();
+    BrScene* scene = editor->GetScene();
     editor->SetRenderWidgets(false);
     try
     {
@@ -181,11 +181,11 @@ void BrEditorStateIdle::DeleteSelection()
     if (selected == nullptr)
         return;
     editor->SetSelectedGameAsset(nullptr);
-    BrApplication* app = editor->GetApplication();
+    NoxApplication* engine = editor->GetEngine();
     // No other object keeps a link to it: not in the display, not in the next save.
-    BrEditorLinks::ForgetEverywhere(app, selected);
-    NoxGameAsset* world = app->GetWorldRoot();
+    BrEditorLinks::ForgetEverywhere(engine, selected);
+    NoxGameAsset* world = engine->GetWorldRoot();
     if (selected->GetParent() == world)
         world->RemoveChild(selected);
-    app->GetGameAssetManager()->DeleteGameAsset(selected);
+    engine->GetGameAssetManager()->DeleteGameAsset(selected);
 }

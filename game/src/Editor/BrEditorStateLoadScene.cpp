@@ -1,6 +1,5 @@
 #include "BrEditorStateLoadScene.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrScene.h"
 
@@ -16,9 +15,9 @@ bool BrEditorStateLoadScene::Confirm(NoxUnicode const& name)
         Refuse(NoxUnicode("No scene ") + name + NoxUnicode(".xml"));
         return false;
     }
-    BrApplication* app = GetEditor()->GetApplication();
-    BrEditor::PreferSavedScene(app, name);
-    app->GetScene()->Load(name, false);
+    BrEditor* editor = GetEditor();
+    BrEditor::PreferSavedScene(editor->GetEngine(), name);
+    editor->GetScene()->Load(name, false);
     ShowNewScene();
     return true;
 }

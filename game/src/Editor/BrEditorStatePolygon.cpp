@@ -1,10 +1,10 @@
 #include "BrEditorStatePolygon.h"
 
-#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrEditor.h"
 #include "BrEditorStateIdle.h"
 #include "BrGameAsset.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMouseButtonEvent.h"
@@ -57,7 +57,7 @@ void BrEditorStatePolygon::Enter()
     if (object == nullptr)
     {
         object = MakeObject();
-        editor->GetApplication()->GetWorldRoot()->AddChild(object);
+        editor->GetEngine()->GetWorldRoot()->AddChild(object);
         object->SetRenderPerspectiveCollisionZone(true);
         m_Made = true;
     }
@@ -156,7 +156,7 @@ void BrEditorStatePolygon::Leave(NoxUnicode const& message, bool dropMade)
     {
         if (NoxGameAsset* parent = object->GetParent())
             parent->RemoveChild(object);
-        editor->GetApplication()->GetGameAssetManager()->DeleteGameAsset(object);
+        editor->GetEngine()->GetGameAssetManager()->DeleteGameAsset(object);
         m_Object = NoxGameAssetHandle();
     }
     if (message.Length() != 0)

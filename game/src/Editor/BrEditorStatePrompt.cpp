@@ -1,10 +1,10 @@
 #include "BrEditorStatePrompt.h"
 
-#include "BrApplication.h"
 #include "BrDataElement.h"
 #include "BrEditor.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetFileException.h"
+#include "NoxApplication.h"
 #include "NoxAutoTextField.h"
 #include "NoxAutoTextFieldDesc.h"
 #include "NoxCamera.h"
@@ -64,7 +64,7 @@ BrEditorStatePrompt::BrEditorStatePrompt(BrEditor* editor, NoxVector2D const& po
 
 BrEditorStatePrompt::~BrEditorStatePrompt()
 {
-    NoxGameAssetManager* objects = GetEditor()->GetApplication()->GetGameAssetManager();
+    NoxGameAssetManager* objects = GetEditor()->GetEngine()->GetGameAssetManager();
     for (NoxGameAsset* widget :
          {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
     {
@@ -85,7 +85,7 @@ void BrEditorStatePrompt::Enter()
         menu->SetRender(false, true);
         menu->SetEnabled(false, true);
     }
-    NoxGameAssetManager* objects = editor->GetApplication()->GetGameAssetManager();
+    NoxGameAssetManager* objects = editor->GetEngine()->GetGameAssetManager();
     if (m_pNameLabel == nullptr)
     {
         NoxLabelDesc desc;
@@ -171,7 +171,7 @@ void BrEditorStatePrompt::Refuse(NoxUnicode const& why)
 
 NoxVector3D BrEditorStatePrompt::ComputeWorldPoint() const
 {
-    NoxCamera* camera = GetEditor()->GetApplication()->GetWorldCamera();
+    NoxCamera* camera = GetEditor()->GetEngine()->GetWorldCamera();
     if (camera == nullptr)
         return NoxVector3D(0.0f, 0.0f, 0.0f);
     return camera->ComputePickPosition(m_Position, NoxPlane(0.0f, NoxVector3D(0.0f, 0.0f, -1.0f)));
@@ -185,7 +185,7 @@ NoxUnicode BrEditorStatePrompt::ResolveAnimation(NoxUnicode const& name, NoxUnic
         why = NoxUnicode("A picture name is letters, digits, '_' or '-'");
         return NoxUnicode();
     }
-    NoxSpriteManager* sprites = GetEditor()->GetApplication()->GetSpriteManager();
+    NoxSpriteManager* sprites = GetEditor()->GetEngine()->GetSpriteManager();
     NoxSpriteAnimation* animation = nullptr;
     try
     {
@@ -206,7 +206,7 @@ NoxUnicode BrEditorStatePrompt::ResolveAnimation(NoxUnicode const& name, NoxUnic
 void BrEditorStatePrompt::AddToWorld(BrGameAsset* object, bool select) const
 {
     BrEditor* editor = GetEditor();
-    editor->GetApplication()->GetWorldRoot()->AddChild(object);
+    editor->GetEngine()->GetWorldRoot()->AddChild(object);
     // Drawn with the others while the editor shows the ground polygons.
     object->SetRenderPerspectiveCollisionZone(editor->GetActivated());
     if (select)

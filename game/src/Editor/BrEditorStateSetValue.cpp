@@ -1,6 +1,5 @@
 #include "BrEditorStateSetValue.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrEditorStateIdle.h"
 #include "BrGameAsset.h"

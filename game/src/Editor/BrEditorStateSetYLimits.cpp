@@ -1,6 +1,5 @@
 #include "BrEditorStateSetYLimits.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrScene.h"
 #include "NoxKeyboardEvent.h"
@@ -25,7 +24,7 @@ void BrEditorStateSetYLimits::Exit()
 
 void BrEditorStateSetYLimits::Move(float lower, float upper) const
 {
-    BrScene* scene = GetEditor()->GetApplication()->GetScene();
+    BrScene* scene = GetEditor()->GetScene();
     scene->SetMinYPos(scene->GetMinYPos() + lower);
     scene->SetMaxYPos(scene->GetMaxYPos() + upper);
 }

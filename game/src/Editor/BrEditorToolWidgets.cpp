@@ -1,7 +1,7 @@
 #include "BrEditorToolWidgets.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
+#include "NoxApplication.h"
 #include "NoxCursor.h"
 #include "NoxGameAssetManager.h"
 #include "NoxLabel.h"
@@ -23,7 +23,7 @@ BrEditorToolWidgets::BrEditorToolWidgets(BrEditor* editor) : m_pEditor(editor) {
 
 BrEditorToolWidgets::~BrEditorToolWidgets()
 {
-    NoxGameAssetManager* objects = m_pEditor->GetApplication()->GetGameAssetManager();
+    NoxGameAssetManager* objects = m_pEditor->GetEngine()->GetGameAssetManager();
     for (NoxGameAsset* widget :
          {static_cast<NoxGameAsset*>(m_pInfoLabel), static_cast<NoxGameAsset*>(m_pValueLabel),
           static_cast<NoxGameAsset*>(m_pValueField)})
@@ -42,7 +42,7 @@ NoxLabel* BrEditorToolWidgets::MakeLabel(char const* type) const
     desc.m_Type = type;
     desc.m_Font = m_pEditor->GetFont();
     desc.m_FontColor = WHITE;
-    return m_pEditor->GetApplication()->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc);
+    return m_pEditor->GetEngine()->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc);
 }
 
 void BrEditorToolWidgets::MakeInfoLabel()
@@ -65,9 +65,9 @@ void BrEditorToolWidgets::MakeValueField(char const* labelType, char const* labe
         desc.m_Type = fieldType;
         desc.m_Font = m_pEditor->GetFont();
         desc.m_FontColor = WHITE;
-        m_pValueField = m_pEditor->GetApplication()
-                            ->GetGameAssetManager()
-                            ->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(&desc);
+        m_pValueField =
+            m_pEditor->GetEngine()->GetGameAssetManager()->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(
+                &desc);
     }
     m_pValueField->SetText(fieldText);
     m_pValueField->SetPosition(kValueLabelPosition + NoxVector3D(m_pValueLabel->GetWidth(), 0.0f, 0.0f));
@@ -94,9 +94,9 @@ void BrEditorToolWidgets::FollowCursor(NoxUnicode const& text)
 {
     if (m_pInfoLabel == nullptr)
         return;
-    BrApplication* app = m_pEditor->GetApplication();
-    if (app->GetCursorCount() > 0)
-        m_pInfoLabel->SetPosition(app->GetCursor(0)->GetPosition() + kAboveCursor -
-                                  app->GetHUDRoot()->GetPosition());
+    NoxApplication* engine = m_pEditor->GetEngine();
+    if (engine->GetCursorCount() > 0)
+        m_pInfoLabel->SetPosition(engine->GetCursor(0)->GetPosition() + kAboveCursor -
+                                  engine->GetHUDRoot()->GetPosition());
     m_pInfoLabel->SetText(text);
 }

@@ -1,12 +1,12 @@
 #include "BrEditorValueTool.h"
 
-#include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrEditorKeptTrigger.h"
 #include "BrEnemy.h"
 #include "BrGameAsset.h"
 #include "BrObstacle.h"
 #include "BrObstacleCatalogue.h"
+#include "NoxApplication.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -23,7 +23,7 @@ template <class T> bool Is(BrGameAsset const* asset)
 
 NoxUnicode WrittenGroundOffset(BrEditor* editor, BrGameAsset* asset)
 {
-    if (BrObstacleCatalogue::WriteGroundOffset(editor->GetApplication()->GetFileManager(), asset->GetType(),
+    if (BrObstacleCatalogue::WriteGroundOffset(editor->GetEngine()->GetFileManager(), asset->GetType(),
                                                asset->GetGroundOffset()))
         return NoxUnicode();
     return NoxUnicode("No entry ") + asset->GetType() +

@@ -11,6 +11,7 @@
 #include "BrLevel.h"
 #include "BrLevelException.h"
 #include "BrNames.h"
+#include "BrNoWorld.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "NoxArrayException.h"
@@ -71,6 +72,13 @@ NoxGameAssetManager* BrScene::GetGameAssetManager() const
 NoxApplication* BrScene::GetEngine() const
 {
     return m_Application;
+}
+
+BrWorld& BrScene::GetWorld() const
+{
+    if (m_Application == nullptr)
+        return BrNoWorld::Get();
+    return *m_Application;
 }
 
 BrScene::BrScene(BrApplication* application)

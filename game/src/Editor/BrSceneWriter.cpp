@@ -1,19 +1,20 @@
 #include "BrScene.h"
 
-#include "BrApplication.h"
 #include "BrGameAsset.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
 #include "BrSceneTypes.h"
+#include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxGameAsset.h"
 #include "NoxXMLElement.h"
 
 void BrScene::SaveToXMLRoot(NoxXMLElement* root)
 {
-    BrApplication* app = m_Application;
     // Without players (the editor can run without them) the start read from the file is kept.
-    NoxVector3D const start = app->GetPlayerCount() > 0 ? app->GetPlayer(0)->GetPosition() : m_PlayerStart;
+    BrPlayer const* first = GetWorld().PlayerAt(0);
+    NoxVector3D const start = first != nullptr ? first->GetPosition() : m_PlayerStart;
     NoxXMLElement* playerStart = AddChild(*root, BrNames::SCENE_PLAYER_START, NoxUnicode());
     AddChild(*playerStart, BrNames::SCENE_X_POS, NoxUnicode(start.GetX()));
     AddChild(*playerStart, BrNames::SCENE_Y_POS, NoxUnicode(start.GetY()));
@@ -23,7 +24,7 @@ void BrScene::SaveToXMLRoot(NoxXMLElement* root)
 
     ClearLevelIDs();
     m_LastLevelID = 0;
-    NoxGameAsset* world = app->GetWorldRoot();
+    NoxGameAsset* world = GetEngine()->GetWorldRoot();
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
         WriteObject(root, world->GetChild(i));
     SaveLinks(root);

@@ -1,9 +1,9 @@
 #include "BrTriggerGenerator.h"
 
-#include "BrApplication.h"
 #include "BrNames.h"
 #include "BrScene.h"
 #include "BrSceneTypes.h"
+#include "BrWorld.h"
 #include "NoxArrayException.h"
 #include "NoxException.h"
 #include "NoxXMLElement.h"
@@ -46,7 +46,7 @@ BrTriggerLayout const kLayouts[] = {
 };
 } // namespace
 
-BrTriggerGenerator::BrTriggerGenerator(BrApplication* application) : m_Application(application) {}
+BrTriggerGenerator::BrTriggerGenerator(BrWorld* world) : m_World(world) {}
 
 BrTriggerGenerator::~BrTriggerGenerator() = default;
 
@@ -82,5 +82,5 @@ BrGameAsset* BrTriggerGenerator::GenerateTrigger(NoxUnicode const& name)
             for (BrTriggerSlot const& slot : layout.m_Slots)
                 if (slot.m_Name != nullptr)
                     BrScene::AddChild(*element, slot.m_Name, slot.m_List ? NoxUnicode() : NoxUnicode(0));
-    return m_Application->GetScene()->BuildObject(*element);
+    return m_World->CurrentScene()->BuildObject(*element);
 }
