@@ -36,8 +36,11 @@ public:
 
     static NoxColor const WHITE;
 
-private:
-    NoxLabel* MakeLabel(char const* type) const;
+    // A white label, or a white field (NoxTextField or NoxAutoTextField), in the editor's font, made
+    // through the object manager; the editor's prompts make theirs with these too.
+    static NoxLabel* MakeLabel(BrEditor* editor, char const* type);
+    template <class TField, class TDesc>
+    static TField* MakeField(BrEditor* editor, char const* type, bool editing);
 
     BrEditor* m_pEditor;
     NoxLabel* m_pInfoLabel = nullptr;      // owned, through the object manager

@@ -74,6 +74,8 @@ public:
     static bool IsLowOnHitPoints(BrCharacter const* character);
     // Shown, enabled and not knocked out: an enemy that takes part in the fight now.
     static bool IsInPlay(BrEnemy const* enemy);
+    // On the blocked side of a scroll blocker (or on its line): where the heroes cannot follow yet.
+    static bool IsBeyondScrollBlocker(BrEnemy const* enemy);
     // Lists every player of the enemy's world as a pursuer to evade (each once); called again when the
     // enemy starts evading, so a player who joined since is evaded too.
     static void AddPlayersAsPursuers(BrEnemy const* enemy, NoxSteeringBehaviorEvade* evade);

@@ -2,6 +2,7 @@
 
 #include "BrDataElement.h"
 #include "BrEditor.h"
+#include "BrEditorToolWidgets.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetFileException.h"
 #include "NoxApplication.h"
@@ -85,24 +86,11 @@ void BrEditorStatePrompt::Enter()
         menu->SetRender(false, true);
         menu->SetEnabled(false, true);
     }
-    NoxGameAssetManager* objects = editor->GetEngine()->GetGameAssetManager();
     if (m_pNameLabel == nullptr)
-    {
-        NoxLabelDesc desc;
-        desc.m_Type = "NameLabel";
-        desc.m_Font = editor->GetFont();
-        desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
-        m_pNameLabel = objects->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc);
-    }
+        m_pNameLabel = BrEditorToolWidgets::MakeLabel(editor, "NameLabel");
     if (m_pNameField == nullptr)
-    {
-        NoxAutoTextFieldDesc desc;
-        desc.m_Type = "NameAutoText";
-        desc.m_Font = editor->GetFont();
-        desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
-        desc.m_IsEditing = true;
-        m_pNameField = objects->CreateGameAsset<NoxAutoTextField, NoxAutoTextFieldDesc>(&desc);
-    }
+        m_pNameField = BrEditorToolWidgets::MakeField<NoxAutoTextField, NoxAutoTextFieldDesc>(
+            editor, "NameAutoText", true);
     m_pNameLabel->SetText(NoxUnicode(m_Prompt));
     m_pNameLabel->SetPosition(LABEL_POSITION);
     m_pNameField->ClearText();

@@ -2,6 +2,7 @@
 
 #include "BrEditor.h"
 #include "BrEditorStatePrompt.h"
+#include "BrEditorToolWidgets.h"
 #include "NoxApplication.h"
 #include "NoxFile.h"
 #include "NoxFileException.h"
@@ -76,23 +77,12 @@ void BrEditorStateScenePrompt::Enter()
     // The mode label stays: it tells why a name is refused.
     if (NoxLabel* mode = editor->GetModeNameLabel(); mode != nullptr && mode->GetParent() != hud)
         hud->AddChild(mode);
-    NoxGameAssetManager* objects = editor->GetEngine()->GetGameAssetManager();
     if (m_pNameLabel == nullptr)
-    {
-        NoxLabelDesc desc;
-        desc.m_Type = "NameLabel";
-        desc.m_Font = editor->GetFont();
-        desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
-        m_pNameLabel = objects->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc);
-    }
+        m_pNameLabel = BrEditorToolWidgets::MakeLabel(editor, "NameLabel");
     if (m_pNameField == nullptr)
     {
-        NoxTextFieldDesc desc;
-        desc.m_Type = "NameText";
-        desc.m_Font = editor->GetFont();
-        desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
-        desc.m_IsEditing = true;
-        m_pNameField = objects->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(&desc);
+        m_pNameField =
+            BrEditorToolWidgets::MakeField<NoxTextField, NoxTextFieldDesc>(editor, "NameText", true);
         m_pNameField->SetMaxLen(MAX_NAME_LENGTH);
     }
     m_pNameLabel->SetText(NoxUnicode(m_PromptText));

@@ -2,6 +2,8 @@
 
 #include "BrEditor.h"
 #include "NoxApplication.h"
+#include "NoxAutoTextField.h"
+#include "NoxAutoTextFieldDesc.h"
 #include "NoxCursor.h"
 #include "NoxGameAssetManager.h"
 #include "NoxLabel.h"
@@ -36,19 +38,35 @@ BrEditorToolWidgets::~BrEditorToolWidgets()
     }
 }
 
-NoxLabel* BrEditorToolWidgets::MakeLabel(char const* type) const
+NoxLabel* BrEditorToolWidgets::MakeLabel(BrEditor* editor, char const* type)
 {
     NoxLabelDesc desc;
     desc.m_Type = type;
-    desc.m_Font = m_pEditor->GetFont();
+    desc.m_Font = editor->GetFont();
     desc.m_FontColor = WHITE;
-    return m_pEditor->GetEngine()->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc);
+    return editor->GetEngine()->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc);
 }
+
+template <class TField, class TDesc>
+TField* BrEditorToolWidgets::MakeField(BrEditor* editor, char const* type, bool editing)
+{
+    TDesc desc;
+    desc.m_Type = type;
+    desc.m_Font = editor->GetFont();
+    desc.m_FontColor = WHITE;
+    desc.m_IsEditing = editing;
+    return editor->GetEngine()->GetGameAssetManager()->template CreateGameAsset<TField, TDesc>(&desc);
+}
+
+template NoxTextField* BrEditorToolWidgets::MakeField<NoxTextField, NoxTextFieldDesc>(BrEditor*, char const*,
+                                                                                      bool);
+template NoxAutoTextField*
+BrEditorToolWidgets::MakeField<NoxAutoTextField, NoxAutoTextFieldDesc>(BrEditor*, char const*, bool);
 
 void BrEditorToolWidgets::MakeInfoLabel()
 {
     if (m_pInfoLabel == nullptr)
-        m_pInfoLabel = MakeLabel("InfoLabel");
+        m_pInfoLabel = MakeLabel(m_pEditor, "InfoLabel");
     Show(true);
 }
 
@@ -56,19 +74,11 @@ void BrEditorToolWidgets::MakeValueField(char const* labelType, char const* labe
                                          NoxUnicode const& fieldText)
 {
     if (m_pValueLabel == nullptr)
-        m_pValueLabel = MakeLabel(labelType);
+        m_pValueLabel = MakeLabel(m_pEditor, labelType);
     m_pValueLabel->SetText(NoxUnicode(labelText));
     m_pValueLabel->SetPosition(kValueLabelPosition);
     if (m_pValueField == nullptr)
-    {
-        NoxTextFieldDesc desc;
-        desc.m_Type = fieldType;
-        desc.m_Font = m_pEditor->GetFont();
-        desc.m_FontColor = WHITE;
-        m_pValueField =
-            m_pEditor->GetEngine()->GetGameAssetManager()->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(
-                &desc);
-    }
+        m_pValueField = MakeField<NoxTextField, NoxTextFieldDesc>(m_pEditor, fieldType, false);
     m_pValueField->SetText(fieldText);
     m_pValueField->SetPosition(kValueLabelPosition + NoxVector3D(m_pValueLabel->GetWidth(), 0.0f, 0.0f));
     Show(true);

@@ -25,6 +25,7 @@
 #include "BrSceneRegistry.h"
 #include "BrSchuld.h"
 #include "BrSchuldNames.h"
+#include "BrScrollBlocker.h"
 #include "BrSheperd.h"
 #include "BrSheperdNames.h"
 #include "BrTFox.h"
@@ -235,6 +236,23 @@ bool BrEnemyRoster::IsLowOnHitPoints(BrCharacter const* character)
 bool BrEnemyRoster::IsInPlay(BrEnemy const* enemy)
 {
     return enemy->GetEnabled() && enemy->GetRender() && !enemy->IsKo();
+}
+
+bool BrEnemyRoster::IsBeyondScrollBlocker(BrEnemy const* enemy)
+{
+    BrWorld& world = enemy->GetWorld();
+    const float x = enemy->GetPosition().GetX();
+    for (unsigned int i = 0; i < world.CountScrollBlockers(); ++i)
+    {
+        BrScrollBlocker* blocker = world.ScrollBlockerAt(i);
+        if (blocker == nullptr)
+            continue;
+        const float blocked = blocker->GetBlockedDirection().GetX();
+        const float blockerX = blocker->GetPosition().GetX();
+        if ((blocked < 0.0f && x >= blockerX) || (blocked > 0.0f && x <= blockerX))
+            return true;
+    }
+    return false;
 }
 
 void BrEnemyRoster::AddPlayersAsPursuers(BrEnemy const* enemy, NoxSteeringBehaviorEvade* evade)

@@ -5,7 +5,6 @@
 #include "BrFratBoy.h"
 #include "BrIvy.h"
 #include "BrPlayer.h"
-#include "BrScrollBlocker.h"
 #include "BrSteeringBehaviorObstacleAvoidance.h"
 #include "BrWorld.h"
 #include "NoxSteeringBehaviorEvade.h"
@@ -91,21 +90,8 @@ void BrAIStateIvyDecide::Approach(BrPlayer* target, float dt)
 
 void BrAIStateIvyDecide::WatchScrollBlockers(BrPlayer* target)
 {
-    BrWorld& world = m_pOwner->GetWorld();
-    const float x = m_pOwner->GetPosition().GetX();
-    for (unsigned int i = 0; i < world.CountScrollBlockers(); ++i)
-    {
-        BrScrollBlocker* blocker = world.ScrollBlockerAt(i);
-        if (blocker == nullptr)
-            continue;
-        const float blocked = blocker->GetBlockedDirection().GetX();
-        const float blockerX = blocker->GetPosition().GetX();
-        if ((blocked < 0.0f && x >= blockerX) || (blocked > 0.0f && x <= blockerX))
-        {
-            Attack(target);
-            return;
-        }
-    }
+    if (BrEnemyRoster::IsBeyondScrollBlocker(m_pOwner))
+        Attack(target);
 }
 
 void BrAIStateIvyDecide::EndThinkingTime()

@@ -4,9 +4,9 @@
 #include "BrAIStateYuppieResurrect.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCollisionZone.h"
+#include "BrEnemyRoster.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
-#include "BrScrollBlocker.h"
 #include "BrWorld.h"
 #include "BrYuppie.h"
 #include "NoxRandom.h"
@@ -77,21 +77,8 @@ void BrAIStateYuppieDecide::AttackHeldPlayer()
 
 void BrAIStateYuppieDecide::AttackBeyondScrollBlocker(BrPlayer* hunted)
 {
-    BrWorld& world = m_pOwner->GetWorld();
-    const float x = m_pOwner->GetPosition().GetX();
-    for (unsigned int i = 0; i < world.CountScrollBlockers(); ++i)
-    {
-        BrScrollBlocker* blocker = world.ScrollBlockerAt(i);
-        if (blocker == nullptr)
-            continue;
-        const float blocked = blocker->GetBlockedDirection().GetX();
-        const float blockerX = blocker->GetPosition().GetX();
-        if ((blocked < 0.0f && x >= blockerX) || (blocked > 0.0f && x <= blockerX))
-        {
-            m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, hunted));
-            return;
-        }
-    }
+    if (BrEnemyRoster::IsBeyondScrollBlocker(m_pOwner))
+        m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, hunted));
 }
 
 void BrAIStateYuppieDecide::AttackAtBandEdge(BrPlayer* hunted)
