@@ -1,6 +1,7 @@
 #include "TestGameWindowFixture.h"
 
 #include "BrApplication.h"
+#include "BrEnemy.h"
 #include "BrPlayer.h"
 #include "TestSDLEvents.h"
 #include "TestWorldView.h"
@@ -77,6 +78,10 @@ void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
     Walk({SDLK_d}, 300,
          [&](int)
          {
+             // The street's enemies stand still: this is about the edge, not the fight (a FratBoy's grab
+             // would hold him short of it).
+             for (BrEnemy* enemy : BrEnemy::GetInstances())
+                 enemy->SetEnabled(false);
              if (!heldAtTheEdge && m_App->GetScrollBlockerCount() > 0 && hero->GetViewReach(1.0f) > -1.0f)
              {
                  heldAtTheEdge = true;
