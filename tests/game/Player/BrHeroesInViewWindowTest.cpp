@@ -81,7 +81,7 @@ void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
              // The street's enemies stand still: this is about the edge, not the fight (a FratBoy's grab
              // would hold him short of it).
              for (BrEnemy* enemy : BrEnemy::GetInstances())
-                 enemy->SetEnabled(false);
+                 enemy->SetEnabled(false, false);
              if (!heldAtTheEdge && m_App->GetScrollBlockerCount() > 0 && hero->GetViewReach(1.0f) > -1.0f)
              {
                  heldAtTheEdge = true;
