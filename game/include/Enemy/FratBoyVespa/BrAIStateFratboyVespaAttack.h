@@ -6,6 +6,7 @@
 #include <vector>
 
 class BrFratBoyVespa;
+class NoxGameAsset;
 
 // The charge: the scooter runs along its charge direction and back, striking every character whose ground
 // polygon it overlaps in depth within its first hit's range, each at most once a second, and revs its
@@ -38,4 +39,5 @@ private:
 
     bool m_EngineSoundsStarted;
     std::vector<Struck> m_Struck;
+    std::vector<NoxGameAsset*> m_Nearby; // kept between frames to spare an allocation each
 };

@@ -47,8 +47,8 @@ public:
 
     // A FratBoy of any of the three type texts.
     static bool IsFratBoy(NoxGameAsset const* asset);
-    // FratBoys in play among the world's objects.
-    unsigned int CountFratBoys() const;
+    // True while a FratBoy among the world's objects is in play; stops at the first, as a crowd is large.
+    bool HasFratBoyInPlay() const;
     // The first FratBoy in play, in the world's child order, that holds a hero; null when none does.
     BrEnemy* FindFratBoyHoldingHero() const;
 

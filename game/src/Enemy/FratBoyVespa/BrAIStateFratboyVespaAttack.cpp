@@ -43,9 +43,12 @@ void BrAIStateFratboyVespaAttack::Strike(float dt)
                    m_Struck.end());
     const float range = m_pOwner->GetHitRange(Hit1);
     BrWorld& world = m_pOwner->GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    // Only those near enough on x can be struck: the lookup spares a walk over the whole world each frame.
+    const float x = m_pOwner->GetPosition().GetX();
+    world.CollectInBand(x - range, x + range, m_Nearby);
+    for (NoxGameAsset* object : m_Nearby)
     {
-        auto* character = dynamic_cast<BrCharacter*>(world.ObjectAt(i));
+        auto* character = dynamic_cast<BrCharacter*>(object);
         if (character == nullptr || character == m_pOwner || !BrEnemyRoster::InLine(m_pOwner, character) ||
             BrEnemyRoster::DistanceTo(m_pOwner, character) >= range)
             continue;

@@ -51,7 +51,7 @@ void BrAIStateJuniorEvade::Update(float)
         BrEnemyRoster::DistanceTo(junior, first) > 0.0f)
         junior->SetDirection(BrEnemyRoster::DirectionTo(junior, first));
     // The last FratBoy down: he is alone now, and reachable.
-    if (junior->CountFratBoys() == 0)
+    if (!junior->HasFratBoyInPlay())
     {
         junior->RequestAIState(new BrAIStateJuniorPanic(junior));
         return;

@@ -73,7 +73,7 @@ bool BrJunior::IsGrabbable() const
 
 BrAIState* BrJunior::CreateDecideState()
 {
-    if (CountFratBoys() > 0)
+    if (HasFratBoyInPlay())
         return new BrAIStateJuniorEvade(this);
     return new BrAIStateJuniorPanic(this);
 }
@@ -88,17 +88,16 @@ bool BrJunior::IsFratBoy(NoxGameAsset const* asset)
     return false;
 }
 
-unsigned int BrJunior::CountFratBoys() const
+bool BrJunior::HasFratBoyInPlay() const
 {
     BrWorld& world = GetWorld();
-    unsigned int count = 0;
     for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
         NoxGameAsset* object = world.ObjectAt(i);
         if (IsFratBoy(object) && BrEnemyRoster::IsInPlay(static_cast<BrEnemy*>(object)))
-            ++count;
+            return true;
     }
-    return count;
+    return false;
 }
 
 BrEnemy* BrJunior::FindFratBoyHoldingHero() const

@@ -13,6 +13,7 @@
 #include "BrGameAssetDesc.h"
 #include "BrNames.h"
 #include "BrSteeringBehavoirCharge.h"
+#include "BrWorldGrid.h"
 #include "NoxSteeringBehaviorStop.h"
 
 #include <gtest/gtest.h>
@@ -224,7 +225,8 @@ TEST_F(BrScooter, ReleasedRiderTakesAnIdentifierNobodyHolds)
 }
 
 // Whoever stays in the scooter's way is struck once a second, at any frame rate; at the edge of the range
-// or off its depth line, not at all.
+// or off its depth line, not at all; the same in a street crowded with far-off objects, where the world
+// lookup offers only the near ones.
 TEST_F(BrScooter, ChargeStrikesOnceASecond)
 {
     struct Case
@@ -235,6 +237,7 @@ TEST_F(BrScooter, ChargeStrikesOnceASecond)
         float seconds; // in the way
         float step;    // frame length
         int strikes;
+        int crowd = 0; // far-off objects, on both sides
     };
     const float range = 150.0f; // the fixture's first-hit range
     const Case cases[] = {
@@ -244,6 +247,9 @@ TEST_F(BrScooter, ChargeStrikesOnceASecond)
         {"at the range", range, 0.0f, 0.5f, BrFakeWorld::FRAME60, 0},
         {"just inside the range", range - 1.0f, 0.0f, 0.5f, BrFakeWorld::FRAME60, 1},
         {"off the depth line", 10.0f, 40.0f, 0.5f, BrFakeWorld::FRAME60, 0},
+        {"crowded, in front", range - 1.0f, 0.0f, 0.5f, BrFakeWorld::FRAME60, 1, 60},
+        {"crowded, behind", 1.0f - range, 0.0f, 0.5f, BrFakeWorld::FRAME60, 1, 60},
+        {"crowded, at the range", range, 0.0f, 0.5f, BrFakeWorld::FRAME60, 0, 60},
     };
     for (Case const& c : cases)
     {
@@ -254,6 +260,10 @@ TEST_F(BrScooter, ChargeStrikesOnceASecond)
         BrFakeWorld::EnterAI(vespa, new BrAIStateFratboyVespaAttack(vespa));
         vespa->RemoveSteering(vespa->GetChargeBehavior()); // it stays where it is
         BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(c.dx, c.dy, 0.0f));
+        for (int i = 0; i < c.crowd; ++i)
+            local.AddBlock(NoxVector3D((i % 2 == 0 ? 1.0f : -1.0f) * (2000.0f + 300.0f * i), 0.0f, 0.0f),
+                           40.0f, 20.0f);
+        ASSERT_TRUE(c.crowd == 0 || local.app.CountObjects() > BrWorldGrid::LINEAR_LIMIT);
         const int frames = static_cast<int>(c.seconds / c.step + 0.5f);
         for (int i = 0; i < frames; ++i)
         {
