@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr int HIT_AI_PRIORITY = 5;       // AI idle after a hit
+constexpr int HIT_AI_PRIORITY = BrHitRow::HIT_AI_PRIORITY;
 constexpr int OBSTACLE_FALL_DAMAGE = 10; // before the toughness
 constexpr int OBSTACLE_FALL_PRIORITY = 4;
 constexpr int TOPPLE_PRIORITY = 0; // a fall that any other request outranks
@@ -67,7 +67,8 @@ void ThrowDown(BrEnemy* enemy, BrCharacter* attacker, BrEnemyHitRow const& row, 
     if (row.reaction == BrHitReaction::Topple)
         enemy->GetStateMachine()->ChangeState(new BrCharacterStateFall(enemy, TOPPLE_PRIORITY, false, false));
     else if (!falling)
-        BrEnemyHitReception::RequestKnockDown(enemy, row.priority, row.reaction == BrHitReaction::Electrified);
+        BrEnemyHitReception::RequestKnockDown(enemy, row.priority,
+                                              row.reaction == BrHitReaction::Electrified);
     if (row.finisherCry)
         PlayRowSound(enemy, attacker, row, BrHitRow::COMBO_SOUND);
 }
@@ -188,7 +189,10 @@ std::vector<BrEnemyHitRow> const& BrEnemyHitReception::FighterRows()
         HeroHitRow(MSG_HIT_RAZAD_SPECIAL_HARD).Hit(HitSpecialHard).Damage(BrHitDamage::Full).Mark(M::Special),
         HeroHitRow(MSG_HIT_SPECIAL_COLLAB).Hit(HitSpecialCollab).Notice(N::Always).Reaction(R::KnockDown),
         HeroHitRow(MSG_GRAB_COMBO_FINISH).Rule(BrHitRule::GrabComboFinish).EvenWithDamageOff(),
-        BrHitRow::For(MSG_HIT_OBSTACLE_FALL).Attacker(BrHitAttacker::None).Rule(BrHitRule::ObstacleTopple),
+        BrHitRow::For(MSG_HIT_OBSTACLE_FALL)
+            .Attacker(BrHitAttacker::None)
+            .Reaction(R::Topple)
+            .Rule(BrHitRule::ObstacleTopple),
         BrHitRow::For(MSG_HIT_RIOT_CHARGE).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
         // The helicopter's strafe sweeps the enemy off its feet, knocked out or not, and scores nothing.
         BrHitRow::For(MSG_HIT_HELICO)
@@ -197,6 +201,72 @@ std::vector<BrEnemyHitRow> const& BrEnemyHitReception::FighterRows()
             .Notice(N::None)
             .Reaction(R::Topple)
             .Impact(BrHitRow::NO_IMPACT),
+    };
+    return rows;
+}
+
+std::vector<BrEnemyHitRow> const& BrEnemyHitReception::OfficerRows()
+{
+    using G = BrHitGuard;
+    using N = BrKONotice;
+    using M = BrKOMark;
+    using R = BrHitReaction;
+    using namespace BrNames;
+    static const std::vector<BrHitRow> rows = {
+        HeroHitRow(MSG_GRAB_COMBO_HIT).Rule(BrHitRule::GrabComboHit),
+        HeroHitRow(MSG_GRAB_COMBO_FINISH).Rule(BrHitRule::GrabComboFinish).EvenWithDamageOff(),
+        HeroHitRow(MSG_HIT1).Hit(BrHitRow::DEFAULT_HIT).Mark(M::Weapon).Sounds(SND_HIT, SND_HIT),
+        HeroHitRow(MSG_HIT2).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
+        HeroHitRow(MSG_HIT3)
+            .Hit(Hit3)
+            .Notice(N::Always)
+            .Reaction(R::ComboFinisher)
+            .FinisherCry()
+            .Sounds(nullptr, SND_HIT2),
+        HeroHitRow(MSG_HIT4)
+            .Hit(Hit4)
+            .Notice(N::Always)
+            .Reaction(R::ComboFinisher)
+            .FinisherCry()
+            .Sounds(nullptr, SND_HIT2),
+        HeroHitRow(MSG_HIT_BACK).Hit(HitBack).Sounds(SND_HIT2, SND_HIT2),
+        HeroHitRow(MSG_HIT_JUMP)
+            .Guard(G::NotWhileFalling)
+            .Hit(HitJump)
+            .Notice(N::Always)
+            .Reaction(R::KnockDown)
+            .Sounds(SND_HIT, SND_HIT),
+        HeroHitRow(MSG_HIT_TASER)
+            .Guard(G::NotWhileFalling)
+            .Hit(HitTaser)
+            .Mark(M::Weapon)
+            .Reaction(R::Electrified)
+            .Sounds(Hero::SOUND_TASER_IMPACT, Hero::SOUND_TASER_IMPACT),
+        HeroHitRow(MSG_HIT_SPECIAL_SOFT)
+            .Hit(HitSpecialSoft)
+            .Notice(N::Always)
+            .Mark(M::Special)
+            .Reaction(R::KnockDown)
+            .OnlyTurnsWhileFalling(),
+        HeroHitRow(MSG_HIT_ZERIDO_SPECIAL_HARD)
+            .Guard(G::NotInvincible)
+            .Hit(HitSpecialHard)
+            .Notice(N::Always)
+            .Mark(M::Special)
+            .Reaction(R::KnockDown),
+        HeroHitRow(MSG_HIT_DOZI_SPECIAL_HARD)
+            .Guard(G::NotInvincible)
+            .Hit(HitSpecialHard)
+            .Notice(N::Always)
+            .Mark(M::Special)
+            .Reaction(R::KnockDown),
+        HeroHitRow(MSG_HIT_RAZAD_SPECIAL_HARD).Hit(HitSpecialHard).Damage(BrHitDamage::Full).Mark(M::Special),
+        HeroHitRow(MSG_HIT_SPECIAL_COLLAB).Hit(HitSpecialCollab).Notice(N::Always).Reaction(R::KnockDown),
+        BrHitRow::For(MSG_HIT_RIOT_CHARGE).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
+        BrHitRow::For(MSG_HIT_HELICO)
+            .Guard(G::NotInvincible | G::NotWhileFalling)
+            .Hit(Hit1)
+            .Reaction(R::KnockDown),
     };
     return rows;
 }
@@ -222,12 +292,18 @@ bool BrEnemyHitReception::Handle(BrEnemy* enemy, NoxMessage* message, std::vecto
         GrabComboFinish(enemy, damage);
         return true;
     }
+    if (row != nullptr && row->rule == BrHitRule::GrabComboHit)
+    {
+        if (damage)
+            enemy->RequestAIState(new BrAIStateIdle(enemy, row->aiPriority));
+        return true;
+    }
     if (message->GetMessage() == BrNames::MSG_HIT_OBSTACLE_FALL)
     {
         if (!damage || enemy->GetInvincible())
             return false;
         if (row != nullptr && row->rule == BrHitRule::ObstacleTopple)
-            ObstacleTopple(enemy);
+            ObstacleTopple(enemy, *row);
         else
             ObstacleFall(enemy, message);
         return true;
@@ -246,22 +322,13 @@ bool BrEnemyHitReception::Handle(BrEnemy* enemy, NoxMessage* message, std::vecto
     return true;
 }
 
-void BrEnemyHitReception::HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemyHitRow const& row)
-{
-    BrEnemyHitRow byHitPoints = row;
-    byHitPoints.reaction = BrHitReaction::Stagger;
-    byHitPoints.finisherCry = false;
-    byHitPoints.turnOnlyWhileFalling = false;
-    Strike(enemy, attacker, byHitPoints);
-}
-
 void BrEnemyHitReception::Strike(BrEnemy* enemy, BrCharacter* attacker, BrEnemyHitRow const& row)
 {
     auto* current = enemy->GetStateMachine()->GetCurrentState();
     const bool falling = dynamic_cast<BrCharacterStateFall*>(current) != nullptr;
     BrCharacterStateInPain* pain = dynamic_cast<BrCharacterStateInPain*>(current);
 
-    if (row.turn)
+    if (row.turn && (row.turnWhileFalling || !falling))
     {
         NoxVector3D heading = attacker->GetDirection();
         heading.SetX(-heading.GetX());
@@ -313,7 +380,7 @@ void BrEnemyHitReception::Strike(BrEnemy* enemy, BrCharacter* attacker, BrEnemyH
     }
     if (row.impact != BrHitRow::NO_IMPACT)
         enemy->PlayHitImpact(attacker, row.impact == BrHitRow::SAME_AS_HIT ? hit : row.impact);
-    enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
+    enemy->RequestAIState(new BrAIStateIdle(enemy, row.aiPriority));
 }
 
 void BrEnemyHitReception::ObstacleFall(BrEnemy* enemy, NoxMessage* message)
@@ -339,16 +406,16 @@ void BrEnemyHitReception::ObstacleFall(BrEnemy* enemy, NoxMessage* message)
     enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
 }
 
-void BrEnemyHitReception::ObstacleTopple(BrEnemy* enemy)
+void BrEnemyHitReception::ObstacleTopple(BrEnemy* enemy, BrEnemyHitRow const& row)
 {
     if (!IsFalling(enemy))
     {
         // A tough enemy takes nothing from a fallen prop; it is never healed by one.
         const int loss = std::max(0, OBSTACLE_FALL_DAMAGE - enemy->GetCurrentToughness());
         enemy->SetCurrentHitPoints(enemy->GetCurrentHitPoints() - loss);
-        enemy->GetStateMachine()->ChangeState(new BrCharacterStateFall(enemy, TOPPLE_PRIORITY, false, false));
+        ThrowDown(enemy, nullptr, row, false);
     }
-    enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
+    enemy->RequestAIState(new BrAIStateIdle(enemy, row.aiPriority));
 }
 
 void BrEnemyHitReception::GrabComboFinish(BrEnemy* enemy, bool damage)
