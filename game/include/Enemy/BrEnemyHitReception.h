@@ -26,9 +26,9 @@ public:
     // down, the third blow of a short combo finishes, the taser electrocutes; the helicopter's strafe, the
     // end of a grab combo and a fallen prop have rows of their own.
     static std::vector<BrEnemyHitRow> const& FighterRows();
-    // The Agents' rows (the ZEV's are a variant): a blow of a grab combo calms, its end drops a held
-    // enemy; the heavier blows and the specials knock down, the third or fourth blow that ends the hero's
-    // combo knocks down with his cry, the taser electrocutes; a fallen prop is the common rule.
+    // The fighters' rows for the Agents (the ZEV's are a variant): a blow of a grab combo calms, the fourth
+    // blow's finisher cries alone, the taser scores only a new fall, the helicopter's strafe knocks down as
+    // any hit and scores, and a fallen prop is the common rule.
     static std::vector<BrEnemyHitRow> const& OfficerRows();
     static BrEnemyHitRow const* FindRow(std::vector<BrEnemyHitRow> const& rows, NoxMessage* message);
 

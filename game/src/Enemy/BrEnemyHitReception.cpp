@@ -207,67 +207,29 @@ std::vector<BrEnemyHitRow> const& BrEnemyHitReception::FighterRows()
 
 std::vector<BrEnemyHitRow> const& BrEnemyHitReception::OfficerRows()
 {
-    using G = BrHitGuard;
-    using N = BrKONotice;
-    using M = BrKOMark;
-    using R = BrHitReaction;
-    using namespace BrNames;
-    static const std::vector<BrHitRow> rows = {
-        HeroHitRow(MSG_GRAB_COMBO_HIT).Rule(BrHitRule::GrabComboHit),
-        HeroHitRow(MSG_GRAB_COMBO_FINISH).Rule(BrHitRule::GrabComboFinish).EvenWithDamageOff(),
-        HeroHitRow(MSG_HIT1).Hit(BrHitRow::DEFAULT_HIT).Mark(M::Weapon).Sounds(SND_HIT, SND_HIT),
-        HeroHitRow(MSG_HIT2).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
-        HeroHitRow(MSG_HIT3)
-            .Hit(Hit3)
-            .Notice(N::Always)
-            .Reaction(R::ComboFinisher)
-            .FinisherCry()
-            .Sounds(nullptr, SND_HIT2),
-        HeroHitRow(MSG_HIT4)
-            .Hit(Hit4)
-            .Notice(N::Always)
-            .Reaction(R::ComboFinisher)
-            .FinisherCry()
-            .Sounds(nullptr, SND_HIT2),
-        HeroHitRow(MSG_HIT_BACK).Hit(HitBack).Sounds(SND_HIT2, SND_HIT2),
-        HeroHitRow(MSG_HIT_JUMP)
-            .Guard(G::NotWhileFalling)
-            .Hit(HitJump)
-            .Notice(N::Always)
-            .Reaction(R::KnockDown)
-            .Sounds(SND_HIT, SND_HIT),
-        HeroHitRow(MSG_HIT_TASER)
-            .Guard(G::NotWhileFalling)
-            .Hit(HitTaser)
-            .Mark(M::Weapon)
-            .Reaction(R::Electrified)
-            .Sounds(Hero::SOUND_TASER_IMPACT, Hero::SOUND_TASER_IMPACT),
-        HeroHitRow(MSG_HIT_SPECIAL_SOFT)
-            .Hit(HitSpecialSoft)
-            .Notice(N::Always)
-            .Mark(M::Special)
-            .Reaction(R::KnockDown)
-            .OnlyTurnsWhileFalling(),
-        HeroHitRow(MSG_HIT_ZERIDO_SPECIAL_HARD)
-            .Guard(G::NotInvincible)
-            .Hit(HitSpecialHard)
-            .Notice(N::Always)
-            .Mark(M::Special)
-            .Reaction(R::KnockDown),
-        HeroHitRow(MSG_HIT_DOZI_SPECIAL_HARD)
-            .Guard(G::NotInvincible)
-            .Hit(HitSpecialHard)
-            .Notice(N::Always)
-            .Mark(M::Special)
-            .Reaction(R::KnockDown),
-        HeroHitRow(MSG_HIT_RAZAD_SPECIAL_HARD).Hit(HitSpecialHard).Damage(BrHitDamage::Full).Mark(M::Special),
-        HeroHitRow(MSG_HIT_SPECIAL_COLLAB).Hit(HitSpecialCollab).Notice(N::Always).Reaction(R::KnockDown),
-        BrHitRow::For(MSG_HIT_RIOT_CHARGE).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
-        BrHitRow::For(MSG_HIT_HELICO)
-            .Guard(G::NotInvincible | G::NotWhileFalling)
-            .Hit(Hit1)
-            .Reaction(R::KnockDown),
-    };
+    static const std::vector<BrEnemyHitRow> rows = []
+    {
+        using namespace BrNames;
+        std::vector<BrEnemyHitRow> officer = {HeroHitRow(MSG_GRAB_COMBO_HIT).Rule(BrHitRule::GrabComboHit)};
+        for (BrEnemyHitRow row : FighterRows())
+        {
+            const NoxUnicode name(row.message);
+            if (name == MSG_HIT_OBSTACLE_FALL)
+                continue; // the common fallen-prop rule
+            if (name == MSG_HIT4)
+                row.fallSound = nullptr; // the finisher's cry alone
+            else if (name == MSG_HIT_TASER)
+                row.notice = BrKONotice::NewFall;
+            else if (name == MSG_HIT_HELICO)
+                // An ordinary knock-down that scores.
+                row = BrHitRow::For(MSG_HIT_HELICO)
+                          .Guard(BrHitGuard::NotInvincible | BrHitGuard::NotWhileFalling)
+                          .Hit(Hit1)
+                          .Reaction(BrHitReaction::KnockDown);
+            officer.push_back(row);
+        }
+        return officer;
+    }();
     return rows;
 }
 
