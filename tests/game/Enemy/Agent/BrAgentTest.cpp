@@ -478,3 +478,20 @@ TEST_F(BrAgentFight, AGrabComboBlowCalmsHimOnlyWhileDamageIsOn)
         EXPECT_EQ(BrFakeWorld::StateOf<BrCharacterStateFall>(agent), nullptr);
     }
 }
+
+TEST_F(BrAgentFight, AComboFinisherOnAFallingAgentHurtsAndCriesButLetsHimFall)
+{
+    Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
+    BrStateHero* hero = world.AddPlayer("Trio", NoxVector3D(0.0f, -100.0f, 0.0f));
+    for (int hit = 0; hit < HitCount; ++hit)
+        hero->SetHitPower(static_cast<eBrHits>(hit), 12);
+    world.Enter(agent, new BrCharacterStateFall(agent, 4, false, false));
+    auto* fall = BrFakeWorld::StateOf<BrCharacterStateFall>(agent);
+    ASSERT_NE(fall, nullptr);
+    agent->sounds.clear();
+    world.Send(hero, agent, BrNames::MSG_HIT3);
+    world.Step(AGENT_FRAME);
+    EXPECT_EQ(agent->GetCurrentHitPoints(), 90);
+    EXPECT_EQ(BrFakeWorld::StateOf<BrCharacterStateFall>(agent), fall);
+    EXPECT_EQ(agent->Played("Trio_Combo.wav"), 1);
+}
