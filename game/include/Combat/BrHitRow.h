@@ -79,7 +79,10 @@ enum class BrHitRule
 {
     Step,            // the shared hit step
     GrabComboFinish, // the end of a hero's grab combo: a held enemy drops
-    ObstacleTopple   // a fallen prop: the hit points drop by 10 less the toughness, the enemy falls
+    GrabComboHit,    // a blow of a hero's grab combo: the AI back to idle while damage is on
+    // A fallen prop: the hit points drop by 10 less the toughness, the enemy falls as the row's reaction
+    // throws it down (Topple: at the lowest priority; else at the row's priority).
+    ObstacleTopple
 };
 
 // One hit message and what it does to the struck character: the one schema of the heroes' and the
@@ -91,7 +94,8 @@ struct BrHitRow
     static constexpr int DEFAULT_HIT = -1; // the attacker's current default hit
     static constexpr int SAME_AS_HIT = -2; // the impact of the hit the row deals
     static constexpr int NO_IMPACT = -1;
-    static constexpr int HIT_PRIORITY = 4; // of the fall or stagger a hit causes
+    static constexpr int HIT_PRIORITY = 4;    // of the fall or stagger a hit causes
+    static constexpr int HIT_AI_PRIORITY = 5; // of the idle AI state after a hit
     // The attacker's type text followed by the combo suffix.
     static constexpr char const* COMBO_SOUND = "*combo*";
 
@@ -114,10 +118,12 @@ struct BrHitRow
     // Heroes only: the row acts for a sender of this type text alone, another's hit does nothing; null: any.
     char const* senderType = nullptr;
     bool resetsMultiplier = true; // heroes only: a struck hero's score multiplier falls back
-    bool finisherCry = false;     // enemies only: the attacker's combo cry follows a knock-down the row causes
+    bool finisherCry = false; // enemies only: the attacker's combo cry follows a knock-down the row causes
     // Enemies only: a falling enemy only turns, shows the impact and calms down; no damage, no reaction.
     bool turnOnlyWhileFalling = false;
+    bool turnWhileFalling = true;     // enemies only: a falling enemy turns to face the attacker
     BrHitRule rule = BrHitRule::Step; // enemies only
+    int aiPriority = HIT_AI_PRIORITY; // enemies only: of the idle AI state the hit sets
 
     static constexpr BrHitRow For(char const* name)
     {
@@ -232,6 +238,18 @@ struct BrHitRow
     {
         BrHitRow row = *this;
         row.turnOnlyWhileFalling = true;
+        return row;
+    }
+    constexpr BrHitRow KeepsHeadingWhileFalling() const
+    {
+        BrHitRow row = *this;
+        row.turnWhileFalling = false;
+        return row;
+    }
+    constexpr BrHitRow CalmsAt(int priority) const
+    {
+        BrHitRow row = *this;
+        row.aiPriority = priority;
         return row;
     }
     constexpr BrHitRow Rule(BrHitRule value) const

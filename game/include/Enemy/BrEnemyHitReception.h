@@ -26,6 +26,10 @@ public:
     // down, the third blow of a short combo finishes, the taser electrocutes; the helicopter's strafe, the
     // end of a grab combo and a fallen prop have rows of their own.
     static std::vector<BrEnemyHitRow> const& FighterRows();
+    // The fighters' rows for the Agents (the ZEV's are a variant): a blow of a grab combo calms, the fourth
+    // blow's finisher cries alone, the taser scores only a new fall, the helicopter's strafe knocks down as
+    // any hit and scores, and a fallen prop is the common rule.
+    static std::vector<BrEnemyHitRow> const& OfficerRows();
     static BrEnemyHitRow const* FindRow(std::vector<BrEnemyHitRow> const& rows, NoxMessage* message);
 
     // The first row naming the message whose attacker kind matches runs the hit step; "HitObstacleFall"
@@ -36,14 +40,11 @@ public:
     // Turn to the attacker, damage, knock down (by the row's reaction) or stagger, notice (at most once per
     // knock-out), sound, impact, AI back to idle.
     static void Strike(BrEnemy* enemy, BrCharacter* attacker, BrEnemyHitRow const& row);
-    // The same step knocking down by hit points only: a class that throws the enemy down otherwise reads
-    // the reaction itself around it (see the ZEV).
-    static void HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemyHitRow const& row);
     // A fallen prop: 10 less the toughness, never a heal; a knock-down when no hit point is left.
     static void ObstacleFall(BrEnemy* enemy, NoxMessage* message);
-    // A fallen prop on a fighter: the same loss, never below 0, and a fall at the lowest priority unless
-    // falling already; no knock-out notice.
-    static void ObstacleTopple(BrEnemy* enemy);
+    // A fallen prop on a fighter or a boss: the same loss, never below 0, and a fall as the row's reaction
+    // says unless falling already; no knock-out notice.
+    static void ObstacleTopple(BrEnemy* enemy, BrEnemyHitRow const& row);
     // The end of a hero's grab combo: the AI back to idle while damage is on, and a held enemy drops.
     static void GrabComboFinish(BrEnemy* enemy, bool damage);
 

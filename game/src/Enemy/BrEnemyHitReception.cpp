@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr int HIT_AI_PRIORITY = 5;       // AI idle after a hit
+constexpr int HIT_AI_PRIORITY = BrHitRow::HIT_AI_PRIORITY;
 constexpr int OBSTACLE_FALL_DAMAGE = 10; // before the toughness
 constexpr int OBSTACLE_FALL_PRIORITY = 4;
 constexpr int TOPPLE_PRIORITY = 0; // a fall that any other request outranks
@@ -67,7 +67,8 @@ void ThrowDown(BrEnemy* enemy, BrCharacter* attacker, BrEnemyHitRow const& row, 
     if (row.reaction == BrHitReaction::Topple)
         enemy->GetStateMachine()->ChangeState(new BrCharacterStateFall(enemy, TOPPLE_PRIORITY, false, false));
     else if (!falling)
-        BrEnemyHitReception::RequestKnockDown(enemy, row.priority, row.reaction == BrHitReaction::Electrified);
+        BrEnemyHitReception::RequestKnockDown(enemy, row.priority,
+                                              row.reaction == BrHitReaction::Electrified);
     if (row.finisherCry)
         PlayRowSound(enemy, attacker, row, BrHitRow::COMBO_SOUND);
 }
@@ -188,7 +189,10 @@ std::vector<BrEnemyHitRow> const& BrEnemyHitReception::FighterRows()
         HeroHitRow(MSG_HIT_RAZAD_SPECIAL_HARD).Hit(HitSpecialHard).Damage(BrHitDamage::Full).Mark(M::Special),
         HeroHitRow(MSG_HIT_SPECIAL_COLLAB).Hit(HitSpecialCollab).Notice(N::Always).Reaction(R::KnockDown),
         HeroHitRow(MSG_GRAB_COMBO_FINISH).Rule(BrHitRule::GrabComboFinish).EvenWithDamageOff(),
-        BrHitRow::For(MSG_HIT_OBSTACLE_FALL).Attacker(BrHitAttacker::None).Rule(BrHitRule::ObstacleTopple),
+        BrHitRow::For(MSG_HIT_OBSTACLE_FALL)
+            .Attacker(BrHitAttacker::None)
+            .Reaction(R::Topple)
+            .Rule(BrHitRule::ObstacleTopple),
         BrHitRow::For(MSG_HIT_RIOT_CHARGE).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
         // The helicopter's strafe sweeps the enemy off its feet, knocked out or not, and scores nothing.
         BrHitRow::For(MSG_HIT_HELICO)
@@ -198,6 +202,34 @@ std::vector<BrEnemyHitRow> const& BrEnemyHitReception::FighterRows()
             .Reaction(R::Topple)
             .Impact(BrHitRow::NO_IMPACT),
     };
+    return rows;
+}
+
+std::vector<BrEnemyHitRow> const& BrEnemyHitReception::OfficerRows()
+{
+    static const std::vector<BrEnemyHitRow> rows = []
+    {
+        using namespace BrNames;
+        std::vector<BrEnemyHitRow> officer = {HeroHitRow(MSG_GRAB_COMBO_HIT).Rule(BrHitRule::GrabComboHit)};
+        for (BrEnemyHitRow row : FighterRows())
+        {
+            const NoxUnicode name(row.message);
+            if (name == MSG_HIT_OBSTACLE_FALL)
+                continue; // the common fallen-prop rule
+            if (name == MSG_HIT4)
+                row.fallSound = nullptr; // the finisher's cry alone
+            else if (name == MSG_HIT_TASER)
+                row.notice = BrKONotice::NewFall;
+            else if (name == MSG_HIT_HELICO)
+                // An ordinary knock-down that scores.
+                row = BrHitRow::For(MSG_HIT_HELICO)
+                          .Guard(BrHitGuard::NotInvincible | BrHitGuard::NotWhileFalling)
+                          .Hit(Hit1)
+                          .Reaction(BrHitReaction::KnockDown);
+            officer.push_back(row);
+        }
+        return officer;
+    }();
     return rows;
 }
 
@@ -222,12 +254,18 @@ bool BrEnemyHitReception::Handle(BrEnemy* enemy, NoxMessage* message, std::vecto
         GrabComboFinish(enemy, damage);
         return true;
     }
+    if (row != nullptr && row->rule == BrHitRule::GrabComboHit)
+    {
+        if (damage)
+            enemy->RequestAIState(new BrAIStateIdle(enemy, row->aiPriority));
+        return true;
+    }
     if (message->GetMessage() == BrNames::MSG_HIT_OBSTACLE_FALL)
     {
         if (!damage || enemy->GetInvincible())
             return false;
         if (row != nullptr && row->rule == BrHitRule::ObstacleTopple)
-            ObstacleTopple(enemy);
+            ObstacleTopple(enemy, *row);
         else
             ObstacleFall(enemy, message);
         return true;
@@ -246,22 +284,13 @@ bool BrEnemyHitReception::Handle(BrEnemy* enemy, NoxMessage* message, std::vecto
     return true;
 }
 
-void BrEnemyHitReception::HitStep(BrEnemy* enemy, BrCharacter* attacker, BrEnemyHitRow const& row)
-{
-    BrEnemyHitRow byHitPoints = row;
-    byHitPoints.reaction = BrHitReaction::Stagger;
-    byHitPoints.finisherCry = false;
-    byHitPoints.turnOnlyWhileFalling = false;
-    Strike(enemy, attacker, byHitPoints);
-}
-
 void BrEnemyHitReception::Strike(BrEnemy* enemy, BrCharacter* attacker, BrEnemyHitRow const& row)
 {
     auto* current = enemy->GetStateMachine()->GetCurrentState();
     const bool falling = dynamic_cast<BrCharacterStateFall*>(current) != nullptr;
     BrCharacterStateInPain* pain = dynamic_cast<BrCharacterStateInPain*>(current);
 
-    if (row.turn)
+    if (row.turn && (row.turnWhileFalling || !falling))
     {
         NoxVector3D heading = attacker->GetDirection();
         heading.SetX(-heading.GetX());
@@ -313,7 +342,7 @@ void BrEnemyHitReception::Strike(BrEnemy* enemy, BrCharacter* attacker, BrEnemyH
     }
     if (row.impact != BrHitRow::NO_IMPACT)
         enemy->PlayHitImpact(attacker, row.impact == BrHitRow::SAME_AS_HIT ? hit : row.impact);
-    enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
+    enemy->RequestAIState(new BrAIStateIdle(enemy, row.aiPriority));
 }
 
 void BrEnemyHitReception::ObstacleFall(BrEnemy* enemy, NoxMessage* message)
@@ -339,16 +368,16 @@ void BrEnemyHitReception::ObstacleFall(BrEnemy* enemy, NoxMessage* message)
     enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
 }
 
-void BrEnemyHitReception::ObstacleTopple(BrEnemy* enemy)
+void BrEnemyHitReception::ObstacleTopple(BrEnemy* enemy, BrEnemyHitRow const& row)
 {
     if (!IsFalling(enemy))
     {
         // A tough enemy takes nothing from a fallen prop; it is never healed by one.
         const int loss = std::max(0, OBSTACLE_FALL_DAMAGE - enemy->GetCurrentToughness());
         enemy->SetCurrentHitPoints(enemy->GetCurrentHitPoints() - loss);
-        enemy->GetStateMachine()->ChangeState(new BrCharacterStateFall(enemy, TOPPLE_PRIORITY, false, false));
+        ThrowDown(enemy, nullptr, row, false);
     }
-    enemy->RequestAIState(new BrAIStateIdle(enemy, HIT_AI_PRIORITY));
+    enemy->RequestAIState(new BrAIStateIdle(enemy, row.aiPriority));
 }
 
 void BrEnemyHitReception::GrabComboFinish(BrEnemy* enemy, bool damage)

@@ -35,7 +35,10 @@ public:
     BrAIState* CreateDecideState() override;
 
     NoxSteeringBehaviorArrive* GetArriveBehavior() const { return m_pArriveBehavior.get(); }
-    BrSteeringBehaviorPursuitOffset* GetPursuitOffsetBehavior() const { return m_pPursuitOffsetBehavior.get(); }
+    BrSteeringBehaviorPursuitOffset* GetPursuitOffsetBehavior() const
+    {
+        return m_pPursuitOffsetBehavior.get();
+    }
 
     void ResetMustDrink() { m_fMustDrink = MUST_DRINK_FULL; }
     // No clamping.
@@ -63,9 +66,6 @@ public:
     static constexpr int DODGE_PRIORITY = 10;
 
 private:
-    void TakeHardSpecial(BrCharacter* attacker);
-    void TakeObstacleFall();
-
     std::unique_ptr<NoxSteeringBehaviorArrive> m_pArriveBehavior;
     std::unique_ptr<BrSteeringBehaviorPursuitOffset> m_pPursuitOffsetBehavior;
     float m_fMustDrink; // seconds; he must drink at 0 or below

@@ -4,12 +4,10 @@
 #include "BrAIStateTFoxAttack.h"
 #include "BrAIStateTFoxDecide.h"
 #include "BrAIStateTFoxDodge.h"
-#include "BrCharacterStateFall.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateTFoxDodge.h"
 #include "BrCollisionZone.h"
 #include "BrEnemyHitReception.h"
-#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrScriptTrigger0302Lustre.h"
@@ -21,7 +19,6 @@
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
 
-#include <algorithm>
 #include <limits>
 
 using namespace BrCharacterStateHelpers;
@@ -36,6 +33,37 @@ bool IsDodgedHit(NoxUnicode const& name)
         if (name == dodged)
             return true;
     return false;
+}
+
+constexpr BrHitRow HardSpecialRow(char const* message)
+{
+    return BrHitRow::For(message)
+        .Attacker(BrHitAttacker::Hero)
+        .Guard(BrHitGuard::NotInvincible)
+        .Hit(HitSpecialHard)
+        .Notice(BrKONotice::Always)
+        .Mark(BrKOMark::Special)
+        .Reaction(BrHitReaction::KnockDown)
+        .Priority(BrTFox::SPECIAL_PRIORITY)
+        .CalmsAt(BrTFox::SPECIAL_PRIORITY);
+}
+
+// What hurts him: a hard special he does not dodge throws him down, as a fallen prop does.
+std::vector<BrHitRow> const& TFoxRows()
+{
+    using namespace BrNames;
+    static const std::vector<BrHitRow> rows = {
+        HardSpecialRow(MSG_HIT_ZERIDO_SPECIAL_HARD),
+        HardSpecialRow(MSG_HIT_DOZI_SPECIAL_HARD),
+        HardSpecialRow(MSG_HIT_RAZAD_SPECIAL_HARD),
+        BrHitRow::For(MSG_HIT_OBSTACLE_FALL)
+            .Attacker(BrHitAttacker::None)
+            .Reaction(BrHitReaction::KnockDown)
+            .Priority(BrTFox::SPECIAL_PRIORITY)
+            .CalmsAt(BrTFox::SPECIAL_PRIORITY)
+            .Rule(BrHitRule::ObstacleTopple),
+    };
+    return rows;
 }
 
 // The centroid of an object's ground polygon, its position when it has none.
@@ -170,54 +198,17 @@ void BrTFox::HandleMessage(NoxMessage* message)
     BrEnemy::HandleMessage(message);
     if (!GetEnabled())
         return;
-    const bool damage = GetWorld().IsDamageOn();
-    const bool vulnerable = damage && !GetInvincible();
     NoxUnicode const& name = message->GetMessage();
-    auto* attacker = dynamic_cast<BrPlayer*>(message->GetSender());
-    if (attacker != nullptr && IsDodgedHit(name))
+    if (dynamic_cast<BrPlayer*>(message->GetSender()) != nullptr && IsDodgedHit(name))
     {
         const bool hardSpecial =
             name == BrNames::MSG_HIT_DOZI_SPECIAL_HARD || name == BrNames::MSG_HIT_RAZAD_SPECIAL_HARD;
-        if (vulnerable && hardSpecial && HardSpecialsHurt())
-            TakeHardSpecial(attacker);
-        else if (vulnerable)
-            Dodge();
-        return;
+        if (!(hardSpecial && HardSpecialsHurt()))
+        {
+            if (GetWorld().IsDamageOn() && !GetInvincible())
+                Dodge();
+            return;
+        }
     }
-    if (attacker != nullptr && name == BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD && vulnerable)
-        TakeHardSpecial(attacker);
-    else if (name == BrNames::MSG_HIT_OBSTACLE_FALL && vulnerable)
-        TakeObstacleFall();
-}
-
-void BrTFox::TakeHardSpecial(BrCharacter* attacker)
-{
-    const bool falling = dynamic_cast<BrCharacterStateFall*>(GetStateMachine()->GetCurrentState()) != nullptr;
-    NoxVector3D heading = attacker->GetDirection();
-    heading.SetX(-heading.GetX());
-    SetDirection(heading);
-    const int power = attacker->GetHitPower(HitSpecialHard);
-    if (power > GetCurrentToughness())
-        SetCurrentHitPoints(GetCurrentHitPoints() - (power - GetCurrentToughness()));
-    if (!falling)
-        BrEnemyHitReception::RequestKnockDown(this, SPECIAL_PRIORITY);
-    if (GetCurrentHitPoints() < 1 && !HasSentKO())
-    {
-        KilledBySpecialHit();
-        BrEnemyHitReception::SendKO(this, attacker);
-    }
-    PlayHitImpact(attacker, HitSpecialHard);
-    RequestAIState(new BrAIStateIdle(this, SPECIAL_PRIORITY));
-}
-
-void BrTFox::TakeObstacleFall()
-{
-    if (dynamic_cast<BrCharacterStateFall*>(GetStateMachine()->GetCurrentState()) == nullptr)
-    {
-        // A fallen prop never heals a tough boss.
-        const int loss = std::max(0, BrGameConstants::FIXED_HAZARD_DAMAGE - GetCurrentToughness());
-        SetCurrentHitPoints(GetCurrentHitPoints() - loss);
-        BrEnemyHitReception::RequestKnockDown(this, SPECIAL_PRIORITY);
-    }
-    RequestAIState(new BrAIStateIdle(this, SPECIAL_PRIORITY));
+    BrEnemyHitReception::Handle(this, message, TFoxRows());
 }

@@ -441,3 +441,57 @@ TEST_F(BrAgentFight, GrabFinishThrowsTheHeldAgent)
     world.Step(AGENT_FRAME);
     EXPECT_NE(BrFakeWorld::StateOf<BrCharacterStateFall>(agent), nullptr);
 }
+
+TEST_F(BrAgentFight, TheSoftSpecialOnAFallingAgentCostsNothingYetTurnsAndCalmsHim)
+{
+    Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
+    BrStateHero* hero = AddHero();
+    world.Enter(agent, new BrCharacterStateFall(agent, 4, false, false));
+    ASSERT_NE(BrFakeWorld::StateOf<BrCharacterStateFall>(agent), nullptr);
+    Enter(agent, new BrAIStateAgentDecide(agent));
+    ASSERT_NE(hero->GetDirection().GetX(), 0.0f);
+    agent->SetDirection(hero->GetDirection());
+    const int before = agent->GetCurrentHitPoints();
+    world.Send(hero, agent, BrNames::MSG_HIT_SPECIAL_SOFT);
+    EXPECT_EQ(agent->GetCurrentHitPoints(), before);
+    EXPECT_FLOAT_EQ(agent->GetDirection().GetX(), -hero->GetDirection().GetX());
+    EXPECT_TRUE(BrFakeWorld::AIStateOf<BrAIStateIdle>(agent) != nullptr ||
+                BrFakeWorld::PendingAIStateOf<BrAIStateIdle>(agent) != nullptr);
+}
+
+TEST_F(BrAgentFight, AGrabComboBlowCalmsHimOnlyWhileDamageIsOn)
+{
+    for (bool damage : {true, false})
+    {
+        SCOPED_TRACE(damage ? "damage on" : "damage off");
+        BrFakeWorld local{BrFakeWorld::Cast::AgentAndJunior};
+        BrAgent* agent =
+            local.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(100.0f, -100.0f, 0.0f));
+        BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
+        local.Step(AGENT_FRAME);
+        BrFakeWorld::EnterAI(agent, new BrAIStateAgentDecide(agent));
+        local.app.SetDamageActif(damage);
+        local.Send(hero, agent, BrNames::MSG_GRAB_COMBO_HIT);
+        EXPECT_EQ(BrFakeWorld::AIStateOf<BrAIStateIdle>(agent) != nullptr ||
+                      BrFakeWorld::PendingAIStateOf<BrAIStateIdle>(agent) != nullptr,
+                  damage);
+        EXPECT_EQ(BrFakeWorld::StateOf<BrCharacterStateFall>(agent), nullptr);
+    }
+}
+
+TEST_F(BrAgentFight, AComboFinisherOnAFallingAgentHurtsAndCriesButLetsHimFall)
+{
+    Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));
+    BrStateHero* hero = world.AddPlayer("Trio", NoxVector3D(0.0f, -100.0f, 0.0f));
+    for (int hit = 0; hit < HitCount; ++hit)
+        hero->SetHitPower(static_cast<eBrHits>(hit), 12);
+    world.Enter(agent, new BrCharacterStateFall(agent, 4, false, false));
+    auto* fall = BrFakeWorld::StateOf<BrCharacterStateFall>(agent);
+    ASSERT_NE(fall, nullptr);
+    agent->sounds.clear();
+    world.Send(hero, agent, BrNames::MSG_HIT3);
+    world.Step(AGENT_FRAME);
+    EXPECT_EQ(agent->GetCurrentHitPoints(), 90);
+    EXPECT_EQ(BrFakeWorld::StateOf<BrCharacterStateFall>(agent), fall);
+    EXPECT_EQ(agent->Played("Trio_Combo.wav"), 1);
+}

@@ -117,6 +117,23 @@ TEST(BrZEVTest, HitMessagesStopHisAttackSoundsAndTheDamageRuleFollowsTheMessage)
     }
 }
 
+TEST(BrZEVTest, TheSoftSpecialOnAFallingZEVCostsNothingNorTurnsHimYetCalmsHim)
+{
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(-100, 0, 0), 1.0f);
+    ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+    world.Enter(zev, new BrCharacterStateFall(zev, 4, false, false));
+    ASSERT_NE(BrStateTestWorld::StateOf<BrCharacterStateFall>(zev), nullptr);
+    BrFakeWorld::EnterAI(zev, new BrAIStateZEVDecide(zev));
+    ASSERT_NE(hero->GetDirection().GetX(), 0.0f);
+    zev->SetDirection(hero->GetDirection());
+    world.Send(hero, zev, "HitSpecialSoft");
+    EXPECT_EQ(zev->GetCurrentHitPoints(), 100);
+    EXPECT_FLOAT_EQ(zev->GetDirection().GetX(), hero->GetDirection().GetX());
+    EXPECT_TRUE(BrFakeWorld::AIStateOf<BrAIStateIdle>(zev) != nullptr ||
+                BrFakeWorld::PendingAIStateOf<BrAIStateIdle>(zev) != nullptr);
+}
+
 TEST(BrZEVTest, ToughZEVIsNeverHealedByAFallingProp)
 {
     BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
