@@ -4,6 +4,7 @@
 #include "BrCharacterStateFreeFall.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateJump.h"
+#include "BrCharacterStateKO.h"
 #include "BrCharacterStatePlayerGrab.h"
 #include "BrCharacterStatePlayerGrabbed.h"
 #include "BrCollisionZone.h"
@@ -487,6 +488,7 @@ protected:
             bool const onScreen = std::fabs(enemy->GetPosition().GetX()) < 600.0f;
             if (InPlay(enemy) && onScreen && m_Met.insert(id).second)
             {
+                m_MetByType[type] += 1;
                 Log("met %s (%d) in %s\n", type.c_str(), id, scene.c_str());
                 if (m_TypesMet.insert(type).second)
                 {
@@ -494,11 +496,21 @@ protected:
                     Shot(shot.c_str());
                 }
             }
-            if (enemy->HasSentKO() && m_KnockedOut.insert(id).second)
+            // One knocked down a pit is out of the fight too, but the pit, not a hero, took his hit points:
+            // no knock-out notice, no score.
+            auto* now = enemy->GetStateMachine()->GetCurrentState();
+            if (dynamic_cast<BrCharacterStateFreeFall*>(now) != nullptr)
+                m_DownAPitEnemies.insert(id);
+            bool const pitKO = m_DownAPitEnemies.count(id) != 0 && enemy->GetCurrentHitPoints() < 1 &&
+                               dynamic_cast<BrCharacterStateKO*>(now) != nullptr && !enemy->HasSentKO();
+            if ((enemy->HasSentKO() || pitKO) && m_KnockedOut.insert(id).second)
             {
                 m_KOByType[type] += 1;
-                m_KOScore += enemy->GetScoreValue();
-                Log("KO %s (%d) in %s\n", type.c_str(), id, scene.c_str());
+                if (pitKO)
+                    m_PitKOByType[type] += 1;
+                else
+                    m_KOScore += enemy->GetScoreValue();
+                Log("KO %s (%d) in %s%s\n", type.c_str(), id, scene.c_str(), pitKO ? " down a pit" : "");
                 if (m_KOByType[type] == 1)
                 {
                     std::string const shot = "level-ko-" + type;
@@ -634,8 +646,9 @@ protected:
                              lives != bot.Tally().m_LivesLost.end() ? lives->second : 0);
             }
         }
-        for (auto const& ko : m_KOByType)
-            std::fprintf(stderr, " KO %s x%d\n", ko.first.c_str(), ko.second);
+        for (char const* type : ROSTER)
+            std::fprintf(stderr, " %s: met %d, KO %d (down a pit %d)\n", type, m_MetByType[type],
+                         m_KOByType[type], m_PitKOByType[type]);
         for (auto const& out : m_FramesOutOfView)
             EXPECT_EQ(out.second, 0) << "frames with hero " << out.first << " out of the view";
 
@@ -660,8 +673,11 @@ protected:
     std::map<int, std::string> m_States;
     std::set<int> m_Met;
     std::set<std::string> m_TypesMet;
+    std::map<std::string, int> m_MetByType;
     std::set<int> m_KnockedOut;
     std::map<std::string, int> m_KOByType;
+    std::map<std::string, int> m_PitKOByType;
+    std::set<int> m_DownAPitEnemies;
     std::set<std::string> m_Opened;
     std::map<unsigned int, int> m_FramesOutOfView; // by player index
     std::map<unsigned int, bool> m_DownAPit;       // by player index: fell and not back in view yet
