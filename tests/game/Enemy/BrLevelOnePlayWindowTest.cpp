@@ -228,7 +228,8 @@ public:
     BotTally const& Tally() const { return m_Tally; }
 
 private:
-    static constexpr float kScooterJumpDistance = 330.0f; // world units: how near a charging scooter is jumped at
+    static constexpr float kScooterJumpDistance =
+        330.0f; // world units: how near a charging scooter is jumped at
 
     // A person sees the pit and walks round it: a step that would touch one is traded for a step away from
     // it, up or down the street on the side he is already on, and only then on along the street.
@@ -290,9 +291,9 @@ protected:
     static constexpr uint32_t PLAY_SEED = 2;
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
-    static constexpr char const* ROSTER[] = {"RiotCop",      "ZEV",       "Yuppie", "TFox",     "Sheperd",
-                                             "Schuld",       "FratBoy",   "FratBoy2", "FratBoy3", "FratBoyVespa",
-                                             "AgentSecu",    "FatCat",    "Ivy"};
+    static constexpr char const* ROSTER[] = {"RiotCop",   "ZEV",     "Yuppie",   "TFox",     "Sheperd",
+                                             "Schuld",    "FratBoy", "FratBoy2", "FratBoy3", "FratBoyVespa",
+                                             "AgentSecu", "FatCat",  "Ivy"};
 
     static bool InPlay(BrEnemy* enemy)
     {
@@ -458,7 +459,8 @@ protected:
             BrPlayer* hero = m_App->GetPlayer(i);
             // A hero who fell down a pit leaves the view by design until the pit brings him back.
             bool& falling = m_DownAPit[i];
-            if (dynamic_cast<BrCharacterStateFreeFall*>(hero->GetStateMachine()->GetCurrentState()) != nullptr)
+            if (dynamic_cast<BrCharacterStateFreeFall*>(hero->GetStateMachine()->GetCurrentState()) !=
+                nullptr)
                 falling = true;
             std::string const out = hero->GetRender() ? OutOfView(*m_App, *hero) : std::string();
             if (falling && !out.empty())
