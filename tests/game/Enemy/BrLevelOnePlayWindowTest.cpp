@@ -1,11 +1,15 @@
 #include "TestGameWindowFixture.h"
 
 #include "BrApplication.h"
+#include "BrCharacterStateFreeFall.h"
 #include "BrCharacterStateIdle.h"
+#include "BrCharacterStateJump.h"
+#include "BrCharacterStateKO.h"
 #include "BrCharacterStatePlayerGrab.h"
 #include "BrCharacterStatePlayerGrabbed.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
+#include "BrFreeFallZone.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -32,13 +36,32 @@
 
 namespace
 {
-// A player's keys: up, down, left, right, hit.
+// A player's keys: up, down, left, right, hit, jump.
 struct BotKeys
 {
-    SDLKey up, down, left, right, hit;
+    SDLKey up, down, left, right, hit, jump;
 };
-constexpr BotKeys kFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k};
-constexpr BotKeys kSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2};
+constexpr BotKeys kFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k, SDLK_j};
+constexpr BotKeys kSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2, SDLK_KP1};
+
+// A box on the ground, in world units.
+struct GroundBox
+{
+    float left, right, bottom, top;
+
+    bool Meets(GroundBox const& other) const
+    {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+GroundBox GroundBoxOf(BrCollisionZone const& zone)
+{
+    return {std::min(zone.ComputeLeftBoundary(), zone.ComputeRightBoundary()),
+            std::max(zone.ComputeLeftBoundary(), zone.ComputeRightBoundary()),
+            std::min(zone.ComputeBotBoundary(), zone.ComputeTopBoundary()),
+            std::max(zone.ComputeBotBoundary(), zone.ComputeTopBoundary())};
+}
 
 // What one hero went through, enemy type by enemy type.
 struct BotTally
@@ -86,6 +109,12 @@ public:
             if (m_Frame % 2 == 0)
                 want.insert(m_Keys.hit);
         }
+        else if (dynamic_cast<BrCharacterStateJump*>(state) != nullptr)
+        {
+            // In the air he strikes: the jump was for a jump hit.
+            if (m_Frame % 2 == 0)
+                want.insert(m_Keys.hit);
+        }
         else if (target == nullptr)
         {
             want.insert(m_Keys.right);
@@ -112,6 +141,16 @@ public:
                 dy <= 10.0f || (dy <= halfStep && hero->ComputeAxisDistance(target).GetY() == 0.0f);
             // A scooter is met on its line as it comes back, not chased.
             bool const scooter = target->GetType() == NoxUnicode("FratBoyVespa");
+            bool jumpHit = false;
+            // A scooter charging at him on his line is met with a jump hit, struck as it comes under him.
+            bool const charging = scooter && (target->GetVelocity().GetX() > 0.0f) == (d.GetX() < 0.0f) &&
+                                  std::fabs(target->GetVelocity().GetX()) > hero->GetMaxSpeed();
+            if (charging && dy <= 30.0f && std::fabs(d.GetX()) < kScooterJumpDistance &&
+                std::fabs(d.GetX()) > 60.0f && hero->GetWeaponID() == 0)
+            {
+                want.insert(m_Keys.jump);
+                jumpHit = true;
+            }
             if (!level && (!running || scooter))
                 want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
             if (std::fabs(d.GetX()) > reach && !running)
@@ -129,6 +168,9 @@ public:
                 else if (m_Frame % 2 == 0)
                     want.insert(m_Keys.hit);
             }
+            if (jumpHit)
+                for (SDLKey key : {m_Keys.hit, m_Keys.left, m_Keys.right})
+                    want.erase(key);
             // A boss who runs rings round the screen is waited for near its edge while he is off it, not
             // chased off it; one in view is walked up to.
             float const x = hero->GetPosition().GetX();
@@ -140,7 +182,8 @@ public:
                     want.erase(m_Keys.left);
             }
         }
-        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit})
+        KeepOutOfPits(app, hero, want);
+        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump})
         {
             bool const should = want.count(key) != 0;
             bool& held = m_Held[key];
@@ -185,6 +228,52 @@ public:
     BotTally const& Tally() const { return m_Tally; }
 
 private:
+    static constexpr float kScooterJumpDistance =
+        330.0f; // world units: how near a charging scooter is jumped at
+
+    // A person sees the pit and walks round it: a step that would touch one is traded for a step away from
+    // it, up or down the street on the side he is already on, and only then on along the street.
+    void KeepOutOfPits(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    {
+        BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
+        NoxGameAsset* root = app.GetWorldRoot();
+        if (own == nullptr || own->GetPointCount() == 0 || root == nullptr)
+            return;
+        GroundBox const me = GroundBoxOf(*own);
+        float const step = hero->GetMaxSpeed() * m_FrameStep + 15.0f;
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            auto* pit = dynamic_cast<BrFreeFallZone*>(root->GetChild(i));
+            BrCollisionZone* zone = pit != nullptr ? pit->GetPerspectiveCollisionZone() : nullptr;
+            if (zone == nullptr || !pit->GetEnabled() || zone->GetPointCount() == 0)
+                continue;
+            GroundBox const hole = GroundBoxOf(*zone);
+            auto const meets = [&](std::set<SDLKey> const& keys)
+            {
+                float const dx = step * (static_cast<float>(keys.count(m_Keys.right)) -
+                                         static_cast<float>(keys.count(m_Keys.left)));
+                float const dy = step * (static_cast<float>(keys.count(m_Keys.up)) -
+                                         static_cast<float>(keys.count(m_Keys.down)));
+                return GroundBox{me.left + dx, me.right + dx, me.bottom + dy, me.top + dy}.Meets(hole);
+            };
+            if (!meets(want))
+                continue;
+            bool const above = me.bottom + me.top > hole.bottom + hole.top;
+            std::set<SDLKey> round = want;
+            round.erase(m_Keys.up);
+            round.erase(m_Keys.down);
+            round.insert(above ? m_Keys.up : m_Keys.down);
+            if (meets(round))
+            {
+                round.erase(m_Keys.left);
+                round.erase(m_Keys.right);
+            }
+            // A jump begun at the brink would end in the pit.
+            round.erase(m_Keys.jump);
+            want = round;
+        }
+    }
+
     unsigned int m_Index;
     BotKeys m_Keys;
     float m_FrameStep;
@@ -202,9 +291,9 @@ protected:
     static constexpr uint32_t PLAY_SEED = 2;
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
-    static constexpr char const* ROSTER[] = {"RiotCop",      "ZEV",       "Yuppie", "TFox",     "Sheperd",
-                                             "Schuld",       "FratBoy",   "FratBoy2", "FratBoy3", "FratBoyVespa",
-                                             "AgentSecu",    "FatCat",    "Ivy"};
+    static constexpr char const* ROSTER[] = {"RiotCop",   "ZEV",     "Yuppie",   "TFox",     "Sheperd",
+                                             "Schuld",    "FratBoy", "FratBoy2", "FratBoy3", "FratBoyVespa",
+                                             "AgentSecu", "FatCat",  "Ivy"};
 
     static bool InPlay(BrEnemy* enemy)
     {
@@ -368,7 +457,15 @@ protected:
         for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
         {
             BrPlayer* hero = m_App->GetPlayer(i);
+            // A hero who fell down a pit leaves the view by design until the pit brings him back.
+            bool& falling = m_DownAPit[i];
+            if (dynamic_cast<BrCharacterStateFreeFall*>(hero->GetStateMachine()->GetCurrentState()) !=
+                nullptr)
+                falling = true;
             std::string const out = hero->GetRender() ? OutOfView(*m_App, *hero) : std::string();
+            if (falling && !out.empty())
+                continue;
+            falling = false;
             if (out.empty())
                 continue;
             if (m_FramesOutOfView[i]++ == 0)
@@ -393,6 +490,7 @@ protected:
             bool const onScreen = std::fabs(enemy->GetPosition().GetX()) < 600.0f;
             if (InPlay(enemy) && onScreen && m_Met.insert(id).second)
             {
+                m_MetByType[type] += 1;
                 Log("met %s (%d) in %s\n", type.c_str(), id, scene.c_str());
                 if (m_TypesMet.insert(type).second)
                 {
@@ -400,11 +498,21 @@ protected:
                     Shot(shot.c_str());
                 }
             }
-            if (enemy->HasSentKO() && m_KnockedOut.insert(id).second)
+            // One knocked down a pit is out of the fight too, but the pit, not a hero, took his hit points:
+            // no knock-out notice, no score.
+            auto* now = enemy->GetStateMachine()->GetCurrentState();
+            if (dynamic_cast<BrCharacterStateFreeFall*>(now) != nullptr)
+                m_DownAPitEnemies.insert(id);
+            bool const pitKO = m_DownAPitEnemies.count(id) != 0 && enemy->GetCurrentHitPoints() < 1 &&
+                               dynamic_cast<BrCharacterStateKO*>(now) != nullptr && !enemy->HasSentKO();
+            if ((enemy->HasSentKO() || pitKO) && m_KnockedOut.insert(id).second)
             {
                 m_KOByType[type] += 1;
-                m_KOScore += enemy->GetScoreValue();
-                Log("KO %s (%d) in %s\n", type.c_str(), id, scene.c_str());
+                if (pitKO)
+                    m_PitKOByType[type] += 1;
+                else
+                    m_KOScore += enemy->GetScoreValue();
+                Log("KO %s (%d) in %s%s\n", type.c_str(), id, scene.c_str(), pitKO ? " down a pit" : "");
                 if (m_KOByType[type] == 1)
                 {
                     std::string const shot = "level-ko-" + type;
@@ -540,8 +648,9 @@ protected:
                              lives != bot.Tally().m_LivesLost.end() ? lives->second : 0);
             }
         }
-        for (auto const& ko : m_KOByType)
-            std::fprintf(stderr, " KO %s x%d\n", ko.first.c_str(), ko.second);
+        for (char const* type : ROSTER)
+            std::fprintf(stderr, " %s: met %d, KO %d (down a pit %d)\n", type, m_MetByType[type],
+                         m_KOByType[type], m_PitKOByType[type]);
         for (auto const& out : m_FramesOutOfView)
             EXPECT_EQ(out.second, 0) << "frames with hero " << out.first << " out of the view";
 
@@ -566,10 +675,14 @@ protected:
     std::map<int, std::string> m_States;
     std::set<int> m_Met;
     std::set<std::string> m_TypesMet;
+    std::map<std::string, int> m_MetByType;
     std::set<int> m_KnockedOut;
     std::map<std::string, int> m_KOByType;
+    std::map<std::string, int> m_PitKOByType;
+    std::set<int> m_DownAPitEnemies;
     std::set<std::string> m_Opened;
     std::map<unsigned int, int> m_FramesOutOfView; // by player index
+    std::map<unsigned int, bool> m_DownAPit;       // by player index: fell and not back in view yet
     int m_KOScore = 0;                             // the knocked-out enemies' values, before multipliers
     bool m_Finished = false;
 };
