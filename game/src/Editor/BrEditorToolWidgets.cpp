@@ -78,7 +78,7 @@ void BrEditorToolWidgets::MakeValueField(char const* labelType, char const* labe
     m_pValueLabel->SetText(NoxUnicode(labelText));
     m_pValueLabel->SetPosition(kValueLabelPosition);
     if (m_pValueField == nullptr)
-        m_pValueField = MakeField<NoxTextField, NoxTextFieldDesc>(m_pEditor, fieldType, false);
+        m_pValueField = MakeField<NoxTextField, NoxTextFieldDesc>(m_pEditor, fieldType, true);
     m_pValueField->SetText(fieldText);
     m_pValueField->SetPosition(kValueLabelPosition + NoxVector3D(m_pValueLabel->GetWidth(), 0.0f, 0.0f));
     Show(true);

@@ -503,8 +503,9 @@ protected:
             auto* now = enemy->GetStateMachine()->GetCurrentState();
             if (dynamic_cast<BrCharacterStateFreeFall*>(now) != nullptr)
                 m_DownAPitEnemies.insert(id);
+            // (A knock-out notice sent on the way down may name nobody, so it is not counted as scored.)
             bool const pitKO = m_DownAPitEnemies.count(id) != 0 && enemy->GetCurrentHitPoints() < 1 &&
-                               dynamic_cast<BrCharacterStateKO*>(now) != nullptr && !enemy->HasSentKO();
+                               dynamic_cast<BrCharacterStateKO*>(now) != nullptr;
             if ((enemy->HasSentKO() || pitKO) && m_KnockedOut.insert(id).second)
             {
                 m_KOByType[type] += 1;
