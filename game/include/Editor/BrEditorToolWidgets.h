@@ -2,7 +2,10 @@
 
 #include "NoxColor.h"
 
+#include <initializer_list>
+
 class BrEditor;
+class NoxGameAsset;
 class NoxLabel;
 class NoxTextField;
 class NoxUnicode;
@@ -39,6 +42,8 @@ public:
     // A white label, or a white field (NoxTextField or NoxAutoTextField), in the editor's font, made
     // through the object manager; the editor's prompts make theirs with these too.
     static NoxLabel* MakeLabel(BrEditor* editor, char const* type);
+    // Takes each widget (null ones skipped) off its parent and hands it to the object manager.
+    static void Dispose(BrEditor* editor, std::initializer_list<NoxGameAsset*> widgets);
     template <class TField, class TDesc>
     static TField* MakeField(BrEditor* editor, char const* type, bool editing);
 

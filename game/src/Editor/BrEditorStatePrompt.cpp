@@ -65,16 +65,8 @@ BrEditorStatePrompt::BrEditorStatePrompt(BrEditor* editor, NoxVector2D const& po
 
 BrEditorStatePrompt::~BrEditorStatePrompt()
 {
-    NoxGameAssetManager* objects = GetEditor()->GetEngine()->GetGameAssetManager();
-    for (NoxGameAsset* widget :
-         {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
-    {
-        if (widget == nullptr)
-            continue;
-        if (NoxGameAsset* parent = widget->GetParent())
-            parent->RemoveChild(widget);
-        objects->DeleteGameAsset(widget);
-    }
+    BrEditorToolWidgets::Dispose(
+        GetEditor(), {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)});
 }
 
 void BrEditorStatePrompt::Enter()

@@ -22,16 +22,8 @@ BrEditorStateScenePrompt::BrEditorStateScenePrompt(BrEditor* editor, char const*
 
 BrEditorStateScenePrompt::~BrEditorStateScenePrompt()
 {
-    NoxGameAssetManager* objects = GetEditor()->GetEngine()->GetGameAssetManager();
-    for (NoxGameAsset* widget :
-         {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)})
-    {
-        if (widget == nullptr)
-            continue;
-        if (NoxGameAsset* parent = widget->GetParent())
-            parent->RemoveChild(widget);
-        objects->DeleteGameAsset(widget);
-    }
+    BrEditorToolWidgets::Dispose(
+        GetEditor(), {static_cast<NoxGameAsset*>(m_pNameLabel), static_cast<NoxGameAsset*>(m_pNameField)});
 }
 
 bool BrEditorStateScenePrompt::IsSceneName(NoxUnicode const& name)

@@ -25,17 +25,9 @@ BrEditorToolWidgets::BrEditorToolWidgets(BrEditor* editor) : m_pEditor(editor) {
 
 BrEditorToolWidgets::~BrEditorToolWidgets()
 {
-    NoxGameAssetManager* objects = m_pEditor->GetEngine()->GetGameAssetManager();
-    for (NoxGameAsset* widget :
-         {static_cast<NoxGameAsset*>(m_pInfoLabel), static_cast<NoxGameAsset*>(m_pValueLabel),
-          static_cast<NoxGameAsset*>(m_pValueField)})
-    {
-        if (widget == nullptr)
-            continue;
-        if (NoxGameAsset* parent = widget->GetParent())
-            parent->RemoveChild(widget);
-        objects->DeleteGameAsset(widget);
-    }
+    BrEditorToolWidgets::Dispose(m_pEditor, {static_cast<NoxGameAsset*>(m_pInfoLabel),
+                                             static_cast<NoxGameAsset*>(m_pValueLabel),
+                                             static_cast<NoxGameAsset*>(m_pValueField)});
 }
 
 NoxLabel* BrEditorToolWidgets::MakeLabel(BrEditor* editor, char const* type)
@@ -62,6 +54,19 @@ template NoxTextField* BrEditorToolWidgets::MakeField<NoxTextField, NoxTextField
                                                                                       bool);
 template NoxAutoTextField*
 BrEditorToolWidgets::MakeField<NoxAutoTextField, NoxAutoTextFieldDesc>(BrEditor*, char const*, bool);
+
+void BrEditorToolWidgets::Dispose(BrEditor* editor, std::initializer_list<NoxGameAsset*> widgets)
+{
+    NoxGameAssetManager* objects = editor->GetEngine()->GetGameAssetManager();
+    for (NoxGameAsset* widget : widgets)
+    {
+        if (widget == nullptr)
+            continue;
+        if (NoxGameAsset* parent = widget->GetParent())
+            parent->RemoveChild(widget);
+        objects->DeleteGameAsset(widget);
+    }
+}
 
 void BrEditorToolWidgets::MakeInfoLabel()
 {
