@@ -583,6 +583,14 @@ protected:
         return {BotHero(0, kFirstKeys, kStep), BotHero(1, kSecondKeys, kStep)};
     }
 
+    // The class of a machine's current state, so that a trace that parts says in which move.
+    template <class Owner> static std::string StateName(NoxTStateMachine<Owner> const* machine)
+    {
+        if (machine == nullptr || machine->GetCurrentState() == nullptr)
+            return " -";
+        return std::string(" ") + typeid(*machine->GetCurrentState()).name();
+    }
+
     // Two heroes played by the bots for that many frames from the start of the first street; a line a frame
     // of every hero's and enemy's place and hit points, exactly.
     std::vector<std::string> TraceTwoHeroes(int frames)
@@ -611,14 +619,14 @@ protected:
                     NoxVector3D const at = hero->GetPosition();
                     std::snprintf(line, sizeof line, " | %s %a %a %d", hero->GetType().ToUTF8().c_str(),
                                   at.GetX(), at.GetY(), hero->GetCurrentHitPoints());
-                    now += line;
+                    now += line + StateName(hero->GetStateMachine());
                 }
             for (BrEnemy* enemy : BrEnemy::GetInstances())
             {
                 NoxVector3D const at = enemy->GetPosition();
                 std::snprintf(line, sizeof line, " | %s %d %a %a %d", enemy->GetType().ToUTF8().c_str(),
                               enemy->GetID(), at.GetX(), at.GetY(), enemy->GetCurrentHitPoints());
-                now += line;
+                now += line + StateName(enemy->GetStateMachine()) + StateName(enemy->GetAIStateMachine());
             }
             trace.push_back(now);
             RunUndrawnFrame(kStep);
@@ -770,5 +778,12 @@ TEST_F(BrLevelOnePlayWindowTest, TwoRunsOfOneSeedPlayTheSameFight)
     std::vector<std::string> const second = TraceTwoHeroes(frames);
     ASSERT_EQ(second.size(), first.size());
     for (size_t frame = 0; frame < first.size(); ++frame)
+    {
+        if (second[frame] == first[frame])
+            continue;
+        // The frames that led there, for whoever must find what parted them.
+        for (size_t before = frame >= 3 ? frame - 3 : 0; before < frame; ++before)
+            std::fprintf(stderr, "frame %zu, both runs: %s\n", before, first[before].c_str());
         ASSERT_EQ(second[frame], first[frame]) << "the runs part at frame " << frame;
+    }
 }
