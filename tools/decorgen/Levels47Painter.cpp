@@ -100,6 +100,51 @@ void Write(Canvas const& canvas, std::string const& folder, char const* name)
 }
 
 // ---- level 4: offices high in a tower at dusk
+// An office's back wall: tall windows between pillars, a blind over some. The open-plan floor has a clock
+// and a chart poster; the archive floor, where the portals stand, a row of filing cabinets under its
+// windows.
+Canvas OfficeWall(Rgba plaster, bool archive)
+{
+    Canvas wall(640, 200);
+    wall.FillRect(0, 0, 640, 200, plaster);
+    for (int x = 0, i = 0; x < 640; x += 160, ++i)
+    {
+        int const left = x + (archive ? 40 : 20);
+        int const right = x + (archive ? 120 : 140);
+        for (int y = 20; y < 150; ++y)
+            for (int px = left; px < right; ++px)
+                wall.Set(px, y, Rgba{0, 0, 0, 0});
+        for (int px = left; px < right; px += 40) // mullions
+            wall.FillRect(px, 20, px + 3, 150, Rgba{90, 95, 105, 255});
+        wall.FrameRect(left - 3, 17, right + 3, 153, 3, Rgba{90, 95, 105, 255});
+        if (i % 2 == (archive ? 0 : 1)) // a half-drawn blind
+            for (int y = 20; y < (archive ? 100 : 60); y += 4)
+                wall.FillRect(left, y, right, y + 3, Rgba{225, 222, 210, 255});
+    }
+    wall.FillRect(0, 150, 640, 200, Dark(plaster, 0.1f));
+    wall.FillRect(0, 186, 640, 200, Rgba{70, 70, 80, 255}); // skirting
+    if (archive)
+    {
+        for (int x = 8; x < 640; x += 34)
+        {
+            wall.FillRect(x, 122, x + 30, 186, Rgba{120, 125, 130, 255});
+            for (int d = 0; d < 3; ++d)
+            {
+                wall.FrameRect(x + 2, 124 + d * 21, x + 28, 143 + d * 21, 1, Rgba{80, 85, 90, 255});
+                wall.FillRect(x + 11, 132 + d * 21, x + 19, 135 + d * 21, Rgba{210, 210, 200, 255});
+            }
+        }
+        return wall;
+    }
+    wall.FillDisc(80.0f, 168.0f, 9.0f, Rgba{240, 240, 240, 255});
+    wall.Segment(80.0f, 168.0f, 80.0f, 161.0f, 1.5f, Rgba{20, 20, 20, 255});
+    wall.Segment(80.0f, 168.0f, 85.0f, 168.0f, 1.5f, Rgba{20, 20, 20, 255});
+    wall.FillRect(400, 158, 440, 184, Rgba{200, 60, 50, 255}); // a chart poster
+    for (int i = 0; i < 4; ++i)
+        wall.FillRect(406 + i * 8, 178 - i * 4, 411 + i * 8, 181, Rgba{250, 250, 250, 255});
+    return wall;
+}
+
 void PaintOffices(std::string const& folder)
 {
     Canvas sky(160, 90);
@@ -111,33 +156,8 @@ void PaintOffices(std::string const& folder)
            TowerLook{{60, 70, 100, 255}, {255, 220, 140, 255}, {45, 55, 80, 255}, 40, 90, 60, 150, 8}, 160);
     Write(skyline, folder, "L4_Skyline");
 
-    // The office's back wall: tall windows between pillars, a blind over some, a poster, a wall clock.
-    Canvas wall(640, 200);
-    Rgba const plaster{205, 200, 185, 255};
-    wall.FillRect(0, 0, 640, 200, plaster);
-    for (int x = 0, i = 0; x < 640; x += 160, ++i)
-    {
-        int const left = x + 20;
-        int const right = x + 140;
-        for (int y = 20; y < 150; ++y)
-            for (int px = left; px < right; ++px)
-                wall.Set(px, y, Rgba{0, 0, 0, 0});
-        for (int px = left; px < right; px += 40) // mullions
-            wall.FillRect(px, 20, px + 3, 150, Rgba{90, 95, 105, 255});
-        wall.FrameRect(left - 3, 17, right + 3, 153, 3, Rgba{90, 95, 105, 255});
-        if (i % 2 == 1) // a half-drawn blind
-            for (int y = 20; y < 60; y += 4)
-                wall.FillRect(left, y, right, y + 3, Rgba{225, 222, 210, 255});
-    }
-    wall.FillRect(0, 150, 640, 200, Dark(plaster, 0.1f));
-    wall.FillRect(0, 186, 640, 200, Rgba{70, 70, 80, 255}); // skirting
-    wall.FillDisc(80.0f, 168.0f, 9.0f, Rgba{240, 240, 240, 255});
-    wall.Segment(80.0f, 168.0f, 80.0f, 161.0f, 1.5f, Rgba{20, 20, 20, 255});
-    wall.Segment(80.0f, 168.0f, 85.0f, 168.0f, 1.5f, Rgba{20, 20, 20, 255});
-    wall.FillRect(400, 158, 440, 184, Rgba{200, 60, 50, 255}); // a chart poster
-    for (int i = 0; i < 4; ++i)
-        wall.FillRect(406 + i * 8, 178 - i * 4, 411 + i * 8, 181, Rgba{250, 250, 250, 255});
-    Write(wall, folder, "L4_OfficeWall");
+    Write(OfficeWall(Rgba{205, 200, 185, 255}, false), folder, "L4_OfficeWall");
+    Write(OfficeWall(Rgba{150, 170, 160, 255}, true), folder, "L4_ArchiveWall");
 
     Canvas carpet(640, 176);
     FloorBand(carpet, Rgba{70, 90, 120, 255}, Rgba{62, 80, 108, 255}, 64, 32, Rgba{110, 110, 120, 255});
@@ -296,22 +316,24 @@ void PaintRooftops(std::string const& folder)
     pad.FillRect(300, 90, 340, 108, Rgba{240, 240, 240, 255});
     Write(pad, folder, "L5_Helipad");
 
-    // The lift shaft: steel girders crossing, the building's wall behind.
+    // The freight lift's tower: two girder columns braced across, around the cabin (image x 390 to 600 at
+    // the scene's scale); the sky and the helicopter show on either side.
     Canvas shaft(640, 200);
-    shaft.FillRect(0, 0, 640, 200, Rgba{55, 50, 60, 255});
-    for (int x = 0; x < 640; x += 160)
+    Rgba const girder{150, 60, 40, 255};
+    for (int column : {372, 604})
     {
-        shaft.FillRect(x, 0, x + 14, 200, Rgba{150, 60, 40, 255});
-        for (int y = 0; y < 200; y += 50)
-        {
-            shaft.Segment(x + 7.0f, static_cast<float>(y), x + 153.0f, y + 50.0f, 5.0f,
-                          Rgba{130, 55, 40, 255});
-            shaft.Segment(x + 153.0f, static_cast<float>(y), x + 7.0f, y + 50.0f, 5.0f,
-                          Rgba{130, 55, 40, 255});
-        }
+        shaft.FillRect(column, 0, column + 12, 200, girder);
         for (int y = 6; y < 200; y += 24)
-            shaft.FillDisc(x + 7.0f, static_cast<float>(y), 2.0f, Rgba{200, 200, 190, 255});
+            shaft.FillDisc(column + 6.0f, static_cast<float>(y), 2.0f, Rgba{200, 200, 190, 255});
     }
+    for (int y = 0; y < 200; y += 50)
+    {
+        shaft.Segment(384.0f, static_cast<float>(y), 604.0f, y + 50.0f, 4.0f, Dark(girder, 0.15f));
+        shaft.Segment(604.0f, static_cast<float>(y), 384.0f, y + 50.0f, 4.0f, Dark(girder, 0.15f));
+    }
+    shaft.FillRect(360, 0, 628, 10, girder); // the head frame with its pulley
+    shaft.FillDisc(494.0f, 5.0f, 9.0f, Rgba{90, 90, 95, 255});
+    shaft.Segment(494.0f, 14.0f, 494.0f, 200.0f, 1.5f, Rgba{40, 40, 40, 255});
     Write(shaft, folder, "L5_Shaft");
 
     // The freight cabin: a cage with a deck, open in front.

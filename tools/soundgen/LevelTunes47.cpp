@@ -49,6 +49,13 @@ Theme const kFurnaces{
     "01023120", 96.0,
     3,          "x..xx..x"};
 
+// The final square at dawn: a calm major theme, heard once as the story closes.
+Theme const kDawn{
+    130.81,     {0, 2, 4, 5, 7, 9, 11},
+    "03450345", {"4.5.4.2.0...-...", "2.4.5.7.5...4...", "7.9.7.5.4.2.4...", "2.1.0.......-...", nullptr},
+    "0123",     84.0,
+    2,          "x...x.x."};
+
 // How a scene plays its level's theme.
 struct Arrangement
 {
@@ -73,6 +80,7 @@ Arrangement const kArrangements[] = {
     {"Niveau6_SousScene3.wav", &kFurnaces, 5, 1.2, true, true, 0},
     {"Niveau6_Boss.wav", &kFurnaces, 2, 1.15, true, false, 0},
     {"Niveau6_Start.wav", &kFurnaces, 5, 1.2, true, false, 4},
+    {"Jingle_Final_Shoot.wav", &kDawn, 0, 1.0, false, false, 8},
 };
 
 double Wave(int waveform, double phase)
@@ -163,7 +171,8 @@ private:
         for (size_t i = 0; i < count && first + i < m_Buffer.size(); ++i)
         {
             double const t = static_cast<double>(i) / m_Rate;
-            double const fade = std::fmin(1.0, (length - t) / 0.01); // ends at silence
+            double const fade =
+                std::fmin(1.0, std::fmin(t / 0.002, (length - t) / 0.01)); // starts and ends at silence
             m_Buffer[first + i] += sample(t) * fade;
         }
     }
