@@ -424,7 +424,7 @@ void PaintIncinerators(std::string const& folder)
     Canvas consoles(640, 200);
     consoles.FillRect(0, 0, 640, 200, Rgba{40, 46, 56, 255});
     for (int y = 14; y < 150; y += 44)
-        for (int x = 14, i = 0; x < 620; x += 66, ++i)
+        for (int x = 10, i = 0; x + 56 <= 640; x += 70, ++i)
         {
             consoles.FillRect(x, y, x + 56, y + 36, Rgba{15, 20, 25, 255});
             Rgba const screen = i % 3 == 0 ? Rgba{60, 200, 120, 255} : Rgba{60, 150, 220, 255};
