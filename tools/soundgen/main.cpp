@@ -6,6 +6,7 @@
 // of "Type", "Gain", "Loop") and writes one short tone per sound into the folder, under the sound's name.
 // A malformed list, a name that is not a plain ".wav" file name, or a name given twice stops the build.
 
+#include "LevelTunes47.h"
 #include "NoxException.h"
 #include "NoxFile.h"
 #include "NoxFileManager.h"
@@ -92,7 +93,10 @@ int main(int argc, char** argv)
                          " (Type, Gain or Loop expected)");
             }
             tone::Voice const voice = tone::VoiceFor(i, type != 0, loop);
-            if (!tone::WriteWav((out / name).string(), tone::Render(voice, kSampleRate), kSampleRate))
+            std::vector<short> samples = tunes47::Render(name, kSampleRate);
+            if (samples.empty())
+                samples = tone::Render(voice, kSampleRate);
+            if (!tone::WriteWav((out / name).string(), samples, kSampleRate))
                 Fail("can't write " + (out / name).string());
         }
     }

@@ -1,5 +1,6 @@
 #include "BrScene.h"
 
+#include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
@@ -201,21 +202,25 @@ TEST(BrSceneRoundTrip, EveryShippedSceneLoadsAndRoundTripsToItsOwnBytes)
 {
     std::filesystem::path const levels = std::filesystem::path(NOX_TEST_SOURCE_DIR) / "data" / "levels";
     unsigned int scenes = 0;
-    for (auto const& entry : std::filesystem::directory_iterator(levels))
-    {
-        std::string const file = entry.path().filename().string();
-        if (entry.path().extension() != ".xml" || file == "Levels.xml")
-            continue;
-        SCOPED_TRACE(file);
-        BrSceneTestApp app;
-        std::string const shipped = ReadFile(entry.path());
-        std::string const name = entry.path().stem().string();
-        app.WriteScene(name, shipped);
-        // Shipped scenes are written as the game writes them: the first save gives the same bytes.
-        EXPECT_EQ(RoundTrip(app, name), shipped);
-        ++scenes;
-    }
-    EXPECT_GE(scenes, 3u);
+    // As the scene reader alone keeps them, and as the game builds them with every kind it registers.
+    for (bool const gameKinds : {false, true})
+        for (auto const& entry : std::filesystem::directory_iterator(levels))
+        {
+            std::string const file = entry.path().filename().string();
+            if (entry.path().extension() != ".xml" || file == "Levels.xml")
+                continue;
+            SCOPED_TRACE(file + (gameKinds ? " with the game's kinds" : " kept as read"));
+            BrSceneTestApp app;
+            if (gameKinds)
+                BrApplication::RegisterSceneKinds(*app.GetScene());
+            std::string const shipped = ReadFile(entry.path());
+            std::string const name = entry.path().stem().string();
+            app.WriteScene(name, shipped);
+            // Shipped scenes are written as the game writes them: the first save gives the same bytes.
+            EXPECT_EQ(RoundTrip(app, name), shipped);
+            ++scenes;
+        }
+    EXPECT_GE(scenes, 2 * 12u);
 }
 
 TEST(BrSceneRoundTrip, AKeptElementWithTextBesideItsChildrenWritesTheSameBytesEverySave)

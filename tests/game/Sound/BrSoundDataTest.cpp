@@ -16,18 +16,39 @@
 
 namespace
 {
-// The names the game's Sounds.xml lists, in order.
-std::vector<std::string> ListedSounds(NoxFileManager& files)
+// The root of the game's Sounds.xml, read through the file manager (which keeps the document).
+const NoxXMLElement* SoundList(NoxFileManager& files)
 {
     NoxXMLFile* document = new NoxXMLFile();
     document->Create(&files, files.NewFileID());
     files.AddNoxFile(document);
     document->Load(NoxUnicode("Sounds.xml"), NoxUnicode(""));
+    return document->GetXMLRoot();
+}
+
+// The names the game's Sounds.xml lists, in order.
+std::vector<std::string> ListedSounds(NoxFileManager& files)
+{
     std::vector<std::string> names;
-    const NoxXMLElement* root = document->GetXMLRoot();
+    const NoxXMLElement* root = SoundList(files);
     for (unsigned int i = 0; root && i < root->GetChildCount(); ++i)
         names.push_back(root->GetChild(i)->GetChild(0)->GetContent().ToUTF8());
     return names;
+}
+
+// The names Sounds.xml lists as music (type 1): scene music and jingles.
+std::set<std::string> ListedMusic(NoxFileManager& files)
+{
+    std::set<std::string> music;
+    const NoxXMLElement* root = SoundList(files);
+    for (unsigned int i = 0; root && i < root->GetChildCount(); ++i)
+    {
+        const NoxXMLElement* sound = root->GetChild(i);
+        for (unsigned int c = 1; c < sound->GetChildCount(); ++c)
+            if (sound->GetChild(c)->GetName() == "Type" && sound->GetChild(c)->GetContent().CastToInt() == 1)
+                music.insert(sound->GetChild(0)->GetContent().ToUTF8());
+    }
+    return music;
 }
 } // namespace
 
@@ -37,6 +58,7 @@ TEST(BrSoundData, EveryListedSoundIsAShortDistinctWavTheEngineReads)
     files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
     const std::vector<std::string> names = ListedSounds(files);
     ASSERT_FALSE(names.empty());
+    const std::set<std::string> music = ListedMusic(files);
 
     BrSoundPlayer player(&files, nullptr, nullptr);
     std::set<std::string> contents;
@@ -48,9 +70,10 @@ TEST(BrSoundData, EveryListedSoundIsAShortDistinctWavTheEngineReads)
         wav->Load(NoxUnicode(name.c_str()), NoxUnicode(""));
         EXPECT_EQ(wav->GetChannelCount(), 1u) << name;
         EXPECT_EQ(wav->GetBitsPerSample(), 16u) << name;
-        // At most two seconds: placeholders stay short.
+        // Effects stay short, at most two seconds; music plays whole pieces, at most two minutes.
+        const int seconds = music.count(name) != 0 ? 120 : 2;
         EXPECT_GT(wav->GetSize(), 44) << name;
-        EXPECT_LE(wav->GetSize(), 44 + 2 * 2 * 22050) << name;
+        EXPECT_LE(wav->GetSize(), 44 + 2 * seconds * 22050) << name;
         EXPECT_TRUE(contents.insert(testfiles::ReadText(testpaths::DataDir() + "/" + name)).second)
             << name << " sounds like an earlier one";
 
