@@ -10,6 +10,7 @@
 // decorgen --out FOLDER
 
 #include "Canvas.h"
+#include "Levels23Painter.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -151,6 +152,7 @@ int main(int argc, char** argv)
         DrawFacades(out + "/L1_FacadesFar.tga", 640, 160, false, 7u);
         DrawFacades(out + "/L1_FacadesNear.tga", 640, 200, true, 11u);
         DrawStreet(out + "/L1_Street.tga");
+        DrawLevels23Decorations(out);
     }
     catch (std::exception const& error)
     {

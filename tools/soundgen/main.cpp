@@ -11,12 +11,14 @@
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
+#include "LevelMusic.h"
 #include "ToneWriter.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -91,8 +93,10 @@ int main(int argc, char** argv)
                     Fail(name + " has an element " + child->GetName().ToUTF8() +
                          " (Type, Gain or Loop expected)");
             }
-            tone::Voice const voice = tone::VoiceFor(i, type != 0, loop);
-            if (!tone::WriteWav((out / name).string(), tone::Render(voice, kSampleRate), kSampleRate))
+            std::vector<short> samples;
+            if (!levelmusic::Render(name, kSampleRate, samples))
+                samples = tone::Render(tone::VoiceFor(i, type != 0, loop), kSampleRate);
+            if (!tone::WriteWav((out / name).string(), samples, kSampleRate))
                 Fail("can't write " + (out / name).string());
         }
     }
