@@ -49,7 +49,8 @@ int Hash(int x, int y, int seed, int range)
 void VerticalGradient(Canvas& canvas, int y0, int y1, Rgba top, Rgba bottom)
 {
     for (int y = y0; y < y1; ++y)
-        canvas.FillRect(0, y, canvas.Width(), y + 1, Mix(top, bottom, static_cast<float>(y - y0) / (y1 - y0)));
+        canvas.FillRect(0, y, canvas.Width(), y + 1,
+                        Mix(top, bottom, static_cast<float>(y - y0) / (y1 - y0)));
 }
 
 // Speckles of a darker and a lighter shade over a rectangle: gravel, concrete, asphalt.
@@ -80,13 +81,13 @@ void DrawVanInside(std::string const& path)
     Canvas canvas(640, 360);
     Rgba const wall{70, 78, 92, 255};
     canvas.FillRect(0, 0, 640, 215, wall);
-    canvas.FillRect(0, 0, 640, 26, Rgba{45, 50, 60, 255}); // ceiling
+    canvas.FillRect(0, 0, 640, 26, Rgba{45, 50, 60, 255});      // ceiling
     canvas.FillRect(200, 8, 440, 16, Rgba{235, 240, 220, 255}); // strip light
-    for (int x = 0; x < 640; x += 32) // ribbed panels
+    for (int x = 0; x < 640; x += 32)                           // ribbed panels
         canvas.FillRect(x, 26, x + 3, 215, Dim(wall, 0.75f));
     ClearWindow(canvas, 70, 50, 290, 150, Rgba{30, 32, 38, 255});
     ClearWindow(canvas, 350, 50, 570, 150, Rgba{30, 32, 38, 255});
-    canvas.FillRect(320, 50, 322, 150, Rgba{30, 32, 38, 255}); // the rear doors' seam
+    canvas.FillRect(320, 50, 322, 150, Rgba{30, 32, 38, 255});   // the rear doors' seam
     canvas.FillRect(0, 170, 640, 176, Rgba{150, 150, 160, 255}); // tie-down rail
     for (int x = 20; x < 640; x += 60)
         canvas.FillDisc(x + 0.5f, 173.0f, 4.0f, Rgba{90, 90, 100, 255});
@@ -98,7 +99,8 @@ void DrawVanInside(std::string const& path)
     VerticalGradient(canvas, 215, 360, Dim(floor, 0.8f), floor);
     for (int y = 222; y < 360; y += 14)
         for (int x = (y / 14) % 2 * 10; x < 640; x += 20)
-            canvas.Segment(x + 0.5f, y + 0.5f, x + 8.5f, y + 4.5f, 1.5f, Mix(floor, Rgba{220, 220, 225, 255}, 0.4f));
+            canvas.Segment(x + 0.5f, y + 0.5f, x + 8.5f, y + 4.5f, 1.5f,
+                           Mix(floor, Rgba{220, 220, 225, 255}, 0.4f));
     canvas.FillRect(0, 215, 640, 219, Rgba{40, 42, 48, 255});
     canvas.FillRect(0, 0, 14, 360, Rgba{35, 38, 45, 255}); // the van's ends
     canvas.FillRect(626, 0, 640, 360, Rgba{35, 38, 45, 255});
@@ -113,7 +115,8 @@ void DrawTunnelRoad(std::string const& path)
     for (int x = 0; x < 640; ++x)
     {
         float const u = static_cast<float>(x) / 640.0f;
-        int const top = static_cast<int>(120 + 18 * std::sin(kTwoPi * u) + 9 * std::sin(kTwoPi * 3 * u + 1.0f));
+        int const top =
+            static_cast<int>(120 + 18 * std::sin(kTwoPi * u) + 9 * std::sin(kTwoPi * 3 * u + 1.0f));
         canvas.FillRect(x, top, x + 1, 250, Rgba{60, 95, 60, 255});
     }
     // The tunnel mouth: a concrete portal with its dark bore.
@@ -126,7 +129,7 @@ void DrawTunnelRoad(std::string const& path)
     canvas.FillRect(470, 230, 530, 250, concrete);
     for (int x = 268; x < 460; x += 24)
         canvas.FillDisc(x + 0.5f, 150.0f, 3.0f, Rgba{250, 210, 110, 255}); // lamps inside
-    canvas.FillRect(300, 112, 420, 130, Rgba{30, 110, 60, 255}); // name board
+    canvas.FillRect(300, 112, 420, 130, Rgba{30, 110, 60, 255});           // name board
     canvas.FrameRect(300, 112, 420, 130, 2, Rgba{240, 240, 240, 255});
     // The motorway: guard rail, lanes, dashes.
     canvas.FillRect(0, 250, 640, 360, Rgba{70, 72, 78, 255});
@@ -173,7 +176,7 @@ void DrawVanRoof(std::string const& path)
     canvas.FillRect(0, 74, 640, 156, side);
     canvas.FillRect(0, 100, 640, 112, Rgba{30, 70, 160, 255}); // livery stripe
     canvas.FillRect(0, 114, 640, 118, Rgba{210, 40, 40, 255});
-    canvas.FillRect(300, 80, 302, 150, Dim(side, 0.7f)); // sliding door
+    canvas.FillRect(300, 80, 302, 150, Dim(side, 0.7f));       // sliding door
     canvas.FillRect(560, 80, 640, 98, Rgba{60, 80, 100, 255}); // cab window
     canvas.FillRect(0, 150, 640, 156, Rgba{50, 50, 55, 255});
     for (float x : {110.0f, 530.0f})
@@ -249,7 +252,7 @@ void DrawPrisonFloor(std::string const& path)
         canvas.FillRect(0, y, 640, y + 1, Dim(concrete, 0.75f));
     for (int x = 0; x < 640; x += 64)
         canvas.FillRect(x, 0, x + 1, 176, Dim(concrete, 0.75f));
-    canvas.FillRect(0, 20, 640, 25, Rgba{230, 200, 40, 255}); // do-not-cross line
+    canvas.FillRect(0, 20, 640, 25, Rgba{230, 200, 40, 255});   // do-not-cross line
     canvas.FillRect(300, 110, 340, 124, Rgba{60, 60, 62, 255}); // drain
     for (int x = 302; x < 340; x += 5)
         canvas.FillRect(x, 110, x + 2, 124, Rgba{120, 120, 122, 255});
@@ -308,7 +311,7 @@ void DrawYardAsphalt(std::string const& path)
     canvas.FillRect(0, 0, 640, 176, asphalt);
     Speckle(canvas, 0, 10, 640, 176, asphalt, 9, 10);
     canvas.FillRect(0, 0, 640, 10, Rgba{150, 150, 145, 255}); // kerb along the fence
-    for (int x = 0; x < 640; x += 160) // painted bays of the exercise yard
+    for (int x = 0; x < 640; x += 160)                        // painted bays of the exercise yard
         canvas.Segment(x + 20.0f, 30.0f, x + 0.0f, 176.0f, 2.5f, Rgba{220, 220, 210, 255});
     canvas.FillRect(0, 90, 640, 93, Rgba{220, 220, 210, 255});
     canvas.WriteTga(path);
@@ -444,7 +447,8 @@ void DrawColumns(std::string const& path, Rgba stone, Rgba trim, bool banners, b
         {
             canvas.FillRect(x, 206, x + 30, 240, Rgba{170, 90, 50, 255});
             for (int leaf = 0; leaf < 5; ++leaf)
-                canvas.FillDisc(x + 3.0f + leaf * 6.0f, 196.0f - (leaf % 2) * 10.0f, 9.0f, Rgba{50, 120, 60, 255});
+                canvas.FillDisc(x + 3.0f + leaf * 6.0f, 196.0f - (leaf % 2) * 10.0f, 9.0f,
+                                Rgba{50, 120, 60, 255});
         }
     canvas.WriteTga(path);
 }
@@ -540,9 +544,11 @@ void DrawLevels23Decorations(std::string const& folder)
     DrawHedges(folder + "/L3_Hedges.tga");
     DrawParkPath(folder + "/L3_ParkPath.tga");
     DrawManorWall(folder + "/L3_ManorWall.tga");
-    DrawColumns(folder + "/L3_ManorPillars.tga", Rgba{240, 238, 232, 255}, Rgba{200, 195, 185, 255}, false, true);
+    DrawColumns(folder + "/L3_ManorPillars.tga", Rgba{240, 238, 232, 255}, Rgba{200, 195, 185, 255}, false,
+                true);
     DrawParquet(folder + "/L3_Parquet.tga");
     DrawHallWall(folder + "/L3_HallWall.tga");
-    DrawColumns(folder + "/L3_HallColumns.tga", Rgba{235, 225, 205, 255}, Rgba{215, 175, 60, 255}, true, false);
+    DrawColumns(folder + "/L3_HallColumns.tga", Rgba{235, 225, 205, 255}, Rgba{215, 175, 60, 255}, true,
+                false);
     DrawHallFloor(folder + "/L3_HallFloor.tga");
 }

@@ -24,13 +24,13 @@ struct Style
 {
     double m_Bpm;
     int m_BeatsPerBar;
-    int m_Scale[7];       // semitones above the key
-    int m_Chords[8];      // scale degree of each bar's chord, one section long
+    int m_Scale[7];  // semitones above the key
+    int m_Chords[8]; // scale degree of each bar's chord, one section long
     Phrase m_Phrases[6];
-    int m_LeadWave;       // 0 sine, 1 soft square, 2 triangle, 3 saw
+    int m_LeadWave; // 0 sine, 1 soft square, 2 triangle, 3 saw
     int m_BassWave;
-    bool m_WaltzBass;     // a root on the first beat and chord stabs after it, else driving eighths
-    unsigned int m_Kick;  // one bit per eighth of the bar
+    bool m_WaltzBass;    // a root on the first beat and chord stabs after it, else driving eighths
+    unsigned int m_Kick; // one bit per eighth of the bar
     unsigned int m_Snare;
     unsigned int m_Hat;
 };
@@ -216,14 +216,17 @@ std::vector<short> Play(Track const& track, unsigned int rate)
             mix.Note(at, eighth * 1.8, root, style.m_BassWave, 0.35);
         else
             for (int e = 0; e < eighths; ++e)
-                mix.Note(at + e * eighth, eighth * 0.9, e % 2 == 0 ? root : root * 2.0, style.m_BassWave, 0.22);
+                mix.Note(at + e * eighth, eighth * 0.9, e % 2 == 0 ? root : root * 2.0, style.m_BassWave,
+                         0.22);
 
-        // Lead: silent for the first two bars, an octave up in the third section, home on the tonic at the end.
+        // Lead: silent for the first two bars, an octave up in the third section, home on the tonic at the
+        // end.
         if (b >= 2)
         {
             int const shift = section == 2 ? 7 : 0;
             if (last)
-                mix.Note(at, bar * 0.95, Frequency(track.m_Key + Semitones(style, shift)), style.m_LeadWave, 0.2);
+                mix.Note(at, bar * 0.95, Frequency(track.m_Key + Semitones(style, shift)), style.m_LeadWave,
+                         0.2);
             else
             {
                 Phrase const& phrase = style.m_Phrases[Pick(b, track.m_Seed, 6)];
@@ -235,8 +238,8 @@ std::vector<short> Play(Track const& track, unsigned int rate)
                         ++length;
                     if (degree != kRest && degree != kHold)
                         mix.Note(at + e * eighth, length * eighth * 0.95,
-                                 Frequency(track.m_Key + Semitones(style, chord + degree + shift)), style.m_LeadWave,
-                                 0.2);
+                                 Frequency(track.m_Key + Semitones(style, chord + degree + shift)),
+                                 style.m_LeadWave, 0.2);
                     e += length;
                 }
             }

@@ -6,12 +6,12 @@
 // of "Type", "Gain", "Loop") and writes one short tone per sound into the folder, under the sound's name.
 // A malformed list, a name that is not a plain ".wav" file name, or a name given twice stops the build.
 
+#include "LevelMusic.h"
 #include "NoxException.h"
 #include "NoxFile.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
-#include "LevelMusic.h"
 #include "ToneWriter.h"
 
 #include <cstdio>

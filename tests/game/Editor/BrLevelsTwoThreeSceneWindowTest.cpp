@@ -64,9 +64,10 @@ TEST_F(BrLevelsTwoThreeSceneWindowTest, EverySceneLoadsWithItsHeroesAndShowsAPla
         BrMainMenu* menu = m_App->GetMainMenu();
         menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, NoxUnicode(name), false, false), 1.0f);
         ASSERT_TRUE(RunUntil(
-            [&] {
-                return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && !m_App->GetIsLoading() &&
-                       m_App->GetScene()->GetName() == name;
+            [&]
+            {
+                return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() &&
+                       !m_App->GetIsLoading() && m_App->GetScene()->GetName() == name;
             },
             1200, 0.05));
         RunFrames(60);

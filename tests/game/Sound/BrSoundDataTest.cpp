@@ -29,6 +29,33 @@ std::vector<std::string> ListedSounds(NoxFileManager& files)
         names.push_back(root->GetChild(i)->GetChild(0)->GetContent().ToUTF8());
     return names;
 }
+
+// The listed sounds that are looping music (Type 1, Loop 1): level tracks play for half a minute or more.
+std::set<std::string> LoopingMusic(NoxFileManager& files)
+{
+    NoxXMLFile* document = new NoxXMLFile();
+    document->Create(&files, files.NewFileID());
+    files.AddNoxFile(document);
+    document->Load(NoxUnicode("Sounds.xml"), NoxUnicode(""));
+    std::set<std::string> music;
+    const NoxXMLElement* root = document->GetXMLRoot();
+    for (unsigned int i = 0; root && i < root->GetChildCount(); ++i)
+    {
+        const NoxXMLElement* sound = root->GetChild(i);
+        bool type = false;
+        bool loop = false;
+        for (unsigned int c = 1; c < sound->GetChildCount(); ++c)
+        {
+            type =
+                type || (sound->GetChild(c)->GetName() == "Type" && sound->GetChild(c)->GetContent() == "1");
+            loop =
+                loop || (sound->GetChild(c)->GetName() == "Loop" && sound->GetChild(c)->GetContent() == "1");
+        }
+        if (type && loop)
+            music.insert(sound->GetChild(0)->GetContent().ToUTF8());
+    }
+    return music;
+}
 } // namespace
 
 TEST(BrSoundData, EveryListedSoundIsAShortDistinctWavTheEngineReads)
@@ -38,6 +65,7 @@ TEST(BrSoundData, EveryListedSoundIsAShortDistinctWavTheEngineReads)
     const std::vector<std::string> names = ListedSounds(files);
     ASSERT_FALSE(names.empty());
 
+    const std::set<std::string> music = LoopingMusic(files);
     BrSoundPlayer player(&files, nullptr, nullptr);
     std::set<std::string> contents;
     for (const std::string& name : names)
@@ -48,9 +76,10 @@ TEST(BrSoundData, EveryListedSoundIsAShortDistinctWavTheEngineReads)
         wav->Load(NoxUnicode(name.c_str()), NoxUnicode(""));
         EXPECT_EQ(wav->GetChannelCount(), 1u) << name;
         EXPECT_EQ(wav->GetBitsPerSample(), 16u) << name;
-        // At most two seconds: placeholders stay short.
+        // At most two seconds: placeholders stay short; music played from note sequences at most 90 s.
+        const int seconds = music.count(name) != 0 ? 90 : 2;
         EXPECT_GT(wav->GetSize(), 44) << name;
-        EXPECT_LE(wav->GetSize(), 44 + 2 * 2 * 22050) << name;
+        EXPECT_LE(wav->GetSize(), 44 + seconds * 2 * 22050) << name;
         EXPECT_TRUE(contents.insert(testfiles::ReadText(testpaths::DataDir() + "/" + name)).second)
             << name << " sounds like an earlier one";
 
