@@ -420,8 +420,38 @@ void DrawManorWall(std::string const& path)
     canvas.WriteTga(path);
 }
 
-// Columns that frame the view, clear between them. Banners hang on the hall's.
-void DrawColumns(std::string const& path, Rgba stone, Rgba trim, bool banners, bool plants)
+// A chandelier of two tiers of curved arms, candles and crystal drops, hanging from the top edge.
+void DrawChandelierShape(Canvas& canvas, float x, float y, float size, Rgba gold)
+{
+    Rgba const candle{250, 245, 230, 255};
+    Rgba const flame{255, 220, 120, 255};
+    Rgba const glow{255, 230, 150, 70};
+    Rgba const crystal{200, 230, 255, 255};
+    canvas.Segment(x, 0.0f, x, y - size * 0.45f, 2.0f, gold);
+    canvas.FillDisc(x, y - size * 0.45f, size * 0.1f, gold);
+    canvas.Segment(x, y - size * 0.45f, x, y + size * 0.55f, size * 0.1f, gold);
+    for (int tier = 0; tier < 2; ++tier)
+    {
+        float const ty = y + tier * size * 0.35f;
+        float const width = size * (1.0f - tier * 0.45f);
+        for (float side : {-1.0f, 1.0f})
+            for (float reach : {0.5f, 1.0f})
+            {
+                float const tip = x + side * width * reach;
+                float const bend = x + side * width * reach * 0.5f;
+                canvas.Segment(x, ty, bend, ty + size * 0.18f, 2.5f, gold);
+                canvas.Segment(bend, ty + size * 0.18f, tip, ty, 2.5f, gold);
+                canvas.FillDisc(tip, ty - size * 0.2f, size * 0.14f, glow);
+                canvas.Segment(tip, ty, tip, ty - size * 0.14f, 2.5f, candle);
+                canvas.FillDisc(tip, ty - size * 0.19f, size * 0.04f + 1.0f, flame);
+                canvas.FillDisc(bend, ty + size * 0.26f, size * 0.035f + 1.0f, crystal);
+            }
+    }
+    canvas.FillDisc(x, y + size * 0.62f, size * 0.07f + 1.0f, crystal);
+}
+
+// Columns that frame the view, clear between them. Banners and great chandeliers hang in the hall.
+void DrawColumns(std::string const& path, Rgba stone, Rgba trim, bool hall, bool plants)
 {
     Canvas canvas(640, 240);
     for (int x : {0, 320})
@@ -431,7 +461,7 @@ void DrawColumns(std::string const& path, Rgba stone, Rgba trim, bool banners, b
             canvas.FillRect(f, 24, f + 2, 216, Dim(stone, 0.85f));
         canvas.FillRect(x - 6, 0, x + 50, 24, trim);
         canvas.FillRect(x - 6, 216, x + 50, 240, trim);
-        if (banners)
+        if (hall)
         {
             canvas.FillRect(x + 50, 24, x + 86, 130, Rgba{170, 20, 30, 255});
             canvas.FillDisc(x + 68.0f, 70.0f, 10.0f, Rgba{230, 190, 70, 255});
@@ -442,6 +472,9 @@ void DrawColumns(std::string const& path, Rgba stone, Rgba trim, bool banners, b
     // The left column's capital and base overhang the left edge: their overhang closes the right edge.
     canvas.FillRect(634, 0, 640, 24, trim);
     canvas.FillRect(634, 216, 640, 240, trim);
+    if (hall)
+        for (float x : {200.0f, 520.0f})
+            DrawChandelierShape(canvas, x, 70.0f, 44.0f, trim);
     if (plants)
         for (int x : {170, 490})
         {
@@ -473,24 +506,14 @@ void DrawParquet(std::string const& path)
     canvas.WriteTga(path);
 }
 
-void DrawChandelierShape(Canvas& canvas, float x, float y, float size, Rgba gold)
-{
-    canvas.Segment(x, 0.0f, x, y - size * 0.4f, 1.5f, gold);
-    canvas.Segment(x - size, y, x + size, y, 2.5f, gold);
-    canvas.Segment(x - size * 0.6f, y + size * 0.5f, x + size * 0.6f, y + size * 0.5f, 2.0f, gold);
-    for (float arm = -1.0f; arm <= 1.0f; arm += 0.5f)
-        canvas.FillDisc(x + arm * size, y - 3.0f, 2.5f, Rgba{255, 240, 180, 255});
-    canvas.FillDisc(x, y + size * 0.7f, 3.0f, gold);
-}
-
 void DrawHallWall(std::string const& path)
 {
     Canvas canvas(640, 220);
     Rgba const marble{225, 215, 195, 255};
     canvas.FillRect(0, 0, 640, 220, marble);
-    for (int i = 0; i < 30; ++i) // veins
+    for (int i = 0; i < 14; ++i) // veins
         canvas.Segment(Hash(i, 0, 41, 640) + 0.0f, Hash(i, 1, 41, 200) + 0.0f, Hash(i, 2, 41, 640) + 0.0f,
-                       Hash(i, 3, 41, 200) + 0.0f, 0.8f, Dim(marble, 0.85f));
+                       Hash(i, 3, 41, 200) + 0.0f, 0.8f, Dim(marble, 0.92f));
     // Tall arched windows with red curtains.
     for (int x : {40, 200, 360, 520})
     {
