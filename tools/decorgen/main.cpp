@@ -11,6 +11,7 @@
 
 #include "Canvas.h"
 #include "Levels47Painter.h"
+#include "Levels23Painter.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -153,6 +154,7 @@ int main(int argc, char** argv)
         DrawFacades(out + "/L1_FacadesNear.tga", 640, 200, true, 11u);
         DrawStreet(out + "/L1_Street.tga");
         PaintLevels47(out);
+        DrawLevels23Decorations(out);
     }
     catch (std::exception const& error)
     {

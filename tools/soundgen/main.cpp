@@ -7,6 +7,7 @@
 // A malformed list, a name that is not a plain ".wav" file name, or a name given twice stops the build.
 
 #include "LevelTunes47.h"
+#include "LevelMusic.h"
 #include "NoxException.h"
 #include "NoxFile.h"
 #include "NoxFileManager.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -92,10 +94,9 @@ int main(int argc, char** argv)
                     Fail(name + " has an element " + child->GetName().ToUTF8() +
                          " (Type, Gain or Loop expected)");
             }
-            tone::Voice const voice = tone::VoiceFor(i, type != 0, loop);
             std::vector<short> samples = tunes47::Render(name, kSampleRate);
-            if (samples.empty())
-                samples = tone::Render(voice, kSampleRate);
+            if (samples.empty() && !levelmusic::Render(name, kSampleRate, samples))
+                samples = tone::Render(tone::VoiceFor(i, type != 0, loop), kSampleRate);
             if (!tone::WriteWav((out / name).string(), samples, kSampleRate))
                 Fail("can't write " + (out / name).string());
         }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -100,4 +101,68 @@ TEST(Soundgen, LevelMusicIsLongUnrepeatedAndLoopsOnSilence)
     }
     std::sort(pieces.begin(), pieces.end());
     EXPECT_EQ(std::unique(pieces.begin(), pieces.end()), pieces.end());
+}
+
+namespace
+{
+// The 16-bit samples of a WAV file soundgen wrote (a 44-byte header, then the data).
+std::vector<short> ReadSamples(const std::string& path)
+{
+    const std::string bytes = testfiles::ReadText(path);
+    std::vector<short> samples;
+    for (size_t i = 44; i + 1 < bytes.size(); i += 2)
+        samples.push_back(static_cast<short>(static_cast<unsigned char>(bytes[i]) |
+                                             static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return samples;
+}
+
+// Loudness of each half second: a track that loops every few seconds repeats this sequence.
+std::vector<double> HalfSecondLoudness(const std::vector<short>& samples)
+{
+    const size_t window = 22050 / 2;
+    std::vector<double> loudness;
+    for (size_t from = 0; from + window <= samples.size(); from += window)
+    {
+        double sum = 0.0;
+        for (size_t i = from; i < from + window; ++i)
+            sum += static_cast<double>(samples[i]) * samples[i];
+        loudness.push_back(std::sqrt(sum / window));
+    }
+    return loudness;
+}
+} // namespace
+
+// The level tracks are played from note sequences: over 30 s, no shorter loop inside, each its own, and
+// starting and ending at silence so the loop point does not click.
+TEST(Soundgen, LevelTracksLastAndDifferFromOneAnother)
+{
+    TestTempDir dir;
+    const char* names[] = {"Niveau2_SousScene1.wav", "Niveau2_SousScene3.wav", "Niveau2_Boss.wav",
+                           "Niveau3_SousScene1.wav", "Niveau3_SousScene3.wav"};
+    std::string list = "<Sounds>";
+    for (const char* name : names)
+        list += std::string("<Sound><Name>") + name + "</Name><Type>1</Type><Loop>1</Loop></Sound>";
+    const auto run = RunSoundgen(dir, list + "</Sounds>");
+    ASSERT_EQ(run.first, 0) << run.second;
+    std::vector<std::vector<short>> tracks;
+    for (const char* name : names)
+    {
+        SCOPED_TRACE(name);
+        tracks.push_back(ReadSamples(dir.File(std::string("out/") + name)));
+        const std::vector<short>& samples = tracks.back();
+        ASSERT_GE(samples.size(), 30u * 22050u);
+        EXPECT_LT(std::abs(samples.front()), 200);
+        EXPECT_LT(std::abs(samples.back()), 200);
+        const std::vector<double> loudness = HalfSecondLoudness(samples);
+        for (size_t period = 1; period < 60 && period < loudness.size(); ++period)
+        {
+            bool repeats = true;
+            for (size_t i = 0; i + period < loudness.size() && repeats; ++i)
+                repeats = std::fabs(loudness[i] - loudness[i + period]) < 1.0;
+            EXPECT_FALSE(repeats) << "loops every " << period / 2.0 << " s";
+        }
+    }
+    for (size_t a = 0; a < tracks.size(); ++a)
+        for (size_t b = a + 1; b < tracks.size(); ++b)
+            EXPECT_NE(tracks[a], tracks[b]) << names[a] << " and " << names[b];
 }
