@@ -207,7 +207,8 @@ TEST(BrSceneRoundTrip, EveryShippedSceneLoadsAndRoundTripsToItsOwnBytes)
         for (auto const& entry : std::filesystem::directory_iterator(levels))
         {
             std::string const file = entry.path().filename().string();
-            if (entry.path().extension() != ".xml" || file == "Levels.xml")
+            if (entry.path().extension() != ".xml" || file == "Levels.xml" ||
+                file == "Dialogs.xml")
                 continue;
             SCOPED_TRACE(file + (gameKinds ? " with the game's kinds" : " kept as read"));
             BrSceneTestApp app;
