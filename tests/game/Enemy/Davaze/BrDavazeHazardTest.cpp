@@ -10,7 +10,7 @@
 namespace
 {
 // A world object that counts its updates.
-class Counter : public BrGameAsset
+class DavazeUpdateCounter : public BrGameAsset
 {
 public:
     void Update(float dt) override
@@ -22,12 +22,12 @@ public:
 };
 
 // A world object that makes Davaze's hazards in its third update.
-class Spawner : public Counter
+class DavazeHazardSpawner : public DavazeUpdateCounter
 {
 public:
     void Update(float dt) override
     {
-        Counter::Update(dt);
+        DavazeUpdateCounter::Update(dt);
         if (updates == 3)
         {
             davaze->SpawnBurningMoney();
@@ -37,7 +37,7 @@ public:
     BrDavaze* davaze = nullptr;
 };
 
-template <class T = Counter> T* AddCounter(BrDavazeTestWorld& world)
+template <class T = DavazeUpdateCounter> T* AddDavazeCounter(BrDavazeTestWorld& world)
 {
     BrGameAssetDesc desc;
     desc.m_Mouse = false;
@@ -47,7 +47,7 @@ template <class T = Counter> T* AddCounter(BrDavazeTestWorld& world)
 }
 
 // A hero standing with his position at that distance from the origin along x.
-BrStateHero* HeroAt(BrDavazeTestWorld& world, float distance)
+BrStateHero* DavazeHeroAt(BrDavazeTestWorld& world, float distance)
 {
     return world.AddPlayer(NoxVector3D(distance, 0.0f, 0.0f));
 }
@@ -73,7 +73,7 @@ TEST(BrDavazeHazardDrain, HitPointsGoAtTheRatePerSecondWhateverTheFrame)
     for (Case const& c : cases)
     {
         BrDavazeTestWorld world;
-        BrStateHero* hero = HeroAt(world, 10.0f);
+        BrStateHero* hero = DavazeHeroAt(world, 10.0f);
         world.AddBlackHole(NoxVector3D(), 300.0f, 100.0f, c.rate);
         // The fire's polygon (y -63..-37 about its position) under the hero's feet, 150 below him.
         world.AddMoney(NoxVector3D(400.0f, -100.0f, 0.0f), c.rate);
@@ -87,7 +87,7 @@ TEST(BrDavazeHazardDrain, HitPointsGoAtTheRatePerSecondWhateverTheFrame)
 TEST(BrDavazeHazardDrain, NeverBelowZero)
 {
     BrDavazeTestWorld world;
-    BrStateHero* hero = HeroAt(world, 0.0f);
+    BrStateHero* hero = DavazeHeroAt(world, 0.0f);
     hero->SetCurrentHitPoints(1);
     world.AddBlackHole(NoxVector3D(), 300.0f, 100.0f, 1000.0f);
     world.Step(0.1f);
@@ -108,7 +108,7 @@ TEST(BrDavazeHazardDrain, RadiusAndCoreBoundaries)
     for (Case const& c : cases)
     {
         BrDavazeTestWorld world;
-        BrStateHero* hero = HeroAt(world, c.distance);
+        BrStateHero* hero = DavazeHeroAt(world, c.distance);
         world.AddBlackHole(NoxVector3D(), 300.0f, 100.0f, 10.0f);
         world.Step(0.1f);
         EXPECT_EQ(hero->GetCurrentHitPoints() < 100, c.drained) << c.distance;
@@ -120,7 +120,7 @@ TEST(BrDavazeHazardDrain, RadiusAndCoreBoundaries)
 TEST(BrDavazeHazardDrain, InvincibleHeroesAndDamageOffLoseNothingAndOweNothing)
 {
     BrDavazeTestWorld world;
-    BrStateHero* hero = HeroAt(world, 0.0f);
+    BrStateHero* hero = DavazeHeroAt(world, 0.0f);
     BrStateHero* near = world.AddPlayer(NoxVector3D(200.0f, 0.0f, 0.0f), "Dozi");
     hero->SetInvincible(0.95f, false);
     near->SetInvincible(10.0f, false);
@@ -139,7 +139,7 @@ TEST(BrDavazeHazardDrain, InvincibleHeroesAndDamageOffLoseNothingAndOweNothing)
 TEST(BrDavazeHazardDrain, HeroesWithNoLivesLeftAreLeftAlone)
 {
     BrDavazeTestWorld world;
-    BrStateHero* out = HeroAt(world, 200.0f);
+    BrStateHero* out = DavazeHeroAt(world, 200.0f);
     out->SetCurrentLifeCount(0);
     world.AddBlackHole(NoxVector3D(), 300.0f, 100.0f, 10.0f);
     world.Step(0.1f);
@@ -183,16 +183,16 @@ TEST(BrDavazeHazardLife, AHazardEndingOrAppearingInTheWorldUpdateLeavesEveryOthe
 {
     BrDavazeTestWorld world;
     world.AddPlayer(NoxVector3D(500.0f, 0.0f, 0.0f));
-    Counter* before = AddCounter(world);
+    DavazeUpdateCounter* before = AddDavazeCounter(world);
     world.AddBlackHole(NoxVector3D(), 300.0f, 100.0f, 1.0f, 0.25f);
     world.AddMoney(NoxVector3D(300.0f, 0.0f, 0.0f), 1.0f, 0.15f);
-    Counter* after = AddCounter(world);
+    DavazeUpdateCounter* after = AddDavazeCounter(world);
     Davaze* davaze = world.AddDavaze(NoxVector3D(-300.0f, 0.0f, 0.0f));
     davaze->SetIsAIActive(false);
     // In the third frame, between the counters, Davaze makes hazards of his own in the middle of the pass.
-    Spawner* spawner = AddCounter<Spawner>(world);
+    DavazeHazardSpawner* spawner = AddDavazeCounter<DavazeHazardSpawner>(world);
     spawner->davaze = davaze;
-    Counter* last = AddCounter(world);
+    DavazeUpdateCounter* last = AddDavazeCounter(world);
     world.Step(0.1f, 6);
     EXPECT_EQ(before->updates, 6);
     EXPECT_EQ(after->updates, 6);
@@ -205,11 +205,12 @@ TEST(BrDavazeHazardLife, AHazardEndingOrAppearingInTheWorldUpdateLeavesEveryOthe
 TEST(BrDavazeHazardLife, TerminatedHazardsStopAndGo)
 {
     BrDavazeTestWorld world;
-    BrStateHero* hero = HeroAt(world, 0.0f);
+    BrStateHero* hero = DavazeHeroAt(world, 0.0f);
     BrFinancialBlackHole* hole = world.AddBlackHole(NoxVector3D(), 300.0f, 100.0f, 100.0f);
     NoxGameAssetHandle handle(hole);
     hole->Terminate();
     world.Step(0.1f);
+    world.app.GetGameAssetManager()->CleanUp(); // the end of the frame
     EXPECT_EQ(handle.Get(), nullptr);
     EXPECT_EQ(hero->GetCurrentHitPoints(), 100);
 }
@@ -217,7 +218,7 @@ TEST(BrDavazeHazardLife, TerminatedHazardsStopAndGo)
 TEST(BrDavazeHazardLife, AHazardActsOnlyOnceItsStartAnimationEnded)
 {
     BrDavazeTestWorld world;
-    BrStateHero* hero = HeroAt(world, 0.0f);
+    BrStateHero* hero = DavazeHeroAt(world, 0.0f);
     BrFinancialBlackHoleDesc desc;
     desc.m_Mouse = false;
     auto* hole = world.app.GetGameAssetManager()->CreateGameAsset<BrFinancialBlackHole, BrFinancialBlackHoleDesc>(&desc);

@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr float FRAME_60 = 1.0f / 60.0f;
 
 class BrDavazeHits : public ::testing::Test
 {
@@ -20,7 +19,7 @@ protected:
         davaze = world.AddDavaze(NoxVector3D(0.0f, 0.0f, 0.0f));
         hero = world.AddPlayer(NoxVector3D(100.0f, 0.0f, 0.0f));
         davaze->SetIsAIActive(false);
-        world.Step(FRAME_60);
+        world.Step(BrDavazeTestWorld::FRAME60);
     }
     bool Wounded() const { return BrDavazeTestWorld::StateOf<BrCharacterStateDavazeBlessure>(davaze) != nullptr; }
 
@@ -77,7 +76,7 @@ TEST_F(BrDavazeHits, AWoundRefusedOnTheThirdHitComesWithTheNextCountedHit)
     // A fall outranks the wound in the frame of the third hit.
     world.Queue(hero, davaze, BrNames::MSG_HIT1);
     davaze->GetStateMachine()->ChangeState(new BrCharacterStateInPain(davaze, 5));
-    world.Step(FRAME_60);
+    world.Step(BrDavazeTestWorld::FRAME60);
     EXPECT_FALSE(Wounded());
     EXPECT_EQ(davaze->GetHitCount(), 3);
     // The fourth counted hit wounds him: the count did not have to land on 3 again.
@@ -94,7 +93,7 @@ TEST_F(BrDavazeHits, FinishingAndSpecialHitsWoundWithoutCounting)
         davaze->SetInvincible(0.0f, false);
         davaze->SetHitCount(1);
         davaze->GetStateMachine()->ChangeState(new BrCharacterStateIdle(davaze));
-        world.Step(FRAME_60);
+        world.Step(BrDavazeTestWorld::FRAME60);
         world.Send(hero, davaze, message);
         EXPECT_TRUE(Wounded()) << message;
         EXPECT_EQ(davaze->GetHitCount(), 0) << message;
@@ -105,6 +104,7 @@ TEST_F(BrDavazeHits, TheKnockOutIsScoredOnce)
 {
     davaze->SetCurrentHitPoints(1);
     world.Send(hero, davaze, BrNames::MSG_HIT3);
+    world.Step(BrDavazeTestWorld::FRAME60); // the notice is delivered
     EXPECT_EQ(hero->Received(BrNames::MSG_KO), 1);
     // Hits that still land on him as he falls score nothing more.
     for (char const* message : {BrNames::MSG_HIT4, BrNames::MSG_HIT_JUMP, BrNames::MSG_HIT_SPECIAL_SOFT,
@@ -128,7 +128,7 @@ TEST_F(BrDavazeHits, OnlyHeroesAndFallenPropsHurtHim)
     // A fallen prop knocks him down at a priority above any hit's.
     world.Queue(other, davaze, BrNames::MSG_HIT_OBSTACLE_FALL);
     world.Queue(hero, davaze, BrNames::MSG_HIT3);
-    world.Step(FRAME_60);
+    world.Step(BrDavazeTestWorld::FRAME60);
     EXPECT_NE(BrDavazeTestWorld::StateOf<BrCharacterStateFall>(davaze), nullptr);
     EXPECT_EQ(davaze->GetCurrentHitPoints(), 100 - 10 - 2);
 }

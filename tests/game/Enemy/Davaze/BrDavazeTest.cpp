@@ -20,13 +20,12 @@
 
 namespace
 {
-constexpr float FRAME_60 = 1.0f / 60.0f;
 
 // Draws from a script, then the last one again and again.
-class ScriptedDraws
+class DavazeScriptedDraws
 {
 public:
-    explicit ScriptedDraws(std::vector<int> draws) : m_Draws(std::move(draws)) {}
+    explicit DavazeScriptedDraws(std::vector<int> draws) : m_Draws(std::move(draws)) {}
     int operator()()
     {
         ++count;
@@ -42,17 +41,17 @@ private:
     size_t m_Next = 0;
 };
 
-NoxVector3D GroundCentre(BrGameAsset* asset)
+NoxVector3D DavazeGroundCentre(BrGameAsset* asset)
 {
     NoxVector2D const c = asset->GetPerspectiveCollisionZone()->GetCentroid();
     return NoxVector3D(c.GetX(), c.GetY(), 0.0f);
 }
 
 // The attack's AI state made current at once, with his AI on.
-template <class S> void Start(BrDavazeTestWorld& world, Davaze* davaze)
+template <class S> void StartDavazeAttack(BrDavazeTestWorld& world, Davaze* davaze)
 {
     BrFakeWorld::EnterAI(davaze, new S(davaze));
-    world.Step(FRAME_60);
+    world.Step(BrDavazeTestWorld::FRAME60);
 }
 } // namespace
 
@@ -64,14 +63,14 @@ TEST(BrDavazePlacement, TheMoneyGoesUnderAStandingHeroAndAheadOfARunningOne)
     Davaze* davaze = world.AddDavaze(NoxVector3D(-400.0f, 0.0f, 0.0f));
     BrStateHero* hero = world.AddPlayer(NoxVector3D(0.0f, 0.0f, 0.0f));
     NoxVector3D target;
-    ScriptedDraws never({0});
+    DavazeScriptedDraws never({0});
     ASSERT_TRUE(davaze->ComputeBurningMoneyTarget(target, std::ref(never)));
-    EXPECT_TRUE(BrAITest::Near(target, GroundCentre(hero)));
+    EXPECT_TRUE(BrAITest::Near(target, DavazeGroundCentre(hero)));
     EXPECT_EQ(never.count, 0);
     // Running right: 150 ahead. Running down at the band's edge: kept in the band.
     hero->SetVelocity(NoxVector3D(200.0f, 0.0f, 0.0f));
     davaze->ComputeBurningMoneyTarget(target, std::ref(never));
-    EXPECT_TRUE(BrAITest::Near(target, GroundCentre(hero) + NoxVector3D(150.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(BrAITest::Near(target, DavazeGroundCentre(hero) + NoxVector3D(150.0f, 0.0f, 0.0f)));
     hero->SetPosition(NoxVector3D(0.0f, -130.0f, 0.0f));
     hero->SetVelocity(NoxVector3D(0.0f, -200.0f, 0.0f));
     davaze->ComputeBurningMoneyTarget(target, std::ref(never));
@@ -84,19 +83,19 @@ TEST(BrDavazePlacement, ALaterPatchGoesOnTheCircleClearOfTheOthers)
     Davaze* davaze = world.AddDavaze(NoxVector3D(-400.0f, 0.0f, 0.0f));
     BrStateHero* hero = world.AddPlayer(NoxVector3D(0.0f, 0.0f, 0.0f));
     davaze->SpawnBurningMoney();
-    world.Step(FRAME_60);
+    world.Step(BrDavazeTestWorld::FRAME60);
     ASSERT_EQ(world.Count<BrBurningMoney>(), 1);
     // The first lies with its ground centre under the hero.
     auto* first = dynamic_cast<BrBurningMoney*>(world.app.GetWorldRoot()->GetChild(world.app.GetWorldRoot()->GetChildCount() - 1));
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(BrAITest::Near(GroundCentre(first), GroundCentre(hero)));
+    EXPECT_TRUE(BrAITest::Near(DavazeGroundCentre(first), DavazeGroundCentre(hero)));
     // Draws (a, b) give the direction ((b mod 200) / 100 - 1, (a mod 200) / 100 - 1): first straight up,
     // within 100 of the first patch's position (50 above the ground centre), then straight down, clear.
-    ScriptedDraws draws({199, 100, 0, 100});
+    DavazeScriptedDraws draws({199, 100, 0, 100});
     NoxVector3D target;
     davaze->ComputeBurningMoneyTarget(target, std::ref(draws));
     EXPECT_EQ(draws.count, 4);
-    EXPECT_TRUE(BrAITest::Near(target, GroundCentre(hero) + NoxVector3D(0.0f, -100.0f, 0.0f)));
+    EXPECT_TRUE(BrAITest::Near(target, DavazeGroundCentre(hero) + NoxVector3D(0.0f, -100.0f, 0.0f)));
 }
 
 TEST(BrDavazePlacement, TheSpacingSearchEndsWhenNoPointOfTheCircleIsClear)
@@ -112,7 +111,7 @@ TEST(BrDavazePlacement, TheSpacingSearchEndsWhenNoPointOfTheCircleIsClear)
         const float a = 3.14159265f * i / 4.0f;
         world.AddMoney(base + NoxVector3D(std::cos(a), std::sin(a), 0.0f) * 100.0f, 1.0f);
     }
-    ScriptedDraws draws({0, 50, 150});
+    DavazeScriptedDraws draws({0, 50, 150});
     NoxVector3D target;
     EXPECT_TRUE(davaze->ComputeBurningMoneyTarget(target, std::ref(draws)));
     EXPECT_EQ(draws.count, 2 * BrDavaze::MONEY_PLACEMENT_TRIES);
@@ -121,12 +120,12 @@ TEST(BrDavazePlacement, TheSpacingSearchEndsWhenNoPointOfTheCircleIsClear)
 
 TEST(BrDavazeAttacks, ABurningMoneyAttackDropsFourPatchesEvenInLongFrames)
 {
-    for (float step : {FRAME_60, BrDavazeTestWorld::STEP})
+    for (float step : {BrDavazeTestWorld::FRAME60, BrDavazeTestWorld::STEP})
     {
         BrDavazeTestWorld world;
         Davaze* davaze = world.AddDavaze(NoxVector3D(-400.0f, 0.0f, 0.0f));
         world.AddPlayer(NoxVector3D(0.0f, 0.0f, 0.0f));
-        Start<BrAIStateDavazeBurningMoney>(world, davaze);
+        StartDavazeAttack<BrAIStateDavazeBurningMoney>(world, davaze);
         EXPECT_TRUE(davaze->GetInvincible());
         world.StepUntil(step, 200, [&] { return BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze) != nullptr; });
         EXPECT_EQ(world.Count<BrBurningMoney>(), 4) << "frames of " << step;
@@ -139,9 +138,9 @@ TEST(BrDavazeAttacks, TheBlackHoleOpensAtTheOriginWhenHisConjuringEnds)
     BrDavazeTestWorld world;
     Davaze* davaze = world.AddDavaze(NoxVector3D(-400.0f, -80.0f, 0.0f));
     world.AddPlayer(NoxVector3D(500.0f, 0.0f, 0.0f));
-    Start<BrAIStateDavazeBlackHole>(world, davaze);
+    StartDavazeAttack<BrAIStateDavazeBlackHole>(world, davaze);
     EXPECT_EQ(world.Count<BrFinancialBlackHole>(), 0);
-    world.StepUntil(FRAME_60, 200, [&] { return world.Count<BrFinancialBlackHole>() > 0; });
+    world.StepUntil(BrDavazeTestWorld::FRAME60, 200, [&] { return world.Count<BrFinancialBlackHole>() > 0; });
     ASSERT_EQ(world.Count<BrFinancialBlackHole>(), 1);
     auto* hole = world.app.GetWorldRoot()->GetChild(world.app.GetWorldRoot()->GetChildCount() - 1);
     EXPECT_TRUE(BrAITest::Near(hole->GetPosition(), NoxVector3D()));
@@ -156,13 +155,13 @@ TEST(BrDavazeAttacks, HisKnockOutEndsEveryHazardHeMade)
     for (int i = 0; i < 4; ++i)
         davaze->SpawnBurningMoney();
     davaze->SpawnBlackHole();
-    world.Step(FRAME_60);
+    world.Step(BrDavazeTestWorld::FRAME60);
     ASSERT_EQ(world.Count<BrDrainingHazard>(), 5);
     davaze->SetCurrentHitPoints(1);
     davaze->SetInvincible(0.0f, false);
     world.Send(hero, davaze, BrNames::MSG_HIT3);
-    world.StepUntil(FRAME_60, 200, [&] { return BrDavazeTestWorld::StateOf<BrCharacterStateKO>(davaze) != nullptr; });
-    world.Step(FRAME_60);
+    world.StepUntil(BrDavazeTestWorld::FRAME60, 200, [&] { return BrDavazeTestWorld::StateOf<BrCharacterStateKO>(davaze) != nullptr; });
+    world.Step(BrDavazeTestWorld::FRAME60);
     EXPECT_EQ(world.Count<BrDrainingHazard>(), 0);
 }
 
@@ -178,6 +177,8 @@ TEST(BrDavazeAttacks, TheWoundBurnsEachHeroInReachOnceFromItsFourthFrame)
     world.Step(0.1f);
     EXPECT_EQ(near->Received(BrNames::MSG_HIT4), 0);
     world.Step(0.07f);
+    // The state reads the frame its animation showed at the frame's start; the message comes a frame later.
+    world.Step(0.001f, 2);
     EXPECT_EQ(near->Received(BrNames::MSG_HIT4), 1);
     // The far hero walks in: burned once too; neither again.
     far->SetPosition(NoxVector3D(110.0f, 0.0f, 0.0f));
@@ -231,14 +232,14 @@ TEST(BrDavazeDecisions, AHeroWhoJoinsLaterIsFledAndHuntedLikeTheFirst)
     BrDavazeTestWorld world;
     Davaze* davaze = world.AddDavaze(NoxVector3D(0.0f, 0.0f, 0.0f));
     world.AddPlayer(NoxVector3D(-1500.0f, 0.0f, 0.0f));
-    world.Step(FRAME_60, 5);
+    world.Step(BrDavazeTestWorld::FRAME60, 5);
     BrStateHero* late = world.AddPlayer(NoxVector3D(300.0f, 0.0f, 0.0f), "Dozi");
     BrFakeWorld::EnterAI(davaze, new BrAIStateDavazeDecide(davaze));
-    world.Step(FRAME_60, 3);
+    world.Step(BrDavazeTestWorld::FRAME60, 3);
     EXPECT_EQ(davaze->GetEvadeBehavior()->GetPursurerCount(), 2u);
     davaze->MonitorTargets(true);
-    Start<BrAIStateDavazeCoinPunch>(world, davaze);
-    world.StepUntil(FRAME_60, 100, [&] { return davaze->GetPursuitOffsetBehavior()->GetEvader() != nullptr; });
+    StartDavazeAttack<BrAIStateDavazeCoinPunch>(world, davaze);
+    world.StepUntil(BrDavazeTestWorld::FRAME60, 100, [&] { return davaze->GetPursuitOffsetBehavior()->GetEvader() != nullptr; });
     EXPECT_EQ(davaze->GetPursuitOffsetBehavior()->GetEvader(), late);
 }
 
@@ -250,11 +251,11 @@ TEST(BrDavazeDecisions, WithNoHeroInTheGameHeFightsOnWithoutAnError)
     for (int attack = 0; attack < 3; ++attack)
     {
         if (attack == 0)
-            Start<BrAIStateDavazeCoinPunch>(world, davaze);
+            StartDavazeAttack<BrAIStateDavazeCoinPunch>(world, davaze);
         else if (attack == 1)
-            Start<BrAIStateDavazeBurningMoney>(world, davaze);
+            StartDavazeAttack<BrAIStateDavazeBurningMoney>(world, davaze);
         else
-            Start<BrAIStateDavazeBlackHole>(world, davaze);
+            StartDavazeAttack<BrAIStateDavazeBlackHole>(world, davaze);
         EXPECT_NO_THROW(world.Step(0.1f, 40)) << "attack " << attack;
     }
     NoxVector3D target;
@@ -268,12 +269,12 @@ TEST(BrDavazeDecisions, HisCoinPunchHuntsThenPunchesAHeroInReach)
     Davaze* davaze = world.AddDavaze(NoxVector3D(0.0f, 0.0f, 0.0f));
     BrStateHero* hero = world.AddPlayer(NoxVector3D(600.0f, 0.0f, 0.0f));
     davaze->MonitorTargets(true);
-    Start<BrAIStateDavazeCoinPunch>(world, davaze);
+    StartDavazeAttack<BrAIStateDavazeCoinPunch>(world, davaze);
     EXPECT_TRUE(davaze->GetInvincible());
-    const int punched = world.StepUntil(FRAME_60, 600, [&] { return BrDavazeTestWorld::StateOf<BrCharacterStateHit1>(davaze) != nullptr; });
+    const int punched = world.StepUntil(BrDavazeTestWorld::FRAME60, 600, [&] { return BrDavazeTestWorld::StateOf<BrCharacterStateHit1>(davaze) != nullptr; });
     EXPECT_GT(punched, 0);
     EXPECT_LE(std::fabs(hero->GetPosition().GetX() - davaze->GetPosition().GetX()), 150.0f);
-    world.StepUntil(FRAME_60, 200, [&] { return BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze) != nullptr; });
+    world.StepUntil(BrDavazeTestWorld::FRAME60, 200, [&] { return BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze) != nullptr; });
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze), nullptr);
     EXPECT_FALSE(davaze->GetInvincible());
 }

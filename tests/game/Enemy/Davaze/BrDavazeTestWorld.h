@@ -22,6 +22,7 @@ class BrDavazeTestWorld : public BrStateTestWorld
 public:
     static constexpr float FRAME = BrStateTiming::FRAME;
     static constexpr float STEP = 0.1f; // the longest frame the game runs
+    static constexpr float FRAME60 = 1.0f / 60.0f;
     static constexpr float FEET = -150.0f; // ground centre below the position
 
     BrDavazeTestWorld() : BrStateTestWorld(Characters())
@@ -47,6 +48,7 @@ public:
         desc.m_Mouse = false;
         desc.m_Type = "Davaze";
         desc.m_Position = position;
+        desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f); // polygons at their own size
         desc.m_MaxSpeed = 300.0f;
         desc.m_MinSpeed = 10.0f;
         auto* davaze = app.GetGameAssetManager()->CreateGameAsset<Davaze, BrDavazeDesc>(&desc);
@@ -73,6 +75,7 @@ public:
         desc.m_Mouse = false;
         desc.m_Type = "FinancialBlackHole";
         desc.m_Position = position;
+        desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f);
         auto* hole = app.GetGameAssetManager()->CreateGameAsset<BrFinancialBlackHole, BrFinancialBlackHoleDesc>(&desc);
         app.AddWorldChild(hole);
         hole->Spawn(life, radius, pull, drain);
@@ -85,6 +88,7 @@ public:
         desc.m_Mouse = false;
         desc.m_Type = "BurningMoney";
         desc.m_Position = position;
+        desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f);
         auto* money = app.GetGameAssetManager()->CreateGameAsset<BrBurningMoney, BrBurningMoneyDesc>(&desc);
         app.AddWorldChild(money);
         money->Spawn(life, drain);

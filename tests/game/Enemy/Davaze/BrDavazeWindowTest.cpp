@@ -30,19 +30,19 @@
 namespace
 {
 // A player's keys: up, down, left, right, hit.
-struct BotKeys
+struct DavazeBotKeys
 {
     SDLKey up, down, left, right, hit;
 };
-constexpr BotKeys kFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k};
-constexpr BotKeys kSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2};
+constexpr DavazeBotKeys kDavazeFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k};
+constexpr DavazeBotKeys kDavazeSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2};
 
 // A player on the keyboard who walks up to Davaze, levels with his line and punches combos, as a person
 // would; the fire and the vortex he simply walks through.
 class DavazeBot
 {
 public:
-    DavazeBot(unsigned int index, BotKeys keys) : m_Index(index), m_Keys(keys) {}
+    DavazeBot(unsigned int index, DavazeBotKeys keys) : m_Index(index), m_Keys(keys) {}
 
     void Think(BrApplication& app, BrDavaze* davaze)
     {
@@ -93,7 +93,7 @@ public:
 
 private:
     unsigned int m_Index;
-    BotKeys m_Keys;
+    DavazeBotKeys m_Keys;
     std::map<SDLKey, bool> m_Held;
     int m_Frame = 0;
 };
@@ -203,7 +203,7 @@ TEST_F(BrDavazeWindowTest, OneHeroFightsDavazeToHisDefeat)
     NoxRandom::Seed(3);
     StartLevelThroughMenus();
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
-    std::vector<DavazeBot> bots{DavazeBot(0, kFirstKeys)};
+    std::vector<DavazeBot> bots{DavazeBot(0, kDavazeFirstKeys)};
     double const seconds = Fight(bots, "davaze-1hero");
     std::printf("Davaze fight, one hero: %.1f s of game, %d lives handed back\n", seconds, bots[0].livesGiven);
     EXPECT_GT(seconds, 0.0) << "he is beaten";
@@ -217,7 +217,7 @@ TEST_F(BrDavazeWindowTest, TwoHeroesFightDavazeToHisDefeat)
     JoinSecondPlayerWithKeys();
     RunFrames(10);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
-    std::vector<DavazeBot> bots{DavazeBot(0, kFirstKeys), DavazeBot(1, kSecondKeys)};
+    std::vector<DavazeBot> bots{DavazeBot(0, kDavazeFirstKeys), DavazeBot(1, kDavazeSecondKeys)};
     double const seconds = Fight(bots, "davaze-2heroes");
     std::printf("Davaze fight, two heroes: %.1f s of game, %d and %d lives handed back\n", seconds,
                 bots[0].livesGiven, bots[1].livesGiven);
