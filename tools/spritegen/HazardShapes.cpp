@@ -59,9 +59,11 @@ void BurningMoney(Canvas& c, float w, float h, Rgba colour, Rgba accent, float g
         const float flick = 0.7f + 0.3f * std::sin(2 * kPi * (spin * 2 + i * 0.31f));
         const float top = ground - h * 0.7f * grow * flick;
         const float half = w * 0.07f;
-        FillPolygon(c, {{x - half, ground}, {x + half, ground}, {x + half * 0.2f, top}}, WithAlpha(colour, 230));
-        FillPolygon(c, {{x - half * 0.5f, ground}, {x + half * 0.5f, ground}, {x, ground - (ground - top) * 0.6f}},
-                    WithAlpha(accent, 240));
+        FillPolygon(c, {{x - half, ground}, {x + half, ground}, {x + half * 0.2f, top}},
+                    WithAlpha(colour, 230));
+        FillPolygon(
+            c, {{x - half * 0.5f, ground}, {x + half * 0.5f, ground}, {x, ground - (ground - top) * 0.6f}},
+            WithAlpha(accent, 240));
     }
 }
 } // namespace hazardshapes

@@ -9,6 +9,6 @@ namespace hazardshapes
 {
 void Vortex(imagekit::Canvas& c, float w, float h, imagekit::Rgba colour, imagekit::Rgba accent, float grow,
             float spin);
-void BurningMoney(imagekit::Canvas& c, float w, float h, imagekit::Rgba colour, imagekit::Rgba accent, float grow,
-                  float spin);
+void BurningMoney(imagekit::Canvas& c, float w, float h, imagekit::Rgba colour, imagekit::Rgba accent,
+                  float grow, float spin);
 } // namespace hazardshapes

@@ -38,10 +38,24 @@ std::vector<BrEnemyHitRow> const& BrBossHitReception::Rows()
     using R = BrHitReaction;
     using namespace BrNames;
     static const std::vector<BrEnemyHitRow> rows = {
-        HeroRow(MSG_HIT1).Guard(G::NotInvincible).Hit(BrHitRow::DEFAULT_HIT).Mark(M::Weapon).Sounds(SND_HIT, SND_HIT),
+        HeroRow(MSG_HIT1)
+            .Guard(G::NotInvincible)
+            .Hit(BrHitRow::DEFAULT_HIT)
+            .Mark(M::Weapon)
+            .Sounds(SND_HIT, SND_HIT),
         HeroRow(MSG_HIT2).Guard(G::NotInvincible).Hit(Hit2).Sounds(SND_HIT2, SND_HIT2),
-        HeroRow(MSG_HIT3).Hit(Hit3).Notice(N::Always).Reaction(R::KnockDown).FinisherCry().Sounds(nullptr, SND_HIT2),
-        HeroRow(MSG_HIT4).Hit(Hit4).Notice(N::Always).Reaction(R::KnockDown).FinisherCry().Sounds(nullptr, SND_HIT2),
+        HeroRow(MSG_HIT3)
+            .Hit(Hit3)
+            .Notice(N::Always)
+            .Reaction(R::KnockDown)
+            .FinisherCry()
+            .Sounds(nullptr, SND_HIT2),
+        HeroRow(MSG_HIT4)
+            .Hit(Hit4)
+            .Notice(N::Always)
+            .Reaction(R::KnockDown)
+            .FinisherCry()
+            .Sounds(nullptr, SND_HIT2),
         HeroRow(MSG_HIT_BACK).Hit(HitBack).Sounds(SND_HIT2, SND_HIT2),
         HeroRow(MSG_HIT_JUMP).Guard(G::NotInvincible).Hit(HitJump).Notice(N::Always).Sounds(SND_HIT, SND_HIT),
         HeroRow(MSG_HIT_SPECIAL_SOFT)

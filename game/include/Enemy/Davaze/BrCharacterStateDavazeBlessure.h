@@ -13,7 +13,7 @@ class NoxSpriteAnimationPlayer;
 class BrCharacterStateDavazeBlessure : public BrCharacterState
 {
 public:
-    static constexpr float BURN_REACH = 120.0f;        // world units, strictly within
+    static constexpr float BURN_REACH = 120.0f;         // world units, strictly within
     static constexpr unsigned int FIRST_BURN_FRAME = 3; // counted from 0
     static constexpr float INVINCIBILITY = 1000.0f;     // seconds: the whole stay
 

@@ -31,11 +31,11 @@ public:
     static constexpr int MOVE_BURNING_MONEY = 1;
     static constexpr int MOVE_BLACK_HOLE = 2;
 
-    static constexpr float PURSUIT_OFFSET = 250.0f;  // world units beside the hunted hero
-    static constexpr float EVADE_DISTANCE = 400.0f;  // world units: heroes nearer are fled
-    static constexpr int WOUND_AFTER_HITS = 3;       // standing hits counted before the wound
+    static constexpr float PURSUIT_OFFSET = 250.0f; // world units beside the hunted hero
+    static constexpr float EVADE_DISTANCE = 400.0f; // world units: heroes nearer are fled
+    static constexpr int WOUND_AFTER_HITS = 3;      // standing hits counted before the wound
     static constexpr int WOUND_PRIORITY = 4;
-    static constexpr float BLACK_HOLE_LIFE = 5.0f;   // seconds
+    static constexpr float BLACK_HOLE_LIFE = 5.0f; // seconds
     static constexpr float BLACK_HOLE_RADIUS = 800.0f;
     static constexpr float BLACK_HOLE_PULL = 250.0f; // world units per second
     static constexpr float MONEY_LIFE = 3.0f;        // seconds
@@ -97,7 +97,7 @@ private:
     std::unique_ptr<BrSteeringBehaviorPursuitOffset> m_pPursuit;
     std::unique_ptr<BrSteeringBehaviorEvade> m_pEvade;
     int m_LastMove;
-    int m_HitCount;  // standing hits counted since the last wound
-    bool m_Blessure; // wounded since the last attack was chosen
+    int m_HitCount;                            // standing hits counted since the last wound
+    bool m_Blessure;                           // wounded since the last attack was chosen
     std::vector<NoxGameAssetHandle> m_Hazards; // those he made; gone ones answer null
 };

@@ -52,7 +52,7 @@ protected:
 
 private:
     bool m_Active;
-    float m_Life;                   // seconds
-    float m_DrainRate;              // hit points per second
-    float m_Owed[MAX_PLAYERS];      // hit points owed, by player index
+    float m_Life;              // seconds
+    float m_DrainRate;         // hit points per second
+    float m_Owed[MAX_PLAYERS]; // hit points owed, by player index
 };

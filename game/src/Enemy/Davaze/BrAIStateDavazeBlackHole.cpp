@@ -25,7 +25,8 @@ void BrAIStateDavazeBlackHole::Enter()
     davaze->RemoveSteering(davaze->GetEvadeBehavior());
     RequestCharacterState([davaze] { return new BrCharacterStateDavazeBlackHole(davaze); });
     if (NoxSpriteAnimationPlayer* animations = davaze->GetSpriteAnimationPlayer())
-        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_BLACK_HOLE), &EndAnimCallBack, this);
+        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_BLACK_HOLE), &EndAnimCallBack,
+                                              this);
     davaze->SetInvincible(INVINCIBILITY, false);
 }
 
@@ -39,8 +40,8 @@ void BrAIStateDavazeBlackHole::Exit()
     BrDavaze* davaze = GetDavaze();
     davaze->RemoveSteering(davaze->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* animations = davaze->GetSpriteAnimationPlayer())
-        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_BLACK_HOLE), &EndAnimCallBack,
-                                                 this);
+        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_BLACK_HOLE),
+                                                 &EndAnimCallBack, this);
     davaze->SetInvincible(0.0f, false);
 }
 

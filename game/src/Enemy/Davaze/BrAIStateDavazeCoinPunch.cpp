@@ -30,9 +30,10 @@ void BrAIStateDavazeCoinPunch::Enter()
     RequestCharacterState([davaze] { return new BrCharacterStateDavazeCoinPunch(davaze); });
     if (NoxSpriteAnimationPlayer* animations = davaze->GetSpriteAnimationPlayer())
     {
-        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_PUNCH_SUMMON), &EndInvocAnimCallBack,
+        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_PUNCH_SUMMON),
+                                              &EndInvocAnimCallBack, this);
+        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_PUNCH), &EndPunchAnimCallBack,
                                               this);
-        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_PUNCH), &EndPunchAnimCallBack, this);
     }
     m_Hunted = nullptr;
     davaze->SetInvincible(INVINCIBILITY, false);
@@ -60,7 +61,8 @@ BrPlayer* BrAIStateDavazeCoinPunch::FindPunchable() const
         BrPlayer* player = world.PlayerAt(i);
         if (player != nullptr && player->GetCurrentHitPoints() > 0 && player->GetGroundOffset() == 0.0f &&
             BrEnemyRoster::InLine(player, davaze) &&
-            BrEnemyRoster::DistanceTo(davaze, player) <= davaze->GetHitRange(Hit1) && !player->GetInvincible())
+            BrEnemyRoster::DistanceTo(davaze, player) <= davaze->GetHitRange(Hit1) &&
+            !player->GetInvincible())
             return player;
     }
     return nullptr;
@@ -95,8 +97,8 @@ void BrAIStateDavazeCoinPunch::Exit()
     {
         animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_PUNCH_SUMMON),
                                                  &EndInvocAnimCallBack, this);
-        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_PUNCH), &EndPunchAnimCallBack,
-                                                 this);
+        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_PUNCH),
+                                                 &EndPunchAnimCallBack, this);
     }
     davaze->SetInvincible(0.0f, false);
 }

@@ -61,7 +61,8 @@ bool BrAIStateDavazeDecide::IsCornered() const
             continue;
         const float blocked = blocker->GetBlockedDirection().GetX();
         const float blockerX = blocker->GetPosition().GetX();
-        if ((blocked < 0.0f && x >= blockerX - CORNER_MARGIN) || (blocked > 0.0f && x <= blockerX + CORNER_MARGIN))
+        if ((blocked < 0.0f && x >= blockerX - CORNER_MARGIN) ||
+            (blocked > 0.0f && x <= blockerX + CORNER_MARGIN))
             return true;
     }
     BrSteeringBehaviorEvade* evade = davaze->GetEvadeBehavior();

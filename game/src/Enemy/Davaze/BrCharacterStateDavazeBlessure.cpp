@@ -23,12 +23,14 @@ void BrCharacterStateDavazeBlessure::Enter()
     auto* davaze = static_cast<BrDavaze*>(GetCharacter());
     davaze->SetHitCount(0);
     davaze->SetBlessure(true);
-    davaze->PlaySpriteAnimation(NoxUnicode(BrNames::Davaze::ANIM_WOUND), BrCharacterStateHelpers::FacesRight(davaze),
-                                false);
+    davaze->PlaySpriteAnimation(NoxUnicode(BrNames::Davaze::ANIM_WOUND),
+                                BrCharacterStateHelpers::FacesRight(davaze), false);
     davaze->SetInvincible(INVINCIBILITY, false);
     if (NoxSpriteAnimationPlayer* animations = davaze->GetSpriteAnimationPlayer())
-        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_WOUND), &EndAnimCallBack, this);
-    davaze->QueueBrSound(NoxUnicode(BrNames::Davaze::SOUND_FIRE_START), NoxUnicode(BrNames::Davaze::SOUND_FIRE_LOOP));
+        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_WOUND), &EndAnimCallBack,
+                                              this);
+    davaze->QueueBrSound(NoxUnicode(BrNames::Davaze::SOUND_FIRE_START),
+                         NoxUnicode(BrNames::Davaze::SOUND_FIRE_LOOP));
 }
 
 bool BrCharacterStateDavazeBlessure::HasBurned(BrPlayer const* player) const
@@ -53,7 +55,8 @@ void BrCharacterStateDavazeBlessure::Update(float dt)
         if (player == nullptr || player->IsKo() || HasBurned(player))
             continue;
         // A hero out of reach or invincible now is tried again at the next update.
-        if (BrEnemyRoster::DistanceTo(davaze, player) < BURN_REACH && !player->GetInvincible() && world.IsDamageOn())
+        if (BrEnemyRoster::DistanceTo(davaze, player) < BURN_REACH && !player->GetInvincible() &&
+            world.IsDamageOn())
         {
             world.Send(davaze, player, BrNames::MSG_HIT4);
             m_Burned.emplace_back(player);
@@ -66,7 +69,8 @@ void BrCharacterStateDavazeBlessure::Exit()
     BrCharacter* davaze = GetCharacter();
     davaze->SetInvincible(0.0f, false);
     if (NoxSpriteAnimationPlayer* animations = davaze->GetSpriteAnimationPlayer())
-        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_WOUND), &EndAnimCallBack, this);
+        animations->RemoveAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_WOUND), &EndAnimCallBack,
+                                                 this);
     davaze->StopBrSound(NoxUnicode(BrNames::Davaze::SOUND_FIRE_START));
     davaze->StopBrSound(NoxUnicode(BrNames::Davaze::SOUND_FIRE_LOOP));
     davaze->PlayBrSound(NoxUnicode(BrNames::Davaze::SOUND_FIRE_STOP));

@@ -17,10 +17,12 @@ void BrCharacterStateDavazeBurningMoney::Enter()
 {
     BrCharacterState::Enter();
     auto* davaze = static_cast<BrEnemy*>(GetCharacter());
-    davaze->QueueBrSound(NoxUnicode(BrNames::Davaze::SOUND_FIRE_START), NoxUnicode(BrNames::Davaze::SOUND_FIRE_LOOP));
+    davaze->QueueBrSound(NoxUnicode(BrNames::Davaze::SOUND_FIRE_START),
+                         NoxUnicode(BrNames::Davaze::SOUND_FIRE_LOOP));
     // With no hero in the game (an editor's scene) he keeps his heading.
     BrPlayer* nearest = davaze->ComputeClosestPlayer();
-    const NoxVector3D towards = nearest != nullptr ? BrEnemyRoster::DirectionTo(davaze, nearest) : NoxVector3D();
+    const NoxVector3D towards =
+        nearest != nullptr ? BrEnemyRoster::DirectionTo(davaze, nearest) : NoxVector3D();
     if (towards.LengthSquared() > 0.0f)
         davaze->SetDirection(towards);
     davaze->PlaySpriteAnimation(NoxUnicode(BrNames::Davaze::ANIM_BURNING_MONEY),

@@ -20,8 +20,8 @@ void BrCharacterStateDavazeCoinPunch::Enter()
     davaze->PlaySpriteAnimation(NoxUnicode(BrNames::Davaze::ANIM_PUNCH_SUMMON),
                                 BrCharacterStateHelpers::FacesRight(davaze), false);
     if (NoxSpriteAnimationPlayer* animations = davaze->GetSpriteAnimationPlayer())
-        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_PUNCH_SUMMON), &EndInvocAnimCallBack,
-                                              this);
+        animations->AddAnimationEndedCallback(NoxUnicode(BrNames::Davaze::ANIM_PUNCH_SUMMON),
+                                              &EndInvocAnimCallBack, this);
     m_InvocEnded = false;
 }
 

@@ -147,7 +147,8 @@ void BrDavaze::SpawnBurningMoney()
     {
         const NoxVector2D centre = zone->GetCentroid();
         const NoxVector3D position = money->GetPosition();
-        money->SetPosition(target - NoxVector3D(centre.GetX() - position.GetX(), centre.GetY() - position.GetY(), 0.0f));
+        money->SetPosition(
+            target - NoxVector3D(centre.GetX() - position.GetX(), centre.GetY() - position.GetY(), 0.0f));
         money->RefreshPerspectiveCollisionZone();
     }
     GetWorld().AddObject(money);
@@ -167,7 +168,8 @@ bool BrDavaze::ComputeBurningMoneyTarget(NoxVector3D& target, std::function<int(
         return false;
     NoxVector3D base = player->GetPosition();
     base.SetZ(0.0f);
-    if (BrCollisionZone* zone = player->GetPerspectiveCollisionZone(); zone != nullptr && zone->GetPointCount() > 0)
+    if (BrCollisionZone* zone = player->GetPerspectiveCollisionZone();
+        zone != nullptr && zone->GetPointCount() > 0)
         base = NoxVector3D(zone->GetCentroid().GetX(), zone->GetCentroid().GetY(), 0.0f);
     const NoxVector3D velocity = player->GetVelocity();
     if (velocity.Length() > player->GetMinSpeed())
@@ -189,8 +191,8 @@ bool BrDavaze::ComputeBurningMoneyTarget(NoxVector3D& target, std::function<int(
     {
         const int a = draw();
         const int b = draw();
-        NoxVector3D offset(static_cast<float>(b % 200) / 100.0f - 1.0f, static_cast<float>(a % 200) / 100.0f - 1.0f,
-                           0.0f);
+        NoxVector3D offset(static_cast<float>(b % 200) / 100.0f - 1.0f,
+                           static_cast<float>(a % 200) / 100.0f - 1.0f, 0.0f);
         offset.Normalize();
         point = base + offset * MONEY_SPACING;
         const float clearance = NearestMoney(world, point);

@@ -58,16 +58,15 @@ TEST(BrDavazeHazardDrain, HitPointsGoAtTheRatePerSecondWhateverTheFrame)
     // Steps and rates exact in binary, so the owed fractions add up exactly.
     struct Case
     {
-        float rate;  // hit points per second
-        float step;  // seconds
+        float rate; // hit points per second
+        float step; // seconds
         int frames;
         int lost;
     } const cases[] = {
-        {2.0f, 1.0f / 64.0f, 32, 1},  // one hit point every 32 frames at 64 a second
-        {2.0f, 1.0f / 64.0f, 31, 0},
-        {2.0f, 1.0f / 16.0f, 16, 2},  // one second at 16 frames a second: as much
-        {16.0f, 0.125f, 8, 16},       // two a frame: not capped at one a frame
-        {0.5f, 0.125f, 16, 1},        // below one a second, the first only after two seconds
+        {2.0f, 1.0f / 64.0f, 32, 1}, // one hit point every 32 frames at 64 a second
+        {2.0f, 1.0f / 64.0f, 31, 0}, {2.0f, 1.0f / 16.0f, 16, 2}, // one second at 16 frames a second: as much
+        {16.0f, 0.125f, 8, 16},                                   // two a frame: not capped at one a frame
+        {0.5f, 0.125f, 16, 1}, // below one a second, the first only after two seconds
         {0.5f, 0.125f, 15, 0},
     };
     for (Case const& c : cases)
@@ -102,8 +101,8 @@ TEST(BrDavazeHazardDrain, RadiusAndCoreBoundaries)
         bool drained;
         bool pulled;
     } const cases[] = {
-        {0.0f, true, false}, {49.9f, true, false}, {50.0f, false, true}, {299.0f, false, true},
-        {300.0f, false, false}, {500.0f, false, false},
+        {0.0f, true, false},   {49.9f, true, false},   {50.0f, false, true},
+        {299.0f, false, true}, {300.0f, false, false}, {500.0f, false, false},
     };
     for (Case const& c : cases)
     {
@@ -221,7 +220,9 @@ TEST(BrDavazeHazardLife, AHazardActsOnlyOnceItsStartAnimationEnded)
     BrStateHero* hero = DavazeHeroAt(world, 0.0f);
     BrFinancialBlackHoleDesc desc;
     desc.m_Mouse = false;
-    auto* hole = world.app.GetGameAssetManager()->CreateGameAsset<BrFinancialBlackHole, BrFinancialBlackHoleDesc>(&desc);
+    auto* hole =
+        world.app.GetGameAssetManager()->CreateGameAsset<BrFinancialBlackHole, BrFinancialBlackHoleDesc>(
+            &desc);
     world.app.AddWorldChild(hole);
     // Unspawned: hidden and inert.
     world.Step(0.1f, 5);

@@ -21,7 +21,10 @@ protected:
         davaze->SetIsAIActive(false);
         world.Step(BrDavazeTestWorld::FRAME60);
     }
-    bool Wounded() const { return BrDavazeTestWorld::StateOf<BrCharacterStateDavazeBlessure>(davaze) != nullptr; }
+    bool Wounded() const
+    {
+        return BrDavazeTestWorld::StateOf<BrCharacterStateDavazeBlessure>(davaze) != nullptr;
+    }
 
     BrDavazeTestWorld world;
     Davaze* davaze = nullptr;
@@ -36,11 +39,16 @@ TEST_F(BrDavazeHits, InvincibleDavazeTakesOnlyTheRowsWithoutTheInvincibilityTest
         char const* message;
         bool hurts;
     } const cases[] = {
-        {BrNames::MSG_HIT1, false},          {BrNames::MSG_HIT2, false},
-        {BrNames::MSG_HIT3, true},           {BrNames::MSG_HIT4, true},
-        {BrNames::MSG_HIT_BACK, true},       {BrNames::MSG_HIT_JUMP, false},
-        {BrNames::MSG_HIT_SPECIAL_SOFT, false}, {BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, false},
-        {BrNames::MSG_HIT_DOZI_SPECIAL_HARD, false}, {BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, true},
+        {BrNames::MSG_HIT1, false},
+        {BrNames::MSG_HIT2, false},
+        {BrNames::MSG_HIT3, true},
+        {BrNames::MSG_HIT4, true},
+        {BrNames::MSG_HIT_BACK, true},
+        {BrNames::MSG_HIT_JUMP, false},
+        {BrNames::MSG_HIT_SPECIAL_SOFT, false},
+        {BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, false},
+        {BrNames::MSG_HIT_DOZI_SPECIAL_HARD, false},
+        {BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, true},
         {BrNames::MSG_HIT_SPECIAL_COLLAB, true},
     };
     for (Case const& c : cases)

@@ -86,7 +86,8 @@ TEST(BrDavazePlacement, ALaterPatchGoesOnTheCircleClearOfTheOthers)
     world.Step(BrDavazeTestWorld::FRAME60);
     ASSERT_EQ(world.Count<BrBurningMoney>(), 1);
     // The first lies with its ground centre under the hero.
-    auto* first = dynamic_cast<BrBurningMoney*>(world.app.GetWorldRoot()->GetChild(world.app.GetWorldRoot()->GetChildCount() - 1));
+    auto* first = dynamic_cast<BrBurningMoney*>(
+        world.app.GetWorldRoot()->GetChild(world.app.GetWorldRoot()->GetChildCount() - 1));
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(BrAITest::Near(DavazeGroundCentre(first), DavazeGroundCentre(hero)));
     // Draws (a, b) give the direction ((b mod 200) / 100 - 1, (a mod 200) / 100 - 1): first straight up,
@@ -127,7 +128,8 @@ TEST(BrDavazeAttacks, ABurningMoneyAttackDropsFourPatchesEvenInLongFrames)
         world.AddPlayer(NoxVector3D(0.0f, 0.0f, 0.0f));
         StartDavazeAttack<BrAIStateDavazeBurningMoney>(world, davaze);
         EXPECT_TRUE(davaze->GetInvincible());
-        world.StepUntil(step, 200, [&] { return BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze) != nullptr; });
+        world.StepUntil(step, 200,
+                        [&] { return BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze) != nullptr; });
         EXPECT_EQ(world.Count<BrBurningMoney>(), 4) << "frames of " << step;
         EXPECT_FALSE(davaze->GetInvincible());
     }
@@ -160,7 +162,8 @@ TEST(BrDavazeAttacks, HisKnockOutEndsEveryHazardHeMade)
     davaze->SetCurrentHitPoints(1);
     davaze->SetInvincible(0.0f, false);
     world.Send(hero, davaze, BrNames::MSG_HIT3);
-    world.StepUntil(BrDavazeTestWorld::FRAME60, 200, [&] { return BrDavazeTestWorld::StateOf<BrCharacterStateKO>(davaze) != nullptr; });
+    world.StepUntil(BrDavazeTestWorld::FRAME60, 200,
+                    [&] { return BrDavazeTestWorld::StateOf<BrCharacterStateKO>(davaze) != nullptr; });
     world.Step(BrDavazeTestWorld::FRAME60);
     EXPECT_EQ(world.Count<BrDrainingHazard>(), 0);
 }
@@ -185,7 +188,9 @@ TEST(BrDavazeAttacks, TheWoundBurnsEachHeroInReachOnceFromItsFourthFrame)
     world.Step(0.05f, 4);
     EXPECT_EQ(near->Received(BrNames::MSG_HIT4), 1);
     EXPECT_EQ(far->Received(BrNames::MSG_HIT4), 1);
-    world.StepUntil(0.05f, 20, [&] { return BrDavazeTestWorld::StateOf<BrCharacterStateDavazeBlessure>(davaze) == nullptr; });
+    world.StepUntil(
+        0.05f, 20,
+        [&] { return BrDavazeTestWorld::StateOf<BrCharacterStateDavazeBlessure>(davaze) == nullptr; });
     EXPECT_FALSE(davaze->GetInvincible());
 }
 
@@ -239,7 +244,8 @@ TEST(BrDavazeDecisions, AHeroWhoJoinsLaterIsFledAndHuntedLikeTheFirst)
     EXPECT_EQ(davaze->GetEvadeBehavior()->GetPursurerCount(), 2u);
     davaze->MonitorTargets(true);
     StartDavazeAttack<BrAIStateDavazeCoinPunch>(world, davaze);
-    world.StepUntil(BrDavazeTestWorld::FRAME60, 100, [&] { return davaze->GetPursuitOffsetBehavior()->GetEvader() != nullptr; });
+    world.StepUntil(BrDavazeTestWorld::FRAME60, 100,
+                    [&] { return davaze->GetPursuitOffsetBehavior()->GetEvader() != nullptr; });
     EXPECT_EQ(davaze->GetPursuitOffsetBehavior()->GetEvader(), late);
 }
 
@@ -271,10 +277,13 @@ TEST(BrDavazeDecisions, HisCoinPunchHuntsThenPunchesAHeroInReach)
     davaze->MonitorTargets(true);
     StartDavazeAttack<BrAIStateDavazeCoinPunch>(world, davaze);
     EXPECT_TRUE(davaze->GetInvincible());
-    const int punched = world.StepUntil(BrDavazeTestWorld::FRAME60, 600, [&] { return BrDavazeTestWorld::StateOf<BrCharacterStateHit1>(davaze) != nullptr; });
+    const int punched =
+        world.StepUntil(BrDavazeTestWorld::FRAME60, 600,
+                        [&] { return BrDavazeTestWorld::StateOf<BrCharacterStateHit1>(davaze) != nullptr; });
     EXPECT_GT(punched, 0);
     EXPECT_LE(std::fabs(hero->GetPosition().GetX() - davaze->GetPosition().GetX()), 150.0f);
-    world.StepUntil(BrDavazeTestWorld::FRAME60, 200, [&] { return BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze) != nullptr; });
+    world.StepUntil(BrDavazeTestWorld::FRAME60, 200,
+                    [&] { return BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze) != nullptr; });
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze), nullptr);
     EXPECT_FALSE(davaze->GetInvincible());
 }

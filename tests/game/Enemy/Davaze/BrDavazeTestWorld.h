@@ -1,12 +1,12 @@
 #pragma once
 
 #include "../../World/BrFakeWorld.h"
+#include "BrBurningMoney.h"
+#include "BrBurningMoneyDesc.h"
 #include "BrDavaze.h"
 #include "BrDavazeDesc.h"
 #include "BrFinancialBlackHole.h"
 #include "BrFinancialBlackHoleDesc.h"
-#include "BrBurningMoney.h"
-#include "BrBurningMoneyDesc.h"
 #include "NoxRandom.h"
 
 #include <string>
@@ -76,7 +76,8 @@ public:
         desc.m_Type = "FinancialBlackHole";
         desc.m_Position = position;
         desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f);
-        auto* hole = app.GetGameAssetManager()->CreateGameAsset<BrFinancialBlackHole, BrFinancialBlackHoleDesc>(&desc);
+        auto* hole =
+            app.GetGameAssetManager()->CreateGameAsset<BrFinancialBlackHole, BrFinancialBlackHoleDesc>(&desc);
         app.AddWorldChild(hole);
         hole->Spawn(life, radius, pull, drain);
         hole->Activate();

@@ -118,8 +118,8 @@ protected:
         std::string scene = shipped.substr(0, shipped.find("<Trigger>"));
         scene += "<Enemy>\n" + Field("ID", "4300") + Field("Type", "Davaze") + Field("XPos", "300") +
                  Field("YPos", "-120") + Field("Depth", "0") + Field("Rot", "0") + Field("Scale", "0.75") +
-                 Field("HScrollCoef", "1") + Field("VScrollCoef", "1") + "<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n" +
-                 Field("Weapon", "0") + "</Enemy>\n</Scene>";
+                 Field("HScrollCoef", "1") + Field("VScrollCoef", "1") +
+                 "<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n" + Field("Weapon", "0") + "</Enemy>\n</Scene>";
         std::ofstream(m_Scenes.Path() / (std::string(SCENE) + ".xml"), std::ios::binary) << scene;
         m_App->GetFileManager()->AddMediaPath(NoxUnicode((m_Scenes.Path().string() + "/").c_str()));
     }
@@ -205,7 +205,8 @@ TEST_F(BrDavazeWindowTest, OneHeroFightsDavazeToHisDefeat)
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
     std::vector<DavazeBot> bots{DavazeBot(0, kDavazeFirstKeys)};
     double const seconds = Fight(bots, "davaze-1hero");
-    std::printf("Davaze fight, one hero: %.1f s of game, %d lives handed back\n", seconds, bots[0].livesGiven);
+    std::printf("Davaze fight, one hero: %.1f s of game, %d lives handed back\n", seconds,
+                bots[0].livesGiven);
     EXPECT_GT(seconds, 0.0) << "he is beaten";
     EXPECT_LE(seconds, 180.0);
 }
