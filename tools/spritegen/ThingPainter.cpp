@@ -1,5 +1,6 @@
 #include "ThingPainter.h"
 
+#include "HazardShapes.h"
 #include "Shapes.h"
 
 #include <algorithm>
@@ -94,6 +95,11 @@ const std::map<std::string, ShapeFunction>& Shapes()
              FillStar(s.c, s.w / 2, s.h / 2, s.w / 3 * k, s.w / 8 * k, 8, s.t + 0.2f, WithAlpha(Rgba{255, 240, 120, 255}, alpha));
              s.c.FillDisc(s.w / 2, s.h / 2, s.w / 10 * k, WithAlpha(kWhite, alpha));
          }},
+        // Davaze's hazards: each opens over its start animation, then turns.
+        {"vortex-open", [](const Spec& s) { hazardshapes::Vortex(s.c, s.w, s.h, s.colour, s.accent, 0.3f + 0.7f * s.t, s.p); }},
+        {"vortex", [](const Spec& s) { hazardshapes::Vortex(s.c, s.w, s.h, s.colour, s.accent, 1.0f, s.p); }},
+        {"money-fire-start", [](const Spec& s) { hazardshapes::BurningMoney(s.c, s.w, s.h, s.colour, s.accent, 0.2f + 0.8f * s.t, s.p); }},
+        {"money-fire", [](const Spec& s) { hazardshapes::BurningMoney(s.c, s.w, s.h, s.colour, s.accent, 1.0f, s.p); }},
         {"explosion",
          [](const Spec& s) {
              const float k = 0.25f + 0.75f * s.t;

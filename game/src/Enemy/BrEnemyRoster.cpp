@@ -3,6 +3,8 @@
 #include "BrAIState.h"
 #include "BrAgent.h"
 #include "BrAgentNames.h"
+#include "BrDavaze.h"
+#include "BrDavazeNames.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
 #include "BrEnemyHitReception.h"
@@ -120,6 +122,9 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     // --- FatCat, Ivy ---
     RegisterEnemy<BrFatCat>(scene, BrNames::FatCat::TYPE);
     RegisterEnemy<BrIvy>(scene, BrNames::Ivy::TYPE);
+
+    // --- Davaze ---
+    RegisterEnemy<BrDavaze>(scene, BrNames::Davaze::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,

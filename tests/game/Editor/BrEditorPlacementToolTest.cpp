@@ -5,10 +5,12 @@
 #include "BrEditorStatePrompt.h"
 #include "BrEditorTestApp.h"
 #include "BrGuideLine.h"
+#include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrRiotCop.h"
 #include "BrScene.h"
 #include "BrSceneKeptElement.h"
+#include "BrSceneRegistry.h"
 #include "BrTriggerGenerator.h"
 #include "NoxAutoTextField.h"
 #include "NoxMenu.h"
@@ -30,6 +32,8 @@ class PlacementApp : public BrEditorTestApp
 public:
     PlacementApp()
     {
+        // Davaze stands for a character whose enemy kind the game does not build.
+        GetScene()->GetRegistry().Unregister(BrNames::SCENE_ENEMY, NoxUnicode("Davaze"));
         m_pTriggerGenerator = new BrTriggerGenerator(this);
         m_pSpriteManager = new NoxSpriteManager(this);
         for (char const* picture : {"Crate", "Barrel", "Arme_Golf", "Item_Burger"})

@@ -4,8 +4,10 @@
 #include "BrEnemyRoster.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateLoadingScreen.h"
+#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
+#include "BrSceneRegistry.h"
 #include "BrScrollBlocker.h"
 #include "BrSceneTestDocument.h"
 
@@ -32,6 +34,8 @@ public:
         LoadProfiles();
         AddPlayer("Razad");
         BrEnemyRoster::RegisterSceneKinds(*GetScene());
+        // Davaze stands for a kind the game does not build.
+        GetScene()->GetRegistry().Unregister(BrNames::SCENE_ENEMY, NoxUnicode("Davaze"));
     }
 
     void Play(std::string const& name, std::string const& objects)

@@ -1,7 +1,9 @@
 #include "../Editor/BrSceneTestDocument.h"
 #include "BrEnemyRoster.h"
+#include "BrNames.h"
 #include "BrRiotCop.h"
 #include "BrSceneKeptElement.h"
+#include "BrSceneRegistry.h"
 #include "BrZEV.h"
 
 #include <filesystem>
@@ -38,6 +40,8 @@ TEST(BrEnemyRosterScene, EnemyElementsBuildTheirClassesWithModesAndHeldEnemies)
 {
     BrSceneTestApp app;
     BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
+    // Davaze stands for a kind the game does not build.
+    app.GetScene()->GetRegistry().Unregister(BrNames::SCENE_ENEMY, NoxUnicode("Davaze"));
     app.WriteScene("Roster", RosterScene());
     app.GetScene()->Load("Roster", false);
 
@@ -71,6 +75,8 @@ TEST(BrEnemyRosterScene, SavedRosterReadsBackTheSame)
 {
     BrSceneTestApp app;
     BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
+    // Davaze stands for a kind the game does not build.
+    app.GetScene()->GetRegistry().Unregister(BrNames::SCENE_ENEMY, NoxUnicode("Davaze"));
     app.WriteScene("Roster", RosterScene());
     BrScene* scene = app.GetScene();
     scene->Load("Roster", false);
