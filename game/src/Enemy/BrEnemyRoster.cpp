@@ -8,6 +8,8 @@
 #include "BrEnemyHitReception.h"
 #include "BrFatCat.h"
 #include "BrFatCatNames.h"
+#include "BrFRedore.h"
+#include "BrFRedoreNames.h"
 #include "BrFratBoy.h"
 #include "BrFratBoyNames.h"
 #include "BrFratBoyVespa.h"
@@ -120,6 +122,9 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     // --- FatCat, Ivy ---
     RegisterEnemy<BrFatCat>(scene, BrNames::FatCat::TYPE);
     RegisterEnemy<BrIvy>(scene, BrNames::Ivy::TYPE);
+
+    // --- FRedore ---
+    RegisterEnemy<BrFRedore>(scene, BrNames::FRedore::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,
