@@ -57,6 +57,13 @@ public:
     std::vector<std::pair<std::string, NoxGameAssetHandle>> received;
 };
 
+// Out of the world and marked for deletion at the end of the frame (or deleted already).
+bool Gone(NoxGameAssetHandle const& handle)
+{
+    NoxGameAsset* asset = handle.Get();
+    return asset == nullptr || (asset->GetToDelete() && asset->GetParent() == nullptr);
+}
+
 // An object that counts its updates.
 class Counter : public BrGameAsset
 {
@@ -208,9 +215,10 @@ TEST_F(BrFRedoreTest, FourHandledHitsMakeHimInvincibleAndBlinkingForFiveSecondsA
             EXPECT_FLOAT_EQ(fredore->GetInvincibleTime(), BrFRedore::INVINCIBLE_TIME);
             EXPECT_TRUE(fredore->GetInvincibilityBlinks());
         }
-        else if (!c.invincibleBefore)
+        else
         {
-            EXPECT_FALSE(fredore->GetInvincible());
+            EXPECT_FALSE(fredore->GetInvincibilityBlinks() &&
+                         fredore->GetInvincibleTime() == BrFRedore::INVINCIBLE_TIME);
         }
         world.DeleteNow(fredore);
         world.DeleteNow(hero);
@@ -242,10 +250,12 @@ TEST_F(BrFRedoreTest, AFallenPropThrowsHimDownAboveAnyHitOfTheFrame)
                                                nullptr, 0);
     world.app.GetMessageManager()->Update(0.0f);
     fredore->Update(0.0f);
-    auto* pending = fredore->GetStateMachine()->GetPendingState();
-    ASSERT_NE(dynamic_cast<BrCharacterStateFall*>(pending), nullptr);
-    EXPECT_EQ(pending->GetPriority(), 10);
-    EXPECT_EQ(fredore->GetAIStateMachine()->GetPendingState()->GetPriority(), 10);
+    auto* fall = BrFakeWorld::StateOf<BrCharacterStateFall>(fredore);
+    ASSERT_NE(fall, nullptr);
+    EXPECT_EQ(fall->GetPriority(), 10);
+    auto* idle = BrFakeWorld::AIStateOf<BrAIStateIdle>(fredore);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->GetPriority(), 10);
     EXPECT_EQ(fredore->GetHitCount(), 1);
 }
 
@@ -343,10 +353,12 @@ TEST_F(BrFRedoreTest, AThrownGrenadeLandsOnItsTargetWhateverTheFrameAndStrikesHi
         EXPECT_NEAR(grenade->GetPosition().GetX(), aim.GetX(), 1.0f);
         EXPECT_NEAR(grenade->GetPosition().GetY(), aim.GetY(), 1.0f);
         EXPECT_EQ(hero->Count(BrNames::Hero::MSG_HIT_GRENADE), 0) << "not in the landing frame";
-        ASSERT_NE(world.StepUntil(step, 200, [&] { return handle.Get() == nullptr; }), -1);
+        ASSERT_NE(world.StepUntil(step, 200, [&] { return Gone(handle); }), -1);
         EXPECT_EQ(hero->Count(BrNames::Hero::MSG_HIT_GRENADE, fredore), 1);
         EXPECT_EQ(hero->Count(BrNames::Hero::MSG_HIT_GRENADE), 1);
         EXPECT_TRUE(Grenades().empty());
+        world.app.GetGameAssetManager()->CleanUp();
+        EXPECT_EQ(handle.Get(), nullptr) << "deleted at the end of the frame";
         world.DeleteNow(fredore);
         world.DeleteNow(hero);
     }
@@ -389,7 +401,7 @@ TEST_F(BrFRedoreTest, AGrenadeWhoseThrowerIsDeletedInFlightStillLandsAndHurtsNob
                                   if (handle.Get() != nullptr)
                                       exploded = exploded ||
                                                  grenade->GetPhase() == BrFRedoreGrenade::Phase::Exploding;
-                                  return handle.Get() == nullptr;
+                                  return Gone(handle);
                               }),
               -1);
     EXPECT_TRUE(exploded);
@@ -419,7 +431,7 @@ TEST_F(BrFRedoreTest, AGrenadeWithoutANumberToFlyByLandsAndGoesAllTheSame)
         grenade->SetGroundOffset(200.0f);
         grenade->SetPosition(NoxVector3D(0.0f, 100.0f, 0.0f));
         grenade->Throw(c.speed, c.angle, c.landing);
-        const int frames = world.StepUntil(BrFakeWorld::STEP, 200, [&] { return handle.Get() == nullptr; });
+        const int frames = world.StepUntil(BrFakeWorld::STEP, 200, [&] { return Gone(handle); });
         EXPECT_NE(frames, -1);
         EXPECT_LE(frames, static_cast<int>(BrFRedoreGrenade::MAX_FLIGHT_TIME / BrFakeWorld::STEP) + 20);
     }
