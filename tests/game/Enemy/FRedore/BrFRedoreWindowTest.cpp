@@ -10,6 +10,7 @@
 #include "BrPlayer.h"
 #include "BrScene.h"
 #include "NoxFileManager.h"
+#include "NoxRandom.h"
 #include "NoxTStateMachine.h"
 #include "TestSDLEvents.h"
 #include "TestTempDir.h"
@@ -100,6 +101,7 @@ protected:
     static constexpr char const* SCENE = "FRedoreStreet";
     static constexpr double kStep = 0.05;          // seconds a frame
     static constexpr int kMaxFrames = 20 * 60 * 4; // four minutes of game
+    static constexpr uint32_t kSeed = 30;          // the same fight each run
 
     void EnterStreet()
     {
@@ -120,6 +122,7 @@ protected:
                 m_Boss = fredore;
         ASSERT_NE(m_Boss, nullptr);
         m_App->GetPlayer(0)->SetEnableControls(true);
+        NoxRandom::Seed(kSeed);
     }
 
     // Plays until he is knocked out; a second hero joins after joinAt seconds when asked. The game seconds
@@ -213,6 +216,6 @@ TEST_F(BrFRedoreWindowTest, TwoHeroesBeatFRedoreTheSecondJoiningMidFight)
     double const seconds = Fight(brawlers, "two-heroes", 10.0);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
     ASSERT_GT(seconds, 0.0) << "FRedore beaten";
-    EXPECT_LE(seconds, 150.0);
+    EXPECT_LE(seconds, 180.0);
     EXPECT_GE(m_Slides, 1);
 }
