@@ -122,6 +122,17 @@ const std::map<std::string, PoseFunction>& Poses()
              q.frontShoulder = -10 + 165 * f.e, q.frontElbow = 110 - 90 * f.e;
              return q;
          }},
+        // An overarm throw: the back arm drawn up behind the head, then hurled forward as the body leans in.
+        {"throw",
+         [](const Phase& f) {
+             Pose q = Guard();
+             const float wind = f.t < 0.6f ? f.t / 0.6f : 1.0f, hurl = f.t < 0.6f ? 0.0f : (f.t - 0.6f) / 0.4f;
+             q.lean = -12 * wind + 26 * hurl;
+             q.frontThigh = 28, q.backThigh = -24, q.backKnee = 18;
+             q.backShoulder = -20 - 140 * wind + 250 * hurl, q.backElbow = 70 - 50 * hurl;
+             q.frontShoulder = 60 - 40 * hurl, q.frontElbow = 40;
+             return q;
+         }},
         {"kick",
          [](const Phase& f) {
              Pose q = Guard();

@@ -10,6 +10,8 @@
 #include "BrEnemyHitReception.h"
 #include "BrFatCat.h"
 #include "BrFatCatNames.h"
+#include "BrFRedore.h"
+#include "BrFRedoreNames.h"
 #include "BrFratBoy.h"
 #include "BrFratBoyNames.h"
 #include "BrFratBoyVespa.h"
@@ -125,6 +127,9 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
 
     // --- Davaze ---
     RegisterEnemy<BrDavaze>(scene, BrNames::Davaze::TYPE);
+
+    // --- FRedore ---
+    RegisterEnemy<BrFRedore>(scene, BrNames::FRedore::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,

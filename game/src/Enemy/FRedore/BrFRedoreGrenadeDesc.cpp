@@ -1,0 +1,3 @@
+#include "BrFRedoreGrenadeDesc.h"
+
+BrFRedoreGrenadeDesc::BrFRedoreGrenadeDesc() : m_pThrower(nullptr) {}
