@@ -12,6 +12,8 @@
 #include "BrFratBoyNames.h"
 #include "BrFratBoyVespa.h"
 #include "BrFratBoyVespaNames.h"
+#include "BrHelico.h"
+#include "BrHelicoNames.h"
 #include "BrIvy.h"
 #include "BrIvyNames.h"
 #include "BrJunior.h"
@@ -120,6 +122,9 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
     // --- FatCat, Ivy ---
     RegisterEnemy<BrFatCat>(scene, BrNames::FatCat::TYPE);
     RegisterEnemy<BrIvy>(scene, BrNames::Ivy::TYPE);
+
+    // --- Helicopter ---
+    RegisterEnemy<BrHelico>(scene, BrNames::Helico::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,
