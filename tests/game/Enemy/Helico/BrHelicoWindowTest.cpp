@@ -99,8 +99,8 @@ protected:
     static constexpr float kMissileRange = 1000.0f; // world units
     static constexpr float kReload = 5.0f;          // seconds between two missiles of one launcher
 
-    // The shipped first street, without its enemies, props and scripts, with the helicopter waiting off
-    // the stage.
+    // The shipped first street (its scenery, bounds and scroll blockers), without its enemies, props and
+    // scripts, with the helicopter waiting off the stage.
     void WriteScene()
     {
         std::ifstream in("L1S1.xml", std::ios::binary);
@@ -112,7 +112,8 @@ protected:
             if (element.empty() && text.size() > 2 && text[0] == '<' && text[1] != '/' && text != "<Scene>")
                 element = text.substr(1, text.find('>') - 1);
             bool const keep = element.empty() || element == "PlayerStart" || element == "YLimits" ||
-                              element == "Decoration";
+                              element == "Decoration" || element == "ScrollBlocker" ||
+                              element == "InvisibleObstacle";
             if (keep && text != "</Scene>")
                 scene += text + "\n";
             if (!element.empty() && text == "</" + element + ">")
@@ -230,8 +231,12 @@ protected:
             else
                 RunUndrawnFrame(kStep);
             fight += kStep;
+            // Half way, with the helicopter coming into view and a burst just landed on the street ahead.
+            float const x = helico->GetPosition().GetX();
+            bool const entering = helico->GetLastHitDirection().GetX() < 0.0f ? x > 380.0f && x < 600.0f
+                                                                              : x < -380.0f && x > -600.0f;
             if (!shotTaken && helico->GetCurrentHitPoints() <= initial / 2 && helico->IsAttacking() &&
-                std::fabs(helico->GetPosition().GetX()) < 250.0f)
+                entering && helico->GetBurstTimer() > 0.6f)
             {
                 RunFrames(1, kStep);
                 Shot(shot);
