@@ -1,3 +1,4 @@
+#include "../../Editor/BrSceneTestDocument.h"
 #include "../../World/BrFakeWorld.h"
 
 #include "BrCharacterStateKO.h"
@@ -304,4 +305,22 @@ TEST(BrHelicopterData, TheEntryAndItsStrafeLengthAreRequired)
         }
         EXPECT_EQ(message, c.message);
     }
+}
+
+// The scene files and the editor make it by its type text, through its own creation: ready to strafe.
+TEST(BrHelicopterScene, ASceneBuildsAHelicopterReadyToStrafe)
+{
+    using namespace BrSceneTestDocument;
+    BrSceneTestApp app;
+    BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
+    app.WriteScene("Sky", Scene(Element("Enemy", Common(5, "Helico", 2000, 400, 0, 0, 1.0f, 1, 1) +
+                                                     List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"))));
+    app.GetScene()->Load("Sky", false);
+    auto* helico = dynamic_cast<BrHelico*>(app.GetWorldRoot()->GetChild(0));
+    ASSERT_NE(helico, nullptr);
+    EXPECT_NE(helico->GetArriveBehavior(), nullptr);
+    EXPECT_FALSE(helico->GetCollisionBlock());
+    EXPECT_FALSE(helico->IsAttacking());
+    helico->AttackLeft(-200.0f);
+    EXPECT_EQ(helico->GetArriveBehavior()->GetTarget().GetX(), BrHelico::START_X - BrHelico::FAR_TARGET);
 }
