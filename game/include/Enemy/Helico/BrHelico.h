@@ -49,7 +49,7 @@ public:
     bool IsGrabbable() const override { return false; }
 
     // Starts a strafe from the right side flying left (or from the left flying right) along the ground row
-    // lineRow; one ordered during a strafe starts again from the start position.
+    // lineRow; one ordered during a strafe starts again from the start position. None once knocked out.
     void AttackLeft(float lineRow);
     void AttackRight(float lineRow);
 

@@ -62,6 +62,9 @@ void BrHelico::AttackRight(float lineRow)
 
 void BrHelico::Attack(float lineRow, float direction)
 {
+    // Brought down, it stays down: an order from a script's timer must not send a wreck out of sight to fire.
+    if (IsKo())
+        return;
     // A strafe ordered during a strafe starts again without a second rotor sound.
     if (!m_Attacking)
         OnBeginAttack();
@@ -197,9 +200,7 @@ void BrHelico::BringDown(NoxGameAsset* sender)
     SetRender(false, true);
     SetEnabled(false, true);
     // The rotor loops: it would go on over the wreck.
-    const NoxUnicode rotor(BrNames::Helico::SND_ROTOR);
-    if (IsBrSoundPlaying(rotor))
-        StopBrSound(rotor);
+    StopBrSound(NoxUnicode(BrNames::Helico::SND_ROTOR));
     PlayBrSound(NoxUnicode(BrNames::Helico::SND_EXPLOSION));
     EndStrafe();
     if (m_pArrive)

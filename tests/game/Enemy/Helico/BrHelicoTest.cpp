@@ -231,6 +231,8 @@ TEST_F(BrHelicopter, FourMissilesKnockItOutOnce)
     EXPECT_FALSE(helico->GetEnabled());
     EXPECT_FALSE(helico->IsAttacking()) << "the strafe ends with it";
     EXPECT_EQ(helico->Played(BrNames::Helico::SND_EXPLOSION), 1);
+    EXPECT_EQ(std::count(helico->stopped.begin(), helico->stopped.end(), BrNames::Helico::SND_ROTOR), 1)
+        << "the looping rotor stops with it";
     EXPECT_EQ(other->Received(BrNames::MSG_KO), 1);
     EXPECT_EQ(hero->Received(BrNames::MSG_KO), 0);
     EXPECT_TRUE(helico->IsKo());
@@ -246,6 +248,12 @@ TEST_F(BrHelicopter, FourMissilesKnockItOutOnce)
     EXPECT_EQ(helico->Played(BrNames::Helico::SND_EXPLOSION), 1);
     EXPECT_EQ(helico->GetCurrentLifeCount(), 0);
     EXPECT_NE(BrFakeWorld::StateOf<BrCharacterStateKO>(helico), nullptr);
+
+    // A strafe ordered afterwards finds a wreck: no flight, no fire.
+    helico->AttackLeft(ROW);
+    world.Step(BrFakeWorld::FRAME60, 2);
+    EXPECT_FALSE(helico->IsAttacking());
+    EXPECT_EQ(helico->Played(BrNames::Helico::SND_ROTOR), 1);
 }
 
 // A missile whose hero has left the game still brings the helicopter down, for nobody.
