@@ -458,6 +458,8 @@ void DrawHeld(const Frame& f, const std::string& hold, Point elbow, Point fist, 
     }
 }
 
+constexpr float kHelicoOriginAboveBody = 230.0f; // pixels
+
 void PaintHelicopter(Canvas& c, const FigureEntry& fig, const AnimationEntry& a, int index, float originX,
                      float groundY)
 {
@@ -601,7 +603,10 @@ PaintedFrame CharacterPainter::Paint(const FigureEntry& fig, const AnimationEntr
     if (fig.kind == "helicopter")
     {
         PaintHelicopter(work, fig, a, frameIndex, originX, groundY);
-        PaintedFrame out = Trim(work, originX, originY);
+        // It flies 400 units above its ground row: its origin stands well above the hovering body, so that
+        // at that height the body shows in the upper part of the view, below the heroes' panels.
+        const float hoverY = groundY - 4.2f * float(fig.height) * 2.2f / 8.0f;
+        PaintedFrame out = Trim(work, originX, hoverY - kHelicoOriginAboveBody);
         out.hasCustom = true, out.customX = 0, out.customY = kGroundBelowOrigin * 0.2f;
         return out;
     }

@@ -8,8 +8,8 @@ class NoxFileManager;
 class BrDataSetCheck
 {
 public:
-    // Characters.xml (every entry read as a character reads it, each with its hit points, and an entry for
-    // every hero), Obstacles.xml and the two item catalogues, read and kept registered through the file
-    // manager. Raises the first error met.
+    // Characters.xml (every entry read as a character reads it, each with its hit points, an entry for every
+    // hero, and the helicopter's with its strafe length), Obstacles.xml and the two item catalogues, read
+    // and kept registered through the file manager. Raises the first error met.
     static void CheckStartUpFiles(NoxFileManager* files);
 };

@@ -48,7 +48,8 @@ public:
     // Minutes, seconds and hundredths, "mm.ss.cc"; a negative time shows as 0.
     void SetTime(float seconds);
     static NoxUnicode FormatTime(float seconds);
-    // True shows the panels of the players in the game; false hides every element.
+    // True shows the panels of the players in the game and the boss bar while it follows a boss; false
+    // hides every element.
     void SetRender(bool show);
     // Attaches every element to the HUD root and enables it, or detaches and disables it.
     void SetVisible(bool visible);

@@ -32,6 +32,8 @@ public:
     void ShowEnemyLife(BrCharacter* enemy);
     // Applies a pending change of visibility at once.
     void UpdateLayout();
+    // The HUD is shown again after being hidden: the bar shows at once when it follows a boss.
+    void ShowAgain();
     NoxGameAsset* CreateLifeBarGameAsset(NoxUnicode const& spriteName);
 
     // The frame of a boss type; null for a type that is no boss.

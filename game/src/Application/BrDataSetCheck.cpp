@@ -1,6 +1,7 @@
 #include "BrDataSetCheck.h"
 
 #include "BrCharacter.h"
+#include "BrHelico.h"
 #include "BrItemCatalogue.h"
 #include "BrNames.h"
 #include "BrObstacleCatalogue.h"
@@ -13,6 +14,7 @@ void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
     BrCharacter::CheckEntriesPresent(characters,
                                      {NoxUnicode(BrNames::Hero::RAZAD), NoxUnicode(BrNames::Hero::ZERIDO),
                                       NoxUnicode(BrNames::Hero::DOZI)});
+    BrHelico::CheckCharacterEntry(characters);
     // The prop catalogue, which the level editor's tools share.
     BrObstacleCatalogue::CheckDocument(BrObstacleCatalogue::GetDocument(files)->GetXMLRoot());
     for (BrItemCatalogue::Format const* format : {&BrItemCatalogue::POWER_UPS, &BrItemCatalogue::WEAPONS})

@@ -16,6 +16,8 @@
 #include "BrFratBoyNames.h"
 #include "BrFratBoyVespa.h"
 #include "BrFratBoyVespaNames.h"
+#include "BrHelico.h"
+#include "BrHelicoNames.h"
 #include "BrIvy.h"
 #include "BrIvyNames.h"
 #include "BrJunior.h"
@@ -130,6 +132,9 @@ void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
 
     // --- FRedore ---
     RegisterEnemy<BrFRedore>(scene, BrNames::FRedore::TYPE);
+
+    // --- Helicopter ---
+    RegisterEnemy<BrHelico>(scene, BrNames::Helico::TYPE);
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,

@@ -163,6 +163,8 @@ void BrHud::SetRender(bool show)
     {
         for (unsigned int i = 0; i < m_World.CountPlayers() && i < PANEL_COUNT; ++i)
             m_HudPlayers[i]->SetRender(true, true);
+        if (m_pHudBoss != nullptr)
+            m_pHudBoss->ShowAgain();
         return;
     }
     NoxGameAsset* elements[13];

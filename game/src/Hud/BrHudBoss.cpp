@@ -119,6 +119,13 @@ void BrHudBoss::UpdateLayout()
     m_pLifeBar->SetRender(visible, true);
 }
 
+void BrHudBoss::ShowAgain()
+{
+    // Hiding the HUD hid the bar without its flag: lay it out again from the boss it holds.
+    m_uFlags |= FLAG_VISIBILITY;
+    UpdateLayout();
+}
+
 void BrHudBoss::Render()
 {
     BrGameAsset::Render();

@@ -157,13 +157,11 @@ constexpr BrHitRow HERO_HIT_ROWS[] = {
     StruckHeroRow(BrNames::MSG_HIT_ZEV_COMBO)
         .Attacker(BrHitAttacker::Enemy)
         .Guard(NOT_INVINCIBLE)
-        .EvenWithDamageOff()
         .Hit(Hit1)
         .Sounds(BrNames::Hero::SOUND_TAKE_HIT, BrNames::Hero::SOUND_TAKE_HIT),
     StruckHeroRow(BrNames::MSG_HIT_ZEV_POWER)
         .Attacker(BrHitAttacker::Enemy)
         .Guard(NOT_INVINCIBLE)
-        .EvenWithDamageOff()
         .KeepsHeading()
         .Damage(BrHitDamage::Empty)
         .Hit(Hit1)

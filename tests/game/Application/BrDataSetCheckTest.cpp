@@ -139,6 +139,9 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "Invalid value in Weapons.xml, 'XPos' must be a number from -1000000 to 1000000 (found 'nan' in the "
          "entry "
          "'Taser', file \"Weapons.xml\")"},
+        {"Characters.xml", "<Name>Helico</Name>", "<Hit1Range>2200</Hit1Range>", "",
+         "Missing node in Characters.xml, the helicopter's strafe length needs 'Hit1Range' (element "
+         "'Hit1Range' of 'Helico')"},
     };
     for (DataDamage const& damage : cases)
     {

@@ -83,6 +83,26 @@ TEST(BrHudOwner, ShowingTheHudShowsOnlyThePanelsOfThePlayers)
     EXPECT_FALSE(hud->GetHudBoss()->GetRender());
 }
 
+// A boss fight that a hidden HUD interrupted (a dialog, a cut scene) shows its bar again with the HUD.
+TEST(BrHudOwner, ShowingTheHudAgainShowsTheBarOfTheBossBeingFought)
+{
+    BrHudTestApplication app;
+    BrHud* hud = app.GetHud();
+    app.Hero("Razad");
+    hud->GetHudBoss()->ShowEnemyLife(app.Foe("Helico"));
+    app.HudStep();
+    ASSERT_TRUE(hud->GetHudBoss()->GetRender());
+    hud->SetRender(false);
+    app.HudStep();
+    EXPECT_FALSE(hud->GetHudBoss()->GetRender());
+    hud->SetRender(true);
+    EXPECT_TRUE(hud->GetHudBoss()->GetRender());
+    EXPECT_TRUE(hud->GetHudBoss()->GetBackground()->GetRender());
+    EXPECT_TRUE(hud->GetHudBoss()->GetLifeBar()->GetRender());
+    app.HudStep();
+    EXPECT_TRUE(hud->GetHudBoss()->GetRender()) << "and it stays";
+}
+
 TEST(BrHudOwner, HidingAndShowingForTheEditorNeverDuplicatesAnElement)
 {
     BrHudTestApplication app;

@@ -264,6 +264,39 @@ TEST(BrPlayerDamage, HitsFollowTheirGates)
     }
 }
 
+// The ZEV's combo and power hits (the power hit takes every hit point) are blows like any other: the
+// damage switch turned off spares the hero.
+TEST(BrPlayerDamage, TheZEVsBlowsRespectTheDamageSwitch)
+{
+    struct Case
+    {
+        char const* message;
+        bool damageOn;
+        bool hurt;
+    };
+    Case const cases[] = {
+        {"HitZEVCombo", true, true},   {"HitZEVCombo", false, false},    {"HitZEVPower", true, true},
+        {"HitZEVPower", false, false}, {"HitZEVEndCombo", false, false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.message) + (c.damageOn ? " with damage on" : " with damage off"));
+        BrPlayerTestApplication app;
+        BrPlayer* hero = app.Hero("Razad", NoxVector3D(0.0f, -200.0f, 0.0f));
+        auto* zev = app.MakeCharacter<BrEnemy>("Thug");
+        zev->SetHitPower(Hit1, 9);
+        app.Step(0.0f);
+        app.SetDamageActif(c.damageOn);
+        NoxTState<NoxGameAsset>* before = hero->GetStateMachine()->GetCurrentState();
+        app.Send(zev, hero, c.message);
+        Deliver(app);
+        bool const changed = hero->GetStateMachine()->GetPendingState() != nullptr ||
+                             hero->GetStateMachine()->GetCurrentState() != before;
+        EXPECT_EQ(hero->GetCurrentHitPoints() < 40, c.hurt);
+        EXPECT_EQ(changed, c.hurt);
+    }
+}
+
 TEST(BrPlayerDamage, AKnockOutIsToldToTheAttackerAndAToughHeroLosesNothing)
 {
     BrPlayerTestApplication app;

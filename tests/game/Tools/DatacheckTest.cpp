@@ -11,8 +11,9 @@
 
 namespace
 {
-// "Hero", whom the cases change, and the three heroes the game needs an entry for.
-char const* const kHeroes[] = {"Hero", "Razad", "Zerido", "Dozi"};
+// "Hero", whom the cases change, the three heroes and the helicopter the game needs an entry for (each
+// with the strafe length the helicopter needs).
+char const* const kHeroes[] = {"Hero", "Razad", "Zerido", "Dozi", "Helico"};
 
 // The same animations for each: a three-frame blow that strikes on frame 2, and a stance. Only the blow of
 // "Hero" does not loop, so that the rules naming every character's blow are decided by his.
@@ -32,7 +33,7 @@ std::string HeroEntries()
     std::string text;
     for (char const* hero : kHeroes)
         text += std::string("<Character><Name>") + hero +
-                "</Name><HitPoints>100</HitPoints><Hit1Power>5</Hit1Power>"
+                "</Name><HitPoints>100</HitPoints><Hit1Power>5</Hit1Power><Hit1Range>150</Hit1Range>"
                 "<Hit1Frame>2</Hit1Frame><Animations><Animation>" +
                 hero + "_Coup1</Animation><Animation>" + hero +
                 "_MouvBaz</Animation></Animations></Character>";

@@ -79,6 +79,10 @@ public:
         // "Zerido" (three), 10 hit points. Characters stand on 60 x 20 polygons around their position.
         // Enemies start idle with their AI on; the random source starts from seed 7.
         Fighters,
+        // The helicopter "Helico" of 80 hit points (four missiles), flying at 750 units a second, whose
+        // strafe strikes for 10 and is 2200 long; the heroes "Razad" and "Zerido" and the enemy "Grunt" as in
+        // Bosses (polygons 150 below, so a character's ground row is its y - 150); seed 7.
+        Helicopter,
     };
 
     static constexpr float HIT1_RANGE = 150.0f;   // world units, every YuppieAndTFox character
@@ -90,6 +94,8 @@ public:
     static constexpr float STEP = 0.1f;           // the longest frame the game runs
     static constexpr float FRAME60 = 1.0f / 60.0f;
     static constexpr char const* FRAT_BOYS[] = {"FratBoy", "FratBoy2", "FratBoy3"};
+
+    static constexpr float STRAFE_LENGTH = 2200.0f; // world units, the helicopter's
 
     BrFakeWorld() : BrStateTestWorld(BrStateTestWorld::Bare{}), m_Cast(Cast::Bare) {}
 
@@ -187,6 +193,13 @@ public:
                 MakeAnimation(fx, 4, FRAME, false);
             for (char const* type :
                  {"FratBoy", "FratBoy2", "FratBoy3", "FratBoyVespa", "Razad", "Zerido", "Dozi"})
+                MakeCharacterAnimations(type);
+            NoxRandom::Seed(7);
+            break;
+        case Cast::Helicopter:
+            for (char const* fx : {"Fx_HelicoRafaleG", "Fx_HelicoRafaleD"})
+                MakeAnimation(fx, 4, FRAME, false);
+            for (char const* type : {"Helico", "Razad", "Zerido", "Grunt"})
                 MakeCharacterAnimations(type);
             NoxRandom::Seed(7);
             break;
@@ -366,6 +379,12 @@ private:
             return "<Characters>" + Boss("AgentSecu", 100, 2, AGENT_RANGE) + Boss("Junior", 100, 2, 120.0f) +
                    Boss("FratBoy", 20, 0, 120.0f) + Boss("FratBoy2", 20, 0, 120.0f) + Hero() +
                    Hero("Trio", 3) + "</Characters>";
+        case Cast::Helicopter:
+            return "<Characters><Character><Name>Helico</Name><Lives>1</Lives><HitPoints>80</HitPoints>"
+                   "<Speed>5</Speed><Toughness>3</Toughness><ScoreValue>5000</ScoreValue>"
+                   "<Hit1Power>10</Hit1Power><Hit1Range>" +
+                   std::to_string(static_cast<int>(STRAFE_LENGTH)) + "</Hit1Range>" + GroundBelow() +
+                   "</Character>" + Hero() + Hero("Zerido") + Boss("Grunt", 20, 0, 120.0f) + "</Characters>";
         case Cast::Fighters:
             return "<Characters>" + Entry("FratBoy", 1, 1, 2) + Entry("FratBoy2", 1, 1, 2) +
                    Entry("FratBoy3", 1, 1, 2) + Entry("FratBoyVespa", 1, 1, 2) + Entry("Razad", 3, 4, 1) +

@@ -10,7 +10,7 @@ class BrCharacter;
 class BrCharacterStateKO : public BrCharacterState
 {
 public:
-    explicit BrCharacterStateKO(BrCharacter* owner);
+    explicit BrCharacterStateKO(BrCharacter* owner, int priority = 0);
     BrCharacterStateKO(BrCharacterStateKO const&) = delete;
     BrCharacterStateKO& operator=(BrCharacterStateKO const&) = delete;
     ~BrCharacterStateKO() override;

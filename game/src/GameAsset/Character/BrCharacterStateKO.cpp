@@ -8,8 +8,8 @@
 
 using namespace BrCharacterStateHelpers;
 
-BrCharacterStateKO::BrCharacterStateKO(BrCharacter* owner)
-    : BrCharacterState(owner), m_BlinkDelay(0.0f), m_VanishTime(0.0f)
+BrCharacterStateKO::BrCharacterStateKO(BrCharacter* owner, int priority)
+    : BrCharacterState(owner, priority), m_BlinkDelay(0.0f), m_VanishTime(0.0f)
 {
 }
 

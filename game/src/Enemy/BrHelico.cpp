@@ -1,5 +1,0 @@
-#include "BrHelico.h"
-
-BrHelico::BrHelico() = default;
-
-BrHelico::~BrHelico() = default;

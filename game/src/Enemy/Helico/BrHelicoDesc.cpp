@@ -1,0 +1,5 @@
+#include "BrHelicoDesc.h"
+
+BrHelicoDesc::BrHelicoDesc() = default;
+
+BrHelicoDesc::~BrHelicoDesc() = default;
