@@ -9,6 +9,7 @@
 //
 // decorgen --out FOLDER
 
+#include "ArenaPainter.h"
 #include "Canvas.h"
 
 #include <cstdint>
@@ -151,6 +152,7 @@ int main(int argc, char** argv)
         DrawFacades(out + "/L1_FacadesFar.tga", 640, 160, false, 7u);
         DrawFacades(out + "/L1_FacadesNear.tga", 640, 200, true, 11u);
         DrawStreet(out + "/L1_Street.tga");
+        PaintArenas(out);
     }
     catch (std::exception const& error)
     {

@@ -1,5 +1,6 @@
 #include "BrScene.h"
 
+#include "BrArena.h"
 #include "BrCollisionZone.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
@@ -197,25 +198,38 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
     EXPECT_EQ(entries(37, 11), (std::vector<int>{7, 8, 0}));
 }
 
+// The story scenes, the survival arenas and the stand-ins of story scenes still to come.
 TEST(BrSceneRoundTrip, EveryShippedSceneLoadsAndRoundTripsToItsOwnBytes)
 {
     std::filesystem::path const levels = std::filesystem::path(NOX_TEST_SOURCE_DIR) / "data" / "levels";
     unsigned int scenes = 0;
-    for (auto const& entry : std::filesystem::directory_iterator(levels))
-    {
-        std::string const file = entry.path().filename().string();
-        if (entry.path().extension() != ".xml" || file == "Levels.xml")
-            continue;
-        SCOPED_TRACE(file);
-        BrSceneTestApp app;
-        std::string const shipped = ReadFile(entry.path());
-        std::string const name = entry.path().stem().string();
-        app.WriteScene(name, shipped);
-        // Shipped scenes are written as the game writes them: the first save gives the same bytes.
-        EXPECT_EQ(RoundTrip(app, name), shipped);
-        ++scenes;
-    }
-    EXPECT_GE(scenes, 3u);
+    unsigned int arenas = 0;
+    for (std::filesystem::path const& folder : {levels, levels / "placeholders"})
+        for (auto const& entry : std::filesystem::directory_iterator(folder))
+        {
+            std::string const file = entry.path().filename().string();
+            if (entry.path().extension() != ".xml" || file == "Levels.xml" || file == "Arena.xml")
+                continue;
+            SCOPED_TRACE(entry.path().string());
+            BrSceneTestApp app;
+            std::string const shipped = ReadFile(entry.path());
+            std::string const name = entry.path().stem().string();
+            app.WriteScene(name, shipped);
+            app.WriteScene("Arena", ReadFile(levels / "Arena.xml"));
+            // Shipped scenes are written as the game writes them: the first save gives the same bytes.
+            EXPECT_EQ(RoundTrip(app, name), shipped);
+            ++scenes;
+            // An arena scene finds its waves.
+            if (name.find("Survie-") == 0)
+            {
+                app.GetScene()->Load(NoxUnicode(name.c_str()), false);
+                ASSERT_NE(app.GetScene()->GetArena(), nullptr);
+                EXPECT_GT(app.GetScene()->GetArena()->GetWavesNumber(), 0);
+                ++arenas;
+            }
+        }
+    EXPECT_GE(scenes, 26u);
+    EXPECT_EQ(arenas, 7u);
 }
 
 TEST(BrSceneRoundTrip, AKeptElementWithTextBesideItsChildrenWritesTheSameBytesEverySave)
