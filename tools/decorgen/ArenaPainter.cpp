@@ -118,7 +118,7 @@ void Alley(std::string const& out)
             c.FillRect(x0, y0, x1, y1, Rgba{45, 35, 70, 255});
             Windows(c, d, x0 + 5, y0 + 8, x1, y1, 11, 4, Rgba{250, 210, 120, 255}, Rgba{35, 28, 55, 255});
         });
-    Row(out + "/Arena1_Near.tga", kNearH, 23, 110, 160, 150, 190,
+    Row(out + "/Arena1_Near.tga", kNearH, 23, 110, 160, 105, 150,
         [](Canvas& c, Dice& d, int x0, int y0, int x1, int y1, int i)
         {
             Rgba const brick = i % 2 ? Rgba{130, 55, 45, 255} : Rgba{110, 60, 55, 255};
@@ -180,7 +180,7 @@ void PrisonYard(std::string const& out)
                 c.FillRect(t - 8, y1 - 154, t + 16, y1 - 146, Rgba{240, 240, 190, 255});
             }
         });
-    Row(out + "/Arena2_Near.tga", kNearH, 33, 140, 200, 130, 170,
+    Row(out + "/Arena2_Near.tga", kNearH, 33, 140, 200, 100, 135,
         [](Canvas& c, Dice&, int x0, int y0, int x1, int y1, int)
         {
             c.FillRect(x0, y0, x1, y1, Rgba{170, 165, 150, 255});
@@ -222,7 +222,7 @@ void Garden(std::string const& out)
             c.FillDisc(cx - 8.0f, float(y0 + 40), float(x1 - x0) * 0.45f, Dim(leaf, 0.85f));
             c.FillRect(x0, y1 - 22, x1, y1, Rgba{80, 130, 70, 255});
         });
-    Row(out + "/Arena3_Near.tga", kNearH, 43, 150, 210, 120, 190,
+    Row(out + "/Arena3_Near.tga", kNearH, 43, 150, 210, 110, 160,
         [](Canvas& c, Dice&, int x0, int y0, int x1, int y1, int i)
         {
             if (i % 3 == 1)
@@ -363,7 +363,7 @@ void FurnaceHall(std::string const& out)
                        Rgba{100, 80, 70, 255}); // a pipe
             c.FillRect(x0 + 30, y0 + 60, x0 + 34, y1, Rgba{90, 70, 60, 255});
         });
-    Row(out + "/Arena6_Near.tga", kNearH, 73, 150, 200, 150, 190,
+    Row(out + "/Arena6_Near.tga", kNearH, 73, 150, 200, 110, 150,
         [](Canvas& c, Dice&, int x0, int y0, int x1, int y1, int)
         {
             int const m = (x0 + x1) / 2;
