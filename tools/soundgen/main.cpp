@@ -3,9 +3,11 @@
 //   soundgen --out <folder> <Sounds.xml>
 //
 // Reads the sound list the game reads (root "Sounds", one "Sound" per WAV file: child 0 "Name", then any
-// of "Type", "Gain", "Loop") and writes one short tone per sound into the folder, under the sound's name.
+// of "Type", "Gain", "Loop") and writes one sound per entry into the folder, under the sound's name: an
+// effect whose name says what it is sounds like it, the others are short tones.
 // A malformed list, a name that is not a plain ".wav" file name, or a name given twice stops the build.
 
+#include "EffectSynth.h"
 #include "NoxException.h"
 #include "NoxFile.h"
 #include "NoxFileManager.h"
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -92,7 +95,10 @@ int main(int argc, char** argv)
                          " (Type, Gain or Loop expected)");
             }
             tone::Voice const voice = tone::VoiceFor(i, type != 0, loop);
-            if (!tone::WriteWav((out / name).string(), tone::Render(voice, kSampleRate), kSampleRate))
+            std::vector<short> samples = type == 0 ? effect::Render(name, loop, kSampleRate) : std::vector<short>();
+            if (samples.empty())
+                samples = tone::Render(voice, kSampleRate);
+            if (!tone::WriteWav((out / name).string(), samples, kSampleRate))
                 Fail("can't write " + (out / name).string());
         }
     }
