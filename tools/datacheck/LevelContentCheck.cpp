@@ -56,8 +56,6 @@ struct NamedProp
 };
 constexpr unsigned int kAny = ~0u;
 constexpr NamedProp kNamedProps[] = {
-    {"0201", "", "L21_P3_IntFourgon_Arriere", 1, 1},
-    {"0202", "", "L22_P2_ToitFourgon", 1, 1},
     {"0301", "Obstacle", "L31_FontaineP_01|L31_FontaineG_01", 1, kAny},
     {"0601", "", "L61_P2_Incinerateur", 1, kAny},
     {"0601", "", "L61_P2_BaieVitreStores", 1, kAny},

@@ -13,7 +13,8 @@ class NoxXMLElement;
 //   the nine common children in order, file identifiers unique and positive, every link 0 or an existing
 //   identifier, trigger and enemy types from the known lists, exactly one start trigger (the scene's own
 //   by its place in the list, "Survival1" or "SurvivalUR" for an arena) whose zone holds both player
-//   starts, the props that the scripts of the scene's place in the list name, and no enemy in an arena.
+//   starts, the props that the scripts of the scene's place in the list name (those of Obstacles.xml and
+//   the level 6 emitters), and no enemy in an arena.
 class LevelContentCheck
 {
 public:

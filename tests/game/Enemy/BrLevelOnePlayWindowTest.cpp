@@ -817,6 +817,8 @@ TEST_F(BrLevelOnePlayWindowTest, OneHeroWithoutZeridoPlaysTheFirstLevelThrough)
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
     ASSERT_EQ(m_App->GetPlayer(0)->GetType(), NoxUnicode("Razad"));
     GoToPlayedLevel();
+    if (HasFatalFailure())
+        return;
     std::vector<BotHero> bots{BotHero(0, kFirstKeys, kStep)};
     PlayAndCheck(bots);
 }
@@ -827,6 +829,8 @@ TEST_F(BrLevelOnePlayWindowTest, TwoHeroesPlayTheFirstLevelThrough)
     std::vector<BotHero> bots = StartWithTwoHeroes();
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
     GoToPlayedLevel();
+    if (HasFatalFailure())
+        return;
     PlayAndCheck(bots);
 }
 

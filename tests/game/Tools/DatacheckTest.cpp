@@ -68,8 +68,6 @@ std::map<std::string, std::string> StoryScenes()
 {
     unsigned int const counts[] = {3, 4, 3, 3, 2, 3, 1};
     std::map<std::string, std::string> props = {
-        {"0201", Object("Decoration", 2, "L21_P3_IntFourgon_Arriere")},
-        {"0202", Object("Decoration", 2, "L22_P2_ToitFourgon")},
         {"0301", Object("Obstacle", 2, "L31_FontaineG_01")},
         {"0601",
          Object("Decoration", 2, "L61_P2_Incinerateur") + Object("Decoration", 3, "L61_P2_BaieVitreStores")},
@@ -313,13 +311,10 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          [&](DataFolder& d) { replace(d.scenes["L6S2"], "L62_P2_PorteMetal_01", "Caisse"); },
          "0 of Obstacle \"L62_P2_PorteMetal_01\", the scripts need exactly 1"},
         {"a named prop twice",
-         [&](DataFolder& d)
-         {
-             d.scenes["L2S1"] =
-                 SceneWith("0201Start", Object("Decoration", 2, "L21_P3_IntFourgon_Arriere") +
-                                            Object("Decoration", 3, "L21_P3_IntFourgon_Arriere"));
+         [&](DataFolder& d) {
+             replace(d.scenes["L6S2"], "L62_P2_PorteMetalBack_02", "L62_P2_PorteMetal_01");
          },
-         "2 of element \"L21_P3_IntFourgon_Arriere\", the scripts need exactly 1"},
+         "2 of Obstacle \"L62_P2_PorteMetal_01\", the scripts need exactly 1"},
         {"a listed scene without its file", [&](DataFolder& d) { replace(d.levels, "L7S1", "L7S9"); },
          "level 7, scene 1 names 'L7S9', whose file L7S9.xml does not exist"},
         {"six levels",
