@@ -179,14 +179,14 @@ std::vector<double> Explosion(Noise& noise, unsigned int rate)
 }
 
 // An engine: a buzz of whole-hertz harmonics pulsing at a whole-hertz rate; one second loops cleanly.
-std::vector<double> Engine(unsigned int rate, int fundamental, int pulse, double depth)
+std::vector<double> Engine(unsigned int rate, int fundamental, int pulse, double depth, double phase)
 {
     return Sample(1.0, rate,
                   [&](double t)
                   {
                       double v = 0.0;
                       for (int k = 1; k <= 7; ++k)
-                          v += std::sin(2.0 * kPi * fundamental * k * t + k) / k;
+                          v += std::sin(2.0 * kPi * fundamental * k * t + k * phase) / k;
                       return v * (1.0 - depth + depth * 0.5 * (1.0 + std::sin(2.0 * kPi * pulse * t)));
                   });
 }
@@ -226,12 +226,15 @@ std::vector<short> Render(std::string const& name, bool loop, unsigned int rate)
     std::vector<double> samples;
     if (loop)
     {
+        // Each engine its own note and beat: whole hertz still, so the second loops cleanly.
+        int const fundamental = static_cast<int>(noise.Between(0.0, 9.0));
+        double const phase = noise.Between(0.5, 2.5); // the harmonics' lean: each engine its own timbre
         if (Has(name, {"Helico"}))
-            samples = Engine(rate, 38, 11, 0.8); // rotor blades chopping the air
+            samples = Engine(rate, 34 + fundamental, 11, 0.8, phase); // rotor blades chopping the air
         else if (Has(name, {"Moteur", "Vespa"}))
-            samples = Engine(rate, 95, 7, 0.25);
+            samples = Engine(rate, 90 + fundamental, 7, 0.25, phase);
         else if (Has(name, {"Fourgon", "Monte_Charge", "Four"}))
-            samples = Engine(rate, 46, 3, 0.3);
+            samples = Engine(rate, 42 + fundamental, 2 + fundamental % 3, 0.3, phase);
     }
     else if (Has(name, {"Explosion", "Crash"}))
         samples = Explosion(noise, rate);
