@@ -8,7 +8,9 @@ class NoxXMLElement;
 // The rules of the level content that a file alone shows, over a built data folder:
 // - Levels.xml: root "Levels" with seven "Level" elements of 3, 4, 3, 3, 2, 3 and 1 scenes, each after a
 //   child 0 that is no scene; every scene a plain name without "Survie-" whose file exists;
-// - Arena.xml: root "Arena" with the seven arenas, each with at least one wave;
+// - Arena.xml: root "Arena" with the seven arenas, each with at least one wave, naming enemies of the
+//   survival spawn table; every wave of the timed arena gives its four values and lists someone on a side
+//   it draws batches from;
 // - every scene of Levels.xml and every arena scene: root "Scene", "PlayerStart" and "YLimits" first,
 //   the nine common children in order, file identifiers unique and positive, every link 0 or an existing
 //   identifier, trigger and enemy types from the known lists, exactly one start trigger (the scene's own
@@ -26,6 +28,9 @@ private:
     // The scene files Levels.xml names, each with its level and scene numbers ("0201").
     std::vector<std::pair<std::string, std::string>> CheckLevels();
     void CheckArenas();
+    // Waves name only enemies of the spawn table; a timed wave gives its four values and a side it draws
+    // batches from lists someone.
+    void CheckWaves(NoxXMLElement const& arena, bool timed);
     // number: "0201" for a story scene, "" for an arena.
     void CheckScene(std::string const& name, std::string const& startType, std::string const& number);
     void CheckObjects(std::string const& file, NoxXMLElement const& root);

@@ -113,8 +113,12 @@ std::string ArenaList()
     std::string text = "<Arena>";
     for (char const* arena : {"Survie-Arena1", "Survie-Arena2", "Survie-Arena3", "Survie-Arena4",
                               "Survie-Arena5", "Survie-Arena6", "Survie-ArenaUR"})
-        text +=
-            std::string("<") + arena + "><Wave1><Left><FratBoy>1</FratBoy></Left></Wave1></" + arena + ">";
+        text += std::string("<") + arena + "><Wave1><Left><FratBoy>1</FratBoy></Left>" +
+                (std::string(arena) == "Survie-ArenaUR" ? "<URTimer>30</URTimer><URFreqTimer>5</URFreqTimer>"
+                                                          "<URLeftEnnemiesNumber>1</URLeftEnnemiesNumber>"
+                                                          "<URRightEnnemiesNumber>0</URRightEnnemiesNumber>"
+                                                        : "") +
+                "</Wave1></" + arena + ">";
     return text + "</Arena>";
 }
 
@@ -337,6 +341,22 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
                      "<Survie-Arena2>");
          },
          "the arena \"Survie-Arena2\" has no wave"},
+        {"an enemy the survival scripts do not know",
+         [&](DataFolder& d) { replace(d.arena, "<Survie-Arena3><Wave1><Left><FratBoy>1</FratBoy>",
+                     "<Survie-Arena3><Wave1><Left><Junior>1</Junior>"); },
+         "\"Junior\" is no enemy the survival scripts bring in"},
+        {"an arena child that is no wave",
+         [&](DataFolder& d) { replace(d.arena, "<Survie-Arena4><Wave1>", "<Survie-Arena4><wave0/><Wave1>"); },
+         "Survie-Arena4, wave0: a child of an arena is a wave"},
+        {"a timed wave without its timer",
+         [&](DataFolder& d) { replace(d.arena, "<URTimer>30</URTimer>", ""); },
+         "a timed wave gives \"URTimer\""},
+        {"a timed batch from an empty side",
+         [&](DataFolder& d) {
+             replace(d.arena, "<URRightEnnemiesNumber>0</URRightEnnemiesNumber>",
+                     "<URRightEnnemiesNumber>2</URRightEnnemiesNumber>");
+         },
+         "\"URRightEnnemiesNumber\" asks for enemies from an empty \"Right\""},
         {"another arena root", [&](DataFolder& d) { d.arena = "<Arenas/>"; },
          "Arena.xml: the root is \"Arenas\""},
         {"an enemy in an arena",
