@@ -1,5 +1,7 @@
 #include "DataCheck.h"
 
+#include "DataDocument.h"
+
 #include "BrDataSetCheck.h"
 #include "BrDialogBook.h"
 #include "BrNames.h"
@@ -19,8 +21,8 @@ namespace
 {
 std::string Text(NoxXMLElement const* e) { return e->GetContent().ToUTF8(); }
 std::string Name(NoxXMLElement const* e) { return e->GetName().ToUTF8(); }
+} // namespace
 
-// Opens one document of the folder and hands its root to the reader; whatever fails is one problem.
 void ReadDocument(const std::string& folder, const std::string& file, std::vector<std::string>& problems,
                   const std::function<void(NoxXMLElement const*)>& read)
 {
@@ -49,6 +51,8 @@ void ReadDocument(const std::string& folder, const std::string& file, std::vecto
     }
 }
 
+namespace
+{
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 bool EndsWith(const std::string& s, const std::string& suffix)
 {

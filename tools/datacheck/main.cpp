@@ -8,6 +8,7 @@
 // or when it loads a scene of Levels.xml (a number out of range, a hero without an entry, a broken link).
 
 #include "DataCheck.h"
+#include "LevelContentCheck.h"
 
 #include <cstdio>
 
@@ -24,7 +25,9 @@ int main(int argc, char** argv)
     check.CheckDialogs();
     for (int i = 2; i < argc; ++i)
         check.CheckFrameTable(argv[i]);
-    for (const std::string& problem : check.Problems())
+    std::vector<std::string> problems = check.Problems();
+    LevelContentCheck(argv[1], problems).Run();
+    for (const std::string& problem : problems)
         std::fprintf(stderr, "datacheck: %s\n", problem.c_str());
-    return check.Problems().empty() ? 0 : 1;
+    return problems.empty() ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 //
 // decorgen --out FOLDER
 
+#include "ArenaPainter.h"
 #include "Canvas.h"
 #include "Levels47Painter.h"
 #include "Levels23Painter.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
         DrawStreet(out + "/L1_Street.tga");
         PaintLevels47(out);
         DrawLevels23Decorations(out);
+        PaintArenas(out);
     }
     catch (std::exception const& error)
     {

@@ -3,11 +3,13 @@
 //   soundgen --out <folder> <Sounds.xml>
 //
 // Reads the sound list the game reads (root "Sounds", one "Sound" per WAV file: child 0 "Name", then any
-// of "Type", "Gain", "Loop") and writes one short tone per sound into the folder, under the sound's name.
+// of "Type", "Gain", "Loop") and writes one sound per entry into the folder, under the sound's name: an
+// effect whose name says what it is sounds like it, the others are short tones.
 // A malformed list, a name that is not a plain ".wav" file name, or a name given twice stops the build.
 
 #include "LevelTunes47.h"
 #include "LevelMusic.h"
+#include "EffectSynth.h"
 #include "NoxException.h"
 #include "NoxFile.h"
 #include "NoxFileManager.h"
@@ -95,6 +97,8 @@ int main(int argc, char** argv)
                          " (Type, Gain or Loop expected)");
             }
             std::vector<short> samples = tunes47::Render(name, kSampleRate);
+            if (samples.empty() && type == 0)
+                samples = effect::Render(name, loop, kSampleRate);
             if (samples.empty() && !levelmusic::Render(name, kSampleRate, samples))
                 samples = tone::Render(tone::VoiceFor(i, type != 0, loop), kSampleRate);
             if (!tone::WriteWav((out / name).string(), samples, kSampleRate))

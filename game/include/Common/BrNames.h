@@ -229,6 +229,17 @@ constexpr char const* LEVELS_ROOT = "Levels";
 constexpr char const* LEVELS_LEVEL = "Level";
 constexpr char const* LEVELS_SCENE = "Scene";
 
+// --- Survival waves ---
+constexpr char const* ARENA_FILE = "Arena.xml";
+constexpr char const* ARENA_ROOT = "Arena";
+constexpr char const* ARENA_WAVE_MARK = "Wave";
+constexpr char const* ARENA_LEFT = "Left";
+constexpr char const* ARENA_RIGHT = "Right";
+constexpr char const* ARENA_UR_TIMER = "URTimer";
+constexpr char const* ARENA_UR_FREQ_TIMER = "URFreqTimer";
+constexpr char const* ARENA_UR_LEFT_NUMBER = "URLeftEnnemiesNumber";
+constexpr char const* ARENA_UR_RIGHT_NUMBER = "URRightEnnemiesNumber";
+
 // --- Level furniture: props catalogue, props, pits, spot lights, missiles ---
 constexpr char const* OBSTACLES_FILE = "Obstacles.xml";
 constexpr char const* OBSTACLE_HIT_SOUND = "Gen_CoupObstacle.wav";

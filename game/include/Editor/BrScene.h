@@ -10,6 +10,7 @@
 #include <vector>
 
 class BrApplication;
+class BrArena;
 class NoxApplication;
 class NoxGameAssetManager;
 class BrGameAsset;
@@ -90,8 +91,14 @@ public:
     // The start point read from the last scene file; the save writes it when there is no player.
     NoxVector3D GetPlayerStart() const { return m_PlayerStart; }
 
-    // Empties the world and puts the application, the HUD and the players back between scenes.
+    // Empties the world and puts the application, the HUD and the players back between scenes: the HUD
+    // hidden, every hero's score multiplier at 1 and his panel reset. The arena stays until the next load.
     void Close();
+
+    // The survival waves of the scene in play, when its name holds "Survie-"; null otherwise.
+    BrArena* GetArena() const { return m_Arena.get(); }
+    // Makes a new arena for that scene name and reads its waves, replacing the one held.
+    void LoadArena(NoxUnicode const& name);
 
     // The identifier table. Lookups answer the first pair added; 0 answers 0, so does an unknown ID.
     int GetLevelID(int realID) const;
@@ -200,4 +207,5 @@ private:
     // The document of the scene in play while objects kept as read point into it: deleted after them
     // when the scene closes, in one walk, rather than element by element with each object.
     std::unique_ptr<NoxXMLElement> m_KeptDocument;
+    std::unique_ptr<BrArena> m_Arena;
 };

@@ -2,6 +2,7 @@
 
 #include "BrAchievementBool.h"
 #include "BrApplication.h"
+#include "BrArena.h"
 #include "BrCharacterStateIdle.h"
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
@@ -54,6 +55,13 @@ private:
     NoxXMLFile* m_Document;
 };
 
+// The HUD once its elements exist (a program without a window may never make them).
+BrHud* MadeHud(BrApplication* app)
+{
+    BrHud* hud = app->GetHud();
+    return hud != nullptr && hud->GetHudPlayerCount() == BrHud::PANEL_COUNT ? hud : nullptr;
+}
+
 // Reaching the first scene of level index 1 to 6 credits that level.
 bool LevelAchievement(unsigned int levelIndex, BrAchievementType& type)
 {
@@ -92,6 +100,13 @@ BrScene::BrScene(BrApplication* application)
 
 BrScene::~BrScene() = default;
 
+void BrScene::LoadArena(NoxUnicode const& name)
+{
+    auto arena = std::make_unique<BrArena>(m_Application);
+    arena->Load(name);
+    m_Arena = std::move(arena);
+}
+
 void BrScene::Close()
 {
     BrApplication* app = m_Application;
@@ -117,6 +132,18 @@ void BrScene::Close()
             if (NoxSoundManager* sounds = app->GetSoundManager())
                 sounds->StopAllSounds();
         app->SetForceToRenderCursor(false);
+        // The next scene starts with a fresh multiplier and its panels empty, and no HUD shows between
+        // scenes.
+        BrHud* hud = MadeHud(app);
+        for (unsigned int i = 0; i < app->GetPlayerCount(); ++i)
+        {
+            BrPlayer* player = app->GetPlayer(i);
+            player->ResetScoreMultiplier();
+            if (hud != nullptr && player->GetPlayerIndex() < BrHud::PANEL_COUNT)
+                hud->GetHudPlayer(player->GetPlayerIndex())->Reset();
+        }
+        if (hud != nullptr)
+            hud->SetRender(false);
     }
     // After the objects kept as read that pointed into it.
     m_KeptDocument.reset();
@@ -181,6 +208,12 @@ void BrScene::Load(NoxUnicode const& name, bool)
     NoxXMLElement* root = document->GetXMLRoot();
     // Everything the reader would refuse is refused now, while the scene in play still stands.
     CheckDocument(root);
+    // So are the survival waves; closing leaves the arena alone.
+    unsigned int found = 0;
+    if (name.Search(BrNames::SCENE_SURVIVAL_MARK, found, 0))
+        LoadArena(name);
+    else
+        m_Arena.reset();
 
     Close();
     m_Name = name;
@@ -218,6 +251,8 @@ void BrScene::Load(NoxUnicode const& name, bool)
         textures->ReloadTextures();
     OnLoaded();
 
+    if (BrHud* madeHud = MadeHud(app))
+        madeHud->SetRender(true);
     app->SetDamageActif(true);
     app->SetScrollBlock(false);
     BrLevel* level = app->GetLevel();

@@ -1,6 +1,7 @@
 #include "BrScene.h"
 
 #include "BrApplication.h"
+#include "BrArena.h"
 #include "BrCollisionZone.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
@@ -198,16 +199,18 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
     EXPECT_EQ(entries(37, 11), (std::vector<int>{7, 8, 0}));
 }
 
+// The story scenes, the survival arenas and the stand-ins of story scenes still to come.
 TEST(BrSceneRoundTrip, EveryShippedSceneLoadsAndRoundTripsToItsOwnBytes)
 {
     std::filesystem::path const levels = std::filesystem::path(NOX_TEST_SOURCE_DIR) / "data" / "levels";
     unsigned int scenes = 0;
+    unsigned int arenas = 0;
     // As the scene reader alone keeps them, and as the game builds them with every kind it registers.
     for (bool const gameKinds : {false, true})
         for (auto const& entry : std::filesystem::directory_iterator(levels))
         {
             std::string const file = entry.path().filename().string();
-            if (entry.path().extension() != ".xml" || file == "Levels.xml" ||
+            if (entry.path().extension() != ".xml" || file == "Levels.xml" || file == "Arena.xml" ||
                 file == "Dialogs.xml")
                 continue;
             SCOPED_TRACE(file + (gameKinds ? " with the game's kinds" : " kept as read"));
@@ -217,11 +220,21 @@ TEST(BrSceneRoundTrip, EveryShippedSceneLoadsAndRoundTripsToItsOwnBytes)
             std::string const shipped = ReadFile(entry.path());
             std::string const name = entry.path().stem().string();
             app.WriteScene(name, shipped);
+            app.WriteScene("Arena", ReadFile(levels / "Arena.xml"));
             // Shipped scenes are written as the game writes them: the first save gives the same bytes.
             EXPECT_EQ(RoundTrip(app, name), shipped);
             ++scenes;
+            // An arena scene finds its waves.
+            if (name.find("Survie-") == 0)
+            {
+                app.GetScene()->Load(NoxUnicode(name.c_str()), false);
+                ASSERT_NE(app.GetScene()->GetArena(), nullptr);
+                EXPECT_GT(app.GetScene()->GetArena()->GetWavesNumber(), 0);
+                ++arenas;
+            }
         }
-    EXPECT_GE(scenes, 2 * 12u);
+    EXPECT_GE(scenes, 2 * 26u);
+    EXPECT_EQ(arenas, 2 * 7u);
 }
 
 TEST(BrSceneRoundTrip, AKeptElementWithTextBesideItsChildrenWritesTheSameBytesEverySave)

@@ -1,7 +1,12 @@
 #include "BrScene.h"
 
+#include "BrArena.h"
+#include "BrHud.h"
+#include "BrHudPlayer.h"
 #include "BrLevelException.h"
+#include "BrPlayer.h"
 #include "BrSceneTestDocument.h"
+#include "NoxLabel.h"
 #include "NoxXMLElement.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +179,78 @@ TEST(BrScene, TriggerElementValuesFollowTheListRulesOfEachKind)
         EXPECT_EQ(values.m_HasNextTrigger, row.hasNext);
         EXPECT_EQ(values.m_NextTrigger, row.next);
     }
+}
+
+TEST(BrScene, ClosingHidesTheHudAndResetsEachHerosMultiplierAndPanelAndLoadingShowsTheHud)
+{
+    BrSceneTestApp app;
+    app.GetHud()->Init();
+    app.AddPlayer("Zerido");
+    app.AddPlayer("Razad");
+    BrScene* scene = app.GetScene();
+    app.WriteScene("One", Scene(Element("Decoration", Common(1, "L1_Sky"))));
+    scene->Load("One", false);
+    BrHud* hud = app.GetHud();
+    for (unsigned int i = 0; i < 2; ++i)
+    {
+        EXPECT_TRUE(hud->GetHudPlayer(i)->GetRender()) << i;
+        app.GetPlayer(i)->SetScoreMultiplier(3);
+        hud->GetHudPlayer(i)->ShowCombo(2);
+        ASSERT_TRUE(hud->GetHudPlayer(i)->GetComboSign(1)->GetRender());
+    }
+    hud->GetTimeLabel()->SetRender(true, true);
+
+    scene->Close();
+    for (unsigned int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(app.GetPlayer(i)->GetScoreMultiplier(), 1);
+        EXPECT_FALSE(hud->GetHudPlayer(i)->GetComboSign(1)->GetRender());
+        EXPECT_FALSE(hud->GetHudPlayer(i)->GetRender());
+    }
+    EXPECT_FALSE(hud->GetTimeLabel()->GetRender());
+
+    scene->Load("One", false);
+    for (unsigned int i = 0; i < 2; ++i)
+        EXPECT_TRUE(hud->GetHudPlayer(i)->GetRender()) << i;
+}
+
+TEST(BrScene, ASceneWhoseNameHoldsSurvieGetsTheArenaOfThatNameUntilTheNextLoad)
+{
+    BrSceneTestApp app;
+    BrScene* scene = app.GetScene();
+    app.WriteScene("Arena", "<Arena>" + Element("Survie-A", Element("Wave1", "") + Element("Wave2", "")) +
+                                Element("xSurvie-B", Element("Wave", "")) + "</Arena>");
+    std::string const start = Scene(Element("Decoration", Common(1, "L1_Sky")));
+    struct Row
+    {
+        char const* scene;
+        int waves; // -1: no arena
+    } const rows[] = {{"Survie-A", 2}, {"xSurvie-B", 1}, {"Story", -1}, {"survie-A", -1}, {"Survie-None", 0}};
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.scene);
+        app.WriteScene(row.scene, start);
+        scene->Load(row.scene, false);
+        if (row.waves < 0)
+            EXPECT_EQ(scene->GetArena(), nullptr);
+        else
+        {
+            ASSERT_NE(scene->GetArena(), nullptr);
+            EXPECT_EQ(scene->GetArena()->GetWavesNumber(), row.waves);
+            EXPECT_EQ(scene->GetArena()->GetName(), row.scene);
+        }
+    }
+    // Closing leaves the arena to the next load.
+    scene->Load("Survie-A", false);
+    scene->Close();
+    EXPECT_NE(scene->GetArena(), nullptr);
+
+    // A bad arena file is refused before the scene in play is closed.
+    scene->Load("Story", false);
+    app.WriteScene("Arena", "<Arena>" + Element("Survie-A", Element("wave", "")) + "</Arena>");
+    EXPECT_THROW(scene->Load("Survie-A", false), BrLevelException);
+    EXPECT_EQ(scene->GetName(), "Story");
+    EXPECT_TRUE(scene->GetIsLoaded());
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u);
 }

@@ -1,7 +1,10 @@
 #include "BrApplication.h"
 #include "TestGameWindowFixture.h"
 
+#include "BrArena.h"
 #include "BrGameAsset.h"
+#include "BrHud.h"
+#include "BrHudPlayer.h"
 #include "BrScene.h"
 #include "NoxClock.h"
 #include "NoxGameAsset.h"
@@ -35,6 +38,21 @@ Rgb ShownPixel(std::vector<unsigned char> const& frame, int width, int x, int y)
 {
     size_t const at = (static_cast<size_t>(y) * width + x) * 4;
     return {frame[at], frame[at + 1], frame[at + 2]};
+}
+
+// One more frame drawn and read back before it is shown.
+std::vector<unsigned char> DrawFrame(BrApplication& app, int width, int height)
+{
+    std::vector<unsigned char> frame(static_cast<size_t>(width) * height * 4);
+    NoxClock::Advance(1.0 / 60.0);
+    app.Update(1.0f / 60.0f);
+    app.GetRenderer()->PreRender();
+    app.RenderWorld();
+    app.RenderHUD();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    return frame;
 }
 } // namespace
 
@@ -80,4 +98,41 @@ TEST_F(BrSceneWindowTest, TheFirstSceneLoadsFromTheDataAndShowsAStreet)
         colours.push_back(ShownPixel(frame, width, width / 3, y));
     std::sort(colours.begin(), colours.end());
     EXPECT_GE(std::unique(colours.begin(), colours.end()) - colours.begin(), 4);
+}
+
+TEST_F(BrSceneWindowTest, EverySurvivalArenaLoadsWithItsWavesAndShowsAPlaceOfItsOwn)
+{
+    StartLevelThroughMenus();
+    int const width = 1920;
+    int const height = 1080;
+    std::vector<std::vector<Rgb>> looks;
+    for (char const* name : {"Survie-Arena1", "Survie-Arena2", "Survie-Arena3", "Survie-Arena4", "Survie-Arena5",
+                             "Survie-Arena6", "Survie-ArenaUR"})
+    {
+        SCOPED_TRACE(name);
+        m_App->ChangeScene(NoxUnicode(name));
+        RunFrames(60);
+        BrScene* scene = m_App->GetScene();
+        ASSERT_TRUE(scene->GetIsLoaded());
+        ASSERT_EQ(scene->GetName(), NoxUnicode(name));
+        ASSERT_NE(scene->GetArena(), nullptr);
+        EXPECT_GE(scene->GetArena()->GetWavesNumber(), 5);
+        EXPECT_TRUE(m_App->GetHud()->GetHudPlayer(0)->GetRender()) << "the HUD shows in the arena";
+        std::string const shot = std::string("arena-") + name;
+        Shot(shot.c_str());
+
+        std::vector<unsigned char> const frame = DrawFrame(*m_App, width, height);
+        // Down the middle of the screen: backdrop, two rows and the ground, a picture and not a flat colour.
+        std::vector<Rgb> column;
+        for (int y = 60; y < height; y += 60)
+            column.push_back(ShownPixel(frame, width, width / 3, y));
+        std::vector<Rgb> colours = column;
+        std::sort(colours.begin(), colours.end());
+        EXPECT_GE(std::unique(colours.begin(), colours.end()) - colours.begin(), 5);
+        looks.push_back(column);
+    }
+    // Each arena is a place of its own: no two look alike down that column.
+    for (size_t a = 0; a < looks.size(); ++a)
+        for (size_t b = a + 1; b < looks.size(); ++b)
+            EXPECT_NE(looks[a], looks[b]) << "arenas " << a + 1 << " and " << b + 1;
 }

@@ -10,6 +10,7 @@
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
+#include "BrLevel.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -17,17 +18,22 @@
 #include "BrScrollBlocker.h"
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
 #include "TestSDLEvents.h"
 #include "TestWorldView.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -284,10 +290,51 @@ private:
     BotTally m_Tally;
 };
 
-// The shipped first level played through from the start screen by scripted heroes on the keyboard.
+// A shipped level played through from the start screen by scripted heroes on the keyboard: the first, or
+// the one PLAY_LEVEL names (1 to 7), from its first scene to its last.
 class BrLevelOnePlayWindowTest : public TestGameWindowFixture
 {
 protected:
+    // The level PLAY_LEVEL names, 1 when it is unset or out of range.
+    static unsigned int PlayLevel()
+    {
+        char const* level = std::getenv("PLAY_LEVEL");
+        unsigned long const number = level != nullptr ? std::strtoul(level, nullptr, 10) : 1;
+        return number >= 1 && number <= 7 ? static_cast<unsigned int>(number) : 1;
+    }
+
+    // The scenes of that level (counted from 1) as the built level list names them.
+    static std::vector<std::string> LevelScenes(unsigned int level)
+    {
+        std::ifstream in("Levels.xml", std::ios::binary);
+        std::string const text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        NoxXMLFile file;
+        file.Create(nullptr, 1);
+        file.LoadFromMemory(text.data(), static_cast<unsigned long>(text.size()));
+        std::vector<std::string> scenes;
+        NoxXMLElement* root = file.GetXMLRoot();
+        if (root == nullptr || level > root->GetChildCount())
+            return scenes;
+        NoxXMLElement* element = root->GetChild(level - 1);
+        for (unsigned int i = 1; i < element->GetChildCount(); ++i)
+            scenes.push_back(element->GetChild(i)->GetContent().ToUTF8());
+        return scenes;
+    }
+
+    // From the first street to the first scene of the level played, when it is not the first.
+    void GoToPlayedLevel()
+    {
+        m_Level = PlayLevel();
+        m_LevelScenes = LevelScenes(m_Level);
+        ASSERT_FALSE(m_LevelScenes.empty()) << "level " << m_Level << " in Levels.xml";
+        if (m_Level == 1)
+            return;
+        m_App->GetLevel()->LoadScene(m_Level - 1, 0);
+        for (int frame = 0; frame < 200 && !(Playing() && SceneName() == m_LevelScenes.front()); ++frame)
+            RunFrames(1, 0.05);
+        ASSERT_EQ(SceneName(), m_LevelScenes.front());
+    }
+
     static constexpr uint32_t PLAY_SEED = 2;
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
@@ -355,6 +402,13 @@ protected:
             }
             if (SceneName() != scene)
             {
+                // The story carried the heroes on into the next level: this one is played through.
+                if (std::find(m_LevelScenes.begin(), m_LevelScenes.end(), SceneName()) == m_LevelScenes.end())
+                {
+                    Log("frame %d: on to %s\n", frame, SceneName().c_str());
+                    m_Finished = true;
+                    break;
+                }
                 scene = SceneName();
                 m_Scenes.push_back(scene);
                 Log("frame %d: scene %s\n", frame, scene.c_str());
@@ -538,13 +592,21 @@ protected:
                 if (blocker->GetType() == NoxUnicode("RightScrollBlocker") && !blocker->GetAllEnemiesDown())
                     allRightBlockersOpen = false;
             }
-        if (scene == "L1S3" && allRightBlockersOpen && m_KOByType.count("Schuld") != 0 &&
-            m_KOByType.count("TFox") != 0 && m_KOByType.count("Sheperd") != 0)
-        {
-            bool standing = false;
-            for (BrEnemy* enemy : BrEnemy::GetInstances())
-                standing = standing || InPlay(enemy);
+        bool standing = false;
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            standing = standing || InPlay(enemy);
+        if (m_Level == 1 && scene == m_LevelScenes.back() && allRightBlockersOpen &&
+            m_KOByType.count("Schuld") != 0 && m_KOByType.count("TFox") != 0 &&
+            m_KOByType.count("Sheperd") != 0)
             m_Finished = !standing;
+        // The story's last scene leads nowhere: it is played through once nobody stands and the heroes, who
+        // walk on with nobody to fight, are held at its end.
+        if (m_Level == 7 && scene == m_LevelScenes.back())
+        {
+            float const scroll = m_App->GetScrollOffset().GetX();
+            m_FramesHeld = !standing && scroll == m_LastScroll ? m_FramesHeld + 1 : 0;
+            m_LastScroll = scroll;
+            m_Finished = m_FramesHeld >= 100;
         }
     }
 
@@ -666,15 +728,19 @@ protected:
             EXPECT_EQ(out.second, 0) << "frames with hero " << out.first << " out of the view";
 
         // The level list carried the heroes from the first scene to the last.
-        EXPECT_EQ(m_Scenes, (std::vector<std::string>{"L1S1", "L1S2", "L1S3"}));
-        for (char const* type : ROSTER)
+        EXPECT_EQ(m_Scenes, m_LevelScenes);
+        if (m_Level == 1)
         {
-            EXPECT_TRUE(m_TypesMet.count(type)) << type << " met";
-            EXPECT_GE(m_KOByType[type], 1) << type << " knocked out";
+            EXPECT_EQ(m_Scenes, (std::vector<std::string>{"L1S1", "L1S2", "L1S3"}));
+            for (char const* type : ROSTER)
+            {
+                EXPECT_TRUE(m_TypesMet.count(type)) << type << " met";
+                EXPECT_GE(m_KOByType[type], 1) << type << " knocked out";
+            }
+            // Every blocker that waits for enemies opened.
+            EXPECT_GE(m_Opened.size(), 7u);
         }
-        // Every blocker that waits for enemies opened.
-        EXPECT_GE(m_Opened.size(), 7u);
-        EXPECT_TRUE(m_Finished) << "the last street cleared";
+        EXPECT_TRUE(m_Finished) << "the last scene of level " << m_Level << " cleared";
         SettleKOs(0, true);
         for (auto const& dealt : m_KOByEnemiesByType)
             std::fprintf(stderr, " %s: %d knocked out by an enemy's blow\n", dealt.first.c_str(),
@@ -683,6 +749,10 @@ protected:
         Shot("level-end");
     }
 
+    unsigned int m_Level = 1;               // the level played, counted from 1
+    std::vector<std::string> m_LevelScenes; // its scenes, in order
+    int m_FramesHeld = 0;                   // frames the last scene of the story held the heroes still
+    float m_LastScroll = 0.0f;
     std::vector<std::string> m_Scenes;
     std::map<int, std::string> m_States;
     std::set<int> m_Met;
@@ -754,6 +824,9 @@ TEST_F(BrLevelOnePlayWindowTest, OneHeroWithoutZeridoPlaysTheFirstLevelThrough)
                            });
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
     ASSERT_EQ(m_App->GetPlayer(0)->GetType(), NoxUnicode("Razad"));
+    GoToPlayedLevel();
+    if (HasFatalFailure())
+        return;
     std::vector<BotHero> bots{BotHero(0, kFirstKeys, kStep)};
     PlayAndCheck(bots);
 }
@@ -763,6 +836,9 @@ TEST_F(BrLevelOnePlayWindowTest, TwoHeroesPlayTheFirstLevelThrough)
 {
     std::vector<BotHero> bots = StartWithTwoHeroes();
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
+    GoToPlayedLevel();
+    if (HasFatalFailure())
+        return;
     PlayAndCheck(bots);
 }
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 
@@ -40,8 +43,89 @@ std::string HeroEntries()
     return text;
 }
 
+// A scene of nothing but its start trigger on the heroes' start (0, -200) and the objects given.
+std::string SceneWith(std::string const& start, std::string const& objects = "")
+{
+    return "<Scene><PlayerStart><XPos>0</XPos><YPos>-200</YPos></PlayerStart>"
+           "<YLimits><Min>-300</Min><Max>-60</Max></YLimits>"
+           "<Trigger><ID>1</ID><Type>" +
+           start +
+           "</Type><XPos>0</XPos><YPos>-200</YPos><Depth>0</Depth><Rot>0</Rot><Scale>100</Scale>"
+           "<HScrollCoef>1</HScrollCoef><VScrollCoef>1</VScrollCoef><CustomValue>0</CustomValue></Trigger>" +
+           objects + "</Scene>";
+}
+
+std::string Object(char const* element, int id, char const* type)
+{
+    return std::string("<") + element + "><ID>" + std::to_string(id) + "</ID><Type>" + type +
+           "</Type><XPos>-900</XPos><YPos>-200</YPos><Depth>0</Depth><Rot>0</Rot><Scale>1</Scale>"
+           "<HScrollCoef>1</HScrollCoef><VScrollCoef>1</VScrollCoef></" +
+           element + ">";
+}
+
+// The story's seven levels: "S1" first, then "L<l>S<s>", each with its own start trigger and the props its
+// scripts look for.
+std::map<std::string, std::string> StoryScenes()
+{
+    unsigned int const counts[] = {3, 4, 3, 3, 2, 3, 1};
+    std::map<std::string, std::string> props = {
+        {"0301", Object("Obstacle", 2, "L31_FontaineG_01")},
+        {"0601",
+         Object("Decoration", 2, "L61_P2_Incinerateur") + Object("Decoration", 3, "L61_P2_BaieVitreStores")},
+        {"0602", Object("Obstacle", 2, "L62_P2_Console") + Object("Obstacle", 3, "L62_P2_PorteMetal_01") +
+                     Object("Obstacle", 4, "L62_P2_PorteMetalFront_02") +
+                     Object("Obstacle", 5, "L62_P2_PorteMetalBack_02")}};
+    std::map<std::string, std::string> scenes;
+    for (unsigned int l = 1; l <= 7; ++l)
+        for (unsigned int s = 1; s <= counts[l - 1]; ++s)
+        {
+            char number[8];
+            std::snprintf(number, sizeof number, "%02u%02u", l, s);
+            if (l == 1 && s == 1)
+                continue; // "S1", the case's own
+            scenes["L" + std::to_string(l) + "S" + std::to_string(s)] =
+                SceneWith(number + std::string("Start"), props[number]);
+        }
+    for (unsigned int a = 1; a <= 7; ++a)
+        scenes[a < 7 ? "Survie-Arena" + std::to_string(a) : std::string("Survie-ArenaUR")] =
+            SceneWith(a < 7 ? "Survival1" : "SurvivalUR");
+    return scenes;
+}
+
+std::string LevelList()
+{
+    unsigned int const counts[] = {3, 4, 3, 3, 2, 3, 1};
+    std::string text = "<Levels>";
+    for (unsigned int l = 1; l <= 7; ++l)
+    {
+        text += "<Level><Name>" + std::to_string(l) + "</Name>";
+        for (unsigned int s = 1; s <= counts[l - 1]; ++s)
+            text +=
+                "<Scene>" +
+                (l == 1 && s == 1 ? std::string("S1") : "L" + std::to_string(l) + "S" + std::to_string(s)) +
+                "</Scene>";
+        text += "</Level>";
+    }
+    return text + "</Levels>";
+}
+
+std::string ArenaList()
+{
+    std::string text = "<Arena>";
+    for (char const* arena : {"Survie-Arena1", "Survie-Arena2", "Survie-Arena3", "Survie-Arena4",
+                              "Survie-Arena5", "Survie-Arena6", "Survie-ArenaUR"})
+        text += std::string("<") + arena + "><Wave1><Left><FratBoy>1</FratBoy></Left>" +
+                (std::string(arena) == "Survie-ArenaUR" ? "<URTimer>30</URTimer><URFreqTimer>5</URFreqTimer>"
+                                                          "<URLeftEnnemiesNumber>1</URLeftEnnemiesNumber>"
+                                                          "<URRightEnnemiesNumber>0</URRightEnnemiesNumber>"
+                                                        : "") +
+                "</Wave1></" + arena + ">";
+    return text + "</Arena>";
+}
+
 // A data folder that agrees with itself and that the game reads: the heroes (the first is "Hero"), one
-// prop, one sound, empty item catalogues and one level of one empty scene.
+// prop, one sound, empty item catalogues, the seven levels of scenes that hold their start triggers and
+// the props their scripts name, and the seven arenas.
 struct DataFolder
 {
     std::string animations = "<Animations>" + HeroAnimations() +
@@ -52,8 +136,10 @@ struct DataFolder
     std::string obstacles = "<Obstacles><Obstacle><Name>Bin</Name><Animations><Animation>Bin</Animation>"
                             "</Animations><Sounds><Destroy>Crash.wav</Destroy></Sounds></Obstacle></Obstacles>";
     std::string frames = "*_MouvBaz loop=1\nHero_Coup1 frames>=3 loop=0\nkey LOC00001\nsound Crash.wav\n";
-    std::string scene = "<Scene><PlayerStart><XPos>0</XPos><YPos>-200</YPos></PlayerStart>"
-                        "<YLimits><Min>-300</Min><Max>-60</Max></YLimits></Scene>";
+    std::string scene = SceneWith("0101Start");
+    std::map<std::string, std::string> scenes = StoryScenes();
+    std::string levels = LevelList();
+    std::string arena = ArenaList();
     std::string language = "<LocKit><Entry><ID>LOC00001</ID><Text>Hello</Text></Entry></LocKit>";
     bool soundFile = true;
 };
@@ -68,9 +154,11 @@ std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolde
     testfiles::WriteText((folder / "Obstacles.xml").string(), data.obstacles);
     testfiles::WriteText((folder / "PowerUps.xml").string(), "<PowerUps/>");
     testfiles::WriteText((folder / "Weapons.xml").string(), "<Weapons/>");
-    testfiles::WriteText((folder / "Levels.xml").string(),
-                         "<Levels><Level><Name>1</Name><Scene>S1</Scene></Level></Levels>");
+    testfiles::WriteText((folder / "Levels.xml").string(), data.levels);
+    testfiles::WriteText((folder / "Arena.xml").string(), data.arena);
     testfiles::WriteText((folder / "S1.xml").string(), data.scene);
+    for (auto const& [name, text] : data.scenes)
+        testfiles::WriteText((folder / (name + ".xml")).string(), text);
     if (data.soundFile)
         testfiles::WriteText((folder / "Crash.wav").string(), "RIFF");
     for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
@@ -142,4 +230,150 @@ TEST(Datacheck, AnOutrightLineOverridesTheEveryCharacterRule)
     data.frames = "*_Coup1 loop=1\nHero_Coup1 loop=0\n";
     const auto run = RunDatacheck(dir, data);
     EXPECT_EQ(run.first, 0) << run.second;
+}
+
+TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
+{
+    auto replace = [](std::string& text, std::string const& what, std::string const& with)
+    {
+        size_t const at = text.find(what);
+        ASSERT_NE(at, std::string::npos) << what;
+        text.replace(at, what.size(), with);
+    };
+    std::string const enemy =
+        "<Enemy><ID>7</ID><Type>FratBoy</Type><XPos>0</XPos><YPos>-200</YPos><Depth>0</Depth>"
+        "<Rot>0</Rot><Scale>1</Scale><HScrollCoef>1</HScrollCoef><VScrollCoef>1</VScrollCoef>"
+        "<ToSpawnOnDeath/><Weapon>0</Weapon></Enemy>";
+    struct
+    {
+        char const* what;
+        std::function<void(DataFolder&)> change;
+        char const* message;
+    } const cases[] = {
+        {"another root", [&](DataFolder& d) { d.scenes["L1S2"] = "<Level><PlayerStart/></Level>"; },
+         "L1S2.xml: the root is \"Level\""},
+        {"no player start first",
+         [&](DataFolder& d)
+         { replace(d.scenes["L1S2"], "PlayerStart><XPos>0</XPos><YPos>-200</YPos></PlayerStart", "Start/"); },
+         "L1S2.xml: child 0 is not a \"PlayerStart\""},
+        {"common children out of order",
+         [&](DataFolder& d) {
+             replace(d.scenes["L6S2"], "<XPos>-900</XPos><YPos>-200</YPos>",
+                     "<YPos>-200</YPos><XPos>-900</XPos>");
+         },
+         "the first nine children"},
+        {"an identifier twice", [&](DataFolder& d) { replace(d.scenes["L6S2"], "<ID>3</ID>", "<ID>2</ID>"); },
+         "the file identifier 2 is also element"},
+        {"an identifier of 0", [&](DataFolder& d) { replace(d.scenes["L6S2"], "<ID>3</ID>", "<ID>0</ID>"); },
+         "the file identifier 0 is not positive"},
+        {"a link to nothing",
+         [&](DataFolder& d)
+         {
+             replace(d.scenes["L6S2"], "<ID>5</ID>", "<ID>9</ID>");
+             d.scenes["L6S2"].insert(
+                 d.scenes["L6S2"].find("</Scene>"),
+                 "<ScrollBlocker><ID>6</ID><Type>RightScrollBlocker</Type><XPos>0</XPos><YPos>0</"
+                 "YPos><Depth>0</Depth><Rot>0</Rot><Scale>50</Scale><HScrollCoef>1</"
+                 "HScrollCoef><VScrollCoef>1</VScrollCoef><Enemies><ID>99</ID></Enemies></ScrollBlocker>");
+         },
+         "names 99, which no element of the file has"},
+        {"an unknown trigger",
+         [&](DataFolder& d)
+         {
+             d.scenes["L1S2"] =
+                 SceneWith("0102Start",
+                           "<Trigger><ID>2</ID><Type>Mystery</Type><XPos>0</XPos><YPos>0</YPos><Depth>0</"
+                           "Depth><Rot>0</Rot><Scale>100</Scale><HScrollCoef>1</HScrollCoef><VScrollCoef>1</"
+                           "VScrollCoef><CustomValue>0</CustomValue></Trigger>");
+         },
+         "unknown trigger type \"Mystery\""},
+        {"an unknown enemy",
+         [&](DataFolder& d)
+         {
+             std::string dragon = enemy;
+             dragon.replace(dragon.find("FratBoy"), 7, "Dragon");
+             d.scenes["L1S2"] = SceneWith("0102Start", dragon);
+         },
+         "unknown enemy type \"Dragon\""},
+        {"no start trigger", [&](DataFolder& d) { d.scenes["L1S2"] = SceneWith("0101Doze"); },
+         "L1S2.xml: 0 start triggers, not exactly one \"0102Start\""},
+        {"another scene's start", [&](DataFolder& d) { d.scenes["L1S2"] = SceneWith("0103Start"); },
+         "the start trigger \"0103Start\" is not this scene's \"0102Start\""},
+        {"two starts",
+         [&](DataFolder& d)
+         {
+             d.scenes["L1S2"] =
+                 SceneWith("0102Start",
+                           "<Trigger><ID>2</ID><Type>0102Start</Type><XPos>0</XPos><YPos>-200</"
+                           "YPos><Depth>0</Depth><Rot>0</Rot><Scale>100</Scale><HScrollCoef>1</"
+                           "HScrollCoef><VScrollCoef>1</VScrollCoef><CustomValue>0</CustomValue></Trigger>");
+         },
+         "L1S2.xml: 2 start triggers"},
+        {"a start zone short of the second player",
+         [&](DataFolder& d) { replace(d.scenes["L1S2"], "<Scale>100</Scale>", "<Scale>30</Scale>"); },
+         "does not hold the second player's start"},
+        {"a named prop missing",
+         [&](DataFolder& d) { replace(d.scenes["L6S2"], "L62_P2_PorteMetal_01", "Caisse"); },
+         "0 of Obstacle \"L62_P2_PorteMetal_01\", the scripts need exactly 1"},
+        {"a named prop twice",
+         [&](DataFolder& d) {
+             replace(d.scenes["L6S2"], "L62_P2_PorteMetalBack_02", "L62_P2_PorteMetal_01");
+         },
+         "2 of Obstacle \"L62_P2_PorteMetal_01\", the scripts need exactly 1"},
+        {"a listed scene without its file", [&](DataFolder& d) { replace(d.levels, "L7S1", "L7S9"); },
+         "level 7, scene 1 names 'L7S9', whose file L7S9.xml does not exist"},
+        {"six levels",
+         [&](DataFolder& d) { replace(d.levels, "<Level><Name>7</Name><Scene>L7S1</Scene></Level>", ""); },
+         "Levels.xml: 6 levels, not 7"},
+        {"a level short of a scene", [&](DataFolder& d) { replace(d.levels, "<Scene>L2S4</Scene>", ""); },
+         "level 2 has 3 scenes, not 4"},
+        {"an arena in the story",
+         [&](DataFolder& d) { replace(d.levels, "<Scene>L7S1</Scene>", "<Scene>Survie-Arena1</Scene>"); },
+         "a survival arena's name"},
+        {"six arenas",
+         [&](DataFolder& d) {
+             replace(d.arena,
+                     "<Survie-Arena6><Wave1><Left><FratBoy>1</FratBoy></Left></Wave1></Survie-Arena6>", "");
+         },
+         "Arena.xml: no arena \"Survie-Arena6\""},
+        {"an arena without waves",
+         [&](DataFolder& d) {
+             replace(d.arena, "<Survie-Arena2><Wave1><Left><FratBoy>1</FratBoy></Left></Wave1>",
+                     "<Survie-Arena2>");
+         },
+         "the arena \"Survie-Arena2\" has no wave"},
+        {"an enemy the survival scripts do not know",
+         [&](DataFolder& d) { replace(d.arena, "<Survie-Arena3><Wave1><Left><FratBoy>1</FratBoy>",
+                     "<Survie-Arena3><Wave1><Left><Junior>1</Junior>"); },
+         "\"Junior\" is no enemy the survival scripts bring in"},
+        {"an arena child that is no wave",
+         [&](DataFolder& d) { replace(d.arena, "<Survie-Arena4><Wave1>", "<Survie-Arena4><wave0/><Wave1>"); },
+         "Survie-Arena4, wave0: a child of an arena is a wave"},
+        {"a timed wave without its timer",
+         [&](DataFolder& d) { replace(d.arena, "<URTimer>30</URTimer>", ""); },
+         "a timed wave gives \"URTimer\""},
+        {"a timed batch from an empty side",
+         [&](DataFolder& d) {
+             replace(d.arena, "<URRightEnnemiesNumber>0</URRightEnnemiesNumber>",
+                     "<URRightEnnemiesNumber>2</URRightEnnemiesNumber>");
+         },
+         "\"URRightEnnemiesNumber\" asks for enemies from an empty \"Right\""},
+        {"another arena root", [&](DataFolder& d) { d.arena = "<Arenas/>"; },
+         "Arena.xml: the root is \"Arenas\""},
+        {"an enemy in an arena",
+         [&](DataFolder& d) { d.scenes["Survie-Arena1"] = SceneWith("Survival1", enemy); },
+         "an arena holds no enemy"},
+        {"the timed arena with the wave script",
+         [&](DataFolder& d) { d.scenes["Survie-ArenaUR"] = SceneWith("Survival1"); },
+         "the start trigger \"Survival1\" is not this scene's \"SurvivalUR\""},
+    };
+    for (const auto& c : cases)
+    {
+        TestTempDir dir;
+        DataFolder data;
+        c.change(data);
+        const auto run = RunDatacheck(dir, data);
+        EXPECT_EQ(run.first, 1) << c.what << ": " << run.second;
+        EXPECT_NE(run.second.find(c.message), std::string::npos) << c.what << ": " << run.second;
+    }
 }

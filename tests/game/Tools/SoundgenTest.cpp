@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <vector>
 
@@ -165,4 +166,67 @@ TEST(Soundgen, LevelTracksLastAndDifferFromOneAnother)
     for (size_t a = 0; a < tracks.size(); ++a)
         for (size_t b = a + 1; b < tracks.size(); ++b)
             EXPECT_NE(tracks[a], tracks[b]) << names[a] << " and " << names[b];
+namespace
+{
+// The samples of a 16-bit mono WAV file the generator wrote.
+std::vector<short> ReadSamples(std::string const& path)
+{
+    std::string const bytes = testfiles::ReadText(path);
+    size_t const data = bytes.find("data");
+    std::vector<short> samples;
+    for (size_t i = data + 8; data != std::string::npos && i + 1 < bytes.size(); i += 2)
+        samples.push_back(static_cast<short>(static_cast<unsigned char>(bytes[i]) |
+                                             (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    return samples;
+}
+
+double Loudness(std::vector<short> const& s, size_t from, size_t to)
+{
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i)
+        sum += static_cast<double>(s[i]) * s[i];
+    return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+double CrossingsPerSecond(std::vector<short> const& s)
+{
+    int crossings = 0;
+    for (size_t i = 1; i < s.size(); ++i)
+        crossings += (s[i - 1] < 0) != (s[i] < 0) ? 1 : 0;
+    return crossings * 22050.0 / static_cast<double>(s.size());
+}
+} // namespace
+
+TEST(Soundgen, EffectsSoundLikeWhatTheirNamesSay)
+{
+    TestTempDir dir;
+    std::string list = "<Sounds>";
+    for (char const* name : {"Gen_Coup.wav", "Obstacle_Verre.wav", "Gen_ChuteSol.wav", "Explosion_Missile.wav",
+                             "Gen_Saut.wav", "UI_Navig.wav"})
+        list += std::string("<Sound><Name>") + name + "</Name></Sound>";
+    list += "<Sound><Name>Helicoptere.wav</Name><Loop>1</Loop></Sound></Sounds>";
+    const auto run = RunSoundgen(dir, list);
+    ASSERT_EQ(run.first, 0) << run.second;
+    auto sound = [&](char const* name) { return ReadSamples(dir.File(std::string("out/") + name)); };
+
+    // Blows, falls and explosions strike at once and die away; a whoosh swells and fades.
+    for (char const* name : {"Gen_Coup.wav", "Gen_ChuteSol.wav", "Explosion_Missile.wav", "Obstacle_Verre.wav"})
+    {
+        std::vector<short> const s = sound(name);
+        ASSERT_GT(s.size(), 2000u) << name;
+        EXPECT_GT(Loudness(s, 0, s.size() / 4), 3.0 * Loudness(s, s.size() * 3 / 4, s.size())) << name;
+    }
+    std::vector<short> const whoosh = sound("Gen_Saut.wav");
+    EXPECT_GT(Loudness(whoosh, whoosh.size() * 3 / 8, whoosh.size() * 5 / 8), 2.0 * Loudness(whoosh, 0, whoosh.size() / 8));
+    // Glass rings high, a body falls low; an explosion lasts, a blow is short.
+    EXPECT_GT(CrossingsPerSecond(sound("Obstacle_Verre.wav")), 10.0 * CrossingsPerSecond(sound("Gen_ChuteSol.wav")));
+    EXPECT_GT(sound("Explosion_Missile.wav").size(), 22050u);
+    EXPECT_LT(sound("Gen_Coup.wav").size(), 22050u / 3);
+    // An engine loops steadily, its last sample leading into its first.
+    std::vector<short> const engine = sound("Helicoptere.wav");
+    ASSERT_EQ(engine.size(), 22050u);
+    EXPECT_NEAR(Loudness(engine, 0, engine.size() / 2), Loudness(engine, engine.size() / 2, engine.size()), 2000.0);
+    EXPECT_LT(std::abs(engine.back() - engine.front()), 2000);
+    // A name the effects do not know keeps its tone.
+    EXPECT_FALSE(sound("UI_Navig.wav").empty());
 }

@@ -1,0 +1,225 @@
+#include "BrArena.h"
+
+#include "BrApplication.h"
+#include "BrDataElement.h"
+#include "BrDataNumber.h"
+#include "BrLevelException.h"
+#include "BrNames.h"
+#include "NoxArrayException.h"
+#include "NoxFileManager.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <string>
+
+namespace
+{
+constexpr float kMaxSeconds = 100000.0f; // longer than any run: the timed script stops at 10000 s
+
+// " (file "Arena.xml", arena "<name>", element <n> "<element>")".
+std::string Where(NoxUnicode const& arena, unsigned int position, NoxXMLElement const& element)
+{
+    return " (file \"" + std::string(BrNames::ARENA_FILE) + "\", arena \"" + arena.ToUTF8() + "\", element " +
+           std::to_string(position) + " \"" + element.GetName().ToUTF8() + "\")";
+}
+
+[[noreturn]] void Fail(std::string const& message, int line)
+{
+    throw BrLevelException(message, __FILE__, line);
+}
+
+// Appends each child's name as many times as its content counts; a count that is no positive number
+// adds nothing.
+void AppendSide(NoxXMLElement const& side, std::vector<NoxUnicode>& names, std::string const& where)
+{
+    for (unsigned int i = 0; i < side.GetChildCount(); ++i)
+    {
+        NoxXMLElement const& entry = *side.GetChild(i);
+        int const count = entry.GetContent().CastToInt();
+        if (count > BrArena::MAX_COUNT)
+            Fail("Invalid value while loading arena, the count of '" + entry.GetName().ToUTF8() +
+                     "' must be " + BrDataNumber::Describe(0, BrArena::MAX_COUNT, true) + ", found " +
+                     BrDataNumber::Found(entry.GetContent()) + where,
+                 __LINE__);
+        if (count > 0 && static_cast<int>(names.size()) + count > BrArena::MAX_SIDE)
+            Fail("Invalid value while loading arena, one side of a wave brings more than " +
+                     std::to_string(BrArena::MAX_SIDE) + " enemies" + where,
+                 __LINE__);
+        for (int n = 0; n < count; ++n)
+            names.push_back(entry.GetName());
+    }
+}
+
+float ReadSeconds(NoxXMLElement const& value, std::string const& where)
+{
+    float const seconds = value.GetContent().CastToFloat();
+    if (!BrDataNumber::IsWithin(seconds, 0.0, kMaxSeconds))
+        Fail("Invalid value while loading arena, '" + value.GetName().ToUTF8() + "' must be " +
+                 BrDataNumber::Describe(0.0, kMaxSeconds, false) + ", found " +
+                 BrDataNumber::Found(value.GetContent()) + where,
+             __LINE__);
+    return seconds;
+}
+
+int ReadBatch(NoxXMLElement const& value, std::string const& where)
+{
+    int const count = value.GetContent().CastToInt();
+    if (count > BrArena::MAX_COUNT)
+        Fail("Invalid value while loading arena, '" + value.GetName().ToUTF8() + "' must be " +
+                 BrDataNumber::Describe(0, BrArena::MAX_COUNT, true) + ", found " +
+                 BrDataNumber::Found(value.GetContent()) + where,
+             __LINE__);
+    return count;
+}
+
+// The document stays registered only while it is read, as the file layer's copy must not outlive it.
+class BrArenaDocument
+{
+public:
+    explicit BrArenaDocument(NoxFileManager* files)
+        : m_Files(files), m_Document(BrDataElement::GetDocument(files, BrNames::ARENA_FILE))
+    {
+    }
+    BrArenaDocument(BrArenaDocument const&) = delete;
+    BrArenaDocument& operator=(BrArenaDocument const&) = delete;
+    ~BrArenaDocument() { m_Files->DeleteNoxFile(m_Document); }
+
+    NoxXMLFile* operator->() const { return m_Document; }
+
+private:
+    NoxFileManager* m_Files;
+    NoxXMLFile* m_Document;
+};
+} // namespace
+
+BrArena::BrArena(BrApplication* application) : m_Application(application) {}
+
+BrArena::BrArena(BrArena const& other) : m_Application(other.m_Application) {}
+
+BrArena& BrArena::operator=(BrArena const& other)
+{
+    m_Application = other.m_Application;
+    return *this;
+}
+
+BrArena::~BrArena() = default;
+
+void BrArena::Load(NoxUnicode const& name)
+{
+    m_Name = name;
+    BrArenaDocument document(m_Application->GetFileManager());
+    NoxXMLElement* root = document->GetXMLRoot();
+    if (root == nullptr || root->GetName() != BrNames::ARENA_ROOT)
+        Fail("Invalid node while loading level, should be 'Arena'" +
+                 BrDataElement::InFile(BrNames::ARENA_FILE),
+             __LINE__);
+    LoadFromXMLRoot(root);
+}
+
+void BrArena::LoadFromXMLRoot(NoxXMLElement* root)
+{
+    m_Waves.clear();
+    NoxXMLElement const* arena = nullptr;
+    for (unsigned int i = 0; arena == nullptr && i < root->GetChildCount(); ++i)
+        if (root->GetChild(i)->GetName() == m_Name)
+            arena = root->GetChild(i);
+    if (arena == nullptr)
+        return;
+    // Held across the waves: a wave that leaves one out keeps the value of the wave before it.
+    BrArenaWave current;
+    unsigned int found = 0;
+    for (unsigned int i = 0; i < arena->GetChildCount(); ++i)
+    {
+        NoxXMLElement const& waveElement = *arena->GetChild(i);
+        std::string const where = Where(m_Name, i, waveElement);
+        if (!waveElement.GetName().Search(BrNames::ARENA_WAVE_MARK, found, 0))
+            Fail("Invalid node while loading scene, should be 'Wave'" + where, __LINE__);
+        current.m_LeftEnnemies.clear();
+        current.m_RightEnnemies.clear();
+        for (unsigned int k = 0; k < waveElement.GetChildCount(); ++k)
+        {
+            NoxXMLElement const& child = *waveElement.GetChild(k);
+            NoxUnicode const& name = child.GetName();
+            if (name == BrNames::ARENA_LEFT)
+                AppendSide(child, current.m_LeftEnnemies, where);
+            else if (name == BrNames::ARENA_RIGHT)
+                AppendSide(child, current.m_RightEnnemies, where);
+            else if (name == BrNames::ARENA_UR_TIMER)
+                current.m_URTimer = ReadSeconds(child, where);
+            else if (name == BrNames::ARENA_UR_FREQ_TIMER)
+                current.m_URFreqTimer = ReadSeconds(child, where);
+            else if (name == BrNames::ARENA_UR_LEFT_NUMBER)
+                current.m_URLeftEnnemiesNumber = ReadBatch(child, where);
+            else if (name == BrNames::ARENA_UR_RIGHT_NUMBER)
+                current.m_URRightEnnemiesNumber = ReadBatch(child, where);
+        }
+        m_Waves.push_back(current);
+    }
+}
+
+void BrArena::Reload()
+{
+    if (m_Name.Length() != 0)
+        Load(NoxUnicode(m_Name));
+}
+
+BrArena::BrArenaWave const* BrArena::FindWave(int wave) const
+{
+    return wave >= 0 && wave < GetWavesNumber() ? &m_Waves[static_cast<size_t>(wave)] : nullptr;
+}
+
+int BrArena::GetLeftEnnemiesNumber(int wave) const
+{
+    BrArenaWave const* found = FindWave(wave);
+    return found != nullptr ? static_cast<int>(found->m_LeftEnnemies.size()) : 0;
+}
+
+int BrArena::GetRightEnnemiesNumber(int wave) const
+{
+    BrArenaWave const* found = FindWave(wave);
+    return found != nullptr ? static_cast<int>(found->m_RightEnnemies.size()) : 0;
+}
+
+float BrArena::GetURTimer(int wave) const
+{
+    BrArenaWave const* found = FindWave(wave);
+    return found != nullptr ? found->m_URTimer : 0.0f;
+}
+
+float BrArena::GetURFreqTimer(int wave) const
+{
+    BrArenaWave const* found = FindWave(wave);
+    return found != nullptr ? found->m_URFreqTimer : 0.0f;
+}
+
+int BrArena::GetURLeftEnnemiesNumber(int wave) const
+{
+    BrArenaWave const* found = FindWave(wave);
+    return found != nullptr ? found->m_URLeftEnnemiesNumber : 0;
+}
+
+int BrArena::GetURRightEnnemiesNumber(int wave) const
+{
+    BrArenaWave const* found = FindWave(wave);
+    return found != nullptr ? found->m_URRightEnnemiesNumber : 0;
+}
+
+NoxUnicode BrArena::GetLeftEnnemy(int entry, int wave) const
+{
+    BrArenaWave const* found = FindWave(wave);
+    return found != nullptr ? GetEnnemy(found->m_LeftEnnemies, entry) : NoxUnicode();
+}
+
+NoxUnicode BrArena::GetRightEnnemy(int entry, int wave) const
+{
+    BrArenaWave const* found = FindWave(wave);
+    return found != nullptr ? GetEnnemy(found->m_RightEnnemies, entry) : NoxUnicode();
+}
+
+NoxUnicode BrArena::GetEnnemy(std::vector<NoxUnicode> const& side, int entry)
+{
+    if (entry < 0)
+        throw NoxArrayException("The index at which you are trying to access an element is out of bounds",
+                                __FILE__, __LINE__);
+    return entry < static_cast<int>(side.size()) ? side[static_cast<size_t>(entry)] : NoxUnicode();
+}

@@ -1,0 +1,234 @@
+#include "BrArena.h"
+
+#include "../Editor/BrSceneTestDocument.h"
+#include "BrLevelException.h"
+#include "NoxArrayException.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace BrSceneTestDocument;
+
+namespace
+{
+using Counts = std::vector<std::pair<std::string, std::string>>;
+
+std::string Side(std::string const& name, Counts const& counts)
+{
+    std::string children;
+    for (auto const& [type, count] : counts)
+        children += Leaf(type, count);
+    return Element(name, children);
+}
+
+std::string UR(char const* timer, char const* freq, char const* left, char const* right)
+{
+    return Leaf("URTimer", timer) + Leaf("URFreqTimer", freq) + Leaf("URLeftEnnemiesNumber", left) +
+           Leaf("URRightEnnemiesNumber", right);
+}
+
+std::vector<std::string> Names(BrArena const& arena, int wave, bool left)
+{
+    std::vector<std::string> names;
+    int const count = left ? arena.GetLeftEnnemiesNumber(wave) : arena.GetRightEnnemiesNumber(wave);
+    for (int i = 0; i < count; ++i)
+        names.push_back((left ? arena.GetLeftEnnemy(i, wave) : arena.GetRightEnnemy(i, wave)).ToUTF8());
+    return names;
+}
+
+// An application whose data folder holds the Arena.xml each test writes.
+class BrArenaTest : public ::testing::Test
+{
+protected:
+    // Writes the file and loads the arena of that name from it.
+    BrArena& LoadFrom(std::string const& arenas, char const* name = "Survie-Test")
+    {
+        m_App.WriteScene("Arena", "<Arena>" + arenas + "</Arena>");
+        m_Arena.Load(NoxUnicode(name));
+        return m_Arena;
+    }
+
+    BrSceneTestApp m_App;
+    BrArena m_Arena{&m_App};
+};
+} // namespace
+
+TEST_F(BrArenaTest, CountsExpandInDocumentOrderAndSeveralSidesAppend)
+{
+    BrArena& arena = LoadFrom(Element(
+        "Survie-Test", Element("Wave1", Side("Left", {{"FratBoy", "2"}, {"Yuppie", "1"}}) +
+                                            Side("Right", {{"Ivy", "1"}}) + Side("Left", {{"ZEV", "1"}})) +
+                           Element("Wave2", Side("Right", {{"RiotCop", "3"}}))));
+    ASSERT_EQ(arena.GetWavesNumber(), 2);
+    EXPECT_EQ(Names(arena, 0, true), (std::vector<std::string>{"FratBoy", "FratBoy", "Yuppie", "ZEV"}));
+    EXPECT_EQ(Names(arena, 0, false), (std::vector<std::string>{"Ivy"}));
+    EXPECT_EQ(Names(arena, 1, false), (std::vector<std::string>{"RiotCop", "RiotCop", "RiotCop"}));
+    EXPECT_EQ(arena.GetLeftEnnemy(2, 0), "Yuppie");
+    EXPECT_EQ(arena.GetName(), "Survie-Test");
+}
+
+TEST_F(BrArenaTest, CountsThatAreNoPositiveNumberAddNothing)
+{
+    BrArena& arena = LoadFrom(Element(
+        "Survie-Test",
+        Element(
+            "Wave",
+            Side("Left", {{"Zero", "0"}, {"Minus", "-2"}, {"Word", "many"}, {"Empty", ""}, {"One", "1"}}))));
+    EXPECT_EQ(Names(arena, 0, true), (std::vector<std::string>{"One"}));
+}
+
+TEST_F(BrArenaTest, AnEmptySideHasNoEntriesAndAnswersEmptyTexts)
+{
+    BrArena& arena = LoadFrom(Element("Survie-Test", Element("Wave1", Side("Left", {{"FratBoy", "1"}})) +
+                                                         Element("Wave2", Side("Right", {}))));
+    ASSERT_EQ(arena.GetWavesNumber(), 2);
+    EXPECT_EQ(arena.GetRightEnnemiesNumber(0), 0);
+    EXPECT_EQ(arena.GetRightEnnemy(0, 0), NoxUnicode());
+    EXPECT_EQ(arena.GetLeftEnnemiesNumber(1), 0);
+    EXPECT_EQ(arena.GetRightEnnemiesNumber(1), 0);
+}
+
+TEST_F(BrArenaTest, ReinforcementValuesCarryOverToTheWavesAfter)
+{
+    BrArena& arena = LoadFrom(Element(
+        "Survie-Test", Element("Wave1", UR("30", "5", "2", "1")) +
+                           Element("Wave2", Leaf("URFreqTimer", "2.5") + Leaf("URLeftEnnemiesNumber", "4")) +
+                           Element("Wave3", Leaf("Other", "9"))));
+    struct Row
+    {
+        int wave;
+        float timer, freq;
+        int left, right;
+    } const rows[] = {{0, 30.0f, 5.0f, 2, 1}, {1, 30.0f, 2.5f, 4, 1}, {2, 30.0f, 2.5f, 4, 1}};
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.wave);
+        EXPECT_EQ(arena.GetURTimer(row.wave), row.timer);
+        EXPECT_EQ(arena.GetURFreqTimer(row.wave), row.freq);
+        EXPECT_EQ(arena.GetURLeftEnnemiesNumber(row.wave), row.left);
+        EXPECT_EQ(arena.GetURRightEnnemiesNumber(row.wave), row.right);
+    }
+}
+
+TEST_F(BrArenaTest, AnyNameHoldingWaveIsAWaveAndOnlyInThatCase)
+{
+    BrArena& arena = LoadFrom(Element("Survie-Test", Element("Wave", "") + Element("FirstWave", "") +
+                                                         Element("AWaveB", "") + Element("Wave99", "")));
+    EXPECT_EQ(arena.GetWavesNumber(), 4);
+
+    for (char const* refused : {"wave1", "WAVE", "Round"})
+    {
+        SCOPED_TRACE(refused);
+        try
+        {
+            LoadFrom(Element("Survie-Test", Element("Wave1", Side("Left", {{"FratBoy", "1"}})) +
+                                                Element(refused, "") + Element("Wave3", "")));
+            ADD_FAILURE() << "accepted";
+        }
+        catch (BrLevelException const& e)
+        {
+            std::string const message = e.GetMessage();
+            EXPECT_NE(message.find("should be 'Wave'"), std::string::npos) << message;
+            EXPECT_NE(message.find("Arena.xml"), std::string::npos) << message;
+            EXPECT_NE(message.find(refused), std::string::npos) << message;
+        }
+        // The waves before it stay; none after it is read.
+        EXPECT_EQ(m_Arena.GetWavesNumber(), 1);
+    }
+}
+
+TEST_F(BrArenaTest, OnlyTheFirstElementOfTheSceneNameIsRead)
+{
+    std::string const other = Element("Survie-Other", Element("bad", ""));
+    BrArena& arena = LoadFrom(other + Element("Survie-Test", Element("Wave", "")) +
+                              Element("Survie-Test", Element("Wave", "") + Element("Wave", "")));
+    EXPECT_EQ(arena.GetWavesNumber(), 1);
+
+    LoadFrom(Element("Survie-Test", Element("Wave", "")), "Survie-Missing");
+    EXPECT_EQ(m_Arena.GetWavesNumber(), 0);
+    EXPECT_EQ(m_Arena.GetLeftEnnemiesNumber(0), 0);
+    EXPECT_EQ(m_Arena.GetURTimer(0), 0.0f);
+    EXPECT_EQ(m_Arena.GetLeftEnnemy(0, 0), NoxUnicode());
+}
+
+TEST_F(BrArenaTest, IndexesAtTheEndAnswerNeutralValuesAndANegativeEntryIsRefused)
+{
+    BrArena& arena = LoadFrom(
+        Element("Survie-Test", Element("Wave", Side("Left", {{"Ivy", "2"}}) + UR("1", "1", "1", "1"))));
+    EXPECT_EQ(arena.GetLeftEnnemy(2, 0), NoxUnicode());
+    EXPECT_EQ(arena.GetLeftEnnemy(0, 1), NoxUnicode());
+    EXPECT_EQ(arena.GetRightEnnemy(0, -1), NoxUnicode());
+    EXPECT_EQ(arena.GetLeftEnnemiesNumber(1), 0);
+    EXPECT_EQ(arena.GetURRightEnnemiesNumber(1), 0);
+    EXPECT_EQ(arena.GetURFreqTimer(-1), 0.0f);
+    EXPECT_THROW(arena.GetLeftEnnemy(-1, 0), NoxArrayException);
+    EXPECT_THROW(arena.GetRightEnnemy(-1, 0), NoxArrayException);
+}
+
+TEST_F(BrArenaTest, ReloadReadsTheFileAgainAndLeavesOnlyItsWaves)
+{
+    BrArena fresh(&m_App);
+    fresh.Reload(); // never loaded: nothing, not even a file read
+    EXPECT_EQ(fresh.GetWavesNumber(), 0);
+
+    LoadFrom(Element("Survie-Test", Element("Wave", "") + Element("Wave", "")));
+    m_App.WriteScene("Arena", "<Arena>" + Element("Survie-Test", Element("Wave", "")) + "</Arena>");
+    m_Arena.Reload();
+    EXPECT_EQ(m_Arena.GetWavesNumber(), 1);
+
+    BrArena copy(m_Arena);
+    EXPECT_EQ(copy.GetApplication(), &m_App);
+    EXPECT_EQ(copy.GetWavesNumber(), 0);
+    EXPECT_EQ(copy.GetName(), NoxUnicode());
+}
+
+TEST_F(BrArenaTest, MalformedFilesAreRefusedNamingTheFileAndTheElement)
+{
+    struct Case
+    {
+        char const* what;
+        std::string document; // the whole file
+        char const* message;
+    } const cases[] = {
+        {"another root", "<Arenas>" + Element("Survie-Test", Element("Wave", "")) + "</Arenas>",
+         "should be 'Arena'"},
+        {"no root", "", "Arena.xml"},
+        {"a count past the most",
+         "<Arena>" + Element("Survie-Test", Element("Wave", Side("Left", {{"FratBoy", "2000000000"}}))) +
+             "</Arena>",
+         "the count of 'FratBoy'"},
+        {"a side past the most",
+         "<Arena>" + Element("Survie-Test", Element("Wave", Side("Right", Counts(5, {"Ivy", "256"})))) +
+             "</Arena>",
+         "more than 1024"},
+        {"a time that is no number",
+         "<Arena>" + Element("Survie-Test", Element("Wave", Leaf("URTimer", "nan"))) + "</Arena>",
+         "'URTimer'"},
+        {"a negative interval",
+         "<Arena>" + Element("Survie-Test", Element("Wave", Leaf("URFreqTimer", "-1"))) + "</Arena>",
+         "'URFreqTimer'"},
+        {"a batch past the most",
+         "<Arena>" + Element("Survie-Test", Element("Wave", Leaf("URLeftEnnemiesNumber", "100000"))) +
+             "</Arena>",
+         "'URLeftEnnemiesNumber'"},
+        {"broken XML", "<Arena><Survie-Test><Wave></Arena>", "Arena.xml"},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_App.WriteScene("Arena", c.document);
+        try
+        {
+            m_Arena.Load("Survie-Test");
+            ADD_FAILURE() << "accepted";
+        }
+        catch (NoxException const& e)
+        {
+            std::string const message = e.GetMessage();
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+            EXPECT_NE(message.find("Arena.xml"), std::string::npos) << message;
+        }
+    }
+}

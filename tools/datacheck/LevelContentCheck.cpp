@@ -1,0 +1,386 @@
+#include "LevelContentCheck.h"
+
+#include "DataDocument.h"
+
+#include "BrNames.h"
+#include "BrScene.h"
+#include "BrSceneTypes.h"
+#include "NoxXMLElement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace
+{
+// Scenes per level, in playing order.
+constexpr unsigned int kSceneCounts[] = {3, 4, 3, 3, 2, 3, 1};
+constexpr unsigned int kLevelCount = sizeof(kSceneCounts) / sizeof(kSceneCounts[0]);
+
+// The arenas and the script that runs each.
+struct ArenaScene
+{
+    char const* name;
+    char const* script;
+};
+constexpr ArenaScene kArenas[] = {{"Survie-Arena1", "Survival1"},  {"Survie-Arena2", "Survival1"},
+                                  {"Survie-Arena3", "Survival1"},  {"Survie-Arena4", "Survival1"},
+                                  {"Survie-Arena5", "Survival1"},  {"Survie-Arena6", "Survival1"},
+                                  {"Survie-ArenaUR", "SurvivalUR"}};
+
+char const* const kCommonNames[] = {"ID",  "Type",  "XPos",        "YPos",       "Depth",
+                                    "Rot", "Scale", "HScrollCoef", "VScrollCoef"};
+
+// The elements the scene reader builds from (a "Character" only when it is the mentor).
+bool IsObjectElement(NoxXMLElement const& element)
+{
+    static char const* const names[] = {
+        "Decoration",     "Enemy",           "Obstacle", "Trigger",       "InvisibleObstacle",
+        "UnjumpableZone", "FreeFallZone",    "WayPoint", "ScrollBlocker", "Weapon",
+        "SpotLight",      "SpotLightOrigin", "PowerUp",  "Character"};
+    for (char const* name : names)
+        if (element.GetName() == name)
+            return true;
+    return false;
+}
+
+// A prop the scripts of a scene look for by its type text, and how many of it the scene must hold.
+struct NamedProp
+{
+    char const* scene;   // the scene's level and scene numbers, as its scripts are numbered
+    char const* element; // "" for any element
+    char const* types;   // alternatives separated by '|'
+    unsigned int least, most;
+};
+constexpr unsigned int kAny = ~0u;
+constexpr NamedProp kNamedProps[] = {
+    {"0301", "Obstacle", "L31_FontaineP_01|L31_FontaineG_01", 1, kAny},
+    {"0601", "", "L61_P2_Incinerateur", 1, kAny},
+    {"0601", "", "L61_P2_BaieVitreStores", 1, kAny},
+    {"0602", "Obstacle", "L62_P2_Console", 1, kAny},
+    {"0602", "Obstacle", "L62_P2_PorteMetal_01", 1, 1},
+    {"0602", "Obstacle", "L62_P2_PorteMetalFront_02", 1, 1},
+    {"0602", "Obstacle", "L62_P2_PorteMetalBack_02", 1, 1},
+};
+
+// The names the survival scripts' spawn table turns into enemies.
+bool IsSpawnName(std::string const& name)
+{
+    return name.find("FratBoy") != std::string::npos || name.find("AgentSecu") != std::string::npos ||
+           name == "Ivy" || name == "FatCat" || name == "Yuppie" || name == "RiotCop" || name == "ZEV";
+}
+
+bool IsOneOf(std::string const& type, std::string const& alternatives)
+{
+    size_t start = 0;
+    for (;;)
+    {
+        size_t const bar = alternatives.find('|', start);
+        if (alternatives.compare(start, bar == std::string::npos ? std::string::npos : bar - start, type) ==
+            0)
+            return true;
+        if (bar == std::string::npos)
+            return false;
+        start = bar + 1;
+    }
+}
+
+std::string Text(NoxXMLElement const* e)
+{
+    return e->GetContent().ToUTF8();
+}
+
+// The child of that name at that position, or null.
+NoxXMLElement const* ChildNamed(NoxXMLElement const& parent, unsigned int index, char const* name)
+{
+    if (index >= parent.GetChildCount() || parent.GetChild(index)->GetName() != name)
+        return nullptr;
+    return parent.GetChild(index);
+}
+
+// ", element <n> "<name>"": where a rule failed.
+std::string At(unsigned int index, NoxXMLElement const& element)
+{
+    return ", element " + std::to_string(index) + " \"" + element.GetName().ToUTF8() + "\"";
+}
+} // namespace
+
+LevelContentCheck::LevelContentCheck(std::string folder, std::vector<std::string>& problems)
+    : m_Folder(std::move(folder)), m_Problems(problems)
+{
+}
+
+void LevelContentCheck::Run()
+{
+    for (auto const& [name, number] : CheckLevels())
+        CheckScene(name, number + "Start", number);
+    CheckArenas();
+    for (ArenaScene const& arena : kArenas)
+        CheckScene(arena.name, arena.script, "");
+}
+
+std::vector<std::pair<std::string, std::string>> LevelContentCheck::CheckLevels()
+{
+    std::vector<std::pair<std::string, std::string>> scenes;
+    std::string const file = BrNames::LEVELS_FILE;
+    ReadDocument(
+        m_Folder, file, m_Problems,
+        [&](NoxXMLElement const* root)
+        {
+            if (root->GetName() != BrNames::LEVELS_ROOT)
+                return Problem(file + ": the root is \"" + root->GetName().ToUTF8() + "\", not \"Levels\"");
+            if (root->GetChildCount() != kLevelCount)
+                Problem(file + ": " + std::to_string(root->GetChildCount()) + " levels, not " +
+                        std::to_string(kLevelCount));
+            for (unsigned int l = 0; l < root->GetChildCount(); ++l)
+            {
+                NoxXMLElement const& level = *root->GetChild(l);
+                std::string const where = file + ": level " + std::to_string(l + 1);
+                if (level.GetName() != BrNames::LEVELS_LEVEL)
+                {
+                    Problem(where + " is a \"" + level.GetName().ToUTF8() + "\", not a \"Level\"");
+                    continue;
+                }
+                unsigned int const count = level.GetChildCount() > 0 ? level.GetChildCount() - 1 : 0;
+                if (l < kLevelCount && count != kSceneCounts[l])
+                    Problem(where + " has " + std::to_string(count) + " scenes, not " +
+                            std::to_string(kSceneCounts[l]) + " (child 0 is no scene)");
+                for (unsigned int s = 1; s < level.GetChildCount(); ++s)
+                {
+                    NoxXMLElement const& scene = *level.GetChild(s);
+                    std::string const name = Text(&scene);
+                    std::string const at = where + ", scene " + std::to_string(s);
+                    if (scene.GetName() != BrNames::LEVELS_SCENE)
+                        Problem(at + " is a \"" + scene.GetName().ToUTF8() + "\", not a \"Scene\"");
+                    else if (!BrScene::IsPlainName(scene.GetContent()))
+                        Problem(at + " names '" + name + "', which is not a plain file name");
+                    else if (name.find(BrNames::SCENE_SURVIVAL_MARK) != std::string::npos)
+                        Problem(at + " names '" + name + "', a survival arena's name");
+                    else if (!std::filesystem::exists(std::filesystem::path(m_Folder) / (name + ".xml")))
+                        Problem(at + " names '" + name + "', whose file " + name + ".xml does not exist");
+                    else
+                    {
+                        char number[32];
+                        std::snprintf(number, sizeof number, "%02u%02u", l + 1, s);
+                        scenes.emplace_back(name, number);
+                    }
+                }
+            }
+        });
+    return scenes;
+}
+
+void LevelContentCheck::CheckArenas()
+{
+    std::string const file = BrNames::ARENA_FILE;
+    ReadDocument(m_Folder, file, m_Problems,
+                 [&](NoxXMLElement const* root)
+                 {
+                     if (root->GetName() != BrNames::ARENA_ROOT)
+                         return Problem(file + ": the root is \"" + root->GetName().ToUTF8() +
+                                        "\", not \"Arena\"");
+                     for (ArenaScene const& arena : kArenas)
+                     {
+                         NoxXMLElement const* element = root->SearchChildNamed(NoxUnicode(arena.name));
+                         if (element == nullptr)
+                             Problem(file + ": no arena \"" + arena.name + "\"");
+                         else if (element->GetChildCount() == 0)
+                             Problem(file + ": the arena \"" + arena.name + "\" has no wave");
+                         else
+                             CheckWaves(*element, std::string(arena.script) == "SurvivalUR");
+                     }
+                 });
+}
+
+void LevelContentCheck::CheckWaves(NoxXMLElement const& arena, bool timed)
+{
+    std::string const where = std::string(BrNames::ARENA_FILE) + ": " + arena.GetName().ToUTF8() + ", ";
+    for (unsigned int w = 0; w < arena.GetChildCount(); ++w)
+    {
+        NoxXMLElement const& wave = *arena.GetChild(w);
+        std::string const at = where + wave.GetName().ToUTF8();
+        if (wave.GetName().ToUTF8().find(BrNames::ARENA_WAVE_MARK) == std::string::npos)
+        {
+            Problem(at + ": a child of an arena is a wave, its name holding \"Wave\"");
+            continue;
+        }
+        std::map<std::string, int> entries; // side -> enemies it brings
+        std::set<std::string> given;
+        for (unsigned int k = 0; k < wave.GetChildCount(); ++k)
+        {
+            NoxXMLElement const& child = *wave.GetChild(k);
+            std::string const name = child.GetName().ToUTF8();
+            given.insert(name);
+            if (name != BrNames::ARENA_LEFT && name != BrNames::ARENA_RIGHT)
+                continue;
+            for (unsigned int e = 0; e < child.GetChildCount(); ++e)
+            {
+                std::string const type = child.GetChild(e)->GetName().ToUTF8();
+                if (!IsSpawnName(type))
+                    Problem(at + ": \"" + type + "\" is no enemy the survival scripts bring in");
+                entries[name] += std::max(0, child.GetChild(e)->GetContent().CastToInt());
+            }
+        }
+        if (!timed)
+            continue;
+        for (char const* value : {BrNames::ARENA_UR_TIMER, BrNames::ARENA_UR_FREQ_TIMER,
+                                  BrNames::ARENA_UR_LEFT_NUMBER, BrNames::ARENA_UR_RIGHT_NUMBER})
+            if (given.count(value) == 0)
+                Problem(at + ": a timed wave gives \"" + value + "\"");
+        // A batch drawn from an empty side would bring nobody in.
+        std::pair<char const*, char const*> const batches[] = {
+            {BrNames::ARENA_UR_LEFT_NUMBER, BrNames::ARENA_LEFT},
+            {BrNames::ARENA_UR_RIGHT_NUMBER, BrNames::ARENA_RIGHT}};
+        for (auto const& [batch, side] : batches)
+        {
+            NoxXMLElement const* count = wave.SearchChildNamed(NoxUnicode(batch));
+            if (count != nullptr && count->GetContent().CastToInt() > 0 && entries[side] == 0)
+                Problem(at + ": \"" + batch + "\" asks for enemies from an empty \"" + side + "\"");
+        }
+    }
+}
+
+void LevelContentCheck::CheckScene(std::string const& name, std::string const& startType,
+                                   std::string const& number)
+{
+    std::string const file = name + ".xml";
+    ReadDocument(
+        m_Folder, file, m_Problems,
+        [&](NoxXMLElement const* root)
+        {
+            if (root->GetName() != BrNames::SCENE_ROOT)
+                return Problem(file + ": the root is \"" + root->GetName().ToUTF8() + "\", not \"Scene\"");
+            NoxXMLElement const* start =
+                root->GetChildCount() > 0 ? ChildNamed(*root, 0, "PlayerStart") : nullptr;
+            NoxXMLElement const* limits = ChildNamed(*root, 1, "YLimits");
+            if (start == nullptr || !ChildNamed(*start, 0, "XPos") || !ChildNamed(*start, 1, "YPos"))
+                return Problem(file + ": child 0 is not a \"PlayerStart\" holding \"XPos\" and \"YPos\"");
+            if (limits == nullptr || !ChildNamed(*limits, 0, "Min") || !ChildNamed(*limits, 1, "Max"))
+                return Problem(file + ": child 1 is not a \"YLimits\" holding \"Min\" and \"Max\"");
+            CheckObjects(file, *root);
+            CheckStart(file, *root, startType);
+            CheckNamedProps(file, number, *root);
+        });
+}
+
+void LevelContentCheck::CheckObjects(std::string const& file, NoxXMLElement const& root)
+{
+    std::map<int, unsigned int> ids; // file identifier -> element index
+    std::vector<unsigned int> objects;
+    bool const arena = file.find(BrNames::SCENE_SURVIVAL_MARK) != std::string::npos;
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+    {
+        NoxXMLElement const& element = *root.GetChild(i);
+        if (!IsObjectElement(element))
+            continue;
+        bool complete = element.GetChildCount() >= 9;
+        for (unsigned int k = 0; complete && k < 9; ++k)
+            complete = element.GetChild(k)->GetName() == kCommonNames[k];
+        if (!complete)
+        {
+            Problem(file + At(i, element) +
+                    ": the first nine children are not ID, Type, XPos, YPos, Depth, Rot, "
+                    "Scale, HScrollCoef, VScrollCoef in this order");
+            continue;
+        }
+        objects.push_back(i);
+        int const id = element.GetChild(0)->GetContent().CastToInt();
+        if (id <= 0)
+            Problem(file + At(i, element) + ": the file identifier " + Text(element.GetChild(0)) +
+                    " is not positive");
+        else if (!ids.emplace(id, i).second)
+            Problem(file + At(i, element) + ": the file identifier " + std::to_string(id) +
+                    " is also element " + std::to_string(ids[id]) + "'s");
+        NoxUnicode const& type = element.GetChild(1)->GetContent();
+        if (element.GetName() == BrNames::SCENE_TRIGGER && !BrSceneTypes::IsTriggerType(type))
+            Problem(file + At(i, element) + ": unknown trigger type \"" + type.ToUTF8() + "\"");
+        if (element.GetName() == BrNames::SCENE_ENEMY)
+        {
+            if (!BrSceneTypes::IsEnemyType(type))
+                Problem(file + At(i, element) + ": unknown enemy type \"" + type.ToUTF8() + "\"");
+            if (arena)
+                Problem(file + At(i, element) + ": an arena holds no enemy (its waves would wait for it)");
+        }
+    }
+    for (unsigned int i : objects)
+    {
+        NoxXMLElement& element = *root.GetChild(i);
+        BrSceneTypes::ForEachLink(element,
+                                  [&](NoxXMLElement& link)
+                                  {
+                                      int const id = link.GetContent().CastToInt();
+                                      if (id != 0 && ids.count(id) == 0)
+                                          Problem(file + At(i, element) + ": the link \"" +
+                                                  link.GetName().ToUTF8() + "\" names " + std::to_string(id) +
+                                                  ", which no element of the file has");
+                                  });
+    }
+}
+
+void LevelContentCheck::CheckStart(std::string const& file, NoxXMLElement const& root,
+                                   std::string const& startType)
+{
+    float const x = root.GetChild(0)->GetChild(0)->GetContent().CastToFloat();
+    float const y = root.GetChild(0)->GetChild(1)->GetContent().CastToFloat();
+    unsigned int starts = 0;
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+    {
+        NoxXMLElement const& element = *root.GetChild(i);
+        if (element.GetName() != BrNames::SCENE_TRIGGER || element.GetChildCount() < 9)
+            continue;
+        std::string const type = Text(element.GetChild(1));
+        bool const isStart = (type.size() > 5 && type.compare(type.size() - 5, 5, "Start") == 0) ||
+                             type == "Survival1" || type == "SurvivalUR";
+        if (!isStart)
+            continue;
+        ++starts;
+        if (type != startType)
+        {
+            Problem(file + At(i, element) + ": the start trigger \"" + type + "\" is not this scene's \"" +
+                    startType + "\"");
+            continue;
+        }
+        // The zone is the square of the trigger's scale around it; both heroes stand in it at the start.
+        float const tx = element.GetChild(2)->GetContent().CastToFloat();
+        float const ty = element.GetChild(3)->GetContent().CastToFloat();
+        float const scale = std::fabs(element.GetChild(6)->GetContent().CastToFloat());
+        for (float const dx : {0.0f, -50.0f})
+            if (!(std::fabs(x + dx - tx) <= scale && std::fabs(y + dx - ty) <= scale))
+            {
+                Problem(file + At(i, element) + ": the zone of \"" + type + "\" does not hold the " +
+                        (dx == 0.0f ? "first" : "second") + " player's start");
+                break;
+            }
+    }
+    if (starts != 1)
+        Problem(file + ": " + std::to_string(starts) + " start triggers, not exactly one \"" + startType +
+                "\"");
+}
+
+void LevelContentCheck::CheckNamedProps(std::string const& file, std::string const& number,
+                                        NoxXMLElement const& root)
+{
+    for (NamedProp const& prop : kNamedProps)
+    {
+        if (number != prop.scene)
+            continue;
+        unsigned int count = 0;
+        for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+        {
+            NoxXMLElement const& element = *root.GetChild(i);
+            if (IsObjectElement(element) && element.GetChildCount() > 1 &&
+                (*prop.element == '\0' || element.GetName() == prop.element) &&
+                IsOneOf(Text(element.GetChild(1)), prop.types))
+                ++count;
+        }
+        if (count < prop.least || count > prop.most)
+            Problem(file + ": " + std::to_string(count) + " of " +
+                    (*prop.element ? prop.element : "element") + " \"" + prop.types +
+                    "\", the scripts need " +
+                    (prop.least == prop.most ? "exactly " + std::to_string(prop.least)
+                                             : "at least " + std::to_string(prop.least)));
+    }
+}
