@@ -11,6 +11,7 @@
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -203,19 +204,36 @@ void DataCheck::CheckWithGameReaders()
                                              name.ToUTF8() + "', which is not a plain file name");
                              }
                  });
+    auto checkScene = [&](NoxXMLElement const* root, const std::string& file)
+    {
+        BrScene scene(nullptr);
+        scene.CheckDocument(root, file);
+        for (unsigned int i = 2; i < root->GetChildCount(); ++i)
+        {
+            NoxXMLElement const* element = root->GetChild(i);
+            if (Name(element) == BrNames::SCENE_TRIGGER && element->GetChildCount() > 10 &&
+                Text(element->GetChild(1)) == "DialogTrigger" && !Text(element->GetChild(10)).empty())
+                m_SceneDialogs.emplace(Text(element->GetChild(10)), file);
+        }
+    };
     for (const std::string& file : scenes)
+        ReadDocument(m_Folder, file, m_Problems, [&](NoxXMLElement const* root) { checkScene(root, file); });
+    // A scene no level names yet (one being made, or played by name) is shipped all the same.
+    std::set<std::string> const named(scenes.begin(), scenes.end());
+    std::vector<std::string> others;
+    for (const auto& entry : std::filesystem::directory_iterator(m_Folder))
+    {
+        const std::string file = entry.path().filename().string();
+        if (entry.is_regular_file() && EndsWith(file, ".xml") && !named.count(file))
+            others.push_back(file);
+    }
+    std::sort(others.begin(), others.end());
+    for (const std::string& file : others)
         ReadDocument(m_Folder, file, m_Problems,
                      [&](NoxXMLElement const* root)
                      {
-                         BrScene scene(nullptr);
-                         scene.CheckDocument(root, file);
-                         for (unsigned int i = 2; i < root->GetChildCount(); ++i)
-                         {
-                             NoxXMLElement const* element = root->GetChild(i);
-                             if (Name(element) == BrNames::SCENE_TRIGGER && element->GetChildCount() > 10 &&
-                                 Text(element->GetChild(1)) == "DialogTrigger" && !Text(element->GetChild(10)).empty())
-                                 m_SceneDialogs.emplace(Text(element->GetChild(10)), file);
-                         }
+                         if (Name(root) == BrNames::SCENE_ROOT)
+                             checkScene(root, file);
                      });
 }
 

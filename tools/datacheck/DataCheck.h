@@ -17,14 +17,14 @@ public:
     // file, and each blow of a character's hit table strikes on a frame its animation has.
     void CheckReferences();
     // Runs the game's own checks on the folder: those of start-up (Characters.xml, Obstacles.xml and the
-    // item catalogues) and the scene reader's on every scene Levels.xml names.
+    // item catalogues) and the scene reader's on every scene of the folder, named by Levels.xml or not.
     void CheckWithGameReaders();
     // Applies a table of frame rules, one a line: "<animation> frames>=<n>" and/or "loop=<0|1>"; a name
     // starting with "*_" stands for that suffix on every character type of Characters.xml. A line
     // "key <LOC id>" asks for that text in the five language files, "sound <file>" for a listed sound.
     void CheckFrameTable(const std::string& tablePath);
     // Dialogs.xml is what the game accepts, its lines have their texts in the five languages, each "Next"
-    // names a dialog, and every dialog a scene of Levels.xml asks for is there. Call after
+    // names a dialog, and every dialog a scene of the folder asks for is there. Call after
     // CheckWithGameReaders, which gathers the scenes' dialogs.
     void CheckDialogs();
 

@@ -5,7 +5,7 @@
 // Prints every problem found and fails when there is one, so a data set whose names do not match (an
 // animation a character lists but nobody drew, a sound a prop names but nobody wrote, a blow striking
 // past the end of its animation) stops the build, and so does whatever the game itself refuses at start-up
-// or when it loads a scene of Levels.xml (a number out of range, a hero without an entry, a broken link).
+// or when it loads a scene of the folder (a number out of range, a hero without an entry, a broken link).
 
 #include "DataCheck.h"
 #include "LevelContentCheck.h"

@@ -142,6 +142,15 @@ struct DataFolder
     std::string arena = ArenaList();
     std::string language = "<LocKit><Entry><ID>LOC00001</ID><Text>Hello</Text></Entry></LocKit>";
     bool soundFile = true;
+    // A scene that no level names, playing the dialog L21_Van_01 from a trigger; written as "S2.xml" when
+    // not empty, with the dialogs file holding that dialog.
+    std::string unlistedScene = "<Scene><PlayerStart><XPos>0</XPos><YPos>-200</YPos></PlayerStart>"
+                                "<YLimits><Min>-300</Min><Max>-60</Max></YLimits><Trigger><ID>1</ID>"
+                                "<Type>DialogTrigger</Type><XPos>300</XPos><YPos>-200</YPos><Depth>0</Depth>"
+                                "<Rot>0</Rot><Scale>100</Scale><HScrollCoef>1</HScrollCoef>"
+                                "<VScrollCoef>1</VScrollCoef><CustomValue>0</CustomValue>"
+                                "<DialogID>L21_Van_01</DialogID></Trigger></Scene>";
+    std::string dialogs = "<Dialogs><Dialog><ID>L21_Van_01</ID><SA>LOC00001</SA></Dialog></Dialogs>";
 };
 
 std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolder& data)
@@ -159,6 +168,11 @@ std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolde
     testfiles::WriteText((folder / "S1.xml").string(), data.scene);
     for (auto const& [name, text] : data.scenes)
         testfiles::WriteText((folder / (name + ".xml")).string(), text);
+    if (!data.unlistedScene.empty())
+    {
+        testfiles::WriteText((folder / "S2.xml").string(), data.unlistedScene);
+        testfiles::WriteText((folder / "Dialogs.xml").string(), data.dialogs);
+    }
     if (data.soundFile)
         testfiles::WriteText((folder / "Crash.wav").string(), "RIFF");
     for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
@@ -211,6 +225,12 @@ TEST(Datacheck, ReportsEveryKindOfMismatch)
         {"text missing in one language", [](DataFolder& d) { d.language = "<LocKit></LocKit>"; },
          "no text LOC00001 in Ge.xml"},
         {"unlisted sound named", [](DataFolder& d) { d.frames = "sound Other.wav\n"; }, "no sound Other.wav"},
+        {"dialog missing for a scene no level names",
+         [](DataFolder& d) { d.dialogs.replace(d.dialogs.find("L21_Van_01"), 10, "L21_Car_01"); },
+         "S2.xml plays the dialog L21_Van_01"},
+        {"scene no level names refused by the game's scene reader",
+         [](DataFolder& d) { d.unlistedScene.replace(d.unlistedScene.find(">-300<"), 6, ">nan<"); },
+         "S2.xml"},
     };
     for (const auto& c : cases)
     {

@@ -166,20 +166,10 @@ TEST(Soundgen, LevelTracksLastAndDifferFromOneAnother)
     for (size_t a = 0; a < tracks.size(); ++a)
         for (size_t b = a + 1; b < tracks.size(); ++b)
             EXPECT_NE(tracks[a], tracks[b]) << names[a] << " and " << names[b];
-namespace
-{
-// The samples of a 16-bit mono WAV file the generator wrote.
-std::vector<short> ReadSamples(std::string const& path)
-{
-    std::string const bytes = testfiles::ReadText(path);
-    size_t const data = bytes.find("data");
-    std::vector<short> samples;
-    for (size_t i = data + 8; data != std::string::npos && i + 1 < bytes.size(); i += 2)
-        samples.push_back(static_cast<short>(static_cast<unsigned char>(bytes[i]) |
-                                             (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-    return samples;
 }
 
+namespace
+{
 double Loudness(std::vector<short> const& s, size_t from, size_t to)
 {
     double sum = 0.0;
