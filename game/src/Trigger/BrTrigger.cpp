@@ -1,0 +1,108 @@
+#include "BrTrigger.h"
+
+#include "BrPlayer.h"
+#include "BrTriggerDesc.h"
+#include "BrWorld.h"
+#include "NoxColor.h"
+#include "NoxColorMaterial.h"
+#include "NoxMesh.h"
+
+namespace
+{
+constexpr float kZoneScale = 100.0f; // world units: a zone is a square of this side
+} // namespace
+
+BrTrigger::BrTrigger()
+    : m_Callback(nullptr), m_UserData(nullptr), m_TriggeredCount(0), m_MaxTriggerCount(1), m_CustomValue(0.0f)
+{
+}
+
+BrTrigger::~BrTrigger() = default;
+
+void BrTrigger::Create(BrTriggerDesc* desc)
+{
+    BrGameAsset::Create(desc);
+    m_Callback = desc->m_Callback;
+    m_UserData = desc->m_UserData;
+    m_MaxTriggerCount = desc->m_MaxTriggerCount;
+    // Transparent until a family tints it.
+    SetShelfMeshMaterial(NoxColor(1.0f, 1.0f, 1.0f, 0.0f));
+    SetScale(NoxVector3D(kZoneScale, kZoneScale, kZoneScale));
+    SetIsEnabledInGame(true);
+    SetIsVisibleInGame(false);
+    m_CustomValue = desc->m_CustomValue;
+}
+
+void BrTrigger::Update(float dt)
+{
+    BrGameAsset::Update(dt);
+    if (!GetEnabled() || !IsTriggerable())
+        return;
+    BrWorld& world = GetWorld();
+    // The maximum is not tested again inside the walk: every hero meeting the zone this frame fires it.
+    // The count is read afresh at each step, as a firing may add objects.
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    {
+        NoxGameAsset* child = world.ObjectAt(i);
+        if (child == nullptr || child == this)
+            continue;
+        auto* hero = dynamic_cast<BrPlayer*>(child);
+        if (hero == nullptr || hero->GetDepth() != GetDepth() ||
+            !hero->NoxGameAsset::IsColliding(this, false))
+            continue;
+        Triggered(hero);
+        if (m_Callback != nullptr && *m_Callback != nullptr)
+            (*m_Callback)(hero, m_UserData);
+    }
+}
+
+void BrTrigger::Render()
+{
+    BrGameAsset::Render();
+}
+
+void BrTrigger::HandleMessage(NoxMessage* message)
+{
+    NoxGameAsset::HandleMessage(message);
+}
+
+void BrTrigger::RenderElements() const
+{
+    BrGameAsset::RenderElements();
+}
+
+void BrTrigger::Reset()
+{
+    m_TriggeredCount = 0;
+}
+
+void BrTrigger::Triggered(BrGameAsset* toucher)
+{
+    if (dynamic_cast<BrPlayer*>(toucher) != nullptr)
+        ++m_TriggeredCount;
+}
+
+bool BrTrigger::IsTriggerable() const
+{
+    return m_TriggeredCount < m_MaxTriggerCount;
+}
+
+void BrTrigger::SetCallback(Callback* callback, void* userData)
+{
+    m_Callback = callback;
+    m_UserData = userData;
+}
+
+NoxColor BrTrigger::GetZoneColour() const
+{
+    auto* material =
+        GetMesh() != nullptr ? dynamic_cast<NoxColorMaterial*>(GetMesh()->GetMaterial()) : nullptr;
+    return material != nullptr ? material->GetColor() : NoxColor(1.0f, 1.0f, 1.0f, 0.0f);
+}
+
+void BrTrigger::SetZoneColour(NoxColor const& colour)
+{
+    if (auto* material =
+            GetMesh() != nullptr ? dynamic_cast<NoxColorMaterial*>(GetMesh()->GetMaterial()) : nullptr)
+        material->SetColor(colour);
+}
