@@ -7,27 +7,17 @@
 #include "BrScriptTrigger0302End.h"
 #include "BrScriptTrigger0401End.h"
 #include "BrScriptTrigger0501End.h"
-#include "BrWeapon.h"
-#include "BrWeaponDesc.h"
 #include "NoxLabel.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace
 {
-using Make = std::function<BrScriptTriggerLevelExit*(BrScriptTestGame&)>;
-
-template <class T, class TDesc> Make Maker()
-{
-    return [](BrScriptTestGame& game) { return game.AddScript<T, TDesc>(); };
-}
-
 // Frames of 0.125 s from the firing, every enemy down and the heroes (controls on) in the zone.
 struct ExitRow
 {
     char const* name;
-    Make make;
+    BrScriptTestGame::Maker<BrScriptTriggerLevelExit> make;
     // Story road.
     int controlsOff;
     int fadeOut;
@@ -38,10 +28,10 @@ struct ExitRow
 };
 
 ExitRow const kExits[] = {
-    {"0302End", Maker<BrScriptTrigger0302End, BrScriptTrigger0302EndDesc>(), 11, 3, 11, 3, 84},
-    {"0401End", Maker<BrScriptTrigger0401End, BrScriptTrigger0401EndDesc>(), 11, 3, 11, 3, 84},
-    {"0203End", Maker<BrScriptTrigger0203End, BrScriptTrigger0203EndDesc>(), 3, 3, 11, 3, 84},
-    {"0501End", Maker<BrScriptTrigger0501End, BrScriptTrigger0501EndDesc>(), 11, 3, 11, 7, 88},
+    {"0302End", BrScriptTestGame::MakerOf<BrScriptTrigger0302End, BrScriptTrigger0302EndDesc, BrScriptTriggerLevelExit>(), 11, 3, 11, 3, 84},
+    {"0401End", BrScriptTestGame::MakerOf<BrScriptTrigger0401End, BrScriptTrigger0401EndDesc, BrScriptTriggerLevelExit>(), 11, 3, 11, 3, 84},
+    {"0203End", BrScriptTestGame::MakerOf<BrScriptTrigger0203End, BrScriptTrigger0203EndDesc, BrScriptTriggerLevelExit>(), 3, 3, 11, 3, 84},
+    {"0501End", BrScriptTestGame::MakerOf<BrScriptTrigger0501End, BrScriptTrigger0501EndDesc, BrScriptTriggerLevelExit>(), 11, 3, 11, 7, 88},
 };
 
 class BrLevelExitScriptTest : public ::testing::Test
@@ -152,10 +142,7 @@ TEST_F(BrLevelExitScriptTest, TheRunFreezesHealsAndDisarmsBothHeroesAndBooksTheL
     for (BrPlayer* hero : heroes)
     {
         hero->SetCurrentHitPoints(17);
-        BrWeaponDesc desc;
-        desc.m_Mouse = false;
-        desc.m_Type = "Golf";
-        auto* weapon = game.app.GetGameAssetManager()->CreateGameAsset<BrWeapon, BrWeaponDesc>(&desc);
+        BrGameAsset* weapon = game.AddCarriedWeapon();
         hero->SetWeaponID(weapon->GetID());
         weapons.push_back(weapon->GetID());
     }

@@ -6,24 +6,16 @@
 #include "BrScriptTrigger0402End.h"
 #include "BrScriptTrigger0601End.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace
 {
-using Make = std::function<BrScriptTrigger*(BrScriptTestGame&)>;
-
-template <class T, class TDesc> Make Maker()
-{
-    return [](BrScriptTestGame& game) { return game.AddScript<T, TDesc>(); };
-}
-
 // Frames of 0.125 s from the firing, with every enemy down and both heroes (controls on) standing in the
 // zone: a fade lasts 8 frames.
 struct EndRow
 {
     char const* name;
-    Make make;
+    BrScriptTestGame::Maker<> make;
     int controlsOff; // the frame the heroes lose their controls
     int fadeOut;
     int nextScene;
@@ -31,12 +23,12 @@ struct EndRow
 };
 
 EndRow const kEnds[] = {
-    {"0101End", Maker<BrScriptTrigger0101End, BrScriptTrigger0101EndDesc>(), 1, 1, 9, 1},
-    {"0102End", Maker<BrScriptTrigger0102End, BrScriptTrigger0102EndDesc>(), 67, 67, 75, -1},
-    {"0201End", Maker<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>(), 11, 3, 11, 3},
-    {"0301End", Maker<BrScriptTrigger0301End, BrScriptTrigger0301EndDesc>(), 11, 3, 11, 3},
-    {"0402End", Maker<BrScriptTrigger0402End, BrScriptTrigger0402EndDesc>(), 11, 3, 11, 3},
-    {"0601End", Maker<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>(), 11, 3, 11, 3},
+    {"0101End", BrScriptTestGame::MakerOf<BrScriptTrigger0101End, BrScriptTrigger0101EndDesc>(), 1, 1, 9, 1},
+    {"0102End", BrScriptTestGame::MakerOf<BrScriptTrigger0102End, BrScriptTrigger0102EndDesc>(), 67, 67, 75, -1},
+    {"0201End", BrScriptTestGame::MakerOf<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>(), 11, 3, 11, 3},
+    {"0301End", BrScriptTestGame::MakerOf<BrScriptTrigger0301End, BrScriptTrigger0301EndDesc>(), 11, 3, 11, 3},
+    {"0402End", BrScriptTestGame::MakerOf<BrScriptTrigger0402End, BrScriptTrigger0402EndDesc>(), 11, 3, 11, 3},
+    {"0601End", BrScriptTestGame::MakerOf<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>(), 11, 3, 11, 3},
 };
 
 TEST(BrSceneEndScriptTest, EachSceneEndFadesStopsTheClockAndAsksForTheNextSceneInItsOwnFrames)
@@ -126,12 +118,14 @@ TEST(BrSceneEndScriptTest, AResetSceneEndStartsAgainWithoutASecondRequest)
     BrScriptTrigger* script = game.AddScript<BrScriptTrigger0301End, BrScriptTrigger0301EndDesc>();
     script->Triggered(hero);
     game.Frames(script, 4);
+    // Out of the zone, so that the trigger does not fire again by itself.
+    hero->SetPosition(NoxVector3D(-3000.0f, 0.0f, 0.0f));
     script->Reset();
     game.app.fadeLeft = 0.0f;
     game.Frames(script, 20);
     EXPECT_EQ(game.Count("next scene"), 0) << "untriggered until a hero fires it again";
-    script->Triggered(hero);
+    hero->SetPosition(NoxVector3D(0.0f, 0.0f, 0.0f));
     game.Frames(script, 20);
-    EXPECT_EQ(game.Count("next scene"), 1) << game.Timeline();
+    EXPECT_EQ(game.Count("next scene"), 1) << "fired again by the hero in the zone\n" << game.Timeline();
 }
 } // namespace

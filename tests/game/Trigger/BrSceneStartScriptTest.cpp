@@ -5,26 +5,16 @@
 #include "BrScriptTrigger0302Start.h"
 #include "BrScriptTrigger0402Start.h"
 #include "BrScriptTrigger0502Start.h"
-#include "BrWeapon.h"
-#include "BrWeaponDesc.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace
 {
-using Make = std::function<BrScriptTrigger*(BrScriptTestGame&)>;
-
-template <class T, class TDesc> Make Maker()
-{
-    return [](BrScriptTestGame& game) { return game.AddScript<T, TDesc>(); };
-}
-
 // Frames of 0.125 s from the firing: the 3-second hold ends after frame 24 and a fade lasts 8 frames.
 struct StartRow
 {
     char const* name;
-    Make make;
+    BrScriptTestGame::Maker<> make;
     char const* music;
     int fadeIn;
     int clock;    // the frame the time-attack clock is running from
@@ -35,13 +25,13 @@ struct StartRow
 TEST(BrSceneStartScriptTest, EachOpeningFadesStartsTheClockGivesControlsAndMusicInItsOwnFrames)
 {
     StartRow const rows[] = {
-        {"0302Start", Maker<BrScriptTrigger0302Start, BrScriptTrigger0302StartDesc>(), "Niveau3_SousScene2.wav", 25,
+        {"0302Start", BrScriptTestGame::MakerOf<BrScriptTrigger0302Start, BrScriptTrigger0302StartDesc>(), "Niveau3_SousScene2.wav", 25,
          25, 34, 34},
-        {"0402Start", Maker<BrScriptTrigger0402Start, BrScriptTrigger0402StartDesc>(), "Niveau4_SousScene2.wav", 25,
+        {"0402Start", BrScriptTestGame::MakerOf<BrScriptTrigger0402Start, BrScriptTrigger0402StartDesc>(), "Niveau4_SousScene2.wav", 25,
          25, 34, 34},
-        {"0203Start", Maker<BrScriptTrigger0203Start, BrScriptTrigger0203StartDesc>(), "Niveau2_SousScene3.wav", 26,
+        {"0203Start", BrScriptTestGame::MakerOf<BrScriptTrigger0203Start, BrScriptTrigger0203StartDesc>(), "Niveau2_SousScene3.wav", 26,
          26, 34, 34},
-        {"0502Start", Maker<BrScriptTrigger0502Start, BrScriptTrigger0502StartDesc>(), "Niveau5_SousScene2.wav", 25,
+        {"0502Start", BrScriptTestGame::MakerOf<BrScriptTrigger0502Start, BrScriptTrigger0502StartDesc>(), "Niveau5_SousScene2.wav", 25,
          25, 34, 25},
     };
     for (StartRow const& row : rows)
@@ -84,7 +74,7 @@ TEST(BrSceneStartScriptTest, StoryGamesLeaveTheClockAlone)
 TEST(BrSceneStartScriptTest, AnEnemyTouchingTheZoneStartsNothing)
 {
     BrScriptTestGame game;
-    game.AddHero("Razad");
+    game.AddHero("Razad", NoxVector3D(-3000.0f, 0.0f, 0.0f));
     BrScriptTrigger* script = game.AddScript<BrScriptTrigger0402Start, BrScriptTrigger0402StartDesc>();
     script->Triggered(game.AddEnemy(NoxVector3D(0.0f, 0.0f, 0.0f)));
     game.Frames(script, 60);
@@ -166,10 +156,7 @@ TEST_F(BrSchuldSceneTest, WithoutASchuldTheHeroesGetTheirControlsAfterTheFade)
 
 TEST_F(BrSchuldSceneTest, TheHeroesWeaponsGoWithTheirWeaponObjects)
 {
-    BrWeaponDesc desc;
-    desc.m_Mouse = false;
-    desc.m_Type = "Golf";
-    auto* weapon = game.app.GetGameAssetManager()->CreateGameAsset<BrWeapon, BrWeaponDesc>(&desc);
+    BrGameAsset* weapon = game.AddCarriedWeapon();
     int const id = weapon->GetID();
     hero->SetWeaponID(id);
     script->Triggered(hero);

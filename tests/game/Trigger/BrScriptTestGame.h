@@ -11,6 +11,7 @@
 #include "NoxTimer.h"
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -120,6 +121,15 @@ public:
         return enemy;
     }
 
+    // An object standing for a weapon a hero carries (hidden, out of the world's objects).
+    BrGameAsset* AddCarriedWeapon()
+    {
+        BrGameAssetDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Render = false;
+        return app.GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc);
+    }
+
     // A script of class T placed in the world at the position.
     template <class T, class TDesc>
     BrScriptRecorder<T>* AddScript(NoxVector3D const& position = NoxVector3D(0.0f, 0.0f, 0.0f))
@@ -130,6 +140,13 @@ public:
         auto* script = app.GetGameAssetManager()->CreateGameAsset<BrScriptRecorder<T>, TDesc>(&desc);
         app.AddWorldChild(script);
         return script;
+    }
+
+    // Makes a script of class T for a table of cases.
+    template <class Base = BrScriptTrigger> using Maker = std::function<Base*(BrScriptTestGame&)>;
+    template <class T, class TDesc, class Base = BrScriptTrigger> static Maker<Base> MakerOf()
+    {
+        return [](BrScriptTestGame& game) -> Base* { return game.AddScript<T, TDesc>(); };
     }
 
     // The current profile in that game mode with its clock reset and stopped.

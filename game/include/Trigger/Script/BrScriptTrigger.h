@@ -26,10 +26,6 @@ public:
     static constexpr float SKIP_GRACE = 0.2f; // seconds of a skippable wait before the confirm action counts
 
     BrScriptTrigger();
-    // A copy starts with an empty, unloaded sound queue.
-    BrScriptTrigger(BrScriptTrigger const& other);
-    // The sound queue of the target is kept.
-    BrScriptTrigger& operator=(BrScriptTrigger const& other);
     ~BrScriptTrigger() override;
 
     virtual void Create(BrScriptTriggerDesc* desc);

@@ -55,6 +55,25 @@ protected:
     void RunStep(float dt) override;
 
 private:
+    enum Step
+    {
+        STEP_HOLD,
+        STEP_FADE_IN,
+        STEP_TITLE,
+        STEP_GREETING,
+        STEP_SECOND_LINE,
+        STEP_WALK_IN,
+        STEP_WALKERS_STOPPED,
+        STEP_DOZE_2,
+        STEP_JUNIOR_1,
+        STEP_DOZE_3,
+        STEP_JUNIOR_2,
+        STEP_WALK_OFF,
+        STEP_FIGHT,
+        STEP_JUNIOR_GONE,
+        STEP_DONE
+    };
+
     // The actors are made once: a set-up after a reset finds the ones it made still there.
     void CreateActors();
     void ShowTitle();

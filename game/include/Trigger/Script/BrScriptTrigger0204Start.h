@@ -29,6 +29,18 @@ protected:
     char const* GetMusic() const override { return "Niveau2_SousScene4.wav"; }
 
 private:
+    enum Step
+    {
+        STEP_HOLD,
+        STEP_MUSIC,
+        STEP_SCHULD_IN_VIEW,
+        STEP_ANSWER,
+        STEP_THREAT,
+        STEP_LAST_LINE,
+        STEP_FIGHT,
+        STEP_DONE
+    };
+
     // Controls of the active hero and, when there is one, the passive hero.
     void HeroControls(bool enable);
 

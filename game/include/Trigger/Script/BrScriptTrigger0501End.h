@@ -22,6 +22,17 @@ protected:
     unsigned int GetLevelNumber() const override { return 5; }
 
 private:
+    enum Step
+    {
+        STEP_ENEMIES,
+        STEP_EXIT,
+        STEP_BONUS,
+        STEP_FADE_OUT,
+        STEP_FADE,
+        STEP_RECAP,
+        STEP_DONE
+    };
+
     // Every enemy in play but the helicopters is down.
     bool AllDownButHelicopters() const;
 };

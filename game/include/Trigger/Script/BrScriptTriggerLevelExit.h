@@ -18,14 +18,20 @@ public:
     static constexpr char const* TIME_LEFT_KEY = "LOC20020";    // "Time left: "
     static constexpr unsigned int RECAP_TITLE_MAXIMUM = 32;     // characters, with the end mark
 
-    BrScriptTriggerLevelExit() = default;
-    // A copy gets an empty recap card of its own.
-    BrScriptTriggerLevelExit(BrScriptTriggerLevelExit const& other) : BrScriptTriggerSceneEnd(other) {}
-
     BrHudLevelTitle const& GetRecap() const { return m_Recap; }
     float GetTimer() const { return m_Timer; }
 
 protected:
+    enum Step
+    {
+        STEP_ENEMIES,
+        STEP_EXIT,
+        STEP_DECIDE,
+        STEP_FADE,
+        STEP_RECAP,
+        STEP_DONE
+    };
+
     void RunStep(float dt) override;
     // The level number of the recap's title.
     virtual unsigned int GetLevelNumber() const = 0;

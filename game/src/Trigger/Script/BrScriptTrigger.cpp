@@ -28,19 +28,6 @@ constexpr float FADE_SPEED = 1.0f; // alpha per second: the screen is dark or cl
 
 BrScriptTrigger::BrScriptTrigger() = default;
 
-BrScriptTrigger::BrScriptTrigger(BrScriptTrigger const& other)
-    : BrTrigger(other), m_IsActive(other.m_IsActive), m_Step(other.m_Step)
-{
-}
-
-BrScriptTrigger& BrScriptTrigger::operator=(BrScriptTrigger const& other)
-{
-    BrTrigger::operator=(other);
-    m_IsActive = other.m_IsActive;
-    m_Step = other.m_Step;
-    return *this;
-}
-
 BrScriptTrigger::~BrScriptTrigger() = default;
 
 void BrScriptTrigger::Create(BrScriptTriggerDesc* desc)
@@ -49,7 +36,7 @@ void BrScriptTrigger::Create(BrScriptTriggerDesc* desc)
     m_Step = 0;
     m_StepTime = 0.0f;
     m_IsActive = false;
-    SetShelfMeshMaterial(NoxColor(87, 218, 151, 100));
+    SetZoneColour(NoxColor(87, 218, 151, 100));
 }
 
 void BrScriptTrigger::Update(float dt)
@@ -347,7 +334,7 @@ bool BrScriptTrigger::IsHeroInZone() const
     for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
         BrPlayer* hero = world.PlayerAt(i);
-        if (hero != nullptr && hero->IsColliding(const_cast<BrScriptTrigger*>(this), false))
+        if (hero != nullptr && hero->NoxGameAsset::IsColliding(const_cast<BrScriptTrigger*>(this), false))
             return true;
     }
     return false;

@@ -16,25 +16,6 @@
 
 namespace
 {
-enum Step
-{
-    STEP_HOLD,
-    STEP_FADE_IN,
-    STEP_TITLE,
-    STEP_GREETING,
-    STEP_SECOND_LINE,
-    STEP_WALK_IN,
-    STEP_WALKERS_STOPPED,
-    STEP_DOZE_2,
-    STEP_JUNIOR_1,
-    STEP_DOZE_3,
-    STEP_JUNIOR_2,
-    STEP_WALK_OFF,
-    STEP_FIGHT,
-    STEP_JUNIOR_GONE,
-    STEP_DONE
-};
-
 constexpr unsigned int DOZE_PANEL = 1;
 constexpr unsigned int JUNIOR_PANEL = 2;
 constexpr unsigned int LEVEL_NUMBER = 1;

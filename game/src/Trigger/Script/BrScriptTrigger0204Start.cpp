@@ -6,21 +6,6 @@
 #include "BrSchuld.h"
 #include "BrWorld.h"
 
-namespace
-{
-enum Step
-{
-    STEP_HOLD,
-    STEP_MUSIC,
-    STEP_SCHULD_IN_VIEW,
-    STEP_ANSWER,
-    STEP_THREAT,
-    STEP_LAST_LINE,
-    STEP_FIGHT,
-    STEP_DONE
-};
-} // namespace
-
 BrSchuld* BrScriptTrigger0204Start::GetSchuld() const
 {
     return m_Schuld.GetAs<BrSchuld>();

@@ -7,20 +7,6 @@
 
 #include <vector>
 
-namespace
-{
-enum Step
-{
-    STEP_ENEMIES,
-    STEP_EXIT,
-    STEP_BONUS,
-    STEP_FADE_OUT,
-    STEP_FADE,
-    STEP_RECAP,
-    STEP_DONE
-};
-} // namespace
-
 bool BrScriptTrigger0501End::AllDownButHelicopters() const
 {
     std::vector<BrEnemy*> enemies;

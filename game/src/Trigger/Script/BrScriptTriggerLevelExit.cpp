@@ -7,19 +7,6 @@
 #include "NoxLabel.h"
 #include "NoxTStateMachine.h"
 
-namespace
-{
-enum Step
-{
-    STEP_ENEMIES,
-    STEP_EXIT,
-    STEP_DECIDE,
-    STEP_FADE,
-    STEP_RECAP,
-    STEP_DONE
-};
-} // namespace
-
 void BrScriptTriggerLevelExit::RunStep(float dt)
 {
     switch (GetStep())
