@@ -1,6 +1,7 @@
 #include "DataCheck.h"
 
 #include "BrDataSetCheck.h"
+#include "BrDialogBook.h"
 #include "BrNames.h"
 #include "BrScene.h"
 #include "NoxException.h"
@@ -204,7 +205,49 @@ void DataCheck::CheckWithGameReaders()
                      {
                          BrScene scene(nullptr);
                          scene.CheckDocument(root, file);
+                         for (unsigned int i = 2; i < root->GetChildCount(); ++i)
+                         {
+                             NoxXMLElement const* element = root->GetChild(i);
+                             if (Name(element) == BrNames::SCENE_TRIGGER && element->GetChildCount() > 10 &&
+                                 Text(element->GetChild(1)) == "DialogTrigger" && !Text(element->GetChild(10)).empty())
+                                 m_SceneDialogs.emplace(Text(element->GetChild(10)), file);
+                         }
                      });
+}
+
+void DataCheck::CheckDialogs()
+{
+    std::set<std::string> ids;
+    std::vector<std::pair<std::string, std::string>> links; // dialog -> next
+    ReadDocument(m_Folder, BrDialogBook::FILE_NAME, m_Problems,
+                 [&](NoxXMLElement const* root)
+                 {
+                     BrDialogBook::Check(root);
+                     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+                     {
+                         NoxXMLElement const* dialog = root->GetChild(i);
+                         std::string const id = Text(dialog->GetChild(0));
+                         ids.insert(id);
+                         for (unsigned int k = 1; k < dialog->GetChildCount(); ++k)
+                         {
+                             NoxXMLElement const* child = dialog->GetChild(k);
+                             if (Name(child) == BrDialogBook::NEXT)
+                                 links.emplace_back(id, Text(child));
+                             else
+                                 CheckKey(std::string(BrDialogBook::FILE_NAME) + ": " + id + ": ", Text(child));
+                         }
+                     }
+                 });
+    for (auto const& link : links)
+        if (!link.second.empty() && !ids.count(link.second))
+            Problem(std::string(BrDialogBook::FILE_NAME) + ": " + link.first + " goes on to " + link.second +
+                    ", which no dialog is");
+    if (ids.empty())
+        return;
+    for (auto const& asked : m_SceneDialogs)
+        if (!ids.count(asked.first))
+            Problem(asked.second + " plays the dialog " + asked.first + ", which " + BrDialogBook::FILE_NAME +
+                    " lacks");
 }
 
 void DataCheck::CheckFrameTable(const std::string& tablePath)

@@ -23,6 +23,10 @@ public:
     // starting with "*_" stands for that suffix on every character type of Characters.xml. A line
     // "key <LOC id>" asks for that text in the five language files, "sound <file>" for a listed sound.
     void CheckFrameTable(const std::string& tablePath);
+    // Dialogs.xml is what the game accepts, its lines have their texts in the five languages, each "Next"
+    // names a dialog, and every dialog a scene of Levels.xml asks for is there. Call after
+    // CheckWithGameReaders, which gathers the scenes' dialogs.
+    void CheckDialogs();
 
     const std::vector<std::string>& Problems() const { return m_Problems; }
 
@@ -49,6 +53,7 @@ private:
     std::map<std::string, std::set<std::string>> m_LanguageKeys; // language -> LOC ids
     std::vector<Character> m_Characters;
     std::vector<std::string> m_Problems;
+    std::map<std::string, std::string> m_SceneDialogs; // dialog identifier -> the first scene that asks for it
     struct Obstacle
     {
         std::string name;

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     DataCheck check(argv[1]);
     check.CheckReferences();
     check.CheckWithGameReaders();
+    check.CheckDialogs();
     for (int i = 2; i < argc; ++i)
         check.CheckFrameTable(argv[i]);
     for (const std::string& problem : check.Problems())

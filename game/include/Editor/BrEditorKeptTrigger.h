@@ -4,8 +4,8 @@
 
 class BrGameAsset;
 
-// The editor's view of the triggers of a scene. Until triggers are objects of their own, a scene's
-// triggers stand in the world as the elements they were read from (BrSceneKeptElement); their values are
+// The editor's view of the triggers of a scene: the triggers whose kinds are built (BrTrigger), and those
+// that still stand in the world as the elements they were read from (BrSceneKeptElement), whose values are
 // read from and written into those elements, so the next save writes them.
 class BrEditorKeptTrigger
 {

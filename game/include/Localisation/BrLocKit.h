@@ -32,6 +32,8 @@ public:
     // not-found text is rewritten at every miss: callers copy the result. A malformed entry met on the
     // way raises BrGameAssetFileException (or NoxArrayException when a child is missing).
     NoxUnicode const& GetText(NoxUnicode const& key) const;
+    // Whether an entry carries the key, so that a caller can show nothing rather than the not-found text.
+    bool HasText(NoxUnicode const& key) const;
 
     // Whether the text has the key shape: "LOC", five decimal digits, nothing more. Null gives false.
     static bool IsLocRef(char const* text);

@@ -1,26 +1,26 @@
 #pragma once
 
-#include "BrGameAsset.h"
+#include "BrEnemyTrigger.h"
 #include "NoxGameAssetHandle.h"
-
-#include <vector>
 
 class BrEnemy;
 class BrYuppie;
+struct BrEnemyTriggerYuppieResurrectDesc;
 
-// A trigger that lists enemies and is linked to one Yuppie, which revives them one at a time.
-// Minimal stand-in until the level triggers are built: the links are set by hand.
-class BrEnemyTriggerYuppieResurrect : public BrGameAsset
+// Lends its enemies to one Yuppie, who revives the knocked-out ones one at a time. A hero walking in only
+// counts.
+class BrEnemyTriggerYuppieResurrect : public BrEnemyTrigger
 {
 public:
-    BrEnemyTriggerYuppieResurrect();
-    ~BrEnemyTriggerYuppieResurrect() override;
+    using BrEnemyTrigger::Create;
 
-    void SetYuppie(BrYuppie* yuppie);
+    virtual void Create(BrEnemyTriggerYuppieResurrectDesc* desc);
+
+    // Null once the Yuppie is gone.
     BrYuppie* GetYuppie() const;
-    void AddEnemy(BrEnemy* enemy);
+    void SetYuppie(BrYuppie* yuppie);
 
-    // One of the listed enemies that still exists is knocked out.
+    // A listed enemy is knocked out.
     bool CanResurrect() const;
     // Revives the first knocked-out enemy of the list.
     void ResurrectOne();
@@ -29,5 +29,4 @@ private:
     BrEnemy* FirstKnockedOut() const;
 
     NoxGameAssetHandle m_Yuppie;
-    std::vector<NoxGameAssetHandle> m_Enemies;
 };

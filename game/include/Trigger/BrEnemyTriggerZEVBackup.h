@@ -1,27 +1,25 @@
 #pragma once
 
-#include "BrGameAsset.h"
+#include "BrEnemyTrigger.h"
 #include "NoxGameAssetHandle.h"
 
-#include <vector>
-
 class BrZEV;
+struct BrEnemyTriggerZEVBackupDesc;
 
-// The trigger linked to one ZEV that holds his backup enemies hidden until he calls them.
-// Minimal stand-in until the triggers are built: it holds the ZEV and the enemies' identifiers.
-class BrEnemyTriggerZEVBackup : public BrGameAsset
+// Holds a ZEV's backup hidden until he calls it. A hero walking in only counts.
+class BrEnemyTriggerZEVBackup : public BrEnemyTrigger
 {
 public:
-    BrEnemyTriggerZEVBackup();
-    ~BrEnemyTriggerZEVBackup() override;
+    using BrEnemyTrigger::Create;
 
+    virtual void Create(BrEnemyTriggerZEVBackupDesc* desc);
+
+    // Null once the ZEV is gone.
     BrZEV* GetZEV() const;
     void SetZEV(BrZEV* zev);
-    void AddEnemy(int id) { m_Enemies.push_back(id); }
-    // Every listed enemy not knocked out is shown, enabled with its children and its AI switched on.
+    // Brings in every listed enemy not knocked out; may be called any number of times.
     void CallBackup();
 
 private:
     NoxGameAssetHandle m_ZEV;
-    std::vector<int> m_Enemies; // object identifiers
 };

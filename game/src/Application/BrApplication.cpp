@@ -19,6 +19,7 @@
 #include "BrScene.h"
 #include "BrSoundPlayer.h"
 #include "BrTriggerGenerator.h"
+#include "BrTriggerKinds.h"
 #include "NoxCamera.h"
 #include "NoxColor.h"
 #include "NoxColorMaterial.h"
@@ -318,6 +319,7 @@ void BrApplication::RegisterSceneKinds(BrScene& scene)
     BrEnemyRoster::RegisterSceneKinds(scene);
     BrWeapon::RegisterSceneKind(scene);
     BrPowerUp::RegisterSceneKind(scene);
+    BrTriggerKinds::RegisterSceneKinds(scene);
 }
 
 void BrApplication::CreateInputDevices()

@@ -580,12 +580,14 @@ void BrEditor::ComputeFocusedGameAsset()
     for (unsigned int i = 0; i < hits.GetSize(); ++i)
         if (auto* object = dynamic_cast<BrGameAsset*>(hits[i]))
             picked.push_back(object);
-    // A trigger kept as read has no picture to hit: its square about its place on the ground counts.
+    // A trigger may have no picture to hit (one kept as read): its square about its place on the ground
+    // counts.
     NoxVector3D const ground = ComputeGroundPoint();
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
     {
         auto* object = dynamic_cast<BrGameAsset*>(world->GetChild(i));
-        if (!BrEditorKeptTrigger::IsTrigger(object))
+        if (!BrEditorKeptTrigger::IsTrigger(object) ||
+            std::find(picked.begin(), picked.end(), object) != picked.end())
             continue;
         NoxVector3D const offset = ground - object->GetPosition();
         NoxVector3D const half = object->GetScale() * 0.5f;

@@ -1,5 +1,6 @@
 #include "BrEditorKeptTrigger.h"
 
+#include "BrDialogTrigger.h"
 #include "BrNames.h"
 #include "BrSceneKeptElement.h"
 #include "NoxXMLElement.h"
@@ -32,34 +33,42 @@ NoxXMLElement* DialogIDElement(BrGameAsset const* asset)
 
 bool BrEditorKeptTrigger::IsTrigger(BrGameAsset const* asset)
 {
-    return TriggerElement(asset) != nullptr;
+    return dynamic_cast<BrTrigger const*>(asset) != nullptr || TriggerElement(asset) != nullptr;
 }
 
 bool BrEditorKeptTrigger::IsDialogTrigger(BrGameAsset const* asset)
 {
-    return DialogIDElement(asset) != nullptr;
+    return dynamic_cast<BrDialogTrigger const*>(asset) != nullptr || DialogIDElement(asset) != nullptr;
 }
 
 float BrEditorKeptTrigger::GetCustomValue(BrGameAsset const* asset)
 {
+    if (auto const* trigger = dynamic_cast<BrTrigger const*>(asset))
+        return trigger->GetCustomValue();
     NoxXMLElement const* element = TriggerElement(asset);
     return element != nullptr ? element->GetChild(kCustomValueChild)->GetContent().CastToFloat() : 0.0f;
 }
 
 void BrEditorKeptTrigger::SetCustomValue(BrGameAsset* asset, float value)
 {
+    if (auto* trigger = dynamic_cast<BrTrigger*>(asset))
+        trigger->SetCustomValue(value);
     if (NoxXMLElement* element = TriggerElement(asset))
         element->GetChild(kCustomValueChild)->SetContent(NoxUnicode(value));
 }
 
 NoxUnicode BrEditorKeptTrigger::GetDialogID(BrGameAsset const* asset)
 {
+    if (auto const* trigger = dynamic_cast<BrDialogTrigger const*>(asset))
+        return trigger->GetTriggeredDialogID();
     NoxXMLElement const* element = DialogIDElement(asset);
     return element != nullptr ? element->GetContent() : NoxUnicode();
 }
 
 void BrEditorKeptTrigger::SetDialogID(BrGameAsset* asset, NoxUnicode const& id)
 {
+    if (auto* trigger = dynamic_cast<BrDialogTrigger*>(asset))
+        trigger->SetTriggeredDialogID(id);
     if (NoxXMLElement* element = DialogIDElement(asset))
         element->SetContent(id);
 }

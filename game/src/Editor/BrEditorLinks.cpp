@@ -2,6 +2,9 @@
 
 #include "BrCharacter.h"
 #include "BrEnemy.h"
+#include "BrEnemyTrigger.h"
+#include "BrEnemyTriggerYuppieResurrect.h"
+#include "BrEnemyTriggerZEVBackup.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrPowerUp.h"
@@ -73,6 +76,8 @@ bool IsObstacleOrEnemy(NoxGameAsset const* asset)
 
 bool IsEnemyTrigger(NoxGameAsset const* asset)
 {
+    if (Is<BrEnemyTrigger>(asset))
+        return true;
     NoxUnicode type;
     return KeptTrigger(asset, &type) != nullptr && BrSceneTypes::IsEnemyTriggerType(type);
 }
@@ -289,15 +294,41 @@ bool HeldByOtherTrigger(NoxApplication* engine, int id, NoxGameAsset const* exce
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
     {
         NoxGameAsset* child = world->GetChild(i);
-        if (child != except && IsEnemyTrigger(child) &&
-            KeptSlot(KeptTrigger(child), kFirstLink, true).Holds(id))
+        if (child == except || !IsEnemyTrigger(child))
+            continue;
+        auto const* trigger = dynamic_cast<BrEnemyTrigger const*>(child);
+        if (trigger != nullptr ? trigger->IsEnemy(id)
+                               : KeptSlot(KeptTrigger(child), kFirstLink, true).Holds(id))
             return true;
     }
     return false;
 }
 
+// A built enemy trigger draws its enemies in its zone's tint, and its ZEV or Yuppie, pointing at itself.
+void AddEnemyTriggerLinks(NoxApplication* engine, BrEnemyTrigger* trigger,
+                          std::vector<BrEditorLinks::Link>& links)
+{
+    for (unsigned int i = 0; i < trigger->GetEnemyCount(); ++i)
+    {
+        NoxGameAsset* target = Find(engine, trigger->GetEnemy(i));
+        if (target != nullptr && Is<BrEnemy>(target))
+            links.push_back({target, trigger->GetZoneColour(), true});
+    }
+    if (auto* resurrect = dynamic_cast<BrEnemyTriggerYuppieResurrect*>(trigger))
+        if (BrYuppie* yuppie = resurrect->GetYuppie())
+            links.push_back({yuppie, NoxColor(0.0f, 0.5f, 0.7f, 0.5f), true});
+    if (auto* backup = dynamic_cast<BrEnemyTriggerZEVBackup*>(trigger))
+        if (BrZEV* zev = backup->GetZEV())
+            links.push_back({zev, NoxColor(1.0f, 1.0f, 1.0f, 0.5f), true});
+}
+
 void AddKeptLinks(NoxApplication* engine, NoxGameAsset* owner, std::vector<BrEditorLinks::Link>& links)
 {
+    if (auto* trigger = dynamic_cast<BrEnemyTrigger*>(owner))
+    {
+        AddEnemyTriggerLinks(engine, trigger, links);
+        return;
+    }
     NoxUnicode type;
     NoxXMLElement* element = KeptTrigger(owner, &type);
     if (element == nullptr)
@@ -327,8 +358,38 @@ void AddIDLinks(NoxApplication* engine, unsigned int count, TGet const& get, Tes
     }
 }
 
+char const* ToggleEnemyWithBuiltTrigger(NoxApplication* engine, BrEnemy* enemy, BrEnemyTrigger* trigger)
+{
+    auto* resurrect = dynamic_cast<BrEnemyTriggerYuppieResurrect*>(trigger);
+    auto* yuppie = dynamic_cast<BrYuppie*>(enemy);
+    if (resurrect != nullptr && yuppie != nullptr)
+    {
+        resurrect->SetYuppie(resurrect->GetYuppie() == yuppie ? nullptr : yuppie);
+        return "2a";
+    }
+    auto* backup = dynamic_cast<BrEnemyTriggerZEVBackup*>(trigger);
+    if (backup != nullptr && backup->GetZEV() == enemy)
+        backup->SetZEV(nullptr);
+    int const id = enemy->GetID();
+    if (trigger->IsEnemy(id))
+    {
+        while (trigger->IsEnemy(id))
+            trigger->RemoveEnemy(id);
+        if (!HeldByOtherTrigger(engine, id, trigger))
+            SetInPlay(enemy, true);
+    }
+    else
+    {
+        SetInPlay(enemy, false);
+        trigger->AddEnemy(id);
+    }
+    return "2b";
+}
+
 char const* ToggleEnemyWithTrigger(NoxApplication* engine, BrEnemy* enemy, BrGameAsset* trigger)
 {
+    if (auto* built = dynamic_cast<BrEnemyTrigger*>(trigger))
+        return ToggleEnemyWithBuiltTrigger(engine, enemy, built);
     NoxUnicode type;
     NoxXMLElement* element = KeptTrigger(trigger, &type);
     int const id = enemy->GetID();
@@ -381,6 +442,17 @@ char const* ToggleWeapon(NoxApplication* engine, BrWeapon* weapon, BrEnemy* carr
 
 char const* ToggleKept(BrGameAsset* holder, BrGameAsset* clicked)
 {
+    // The ZEV leaves the enemy list and becomes, or stops being, the trigger's ZEV.
+    auto* backup = dynamic_cast<BrEnemyTriggerZEVBackup*>(holder);
+    if (backup != nullptr)
+    {
+        auto* zev = dynamic_cast<BrZEV*>(clicked);
+        if (zev == nullptr)
+            return nullptr;
+        backup->ForgetGameAsset(zev);
+        backup->SetZEV(backup->GetZEV() == zev ? nullptr : zev);
+        return "14";
+    }
     NoxUnicode type;
     NoxXMLElement* element = KeptTrigger(holder, &type);
     if (element == nullptr)
@@ -480,7 +552,7 @@ std::vector<BrEditorLinks::Link> BrEditorLinks::GetLinks(NoxApplication* engine,
 bool BrEditorLinks::IsLinkHolder(NoxGameAsset const* asset)
 {
     if (Is<BrEnemy>(asset) || Is<BrWeapon>(asset) || Is<BrScrollBlocker>(asset) || Is<BrObstacle>(asset) ||
-        Is<BrSpotLight>(asset))
+        Is<BrSpotLight>(asset) || Is<BrEnemyTriggerZEVBackup>(asset))
         return true;
     NoxUnicode type;
     if (KeptTrigger(asset, &type) == nullptr)

@@ -75,6 +75,11 @@ NoxUnicode const& BrLocKit::GetText(NoxUnicode const& key) const
     return m_NotFound;
 }
 
+bool BrLocKit::HasText(NoxUnicode const& key) const
+{
+    return &GetText(key) != &m_NotFound;
+}
+
 bool BrLocKit::IsLocRef(char const* text)
 {
     if (!text)

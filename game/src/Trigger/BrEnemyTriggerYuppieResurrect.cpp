@@ -1,15 +1,14 @@
 #include "BrEnemyTriggerYuppieResurrect.h"
 
 #include "BrEnemy.h"
+#include "BrEnemyTriggerYuppieResurrectDesc.h"
 #include "BrYuppie.h"
+#include "NoxColor.h"
 
-BrEnemyTriggerYuppieResurrect::BrEnemyTriggerYuppieResurrect() = default;
-
-BrEnemyTriggerYuppieResurrect::~BrEnemyTriggerYuppieResurrect() = default;
-
-void BrEnemyTriggerYuppieResurrect::SetYuppie(BrYuppie* yuppie)
+void BrEnemyTriggerYuppieResurrect::Create(BrEnemyTriggerYuppieResurrectDesc* desc)
 {
-    m_Yuppie = NoxGameAssetHandle(yuppie);
+    BrEnemyTrigger::Create(desc);
+    SetZoneColour(NoxColor(0.0f, 0.5f, 0.7f, 0.4f));
 }
 
 BrYuppie* BrEnemyTriggerYuppieResurrect::GetYuppie() const
@@ -17,15 +16,15 @@ BrYuppie* BrEnemyTriggerYuppieResurrect::GetYuppie() const
     return m_Yuppie.GetAs<BrYuppie>();
 }
 
-void BrEnemyTriggerYuppieResurrect::AddEnemy(BrEnemy* enemy)
+void BrEnemyTriggerYuppieResurrect::SetYuppie(BrYuppie* yuppie)
 {
-    m_Enemies.emplace_back(enemy);
+    m_Yuppie = NoxGameAssetHandle(yuppie);
 }
 
 BrEnemy* BrEnemyTriggerYuppieResurrect::FirstKnockedOut() const
 {
-    for (NoxGameAssetHandle const& handle : m_Enemies)
-        if (BrEnemy* enemy = handle.GetAs<BrEnemy>())
+    for (unsigned int i = 0; i < GetEnemyCount(); ++i)
+        if (BrEnemy* enemy = EnemyAt(i))
             if (enemy->IsKo())
                 return enemy;
     return nullptr;

@@ -1,11 +1,14 @@
 #include "BrEnemyTriggerZEVBackup.h"
 
+#include "BrEnemyTriggerZEVBackupDesc.h"
 #include "BrZEV.h"
-#include "NoxGameAssetManager.h"
+#include "NoxColor.h"
 
-BrEnemyTriggerZEVBackup::BrEnemyTriggerZEVBackup() = default;
-
-BrEnemyTriggerZEVBackup::~BrEnemyTriggerZEVBackup() = default;
+void BrEnemyTriggerZEVBackup::Create(BrEnemyTriggerZEVBackupDesc* desc)
+{
+    BrEnemyTrigger::Create(desc);
+    SetZoneColour(NoxColor(0.9f, 0.2f, 0.55f, 0.4f));
+}
 
 BrZEV* BrEnemyTriggerZEVBackup::GetZEV() const
 {
@@ -19,16 +22,10 @@ void BrEnemyTriggerZEVBackup::SetZEV(BrZEV* zev)
 
 void BrEnemyTriggerZEVBackup::CallBackup()
 {
-    NoxGameAssetManager* manager = GetGameAssetManager();
-    if (manager == nullptr)
-        return;
-    for (int const id : m_Enemies)
-    {
-        auto* enemy = dynamic_cast<BrEnemy*>(manager->GetGameAssetByID(id));
-        if (enemy == nullptr || enemy->IsKo())
-            continue;
-        enemy->SetRender(true, true);
-        enemy->SetEnabled(true, true);
-        enemy->SetIsAIActive(true);
-    }
+    ForEachEnemy(
+        [](BrEnemy* enemy)
+        {
+            if (!enemy->IsKo())
+                BringIn(enemy);
+        });
 }

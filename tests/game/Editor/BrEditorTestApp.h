@@ -6,6 +6,7 @@
 #include "BrEnemyRoster.h"
 #include "BrPowerUp.h"
 #include "BrSceneTestDocument.h"
+#include "BrTriggerKinds.h"
 #include "BrWeapon.h"
 #include "NoxCamera.h"
 #include "NoxCursor.h"
@@ -43,6 +44,7 @@ public:
         BrEnemyRoster::RegisterSceneKinds(*GetScene());
         BrWeapon::RegisterSceneKind(*GetScene());
         BrPowerUp::RegisterSceneKind(*GetScene());
+        BrTriggerKinds::RegisterSceneKinds(*GetScene());
         LoadProfiles();
         // The HUD's panels are made by its Init, which needs the game's fonts: no HUD here.
         delete m_pHud;

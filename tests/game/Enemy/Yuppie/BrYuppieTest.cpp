@@ -12,6 +12,7 @@
 #include "BrCharacterStateYuppieRicane.h"
 #include "BrCharacterStateYuppieTeleport.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
+#include "BrEnemyTriggerYuppieResurrectDesc.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 
 #include <gtest/gtest.h>
@@ -435,11 +436,16 @@ TEST_F(BrYuppieFixture, ResurrectionRevivesOneAllyThenDecides)
     BrYuppie* other = AddYuppie(NoxVector3D(300, 0, 0));
     auto* first = world.AddEnemy<BrEnemy>("Grunt", NoxVector3D(-200, 0, 0));
     auto* second = world.AddEnemy<BrEnemy>("Grunt", NoxVector3D(-250, 0, 0));
-    BrEnemyTriggerYuppieResurrect* trigger =
-        world.AddBlock<BrEnemyTriggerYuppieResurrect>(NoxVector3D(0, 300, 0), 1, 1);
+    BrEnemyTriggerYuppieResurrectDesc desc;
+    desc.m_Mouse = false;
+    desc.m_Position = NoxVector3D(0, 300, 0);
+    auto* trigger =
+        world.app.GetGameAssetManager()
+            ->CreateGameAsset<BrEnemyTriggerYuppieResurrect, BrEnemyTriggerYuppieResurrectDesc>(&desc);
+    world.app.AddWorldChild(trigger);
     trigger->SetYuppie(yuppie);
-    trigger->AddEnemy(first);
-    trigger->AddEnemy(second);
+    trigger->AddEnemy(first->GetID());
+    trigger->AddEnemy(second->GetID());
     world.Step(BrFakeWorld::STEP);
 
     // Only standing allies: nothing to serve; another Yuppie's trigger serves no one else.

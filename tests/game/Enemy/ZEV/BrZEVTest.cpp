@@ -15,6 +15,7 @@
 #include "BrCharacterStateZEVAttack2.h"
 #include "BrCharacterStateZEVAttack3.h"
 #include "BrEnemyTriggerZEVBackup.h"
+#include "BrEnemyTriggerZEVBackupDesc.h"
 #include "BrNames.h"
 
 #include <gtest/gtest.h>
@@ -41,14 +42,14 @@ TEST(BrZEVTest, BackupOnceAndOnlyWhenLow)
     auto* backup = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(500, 0, 0));
     backup->SetRender(false, true);
     backup->SetEnabled(false, true);
-    BrGameAssetDesc desc;
+    BrEnemyTriggerZEVBackupDesc desc;
     desc.m_Mouse = false;
-    auto* first =
-        world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
-    auto* second =
-        world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
-    auto* foreign =
-        world.app.GetGameAssetManager()->CreateGameAsset<BrEnemyTriggerZEVBackup, BrGameAssetDesc>(&desc);
+    auto* first = world.app.GetGameAssetManager()
+                      ->CreateGameAsset<BrEnemyTriggerZEVBackup, BrEnemyTriggerZEVBackupDesc>(&desc);
+    auto* second = world.app.GetGameAssetManager()
+                       ->CreateGameAsset<BrEnemyTriggerZEVBackup, BrEnemyTriggerZEVBackupDesc>(&desc);
+    auto* foreign = world.app.GetGameAssetManager()
+                        ->CreateGameAsset<BrEnemyTriggerZEVBackup, BrEnemyTriggerZEVBackupDesc>(&desc);
     for (BrEnemyTriggerZEVBackup* trigger : {first, second, foreign})
         world.app.AddWorldChild(trigger);
     first->SetZEV(zev);
