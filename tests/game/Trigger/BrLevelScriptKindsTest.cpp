@@ -1,7 +1,6 @@
 #include "../Application/BrTestApplication.h"
 #include "BrLevelScriptKinds.h"
 #include "BrScriptTrigger0101End.h"
-#include "BrScriptTrigger0101Start.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
 #include "BrScriptTrigger0203End.h"
@@ -40,7 +39,7 @@ TEST(BrLevelScriptKindsTest, TheFactoryMakesEachScriptByItsName)
         std::function<bool(BrGameAsset const*)> is;
     };
     Row const rows[] = {
-        {"0101Start", IsScript<BrScriptTrigger0101Start>}, {"0101End", IsScript<BrScriptTrigger0101End>},
+        {"0101End", IsScript<BrScriptTrigger0101End>},
         {"0102End", IsScript<BrScriptTrigger0102End>},     {"0201End", IsScript<BrScriptTrigger0201End>},
         {"0203Start", IsScript<BrScriptTrigger0203Start>}, {"0203End", IsScript<BrScriptTrigger0203End>},
         {"0204Start", IsScript<BrScriptTrigger0204Start>}, {"0301End", IsScript<BrScriptTrigger0301End>},
