@@ -28,8 +28,9 @@ public:
     // Makes whatever of the box and its labels is missing, under the parent (the world's objects when
     // null); true when all three exist afterwards. A card made already, or no manager, makes nothing and
     // answers false. A non-empty prompt plays the recap jingle over silence (every other sound stops).
-    virtual bool CreateGameAssets(NoxGameAssetManager* manager, char const* boxAnimation, NoxUnicode const& title,
-                                  NoxUnicode const& description, char const* prompt, NoxGameAsset* parent);
+    virtual bool CreateGameAssets(NoxGameAssetManager* manager, char const* boxAnimation,
+                                  NoxUnicode const& title, NoxUnicode const& description, char const* prompt,
+                                  NoxGameAsset* parent);
     // Deletes the three objects at the end of the frame; the card may be made again.
     virtual void DeleteGameAssets();
     // Moves the box; the labels follow.
@@ -47,7 +48,8 @@ public:
     NoxLabel* GetDescLabel() const;
 
 private:
-    NoxLabel* CreateLabel(NoxGameAsset* box, NoxVector3D const& position, float sizeCoef, NoxUnicode const& text);
+    NoxLabel* CreateLabel(NoxGameAsset* box, NoxVector3D const& position, float sizeCoef,
+                          NoxUnicode const& text);
 
     NoxGameAssetManager* m_Manager = nullptr; // set while the card is made; not owned
     NoxGameAssetHandle m_Box;

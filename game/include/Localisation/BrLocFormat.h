@@ -10,5 +10,6 @@ class BrLocFormat
 public:
     // The text with its place-holder replaced by the value, cut to maximum - 1 characters. False, with an
     // empty result, when the text holds another conversion or more than one number.
-    static bool FormatNumber(NoxUnicode const& text, unsigned int value, unsigned int maximum, NoxUnicode& out);
+    static bool FormatNumber(NoxUnicode const& text, unsigned int value, unsigned int maximum,
+                             NoxUnicode& out);
 };

@@ -8,8 +8,8 @@
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
-#include "NoxGameAssetManager.h"
 #include "NoxException.h"
+#include "NoxGameAssetManager.h"
 #include "NoxMessageManager.h"
 #include "NoxSoundManager.h"
 

@@ -30,8 +30,9 @@ BrHudLevelTitle::~BrHudLevelTitle()
     DeleteGameAssets();
 }
 
-bool BrHudLevelTitle::CreateGameAssets(NoxGameAssetManager* manager, char const* boxAnimation, NoxUnicode const& title,
-                                       NoxUnicode const& description, char const* prompt, NoxGameAsset* parent)
+bool BrHudLevelTitle::CreateGameAssets(NoxGameAssetManager* manager, char const* boxAnimation,
+                                       NoxUnicode const& title, NoxUnicode const& description,
+                                       char const* prompt, NoxGameAsset* parent)
 {
     if (m_Manager != nullptr || manager == nullptr)
         return false;
@@ -58,7 +59,8 @@ bool BrHudLevelTitle::CreateGameAssets(NoxGameAssetManager* manager, char const*
         if (GetTitleLabel() == nullptr)
             m_Title = NoxGameAssetHandle(CreateLabel(box, TITLE_POSITION, TITLE_SIZE, title));
         if (GetDescLabel() == nullptr)
-            m_Desc = NoxGameAssetHandle(CreateLabel(box, DESCRIPTION_POSITION, DESCRIPTION_SIZE, description));
+            m_Desc =
+                NoxGameAssetHandle(CreateLabel(box, DESCRIPTION_POSITION, DESCRIPTION_SIZE, description));
     }
     if (prompt != nullptr && prompt[0] != '\0')
         PlayBrSound(NoxUnicode(RECAP_JINGLE));
@@ -116,8 +118,8 @@ void BrHudLevelTitle::SetDesc(NoxUnicode const& description)
 
 void BrHudLevelTitle::Show(bool show)
 {
-    for (NoxGameAsset* asset : {GetBox(), static_cast<NoxGameAsset*>(GetTitleLabel()),
-                                static_cast<NoxGameAsset*>(GetDescLabel())})
+    for (NoxGameAsset* asset :
+         {GetBox(), static_cast<NoxGameAsset*>(GetTitleLabel()), static_cast<NoxGameAsset*>(GetDescLabel())})
         if (asset != nullptr)
         {
             asset->SetEnabled(show, true);

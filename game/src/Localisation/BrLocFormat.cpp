@@ -2,7 +2,8 @@
 
 #include <string>
 
-bool BrLocFormat::FormatNumber(NoxUnicode const& text, unsigned int value, unsigned int maximum, NoxUnicode& out)
+bool BrLocFormat::FormatNumber(NoxUnicode const& text, unsigned int value, unsigned int maximum,
+                               NoxUnicode& out)
 {
     out = NoxUnicode();
     unsigned int byteCount = 0;

@@ -1,5 +1,5 @@
-#include "../Trigger/BrScriptTestGame.h"
 #include "BrHudLevelTitle.h"
+#include "../Trigger/BrScriptTestGame.h"
 #include "NoxLabel.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ class BrHudLevelTitleTest : public ::testing::Test
 protected:
     bool Create(char const* prompt, NoxGameAsset* parent = nullptr)
     {
-        return card.CreateGameAssets(game.app.GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX, NoxUnicode("Level 1"),
-                                     NoxUnicode("The street"), prompt, parent);
+        return card.CreateGameAssets(game.app.GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
+                                     NoxUnicode("Level 1"), NoxUnicode("The street"), prompt, parent);
     }
     void EndFrame() { game.app.GetGameAssetManager()->CleanUp(); }
 
@@ -97,8 +97,8 @@ TEST_F(BrHudLevelTitleTest, GoesWithItsHolder)
     int box = 0;
     {
         NotingTitle held;
-        ASSERT_TRUE(held.CreateGameAssets(game.app.GetGameAssetManager(), BrHudLevelTitle::RECAP_BOX, NoxUnicode("A"),
-                                          NoxUnicode("B"), nullptr, nullptr));
+        ASSERT_TRUE(held.CreateGameAssets(game.app.GetGameAssetManager(), BrHudLevelTitle::RECAP_BOX,
+                                          NoxUnicode("A"), NoxUnicode("B"), nullptr, nullptr));
         box = held.GetBox()->GetID();
     }
     EndFrame();

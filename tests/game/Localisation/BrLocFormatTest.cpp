@@ -16,18 +16,12 @@ struct FormatCase
 TEST(BrLocFormatTest, FillsOnlyTheNumberConversionsOfTheLanguageFiles)
 {
     FormatCase const cases[] = {
-        {"Level %d", 32, true, "Level 7"},
-        {"Livello %i completato", 32, true, "Livello 7 completato"},
-        {"Niveau %u", 32, true, "Niveau 7"},
-        {"100%% at level %d", 32, true, "100% at level 7"},
-        {"No number", 32, true, "No number"},
-        {"Level %d complete", 8, true, "Level 7"},
-        {"Level %s", 32, false, ""},
-        {"Level %n", 32, false, ""},
-        {"Level %x", 32, false, ""},
-        {"%d and %d", 32, false, ""},
-        {"Level %5d", 32, false, ""},
-        {"Level %", 32, false, ""},
+        {"Level %d", 32, true, "Level 7"},    {"Livello %i completato", 32, true, "Livello 7 completato"},
+        {"Niveau %u", 32, true, "Niveau 7"},  {"100%% at level %d", 32, true, "100% at level 7"},
+        {"No number", 32, true, "No number"}, {"Level %d complete", 8, true, "Level 7"},
+        {"Level %s", 32, false, ""},          {"Level %n", 32, false, ""},
+        {"Level %x", 32, false, ""},          {"%d and %d", 32, false, ""},
+        {"Level %5d", 32, false, ""},         {"Level %", 32, false, ""},
     };
     for (FormatCase const& c : cases)
     {

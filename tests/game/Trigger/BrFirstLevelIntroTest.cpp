@@ -24,9 +24,15 @@ TEST(BrFirstLevelIntroGreetingTest, GreetsTheHeroesInPlayByName)
         char const* key; // null: no line
     };
     Row const rows[] = {
-        {1, dozi, "LOC01000"},          {1, razad, "LOC01002"},           {1, zerido, "LOC01004"},
-        {2, dozi | razad, "LOC01006"},  {2, razad | zerido, "LOC01010"},  {2, dozi | zerido, "LOC01008"},
-        {2, razad, "LOC01002"},         {2, zerido, "LOC01004"},          {2, 0, nullptr},
+        {1, dozi, "LOC01000"},
+        {1, razad, "LOC01002"},
+        {1, zerido, "LOC01004"},
+        {2, dozi | razad, "LOC01006"},
+        {2, razad | zerido, "LOC01010"},
+        {2, dozi | zerido, "LOC01008"},
+        {2, razad, "LOC01002"},
+        {2, zerido, "LOC01004"},
+        {2, 0, nullptr},
         {1, 0, nullptr},
     };
     for (Row const& row : rows)
@@ -43,7 +49,8 @@ protected:
     {
         testfiles::WriteText(game.app.data.File("Characters.xml"),
                              "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
-                                 BrStateTestWorld::Entry("Doze", 1, 1, 2) + BrStateTestWorld::Entry("Junior", 1, 1, 2) +
+                                 BrStateTestWorld::Entry("Doze", 1, 1, 2) +
+                                 BrStateTestWorld::Entry("Junior", 1, 1, 2) +
                                  BrStateTestWorld::Entry("FratBoy", 1, 1, 2) + "</Characters>");
         hero = game.AddHero("Razad", NoxVector3D(-3000.0f, 0.0f, 0.0f));
         game.GiveControls(hero);

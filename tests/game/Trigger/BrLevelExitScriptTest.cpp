@@ -28,10 +28,22 @@ struct ExitRow
 };
 
 ExitRow const kExits[] = {
-    {"0302End", BrScriptTestGame::MakerOf<BrScriptTrigger0302End, BrScriptTrigger0302EndDesc, BrScriptTriggerLevelExit>(), 11, 3, 11, 3, 84},
-    {"0401End", BrScriptTestGame::MakerOf<BrScriptTrigger0401End, BrScriptTrigger0401EndDesc, BrScriptTriggerLevelExit>(), 11, 3, 11, 3, 84},
-    {"0203End", BrScriptTestGame::MakerOf<BrScriptTrigger0203End, BrScriptTrigger0203EndDesc, BrScriptTriggerLevelExit>(), 3, 3, 11, 3, 84},
-    {"0501End", BrScriptTestGame::MakerOf<BrScriptTrigger0501End, BrScriptTrigger0501EndDesc, BrScriptTriggerLevelExit>(), 11, 3, 11, 7, 88},
+    {"0302End",
+     BrScriptTestGame::MakerOf<BrScriptTrigger0302End, BrScriptTrigger0302EndDesc,
+                               BrScriptTriggerLevelExit>(),
+     11, 3, 11, 3, 84},
+    {"0401End",
+     BrScriptTestGame::MakerOf<BrScriptTrigger0401End, BrScriptTrigger0401EndDesc,
+                               BrScriptTriggerLevelExit>(),
+     11, 3, 11, 3, 84},
+    {"0203End",
+     BrScriptTestGame::MakerOf<BrScriptTrigger0203End, BrScriptTrigger0203EndDesc,
+                               BrScriptTriggerLevelExit>(),
+     3, 3, 11, 3, 84},
+    {"0501End",
+     BrScriptTestGame::MakerOf<BrScriptTrigger0501End, BrScriptTrigger0501EndDesc,
+                               BrScriptTriggerLevelExit>(),
+     11, 3, 11, 7, 88},
 };
 
 class BrLevelExitScriptTest : public ::testing::Test

@@ -1,5 +1,5 @@
-#include "../Application/BrTestApplication.h"
 #include "BrLevelScriptKinds.h"
+#include "../Application/BrTestApplication.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
@@ -39,14 +39,14 @@ TEST(BrLevelScriptKindsTest, TheFactoryMakesEachScriptByItsName)
         std::function<bool(BrGameAsset const*)> is;
     };
     Row const rows[] = {
-        {"0101End", IsScript<BrScriptTrigger0101End>},
-        {"0102End", IsScript<BrScriptTrigger0102End>},     {"0201End", IsScript<BrScriptTrigger0201End>},
-        {"0203Start", IsScript<BrScriptTrigger0203Start>}, {"0203End", IsScript<BrScriptTrigger0203End>},
-        {"0204Start", IsScript<BrScriptTrigger0204Start>}, {"0301End", IsScript<BrScriptTrigger0301End>},
-        {"0302Start", IsScript<BrScriptTrigger0302Start>}, {"0302End", IsScript<BrScriptTrigger0302End>},
-        {"0401End", IsScript<BrScriptTrigger0401End>},     {"0402Start", IsScript<BrScriptTrigger0402Start>},
-        {"0402End", IsScript<BrScriptTrigger0402End>},     {"0501End", IsScript<BrScriptTrigger0501End>},
-        {"0502Start", IsScript<BrScriptTrigger0502Start>}, {"0601End", IsScript<BrScriptTrigger0601End>},
+        {"0101End", IsScript<BrScriptTrigger0101End>},     {"0102End", IsScript<BrScriptTrigger0102End>},
+        {"0201End", IsScript<BrScriptTrigger0201End>},     {"0203Start", IsScript<BrScriptTrigger0203Start>},
+        {"0203End", IsScript<BrScriptTrigger0203End>},     {"0204Start", IsScript<BrScriptTrigger0204Start>},
+        {"0301End", IsScript<BrScriptTrigger0301End>},     {"0302Start", IsScript<BrScriptTrigger0302Start>},
+        {"0302End", IsScript<BrScriptTrigger0302End>},     {"0401End", IsScript<BrScriptTrigger0401End>},
+        {"0402Start", IsScript<BrScriptTrigger0402Start>}, {"0402End", IsScript<BrScriptTrigger0402End>},
+        {"0501End", IsScript<BrScriptTrigger0501End>},     {"0502Start", IsScript<BrScriptTrigger0502Start>},
+        {"0601End", IsScript<BrScriptTrigger0601End>},
     };
     for (Row const& row : rows)
     {

@@ -42,8 +42,8 @@ protected:
     }
 };
 
-// The opening cut scene played in the first street (placed by the test while the factory leaves it out): the title card over the street, then the lines
-// hurried with the confirm key, and the player gets the controls.
+// The opening cut scene played in the first street (placed by the test while the factory leaves it out): the
+// title card over the street, then the lines hurried with the confirm key, and the player gets the controls.
 TEST_F(BrLevelScriptWindowTest, TheFirstLevelOpensUnderItsTitleCardAndHandsTheControlsOver)
 {
     StartLevelThroughMenus();
@@ -54,7 +54,8 @@ TEST_F(BrLevelScriptWindowTest, TheFirstLevelOpensUnderItsTitleCardAndHandsTheCo
     desc.m_Type = "0101Start";
     desc.m_Position = hero->GetPosition();
     auto* intro =
-        m_App->GetGameAssetManager()->CreateGameAsset<BrScriptTrigger0101Start, BrScriptTrigger0101StartDesc>(&desc);
+        m_App->GetGameAssetManager()->CreateGameAsset<BrScriptTrigger0101Start, BrScriptTrigger0101StartDesc>(
+            &desc);
     intro->SetRender(false, true); // as the scene reader leaves a zone in play
     m_App->AddObject(intro);
     ASSERT_TRUE(RunUntil([&] { return intro->GetTitle().IsCreated(); }, 400, 0.05)) << "the title card";

@@ -24,11 +24,16 @@ struct EndRow
 
 EndRow const kEnds[] = {
     {"0101End", BrScriptTestGame::MakerOf<BrScriptTrigger0101End, BrScriptTrigger0101EndDesc>(), 1, 1, 9, 1},
-    {"0102End", BrScriptTestGame::MakerOf<BrScriptTrigger0102End, BrScriptTrigger0102EndDesc>(), 67, 67, 75, -1},
-    {"0201End", BrScriptTestGame::MakerOf<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>(), 11, 3, 11, 3},
-    {"0301End", BrScriptTestGame::MakerOf<BrScriptTrigger0301End, BrScriptTrigger0301EndDesc>(), 11, 3, 11, 3},
-    {"0402End", BrScriptTestGame::MakerOf<BrScriptTrigger0402End, BrScriptTrigger0402EndDesc>(), 11, 3, 11, 3},
-    {"0601End", BrScriptTestGame::MakerOf<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>(), 11, 3, 11, 3},
+    {"0102End", BrScriptTestGame::MakerOf<BrScriptTrigger0102End, BrScriptTrigger0102EndDesc>(), 67, 67, 75,
+     -1},
+    {"0201End", BrScriptTestGame::MakerOf<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>(), 11, 3, 11,
+     3},
+    {"0301End", BrScriptTestGame::MakerOf<BrScriptTrigger0301End, BrScriptTrigger0301EndDesc>(), 11, 3, 11,
+     3},
+    {"0402End", BrScriptTestGame::MakerOf<BrScriptTrigger0402End, BrScriptTrigger0402EndDesc>(), 11, 3, 11,
+     3},
+    {"0601End", BrScriptTestGame::MakerOf<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>(), 11, 3, 11,
+     3},
 };
 
 TEST(BrSceneEndScriptTest, EachSceneEndFadesStopsTheClockAndAsksForTheNextSceneInItsOwnFrames)

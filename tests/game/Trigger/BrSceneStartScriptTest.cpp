@@ -25,14 +25,14 @@ struct StartRow
 TEST(BrSceneStartScriptTest, EachOpeningFadesStartsTheClockGivesControlsAndMusicInItsOwnFrames)
 {
     StartRow const rows[] = {
-        {"0302Start", BrScriptTestGame::MakerOf<BrScriptTrigger0302Start, BrScriptTrigger0302StartDesc>(), "Niveau3_SousScene2.wav", 25,
-         25, 34, 34},
-        {"0402Start", BrScriptTestGame::MakerOf<BrScriptTrigger0402Start, BrScriptTrigger0402StartDesc>(), "Niveau4_SousScene2.wav", 25,
-         25, 34, 34},
-        {"0203Start", BrScriptTestGame::MakerOf<BrScriptTrigger0203Start, BrScriptTrigger0203StartDesc>(), "Niveau2_SousScene3.wav", 26,
-         26, 34, 34},
-        {"0502Start", BrScriptTestGame::MakerOf<BrScriptTrigger0502Start, BrScriptTrigger0502StartDesc>(), "Niveau5_SousScene2.wav", 25,
-         25, 34, 25},
+        {"0302Start", BrScriptTestGame::MakerOf<BrScriptTrigger0302Start, BrScriptTrigger0302StartDesc>(),
+         "Niveau3_SousScene2.wav", 25, 25, 34, 34},
+        {"0402Start", BrScriptTestGame::MakerOf<BrScriptTrigger0402Start, BrScriptTrigger0402StartDesc>(),
+         "Niveau4_SousScene2.wav", 25, 25, 34, 34},
+        {"0203Start", BrScriptTestGame::MakerOf<BrScriptTrigger0203Start, BrScriptTrigger0203StartDesc>(),
+         "Niveau2_SousScene3.wav", 26, 26, 34, 34},
+        {"0502Start", BrScriptTestGame::MakerOf<BrScriptTrigger0502Start, BrScriptTrigger0502StartDesc>(),
+         "Niveau5_SousScene2.wav", 25, 25, 34, 25},
     };
     for (StartRow const& row : rows)
     {
@@ -138,7 +138,8 @@ TEST_F(BrSchuldSceneTest, ASchuldWhoNeverComesIntoViewDoesNotHoldTheFightBack)
     game.UseProfile(GAME_MODE_STORY);
     BrSchuld* schuld = AddSchuld(3000.0f);
     script->Triggered(hero);
-    int const seconds = static_cast<int>(BrScriptTrigger0204Start::SCHULD_IN_VIEW_TIME_OUT / BrScriptTestGame::STEP);
+    int const seconds =
+        static_cast<int>(BrScriptTrigger0204Start::SCHULD_IN_VIEW_TIME_OUT / BrScriptTestGame::STEP);
     game.Frames(script, 33 + seconds + 5);
     EXPECT_EQ(game.FrameOf("controls off 0"), 33 + seconds) << game.Timeline();
     EXPECT_TRUE(schuld->GetIsAIActive());

@@ -75,9 +75,9 @@ public:
     {
         testfiles::WriteText(app.data.File("Characters.xml"),
                              "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
-                                 BrStateTestWorld::Entry("Dozi", 3, 4, 2) + BrStateTestWorld::Entry("Grunt", 1, 1, 2) +
-                                 BrStateTestWorld::Entry("Schuld", 1, 1, 2) +
-                                 "</Characters>");
+                                 BrStateTestWorld::Entry("Dozi", 3, 4, 2) +
+                                 BrStateTestWorld::Entry("Grunt", 1, 1, 2) +
+                                 BrStateTestWorld::Entry("Schuld", 1, 1, 2) + "</Characters>");
         app.GetScene()->SetMinYPos(-100000.0f);
         app.GetScene()->SetMaxYPos(100000.0f);
     }

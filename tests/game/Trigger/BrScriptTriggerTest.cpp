@@ -220,7 +220,7 @@ TEST_F(BrScriptTriggerTest, TheConfirmActionCutsASkippableWaitOnlyAfterItsFirstF
 {
     struct Row
     {
-        float left;  // seconds left when the action is held
+        float left; // seconds left when the action is held
         bool cut;
     };
     Row const rows[] = {{9.9f, false}, {9.8f, false}, {9.7f, true}, {3.0f, true}};

@@ -27,10 +27,10 @@ class BrScriptTrigger0101Start : public BrScriptTrigger
 public:
     using BrScriptTrigger::Create;
 
-    static constexpr float HOLD = 3.0f;             // seconds of black screen before the fade-in
-    static constexpr float TITLE = 3.0f;            // seconds the title card stays in a story game
+    static constexpr float HOLD = 3.0f;              // seconds of black screen before the fade-in
+    static constexpr float TITLE = 3.0f;             // seconds the title card stays in a story game
     static constexpr float TIME_ATTACK_TITLE = 1.0f; // and in time attack
-    static constexpr float LINE = 8.0f;             // seconds of the two first lines, cut short by confirm
+    static constexpr float LINE = 8.0f;              // seconds of the two first lines, cut short by confirm
     // Waits on the actors' walks: one blocked or never leaving the screen does not hold the game back.
     static constexpr float WALK_IN_TIME_OUT = 10.0f;  // seconds
     static constexpr float WALK_OFF_TIME_OUT = 15.0f; // seconds

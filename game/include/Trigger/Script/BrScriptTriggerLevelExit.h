@@ -14,9 +14,9 @@ public:
     using BrScriptTriggerSceneEnd::Create;
 
     static constexpr float RECAP = 10.0f; // seconds the recap stays; the confirm action counts after 0.2
-    static constexpr char const* RECAP_TITLE_KEY = "LOC20009";  // "Level %d complete"
-    static constexpr char const* TIME_LEFT_KEY = "LOC20020";    // "Time left: "
-    static constexpr unsigned int RECAP_TITLE_MAXIMUM = 32;     // characters, with the end mark
+    static constexpr char const* RECAP_TITLE_KEY = "LOC20009"; // "Level %d complete"
+    static constexpr char const* TIME_LEFT_KEY = "LOC20020";   // "Time left: "
+    static constexpr unsigned int RECAP_TITLE_MAXIMUM = 32;    // characters, with the end mark
 
     BrHudLevelTitle const& GetRecap() const { return m_Recap; }
     float GetTimer() const { return m_Timer; }

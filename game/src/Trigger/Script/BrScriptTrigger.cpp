@@ -121,7 +121,8 @@ bool BrScriptTrigger::HasScript(BrWorld const& world, char const* role)
         if (auto const* script = dynamic_cast<BrScriptTrigger const*>(world.ObjectAt(i)))
         {
             std::string const type = script->GetType().ToUTF8();
-            if (type.size() >= suffix.size() && type.compare(type.size() - suffix.size(), suffix.size(), suffix) == 0)
+            if (type.size() >= suffix.size() &&
+                type.compare(type.size() - suffix.size(), suffix.size(), suffix) == 0)
                 return true;
         }
     return false;
@@ -168,7 +169,8 @@ NoxUnicode BrScriptTrigger::GetLoc(unsigned int maximum, char const* key, unsign
 {
     NoxUnicode out;
     if (GetWorld().LocKit() != nullptr && !BrLocFormat::FormatNumber(GetLoc(key), value, maximum, out))
-        Log((std::string("the text of ") + key + " holds a conversion other than one number; shown empty").c_str());
+        Log((std::string("the text of ") + key + " holds a conversion other than one number; shown empty")
+                .c_str());
     return out;
 }
 

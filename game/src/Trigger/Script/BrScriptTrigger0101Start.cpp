@@ -25,13 +25,16 @@ constexpr float ACTOR_SCALE = 0.75f;
 NoxVector3D const DOZE_START(-350.0f, -110.0f, 0.0f);
 NoxVector3D const WALKERS_START(1000.0f, -200.0f, 0.0f);
 NoxVector3D const JUNIOR_MARK(200.0f, -180.0f, 0.0f);
-NoxVector3D const FRAT_BOY_MARKS[2] = {NoxVector3D(300.0f, -150.0f, 0.0f), NoxVector3D(300.0f, -220.0f, 0.0f)};
+NoxVector3D const FRAT_BOY_MARKS[2] = {NoxVector3D(300.0f, -150.0f, 0.0f),
+                                       NoxVector3D(300.0f, -220.0f, 0.0f)};
 NoxVector3D const JUNIOR_EXIT(10000.0f, -150.0f, 0.0f);
 
 char const* const FIGHT_SOUNDS[] = {"Gen_Fight.wav", "Niveau1_SousScene1.wav"};
-char const* const TIME_ATTACK_SOUNDS[] = {"Jingle_Time_Attack.wav", "Gen_Fight.wav", "Niveau1_SousScene1.wav"};
+char const* const TIME_ATTACK_SOUNDS[] = {"Jingle_Time_Attack.wav", "Gen_Fight.wav",
+                                          "Niveau1_SousScene1.wav"};
 
-template <class TDesc> void PlaceActor(TDesc& desc, char const* type, NoxVector3D const& position, bool bubble)
+template <class TDesc>
+void PlaceActor(TDesc& desc, char const* type, NoxVector3D const& position, bool bubble)
 {
     desc.m_Mouse = false;
     desc.m_Type = type;
@@ -166,9 +169,9 @@ void BrScriptTrigger0101Start::WalkTo(NoxMovingGameAsset* walker, NoxSteeringBeh
 
 bool BrScriptTrigger0101Start::WalkersStopped() const
 {
-    for (NoxMovingGameAsset const* walker :
-         {static_cast<NoxMovingGameAsset const*>(GetFratBoy(0)), static_cast<NoxMovingGameAsset const*>(GetFratBoy(1)),
-          static_cast<NoxMovingGameAsset const*>(GetJunior())})
+    for (NoxMovingGameAsset const* walker : {static_cast<NoxMovingGameAsset const*>(GetFratBoy(0)),
+                                             static_cast<NoxMovingGameAsset const*>(GetFratBoy(1)),
+                                             static_cast<NoxMovingGameAsset const*>(GetJunior())})
         if (walker != nullptr && walker->GetVelocity().Length() > walker->GetMinSpeed())
             return false;
     return true;
@@ -298,7 +301,8 @@ void BrScriptTrigger0101Start::RunStep(float dt)
     case STEP_JUNIOR_GONE:
     {
         BrJunior* junior = GetJunior();
-        if (!WaitFor(junior == nullptr || !junior->IsOnScreen(), dt, WALK_OFF_TIME_OUT, "Junior off the screen"))
+        if (!WaitFor(junior == nullptr || !junior->IsOnScreen(), dt, WALK_OFF_TIME_OUT,
+                     "Junior off the screen"))
             return;
         if (junior != nullptr)
             junior->DeleteThisGameAsset();

@@ -54,7 +54,8 @@ void BrScriptTrigger0204Start::RunStep(float dt)
         HeroControls(true);
         break;
     case STEP_SCHULD_IN_VIEW:
-        if (!WaitFor(schuld == nullptr || schuld->IsOnScreen(), dt, SCHULD_IN_VIEW_TIME_OUT, "the Schuld in view"))
+        if (!WaitFor(schuld == nullptr || schuld->IsOnScreen(), dt, SCHULD_IN_VIEW_TIME_OUT,
+                     "the Schuld in view"))
             return;
         HeroControls(false);
         if (BrHud* hud = GetWorld().Notices())

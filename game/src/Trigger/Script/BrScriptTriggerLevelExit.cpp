@@ -60,8 +60,8 @@ void BrScriptTriggerLevelExit::FinishRun(bool releaseScroll)
         description += clock->GetText();
     }
     NoxUnicode const title = GetLoc(RECAP_TITLE_MAXIMUM, RECAP_TITLE_KEY, GetLevelNumber());
-    m_Recap.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::RECAP_BOX, title, description, "CONTINUER",
-                             nullptr);
+    m_Recap.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::RECAP_BOX, title, description,
+                             "CONTINUER", nullptr);
     FinishTimeAttack();
     m_Timer = RECAP;
     for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
