@@ -217,6 +217,9 @@ void DataCheck::CheckWithGameReaders()
 
 void DataCheck::CheckDialogs()
 {
+    // A data set whose scenes play no dialog needs no dialogs file.
+    if (m_SceneDialogs.empty() && !std::filesystem::exists(std::filesystem::path(m_Folder) / BrDialogBook::FILE_NAME))
+        return;
     std::set<std::string> ids;
     std::vector<std::pair<std::string, std::string>> links; // dialog -> next
     ReadDocument(m_Folder, BrDialogBook::FILE_NAME, m_Problems,

@@ -53,7 +53,7 @@ private:
     std::map<std::string, std::set<std::string>> m_LanguageKeys; // language -> LOC ids
     std::vector<Character> m_Characters;
     std::vector<std::string> m_Problems;
-    std::map<std::string, std::string> m_SceneDialogs; // dialog identifier -> the first scene that asks for it
+    std::map<std::string, std::string> m_SceneDialogs; // dialog -> the first scene that asks for it
     struct Obstacle
     {
         std::string name;

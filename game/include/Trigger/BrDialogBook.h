@@ -21,6 +21,10 @@ public:
     // The checked root of the file (read at the first call). NoxException naming the file and the element
     // for a malformed file; the file layer's exception for one that cannot be read.
     static NoxXMLElement const* Open(NoxFileManager* files);
+    // Whether the file holds the dialog, checking the file whole: the file the manager keeps, or else a
+    // reading that is not kept (a scene that loads leaves the file to its first conversation). Raises as
+    // Open does.
+    static bool Holds(NoxFileManager* files, NoxUnicode const& id);
     // Every child of the root is a "Dialog" whose first child is "ID"; its other children are line keys
     // ("SA", "SD", "SM", "DA", "AD", "DM", "MD", "AM", "MA") holding a localisation key, or "Next".
     static void Check(NoxXMLElement const* root);

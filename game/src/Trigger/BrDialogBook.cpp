@@ -41,6 +41,28 @@ NoxXMLElement const* BrDialogBook::Open(NoxFileManager* files)
     return root;
 }
 
+bool BrDialogBook::Holds(NoxFileManager* files, NoxUnicode const& id)
+{
+    if (files == nullptr || files->GetFile(NoxUnicode(FILE_NAME)) != nullptr)
+        return Find(Open(files), id) != nullptr;
+    auto* file = new NoxXMLFile();
+    file->Create(files, files->NewFileID());
+    files->AddNoxFile(file);
+    try
+    {
+        file->Load(NoxUnicode(FILE_NAME), NoxUnicode(""));
+        Check(file->GetXMLRoot());
+        bool const holds = Find(file->GetXMLRoot(), id) != nullptr;
+        files->DeleteNoxFile(file);
+        return holds;
+    }
+    catch (...)
+    {
+        files->DeleteNoxFile(file);
+        throw;
+    }
+}
+
 void BrDialogBook::Check(NoxXMLElement const* root)
 {
     if (root == nullptr || root->GetChildCount() == 0)

@@ -92,8 +92,7 @@ void ReadDialog(BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element
     try
     {
         NoxApplication* engine = scene.GetEngine();
-        if (BrDialogBook::Find(BrDialogBook::Open(engine != nullptr ? engine->GetFileManager() : nullptr),
-                               id) == nullptr)
+        if (!BrDialogBook::Holds(engine != nullptr ? engine->GetFileManager() : nullptr, id))
             std::cerr << "The Brawlers: no dialog \"" << id.ToUTF8() << "\" in " << BrDialogBook::FILE_NAME
                       << scene.Where(&element) << "; the trigger stays silent\n";
     }

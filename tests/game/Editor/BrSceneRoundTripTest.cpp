@@ -204,7 +204,7 @@ TEST(BrSceneRoundTrip, EveryShippedSceneLoadsAndRoundTripsToItsOwnBytes)
     for (auto const& entry : std::filesystem::directory_iterator(levels))
     {
         std::string const file = entry.path().filename().string();
-        if (entry.path().extension() != ".xml" || file == "Levels.xml")
+        if (entry.path().extension() != ".xml" || file == "Levels.xml" || file == "Dialogs.xml")
             continue;
         SCOPED_TRACE(file);
         BrSceneTestApp app;

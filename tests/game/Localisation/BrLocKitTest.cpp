@@ -90,6 +90,18 @@ TEST_F(BrLocKitFixture, MissesShareOneNotFoundText)
     EXPECT_EQ(first.ToUTF8(), "String not found : Continue");
 }
 
+// A caller that must not show the not-found text asks first, even for a key whose text reads like it.
+TEST_F(BrLocKitFixture, HasTextTellsAKeyTheFileCarries)
+{
+    Write("En.xml", Entry("LOC00001", "Start") + Entry("LOC00002", "String not found : LOC00002"));
+    EXPECT_FALSE(kit.HasText(NoxUnicode("LOC00001")));
+    kit.SetCurrentLanguage(LANGUAGE_ENGLISH);
+    EXPECT_TRUE(kit.HasText(NoxUnicode("LOC00001")));
+    EXPECT_TRUE(kit.HasText(NoxUnicode("LOC00002")));
+    EXPECT_FALSE(kit.HasText(NoxUnicode("LOC00009")));
+    EXPECT_FALSE(kit.HasText(NoxUnicode("INVALID")));
+}
+
 TEST_F(BrLocKitFixture, WithoutALanguageEveryKeyIsMissing)
 {
     EXPECT_EQ(Text("LOC00001"), "String not found : LOC00001");

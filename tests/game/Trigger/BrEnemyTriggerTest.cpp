@@ -156,13 +156,16 @@ TEST(BrEnemyTriggerList, TheSceneClosesInAnyOrder)
         // As the scene closes: every world object goes in the same pass.
         NoxGameAssetManager* manager = world.app.GetGameAssetManager();
         NoxGameAsset* root = world.app.GetWorldRoot();
-        unsigned int const before = manager->GetGameAssetCount();
-        unsigned int const children = root->GetChildCount();
-        for (unsigned int i = 0; i < children; ++i)
+        std::vector<int> ids;
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            ids.push_back(root->GetChild(i)->GetID());
             manager->DeleteGameAsset(root->GetChild(i));
+        }
         manager->CleanUp();
-        EXPECT_EQ(manager->GetGameAssetCount(), before - children);
         EXPECT_EQ(root->GetChildCount(), 0u);
+        for (int const id : ids)
+            EXPECT_EQ(manager->GetGameAssetByID(id), nullptr);
     }
 }
 
