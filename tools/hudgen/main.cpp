@@ -290,6 +290,16 @@ void GameOver(Context const& ctx)
     Text(ctx, canvas, "GAME OVER", 450, 145, 110, Rgba{230, 40, 40, 255}, true);
     canvas.WriteTga(ctx.out + "/HUD_GameOver.tga");
 }
+// The boxes of the level scripts' cards: the title card that opens a level and the recap that closes a
+// time-attack run. Their labels are drawn over them by the game.
+void ScriptCard(Context const& ctx, std::string const& name, Rgba border)
+{
+    int const w = 900, h = 260;
+    Canvas canvas(w, h);
+    Box(canvas, 2, 2, w - 2, h - 2, Rgba{16, 18, 30, 225}, border, 6);
+    canvas.FillRect(60, 112, w - 60, 116, Shade(border, 0.7f));
+    canvas.WriteTga(ctx.out + "/" + name + ".tga");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -337,6 +347,8 @@ int main(int argc, char** argv)
         Sign(ctx, "HUD_Time+5", "+5", time);
         Sign(ctx, "HUD_Time+10", "+10", time);
         GameOver(ctx);
+        ScriptCard(ctx, "HUD_BoxNiveauTitre", Rgba{220, 150, 30, 255});
+        ScriptCard(ctx, "HUD_Recap", Rgba{40, 170, 80, 255});
     }
     catch (std::exception const& e)
     {

@@ -244,6 +244,15 @@ public:
     NoxVector3D ScrollOffset() const override;
     bool IsScrollingTowards(NoxVector3D const& direction) const override;
     void HoldScrollingAt(BrScrollBlocker* blocker) override;
+    void FadeScreen(float speed) override;
+    bool IsScreenFading() const override;
+    void SetDamageOn(bool on) override;
+    void StopEverySound() override;
+    void LoadNextScene() override;
+    void ShowLevelSelection() override;
+    void SetScrollBlocked(bool blocked) override;
+    void SetBaseScrollSpeed(float speed) override;
+    BrTriggerGenerator* Triggers() const override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
 

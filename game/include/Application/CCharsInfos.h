@@ -20,6 +20,8 @@ public:
     // Recomputes the record from the application's players; a null application leaves it empty. The
     // record starts from nothing each time, so only the heroes of the recorded players are marked.
     void Setup(BrApplication const* application);
+    // The same from the first and second players (either may be null).
+    void Setup(BrPlayer* first, BrPlayer* second);
     void Clear();
 
     BrPlayer* m_ActivePlayer;  // the first player alive; player 1 when none is (player 2 without player 1)

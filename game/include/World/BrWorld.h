@@ -17,6 +17,7 @@ class BrProfile;
 class BrScene;
 class BrScrollBlocker;
 class BrSoundPlayer;
+class BrTriggerGenerator;
 class NoxFont;
 class NoxGameAsset;
 class NoxInputDevice;
@@ -120,4 +121,23 @@ public:
     // The direction in force or the one asked for the next frame.
     virtual bool IsScrollingTowards(NoxVector3D const&) const { return false; }
     virtual void HoldScrollingAt(BrScrollBlocker*) {}
+
+    // What the level scripts ask besides; a world without them (a test's) does nothing and is never fading.
+    // The black screen over the world: a positive speed (alpha per second) darkens it, a negative one clears
+    // it; it fades until fully dark or clear.
+    virtual void FadeScreen(float) {}
+    virtual bool IsScreenFading() const { return false; }
+    // Hits deal damage only while it is on (cut scenes switch it off).
+    virtual void SetDamageOn(bool) {}
+    // Every sound stops at once, the music with it.
+    virtual void StopEverySound() {}
+    // The level's next scene, through the loading screen; a failure is shown to the players, not raised.
+    virtual void LoadNextScene() {}
+    // A finished time-attack run: the level-selection screen takes over after its fade.
+    virtual void ShowLevelSelection() {}
+    // The scroll block of a scene that holds the screen, and the scrolling speed of automatic scrolling.
+    virtual void SetScrollBlocked(bool) {}
+    virtual void SetBaseScrollSpeed(float) {}
+    // Makes triggers by type name, for scripts that place another trigger; null outside a scene.
+    virtual BrTriggerGenerator* Triggers() const { return nullptr; }
 };

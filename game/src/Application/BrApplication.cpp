@@ -11,6 +11,7 @@
 #include "BrFxGenerator.h"
 #include "BrHud.h"
 #include "BrLevel.h"
+#include "BrLevelScriptKinds.h"
 #include "BrLocKit.h"
 #include "BrMainMenu.h"
 #include "BrOnomatopoeiaManager.h"
@@ -320,6 +321,7 @@ void BrApplication::RegisterSceneKinds(BrScene& scene)
     BrWeapon::RegisterSceneKind(scene);
     BrPowerUp::RegisterSceneKind(scene);
     BrTriggerKinds::RegisterSceneKinds(scene);
+    BrLevelScriptKinds::RegisterSceneKinds(scene);
 }
 
 void BrApplication::CreateInputDevices()

@@ -2,11 +2,16 @@
 #include "BrApplication.h"
 #include "BrEditor.h"
 #include "BrEnemy.h"
+#include "BrLevel.h"
+#include "BrMainMenu.h"
+#include "BrMainMenuStateLevelSelectScreen.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
 #include "NoxGameAssetManager.h"
+#include "NoxException.h"
 #include "NoxMessageManager.h"
+#include "NoxSoundManager.h"
 
 unsigned int BrApplication::CountPlayers() const
 {
@@ -230,4 +235,63 @@ bool BrApplication::IsScrollingTowards(NoxVector3D const& direction) const
 void BrApplication::HoldScrollingAt(BrScrollBlocker* blocker)
 {
     AddScrollBlocker(blocker);
+}
+
+void BrApplication::FadeScreen(float speed)
+{
+    Fade(speed);
+}
+
+bool BrApplication::IsScreenFading() const
+{
+    return IsFading();
+}
+
+void BrApplication::SetDamageOn(bool on)
+{
+    SetDamageActif(on);
+}
+
+void BrApplication::StopEverySound()
+{
+    if (NoxSoundManager* sounds = GetSoundManager())
+        sounds->StopAllSounds();
+}
+
+void BrApplication::LoadNextScene()
+{
+    if (m_pLevel == nullptr)
+        return;
+    try
+    {
+        m_pLevel->LoadNextScene();
+    }
+    catch (NoxException const& error)
+    {
+        if (m_pMainMenu != nullptr)
+            m_pMainMenu->ShowLoadFailure(error);
+        else
+            error.Report();
+    }
+}
+
+void BrApplication::ShowLevelSelection()
+{
+    if (m_pMainMenu != nullptr)
+        m_pMainMenu->ChangeScreen(new BrMainMenuStateLevelSelectScreen(m_pMainMenu), 1.0f);
+}
+
+void BrApplication::SetScrollBlocked(bool blocked)
+{
+    SetScrollBlock(blocked);
+}
+
+void BrApplication::SetBaseScrollSpeed(float speed)
+{
+    SetBaseScrollingSpeed(speed);
+}
+
+BrTriggerGenerator* BrApplication::Triggers() const
+{
+    return m_pTriggerGenerator;
 }

@@ -33,7 +33,6 @@ void CCharsInfos::Clear()
 
 void CCharsInfos::Setup(BrApplication const* application)
 {
-    Clear();
     BrPlayer* p1 = nullptr;
     BrPlayer* p2 = nullptr;
     if (application != nullptr)
@@ -42,6 +41,12 @@ void CCharsInfos::Setup(BrApplication const* application)
         p1 = count > 0 ? application->GetPlayer(0) : nullptr;
         p2 = count > 1 ? application->GetPlayer(1) : nullptr;
     }
+    Setup(p1, p2);
+}
+
+void CCharsInfos::Setup(BrPlayer* p1, BrPlayer* p2)
+{
+    Clear();
     if (IsAlive(p1))
     {
         m_ActivePlayer = p1;

@@ -12,6 +12,7 @@
 #include "BrProfile.h"
 #include "BrScene.h"
 #include "BrSceneKeptElement.h"
+#include "BrScriptTrigger.h"
 #include "BrScrollBlocker.h"
 #include "NoxFile.h"
 #include "NoxFileException.h"
@@ -246,7 +247,7 @@ void BrLevel::UpdateSceneEnd()
 {
     // Only the scene that the list names at the current place: a scene loaded by name stays, and so does
     // the scene being left once the next one is asked for.
-    if (!InListedScene() || IsLastScene())
+    if (!InListedScene() || IsLastScene() || BrScriptTrigger::HasScript(*m_Application, "End"))
         return;
     for (BrEnemy* enemy : BrEnemy::GetInstances())
         if (enemy->GetEnabled() && enemy->GetRender() && enemy->GetCurrentHitPoints() > 0)

@@ -12,6 +12,7 @@
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrScene.h"
+#include "BrScriptTrigger.h"
 #include "NoxCursor.h"
 #include "NoxException.h"
 
@@ -55,14 +56,15 @@ void BrMainMenu::ProcessInputEvent(NoxInputEvent const& event)
 void BrMainMenu::Update(float dt)
 {
     BrMenu::Update(dt);
-    // The level scripts that hand the heroes their controls come later: a loaded scene hands them over.
+    // A scene whose opening script is not built yet hands the heroes their controls when it is loaded.
     BrApplication* application = GetApplication();
     BrScene* scene = application->GetScene();
     if (scene != nullptr && scene->GetIsLoaded() && !application->GetIsLoading() &&
         scene->GetName() != m_ControlledScene)
     {
         m_ControlledScene = scene->GetName();
-        application->EnablePlayersControls(true, 0);
+        if (!BrScriptTrigger::HasScript(*application, "Start"))
+            application->EnablePlayersControls(true, 0);
     }
     // Likewise the enemy triggers and the scripts that end a scene, in play only.
     BrLevel* level = application->GetLevel();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BrScriptTrigger.h"
+
+// The end of a scene in the middle of a level: once every enemy in play is down and a hero stands in the
+// zone (the scene's exit), the time-attack clock stops, the screen fades to black, every sound stops and
+// the level's next scene is asked for; the heroes keep their controls through the fade and lose them (and
+// their bubbles) with the request. Its members differ only in their names.
+class BrScriptTriggerSceneEnd : public BrScriptTrigger
+{
+public:
+    using BrScriptTrigger::Create;
+
+protected:
+    void RunStep(float dt) override;
+    // Steps the members share: all enemies in play down, and a hero at the exit.
+    bool WaitEnemiesDown() const { return CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED); }
+    bool WaitHeroAtExit() const { return IsHeroInZone(); }
+};

@@ -1,0 +1,159 @@
+#include "BrDoze.h"
+#include "BrFratBoy.h"
+#include "BrJunior.h"
+#include "BrScriptTestGame.h"
+#include "BrScriptTrigger0101Start.h"
+#include "CCharsInfos.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Intro = BrScriptRecorder<BrScriptTrigger0101Start>;
+
+// The greeting for the heroes in play; a hero of two players whose partner is out of the game is greeted
+// alone, and no case shows a missing text.
+TEST(BrFirstLevelIntroGreetingTest, GreetsTheHeroesInPlayByName)
+{
+    unsigned int const dozi = CCharsInfos::HERO_DOZI, razad = CCharsInfos::HERO_RAZAD,
+                       zerido = CCharsInfos::HERO_ZERIDO;
+    struct Row
+    {
+        unsigned int players;
+        unsigned int bits;
+        char const* key; // null: no line
+    };
+    Row const rows[] = {
+        {1, dozi, "LOC01000"},          {1, razad, "LOC01002"},           {1, zerido, "LOC01004"},
+        {2, dozi | razad, "LOC01006"},  {2, razad | zerido, "LOC01010"},  {2, dozi | zerido, "LOC01008"},
+        {2, razad, "LOC01002"},         {2, zerido, "LOC01004"},          {2, 0, nullptr},
+        {1, 0, nullptr},
+    };
+    for (Row const& row : rows)
+    {
+        char const* key = BrScriptTrigger0101Start::GreetingKey(row.players, row.bits);
+        EXPECT_STREQ(key, row.key) << row.players << " players, heroes " << row.bits;
+    }
+}
+
+class BrFirstLevelIntroTest : public ::testing::Test
+{
+protected:
+    BrFirstLevelIntroTest()
+    {
+        testfiles::WriteText(game.app.data.File("Characters.xml"),
+                             "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
+                                 BrStateTestWorld::Entry("Doze", 1, 1, 2) + BrStateTestWorld::Entry("Junior", 1, 1, 2) +
+                                 BrStateTestWorld::Entry("FratBoy", 1, 1, 2) + "</Characters>");
+        hero = game.AddHero("Razad", NoxVector3D(-3000.0f, 0.0f, 0.0f));
+        game.GiveControls(hero);
+        intro = game.AddScript<BrScriptTrigger0101Start, BrScriptTrigger0101StartDesc>();
+    }
+
+    template <class T> int CountInWorld() const
+    {
+        int n = 0;
+        for (unsigned int i = 0; i < game.app.CountObjects(); ++i)
+            n += dynamic_cast<T*>(game.app.ObjectAt(i)) != nullptr ? 1 : 0;
+        return n;
+    }
+
+    BrScriptTestGame game;
+    BrPlayer* hero = nullptr;
+    Intro* intro = nullptr;
+};
+
+TEST_F(BrFirstLevelIntroTest, TheStoryRunsItsStepsInTheirFramesAndTheFightStarts)
+{
+    game.UseProfile(GAME_MODE_STORY);
+    hero->SetControlMapValue(ACTION_USE, 1.0f); // the player hurries the first two lines
+    intro->Triggered(hero);
+    EXPECT_EQ(game.FrameOf("controls off 0"), -1) << "noted with the first frame";
+    EXPECT_EQ(game.FrameOf("damage off"), 0);
+    EXPECT_EQ(CountInWorld<BrDoze>(), 1);
+    EXPECT_EQ(CountInWorld<BrJunior>(), 1);
+    EXPECT_EQ(CountInWorld<BrFratBoy>(), 2);
+    game.Frames(intro, 34);
+    // The hold ends after frame 24, the fade-in is asked the frame after, and the card comes when it ends.
+    EXPECT_EQ(game.FrameOf("fade in"), 26) << game.Timeline();
+    EXPECT_TRUE(intro->GetTitle().IsCreated());
+    game.Frames(intro, 25);
+    EXPECT_FALSE(intro->GetTitle().IsCreated()) << "three seconds of card";
+    // Greeting (frame 59), the second line and the walk in, each after 0.25 s of confirm.
+    game.Frames(intro, 7);
+    EXPECT_EQ(game.FrameOf("sound Niveau1_Break.wav"), 65) << game.Timeline();
+    // The walkers, not moved here, stand at once; five lines follow, a frame each without a dialog box.
+    game.Frames(intro, 8);
+    EXPECT_EQ(game.FrameOf("silence"), 72) << game.Timeline();
+    EXPECT_EQ(game.FrameOf("damage on"), 72);
+    EXPECT_EQ(game.FrameOf("controls on 0"), 72);
+    EXPECT_TRUE(intro->GetFratBoy(0)->GetIsAIActive());
+    EXPECT_TRUE(intro->GetFratBoy(1)->GetIsAIActive());
+    EXPECT_FALSE(intro->GetJunior()->GetIsAIActive());
+    intro->playing.clear();
+    game.Frame(intro);
+    EXPECT_EQ(game.FrameOf("sound Gen_Fight.wav"), 73) << "the base's next update";
+}
+
+TEST_F(BrFirstLevelIntroTest, AWalkerThatNeverStopsDoesNotHoldTheSceneBack)
+{
+    game.UseProfile(GAME_MODE_STORY);
+    hero->SetControlMapValue(ACTION_USE, 1.0f);
+    intro->Triggered(hero);
+    game.Frames(intro, 65);
+    ASSERT_EQ(game.FrameOf("sound Niveau1_Break.wav"), 65);
+    intro->GetFratBoy(1)->SetVelocity(NoxVector3D(200.0f, 0.0f, 0.0f));
+    int const timeOut = static_cast<int>(BrScriptTrigger0101Start::WALK_IN_TIME_OUT / BrScriptTestGame::STEP);
+    game.Frames(intro, timeOut + 10);
+    EXPECT_EQ(game.FrameOf("silence"), 65 + timeOut + 6) << game.Timeline();
+}
+
+TEST_F(BrFirstLevelIntroTest, JuniorLeavesTheWorldOnceOffScreenOrAfterTheTimeOut)
+{
+    game.UseProfile(GAME_MODE_STORY);
+    hero->SetControlMapValue(ACTION_USE, 1.0f);
+    intro->Triggered(hero);
+    game.Frames(intro, 73);
+    BrJunior* junior = intro->GetJunior();
+    ASSERT_NE(junior, nullptr);
+    junior->SetPosition(NoxVector3D(200.0f, 0.0f, 0.0f)); // on screen: he waits
+    game.Frames(intro, 20);
+    EXPECT_NE(intro->GetJunior(), nullptr);
+    junior->SetPosition(NoxVector3D(5000.0f, 0.0f, 0.0f));
+    game.Frame(intro);
+    game.app.GetGameAssetManager()->CleanUp();
+    EXPECT_EQ(intro->GetJunior(), nullptr);
+    EXPECT_EQ(CountInWorld<BrJunior>(), 0);
+}
+
+TEST_F(BrFirstLevelIntroTest, TimeAttackGivesTheControlsBackWithTheClock)
+{
+    BrProfile* profile = game.UseProfile(GAME_MODE_TIME_ATTACK);
+    intro->Triggered(hero);
+    game.Frames(intro, 34);
+    EXPECT_TRUE(intro->GetTitle().IsCreated());
+    game.Frame(intro);
+    EXPECT_EQ(game.FrameOf("sound Jingle_Time_Attack.wav"), 35) << game.Timeline();
+    game.Frames(intro, 8);
+    // One second of card from frame 34: it goes in frame 43 with the clock, and the players play.
+    EXPECT_FALSE(intro->GetTitle().IsCreated());
+    EXPECT_TRUE(profile->GetTimer()->IsRunning());
+    EXPECT_EQ(game.FrameOf("controls on 0"), 43) << game.Timeline();
+    EXPECT_EQ(game.FrameOf("damage on"), 43);
+    EXPECT_FALSE(intro->GetJunior()->GetRender());
+    EXPECT_TRUE(intro->GetFratBoy(0)->GetIsAIActive());
+    EXPECT_EQ(game.FrameOf("silence"), -1) << "the jingle plays on";
+}
+
+TEST_F(BrFirstLevelIntroTest, AResetNeverDuplicatesTheActors)
+{
+    game.UseProfile(GAME_MODE_STORY);
+    intro->Triggered(hero);
+    game.Frames(intro, 5);
+    intro->Reset();
+    intro->Triggered(hero);
+    EXPECT_EQ(CountInWorld<BrDoze>(), 1);
+    EXPECT_EQ(CountInWorld<BrJunior>(), 1);
+    EXPECT_EQ(CountInWorld<BrFratBoy>(), 2);
+}
+} // namespace

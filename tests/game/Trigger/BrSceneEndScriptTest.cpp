@@ -1,0 +1,131 @@
+#include "BrScriptTestGame.h"
+#include "BrScriptTrigger0101End.h"
+#include "BrScriptTrigger0102End.h"
+#include "BrScriptTrigger0201End.h"
+#include "BrScriptTrigger0301End.h"
+#include "BrScriptTrigger0402End.h"
+#include "BrScriptTrigger0601End.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Frames of 0.125 s from the firing, with every enemy down and both heroes (controls on) standing in the
+// zone: a fade lasts 8 frames.
+struct EndRow
+{
+    char const* name;
+    BrScriptTestGame::Maker<> make;
+    int controlsOff; // the frame the heroes lose their controls
+    int fadeOut;
+    int nextScene;
+    int clockStop; // -1: the clock runs on
+};
+
+EndRow const kEnds[] = {
+    {"0101End", BrScriptTestGame::MakerOf<BrScriptTrigger0101End, BrScriptTrigger0101EndDesc>(), 1, 1, 9, 1},
+    {"0102End", BrScriptTestGame::MakerOf<BrScriptTrigger0102End, BrScriptTrigger0102EndDesc>(), 67, 67, 75, -1},
+    {"0201End", BrScriptTestGame::MakerOf<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>(), 11, 3, 11, 3},
+    {"0301End", BrScriptTestGame::MakerOf<BrScriptTrigger0301End, BrScriptTrigger0301EndDesc>(), 11, 3, 11, 3},
+    {"0402End", BrScriptTestGame::MakerOf<BrScriptTrigger0402End, BrScriptTrigger0402EndDesc>(), 11, 3, 11, 3},
+    {"0601End", BrScriptTestGame::MakerOf<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>(), 11, 3, 11, 3},
+};
+
+TEST(BrSceneEndScriptTest, EachSceneEndFadesStopsTheClockAndAsksForTheNextSceneInItsOwnFrames)
+{
+    for (EndRow const& row : kEnds)
+    {
+        BrScriptTestGame game;
+        BrProfile* profile = game.UseProfile(GAME_MODE_TIME_ATTACK);
+        profile->GetTimer()->Start();
+        BrPlayer* heroes[] = {game.AddHero("Razad"), game.AddHero("Dozi")};
+        BrScriptTrigger* script = row.make(game);
+        for (BrPlayer* hero : heroes)
+            game.GiveControls(hero);
+        script->Triggered(heroes[0]);
+        int clockStop = -1;
+        for (int frame = 1; frame <= 80; ++frame)
+        {
+            game.Frame(script);
+            if (clockStop < 0 && !profile->GetTimer()->IsRunning())
+                clockStop = frame;
+        }
+        EXPECT_EQ(game.FrameOf("controls off 0"), row.controlsOff) << row.name << "\n" << game.Timeline();
+        EXPECT_EQ(game.FrameOf("controls off 1"), row.controlsOff) << row.name;
+        EXPECT_EQ(game.FrameOf("fade out"), row.fadeOut) << row.name;
+        EXPECT_EQ(game.FrameOf("silence"), row.nextScene) << row.name;
+        EXPECT_EQ(game.FrameOf("next scene"), row.nextScene) << row.name;
+        EXPECT_EQ(game.Count("next scene"), 1) << row.name;
+        EXPECT_EQ(clockStop, row.clockStop) << row.name;
+    }
+}
+
+TEST(BrSceneEndScriptTest, AStandingEnemyHoldsTheExitAndAHiddenOneDoesNot)
+{
+    for (EndRow const& row : kEnds)
+    {
+        if (std::string(row.name) == "0101End")
+            continue;
+        BrScriptTestGame game;
+        game.UseProfile(GAME_MODE_STORY);
+        BrPlayer* hero = game.AddHero("Razad");
+        BrEnemy* standing = game.AddEnemy(NoxVector3D(300.0f, 0.0f, 0.0f));
+        BrEnemy* held = game.AddEnemy(NoxVector3D(300.0f, 0.0f, 0.0f));
+        held->SetRender(false, true);
+        BrScriptTrigger* script = row.make(game);
+        script->Triggered(hero);
+        game.Frames(script, 100);
+        EXPECT_EQ(game.FrameOf("fade out"), -1) << row.name;
+        standing->SetCurrentHitPoints(0);
+        game.Frames(script, 100);
+        EXPECT_EQ(game.Count("next scene"), 1) << row.name << "\n" << game.Timeline();
+    }
+}
+
+TEST(BrSceneEndScriptTest, TheExitWaitsForAHeroInTheZone)
+{
+    BrScriptTestGame game;
+    game.UseProfile(GAME_MODE_STORY);
+    BrPlayer* hero = game.AddHero("Razad", NoxVector3D(-1000.0f, 0.0f, 0.0f));
+    BrScriptTrigger* script = game.AddScript<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>();
+    script->Triggered(hero);
+    game.Frames(script, 50);
+    EXPECT_EQ(game.FrameOf("fade out"), -1);
+    hero->SetPosition(NoxVector3D(0.0f, 0.0f, 0.0f));
+    game.Frames(script, 2);
+    EXPECT_EQ(game.FrameOf("fade out"), 52) << game.Timeline();
+}
+
+TEST(BrSceneEndScriptTest, TheConfirmActionCutsTheFirstLevelsPauseOnlyAfterItsFirstMoments)
+{
+    BrScriptTestGame game;
+    game.UseProfile(GAME_MODE_STORY);
+    BrPlayer* hero = game.AddHero("Razad");
+    hero->SetControlMapValue(ACTION_USE, 1.0f);
+    BrScriptTrigger* script = game.AddScript<BrScriptTrigger0102End, BrScriptTrigger0102EndDesc>();
+    script->Triggered(hero);
+    game.Frames(script, 20);
+    // The pause starts in frame 3 (8 s); its second frame leaves 7.75 s, below 7.8: cut.
+    EXPECT_EQ(game.FrameOf("fade out"), 5) << game.Timeline();
+    EXPECT_EQ(game.FrameOf("next scene"), 13);
+}
+
+TEST(BrSceneEndScriptTest, AResetSceneEndStartsAgainWithoutASecondRequest)
+{
+    BrScriptTestGame game;
+    game.UseProfile(GAME_MODE_STORY);
+    BrPlayer* hero = game.AddHero("Razad");
+    BrScriptTrigger* script = game.AddScript<BrScriptTrigger0301End, BrScriptTrigger0301EndDesc>();
+    script->Triggered(hero);
+    game.Frames(script, 4);
+    // Out of the zone, so that the trigger does not fire again by itself.
+    hero->SetPosition(NoxVector3D(-3000.0f, 0.0f, 0.0f));
+    script->Reset();
+    game.app.fadeLeft = 0.0f;
+    game.Frames(script, 20);
+    EXPECT_EQ(game.Count("next scene"), 0) << "untriggered until a hero fires it again";
+    hero->SetPosition(NoxVector3D(0.0f, 0.0f, 0.0f));
+    game.Frames(script, 20);
+    EXPECT_EQ(game.Count("next scene"), 1) << "fired again by the hero in the zone\n" << game.Timeline();
+}
+} // namespace
