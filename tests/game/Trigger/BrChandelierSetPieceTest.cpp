@@ -16,7 +16,7 @@ namespace
 {
 using Lustre = BrScriptRecorder<BrScriptTrigger0302Lustre>;
 
-constexpr float STEP = BrScriptTestGame::STEP;
+constexpr float kLustreStep = BrScriptTestGame::STEP;
 NoxVector3D const kPiece(0.0f, 0.0f, 0.0f);
 NoxVector3D const kHanging(0.0f, 400.0f, 0.0f); // the chandelier, 400 above the street
 constexpr float kHeight = 400.0f;
@@ -60,7 +60,7 @@ struct ChandelierScene
     {
         game.Frame(piece);
         if (BrObstacle* held = piece->GetLustre())
-            held->Update(STEP);
+            held->Update(kLustreStep);
     }
     // Frames until the condition holds, at most maxFrames; the frame it held in (counted from 1), or -1.
     template <class Done> int FramesUntil(Done done, int maxFrames = 200)
@@ -150,8 +150,9 @@ TEST(BrChandelierSetPieceTest, OnlyAFirstPunchFromTheZonePullsAndTheLowerIndexWi
                               scene.game.AddHero("Dozi", kPiece)};
         bool const punches[] = {c.firstPunches, c.secondPunches};
         for (int i = 0; i < 2; ++i)
-            ChandelierScene::Strike(heroes[i], punches[i] ? static_cast<NoxGameAssetState*>(new BrCharacterStateHit1(heroes[i]))
-                                                           : new BrCharacterStateHit2(heroes[i]));
+            ChandelierScene::Strike(
+                heroes[i], punches[i] ? static_cast<NoxGameAssetState*>(new BrCharacterStateHit1(heroes[i]))
+                                      : new BrCharacterStateHit2(heroes[i]));
         scene.game.Frames(scene.piece, 2);
         EXPECT_EQ(scene.piece->GetPuller(), c.puller < 0 ? nullptr : heroes[c.puller]) << c.name;
         EXPECT_EQ(scene.piece->GetHasFallen(), c.puller >= 0) << c.name;
@@ -183,7 +184,8 @@ TEST(BrChandelierSetPieceTest, ResetRehangsTheChandelierAndLowersItInTwoSecondsW
     scene.game.AddHero("Razad", kPiece);
     ASSERT_GT(scene.FramesUntil([&] { return scene.piece->GetStep() == 3; }), 0) << scene.game.Timeline();
     // Fallen to the street: the shadow stays 68 below the chandelier's origin.
-    EXPECT_FLOAT_EQ(scene.piece->GetShadow()->GetPosition().GetY(), BrScriptTrigger0302Lustre::SHADOW_HIGHEST);
+    EXPECT_FLOAT_EQ(scene.piece->GetShadow()->GetPosition().GetY(),
+                    BrScriptTrigger0302Lustre::SHADOW_HIGHEST);
 
     scene.lustre->SetCurrentHitPoints(0.0f);
     scene.lustre->SetEnabled(false, true);
@@ -201,7 +203,8 @@ TEST(BrChandelierSetPieceTest, ResetRehangsTheChandelierAndLowersItInTwoSecondsW
     for (int frame = 1; frame <= 16; ++frame)
     {
         scene.game.Frame(scene.piece);
-        EXPECT_NEAR(scene.lustre->GetPosition().GetY(), kHanging.GetY() + 200.0f - frame * STEP * 100.0f, 0.01f)
+        EXPECT_NEAR(scene.lustre->GetPosition().GetY(),
+                    kHanging.GetY() + 200.0f - frame * kLustreStep * 100.0f, 0.01f)
             << frame;
         EXPECT_NEAR(scene.ShadowY(), ground, 0.01f) << frame;
     }
@@ -216,8 +219,8 @@ TEST(BrChandelierSetPieceTest, TheBossUnderTheChandelierStopsAndWatchesAndOneAsi
     for (bool under : {true, false})
     {
         ChandelierScene scene(false);
-        BrTFox* boss = scene.game.AddEnemy<BrTFox>(under ? kHanging - NoxVector3D(0, kHeight, 0) : NoxVector3D(2000, 0, 0),
-                                                   20, "Grunt");
+        BrTFox* boss = scene.game.AddEnemy<BrTFox>(
+            under ? kHanging - NoxVector3D(0, kHeight, 0) : NoxVector3D(2000, 0, 0), 20, "Grunt");
         boss->GetAIStateMachine()->Update(0.0f);
         boss->SetVelocity(NoxVector3D(50.0f, 0.0f, 0.0f));
         scene.game.AddHero("Razad", kPiece);

@@ -129,7 +129,8 @@ void BrScriptTrigger0302Lustre::RunStep(float dt)
     {
         // Without a chandelier there is no fall to wait for, and the set piece stays here.
         BrObstacle const* lustre = GetLustre();
-        if (lustre == nullptr || !WaitFor(!lustre->GetIsFalling(), dt, FALL_TIME_OUT, "the chandelier's fall"))
+        if (lustre == nullptr ||
+            !WaitFor(!lustre->GetIsFalling(), dt, FALL_TIME_OUT, "the chandelier's fall"))
             break;
         PlayLever(false);
         PlayBrSound(NoxUnicode("Lustre_tombe.wav"));
