@@ -9,6 +9,7 @@
 #include "BrCollisionZone.h"
 #include "BrEnemyHitReception.h"
 #include "BrNames.h"
+#include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrSteeringBehaviorPursuitOffset.h"

@@ -15,6 +15,7 @@
 #include "BrCharacterStateTFoxDrink.h"
 #include "BrCharacterStateTFoxLookFall.h"
 #include "BrCharacterStateTFoxWalk.h"
+#include "BrObstacle.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "NoxSteeringBehaviorArrive.h"
 
@@ -22,6 +23,18 @@
 
 namespace
 {
+// A chandelier set piece placed in the world (a trigger has no ground polygon of its own).
+BrScriptTrigger0302Lustre* AddSetPiece(BrStateTestWorld& world, NoxVector3D const& position)
+{
+    BrScriptTrigger0302LustreDesc desc;
+    desc.m_Mouse = false;
+    desc.m_Position = position;
+    auto* trigger = world.app.GetGameAssetManager()
+                        ->CreateGameAsset<BrScriptTrigger0302Lustre, BrScriptTrigger0302LustreDesc>(&desc);
+    world.app.AddWorldChild(trigger);
+    return trigger;
+}
+
 class BrTFoxFixture : public ::testing::Test
 {
 protected:
@@ -38,11 +51,18 @@ protected:
     // A chandelier hanging at the position, with its set piece.
     BrScriptTrigger0302Lustre* AddChandelier(NoxVector3D const& position)
     {
-        BrGameAsset* lustre = world.AddBlock(position, 40, 20);
+        auto* lustre = world.AddBlock<BrObstacle>(position, 40, 20);
         lustre->SetGroundOffset(250.0f); // hanging over the street
-        auto* trigger = world.AddBlock<BrScriptTrigger0302Lustre>(position + NoxVector3D(0, 200, 0), 1, 1);
+        auto* trigger = AddSetPiece(world, position + NoxVector3D(0, 200, 0));
         trigger->SetLustre(lustre);
         return trigger;
+    }
+
+    // A set piece without a crank counts as fallen from its first active update.
+    static void Drop(BrScriptTrigger0302Lustre* trigger)
+    {
+        trigger->SetIsActive(true);
+        trigger->Update(0.0f);
     }
 };
 } // namespace
@@ -179,8 +199,8 @@ TEST_F(BrTFoxFixture, MessageTable)
     {
         BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
         // A chandelier in the scene: the other heroes' hard specials are dodged as the rule says.
-        BrGameAsset* lustre = local.AddBlock(NoxVector3D(300, 300, 0), 10, 10);
-        local.AddBlock<BrScriptTrigger0302Lustre>(NoxVector3D(300, 500, 0), 1, 1)->SetLustre(lustre);
+        auto* lustre = local.AddBlock<BrObstacle>(NoxVector3D(300, 300, 0), 10, 10);
+        AddSetPiece(local, NoxVector3D(300, 500, 0))->SetLustre(lustre);
         BrStateHero* hero = local.AddPlayer("Zerido", NoxVector3D(100, 0, 0));
         for (int hit = 0; hit < HitCount; ++hit)
             hero->SetHitPower(static_cast<eBrHits>(hit), c.power);
@@ -235,8 +255,8 @@ TEST_F(BrTFoxFixture, BeatableWithoutZeridoWhenNoChandelierIsInTheScene)
         BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
         if (c.chandelier)
         {
-            BrGameAsset* lustre = local.AddBlock(NoxVector3D(300, 300, 0), 10, 10);
-            local.AddBlock<BrScriptTrigger0302Lustre>(NoxVector3D(300, 500, 0), 1, 1)->SetLustre(lustre);
+            auto* lustre = local.AddBlock<BrObstacle>(NoxVector3D(300, 300, 0), 10, 10);
+            AddSetPiece(local, NoxVector3D(300, 500, 0))->SetLustre(lustre);
         }
         BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(100, 0, 0));
         hero->SetHitPower(HitSpecialHard, 8);
@@ -401,13 +421,13 @@ TEST_F(BrTFoxFixture, DrinkUnderTheClosestHangingChandelier)
     BrScriptTrigger0302Lustre* fallen = AddChandelier(NoxVector3D(50, 0, 0));
     BrScriptTrigger0302Lustre* near = AddChandelier(NoxVector3D(200, 0, 0));
     BrScriptTrigger0302Lustre* tie = AddChandelier(NoxVector3D(-200, 0, 0));
-    fallen->SetHasFallen(true);
+    Drop(fallen);
     EXPECT_EQ(fox->ComputeClosestLustre(), near);
     EXPECT_TRUE(BrAITest::Near(fox->ComputeClosestDrinkPosition(), NoxVector3D(200, 0, 0)));
-    near->SetHasFallen(true);
-    tie->SetHasFallen(true);
+    Drop(near);
+    Drop(tie);
     EXPECT_EQ(fox->ComputeClosestLustre(), far);
-    far->SetHasFallen(true);
+    Drop(far);
     EXPECT_TRUE(BrAITest::Near(fox->ComputeClosestDrinkPosition(), NoxVector3D(0, 0, 0)));
 }
 
@@ -445,8 +465,8 @@ TEST_F(BrTFoxFixture, DrinkTripHasAWayOutAndALimit)
     }
     BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
     BrTFox* fox = local.AddEnemy<BrTFox>("TFox", NoxVector3D(0, 0, 0));
-    BrGameAsset* lustre = local.AddBlock(NoxVector3D(600, 0, 0), 40, 20);
-    local.AddBlock<BrScriptTrigger0302Lustre>(NoxVector3D(600, 200, 0), 1, 1)->SetLustre(lustre);
+    auto* lustre = local.AddBlock<BrObstacle>(NoxVector3D(600, 0, 0), 40, 20);
+    AddSetPiece(local, NoxVector3D(600, 200, 0))->SetLustre(lustre);
     fox->SetMaxSpeed(0.0f); // held where he is
     local.Step(BrFakeWorld::STEP);
     BrFakeWorld::EnterAI(fox, new BrAIStateTFoxDrink(fox));

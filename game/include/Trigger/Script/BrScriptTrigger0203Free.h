@@ -1,0 +1,73 @@
+#pragma once
+
+#include "BrScriptTrigger.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxTObjectArray.h"
+#include "NoxVector3D.h"
+
+#include <memory>
+
+class BrAgent;
+class BrEnemy;
+class BrObstacle;
+class NoxSteeringBehaviorArrive;
+
+struct BrScriptTrigger0203FreeDesc : public BrScriptTriggerDesc
+{
+};
+
+// The prison break: a security agent walks to the prison door, the door slides open and the agent and
+// the prisoners behind it come to life. The linked enemies stand still with their AI off until then. The
+// agent, the door and the prisoners are held by handle: one that is gone is skipped, and without an agent
+// or a door the prisoners come out at once, so the scene can still be finished.
+class BrScriptTrigger0203Free : public BrScriptTrigger
+{
+public:
+    using BrScriptTrigger::Create;
+
+    static constexpr float SLIDE_TIME = 1.5f;     // seconds
+    static constexpr float SLIDE_SPEED = 100.0f;  // world units per second, along -x
+    static constexpr float WALK_TIME_OUT = 10.0f; // seconds: a walk that never ends is taken as arrived
+
+    BrScriptTrigger0203Free();
+    // The walk goes back from the agent who still holds it before it is deleted.
+    ~BrScriptTrigger0203Free() override;
+
+    virtual void Create(BrScriptTrigger0203FreeDesc* desc) { BrScriptTrigger::Create(desc); }
+
+    void SetLiberator(BrAgent* liberator);
+    BrAgent* GetLiberator() const;
+    void SetDoor(BrObstacle* door);
+    BrObstacle* GetDoor() const;
+
+    // The prisoners in the order added; an entry whose enemy is gone reads null. Duplicates are kept.
+    void AddEnemy(BrEnemy* enemy);
+    unsigned int GetEnemyCount() const { return m_Enemies.GetSize(); }
+    // NoxArrayException when the index is not below the count.
+    BrEnemy* GetEnemy(unsigned int index) const;
+    void SetEnemy(unsigned int index, BrEnemy* enemy);
+    bool IsEnemy(BrEnemy* enemy) const;
+    // Takes out the first entry of the enemy; the enemy is shown and enabled in play unless a trigger
+    // holds it back for a later entrance.
+    void RemoveEnemy(BrEnemy* enemy);
+    void RemoveAllEnemies();
+
+    // Where the agent stops, beside the door.
+    static NoxVector3D StopNextTo(BrObstacle const* door);
+    NoxSteeringBehaviorArrive* GetWalk() const { return m_Walk.get(); }
+    float GetSlideTime() const { return m_SlideTime; }
+
+protected:
+    void RunStep(float dt) override;
+
+private:
+    void TakeWalkBack();
+    void FreeEveryone();
+
+    float m_SlideTime = 0.0f; // seconds
+    NoxTObjectArray<NoxGameAssetHandle> m_Enemies;
+    NoxGameAssetHandle m_Liberator;
+    NoxGameAssetHandle m_Door;
+    std::unique_ptr<NoxSteeringBehaviorArrive> m_Walk;
+    NoxGameAssetHandle m_WalkHolder; // the agent the walk is lent to
+};

@@ -1,0 +1,168 @@
+#include "BrScriptTrigger0203Free.h"
+
+#include "BrAgent.h"
+#include "BrEnemy.h"
+#include "BrObstacle.h"
+#include "NoxSteeringBehaviorArrive.h"
+#include "NoxSteeringBehaviors.h"
+
+namespace
+{
+NoxVector3D const STOP_OFFSET(50.0f, -70.0f, 0.0f);
+
+void SwitchOff(BrEnemy* enemy)
+{
+    if (enemy != nullptr)
+        enemy->SetIsAIActive(false);
+}
+} // namespace
+
+BrScriptTrigger0203Free::BrScriptTrigger0203Free() : m_Walk(std::make_unique<NoxSteeringBehaviorArrive>()) {}
+
+BrScriptTrigger0203Free::~BrScriptTrigger0203Free()
+{
+    TakeWalkBack();
+}
+
+void BrScriptTrigger0203Free::SetLiberator(BrAgent* liberator)
+{
+    m_Liberator = NoxGameAssetHandle(liberator);
+    SwitchOff(liberator);
+}
+
+BrAgent* BrScriptTrigger0203Free::GetLiberator() const
+{
+    return m_Liberator.GetAs<BrAgent>();
+}
+
+void BrScriptTrigger0203Free::SetDoor(BrObstacle* door)
+{
+    m_Door = NoxGameAssetHandle(door);
+}
+
+BrObstacle* BrScriptTrigger0203Free::GetDoor() const
+{
+    return m_Door.GetAs<BrObstacle>();
+}
+
+void BrScriptTrigger0203Free::AddEnemy(BrEnemy* enemy)
+{
+    m_Enemies.Add(NoxGameAssetHandle(enemy));
+    SwitchOff(enemy);
+}
+
+BrEnemy* BrScriptTrigger0203Free::GetEnemy(unsigned int index) const
+{
+    return m_Enemies[index].GetAs<BrEnemy>();
+}
+
+void BrScriptTrigger0203Free::SetEnemy(unsigned int index, BrEnemy* enemy)
+{
+    m_Enemies.Set(index, NoxGameAssetHandle(enemy));
+    SwitchOff(enemy);
+}
+
+bool BrScriptTrigger0203Free::IsEnemy(BrEnemy* enemy) const
+{
+    unsigned int index = 0;
+    return m_Enemies.Find(NoxGameAssetHandle(enemy), index);
+}
+
+void BrScriptTrigger0203Free::RemoveEnemy(BrEnemy* enemy)
+{
+    unsigned int index = 0;
+    if (m_Enemies.Find(NoxGameAssetHandle(enemy), index))
+        m_Enemies.RemoveIndex(index);
+    if (enemy != nullptr && !enemy->IsTriggered())
+    {
+        enemy->SetIsVisibleInGame(true);
+        enemy->SetIsEnabledInGame(true);
+    }
+}
+
+void BrScriptTrigger0203Free::RemoveAllEnemies()
+{
+    while (m_Enemies.GetSize() > 0)
+    {
+        BrEnemy* enemy = m_Enemies.RemoveIndex(m_Enemies.GetSize() - 1).GetAs<BrEnemy>();
+        if (enemy != nullptr && !enemy->IsTriggered())
+        {
+            enemy->SetIsVisibleInGame(true);
+            enemy->SetIsEnabledInGame(true);
+        }
+    }
+}
+
+NoxVector3D BrScriptTrigger0203Free::StopNextTo(BrObstacle const* door)
+{
+    return door->GetPosition() + STOP_OFFSET;
+}
+
+void BrScriptTrigger0203Free::RunStep(float dt)
+{
+    BrAgent* liberator = GetLiberator();
+    BrObstacle* door = GetDoor();
+    switch (GetStep())
+    {
+    case 0: // the agent sets off for the door
+        if (liberator == nullptr || door == nullptr)
+        {
+            Log("no agent or no door; the prisoners come out at once");
+            FreeEveryone();
+            GoToStep(3);
+            break;
+        }
+        if (NoxSteeringBehaviors* behaviours = liberator->GetSteeringBehaviors())
+        {
+            behaviours->AddSteeringBehavior(m_Walk.get());
+            m_WalkHolder = NoxGameAssetHandle(liberator);
+        }
+        m_Walk->SetTarget(StopNextTo(door));
+        NextStep();
+        break;
+    case 1:
+    {
+        bool const walking =
+            liberator != nullptr && liberator->GetVelocity().Length() > liberator->GetMinSpeed();
+        if (walking && door != nullptr)
+            m_Walk->SetTarget(StopNextTo(door));
+        if (!WaitFor(!walking, dt, WALK_TIME_OUT, "the agent's walk to the door"))
+            break;
+        PlayBrSound(NoxUnicode("Niveau2_PortesPrison.wav"));
+        TakeWalkBack();
+        m_SlideTime = SLIDE_TIME;
+        NextStep();
+        break;
+    }
+    case 2: // the door slides open
+        if (m_SlideTime > 0.0f)
+        {
+            m_SlideTime -= dt;
+            if (door != nullptr)
+                door->SetPosition(door->GetPosition() + NoxVector3D(-SLIDE_SPEED * dt, 0.0f, 0.0f));
+            break;
+        }
+        FreeEveryone();
+        NextStep();
+        break;
+    default:
+        break;
+    }
+}
+
+void BrScriptTrigger0203Free::TakeWalkBack()
+{
+    if (auto* holder = m_WalkHolder.GetAs<NoxMovingGameAsset>())
+        if (NoxSteeringBehaviors* behaviours = holder->GetSteeringBehaviors())
+            behaviours->RemoveSteeringBehavior(m_Walk.get());
+    m_WalkHolder = NoxGameAssetHandle();
+}
+
+void BrScriptTrigger0203Free::FreeEveryone()
+{
+    if (BrAgent* liberator = GetLiberator())
+        liberator->SetIsAIActive(true);
+    for (unsigned int i = 0; i < m_Enemies.GetSize(); ++i)
+        if (BrEnemy* enemy = GetEnemy(i))
+            enemy->SetIsAIActive(true);
+}

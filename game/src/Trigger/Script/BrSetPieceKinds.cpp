@@ -1,0 +1,91 @@
+#include "BrSetPieceKinds.h"
+
+#include "BrAgent.h"
+#include "BrEnemy.h"
+#include "BrNames.h"
+#include "BrObstacle.h"
+#include "BrScene.h"
+#include "BrScriptTrigger0203Free.h"
+#include "BrScriptTrigger0302Lustre.h"
+#include "BrTriggerKinds.h"
+#include "NoxXMLElement.h"
+
+#include <vector>
+
+namespace
+{
+// Positions of the link children, after the nine common ones and the custom value.
+constexpr unsigned int kFirstLink = 10;
+constexpr unsigned int kSecondLink = 11;
+constexpr unsigned int kThirdLink = 12;
+
+int LinkedID(NoxGameAsset const* linked)
+{
+    return linked != nullptr ? linked->GetID() : 0;
+}
+
+// The object a single link child names; null for 0, a missing child or an object of another class.
+template <class T> T* Linked(BrScene& scene, NoxXMLElement const& element, unsigned int position)
+{
+    if (element.GetChildCount() <= position)
+        return nullptr;
+    return dynamic_cast<T*>(scene.FindByLevelID(element.GetChild(position)->GetContent().CastToInt()));
+}
+
+BrTriggerKinds::Links FreeLinks()
+{
+    BrTriggerKinds::Links links;
+    links.m_Write = [](BrScene&, BrGameAsset* asset, NoxXMLElement& element)
+    {
+        auto* piece = static_cast<BrScriptTrigger0203Free*>(asset);
+        BrScene::AddChild(element, "Liberator", NoxUnicode(LinkedID(piece->GetLiberator())));
+        // Prisoners that are gone leave no identifier behind.
+        std::vector<int> ids;
+        for (unsigned int i = 0; i < piece->GetEnemyCount(); ++i)
+            if (BrEnemy const* enemy = piece->GetEnemy(i))
+                ids.push_back(enemy->GetID());
+        BrScene::AddIDList(element, BrNames::SCENE_ENEMIES, BrNames::SCENE_ID, ids);
+        BrScene::AddChild(element, "Door", NoxUnicode(LinkedID(piece->GetDoor())));
+    };
+    links.m_Connect = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
+    {
+        auto* piece = static_cast<BrScriptTrigger0203Free*>(asset);
+        piece->SetLiberator(Linked<BrAgent>(scene, element, kFirstLink));
+        if (element.GetChildCount() > kSecondLink)
+        {
+            NoxXMLElement const* list = element.GetChild(kSecondLink);
+            for (unsigned int i = 0; i < list->GetChildCount(); ++i)
+                piece->AddEnemy(
+                    dynamic_cast<BrEnemy*>(scene.FindByLevelID(list->GetChild(i)->GetContent().CastToInt())));
+        }
+        piece->SetDoor(Linked<BrObstacle>(scene, element, kThirdLink));
+    };
+    return links;
+}
+
+BrTriggerKinds::Links LustreLinks()
+{
+    BrTriggerKinds::Links links;
+    links.m_Write = [](BrScene&, BrGameAsset* asset, NoxXMLElement& element)
+    {
+        auto* piece = static_cast<BrScriptTrigger0302Lustre*>(asset);
+        BrScene::AddChild(element, "Lever", NoxUnicode(LinkedID(piece->GetLever())));
+        BrScene::AddChild(element, "Lustre", NoxUnicode(LinkedID(piece->GetLustre())));
+    };
+    links.m_Connect = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
+    {
+        auto* piece = static_cast<BrScriptTrigger0302Lustre*>(asset);
+        piece->SetLever(Linked<BrGameAsset>(scene, element, kFirstLink));
+        piece->SetLustre(Linked<BrObstacle>(scene, element, kSecondLink));
+    };
+    return links;
+}
+} // namespace
+
+void BrSetPieceKinds::RegisterSceneKinds(BrScene& scene)
+{
+    BrTriggerKinds::Register<BrScriptTrigger0203Free, BrScriptTrigger0203FreeDesc>(scene, "0203Free",
+                                                                                   FreeLinks());
+    BrTriggerKinds::Register<BrScriptTrigger0302Lustre, BrScriptTrigger0302LustreDesc>(scene, "0302Lustre",
+                                                                                       LustreLinks());
+}

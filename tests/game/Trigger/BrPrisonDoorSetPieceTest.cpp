@@ -1,0 +1,257 @@
+#include "BrAgent.h"
+#include "BrObstacle.h"
+#include "BrScene.h"
+#include "BrScriptTestGame.h"
+#include "BrScriptTrigger0203Free.h"
+#include "BrSetPieceKinds.h"
+#include "NoxArrayException.h"
+#include "NoxSteeringBehaviorArrive.h"
+#include "NoxSteeringBehaviors.h"
+#include "NoxXMLElement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using Free = BrScriptRecorder<BrScriptTrigger0203Free>;
+
+constexpr float kPrisonStep = BrScriptTestGame::STEP;
+NoxVector3D const kDoor(600.0f, 0.0f, 0.0f);
+
+// The prison set piece with its agent, door and two prisoners, fired by a hero.
+struct PrisonScene
+{
+    PrisonScene()
+    {
+        piece = game.AddScript<BrScriptTrigger0203Free, BrScriptTrigger0203FreeDesc>();
+        agent = game.AddEnemy<BrAgent>(NoxVector3D(200.0f, 0.0f, 0.0f));
+        prisoners[0] = game.AddEnemy(NoxVector3D(700.0f, 0.0f, 0.0f));
+        prisoners[1] = game.AddEnemy(NoxVector3D(750.0f, 0.0f, 0.0f));
+        BrGameAssetDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Position = kDoor;
+        door = game.app.GetGameAssetManager()->CreateGameAsset<BrObstacle, BrGameAssetDesc>(&desc);
+        game.app.AddWorldChild(door);
+        piece->SetLiberator(agent);
+        piece->SetDoor(door);
+        for (BrEnemy* prisoner : prisoners)
+            piece->AddEnemy(prisoner);
+        hero = game.AddHero("Razad", NoxVector3D(3000.0f, 0.0f, 0.0f));
+    }
+
+    unsigned int LentBehaviours() const { return agent->GetSteeringBehaviors()->GetSteeringBehaviorCount(); }
+    bool AllAIOn() const
+    {
+        return agent->GetIsAIActive() && prisoners[0]->GetIsAIActive() && prisoners[1]->GetIsAIActive();
+    }
+    bool AnyAIOn() const
+    {
+        return agent->GetIsAIActive() || prisoners[0]->GetIsAIActive() || prisoners[1]->GetIsAIActive();
+    }
+
+    BrScriptTestGame game;
+    Free* piece = nullptr;
+    BrAgent* agent = nullptr;
+    BrEnemy* prisoners[2] = {nullptr, nullptr};
+    BrObstacle* door = nullptr;
+    BrPlayer* hero = nullptr;
+};
+} // namespace
+
+TEST(BrPrisonDoorSetPieceTest, TheAgentWalksTheDoorSlidesAndEveryoneComesToLife)
+{
+    PrisonScene scene;
+    EXPECT_FALSE(scene.AnyAIOn()); // held until the door is open
+    unsigned int const ownBehaviours = scene.LentBehaviours();
+    scene.piece->Triggered(scene.hero);
+
+    // Frame 1: the walk is lent to the agent, aimed beside the door.
+    scene.game.Frame(scene.piece);
+    EXPECT_EQ(scene.LentBehaviours(), ownBehaviours + 1);
+    EXPECT_EQ(scene.piece->GetWalk()->GetTarget().GetX(), kDoor.GetX() + 50.0f);
+    EXPECT_EQ(scene.piece->GetWalk()->GetTarget().GetY(), kDoor.GetY() - 70.0f);
+    // Frames 2 to 4 the agent walks; the door moving meanwhile keeps the target beside it.
+    scene.agent->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
+    scene.door->SetPosition(kDoor + NoxVector3D(10.0f, 0.0f, 0.0f));
+    scene.game.Frames(scene.piece, 3);
+    EXPECT_EQ(scene.piece->GetStep(), 1);
+    EXPECT_EQ(scene.piece->GetWalk()->GetTarget().GetX(), kDoor.GetX() + 60.0f);
+    scene.door->SetPosition(kDoor);
+    // Frame 5: he stands; the doors sound and the walk comes back.
+    scene.agent->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+    scene.game.Frame(scene.piece);
+    EXPECT_EQ(scene.game.FrameOf("sound Niveau2_PortesPrison.wav"), 5) << scene.game.Timeline();
+    EXPECT_EQ(scene.LentBehaviours(), ownBehaviours);
+    EXPECT_FLOAT_EQ(scene.piece->GetSlideTime(), 1.5f);
+    // Frames 6 to 17: 1.5 s of sliding at 100 units a second along -x, nobody moving yet.
+    for (int frame = 6; frame <= 17; ++frame)
+    {
+        scene.game.Frame(scene.piece);
+        EXPECT_NEAR(scene.door->GetPosition().GetX(), kDoor.GetX() - 100.0f * kPrisonStep * (frame - 5),
+                    0.01f)
+            << frame;
+        EXPECT_FALSE(scene.AnyAIOn()) << frame;
+    }
+    // Frame 18: the door is open and stays where it is; everybody comes to life.
+    scene.game.Frame(scene.piece);
+    EXPECT_NEAR(scene.door->GetPosition().GetX(), kDoor.GetX() - 150.0f, 0.01f);
+    EXPECT_TRUE(scene.AllAIOn());
+    EXPECT_EQ(scene.piece->GetStep(), 3);
+    scene.game.Frames(scene.piece, 10);
+    EXPECT_NEAR(scene.door->GetPosition().GetX(), kDoor.GetX() - 150.0f, 0.01f);
+    EXPECT_EQ(scene.game.Count("sound Niveau2_PortesPrison.wav"), 1);
+}
+
+TEST(BrPrisonDoorSetPieceTest, AStandingAgentArrivesAtOnceAndAWalkThatNeverEndsTimesOut)
+{
+    struct Case
+    {
+        char const* name;
+        bool walksForever;
+        int soundFrame;
+    };
+    // Step 1 begins in frame 2 and gives up once it has waited the time-out.
+    int const timeOutFrame = 1 + static_cast<int>(BrScriptTrigger0203Free::WALK_TIME_OUT / kPrisonStep);
+    for (Case const& c : {Case{"standing", false, 2}, Case{"walking forever", true, timeOutFrame}})
+    {
+        PrisonScene scene;
+        scene.piece->Triggered(scene.hero);
+        if (c.walksForever)
+            scene.agent->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
+        scene.game.Frames(scene.piece, timeOutFrame + 2);
+        EXPECT_EQ(scene.game.FrameOf("sound Niveau2_PortesPrison.wav"), c.soundFrame) << c.name;
+    }
+}
+
+TEST(BrPrisonDoorSetPieceTest, AMissingOrDeletedAgentOrDoorIsSkippedAndThePrisonersStillComeOut)
+{
+    enum class Gone
+    {
+        AGENT_BEFORE,
+        DOOR_BEFORE,
+        AGENT_WALKING,
+        DOOR_SLIDING
+    };
+    for (Gone gone : {Gone::AGENT_BEFORE, Gone::DOOR_BEFORE, Gone::AGENT_WALKING, Gone::DOOR_SLIDING})
+    {
+        PrisonScene scene;
+        NoxGameAssetManager* manager = scene.game.app.GetGameAssetManager();
+        auto remove = [&](BrGameAsset* asset)
+        {
+            asset->DeleteThisGameAsset();
+            manager->CleanUp();
+        };
+        if (gone == Gone::AGENT_BEFORE)
+            remove(scene.agent);
+        if (gone == Gone::DOOR_BEFORE)
+            remove(scene.door);
+        scene.piece->Triggered(scene.hero);
+        scene.game.Frame(scene.piece);
+        if (gone == Gone::AGENT_WALKING)
+        {
+            scene.agent->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
+            scene.game.Frame(scene.piece);
+            remove(scene.agent);
+        }
+        if (gone == Gone::DOOR_SLIDING)
+        {
+            scene.game.Frames(scene.piece, 3);
+            remove(scene.door);
+        }
+        scene.game.Frames(scene.piece, 30);
+        std::string const name = "case " + std::to_string(static_cast<int>(gone));
+        EXPECT_EQ(scene.piece->GetStep(), 3) << name;
+        EXPECT_TRUE(scene.prisoners[0]->GetIsAIActive()) << name;
+        EXPECT_TRUE(scene.prisoners[1]->GetIsAIActive()) << name;
+    }
+}
+
+TEST(BrPrisonDoorSetPieceTest, TheWalkGoesBackFromTheAgentWhenTheSetPieceIsDeletedFirst)
+{
+    PrisonScene scene;
+    unsigned int const ownBehaviours = scene.LentBehaviours();
+    scene.piece->Triggered(scene.hero);
+    scene.agent->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
+    scene.game.Frames(scene.piece, 2);
+    ASSERT_EQ(scene.LentBehaviours(), ownBehaviours + 1);
+    scene.piece->DeleteThisGameAsset();
+    scene.game.app.GetGameAssetManager()->CleanUp();
+    EXPECT_EQ(scene.LentBehaviours(), ownBehaviours);
+    scene.agent->Update(kPrisonStep); // steers with what it holds
+}
+
+TEST(BrPrisonDoorSetPieceTest, ThePrisonerListKeepsDuplicatesAndFreesWhatItLets)
+{
+    PrisonScene scene;
+    BrEnemy* first = scene.prisoners[0];
+    BrEnemy* outsider = scene.game.AddEnemy(NoxVector3D(900.0f, 0.0f, 0.0f));
+    scene.piece->AddEnemy(first);
+    scene.piece->AddEnemy(nullptr);
+    ASSERT_EQ(scene.piece->GetEnemyCount(), 4u);
+    scene.piece->RemoveEnemy(first);
+    EXPECT_EQ(scene.piece->GetEnemyCount(), 3u);
+    EXPECT_TRUE(scene.piece->IsEnemy(first));
+    EXPECT_EQ(scene.piece->GetEnemy(0), scene.prisoners[1]);
+    EXPECT_EQ(scene.piece->GetEnemy(1), first);
+    EXPECT_EQ(scene.piece->GetEnemy(2), nullptr);
+
+    outsider->SetIsVisibleInGame(false);
+    outsider->SetIsEnabledInGame(false);
+    scene.piece->RemoveEnemy(outsider);
+    EXPECT_EQ(scene.piece->GetEnemyCount(), 3u);
+    EXPECT_TRUE(outsider->GetIsVisibleInGame());
+    EXPECT_TRUE(outsider->GetIsEnabledInGame());
+
+    scene.piece->SetEnemy(2, outsider);
+    EXPECT_FALSE(outsider->GetIsAIActive());
+    struct Bad
+    {
+        bool set;
+        char const* text;
+    };
+    for (Bad const& bad :
+         {Bad{false, "The index at which you are trying to access an element is out of bounds"},
+          Bad{true, "The index at which you are trying to set an element is out of bounds"}})
+    {
+        try
+        {
+            if (bad.set)
+                scene.piece->SetEnemy(3, first);
+            else
+                scene.piece->GetEnemy(3);
+            ADD_FAILURE() << bad.text;
+        }
+        catch (NoxArrayException const& error)
+        {
+            EXPECT_EQ(std::string(error.GetMessage()), bad.text);
+        }
+    }
+    scene.piece->RemoveAllEnemies();
+    EXPECT_EQ(scene.piece->GetEnemyCount(), 0u);
+}
+
+TEST(BrPrisonDoorSetPieceTest, ASaveWritesOnlyTheLinksThatAreStillThere)
+{
+    PrisonScene scene;
+    BrScene& sceneFile = *scene.game.app.GetScene();
+    BrSetPieceKinds::RegisterSceneKinds(sceneFile);
+    BrSceneKind const* kind = sceneFile.GetRegistry().Find(NoxUnicode("Trigger"), NoxUnicode("0203Free"));
+    ASSERT_NE(kind, nullptr);
+    int const kept = scene.prisoners[1]->GetID();
+    NoxGameAssetManager* manager = scene.game.app.GetGameAssetManager();
+    for (BrGameAsset* gone : {static_cast<BrGameAsset*>(scene.agent), static_cast<BrGameAsset*>(scene.door),
+                              static_cast<BrGameAsset*>(scene.prisoners[0])})
+        gone->DeleteThisGameAsset();
+    manager->CleanUp();
+    NoxXMLElement element(NoxUnicode("Trigger"), NoxUnicode(""));
+    kind->m_Write(sceneFile, scene.piece, element);
+    ASSERT_EQ(element.GetChildCount(), 4u);
+    EXPECT_EQ(element.GetChild(1)->GetName(), "Liberator");
+    EXPECT_EQ(element.GetChild(1)->GetContent(), "0");
+    ASSERT_EQ(element.GetChild(2)->GetChildCount(), 1u);
+    EXPECT_EQ(element.GetChild(2)->GetChild(0)->GetContent(), NoxUnicode(kept));
+    EXPECT_EQ(element.GetChild(3)->GetName(), "Door");
+    EXPECT_EQ(element.GetChild(3)->GetContent(), "0");
+}
