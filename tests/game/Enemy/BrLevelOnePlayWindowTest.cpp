@@ -439,9 +439,8 @@ protected:
                 {
                     NoxVector2D const d = target->ComputeRelativePerspectivePosition(hero);
                     Log("  d (%.0f,%.0f) hero state %s enemy state %s ai %d\n", d.GetX(), d.GetY(),
-                        typeid(*hero->GetStateMachine()->GetCurrentState()).name(),
-                        typeid(*target->GetStateMachine()->GetCurrentState()).name(),
-                        target->GetIsAIActive());
+                        StateName(hero->GetStateMachine()).c_str(),
+                        StateName(target->GetStateMachine()).c_str(), target->GetIsAIActive());
                 }
                 for (BrEnemy* enemy : BrEnemy::GetInstances())
                     if (std::getenv("LEVEL_PLAY_LOG") != nullptr &&
@@ -452,9 +451,9 @@ protected:
                             enemy->GetPosition().GetY(), enemy->GetVelocity().GetX(),
                             enemy->GetVelocity().GetY(), enemy->GetCurrentHitPoints(), enemy->GetEnabled(),
                             enemy->GetRender(), enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
-                            typeid(*enemy->GetStateMachine()->GetCurrentState()).name(),
+                            StateName(enemy->GetStateMachine()).c_str(),
                             enemy->GetAIStateMachine()->GetCurrentState() != nullptr
-                                ? typeid(*enemy->GetAIStateMachine()->GetCurrentState()).name()
+                                ? StateName(enemy->GetAIStateMachine()).c_str()
                                 : "-");
                 Log("frame %d scene %s scroll %.0f hero (%.0f,%.0f) hp %d lives %d score %d target %s\n",
                     frame, scene.c_str(), m_App->GetScrollOffset().GetX(),
@@ -467,12 +466,11 @@ protected:
                 for (BrEnemy* enemy : BrEnemy::GetInstances())
                 {
                     auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
-                    std::string const now =
-                        std::string(typeid(*enemy->GetStateMachine()->GetCurrentState()).name()) + " / " +
-                        (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
-                        std::to_string(enemy->GetIsAIActive()) + " en " +
-                        std::to_string(enemy->GetEnabled()) + " x " +
-                        std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
+                    std::string const now = StateName(enemy->GetStateMachine()) + " / " +
+                                            (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
+                                            std::to_string(enemy->GetIsAIActive()) + " en " +
+                                            std::to_string(enemy->GetEnabled()) + " x " +
+                                            std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
                     std::string& was = m_States[enemy->GetID()];
                     if (now.substr(0, now.find(" x ")) != was.substr(0, was.find(" x ")))
                         std::fprintf(stderr, "S %d %s %d: %s\n", frame, enemy->GetType().ToUTF8().c_str(),
@@ -488,7 +486,7 @@ protected:
                 for (BrEnemy* enemy : BrEnemy::GetInstances())
                     std::fprintf(stderr, " | %d %a %a %d %s", enemy->GetID(), enemy->GetPosition().GetX(),
                                  enemy->GetPosition().GetY(), enemy->GetCurrentHitPoints(),
-                                 typeid(*enemy->GetStateMachine()->GetCurrentState()).name());
+                                 StateName(enemy->GetStateMachine()).c_str());
                 std::fprintf(stderr, "\n");
             }
             // The game updates every frame and draws one in three: the play runs at a third of the cost.
@@ -528,7 +526,7 @@ protected:
             {
                 ADD_FAILURE() << hero->GetType().ToUTF8() << " out of the view at frame " << frame << " in "
                               << SceneName() << ": " << out << ", state "
-                              << typeid(*hero->GetStateMachine()->GetCurrentState()).name();
+                              << StateName(hero->GetStateMachine()).c_str();
                 std::string const shot = "level-out-of-view-" + hero->GetType().ToUTF8();
                 Shot(shot.c_str());
             }
@@ -649,8 +647,8 @@ protected:
     template <class Owner> static std::string StateName(NoxTStateMachine<Owner> const* machine)
     {
         if (machine == nullptr || machine->GetCurrentState() == nullptr)
-            return " -";
-        return std::string(" ") + typeid(*machine->GetCurrentState()).name();
+            return "-";
+        return typeid(*machine->GetCurrentState()).name();
     }
 
     // Two heroes played by the bots for that many frames from the start of the first street; a line a frame
@@ -681,14 +679,15 @@ protected:
                     NoxVector3D const at = hero->GetPosition();
                     std::snprintf(line, sizeof line, " | %s %a %a %d", hero->GetType().ToUTF8().c_str(),
                                   at.GetX(), at.GetY(), hero->GetCurrentHitPoints());
-                    now += line + StateName(hero->GetStateMachine());
+                    now += line + (" " + StateName(hero->GetStateMachine()));
                 }
             for (BrEnemy* enemy : BrEnemy::GetInstances())
             {
                 NoxVector3D const at = enemy->GetPosition();
                 std::snprintf(line, sizeof line, " | %s %d %a %a %d", enemy->GetType().ToUTF8().c_str(),
                               enemy->GetID(), at.GetX(), at.GetY(), enemy->GetCurrentHitPoints());
-                now += line + StateName(enemy->GetStateMachine()) + StateName(enemy->GetAIStateMachine());
+                now += line + (" " + StateName(enemy->GetStateMachine())) + " " +
+                       StateName(enemy->GetAIStateMachine());
             }
             trace.push_back(now);
             RunUndrawnFrame(kStep);
