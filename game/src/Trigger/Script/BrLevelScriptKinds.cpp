@@ -1,5 +1,6 @@
 #include "BrLevelScriptKinds.h"
 
+#include "BrBossScriptKinds.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0101Start.h"
 #include "BrScriptTrigger0102End.h"
@@ -36,4 +37,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrTriggerKinds::Register<BrScriptTrigger0501End, BrScriptTrigger0501EndDesc>(scene, "0501End");
     BrTriggerKinds::Register<BrScriptTrigger0502Start, BrScriptTrigger0502StartDesc>(scene, "0502Start");
     BrTriggerKinds::Register<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>(scene, "0601End");
+    BrBossScriptKinds::RegisterSceneKinds(scene);
 }
