@@ -331,11 +331,17 @@ TEST_F(BrLevelOneBossScriptTest, InTimeAttackTheClockStopsAtJuniorsDefeatAndTheC
     EXPECT_FALSE(profile->IsBrawling());
 }
 
-// A scene without Junior still ends: recap and next scene.
-TEST_F(BrLevelOneBossScriptTest, WithoutJuniorTheLevelStillEnds)
+// A scene without Junior still ends once its enemies are down: recap and next scene.
+TEST_F(BrLevelOneBossScriptTest, WithoutJuniorTheLevelEndsOnceItsEnemiesAreDown)
 {
     Start(GAME_MODE_STORY, {"Razad"}, false);
+    BrEnemy* enemy = game.AddEnemy(NoxVector3D(300.0f, -200.0f, 0.0f));
+    Frames(100);
+    EXPECT_EQ(game.FrameOf("fade out"), -1) << "an enemy stands";
+    EXPECT_FALSE(script->GetRecap().IsCreated());
+    enemy->SetCurrentHitPoints(0);
     EXPECT_GE(RunUntil("next scene"), 0) << game.Timeline();
+    EXPECT_EQ(CountInWorld<BrFratBoy>(), 0) << "no escort without its boss";
 }
 
 TEST_F(BrLevelOneBossScriptTest, AResetNeverDuplicatesTheEscort)

@@ -99,7 +99,7 @@ void BrScriptTrigger0103End::OnFirstFiring(BrPlayer*)
     BrJunior* junior = GetWorld().FindFirst<BrJunior>();
     m_Junior = NoxGameAssetHandle(junior);
     if (junior == nullptr)
-        Log("no Junior among the world's objects; the level ends without its fight");
+        Log("no Junior among the world's objects; the level ends once its enemies are down");
 }
 
 void BrScriptTrigger0103End::CreateEscort()
@@ -216,7 +216,10 @@ void BrScriptTrigger0103End::RunStep(float dt)
     BrJunior* junior = GetJunior();
     if (junior == nullptr && GetStep() < STEP_BEATEN)
     {
-        // A scene without its boss still ends: the clock stops and the recap and hand-over follow.
+        // A scene without its boss still ends once its enemies are down: the clock stops and the recap and
+        // hand-over follow.
+        if (!CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED))
+            return;
         StopTimeAttack();
         m_Timer = 0.0f;
         GoToStep(STEP_BONUS);
