@@ -193,6 +193,8 @@ TEST_F(BrLevelOneBossScriptTest, TheFightStartsWhenTheHeroesCatchUpAndTheFirstWa
     int const fight = game.FrameOf("sound Niveau1_Boss.wav");
     EXPECT_EQ(game.FrameOf("damage on"), fight);
     EXPECT_EQ(game.Count("scroll blocked"), 2) << "the introduction's block, then the fight's";
+    EXPECT_EQ(game.FrameOf("silence"), 0) << "at the firing; the fight's silence comes with its music";
+    EXPECT_EQ(game.Count("silence"), 2);
     Frame();
     EXPECT_TRUE(junior->GetIsAIActive()) << "with the first wave";
     // Junior on the right (x > 0): Ivy 2 and FratBoy 2 come from the right, the others from the left.

@@ -274,8 +274,10 @@ void BrScriptTrigger0103End::RunStep(float dt)
     case STEP_FIGHT:
         if (junior->GetPosition().GetX() >= CAUGHT_UP_X)
             return;
-        // Junior's AI wakes with the first wave.
-        StartFight(nullptr, -1, FIGHT_MUSIC, true);
+        // The heroes in play have their controls since Junior's run, and his AI wakes with the first wave.
+        world.SetScrollBlocked(true);
+        world.StopEverySound();
+        PlayMusic(FIGHT_MUSIC);
         world.SetDamageOn(true);
         break;
     case STEP_WAVE:
