@@ -1,3 +1,4 @@
+#include "BrDialogLineRecorder.h"
 #include "BrFratBoy.h"
 #include "BrHud.h"
 #include "BrHudDialog.h"
@@ -64,20 +65,7 @@ public:
         script->Triggered(heroes[0]);
     }
 
-    void Frame()
-    {
-        BrHudDialog* dialog = game.app.GetHud()->GetHudDialog();
-        dialog->Update(BrScriptTestGame::STEP);
-        game.Frame(script);
-        for (unsigned int i = 0; i < 2; ++i)
-        {
-            std::string const text = dialog->GetFullText(i).ToUTF8();
-            if (text != m_Lines[i] && !text.empty())
-                game.app.Note("line " + std::to_string(i + 1) + " " + dialog->GetSpeaker(i).ToUTF8() + " " +
-                              text);
-            m_Lines[i] = text;
-        }
-    }
+    void Frame() { lines.Frame(script); }
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -85,9 +73,7 @@ public:
     }
     int RunUntil(std::string const& what, int maxFrames = 600)
     {
-        for (int i = 0; i < maxFrames && game.FrameOf(what) < 0; ++i)
-            Frame();
-        return game.FrameOf(what);
+        return lines.RunUntil(script, what, maxFrames);
     }
 
     // From the firing to the fight: Junior comes in sight, the lines (story), his run, the heroes catch up.
@@ -114,7 +100,7 @@ public:
     std::vector<BrPlayer*> heroes;
     BrJunior* junior = nullptr;
     Script* script = nullptr;
-    std::string m_Lines[2];
+    BrDialogLineRecorder lines{game};
 };
 
 class BrLevelOneBossScriptTest : public ::testing::Test, public BrJuniorFight
