@@ -290,6 +290,14 @@ void GameOver(Context const& ctx)
     Text(ctx, canvas, "GAME OVER", 450, 145, 110, Rgba{230, 40, 40, 255}, true);
     canvas.WriteTga(ctx.out + "/HUD_GameOver.tga");
 }
+// The sign over a beaten boss: the finishing hero's brawl begins.
+void BrawlingTime(Context const& ctx)
+{
+    Canvas canvas(900, 220);
+    Box(canvas, 2, 2, 898, 218, Rgba{10, 10, 10, 200}, Rgba{240, 170, 30, 255}, 6);
+    Text(ctx, canvas, "BRAWLING TIME!", 450, 145, 96, Rgba{250, 200, 40, 255}, true);
+    canvas.WriteTga(ctx.out + "/HUD_BrawlingTime.tga");
+}
 // The boxes of the level scripts' cards: the title card that opens a level and the recap that closes a
 // time-attack run. Their labels are drawn over them by the game.
 void ScriptCard(Context const& ctx, std::string const& name, Rgba border)
@@ -349,6 +357,7 @@ int main(int argc, char** argv)
         GameOver(ctx);
         ScriptCard(ctx, "HUD_BoxNiveauTitre", Rgba{220, 150, 30, 255});
         ScriptCard(ctx, "HUD_Recap", Rgba{40, 170, 80, 255});
+        BrawlingTime(ctx);
     }
     catch (std::exception const& e)
     {

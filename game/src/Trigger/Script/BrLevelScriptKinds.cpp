@@ -1,5 +1,6 @@
 #include "BrLevelScriptKinds.h"
 
+#include "BrBossScriptKinds.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
@@ -38,4 +39,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrTriggerKinds::Register<BrScriptTrigger0502Start, BrScriptTrigger0502StartDesc>(scene, "0502Start");
     BrTriggerKinds::Register<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>(scene, "0601End");
     BrSetPieceKinds::RegisterSceneKinds(scene);
+    BrBossScriptKinds::RegisterSceneKinds(scene);
 }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "BrHudLevelTitle.h"
+#include "BrScriptTrigger.h"
+#include "NoxGameAssetHandle.h"
+#include "NoxVector3D.h"
+
+class BrCharacter;
+class BrEnemy;
+
+// The frame every boss script shares: the boss's introduction, the fight's start, the wait on the boss's
+// defeat, the finisher (the brawling-time sign, then the finishing hero's brawl against a countdown), the
+// score bonus, the recap card (counting the score in a story game, the time left in time attack) and the
+// hand-over to the next scene. Each boss script keeps its own step table and calls these sequences with
+// its values; none of them starts a wait of its own except through the shared timer.
+class BrBossScript : public BrScriptTrigger
+{
+public:
+    using BrScriptTrigger::Create;
+
+    static constexpr float DEFEAT_PAUSE = 2.0f;       // seconds between the boss's defeat and the finisher
+    static constexpr float SIGN = 2.0f;               // seconds the brawling-time sign shows
+    static constexpr float RECAP = 10.0f;             // seconds a recap card stays
+    static constexpr float RECAP_COUNT = 5.0f;        // of which the score counts up in the first half
+    static constexpr unsigned int TITLE_MAXIMUM = 32; // characters of the recap's title, with the end mark
+    static constexpr char const* RECAP_TITLE_KEY = "LOC20009"; // "Level %d complete"
+    static constexpr char const* TIME_LEFT_KEY = "LOC20020";   // "Time left: "
+    static constexpr char const* SCORE_KEY = "LOC20021";       // "SCORE: "
+    static constexpr char const* BRAWLING_JINGLE = "Jingle_Final_Brawling.wav";
+    static constexpr char const* BREAK_MUSIC = "Niveau1_Break.wav";
+
+    BrBossScript();
+    ~BrBossScript() override;
+
+    float GetTimer() const { return m_Timer; }
+    BrHudLevelTitle const& GetRecap() const { return m_Recap; }
+    BrGameAsset* GetSign() const;
+
+    // The score a counting recap shows with that many seconds of its RECAP left: from 0 up to the score in
+    // the first RECAP_COUNT seconds, then the score itself.
+    static int CountedScore(int score, float timer);
+    // A boss is beaten when his hit points are gone; a missing boss counts as beaten.
+    static bool IsBeaten(BrCharacter const* boss);
+
+protected:
+    // Introduction: the dialog emptied, the heroes in play stopped without their controls, the scroll
+    // blocked and the break music, each where asked.
+    void BeginIntroduction(bool blockScroll, bool music);
+    // The line once the dialog has stopped typing; false while it still types.
+    bool Line(unsigned int panel, BrCharacter* speaker, char const* key);
+    // The fight: every player's controls, the boss's AI (in that AI mode unless negative), silence and the
+    // fight music, the scroll block where asked.
+    void StartFight(BrEnemy* boss, int aiMode, char const* music, bool blockScroll);
+    // What follows the boss's defeat: the clock stops (time attack keeps its time left, a story game has no
+    // clock running); true when the finisher follows, with DEFEAT_PAUSE on the timer.
+    bool AfterDefeat();
+    // The finisher's sign: the active hero's bubble hidden, the sign shown, the heroes in play idle and
+    // still without their controls, the brawling jingle alone; SIGN on the timer.
+    void ShowBrawlingSign();
+    // The sign goes, the finishing hero brawls the boss, the other hero waits at his place facing right,
+    // and the brawling countdown of that many seconds runs on the HUD's clock (also on the timer).
+    void StartBrawling(BrPlayer* finisher, BrEnemy* boss, NoxVector3D const& passivePlace, float seconds);
+    // The heroes' bonus for the hit points they kept; silence, the HUD's clock hidden, the brawling
+    // countdown ended.
+    void ScoreBonus();
+    // The story recap: the level's title and the score counting from 0, the active hero idle; RECAP on
+    // the timer.
+    void ShowStoryRecap(unsigned int level);
+    // One frame of the counting recap of the hero's score; true once the card has gone (the frame after
+    // the timer ran out). The confirm action ends the count, then the card, each after SKIP_GRACE.
+    bool CountRecap(float dt, BrPlayer const* hero);
+    // The time-attack recap card: the title and the time left, the run booked, the heroes reset; RECAP on
+    // the timer. The clock was stopped at the boss's defeat.
+    void ShowTimeAttackCard(unsigned int level);
+    bool WaitTimeAttackCard(float dt) { return WaitSkippable(m_Timer, dt, RECAP); }
+    // Before the next scene: the heroes in play (or every player) freed from the script and idle, then
+    // every player without controls, healed and unarmed; the scroll free.
+    void ResetHeroes(bool everyPlayerIdle);
+    // The hand-over's last step: silence, the heroes reset, the scroll free and the next scene asked for.
+    void HandOver(bool everyPlayerIdle);
+    // The heroes in play, the passive one only while he is not out of lives.
+    BrPlayer* GetPassiveInPlay() const;
+
+    float m_Timer = 0.0f; // seconds
+    BrHudLevelTitle m_Recap;
+
+private:
+    void ShowClock(bool show);
+
+    NoxGameAssetHandle m_Sign;
+};

@@ -1,0 +1,384 @@
+#include "BrScriptTrigger0103End.h"
+
+#include "BrAIStateJuniorEvade.h"
+#include "BrAIStateJuniorHelp.h"
+#include "BrAIStateJuniorPanic.h"
+#include "BrCharacterStateIdle.h"
+#include "BrEnemyDesc.h"
+#include "BrFratBoy.h"
+#include "BrFratBoyDesc.h"
+#include "BrIvy.h"
+#include "BrJunior.h"
+#include "BrPlayer.h"
+#include "BrWorld.h"
+#include "NoxGameAssetManager.h"
+#include "NoxSpriteAnimationPlayer.h"
+#include "NoxSteeringBehaviors.h"
+#include "NoxTStateMachine.h"
+
+namespace
+{
+constexpr unsigned int JUNIOR_PANEL = 1;
+constexpr unsigned int HERO_PANEL = 2;
+constexpr unsigned int LEVEL_NUMBER = 1;
+constexpr unsigned int FRAT_BOYS = 3;
+constexpr float ESCORT_SCALE = 0.75f;
+constexpr float JUNIOR_COMEBACK = 1739.0f; // how far right of his sighting place he waits after his run
+constexpr float JUNIOR_Y = -70.0f;
+constexpr float HALF_SCREEN = 640.0f;
+constexpr float INVINCIBLE_WALK = 10000.0f; // seconds: the walkers are untouchable until they are in
+constexpr char const* FIGHT_MUSIC = "Niveau1_Boss.wav";
+
+NoxVector3D const ESCORT_PARKING(120000.0f, -200000.0f, 0.0f);
+NoxVector3D const RUN_AWAY_TARGET(10000.0f, 0.0f, 0.0f);
+NoxVector3D const PASSIVE_PLACE(-350.0f, -150.0f, 0.0f);
+
+// Where each escort walks in from and to, in the order they are sent: two on Junior's side, three on the
+// other; the x values are for Junior on the right (side +1).
+struct WaveEntry
+{
+    unsigned int escort;
+    float startX;
+    NoxVector3D target;
+};
+WaveEntry const WAVE[BrScriptTrigger0103End::ESCORT_SIZE] = {
+    {4, 1000.0f, NoxVector3D(500.0f, -200.0f, 0.0f)},   {1, 1000.0f, NoxVector3D(500.0f, 100.0f, 0.0f)},
+    {0, -1000.0f, NoxVector3D(-500.0f, -200.0f, 0.0f)}, {3, -1000.0f, NoxVector3D(-500.0f, 0.0f, 0.0f)},
+    {2, -1000.0f, NoxVector3D(-500.0f, 100.0f, 0.0f)},
+};
+
+enum JuniorState
+{
+    JUNIOR_PANIC,
+    JUNIOR_HELP,
+    JUNIOR_EVADE
+};
+
+template <class T, class TDesc> BrEnemy* ParkEscort(NoxGameAssetManager* manager, char const* type)
+{
+    TDesc desc;
+    desc.m_Mouse = false;
+    desc.m_Type = type;
+    desc.m_Position = ESCORT_PARKING;
+    desc.m_Scale = NoxVector3D(ESCORT_SCALE, ESCORT_SCALE, ESCORT_SCALE);
+    desc.m_HScrollingSpeedCoef = 1.0f;
+    desc.m_VScrollingSpeedCoef = 1.0f;
+    desc.m_Enabled = false;
+    return manager->CreateGameAsset<T, TDesc>(&desc);
+}
+} // namespace
+
+BrScriptTrigger0103End::BrScriptTrigger0103End() : m_RunAway(new NoxSteeringBehaviorArrive())
+{
+    for (auto& walk : m_EscortWalks)
+        walk.reset(new NoxSteeringBehaviorArrive());
+}
+
+BrScriptTrigger0103End::~BrScriptTrigger0103End()
+{
+    if (BrJunior* junior = GetJunior())
+        junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_RunAway.get());
+    for (unsigned int i = 0; i < ESCORT_SIZE; ++i)
+        if (BrEnemy* escort = GetEscort(i))
+            escort->GetSteeringBehaviors()->RemoveSteeringBehavior(m_EscortWalks[i].get());
+}
+
+BrJunior* BrScriptTrigger0103End::GetJunior() const
+{
+    return m_Junior.GetAs<BrJunior>();
+}
+
+BrEnemy* BrScriptTrigger0103End::GetEscort(unsigned int index) const
+{
+    return index < ESCORT_SIZE ? m_Escort[index].GetAs<BrEnemy>() : nullptr;
+}
+
+void BrScriptTrigger0103End::OnFirstFiring(BrPlayer*)
+{
+    GetWorld().StopEverySound();
+    BrJunior* junior = GetWorld().FindFirst<BrJunior>();
+    m_Junior = NoxGameAssetHandle(junior);
+    if (junior == nullptr)
+        Log("no Junior among the world's objects; the level ends once its enemies are down");
+}
+
+void BrScriptTrigger0103End::CreateEscort()
+{
+    NoxGameAssetManager* manager = GetGameAssetManager();
+    if (manager == nullptr)
+        return;
+    for (unsigned int i = 0; i < ESCORT_SIZE; ++i)
+    {
+        if (GetEscort(i) != nullptr)
+            continue;
+        BrEnemy* escort = i < FRAT_BOYS ? ParkEscort<BrFratBoy, BrFratBoyDesc>(manager, "FratBoy")
+                                        : ParkEscort<BrIvy, BrEnemyDesc>(manager, "Ivy");
+        escort->SetIsAIActive(false);
+        GetWorld().AddObject(escort);
+        m_Escort[i] = NoxGameAssetHandle(escort);
+    }
+}
+
+void BrScriptTrigger0103End::SendWave()
+{
+    BrJunior* junior = GetJunior();
+    float const side = junior->GetPosition().GetX() > 0.0f ? 1.0f : -1.0f;
+    for (WaveEntry const& entry : WAVE)
+    {
+        BrEnemy* escort = GetEscort(entry.escort);
+        if (escort == nullptr)
+            continue;
+        // A beaten escort comes back whole: lives, hit points, shown and able to act.
+        escort->Reset();
+        escort->SetRender(true, true);
+        escort->SetEnabled(true, true);
+        escort->SetIsAIActive(false);
+        escort->SetAITarget(nullptr, true);
+        escort->GetStateMachine()->ChangeState(new BrCharacterStateIdle(escort, 0));
+        if (NoxSpriteAnimationPlayer* player = escort->GetSpriteAnimationPlayer())
+            player->SetIsPlaying(true);
+        escort->SetInvincible(INVINCIBLE_WALK, true);
+        escort->SetPosition(NoxVector3D(entry.startX * side, -200.0f, 0.0f));
+        NoxVector3D const target(entry.target.GetX() * side, entry.target.GetY(), entry.target.GetZ());
+        m_EscortWalks[entry.escort]->SetTarget(target);
+        escort->GetSteeringBehaviors()->AddSteeringBehavior(m_EscortWalks[entry.escort].get());
+    }
+    junior->SetIsAIActive(true);
+}
+
+bool BrScriptTrigger0103End::EscortOnScreen() const
+{
+    for (unsigned int i = 0; i < ESCORT_SIZE; ++i)
+        if (BrEnemy const* escort = GetEscort(i))
+            if (!escort->IsOnScreen())
+                return false;
+    return true;
+}
+
+void BrScriptTrigger0103End::LetEscortFight()
+{
+    for (unsigned int i = 0; i < ESCORT_SIZE; ++i)
+        if (BrEnemy* escort = GetEscort(i))
+        {
+            escort->GetSteeringBehaviors()->RemoveAllSteeringBehaviors();
+            escort->SetIsAIActive(true);
+            escort->SetInvincible(0.0f, false);
+        }
+}
+
+int BrScriptTrigger0103End::CountEscortDown() const
+{
+    int down = 0;
+    for (unsigned int i = 0; i < ESCORT_SIZE; ++i)
+    {
+        BrEnemy const* escort = GetEscort(i);
+        down += escort == nullptr || escort->GetCurrentHitPoints() <= 0 ? 1 : 0;
+    }
+    return down;
+}
+
+void BrScriptTrigger0103End::Clamp(BrEnemy* enemy) const
+{
+    if (enemy == nullptr)
+        return;
+    NoxVector3D position = enemy->GetPosition();
+    float const half = enemy->GetWidth() / 2.0f;
+    if (position.GetX() > HALF_SCREEN - half)
+        position.SetX(HALF_SCREEN - half);
+    if (position.GetX() < -HALF_SCREEN + half)
+        position.SetX(-HALF_SCREEN + half);
+    enemy->SetPosition(position);
+}
+
+void BrScriptTrigger0103End::RequestJunior(int state)
+{
+    BrJunior* junior = GetJunior();
+    NoxTState<BrEnemy>* request = nullptr;
+    if (state == JUNIOR_PANIC)
+        request = new BrAIStateJuniorPanic(junior);
+    else if (state == JUNIOR_HELP)
+        request = new BrAIStateJuniorHelp(junior);
+    else
+        request = new BrAIStateJuniorEvade(junior);
+    junior->GetAIStateMachine()->ChangeState(request);
+}
+
+bool BrScriptTrigger0103End::JuniorDown()
+{
+    if (!IsBeaten(GetJunior()))
+        return false;
+    GoToStep(STEP_BEATEN);
+    return true;
+}
+
+void BrScriptTrigger0103End::RunStep(float dt)
+{
+    BrJunior* junior = GetJunior();
+    if (junior == nullptr && GetStep() < STEP_BEATEN)
+    {
+        // A scene without its boss still ends once its enemies are down: the clock stops and the recap and
+        // hand-over follow.
+        if (!CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED))
+            return;
+        StopTimeAttack();
+        m_Timer = 0.0f;
+        GoToStep(STEP_BONUS);
+        return;
+    }
+    BrWorld& world = GetWorld();
+    switch (GetStep())
+    {
+    case STEP_ESCORT:
+        CreateEscort();
+        world.SetDamageOn(false);
+        PlayMusic(BREAK_MUSIC);
+        break;
+    case STEP_SIGHTING:
+        if (junior->GetPosition().GetX() >= SIGHTING_X)
+            return;
+        m_FirstSighting = junior->GetPosition().GetX();
+        if (IsTimeAttack())
+        {
+            m_Timer = 0.0f;
+            GoToStep(STEP_PLACE_JUNIOR);
+            return;
+        }
+        BeginIntroduction(true, false);
+        for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
+            if (hero != nullptr)
+                hero->GetSteeringBehaviors()->RemoveAllSteeringBehaviors();
+        SetDialogFromLoc(JUNIOR_PANEL, junior, "LOC01027");
+        break;
+    case STEP_HERO_LINE:
+        if (!Line(HERO_PANEL, GetActivePlayer(), "LOC01028"))
+            return;
+        break;
+    case STEP_RUN_OFF:
+        if (!WaitTyping())
+            return;
+        m_RunAway->SetTarget(RUN_AWAY_TARGET);
+        junior->GetSteeringBehaviors()->AddSteeringBehavior(m_RunAway.get());
+        m_Timer = RUN_OFF;
+        break;
+    case STEP_PLACE_JUNIOR:
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_RunAway.get());
+        junior->SetPosition(NoxVector3D((SIGHTING_X - m_FirstSighting) + JUNIOR_COMEBACK, JUNIOR_Y, 0.0f));
+        junior->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+        for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
+            if (hero != nullptr)
+                hero->SetEnableControls(true);
+        world.SetScrollBlocked(false);
+        break;
+    case STEP_FIGHT:
+        if (junior->GetPosition().GetX() >= CAUGHT_UP_X)
+            return;
+        // The heroes in play have their controls since Junior's run, and his AI wakes with the first wave.
+        world.SetScrollBlocked(true);
+        world.StopEverySound();
+        PlayMusic(FIGHT_MUSIC);
+        world.SetDamageOn(true);
+        break;
+    case STEP_WAVE:
+        if (JuniorDown())
+            return;
+        SendWave();
+        break;
+    case STEP_ESCORT_IN:
+        if (JuniorDown() || !WaitFor(EscortOnScreen(), dt, ESCORT_IN_TIME_OUT, "the escort on screen"))
+            return;
+        LetEscortFight();
+        break;
+    case STEP_ESCORT_FIGHT:
+        if (JuniorDown())
+            return;
+        for (unsigned int i = 0; i < ESCORT_SIZE; ++i)
+            Clamp(GetEscort(i));
+        Clamp(junior);
+        if (CountEscortDown() < static_cast<int>(ESCORT_SIZE))
+            return;
+        RequestJunior(JUNIOR_PANIC);
+        m_Timer = PANIC;
+        break;
+    case STEP_PANIC:
+        if (JuniorDown())
+            return;
+        Clamp(junior);
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        RequestJunior(JUNIOR_HELP);
+        junior->Speak(GetLoc(HELP_KEY), HELP);
+        m_Timer = HELP;
+        break;
+    case STEP_HELP:
+        if (JuniorDown())
+            return;
+        Clamp(junior);
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        junior->HideBubble();
+        RequestJunior(JUNIOR_EVADE);
+        GoToStep(STEP_WAVE);
+        return;
+    case STEP_BEATEN:
+        if (!AfterDefeat())
+        {
+            GoToStep(STEP_BONUS);
+            return;
+        }
+        break;
+    case STEP_VICTORY_LINE:
+        world.SetScrollBlocked(true);
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        if (BrPlayer* active = GetActivePlayer())
+            active->Speak(GetLoc("LOC01029"), VICTORY_LINE);
+        m_Timer = BEFORE_SIGN;
+        break;
+    case STEP_SIGN:
+        if (!WaitSkippable(m_Timer, dt, BEFORE_SIGN))
+            return;
+        ShowBrawlingSign();
+        break;
+    case STEP_BRAWLING:
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        StartBrawling(GetActivePlayer(), junior, PASSIVE_PLACE, BRAWLING);
+        break;
+    case STEP_BONUS:
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        ScoreBonus();
+        if (IsTimeAttack())
+        {
+            ShowTimeAttackCard(LEVEL_NUMBER);
+            GoToStep(STEP_TIME_ATTACK_CARD);
+            return;
+        }
+        ShowStoryRecap(LEVEL_NUMBER);
+        break;
+    case STEP_RECAP:
+        if (!CountRecap(dt, GetActivePlayer()))
+            return;
+        break;
+    case STEP_FADE_OUT:
+        FadeOut();
+        break;
+    case STEP_HAND_OVER:
+        if (!WaitFade())
+            return;
+        HandOver(false);
+        GoToStep(STEP_DONE);
+        return;
+    case STEP_TIME_ATTACK_CARD:
+        if (!WaitTimeAttackCard(dt))
+            return;
+        world.ShowLevelSelection();
+        GoToStep(STEP_DONE);
+        return;
+    default:
+        return;
+    }
+    NextStep();
+}

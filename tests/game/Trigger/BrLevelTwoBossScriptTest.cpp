@@ -1,0 +1,134 @@
+#include "BrDialogLineRecorder.h"
+#include "BrLocKit.h"
+#include "BrSchuld.h"
+#include "BrSchuldDesc.h"
+#include "BrScriptTestGame.h"
+#include "BrScriptTrigger0204End.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Script = BrScriptRecorder<BrScriptTrigger0204End>;
+
+// The fourth street of the second level: the Schuld in view, the heroes at the left, the script fired by
+// the first hero. Each key's text is the key itself.
+class BrSchuldFight
+{
+public:
+    BrSchuldFight(BrGameMode mode, std::vector<char const*> const& types)
+    {
+        std::string entries;
+        for (int key = 1056; key <= 1069; ++key)
+            entries += "<Entry><ID>LOC0" + std::to_string(key) + "</ID><Text>LOC0" + std::to_string(key) +
+                       "</Text></Entry>";
+        testfiles::WriteText(game.app.data.File("En.xml"), "<LocKit>" + entries + "</LocKit>");
+        kit.reset(new BrLocKit(game.app.GetFileManager()));
+        kit->SetCurrentLanguage(LANGUAGE_ENGLISH);
+        game.app.SetLocKit(kit.get());
+        game.app.GetHud()->Init();
+        profile = game.UseProfile(mode);
+        for (char const* type : types)
+        {
+            heroes.push_back(game.AddHero(type, NoxVector3D(-300.0f, -200.0f, 0.0f)));
+            game.GiveControls(heroes.back());
+        }
+        BrSchuldDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Type = "Schuld";
+        desc.m_Position = NoxVector3D(400.0f, -200.0f, 0.0f);
+        schuld = game.app.GetGameAssetManager()->CreateGameAsset<BrSchuld, BrSchuldDesc>(&desc);
+        game.app.AddWorldChild(schuld);
+        schuld->SetCurrentHitPoints(20);
+        script = game.AddScript<BrScriptTrigger0204End, BrScriptTrigger0204EndDesc>();
+        script->Triggered(heroes[0]);
+    }
+    ~BrSchuldFight() { game.app.SetLocKit(nullptr); }
+
+    // The lines noted, in order.
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> out;
+        for (auto const& event : game.app.events)
+            if (event.second.compare(0, 5, "line ") == 0)
+                out.push_back(event.second);
+        return out;
+    }
+
+    BrScriptTestGame game;
+    BrDialogLineRecorder lines{game};
+    std::unique_ptr<BrLocKit> kit;
+    BrProfile* profile = nullptr;
+    std::vector<BrPlayer*> heroes;
+    BrSchuld* schuld = nullptr;
+    Script* script = nullptr;
+};
+
+// The story's lines by hero and player count: the longer exchange for Razad, the epilogue's question for
+// one hero or two, the TV's news; then the next scene.
+TEST(BrLevelTwoBossScriptTest, TheStorysLinesFollowTheHeroesInPlayAndTheLevelHandsOver)
+{
+    struct Row
+    {
+        std::vector<char const*> heroes;
+        std::vector<std::string> intro;
+        char const* question;
+    };
+    Row const rows[] = {
+        {{"Razad"},
+         {"line 1 Schuld LOC01056", "line 2 Razad LOC01057", "line 1 Schuld LOC01058",
+          "line 2 Razad LOC01059"},
+         "line 2 Razad LOC01061"},
+        {{"Dozi"}, {"line 1 Schuld LOC01056", "line 2 Dozi LOC01059"}, "line 2 Dozi LOC01061"},
+        {{"Dozi", "Razad"}, {"line 1 Schuld LOC01056", "line 2 Dozi LOC01059"}, "line 2 Dozi LOC01062"},
+    };
+    for (Row const& row : rows)
+    {
+        BrSchuldFight f(GAME_MODE_STORY, row.heroes);
+        ASSERT_GE(f.lines.RunUntil(f.script, "sound Niveau2_Boss.wav"), 0) << f.game.Timeline();
+        EXPECT_EQ(f.Lines(), row.intro) << row.heroes[0];
+        EXPECT_TRUE(f.schuld->GetIsAIActive());
+        EXPECT_EQ(f.schuld->GetAIMode(), 1);
+        f.schuld->SetCurrentHitPoints(0);
+        int const next = f.lines.RunUntil(f.script, "next scene", 2000);
+        ASSERT_GE(next, 0) << f.game.Timeline();
+        EXPECT_GE(f.game.FrameOf("sound Jingle_Final_Brawling.wav"), 0);
+        std::vector<std::string> const all = f.Lines();
+        std::vector<std::string> const epilogue(all.begin() + static_cast<long>(row.intro.size()), all.end());
+        std::string const hero = std::string(" ") + row.heroes[0] + " ";
+        std::vector<std::string> const expected = {"line 1 Schuld LOC01060",    row.question,
+                                                   "line 1 Schuld LOC01063",    "line 2" + hero + "LOC01064",
+                                                   "line 1 Schuld LOC01065",    "line 2 TV LOC01066",
+                                                   "line 2 TV LOC01067",        "line 1 Schuld LOC01068",
+                                                   "line 2" + hero + "LOC01069"};
+        EXPECT_EQ(epilogue, expected) << row.heroes[0];
+    }
+}
+
+// A Schuld who never comes to rest in view does not hold the scene: the lines start after the time-out.
+TEST(BrLevelTwoBossScriptTest, ASchuldThatNeverStopsInViewDoesNotHoldTheScene)
+{
+    BrSchuldFight f(GAME_MODE_STORY, {"Dozi"});
+    f.schuld->SetPosition(NoxVector3D(5000.0f, -200.0f, 0.0f));
+    int const faded = f.lines.RunUntil(f.script, "fade in");
+    int const timeOut = static_cast<int>(BrScriptTrigger0204End::APPROACH_TIME_OUT / BrScriptTestGame::STEP);
+    f.lines.RunUntil(f.script, "line 1 Schuld LOC01056", timeOut + 10);
+    EXPECT_EQ(f.game.FrameOf("line 1 Schuld LOC01056"), faded + timeOut) << f.game.Timeline();
+}
+
+// Time attack: the clock stops at the defeat, no finisher, no epilogue; the recap card ends the run on the
+// level selection.
+TEST(BrLevelTwoBossScriptTest, InTimeAttackTheClockStopsAtTheDefeatAndTheCardEndsTheRun)
+{
+    BrSchuldFight f(GAME_MODE_TIME_ATTACK, {"Razad"});
+    f.profile->GetTimer()->Start();
+    ASSERT_GE(f.lines.RunUntil(f.script, "sound Niveau2_Boss.wav"), 0);
+    f.schuld->SetCurrentHitPoints(0);
+    f.lines.Frame(f.script);
+    EXPECT_FALSE(f.profile->GetTimer()->IsRunning());
+    EXPECT_GE(f.lines.RunUntil(f.script, "level selection", 400), 0) << f.game.Timeline();
+    EXPECT_EQ(f.game.FrameOf("sound Jingle_Final_Brawling.wav"), -1);
+    EXPECT_EQ(f.game.FrameOf("line 1 Schuld LOC01060"), -1);
+    EXPECT_EQ(f.game.FrameOf("next scene"), -1);
+}
+} // namespace
