@@ -16,6 +16,7 @@
 #include "BrScriptTrigger0501End.h"
 #include "BrScriptTrigger0502Start.h"
 #include "BrScriptTrigger0601End.h"
+#include "BrStoryScriptKinds.h"
 #include "BrTriggerKinds.h"
 
 void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
@@ -36,4 +37,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrTriggerKinds::Register<BrScriptTrigger0501End, BrScriptTrigger0501EndDesc>(scene, "0501End");
     BrTriggerKinds::Register<BrScriptTrigger0502Start, BrScriptTrigger0502StartDesc>(scene, "0502Start");
     BrTriggerKinds::Register<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>(scene, "0601End");
+    BrStoryScriptKinds::RegisterSceneKinds(scene);
 }
