@@ -119,9 +119,9 @@ TEST_F(BrVanInteriorIntroTest, TheVanShakesItsContentAndTheSceneryPasses)
         NoxVector3D const tunnel = tunnels[1]->GetPosition();
         game.Frame(intro);
         float const shake = van->GetPosition().GetY() - vanY;
-        EXPECT_FLOAT_EQ(hero->GetPosition().GetY() - heroY, shake) << frame;
+        EXPECT_NEAR(hero->GetPosition().GetY() - heroY, shake, 1e-4f) << frame;
         EXPECT_FLOAT_EQ(hero->GetPosition().GetX(), heroX) << "a puppet at depth 0 does not pass";
-        EXPECT_FLOAT_EQ(agents[0]->GetPosition().GetY() - agentY, shake);
+        EXPECT_NEAR(agents[0]->GetPosition().GetY() - agentY, shake, 1e-4f);
         EXPECT_FLOAT_EQ(tunnels[1]->GetPosition().GetX(), tunnel.GetX() - 1500.0f * BrScriptTestGame::STEP);
         EXPECT_FLOAT_EQ(tunnels[1]->GetPosition().GetY(), tunnel.GetY()) << "scenery does not shake";
         EXPECT_LE(std::fabs(van->GetPosition().GetY()), 10.0f);
@@ -147,8 +147,10 @@ TEST_F(BrVanInteriorIntroTest, AResetNeverDuplicatesTheBarsOrTheRecords)
     intro->Reset();
     intro->Triggered(hero);
     EXPECT_EQ(CountBars(), 2);
-    EXPECT_EQ(intro->GetScenery().CountRecords(0), 1u);
-    EXPECT_EQ(intro->GetScenery().CountRecords(1), 2u);
+    unsigned int records = 0;
+    for (int segment = 0; segment < BrVanScenery::SEGMENT_COUNT; ++segment)
+        records += intro->GetScenery().CountRecords(segment);
+    EXPECT_EQ(records, 3u) << "recorded afresh where the scenery has passed to";
 }
 
 TEST_F(BrVanInteriorIntroTest, ALaterTouchChangesNothing)

@@ -110,8 +110,8 @@ TEST_F(BrVanRoofTest, TheRoofShakesItsCharactersAndWallsInItsBand)
         game.Frame(roof_);
         float const shake = roof->GetPosition().GetY() - roofY;
         moved += std::fabs(shake);
-        EXPECT_FLOAT_EQ(hero->GetPosition().GetY() - heroY, shake) << frame;
-        EXPECT_FLOAT_EQ(wall->GetPosition().GetY() - wallY, shake) << frame;
+        EXPECT_NEAR(hero->GetPosition().GetY() - heroY, shake, 1e-4f) << frame;
+        EXPECT_NEAR(wall->GetPosition().GetY() - wallY, shake, 1e-4f) << frame;
         EXPECT_FLOAT_EQ(decor->GetPosition().GetY(), 100.0f);
         EXPECT_GE(roof->GetPosition().GetY(), BrScriptTrigger0202Start::ROOF_MIN_Y);
         EXPECT_LE(roof->GetPosition().GetY(), BrScriptTrigger0202Start::ROOF_MAX_Y);

@@ -10,14 +10,14 @@
 
 namespace
 {
-constexpr unsigned int LEVEL_NUMBER = 2;
-constexpr unsigned int TITLE_MAXIMUM = 32; // characters, with the end mark
+constexpr unsigned int VAN_LEVEL_NUMBER = 2;
+constexpr unsigned int VAN_TITLE_MAXIMUM = 32; // characters, with the end mark
 constexpr float BAR_DEPTH = -2.0f;
 NoxVector3D const BAR_POSITIONS[2] = {NoxVector3D(-1280.0f, 400.0f, 0.0f),
                                       NoxVector3D(-1280.0f, -400.0f, 0.0f)};
 NoxVector3D const BAR_SCALE(5000.0f, 400.0f, 1.0f);
 
-NoxUnicode AnimationOf(BrPlayer const* hero, char const* suffix)
+NoxUnicode HeroAnimation(BrPlayer const* hero, char const* suffix)
 {
     return NoxUnicode((hero->GetType().ToUTF8() + suffix).c_str());
 }
@@ -59,7 +59,7 @@ void BrScriptTrigger0201Start::OnFirstFiring(BrPlayer*)
             hero->SetInvincible(0.0f, false);
             hero->SetIsScriptPuppet(true);
             hero->SetEnableControls(false);
-            hero->PlaySpriteAnimation(AnimationOf(hero, "_KO"), false, false);
+            hero->PlaySpriteAnimation(HeroAnimation(hero, "_KO"), false, false);
             hero->FreezeAnimOnFrame(0);
         }
     m_Timer = HOLD;
@@ -118,7 +118,7 @@ void BrScriptTrigger0201Start::RunSteps(float dt)
             return;
         bool const timeAttack = IsTimeAttack();
         m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
-                                 GetLoc(TITLE_MAXIMUM, "LOC20004", LEVEL_NUMBER),
+                                 GetLoc(VAN_TITLE_MAXIMUM, "LOC20004", VAN_LEVEL_NUMBER),
                                  GetLoc(timeAttack ? "LOC02005" : "LOC01330"), "", nullptr);
         m_Timer = timeAttack ? TIME_ATTACK_TITLE : TITLE;
         break;
@@ -138,7 +138,7 @@ void BrScriptTrigger0201Start::RunSteps(float dt)
                 dialog->Clear();
         for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
             if (hero != nullptr)
-                hero->PlaySpriteAnimation(AnimationOf(hero, "_Relev"), AnimationOf(hero, "_MouvBaz"), false,
+                hero->PlaySpriteAnimation(HeroAnimation(hero, "_Relev"), HeroAnimation(hero, "_MouvBaz"), false,
                                           false);
         SetDialogFromLoc(1, GetAgent(0), Line("LOC01036", "LOC01044"));
         break;

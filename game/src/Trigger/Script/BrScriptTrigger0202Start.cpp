@@ -8,7 +8,7 @@
 
 namespace
 {
-char const* const MUSIC[] = {"Niveau2_SousScene2Intro.wav", "Niveau2_SousScene2.wav"};
+char const* const ROOF_MUSIC[] = {"Niveau2_SousScene2Intro.wav", "Niveau2_SousScene2.wav"};
 }
 
 void BrScriptTrigger0202Start::OnFirstFiring(BrPlayer*)
@@ -64,7 +64,7 @@ void BrScriptTrigger0202Start::RunSteps(float dt)
             return;
         break;
     case STEP_FADE_IN:
-        QueueSounds(MUSIC, 2);
+        QueueSounds(ROOF_MUSIC, 2);
         PlayBrSound(NoxUnicode("Gen_FourgonExterieur.wav"));
         FadeIn();
         break;
