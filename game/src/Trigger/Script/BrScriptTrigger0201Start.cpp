@@ -138,8 +138,8 @@ void BrScriptTrigger0201Start::RunSteps(float dt)
                 dialog->Clear();
         for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
             if (hero != nullptr)
-                hero->PlaySpriteAnimation(HeroAnimation(hero, "_Relev"), HeroAnimation(hero, "_MouvBaz"), false,
-                                          false);
+                hero->PlaySpriteAnimation(HeroAnimation(hero, "_Relev"), HeroAnimation(hero, "_MouvBaz"),
+                                          false, false);
         SetDialogFromLoc(1, GetAgent(0), Line("LOC01036", "LOC01044"));
         break;
     case STEP_LINE_2:
