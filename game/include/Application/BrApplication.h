@@ -253,6 +253,9 @@ public:
     void SetScrollBlocked(bool blocked) override;
     void SetBaseScrollSpeed(float speed) override;
     BrTriggerGenerator* Triggers() const override;
+    void StartAutoScroll(float speed, NoxVector3D const& direction) override;
+    float SoundGain(char const* name) const override;
+    void SetSoundGain(char const* name, float gain) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
 

@@ -140,4 +140,10 @@ public:
     virtual void SetBaseScrollSpeed(float) {}
     // Makes triggers by type name, for scripts that place another trigger; null outside a scene.
     virtual BrTriggerGenerator* Triggers() const { return nullptr; }
+    // Automatic scrolling: the world's objects that are not puppets move that way at that speed (world units
+    // per second), the leading hero no longer drives it.
+    virtual void StartAutoScroll(float, NoxVector3D const&) {}
+    // The gain (0 to 1) of a sound of the engine's sound manager, by name; 0 for a sound it does not know.
+    virtual float SoundGain(char const*) const { return 0.0f; }
+    virtual void SetSoundGain(char const*, float) {}
 };

@@ -295,3 +295,22 @@ BrTriggerGenerator* BrApplication::Triggers() const
 {
     return m_pTriggerGenerator;
 }
+
+void BrApplication::StartAutoScroll(float speed, NoxVector3D const& direction)
+{
+    SetBaseScrollingSpeed(speed);
+    SetScrollingDirection(direction);
+    SetAutoScroll(true);
+}
+
+float BrApplication::SoundGain(char const* name) const
+{
+    NoxSoundManager* sounds = GetSoundManager();
+    return sounds != nullptr ? sounds->GetGain(NoxUnicode(name)) : 0.0f;
+}
+
+void BrApplication::SetSoundGain(char const* name, float gain)
+{
+    if (NoxSoundManager* sounds = GetSoundManager())
+        sounds->SetGain(NoxUnicode(name), gain);
+}

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,14 +37,32 @@ public:
     void LoadNextScene() override { Note("next scene"); }
     void ShowLevelSelection() override { Note("level selection"); }
     void SetScrollBlocked(bool blocked) override { Note(blocked ? "scroll blocked" : "scroll free"); }
-    void SetBaseScrollSpeed(float speed) override { Note("scroll speed " + std::to_string(int(speed))); }
+    void SetBaseScrollSpeed(float speed) override
+    {
+        Note("scroll speed " + std::to_string(int(speed)));
+        scrollSpeed = speed;
+    }
+    float ScrollSpeed() const override { return scrollSpeed; }
+    void StartAutoScroll(float speed, NoxVector3D const&) override
+    {
+        Note("auto scroll " + std::to_string(int(speed)));
+        scrollSpeed = speed;
+    }
+    float SoundGain(char const* name) const override
+    {
+        auto const found = gains.find(name);
+        return found != gains.end() ? found->second : 0.0f;
+    }
+    void SetSoundGain(char const* name, float gain) override { gains[name] = gain; }
 
     void Note(std::string const& what) { events.emplace_back(frame, what); }
     // The texts the scripts read; the test keeps the kit and takes it back before it goes.
     void SetLocKit(BrLocKit* kit) { m_pLocKit = kit; }
 
     int frame = 0;
-    float fadeLeft = 0.0f; // seconds
+    float fadeLeft = 0.0f;    // seconds
+    float scrollSpeed = 0.0f; // world units per second
+    std::map<std::string, float> gains;
     std::vector<std::pair<int, std::string>> events;
 };
 

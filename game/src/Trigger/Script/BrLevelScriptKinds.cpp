@@ -17,6 +17,7 @@
 #include "BrScriptTrigger0502Start.h"
 #include "BrScriptTrigger0601End.h"
 #include "BrSetPieceKinds.h"
+#include "BrStoryScriptKinds.h"
 #include "BrTriggerKinds.h"
 
 void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
@@ -40,4 +41,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrTriggerKinds::Register<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>(scene, "0601End");
     BrSetPieceKinds::RegisterSceneKinds(scene);
     BrBossScriptKinds::RegisterSceneKinds(scene);
+    BrStoryScriptKinds::RegisterSceneKinds(scene);
 }
