@@ -9,7 +9,7 @@
 
 namespace
 {
-using Script = BrScriptRecorder<BrScriptTrigger0204End>;
+using SchuldScript = BrScriptRecorder<BrScriptTrigger0204End>;
 
 // The fourth street of the second level: the Schuld in view, the heroes at the left, the script fired by
 // the first hero. Each key's text is the key itself.
@@ -61,7 +61,7 @@ public:
     BrProfile* profile = nullptr;
     std::vector<BrPlayer*> heroes;
     BrSchuld* schuld = nullptr;
-    Script* script = nullptr;
+    SchuldScript* script = nullptr;
 };
 
 // The story's lines by hero and player count: the longer exchange for Razad, the epilogue's question for
