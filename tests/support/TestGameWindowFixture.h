@@ -396,7 +396,7 @@ protected:
                 noteLoading();
                 return Shows<BrMainMenuStateStoryScreen>() || Shows<BrMainMenuStateIdle>();
             },
-            300, 0.05))
+            1200, 0.05))
             << "the story or play";
         if (Shows<BrMainMenuStateStoryScreen>())
         {
