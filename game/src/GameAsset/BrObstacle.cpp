@@ -16,6 +16,7 @@
 #include "NoxXMLFile.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -170,20 +171,9 @@ bool BrObstacle::RegisterObstacles(char const* type, BrObstacle** out, unsigned 
 
 void BrObstacle::PlaySoundIfOnScreen(BrObstacle* const* props, unsigned int count, char const* sound)
 {
-    if (props == nullptr || count == 0 || props[0] == nullptr || sound == nullptr)
+    if (props == nullptr)
         return;
-    bool onScreen = false;
-    for (unsigned int i = 0; i < count && !onScreen; ++i)
-        onScreen = props[i] != nullptr && props[i]->IsOnScreen();
-    NoxGameAssetManager* manager = props[0]->GetGameAssetManager();
-    NoxApplication* engine = manager ? manager->GetApplication() : nullptr;
-    NoxSoundManager* sounds = engine ? engine->GetSoundManager() : nullptr;
-    if (sounds == nullptr)
-        return;
-    NoxUnicode const name(sound);
-    bool const playing = sounds->IsSoundPlaying(name);
-    if (onScreen && !playing && props[0]->GetWorld().Sounds() != nullptr)
-        props[0]->GetWorld().Sounds()->PlayBrSound(name);
-    else if (!onScreen && playing)
-        sounds->StopSound(name);
+    // The same rule as for any objects: the props seen as game objects.
+    std::vector<BrGameAsset*> const objects(props, props + count);
+    BrGameAsset::PlaySoundIfOnScreen(objects.data(), count, sound);
 }
