@@ -327,9 +327,14 @@ protected:
         m_Level = PlayLevel();
         m_LevelScenes = LevelScenes(m_Level);
         ASSERT_FALSE(m_LevelScenes.empty()) << "level " << m_Level << " in Levels.xml";
-        if (m_Level == 1)
+        // PLAY_SCENE (counted from 1) starts the play in a later scene of the level.
+        char const* named = std::getenv("PLAY_SCENE");
+        unsigned long const scene = named != nullptr ? std::strtoul(named, nullptr, 10) : 1;
+        unsigned int const first = scene >= 1 && scene <= m_LevelScenes.size() ? scene - 1 : 0;
+        m_LevelScenes.erase(m_LevelScenes.begin(), m_LevelScenes.begin() + first);
+        if (m_Level == 1 && first == 0)
             return;
-        m_App->GetLevel()->LoadScene(m_Level - 1, 0);
+        m_App->GetLevel()->LoadScene(m_Level - 1, first);
         for (int frame = 0; frame < 200 && !(Playing() && SceneName() == m_LevelScenes.front()); ++frame)
             RunFrames(1, 0.05);
         ASSERT_EQ(SceneName(), m_LevelScenes.front());
