@@ -89,6 +89,16 @@ public:
     {
     }
 
+    // The TFox's ballroom leads left: he waits there beyond the view, standing, for the heroes to come.
+    static bool TFoxWaitsOnTheLeft()
+    {
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            if (enemy->GetType() == NoxUnicode("TFox") && enemy->GetEnabled() && enemy->GetRender() &&
+                enemy->GetCurrentHitPoints() > 0 && enemy->GetPosition().GetX() < -620.0f)
+                return true;
+        return false;
+    }
+
     // Releases what was held (between scenes, at the end).
     void ReleaseAll()
     {
@@ -123,7 +133,7 @@ public:
         }
         else if (target == nullptr)
         {
-            want.insert(m_Keys.right);
+            want.insert(TFoxWaitsOnTheLeft() ? m_Keys.left : m_Keys.right);
             // Keep to the middle of the street, clear of the props at its edges.
             float const y = hero->GetPerspectiveCollisionZone()->GetCentroid().GetY();
             if (y < -230.0f)
@@ -421,6 +431,11 @@ protected:
                 Shot(shot.c_str());
             }
             m_Frame = frame;
+            // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts
+            // show.
+            char const* every = std::getenv("PLAY_SHOT_EVERY");
+            if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
+                Shot(("level-frame-" + std::to_string(frame)).c_str());
             Observe();
             SettleKOs(frame, false);
             for (BotHero& bot : bots)
