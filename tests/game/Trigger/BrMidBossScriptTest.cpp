@@ -102,6 +102,7 @@ public:
 
 NoxVector3D const kTFoxFar(-1200.0f, -150.0f, 0.0f);
 NoxVector3D const kTFoxNear(-400.0f, -150.0f, 0.0f);
+NoxVector3D const kTFoxGone(-50000.0f, -150.0f, 0.0f); // off the screen after his run
 
 class BrTFoxFight : public BrMidBossFight<BrScriptTrigger0303Start, BrScriptTrigger0303StartDesc>
 {
@@ -125,6 +126,8 @@ public:
             piece->SetLustre(lustre);
             pieces.push_back(piece);
         }
+        // The scene before has taken the controls.
+        heroes[0]->SetEnableControls(false);
         Fire();
     }
 
@@ -134,6 +137,8 @@ public:
     {
         ASSERT_GE(RunUntil("fade in"), 0) << game.Timeline();
         tfox->SetPosition(kTFoxNear);
+        ASSERT_GE(RunUntil("line 2 Razad LOC01078"), 0) << game.Timeline();
+        tfox->SetPosition(kTFoxGone);
         ASSERT_GE(RunUntil("sound Niveau3_SousScene3.wav"), 0) << game.Timeline();
         tfox->SetPosition(kTFoxNear);
         Frame();
@@ -169,7 +174,16 @@ TEST(BrLevelThreeBossScriptTest, TheStoryRunsFromTheSightingToTheHandOver)
         f.Frame();
     EXPECT_TRUE(f.Lines().empty());
     f.tfox->SetPosition(kTFoxNear);
+    ASSERT_GE(f.RunUntil("line 2 Razad LOC01078"), 0) << f.game.Timeline();
+    // He runs off as a puppet, and waits further left once he is out of view.
+    for (int i = 0; i < 60 && !f.tfox->GetIsScriptPuppet(); ++i)
+        f.Frame();
+    EXPECT_EQ(f.tfox->GetSteeringBehaviors()->GetSteeringBehaviorCount(), 1u);
+    f.Frame();
+    EXPECT_EQ(f.game.FrameOf("sound Niveau3_SousScene3.wav"), -1);
+    f.tfox->SetPosition(kTFoxGone);
     ASSERT_GE(f.RunUntil("sound Niveau3_SousScene3.wav"), 0) << f.game.Timeline();
+    EXPECT_EQ(f.tfox->GetSteeringBehaviors()->GetSteeringBehaviorCount(), 0u);
     std::vector<std::string> const intro = {"line 1 TFox LOC01073", "line 2 Razad LOC01074",
                                             "line 1 TFox LOC01075", "line 2 Razad LOC01076",
                                             "line 1 TFox LOC01077", "line 2 Razad LOC01078"};
@@ -245,6 +259,8 @@ TEST(BrLevelThreeBossScriptTest, BeatenAgentsComeBackOnlyOnceEveryChandelierIsDo
 TEST(BrLevelThreeBossScriptTest, InTimeAttackTheClockRunsFromTheFadeInToTheDefeat)
 {
     BrTFoxFight f(1, GAME_MODE_TIME_ATTACK);
+    ASSERT_GE(f.RunUntil("fade in"), 0) << f.game.Timeline();
+    f.tfox->SetPosition(kTFoxGone);
     ASSERT_GE(f.RunUntil("sound Niveau3_SousScene3.wav"), 0) << f.game.Timeline();
     EXPECT_TRUE(f.profile->GetTimer()->IsRunning());
     f.tfox->SetPosition(kTFoxNear);
@@ -309,7 +325,10 @@ TEST(BrLevelFourBossScriptTest, TheLinesFollowTheHeroesInPlayAndTheAgentsSpeakOn
         EXPECT_TRUE(f.heroes[0]->GetEnableControls());
         f.davaze->SetCurrentHitPoints(0);
         ASSERT_GE(f.RunUntil("line 1 Davaze LOC01100", 2000), 0) << f.game.Timeline();
-        f.RunUntil("line 1 AgentSecu LOC01101", 10);
+        for (int i = 0; i < 60 && !agents[0]->GetEnabled(); ++i)
+            f.Frame();
+        f.Frame();
+        f.Frame();
         // Still on their way: nobody speaks for them.
         EXPECT_EQ(f.game.FrameOf("line 1 AgentSecu LOC01101"), -1);
         for (BrAgent* agent : agents)

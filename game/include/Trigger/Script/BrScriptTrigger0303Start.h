@@ -62,7 +62,6 @@ private:
         STEP_PLACE,
         STEP_FIGHT,
         STEP_BATTLE,
-        STEP_DEFEAT,
         STEP_SIGN,
         STEP_BRAWLING,
         STEP_BONUS,

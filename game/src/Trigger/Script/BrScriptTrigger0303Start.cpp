@@ -91,11 +91,11 @@ void BrScriptTrigger0303Start::RenewChandeliers()
 void BrScriptTrigger0303Start::RunStep(float dt)
 {
     BrTFox* tfox = GetTFox();
-    if (tfox == nullptr && GetStep() > STEP_MODE && GetStep() < STEP_DEFEAT)
+    if (tfox == nullptr && GetStep() > STEP_MODE && GetStep() < STEP_BATTLE)
     {
         // A scene without its boss still ends once its enemies are down.
         if (CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED))
-            GoToStep(STEP_DEFEAT);
+            GoToStep(STEP_BATTLE);
         return;
     }
     BrPlayer* active = GetActivePlayer();
@@ -180,8 +180,7 @@ void BrScriptTrigger0303Start::RunStep(float dt)
         for (unsigned int i = 0; i < AGENTS; ++i)
             if (BrAgent* agent = GetAgent(i))
                 agent->SetIsAIActive(false);
-        break;
-    case STEP_DEFEAT:
+        // The clock stops in the frame the defeat is seen.
         if (!AfterDefeat())
         {
             GoToStep(STEP_BONUS);
