@@ -157,8 +157,9 @@ TEST(BrLevelThreeBossScriptTest, TheStoryRunsFromTheSightingToTheHandOver)
 {
     BrTFoxFight f(1);
     ASSERT_GE(f.RunUntil("fade in"), 0);
+    // The hold counts down; the frame after it has run out the picture clears.
     EXPECT_EQ(f.game.FrameOf("fade in"),
-              static_cast<int>(BrScriptTrigger0303Start::HOLD / BrScriptTestGame::STEP));
+              static_cast<int>(BrScriptTrigger0303Start::HOLD / BrScriptTestGame::STEP) + 1);
     std::vector<BrAgent*> const agents = f.Agents();
     ASSERT_EQ(agents.size(), 2u);
     for (BrAgent* agent : agents)
