@@ -89,6 +89,16 @@ public:
     {
     }
 
+    // The TFox's ballroom leads left: he waits there beyond the view, standing, for the heroes to come.
+    static bool TFoxWaitsOnTheLeft()
+    {
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            if (enemy->GetType() == NoxUnicode("TFox") && enemy->GetEnabled() && enemy->GetRender() &&
+                enemy->GetCurrentHitPoints() > 0 && enemy->GetPosition().GetX() < -620.0f)
+                return true;
+        return false;
+    }
+
     // Releases what was held (between scenes, at the end).
     void ReleaseAll()
     {
@@ -123,7 +133,7 @@ public:
         }
         else if (target == nullptr)
         {
-            want.insert(m_Keys.right);
+            want.insert(TFoxWaitsOnTheLeft() ? m_Keys.left : m_Keys.right);
             // Keep to the middle of the street, clear of the props at its edges.
             float const y = hero->GetPerspectiveCollisionZone()->GetCentroid().GetY();
             if (y < -230.0f)
@@ -327,9 +337,14 @@ protected:
         m_Level = PlayLevel();
         m_LevelScenes = LevelScenes(m_Level);
         ASSERT_FALSE(m_LevelScenes.empty()) << "level " << m_Level << " in Levels.xml";
-        if (m_Level == 1)
+        // PLAY_SCENE (counted from 1) starts the play in a later scene of the level.
+        char const* named = std::getenv("PLAY_SCENE");
+        unsigned long const scene = named != nullptr ? std::strtoul(named, nullptr, 10) : 1;
+        unsigned int const first = scene >= 1 && scene <= m_LevelScenes.size() ? scene - 1 : 0;
+        m_LevelScenes.erase(m_LevelScenes.begin(), m_LevelScenes.begin() + first);
+        if (m_Level == 1 && first == 0)
             return;
-        m_App->GetLevel()->LoadScene(m_Level - 1, 0);
+        m_App->GetLevel()->LoadScene(m_Level - 1, first);
         for (int frame = 0; frame < 200 && !(Playing() && SceneName() == m_LevelScenes.front()); ++frame)
             RunFrames(1, 0.05);
         ASSERT_EQ(SceneName(), m_LevelScenes.front());
@@ -416,6 +431,11 @@ protected:
                 Shot(shot.c_str());
             }
             m_Frame = frame;
+            // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts
+            // show.
+            char const* every = std::getenv("PLAY_SHOT_EVERY");
+            if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
+                Shot(("level-frame-" + std::to_string(frame)).c_str());
             Observe();
             SettleKOs(frame, false);
             for (BotHero& bot : bots)

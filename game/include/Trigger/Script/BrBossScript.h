@@ -80,6 +80,10 @@ protected:
     void HandOver(bool everyPlayerIdle);
     // The heroes in play, the passive one only while he is not out of lives.
     BrPlayer* GetPassiveInPlay() const;
+    // The dialog box emptied.
+    void ClearDialog();
+    // A line under a named portrait (not a character's) once the dialog has stopped typing.
+    bool LineOf(unsigned int panel, char const* portrait, char const* key);
 
     float m_Timer = 0.0f; // seconds
     BrHudLevelTitle m_Recap;

@@ -63,8 +63,6 @@ private:
     };
 
     bool InView() const;
-    bool LineOf(unsigned int panel, char const* portrait, char const* key);
-    void ClearDialog();
 
     NoxGameAssetHandle m_Schuld;
 };

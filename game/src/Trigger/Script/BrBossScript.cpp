@@ -63,11 +63,24 @@ BrPlayer* BrBossScript::GetPassiveInPlay() const
     return passive != nullptr && !passive->IsKo() ? passive : nullptr;
 }
 
-void BrBossScript::BeginIntroduction(bool blockScroll, bool music)
+void BrBossScript::ClearDialog()
 {
     if (BrHud* hud = GetWorld().Notices())
         if (BrHudDialog* dialog = hud->GetHudDialog())
             dialog->Clear();
+}
+
+bool BrBossScript::LineOf(unsigned int panel, char const* portrait, char const* key)
+{
+    if (!WaitTyping())
+        return false;
+    SetDialogFromLoc(panel, NoxUnicode(portrait), key);
+    return true;
+}
+
+void BrBossScript::BeginIntroduction(bool blockScroll, bool music)
+{
+    ClearDialog();
     for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
         if (hero != nullptr)
             Stop(hero);

@@ -40,21 +40,6 @@ bool BrScriptTrigger0204End::InView() const
            schuld->GetVelocity().LengthSquared() <= minSpeed * minSpeed;
 }
 
-bool BrScriptTrigger0204End::LineOf(unsigned int panel, char const* portrait, char const* key)
-{
-    if (!WaitTyping())
-        return false;
-    SetDialogFromLoc(panel, NoxUnicode(portrait), key);
-    return true;
-}
-
-void BrScriptTrigger0204End::ClearDialog()
-{
-    if (BrHud* hud = GetWorld().Notices())
-        if (BrHudDialog* dialog = hud->GetHudDialog())
-            dialog->Clear();
-}
-
 void BrScriptTrigger0204End::RunStep(float dt)
 {
     BrSchuld* schuld = GetSchuld();

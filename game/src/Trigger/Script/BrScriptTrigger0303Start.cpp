@@ -1,0 +1,259 @@
+#include "BrScriptTrigger0303Start.h"
+
+#include "BrAgent.h"
+#include "BrObstacle.h"
+#include "BrPlayer.h"
+#include "BrScriptAgents.h"
+#include "BrScriptTrigger0302Lustre.h"
+#include "BrTFox.h"
+#include "BrWorld.h"
+#include "NoxSteeringBehaviorArrive.h"
+#include "NoxSteeringBehaviors.h"
+
+namespace
+{
+constexpr unsigned int TFOX_PANEL = 1;
+constexpr unsigned int TFOX_HERO_PANEL = 2;
+constexpr unsigned int TFOX_LEVEL = 3;
+constexpr char const* TFOX_MUSIC = "Niveau3_SousScene3.wav";
+NoxVector3D const TFOX_AGENT_PARKING(120000.0f, -200000.0f, 0.0f);
+NoxVector3D const TFOX_AGENT_ENTRY(800.0f, 0.0f, 0.0f);
+NoxVector3D const TFOX_RUN_OFF_TARGET(-10000.0f, 0.0f, 0.0f);
+NoxVector3D const TFOX_WAITING_PLACE(-2800.0f, -120.0f, 0.0f); // in the scene, before the scroll
+NoxVector3D const TFOX_PASSIVE_PLACE(-450.0f, -150.0f, 0.0f);
+NoxVector3D const FACING_LEFT(-1.0f, 0.0f, 0.0f);
+} // namespace
+
+BrTFox* BrScriptTrigger0303Start::GetTFox() const
+{
+    return m_TFox.GetAs<BrTFox>();
+}
+
+BrAgent* BrScriptTrigger0303Start::GetAgent(unsigned int index) const
+{
+    return index < AGENTS ? m_Agents[index].GetAs<BrAgent>() : nullptr;
+}
+
+void BrScriptTrigger0303Start::OnFirstFiring(BrPlayer*)
+{
+    BrWorld& world = GetWorld();
+    m_Chandeliers.clear();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+        if (auto* piece = dynamic_cast<BrScriptTrigger0302Lustre*>(world.ObjectAt(i)))
+            m_Chandeliers.emplace_back(piece);
+    BrTFox* tfox = world.FindFirst<BrTFox>();
+    m_TFox = NoxGameAssetHandle(tfox);
+    if (tfox != nullptr)
+        tfox->SetIsAIActive(false);
+    else
+        Log("no TFox among the world's objects; the level ends once its enemies are down");
+    for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
+        if (hero != nullptr)
+            hero->SetDirection(FACING_LEFT);
+    m_Timer = HOLD;
+}
+
+void BrScriptTrigger0303Start::CreateAgents()
+{
+    for (auto& agent : m_Agents)
+        if (agent.Get() == nullptr)
+            agent = NoxGameAssetHandle(
+                BrScriptAgents::Create(GetGameAssetManager(), GetWorld(), TFOX_AGENT_PARKING, false));
+}
+
+bool BrScriptTrigger0303Start::AreChandeliersDown() const
+{
+    bool any = false;
+    for (NoxGameAssetHandle const& handle : m_Chandeliers)
+    {
+        auto const* piece = handle.GetAs<BrScriptTrigger0302Lustre>();
+        BrObstacle const* lustre = piece != nullptr ? piece->GetLustre() : nullptr;
+        if (lustre == nullptr)
+            continue;
+        if (!lustre->IsKO())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void BrScriptTrigger0303Start::RenewChandeliers()
+{
+    for (NoxGameAssetHandle const& handle : m_Chandeliers)
+        if (auto* piece = handle.GetAs<BrScriptTrigger0302Lustre>())
+            piece->Reset();
+    for (unsigned int i = 0; i < AGENTS; ++i)
+        if (BrAgent* agent = GetAgent(i))
+            if (agent->IsKo())
+                BrScriptAgents::BringIn(agent, GetWorld(), TFOX_AGENT_ENTRY, true);
+}
+
+void BrScriptTrigger0303Start::RunStep(float dt)
+{
+    BrTFox* tfox = GetTFox();
+    if (tfox == nullptr && GetStep() > STEP_MODE && GetStep() < STEP_BATTLE)
+    {
+        // A scene without its boss still ends once its enemies are down.
+        if (CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED))
+            GoToStep(STEP_BATTLE);
+        return;
+    }
+    BrPlayer* active = GetActivePlayer();
+    switch (GetStep())
+    {
+    case STEP_GUARDS:
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        CreateAgents();
+        FadeIn();
+        break;
+    case STEP_MODE:
+        if (!WaitFade())
+            return;
+        if (IsTimeAttack())
+        {
+            StartTimeAttack();
+            GoToStep(STEP_PLACE);
+            return;
+        }
+        EnablePlayersControls(true);
+        break;
+    case STEP_SIGHTING:
+        // The heroes walk the TFox into view.
+        if (tfox->GetPosition().GetX() <= SIGHTING_X)
+            return;
+        BeginIntroduction(false, true);
+        EnablePlayersControls(false);
+        SetDialogFromLoc(TFOX_PANEL, tfox, "LOC01073");
+        break;
+    case STEP_HERO_1:
+        if (!Line(TFOX_HERO_PANEL, active, "LOC01074"))
+            return;
+        break;
+    case STEP_TFOX_2:
+        if (!Line(TFOX_PANEL, tfox, "LOC01075"))
+            return;
+        break;
+    case STEP_HERO_2:
+        if (!Line(TFOX_HERO_PANEL, active, "LOC01076"))
+            return;
+        break;
+    case STEP_TFOX_3:
+        if (!Line(TFOX_PANEL, tfox, "LOC01077"))
+            return;
+        break;
+    case STEP_HERO_3:
+        if (!Line(TFOX_HERO_PANEL, active, "LOC01078"))
+            return;
+        break;
+    case STEP_RUN_OFF:
+        if (!WaitTyping())
+            return;
+        tfox->SetIsScriptPuppet(true);
+        tfox->GetArriveBehavior()->SetTarget(TFOX_RUN_OFF_TARGET);
+        tfox->GetSteeringBehaviors()->AddSteeringBehavior(tfox->GetArriveBehavior());
+        break;
+    case STEP_PLACE:
+        if (!WaitFor(!tfox->IsOnScreen(), dt, RUN_OFF_TIME_OUT, "the TFox off the screen"))
+            return;
+        tfox->GetSteeringBehaviors()->RemoveAllSteeringBehaviors();
+        tfox->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+        tfox->SetPosition(TFOX_WAITING_PLACE + GetWorld().ScrollOffset());
+        tfox->SetIsScriptPuppet(false);
+        // The scene's music; the TFox fights once the heroes reach him.
+        StartFight(nullptr, -1, TFOX_MUSIC, false);
+        break;
+    case STEP_FIGHT:
+        if (tfox->GetPosition().GetX() <= FIGHT_X)
+            return;
+        tfox->SetIsAIActive(true);
+        for (unsigned int i = 0; i < AGENTS; ++i)
+            BrScriptAgents::BringIn(GetAgent(i), GetWorld(), TFOX_AGENT_ENTRY, true);
+        break;
+    case STEP_BATTLE:
+        if (!IsBeaten(tfox))
+        {
+            if (AreChandeliersDown())
+                RenewChandeliers();
+            return;
+        }
+        for (unsigned int i = 0; i < AGENTS; ++i)
+            if (BrAgent* agent = GetAgent(i))
+                agent->SetIsAIActive(false);
+        // The clock stops in the frame the defeat is seen.
+        if (!AfterDefeat())
+        {
+            GoToStep(STEP_BONUS);
+            return;
+        }
+        break;
+    case STEP_SIGN:
+        if (!WaitSkippable(m_Timer, dt, SIGN_WAIT))
+            return;
+        ShowBrawlingSign();
+        break;
+    case STEP_BRAWLING:
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        StartBrawling(active, tfox, TFOX_PASSIVE_PLACE, BRAWLING);
+        break;
+    case STEP_BONUS:
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        ScoreBonus();
+        if (IsTimeAttack())
+        {
+            ShowTimeAttackCard(TFOX_LEVEL);
+            GoToStep(STEP_TIME_ATTACK_CARD);
+            return;
+        }
+        ShowStoryRecap(TFOX_LEVEL);
+        break;
+    case STEP_RECAP:
+        if (!CountRecap(dt, active))
+            return;
+        if (tfox == nullptr)
+        {
+            GoToStep(STEP_FADE_OUT);
+            return;
+        }
+        tfox->SetIsScriptPuppet(true);
+        tfox->PlaySpriteAnimation(NoxUnicode("TFox_MouvBaz"), false, false);
+        ClearDialog();
+        SetDialogFromLoc(TFOX_PANEL, tfox, "LOC01079");
+        break;
+    case STEP_HERO_EPILOGUE:
+        if (!Line(TFOX_HERO_PANEL, active, "LOC01080"))
+            return;
+        break;
+    case STEP_TFOX_EPILOGUE:
+        if (!Line(TFOX_PANEL, tfox, "LOC01081"))
+            return;
+        break;
+    case STEP_HERO_LAST:
+        // The hero's last word takes the TFox's panel.
+        if (!Line(TFOX_PANEL, active, "LOC01082"))
+            return;
+        break;
+    case STEP_FADE_OUT:
+        if (!WaitTyping())
+            return;
+        FadeOut();
+        break;
+    case STEP_HAND_OVER:
+        if (!WaitFade())
+            return;
+        HandOver(true);
+        GoToStep(STEP_DONE);
+        return;
+    case STEP_TIME_ATTACK_CARD:
+        if (!WaitTimeAttackCard(dt))
+            return;
+        GetWorld().ShowLevelSelection();
+        GoToStep(STEP_DONE);
+        return;
+    default:
+        return;
+    }
+    NextStep();
+}
