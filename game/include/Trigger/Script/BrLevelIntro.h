@@ -55,13 +55,22 @@ protected:
     void FreezeEnemy(BrEnemy* enemy);
     // The heroes in play face right.
     void TurnHeroes();
-    // The hold: once HOLD has run out, the music (none when null) and the fade-in; true then.
-    bool Hold(float dt, char const* music);
-    // The card with the level's number and its description (the time-attack one in time attack); the
-    // timer set for it.
-    void ShowTitle(unsigned int level, char const* storyKey);
+    // Steps 0 to 2 of every opening: the hold, then the music (none when null) and the fade-in; the
+    // heroes' controls once the picture is clear (on when they may walk while the card shows); the card
+    // with the level's number and its description (the time-attack one in time attack). True while one of
+    // them is the current step.
+    enum class CardControls
+    {
+        WALK, // the heroes may walk while the card shows
+        HELD
+    };
+    bool RunOpening(float dt, char const* music, CardControls controls, unsigned int level,
+                    char const* storyKey);
     // The card's time: once out, the card goes; true then.
     bool TitleDone(float dt);
+    // The card's end in a story game; in time attack the clock starts and the script goes to its fight
+    // step instead, and false is answered.
+    bool TitleDoneInStory(float dt, int fightStep);
     void ClearDialog();
     // The solo wording with one hero in play, the duo one with two.
     char const* Wording(char const* solo, char const* duo) const;

@@ -29,23 +29,39 @@ void BrLevelIntro::TurnHeroes()
             hero->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
 }
 
-bool BrLevelIntro::Hold(float dt, char const* music)
+bool BrLevelIntro::RunOpening(float dt, char const* music, CardControls controls, unsigned int level,
+                              char const* storyKey)
 {
-    if (!WaitCountdown(m_Timer, dt))
+    switch (GetStep())
+    {
+    case 0:
+        if (!WaitCountdown(m_Timer, dt))
+            return true;
+        if (music != nullptr)
+            PlayMusic(music);
+        FadeIn();
+        break;
+    case 1:
+        if (!WaitFade())
+            return true;
+        EnablePlayersControls(controls == CardControls::WALK);
+        break;
+    case 2:
+    {
+        if (!WaitFade())
+            return true;
+        bool const timeAttack = IsTimeAttack();
+        m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
+                                 GetLoc(INTRO_TITLE_MAXIMUM, INTRO_TITLE_KEY, level),
+                                 GetLoc(timeAttack ? INTRO_TIME_ATTACK_KEY : storyKey), "", nullptr);
+        m_Timer = timeAttack ? TIME_ATTACK_TITLE : TITLE;
+        break;
+    }
+    default:
         return false;
-    if (music != nullptr)
-        PlayMusic(music);
-    FadeIn();
+    }
+    NextStep();
     return true;
-}
-
-void BrLevelIntro::ShowTitle(unsigned int level, char const* storyKey)
-{
-    bool const timeAttack = IsTimeAttack();
-    m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
-                             GetLoc(INTRO_TITLE_MAXIMUM, INTRO_TITLE_KEY, level),
-                             GetLoc(timeAttack ? INTRO_TIME_ATTACK_KEY : storyKey), "", nullptr);
-    m_Timer = timeAttack ? TIME_ATTACK_TITLE : TITLE;
 }
 
 bool BrLevelIntro::TitleDone(float dt)
@@ -54,6 +70,17 @@ bool BrLevelIntro::TitleDone(float dt)
         return false;
     m_Title.DeleteGameAssets();
     return true;
+}
+
+bool BrLevelIntro::TitleDoneInStory(float dt, int fightStep)
+{
+    if (!TitleDone(dt))
+        return false;
+    if (!IsTimeAttack())
+        return true;
+    StartTimeAttack();
+    GoToStep(fightStep);
+    return false;
 }
 
 void BrLevelIntro::ClearDialog()

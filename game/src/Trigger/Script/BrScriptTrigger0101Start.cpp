@@ -139,7 +139,8 @@ void BrScriptTrigger0101Start::ShowTitle()
 {
     char const* subtitle = IsTimeAttack() ? "LOC02005" : "LOC01329";
     m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
-                             GetLoc(TITLE_MAXIMUM, "LOC20004", OPENING_LEVEL_NUMBER), GetLoc(subtitle), "", nullptr);
+                             GetLoc(TITLE_MAXIMUM, "LOC20004", OPENING_LEVEL_NUMBER), GetLoc(subtitle), "",
+                             nullptr);
 }
 
 void BrScriptTrigger0101Start::Greet()

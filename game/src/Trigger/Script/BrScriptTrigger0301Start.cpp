@@ -29,32 +29,13 @@ void BrScriptTrigger0301Start::OnFirstFiring(BrPlayer*)
 void BrScriptTrigger0301Start::RunStep(float dt)
 {
     BrAgent* agent = GetAgent();
+    if (RunOpening(dt, "Niveau3_SousScene1.wav", CardControls::WALK, PARK_LEVEL, "LOC01331"))
+        return;
     switch (GetStep())
     {
-    case STEP_HOLD:
-        if (!Hold(dt, "Niveau3_SousScene1.wav"))
-            return;
-        break;
-    case STEP_CONTROLS:
-        if (!WaitFade())
-            return;
-        // The heroes may walk while the card shows.
-        EnablePlayersControls(true);
-        break;
-    case STEP_TITLE:
-        if (!WaitFade())
-            return;
-        ShowTitle(PARK_LEVEL, "LOC01331");
-        break;
     case STEP_HERO_LINE:
-        if (!TitleDone(dt))
+        if (!TitleDoneInStory(dt, STEP_FIGHT))
             return;
-        if (IsTimeAttack())
-        {
-            StartTimeAttack();
-            GoToStep(STEP_FIGHT);
-            return;
-        }
         if (!WaitInView(agent, dt, "the agent in view"))
             return;
         ClearDialog();

@@ -24,32 +24,13 @@ void BrScriptTrigger0401Start::OnFirstFiring(BrPlayer*)
 void BrScriptTrigger0401Start::RunStep(float dt)
 {
     BrYuppie* yuppie = GetYuppie();
+    if (RunOpening(dt, "Niveau4_SousScene1.wav", CardControls::WALK, OFFICE_LEVEL, "LOC01332"))
+        return;
     switch (GetStep())
     {
-    case STEP_HOLD:
-        if (!Hold(dt, "Niveau4_SousScene1.wav"))
-            return;
-        break;
-    case STEP_CONTROLS:
-        if (!WaitFade())
-            return;
-        // The heroes may walk while the card shows.
-        EnablePlayersControls(true);
-        break;
-    case STEP_TITLE:
-        if (!WaitFade())
-            return;
-        ShowTitle(OFFICE_LEVEL, "LOC01332");
-        break;
     case STEP_YUPPIE_LINE:
-        if (!TitleDone(dt))
+        if (!TitleDoneInStory(dt, STEP_FIGHT))
             return;
-        if (IsTimeAttack())
-        {
-            StartTimeAttack();
-            GoToStep(STEP_FIGHT);
-            return;
-        }
         if (!WaitInView(yuppie, dt, "the yuppie in view"))
             return;
         ClearDialog();

@@ -27,32 +27,14 @@ void BrScriptTrigger0501Start::OnFirstFiring(BrPlayer*)
 void BrScriptTrigger0501Start::RunStep(float dt)
 {
     BrAgent* agent = GetAgent(0);
+    // The level's music waits for the fight.
+    if (RunOpening(dt, nullptr, CardControls::HELD, ROOF_LEVEL, "LOC01333"))
+        return;
     switch (GetStep())
     {
-    case STEP_HOLD:
-        // The level's music waits for the fight.
-        if (!Hold(dt, nullptr))
-            return;
-        break;
-    case STEP_CONTROLS:
-        if (!WaitFade())
-            return;
-        EnablePlayersControls(false);
-        break;
-    case STEP_TITLE:
-        if (!WaitFade())
-            return;
-        ShowTitle(ROOF_LEVEL, "LOC01333");
-        break;
     case STEP_HERO_LINE:
-        if (!TitleDone(dt))
+        if (!TitleDoneInStory(dt, STEP_FIGHT))
             return;
-        if (IsTimeAttack())
-        {
-            StartTimeAttack();
-            GoToStep(STEP_FIGHT);
-            return;
-        }
         if (!WaitTyping())
             return;
         ClearDialog();

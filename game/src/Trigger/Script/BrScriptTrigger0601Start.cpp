@@ -23,22 +23,10 @@ void BrScriptTrigger0601Start::OnFirstFiring(BrPlayer*)
 
 void BrScriptTrigger0601Start::RunStep(float dt)
 {
+    if (RunOpening(dt, "Niveau6_SousScene1.wav", CardControls::HELD, COMPOUND_LEVEL, "LOC01334"))
+        return;
     switch (GetStep())
     {
-    case STEP_HOLD:
-        if (!Hold(dt, "Niveau6_SousScene1.wav"))
-            return;
-        break;
-    case STEP_CONTROLS:
-        if (!WaitFade())
-            return;
-        EnablePlayersControls(false);
-        break;
-    case STEP_TITLE:
-        if (!WaitFade())
-            return;
-        ShowTitle(COMPOUND_LEVEL, "LOC01334");
-        break;
     case STEP_TITLE_END:
         if (!TitleDone(dt))
             return;
