@@ -246,6 +246,7 @@ Figure const kSpeakers[] = {
     {"Davaze", "DAVAZE", {40, 90, 60, 255}, {230, 200, 60, 255}, false},
     {"FRedore", "F. REDORE", {74, 106, 58, 255}, {20, 20, 20, 255}, true},
     {"Sheperd", "SHEPERD", {120, 40, 140, 255}, {240, 240, 240, 255}, false},
+    {"Yuppie", "YUPPIE", {40, 60, 110, 255}, {230, 190, 150, 255}, false},
 };
 
 // A television set, the speaker of the news.

@@ -15,6 +15,7 @@
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
+#include "BrScriptTrigger.h"
 #include "BrScrollBlocker.h"
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
@@ -384,6 +385,25 @@ protected:
 
     std::string SceneName() const { return m_App->GetScene()->GetName().ToUTF8(); }
 
+    // Pictures of a scene's opening while its title card shows (5 s in), and of the console room's door
+    // once its script has opened it.
+    void ShotOpening(std::string const& scene, int frame)
+    {
+        if (frame == m_SceneFrame + 50)
+            Shot(("level-opening-" + scene).c_str());
+        if (m_DoorShot)
+            return;
+        NoxGameAsset* root = m_App->GetWorldRoot();
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+            if (auto const* script = dynamic_cast<BrScriptTrigger const*>(root->GetChild(i)))
+                if (script->GetType() == NoxUnicode("0602Start") && script->GetStep() >= 4)
+                {
+                    Log("frame %d: the console room's door is open\n", frame);
+                    Shot("level-door-open");
+                    m_DoorShot = true;
+                }
+    }
+
     bool Playing() const
     {
         return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && !m_App->GetIsLoading();
@@ -429,13 +449,18 @@ protected:
                 Log("frame %d: scene %s\n", frame, scene.c_str());
                 std::string const shot = "level-scene-" + scene;
                 Shot(shot.c_str());
+                m_SceneFrame = frame;
             }
             m_Frame = frame;
+<<<<<<< HEAD
             // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts
             // show.
             char const* every = std::getenv("PLAY_SHOT_EVERY");
             if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
                 Shot(("level-frame-" + std::to_string(frame)).c_str());
+=======
+            ShotOpening(scene, frame);
+>>>>>>> intros
             Observe();
             SettleKOs(frame, false);
             for (BotHero& bot : bots)
@@ -773,6 +798,8 @@ protected:
     int m_FramesHeld = 0;                   // frames the last scene of the story held the heroes still
     float m_LastScroll = 0.0f;
     std::vector<std::string> m_Scenes;
+    int m_SceneFrame = 0;    // the frame the current scene began in
+    bool m_DoorShot = false; // the console room's open door pictured
     std::map<int, std::string> m_States;
     std::set<int> m_Met;
     std::set<std::string> m_TypesMet;

@@ -2,6 +2,7 @@
 
 #include "BrBossScriptKinds.h"
 #include "BrMidBossScriptKinds.h"
+#include "BrLevelIntroKinds.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
@@ -44,4 +45,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrBossScriptKinds::RegisterSceneKinds(scene);
     BrStoryScriptKinds::RegisterSceneKinds(scene);
     BrMidBossScriptKinds::RegisterSceneKinds(scene);
+    BrLevelIntroKinds::RegisterSceneKinds(scene);
 }

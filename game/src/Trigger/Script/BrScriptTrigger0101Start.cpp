@@ -17,8 +17,8 @@
 namespace
 {
 constexpr unsigned int DOZE_PANEL = 1;
-constexpr unsigned int JUNIOR_PANEL = 2;
-constexpr unsigned int LEVEL_NUMBER = 1;
+constexpr unsigned int OPENING_JUNIOR_PANEL = 2;
+constexpr unsigned int OPENING_LEVEL_NUMBER = 1;
 constexpr unsigned int TITLE_MAXIMUM = 32; // characters, with the end mark
 constexpr float ACTOR_SCALE = 0.75f;
 
@@ -139,7 +139,8 @@ void BrScriptTrigger0101Start::ShowTitle()
 {
     char const* subtitle = IsTimeAttack() ? "LOC02005" : "LOC01329";
     m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
-                             GetLoc(TITLE_MAXIMUM, "LOC20004", LEVEL_NUMBER), GetLoc(subtitle), "", nullptr);
+                             GetLoc(TITLE_MAXIMUM, "LOC20004", OPENING_LEVEL_NUMBER), GetLoc(subtitle), "",
+                             nullptr);
 }
 
 void BrScriptTrigger0101Start::Greet()
@@ -274,7 +275,7 @@ void BrScriptTrigger0101Start::RunStep(float dt)
     case STEP_JUNIOR_1:
         if (!WaitTyping())
             return;
-        SetDialogFromLoc(JUNIOR_PANEL, GetJunior(), "LOC01014");
+        SetDialogFromLoc(OPENING_JUNIOR_PANEL, GetJunior(), "LOC01014");
         break;
     case STEP_DOZE_3:
         if (!WaitTyping())
@@ -285,7 +286,7 @@ void BrScriptTrigger0101Start::RunStep(float dt)
         if (!WaitTyping())
             return;
         HideDozeBubble();
-        SetDialogFromLoc(JUNIOR_PANEL, GetJunior(), "LOC01016");
+        SetDialogFromLoc(OPENING_JUNIOR_PANEL, GetJunior(), "LOC01016");
         break;
     case STEP_WALK_OFF:
         if (!WaitTyping())

@@ -1,0 +1,161 @@
+#include "BrScriptTrigger0602End.h"
+
+#include "BrFRedore.h"
+#include "BrPlayer.h"
+#include "BrWorld.h"
+
+namespace
+{
+constexpr unsigned int FREDORE_PANEL = 1;
+constexpr unsigned int FREDORE_HERO_PANEL = 2;
+constexpr unsigned int FREDORE_LEVEL = 6;
+constexpr char const* FREDORE_MUSIC = "Niveau6_Boss.wav";
+NoxVector3D const FREDORE_PASSIVE_PLACE(-450.0f, -150.0f, 0.0f);
+} // namespace
+
+BrFRedore* BrScriptTrigger0602End::GetFRedore() const
+{
+    return m_FRedore.GetAs<BrFRedore>();
+}
+
+void BrScriptTrigger0602End::OnFirstFiring(BrPlayer*)
+{
+    BrFRedore* fRedore = GetWorld().FindFirst<BrFRedore>();
+    m_FRedore = NoxGameAssetHandle(fRedore);
+    if (fRedore != nullptr)
+        fRedore->SetIsAIActive(false);
+    else
+        Log("no FRedore among the world's objects; the scene ends without its boss");
+    for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
+        if (hero != nullptr)
+            hero->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
+    m_Timer = HOLD;
+}
+
+bool BrScriptTrigger0602End::InView() const
+{
+    BrFRedore const* fRedore = GetFRedore();
+    return fRedore == nullptr || fRedore->GetPosition().GetX() < IN_VIEW_X;
+}
+
+bool BrScriptTrigger0602End::WithZerido() const
+{
+    NoxUnicode const zerido("Zerido");
+    for (BrPlayer const* hero : {GetActivePlayer(), GetPassivePlayer()})
+        if (hero != nullptr && hero->GetType() == zerido)
+            return true;
+    return false;
+}
+
+void BrScriptTrigger0602End::RunStep(float dt)
+{
+    BrFRedore* fRedore = GetFRedore();
+    BrPlayer* active = GetActivePlayer();
+    switch (GetStep())
+    {
+    case STEP_APPROACH:
+        if (!WaitFor(InView(), dt, APPROACH_TIME_OUT, "FRedore in view"))
+            return;
+        BeginIntroduction(true, false);
+        if (IsTimeAttack())
+        {
+            GoToStep(STEP_FIGHT);
+            return;
+        }
+        break;
+    case STEP_FREDORE_LINE:
+        if (!WaitTyping())
+            return;
+        // The break music starts once, with the first line.
+        GetWorld().StopEverySound();
+        PlayMusic(BREAK_MUSIC);
+        SetDialogFromLoc(FREDORE_PANEL, fRedore, "LOC01114");
+        break;
+    case STEP_HERO_LINE:
+        if (!Line(FREDORE_HERO_PANEL, active, "LOC01115"))
+            return;
+        break;
+    case STEP_ZERIDO_LINE:
+        if (!WithZerido())
+        {
+            GoToStep(STEP_FREDORE_LINE_2);
+            return;
+        }
+        if (!Line(FREDORE_HERO_PANEL, active, "LOC01116"))
+            return;
+        break;
+    case STEP_FREDORE_ANSWER:
+        if (!Line(FREDORE_PANEL, fRedore, "LOC01117"))
+            return;
+        break;
+    case STEP_FREDORE_LINE_2:
+        if (!Line(FREDORE_PANEL, fRedore, "LOC01118"))
+            return;
+        break;
+    case STEP_HERO_LAST:
+        if (!Line(FREDORE_HERO_PANEL, active, "LOC01119"))
+            return;
+        break;
+    case STEP_FIGHT:
+        // The three seconds count from the last line's end.
+        if (!WaitTyping() || !WaitCountdown(m_Timer, dt))
+            return;
+        StartFight(fRedore, -1, FREDORE_MUSIC, true);
+        break;
+    case STEP_DEFEAT:
+        if (!IsBeaten(fRedore))
+            return;
+        if (!AfterDefeat())
+        {
+            GoToStep(STEP_BONUS);
+            return;
+        }
+        break;
+    case STEP_SIGN:
+        if (!WaitSkippable(m_Timer, dt, SIGN_WAIT))
+            return;
+        ShowBrawlingSign();
+        break;
+    case STEP_BRAWLING:
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        StartBrawling(active, fRedore, FREDORE_PASSIVE_PLACE, BRAWLING);
+        break;
+    case STEP_BONUS:
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        ScoreBonus();
+        if (IsTimeAttack())
+        {
+            ShowTimeAttackCard(FREDORE_LEVEL);
+            GoToStep(STEP_TIME_ATTACK_CARD);
+            return;
+        }
+        ShowStoryRecap(FREDORE_LEVEL);
+        break;
+    case STEP_RECAP:
+        if (!CountRecap(dt, active))
+            return;
+        break;
+    case STEP_FADE_OUT:
+        if (!WaitTyping())
+            return;
+        FadeOut();
+        break;
+    case STEP_HAND_OVER:
+        if (!WaitFade())
+            return;
+        HandOver(true);
+        GoToStep(STEP_DONE);
+        return;
+    case STEP_TIME_ATTACK_CARD:
+        if (!WaitTimeAttackCard(dt))
+            return;
+        GetWorld().ShowLevelSelection();
+        GoToStep(STEP_DONE);
+        return;
+    default:
+        return;
+    }
+    NextStep();
+}
