@@ -78,6 +78,8 @@ protected:
     void ResetHeroes(bool everyPlayerIdle);
     // The hand-over's last step: silence, the heroes reset, the scroll free and the next scene asked for.
     void HandOver(bool everyPlayerIdle);
+    // The HUD's dialog box emptied.
+    void ClearDialog();
     // The heroes in play, the passive one only while he is not out of lives.
     BrPlayer* GetPassiveInPlay() const;
 

@@ -63,11 +63,16 @@ BrPlayer* BrBossScript::GetPassiveInPlay() const
     return passive != nullptr && !passive->IsKo() ? passive : nullptr;
 }
 
-void BrBossScript::BeginIntroduction(bool blockScroll, bool music)
+void BrBossScript::ClearDialog()
 {
     if (BrHud* hud = GetWorld().Notices())
         if (BrHudDialog* dialog = hud->GetHudDialog())
             dialog->Clear();
+}
+
+void BrBossScript::BeginIntroduction(bool blockScroll, bool music)
+{
+    ClearDialog();
     for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
         if (hero != nullptr)
             Stop(hero);
