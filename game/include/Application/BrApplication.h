@@ -195,7 +195,7 @@ public:
     // The later profiles move up one slot and a free slot is appended; the first profile becomes current.
     void DeleteCurrentProfile();
 
-    void SetFriendlyFire(bool friendlyFire) { m_FriendlyFire = friendlyFire; }
+    void SetFriendlyFire(bool friendlyFire) override { m_FriendlyFire = friendlyFire; }
     bool GetFriendlyFire() const { return m_FriendlyFire; }
     void SetDamageActif(bool active) { m_DamageActive = active; }
     bool GetDamageActif() const { return m_DamageActive; }
@@ -256,6 +256,7 @@ public:
     void StartAutoScroll(float speed, NoxVector3D const& direction) override;
     float SoundGain(char const* name) const override;
     void SetSoundGain(char const* name, float gain) override;
+    void ShowGameCursor(bool show) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
 

@@ -103,6 +103,8 @@ public:
     // for the use action.
     float TestControlMap(NoxInputEvent const& event, BrAction action) const;
     float TestControlMap(BrAction action) const;
+    // Held now, whether the controls are on or off (a question the heroes answer standing still).
+    float TestHeldAction(BrAction action) const;
     // Held values set by scripts and tests; the larger of this and the device's counts.
     void SetControlMapValue(BrAction action, float value);
     void SetEnableControls(bool enable);

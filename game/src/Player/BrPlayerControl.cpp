@@ -70,6 +70,13 @@ float BrPlayer::TestControlMap(BrAction action) const
         return 0.0f;
     if (!m_EnableControls && action != ACTION_USE)
         return 0.0f;
+    return TestHeldAction(action);
+}
+
+float BrPlayer::TestHeldAction(BrAction action) const
+{
+    if (action < 0 || action >= BR_ACTION_COUNT)
+        return 0.0f;
     BrControlMap const* map = GetControlMap();
     float const held = map != nullptr ? map->TestActionAnalogic(action) : 0.0f;
     return std::max(held, m_ActionValues[action]);

@@ -11,11 +11,14 @@
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
 #include "BrLevel.h"
+#include "BrMainMenuStateCreditsScreen.h"
 #include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateTextScreen.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
 #include "BrScriptTrigger.h"
+#include "BrScriptTrigger0603Start.h"
 #include "BrScrollBlocker.h"
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
@@ -212,6 +215,28 @@ public:
         }
     }
 
+    // The final question on his own keys: all let go, then the answer's side (left Yes, right No) held
+    // and the hit key struck on it.
+    void Answer(int answer)
+    {
+        ++m_Frame;
+        std::set<SDLKey> want;
+        if (m_Frame % 3 != 0)
+            want.insert(answer == 1 ? m_Keys.left : m_Keys.right);
+        if (m_Frame % 3 == 2)
+            want.insert(m_Keys.hit);
+        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump})
+        {
+            bool const should = want.count(key) != 0;
+            bool& held = m_Held[key];
+            if (should != held)
+            {
+                PushKey(should ? SDL_KEYDOWN : SDL_KEYUP, key, 0);
+                held = should;
+            }
+        }
+    }
+
     BrPlayer* Hero(BrApplication& app) const
     {
         return m_Index < app.GetPlayerCount() ? app.GetPlayer(m_Index) : nullptr;
@@ -332,7 +357,18 @@ protected:
         return scenes;
     }
 
-    // From the first street to the first scene of the level played, when it is not the first.
+    // The answer PLAY_ANSWER gives the final question ("yes" 1, "no" 0); -1 when unset.
+    static int PlayAnswer()
+    {
+        char const* answer = std::getenv("PLAY_ANSWER");
+        if (answer == nullptr)
+            return -1;
+        return std::string(answer) == "yes" ? 1 : std::string(answer) == "no" ? 0 : -1;
+    }
+
+    // From the first street to the first scene of the level played, when it is not the first. The last
+    // level played to an answer starts at the final fight that puts the question: Yes ends there, No goes
+    // on to the last scene.
     void GoToPlayedLevel()
     {
         m_Level = PlayLevel();
@@ -343,9 +379,21 @@ protected:
         unsigned long const scene = named != nullptr ? std::strtoul(named, nullptr, 10) : 1;
         unsigned int const first = scene >= 1 && scene <= m_LevelScenes.size() ? scene - 1 : 0;
         m_LevelScenes.erase(m_LevelScenes.begin(), m_LevelScenes.begin() + first);
-        if (m_Level == 1 && first == 0)
+        unsigned int levelIndex = m_Level - 1;
+        unsigned int sceneIndex = first;
+        if (m_Level == 7 && PlayAnswer() >= 0)
+        {
+            std::vector<std::string> const fight = LevelScenes(6);
+            ASSERT_FALSE(fight.empty());
+            levelIndex = 5;
+            sceneIndex = static_cast<unsigned int>(fight.size() - 1);
+            if (PlayAnswer() == 1)
+                m_LevelScenes.clear();
+            m_LevelScenes.insert(m_LevelScenes.begin(), fight.back());
+        }
+        if (m_Level == 1 && sceneIndex == 0)
             return;
-        m_App->GetLevel()->LoadScene(m_Level - 1, first);
+        m_App->GetLevel()->LoadScene(levelIndex, sceneIndex);
         for (int frame = 0; frame < 200 && !(Playing() && SceneName() == m_LevelScenes.front()); ++frame)
             RunFrames(1, 0.05);
         ASSERT_EQ(SceneName(), m_LevelScenes.front());
@@ -433,6 +481,11 @@ protected:
                 for (BotHero& bot : bots)
                     bot.ReleaseAll();
                 RunFrames(1, 0.05);
+                if (m_Level == 7 && PlayAnswer() >= 0 && Shows<BrMainMenuStateTextScreen>())
+                {
+                    ReachEnding();
+                    break;
+                }
                 continue;
             }
             if (SceneName() != scene)
@@ -452,15 +505,12 @@ protected:
                 m_SceneFrame = frame;
             }
             m_Frame = frame;
-<<<<<<< HEAD
             // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts
             // show.
             char const* every = std::getenv("PLAY_SHOT_EVERY");
             if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
                 Shot(("level-frame-" + std::to_string(frame)).c_str());
-=======
             ShotOpening(scene, frame);
->>>>>>> intros
             Observe();
             SettleKOs(frame, false);
             for (BotHero& bot : bots)
@@ -468,6 +518,11 @@ protected:
                 BrPlayer* hero = bot.Hero(*m_App);
                 if (hero == nullptr)
                     continue;
+                if (Asked(hero))
+                {
+                    bot.Answer(PlayAnswer() >= 0 ? PlayAnswer() : 0);
+                    continue;
+                }
                 BrEnemy* target = NearestEnemy(hero);
                 std::string const fighting = target != nullptr ? target->GetType().ToUTF8() : "none";
                 // Only a special stops a scooter; the dodging TFox needs one too.
@@ -546,6 +601,41 @@ protected:
         for (BotHero& bot : bots)
             bot.ReleaseAll();
         return frame;
+    }
+
+    // The final question waits for the hero's answer on his panel; a picture of it the first time.
+    bool Asked(BrPlayer* hero)
+    {
+        NoxGameAsset* root = m_App->GetWorldRoot();
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+            if (auto* script = dynamic_cast<BrScriptTrigger0603Start*>(root->GetChild(i)))
+            {
+                int const panel = script->GetPanelOfPlayer(hero->GetPlayerIndex());
+                if (panel < 0 || !script->GetPanel(static_cast<unsigned int>(panel)).IsShown())
+                    return false;
+                if (!m_QuestionShot)
+                    Shot("level-question");
+                m_QuestionShot = true;
+                return true;
+            }
+        return false;
+    }
+
+    // The story's ending screen: its text, then the credits after the confirm key.
+    void ReachEnding()
+    {
+        Log("the ending's text screen after scenes of level %u\n", m_Level);
+        RunFrames(40, 0.05);
+        Shot(PlayAnswer() == 1 ? "level-ending-yes" : "level-ending-no");
+        m_Finished = true;
+        for (int i = 0; i < 10 && !Shows<BrMainMenuStateCreditsScreen>(); ++i)
+        {
+            TapKey(SDLK_RETURN);
+            RunFrames(20, 0.05);
+        }
+        EXPECT_TRUE(Shows<BrMainMenuStateCreditsScreen>()) << "the credits after the ending's text";
+        RunFrames(40, 0.05);
+        Shot("level-credits");
     }
 
     // Every hero in play is drawn inside what the world camera shows.
@@ -644,7 +734,7 @@ protected:
             m_Finished = !standing;
         // The story's last scene leads nowhere: it is played through once nobody stands and the heroes, who
         // walk on with nobody to fight, are held at its end.
-        if (m_Level == 7 && scene == m_LevelScenes.back())
+        if (m_Level == 7 && scene == m_LevelScenes.back() && PlayAnswer() < 0)
         {
             float const scroll = m_App->GetScrollOffset().GetX();
             m_FramesHeld = !standing && scroll == m_LastScroll ? m_FramesHeld + 1 : 0;
@@ -854,6 +944,7 @@ protected:
     std::map<unsigned int, bool> m_DownAPit;       // by player index: fell and not back in view yet
     int m_KOScore = 0;                             // the knocked-out enemies' values, before multipliers
     bool m_Finished = false;
+    bool m_QuestionShot = false;
 };
 } // namespace
 

@@ -78,10 +78,10 @@ protected:
     void ResetHeroes(bool everyPlayerIdle);
     // The hand-over's last step: silence, the heroes reset, the scroll free and the next scene asked for.
     void HandOver(bool everyPlayerIdle);
+    // The HUD's dialog box emptied.
+    void ClearDialog();
     // The heroes in play, the passive one only while he is not out of lives.
     BrPlayer* GetPassiveInPlay() const;
-    // The dialog box emptied.
-    void ClearDialog();
     // A line under a named portrait (not a character's) once the dialog has stopped typing.
     bool LineOf(unsigned int panel, char const* portrait, char const* key);
 

@@ -36,6 +36,11 @@ public:
     // A walker that never reaches the screen (blocked, pushed away) does not hold the wave back.
     static constexpr float ESCORT_IN_TIME_OUT = 10.0f;  // seconds
     static constexpr char const* HELP_KEY = "LOC01150"; // Junior's call for help
+    static constexpr unsigned int AGENTS = 2;           // the security Agents of the epilogue
+    static constexpr float EPILOGUE_LINE = 8.0f;        // seconds of Junior's first epilogue line, skippable
+    // Agents that never come to rest, or a hero whose fall is refused, do not hold the level's end.
+    static constexpr float AGENTS_IN_TIME_OUT = 15.0f; // seconds
+    static constexpr float KNOCK_DOWN_TIME_OUT = 5.0f; // seconds
 
     BrScriptTrigger0103End();
     // Takes its walks back from the walkers still in the world.
@@ -45,6 +50,7 @@ public:
 
     BrJunior* GetJunior() const;
     BrEnemy* GetEscort(unsigned int index) const;
+    BrEnemy* GetAgent(unsigned int index) const;
 
 protected:
     void OnFirstFiring(BrPlayer* hero) override;
@@ -70,6 +76,17 @@ private:
         STEP_BRAWLING,
         STEP_BONUS,
         STEP_RECAP,
+        STEP_AGENTS_CALLED,
+        STEP_AGENTS_IN,
+        STEP_JUNIOR_ANSWER,
+        STEP_AGENTS_ORDER,
+        STEP_JUNIOR_RUNS,
+        STEP_SECOND_AGENT,
+        STEP_HERO_PROTEST,
+        STEP_PROTEST_TYPED,
+        STEP_AGENTS_STRIKE,
+        STEP_HEROES_FALL,
+        STEP_HEROES_DOWN,
         STEP_FADE_OUT,
         STEP_HAND_OVER,
         STEP_TIME_ATTACK_CARD,
@@ -78,6 +95,11 @@ private:
 
     // The escort is made once: a set-up after a reset finds the one it made still there.
     void CreateEscort();
+    // The two Agents, made once and parked out of sight until the epilogue calls them in.
+    void CreateAgents();
+    bool AgentsStopped() const;
+    // The heroes in play, script puppets showing their knock-out.
+    void ShowHeroesDown();
     void SendWave();
     bool EscortOnScreen() const;
     void LetEscortFight();
@@ -91,5 +113,7 @@ private:
     NoxGameAssetHandle m_Escort[ESCORT_SIZE];
     std::unique_ptr<NoxSteeringBehaviorArrive> m_RunAway;
     std::unique_ptr<NoxSteeringBehaviorArrive> m_EscortWalks[ESCORT_SIZE];
+    NoxGameAssetHandle m_Agents[AGENTS];
+    std::unique_ptr<NoxSteeringBehaviorArrive> m_AgentWalks[AGENTS];
     float m_FirstSighting = 0.0f; // Junior's x when he came in sight
 };

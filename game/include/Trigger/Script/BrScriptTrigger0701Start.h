@@ -1,11 +1,8 @@
 #pragma once
 
+#include "BrEnemyWalkOff.h"
 #include "BrScriptTrigger.h"
 #include "NoxGameAssetHandle.h"
-#include "NoxSteeringBehaviorArrive.h"
-
-#include <memory>
-#include <vector>
 
 class BrDoze;
 class BrFRedore;
@@ -57,19 +54,11 @@ private:
         STEP_DONE
     };
 
-    struct Walk
-    {
-        NoxGameAssetHandle walker;
-        std::unique_ptr<NoxSteeringBehaviorArrive> arrive;
-    };
-
-    void WalkOff();
-    void TakeWalksBack();
     // The run's achievements: given, never taken away.
     void GrantAchievements();
 
     NoxGameAssetHandle m_Doze;
     NoxGameAssetHandle m_FRedore;
-    std::vector<Walk> m_Walks;
+    BrEnemyWalkOff m_WalkOff;
     float m_Timer = 0.0f; // seconds
 };

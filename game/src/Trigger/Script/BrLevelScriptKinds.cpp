@@ -3,6 +3,7 @@
 #include "BrBossScriptKinds.h"
 #include "BrMidBossScriptKinds.h"
 #include "BrLevelIntroKinds.h"
+#include "BrFinalScriptKinds.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
@@ -46,4 +47,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrStoryScriptKinds::RegisterSceneKinds(scene);
     BrMidBossScriptKinds::RegisterSceneKinds(scene);
     BrLevelIntroKinds::RegisterSceneKinds(scene);
+    BrFinalScriptKinds::RegisterSceneKinds(scene);
 }

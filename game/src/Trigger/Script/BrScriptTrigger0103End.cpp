@@ -3,7 +3,11 @@
 #include "BrAIStateJuniorEvade.h"
 #include "BrAIStateJuniorHelp.h"
 #include "BrAIStateJuniorPanic.h"
+#include "BrAgent.h"
+#include "BrAgentDesc.h"
+#include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
+#include "BrCharacterStateKO.h"
 #include "BrEnemyDesc.h"
 #include "BrFratBoy.h"
 #include "BrFratBoyDesc.h"
@@ -18,9 +22,9 @@
 
 namespace
 {
-constexpr unsigned int JUNIOR_BOSS_PANEL = 1;
+constexpr unsigned int BOSS_JUNIOR_PANEL = 1;
 constexpr unsigned int HERO_PANEL = 2;
-constexpr unsigned int JUNIOR_LEVEL = 1;
+constexpr unsigned int BOSS_LEVEL_NUMBER = 1;
 constexpr unsigned int FRAT_BOYS = 3;
 constexpr float ESCORT_SCALE = 0.75f;
 constexpr float JUNIOR_COMEBACK = 1739.0f; // how far right of his sighting place he waits after his run
@@ -32,6 +36,14 @@ constexpr char const* FIGHT_MUSIC = "Niveau1_Boss.wav";
 NoxVector3D const ESCORT_PARKING(120000.0f, -200000.0f, 0.0f);
 NoxVector3D const RUN_AWAY_TARGET(10000.0f, 0.0f, 0.0f);
 NoxVector3D const PASSIVE_PLACE(-350.0f, -150.0f, 0.0f);
+constexpr char const* AGENT_PORTRAIT = "AgentSecu";
+NoxVector3D const AGENT_STARTS[BrScriptTrigger0103End::AGENTS] = {NoxVector3D(2000.0f, -100.0f, 0.0f),
+                                                                  NoxVector3D(2000.0f, -150.0f, 0.0f)};
+NoxVector3D const AGENT_MARKS[BrScriptTrigger0103End::AGENTS] = {NoxVector3D(350.0f, -100.0f, 0.0f),
+                                                                 NoxVector3D(450.0f, -150.0f, 0.0f)};
+NoxVector3D const JUNIOR_ESCAPE(100000.0f, 0.0f, 0.0f);
+NoxVector3D const BESIDE_HERO(120.0f, 0.0f, 0.0f);
+NoxVector3D const BESIDE_LONE_HERO(120.0f, -100.0f, 0.0f);
 
 // Where each escort walks in from and to, in the order they are sent: two on Junior's side, three on the
 // other; the x values are for Junior on the right (side +1).
@@ -72,6 +84,8 @@ BrScriptTrigger0103End::BrScriptTrigger0103End() : m_RunAway(new NoxSteeringBeha
 {
     for (auto& walk : m_EscortWalks)
         walk.reset(new NoxSteeringBehaviorArrive());
+    for (auto& walk : m_AgentWalks)
+        walk.reset(new NoxSteeringBehaviorArrive());
 }
 
 BrScriptTrigger0103End::~BrScriptTrigger0103End()
@@ -81,6 +95,9 @@ BrScriptTrigger0103End::~BrScriptTrigger0103End()
     for (unsigned int i = 0; i < ESCORT_SIZE; ++i)
         if (BrEnemy* escort = GetEscort(i))
             escort->GetSteeringBehaviors()->RemoveSteeringBehavior(m_EscortWalks[i].get());
+    for (unsigned int i = 0; i < AGENTS; ++i)
+        if (BrEnemy* agent = GetAgent(i))
+            agent->GetSteeringBehaviors()->RemoveSteeringBehavior(m_AgentWalks[i].get());
 }
 
 BrJunior* BrScriptTrigger0103End::GetJunior() const
@@ -91,6 +108,54 @@ BrJunior* BrScriptTrigger0103End::GetJunior() const
 BrEnemy* BrScriptTrigger0103End::GetEscort(unsigned int index) const
 {
     return index < ESCORT_SIZE ? m_Escort[index].GetAs<BrEnemy>() : nullptr;
+}
+
+BrEnemy* BrScriptTrigger0103End::GetAgent(unsigned int index) const
+{
+    return index < AGENTS ? m_Agents[index].GetAs<BrEnemy>() : nullptr;
+}
+
+void BrScriptTrigger0103End::CreateAgents()
+{
+    NoxGameAssetManager* manager = GetGameAssetManager();
+    if (manager == nullptr)
+        return;
+    for (unsigned int i = 0; i < AGENTS; ++i)
+    {
+        if (GetAgent(i) != nullptr)
+            continue;
+        BrAgentDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Type = "AgentSecu";
+        desc.m_Position = ESCORT_PARKING;
+        desc.m_HScrollingSpeedCoef = 1.0f;
+        desc.m_VScrollingSpeedCoef = 1.0f;
+        desc.m_Enabled = false;
+        desc.m_Render = false;
+        BrAgent* agent = manager->CreateGameAsset<BrAgent, BrAgentDesc>(&desc);
+        agent->SetIsAIActive(false);
+        GetWorld().AddObject(agent);
+        m_Agents[i] = NoxGameAssetHandle(agent);
+    }
+}
+
+bool BrScriptTrigger0103End::AgentsStopped() const
+{
+    for (unsigned int i = 0; i < AGENTS; ++i)
+        if (BrEnemy const* agent = GetAgent(i))
+            if (agent->GetVelocity().Length() > agent->GetMinSpeed())
+                return false;
+    return true;
+}
+
+void BrScriptTrigger0103End::ShowHeroesDown()
+{
+    for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
+        if (hero != nullptr)
+        {
+            hero->SetIsScriptPuppet(true);
+            hero->PlaySpriteAnimation(hero->GetType() + NoxUnicode("_KO"), true, false);
+        }
 }
 
 void BrScriptTrigger0103End::OnFirstFiring(BrPlayer*)
@@ -230,6 +295,7 @@ void BrScriptTrigger0103End::RunStep(float dt)
     {
     case STEP_ESCORT:
         CreateEscort();
+        CreateAgents();
         world.SetDamageOn(false);
         PlayMusic(BREAK_MUSIC);
         break;
@@ -247,7 +313,7 @@ void BrScriptTrigger0103End::RunStep(float dt)
         for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
             if (hero != nullptr)
                 hero->GetSteeringBehaviors()->RemoveAllSteeringBehaviors();
-        SetDialogFromLoc(JUNIOR_BOSS_PANEL, junior, "LOC01027");
+        SetDialogFromLoc(BOSS_JUNIOR_PANEL, junior, "LOC01027");
         break;
     case STEP_HERO_LINE:
         if (!Line(HERO_PANEL, GetActivePlayer(), "LOC01028"))
@@ -352,16 +418,134 @@ void BrScriptTrigger0103End::RunStep(float dt)
         ScoreBonus();
         if (IsTimeAttack())
         {
-            ShowTimeAttackCard(JUNIOR_LEVEL);
+            ShowTimeAttackCard(BOSS_LEVEL_NUMBER);
             GoToStep(STEP_TIME_ATTACK_CARD);
             return;
         }
-        ShowStoryRecap(JUNIOR_LEVEL);
+        ShowStoryRecap(BOSS_LEVEL_NUMBER);
         break;
     case STEP_RECAP:
         if (!CountRecap(dt, GetActivePlayer()))
             return;
+        if (junior == nullptr)
+        {
+            GoToStep(STEP_FADE_OUT);
+            return;
+        }
+        junior->Reset();
+        junior->SetIsScriptPuppet(true);
+        junior->PlaySpriteAnimation(NoxUnicode("Junior_MouvBaz"), false, false);
+        ClearDialog();
+        SetDialogFromLoc(BOSS_JUNIOR_PANEL, junior, "LOC01030");
+        m_Timer = EPILOGUE_LINE;
         break;
+    case STEP_AGENTS_CALLED:
+        if (!WaitSkippable(m_Timer, dt, EPILOGUE_LINE))
+            return;
+        junior->HideBubble();
+        for (unsigned int i = 0; i < AGENTS; ++i)
+            if (BrEnemy* agent = GetAgent(i))
+            {
+                agent->SetRender(true, true);
+                agent->SetEnabled(true, true);
+                agent->SetIsAIActive(false);
+                agent->SetPosition(AGENT_STARTS[i]);
+                m_AgentWalks[i]->SetTarget(AGENT_MARKS[i]);
+                agent->GetSteeringBehaviors()->AddSteeringBehavior(m_AgentWalks[i].get());
+            }
+        break;
+    case STEP_AGENTS_IN:
+        if (!WaitFor(AgentsStopped(), dt, AGENTS_IN_TIME_OUT, "the Agents at rest"))
+            return;
+        for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
+            if (hero != nullptr)
+                hero->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
+        ClearDialog();
+        SetDialogFromLoc(BOSS_JUNIOR_PANEL, NoxUnicode(AGENT_PORTRAIT), "LOC01031");
+        break;
+    case STEP_JUNIOR_ANSWER:
+        if (!Line(HERO_PANEL, junior, "LOC01032"))
+            return;
+        break;
+    case STEP_AGENTS_ORDER:
+        if (!WaitTyping())
+            return;
+        for (unsigned int i = 0; i < AGENTS; ++i)
+            if (BrEnemy* agent = GetAgent(i))
+                agent->HideBubble();
+        junior->PlaySpriteAnimation(NoxUnicode("Junior_MouvBaz"), true, false);
+        SetDialogFromLoc(BOSS_JUNIOR_PANEL, NoxUnicode(AGENT_PORTRAIT), "LOC01033");
+        break;
+    case STEP_JUNIOR_RUNS:
+        if (!WaitTyping())
+            return;
+        junior->HideBubble();
+        SetDialogFromLoc(HERO_PANEL, NoxUnicode(AGENT_PORTRAIT), "LOC01034");
+        if (BrPlayer* active = GetActivePlayer())
+            m_AgentWalks[0]->SetTarget(active->GetPosition() + BESIDE_HERO);
+        junior->SetIsScriptPuppet(false);
+        junior->SetEnabled(true, true);
+        junior->GetStateMachine()->ChangeState(new BrCharacterStateIdle(junior, 0));
+        m_RunAway->SetTarget(JUNIOR_ESCAPE);
+        junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_RunAway.get());
+        junior->GetSteeringBehaviors()->AddSteeringBehavior(m_RunAway.get());
+        m_Timer = 0.1f;
+        break;
+    case STEP_SECOND_AGENT:
+    {
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        BrPlayer* active = GetActivePlayer();
+        BrPlayer* passive = GetPassiveInPlay();
+        if (active != nullptr)
+            m_AgentWalks[1]->SetTarget(passive != nullptr ? passive->GetPosition() + BESIDE_HERO
+                                                          : active->GetPosition() + BESIDE_LONE_HERO);
+        break;
+    }
+    case STEP_HERO_PROTEST:
+        if (!Line(HERO_PANEL, GetActivePlayer(), "LOC01035"))
+            return;
+        break;
+    case STEP_PROTEST_TYPED:
+        if (!WaitTyping())
+            return;
+        break;
+    case STEP_AGENTS_STRIKE:
+        for (unsigned int i = 0; i < AGENTS; ++i)
+        {
+            BrEnemy* agent = GetAgent(i);
+            // Without a second hero the second Agent has nobody to strike.
+            if (agent == nullptr || (i == 1 && GetPassiveInPlay() == nullptr))
+                continue;
+            agent->SetIsScriptPuppet(true);
+            agent->PlaySpriteAnimation(NoxUnicode("AgentSecu_Coup1"), false, false,
+                                       NoxUnicode("AgentSecu_MouvBaz"), false, false);
+        }
+        m_Timer = 0.2f;
+        break;
+    case STEP_HEROES_FALL:
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
+            if (hero != nullptr)
+            {
+                hero->GetStateMachine()->ChangeState(new BrCharacterStateFall(hero, true, false));
+                hero->SetFalseKO(true);
+            }
+        m_Timer = 0.5f;
+        break;
+    case STEP_HEROES_DOWN:
+    {
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        BrPlayer* active = GetActivePlayer();
+        bool const down = active == nullptr || dynamic_cast<BrCharacterStateKO*>(
+                                                   active->GetStateMachine()->GetCurrentState()) != nullptr;
+        if (!WaitFor(down, dt, KNOCK_DOWN_TIME_OUT, "the hero knocked down"))
+            return;
+        ShowHeroesDown();
+        break;
+    }
     case STEP_FADE_OUT:
         FadeOut();
         break;

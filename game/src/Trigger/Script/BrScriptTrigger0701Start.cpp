@@ -11,7 +11,6 @@
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrWorld.h"
-#include "NoxSteeringBehaviors.h"
 
 BrScriptTrigger0701Start::BrScriptTrigger0701Start() = default;
 
@@ -50,33 +49,6 @@ void BrScriptTrigger0701Start::OnFirstFiring(BrPlayer*)
             hero->SetEnableControls(false);
     world.SetDamageOn(false);
     m_Timer = HOLD;
-}
-
-void BrScriptTrigger0701Start::WalkOff()
-{
-    TakeWalksBack();
-    std::vector<BrEnemy*> enemies;
-    GetWorld().CollectEnemies(enemies);
-    for (BrEnemy* enemy : enemies)
-    {
-        if (enemy->IsKo())
-            continue;
-        NoxVector3D target = enemy->GetPosition();
-        target.SetX(target.GetX() + (target.GetX() <= 0.0f ? WALK : -WALK));
-        Walk walk{NoxGameAssetHandle(enemy),
-                  std::unique_ptr<NoxSteeringBehaviorArrive>(new NoxSteeringBehaviorArrive())};
-        walk.arrive->SetTarget(target);
-        enemy->GetSteeringBehaviors()->AddSteeringBehavior(walk.arrive.get());
-        m_Walks.push_back(std::move(walk));
-    }
-}
-
-void BrScriptTrigger0701Start::TakeWalksBack()
-{
-    for (Walk& walk : m_Walks)
-        if (BrEnemy* enemy = walk.walker.GetAs<BrEnemy>())
-            enemy->GetSteeringBehaviors()->RemoveSteeringBehavior(walk.arrive.get());
-    m_Walks.clear();
 }
 
 void BrScriptTrigger0701Start::GrantAchievements()
@@ -139,15 +111,19 @@ void BrScriptTrigger0701Start::RunStep(float dt)
         SetDialogFromLoc(2, GetDoze(), "LOC01146");
         break;
     case STEP_WALK_OFF:
+    {
         if (!WaitTyping())
             return;
-        WalkOff();
+        std::vector<BrEnemy*> enemies;
+        GetWorld().CollectEnemies(enemies);
+        m_WalkOff.Start(enemies, WALK);
         break;
+    }
     case STEP_FREDORE:
         if (!WaitFor(CheckIfAllEnemiesStopedMoving(SKIP_HIDDEN | SKIP_DISABLED), dt, WALK_TIME_OUT,
                      "the enemies at rest"))
             return;
-        TakeWalksBack();
+        m_WalkOff.TakeBack();
         if (BrHud* hud = GetWorld().Notices())
             if (BrHudDialog* dialog = hud->GetHudDialog())
                 dialog->Clear();

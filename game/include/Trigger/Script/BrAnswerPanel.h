@@ -1,0 +1,52 @@
+#pragma once
+
+#include "NoxGameAssetHandle.h"
+#include "NoxUnicode.h"
+#include "NoxWidget.h"
+
+class NoxButton;
+class NoxFont;
+class NoxGameAsset;
+class NoxGameAssetManager;
+class NoxLabel;
+
+// A yes-or-no question put to one hero on the HUD: a box, the question above, Yes at the left and No at
+// the right. The hero's keys move a mark between the two answers; a click on a button answers at once.
+// The widgets belong to the object manager and their parent; the panel keeps handles only.
+class BrAnswerPanel
+{
+public:
+    static constexpr float HIGHLIGHT = 1.3f; // scale of the marked answer's button
+
+    struct Texts
+    {
+        NoxUnicode question;
+        NoxUnicode yes;
+        NoxUnicode no;
+    };
+
+    // The four widgets centred on x under the parent, shown and enabled, each click reporting to the data.
+    void Build(NoxGameAssetManager* manager, NoxGameAsset* parent, NoxFont* font, float x, Texts const& texts,
+               NoxWidget::CursorCallback onYes, NoxWidget::CursorCallback onNo, void* data);
+    // Every widget moved along x.
+    void MoveBy(float dx);
+    // Gone and no longer clickable.
+    void Hide();
+    bool IsShown() const;
+    // The mark on an answer (1 Yes, 0 No, -1 none).
+    void Mark(int answer);
+    int GetMark() const { return m_Mark; }
+
+    NoxGameAsset* GetBox() const;
+    NoxLabel* GetQuestion() const;
+    NoxButton* GetYes() const;
+    NoxButton* GetNo() const;
+
+private:
+    static constexpr unsigned int PARTS = 4;
+
+    NoxGameAsset* Part(unsigned int index) const;
+
+    NoxGameAssetHandle m_Parts[PARTS]; // box, question, Yes, No
+    int m_Mark = -1;
+};

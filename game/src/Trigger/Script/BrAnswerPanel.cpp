@@ -1,0 +1,139 @@
+#include "BrAnswerPanel.h"
+
+#include "BrGameAsset.h"
+#include "BrGameAssetDesc.h"
+#include "NoxButton.h"
+#include "NoxButtonDesc.h"
+#include "NoxGameAssetManager.h"
+#include "NoxLabel.h"
+#include "NoxLabelDesc.h"
+
+namespace
+{
+constexpr unsigned int ANSWER_BOX = 0;
+constexpr unsigned int ANSWER_QUESTION = 1;
+constexpr unsigned int ANSWER_YES = 2;
+constexpr unsigned int ANSWER_NO = 3;
+
+void ShowWidget(NoxGameAsset* widget, NoxGameAsset* parent, bool show)
+{
+    if (parent != nullptr && widget->GetParent() != parent)
+        parent->AddChild(widget);
+    widget->SetRender(show, true);
+    widget->SetEnabled(show, true);
+}
+
+NoxButton* MakeButton(NoxGameAssetManager* manager, char const* type, NoxVector3D const& position,
+                      NoxUnicode const& text, NoxFont* font)
+{
+    NoxButtonDesc desc;
+    desc.m_Type = type;
+    desc.m_Position = position;
+    desc.m_LabelDesc.m_Text = text;
+    desc.m_LabelDesc.m_Font = font;
+    return manager->CreateGameAsset<NoxButton, NoxButtonDesc>(&desc);
+}
+} // namespace
+
+void BrAnswerPanel::Build(NoxGameAssetManager* manager, NoxGameAsset* parent, NoxFont* font, float x,
+                          Texts const& texts, NoxWidget::CursorCallback onYes, NoxWidget::CursorCallback onNo,
+                          void* data)
+{
+    if (manager == nullptr || GetBox() != nullptr)
+        return;
+    BrGameAssetDesc box;
+    box.m_Mouse = false;
+    box.m_Type = "PlayerBack";
+    box.m_StartAnimation = "HUD_BoxChoix";
+    box.m_Position = NoxVector3D(x, 0.0f, -0.2f);
+    box.m_Scale = NoxVector3D(0.5f, 0.5f, 0.5f);
+    m_Parts[ANSWER_BOX] = NoxGameAssetHandle(manager->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&box));
+
+    NoxLabelDesc question;
+    question.m_Type = "PlayerQuestion";
+    question.m_Text = texts.question;
+    question.m_Position = NoxVector3D(x, 50.0f, -0.1f);
+    question.m_Font = font;
+    question.m_Align = static_cast<NoxFontAlign>(1);
+    question.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
+    m_Parts[ANSWER_QUESTION] =
+        NoxGameAssetHandle(manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&question));
+
+    NoxButton* yes =
+        MakeButton(manager, "PlayerYesButton", NoxVector3D(x - 100.0f, -50.0f, -0.1f), texts.yes, font);
+    NoxButton* no =
+        MakeButton(manager, "PlayerNoButton", NoxVector3D(x + 100.0f, -50.0f, -0.1f), texts.no, font);
+    m_Parts[ANSWER_YES] = NoxGameAssetHandle(yes);
+    m_Parts[ANSWER_NO] = NoxGameAssetHandle(no);
+    for (unsigned int i = 0; i < PARTS; ++i)
+        if (NoxGameAsset* part = Part(i))
+        {
+            if (parent != nullptr && part->GetParent() != parent)
+                parent->AddChild(part);
+            if (i == ANSWER_YES)
+                yes->SetPressedAndReleasedCallback(onYes, data);
+            if (i == ANSWER_NO)
+                no->SetPressedAndReleasedCallback(onNo, data);
+            ShowWidget(part, nullptr, true);
+        }
+    m_Mark = -1;
+}
+
+void BrAnswerPanel::MoveBy(float dx)
+{
+    for (unsigned int i = 0; i < PARTS; ++i)
+        if (NoxGameAsset* part = Part(i))
+            part->SetPosition(part->GetPosition() + NoxVector3D(dx, 0.0f, 0.0f));
+}
+
+void BrAnswerPanel::Hide()
+{
+    for (unsigned int i = 0; i < PARTS; ++i)
+        if (NoxGameAsset* part = Part(i))
+            part->SetRender(false, true);
+    for (unsigned int i = 0; i < PARTS; ++i)
+        if (NoxGameAsset* part = Part(i))
+            part->SetEnabled(false, true);
+}
+
+bool BrAnswerPanel::IsShown() const
+{
+    NoxGameAsset const* box = GetBox();
+    return box != nullptr && box->GetRender();
+}
+
+void BrAnswerPanel::Mark(int answer)
+{
+    m_Mark = answer;
+    float const yes = answer == 1 ? HIGHLIGHT : 1.0f;
+    float const no = answer == 0 ? HIGHLIGHT : 1.0f;
+    if (NoxButton* button = GetYes())
+        button->SetScale(NoxVector3D(yes, yes, 1.0f));
+    if (NoxButton* button = GetNo())
+        button->SetScale(NoxVector3D(no, no, 1.0f));
+}
+
+NoxGameAsset* BrAnswerPanel::Part(unsigned int index) const
+{
+    return m_Parts[index].Get();
+}
+
+NoxGameAsset* BrAnswerPanel::GetBox() const
+{
+    return Part(ANSWER_BOX);
+}
+
+NoxLabel* BrAnswerPanel::GetQuestion() const
+{
+    return m_Parts[ANSWER_QUESTION].GetAs<NoxLabel>();
+}
+
+NoxButton* BrAnswerPanel::GetYes() const
+{
+    return m_Parts[ANSWER_YES].GetAs<NoxButton>();
+}
+
+NoxButton* BrAnswerPanel::GetNo() const
+{
+    return m_Parts[ANSWER_NO].GetAs<NoxButton>();
+}
