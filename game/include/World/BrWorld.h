@@ -146,4 +146,10 @@ public:
     // The gain (0 to 1) of a sound of the engine's sound manager, by name; 0 for a sound it does not know.
     virtual float SoundGain(char const*) const { return 0.0f; }
     virtual void SetSoundGain(char const*, float) {}
+    // Automatic scrolling off and its speed 0; the direction stays.
+    virtual void StopAutoScroll() {}
+    virtual void SetScrollDirection(NoxVector3D const&) {}
+    // The pitch of a sound of the engine's sound manager, by name; 0 for a sound it does not know.
+    virtual float SoundPitch(char const*) const { return 0.0f; }
+    virtual void SetSoundPitch(char const*, float) {}
 };

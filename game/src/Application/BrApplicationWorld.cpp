@@ -314,3 +314,26 @@ void BrApplication::SetSoundGain(char const* name, float gain)
     if (NoxSoundManager* sounds = GetSoundManager())
         sounds->SetGain(NoxUnicode(name), gain);
 }
+
+void BrApplication::StopAutoScroll()
+{
+    SetAutoScroll(false);
+    SetBaseScrollingSpeed(0.0f);
+}
+
+void BrApplication::SetScrollDirection(NoxVector3D const& direction)
+{
+    SetScrollingDirection(direction);
+}
+
+float BrApplication::SoundPitch(char const* name) const
+{
+    NoxSoundManager* sounds = GetSoundManager();
+    return sounds != nullptr ? sounds->GetPitch(NoxUnicode(name)) : 0.0f;
+}
+
+void BrApplication::SetSoundPitch(char const* name, float pitch)
+{
+    if (NoxSoundManager* sounds = GetSoundManager())
+        sounds->SetPitch(NoxUnicode(name), pitch);
+}

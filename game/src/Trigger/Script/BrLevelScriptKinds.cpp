@@ -16,6 +16,7 @@
 #include "BrScriptTrigger0501End.h"
 #include "BrScriptTrigger0502Start.h"
 #include "BrScriptTrigger0601End.h"
+#include "BrLevelTwoKinds.h"
 #include "BrSetPieceKinds.h"
 #include "BrStoryScriptKinds.h"
 #include "BrTriggerKinds.h"
@@ -42,4 +43,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrSetPieceKinds::RegisterSceneKinds(scene);
     BrBossScriptKinds::RegisterSceneKinds(scene);
     BrStoryScriptKinds::RegisterSceneKinds(scene);
+    BrLevelTwoKinds::RegisterSceneKinds(scene);
 }
