@@ -61,7 +61,8 @@ public:
     }
     void SetScrollDirection(NoxVector3D const& direction) override
     {
-        Note("direction " + std::to_string(int(direction.GetX())) + " " + std::to_string(int(direction.GetY())));
+        Note("direction " + std::to_string(int(direction.GetX())) + " " +
+             std::to_string(int(direction.GetY())));
     }
     float SoundPitch(char const* name) const override
     {

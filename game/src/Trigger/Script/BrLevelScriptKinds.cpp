@@ -1,6 +1,7 @@
 #include "BrLevelScriptKinds.h"
 
 #include "BrBossScriptKinds.h"
+#include "BrLevelTwoKinds.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
@@ -16,7 +17,6 @@
 #include "BrScriptTrigger0501End.h"
 #include "BrScriptTrigger0502Start.h"
 #include "BrScriptTrigger0601End.h"
-#include "BrLevelTwoKinds.h"
 #include "BrSetPieceKinds.h"
 #include "BrStoryScriptKinds.h"
 #include "BrTriggerKinds.h"
