@@ -257,6 +257,10 @@ public:
     float SoundGain(char const* name) const override;
     void SetSoundGain(char const* name, float gain) override;
     void ShowGameCursor(bool show) override;
+    void StopAutoScroll() override;
+    void SetScrollDirection(NoxVector3D const& direction) override;
+    float SoundPitch(char const* name) const override;
+    void SetSoundPitch(char const* name, float pitch) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
 

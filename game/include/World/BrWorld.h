@@ -149,4 +149,10 @@ public:
     // Hits between heroes; the mouse cursor over the game, for questions the players click.
     virtual void SetFriendlyFire(bool) {}
     virtual void ShowGameCursor(bool) {}
+    // Automatic scrolling off and its speed 0; the direction stays.
+    virtual void StopAutoScroll() {}
+    virtual void SetScrollDirection(NoxVector3D const&) {}
+    // The pitch of a sound of the engine's sound manager, by name; 0 for a sound it does not know.
+    virtual float SoundPitch(char const*) const { return 0.0f; }
+    virtual void SetSoundPitch(char const*, float) {}
 };

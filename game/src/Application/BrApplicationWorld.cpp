@@ -325,3 +325,26 @@ void BrApplication::ShowGameCursor(bool show)
     }
     SetForceToRenderCursor(show);
 }
+
+void BrApplication::StopAutoScroll()
+{
+    SetAutoScroll(false);
+    SetBaseScrollingSpeed(0.0f);
+}
+
+void BrApplication::SetScrollDirection(NoxVector3D const& direction)
+{
+    SetScrollingDirection(direction);
+}
+
+float BrApplication::SoundPitch(char const* name) const
+{
+    NoxSoundManager* sounds = GetSoundManager();
+    return sounds != nullptr ? sounds->GetPitch(NoxUnicode(name)) : 0.0f;
+}
+
+void BrApplication::SetSoundPitch(char const* name, float pitch)
+{
+    if (NoxSoundManager* sounds = GetSoundManager())
+        sounds->SetPitch(NoxUnicode(name), pitch);
+}

@@ -12,6 +12,7 @@
 #include "BrFreeFallZone.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateCreditsScreen.h"
+#include "BrObstacle.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateTextScreen.h"
 #include "BrPlayer.h"
@@ -202,6 +203,7 @@ public:
                     want.erase(m_Keys.left);
             }
         }
+        DodgeRoadSigns(app, hero, want);
         KeepOutOfPits(app, hero, want);
         for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump})
         {
@@ -272,6 +274,43 @@ public:
 private:
     static constexpr float kScooterJumpDistance =
         330.0f; // world units: how near a charging scooter is jumped at
+
+    // On the van roof a person sees a sign coming down the road at him: he jumps a pillar as it arrives and
+    // steps off the line of any other sign, up or down the roof, whichever is clear of it.
+    void DodgeRoadSigns(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    {
+        BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
+        NoxGameAsset* root = app.GetWorldRoot();
+        if (own == nullptr || own->GetPointCount() == 0 || root == nullptr)
+            return;
+        GroundBox const me = GroundBoxOf(*own);
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            auto* sign = dynamic_cast<BrObstacle*>(root->GetChild(i));
+            BrCollisionZone* zone = sign != nullptr ? sign->GetPerspectiveCollisionZone() : nullptr;
+            if (zone == nullptr || !sign->GetRender() || zone->GetPointCount() == 0 ||
+                sign->GetType().ToUTF8().compare(0, 7, "L22_P2_") != 0)
+                continue;
+            GroundBox const box = GroundBoxOf(*zone);
+            if (box.right < me.left - 20.0f || box.left > me.right + 900.0f)
+                continue;
+            bool const onHisLine = box.bottom < me.top + 15.0f && me.bottom - 15.0f < box.top;
+            if (!onHisLine)
+                continue;
+            if (sign->GetIsJumpable())
+            {
+                if (box.left < me.right + 260.0f)
+                {
+                    want.insert(m_Keys.jump);
+                    want.erase(m_Keys.hit);
+                }
+                continue;
+            }
+            bool const signAbove = box.bottom + box.top > me.bottom + me.top;
+            want.erase(signAbove ? m_Keys.up : m_Keys.down);
+            want.insert(signAbove ? m_Keys.down : m_Keys.up);
+        }
+    }
 
     // A person sees the pit and walks round it: a step that would touch one is traded for a step away from
     // it, up or down the street on the side he is already on, and only then on along the street.

@@ -54,6 +54,22 @@ public:
         return found != gains.end() ? found->second : 0.0f;
     }
     void SetSoundGain(char const* name, float gain) override { gains[name] = gain; }
+    void StopAutoScroll() override
+    {
+        Note("auto scroll off");
+        scrollSpeed = 0.0f;
+    }
+    void SetScrollDirection(NoxVector3D const& direction) override
+    {
+        Note("direction " + std::to_string(int(direction.GetX())) + " " +
+             std::to_string(int(direction.GetY())));
+    }
+    float SoundPitch(char const* name) const override
+    {
+        auto const found = pitches.find(name);
+        return found != pitches.end() ? found->second : 1.0f;
+    }
+    void SetSoundPitch(char const* name, float pitch) override { pitches[name] = pitch; }
 
     void Note(std::string const& what) { events.emplace_back(frame, what); }
     // The texts the scripts read; the test keeps the kit and takes it back before it goes.
@@ -63,6 +79,7 @@ public:
     float fadeLeft = 0.0f;    // seconds
     float scrollSpeed = 0.0f; // world units per second
     std::map<std::string, float> gains;
+    std::map<std::string, float> pitches;
     std::vector<std::pair<int, std::string>> events;
 };
 

@@ -4,6 +4,7 @@
 #include "BrMidBossScriptKinds.h"
 #include "BrLevelIntroKinds.h"
 #include "BrFinalScriptKinds.h"
+#include "BrLevelTwoKinds.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
@@ -48,4 +49,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrMidBossScriptKinds::RegisterSceneKinds(scene);
     BrLevelIntroKinds::RegisterSceneKinds(scene);
     BrFinalScriptKinds::RegisterSceneKinds(scene);
+    BrLevelTwoKinds::RegisterSceneKinds(scene);
 }
