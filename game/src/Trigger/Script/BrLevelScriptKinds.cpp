@@ -18,6 +18,7 @@
 #include "BrScriptTrigger0601End.h"
 #include "BrSetPieceKinds.h"
 #include "BrStoryScriptKinds.h"
+#include "BrSurvivalKinds.h"
 #include "BrTriggerKinds.h"
 
 void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
@@ -42,4 +43,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrSetPieceKinds::RegisterSceneKinds(scene);
     BrBossScriptKinds::RegisterSceneKinds(scene);
     BrStoryScriptKinds::RegisterSceneKinds(scene);
+    BrSurvivalKinds::RegisterSceneKinds(scene);
 }
