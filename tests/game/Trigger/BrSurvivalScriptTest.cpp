@@ -258,7 +258,7 @@ TEST(BrSurvivalWaveScriptTest, TheOpeningFadesInShowsTheArenaAndHandsOverToTheMu
         for (BrPlayer* hero : game.heroes)
             EXPECT_EQ(hero->GetCurrentLifeCount(), 1) << row.level;
         int const fade = game.game.RunUntil(script, "fade in");
-        EXPECT_EQ(fade, 24) << "3 s of 0.125 s frames, counted from the touch";
+        EXPECT_EQ(fade, 25) << "24 frames run the 3 s down, the next one finds them spent";
         int const jingle = game.game.RunUntil(script, "sound Jingle_Survival.wav");
         EXPECT_EQ(jingle, fade + 8) << "the fade lasts 1 s";
         ASSERT_NE(script->GetCaption(), nullptr);
@@ -386,7 +386,7 @@ TEST(BrSurvivalTimedScriptTest, BatchesComeAtTheWavesIntervalsUntilTheirTimeIsSp
     Row const rows[] = {
         {"interval at least the duration: one batch", 1.0f, 2.0f, 1, 1, "<Ivy>1</Ivy>", "<Ivy>1</Ivy>", 2},
         {"duration 0: the first batch only", 0.0f, 0.5f, 2, 0, "<Ivy>1</Ivy>", "<Ivy>1</Ivy>", 2},
-        {"interval 0: a batch every second update", 1.0f, 0.0f, 1, 0, "<Ivy>1</Ivy>", "", 8},
+        {"interval 0: the first batch, then one every second update", 1.0f, 0.0f, 1, 0, "<Ivy>1</Ivy>", "", 9},
         {"every 0.5 s for 2 s", 2.0f, 0.5f, 1, 0, "<Ivy>1</Ivy>", "", 4},
         {"a negative count sends nobody from its side", 1.0f, 2.0f, -3, 2, "<Ivy>1</Ivy>", "<Ivy>1</Ivy>", 2},
         {"an empty side with a positive count sends nobody", 2.0f, 0.5f, 3, 1, "", "<Ivy>1</Ivy>", 4},
@@ -485,4 +485,29 @@ TEST(BrSurvivalTimedScriptTest, TerminateAndAnArenalessSceneEndOnTheNextUpdate)
     script->Terminate();
     game.game.Frame(script);
     EXPECT_EQ(game.game.Count("sound Niveau1_JingleFin.wav"), 1);
+}
+
+// The script does not watch the heroes: when both are out of lives it keeps waiting on its wave (the
+// heroes' own knock-out handling shows the game over), with no recap and no menu of its own.
+TEST(BrSurvivalWaveScriptTest, HeroesOutOfLivesLeaveTheEndToTheGameOver)
+{
+    for (bool timed : {false, true})
+    {
+        BrSurvivalArena game(GAME_MODE_SURVIVAL, 0, 2);
+        game.Load(SurvivalWave("<Ivy>1</Ivy>", "", Timing(1000.0f, 500.0f, 1, 0)));
+        BrSurvivalScript* script =
+            timed ? static_cast<BrSurvivalScript*>(game.Start<BrScriptTriggerSurvivalUR, BrScriptTriggerSurvivalURDesc>())
+                  : game.Start<BrScriptTriggerSurvival1, BrScriptTriggerSurvival1Desc>();
+        game.ToFight(script);
+        game.game.Frame(script);
+        for (BrPlayer* hero : game.heroes)
+        {
+            hero->SetCurrentLifeCount(0);
+            hero->SetCurrentHitPoints(0);
+        }
+        game.game.Frames(script, 100);
+        EXPECT_EQ(script->GetStep(), BrSurvivalScript::STEP_WAVE_PLAY) << timed;
+        EXPECT_EQ(game.game.Count("sound Niveau1_JingleFin.wav"), 0) << timed;
+        EXPECT_EQ(game.game.Count("level selection") + game.game.Count("start screen"), 0) << timed;
+    }
 }
