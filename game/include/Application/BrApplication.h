@@ -250,6 +250,7 @@ public:
     void StopEverySound() override;
     void LoadNextScene() override;
     void ShowLevelSelection() override;
+    void ShowStartScreen() override;
     void SetScrollBlocked(bool blocked) override;
     void SetBaseScrollSpeed(float speed) override;
     BrTriggerGenerator* Triggers() const override;

@@ -135,6 +135,8 @@ public:
     virtual void LoadNextScene() {}
     // A finished time-attack run: the level-selection screen takes over after its fade.
     virtual void ShowLevelSelection() {}
+    // The end of a timed survival arena: the start screen takes over after its fade.
+    virtual void ShowStartScreen() {}
     // The scroll block of a scene that holds the screen, and the scrolling speed of automatic scrolling.
     virtual void SetScrollBlocked(bool) {}
     virtual void SetBaseScrollSpeed(float) {}

@@ -5,6 +5,7 @@
 #include "BrLevel.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateLevelSelectScreen.h"
+#include "BrMainMenuStateStartScreen.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
@@ -280,6 +281,12 @@ void BrApplication::ShowLevelSelection()
 {
     if (m_pMainMenu != nullptr)
         m_pMainMenu->ChangeScreen(new BrMainMenuStateLevelSelectScreen(m_pMainMenu), 1.0f);
+}
+
+void BrApplication::ShowStartScreen()
+{
+    if (m_pMainMenu != nullptr)
+        m_pMainMenu->ChangeScreen(new BrMainMenuStateStartScreen(m_pMainMenu), 1.0f);
 }
 
 void BrApplication::SetScrollBlocked(bool blocked)

@@ -782,3 +782,21 @@ TEST_F(BrSetupScreensTest, TheBiographiesOpenOnZeridoAndCycleWithWrapping)
     Key(NOX_KEY_ESCAPE);
     EXPECT_EQ(PendingName(), "start");
 }
+
+// A hero number past the three (a player without a hero holds NO_HERO) is never shifted into the
+// reservation: it is refused and the reserved set stays that of the heroes held.
+TEST_F(BrSetupScreensTest, HeroNumbersPastTheThreeNeverTouchTheReservation)
+{
+    auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    ASSERT_EQ(screen->GetReservedCharacters(), 1u);
+    for (unsigned int hero : {3u, 31u, 32u, 33u, 64u, BrMainMenuStateCharacterSelectScreen::NO_HERO})
+    {
+        EXPECT_FALSE(screen->CharacterAvailable(hero)) << hero;
+        EXPECT_FALSE(screen->MakeCharacterReserved(hero)) << hero;
+        EXPECT_FALSE(screen->MakeCharacterAvailable(hero)) << hero;
+        EXPECT_FALSE(screen->SelectCharacter(0, hero)) << hero;
+        EXPECT_EQ(screen->GetReservedCharacters(), 1u) << hero;
+    }
+    EXPECT_TRUE(screen->SelectNxtCharacter(1) || screen->GetPlayerCharacter(1) == BrMainMenuStateCharacterSelectScreen::NO_HERO);
+    EXPECT_EQ(screen->GetReservedCharacters() & ~7u, 0u);
+}

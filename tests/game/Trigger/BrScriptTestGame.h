@@ -36,6 +36,7 @@ public:
     void StopEverySound() override { Note("silence"); }
     void LoadNextScene() override { Note("next scene"); }
     void ShowLevelSelection() override { Note("level selection"); }
+    void ShowStartScreen() override { Note("start screen"); }
     void SetScrollBlocked(bool blocked) override { Note(blocked ? "scroll blocked" : "scroll free"); }
     void SetBaseScrollSpeed(float speed) override
     {

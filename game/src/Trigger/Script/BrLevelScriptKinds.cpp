@@ -22,6 +22,7 @@
 #include "BrScriptTrigger0601End.h"
 #include "BrSetPieceKinds.h"
 #include "BrStoryScriptKinds.h"
+#include "BrSurvivalKinds.h"
 #include "BrTriggerKinds.h"
 
 void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
@@ -50,4 +51,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrLevelIntroKinds::RegisterSceneKinds(scene);
     BrFinalScriptKinds::RegisterSceneKinds(scene);
     BrLevelTwoKinds::RegisterSceneKinds(scene);
+    BrSurvivalKinds::RegisterSceneKinds(scene);
 }
