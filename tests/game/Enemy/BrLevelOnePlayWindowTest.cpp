@@ -15,6 +15,7 @@
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
+#include "BrScriptTrigger0402Portal.h"
 #include "BrScrollBlocker.h"
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
@@ -45,10 +46,10 @@ namespace
 // A player's keys: up, down, left, right, hit, jump.
 struct BotKeys
 {
-    SDLKey up, down, left, right, hit, jump;
+    SDLKey up, down, left, right, hit, jump, use;
 };
-constexpr BotKeys kFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k, SDLK_j};
-constexpr BotKeys kSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2, SDLK_KP1};
+constexpr BotKeys kFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k, SDLK_j, SDLK_l};
+constexpr BotKeys kSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2, SDLK_KP1, SDLK_KP3};
 
 // A box on the ground, in world units.
 struct GroundBox
@@ -121,6 +122,10 @@ public:
             if (m_Frame % 2 == 0)
                 want.insert(m_Keys.hit);
         }
+        else if (target == nullptr && TakeDoor(app, hero, want))
+        {
+            // With nobody to fight he goes through a joined door that leads on.
+        }
         else if (target == nullptr)
         {
             want.insert(m_Keys.right);
@@ -189,7 +194,7 @@ public:
             }
         }
         KeepOutOfPits(app, hero, want);
-        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump})
+        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump, m_Keys.use})
         {
             bool const should = want.count(key) != 0;
             bool& held = m_Held[key];
@@ -239,6 +244,35 @@ private:
 
     // A person sees the pit and walks round it: a step that would touch one is traded for a step away from
     // it, up or down the street on the side he is already on, and only then on along the street.
+    // A joined door showing its arrow and leading on to the right is walked into and opened with the use key,
+    // as a person would; true while one is in view.
+    bool TakeDoor(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    {
+        NoxGameAsset* root = app.GetWorldRoot();
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+        {
+            auto* door = dynamic_cast<BrScriptTrigger0402Portal*>(root->GetChild(i));
+            BrScriptTrigger0402Portal const* otherEnd = door != nullptr ? door->GetOtherEnd() : nullptr;
+            if (otherEnd == nullptr || door->GetArrow() == nullptr ||
+                otherEnd->GetPosition().GetX() <= door->GetPosition().GetX() ||
+                std::fabs(door->GetPosition().GetX()) > 640.0f)
+                continue;
+            if (hero->NoxGameAsset::IsColliding(door, false))
+            {
+                if (m_Frame % 2 == 0)
+                    want.insert(m_Keys.use);
+                return true;
+            }
+            NoxVector3D const d = door->GetPosition() - hero->GetPosition();
+            if (std::fabs(d.GetX()) > 10.0f)
+                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            if (std::fabs(d.GetY()) > 10.0f)
+                want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
+            return true;
+        }
+        return false;
+    }
+
     void KeepOutOfPits(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
     {
         BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
