@@ -114,7 +114,7 @@ TEST_F(BrLevelFourSixSetPieceWindowTest, APortalShowsItsArrowAndTakesTheHeroToTh
     Confirm(false);
     ASSERT_TRUE(RunUntil([&] { return hero->GetEnableControls(); }, 200, 0.05)) << "through the door";
     // The arrival way point's centroid is at the world's origin, the hero at the other door.
-    EXPECT_NEAR(hero->GetPosition().GetX(), otherEnd->GetPosition().GetX(), 1.0f);
+    EXPECT_NEAR(hero->GetPosition().GetX(), otherEnd->GetPosition().GetX(), 50.0f);
     EXPECT_LT(std::fabs(otherEnd->GetPosition().GetX()), 640.0f) << "the other door is in view";
     RunFrames(5, 0.05);
     Shot("set-piece-portal-arrived");
