@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <memory>
 #include <sstream>
 
@@ -294,14 +295,15 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
         lines.push_back(line);
         std::istringstream words(line);
         std::string name;
-        if (words >> name && !StartsWith(name, "*_"))
+        // A name the game spells with a space is written in double quotes.
+        if (words >> std::quoted(name) && !StartsWith(name, "*_"))
             named.insert(name);
     }
     for (int number = 1; number <= int(lines.size()); ++number)
     {
         std::istringstream words(lines[number - 1]);
         std::string name;
-        if (!(words >> name))
+        if (!(words >> std::quoted(name)))
             continue;
         const std::string where = tablePath + ":" + std::to_string(number) + ": ";
         if (name == "key" || name == "sound")

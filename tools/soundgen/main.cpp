@@ -15,6 +15,7 @@
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
+#include "SetPieceSounds.h"
 #include "ToneWriter.h"
 
 #include <cstdio>
@@ -97,6 +98,8 @@ int main(int argc, char** argv)
                          " (Type, Gain or Loop expected)");
             }
             std::vector<short> samples = tunes47::Render(name, kSampleRate);
+            if (samples.empty())
+                samples = setpiecesounds::Render(name, kSampleRate);
             if (samples.empty() && type == 0)
                 samples = effect::Render(name, loop, kSampleRate);
             if (samples.empty() && !levelmusic::Render(name, kSampleRate, samples))

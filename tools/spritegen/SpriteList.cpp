@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -15,7 +16,8 @@ bool IsName(const std::string& s)
     if (s.empty())
         return false;
     for (char c : s)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '+' || c == '!'))
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '+' || c == '!' ||
+              c == ' '))
             return false;
     return true;
 }
@@ -144,8 +146,10 @@ void SpriteList::Read(const std::string& path)
             std::string kind, name;
             if (!(words >> kind))
                 continue;
-            if (!(words >> name) || !IsName(name))
-                throw std::runtime_error("an entry needs a name of letters, digits, '_', '-', '+' and '!'");
+            // A name the game spells with a space is written in double quotes.
+            if (!(words >> std::quoted(name)) || !IsName(name))
+                throw std::runtime_error("an entry needs a name of letters, digits, '_', '-', '+', '!' and "
+                                         "quoted spaces");
             std::string second;
             if (kind == "kitanim" || kind == "kit")
                 if (!(words >> second) || !IsName(second))

@@ -1,6 +1,7 @@
 #include "ThingPainter.h"
 
 #include "HazardShapes.h"
+#include "SetPieceShapes.h"
 #include "Shapes.h"
 
 #include <algorithm>
@@ -100,6 +101,9 @@ const std::map<std::string, ShapeFunction>& Shapes()
         {"vortex", [](const Spec& s) { hazardshapes::Vortex(s.c, s.w, s.h, s.colour, s.accent, 1.0f, s.p); }},
         {"money-fire-start", [](const Spec& s) { hazardshapes::BurningMoney(s.c, s.w, s.h, s.colour, s.accent, 0.2f + 0.8f * s.t, s.p); }},
         {"money-fire", [](const Spec& s) { hazardshapes::BurningMoney(s.c, s.w, s.h, s.colour, s.accent, 1.0f, s.p); }},
+        // The arrows beside the joined doors: a back door's points up and left, a front door's up and right.
+        {"door-arrow-left", [](const Spec& s) { setpieceshapes::DoorArrow(s.c, s.w, s.h, s.colour, s.accent, true, s.p); }},
+        {"door-arrow-right", [](const Spec& s) { setpieceshapes::DoorArrow(s.c, s.w, s.h, s.colour, s.accent, false, s.p); }},
         {"explosion",
          [](const Spec& s) {
              const float k = 0.25f + 0.75f * s.t;

@@ -20,6 +20,7 @@
 #include "BrScene.h"
 #include "BrScriptTrigger.h"
 #include "BrScriptTrigger0603Start.h"
+#include "BrScriptTrigger0402Portal.h"
 #include "BrScrollBlocker.h"
 #include "BrSurvivalScript.h"
 #include "NoxRandom.h"
@@ -51,10 +52,10 @@ namespace
 // A player's keys: up, down, left, right, hit, jump.
 struct BotKeys
 {
-    SDLKey up, down, left, right, hit, jump;
+    SDLKey up, down, left, right, hit, jump, use;
 };
-constexpr BotKeys kFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k, SDLK_j};
-constexpr BotKeys kSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2, SDLK_KP1};
+constexpr BotKeys kFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k, SDLK_j, SDLK_l};
+constexpr BotKeys kSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2, SDLK_KP1, SDLK_KP3};
 
 // A box on the ground, in world units.
 struct GroundBox
@@ -137,6 +138,10 @@ public:
             if (m_Frame % 2 == 0)
                 want.insert(m_Keys.hit);
         }
+        else if (target == nullptr && TakeDoor(app, hero, want))
+        {
+            // With nobody to fight he goes through a joined door that leads on.
+        }
         else if (target == nullptr)
         {
             want.insert(TFoxWaitsOnTheLeft() ? m_Keys.left : m_Keys.right);
@@ -206,7 +211,7 @@ public:
         }
         DodgeRoadSigns(app, hero, want);
         KeepOutOfPits(app, hero, want);
-        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump})
+        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump, m_Keys.use})
         {
             bool const should = want.count(key) != 0;
             bool& held = m_Held[key];
@@ -311,6 +316,35 @@ private:
             want.erase(signAbove ? m_Keys.up : m_Keys.down);
             want.insert(signAbove ? m_Keys.down : m_Keys.up);
         }
+    }
+
+    // A joined door showing its arrow and leading on to the right is walked into and opened with the use key,
+    // as a person would; true while one is in view.
+    bool TakeDoor(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    {
+        NoxGameAsset* root = app.GetWorldRoot();
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+        {
+            auto* door = dynamic_cast<BrScriptTrigger0402Portal*>(root->GetChild(i));
+            BrScriptTrigger0402Portal const* otherEnd = door != nullptr ? door->GetOtherEnd() : nullptr;
+            if (otherEnd == nullptr || door->GetArrow() == nullptr ||
+                otherEnd->GetPosition().GetX() <= door->GetPosition().GetX() ||
+                std::fabs(door->GetPosition().GetX()) > 640.0f)
+                continue;
+            if (hero->NoxGameAsset::IsColliding(door, false))
+            {
+                if (m_Frame % 2 == 0)
+                    want.insert(m_Keys.use);
+                return true;
+            }
+            NoxVector3D const d = door->GetPosition() - hero->GetPosition();
+            if (std::fabs(d.GetX()) > 10.0f)
+                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            if (std::fabs(d.GetY()) > 10.0f)
+                want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
+            return true;
+        }
+        return false;
     }
 
     // A person sees the pit and walks round it: a step that would touch one is traded for a step away from

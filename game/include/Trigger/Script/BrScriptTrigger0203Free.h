@@ -1,8 +1,8 @@
 #pragma once
 
+#include "BrHeldEnemies.h"
 #include "BrScriptTrigger.h"
 #include "NoxGameAssetHandle.h"
-#include "NoxTObjectArray.h"
 #include "NoxVector3D.h"
 
 #include <memory>
@@ -40,17 +40,15 @@ public:
     void SetDoor(BrObstacle* door);
     BrObstacle* GetDoor() const;
 
-    // The prisoners in the order added; an entry whose enemy is gone reads null. Duplicates are kept.
-    void AddEnemy(BrEnemy* enemy);
-    unsigned int GetEnemyCount() const { return m_Enemies.GetSize(); }
-    // NoxArrayException when the index is not below the count.
-    BrEnemy* GetEnemy(unsigned int index) const;
-    void SetEnemy(unsigned int index, BrEnemy* enemy);
-    bool IsEnemy(BrEnemy* enemy) const;
-    // Takes out the first entry of the enemy; the enemy is shown and enabled in play unless a trigger
-    // holds it back for a later entrance.
-    void RemoveEnemy(BrEnemy* enemy);
-    void RemoveAllEnemies();
+    // The prisoners in the order added; an entry whose enemy is gone reads null. Duplicates are kept
+    // (BrHeldEnemies).
+    void AddEnemy(BrEnemy* enemy) { m_Enemies.Add(enemy); }
+    unsigned int GetEnemyCount() const { return m_Enemies.GetCount(); }
+    BrEnemy* GetEnemy(unsigned int index) const { return m_Enemies.Get(index); }
+    void SetEnemy(unsigned int index, BrEnemy* enemy) { m_Enemies.Set(index, enemy); }
+    bool IsEnemy(BrEnemy* enemy) const { return m_Enemies.Holds(enemy); }
+    void RemoveEnemy(BrEnemy* enemy) { m_Enemies.Remove(enemy); }
+    void RemoveAllEnemies() { m_Enemies.RemoveAll(); }
 
     // Where the agent stops, beside the door.
     static NoxVector3D StopNextTo(BrObstacle const* door);
@@ -65,7 +63,7 @@ private:
     void FreeEveryone();
 
     float m_SlideTime = 0.0f; // seconds
-    NoxTObjectArray<NoxGameAssetHandle> m_Enemies;
+    BrHeldEnemies m_Enemies;
     NoxGameAssetHandle m_Liberator;
     NoxGameAssetHandle m_Door;
     std::unique_ptr<NoxSteeringBehaviorArrive> m_Walk;

@@ -5,6 +5,7 @@
 #include "BrLevelIntroKinds.h"
 #include "BrFinalScriptKinds.h"
 #include "BrLevelTwoKinds.h"
+#include "BrLevelFourSixKinds.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
@@ -52,4 +53,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrFinalScriptKinds::RegisterSceneKinds(scene);
     BrLevelTwoKinds::RegisterSceneKinds(scene);
     BrSurvivalKinds::RegisterSceneKinds(scene);
+    BrLevelFourSixKinds::RegisterSceneKinds(scene);
 }

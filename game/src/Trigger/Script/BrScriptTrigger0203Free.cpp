@@ -45,54 +45,6 @@ BrObstacle* BrScriptTrigger0203Free::GetDoor() const
     return m_Door.GetAs<BrObstacle>();
 }
 
-void BrScriptTrigger0203Free::AddEnemy(BrEnemy* enemy)
-{
-    m_Enemies.Add(NoxGameAssetHandle(enemy));
-    SwitchOff(enemy);
-}
-
-BrEnemy* BrScriptTrigger0203Free::GetEnemy(unsigned int index) const
-{
-    return m_Enemies[index].GetAs<BrEnemy>();
-}
-
-void BrScriptTrigger0203Free::SetEnemy(unsigned int index, BrEnemy* enemy)
-{
-    m_Enemies.Set(index, NoxGameAssetHandle(enemy));
-    SwitchOff(enemy);
-}
-
-bool BrScriptTrigger0203Free::IsEnemy(BrEnemy* enemy) const
-{
-    unsigned int index = 0;
-    return m_Enemies.Find(NoxGameAssetHandle(enemy), index);
-}
-
-void BrScriptTrigger0203Free::RemoveEnemy(BrEnemy* enemy)
-{
-    unsigned int index = 0;
-    if (m_Enemies.Find(NoxGameAssetHandle(enemy), index))
-        m_Enemies.RemoveIndex(index);
-    if (enemy != nullptr && !enemy->IsTriggered())
-    {
-        enemy->SetIsVisibleInGame(true);
-        enemy->SetIsEnabledInGame(true);
-    }
-}
-
-void BrScriptTrigger0203Free::RemoveAllEnemies()
-{
-    while (m_Enemies.GetSize() > 0)
-    {
-        BrEnemy* enemy = m_Enemies.RemoveIndex(m_Enemies.GetSize() - 1).GetAs<BrEnemy>();
-        if (enemy != nullptr && !enemy->IsTriggered())
-        {
-            enemy->SetIsVisibleInGame(true);
-            enemy->SetIsEnabledInGame(true);
-        }
-    }
-}
-
 NoxVector3D BrScriptTrigger0203Free::StopNextTo(BrObstacle const* door)
 {
     return door->GetPosition() + STOP_OFFSET;
@@ -162,7 +114,5 @@ void BrScriptTrigger0203Free::FreeEveryone()
 {
     if (BrAgent* liberator = GetLiberator())
         liberator->SetIsAIActive(true);
-    for (unsigned int i = 0; i < m_Enemies.GetSize(); ++i)
-        if (BrEnemy* enemy = GetEnemy(i))
-            enemy->SetIsAIActive(true);
+    m_Enemies.SetAIActive(true);
 }
