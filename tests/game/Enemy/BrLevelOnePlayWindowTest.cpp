@@ -7,14 +7,17 @@
 #include "BrCharacterStateKO.h"
 #include "BrCharacterStatePlayerGrab.h"
 #include "BrCharacterStatePlayerGrabbed.h"
+#include "BrCharacterStateTFoxDrink.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateIdle.h"
+#include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
+#include "BrScriptTrigger0302Lustre.h"
 #include "BrScrollBlocker.h"
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
@@ -99,6 +102,23 @@ public:
         return false;
     }
 
+    // The crank of the chandelier still hanging over the TFox while he drinks; null otherwise.
+    static BrScriptTrigger0302Lustre const* CrankOver(BrApplication const& app, BrEnemy const* target)
+    {
+        if (target == nullptr || target->GetType() != NoxUnicode("TFox") ||
+            dynamic_cast<BrCharacterStateTFoxDrink*>(target->GetStateMachine()->GetCurrentState()) == nullptr)
+            return nullptr;
+        for (unsigned int i = 0; i < app.CountObjects(); ++i)
+        {
+            auto const* piece = dynamic_cast<BrScriptTrigger0302Lustre const*>(app.ObjectAt(i));
+            BrObstacle const* lustre = piece != nullptr ? piece->GetLustre() : nullptr;
+            if (lustre != nullptr && !piece->GetHasFallen() &&
+                std::fabs(lustre->GetPosition().GetX() - target->GetPosition().GetX()) < 120.0f)
+                return piece;
+        }
+        return nullptr;
+    }
+
     // Releases what was held (between scenes, at the end).
     void ReleaseAll()
     {
@@ -129,6 +149,17 @@ public:
         {
             // In the air he strikes: the jump was for a jump hit.
             if (m_Frame % 2 == 0)
+                want.insert(m_Keys.hit);
+        }
+        else if (BrScriptTrigger0302Lustre const* crank = CrankOver(app, target))
+        {
+            // Punches only pass through the TFox: a chandelier dropped on him while he drinks is what hurts.
+            NoxVector3D const d = crank->GetPosition() - hero->GetPosition();
+            if (std::fabs(d.GetY()) > 10.0f)
+                want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
+            if (std::fabs(d.GetX()) > 20.0f)
+                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            else if (m_Frame % 2 == 0)
                 want.insert(m_Keys.hit);
         }
         else if (target == nullptr)
