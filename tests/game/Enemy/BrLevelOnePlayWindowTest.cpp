@@ -102,19 +102,24 @@ public:
         return false;
     }
 
-    // The crank of the chandelier still hanging over the TFox while he drinks; null otherwise.
-    static BrScriptTrigger0302Lustre const* CrankOver(BrApplication const& app, BrEnemy const* target)
+    // The crank of the chandelier still hanging over the TFox while he drinks (whoever else is near the
+    // hero); null otherwise.
+    static BrScriptTrigger0302Lustre const* CrankOver(BrApplication const& app)
     {
-        if (target == nullptr || target->GetType() != NoxUnicode("TFox") ||
-            dynamic_cast<BrCharacterStateTFoxDrink*>(target->GetStateMachine()->GetCurrentState()) == nullptr)
-            return nullptr;
-        for (unsigned int i = 0; i < app.CountObjects(); ++i)
+        for (BrEnemy* tfox : BrEnemy::GetInstances())
         {
-            auto const* piece = dynamic_cast<BrScriptTrigger0302Lustre const*>(app.ObjectAt(i));
-            BrObstacle const* lustre = piece != nullptr ? piece->GetLustre() : nullptr;
-            if (lustre != nullptr && !piece->GetHasFallen() &&
-                std::fabs(lustre->GetPosition().GetX() - target->GetPosition().GetX()) < 120.0f)
-                return piece;
+            if (tfox->GetType() != NoxUnicode("TFox") || tfox->GetCurrentHitPoints() <= 0 ||
+                dynamic_cast<BrCharacterStateTFoxDrink*>(tfox->GetStateMachine()->GetCurrentState()) ==
+                    nullptr)
+                continue;
+            for (unsigned int i = 0; i < app.CountObjects(); ++i)
+            {
+                auto const* piece = dynamic_cast<BrScriptTrigger0302Lustre const*>(app.ObjectAt(i));
+                BrObstacle const* lustre = piece != nullptr ? piece->GetLustre() : nullptr;
+                if (lustre != nullptr && !piece->GetHasFallen() &&
+                    std::fabs(lustre->GetPosition().GetX() - tfox->GetPosition().GetX()) < 120.0f)
+                    return piece;
+            }
         }
         return nullptr;
     }
@@ -151,7 +156,7 @@ public:
             if (m_Frame % 2 == 0)
                 want.insert(m_Keys.hit);
         }
-        else if (BrScriptTrigger0302Lustre const* crank = CrankOver(app, target))
+        else if (BrScriptTrigger0302Lustre const* crank = CrankOver(app))
         {
             // Punches only pass through the TFox: a chandelier dropped on him while he drinks is what hurts.
             NoxVector3D const d = crank->GetPosition() - hero->GetPosition();
