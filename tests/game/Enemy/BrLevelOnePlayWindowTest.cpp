@@ -7,20 +7,22 @@
 #include "BrCharacterStateKO.h"
 #include "BrCharacterStatePlayerGrab.h"
 #include "BrCharacterStatePlayerGrabbed.h"
+#include "BrCharacterStateTFoxDrink.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateCreditsScreen.h"
-#include "BrObstacle.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateTextScreen.h"
+#include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
 #include "BrScriptTrigger.h"
-#include "BrScriptTrigger0603Start.h"
+#include "BrScriptTrigger0302Lustre.h"
 #include "BrScriptTrigger0402Portal.h"
+#include "BrScriptTrigger0603Start.h"
 #include "BrScrollBlocker.h"
 #include "BrSurvivalScript.h"
 #include "NoxRandom.h"
@@ -106,6 +108,28 @@ public:
         return false;
     }
 
+    // The crank of the chandelier still hanging over the TFox while he drinks (whoever else is near the
+    // hero); null otherwise.
+    static BrScriptTrigger0302Lustre const* CrankOver(BrApplication const& app)
+    {
+        for (BrEnemy* tfox : BrEnemy::GetInstances())
+        {
+            if (tfox->GetType() != NoxUnicode("TFox") || tfox->GetCurrentHitPoints() <= 0 ||
+                dynamic_cast<BrCharacterStateTFoxDrink*>(tfox->GetStateMachine()->GetCurrentState()) ==
+                    nullptr)
+                continue;
+            for (unsigned int i = 0; i < app.CountObjects(); ++i)
+            {
+                auto const* piece = dynamic_cast<BrScriptTrigger0302Lustre const*>(app.ObjectAt(i));
+                BrObstacle const* lustre = piece != nullptr ? piece->GetLustre() : nullptr;
+                if (lustre != nullptr && !piece->GetHasFallen() &&
+                    std::fabs(lustre->GetPosition().GetX() - tfox->GetPosition().GetX()) < 120.0f)
+                    return piece;
+            }
+        }
+        return nullptr;
+    }
+
     // Releases what was held (between scenes, at the end).
     void ReleaseAll()
     {
@@ -141,6 +165,17 @@ public:
         else if (target == nullptr && TakeDoor(app, hero, want))
         {
             // With nobody to fight he goes through a joined door that leads on.
+        }
+        else if (BrScriptTrigger0302Lustre const* crank = CrankOver(app))
+        {
+            // Punches only pass through the TFox: a chandelier dropped on him while he drinks is what hurts.
+            NoxVector3D const d = crank->GetPosition() - hero->GetPosition();
+            if (std::fabs(d.GetY()) > 10.0f)
+                want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
+            if (std::fabs(d.GetX()) > 20.0f)
+                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            else if (m_Frame % 2 == 0)
+                want.insert(m_Keys.hit);
         }
         else if (target == nullptr)
         {
@@ -211,7 +246,8 @@ public:
         }
         DodgeRoadSigns(app, hero, want);
         KeepOutOfPits(app, hero, want);
-        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump, m_Keys.use})
+        for (SDLKey key :
+             {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump, m_Keys.use})
         {
             bool const should = want.count(key) != 0;
             bool& held = m_Held[key];
