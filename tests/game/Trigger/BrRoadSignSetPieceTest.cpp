@@ -158,6 +158,24 @@ TEST(BrRoadSignSetPieceTest, FiringBringsTheSignsInFromTheRightAndTheEnemiesFrom
     EXPECT_FLOAT_EQ(sign->GetPosition().GetX(), 500.0f);
 }
 
+// The wave's enemies enter from off the screen, where the level puts enemies first seen to sleep: the wave
+// keeps those still standing awake.
+TEST(BrRoadSignSetPieceTest, TheWavesStandingEnemiesKeepTheirAIOn)
+{
+    RoofRide ride;
+    BrEnemy* standing = ride.game.AddEnemy(kWaveAt);
+    BrEnemy* down = ride.game.AddEnemy(kWaveAt);
+    ride.wave->AddGameAsset(standing->GetID());
+    ride.wave->AddGameAsset(down->GetID());
+    ride.wave->Triggered(ride.hero);
+    down->SetCurrentHitPoints(0);
+    for (BrEnemy* enemy : {standing, down})
+        enemy->SetIsAIActive(false);
+    ride.game.Frame(ride.wave);
+    EXPECT_TRUE(standing->GetIsAIActive());
+    EXPECT_FALSE(down->GetIsAIActive());
+}
+
 TEST(BrRoadSignSetPieceTest, TheLinkedSpeedChangeIsFiredOnceForEveryWaveObject)
 {
     for (int objects : {0, 1, 3})
