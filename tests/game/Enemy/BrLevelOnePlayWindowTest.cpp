@@ -378,14 +378,23 @@ protected:
             Shot(("level-opening-" + scene).c_str());
         if (m_DoorShot)
             return;
+        // The picture a few frames on: the frame that opens the door has not been drawn yet.
+        if (m_DoorOpenFrame >= 0)
+        {
+            if (frame >= m_DoorOpenFrame + 10)
+            {
+                Shot("level-door-open");
+                m_DoorShot = true;
+            }
+            return;
+        }
         NoxGameAsset* root = m_App->GetWorldRoot();
         for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
             if (auto const* script = dynamic_cast<BrScriptTrigger const*>(root->GetChild(i)))
                 if (script->GetType() == NoxUnicode("0602Start") && script->GetStep() >= 4)
                 {
                     Log("frame %d: the console room's door is open\n", frame);
-                    Shot("level-door-open");
-                    m_DoorShot = true;
+                    m_DoorOpenFrame = frame;
                 }
     }
 
