@@ -784,8 +784,9 @@ protected:
     int m_FramesHeld = 0;                   // frames the last scene of the story held the heroes still
     float m_LastScroll = 0.0f;
     std::vector<std::string> m_Scenes;
-    int m_SceneFrame = 0;    // the frame the current scene began in
-    bool m_DoorShot = false; // the console room's open door pictured
+    int m_SceneFrame = 0;     // the frame the current scene began in
+    bool m_DoorShot = false;  // the console room's open door pictured
+    int m_DoorOpenFrame = -1; // the frame its script opened it in
     std::map<int, std::string> m_States;
     std::set<int> m_Met;
     std::set<std::string> m_TypesMet;
