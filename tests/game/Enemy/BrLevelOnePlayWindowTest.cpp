@@ -551,14 +551,23 @@ protected:
             Shot(("level-opening-" + scene).c_str());
         if (m_DoorShot)
             return;
+        // The picture a few frames on: the frame that opens the door has not been drawn yet.
+        if (m_DoorOpenFrame >= 0)
+        {
+            if (frame >= m_DoorOpenFrame + 10)
+            {
+                Shot("level-door-open");
+                m_DoorShot = true;
+            }
+            return;
+        }
         NoxGameAsset* root = m_App->GetWorldRoot();
         for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
             if (auto const* script = dynamic_cast<BrScriptTrigger const*>(root->GetChild(i)))
                 if (script->GetType() == NoxUnicode("0602Start") && script->GetStep() >= 4)
                 {
                     Log("frame %d: the console room's door is open\n", frame);
-                    Shot("level-door-open");
-                    m_DoorShot = true;
+                    m_DoorOpenFrame = frame;
                 }
     }
 
@@ -998,8 +1007,9 @@ protected:
     int m_FramesHeld = 0;                   // frames the last scene of the story held the heroes still
     float m_LastScroll = 0.0f;
     std::vector<std::string> m_Scenes;
-    int m_SceneFrame = 0;    // the frame the current scene began in
-    bool m_DoorShot = false; // the console room's open door pictured
+    int m_SceneFrame = 0;     // the frame the current scene began in
+    bool m_DoorShot = false;  // the console room's open door pictured
+    int m_DoorOpenFrame = -1; // the frame its script opened it in
     std::map<int, std::string> m_States;
     std::set<int> m_Met;
     std::set<std::string> m_TypesMet;
