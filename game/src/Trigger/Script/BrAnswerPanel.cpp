@@ -14,8 +14,8 @@ constexpr unsigned int ANSWER_BOX = 0;
 constexpr unsigned int ANSWER_QUESTION = 1;
 constexpr unsigned int ANSWER_YES = 2;
 constexpr unsigned int ANSWER_NO = 3;
-// The texts in front of the box (nearer depths are drawn over farther ones).
-constexpr float TEXT_DEPTH = -0.3f;
+// The texts in front of the box.
+constexpr float TEXT_DEPTH = -0.1f;
 
 void ShowWidget(NoxGameAsset* widget, NoxGameAsset* parent, bool show)
 {
