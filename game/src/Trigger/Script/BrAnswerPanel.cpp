@@ -14,7 +14,7 @@ constexpr unsigned int ANSWER_BOX = 0;
 constexpr unsigned int ANSWER_QUESTION = 1;
 constexpr unsigned int ANSWER_YES = 2;
 constexpr unsigned int ANSWER_NO = 3;
-// The texts in front of the box.
+// The texts' depth; the box lies at -0.2.
 constexpr float TEXT_DEPTH = -0.1f;
 
 void ShowWidget(NoxGameAsset* widget, NoxGameAsset* parent, bool show)
