@@ -733,14 +733,18 @@ protected:
                 if (panel < 0 || !script->GetPanel(static_cast<unsigned int>(panel)).IsShown())
                     return false;
                 if (!m_QuestionShot)
+                {
+                    // Most frames go undrawn: one drawn now shows the panels.
+                    RunFrames(1, 0.01);
                     Shot("level-question");
+                }
                 m_QuestionShot = true;
                 return true;
             }
         return false;
     }
 
-    // The story's ending screen: its text, then the credits after the confirm key.
+    // The story's ending screen: its text, then the credits after the use key.
     void ReachEnding()
     {
         Log("the ending's text screen after scenes of level %u\n", m_Level);
@@ -749,7 +753,7 @@ protected:
         m_Finished = true;
         for (int i = 0; i < 10 && !Shows<BrMainMenuStateCreditsScreen>(); ++i)
         {
-            TapKey(SDLK_RETURN);
+            TapKey(SDLK_l); // the first player's use key
             RunFrames(20, 0.05);
         }
         EXPECT_TRUE(Shows<BrMainMenuStateCreditsScreen>()) << "the credits after the ending's text";

@@ -307,3 +307,20 @@ TEST(BrFinalBossScriptTest, InTimeAttackTheRunEndsOnTheLevelSelection)
     EXPECT_EQ(f.game.FrameOf("line 1 Sheperd LOC01120"), -1);
 }
 } // namespace
+
+namespace
+{
+// A game whose rules already let the heroes hurt each other keeps that rule after their duel.
+TEST(BrFinalBossScriptTest, TheDuelGivesBackTheGamesFriendlyFireRule)
+{
+    BrFinalFight f(GAME_MODE_STORY, {"Razad", "Dozi"});
+    f.game.app.SetFriendlyFire(true);
+    f.RunToQuestion();
+    f.Answer(f.heroes[0], 0);
+    f.Answer(f.heroes[1], 1);
+    f.Frames(40);
+    f.heroes[1]->SetCurrentLifeCount(0);
+    ASSERT_GE(f.lines.RunUntil(f.script, "next scene", 2000), 0) << f.game.Timeline();
+    EXPECT_TRUE(f.game.app.GetFriendlyFire());
+}
+} // namespace

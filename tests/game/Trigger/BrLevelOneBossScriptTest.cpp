@@ -32,7 +32,7 @@ public:
                                  BrStateTestWorld::Entry("FratBoy", 1, 1, 2) +
                                  BrStateTestWorld::Entry("Ivy", 1, 1, 2) + "</Characters>");
         std::string entries;
-        for (char const* key : {"LOC01027", "LOC01028", "LOC01029", "LOC01150", "LOC20021"})
+        for (char const* key : {"LOC01027", "LOC01028", "LOC01029", "LOC01150", "LOC20021", "LOC01030"})
             entries += std::string("<Entry><ID>") + key + "</ID><Text>" + key + "</Text></Entry>";
         entries += "<Entry><ID>LOC20009</ID><Text>Level %d complete</Text></Entry>";
         testfiles::WriteText(game.app.data.File("En.xml"), "<LocKit>" + entries + "</LocKit>");
@@ -286,7 +286,9 @@ TEST_F(BrLevelOneBossScriptTest, InAStoryGameTheBeatenJuniorTakesTheFinisherThen
     EXPECT_EQ(script->GetRecap().GetDescLabel()->GetText().ToUTF8(), "LOC20021" + std::to_string(score))
         << "the active hero's score, from the language file";
     int const next = RunUntil("next scene");
-    EXPECT_EQ(next, sign + 17 + 81 + 81 + 1 + 8) << game.Timeline();
+    // The card goes as the epilogue starts; the fade follows it.
+    EXPECT_EQ(game.FrameOf("line 1 Junior LOC01030"), sign + 17 + 81 + 81) << game.Timeline();
+    EXPECT_GT(next, sign + 17 + 81 + 81 + 1 + 8) << game.Timeline();
     EXPECT_EQ(game.FrameOf("fade out"), next - 8);
     EXPECT_EQ(game.FrameOf("level selection"), -1);
 }

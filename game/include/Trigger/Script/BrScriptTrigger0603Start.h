@@ -148,7 +148,8 @@ private:
     float m_SpeechTimer = 0.0f;           // seconds to the next comment
     unsigned int m_ExchangeLine = 0;
     bool m_StartJinglePending = true;
-    bool m_FriendlyFireOn = false; // switched on by the script for the heroes' duel
+    bool m_FriendlyFireOn = false;     // switched on by the script for the heroes' duel
+    bool m_FriendlyFireBefore = false; // the game's rule before the duel, given back after it
     bool m_CursorShown = false;
     BrEnemyWalkOff m_WalkOff;
 };

@@ -14,6 +14,8 @@ constexpr unsigned int ANSWER_BOX = 0;
 constexpr unsigned int ANSWER_QUESTION = 1;
 constexpr unsigned int ANSWER_YES = 2;
 constexpr unsigned int ANSWER_NO = 3;
+// The texts' depth; the box lies at -0.2.
+constexpr float TEXT_DEPTH = -0.1f;
 
 void ShowWidget(NoxGameAsset* widget, NoxGameAsset* parent, bool show)
 {
@@ -46,13 +48,14 @@ void BrAnswerPanel::Build(NoxGameAssetManager* manager, NoxGameAsset* parent, No
     box.m_Type = "PlayerBack";
     box.m_StartAnimation = "HUD_BoxChoix";
     box.m_Position = NoxVector3D(x, 0.0f, -0.2f);
-    box.m_Scale = NoxVector3D(0.5f, 0.5f, 0.5f);
+    // Wide enough for the question in every language.
+    box.m_Scale = NoxVector3D(0.7f, 0.5f, 0.5f);
     m_Parts[ANSWER_BOX] = NoxGameAssetHandle(manager->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&box));
 
     NoxLabelDesc question;
     question.m_Type = "PlayerQuestion";
     question.m_Text = texts.question;
-    question.m_Position = NoxVector3D(x, 50.0f, -0.1f);
+    question.m_Position = NoxVector3D(x, 50.0f, TEXT_DEPTH);
     question.m_Font = font;
     question.m_Align = static_cast<NoxFontAlign>(1);
     question.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
@@ -60,9 +63,9 @@ void BrAnswerPanel::Build(NoxGameAssetManager* manager, NoxGameAsset* parent, No
         NoxGameAssetHandle(manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&question));
 
     NoxButton* yes =
-        MakeButton(manager, "PlayerYesButton", NoxVector3D(x - 100.0f, -50.0f, -0.1f), texts.yes, font);
+        MakeButton(manager, "PlayerYesButton", NoxVector3D(x - 100.0f, -50.0f, TEXT_DEPTH), texts.yes, font);
     NoxButton* no =
-        MakeButton(manager, "PlayerNoButton", NoxVector3D(x + 100.0f, -50.0f, -0.1f), texts.no, font);
+        MakeButton(manager, "PlayerNoButton", NoxVector3D(x + 100.0f, -50.0f, TEXT_DEPTH), texts.no, font);
     m_Parts[ANSWER_YES] = NoxGameAssetHandle(yes);
     m_Parts[ANSWER_NO] = NoxGameAssetHandle(no);
     for (unsigned int i = 0; i < PARTS; ++i)

@@ -309,7 +309,7 @@ void BrScriptTrigger0603Start::SwitchesOff()
 {
     BrWorld& world = GetWorld();
     if (m_FriendlyFireOn)
-        world.SetFriendlyFire(false);
+        world.SetFriendlyFire(m_FriendlyFireBefore);
     m_FriendlyFireOn = false;
     if (m_CursorShown)
         world.ShowGameCursor(false);
@@ -525,6 +525,7 @@ void BrScriptTrigger0603Start::RunStep(float dt)
         if (DialogShowing())
             return;
         EnablePlayersControls(true);
+        m_FriendlyFireBefore = GetWorld().IsFriendlyFire();
         GetWorld().SetFriendlyFire(true);
         m_FriendlyFireOn = true;
         break;
@@ -538,7 +539,7 @@ void BrScriptTrigger0603Start::RunStep(float dt)
         break;
     case STEP_SURVIVOR:
         EnablePlayersControls(false);
-        GetWorld().SetFriendlyFire(false);
+        GetWorld().SetFriendlyFire(m_FriendlyFireBefore);
         m_FriendlyFireOn = false;
         if (GetPlayerAnswer(active) == 0)
         {
