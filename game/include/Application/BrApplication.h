@@ -256,6 +256,8 @@ public:
     void StartAutoScroll(float speed, NoxVector3D const& direction) override;
     float SoundGain(char const* name) const override;
     void SetSoundGain(char const* name, float gain) override;
+    void StopAutoScroll() override;
+    void ShowStartScreen() override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
 

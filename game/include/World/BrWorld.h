@@ -146,4 +146,8 @@ public:
     // The gain (0 to 1) of a sound of the engine's sound manager, by name; 0 for a sound it does not know.
     virtual float SoundGain(char const*) const { return 0.0f; }
     virtual void SetSoundGain(char const*, float) {}
+    // Automatic scrolling ends: no speed, no direction, the leading hero drives the scrolling again.
+    virtual void StopAutoScroll() {}
+    // A finished time-attack run that ends on the start screen after its fade.
+    virtual void ShowStartScreen() {}
 };

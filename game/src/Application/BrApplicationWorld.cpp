@@ -5,6 +5,7 @@
 #include "BrLevel.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateLevelSelectScreen.h"
+#include "BrMainMenuStateStartScreen.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
@@ -313,4 +314,17 @@ void BrApplication::SetSoundGain(char const* name, float gain)
 {
     if (NoxSoundManager* sounds = GetSoundManager())
         sounds->SetGain(NoxUnicode(name), gain);
+}
+
+void BrApplication::StopAutoScroll()
+{
+    SetBaseScrollingSpeed(0.0f);
+    SetScrollingDirection(NoxVector3D(0.0f, 0.0f, 0.0f));
+    SetAutoScroll(false);
+}
+
+void BrApplication::ShowStartScreen()
+{
+    if (m_pMainMenu != nullptr)
+        m_pMainMenu->ChangeScreen(new BrMainMenuStateStartScreen(m_pMainMenu), 1.0f);
 }

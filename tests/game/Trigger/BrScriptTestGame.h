@@ -54,6 +54,12 @@ public:
         return found != gains.end() ? found->second : 0.0f;
     }
     void SetSoundGain(char const* name, float gain) override { gains[name] = gain; }
+    void StopAutoScroll() override
+    {
+        Note("auto scroll off");
+        scrollSpeed = 0.0f;
+    }
+    void ShowStartScreen() override { Note("start screen"); }
 
     void Note(std::string const& what) { events.emplace_back(frame, what); }
     // The texts the scripts read; the test keeps the kit and takes it back before it goes.

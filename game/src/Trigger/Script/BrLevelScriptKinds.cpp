@@ -1,6 +1,7 @@
 #include "BrLevelScriptKinds.h"
 
 #include "BrBossScriptKinds.h"
+#include "BrLevelFiveKinds.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
@@ -42,4 +43,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrSetPieceKinds::RegisterSceneKinds(scene);
     BrBossScriptKinds::RegisterSceneKinds(scene);
     BrStoryScriptKinds::RegisterSceneKinds(scene);
+    BrLevelFiveKinds::RegisterSceneKinds(scene);
 }

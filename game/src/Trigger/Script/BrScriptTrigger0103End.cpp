@@ -18,9 +18,9 @@
 
 namespace
 {
-constexpr unsigned int JUNIOR_PANEL = 1;
+constexpr unsigned int END_JUNIOR_PANEL = 1;
 constexpr unsigned int HERO_PANEL = 2;
-constexpr unsigned int LEVEL_NUMBER = 1;
+constexpr unsigned int END_LEVEL_NUMBER = 1;
 constexpr unsigned int FRAT_BOYS = 3;
 constexpr float ESCORT_SCALE = 0.75f;
 constexpr float JUNIOR_COMEBACK = 1739.0f; // how far right of his sighting place he waits after his run
@@ -247,7 +247,7 @@ void BrScriptTrigger0103End::RunStep(float dt)
         for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
             if (hero != nullptr)
                 hero->GetSteeringBehaviors()->RemoveAllSteeringBehaviors();
-        SetDialogFromLoc(JUNIOR_PANEL, junior, "LOC01027");
+        SetDialogFromLoc(END_JUNIOR_PANEL, junior, "LOC01027");
         break;
     case STEP_HERO_LINE:
         if (!Line(HERO_PANEL, GetActivePlayer(), "LOC01028"))
@@ -352,11 +352,11 @@ void BrScriptTrigger0103End::RunStep(float dt)
         ScoreBonus();
         if (IsTimeAttack())
         {
-            ShowTimeAttackCard(LEVEL_NUMBER);
+            ShowTimeAttackCard(END_LEVEL_NUMBER);
             GoToStep(STEP_TIME_ATTACK_CARD);
             return;
         }
-        ShowStoryRecap(LEVEL_NUMBER);
+        ShowStoryRecap(END_LEVEL_NUMBER);
         break;
     case STEP_RECAP:
         if (!CountRecap(dt, GetActivePlayer()))
