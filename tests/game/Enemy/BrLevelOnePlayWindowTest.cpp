@@ -256,7 +256,7 @@ public:
         ++m_Frame;
         std::set<SDLKey> want;
         NoxVector2D const me = hero->GetPerspectiveCollisionZone()->GetCentroid();
-        NoxVector2D const zone = piece->GetPerspectiveCollisionZone()->GetCentroid();
+        NoxVector2D const zone(piece->GetPosition().GetX(), piece->GetPosition().GetY());
         if (!hero->NoxGameAsset::IsColliding(piece, false) || std::fabs(zone.GetX() - me.GetX()) > 30.0f ||
             std::fabs(zone.GetY() - me.GetY()) > 15.0f)
         {
