@@ -60,6 +60,16 @@ public:
     // The kinds of the enemy triggers and the dialog trigger.
     static void RegisterSceneKinds(BrScene& scene);
 
+    // What a single link writes: the linked object's identifier, 0 for none (or one gone).
+    static int LinkedID(NoxGameAsset const* linked) { return linked != nullptr ? linked->GetID() : 0; }
+    // The object a single link child names; null for 0, a missing child or an object of another class.
+    template <class T> static T* Linked(BrScene& scene, NoxXMLElement const& element, unsigned int position)
+    {
+        if (element.GetChildCount() <= position)
+            return nullptr;
+        return dynamic_cast<T*>(scene.FindByLevelID(element.GetChild(position)->GetContent().CastToInt()));
+    }
+
 private:
     // The descriptor part every trigger shares: the element's common values and custom value.
     static void Fill(BrTriggerDesc& desc, NoxXMLElement const& element);

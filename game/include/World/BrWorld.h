@@ -157,4 +157,6 @@ public:
     // The pitch of a sound of the engine's sound manager, by name; 0 for a sound it does not know.
     virtual float SoundPitch(char const*) const { return 0.0f; }
     virtual void SetSoundPitch(char const*, float) {}
+    // A finished time-attack run that ends on the start screen after its fade.
+    virtual void ShowStartScreen() {}
 };

@@ -67,11 +67,6 @@ template <bool hide> BrTriggerKinds::Links EnemyLinks()
     return links;
 }
 
-int LinkedID(BrGameAsset const* linked)
-{
-    return linked != nullptr ? linked->GetID() : 0;
-}
-
 template <class T> T* LinkedObject(BrScene& scene, NoxXMLElement const& element)
 {
     if (element.GetChildCount() <= kSecondLinkChild)

@@ -11,6 +11,7 @@
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
+#include "BrHelico.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateCreditsScreen.h"
 #include "BrMainMenuStateIdle.h"
@@ -22,6 +23,7 @@
 #include "BrScriptTrigger.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrScriptTrigger0402Portal.h"
+#include "BrScriptTrigger0502Missile.h"
 #include "BrScriptTrigger0603Start.h"
 #include "BrScrollBlocker.h"
 #include "BrSurvivalScript.h"
@@ -246,6 +248,25 @@ public:
         }
         DodgeRoadSigns(app, hero, want);
         KeepOutOfPits(app, hero, want);
+        Press(want);
+    }
+
+    // The final question on his own keys: all let go, then the answer's side (left Yes, right No) held
+    // and the hit key struck on it.
+    void Answer(int answer)
+    {
+        ++m_Frame;
+        std::set<SDLKey> want;
+        if (m_Frame % 3 != 0)
+            want.insert(answer == 1 ? m_Keys.left : m_Keys.right);
+        if (m_Frame % 3 == 2)
+            want.insert(m_Keys.hit);
+        Press(want);
+    }
+
+    // Holds the keys wanted and lets go of the others.
+    void Press(std::set<SDLKey> const& want)
+    {
         for (SDLKey key :
              {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump, m_Keys.use})
         {
@@ -259,26 +280,66 @@ public:
         }
     }
 
-    // The final question on his own keys: all let go, then the answer's side (left Yes, right No) held
-    // and the hit key struck on it.
-    void Answer(int answer)
+    // A missile fired a moment from now, on the launcher's diagonal, passes within reach of the helicopter
+    // flying on as it flies now.
+    static bool WouldHit(BrObstacle const* launcher, BrHelico const* helico)
     {
+        NoxVector3D const offset = BrScriptTrigger0502Missile::LaunchOffset(launcher);
+        NoxVector3D const from = launcher->GetPosition() + offset;
+        NoxVector3D const way = BrScriptTrigger0502Missile::LaunchDirection(offset).NormalizedVector();
+        float const delay = 0.25f; // seconds from the key to the missile
+        float const flight =
+            BrScriptTrigger0502Missile::MISSILE_RANGE / BrScriptTrigger0502Missile::MISSILE_SPEED;
+        for (float t = 0.0f; t <= flight; t += 0.05f)
+        {
+            NoxVector3D const missile = from + way * (BrScriptTrigger0502Missile::MISSILE_SPEED * t);
+            NoxVector3D const target = helico->GetPosition() + helico->GetVelocity() * (delay + t);
+            if ((missile - target).Length() < 150.0f)
+                return true;
+        }
+        return false;
+    }
+
+    // On a roof with a missile launcher, with nobody else to fight, the hero walks into the launcher's zone
+    // and punches when a missile fired now would meet the strafing helicopter, as a person would learn to
+    // time it. False when there is no launcher to use.
+    bool ThinkLauncher(BrApplication& app, BrEnemy const* target)
+    {
+        BrPlayer* hero = Hero(app);
+        NoxGameAsset* root = app.GetWorldRoot();
+        if (hero == nullptr || root == nullptr || target != nullptr)
+            return false;
+        BrScriptTrigger0502Missile* piece = nullptr;
+        BrHelico* helico = nullptr;
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            if (piece == nullptr)
+                piece = dynamic_cast<BrScriptTrigger0502Missile*>(root->GetChild(i));
+            if (helico == nullptr)
+                helico = dynamic_cast<BrHelico*>(root->GetChild(i));
+        }
+        BrObstacle* launcher = piece != nullptr ? piece->GetLauncher() : nullptr;
+        // Until the lift has brought the roof down, the launcher is out of sight above.
+        if (launcher == nullptr || helico == nullptr || helico->GetCurrentHitPoints() <= 0 ||
+            std::fabs(piece->GetPosition().GetY()) > 400.0f)
+            return false;
         ++m_Frame;
         std::set<SDLKey> want;
-        if (m_Frame % 3 != 0)
-            want.insert(answer == 1 ? m_Keys.left : m_Keys.right);
-        if (m_Frame % 3 == 2)
-            want.insert(m_Keys.hit);
-        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump})
+        NoxVector2D const me = hero->GetPerspectiveCollisionZone()->GetCentroid();
+        NoxVector2D const zone(piece->GetPosition().GetX(), piece->GetPosition().GetY());
+        if (!hero->NoxGameAsset::IsColliding(piece, false) || std::fabs(zone.GetX() - me.GetX()) > 30.0f ||
+            std::fabs(zone.GetY() - me.GetY()) > 15.0f)
         {
-            bool const should = want.count(key) != 0;
-            bool& held = m_Held[key];
-            if (should != held)
-            {
-                PushKey(should ? SDL_KEYDOWN : SDL_KEYUP, key, 0);
-                held = should;
-            }
+            if (std::fabs(zone.GetX() - me.GetX()) > 15.0f)
+                want.insert(zone.GetX() > me.GetX() ? m_Keys.right : m_Keys.left);
+            if (std::fabs(zone.GetY() - me.GetY()) > 8.0f)
+                want.insert(zone.GetY() > me.GetY() ? m_Keys.up : m_Keys.down);
         }
+        if (hero->NoxGameAsset::IsColliding(piece, false) && piece->GetStep() == 0 && helico->IsAttacking() &&
+            WouldHit(launcher, helico) && m_Frame % 2 == 0)
+            want.insert(m_Keys.hit);
+        Press(want);
+        return true;
     }
 
     BrPlayer* Hero(BrApplication& app) const
@@ -528,7 +589,9 @@ protected:
         float bestDistance = 1e9f;
         for (BrEnemy* enemy : BrEnemy::GetInstances())
         {
-            if (!InPlay(enemy) || std::fabs(enemy->GetPosition().GetX()) > 620.0f)
+            // The helicopter flies out of reach: only missiles bring it down.
+            if (!InPlay(enemy) || std::fabs(enemy->GetPosition().GetX()) > 620.0f ||
+                dynamic_cast<BrHelico*>(enemy) != nullptr)
                 continue;
             NoxVector2D const d = enemy->ComputeRelativePerspectivePosition(hero);
             float const distance = std::fabs(d.GetX()) + 2.0f * std::fabs(d.GetY());
@@ -647,7 +710,8 @@ protected:
                 // Only a special stops a scooter; the dodging TFox needs one too.
                 bool const special = target != nullptr && (target->GetType() == NoxUnicode("TFox") ||
                                                            target->GetType() == NoxUnicode("FratBoyVespa"));
-                bot.Think(*m_App, target, special);
+                if (!bot.ThinkLauncher(*m_App, target))
+                    bot.Think(*m_App, target, special);
                 bot.Count(*m_App, fighting);
             }
             if (frame % 100 == 0)

@@ -107,6 +107,8 @@ protected:
     bool WaitFor(bool met, float dt, float timeOut, char const* what);
     // A hero overlaps this trigger's zone.
     bool IsHeroInZone() const;
+    // The first hero, in player order, in this trigger's zone who throws the punch that opens a combo.
+    BrPlayer* FindPunchingHero() const;
 
     // Actions the scripts share.
     void FadeIn();

@@ -62,7 +62,6 @@ protected:
     void RunStep(float dt) override;
 
 private:
-    BrPlayer* FindPuller() const;
     void DropChandelier(BrObstacle* lustre);
     void PlayLever(bool playing) const;
     NoxVector3D HangingPlace() const;

@@ -6,6 +6,7 @@
 #include "BrFinalScriptKinds.h"
 #include "BrLevelTwoKinds.h"
 #include "BrLevelFourSixKinds.h"
+#include "BrLevelFiveKinds.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
@@ -54,4 +55,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrLevelTwoKinds::RegisterSceneKinds(scene);
     BrSurvivalKinds::RegisterSceneKinds(scene);
     BrLevelFourSixKinds::RegisterSceneKinds(scene);
+    BrLevelFiveKinds::RegisterSceneKinds(scene);
 }

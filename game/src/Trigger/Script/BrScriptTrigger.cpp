@@ -3,6 +3,7 @@
 #include "BrAchievementBool.h"
 #include "BrAchievementInt.h"
 #include "BrAchievementType.h"
+#include "BrCharacterStateHit1.h"
 #include "BrEnemy.h"
 #include "BrGameMode.h"
 #include "BrHud.h"
@@ -15,6 +16,7 @@
 #include "CCharsInfos.h"
 #include "NoxColor.h"
 #include "NoxGameAssetManager.h"
+#include "NoxTStateMachine.h"
 #include "NoxTimer.h"
 
 #include <cstdio>
@@ -340,6 +342,21 @@ bool BrScriptTrigger::IsHeroInZone() const
             return true;
     }
     return false;
+}
+
+BrPlayer* BrScriptTrigger::FindPunchingHero() const
+{
+    BrWorld const& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+    {
+        BrPlayer* hero = world.PlayerAt(i);
+        if (hero == nullptr || hero->GetStateMachine() == nullptr)
+            continue;
+        if (hero->NoxGameAsset::IsColliding(const_cast<BrScriptTrigger*>(this), false) &&
+            dynamic_cast<BrCharacterStateHit1*>(hero->GetStateMachine()->GetCurrentState()) != nullptr)
+            return hero;
+    }
+    return nullptr;
 }
 
 // Actions

@@ -1,7 +1,6 @@
 #include "BrScriptTrigger0302Lustre.h"
 
 #include "BrAIStateTFoxLookFall.h"
-#include "BrCharacterStateHit1.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
@@ -108,7 +107,7 @@ void BrScriptTrigger0302Lustre::RunStep(float dt)
             NextStep();
             break;
         }
-        if (BrPlayer* puller = FindPuller())
+        if (BrPlayer* puller = FindPunchingHero())
         {
             m_Puller = NoxGameAssetHandle(puller);
             PlayBrSound(NoxUnicode("Manivelle.wav"));
@@ -140,21 +139,6 @@ void BrScriptTrigger0302Lustre::RunStep(float dt)
     default:
         break;
     }
-}
-
-BrPlayer* BrScriptTrigger0302Lustre::FindPuller() const
-{
-    BrWorld const& world = GetWorld();
-    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
-    {
-        BrPlayer* hero = world.PlayerAt(i);
-        if (hero == nullptr || hero->GetStateMachine() == nullptr)
-            continue;
-        if (hero->NoxGameAsset::IsColliding(const_cast<BrScriptTrigger0302Lustre*>(this), false) &&
-            dynamic_cast<BrCharacterStateHit1*>(hero->GetStateMachine()->GetCurrentState()) != nullptr)
-            return hero;
-    }
-    return nullptr;
 }
 
 void BrScriptTrigger0302Lustre::DropChandelier(BrObstacle* lustre)

@@ -19,38 +19,25 @@ constexpr unsigned int kFirstLink = 10;
 constexpr unsigned int kSecondLink = 11;
 constexpr unsigned int kThirdLink = 12;
 
-int LinkedID(NoxGameAsset const* linked)
-{
-    return linked != nullptr ? linked->GetID() : 0;
-}
-
-// The object a single link child names; null for 0, a missing child or an object of another class.
-template <class T> T* Linked(BrScene& scene, NoxXMLElement const& element, unsigned int position)
-{
-    if (element.GetChildCount() <= position)
-        return nullptr;
-    return dynamic_cast<T*>(scene.FindByLevelID(element.GetChild(position)->GetContent().CastToInt()));
-}
-
 BrTriggerKinds::Links FreeLinks()
 {
     BrTriggerKinds::Links links;
     links.m_Write = [](BrScene&, BrGameAsset* asset, NoxXMLElement& element)
     {
         auto* piece = static_cast<BrScriptTrigger0203Free*>(asset);
-        BrScene::AddChild(element, "Liberator", NoxUnicode(LinkedID(piece->GetLiberator())));
+        BrScene::AddChild(element, "Liberator", NoxUnicode(BrTriggerKinds::LinkedID(piece->GetLiberator())));
         // Prisoners that are gone leave no identifier behind.
         std::vector<int> ids;
         for (unsigned int i = 0; i < piece->GetEnemyCount(); ++i)
             if (BrEnemy const* enemy = piece->GetEnemy(i))
                 ids.push_back(enemy->GetID());
         BrScene::AddIDList(element, BrNames::SCENE_ENEMIES, BrNames::SCENE_ID, ids);
-        BrScene::AddChild(element, "Door", NoxUnicode(LinkedID(piece->GetDoor())));
+        BrScene::AddChild(element, "Door", NoxUnicode(BrTriggerKinds::LinkedID(piece->GetDoor())));
     };
     links.m_Connect = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
     {
         auto* piece = static_cast<BrScriptTrigger0203Free*>(asset);
-        piece->SetLiberator(Linked<BrAgent>(scene, element, kFirstLink));
+        piece->SetLiberator(BrTriggerKinds::Linked<BrAgent>(scene, element, kFirstLink));
         if (element.GetChildCount() > kSecondLink)
         {
             NoxXMLElement const* list = element.GetChild(kSecondLink);
@@ -58,7 +45,7 @@ BrTriggerKinds::Links FreeLinks()
                 piece->AddEnemy(
                     dynamic_cast<BrEnemy*>(scene.FindByLevelID(list->GetChild(i)->GetContent().CastToInt())));
         }
-        piece->SetDoor(Linked<BrObstacle>(scene, element, kThirdLink));
+        piece->SetDoor(BrTriggerKinds::Linked<BrObstacle>(scene, element, kThirdLink));
     };
     return links;
 }
@@ -69,14 +56,14 @@ BrTriggerKinds::Links LustreLinks()
     links.m_Write = [](BrScene&, BrGameAsset* asset, NoxXMLElement& element)
     {
         auto* piece = static_cast<BrScriptTrigger0302Lustre*>(asset);
-        BrScene::AddChild(element, "Lever", NoxUnicode(LinkedID(piece->GetLever())));
-        BrScene::AddChild(element, "Lustre", NoxUnicode(LinkedID(piece->GetLustre())));
+        BrScene::AddChild(element, "Lever", NoxUnicode(BrTriggerKinds::LinkedID(piece->GetLever())));
+        BrScene::AddChild(element, "Lustre", NoxUnicode(BrTriggerKinds::LinkedID(piece->GetLustre())));
     };
     links.m_Connect = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
     {
         auto* piece = static_cast<BrScriptTrigger0302Lustre*>(asset);
-        piece->SetLever(Linked<BrGameAsset>(scene, element, kFirstLink));
-        piece->SetLustre(Linked<BrObstacle>(scene, element, kSecondLink));
+        piece->SetLever(BrTriggerKinds::Linked<BrGameAsset>(scene, element, kFirstLink));
+        piece->SetLustre(BrTriggerKinds::Linked<BrObstacle>(scene, element, kSecondLink));
     };
     return links;
 }
