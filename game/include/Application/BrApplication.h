@@ -262,7 +262,6 @@ public:
     void SetScrollDirection(NoxVector3D const& direction) override;
     float SoundPitch(char const* name) const override;
     void SetSoundPitch(char const* name, float pitch) override;
-    void ShowStartScreen() override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
 

@@ -135,7 +135,7 @@ public:
     virtual void LoadNextScene() {}
     // A finished time-attack run: the level-selection screen takes over after its fade.
     virtual void ShowLevelSelection() {}
-    // The end of a timed survival arena: the start screen takes over after its fade.
+    // The start screen takes over after its fade (the end of a timed survival arena or time-attack run).
     virtual void ShowStartScreen() {}
     // The scroll block of a scene that holds the screen, and the scrolling speed of automatic scrolling.
     virtual void SetScrollBlocked(bool) {}
@@ -157,6 +157,4 @@ public:
     // The pitch of a sound of the engine's sound manager, by name; 0 for a sound it does not know.
     virtual float SoundPitch(char const*) const { return 0.0f; }
     virtual void SetSoundPitch(char const*, float) {}
-    // A finished time-attack run that ends on the start screen after its fade.
-    virtual void ShowStartScreen() {}
 };

@@ -355,9 +355,3 @@ void BrApplication::SetSoundPitch(char const* name, float pitch)
     if (NoxSoundManager* sounds = GetSoundManager())
         sounds->SetPitch(NoxUnicode(name), pitch);
 }
-
-void BrApplication::ShowStartScreen()
-{
-    if (m_pMainMenu != nullptr)
-        m_pMainMenu->ChangeScreen(new BrMainMenuStateStartScreen(m_pMainMenu), 1.0f);
-}

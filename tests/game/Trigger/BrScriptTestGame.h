@@ -71,7 +71,6 @@ public:
         return found != pitches.end() ? found->second : 1.0f;
     }
     void SetSoundPitch(char const* name, float pitch) override { pitches[name] = pitch; }
-    void ShowStartScreen() override { Note("start screen"); }
 
     void Note(std::string const& what) { events.emplace_back(frame, what); }
     // The texts the scripts read; the test keeps the kit and takes it back before it goes.
