@@ -35,7 +35,7 @@ BrTriggerKinds::Links HelicoLinks()
     return links;
 }
 
-BrTriggerKinds::Links LiftLinks()
+BrTriggerKinds::Links FreightLiftLinks()
 {
     BrTriggerKinds::Links links;
     links.m_Write = [](BrScene&, BrGameAsset* asset, NoxXMLElement& element)
@@ -85,7 +85,7 @@ void BrLevelFiveKinds::RegisterSceneKinds(BrScene& scene)
     BrTriggerKinds::Register<BrScriptTrigger0501Helico, BrScriptTrigger0501HelicoDesc>(scene, "0501Helico",
                                                                                        HelicoLinks());
     BrTriggerKinds::Register<BrScriptTrigger0502Lift, BrScriptTrigger0502LiftDesc>(scene, "0502Lift",
-                                                                                   LiftLinks());
+                                                                                   FreightLiftLinks());
     BrTriggerKinds::Register<BrScriptTrigger0502Missile, BrScriptTrigger0502MissileDesc>(scene, "0502Missile",
                                                                                          MissileLinks());
     BrTriggerKinds::Register<BrScriptTrigger0502End, BrScriptTrigger0502EndDesc>(scene, "0502End");
