@@ -256,6 +256,7 @@ public:
     void StartAutoScroll(float speed, NoxVector3D const& direction) override;
     float SoundGain(char const* name) const override;
     void SetSoundGain(char const* name, float gain) override;
+    void ShowCursor(bool show) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
 

@@ -146,4 +146,7 @@ public:
     // The gain (0 to 1) of a sound of the engine's sound manager, by name; 0 for a sound it does not know.
     virtual float SoundGain(char const*) const { return 0.0f; }
     virtual void SetSoundGain(char const*, float) {}
+    // The mouse cursor shown, able to click and drawn even in play, or hidden again: a question the players
+    // answer by clicking.
+    virtual void ShowCursor(bool) {}
 };

@@ -8,6 +8,7 @@
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
+#include "NoxCursor.h"
 #include "NoxException.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMessageManager.h"
@@ -313,4 +314,14 @@ void BrApplication::SetSoundGain(char const* name, float gain)
 {
     if (NoxSoundManager* sounds = GetSoundManager())
         sounds->SetGain(NoxUnicode(name), gain);
+}
+
+void BrApplication::ShowCursor(bool show)
+{
+    if (GetCursorCount() > 0)
+    {
+        GetCursor(0)->SetRender(show, true);
+        GetCursor(0)->SetEnabled(show, true);
+    }
+    SetForceToRenderCursor(show);
 }

@@ -10,12 +10,16 @@
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
+#include "BrHud.h"
+#include "BrHudDialog.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
+#include "BrScriptTrigger0101Doze.h"
 #include "BrScrollBlocker.h"
+#include "NoxButton.h"
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
 #include "NoxXMLElement.h"
@@ -416,6 +420,7 @@ protected:
                 Shot(shot.c_str());
             }
             m_Frame = frame;
+            WatchTheStory();
             Observe();
             SettleKOs(frame, false);
             for (BotHero& bot : bots)
@@ -501,6 +506,28 @@ protected:
         for (BotHero& bot : bots)
             bot.ReleaseAll();
         return frame;
+    }
+
+    // The story's scenes as the players see them: a picture each time a dialog opens, and Doze's question
+    // answered yes with a click, as a player would.
+    void WatchTheStory()
+    {
+        BrHud* hud = m_App->GetHud();
+        BrHudDialog* dialog = hud != nullptr ? hud->GetHudDialog() : nullptr;
+        bool const talking = dialog != nullptr && dialog->IsShowing();
+        if (talking && !m_Talking)
+        {
+            std::string const shot = "level-dialog-" + SceneName() + "-" + std::to_string(++m_Dialogs);
+            Shot(shot.c_str());
+        }
+        m_Talking = talking;
+        auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>();
+        if (meeting != nullptr && meeting->IsAsking())
+        {
+            Log("frame %d: yes to Doze's question\n", m_Frame);
+            Shot("level-mentor-question");
+            meeting->GetYesButton()->CursorPressedAndReleased(m_App->GetCursor(0));
+        }
     }
 
     // Every hero in play is drawn inside what the world camera shows.
@@ -772,7 +799,9 @@ protected:
         std::string type;
     };
     std::vector<PendingKO> m_PendingKOs;
-    int m_Frame = 0; // the frame PlayThrough is at
+    int m_Frame = 0;        // the frame PlayThrough is at
+    bool m_Talking = false; // the HUD's dialog showed in the last frame
+    int m_Dialogs = 0;      // dialogs seen opening
     std::map<std::string, int> m_KOByEnemiesByType;
 
     int HeroesScore() const
