@@ -522,7 +522,9 @@ protected:
         }
         m_Talking = talking;
         auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>();
-        if (meeting != nullptr && meeting->IsAsking())
+        // The question is looked at a moment after it shows, once drawn.
+        m_Asked = meeting != nullptr && meeting->IsAsking() ? m_Asked + 1 : 0;
+        if (m_Asked == kLookAtQuestion)
         {
             Log("frame %d: yes to Doze's question\n", m_Frame);
             Shot("level-mentor-question");
@@ -802,6 +804,8 @@ protected:
     int m_Frame = 0;        // the frame PlayThrough is at
     bool m_Talking = false; // the HUD's dialog showed in the last frame
     int m_Dialogs = 0;      // dialogs seen opening
+    int m_Asked = 0;        // frames Doze's question has waited for its answer
+    static constexpr int kLookAtQuestion = 6;
     std::map<std::string, int> m_KOByEnemiesByType;
 
     int HeroesScore() const

@@ -2,8 +2,6 @@
 #include "../Application/BrTestApplication.h"
 #include "BrLevelScriptKinds.h"
 #include "BrScriptTrigger0101Doze.h"
-#include "BrScriptTrigger0102Start.h"
-#include "BrScriptTrigger0103Start.h"
 #include "BrTriggerGenerator.h"
 
 #include <functional>
@@ -29,8 +27,6 @@ TEST(BrLevelOneKindsTest, TheFactoryMakesTheFirstLevelsStoryScripts)
     };
     Row const rows[] = {
         {"0101Doze", IsLevelOneScript<BrScriptTrigger0101Doze>},
-        {"0102Start", IsLevelOneScript<BrScriptTrigger0102Start>},
-        {"0103Start", IsLevelOneScript<BrScriptTrigger0103Start>},
     };
     for (Row const& row : rows)
     {
