@@ -12,6 +12,8 @@
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
 #include "BrHelico.h"
+#include "BrHud.h"
+#include "BrHudDialog.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateCreditsScreen.h"
 #include "BrMainMenuStateIdle.h"
@@ -21,12 +23,14 @@
 #include "BrProfile.h"
 #include "BrScene.h"
 #include "BrScriptTrigger.h"
+#include "BrScriptTrigger0101Doze.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrScriptTrigger0402Portal.h"
 #include "BrScriptTrigger0502Missile.h"
 #include "BrScriptTrigger0603Start.h"
 #include "BrScrollBlocker.h"
 #include "BrSurvivalScript.h"
+#include "NoxButton.h"
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
 #include "NoxXMLElement.h"
@@ -693,6 +697,7 @@ protected:
             if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
                 Shot(("level-frame-" + std::to_string(frame)).c_str());
             ShotOpening(scene, frame);
+            WatchTheStory();
             Observe();
             SettleKOs(frame, false);
             for (BotHero& bot : bots)
@@ -823,6 +828,30 @@ protected:
         EXPECT_TRUE(Shows<BrMainMenuStateCreditsScreen>()) << "the credits after the ending's text";
         RunFrames(40, 0.05);
         Shot("level-credits");
+    }
+
+    // The story's scenes as the players see them: a picture each time a dialog opens, and Doze's question
+    // answered yes with a click, as a player would.
+    void WatchTheStory()
+    {
+        BrHud* hud = m_App->GetHud();
+        BrHudDialog* dialog = hud != nullptr ? hud->GetHudDialog() : nullptr;
+        bool const talking = dialog != nullptr && dialog->IsShowing();
+        if (talking && !m_Talking)
+        {
+            std::string const shot = "level-dialog-" + SceneName() + "-" + std::to_string(++m_Dialogs);
+            Shot(shot.c_str());
+        }
+        m_Talking = talking;
+        auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>();
+        // The question is looked at a moment after it shows, once drawn.
+        m_Asked = meeting != nullptr && meeting->IsAsking() ? m_Asked + 1 : 0;
+        if (m_Asked == kLookAtQuestion)
+        {
+            Log("frame %d: yes to Doze's question\n", m_Frame);
+            Shot("level-mentor-question");
+            meeting->GetYesButton()->CursorPressedAndReleased(m_App->GetCursor(0));
+        }
     }
 
     // Every hero in play is drawn inside what the world camera shows.
@@ -1097,7 +1126,11 @@ protected:
         std::string type;
     };
     std::vector<PendingKO> m_PendingKOs;
-    int m_Frame = 0; // the frame PlayThrough is at
+    int m_Frame = 0;        // the frame PlayThrough is at
+    bool m_Talking = false; // the HUD's dialog showed in the last frame
+    int m_Dialogs = 0;      // dialogs seen opening
+    int m_Asked = 0;        // frames Doze's question has waited for its answer
+    static constexpr int kLookAtQuestion = 6;
     std::map<std::string, int> m_KOByEnemiesByType;
 
     int HeroesScore() const

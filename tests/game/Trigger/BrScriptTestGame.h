@@ -7,6 +7,7 @@
 #include "BrPlayerDesc.h"
 #include "BrProfile.h"
 #include "BrScriptTrigger.h"
+#include "BrTriggerGenerator.h"
 #include "NoxGameAssetManager.h"
 #include "NoxTimer.h"
 
@@ -75,6 +76,8 @@ public:
     void Note(std::string const& what) { events.emplace_back(frame, what); }
     // The texts the scripts read; the test keeps the kit and takes it back before it goes.
     void SetLocKit(BrLocKit* kit) { m_pLocKit = kit; }
+    // The trigger factory of a game, for scripts that place a trigger; the application deletes it.
+    void MakeTriggerFactory() { m_pTriggerGenerator = new BrTriggerGenerator(this); }
 
     int frame = 0;
     float fadeLeft = 0.0f;    // seconds

@@ -7,6 +7,7 @@
 #include "BrLevelTwoKinds.h"
 #include "BrLevelFourSixKinds.h"
 #include "BrLevelFiveKinds.h"
+#include "BrLevelOneKinds.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0102End.h"
 #include "BrScriptTrigger0201End.h"
@@ -29,8 +30,6 @@
 
 void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
 {
-    // The first level's opening ("0101Start") stays out of the table for now: with it in play, the level
-    // play test's heroes come to a standstill in the second street, a fault not found yet.
     BrTriggerKinds::Register<BrScriptTrigger0101End, BrScriptTrigger0101EndDesc>(scene, "0101End");
     BrTriggerKinds::Register<BrScriptTrigger0102End, BrScriptTrigger0102EndDesc>(scene, "0102End");
     BrTriggerKinds::Register<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>(scene, "0201End");
@@ -56,4 +55,5 @@ void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
     BrSurvivalKinds::RegisterSceneKinds(scene);
     BrLevelFourSixKinds::RegisterSceneKinds(scene);
     BrLevelFiveKinds::RegisterSceneKinds(scene);
+    BrLevelOneKinds::RegisterSceneKinds(scene);
 }

@@ -7,8 +7,8 @@
 #include "BrHud.h"
 #include "BrHudDialog.h"
 #include "BrJunior.h"
-#include "BrJuniorDesc.h"
 #include "BrPlayer.h"
+#include "BrScriptActors.h"
 #include "BrWorld.h"
 #include "CCharsInfos.h"
 #include "NoxGameAssetManager.h"
@@ -16,22 +16,21 @@
 
 namespace
 {
-constexpr unsigned int DOZE_PANEL = 1;
-constexpr unsigned int OPENING_JUNIOR_PANEL = 2;
-constexpr unsigned int OPENING_LEVEL_NUMBER = 1;
-constexpr unsigned int TITLE_MAXIMUM = 32; // characters, with the end mark
-constexpr float ACTOR_SCALE = 0.75f;
+constexpr unsigned int INTRO_DOZE_PANEL = 1;
+constexpr unsigned int INTRO_JUNIOR_PANEL = 2;
+constexpr unsigned int INTRO_LEVEL_NUMBER = 1;
+constexpr unsigned int INTRO_TITLE_MAXIMUM = 32; // characters, with the end mark
 
-NoxVector3D const DOZE_START(-350.0f, -110.0f, 0.0f);
-NoxVector3D const WALKERS_START(1000.0f, -200.0f, 0.0f);
-NoxVector3D const JUNIOR_MARK(200.0f, -180.0f, 0.0f);
-NoxVector3D const FRAT_BOY_MARKS[2] = {NoxVector3D(300.0f, -150.0f, 0.0f),
-                                       NoxVector3D(300.0f, -220.0f, 0.0f)};
-NoxVector3D const JUNIOR_EXIT(10000.0f, -150.0f, 0.0f);
+NoxVector3D const INTRO_DOZE_START(-350.0f, -110.0f, 0.0f);
+NoxVector3D const INTRO_WALKERS_START(1000.0f, -200.0f, 0.0f);
+NoxVector3D const INTRO_JUNIOR_MARK(200.0f, -180.0f, 0.0f);
+NoxVector3D const INTRO_FRAT_BOY_MARKS[2] = {NoxVector3D(300.0f, -150.0f, 0.0f),
+                                             NoxVector3D(300.0f, -220.0f, 0.0f)};
+NoxVector3D const INTRO_JUNIOR_EXIT(10000.0f, -150.0f, 0.0f);
 
-char const* const FIGHT_SOUNDS[] = {"Gen_Fight.wav", "Niveau1_SousScene1.wav"};
-char const* const TIME_ATTACK_SOUNDS[] = {"Jingle_Time_Attack.wav", "Gen_Fight.wav",
-                                          "Niveau1_SousScene1.wav"};
+char const* const INTRO_FIGHT_SOUNDS[] = {"Gen_Fight.wav", "Niveau1_SousScene1.wav"};
+char const* const INTRO_TIME_ATTACK_SOUNDS[] = {"Jingle_Time_Attack.wav", "Gen_Fight.wav",
+                                                "Niveau1_SousScene1.wav"};
 
 template <class TDesc>
 void PlaceActor(TDesc& desc, char const* type, NoxVector3D const& position, bool bubble)
@@ -39,7 +38,8 @@ void PlaceActor(TDesc& desc, char const* type, NoxVector3D const& position, bool
     desc.m_Mouse = false;
     desc.m_Type = type;
     desc.m_Position = position;
-    desc.m_Scale = NoxVector3D(ACTOR_SCALE, ACTOR_SCALE, ACTOR_SCALE);
+    desc.m_Scale =
+        NoxVector3D(BrScriptActors::ACTOR_SCALE, BrScriptActors::ACTOR_SCALE, BrScriptActors::ACTOR_SCALE);
     desc.m_HasBubble = bubble;
 }
 } // namespace
@@ -109,22 +109,15 @@ void BrScriptTrigger0101Start::CreateActors()
     if (GetDoze() == nullptr)
     {
         BrDozeDesc desc;
-        PlaceActor(desc, "Doze", DOZE_START, true);
+        PlaceActor(desc, "Doze", INTRO_DOZE_START, true);
         BrDoze* doze = manager->CreateGameAsset<BrDoze, BrDozeDesc>(&desc);
         world.AddObject(doze);
         m_Doze = NoxGameAssetHandle(doze);
     }
     if (GetJunior() == nullptr)
-    {
-        BrJuniorDesc desc;
-        PlaceActor(desc, "Junior", WALKERS_START, true);
-        BrJunior* junior = manager->CreateGameAsset<BrJunior, BrJuniorDesc>(&desc);
-        junior->SetIsAIActive(false);
-        world.AddObject(junior);
-        m_Junior = NoxGameAssetHandle(junior);
-    }
+        m_Junior = NoxGameAssetHandle(BrScriptActors::PlaceJunior(*this, INTRO_WALKERS_START));
     BrFratBoyDesc desc;
-    PlaceActor(desc, "FratBoy", WALKERS_START, false);
+    PlaceActor(desc, "FratBoy", INTRO_WALKERS_START, false);
     for (NoxGameAssetHandle& handle : m_FratBoys)
         if (handle.GetAs<BrFratBoy>() == nullptr)
         {
@@ -139,8 +132,8 @@ void BrScriptTrigger0101Start::ShowTitle()
 {
     char const* subtitle = IsTimeAttack() ? "LOC02005" : "LOC01329";
     m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
-                             GetLoc(TITLE_MAXIMUM, "LOC20004", OPENING_LEVEL_NUMBER), GetLoc(subtitle), "",
-                             nullptr);
+                             GetLoc(INTRO_TITLE_MAXIMUM, "LOC20004", INTRO_LEVEL_NUMBER), GetLoc(subtitle),
+                             "", nullptr);
 }
 
 void BrScriptTrigger0101Start::Greet()
@@ -156,7 +149,7 @@ void BrScriptTrigger0101Start::Greet()
         Log("no known hero to greet; the greeting is left out");
         return;
     }
-    SetDialogFromLoc(DOZE_PANEL, GetDoze(), key);
+    SetDialogFromLoc(INTRO_DOZE_PANEL, GetDoze(), key);
 }
 
 void BrScriptTrigger0101Start::WalkTo(NoxMovingGameAsset* walker, NoxSteeringBehaviorArrive& walk,
@@ -213,7 +206,7 @@ void BrScriptTrigger0101Start::RunStep(float dt)
         if (IsTimeAttack())
         {
             m_Timer = TIME_ATTACK_TITLE;
-            QueueSounds(TIME_ATTACK_SOUNDS, 3);
+            QueueSounds(INTRO_TIME_ATTACK_SOUNDS, 3);
         }
         else
             m_Timer = TITLE;
@@ -242,16 +235,16 @@ void BrScriptTrigger0101Start::RunStep(float dt)
     case STEP_SECOND_LINE:
         if (!WaitSkippable(m_Timer, dt, LINE) || !WaitTyping())
             return;
-        SetDialogFromLoc(DOZE_PANEL, GetDoze(), "LOC01001");
+        SetDialogFromLoc(INTRO_DOZE_PANEL, GetDoze(), "LOC01001");
         m_Timer = LINE;
         break;
     case STEP_WALK_IN:
         if (!WaitSkippable(m_Timer, dt, LINE) || !WaitTyping())
             return;
         HideDozeBubble();
-        WalkTo(GetJunior(), *m_JuniorWalk, JUNIOR_MARK);
+        WalkTo(GetJunior(), *m_JuniorWalk, INTRO_JUNIOR_MARK);
         for (unsigned int i = 0; i < 2; ++i)
-            WalkTo(GetFratBoy(i), *m_FratBoyWalks[i], FRAT_BOY_MARKS[i]);
+            WalkTo(GetFratBoy(i), *m_FratBoyWalks[i], INTRO_FRAT_BOY_MARKS[i]);
         PlayBrSound(NoxUnicode("Niveau1_Break.wav"));
         for (unsigned int i = 0; i < GetWorld().CountPlayers(); ++i)
             if (BrPlayer* player = GetWorld().PlayerAt(i))
@@ -265,39 +258,39 @@ void BrScriptTrigger0101Start::RunStep(float dt)
                 fratBoy->GetSteeringBehaviors()->RemoveSteeringBehavior(m_FratBoyWalks[i].get());
         if (BrJunior* junior = GetJunior())
             junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_JuniorWalk.get());
-        SetDialogFromLoc(DOZE_PANEL, GetDoze(), "LOC01012");
+        SetDialogFromLoc(INTRO_DOZE_PANEL, GetDoze(), "LOC01012");
         break;
     case STEP_DOZE_2:
         if (!WaitTyping())
             return;
-        SetDialogFromLoc(DOZE_PANEL, GetDoze(), "LOC01013");
+        SetDialogFromLoc(INTRO_DOZE_PANEL, GetDoze(), "LOC01013");
         break;
     case STEP_JUNIOR_1:
         if (!WaitTyping())
             return;
-        SetDialogFromLoc(OPENING_JUNIOR_PANEL, GetJunior(), "LOC01014");
+        SetDialogFromLoc(INTRO_JUNIOR_PANEL, GetJunior(), "LOC01014");
         break;
     case STEP_DOZE_3:
         if (!WaitTyping())
             return;
-        SetDialogFromLoc(DOZE_PANEL, GetDoze(), "LOC01015");
+        SetDialogFromLoc(INTRO_DOZE_PANEL, GetDoze(), "LOC01015");
         break;
     case STEP_JUNIOR_2:
         if (!WaitTyping())
             return;
         HideDozeBubble();
-        SetDialogFromLoc(OPENING_JUNIOR_PANEL, GetJunior(), "LOC01016");
+        SetDialogFromLoc(INTRO_JUNIOR_PANEL, GetJunior(), "LOC01016");
         break;
     case STEP_WALK_OFF:
         if (!WaitTyping())
             return;
-        WalkTo(GetJunior(), *m_JuniorWalk, JUNIOR_EXIT);
+        WalkTo(GetJunior(), *m_JuniorWalk, INTRO_JUNIOR_EXIT);
         break;
     case STEP_FIGHT:
         if (!WaitTyping())
             return;
         StartFight(true);
-        QueueSounds(FIGHT_SOUNDS, 2);
+        QueueSounds(INTRO_FIGHT_SOUNDS, 2);
         break;
     case STEP_JUNIOR_GONE:
     {

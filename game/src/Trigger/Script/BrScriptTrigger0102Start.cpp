@@ -1,0 +1,117 @@
+#include "BrScriptTrigger0102Start.h"
+
+#include "BrFratBoy.h"
+#include "BrJunior.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "BrScriptActors.h"
+#include "BrWorld.h"
+#include "NoxSteeringBehaviors.h"
+
+namespace
+{
+NoxVector3D const LINE_JUNIOR_START(400.0f, -150.0f, 0.0f);
+NoxVector3D const LINE_JUNIOR_EXIT(10000.0f, -150.0f, 0.0f);
+NoxVector3D const LINE_FACING_RIGHT(1.0f, 0.0f, 0.0f);
+} // namespace
+
+BrScriptTrigger0102Start::BrScriptTrigger0102Start() : m_JuniorWalk(new NoxSteeringBehaviorArrive()) {}
+
+BrScriptTrigger0102Start::~BrScriptTrigger0102Start()
+{
+    if (BrJunior* junior = GetJunior())
+        junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_JuniorWalk.get());
+}
+
+BrJunior* BrScriptTrigger0102Start::GetJunior() const
+{
+    return m_Junior.GetAs<BrJunior>();
+}
+
+void BrScriptTrigger0102Start::OnFirstFiring(BrPlayer*)
+{
+    ForAllEnemies_SetAIActive(false);
+    BrProfile const* profile = GetProfile();
+    bool const story = profile == nullptr || profile->GetGameMode() == GAME_MODE_STORY;
+    if (story && GetJunior() == nullptr)
+        m_Junior = NoxGameAssetHandle(BrScriptActors::PlaceJunior(*this, LINE_JUNIOR_START));
+    BrWorld const& world = GetWorld();
+    for (BrPlayer* hero : {GetActivePlayer(), world.CountPlayers() > 1 ? world.PlayerAt(1) : nullptr})
+        if (hero != nullptr)
+            hero->SetDirection(LINE_FACING_RIGHT);
+    m_Timer = HOLD;
+}
+
+void BrScriptTrigger0102Start::StartFight()
+{
+    BrWorld const& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+        if (auto* fratBoy = dynamic_cast<BrFratBoy*>(world.ObjectAt(i)))
+            fratBoy->SetIsAIActive(true);
+    EnablePlayersControls(true);
+}
+
+void BrScriptTrigger0102Start::RunStep(float dt)
+{
+    switch (GetStep())
+    {
+    case STEP_HOLD:
+        if (!WaitCountdown(m_Timer, dt))
+            return;
+        break;
+    case STEP_FADE_IN:
+        FadeIn();
+        PlayMusic(MUSIC);
+        if (IsTimeAttack())
+        {
+            // The run starts at once: the players never wait without their controls.
+            StartTimeAttack();
+            StartFight();
+            GoToStep(STEP_DONE);
+            return;
+        }
+        break;
+    case STEP_LINE:
+        if (!WaitFade())
+            return;
+        if (BrJunior* junior = GetJunior())
+            junior->Speak(GetLoc(JUNIOR_LINE), BUBBLE);
+        else
+        {
+            // Survival makes no Junior: nobody speaks or walks, the fight starts.
+            GoToStep(STEP_FIGHT);
+            return;
+        }
+        m_Timer = LINE;
+        break;
+    case STEP_WALK_OFF:
+        if (!WaitSkippable(m_Timer, dt, LINE))
+            return;
+        if (BrJunior* junior = GetJunior())
+        {
+            junior->HideBubble();
+            m_JuniorWalk->SetTarget(LINE_JUNIOR_EXIT);
+            junior->GetSteeringBehaviors()->AddSteeringBehavior(m_JuniorWalk.get());
+        }
+        break;
+    case STEP_JUNIOR_GONE:
+    {
+        BrJunior* junior = GetJunior();
+        if (!WaitFor(junior == nullptr || !junior->IsOnScreen(), dt, WALK_OFF_TIME_OUT,
+                     "Junior off the screen"))
+            return;
+        if (junior != nullptr)
+        {
+            junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_JuniorWalk.get());
+            junior->DeleteThisGameAsset();
+        }
+        break;
+    }
+    case STEP_FIGHT:
+        StartFight();
+        break;
+    default:
+        return;
+    }
+    NextStep();
+}

@@ -1,0 +1,222 @@
+#include "BrAchievementBool.h"
+#include "BrAchievementType.h"
+#include "BrDialogLineRecorder.h"
+#include "BrDoze.h"
+#include "BrDozeDesc.h"
+#include "BrLevelScriptKinds.h"
+#include "BrLocKit.h"
+#include "BrScriptTestGame.h"
+#include "BrScriptTrigger0101Doze.h"
+#include "BrScriptTrigger0101End.h"
+#include "NoxButton.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using MentorScene = BrScriptRecorder<BrScriptTrigger0101Doze>;
+
+// The first street with Doze somewhere in it and an enemy still standing; the HUD's dialog runs with the
+// script and notes each line as "line <panel> <speaker> <key>" (each key's text is the key itself).
+class BrMentorStreet
+{
+public:
+    BrMentorStreet()
+    {
+        testfiles::WriteText(game.app.data.File("Characters.xml"),
+                             "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
+                                 BrStateTestWorld::Entry("Dozi", 3, 4, 2) +
+                                 BrStateTestWorld::Entry("Doze", 1, 1, 2) +
+                                 BrStateTestWorld::Entry("Grunt", 1, 1, 2) + "</Characters>");
+        std::string entries;
+        for (char const* key : {"LOC01017", "LOC01018", "LOC01019", "LOC01020", "LOC01021", "LOC01022",
+                                "LOC01023", "LOC01024", "LOC01025", "LOC01307", "LOC01501", "LOC01502"})
+            entries += std::string("<Entry><ID>") + key + "</ID><Text>" + key + "</Text></Entry>";
+        testfiles::WriteText(game.app.data.File("En.xml"), "<LocKit>" + entries + "</LocKit>");
+        kit.reset(new BrLocKit(game.app.GetFileManager()));
+        kit->SetCurrentLanguage(LANGUAGE_ENGLISH);
+        game.app.SetLocKit(kit.get());
+        game.app.GetHud()->Init();
+        game.app.MakeTriggerFactory();
+        BrLevelScriptKinds::RegisterSceneKinds(*game.app.GetScene());
+    }
+    ~BrMentorStreet() { game.app.SetLocKit(nullptr); }
+
+    void Start(BrGameMode mode, unsigned int heroCount = 1, bool withDoze = true)
+    {
+        profile = game.UseProfile(mode);
+        for (unsigned int i = 0; i < heroCount; ++i)
+        {
+            heroes.push_back(game.AddHero(i == 0 ? "Razad" : "Dozi", NoxVector3D(-300.0f, -200.0f, 0.0f)));
+            game.GiveControls(heroes.back());
+        }
+        if (withDoze)
+        {
+            BrDozeDesc desc;
+            desc.m_Mouse = false;
+            desc.m_Type = "Doze";
+            desc.m_Position = NoxVector3D(-350.0f, -110.0f, 0.0f);
+            doze = game.app.GetGameAssetManager()->CreateGameAsset<BrDoze, BrDozeDesc>(&desc);
+            game.app.AddWorldChild(doze);
+        }
+        grunt = game.AddEnemy(NoxVector3D(200.0f, -200.0f, 0.0f));
+        script = game.AddScript<BrScriptTrigger0101Doze, BrScriptTrigger0101DozeDesc>();
+        script->Triggered(heroes[0]);
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            lines.Frame(script);
+    }
+    int RunUntil(std::string const& what, int maxFrames = 600)
+    {
+        return lines.RunUntil(script, what, maxFrames);
+    }
+    bool RunUntilAsked(int maxFrames = 600)
+    {
+        for (int i = 0; i < maxFrames && !script->IsAsking(); ++i)
+            lines.Frame(script);
+        return script->IsAsking();
+    }
+    // Doze walks into the left half of the view and the enemy falls: the meeting may begin.
+    void ClearTheStreet()
+    {
+        doze->SetPosition(NoxVector3D(0.0f, -50.0f, 0.0f));
+        grunt->SetCurrentHitPoints(0);
+    }
+
+    BrScriptTestGame game;
+    std::unique_ptr<BrLocKit> kit;
+    BrProfile* profile = nullptr;
+    std::vector<BrPlayer*> heroes;
+    BrDoze* doze = nullptr;
+    BrEnemy* grunt = nullptr;
+    MentorScene* script = nullptr;
+    BrDialogLineRecorder lines{game};
+};
+
+class BrMentorSceneScriptTest : public ::testing::Test, public BrMentorStreet
+{
+};
+
+TEST_F(BrMentorSceneScriptTest, DozeWaitsAheadUntilHeIsInViewAndTheStreetIsClear)
+{
+    Start(GAME_MODE_STORY);
+    Frames(1);
+    EXPECT_EQ(doze->GetPosition().GetX(), 6500.0f) << "placed ahead of the heroes";
+    EXPECT_EQ(doze->GetPosition().GetY(), -50.0f);
+    Frames(10);
+    EXPECT_EQ(game.FrameOf("controls off 0"), -1);
+    doze->SetPosition(NoxVector3D(0.0f, -50.0f, 0.0f));
+    Frames(10);
+    EXPECT_EQ(game.FrameOf("controls off 0"), -1) << "an enemy still stands";
+    grunt->SetCurrentHitPoints(0);
+    Frames(1);
+    EXPECT_EQ(game.FrameOf("controls off 0"), 22) << game.Timeline();
+    EXPECT_EQ(game.FrameOf("line 1 Razad LOC01017"), 22);
+}
+
+// One player hears Doze's lines for one, two players the lines for two; the first line is the hero's.
+TEST(BrMentorSceneLinesTest, DozeSpeaksToTheHeroesInPlay)
+{
+    struct Row
+    {
+        unsigned int heroes;
+        char const* lines[3];
+    };
+    Row const rows[] = {{1, {"LOC01018", "LOC01019", "LOC01020"}}, {2, {"LOC01021", "LOC01022", "LOC01023"}}};
+    for (Row const& row : rows)
+    {
+        BrMentorStreet street;
+        street.Start(GAME_MODE_STORY, row.heroes);
+        street.Frames(1);
+        street.ClearTheStreet();
+        int last = street.RunUntil("line 1 Razad LOC01017");
+        ASSERT_GE(last, 0) << street.game.Timeline();
+        for (char const* key : row.lines)
+        {
+            int const frame = street.RunUntil(std::string("line 2 Doze ") + key);
+            EXPECT_GT(frame, last) << key << street.game.Timeline();
+            last = frame;
+        }
+        ASSERT_TRUE(street.RunUntilAsked()) << street.game.Timeline();
+        EXPECT_TRUE(street.game.app.GetForceToRenderCursor());
+        EXPECT_EQ(street.game.FrameOf("controls on 0"), -1) << "no controls while the question is asked";
+    }
+}
+
+TEST_F(BrMentorSceneScriptTest, YesGivesTheControlsBackAndPlacesTheSceneEndAhead)
+{
+    Start(GAME_MODE_STORY);
+    Frames(1);
+    ClearTheStreet();
+    ASSERT_TRUE(RunUntilAsked()) << game.Timeline();
+    script->GetYesButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_EQ(script->GetPlayerChoice(), BrScriptTrigger0101Doze::ANSWER_YES);
+    EXPECT_FALSE(script->GetYesButton()->GetRender()) << "the question goes with the click";
+    EXPECT_FALSE(script->GetNoButton()->GetEnabled());
+    Frames(1);
+    EXPECT_FALSE(game.app.GetForceToRenderCursor());
+    int const line = RunUntil("line 1 Doze LOC01024");
+    ASSERT_GE(line, 0) << game.Timeline();
+    int const on = RunUntil("controls on 0");
+    EXPECT_GT(on, line);
+    Frames(1);
+    auto* end = dynamic_cast<BrScriptTrigger0101End*>(script->GetEndTrigger());
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->GetPosition().GetX(), 6730.0f);
+    EXPECT_EQ(end->GetPosition().GetY(), -180.0f);
+    EXPECT_FALSE(end->GetRender());
+    EXPECT_EQ(game.FrameOf("sound Jingle_Mauvaise_Fin.wav"), -1);
+}
+
+TEST_F(BrMentorSceneScriptTest, NoEndsTheGameOnceConfirmedWithoutControls)
+{
+    Start(GAME_MODE_STORY);
+    Frames(1);
+    ClearTheStreet();
+    ASSERT_TRUE(RunUntilAsked()) << game.Timeline();
+    script->GetNoButton()->CursorPressedAndReleased(nullptr);
+    Frames(2);
+    EXPECT_GE(game.FrameOf("silence"), 0) << game.Timeline();
+    EXPECT_EQ(game.FrameOf("sound Jingle_Mauvaise_Fin.wav"), game.FrameOf("silence"));
+    auto* notToBe = dynamic_cast<BrAchievementBool*>(profile->GetAchievement(ACHIEVEMENT_NOT_TO_BE));
+    ASSERT_NE(notToBe, nullptr);
+    EXPECT_TRUE(notToBe->IsAccomplished());
+    ASSERT_GE(RunUntil("line 1 Doze LOC01025"), 0) << game.Timeline();
+    int const step = script->GetStep();
+    Frames(40);
+    EXPECT_EQ(script->GetStep(), step) << "the last words wait for confirm";
+    heroes[0]->SetControlMapValue(ACTION_USE, 1.0f);
+    Frames(1);
+    EXPECT_GT(script->GetStep(), step);
+    Frames(10);
+    EXPECT_EQ(script->GetEndTrigger(), nullptr);
+    EXPECT_EQ(game.FrameOf("controls on 0"), -1);
+}
+
+// Time attack leaves the meeting out, and so does a street without its mentor: the scene's end stands
+// after the third frame and the players keep their controls.
+TEST(BrMentorSceneSkipTest, TheEndIsPlacedAtOnceWithoutAMeeting)
+{
+    struct Row
+    {
+        BrGameMode mode;
+        bool withDoze;
+    };
+    Row const rows[] = {{GAME_MODE_TIME_ATTACK, true}, {GAME_MODE_STORY, false}};
+    for (Row const& row : rows)
+    {
+        BrMentorStreet street;
+        street.Start(row.mode, 1, row.withDoze);
+        street.Frames(2);
+        EXPECT_EQ(street.script->GetEndTrigger(), nullptr);
+        street.Frames(1);
+        EXPECT_NE(street.script->GetEndTrigger(), nullptr) << row.mode << " Doze " << row.withDoze;
+        street.Frames(20);
+        EXPECT_EQ(street.game.FrameOf("controls off 0"), -1);
+        EXPECT_EQ(street.game.FrameOf("line 1 Razad LOC01017"), -1);
+    }
+}
+} // namespace
