@@ -1263,6 +1263,8 @@ TEST_F(BrLevelOnePlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
     };
     int waves = 0;
     int waveCount = 0;
+    std::string heroNames[2] = {"?", "?"};
+    int scores[2] = {0, 0};
     bool recap = false;
     int frame = 0;
     int const maxFrames = 10 * 60 * 20;
@@ -1274,8 +1276,7 @@ TEST_F(BrLevelOnePlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         if (script != nullptr)
         {
             waveCount = script->GetWaveCount();
-            if (script->GetStep() < BrSurvivalScript::STEP_END && script->GetWaveIndex() + 1 > waves &&
-                script->GetStep() >= BrSurvivalScript::STEP_WAVE)
+            if (script->GetStep() == BrSurvivalScript::STEP_WAVE_PLAY && script->GetWaveIndex() + 1 > waves)
             {
                 waves = script->GetWaveIndex() + 1;
                 Log("frame %d: wave %d of %d\n", frame, waves, waveCount);
@@ -1296,9 +1297,13 @@ TEST_F(BrLevelOnePlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
             RunFrames(1, kStep);
             continue;
         }
-        for (BotHero& bot : bots)
-            if (BrPlayer* hero = bot.Hero(*m_App))
+        for (size_t i = 0; i < bots.size(); ++i)
+            if (BrPlayer* hero = bots[i].Hero(*m_App))
             {
+                BotHero& bot = bots[i];
+                // The menu after the run takes the players away: their names and scores are kept here.
+                heroNames[i] = hero->GetType().ToUTF8();
+                scores[i] = hero->GetScore();
                 BrEnemy* target = NearestEnemy(hero);
                 bool const special = target != nullptr && target->GetType() == NoxUnicode("FratBoyVespa");
                 bot.Think(*m_App, target, special);
@@ -1314,15 +1319,14 @@ TEST_F(BrLevelOnePlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         bot.ReleaseAll();
     std::fprintf(stderr, "arena %s: waves reached %d of %d, %d frames (%.0f s of game)%s\n", wanted, waves,
                  waveCount, frame, frame * kStep, recap ? ", recap shown" : ", no recap");
-    for (BotHero const& bot : bots)
+    for (size_t i = 0; i < bots.size(); ++i)
     {
-        BrPlayer* hero = bot.Hero(*m_App);
+        BotHero const& bot = bots[i];
         int lost = 0;
         for (auto const& lives : bot.Tally().m_LivesLost)
             lost += lives.second;
-        std::fprintf(stderr, " %s: score %d, lives lost %d\n",
-                     hero != nullptr ? hero->GetType().ToUTF8().c_str() : "?", hero ? hero->GetScore() : 0,
-                     lost);
+        std::fprintf(stderr, " %s: score %d before the recap, lives lost %d\n", heroNames[i].c_str(),
+                     scores[i], lost);
         for (auto const& lives : bot.Tally().m_LivesLost)
             std::fprintf(stderr, "   to %s: %d\n", lives.first.c_str(), lives.second);
     }

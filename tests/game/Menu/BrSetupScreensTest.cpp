@@ -797,6 +797,7 @@ TEST_F(BrSetupScreensTest, HeroNumbersPastTheThreeNeverTouchTheReservation)
         EXPECT_FALSE(screen->SelectCharacter(0, hero)) << hero;
         EXPECT_EQ(screen->GetReservedCharacters(), 1u) << hero;
     }
-    EXPECT_TRUE(screen->SelectNxtCharacter(1) || screen->GetPlayerCharacter(1) == BrMainMenuStateCharacterSelectScreen::NO_HERO);
+    EXPECT_TRUE(screen->SelectNxtCharacter(1) ||
+                screen->GetPlayerCharacter(1) == BrMainMenuStateCharacterSelectScreen::NO_HERO);
     EXPECT_EQ(screen->GetReservedCharacters() & ~7u, 0u);
 }

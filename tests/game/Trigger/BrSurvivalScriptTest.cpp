@@ -31,13 +31,14 @@ namespace
 using Waves = BrScriptRecorder<BrScriptTriggerSurvival1>;
 using Timed = BrScriptRecorder<BrScriptTriggerSurvivalUR>;
 
-char const* const kSurvivalTypes[] = {"FratBoy", "FratBoy2", "FratBoy3", "FratBoyVespa", "Ivy",
-                                      "FatCat",  "AgentSecu", "Yuppie",  "RiotCop",      "ZEV"};
+char const* const kSurvivalTypes[] = {"FratBoy", "FratBoy2",  "FratBoy3", "FratBoyVespa", "Ivy",
+                                      "FatCat",  "AgentSecu", "Yuppie",   "RiotCop",      "ZEV"};
 
 std::string SurvivalWeapon(char const* type)
 {
     return std::string("<Weapon><Type>") + type +
-           "</Type><CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</XPos><YPos>-5</YPos><XPos>10</XPos>"
+           "</Type><CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</XPos><YPos>-5</YPos><XPos>10</"
+           "XPos>"
            "<YPos>5</YPos><XPos>-10</XPos><YPos>5</YPos></CollisionZone></Weapon>";
 }
 
@@ -51,7 +52,8 @@ std::string Timing(float timer, float freq, int left, int right)
 {
     return "<URTimer>" + std::to_string(timer) + "</URTimer><URFreqTimer>" + std::to_string(freq) +
            "</URFreqTimer><URLeftEnnemiesNumber>" + std::to_string(left) +
-           "</URLeftEnnemiesNumber><URRightEnnemiesNumber>" + std::to_string(right) + "</URRightEnnemiesNumber>";
+           "</URLeftEnnemiesNumber><URRightEnnemiesNumber>" + std::to_string(right) +
+           "</URRightEnnemiesNumber>";
 }
 
 // A survival arena in the script test game: every survival enemy and weapon known, the caption's and the
@@ -61,10 +63,12 @@ class BrSurvivalArena
 public:
     explicit BrSurvivalArena(BrGameMode mode = GAME_MODE_SURVIVAL, int level = 0, int heroes = 1)
     {
-        std::string characters = BrStateTestWorld::Entry("Razad", 3, 4, 2) + BrStateTestWorld::Entry("Dozi", 3, 4, 2);
+        std::string characters =
+            BrStateTestWorld::Entry("Razad", 3, 4, 2) + BrStateTestWorld::Entry("Dozi", 3, 4, 2);
         for (char const* type : kSurvivalTypes)
             characters += BrStateTestWorld::Entry(type, 1, 1, 2);
-        testfiles::WriteText(game.app.data.File("Characters.xml"), "<Characters>" + characters + "</Characters>");
+        testfiles::WriteText(game.app.data.File("Characters.xml"),
+                             "<Characters>" + characters + "</Characters>");
         testfiles::WriteText(game.app.data.File("Weapons.xml"),
                              "<Weapons>" + SurvivalWeapon("Golf") + SurvivalWeapon("Taser") + "</Weapons>");
         testfiles::WriteText(game.app.data.File("En.xml"),
@@ -205,7 +209,8 @@ TEST(BrSurvivalSpawnTableTest, EachNameGivesItsClassTypeWeaponAndBand)
         EXPECT_FLOAT_EQ(enemy->GetPosition().GetX(), -500.0f) << row.name;
         EXPECT_FLOAT_EQ(enemy->GetPosition().GetY(), row.y) << row.name;
         EXPECT_EQ(enemy->GetParent(), game.game.app.GetWorldRoot()) << row.name;
-        auto* weapon = dynamic_cast<BrWeapon*>(game.game.app.GetGameAssetManager()->GetGameAssetByID(enemy->GetWeaponID()));
+        auto* weapon = dynamic_cast<BrWeapon*>(
+            game.game.app.GetGameAssetManager()->GetGameAssetByID(enemy->GetWeaponID()));
         if (row.weapon == nullptr)
             EXPECT_EQ(enemy->GetWeaponID(), 0) << row.name;
         else
@@ -229,7 +234,8 @@ TEST(BrSurvivalSpawnTableTest, AGivenBandSpreadsEveryRowInsideTheWalkableBand)
     game.game.app.GetScene()->SetMaxYPos(-50.0f);
     for (unsigned int r : {0u, 445u})
     {
-        BrEnemy* agent = BrSurvivalSpawnTable::Spawn(*script, NoxUnicode("Ivy"), 0.0f, 446, [r]() { return r; });
+        BrEnemy* agent =
+            BrSurvivalSpawnTable::Spawn(*script, NoxUnicode("Ivy"), 0.0f, 446, [r]() { return r; });
         ASSERT_NE(agent, nullptr);
         EXPECT_GE(agent->GetPosition().GetY(), -330.0f) << r;
         EXPECT_LE(agent->GetPosition().GetY(), -50.0f) << r;
@@ -275,7 +281,8 @@ TEST(BrSurvivalWaveScriptTest, TheOpeningFadesInShowsTheArenaAndHandsOverToTheMu
         EXPECT_EQ(game.Enemies().size(), 0u);
         game.game.Frame(script);
         EXPECT_EQ(game.Enemies().size(), 1u) << "the first wave enters the frame after";
-        EXPECT_FLOAT_EQ(game.Enemies()[0]->GetPosition().GetX(), BrScriptTriggerSurvival1::LeftSpawnX(row.level));
+        EXPECT_FLOAT_EQ(game.Enemies()[0]->GetPosition().GetX(),
+                        BrScriptTriggerSurvival1::LeftSpawnX(row.level));
     }
 }
 
@@ -306,7 +313,7 @@ TEST(BrSurvivalWaveScriptTest, WavesFollowOneAnotherWhenAllAreDownAndTheRunEndsO
     game.game.Frames(script, 2);
     EXPECT_EQ(script->GetWaveIndex(), 1);
     EXPECT_EQ(game.Enemies().size(), 305u) << "the second wave's FatCat";
-        game.KnockOutAll();
+    game.KnockOutAll();
     int const end = game.game.RunUntil(script, "sound Niveau1_JingleFin.wav");
     ASSERT_GE(end, 0);
     EXPECT_EQ(game.game.Count("sound Niveau1_JingleFin.wav"), 1);
@@ -355,7 +362,8 @@ TEST(BrSurvivalWaveScriptTest, ArenasWithoutWavesAndTheArenaCount)
     {
         BrSurvivalArena game(GAME_MODE_SURVIVAL, row.level);
         game.Load("");
-        if (auto* count = dynamic_cast<BrAchievementInt*>(game.profile->GetAchievement(ACHIEVEMENT_ALL_ARENA)))
+        if (auto* count =
+                dynamic_cast<BrAchievementInt*>(game.profile->GetAchievement(ACHIEVEMENT_ALL_ARENA)))
             count->Add(row.before - count->GetCount());
         auto* script = game.Start<BrScriptTriggerSurvival1, BrScriptTriggerSurvival1Desc>();
         ASSERT_GE(game.game.RunUntil(script, "level selection", 400), 0) << row.level;
@@ -386,7 +394,8 @@ TEST(BrSurvivalTimedScriptTest, BatchesComeAtTheWavesIntervalsUntilTheirTimeIsSp
     Row const rows[] = {
         {"interval at least the duration: one batch", 1.0f, 2.0f, 1, 1, "<Ivy>1</Ivy>", "<Ivy>1</Ivy>", 2},
         {"duration 0: the first batch only", 0.0f, 0.5f, 2, 0, "<Ivy>1</Ivy>", "<Ivy>1</Ivy>", 2},
-        {"interval 0: the first batch, then one every second update", 1.0f, 0.0f, 1, 0, "<Ivy>1</Ivy>", "", 9},
+        {"interval 0: the first batch, then one every second update", 1.0f, 0.0f, 1, 0, "<Ivy>1</Ivy>", "",
+         9},
         {"every 0.5 s for 2 s", 2.0f, 0.5f, 1, 0, "<Ivy>1</Ivy>", "", 4},
         {"a negative count sends nobody from its side", 1.0f, 2.0f, -3, 2, "<Ivy>1</Ivy>", "<Ivy>1</Ivy>", 2},
         {"an empty side with a positive count sends nobody", 2.0f, 0.5f, 3, 1, "", "<Ivy>1</Ivy>", 4},
@@ -394,7 +403,8 @@ TEST(BrSurvivalTimedScriptTest, BatchesComeAtTheWavesIntervalsUntilTheirTimeIsSp
     for (Row const& row : rows)
     {
         BrSurvivalArena game(GAME_MODE_SURVIVAL, 6);
-        game.Load(SurvivalWave(row.leftNames, row.rightNames, Timing(row.timer, row.freq, row.left, row.right)));
+        game.Load(
+            SurvivalWave(row.leftNames, row.rightNames, Timing(row.timer, row.freq, row.left, row.right)));
         auto* script = game.Start<BrScriptTriggerSurvivalUR, BrScriptTriggerSurvivalURDesc>();
         game.ToFight(script);
         int const end = game.game.RunUntil(script, "sound Niveau1_JingleFin.wav", 200);
@@ -496,7 +506,8 @@ TEST(BrSurvivalWaveScriptTest, HeroesOutOfLivesLeaveTheEndToTheGameOver)
         BrSurvivalArena game(GAME_MODE_SURVIVAL, 0, 2);
         game.Load(SurvivalWave("<Ivy>1</Ivy>", "", Timing(1000.0f, 500.0f, 1, 0)));
         BrSurvivalScript* script =
-            timed ? static_cast<BrSurvivalScript*>(game.Start<BrScriptTriggerSurvivalUR, BrScriptTriggerSurvivalURDesc>())
+            timed ? static_cast<BrSurvivalScript*>(
+                        game.Start<BrScriptTriggerSurvivalUR, BrScriptTriggerSurvivalURDesc>())
                   : game.Start<BrScriptTriggerSurvival1, BrScriptTriggerSurvival1Desc>();
         game.ToFight(script);
         game.game.Frame(script);

@@ -57,7 +57,7 @@ private:
     void StartWave();
     void GiveClockBack();
 
-    float m_WaveDuration = 0.0f;  // seconds
-    float m_NextBatchTime = 0.0f; // seconds of the wave clock
+    float m_WaveDuration = 0.0f;         // seconds
+    float m_NextBatchTime = 0.0f;        // seconds of the wave clock
     BrProfile* m_ClockProfile = nullptr; // whose clock calls this script; not owned
 };

@@ -30,8 +30,8 @@ public:
     static constexpr float OPENING = 3.0f; // seconds before the fade
     static constexpr float CAPTION = 2.0f; // seconds the arena's caption shows
     static constexpr unsigned int CAPTION_MAXIMUM = 256;
-    static constexpr char const* CAPTION_KEY = "LOC20002";     // "Arena %d"
-    static constexpr char const* RECAP_TITLE = "LOC20010";     // "Arena %d cleared"
+    static constexpr char const* CAPTION_KEY = "LOC20002"; // "Arena %d"
+    static constexpr char const* RECAP_TITLE = "LOC20010"; // "Arena %d cleared"
     static constexpr char const* CAPTION_TYPE = "LevelStartLabel";
     static constexpr char const* JINGLE = "Jingle_Survival.wav";
     static constexpr char const* END_JINGLE = "Niveau1_JingleFin.wav";

@@ -25,7 +25,7 @@ public:
     struct Row
     {
         char const* name;
-        bool whole;         // the name equals this; otherwise it contains it
+        bool whole; // the name equals this; otherwise it contains it
         Make make;
         char const* type;   // type text given to the enemy
         char const* weapon; // weapon type carried, or null

@@ -92,8 +92,10 @@ void BrScriptTriggerSurvivalUR::GiveClockBack()
 void BrScriptTriggerSurvivalUR::SendSide(bool left)
 {
     BrArena const* arena = GetArena();
-    int const count = left ? arena->GetURLeftEnnemiesNumber(m_WaveIndex) : arena->GetURRightEnnemiesNumber(m_WaveIndex);
-    int const names = left ? arena->GetLeftEnnemiesNumber(m_WaveIndex) : arena->GetRightEnnemiesNumber(m_WaveIndex);
+    int const count =
+        left ? arena->GetURLeftEnnemiesNumber(m_WaveIndex) : arena->GetURRightEnnemiesNumber(m_WaveIndex);
+    int const names =
+        left ? arena->GetLeftEnnemiesNumber(m_WaveIndex) : arena->GetRightEnnemiesNumber(m_WaveIndex);
     // A side without names sends nobody, whatever its count.
     if (names <= 0)
         return;

@@ -90,9 +90,10 @@ void BrSurvivalScript::EndRun()
     PlayMusic(END_JINGLE);
     NoxUnicode description = GetLoc(SCORE_KEY);
     description += NoxUnicode("0");
-    m_Recap.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::RECAP_BOX,
-                             GetLoc(TITLE_MAXIMUM, RECAP_TITLE, static_cast<unsigned int>(GetLevelIndex() + 1)),
-                             description, "", nullptr);
+    m_Recap.CreateGameAssets(
+        GetGameAssetManager(), BrHudLevelTitle::RECAP_BOX,
+        GetLoc(TITLE_MAXIMUM, RECAP_TITLE, static_cast<unsigned int>(GetLevelIndex() + 1)), description, "",
+        nullptr);
     m_Timer = RECAP;
     AfterEnd();
 }
