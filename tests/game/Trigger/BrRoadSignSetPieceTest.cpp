@@ -9,6 +9,7 @@
 #include "BrScriptTrigger0202Spawn.h"
 #include "BrScriptTrigger0202Speed.h"
 #include "NoxArrayException.h"
+#include "NoxRandom.h"
 #include "NoxXMLElement.h"
 
 #include <gtest/gtest.h>
@@ -148,14 +149,39 @@ TEST(BrRoadSignSetPieceTest, FiringBringsTheSignsInFromTheRightAndTheEnemiesFrom
     EXPECT_FALSE(sign->GetCollisionBlock());
     EXPECT_TRUE(enemy->GetRender());
     EXPECT_TRUE(enemy->GetEnabled());
-    EXPECT_LE(enemy->GetPosition().GetX(), -750.0f);
-    EXPECT_GT(enemy->GetPosition().GetX(), -800.0f);
+    // A walking enemy starts inside the roof's left wall (inner face at -630, the enemy 40 to each side).
+    EXPECT_LE(enemy->GetPosition().GetX(), -570.0f);
+    EXPECT_GT(enemy->GetPosition().GetX(), -590.0f);
     EXPECT_LE(enemy->GetPosition().GetY(), -20.0f);
     EXPECT_GT(enemy->GetPosition().GetY(), -190.0f);
     // A second firing by a hero changes nothing.
     ride.MoveTo(sign, 500.0f, -90.0f);
     ride.wave->Triggered(ride.hero);
     EXPECT_FLOAT_EQ(sign->GetPosition().GetX(), 500.0f);
+}
+
+// Where each kind of enemy climbs on: one that walls stop just inside the roof's left wall, so that it can
+// walk onto the roof; one that rides through walls (the scooter) from off the screen.
+TEST(BrRoadSignSetPieceTest, WalkersEnterInsideTheRoofsWallAndRidersFromOffTheScreen)
+{
+    struct Case
+    {
+        bool blocks;
+        float maxX, minX;
+    };
+    for (Case const& c : {Case{true, -570.0f, -590.0f}, Case{false, -750.0f, -800.0f}})
+        for (int seed = 0; seed < 8; ++seed)
+        {
+            RoofRide ride;
+            NoxRandom::Seed(static_cast<uint32_t>(seed));
+            BrEnemy* enemy = ride.game.AddEnemy(kWaveAt);
+            enemy->SetCollisionBlock(c.blocks);
+            ride.wave->AddGameAsset(enemy->GetID());
+            ride.wave->Triggered(ride.hero);
+            float const x = enemy->GetPosition().GetX();
+            EXPECT_LE(x, c.maxX) << c.blocks << " seed " << seed;
+            EXPECT_GT(x, c.minX) << c.blocks << " seed " << seed;
+        }
 }
 
 // The wave's enemies enter from off the screen, where the level puts enemies first seen to sleep: the wave

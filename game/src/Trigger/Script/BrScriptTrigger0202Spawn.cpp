@@ -14,9 +14,12 @@
 
 namespace
 {
-// Enemies climb on from the left of the screen, somewhere along the roof.
+// Enemies climb on from the left of the screen, somewhere along the roof. One that walls stop (all but
+// the scooter) starts just inside the roof's left wall (its inner face at x -630), else it never walks on.
 constexpr int ENEMY_SPAN_X = 50;
 constexpr float ENEMY_MIN_X = 750.0f;
+constexpr int WALKER_SPAN_X = 20;
+constexpr float WALKER_MIN_X = 570.0f;
 constexpr int ENEMY_SPAN_Y = 170;
 constexpr float ENEMY_MIN_Y = 20.0f;
 
@@ -122,8 +125,11 @@ void BrScriptTrigger0202Spawn::OnFirstFiring(BrPlayer*)
         {
             int const r1 = NoxRandom::Next();
             int const r2 = NoxRandom::Next();
-            object->SetPosition(NoxVector3D(-(static_cast<float>(r2 % ENEMY_SPAN_X) + ENEMY_MIN_X),
-                                            -(static_cast<float>(r1 % ENEMY_SPAN_Y) + ENEMY_MIN_Y), 0.0f));
+            bool const walker = object->GetCollisionBlock();
+            float const x = walker ? static_cast<float>(r2 % WALKER_SPAN_X) + WALKER_MIN_X
+                                   : static_cast<float>(r2 % ENEMY_SPAN_X) + ENEMY_MIN_X;
+            object->SetPosition(
+                NoxVector3D(-x, -(static_cast<float>(r1 % ENEMY_SPAN_Y) + ENEMY_MIN_Y), 0.0f));
         }
         else
         {
