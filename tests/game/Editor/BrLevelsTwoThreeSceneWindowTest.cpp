@@ -1,9 +1,12 @@
 #include "BrApplication.h"
 #include "TestGameWindowFixture.h"
 
+#include "BrCollisionZone.h"
 #include "BrMainMenuStateLoadingScreen.h"
+#include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
+#include "BrScriptTrigger0302Lustre.h"
 #include "NoxClock.h"
 #include "NoxRenderer.h"
 #include "TestTGA.h"
@@ -98,5 +101,48 @@ TEST_F(BrLevelsTwoThreeSceneWindowTest, EverySceneLoadsWithItsHeroesAndShowsAPla
             EXPECT_GT(distance, 12) << "looks like an earlier scene";
         }
         means.push_back(mean);
+    }
+}
+
+// The TFox drinks where a chandelier lands, which the heroes must reach too: every chandelier of his hall
+// lands inside the walkable band, and its own crank is the one nearest to it.
+TEST_F(BrLevelsTwoThreeSceneWindowTest, TheTFoxHallsChandeliersLandInTheBandNextToTheirOwnCranks)
+{
+    StartLevelThroughMenus();
+    RunFrames(60);
+    BrMainMenu* menu = m_App->GetMainMenu();
+    menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, NoxUnicode("L3S3"), false, false), 1.0f);
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() &&
+                   !m_App->GetIsLoading() && m_App->GetScene()->GetName() == "L3S3";
+        },
+        1200, 0.05));
+    BrScene const* scene = m_App->GetScene();
+    std::vector<BrScriptTrigger0302Lustre const*> pieces;
+    for (unsigned int i = 0; i < m_App->CountObjects(); ++i)
+        if (auto const* piece = dynamic_cast<BrScriptTrigger0302Lustre const*>(m_App->ObjectAt(i)))
+            pieces.push_back(piece);
+    ASSERT_GE(pieces.size(), 2u);
+    for (BrScriptTrigger0302Lustre const* piece : pieces)
+    {
+        BrObstacle const* lustre = piece->GetLustre();
+        ASSERT_NE(lustre, nullptr);
+        SCOPED_TRACE(lustre->GetPosition().GetX());
+        BrCollisionZone const* zone = lustre->GetPerspectiveCollisionZone();
+        ASSERT_NE(zone, nullptr);
+        // Hung above the floor, it lands on it: its footprint on the ground lies in the band.
+        EXPECT_GT(lustre->GetGroundOffset(), 0.0f);
+        EXPECT_GT(zone->GetCentroid().GetY(), scene->GetMinYPos());
+        EXPECT_LT(zone->GetCentroid().GetY(), scene->GetMaxYPos());
+        float const own = std::abs(piece->GetPosition().GetX() - lustre->GetPosition().GetX());
+        for (BrScriptTrigger0302Lustre const* other : pieces)
+        {
+            if (other == piece)
+                continue;
+            EXPECT_LT(own, std::abs(other->GetPosition().GetX() - lustre->GetPosition().GetX()))
+                << "another crank is nearer";
+        }
     }
 }
