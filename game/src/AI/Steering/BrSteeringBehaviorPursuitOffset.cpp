@@ -4,14 +4,18 @@
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 BrSteeringBehaviorPursuitOffset::BrSteeringBehaviorPursuitOffset()
-    : m_pArrive(new NoxSteeringBehaviorArrive()), m_Offset(0.0f)
+    : m_pArrive(new NoxSteeringBehaviorArrive()), m_Offset(0.0f), m_BoundX(std::numeric_limits<float>::infinity())
 {
 }
 
 BrSteeringBehaviorPursuitOffset::BrSteeringBehaviorPursuitOffset(BrSteeringBehaviorPursuitOffset const& other)
     : NoxSteeringBehavior(other), m_Evader(other.m_Evader), m_pArrive(new NoxSteeringBehaviorArrive()),
-      m_Offset(0.0f)
+      m_Offset(0.0f), m_BoundX(other.m_BoundX)
 {
 }
 
@@ -19,6 +23,7 @@ BrSteeringBehaviorPursuitOffset& BrSteeringBehaviorPursuitOffset::operator=(BrSt
 {
     NoxSteeringBehavior::operator=(other);
     m_Evader = other.m_Evader;
+    m_BoundX = other.m_BoundX;
     return *this;
 }
 
@@ -42,6 +47,12 @@ NoxVector3D BrSteeringBehaviorPursuitOffset::Compute()
     NoxVector3D side = m_pSteeringBehaviors->GetOwner()->GetPosition() - evader->GetPosition();
     side.Normalize();
     const float sign = side.GetX() > 0.0f ? 1.0f : -1.0f;
-    m_pArrive->SetTarget(evader->GetPosition() + NoxVector3D(sign * m_Offset, 0.0f, 0.0f));
+    const float evaderX = evader->GetPosition().GetX();
+    float x = evaderX + sign * m_Offset;
+    if (std::fabs(x) > m_BoundX)
+        x = std::clamp(evaderX - sign * m_Offset, -m_BoundX, m_BoundX);
+    NoxVector3D target = evader->GetPosition();
+    target.SetX(x);
+    m_pArrive->SetTarget(target);
     return m_pArrive->Compute();
 }
