@@ -9,7 +9,8 @@
 #include <limits>
 
 BrSteeringBehaviorPursuitOffset::BrSteeringBehaviorPursuitOffset()
-    : m_pArrive(new NoxSteeringBehaviorArrive()), m_Offset(0.0f), m_BoundX(std::numeric_limits<float>::infinity())
+    : m_pArrive(new NoxSteeringBehaviorArrive()), m_Offset(0.0f),
+      m_BoundX(std::numeric_limits<float>::infinity())
 {
 }
 
@@ -19,7 +20,8 @@ BrSteeringBehaviorPursuitOffset::BrSteeringBehaviorPursuitOffset(BrSteeringBehav
 {
 }
 
-BrSteeringBehaviorPursuitOffset& BrSteeringBehaviorPursuitOffset::operator=(BrSteeringBehaviorPursuitOffset const& other)
+BrSteeringBehaviorPursuitOffset&
+BrSteeringBehaviorPursuitOffset::operator=(BrSteeringBehaviorPursuitOffset const& other)
 {
     NoxSteeringBehavior::operator=(other);
     m_Evader = other.m_Evader;
@@ -27,7 +29,10 @@ BrSteeringBehaviorPursuitOffset& BrSteeringBehaviorPursuitOffset::operator=(BrSt
     return *this;
 }
 
-BrSteeringBehaviorPursuitOffset::~BrSteeringBehaviorPursuitOffset() { delete m_pArrive; }
+BrSteeringBehaviorPursuitOffset::~BrSteeringBehaviorPursuitOffset()
+{
+    delete m_pArrive;
+}
 
 void BrSteeringBehaviorPursuitOffset::SetSteeringBehaviors(NoxSteeringBehaviors* steeringBehaviors)
 {
@@ -35,9 +40,15 @@ void BrSteeringBehaviorPursuitOffset::SetSteeringBehaviors(NoxSteeringBehaviors*
     m_pArrive->SetSteeringBehaviors(steeringBehaviors);
 }
 
-void BrSteeringBehaviorPursuitOffset::SetEvader(BrCharacter* evader) { m_Evader = NoxGameAssetHandle(evader); }
+void BrSteeringBehaviorPursuitOffset::SetEvader(BrCharacter* evader)
+{
+    m_Evader = NoxGameAssetHandle(evader);
+}
 
-BrCharacter* BrSteeringBehaviorPursuitOffset::GetEvader() const { return m_Evader.GetAs<BrCharacter>(); }
+BrCharacter* BrSteeringBehaviorPursuitOffset::GetEvader() const
+{
+    return m_Evader.GetAs<BrCharacter>();
+}
 
 NoxVector3D BrSteeringBehaviorPursuitOffset::Compute()
 {

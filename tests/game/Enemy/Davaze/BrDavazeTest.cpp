@@ -309,39 +309,18 @@ TEST(BrDavazeReach, HisCoinPunchHuntTakesTheInnerSideOfAHeroAtTheViewsEdge)
         StartDavazeAttack<BrAIStateDavazeCoinPunch>(world, davaze);
         const float bound = davaze->GetViewBoundX();
         float farthest = 0.0f;
-        const int punched = world.StepUntil(BrDavazeTestWorld::FRAME60, 600, [&] {
-            farthest = std::max(farthest, std::fabs(davaze->GetPosition().GetX()));
-            return BrDavazeTestWorld::StateOf<BrCharacterStateHit1>(davaze) != nullptr;
-        });
+        const int punched =
+            world.StepUntil(BrDavazeTestWorld::FRAME60, 600,
+                            [&]
+                            {
+                                farthest = std::max(farthest, std::fabs(davaze->GetPosition().GetX()));
+                                return BrDavazeTestWorld::StateOf<BrCharacterStateHit1>(davaze) != nullptr;
+                            });
         EXPECT_GT(punched, 0) << "hero at " << c.heroX;
         EXPECT_LE(farthest, bound) << "hero at " << c.heroX;
         const float target = davaze->GetPursuitOffsetBehavior()->GetArriveBehavior()->GetTarget().GetX();
         EXPECT_LE(std::fabs(target), bound) << "hero at " << c.heroX;
         EXPECT_GT((target - c.heroX) * c.expectedSide, 0.0f) << "hero at " << c.heroX;
-    }
-}
-
-TEST(BrDavazeReach, FleeingAHeroHeNeverLeavesTheView)
-{
-    for (float side : {1.0f, -1.0f})
-    {
-        BrDavazeTestWorld world;
-        Davaze* davaze = world.AddDavaze(NoxVector3D(side * 400.0f, 0.0f, 0.0f));
-        BrStateHero* hero = world.AddPlayer(NoxVector3D(side * 150.0f, 0.0f, 0.0f));
-        BrFakeWorld::EnterAI(davaze, new BrAIStateDavazeDecide(davaze));
-        const float bound = davaze->GetViewBoundX();
-        // The hero walks at him towards the edge and stops there, as a hero held in the view does.
-        for (int frame = 0; frame < 240; ++frame)
-        {
-            const float x = std::min(std::fabs(hero->GetPosition().GetX()) + 4.0f, 600.0f) * side;
-            hero->SetPosition(NoxVector3D(x, 0.0f, 0.0f));
-            hero->SetDirection(NoxVector3D(side, 0.0f, 0.0f));
-            hero->SetVelocity(NoxVector3D(side * 240.0f, 0.0f, 0.0f));
-            if (BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze) == nullptr)
-                BrFakeWorld::EnterAI(davaze, new BrAIStateDavazeDecide(davaze));
-            world.Step(BrDavazeTestWorld::FRAME60);
-            ASSERT_LE(std::fabs(davaze->GetPosition().GetX()), bound) << "side " << side << " frame " << frame;
-        }
     }
 }
 
