@@ -15,7 +15,7 @@ public:
     static constexpr int THINKING_TENTHS = 15;       // tenths of a second drawn above it
     static constexpr float WOUNDED_THINKING = 0.1f;  // seconds
     static constexpr float INVINCIBILITY = 1000.0f;  // seconds: until the attack's end
-    static constexpr float CORNER_MARGIN = 100.0f;   // world units before a scroll blocker
+    static constexpr float CORNER_MARGIN = 100.0f;   // world units before a scroll blocker or the view's edge
 
     explicit BrAIStateDavazeDecide(BrEnemy* owner);
     ~BrAIStateDavazeDecide() override;
@@ -28,6 +28,6 @@ public:
 
 private:
     BrDavaze* GetDavaze() const;
-    // Against a scroll blocker, or stuck fleeing: he escapes past the heroes.
+    // Against a scroll blocker or the view's edge, or stuck fleeing: he escapes past the heroes.
     bool IsCornered() const;
 };

@@ -49,6 +49,8 @@ void BrAIStateDavazeCoinPunch::StartHunt()
     davaze->AddSteering(pursuit);
     pursuit->SetEvader(m_Hunted);
     pursuit->SetOffset(davaze->GetHitRange(Hit1) - REACH_MARGIN);
+    // Beside a hero at the view's edge he comes in from the inner side, where he can be hit back.
+    pursuit->SetBoundX(davaze->GetViewBoundX());
     davaze->RemoveSteering(davaze->GetStopBehavior());
 }
 
@@ -72,6 +74,7 @@ void BrAIStateDavazeCoinPunch::Update(float)
 {
     RetryCharacterState();
     BrDavaze* davaze = GetDavaze();
+    davaze->KeepInView();
     m_Hunted = BrEnemyRoster::TargetPlayer(davaze);
     if (m_Hunted != nullptr)
         if (BrPlayer* punchable = FindPunchable())

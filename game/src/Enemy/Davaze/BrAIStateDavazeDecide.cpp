@@ -13,6 +13,8 @@
 #include "NoxRandom.h"
 #include "NoxSteeringBehaviorStop.h"
 
+#include <cmath>
+
 BrAIStateDavazeDecide::BrAIStateDavazeDecide(BrEnemy* owner) : BrAIStateDecide(owner) {}
 
 BrAIStateDavazeDecide::~BrAIStateDavazeDecide() = default;
@@ -40,6 +42,8 @@ void BrAIStateDavazeDecide::Enter()
 void BrAIStateDavazeDecide::Update(float dt)
 {
     BrDavaze* davaze = GetDavaze();
+    // Fleeing must not take him out of the heroes' reach.
+    davaze->KeepInView();
     // No hero in the game (an editor's scene): he has nobody to face.
     if (BrPlayer* nearest = davaze->ComputeClosestPlayer())
         if (davaze->GetVelocity().Length() <= davaze->GetMinSpeed() &&
@@ -54,6 +58,8 @@ bool BrAIStateDavazeDecide::IsCornered() const
     BrDavaze* davaze = GetDavaze();
     BrWorld& world = davaze->GetWorld();
     const float x = davaze->GetPosition().GetX();
+    if (std::fabs(x) >= davaze->GetViewBoundX() - CORNER_MARGIN)
+        return true;
     for (unsigned int i = 0; i < world.CountScrollBlockers(); ++i)
     {
         BrScrollBlocker* blocker = world.ScrollBlockerAt(i);

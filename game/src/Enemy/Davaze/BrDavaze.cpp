@@ -12,6 +12,7 @@
 #include "BrEnemyRoster.h"
 #include "BrFinancialBlackHole.h"
 #include "BrFinancialBlackHoleDesc.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorEvade.h"
@@ -23,6 +24,7 @@
 #include "NoxTStateMachine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace
@@ -89,6 +91,21 @@ void BrDavaze::Create(BrEnemyDesc* desc)
     m_LastMove = MOVE_NONE;
     m_Blessure = false;
     m_HitCount = 0;
+}
+
+float BrDavaze::GetViewBoundX() const
+{
+    return std::max(0.0f, BrGameConstants::VIEW_HALF_WIDTH - GetWidth() * 0.5f);
+}
+
+void BrDavaze::KeepInView()
+{
+    const float bound = GetViewBoundX();
+    NoxVector3D position = GetPosition();
+    if (std::fabs(position.GetX()) <= bound)
+        return;
+    position.SetX(std::clamp(position.GetX(), -bound, bound));
+    SetPosition(position);
 }
 
 BrAIState* BrDavaze::CreateDecideState()

@@ -12,9 +12,11 @@
 #include "BrNames.h"
 #include "BrSteeringBehaviorEvade.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "NoxSteeringBehaviorArrive.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -286,6 +288,51 @@ TEST(BrDavazeDecisions, HisCoinPunchHuntsThenPunchesAHeroInReach)
                     [&] { return BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze) != nullptr; });
     EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateDavazeDecide>(davaze), nullptr);
     EXPECT_FALSE(davaze->GetInvincible());
+}
+
+// A hero held at the view's edge can hit back only a Davaze who stays within the view.
+TEST(BrDavazeReach, HisCoinPunchHuntTakesTheInnerSideOfAHeroAtTheViewsEdge)
+{
+    struct Case
+    {
+        float heroX;
+        float davazeX;
+        float expectedSide; // of the hero: +1 right, -1 left
+    };
+    // Each starts out of his reach, so he hunts before he punches.
+    for (Case const& c : {Case{500.0f, 680.0f, -1.0f}, Case{-500.0f, -680.0f, 1.0f}, Case{0.0f, 400.0f, 1.0f},
+                          Case{540.0f, 300.0f, -1.0f}})
+    {
+        BrDavazeTestWorld world;
+        Davaze* davaze = world.AddDavaze(NoxVector3D(c.davazeX, 0.0f, 0.0f));
+        world.AddPlayer(NoxVector3D(c.heroX, 0.0f, 0.0f));
+        StartDavazeAttack<BrAIStateDavazeCoinPunch>(world, davaze);
+        const float bound = davaze->GetViewBoundX();
+        float farthest = 0.0f;
+        const int punched =
+            world.StepUntil(BrDavazeTestWorld::FRAME60, 600,
+                            [&]
+                            {
+                                farthest = std::max(farthest, std::fabs(davaze->GetPosition().GetX()));
+                                return BrDavazeTestWorld::StateOf<BrCharacterStateHit1>(davaze) != nullptr;
+                            });
+        EXPECT_GT(punched, 0) << "hero at " << c.heroX;
+        EXPECT_LE(farthest, bound) << "hero at " << c.heroX;
+        const float target = davaze->GetPursuitOffsetBehavior()->GetArriveBehavior()->GetTarget().GetX();
+        EXPECT_LE(std::fabs(target), bound) << "hero at " << c.heroX;
+        EXPECT_GT((target - c.heroX) * c.expectedSide, 0.0f) << "hero at " << c.heroX;
+    }
+}
+
+TEST(BrDavazeReach, PushedPastTheViewHeIsBroughtBackWithinIt)
+{
+    BrDavazeTestWorld world;
+    Davaze* davaze = world.AddDavaze(NoxVector3D(700.0f, 0.0f, 0.0f));
+    world.AddPlayer(NoxVector3D(560.0f, 0.0f, 0.0f));
+    BrFakeWorld::EnterAI(davaze, new BrAIStateDavazeDecide(davaze));
+    world.Step(BrDavazeTestWorld::FRAME60);
+    EXPECT_LE(davaze->GetPosition().GetX(), davaze->GetViewBoundX());
+    EXPECT_GT(davaze->GetViewBoundX(), 0.0f);
 }
 
 TEST(BrDavazeCreation, HeCannotBeGrabbedAndLiesWhereHeFalls)
