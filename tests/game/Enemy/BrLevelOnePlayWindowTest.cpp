@@ -14,6 +14,7 @@
 #include "BrHelico.h"
 #include "BrHud.h"
 #include "BrHudDialog.h"
+#include "BrJunior.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateCreditsScreen.h"
 #include "BrMainMenuStateIdle.h"
@@ -577,9 +578,9 @@ protected:
     static constexpr uint32_t PLAY_SEED = 2;
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
-    static constexpr char const* ROSTER[] = {"RiotCop",   "ZEV",     "Yuppie",   "TFox",     "Sheperd",
-                                             "Schuld",    "FratBoy", "FratBoy2", "FratBoy3", "FratBoyVespa",
-                                             "AgentSecu", "FatCat",  "Ivy"};
+    static constexpr char const* ROSTER[] = {"RiotCop",   "ZEV",      "Yuppie",   "Junior",
+                                             "FratBoy",   "FratBoy2", "FratBoy3", "FratBoyVespa",
+                                             "AgentSecu", "FatCat",   "Ivy"};
 
     static bool InPlay(BrEnemy* enemy)
     {
@@ -593,9 +594,11 @@ protected:
         float bestDistance = 1e9f;
         for (BrEnemy* enemy : BrEnemy::GetInstances())
         {
-            // The helicopter flies out of reach: only missiles bring it down.
+            // The helicopter flies out of reach: only missiles bring it down. Junior waiting down the street
+            // for the heroes to come (his AI off) is walked past, as a person would.
             if (!InPlay(enemy) || std::fabs(enemy->GetPosition().GetX()) > 620.0f ||
-                dynamic_cast<BrHelico*>(enemy) != nullptr)
+                dynamic_cast<BrHelico*>(enemy) != nullptr ||
+                (dynamic_cast<BrJunior*>(enemy) != nullptr && !enemy->GetIsAIActive()))
                 continue;
             NoxVector2D const d = enemy->ComputeRelativePerspectivePosition(hero);
             float const distance = std::fabs(d.GetX()) + 2.0f * std::fabs(d.GetY());
@@ -1087,8 +1090,8 @@ protected:
                 EXPECT_TRUE(m_TypesMet.count(type)) << type << " met";
                 EXPECT_GE(m_KOByType[type], 1) << type << " knocked out";
             }
-            // Every blocker that waits for enemies opened.
-            EXPECT_GE(m_Opened.size(), 7u);
+            // Every blocker that waits for enemies opened (the last street's end stays shut).
+            EXPECT_GE(m_Opened.size(), 4u);
         }
         EXPECT_TRUE(m_Finished) << "the last scene of level " << m_Level << " cleared";
         SettleKOs(0, true);

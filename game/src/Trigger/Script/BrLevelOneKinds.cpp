@@ -1,11 +1,13 @@
 #include "BrLevelOneKinds.h"
 
+#include "BrScriptTrigger0103Start.h"
 #include "BrTriggerKinds.h"
 
-void BrLevelOneKinds::RegisterSceneKinds(BrScene&)
+void BrLevelOneKinds::RegisterSceneKinds(BrScene& scene)
 {
-    // The first level's story scripts ("0101Start", "0101Doze", "0102Start", "0103Start") are built but stay
-    // out of the table for now: with any of them in play the level play test's heroes take another path and
-    // come to a standstill (in the second street against the vending machine short of the RiotCop's spawn,
-    // or before a RiotCop who neither walks nor strikes; in the third before a TFox who drinks without end).
+    // The opening ("0101Start"), the meeting with Doze ("0101Doze") and Junior's line in the second street
+    // ("0102Start") are built but stay out of the table for now: with them in play the level play test's
+    // heroes stand still in the second street (held at the top of the pavement with nobody left to fight),
+    // a fault not found yet.
+    BrTriggerKinds::Register<BrScriptTrigger0103Start, BrScriptTrigger0103StartDesc>(scene, "0103Start");
 }
