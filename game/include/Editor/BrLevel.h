@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_set>
 
 class BrApplication;
 class NoxXMLElement;
@@ -38,9 +37,6 @@ public:
     // a scene-end trigger's zone ("...End") or the blocker that closes the street (a right blocker
     // waiting for no enemy) asks for the next scene.
     void UpdateSceneEnd();
-    // Stands in for the enemy triggers likewise: an enemy of such a scene first seen off screen waits with
-    // its AI off until it comes on screen, so that the street's enemies come in turn.
-    void UpdateEnemyWake();
 
 private:
     NoxXMLElement* OpenLevels() const;
@@ -54,6 +50,4 @@ private:
     unsigned int m_CurrentLevelIndex;
     unsigned int m_CurrentLevelScene;
     mutable unsigned int m_CheckedLevelsID = 0; // the file identifier of the list last found sound
-    std::unordered_set<int> m_SeenEnemies;      // object identifiers, never reused
-    std::unordered_set<int> m_SleepingEnemies;
 };

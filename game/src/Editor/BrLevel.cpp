@@ -256,30 +256,3 @@ void BrLevel::UpdateSceneEnd()
         return;
     LoadNextScene();
 }
-
-void BrLevel::UpdateEnemyWake()
-{
-    if (!InListedScene())
-    {
-        m_SeenEnemies.clear();
-        m_SleepingEnemies.clear();
-        return;
-    }
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
-    {
-        if (!enemy->GetEnabled() || !enemy->GetRender() || enemy->GetToDelete())
-            continue;
-        int const id = enemy->GetID();
-        bool const onScreen = enemy->IsOnScreen();
-        if (m_SeenEnemies.insert(id).second)
-        {
-            if (!onScreen && enemy->GetIsAIActive())
-            {
-                enemy->SetIsAIActive(false);
-                m_SleepingEnemies.insert(id);
-            }
-        }
-        else if (onScreen && m_SleepingEnemies.erase(id) != 0)
-            enemy->SetIsAIActive(true);
-    }
-}

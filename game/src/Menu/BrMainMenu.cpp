@@ -73,7 +73,6 @@ void BrMainMenu::Update(float dt)
     {
         try
         {
-            level->UpdateEnemyWake();
             level->UpdateSceneEnd();
         }
         catch (NoxException const& error)

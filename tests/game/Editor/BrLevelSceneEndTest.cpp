@@ -161,32 +161,3 @@ TEST(BrLevelSceneEnd, ABlockerIsNotHeldByEnemiesTheGameDoesNotBuildYet)
     // Beside a riot cop still standing it waits for him.
     EXPECT_FALSE(blockers[1]->GetAllEnemiesDown());
 }
-
-// Until the enemy triggers exist, an enemy of a listed scene waits with its AI off until it comes on screen.
-TEST(BrLevelSceneEnd, EnemiesFirstSeenOffScreenWaitUntilTheyComeOnScreen)
-{
-    BrSceneEndApp app;
-    BrLevel* level = app.GetLevel();
-    level->LoadScene(0, 0);
-    app.Play("E1", Cop(1, 200) + Cop(2, 2000));
-    BrEnemy* nearCop = BrEnemy::GetInstances().at(0);
-    BrEnemy* farCop = BrEnemy::GetInstances().at(1);
-    level->UpdateEnemyWake();
-    EXPECT_TRUE(nearCop->GetIsAIActive());
-    EXPECT_FALSE(farCop->GetIsAIActive());
-    level->UpdateEnemyWake();
-    EXPECT_FALSE(farCop->GetIsAIActive());
-    // The street scrolls him in.
-    farCop->SetPosition(NoxVector3D(500.0f, -200.0f, 0.0f));
-    level->UpdateEnemyWake();
-    EXPECT_TRUE(farCop->GetIsAIActive());
-    // Switched off afterwards by something else, he is left so.
-    farCop->SetIsAIActive(false);
-    level->UpdateEnemyWake();
-    EXPECT_FALSE(farCop->GetIsAIActive());
-
-    // A scene the list does not name is left as it is.
-    app.Play("Other", Cop(1, 2000));
-    level->UpdateEnemyWake();
-    EXPECT_TRUE(BrEnemy::GetInstances().back()->GetIsAIActive());
-}

@@ -1,4 +1,5 @@
 #include "../GameAsset/Character/BrCharacterStateTestWorld.h"
+#include "BrEnemy.h"
 #include "BrHud.h"
 #include "BrLevelTwoKinds.h"
 #include "BrNames.h"
@@ -10,6 +11,7 @@
 #include "BrScriptTrigger0202Speed.h"
 #include "NoxArrayException.h"
 #include "NoxRandom.h"
+#include "NoxTStateMachine.h"
 #include "NoxXMLElement.h"
 
 #include <gtest/gtest.h>
@@ -184,22 +186,21 @@ TEST(BrRoadSignSetPieceTest, WalkersEnterInsideTheRoofsWallAndRidersFromOffTheSc
         }
 }
 
-// The wave's enemies enter from off the screen, where the level puts enemies first seen to sleep: the wave
-// keeps those still standing awake.
-TEST(BrRoadSignSetPieceTest, TheWavesStandingEnemiesKeepTheirAIOn)
+// A wave leaves its enemies' AI to them: a scooter must keep the state that starts its charge, frame after
+// frame, or it never comes on.
+TEST(BrRoadSignSetPieceTest, TheWaveLeavesItsEnemiesAIStatesAlone)
 {
     RoofRide ride;
-    BrEnemy* standing = ride.game.AddEnemy(kWaveAt);
-    BrEnemy* down = ride.game.AddEnemy(kWaveAt);
-    ride.wave->AddGameAsset(standing->GetID());
-    ride.wave->AddGameAsset(down->GetID());
+    BrEnemy* enemy = ride.game.AddEnemy(kWaveAt);
+    ride.wave->AddGameAsset(enemy->GetID());
     ride.wave->Triggered(ride.hero);
-    down->SetCurrentHitPoints(0);
-    for (BrEnemy* enemy : {standing, down})
-        enemy->SetIsAIActive(false);
     ride.game.Frame(ride.wave);
-    EXPECT_TRUE(standing->GetIsAIActive());
-    EXPECT_FALSE(down->GetIsAIActive());
+    NoxTStateMachine<BrEnemy>* ai = enemy->GetAIStateMachine();
+    auto const* before = ai->GetCurrentState();
+    for (int frame = 0; frame < 3; ++frame)
+        ride.game.Frame(ride.wave);
+    EXPECT_EQ(ai->GetCurrentState(), before);
+    EXPECT_EQ(ai->GetPendingState(), nullptr);
 }
 
 TEST(BrRoadSignSetPieceTest, TheLinkedSpeedChangeIsFiredOnceForEveryWaveObject)

@@ -176,10 +176,6 @@ bool BrScriptTrigger0202Spawn::WatchWave()
             continue;
         if (auto* enemy = dynamic_cast<BrEnemy*>(object))
         {
-            // They enter from off the screen: the level's rule that puts enemies first seen there to sleep
-            // would keep them out of the fight for good.
-            if (enemy->GetCurrentHitPoints() > 0)
-                enemy->SetIsAIActive(true);
             over = over && enemy->GetCurrentHitPoints() <= 0;
             continue;
         }
