@@ -4,6 +4,7 @@
 #include "BrHud.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateCharacterBiosScreen.h"
+#include "BrMainMenuStateGameOverScreen.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "NoxTimer.h"
@@ -92,6 +93,27 @@ TEST_F(BrSetupScreensWindowTest, ATimeAttackKeepsOnePlayerAndStartsOnItsFirstSce
     EXPECT_FLOAT_EQ(profile->GetTimer()->GetTimeLimit(), 60.0f);
     EXPECT_FALSE(m_App->GetFriendlyFire());
     Shot("setup-timeattack-play");
+}
+
+// The clock runs in the corner while the hero plays, and at its limit the run ends in the game over.
+TEST_F(BrSetupScreensWindowTest, ATimeAttackEndsInTheGameOverWhenItsClockRunsOut)
+{
+    ReachModeSelectionWithKeys();
+    SetUpGameWithKeys(2, 0, 1, NoxUnicode("Zerido"));
+    RunUntilPlay();
+    BrProfile* profile = m_App->GetCurrentProfile();
+    NoxTimer* clock = profile->GetTimer();
+    ASSERT_NE(clock, nullptr);
+    // Nobody may end the run before the clock does.
+    m_App->GetPlayer(0)->SetInvincible(1000.0f, false);
+    RunFrames(200, 0.05);
+    EXPECT_GT(clock->GetCurrentSeconds(), 5.0f) << "the clock runs in play";
+    ASSERT_NE(m_App->GetHud(), nullptr);
+    EXPECT_TRUE(m_App->GetHud()->GetTimeLabel()->GetRender()) << "the clock is shown";
+    Shot("timeattack-clock");
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateGameOverScreen>(1400)) << "the game over at the limit";
+    EXPECT_GE(clock->GetCurrentSeconds(), clock->GetTimeLimit() - 0.1f);
+    Shot("timeattack-gameover");
 }
 
 TEST_F(BrSetupScreensWindowTest, ATwoPlayerSurvivalStartsWithoutItsArenaAndGoesOn)
