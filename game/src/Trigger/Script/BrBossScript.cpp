@@ -297,3 +297,68 @@ void BrBossScript::ShowClock(bool show)
     if (NoxLabel* clock = hud != nullptr ? hud->GetTimeLabel() : nullptr)
         clock->SetRender(show, true);
 }
+
+bool BrBossScript::BeginFinisherOnDefeat(BrCharacter const* boss)
+{
+    if (!IsBeaten(boss))
+        return false;
+    m_FinisherStep = AfterDefeat() ? FinisherStep::SIGN : FinisherStep::BONUS;
+    return true;
+}
+
+bool BrBossScript::RunFinisher(float dt, BrEnemy* boss, NoxVector3D const& passivePlace, unsigned int level)
+{
+    BrPlayer* active = GetActivePlayer();
+    switch (m_FinisherStep)
+    {
+    case FinisherStep::SIGN:
+        if (!WaitSkippable(m_Timer, dt, FINISHER_SIGN_WAIT))
+            return false;
+        ShowBrawlingSign();
+        m_FinisherStep = FinisherStep::BRAWLING;
+        return false;
+    case FinisherStep::BRAWLING:
+        if (!WaitCountdown(m_Timer, dt))
+            return false;
+        StartBrawling(active, boss, passivePlace, FINISHER_BRAWLING);
+        m_FinisherStep = FinisherStep::BONUS;
+        return false;
+    case FinisherStep::BONUS:
+        if (!WaitCountdown(m_Timer, dt))
+            return false;
+        ScoreBonus();
+        if (IsTimeAttack())
+        {
+            ShowTimeAttackCard(level);
+            m_FinisherStep = FinisherStep::TIME_ATTACK_CARD;
+            return false;
+        }
+        ShowStoryRecap(level);
+        m_FinisherStep = FinisherStep::RECAP;
+        return false;
+    case FinisherStep::RECAP:
+        if (!CountRecap(dt, active))
+            return false;
+        m_FinisherStep = FinisherStep::OVER;
+        return true;
+    case FinisherStep::TIME_ATTACK_CARD:
+        if (!WaitTimeAttackCard(dt))
+            return false;
+        GetWorld().ShowLevelSelection();
+        m_FinisherStep = FinisherStep::OVER;
+        return false;
+    case FinisherStep::OVER:
+        break;
+    }
+    return false;
+}
+
+bool BrBossScript::BeginEpilogue(BrCharacter* boss, char const* pose)
+{
+    if (boss == nullptr)
+        return false;
+    boss->SetIsScriptPuppet(true);
+    boss->PlaySpriteAnimation(NoxUnicode(pose), false, false);
+    ClearDialog();
+    return true;
+}
