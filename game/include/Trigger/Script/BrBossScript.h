@@ -76,6 +76,9 @@ protected:
     // The time-attack recap card: the title and the time left, the run booked, the heroes reset; RECAP on
     // the timer. The clock was stopped at the boss's defeat.
     void ShowTimeAttackCard(unsigned int level);
+    // The score bonus, then the recap of that level: the counting story recap (true) or, in time attack,
+    // the time-attack card (false).
+    bool ScoreBonusAndRecap(unsigned int level);
     bool WaitTimeAttackCard(float dt) { return WaitSkippable(m_Timer, dt, RECAP); }
     // Before the next scene: the heroes in play (or every player) freed from the script and idle, then
     // every player without controls, healed and unarmed; the scroll free.
@@ -85,6 +88,8 @@ protected:
     // The finisher phase, from the boss's defeat to the recap. It begins once the boss is beaten (true
     // then): the clock stops, and a story game pauses for the sign while time attack goes to the bonus.
     bool BeginFinisherOnDefeat(BrCharacter const* boss);
+    // The finisher phase of a scene without its boss: the clock stops and the bonus comes at once.
+    void BeginFinisherAtBonus();
     // One frame of the finisher phase, one acting step a frame: the sign, the brawl of the active hero
     // against the boss with the passive hero at his place, the score bonus, then the counting recap of
     // that level (true in the frame it has gone) or the time-attack card that ends on the level selection.

@@ -259,6 +259,18 @@ void BrBossScript::ShowTimeAttackCard(unsigned int level)
     ResetHeroes(false);
 }
 
+bool BrBossScript::ScoreBonusAndRecap(unsigned int level)
+{
+    ScoreBonus();
+    if (IsTimeAttack())
+    {
+        ShowTimeAttackCard(level);
+        return false;
+    }
+    ShowStoryRecap(level);
+    return true;
+}
+
 void BrBossScript::ResetHeroes(bool everyPlayerIdle)
 {
     BrWorld& world = GetWorld();
@@ -306,6 +318,13 @@ bool BrBossScript::BeginFinisherOnDefeat(BrCharacter const* boss)
     return true;
 }
 
+void BrBossScript::BeginFinisherAtBonus()
+{
+    StopTimeAttack();
+    m_Timer = 0.0f;
+    m_FinisherStep = FinisherStep::BONUS;
+}
+
 bool BrBossScript::RunFinisher(float dt, BrEnemy* boss, NoxVector3D const& passivePlace, unsigned int level)
 {
     BrPlayer* active = GetActivePlayer();
@@ -326,15 +345,7 @@ bool BrBossScript::RunFinisher(float dt, BrEnemy* boss, NoxVector3D const& passi
     case FinisherStep::BONUS:
         if (!WaitCountdown(m_Timer, dt))
             return false;
-        ScoreBonus();
-        if (IsTimeAttack())
-        {
-            ShowTimeAttackCard(level);
-            m_FinisherStep = FinisherStep::TIME_ATTACK_CARD;
-            return false;
-        }
-        ShowStoryRecap(level);
-        m_FinisherStep = FinisherStep::RECAP;
+        m_FinisherStep = ScoreBonusAndRecap(level) ? FinisherStep::RECAP : FinisherStep::TIME_ATTACK_CARD;
         return false;
     case FinisherStep::RECAP:
         if (!CountRecap(dt, active))
