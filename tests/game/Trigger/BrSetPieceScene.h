@@ -1,10 +1,10 @@
 #pragma once
 
 #include "BrEnemy.h"
+#include "BrExpectOutOfBounds.h"
 #include "BrGameAssetDesc.h"
 #include "BrObstacle.h"
 #include "BrScriptTestGame.h"
-#include "NoxArrayException.h"
 
 #include <gtest/gtest.h>
 
@@ -60,28 +60,7 @@ template <class Piece, class PieceDesc> struct BrSetPieceScene
 
         piece->SetEnemy(2, outsider);
         EXPECT_FALSE(outsider->GetIsAIActive());
-        struct Bad
-        {
-            bool set;
-            char const* text;
-        };
-        for (Bad const& bad :
-             {Bad{false, "The index at which you are trying to access an element is out of bounds"},
-              Bad{true, "The index at which you are trying to set an element is out of bounds"}})
-        {
-            try
-            {
-                if (bad.set)
-                    piece->SetEnemy(3, first);
-                else
-                    piece->GetEnemy(3);
-                ADD_FAILURE() << bad.text;
-            }
-            catch (NoxArrayException const& error)
-            {
-                EXPECT_EQ(std::string(error.GetMessage()), bad.text);
-            }
-        }
+        BrExpectOutOfBounds([&] { piece->GetEnemy(3); }, [&] { piece->SetEnemy(3, first); });
         piece->RemoveAllEnemies();
         EXPECT_EQ(piece->GetEnemyCount(), 0u);
     }
