@@ -1,7 +1,5 @@
 #include "BrAchievementBool.h"
-#include "BrDialogLineRecorder.h"
-#include "BrLocKit.h"
-#include "BrScriptTestGame.h"
+#include "BrBossFight.h"
 #include "BrScriptTrigger0603Start.h"
 #include "BrSheperd.h"
 #include "BrZEV.h"
@@ -21,47 +19,27 @@ protected:
             app->Note("closing text " + text.ToUTF8());
     }
 };
-using FinalScript = BrScriptRecorder<FinalScriptUnderTest>;
 
 // The third scene of the sixth level: the heroes at the left, Sheperd and his two guards at the right, the
 // script fired by the first hero. Each key's text is the key itself.
-class BrFinalFight
+class BrFinalFight : public BrBossFight<FinalScriptUnderTest, BrScriptTrigger0603StartDesc>
 {
 public:
     BrFinalFight(BrGameMode mode, std::vector<char const*> const& types)
+        : BrBossFight(
+              mode, types,
+              KeyEntries({"LOC01305", "LOC01501", "LOC01502", "LOC20007", "LOC20020", "LOC20021"}) +
+                  KeyEntries(1120, 1149) + "<Entry><ID>LOC20009</ID><Text>Level %d complete</Text></Entry>",
+              "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
+                  BrStateTestWorld::Entry("Dozi", 3, 4, 2) + BrStateTestWorld::Entry("Sheperd", 1, 1, 2) +
+                  BrStateTestWorld::Entry("ZEV", 1, 1, 2) + "</Characters>")
     {
-        std::string entries;
-        std::vector<std::string> keys = {"LOC01305", "LOC01501", "LOC01502",
-                                         "LOC20007", "LOC20020", "LOC20021"};
-        for (int key = 1120; key <= 1149; ++key)
-            keys.push_back("LOC0" + std::to_string(key));
-        for (std::string const& key : keys)
-            entries += "<Entry><ID>" + key + "</ID><Text>" + key + "</Text></Entry>";
-        entries += "<Entry><ID>LOC20009</ID><Text>Level %d complete</Text></Entry>";
-        testfiles::WriteText(game.app.data.File("En.xml"), "<LocKit>" + entries + "</LocKit>");
-        testfiles::WriteText(game.app.data.File("Characters.xml"),
-                             "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
-                                 BrStateTestWorld::Entry("Dozi", 3, 4, 2) +
-                                 BrStateTestWorld::Entry("Sheperd", 1, 1, 2) +
-                                 BrStateTestWorld::Entry("ZEV", 1, 1, 2) + "</Characters>");
-        kit.reset(new BrLocKit(game.app.GetFileManager()));
-        kit->SetCurrentLanguage(LANGUAGE_ENGLISH);
-        game.app.SetLocKit(kit.get());
-        game.app.GetHud()->Init();
-        profile = game.UseProfile(mode);
-        for (char const* type : types)
-        {
-            heroes.push_back(game.AddHero(type, NoxVector3D(-300.0f, -200.0f, 0.0f)));
-            game.GiveControls(heroes.back());
-        }
         sheperd = game.AddEnemy<BrSheperd>(NoxVector3D(300.0f, -200.0f, 0.0f), 20, "Sheperd");
         guards[0] = game.AddEnemy<BrZEV>(NoxVector3D(400.0f, -150.0f, 0.0f), 20, "ZEV");
         guards[1] = game.AddEnemy<BrZEV>(NoxVector3D(400.0f, -250.0f, 0.0f), 20, "ZEV");
         game.app.SetFriendlyFire(false);
-        script = game.AddScript<FinalScriptUnderTest, BrScriptTrigger0603StartDesc>();
-        script->Triggered(heroes[0]);
+        Fire();
     }
-    ~BrFinalFight() { game.app.SetLocKit(nullptr); }
 
     // Through the talk and the guards' fight to the fight against Sheperd.
     void RunToFight()
@@ -107,14 +85,8 @@ public:
         return achievement != nullptr && achievement->IsAccomplished();
     }
 
-    BrScriptTestGame game;
-    BrDialogLineRecorder lines{game};
-    std::unique_ptr<BrLocKit> kit;
-    BrProfile* profile = nullptr;
-    std::vector<BrPlayer*> heroes;
     BrSheperd* sheperd = nullptr;
     BrZEV* guards[2] = {nullptr, nullptr};
-    FinalScript* script = nullptr;
 };
 
 // The answers model: one entry per hero, a second answer replaces the first, a third hero finds no room.

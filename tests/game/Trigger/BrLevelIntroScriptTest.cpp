@@ -1,8 +1,6 @@
 #include "BrAgent.h"
-#include "BrDialogLineRecorder.h"
-#include "BrLocKit.h"
 #include "BrObstacle.h"
-#include "BrScriptTestGame.h"
+#include "BrScriptScene.h"
 #include "BrScriptTrigger0301Start.h"
 #include "BrScriptTrigger0401Start.h"
 #include "BrScriptTrigger0501Start.h"
@@ -27,25 +25,16 @@ enum class IntroLevel
 
 // A level's first scene: the heroes at the left, the level's enemies (two agents, a yuppie and a grunt,
 // each in view unless moved), the opening fired by the first hero. Each key's text is the key itself.
-class BrIntroScene
+class BrIntroScene : public BrScriptScene
 {
 public:
     BrIntroScene(IntroLevel level, BrGameMode mode, std::vector<char const*> const& heroTypes)
+        : BrScriptScene(mode, heroTypes,
+                        "<Entry><ID>LOC20004</ID><Text>Level %d</Text></Entry>" +
+                            KeyEntries({"LOC02005", "LOC01331", "LOC01332", "LOC01333", "LOC01334"}) +
+                            KeyEntries(1070, 1113),
+                        "", false)
     {
-        std::string entries = "<Entry><ID>LOC20004</ID><Text>Level %d</Text></Entry>";
-        for (char const* key : {"LOC02005", "LOC01331", "LOC01332", "LOC01333", "LOC01334"})
-            entries += std::string("<Entry><ID>") + key + "</ID><Text>" + key + "</Text></Entry>";
-        for (int key = 1070; key <= 1113; ++key)
-            entries += "<Entry><ID>LOC0" + std::to_string(key) + "</ID><Text>LOC0" + std::to_string(key) +
-                       "</Text></Entry>";
-        testfiles::WriteText(game.app.data.File("En.xml"), "<LocKit>" + entries + "</LocKit>");
-        kit.reset(new BrLocKit(game.app.GetFileManager()));
-        kit->SetCurrentLanguage(LANGUAGE_ENGLISH);
-        game.app.SetLocKit(kit.get());
-        game.app.GetHud()->Init();
-        profile = game.UseProfile(mode);
-        for (char const* type : heroTypes)
-            heroes.push_back(game.AddHero(type, NoxVector3D(-300.0f, -200.0f, 0.0f)));
         agents[0] = game.AddEnemy<BrAgent>(NoxVector3D(200.0f, -200.0f, 0.0f));
         agents[1] = game.AddEnemy<BrAgent>(NoxVector3D(250.0f, -150.0f, 0.0f));
         yuppie = game.AddEnemy<BrYuppie>(NoxVector3D(200.0f, -250.0f, 0.0f));
@@ -66,26 +55,12 @@ public:
             break;
         }
     }
-    ~BrIntroScene() { game.app.SetLocKit(nullptr); }
 
     void Fire() { script->Triggered(heroes[0]); }
 
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (auto const& event : game.app.events)
-            if (event.second.compare(0, 5, "line ") == 0)
-                out.push_back(event.second);
-        return out;
-    }
     // Frames until the fight sound, at most maxFrames.
     int RunToFight(int maxFrames = 600) { return lines.RunUntil(script, "sound Gen_Fight.wav", maxFrames); }
 
-    BrScriptTestGame game;
-    BrDialogLineRecorder lines{game};
-    std::unique_ptr<BrLocKit> kit;
-    BrProfile* profile = nullptr;
-    std::vector<BrPlayer*> heroes;
     BrAgent* agents[2] = {nullptr, nullptr};
     BrYuppie* yuppie = nullptr;
     BrEnemy* grunt = nullptr;

@@ -1,55 +1,30 @@
-#include "BrDialogLineRecorder.h"
+#include "BrBossFight.h"
 #include "BrJunior.h"
 #include "BrJuniorDesc.h"
-#include "BrLocKit.h"
-#include "BrScriptTestGame.h"
 #include "BrScriptTrigger0103End.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using JuniorEndScript = BrScriptRecorder<BrScriptTrigger0103End>;
-
 // The first level's last scene, played to Junior's defeat: then the recap, the Agents' epilogue and the
 // hand-over. Each key's text is the key itself.
-class BrLevelOneEnding
+class BrLevelOneEnding : public BrBossFight<BrScriptTrigger0103End, BrScriptTrigger0103EndDesc>
 {
 public:
     BrLevelOneEnding(BrGameMode mode, std::vector<char const*> const& types)
+        : BrBossFight(
+              mode, types,
+              KeyEntries(1027, 1035) + "<Entry><ID>LOC20021</ID><Text>SCORE: </Text></Entry>" +
+                  "<Entry><ID>LOC20009</ID><Text>Level %d complete</Text></Entry>",
+              "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
+                  BrStateTestWorld::Entry("Dozi", 3, 4, 2) + BrStateTestWorld::Entry("Junior", 1, 1, 2) +
+                  BrStateTestWorld::Entry("FratBoy", 1, 1, 2) + BrStateTestWorld::Entry("Ivy", 1, 1, 2) +
+                  BrStateTestWorld::Entry("AgentSecu", 1, 1, 2) + "</Characters>")
     {
-        testfiles::WriteText(
-            game.app.data.File("Characters.xml"),
-            "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
-                BrStateTestWorld::Entry("Dozi", 3, 4, 2) + BrStateTestWorld::Entry("Junior", 1, 1, 2) +
-                BrStateTestWorld::Entry("FratBoy", 1, 1, 2) + BrStateTestWorld::Entry("Ivy", 1, 1, 2) +
-                BrStateTestWorld::Entry("AgentSecu", 1, 1, 2) + "</Characters>");
-        std::string entries;
-        for (int key = 1027; key <= 1035; ++key)
-            entries += "<Entry><ID>LOC0" + std::to_string(key) + "</ID><Text>LOC0" + std::to_string(key) +
-                       "</Text></Entry>";
-        entries += "<Entry><ID>LOC20021</ID><Text>SCORE: </Text></Entry>";
-        entries += "<Entry><ID>LOC20009</ID><Text>Level %d complete</Text></Entry>";
-        testfiles::WriteText(game.app.data.File("En.xml"), "<LocKit>" + entries + "</LocKit>");
-        kit.reset(new BrLocKit(game.app.GetFileManager()));
-        kit->SetCurrentLanguage(LANGUAGE_ENGLISH);
-        game.app.SetLocKit(kit.get());
-        game.app.GetHud()->Init();
-        profile = game.UseProfile(mode);
-        for (char const* type : types)
-        {
-            heroes.push_back(game.AddHero(type, NoxVector3D(-300.0f, -200.0f, 0.0f)));
-            game.GiveControls(heroes.back());
-        }
-        BrJuniorDesc desc;
-        desc.m_Mouse = false;
-        desc.m_Type = "Junior";
-        desc.m_Position = NoxVector3D(2000.0f, -70.0f, 0.0f);
-        junior = game.app.GetGameAssetManager()->CreateGameAsset<BrJunior, BrJuniorDesc>(&desc);
-        game.app.AddWorldChild(junior);
+        junior = AddBoss<BrJunior, BrJuniorDesc>("Junior", NoxVector3D(2000.0f, -70.0f, 0.0f));
         junior->SetIsAIActive(false);
-        script = game.AddScript<BrScriptTrigger0103End, BrScriptTrigger0103EndDesc>();
-        script->Triggered(heroes[0]);
+        Fire();
         // Junior sighted, then caught up with; beaten at once.
         lines.Frame(script);
         junior->SetPosition(NoxVector3D(400.0f, -70.0f, 0.0f));
@@ -59,24 +34,8 @@ public:
         lines.Frame(script);
         junior->SetCurrentHitPoints(0);
     }
-    ~BrLevelOneEnding() { game.app.SetLocKit(nullptr); }
 
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (auto const& event : game.app.events)
-            if (event.second.compare(0, 5, "line ") == 0)
-                out.push_back(event.second);
-        return out;
-    }
-
-    BrScriptTestGame game;
-    BrDialogLineRecorder lines{game};
-    std::unique_ptr<BrLocKit> kit;
-    BrProfile* profile = nullptr;
-    std::vector<BrPlayer*> heroes;
     BrJunior* junior = nullptr;
-    JuniorEndScript* script = nullptr;
 };
 
 // After the recap Junior stands up and talks with two Agents who walk in; he runs off, the Agents knock

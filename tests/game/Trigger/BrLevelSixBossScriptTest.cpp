@@ -1,67 +1,32 @@
-#include "BrDialogLineRecorder.h"
+#include "BrBossFight.h"
 #include "BrFRedore.h"
-#include "BrLocKit.h"
-#include "BrScriptTestGame.h"
 #include "BrScriptTrigger0602End.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using FRedoreScript = BrScriptRecorder<BrScriptTrigger0602End>;
-
 // The end of level six's second scene: FRedore out of view at the right, the heroes at the left, the script
 // fired by the first hero. Each key's text is the key itself; Zerido joins the test's heroes.
-class BrFRedoreFight
+class BrFRedoreFight : public BrBossFight<BrScriptTrigger0602End, BrScriptTrigger0602EndDesc>
 {
 public:
     BrFRedoreFight(BrGameMode mode, std::vector<char const*> const& types, bool withFRedore = true)
+        : BrBossFight(mode, types, KeyEntries(1114, 1119),
+                      "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
+                          BrStateTestWorld::Entry("Dozi", 3, 4, 2) +
+                          BrStateTestWorld::Entry("Zerido", 3, 4, 2) +
+                          BrStateTestWorld::Entry("Grunt", 1, 1, 2) + "</Characters>")
     {
-        testfiles::WriteText(game.app.data.File("Characters.xml"),
-                             "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
-                                 BrStateTestWorld::Entry("Dozi", 3, 4, 2) +
-                                 BrStateTestWorld::Entry("Zerido", 3, 4, 2) +
-                                 BrStateTestWorld::Entry("Grunt", 1, 1, 2) + "</Characters>");
-        std::string entries;
-        for (int key = 1114; key <= 1119; ++key)
-            entries += "<Entry><ID>LOC0" + std::to_string(key) + "</ID><Text>LOC0" + std::to_string(key) +
-                       "</Text></Entry>";
-        testfiles::WriteText(game.app.data.File("En.xml"), "<LocKit>" + entries + "</LocKit>");
-        kit.reset(new BrLocKit(game.app.GetFileManager()));
-        kit->SetCurrentLanguage(LANGUAGE_ENGLISH);
-        game.app.SetLocKit(kit.get());
-        game.app.GetHud()->Init();
-        profile = game.UseProfile(mode);
-        for (char const* type : types)
-        {
-            heroes.push_back(game.AddHero(type, NoxVector3D(-300.0f, -200.0f, 0.0f)));
-            game.GiveControls(heroes.back());
-        }
         if (withFRedore)
             fRedore = game.AddEnemy<BrFRedore>(NoxVector3D(900.0f, -200.0f, 0.0f));
-        script = game.AddScript<BrScriptTrigger0602End, BrScriptTrigger0602EndDesc>();
-        script->Triggered(heroes[0]);
+        Fire();
     }
-    ~BrFRedoreFight() { game.app.SetLocKit(nullptr); }
 
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (auto const& event : game.app.events)
-            if (event.second.compare(0, 5, "line ") == 0)
-                out.push_back(event.second);
-        return out;
-    }
     // The level scrolls FRedore into view.
     void BringIn() { fRedore->SetPosition(NoxVector3D(400.0f, -200.0f, 0.0f)); }
 
-    BrScriptTestGame game;
-    BrDialogLineRecorder lines{game};
-    std::unique_ptr<BrLocKit> kit;
-    BrProfile* profile = nullptr;
-    std::vector<BrPlayer*> heroes;
     BrFRedore* fRedore = nullptr;
-    FRedoreScript* script = nullptr;
 };
 
 // The introduction by the heroes in play: Zerido, active or passive, adds his exchange with FRedore,

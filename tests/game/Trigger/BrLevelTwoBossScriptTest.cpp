@@ -1,67 +1,26 @@
-#include "BrDialogLineRecorder.h"
-#include "BrLocKit.h"
+#include "BrBossFight.h"
 #include "BrSchuld.h"
 #include "BrSchuldDesc.h"
-#include "BrScriptTestGame.h"
 #include "BrScriptTrigger0204End.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using SchuldScript = BrScriptRecorder<BrScriptTrigger0204End>;
-
 // The fourth street of the second level: the Schuld in view, the heroes at the left, the script fired by
 // the first hero. Each key's text is the key itself.
-class BrSchuldFight
+class BrSchuldFight : public BrBossFight<BrScriptTrigger0204End, BrScriptTrigger0204EndDesc>
 {
 public:
     BrSchuldFight(BrGameMode mode, std::vector<char const*> const& types)
+        : BrBossFight(mode, types, KeyEntries(1056, 1069))
     {
-        std::string entries;
-        for (int key = 1056; key <= 1069; ++key)
-            entries += "<Entry><ID>LOC0" + std::to_string(key) + "</ID><Text>LOC0" + std::to_string(key) +
-                       "</Text></Entry>";
-        testfiles::WriteText(game.app.data.File("En.xml"), "<LocKit>" + entries + "</LocKit>");
-        kit.reset(new BrLocKit(game.app.GetFileManager()));
-        kit->SetCurrentLanguage(LANGUAGE_ENGLISH);
-        game.app.SetLocKit(kit.get());
-        game.app.GetHud()->Init();
-        profile = game.UseProfile(mode);
-        for (char const* type : types)
-        {
-            heroes.push_back(game.AddHero(type, NoxVector3D(-300.0f, -200.0f, 0.0f)));
-            game.GiveControls(heroes.back());
-        }
-        BrSchuldDesc desc;
-        desc.m_Mouse = false;
-        desc.m_Type = "Schuld";
-        desc.m_Position = NoxVector3D(400.0f, -200.0f, 0.0f);
-        schuld = game.app.GetGameAssetManager()->CreateGameAsset<BrSchuld, BrSchuldDesc>(&desc);
-        game.app.AddWorldChild(schuld);
+        schuld = AddBoss<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(400.0f, -200.0f, 0.0f));
         schuld->SetCurrentHitPoints(20);
-        script = game.AddScript<BrScriptTrigger0204End, BrScriptTrigger0204EndDesc>();
-        script->Triggered(heroes[0]);
-    }
-    ~BrSchuldFight() { game.app.SetLocKit(nullptr); }
-
-    // The lines noted, in order.
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (auto const& event : game.app.events)
-            if (event.second.compare(0, 5, "line ") == 0)
-                out.push_back(event.second);
-        return out;
+        Fire();
     }
 
-    BrScriptTestGame game;
-    BrDialogLineRecorder lines{game};
-    std::unique_ptr<BrLocKit> kit;
-    BrProfile* profile = nullptr;
-    std::vector<BrPlayer*> heroes;
     BrSchuld* schuld = nullptr;
-    SchuldScript* script = nullptr;
 };
 
 // The story's lines by hero and player count: the longer exchange for Razad, the epilogue's question for

@@ -1,10 +1,8 @@
 #include "BrLevelFourSixKinds.h"
-#include "BrObstacle.h"
 #include "BrScene.h"
-#include "BrScriptTestGame.h"
 #include "BrScriptTrigger0401Lift.h"
 #include "BrSetPieceLinkElement.h"
-#include "NoxArrayException.h"
+#include "BrSetPieceScene.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -13,12 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
 namespace
 {
-using Lift = BrScriptRecorder<BrScriptTrigger0401Lift>;
-
 constexpr unsigned int kLiftDoorFrames = 4;
 
 // The lift's door animation: four frames without pictures; it outlives the scene that plays it.
@@ -32,17 +27,18 @@ std::unique_ptr<NoxSpriteAnimation> MakeLiftDoorAnimation()
     return animation;
 }
 
+// Held in a base ahead of the scene's, so that it outlives the scene.
+struct LiftDoorAnimation
+{
+    std::unique_ptr<NoxSpriteAnimation> animation = MakeLiftDoorAnimation();
+};
+
 // The lift set piece with its door, half open and playing, and two enemies waiting inside.
-struct LiftScene
+struct LiftScene : LiftDoorAnimation, BrSetPieceScene<BrScriptTrigger0401Lift, BrScriptTrigger0401LiftDesc>
 {
     LiftScene()
     {
-        piece = game.AddScript<BrScriptTrigger0401Lift, BrScriptTrigger0401LiftDesc>();
-        BrGameAssetDesc desc;
-        desc.m_Mouse = false;
-        desc.m_Position = NoxVector3D(300.0f, 0.0f, 0.0f);
-        door = game.app.GetGameAssetManager()->CreateGameAsset<BrObstacle, BrGameAssetDesc>(&desc);
-        game.app.AddWorldChild(door);
+        AddDoor(NoxVector3D(300.0f, 0.0f, 0.0f));
         door->GetSpriteAnimationPlayer()->SetSpriteAnimation(animation.get(), false, false);
         RunDoorTo(2);
         door->SetCollisionBlock(false);
@@ -68,18 +64,6 @@ struct LiftScene
     bool DoorPlaying() const { return door->GetSpriteAnimationPlayer()->GetIsPlaying(); }
     bool AnyAIOn() const { return enemies[0]->GetIsAIActive() || enemies[1]->GetIsAIActive(); }
     bool AllAIOn() const { return enemies[0]->GetIsAIActive() && enemies[1]->GetIsAIActive(); }
-    void Delete(BrGameAsset* asset)
-    {
-        asset->DeleteThisGameAsset();
-        game.app.GetGameAssetManager()->CleanUp();
-    }
-
-    std::unique_ptr<NoxSpriteAnimation> animation = MakeLiftDoorAnimation();
-    BrScriptTestGame game;
-    Lift* piece = nullptr;
-    BrObstacle* door = nullptr;
-    BrEnemy* enemies[2] = {nullptr, nullptr};
-    BrPlayer* hero = nullptr;
 };
 } // namespace
 
@@ -135,54 +119,7 @@ TEST(BrLiftSetPieceTest, TheEnemyListKeepsDuplicatesAndLetsOutWhatItRemoves)
 {
     LiftScene scene;
     scene.Link();
-    BrEnemy* first = scene.enemies[0];
-    BrEnemy* outsider = scene.game.AddEnemy(NoxVector3D(900.0f, 0.0f, 0.0f));
-    scene.piece->AddEnemy(first);
-    scene.piece->AddEnemy(nullptr);
-    ASSERT_EQ(scene.piece->GetEnemyCount(), 4u);
-    scene.piece->RemoveEnemy(first);
-    EXPECT_EQ(scene.piece->GetEnemyCount(), 3u);
-    EXPECT_TRUE(scene.piece->IsEnemy(first));
-    EXPECT_EQ(scene.piece->GetEnemy(0), scene.enemies[1]);
-    EXPECT_EQ(scene.piece->GetEnemy(1), first);
-    EXPECT_EQ(scene.piece->GetEnemy(2), nullptr);
-
-    // An enemy not in the list is still let out, and its AI is not touched.
-    outsider->SetIsVisibleInGame(false);
-    outsider->SetIsEnabledInGame(false);
-    outsider->SetIsAIActive(true);
-    scene.piece->RemoveEnemy(outsider);
-    EXPECT_EQ(scene.piece->GetEnemyCount(), 3u);
-    EXPECT_TRUE(outsider->GetIsVisibleInGame());
-    EXPECT_TRUE(outsider->GetIsEnabledInGame());
-    EXPECT_TRUE(outsider->GetIsAIActive());
-
-    scene.piece->SetEnemy(2, outsider);
-    EXPECT_FALSE(outsider->GetIsAIActive());
-    struct Bad
-    {
-        bool set;
-        char const* text;
-    };
-    for (Bad const& bad :
-         {Bad{false, "The index at which you are trying to access an element is out of bounds"},
-          Bad{true, "The index at which you are trying to set an element is out of bounds"}})
-    {
-        try
-        {
-            if (bad.set)
-                scene.piece->SetEnemy(3, first);
-            else
-                scene.piece->GetEnemy(3);
-            ADD_FAILURE() << bad.text;
-        }
-        catch (NoxArrayException const& error)
-        {
-            EXPECT_EQ(std::string(error.GetMessage()), bad.text);
-        }
-    }
-    scene.piece->RemoveAllEnemies();
-    EXPECT_EQ(scene.piece->GetEnemyCount(), 0u);
+    scene.ExpectTheEnemyListKeepsDuplicatesAndLetsOut();
 }
 
 TEST(BrLiftSetPieceTest, ADeletedEnemyLeavesTheListAndADeletedDoorIsSkipped)

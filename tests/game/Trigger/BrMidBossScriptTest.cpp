@@ -1,11 +1,9 @@
 #include "BrAgent.h"
+#include "BrBossFight.h"
 #include "BrDavaze.h"
 #include "BrDavazeDesc.h"
-#include "BrDialogLineRecorder.h"
 #include "BrLevelScriptKinds.h"
-#include "BrLocKit.h"
 #include "BrObstacle.h"
-#include "BrScriptTestGame.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrScriptTrigger0303Start.h"
 #include "BrScriptTrigger0403Start.h"
@@ -19,83 +17,43 @@
 namespace
 {
 // The boss scenes of the third and fourth levels: the heroes, the boss, the script fired by the first
-// hero. Each frame the HUD's dialog runs with the script; each key's text is the key itself.
-template <class Script, class ScriptDesc> class BrMidBossFight
+// hero. Each key's text is the key itself.
+template <class Script, class ScriptDesc> class BrMidBossFight : public BrBossFight<Script, ScriptDesc>
 {
 public:
     explicit BrMidBossFight(std::vector<char const*> const& types, BrGameMode mode = GAME_MODE_STORY)
+        : BrBossFight<Script, ScriptDesc>(
+              mode, types,
+              BrScriptScene::KeyEntries(1073, 1102) +
+                  "<Entry><ID>LOC20009</ID><Text>Level %d complete</Text></Entry>",
+              "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
+                  BrStateTestWorld::Entry("Dozi", 3, 4, 2) + BrStateTestWorld::Entry("TFox", 1, 1, 2) +
+                  BrStateTestWorld::Entry("Davaze", 1, 1, 2) + BrStateTestWorld::Entry("AgentSecu", 1, 1, 2) +
+                  "</Characters>")
     {
-        testfiles::WriteText(game.app.data.File("Characters.xml"),
-                             "<Characters>" + BrStateTestWorld::Entry("Razad", 3, 4, 2) +
-                                 BrStateTestWorld::Entry("Dozi", 3, 4, 2) +
-                                 BrStateTestWorld::Entry("TFox", 1, 1, 2) +
-                                 BrStateTestWorld::Entry("Davaze", 1, 1, 2) +
-                                 BrStateTestWorld::Entry("AgentSecu", 1, 1, 2) + "</Characters>");
-        std::string entries;
-        for (int key = 1073; key <= 1102; ++key)
-            entries += "<Entry><ID>LOC0" + std::to_string(key) + "</ID><Text>LOC0" + std::to_string(key) +
-                       "</Text></Entry>";
-        entries += "<Entry><ID>LOC20009</ID><Text>Level %d complete</Text></Entry>";
-        testfiles::WriteText(game.app.data.File("En.xml"), "<LocKit>" + entries + "</LocKit>");
-        kit.reset(new BrLocKit(game.app.GetFileManager()));
-        kit->SetCurrentLanguage(LANGUAGE_ENGLISH);
-        game.app.SetLocKit(kit.get());
-        game.app.GetHud()->Init();
-        profile = game.UseProfile(mode);
-        for (char const* type : types)
-        {
-            heroes.push_back(game.AddHero(type, NoxVector3D(-300.0f, -200.0f, 0.0f)));
-            game.GiveControls(heroes.back());
-        }
     }
-    ~BrMidBossFight() { game.app.SetLocKit(nullptr); }
 
+    // The boss, with 20 hit points.
     template <class Boss, class BossDesc> Boss* AddBoss(char const* type, NoxVector3D const& position)
     {
-        BossDesc desc;
-        desc.m_Mouse = false;
-        desc.m_Type = type;
-        desc.m_Position = position;
-        Boss* boss = game.app.GetGameAssetManager()->template CreateGameAsset<Boss, BossDesc>(&desc);
-        game.app.AddWorldChild(boss);
+        Boss* boss = BrBossFight<Script, ScriptDesc>::template AddBoss<Boss, BossDesc>(type, position);
         boss->SetCurrentHitPoints(20);
         return boss;
     }
-    void Fire()
-    {
-        script = game.template AddScript<Script, ScriptDesc>();
-        script->Triggered(heroes[0]);
-    }
 
-    void Frame() { lines.Frame(script); }
+    void Frame() { this->lines.Frame(this->script); }
     int RunUntil(std::string const& what, int maxFrames = 600)
     {
-        return lines.RunUntil(script, what, maxFrames);
-    }
-    // The lines noted, in order.
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (auto const& event : game.app.events)
-            if (event.second.compare(0, 5, "line ") == 0)
-                out.push_back(event.second);
-        return out;
+        return this->lines.RunUntil(this->script, what, maxFrames);
     }
     std::vector<BrAgent*> Agents() const
     {
         std::vector<BrAgent*> out;
-        for (unsigned int i = 0; i < game.app.CountObjects(); ++i)
-            if (auto* agent = dynamic_cast<BrAgent*>(game.app.ObjectAt(i)))
+        for (unsigned int i = 0; i < this->game.app.CountObjects(); ++i)
+            if (auto* agent = dynamic_cast<BrAgent*>(this->game.app.ObjectAt(i)))
                 out.push_back(agent);
         return out;
     }
-
-    BrScriptTestGame game;
-    BrDialogLineRecorder lines{game};
-    std::unique_ptr<BrLocKit> kit;
-    BrProfile* profile = nullptr;
-    std::vector<BrPlayer*> heroes;
-    BrScriptRecorder<Script>* script = nullptr;
 };
 
 // --- The TFox's scene ---

@@ -1,10 +1,8 @@
 #include "BrAgent.h"
-#include "BrObstacle.h"
 #include "BrScene.h"
-#include "BrScriptTestGame.h"
 #include "BrScriptTrigger0203Free.h"
 #include "BrSetPieceKinds.h"
-#include "NoxArrayException.h"
+#include "BrSetPieceScene.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
 #include "NoxXMLElement.h"
@@ -15,25 +13,18 @@
 
 namespace
 {
-using Free = BrScriptRecorder<BrScriptTrigger0203Free>;
-
 constexpr float kPrisonStep = BrScriptTestGame::STEP;
 NoxVector3D const kDoor(600.0f, 0.0f, 0.0f);
 
-// The prison set piece with its agent, door and two prisoners, fired by a hero.
-struct PrisonScene
+// The prison set piece with its agent, door and two prisoners (the enemies it holds), fired by a hero.
+struct PrisonScene : BrSetPieceScene<BrScriptTrigger0203Free, BrScriptTrigger0203FreeDesc>
 {
     PrisonScene()
     {
-        piece = game.AddScript<BrScriptTrigger0203Free, BrScriptTrigger0203FreeDesc>();
         agent = game.AddEnemy<BrAgent>(NoxVector3D(200.0f, 0.0f, 0.0f));
         prisoners[0] = game.AddEnemy(NoxVector3D(700.0f, 0.0f, 0.0f));
         prisoners[1] = game.AddEnemy(NoxVector3D(750.0f, 0.0f, 0.0f));
-        BrGameAssetDesc desc;
-        desc.m_Mouse = false;
-        desc.m_Position = kDoor;
-        door = game.app.GetGameAssetManager()->CreateGameAsset<BrObstacle, BrGameAssetDesc>(&desc);
-        game.app.AddWorldChild(door);
+        AddDoor(kDoor);
         piece->SetLiberator(agent);
         piece->SetDoor(door);
         for (BrEnemy* prisoner : prisoners)
@@ -51,12 +42,8 @@ struct PrisonScene
         return agent->GetIsAIActive() || prisoners[0]->GetIsAIActive() || prisoners[1]->GetIsAIActive();
     }
 
-    BrScriptTestGame game;
-    Free* piece = nullptr;
     BrAgent* agent = nullptr;
-    BrEnemy* prisoners[2] = {nullptr, nullptr};
-    BrObstacle* door = nullptr;
-    BrPlayer* hero = nullptr;
+    BrEnemy* (&prisoners)[2] = enemies;
 };
 } // namespace
 
@@ -137,28 +124,22 @@ TEST(BrPrisonDoorSetPieceTest, AMissingOrDeletedAgentOrDoorIsSkippedAndThePrison
     for (Gone gone : {Gone::AGENT_BEFORE, Gone::DOOR_BEFORE, Gone::AGENT_WALKING, Gone::DOOR_SLIDING})
     {
         PrisonScene scene;
-        NoxGameAssetManager* manager = scene.game.app.GetGameAssetManager();
-        auto remove = [&](BrGameAsset* asset)
-        {
-            asset->DeleteThisGameAsset();
-            manager->CleanUp();
-        };
         if (gone == Gone::AGENT_BEFORE)
-            remove(scene.agent);
+            scene.Delete(scene.agent);
         if (gone == Gone::DOOR_BEFORE)
-            remove(scene.door);
+            scene.Delete(scene.door);
         scene.piece->Triggered(scene.hero);
         scene.game.Frame(scene.piece);
         if (gone == Gone::AGENT_WALKING)
         {
             scene.agent->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
             scene.game.Frame(scene.piece);
-            remove(scene.agent);
+            scene.Delete(scene.agent);
         }
         if (gone == Gone::DOOR_SLIDING)
         {
             scene.game.Frames(scene.piece, 3);
-            remove(scene.door);
+            scene.Delete(scene.door);
         }
         scene.game.Frames(scene.piece, 30);
         std::string const name = "case " + std::to_string(static_cast<int>(gone));
@@ -176,8 +157,7 @@ TEST(BrPrisonDoorSetPieceTest, TheWalkGoesBackFromTheAgentWhenTheSetPieceIsDelet
     scene.agent->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
     scene.game.Frames(scene.piece, 2);
     ASSERT_EQ(scene.LentBehaviours(), ownBehaviours + 1);
-    scene.piece->DeleteThisGameAsset();
-    scene.game.app.GetGameAssetManager()->CleanUp();
+    scene.Delete(scene.piece);
     EXPECT_EQ(scene.LentBehaviours(), ownBehaviours);
     scene.agent->Update(kPrisonStep); // steers with what it holds
 }
@@ -185,51 +165,7 @@ TEST(BrPrisonDoorSetPieceTest, TheWalkGoesBackFromTheAgentWhenTheSetPieceIsDelet
 TEST(BrPrisonDoorSetPieceTest, ThePrisonerListKeepsDuplicatesAndFreesWhatItLets)
 {
     PrisonScene scene;
-    BrEnemy* first = scene.prisoners[0];
-    BrEnemy* outsider = scene.game.AddEnemy(NoxVector3D(900.0f, 0.0f, 0.0f));
-    scene.piece->AddEnemy(first);
-    scene.piece->AddEnemy(nullptr);
-    ASSERT_EQ(scene.piece->GetEnemyCount(), 4u);
-    scene.piece->RemoveEnemy(first);
-    EXPECT_EQ(scene.piece->GetEnemyCount(), 3u);
-    EXPECT_TRUE(scene.piece->IsEnemy(first));
-    EXPECT_EQ(scene.piece->GetEnemy(0), scene.prisoners[1]);
-    EXPECT_EQ(scene.piece->GetEnemy(1), first);
-    EXPECT_EQ(scene.piece->GetEnemy(2), nullptr);
-
-    outsider->SetIsVisibleInGame(false);
-    outsider->SetIsEnabledInGame(false);
-    scene.piece->RemoveEnemy(outsider);
-    EXPECT_EQ(scene.piece->GetEnemyCount(), 3u);
-    EXPECT_TRUE(outsider->GetIsVisibleInGame());
-    EXPECT_TRUE(outsider->GetIsEnabledInGame());
-
-    scene.piece->SetEnemy(2, outsider);
-    EXPECT_FALSE(outsider->GetIsAIActive());
-    struct Bad
-    {
-        bool set;
-        char const* text;
-    };
-    for (Bad const& bad :
-         {Bad{false, "The index at which you are trying to access an element is out of bounds"},
-          Bad{true, "The index at which you are trying to set an element is out of bounds"}})
-    {
-        try
-        {
-            if (bad.set)
-                scene.piece->SetEnemy(3, first);
-            else
-                scene.piece->GetEnemy(3);
-            ADD_FAILURE() << bad.text;
-        }
-        catch (NoxArrayException const& error)
-        {
-            EXPECT_EQ(std::string(error.GetMessage()), bad.text);
-        }
-    }
-    scene.piece->RemoveAllEnemies();
-    EXPECT_EQ(scene.piece->GetEnemyCount(), 0u);
+    scene.ExpectTheEnemyListKeepsDuplicatesAndLetsOut();
 }
 
 TEST(BrPrisonDoorSetPieceTest, ASaveWritesOnlyTheLinksThatAreStillThere)

@@ -1,3 +1,4 @@
+#include "BrExpectOutOfBounds.h"
 #include "BrLevelFourSixKinds.h"
 #include "BrScene.h"
 #include "BrScriptTestGame.h"
@@ -5,7 +6,6 @@
 #include "BrSetPieceLinkElement.h"
 #include "BrWayPoint.h"
 #include "BrWayPointDesc.h"
-#include "NoxArrayException.h"
 #include "NoxMessageManager.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
@@ -142,28 +142,7 @@ TEST(BrSniperSetPieceTest, TheLimitListKeepsTheLastTwoAndDuplicates)
     scene.piece->AddLimit(a);
     ASSERT_EQ(scene.piece->GetLimitCount(), 2u);
     EXPECT_EQ(scene.piece->GetLimit(1), a);
-    struct Bad
-    {
-        bool set;
-        char const* text;
-    };
-    for (Bad const& bad :
-         {Bad{false, "The index at which you are trying to access an element is out of bounds"},
-          Bad{true, "The index at which you are trying to set an element is out of bounds"}})
-    {
-        try
-        {
-            if (bad.set)
-                scene.piece->SetLimit(2, b);
-            else
-                scene.piece->GetLimit(2);
-            ADD_FAILURE() << bad.text;
-        }
-        catch (NoxArrayException const& error)
-        {
-            EXPECT_EQ(std::string(error.GetMessage()), bad.text);
-        }
-    }
+    BrExpectOutOfBounds([&] { scene.piece->GetLimit(2); }, [&] { scene.piece->SetLimit(2, b); });
 }
 
 TEST(BrSniperSetPieceTest, TheSightShowsSoundsTheAlarmAndFiresAfterMoreThanASecondStandingStill)

@@ -12,7 +12,8 @@ class BrEnemy;
 // defeat, the finisher (the brawling-time sign, then the finishing hero's brawl against a countdown), the
 // score bonus, the recap card (counting the score in a story game, the time left in time attack) and the
 // hand-over to the next scene. Each boss script keeps its own step table and calls these sequences with
-// its values; none of them starts a wait of its own except through the shared timer.
+// its values; none of them starts a wait of its own except through the shared timer. The finisher phase
+// runs the steps from the defeat to the recap as one step of the script's table, with steps of its own.
 class BrBossScript : public BrScriptTrigger
 {
 public:
@@ -28,6 +29,9 @@ public:
     static constexpr char const* SCORE_KEY = "LOC20021";       // "SCORE: "
     static constexpr char const* BRAWLING_JINGLE = "Jingle_Final_Brawling.wav";
     static constexpr char const* BREAK_MUSIC = "Niveau1_Break.wav";
+    // The finisher phase's defeat pause: its skip threshold is above the pause, so it is skippable at once.
+    static constexpr float FINISHER_SIGN_WAIT = 8.0f; // seconds
+    static constexpr float FINISHER_BRAWLING = 10.0f; // seconds of the brawl
 
     BrBossScript();
     ~BrBossScript() override;
@@ -72,12 +76,26 @@ protected:
     // The time-attack recap card: the title and the time left, the run booked, the heroes reset; RECAP on
     // the timer. The clock was stopped at the boss's defeat.
     void ShowTimeAttackCard(unsigned int level);
+    // The score bonus, then the recap of that level: the counting story recap (true) or, in time attack,
+    // the time-attack card (false).
+    bool ScoreBonusAndRecap(unsigned int level);
     bool WaitTimeAttackCard(float dt) { return WaitSkippable(m_Timer, dt, RECAP); }
     // Before the next scene: the heroes in play (or every player) freed from the script and idle, then
     // every player without controls, healed and unarmed; the scroll free.
     void ResetHeroes(bool everyPlayerIdle);
     // The hand-over's last step: silence, the heroes reset, the scroll free and the next scene asked for.
     void HandOver(bool everyPlayerIdle);
+    // The finisher phase, from the boss's defeat to the recap. It begins once the boss is beaten (true
+    // then): the clock stops, and a story game pauses for the sign while time attack goes to the bonus.
+    bool BeginFinisherOnDefeat(BrCharacter const* boss);
+    // The finisher phase of a scene without its boss: the clock stops and the bonus comes at once.
+    void BeginFinisherAtBonus();
+    // One frame of the finisher phase, one acting step a frame: the sign, the brawl of the active hero
+    // against the boss with the passive hero at his place, the score bonus, then the counting recap of
+    // that level (true in the frame it has gone) or the time-attack card that ends on the level selection.
+    bool RunFinisher(float dt, BrEnemy* boss, NoxVector3D const& passivePlace, unsigned int level);
+    // The beaten boss's epilogue begins: a puppet in that pose, the dialog emptied; false without a boss.
+    bool BeginEpilogue(BrCharacter* boss, char const* pose);
     // The HUD's dialog box emptied.
     void ClearDialog();
     // The heroes in play, the passive one only while he is not out of lives.
@@ -89,7 +107,18 @@ protected:
     BrHudLevelTitle m_Recap;
 
 private:
+    enum class FinisherStep
+    {
+        SIGN,
+        BRAWLING,
+        BONUS,
+        RECAP,
+        TIME_ATTACK_CARD,
+        OVER
+    };
+
     void ShowClock(bool show);
 
     NoxGameAssetHandle m_Sign;
+    FinisherStep m_FinisherStep = FinisherStep::OVER;
 };

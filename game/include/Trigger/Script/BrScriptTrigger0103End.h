@@ -31,8 +31,7 @@ public:
     static constexpr float PANIC = 6.0f;           // seconds of panic after a wave
     static constexpr float HELP = 3.0f;            // seconds of his call for help
     static constexpr float VICTORY_LINE = 5.0f;    // seconds the hero's line stays in his bubble
-    static constexpr float BEFORE_SIGN = 8.0f;     // seconds before the sign, cut short by confirm
-    static constexpr float BRAWLING = 10.0f;       // seconds of the finisher
+    static constexpr float BRAWLING = FINISHER_BRAWLING;
     // A walker that never reaches the screen (blocked, pushed away) does not hold the wave back.
     static constexpr float ESCORT_IN_TIME_OUT = 10.0f;  // seconds
     static constexpr char const* HELP_KEY = "LOC01150"; // Junior's call for help
@@ -72,10 +71,7 @@ private:
         STEP_HELP,
         STEP_BEATEN,
         STEP_VICTORY_LINE,
-        STEP_SIGN,
-        STEP_BRAWLING,
-        STEP_BONUS,
-        STEP_RECAP,
+        STEP_FINISHER,
         STEP_AGENTS_CALLED,
         STEP_AGENTS_IN,
         STEP_JUNIOR_ANSWER,
@@ -89,7 +85,6 @@ private:
         STEP_HEROES_DOWN,
         STEP_FADE_OUT,
         STEP_HAND_OVER,
-        STEP_TIME_ATTACK_CARD,
         STEP_DONE
     };
 

@@ -23,8 +23,6 @@ public:
     // A Schuld that never comes to rest in view does not hold the scene back.
     static constexpr float APPROACH_TIME_OUT = 15.0f; // seconds
     static constexpr float BONUS_DELAY = 8.0f;        // seconds from the last line to a time-attack bonus
-    static constexpr float SIGN_WAIT = 8.0f;          // a skip threshold above the pause: skippable at once
-    static constexpr float BRAWLING = 10.0f;          // seconds of the finisher
 
     virtual void Create(BrScriptTrigger0204EndDesc* desc) { BrScriptTrigger::Create(desc); }
 
@@ -44,10 +42,7 @@ private:
         STEP_LAST_LINE,
         STEP_FIGHT,
         STEP_DEFEAT,
-        STEP_SIGN,
-        STEP_BRAWLING,
-        STEP_BONUS,
-        STEP_RECAP,
+        STEP_FINISHER,
         STEP_HERO_EPILOGUE,
         STEP_SCHULD_EPILOGUE_2,
         STEP_HERO_EPILOGUE_2,
@@ -58,7 +53,6 @@ private:
         STEP_HERO_LAST,
         STEP_FADE_OUT,
         STEP_HAND_OVER,
-        STEP_TIME_ATTACK_CARD,
         STEP_DONE
     };
 

@@ -27,8 +27,6 @@ public:
     static constexpr float HOLD = 3.0f;          // seconds before the picture clears
     static constexpr float SIGHTING_X = -550.0f; // the TFox's x beyond which he speaks
     static constexpr float FIGHT_X = -500.0f;    // and beyond which he fights
-    static constexpr float SIGN_WAIT = 8.0f;     // a skip threshold above the pause: skippable at once
-    static constexpr float BRAWLING = 10.0f;     // seconds of the finisher
     // A TFox who never leaves the screen on his run off does not hold the scene back.
     static constexpr float RUN_OFF_TIME_OUT = 10.0f; // seconds
     static constexpr unsigned int AGENTS = 2;
@@ -62,16 +60,12 @@ private:
         STEP_PLACE,
         STEP_FIGHT,
         STEP_BATTLE,
-        STEP_SIGN,
-        STEP_BRAWLING,
-        STEP_BONUS,
-        STEP_RECAP,
+        STEP_FINISHER,
         STEP_HERO_EPILOGUE,
         STEP_TFOX_EPILOGUE,
         STEP_HERO_LAST,
         STEP_FADE_OUT,
         STEP_HAND_OVER,
-        STEP_TIME_ATTACK_CARD,
         STEP_DONE
     };
 

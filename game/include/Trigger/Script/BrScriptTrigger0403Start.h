@@ -23,9 +23,7 @@ class BrScriptTrigger0403Start : public BrBossScript
 public:
     using BrBossScript::Create;
 
-    static constexpr float HOLD = 1.0f;      // seconds before the picture clears
-    static constexpr float SIGN_WAIT = 8.0f; // a skip threshold above the pause: skippable at once
-    static constexpr float BRAWLING = 10.0f; // seconds of the finisher
+    static constexpr float HOLD = 1.0f; // seconds before the picture clears
     static constexpr unsigned int AGENTS = 2;
     // An Agent is in once he stands that near his place; one who never gets there does not hold the
     // epilogue back.
@@ -61,10 +59,7 @@ private:
         STEP_HERO_3,
         STEP_FIGHT,
         STEP_DEFEAT,
-        STEP_SIGN,
-        STEP_BRAWLING,
-        STEP_BONUS,
-        STEP_RECAP,
+        STEP_FINISHER,
         STEP_DAVAZE_EPILOGUE,
         STEP_HERO_EPILOGUE,
         STEP_DAVAZE_EPILOGUE_2,
@@ -77,7 +72,6 @@ private:
         STEP_HERO_LAST,
         STEP_FADE_OUT,
         STEP_HAND_OVER,
-        STEP_TIME_ATTACK_CARD,
         STEP_DONE
     };
 

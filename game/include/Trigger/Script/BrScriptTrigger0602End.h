@@ -23,8 +23,6 @@ public:
     static constexpr float IN_VIEW_X = 500.0f; // FRedore's x left of which he speaks
     // A FRedore who never comes into view does not hold the scene back.
     static constexpr float APPROACH_TIME_OUT = 15.0f; // seconds
-    static constexpr float SIGN_WAIT = 8.0f;          // a skip threshold above the pause: skippable at once
-    static constexpr float BRAWLING = 10.0f;          // seconds of the finisher
 
     virtual void Create(BrScriptTrigger0602EndDesc* desc) { BrScriptTrigger::Create(desc); }
 
@@ -46,13 +44,9 @@ private:
         STEP_HERO_LAST,
         STEP_FIGHT,
         STEP_DEFEAT,
-        STEP_SIGN,
-        STEP_BRAWLING,
-        STEP_BONUS,
-        STEP_RECAP,
+        STEP_FINISHER,
         STEP_FADE_OUT,
         STEP_HAND_OVER,
-        STEP_TIME_ATTACK_CARD,
         STEP_DONE
     };
 

@@ -259,6 +259,18 @@ void BrBossScript::ShowTimeAttackCard(unsigned int level)
     ResetHeroes(false);
 }
 
+bool BrBossScript::ScoreBonusAndRecap(unsigned int level)
+{
+    ScoreBonus();
+    if (IsTimeAttack())
+    {
+        ShowTimeAttackCard(level);
+        return false;
+    }
+    ShowStoryRecap(level);
+    return true;
+}
+
 void BrBossScript::ResetHeroes(bool everyPlayerIdle)
 {
     BrWorld& world = GetWorld();
@@ -296,4 +308,68 @@ void BrBossScript::ShowClock(bool show)
     BrHud* hud = GetWorld().Notices();
     if (NoxLabel* clock = hud != nullptr ? hud->GetTimeLabel() : nullptr)
         clock->SetRender(show, true);
+}
+
+bool BrBossScript::BeginFinisherOnDefeat(BrCharacter const* boss)
+{
+    if (!IsBeaten(boss))
+        return false;
+    m_FinisherStep = AfterDefeat() ? FinisherStep::SIGN : FinisherStep::BONUS;
+    return true;
+}
+
+void BrBossScript::BeginFinisherAtBonus()
+{
+    StopTimeAttack();
+    m_Timer = 0.0f;
+    m_FinisherStep = FinisherStep::BONUS;
+}
+
+bool BrBossScript::RunFinisher(float dt, BrEnemy* boss, NoxVector3D const& passivePlace, unsigned int level)
+{
+    BrPlayer* active = GetActivePlayer();
+    switch (m_FinisherStep)
+    {
+    case FinisherStep::SIGN:
+        if (!WaitSkippable(m_Timer, dt, FINISHER_SIGN_WAIT))
+            return false;
+        ShowBrawlingSign();
+        m_FinisherStep = FinisherStep::BRAWLING;
+        return false;
+    case FinisherStep::BRAWLING:
+        if (!WaitCountdown(m_Timer, dt))
+            return false;
+        StartBrawling(active, boss, passivePlace, FINISHER_BRAWLING);
+        m_FinisherStep = FinisherStep::BONUS;
+        return false;
+    case FinisherStep::BONUS:
+        if (!WaitCountdown(m_Timer, dt))
+            return false;
+        m_FinisherStep = ScoreBonusAndRecap(level) ? FinisherStep::RECAP : FinisherStep::TIME_ATTACK_CARD;
+        return false;
+    case FinisherStep::RECAP:
+        if (!CountRecap(dt, active))
+            return false;
+        m_FinisherStep = FinisherStep::OVER;
+        return true;
+    case FinisherStep::TIME_ATTACK_CARD:
+        if (!WaitTimeAttackCard(dt))
+            return false;
+        GetWorld().ShowLevelSelection();
+        m_FinisherStep = FinisherStep::OVER;
+        return false;
+    case FinisherStep::OVER:
+        break;
+    }
+    return false;
+}
+
+bool BrBossScript::BeginEpilogue(BrCharacter* boss, char const* pose)
+{
+    if (boss == nullptr)
+        return false;
+    boss->SetIsScriptPuppet(true);
+    boss->PlaySpriteAnimation(NoxUnicode(pose), false, false);
+    ClearDialog();
+    return true;
 }

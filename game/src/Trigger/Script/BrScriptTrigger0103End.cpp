@@ -285,9 +285,8 @@ void BrScriptTrigger0103End::RunStep(float dt)
         // hand-over follow.
         if (!CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED))
             return;
-        StopTimeAttack();
-        m_Timer = 0.0f;
-        GoToStep(STEP_BONUS);
+        BeginFinisherAtBonus();
+        GoToStep(STEP_FINISHER);
         return;
     }
     BrWorld& world = GetWorld();
@@ -388,9 +387,12 @@ void BrScriptTrigger0103End::RunStep(float dt)
         GoToStep(STEP_WAVE);
         return;
     case STEP_BEATEN:
-        if (!AfterDefeat())
+        if (!BeginFinisherOnDefeat(junior))
+            return;
+        // Time attack has no victory line: the finisher phase goes to the bonus.
+        if (IsTimeAttack())
         {
-            GoToStep(STEP_BONUS);
+            GoToStep(STEP_FINISHER);
             return;
         }
         break;
@@ -400,42 +402,19 @@ void BrScriptTrigger0103End::RunStep(float dt)
             return;
         if (BrPlayer* active = GetActivePlayer())
             active->Speak(GetLoc("LOC01029"), VICTORY_LINE);
-        m_Timer = BEFORE_SIGN;
+        // The line stands before the sign for the finisher's whole skippable wait.
+        m_Timer = FINISHER_SIGN_WAIT;
         break;
-    case STEP_SIGN:
-        if (!WaitSkippable(m_Timer, dt, BEFORE_SIGN))
+    case STEP_FINISHER:
+        if (!RunFinisher(dt, junior, PASSIVE_PLACE, BOSS_LEVEL_NUMBER))
             return;
-        ShowBrawlingSign();
-        break;
-    case STEP_BRAWLING:
-        if (!WaitCountdown(m_Timer, dt))
-            return;
-        StartBrawling(GetActivePlayer(), junior, PASSIVE_PLACE, BRAWLING);
-        break;
-    case STEP_BONUS:
-        if (!WaitCountdown(m_Timer, dt))
-            return;
-        ScoreBonus();
-        if (IsTimeAttack())
-        {
-            ShowTimeAttackCard(BOSS_LEVEL_NUMBER);
-            GoToStep(STEP_TIME_ATTACK_CARD);
-            return;
-        }
-        ShowStoryRecap(BOSS_LEVEL_NUMBER);
-        break;
-    case STEP_RECAP:
-        if (!CountRecap(dt, GetActivePlayer()))
-            return;
-        if (junior == nullptr)
+        if (junior != nullptr)
+            junior->Reset();
+        if (!BeginEpilogue(junior, "Junior_MouvBaz"))
         {
             GoToStep(STEP_FADE_OUT);
             return;
         }
-        junior->Reset();
-        junior->SetIsScriptPuppet(true);
-        junior->PlaySpriteAnimation(NoxUnicode("Junior_MouvBaz"), false, false);
-        ClearDialog();
         SetDialogFromLoc(BOSS_JUNIOR_PANEL, junior, "LOC01030");
         m_Timer = EPILOGUE_LINE;
         break;
@@ -553,12 +532,6 @@ void BrScriptTrigger0103End::RunStep(float dt)
         if (!WaitFade())
             return;
         HandOver(false);
-        GoToStep(STEP_DONE);
-        return;
-    case STEP_TIME_ATTACK_CARD:
-        if (!WaitTimeAttackCard(dt))
-            return;
-        world.ShowLevelSelection();
         GoToStep(STEP_DONE);
         return;
     default:

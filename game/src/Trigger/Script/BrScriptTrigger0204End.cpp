@@ -93,47 +93,17 @@ void BrScriptTrigger0204End::RunStep(float dt)
         StartFight(schuld, 1, SCHULD_MUSIC, true);
         break;
     case STEP_DEFEAT:
-        if (!IsBeaten(schuld))
+        if (!BeginFinisherOnDefeat(schuld))
             return;
-        if (!AfterDefeat())
-        {
-            GoToStep(STEP_BONUS);
-            return;
-        }
         break;
-    case STEP_SIGN:
-        if (!WaitSkippable(m_Timer, dt, SIGN_WAIT))
+    case STEP_FINISHER:
+        if (!RunFinisher(dt, schuld, SCHULD_PASSIVE_PLACE, SCHULD_LEVEL))
             return;
-        ShowBrawlingSign();
-        break;
-    case STEP_BRAWLING:
-        if (!WaitCountdown(m_Timer, dt))
-            return;
-        StartBrawling(active, schuld, SCHULD_PASSIVE_PLACE, BRAWLING);
-        break;
-    case STEP_BONUS:
-        if (!WaitCountdown(m_Timer, dt))
-            return;
-        ScoreBonus();
-        if (IsTimeAttack())
-        {
-            ShowTimeAttackCard(SCHULD_LEVEL);
-            GoToStep(STEP_TIME_ATTACK_CARD);
-            return;
-        }
-        ShowStoryRecap(SCHULD_LEVEL);
-        break;
-    case STEP_RECAP:
-        if (!CountRecap(dt, active))
-            return;
-        if (schuld == nullptr)
+        if (!BeginEpilogue(schuld, "Schuld_MouvBaz"))
         {
             GoToStep(STEP_FADE_OUT);
             return;
         }
-        schuld->SetIsScriptPuppet(true);
-        schuld->PlaySpriteAnimation(NoxUnicode("Schuld_MouvBaz"), false, false);
-        ClearDialog();
         SetDialogFromLoc(SCHULD_PANEL, schuld, "LOC01060");
         break;
     case STEP_HERO_EPILOGUE:
@@ -181,12 +151,6 @@ void BrScriptTrigger0204End::RunStep(float dt)
         if (!WaitFade())
             return;
         HandOver(false);
-        GoToStep(STEP_DONE);
-        return;
-    case STEP_TIME_ATTACK_CARD:
-        if (!WaitTimeAttackCard(dt))
-            return;
-        GetWorld().ShowLevelSelection();
         GoToStep(STEP_DONE);
         return;
     default:

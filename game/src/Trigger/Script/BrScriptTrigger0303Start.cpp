@@ -171,7 +171,8 @@ void BrScriptTrigger0303Start::RunStep(float dt)
             BrScriptAgents::BringIn(GetAgent(i), GetWorld(), TFOX_AGENT_ENTRY, true);
         break;
     case STEP_BATTLE:
-        if (!IsBeaten(tfox))
+        // The clock stops in the frame the defeat is seen.
+        if (!BeginFinisherOnDefeat(tfox))
         {
             if (AreChandeliersDown())
                 RenewChandeliers();
@@ -180,46 +181,15 @@ void BrScriptTrigger0303Start::RunStep(float dt)
         for (unsigned int i = 0; i < AGENTS; ++i)
             if (BrAgent* agent = GetAgent(i))
                 agent->SetIsAIActive(false);
-        // The clock stops in the frame the defeat is seen.
-        if (!AfterDefeat())
-        {
-            GoToStep(STEP_BONUS);
-            return;
-        }
         break;
-    case STEP_SIGN:
-        if (!WaitSkippable(m_Timer, dt, SIGN_WAIT))
+    case STEP_FINISHER:
+        if (!RunFinisher(dt, tfox, TFOX_PASSIVE_PLACE, TFOX_LEVEL))
             return;
-        ShowBrawlingSign();
-        break;
-    case STEP_BRAWLING:
-        if (!WaitCountdown(m_Timer, dt))
-            return;
-        StartBrawling(active, tfox, TFOX_PASSIVE_PLACE, BRAWLING);
-        break;
-    case STEP_BONUS:
-        if (!WaitCountdown(m_Timer, dt))
-            return;
-        ScoreBonus();
-        if (IsTimeAttack())
-        {
-            ShowTimeAttackCard(TFOX_LEVEL);
-            GoToStep(STEP_TIME_ATTACK_CARD);
-            return;
-        }
-        ShowStoryRecap(TFOX_LEVEL);
-        break;
-    case STEP_RECAP:
-        if (!CountRecap(dt, active))
-            return;
-        if (tfox == nullptr)
+        if (!BeginEpilogue(tfox, "TFox_MouvBaz"))
         {
             GoToStep(STEP_FADE_OUT);
             return;
         }
-        tfox->SetIsScriptPuppet(true);
-        tfox->PlaySpriteAnimation(NoxUnicode("TFox_MouvBaz"), false, false);
-        ClearDialog();
         SetDialogFromLoc(TFOX_PANEL, tfox, "LOC01079");
         break;
     case STEP_HERO_EPILOGUE:
@@ -244,12 +214,6 @@ void BrScriptTrigger0303Start::RunStep(float dt)
         if (!WaitFade())
             return;
         HandOver(true);
-        GoToStep(STEP_DONE);
-        return;
-    case STEP_TIME_ATTACK_CARD:
-        if (!WaitTimeAttackCard(dt))
-            return;
-        GetWorld().ShowLevelSelection();
         GoToStep(STEP_DONE);
         return;
     default:

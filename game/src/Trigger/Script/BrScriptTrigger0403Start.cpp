@@ -154,47 +154,17 @@ void BrScriptTrigger0403Start::RunStep(float dt)
         StartFight(davaze, -1, DAVAZE_MUSIC, false);
         break;
     case STEP_DEFEAT:
-        if (!IsBeaten(davaze))
+        if (!BeginFinisherOnDefeat(davaze))
             return;
-        if (!AfterDefeat())
-        {
-            GoToStep(STEP_BONUS);
-            return;
-        }
         break;
-    case STEP_SIGN:
-        if (!WaitSkippable(m_Timer, dt, SIGN_WAIT))
+    case STEP_FINISHER:
+        if (!RunFinisher(dt, davaze, DAVAZE_PASSIVE_PLACE, DAVAZE_LEVEL))
             return;
-        ShowBrawlingSign();
-        break;
-    case STEP_BRAWLING:
-        if (!WaitCountdown(m_Timer, dt))
-            return;
-        StartBrawling(active, davaze, DAVAZE_PASSIVE_PLACE, BRAWLING);
-        break;
-    case STEP_BONUS:
-        if (!WaitCountdown(m_Timer, dt))
-            return;
-        ScoreBonus();
-        if (IsTimeAttack())
-        {
-            ShowTimeAttackCard(DAVAZE_LEVEL);
-            GoToStep(STEP_TIME_ATTACK_CARD);
-            return;
-        }
-        ShowStoryRecap(DAVAZE_LEVEL);
-        break;
-    case STEP_RECAP:
-        if (!CountRecap(dt, active))
-            return;
-        if (davaze == nullptr)
+        if (!BeginEpilogue(davaze, "Davaze_MouvBaz"))
         {
             GoToStep(STEP_FADE_OUT);
             return;
         }
-        davaze->SetIsScriptPuppet(true);
-        davaze->PlaySpriteAnimation(NoxUnicode("Davaze_MouvBaz"), false, false);
-        ClearDialog();
         break;
     case STEP_DAVAZE_EPILOGUE:
         if (!Line(DAVAZE_PANEL, davaze, "LOC01095"))
@@ -257,12 +227,6 @@ void BrScriptTrigger0403Start::RunStep(float dt)
         if (!WaitFade())
             return;
         HandOver(true);
-        GoToStep(STEP_DONE);
-        return;
-    case STEP_TIME_ATTACK_CARD:
-        if (!WaitTimeAttackCard(dt))
-            return;
-        GetWorld().ShowLevelSelection();
         GoToStep(STEP_DONE);
         return;
     default:

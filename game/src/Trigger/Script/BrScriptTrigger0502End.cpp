@@ -73,14 +73,11 @@ void BrScriptTrigger0502End::RunStep(float dt)
     case STEP_DEFEAT_DELAY:
         if (!WaitCountdown(m_Timer, dt))
             return;
-        ScoreBonus();
-        if (IsTimeAttack())
+        if (!ScoreBonusAndRecap(LEVEL))
         {
-            ShowTimeAttackCard(LEVEL);
             GoToStep(STEP_TIME_ATTACK_CARD);
             return;
         }
-        ShowStoryRecap(LEVEL);
         break;
     case STEP_RECAP:
         if (!CountRecap(dt, GetActivePlayer()))

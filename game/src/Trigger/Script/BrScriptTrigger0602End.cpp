@@ -103,38 +103,11 @@ void BrScriptTrigger0602End::RunStep(float dt)
         StartFight(fRedore, -1, FREDORE_MUSIC, true);
         break;
     case STEP_DEFEAT:
-        if (!IsBeaten(fRedore))
+        if (!BeginFinisherOnDefeat(fRedore))
             return;
-        if (!AfterDefeat())
-        {
-            GoToStep(STEP_BONUS);
-            return;
-        }
         break;
-    case STEP_SIGN:
-        if (!WaitSkippable(m_Timer, dt, SIGN_WAIT))
-            return;
-        ShowBrawlingSign();
-        break;
-    case STEP_BRAWLING:
-        if (!WaitCountdown(m_Timer, dt))
-            return;
-        StartBrawling(active, fRedore, FREDORE_PASSIVE_PLACE, BRAWLING);
-        break;
-    case STEP_BONUS:
-        if (!WaitCountdown(m_Timer, dt))
-            return;
-        ScoreBonus();
-        if (IsTimeAttack())
-        {
-            ShowTimeAttackCard(FREDORE_LEVEL);
-            GoToStep(STEP_TIME_ATTACK_CARD);
-            return;
-        }
-        ShowStoryRecap(FREDORE_LEVEL);
-        break;
-    case STEP_RECAP:
-        if (!CountRecap(dt, active))
+    case STEP_FINISHER:
+        if (!RunFinisher(dt, fRedore, FREDORE_PASSIVE_PLACE, FREDORE_LEVEL))
             return;
         break;
     case STEP_FADE_OUT:
@@ -146,12 +119,6 @@ void BrScriptTrigger0602End::RunStep(float dt)
         if (!WaitFade())
             return;
         HandOver(true);
-        GoToStep(STEP_DONE);
-        return;
-    case STEP_TIME_ATTACK_CARD:
-        if (!WaitTimeAttackCard(dt))
-            return;
-        GetWorld().ShowLevelSelection();
         GoToStep(STEP_DONE);
         return;
     default:
