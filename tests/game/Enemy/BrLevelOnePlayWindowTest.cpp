@@ -220,7 +220,18 @@ public:
                 want.insert(m_Keys.jump);
                 jumpHit = true;
             }
-            if (!level && (!running || scooter))
+            // An agent's taser shocks along his whole line from afar: a person comes at him from another
+            // line and levels only within punching reach.
+            bool const taser = target->GetType() == NoxUnicode("AgentSecu") && target->GetWeaponID() != 0 &&
+                               std::fabs(d.GetX()) > reach + 60.0f;
+            if (taser)
+            {
+                // Off it towards the middle of the street, where there is room either way.
+                float const y = hero->GetPerspectiveCollisionZone()->GetCentroid().GetY();
+                if (hero->ComputeAxisDistance(target).GetY() == 0.0f)
+                    want.insert(y < -175.0f ? m_Keys.up : m_Keys.down);
+            }
+            else if (!level && (!running || scooter))
                 want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
             if (std::fabs(d.GetX()) > reach && !running)
                 want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
