@@ -1,5 +1,5 @@
-#include "BrControlMap.h"
 #include "BrHudDialog.h"
+#include "BrControlMap.h"
 #include "BrHudTestApplication.h"
 #include "BrProfile.h"
 #include "NoxFont.h"
@@ -231,8 +231,7 @@ TEST_F(BrHudDialogBox, ALongLineBreaksAtSpacesWithinItsPanel)
     // the left of the second's portrait frame for the second.
     float const limits[BrHudDialog::PANEL_COUNT] = {495.0f, 277.0f};
     std::string const lines[] = {
-        "Let's go!",
-        "You brawlers think you can walk into my tower and leave with money?",
+        "Let's go!", "You brawlers think you can walk into my tower and leave with money?",
         "Listen, the city has been sold street by street to men in grey suits who never set foot here, and "
         "tonight we take every single block of it back, one door, one floor and one fat cat at a time, until "
         "the last of them is gone."};
@@ -262,18 +261,18 @@ TEST_F(BrHudDialogBox, ALongLineBreaksAtSpacesWithinItsPanel)
                 // Glyph k stands k steps right of the label and reaches half a glyph (one cell) either side.
                 float const coef = label->GetFontSizeCoef();
                 float const w = f.cell * coef, step = (f.cell + f.spacing) * coef;
-                auto rightEnd = [&](std::string const& text) {
-                    return label->GetPosition().GetX() + static_cast<float>(text.size() - 1) * step + w;
-                };
+                auto rightEnd = [&](std::string const& text)
+                { return label->GetPosition().GetX() + static_cast<float>(text.size() - 1) * step + w; };
                 for (size_t k = 0; k < wrapped.size(); ++k)
                 {
-                    EXPECT_LE(rightEnd(wrapped[k]), limits[i]) << f.name << " font, panel " << panel << ": "
-                                                                << wrapped[k];
+                    EXPECT_LE(rightEnd(wrapped[k]), limits[i])
+                        << f.name << " font, panel " << panel << ": " << wrapped[k];
                     // Filled near the panel's end: the next line's first word would have run past it, or
                     // nearly.
                     if (k + 1 < wrapped.size())
                     {
-                        EXPECT_GT(rightEnd(wrapped[k] + " " + Split(wrapped[k + 1], ' ')[0]), limits[i] - 60.0f)
+                        EXPECT_GT(rightEnd(wrapped[k] + " " + Split(wrapped[k + 1], ' ')[0]),
+                                  limits[i] - 60.0f)
                             << f.name << " font, panel " << panel << ": " << wrapped[k];
                     }
                 }
