@@ -4,6 +4,7 @@
 #include "BrCharacter.h"
 #include "BrCharacterDesc.h"
 #include "BrHud.h"
+#include "BrHudDialog.h"
 #include "BrHudGauge.h"
 #include "BrLocKit.h"
 #include "BrPlayer.h"
@@ -75,9 +76,9 @@ protected:
         return rgba[0] > 150 && rgba[1] > 90 && rgba[2] < 120;
     }
 
-    // The share of the pixels of a rectangle of the HUD's reference screen (centre, half sizes) that are
-    // near white, in the frame drawn by Draw.
-    float WhiteShare(float x, float y, float halfWidth, float halfHeight)
+    // The share of the pixels of a rectangle of the HUD's reference screen (centre, half sizes) that pass the
+    // test (R, G, B, A), in the frame drawn by Draw.
+    template <class Test> float Share(float x, float y, float halfWidth, float halfHeight, Test test)
     {
         float const width = static_cast<float>(m_App->GetRenderer()->GetViewportWidth());
         float const height = static_cast<float>(m_App->GetRenderer()->GetViewportHeight());
@@ -89,11 +90,25 @@ protected:
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(left, bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        size_t white = 0;
+        size_t passed = 0;
         for (size_t i = 0; i + 3 < pixels.size(); i += 4)
-            if (pixels[i] > 200 && pixels[i + 1] > 200 && pixels[i + 2] > 200)
-                ++white;
-        return pixels.empty() ? 0.0f : static_cast<float>(white) / static_cast<float>(pixels.size() / 4);
+            if (test(&pixels[i]))
+                ++passed;
+        return pixels.empty() ? 0.0f : static_cast<float>(passed) / static_cast<float>(pixels.size() / 4);
+    }
+
+    float WhiteShare(float x, float y, float halfWidth, float halfHeight)
+    {
+        return Share(x, y, halfWidth, halfHeight,
+                     [](unsigned char const* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });
+    }
+
+    // The share of the pixels of a rectangle of the HUD's reference screen (centre, half sizes) that are
+    // dark, as the dialog's glyphs are on its paper.
+    float DarkShare(float x, float y, float halfWidth, float halfHeight)
+    {
+        return Share(x, y, halfWidth, halfHeight,
+                     [](unsigned char const* p) { return p[0] + p[1] + p[2] < 200; });
     }
 
     void Resize(unsigned int width, unsigned int height)
@@ -246,4 +261,29 @@ TEST_F(BrHudWindowTest, TheFinalQuestionReadsClearlyOnItsBox)
             m_App->GetGameAssetManager()->DeleteGameAsset(part);
         RunFrames(1);
     }
+}
+
+// Lines of about 65 characters in both panels of the dialog box break at spaces and stay on the box's paper,
+// clear of its right border and of the second panel's portrait.
+TEST_F(BrHudWindowTest, LongDialogLinesStayInsideTheirPanels)
+{
+    ASSERT_NE(EnterLevel(), nullptr);
+    m_App->SetWindowSize(1920, 1080);
+    RunFrames(3);
+    BrHudDialog* dialog = m_App->GetHud()->GetHudDialog();
+    dialog->SetDialog(1, "Davaze", "You brawlers think you can walk into my tower and leave with money?");
+    dialog->SetDialog(2, "Razad", "We came for the city you sold, not for your money, old man. Get up!");
+    RunFrames(400);
+    ASSERT_NE(dialog->GetLabel(0)->GetText().ToUTF8().find('\n'), std::string::npos);
+    ASSERT_NE(dialog->GetLabel(1)->GetText().ToUTF8().find('\n'), std::string::npos);
+    Draw();
+    // The box is centred on the screen; the panels' first lines at y 185 and -50.
+    EXPECT_GT(DarkShare(0.0f, 185.0f, 200.0f, 10.0f), 0.02f) << "the first panel's text";
+    EXPECT_LT(DarkShare(480.0f, 185.0f, 10.0f, 10.0f), 0.001f) << "the first panel's text reaches the border";
+    EXPECT_GT(DarkShare(-200.0f, -50.0f, 200.0f, 10.0f), 0.02f) << "the second panel's text";
+    EXPECT_LT(DarkShare(260.0f, -50.0f, 10.0f, 10.0f), 0.001f)
+        << "the second panel's text reaches the portrait";
+    m_App->GetRenderer()->PostRender();
+    RunFrames(1);
+    Shot("dialog-long-lines");
 }
