@@ -17,8 +17,7 @@ std::pair<int, std::string> RunSpritegen(const TestTempDir& dir, const std::stri
 {
     testfiles::WriteText(dir.File("list.sprites"), list);
     std::filesystem::create_directory(dir.Path() / "out");
-    const std::string command = "'" + testpaths::BinDir() + "/spritegen' --out '" +
-                                (dir.Path() / "out").string() +
+    const std::string command = "'" + testpaths::BinDir() + "/spritegen' --out '" + (dir.Path() / "out").string() +
                                 "' --ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf '" +
                                 dir.File("list.sprites") + "' > '" + dir.File("log") + "' 2>&1";
     const int result = std::system(command.c_str());
@@ -44,23 +43,21 @@ size_t Count(const std::string& text, const std::string& what)
 TEST(Spritegen, KitsGiveEveryFigureTheirAnimationsInOnePackedSheet)
 {
     TestTempDir dir;
-    const auto run =
-        RunSpritegen(dir, "kitanim k _Stand pose=idle frames=2 fps=6 loop=1\n"
-                          "kitanim k _Hit pose=punch frames=3 fps=10 loop=0 peak=1\n"
-                          "figure A kind=human height=120 body=FF0000 accent=00FF00\n"
-                          "figure B kind=scooter height=120 body=0000FF accent=FFFF00\n"
-                          "kit A k\nkit B k\n"
-                          "anim A_Hit figure=A pose=kick frames=4 fps=10 loop=0\n"
-                          "figure Things kind=thing body=FFFFFF accent=000000\n"
-                          "anim Crate figure=Things pose=crate size=40x30 frames=1 fps=1 loop=1\n");
+    const auto run = RunSpritegen(dir, "kitanim k _Stand pose=idle frames=2 fps=6 loop=1\n"
+                                       "kitanim k _Hit pose=punch frames=3 fps=10 loop=0 peak=1\n"
+                                       "figure A kind=human height=120 body=FF0000 accent=00FF00\n"
+                                       "figure B kind=scooter height=120 body=0000FF accent=FFFF00\n"
+                                       "kit A k\nkit B k\n"
+                                       "anim A_Hit figure=A pose=kick frames=4 fps=10 loop=0\n"
+                                       "figure Things kind=thing body=FFFFFF accent=000000\n"
+                                       "anim Crate figure=Things pose=crate size=40x30 frames=1 fps=1 loop=1\n");
     ASSERT_EQ(run.first, 0) << run.second;
     EXPECT_EQ(testfiles::ListFolder(dir.Path() / "out"),
               (std::vector<std::string>{"Animations.xml", "Sheet_A.tga", "Sheet_B.tga", "Sheet_Things.tga",
                                         "SpriteSets.xml"}));
     const std::string animations = testfiles::ReadText(dir.File("out/Animations.xml"));
     EXPECT_EQ(Count(animations, "<Animation>"), 5u);
-    EXPECT_EQ(Count(animations, "<Name>A_Hit_0"), 4u)
-        << "an anim line wins over the kit's entry of that name";
+    EXPECT_EQ(Count(animations, "<Name>A_Hit_0"), 4u) << "an anim line wins over the kit's entry of that name";
     EXPECT_EQ(Count(animations, "<Name>B_Hit_0"), 3u);
     EXPECT_EQ(Count(animations, "<XCustom>"), 2u + 4u + 2u + 3u) << "characters mark their heads";
     const std::string sets = testfiles::ReadText(dir.File("out/SpriteSets.xml"));
@@ -77,48 +74,37 @@ TEST(Spritegen, RefusesListsItCannotDraw)
         const char* list;
         const char* message;
     } cases[] = {
-        {"pose",
-         "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
-         "anim A_X figure=A pose=flying frames=1 fps=1 loop=1\n",
+        {"pose", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                 "anim A_X figure=A pose=flying frames=1 fps=1 loop=1\n",
          "unknown pose"},
-        {"shape",
-         "figure T kind=thing body=FF0000 accent=00FF00\nanim X figure=T pose=blob size=8x8 frames=1 fps=1 "
-         "loop=1\n",
+        {"shape", "figure T kind=thing body=FF0000 accent=00FF00\nanim X figure=T pose=blob size=8x8 frames=1 fps=1 loop=1\n",
          "unknown shape"},
-        {"thing size",
-         "figure T kind=thing body=FF0000 accent=00FF00\nanim X figure=T pose=crate frames=1 fps=1 loop=1\n",
+        {"thing size", "figure T kind=thing body=FF0000 accent=00FF00\nanim X figure=T pose=crate frames=1 fps=1 loop=1\n",
          "size="},
-        {"kit", "figure A kind=human height=100 body=FF0000 accent=00FF00\nkit A none\n",
-         "no kit named none"},
+        {"kit", "figure A kind=human height=100 body=FF0000 accent=00FF00\nkit A none\n", "no kit named none"},
         {"kind", "figure A kind=robot height=100 body=FF0000 accent=00FF00\n", "unknown kind"},
-        {"peak",
-         "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
-         "anim A_X figure=A pose=punch frames=2 peak=2 fps=1 loop=1\n",
+        {"peak", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                 "anim A_X figure=A pose=punch frames=2 peak=2 fps=1 loop=1\n",
          "from 0 to 1"},
-        {"hold",
-         "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
-         "anim A_X figure=A pose=punch frames=2 fps=1 loop=1 hold=sword\n",
+        {"hold", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                 "anim A_X figure=A pose=punch frames=2 fps=1 loop=1 hold=sword\n",
          "unknown hold"},
-        {"reuse across figures",
-         "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
-         "figure B kind=human height=100 body=0000FF accent=00FF00\n"
-         "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
-         "anim B_X figure=B pose=punch frames=2 fps=1 loop=1 from=A_X\n",
+        {"reuse across figures", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                                 "figure B kind=human height=100 body=0000FF accent=00FF00\n"
+                                 "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
+                                 "anim B_X figure=B pose=punch frames=2 fps=1 loop=1 from=A_X\n",
          "same drawn figure"},
-        {"reuse past the end",
-         "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
-         "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
-         "anim A_Y figure=A pose=punch frames=1 fps=1 loop=1 from=A_X pick=2\n",
+        {"reuse past the end", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                               "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
+                               "anim A_Y figure=A pose=punch frames=1 fps=1 loop=1 from=A_X pick=2\n",
          "no frame 2"},
-        {"reuse in a circle",
-         "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
-         "anim A_X figure=A pose=punch frames=1 fps=1 loop=1 from=A_Y\n"
-         "anim A_Y figure=A pose=punch frames=1 fps=1 loop=1 from=A_X\n",
+        {"reuse in a circle", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                              "anim A_X figure=A pose=punch frames=1 fps=1 loop=1 from=A_Y\n"
+                              "anim A_Y figure=A pose=punch frames=1 fps=1 loop=1 from=A_X\n",
          "circle"},
-        {"pick count",
-         "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
-         "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
-         "anim A_Y figure=A pose=punch frames=3 fps=1 loop=1 from=A_X pick=0,1\n",
+        {"pick count", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                       "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
+                       "anim A_Y figure=A pose=punch frames=3 fps=1 loop=1 from=A_X pick=0,1\n",
          "pick= must list"},
     };
     for (const auto& c : cases)
@@ -133,20 +119,18 @@ TEST(Spritegen, RefusesListsItCannotDraw)
 TEST(Spritegen, ReusedFramesShowTheDrawnSpritesAndCroppedThingsStayInPlace)
 {
     TestTempDir dir;
-    const auto run =
-        RunSpritegen(dir, "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
-                          "anim A_Down figure=A pose=stoop frames=2 fps=10 loop=0\n"
-                          "anim A_Up figure=A pose=rise frames=2 fps=10 loop=0 from=A_Down pick=1,0\n"
-                          "anim A_Again figure=A pose=rise frames=1 fps=10 loop=0 from=A_Up pick=0\n"
-                          "figure T kind=thing body=FFFFFF accent=000000\n"
-                          "anim Crate figure=T pose=crate size=40x30 frames=1 fps=1 loop=1 trim=1\n");
+    const auto run = RunSpritegen(dir, "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                                       "anim A_Down figure=A pose=stoop frames=2 fps=10 loop=0\n"
+                                       "anim A_Up figure=A pose=rise frames=2 fps=10 loop=0 from=A_Down pick=1,0\n"
+                                       "anim A_Again figure=A pose=rise frames=1 fps=10 loop=0 from=A_Up pick=0\n"
+                                       "figure T kind=thing body=FFFFFF accent=000000\n"
+                                       "anim Crate figure=T pose=crate size=40x30 frames=1 fps=1 loop=1 trim=1\n");
     ASSERT_EQ(run.first, 0) << run.second;
     const std::string animations = testfiles::ReadText(dir.File("out/Animations.xml"));
     const size_t up = animations.find("<Name>A_Up</Name>");
     ASSERT_NE(up, std::string::npos);
     EXPECT_LT(animations.find("<Name>A_Down_01</Name>", up), animations.find("<Name>A_Down_00</Name>", up));
-    EXPECT_NE(animations.find("<Name>A_Down_01</Name>", animations.find("<Name>A_Again</Name>")),
-              std::string::npos)
+    EXPECT_NE(animations.find("<Name>A_Down_01</Name>", animations.find("<Name>A_Again</Name>")), std::string::npos)
         << "a reuse of a reuse reaches the drawn frame";
     const std::string sets = testfiles::ReadText(dir.File("out/SpriteSets.xml"));
     EXPECT_EQ(Count(sets, "<Sprite>"), 3u) << "only drawn frames are sprites";
@@ -188,10 +172,10 @@ TEST(Spritegen, FramesAtTheSamePointOfAPoseAreTheSamePicture)
             const size_t at = sets.find("<Name>" + std::string(pair[i].sprite) + "</Name>");
             ASSERT_NE(at, std::string::npos) << pair[i].sprite;
             const int height = NumberAfter(sets, "YDimension", at);
-            pictures[i] = testfiles::ReadTGARect(
-                dir.File("out/" + std::string(pair[i].sheet) + ".tga"), NumberAfter(sets, "XOrigin", at),
-                NumberAfter(sets, "YOrigin", at), NumberAfter(sets, "XDimension", at),
-                int(height * pair[i].shareCompared));
+            pictures[i] =
+                testfiles::ReadTGARect(dir.File("out/" + std::string(pair[i].sheet) + ".tga"),
+                            NumberAfter(sets, "XOrigin", at), NumberAfter(sets, "YOrigin", at),
+                            NumberAfter(sets, "XDimension", at), int(height * pair[i].shareCompared));
             ASSERT_FALSE(pictures[i].empty()) << pair[i].sprite;
         }
         EXPECT_TRUE(pictures[0] == pictures[1]);
