@@ -32,15 +32,16 @@ struct Context
 
 Rgba Shade(Rgba c, float factor)
 {
-    auto channel = [factor](uint8_t v) {
+    auto channel = [factor](uint8_t v)
+    {
         float const scaled = v * factor;
         return static_cast<uint8_t>(scaled > 255.0f ? 255.0f : scaled);
     };
     return Rgba{channel(c.r), channel(c.g), channel(c.b), c.a};
 }
 
-void Text(Context const& ctx, Canvas& canvas, std::string const& text, int x, int baseline, int size, Rgba fill,
-          bool centred = false)
+void Text(Context const& ctx, Canvas& canvas, std::string const& text, int x, int baseline, int size,
+          Rgba fill, bool centred = false)
 {
     ctx.font->SetPixelSize(size);
     int const left = centred ? x - ctx.font->MeasureText(text) / 2 : x;
@@ -62,24 +63,65 @@ void Box(Canvas& canvas, int x0, int y0, int x1, int y1, Rgba fill, Rgba border,
     canvas.FrameRect(x1 - thickness, y0 + r, x1, y1 - r, thickness, border);
 }
 
-// A face in a square: head, hair in the hero's colour, eyes and mouth.
-void Face(Canvas& canvas, int x, int y, int size, Rgba hair, Rgba accent, bool helmet)
+// What tops a face: hair in the figure's colour under a band of its accent, a helmet, or a bald crown over a
+// beard with the suit, shirt and tie below.
+enum class Head
+{
+    Hair,
+    Helmet,
+    SuitAndBeard,
+};
+
+// A face in a square: head, hair in the figure's colour, eyes and mouth.
+void Face(Canvas& canvas, int x, int y, int size, Rgba hair, Rgba accent, Head head)
 {
     canvas.FillRect(x, y, x + size, y + size, Shade(hair, 0.35f));
     float const cx = x + size * 0.5f, cy = y + size * 0.55f, r = size * 0.32f;
+    if (head == Head::SuitAndBeard)
+    {
+        // Shoulders in the suit's colour, the shirt's collar in the accent and a dark tie.
+        canvas.FillRect(int(cx - r * 1.45f), int(cy + r * 1.05f), int(cx + r * 1.45f), y + size, hair);
+        canvas.FillDisc(cx - r * 1.05f, cy + r * 1.45f, r * 0.42f, hair);
+        canvas.FillDisc(cx + r * 1.05f, cy + r * 1.45f, r * 0.42f, hair);
+        canvas.FillRect(int(cx - r * 0.32f), int(cy + r * 0.95f), int(cx + r * 0.32f), y + size, accent);
+        canvas.Segment(cx, cy + r * 1.05f, cx, float(y + size), r * 0.16f, Shade(hair, 0.5f));
+    }
     canvas.FillDisc(cx, cy + r * 0.9f, r * 0.55f, kSkin); // neck
     canvas.FillDisc(cx, cy, r, kSkin);
-    if (helmet)
-        canvas.FillRect(int(cx - r * 1.05f), int(cy - r * 1.15f), int(cx + r * 1.05f), int(cy - r * 0.2f), hair);
-    else
+    Rgba mouth = Shade(kSkin, 0.5f);
+    switch (head)
     {
+    case Head::Helmet:
+        canvas.FillRect(int(cx - r * 1.05f), int(cy - r * 1.15f), int(cx + r * 1.05f), int(cy - r * 0.2f),
+                        hair);
+        break;
+    case Head::Hair:
         canvas.FillDisc(cx, cy - r * 0.75f, r * 0.75f, hair);
         canvas.FillRect(int(cx - r), int(cy - r * 0.9f), int(cx + r), int(cy - r * 0.45f), hair);
+        break;
+    case Head::SuitAndBeard:
+    {
+        // Grey at the temples and round the jaw, a bare crown between.
+        Rgba const grey{150, 146, 140, 255};
+        canvas.FillDisc(cx - r * 0.92f, cy - r * 0.15f, r * 0.22f, grey);
+        canvas.FillDisc(cx + r * 0.92f, cy - r * 0.15f, r * 0.22f, grey);
+        canvas.FillDisc(cx, cy + r * 0.55f, r * 0.6f, grey);
+        canvas.FillRect(int(cx - r * 0.85f), int(cy + r * 0.2f), int(cx + r * 0.85f), int(cy + r * 0.55f),
+                        grey);
+        canvas.FillRect(int(cx - r * 0.6f), int(cy - r * 0.32f), int(cx - r * 0.18f), int(cy - r * 0.22f),
+                        grey);
+        canvas.FillRect(int(cx + r * 0.18f), int(cy - r * 0.32f), int(cx + r * 0.6f), int(cy - r * 0.22f),
+                        grey);
+        mouth = kBlack;
+        break;
     }
-    canvas.FillRect(int(cx - r * 0.95f), int(cy - r * 0.35f), int(cx + r * 0.95f), int(cy - r * 0.22f), accent);
+    }
+    if (head != Head::SuitAndBeard)
+        canvas.FillRect(int(cx - r * 0.95f), int(cy - r * 0.35f), int(cx + r * 0.95f), int(cy - r * 0.22f),
+                        accent);
     canvas.FillDisc(cx - r * 0.38f, cy + r * 0.05f, r * 0.12f, kBlack);
     canvas.FillDisc(cx + r * 0.38f, cy + r * 0.05f, r * 0.12f, kBlack);
-    canvas.Segment(cx - r * 0.3f, cy + r * 0.5f, cx + r * 0.3f, cy + r * 0.5f, r * 0.1f, Shade(kSkin, 0.5f));
+    canvas.Segment(cx - r * 0.3f, cy + r * 0.5f, cx + r * 0.3f, cy + r * 0.5f, r * 0.1f, mouth);
 }
 
 struct Figure
@@ -88,13 +130,13 @@ struct Figure
     char const* label; // what the picture says
     Rgba body;
     Rgba accent;
-    bool helmet;
+    Head head;
 };
 
 Figure const kHeroes[] = {
-    {"Razad", "RAZAD", {216, 58, 46, 255}, {242, 193, 46, 255}, false},
-    {"Zerido", "ZERIDO", {46, 111, 216, 255}, {242, 140, 40, 255}, false},
-    {"Dozi", "DOZI", {200, 76, 184, 255}, {255, 208, 240, 255}, false},
+    {"Razad", "RAZAD", {216, 58, 46, 255}, {242, 193, 46, 255}, Head::Hair},
+    {"Zerido", "ZERIDO", {46, 111, 216, 255}, {242, 140, 40, 255}, Head::Hair},
+    {"Dozi", "DOZI", {200, 76, 184, 255}, {255, 208, 240, 255}, Head::Hair},
 };
 
 // Frame of a hero's panel: 860 x 150, centred on the panel. The face sits at the left; the troughs of
@@ -107,7 +149,7 @@ void HeroPanel(Context const& ctx, Figure const& hero)
     auto X = [&](int x) { return ox + x; };
     auto Y = [&](int y) { return oy - y; };
     Box(canvas, X(-362), 2, X(430), h - 2, kPanel, hero.body, 4);
-    Face(canvas, X(-352), Y(58), 112, hero.body, hero.accent, false);
+    Face(canvas, X(-352), Y(58), 112, hero.body, hero.accent, hero.head);
     canvas.FrameRect(X(-352), Y(58), X(-240), Y(-54), 3, hero.accent);
     canvas.FillRect(X(53 - 254), Y(6 + 21), X(53 + 254), Y(6 - 21), kTrough);
     canvas.FillRect(X(-138 - 129), Y(-36 + 13), X(-138 + 129), Y(-36 - 13), kTrough);
@@ -138,13 +180,13 @@ void Gauge(Context const& ctx, char const* name, int w, int h, Rgba top, Rgba bo
 }
 
 Figure const kEnemies[] = {
-    {"Agent", "AGENT", {60, 60, 70, 255}, {200, 200, 210, 255}, false},
-    {"Fratboy", "FRAT BOY", {40, 150, 80, 255}, {240, 240, 240, 255}, false},
-    {"Ivy", "IVY", {60, 160, 60, 255}, {220, 80, 120, 255}, false},
-    {"RiotCop", "RIOT COP", {31, 58, 95, 255}, {160, 168, 176, 255}, true},
-    {"FatCat", "FAT CAT", {140, 110, 40, 255}, {250, 220, 80, 255}, false},
-    {"Yuppie", "YUPPIE", {122, 138, 154, 255}, {192, 32, 32, 255}, false},
-    {"ZEV", "ZEV", {176, 32, 48, 255}, {16, 16, 16, 255}, false},
+    {"Agent", "AGENT", {60, 60, 70, 255}, {200, 200, 210, 255}, Head::Hair},
+    {"Fratboy", "FRAT BOY", {40, 150, 80, 255}, {240, 240, 240, 255}, Head::Hair},
+    {"Ivy", "IVY", {60, 160, 60, 255}, {220, 80, 120, 255}, Head::Hair},
+    {"RiotCop", "RIOT COP", {31, 58, 95, 255}, {160, 168, 176, 255}, Head::Helmet},
+    {"FatCat", "FAT CAT", {140, 110, 40, 255}, {250, 220, 80, 255}, Head::Hair},
+    {"Yuppie", "YUPPIE", {122, 138, 154, 255}, {192, 32, 32, 255}, Head::Hair},
+    {"ZEV", "ZEV", {176, 32, 48, 255}, {16, 16, 16, 255}, Head::Hair},
 };
 
 // Frame of an enemy's bar on a panel: 300 x 90, its gauge (220 x 20) 30 right of and 20 below its centre.
@@ -153,20 +195,20 @@ void EnemyFrame(Context const& ctx, Figure const& enemy)
     int const w = 300, h = 90, ox = w / 2, oy = h / 2;
     Canvas canvas(w, h);
     Box(canvas, 2, 2, w - 2, h - 2, kPanel, enemy.body, 3);
-    Face(canvas, 10, 10, 70, enemy.body, enemy.accent, enemy.helmet);
+    Face(canvas, 10, 10, 70, enemy.body, enemy.accent, enemy.head);
     canvas.FillRect(ox + 30 - 113, oy + 20 - 13, ox + 30 + 113, oy + 20 + 13, kTrough);
     Text(ctx, canvas, enemy.label, 90, 36, 22, kWhite);
     canvas.WriteTga(ctx.out + "/HUD_BarreVie_" + enemy.name + ".tga");
 }
 
 Figure const kBosses[] = {
-    {"Junior", "JUNIOR", {90, 130, 200, 255}, {250, 250, 250, 255}, false},
-    {"Schuld", "SCHULD", {70, 70, 70, 255}, {200, 40, 40, 255}, false},
-    {"Fox", "T. FOX", {200, 110, 30, 255}, {250, 240, 220, 255}, false},
-    {"Davaze", "DAVAZE", {40, 90, 60, 255}, {230, 200, 60, 255}, false},
-    {"Redore", "F. REDORE", {74, 106, 58, 255}, {20, 20, 20, 255}, true},
-    {"Sheperd", "SHEPERD", {120, 40, 140, 255}, {240, 240, 240, 255}, false},
-    {"Helicopter", "HELICOPTER", {50, 60, 70, 255}, {240, 200, 40, 255}, true},
+    {"Junior", "JUNIOR", {90, 130, 200, 255}, {250, 250, 250, 255}, Head::Hair},
+    {"Schuld", "SCHULD", {70, 70, 70, 255}, {200, 40, 40, 255}, Head::Hair},
+    {"Fox", "T. FOX", {200, 110, 30, 255}, {250, 240, 220, 255}, Head::Hair},
+    {"Davaze", "DAVAZE", {139, 0, 0, 255}, {240, 240, 240, 255}, Head::SuitAndBeard},
+    {"Redore", "F. REDORE", {74, 106, 58, 255}, {20, 20, 20, 255}, Head::Helmet},
+    {"Sheperd", "SHEPERD", {120, 40, 140, 255}, {240, 240, 240, 255}, Head::Hair},
+    {"Helicopter", "HELICOPTER", {50, 60, 70, 255}, {240, 200, 40, 255}, Head::Helmet},
 };
 
 // Frame of the boss bar: 1000 x 110, its gauge (840 x 26) 38 right of and 32 below its centre.
@@ -175,11 +217,12 @@ void BossFrame(Context const& ctx, Figure const& boss)
     int const w = 1000, h = 110, ox = w / 2, oy = h / 2;
     Canvas canvas(w, h);
     Box(canvas, 2, 2, w - 2, h - 2, kPanel, boss.accent, 4);
-    Face(canvas, 12, 10, 90, boss.body, boss.accent, boss.helmet);
+    Face(canvas, 12, 10, 90, boss.body, boss.accent, boss.head);
     canvas.FillRect(ox + 38 - 424, oy + 32 - 17, ox + 38 + 424, oy + 32 + 17, kTrough);
     Text(ctx, canvas, std::string("BOSS  ") + boss.label, 118, 44, 30, boss.accent);
-    std::string const name = std::string(boss.name) == "Helicopter" ? "HUD_BarreVieHelicopter"
-                                                                     : std::string("HUD_BarreVie_") + boss.name;
+    std::string const name = std::string(boss.name) == "Helicopter"
+                                 ? "HUD_BarreVieHelicopter"
+                                 : std::string("HUD_BarreVie_") + boss.name;
     canvas.WriteTga(ctx.out + "/" + name + ".tga");
 }
 
@@ -197,7 +240,8 @@ void GoArrow(Context const& ctx, bool right)
     // The shaft runs into the head's base.
     int const shaftFrom = right ? int(cx - 150) : int(base - 4);
     int const shaftTo = right ? int(base + 4) : int(cx + 150);
-    auto arrow = [&](Rgba colour, int grow) {
+    auto arrow = [&](Rgba colour, int grow)
+    {
         canvas.FillRect(shaftFrom - grow, 80 - grow, shaftTo + grow, 120 + grow, colour);
         for (int i = 0; i <= 60; ++i)
         {
@@ -228,25 +272,25 @@ void DialogBackground(Context const& ctx)
 void Portrait(Context const& ctx, Figure const& who)
 {
     Canvas canvas(190, 190);
-    Face(canvas, 0, 0, 190, who.body, who.accent, who.helmet);
+    Face(canvas, 0, 0, 190, who.body, who.accent, who.head);
     Text(ctx, canvas, who.label, 95, 182, 22, kWhite, true);
     canvas.WriteTga(ctx.out + "/HUD_Dialogue" + who.name + ".tga");
 }
 
 Figure const kSpeakers[] = {
-    {"Razad", "RAZAD", {216, 58, 46, 255}, {242, 193, 46, 255}, false},
-    {"Zerido", "ZERIDO", {46, 111, 216, 255}, {242, 140, 40, 255}, false},
-    {"Dozi", "DOZI", {200, 76, 184, 255}, {255, 208, 240, 255}, false},
-    {"Doze", "DOZE", {230, 230, 230, 255}, {120, 80, 40, 255}, false},
-    {"ZEV", "ZEV", {176, 32, 48, 255}, {16, 16, 16, 255}, false},
-    {"AgentSecu", "AGENT", {60, 60, 70, 255}, {200, 200, 210, 255}, false},
-    {"Junior", "JUNIOR", {90, 130, 200, 255}, {250, 250, 250, 255}, false},
-    {"Schuld", "SCHULD", {70, 70, 70, 255}, {200, 40, 40, 255}, false},
-    {"TFox", "T. FOX", {200, 110, 30, 255}, {250, 240, 220, 255}, false},
-    {"Davaze", "DAVAZE", {40, 90, 60, 255}, {230, 200, 60, 255}, false},
-    {"FRedore", "F. REDORE", {74, 106, 58, 255}, {20, 20, 20, 255}, true},
-    {"Sheperd", "SHEPERD", {120, 40, 140, 255}, {240, 240, 240, 255}, false},
-    {"Yuppie", "YUPPIE", {40, 60, 110, 255}, {230, 190, 150, 255}, false},
+    {"Razad", "RAZAD", {216, 58, 46, 255}, {242, 193, 46, 255}, Head::Hair},
+    {"Zerido", "ZERIDO", {46, 111, 216, 255}, {242, 140, 40, 255}, Head::Hair},
+    {"Dozi", "DOZI", {200, 76, 184, 255}, {255, 208, 240, 255}, Head::Hair},
+    {"Doze", "DOZE", {230, 230, 230, 255}, {120, 80, 40, 255}, Head::Hair},
+    {"ZEV", "ZEV", {176, 32, 48, 255}, {16, 16, 16, 255}, Head::Hair},
+    {"AgentSecu", "AGENT", {60, 60, 70, 255}, {200, 200, 210, 255}, Head::Hair},
+    {"Junior", "JUNIOR", {90, 130, 200, 255}, {250, 250, 250, 255}, Head::Hair},
+    {"Schuld", "SCHULD", {70, 70, 70, 255}, {200, 40, 40, 255}, Head::Hair},
+    {"TFox", "T. FOX", {200, 110, 30, 255}, {250, 240, 220, 255}, Head::Hair},
+    {"Davaze", "DAVAZE", {139, 0, 0, 255}, {240, 240, 240, 255}, Head::SuitAndBeard},
+    {"FRedore", "F. REDORE", {74, 106, 58, 255}, {20, 20, 20, 255}, Head::Helmet},
+    {"Sheperd", "SHEPERD", {120, 40, 140, 255}, {240, 240, 240, 255}, Head::Hair},
+    {"Yuppie", "YUPPIE", {40, 60, 110, 255}, {230, 190, 150, 255}, Head::Hair},
 };
 
 // A television set, the speaker of the news.
@@ -271,7 +315,8 @@ void PopUpBox(Context const& ctx)
     int const w = 700, h = 360;
     Canvas canvas(w, h);
     Box(canvas, 2, 2, w - 2, h - 2, Rgba{246, 240, 222, 240}, Rgba{220, 150, 30, 255}, 5);
-    canvas.FrameRect(350 - 280 - 52, 180 - 100 - 52, 350 - 280 + 52, 180 - 100 + 52, 3, Rgba{220, 150, 30, 255});
+    canvas.FrameRect(350 - 280 - 52, 180 - 100 - 52, 350 - 280 + 52, 180 - 100 + 52, 3,
+                     Rgba{220, 150, 30, 255});
     canvas.WriteTga(ctx.out + "/HUD_BoxChoix.tga");
 }
 
@@ -296,7 +341,13 @@ void BrawlingTime(Context const& ctx)
 {
     Canvas canvas(900, 220);
     Box(canvas, 2, 2, 898, 218, Rgba{10, 10, 10, 200}, Rgba{240, 170, 30, 255}, 6);
-    Text(ctx, canvas, "BRAWLING TIME!", 450, 145, 96, Rgba{250, 200, 40, 255}, true);
+    // As large as the box holds between its borders, with room for the outline.
+    std::string const text = "BRAWLING TIME!";
+    int size = 96;
+    for (ctx.font->SetPixelSize(size); size > 24 && ctx.font->MeasureText(text) > 900 - 2 * 40;
+         ctx.font->SetPixelSize(size))
+        size -= 2;
+    Text(ctx, canvas, text, 450, 110 + size * 36 / 100, size, Rgba{250, 200, 40, 255}, true);
     canvas.WriteTga(ctx.out + "/HUD_BrawlingTime.tga");
 }
 // The boxes of the level scripts' cards: the title card that opens a level and the recap that closes a

@@ -13,8 +13,9 @@ class NoxLabel;
 using BrHudDialogDesc = BrGameAssetDesc;
 
 // The dialog box of cut scenes: two panels, each a speaker's portrait and a line typed out at 15
-// characters a second. A complete line holds 2 seconds; once no panel types or holds, the box hides 1.5
-// seconds later. The confirm action of the player in charge shows a typing line at once, or cuts a hold.
+// characters a second, broken at spaces to fit its panel. A complete line holds 2 seconds; once no panel
+// types or holds, the box hides 1.5 seconds later. The confirm action of the player in charge shows a
+// typing line at once, or cuts a hold.
 class BrHudDialog : public BrGameAsset
 {
 public:

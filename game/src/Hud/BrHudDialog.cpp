@@ -3,6 +3,7 @@
 #include "BrCharacter.h"
 #include "BrControlMap.h"
 #include "BrLocKit.h"
+#include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -25,6 +26,9 @@ NoxVector3D const kHeadPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-375.0
                                                               NoxVector3D(375.0f, -110.0f, 0.0f)};
 NoxVector3D const kLabelPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-275.0f, 185.0f, 0.0f),
                                                                NoxVector3D(-425.0f, -50.0f, 0.0f)};
+// From each label to what ends its line: the box's right border for the first panel, the second's
+// portrait for the second.
+float const kLineWidths[BrHudDialog::PANEL_COUNT] = {730.0f, 670.0f}; // HUD units
 
 char16_t UnitAt(NoxUnicode const& text, unsigned int index)
 {
@@ -142,7 +146,10 @@ void BrHudDialog::SetDialog(unsigned int panel, NoxUnicode const& speaker, NoxUn
     {
         unsigned int const i = panel - 1;
         m_Speakers[i] = speaker;
-        m_FullTexts[i] = text;
+        // Broken into lines once, so that a word never jumps to the next line while it types.
+        NoxLabel const* label = m_apTextLabels[i];
+        m_FullTexts[i] =
+            BrMenuScreenParts::WrapToWidth(text, label->GetFont(), label->GetFontSizeCoef(), kLineWidths[i]);
         PlayPortrait(i, NoxUnicode(BrNames::Hud::ANIM_DIALOG_PREFIX) + speaker);
         m_apHeads[i]->SetRender(true, true);
         m_afTypingCarry[i] = 0.0f;

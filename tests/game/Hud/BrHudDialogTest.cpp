@@ -1,13 +1,19 @@
-#include "BrControlMap.h"
 #include "BrHudDialog.h"
+#include "BrControlMap.h"
 #include "BrHudTestApplication.h"
 #include "BrProfile.h"
+#include "NoxFont.h"
+#include "NoxFontDesc.h"
 #include "NoxJoypadButtonEvent.h"
 #include "NoxKeyboardEvent.h"
+#include "NoxLabel.h"
+#include "NoxTextureManager.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -31,6 +37,15 @@ protected:
 };
 
 constexpr char const* kLine30 = "abcdefghijklmnopqrstuvwxyz0123"; // 30 characters
+
+std::vector<std::string> Split(std::string const& text, char at)
+{
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, at);)
+        parts.push_back(part);
+    return parts;
+}
 } // namespace
 
 TEST_F(BrHudDialogBox, ALineTypesAtFifteenCharactersASecondAtAnyFrameRate)
@@ -200,4 +215,83 @@ TEST_F(BrHudDialogBox, WithoutPlayersOrProfileNothingConfirms)
     NoxKeyboardEvent key(NOX_EVENT_KEY_DOWN, local.keyboard, NOX_KEY_L, NoxUnicode());
     b->ProcessInputEvent(key);
     EXPECT_EQ(b->GetTypedText(0).Length(), 0u);
+}
+
+TEST_F(BrHudDialogBox, ALongLineBreaksAtSpacesWithinItsPanel)
+{
+    app.EnableBubbleFont();
+    NoxTextureManager textures(app.GetRenderer());
+    struct FontCase
+    {
+        char const* name;
+        float cell;    // pixels
+        float spacing; // pixels
+    };
+    // Where each panel's text must end, from the box's centre: the box's right border for the first panel,
+    // the left of the second's portrait frame for the second.
+    float const limits[BrHudDialog::PANEL_COUNT] = {495.0f, 277.0f};
+    std::string const lines[] = {
+        "Let's go!", "You brawlers think you can walk into my tower and leave with money?",
+        "Listen, the city has been sold street by street to men in grey suits who never set foot here, and "
+        "tonight we take every single block of it back, one door, one floor and one fat cat at a time, until "
+        "the last of them is gone."};
+    for (FontCase const f : {FontCase{"the game's", 16.0f, 5.0f}, FontCase{"a narrow", 10.0f, 2.0f}})
+    {
+        NoxFontDesc desc;
+        desc.ImageName = NoxUnicode("BubbleGlyphs.tga");
+        desc.ImageWidth = desc.ImageHeight = f.cell * 16.0f;
+        desc.SymbolWidth = desc.SymbolHeight = f.cell;
+        desc.SymbolSpacing = f.spacing;
+        NoxFont font;
+        font.Create(&textures, desc);
+        for (unsigned int panel = 1; panel <= BrHudDialog::PANEL_COUNT; ++panel)
+            for (std::string const& line : lines)
+            {
+                unsigned int const i = panel - 1;
+                NoxLabel* label = box->GetLabel(i);
+                label->SetFont(&font);
+                box->SetDialog(panel, "TV", line.c_str());
+                std::string const full = box->GetFullText(i).ToUTF8();
+                std::vector<std::string> const wrapped = Split(full, '\n');
+                std::string rejoined;
+                for (std::string const& part : wrapped)
+                    rejoined += (rejoined.empty() ? "" : " ") + part;
+                EXPECT_EQ(rejoined, line) << f.name << " font, panel " << panel;
+
+                // Glyph k stands k steps right of the label and reaches half a glyph (one cell) either side.
+                float const coef = label->GetFontSizeCoef();
+                float const w = f.cell * coef, step = (f.cell + f.spacing) * coef;
+                auto rightEnd = [&](std::string const& text)
+                { return label->GetPosition().GetX() + static_cast<float>(text.size() - 1) * step + w; };
+                for (size_t k = 0; k < wrapped.size(); ++k)
+                {
+                    EXPECT_LE(rightEnd(wrapped[k]), limits[i])
+                        << f.name << " font, panel " << panel << ": " << wrapped[k];
+                    // Filled near the panel's end: the next line's first word would have run past it, or
+                    // nearly.
+                    if (k + 1 < wrapped.size())
+                    {
+                        EXPECT_GT(rightEnd(wrapped[k] + " " + Split(wrapped[k + 1], ' ')[0]),
+                                  limits[i] - 60.0f)
+                            << f.name << " font, panel " << panel << ": " << wrapped[k];
+                    }
+                }
+                // A line that would run past the panel breaks; one well inside it stays whole.
+                if (rightEnd(line) > limits[i])
+                {
+                    EXPECT_GE(wrapped.size(), 2u) << f.name << " font, panel " << panel << ": " << line;
+                }
+                else if (rightEnd(line) < limits[i] - 60.0f)
+                {
+                    EXPECT_EQ(full, line) << f.name << " font, panel " << panel;
+                }
+
+                // The panel types the broken line, breaks and all.
+                app.RunHud(static_cast<float>(full.size()) / BrHudDialog::TYPING_SPEED + 0.3f);
+                EXPECT_EQ(Typed(i), full);
+                EXPECT_EQ(label->GetText().ToUTF8(), full);
+                box->Clear();
+                label->SetFont(nullptr);
+            }
+    }
 }

@@ -1,14 +1,18 @@
 #include "TestGameWindowFixture.h"
 
+#include "BrAnswerPanel.h"
 #include "BrCharacter.h"
 #include "BrCharacterDesc.h"
 #include "BrHud.h"
+#include "BrHudDialog.h"
 #include "BrHudGauge.h"
-#include "NoxMesh.h"
+#include "BrLocKit.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
+#include "NoxButton.h"
 #include "NoxGameAssetManager.h"
+#include "NoxMesh.h"
 #include "NoxRenderer.h"
 #include "TestSDLEvents.h"
 
@@ -18,6 +22,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -69,6 +74,41 @@ protected:
         unsigned char rgba[4] = {};
         HudPixel(x, y, rgba);
         return rgba[0] > 150 && rgba[1] > 90 && rgba[2] < 120;
+    }
+
+    // The share of the pixels of a rectangle of the HUD's reference screen (centre, half sizes) that pass the
+    // test (R, G, B, A), in the frame drawn by Draw.
+    template <class Test> float Share(float x, float y, float halfWidth, float halfHeight, Test test)
+    {
+        float const width = static_cast<float>(m_App->GetRenderer()->GetViewportWidth());
+        float const height = static_cast<float>(m_App->GetRenderer()->GetViewportHeight());
+        int const left = static_cast<int>((x - halfWidth + 960.0f) * width / 1920.0f);
+        int const bottom = static_cast<int>((y - halfHeight + 540.0f) * height / 1080.0f);
+        int const w = static_cast<int>(2.0f * halfWidth * width / 1920.0f);
+        int const h = static_cast<int>(2.0f * halfHeight * height / 1080.0f);
+        std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(left, bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        size_t passed = 0;
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+            if (test(&pixels[i]))
+                ++passed;
+        return pixels.empty() ? 0.0f : static_cast<float>(passed) / static_cast<float>(pixels.size() / 4);
+    }
+
+    float WhiteShare(float x, float y, float halfWidth, float halfHeight)
+    {
+        return Share(x, y, halfWidth, halfHeight,
+                     [](unsigned char const* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });
+    }
+
+    // The share of the pixels of a rectangle of the HUD's reference screen (centre, half sizes) that are
+    // dark, as the dialog's glyphs are on its paper.
+    float DarkShare(float x, float y, float halfWidth, float halfHeight)
+    {
+        return Share(x, y, halfWidth, halfHeight,
+                     [](unsigned char const* p) { return p[0] + p[1] + p[2] < 200; });
     }
 
     void Resize(unsigned int width, unsigned int height)
@@ -153,13 +193,15 @@ TEST_F(BrHudWindowTest, AFullHudInALevel)
     EXPECT_TRUE(panel->GetEnemySlot(9).m_pBackground->GetRender());
     EXPECT_TRUE(panel->GetEnemySlot(8).m_pBackground->GetRender());
     EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetEnemySlot(9).m_pBar),
-                    static_cast<float>(yuppie->GetCurrentHitPoints()) / static_cast<float>(yuppie->GetInitialHitPoints()));
+                    static_cast<float>(yuppie->GetCurrentHitPoints()) /
+                        static_cast<float>(yuppie->GetInitialHitPoints()));
     EXPECT_TRUE(hud->GetHudBoss()->GetRender());
     EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(hud->GetHudBoss()->GetLifeBar()), 0.75f);
     ASSERT_NE(panel->GetShownCombo(), nullptr);
     // The sign stands over the hero: the hero's x on the HUD's scale, not the world's.
     float const heroHudX = hero->GetWorldPosition().GetX() * 1.5f;
-    EXPECT_NEAR(panel->GetShownCombo()->GetPosition().GetX() + panel->GetPosition().GetX(), heroHudX + 32.0f, 1.0f);
+    EXPECT_NEAR(panel->GetShownCombo()->GetPosition().GetX() + panel->GetPosition().GetX(), heroHudX + 32.0f,
+                1.0f);
     EXPECT_TRUE(hud->GetHudDialog()->GetRender());
     Draw();
     EXPECT_TRUE(Lit(kGaugeLeft + kGaugeWidth * 0.15f, kGaugeY));
@@ -180,4 +222,68 @@ TEST_F(BrHudWindowTest, AFullHudInALevel)
     RunFrames(2);
     EXPECT_FALSE(panel->GetEnemySlot(9).m_Enemy.IsSet());
     EXPECT_FALSE(hud->GetHudBoss()->GetRender());
+}
+
+// The final question's panel, as the last scene's script puts it to a hero: the question and the answers read
+// light on the box's dark panel, the question inside the box in every language.
+TEST_F(BrHudWindowTest, TheFinalQuestionReadsClearlyOnItsBox)
+{
+    ASSERT_NE(EnterLevel(), nullptr);
+    m_App->SetWindowSize(1920, 1080);
+    RunFrames(3);
+    BrLocKit* kit = m_App->GetLocKit();
+    ASSERT_NE(kit, nullptr);
+    NoxFont* font = BrAnswerPanel::TextFont(*m_App);
+    ASSERT_NE(font, nullptr);
+    for (BrLanguage language : {LANGUAGE_ENGLISH, LANGUAGE_FRENCH, LANGUAGE_GERMAN})
+    {
+        kit->SetCurrentLanguage(language);
+        BrAnswerPanel panel;
+        BrAnswerPanel::Texts const texts{kit->GetText("LOC01305"), kit->GetText("LOC01501"),
+                                         kit->GetText("LOC01502")};
+        panel.Build(m_App->GetGameAssetManager(), m_App->GetHUDRoot(), font, 0.0f, texts, nullptr, nullptr,
+                    nullptr);
+        RunFrames(2);
+        Draw();
+        // The question's line at (0, 50) and the answers' at (+-100, -50).
+        EXPECT_GT(WhiteShare(0.0f, 50.0f, 300.0f, 16.0f), 0.05f) << "the question, language " << language;
+        EXPECT_GT(WhiteShare(-100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "Yes, language " << language;
+        EXPECT_GT(WhiteShare(100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "No, language " << language;
+        // Beside the box (0.7 of its 1080 wide), the question leaves the street alone.
+        EXPECT_LT(WhiteShare(-420.0f, 50.0f, 30.0f, 16.0f), 0.01f) << "language " << language;
+        EXPECT_LT(WhiteShare(420.0f, 50.0f, 30.0f, 16.0f), 0.01f) << "language " << language;
+        m_App->GetRenderer()->PostRender();
+        RunFrames(1);
+        Shot((std::string("final-question-") + std::to_string(language)).c_str());
+        for (NoxGameAsset* part :
+             {panel.GetBox(), static_cast<NoxGameAsset*>(panel.GetQuestion()),
+              static_cast<NoxGameAsset*>(panel.GetYes()), static_cast<NoxGameAsset*>(panel.GetNo())})
+            m_App->GetGameAssetManager()->DeleteGameAsset(part);
+        RunFrames(1);
+    }
+}
+
+// Lines of about 65 characters in both panels of the dialog box break at spaces and stay on the box's paper,
+// clear of its right border and of the second panel's portrait.
+TEST_F(BrHudWindowTest, LongDialogLinesStayInsideTheirPanels)
+{
+    ASSERT_NE(EnterLevel(), nullptr);
+    m_App->SetWindowSize(1920, 1080);
+    RunFrames(3);
+    BrHudDialog* dialog = m_App->GetHud()->GetHudDialog();
+    dialog->SetDialog(1, "Davaze", "You brawlers think you can walk into my tower and leave with money?");
+    dialog->SetDialog(2, "Razad", "We came for the city you sold, not for your money, old man. Get up!");
+    RunFrames(400);
+    ASSERT_NE(dialog->GetLabel(0)->GetText().ToUTF8().find('\n'), std::string::npos);
+    ASSERT_NE(dialog->GetLabel(1)->GetText().ToUTF8().find('\n'), std::string::npos);
+    Draw();
+    // The box is centred on the screen; the panels' first lines at y 185 and -50.
+    EXPECT_GT(DarkShare(0.0f, 185.0f, 200.0f, 10.0f), 0.02f) << "the first panel's text";
+    EXPECT_LT(DarkShare(480.0f, 185.0f, 10.0f, 10.0f), 0.001f) << "the first panel's text reaches the border";
+    EXPECT_GT(DarkShare(-200.0f, -50.0f, 200.0f, 10.0f), 0.02f) << "the second panel's text";
+    EXPECT_LT(DarkShare(260.0f, -50.0f, 10.0f, 10.0f), 0.001f)
+        << "the second panel's text reaches the portrait";
+    m_App->GetRenderer()->PostRender();
+    RunFrames(1);
+    Shot("dialog-long-lines");
 }

@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 #include "TestPaths.h"
+#include "TestTGA.h"
 #include "TestTempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,27 +22,6 @@ std::pair<int, std::string> RunSpritegen(const TestTempDir& dir, const std::stri
                                 dir.File("list.sprites") + "' > '" + dir.File("log") + "' 2>&1";
     const int result = std::system(command.c_str());
     return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, testfiles::ReadText(dir.File("log"))};
-}
-
-// The pixels of a rectangle of a sheet spritegen wrote (uncompressed 32-bit, bottom row first), top row
-// first; empty when the file or the rectangle is not there.
-std::vector<unsigned char> SheetPixels(const std::string& path, int x, int y, int width, int height)
-{
-    const std::vector<unsigned char> file = testfiles::ReadBytes(path);
-    if (file.size() < 18 || file[16] != 32)
-        return {};
-    const int sheetWidth = file[12] | file[13] << 8, sheetHeight = file[14] | file[15] << 8;
-    const size_t start = 18 + file[0];
-    if (x < 0 || y < 0 || x + width > sheetWidth || y + height > sheetHeight ||
-        file.size() < start + size_t(sheetWidth) * sheetHeight * 4)
-        return {};
-    std::vector<unsigned char> pixels;
-    for (int row = y; row < y + height; ++row)
-    {
-        const size_t at = start + (size_t(sheetHeight - 1 - row) * sheetWidth + x) * 4;
-        pixels.insert(pixels.end(), file.begin() + at, file.begin() + at + size_t(width) * 4);
-    }
-    return pixels;
 }
 
 // The number in "<Tag>n</Tag>" after the position.
@@ -193,7 +173,7 @@ TEST(Spritegen, FramesAtTheSamePointOfAPoseAreTheSamePicture)
             ASSERT_NE(at, std::string::npos) << pair[i].sprite;
             const int height = NumberAfter(sets, "YDimension", at);
             pictures[i] =
-                SheetPixels(dir.File("out/" + std::string(pair[i].sheet) + ".tga"),
+                testfiles::ReadTGARect(dir.File("out/" + std::string(pair[i].sheet) + ".tga"),
                             NumberAfter(sets, "XOrigin", at), NumberAfter(sets, "YOrigin", at),
                             NumberAfter(sets, "XDimension", at), int(height * pair[i].shareCompared));
             ASSERT_FALSE(pictures[i].empty()) << pair[i].sprite;

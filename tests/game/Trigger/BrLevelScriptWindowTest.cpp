@@ -1,6 +1,7 @@
 #include "TestGameWindowFixture.h"
 
 #include "BrApplication.h"
+#include "BrBossScript.h"
 #include "BrEnemy.h"
 #include "BrFratBoy.h"
 #include "BrLevel.h"
@@ -11,8 +12,10 @@
 #include "BrScriptTrigger0102End.h"
 #include "NoxGameAssetManager.h"
 #include "NoxLabel.h"
+#include "NoxRenderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +45,86 @@ protected:
     }
 };
 
+// A boss script's finisher, called as the scripts call it.
+class BrBossFinisherProbe : public BrBossScript
+{
+public:
+    using BrBossScript::ShowBrawlingSign;
+    using BrBossScript::StartBrawling;
+};
+
+// The share of the pixels in a band across the middle of a frame drawn again and read back that are the
+// sign's amber (its rim and its letters): none on the street itself.
+float AmberAcrossTheMiddle(BrApplication& app)
+{
+    NoxRenderer* renderer = app.GetRenderer();
+    int const width = static_cast<int>(renderer->GetViewportWidth());
+    int const height = static_cast<int>(renderer->GetViewportHeight());
+    int const band = height / 10;
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * band * 4);
+    renderer->PreRender();
+    app.RenderWorld();
+    app.RenderHUD();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, (height - band) / 2, width, band, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    renderer->PostRender();
+    size_t amber = 0;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+        if (pixels[i] > 220 && pixels[i + 1] > 150 && pixels[i + 1] < 215 && pixels[i + 2] < 70)
+            ++amber;
+    return static_cast<float>(amber) / static_cast<float>(pixels.size() / 4);
+}
+} // namespace
+
+// Once a boss is beaten the brawling-time sign stands over the scene, in the middle of the screen, until the
+// brawl begins: over a street and over Davaze's office with its furniture.
+TEST_F(BrLevelScriptWindowTest, TheBrawlingSignShowsOverTheSceneUntilTheBrawl)
+{
+    StartLevelThroughMenus();
+    ASSERT_NE(Hero(), nullptr);
+    struct Scene
+    {
+        unsigned int level, scene; // counted from 0
+        char const* name;
+    };
+    for (Scene const& c : {Scene{0, 0, "L1S1"}, Scene{3, 2, "L4S3"}})
+    {
+        if (m_App->GetScene()->GetName() != NoxUnicode(c.name))
+        {
+            m_App->GetLevel()->LoadScene(c.level, c.scene);
+            ASSERT_TRUE(RunUntil(
+                [&]
+                {
+                    return m_App->GetScene()->GetIsLoaded() &&
+                           m_App->GetScene()->GetName() == NoxUnicode(c.name) && !m_App->GetIsLoading();
+                },
+                600, 0.05))
+                << c.name;
+        }
+        RunFrames(5);
+        float const before = AmberAcrossTheMiddle(*m_App);
+        BrScriptTriggerDesc desc;
+        desc.m_Mouse = false;
+        auto* script =
+            m_App->GetGameAssetManager()->CreateGameAsset<BrBossFinisherProbe, BrScriptTriggerDesc>(&desc);
+        script->SetRender(false, true);
+        m_App->AddObject(script);
+        script->ShowBrawlingSign();
+        RunFrames(5);
+        Shot((std::string("brawling-sign-") + c.name).c_str());
+        ASSERT_NE(script->GetSign(), nullptr) << c.name;
+        EXPECT_GT(AmberAcrossTheMiddle(*m_App), before + 0.01f)
+            << "the sign is not on the screen in " << c.name;
+        script->StartBrawling(nullptr, nullptr, NoxVector3D(-450.0f, -150.0f, 0.0f), 10.0f);
+        RunFrames(2);
+        EXPECT_LT(AmberAcrossTheMiddle(*m_App), before + 0.005f)
+            << "the sign stays after the brawl in " << c.name;
+    }
+}
+
+namespace
+{
 // The opening cut scene played in the first street (placed by the test while the factory leaves it out): the
 // title card over the street, then the lines hurried with the confirm key, and the player gets the controls.
 TEST_F(BrLevelScriptWindowTest, TheFirstLevelOpensUnderItsTitleCardAndHandsTheControlsOver)

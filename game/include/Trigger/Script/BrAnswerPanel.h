@@ -4,6 +4,7 @@
 #include "NoxUnicode.h"
 #include "NoxWidget.h"
 
+class BrWorld;
 class NoxButton;
 class NoxFont;
 class NoxGameAsset;
@@ -16,7 +17,9 @@ class NoxLabel;
 class BrAnswerPanel
 {
 public:
-    static constexpr float HIGHLIGHT = 1.3f; // scale of the marked answer's button
+    static constexpr float HIGHLIGHT = 1.3f;      // scale of the marked answer's button
+    static constexpr float QUESTION_SIZE = 0.35f; // font size coefficients: the question fits the box in
+    static constexpr float ANSWER_SIZE = 0.6f;    // every language, the answers stand out below it
 
     struct Texts
     {
@@ -25,6 +28,8 @@ public:
         NoxUnicode no;
     };
 
+    // The font the texts are drawn in: light glyphs with a dark outline, read on the box's dark panel.
+    static NoxFont* TextFont(BrWorld const& world);
     // The four widgets centred on x under the parent, shown and enabled, each click reporting to the data.
     void Build(NoxGameAssetManager* manager, NoxGameAsset* parent, NoxFont* font, float x, Texts const& texts,
                NoxWidget::CursorCallback onYes, NoxWidget::CursorCallback onNo, void* data);

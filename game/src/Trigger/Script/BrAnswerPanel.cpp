@@ -2,6 +2,7 @@
 
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
+#include "BrWorld.h"
 #include "NoxButton.h"
 #include "NoxButtonDesc.h"
 #include "NoxGameAssetManager.h"
@@ -33,9 +34,15 @@ NoxButton* MakeButton(NoxGameAssetManager* manager, char const* type, NoxVector3
     desc.m_Position = position;
     desc.m_LabelDesc.m_Text = text;
     desc.m_LabelDesc.m_Font = font;
+    desc.m_LabelDesc.m_FontSizeCoef = BrAnswerPanel::ANSWER_SIZE;
     return manager->CreateGameAsset<NoxButton, NoxButtonDesc>(&desc);
 }
 } // namespace
+
+NoxFont* BrAnswerPanel::TextFont(BrWorld const& world)
+{
+    return world.ZedoVavidOvarFont();
+}
 
 void BrAnswerPanel::Build(NoxGameAssetManager* manager, NoxGameAsset* parent, NoxFont* font, float x,
                           Texts const& texts, NoxWidget::CursorCallback onYes, NoxWidget::CursorCallback onNo,
@@ -58,6 +65,7 @@ void BrAnswerPanel::Build(NoxGameAssetManager* manager, NoxGameAsset* parent, No
     question.m_Position = NoxVector3D(x, 50.0f, TEXT_DEPTH);
     question.m_Font = font;
     question.m_Align = static_cast<NoxFontAlign>(1);
+    question.m_FontSizeCoef = QUESTION_SIZE;
     question.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
     m_Parts[ANSWER_QUESTION] =
         NoxGameAssetHandle(manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&question));

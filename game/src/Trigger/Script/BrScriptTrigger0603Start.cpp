@@ -228,7 +228,7 @@ void BrScriptTrigger0603Start::ShowPanels()
     NoxApplication* engine = GetEngine();
     NoxGameAsset* hud = engine != nullptr ? engine->GetHUDRoot() : nullptr;
     BrAnswerPanel::Texts const texts{GetLoc("LOC01305"), GetLoc("LOC01501"), GetLoc("LOC01502")};
-    NoxFont* font = GetWorld().BubbleFont();
+    NoxFont* font = BrAnswerPanel::TextFont(GetWorld());
     BrPlayer* active = GetActivePlayer();
     BrPlayer* passive = GetPassivePlayer();
     m_Panels[0].Build(GetGameAssetManager(), hud, font, 0.0f, texts, OnPlayer1YesPressedAndReleased,
