@@ -69,7 +69,8 @@ public:
     // True for a character without hit points left (0 or below).
     virtual bool IsOutOfHitPoints() const;
 
-    void RefreshPerspectiveCollisionZone();
+    // Places the ground polygon (each one a character keeps) under the object as it stands now.
+    virtual void RefreshPerspectiveCollisionZone();
     // The mesh's box, the state and the ground polygon with its points.
     void PrefetchExtent(unsigned int stage) const override;
     // For objects whose shape is their ground polygon (zones, walls, pits), once its points are in, given
@@ -132,6 +133,8 @@ public:
     void SetIsScriptPuppet(bool puppet);
 
 protected:
+    // Places that polygon under the object, lifted by the ground offset; none is a no-op.
+    void PlaceZone(BrCollisionZone* zone) const;
     void PrefetchUpdateData(unsigned int depth) const override;
     // Asks the memory for the bytes of this object from offset first up to last.
     void PrefetchBytes(size_t first, size_t last) const;

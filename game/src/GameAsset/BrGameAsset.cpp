@@ -220,7 +220,11 @@ void BrGameAsset::RefreshPosition(bool parentChanged)
 
 void BrGameAsset::RefreshPerspectiveCollisionZone()
 {
-    BrCollisionZone* zone = GetPerspectiveCollisionZone();
+    PlaceZone(GetPerspectiveCollisionZone());
+}
+
+void BrGameAsset::PlaceZone(BrCollisionZone* zone) const
+{
     if (zone == nullptr)
         return;
     NoxMatrix matrix = GetCurrentTransformationMatrix();

@@ -48,6 +48,8 @@ public:
     // The lying polygon (mirrored when facing +x) while falling or knocked out, else the standing one. A
     // character without a lying polygon keeps its standing one.
     BrCollisionZone* GetPerspectiveCollisionZone() const override;
+    // Every polygon goes with him, the one not in use too: he may stand up or fall where he no longer moves.
+    void RefreshPerspectiveCollisionZone() override;
     // Characters never block each other.
     bool IsColliding(BrGameAsset* other, NoxVector3D& push) const override;
     void HandleMessage(NoxMessage* message) override;

@@ -169,6 +169,13 @@ BrCollisionZone* BrCharacter::GetPerspectiveCollisionZone() const
     return BrGameAsset::GetPerspectiveCollisionZone();
 }
 
+void BrCharacter::RefreshPerspectiveCollisionZone()
+{
+    PlaceZone(BrGameAsset::GetPerspectiveCollisionZone());
+    PlaceZone(m_pLyingZone.get());
+    PlaceZone(m_pMirroredLyingZone.get());
+}
+
 void BrCharacter::Jump()
 {
     if (m_StarShowTime > 0.0f)

@@ -96,6 +96,34 @@ TEST(BrCharacterUpdate, LyingPolygonWhileDownAndStandingOneWithoutIt)
     EXPECT_GE(upright->GetPerspectiveCollisionZone()->GetCentroid().GetY(), -360.0f - 0.001f);
 }
 
+// Every polygon goes with the character, the one not in use too: one thrown against the edge of the view
+// stands up where he lies, not where he was hit (left there, his standing polygon could neither be reached
+// nor walk past the one who hit him).
+TEST(BrCharacterUpdate, EveryPolygonFollowsTheCharacterWhicheverIsInUse)
+{
+    BrCharacterTestApplication app;
+    WithBand(app);
+    BrTestCharacter* brawler = app.MakeCharacter("Brawler", NoxVector3D(0.0f, -200.0f, 0.0f));
+    auto centroidX = [](BrCollisionZone const* zone) { return zone->GetCentroid().GetX(); };
+    BrCollisionZone const* standing = brawler->BrGameAsset::GetPerspectiveCollisionZone();
+    // The lying polygon's middle lies 20 units behind the origin, before the character's scale.
+    float const behind = 20.0f * brawler->GetScale().GetX();
+
+    brawler->SetPosition(NoxVector3D(100.0f, -200.0f, 0.0f));
+    EXPECT_FLOAT_EQ(centroidX(brawler->GetLyingZone()), 100.0f - behind);
+    EXPECT_FLOAT_EQ(centroidX(brawler->GetMirroredLyingZone()), 100.0f + behind);
+
+    brawler->SetCurrentHitPoints(0);
+    app.Step();
+    app.Step();
+    ASSERT_TRUE(CurrentIs<BrCharacterStateFall>(brawler));
+    ASSERT_NE(brawler->GetPerspectiveCollisionZone(), standing);
+    brawler->SetPosition(NoxVector3D(-300.0f, brawler->GetPosition().GetY(), 0.0f));
+    EXPECT_FLOAT_EQ(centroidX(standing), -300.0f);
+    EXPECT_FLOAT_EQ(centroidX(brawler->GetLyingZone()), -300.0f - behind);
+    EXPECT_FLOAT_EQ(centroidX(brawler->GetMirroredLyingZone()), -300.0f + behind);
+}
+
 TEST(BrCharacterUpdate, ForcedKnockDownSparesPuppetsAndCharactersGettingUp)
 {
     BrCharacterTestApplication app;
