@@ -387,7 +387,7 @@ public:
 private:
     static constexpr float kScooterJumpDistance =
         330.0f; // world units: how near a charging scooter is jumped at
-    static constexpr float kConsoleStandOff = 100.0f; // world units from a console's middle to punch it
+    static constexpr float kConsoleReach = 100.0f; // world units from a console's middle: punched from there
 
     // On the van roof a person sees a sign coming down the road at him: he jumps a pillar as it arrives and
     // steps off the line of any other sign, up or down the roof, whichever is clear of it.
@@ -455,8 +455,8 @@ private:
         return false;
     }
 
-    // A console still working in view is walked up to: beside it on his side, then up or down to its line,
-    // and punched, as a person would who sees that the door waits for them; true while one is in view.
+    // A console still working in view is walked up to, then up or down to its line, faced and punched, as a
+    // person would who sees that the room's door waits for the consoles; true while one is in view.
     bool BreakConsole(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
     {
         NoxGameAsset* root = app.GetWorldRoot();
@@ -481,16 +481,15 @@ private:
         if (console == nullptr)
             return false;
         NoxVector2D const at = console->GetPerspectiveCollisionZone()->GetCentroid();
-        float const side = me.GetX() < at.GetX() ? -1.0f : 1.0f;
-        float const dx = at.GetX() + side * kConsoleStandOff - me.GetX();
+        float const dx = at.GetX() - me.GetX();
         float const dy = at.GetY() - me.GetY();
-        bool const facing = (hero->GetDirection().GetX() > 0.0f) == (side < 0.0f);
-        if (std::fabs(dx) > 25.0f)
+        // Near enough he never steps back: turning round to it would take him near again.
+        if (std::fabs(dx) > kConsoleReach)
             want.insert(dx > 0.0f ? m_Keys.right : m_Keys.left);
-        else if (std::fabs(dy) > 10.0f && hero->ComputeAxisDistance(console).GetY() != 0.0f)
+        else if (hero->ComputeAxisDistance(console).GetY() != 0.0f)
             want.insert(dy > 0.0f ? m_Keys.up : m_Keys.down);
-        else if (!facing)
-            want.insert(side < 0.0f ? m_Keys.right : m_Keys.left);
+        else if ((hero->GetDirection().GetX() > 0.0f) != (dx > 0.0f))
+            want.insert(dx > 0.0f ? m_Keys.right : m_Keys.left);
         else if (m_Frame % 2 == 0)
             want.insert(m_Keys.hit);
         return true;
