@@ -387,7 +387,8 @@ public:
 private:
     static constexpr float kScooterJumpDistance =
         330.0f; // world units: how near a charging scooter is jumped at
-    static constexpr float kConsoleReach = 100.0f; // world units from a console's middle: punched from there
+    // World units from a console's middle within which it is punched.
+    static constexpr float kConsoleReach = 100.0f;
 
     // On the van roof a person sees a sign coming down the road at him: he jumps a pillar as it arrives and
     // steps off the line of any other sign, up or down the roof, whichever is clear of it.
@@ -473,9 +474,7 @@ private:
                 prop->GetCurrentHitPoints() <= 0.0f || std::fabs(prop->GetPosition().GetX()) > 640.0f ||
                 prop->GetType() != NoxUnicode(BrScriptTrigger0602Start::CONSOLE))
                 continue;
-            if (console == nullptr || std::fabs(zone->GetCentroid().GetX() - me.GetX()) <
-                                          std::fabs(console->GetPerspectiveCollisionZone()->GetCentroid().GetX() -
-                                                    me.GetX()))
+            if (console == nullptr || Away(prop, me) < Away(console, me))
                 console = prop;
         }
         if (console == nullptr)
@@ -493,6 +492,12 @@ private:
         else if (m_Frame % 2 == 0)
             want.insert(m_Keys.hit);
         return true;
+    }
+
+    // How far along the street a prop's ground lies from a point.
+    static float Away(BrObstacle* prop, NoxVector2D const& from)
+    {
+        return std::fabs(prop->GetPerspectiveCollisionZone()->GetCentroid().GetX() - from.GetX());
     }
 
     // A person sees the pit and walks round it: a step that would touch one is traded for a step away from
