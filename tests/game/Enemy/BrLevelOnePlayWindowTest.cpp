@@ -28,6 +28,7 @@
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrScriptTrigger0402Portal.h"
 #include "BrScriptTrigger0502Missile.h"
+#include "BrScriptTrigger0602Start.h"
 #include "BrScriptTrigger0603Start.h"
 #include "BrScrollBlocker.h"
 #include "BrSurvivalScript.h"
@@ -172,6 +173,10 @@ public:
         else if (target == nullptr && TakeDoor(app, hero, want))
         {
             // With nobody to fight he goes through a joined door that leads on.
+        }
+        else if (target == nullptr && BreakConsole(app, hero, want))
+        {
+            // With nobody to fight he breaks the consoles that keep the room's door shut.
         }
         else if (BrScriptTrigger0302Lustre const* crank = CrankOver(app))
         {
@@ -393,6 +398,8 @@ public:
 private:
     static constexpr float kScooterJumpDistance =
         330.0f; // world units: how near a charging scooter is jumped at
+    // World units from a console's middle within which it is punched.
+    static constexpr float kConsoleReach = 100.0f;
 
     // On the van roof a person sees a sign coming down the road at him: he jumps a pillar as it arrives and
     // steps off the line of any other sign, up or down the roof, whichever is clear of it.
@@ -458,6 +465,50 @@ private:
             return true;
         }
         return false;
+    }
+
+    // A console still working in view is walked up to, then up or down to its line, faced and punched, as a
+    // person would who sees that the room's door waits for the consoles; true while one is in view.
+    bool BreakConsole(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    {
+        NoxGameAsset* root = app.GetWorldRoot();
+        BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
+        if (root == nullptr || own == nullptr || own->GetPointCount() == 0)
+            return false;
+        NoxVector2D const me = own->GetCentroid();
+        BrObstacle* console = nullptr;
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            auto* prop = dynamic_cast<BrObstacle*>(root->GetChild(i));
+            BrCollisionZone* zone = prop != nullptr ? prop->GetPerspectiveCollisionZone() : nullptr;
+            if (zone == nullptr || zone->GetPointCount() == 0 || !prop->GetRender() || !prop->GetEnabled() ||
+                prop->GetCurrentHitPoints() <= 0.0f || std::fabs(prop->GetPosition().GetX()) > 640.0f ||
+                prop->GetType() != NoxUnicode(BrScriptTrigger0602Start::CONSOLE))
+                continue;
+            if (console == nullptr || Away(prop, me) < Away(console, me))
+                console = prop;
+        }
+        if (console == nullptr)
+            return false;
+        NoxVector2D const at = console->GetPerspectiveCollisionZone()->GetCentroid();
+        float const dx = at.GetX() - me.GetX();
+        float const dy = at.GetY() - me.GetY();
+        // Near enough he never steps back: turning round to it would take him near again.
+        if (std::fabs(dx) > kConsoleReach)
+            want.insert(dx > 0.0f ? m_Keys.right : m_Keys.left);
+        else if (hero->ComputeAxisDistance(console).GetY() != 0.0f)
+            want.insert(dy > 0.0f ? m_Keys.up : m_Keys.down);
+        else if ((hero->GetDirection().GetX() > 0.0f) != (dx > 0.0f))
+            want.insert(dx > 0.0f ? m_Keys.right : m_Keys.left);
+        else if (m_Frame % 2 == 0)
+            want.insert(m_Keys.hit);
+        return true;
+    }
+
+    // How far along the street a prop's ground lies from a point.
+    static float Away(BrObstacle* prop, NoxVector2D const& from)
+    {
+        return std::fabs(prop->GetPerspectiveCollisionZone()->GetCentroid().GetX() - from.GetX());
     }
 
     // A person sees the pit and walks round it: a step that would touch one is traded for a step away from
