@@ -16,6 +16,7 @@
 #include "BrMainMenuStateProfileScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
+#include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
 #include "NoxClock.h"
@@ -281,6 +282,15 @@ protected:
     static constexpr float PLAY_BUTTON_Y = 174.0f;
 
     // In play, player 2's start key opens the drop-in screen and joins with the first hero it offers.
+    // The first street's opening plays out, as the player watches it, until it hands the first hero his
+    // controls.
+    void WatchTheOpening()
+    {
+        ASSERT_GT(m_App->GetPlayerCount(), 0u);
+        BrPlayer* hero = m_App->GetPlayer(0);
+        ASSERT_TRUE(RunUntil([hero] { return hero->GetEnableControls(); }, 1200, 0.1)) << "the opening's end";
+    }
+
     void JoinSecondPlayerWithKeys()
     {
         Tap(SDLK_KP_ENTER);

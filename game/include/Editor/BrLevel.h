@@ -1,6 +1,5 @@
 #pragma once
 
-
 class BrApplication;
 class NoxXMLElement;
 
@@ -31,20 +30,10 @@ public:
     // progress; a call after that raises BrLevelException, which the caller handles.
     void LoadNextScene();
 
-    // Stands in for the level scripts that end a scene in scenes whose end script is not built yet (a
-    // scene holding a built one is left to it); called once a frame in play. In
-    // a scene loaded from the list with a scene after it, once no visible enemy stands, a hero who reaches
-    // a scene-end trigger's zone ("...End") or the blocker that closes the street (a right blocker
-    // waiting for no enemy) asks for the next scene.
-    void UpdateSceneEnd();
-
 private:
     NoxXMLElement* OpenLevels() const;
     void CheckSceneNames(NoxXMLElement const* root) const;
     NoxXMLElement* FindScene(unsigned int level, unsigned int scene) const;
-    bool IsLastScene() const;
-    bool HeroAtSceneEnd() const;
-    bool InListedScene() const;
 
     BrApplication* m_Application;
     unsigned int m_CurrentLevelIndex;

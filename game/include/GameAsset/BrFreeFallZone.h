@@ -9,7 +9,8 @@ class BrCharacter;
 
 // A pit: an invisible ground polygon through which characters drop out of the level. A character allowed
 // to fall that touches it falls and loses its hit points when it lands; a hero who still had two lives or
-// more comes back at the centre of the view once revived. Others are pushed out as by a wall. Characters
+// more comes back at the centre of the view once revived. Others are pushed out as by a wall, and one walking
+// into it along the street steps along its edge, round it. Characters
 // are held by handle, so one deleted during its fall simply drops out of the lists.
 class BrFreeFallZone : public BrGameAsset
 {
@@ -34,7 +35,10 @@ private:
     bool IsFalling(BrCharacter const* character) const;
     void EndFalls();
     void BringPlayersBack();
-    void SwallowCharacters();
+    void SwallowCharacters(float dt);
+    // The step along the pit's edge, towards its nearer end inside the street's band, of one who may not
+    // fall and whom the push holds back as he walks along the street; none otherwise.
+    NoxVector3D StepRound(BrCharacter const* character, NoxVector3D const& push, float dt) const;
 
     NoxTObjectArray<NoxGameAssetHandle> m_FallingCharacters; // sent falling, not landed yet
     NoxTObjectArray<NoxGameAssetHandle> m_FallenPlayers;     // landed with two lives or more

@@ -1,26 +1,19 @@
 #include "BrLevel.h"
 
 #include "BrApplication.h"
-#include "BrCollisionZone.h"
 #include "BrDataElement.h"
-#include "BrEnemy.h"
 #include "BrLevelException.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrNames.h"
-#include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
-#include "BrSceneKeptElement.h"
-#include "BrScriptTrigger.h"
-#include "BrScrollBlocker.h"
 #include "NoxFile.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
-#include <cmath>
 #include <string>
 
 namespace
@@ -28,15 +21,6 @@ namespace
 [[noreturn]] void FailLevels(std::string const& message, int line)
 {
     throw BrLevelException(message + BrDataElement::InFile(BrNames::LEVELS_FILE), __FILE__, line);
-}
-
-constexpr float kHeroHalfWidth = 40.0f; // world units, beside a trigger's zone
-constexpr float kBlockerReach = 200.0f; // world units: a hero this close to the closing blocker is there
-
-bool EndsWith(std::string const& text, char const* tail)
-{
-    std::string const end(tail);
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Found where the scene loader will look for it: the archives, then the data folders.
@@ -53,14 +37,6 @@ bool IsDataFile(NoxFileManager* files, NoxUnicode const& name)
         return false;
     }
     return true;
-}
-
-NoxVector3D FeetOf(BrPlayer const* hero)
-{
-    BrCollisionZone* zone = hero->GetPerspectiveCollisionZone();
-    if (zone == nullptr || zone->GetPointCount() == 0)
-        return hero->GetPosition();
-    return NoxVector3D(zone->GetCentroid().GetX(), zone->GetCentroid().GetY(), 0.0f);
 }
 } // namespace
 
@@ -184,75 +160,4 @@ void BrLevel::LoadNextScene()
     if (menu != nullptr)
         menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, sceneElement->GetContent(), false, false),
                            1.0f);
-}
-
-bool BrLevel::IsLastScene() const
-{
-    NoxXMLElement* root = OpenLevels();
-    if (m_CurrentLevelIndex + 1 < root->GetChildCount())
-        return false;
-    if (m_CurrentLevelIndex >= root->GetChildCount())
-        return true;
-    return m_CurrentLevelScene + 2 >= root->GetChild(m_CurrentLevelIndex)->GetChildCount();
-}
-
-bool BrLevel::HeroAtSceneEnd() const
-{
-    NoxGameAsset* world = m_Application->GetWorldRoot();
-    if (world == nullptr)
-        return false;
-    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
-    {
-        auto* trigger = dynamic_cast<BrSceneKeptElement*>(world->GetChild(i));
-        auto* blocker = dynamic_cast<BrScrollBlocker*>(world->GetChild(i));
-        bool const endTrigger = trigger != nullptr && trigger->GetElement() != nullptr &&
-                                trigger->GetElement()->GetName() == BrNames::SCENE_TRIGGER &&
-                                EndsWith(trigger->GetType().ToUTF8(), "End");
-        bool const closing = blocker != nullptr && blocker->GetEnemyCount() == 0 &&
-                             blocker->GetType() == BrNames::TYPE_RIGHT_SCROLL_BLOCKER;
-        if (!endTrigger && !closing)
-            continue;
-        NoxVector3D const at = world->GetChild(i)->GetPosition();
-        float const size = world->GetChild(i)->GetScale().GetX();
-        for (unsigned int p = 0; p < m_Application->GetPlayerCount(); ++p)
-        {
-            BrPlayer* hero = m_Application->GetPlayer(p);
-            if (hero == nullptr || !hero->GetEnabled() || hero->GetCurrentLifeCount() <= 0)
-                continue;
-            NoxVector3D const feet = FeetOf(hero);
-            if (endTrigger && std::fabs(feet.GetX() - at.GetX()) <= size + kHeroHalfWidth &&
-                std::fabs(feet.GetY() - at.GetY()) <= size)
-                return true;
-            if (closing && at.GetX() - feet.GetX() <= kBlockerReach)
-                return true;
-        }
-    }
-    return false;
-}
-
-bool BrLevel::InListedScene() const
-{
-    BrScene* scene = m_Application->GetScene();
-    if (scene == nullptr || !scene->GetIsLoaded() || m_Application->GetIsLoading())
-        return false;
-    NoxXMLElement* root = OpenLevels();
-    if (m_CurrentLevelIndex >= root->GetChildCount())
-        return false;
-    NoxXMLElement* levelElement = root->GetChild(m_CurrentLevelIndex);
-    return m_CurrentLevelScene + 1 < levelElement->GetChildCount() &&
-           levelElement->GetChild(m_CurrentLevelScene + 1)->GetContent() == scene->GetName();
-}
-
-void BrLevel::UpdateSceneEnd()
-{
-    // Only the scene that the list names at the current place: a scene loaded by name stays, and so does
-    // the scene being left once the next one is asked for.
-    if (!InListedScene() || IsLastScene() || BrScriptTrigger::HasScript(*m_Application, "End"))
-        return;
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
-        if (enemy->GetEnabled() && enemy->GetRender() && enemy->GetCurrentHitPoints() > 0)
-            return;
-    if (!HeroAtSceneEnd())
-        return;
-    LoadNextScene();
 }

@@ -5,10 +5,14 @@
 #include "BrCollisionZone.h"
 #include "BrFreeFallZoneDesc.h"
 #include "BrPlayer.h"
+#include "BrScene.h"
 #include "BrWorld.h"
 #include "NoxColor.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxMesh.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -51,7 +55,7 @@ void BrFreeFallZone::Update(float dt)
     EndFalls();
     BringPlayersBack();
     if (GetEnabled())
-        SwallowCharacters();
+        SwallowCharacters(dt);
 }
 
 bool BrFreeFallZone::IsFalling(BrCharacter const* character) const
@@ -99,7 +103,32 @@ void BrFreeFallZone::BringPlayersBack()
     }
 }
 
-void BrFreeFallZone::SwallowCharacters()
+NoxVector3D BrFreeFallZone::StepRound(BrCharacter const* character, NoxVector3D const& push, float dt) const
+{
+    BrCollisionZone const* pit = GetPerspectiveCollisionZone();
+    BrCollisionZone const* feet = character->GetPerspectiveCollisionZone();
+    float const vx = character->GetVelocity().GetX();
+    // Only one held back while he walks on along the street; one pushed up or down slides along the edge.
+    if (pit == nullptr || feet == nullptr || feet->GetPointCount() == 0 || push.GetX() * vx >= 0.0f ||
+        std::fabs(push.GetX()) <= std::fabs(push.GetY()))
+        return NoxVector3D(0.0f, 0.0f, 0.0f);
+    float const y = feet->GetCentroid().GetY();
+    float const bottom = std::min(pit->ComputeBotBoundary(), pit->ComputeTopBoundary());
+    float const top = std::max(pit->ComputeBotBoundary(), pit->ComputeTopBoundary());
+    bool up = top - y <= y - bottom;
+    // The side of the pit that lies beyond the street's band is no way round.
+    if (BrScene const* scene = GetWorld().CurrentScene())
+    {
+        if (up && top > scene->GetMaxYPos())
+            up = false;
+        else if (!up && bottom < scene->GetMinYPos())
+            up = true;
+    }
+    float const step = std::fabs(vx) * dt;
+    return NoxVector3D(0.0f, up ? step : -step, 0.0f);
+}
+
+void BrFreeFallZone::SwallowCharacters(float dt)
 {
     BrWorld const& world = GetWorld();
     NoxVector3D push(0.0f, 0.0f, 0.0f);
@@ -110,7 +139,9 @@ void BrFreeFallZone::SwallowCharacters()
             continue;
         if (!character->GetCanFreeFall())
         {
-            character->SetPosition(character->GetPosition() + push);
+            // Held at the edge, he also steps along it: an enemy walking at a hero across the pit goes round
+            // it instead of walking on the spot for ever.
+            character->SetPosition(character->GetPosition() + push + StepRound(character, push, dt));
             continue;
         }
         // A character already falling through this pit, or one the pit has already emptied of hit points,

@@ -4,9 +4,7 @@
 
 #include "BrApplication.h"
 #include "BrEditor.h"
-#include "BrLevel.h"
 #include "BrMainMenuStateErrorScreen.h"
-#include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
 #include "BrMenuScreenParts.h"
@@ -65,20 +63,6 @@ void BrMainMenu::Update(float dt)
         m_ControlledScene = scene->GetName();
         if (!BrScriptTrigger::HasScript(*application, "Start"))
             application->EnablePlayersControls(true, 0);
-    }
-    // Likewise the enemy triggers and the scripts that end a scene, in play only.
-    BrLevel* level = application->GetLevel();
-    if (level != nullptr && !IsChangingScreen() &&
-        dynamic_cast<BrMainMenuStateIdle*>(GetCurrentScreen()) != nullptr)
-    {
-        try
-        {
-            level->UpdateSceneEnd();
-        }
-        catch (NoxException const& error)
-        {
-            ShowLoadFailure(error);
-        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "BrPowerUp.h"
 #include "BrRiotCop.h"
 #include "BrSceneKeptElement.h"
+#include "BrTrigger.h"
 #include "BrUnjumpableZone.h"
 #include "BrWeapon.h"
 #include "NoxXMLElement.h"
@@ -165,7 +166,8 @@ TEST_F(BrEditorToolsWindowTest, ANewSceneIsBuiltWithTheToolsSavedLoadedAgainAndP
     ASSERT_NE(One<BrRiotCop>(), nullptr);
     ASSERT_NE(One<BrWeapon>(), nullptr);
     ASSERT_NE(One<BrPowerUp>(), nullptr);
-    unsigned int triggers = 0;
+    // The opening's script is built; a trigger the game does not build would be kept as its element.
+    auto triggers = static_cast<unsigned int>(WorldObjects<BrTrigger>().size());
     for (BrSceneKeptElement* kept : WorldObjects<BrSceneKeptElement>())
         triggers += kept->GetElement()->GetName() == "Trigger" ? 1 : 0;
     EXPECT_EQ(triggers, 1u);

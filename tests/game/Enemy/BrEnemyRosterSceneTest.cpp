@@ -1,12 +1,15 @@
 #include "../Editor/BrSceneTestDocument.h"
+#include "BrEnemy.h"
 #include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrRiotCop.h"
 #include "BrSceneKeptElement.h"
 #include "BrSceneRegistry.h"
+#include "BrScrollBlocker.h"
 #include "BrZEV.h"
 
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,14 +22,15 @@ namespace
 std::string RosterScene()
 {
     std::string objects;
-    objects += Element("Enemy", Common(5, "RiotCop", 300, -150, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {6, 7}) +
-                                    Leaf("Weapon", "0") + Leaf("AIMode", "1"));
+    objects +=
+        Element("Enemy", Common(5, "RiotCop", 300, -150, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {6, 7}) +
+                             Leaf("Weapon", "0") + Leaf("AIMode", "1"));
     objects += Element("Enemy", Common(6, "ZEV", 500, -180, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {}) +
                                     Leaf("Weapon", "0") + Leaf("AIMode", "7"));
-    objects += Element("Enemy", Common(7, "RiotCop", 700, -200, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {99}) +
-                                    Leaf("Weapon", "0"));
-    objects += Element("Enemy", Common(8, "Davaze", 900, -200, 0, 0, 1.0f, 1, 1) + List("ToSpawnOnDeath", {}) +
-                                    Leaf("Weapon", "0"));
+    objects += Element("Enemy", Common(7, "RiotCop", 700, -200, 0, 0, 1.0f, 1, 1) +
+                                    List("ToSpawnOnDeath", {99}) + Leaf("Weapon", "0"));
+    objects += Element("Enemy", Common(8, "Davaze", 900, -200, 0, 0, 1.0f, 1, 1) +
+                                    List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
     return Scene(objects);
 }
 
@@ -127,4 +131,39 @@ TEST(BrEnemyRosterScene, ShippedScenesPlaceRiotCopsAndAZEV)
     }
     EXPECT_EQ(cops, 3u);
     EXPECT_EQ(zevs, 1u);
+}
+
+// An enemy type that no part of the game builds yet is kept as its element, never in play: a blocker that
+// waits for it alone lets the heroes through.
+TEST(BrEnemyRosterScene, ABlockerIsNotHeldByEnemiesTheGameDoesNotBuildYet)
+{
+    BrSceneTestApp app;
+    app.LoadProfiles();
+    app.AddPlayer("Razad");
+    BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
+    // Davaze stands for a kind the game does not build.
+    app.GetScene()->GetRegistry().Unregister(BrNames::SCENE_ENEMY, NoxUnicode("Davaze"));
+    auto const blocker = [](int id, float x, std::initializer_list<int> enemies)
+    {
+        return Element("ScrollBlocker",
+                       Common(id, "RightScrollBlocker", x, 0, 0, 0, 50) + List("Enemies", enemies));
+    };
+    app.WriteScene("E1", Scene(Element("Enemy", Common(1, "Davaze", 200, -200) + List("ToSpawnOnDeath", {}) +
+                                                    Leaf("Weapon", "0")) +
+                               blocker(2, 300, {1}) +
+                               Element("Enemy", Common(3, "RiotCop", 100, -200, 0, 0, 0.75f) +
+                                                    List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0")) +
+                               blocker(4, 400, {1, 3})));
+    app.GetScene()->Load(NoxUnicode("E1"), false);
+    ASSERT_TRUE(app.GetScene()->GetIsLoaded());
+    BrEnemy::GetInstances().at(0)->SetCurrentHitPoints(30);
+    app.RunFor(0.2f);
+    std::vector<BrScrollBlocker*> blockers;
+    for (unsigned int i = 0; i < app.GetWorldRoot()->GetChildCount(); ++i)
+        if (auto* found = dynamic_cast<BrScrollBlocker*>(app.GetWorldRoot()->GetChild(i)))
+            blockers.push_back(found);
+    ASSERT_EQ(blockers.size(), 2u);
+    EXPECT_TRUE(blockers[0]->GetAllEnemiesDown());
+    // Beside a riot cop still standing it waits for him.
+    EXPECT_FALSE(blockers[1]->GetAllEnemiesDown());
 }

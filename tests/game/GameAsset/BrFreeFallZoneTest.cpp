@@ -1,14 +1,16 @@
+#include "BrFreeFallZone.h"
 #include "BrCharacterStateFreeFall.h"
 #include "BrCollisionZone.h"
-#include "BrFreeFallZone.h"
 #include "BrFreeFallZoneDesc.h"
 #include "BrLevelFurnitureTestApplication.h"
+#include "BrScene.h"
 #include "NoxColorMaterial.h"
 #include "NoxGameAssetManager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // The pit reads the end of a fall from the faller's ground offset, which the pit-fall state raises to 1000
 // and lowers to 0; these tests move the offset themselves, the pit being updated before the hero.
@@ -48,7 +50,8 @@ protected:
 
     bool IsFreeFalling(BrCharacter* character)
     {
-        return dynamic_cast<BrCharacterStateFreeFall*>(character->GetStateMachine()->GetCurrentState()) != nullptr;
+        return dynamic_cast<BrCharacterStateFreeFall*>(character->GetStateMachine()->GetCurrentState()) !=
+               nullptr;
     }
 
     // The pit sends the hero falling, the fall runs and ends.
@@ -135,6 +138,42 @@ TEST_F(BrFreeFallZoneTest, CharactersThatMayNotFallArePushedOutAsByAWall)
     EXPECT_LT(hero->GetPosition().GetX(), 215.0f);
     NoxVector3D push;
     EXPECT_FALSE(pit->IsColliding(hero, push) && push.Length() > 0.01f) << "out of the pit again";
+}
+
+// An enemy walking at a hero on the far side of the pit is held at its edge; he walks round it, along the
+// edge, instead of walking on the spot against it for ever.
+TEST_F(BrFreeFallZoneTest, OneWhoMayNotFallWalkingIntoThePitGoesRoundIt)
+{
+    struct Case
+    {
+        float startY, walk; // where he starts beside the pit, his pace (negative: to the left)
+    };
+    // The street's band and a pit that reaches below it, as in the second street: the way round is above.
+    app.GetScene()->SetMinYPos(-330.0f);
+    app.GetScene()->SetMaxYPos(-50.0f);
+    Case const cases[] = {{-300.0f, -200.0f}, {-320.0f, -200.0f}, {-270.0f, 150.0f}};
+    // A pit each, far enough apart that the walkers never meet.
+    std::vector<BrTestCharacter*> walkers;
+    for (unsigned int i = 0; i < 3; ++i)
+    {
+        float const offset = 2000.0f * static_cast<float>(i);
+        AddPit(offset + 200.0f, -345.0f, offset + 400.0f, -255.0f);
+        float const startX = offset + (cases[i].walk < 0.0f ? 460.0f : 140.0f);
+        walkers.push_back(app.AddCharacter("Brawler", NoxVector3D(startX, cases[i].startY, 0.0f)));
+        walkers.back()->SetCanFreeFall(false);
+    }
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        for (unsigned int i = 0; i < 3; ++i)
+            walkers[i]->SetVelocity(NoxVector3D(cases[i].walk, 0.0f, 0.0f));
+        app.Run(0.1f);
+    }
+    for (unsigned int i = 0; i < 3; ++i)
+    {
+        float const x = walkers[i]->GetPosition().GetX() - 2000.0f * static_cast<float>(i);
+        EXPECT_TRUE(cases[i].walk < 0.0f ? x < 200.0f : x > 400.0f) << "case " << i << ": at " << x;
+        EXPECT_LE(walkers[i]->GetPosition().GetY(), -50.0f) << "case " << i << ": in the street";
+    }
 }
 
 TEST_F(BrFreeFallZoneTest, DisabledPitSwallowsNobody)

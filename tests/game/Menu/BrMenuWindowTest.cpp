@@ -39,29 +39,34 @@ protected:
 
 TEST_F(BrMenuWindowTest, APlayerGoesFromTheLogoThroughTheMenusIntoTheFirstLevelInEnglish)
 {
-    StartLevelThroughMenus(ENGLISH_BUTTON_Y, [this](char const* screen) {
-        if (std::string(screen) == "start")
-        {
-            EXPECT_EQ(StartScreen()->GetPlayButton()->GetLabel()->GetText(), "Play");
-        }
-        Shot(std::string("menu-en-") + screen);
-    });
+    StartLevelThroughMenus(ENGLISH_BUTTON_Y,
+                           [this](char const* screen)
+                           {
+                               if (std::string(screen) == "start")
+                               {
+                                   EXPECT_EQ(StartScreen()->GetPlayButton()->GetLabel()->GetText(), "Play");
+                               }
+                               Shot(std::string("menu-en-") + screen);
+                           });
     EXPECT_EQ(m_App->GetLocKit()->GetCurrentLanguage(), LANGUAGE_ENGLISH);
     EXPECT_EQ(m_App->GetScene()->GetName(), "L1S1");
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
+    WatchTheOpening();
     EXPECT_TRUE(m_App->GetPlayer(0)->GetEnableControls());
     EXPECT_FALSE(m_App->GetCursor(0)->GetRender()) << "no mouse cursor during play";
 }
 
 TEST_F(BrMenuWindowTest, TheFrenchButtonMakesTheMenusFrench)
 {
-    StartLevelThroughMenus(FRENCH_BUTTON_Y, [this](char const* screen) {
-        if (std::string(screen) == "start")
-        {
-            EXPECT_EQ(StartScreen()->GetPlayButton()->GetLabel()->GetText(), "Jouer");
-        }
-        Shot(std::string("menu-fr-") + screen);
-    });
+    StartLevelThroughMenus(FRENCH_BUTTON_Y,
+                           [this](char const* screen)
+                           {
+                               if (std::string(screen) == "start")
+                               {
+                                   EXPECT_EQ(StartScreen()->GetPlayButton()->GetLabel()->GetText(), "Jouer");
+                               }
+                               Shot(std::string("menu-fr-") + screen);
+                           });
     EXPECT_EQ(m_App->GetLocKit()->GetCurrentLanguage(), LANGUAGE_FRENCH);
     EXPECT_TRUE(m_App->GetScene()->GetIsLoaded());
 }

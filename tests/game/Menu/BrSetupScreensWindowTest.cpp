@@ -69,6 +69,7 @@ TEST_F(BrSetupScreensWindowTest, AOnePlayerStoryOnHard)
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
     EXPECT_EQ(m_App->GetPlayer(0)->GetType(), "Zerido");
     EXPECT_EQ(m_App->GetScene()->GetName(), "L1S1");
+    WatchTheOpening();
     EXPECT_TRUE(m_App->GetPlayer(0)->GetEnableControls());
     Shot("setup-story-play");
     // The second player drops in from play.

@@ -3,6 +3,7 @@
 #include "BrApplication.h"
 #include "BrEnemy.h"
 #include "BrPlayer.h"
+#include "BrScriptTrigger0101Doze.h"
 #include "TestSDLEvents.h"
 #include "TestWorldView.h"
 
@@ -56,6 +57,7 @@ protected:
 TEST_F(BrHeroesInViewWindowTest, OneHeroWalkingIntoAScrollBlockerStopsAtTheScreensEdge)
 {
     StartLevelThroughMenus();
+    WatchTheOpening();
     WalkIntoTheFirstBlocker("view-one-hero-at-a-blocker");
 }
 
@@ -64,6 +66,7 @@ TEST_F(BrHeroesInViewWindowTest, OneHeroWalkingIntoAScrollBlockerStopsAtTheScree
 TEST_F(BrHeroesInViewWindowTest, InAFourByThreeWindowTheHeroAtABlockerStaysInView)
 {
     StartLevelThroughMenus();
+    WatchTheOpening();
     m_App->SetWindowSize(800, 600);
     RunFrames(1);
     ASSERT_EQ(m_App->GetWorldCamera()->GetViewportWidth(), 800u);
@@ -82,6 +85,9 @@ void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
              // would hold him short of it).
              for (BrEnemy* enemy : BrEnemy::GetInstances())
                  enemy->SetEnabled(false, false);
+             // Nor about the mentor's meeting, which would stop him short of the blocker.
+             if (auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>())
+                 meeting->DeleteThisGameAsset();
              if (!heldAtTheEdge && m_App->GetScrollBlockerCount() > 0 && hero->GetViewReach(1.0f) > -1.0f)
              {
                  heldAtTheEdge = true;
@@ -97,6 +103,7 @@ void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
 TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
 {
     StartLevelThroughMenus();
+    WatchTheOpening();
     JoinSecondPlayerWithKeys();
     RunFrames(10);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
@@ -106,6 +113,9 @@ TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
     Walk({SDLK_d, SDLK_LEFT}, 120,
          [&](int)
          {
+             // The opening's FratBoys stand still: a grab would hold a hero short of his edge.
+             for (BrEnemy* enemy : BrEnemy::GetInstances())
+                 enemy->SetEnabled(false, false);
              if (!apart && first->GetViewReach(1.0f) > -60.0f && second->GetViewReach(-1.0f) > -60.0f)
              {
                  apart = true;
@@ -119,6 +129,7 @@ TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
 TEST_F(BrHeroesInViewWindowTest, ASecondPlayerJoiningBesideOneAtTheLeftEdgeAppearsInView)
 {
     StartLevelThroughMenus();
+    WatchTheOpening();
     BrPlayer* first = m_App->GetPlayer(0);
     first->SetPosition(NoxVector3D(-600.0f, first->GetPosition().GetY(), first->GetPosition().GetZ()));
     first->PutInView();

@@ -34,6 +34,7 @@ protected:
     BrPlayer* StartGame()
     {
         StartLevelThroughMenus();
+        WatchTheOpening();
         return m_App->GetPlayerCount() > 0 ? m_App->GetPlayer(0) : nullptr;
     }
 
@@ -78,6 +79,7 @@ TEST_F(BrPlayerWindowTest, StartKeysBringTheHeroesIntoTheFirstSceneAndTheyWalk)
                                }
                            });
     ASSERT_EQ(app.GetPlayerCount(), 1u);
+    WatchTheOpening();
     BrPlayer* first = app.GetPlayer(0);
     // The hero the profile names (the new profile's choice).
     NoxUnicode const named = app.GetCurrentProfile()->GetPlayerCharName(0);

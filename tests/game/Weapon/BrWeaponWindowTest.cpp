@@ -1,8 +1,9 @@
 #include "BrWeapon.h"
 
 #include "BrApplication.h"
-#include "BrObstacle.h"
 #include "BrCollisionZone.h"
+#include "BrEnemy.h"
+#include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
 #include "NoxSpriteAnimation.h"
@@ -35,6 +36,10 @@ TEST_F(BrWeaponWindowTest, HeroPicksUpTheGolfClubLyingAtTheStartAndHitsWithIt)
     BrApplication& app = *m_App;
     StartLevelThroughMenus();
     ASSERT_EQ(app.GetPlayerCount(), 1u);
+    WatchTheOpening();
+    // The opening's FratBoys stand still: this is about the club.
+    for (BrEnemy* enemy : BrEnemy::GetInstances())
+        enemy->SetEnabled(false, false);
     BrPlayer* hero = app.GetPlayer(0);
     NoxGameAsset* world = app.GetWorldRoot();
     BrWeapon* club = nullptr;

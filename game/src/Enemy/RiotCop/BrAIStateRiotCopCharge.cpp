@@ -5,6 +5,7 @@
 #include "BrEnemyRoster.h"
 #include "BrRiotCop.h"
 #include "BrSteeringBehavoirCharge.h"
+#include "BrWorld.h"
 
 BrAIStateRiotCopCharge::BrAIStateRiotCopCharge(BrEnemy* owner, NoxVector3D const& direction, float distance)
     : BrAIState(owner), m_vDirection(direction), m_fDistance(distance)
@@ -22,9 +23,16 @@ void BrAIStateRiotCopCharge::Enter()
     }
     m_pOwner->RequestCharacterState(new BrCharacterStateRiotCopCharge(m_pOwner, m_vDirection));
     m_vStartPosition = m_pOwner->GetPosition();
+    m_vLastPlace = PlaceInStreet();
+    m_fStalledTime = 0.0f;
 }
 
-void BrAIStateRiotCopCharge::Update(float)
+NoxVector3D BrAIStateRiotCopCharge::PlaceInStreet() const
+{
+    return m_pOwner->GetPosition() - m_pOwner->GetWorld().ScrollOffset();
+}
+
+void BrAIStateRiotCopCharge::Update(float dt)
 {
     if (BrEnemyRoster::TargetPlayer(m_pOwner) == nullptr)
     {
@@ -35,7 +43,12 @@ void BrAIStateRiotCopCharge::Update(float)
     if (BrSteeringBehavoirCharge* charge = static_cast<BrRiotCop*>(m_pOwner)->GetChargeBehavior())
         charge->SetChargeDirection(m_vDirection);
     m_pOwner->SetInvincible(CHARGE_INVINCIBILITY, false);
-    if ((m_pOwner->GetPosition() - m_vStartPosition).Length() < m_fDistance)
+    // A wall or a pit's edge that holds him back ends the run: he would charge on the spot for ever.
+    NoxVector3D const place = PlaceInStreet();
+    float const progress = (place.GetX() - m_vLastPlace.GetX()) * m_vDirection.GetX();
+    m_vLastPlace = place;
+    m_fStalledTime = progress < STALL_PROGRESS ? m_fStalledTime + dt : 0.0f;
+    if ((m_pOwner->GetPosition() - m_vStartPosition).Length() < m_fDistance && m_fStalledTime < STALL_TIME)
         return;
     if (m_pOwner->GetAIMode() == 1)
     {

@@ -1,13 +1,15 @@
 #include "BrLevelOneKinds.h"
 
+#include "BrScriptTrigger0101Doze.h"
+#include "BrScriptTrigger0101Start.h"
+#include "BrScriptTrigger0102Start.h"
 #include "BrScriptTrigger0103Start.h"
 #include "BrTriggerKinds.h"
 
 void BrLevelOneKinds::RegisterSceneKinds(BrScene& scene)
 {
-    // The opening ("0101Start"), the meeting with Doze ("0101Doze") and Junior's line in the second street
-    // ("0102Start") are built but stay out of the table for now: with them in play the level play test's
-    // heroes stand still in the second street (held at the top of the pavement with nobody left to fight),
-    // a fault not found yet.
+    BrTriggerKinds::Register<BrScriptTrigger0101Start, BrScriptTrigger0101StartDesc>(scene, "0101Start");
+    BrTriggerKinds::Register<BrScriptTrigger0101Doze, BrScriptTrigger0101DozeDesc>(scene, "0101Doze");
+    BrTriggerKinds::Register<BrScriptTrigger0102Start, BrScriptTrigger0102StartDesc>(scene, "0102Start");
     BrTriggerKinds::Register<BrScriptTrigger0103Start, BrScriptTrigger0103StartDesc>(scene, "0103Start");
 }

@@ -315,6 +315,31 @@ TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
     EXPECT_LT(runner->GetPosition().GetX(), -850.0f);
 }
 
+// A charge that a wall or a pit's edge holds back ends in a new decision instead of running on the spot,
+// invincible, for ever; a charge on its way runs on.
+TEST_F(BrRiotCopTest, AChargeHeldBackEndsInANewDecision)
+{
+    cop->SetTargetPredated(hero);
+    for (bool const held : {false, true})
+    {
+        SCOPED_TRACE(held);
+        cop->SetPosition(NoxVector3D(0, 0, 0));
+        BrAIStateRiotCopCharge charge(cop, NoxVector3D(-1, 0, 0), 400.0f);
+        charge.Enter();
+        // A second of the run, a frame's step at a time unless something holds him where he is.
+        for (int frame = 0;
+             frame < 60 && BrFakeWorld::PendingAIStateOf<BrAIStateRiotCopDecide>(cop) == nullptr; ++frame)
+        {
+            if (!held)
+                cop->SetPosition(cop->GetPosition() - NoxVector3D(5, 0, 0));
+            charge.Update(kStep);
+        }
+        EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateRiotCopDecide>(cop) != nullptr, held);
+        charge.Exit();
+        BrFakeWorld::FlushAI(cop);
+    }
+}
+
 TEST_F(BrRiotCopTest, ChargeStrikesEachCharacterInReachOnceAndNotOnAnotherLine)
 {
     BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
