@@ -54,7 +54,8 @@ void BrMainMenu::ProcessInputEvent(NoxInputEvent const& event)
 void BrMainMenu::Update(float dt)
 {
     BrMenu::Update(dt);
-    // A scene whose opening script is not built yet hands the heroes their controls when it is loaded.
+    // A scene without an opening script (one a designer made in the editor) hands the heroes their controls
+    // when it is loaded; the game's own scenes each open through their script.
     BrApplication* application = GetApplication();
     BrScene* scene = application->GetScene();
     if (scene != nullptr && scene->GetIsLoaded() && !application->GetIsLoading() &&
