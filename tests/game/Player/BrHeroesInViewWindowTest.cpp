@@ -102,8 +102,16 @@ void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
 // until he holds it, then the first walks on to the right edge. Both stay in view.
 TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
 {
+    // The opening's FratBoys stand still from the moment they wake, before the second player joins: a
+    // grab would hold a hero short of his edge.
+    auto standStill = []
+    {
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            enemy->SetEnabled(false, false);
+    };
     StartLevelThroughMenus();
     WatchTheOpening();
+    standStill();
     JoinSecondPlayerWithKeys();
     RunFrames(10);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
@@ -113,9 +121,7 @@ TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
     Walk({SDLK_d, SDLK_LEFT}, 120,
          [&](int)
          {
-             // The opening's FratBoys stand still: a grab would hold a hero short of his edge.
-             for (BrEnemy* enemy : BrEnemy::GetInstances())
-                 enemy->SetEnabled(false, false);
+             standStill();
              if (!apart && first->GetViewReach(1.0f) > -60.0f && second->GetViewReach(-1.0f) > -60.0f)
              {
                  apart = true;

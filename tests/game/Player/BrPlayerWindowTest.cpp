@@ -4,6 +4,7 @@
 #include "BrCharacterStateCoop.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCollisionZone.h"
+#include "BrEnemy.h"
 #include "BrMainMenu.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
@@ -52,6 +53,14 @@ protected:
             if (BrObstacle::GetInstances()[i]->GetType() == NoxUnicode(type))
                 return BrObstacle::GetInstances()[i];
         return nullptr;
+    }
+
+    // The opening's FratBoys stand still: this is about a prop, a jump and a team-up, not the fight (their
+    // blows and grabs would take the keys' moves from the heroes).
+    static void StandTheEnemiesStill()
+    {
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            enemy->SetEnabled(false, false);
     }
 
     static bool IsIdle(BrPlayer* hero)
@@ -125,6 +134,7 @@ TEST_F(BrPlayerWindowTest, HeroCombosABinToPiecesJumpsAndTheTwoHeroesTeamUp)
     BrApplication& app = *m_App;
     BrPlayer* first = StartGame();
     ASSERT_NE(first, nullptr);
+    StandTheEnemiesStill();
 
     // The bin at the end of the first screen: the hero walks up to it, facing it.
     BrObstacle* bin = FindProp("Poubelle");
@@ -182,6 +192,7 @@ TEST_F(BrPlayerWindowTest, HeroCombosABinToPiecesJumpsAndTheTwoHeroesTeamUp)
     // Player 2 joins; the two stand face to face on one line and both press use within a second.
     BrPlayer* second = JoinSecondPlayer();
     ASSERT_NE(second, nullptr);
+    StandTheEnemiesStill();
     RunFrames(30);
     second->SetPosition(first->GetPosition() + NoxVector3D(-90.0f, 0.0f, 0.0f));
     first->SetCurrentStamina(10);
