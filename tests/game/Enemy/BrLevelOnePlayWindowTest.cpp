@@ -974,16 +974,22 @@ protected:
             if (dynamic_cast<BrCharacterStateFreeFall*>(now) != nullptr)
                 m_DownAPitEnemies.insert(id);
             // (A knock-out notice sent on the way down may name nobody, so it is not counted as scored.)
-            bool const pitKO = m_DownAPitEnemies.count(id) != 0 && enemy->GetCurrentHitPoints() < 1 &&
-                               dynamic_cast<BrCharacterStateKO*>(now) != nullptr;
-            if ((enemy->HasSentKO() || pitKO) && m_KnockedOut.insert(id).second)
+            bool const down =
+                enemy->GetCurrentHitPoints() < 1 && dynamic_cast<BrCharacterStateKO*>(now) != nullptr;
+            bool const pitKO = m_DownAPitEnemies.count(id) != 0 && down;
+            // The last hit points taken while he already falls knock one out with no notice, and no score.
+            bool const otherKO = down && !pitKO && !enemy->HasSentKO();
+            if ((enemy->HasSentKO() || pitKO || otherKO) && m_KnockedOut.insert(id).second)
             {
                 m_KOByType[type] += 1;
                 if (pitKO)
                     m_PitKOByType[type] += 1;
-                else
+                else if (!otherKO)
                     m_PendingKOs.push_back({m_Frame, HeroesScore(), enemy->GetScoreValue(), type});
-                Log("KO %s (%d) in %s%s\n", type.c_str(), id, scene.c_str(), pitKO ? " down a pit" : "");
+                Log("KO %s (%d) in %s%s\n", type.c_str(), id, scene.c_str(),
+                    pitKO     ? " down a pit"
+                    : otherKO ? " without a notice"
+                              : "");
                 if (m_KOByType[type] == 1)
                 {
                     std::string const shot = "level-ko-" + type;

@@ -268,6 +268,8 @@ TEST_F(BrHudWindowTest, TheFinalQuestionReadsClearlyOnItsBox)
 TEST_F(BrHudWindowTest, LongDialogLinesStayInsideTheirPanels)
 {
     ASSERT_NE(EnterLevel(), nullptr);
+    // The street's opening speaks in the same box: its lines end first.
+    WatchTheOpening();
     m_App->SetWindowSize(1920, 1080);
     RunFrames(3);
     BrHudDialog* dialog = m_App->GetHud()->GetHudDialog();

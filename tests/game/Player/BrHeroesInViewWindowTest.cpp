@@ -103,11 +103,14 @@ void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
 TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
 {
     // The opening's FratBoys stand still from the moment they wake, before the second player joins: a
-    // grab would hold a hero short of his edge.
-    auto standStill = []
+    // grab would hold a hero short of his edge. Nor is this about the mentor's meeting, which takes the
+    // controls from the first hero on his way right.
+    auto standStill = [this]
     {
         for (BrEnemy* enemy : BrEnemy::GetInstances())
             enemy->SetEnabled(false, false);
+        if (auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>())
+            meeting->DeleteThisGameAsset();
     };
     StartLevelThroughMenus();
     WatchTheOpening();
