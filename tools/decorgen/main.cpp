@@ -137,11 +137,11 @@ void DrawStreet(std::string const& path)
     canvas.WriteTga(path);
 }
 // The trench's opening is 130 x 45 (260 x 90 in the scene, the size of the street's fall zone); its centre
-// lies 11 below the picture's, so a scene places the picture 22 above the zone's centre.
+// lies 10 below the picture's, so a scene places the picture 20 above the zone's centre.
 void DrawPit(std::string const& path)
 {
     int const width = 150;
-    int const height = 75;
+    int const height = 77; // two clear rows below the rim, or the filtered edge wraps onto the top
     Canvas canvas(width, height);
     canvas.FillRect(0, 0, width, height, Rgba{0, 0, 0, 0});
     int const left = 10, right = 140, top = 26, bottom = 71;
