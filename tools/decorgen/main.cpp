@@ -5,6 +5,7 @@
 //   L1_FacadesFar   a row of distant buildings, pale and small-windowed
 //   L1_FacadesNear  a row of near buildings with windows, doors and shop fronts
 //   L1_Street       pavement with slabs, kerb, and the road with its centre line
+//   L1_Pit          an open roadworks trench with a concrete rim and a striped barrier behind it
 // Pictures are drawn at half size; the scenes scale them by 2 (the sky by 8).
 //
 // decorgen --out FOLDER
@@ -135,6 +136,44 @@ void DrawStreet(std::string const& path)
         canvas.FillRect(x, 150, x + 44, 155, Rgba{235, 235, 225, 255});
     canvas.WriteTga(path);
 }
+// The trench's opening is 130 x 45 (260 x 90 in the scene, the size of the street's fall zone); its centre
+// lies 10 below the picture's, so a scene places the picture 20 above the zone's centre.
+void DrawPit(std::string const& path)
+{
+    int const width = 150;
+    int const height = 77; // two clear rows below the rim, or the filtered edge wraps onto the top
+    Canvas canvas(width, height);
+    canvas.FillRect(0, 0, width, height, Rgba{0, 0, 0, 0});
+    int const left = 10, right = 140, top = 26, bottom = 71;
+    // The broken asphalt and concrete rim around the opening.
+    canvas.FillRect(left - 5, top - 4, right + 5, bottom + 4, Rgba{120, 116, 108, 255});
+    canvas.FrameRect(left - 5, top - 4, right + 5, bottom + 4, 1, Rgba{80, 78, 74, 255});
+    canvas.FillRect(left - 2, top - 2, right + 2, bottom + 2, Rgba{185, 180, 168, 255});
+    // The far wall lit from above, then darkness.
+    int const wall = top + 14;
+    for (int y = top; y < wall; ++y)
+    {
+        float const t = static_cast<float>(y - top) / (wall - top);
+        canvas.FillRect(left, y, right, y + 1, Shade(Rgba{110, 85, 60, 255}, 1.0f - 0.75f * t));
+    }
+    for (int x = left + 6; x < right; x += 14)
+        canvas.FillRect(x, top + 2, x + 1, wall - 2, Rgba{60, 45, 35, 255});
+    canvas.FillRect(left, wall, right, bottom, Rgba{12, 10, 12, 255});
+    canvas.FillRect(left, bottom - 3, right, bottom, Rgba{4, 4, 6, 255});
+    // A barrier of red and white planks on two posts along the back edge.
+    Rgba const post{70, 70, 75, 255};
+    for (int x : {left + 4, right - 7})
+        canvas.FillRect(x, 2, x + 3, top - 2, post);
+    Rgba const stripes[] = {{210, 40, 35, 255}, {245, 245, 240, 255}};
+    for (int x = left, s = 0; x < right; x += 8, ++s)
+    {
+        canvas.FillRect(x, 5, x + 8 > right ? right : x + 8, 11, stripes[s % 2]);
+        canvas.FillRect(x, 15, x + 8 > right ? right : x + 8, 19, stripes[(s + 1) % 2]);
+    }
+    canvas.FillDisc(left + 5.5f, 3.0f, 2.5f, Rgba{255, 170, 30, 255});
+    canvas.FillDisc(right - 5.5f, 3.0f, 2.5f, Rgba{255, 170, 30, 255});
+    canvas.WriteTga(path);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,6 +193,7 @@ int main(int argc, char** argv)
         DrawFacades(out + "/L1_FacadesFar.tga", 640, 160, false, 7u);
         DrawFacades(out + "/L1_FacadesNear.tga", 640, 200, true, 11u);
         DrawStreet(out + "/L1_Street.tga");
+        DrawPit(out + "/L1_Pit.tga");
         PaintLevels47(out);
         DrawLevels23Decorations(out);
         PaintArenas(out);

@@ -8,8 +8,11 @@
 #include "BrHudGauge.h"
 #include "BrLocKit.h"
 #include "BrPlayer.h"
+#include "BrDoze.h"
+#include "BrEnemy.h"
 #include "BrProfile.h"
 #include "BrScene.h"
+#include "BrScriptTrigger0101Doze.h"
 #include "NoxButton.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMesh.h"
@@ -261,6 +264,41 @@ TEST_F(BrHudWindowTest, TheFinalQuestionReadsClearlyOnItsBox)
             m_App->GetGameAssetManager()->DeleteGameAsset(part);
         RunFrames(1);
     }
+}
+
+// Doze's question in the first street, as the meeting puts it: the question and the answers read light on
+// the box's dark panel.
+TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
+{
+    BrPlayer* hero = EnterLevel();
+    ASSERT_NE(hero, nullptr);
+    m_App->SetWindowSize(1920, 1080);
+    RunFrames(3);
+    auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>();
+    ASSERT_NE(meeting, nullptr);
+    meeting->Triggered(hero);
+    // Doze stands in the left half of the view and the street is cleared, so the meeting goes straight to
+    // its lines.
+    for (int frame = 0; frame < 4000 && !meeting->IsAsking(); ++frame)
+    {
+        if (BrDoze* doze = meeting->GetDoze())
+            doze->SetPosition(NoxVector3D(0.0f, -110.0f, 0.0f));
+        NoxGameAsset* root = m_App->GetWorldRoot();
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+            if (auto* enemy = dynamic_cast<BrEnemy*>(root->GetChild(i)))
+                enemy->SetCurrentHitPoints(0);
+        RunFrames(1);
+    }
+    ASSERT_TRUE(meeting->IsAsking());
+    RunFrames(2);
+    Draw();
+    // The question's line at (0, 50) and the answers' at (+-100, -50).
+    EXPECT_GT(WhiteShare(0.0f, 50.0f, 300.0f, 16.0f), 0.05f) << "the question";
+    EXPECT_GT(WhiteShare(-100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "Yes";
+    EXPECT_GT(WhiteShare(100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "No";
+    m_App->GetRenderer()->PostRender();
+    RunFrames(1);
+    Shot("mentor-question");
 }
 
 // Lines of about 65 characters in both panels of the dialog box break at spaces and stay on the box's paper,

@@ -29,7 +29,7 @@ public:
     static constexpr char const* END_TYPE = "0101End";
     static constexpr char const* BAD_END_JINGLE = "Jingle_Mauvaise_Fin.wav";
     static constexpr char const* DOZE_SHRUG = "Doze_MouvBaz";
-    static constexpr char const* BOX_ANIMATION = "Menu_BoxContinue";
+    static constexpr char const* BOX_ANIMATION = "HUD_BoxChoix";
 
     BrScriptTrigger0101Doze() = default;
     BrScriptTrigger0101Doze(BrScriptTrigger0101Doze const&) = delete;

@@ -2,6 +2,7 @@
 
 #include "BrAchievementBool.h"
 #include "BrAchievementType.h"
+#include "BrAnswerPanel.h"
 #include "BrDoze.h"
 #include "BrGameAssetDesc.h"
 #include "BrHud.h"
@@ -29,7 +30,7 @@ constexpr float MEETING_MEET_SCREEN_FRACTION = 0.5f; // of the view's right edge
 NoxVector3D const MEETING_DOZE_MARK(6500.0f, -50.0f, 0.0f);
 NoxVector3D const MEETING_END_MARK(6730.0f, -180.0f, 0.0f);
 NoxVector3D const MEETING_BOX_POSITION(0.0f, 0.0f, -0.2f);
-NoxVector3D const MEETING_BOX_SCALE(0.5f, 0.5f, 0.5f);
+NoxVector3D const MEETING_BOX_SCALE(0.7f, 0.5f, 0.5f);
 NoxVector3D const MEETING_LABEL_POSITION(0.0f, 50.0f, -0.1f);
 NoxVector3D const MEETING_YES_POSITION(-100.0f, -50.0f, -0.1f);
 NoxVector3D const MEETING_NO_POSITION(100.0f, -50.0f, -0.1f);
@@ -133,7 +134,8 @@ NoxButton* BrScriptTrigger0101Doze::MakeButton(char const* type, char const* tex
     desc.m_Type = type;
     desc.m_Position = position;
     desc.m_LabelDesc.m_Text = GetLoc(text);
-    desc.m_LabelDesc.m_Font = GetWorld().BubbleFont();
+    desc.m_LabelDesc.m_Font = BrAnswerPanel::TextFont(GetWorld());
+    desc.m_LabelDesc.m_FontSizeCoef = BrAnswerPanel::ANSWER_SIZE;
     NoxButton* button = GetGameAssetManager()->CreateGameAsset<NoxButton, NoxButtonDesc>(&desc, false);
     button->SetPressedAndReleasedCallback(yes ? &OnYes : &OnNo, this);
     return button;
@@ -148,6 +150,7 @@ void BrScriptTrigger0101Doze::ShowQuestion()
         return;
     GetWorld().ShowGameCursor(true);
     BrGameAssetDesc box;
+    box.m_Mouse = false;
     box.m_Type = "PlayerBack";
     box.m_StartAnimation = BOX_ANIMATION;
     box.m_Position = MEETING_BOX_POSITION;
@@ -158,7 +161,9 @@ void BrScriptTrigger0101Doze::ShowQuestion()
     label.m_Type = "PlayerQuestion";
     label.m_Text = GetLoc("LOC01307");
     label.m_Position = MEETING_LABEL_POSITION;
-    label.m_Font = GetWorld().BubbleFont();
+    // The bubbles' dark font would not read on the dark box: the final question's light one does.
+    label.m_Font = BrAnswerPanel::TextFont(GetWorld());
+    label.m_FontSizeCoef = BrAnswerPanel::QUESTION_SIZE;
     label.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
     label.m_Align = NOX_FONT_ALIGN_CENTER;
     m_Question[MEETING_LABEL] = NoxGameAssetHandle(manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&label));
