@@ -78,16 +78,22 @@ void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
     BrPlayer* hero = m_App->GetPlayer(0);
     bool heldAtTheEdge = false;
-    Walk({SDLK_d}, 300,
+    // The street's enemies stand still: this is about the edge, not the fight (a FratBoy's grab would hold
+    // him short of it). Nor about the mentor's meeting, which would stop him short of the blocker.
+    auto standStill = [this]
+    {
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            enemy->SetEnabled(false, false);
+        if (auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>())
+            meeting->DeleteThisGameAsset();
+    };
+    // From before the first step: a FratBoy woken by the opening may already be on him.
+    standStill();
+    // Long enough for him to reach the blocker after a stumble or a blow taken on the way.
+    Walk({SDLK_d}, 600,
          [&](int)
          {
-             // The street's enemies stand still: this is about the edge, not the fight (a FratBoy's grab
-             // would hold him short of it).
-             for (BrEnemy* enemy : BrEnemy::GetInstances())
-                 enemy->SetEnabled(false, false);
-             // Nor about the mentor's meeting, which would stop him short of the blocker.
-             if (auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>())
-                 meeting->DeleteThisGameAsset();
+             standStill();
              if (!heldAtTheEdge && m_App->GetScrollBlockerCount() > 0 && hero->GetViewReach(1.0f) > -1.0f)
              {
                  heldAtTheEdge = true;
