@@ -1,6 +1,7 @@
 #include "TestGameWindowFixture.h"
 
 #include "BrApplication.h"
+#include "BrDoze.h"
 #include "BrEnemy.h"
 #include "BrPlayer.h"
 #include "BrScriptTrigger0101Doze.h"
@@ -20,6 +21,20 @@ class BrHeroesInViewWindowTest : public TestGameWindowFixture
 {
 protected:
     static constexpr double kStep = 0.1; // seconds a frame
+
+    // These tests are about the view's edges, not the fight: the street's enemies stand still (a FratBoy's
+    // grab would hold a hero short of his edge), the mentor whom the opening leaves in the street does not
+    // stand in a hero's way, and the mentor's meeting, which takes the first hero's controls on his way
+    // right, is left out.
+    void StandTheStreetStill()
+    {
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            enemy->SetEnabled(false, false);
+        if (auto* mentor = m_App->FindFirst<BrDoze>())
+            mentor->SetEnabled(false, false);
+        if (auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>())
+            meeting->DeleteThisGameAsset();
+    }
 
     // Frames with the keys held; every hero is checked inside the view at each. A hero is kept in the game
     // with lives handed back, so that the enemies who beat him do not end it. `watch` sees every frame.
@@ -78,22 +93,13 @@ void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
     BrPlayer* hero = m_App->GetPlayer(0);
     bool heldAtTheEdge = false;
-    // The street's enemies stand still: this is about the edge, not the fight (a FratBoy's grab would hold
-    // him short of it). Nor about the mentor's meeting, which would stop him short of the blocker.
-    auto standStill = [this]
-    {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
-            enemy->SetEnabled(false, false);
-        if (auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>())
-            meeting->DeleteThisGameAsset();
-    };
     // From before the first step: a FratBoy woken by the opening may already be on him.
-    standStill();
+    StandTheStreetStill();
     // Long enough for him to reach the blocker after a stumble or a blow taken on the way.
     Walk({SDLK_d}, 600,
          [&](int)
          {
-             standStill();
+             StandTheStreetStill();
              if (!heldAtTheEdge && m_App->GetScrollBlockerCount() > 0 && hero->GetViewReach(1.0f) > -1.0f)
              {
                  heldAtTheEdge = true;
@@ -108,19 +114,9 @@ void BrHeroesInViewWindowTest::WalkIntoTheFirstBlocker(char const* shot)
 // until he holds it, then the first walks on to the right edge. Both stay in view.
 TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
 {
-    // The opening's FratBoys stand still from the moment they wake, before the second player joins: a
-    // grab would hold a hero short of his edge. Nor is this about the mentor's meeting, which takes the
-    // controls from the first hero on his way right.
-    auto standStill = [this]
-    {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
-            enemy->SetEnabled(false, false);
-        if (auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>())
-            meeting->DeleteThisGameAsset();
-    };
     StartLevelThroughMenus();
     WatchTheOpening();
-    standStill();
+    StandTheStreetStill();
     JoinSecondPlayerWithKeys();
     RunFrames(10);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
@@ -130,7 +126,7 @@ TEST_F(BrHeroesInViewWindowTest, TwoHeroesWalkingApartBothStayInView)
     Walk({SDLK_d, SDLK_LEFT}, 120,
          [&](int)
          {
-             standStill();
+             StandTheStreetStill();
              if (!apart && first->GetViewReach(1.0f) > -60.0f && second->GetViewReach(-1.0f) > -60.0f)
              {
                  apart = true;
