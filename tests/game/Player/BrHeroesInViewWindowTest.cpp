@@ -3,6 +3,7 @@
 #include "BrApplication.h"
 #include "BrDoze.h"
 #include "BrEnemy.h"
+#include "BrEnemyTrigger.h"
 #include "BrPlayer.h"
 #include "BrScriptTrigger0101Doze.h"
 #include "TestSDLEvents.h"
@@ -22,14 +23,19 @@ class BrHeroesInViewWindowTest : public TestGameWindowFixture
 protected:
     static constexpr double kStep = 0.1; // seconds a frame
 
-    // These tests are about the view's edges, not the fight: the street's enemies stand still (a FratBoy's
-    // grab would hold a hero short of his edge), the mentor whom the opening leaves in the street does not
+    // These tests are about the view's edges, not the fight: the street's enemies stand still and its spawn
+    // triggers bring nobody in (a FratBoy's grab would hold a hero short of his edge, and one brought in
+    // acts for a frame before he is stopped), the mentor whom the opening leaves in the street does not
     // stand in a hero's way, and the mentor's meeting, which takes the first hero's controls on his way
     // right, is left out.
     void StandTheStreetStill()
     {
         for (BrEnemy* enemy : BrEnemy::GetInstances())
             enemy->SetEnabled(false, false);
+        NoxGameAsset* world = m_App->GetWorldRoot();
+        for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+            if (auto* spawn = dynamic_cast<BrEnemyTrigger*>(world->GetChild(i)))
+                spawn->SetEnabled(false, false);
         if (auto* mentor = m_App->FindFirst<BrDoze>())
             mentor->SetEnabled(false, false);
         if (auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>())
