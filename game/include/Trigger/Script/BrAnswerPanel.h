@@ -37,6 +37,8 @@ public:
     void MoveBy(float dx);
     // Gone and no longer clickable.
     void Hide();
+    // The widgets deleted, their clicks no longer reporting: the owner calls it before it goes.
+    void Destroy();
     bool IsShown() const;
     // The mark on an answer (1 Yes, 0 No, -1 none).
     void Mark(int answer);

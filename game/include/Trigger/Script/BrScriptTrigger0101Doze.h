@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrAnswerPanel.h"
 #include "BrScriptTrigger.h"
 #include "NoxGameAssetHandle.h"
 
@@ -29,7 +30,6 @@ public:
     static constexpr char const* END_TYPE = "0101End";
     static constexpr char const* BAD_END_JINGLE = "Jingle_Mauvaise_Fin.wav";
     static constexpr char const* DOZE_SHRUG = "Doze_MouvBaz";
-    static constexpr char const* BOX_ANIMATION = "HUD_BoxChoix";
 
     BrScriptTrigger0101Doze() = default;
     BrScriptTrigger0101Doze(BrScriptTrigger0101Doze const&) = delete;
@@ -80,7 +80,6 @@ private:
     // A mentor's line: the first key for one player, the second for two.
     void DozeLine(char const* one, char const* two);
     void ShowQuestion();
-    NoxButton* MakeButton(char const* type, char const* text, NoxVector3D const& position, bool yes);
     void PlaceEnd();
 
     static void OnYes(NoxWidget*, NoxCursor*, void* data);
@@ -90,5 +89,5 @@ private:
     NoxGameAssetHandle m_EndTrigger;
     int m_Choice = NO_ANSWER;
     // The question's box, label, yes and no buttons, in that order.
-    NoxGameAssetHandle m_Question[4];
+    BrAnswerPanel m_Question;
 };

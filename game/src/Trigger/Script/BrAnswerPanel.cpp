@@ -107,6 +107,19 @@ void BrAnswerPanel::Hide()
             part->SetEnabled(false, true);
 }
 
+void BrAnswerPanel::Destroy()
+{
+    for (NoxGameAssetHandle& handle : m_Parts)
+        if (NoxGameAsset* widget = handle.Get())
+        {
+            if (auto* button = dynamic_cast<NoxButton*>(widget))
+                button->SetPressedAndReleasedCallback(nullptr, nullptr);
+            widget->DeleteThisGameAsset();
+            handle = NoxGameAssetHandle();
+        }
+    m_Mark = -1;
+}
+
 bool BrAnswerPanel::IsShown() const
 {
     NoxGameAsset const* box = GetBox();

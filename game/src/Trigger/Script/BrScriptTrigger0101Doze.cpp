@@ -25,26 +25,14 @@ namespace
 {
 constexpr unsigned int MEETING_LEFT_PANEL = 1;
 constexpr unsigned int MEETING_RIGHT_PANEL = 2;
-constexpr unsigned int MEETING_BOX = 0, MEETING_LABEL = 1, MEETING_YES = 2, MEETING_NO = 3;
 constexpr float MEETING_MEET_SCREEN_FRACTION = 0.5f; // of the view's right edge Doze must have passed
 NoxVector3D const MEETING_DOZE_MARK(6500.0f, -50.0f, 0.0f);
 NoxVector3D const MEETING_END_MARK(6730.0f, -180.0f, 0.0f);
-NoxVector3D const MEETING_BOX_POSITION(0.0f, 0.0f, -0.2f);
-NoxVector3D const MEETING_BOX_SCALE(0.7f, 0.5f, 0.5f);
-NoxVector3D const MEETING_LABEL_POSITION(0.0f, 50.0f, -0.1f);
-NoxVector3D const MEETING_YES_POSITION(-100.0f, -50.0f, -0.1f);
-NoxVector3D const MEETING_NO_POSITION(100.0f, -50.0f, -0.1f);
 } // namespace
 
 BrScriptTrigger0101Doze::~BrScriptTrigger0101Doze()
 {
-    for (NoxGameAssetHandle& handle : m_Question)
-        if (NoxGameAsset* widget = handle.Get())
-        {
-            if (auto* button = dynamic_cast<NoxButton*>(widget))
-                button->SetPressedAndReleasedCallback(nullptr, nullptr);
-            widget->DeleteThisGameAsset();
-        }
+    m_Question.Destroy();
 }
 
 BrDoze* BrScriptTrigger0101Doze::GetDoze() const
@@ -59,12 +47,12 @@ BrGameAsset* BrScriptTrigger0101Doze::GetEndTrigger() const
 
 NoxButton* BrScriptTrigger0101Doze::GetYesButton() const
 {
-    return m_Question[MEETING_YES].GetAs<NoxButton>();
+    return m_Question.GetYes();
 }
 
 NoxButton* BrScriptTrigger0101Doze::GetNoButton() const
 {
-    return m_Question[MEETING_NO].GetAs<NoxButton>();
+    return m_Question.GetNo();
 }
 
 bool BrScriptTrigger0101Doze::IsAsking() const
@@ -75,12 +63,7 @@ bool BrScriptTrigger0101Doze::IsAsking() const
 
 void BrScriptTrigger0101Doze::SetPlayerChoice(int choice)
 {
-    for (NoxGameAssetHandle& handle : m_Question)
-        if (NoxGameAsset* widget = handle.Get())
-        {
-            widget->SetRender(false, true);
-            widget->SetEnabled(false, true);
-        }
+    m_Question.Hide();
     m_Choice = choice;
 }
 
@@ -127,52 +110,16 @@ void BrScriptTrigger0101Doze::DozeLine(char const* one, char const* two)
     SetDialogFromLoc(MEETING_RIGHT_PANEL, GetDoze(), IsMultiPlayers() ? two : one);
 }
 
-NoxButton* BrScriptTrigger0101Doze::MakeButton(char const* type, char const* text,
-                                               NoxVector3D const& position, bool yes)
-{
-    NoxButtonDesc desc;
-    desc.m_Type = type;
-    desc.m_Position = position;
-    desc.m_LabelDesc.m_Text = GetLoc(text);
-    desc.m_LabelDesc.m_Font = BrAnswerPanel::TextFont(GetWorld());
-    desc.m_LabelDesc.m_FontSizeCoef = BrAnswerPanel::ANSWER_SIZE;
-    NoxButton* button = GetGameAssetManager()->CreateGameAsset<NoxButton, NoxButtonDesc>(&desc, false);
-    button->SetPressedAndReleasedCallback(yes ? &OnYes : &OnNo, this);
-    return button;
-}
-
 void BrScriptTrigger0101Doze::ShowQuestion()
 {
-    NoxGameAssetManager* manager = GetGameAssetManager();
     NoxApplication* engine = GetEngine();
     NoxGameAsset* hud = engine != nullptr ? engine->GetHUDRoot() : nullptr;
-    if (manager == nullptr || hud == nullptr)
+    if (GetGameAssetManager() == nullptr || hud == nullptr)
         return;
     GetWorld().ShowGameCursor(true);
-    BrGameAssetDesc box;
-    box.m_Mouse = false;
-    box.m_Type = "PlayerBack";
-    box.m_StartAnimation = BOX_ANIMATION;
-    box.m_Position = MEETING_BOX_POSITION;
-    box.m_Scale = MEETING_BOX_SCALE;
-    m_Question[MEETING_BOX] =
-        NoxGameAssetHandle(manager->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&box));
-    NoxLabelDesc label;
-    label.m_Type = "PlayerQuestion";
-    label.m_Text = GetLoc("LOC01307");
-    label.m_Position = MEETING_LABEL_POSITION;
-    // The bubbles' dark font would not read on the dark box: the final question's light one does.
-    label.m_Font = BrAnswerPanel::TextFont(GetWorld());
-    label.m_FontSizeCoef = BrAnswerPanel::QUESTION_SIZE;
-    label.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
-    label.m_Align = NOX_FONT_ALIGN_CENTER;
-    m_Question[MEETING_LABEL] = NoxGameAssetHandle(manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&label));
-    m_Question[MEETING_YES] =
-        NoxGameAssetHandle(MakeButton("PlayerYesButton", "LOC01501", MEETING_YES_POSITION, true));
-    m_Question[MEETING_NO] =
-        NoxGameAssetHandle(MakeButton("PlayerNoButton", "LOC01502", MEETING_NO_POSITION, false));
-    for (NoxGameAssetHandle& handle : m_Question)
-        hud->AddChild(handle.Get());
+    BrAnswerPanel::Texts const texts{GetLoc("LOC01307"), GetLoc("LOC01501"), GetLoc("LOC01502")};
+    m_Question.Build(GetGameAssetManager(), hud, BrAnswerPanel::TextFont(GetWorld()), 0.0f, texts, &OnYes,
+                     &OnNo, this);
 }
 
 void BrScriptTrigger0101Doze::PlaceEnd()

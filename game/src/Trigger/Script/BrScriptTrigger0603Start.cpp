@@ -66,7 +66,11 @@ BrScriptTrigger0603Start::BrScriptTrigger0603Start()
     ResetPlayerAnswers();
 }
 
-BrScriptTrigger0603Start::~BrScriptTrigger0603Start() = default;
+BrScriptTrigger0603Start::~BrScriptTrigger0603Start()
+{
+    for (BrAnswerPanel& panel : m_Panels)
+        panel.Destroy();
+}
 
 BrSheperd* BrScriptTrigger0603Start::GetSheperd() const
 {
