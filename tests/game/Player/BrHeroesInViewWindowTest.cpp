@@ -21,17 +21,23 @@ namespace
 class BrHeroesInViewWindowTest : public TestGameWindowFixture
 {
 protected:
-    static constexpr double kStep = 0.1; // seconds a frame
+    static constexpr double kStep = 0.1;           // seconds a frame
+    static constexpr float kOutOfTheWayX = -5000.0f; // far beyond the view's left edge
 
-    // These tests are about the view's edges, not the fight: the street's enemies stand still and its spawn
-    // triggers bring nobody in (a FratBoy's grab would hold a hero short of his edge, and one brought in
-    // acts for a frame before he is stopped), the mentor whom the opening leaves in the street does not
-    // stand in a hero's way, and the mentor's meeting, which takes the first hero's controls on his way
-    // right, is left out.
+    // These tests are about the view's edges, not the fight: the street's enemies stand still, out of the
+    // heroes' way, and its spawn triggers bring nobody in (a FratBoy's grab would hold a hero short of his
+    // edge, and one brought in acts for a frame before he is stopped), the mentor whom the opening leaves
+    // in the street does not stand in a hero's way, and the mentor's meeting, which takes the first hero's
+    // controls on his way right, is left out. A stopped enemy no longer follows the scroll, so one left
+    // where he stood would ride along with the view and a hero walking into him would grab him.
     void StandTheStreetStill()
     {
         for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
             enemy->SetEnabled(false, false);
+            NoxVector3D const at = enemy->GetPosition();
+            enemy->SetPosition(NoxVector3D(kOutOfTheWayX, at.GetY(), at.GetZ()));
+        }
         NoxGameAsset* world = m_App->GetWorldRoot();
         for (unsigned int i = 0; i < world->GetChildCount(); ++i)
             if (auto* spawn = dynamic_cast<BrEnemyTrigger*>(world->GetChild(i)))
