@@ -23,6 +23,7 @@
 #include "NoxCursor.h"
 #include "NoxException.h"
 #include "NoxGameAssetManager.h"
+#include "NoxRandom.h"
 #include "NoxRenderer.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
@@ -44,6 +45,8 @@
 class TestGameWindowFixture : public ::testing::Test
 {
 protected:
+    static constexpr uint32_t kTestSeed = 1;
+
     void SetUp() override
     {
         TestGLWindow::KeepServerConnection();
@@ -57,6 +60,12 @@ protected:
         ASSERT_EQ(chdir(testpaths::DataDir().c_str()), 0);
         NoxClock::SetManualTime(100.0);
         m_App = std::make_unique<BrApplication>();
+        // The game seeds its dice from the time of day; a test plays the same game on every run, so that
+        // a fault it meets is met again. TEST_SEED plays it with other dice.
+        char const* seed = std::getenv("TEST_SEED");
+        uint32_t const dice = seed != nullptr ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : kTestSeed;
+        NoxRandom::Seed(dice);
+        NoxRandom::Cosmetic().Seed(dice);
         try
         {
             m_App->Initialise(~0u, ~0u);
