@@ -24,11 +24,13 @@ constexpr char16_t kCarriageReturn = 13;
 constexpr char16_t kLineFeed = 10;
 NoxVector3D const kHeadPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-375.0f, 110.0f, 0.0f),
                                                               NoxVector3D(375.0f, -110.0f, 0.0f)};
-NoxVector3D const kLabelPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-275.0f, 185.0f, 0.0f),
+// The first panel's text starts a margin right of its portrait's frame, the second's a margin right of
+// the box's border.
+NoxVector3D const kLabelPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-250.0f, 185.0f, 0.0f),
                                                                NoxVector3D(-425.0f, -50.0f, 0.0f)};
 // From each label to what ends its line: the box's right border for the first panel, the second's
 // portrait for the second.
-float const kLineWidths[BrHudDialog::PANEL_COUNT] = {730.0f, 670.0f}; // HUD units
+float const kLineWidths[BrHudDialog::PANEL_COUNT] = {705.0f, 670.0f}; // HUD units
 
 char16_t UnitAt(NoxUnicode const& text, unsigned int index)
 {

@@ -302,7 +302,7 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
 }
 
 // Lines of about 65 characters in both panels of the dialog box break at spaces and stay on the box's paper,
-// clear of its right border and of the second panel's portrait.
+// clear of its right border and of the portraits.
 TEST_F(BrHudWindowTest, LongDialogLinesStayInsideTheirPanels)
 {
     ASSERT_NE(EnterLevel(), nullptr);
@@ -320,6 +320,8 @@ TEST_F(BrHudWindowTest, LongDialogLinesStayInsideTheirPanels)
     // The box is centred on the screen; the panels' first lines at y 185 and -50.
     EXPECT_GT(DarkShare(0.0f, 185.0f, 200.0f, 10.0f), 0.02f) << "the first panel's text";
     EXPECT_LT(DarkShare(480.0f, 185.0f, 10.0f, 10.0f), 0.001f) << "the first panel's text reaches the border";
+    // The first portrait's frame ends at x -277: paper stands between it and the text.
+    EXPECT_LT(DarkShare(-265.0f, 185.0f, 8.0f, 10.0f), 0.001f) << "the first panel's text touches its portrait";
     EXPECT_GT(DarkShare(-200.0f, -50.0f, 200.0f, 10.0f), 0.02f) << "the second panel's text";
     EXPECT_LT(DarkShare(260.0f, -50.0f, 10.0f, 10.0f), 0.001f)
         << "the second panel's text reaches the portrait";
