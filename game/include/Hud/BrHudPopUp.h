@@ -17,6 +17,9 @@ public:
 
     static constexpr float FADE_TIME = 1.0f;  // seconds
     static constexpr float DURATION = 5.0f;   // seconds at full opacity
+    static constexpr float TITLE_SIZE = 0.55f;
+    static constexpr float MESSAGE_SIZE = 0.38f;
+    static constexpr float TEXT_WIDTH = 700.0f; // HUD units from the texts' left to the box's right border
 
     BrHudPopUp();
     ~BrHudPopUp() override;

@@ -1,6 +1,7 @@
 #include "BrHudPopUp.h"
 
 #include "BrHudFade.h"
+#include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
@@ -25,8 +26,8 @@ void BrHudPopUp::Create(BrHudPopUpDesc* desc)
     image.m_Render = false;
     m_pImage = GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&image);
     AddChild(m_pImage);
-    m_pTitle = CreateLabel(BrNames::Hud::TYPE_POPUP_TITLE, NoxVector3D(-200.0f, 125.0f, 0.0f), 0.7f);
-    m_pMessage = CreateLabel(BrNames::Hud::TYPE_POPUP_MESSAGE, NoxVector3D(-200.0f, 90.0f, 0.0f), 0.5f);
+    m_pTitle = CreateLabel(BrNames::Hud::TYPE_POPUP_TITLE, NoxVector3D(-200.0f, 125.0f, 0.0f), TITLE_SIZE);
+    m_pMessage = CreateLabel(BrNames::Hud::TYPE_POPUP_MESSAGE, NoxVector3D(-200.0f, 90.0f, 0.0f), MESSAGE_SIZE);
     m_fDuration = DURATION;
 }
 
@@ -35,7 +36,8 @@ NoxLabel* BrHudPopUp::CreateLabel(char const* type, NoxVector3D const& position,
     NoxLabelDesc desc;
     desc.m_Type = type;
     desc.m_Position = position;
-    desc.m_Font = GetWorld().BubbleFont();
+    // The light font: the box is dark.
+    desc.m_Font = GetWorld().ZedoVavidOvarFont();
     desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
     desc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
     desc.m_Align = static_cast<NoxFontAlign>(0);
@@ -49,7 +51,8 @@ NoxLabel* BrHudPopUp::CreateLabel(char const* type, NoxVector3D const& position,
 void BrHudPopUp::Show(NoxUnicode const& title, NoxUnicode const& text, NoxUnicode const& image)
 {
     m_pTitle->SetText(title);
-    m_pMessage->SetText(text);
+    // The longest descriptions take two lines.
+    m_pMessage->SetText(BrMenuScreenParts::WrapToWidth(text, m_pMessage->GetFont(), MESSAGE_SIZE, TEXT_WIDTH));
     // No image asked for, or an icon the data lacks: the notice shows without it.
     bool imageFound = image.Length() != 0;
     try

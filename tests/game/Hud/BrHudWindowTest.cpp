@@ -6,6 +6,7 @@
 #include "BrHud.h"
 #include "BrHudDialog.h"
 #include "BrHudGauge.h"
+#include "BrHudPopUp.h"
 #include "BrLocKit.h"
 #include "BrPlayer.h"
 #include "BrDoze.h"
@@ -299,6 +300,31 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
     m_App->GetRenderer()->PostRender();
     RunFrames(1);
     Shot("mentor-question");
+}
+
+// A notice (an achievement earned) reads light on its dark box once it has faded in.
+TEST_F(BrHudWindowTest, ANoticeReadsClearlyOnItsBox)
+{
+    ASSERT_NE(EnterLevel(), nullptr);
+    m_App->SetWindowSize(1920, 1080);
+    RunFrames(3);
+    BrHudPopUp* notice = m_App->GetHud()->GetPopUp();
+    // The longest description the game has, in Spanish.
+    std::string const longest = "Termina la historia desde el principio con cada uno de los tres h\u00e9roes.";
+    NoxUnicode text;
+    ASSERT_TRUE(text.SetFromUTF8(longest.c_str(), static_cast<unsigned int>(longest.size())));
+    notice->Show("Level 2 Cleared", text, "");
+    RunFrames(20, 0.1);
+    EXPECT_NE(notice->GetMessage()->GetText().ToUTF8().find('\n'), std::string::npos) << "two lines";
+    Draw();
+    // The box stands at (0, -510); its title's line at y -385 and its message's at -420, from x -200.
+    EXPECT_GT(WhiteShare(-50.0f, -385.0f, 150.0f, 12.0f), 0.05f) << "the title";
+    EXPECT_GT(WhiteShare(-50.0f, -420.0f, 150.0f, 8.0f), 0.03f) << "the message";
+    // Nothing of it reaches the box's right border.
+    EXPECT_LT(WhiteShare(515.0f, -420.0f, 10.0f, 40.0f), 0.001f) << "the message reaches the border";
+    m_App->GetRenderer()->PostRender();
+    RunFrames(1);
+    Shot("notice");
 }
 
 // Lines of about 65 characters in both panels of the dialog box break at spaces and stay on the box's paper,
