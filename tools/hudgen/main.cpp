@@ -2,11 +2,16 @@
 // no entry in the sprite sets or the animation list is the still image of that name). Sizes follow the
 // HUD's layout for the 1920 x 1080 reference screen, one pixel a HUD unit.
 //
-// hudgen --out FOLDER --ttf FONT
+// The faces take their colours and head from the characters' figures in the sprite list, so a face on the HUD
+// looks like the character in the street:
+//
+// hudgen --out FOLDER --ttf FONT --figures Characters.sprites
 
 #include "Canvas.h"
 #include "GlyphRasterizer.h"
+#include "SpriteList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -28,6 +33,8 @@ struct Context
 {
     std::string out;
     GlyphRasterizer* font;
+    SpriteList const* figures;
+    std::string figuresPath;
 };
 
 Rgba Shade(Rgba c, float factor)
@@ -124,19 +131,50 @@ void Face(Canvas& canvas, int x, int y, int size, Rgba hair, Rgba accent, Head h
     canvas.Segment(cx - r * 0.3f, cy + r * 0.5f, cx + r * 0.3f, cy + r * 0.5f, r * 0.1f, mouth);
 }
 
+// A picture of a character: what the HUD names and writes; the colours are the figure's.
 struct Figure
 {
-    char const* name;  // the type text
-    char const* label; // what the picture says
+    char const* picture; // the file's name, without ".tga"
+    char const* label;   // what the picture says
+    char const* figure;  // the figure of the sprite list that the character walks the street as
+};
+
+struct Look
+{
     Rgba body;
     Rgba accent;
     Head head;
 };
 
+bool Wears(FigureEntry const& figure, char const* gear)
+{
+    return std::find(figure.gear.begin(), figure.gear.end(), gear) != figure.gear.end();
+}
+
+Look LookOf(Context const& ctx, Figure const& who)
+{
+    FigureEntry const* found = nullptr;
+    try
+    {
+        found = &ctx.figures->Figure(who.figure);
+    }
+    catch (std::runtime_error const& e)
+    {
+        throw std::runtime_error(ctx.figuresPath + ": " + e.what() + " (for " + who.picture + ")");
+    }
+    Head head = Head::Hair;
+    // A helicopter's face is its pilot's, under a flying helmet.
+    if (Wears(*found, "helmet") || found->kind == "helicopter")
+        head = Head::Helmet;
+    else if (Wears(*found, "suit") && Wears(*found, "beard"))
+        head = Head::SuitAndBeard;
+    return Look{found->body, found->accent, head};
+}
+
 Figure const kHeroes[] = {
-    {"Razad", "RAZAD", {216, 58, 46, 255}, {242, 193, 46, 255}, Head::Hair},
-    {"Zerido", "ZERIDO", {46, 111, 216, 255}, {242, 140, 40, 255}, Head::Hair},
-    {"Dozi", "DOZI", {200, 76, 184, 255}, {255, 208, 240, 255}, Head::Hair},
+    {"HUD_BarreVie_Razad", "RAZAD", "Razad"},
+    {"HUD_BarreVie_Zerido", "ZERIDO", "Zerido"},
+    {"HUD_BarreVie_Dozi", "DOZI", "Dozi"},
 };
 
 // Frame of a hero's panel: 860 x 150, centred on the panel. The face sits at the left; the troughs of
@@ -144,22 +182,23 @@ Figure const kHeroes[] = {
 // (from 360) follow the panel's layout.
 void HeroPanel(Context const& ctx, Figure const& hero)
 {
+    Look const look = LookOf(ctx, hero);
     int const w = 860, h = 150, ox = w / 2, oy = h / 2;
     Canvas canvas(w, h);
     auto X = [&](int x) { return ox + x; };
     auto Y = [&](int y) { return oy - y; };
-    Box(canvas, X(-362), 2, X(430), h - 2, kPanel, hero.body, 4);
-    Face(canvas, X(-352), Y(58), 112, hero.body, hero.accent, hero.head);
-    canvas.FrameRect(X(-352), Y(58), X(-240), Y(-54), 3, hero.accent);
+    Box(canvas, X(-362), 2, X(430), h - 2, kPanel, look.body, 4);
+    Face(canvas, X(-352), Y(58), 112, look.body, look.accent, look.head);
+    canvas.FrameRect(X(-352), Y(58), X(-240), Y(-54), 3, look.accent);
     canvas.FillRect(X(53 - 254), Y(6 + 21), X(53 + 254), Y(6 - 21), kTrough);
     canvas.FillRect(X(-138 - 129), Y(-36 + 13), X(-138 + 129), Y(-36 - 13), kTrough);
     Text(ctx, canvas, "STAMINA", X(-2), Y(-44), 18, Shade(kWhite, 0.8f));
-    Text(ctx, canvas, hero.label, X(150), Y(40), 26, hero.accent);
-    canvas.FillDisc(X(378), Y(-30), 9, hero.body); // lives
-    canvas.FillDisc(X(394), Y(-30), 9, hero.body);
-    canvas.Segment(X(370), Y(-36), X(386), Y(-52), 10, hero.body);
-    canvas.Segment(X(402), Y(-36), X(386), Y(-52), 10, hero.body);
-    canvas.WriteTga(ctx.out + "/HUD_BarreVie_" + hero.name + ".tga");
+    Text(ctx, canvas, hero.label, X(150), Y(40), 26, look.accent);
+    canvas.FillDisc(X(378), Y(-30), 9, look.body); // lives
+    canvas.FillDisc(X(394), Y(-30), 9, look.body);
+    canvas.Segment(X(370), Y(-36), X(386), Y(-52), 10, look.body);
+    canvas.Segment(X(402), Y(-36), X(386), Y(-52), 10, look.body);
+    canvas.WriteTga(ctx.out + "/" + hero.picture + ".tga");
 }
 
 void Gauge(Context const& ctx, char const* name, int w, int h, Rgba top, Rgba bottom)
@@ -180,50 +219,55 @@ void Gauge(Context const& ctx, char const* name, int w, int h, Rgba top, Rgba bo
 }
 
 Figure const kEnemies[] = {
-    {"Agent", "AGENT", {60, 60, 70, 255}, {200, 200, 210, 255}, Head::Hair},
-    {"Fratboy", "FRAT BOY", {40, 150, 80, 255}, {240, 240, 240, 255}, Head::Hair},
-    {"Ivy", "IVY", {60, 160, 60, 255}, {220, 80, 120, 255}, Head::Hair},
-    {"RiotCop", "RIOT COP", {31, 58, 95, 255}, {160, 168, 176, 255}, Head::Helmet},
-    {"FatCat", "FAT CAT", {140, 110, 40, 255}, {250, 220, 80, 255}, Head::Hair},
-    {"Yuppie", "YUPPIE", {122, 138, 154, 255}, {192, 32, 32, 255}, Head::Hair},
-    {"ZEV", "ZEV", {176, 32, 48, 255}, {16, 16, 16, 255}, Head::Hair},
+    {"HUD_BarreVie_Agent", "AGENT", "AgentSecu"}, {"HUD_BarreVie_Fratboy", "FRAT BOY", "FratBoy"},
+    {"HUD_BarreVie_Ivy", "IVY", "Ivy"},           {"HUD_BarreVie_RiotCop", "RIOT COP", "RiotCop"},
+    {"HUD_BarreVie_FatCat", "FAT CAT", "FatCat"}, {"HUD_BarreVie_Yuppie", "YUPPIE", "Yuppie"},
+    {"HUD_BarreVie_ZEV", "ZEV", "ZEV"},
 };
 
 // Frame of an enemy's bar on a panel: 300 x 90, its gauge (220 x 20) 30 right of and 20 below its centre.
 void EnemyFrame(Context const& ctx, Figure const& enemy)
 {
+    Look const look = LookOf(ctx, enemy);
     int const w = 300, h = 90, ox = w / 2, oy = h / 2;
     Canvas canvas(w, h);
-    Box(canvas, 2, 2, w - 2, h - 2, kPanel, enemy.body, 3);
-    Face(canvas, 10, 10, 70, enemy.body, enemy.accent, enemy.head);
+    Box(canvas, 2, 2, w - 2, h - 2, kPanel, look.body, 3);
+    Face(canvas, 10, 10, 70, look.body, look.accent, look.head);
     canvas.FillRect(ox + 30 - 113, oy + 20 - 13, ox + 30 + 113, oy + 20 + 13, kTrough);
     Text(ctx, canvas, enemy.label, 90, 36, 22, kWhite);
-    canvas.WriteTga(ctx.out + "/HUD_BarreVie_" + enemy.name + ".tga");
+    canvas.WriteTga(ctx.out + "/" + enemy.picture + ".tga");
 }
 
 Figure const kBosses[] = {
-    {"Junior", "JUNIOR", {90, 130, 200, 255}, {250, 250, 250, 255}, Head::Hair},
-    {"Schuld", "SCHULD", {70, 70, 70, 255}, {200, 40, 40, 255}, Head::Hair},
-    {"Fox", "T. FOX", {200, 110, 30, 255}, {250, 240, 220, 255}, Head::Hair},
-    {"Davaze", "DAVAZE", {139, 0, 0, 255}, {240, 240, 240, 255}, Head::SuitAndBeard},
-    {"Redore", "F. REDORE", {74, 106, 58, 255}, {20, 20, 20, 255}, Head::Helmet},
-    {"Sheperd", "SHEPERD", {120, 40, 140, 255}, {240, 240, 240, 255}, Head::Hair},
-    {"Helicopter", "HELICOPTER", {50, 60, 70, 255}, {240, 200, 40, 255}, Head::Helmet},
+    {"HUD_BarreVie_Junior", "JUNIOR", "Junior"},
+    {"HUD_BarreVie_Schuld", "SCHULD", "Schuld"},
+    {"HUD_BarreVie_Fox", "T. FOX", "TFox"},
+    {"HUD_BarreVie_Davaze", "DAVAZE", "Davaze"},
+    {"HUD_BarreVie_Redore", "F. REDORE", "FRedore"},
+    {"HUD_BarreVie_Sheperd", "SHEPERD", "Sheperd"},
+    {"HUD_BarreVieHelicopter", "HELICOPTER", "Helico"},
 };
 
 // Frame of the boss bar: 1000 x 110, its gauge (840 x 26) 38 right of and 32 below its centre.
+// The first colour bright enough to read on the dark panel, else the second, else white: a figure's accent
+// may be near black.
+Rgba ReadableOnPanel(Rgba first, Rgba second)
+{
+    auto bright = [](Rgba c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b >= 64.0f; };
+    return bright(first) ? first : bright(second) ? second : kWhite;
+}
+
 void BossFrame(Context const& ctx, Figure const& boss)
 {
+    Look const look = LookOf(ctx, boss);
+    Rgba const trim = ReadableOnPanel(look.accent, look.body);
     int const w = 1000, h = 110, ox = w / 2, oy = h / 2;
     Canvas canvas(w, h);
-    Box(canvas, 2, 2, w - 2, h - 2, kPanel, boss.accent, 4);
-    Face(canvas, 12, 10, 90, boss.body, boss.accent, boss.head);
+    Box(canvas, 2, 2, w - 2, h - 2, kPanel, trim, 4);
+    Face(canvas, 12, 10, 90, look.body, look.accent, look.head);
     canvas.FillRect(ox + 38 - 424, oy + 32 - 17, ox + 38 + 424, oy + 32 + 17, kTrough);
-    Text(ctx, canvas, std::string("BOSS  ") + boss.label, 118, 44, 30, boss.accent);
-    std::string const name = std::string(boss.name) == "Helicopter"
-                                 ? "HUD_BarreVieHelicopter"
-                                 : std::string("HUD_BarreVie_") + boss.name;
-    canvas.WriteTga(ctx.out + "/" + name + ".tga");
+    Text(ctx, canvas, std::string("BOSS  ") + boss.label, 118, 44, 30, trim);
+    canvas.WriteTga(ctx.out + "/" + boss.picture + ".tga");
 }
 
 void GoArrow(Context const& ctx, bool right)
@@ -271,26 +315,27 @@ void DialogBackground(Context const& ctx)
 
 void Portrait(Context const& ctx, Figure const& who)
 {
+    Look const look = LookOf(ctx, who);
     Canvas canvas(190, 190);
-    Face(canvas, 0, 0, 190, who.body, who.accent, who.head);
+    Face(canvas, 0, 0, 190, look.body, look.accent, look.head);
     Text(ctx, canvas, who.label, 95, 182, 22, kWhite, true);
-    canvas.WriteTga(ctx.out + "/HUD_Dialogue" + who.name + ".tga");
+    canvas.WriteTga(ctx.out + "/" + who.picture + ".tga");
 }
 
 Figure const kSpeakers[] = {
-    {"Razad", "RAZAD", {216, 58, 46, 255}, {242, 193, 46, 255}, Head::Hair},
-    {"Zerido", "ZERIDO", {46, 111, 216, 255}, {242, 140, 40, 255}, Head::Hair},
-    {"Dozi", "DOZI", {200, 76, 184, 255}, {255, 208, 240, 255}, Head::Hair},
-    {"Doze", "DOZE", {230, 230, 230, 255}, {120, 80, 40, 255}, Head::Hair},
-    {"ZEV", "ZEV", {176, 32, 48, 255}, {16, 16, 16, 255}, Head::Hair},
-    {"AgentSecu", "AGENT", {60, 60, 70, 255}, {200, 200, 210, 255}, Head::Hair},
-    {"Junior", "JUNIOR", {90, 130, 200, 255}, {250, 250, 250, 255}, Head::Hair},
-    {"Schuld", "SCHULD", {70, 70, 70, 255}, {200, 40, 40, 255}, Head::Hair},
-    {"TFox", "T. FOX", {200, 110, 30, 255}, {250, 240, 220, 255}, Head::Hair},
-    {"Davaze", "DAVAZE", {139, 0, 0, 255}, {240, 240, 240, 255}, Head::SuitAndBeard},
-    {"FRedore", "F. REDORE", {74, 106, 58, 255}, {20, 20, 20, 255}, Head::Helmet},
-    {"Sheperd", "SHEPERD", {120, 40, 140, 255}, {240, 240, 240, 255}, Head::Hair},
-    {"Yuppie", "YUPPIE", {40, 60, 110, 255}, {230, 190, 150, 255}, Head::Hair},
+    {"HUD_DialogueRazad", "RAZAD", "Razad"},
+    {"HUD_DialogueZerido", "ZERIDO", "Zerido"},
+    {"HUD_DialogueDozi", "DOZI", "Dozi"},
+    {"HUD_DialogueDoze", "DOZE", "Doze"},
+    {"HUD_DialogueZEV", "ZEV", "ZEV"},
+    {"HUD_DialogueAgentSecu", "AGENT", "AgentSecu"},
+    {"HUD_DialogueJunior", "JUNIOR", "Junior"},
+    {"HUD_DialogueSchuld", "SCHULD", "Schuld"},
+    {"HUD_DialogueTFox", "T. FOX", "TFox"},
+    {"HUD_DialogueDavaze", "DAVAZE", "Davaze"},
+    {"HUD_DialogueFRedore", "F. REDORE", "FRedore"},
+    {"HUD_DialogueSheperd", "SHEPERD", "Sheperd"},
+    {"HUD_DialogueYuppie", "YUPPIE", "Yuppie"},
 };
 
 // A television set, the speaker of the news.
@@ -364,7 +409,7 @@ void ScriptCard(Context const& ctx, std::string const& name, Rgba border)
 
 int main(int argc, char** argv)
 {
-    std::string out, ttf;
+    std::string out, ttf, figuresPath;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         std::string const key = argv[i];
@@ -372,16 +417,20 @@ int main(int argc, char** argv)
             out = argv[i + 1];
         else if (key == "--ttf")
             ttf = argv[i + 1];
+        else if (key == "--figures")
+            figuresPath = argv[i + 1];
     }
-    if (out.empty() || ttf.empty())
+    if (out.empty() || ttf.empty() || figuresPath.empty())
     {
-        std::fprintf(stderr, "usage: hudgen --out FOLDER --ttf FONT\n");
+        std::fprintf(stderr, "usage: hudgen --out FOLDER --ttf FONT --figures Characters.sprites\n");
         return 2;
     }
     try
     {
+        SpriteList figures;
+        figures.Read(figuresPath);
         GlyphRasterizer font(ttf);
-        Context const ctx{out, &font};
+        Context const ctx{out, &font, &figures, figuresPath};
         for (Figure const& hero : kHeroes)
             HeroPanel(ctx, hero);
         Gauge(ctx, "HUD_BarreVieJaunePerso", 500, 34, Rgba{255, 236, 90, 255}, Rgba{226, 150, 20, 255});

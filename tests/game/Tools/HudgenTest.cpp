@@ -8,29 +8,37 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 namespace
 {
-// The HUD's pictures drawn into the folder's "out"; the program's exit status.
-int RunHudgen(const TestTempDir& dir)
+std::string GameFigures()
+{
+    return testpaths::SourceDir() + "/data/sprites/Characters.sprites";
+}
+
+// The HUD's pictures drawn into the folder's "out" with the figures of the list; the program's exit status.
+int RunHudgen(const TestTempDir& dir, const std::string& figures = GameFigures())
 {
     std::filesystem::create_directory(dir.Path() / "out");
-    const std::string command =
-        "'" + testpaths::BinDir() + "/hudgen' --out '" + (dir.Path() / "out").string() +
-        "' --ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf > '" + dir.File("log") + "' 2>&1";
+    const std::string command = "'" + testpaths::BinDir() + "/hudgen' --out '" +
+                                (dir.Path() / "out").string() +
+                                "' --ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --figures '" +
+                                figures + "' > '" + dir.File("log") + "' 2>&1";
     const int result = std::system(command.c_str());
     return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
 }
 
-// The body colour (R, G, B) of a figure of the game's sprite lists.
-std::vector<int> FigureBody(const std::string& figure)
+// A colour ("body" or "accent") of a figure of the game's sprite lists as R, G, B.
+std::vector<int> FigureColour(const std::string& figure, const std::string& key)
 {
-    const std::string list = testfiles::ReadText(testpaths::SourceDir() + "/data/sprites/Characters.sprites");
+    const std::string list = testfiles::ReadText(GameFigures());
     std::smatch found;
-    if (!std::regex_search(list, found, std::regex("figure " + figure + " [^\n]*body=([0-9A-Fa-f]{6})")))
+    if (!std::regex_search(list, found,
+                           std::regex("figure " + figure + " [^\n]*" + key + "=([0-9A-Fa-f]{6})")))
         return {};
     const long rgb = std::strtol(found[1].str().c_str(), nullptr, 16);
     return {int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
@@ -64,7 +72,7 @@ TEST(Hudgen, DavazesPortraitsShowHisOwnFigure)
 {
     TestTempDir dir;
     ASSERT_EQ(RunHudgen(dir), 0) << testfiles::ReadText(dir.File("log"));
-    const std::vector<int> suit = FigureBody("Davaze");
+    const std::vector<int> suit = FigureColour("Davaze", "body");
     ASSERT_EQ(suit.size(), 3u);
     struct Picture
     {
@@ -91,5 +99,86 @@ TEST(Hudgen, DavazesPortraitsShowHisOwnFigure)
             testfiles::ReadTGARect(dir.File("out/" + file), 0, 0, 190, 190);
         ASSERT_FALSE(other.empty()) << file;
         EXPECT_GT(MeanDifference(davaze, other), 20.0f) << file;
+    }
+}
+
+// Every face on the HUD wears the colours its character walks the street in: the figure's body and accent.
+TEST(Hudgen, EveryFaceShowsTheColoursOfItsFigure)
+{
+    TestTempDir dir;
+    ASSERT_EQ(RunHudgen(dir), 0) << testfiles::ReadText(dir.File("log"));
+    struct Face
+    {
+        const char* file;
+        const char* figure;
+        int x, y, size; // the face's square, pixels
+    };
+    std::vector<Face> faces = {
+        {"HUD_BarreVie_Razad", "Razad", 78, 17, 112},     {"HUD_BarreVie_Zerido", "Zerido", 78, 17, 112},
+        {"HUD_BarreVie_Dozi", "Dozi", 78, 17, 112},       {"HUD_BarreVie_Agent", "AgentSecu", 10, 10, 70},
+        {"HUD_BarreVie_Fratboy", "FratBoy", 10, 10, 70},  {"HUD_BarreVie_Ivy", "Ivy", 10, 10, 70},
+        {"HUD_BarreVie_RiotCop", "RiotCop", 10, 10, 70},  {"HUD_BarreVie_FatCat", "FatCat", 10, 10, 70},
+        {"HUD_BarreVie_Yuppie", "Yuppie", 10, 10, 70},    {"HUD_BarreVie_ZEV", "ZEV", 10, 10, 70},
+        {"HUD_BarreVie_Junior", "Junior", 12, 10, 90},    {"HUD_BarreVie_Schuld", "Schuld", 12, 10, 90},
+        {"HUD_BarreVie_Fox", "TFox", 12, 10, 90},         {"HUD_BarreVie_Davaze", "Davaze", 12, 10, 90},
+        {"HUD_BarreVie_Redore", "FRedore", 12, 10, 90},   {"HUD_BarreVie_Sheperd", "Sheperd", 12, 10, 90},
+        {"HUD_BarreVieHelicopter", "Helico", 12, 10, 90},
+    };
+    for (const char* figure : {"Razad", "Zerido", "Dozi", "Doze", "ZEV", "AgentSecu", "Junior", "Schuld",
+                               "TFox", "Davaze", "FRedore", "Sheperd", "Yuppie"})
+        faces.push_back({"", figure, 0, 0, 190});
+    for (const Face& f : faces)
+    {
+        const std::string file = *f.file ? f.file : "HUD_Dialogue" + std::string(f.figure);
+        const std::vector<unsigned char> face =
+            testfiles::ReadTGARect(dir.File("out/" + file + ".tga"), f.x, f.y, f.size, f.size);
+        ASSERT_FALSE(face.empty()) << file;
+        const std::vector<int> body = FigureColour(f.figure, "body");
+        const std::vector<int> accent = FigureColour(f.figure, "accent");
+        ASSERT_EQ(body.size(), 3u) << f.figure;
+        ASSERT_EQ(accent.size(), 3u) << f.figure;
+        EXPECT_GT(ShareNear(face, body), 0.04f) << file << " in the body colour of " << f.figure;
+        // A suited face's accent is his shirt, out of sight under the chin; the others wear it as a band.
+        if (std::string(f.figure) != "Davaze")
+        {
+            EXPECT_GT(ShareNear(face, accent), 0.01f) << file << " in the accent colour of " << f.figure;
+        }
+    }
+}
+
+// A figure list hudgen cannot use stops it with a message that names the file (and the line, or the figure
+// missing), never a crash or pictures in made-up colours.
+TEST(Hudgen, AFigureListItCannotUseIsAnErrorNamingTheFile)
+{
+    std::string withoutJunior;
+    {
+        std::istringstream game(testfiles::ReadText(GameFigures()));
+        for (std::string line; std::getline(game, line);)
+            if (line.rfind("figure Junior ", 0) != 0)
+                withoutJunior += line + "\n";
+    }
+    struct Case
+    {
+        const char* what;
+        std::string list;     // empty: no file at all
+        const char* expected; // in the message, after the file's path
+    };
+    const Case cases[] = {
+        {"a bad colour", "# heroes\nfigure Razad kind=human height=126 body=D83A accent=F2C12E\n", ":2:"},
+        {"an unknown key", "figure Razad kind=human height=126 body=D83A2E accent=F2C12E hat=1\n", ":1:"},
+        {"a line of no known entry", "figure Razad kind=human height=126 body=D83A2E accent=F2C12E\nfigur\n",
+         ":2:"},
+        {"a figure the HUD shows missing", withoutJunior, ": no figure named Junior"},
+        {"no file", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        TestTempDir dir;
+        const std::string path = dir.File("figures.sprites");
+        if (!c.list.empty())
+            testfiles::WriteText(path, c.list);
+        EXPECT_EQ(RunHudgen(dir, path), 1) << c.what;
+        const std::string log = testfiles::ReadText(dir.File("log"));
+        EXPECT_NE(log.find(path + c.expected), std::string::npos) << c.what << ": " << log;
     }
 }
