@@ -12,10 +12,10 @@ class NoxApplication;
 class NoxGameAsset;
 
 // The links between level objects as the editor sees them, read and changed where the scene writer
-// reads them: the link getters and setters of the live classes (identifiers or handles), and the link
-// entries of the elements kept as read (triggers whose classes the game does not build yet), which the
-// writer writes back as they stand. So what the display draws, what the link tool toggles and what a
-// save writes are one thing.
+// reads them: the link getters and setters of the live classes (identifiers or handles; the set pieces'
+// slots through BrEditorSetPieceSlots), and the link entries of the elements kept as read (triggers of
+// kinds the game does not build), which the writer writes back as they stand. So what the display draws,
+// what the link tool toggles and what a save writes are one thing.
 class BrEditorLinks
 {
 public:

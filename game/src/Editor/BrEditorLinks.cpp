@@ -1,6 +1,8 @@
 #include "BrEditorLinks.h"
 
+#include "BrAgent.h"
 #include "BrCharacter.h"
+#include "BrEditorSetPieceSlots.h"
 #include "BrEnemy.h"
 #include "BrEnemyTrigger.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
@@ -10,6 +12,9 @@
 #include "BrPowerUp.h"
 #include "BrSceneKeptElement.h"
 #include "BrSceneTypes.h"
+#include "BrScriptTrigger0202Spawn.h"
+#include "BrScriptTrigger0202Speed.h"
+#include "BrScriptTrigger0402Portal.h"
 #include "BrScrollBlocker.h"
 #include "BrSpotLight.h"
 #include "BrWayPoint.h"
@@ -25,7 +30,7 @@ namespace
 {
 using Test = bool (*)(NoxGameAsset const*);
 
-// Positions of the link entries in the elements of the triggers kept as read.
+// Positions of the link entries in the scene elements of the triggers (kept as read or built).
 constexpr unsigned int kFirstLink = 10;
 constexpr unsigned int kSecondLink = 11;
 constexpr unsigned int kThirdLink = 12;
@@ -48,9 +53,25 @@ bool IsKeptType(NoxGameAsset const* asset, char const* type)
     return KeptTrigger(asset, &actual) != nullptr && actual == type;
 }
 
+// The set piece's type text, kept as read or built; false for any other object.
+bool SetPieceType(NoxGameAsset const* asset, NoxUnicode& type)
+{
+    if (char const* built = BrEditorSetPieceSlots::GetType(asset))
+    {
+        type = NoxUnicode(built);
+        return true;
+    }
+    return KeptTrigger(asset, &type) != nullptr;
+}
+
 template <class T> bool Is(NoxGameAsset const* asset)
 {
     return dynamic_cast<T const*>(asset) != nullptr;
+}
+
+template <class T> bool IsSetPiece(NoxGameAsset const* asset, char const* type)
+{
+    return Is<T>(asset) || IsKeptType(asset, type);
 }
 
 bool IsAnything(NoxGameAsset const* asset)
@@ -58,10 +79,10 @@ bool IsAnything(NoxGameAsset const* asset)
     return Is<BrGameAsset>(asset);
 }
 
-// The agent's class comes with the second enemy roster; until then an enemy of the agent's type is one.
+// An enemy of the agent's type text counts as one even where the roster builds him as another class.
 bool IsAgent(NoxGameAsset const* asset)
 {
-    return Is<BrEnemy>(asset) && asset->GetType() == "AgentSecu";
+    return Is<BrAgent>(asset) || (Is<BrEnemy>(asset) && asset->GetType() == "AgentSecu");
 }
 
 bool IsOtherEnemy(NoxGameAsset const* asset)
@@ -84,17 +105,17 @@ bool IsEnemyTrigger(NoxGameAsset const* asset)
 
 bool IsSpawn0202(NoxGameAsset const* asset)
 {
-    return IsKeptType(asset, "0202Spawn");
+    return IsSetPiece<BrScriptTrigger0202Spawn>(asset, "0202Spawn");
 }
 
 bool IsSpeed0202(NoxGameAsset const* asset)
 {
-    return IsKeptType(asset, "0202Speed");
+    return IsSetPiece<BrScriptTrigger0202Speed>(asset, "0202Speed");
 }
 
 bool IsPortal0402(NoxGameAsset const* asset)
 {
-    return IsKeptType(asset, "0402Portal");
+    return IsSetPiece<BrScriptTrigger0402Portal>(asset, "0402Portal");
 }
 
 NoxGameAsset* Find(NoxApplication* engine, int id)
@@ -199,7 +220,61 @@ private:
     bool m_List;
 };
 
-// What the display draws of a kept trigger, in drawing order.
+// A link slot of a set piece, built (read and changed through its own setters and adders) or kept as read.
+class SetPieceSlot
+{
+public:
+    SetPieceSlot(NoxGameAsset* holder, unsigned int position, bool list)
+        : m_Holder(dynamic_cast<BrGameAsset*>(holder)), m_Position(position),
+          m_Built(BrEditorSetPieceSlots::HasSlot(holder, position)),
+          m_Kept(m_Built ? nullptr : KeptTrigger(holder), position, list)
+    {
+    }
+
+    std::vector<int> IDs() const
+    {
+        return m_Built ? BrEditorSetPieceSlots::GetIDs(m_Holder, m_Position) : m_Kept.IDs();
+    }
+    // A list toggles the entry; a single link is set, or cleared when it held the object already.
+    void Toggle(BrGameAsset* clicked)
+    {
+        if (!m_Built)
+            m_Kept.Toggle(clicked->GetID());
+        else if (Holds(clicked->GetID()))
+            BrEditorSetPieceSlots::Remove(m_Holder, m_Position, clicked);
+        else
+            BrEditorSetPieceSlots::Add(m_Holder, m_Position, clicked);
+    }
+    // A list that keeps its last entries: a built set piece's own adder keeps them.
+    void ToggleKeepingLast(BrGameAsset* clicked, unsigned int count)
+    {
+        int const id = clicked->GetID();
+        if (m_Built || m_Kept.Holds(id))
+        {
+            Toggle(clicked);
+            return;
+        }
+        while (m_Kept.Count() >= count)
+            m_Kept.RemoveFirst();
+        m_Kept.Add(id);
+    }
+
+private:
+    bool Holds(int id) const
+    {
+        for (int const held : IDs())
+            if (held == id)
+                return true;
+        return false;
+    }
+
+    BrGameAsset* m_Holder;
+    unsigned int m_Position;
+    bool m_Built;
+    KeptSlot m_Kept;
+};
+
+// What the display draws of a trigger kept as read or a built set piece, in drawing order.
 struct KeptLinkRow
 {
     char const* m_Type;
@@ -241,7 +316,8 @@ KeptLinkRow const kKeptLinkRows[] = {
     {"0602Sniper", kFirstLink, false, IsAnything, NoxColor(0.4f, 0.7f, 0.1f, 0.4f), false},
 };
 
-// What the link tool does with a kept trigger as the holder, in the table's order.
+// What the link tool does with a trigger kept as read or a built set piece as the holder, in the table's
+// order.
 enum class KeptOp
 {
     TOGGLE,       // the slot's list or single link
@@ -322,7 +398,7 @@ void AddEnemyTriggerLinks(NoxApplication* engine, BrEnemyTrigger* trigger,
             links.push_back({zev, NoxColor(1.0f, 1.0f, 1.0f, 0.5f), true});
 }
 
-void AddKeptLinks(NoxApplication* engine, NoxGameAsset* owner, std::vector<BrEditorLinks::Link>& links)
+void AddTriggerLinks(NoxApplication* engine, NoxGameAsset* owner, std::vector<BrEditorLinks::Link>& links)
 {
     if (auto* trigger = dynamic_cast<BrEnemyTrigger*>(owner))
     {
@@ -330,14 +406,13 @@ void AddKeptLinks(NoxApplication* engine, NoxGameAsset* owner, std::vector<BrEdi
         return;
     }
     NoxUnicode type;
-    NoxXMLElement* element = KeptTrigger(owner, &type);
-    if (element == nullptr)
+    if (!SetPieceType(owner, type))
         return;
     for (KeptLinkRow const& row : kKeptLinkRows)
     {
         if (type != row.m_Type)
             continue;
-        for (int const id : KeptSlot(element, row.m_Position, row.m_List).IDs())
+        for (int const id : SetPieceSlot(owner, row.m_Position, row.m_List).IDs())
         {
             NoxGameAsset* target = Find(engine, id);
             if (target != nullptr && row.m_Target(target))
@@ -440,7 +515,7 @@ char const* ToggleWeapon(NoxApplication* engine, BrWeapon* weapon, BrEnemy* carr
     return "3";
 }
 
-char const* ToggleKept(BrGameAsset* holder, BrGameAsset* clicked)
+char const* ToggleSetPiece(BrGameAsset* holder, BrGameAsset* clicked)
 {
     // The ZEV leaves the enemy list and becomes, or stops being, the trigger's ZEV.
     auto* backup = dynamic_cast<BrEnemyTriggerZEVBackup*>(holder);
@@ -454,33 +529,24 @@ char const* ToggleKept(BrGameAsset* holder, BrGameAsset* clicked)
         return "14";
     }
     NoxUnicode type;
-    NoxXMLElement* element = KeptTrigger(holder, &type);
-    if (element == nullptr)
+    if (!SetPieceType(holder, type))
         return nullptr;
     for (KeptToggleRow const& row : kKeptToggleRows)
     {
         if (type != row.m_HolderType || clicked == nullptr || !row.m_Clicked(clicked))
             continue;
-        int const id = clicked->GetID();
-        KeptSlot slot(element, row.m_Position, row.m_List);
+        SetPieceSlot slot(holder, row.m_Position, row.m_List);
         switch (row.m_Op)
         {
         case KeptOp::TOGGLE:
-            slot.Toggle(id);
+            slot.Toggle(clicked);
             break;
         case KeptOp::TOGGLE_LIMIT:
-            if (slot.Holds(id))
-                slot.Remove(id);
-            else
-            {
-                while (slot.Count() >= kSniperLimits)
-                    slot.RemoveFirst();
-                slot.Add(id);
-            }
+            slot.ToggleKeepingLast(clicked, kSniperLimits);
             break;
         case KeptOp::ZEV:
-            KeptSlot(element, kFirstLink, true).Remove(id);
-            slot.Toggle(id);
+            KeptSlot(KeptTrigger(holder), kFirstLink, true).Remove(clicked->GetID());
+            slot.Toggle(clicked);
             break;
         }
         return row.m_Name;
@@ -512,7 +578,7 @@ std::vector<BrEditorLinks::Link> BrEditorLinks::GetLinks(NoxApplication* engine,
     std::vector<Link> links;
     if (owner == nullptr)
         return links;
-    AddKeptLinks(engine, owner, links);
+    AddTriggerLinks(engine, owner, links);
     if (auto* enemy = dynamic_cast<BrEnemy*>(owner))
         AddIDLinks(
             engine, enemy->GetSpawnOnKOCount(), [enemy](unsigned int i) { return enemy->GetSpawnOnKO(i); },
@@ -555,7 +621,7 @@ bool BrEditorLinks::IsLinkHolder(NoxGameAsset const* asset)
         Is<BrSpotLight>(asset) || Is<BrEnemyTriggerZEVBackup>(asset))
         return true;
     NoxUnicode type;
-    if (KeptTrigger(asset, &type) == nullptr)
+    if (!SetPieceType(asset, type))
         return false;
     for (KeptToggleRow const& row : kKeptToggleRows)
         if (type == row.m_HolderType)
@@ -625,7 +691,7 @@ char const* BrEditorLinks::Toggle(NoxApplication* engine, BrGameAsset* holder, B
         }
         return nullptr;
     }
-    return ToggleKept(holder, clicked);
+    return ToggleSetPiece(holder, clicked);
 }
 
 void BrEditorLinks::ForgetEverywhere(NoxApplication* engine, BrGameAsset* gone)

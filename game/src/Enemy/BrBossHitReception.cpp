@@ -18,7 +18,7 @@ constexpr BrHitRow HeroRow(char const* message)
     return BrHitRow::For(message).Attacker(BrHitAttacker::Hero);
 }
 
-bool IsFalling(BrEnemy* boss)
+bool IsBossFalling(BrEnemy* boss)
 {
     return dynamic_cast<BrCharacterStateFall*>(boss->GetStateMachine()->GetCurrentState()) != nullptr;
 }
@@ -125,7 +125,7 @@ bool BrBossHitReception::Handle(BrEnemy* boss, BrBossReactions& reactions, NoxMe
 void BrBossHitReception::Strike(BrEnemy* boss, BrBossReactions& reactions, BrCharacter* attacker,
                                 BrEnemyHitRow const& row)
 {
-    const bool falling = IsFalling(boss);
+    const bool falling = IsBossFalling(boss);
     NoxVector3D heading = attacker->GetDirection();
     heading.SetX(-heading.GetX());
     boss->SetDirection(heading);

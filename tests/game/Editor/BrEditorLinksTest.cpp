@@ -4,9 +4,12 @@
 #include "BrEditorTestApp.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
+#include "BrLevelScriptKinds.h"
 #include "BrRiotCop.h"
+#include "BrScene.h"
 #include "BrSceneKeptElement.h"
 #include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
 
 #include <gtest/gtest.h>
 
@@ -93,16 +96,26 @@ std::string EveryLinkClass()
     return Scene(o);
 }
 
+// The set pieces kept as read (no level script kinds registered) or built as their classes.
+enum class SetPieces
+{
+    KEPT,
+    BUILT
+};
+
 struct LinkFixture
 {
-    LinkFixture()
+    explicit LinkFixture(SetPieces setPieces = SetPieces::KEPT)
     {
-        // The agent's class comes with a later roster: a riot cop stands in under the agent's type text.
-        BrEnemyRoster::RegisterEnemyKind(
-            *app.GetScene(), "AgentSecu",
-            [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy*
-            { return manager->CreateGameAsset<BrRiotCop, BrEnemyDesc>(&desc); },
-            [](NoxGameAsset const* asset) { return asset->GetType() == "AgentSecu"; });
+        if (setPieces == SetPieces::BUILT)
+            BrLevelScriptKinds::RegisterSceneKinds(*app.GetScene());
+        else
+            // Kept set pieces only read type texts: a riot cop stands in under the agent's type text.
+            BrEnemyRoster::RegisterEnemyKind(
+                *app.GetScene(), "AgentSecu",
+                [](NoxGameAssetManager* manager, BrEnemyDesc& desc) -> BrEnemy*
+                { return manager->CreateGameAsset<BrRiotCop, BrEnemyDesc>(&desc); },
+                [](NoxGameAsset const* asset) { return asset->GetType() == "AgentSecu"; });
         app.WriteScene("Links", EveryLinkClass());
         app.GetScene()->Load("Links", false);
         EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), static_cast<unsigned int>(OBJECT_COUNT));
@@ -130,6 +143,38 @@ bool SameLinkColor(NoxColor const& a, NoxColor const& b)
 {
     return std::fabs(a.GetRed() - b.GetRed()) < 1e-4f && std::fabs(a.GetGreen() - b.GetGreen()) < 1e-4f &&
            std::fabs(a.GetBlue() - b.GetBlue()) < 1e-4f && std::fabs(a.GetAlpha() - b.GetAlpha()) < 1e-4f;
+}
+
+// Saves the scene and answers whether the holder's element names the object at the link position, as a
+// single link or as an entry of a list (by the level identifiers the save gives them).
+bool SavedLinkHolds(LinkFixture& f, BrGameAsset const* holder, unsigned int position,
+                    BrGameAsset const* linked)
+{
+    BrScene* scene = f.app.GetScene();
+    scene->Save();
+    int const holderID = scene->GetLevelID(holder->GetID());
+    int const id = scene->GetLevelID(linked->GetID());
+    EXPECT_NE(id, 0) << "the linked object is saved";
+    auto const saved = Parse(f.app.ReadScene("Links"));
+    NoxXMLElement const* root = saved->GetXMLRoot();
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* element = root->GetChild(i);
+        if (element->GetName() != "Trigger" || element->GetChild(0)->GetContent().CastToInt() != holderID)
+            continue;
+        // A single link the set piece leaves unwritten while empty.
+        if (element->GetChildCount() <= position)
+            return false;
+        NoxXMLElement const* slot = element->GetChild(position);
+        if (slot->GetContent().CastToInt() == id)
+            return true;
+        for (unsigned int e = 0; e < slot->GetChildCount(); ++e)
+            if (slot->GetChild(e)->GetContent().CastToInt() == id)
+                return true;
+        return false;
+    }
+    ADD_FAILURE() << "no saved element of the holder " << holderID;
+    return false;
 }
 } // namespace
 
@@ -197,6 +242,91 @@ TEST(BrEditorLinks, EveryRowOfTheTableTogglesALinkTheDisplayDrawsInItsColour)
         EXPECT_STREQ(BrEditorLinks::Toggle(&f.app, holder, clicked), row.row);
         EXPECT_EQ(f.Linked(holder, clicked), !row.secondClickUnlinks) << row.row;
     }
+}
+
+// The set pieces the game builds link as the kept ones do, through their own setters and adders: the same
+// rows, colours and arrow ends; a save writes the link where the scene reader finds it, the next load shows
+// it, and the second click or the linked object's deletion takes it away, from the save as well.
+TEST(BrEditorLinks, BuiltSetPiecesToggleTheLinksOfTheirRowsAndASaveWritesThem)
+{
+    struct Row
+    {
+        char const* row;
+        int holder;
+        int clicked;
+        unsigned int position; // of the link entry in the holder's scene element
+        NoxColor color;
+    } const rows[] = {
+        {"5a", SPAWN_0202, SPAWN_0202_B, 11, NoxColor(255, 50, 255, 100)},
+        {"5b", SPAWN_0202, SPEED_0202, 12, NoxColor(255, 0, 150, 100)},
+        {"5c", SPAWN_0202, OBSTACLE, 10, NoxColor(255, 175, 255, 100)},
+        {"5c", SPAWN_0202, ENEMY_A, 10, NoxColor(255, 175, 255, 100)},
+        {"7a", FREE_0203, AGENT, 10, NoxColor(87, 218, 151, 100)},
+        {"7b", FREE_0203, ENEMY_A, 11, NoxColor(87, 218, 151, 100)},
+        {"7c", FREE_0203, OBSTACLE, 12, NoxColor(87, 218, 151, 100)},
+        {"8a", LUSTRE_0302, OBSTACLE, 11, NoxColor(87, 218, 151, 100)},
+        {"8b", LUSTRE_0302, DECORATION, 10, NoxColor(87, 218, 151, 100)},
+        {"10a", LIFT_0401, ENEMY_A, 10, NoxColor(87, 218, 151, 100)},
+        {"10b", LIFT_0401, OBSTACLE, 11, NoxColor(87, 218, 151, 100)},
+        {"11a", PORTAL_0402, PORTAL_0402_B, 10, NoxColor(25, 125, 36, 100)},
+        {"11b", PORTAL_0402, WAY_POINT_1, 11, NoxColor(25, 125, 36, 100)},
+        {"12", HELICO_0501, WAY_POINT_1, 10, NoxColor(220, 125, 50, 100)},
+        {"13a", LIFT_0502, WAY_POINT_1, 10, NoxColor(1.0f, 0.0f, 0.0f, 0.4f)},
+        {"13b", LIFT_0502, OBSTACLE, 11, NoxColor(0.5f, 0.1f, 0.3f, 0.4f)},
+        {"15", MISSILE_0502, OBSTACLE, 10, NoxColor(150, 25, 63, 100)},
+        {"16a", SNIPER_0602, WAY_POINT_1, 11, NoxColor(0.2f, 0.9f, 0.4f, 0.4f)},
+        {"16b", SNIPER_0602, DECORATION, 10, NoxColor(0.4f, 0.7f, 0.1f, 0.4f)},
+    };
+    for (Row const& row : rows)
+    {
+        LinkFixture f(SetPieces::BUILT);
+        BrGameAsset* holder = f[row.holder];
+        BrGameAsset* clicked = f[row.clicked];
+        ASSERT_NE(holder, nullptr) << row.row;
+        ASSERT_NE(clicked, nullptr) << row.row;
+        ASSERT_EQ(dynamic_cast<BrSceneKeptElement*>(holder), nullptr) << row.row << ": built";
+        EXPECT_TRUE(BrEditorLinks::IsLinkHolder(holder)) << row.row;
+        EXPECT_STREQ(BrEditorLinks::Toggle(&f.app, holder, clicked), row.row);
+        BrEditorLinks::Link const* link = f.Find(holder, clicked);
+        ASSERT_NE(link, nullptr) << row.row;
+        EXPECT_TRUE(SameLinkColor(link->m_Color, row.color)) << row.row;
+        EXPECT_FALSE(link->m_TipAtOwner) << row.row;
+        EXPECT_TRUE(SavedLinkHolds(f, holder, row.position, clicked)) << row.row;
+
+        f.app.GetScene()->Load("Links", false);
+        holder = f[row.holder];
+        clicked = f[row.clicked];
+        EXPECT_NE(f.Find(holder, clicked), nullptr) << row.row << ": loaded again";
+        EXPECT_STREQ(BrEditorLinks::Toggle(&f.app, holder, clicked), row.row);
+        EXPECT_FALSE(f.Linked(holder, clicked)) << row.row;
+        EXPECT_FALSE(SavedLinkHolds(f, holder, row.position, clicked)) << row.row;
+
+        BrEditorLinks::Toggle(&f.app, holder, clicked);
+        BrEditorLinks::ForgetEverywhere(&f.app, clicked);
+        EXPECT_FALSE(f.Linked(holder, clicked)) << row.row << ": forgotten";
+        EXPECT_FALSE(SavedLinkHolds(f, holder, row.position, clicked)) << row.row << ": forgotten";
+    }
+}
+
+TEST(BrEditorLinks, ABuiltSetPieceIgnoresAClickOnAnObjectOfAKindItsRowsDoNotName)
+{
+    LinkFixture f(SetPieces::BUILT);
+    struct Pair
+    {
+        int holder;
+        int clicked;
+    } const pairs[] = {
+        {SPAWN_0202, WAY_POINT_1}, {SPAWN_0202, SPOT_LIGHT},    {FREE_0203, WAY_POINT_1},
+        {FREE_0203, PORTAL_0402},  {LIFT_0401, WAY_POINT_1},    {LIFT_0401, DECORATION},
+        {PORTAL_0402, OBSTACLE},   {PORTAL_0402, SPAWN_0202},   {HELICO_0501, OBSTACLE},
+        {HELICO_0501, ENEMY_A},    {MISSILE_0502, WAY_POINT_1}, {MISSILE_0502, ENEMY_A},
+    };
+    for (Pair const& pair : pairs)
+    {
+        EXPECT_EQ(BrEditorLinks::Toggle(&f.app, f[pair.holder], f[pair.clicked]), nullptr) << pair.holder;
+        EXPECT_TRUE(BrEditorLinks::GetLinks(&f.app, f[pair.holder]).empty()) << pair.holder;
+    }
+    EXPECT_FALSE(BrEditorLinks::IsLinkHolder(f[SPEED_0202]));
 }
 
 TEST(BrEditorLinks, PairsOutsideTheTableAndNonHoldersChangeNothing)
@@ -271,16 +401,19 @@ TEST(BrEditorLinks, AZevIsNeverAtOnceItsTriggersZevAndOneOfItsEnemies)
 
 TEST(BrEditorLinks, TheSniperKeepsItsLastTwoLimitsAndTheSpawnChainItsLastNextTrigger)
 {
-    LinkFixture f;
-    for (int point : {WAY_POINT_1, WAY_POINT_2, WAY_POINT_3})
-        BrEditorLinks::Toggle(&f.app, f[SNIPER_0602], f[point]);
-    EXPECT_FALSE(f.Linked(f[SNIPER_0602], f[WAY_POINT_1]));
-    EXPECT_TRUE(f.Linked(f[SNIPER_0602], f[WAY_POINT_2]));
-    EXPECT_TRUE(f.Linked(f[SNIPER_0602], f[WAY_POINT_3]));
+    for (SetPieces setPieces : {SetPieces::KEPT, SetPieces::BUILT})
+    {
+        LinkFixture f(setPieces);
+        for (int point : {WAY_POINT_1, WAY_POINT_2, WAY_POINT_3})
+            BrEditorLinks::Toggle(&f.app, f[SNIPER_0602], f[point]);
+        EXPECT_FALSE(f.Linked(f[SNIPER_0602], f[WAY_POINT_1]));
+        EXPECT_TRUE(f.Linked(f[SNIPER_0602], f[WAY_POINT_2]));
+        EXPECT_TRUE(f.Linked(f[SNIPER_0602], f[WAY_POINT_3]));
 
-    BrEditorLinks::Toggle(&f.app, f[SPAWN_0202], f[SPAWN_0202_B]);
-    BrEditorLinks::Toggle(&f.app, f[SPAWN_0202_B], f[SPAWN_0202]); // the other way round is its own link
-    EXPECT_TRUE(f.Linked(f[SPAWN_0202], f[SPAWN_0202_B]));
+        BrEditorLinks::Toggle(&f.app, f[SPAWN_0202], f[SPAWN_0202_B]);
+        BrEditorLinks::Toggle(&f.app, f[SPAWN_0202_B], f[SPAWN_0202]); // the other way round is its own link
+        EXPECT_TRUE(f.Linked(f[SPAWN_0202], f[SPAWN_0202_B]));
+    }
 }
 
 TEST(BrEditorLinks, ArrowHeadsAreTwoStrokesOf40UnitsAt45DegreesFromTheTip)
@@ -304,23 +437,30 @@ TEST(BrEditorLinks, ArrowHeadsAreTwoStrokesOf40UnitsAt45DegreesFromTheTip)
 
 TEST(BrEditorLinks, ForgettingAnObjectLeavesNoLinkToItInTheWorldNorInTheNextSave)
 {
-    LinkFixture f;
-    BrGameAsset* a = f[ENEMY_A];
-    for (int holder : {SPAWN_TRIGGER, FREE_0203, LIFT_0401, SPAWN_0202, SPOT_LIGHT, BLOCKER})
-        BrEditorLinks::Toggle(&f.app, holder == SPAWN_TRIGGER ? a : f[holder],
-                              holder == SPAWN_TRIGGER ? f[holder] : a);
-    BrEditorLinks::Toggle(&f.app, a, f[ENEMY_B]);
-    BrEditorLinks::Toggle(&f.app, f[WEAPON], a);
-    BrEditorLinks::Toggle(&f.app, f[LUSTRE_0302], f[OBSTACLE]);
-    BrEditorLinks::ForgetEverywhere(&f.app, a);
-    BrEditorLinks::ForgetEverywhere(&f.app, f[OBSTACLE]);
-    for (int i = 0; i < OBJECT_COUNT; ++i)
+    for (SetPieces setPieces : {SetPieces::KEPT, SetPieces::BUILT})
     {
-        EXPECT_EQ(f.Find(f[i], a), nullptr) << i;
-        EXPECT_EQ(f.Find(f[i], f[OBSTACLE]), nullptr) << i;
+        LinkFixture f(setPieces);
+        BrGameAsset* a = f[ENEMY_A];
+        for (int holder : {SPAWN_TRIGGER, FREE_0203, LIFT_0401, SPAWN_0202, SPOT_LIGHT, BLOCKER})
+            BrEditorLinks::Toggle(&f.app, holder == SPAWN_TRIGGER ? a : f[holder],
+                                  holder == SPAWN_TRIGGER ? f[holder] : a);
+        BrEditorLinks::Toggle(&f.app, a, f[ENEMY_B]);
+        BrEditorLinks::Toggle(&f.app, f[WEAPON], a);
+        BrEditorLinks::Toggle(&f.app, f[LUSTRE_0302], f[OBSTACLE]);
+        BrEditorLinks::ForgetEverywhere(&f.app, a);
+        BrEditorLinks::ForgetEverywhere(&f.app, f[OBSTACLE]);
+        for (int i = 0; i < OBJECT_COUNT; ++i)
+        {
+            EXPECT_EQ(f.Find(f[i], a), nullptr) << i;
+            EXPECT_EQ(f.Find(f[i], f[OBSTACLE]), nullptr) << i;
+        }
+        EXPECT_TRUE(f[WEAPON]->GetIsVisibleInGame()) << "the carrier's weapon lies in the level again";
+        if (setPieces == SetPieces::KEPT)
+        {
+            auto* kept = dynamic_cast<BrSceneKeptElement*>(f[LUSTRE_0302]);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->GetElement()->GetChild(11)->GetContent(), "0")
+                << "a single link is cleared, not removed";
+        }
     }
-    EXPECT_TRUE(f[WEAPON]->GetIsVisibleInGame()) << "the carrier's weapon lies in the level again";
-    auto* kept = dynamic_cast<BrSceneKeptElement*>(f[LUSTRE_0302]);
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->GetElement()->GetChild(11)->GetContent(), "0") << "a single link is cleared, not removed";
 }

@@ -6,6 +6,8 @@
 
 class BrCharacter;
 class BrPlayer;
+class NoxGameAssetHandle;
+template <typename T> class NoxTObjectArray;
 class BrProfile;
 class BrWorld;
 
@@ -126,6 +128,9 @@ protected:
     BrProfile* GetProfile() const;
     // A line on standard error naming the script: what it skipped and why.
     void Log(char const* what) const;
+    // For ForgetGameAsset: a link to the object is cleared; every entry of it leaves a list.
+    static void Forget(NoxGameAssetHandle& link, BrGameAsset const* object);
+    static void Forget(NoxTObjectArray<NoxGameAssetHandle>& list, BrGameAsset const* object);
 
 private:
     void StepSoundQueue();

@@ -35,6 +35,8 @@ public:
 
     virtual void Create(BrScriptTrigger0203FreeDesc* desc) { BrScriptTrigger::Create(desc); }
 
+    void ForgetGameAsset(BrGameAsset* object) override;
+
     void SetLiberator(BrAgent* liberator);
     BrAgent* GetLiberator() const;
     void SetDoor(BrObstacle* door);

@@ -32,6 +32,9 @@ public:
     ~BrScriptTrigger0302Lustre() override;
 
     virtual void Create(BrScriptTrigger0302LustreDesc* desc);
+
+    void ForgetGameAsset(BrGameAsset* object) override;
+
     // The step machine, then the lowering after a Reset and the shadow, active or not.
     void Update(float dt) override;
     // Step 0 and unfired again; the chandelier hangs 200 above its place, whole, and lowers into it.

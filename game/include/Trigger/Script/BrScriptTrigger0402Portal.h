@@ -35,6 +35,9 @@ public:
     ~BrScriptTrigger0402Portal() override;
 
     virtual void Create(BrScriptTrigger0402PortalDesc* desc) { BrScriptTrigger::Create(desc); }
+
+    void ForgetGameAsset(BrGameAsset* object) override;
+
     // The steps, then the arrow's bob.
     void Update(float dt) override;
 

@@ -20,6 +20,8 @@ public:
 
     virtual void Create(BrScriptTrigger0501HelicoDesc* desc) { BrScriptTrigger::Create(desc); }
 
+    void ForgetGameAsset(BrGameAsset* object) override;
+
     void SetTarget(BrWayPoint* target);
     BrWayPoint* GetTarget() const;
     // The helicopter the last first firing found; null before it or once it is gone.

@@ -39,6 +39,8 @@ public:
 
     virtual void Create(BrScriptTrigger0502LiftDesc* desc) { BrScriptTrigger::Create(desc); }
 
+    void ForgetGameAsset(BrGameAsset* object) override;
+
     // The base's update, the ride's step, then the motor's sound queue.
     void Update(float dt) override;
 

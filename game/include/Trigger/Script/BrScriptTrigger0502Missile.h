@@ -28,6 +28,8 @@ public:
 
     virtual void Create(BrScriptTrigger0502MissileDesc* desc) { BrScriptTrigger::Create(desc); }
 
+    void ForgetGameAsset(BrGameAsset* object) override;
+
     // The base's reset, then the launcher whole again, enabled and shown.
     void Reset() override;
 

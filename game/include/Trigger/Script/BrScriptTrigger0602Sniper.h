@@ -33,6 +33,9 @@ public:
     ~BrScriptTrigger0602Sniper() override;
 
     virtual void Create(BrScriptTrigger0602SniperDesc* desc);
+
+    void ForgetGameAsset(BrGameAsset* object) override;
+
     // Once fired by a hero: hides or shows the sight, steers it and fires.
     void Update(float dt) override;
 

@@ -15,7 +15,9 @@
 #include "BrWorld.h"
 #include "CCharsInfos.h"
 #include "NoxColor.h"
+#include "NoxGameAssetHandle.h"
 #include "NoxGameAssetManager.h"
+#include "NoxTObjectArray.h"
 #include "NoxTStateMachine.h"
 #include "NoxTimer.h"
 
@@ -417,4 +419,17 @@ void BrScriptTrigger::TakeWeapon(BrCharacter* hero)
 void BrScriptTrigger::Log(char const* what) const
 {
     std::fprintf(stderr, "Level script %s: %s\n", GetType().ToUTF8().c_str(), what);
+}
+
+void BrScriptTrigger::Forget(NoxGameAssetHandle& link, BrGameAsset const* object)
+{
+    if (object != nullptr && link.Get() == object)
+        link = NoxGameAssetHandle();
+}
+
+void BrScriptTrigger::Forget(NoxTObjectArray<NoxGameAssetHandle>& list, BrGameAsset const* object)
+{
+    for (unsigned int i = list.GetSize(); object != nullptr && i-- > 0;)
+        if (list[i].Get() == object)
+            list.RemoveIndex(i);
 }

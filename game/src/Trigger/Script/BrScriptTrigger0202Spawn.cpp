@@ -102,8 +102,13 @@ bool BrScriptTrigger0202Spawn::IsHoldingGameAsset(int id) const
 void BrScriptTrigger0202Spawn::ForgetGameAsset(BrGameAsset* object)
 {
     BrScriptTrigger::ForgetGameAsset(object);
-    if (object != nullptr)
+    if (object == nullptr)
+        return;
+    while (IsGameAsset(object->GetID()))
         RemoveGameAsset(object->GetID());
+    if (m_NextTrigger == object->GetID())
+        m_NextTrigger = 0;
+    Forget(m_SpeedTrigger, object);
 }
 
 void BrScriptTrigger0202Spawn::OnFirstFiring(BrPlayer*)

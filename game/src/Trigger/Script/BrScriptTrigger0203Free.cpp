@@ -50,6 +50,14 @@ NoxVector3D BrScriptTrigger0203Free::StopNextTo(BrObstacle const* door)
     return door->GetPosition() + STOP_OFFSET;
 }
 
+void BrScriptTrigger0203Free::ForgetGameAsset(BrGameAsset* object)
+{
+    BrScriptTrigger::ForgetGameAsset(object);
+    Forget(m_Liberator, object);
+    m_Enemies.Forget(dynamic_cast<BrEnemy*>(object));
+    Forget(m_Door, object);
+}
+
 void BrScriptTrigger0203Free::RunStep(float dt)
 {
     BrAgent* liberator = GetLiberator();

@@ -90,6 +90,13 @@ void BrScriptTrigger0302Lustre::Reset()
     m_Lowering = true;
 }
 
+void BrScriptTrigger0302Lustre::ForgetGameAsset(BrGameAsset* object)
+{
+    BrScriptTrigger::ForgetGameAsset(object);
+    Forget(m_Lever, object);
+    Forget(m_Lustre, object);
+}
+
 void BrScriptTrigger0302Lustre::Update(float dt)
 {
     BrScriptTrigger::Update(dt);

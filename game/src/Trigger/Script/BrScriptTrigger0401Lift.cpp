@@ -31,6 +31,7 @@ void BrScriptTrigger0401Lift::ForgetGameAsset(BrGameAsset* object)
 {
     BrScriptTrigger::ForgetGameAsset(object);
     m_Enemies.Forget(dynamic_cast<BrEnemy*>(object));
+    Forget(m_Door, object);
 }
 
 void BrScriptTrigger0401Lift::Update(float dt)

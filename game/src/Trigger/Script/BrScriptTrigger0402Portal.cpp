@@ -61,6 +61,13 @@ NoxVector3D BrScriptTrigger0402Portal::ArrivalPoint() const
     return NoxVector3D(centroid.GetX(), centroid.GetY(), 0.0f);
 }
 
+void BrScriptTrigger0402Portal::ForgetGameAsset(BrGameAsset* object)
+{
+    BrScriptTrigger::ForgetGameAsset(object);
+    Forget(m_OtherEnd, object);
+    Forget(m_CameraArrival, object);
+}
+
 void BrScriptTrigger0402Portal::Update(float dt)
 {
     BrScriptTrigger::Update(dt);

@@ -20,6 +20,12 @@ BrHelico* BrScriptTrigger0501Helico::GetHelico() const
     return m_Helico.GetAs<BrHelico>();
 }
 
+void BrScriptTrigger0501Helico::ForgetGameAsset(BrGameAsset* object)
+{
+    BrScriptTrigger::ForgetGameAsset(object);
+    Forget(m_Target, object);
+}
+
 void BrScriptTrigger0501Helico::OnFirstFiring(BrPlayer*)
 {
     BrHelico* helico = GetWorld().FindFirst<BrHelico>();

@@ -26,6 +26,13 @@ char const* BrScriptTrigger0502Lift::SoundName(LiftSound sound)
     }
 }
 
+void BrScriptTrigger0502Lift::ForgetGameAsset(BrGameAsset* object)
+{
+    BrScriptTrigger::ForgetGameAsset(object);
+    Forget(m_Target, object);
+    Forget(m_GameAssets, object);
+}
+
 void BrScriptTrigger0502Lift::Update(float dt)
 {
     BrScriptTrigger::Update(dt);

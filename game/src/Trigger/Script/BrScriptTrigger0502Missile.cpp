@@ -50,6 +50,12 @@ NoxVector3D BrScriptTrigger0502Missile::LaunchDirection(NoxVector3D const& offse
     return NoxVector3D(offset.GetX() > 0.0f ? 1.0f : -1.0f, 1.0f, 0.0f);
 }
 
+void BrScriptTrigger0502Missile::ForgetGameAsset(BrGameAsset* object)
+{
+    BrScriptTrigger::ForgetGameAsset(object);
+    Forget(m_Launcher, object);
+}
+
 void BrScriptTrigger0502Missile::RunStep(float dt)
 {
     if (GetStep() == 1)

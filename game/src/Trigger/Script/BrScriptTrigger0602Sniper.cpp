@@ -137,6 +137,13 @@ void BrScriptTrigger0602Sniper::OnFirstFiring(BrPlayer*)
     }
 }
 
+void BrScriptTrigger0602Sniper::ForgetGameAsset(BrGameAsset* object)
+{
+    BrScriptTrigger::ForgetGameAsset(object);
+    Forget(m_Sight, object);
+    Forget(m_Limits, object);
+}
+
 void BrScriptTrigger0602Sniper::Update(float dt)
 {
     BrScriptTrigger::Update(dt);
