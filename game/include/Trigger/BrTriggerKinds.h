@@ -20,6 +20,10 @@ class BrTriggerKinds
 public:
     // Triggers come before the plain objects in the save walk.
     static constexpr int ORDER = 10;
+    // Positions of a trigger element's link children, after the nine common ones and the custom value.
+    static constexpr unsigned int FIRST_LINK = 10;
+    static constexpr unsigned int SECOND_LINK = 11;
+    static constexpr unsigned int THIRD_LINK = 12;
 
     // What a kind reads and writes after the custom value, and how it links once the scene is read.
     struct Links

@@ -15,8 +15,10 @@
 #include "BrScriptTrigger0202Spawn.h"
 #include "BrScriptTrigger0202Speed.h"
 #include "BrScriptTrigger0402Portal.h"
+#include "BrScriptTrigger0602Sniper.h"
 #include "BrScrollBlocker.h"
 #include "BrSpotLight.h"
+#include "BrTriggerKinds.h"
 #include "BrWayPoint.h"
 #include "BrWeapon.h"
 #include "BrYuppie.h"
@@ -29,12 +31,6 @@
 namespace
 {
 using Test = bool (*)(NoxGameAsset const*);
-
-// Positions of the link entries in the scene elements of the triggers (kept as read or built).
-constexpr unsigned int kFirstLink = 10;
-constexpr unsigned int kSecondLink = 11;
-constexpr unsigned int kThirdLink = 12;
-constexpr unsigned int kSniperLimits = 2; // the sniper set piece keeps its last two limits
 
 NoxXMLElement* KeptTrigger(NoxGameAsset const* asset, NoxUnicode* type = nullptr)
 {
@@ -289,31 +285,35 @@ NoxColor const kScriptGreen(87, 218, 151, 100);
 
 KeptLinkRow const kKeptLinkRows[] = {
     // Enemy triggers draw their enemies in their own tint, pointing at the trigger.
-    {"EnemyTriggerSpawn", kFirstLink, true, Is<BrEnemy>, NoxColor(193, 28, 189, 100), true},
-    {"EnemyTriggerSpawnFall", kFirstLink, true, Is<BrEnemy>, NoxColor(1.0f, 0.5f, 0.1f, 0.3f), true},
-    {"EnemyTriggerRun", kFirstLink, true, Is<BrEnemy>, NoxColor(0, 0, 155, 100), true},
-    {"YuppieResurrect", kFirstLink, true, Is<BrEnemy>, NoxColor(0.0f, 0.5f, 0.7f, 0.4f), true},
-    {"YuppieResurrect", kSecondLink, false, Is<BrYuppie>, NoxColor(0.0f, 0.5f, 0.7f, 0.5f), true},
-    {"ZEVBackup", kFirstLink, true, Is<BrEnemy>, NoxColor(0.9f, 0.2f, 0.55f, 0.4f), true},
-    {"ZEVBackup", kSecondLink, false, Is<BrZEV>, NoxColor(1.0f, 1.0f, 1.0f, 0.5f), true},
-    {"0202Spawn", kFirstLink, true, IsAnything, NoxColor(255, 175, 255, 100), false},
-    {"0202Spawn", kSecondLink, false, IsSpawn0202, NoxColor(255, 50, 255, 100), false},
-    {"0202Spawn", kThirdLink, false, IsSpeed0202, NoxColor(255, 0, 150, 100), false},
-    {"0203Free", kFirstLink, false, IsAgent, kScriptGreen, false},
-    {"0203Free", kSecondLink, true, Is<BrEnemy>, kScriptGreen, false},
-    {"0203Free", kThirdLink, false, Is<BrObstacle>, kScriptGreen, false},
-    {"0302Lustre", kFirstLink, false, IsAnything, kScriptGreen, false},
-    {"0302Lustre", kSecondLink, false, Is<BrObstacle>, kScriptGreen, false},
-    {"0401Lift", kFirstLink, true, Is<BrEnemy>, kScriptGreen, false},
-    {"0401Lift", kSecondLink, false, Is<BrObstacle>, kScriptGreen, false},
-    {"0402Portal", kFirstLink, false, IsPortal0402, NoxColor(25, 125, 36, 100), false},
-    {"0402Portal", kSecondLink, false, Is<BrWayPoint>, NoxColor(25, 125, 36, 100), false},
-    {"0501Helico", kFirstLink, false, Is<BrWayPoint>, NoxColor(220, 125, 50, 100), false},
-    {"0502Lift", kSecondLink, true, IsAnything, NoxColor(0.5f, 0.1f, 0.3f, 0.4f), false},
-    {"0502Lift", kFirstLink, false, Is<BrWayPoint>, NoxColor(1.0f, 0.0f, 0.0f, 0.4f), false},
-    {"0502Missile", kFirstLink, false, Is<BrObstacle>, NoxColor(150, 25, 63, 100), false},
-    {"0602Sniper", kSecondLink, true, Is<BrWayPoint>, NoxColor(0.2f, 0.9f, 0.4f, 0.4f), false},
-    {"0602Sniper", kFirstLink, false, IsAnything, NoxColor(0.4f, 0.7f, 0.1f, 0.4f), false},
+    {"EnemyTriggerSpawn", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, NoxColor(193, 28, 189, 100), true},
+    {"EnemyTriggerSpawnFall", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, NoxColor(1.0f, 0.5f, 0.1f, 0.3f),
+     true},
+    {"EnemyTriggerRun", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, NoxColor(0, 0, 155, 100), true},
+    {"YuppieResurrect", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, NoxColor(0.0f, 0.5f, 0.7f, 0.4f),
+     true},
+    {"YuppieResurrect", BrTriggerKinds::SECOND_LINK, false, Is<BrYuppie>, NoxColor(0.0f, 0.5f, 0.7f, 0.5f),
+     true},
+    {"ZEVBackup", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, NoxColor(0.9f, 0.2f, 0.55f, 0.4f), true},
+    {"ZEVBackup", BrTriggerKinds::SECOND_LINK, false, Is<BrZEV>, NoxColor(1.0f, 1.0f, 1.0f, 0.5f), true},
+    {"0202Spawn", BrTriggerKinds::FIRST_LINK, true, IsAnything, NoxColor(255, 175, 255, 100), false},
+    {"0202Spawn", BrTriggerKinds::SECOND_LINK, false, IsSpawn0202, NoxColor(255, 50, 255, 100), false},
+    {"0202Spawn", BrTriggerKinds::THIRD_LINK, false, IsSpeed0202, NoxColor(255, 0, 150, 100), false},
+    {"0203Free", BrTriggerKinds::FIRST_LINK, false, IsAgent, kScriptGreen, false},
+    {"0203Free", BrTriggerKinds::SECOND_LINK, true, Is<BrEnemy>, kScriptGreen, false},
+    {"0203Free", BrTriggerKinds::THIRD_LINK, false, Is<BrObstacle>, kScriptGreen, false},
+    {"0302Lustre", BrTriggerKinds::FIRST_LINK, false, IsAnything, kScriptGreen, false},
+    {"0302Lustre", BrTriggerKinds::SECOND_LINK, false, Is<BrObstacle>, kScriptGreen, false},
+    {"0401Lift", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, kScriptGreen, false},
+    {"0401Lift", BrTriggerKinds::SECOND_LINK, false, Is<BrObstacle>, kScriptGreen, false},
+    {"0402Portal", BrTriggerKinds::FIRST_LINK, false, IsPortal0402, NoxColor(25, 125, 36, 100), false},
+    {"0402Portal", BrTriggerKinds::SECOND_LINK, false, Is<BrWayPoint>, NoxColor(25, 125, 36, 100), false},
+    {"0501Helico", BrTriggerKinds::FIRST_LINK, false, Is<BrWayPoint>, NoxColor(220, 125, 50, 100), false},
+    {"0502Lift", BrTriggerKinds::SECOND_LINK, true, IsAnything, NoxColor(0.5f, 0.1f, 0.3f, 0.4f), false},
+    {"0502Lift", BrTriggerKinds::FIRST_LINK, false, Is<BrWayPoint>, NoxColor(1.0f, 0.0f, 0.0f, 0.4f), false},
+    {"0502Missile", BrTriggerKinds::FIRST_LINK, false, Is<BrObstacle>, NoxColor(150, 25, 63, 100), false},
+    {"0602Sniper", BrTriggerKinds::SECOND_LINK, true, Is<BrWayPoint>, NoxColor(0.2f, 0.9f, 0.4f, 0.4f),
+     false},
+    {"0602Sniper", BrTriggerKinds::FIRST_LINK, false, IsAnything, NoxColor(0.4f, 0.7f, 0.1f, 0.4f), false},
 };
 
 // What the link tool does with a trigger kept as read or a built set piece as the holder, in the table's
@@ -336,25 +336,25 @@ struct KeptToggleRow
 };
 
 KeptToggleRow const kKeptToggleRows[] = {
-    {"5a", "0202Spawn", IsSpawn0202, kSecondLink, false, KeptOp::TOGGLE},
-    {"5b", "0202Spawn", IsSpeed0202, kThirdLink, false, KeptOp::TOGGLE},
-    {"5c", "0202Spawn", IsObstacleOrEnemy, kFirstLink, true, KeptOp::TOGGLE},
-    {"7a", "0203Free", IsAgent, kFirstLink, false, KeptOp::TOGGLE},
-    {"7b", "0203Free", IsOtherEnemy, kSecondLink, true, KeptOp::TOGGLE},
-    {"7c", "0203Free", Is<BrObstacle>, kThirdLink, false, KeptOp::TOGGLE},
-    {"8a", "0302Lustre", Is<BrObstacle>, kSecondLink, false, KeptOp::TOGGLE},
-    {"8b", "0302Lustre", IsAnything, kFirstLink, false, KeptOp::TOGGLE},
-    {"10a", "0401Lift", Is<BrEnemy>, kFirstLink, true, KeptOp::TOGGLE},
-    {"10b", "0401Lift", Is<BrObstacle>, kSecondLink, false, KeptOp::TOGGLE},
-    {"11a", "0402Portal", IsPortal0402, kFirstLink, false, KeptOp::TOGGLE},
-    {"11b", "0402Portal", Is<BrWayPoint>, kSecondLink, false, KeptOp::TOGGLE},
-    {"12", "0501Helico", Is<BrWayPoint>, kFirstLink, false, KeptOp::TOGGLE},
-    {"13a", "0502Lift", Is<BrWayPoint>, kFirstLink, false, KeptOp::TOGGLE},
-    {"13b", "0502Lift", IsAnything, kSecondLink, true, KeptOp::TOGGLE},
-    {"14", "ZEVBackup", Is<BrZEV>, kSecondLink, false, KeptOp::ZEV},
-    {"15", "0502Missile", Is<BrObstacle>, kFirstLink, false, KeptOp::TOGGLE},
-    {"16a", "0602Sniper", Is<BrWayPoint>, kSecondLink, true, KeptOp::TOGGLE_LIMIT},
-    {"16b", "0602Sniper", IsAnything, kFirstLink, false, KeptOp::TOGGLE},
+    {"5a", "0202Spawn", IsSpawn0202, BrTriggerKinds::SECOND_LINK, false, KeptOp::TOGGLE},
+    {"5b", "0202Spawn", IsSpeed0202, BrTriggerKinds::THIRD_LINK, false, KeptOp::TOGGLE},
+    {"5c", "0202Spawn", IsObstacleOrEnemy, BrTriggerKinds::FIRST_LINK, true, KeptOp::TOGGLE},
+    {"7a", "0203Free", IsAgent, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
+    {"7b", "0203Free", IsOtherEnemy, BrTriggerKinds::SECOND_LINK, true, KeptOp::TOGGLE},
+    {"7c", "0203Free", Is<BrObstacle>, BrTriggerKinds::THIRD_LINK, false, KeptOp::TOGGLE},
+    {"8a", "0302Lustre", Is<BrObstacle>, BrTriggerKinds::SECOND_LINK, false, KeptOp::TOGGLE},
+    {"8b", "0302Lustre", IsAnything, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
+    {"10a", "0401Lift", Is<BrEnemy>, BrTriggerKinds::FIRST_LINK, true, KeptOp::TOGGLE},
+    {"10b", "0401Lift", Is<BrObstacle>, BrTriggerKinds::SECOND_LINK, false, KeptOp::TOGGLE},
+    {"11a", "0402Portal", IsPortal0402, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
+    {"11b", "0402Portal", Is<BrWayPoint>, BrTriggerKinds::SECOND_LINK, false, KeptOp::TOGGLE},
+    {"12", "0501Helico", Is<BrWayPoint>, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
+    {"13a", "0502Lift", Is<BrWayPoint>, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
+    {"13b", "0502Lift", IsAnything, BrTriggerKinds::SECOND_LINK, true, KeptOp::TOGGLE},
+    {"14", "ZEVBackup", Is<BrZEV>, BrTriggerKinds::SECOND_LINK, false, KeptOp::ZEV},
+    {"15", "0502Missile", Is<BrObstacle>, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
+    {"16a", "0602Sniper", Is<BrWayPoint>, BrTriggerKinds::SECOND_LINK, true, KeptOp::TOGGLE_LIMIT},
+    {"16b", "0602Sniper", IsAnything, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
 };
 
 void SetInPlay(BrGameAsset* object, bool shown)
@@ -374,7 +374,7 @@ bool HeldByOtherTrigger(NoxApplication* engine, int id, NoxGameAsset const* exce
             continue;
         auto const* trigger = dynamic_cast<BrEnemyTrigger const*>(child);
         if (trigger != nullptr ? trigger->IsEnemy(id)
-                               : KeptSlot(KeptTrigger(child), kFirstLink, true).Holds(id))
+                               : KeptSlot(KeptTrigger(child), BrTriggerKinds::FIRST_LINK, true).Holds(id))
             return true;
     }
     return false;
@@ -470,16 +470,16 @@ char const* ToggleEnemyWithTrigger(NoxApplication* engine, BrEnemy* enemy, BrGam
     int const id = enemy->GetID();
     if (type == "YuppieResurrect" && Is<BrYuppie>(enemy))
     {
-        KeptSlot(element, kSecondLink, false).Toggle(id);
+        KeptSlot(element, BrTriggerKinds::SECOND_LINK, false).Toggle(id);
         return "2a";
     }
     if (type == "ZEVBackup")
     {
-        KeptSlot zev(element, kSecondLink, false);
+        KeptSlot zev(element, BrTriggerKinds::SECOND_LINK, false);
         if (zev.Single() == id)
             zev.SetSingle(0);
     }
-    KeptSlot enemies(element, kFirstLink, true);
+    KeptSlot enemies(element, BrTriggerKinds::FIRST_LINK, true);
     if (!enemies.Exists())
         return nullptr;
     if (enemies.Holds(id))
@@ -542,10 +542,10 @@ char const* ToggleSetPiece(BrGameAsset* holder, BrGameAsset* clicked)
             slot.Toggle(clicked);
             break;
         case KeptOp::TOGGLE_LIMIT:
-            slot.ToggleKeepingLast(clicked, kSniperLimits);
+            slot.ToggleKeepingLast(clicked, BrScriptTrigger0602Sniper::LIMIT_COUNT);
             break;
         case KeptOp::ZEV:
-            KeptSlot(KeptTrigger(holder), kFirstLink, true).Remove(clicked->GetID());
+            KeptSlot(KeptTrigger(holder), BrTriggerKinds::FIRST_LINK, true).Remove(clicked->GetID());
             slot.Toggle(clicked);
             break;
         }

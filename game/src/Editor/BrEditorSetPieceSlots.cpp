@@ -13,15 +13,12 @@
 #include "BrScriptTrigger0502Lift.h"
 #include "BrScriptTrigger0502Missile.h"
 #include "BrScriptTrigger0602Sniper.h"
+#include "BrTriggerKinds.h"
 #include "BrWayPoint.h"
 
 // Named apart: a unity batch may hold the link tool's own tables.
 namespace SetPieceSlotTable
 {
-// Positions of the link entries in the set pieces' scene elements.
-constexpr unsigned int kFirstLink = 10;
-constexpr unsigned int kSecondLink = 11;
-constexpr unsigned int kThirdLink = 12;
 
 template <class H> struct On
 {
@@ -142,32 +139,41 @@ using Sniper = BrScriptTrigger0602Sniper;
 // The slots at the positions the kept elements of the same kinds hold them.
 SlotRow const kSlotRows[] = {
     Row<IDList<Spawn, &Spawn::GetGameAssetCount, &Spawn::GetGameAsset, &Spawn::AddGameAsset,
-               &Spawn::RemoveGameAsset>>("0202Spawn", kFirstLink),
-    Row<SingleID<Spawn, &Spawn::GetNextTriggerID, &Spawn::SetNextTrigger>>("0202Spawn", kSecondLink),
+               &Spawn::RemoveGameAsset>>("0202Spawn", BrTriggerKinds::FIRST_LINK),
+    Row<SingleID<Spawn, &Spawn::GetNextTriggerID, &Spawn::SetNextTrigger>>("0202Spawn",
+                                                                           BrTriggerKinds::SECOND_LINK),
     Row<Single<Spawn, BrScriptTrigger0202Speed, &Spawn::GetSpeedTrigger, &Spawn::SetSpeedTrigger>>(
-        "0202Spawn", kThirdLink),
-    Row<Single<Free, BrAgent, &Free::GetLiberator, &Free::SetLiberator>>("0203Free", kFirstLink),
+        "0202Spawn", BrTriggerKinds::THIRD_LINK),
+    Row<Single<Free, BrAgent, &Free::GetLiberator, &Free::SetLiberator>>("0203Free",
+                                                                         BrTriggerKinds::FIRST_LINK),
     Row<List<Free, BrEnemy, &Free::GetEnemyCount, &Free::GetEnemy, &Free::AddEnemy, &Free::RemoveEnemy>>(
-        "0203Free", kSecondLink),
-    Row<Single<Free, BrObstacle, &Free::GetDoor, &Free::SetDoor>>("0203Free", kThirdLink),
-    Row<Single<Lustre, BrGameAsset, &Lustre::GetLever, &Lustre::SetLever>>("0302Lustre", kFirstLink),
-    Row<Single<Lustre, BrObstacle, &Lustre::GetLustre, &Lustre::SetLustre>>("0302Lustre", kSecondLink),
+        "0203Free", BrTriggerKinds::SECOND_LINK),
+    Row<Single<Free, BrObstacle, &Free::GetDoor, &Free::SetDoor>>("0203Free", BrTriggerKinds::THIRD_LINK),
+    Row<Single<Lustre, BrGameAsset, &Lustre::GetLever, &Lustre::SetLever>>("0302Lustre",
+                                                                           BrTriggerKinds::FIRST_LINK),
+    Row<Single<Lustre, BrObstacle, &Lustre::GetLustre, &Lustre::SetLustre>>("0302Lustre",
+                                                                            BrTriggerKinds::SECOND_LINK),
     Row<List<Lift, BrEnemy, &Lift::GetEnemyCount, &Lift::GetEnemy, &Lift::AddEnemy, &Lift::RemoveEnemy>>(
-        "0401Lift", kFirstLink),
-    Row<Single<Lift, BrObstacle, &Lift::GetDoor, &Lift::SetDoor>>("0401Lift", kSecondLink),
-    Row<Single<Portal, Portal, &Portal::GetOtherEnd, &Portal::SetOtherEnd>>("0402Portal", kFirstLink),
-    Row<Single<Portal, BrWayPoint, &Portal::GetCameraArrival, &Portal::SetCameraArrival>>("0402Portal",
-                                                                                          kSecondLink),
-    Row<Single<Helico, BrWayPoint, &Helico::GetTarget, &Helico::SetTarget>>("0501Helico", kFirstLink),
-    Row<Single<FreightLift, BrWayPoint, &FreightLift::GetTarget, &FreightLift::SetTarget>>("0502Lift",
-                                                                                           kFirstLink),
+        "0401Lift", BrTriggerKinds::FIRST_LINK),
+    Row<Single<Lift, BrObstacle, &Lift::GetDoor, &Lift::SetDoor>>("0401Lift", BrTriggerKinds::SECOND_LINK),
+    Row<Single<Portal, Portal, &Portal::GetOtherEnd, &Portal::SetOtherEnd>>("0402Portal",
+                                                                            BrTriggerKinds::FIRST_LINK),
+    Row<Single<Portal, BrWayPoint, &Portal::GetCameraArrival, &Portal::SetCameraArrival>>(
+        "0402Portal", BrTriggerKinds::SECOND_LINK),
+    Row<Single<Helico, BrWayPoint, &Helico::GetTarget, &Helico::SetTarget>>("0501Helico",
+                                                                            BrTriggerKinds::FIRST_LINK),
+    Row<Single<FreightLift, BrWayPoint, &FreightLift::GetTarget, &FreightLift::SetTarget>>(
+        "0502Lift", BrTriggerKinds::FIRST_LINK),
     Row<List<FreightLift, BrGameAsset, &FreightLift::GetGameAssetCount, &FreightLift::GetGameAsset,
-             &FreightLift::AddGameAsset, &FreightLift::RemoveGameAsset>>("0502Lift", kSecondLink),
-    Row<Single<Missile, BrObstacle, &Missile::GetLauncher, &Missile::SetLauncher>>("0502Missile", kFirstLink),
-    Row<Single<Sniper, BrGameAsset, &Sniper::GetSniper, &Sniper::SetSniper>>("0602Sniper", kFirstLink),
+             &FreightLift::AddGameAsset, &FreightLift::RemoveGameAsset>>("0502Lift",
+                                                                         BrTriggerKinds::SECOND_LINK),
+    Row<Single<Missile, BrObstacle, &Missile::GetLauncher, &Missile::SetLauncher>>(
+        "0502Missile", BrTriggerKinds::FIRST_LINK),
+    Row<Single<Sniper, BrGameAsset, &Sniper::GetSniper, &Sniper::SetSniper>>("0602Sniper",
+                                                                             BrTriggerKinds::FIRST_LINK),
     // The sniper's own adder keeps its last two way points.
     Row<List<Sniper, BrWayPoint, &Sniper::GetLimitCount, &Sniper::GetLimit, &Sniper::AddLimit,
-             &Sniper::RemoveLimit>>("0602Sniper", kSecondLink),
+             &Sniper::RemoveLimit>>("0602Sniper", BrTriggerKinds::SECOND_LINK),
 };
 
 SlotRow const* FindRow(NoxGameAsset const* holder, unsigned int position)

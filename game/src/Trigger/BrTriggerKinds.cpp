@@ -26,7 +26,6 @@
 namespace
 {
 constexpr unsigned int kCustomValueChild = 9; // after the nine common children
-constexpr unsigned int kSecondLinkChild = 11; // the linked ZEV or Yuppie, after the enemy list
 
 void ReadEnemies(BrScene&, BrGameAsset* asset, NoxXMLElement const& element)
 {
@@ -69,10 +68,10 @@ template <bool hide> BrTriggerKinds::Links EnemyLinks()
 
 template <class T> T* LinkedObject(BrScene& scene, NoxXMLElement const& element)
 {
-    if (element.GetChildCount() <= kSecondLinkChild)
+    if (element.GetChildCount() <= BrTriggerKinds::SECOND_LINK)
         return nullptr;
     return dynamic_cast<T*>(
-        scene.FindByLevelID(element.GetChild(kSecondLinkChild)->GetContent().CastToInt()));
+        scene.FindByLevelID(element.GetChild(BrTriggerKinds::SECOND_LINK)->GetContent().CastToInt()));
 }
 
 // A scene's conversations are checked when it loads: a malformed Dialogs.xml or an identifier that it

@@ -3,14 +3,14 @@
 #include "BrAnswerPanel.h"
 #include "BrCharacter.h"
 #include "BrCharacterDesc.h"
+#include "BrDoze.h"
+#include "BrEnemy.h"
 #include "BrHud.h"
 #include "BrHudDialog.h"
 #include "BrHudGauge.h"
 #include "BrHudPopUp.h"
 #include "BrLocKit.h"
 #include "BrPlayer.h"
-#include "BrDoze.h"
-#include "BrEnemy.h"
 #include "BrProfile.h"
 #include "BrScene.h"
 #include "BrScriptTrigger0101Doze.h"
@@ -60,6 +60,14 @@ protected:
         m_App->GetRenderer()->PreRender();
         m_App->RenderWorld();
         m_App->RenderHUD();
+    }
+
+    // The frame Draw drew goes on screen, and a screenshot of it is taken.
+    void ShowAndShoot(char const* name)
+    {
+        m_App->GetRenderer()->PostRender();
+        RunFrames(1);
+        Shot(name);
     }
 
     void HudPixel(float x, float y, unsigned char (&rgba)[4])
@@ -209,9 +217,7 @@ TEST_F(BrHudWindowTest, AFullHudInALevel)
     EXPECT_TRUE(hud->GetHudDialog()->GetRender());
     Draw();
     EXPECT_TRUE(Lit(kGaugeLeft + kGaugeWidth * 0.15f, kGaugeY));
-    m_App->GetRenderer()->PostRender();
-    RunFrames(1);
-    Shot("hud-1920x1080");
+    ShowAndShoot("hud-1920x1080");
 
     Resize(1280, 720);
     RunFrames(2);
@@ -256,9 +262,7 @@ TEST_F(BrHudWindowTest, TheFinalQuestionReadsClearlyOnItsBox)
         // Beside the box (0.7 of its 1080 wide), the question leaves the street alone.
         EXPECT_LT(WhiteShare(-420.0f, 50.0f, 30.0f, 16.0f), 0.01f) << "language " << language;
         EXPECT_LT(WhiteShare(420.0f, 50.0f, 30.0f, 16.0f), 0.01f) << "language " << language;
-        m_App->GetRenderer()->PostRender();
-        RunFrames(1);
-        Shot((std::string("final-question-") + std::to_string(language)).c_str());
+        ShowAndShoot((std::string("final-question-") + std::to_string(language)).c_str());
         for (NoxGameAsset* part :
              {panel.GetBox(), static_cast<NoxGameAsset*>(panel.GetQuestion()),
               static_cast<NoxGameAsset*>(panel.GetYes()), static_cast<NoxGameAsset*>(panel.GetNo())})
@@ -297,9 +301,7 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
     EXPECT_GT(WhiteShare(0.0f, 50.0f, 300.0f, 16.0f), 0.05f) << "the question";
     EXPECT_GT(WhiteShare(-100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "Yes";
     EXPECT_GT(WhiteShare(100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "No";
-    m_App->GetRenderer()->PostRender();
-    RunFrames(1);
-    Shot("mentor-question");
+    ShowAndShoot("mentor-question");
 }
 
 // A notice (an achievement earned) reads light on its dark box once it has faded in.
@@ -310,7 +312,8 @@ TEST_F(BrHudWindowTest, ANoticeReadsClearlyOnItsBox)
     RunFrames(3);
     BrHudPopUp* notice = m_App->GetHud()->GetPopUp();
     // The longest description the game has, in Spanish.
-    std::string const longest = "Termina la historia desde el principio con cada uno de los tres h\u00e9roes.";
+    std::string const longest =
+        "Termina la historia desde el principio con cada uno de los tres h\u00e9roes.";
     NoxUnicode text;
     ASSERT_TRUE(text.SetFromUTF8(longest.c_str(), static_cast<unsigned int>(longest.size())));
     notice->Show("Level 2 Cleared", text, "");
@@ -322,9 +325,7 @@ TEST_F(BrHudWindowTest, ANoticeReadsClearlyOnItsBox)
     EXPECT_GT(WhiteShare(-50.0f, -420.0f, 150.0f, 8.0f), 0.03f) << "the message";
     // Nothing of it reaches the box's right border.
     EXPECT_LT(WhiteShare(515.0f, -420.0f, 10.0f, 40.0f), 0.001f) << "the message reaches the border";
-    m_App->GetRenderer()->PostRender();
-    RunFrames(1);
-    Shot("notice");
+    ShowAndShoot("notice");
 }
 
 // Lines of about 65 characters in both panels of the dialog box break at spaces and stay on the box's paper,
@@ -347,11 +348,10 @@ TEST_F(BrHudWindowTest, LongDialogLinesStayInsideTheirPanels)
     EXPECT_GT(DarkShare(0.0f, 185.0f, 200.0f, 10.0f), 0.02f) << "the first panel's text";
     EXPECT_LT(DarkShare(480.0f, 185.0f, 10.0f, 10.0f), 0.001f) << "the first panel's text reaches the border";
     // The first portrait's frame ends at x -277: paper stands between it and the text.
-    EXPECT_LT(DarkShare(-265.0f, 185.0f, 8.0f, 10.0f), 0.001f) << "the first panel's text touches its portrait";
+    EXPECT_LT(DarkShare(-265.0f, 185.0f, 8.0f, 10.0f), 0.001f)
+        << "the first panel's text touches its portrait";
     EXPECT_GT(DarkShare(-200.0f, -50.0f, 200.0f, 10.0f), 0.02f) << "the second panel's text";
     EXPECT_LT(DarkShare(260.0f, -50.0f, 10.0f, 10.0f), 0.001f)
         << "the second panel's text reaches the portrait";
-    m_App->GetRenderer()->PostRender();
-    RunFrames(1);
-    Shot("dialog-long-lines");
+    ShowAndShoot("dialog-long-lines");
 }

@@ -15,9 +15,6 @@
 
 namespace
 {
-// Positions of the link children, after the nine common ones and the custom value.
-constexpr unsigned int kLevelFiveFirstLink = 10;
-constexpr unsigned int kLevelFiveSecondLink = 11;
 
 BrTriggerKinds::Links HelicoLinks()
 {
@@ -30,7 +27,7 @@ BrTriggerKinds::Links HelicoLinks()
     links.m_Connect = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
     {
         static_cast<BrScriptTrigger0501Helico*>(asset)->SetTarget(
-            BrTriggerKinds::Linked<BrWayPoint>(scene, element, kLevelFiveFirstLink));
+            BrTriggerKinds::Linked<BrWayPoint>(scene, element, BrTriggerKinds::FIRST_LINK));
     };
     return links;
 }
@@ -52,10 +49,10 @@ BrTriggerKinds::Links FreightLiftLinks()
     links.m_Connect = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
     {
         auto* piece = static_cast<BrScriptTrigger0502Lift*>(asset);
-        piece->SetTarget(BrTriggerKinds::Linked<BrWayPoint>(scene, element, kLevelFiveFirstLink));
-        if (element.GetChildCount() <= kLevelFiveSecondLink)
+        piece->SetTarget(BrTriggerKinds::Linked<BrWayPoint>(scene, element, BrTriggerKinds::FIRST_LINK));
+        if (element.GetChildCount() <= BrTriggerKinds::SECOND_LINK)
             return;
-        NoxXMLElement const* list = element.GetChild(kLevelFiveSecondLink);
+        NoxXMLElement const* list = element.GetChild(BrTriggerKinds::SECOND_LINK);
         for (unsigned int i = 0; i < list->GetChildCount(); ++i)
             piece->AddGameAsset(
                 dynamic_cast<BrGameAsset*>(scene.FindByLevelID(list->GetChild(i)->GetContent().CastToInt())));
@@ -74,7 +71,7 @@ BrTriggerKinds::Links MissileLinks()
     links.m_Connect = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
     {
         static_cast<BrScriptTrigger0502Missile*>(asset)->SetLauncher(
-            BrTriggerKinds::Linked<BrObstacle>(scene, element, kLevelFiveFirstLink));
+            BrTriggerKinds::Linked<BrObstacle>(scene, element, BrTriggerKinds::FIRST_LINK));
     };
     return links;
 }

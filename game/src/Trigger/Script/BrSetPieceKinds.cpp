@@ -14,10 +14,6 @@
 
 namespace
 {
-// Positions of the link children, after the nine common ones and the custom value.
-constexpr unsigned int kFirstLink = 10;
-constexpr unsigned int kSecondLink = 11;
-constexpr unsigned int kThirdLink = 12;
 
 BrTriggerKinds::Links FreeLinks()
 {
@@ -37,15 +33,15 @@ BrTriggerKinds::Links FreeLinks()
     links.m_Connect = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
     {
         auto* piece = static_cast<BrScriptTrigger0203Free*>(asset);
-        piece->SetLiberator(BrTriggerKinds::Linked<BrAgent>(scene, element, kFirstLink));
-        if (element.GetChildCount() > kSecondLink)
+        piece->SetLiberator(BrTriggerKinds::Linked<BrAgent>(scene, element, BrTriggerKinds::FIRST_LINK));
+        if (element.GetChildCount() > BrTriggerKinds::SECOND_LINK)
         {
-            NoxXMLElement const* list = element.GetChild(kSecondLink);
+            NoxXMLElement const* list = element.GetChild(BrTriggerKinds::SECOND_LINK);
             for (unsigned int i = 0; i < list->GetChildCount(); ++i)
                 piece->AddEnemy(
                     dynamic_cast<BrEnemy*>(scene.FindByLevelID(list->GetChild(i)->GetContent().CastToInt())));
         }
-        piece->SetDoor(BrTriggerKinds::Linked<BrObstacle>(scene, element, kThirdLink));
+        piece->SetDoor(BrTriggerKinds::Linked<BrObstacle>(scene, element, BrTriggerKinds::THIRD_LINK));
     };
     return links;
 }
@@ -62,8 +58,8 @@ BrTriggerKinds::Links LustreLinks()
     links.m_Connect = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
     {
         auto* piece = static_cast<BrScriptTrigger0302Lustre*>(asset);
-        piece->SetLever(BrTriggerKinds::Linked<BrGameAsset>(scene, element, kFirstLink));
-        piece->SetLustre(BrTriggerKinds::Linked<BrObstacle>(scene, element, kSecondLink));
+        piece->SetLever(BrTriggerKinds::Linked<BrGameAsset>(scene, element, BrTriggerKinds::FIRST_LINK));
+        piece->SetLustre(BrTriggerKinds::Linked<BrObstacle>(scene, element, BrTriggerKinds::SECOND_LINK));
     };
     return links;
 }
