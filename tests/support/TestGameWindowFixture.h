@@ -63,7 +63,8 @@ protected:
         // The game seeds its dice from the time of day; a test plays the same game on every run, so that
         // a fault it meets is met again. TEST_SEED plays it with other dice.
         char const* seed = std::getenv("TEST_SEED");
-        uint32_t const dice = seed != nullptr ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : kTestSeed;
+        uint32_t const dice =
+            seed != nullptr ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : kTestSeed;
         NoxRandom::Seed(dice);
         NoxRandom::Cosmetic().Seed(dice);
         try
@@ -290,7 +291,6 @@ protected:
     static constexpr float PLAY_BUTTON_X = -365.0f;
     static constexpr float PLAY_BUTTON_Y = 174.0f;
 
-    // In play, player 2's start key opens the drop-in screen and joins with the first hero it offers.
     // The first street's opening plays out, as the player watches it, until it hands the first hero his
     // controls.
     void WatchTheOpening()
@@ -300,6 +300,7 @@ protected:
         ASSERT_TRUE(RunUntil([hero] { return hero->GetEnableControls(); }, 1200, 0.1)) << "the opening's end";
     }
 
+    // In play, player 2's start key opens the drop-in screen and joins with the first hero it offers.
     void JoinSecondPlayerWithKeys()
     {
         Tap(SDLK_KP_ENTER);

@@ -248,7 +248,6 @@ Figure const kBosses[] = {
     {"HUD_BarreVieHelicopter", "HELICOPTER", "Helico"},
 };
 
-// Frame of the boss bar: 1000 x 110, its gauge (840 x 26) 38 right of and 32 below its centre.
 // The first colour bright enough to read on the dark panel, else the second, else white: a figure's accent
 // may be near black.
 Rgba ReadableOnPanel(Rgba first, Rgba second)
@@ -257,6 +256,7 @@ Rgba ReadableOnPanel(Rgba first, Rgba second)
     return bright(first) ? first : bright(second) ? second : kWhite;
 }
 
+// Frame of the boss bar: 1000 x 110, its gauge (840 x 26) 38 right of and 32 below its centre.
 void BossFrame(Context const& ctx, Figure const& boss)
 {
     Look const look = LookOf(ctx, boss);

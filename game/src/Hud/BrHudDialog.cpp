@@ -206,8 +206,8 @@ bool BrHudDialog::StepPanel(unsigned int i, float dt)
         unsigned int const length = full.Length();
         unsigned int shown = m_TypedTexts[i].Length() + static_cast<unsigned int>(whole);
         // A line break shows with the first character of the next line.
-        if (length != 0 && shown != 0 && shown - 1 < length - 1 && UnitAt(full, shown - 1) == kCarriageReturn &&
-            UnitAt(full, shown) == kLineFeed)
+        if (length != 0 && shown != 0 && shown - 1 < length - 1 &&
+            UnitAt(full, shown - 1) == kCarriageReturn && UnitAt(full, shown) == kLineFeed)
             shown += 2;
         if (shown < length)
             full.SubUnicode(m_TypedTexts[i], 0, shown);

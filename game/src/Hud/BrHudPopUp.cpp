@@ -27,7 +27,8 @@ void BrHudPopUp::Create(BrHudPopUpDesc* desc)
     m_pImage = GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&image);
     AddChild(m_pImage);
     m_pTitle = CreateLabel(BrNames::Hud::TYPE_POPUP_TITLE, NoxVector3D(-200.0f, 125.0f, 0.0f), TITLE_SIZE);
-    m_pMessage = CreateLabel(BrNames::Hud::TYPE_POPUP_MESSAGE, NoxVector3D(-200.0f, 90.0f, 0.0f), MESSAGE_SIZE);
+    m_pMessage =
+        CreateLabel(BrNames::Hud::TYPE_POPUP_MESSAGE, NoxVector3D(-200.0f, 90.0f, 0.0f), MESSAGE_SIZE);
     m_fDuration = DURATION;
 }
 
@@ -52,7 +53,8 @@ void BrHudPopUp::Show(NoxUnicode const& title, NoxUnicode const& text, NoxUnicod
 {
     m_pTitle->SetText(title);
     // The longest descriptions take two lines.
-    m_pMessage->SetText(BrMenuScreenParts::WrapToWidth(text, m_pMessage->GetFont(), MESSAGE_SIZE, TEXT_WIDTH));
+    m_pMessage->SetText(
+        BrMenuScreenParts::WrapToWidth(text, m_pMessage->GetFont(), MESSAGE_SIZE, TEXT_WIDTH));
     // No image asked for, or an icon the data lacks: the notice shows without it.
     bool imageFound = image.Length() != 0;
     try

@@ -21,7 +21,7 @@ namespace
 class BrHeroesInViewWindowTest : public TestGameWindowFixture
 {
 protected:
-    static constexpr double kStep = 0.1;           // seconds a frame
+    static constexpr double kStep = 0.1;             // seconds a frame
     static constexpr float kOutOfTheWayX = -5000.0f; // far beyond the view's left edge
 
     // These tests are about the view's edges, not the fight: the street's enemies stand still, out of the
