@@ -534,7 +534,15 @@ std::map<std::string, Drawing> const& Drawings()
              p.Hero(c, 1560, 1000, 700, kZerido, true);
              return c;
          }},
-        {"Menu_BoxProfil", [](Painter& p, int) { return p.Box(820, 420, 64, Rgba{255, 180, 70, 255}); }},
+        {"Menu_BoxProfil",
+         [](Painter& p, int) {
+             Canvas c = p.Box(820, 420, 64, Rgba{255, 180, 70, 255});
+             // The name field, light under the dark letters of the name typed, 20 above the box's centre and
+             // wide enough for the longest name (32 letters).
+             Panel(c, 36, 160, 784, 220, 12, Rgba{250, 246, 232, 255}, Rgba{226, 220, 200, 255}, 3,
+                   Rgba{255, 180, 70, 255});
+             return c;
+         }},
         {"Menu_BoxControl", [](Painter& p, int) { return p.Box(1760, 820, 0, Rgba{150, 165, 200, 255}); }},
         {"Menu_BoxScore", [](Painter& p, int) { return p.Box(1780, 760, 96, Rgba{150, 165, 200, 255}); }},
         {"Menu_Lock", [](Painter& p, int) { return p.Lock(); }},

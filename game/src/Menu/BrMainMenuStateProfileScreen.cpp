@@ -190,7 +190,8 @@ void BrMainMenuStateProfileScreen::Enter()
         desc.m_IsEditing = true;
         desc.m_Align = NOX_FONT_ALIGN_CENTER;
         desc.m_FontColor = NoxColor(0.0f, 0.0f, 0.0f, 1.0f);
-        desc.m_FontSizeCoef = 0.5f;
+        // The longest name fits the box's light field.
+        desc.m_FontSizeCoef = 0.45f;
         m_pNameField =
             Own(application->GetGameAssetManager()->CreateGameAsset<NoxTextField, NoxTextFieldDesc>(&desc,
                                                                                                     false));
