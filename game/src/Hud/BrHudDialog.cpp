@@ -28,6 +28,8 @@ NoxVector3D const kHeadPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-375.0
 // the box's border.
 NoxVector3D const kLabelPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-250.0f, 185.0f, 0.0f),
                                                                NoxVector3D(-425.0f, -50.0f, 0.0f)};
+constexpr float kPortraitSize = 190.0f;  // HUD units, inside the box's portrait frames
+constexpr float kBlackSquareSize = 8.0f; // pixels of the black square's picture
 // From each label to what ends its line: the box's right border for the first panel, the second's
 // portrait for the second.
 float const kLineWidths[BrHudDialog::PANEL_COUNT] = {705.0f, 670.0f}; // HUD units
@@ -89,6 +91,7 @@ bool BrHudDialog::IsPaused() const
 
 void BrHudDialog::PlayPortrait(unsigned int i, NoxUnicode const& animation)
 {
+    bool empty = animation == BrNames::Hud::ANIM_BLACK_SQUARE;
     try
     {
         m_apHeads[i]->PlaySpriteAnimation(animation, false, false);
@@ -97,7 +100,11 @@ void BrHudDialog::PlayPortrait(unsigned int i, NoxUnicode const& animation)
     {
         // A speaker without a portrait in the data shows the empty one.
         m_apHeads[i]->PlaySpriteAnimation(BrNames::Hud::ANIM_BLACK_SQUARE, false, false);
+        empty = true;
     }
+    // The black square is a small picture: the empty portrait fills the frame with it.
+    float const scale = empty ? kPortraitSize / kBlackSquareSize : 1.0f;
+    m_apHeads[i]->SetScale(NoxVector3D(scale, scale, 1.0f));
 }
 
 BrPlayer* BrHudDialog::GetPlayerInCharge() const
