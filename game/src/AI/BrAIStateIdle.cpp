@@ -12,10 +12,24 @@ BrAIStateIdle::BrAIStateIdle(BrEnemy* owner, int priority) : BrAIState(owner, pr
 
 BrAIStateIdle::~BrAIStateIdle() = default;
 
+namespace
+{
+// Another behaviour in the set (a script's walk) steers the enemy: a brake summed with it fights it, the
+// speed swinging from frame to frame, and a walker held back on one side never comes to rest.
+bool SteeredByOther(BrEnemy const* enemy, NoxSteeringBehaviorStop* stop)
+{
+    NoxSteeringBehaviors const* set = enemy->GetSteeringBehaviors();
+    unsigned int const others =
+        set->GetSteeringBehaviorCount() - (stop->GetSteeringBehaviors() == set ? 1u : 0u);
+    return others > 0;
+}
+} // namespace
+
 void BrAIStateIdle::Enter()
 {
     if (NoxSteeringBehaviorStop* stop = m_pOwner->GetStopBehavior())
-        m_pOwner->AddSteering(stop);
+        if (!SteeredByOther(m_pOwner, stop))
+            m_pOwner->AddSteering(stop);
 }
 
 void BrAIStateIdle::Exit()
@@ -26,8 +40,8 @@ void BrAIStateIdle::Exit()
 
 void BrAIStateIdle::Update(float)
 {
-    if (m_pOwner->GetVelocity().Length() <= m_pOwner->GetMinSpeed())
-        if (NoxSteeringBehaviorStop* stop = m_pOwner->GetStopBehavior())
+    if (NoxSteeringBehaviorStop* stop = m_pOwner->GetStopBehavior())
+        if (m_pOwner->GetVelocity().Length() <= m_pOwner->GetMinSpeed() || SteeredByOther(m_pOwner, stop))
             m_pOwner->RemoveSteering(stop);
     NoxTStateMachine<NoxGameAsset>* character = m_pOwner->GetStateMachine();
     // A charge or a shield whose AI state was replaced (AI switched off, reset by a hit that did not

@@ -11,6 +11,7 @@
 #include "BrSteeringBehaviorRunAway.h"
 #include "NoxArrayException.h"
 #include "NoxRandom.h"
+#include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxSteeringBehaviors.h"
 
@@ -312,6 +313,64 @@ TEST_F(BrEnemyBase, IdleBrakesUntilTheEnemyHasStopped)
     }
     EXPECT_LT(frames, 100);
     EXPECT_LE(enemy->GetVelocity().Length(), enemy->GetMinSpeed());
+}
+
+// A script walks an enemy whose AI it keeps off: the idle state entered at the switch (or at a grab on the
+// way) must not brake against the walk. Summed with it, the brake made the speed swing from frame to frame,
+// and an enemy held back on one side (at the band's edge, against a wall) swung about his place for ever.
+TEST_F(BrEnemyBase, IdleLeavesAScriptedWalkToReachItsPlace)
+{
+    struct Case
+    {
+        char const* name;
+        int walkedFrames; // frames of walk before the idle state is asked for
+        NoxVector3D place;
+    };
+    const Case cases[] = {
+        {"the AI switched off as the walk sets off", 0, NoxVector3D(40.0f, 0.0f, 0.0f)},
+        {"idle again on the way, as after a grab", 2, NoxVector3D(200.0f, 0.0f, 0.0f)},
+        {"a short step in depth", 0, NoxVector3D(15.0f, -32.0f, 0.0f)},
+        {"a long walk", 0, NoxVector3D(750.0f, 0.0f, 0.0f)},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Enemy* enemy = MakeEnemy(world, Zero);
+        enemy->withDecide = false;
+        enemy->Update(0.1f);
+        NoxSteeringBehaviorArrive walk;
+        walk.SetTarget(c.place);
+        enemy->GetSteeringBehaviors()->AddSteeringBehavior(&walk);
+        for (int frame = 0; frame < c.walkedFrames; ++frame)
+            enemy->Update(0.1f);
+        enemy->SetIsAIActive(false);
+        // Under way, the walk only slows down as it nears the place: a brake summed with it made the speed
+        // swing up and down from frame to frame.
+        int rises = 0;
+        unsigned int mostSteering = 0; // behaviours in the set
+        float speed = enemy->GetVelocity().Length();
+        int frames = 0;
+        while (frames < 100 && !(enemy->GetVelocity().Length() <= enemy->GetMinSpeed() &&
+                                 (c.place - enemy->GetPosition()).Length() < 5.0f))
+        {
+            enemy->Update(0.1f);
+            ++frames;
+            mostSteering = std::max(mostSteering, enemy->GetSteeringBehaviors()->GetSteeringBehaviorCount());
+            float const now = enemy->GetVelocity().Length();
+            if (frames > 3 && now > speed + 1.0f)
+                ++rises;
+            speed = now;
+        }
+        EXPECT_EQ(rises, 0);
+        EXPECT_LT(frames, 40) << enemy->GetPosition().GetX() << "," << enemy->GetPosition().GetY();
+        EXPECT_EQ(mostSteering, 1u); // the walk alone
+        // The idle state brakes again once the walk is taken back.
+        enemy->GetSteeringBehaviors()->RemoveSteeringBehavior(&walk);
+        enemy->SetVelocity(NoxVector3D(250.0f, 0.0f, 0.0f));
+        enemy->SetIsAIActive(false);
+        enemy->Update(0.1f);
+        EXPECT_EQ(1u, enemy->GetSteeringBehaviors()->GetSteeringBehaviorCount());
+    }
 }
 
 // An enemy runs off the view along x and is switched off beyond -640 - w/2 or 1280 + w/2.

@@ -4,6 +4,7 @@
 #include "BrDavazeDesc.h"
 #include "BrLevelScriptKinds.h"
 #include "BrObstacle.h"
+#include "BrScene.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrScriptTrigger0303Start.h"
 #include "BrScriptTrigger0403Start.h"
@@ -326,6 +327,32 @@ TEST(BrLevelFourBossScriptTest, AgentsThatNeverArriveDoNotHoldTheEpilogue)
     int const spoken = f.RunUntil("line 1 AgentSecu LOC01101", timeOut + 40);
     ASSERT_GE(spoken, 0) << f.game.Timeline();
     EXPECT_GE(spoken, last + timeOut);
+}
+
+// An Agent's place whose ground lies below the scene's band is taken at the band's edge: the band held him
+// back short of it, walking on the spot, and the epilogue waited for the time-out. Standing at the edge
+// below his place, he is in.
+TEST(BrLevelFourBossScriptTest, AnAgentsPlaceOffTheBandIsTakenAtItsEdge)
+{
+    BrDavazeFight f({"Razad"});
+    ASSERT_GE(f.RunUntil("sound Niveau4_SousScene3.wav"), 0);
+    // The second place, 50 below the first, is off this band (the test Agents' ground lies at their feet).
+    float const edge = -215.0f;
+    f.game.app.GetScene()->SetMinYPos(edge);
+    f.davaze->SetCurrentHitPoints(0);
+    ASSERT_GE(f.RunUntil("line 1 Davaze LOC01100", 2000), 0) << f.game.Timeline();
+    std::vector<BrAgent*> const agents = f.Agents();
+    ASSERT_EQ(agents.size(), 2u);
+    for (int i = 0; i < 60 && !agents[0]->GetEnabled(); ++i)
+        f.Frame();
+    ASSERT_TRUE(agents[1]->GetEnabled());
+    f.Frame();
+    EXPECT_EQ(f.game.FrameOf("line 1 AgentSecu LOC01101"), -1);
+    agents[0]->SetPosition(NoxVector3D(-500.0f, -200.0f, 0.0f));
+    agents[1]->SetPosition(NoxVector3D(-500.0f, edge, 0.0f));
+    int const in = f.game.app.frame;
+    ASSERT_GE(f.RunUntil("line 1 AgentSecu LOC01101", 20), 0) << f.game.Timeline();
+    EXPECT_LE(f.game.FrameOf("line 1 AgentSecu LOC01101"), in + 2);
 }
 
 // A second firing, or a firing after a reset, makes no more Agents.

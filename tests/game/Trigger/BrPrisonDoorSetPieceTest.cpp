@@ -1,4 +1,5 @@
 #include "BrAgent.h"
+#include "BrCollisionZone.h"
 #include "BrScene.h"
 #include "BrScriptTrigger0203Free.h"
 #include "BrSetPieceKinds.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -109,6 +111,63 @@ TEST(BrPrisonDoorSetPieceTest, AStandingAgentArrivesAtOnceAndAWalkThatNeverEndsT
             scene.agent->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
         scene.game.Frames(scene.piece, timeOutFrame + 2);
         EXPECT_EQ(scene.game.FrameOf("sound Niveau2_PortesPrison.wav"), c.soundFrame) << c.name;
+    }
+}
+
+// The agent walks in from the door's right, the world moving him (and holding him out of the door's ground)
+// frame by frame. The stop beside the door lay inside a door ground wider than the offset: held back short of
+// it, he walked on the spot until the time-out. He now stops clear of that ground, and the door opens as
+// soon as he stands; a door ground that does not reach the stop, or lies at another depth, leaves it as it
+// was.
+TEST(BrPrisonDoorSetPieceTest, TheAgentStopsClearOfTheDoorsGroundAndTheDoorOpensOnceHeStands)
+{
+    struct Case
+    {
+        char const* name;
+        float halfWidth; // of the door's ground
+        float bottom;    // of the door's ground, below the door
+        bool moved;      // the stop is moved off the door's ground
+    };
+    Case const cases[] = {
+        {"a ground wider than the offset", 30.0f, -200.0f, true},
+        {"a narrow ground", 10.0f, -200.0f, false},
+        {"a ground behind the stop's depth", 30.0f, 0.0f, false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PrisonScene scene;
+        BrCollisionZone* ground = scene.door->GetPerspectiveCollisionZone();
+        ASSERT_NE(ground, nullptr);
+        for (NoxVector2D const& point :
+             {NoxVector2D(-c.halfWidth, c.bottom), NoxVector2D(c.halfWidth, c.bottom),
+              NoxVector2D(c.halfWidth, 200.0f), NoxVector2D(-c.halfWidth, 200.0f)})
+            ground->AddPoint(point, true);
+        scene.agent->SetPosition(kDoor + NoxVector3D(400.0f, 0.0f, 0.0f));
+        BrCollisionZone const* own = scene.agent->GetPerspectiveCollisionZone();
+        ASSERT_GT(own->GetPointCount(), 0u);
+        // How far the agent's ground reaches to his left.
+        float const reach = scene.agent->GetPosition().GetX() -
+                            std::min(own->ComputeLeftBoundary(), own->ComputeRightBoundary());
+        float const stopX = c.moved ? c.halfWidth + BrScriptTrigger0203Free::DOOR_CLEARANCE + reach : 50.0f;
+        scene.piece->Triggered(scene.hero);
+        int const timeOutFrame = static_cast<int>(BrScriptTrigger0203Free::WALK_TIME_OUT / kPrisonStep);
+        for (int frame = 0; frame < timeOutFrame && scene.game.FrameOf("sound Niveau2_PortesPrison.wav") < 0;
+             ++frame)
+        {
+            scene.agent->Update(kPrisonStep);
+            scene.game.Frame(scene.piece);
+        }
+        EXPECT_NEAR(scene.piece->GetWalk()->GetTarget().GetX(), kDoor.GetX() + stopX, 0.01f);
+        EXPECT_FLOAT_EQ(scene.piece->GetWalk()->GetTarget().GetY(), kDoor.GetY() - 70.0f);
+        int const opened = scene.game.FrameOf("sound Niveau2_PortesPrison.wav");
+        EXPECT_GE(opened, 0) << scene.game.Timeline();
+        EXPECT_LT(opened, timeOutFrame / 2);
+        // He stands at the stop (as near as a walk that slows to a halt gets), clear of the door.
+        EXPECT_NEAR(scene.agent->GetPosition().GetX(), kDoor.GetX() + stopX, 4.0f);
+        EXPECT_NEAR(scene.agent->GetPosition().GetY(), kDoor.GetY() - 70.0f, 4.0f);
+        NoxVector3D push;
+        EXPECT_FALSE(scene.agent->IsColliding(scene.door, push));
     }
 }
 

@@ -28,6 +28,7 @@ public:
     static constexpr float SLIDE_TIME = 1.5f;     // seconds
     static constexpr float SLIDE_SPEED = 100.0f;  // world units per second, along -x
     static constexpr float WALK_TIME_OUT = 10.0f; // seconds: a walk that never ends is taken as arrived
+    static constexpr float DOOR_CLEARANCE = 5.0f; // world units between the door's ground and the agent's
 
     BrScriptTrigger0203Free();
     // The walk goes back from the agent who still holds it before it is deleted.
@@ -52,8 +53,9 @@ public:
     void RemoveEnemy(BrEnemy* enemy) { m_Enemies.Remove(enemy); }
     void RemoveAllEnemies() { m_Enemies.RemoveAll(); }
 
-    // Where the agent stops, beside the door.
-    static NoxVector3D StopNextTo(BrObstacle const* door);
+    // Where the agent stops, beside the door: his ground polygon clear of the door's (without the agent,
+    // or a polygon, just the offset from the door).
+    static NoxVector3D StopNextTo(BrObstacle const* door, BrAgent const* liberator);
     NoxSteeringBehaviorArrive* GetWalk() const { return m_Walk.get(); }
     float GetSlideTime() const { return m_SlideTime; }
 

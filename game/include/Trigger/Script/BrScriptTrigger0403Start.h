@@ -25,8 +25,8 @@ public:
 
     static constexpr float HOLD = 1.0f; // seconds before the picture clears
     static constexpr unsigned int AGENTS = 2;
-    // An Agent is in once he stands that near his place; one who never gets there does not hold the
-    // epilogue back.
+    // An Agent is in once he stands that near his place (kept on the ground band); one who never gets there
+    // does not hold the epilogue back.
     static constexpr float ARRIVED = 30.0f;       // world units
     static constexpr float WALK_TIME_OUT = 10.0f; // seconds
     static constexpr char const* DOZI = "Dozi";

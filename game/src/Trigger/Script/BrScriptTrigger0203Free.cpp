@@ -1,10 +1,13 @@
 #include "BrScriptTrigger0203Free.h"
 
 #include "BrAgent.h"
+#include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrObstacle.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -45,9 +48,29 @@ BrObstacle* BrScriptTrigger0203Free::GetDoor() const
     return m_Door.GetAs<BrObstacle>();
 }
 
-NoxVector3D BrScriptTrigger0203Free::StopNextTo(BrObstacle const* door)
+NoxVector3D BrScriptTrigger0203Free::StopNextTo(BrObstacle const* door, BrAgent const* liberator)
 {
-    return door->GetPosition() + STOP_OFFSET;
+    NoxVector3D stop = door->GetPosition() + STOP_OFFSET;
+    BrCollisionZone const* doorGround = door->GetPerspectiveCollisionZone();
+    // His standing ground, even while he lies knocked down on the way.
+    BrCollisionZone const* ownGround =
+        liberator != nullptr ? liberator->BrGameAsset::GetPerspectiveCollisionZone() : nullptr;
+    if (doorGround == nullptr || ownGround == nullptr || doorGround->GetPointCount() == 0 ||
+        ownGround->GetPointCount() == 0)
+        return stop;
+    // His ground there, against the door's: a stop inside the door's ground would hold him back short of
+    // it, walking on the spot, so he stops just clear of it on the door's right.
+    NoxVector3D const shift = stop - liberator->GetPosition();
+    float const ownLeft = std::min(ownGround->ComputeLeftBoundary(), ownGround->ComputeRightBoundary());
+    float const ownBottom = std::min(ownGround->ComputeTopBoundary(), ownGround->ComputeBotBoundary());
+    float const ownTop = std::max(ownGround->ComputeTopBoundary(), ownGround->ComputeBotBoundary());
+    float const doorRight = std::max(doorGround->ComputeLeftBoundary(), doorGround->ComputeRightBoundary());
+    float const doorBottom = std::min(doorGround->ComputeTopBoundary(), doorGround->ComputeBotBoundary());
+    float const doorTop = std::max(doorGround->ComputeTopBoundary(), doorGround->ComputeBotBoundary());
+    bool const sameDepth = ownBottom + shift.GetY() < doorTop && ownTop + shift.GetY() > doorBottom;
+    if (sameDepth && ownLeft + shift.GetX() < doorRight + DOOR_CLEARANCE)
+        stop.SetX(stop.GetX() + (doorRight + DOOR_CLEARANCE - (ownLeft + shift.GetX())));
+    return stop;
 }
 
 void BrScriptTrigger0203Free::ForgetGameAsset(BrGameAsset* object)
@@ -77,7 +100,7 @@ void BrScriptTrigger0203Free::RunStep(float dt)
             behaviours->AddSteeringBehavior(m_Walk.get());
             m_WalkHolder = NoxGameAssetHandle(liberator);
         }
-        m_Walk->SetTarget(StopNextTo(door));
+        m_Walk->SetTarget(StopNextTo(door, liberator));
         NextStep();
         break;
     case 1:
@@ -85,7 +108,7 @@ void BrScriptTrigger0203Free::RunStep(float dt)
         bool const walking =
             liberator != nullptr && liberator->GetVelocity().Length() > liberator->GetMinSpeed();
         if (walking && door != nullptr)
-            m_Walk->SetTarget(StopNextTo(door));
+            m_Walk->SetTarget(StopNextTo(door, liberator));
         if (!WaitFor(!walking, dt, WALK_TIME_OUT, "the agent's walk to the door"))
             break;
         PlayBrSound(NoxUnicode("Niveau2_PortesPrison.wav"));

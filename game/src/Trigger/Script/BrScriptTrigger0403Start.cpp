@@ -85,7 +85,7 @@ bool BrScriptTrigger0403Start::AgentsIn() const
     for (unsigned int i = 0; i < AGENTS; ++i)
         if (BrAgent const* agent = GetAgent(i))
         {
-            NoxVector3D const left = DAVAZE_AGENT_PLACES[i] - agent->GetPosition();
+            NoxVector3D const left = m_Walks[i]->GetTarget() - agent->GetPosition();
             if (left.LengthSquared() > ARRIVED * ARRIVED)
                 return false;
         }
@@ -198,7 +198,9 @@ void BrScriptTrigger0403Start::RunStep(float dt)
             {
                 // They only walk in: their AI stays off.
                 BrScriptAgents::BringIn(agent, GetWorld(), DAVAZE_AGENT_START, false);
-                m_Walks[i]->SetTarget(DAVAZE_AGENT_PLACES[i]);
+                // A place whose ground lies off the band is taken at the band's edge: the band would hold
+                // the Agent back short of it, walking on the spot.
+                m_Walks[i]->SetTarget(agent->KeepInWalkableBand(DAVAZE_AGENT_PLACES[i]));
                 agent->GetSteeringBehaviors()->AddSteeringBehavior(m_Walks[i].get());
             }
         break;
