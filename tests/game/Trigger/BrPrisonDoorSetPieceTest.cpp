@@ -82,10 +82,12 @@ TEST(BrPrisonDoorSetPieceTest, TheAgentWalksTheDoorSlidesAndEveryoneComesToLife)
                     0.01f)
             << frame;
         EXPECT_FALSE(scene.AnyAIOn()) << frame;
+        EXPECT_TRUE(scene.door->GetCollisionBlock()) << frame;
     }
-    // Frame 18: the door is open and stays where it is; everybody comes to life.
+    // Frame 18: the door is open and stays where it is, no longer in anyone's way; everybody comes to life.
     scene.game.Frame(scene.piece);
     EXPECT_NEAR(scene.door->GetPosition().GetX(), kDoor.GetX() - 150.0f, 0.01f);
+    EXPECT_FALSE(scene.door->GetCollisionBlock());
     EXPECT_TRUE(scene.AllAIOn());
     EXPECT_EQ(scene.piece->GetStep(), 3);
     scene.game.Frames(scene.piece, 10);

@@ -125,6 +125,10 @@ void BrScriptTrigger0203Free::RunStep(float dt)
                 door->SetPosition(door->GetPosition() + NoxVector3D(-SLIDE_SPEED * dt, 0.0f, 0.0f));
             break;
         }
+        // The door stands across the yard's whole depth, so its slide alone leaves the way shut: open, it
+        // no longer holds anyone back (a hero on its near side was shut out of the rest of the scene).
+        if (door != nullptr)
+            door->SetCollisionBlock(false);
         FreeEveryone();
         NextStep();
         break;
