@@ -18,7 +18,7 @@ BrMainMenuStateChoiceScreen::Layout const kDifficultyLayout = {SetupNames::TYPE_
                                                                NOX_FONT_ALIGN_LEFT,
                                                                SetupNames::TYPE_DIFFICULTY_FRAME,
                                                                SetupNames::TYPE_MODE_CURSOR,
-                                                               NoxVector3D(-350.0f, 140.0f, -0.1f)};
+                                                               NoxVector3D(-420.0f, 140.0f, -0.1f)};
 char const* const kDescriptions[DIFFICULTY_COUNT] = {"LOC01226", "LOC01227", "LOC01228", "LOC01229"};
 } // namespace
 

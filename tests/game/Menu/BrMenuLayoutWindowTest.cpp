@@ -1,3 +1,4 @@
+#include "BrButton.h"
 #include "BrLocKit.h"
 #include "BrMainMenuStateAchievementsScreen.h"
 #include "BrMainMenuStateChoiceScreen.h"
@@ -276,6 +277,35 @@ TEST_F(BrMenuLayoutWindow, TheAchievementRowsStandUnderTheBoxHeaderOnEveryPage)
                 EXPECT_FALSE(at.Overlaps(header)) << "achievement " << i << ": the " << what;
                 EXPECT_TRUE(at.Inside(box)) << "achievement " << i << ": the " << what;
             }
+        }
+    }
+}
+
+// The mode and difficulty buttons stand in steps towards their description's frame: none reaches into it.
+TEST_F(BrMenuLayoutWindow, TheChoiceButtonsStandClearOfTheirDescriptionFrame)
+{
+    ReachStartScreen();
+    auto meshBox = [](auto const& asset)
+    {
+        NoxVector3D const low = asset.GetMesh()->GetBoundingBox()->GetMinimum();
+        NoxVector3D const high = asset.GetMesh()->GetBoundingBox()->GetMaximum();
+        return ToViewport(asset, low.GetX(), low.GetY(), high.GetX(), high.GetY());
+    };
+    std::vector<std::pair<char const*, BrMainMenuStateChoiceScreen*>> const screens = {
+        {"mode", new BrMainMenuStateModeSelectScreen(m_App->GetMainMenu())},
+        {"difficulty", new BrMainMenuStateDifficultySelectScreen(m_App->GetMainMenu())}};
+    for (auto const& [name, screen] : screens)
+    {
+        Open(screen);
+        RunFrames(1);
+        BrGameAsset* frame = screen->GetFrame();
+        ASSERT_TRUE(frame != nullptr && frame->GetMesh() != nullptr) << name;
+        Box const box = meshBox(*frame);
+        for (unsigned int i = 0; i < screen->GetChoiceCount(); ++i)
+        {
+            BrButton* button = screen->GetChoiceButton(i);
+            ASSERT_TRUE(button != nullptr && button->GetMesh() != nullptr) << name << " " << i;
+            EXPECT_FALSE(meshBox(*button).Overlaps(box)) << name << ": button " << i << " reaches into the frame";
         }
     }
 }
