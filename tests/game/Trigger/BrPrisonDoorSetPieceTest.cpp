@@ -207,6 +207,43 @@ TEST(BrPrisonDoorSetPieceTest, AMissingOrDeletedAgentOrDoorIsSkippedAndThePrison
         EXPECT_EQ(scene.piece->GetStep(), 3) << name;
         EXPECT_TRUE(scene.prisoners[0]->GetIsAIActive()) << name;
         EXPECT_TRUE(scene.prisoners[1]->GetIsAIActive()) << name;
+        // Without its agent the door still opens: shut, it would close the yard for good.
+        if (gone == Gone::AGENT_BEFORE || gone == Gone::AGENT_WALKING)
+        {
+            EXPECT_NEAR(scene.door->GetPosition().GetX(), kDoor.GetX() - 150.0f, 0.01f) << name;
+            EXPECT_FALSE(scene.door->GetCollisionBlock()) << name;
+        }
+    }
+}
+
+// An agent knocked down before or on his way to the door is not walked on while he lies there; the door
+// opens without him and he is left as he fell.
+TEST(BrPrisonDoorSetPieceTest, AKnockedDownAgentIsNotWalkedAndTheDoorOpensWithoutHim)
+{
+    for (bool beforeFiring : {true, false})
+    {
+        PrisonScene scene;
+        unsigned int const ownBehaviours = scene.LentBehaviours();
+        if (beforeFiring)
+            scene.agent->SetCurrentHitPoints(0);
+        scene.piece->Triggered(scene.hero);
+        scene.game.Frame(scene.piece);
+        if (!beforeFiring)
+        {
+            scene.agent->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
+            scene.game.Frame(scene.piece);
+            EXPECT_EQ(scene.LentBehaviours(), ownBehaviours + 1);
+            scene.agent->SetCurrentHitPoints(0); // still sliding from the blow
+        }
+        scene.game.Frame(scene.piece);
+        std::string const name = beforeFiring ? "down before" : "down on his way";
+        EXPECT_EQ(scene.LentBehaviours(), ownBehaviours) << name;
+        EXPECT_EQ(scene.game.Count("sound Niveau2_PortesPrison.wav"), 1) << name;
+        scene.game.Frames(scene.piece, 30);
+        EXPECT_EQ(scene.piece->GetStep(), 3) << name;
+        EXPECT_NEAR(scene.door->GetPosition().GetX(), kDoor.GetX() - 150.0f, 0.01f) << name;
+        EXPECT_TRUE(scene.prisoners[0]->GetIsAIActive()) << name;
+        EXPECT_FALSE(scene.agent->GetIsAIActive()) << name;
     }
 }
 

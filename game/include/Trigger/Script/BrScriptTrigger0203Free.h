@@ -63,6 +63,8 @@ protected:
     void RunStep(float dt) override;
 
 private:
+    // There and on his feet: a knocked-down agent opens nothing and is not walked.
+    static bool CanWalk(BrAgent const* liberator);
     void TakeWalkBack();
     void FreeEveryone();
 

@@ -88,11 +88,18 @@ void BrScriptTrigger0203Free::RunStep(float dt)
     switch (GetStep())
     {
     case 0: // the agent sets off for the door
-        if (liberator == nullptr || door == nullptr)
+        if (door == nullptr)
         {
-            Log("no agent or no door; the prisoners come out at once");
+            Log("no door; the prisoners come out at once");
             FreeEveryone();
             GoToStep(3);
+            break;
+        }
+        if (!CanWalk(liberator))
+        {
+            // Nobody left to open it: the door opens all the same, or it would shut the yard for good.
+            Log("no agent standing to open the door; it opens");
+            NextStep();
             break;
         }
         if (NoxSteeringBehaviors* behaviours = liberator->GetSteeringBehaviors())
@@ -105,8 +112,8 @@ void BrScriptTrigger0203Free::RunStep(float dt)
         break;
     case 1:
     {
-        bool const walking =
-            liberator != nullptr && liberator->GetVelocity().Length() > liberator->GetMinSpeed();
+        // An agent knocked down on his way stops there (the walk goes back) and the door opens.
+        bool const walking = CanWalk(liberator) && liberator->GetVelocity().Length() > liberator->GetMinSpeed();
         if (walking && door != nullptr)
             m_Walk->SetTarget(StopNextTo(door, liberator));
         if (!WaitFor(!walking, dt, WALK_TIME_OUT, "the agent's walk to the door"))
@@ -137,6 +144,11 @@ void BrScriptTrigger0203Free::RunStep(float dt)
     }
 }
 
+bool BrScriptTrigger0203Free::CanWalk(BrAgent const* liberator)
+{
+    return liberator != nullptr && liberator->GetCurrentHitPoints() > 0;
+}
+
 void BrScriptTrigger0203Free::TakeWalkBack()
 {
     if (auto* holder = m_WalkHolder.GetAs<NoxMovingGameAsset>())
@@ -147,7 +159,8 @@ void BrScriptTrigger0203Free::TakeWalkBack()
 
 void BrScriptTrigger0203Free::FreeEveryone()
 {
-    if (BrAgent* liberator = GetLiberator())
+    BrAgent* liberator = GetLiberator();
+    if (CanWalk(liberator))
         liberator->SetIsAIActive(true);
     m_Enemies.SetAIActive(true);
 }
