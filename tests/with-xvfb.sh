@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a command under its own Xvfb server (1920x1080x24 with GLX). Display numbers are claimed with an
+# Runs a command under its own Xvfb server (NOX_XVFB_SCREEN, 1920x1080x24 by default, with GLX). Display numbers are claimed with an
 # atomic mkdir first, so several of these can start at once without two servers sharing a number.
 # -noreset: a server that resets when its last client leaves refuses the next test's connection.
 set -u
@@ -28,7 +28,7 @@ for n in $(seq 40 200); do
     rm -rf "$claim"; continue
   fi
   xdir=$claim
-  Xvfb ":$n" -screen 0 1920x1080x24 +extension GLX -nolisten tcp -noreset 2>"$xdir/log" &
+  Xvfb ":$n" -screen 0 "${NOX_XVFB_SCREEN:-1920x1080x24}" +extension GLX -nolisten tcp -noreset 2>"$xdir/log" &
   xpid=$!
   for _ in $(seq 400); do
     [ -e "/tmp/.X11-unix/X$n" ] && break
