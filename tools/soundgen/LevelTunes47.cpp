@@ -1,14 +1,13 @@
 #include "LevelTunes47.h"
+#include "TuneMixer.h"
 
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
 
 namespace tunes47
 {
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kMinimumSeconds = 32.0;
 constexpr int kEighthsPerPhrase = 16; // a phrase is two bars of 4/4
 
@@ -83,112 +82,6 @@ Arrangement const kArrangements[] = {
     {"Jingle_Final_Shoot.wav", &kDawn, 0, 1.0, false, false, 8},
 };
 
-double Wave(int waveform, double phase)
-{
-    double const f = phase - std::floor(phase);
-    switch (waveform)
-    {
-    case 1:
-        return std::fmax(-1.0, std::fmin(1.0, 3.0 * std::sin(2.0 * kPi * f)));
-    case 2:
-        return f < 0.5 ? 4.0 * f - 1.0 : 3.0 - 4.0 * f;
-    case 3:
-        return 2.0 * f - 1.0;
-    default:
-        return std::sin(2.0 * kPi * f);
-    }
-}
-
-class Mixer
-{
-public:
-    Mixer(unsigned int rate, double seconds)
-        : m_Rate(rate), m_Buffer(static_cast<size_t>(seconds * rate), 0.0)
-    {
-    }
-
-    // A note that starts and ends at silence, so that notes never click against each other or the loop.
-    void Note(double start, double length, double frequency, int waveform, double volume)
-    {
-        size_t const first = static_cast<size_t>(start * m_Rate);
-        size_t const count = static_cast<size_t>(length * m_Rate);
-        double const attack = 0.006;
-        double const release = std::fmin(0.04, length / 3.0);
-        for (size_t i = 0; i < count && first + i < m_Buffer.size(); ++i)
-        {
-            double const t = static_cast<double>(i) / m_Rate;
-            double envelope = t < attack ? t / attack : std::exp(-1.6 * (t - attack));
-            if (t > length - release)
-                envelope *= std::fmax(0.0, (length - t) / release);
-            m_Buffer[first + i] += Wave(waveform, frequency * t) * envelope * volume;
-        }
-    }
-
-    void Kick(double start, double volume)
-    {
-        Add(start, 0.16,
-            [&](double t)
-            {
-                double const phase = 45.0 * t + (120.0 - 45.0) * (1.0 - std::exp(-t * 30.0)) / 30.0;
-                return std::sin(2.0 * kPi * phase) * std::exp(-t * 18.0) * volume;
-            });
-    }
-
-    void Snare(double start, double volume)
-    {
-        Add(start, 0.14,
-            [&](double t) {
-                return (Noise() * 0.8 + 0.3 * std::sin(2.0 * kPi * 185.0 * t)) * std::exp(-t * 26.0) * volume;
-            });
-    }
-
-    void Hat(double start, double volume)
-    {
-        Add(start, 0.035,
-            [&](double t)
-            {
-                double const n = Noise();
-                double const edge = n - m_LastNoise; // a crude high pass: the hiss, not the rumble
-                m_LastNoise = n;
-                return edge * 0.5 * std::exp(-t * 90.0) * volume;
-            });
-    }
-
-    std::vector<short> Samples() const
-    {
-        std::vector<short> out;
-        out.reserve(m_Buffer.size());
-        for (double v : m_Buffer)
-            out.push_back(static_cast<short>(std::lround(std::tanh(v * 1.1) * 0.85 * 32767.0)));
-        return out;
-    }
-
-private:
-    template <class Function> void Add(double start, double length, Function const& sample)
-    {
-        size_t const first = static_cast<size_t>(start * m_Rate);
-        size_t const count = static_cast<size_t>(length * m_Rate);
-        for (size_t i = 0; i < count && first + i < m_Buffer.size(); ++i)
-        {
-            double const t = static_cast<double>(i) / m_Rate;
-            double const fade =
-                std::fmin(1.0, std::fmin(t / 0.002, (length - t) / 0.01)); // starts and ends at silence
-            m_Buffer[first + i] += sample(t) * fade;
-        }
-    }
-
-    double Noise()
-    {
-        m_Noise = m_Noise * 1664525u + 1013904223u;
-        return static_cast<double>(m_Noise >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
-    }
-
-    unsigned int m_Rate;
-    std::vector<double> m_Buffer;
-    uint32_t m_Noise = 12345u;
-    double m_LastNoise = 0.0;
-};
-
 double DegreeHz(Theme const& theme, int degree, int transpose)
 {
     int const octave = degree >= 0 ? degree / 7 : -((6 - degree) / 7);
@@ -225,7 +118,7 @@ std::vector<short> Play(Arrangement const& arrangement, unsigned int rate)
     else
         while (bars * bar < kMinimumSeconds)
             bars += 2;
-    Mixer mixer(rate, bars * bar);
+    tunes::Mixer mixer(rate, bars * bar);
     int const t = arrangement.transpose;
     double const leadVolume = arrangement.hard ? 0.24 : 0.2;
 

@@ -3,10 +3,12 @@
 //   soundgen --out <folder> <Sounds.xml>
 //
 // Reads the sound list the game reads (root "Sounds", one "Sound" per WAV file: child 0 "Name", then any
-// of "Type", "Gain", "Loop") and writes one sound per entry into the folder, under the sound's name: an
-// effect whose name says what it is sounds like it, the others are short tones.
+// of "Type", "Gain", "Loop") and writes one sound per entry into the folder, under the sound's name: the
+// music is played from its note sequences, an effect whose name says what it is sounds like it, the others
+// are short tones.
 // A malformed list, a name that is not a plain ".wav" file name, or a name given twice stops the build.
 
+#include "ComposedTunes.h"
 #include "LevelTunes47.h"
 #include "LevelMusic.h"
 #include "EffectSynth.h"
@@ -97,7 +99,9 @@ int main(int argc, char** argv)
                     Fail(name + " has an element " + child->GetName().ToUTF8() +
                          " (Type, Gain or Loop expected)");
             }
-            std::vector<short> samples = tunes47::Render(name, kSampleRate);
+            std::vector<short> samples = composed::Render(name, kSampleRate);
+            if (samples.empty())
+                samples = tunes47::Render(name, kSampleRate);
             if (samples.empty())
                 samples = setpiecesounds::Render(name, kSampleRate);
             if (samples.empty() && type == 0)

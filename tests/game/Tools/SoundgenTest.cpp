@@ -220,3 +220,89 @@ TEST(Soundgen, EffectsSoundLikeWhatTheirNamesSay)
     // A name the effects do not know keeps its tone.
     EXPECT_FALSE(sound("UI_Navig.wav").empty());
 }
+
+namespace
+{
+// The music of the shipped sound list (Type 1) that loops, as the game's sound player reads the catalogue.
+std::vector<std::string> LoopingMusicOf(const std::string& list)
+{
+    std::vector<std::string> names;
+    for (size_t at = list.find("<Sound>"); at != std::string::npos; at = list.find("<Sound>", at + 1))
+    {
+        const std::string sound = list.substr(at, list.find("</Sound>", at) - at);
+        const size_t name = sound.find("<Name>") + 6;
+        if (sound.find("<Type>1</Type>") != std::string::npos &&
+            sound.find("<Loop>1</Loop>") != std::string::npos)
+            names.push_back(sound.substr(name, sound.find("</Name>") - name));
+    }
+    return names;
+}
+
+constexpr int kQuiet = 300; // below this a sample is near silence
+
+size_t LongestQuietInside(const std::vector<short>& s)
+{
+    size_t longest = 0;
+    size_t run = 0;
+    for (short sample : s)
+    {
+        run = std::abs(sample) < kQuiet ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+size_t QuietAcrossLoopPoint(const std::vector<short>& s)
+{
+    size_t tail = 0;
+    while (tail < s.size() && std::abs(s[s.size() - 1 - tail]) < kQuiet)
+        ++tail;
+    size_t head = 0;
+    while (head < s.size() && std::abs(s[head]) < kQuiet)
+        ++head;
+    return tail + head;
+}
+} // namespace
+
+// Every piece of music the game loops (the menu, the story screens, every level and boss; the arenas play
+// the levels' pieces) lasts 30 s or more and loops without a seam: the wave goes on across the loop point as
+// it does anywhere else, with no jump and no gap of silence, and the piece does not loop inside itself.
+// Jingles heard once (Loop 0) may be short.
+TEST(Soundgen, EveryLoopingMusicOfTheGameIsALongPieceWithoutASeam)
+{
+    const std::vector<std::string> names =
+        LoopingMusicOf(testfiles::ReadText(testpaths::DataDir() + "/Sounds.xml"));
+    for (const char* expected : {"Music_Menu.wav", "Music_Intro.wav", "Niveau1_SousScene1.wav",
+                                 "Niveau1_Boss.wav", "Niveau1_Break.wav", "Niveau6_Boss.wav"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    std::vector<std::vector<short>> pieces;
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        const std::vector<short> s = ReadSamples(testpaths::DataDir() + "/" + name);
+        ASSERT_GT(s.size(), 22050u / 10);
+        EXPECT_GE(s.size(), 30u * 22050u) << s.size() / 22050.0 << " s";
+        // The last sample leads into the first: they are close, and the step between them is no larger than
+        // the steps just before and after it.
+        int local = 64;
+        for (size_t i = 1; i < 50; ++i)
+            local =
+                std::max({local, std::abs(s[i] - s[i - 1]), std::abs(s[s.size() - i] - s[s.size() - i - 1])});
+        EXPECT_LE(std::abs(s.front() - s.back()), std::min(300, 2 * local)) << "a click at the loop point";
+        // No gap: the near silence across the loop point is no longer than one between two notes inside.
+        EXPECT_LE(QuietAcrossLoopPoint(s), LongestQuietInside(s) + 22050 / 100)
+            << "a gap at the loop point (10 ms of slack)";
+        const std::vector<double> loudness = HalfSecondLoudness(s);
+        for (size_t period = 1; period < 60 && period < loudness.size(); ++period)
+        {
+            bool repeats = true;
+            for (size_t i = 0; i + period < loudness.size() && repeats; ++i)
+                repeats = std::fabs(loudness[i] - loudness[i + period]) < 1.0;
+            EXPECT_FALSE(repeats) << "loops every " << period / 2.0 << " s";
+        }
+        pieces.push_back(s);
+    }
+    for (size_t a = 0; a < pieces.size(); ++a)
+        for (size_t b = a + 1; b < pieces.size(); ++b)
+            EXPECT_NE(pieces[a], pieces[b]) << names[a] << " and " << names[b];
+}
