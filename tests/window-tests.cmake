@@ -22,6 +22,7 @@ set(NOX_WINDOW_FULL_SCREEN
   BrMenuButtonAreaWindowTest
   BrSceneWindowTest
   LevelFurnitureWindowTest
+  NoxApplicationWindowTest
   NoxDisplayModesWindowTest
   NoxOpenGLRendererWindowTest
   NoxSDLRenderWindowWindowTest
