@@ -17,7 +17,8 @@ class NoxWidget;
 // points the players at their devices; Cancel or Escape puts both maps back as they were on entering.
 // Either way the menu returns to the opener (options or pause screen). A warning shows while both players
 // use the keyboard with a key in common. A capture that takes a binding another action of the same map
-// has swaps the two actions' bindings, and a notice says so until the next capture.
+// has swaps the two actions' bindings, and a notice says so, in the warning's place, until the next
+// capture.
 class BrMainMenuStateControlsScreen : public BrMenuSettingsScreen
 {
 public:

@@ -291,7 +291,7 @@ void ControlsScreen::Enter()
     if (m_pSwapNotice == nullptr)
         m_pSwapNotice = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_MESSAGE, GetLoc(kSwapKey), font,
                                                      0.45f, NoxColor(1.0f, 0.85f, 0.4f, 1.0f),
-                                                     NoxVector3D(0.0f, -335.0f, -0.1f));
+                                                     NoxVector3D(0.0f, -300.0f, -0.1f));
     BrMenuScreenParts::Show(*this, m_pSwapNotice);
     ShowSwapNotice(false);
     for (int i = 0; i < BR_ACTION_COUNT; ++i)
@@ -386,8 +386,11 @@ void ControlsScreen::Update(float dt)
             BrMenuScreenParts::SetClickableText(label, GetLoc(kPressKey));
     BrControlMap* first = GetMap(0);
     BrControlMap* second = GetMap(1);
+    // The two lines share their place: the swap notice, about the last capture, stands over the warning.
+    bool const swapped = m_pSwapNotice != nullptr && m_pSwapNotice->GetRender();
     if (m_pWarning != nullptr)
-        m_pWarning->SetRender(first != nullptr && second != nullptr && ShareKeys(*first, *second), true);
+        m_pWarning->SetRender(!swapped && first != nullptr && second != nullptr && ShareKeys(*first, *second),
+                              true);
 }
 
 void ControlsScreen::ProcessInputEvent(NoxInputEvent const& event)

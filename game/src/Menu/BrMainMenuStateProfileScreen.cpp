@@ -34,7 +34,7 @@ char const* const kNoProfileKey = "LOC01540";
 char const* const kEmptyNameKey = "LOC01541";
 float const kNoProfileY = 40.0f;  // the middle of the empty list
 float const kEmptyNameY = -70.0f; // between the name field and Confirm
-float const kNoticeWidth = 900.0f;
+float const kNoticeWidth = 1000.0f;
 
 BrMainMenuStateProfileScreen* ProfileScreenOf(void* data)
 {

@@ -727,7 +727,9 @@ TEST_F(BrSetupScreensTest, TheDropInChooserTakesTheMenusKeysAndAPad)
         for (NoxInputEvent const* event : c.events)
             app.WithoutLooks([&] { app.menu->ProcessInputEvent(*event); });
         EXPECT_EQ(screen->GetSelectedThumb(), c.thumb) << c.name;
-        Outcome const outcome = app.GetPlayerCount() == 2 ? JOINS : PendingName() == "idle" ? PLAYS_ALONE : WAITS;
+        Outcome const outcome = app.GetPlayerCount() == 2     ? JOINS
+                                : PendingName() == "idle" ? PLAYS_ALONE
+                                                          : WAITS;
         EXPECT_EQ(outcome, c.outcome) << c.name;
         if (outcome == JOINS)
         {

@@ -230,7 +230,8 @@ TEST_F(BrStartScreenTest, TheQuitPopUpsFirstArrowLightsNoAndAConfirmWithNothingL
                                 : popup->GetFocus().IsFocused(popup->GetNoButton()) ? "No"
                                                                                     : "";
         EXPECT_EQ(lit, c.lit) << "keys " << keys;
-        fresh.menu->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_RETURN, ""));
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_RETURN, ""));
         EXPECT_EQ(answer, c.quits ? 1 : 0) << "keys " << keys;
     }
 }

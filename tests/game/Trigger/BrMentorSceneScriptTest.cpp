@@ -193,7 +193,8 @@ TEST(BrMentorSceneKeysTest, TheActiveHerosKeysMarkAndGiveTheAnswer)
         {"a confirm with no mark", {{}, {ACTION_USE}, {}}, {}, BrScriptTrigger0101Doze::NO_ANSWER},
         {"keys held from the fight", {{ACTION_LEFT, ACTION_USE}, {ACTION_LEFT, ACTION_USE}}, {},
          BrScriptTrigger0101Doze::NO_ANSWER},
-        {"the other hero's keys", {{}, {}, {}}, {ACTION_LEFT, ACTION_JUMP}, BrScriptTrigger0101Doze::NO_ANSWER},
+        {"the other hero's keys", {{}, {}, {}}, {ACTION_LEFT, ACTION_JUMP},
+         BrScriptTrigger0101Doze::NO_ANSWER},
     };
     for (auto const& c : cases)
     {

@@ -143,8 +143,8 @@ private:
     BrAnswerPanel m_Panels[2];
     Answer m_Answers[2];
     int m_PanelOfPlayer[2];
-    float m_AnswerTime = 0.0f;            // seconds the question has waited
-    float m_SpeechTimer = 0.0f;           // seconds to the next comment
+    float m_AnswerTime = 0.0f;  // seconds the question has waited
+    float m_SpeechTimer = 0.0f; // seconds to the next comment
     unsigned int m_ExchangeLine = 0;
     bool m_StartJinglePending = true;
     bool m_FriendlyFireOn = false;     // switched on by the script for the heroes' duel

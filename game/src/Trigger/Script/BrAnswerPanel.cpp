@@ -1,9 +1,9 @@
 #include "BrAnswerPanel.h"
 
 #include "BrAction.h"
-#include "BrPlayer.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
+#include "BrPlayer.h"
 #include "BrWorld.h"
 #include "NoxButton.h"
 #include "NoxButtonDesc.h"
