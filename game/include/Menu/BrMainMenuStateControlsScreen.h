@@ -16,7 +16,9 @@ class NoxWidget;
 // stick movement or hat position of the player's device becomes the binding. Save writes both maps and
 // points the players at their devices; Cancel or Escape puts both maps back as they were on entering.
 // Either way the menu returns to the opener (options or pause screen). A warning shows while both players
-// use the keyboard with a key in common.
+// use the keyboard with a key in common. A capture that takes a binding another action of the same map
+// has swaps the two actions' bindings, and a notice says so, in the warning's place, until the next
+// capture.
 class BrMainMenuStateControlsScreen : public BrMenuSettingsScreen
 {
 public:
@@ -44,6 +46,9 @@ public:
     static CaptureResult Capture(BrAction action, NoxInputEvent const& event);
     // The bindings a device starts with when chosen here.
     static BrControlMapInfo GetDefaultBinding(BrInputDevice device, BrAction action);
+    // The action takes the binding. Another action of the map that had it takes the action's old one
+    // instead: that action is returned, or NO_CAPTURE when none had it.
+    static int Bind(BrControlMap& map, BrAction action, BrControlMapInfo const& binding);
     // Whether both maps use the keyboard with at least one key bound in both.
     static bool ShareKeys(BrControlMap const& first, BrControlMap const& second);
 
@@ -71,6 +76,7 @@ public:
     NoxLabel* GetActionLabel(int player, int action) const { return m_pActionLabels[player][action]; }
     NoxLabel* GetBindingLabel(int player, int action) const { return m_pBindingLabels[player][action]; }
     NoxLabel* GetWarning() const { return m_pWarning; }
+    NoxLabel* GetSwapNotice() const { return m_pSwapNotice; }
     BrButton* GetSaveButton() const { return m_pSaveButton; }
     BrButton* GetReturnButton() const { return m_pReturnButton; }
     BrButton* GetPreviousDeviceButton(int player) const { return m_pPrevDeviceButtons[player]; }
@@ -79,6 +85,7 @@ public:
 private:
     BrControlMap* GetMap(int player) const;
     void Disarm();
+    void ShowSwapNotice(bool show);
     NoxUnicode GetBindingText(BrAction action, BrControlMapInfo const& binding) const;
     // Both maps as they are now become what Cancel puts back.
     void RememberMaps();
@@ -99,6 +106,7 @@ private:
     NoxLabel* m_pActionLabels[PLAYERS][BR_ACTION_COUNT] = {};
     NoxLabel* m_pBindingLabels[PLAYERS][BR_ACTION_COUNT] = {};
     NoxLabel* m_pWarning = nullptr;
+    NoxLabel* m_pSwapNotice = nullptr; // shown after a capture swapped two actions' bindings
     int m_CapturePlayer = NO_CAPTURE;
     int m_CaptureAction = NO_CAPTURE;
     BrButton* m_pSaveButton = nullptr;

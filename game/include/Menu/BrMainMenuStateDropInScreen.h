@@ -8,8 +8,9 @@ class NoxLabel;
 
 // A second player joins a running one-player story game: the game pauses and the two heroes the first
 // player does not play are offered; the second player's left or right switches between them, his start
-// adds him beside the first player, the first player's start goes back to play alone. Available from
-// levels: the scene and the music stay.
+// adds him beside the first player, the first player's start goes back to play alone. The keys every menu
+// answers work as well: the arrows, a pad's hat or stick switch, a confirm adds him, Escape goes back.
+// Available from levels: the scene and the music stay.
 class BrMainMenuStateDropInScreen : public BrMainMenuState
 {
 public:

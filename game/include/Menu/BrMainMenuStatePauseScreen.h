@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "BrMenuFocus.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxWidget.h"
 
@@ -10,7 +11,9 @@ class NoxLabel;
 // The pause menu over the stopped game: sound, controls and graphics settings, return to the start screen
 // and quit, the last two behind an inline yes/no question. Every game sound is paused while it shows, and
 // stays paused while one of the settings screens opened from here is shown. Escape or a player's pause
-// action resumes the game, from the menu or the question alike.
+// action resumes the game, from the menu or the question alike, unless a button is lit: the arrows, a
+// pad's hat or stick and the players' directions move a focus over the buttons shown, and a confirm
+// (Return, a pad's A or Start, a player's jump or pause action) presses the lit one.
 class BrMainMenuStatePauseScreen : public BrMainMenuState
 {
 public:
@@ -47,6 +50,7 @@ public:
     BrGameAsset* GetPauseBox() const;
     BrGameAsset* GetYesNoBox() const;
     bool GetIsAskingYesNo() const { return m_AskingYesNo; }
+    BrMenuFocus& GetFocus() { return m_Focus; }
 
 private:
     NoxGameAssetHandle m_PauseBox;
@@ -55,5 +59,6 @@ private:
     NoxGameAssetHandle m_Question;
     NoxGameAssetHandle m_Buttons[BUTTON_COUNT];
     bool m_AskingYesNo = false;
+    BrMenuFocus m_Focus;
     bool m_SubScreenOpen = false; // a settings screen was asked for: Exit leaves the sounds paused
 };

@@ -12,7 +12,7 @@ class NoxWidget;
 
 // A yes/no question over the screen it was opened from. Either answer runs its callback, then goes back
 // to that screen. Left and right (or up and down) move a focus over the answers, jump or start gives the
-// focused one.
+// focused one; with nothing lit the first move lights No and a confirm gives No.
 class BrMainMenuStatePopup : public BrMainMenuState
 {
 public:
@@ -38,6 +38,7 @@ public:
     NoxLabel* GetTitleLabel() const { return m_pTitleLabel; }
     BrButton* GetYesButton() const { return m_pYesButton; }
     BrButton* GetNoButton() const { return m_pNoButton; }
+    BrMenuFocus& GetFocus() { return m_Focus; }
 
 private:
     void Answer(AnswerCallback callback, void* data);

@@ -20,7 +20,8 @@ extern bool g_b_first_profile_select;
 
 // The five profile slots: a click makes a slot current (shown in red); select goes on with a named
 // current profile, create opens the creation mode (a name field and validate) on the first free slot,
-// delete asks for confirmation before removing the current profile. The first screen of every start.
+// delete asks for confirmation before removing the current profile. The first screen of every start. With
+// no profile yet the empty list says how to make one; a refused name says why.
 class BrMainMenuStateProfileScreen : public BrMainMenuState
 {
 public:
@@ -40,7 +41,13 @@ public:
     void ShowProfileSelection(bool show);
     void SetIsCreatingProfile(bool creating);
     void OnDeletedProfile();
+    // The names in their slots; an empty slot is not enabled, so neither the focus nor a click stops on it.
     void ResetProfileLabels();
+    // A line of help in the notice colour: the key's text at that height.
+    void ShowNotice(char const* key, float y);
+    void HideNotice();
+    // With no profile yet, the list says how to make one.
+    void ShowNoProfileHint();
     // A profile in the first free slot from the typed name, made current; false when the name is refused.
     bool CreateProfile();
     // Whether a typed name may name a profile: not empty, not only spaces, not the prompt.
@@ -68,6 +75,7 @@ public:
     NoxTextField* GetNameField() const { return m_pNameField; }
     NoxLabel* GetTitle() const { return m_pTitleLabel; }
     NoxLabel* GetQuestion() const { return m_pQuestion; }
+    NoxLabel* GetNotice() const { return m_pNotice; }
     BrGameAsset* GetBackground() const { return m_pBackground; }
     NoxUnicode GetPrompt() const { return GetLoc("LOC01306"); }
     BrMenuFocus& GetFocus() { return m_Focus; }
@@ -86,6 +94,7 @@ private:
     BrButton* m_pBackButton = nullptr;
     NoxLabel* m_pCreationTitle = nullptr;
     NoxLabel* m_pQuestion = nullptr;
+    NoxLabel* m_pNotice = nullptr;
     BrButton* m_pYesButton = nullptr;
     BrButton* m_pNoButton = nullptr;
     bool m_bCreatingProfile = false;

@@ -30,6 +30,9 @@ public:
     // them before the last Leave (a screen entered again), where it comes back.
     void SetButtons(std::vector<BrButton*> const& buttons);
     void SetWidgets(std::vector<NoxWidget*> const& widgets);
+    // The widget a question falls back on (its safe answer): with nothing lit, the first move lights it
+    // and a press presses it. Cleared by SetWidgets.
+    void SetDefault(NoxWidget const* widget);
     // True when the event moved the focus or pressed a widget. `typing` leaves out the keys that write a
     // character, and Return, which belong to a text field.
     bool ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing = false);
@@ -56,5 +59,6 @@ private:
     static void ShowFocus(NoxWidget* widget, bool focused);
 
     std::vector<NoxGameAssetHandle> m_Widgets;
-    int m_Focus = -1; // none
+    int m_Focus = -1;   // none
+    int m_Default = -1; // none: the first move lights an end of the list
 };

@@ -31,6 +31,7 @@ char const* const kDeviceKeys[BR_INPUT_DEVICE_COUNT] = {"LOC01531", "LOC01532", 
 char const* const kNoneKey = "LOC30000";
 char const* const kShareWarningKey = "LOC01530";
 char const* const kPressKey = "LOC01256";
+char const* const kSwapKey = "LOC01542";
 
 ControlsScreen* ControlsScreenOf(void* data)
 {
@@ -80,6 +81,14 @@ BrControlMapInfo AxisBinding(BrAction action, NoxJoypadAxis moved)
     binding.m_CustomData = left ? row.leftAxis : row.otherAxis;
     binding.m_ValidValue = left ? row.leftValue : row.otherValue;
     return binding;
+}
+
+// Whether two bindings answer the same key, button, hat position or stick side.
+bool SameInput(BrControlMapInfo const& a, BrControlMapInfo const& b)
+{
+    if (a.m_EventType != b.m_EventType || a.m_CustomData != b.m_CustomData)
+        return false;
+    return a.m_EventType != NOX_EVENT_JOYPAD_AXIS_MOVED || (a.m_ValidValue > 0.0f) == (b.m_ValidValue > 0.0f);
 }
 
 BrControlMapInfo Binding(NoxInputEventType type, unsigned int code, float value)
@@ -170,6 +179,20 @@ BrControlMapInfo ControlsScreen::GetDefaultBinding(BrInputDevice device, BrActio
     if (action < 0 || action >= BR_ACTION_COUNT || (!pad && device != DEVICE_KEYBOARD))
         return Binding(static_cast<NoxInputEventType>(10), 0, 0.0f);
     return defaults[action][pad ? 0 : 1];
+}
+
+int ControlsScreen::Bind(BrControlMap& map, BrAction action, BrControlMapInfo const& binding)
+{
+    BrControlMapInfo const before = map.GetControlMapInfo(action);
+    int other = NO_CAPTURE;
+    for (int a = 0; a < BR_ACTION_COUNT && other == NO_CAPTURE; ++a)
+        if (a != action && SameInput(map.GetControlMapInfo(static_cast<BrAction>(a)), binding))
+            other = a;
+    map.SetControlMapInfo(action, binding.m_EventType, binding.m_CustomData, binding.m_ValidValue);
+    if (other != NO_CAPTURE)
+        map.SetControlMapInfo(static_cast<BrAction>(other), before.m_EventType, before.m_CustomData,
+                              before.m_ValidValue);
+    return other;
 }
 
 bool ControlsScreen::ShareKeys(BrControlMap const& first, BrControlMap const& second)
@@ -265,6 +288,12 @@ void ControlsScreen::Enter()
                                                   font, 0.45f, NoxColor(1.0f, 0.4f, 0.3f, 1.0f),
                                                   NoxVector3D(0.0f, -300.0f, -0.1f));
     BrMenuScreenParts::Show(*this, m_pWarning);
+    if (m_pSwapNotice == nullptr)
+        m_pSwapNotice = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_MESSAGE, GetLoc(kSwapKey), font,
+                                                     0.45f, NoxColor(1.0f, 0.85f, 0.4f, 1.0f),
+                                                     NoxVector3D(0.0f, -300.0f, -0.1f));
+    BrMenuScreenParts::Show(*this, m_pSwapNotice);
+    ShowSwapNotice(false);
     for (int i = 0; i < BR_ACTION_COUNT; ++i)
     {
         NoxUnicode name = GetLoc(("LOC0" + std::to_string(1248 + i)).c_str());
@@ -357,8 +386,11 @@ void ControlsScreen::Update(float dt)
             BrMenuScreenParts::SetClickableText(label, GetLoc(kPressKey));
     BrControlMap* first = GetMap(0);
     BrControlMap* second = GetMap(1);
+    // The two lines share their place: the swap notice, about the last capture, stands over the warning.
+    bool const swapped = m_pSwapNotice != nullptr && m_pSwapNotice->GetRender();
     if (m_pWarning != nullptr)
-        m_pWarning->SetRender(first != nullptr && second != nullptr && ShareKeys(*first, *second), true);
+        m_pWarning->SetRender(!swapped && first != nullptr && second != nullptr && ShareKeys(*first, *second),
+                              true);
 }
 
 void ControlsScreen::ProcessInputEvent(NoxInputEvent const& event)
@@ -379,8 +411,7 @@ void ControlsScreen::ProcessInputEvent(NoxInputEvent const& event)
                                  : nullptr;
     bool const ownDevice = device != nullptr && event.GetDevice() == device;
     if (ownDevice && result.bound)
-        map->SetControlMapInfo(action, result.binding.m_EventType, result.binding.m_CustomData,
-                               result.binding.m_ValidValue);
+        ShowSwapNotice(Bind(*map, action, result.binding) != NO_CAPTURE);
     // An axis from another device binds nothing, so it leaves the capture armed as the rule says.
     bool const keep = result.keepArmed || (!ownDevice && event.GetType() == NOX_EVENT_JOYPAD_AXIS_MOVED);
     if (!keep)
@@ -425,10 +456,20 @@ void ControlsScreen::DynamicOnLabelPressedAndReleased(NoxWidget* widget)
         for (int p = 0; p < PLAYERS; ++p)
             if (widget != nullptr && widget == m_pBindingLabels[p][i])
             {
+                ShowSwapNotice(false);
                 m_CapturePlayer = p;
                 m_CaptureAction = i;
                 return;
             }
+}
+
+void ControlsScreen::ShowSwapNotice(bool show)
+{
+    if (m_pSwapNotice != nullptr)
+    {
+        m_pSwapNotice->SetRender(show, true);
+        m_pSwapNotice->SetEnabled(show, true);
+    }
 }
 
 void ControlsScreen::Disarm()

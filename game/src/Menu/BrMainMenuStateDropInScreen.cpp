@@ -5,6 +5,7 @@
 #include "BrGameAsset.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateIdle.h"
+#include "BrMenuFocus.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
@@ -132,8 +133,30 @@ void BrMainMenuStateDropInScreen::ProcessInputEvent(NoxInputEvent const& event)
         ToggleOffer();
         return;
     }
-    if (IsActionInEvent(*this, 1, ACTION_START, event))
+    bool const join = IsActionInEvent(*this, 1, ACTION_START, event);
+    bool const cancel = IsActionInEvent(*this, 0, ACTION_START, event);
+    if (join)
         Join();
-    if (IsActionInEvent(*this, 0, ACTION_START, event))
+    if (cancel)
         Cancel();
+    if (join || cancel || GetMenu() == nullptr || GetMenu()->IsChangingScreen())
+        return;
+    // The keys every menu answers: the arrows, a pad's hat or stick and a confirm, with Escape to go back.
+    if (BrMenuScreenParts::IsEscapeDown(event))
+    {
+        Cancel();
+        return;
+    }
+    switch (BrMenuFocus::ReadCommand(*this, event))
+    {
+    case BrMenuFocus::Command::PREVIOUS:
+    case BrMenuFocus::Command::NEXT:
+        ToggleOffer();
+        break;
+    case BrMenuFocus::Command::CONFIRM:
+        Join();
+        break;
+    default:
+        break;
+    }
 }

@@ -196,6 +196,16 @@ void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question
     ShowPausePart(GetQuestion(), show);
     ShowPauseButton(GetButton(BUTTON_YES), show);
     ShowPauseButton(GetButton(BUTTON_NO), show);
+    // The keys move over what shows; the question opens with nothing lit, and its first move lights No.
+    if (show)
+    {
+        m_Focus.Leave();
+        m_Focus.SetButtons({GetButton(BUTTON_YES), GetButton(BUTTON_NO)});
+        m_Focus.SetDefault(GetButton(BUTTON_NO));
+    }
+    else
+        m_Focus.SetButtons({GetButton(BUTTON_SOUND), GetButton(BUTTON_CONTROLS), GetButton(BUTTON_GRAPHICS),
+                            GetButton(BUTTON_RETURN), GetButton(BUTTON_QUIT)});
     if (!show)
         return;
     if (NoxLabel* label = GetQuestion())
@@ -242,17 +252,23 @@ void BrMainMenuStatePauseScreen::ProcessInputEvent(NoxInputEvent const& event)
     if ((application->GetEditor() != nullptr && application->GetEditor()->GetActivated()) ||
         GetMenu()->IsChangingScreen())
         return;
-    bool const escape = IsEscapeDown(event);
-    if (application->GetPlayerCount() >= 2 && IsActionInEvent(*this, 1, ACTION_START, event))
+    BrMenuFocus::Command const command = BrMenuFocus::ReadCommand(*this, event);
+    // A lit button takes the confirm, though the key is also a player's pause action.
+    if (command == BrMenuFocus::Command::CONFIRM && m_Focus.GetFocused() != nullptr && !IsEscapeDown(event))
+        m_Focus.Press();
+    else if (application->GetPlayerCount() >= 2 && IsActionInEvent(*this, 1, ACTION_START, event))
         Resume(1e8f);
-    else if (escape)
+    else if (IsEscapeDown(event))
         Resume(1e8f);
     else if (application->GetPlayerCount() > 0 && IsActionInEvent(*this, 0, ACTION_START, event))
         Resume(1e8f);
+    else if (command == BrMenuFocus::Command::PREVIOUS || command == BrMenuFocus::Command::NEXT)
+        m_Focus.Move(command == BrMenuFocus::Command::NEXT ? 1 : -1);
 }
 
 void BrMainMenuStatePauseScreen::Exit()
 {
+    m_Focus.Leave();
     BrMainMenuState::Exit();
     if (!m_SubScreenOpen)
         if (BrSoundPlayer* sounds = GetSoundPlayer())

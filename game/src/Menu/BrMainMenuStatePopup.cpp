@@ -33,6 +33,8 @@ void BrMainMenuStatePopup::Enter()
     DeclareButton(this, m_pNoButton, "LOC01502", BrNames::Menu::ANIM_SMALL_BUTTON, OnNo,
                   NoxVector3D(300.0f, -50.0f, -0.1f));
     m_Focus.SetButtons({m_pYesButton, m_pNoButton});
+    // No is the safe answer: the first arrow lights it, and so the first Right goes right.
+    m_Focus.SetDefault(m_pNoButton);
 }
 
 void BrMainMenuStatePopup::ProcessInputEvent(NoxInputEvent const& event)

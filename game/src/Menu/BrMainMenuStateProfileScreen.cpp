@@ -29,6 +29,12 @@ namespace
 NoxColor const kProfileWhite(1.0f, 1.0f, 1.0f, 1.0f);
 NoxColor const kProfileRed(1.0f, 0.0f, 0.0f, 1.0f);
 NoxColor const kProfileFocused(1.0f, 0.7f, 0.15f, 1.0f);
+NoxColor const kNoticeColour(1.0f, 0.85f, 0.4f, 1.0f);
+char const* const kNoProfileKey = "LOC01540";
+char const* const kEmptyNameKey = "LOC01541";
+float const kNoProfileY = 40.0f;  // the middle of the empty list
+float const kEmptyNameY = -70.0f; // between the name field and Confirm
+float const kNoticeWidth = 1000.0f;
 
 BrMainMenuStateProfileScreen* ProfileScreenOf(void* data)
 {
@@ -78,7 +84,8 @@ void OnProfilePressedAndReleased(NoxWidget* widget, NoxCursor*, void* data)
     if (application == nullptr || screen->GetIsAskingDelete())
         return;
     unsigned int const index = screen->GetProfileIndex(widget);
-    if (index < application->GetProfileCount())
+    // An empty slot is no profile to play with.
+    if (index < application->GetActiveProfileCount() && index < application->GetProfileCount())
         application->SetCurrentProfile(index);
 }
 
@@ -111,8 +118,12 @@ void OnValidatePressedAndReleased(NoxWidget*, NoxCursor*, void* data)
     bool const created = screen->CreateProfile();
     if (created)
         screen->SetIsCreatingProfile(false);
-    else if (screen->GetNameField() != nullptr)
-        screen->GetNameField()->SetText(screen->GetPrompt());
+    else
+    {
+        if (screen->GetNameField() != nullptr)
+            screen->GetNameField()->SetText(screen->GetPrompt());
+        screen->ShowNotice(kEmptyNameKey, kEmptyNameY);
+    }
 }
 
 void OnCancelPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
@@ -154,7 +165,6 @@ void BrMainMenuStateProfileScreen::Enter()
                                                                application->GetProfile(i)->GetName(), font,
                                                                0.5f, kProfileWhite, NoxVector3D()))
                 m_ProfileLabels.Add(label);
-    ResetProfileLabels();
     std::vector<NoxWidget*> order;
     for (unsigned int i = 0; i < m_ProfileLabels.GetSize(); ++i)
     {
@@ -164,6 +174,7 @@ void BrMainMenuStateProfileScreen::Enter()
         label->SetPressedAndReleasedCallback(OnProfilePressedAndReleased, this);
         order.push_back(label);
     }
+    ResetProfileLabels();
     char const* const small = BrNames::Menu::ANIM_SMALL_BUTTON;
     DeclareButton(this, m_pSelectButton, "LOC01217", small, OnSelectPressedAndReleased,
                   NoxVector3D(-500.0f, -350.0f, -0.1f));
@@ -213,6 +224,10 @@ void BrMainMenuStateProfileScreen::Enter()
         m_pQuestion = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_MESSAGE, GetLoc("LOC01534"), font,
                                                    0.5f, kProfileWhite, NoxVector3D(0.0f, -300.0f, 0.0f));
     BrMenuScreenParts::Show(*this, m_pQuestion);
+    if (m_pNotice == nullptr)
+        m_pNotice = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_MESSAGE, NoxUnicode(), font, 0.45f,
+                                                 kNoticeColour, NoxVector3D(0.0f, kNoProfileY, 0.0f));
+    BrMenuScreenParts::Show(*this, m_pNotice);
     for (BrButton* button : {m_pSelectButton, m_pCreateButton, m_pDeleteButton, m_pBackButton,
                              m_pValidateButton, m_pYesButton, m_pNoButton})
         order.push_back(button);
@@ -221,6 +236,7 @@ void BrMainMenuStateProfileScreen::Enter()
     m_bAskingDelete = false;
     ShowProfileSelection(true);
     AskDelete(false);
+    ShowNoProfileHint();
 }
 
 void BrMainMenuStateProfileScreen::Update(float dt)
@@ -274,10 +290,13 @@ void BrMainMenuStateProfileScreen::ProcessInputEvent(NoxInputEvent const& event)
             SetIsCreatingProfile(false);
         else if (IsConfirmKey(event))
             OnValidatePressedAndReleased(nullptr, nullptr, this);
-        else if (!m_Focus.ProcessInputEvent(*this, event, true) && event.GetType() == NOX_EVENT_KEY_DOWN &&
-                 m_pNameField != nullptr && m_pNameField->GetText() == GetPrompt())
+        else if (!m_Focus.ProcessInputEvent(*this, event, true) && event.GetType() == NOX_EVENT_KEY_DOWN)
+        {
+            HideNotice();
             // The screen hears a key before the field does: the first key typed replaces the prompt.
-            m_pNameField->SetText(NoxUnicode());
+            if (m_pNameField != nullptr && m_pNameField->GetText() == GetPrompt())
+                m_pNameField->SetText(NoxUnicode());
+        }
         return;
     }
     if (escape)
@@ -330,12 +349,40 @@ void BrMainMenuStateProfileScreen::SetIsCreatingProfile(bool creating)
         m_pNameField->SetText(GetPrompt());
     m_bCreatingProfile = creating;
     m_Focus.FocusOn(creating ? m_pValidateButton : m_pSelectButton);
+    ShowNoProfileHint();
 }
 
 void BrMainMenuStateProfileScreen::OnDeletedProfile()
 {
     ShowProfileSelectionWidgets(true);
     ShowProfileCreationWidgets(false);
+    ShowNoProfileHint();
+}
+
+void BrMainMenuStateProfileScreen::ShowNotice(char const* key, float y)
+{
+    if (m_pNotice == nullptr)
+        return;
+    BrApplication* application = GetApplication();
+    NoxFont const* font = application != nullptr ? application->GetZedoVavidOvarFont() : nullptr;
+    m_pNotice->SetText(BrMenuScreenParts::WrapToWidth(GetLoc(key), font, 0.45f, kNoticeWidth));
+    m_pNotice->SetPosition(NoxVector3D(0.0f, y, 0.0f));
+    ShowWidget(m_pNotice, true);
+}
+
+void BrMainMenuStateProfileScreen::HideNotice()
+{
+    ShowWidget(m_pNotice, false);
+}
+
+void BrMainMenuStateProfileScreen::ShowNoProfileHint()
+{
+    BrApplication* application = GetApplication();
+    if (application != nullptr && application->GetActiveProfileCount() == 0 && !m_bCreatingProfile &&
+        !m_bAskingDelete)
+        ShowNotice(kNoProfileKey, kNoProfileY);
+    else
+        HideNotice();
 }
 
 void BrMainMenuStateProfileScreen::AskDelete(bool ask)
@@ -374,6 +421,8 @@ void BrMainMenuStateProfileScreen::ResetProfileLabels()
         NoxLabel* label = m_ProfileLabels[i];
         label->SetText(i < active ? application->GetProfile(i)->GetName() : NoxUnicode());
         label->SetPosition(NoxVector3D(0.0f, 140.0f - 50.0f * static_cast<float>(i), -0.1f));
+        // An empty slot takes neither the focus nor a click.
+        label->SetEnabled(i < active, true);
     }
 }
 

@@ -105,7 +105,16 @@ void BrMenuFocus::SetWidgets(std::vector<NoxWidget*> const& widgets)
         if (widget != nullptr)
             m_Widgets.emplace_back(widget);
     m_Focus = -1;
+    m_Default = -1;
     FocusOn(before);
+}
+
+void BrMenuFocus::SetDefault(NoxWidget const* widget)
+{
+    m_Default = -1;
+    for (int i = 0; i < static_cast<int>(m_Widgets.size()); ++i)
+        if (widget != nullptr && GetWidget(i) == widget)
+            m_Default = i;
 }
 
 NoxWidget* BrMenuFocus::GetWidget(int index) const
@@ -144,6 +153,12 @@ void BrMenuFocus::Move(int step)
     int const count = static_cast<int>(m_Widgets.size());
     if (count == 0 || step == 0)
         return;
+    if (m_Focus < 0 && IsUsable(m_Default))
+    {
+        m_Focus = m_Default;
+        ShowFocus(GetWidget(m_Focus), true);
+        return;
+    }
     int next = m_Focus < 0 ? (step > 0 ? -1 : count) : m_Focus;
     for (int tries = 0; tries < count; ++tries)
     {

@@ -148,3 +148,102 @@ TEST_F(BrPauseScreen, ASettingsScreenReturnsToThePauseMenuWithNothingMadeTwice)
     EXPECT_GE(app.HudIndexOf(box), 0);
     EXPECT_TRUE(app.GetPaused());
 }
+
+// The keys alone reach every button of the pause box and of its question: the arrows light a button, a
+// confirm presses the lit one; with nothing lit the pause action still resumes, and the question's first
+// arrow lights No, whichever the direction, so that the first Right goes right.
+TEST_F(BrPauseScreen, TheKeysAloneReachEveryButtonAndAnswerTheQuestion)
+{
+    enum Outcome
+    {
+        NOTHING,
+        SOUND_SCREEN,
+        ASKS_MAIN_MENU,
+        ASKS_QUIT,
+        RESUMES,
+        GOES_TO_START,
+        QUITS
+    };
+    // One player on the default keys: Return is his pause action, J his jump, S his down.
+    struct
+    {
+        std::vector<NoxKey> keys;
+        Outcome outcome;
+    } const cases[] = {
+        {{NOX_KEY_RETURN}, RESUMES},
+        {{NOX_KEY_J}, NOTHING},
+        {{NOX_KEY_DOWN, NOX_KEY_RETURN}, SOUND_SCREEN},
+        {{NOX_KEY_S, NOX_KEY_J}, SOUND_SCREEN},
+        {{NOX_KEY_DOWN, NOX_KEY_ESCAPE}, RESUMES},
+        {{NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_RETURN}, ASKS_MAIN_MENU},
+        {{NOX_KEY_UP, NOX_KEY_RETURN}, ASKS_QUIT},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RETURN}, RESUMES},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_ESCAPE}, RESUMES},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RIGHT, NOX_KEY_RETURN}, RESUMES},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_LEFT, NOX_KEY_RETURN}, RESUMES},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RIGHT, NOX_KEY_RIGHT, NOX_KEY_RETURN}, QUITS},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_LEFT, NOX_KEY_LEFT, NOX_KEY_J}, QUITS},
+        {{NOX_KEY_UP, NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RIGHT, NOX_KEY_RIGHT, NOX_KEY_RETURN},
+         GOES_TO_START},
+    };
+    for (auto const& c : cases)
+    {
+        BrMenuScreenTestApplication fresh;
+        AddKeptAnimations(fresh, {"HUD_PauseBox", "HUD_BoxChoix", "Menu_BoutonPetit"});
+        fresh.LoadProfiles();
+        fresh.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01326", "Main menu?"}, {"LOC01303", "Quit the game?"}});
+        fresh.AddPlayerWithoutLooks("Razad");
+        fresh.SetPaused(true);
+        auto* screen = new BrMainMenuStatePauseScreen(fresh.menu);
+        fresh.menu->ChangeScreen(screen, 100000.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        std::string keys;
+        for (NoxKey key : c.keys)
+        {
+            keys += std::to_string(key) + " ";
+            if (fresh.menu->GetPendingScreen() == nullptr && fresh.exits == 0)
+                screen->ProcessInputEvent(
+                    NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, key, NoxUnicode("")));
+        }
+        BrMenuState* pending = fresh.menu->GetPendingScreen();
+        Outcome outcome = NOTHING;
+        if (fresh.exits > 0)
+            outcome = QUITS;
+        else if (dynamic_cast<BrMainMenuStateSoundScreen*>(pending) != nullptr)
+            outcome = SOUND_SCREEN;
+        else if (dynamic_cast<BrMainMenuStateIdle*>(pending) != nullptr)
+            outcome = RESUMES;
+        else if (dynamic_cast<BrMainMenuStateStartScreen*>(pending) != nullptr)
+            outcome = GOES_TO_START;
+        else if (screen->GetIsAskingYesNo())
+            outcome = screen->GetQuestion()->GetText() == "Main menu?" ? ASKS_MAIN_MENU : ASKS_QUIT;
+        EXPECT_EQ(outcome, c.outcome) << "keys " << keys;
+        EXPECT_EQ(fresh.GetPaused(), outcome != RESUMES) << "keys " << keys;
+    }
+}
+
+// Back from a settings screen opened with the keys, the focus is on its button again; the question opens
+// with nothing lit, and a press with nothing lit gives its safe answer.
+TEST_F(BrPauseScreen, TheFocusComesBackFromASettingsScreenAndTheQuestionOpensUnlit)
+{
+    app.AddPlayerWithoutLooks("Razad");
+    BrMainMenuStatePauseScreen* screen = Open();
+    screen->ProcessInputEvent(Key(NOX_KEY_DOWN));
+    screen->ProcessInputEvent(Key(NOX_KEY_RETURN));
+    app.FinishFade();
+    app.MenuFrame();
+    ASSERT_NE(dynamic_cast<BrMainMenuStateSoundScreen*>(app.menu->GetCurrentScreen()), nullptr);
+    app.menu->ReturnToLastScreen(1000.0f);
+    app.FinishFade();
+    app.MenuFrame();
+    ASSERT_EQ(app.menu->GetCurrentScreen(), screen);
+    EXPECT_TRUE(screen->GetFocus().IsFocused(screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_SOUND)));
+    screen->ProcessInputEvent(Key(NOX_KEY_UP));
+    screen->ProcessInputEvent(Key(NOX_KEY_RETURN));
+    ASSERT_TRUE(screen->GetIsAskingYesNo());
+    EXPECT_EQ(screen->GetFocus().GetFocused(), nullptr);
+    EXPECT_TRUE(screen->GetFocus().Press());
+    EXPECT_NE(dynamic_cast<BrMainMenuStateIdle*>(app.menu->GetPendingScreen()), nullptr) << "No resumes";
+    EXPECT_EQ(app.exits, 0);
+}

@@ -345,6 +345,67 @@ TEST_F(BrOptionsScreens, DeletingAProfileAsksFirstAndNoKeepsIt)
     EXPECT_EQ(screen->GetProfileLabel(1)->GetText(), "");
 }
 
+// The focus over the profile list stops on named slots only, so Return on the list always leaves a named
+// profile current; an empty list says how to make a profile, and a click on an empty slot does nothing.
+TEST_F(BrOptionsScreens, TheFocusSkipsEmptySlotsAndAnEmptyListSaysHowToMakeAProfile)
+{
+    for (unsigned int named : {0u, 1u, 3u, 5u})
+    {
+        BrOptionsTestApplication fresh;
+        char const* const names[] = {"Ann", "Bob", "Cy", "Di", "Ed"};
+        for (unsigned int i = 0; i < named; ++i)
+            fresh.GetProfile(i)->Activate(NoxUnicode(names[i]));
+        auto* screen = fresh.Open(new BrMainMenuStateProfileScreen(fresh.menu));
+        EXPECT_EQ(screen->GetNotice()->GetRender(), named == 0) << named << " profiles";
+        if (named == 0)
+        {
+            EXPECT_EQ(screen->GetNotice()->GetText(), "T1540");
+        }
+        unsigned int reached = 0;
+        for (int step = 0; step < 12; ++step)
+        {
+            fresh.Key(NOX_KEY_DOWN);
+            unsigned int const slot = screen->GetProfileIndex(screen->GetFocus().GetFocused());
+            if (slot >= screen->GetProfileLabelCount())
+                continue;
+            EXPECT_LT(slot, named) << named << " profiles: the focus stops on an empty slot";
+            reached |= 1u << slot;
+            fresh.Key(NOX_KEY_RETURN);
+            EXPECT_EQ(fresh.GetCurrentProfile(), fresh.GetProfile(slot)) << named << " profiles";
+        }
+        EXPECT_EQ(reached, (1u << named) - 1u) << named << " profiles: every named slot is reached";
+        if (named < 5)
+        {
+            BrProfile* const current = fresh.GetCurrentProfile();
+            screen->GetProfileLabel(4)->CursorPressedAndReleased(nullptr);
+            EXPECT_EQ(fresh.GetCurrentProfile(), current) << named << " profiles: a click on an empty slot";
+        }
+    }
+}
+
+// A refused name is said, under the field; the next key typed takes the message away, and leaving the
+// creation with no profile shows the hint again.
+TEST_F(BrOptionsScreens, AnEmptyNameIsRefusedWithAMessage)
+{
+    auto* screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
+    screen->GetCreateButton()->CursorPressedAndReleased(nullptr);
+    ASSERT_TRUE(screen->GetIsCreatingProfile());
+    EXPECT_FALSE(screen->GetNotice()->GetRender()) << "no hint over the creation box";
+    app.Key(NOX_KEY_RETURN, "\r");
+    EXPECT_TRUE(screen->GetIsCreatingProfile());
+    EXPECT_EQ(app.GetActiveProfileCount(), 0u);
+    EXPECT_TRUE(screen->GetNotice()->GetRender());
+    EXPECT_EQ(screen->GetNotice()->GetText(), "T1541");
+    app.Key(NOX_KEY_A, "a");
+    EXPECT_FALSE(screen->GetNotice()->GetRender());
+    screen->GetValidateButton()->CursorPressedAndReleased(nullptr);
+    EXPECT_TRUE(screen->GetNotice()->GetRender()) << "the prompt again: refused by the button as well";
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_FALSE(screen->GetIsCreatingProfile());
+    EXPECT_EQ(screen->GetNotice()->GetText(), "T1540");
+    EXPECT_TRUE(screen->GetNotice()->GetRender());
+}
+
 TEST_F(BrOptionsScreens, TheCaptureBindsEachActionFromEachKindOfInputAsTheRuleSays)
 {
     using Controls = BrMainMenuStateControlsScreen;
@@ -417,6 +478,90 @@ TEST_F(BrOptionsScreens, AClickedBindingTakesTheNextKeyOfThePlayersDeviceAndCanc
     EXPECT_EQ(controls->GetBindingLabel(0, ACTION_HIT)->GetText(), "P");
     app.Key(NOX_KEY_ESCAPE);
     EXPECT_EQ(map->GetControlMapInfo(ACTION_HIT).m_CustomData, before.m_CustomData);
+}
+
+// One key never serves two actions of a map: a binding another action has swaps the two actions' bindings.
+// A stick's other side, or the same code from another kind of input, is another binding.
+TEST_F(BrOptionsScreens, ABindingAnotherActionHasSwapsTheTwo)
+{
+    using Controls = BrMainMenuStateControlsScreen;
+    auto binding = [](NoxInputEventType type, unsigned int code, float value)
+    {
+        BrControlMapInfo info;
+        info.m_EventType = type;
+        info.m_CustomData = code;
+        info.m_ValidValue = value;
+        return info;
+    };
+    BrControlMapInfo const keyK = binding(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f);
+    BrControlMapInfo const keyQ = binding(NOX_EVENT_KEY_DOWN, NOX_KEY_Q, 1.0f);
+    BrControlMapInfo const keyDown = binding(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, 1.0f);
+    BrControlMapInfo const stickDown = binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f);
+    BrControlMapInfo const stickUp = binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f);
+    BrControlMapInfo const buttonB = binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f);
+    BrControlMapInfo const hatB = binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_JOYPAD_B, 1.0f);
+    struct
+    {
+        char const* name;
+        BrInputDevice device;
+        BrAction action;
+        BrControlMapInfo binding;
+        int swappedWith;
+    } const cases[] = {
+        {"a free key", DEVICE_KEYBOARD, ACTION_JUMP, keyQ, Controls::NO_CAPTURE},
+        {"the hit key on jump", DEVICE_KEYBOARD, ACTION_JUMP, keyK, ACTION_HIT},
+        {"the down arrow on up", DEVICE_KEYBOARD, ACTION_UP, keyDown, ACTION_DOWN},
+        {"its own key", DEVICE_KEYBOARD, ACTION_HIT, keyK, Controls::NO_CAPTURE},
+        {"the stick's down on up", DEVICE_JOYPAD1, ACTION_UP, stickDown, ACTION_DOWN},
+        {"the stick's up on up", DEVICE_JOYPAD1, ACTION_UP, stickUp, Controls::NO_CAPTURE},
+        {"the hit button on use", DEVICE_JOYPAD1, ACTION_USE, buttonB, ACTION_HIT},
+        {"a hat with the button's code", DEVICE_JOYPAD1, ACTION_USE, hatB, Controls::NO_CAPTURE},
+    };
+    for (auto const& c : cases)
+    {
+        BrControlMap& map = *Profile().GetControlMap(0);
+        map.SetInputDevice(c.device);
+        for (int a = 0; a < BR_ACTION_COUNT; ++a)
+        {
+            BrControlMapInfo const d = Controls::GetDefaultBinding(c.device, static_cast<BrAction>(a));
+            map.SetControlMapInfo(static_cast<BrAction>(a), d.m_EventType, d.m_CustomData, d.m_ValidValue);
+        }
+        BrControlMapInfo const before = map.GetControlMapInfo(c.action);
+        EXPECT_EQ(Controls::Bind(map, c.action, c.binding), c.swappedWith) << c.name;
+        EXPECT_EQ(map.GetControlMapInfo(c.action).m_CustomData, c.binding.m_CustomData) << c.name;
+        EXPECT_EQ(map.GetControlMapInfo(c.action).m_EventType, c.binding.m_EventType) << c.name;
+        if (c.swappedWith != Controls::NO_CAPTURE)
+        {
+            BrControlMapInfo const other = map.GetControlMapInfo(static_cast<BrAction>(c.swappedWith));
+            EXPECT_EQ(other.m_EventType, before.m_EventType) << c.name;
+            EXPECT_EQ(other.m_CustomData, before.m_CustomData) << c.name;
+            EXPECT_FLOAT_EQ(other.m_ValidValue, before.m_ValidValue) << c.name;
+        }
+    }
+}
+
+// On the screen, a captured key another action had swaps the two and says so until the next capture.
+TEST_F(BrOptionsScreens, TheControlsScreenSaysWhenACaptureSwappedTwoActions)
+{
+    auto* controls = app.Open(new BrMainMenuStateControlsScreen(app.menu));
+    BrControlMap* map = Profile().GetControlMap(0);
+    ASSERT_EQ(map->GetInputDevice(), DEVICE_KEYBOARD);
+    unsigned int const jump = map->GetControlMapInfo(ACTION_JUMP).m_CustomData;
+    unsigned int const hit = map->GetControlMapInfo(ACTION_HIT).m_CustomData;
+    EXPECT_FALSE(controls->GetSwapNotice()->GetRender());
+    controls->GetBindingLabel(0, ACTION_JUMP)->CursorPressedAndReleased(nullptr);
+    app.Key(static_cast<NoxKey>(hit));
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_JUMP).m_CustomData, hit);
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_HIT).m_CustomData, jump);
+    EXPECT_TRUE(controls->GetSwapNotice()->GetRender());
+    EXPECT_EQ(controls->GetSwapNotice()->GetText(), "T1542");
+    controls->GetBindingLabel(0, ACTION_USE)->CursorPressedAndReleased(nullptr);
+    EXPECT_FALSE(controls->GetSwapNotice()->GetRender()) << "gone at the next capture";
+    app.Key(NOX_KEY_Q, "q");
+    EXPECT_FALSE(controls->GetSwapNotice()->GetRender()) << "a free key swaps nothing";
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_JUMP).m_CustomData, jump) << "cancel puts both back";
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_HIT).m_CustomData, hit);
 }
 
 TEST_F(BrOptionsScreens, AnUnpluggedPadIsNeverUsedAndBothPlayersOnOneKeySetAreWarned)

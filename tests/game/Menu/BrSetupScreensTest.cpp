@@ -21,6 +21,8 @@
 #include "BrMainMenuStateStartScreen.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "NoxJoypadButtonEvent.h"
+#include "NoxJoypadHatEvent.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
@@ -28,6 +30,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace
 {
@@ -682,6 +685,59 @@ TEST_F(BrSetupScreensTest, TheFirstPlayersStartLeavesTheDropInAlone)
     EXPECT_FALSE(app.GetPaused());
     EXPECT_EQ(app.GetPlayerCount(), 1u);
     EXPECT_EQ(PendingName(), "idle");
+}
+
+// The drop-in chooser answers the keys of every menu as well: arrows, either player's directions or a
+// pad's hat switch, a confirm (Return aside, the first player's pause) adds the second player, Escape goes
+// back to play alone.
+TEST_F(BrSetupScreensTest, TheDropInChooserTakesTheMenusKeysAndAPad)
+{
+    enum Outcome
+    {
+        WAITS,
+        JOINS,
+        PLAYS_ALONE
+    };
+    NoxJoypadHatEvent const hatLeft(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_LEFT);
+    NoxJoypadButtonEvent const padA(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_A);
+    NoxKeyboardEvent const keyD(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_D, "d");
+    NoxKeyboardEvent const keyJ(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_J, "j");
+    NoxKeyboardEvent const escape(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_ESCAPE, "");
+    NoxKeyboardEvent const numpad1(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_NUMPAD_1, "1");
+    struct
+    {
+        char const* name;
+        std::vector<NoxInputEvent const*> events;
+        int thumb;
+        Outcome outcome;
+    } const cases[] = {
+        {"the first player's right", {&keyD}, 2, WAITS},
+        {"a pad's hat", {&hatLeft}, 2, WAITS},
+        {"a pad's hat twice", {&hatLeft, &hatLeft}, 1, WAITS},
+        {"the first player's jump", {&keyD, &keyJ}, 2, JOINS},
+        {"the second player's jump", {&numpad1}, 1, JOINS},
+        {"a pad's A", {&hatLeft, &padA}, 2, JOINS},
+        {"Escape", {&keyD, &escape}, 2, PLAYS_ALONE},
+    };
+    for (auto const& c : cases)
+    {
+        app.DeleteAllPlayers();
+        app.AddPlayerWithoutLooks("Razad");
+        auto* screen = Show(new BrMainMenuStateDropInScreen(app.menu));
+        for (NoxInputEvent const* event : c.events)
+            app.WithoutLooks([&] { app.menu->ProcessInputEvent(*event); });
+        EXPECT_EQ(screen->GetSelectedThumb(), c.thumb) << c.name;
+        Outcome const outcome = app.GetPlayerCount() == 2     ? JOINS
+                                : PendingName() == "idle" ? PLAYS_ALONE
+                                                          : WAITS;
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+        if (outcome == JOINS)
+        {
+            EXPECT_EQ(app.GetPlayer(1)->GetType(), screen->GetFreeCharacter(c.thumb - 1)) << c.name;
+        }
+        EXPECT_EQ(app.GetPaused(), outcome == WAITS) << c.name;
+        Settle();
+    }
 }
 
 // --- Biographies ---

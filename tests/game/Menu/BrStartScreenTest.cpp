@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 class BrStartScreenTest : public ::testing::Test
@@ -179,4 +182,56 @@ TEST(BrMainMenuStatePopup, AnswersRunTheirCallbackThenGoBackAndNullsOnlyGoBack)
     titled.TriggerOnYesCb();
     titled.TriggerOnNoCb();
     EXPECT_FALSE(app.menu->IsChangingScreen()) << "the triggers alone do not go back";
+}
+
+// The quit pop-up with the keys: nothing is lit as it opens; the first arrow lights No, so the first Right
+// goes right and a Left then reaches Yes; a confirm with nothing lit gives No, never the quit.
+TEST_F(BrStartScreenTest, TheQuitPopUpsFirstArrowLightsNoAndAConfirmWithNothingLitKeepsTheGame)
+{
+    struct
+    {
+        std::vector<NoxKey> keys;
+        char const* lit; // after the last arrow
+        bool quits;
+    } const cases[] = {
+        {{NOX_KEY_RIGHT}, "No", false},
+        {{NOX_KEY_LEFT}, "No", false},
+        {{NOX_KEY_DOWN}, "No", false},
+        {{NOX_KEY_RIGHT, NOX_KEY_LEFT}, "Yes", true},
+        {{NOX_KEY_RIGHT, NOX_KEY_RIGHT}, "Yes", true},
+        {{NOX_KEY_RIGHT, NOX_KEY_LEFT, NOX_KEY_RIGHT}, "No", false},
+        {{}, "", false},
+    };
+    for (auto const& c : cases)
+    {
+        BrMenuTestApplication fresh;
+        fresh.AddMenuAnimations();
+        fresh.LoadProfiles();
+        fresh.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01303", "Quit?"}, {"LOC01501", "Yes"}, {"LOC01502", "No"}});
+        int answer = -1; // 1 yes, 0 no
+        auto yes = [](void* data) { *static_cast<int*>(data) = 1; };
+        auto no = [](void* data) { *static_cast<int*>(data) = 0; };
+        auto* popup = new BrMainMenuStatePopup(fresh.menu, nullptr, yes, &answer, no, &answer,
+                                               NoxUnicode("Menu_BackgroundSimple"));
+        fresh.menu->ChangeScreen(popup, 10000.0f);
+        for (int i = 0; i < 10 && fresh.menu->IsChangingScreen(); ++i)
+        {
+            fresh.FinishFade();
+            fresh.menu->Update(0.0f);
+        }
+        ASSERT_EQ(fresh.menu->GetCurrentScreen(), popup);
+        std::string keys;
+        for (NoxKey key : c.keys)
+        {
+            keys += std::to_string(key) + " ";
+            fresh.menu->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, key, ""));
+        }
+        std::string const lit = popup->GetFocus().IsFocused(popup->GetYesButton())  ? "Yes"
+                                : popup->GetFocus().IsFocused(popup->GetNoButton()) ? "No"
+                                                                                    : "";
+        EXPECT_EQ(lit, c.lit) << "keys " << keys;
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_RETURN, ""));
+        EXPECT_EQ(answer, c.quits ? 1 : 0) << "keys " << keys;
+    }
 }

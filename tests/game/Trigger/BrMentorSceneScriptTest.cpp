@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 using MentorScene = BrScriptRecorder<BrScriptTrigger0101Doze>;
@@ -169,6 +171,51 @@ TEST_F(BrMentorSceneScriptTest, YesGivesTheControlsBackAndPlacesTheSceneEndAhead
     EXPECT_EQ(end->GetPosition().GetY(), -180.0f);
     EXPECT_FALSE(end->GetRender());
     EXPECT_EQ(game.FrameOf("sound Jingle_Mauvaise_Fin.wav"), -1);
+}
+
+// The question is answered without the mouse as well: the active hero's left marks Yes, his right No, and
+// his jump, hit or use gives the mark. A key held as the question comes, a confirm with no mark and the
+// other hero's keys answer nothing.
+TEST(BrMentorSceneKeysTest, TheActiveHerosKeysMarkAndGiveTheAnswer)
+{
+    using Keys = std::vector<BrAction>;
+    struct
+    {
+        char const* name;
+        std::vector<Keys> frames; // the first hero's held actions, frame by frame
+        Keys second;              // the second hero's, held throughout
+        int choice;
+    } const cases[] = {
+        {"left then jump", {{}, {ACTION_LEFT}, {}, {ACTION_JUMP}}, {}, BrScriptTrigger0101Doze::ANSWER_YES},
+        {"right then hit", {{}, {ACTION_RIGHT}, {}, {ACTION_HIT}}, {}, BrScriptTrigger0101Doze::ANSWER_NO},
+        {"left, right, use", {{}, {ACTION_LEFT}, {ACTION_RIGHT}, {ACTION_USE}}, {},
+         BrScriptTrigger0101Doze::ANSWER_NO},
+        {"a confirm with no mark", {{}, {ACTION_USE}, {}}, {}, BrScriptTrigger0101Doze::NO_ANSWER},
+        {"keys held from the fight", {{ACTION_LEFT, ACTION_USE}, {ACTION_LEFT, ACTION_USE}}, {},
+         BrScriptTrigger0101Doze::NO_ANSWER},
+        {"the other hero's keys", {{}, {}, {}}, {ACTION_LEFT, ACTION_JUMP},
+         BrScriptTrigger0101Doze::NO_ANSWER},
+    };
+    for (auto const& c : cases)
+    {
+        BrMentorStreet street;
+        street.Start(GAME_MODE_STORY, c.second.empty() ? 1 : 2);
+        street.Frames(1);
+        street.ClearTheStreet();
+        ASSERT_TRUE(street.RunUntilAsked()) << c.name << street.game.Timeline();
+        for (BrAction action : c.second)
+            street.heroes[1]->SetControlMapValue(action, 1.0f);
+        for (Keys const& held : c.frames)
+        {
+            for (int a = 0; a < BR_ACTION_COUNT; ++a)
+                street.heroes[0]->SetControlMapValue(static_cast<BrAction>(a), 0.0f);
+            for (BrAction action : held)
+                street.heroes[0]->SetControlMapValue(action, 1.0f);
+            street.Frames(1);
+        }
+        EXPECT_EQ(street.script->GetPlayerChoice(), c.choice) << c.name;
+        EXPECT_EQ(street.script->IsAsking(), c.choice == BrScriptTrigger0101Doze::NO_ANSWER) << c.name;
+    }
 }
 
 TEST_F(BrMentorSceneScriptTest, NoEndsTheGameOnceConfirmedWithoutControls)

@@ -4,6 +4,7 @@
 #include "NoxUnicode.h"
 #include "NoxWidget.h"
 
+class BrPlayer;
 class BrWorld;
 class NoxButton;
 class NoxFont;
@@ -12,7 +13,8 @@ class NoxGameAssetManager;
 class NoxLabel;
 
 // A yes-or-no question put to one hero on the HUD: a box, the question above, Yes at the left and No at
-// the right. The hero's keys move a mark between the two answers; a click on a button answers at once.
+// the right. The hero's keys move a mark between the two answers (his left and right, arrows or stick) and
+// give the marked one (his jump, hit or use, as a menu's confirm); a click on a button answers at once.
 // The widgets belong to the object manager and their parent; the panel keeps handles only.
 class BrAnswerPanel
 {
@@ -43,6 +45,9 @@ public:
     // The mark on an answer (1 Yes, 0 No, -1 none).
     void Mark(int answer);
     int GetMark() const { return m_Mark; }
+    // The hero's keys this frame: the answer they give (1 Yes, 0 No), or -1. A key still held when the
+    // panel came answers nothing: the panel waits for the hero's keys to be let go first.
+    int ReadKeys(BrPlayer const& hero);
 
     NoxGameAsset* GetBox() const;
     NoxLabel* GetQuestion() const;
@@ -56,4 +61,5 @@ private:
 
     NoxGameAssetHandle m_Parts[PARTS]; // box, question, Yes, No
     int m_Mark = -1;
+    bool m_KeysReady = false; // the hero's keys seen released since the panel was built
 };

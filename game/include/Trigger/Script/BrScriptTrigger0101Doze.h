@@ -16,9 +16,10 @@ struct BrScriptTrigger0101DozeDesc : public BrScriptTriggerDesc
 
 // The meeting with the mentor in the first street: Doze waits ahead of the heroes; once he is in view and
 // the street is clear, the players lose their controls, the active hero and Doze exchange lines, and Doze
-// asks a question the players answer by clicking yes or no. Yes: a last line, the controls come back and the
-// trigger that ends the scene is placed ahead. No: a jingle, Doze's last words, an achievement, and once
-// confirmed a text screen ends the game. Time attack, or a street without Doze, places the end at once.
+// asks a question the active hero answers with his keys, or a click on yes or no. Yes: a last line, the
+// controls come back and the trigger that ends the scene is placed ahead. No: a jingle, Doze's last words,
+// an achievement, and once confirmed a text screen ends the game. Time attack, or a street without Doze,
+// places the end at once.
 class BrScriptTrigger0101Doze : public BrScriptTrigger
 {
 public:
@@ -47,7 +48,7 @@ public:
     BrGameAsset* GetEndTrigger() const;
     NoxButton* GetYesButton() const;
     NoxButton* GetNoButton() const;
-    // The question is on screen, waiting for a click.
+    // The question is on screen, waiting for an answer.
     bool IsAsking() const;
 
 protected:

@@ -127,7 +127,7 @@ private:
     bool GuardsDown() const;
     bool DialogShowing() const;
     void ShowPanels();
-    // Each hero's keys on his own panel: left marks Yes, right No, confirm or hit answers the mark.
+    // Each hero's keys on his own panel.
     void ReadKeys();
     // The answers decide: the step to go to, or -1 while an answer is missing.
     int Decide(float dt);
@@ -143,9 +143,8 @@ private:
     BrAnswerPanel m_Panels[2];
     Answer m_Answers[2];
     int m_PanelOfPlayer[2];
-    bool m_KeysReady[2] = {false, false}; // each panel's keys seen released since it came
-    float m_AnswerTime = 0.0f;            // seconds the question has waited
-    float m_SpeechTimer = 0.0f;           // seconds to the next comment
+    float m_AnswerTime = 0.0f;  // seconds the question has waited
+    float m_SpeechTimer = 0.0f; // seconds to the next comment
     unsigned int m_ExchangeLine = 0;
     bool m_StartJinglePending = true;
     bool m_FriendlyFireOn = false;     // switched on by the script for the heroes' duel

@@ -1,7 +1,9 @@
 #include "BrAnswerPanel.h"
 
+#include "BrAction.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
+#include "BrPlayer.h"
 #include "BrWorld.h"
 #include "NoxButton.h"
 #include "NoxButtonDesc.h"
@@ -88,6 +90,7 @@ void BrAnswerPanel::Build(NoxGameAssetManager* manager, NoxGameAsset* parent, No
             ShowWidget(part, nullptr, true);
         }
     m_Mark = -1;
+    m_KeysReady = false;
 }
 
 void BrAnswerPanel::MoveBy(float dx)
@@ -135,6 +138,24 @@ void BrAnswerPanel::Mark(int answer)
         button->SetScale(NoxVector3D(yes, yes, 1.0f));
     if (NoxButton* button = GetNo())
         button->SetScale(NoxVector3D(no, no, 1.0f));
+}
+
+int BrAnswerPanel::ReadKeys(BrPlayer const& hero)
+{
+    if (!IsShown())
+        return -1;
+    bool const left = hero.TestHeldAction(ACTION_LEFT) != 0.0f;
+    bool const right = hero.TestHeldAction(ACTION_RIGHT) != 0.0f;
+    bool const confirm = hero.TestHeldAction(ACTION_USE) != 0.0f || hero.TestHeldAction(ACTION_HIT) != 0.0f ||
+                         hero.TestHeldAction(ACTION_JUMP) != 0.0f;
+    if (!m_KeysReady)
+    {
+        m_KeysReady = !left && !right && !confirm;
+        return -1;
+    }
+    if (left != right)
+        Mark(left ? 1 : 0);
+    return confirm ? m_Mark : -1;
 }
 
 NoxGameAsset* BrAnswerPanel::Part(unsigned int index) const

@@ -188,6 +188,13 @@ void BrScriptTrigger0101Doze::RunStep(float)
         break;
     }
     case STEP_ANSWER:
+        if (m_Choice == NO_ANSWER)
+            if (BrPlayer const* hero = GetActivePlayer())
+            {
+                int const answer = m_Question.ReadKeys(*hero);
+                if (answer >= 0)
+                    SetPlayerChoice(answer);
+            }
         if (m_Choice != ANSWER_YES && m_Choice != ANSWER_NO)
             return;
         GetWorld().ShowGameCursor(false);

@@ -247,7 +247,6 @@ void BrScriptTrigger0603Start::ShowPanels()
             m_PanelOfPlayer[passive->GetPlayerIndex()] = 1;
         m_Panels[0].MoveBy(-PANEL_SHIFT);
     }
-    m_KeysReady[0] = m_KeysReady[1] = false;
     m_AnswerTime = 0.0f;
 }
 
@@ -260,20 +259,9 @@ void BrScriptTrigger0603Start::ReadKeys()
         BrPlayer* hero = world.PlayerAt(index);
         if (panel < 0 || hero == nullptr || !m_Panels[panel].IsShown())
             continue;
-        bool const left = hero->TestHeldAction(ACTION_LEFT) != 0.0f;
-        bool const right = hero->TestHeldAction(ACTION_RIGHT) != 0.0f;
-        bool const confirm =
-            hero->TestHeldAction(ACTION_USE) != 0.0f || hero->TestHeldAction(ACTION_HIT) != 0.0f;
-        // A key still held from the fight answers nothing: each panel waits for its keys to be let go.
-        if (!m_KeysReady[panel])
-        {
-            m_KeysReady[panel] = !left && !right && !confirm;
-            continue;
-        }
-        if (left != right)
-            m_Panels[panel].Mark(left ? 1 : 0);
-        if (confirm && m_Panels[panel].GetMark() >= 0)
-            SetPlayerChoice(index, m_Panels[panel].GetMark());
+        int const answer = m_Panels[panel].ReadKeys(*hero);
+        if (answer >= 0)
+            SetPlayerChoice(index, answer);
     }
 }
 
