@@ -1,8 +1,9 @@
 # How the window tests are run: one CTest test per source file, named after the file.
 #
 # - Screen: the game lays itself out for any window, and llvmpipe's cost grows with the pixels it fills, so a
-#   file runs on a small X screen unless it reads pixels back (NOX_WINDOW_FULL_SCREEN: it reads them at the
-#   game's usual 1920 x 1080).
+#   file runs on a small X screen (640 x 360) unless it reads pixels back: at the game's usual 1920 x 1080
+#   where it reads them at fixed places (NOX_WINDOW_FULL_SCREEN), at 960 x 540 where it reads a picture in
+#   proportions that hold at any size (NOX_WINDOW_HALF_SCREEN).
 # - Sanitizers: a file that only compares pictures (NOX_WINDOW_PICTURE_ONLY) drives no game logic the unit,
 #   sound and other window tests do not already drive under the sanitizers; it runs in the normal build only.
 # - Long files: each test of a file in NOX_WINDOW_SPLIT is a CTest test of its own.
@@ -10,22 +11,26 @@
 #   first; anything unlisted counts as short.
 
 set(NOX_WINDOW_SMALL_SCREEN 640x360x24)
+set(NOX_WINDOW_HALF_SCREEN_SIZE 960x540x24)
 set(NOX_WINDOW_FULL_SCREEN_SIZE 1920x1080x24)
 
 set(NOX_WINDOW_FULL_SCREEN
   BrApplicationWindowTest
   BrCharacterStateComboWindowTest
   BrEditorToolsWindowTest
-  BrHudWindowTest
-  BrLevelScriptWindowTest
   BrLevelsTwoThreeSceneWindowTest
   BrMenuButtonAreaWindowTest
   BrSceneWindowTest
   LevelFurnitureWindowTest
   NoxApplicationWindowTest
   NoxDisplayModesWindowTest
-  NoxOpenGLRendererWindowTest
   NoxSDLRenderWindowWindowTest
+)
+
+set(NOX_WINDOW_HALF_SCREEN
+  BrHudWindowTest
+  BrLevelScriptWindowTest
+  NoxOpenGLRendererWindowTest
   NoxShaderContextWindowTest
   NoxSpriteWindowTest
   NoxWidgetWindowTest
@@ -43,7 +48,27 @@ set(NOX_WINDOW_SPLIT
   BrLevelOnePlayWindowTest
 )
 
-set(NOX_WINDOW_COST)
+# Seconds, measured on a busy machine: only their order matters.
+set(NOX_WINDOW_COST
+  BrHudWindowTest 600
+  BrLevelScriptWindowTest 550
+  BrLevelsTwoThreeSceneWindowTest 420
+  BrSceneWindowTest 270
+  BrGameProcessWindowTest 260
+  BrLevelOnePlayWindowTest 200
+  BrMenuButtonAreaWindowTest 190
+  BrFRedoreWindowTest 180
+  BrHeroesInViewWindowTest 150
+  BrSetupScreensWindowTest 135
+  BrMenuScreensWindowTest 130
+  BrMenuLayoutWindowTest 120
+  BrHelicoWindowTest 110
+  LevelFurnitureWindowTest 105
+  BrCharacterStateComboWindowTest 100
+  BrMenuWindowTest 100
+  BrPlayerWindowTest 90
+  BrDavazeWindowTest 85
+)
 
 # The suites a test file defines, and the names of its tests.
 function(nox_window_file_tests file out_suites out_tests)
@@ -85,6 +110,8 @@ function(nox_window_tests exe files)
     endif()
     if(name IN_LIST NOX_WINDOW_FULL_SCREEN)
       set(screen ${NOX_WINDOW_FULL_SCREEN_SIZE})
+    elseif(name IN_LIST NOX_WINDOW_HALF_SCREEN)
+      set(screen ${NOX_WINDOW_HALF_SCREEN_SIZE})
     else()
       set(screen ${NOX_WINDOW_SMALL_SCREEN})
     endif()
