@@ -8,8 +8,8 @@ class BrWorld;
 // The trigger factory: the type names of every trigger and level script, in their fixed order (the
 // editor's completion reads them), and the creation of a trigger by its name. Its table is the scene
 // registry's: each name is filled by the part of the game that owns the class (BrTriggerKinds::Register).
-// A type whose class is not built yet is made as the scene reader keeps such an element: it stands in the
-// world with its links, and the scene file gets it back as written.
+// A name of the list that no part has registered is made as the scene reader keeps an element it does not
+// know: it stands in the world with its links, and the scene file gets it back as written.
 class BrTriggerGenerator
 {
 public:

@@ -85,7 +85,8 @@ void ConnectEnemy(BrScene& scene, BrGameAsset* asset, NoxXMLElement const& eleme
     BrScene::BrSceneEnemyValues const values = BrScene::ReadEnemyValues(element, enemy->GetMaxAIMode());
     for (int const levelID : values.m_SpawnOnKO)
     {
-        // An enemy whose class is not built yet is kept by its identifier all the same.
+        // A held object the scene keeps as it was read (a kind nobody registered) is held by its identifier
+        // all the same.
         NoxGameAsset* held = scene.FindByLevelID(levelID);
         if (held == nullptr || held == enemy)
             continue;

@@ -50,8 +50,8 @@ public:
     char const* GetCurrentQueuedSound() const;
     unsigned int GetQueuedSoundCount() const { return m_QueueCount; }
 
-    // Whether the world's objects hold a script whose type name ends with the role ("Start", "End"): the
-    // game's own stand-ins for scene starts and ends stay out of scenes whose scripts are built.
+    // Whether the world's objects hold a script whose type name ends with the role ("Start", "End"): a scene
+    // without an opening script (one made in the editor) gets the heroes' controls as soon as it is loaded.
     static bool HasScript(BrWorld const& world, char const* role);
 
     // The heroes in play: the first player while he has lives, else the second; the passive one is the
