@@ -8,6 +8,7 @@
 #include "NoxCursor.h"
 #include "NoxEffectManager.h"
 #include "NoxFileManager.h"
+#include "NoxFramePace.h"
 #include "NoxGameAsset.h"
 #include "NoxGameAssetDesc.h"
 #include "NoxGameAssetManager.h"
@@ -31,7 +32,9 @@
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace
 {
@@ -198,10 +201,20 @@ void NoxApplication::Run()
         m_LastTime = start.GetSeconds();
         while (m_Running)
         {
+            NoxTime begin;
+            begin.SetAsTimeFromProgramStart();
             RunFrame();
             // Ctrl-C or SIGTERM ends the run as Exit does.
             if (NoxQuitSignal::IsRequested())
+            {
                 Exit();
+                continue;
+            }
+            NoxTime end;
+            end.SetAsTimeFromProgramStart();
+            double const rest = NoxFramePace::Rest(end.GetSeconds() - begin.GetSeconds());
+            if (rest > 0.0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(rest));
         }
     }
     catch (...)

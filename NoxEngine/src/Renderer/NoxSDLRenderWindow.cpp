@@ -15,6 +15,9 @@ void SetBufferAttributes(int depthBits)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+    // The swap waits for the display's refresh where the driver allows it; the frame loop paces the
+    // frames where it does not.
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
 }
 
 // Asks for a 24-bit depth buffer and falls back to SDL's usual 16 bits when the display has none.

@@ -38,6 +38,8 @@ public:
     NoxVector3D GetBlockedDirection() const { return m_BlockedDirection; }
     void SetBlockedDirection(NoxVector3D const& direction) { m_BlockedDirection = direction; }
     bool GetAllEnemiesDown() const { return m_AllEnemiesDown; }
+    // Its x when placed (the scene's start): the blocker placed farthest from the start ends the scene.
+    float GetPlacedX() const { return m_PlacedX; }
 
 private:
     void Release();
@@ -50,4 +52,5 @@ private:
     // The last linked enemy left the list in play (destroyed enemies take themselves off): the level is
     // no longer held, unlike a blocker that never had enemies.
     bool m_EmptiedInPlay;
+    float m_PlacedX;
 };

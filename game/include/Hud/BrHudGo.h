@@ -5,6 +5,9 @@
 
 // The blinking Go arrow that tells the players to move on. It blinks once a second, plays its jingle once
 // at each peak of the blink, and hides itself once the view has scrolled 500 units the way it points.
+// Besides a scroll blocker's release, it shows itself when the scene's way on is its way, that way is
+// open and nobody is left to fight while the view stands still for a moment (BrGoWatch); shown so, it
+// hides again when an enemy comes into the fight.
 class BrHudGo : public BrGameAsset
 {
 public:
@@ -38,14 +41,20 @@ public:
     float GetTime() const { return m_fTime; }
     float GetShowScrollX() const { return m_fShowScrollX; }
     unsigned int GetJingleCount() const { return m_uJingles; }
+    // Seconds the view has stood still with the way on open and nobody to fight.
+    float GetQuietTime() const { return m_fQuiet; }
 
 private:
     float ScrollX() const;
     void Hide();
+    void Watch(float dt);
 
     float m_fTime;        // seconds since Show or since the arrow last hid itself
     float m_fShowScrollX; // x of the scroll offset then
     bool m_bRight;
     int m_iLastPeak;      // the last peak whose jingle has started; -1 none
     unsigned int m_uJingles;
+    float m_fQuiet;         // see GetQuietTime
+    float m_fWatchScrollX;  // x of the scroll offset in the last watched frame
+    bool m_bShownByWatch;   // shown by the watch, not by a blocker's release
 };

@@ -13,13 +13,14 @@ namespace
 constexpr float kEditorSize = 50.0f; // scale of the editor's green square
 } // namespace
 
-BrScrollBlocker::BrScrollBlocker() : m_AllEnemiesDown(false), m_EmptiedInPlay(false) {}
+BrScrollBlocker::BrScrollBlocker() : m_AllEnemiesDown(false), m_EmptiedInPlay(false), m_PlacedX(0.0f) {}
 
 BrScrollBlocker::~BrScrollBlocker() = default;
 
 void BrScrollBlocker::Create(BrScrollBlockerDesc* desc)
 {
     BrGameAsset::Create(desc);
+    m_PlacedX = GetPosition().GetX();
     SetShelfMeshMaterial(NoxColor(0, 255, 0, 100));
     SetScale(NoxVector3D(kEditorSize, kEditorSize, kEditorSize));
     if (GetType() == BrNames::TYPE_SCROLL_BLOCKER)

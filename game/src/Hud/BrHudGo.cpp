@@ -1,5 +1,6 @@
 #include "BrHudGo.h"
 
+#include "BrGoWatch.h"
 #include "BrHudFade.h"
 #include "BrNames.h"
 #include "BrWorld.h"
@@ -7,7 +8,11 @@
 
 #include <cmath>
 
-BrHudGo::BrHudGo() : m_fTime(0.0f), m_fShowScrollX(0.0f), m_bRight(false), m_iLastPeak(-1), m_uJingles(0) {}
+BrHudGo::BrHudGo()
+    : m_fTime(0.0f), m_fShowScrollX(0.0f), m_bRight(false), m_iLastPeak(-1), m_uJingles(0), m_fQuiet(0.0f),
+      m_fWatchScrollX(0.0f), m_bShownByWatch(false)
+{
+}
 
 BrHudGo::~BrHudGo() = default;
 
@@ -26,6 +31,7 @@ float BrHudGo::ScrollX() const
 
 void BrHudGo::Show(bool show)
 {
+    m_bShownByWatch = false;
     m_fTime = 0.0f;
     m_iLastPeak = -1;
     SetRender(show, true);
@@ -65,6 +71,7 @@ void BrHudGo::Update(float dt)
     if (engine != nullptr && engine->GetPaused())
         return;
     BrGameAsset::Update(dt);
+    Watch(dt);
     if (!GetRender())
         return;
     m_fTime += dt;
@@ -81,6 +88,31 @@ void BrHudGo::Update(float dt)
     float const d = ScrollX() - m_fShowScrollX;
     if ((m_bRight && d < -HIDE_DISTANCE) || (!m_bRight && d > HIDE_DISTANCE))
         Hide();
+}
+
+void BrHudGo::Watch(float dt)
+{
+    BrWorld& world = GetWorld();
+    float const scrollX = ScrollX();
+    // The world scrolls against the heroes' way: moving on to the right takes the offset down.
+    float const way = m_bRight ? 1.0f : -1.0f;
+    bool const movingOn = -way * (scrollX - m_fWatchScrollX) > 0.0f;
+    m_fWatchScrollX = scrollX;
+    if (world.IsEditing() || BrGoWatch::WayOn(world) != static_cast<int>(way) ||
+        !BrGoWatch::IsWayOpen(world, static_cast<int>(way)) || BrGoWatch::IsAnyoneToFight(world))
+    {
+        m_fQuiet = 0.0f;
+        if (m_bShownByWatch && GetRender())
+            Show(false);
+        return;
+    }
+    // Heroes already on their way need no arrow.
+    m_fQuiet = movingOn ? 0.0f : m_fQuiet + dt;
+    if (m_fQuiet >= BrGoWatch::QUIET_TIME && !GetRender())
+    {
+        Show(true);
+        m_bShownByWatch = true;
+    }
 }
 
 void BrHudGo::Render()

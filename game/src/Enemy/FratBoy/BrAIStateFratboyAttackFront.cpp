@@ -75,16 +75,20 @@ void BrAIStateFratboyAttackFront::Update(float)
     {
         pursuit->SetFrontDirOffsetAngle(0.0f);
         pursuit->SetFrontDirOffsetDist(FIRST_DISTANCE);
+        pursuit->SetKeepInView(false);
     }
     else
     {
         pursuit->SetFrontDirOffsetAngle(
             static_cast<float>(NoxRandom::Next() % WAITING_ANGLES - WAITING_ANGLES / 2));
         pursuit->SetFrontDirOffsetDist(WAITING_DISTANCE);
+        // The others wait their turn where the players see them, not past the edge the hero faces.
+        pursuit->SetKeepInView(true);
     }
 }
 
 void BrAIStateFratboyAttackFront::Exit()
 {
+    GetFratBoy()->GetPuisuitFrontBehavior()->SetKeepInView(false);
     m_pOwner->RemoveSteering(GetFratBoy()->GetPuisuitFrontBehavior());
 }

@@ -1,5 +1,6 @@
 #include "../../World/BrFakeWorld.h"
 #include "../BrAITestSupport.h"
+#include "BrGameConstants.h"
 #include "BrSteeringBehaviorCircle.h"
 #include "BrSteeringBehaviorPursuitBack.h"
 #include "BrSteeringBehaviorPursuitFront.h"
@@ -123,6 +124,47 @@ TEST_F(BrPursuitSteering, FrontArrivesInFrontOnTheGroundLineAndCirclesFromBehind
             expected += circle;
         }
         EXPECT_TRUE(Near(force, expected));
+    }
+}
+
+// A FratBoy waiting his turn 200 units in front of a hero who faces the view's left edge waited past it,
+// out of the players' sight, for seconds: kept in view, the waiting point stops inside the edge.
+TEST_F(BrPursuitSteering, FrontKeptInViewWaitsInsideTheEdgeTheEvaderFaces)
+{
+    struct Case
+    {
+        char const* name;
+        float evaderX;
+        float headingX;
+        bool keep;
+        float targetX;
+        bool circles;
+    };
+    const float bound = BrGameConstants::VIEW_HALF_WIDTH - BrSteeringBehaviorPursuitFront::VIEW_MARGIN;
+    const Case cases[] = {
+        {"facing the left edge: held inside it", -560.0f, -1.0f, true, -bound, false},
+        {"facing the right edge: held inside it", 560.0f, 1.0f, true, bound, false},
+        {"room in front: the point as it is", 0.0f, -1.0f, true, -200.0f, true},
+        {"not kept: past the edge", -560.0f, -1.0f, false, -760.0f, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrCharacter* evader = Evader(NoxVector3D(c.evaderX, -200.0f, 0.0f), c.headingX);
+        // The waiter comes from behind the hero, from the middle of the view.
+        BrGameAsset* owner =
+            world.Place<BrGameAsset>(NoxVector3D(c.evaderX - c.headingX * 300.0f, -200.0f, 0.0f), Zero);
+        BrSteeringBehaviorPursuitFront pursuit;
+        pursuit.SetEvader(evader);
+        pursuit.SetFrontDirOffsetDist(200.0f);
+        pursuit.SetKeepInView(c.keep);
+        const NoxVector3D force = ForceOn(owner, pursuit);
+        const NoxVector3D target(c.targetX, -200.0f, 0.0f);
+        EXPECT_TRUE(Near(pursuit.GetArriveBehavior()->GetTarget(), target));
+        NoxVector3D expected = ArriveForce(owner, target);
+        if (c.circles)
+            expected += CircleForce(owner, evader);
+        EXPECT_TRUE(Near(force, expected)) << "a held point is waited at, not gone round to";
     }
 }
 

@@ -1,0 +1,76 @@
+#include "BrGoWatch.h"
+
+#include "BrEnemy.h"
+#include "BrGameConstants.h"
+#include "BrNames.h"
+#include "BrScrollBlocker.h"
+#include "BrWorld.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+int HeldWay(BrScrollBlocker const& blocker)
+{
+    // What the blocker holds now: it turns around once its enemies are down.
+    float const x = blocker.GetBlockedDirection().GetX();
+    return x < 0.0f ? 1 : (x > 0.0f ? -1 : 0);
+}
+// The blocker placed farthest from the scene's start.
+BrScrollBlocker const* SceneEnd(BrWorld& world)
+{
+    BrScrollBlocker const* end = nullptr;
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    {
+        auto const* blocker = dynamic_cast<BrScrollBlocker const*>(world.ObjectAt(i));
+        if (blocker != nullptr && (end == nullptr || std::fabs(blocker->GetPlacedX()) > std::fabs(end->GetPlacedX())))
+            end = blocker;
+    }
+    return end;
+}
+
+// The blocker stands ahead of the view's centre and less than ROOM past the edge that way.
+bool WithinReach(BrScrollBlocker const& blocker, int way)
+{
+    float const half = BrGameConstants::VIEW_HALF_WIDTH;
+    float const ahead = static_cast<float>(way) * blocker.GetPosition().GetX();
+    return ahead > -half && ahead < half + BrGoWatch::ROOM;
+}
+} // namespace
+
+int BrGoWatch::WayOn(BrWorld& world)
+{
+    BrScrollBlocker const* end = SceneEnd(world);
+    if (end == nullptr)
+        return 0;
+    return end->GetType() == BrNames::TYPE_RIGHT_SCROLL_BLOCKER ? 1 : -1;
+}
+
+bool BrGoWatch::IsWayOpen(BrWorld& world, int way)
+{
+    if (way == 0 || world.IsAutoScrolling() || world.IsScrollLocked())
+        return false;
+    BrScrollBlocker const* end = SceneEnd(world);
+    if (end != nullptr && WithinReach(*end, way))
+        return false;
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    {
+        auto const* blocker = dynamic_cast<BrScrollBlocker const*>(world.ObjectAt(i));
+        if (blocker != nullptr && HeldWay(*blocker) == way && WithinReach(*blocker, way))
+            return false;
+    }
+    return true;
+}
+
+bool BrGoWatch::IsAnyoneToFight(BrWorld& world)
+{
+    std::vector<BrEnemy*> enemies;
+    world.CollectEnemies(enemies);
+    float const reach = BrGameConstants::VIEW_HALF_WIDTH + FIGHT_MARGIN;
+    for (BrEnemy const* enemy : enemies)
+        if (enemy->GetCurrentHitPoints() > 0 && enemy->GetEnabled() && enemy->GetRender() &&
+            !enemy->GetToDelete() && std::fabs(enemy->GetPosition().GetX()) < reach)
+            return true;
+    return false;
+}
