@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrEditorFieldTyping.h"
 #include "BrEditorState.h"
 #include "BrEditorToolWidgets.h"
 #include "BrEditorValueTool.h"
@@ -8,10 +9,12 @@
 class BrGameAsset;
 
 // A single-value property tool (scale, scrolling coefficients, depth, trigger custom value, AI mode,
-// ground offset, rotation), run from its row of BrEditorValueTool. While it is current, mouse motion
-// changes the selected object's value at once; the value field takes a typed value that Return applies;
-// a right click puts back the value the object had when the tool began; any mouse button ends the tool.
-// A label at the cursor shows the value. With nothing the tool works on selected, it goes back to idle.
+// ground offset, rotation), run from its row of BrEditorValueTool. While it is current, mouse motion changes
+// the selected object's value at once; the value field takes a typed value that Return applies, the first
+// character typed replacing the value shown and Backspace editing it; a key the field cannot take is said in
+// the mode label; a right click puts back the value the object had when the tool began; any mouse button or
+// Escape ends the tool. A label at the cursor shows the value. With nothing the tool works on selected, it
+// goes back to idle.
 class BrEditorStateSetValue : public BrEditorState
 {
 public:
@@ -47,4 +50,5 @@ private:
     BrEditorValueTool const& m_Tool;
     NoxVector3D m_Saved; // what a right click puts back
     BrEditorToolWidgets m_Widgets;
+    BrEditorFieldTyping m_Typing;
 };
