@@ -1,7 +1,15 @@
+#include "BrEditorStateDepthChange.h"
 #include "BrEditorStateDialogIDChange.h"
+#include "BrEditorStateHScrollChange.h"
+#include "BrEditorStateRotate.h"
+#include "BrEditorStateScale.h"
+#include "BrEditorStateSetAIMode.h"
+#include "BrEditorStateSetGroundOffset.h"
+#include "BrEditorStateSetTriggerCustomValue.h"
 #include "BrEditorStateSetValue.h"
 #include "BrEditorStateSetYLimits.h"
 #include "BrEditorStateTranslate.h"
+#include "BrEditorStateVScrollChange.h"
 
 #include "BrEditorKeptTrigger.h"
 #include "BrEditorStateIdle.h"
@@ -273,6 +281,45 @@ TEST(BrEditorPropertyTools, TypedKeysReplaceTheValueShownAndBackspaceEditsIt)
         EXPECT_NEAR(tool.m_Read(object), row.applied, 1e-5f);
         f.app.Frame();
         EXPECT_TRUE(f.Idle());
+    }
+}
+
+namespace
+{
+template <class T> bool IsState(BrEditorState const* state)
+{
+    return dynamic_cast<T const*>(state) != nullptr;
+}
+} // namespace
+
+TEST(BrEditorPropertyTools, EachToolKeyStartsTheNamedToolOverItsRow)
+{
+    struct
+    {
+        NoxKey key;
+        char const* target;
+        bool (*is)(BrEditorState const*);
+        Kind kind;
+    } const rows[] = {
+        {NOX_KEY_S, "L1_Sky", &IsState<BrEditorStateScale>, Kind::Scale},
+        {NOX_KEY_R, "L1_Sky", &IsState<BrEditorStateRotate>, Kind::Rotation},
+        {NOX_KEY_D, "L1_Sky", &IsState<BrEditorStateDepthChange>, Kind::Depth},
+        {NOX_KEY_SPACE, "L1_Sky", &IsState<BrEditorStateDepthChange>, Kind::Depth},
+        {NOX_KEY_H, "L1_Sky", &IsState<BrEditorStateHScrollChange>, Kind::HScroll},
+        {NOX_KEY_V, "L1_Sky", &IsState<BrEditorStateVScrollChange>, Kind::VScroll},
+        {NOX_KEY_Q, "Yuppie", &IsState<BrEditorStateSetAIMode>, Kind::AIMode},
+        {NOX_KEY_X, "0101Start", &IsState<BrEditorStateSetTriggerCustomValue>, Kind::TriggerCustomValue},
+        {NOX_KEY_G, "Caisse", &IsState<BrEditorStateSetGroundOffset>, Kind::GroundOffset},
+    };
+    for (auto const& row : rows)
+    {
+        SCOPED_TRACE(BrEditorValueTool::Get(row.kind).m_Mode);
+        ToolFixture f;
+        BrEditorStateSetValue* state = f.Start(f.Find(row.target), row.key);
+        ASSERT_NE(state, nullptr);
+        EXPECT_TRUE(row.is(state));
+        EXPECT_EQ(&state->GetTool(), &BrEditorValueTool::Get(row.kind));
+        EXPECT_EQ(f.app.Editor()->GetModeName(), BrEditorValueTool::Get(row.kind).m_Mode);
     }
 }
 
