@@ -9,11 +9,13 @@
 #include "BrRiotCop.h"
 #include "BrScene.h"
 #include "BrSceneKeptElement.h"
+#include "NoxLabel.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -498,6 +500,17 @@ TEST(BrEditorLinks, LOnASelectionThatHoldsNoLinksSaysWhatLinksToIt)
         f.app.Frame(2);
         EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), row.label);
         EXPECT_EQ(dynamic_cast<BrEditorStateIdle*>(f.app.State()) != nullptr, row.selected != ENEMY_A);
+        // The label shows it in lines that stay on screen.
+        std::string const shown = f.app.Editor()->GetModeNameLabel()->GetText().ToUTF8();
+        std::string joined;
+        for (std::size_t start = 0; start <= shown.size();)
+        {
+            std::size_t const end = std::min(shown.find('\n', start), shown.size());
+            EXPECT_LE(end - start, BrEditor::MODE_LABEL_COLUMNS);
+            joined += (start == 0 ? "" : " ") + shown.substr(start, end - start);
+            start = end + 1;
+        }
+        EXPECT_EQ(joined, row.label);
     }
     // Where no kind holds a link to the selection, that is said too.
     BrEditorTestApp app;
