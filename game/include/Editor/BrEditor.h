@@ -67,8 +67,12 @@ public:
     void SetActivated(bool activated);
     bool GetActivated() const { return m_Activated; }
     void SetRenderWidgets(bool render);
+    // The mode label's text: the tool's name or a message, broken at spaces into lines of at most
+    // MODE_LABEL_COLUMNS characters so that it stays on screen.
     void SetModeNameLabel(NoxUnicode const& text);
+    // The text as set, without the line breaks.
     NoxUnicode GetModeName() const;
+    static constexpr unsigned int MODE_LABEL_COLUMNS = 46;
     void SetRenderYLimits(bool render) { m_RenderYLimits = render; }
     bool GetRenderYLimits() const { return m_RenderYLimits; }
 
@@ -172,6 +176,7 @@ private:
     NoxGameAssetHandle m_HorisontalGuideLineHandle;
     void ForgetClosedFurniture();
     NoxLabel* m_pModeNameLabel = nullptr;
+    NoxUnicode m_ModeName = NoxUnicode("Idle");
     bool m_RenderYLimits = false;
     bool m_HoldsWorld = false; // the editor stopped the world's update
     PlacementTool m_PlacementTools[6];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxColor.h"
+#include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
 #include <array>
@@ -44,6 +45,9 @@ public:
     static std::vector<Link> GetLinks(NoxApplication* engine, NoxGameAsset* owner);
     // True for the classes that can hold links the link tool makes.
     static bool IsLinkHolder(NoxGameAsset const* asset);
+    // For a selection that holds no links: what it is, and the kinds that hold a link to it (a set piece
+    // only where the world has one), as the link tool tells it.
+    static NoxUnicode DescribeHolders(NoxApplication* engine, NoxGameAsset const* linked);
     // Applies the first row of the link table for the holder and the clicked object; returns the row's
     // name ("1", "2b", ...), or null when no row applies.
     static char const* Toggle(NoxApplication* engine, BrGameAsset* holder, BrGameAsset* clicked);

@@ -5,7 +5,8 @@
 
 // Links the selected object (the holder) to the objects clicked with the left button, one link toggled
 // per click by the link table (BrEditorLinks); Return or another button ends it. A selection that holds
-// no links sends the editor back to idle at once.
+// no links (or none) sends the editor back to idle at once, its mode label telling which kinds hold a link
+// to the selection.
 class BrEditorStateCreateLink : public BrEditorState
 {
 public:

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "BrEditorFieldTyping.h"
 #include "BrEditorState.h"
 #include "BrEditorToolWidgets.h"
 
 // Chooses the dialog a dialog trigger plays: a field holding the trigger's dialog identifier. Return gives
 // the trigger the typed identifier when "Dialogs.xml" holds a dialog of exactly that identifier; an unknown
-// one is refused with a message and the tool stays. Any mouse button cancels.
+// one is refused with a message and the tool stays, the text editable. The first character typed replaces
+// the identifier shown. Escape or any mouse button cancels.
 class BrEditorStateDialogIDChange : public BrEditorState
 {
 public:
@@ -28,4 +30,5 @@ public:
 
 private:
     BrEditorToolWidgets m_Widgets;
+    BrEditorFieldTyping m_Typing;
 };

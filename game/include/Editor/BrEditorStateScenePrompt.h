@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrEditorFieldTyping.h"
 #include "BrEditorState.h"
 #include "NoxUnicode.h"
 
@@ -7,11 +8,12 @@ class NoxLabel;
 class NoxTextField;
 
 // The two prompts that ask for a scene name (new scene, load scene): a label and a field on the HUD, the
-// editor's own widgets hidden. Return acts on the typed name; any mouse button cancels. The scene in the
-// editor stays until a name is confirmed, so cancelling, or a name that is refused, keeps it.
+// editor's own widgets hidden. Return acts on the typed name; Escape or any mouse button cancels. The scene
+// in the editor stays until a name is confirmed, so cancelling, or a name that is refused, keeps it; a
+// refused name stays in the field, editable, with the reason in the mode label.
 //
 // A name is a plain name inside the scene folder: letters, digits, '_' and '-', at most MAX_NAME_LENGTH
-// characters.
+// characters. Any other character, and a character past the limit, is not typed and the mode label says why.
 class BrEditorStateScenePrompt : public BrEditorState
 {
 public:
@@ -53,4 +55,5 @@ private:
     NoxLabel* m_pNameLabel = nullptr;     // owned, through the object manager
     NoxTextField* m_pNameField = nullptr; // owned, through the object manager
     NoxUnicode m_Refusal;
+    BrEditorFieldTyping m_Typing;
 };

@@ -11,7 +11,8 @@ class NoxTextField;
 class NoxUnicode;
 
 // The widgets a property tool shows on the HUD: an info label that follows the mouse cursor, and for the
-// tools that take a typed value a value label at a fixed place with the value field right after it. The
+// tools that take a typed value a value label at a fixed place with the value field right after it, which
+// hears no keyboard of its own: the tool types into it through BrEditorFieldTyping. The
 // tool owns them; they are made through the object manager, so they are freed at the end of a frame. All
 // are drawn in white, which reads over the dark and the light parts of a level alike.
 class BrEditorToolWidgets

@@ -16,6 +16,7 @@
 #include "BrGuideLine.h"
 #include "BrGuideLineDesc.h"
 #include "BrHud.h"
+#include "BrMainMenuStateErrorScreen.h"
 #include "BrNoWorld.h"
 #include "BrPlayer.h"
 #include "NoxCamera.h"
@@ -448,13 +449,20 @@ void BrEditor::ApplyCollisionZoneDisplay()
 
 void BrEditor::SetModeNameLabel(NoxUnicode const& text)
 {
-    if (m_pModeNameLabel != nullptr)
-        m_pModeNameLabel->SetText(text);
+    m_ModeName = text;
+    if (m_pModeNameLabel == nullptr)
+        return;
+    // A message longer than the screen's width goes on in lines below.
+    std::string const lines = BrMainMenuStateErrorScreen::WrapLines(text.ToUTF8(), MODE_LABEL_COLUMNS);
+    NoxUnicode wrapped;
+    if (!wrapped.SetFromUTF8(lines.data(), static_cast<unsigned int>(lines.size())))
+        wrapped = text;
+    m_pModeNameLabel->SetText(wrapped);
 }
 
 NoxUnicode BrEditor::GetModeName() const
 {
-    return m_pModeNameLabel != nullptr ? m_pModeNameLabel->GetText() : NoxUnicode();
+    return m_pModeNameLabel != nullptr ? m_ModeName : NoxUnicode();
 }
 
 NoxGameAsset* BrEditor::GetPerspectiveRoot() const

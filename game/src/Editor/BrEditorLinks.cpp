@@ -629,6 +629,59 @@ bool BrEditorLinks::IsLinkHolder(NoxGameAsset const* asset)
     return false;
 }
 
+NoxUnicode BrEditorLinks::DescribeHolders(NoxApplication* engine, NoxGameAsset const* linked)
+{
+    if (linked == nullptr)
+        return NoxUnicode("Select the object that holds the link, press L, then click what it links to");
+    NoxUnicode name;
+    if (!SetPieceType(linked, name))
+        name = linked->GetType();
+    // The kinds the link tool toggles a link from, with this object clicked.
+    std::vector<NoxUnicode> holders;
+    auto add = [&holders](NoxUnicode const& holder)
+    {
+        for (NoxUnicode const& known : holders)
+            if (known == holder)
+                return;
+        holders.push_back(holder);
+    };
+    if (Is<BrEnemy>(linked) || IsEnemyTrigger(linked))
+        add(NoxUnicode("an enemy"));
+    if (Is<BrEnemy>(linked))
+    {
+        add(NoxUnicode("a weapon"));
+        add(NoxUnicode("a scroll blocker"));
+    }
+    if (Is<BrPowerUp>(linked))
+        add(NoxUnicode("a prop"));
+    if (Is<BrWayPoint>(linked) || Is<BrEnemy>(linked))
+        add(NoxUnicode("a spot light"));
+    // A set piece is named only where the scene has one: most of them take any object.
+    NoxGameAsset* world = engine != nullptr ? engine->GetWorldRoot() : nullptr;
+    for (KeptToggleRow const& row : kKeptToggleRows)
+    {
+        if (!row.m_Clicked(linked))
+            continue;
+        for (unsigned int i = 0; world != nullptr && i < world->GetChildCount(); ++i)
+        {
+            NoxUnicode type;
+            if (world->GetChild(i) != linked && SetPieceType(world->GetChild(i), type) &&
+                type == row.m_HolderType)
+            {
+                add(type);
+                break;
+            }
+        }
+    }
+    if (holders.empty())
+        return name + NoxUnicode(" holds no links, and nothing links to it");
+    NoxUnicode list;
+    for (std::size_t i = 0; i < holders.size(); ++i)
+        list += (i == 0 ? NoxUnicode() : NoxUnicode(", ")) + holders[i];
+    return name + NoxUnicode(" holds no links; it is linked from ") + list +
+           NoxUnicode(": select that, press L, click this");
+}
+
 char const* BrEditorLinks::Toggle(NoxApplication* engine, BrGameAsset* holder, BrGameAsset* clicked)
 {
     if (holder == nullptr || clicked == nullptr || holder == clicked)

@@ -2,7 +2,9 @@
 
 #include "BrEditor.h"
 #include "BrEditorLinks.h"
+#include "BrEditorStateIdle.h"
 #include "BrGameAsset.h"
+#include "NoxApplication.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMouseButtonEvent.h"
 
@@ -17,7 +19,9 @@ void BrEditorStateCreateLink::Enter()
     BrGameAsset* holder = editor->GetSelectedGameAsset();
     if (holder == nullptr || !BrEditorLinks::IsLinkHolder(holder))
     {
-        ReturnToIdle();
+        // Back to idle, saying where the link starts.
+        editor->ChangeState(
+            new BrEditorStateIdle(editor, BrEditorLinks::DescribeHolders(editor->GetEngine(), holder)));
         return;
     }
     holder->SetBoundingBoxColor(HOLDER_COLOR, true);

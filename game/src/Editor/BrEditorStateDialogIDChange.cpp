@@ -31,7 +31,9 @@ BrGameAsset* SelectedDialogTrigger(BrEditor* editor)
 } // namespace
 
 BrEditorStateDialogIDChange::BrEditorStateDialogIDChange(BrEditor* editor)
-    : BrEditorState(editor), m_Widgets(editor)
+    : BrEditorState(editor), m_Widgets(editor),
+      m_Typing(&BrEditorFieldTyping::IsPrintable, "an identifier is plain ASCII letters, digits and signs",
+               BrEditorFieldTyping::NO_LIMIT)
 {
 }
 
@@ -46,6 +48,7 @@ void BrEditorStateDialogIDChange::Enter()
     }
     m_Widgets.MakeValueField("DialogIDLabel", "Dialog ID : ", "DialogIDText",
                              BrEditorKeptTrigger::GetDialogID(trigger));
+    m_Typing.ReplaceOnFirstKey();
 }
 
 bool BrEditorStateDialogIDChange::IsDialogID(NoxUnicode const& id) const
@@ -70,8 +73,22 @@ bool BrEditorStateDialogIDChange::IsDialogID(NoxUnicode const& id) const
 void BrEditorStateDialogIDChange::HandleKeyboardPressed(NoxKeyboardEvent const& event)
 {
     BrEditorState::HandleKeyboardPressed(event);
-    if (event.GetKey() != NOX_KEY_RETURN)
+    switch (m_Typing.Key(m_Widgets.GetValueField(), event))
+    {
+    case BrEditorFieldTyping::Outcome::Confirm:
+        break;
+    case BrEditorFieldTyping::Outcome::Leave:
+        ReturnToIdle();
         return;
+    case BrEditorFieldTyping::Outcome::Refused:
+        GetEditor()->SetModeNameLabel(m_Typing.GetWhy());
+        return;
+    case BrEditorFieldTyping::Outcome::Typed:
+        GetEditor()->SetModeNameLabel(NoxUnicode("Set Dialog ID"));
+        return;
+    case BrEditorFieldTyping::Outcome::Ignored:
+        return;
+    }
     BrGameAsset* trigger = SelectedDialogTrigger(GetEditor());
     NoxTextField const* field = m_Widgets.GetValueField();
     if (trigger == nullptr || field == nullptr)

@@ -6,13 +6,20 @@
 #include "BrEditorStateDefineCollisionZone.h"
 #include "BrEditorStateDefineFreeFallZone.h"
 #include "BrEditorStateDefinieUnjumpableZone.h"
+#include "BrEditorStateDepthChange.h"
 #include "BrEditorStateDialogIDChange.h"
 #include "BrEditorStateDuplicateGameAsset.h"
+#include "BrEditorStateHScrollChange.h"
 #include "BrEditorStateLoadScene.h"
 #include "BrEditorStateNewScene.h"
-#include "BrEditorStateSetValue.h"
+#include "BrEditorStateRotate.h"
+#include "BrEditorStateScale.h"
+#include "BrEditorStateSetAIMode.h"
+#include "BrEditorStateSetGroundOffset.h"
+#include "BrEditorStateSetTriggerCustomValue.h"
 #include "BrEditorStateSetYLimits.h"
 #include "BrEditorStateTranslate.h"
+#include "BrEditorStateVScrollChange.h"
 #include "BrGameAsset.h"
 #include "BrScene.h"
 #include "NoxApplication.h"
@@ -26,8 +33,6 @@ namespace
 {
 constexpr int kErrorPriority = 1; // an error's way back to idle outranks the failed tool's own request
 
-using Value = BrEditorValueTool::Kind;
-
 template <class TState> BrEditorState* Make(BrEditor* editor)
 {
     return new TState(editor);
@@ -36,16 +41,16 @@ template <class TState> BrEditorState* Make(BrEditor* editor)
 // Each tool key and the state it opens.
 BrEditorStateIdle::ToolKey const kToolKeys[] = {
     {NOX_KEY_T, "Translate", &Make<BrEditorStateTranslate>},
-    {NOX_KEY_S, "Scale", &BrEditorStateSetValue::Make<Value::Scale>},
-    {NOX_KEY_R, "Rotate", &BrEditorStateSetValue::Make<Value::Rotation>},
-    {NOX_KEY_D, "Depth", &BrEditorStateSetValue::Make<Value::Depth>},
-    {NOX_KEY_SPACE, "Depth", &BrEditorStateSetValue::Make<Value::Depth>},
-    {NOX_KEY_H, "Set HScroll", &BrEditorStateSetValue::Make<Value::HScroll>},
-    {NOX_KEY_V, "Set VScroll", &BrEditorStateSetValue::Make<Value::VScroll>},
-    {NOX_KEY_Q, "Set AI Mode", &BrEditorStateSetValue::Make<Value::AIMode>},
-    {NOX_KEY_X, "Set Trigger Custom Value", &BrEditorStateSetValue::Make<Value::TriggerCustomValue>},
+    {NOX_KEY_S, "Scale", &Make<BrEditorStateScale>},
+    {NOX_KEY_R, "Rotate", &Make<BrEditorStateRotate>},
+    {NOX_KEY_D, "Depth", &Make<BrEditorStateDepthChange>},
+    {NOX_KEY_SPACE, "Depth", &Make<BrEditorStateDepthChange>},
+    {NOX_KEY_H, "Set HScroll", &Make<BrEditorStateHScrollChange>},
+    {NOX_KEY_V, "Set VScroll", &Make<BrEditorStateVScrollChange>},
+    {NOX_KEY_Q, "Set AI Mode", &Make<BrEditorStateSetAIMode>},
+    {NOX_KEY_X, "Set Trigger Custom Value", &Make<BrEditorStateSetTriggerCustomValue>},
     {NOX_KEY_I, "Set Dialog ID", &Make<BrEditorStateDialogIDChange>},
-    {NOX_KEY_G, "Set Ground Offset", &BrEditorStateSetValue::Make<Value::GroundOffset>},
+    {NOX_KEY_G, "Set Ground Offset", &Make<BrEditorStateSetGroundOffset>},
     {NOX_KEY_Y, "SetYLimits", &Make<BrEditorStateSetYLimits>},
     {NOX_KEY_J, "Unjumpable Zone", &Make<BrEditorStateDefinieUnjumpableZone>},
     {NOX_KEY_F, "Free Fall Zone", &Make<BrEditorStateDefineFreeFallZone>},

@@ -2,6 +2,7 @@
 
 #include "BrDataElement.h"
 #include "BrEditor.h"
+#include "BrEditorFieldTyping.h"
 #include "BrEditorToolWidgets.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetFileException.h"
@@ -29,21 +30,6 @@
 #include <string>
 #include <system_error>
 
-namespace
-{
-// The field takes every character the keyboard gives: Return and Tab may stand in its text.
-NoxUnicode TypedName(NoxUnicode const& text)
-{
-    std::string kept;
-    for (char const c : text.ToUTF8())
-        if (static_cast<unsigned char>(c) >= 0x20)
-            kept += c;
-    NoxUnicode name;
-    name.SetFromUTF8(kept.data(), static_cast<unsigned int>(kept.size()));
-    return name;
-}
-} // namespace
-
 NoxVector3D const BrEditorStatePrompt::LABEL_POSITION(-590.0f, -310.0f, 0.0f); // HUD units
 
 void BrEditorStatePrompt::ShowWidget(NoxGameAsset* hud, NoxGameAsset* widget, bool show)
@@ -59,7 +45,9 @@ void BrEditorStatePrompt::ShowWidget(NoxGameAsset* hud, NoxGameAsset* widget, bo
 
 BrEditorStatePrompt::BrEditorStatePrompt(BrEditor* editor, NoxVector2D const& position, char const* modeName,
                                          char const* prompt)
-    : BrEditorState(editor), m_Position(position), m_ModeName(modeName), m_Prompt(prompt)
+    : BrEditorState(editor), m_Position(position), m_ModeName(modeName), m_Prompt(prompt),
+      m_Typing(&BrEditorFieldTyping::IsPrintable, "names are plain ASCII letters, digits and signs",
+               BrEditorFieldTyping::NO_LIMIT)
 {
 }
 
@@ -83,6 +71,7 @@ void BrEditorStatePrompt::Enter()
     if (m_pNameField == nullptr)
         m_pNameField = BrEditorToolWidgets::MakeField<NoxAutoTextField, NoxAutoTextFieldDesc>(
             editor, "NameAutoText", true);
+    BrEditorFieldTyping::TakeKeys(m_pNameField);
     m_pNameLabel->SetText(NoxUnicode(m_Prompt));
     m_pNameLabel->SetPosition(LABEL_POSITION);
     m_pNameField->ClearText();
@@ -118,9 +107,33 @@ void BrEditorStatePrompt::HandleMousePressed(NoxMouseButtonEvent const& event)
 void BrEditorStatePrompt::HandleKeyboardPressed(NoxKeyboardEvent const& event)
 {
     BrEditorState::HandleKeyboardPressed(event);
-    if (event.GetKey() != NOX_KEY_RETURN || m_pNameField == nullptr)
+    switch (m_Typing.Key(m_pNameField, event))
+    {
+    case BrEditorFieldTyping::Outcome::Confirm:
+        Confirm();
         return;
-    NoxUnicode const name = TypedName(m_pNameField->GetText());
+    case BrEditorFieldTyping::Outcome::Leave:
+        ReturnToIdle();
+        return;
+    case BrEditorFieldTyping::Outcome::Refused:
+        Refuse(m_Typing.GetWhy());
+        return;
+    case BrEditorFieldTyping::Outcome::Typed:
+        // The last refusal was about the text before this key.
+        if (m_Refusal.Length() != 0)
+        {
+            m_Refusal = NoxUnicode();
+            GetEditor()->SetModeNameLabel(NoxUnicode(m_ModeName));
+        }
+        return;
+    case BrEditorFieldTyping::Outcome::Ignored:
+        return;
+    }
+}
+
+void BrEditorStatePrompt::Confirm()
+{
+    NoxUnicode const name = m_pNameField->GetText();
     if (name.Length() == 0)
     {
         Refuse(NoxUnicode("Type a name first"));

@@ -1,6 +1,7 @@
 #include "BrEditorStateScenePrompt.h"
 
 #include "BrEditor.h"
+#include "BrEditorFieldTyping.h"
 #include "BrEditorStatePrompt.h"
 #include "BrEditorToolWidgets.h"
 #include "NoxApplication.h"
@@ -16,7 +17,8 @@
 
 BrEditorStateScenePrompt::BrEditorStateScenePrompt(BrEditor* editor, char const* modeText,
                                                    char const* promptText)
-    : BrEditorState(editor), m_ModeText(modeText), m_PromptText(promptText)
+    : BrEditorState(editor), m_ModeText(modeText), m_PromptText(promptText),
+      m_Typing(&BrEditorFieldTyping::IsPlain, "a scene name is letters, digits, '_' or '-'", MAX_NAME_LENGTH)
 {
 }
 
@@ -76,6 +78,7 @@ void BrEditorStateScenePrompt::Enter()
         m_pNameField =
             BrEditorToolWidgets::MakeField<NoxTextField, NoxTextFieldDesc>(editor, "NameText", true);
         m_pNameField->SetMaxLen(MAX_NAME_LENGTH);
+        BrEditorFieldTyping::TakeKeys(m_pNameField);
     }
     m_pNameLabel->SetText(NoxUnicode(m_PromptText));
     m_pNameLabel->SetPosition(BrEditorStatePrompt::LABEL_POSITION);
@@ -108,8 +111,27 @@ void BrEditorStateScenePrompt::HandleMousePressed(NoxMouseButtonEvent const& eve
 void BrEditorStateScenePrompt::HandleKeyboardPressed(NoxKeyboardEvent const& event)
 {
     BrEditorState::HandleKeyboardPressed(event);
-    if (event.GetKey() != NOX_KEY_RETURN || m_pNameField == nullptr)
+    switch (m_Typing.Key(m_pNameField, event))
+    {
+    case BrEditorFieldTyping::Outcome::Confirm:
+        break;
+    case BrEditorFieldTyping::Outcome::Leave:
+        ReturnToIdle();
         return;
+    case BrEditorFieldTyping::Outcome::Refused:
+        Refuse(m_Typing.GetWhy());
+        return;
+    case BrEditorFieldTyping::Outcome::Typed:
+        // The last refusal was about the text before this key.
+        if (m_Refusal.Length() != 0)
+        {
+            m_Refusal = NoxUnicode();
+            GetEditor()->SetModeNameLabel(NoxUnicode(m_ModeText));
+        }
+        return;
+    case BrEditorFieldTyping::Outcome::Ignored:
+        return;
+    }
     NoxUnicode const name = m_pNameField->GetText();
     if (!IsSceneName(name))
     {

@@ -11,8 +11,44 @@
 
 #include <cmath>
 
+namespace
+{
+bool IsWholeChar(char16_t c, unsigned int)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsDecimalChar(char16_t c, unsigned int position)
+{
+    return IsWholeChar(c, position) || c == u'.';
+}
+
+bool IsSignedDecimalChar(char16_t c, unsigned int position)
+{
+    return IsDecimalChar(c, position) || (c == u'-' && position == 0);
+}
+
+BrEditorFieldTyping MakeTyping(BrEditorValueTool::Filter filter)
+{
+    switch (filter)
+    {
+    case BrEditorValueTool::Filter::Digits:
+        return BrEditorFieldTyping(&IsWholeChar, "the value is a whole number",
+                                   BrEditorFieldTyping::NO_LIMIT);
+    case BrEditorValueTool::Filter::Decimal:
+        return BrEditorFieldTyping(&IsDecimalChar, "the value is digits and a point",
+                                   BrEditorFieldTyping::NO_LIMIT);
+    case BrEditorValueTool::Filter::SignedDecimal:
+        break;
+    }
+    return BrEditorFieldTyping(&IsSignedDecimalChar, "the value is digits, a point and a minus sign in front",
+                               BrEditorFieldTyping::NO_LIMIT);
+}
+} // namespace
+
 BrEditorStateSetValue::BrEditorStateSetValue(BrEditor* editor, BrEditorValueTool::Kind kind)
-    : BrEditorState(editor), m_Tool(BrEditorValueTool::Get(kind)), m_Widgets(editor)
+    : BrEditorState(editor), m_Tool(BrEditorValueTool::Get(kind)), m_Widgets(editor),
+      m_Typing(MakeTyping(m_Tool.m_Filter))
 {
 }
 
@@ -37,6 +73,7 @@ void BrEditorStateSetValue::Enter()
     if (m_Tool.HasField())
         m_Widgets.MakeValueField(m_Tool.m_LabelType, m_Tool.m_LabelText, m_Tool.m_FieldType,
                                  m_Tool.Format(m_Tool.m_Read(target)));
+    m_Typing.ReplaceOnFirstKey();
     m_Saved =
         m_Tool.m_Save != nullptr ? m_Tool.m_Save(target) : NoxVector3D(m_Tool.m_Read(target), 0.0f, 0.0f);
 }
@@ -83,8 +120,23 @@ void BrEditorStateSetValue::HandleKeyboardPressed(NoxKeyboardEvent const& event)
             ReturnToIdle();
         return;
     }
-    if (key != NOX_KEY_RETURN)
+    switch (m_Typing.Key(m_Widgets.GetValueField(), event))
+    {
+    case BrEditorFieldTyping::Outcome::Confirm:
+        break;
+    case BrEditorFieldTyping::Outcome::Leave:
+        // As a left click: the value the mouse gave stays, the typed text is dropped.
+        ReturnToIdle();
         return;
+    case BrEditorFieldTyping::Outcome::Refused:
+        GetEditor()->SetModeNameLabel(m_Typing.GetWhy());
+        return;
+    case BrEditorFieldTyping::Outcome::Typed:
+        GetEditor()->SetModeNameLabel(NoxUnicode(m_Tool.m_Mode));
+        return;
+    case BrEditorFieldTyping::Outcome::Ignored:
+        return;
+    }
     BrGameAsset* target = GetTarget();
     if (target == nullptr)
     {
@@ -132,4 +184,5 @@ void BrEditorStateSetValue::SetFieldText(NoxUnicode const& text)
 {
     if (NoxTextField* field = m_Widgets.GetValueField())
         field->SetText(text);
+    m_Typing.ReplaceOnFirstKey();
 }

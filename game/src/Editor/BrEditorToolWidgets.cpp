@@ -1,6 +1,7 @@
 #include "BrEditorToolWidgets.h"
 
 #include "BrEditor.h"
+#include "BrEditorFieldTyping.h"
 #include "NoxApplication.h"
 #include "NoxAutoTextField.h"
 #include "NoxAutoTextFieldDesc.h"
@@ -83,7 +84,10 @@ void BrEditorToolWidgets::MakeValueField(char const* labelType, char const* labe
     m_pValueLabel->SetText(NoxUnicode(labelText));
     m_pValueLabel->SetPosition(kValueLabelPosition);
     if (m_pValueField == nullptr)
+    {
         m_pValueField = MakeField<NoxTextField, NoxTextFieldDesc>(m_pEditor, fieldType, true);
+        BrEditorFieldTyping::TakeKeys(m_pValueField);
+    }
     m_pValueField->SetText(fieldText);
     m_pValueField->SetPosition(kValueLabelPosition + NoxVector3D(m_pValueLabel->GetWidth(), 0.0f, 0.0f));
     Show(true);

@@ -1,6 +1,7 @@
 #include "BrEditorLinks.h"
 
 #include "BrCharacter.h"
+#include "BrEditorStateIdle.h"
 #include "BrEditorTestApp.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
@@ -8,11 +9,13 @@
 #include "BrRiotCop.h"
 #include "BrScene.h"
 #include "BrSceneKeptElement.h"
+#include "NoxLabel.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -463,4 +466,58 @@ TEST(BrEditorLinks, ForgettingAnObjectLeavesNoLinkToItInTheWorldNorInTheNextSave
                 << "a single link is cleared, not removed";
         }
     }
+}
+
+// L with a selection that holds no links goes back to idle saying which kinds hold a link to it (a set
+// piece only where the scene has one); a holder starts the link tool.
+TEST(BrEditorLinks, LOnASelectionThatHoldsNoLinksSaysWhatLinksToIt)
+{
+    std::string const how = ": select that, press L, click this";
+    std::string const anything = "0302Lustre, 0502Lift, 0602Sniper";
+    struct
+    {
+        int selected; // -1: nothing
+        std::string label;
+    } const rows[] = {
+        {SPAWN_TRIGGER, "EnemyTriggerSpawn holds no links; it is linked from an enemy, " + anything + how},
+        {POWER_UP, "Burger holds no links; it is linked from a prop, " + anything + how},
+        {WAY_POINT_1, "WayPoint holds no links; it is linked from a spot light, 0302Lustre, 0402Portal, "
+                      "0501Helico, 0502Lift, "
+                      "0602Sniper" +
+                          how},
+        {SPEED_0202, "0202Speed holds no links; it is linked from 0202Spawn, " + anything + how},
+        {-1, "Select the object that holds the link, press L, then click what it links to"},
+        {ENEMY_A, "Create Link"},
+    };
+    for (auto const& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        LinkFixture f;
+        f.app.Editor()->SetActivated(true);
+        f.app.Frame();
+        f.app.Editor()->SetSelectedGameAsset(row.selected < 0 ? nullptr : f[row.selected]);
+        f.app.Press(NOX_KEY_L);
+        f.app.Frame(2);
+        EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), row.label);
+        EXPECT_EQ(dynamic_cast<BrEditorStateIdle*>(f.app.State()) != nullptr, row.selected != ENEMY_A);
+        // The label shows it in lines that stay on screen.
+        std::string const shown = f.app.Editor()->GetModeNameLabel()->GetText().ToUTF8();
+        std::string joined;
+        for (std::size_t start = 0; start <= shown.size();)
+        {
+            std::size_t const end = std::min(shown.find('\n', start), shown.size());
+            EXPECT_LE(end - start, BrEditor::MODE_LABEL_COLUMNS);
+            joined += (start == 0 ? "" : " ") + shown.substr(start, end - start);
+            start = end + 1;
+        }
+        EXPECT_EQ(joined, row.label);
+    }
+    // Where no kind holds a link to the selection, that is said too.
+    BrEditorTestApp app;
+    app.Editor()->SetActivated(true);
+    app.Frame();
+    app.Editor()->SetSelectedGameAsset(app.AddBox("Lamp", 0.0f, 0.0f));
+    app.Press(NOX_KEY_L);
+    app.Frame(2);
+    EXPECT_EQ(app.Editor()->GetModeName(), "Lamp holds no links, and nothing links to it");
 }

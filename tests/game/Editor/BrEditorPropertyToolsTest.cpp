@@ -1,7 +1,15 @@
+#include "BrEditorStateDepthChange.h"
 #include "BrEditorStateDialogIDChange.h"
+#include "BrEditorStateHScrollChange.h"
+#include "BrEditorStateRotate.h"
+#include "BrEditorStateScale.h"
+#include "BrEditorStateSetAIMode.h"
+#include "BrEditorStateSetGroundOffset.h"
+#include "BrEditorStateSetTriggerCustomValue.h"
 #include "BrEditorStateSetValue.h"
 #include "BrEditorStateSetYLimits.h"
 #include "BrEditorStateTranslate.h"
+#include "BrEditorStateVScrollChange.h"
 
 #include "BrEditorKeptTrigger.h"
 #include "BrEditorStateIdle.h"
@@ -201,6 +209,117 @@ TEST(BrEditorPropertyTools, EachFieldKeepsItsCharactersAndReturnAppliesTheTypedV
         EXPECT_NEAR(Value(row, object), row.applied, 1e-5f) << row.mode;
         f.app.Frame();
         EXPECT_TRUE(f.Idle()) << row.mode;
+    }
+}
+
+namespace
+{
+// Keys typed into a tool's field as the keyboard gives them ('\b' Backspace, '\x1b' Escape), with a
+// mouse motion first or not: the field's text and the mode label after them, and the value after Return
+// (or, after Escape, the value the object keeps).
+struct TypedKeysRow
+{
+    Kind kind;
+    NoxKey key;
+    char const* target;
+    float start;
+    float dy; // a vertical mouse motion before the keys
+    char const* keys;
+    char const* field;
+    std::string label;
+    float applied;
+};
+
+std::string const kSigned = "the value is digits, a point and a minus sign in front";
+
+TypedKeysRow const kTypedKeysRows[] = {
+    // The first key typed replaces the value shown.
+    {Kind::Scale, NOX_KEY_S, "L1_Sky", 2.0f, 0, "1.5", "1.5", "Scale", 1.5f},
+    {Kind::TriggerCustomValue, NOX_KEY_X, "0101Start", 1.0f, 0, "-2.5", "-2.5", "Set Trigger Custom Value",
+     -2.5f},
+    {Kind::AIMode, NOX_KEY_Q, "Yuppie", 0.0f, 0, "1", "1", "Set AI Mode", 1.0f},
+    // Also after the mouse wrote a value.
+    {Kind::VScroll, NOX_KEY_V, "L1_Sky", 1.0f, 10, "0.5", "0.5", "Set VScroll", 0.5f},
+    // Backspace edits the value shown.
+    {Kind::Depth, NOX_KEY_D, "L1_Sky", 1.0f, 0, "\b\b\b\b\b\b5", "1.5", "Set Depth", 1.5f},
+    // What the field cannot take is said, and not typed.
+    {Kind::AIMode, NOX_KEY_Q, "Yuppie", 0.0f, 0, "x", "0", "'x' cannot be typed: the value is a whole number",
+     0.0f},
+    {Kind::HScroll, NOX_KEY_H, "L1_Sky", 1.0f, 0, "2-", "2",
+     "'-' cannot be typed: the value is digits and a point", 2.0f},
+    {Kind::Depth, NOX_KEY_D, "L1_Sky", 1.0f, 0, "3-", "3", "'-' cannot be typed: " + kSigned, 3.0f},
+    // Escape leaves with the value the object has, the typed text dropped.
+    {Kind::Scale, NOX_KEY_S, "L1_Sky", 2.0f, 0, "5\x1b", nullptr, "Idle", 2.0f},
+};
+
+} // namespace
+
+TEST(BrEditorPropertyTools, TypedKeysReplaceTheValueShownAndBackspaceEditsIt)
+{
+    for (TypedKeysRow const& row : kTypedKeysRows)
+    {
+        SCOPED_TRACE(row.keys);
+        ToolFixture f;
+        BrGameAsset* object = f.Find(row.target);
+        BrEditorValueTool const& tool = BrEditorValueTool::Get(row.kind);
+        tool.m_Write(object, row.start);
+        BrEditorStateSetValue* state = f.Start(object, row.key);
+        ASSERT_NE(state, nullptr);
+        if (row.dy != 0.0f)
+            f.Move(0.0f, row.dy);
+        f.app.TypeKeys(row.keys);
+        f.app.Frame();
+        EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), row.label);
+        if (row.field == nullptr)
+        {
+            EXPECT_TRUE(f.Idle());
+            EXPECT_FLOAT_EQ(tool.m_Read(object), row.applied);
+            continue;
+        }
+        EXPECT_EQ(state->GetWidgets().GetValueField()->GetText().ToUTF8(), row.field);
+        f.app.Press(NOX_KEY_RETURN);
+        EXPECT_NEAR(tool.m_Read(object), row.applied, 1e-5f);
+        f.app.Frame();
+        EXPECT_TRUE(f.Idle());
+    }
+}
+
+namespace
+{
+template <class T> bool IsState(BrEditorState const* state)
+{
+    return dynamic_cast<T const*>(state) != nullptr;
+}
+} // namespace
+
+TEST(BrEditorPropertyTools, EachToolKeyStartsTheNamedToolOverItsRow)
+{
+    struct
+    {
+        NoxKey key;
+        char const* target;
+        bool (*is)(BrEditorState const*);
+        Kind kind;
+    } const rows[] = {
+        {NOX_KEY_S, "L1_Sky", &IsState<BrEditorStateScale>, Kind::Scale},
+        {NOX_KEY_R, "L1_Sky", &IsState<BrEditorStateRotate>, Kind::Rotation},
+        {NOX_KEY_D, "L1_Sky", &IsState<BrEditorStateDepthChange>, Kind::Depth},
+        {NOX_KEY_SPACE, "L1_Sky", &IsState<BrEditorStateDepthChange>, Kind::Depth},
+        {NOX_KEY_H, "L1_Sky", &IsState<BrEditorStateHScrollChange>, Kind::HScroll},
+        {NOX_KEY_V, "L1_Sky", &IsState<BrEditorStateVScrollChange>, Kind::VScroll},
+        {NOX_KEY_Q, "Yuppie", &IsState<BrEditorStateSetAIMode>, Kind::AIMode},
+        {NOX_KEY_X, "0101Start", &IsState<BrEditorStateSetTriggerCustomValue>, Kind::TriggerCustomValue},
+        {NOX_KEY_G, "Caisse", &IsState<BrEditorStateSetGroundOffset>, Kind::GroundOffset},
+    };
+    for (auto const& row : rows)
+    {
+        SCOPED_TRACE(BrEditorValueTool::Get(row.kind).m_Mode);
+        ToolFixture f;
+        BrEditorStateSetValue* state = f.Start(f.Find(row.target), row.key);
+        ASSERT_NE(state, nullptr);
+        EXPECT_TRUE(row.is(state));
+        EXPECT_EQ(&state->GetTool(), &BrEditorValueTool::Get(row.kind));
+        EXPECT_EQ(f.app.Editor()->GetModeName(), BrEditorValueTool::Get(row.kind).m_Mode);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "TestTGA.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 // The game without a window, with what the editor needs: a texture manager for its font, a world camera
@@ -88,6 +89,40 @@ public:
         GetEditor()->ProcessInputEvent(event);
         for (NoxKey h : held)
             keyboard->SetKeyState(h, false);
+    }
+    // Keys as the keyboard gives them, one per character of the UTF-8 text, each with its character:
+    // '\r' is Return, '\t' Tab, '\b' Backspace, '\x1b' Escape; any other character a letter key.
+    void TypeKeys(char const* text)
+    {
+        std::string const keys(text);
+        for (std::size_t i = 0; i < keys.size();)
+        {
+            auto const lead = static_cast<unsigned char>(keys[i]);
+            std::size_t const length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            NoxKey key = NOX_KEY_A;
+            switch (keys[i])
+            {
+            case '\r':
+                key = NOX_KEY_RETURN;
+                break;
+            case '\t':
+                key = NOX_KEY_TAB;
+                break;
+            case '\b':
+                key = NOX_KEY_BACKSPACE;
+                break;
+            case '\x1b':
+                key = NOX_KEY_ESCAPE;
+                break;
+            default:
+                break;
+            }
+            NoxUnicode typed;
+            typed.SetFromUTF8(keys.data() + i, static_cast<unsigned int>(length));
+            NoxKeyboardEvent event(NOX_EVENT_KEY_DOWN, keyboard, key, typed);
+            GetEditor()->ProcessInputEvent(event);
+            i += length;
+        }
     }
     void Click(NoxMouseButton button)
     {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "NoxUnicode.h"
+
+class NoxKeyboardEvent;
+class NoxTextField;
+
+// How a text field of an editor tool takes its keys. The field hears no keyboard of its own: the tool
+// hands it each key through Key, which keeps out of the text what the tool would refuse and says why. So
+// Return, Escape and Tab never stand in the text, and a name refused on Return stays in the field as
+// typed, still editable.
+class BrEditorFieldTyping
+{
+public:
+    enum class Outcome
+    {
+        Typed,   // the text changed (a character, Backspace, a completion)
+        Confirm, // Return
+        Leave,   // Escape
+        Refused, // a key that cannot be typed: GetWhy says why
+        Ignored, // a key that types nothing (a modifier, an arrow)
+    };
+    // Whether the character may stand at that position of the text.
+    using Accepts = bool (*)(char16_t c, unsigned int position);
+
+    // `what` ends the refusal of a character: "... cannot be typed: <what>". No limit with NO_LIMIT.
+    BrEditorFieldTyping(Accepts accepts, char const* what, unsigned int maxLength);
+
+    static constexpr unsigned int NO_LIMIT = 0xFFFFFFFFu;
+
+    // Takes the field off the keyboard and makes it editing: from now on only Key types into it.
+    static void TakeKeys(NoxTextField* field);
+    // The shown text is a value the tool wrote: the first character typed replaces it, Backspace edits it.
+    void ReplaceOnFirstKey() { m_Replace = true; }
+    Outcome Key(NoxTextField* field, NoxKeyboardEvent const& event);
+    NoxUnicode const& GetWhy() const { return m_Why; }
+
+    // Characters any name of a data file may hold: printable ASCII.
+    static bool IsPrintable(char16_t c, unsigned int position);
+    // Letters, digits, '_' and '-'.
+    static bool IsPlain(char16_t c, unsigned int position);
+
+private:
+    Accepts m_Accepts;
+    char const* m_What;
+    unsigned int m_MaxLength;
+    bool m_Replace = false;
+    NoxUnicode m_Why;
+};

@@ -1,0 +1,40 @@
+#include "BrEditorStateSetGroundOffset.h"
+
+#include "BrEditor.h"
+#include "BrGameAsset.h"
+#include "BrObstacle.h"
+#include "BrObstacleCatalogue.h"
+#include "NoxApplication.h"
+
+NoxUnicode BrEditorStateSetGroundOffset::WriteToCatalogue(BrEditor* editor, BrGameAsset* asset)
+{
+    if (BrObstacleCatalogue::WriteGroundOffset(editor->GetEngine()->GetFileManager(), asset->GetType(),
+                                               asset->GetGroundOffset()))
+        return NoxUnicode();
+    return NoxUnicode("No entry ") + asset->GetType() +
+           NoxUnicode(" in Obstacles.xml: only this prop has the offset");
+}
+
+BrEditorStateSetGroundOffset::BrEditorStateSetGroundOffset(BrEditor* editor)
+    : BrEditorStateSetValue(editor, BrEditorValueTool::Kind::GroundOffset)
+{
+}
+
+BrEditorValueTool BrEditorStateSetGroundOffset::Row()
+{
+    BrEditorValueTool tool;
+    tool.m_Mode = "Set Ground Offset";
+    tool.m_LabelType = "GroundOffsetLabel";
+    tool.m_LabelText = "Ground Offset : ";
+    tool.m_FieldType = "GroundOffsetText";
+    tool.m_Factor = 1.0f;
+    tool.m_Minimum = 0.0f;
+    tool.m_LeftClickConfirms = true;
+    tool.m_Applies = [](BrGameAsset const* asset)
+    { return dynamic_cast<BrObstacle const*>(asset) != nullptr; };
+    tool.m_Read = [](BrGameAsset const* asset) { return asset->GetGroundOffset(); };
+    tool.m_Write = [](BrGameAsset* asset, float value) { asset->SetGroundOffset(value); };
+    // The offset belongs to the prop's type: every prop of the type has it from the next load on.
+    tool.m_Confirmed = &WriteToCatalogue;
+    return tool;
+}

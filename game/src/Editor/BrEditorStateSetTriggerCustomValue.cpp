@@ -1,0 +1,25 @@
+#include "BrEditorStateSetTriggerCustomValue.h"
+
+#include "BrEditor.h"
+#include "BrEditorKeptTrigger.h"
+#include "BrGameAsset.h"
+
+BrEditorStateSetTriggerCustomValue::BrEditorStateSetTriggerCustomValue(BrEditor* editor)
+    : BrEditorStateSetValue(editor, BrEditorValueTool::Kind::TriggerCustomValue)
+{
+}
+
+BrEditorValueTool BrEditorStateSetTriggerCustomValue::Row()
+{
+    BrEditorValueTool tool;
+    tool.m_Mode = "Set Trigger Custom Value";
+    tool.m_LabelType = "CustomValueLabel";
+    tool.m_LabelText = "Custom value : ";
+    tool.m_FieldType = "CustomValueText";
+    // The value has no bound, so its field keeps the sign: a negative value can be typed and confirmed.
+    tool.m_Filter = BrEditorValueTool::Filter::SignedDecimal;
+    tool.m_Applies = &BrEditorKeptTrigger::IsTrigger;
+    tool.m_Read = &BrEditorKeptTrigger::GetCustomValue;
+    tool.m_Write = &BrEditorKeptTrigger::SetCustomValue;
+    return tool;
+}
