@@ -11,8 +11,8 @@
 #include "BrFratBoy.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
-#include "NoxMessageManager.h"
 #include "BrScriptTrigger0101Doze.h"
+#include "NoxMessageManager.h"
 #include "TestSDLEvents.h"
 #include "TestWorldView.h"
 
@@ -219,9 +219,11 @@ TEST_F(BrHeroesInViewWindowTest, AGrabMeetingAFratBoysGrabAtTheLeftEdgeLeavesThe
         grabbed = hero->GetGrabbedEnemy() == held;
     }
     ASSERT_TRUE(grabbed) << "the hero walked into the FratBoy ahead";
-    // The grabber decided in that same frame: his "Grabbed" reaches the hero before the hero's own grab begins.
+    // The grabber decided in that same frame: his "Grabbed" reaches the hero before the hero's own grab
+    // begins.
     grabber->GetAIStateMachine()->ChangeState(new BrAIStateFratBoyGrab(grabber, hero));
-    m_App->GetMessageManager()->SendMessage(grabber, hero, NoxUnicode(BrNames::Hero::MSG_GRABBED), nullptr, 0);
+    m_App->GetMessageManager()->SendMessage(grabber, hero, NoxUnicode(BrNames::Hero::MSG_GRABBED), nullptr,
+                                            0);
     m_App->GetMessageManager()->Update(0.0f);
     // The player goes on as he did: left held, hit tapped, for two seconds.
     for (int frame = 0; frame < 120; ++frame)
@@ -244,16 +246,19 @@ TEST_F(BrHeroesInViewWindowTest, AGrabMeetingAFratBoysGrabAtTheLeftEdgeLeavesThe
         Tap(SDLK_j);
     RunFrames(60);
 
-    EXPECT_EQ(dynamic_cast<BrCharacterStatePlayerGrabbed*>(hero->GetStateMachine()->GetCurrentState()), nullptr)
+    EXPECT_EQ(dynamic_cast<BrCharacterStatePlayerGrabbed*>(hero->GetStateMachine()->GetCurrentState()),
+              nullptr)
         << "held by a FratBoy who does not hold him";
     EXPECT_TRUE(hero->GetRender());
     for (BrEnemy* enemy : BrEnemy::GetInstances())
     {
-        if (dynamic_cast<BrCharacterStateEnemyGrabbed*>(enemy->GetStateMachine()->GetCurrentState()) == nullptr)
+        if (dynamic_cast<BrCharacterStateEnemyGrabbed*>(enemy->GetStateMachine()->GetCurrentState()) ==
+            nullptr)
             continue;
         BrPlayer* holder = enemy->GetGrabber();
-        bool const holds = holder != nullptr && holder->GetGrabbedEnemy() == enemy &&
-                           dynamic_cast<BrCharacterStatePlayerGrab*>(holder->GetStateMachine()->GetCurrentState());
+        bool const holds =
+            holder != nullptr && holder->GetGrabbedEnemy() == enemy &&
+            dynamic_cast<BrCharacterStatePlayerGrab*>(holder->GetStateMachine()->GetCurrentState());
         EXPECT_TRUE(holds) << enemy->GetType().ToUTF8() << " held by nobody";
     }
     // He walks right on the keys.

@@ -111,7 +111,8 @@ struct GrabRaceScene
     }
     bool Holds() const
     {
-        return BrFakeWorld::StateOf<BrCharacterStatePlayerGrab>(hero) != nullptr && hero->GetGrabbedEnemy() == held;
+        return BrFakeWorld::StateOf<BrCharacterStatePlayerGrab>(hero) != nullptr &&
+               hero->GetGrabbedEnemy() == held;
     }
 
     // The hero answers the keys: holding right moves him right.
@@ -197,9 +198,10 @@ TEST(BrHeroGrabRace, EveryWayOutOfAHoldLetsTheEnemyGo)
         EXPECT_EQ(nullptr, scene.hero->GetGrabbedEnemy());
         EXPECT_EQ(nullptr, BrFakeWorld::StateOf<BrCharacterStateEnemyGrabbed>(scene.held));
         // Not glued: the hero set down far away does not take the enemy along.
+        float const enemyX = scene.held->GetPosition().GetX();
         scene.hero->SetPosition(scene.hero->GetPosition() + NoxVector3D(1000.0f, 0.0f, 0.0f));
         scene.Step(BrFakeWorld::FRAME60, 2);
-        EXPECT_GT(scene.hero->GetPosition().GetX() - scene.held->GetPosition().GetX(), 500.0f);
+        EXPECT_NEAR(enemyX, scene.held->GetPosition().GetX(), 50.0f);
     }
 }
 
@@ -221,9 +223,9 @@ TEST(BrHeroGrabRace, AGrabThatWasNeverMadeDoesNotHoldTheHero)
     ASSERT_EQ(1, scene.hero->Received(BrNames::MSG_FREE));
     ASSERT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero));
     EXPECT_EQ(nullptr, scene.grabber->GetGrabbedPlayer());
-    int const frames = scene.StepUntil(BrFakeWorld::STEP, 100, [&scene] {
-        return BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero) == nullptr;
-    });
+    int const frames = scene.StepUntil(
+        BrFakeWorld::STEP, 100,
+        [&scene] { return BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero) == nullptr; });
     EXPECT_GT(frames, 0) << "still held by nobody after 10 s";
     EXPECT_LE(frames, 20);
     EXPECT_TRUE(scene.hero->GetRender());
