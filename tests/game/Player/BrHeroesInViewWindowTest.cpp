@@ -5,6 +5,7 @@
 #include "BrCharacterStateEnemyGrabbed.h"
 #include "BrCharacterStatePlayerGrab.h"
 #include "BrCharacterStatePlayerGrabbed.h"
+#include "BrDialogTrigger.h"
 #include "BrDoze.h"
 #include "BrEnemy.h"
 #include "BrEnemyTrigger.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -194,6 +196,11 @@ TEST_F(BrHeroesInViewWindowTest, AGrabMeetingAFratBoysGrabAtTheLeftEdgeLeavesThe
     // Everybody else out of the way; the two stand still until the grab.
     auto keepOthersAway = [&] { StandTheStreetStill({held, grabber}); };
     keepOthersAway();
+    // No dialog takes the keys on the way.
+    NoxGameAsset* world = m_App->GetWorldRoot();
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+        if (auto* dialog = dynamic_cast<BrDialogTrigger*>(world->GetChild(i)))
+            dialog->SetEnabled(false, false);
     for (BrFratBoy* fratBoy : fratBoys)
         fratBoy->SetIsAIActive(false);
     // A hundred units inside the left edge, facing left, the held one just ahead past the edge and the
@@ -242,8 +249,13 @@ TEST_F(BrHeroesInViewWindowTest, AGrabMeetingAFratBoysGrabAtTheLeftEdgeLeavesThe
     // grabbed him again) lets go with the jump key.
     grabber->SetEnabled(false, false);
     RunFrames(30);
-    if (dynamic_cast<BrCharacterStatePlayerGrab*>(hero->GetStateMachine()->GetCurrentState()) != nullptr)
+    for (int tries = 0; tries < 5 && dynamic_cast<BrCharacterStatePlayerGrab*>(
+                                         hero->GetStateMachine()->GetCurrentState()) != nullptr;
+         ++tries)
+    {
         Tap(SDLK_j);
+        RunFrames(10);
+    }
     RunFrames(60);
 
     EXPECT_EQ(dynamic_cast<BrCharacterStatePlayerGrabbed*>(hero->GetStateMachine()->GetCurrentState()),
@@ -261,12 +273,16 @@ TEST_F(BrHeroesInViewWindowTest, AGrabMeetingAFratBoysGrabAtTheLeftEdgeLeavesThe
             dynamic_cast<BrCharacterStatePlayerGrab*>(holder->GetStateMachine()->GetCurrentState());
         EXPECT_TRUE(holds) << enemy->GetType().ToUTF8() << " held by nobody";
     }
-    // He walks right on the keys.
+    // He walks right on the keys (the FratBoy let go stands still now, so that he does not walk into a new
+    // grab).
+    held->SetEnabled(false, false);
     float const before = hero->GetPosition().GetX();
     PushKey(SDL_KEYDOWN, SDLK_d, 'd');
     RunFrames(30);
     PushKey(SDL_KEYUP, SDLK_d, 'd');
     RunFrames(1);
-    EXPECT_GT(hero->GetPosition().GetX(), before + 20.0f) << "the hero answers the keys";
+    EXPECT_GT(hero->GetPosition().GetX(), before + 20.0f)
+        << "the hero answers the keys; state " << typeid(*hero->GetStateMachine()->GetCurrentState()).name()
+        << ", controls " << hero->GetEnableControls() << ", holding " << (hero->GetGrabbedEnemy() != nullptr);
     Shot("grab-race-after");
 }
