@@ -109,6 +109,8 @@ public:
 
     void SetGrabber(BrPlayer* player);
     BrPlayer* GetGrabber() const;
+    // In a hero's hands, or about to be: only then does "Free" let him go (a late one leaves a fall alone).
+    bool IsHeld() const;
 
     BrSteeringBehaviorRunAway* GetRunAwayBehavior() const { return m_pRunAwayBehavior.get(); }
     BrSteeringBehaviorObstacleAvoidance* GetObstacleAvoidBehavior() const

@@ -56,6 +56,12 @@ public:
     public:
         virtual ~GrabbedMark() = default;
     };
+    // The state of a hero holding an enemy derives from this, so that a hold that never began is seen.
+    class HoldMark
+    {
+    public:
+        virtual ~HoldMark() = default;
+    };
 
     static constexpr unsigned int MAX_INSTANCES = 4;
     // Live heroes in the order they were made; a destroyed hero's slot takes the last one.
@@ -170,6 +176,8 @@ private:
     // How far the figure drawn now reaches past the edge on one side.
     float GetDrawnViewReach(float side) const;
     void TryGrabStart();
+    // A grab whose hold never began (another state took the hero first) lets the enemy go.
+    void LetGoOfNeverHeldEnemy();
     void CountSpecialHold(float dt);
     void TimeTap(NoxInputEvent const& event, BrAction action, NoxTime& axisTime);
     void TryPickUp();

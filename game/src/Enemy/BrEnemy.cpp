@@ -309,6 +309,12 @@ BrPlayer* BrEnemy::GetGrabber() const
     return m_Grabber.GetAs<BrPlayer>();
 }
 
+bool BrEnemy::IsHeld() const
+{
+    return dynamic_cast<BrCharacterStateEnemyGrabbed*>(GetStateMachine()->GetCurrentState()) != nullptr ||
+           dynamic_cast<BrCharacterStateEnemyGrabbed*>(GetStateMachine()->GetPendingState()) != nullptr;
+}
+
 void BrEnemy::WarnOfBlow(BrCharacter const*) {}
 
 void BrEnemy::ReactToBackHit(BrCharacter* attacker, float distance, bool sameDepth, float range)
@@ -339,7 +345,7 @@ void BrEnemy::HandleMessage(NoxMessage* message)
         m_pAIStateMachine->ChangeState(new BrAIStateIdle(this, GRAB_PRIORITY));
         GetStateMachine()->ChangeState(new BrCharacterStateEnemyGrabbed(this, GRAB_PRIORITY));
     }
-    else if (name == BrNames::MSG_FREE)
+    else if (name == BrNames::MSG_FREE && IsHeld())
         GetStateMachine()->ChangeState(new BrCharacterStateInPain(this, 0));
     if (IsHitMessage(name))
         ShowLifeOnHud(message->GetSender());

@@ -277,8 +277,26 @@ bool BrPlayer::IsGrabbable() const
 {
     if (!BrCharacter::IsGrabbable())
         return false;
-    if (GetStateMachine() != nullptr &&
-        dynamic_cast<GrabbedMark*>(GetStateMachine()->GetPendingState()) != nullptr)
+    // Busy holding an enemy, the hold begun or still waiting to begin.
+    if (GetGrabbedEnemy() != nullptr)
+        return false;
+    // A state waiting to begin must allow a grab too: not a grab of either kind (a second enemy cannot grab
+    // him in the same frame), a fall or a move.
+    NoxTState<NoxGameAsset> const* pending =
+        GetStateMachine() != nullptr ? GetStateMachine()->GetPendingState() : nullptr;
+    if (pending != nullptr && !IsGrabbableState(pending))
         return false;
     return !(m_NoGrabTimer > 0.0f);
+}
+
+void BrPlayer::LetGoOfNeverHeldEnemy()
+{
+    BrEnemy* enemy = GetGrabbedEnemy();
+    if (enemy == nullptr || GetStateMachine() == nullptr)
+        return;
+    if (dynamic_cast<HoldMark*>(GetStateMachine()->GetCurrentState()) != nullptr ||
+        dynamic_cast<HoldMark*>(GetStateMachine()->GetPendingState()) != nullptr)
+        return;
+    GetWorld().Send(this, enemy, BrNames::MSG_FREE);
+    SetGrabbedEnemy(nullptr);
 }

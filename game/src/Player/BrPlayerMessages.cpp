@@ -207,7 +207,11 @@ void BrPlayer::HandleMessage(NoxMessage* message)
     }
     if (name == BrNames::Hero::MSG_GRABBED)
     {
-        RequestMove(Move::Grabbed, dynamic_cast<BrCharacter*>(message->GetSender()));
+        // The grabber looked when he decided; since then the hero may have grabbed, fallen or been taken by
+        // a script. Refused, the grab never begins: no "GotMe" answers it, and the grabber lets go when his
+        // answer time runs out.
+        if (IsGrabbable() && GetEnableControls())
+            RequestMove(Move::Grabbed, dynamic_cast<BrCharacter*>(message->GetSender()));
         return;
     }
     if (HandleHit(message))

@@ -24,6 +24,7 @@ void BrPlayer::Update(float dt)
     float const reachedLeft = GetDrawnViewReach(-1.0f);
     float const reachedRight = GetDrawnViewReach(1.0f);
     BrCharacter::Update(dt);
+    LetGoOfNeverHeldEnemy();
     TryGrabStart();
     HoldInView(std::max(0.0f, reachedLeft), std::max(0.0f, reachedRight));
 

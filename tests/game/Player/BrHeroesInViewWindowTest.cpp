@@ -1,18 +1,28 @@
 #include "TestGameWindowFixture.h"
 
+#include "BrAIStateFratBoyGrab.h"
 #include "BrApplication.h"
+#include "BrCharacterStateEnemyGrabbed.h"
+#include "BrCharacterStatePlayerGrab.h"
+#include "BrCharacterStatePlayerGrabbed.h"
+#include "BrDialogTrigger.h"
 #include "BrDoze.h"
 #include "BrEnemy.h"
 #include "BrEnemyTrigger.h"
+#include "BrFratBoy.h"
+#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrScriptTrigger0101Doze.h"
+#include "NoxMessageManager.h"
 #include "TestSDLEvents.h"
 #include "TestWorldView.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -30,10 +40,12 @@ protected:
     // in the street does not stand in a hero's way, and the mentor's meeting, which takes the first hero's
     // controls on his way right, is left out. A stopped enemy no longer follows the scroll, so one left
     // where he stood would ride along with the view and a hero walking into him would grab him.
-    void StandTheStreetStill()
+    void StandTheStreetStill(std::vector<BrEnemy*> const& except = {})
     {
         for (BrEnemy* enemy : BrEnemy::GetInstances())
         {
+            if (std::find(except.begin(), except.end(), enemy) != except.end())
+                continue;
             enemy->SetEnabled(false, false);
             NoxVector3D const at = enemy->GetPosition();
             enemy->SetPosition(NoxVector3D(kOutOfTheWayX, at.GetY(), at.GetZ()));
@@ -164,4 +176,113 @@ TEST_F(BrHeroesInViewWindowTest, ASecondPlayerJoiningBesideOneAtTheLeftEdgeAppea
     RunFrames(10);
     EXPECT_EQ(OutOfView(*m_App, *second), "");
     Shot("view-second-player-joins");
+}
+
+// The standstill met in the first street: the hero walks left at the left edge pressing hit, grabs a FratBoy,
+// and another FratBoy's grab reaches him in the same frame. Whatever comes of it, he is free again soon
+// after, answers the keys, and no enemy stays held by nobody.
+TEST_F(BrHeroesInViewWindowTest, AGrabMeetingAFratBoysGrabAtTheLeftEdgeLeavesTheHeroFree)
+{
+    StartLevelThroughMenus();
+    WatchTheOpening();
+    BrPlayer* hero = m_App->GetPlayer(0);
+    std::vector<BrFratBoy*> fratBoys;
+    for (BrEnemy* enemy : BrEnemy::GetInstances())
+        if (auto* fratBoy = dynamic_cast<BrFratBoy*>(enemy); fratBoy != nullptr && fratBoys.size() < 2)
+            fratBoys.push_back(fratBoy);
+    ASSERT_EQ(fratBoys.size(), 2u) << "the street's FratBoys";
+    BrFratBoy* held = fratBoys[0];
+    BrFratBoy* grabber = fratBoys[1];
+    // Everybody else out of the way; the two stand still until the grab.
+    auto keepOthersAway = [&] { StandTheStreetStill({held, grabber}); };
+    keepOthersAway();
+    // No dialog takes the keys on the way.
+    NoxGameAsset* world = m_App->GetWorldRoot();
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+        if (auto* dialog = dynamic_cast<BrDialogTrigger*>(world->GetChild(i)))
+            dialog->SetEnabled(false, false);
+    for (BrFratBoy* fratBoy : fratBoys)
+        fratBoy->SetIsAIActive(false);
+    // A hundred units inside the left edge, facing left, the held one just ahead past the edge and the
+    // grabber behind him.
+    hero->SetPosition(hero->GetPosition() + NoxVector3D(hero->GetViewReach(-1.0f) + 100.0f, 0.0f, 0.0f));
+    hero->SetDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
+    RunFrames(2);
+    held->SetPosition(hero->GetPosition() + NoxVector3D(-85.0f, 0.0f, 0.0f));
+    grabber->SetPosition(hero->GetPosition() + NoxVector3D(60.0f, 0.0f, 0.0f));
+    RunFrames(2);
+
+    // Walking left with A, hit tapped now and then, until he grabs.
+    PushKey(SDL_KEYDOWN, SDLK_a, 'a');
+    bool grabbed = false;
+    for (int frame = 0; frame < 90 && !grabbed; ++frame)
+    {
+        keepOthersAway();
+        if (frame % 12 == 6)
+            PushKey(SDL_KEYDOWN, SDLK_k, 'k');
+        if (frame % 12 == 8)
+            PushKey(SDL_KEYUP, SDLK_k, 'k');
+        RunFrames(1);
+        grabbed = hero->GetGrabbedEnemy() == held;
+    }
+    ASSERT_TRUE(grabbed) << "the hero walked into the FratBoy ahead";
+    // The grabber decided in that same frame: his "Grabbed" reaches the hero before the hero's own grab
+    // begins.
+    grabber->GetAIStateMachine()->ChangeState(new BrAIStateFratBoyGrab(grabber, hero));
+    m_App->GetMessageManager()->SendMessage(grabber, hero, NoxUnicode(BrNames::Hero::MSG_GRABBED), nullptr,
+                                            0);
+    m_App->GetMessageManager()->Update(0.0f);
+    // The player goes on as he did: left held, hit tapped, for two seconds.
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        keepOthersAway();
+        if (frame % 8 == 0)
+            PushKey(SDL_KEYDOWN, SDLK_k, 'k');
+        if (frame % 8 == 2)
+            PushKey(SDL_KEYUP, SDLK_k, 'k');
+        RunFrames(1);
+        if (frame == 10)
+            Shot("grab-race-at-the-left-edge");
+    }
+    PushKey(SDL_KEYUP, SDLK_a, 'a');
+    // Then the grabber keeps still, as the street's others do; a hero who holds the other one (he may have
+    // grabbed him again) lets go with the jump key.
+    grabber->SetEnabled(false, false);
+    RunFrames(30);
+    for (int tries = 0; tries < 5 && dynamic_cast<BrCharacterStatePlayerGrab*>(
+                                         hero->GetStateMachine()->GetCurrentState()) != nullptr;
+         ++tries)
+    {
+        Tap(SDLK_j);
+        RunFrames(10);
+    }
+    RunFrames(60);
+
+    EXPECT_EQ(dynamic_cast<BrCharacterStatePlayerGrabbed*>(hero->GetStateMachine()->GetCurrentState()),
+              nullptr)
+        << "held by a FratBoy who does not hold him";
+    EXPECT_TRUE(hero->GetRender());
+    for (BrEnemy* enemy : BrEnemy::GetInstances())
+    {
+        if (dynamic_cast<BrCharacterStateEnemyGrabbed*>(enemy->GetStateMachine()->GetCurrentState()) ==
+            nullptr)
+            continue;
+        BrPlayer* holder = enemy->GetGrabber();
+        bool const holds =
+            holder != nullptr && holder->GetGrabbedEnemy() == enemy &&
+            dynamic_cast<BrCharacterStatePlayerGrab*>(holder->GetStateMachine()->GetCurrentState());
+        EXPECT_TRUE(holds) << enemy->GetType().ToUTF8() << " held by nobody";
+    }
+    // He walks right on the keys (the FratBoy let go stands still now, so that he does not walk into a new
+    // grab).
+    held->SetEnabled(false, false);
+    float const before = hero->GetPosition().GetX();
+    PushKey(SDL_KEYDOWN, SDLK_d, 'd');
+    RunFrames(30);
+    PushKey(SDL_KEYUP, SDLK_d, 'd');
+    RunFrames(1);
+    EXPECT_GT(hero->GetPosition().GetX(), before + 20.0f)
+        << "the hero answers the keys; state " << typeid(*hero->GetStateMachine()->GetCurrentState()).name()
+        << ", controls " << hero->GetEnableControls() << ", holding " << (hero->GetGrabbedEnemy() != nullptr);
+    Shot("grab-race-after");
 }

@@ -45,6 +45,13 @@ public:
     std::string name;
 };
 
+// The grab move's stand-in is known as a hold, as the hero's own grab state is.
+class BrHoldMoveState : public BrMoveState, public BrPlayer::HoldMark
+{
+public:
+    using BrMoveState::BrMoveState;
+};
+
 std::string PendingMove(BrPlayer* hero)
 {
     auto* state = dynamic_cast<BrMoveState*>(hero->GetStateMachine()->GetPendingState());
@@ -76,9 +83,13 @@ struct BrRegisteredMoves
         for (int i = 0; i < static_cast<int>(BrPlayer::Move::Count); ++i)
         {
             std::string const name = names[i];
-            BrPlayer::RegisterMove(static_cast<BrPlayer::Move>(i), [name](BrPlayer* hero, BrCharacter*) {
-                return new BrMoveState(hero, name, name == "Grabbed" ? 5 : 0);
-            });
+            BrPlayer::RegisterMove(static_cast<BrPlayer::Move>(i),
+                                   [name](BrPlayer* hero, BrCharacter*) -> BrCharacterState*
+                                   {
+                                       if (name == "Grab")
+                                           return new BrHoldMoveState(hero, name);
+                                       return new BrMoveState(hero, name, name == "Grabbed" ? 5 : 0);
+                                   });
         }
     }
     ~BrRegisteredMoves()

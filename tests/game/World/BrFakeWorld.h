@@ -237,10 +237,11 @@ public:
         return enemy;
     }
 
-    // A hero who counts as the game's next player.
-    BrStateHero* AddPlayer(char const* type, NoxVector3D const& position, float headingX = -1.0f)
+    // A hero who counts as the game's next player (H as for AddHero).
+    template <class H = BrStateHero>
+    H* AddPlayer(char const* type, NoxVector3D const& position, float headingX = -1.0f)
     {
-        BrStateHero* hero = AddHero(type, players, position, headingX);
+        H* hero = AddHero<H>(type, players, position, headingX);
         app.RegisterPlayer(hero);
         ++players;
         if (m_Cast == Cast::CopAndZEV || m_Cast == Cast::FatCatAndIvy)

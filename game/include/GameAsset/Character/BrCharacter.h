@@ -66,6 +66,8 @@ public:
     virtual void KO();
     virtual bool IsKo() const { return m_CurrentLifeCount == 0; }
     virtual bool IsGrabbable() const;
+    // The states a character can be grabbed in: Idle, Walk, InPain and Hit1 to Hit3.
+    static bool IsGrabbableState(NoxTState<NoxGameAsset> const* state);
     virtual void Resurrect();
     // Any change of the life count, with the count before: disabled at 0 lives, enabled again from 0.
     virtual void OnLifeCountChanged(int previousCount);

@@ -3,14 +3,16 @@
 #include "BrCharacterState.h"
 #include "NoxUnicode.h"
 
-class BrPlayer;
+#include "BrPlayer.h"
+
 class NoxSpriteAnimationPlayer;
 
 // A hero holding an enemy: he stands on the end of his grab animation; each hit press drives a pass of
 // the combo animation ending in a blow ("GrabComboHit" twice at most, then "GrabComboFinish"); the jump
 // press frees the enemy and jumps. A hit on the hero frees the enemy; the enemy's "KO" or "Escaped" ends
-// the grab. A grab whose enemy is gone or was freed returns the hero to idle.
-class BrCharacterStatePlayerGrab : public BrCharacterState
+// the grab. A grab whose enemy is gone or was freed returns the hero to idle. However the hold ends, short
+// of the finishing blow (which drops the enemy itself), the enemy is let go.
+class BrCharacterStatePlayerGrab : public BrCharacterState, public BrPlayer::HoldMark
 {
 public:
     explicit BrCharacterStatePlayerGrab(BrCharacter* hero);
@@ -40,6 +42,7 @@ private:
     unsigned int m_comboHitCount = 0;
     bool m_activateCombo = false;
     bool m_released = false; // "Free" sent: the hold is over
+    bool m_finished = false; // the finishing blow sent: it drops the enemy
     NoxUnicode m_grabAnimName;
     NoxUnicode m_comboAnimName;
 };

@@ -147,13 +147,17 @@ bool BrCharacter::IsGrabbable() const
 {
     if (!GetEnabled() || !GetRender())
         return false;
-    NoxTState<NoxGameAsset>* state = GetStateMachine()->GetCurrentState();
-    return dynamic_cast<BrCharacterStateIdle*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateWalk*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateInPain*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateHit1*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateHit2*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateHit3*>(state) != nullptr;
+    return IsGrabbableState(GetStateMachine()->GetCurrentState());
+}
+
+bool BrCharacter::IsGrabbableState(NoxTState<NoxGameAsset> const* state)
+{
+    return dynamic_cast<BrCharacterStateIdle const*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateWalk const*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateInPain const*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateHit1 const*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateHit2 const*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateHit3 const*>(state) != nullptr;
 }
 
 bool BrCharacter::IsColliding(BrGameAsset* other, NoxVector3D& push) const

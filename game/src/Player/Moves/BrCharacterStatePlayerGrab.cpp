@@ -70,6 +70,7 @@ void BrCharacterStatePlayerGrab::Enter()
     m_comboHitCount = 0;
     m_activateCombo = false;
     m_released = false;
+    m_finished = false;
     hero->PlayBrSound(NoxUnicode(SOUND_GRAB));
 }
 
@@ -125,6 +126,7 @@ void BrCharacterStatePlayerGrab::OnComboPassEnd()
     {
         hero->PlayBrSound(hero->GetType() + BrNames::Hero::SOUND_COMBO_SUFFIX);
         BrCharacterStateHelpers::SendHit(hero, enemy, MSG_GRAB_COMBO_FINISH);
+        m_finished = true;
         BrCharacterStateHelpers::RequestIdle(hero);
     }
     m_activateCombo = false;
@@ -162,6 +164,9 @@ void BrCharacterStatePlayerGrab::Exit()
     BrPlayer* hero = GetHero();
     if (hero != nullptr)
     {
+        // Whatever took the hero (a stronger state, a script), the enemy does not stay held by nobody.
+        if (!m_released && !m_finished)
+            SendFree(hero, hero->GetGrabbedEnemy());
         hero->SetGrabbedEnemy(nullptr);
         NoxSteeringBehaviors* steering = hero->GetSteeringBehaviors();
         if (steering != nullptr)

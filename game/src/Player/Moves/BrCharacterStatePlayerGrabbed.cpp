@@ -3,6 +3,7 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateHelpers.h"
+#include "BrEnemy.h"
 #include "BrHeroMove.h"
 #include "BrNames.h"
 #include "BrWorld.h"
@@ -40,6 +41,14 @@ BrCharacterStatePlayerGrabbed::operator=(BrCharacterStatePlayerGrabbed const& ot
 BrCharacter* BrCharacterStatePlayerGrabbed::GetGrabber() const
 {
     return m_grabber.GetAs<BrCharacter>();
+}
+
+bool BrCharacterStatePlayerGrabbed::GrabberHolds() const
+{
+    auto* enemy = dynamic_cast<BrEnemy*>(GetGrabber());
+    if (enemy == nullptr || GetTimeInState() < HOLD_START_TIME)
+        return true;
+    return enemy->GetGrabbedPlayer() == GetCharacter();
 }
 
 void BrCharacterStatePlayerGrabbed::Send(char const* name)
@@ -83,8 +92,9 @@ void BrCharacterStatePlayerGrabbed::Enter()
 void BrCharacterStatePlayerGrabbed::Update(float dt)
 {
     BrCharacterState::Update(dt);
-    // A grabber deleted while holding lets go of the hero.
-    if (GetGrabber() == nullptr)
+    // A grabber deleted while holding lets go of the hero; so does an enemy who is not holding him (his grab
+    // ended before it began, or he let go with a "Free" that came before this state).
+    if (GetGrabber() == nullptr || !GrabberHolds())
     {
         Escaped();
         return;

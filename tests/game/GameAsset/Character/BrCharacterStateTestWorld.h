@@ -197,8 +197,9 @@ public:
         return character;
     }
 
-    BrStateHero* AddHero(char const* type, unsigned int index, NoxVector3D const& position,
-                         float headingX = -1.0f)
+    // H is BrStateHero, whose message handling only notes, or a hero class that handles messages itself.
+    template <class H = BrStateHero>
+    H* AddHero(char const* type, unsigned int index, NoxVector3D const& position, float headingX = -1.0f)
     {
         BrPlayerDesc desc;
         desc.m_Mouse = false;
@@ -206,7 +207,7 @@ public:
         desc.m_Position = position;
         desc.m_Scale = NoxVector3D(1.0f, 1.0f, 1.0f);
         desc.m_PlayerIndex = index;
-        BrStateHero* hero = app.GetGameAssetManager()->CreateGameAsset<BrStateHero, BrPlayerDesc>(&desc);
+        H* hero = app.GetGameAssetManager()->CreateGameAsset<H, BrPlayerDesc>(&desc);
         app.AddWorldChild(hero);
         hero->SetDirection(NoxVector3D(headingX, 0.0f, 0.0f));
         hero->GetStateMachine()->Update(0.0f);

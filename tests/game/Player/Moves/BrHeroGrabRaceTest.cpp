@@ -1,0 +1,248 @@
+// A hero's own grab and a FratBoy's grab of the hero meeting in the same frames: whatever the order of the
+// messages, the hero ends free to walk and no enemy stays held by nobody.
+#include "../../Enemy/BrHoldingAIState.h"
+#include "../../World/BrFakeWorld.h"
+
+#include "BrAIStateFratBoyDecide.h"
+#include "BrAIStateFratBoyGrab.h"
+#include "BrAIStateIdle.h"
+#include "BrCharacterStateEnemyGrabbed.h"
+#include "BrCharacterStateFall.h"
+#include "BrCharacterStateFratBoyGrab.h"
+#include "BrCharacterStatePlayerGrab.h"
+#include "BrCharacterStatePlayerGrabbed.h"
+#include "BrFratBoy.h"
+#include "BrFratBoyDesc.h"
+#include "BrHeroMoves.h"
+#include "BrNames.h"
+#include "NoxClock.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A hero who notes his messages and handles them as the game's hero does.
+class LiveHero : public BrPlayer
+{
+public:
+    void HandleMessage(NoxMessage* message) override
+    {
+        received.push_back(message->GetMessage().ToUTF8());
+        BrPlayer::HandleMessage(message);
+    }
+    int Received(std::string const& name) const
+    {
+        return static_cast<int>(std::count(received.begin(), received.end(), name));
+    }
+    std::vector<std::string> received;
+};
+
+using FratBoy = BrFakeEnemy<BrFratBoy>;
+
+// Razad with the keyboard, walking left towards a FratBoy ("the held one") that he will grab, and another
+// FratBoy behind him that will try to grab him. Both FratBoys keep still until a test moves them.
+struct GrabRaceScene
+{
+    GrabRaceScene()
+    {
+        // The hero's struggle reads the clock: it moves with the frames only.
+        NoxClock::SetManualTime(100.0);
+        BrHeroMoves::RegisterAll();
+        world.MakeAnimation("Razad_Chop", 2, BrStateTiming::FRAME, false);
+        world.MakeAnimation("Razad_ComboChop", 3, BrStateTiming::FRAME, true);
+        hero = world.AddPlayer<LiveHero>("Razad", NoxVector3D(0.0f, 0.0f, 0.0f));
+        world.GiveControls(hero);
+        held = world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy2", NoxVector3D(-300.0f, 0.0f, 0.0f));
+        BrHoldingAIState::Hold(held);
+        grabber = world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(120.0f, 0.0f, 0.0f));
+        BrHoldingAIState::Hold(grabber);
+    }
+    ~GrabRaceScene()
+    {
+        NoxClock::UseRealTime();
+        for (int i = 0; i < static_cast<int>(BrPlayer::Move::Count); ++i)
+            BrPlayer::RegisterMove(static_cast<BrPlayer::Move>(i), nullptr);
+    }
+
+    // Whole frames of the game, the clock going along.
+    void Step(float dt, int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            NoxClock::Advance(dt);
+            world.Step(dt);
+        }
+    }
+    // Frames until the condition holds: how many, or -1 after maxFrames.
+    template <class Condition> int StepUntil(float dt, int maxFrames, Condition condition)
+    {
+        for (int i = 1; i <= maxFrames; ++i)
+        {
+            Step(dt);
+            if (condition())
+                return i;
+        }
+        return -1;
+    }
+
+    // Walks left until the hero grabs the held one: the frame of the grab has run, so the hero's grab
+    // waits to begin at his next update and the held one's "Grabbed" is on its way.
+    void WalkIntoTheGrab()
+    {
+        world.Hold(hero, ACTION_LEFT, true);
+        int const frames =
+            StepUntil(BrFakeWorld::FRAME60, 200, [this] { return hero->GetGrabbedEnemy() != nullptr; });
+        world.Hold(hero, ACTION_LEFT, false);
+        ASSERT_GT(frames, 0) << "the hero never reached the FratBoy";
+        ASSERT_EQ(held, hero->GetGrabbedEnemy());
+    }
+
+    // The FratBoy behind starts his grab of the hero now: his "Grabbed" reaches the hero with the messages
+    // of this frame.
+    void GrabberGrabs()
+    {
+        BrFakeWorld::EnterAI(grabber, new BrAIStateFratBoyGrab(grabber, hero));
+        world.app.GetMessageManager()->Update(0.0f);
+    }
+
+    bool HeldEnemyIsGlued() const
+    {
+        return BrFakeWorld::StateOf<BrCharacterStateEnemyGrabbed>(held) != nullptr && !Holds();
+    }
+    bool Holds() const
+    {
+        return BrFakeWorld::StateOf<BrCharacterStatePlayerGrab>(hero) != nullptr &&
+               hero->GetGrabbedEnemy() == held;
+    }
+
+    // The hero answers the keys: holding right moves him right.
+    bool Walks()
+    {
+        float const before = hero->GetPosition().GetX();
+        world.Hold(hero, ACTION_RIGHT, true);
+        Step(BrFakeWorld::FRAME60, 30);
+        world.Hold(hero, ACTION_RIGHT, false);
+        return hero->GetPosition().GetX() > before + 20.0f;
+    }
+
+    BrFakeWorld world{BrFakeWorld::Cast::Fighters};
+    LiveHero* hero = nullptr;
+    FratBoy* held = nullptr;
+    FratBoy* grabber = nullptr;
+};
+} // namespace
+
+// The FratBoy's "Grabbed" arrives in the frame after the hero grabbed, either decided in that same frame
+// (his grab is still waiting to begin) or a frame later (he holds already). The hero keeps his own grab;
+// the FratBoy never holds him and goes back to thinking.
+TEST(BrHeroGrabRace, AHeroHoldingAnEnemyIsNotGrabbed)
+{
+    for (bool late : {false, true})
+    {
+        SCOPED_TRACE(late ? "the hero holds already" : "the hero's grab still waits to begin");
+        GrabRaceScene scene;
+        scene.WalkIntoTheGrab();
+        if (late)
+            scene.Step(BrFakeWorld::FRAME60);
+        // The FratBoy decided before he could see the grab: his message is on its way whatever he checks now.
+        scene.world.app.GetMessageManager()->SendMessage(scene.grabber, scene.hero,
+                                                         NoxUnicode(BrNames::Hero::MSG_GRABBED), nullptr, 0);
+        scene.GrabberGrabs();
+        scene.Step(BrFakeWorld::FRAME60, 3);
+        EXPECT_TRUE(scene.Holds());
+        EXPECT_EQ(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero));
+        // The FratBoy behind gives up within his answer time and never holds the hero.
+        scene.Step(BrFakeWorld::STEP, 15);
+        EXPECT_EQ(nullptr, scene.grabber->GetGrabbedPlayer());
+        EXPECT_EQ(nullptr, BrFakeWorld::AIStateOf<BrAIStateFratBoyGrab>(scene.grabber));
+        EXPECT_TRUE(scene.Holds());
+        // The hero still ends his hold with the jump key, and walks.
+        scene.world.Press(scene.hero, ACTION_JUMP);
+        scene.Step(BrFakeWorld::STEP, 15);
+        EXPECT_FALSE(scene.HeldEnemyIsGlued());
+        EXPECT_EQ(nullptr, scene.hero->GetGrabbedEnemy());
+        EXPECT_TRUE(scene.Walks());
+    }
+}
+
+// A hold that ends by any road but the last blow of the combo lets the enemy go: the enemy leaves its held
+// state and no longer follows the hero.
+TEST(BrHeroGrabRace, EveryWayOutOfAHoldLetsTheEnemyGo)
+{
+    enum class Road
+    {
+        StrongerStateWhileHolding, // a script or a knock-down of higher priority takes the hero
+        PunchInTheGrabsFrame,      // an enemy's blow lands before the grab begins: it never begins
+    };
+    for (Road road : {Road::StrongerStateWhileHolding, Road::PunchInTheGrabsFrame})
+    {
+        SCOPED_TRACE(road == Road::StrongerStateWhileHolding ? "stronger state while holding"
+                                                             : "punch in the grab's frame");
+        GrabRaceScene scene;
+        scene.WalkIntoTheGrab();
+        if (road == Road::StrongerStateWhileHolding)
+        {
+            scene.Step(BrFakeWorld::FRAME60, 2);
+            ASSERT_TRUE(scene.Holds());
+            scene.hero->GetStateMachine()->ChangeState(new BrCharacterStateFall(scene.hero, 8, false, false));
+        }
+        else
+        {
+            scene.world.app.GetMessageManager()->SendMessage(scene.grabber, scene.hero,
+                                                             NoxUnicode(BrNames::MSG_HIT3), nullptr, 0);
+            scene.world.app.GetMessageManager()->Update(0.0f);
+        }
+        scene.Step(BrFakeWorld::FRAME60, 3);
+        EXPECT_EQ(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrab>(scene.hero));
+        scene.Step(BrFakeWorld::STEP, 3);
+        EXPECT_EQ(nullptr, scene.hero->GetGrabbedEnemy());
+        EXPECT_EQ(nullptr, BrFakeWorld::StateOf<BrCharacterStateEnemyGrabbed>(scene.held));
+        // Not glued: the hero set down far away does not take the enemy along.
+        float const enemyX = scene.held->GetPosition().GetX();
+        scene.hero->SetPosition(scene.hero->GetPosition() + NoxVector3D(1000.0f, 0.0f, 0.0f));
+        scene.Step(BrFakeWorld::FRAME60, 2);
+        EXPECT_NEAR(enemyX, scene.held->GetPosition().GetX(), 50.0f);
+    }
+}
+
+// The FratBoy's "Free" overtakes the hero's grabbed state (it reaches him with the "Grabbed", in the same
+// frame, because the FratBoy's grab ended as it began); the FratBoy never holds him. The hero is not held
+// for good: his grabbed state ends by itself soon after the FratBoy's answer time.
+TEST(BrHeroGrabRace, AGrabThatWasNeverMadeDoesNotHoldTheHero)
+{
+    GrabRaceScene scene;
+    scene.Step(BrFakeWorld::FRAME60);
+    BrFakeWorld::EnterAI(scene.grabber, new BrAIStateFratBoyGrab(scene.grabber, scene.hero));
+    // Interrupted at once (a hit's reception asks for the idle AI state): he lets go with "Free".
+    scene.grabber->GetAIStateMachine()->ChangeState(new BrAIStateIdle(scene.grabber, 5));
+    scene.grabber->GetAIStateMachine()->Update(0.0f);
+    BrHoldingAIState::Hold(scene.grabber);
+    scene.world.app.GetMessageManager()->Update(0.0f);
+    scene.Step(BrFakeWorld::FRAME60, 2);
+    ASSERT_EQ(1, scene.hero->Received(BrNames::Hero::MSG_GRABBED));
+    ASSERT_EQ(1, scene.hero->Received(BrNames::MSG_FREE));
+    ASSERT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero));
+    EXPECT_EQ(nullptr, scene.grabber->GetGrabbedPlayer());
+    int const frames = scene.StepUntil(
+        BrFakeWorld::STEP, 100,
+        [&scene] { return BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero) == nullptr; });
+    EXPECT_GT(frames, 0) << "still held by nobody after 10 s";
+    EXPECT_LE(frames, 20);
+    EXPECT_TRUE(scene.hero->GetRender());
+    EXPECT_TRUE(scene.hero->GetEnabled());
+    EXPECT_TRUE(scene.Walks());
+}
+
+// A FratBoy who holds the hero keeps him: the check above does not end a real hold.
+TEST(BrHeroGrabRace, ARealHoldIsKept)
+{
+    GrabRaceScene scene;
+    scene.Step(BrFakeWorld::FRAME60);
+    scene.GrabberGrabs();
+    scene.Step(BrFakeWorld::FRAME60, 3);
+    ASSERT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero));
+    ASSERT_EQ(scene.hero, scene.grabber->GetGrabbedPlayer());
+    scene.Step(BrFakeWorld::STEP, 50);
+    EXPECT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero));
+    EXPECT_EQ(scene.hero, scene.grabber->GetGrabbedPlayer());
+}
