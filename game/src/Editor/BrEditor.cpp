@@ -18,6 +18,7 @@
 #include "BrHud.h"
 #include "BrNoWorld.h"
 #include "BrPlayer.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxCamera.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxCursor.h"
@@ -38,6 +39,7 @@
 #include "NoxMouseButtonEvent.h"
 #include "NoxPlane.h"
 #include "NoxSoundManager.h"
+#include "NoxSpriteAnimationMesh.h"
 
 #include "NoxFileManager.h"
 
@@ -87,6 +89,21 @@ BrHud* BuiltHud(BrApplication* app)
 template <class TTool> BrEditorState* MakeTool(BrEditor* editor, NoxVector2D const& position)
 {
     return new TTool(editor, position);
+}
+
+// The area the object covers on the ground plane: its picture's box, else the square it is picked by.
+float PickArea(BrGameAsset* object)
+{
+    if (NoxMesh* mesh = object->GetMesh())
+    {
+        NoxAxisAlignedBox const* box = mesh->GetBoundingBox();
+        NoxVector3D const size = box->GetWorldMaximum() - box->GetWorldMinimum();
+        float const area = std::fabs(size.GetX() * size.GetY());
+        if (area > 0.0f)
+            return area;
+    }
+    NoxVector3D const scale = object->GetScale();
+    return std::fabs(scale.GetX() * scale.GetY());
 }
 
 void Mark(BrGameAsset* asset, bool show, NoxColor const& color)
@@ -280,6 +297,33 @@ void BrEditor::FreezeLevel()
         app->NoxApplication::SetPaused(true);
         m_HoldsWorld = true;
     }
+    PoseLevel();
+}
+
+// A held level gets no update, and an update is where a figure first takes its pose and an animation
+// shows its frame: so each object is shown as play draws it at its start (a figure standing in its idle
+// pose, an item by its picture) without stepping anything on. What the tools add is posed at the
+// editor's next update.
+void BrEditor::PoseLevel()
+{
+    NoxGameAsset* world = m_Application->GetWorldRoot();
+    for (unsigned int i = 0; world != nullptr && i < world->GetChildCount(); ++i)
+    {
+        auto* object = dynamic_cast<BrGameAsset*>(world->GetChild(i));
+        auto* mesh = object != nullptr ? dynamic_cast<NoxSpriteAnimationMesh*>(object->GetMesh()) : nullptr;
+        if (mesh == nullptr || mesh->GetSpriteAnimationFrame() != nullptr || m_Unposed.count(object->GetID()))
+            continue;
+        try
+        {
+            object->ShowStill();
+        }
+        catch (NoxException const& error)
+        {
+            // Shown by its markers alone, as before; said once.
+            m_Unposed.insert(object->GetID());
+            std::fprintf(stderr, "Level editor: %s\n", error.GetDescription().c_str());
+        }
+    }
 }
 
 void BrEditor::ThawLevel()
@@ -322,6 +366,7 @@ void BrEditor::Update(float dt)
         m_HoldsWorld = true;
     }
     Guard([this, dt] { m_StateMachine->Update(dt); });
+    PoseLevel();
 }
 
 void BrEditor::ProcessInputEvent(NoxInputEvent const& event)
@@ -595,6 +640,10 @@ void BrEditor::ComputeFocusedGameAsset()
             std::fabs(offset.GetY()) <= std::fabs(half.GetY()))
             picked.push_back(object);
     }
+    // The smaller object first: a trigger's square or a prop before the street it stands on, whatever
+    // their depths; Tab steps on to the larger ones. Equal sizes keep the pick's order, the nearest first.
+    std::stable_sort(picked.begin(), picked.end(),
+                     [](BrGameAsset* a, BrGameAsset* b) { return PickArea(a) < PickArea(b); });
     BrGameAsset* selected = GetSelectedGameAsset();
     int const n = static_cast<int>(picked.size());
     bool const holdsSelected = std::find(picked.begin(), picked.end(), selected) != picked.end();
