@@ -2,6 +2,7 @@
 
 #include "BrApplication.h"
 #include "BrEditorKeptTrigger.h"
+#include "BrEditorLabel.h"
 #include "BrEditorMenuCommands.h"
 #include "BrEditorState.h"
 #include "BrEditorStateAddDecoration.h"
@@ -60,6 +61,7 @@ constexpr float kGuideLineLength = 62000.0f; // world units
 constexpr float kGuideLineWidth = 2.0f;      // world units
 constexpr float kZoomStep = 200.0f;          // world units per wheel notch
 constexpr float kFastZoomStep = 500.0f;      // with the right Shift key held
+NoxColor const kMenuBackground(0.0f, 0.0f, 0.0f, 0.75f);
 
 template <class TDevice> TDevice* FirstDevice(NoxInputManager* input)
 {
@@ -188,6 +190,8 @@ void BrEditor::BuildHudFurniture()
     menuDesc.m_Position = NoxVector3D(300.0f, 400.0f, 0.0f);
     m_pMenu = objects->CreateGameAsset<NoxMenu, NoxMenuDesc>(&menuDesc);
     BrEditorMenuCommands::AddButtons(m_pMenu, this);
+    // Its small white text stands on a dark box over the level's pale parts.
+    m_pMenu->SetBackgroundColor(kMenuBackground);
     m_pMenu->SetRender(false, true);
     m_pMenu->SetEnabled(false, true);
 
@@ -198,7 +202,7 @@ void BrEditor::BuildHudFurniture()
     labelDesc.m_Text = "Idle";
     labelDesc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
     labelDesc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
-    m_pModeNameLabel = objects->CreateGameAsset<NoxLabel, NoxLabelDesc>(&labelDesc);
+    m_pModeNameLabel = objects->CreateGameAsset<BrEditorLabel, NoxLabelDesc>(&labelDesc);
 }
 
 // The view frame and the guide lines live in the world, so a scene's close takes them with the level's

@@ -6,6 +6,8 @@
 #include "BrWeapon.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxCamera.h"
+#include "NoxLabel.h"
+#include "NoxMenu.h"
 #include "NoxMesh.h"
 
 #include <GL/gl.h>
@@ -189,4 +191,28 @@ TEST_F(BrEditorShowsTheLevelWindowTest, TheStreetsFiguresAndItemsAndThosePlacedA
     RunFrames(30);
     EXPECT_FLOAT_EQ(placedEnemy->GetPosition().GetX(), stands.GetX());
     EXPECT_FLOAT_EQ(placedEnemy->GetPosition().GetY(), stands.GetY());
+
+    // The add menu and the translate tool's label at the screen's right edge, over the road's markings:
+    // the label stays whole on screen.
+    PointAtHud(940.0f, -420.0f);
+    ClickHere(SDL_BUTTON_RIGHT);
+    ASSERT_TRUE(Editor()->GetMenu()->GetRender());
+    Shot("editor-shows-menu");
+    PointAtHud(-940.0f, 520.0f); // off the menu, which closes
+    RunFrames(20);
+    Editor()->SetSelectedGameAsset(placedEnemy);
+    TapKey(SDLK_t);
+    PointAtHud(950.0f, -420.0f);
+    ASSERT_EQ(Editor()->GetModeName(), "Translate");
+    NoxLabel* label = nullptr;
+    NoxGameAsset* hud = m_App->GetHUDRoot();
+    for (unsigned int i = 0; i < hud->GetChildCount(); ++i)
+        if (hud->GetChild(i)->GetType() == "InfoLabel")
+            label = dynamic_cast<NoxLabel*>(hud->GetChild(i));
+    ASSERT_NE(label, nullptr);
+    float const halfWidth = 0.5f * static_cast<float>(m_App->GetRenderer()->GetViewportWidth()) /
+                            hud->GetScale().GetX();
+    EXPECT_LE(label->GetPosition().GetX() + label->GetWidth(), halfWidth) << label->GetText().ToUTF8();
+    Shot("editor-shows-label");
+    ClickHere(SDL_BUTTON_RIGHT);
 }
