@@ -194,6 +194,8 @@ TEST_F(BrEditorShowsTheLevelWindowTest, TheStreetsFiguresAndItemsAndThosePlacedA
 
     // The add menu and the translate tool's label at the screen's right edge, over the road's markings:
     // the label stays whole on screen.
+    Editor()->SetCameraPosition(NoxVector3D(0.0f, 250.0f, 1800.0f));
+    Editor()->ApplyCameraPosition();
     PointAtHud(940.0f, -420.0f);
     ClickHere(SDL_BUTTON_RIGHT);
     ASSERT_TRUE(Editor()->GetMenu()->GetRender());
