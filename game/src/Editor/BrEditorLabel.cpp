@@ -18,10 +18,10 @@ void BrEditorLabel::RenderElements() const
         font->SetColor(OUTLINE_COLOR);
         font->SetSizeCoef(GetFontSizeCoef());
         float const d = OUTLINE_WIDTH;
-        for (NoxVector3D const& offset : {NoxVector3D(-d, -d, 0.0f), NoxVector3D(-d, d, 0.0f), NoxVector3D(d, -d, 0.0f),
-                                          NoxVector3D(d, d, 0.0f), NoxVector3D(-d, 0.0f, 0.0f),
-                                          NoxVector3D(d, 0.0f, 0.0f), NoxVector3D(0.0f, -d, 0.0f),
-                                          NoxVector3D(0.0f, d, 0.0f)})
+        for (NoxVector3D const& offset :
+             {NoxVector3D(-d, -d, 0.0f), NoxVector3D(-d, d, 0.0f), NoxVector3D(d, -d, 0.0f),
+              NoxVector3D(d, d, 0.0f), NoxVector3D(-d, 0.0f, 0.0f), NoxVector3D(d, 0.0f, 0.0f),
+              NoxVector3D(0.0f, -d, 0.0f), NoxVector3D(0.0f, d, 0.0f)})
         {
             renderer->PushMatrix(NOX_MODEL_MATRIX);
             renderer->TranslateMatrix(NOX_MODEL_MATRIX, offset);

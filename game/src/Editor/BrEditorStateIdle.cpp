@@ -16,14 +16,14 @@
 #include "BrGameAsset.h"
 #include "BrScene.h"
 #include "NoxApplication.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxCursor.h"
 #include "NoxGameAssetManager.h"
 #include "NoxKeyboardEvent.h"
-#include "NoxAxisAlignedBox.h"
 #include "NoxMenu.h"
 #include "NoxMesh.h"
-#include "NoxRenderer.h"
 #include "NoxMouseButtonEvent.h"
+#include "NoxRenderer.h"
 
 #include <algorithm>
 

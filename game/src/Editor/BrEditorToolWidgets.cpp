@@ -10,8 +10,8 @@
 #include "NoxGameAssetManager.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
-#include "NoxTextField.h"
 #include "NoxRenderer.h"
+#include "NoxTextField.h"
 #include "NoxTextFieldDesc.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ namespace
 {
 NoxVector3D const kValueLabelPosition(-590.0f, -310.0f, 0.0f); // HUD units
 NoxVector3D const kAboveCursor(0.0f, 32.0f, 0.0f);             // HUD units, y up
-constexpr float kScreenMargin = 8.0f;                            // HUD units
+constexpr float kScreenMargin = 8.0f;                          // HUD units
 } // namespace
 
 BrEditorToolWidgets::BrEditorToolWidgets(BrEditor* editor) : m_pEditor(editor) {}

@@ -113,7 +113,8 @@ protected:
             for (int x = left; x <= right; ++x)
             {
                 size_t const i = (static_cast<size_t>(y) * stride + x) * 4;
-                int const difference = std::abs(shown[i] - hidden[i]) + std::abs(shown[i + 1] - hidden[i + 1]) +
+                int const difference = std::abs(shown[i] - hidden[i]) +
+                                       std::abs(shown[i + 1] - hidden[i + 1]) +
                                        std::abs(shown[i + 2] - hidden[i + 2]);
                 changed += difference > 30 ? 1 : 0;
             }
@@ -212,8 +213,8 @@ TEST_F(BrEditorShowsTheLevelWindowTest, TheStreetsFiguresAndItemsAndThosePlacedA
         if (hud->GetChild(i)->GetType() == "InfoLabel")
             label = dynamic_cast<NoxLabel*>(hud->GetChild(i));
     ASSERT_NE(label, nullptr);
-    float const halfWidth = 0.5f * static_cast<float>(m_App->GetRenderer()->GetViewportWidth()) /
-                            hud->GetScale().GetX();
+    float const halfWidth =
+        0.5f * static_cast<float>(m_App->GetRenderer()->GetViewportWidth()) / hud->GetScale().GetX();
     EXPECT_LE(label->GetPosition().GetX() + label->GetWidth(), halfWidth) << label->GetText().ToUTF8();
     Shot("editor-shows-label");
     ClickHere(SDL_BUTTON_RIGHT);
