@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -147,6 +148,7 @@ private:
     void BuildWorldFurniture();
     void FreezeLevel();
     void ThawLevel();
+    void PoseLevel();
     void Attach(NoxGameAsset* root, NoxGameAsset* widget);
     void Detach(NoxGameAsset* root, NoxGameAsset* widget);
     void ZoomCamera();
@@ -179,5 +181,6 @@ private:
     NoxUnicode m_ModeName = NoxUnicode("Idle");
     bool m_RenderYLimits = false;
     bool m_HoldsWorld = false; // the editor stopped the world's update
+    std::set<int> m_Unposed;   // objects that could not be shown still, tried once
     PlacementTool m_PlacementTools[6];
 };

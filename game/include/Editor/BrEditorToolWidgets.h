@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxColor.h"
+#include "NoxVector3D.h"
 
 #include <initializer_list>
 
@@ -12,9 +13,9 @@ class NoxUnicode;
 
 // The widgets a property tool shows on the HUD: an info label that follows the mouse cursor, and for the
 // tools that take a typed value a value label at a fixed place with the value field right after it, which
-// hears no keyboard of its own: the tool types into it through BrEditorFieldTyping. The
-// tool owns them; they are made through the object manager, so they are freed at the end of a frame. All
-// are drawn in white, which reads over the dark and the light parts of a level alike.
+// hears no keyboard of its own: the tool types into it through BrEditorFieldTyping. The tool owns them; they
+// are made through the object manager, so they are freed at the end of a frame. The labels are white with a
+// dark outline, which reads over the dark and the light parts of a level alike.
 class BrEditorToolWidgets
 {
 public:
@@ -31,8 +32,10 @@ public:
 
     // Attaches (true) or detaches (false) the existing widgets under the HUD root and enables them with it.
     void Show(bool show);
-    // The info label 32 units above the mouse cursor, showing the text.
+    // The info label 32 units above the mouse cursor, showing the text, kept whole on the screen.
     void FollowCursor(NoxUnicode const& text);
+    // The HUD point nearest to the one given where the left-aligned label's text stands whole on screen.
+    static NoxVector3D KeepOnScreen(BrEditor* editor, NoxLabel* label, NoxVector3D const& at);
 
     NoxLabel* GetInfoLabel() const { return m_pInfoLabel; }
     NoxLabel* GetValueLabel() const { return m_pValueLabel; }

@@ -98,6 +98,12 @@ public:
     unsigned int GetLightCount() const { return m_Lights.GetSize(); }
     // Stops the animation and shows frame n; false without animation or when n is beyond its frames.
     bool FreezeAnimOnFrame(unsigned int n);
+    // Shows the animation's current frame now, without playing it on: otherwise a new animation shows at
+    // the object's next update, which a level held still never gives.
+    void ShowCurrentFrame();
+    // Shows the object as play draws it once it has begun, without stepping it on (the editor's held
+    // level): here its current frame.
+    virtual void ShowStill();
 
     // Plays the sound while one of the objects is on screen and stops it when none is. The caller passes
     // at least one object; the application is reached through the first.

@@ -2,6 +2,7 @@
 
 #include "BrApplication.h"
 #include "BrEditorKeptTrigger.h"
+#include "BrEditorLabel.h"
 #include "BrEditorMenuCommands.h"
 #include "BrEditorState.h"
 #include "BrEditorStateAddDecoration.h"
@@ -19,6 +20,7 @@
 #include "BrMainMenuStateErrorScreen.h"
 #include "BrNoWorld.h"
 #include "BrPlayer.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxCamera.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxCursor.h"
@@ -39,6 +41,7 @@
 #include "NoxMouseButtonEvent.h"
 #include "NoxPlane.h"
 #include "NoxSoundManager.h"
+#include "NoxSpriteAnimationMesh.h"
 
 #include "NoxFileManager.h"
 
@@ -59,6 +62,7 @@ constexpr float kGuideLineLength = 62000.0f; // world units
 constexpr float kGuideLineWidth = 2.0f;      // world units
 constexpr float kZoomStep = 200.0f;          // world units per wheel notch
 constexpr float kFastZoomStep = 500.0f;      // with the right Shift key held
+NoxColor const kMenuBackground(0.0f, 0.0f, 0.0f, 0.75f);
 
 template <class TDevice> TDevice* FirstDevice(NoxInputManager* input)
 {
@@ -88,6 +92,21 @@ BrHud* BuiltHud(BrApplication* app)
 template <class TTool> BrEditorState* MakeTool(BrEditor* editor, NoxVector2D const& position)
 {
     return new TTool(editor, position);
+}
+
+// The area the object covers on the ground plane: its picture's box, else the square it is picked by.
+float PickArea(BrGameAsset* object)
+{
+    if (NoxMesh* mesh = object->GetMesh())
+    {
+        NoxAxisAlignedBox const* box = mesh->GetBoundingBox();
+        NoxVector3D const size = box->GetWorldMaximum() - box->GetWorldMinimum();
+        float const area = std::fabs(size.GetX() * size.GetY());
+        if (area > 0.0f)
+            return area;
+    }
+    NoxVector3D const scale = object->GetScale();
+    return std::fabs(scale.GetX() * scale.GetY());
 }
 
 void Mark(BrGameAsset* asset, bool show, NoxColor const& color)
@@ -172,6 +191,8 @@ void BrEditor::BuildHudFurniture()
     menuDesc.m_Position = NoxVector3D(300.0f, 400.0f, 0.0f);
     m_pMenu = objects->CreateGameAsset<NoxMenu, NoxMenuDesc>(&menuDesc);
     BrEditorMenuCommands::AddButtons(m_pMenu, this);
+    // Its small white text stands on a dark box over the level's pale parts.
+    m_pMenu->SetBackgroundColor(kMenuBackground);
     m_pMenu->SetRender(false, true);
     m_pMenu->SetEnabled(false, true);
 
@@ -182,7 +203,7 @@ void BrEditor::BuildHudFurniture()
     labelDesc.m_Text = "Idle";
     labelDesc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
     labelDesc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
-    m_pModeNameLabel = objects->CreateGameAsset<NoxLabel, NoxLabelDesc>(&labelDesc);
+    m_pModeNameLabel = objects->CreateGameAsset<BrEditorLabel, NoxLabelDesc>(&labelDesc);
 }
 
 // The view frame and the guide lines live in the world, so a scene's close takes them with the level's
@@ -281,6 +302,33 @@ void BrEditor::FreezeLevel()
         app->NoxApplication::SetPaused(true);
         m_HoldsWorld = true;
     }
+    PoseLevel();
+}
+
+// A held level gets no update, and an update is where a figure first takes its pose and an animation
+// shows its frame: so each object is shown as play draws it at its start (a figure standing in its idle
+// pose, an item by its picture) without stepping anything on. What the tools add is posed at the
+// editor's next update.
+void BrEditor::PoseLevel()
+{
+    NoxGameAsset* world = m_Application->GetWorldRoot();
+    for (unsigned int i = 0; world != nullptr && i < world->GetChildCount(); ++i)
+    {
+        auto* object = dynamic_cast<BrGameAsset*>(world->GetChild(i));
+        auto* mesh = object != nullptr ? dynamic_cast<NoxSpriteAnimationMesh*>(object->GetMesh()) : nullptr;
+        if (mesh == nullptr || mesh->GetSpriteAnimationFrame() != nullptr || m_Unposed.count(object->GetID()))
+            continue;
+        try
+        {
+            object->ShowStill();
+        }
+        catch (NoxException const& error)
+        {
+            // Shown by its markers alone, as before; said once.
+            m_Unposed.insert(object->GetID());
+            std::fprintf(stderr, "Level editor: %s\n", error.GetDescription().c_str());
+        }
+    }
 }
 
 void BrEditor::ThawLevel()
@@ -323,6 +371,7 @@ void BrEditor::Update(float dt)
         m_HoldsWorld = true;
     }
     Guard([this, dt] { m_StateMachine->Update(dt); });
+    PoseLevel();
 }
 
 void BrEditor::ProcessInputEvent(NoxInputEvent const& event)
@@ -603,6 +652,10 @@ void BrEditor::ComputeFocusedGameAsset()
             std::fabs(offset.GetY()) <= std::fabs(half.GetY()))
             picked.push_back(object);
     }
+    // The smaller object first: a trigger's square or a prop before the street it stands on, whatever
+    // their depths; Tab steps on to the larger ones. Equal sizes keep the pick's order, the nearest first.
+    std::stable_sort(picked.begin(), picked.end(),
+                     [](BrGameAsset* a, BrGameAsset* b) { return PickArea(a) < PickArea(b); });
     BrGameAsset* selected = GetSelectedGameAsset();
     int const n = static_cast<int>(picked.size());
     bool const holdsSelected = std::find(picked.begin(), picked.end(), selected) != picked.end();

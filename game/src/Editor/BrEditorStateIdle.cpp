@@ -23,11 +23,16 @@
 #include "BrGameAsset.h"
 #include "BrScene.h"
 #include "NoxApplication.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxCursor.h"
 #include "NoxGameAssetManager.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMenu.h"
+#include "NoxMesh.h"
 #include "NoxMouseButtonEvent.h"
+#include "NoxRenderer.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -118,7 +123,21 @@ void BrEditorStateIdle::OpenMenu()
     if (menu == nullptr || engine->GetCursorCount() == 0)
         return;
     NoxVector3D const cursor = engine->GetCursor(0)->GetHotSpot();
-    menu->SetPosition(NoxVector3D(cursor.GetX(), cursor.GetY(), 0.0f) - engine->GetHUDRoot()->GetPosition());
+    NoxVector3D at = NoxVector3D(cursor.GetX(), cursor.GetY(), 0.0f) - engine->GetHUDRoot()->GetPosition();
+    // Near the screen's edge it opens inside it, whole.
+    NoxRenderer* renderer = engine->GetRenderer();
+    NoxMesh* mesh = menu->GetMesh();
+    if (renderer != nullptr && mesh != nullptr && mesh->GetBoundingBox() != nullptr)
+    {
+        NoxVector3D const scale = engine->GetHUDRoot()->GetScale();
+        float const halfWidth = 0.5f * static_cast<float>(renderer->GetViewportWidth()) / scale.GetX();
+        float const halfHeight = 0.5f * static_cast<float>(renderer->GetViewportHeight()) / scale.GetY();
+        NoxVector3D const low = mesh->GetBoundingBox()->GetMinimum();
+        NoxVector3D const high = mesh->GetBoundingBox()->GetMaximum();
+        at.SetX(std::max(-halfWidth - low.GetX(), std::min(at.GetX(), halfWidth - high.GetX())));
+        at.SetY(std::max(-halfHeight - low.GetY(), std::min(at.GetY(), halfHeight - high.GetY())));
+    }
+    menu->SetPosition(at);
     menu->SetRender(true, true);
     menu->SetEnabled(true, true);
 }

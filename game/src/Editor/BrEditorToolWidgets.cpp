@@ -2,16 +2,20 @@
 
 #include "BrEditor.h"
 #include "BrEditorFieldTyping.h"
+#include "BrEditorLabel.h"
 #include "NoxApplication.h"
 #include "NoxAutoTextField.h"
 #include "NoxAutoTextFieldDesc.h"
 #include "NoxCursor.h"
+#include "NoxFont.h"
 #include "NoxGameAssetManager.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
+#include "NoxRenderer.h"
 #include "NoxTextField.h"
 #include "NoxTextFieldDesc.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 NoxColor const BrEditorToolWidgets::WHITE(1.0f, 1.0f, 1.0f, 1.0f);
@@ -20,6 +24,7 @@ namespace
 {
 NoxVector3D const kValueLabelPosition(-590.0f, -310.0f, 0.0f); // HUD units
 NoxVector3D const kAboveCursor(0.0f, 32.0f, 0.0f);             // HUD units, y up
+constexpr float kScreenMargin = 8.0f;                          // HUD units
 } // namespace
 
 BrEditorToolWidgets::BrEditorToolWidgets(BrEditor* editor) : m_pEditor(editor) {}
@@ -37,7 +42,7 @@ NoxLabel* BrEditorToolWidgets::MakeLabel(BrEditor* editor, char const* type)
     desc.m_Type = type;
     desc.m_Font = editor->GetFont();
     desc.m_FontColor = WHITE;
-    return editor->GetEngine()->GetGameAssetManager()->CreateGameAsset<NoxLabel, NoxLabelDesc>(&desc);
+    return editor->GetEngine()->GetGameAssetManager()->CreateGameAsset<BrEditorLabel, NoxLabelDesc>(&desc);
 }
 
 template <class TField, class TDesc>
@@ -114,8 +119,33 @@ void BrEditorToolWidgets::FollowCursor(NoxUnicode const& text)
     if (m_pInfoLabel == nullptr)
         return;
     NoxApplication* engine = m_pEditor->GetEngine();
-    if (engine->GetCursorCount() > 0)
-        m_pInfoLabel->SetPosition(engine->GetCursor(0)->GetPosition() + kAboveCursor -
-                                  engine->GetHUDRoot()->GetPosition());
     m_pInfoLabel->SetText(text);
+    if (engine->GetCursorCount() > 0)
+        m_pInfoLabel->SetPosition(KeepOnScreen(m_pEditor, m_pInfoLabel,
+                                               engine->GetCursor(0)->GetPosition() + kAboveCursor -
+                                                   engine->GetHUDRoot()->GetPosition()));
+}
+
+// A left-aligned label's glyphs run from one cell left of its origin to its width right of it, and one
+// cell above and below.
+NoxVector3D BrEditorToolWidgets::KeepOnScreen(BrEditor* editor, NoxLabel* label, NoxVector3D const& at)
+{
+    NoxApplication* engine = editor->GetEngine();
+    NoxRenderer* renderer = engine->GetRenderer();
+    NoxFont* font = label->GetFont();
+    if (renderer == nullptr || font == nullptr)
+        return at;
+    NoxVector3D const scale = engine->GetHUDRoot()->GetScale();
+    float const halfWidth = 0.5f * static_cast<float>(renderer->GetViewportWidth()) / scale.GetX();
+    float const halfHeight = 0.5f * static_cast<float>(renderer->GetViewportHeight()) / scale.GetY();
+    float const cellWidth = font->GetRealSymbolWidth() * label->GetFontSizeCoef();
+    float const cellHeight = font->GetRealSymbolHeight() * label->GetFontSizeCoef();
+    float const left = -halfWidth + kScreenMargin + cellWidth;
+    float const right = halfWidth - kScreenMargin - label->GetWidth();
+    float const bottom = -halfHeight + kScreenMargin + cellHeight;
+    float const top = halfHeight - kScreenMargin - cellHeight;
+    // A text wider than the screen starts at its left edge.
+    float const x = std::max(left, std::min(at.GetX(), right));
+    float const y = std::max(bottom, std::min(at.GetY(), top));
+    return NoxVector3D(x, y, at.GetZ());
 }

@@ -116,11 +116,7 @@ void BrGameAsset::Create(BrGameAssetDesc* desc)
     if (desc->m_StartAnimation.Length() != 0)
     {
         PlaySpriteAnimation(desc->m_StartAnimation, false, false);
-        NoxSpriteAnimationPlayer* player = GetSpriteAnimationPlayer();
-        auto* mesh = dynamic_cast<NoxSpriteAnimationMesh*>(GetMesh());
-        if (player != nullptr && mesh != nullptr)
-            mesh->SetSpriteAnimationFrame(player->GetCurrentFrame(), player->GetMirrorX(),
-                                          player->GetMirrorY());
+        ShowCurrentFrame();
     }
     m_GroundOffset = 0.0f;
     m_ScrollingDirection = GetWorld().ScrollDirection();
@@ -440,6 +436,19 @@ bool BrGameAsset::FreezeAnimOnFrame(unsigned int n)
         return false;
     player->SetCurrentFrame(n);
     return true;
+}
+
+void BrGameAsset::ShowCurrentFrame()
+{
+    NoxSpriteAnimationPlayer* player = GetSpriteAnimationPlayer();
+    auto* mesh = dynamic_cast<NoxSpriteAnimationMesh*>(GetMesh());
+    if (player != nullptr && mesh != nullptr)
+        mesh->SetSpriteAnimationFrame(player->GetCurrentFrame(), player->GetMirrorX(), player->GetMirrorY());
+}
+
+void BrGameAsset::ShowStill()
+{
+    ShowCurrentFrame();
 }
 
 // Sounds

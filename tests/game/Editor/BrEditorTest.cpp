@@ -228,6 +228,48 @@ TEST(BrEditor, PickingAndTabCyclingFollowTheWrapRules)
     }
 }
 
+// The focus after each of a few frames, a Tab pressed before every frame but the first.
+std::string FocusWhileTabbing(BrEditorTestApp& app, int frames)
+{
+    std::string seen;
+    for (int i = 0; i < frames; ++i)
+    {
+        if (i > 0)
+            app.Press(NOX_KEY_TAB);
+        app.Frame();
+        BrGameAsset* focus = app.Editor()->GetFocusedGameAsset();
+        seen += (focus != nullptr ? focus->GetType().ToUTF8() : "_") + " ";
+    }
+    return seen;
+}
+
+TEST(BrEditor, TheSmallerObjectUnderThePointerIsPickedFirstAndTabStepsOnToTheLarger)
+{
+    {
+        // A prop on a large picture that stands nearer the camera.
+        BrEditorTestApp app;
+        BrGameAsset* street = app.AddBox("Street", 0.0f, 0.0f, 20.0f);
+        street->SetScale(NoxVector3D(2000.0f, 400.0f, 1.0f));
+        app.AddBox("Prop", 0.0f, 0.0f, 0.0f);
+        EditorSwitchOn(app);
+        app.PointAt(640.0f, 360.0f);
+        EXPECT_EQ(FocusWhileTabbing(app, 3), "Prop Street Prop ");
+    }
+    {
+        // A trigger of a scene on a large picture that stands nearer the camera.
+        using namespace BrSceneTestDocument;
+        BrEditorTestApp app;
+        app.WriteScene("Picks", Scene(Element("Trigger", Common(2, "0101Start", 0, -200, 0, 0, 100) +
+                                                             Leaf("CustomValue", "0"))));
+        app.GetScene()->Load("Picks", false);
+        BrGameAsset* street = app.AddBox("Street", 0.0f, -200.0f, 10.0f);
+        street->SetScale(NoxVector3D(2000.0f, 400.0f, 1.0f));
+        EditorSwitchOn(app);
+        app.PointAtWorld(0.0f, -200.0f);
+        EXPECT_EQ(FocusWhileTabbing(app, 3), "0101Start Street 0101Start ");
+    }
+}
+
 TEST(BrEditor, OnlyTheSelectedObjectUnderTheCursorGivesNoFocus)
 {
     BrEditorTestApp app;

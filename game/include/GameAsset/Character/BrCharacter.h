@@ -44,6 +44,9 @@ public:
 
     void Update(float dt) override; // dt in seconds
     void Render() override;
+    // Without an animation yet (its idle state is entered at its first update), it stands in its idle
+    // pose; its shadow lies under its feet. Raises the sprite manager's error for a missing pose.
+    void ShowStill() override;
     void RenderElements() const override;
     // The lying polygon (mirrored when facing +x) while falling or knocked out, else the standing one. A
     // character without a lying polygon keeps its standing one.
@@ -211,6 +214,7 @@ private:
     void SetOpacity(float opacity);
     // Places an effect on the custom point of the current animation frame.
     void PlaceOnCustomPoint(BrGameAsset* effect) const;
+    void PlaceShadow();
     void ApplyHitPowerBonus(int bonus);
     bool IsCurrentStateLying() const;
     bool IsDozi() const;

@@ -1,5 +1,7 @@
 // The character's frame: forced knock-down, effects, the walkable band, timers, and the jump.
 #include "BrCharacter.h"
+#include "BrCharacterAnimationName.h"
+#include "BrCharacterStateHelpers.h"
 
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateFreeFall.h"
@@ -126,8 +128,25 @@ void BrCharacter::Update(float dt)
         }
     }
 
+    PlaceShadow();
+}
+
+void BrCharacter::PlaceShadow()
+{
     if (NoxGameAsset* shadow = m_Shadow.GetSprite())
         shadow->SetPosition(NoxVector3D(0.0f, -SHADOW_DROP - GetGroundOffset(), 0.0f));
+}
+
+void BrCharacter::ShowStill()
+{
+    PlaceShadow();
+    NoxSpriteAnimationPlayer* player = GetSpriteAnimationPlayer();
+    if (player != nullptr && player->GetSpriteAnimation() == nullptr)
+    {
+        BrCharacterAnimationName idle(BrNames::ANIM_IDLE);
+        PlaySpriteAnimation(idle.Get(this), BrCharacterStateHelpers::FacesRight(this), false);
+    }
+    BrGameAsset::ShowStill();
 }
 
 void BrCharacter::PrefetchUpdateData(unsigned int depth) const

@@ -1,0 +1,221 @@
+#include "BrEditorStatePrompt.h"
+#include "BrEditorWindowFixture.h"
+#include "BrEnemy.h"
+#include "BrObstacle.h"
+#include "BrPowerUp.h"
+#include "BrWeapon.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxCamera.h"
+#include "NoxLabel.h"
+#include "NoxMenu.h"
+#include "NoxMesh.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The editor opened on the street: what the level holds is drawn as play draws it, the scene's own
+// objects and the ones the placement tools add.
+class BrEditorShowsTheLevelWindowTest : public BrEditorWindowFixture
+{
+protected:
+    // The add menu's buttons.
+    static constexpr unsigned int ADD_ENEMY = 0;
+    static constexpr unsigned int ADD_WEAPON = 4;
+    static constexpr unsigned int ADD_POWER_UP = 5;
+
+    // The menu's placement button, then the name typed and Return.
+    void Place(float x, float y, unsigned int button, char const* name)
+    {
+        MenuCommand(x, y, button);
+        ASSERT_NE(dynamic_cast<BrEditorStatePrompt*>(Editor()->GetCurrentState()), nullptr)
+            << Editor()->GetModeName().ToUTF8();
+        TypeText(name);
+        TapKey(SDLK_RETURN);
+        RunFrames(2);
+        // The new object is selected.
+        placed.push_back(Editor()->GetSelectedGameAsset());
+    }
+    std::vector<BrGameAsset*> placed;
+
+    // One more frame drawn and read back before it is shown; rows from the bottom up.
+    std::vector<unsigned char> DrawFrame()
+    {
+        NoxRenderer* renderer = m_App->GetRenderer();
+        std::vector<unsigned char> frame(static_cast<size_t>(renderer->GetViewportWidth()) *
+                                         renderer->GetViewportHeight() * 4);
+        NoxClock::Advance(1.0 / 60.0);
+        m_App->Update(1.0f / 60.0f);
+        renderer->PreRender();
+        m_App->RenderWorld();
+        m_App->RenderHUD();
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, static_cast<GLsizei>(renderer->GetViewportWidth()),
+                     static_cast<GLsizei>(renderer->GetViewportHeight()), GL_RGBA, GL_UNSIGNED_BYTE,
+                     frame.data());
+        return frame;
+    }
+
+    // What of the object's picture the screen shows. The camera is put over it, nothing focused or
+    // selected; the frame is drawn with the object and again with its own picture hidden (its shadow,
+    // ground outline and children stay), and the pixels of its box on screen that differ are counted.
+    struct Seen
+    {
+        int width = 0; // the box on screen, in pixels
+        int height = 0;
+        float changed = 0.0f; // the share of the box's pixels that its picture changes
+    };
+    Seen Look(BrGameAsset* object)
+    {
+        Editor()->SetSelectedGameAsset(nullptr);
+        NoxVector3D const at = object->GetPosition();
+        Editor()->SetCameraPosition(NoxVector3D(at.GetX(), at.GetY(), 1800.0f));
+        Editor()->ApplyCameraPosition();
+        PointAtHud(900.0f, -500.0f); // the pointer out of the way, over nothing to focus
+        RunFrames(2);
+        Editor()->SetFocusedGameAsset(nullptr);
+
+        NoxCamera* camera = m_App->GetWorldCamera();
+        float const halfHeight = camera->GetHalfHeightAt(1800.0f);
+        float const pixels = 0.5f * static_cast<float>(camera->GetViewportHeight()) / halfHeight;
+        NoxAxisAlignedBox const* box = object->GetMesh()->GetBoundingBox();
+        auto screenX = [&](float x)
+        { return static_cast<int>(0.5f * camera->GetViewportWidth() + (x - at.GetX()) * pixels); };
+        auto screenY = [&](float y)
+        { return static_cast<int>(0.5f * camera->GetViewportHeight() + (y - at.GetY()) * pixels); };
+        int const left = std::max(0, screenX(box->GetWorldMinimum().GetX()));
+        int const right = std::min(static_cast<int>(camera->GetViewportWidth()) - 1,
+                                   screenX(box->GetWorldMaximum().GetX()));
+        int const bottom = std::max(0, screenY(box->GetWorldMinimum().GetY()));
+        int const top = std::min(static_cast<int>(camera->GetViewportHeight()) - 1,
+                                 screenY(box->GetWorldMaximum().GetY()));
+
+        std::vector<unsigned char> const shown = DrawFrame();
+        object->SetRender(false, false);
+        std::vector<unsigned char> const hidden = DrawFrame();
+        object->SetRender(true, false);
+
+        Seen seen;
+        seen.width = right - left + 1;
+        seen.height = top - bottom + 1;
+        if (seen.width <= 0 || seen.height <= 0)
+            return seen;
+        int changed = 0;
+        int const stride = static_cast<int>(camera->GetViewportWidth());
+        for (int y = bottom; y <= top; ++y)
+            for (int x = left; x <= right; ++x)
+            {
+                size_t const i = (static_cast<size_t>(y) * stride + x) * 4;
+                int const difference = std::abs(shown[i] - hidden[i]) +
+                                       std::abs(shown[i + 1] - hidden[i + 1]) +
+                                       std::abs(shown[i + 2] - hidden[i + 2]);
+                changed += difference > 30 ? 1 : 0;
+            }
+        seen.changed = static_cast<float>(changed) / static_cast<float>(seen.width * seen.height);
+        return seen;
+    }
+
+    // The object's picture stands on screen at a figure's or an item's size and covers a good part of its
+    // box (a figure's box holds air about its limbs).
+    void ExpectShown(BrGameAsset* object, char const* what)
+    {
+        ASSERT_NE(object, nullptr) << what;
+        Seen const seen = Look(object);
+        std::string const name = std::string(what) + " " + object->GetType().ToUTF8();
+        EXPECT_GE(seen.width, 20) << name;
+        EXPECT_GE(seen.height, 15) << name;
+        EXPECT_GE(seen.changed, 0.1f) << name << ": " << seen.width << " x " << seen.height;
+    }
+
+    // The first object of that kind that stands free: not inside a prop, as a power-up a bin holds until
+    // it breaks, which the bin hides in the editor as in play.
+    template <class T> T* FirstFree() const
+    {
+        for (T* object : WorldObjects<T>())
+        {
+            bool inside = false;
+            for (BrObstacle* prop : WorldObjects<BrObstacle>())
+            {
+                NoxAxisAlignedBox const* box = prop->GetMesh()->GetBoundingBox();
+                NoxVector3D const at = object->GetPosition();
+                inside = inside || (at.GetX() >= box->GetWorldMinimum().GetX() &&
+                                    at.GetX() <= box->GetWorldMaximum().GetX() &&
+                                    at.GetY() >= box->GetWorldMinimum().GetY() &&
+                                    at.GetY() <= box->GetWorldMaximum().GetY());
+            }
+            if (!inside)
+                return object;
+        }
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST_F(BrEditorShowsTheLevelWindowTest, TheStreetsFiguresAndItemsAndThosePlacedAreDrawnAsInPlay)
+{
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05))
+        << "the street opens in the editor";
+    RunFrames(5);
+    BrEnemy* ownEnemy = FirstFree<BrEnemy>();
+    BrWeapon* ownWeapon = FirstFree<BrWeapon>();
+    BrPowerUp* ownPowerUp = FirstFree<BrPowerUp>();
+
+    Place(-850.0f, -230.0f, ADD_ENEMY, "RiotCop");
+    Place(-650.0f, -260.0f, ADD_WEAPON, "Golf");
+    Place(600.0f, -260.0f, ADD_POWER_UP, "Burger");
+    ASSERT_EQ(placed.size(), 3u);
+    auto* placedEnemy = dynamic_cast<BrEnemy*>(placed[0]);
+    auto* placedWeapon = dynamic_cast<BrWeapon*>(placed[1]);
+    auto* placedPowerUp = dynamic_cast<BrPowerUp*>(placed[2]);
+    Editor()->SetSelectedGameAsset(nullptr);
+    RunFrames(2);
+    Shot("editor-shows-placed");
+
+    ExpectShown(ownEnemy, "the street's enemy");
+    ExpectShown(ownWeapon, "the street's weapon");
+    ExpectShown(ownPowerUp, "the street's power-up");
+    ExpectShown(placedEnemy, "a placed enemy");
+    ExpectShown(placedWeapon, "a placed weapon");
+    ExpectShown(placedPowerUp, "a placed power-up");
+
+    // Shown, not played: the held level keeps its figures where they stand.
+    NoxVector3D const stands = placedEnemy->GetPosition();
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(placedEnemy->GetPosition().GetX(), stands.GetX());
+    EXPECT_FLOAT_EQ(placedEnemy->GetPosition().GetY(), stands.GetY());
+
+    // The add menu and the translate tool's label at the screen's right edge, over the road's markings:
+    // the label stays whole on screen.
+    Editor()->SetCameraPosition(NoxVector3D(0.0f, 250.0f, 1800.0f));
+    Editor()->ApplyCameraPosition();
+    PointAtHud(940.0f, -420.0f);
+    ClickHere(SDL_BUTTON_RIGHT);
+    ASSERT_TRUE(Editor()->GetMenu()->GetRender());
+    Shot("editor-shows-menu");
+    PointAtHud(-940.0f, 520.0f); // off the menu, which closes
+    RunFrames(20);
+    Editor()->SetSelectedGameAsset(placedEnemy);
+    TapKey(SDLK_t);
+    PointAtHud(950.0f, -420.0f);
+    ASSERT_EQ(Editor()->GetModeName(), "Translate");
+    NoxLabel* label = nullptr;
+    NoxGameAsset* hud = m_App->GetHUDRoot();
+    for (unsigned int i = 0; i < hud->GetChildCount(); ++i)
+        if (hud->GetChild(i)->GetType() == "InfoLabel")
+            label = dynamic_cast<NoxLabel*>(hud->GetChild(i));
+    ASSERT_NE(label, nullptr);
+    float const halfWidth =
+        0.5f * static_cast<float>(m_App->GetRenderer()->GetViewportWidth()) / hud->GetScale().GetX();
+    EXPECT_LE(label->GetPosition().GetX() + label->GetWidth(), halfWidth) << label->GetText().ToUTF8();
+    Shot("editor-shows-label");
+    ClickHere(SDL_BUTTON_RIGHT);
+}
