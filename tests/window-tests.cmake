@@ -17,6 +17,7 @@ set(NOX_WINDOW_FULL_SCREEN_SIZE 1920x1080x24)
 set(NOX_WINDOW_FULL_SCREEN
   BrApplicationWindowTest
   BrCharacterStateComboWindowTest
+  BrEditorShowsTheLevelWindowTest
   BrEditorToolsWindowTest
   BrLevelsTwoThreeSceneWindowTest
   BrMenuButtonAreaWindowTest
