@@ -39,7 +39,7 @@ set(NOX_WINDOW_PICTURE_ONLY
 )
 
 set(NOX_WINDOW_SPLIT
-  BrLevelOnePlayWindowTest
+  BrLevelPlayWindowTest
 )
 
 set(NOX_WINDOW_COST)
