@@ -75,10 +75,10 @@ protected:
     // quit event that nobody here reads).
     void SetUp() override
     {
-        std::string const refused = RefusedSettings();
-        ASSERT_TRUE(refused.empty()) << refused;
         TestGameWindowFixture::SetUp();
         EndOnSigterm();
+        std::string const refused = RefusedSettings();
+        ASSERT_TRUE(refused.empty()) << refused;
     }
 
     static void EndOnSigterm()
