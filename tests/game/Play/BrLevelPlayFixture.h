@@ -476,12 +476,18 @@ protected:
             moved = true;
         m_StillSteps = steps;
         m_StillFor = moved ? 0.0 : m_StillFor + step;
+        auto const wall = std::chrono::steady_clock::now();
+        if (moved || m_StillFor == step)
+            m_StillSince = wall;
         long limit = 30;
         NumberSetting("PLAY_STANDSTILL", 1, 3600, 30, limit);
-        if (m_StillFor < static_cast<double>(limit))
+        // A script that waits for a sound to end (a jingle) waits in the sound's real time, which the test's
+        // clock outruns many times: a standstill lasts a few seconds of the wall clock too.
+        double const wallSeconds = std::chrono::duration<double>(wall - m_StillSince).count();
+        if (m_StillFor < static_cast<double>(limit) || wallSeconds < std::min(10.0, static_cast<double>(limit)))
             return false;
         std::string report = "standstill: no hero moved, no enemy was hit and no script stepped on for " +
-                             std::to_string(limit) + " s of game, in " + scene + " at frame " +
+                             std::to_string(static_cast<int>(m_StillFor)) + " s of game, in " + scene + " at frame " +
                              std::to_string(frame) + " (scroll " +
                              std::to_string(static_cast<int>(m_App->GetScrollOffset().GetX())) + ")\n";
         char line[200];
@@ -960,4 +966,5 @@ protected:
     std::map<int, int> m_StillHitPoints;
     std::string m_StillSteps;
     double m_StillFor = 0.0;
+    std::chrono::steady_clock::time_point m_StillSince = std::chrono::steady_clock::now();
 };
