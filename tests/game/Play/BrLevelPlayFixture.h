@@ -482,9 +482,9 @@ protected:
         long limit = 30;
         NumberSetting("PLAY_STANDSTILL", 1, 3600, 30, limit);
         // A script that waits for a sound to end (a jingle) waits in the sound's real time, which the test's
-        // clock outruns many times: a standstill lasts a few seconds of the wall clock too.
+        // clock outruns many times: a standstill lasts as long on the wall clock too.
         double const wallSeconds = std::chrono::duration<double>(wall - m_StillSince).count();
-        if (m_StillFor < static_cast<double>(limit) || wallSeconds < std::min(10.0, static_cast<double>(limit)))
+        if (m_StillFor < static_cast<double>(limit) || wallSeconds < static_cast<double>(limit))
             return false;
         std::string report = "standstill: no hero moved, no enemy was hit and no script stepped on for " +
                              std::to_string(static_cast<int>(m_StillFor)) + " s of game, in " + scene + " at frame " +
