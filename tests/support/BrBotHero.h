@@ -75,7 +75,8 @@ public:
     // rough: he also does what a careless person does, on a schedule drawn from his own dice (seed), so that
     // the game's draws stay the game's and a seed replays.
     BotHero(unsigned int index, BotKeys keys, float frameStep, bool rough = false, uint32_t seed = 1)
-        : m_Index(index), m_Keys(keys), m_FrameStep(frameStep), m_Rough(rough), m_Dice(seed * 2654435761u + index + 1)
+        : m_Index(index), m_Keys(keys), m_FrameStep(frameStep), m_Rough(rough),
+          m_Dice(seed * 2654435761u + index + 1)
     {
         m_NextRough = 100 + static_cast<int>(Draw(200));
     }
@@ -519,7 +520,8 @@ private:
     static float Ground(BrPlayer* hero)
     {
         BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
-        return own != nullptr && own->GetPointCount() > 0 ? own->GetCentroid().GetY() : hero->GetPosition().GetY();
+        return own != nullptr && own->GetPointCount() > 0 ? own->GetCentroid().GetY()
+                                                          : hero->GetPosition().GetY();
     }
 
     // The middle of the street's walking band, in the same ground coordinates; the fallback when the scene
@@ -581,7 +583,8 @@ private:
             if (me.Meets(box) || !after(want).Meets(box))
                 continue;
             // The enemy he fights stands at the prop: he fights on.
-            if (target != nullptr && std::fabs(target->GetPosition().GetX() - hero->GetPosition().GetX()) < 130.0f)
+            if (target != nullptr &&
+                std::fabs(target->GetPosition().GetX() - hero->GetPosition().GetX()) < 130.0f)
                 continue;
             float const height = me.top - me.bottom;
             bool const roomAbove = box.top + height + 5.0f < high;

@@ -4,9 +4,9 @@ class BrArenaPlayWindowTest : public BrLevelPlayFixture
 {
 };
 
-// A survival arena (PLAY_ARENA: 1 to 6, or UR) played from the menus' survival mode by two bot heroes (PLAY_HEROES) to
-// its recap and the menu after it; skipped without PLAY_ARENA. The bots get lost lives back, so the run
-// reaches its end; the lives they lost, the waves reached and the time are reported.
+// A survival arena (PLAY_ARENA: 1 to 6, or UR) played from the menus' survival mode by two bot heroes
+// (PLAY_HEROES) to its recap and the menu after it; skipped without PLAY_ARENA. The bots get lost lives back,
+// so the run reaches its end; the lives they lost, the waves reached and the time are reported.
 TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
 {
     char const* wanted = std::getenv("PLAY_ARENA");

@@ -48,8 +48,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdarg>
@@ -487,8 +487,8 @@ protected:
         if (m_StillFor < static_cast<double>(limit) || wallSeconds < static_cast<double>(limit))
             return false;
         std::string report = "standstill: no hero moved, no enemy was hit and no script stepped on for " +
-                             std::to_string(static_cast<int>(m_StillFor)) + " s of game, in " + scene + " at frame " +
-                             std::to_string(frame) + " (scroll " +
+                             std::to_string(static_cast<int>(m_StillFor)) + " s of game, in " + scene +
+                             " at frame " + std::to_string(frame) + " (scroll " +
                              std::to_string(static_cast<int>(m_App->GetScrollOffset().GetX())) + ")\n";
         char line[200];
         for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
@@ -496,7 +496,8 @@ protected:
             BrPlayer* hero = m_App->GetPlayer(i);
             std::snprintf(line, sizeof line, "  hero %u %s at (%.0f, %.0f) hp %d lives %d state ", i,
                           hero->GetType().ToUTF8().c_str(), hero->GetPosition().GetX(),
-                          hero->GetPosition().GetY(), hero->GetCurrentHitPoints(), hero->GetCurrentLifeCount());
+                          hero->GetPosition().GetY(), hero->GetCurrentHitPoints(),
+                          hero->GetCurrentLifeCount());
             report += line + StateName(hero->GetStateMachine()) + "\n";
         }
         for (BrEnemy* enemy : BrEnemy::GetInstances())
@@ -759,7 +760,8 @@ protected:
         EXPECT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>(60)) << "the pause screen at frame " << frame;
         RunFrames(20, kStep);
         TapKey(SDLK_ESCAPE);
-        EXPECT_TRUE(RunUntilShown<BrMainMenuStateIdle>(60)) << "back to play from the pause at frame " << frame;
+        EXPECT_TRUE(RunUntilShown<BrMainMenuStateIdle>(60))
+            << "back to play from the pause at frame " << frame;
         ++m_Pauses;
     }
 
@@ -800,9 +802,9 @@ protected:
                 if (BrPlayer* hero = bot.Hero(*m_App))
                 {
                     BrEnemy* target = NearestEnemy(hero);
-                    tracing = tracing || (target != nullptr && target->GetIsAIActive() &&
-                                          std::fabs(target->ComputeRelativePerspectivePosition(hero).GetX()) <
-                                              300.0f);
+                    tracing = tracing ||
+                              (target != nullptr && target->GetIsAIActive() &&
+                               std::fabs(target->ComputeRelativePerspectivePosition(hero).GetX()) < 300.0f);
                     bot.Think(*m_App, target, false);
                     bot.Count(*m_App, "");
                     NoxVector3D const at = hero->GetPosition();
@@ -858,7 +860,8 @@ protected:
         {
             std::fprintf(stderr, " rough play: %d pauses, %d drop-ins\n", m_Pauses, m_DropIns);
             for (BotHero const& bot : bots)
-                std::fprintf(stderr, "  bot %s: %d walks into an edge, %d grabs tried, %d grabs, %d frames held\n",
+                std::fprintf(stderr,
+                             "  bot %s: %d walks into an edge, %d grabs tried, %d grabs, %d frames held\n",
                              bot.Hero(*m_App) != nullptr ? bot.Hero(*m_App)->GetType().ToUTF8().c_str() : "?",
                              bot.Rough().edgeWalks, bot.Rough().grabsTried, bot.Rough().grabs,
                              bot.Rough().heldGrabFrames);
