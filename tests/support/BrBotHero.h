@@ -609,6 +609,8 @@ private:
                 want = round;
                 return;
             }
+            else
+                continue; // a wall or a door across the street: he walks on into it, as a person would
             if (after(round).Meets(box))
             {
                 round.erase(m_Keys.left);
