@@ -46,7 +46,7 @@ set(NOX_WINDOW_PICTURE_ONLY
 )
 
 set(NOX_WINDOW_SPLIT
-  BrLevelOnePlayWindowTest
+  BrLevelPlayWindowTest
 )
 
 # Seconds, measured on a busy machine: only their order matters.

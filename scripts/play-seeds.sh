@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Plays the story levels and survival arenas with many seeds, one play test run each, and prints a line per run:
+#   scripts/play-seeds.sh [--build DIR] [--levels "1 2 ..."] [--arenas "1 UR ..."] [--heroes "1 2"]
+#                         [--rough "0 1"] [--jobs N] SEED...
+# Levels default to 1, arenas to none, heroes to "1 2", rough to "0 1". Runs on the small X screen, as CI does.
+# A run's whole output is kept in $PLAY_SEEDS_LOGS (a temporary folder by default) under the run's name.
+set -u
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build/release"
+levels="1"
+arenas=""
+heroes="1 2"
+rough="0 1"
+jobs=1
+seeds=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build="$2"; shift 2 ;;
+    --levels) levels="$2"; shift 2 ;;
+    --arenas) arenas="$2"; shift 2 ;;
+    --heroes) heroes="$2"; shift 2 ;;
+    --rough) rough="$2"; shift 2 ;;
+    --jobs) jobs="$2"; shift 2 ;;
+    -h|--help) sed -n 2,6p "$0"; exit 0 ;;
+    -*) echo "unknown option $1" >&2; exit 2 ;;
+    *) seeds+=("$1"); shift ;;
+  esac
+done
+[ ${#seeds[@]} -gt 0 ] || { echo "no seed given" >&2; exit 2; }
+exe="$build/bin/window_tests"
+[ -x "$exe" ] || { echo "no $exe: build first" >&2; exit 2; }
+logs="${PLAY_SEEDS_LOGS:-$(mktemp -d /tmp/play-seeds.XXXXXX)}"
+mkdir -p "$logs"
+echo "logs in $logs"
+
+# One run: name, then environment assignments, then the test filter.
+run() {
+  local name="$1" filter="$2"; shift 2
+  local log="$logs/$name.log" start end status verdict
+  start=$(date +%s)
+  env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy NOX_XVFB_SCREEN=640x360x24 "$@" \
+    "$root/tests/with-xvfb.sh" "$exe" --gtest_brief=1 "--gtest_filter=$filter" > "$log" 2>&1
+  status=$?
+  end=$(date +%s)
+  if [ $status -eq 0 ]; then verdict=pass; else verdict=FAIL; fi
+  grep -q "standstill:" "$log" && verdict="$verdict (standstill)"
+  local played
+  played=$(grep -m1 -E "^played|^arena " "$log" || true)
+  printf '%-40s %-22s %4ss  %s\n' "$name" "$verdict" "$((end - start))" "$played"
+}
+
+jobsrun() {
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+  run "$@" &
+}
+
+for seed in "${seeds[@]}"; do
+  for r in $rough; do
+    for level in $levels; do
+      for h in $heroes; do
+        if [ "$h" = 1 ]; then test=OneHeroWithoutZeridoPlaysTheFirstLevelThrough; else test=TwoHeroesPlayTheFirstLevelThrough; fi
+        jobsrun "level$level-heroes$h-rough$r-seed$seed" "BrLevelPlayWindowTest.$test" \
+          PLAY_LEVEL="$level" PLAY_SEED="$seed" PLAY_ROUGH="$r"
+      done
+    done
+    for arena in $arenas; do
+      for h in $heroes; do
+        jobsrun "arena$arena-heroes$h-rough$r-seed$seed" "BrArenaPlayWindowTest.*" \
+          PLAY_ARENA="$arena" PLAY_HEROES="$h" PLAY_SEED="$seed" PLAY_ROUGH="$r"
+      done
+    done
+  done
+done
+wait

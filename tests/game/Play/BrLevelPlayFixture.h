@@ -1,0 +1,973 @@
+#pragma once
+
+#include "BrBotHero.h"
+#include "TestGameWindowFixture.h"
+
+#include "BrApplication.h"
+#include "BrCharacterStateFreeFall.h"
+#include "BrCharacterStateIdle.h"
+#include "BrCharacterStateJump.h"
+#include "BrCharacterStateKO.h"
+#include "BrCharacterStatePlayerGrab.h"
+#include "BrCharacterStatePlayerGrabbed.h"
+#include "BrCharacterStateTFoxDrink.h"
+#include "BrCollisionZone.h"
+#include "BrEnemy.h"
+#include "BrFreeFallZone.h"
+#include "BrHelico.h"
+#include "BrHud.h"
+#include "BrHudDialog.h"
+#include "BrJunior.h"
+#include "BrLevel.h"
+#include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStatePauseScreen.h"
+#include "BrMainMenuStateTextScreen.h"
+#include "BrObstacle.h"
+#include "BrPlayer.h"
+#include "BrProfile.h"
+#include "BrScene.h"
+#include "BrScriptTrigger.h"
+#include "BrScriptTrigger0101Doze.h"
+#include "BrScriptTrigger0302Lustre.h"
+#include "BrScriptTrigger0402Portal.h"
+#include "BrScriptTrigger0502Missile.h"
+#include "BrScriptTrigger0602Start.h"
+#include "BrScriptTrigger0603Start.h"
+#include "BrScrollBlocker.h"
+#include "BrSurvivalScript.h"
+#include "NoxButton.h"
+#include "NoxRandom.h"
+#include "NoxTStateMachine.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+#include "TestSDLEvents.h"
+#include "TestWorldView.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <unistd.h>
+
+// A shipped level played through from the start screen by scripted heroes on the keyboard: the first, or
+// the one PLAY_LEVEL names (1 to 7), from its first scene to its last.
+class BrLevelPlayFixture : public TestGameWindowFixture
+{
+protected:
+    // The play's settings are checked before the game starts: a value out of range is refused with its
+    // name, not played as the default. SIGTERM ends a play at once (the game's window would only queue a
+    // quit event that nobody here reads).
+    void SetUp() override
+    {
+        TestGameWindowFixture::SetUp();
+        EndOnSigterm();
+        std::string const refused = RefusedSettings();
+        ASSERT_TRUE(refused.empty()) << refused;
+    }
+
+    static void EndOnSigterm()
+    {
+        std::signal(SIGTERM,
+                    [](int)
+                    {
+                        static char const said[] = "play test ended by SIGTERM\n";
+                        ssize_t const written = write(2, said, sizeof said - 1);
+                        (void)written;
+                        _exit(128 + SIGTERM);
+                    });
+    }
+
+    // A whole number in [low, high] from the environment: the fallback when unset, false when it is set
+    // to anything else.
+    static bool NumberSetting(char const* name, long low, long high, long fallback, long& value)
+    {
+        char const* text = std::getenv(name);
+        value = fallback;
+        if (text == nullptr)
+            return true;
+        char* end = nullptr;
+        errno = 0;
+        long const number = std::strtol(text, &end, 10);
+        if (*text == '\0' || *end != '\0' || errno != 0 || number < low || number > high)
+            return false;
+        value = number;
+        return true;
+    }
+
+    // What is wrong with the play's settings, empty when nothing.
+    static std::string RefusedSettings()
+    {
+        std::string refused;
+        long value = 0;
+        auto const refuse = [&](char const* name, char const* wanted)
+        { refused += std::string(name) + "=" + std::getenv(name) + " refused: " + wanted + "\n"; };
+        if (!NumberSetting("PLAY_LEVEL", 1, 7, 1, value))
+            refuse("PLAY_LEVEL", "a level from 1 to 7");
+        if (!NumberSetting("PLAY_SCENE", 1, 9, 1, value))
+            refuse("PLAY_SCENE", "a scene of the level, counted from 1");
+        if (!NumberSetting("PLAY_SEED", 0, 4294967295L, 0, value))
+            refuse("PLAY_SEED", "a whole number from 0 to 4294967295");
+        if (!NumberSetting("PLAY_ROUGH", 0, 1, 0, value))
+            refuse("PLAY_ROUGH", "0 or 1");
+        if (!NumberSetting("PLAY_SHOT_EVERY", 1, 1000000, 1, value))
+            refuse("PLAY_SHOT_EVERY", "a number of frames from 1");
+        if (!NumberSetting("PLAY_STANDSTILL", 1, 3600, 30, value))
+            refuse("PLAY_STANDSTILL", "seconds of game from 1 to 3600");
+        if (!NumberSetting("PLAY_HEROES", 1, 2, 2, value))
+            refuse("PLAY_HEROES", "1 or 2");
+        char const* answer = std::getenv("PLAY_ANSWER");
+        if (answer != nullptr && std::string(answer) != "yes" && std::string(answer) != "no")
+            refuse("PLAY_ANSWER", "yes or no");
+        char const* arena = std::getenv("PLAY_ARENA");
+        if (arena != nullptr && std::string(arena) != "UR" && !NumberSetting("PLAY_ARENA", 1, 6, 1, value))
+            refuse("PLAY_ARENA", "an arena from 1 to 6, or UR");
+        return refused;
+    }
+
+    // The level PLAY_LEVEL names, 1 when it is unset (other values are refused before the play).
+    static unsigned int PlayLevel()
+    {
+        long level = 1;
+        NumberSetting("PLAY_LEVEL", 1, 7, 1, level);
+        return static_cast<unsigned int>(level);
+    }
+
+    // Rough play (PLAY_ROUGH=1): the bots also do what a careless person does.
+    static bool PlayRough()
+    {
+        long rough = 0;
+        NumberSetting("PLAY_ROUGH", 0, 1, 0, rough);
+        return rough == 1;
+    }
+
+    // The scenes of that level (counted from 1) as the built level list names them.
+    static std::vector<std::string> LevelScenes(unsigned int level)
+    {
+        std::ifstream in("Levels.xml", std::ios::binary);
+        std::string const text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        NoxXMLFile file;
+        file.Create(nullptr, 1);
+        file.LoadFromMemory(text.data(), static_cast<unsigned long>(text.size()));
+        std::vector<std::string> scenes;
+        NoxXMLElement* root = file.GetXMLRoot();
+        if (root == nullptr || level > root->GetChildCount())
+            return scenes;
+        NoxXMLElement* element = root->GetChild(level - 1);
+        for (unsigned int i = 1; i < element->GetChildCount(); ++i)
+            scenes.push_back(element->GetChild(i)->GetContent().ToUTF8());
+        return scenes;
+    }
+
+    // The answer PLAY_ANSWER gives the final question ("yes" 1, "no" 0); -1 when unset.
+    static int PlayAnswer()
+    {
+        char const* answer = std::getenv("PLAY_ANSWER");
+        if (answer == nullptr)
+            return -1;
+        return std::string(answer) == "yes" ? 1 : std::string(answer) == "no" ? 0 : -1;
+    }
+
+    // From the first street to the first scene of the level played, when it is not the first. The last
+    // level played to an answer starts at the final fight that puts the question: Yes ends there, No goes
+    // on to the last scene.
+    void GoToPlayedLevel()
+    {
+        m_Level = PlayLevel();
+        m_LevelScenes = LevelScenes(m_Level);
+        ASSERT_FALSE(m_LevelScenes.empty()) << "level " << m_Level << " in Levels.xml";
+        // PLAY_SCENE (counted from 1) starts the play in a later scene of the level.
+        char const* named = std::getenv("PLAY_SCENE");
+        unsigned long const scene = named != nullptr ? std::strtoul(named, nullptr, 10) : 1;
+        ASSERT_TRUE(scene >= 1 && scene <= m_LevelScenes.size())
+            << "PLAY_SCENE=" << named << " refused: level " << m_Level << " has " << m_LevelScenes.size()
+            << " scenes";
+        unsigned int const first = static_cast<unsigned int>(scene - 1);
+        m_LevelScenes.erase(m_LevelScenes.begin(), m_LevelScenes.begin() + first);
+        unsigned int levelIndex = m_Level - 1;
+        unsigned int sceneIndex = first;
+        if (m_Level == 7 && PlayAnswer() >= 0)
+        {
+            std::vector<std::string> const fight = LevelScenes(6);
+            ASSERT_FALSE(fight.empty());
+            levelIndex = 5;
+            sceneIndex = static_cast<unsigned int>(fight.size() - 1);
+            if (PlayAnswer() == 1)
+                m_LevelScenes.clear();
+            m_LevelScenes.insert(m_LevelScenes.begin(), fight.back());
+        }
+        if (m_Level == 1 && sceneIndex == 0)
+            return;
+        m_App->GetLevel()->LoadScene(levelIndex, sceneIndex);
+        for (int frame = 0; frame < 200 && !(Playing() && SceneName() == m_LevelScenes.front()); ++frame)
+            RunFrames(1, 0.05);
+        ASSERT_EQ(SceneName(), m_LevelScenes.front());
+    }
+
+    static constexpr uint32_t PLAY_SEED = 2;
+    static constexpr double kStep =
+        0.1; // seconds a frame, the longest the game takes: the level plays in few frames
+    static constexpr char const* ROSTER[] = {"RiotCop",   "ZEV",      "Yuppie",   "Junior",
+                                             "FratBoy",   "FratBoy2", "FratBoy3", "FratBoyVespa",
+                                             "AgentSecu", "FatCat",   "Ivy"};
+
+    static bool InPlay(BrEnemy* enemy)
+    {
+        return enemy->GetEnabled() && enemy->GetRender() && enemy->GetCurrentHitPoints() > 0;
+    }
+
+    // The nearest enemy standing in view.
+    static BrEnemy* NearestEnemy(BrPlayer* hero)
+    {
+        BrEnemy* best = nullptr;
+        float bestDistance = 1e9f;
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            // The helicopter flies out of reach: only missiles bring it down. Junior waiting down the street
+            // for the heroes to come (his AI off) is walked past, as a person would.
+            if (!InPlay(enemy) || std::fabs(enemy->GetPosition().GetX()) > 620.0f ||
+                dynamic_cast<BrHelico*>(enemy) != nullptr ||
+                (dynamic_cast<BrJunior*>(enemy) != nullptr && !enemy->GetIsAIActive()))
+                continue;
+            NoxVector2D const d = enemy->ComputeRelativePerspectivePosition(hero);
+            float const distance = std::fabs(d.GetX()) + 2.0f * std::fabs(d.GetY());
+            if (distance < bestDistance)
+            {
+                bestDistance = distance;
+                best = enemy;
+            }
+        }
+        return best;
+    }
+
+    std::string SceneName() const { return m_App->GetScene()->GetName().ToUTF8(); }
+
+    // Pictures of a scene's opening while its title card shows (5 s in), and of the console room's door
+    // once its script has opened it.
+    void ShotOpening(std::string const& scene, int frame)
+    {
+        if (frame == m_SceneFrame + 50)
+            Shot(("level-opening-" + scene).c_str());
+        if (m_DoorShot)
+            return;
+        // The picture a few frames on: the frame that opens the door has not been drawn yet.
+        if (m_DoorOpenFrame >= 0)
+        {
+            if (frame >= m_DoorOpenFrame + 10)
+            {
+                Shot("level-door-open");
+                m_DoorShot = true;
+            }
+            return;
+        }
+        NoxGameAsset* root = m_App->GetWorldRoot();
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+            if (auto const* script = dynamic_cast<BrScriptTrigger const*>(root->GetChild(i)))
+                if (script->GetType() == NoxUnicode("0602Start") && script->GetStep() >= 4)
+                {
+                    Log("frame %d: the console room's door is open\n", frame);
+                    m_DoorOpenFrame = frame;
+                }
+    }
+
+    bool Playing() const
+    {
+        return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() && !m_App->GetIsLoading();
+    }
+
+    // A trace of the play on the error stream when LEVEL_PLAY_LOG is set.
+    void Log(char const* format, ...) __attribute__((format(printf, 2, 3)))
+    {
+        if (std::getenv("LEVEL_PLAY_LOG") == nullptr)
+            return;
+        va_list args;
+        va_start(args, format);
+        std::vfprintf(stderr, format, args);
+        va_end(args);
+    }
+
+    // Plays until the last scene's last blocker has opened and nobody is left standing, or the frames run
+    // out. Returns the frames played.
+    int PlayThrough(std::vector<BotHero>& bots, int maxFrames)
+    {
+        int frame = 0;
+        std::string scene;
+        for (; frame < maxFrames; ++frame)
+        {
+            if (!Playing())
+            {
+                for (BotHero& bot : bots)
+                    bot.ReleaseAll();
+                RunFrames(1, 0.05);
+                // The story ends on its closing text, whichever answer led there.
+                if (m_Level == 7 && Shows<BrMainMenuStateTextScreen>())
+                {
+                    ReachEnding();
+                    break;
+                }
+                continue;
+            }
+            if (SceneName() != scene)
+            {
+                // The story carried the heroes on into the next level: this one is played through.
+                if (std::find(m_LevelScenes.begin(), m_LevelScenes.end(), SceneName()) == m_LevelScenes.end())
+                {
+                    Log("frame %d: on to %s\n", frame, SceneName().c_str());
+                    m_Finished = true;
+                    break;
+                }
+                scene = SceneName();
+                m_Scenes.push_back(scene);
+                Log("frame %d: scene %s\n", frame, scene.c_str());
+                std::string const shot = "level-scene-" + scene;
+                Shot(shot.c_str());
+                m_SceneFrame = frame;
+            }
+            m_Frame = frame;
+            if (m_Rough)
+                PlayRoughly(bots, frame);
+            // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts
+            // show.
+            char const* every = std::getenv("PLAY_SHOT_EVERY");
+            if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
+                Shot(("level-frame-" + std::to_string(frame)).c_str());
+            ShotOpening(scene, frame);
+            WatchTheStory();
+            Observe();
+            SettleKOs(frame, false);
+            for (BotHero& bot : bots)
+            {
+                BrPlayer* hero = bot.Hero(*m_App);
+                if (hero == nullptr)
+                    continue;
+                if (Asked(hero))
+                {
+                    bot.Answer(PlayAnswer() >= 0 ? PlayAnswer() : 0);
+                    continue;
+                }
+                BrEnemy* target = NearestEnemy(hero);
+                std::string const fighting = target != nullptr ? target->GetType().ToUTF8() : "none";
+                // Only a special stops a scooter; the dodging TFox needs one too.
+                bool const special = target != nullptr && (target->GetType() == NoxUnicode("TFox") ||
+                                                           target->GetType() == NoxUnicode("FratBoyVespa"));
+                if (!bot.ThinkLauncher(*m_App, target))
+                    bot.Think(*m_App, target, special);
+                bot.Count(*m_App, fighting);
+            }
+            if (frame % 100 == 0)
+            {
+                BrPlayer* hero = bots[0].Hero(*m_App);
+                BrEnemy* target = hero != nullptr ? NearestEnemy(hero) : nullptr;
+                if (hero != nullptr && target != nullptr)
+                {
+                    NoxVector2D const d = target->ComputeRelativePerspectivePosition(hero);
+                    Log("  d (%.0f,%.0f) hero state %s enemy state %s ai %d\n", d.GetX(), d.GetY(),
+                        StateName(hero->GetStateMachine()).c_str(),
+                        StateName(target->GetStateMachine()).c_str(), target->GetIsAIActive());
+                }
+                for (BrEnemy* enemy : BrEnemy::GetInstances())
+                    if (std::getenv("LEVEL_PLAY_LOG") != nullptr &&
+                        std::fabs(enemy->GetPosition().GetX()) < 700.0f && !enemy->GetToDelete())
+                        Log("  %s %d at (%.0f,%.0f) v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f state %s "
+                            "ai %s\n",
+                            enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(),
+                            enemy->GetPosition().GetY(), enemy->GetVelocity().GetX(),
+                            enemy->GetVelocity().GetY(), enemy->GetCurrentHitPoints(), enemy->GetEnabled(),
+                            enemy->GetRender(), enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
+                            StateName(enemy->GetStateMachine()).c_str(),
+                            enemy->GetAIStateMachine()->GetCurrentState() != nullptr
+                                ? StateName(enemy->GetAIStateMachine()).c_str()
+                                : "-");
+                Log("frame %d scene %s scroll %.0f hero (%.0f,%.0f) hp %d lives %d score %d target %s\n",
+                    frame, scene.c_str(), m_App->GetScrollOffset().GetX(),
+                    hero ? hero->GetPosition().GetX() : 0.0f, hero ? hero->GetPosition().GetY() : 0.0f,
+                    hero ? hero->GetCurrentHitPoints() : 0, hero ? hero->GetCurrentLifeCount() : 0,
+                    hero ? hero->GetScore() : 0, target ? target->GetType().ToUTF8().c_str() : "-");
+            }
+            // Each enemy's state changes, and a fingerprint of every frame to compare two runs by.
+            if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
+                for (BrEnemy* enemy : BrEnemy::GetInstances())
+                {
+                    auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
+                    std::string const now = StateName(enemy->GetStateMachine()) + " / " +
+                                            (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
+                                            std::to_string(enemy->GetIsAIActive()) + " en " +
+                                            std::to_string(enemy->GetEnabled()) + " x " +
+                                            std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
+                    std::string& was = m_States[enemy->GetID()];
+                    if (now.substr(0, now.find(" x ")) != was.substr(0, was.find(" x ")))
+                        std::fprintf(stderr, "S %d %s %d: %s\n", frame, enemy->GetType().ToUTF8().c_str(),
+                                     enemy->GetID(), now.c_str());
+                    was = now;
+                }
+            if (std::getenv("LEVEL_PLAY_TRACE") != nullptr)
+            {
+                BrPlayer* hero = bots[0].Hero(*m_App);
+                std::fprintf(stderr, "T %d h %a %a %d", frame, hero ? hero->GetPosition().GetX() : 0.0f,
+                             hero ? hero->GetPosition().GetY() : 0.0f,
+                             hero ? hero->GetCurrentHitPoints() : 0);
+                for (BrEnemy* enemy : BrEnemy::GetInstances())
+                    std::fprintf(stderr, " | %d %a %a %d %s", enemy->GetID(), enemy->GetPosition().GetX(),
+                                 enemy->GetPosition().GetY(), enemy->GetCurrentHitPoints(),
+                                 StateName(enemy->GetStateMachine()).c_str());
+                std::fprintf(stderr, "\n");
+            }
+            // The game updates every frame and draws one in three: the play runs at a third of the cost.
+            if (frame % 3 == 0)
+                RunFrames(1, kStep);
+            else
+                RunUndrawnFrame(kStep);
+            CheckHeroesInView(frame);
+            if (m_Finished || StandsStill(frame, kStep))
+                break;
+        }
+        for (BotHero& bot : bots)
+            bot.ReleaseAll();
+        return frame;
+    }
+
+    // A standstill: no hero moved, no enemy was hit and no script stepped on for PLAY_STANDSTILL seconds of
+    // game (30 by default). The play stops there with a report of the scene, the frame, every hero's and
+    // enemy's place and state, and a picture; true then.
+    bool StandsStill(int frame, double step)
+    {
+        bool moved = false;
+        std::string const scene = SceneName();
+        if (scene != m_StillScene)
+            moved = true;
+        m_StillScene = scene;
+        std::vector<NoxVector3D> places;
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+            places.push_back(m_App->GetPlayer(i)->GetPosition());
+        if (places.size() != m_StillPlaces.size())
+            moved = true;
+        for (size_t i = 0; !moved && i < places.size(); ++i)
+            moved = (places[i] - m_StillPlaces[i]).Length() > 1.0f;
+        if (moved)
+            m_StillPlaces = places;
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            auto const was = m_StillHitPoints.find(enemy->GetID());
+            if (was != m_StillHitPoints.end() && enemy->GetCurrentHitPoints() < was->second)
+                moved = true;
+            m_StillHitPoints[enemy->GetID()] = enemy->GetCurrentHitPoints();
+        }
+        std::string steps;
+        NoxGameAsset* root = m_App->GetWorldRoot();
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+            if (auto const* script = dynamic_cast<BrScriptTrigger const*>(root->GetChild(i)))
+                steps += std::to_string(script->GetID()) + ":" + std::to_string(script->GetStep()) + " ";
+        if (steps != m_StillSteps)
+            moved = true;
+        m_StillSteps = steps;
+        m_StillFor = moved ? 0.0 : m_StillFor + step;
+        auto const wall = std::chrono::steady_clock::now();
+        if (moved || m_StillFor == step)
+            m_StillSince = wall;
+        long limit = 30;
+        NumberSetting("PLAY_STANDSTILL", 1, 3600, 30, limit);
+        // A script that waits for a sound to end (a jingle) waits in the sound's real time, which the test's
+        // clock outruns many times: a standstill lasts as long on the wall clock too.
+        double const wallSeconds = std::chrono::duration<double>(wall - m_StillSince).count();
+        if (m_StillFor < static_cast<double>(limit) || wallSeconds < static_cast<double>(limit))
+            return false;
+        std::string report = "standstill: no hero moved, no enemy was hit and no script stepped on for " +
+                             std::to_string(static_cast<int>(m_StillFor)) + " s of game, in " + scene +
+                             " at frame " + std::to_string(frame) + " (scroll " +
+                             std::to_string(static_cast<int>(m_App->GetScrollOffset().GetX())) + ")\n";
+        char line[200];
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+        {
+            BrPlayer* hero = m_App->GetPlayer(i);
+            std::snprintf(line, sizeof line, "  hero %u %s at (%.0f, %.0f) hp %d lives %d state ", i,
+                          hero->GetType().ToUTF8().c_str(), hero->GetPosition().GetX(),
+                          hero->GetPosition().GetY(), hero->GetCurrentHitPoints(),
+                          hero->GetCurrentLifeCount());
+            report += line + StateName(hero->GetStateMachine()) + "\n";
+        }
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            if (!enemy->GetEnabled() || enemy->GetToDelete())
+                continue;
+            std::snprintf(line, sizeof line, "  enemy %s %d at (%.0f, %.0f) hp %d shown %d ai %d state ",
+                          enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(),
+                          enemy->GetPosition().GetY(), enemy->GetCurrentHitPoints(), enemy->GetRender(),
+                          enemy->GetIsAIActive());
+            report += line + StateName(enemy->GetStateMachine()) + " / " +
+                      StateName(enemy->GetAIStateMachine()) + "\n";
+        }
+        report += "  script steps (id:step): " + steps + "\n";
+        ADD_FAILURE() << report;
+        // Most frames go undrawn: one drawn now shows the scene as it stands.
+        RunFrames(1, 0.01);
+        Shot(("level-standstill-" + scene).c_str());
+        return true;
+    }
+
+    // The final question waits for the hero's answer on his panel; a picture of it the first time.
+    bool Asked(BrPlayer* hero)
+    {
+        NoxGameAsset* root = m_App->GetWorldRoot();
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+            if (auto* script = dynamic_cast<BrScriptTrigger0603Start*>(root->GetChild(i)))
+            {
+                int const panel = script->GetPanelOfPlayer(hero->GetPlayerIndex());
+                if (panel < 0 || !script->GetPanel(static_cast<unsigned int>(panel)).IsShown())
+                    return false;
+                if (!m_QuestionShot)
+                {
+                    // Most frames go undrawn: one drawn now shows the panels.
+                    RunFrames(1, 0.01);
+                    Shot("level-question");
+                }
+                m_QuestionShot = true;
+                return true;
+            }
+        return false;
+    }
+
+    // The story's ending screen: its text, then the credits after the use key.
+    void ReachEnding()
+    {
+        Log("the ending's text screen after scenes of level %u\n", m_Level);
+        RunFrames(40, 0.05);
+        Shot(PlayAnswer() == 1 ? "level-ending-yes" : PlayAnswer() == 0 ? "level-ending-no" : "level-ending");
+        m_Finished = true;
+        for (int i = 0; i < 10 && !Shows<BrMainMenuStateCreditsScreen>(); ++i)
+        {
+            TapKey(SDLK_l); // the first player's use key
+            RunFrames(20, 0.05);
+        }
+        EXPECT_TRUE(Shows<BrMainMenuStateCreditsScreen>()) << "the credits after the ending's text";
+        RunFrames(40, 0.05);
+        Shot("level-credits");
+    }
+
+    // The story's scenes as the players see them: a picture each time a dialog opens, and Doze's question
+    // answered yes with a click, as a player would.
+    void WatchTheStory()
+    {
+        BrHud* hud = m_App->GetHud();
+        BrHudDialog* dialog = hud != nullptr ? hud->GetHudDialog() : nullptr;
+        bool const talking = dialog != nullptr && dialog->IsShowing();
+        if (talking && !m_Talking)
+        {
+            std::string const shot = "level-dialog-" + SceneName() + "-" + std::to_string(++m_Dialogs);
+            Shot(shot.c_str());
+        }
+        m_Talking = talking;
+        auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>();
+        // The question is looked at a moment after it shows, once drawn.
+        m_Asked = meeting != nullptr && meeting->IsAsking() ? m_Asked + 1 : 0;
+        if (m_Asked == kLookAtQuestion)
+        {
+            Log("frame %d: yes to Doze's question\n", m_Frame);
+            Shot("level-mentor-question");
+            meeting->GetYesButton()->CursorPressedAndReleased(m_App->GetCursor(0));
+        }
+    }
+
+    // Every hero in play is drawn inside what the world camera shows.
+    void CheckHeroesInView(int frame)
+    {
+        if (!Playing())
+            return;
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+        {
+            BrPlayer* hero = m_App->GetPlayer(i);
+            // A hero who fell down a pit leaves the view by design until the pit brings him back.
+            bool& falling = m_DownAPit[i];
+            if (dynamic_cast<BrCharacterStateFreeFall*>(hero->GetStateMachine()->GetCurrentState()) !=
+                nullptr)
+                falling = true;
+            std::string const out = hero->GetRender() ? OutOfView(*m_App, *hero) : std::string();
+            if (falling && !out.empty())
+                continue;
+            falling = false;
+            if (out.empty())
+                continue;
+            if (m_FramesOutOfView[i]++ == 0)
+            {
+                ADD_FAILURE() << hero->GetType().ToUTF8() << " out of the view at frame " << frame << " in "
+                              << SceneName() << ": " << out << ", state "
+                              << StateName(hero->GetStateMachine()).c_str();
+                std::string const shot = "level-out-of-view-" + hero->GetType().ToUTF8();
+                Shot(shot.c_str());
+            }
+        }
+    }
+
+    // What the frame shows: enemies met and knocked out, blockers opened.
+    void Observe()
+    {
+        std::string const scene = SceneName();
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            std::string const type = enemy->GetType().ToUTF8();
+            int const id = enemy->GetID();
+            bool const onScreen = std::fabs(enemy->GetPosition().GetX()) < 600.0f;
+            if (InPlay(enemy) && onScreen && m_Met.insert(id).second)
+            {
+                m_MetByType[type] += 1;
+                Log("met %s (%d) in %s\n", type.c_str(), id, scene.c_str());
+                if (m_TypesMet.insert(type).second)
+                {
+                    std::string const shot = "level-met-" + type;
+                    Shot(shot.c_str());
+                }
+            }
+            // One knocked down a pit is out of the fight too, but the pit, not a hero, took his hit points:
+            // no knock-out notice, no score.
+            auto* now = enemy->GetStateMachine()->GetCurrentState();
+            if (dynamic_cast<BrCharacterStateFreeFall*>(now) != nullptr)
+                m_DownAPitEnemies.insert(id);
+            // (A knock-out notice sent on the way down may name nobody, so it is not counted as scored.)
+            bool const down =
+                enemy->GetCurrentHitPoints() < 1 && dynamic_cast<BrCharacterStateKO*>(now) != nullptr;
+            bool const pitKO = m_DownAPitEnemies.count(id) != 0 && down;
+            // The last hit points taken while he already falls knock one out with no notice, and no score.
+            bool const otherKO = down && !pitKO && !enemy->HasSentKO();
+            if ((enemy->HasSentKO() || pitKO || otherKO) && m_KnockedOut.insert(id).second)
+            {
+                m_KOByType[type] += 1;
+                if (pitKO)
+                    m_PitKOByType[type] += 1;
+                else if (!otherKO)
+                    m_PendingKOs.push_back({m_Frame, HeroesScore(), enemy->GetScoreValue(), type});
+                Log("KO %s (%d) in %s%s\n", type.c_str(), id, scene.c_str(),
+                    pitKO     ? " down a pit"
+                    : otherKO ? " without a notice"
+                              : "");
+                if (m_KOByType[type] == 1)
+                {
+                    std::string const shot = "level-ko-" + type;
+                    Shot(shot.c_str());
+                }
+            }
+        }
+        NoxGameAsset* root = m_App->GetWorldRoot();
+        bool allRightBlockersOpen = true;
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+            if (auto* blocker = dynamic_cast<BrScrollBlocker*>(root->GetChild(i)))
+            {
+                if (blocker->GetAllEnemiesDown() &&
+                    m_Opened.insert(scene + "/" + std::to_string(blocker->GetID())).second)
+                {
+                    Log("blocker %d opened in %s\n", blocker->GetID(), scene.c_str());
+                    std::string const shot = "level-blocker-" + scene + "-" + std::to_string(m_Opened.size());
+                    Shot(shot.c_str());
+                }
+                if (blocker->GetType() == NoxUnicode("RightScrollBlocker") && !blocker->GetAllEnemiesDown())
+                    allRightBlockersOpen = false;
+            }
+        bool standing = false;
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            standing = standing || InPlay(enemy);
+        if (m_Level == 1 && scene == m_LevelScenes.back() && allRightBlockersOpen &&
+            m_KOByType.count("Schuld") != 0 && m_KOByType.count("TFox") != 0 &&
+            m_KOByType.count("Sheperd") != 0)
+            m_Finished = !standing;
+        // The story's last level is played through when its closing text shows (PlayThrough).
+    }
+
+    // The same fight every run: the application seeds the play's random source from the clock, so the test
+    // seeds it again before the menus, from PLAY_SEED in the environment or the test's own seed.
+    static void SeedPlay()
+    {
+        char const* seed = std::getenv("PLAY_SEED");
+        NoxRandom::Seed(seed != nullptr ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : PLAY_SEED);
+    }
+
+    // The game closed and started again as a new program run would, with a save folder of its own.
+    void RestartGame(char const* saveFolder)
+    {
+        m_App->Term();
+        m_Initialised = false;
+        m_App.reset();
+        SDL_Quit();
+        TestGLWindow::KeepServerConnection();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("XDG_DATA_HOME", (m_Home.Path() / saveFolder).c_str(), 1);
+        NoxClock::SetManualTime(100.0);
+        m_App = std::make_unique<BrApplication>();
+        ASSERT_NO_THROW(m_App->Initialise(~0u, ~0u));
+        m_Initialised = true;
+    }
+
+    // The seeded game through the menus into the first street, where the second player joins from the
+    // drop-in screen; a bot for each.
+    std::vector<BotHero> StartWithTwoHeroes()
+    {
+        SeedPlay();
+        StartLevelThroughMenus();
+        JoinSecondPlayerWithKeys();
+        RunFrames(10);
+        return {Bot(0), Bot(1)};
+    }
+
+    // The bot for a player (0 or 1) on his own keys, rough when the play is.
+    BotHero Bot(unsigned int player) const
+    {
+        return BotHero(player, player == 0 ? kFirstKeys : kSecondKeys, kStep, m_Rough, Seed());
+    }
+
+    // The seed PLAY_SEED names, the test's own when unset.
+    static uint32_t Seed()
+    {
+        long seed = PLAY_SEED;
+        NumberSetting("PLAY_SEED", 0, 4294967295L, PLAY_SEED, seed);
+        return static_cast<uint32_t>(seed);
+    }
+
+    // The careless player's moves that need the whole game: a pause now and then, resumed a moment later,
+    // and in a one-player game a second player who drops in part of the way through.
+    void PlayRoughly(std::vector<BotHero>& bots, int frame)
+    {
+        if (bots.size() == 1 && m_App->GetPlayerCount() == 1 && frame >= m_DropInFrame && m_DropInFrame >= 0)
+        {
+            Log("frame %d: a second player drops in\n", frame);
+            bots[0].ReleaseAll();
+            JoinSecondPlayerWithKeys();
+            RunFrames(10);
+            if (m_App->GetPlayerCount() == 2)
+            {
+                bots.push_back(Bot(1));
+                ++m_DropIns;
+            }
+            m_DropInFrame = -1;
+        }
+        if (!bots[0].PauseDue())
+            return;
+        Log("frame %d: paused\n", frame);
+        for (BotHero& bot : bots)
+            bot.ReleaseAll();
+        TapKey(SDLK_ESCAPE);
+        EXPECT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>(60)) << "the pause screen at frame " << frame;
+        RunFrames(20, kStep);
+        TapKey(SDLK_ESCAPE);
+        EXPECT_TRUE(RunUntilShown<BrMainMenuStateIdle>(60))
+            << "back to play from the pause at frame " << frame;
+        ++m_Pauses;
+    }
+
+    // The class of a machine's current state, so that a trace that parts says in which move.
+    template <class Owner> static std::string StateName(NoxTStateMachine<Owner> const* machine)
+    {
+        if (machine == nullptr || machine->GetCurrentState() == nullptr)
+            return "-";
+        return typeid(*machine->GetCurrentState()).name();
+    }
+
+    // Two heroes played by the bots from the start of the first street; once the opening is over and an
+    // enemy fights within reach of a hero, a line a frame of every hero's and enemy's place and hit points,
+    // exactly, for that many frames. hits: the blows that took enemies' hit points within them.
+    std::vector<std::string> TraceTwoHeroes(int frames, int& hits)
+    {
+        std::vector<std::string> trace;
+        std::vector<BotHero> bots = StartWithTwoHeroes();
+        EXPECT_EQ(m_App->GetPlayerCount(), 2u);
+        hits = 0;
+        std::map<int, int> hitPoints;
+        bool tracing = false;
+        char line[160];
+        for (int frame = 0; frame < 3000 && static_cast<int>(trace.size()) < frames; ++frame)
+        {
+            // Between scenes and during a fade, nobody plays.
+            if (!Playing())
+            {
+                for (BotHero& bot : bots)
+                    bot.ReleaseAll();
+                RunFrames(1, 0.05);
+                if (tracing)
+                    trace.push_back("-");
+                continue;
+            }
+            std::string now = SceneName();
+            for (BotHero& bot : bots)
+                if (BrPlayer* hero = bot.Hero(*m_App))
+                {
+                    BrEnemy* target = NearestEnemy(hero);
+                    tracing = tracing ||
+                              (target != nullptr && target->GetIsAIActive() &&
+                               std::fabs(target->ComputeRelativePerspectivePosition(hero).GetX()) < 300.0f);
+                    bot.Think(*m_App, target, false);
+                    bot.Count(*m_App, "");
+                    NoxVector3D const at = hero->GetPosition();
+                    std::snprintf(line, sizeof line, " | %s %a %a %d", hero->GetType().ToUTF8().c_str(),
+                                  at.GetX(), at.GetY(), hero->GetCurrentHitPoints());
+                    now += line + (" " + StateName(hero->GetStateMachine()));
+                }
+            for (BrEnemy* enemy : BrEnemy::GetInstances())
+            {
+                NoxVector3D const at = enemy->GetPosition();
+                std::snprintf(line, sizeof line, " | %s %d %a %a %d", enemy->GetType().ToUTF8().c_str(),
+                              enemy->GetID(), at.GetX(), at.GetY(), enemy->GetCurrentHitPoints());
+                now += line + (" " + StateName(enemy->GetStateMachine())) + " " +
+                       StateName(enemy->GetAIStateMachine());
+                auto const was = hitPoints.find(enemy->GetID());
+                if (tracing && was != hitPoints.end() && enemy->GetCurrentHitPoints() < was->second)
+                    ++hits;
+                hitPoints[enemy->GetID()] = enemy->GetCurrentHitPoints();
+            }
+            if (tracing)
+                trace.push_back(now);
+            RunUndrawnFrame(kStep);
+        }
+        for (BotHero& bot : bots)
+            bot.ReleaseAll();
+        return trace;
+    }
+
+    // Plays the level with these heroes and checks what a person must meet on the way.
+    void PlayAndCheck(std::vector<BotHero>& bots)
+    {
+        Log("play starts at %.6f s of the test clock\n", NoxClock::GetSeconds());
+        auto const start = std::chrono::steady_clock::now();
+        int const frames = PlayThrough(bots, 10 * 60 * 20);
+        double const seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s\n", frames, frames * kStep,
+                     seconds);
+        for (BotHero const& bot : bots)
+        {
+            BrPlayer* hero = bot.Hero(*m_App);
+            std::fprintf(stderr, " %s: score %d, lives handed back %d\n",
+                         hero != nullptr ? hero->GetType().ToUTF8().c_str() : "?",
+                         hero ? hero->GetScore() : 0, bot.Tally().m_LivesGiven);
+            for (auto const& lost : bot.Tally().m_HitPointsLost)
+            {
+                auto const lives = bot.Tally().m_LivesLost.find(lost.first);
+                std::fprintf(stderr, "   vs %s: %d hit points, %d lives\n", lost.first.c_str(), lost.second,
+                             lives != bot.Tally().m_LivesLost.end() ? lives->second : 0);
+            }
+        }
+        if (m_Rough)
+        {
+            std::fprintf(stderr, " rough play: %d pauses, %d drop-ins\n", m_Pauses, m_DropIns);
+            for (BotHero const& bot : bots)
+                std::fprintf(stderr,
+                             "  bot %s: %d walks into an edge, %d grabs tried, %d grabs, %d frames held\n",
+                             bot.Hero(*m_App) != nullptr ? bot.Hero(*m_App)->GetType().ToUTF8().c_str() : "?",
+                             bot.Rough().edgeWalks, bot.Rough().grabsTried, bot.Rough().grabs,
+                             bot.Rough().heldGrabFrames);
+        }
+        for (char const* type : ROSTER)
+            std::fprintf(stderr, " %s: met %d, KO %d (down a pit %d)\n", type, m_MetByType[type],
+                         m_KOByType[type], m_PitKOByType[type]);
+        for (auto const& out : m_FramesOutOfView)
+            EXPECT_EQ(out.second, 0) << "frames with hero " << out.first << " out of the view";
+
+        // The level list carried the heroes from the first scene to the last.
+        EXPECT_EQ(m_Scenes, m_LevelScenes);
+        if (m_Level == 1)
+        {
+            EXPECT_EQ(m_Scenes, (std::vector<std::string>{"L1S1", "L1S2", "L1S3"}));
+            for (char const* type : ROSTER)
+            {
+                EXPECT_TRUE(m_TypesMet.count(type)) << type << " met";
+                EXPECT_GE(m_KOByType[type], 1) << type << " knocked out";
+            }
+            // Every blocker that waits for enemies opened (the last street's end stays shut).
+            EXPECT_GE(m_Opened.size(), 4u);
+        }
+        EXPECT_TRUE(m_Finished) << "the last scene of level " << m_Level << " cleared";
+        SettleKOs(0, true);
+        for (auto const& dealt : m_KOByEnemiesByType)
+            std::fprintf(stderr, " %s: %d knocked out by an enemy's blow\n", dealt.first.c_str(),
+                         dealt.second);
+        EXPECT_GE(HeroesScore(), m_KOScore) << "every knock-out scored";
+        Shot("level-end");
+    }
+
+    unsigned int m_Level = 1;               // the level played, counted from 1
+    std::vector<std::string> m_LevelScenes; // its scenes, in order
+    std::vector<std::string> m_Scenes;
+    int m_SceneFrame = 0;     // the frame the current scene began in
+    bool m_DoorShot = false;  // the console room's open door pictured
+    int m_DoorOpenFrame = -1; // the frame its script opened it in
+    std::map<int, std::string> m_States;
+    std::set<int> m_Met;
+    std::set<std::string> m_TypesMet;
+    std::map<std::string, int> m_MetByType;
+    std::set<int> m_KnockedOut;
+    std::map<std::string, int> m_KOByType;
+    std::map<std::string, int> m_PitKOByType;
+    std::set<int> m_DownAPitEnemies;
+    // A knock-out scores when its notice reaches a hero; an enemy's blow (a riot cop's charge) may take the
+    // last hit points instead, and then the notice goes to that enemy. A knock-out after which the heroes'
+    // score did not move within a few frames is counted as dealt by an enemy.
+    struct PendingKO
+    {
+        int frame;
+        int scoreBefore;
+        int value;
+        std::string type;
+    };
+    std::vector<PendingKO> m_PendingKOs;
+    int m_Frame = 0;        // the frame PlayThrough is at
+    bool m_Talking = false; // the HUD's dialog showed in the last frame
+    int m_Dialogs = 0;      // dialogs seen opening
+    int m_Asked = 0;        // frames Doze's question has waited for its answer
+    static constexpr int kLookAtQuestion = 6;
+    std::map<std::string, int> m_KOByEnemiesByType;
+
+    int HeroesScore() const
+    {
+        int score = 0;
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+            score += m_App->GetPlayer(i)->GetScore();
+        return score;
+    }
+
+    void SettleKOs(int frame, bool all)
+    {
+        for (auto it = m_PendingKOs.begin(); it != m_PendingKOs.end();)
+        {
+            if (!all && frame - it->frame < 5)
+            {
+                ++it;
+                continue;
+            }
+            if (HeroesScore() > it->scoreBefore)
+                m_KOScore += it->value;
+            else
+            {
+                m_KOByEnemiesByType[it->type] += 1;
+                Log("KO %s dealt by an enemy\n", it->type.c_str());
+            }
+            it = m_PendingKOs.erase(it);
+        }
+    }
+    std::set<std::string> m_Opened;
+    std::map<unsigned int, int> m_FramesOutOfView; // by player index
+    std::map<unsigned int, bool> m_DownAPit;       // by player index: fell and not back in view yet
+    int m_KOScore = 0;                             // the knocked-out enemies' values, before multipliers
+    bool m_Finished = false;
+    bool m_QuestionShot = false;
+    bool m_Rough = PlayRough(); // the bots play roughly (PLAY_ROUGH=1, or the rough tests)
+    int m_DropInFrame = 1500;   // in a rough one-player game, the frame a second player drops in
+    int m_Pauses = 0;
+    int m_DropIns = 0;
+    // The standstill watch: what moved last, and for how long nothing has.
+    std::string m_StillScene;
+    std::vector<NoxVector3D> m_StillPlaces;
+    std::map<int, int> m_StillHitPoints;
+    std::string m_StillSteps;
+    double m_StillFor = 0.0;
+    std::chrono::steady_clock::time_point m_StillSince = std::chrono::steady_clock::now();
+};

@@ -1,0 +1,731 @@
+#pragma once
+
+// A scripted player on the keyboard, as the play tests drive the game with.
+
+#include "BrApplication.h"
+#include "BrCharacterStateJump.h"
+#include "BrCharacterStatePlayerGrab.h"
+#include "BrCharacterStatePlayerGrabbed.h"
+#include "BrCharacterStateTFoxDrink.h"
+#include "BrCollisionZone.h"
+#include "BrEnemy.h"
+#include "BrFreeFallZone.h"
+#include "BrHelico.h"
+#include "BrObstacle.h"
+#include "BrPlayer.h"
+#include "BrScriptTrigger0302Lustre.h"
+#include "BrScriptTrigger0402Portal.h"
+#include "BrScriptTrigger0502Missile.h"
+#include "BrScriptTrigger0602Start.h"
+#include "NoxTStateMachine.h"
+#include "TestSDLEvents.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+// A player's keys: up, down, left, right, hit, jump.
+struct BotKeys
+{
+    SDLKey up, down, left, right, hit, jump, use;
+};
+inline constexpr BotKeys kFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k, SDLK_j, SDLK_l};
+inline constexpr BotKeys kSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2, SDLK_KP1, SDLK_KP3};
+
+// A box on the ground, in world units.
+struct GroundBox
+{
+    float left, right, bottom, top;
+
+    bool Meets(GroundBox const& other) const
+    {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+inline GroundBox GroundBoxOf(BrCollisionZone const& zone)
+{
+    return {std::min(zone.ComputeLeftBoundary(), zone.ComputeRightBoundary()),
+            std::max(zone.ComputeLeftBoundary(), zone.ComputeRightBoundary()),
+            std::min(zone.ComputeBotBoundary(), zone.ComputeTopBoundary()),
+            std::max(zone.ComputeBotBoundary(), zone.ComputeTopBoundary())};
+}
+
+// What one hero went through, enemy type by enemy type.
+struct BotTally
+{
+    std::map<std::string, int> m_HitPointsLost; // by the type of the enemy he was fighting
+    std::map<std::string, int> m_LivesLost;
+    int m_LivesGiven = 0; // lives the test handed back to keep him playing
+};
+
+// A scripted player on the keyboard: he walks up to the nearest enemy still standing, levels with its
+// line and punches combos; the boss whom punches do not hurt gets the hard special (hit held). With
+// nobody left to fight he walks right.
+class BotHero
+{
+public:
+    // frameStep: seconds a frame of the game lasts.
+    // rough: he also does what a careless person does, on a schedule drawn from his own dice (seed), so that
+    // the game's draws stay the game's and a seed replays.
+    BotHero(unsigned int index, BotKeys keys, float frameStep, bool rough = false, uint32_t seed = 1)
+        : m_Index(index), m_Keys(keys), m_FrameStep(frameStep), m_Rough(rough),
+          m_Dice(seed * 2654435761u + index + 1)
+    {
+        m_NextRough = 100 + static_cast<int>(Draw(200));
+    }
+
+    // What the rough play did, for the report.
+    struct RoughTally
+    {
+        int edgeWalks = 0;
+        int grabsTried = 0;
+        int grabs = 0;
+        int heldGrabFrames = 0;
+    };
+    RoughTally const& Rough() const { return m_RoughTally; }
+
+    // The TFox's ballroom leads left: he waits there beyond the view, standing, for the heroes to come.
+    static bool TFoxWaitsOnTheLeft()
+    {
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            if (enemy->GetType() == NoxUnicode("TFox") && enemy->GetEnabled() && enemy->GetRender() &&
+                enemy->GetCurrentHitPoints() > 0 && enemy->GetPosition().GetX() < -620.0f)
+                return true;
+        return false;
+    }
+
+    // The crank of the chandelier still hanging over the TFox while he drinks (whoever else is near the
+    // hero); null otherwise.
+    static BrScriptTrigger0302Lustre const* CrankOver(BrApplication const& app)
+    {
+        for (BrEnemy* tfox : BrEnemy::GetInstances())
+        {
+            if (tfox->GetType() != NoxUnicode("TFox") || tfox->GetCurrentHitPoints() <= 0 ||
+                dynamic_cast<BrCharacterStateTFoxDrink*>(tfox->GetStateMachine()->GetCurrentState()) ==
+                    nullptr)
+                continue;
+            for (unsigned int i = 0; i < app.CountObjects(); ++i)
+            {
+                auto const* piece = dynamic_cast<BrScriptTrigger0302Lustre const*>(app.ObjectAt(i));
+                BrObstacle const* lustre = piece != nullptr ? piece->GetLustre() : nullptr;
+                if (lustre != nullptr && !piece->GetHasFallen() &&
+                    std::fabs(lustre->GetPosition().GetX() - tfox->GetPosition().GetX()) < 120.0f)
+                    return piece;
+            }
+        }
+        return nullptr;
+    }
+
+    // Releases what was held (between scenes, at the end).
+    void ReleaseAll()
+    {
+        for (auto& held : m_Held)
+            if (held.second)
+                PushKey(SDL_KEYUP, held.first, 0);
+        m_Held.clear();
+    }
+
+    // One frame of decisions: the keys to hold for the next frame.
+    void Think(BrApplication& app, BrEnemy* target, bool hardSpecial)
+    {
+        BrPlayer* hero = Hero(app);
+        if (hero == nullptr)
+            return;
+        std::set<SDLKey> want;
+        ++m_Frame;
+        auto* state = hero->GetStateMachine()->GetCurrentState();
+        if (dynamic_cast<BrCharacterStatePlayerGrabbed*>(state) != nullptr ||
+            dynamic_cast<BrCharacterStatePlayerGrab*>(state) != nullptr)
+        {
+            // Held from behind, he struggles free; holding an enemy, he punches him: as a person would,
+            // hammering the hit key. Played roughly, he first holds the enemy a moment with no key down.
+            bool const holding = dynamic_cast<BrCharacterStatePlayerGrab*>(state) != nullptr;
+            m_GrabFrames = holding ? m_GrabFrames + 1 : 0;
+            if (holding && m_GrabFrames == 1)
+                ++m_RoughTally.grabs;
+            if (m_Rough && holding && m_GrabFrames <= m_HoldFor)
+                ++m_RoughTally.heldGrabFrames;
+            else if (m_Frame % 2 == 0)
+                want.insert(m_Keys.hit);
+        }
+        else if (dynamic_cast<BrCharacterStateJump*>(state) != nullptr)
+        {
+            // In the air he strikes: the jump was for a jump hit.
+            if (m_Frame % 2 == 0)
+                want.insert(m_Keys.hit);
+        }
+        else if (target == nullptr && TakeDoor(app, hero, want))
+        {
+            // With nobody to fight he goes through a joined door that leads on.
+        }
+        else if (target == nullptr && BreakConsole(app, hero, want))
+        {
+            // With nobody to fight he breaks the consoles that keep the room's door shut.
+        }
+        else if (BrScriptTrigger0302Lustre const* crank = CrankOver(app))
+        {
+            // Punches only pass through the TFox: a chandelier dropped on him while he drinks is what hurts.
+            NoxVector3D const d = crank->GetPosition() - hero->GetPosition();
+            if (std::fabs(d.GetY()) > 10.0f)
+                want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
+            if (std::fabs(d.GetX()) > 20.0f)
+                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            else if (m_Frame % 2 == 0)
+                want.insert(m_Keys.hit);
+        }
+        else if (target == nullptr)
+        {
+            want.insert(TFoxWaitsOnTheLeft() ? m_Keys.left : m_Keys.right);
+            KeepToTheMiddle(app, hero, want);
+        }
+        else
+        {
+            NoxVector2D const d = target->ComputeRelativePerspectivePosition(hero);
+            float const reach = hardSpecial ? 200.0f : 115.0f;
+            bool const facingRight = hero->GetDirection().GetX() > 0.0f;
+            bool const facing = (d.GetX() > 0.0f) == facingRight;
+            // One who runs faster than the hero walks is waited for: he comes back to fight.
+            bool const running = target->GetVelocity().Length() > hero->GetVelocity().Length() + 150.0f;
+            // One frame on the key moves him a whole step: within half a step of the enemy's line, with their
+            // feet already on one line, another step would only overshoot, so he lets go as a person would.
+            float const dy = std::fabs(d.GetY());
+            float const halfStep = 0.5f * hero->GetMaxSpeed() * m_FrameStep;
+            bool const level =
+                dy <= 10.0f || (dy <= halfStep && hero->ComputeAxisDistance(target).GetY() == 0.0f);
+            // A scooter is met on its line as it comes back, not chased.
+            bool const scooter = target->GetType() == NoxUnicode("FratBoyVespa");
+            bool jumpHit = false;
+            // A scooter charging at him on his line is met with a jump hit, struck as it comes under him.
+            bool const charging = scooter && (target->GetVelocity().GetX() > 0.0f) == (d.GetX() < 0.0f) &&
+                                  std::fabs(target->GetVelocity().GetX()) > hero->GetMaxSpeed();
+            if (charging && dy <= 30.0f && std::fabs(d.GetX()) < kScooterJumpDistance &&
+                std::fabs(d.GetX()) > 60.0f && hero->GetWeaponID() == 0)
+            {
+                want.insert(m_Keys.jump);
+                jumpHit = true;
+            }
+            // An agent's taser shocks along his whole line from afar: a person comes at him from another
+            // line and levels only within punching reach.
+            bool const taser = target->GetType() == NoxUnicode("AgentSecu") && target->GetWeaponID() != 0 &&
+                               std::fabs(d.GetX()) > reach + 60.0f;
+            if (taser)
+            {
+                // Off it towards the middle of the street, where there is room either way.
+                float const y = Ground(hero);
+                if (hero->ComputeAxisDistance(target).GetY() == 0.0f)
+                    want.insert(y < Middle(app, y) ? m_Keys.up : m_Keys.down);
+            }
+            else if (!level && (!running || scooter))
+                want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
+            if (std::fabs(d.GetX()) > reach && !running)
+                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            else if (!facing)
+                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            else if (level || dy <= 12.0f)
+            {
+                if (hardSpecial)
+                {
+                    // Held until the special starts; then let go and wait for the stamina.
+                    if (hero->GetCurrentStamina() >= 5)
+                        want.insert(m_Keys.hit);
+                }
+                else if (m_Frame % 2 == 0)
+                    want.insert(m_Keys.hit);
+            }
+            if (jumpHit)
+                for (SDLKey key : {m_Keys.hit, m_Keys.left, m_Keys.right})
+                    want.erase(key);
+            // A boss who runs rings round the screen is waited for near its edge while he is off it, not
+            // chased off it; one in view is walked up to.
+            float const x = hero->GetPosition().GetX();
+            if (!target->IsOnScreen())
+            {
+                if (x > 420.0f)
+                    want.erase(m_Keys.right);
+                if (x < -420.0f)
+                    want.erase(m_Keys.left);
+            }
+        }
+        if (m_Rough)
+            PlayRoughly(app, hero, target, want);
+        RoundProps(app, hero, target, want);
+        DodgeRoadSigns(app, hero, want);
+        KeepOutOfPits(app, hero, want);
+        Press(want);
+    }
+
+    // Played roughly, a pause is due now (the play test pauses the game and resumes it).
+    bool PauseDue()
+    {
+        if (!m_Rough || m_Frame < m_NextPause)
+            return false;
+        m_NextPause = m_Frame + 300 + static_cast<int>(Draw(600));
+        return true;
+    }
+
+    // A number from 0 to n - 1 from the bot's own dice.
+    uint32_t Draw(uint32_t n)
+    {
+        m_Dice = m_Dice * 1664525u + 1013904223u;
+        return n == 0 ? 0 : (m_Dice >> 8) % n;
+    }
+
+    // The final question on his own keys: all let go, then the answer's side (left Yes, right No) held
+    // and the hit key struck on it.
+    void Answer(int answer)
+    {
+        ++m_Frame;
+        std::set<SDLKey> want;
+        if (m_Frame % 3 != 0)
+            want.insert(answer == 1 ? m_Keys.left : m_Keys.right);
+        if (m_Frame % 3 == 2)
+            want.insert(m_Keys.hit);
+        Press(want);
+    }
+
+    // Holds the keys wanted and lets go of the others.
+    void Press(std::set<SDLKey> const& want)
+    {
+        for (SDLKey key :
+             {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit, m_Keys.jump, m_Keys.use})
+        {
+            bool const should = want.count(key) != 0;
+            bool& held = m_Held[key];
+            if (should != held)
+            {
+                PushKey(should ? SDL_KEYDOWN : SDL_KEYUP, key, 0);
+                held = should;
+            }
+        }
+    }
+
+    // A missile fired a moment from now, on the launcher's diagonal, passes within reach of the helicopter
+    // flying on as it flies now.
+    static bool WouldHit(BrObstacle const* launcher, BrHelico const* helico)
+    {
+        NoxVector3D const offset = BrScriptTrigger0502Missile::LaunchOffset(launcher);
+        NoxVector3D const from = launcher->GetPosition() + offset;
+        NoxVector3D const way = BrScriptTrigger0502Missile::LaunchDirection(offset).NormalizedVector();
+        float const delay = 0.25f; // seconds from the key to the missile
+        float const flight =
+            BrScriptTrigger0502Missile::MISSILE_RANGE / BrScriptTrigger0502Missile::MISSILE_SPEED;
+        for (float t = 0.0f; t <= flight; t += 0.05f)
+        {
+            NoxVector3D const missile = from + way * (BrScriptTrigger0502Missile::MISSILE_SPEED * t);
+            NoxVector3D const target = helico->GetPosition() + helico->GetVelocity() * (delay + t);
+            if ((missile - target).Length() < 150.0f)
+                return true;
+        }
+        return false;
+    }
+
+    // On a roof with a missile launcher, with nobody else to fight, the hero walks into the launcher's zone
+    // and punches when a missile fired now would meet the strafing helicopter, as a person would learn to
+    // time it. False when there is no launcher to use.
+    bool ThinkLauncher(BrApplication& app, BrEnemy const* target)
+    {
+        BrPlayer* hero = Hero(app);
+        NoxGameAsset* root = app.GetWorldRoot();
+        if (hero == nullptr || root == nullptr || target != nullptr)
+            return false;
+        BrScriptTrigger0502Missile* piece = nullptr;
+        BrHelico* helico = nullptr;
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            if (piece == nullptr)
+                piece = dynamic_cast<BrScriptTrigger0502Missile*>(root->GetChild(i));
+            if (helico == nullptr)
+                helico = dynamic_cast<BrHelico*>(root->GetChild(i));
+        }
+        BrObstacle* launcher = piece != nullptr ? piece->GetLauncher() : nullptr;
+        // Until the lift has brought the roof down, the launcher is out of sight above.
+        if (launcher == nullptr || helico == nullptr || helico->GetCurrentHitPoints() <= 0 ||
+            std::fabs(piece->GetPosition().GetY()) > 400.0f)
+            return false;
+        ++m_Frame;
+        std::set<SDLKey> want;
+        NoxVector2D const me = hero->GetPerspectiveCollisionZone()->GetCentroid();
+        NoxVector2D const zone(piece->GetPosition().GetX(), piece->GetPosition().GetY());
+        if (!hero->NoxGameAsset::IsColliding(piece, false) || std::fabs(zone.GetX() - me.GetX()) > 30.0f ||
+            std::fabs(zone.GetY() - me.GetY()) > 15.0f)
+        {
+            if (std::fabs(zone.GetX() - me.GetX()) > 15.0f)
+                want.insert(zone.GetX() > me.GetX() ? m_Keys.right : m_Keys.left);
+            if (std::fabs(zone.GetY() - me.GetY()) > 8.0f)
+                want.insert(zone.GetY() > me.GetY() ? m_Keys.up : m_Keys.down);
+        }
+        if (hero->NoxGameAsset::IsColliding(piece, false) && piece->GetStep() == 0 && helico->IsAttacking() &&
+            WouldHit(launcher, helico) && m_Frame % 2 == 0)
+            want.insert(m_Keys.hit);
+        Press(want);
+        return true;
+    }
+
+    BrPlayer* Hero(BrApplication& app) const
+    {
+        return m_Index < app.GetPlayerCount() ? app.GetPlayer(m_Index) : nullptr;
+    }
+
+    // Hit points and lives lost since the last frame, put on the enemy type being fought.
+    void Count(BrApplication& app, std::string const& fighting)
+    {
+        BrPlayer* hero = Hero(app);
+        if (hero == nullptr)
+            return;
+        int const hp = hero->GetCurrentHitPoints();
+        int const lives = hero->GetCurrentLifeCount();
+        if (m_LastLives >= 0)
+        {
+            if (lives < m_LastLives)
+                m_Tally.m_LivesLost[fighting] += m_LastLives - lives;
+            else if (hp < m_LastHitPoints)
+                m_Tally.m_HitPointsLost[fighting] += m_LastHitPoints - hp;
+        }
+        // The test keeps him in the game: the level's fairness shows in the tally, not in a game over.
+        if (lives < 2)
+        {
+            hero->SetCurrentLifeCount(lives + 2);
+            m_Tally.m_LivesGiven += 2;
+        }
+        m_LastHitPoints = hero->GetCurrentHitPoints();
+        m_LastLives = hero->GetCurrentLifeCount();
+    }
+
+    BotTally const& Tally() const { return m_Tally; }
+
+private:
+    static constexpr float kScooterJumpDistance =
+        330.0f; // world units: how near a charging scooter is jumped at
+    // World units from a console's middle within which it is punched.
+    static constexpr float kConsoleReach = 100.0f;
+
+    // On the van roof a person sees a sign coming down the road at him: he jumps a pillar as it arrives and
+    // steps off the line of any other sign, up or down the roof, whichever is clear of it.
+    void DodgeRoadSigns(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    {
+        BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
+        NoxGameAsset* root = app.GetWorldRoot();
+        if (own == nullptr || own->GetPointCount() == 0 || root == nullptr)
+            return;
+        GroundBox const me = GroundBoxOf(*own);
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            auto* sign = dynamic_cast<BrObstacle*>(root->GetChild(i));
+            BrCollisionZone* zone = sign != nullptr ? sign->GetPerspectiveCollisionZone() : nullptr;
+            if (zone == nullptr || !sign->GetRender() || zone->GetPointCount() == 0 ||
+                sign->GetType().ToUTF8().compare(0, 7, "L22_P2_") != 0)
+                continue;
+            GroundBox const box = GroundBoxOf(*zone);
+            if (box.right < me.left - 20.0f || box.left > me.right + 900.0f)
+                continue;
+            bool const onHisLine = box.bottom < me.top + 15.0f && me.bottom - 15.0f < box.top;
+            if (!onHisLine)
+                continue;
+            if (sign->GetIsJumpable())
+            {
+                if (box.left < me.right + 260.0f)
+                {
+                    want.insert(m_Keys.jump);
+                    want.erase(m_Keys.hit);
+                }
+                continue;
+            }
+            bool const signAbove = box.bottom + box.top > me.bottom + me.top;
+            want.erase(signAbove ? m_Keys.up : m_Keys.down);
+            want.insert(signAbove ? m_Keys.down : m_Keys.up);
+        }
+    }
+
+    // A joined door showing its arrow and leading on to the right is walked into and opened with the use key,
+    // as a person would; true while one is in view.
+    bool TakeDoor(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    {
+        NoxGameAsset* root = app.GetWorldRoot();
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+        {
+            auto* door = dynamic_cast<BrScriptTrigger0402Portal*>(root->GetChild(i));
+            BrScriptTrigger0402Portal const* otherEnd = door != nullptr ? door->GetOtherEnd() : nullptr;
+            if (otherEnd == nullptr || door->GetArrow() == nullptr ||
+                otherEnd->GetPosition().GetX() <= door->GetPosition().GetX() ||
+                std::fabs(door->GetPosition().GetX()) > 640.0f)
+                continue;
+            if (hero->NoxGameAsset::IsColliding(door, false))
+            {
+                if (m_Frame % 2 == 0)
+                    want.insert(m_Keys.use);
+                return true;
+            }
+            NoxVector3D const d = door->GetPosition() - hero->GetPosition();
+            if (std::fabs(d.GetX()) > 10.0f)
+                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            if (std::fabs(d.GetY()) > 10.0f)
+                want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
+            return true;
+        }
+        return false;
+    }
+
+    // A console still working in view is walked up to, then up or down to its line, faced and punched, as a
+    // person would who sees that the room's door waits for the consoles; true while one is in view.
+    bool BreakConsole(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    {
+        NoxGameAsset* root = app.GetWorldRoot();
+        BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
+        if (root == nullptr || own == nullptr || own->GetPointCount() == 0)
+            return false;
+        NoxVector2D const me = own->GetCentroid();
+        BrObstacle* console = nullptr;
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            auto* prop = dynamic_cast<BrObstacle*>(root->GetChild(i));
+            BrCollisionZone* zone = prop != nullptr ? prop->GetPerspectiveCollisionZone() : nullptr;
+            if (zone == nullptr || zone->GetPointCount() == 0 || !prop->GetRender() || !prop->GetEnabled() ||
+                prop->GetCurrentHitPoints() <= 0.0f || std::fabs(prop->GetPosition().GetX()) > 640.0f ||
+                prop->GetType() != NoxUnicode(BrScriptTrigger0602Start::CONSOLE))
+                continue;
+            if (console == nullptr || Away(prop, me) < Away(console, me))
+                console = prop;
+        }
+        if (console == nullptr)
+            return false;
+        NoxVector2D const at = console->GetPerspectiveCollisionZone()->GetCentroid();
+        float const dx = at.GetX() - me.GetX();
+        float const dy = at.GetY() - me.GetY();
+        // Near enough he never steps back: turning round to it would take him near again.
+        if (std::fabs(dx) > kConsoleReach)
+            want.insert(dx > 0.0f ? m_Keys.right : m_Keys.left);
+        else if (hero->ComputeAxisDistance(console).GetY() != 0.0f)
+            want.insert(dy > 0.0f ? m_Keys.up : m_Keys.down);
+        else if ((hero->GetDirection().GetX() > 0.0f) != (dx > 0.0f))
+            want.insert(dx > 0.0f ? m_Keys.right : m_Keys.left);
+        else if (m_Frame % 2 == 0)
+            want.insert(m_Keys.hit);
+        return true;
+    }
+
+    // How far along the street a prop's ground lies from a point.
+    static float Away(BrObstacle* prop, NoxVector2D const& from)
+    {
+        return std::fabs(prop->GetPerspectiveCollisionZone()->GetCentroid().GetX() - from.GetX());
+    }
+
+    // Where his feet are on the street: the ground the walking band limits.
+    static float Ground(BrPlayer* hero)
+    {
+        BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
+        return own != nullptr && own->GetPointCount() > 0 ? own->GetCentroid().GetY()
+                                                          : hero->GetPosition().GetY();
+    }
+
+    // The middle of the street's walking band, in the same ground coordinates; the fallback when the scene
+    // has none.
+    static float Middle(BrApplication& app, float fallback)
+    {
+        float low = 0.0f;
+        float high = 0.0f;
+        return app.GetWalkableBand(low, high) ? 0.5f * (low + high) : fallback;
+    }
+
+    // With nobody to fight he keeps to the middle of the street, clear of the props at its edges.
+    static constexpr float kMiddleSlack = 30.0f;
+    void KeepToTheMiddle(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    {
+        float const y = Ground(hero);
+        float const middle = Middle(app, y);
+        if (y < middle - kMiddleSlack)
+            want.insert(m_Keys.up);
+        else if (y > middle + kMiddleSlack)
+            want.insert(m_Keys.down);
+    }
+
+    // A prop standing in the way of the step he wants is walked round, up or down the street on the side
+    // with room (his own side first), as a person would; one that fills the street from side to side is
+    // faced and broken.
+    void RoundProps(BrApplication& app, BrPlayer* hero, BrEnemy const* target, std::set<SDLKey>& want)
+    {
+        BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
+        NoxGameAsset* root = app.GetWorldRoot();
+        if (own == nullptr || own->GetPointCount() == 0 || root == nullptr)
+            return;
+        if (want.count(m_Keys.left) == 0 && want.count(m_Keys.right) == 0 && want.count(m_Keys.up) == 0 &&
+            want.count(m_Keys.down) == 0)
+            return;
+        GroundBox const me = GroundBoxOf(*own);
+        float low = -1e9f;
+        float high = 1e9f;
+        app.GetWalkableBand(low, high);
+        float const step = hero->GetMaxSpeed() * m_FrameStep + 10.0f;
+        auto const after = [&](std::set<SDLKey> const& keys)
+        {
+            float const dx = step * (static_cast<float>(keys.count(m_Keys.right)) -
+                                     static_cast<float>(keys.count(m_Keys.left)));
+            float const dy = step * (static_cast<float>(keys.count(m_Keys.up)) -
+                                     static_cast<float>(keys.count(m_Keys.down)));
+            return GroundBox{me.left + dx, me.right + dx, me.bottom + dy, me.top + dy};
+        };
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            auto* prop = dynamic_cast<BrObstacle*>(root->GetChild(i));
+            BrCollisionZone* zone = prop != nullptr ? prop->GetPerspectiveCollisionZone() : nullptr;
+            if (zone == nullptr || zone->GetPointCount() == 0 || !prop->GetRender() || !prop->GetEnabled() ||
+                prop->GetIsJumpable() || prop->GetType().ToUTF8().compare(0, 7, "L22_P2_") == 0 ||
+                std::fabs(prop->GetPosition().GetX()) > 700.0f)
+                continue;
+            GroundBox const box = GroundBoxOf(*zone);
+            // Already on it (a prop one walks over): walking on takes him off it.
+            if (me.Meets(box) || !after(want).Meets(box))
+                continue;
+            // The enemy he fights stands at the prop: he fights on.
+            if (target != nullptr &&
+                std::fabs(target->GetPosition().GetX() - hero->GetPosition().GetX()) < 130.0f)
+                continue;
+            float const height = me.top - me.bottom;
+            bool const roomAbove = box.top + height + 5.0f < high;
+            bool const roomBelow = box.bottom - height - 5.0f > low;
+            bool const mineAbove = me.bottom + me.top > box.bottom + box.top;
+            std::set<SDLKey> round = want;
+            round.erase(m_Keys.up);
+            round.erase(m_Keys.down);
+            if ((mineAbove && roomAbove) || (!roomBelow && roomAbove))
+                round.insert(m_Keys.up);
+            else if (roomBelow)
+                round.insert(m_Keys.down);
+            else if (prop->IsDestructable() && prop->GetCurrentHitPoints() > 0.0f)
+            {
+                // Nowhere round it: he faces it and punches it down.
+                bool const propRight = box.left + box.right > me.left + me.right;
+                round.clear();
+                if ((hero->GetDirection().GetX() > 0.0f) != propRight)
+                    round.insert(propRight ? m_Keys.right : m_Keys.left);
+                else if (m_Frame % 2 == 0)
+                    round.insert(m_Keys.hit);
+                want = round;
+                return;
+            }
+            else
+                continue; // a wall or a door across the street: he walks on into it, as a person would
+            if (after(round).Meets(box))
+            {
+                round.erase(m_Keys.left);
+                round.erase(m_Keys.right);
+            }
+            want = round;
+        }
+    }
+
+    // What a careless person does now and then: walks into an edge of the view for a while, and walks into
+    // a dazed enemy to grab him from the side that throws him towards the nearer edge.
+    void PlayRoughly(BrApplication& app, BrPlayer* hero, BrEnemy* target, std::set<SDLKey>& want)
+    {
+        if (m_Frame >= m_NextRough && m_RoughUntil < m_Frame)
+        {
+            m_RoughKind = static_cast<int>(Draw(2));
+            m_RoughUntil = m_Frame + 20 + static_cast<int>(Draw(40));
+            m_NextRough = m_RoughUntil + 100 + static_cast<int>(Draw(300));
+            m_EdgeRight = Draw(2) == 1;
+            m_HoldFor = 5 + static_cast<int>(Draw(25));
+            if (m_RoughKind == 0)
+                ++m_RoughTally.edgeWalks;
+            else if (target != nullptr)
+                ++m_RoughTally.grabsTried;
+        }
+        if (m_Frame > m_RoughUntil)
+            return;
+        if (m_RoughKind == 0)
+        {
+            want.erase(m_Keys.left);
+            want.erase(m_Keys.right);
+            want.erase(m_Keys.hit);
+            want.insert(m_EdgeRight ? m_Keys.right : m_Keys.left);
+            return;
+        }
+        if (target == nullptr || !target->IsGrabbable() || hero->GetWeaponID() != 0)
+            return;
+        // The grab throws him the way the hero faces: he comes at him from the side away from the edge.
+        NoxVector2D const d = target->ComputeRelativePerspectivePosition(hero);
+        bool const edgeRight = target->GetPosition().GetX() > 0.0f;
+        bool const rightSide = d.GetX() > 0.0f; // the enemy lies right of the hero
+        want.clear();
+        if (rightSide != edgeRight)
+        {
+            // On the wrong side: off his line, past him, and back.
+            if (std::fabs(d.GetY()) < 70.0f)
+                want.insert(Ground(hero) < Middle(app, Ground(hero)) ? m_Keys.up : m_Keys.down);
+            else
+                want.insert(edgeRight ? m_Keys.left : m_Keys.right);
+            return;
+        }
+        if (std::fabs(d.GetY()) > 10.0f)
+            want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
+        want.insert(edgeRight ? m_Keys.right : m_Keys.left);
+    }
+
+    // A person sees the pit and walks round it: a step that would touch one is traded for a step away from
+    // it, up or down the street on the side he is already on, and only then on along the street.
+    void KeepOutOfPits(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    {
+        BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
+        NoxGameAsset* root = app.GetWorldRoot();
+        if (own == nullptr || own->GetPointCount() == 0 || root == nullptr)
+            return;
+        GroundBox const me = GroundBoxOf(*own);
+        float const step = hero->GetMaxSpeed() * m_FrameStep + 15.0f;
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            auto* pit = dynamic_cast<BrFreeFallZone*>(root->GetChild(i));
+            BrCollisionZone* zone = pit != nullptr ? pit->GetPerspectiveCollisionZone() : nullptr;
+            if (zone == nullptr || !pit->GetEnabled() || zone->GetPointCount() == 0)
+                continue;
+            GroundBox const hole = GroundBoxOf(*zone);
+            auto const meets = [&](std::set<SDLKey> const& keys)
+            {
+                float const dx = step * (static_cast<float>(keys.count(m_Keys.right)) -
+                                         static_cast<float>(keys.count(m_Keys.left)));
+                float const dy = step * (static_cast<float>(keys.count(m_Keys.up)) -
+                                         static_cast<float>(keys.count(m_Keys.down)));
+                return GroundBox{me.left + dx, me.right + dx, me.bottom + dy, me.top + dy}.Meets(hole);
+            };
+            if (!meets(want))
+                continue;
+            bool const above = me.bottom + me.top > hole.bottom + hole.top;
+            std::set<SDLKey> round = want;
+            round.erase(m_Keys.up);
+            round.erase(m_Keys.down);
+            round.insert(above ? m_Keys.up : m_Keys.down);
+            if (meets(round))
+            {
+                round.erase(m_Keys.left);
+                round.erase(m_Keys.right);
+            }
+            // A jump begun at the brink would end in the pit.
+            round.erase(m_Keys.jump);
+            want = round;
+        }
+    }
+
+    unsigned int m_Index;
+    BotKeys m_Keys;
+    float m_FrameStep;
+    std::map<SDLKey, bool> m_Held;
+    int m_Frame = 0;
+    int m_LastHitPoints = 0;
+    int m_LastLives = -1;
+    BotTally m_Tally;
+    bool m_Rough = false;
+    uint32_t m_Dice = 1;
+    RoughTally m_RoughTally;
+    int m_NextRough = 0;   // the frame the next careless spell may start
+    int m_RoughUntil = -1; // the frame the current one ends
+    int m_RoughKind = 0;   // 0 an edge of the view, 1 a grab
+    bool m_EdgeRight = false;
+    int m_GrabFrames = 0; // frames he has held the enemy
+    int m_HoldFor = 10;   // frames a rough hold lasts before the punches
+    int m_NextPause = 600;
+};
