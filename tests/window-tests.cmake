@@ -56,7 +56,7 @@ set(NOX_WINDOW_COST
   BrLevelsTwoThreeSceneWindowTest 420
   BrSceneWindowTest 270
   BrGameProcessWindowTest 260
-  BrLevelOnePlayWindowTest 200
+  BrLevelPlayWindowTest 200
   BrMenuButtonAreaWindowTest 190
   BrFRedoreWindowTest 180
   BrHeroesInViewWindowTest 150
