@@ -205,9 +205,10 @@ void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)
     {
         NoxXMLElement const* child = element->GetChild(i);
         NoxUnicode const& name = child->GetName();
-        // A prop with no hit points breaks at once, one past the int range never (its count wraps).
+        // 0 is a prop broken from the start; a count past the int range or no number at all is a typing
+        // error that would make the prop unbreakable or break it at once.
         if (name == "HitPoints")
-            entry.m_HitPoints = static_cast<float>(ReadNumber(child, entryName, 1, 1000000, true));
+            entry.m_HitPoints = static_cast<float>(ReadNumber(child, entryName, 0, 1000000, false));
         else if (name == "Jumpable")
             entry.m_IsJumpable = child->GetContent().CastToInt() != 0;
         else if (name == "ScoreValue")

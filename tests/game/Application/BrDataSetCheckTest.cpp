@@ -55,10 +55,10 @@ std::string GameMessage(DataDamage const& damage, std::string const& text)
         std::string const file = damage.file;
         if (damage.scene != nullptr || file == "Arena.xml" || file == "Dialogs.xml")
         {
-            // The damaged file in the application's own folder, before the game's data.
+            // The damaged file in the application's first data folder, before the game's data.
             BrSceneTestDocument::BrSceneTestApp app;
             BrApplication::RegisterSceneKinds(*app.GetScene());
-            app.WriteScene(std::filesystem::path(file).stem().string(), text);
+            testfiles::WriteText(app.data.File(file), text);
             if (damage.scene != nullptr)
                 app.GetScene()->Load(NoxUnicode(damage.scene), false);
             else if (file == "Dialogs.xml")
@@ -212,7 +212,7 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "Invalid value while loading scene, the 'Min' of 'YLimits' (0) lies above its 'Max' (-50.000000)" + scene1 +
              "1 \"YLimits\")"},
         {"Obstacles.xml", "<Name>Poubelle</Name>", "<HitPoints>10</HitPoints>", "<HitPoints>-2147483649</HitPoints>",
-         "Invalid value in Obstacles.xml, 'HitPoints' must be a whole number from 1 to 1000000, found "
+         "Invalid value in Obstacles.xml, 'HitPoints' must be a number from 0 to 1000000, found "
          "'-2147483649' (found 'HitPoints' in the entry 'Poubelle', file \"Obstacles.xml\")"},
         {"Characters.xml", "<Name>Razad</Name>", "<Hit1Frame>1</Hit1Frame>", "<Hit1Frame>99999</Hit1Frame>",
          "Invalid value in Characters.xml, 'Hit1Frame' must be a whole number from 0 to 999, found '99999' "
