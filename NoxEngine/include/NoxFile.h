@@ -74,6 +74,9 @@ public:
     static std::string ToPathText(const NoxUnicode& text);
     // True when the name stays inside the folder it is looked up in (relative, no ".." part).
     static bool IsConfinedName(const std::string& name);
+    // Removes what saves of that file (a path) cut short by a kill or a crash left beside it: the temporary
+    // files of processes no longer running. Every save does so before it writes.
+    static void RemoveStaleTemporaries(const std::string& target);
 
 protected:
     // Finds and opens the name on disk only, ignoring the archives (archives and their sources).
@@ -90,6 +93,8 @@ protected:
     static NoxFileException FileError(const std::string& text, const std::string& name, const char* sourceFile,
                                       int line);
     std::string NameText() const { return ToPathText(m_Name); }
+    // A write that failed, with the reason errno gives and the file written to.
+    NoxFileException WriteError(int line) const;
 
     NoxFileManager* m_pManager;
     NoxUnicode m_Name;

@@ -33,6 +33,17 @@ void ReadDocument(const std::string& folder, const std::string& file, std::vecto
         problems.push_back(file + " is missing");
         return;
     }
+    if (file == BrNames::LEVELS_FILE)
+    {
+        std::error_code error;
+        std::uintmax_t const size = std::filesystem::file_size(std::filesystem::path(folder) / file, error);
+        if (!error && size > kMaxLevelsFileBytes)
+        {
+            problems.push_back(file + " holds " + std::to_string(size) + " bytes, more than the " +
+                               std::to_string(kMaxLevelsFileBytes) + " (1 MiB) a level list may hold");
+            return;
+        }
+    }
     try
     {
         NoxFileManager files;
@@ -102,8 +113,6 @@ DataCheck::DataCheck(const std::string& folder) : m_Folder(folder)
                 if (name == "Animations")
                     for (unsigned int j = 0; j < e->GetChildCount(); ++j)
                         character.animations.push_back(Text(e->GetChild(j)));
-                else if (StartsWith(name, "Hit") && EndsWith(name, "Frame"))
-                    character.hitFrames[name.substr(0, name.size() - 5)] = e->GetContent().CastToInt();
             }
             m_Characters.push_back(character);
         }
@@ -143,26 +152,10 @@ void DataCheck::CheckAnimationListed(const std::string& owner, const std::string
 
 void DataCheck::CheckReferences()
 {
-    // The blow of each hit kind and the animation it plays; "Taser" strikes on a frame fixed in code.
-    static const std::pair<const char*, const char*> kBlows[] = {
-        {"Hit1", "_Coup1"}, {"Hit2", "_Coup2"}, {"Hit3", "_Coup3"}, {"Hit4", "_Coup4"},
-        {"HitGolf", "_GolfCoup1"}, {"HitBack", "_CoupArriere"}};
+    // Blows striking past the end of their animation are the game's own start-up check.
     for (const Character& c : m_Characters)
-    {
         for (const std::string& a : c.animations)
             CheckAnimationListed("Characters.xml: " + c.name, a);
-        for (const auto& [kind, suffix] : kBlows)
-        {
-            auto frame = c.hitFrames.find(kind);
-            auto animation = m_Animations.find(c.name + suffix);
-            if (frame == c.hitFrames.end() || animation == m_Animations.end())
-                continue;
-            if (frame->second < 0 || frame->second >= animation->second.frames)
-                Problem("Characters.xml: " + c.name + " strikes with " + kind + " on frame " +
-                        std::to_string(frame->second) + ", but " + c.name + suffix + " has " +
-                        std::to_string(animation->second.frames) + " frames");
-        }
-    }
     for (const Obstacle& o : m_Obstacles)
     {
         for (const std::string& a : o.animations)
@@ -179,10 +172,11 @@ void DataCheck::CheckReferences()
 
 void DataCheck::CheckWithGameReaders()
 {
+    // The catalogues the start-up check reads stay registered for the scenes' checks.
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((std::filesystem::absolute(m_Folder).string() + "/").c_str()));
     try
     {
-        NoxFileManager files;
-        files.AddMediaPath(NoxUnicode((std::filesystem::absolute(m_Folder).string() + "/").c_str()));
         BrDataSetCheck::CheckStartUpFiles(&files);
     }
     catch (NoxException const& e)
@@ -190,6 +184,7 @@ void DataCheck::CheckWithGameReaders()
         Problem(e.GetMessage());
     }
     std::vector<std::string> scenes;
+    std::set<std::string> listed;
     ReadDocument(m_Folder, BrNames::LEVELS_FILE, m_Problems,
                  [&](NoxXMLElement const* root)
                  {
@@ -198,8 +193,13 @@ void DataCheck::CheckWithGameReaders()
                              if (Name(root->GetChild(i)->GetChild(k)) == BrNames::LEVELS_SCENE)
                              {
                                  NoxUnicode const& name = root->GetChild(i)->GetChild(k)->GetContent();
+                                 // Each scene is read once, however often the list names it.
                                  if (BrScene::IsPlainName(name))
-                                     scenes.push_back(name.ToUTF8() + ".xml");
+                                 {
+                                     std::string const file = name.ToUTF8() + ".xml";
+                                     if (listed.insert(file).second)
+                                         scenes.push_back(file);
+                                 }
                                  else
                                      Problem(std::string(BrNames::LEVELS_FILE) + " names the scene '" +
                                              name.ToUTF8() + "', which is not a plain file name");
@@ -208,7 +208,9 @@ void DataCheck::CheckWithGameReaders()
     auto checkScene = [&](NoxXMLElement const* root, const std::string& file)
     {
         BrScene scene(nullptr);
+        scene.SetDataFiles(&files);
         scene.CheckDocument(root, file);
+        scene.CheckEnemiesInBand(root, file);
         for (unsigned int i = 2; i < root->GetChildCount(); ++i)
         {
             NoxXMLElement const* element = root->GetChild(i);

@@ -2,9 +2,11 @@
 
 #include "DataDocument.h"
 
+#include "BrArena.h"
 #include "BrNames.h"
 #include "BrScene.h"
 #include "BrSceneTypes.h"
+#include "NoxException.h"
 #include "NoxXMLElement.h"
 
 #include <algorithm>
@@ -66,13 +68,6 @@ constexpr NamedProp kNamedProps[] = {
     {"0602", "Obstacle", "L62_P2_PorteMetalBack_02", 1, 1},
 };
 
-// The names the survival scripts' spawn table turns into enemies.
-bool IsSpawnName(std::string const& name)
-{
-    return name.find("FratBoy") != std::string::npos || name.find("AgentSecu") != std::string::npos ||
-           name == "Ivy" || name == "FatCat" || name == "Yuppie" || name == "RiotCop" || name == "ZEV";
-}
-
 bool IsOneOf(std::string const& type, std::string const& alternatives)
 {
     size_t start = 0;
@@ -125,6 +120,7 @@ void LevelContentCheck::Run()
 std::vector<std::pair<std::string, std::string>> LevelContentCheck::CheckLevels()
 {
     std::vector<std::pair<std::string, std::string>> scenes;
+    std::map<std::string, std::string> named; // scene -> where the list first names it
     std::string const file = BrNames::LEVELS_FILE;
     ReadDocument(
         m_Folder, file, m_Problems,
@@ -161,6 +157,9 @@ std::vector<std::pair<std::string, std::string>> LevelContentCheck::CheckLevels(
                         Problem(at + " names '" + name + "', a survival arena's name");
                     else if (!std::filesystem::exists(std::filesystem::path(m_Folder) / (name + ".xml")))
                         Problem(at + " names '" + name + "', whose file " + name + ".xml does not exist");
+                    else if (!named.emplace(name, "level " + std::to_string(l + 1) + ", scene " + std::to_string(s)).second)
+                        Problem(at + " names '" + name + "' again, as " + named[name] +
+                                " does: a scene is played once");
                     else
                     {
                         char number[32];
@@ -182,6 +181,15 @@ void LevelContentCheck::CheckArenas()
                      if (root->GetName() != BrNames::ARENA_ROOT)
                          return Problem(file + ": the root is \"" + root->GetName().ToUTF8() +
                                         "\", not \"Arena\"");
+                     // The game's own reading: enemy names, counts and times.
+                     try
+                     {
+                         BrArena::CheckDocument(root);
+                     }
+                     catch (NoxException const& e)
+                     {
+                         Problem(e.GetMessage());
+                     }
                      for (ArenaScene const& arena : kArenas)
                      {
                          NoxXMLElement const* element = root->SearchChildNamed(NoxUnicode(arena.name));
@@ -217,12 +225,7 @@ void LevelContentCheck::CheckWaves(NoxXMLElement const& arena, bool timed)
             if (name != BrNames::ARENA_LEFT && name != BrNames::ARENA_RIGHT)
                 continue;
             for (unsigned int e = 0; e < child.GetChildCount(); ++e)
-            {
-                std::string const type = child.GetChild(e)->GetName().ToUTF8();
-                if (!IsSpawnName(type))
-                    Problem(at + ": \"" + type + "\" is no enemy the survival scripts bring in");
                 entries[name] += std::max(0, child.GetChild(e)->GetContent().CastToInt());
-            }
         }
         if (!timed)
             continue;

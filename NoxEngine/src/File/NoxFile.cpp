@@ -233,7 +233,7 @@ void NoxFile::Write(const void* buffer, unsigned long elementSize, unsigned long
     if (std::fwrite(buffer, elementSize, count, m_pFile) < count)
     {
         m_WriteFailed = true;
-        throw FileError("Can't write to file", __FILE__, __LINE__);
+        throw WriteError(__LINE__);
     }
 }
 
@@ -253,7 +253,7 @@ void NoxFile::WriteUnicodeAsASCII(const NoxUnicode& text)
         if (std::fwrite(piece, 1, count, m_pFile) != count)
         {
             m_WriteFailed = true;
-            throw NoxFileException("Can't write to file", __FILE__, __LINE__);
+            throw WriteError(__LINE__);
         }
     }
 }
@@ -278,7 +278,7 @@ void NoxFile::Close()
     m_WriteTemp.clear();
     m_WriteName.clear();
     if (!noxpath::CommitTemp(stream, temp, target))
-        throw FileError(std::string("Can't write to file (") + std::strerror(errno) + ")", name, __FILE__, __LINE__);
+        throw FileError(std::string("Can't write to file (") + std::strerror(errno) + ")", target, __FILE__, __LINE__);
     if (m_pManager == nullptr)
         return;
     m_pManager->NoteWrittenName(name);
@@ -413,6 +413,19 @@ NoxFileException NoxFile::FileError(const std::string& text, const std::string& 
                                     int line)
 {
     return NoxFileException(text + " (file \"" + name + "\")", sourceFile, line);
+}
+
+NoxFileException NoxFile::WriteError(int line) const
+{
+    const int error = errno;
+    const std::string reason = error != 0 ? std::strerror(error) : "the stream refused the data";
+    return FileError("Can't write to file (" + reason + ")", m_WriteTarget.empty() ? NameText() : m_WriteTarget,
+                     __FILE__, line);
+}
+
+void NoxFile::RemoveStaleTemporaries(const std::string& target)
+{
+    noxpath::RemoveStaleTemps(target);
 }
 
 NoxFileException NoxFile::FileError(const std::string& text, const char* sourceFile, int line) const

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -177,10 +180,50 @@ FILE* OpenRegularForReading(const std::string& path, long long& length)
     return stream;
 }
 
+void RemoveStaleTemps(const std::string& target)
+{
+    const std::string folder = ParentOf(target);
+    const std::string prefix = "." + BaseOf(target) + ".tmp";
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        // Exactly the pattern CreateTempBeside makes: digits, '_', digits.
+        const char* const start = name.c_str() + prefix.size();
+        char* end = nullptr;
+        const long pid = std::strtol(start, &end, 10);
+        if (end == start || *end != '_' || pid <= 0 || !std::isdigit(static_cast<unsigned char>(start[0])))
+            continue;
+        const char* const counter = end + 1;
+        const char* last = counter;
+        while (*last >= '0' && *last <= '9')
+            ++last;
+        if (last == counter || *last != '\0')
+            continue;
+        if (static_cast<pid_t>(pid) == ::getpid())
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            stale.push_back(folder + name);
+    }
+    ::closedir(dir);
+    for (const std::string& path : stale)
+    {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(path.c_str());
+    }
+}
+
 FILE* CreateTempBeside(const std::string& target, std::string& temp)
 {
     const std::string folder = ParentOf(target);
     const std::string base = BaseOf(target);
+    RemoveStaleTemps(target);
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         const std::string name = folder + "." + base + ".tmp" + std::to_string(::getpid()) + "_" +

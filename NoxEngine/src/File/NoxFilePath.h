@@ -23,8 +23,13 @@ bool CreateEmptyFile(const std::string& path);
 // Opens a regular file (never a folder, pipe or device) and measures it; null on failure.
 FILE* OpenRegularForReading(const std::string& path, long long& length);
 
-// Opens a new temporary file in the target's folder; it takes the target's permissions when the
-// target exists. Null on failure (errno tells why).
+// Removes the temporary files of the target (".<name>.tmp<process>_<n>" in its folder) that a process
+// no longer running left there, cut short by a kill or a crash. Those of running processes, this one's
+// among them, are in use and stay, and so does every other file.
+void RemoveStaleTemps(const std::string& target);
+
+// Opens a new temporary file in the target's folder, first removing the target's stale ones; it takes
+// the target's permissions when the target exists. Null on failure (errno tells why).
 FILE* CreateTempBeside(const std::string& target, std::string& temp);
 
 // Flushes, syncs and closes the stream and renames the temporary file over the target. On failure

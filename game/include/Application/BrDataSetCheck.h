@@ -9,7 +9,8 @@ class BrDataSetCheck
 {
 public:
     // Characters.xml (every entry read as a character reads it, each with its hit points, an entry for every
-    // hero, and the helicopter's with its strafe length), Obstacles.xml and the two item catalogues, read
+    // hero, the helicopter's with its strafe length, and each blow striking on a frame of its animation in
+    // Animations.xml), Obstacles.xml and the two item catalogues, read
     // and kept registered through the file manager. Raises the first error met.
     static void CheckStartUpFiles(NoxFileManager* files);
 };

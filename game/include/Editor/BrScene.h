@@ -12,6 +12,7 @@
 class BrApplication;
 class BrArena;
 class NoxApplication;
+class NoxFileManager;
 class NoxGameAssetManager;
 class BrGameAsset;
 struct BrGameAssetDesc;
@@ -129,6 +130,15 @@ public:
     void CheckDocument(NoxXMLElement const* root);
     // The same for a document read from the named file, which the messages name.
     void CheckDocument(NoxXMLElement const* root, std::string const& fileName);
+    // Where the checks find the kinds' catalogues (Characters.xml, Obstacles.xml, Weapons.xml,
+    // PowerUps.xml): the application's file manager unless another is given; with none, no catalogue is
+    // read. With them, every enemy, prop, weapon and power-up the document places has its entry.
+    void SetDataFiles(NoxFileManager* files) { m_DataFiles = files; }
+    // Every enemy of the checked document starts with its ground (the centre of its Characters.xml ground
+    // polygon, at the enemy's scale) inside the scene's walking band, but for the helicopter, which flies,
+    // and the van riders a 0202Spawn brings in from their waiting place. Raises for the first that does
+    // not, naming the file and the element. Needs the catalogues.
+    void CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName);
 
     BrSceneRegistry& GetRegistry() { return m_Registry; }
     // One object built from an element as a load builds it (its kind's builder, else kept as read), for the
@@ -175,6 +185,8 @@ private:
     // The value child of the element is a finite number within the world's reach.
     void CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const;
     void CheckEnemyLinks(NoxXMLElement const& root) const;
+    NoxFileManager* DataFiles() const;
+    void CheckCatalogueEntries(NoxXMLElement const& root) const;
     // LoadFromXMLRoot. The flag tells a document of Load's own: checked already, and handed to the scene
     // when objects kept as read point into it (the result is then true), instead of copying their
     // elements.
@@ -208,4 +220,5 @@ private:
     // when the scene closes, in one walk, rather than element by element with each object.
     std::unique_ptr<NoxXMLElement> m_KeptDocument;
     std::unique_ptr<BrArena> m_Arena;
+    NoxFileManager* m_DataFiles = nullptr; // the catalogues' files when not the application's
 };

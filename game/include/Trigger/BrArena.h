@@ -43,7 +43,12 @@ public:
     // file layer's exception for a file missing or unreadable.
     void Load(NoxUnicode const& name);
     // Reads the waves of the element named after the remembered name; no such element gives no waves.
-    void LoadFromXMLRoot(NoxXMLElement* root);
+    // BrLevelException naming the file, the arena, the wave and the element for an enemy name the survival
+    // scripts do not bring in, or a count that is not a whole number from 0 to MAX_COUNT.
+    void LoadFromXMLRoot(NoxXMLElement const* root);
+    // Reads every arena of the document as its survival scene would, raising what loading it would raise;
+    // the data check's reading of the file.
+    static void CheckDocument(NoxXMLElement const* root);
     // Load again with the remembered name; nothing when there is none.
     void Reload();
 
@@ -64,6 +69,7 @@ public:
     NoxUnicode GetRightEnnemy(int entry, int wave) const;
 
 private:
+    static void CheckRoot(NoxXMLElement const* root);
     BrArenaWave const* FindWave(int wave) const;
     static NoxUnicode GetEnnemy(std::vector<NoxUnicode> const& side, int entry);
 

@@ -27,6 +27,7 @@ public:
     static bool Holds(NoxFileManager* files, NoxUnicode const& id);
     // Every child of the root is a "Dialog" whose first child is "ID"; its other children are line keys
     // ("SA", "SD", "SM", "DA", "AD", "DM", "MD", "AM", "MA") holding a localisation key, or "Next".
+    // No two dialogs share an identifier, and no chain of "Next" comes back to a dialog it passed.
     static void Check(NoxXMLElement const* root);
     // The first dialog of that identifier (exact comparison); null when none has it.
     static NoxXMLElement const* Find(NoxXMLElement const* root, NoxUnicode const& id);
@@ -42,6 +43,9 @@ public:
     // first in the dialog; null when none does.
     static NoxXMLElement const* ChooseLine(NoxXMLElement const* dialog, unsigned int players,
                                            uint32_t heroes);
+
+private:
+    static void CheckChains(NoxXMLElement const* root);
 };
 
 // The first child of the element, in document order, named as any of the names; null when none is, when

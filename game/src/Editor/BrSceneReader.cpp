@@ -3,16 +3,22 @@
 #include "BrFxGenerator.h"
 
 #include "BrApplication.h"
+#include "BrCharacter.h"
+#include "BrCollisionZone.h"
 #include "BrDataNumber.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
+#include "BrItemCatalogue.h"
 #include "BrLevelException.h"
 #include "BrNames.h"
+#include "BrObstacleCatalogue.h"
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
 #include "BrSceneTypes.h"
 #include "NoxGameAssetManager.h"
+#include "NoxTObjectArray.h"
 #include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -124,12 +130,19 @@ void BrScene::CheckDocument(NoxXMLElement const* root)
         for (NoxXMLElement const* parent : {start, limits})
             for (unsigned int i = 0; i < 2; ++i)
                 CheckCoordinate(*parent->GetChild(i), *parent);
+        // A band whose bottom lies above its top holds nobody: every character is pushed out of it.
+        if (limits->GetChild(0)->GetContent().CastToFloat() > limits->GetChild(1)->GetContent().CastToFloat())
+            Fail("Invalid value while loading scene, the 'Min' of 'YLimits' (" +
+                     limits->GetChild(0)->GetContent().ToUTF8() + ") lies above its 'Max' (" +
+                     limits->GetChild(1)->GetContent().ToUTF8() + ")",
+                 limits, __LINE__);
         for (unsigned int i = 2; i < root->GetChildCount(); ++i)
         {
             root->PrefetchChildrenAhead(i);
             CheckObjectElement(*root->GetChild(i));
         }
         CheckEnemyLinks(*root);
+        CheckCatalogueEntries(*root);
     }
     catch (...)
     {
@@ -153,6 +166,130 @@ void BrScene::CheckDocument(NoxXMLElement const* root, std::string const& fileNa
         throw;
     }
     m_FileName = previousName;
+}
+
+NoxFileManager* BrScene::DataFiles() const
+{
+    if (m_DataFiles != nullptr)
+        return m_DataFiles;
+    return m_Application != nullptr ? m_Application->GetFileManager() : nullptr;
+}
+
+void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
+{
+    NoxFileManager* files = DataFiles();
+    if (files == nullptr)
+        return;
+    // Each catalogue is opened at the first element that needs it: a scene of decorations needs none.
+    NoxXMLElement* characters = nullptr;
+    NoxXMLElement* obstacles = nullptr;
+    NoxXMLElement* weapons = nullptr;
+    NoxXMLElement* powerUps = nullptr;
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+    {
+        NoxXMLElement const& element = *root.GetChild(i);
+        NoxUnicode const& name = element.GetName();
+        NoxUnicode const& type = element.GetChild(1)->GetContent();
+        // Without its entry the object would be built with no hit points, no look or no ground polygon:
+        // an enemy who never appears, a prop nobody can break, an item nobody can pick up.
+        bool found = true;
+        char const* file = nullptr;
+        char const* entry = nullptr;
+        if (name == BrNames::SCENE_ENEMY)
+        {
+            if (characters == nullptr)
+                characters = BrCharacter::GetCharactersDocument(files)->GetXMLRoot();
+            found = BrCharacter::FindCharacterEntry(characters, type) != nullptr;
+            file = BrNames::CHARACTERS_FILE;
+            entry = "Character";
+        }
+        else if (name == BrNames::SCENE_OBSTACLE)
+        {
+            if (obstacles == nullptr)
+                obstacles = BrObstacleCatalogue::GetDocument(files)->GetXMLRoot();
+            BrObstacleCatalogue::Entry read;
+            found = BrObstacleCatalogue::FindEntry(obstacles, type, read);
+            file = BrNames::OBSTACLES_FILE;
+            entry = "Obstacle";
+        }
+        else if (name == BrNames::SCENE_WEAPON || name == BrNames::SCENE_POWER_UP)
+        {
+            bool const weapon = name == BrNames::SCENE_WEAPON;
+            BrItemCatalogue::Format const& format = weapon ? BrItemCatalogue::WEAPONS : BrItemCatalogue::POWER_UPS;
+            NoxXMLElement*& catalogue = weapon ? weapons : powerUps;
+            if (catalogue == nullptr)
+                catalogue = BrItemCatalogue::GetDocument(files, format)->GetXMLRoot();
+            found = BrItemCatalogue::FindEntry(catalogue, type, format, nullptr);
+            file = format.m_FileName;
+            entry = format.m_EntryName;
+        }
+        if (!found)
+            Fail("Missing entry while loading scene, " + std::string(file) + " has no '" + entry +
+                     "' for the type '" + type.ToUTF8() + "'",
+                 &element, __LINE__);
+    }
+}
+
+void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName)
+{
+    std::string const previousName = m_FileName;
+    NoxXMLElement const* previousRoot = m_Root;
+    m_FileName = fileName;
+    m_Root = root;
+    try
+    {
+        NoxFileManager* files = DataFiles();
+        if (files == nullptr)
+            throw BrLevelException("No file manager to read " + std::string(BrNames::CHARACTERS_FILE), __FILE__,
+                                   __LINE__);
+        NoxXMLElement* characters = BrCharacter::GetCharactersDocument(files)->GetXMLRoot();
+        float const minY = root->GetChild(1)->GetChild(0)->GetContent().CastToFloat();
+        float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
+        // The van riders wait off the street until their 0202Spawn moves them in.
+        std::vector<int> brought;
+        for (unsigned int i = 2; i < root->GetChildCount(); ++i)
+        {
+            NoxXMLElement const& element = *root->GetChild(i);
+            if (element.GetName() == BrNames::SCENE_TRIGGER && element.GetChild(1)->GetContent() == "0202Spawn")
+                for (int id : ReadTriggerValues(element).m_IDs)
+                    brought.push_back(id);
+        }
+        for (unsigned int i = 2; i < root->GetChildCount(); ++i)
+        {
+            NoxXMLElement const& element = *root->GetChild(i);
+            if (element.GetName() != BrNames::SCENE_ENEMY)
+                continue;
+            BrSceneCommon const common = ReadCommon(element);
+            if (common.m_Type == "Helico" ||
+                std::find(brought.begin(), brought.end(), common.m_ID) != brought.end())
+                continue;
+            NoxXMLElement* entry = BrCharacter::FindCharacterEntry(characters, common.m_Type);
+            NoxXMLElement const* polygon = nullptr;
+            for (unsigned int k = 1; entry != nullptr && k < entry->GetChildCount() && polygon == nullptr; ++k)
+                if (entry->GetChild(k)->GetName() == "StandingCollisionZone")
+                    polygon = entry->GetChild(k);
+            if (polygon == nullptr)
+                continue;
+            NoxTObjectArray<NoxVector2D> points;
+            for (unsigned int k = 0; k + 1 < polygon->GetChildCount(); k += 2)
+                points.Add(NoxVector2D(polygon->GetChild(k)->GetContent().CastToFloat(),
+                                       polygon->GetChild(k + 1)->GetContent().CastToFloat()));
+            float const ground = common.m_YPos + BrCollisionZone::ComputeCentroid(points).GetY() * common.m_Scale;
+            if (!(ground >= minY && ground <= maxY))
+                Fail("Invalid position while loading scene, the enemy '" + common.m_Type.ToUTF8() + "' of level ID " +
+                         std::to_string(common.m_ID) + " stands at " + std::to_string(ground) +
+                         ", outside the walking band from " + std::to_string(minY) + " to " + std::to_string(maxY),
+                     &element, __LINE__);
+        }
+    }
+    catch (...)
+    {
+        m_FileName = previousName;
+        m_Root = previousRoot;
+        throw;
+    }
+    m_FileName = previousName;
+    m_Root = previousRoot;
 }
 
 void BrScene::CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const

@@ -1,6 +1,7 @@
 #include "BrObstacleCatalogue.h"
 
 #include "BrDataElement.h"
+#include "BrDataNumber.h"
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
 #include "NoxFile.h"
@@ -24,6 +25,19 @@ std::string FoundIn(NoxXMLElement const* element, NoxUnicode const& entryName)
                        char const* file, int line)
 {
     throw BrGameAssetFileException(message + FoundIn(element, entryName), file, line);
+}
+
+// The number of the element within its range, or the error naming the entry.
+double ReadNumber(NoxXMLElement const* element, NoxUnicode const& entryName, double min, double max, bool whole)
+{
+    double value = 0.0;
+    if (!BrDataNumber::Read(element->GetContent(), min, max, whole, value))
+        throw BrGameAssetFileException("Invalid value in Obstacles.xml, '" + element->GetName().ToUTF8() +
+                                           "' must be " + BrDataNumber::Describe(min, max, whole) + ", found " +
+                                           BrDataNumber::Found(element->GetContent()) +
+                                           FoundIn(element, entryName),
+                                       __FILE__, __LINE__);
+    return value;
 }
 } // namespace
 
@@ -191,14 +205,17 @@ void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)
     {
         NoxXMLElement const* child = element->GetChild(i);
         NoxUnicode const& name = child->GetName();
+        // 0 is a prop broken from the start; a count past the int range or no number at all is a typing
+        // error that would make the prop unbreakable or break it at once.
         if (name == "HitPoints")
-            entry.m_HitPoints = child->GetContent().CastToFloat();
+            entry.m_HitPoints = static_cast<float>(ReadNumber(child, entryName, 0, 1000000, false));
         else if (name == "Jumpable")
             entry.m_IsJumpable = child->GetContent().CastToInt() != 0;
         else if (name == "ScoreValue")
-            entry.m_ScoreValue = child->GetContent().CastToInt();
+            entry.m_ScoreValue = static_cast<int>(ReadNumber(child, entryName, 0, 10000000, true));
         else if (name == "GroundOffset")
-            entry.m_GroundOffset = child->GetContent().CastToFloat();
+            entry.m_GroundOffset = static_cast<float>(
+                ReadNumber(child, entryName, -BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE, false));
         else if (name == "CollisionZone")
         {
             entry.m_HasCollisionZone = true;

@@ -12,7 +12,7 @@
 
 #include <string>
 
-BrItemCatalogue::Format const BrItemCatalogue::POWER_UPS = {BrNames::Items::POWER_UPS_FILE, "PowerUp.xml",
+BrItemCatalogue::Format const BrItemCatalogue::POWER_UPS = {BrNames::Items::POWER_UPS_FILE, "PowerUps.xml",
                                                             "PowerUps", "PowerUp"};
 BrItemCatalogue::Format const BrItemCatalogue::WEAPONS = {BrNames::Items::WEAPONS_FILE, "Weapons.xml", "Weapons",
                                                           "Weapon"};

@@ -10,10 +10,8 @@
 #include "NoxXMLElement.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -122,32 +120,6 @@ BrProfilesDocument* NewDocument(NoxFileManager* manager)
     document->Create(manager, manager->NewFileID());
     manager->AddNoxFile(document);
     return document;
-}
-
-// Temporary files of saves that a crash or a kill cut short. Only those of processes that are gone are
-// removed, so a second running copy of the game keeps its own.
-void RemoveStaleTemporaries(std::string const& folder)
-{
-    std::string const prefix = std::string(".") + BrProfilesFile::FILE_NAME + ".tmp";
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr)
-        return;
-    std::vector<std::string> stale;
-    while (dirent const* entry = ::readdir(dir))
-    {
-        std::string const name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        char* end = nullptr;
-        long const pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
-        if (end == name.c_str() + prefix.size() || *end != '_' || pid <= 0)
-            continue;
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-            stale.push_back(folder + name);
-    }
-    ::closedir(dir);
-    for (std::string const& path : stale)
-        ::unlink(path.c_str());
 }
 
 void WriteDefaults(BrProfilesDocument* document)
@@ -259,7 +231,8 @@ NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& fold
     if (manager == nullptr)
         throw NoxFileException("The profiles file needs a file manager", __FILE__, __LINE__);
     NoxUnicode const saveFolder = WithSlash(folder);
-    RemoveStaleTemporaries(NoxFile::ToPathText(saveFolder));
+    // Temporary files of saves a kill or a crash cut short; those of another running copy stay.
+    NoxFile::RemoveStaleTemporaries(NoxFile::ToPathText(saveFolder) + BrProfilesFile::FILE_NAME);
     if (NoxFile* held = manager->GetFile(NoxUnicode(FILE_NAME)))
         manager->DeleteNoxFile(held);
     g_writesBlocked = false;

@@ -5,6 +5,7 @@
 #include "BrDataNumber.h"
 #include "BrLevelException.h"
 #include "BrNames.h"
+#include "BrSurvivalSpawnTable.h"
 #include "NoxArrayException.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
@@ -16,11 +17,21 @@ namespace
 {
 constexpr float kMaxSeconds = 100000.0f; // longer than any run: the timed script stops at 10000 s
 
-// " (file "Arena.xml", arena "<name>", element <n> "<element>")".
-std::string Where(NoxUnicode const& arena, unsigned int position, NoxXMLElement const& element)
+// " (file "Arena.xml", arena "<name>", wave <n> "<wave>")", the wave counted from 1.
+std::string Where(NoxUnicode const& arena, unsigned int position, NoxXMLElement const& wave)
 {
-    return " (file \"" + std::string(BrNames::ARENA_FILE) + "\", arena \"" + arena.ToUTF8() + "\", element " +
-           std::to_string(position) + " \"" + element.GetName().ToUTF8() + "\")";
+    return " (file \"" + std::string(BrNames::ARENA_FILE) + "\", arena \"" + arena.ToUTF8() + "\", wave " +
+           std::to_string(position + 1) + " \"" + wave.GetName().ToUTF8() + "\")";
+}
+
+// The same, with the element of the wave: "..., element "Left/FratBoy")".
+std::string WhereIn(std::string const& where, NoxXMLElement const& element)
+{
+    std::string path = element.GetName().ToUTF8();
+    NoxXMLElement const* parent = element.GetParent();
+    if (parent != nullptr && (parent->GetName() == BrNames::ARENA_LEFT || parent->GetName() == BrNames::ARENA_RIGHT))
+        path = parent->GetName().ToUTF8() + "/" + path;
+    return where.substr(0, where.size() - 1) + ", element \"" + path + "\")";
 }
 
 [[noreturn]] void Fail(std::string const& message, int line)
@@ -28,22 +39,27 @@ std::string Where(NoxUnicode const& arena, unsigned int position, NoxXMLElement 
     throw BrLevelException(message, __FILE__, line);
 }
 
-// Appends each child's name as many times as its content counts; a count that is no positive number
-// adds nothing.
+// Appends each child's name as many times as its count: a whole number from 0 to MAX_COUNT, and the
+// name one the survival scripts bring in.
 void AppendSide(NoxXMLElement const& side, std::vector<NoxUnicode>& names, std::string const& where)
 {
     for (unsigned int i = 0; i < side.GetChildCount(); ++i)
     {
         NoxXMLElement const& entry = *side.GetChild(i);
-        int const count = entry.GetContent().CastToInt();
-        if (count > BrArena::MAX_COUNT)
+        if (BrSurvivalSpawnTable::Find(entry.GetName()) == nullptr)
+            Fail("Invalid node while loading arena, '" + entry.GetName().ToUTF8() +
+                     "' is no enemy the survival scripts bring in" + WhereIn(where, entry),
+                 __LINE__);
+        double number = 0.0;
+        if (!BrDataNumber::Read(entry.GetContent(), 0, BrArena::MAX_COUNT, true, number))
             Fail("Invalid value while loading arena, the count of '" + entry.GetName().ToUTF8() +
                      "' must be " + BrDataNumber::Describe(0, BrArena::MAX_COUNT, true) + ", found " +
-                     BrDataNumber::Found(entry.GetContent()) + where,
+                     BrDataNumber::Found(entry.GetContent()) + WhereIn(where, entry),
                  __LINE__);
+        int const count = static_cast<int>(number);
         if (count > 0 && static_cast<int>(names.size()) + count > BrArena::MAX_SIDE)
             Fail("Invalid value while loading arena, one side of a wave brings more than " +
-                     std::to_string(BrArena::MAX_SIDE) + " enemies" + where,
+                     std::to_string(BrArena::MAX_SIDE) + " enemies" + WhereIn(where, side),
                  __LINE__);
         for (int n = 0; n < count; ++n)
             names.push_back(entry.GetName());
@@ -56,20 +72,20 @@ float ReadSeconds(NoxXMLElement const& value, std::string const& where)
     if (!BrDataNumber::IsWithin(seconds, 0.0, kMaxSeconds))
         Fail("Invalid value while loading arena, '" + value.GetName().ToUTF8() + "' must be " +
                  BrDataNumber::Describe(0.0, kMaxSeconds, false) + ", found " +
-                 BrDataNumber::Found(value.GetContent()) + where,
+                 BrDataNumber::Found(value.GetContent()) + WhereIn(where, value),
              __LINE__);
     return seconds;
 }
 
 int ReadBatch(NoxXMLElement const& value, std::string const& where)
 {
-    int const count = value.GetContent().CastToInt();
-    if (count > BrArena::MAX_COUNT)
+    double count = 0.0;
+    if (!BrDataNumber::Read(value.GetContent(), 0, BrArena::MAX_COUNT, true, count))
         Fail("Invalid value while loading arena, '" + value.GetName().ToUTF8() + "' must be " +
                  BrDataNumber::Describe(0, BrArena::MAX_COUNT, true) + ", found " +
-                 BrDataNumber::Found(value.GetContent()) + where,
+                 BrDataNumber::Found(value.GetContent()) + WhereIn(where, value),
              __LINE__);
-    return count;
+    return static_cast<int>(count);
 }
 
 // The document stays registered only while it is read, as the file layer's copy must not outlive it.
@@ -109,14 +125,30 @@ void BrArena::Load(NoxUnicode const& name)
     m_Name = name;
     BrArenaDocument document(m_Application->GetFileManager());
     NoxXMLElement* root = document->GetXMLRoot();
+    CheckRoot(root);
+    LoadFromXMLRoot(root);
+}
+
+void BrArena::CheckRoot(NoxXMLElement const* root)
+{
     if (root == nullptr || root->GetName() != BrNames::ARENA_ROOT)
         Fail("Invalid node while loading level, should be 'Arena'" +
                  BrDataElement::InFile(BrNames::ARENA_FILE),
              __LINE__);
-    LoadFromXMLRoot(root);
 }
 
-void BrArena::LoadFromXMLRoot(NoxXMLElement* root)
+void BrArena::CheckDocument(NoxXMLElement const* root)
+{
+    CheckRoot(root);
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        BrArena arena(nullptr);
+        arena.m_Name = root->GetChild(i)->GetName();
+        arena.LoadFromXMLRoot(root);
+    }
+}
+
+void BrArena::LoadFromXMLRoot(NoxXMLElement const* root)
 {
     m_Waves.clear();
     NoxXMLElement const* arena = nullptr;

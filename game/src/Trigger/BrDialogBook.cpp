@@ -7,6 +7,8 @@
 #include "NoxXMLFile.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -90,6 +92,68 @@ void BrDialogBook::Check(NoxXMLElement const* root)
                          dialog->GetChild(0)->GetContent().ToUTF8() + "\" is not a text key",
                      i, __LINE__);
         }
+    }
+    CheckChains(root);
+}
+
+void BrDialogBook::CheckChains(NoxXMLElement const* root)
+{
+    // A second dialog of an identifier is never played: the first one is found.
+    std::unordered_map<std::string, unsigned int> first;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        std::string const id = root->GetChild(i)->GetChild(0)->GetContent().ToUTF8();
+        auto const [found, added] = first.emplace(id, i);
+        if (!added)
+            Fail("The dialog identifier \"" + id + "\" is a duplicate of dialog " +
+                     std::to_string(found->second + 1) + "'s",
+                 i, __LINE__);
+    }
+    // Each dialog goes on to the first dialog its first "Next" names; a chain that comes back to a dialog
+    // of its own would talk for ever.
+    char const* const next[] = {NEXT};
+    auto following = [&](unsigned int i) -> int
+    {
+        NoxXMLElement const* link = GetLocRef(root->GetChild(i), next, 1);
+        if (link == nullptr || link->GetContent().Length() == 0)
+            return -1;
+        auto const found = first.find(link->GetContent().ToUTF8());
+        return found == first.end() ? -1 : static_cast<int>(found->second);
+    };
+    enum class Mark
+    {
+        Unseen,
+        OnPath,
+        Done
+    };
+    std::vector<Mark> marks(root->GetChildCount(), Mark::Unseen);
+    for (unsigned int start = 0; start < root->GetChildCount(); ++start)
+    {
+        std::vector<unsigned int> path;
+        int at = static_cast<int>(start);
+        while (at >= 0 && marks[static_cast<size_t>(at)] == Mark::Unseen)
+        {
+            marks[static_cast<size_t>(at)] = Mark::OnPath;
+            path.push_back(static_cast<unsigned int>(at));
+            at = following(static_cast<unsigned int>(at));
+        }
+        if (at >= 0 && marks[static_cast<size_t>(at)] == Mark::OnPath)
+        {
+            auto const id = [&](unsigned int i) { return root->GetChild(i)->GetChild(0)->GetContent().ToUTF8(); };
+            if (following(static_cast<unsigned int>(at)) == at)
+                Fail("The dialog \"" + id(static_cast<unsigned int>(at)) + "\" goes on to itself", static_cast<unsigned int>(at),
+                     __LINE__);
+            std::string circle;
+            size_t k = 0;
+            while (path[k] != static_cast<unsigned int>(at))
+                ++k;
+            for (; k < path.size(); ++k)
+                circle += id(path[k]) + " -> ";
+            Fail("The dialogs go on to each other in a circle (" + circle + id(static_cast<unsigned int>(at)) + ")",
+                 static_cast<unsigned int>(at), __LINE__);
+        }
+        for (unsigned int i : path)
+            marks[i] = Mark::Done;
     }
 }
 

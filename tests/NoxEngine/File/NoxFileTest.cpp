@@ -8,7 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testfiles::MessageOf;
 using testfiles::ReadText;
@@ -284,6 +287,67 @@ TEST_F(NoxFileTest, AnAbandonedSaveLeavesTheOldFile)
     }
     EXPECT_EQ(ReadText("a.txt"), "second");
     EXPECT_EQ(testfiles::ListFolder(m_Dir.Path()), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(NoxFileTest, ASaveRemovesTheTemporaryFilesThatKilledSavesOfItsFileLeft)
+{
+    // No process has the largest identifier there is (the system's limit is far below it); this one and
+    // its parent are running.
+    const std::string dead = ".L1S1.xml.tmp2147483647_";
+    const std::vector<std::string> removed = {dead + "3", dead + "17"};
+    const std::vector<std::string> kept = {
+        ".L1S1.xml.tmp" + std::to_string(::getpid()) + "_1000", // this process's own
+        ".L1S1.xml.tmp" + std::to_string(::getppid()) + "_2",   // another running process's
+        ".L1S2.xml.tmp2147483647_3",                            // another file's
+        dead + "3.bak", dead + "x", ".L1S1.xml.tmpx_3", "L1S1.xml.tmp2147483647_3", // not the pattern
+        "sub/" + dead + "3"};                                   // another folder
+    Sub("sub");
+    for (const std::string& name : removed)
+        WriteText(name, "partial");
+    for (const std::string& name : kept)
+        WriteText(name, "partial");
+    std::filesystem::create_directory(dead + "9"); // a folder, however named, is no temporary file
+
+    SaveText("L1S1.xml", "scene");
+
+    EXPECT_EQ(ReadText("L1S1.xml"), "scene");
+    for (const std::string& name : removed)
+        EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dead + "9"));
+}
+
+TEST_F(NoxFileTest, AWriteThatFailsNamesTheFileAndTheReason)
+{
+    // A file size limit stands for a full disk: the write past it fails with the system's reason.
+    WriteText("big.xml", "old");
+    ProbeFile* file = Make();
+    file->Save("big.xml", NoxFile::SAVE_PLAIN);
+    const std::string block(1 << 16, 'x');
+    std::string message = "no error";
+    struct rlimit previous;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    struct rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    void (*const handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    try
+    {
+        file->Write(block.data(), 1, block.size());
+    }
+    catch (const NoxFileException& e)
+    {
+        message = e.GetMessage();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(message, StartsWith("Can't write to file (File too large) (file \""));
+    EXPECT_THAT(message, HasSubstr("big.xml\")"));
+    file->Close();
+    m_Manager.DeleteNoxFile(file);
+    EXPECT_EQ(ReadText("big.xml"), "old");
+    EXPECT_EQ(testfiles::ListFolder(m_Dir.Path()), std::vector<std::string>{"big.xml"});
 }
 
 TEST_F(NoxFileTest, SaveKeepsThePermissionsOfTheFileItReplaces)

@@ -2,6 +2,9 @@
 // check, with one message naming the file and the element.
 #include "BrDataSetCheck.h"
 #include "../Editor/BrSceneTestDocument.h"
+#include "BrArena.h"
+#include "BrDialogBook.h"
+#include "BrScene.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
 #include "TestPaths.h"
@@ -25,6 +28,8 @@ struct DataDamage
     char const* find;
     char const* replace;
     std::string message;
+    // A catalogue's damage shows when this scene, which places what the catalogue lost, loads.
+    char const* scene = nullptr;
 };
 
 bool IsSceneFile(std::string const& file)
@@ -47,7 +52,25 @@ std::string GameMessage(DataDamage const& damage, std::string const& text)
 {
     try
     {
-        if (IsSceneFile(damage.file))
+        std::string const file = damage.file;
+        if (damage.scene != nullptr || file == "Arena.xml" || file == "Dialogs.xml")
+        {
+            // The damaged file in the application's first data folder, before the game's data.
+            BrSceneTestDocument::BrSceneTestApp app;
+            BrApplication::RegisterSceneKinds(*app.GetScene());
+            testfiles::WriteText(app.data.File(file), text);
+            if (damage.scene != nullptr)
+                app.GetScene()->Load(NoxUnicode(damage.scene), false);
+            else if (file == "Dialogs.xml")
+                BrDialogBook::Open(app.GetFileManager());
+            else
+            {
+                // The arena the anchor names ("<Survie-Arena2>").
+                std::string const arena = std::string(damage.anchor).substr(1, std::string(damage.anchor).size() - 2);
+                BrArena(&app).Load(NoxUnicode(arena.c_str()));
+            }
+        }
+        else if (IsSceneFile(damage.file))
         {
             BrSceneTestDocument::BrSceneTestApp app;
             BrApplication::RegisterSceneKinds(*app.GetScene());
@@ -142,6 +165,61 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
         {"Characters.xml", "<Name>Helico</Name>", "<Hit1Range>2200</Hit1Range>", "",
          "Missing node in Characters.xml, the helicopter's strafe length needs 'Hit1Range' (element "
          "'Hit1Range' of 'Helico')"},
+        // A kind placed by a scene whose catalogue entry is gone.
+        {"Characters.xml", "<Characters>", "<Name>RiotCop</Name>", "<Name>RiotCap</Name>",
+         "Missing entry while loading scene, Characters.xml has no 'Character' for the type 'RiotCop'" + scene2 +
+             "42 \"Enemy\")",
+         "L1S2"},
+        {"Weapons.xml", "<Weapons>", "<Type>Golf</Type>", "<Type>Golf2</Type>",
+         "Missing entry while loading scene, Weapons.xml has no 'Weapon' for the type 'Golf'" + scene1 +
+             "27 \"Weapon\")",
+         "L1S1"},
+        {"PowerUps.xml", "<PowerUps>", "<Type>Burger</Type>", "<Type>Burger2</Type>",
+         "Missing entry while loading scene, PowerUps.xml has no 'PowerUp' for the type 'Burger'" + scene1 +
+             "22 \"PowerUp\")",
+         "L1S1"},
+        {"Obstacles.xml", "<Obstacles>", "<Name>Poubelle</Name>", "<Name>Poubelle2</Name>",
+         "Missing entry while loading scene, Obstacles.xml has no 'Obstacle' for the type 'Poubelle'" + scene1 +
+             "23 \"Obstacle\")",
+         "L1S1"},
+        // Arena.xml: an enemy the survival scripts do not know, counts that are no whole number in range.
+        {"Arena.xml", "<Survie-Arena2>", "<RiotCop>1</RiotCop>", "<Ninja>1</Ninja>",
+         "Invalid node while loading arena, 'Ninja' is no enemy the survival scripts bring in (file "
+         "\"Arena.xml\", arena \"Survie-Arena2\", wave 3 \"Wave3\", element \"Left/Ninja\")"},
+        {"Arena.xml", "<Survie-Arena1>", "<FratBoy>2</FratBoy>", "<FratBoy>-1</FratBoy>",
+         "Invalid value while loading arena, the count of 'FratBoy' must be a whole number from 0 to 256, "
+         "found '-1' (file \"Arena.xml\", arena \"Survie-Arena1\", wave 1 \"Wave1\", element \"Left/FratBoy\")"},
+        {"Arena.xml", "<Survie-Arena1>", "<FratBoy>2</FratBoy>", "<FratBoy>2e9</FratBoy>",
+         "Invalid value while loading arena, the count of 'FratBoy' must be a whole number from 0 to 256, "
+         "found '2e9' (file \"Arena.xml\", arena \"Survie-Arena1\", wave 1 \"Wave1\", element \"Left/FratBoy\")"},
+        {"Arena.xml", "<Survie-Arena3>", "<Right>", "<Right><Ivy>1e20</Ivy>",
+         "Invalid value while loading arena, the count of 'Ivy' must be a whole number from 0 to 256, "
+         "found '1e20' (file \"Arena.xml\", arena \"Survie-Arena3\", wave 1 \"Wave1\", element \"Right/Ivy\")"},
+        {"Arena.xml", "<Survie-ArenaUR>", "<URLeftEnnemiesNumber>", "<URLeftEnnemiesNumber>nan",
+         "Invalid value while loading arena, 'URLeftEnnemiesNumber' must be a whole number from 0 to 256, "
+         "found 'nan1' (file \"Arena.xml\", arena \"Survie-ArenaUR\", wave 1 \"Wave1\", element "
+         "\"URLeftEnnemiesNumber\")"},
+        // Dialogs.xml: a chain of Next that comes back, and an identifier given twice.
+        {"Dialogs.xml", "<ID>L11_Rue_02</ID>", "</Dialog>", "<Next>L11_Rue_02</Next></Dialog>",
+         "The dialog \"L11_Rue_02\" goes on to itself (file \"Dialogs.xml\", dialog 2)"},
+        {"Dialogs.xml", "<ID>L11_Rue_02</ID>", "</Dialog>", "<Next>L11_Rue_01</Next></Dialog>",
+         "The dialogs go on to each other in a circle (L11_Rue_01 -> L11_Rue_02 -> L11_Rue_01) (file "
+         "\"Dialogs.xml\", dialog 1)"},
+        {"Dialogs.xml", "<Dialogs>", "<ID>L12_Marche_01</ID>", "<ID>L11_Rue_01</ID>",
+         "The dialog identifier \"L11_Rue_01\" is a duplicate of dialog 1's (file \"Dialogs.xml\", dialog 3)"},
+        // Numbers checked where the game reads them.
+        {"L1S1.xml", "<YLimits>", "<Min>-330.000000</Min>", "<Min>0</Min>",
+         "Invalid value while loading scene, the 'Min' of 'YLimits' (0) lies above its 'Max' (-50.000000)" + scene1 +
+             "1 \"YLimits\")"},
+        {"Obstacles.xml", "<Name>Poubelle</Name>", "<HitPoints>10</HitPoints>", "<HitPoints>-2147483649</HitPoints>",
+         "Invalid value in Obstacles.xml, 'HitPoints' must be a number from 0 to 1000000, found "
+         "'-2147483649' (found 'HitPoints' in the entry 'Poubelle', file \"Obstacles.xml\")"},
+        {"Characters.xml", "<Name>Razad</Name>", "<Hit1Frame>1</Hit1Frame>", "<Hit1Frame>99999</Hit1Frame>",
+         "Invalid value in Characters.xml, 'Hit1Frame' must be a whole number from 0 to 999, found '99999' "
+         "(element 'Hit1Frame' of 'Razad')"},
+        {"Characters.xml", "<Name>Razad</Name>", "<Hit1Frame>1</Hit1Frame>", "<Hit1Frame>3</Hit1Frame>",
+         "Invalid value in Characters.xml, 'Hit1Frame' strikes on frame 3, but Razad_Coup1 has 3 "
+         "frames (element 'Hit1Frame' of 'Razad')"},
     };
     for (DataDamage const& damage : cases)
     {
@@ -186,4 +264,44 @@ TEST(BrDataSetCheck, AWeaponWithoutACollisionZoneIsRefusedNamingTheEntry)
         text.replace(text.find("%s"), 2, c.entry);
         EXPECT_EQ(GameMessage(DataDamage{"Weapons.xml", "", "", "", ""}, text), c.message);
     }
+}
+
+// Every enemy of the shipped scenes starts with his ground inside his scene's walking band (where the heroes
+// can reach him); one moved below it is refused by the data build, naming the scene and the element.
+TEST(BrDataSetCheck, EveryShippedEnemyStartsInsideItsWalkingBand)
+{
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
+    unsigned int scenes = 0;
+    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
+    {
+        std::string const text = BrSceneTestDocument::ReadFile(entry.path());
+        if (entry.path().extension() != ".xml" || text.rfind("<Scene>", 0) != 0)
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++scenes;
+        auto const document = BrSceneTestDocument::Parse(text);
+        BrScene scene(nullptr);
+        scene.SetDataFiles(&files);
+        try
+        {
+            scene.CheckEnemiesInBand(document->GetXMLRoot(), entry.path().filename().string());
+        }
+        catch (NoxException const& e)
+        {
+            ADD_FAILURE() << e.GetMessage();
+        }
+    }
+    EXPECT_GE(scenes, 20u);
+
+    DataDamage const below{"L1S1.xml", "<ID>27</ID>", "<YPos>-180.000000</YPos>", "<YPos>-230.000000</YPos>",
+                           "Invalid position while loading scene, the enemy 'FratBoy' of level ID 27 stands at "
+                           "-342.500000, outside the walking band from -330.000000 to -50.000000 (file "
+                           "\"L1S1.xml\", element 28 \"Enemy\")"};
+    std::string const text = Damaged(below);
+    ASSERT_FALSE(text.empty());
+    TestTempDir dir;
+    auto const run = DatacheckRun(below, text, dir);
+    EXPECT_EQ(run.first, 1) << run.second;
+    EXPECT_NE(run.second.find(below.message), std::string::npos) << run.second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrApplication.h"
+#include "BrSceneTypes.h"
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
 #include "BrHud.h"
@@ -45,9 +46,13 @@ public:
     BrTestApplication()
     {
         m_pFileManager = new NoxFileManager();
-        // Data files of the test: a character data file without entries unless the test writes its own
-        // before the first character is made.
-        testfiles::WriteText(data.File("Characters.xml"), "<Characters>\n</Characters>\n");
+        // Data files of the test: a character data file unless the test writes its own before the first
+        // character is made, with an entry of nothing but its name for each enemy kind, so that scenes
+        // placing them load and every character keeps the defaults of the code.
+        std::string characters = "<Characters>\n";
+        for (unsigned int i = 0; i < BrSceneTypes::ENEMY_TYPE_COUNT; ++i)
+            characters += std::string("<Character><Name>") + BrSceneTypes::ENEMY_TYPES[i] + "</Name></Character>\n";
+        testfiles::WriteText(data.File("Characters.xml"), characters + "</Characters>\n");
         m_pFileManager->AddMediaPath(NoxUnicode((data.Path().string() + "/").c_str()));
         auto* renderer = new NoxNullRenderer(this);
         renderer->Setup(0, 0, 1280, 720);

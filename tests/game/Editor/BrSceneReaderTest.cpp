@@ -241,7 +241,8 @@ TEST(BrSceneReader, EveryMalformedSceneIsRefusedNamingFileAndElementWhileTheScen
         ASSERT_EQ(app.GetWorldRoot()->GetChildCount(), 2u);
         EXPECT_EQ(app.GetWorldRoot()->GetChild(0), sky);
         EXPECT_EQ(scene->GetLevelIDCount(), 0u);
-        EXPECT_EQ(app.GetFileManager()->GetFileCount(), 0u);
+        // The catalogues the check read stay for the run; the scene file does not.
+        EXPECT_EQ(app.GetFileManager()->GetFile(NoxUnicode("Bad.xml")), nullptr);
     }
 }
 

@@ -109,14 +109,43 @@ TEST(BrObstacleCatalogue, TypeWithoutEntryIsNotFound)
     EXPECT_FALSE(catalogue.Find("", entry));
 }
 
-TEST(BrObstacleCatalogue, NumbersThatAreNoNumbersReadAsZero)
+TEST(BrObstacleCatalogue, NumbersThatAreNoNumbersOrOutOfRangeAreRefusedNamingTheEntry)
 {
-    CatalogueFixture catalogue(Catalogue("<Obstacle><Name>Crate</Name><HitPoints>lots</HitPoints>"
-                                         "<ScoreValue>x1</ScoreValue><Jumpable>yes</Jumpable></Obstacle>"));
+    struct
+    {
+        char const* element;
+        char const* message;
+    } const cases[] = {
+        {"<HitPoints>lots</HitPoints>", "'HitPoints' must be a number from 0 to 1000000, found 'lots'"},
+        {"<HitPoints>-2147483649</HitPoints>", "'HitPoints' must be a number from 0 to 1000000, found '-2147483649'"},
+        {"<HitPoints>nan</HitPoints>", "'HitPoints' must be a number from 0 to 1000000, found 'nan'"},
+        {"<ScoreValue>x1</ScoreValue>", "'ScoreValue' must be a whole number from 0 to 10000000, found 'x1'"},
+        {"<ScoreValue>-5</ScoreValue>", "'ScoreValue' must be a whole number from 0 to 10000000, found '-5'"},
+        {"<GroundOffset>1e30</GroundOffset>",
+         "'GroundOffset' must be a number from -1000000 to 1000000, found '1e30'"},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.element);
+        CatalogueFixture catalogue(Catalogue(std::string("<Obstacle><Name>Crate</Name>") + c.element + "</Obstacle>"));
+        BrObstacleCatalogue::Entry entry;
+        try
+        {
+            catalogue.Find("Crate", entry);
+            ADD_FAILURE() << "accepted";
+        }
+        catch (NoxException const& e)
+        {
+            EXPECT_EQ(std::string(e.GetMessage()), std::string("Invalid value in Obstacles.xml, ") + c.message +
+                                                        " (found '" +
+                                                        std::string(c.element).substr(1, std::string(c.element).find('>') - 1) +
+                                                        "' in the entry 'Crate', file \"Obstacles.xml\")");
+        }
+    }
+    // A flag reads as before: anything but a number other than 0 is no.
+    CatalogueFixture flags(Catalogue("<Obstacle><Name>Crate</Name><Jumpable>yes</Jumpable></Obstacle>"));
     BrObstacleCatalogue::Entry entry;
-    ASSERT_TRUE(catalogue.Find("Crate", entry));
-    EXPECT_EQ(entry.m_HitPoints, 0.0f);
-    EXPECT_EQ(entry.m_ScoreValue, 0);
+    ASSERT_TRUE(flags.Find("Crate", entry));
     EXPECT_FALSE(entry.m_IsJumpable);
 }
 

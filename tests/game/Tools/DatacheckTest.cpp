@@ -123,6 +123,17 @@ std::string ArenaList()
     return text + "</Arena>";
 }
 
+// Catalogue entries for the props the scenes' scripts look for, each drawn as the bin.
+std::string ScriptProps()
+{
+    std::string text;
+    for (char const* prop : {"L31_FontaineG_01", "L62_P2_Console", "L62_P2_PorteMetal_01",
+                             "L62_P2_PorteMetalFront_02", "L62_P2_PorteMetalBack_02"})
+        text += std::string("<Obstacle><Name>") + prop + "</Name><Animations><Animation>Bin</Animation>"
+                "</Animations></Obstacle>";
+    return text;
+}
+
 // A data folder that agrees with itself and that the game reads: the heroes (the first is "Hero"), one
 // prop, one sound, empty item catalogues, the seven levels of scenes that hold their start triggers and
 // the props their scripts name, and the seven arenas.
@@ -134,7 +145,8 @@ struct DataFolder
     std::string sounds = "<Sounds><Sound><Name>Crash.wav</Name></Sound></Sounds>";
     std::string characters = "<Characters>" + HeroEntries() + "</Characters>";
     std::string obstacles = "<Obstacles><Obstacle><Name>Bin</Name><Animations><Animation>Bin</Animation>"
-                            "</Animations><Sounds><Destroy>Crash.wav</Destroy></Sounds></Obstacle></Obstacles>";
+                            "</Animations><Sounds><Destroy>Crash.wav</Destroy></Sounds></Obstacle>" +
+                            ScriptProps() + "</Obstacles>";
     std::string frames = "*_MouvBaz loop=1\nHero_Coup1 frames>=3 loop=0\nkey LOC00001\nsound Crash.wav\n";
     std::string scene = SceneWith("0101Start");
     std::map<std::string, std::string> scenes = StoryScenes();
@@ -365,7 +377,25 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
         {"an enemy the survival scripts do not know",
          [&](DataFolder& d) { replace(d.arena, "<Survie-Arena3><Wave1><Left><FratBoy>1</FratBoy>",
                      "<Survie-Arena3><Wave1><Left><Junior>1</Junior>"); },
-         "\"Junior\" is no enemy the survival scripts bring in"},
+         "'Junior' is no enemy the survival scripts bring in (file \"Arena.xml\", arena \"Survie-Arena3\", "
+         "wave 1 \"Wave1\", element \"Left/Junior\")"},
+        {"a negative count",
+         [&](DataFolder& d) { replace(d.arena, "<Survie-Arena5><Wave1><Left><FratBoy>1</FratBoy>",
+                     "<Survie-Arena5><Wave1><Left><FratBoy>-1</FratBoy>"); },
+         "the count of 'FratBoy' must be a whole number from 0 to 256, found '-1' (file \"Arena.xml\", arena "
+         "\"Survie-Arena5\", wave 1 \"Wave1\", element \"Left/FratBoy\")"},
+        {"a scene the level list names twice",
+         [&](DataFolder& d) { replace(d.levels, "<Scene>L1S2</Scene>", "<Scene>L1S3</Scene>"); },
+         "Levels.xml: level 1, scene 3 names 'L1S3' again, as level 1, scene 2 does"},
+        {"a level list past its size", [&](DataFolder& d) { d.levels += std::string(1 << 20, ' '); },
+         "Levels.xml holds 1049" /* bytes */},
+        {"a placed prop without its catalogue entry",
+         [&](DataFolder& d) { d.scenes["L1S2"] = SceneWith("0102Start", Object("Obstacle", 2, "Crate")); },
+         "Missing entry while loading scene, Obstacles.xml has no 'Obstacle' for the type 'Crate' (file "
+         "\"L1S2.xml\", element 3 \"Obstacle\")"},
+        {"a band upside down",
+         [&](DataFolder& d) { replace(d.scenes["L1S2"], "<Min>-300</Min>", "<Min>0</Min>"); },
+         "the 'Min' of 'YLimits' (0) lies above its 'Max' (-60) (file \"L1S2.xml\", element 1 \"YLimits\")"},
         {"an arena child that is no wave",
          [&](DataFolder& d) { replace(d.arena, "<Survie-Arena4><Wave1>", "<Survie-Arena4><wave0/><Wave1>"); },
          "Survie-Arena4, wave0: a child of an arena is a wave"},

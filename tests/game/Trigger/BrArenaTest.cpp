@@ -69,14 +69,55 @@ TEST_F(BrArenaTest, CountsExpandInDocumentOrderAndSeveralSidesAppend)
     EXPECT_EQ(arena.GetName(), "Survie-Test");
 }
 
-TEST_F(BrArenaTest, CountsThatAreNoPositiveNumberAddNothing)
+TEST_F(BrArenaTest, AZeroCountAddsNothing)
 {
-    BrArena& arena = LoadFrom(Element(
-        "Survie-Test",
-        Element(
-            "Wave",
-            Side("Left", {{"Zero", "0"}, {"Minus", "-2"}, {"Word", "many"}, {"Empty", ""}, {"One", "1"}}))));
-    EXPECT_EQ(Names(arena, 0, true), (std::vector<std::string>{"One"}));
+    BrArena& arena =
+        LoadFrom(Element("Survie-Test", Element("Wave", Side("Left", {{"Ivy", "0"}, {"FratBoy3", " 1 "}}))));
+    EXPECT_EQ(Names(arena, 0, true), (std::vector<std::string>{"FratBoy3"}));
+}
+
+// A wave that would bring nobody, or someone the survival scripts cannot make, is refused naming the
+// arena, the wave and the element, rather than skipped in silence.
+TEST_F(BrArenaTest, UnknownEnemiesAndCountsThatAreNoWholeNumberInRangeAreRefused)
+{
+    std::string const where =
+        " (file \"Arena.xml\", arena \"Survie-Test\", wave 2 \"Wave2\", element \"Right/";
+    struct
+    {
+        char const* name;
+        char const* count;
+        std::string message;
+    } const cases[] = {
+        {"Ninja", "1", "Invalid node while loading arena, 'Ninja' is no enemy the survival scripts bring in" + where +
+                           "Ninja\")"},
+        {"FratBoy", "-1", "the count of 'FratBoy' must be a whole number from 0 to 256, found '-1'" + where +
+                              "FratBoy\")"},
+        {"FratBoy", "2e9", "found '2e9'" + where + "FratBoy\")"},
+        {"FratBoy", "1e20", "found '1e20'" + where + "FratBoy\")"},
+        {"FratBoy", "nan", "found 'nan'" + where + "FratBoy\")"},
+        {"FratBoy", "1.5", "found '1.5'" + where + "FratBoy\")"},
+        {"FratBoy", "many", "found 'many'" + where + "FratBoy\")"},
+        {"FratBoy", "", "found nothing" + where + "FratBoy\")"},
+        {"FratBoy", "257", "found '257'" + where + "FratBoy\")"},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " " + c.count);
+        m_App.WriteScene("Arena", "<Arena>" +
+                                      Element("Survie-Test", Element("Wave1", Side("Left", {{"Ivy", "1"}})) +
+                                                                 Element("Wave2", Side("Right", {{c.name, c.count}}))) +
+                                      "</Arena>");
+        try
+        {
+            m_Arena.Load("Survie-Test");
+            ADD_FAILURE() << "accepted";
+        }
+        catch (BrLevelException const& e)
+        {
+            std::string const message = e.GetMessage();
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+    }
 }
 
 TEST_F(BrArenaTest, AnEmptySideHasNoEntriesAndAnswersEmptyTexts)
@@ -199,6 +240,9 @@ TEST_F(BrArenaTest, MalformedFilesAreRefusedNamingTheFileAndTheElement)
          "<Arena>" + Element("Survie-Test", Element("Wave", Side("Left", {{"FratBoy", "2000000000"}}))) +
              "</Arena>",
          "the count of 'FratBoy'"},
+        {"a negative batch",
+         "<Arena>" + Element("Survie-Test", Element("Wave", Leaf("URRightEnnemiesNumber", "-1"))) + "</Arena>",
+         "'URRightEnnemiesNumber' must be a whole number from 0 to 256, found '-1'"},
         {"a side past the most",
          "<Arena>" + Element("Survie-Test", Element("Wave", Side("Right", Counts(5, {"Ivy", "256"})))) +
              "</Arena>",

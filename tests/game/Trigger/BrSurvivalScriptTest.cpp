@@ -397,7 +397,7 @@ TEST(BrSurvivalTimedScriptTest, BatchesComeAtTheWavesIntervalsUntilTheirTimeIsSp
         {"interval 0: the first batch, then one every second update", 1.0f, 0.0f, 1, 0, "<Ivy>1</Ivy>", "",
          9},
         {"every 0.5 s for 2 s", 2.0f, 0.5f, 1, 0, "<Ivy>1</Ivy>", "", 4},
-        {"a negative count sends nobody from its side", 1.0f, 2.0f, -3, 2, "<Ivy>1</Ivy>", "<Ivy>1</Ivy>", 2},
+        {"a batch of 0 sends nobody from its side", 1.0f, 2.0f, 0, 2, "<Ivy>1</Ivy>", "<Ivy>1</Ivy>", 2},
         {"an empty side with a positive count sends nobody", 2.0f, 0.5f, 3, 1, "", "<Ivy>1</Ivy>", 4},
     };
     for (Row const& row : rows)

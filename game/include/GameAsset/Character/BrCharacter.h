@@ -87,6 +87,9 @@ public:
     // Checks every entry of the document as the reader would read it, and that each gives its HitPoints;
     // raises the reader's errors.
     static void CheckCharactersDocument(NoxXMLElement* root);
+    // Each blow's frame (Hit1Frame ... HitBackFrame) is one its animation in Animations.xml has: the blow
+    // of a frame past the end never lands. A blow whose animation the document lacks is passed over.
+    static void CheckHitFrames(NoxXMLElement* characters, NoxXMLElement const* animations);
     // Raises BrGameAssetFileException for the first type that has no entry.
     static void CheckEntriesPresent(NoxXMLElement* root, std::vector<NoxUnicode> const& types);
     // Reads one "Character" element into this character; null reads nothing.

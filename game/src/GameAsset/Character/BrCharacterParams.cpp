@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -82,6 +83,19 @@ ScalarRule const SCALAR_RULES[] = {
     {"Speed", false, 0.1, 10},   // speed level
     {"TaserTime", false, 0, 60}, // seconds
 };
+
+// The frame a blow strikes on; the start-up check holds it to the length of the blow's animation.
+ScalarRule const kFrameRule = {"Frame", true, 0, 999};
+
+// The blows whose frame the file gives, and the animation each plays (the character's name before it).
+struct BlowAnimation
+{
+    char const* frame;
+    char const* suffix;
+};
+BlowAnimation const BLOW_ANIMATIONS[] = {{"Hit1Frame", "_Coup1"},       {"Hit2Frame", "_Coup2"},
+                                         {"Hit3Frame", "_Coup3"},       {"Hit4Frame", "_Coup4"},
+                                         {"HitGolfFrame", "_GolfCoup1"}, {"HitBackFrame", "_CoupArriere"}};
 
 ScalarRule const* FindScalarRule(NoxUnicode const& name)
 {
@@ -259,6 +273,44 @@ void BrCharacter::CheckCharactersDocument(NoxXMLElement* root)
     }
 }
 
+void BrCharacter::CheckHitFrames(NoxXMLElement* characters, NoxXMLElement const* animations)
+{
+    CheckRoot(characters);
+    // Frames of each animation: the children after Name, Speed and Loop.
+    std::unordered_map<std::string, unsigned int> frames;
+    for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* animation = animations->GetChild(i);
+        if (animation->GetChildCount() >= 3)
+            frames.emplace(animation->GetChild(0)->GetContent().ToUTF8(), animation->GetChildCount() - 3);
+    }
+    for (unsigned int i = 0; i < characters->GetChildCount(); ++i)
+    {
+        NoxXMLElement* character = characters->GetChild(i);
+        NoxUnicode const entry = EntryName(character)->GetContent();
+        for (unsigned int k = 1; k < character->GetChildCount(); ++k)
+        {
+            NoxXMLElement const* element = character->GetChild(k);
+            for (BlowAnimation const& blow : BLOW_ANIMATIONS)
+            {
+                if (element->GetName() != blow.frame)
+                    continue;
+                std::string const animation = entry.ToUTF8() + blow.suffix;
+                auto const found = frames.find(animation);
+                // A blow without its animation never plays; the animation check tells of that.
+                if (found == frames.end())
+                    continue;
+                double const frame = ReadScalar(element, kFrameRule, entry);
+                if (frame >= found->second)
+                    Fail("Invalid value in Characters.xml, '" + element->GetName().ToUTF8() + "' strikes on frame " +
+                             std::to_string(static_cast<int>(frame)) + ", but " + animation + " has " +
+                             std::to_string(found->second) + " frames",
+                         element->GetName(), entry, __LINE__);
+            }
+        }
+    }
+}
+
 void BrCharacter::CheckEntriesPresent(NoxXMLElement* root, std::vector<NoxUnicode> const& types)
 {
     for (NoxUnicode const& type : types)
@@ -322,6 +374,9 @@ void BrCharacter::ReadCharacterParams(NoxXMLElement* character, BrCharacter* tar
                 continue;
             }
             float const range = field == HitField::Range ? ReadLength(element, 0.0, entry) : 0.0f;
+            int frame = 0;
+            if (field == HitField::Frame)
+                frame = static_cast<int>(ReadScalar(element, kFrameRule, entry));
             if (target == nullptr)
                 continue;
             BrHitParams& hit = target->m_Hits[kind];
@@ -335,7 +390,7 @@ void BrCharacter::ReadCharacterParams(NoxXMLElement* character, BrCharacter* tar
             else if (field == HitField::Range)
                 hit.m_Range = range;
             else
-                hit.m_Frame = content.CastToInt();
+                hit.m_Frame = frame;
         }
         else if (name == "StandingCollisionZone" || name == "LyingCollisionZone")
         {
