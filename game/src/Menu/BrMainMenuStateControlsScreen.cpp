@@ -29,6 +29,22 @@ char const* const kPlayerKeys[ControlsScreen::PLAYERS] = {"LOC01232", "LOC01233"
 // The device names in the order of BrInputDevice.
 char const* const kDeviceKeys[BR_INPUT_DEVICE_COUNT] = {"LOC01531", "LOC01532", "LOC01533"};
 char const* const kNoneKey = "LOC30000";
+
+// The keys the engine names with English words, and their names in the language files.
+struct KeyWord
+{
+    char const* english;
+    char const* key;
+};
+KeyWord const kKeyWords[] = {
+    {"Up", "LOC01610"},         {"Down", "LOC01611"},       {"Left", "LOC01612"},
+    {"Right", "LOC01613"},      {"Insert", "LOC01614"},     {"Delete", "LOC01615"},
+    {"Home", "LOC01616"},       {"End", "LOC01617"},        {"Page Up", "LOC01618"},
+    {"Page Down", "LOC01619"},  {"Tab", "LOC01620"},        {"Caps Lock", "LOC01621"},
+    {"Left Shift", "LOC01622"}, {"Left Ctrl", "LOC01623"},  {"Left Alt", "LOC01624"},
+    {"Backspace", "LOC01625"},  {"Return", "LOC01626"},     {"Right Shift", "LOC01627"},
+    {"Right Alt", "LOC01628"},  {"Right Ctrl", "LOC01629"}, {"Space", "LOC01630"},
+    {"Num Lock", "LOC01631"},   {"Scroll Lock", "LOC01632"}};
 char const* const kShareWarningKey = "LOC01530";
 char const* const kPressKey = "LOC01256";
 
@@ -305,6 +321,12 @@ NoxUnicode ControlsScreen::GetBindingText(BrAction action, BrControlMapInfo cons
     {
     case NOX_EVENT_KEY_DOWN:
         text = NoxKeyboard::GetKeyText(static_cast<NoxKey>(binding.m_CustomData));
+        for (KeyWord const& word : kKeyWords)
+            if (text.ToUTF8() == word.english)
+            {
+                text = GetLoc(word.key);
+                break;
+            }
         break;
     case NOX_EVENT_JOYPAD_BUTTON_DOWN:
         text = NoxJoypad::GetButtonText(static_cast<NoxJoypadButton>(binding.m_CustomData));
