@@ -101,7 +101,7 @@ void BrMainMenuStateCharacterSelectScreen::Enter()
         ShowPicture(m_pPortraits[hero], type.c_str(), animation.c_str(), kPortraitPositions[hero]);
         static char const* const kQualities[HERO_COUNT] = {"LOC01601", "LOC01602", "LOC01603"};
         ShowLabel(m_pQualities[hero], SetupNames::TYPE_TITLE, GetLoc(kQualities[hero]), NOX_FONT_ALIGN_CENTER,
-                  0.4f, kPortraitPositions[hero] + NoxVector3D(0.0f, 250.0f, 0.1f),
+                  0.7f, kPortraitPositions[hero] + NoxVector3D(0.0f, 250.0f, 0.1f),
                   application->GetOrangeFont());
     }
     bool const two = GetMainMenu()->GetPlayerCount() == 2;

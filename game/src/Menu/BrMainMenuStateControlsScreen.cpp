@@ -17,6 +17,8 @@
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
+#include <string>
+
 namespace OptionNames = BrNames::OptionsScreens;
 using ControlsScreen = BrMainMenuStateControlsScreen;
 
@@ -45,6 +47,7 @@ KeyWord const kKeyWords[] = {
     {"Backspace", "LOC01625"},  {"Return", "LOC01626"},     {"Right Shift", "LOC01627"},
     {"Right Alt", "LOC01628"},  {"Right Ctrl", "LOC01629"}, {"Space", "LOC01630"},
     {"Num Lock", "LOC01631"},   {"Scroll Lock", "LOC01632"}};
+char const* const kNumPadKey = "LOC01633";
 char const* const kShareWarningKey = "LOC01530";
 char const* const kPressKey = "LOC01256";
 
@@ -320,14 +323,24 @@ NoxUnicode ControlsScreen::GetBindingText(BrAction action, BrControlMapInfo cons
     switch (binding.m_EventType)
     {
     case NOX_EVENT_KEY_DOWN:
-        text = NoxKeyboard::GetKeyText(static_cast<NoxKey>(binding.m_CustomData));
+    {
+        // The numeric pad's keys are named "NUM PAD" and the key: both words are translated.
+        std::string name = NoxKeyboard::GetKeyText(static_cast<NoxKey>(binding.m_CustomData)).ToUTF8();
+        std::string const pad = "NUM PAD ";
+        bool const onPad = name.compare(0, pad.size(), pad) == 0;
+        if (onPad)
+            name.erase(0, pad.size());
+        text = NoxUnicode(name.c_str());
         for (KeyWord const& word : kKeyWords)
-            if (text.ToUTF8() == word.english)
+            if (name == word.english)
             {
                 text = GetLoc(word.key);
                 break;
             }
+        if (onPad)
+            text = GetLoc(kNumPadKey) + NoxUnicode(" ") + text;
         break;
+    }
     case NOX_EVENT_JOYPAD_BUTTON_DOWN:
         text = NoxJoypad::GetButtonText(static_cast<NoxJoypadButton>(binding.m_CustomData));
         break;

@@ -1,9 +1,11 @@
 #include "BrButton.h"
+#include "BrHud.h"
 #include "BrLocKit.h"
 #include "BrMainMenuStateAchievementsScreen.h"
 #include "BrMainMenuStateChoiceScreen.h"
 #include "BrMainMenuStateCommentJouer.h"
 #include "BrMainMenuStateControlsScreen.h"
+#include "BrMainMenuStateDropInScreen.h"
 #include "BrMainMenuStateGraphicsScreen.h"
 #include "BrMainMenuStateOptionsScreen.h"
 #include "BrMainMenuStatePauseScreen.h"
@@ -413,5 +415,47 @@ TEST_F(BrMenuLayoutWindow, ThePauseScreenAndWhatItOpensShowTheirTextsWholeInEver
             ClickHud(no.GetX(), no.GetY());
             ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << name << ": back in play after " << question;
         }
+    }
+}
+
+// In a level, in French and German: the drop-in chooser, the achievement notice and the clock show whole on
+// screen, the chooser's title clear of its pictures.
+TEST_F(BrMenuLayoutWindow, TheBoxesShownInPlayStayWholeOnScreen)
+{
+    StartLevelThroughMenus();
+    Box const screen = Screen();
+    auto pictureFaults = [&](char const* name)
+    {
+        std::vector<std::pair<NoxGameAsset*, Box>> pictures;
+        CollectPictures(m_App->GetHUDRoot(), pictures);
+        std::string faults;
+        for (auto const& [picture, box] : pictures)
+            if (!box.Inside(screen))
+                faults += std::string(" ") + name + ": a picture runs off the screen;";
+        return faults;
+    };
+    for (int language : {0, 4})
+    {
+        m_App->GetLocKit()->SetCurrentLanguage(static_cast<BrLanguage>(language));
+        std::string const name = std::string("layout-") + (language == 0 ? "fr" : "ge");
+        auto* dropIn = new BrMainMenuStateDropInScreen(m_App->GetMainMenu(), 0);
+        Open(dropIn);
+        Shot((name + "-dropin").c_str());
+        EXPECT_EQ(TextFaults(), "") << name << " drop-in";
+        EXPECT_EQ(pictureFaults("drop-in"), "") << name;
+        dropIn->Cancel();
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << name;
+
+        BrHud* hud = m_App->GetHud();
+        ASSERT_NE(hud, nullptr);
+        hud->GetPopUp()->Show(m_App->GetLocKit()->GetText(NoxUnicode("LOC01269")),
+                              m_App->GetLocKit()->GetText(NoxUnicode("LOC01269")) + NoxUnicode(" ") +
+                                  m_App->GetLocKit()->GetText(NoxUnicode("LOC01274")),
+                              NoxUnicode());
+        hud->SetTime(83.25f);
+        hud->GetTimeLabel()->SetRender(true, true);
+        RunFrames(30);
+        Shot((name + "-notice").c_str());
+        EXPECT_EQ(TextFaults(), "") << name << " notice";
     }
 }
