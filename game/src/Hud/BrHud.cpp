@@ -89,8 +89,7 @@ void BrHud::Init()
     time.m_Align = static_cast<NoxFontAlign>(1);
     time.m_FontSizeCoef = 1.2f;
     time.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
-    // A dark backing the size of the text keeps the yellow clock readable over lit windows and sky.
-    time.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.6f);
+    time.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
     m_pTimeLabel = manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&time);
     root->AddChild(m_pTimeLabel);
 
