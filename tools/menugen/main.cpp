@@ -252,16 +252,15 @@ public:
         return c;
     }
 
-    // A level's thumbnail: its own sky and skyline, the level's name across the bottom.
+    // A level's thumbnail: its own sky and skyline, and a dark strip across the bottom where the game writes
+    // the level's name in the player's language.
     Canvas LevelThumbnail(int level)
     {
         static Rgba const kSkies[7][2] = {
-            {{40, 60, 120, 255}, {230, 140, 80, 255}},  {{20, 30, 60, 255}, {80, 90, 140, 255}},
-            {{60, 20, 40, 255}, {200, 80, 60, 255}},    {{30, 70, 60, 255}, {150, 200, 160, 255}},
-            {{70, 60, 90, 255}, {230, 200, 150, 255}},  {{10, 10, 20, 255}, {60, 40, 90, 255}},
+            {{40, 60, 120, 255}, {230, 140, 80, 255}}, {{20, 30, 60, 255}, {80, 90, 140, 255}},
+            {{60, 20, 40, 255}, {200, 80, 60, 255}},   {{30, 70, 60, 255}, {150, 200, 160, 255}},
+            {{70, 60, 90, 255}, {230, 200, 150, 255}}, {{10, 10, 20, 255}, {60, 40, 90, 255}},
             {{80, 10, 10, 255}, {240, 120, 20, 255}}};
-        static char const* const kNames[7] = {"THE STREETS", "THE HARBOUR", "THE CLUB", "THE PARK",
-                                             "THE TOWERS", "THE SUMMIT", "THE ARENA"};
         Canvas c(860, 480);
         for (int y = 0; y < c.Height(); ++y)
             c.FillRect(0, y, c.Width(), y + 1, Mix(kSkies[level][0], kSkies[level][1], y / 479.0f));
@@ -278,7 +277,6 @@ public:
             x += w + next(0, 10);
         }
         c.FillRect(0, 400, c.Width(), 480, Rgba{20, 20, 28, 255});
-        Title(c, kNames[level], 430, 462, 48, kWhite, kInk, 3);
         Title(c, std::to_string(level + 1), 70, 90, 80, kOrange, kInk, 4);
         for (int i = 0; i < 6; ++i)
         {
@@ -290,8 +288,9 @@ public:
         return c;
     }
 
-    // A hero's card on the character selection: frame 0 held (lit), frame 1 free (dimmed).
-    Canvas HeroCard(Rgba colour, std::string const& name, std::string const& tagline, int frame)
+    // A hero's card on the character selection: frame 0 held (lit), frame 1 free (dimmed). The game writes
+    // the hero's quality across the top in the player's language.
+    Canvas HeroCard(Rgba colour, std::string const& name, int frame)
     {
         Canvas c(420, 620);
         bool const held = frame == 0;
@@ -299,7 +298,6 @@ public:
               held ? Mix(colour, kInk, 0.5f) : Rgba{30, 30, 44, 255}, 5, held ? kWhite : Rgba{120, 120, 140, 255});
         Hero(c, 210, 520, 400, held ? colour : Mix(colour, Rgba{90, 90, 100, 255}, 0.6f), held);
         Title(c, name, 210, 585, 52, held ? kWhite : Rgba{170, 170, 180, 255}, kInk, 3);
-        Title(c, tagline, 210, 60, 30, held ? kOrange : Rgba{150, 150, 160, 255}, kInk, 2);
         return c;
     }
 
@@ -485,11 +483,11 @@ std::map<std::string, Drawing> const& Drawings()
              p.Title(c, "DOZI", 150, 40, 30, kWhite, kInk, 2);
              return c;
          }},
-        {"Menu_CharacterDozi_FR", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", "VITESSE", frame); }},
-        {"Menu_CharacterDozi_EN", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", "SPEED", frame); }},
-        {"Menu_CharacterDozi_SP", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", "VELOCIDAD", frame); }},
-        {"Menu_CharacterDozi_IT", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", "VELOCITA", frame); }},
-        {"Menu_CharacterDozi_GE", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", "TEMPO", frame); }},
+        {"Menu_CharacterDozi_FR", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", frame); }},
+        {"Menu_CharacterDozi_EN", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", frame); }},
+        {"Menu_CharacterDozi_SP", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", frame); }},
+        {"Menu_CharacterDozi_IT", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", frame); }},
+        {"Menu_CharacterDozi_GE", [](Painter& p, int frame) { return p.HeroCard(kDozi, "DOZI", frame); }},
         {"HUD_Selection_PersoRazad",
          [](Painter& p, int) {
              Canvas c(300, 300);
@@ -498,11 +496,11 @@ std::map<std::string, Drawing> const& Drawings()
              p.Title(c, "RAZAD", 150, 40, 30, kWhite, kInk, 2);
              return c;
          }},
-        {"Menu_CharacterRazad_FR", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", "EQUILIBRE", frame); }},
-        {"Menu_CharacterRazad_EN", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", "BALANCE", frame); }},
-        {"Menu_CharacterRazad_SP", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", "EQUILIBRIO", frame); }},
-        {"Menu_CharacterRazad_IT", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", "EQUILIBRIO", frame); }},
-        {"Menu_CharacterRazad_GE", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", "BALANCE", frame); }},
+        {"Menu_CharacterRazad_FR", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", frame); }},
+        {"Menu_CharacterRazad_EN", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", frame); }},
+        {"Menu_CharacterRazad_SP", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", frame); }},
+        {"Menu_CharacterRazad_IT", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", frame); }},
+        {"Menu_CharacterRazad_GE", [](Painter& p, int frame) { return p.HeroCard(kRazad, "RAZAD", frame); }},
         {"HUD_Selection_PersoZerido",
          [](Painter& p, int) {
              Canvas c(300, 300);
@@ -511,11 +509,11 @@ std::map<std::string, Drawing> const& Drawings()
              p.Title(c, "ZERIDO", 150, 40, 30, kWhite, kInk, 2);
              return c;
          }},
-        {"Menu_CharacterZerido_FR", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", "PUISSANCE", frame); }},
-        {"Menu_CharacterZerido_EN", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", "POWER", frame); }},
-        {"Menu_CharacterZerido_SP", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", "POTENCIA", frame); }},
-        {"Menu_CharacterZerido_IT", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", "POTENZA", frame); }},
-        {"Menu_CharacterZerido_GE", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", "KRAFT", frame); }},
+        {"Menu_CharacterZerido_FR", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", frame); }},
+        {"Menu_CharacterZerido_EN", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", frame); }},
+        {"Menu_CharacterZerido_SP", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", frame); }},
+        {"Menu_CharacterZerido_IT", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", frame); }},
+        {"Menu_CharacterZerido_GE", [](Painter& p, int frame) { return p.HeroCard(kZerido, "ZERIDO", frame); }},
         {"HUD_GameOver",
          [](Painter&, int frame) {
              // A dark banner whose red rim swells and fades over the frames; the game writes the title on it

@@ -51,6 +51,7 @@ private:
     BrGameAsset* m_pBackground = nullptr;
     BrGameAsset* m_pFrame = nullptr;
     NoxLabel* m_pTitleLabel = nullptr;
+    NoxLabel* m_pBoxTitle = nullptr; // on the frame's header strip
     BrGameAsset* m_pIcons[ACHIEVEMENT_COUNT] = {};
     BrGameAsset* m_pLocks[ACHIEVEMENT_COUNT] = {};
     NoxLabel* m_pTitles[ACHIEVEMENT_COUNT] = {};

@@ -79,6 +79,7 @@ private:
     BrGameAsset* m_pBackground = nullptr;
     NoxLabel* m_pTitleLabel = nullptr;
     BrGameAsset* m_pPortraits[HERO_COUNT] = {}; // by hero index
+    NoxLabel* m_pQualities[HERO_COUNT] = {};    // each hero's quality, across the top of the card
     BrGameAsset* m_pFrames[2] = {};             // by player
     BrButton* m_pBackButton = nullptr;
     unsigned int m_PlayerCharacters[2] = {NO_HERO, NO_HERO};

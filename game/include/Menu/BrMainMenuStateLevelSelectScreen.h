@@ -49,6 +49,7 @@ public:
     BrButton* GetNextButton() const { return m_pNextButton; }
     BrButton* GetBackButton() const { return m_pBackButton; }
     NoxLabel* GetLevelLabel() const { return m_pLevelLabel; }
+    NoxLabel* GetNameLabel() const { return m_pNameLabel; }
 
 private:
     BrProfile* GetProfile() const;
@@ -57,6 +58,7 @@ private:
     BrGameAsset* m_pFrame = nullptr;
     NoxLabel* m_pTitleLabel = nullptr;
     NoxLabel* m_pLevelLabel = nullptr;
+    NoxLabel* m_pNameLabel = nullptr; // on the picture's dark strip
     BrGameAsset* m_pLevelPictures[MAX_LEVEL_COUNT] = {};
     BrButton* m_pPreviousButton = nullptr;
     BrButton* m_pNextButton = nullptr;

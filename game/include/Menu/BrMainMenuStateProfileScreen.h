@@ -83,6 +83,7 @@ public:
 private:
     BrGameAsset* m_pBackground = nullptr;
     NoxLabel* m_pTitleLabel = nullptr;
+    NoxLabel* m_pBoxTitle = nullptr; // on the profiles box's header strip
     BrGameAsset* m_pProfilesBox = nullptr;
     BrGameAsset* m_pCreationBox = nullptr;
     NoxTObjectArray<NoxLabel*> m_ProfileLabels;

@@ -95,7 +95,7 @@ void BrHud::Init()
 
     BrGameAssetDesc popUp;
     popUp.m_Type = BrNames::Hud::TYPE_POPUP;
-    popUp.m_Position = NoxVector3D(0.0f, -510.0f, kHudDepth);
+    popUp.m_Position = NoxVector3D(0.0f, -350.0f, kHudDepth);
     popUp.m_Render = false;
     m_pPopUp = manager->CreateGameAsset<BrHudPopUp, BrGameAssetDesc>(&popUp);
     root->AddChild(m_pPopUp);

@@ -15,7 +15,8 @@ constexpr float TITLE_SIZE = 0.5f;       // font-size coefficient of the title
 constexpr float DESCRIPTION_SIZE = 0.3f; // and of the description
 NoxVector3D const BOX_POSITION(0.0f, 0.0f, 1.0f);
 NoxVector3D const TITLE_POSITION(0.0f, 70.0f, 2.0f); // relative to the box
-NoxVector3D const DESCRIPTION_POSITION(0.0f, 0.0f, 2.0f);
+// Below the card's rule (16 above its centre), so the rule runs between the title and the description.
+NoxVector3D const DESCRIPTION_POSITION(0.0f, -30.0f, 2.0f);
 
 BrWorld* WorldOf(NoxGameAssetManager* manager)
 {

@@ -96,7 +96,8 @@ void BrHudPlayer::Create(BrHudPlayerDesc* desc)
                        NoxUnicode(BrNames::Hud::ANIM_TIME_BONUS_PREFIX) + NoxUnicode(kTimeBonusLevels[i]));
     ShowTimeBonus(0);
 
-    m_pScoreLabel = CreateLabel("00000", NoxVector3D(-35.0f, 60.0f, 0.0f));
+    // Inside the panel, under its top border.
+    m_pScoreLabel = CreateLabel("00000", NoxVector3D(-35.0f, 45.0f, 0.0f));
     m_pLivesLabel = CreateLabel("x0", NoxVector3D(366.0f, 10.0f, 0.0f));
 
     SetPlayer(desc->m_pPlayer);

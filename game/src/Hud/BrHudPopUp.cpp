@@ -22,13 +22,15 @@ void BrHudPopUp::Create(BrHudPopUpDesc* desc)
     PlaySpriteAnimation(BrNames::Hud::ANIM_POPUP_BOX, false, false);
     BrGameAssetDesc image;
     image.m_Type = BrNames::Hud::TYPE_POPUP_IMAGE;
-    image.m_Position = NoxVector3D(-280.0f, 100.0f, 0.0f);
+    // The box is 380 high and stands whole on screen; its picture and texts fill its upper part, and a
+    // description of three lines still ends above its bottom border.
+    image.m_Position = NoxVector3D(-280.0f, 35.0f, 0.0f);
     image.m_Render = false;
     m_pImage = GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&image);
     AddChild(m_pImage);
-    m_pTitle = CreateLabel(BrNames::Hud::TYPE_POPUP_TITLE, NoxVector3D(-200.0f, 125.0f, 0.0f), TITLE_SIZE);
+    m_pTitle = CreateLabel(BrNames::Hud::TYPE_POPUP_TITLE, NoxVector3D(-200.0f, 60.0f, 0.0f), TITLE_SIZE);
     m_pMessage =
-        CreateLabel(BrNames::Hud::TYPE_POPUP_MESSAGE, NoxVector3D(-200.0f, 90.0f, 0.0f), MESSAGE_SIZE);
+        CreateLabel(BrNames::Hud::TYPE_POPUP_MESSAGE, NoxVector3D(-200.0f, 25.0f, 0.0f), MESSAGE_SIZE);
     m_fDuration = DURATION;
 }
 

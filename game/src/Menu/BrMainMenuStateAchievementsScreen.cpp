@@ -130,6 +130,11 @@ void BrMainMenuStateAchievementsScreen::Enter()
     if (m_pTitleLabel == nullptr)
         m_pTitleLabel = BrMenuScreenParts::MakeTitle(*this, OptionNames::TYPE_ACHIEVEMENTS_TITLE, "LOC01269");
     BrMenuScreenParts::Show(*this, m_pTitleLabel);
+    if (m_pBoxTitle == nullptr)
+        m_pBoxTitle = BrMenuScreenParts::MakeLabel(
+            *this, OptionNames::TYPE_ACHIEVEMENTS_TITLE, GetLoc("LOC01604"), application->GetBubbleFont(),
+            1.2f, NoxColor(0.0f, 0.0f, 0.0f, 1.0f), NoxVector3D(0.0f, 274.0f, -0.05f));
+    BrMenuScreenParts::Show(*this, m_pBoxTitle);
     BrProfile* profile = application->GetCurrentProfile();
     for (unsigned int i = 0; i < ACHIEVEMENT_COUNT; ++i)
     {

@@ -99,6 +99,10 @@ void BrMainMenuStateCharacterSelectScreen::Enter()
         std::string const type = SetupNames::TYPE_CHARACTER_PORTRAIT + name + "Image";
         std::string const animation = SetupNames::ANIM_PORTRAIT + name + suffix;
         ShowPicture(m_pPortraits[hero], type.c_str(), animation.c_str(), kPortraitPositions[hero]);
+        static char const* const kQualities[HERO_COUNT] = {"LOC01601", "LOC01602", "LOC01603"};
+        ShowLabel(m_pQualities[hero], SetupNames::TYPE_TITLE, GetLoc(kQualities[hero]), NOX_FONT_ALIGN_CENTER,
+                  0.7f, kPortraitPositions[hero] + NoxVector3D(0.0f, 250.0f, 0.1f),
+                  application->GetOrangeFont());
     }
     bool const two = GetMainMenu()->GetPlayerCount() == 2;
     NoxVector3D const framePlace(225.0f, 200.0f, -0.1f);

@@ -22,6 +22,9 @@ char const Help::m_texts_decl[PAGES][512] = {"LOC01274", "LOC01276", "LOC01278",
 namespace
 {
 NoxVector3D const kCommentJouerPageTitle(0.0f, 285.0f, -0.1f);
+// The page's text is broken into lines that keep inside the 1120-unit box, with a margin on each side.
+constexpr float kTextSize = 0.5f;
+constexpr float kTextWidth = 1000.0f;
 } // namespace
 
 Help::BrMainMenuStateCommentJouer(BrMainMenu* menu) : BrMenuPagedScreen(menu, 0, PAGES)
@@ -62,7 +65,7 @@ void Help::Enter()
         if (m_pPageTexts[k] == nullptr)
             m_pPageTexts[k] = BrMenuScreenParts::MakeLabel(
                 *this, OptionNames::TYPE_HELP_TEXT, NoxUnicode("Line"), application->GetZedoVavidOvarFont(),
-                0.5f, white, NoxVector3D(0.0f, 100.0f, -0.1f));
+                kTextSize, white, NoxVector3D(0.0f, 100.0f, -0.1f));
         BrMenuScreenParts::Show(*this, m_pPageTitles[k]);
         BrMenuScreenParts::Show(*this, m_pPageTexts[k]);
     }
@@ -82,7 +85,8 @@ void Help::SetupTxts()
         if (m_pPageTitles[k] != nullptr)
             m_pPageTitles[k]->SetText(GetLoc(m_titles_decl[k]));
         if (m_pPageTexts[k] != nullptr)
-            m_pPageTexts[k]->SetText(GetLoc(m_texts_decl[k]));
+            m_pPageTexts[k]->SetText(BrMenuScreenParts::WrapToWidth(
+                GetLoc(m_texts_decl[k]), m_pPageTexts[k]->GetFont(), kTextSize, kTextWidth));
     }
 }
 

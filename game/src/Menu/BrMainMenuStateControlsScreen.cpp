@@ -17,6 +17,8 @@
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
+#include <string>
+
 namespace OptionNames = BrNames::OptionsScreens;
 using ControlsScreen = BrMainMenuStateControlsScreen;
 
@@ -29,6 +31,23 @@ char const* const kPlayerKeys[ControlsScreen::PLAYERS] = {"LOC01232", "LOC01233"
 // The device names in the order of BrInputDevice.
 char const* const kDeviceKeys[BR_INPUT_DEVICE_COUNT] = {"LOC01531", "LOC01532", "LOC01533"};
 char const* const kNoneKey = "LOC30000";
+
+// The keys the engine names with English words, and their names in the language files.
+struct KeyWord
+{
+    char const* english;
+    char const* key;
+};
+KeyWord const kKeyWords[] = {
+    {"Up", "LOC01610"},         {"Down", "LOC01611"},       {"Left", "LOC01612"},
+    {"Right", "LOC01613"},      {"Insert", "LOC01614"},     {"Delete", "LOC01615"},
+    {"Home", "LOC01616"},       {"End", "LOC01617"},        {"Page Up", "LOC01618"},
+    {"Page Down", "LOC01619"},  {"Tab", "LOC01620"},        {"Caps Lock", "LOC01621"},
+    {"Left Shift", "LOC01622"}, {"Left Ctrl", "LOC01623"},  {"Left Alt", "LOC01624"},
+    {"Backspace", "LOC01625"},  {"Return", "LOC01626"},     {"Right Shift", "LOC01627"},
+    {"Right Alt", "LOC01628"},  {"Right Ctrl", "LOC01629"}, {"Space", "LOC01630"},
+    {"Num Lock", "LOC01631"},   {"Scroll Lock", "LOC01632"}};
+char const* const kNumPadKey = "LOC01633";
 char const* const kShareWarningKey = "LOC01530";
 char const* const kPressKey = "LOC01256";
 char const* const kSwapKey = "LOC01542";
@@ -333,8 +352,24 @@ NoxUnicode ControlsScreen::GetBindingText(BrAction action, BrControlMapInfo cons
     switch (binding.m_EventType)
     {
     case NOX_EVENT_KEY_DOWN:
-        text = NoxKeyboard::GetKeyText(static_cast<NoxKey>(binding.m_CustomData));
+    {
+        // The numeric pad's keys are named "NUM PAD" and the key: both words are translated.
+        std::string name = NoxKeyboard::GetKeyText(static_cast<NoxKey>(binding.m_CustomData)).ToUTF8();
+        std::string const pad = "NUM PAD ";
+        bool const onPad = name.compare(0, pad.size(), pad) == 0;
+        if (onPad)
+            name.erase(0, pad.size());
+        text = NoxUnicode(name.c_str());
+        for (KeyWord const& word : kKeyWords)
+            if (name == word.english)
+            {
+                text = GetLoc(word.key);
+                break;
+            }
+        if (onPad)
+            text = GetLoc(kNumPadKey) + NoxUnicode(" ") + text;
         break;
+    }
     case NOX_EVENT_JOYPAD_BUTTON_DOWN:
         text = NoxJoypad::GetButtonText(static_cast<NoxJoypadButton>(binding.m_CustomData));
         break;

@@ -18,7 +18,9 @@ using BrMenuScreenParts::IsActionInEvent;
 
 namespace
 {
-NoxVector3D const kBoxPosition(600.0f, 420.0f, 0.0f);
+// The 300-unit thumbnails' centre, low enough to keep them whole on screen, and the title above them.
+NoxVector3D const kBoxPosition(600.0f, 300.0f, 0.0f);
+NoxVector3D const kTitleOffset(0.0f, 185.0f, 0.0f);
 } // namespace
 
 BrMainMenuStateDropInScreen::BrMainMenuStateDropInScreen(BrMainMenu* menu, int priority)
@@ -72,7 +74,7 @@ void BrMainMenuStateDropInScreen::Enter()
     SetCharacters();
     m_SelectedThumb = 1;
     ShowLabel(m_pTitleLabel, SetupNames::TYPE_TITLE, GetLoc("LOC01231"), NOX_FONT_ALIGN_CENTER, 0.5f,
-              kBoxPosition + NoxVector3D(0.0f, 80.0f, 0.0f), application->GetOrangeFont());
+              kBoxPosition + kTitleOffset, application->GetOrangeFont());
     ShowPicture(m_pSelectionArrows, SetupNames::TYPE_DROP_IN_BOX, SetupNames::ANIM_DROP_IN_ARROWS,
                 kBoxPosition);
     // Without a first player there is nothing to offer.

@@ -4,6 +4,7 @@
 #include "BrApplication.h"
 #include "BrButton.h"
 #include "BrGameAsset.h"
+#include "BrLevelNames.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateCharacterSelectScreen.h"
 #include "BrMainMenuStateChoiceScreen.h"
@@ -86,8 +87,11 @@ void BrMainMenuStateLevelSelectScreen::Enter()
             picture->SetRender(true, true);
     ShowLabel(m_pTitleLabel, SetupNames::TYPE_LEVEL_TITLE, GetLoc("LOC01230"), NOX_FONT_ALIGN_LEFT, 0.5f,
               NoxVector3D(-800.0f, 460.0f, -0.1f), application->GetOrangeFont());
+    // The number between the picture and the box's bottom edge, the name on the picture's dark strip.
     ShowLabel(m_pLevelLabel, SetupNames::TYPE_LEVEL_TITLE, NoxUnicode(), NOX_FONT_ALIGN_CENTER, 0.5f,
-              NoxVector3D(0.0f, -300.0f, -0.1f));
+              NoxVector3D(0.0f, -274.0f, -0.1f));
+    ShowLabel(m_pNameLabel, SetupNames::TYPE_LEVEL_TITLE, NoxUnicode(), NOX_FONT_ALIGN_CENTER, 0.5f,
+              NoxVector3D(0.0f, -200.0f, 0.0f));
     for (int i = 0; i < m_LevelCount; ++i)
     {
         std::string const number = std::to_string(i + 1);
@@ -157,6 +161,8 @@ void BrMainMenuStateLevelSelectScreen::UpdateSelectionDisplay()
     if (m_pLevelLabel != nullptr)
         m_pLevelLabel->SetText(
             NoxUnicode((GetLoc("LOC01509").ToUTF8() + " " + std::to_string(m_Selection + 1)).c_str()));
+    if (m_pNameLabel != nullptr)
+        m_pNameLabel->SetText(GetLoc(BrLevelNames::NameKey(m_Selection + 1)));
 }
 
 void BrMainMenuStateLevelSelectScreen::SelectNxt()

@@ -159,6 +159,11 @@ void BrMainMenuStateProfileScreen::Enter()
                                                         NoxVector3D(0.0f, -25.0f, -0.1f),
                                                         BrNames::MenuScreens::ANIM_BOX_PROFILE);
     BrMenuScreenParts::Show(*this, m_pProfilesBox);
+    if (m_pBoxTitle == nullptr)
+        m_pBoxTitle = BrMenuScreenParts::MakeLabel(
+            *this, OptionNames::TYPE_PROFILE_LABEL, GetLoc("LOC01506"), application->GetBubbleFont(), 1.2f,
+            NoxColor(0.0f, 0.0f, 0.0f, 1.0f), NoxVector3D(0.0f, 249.0f, -0.05f));
+    BrMenuScreenParts::Show(*this, m_pBoxTitle);
     if (m_ProfileLabels.GetSize() == 0)
         for (unsigned int i = 0; i < application->GetProfileCount(); ++i)
             if (NoxLabel* label = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_PROFILE_LABEL,

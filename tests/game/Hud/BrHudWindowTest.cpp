@@ -320,11 +320,11 @@ TEST_F(BrHudWindowTest, ANoticeReadsClearlyOnItsBox)
     RunFrames(20, 0.1);
     EXPECT_NE(notice->GetMessage()->GetText().ToUTF8().find('\n'), std::string::npos) << "two lines";
     Draw();
-    // The box stands at (0, -510); its title's line at y -385 and its message's at -420, from x -200.
-    EXPECT_GT(WhiteShare(-50.0f, -385.0f, 150.0f, 12.0f), 0.05f) << "the title";
-    EXPECT_GT(WhiteShare(-50.0f, -420.0f, 150.0f, 8.0f), 0.03f) << "the message";
+    // The box stands at (0, -350); its title's line at y -290 and its message's at -325, from x -200.
+    EXPECT_GT(WhiteShare(-50.0f, -290.0f, 150.0f, 12.0f), 0.05f) << "the title";
+    EXPECT_GT(WhiteShare(-50.0f, -325.0f, 150.0f, 8.0f), 0.03f) << "the message";
     // Nothing of it reaches the box's right border.
-    EXPECT_LT(WhiteShare(515.0f, -420.0f, 10.0f, 40.0f), 0.001f) << "the message reaches the border";
+    EXPECT_LT(WhiteShare(515.0f, -325.0f, 10.0f, 40.0f), 0.001f) << "the message reaches the border";
     ShowAndShoot("notice");
 }
 

@@ -1,9 +1,11 @@
 #include "BrButton.h"
+#include "BrHud.h"
 #include "BrLocKit.h"
 #include "BrMainMenuStateAchievementsScreen.h"
 #include "BrMainMenuStateChoiceScreen.h"
 #include "BrMainMenuStateCommentJouer.h"
 #include "BrMainMenuStateControlsScreen.h"
+#include "BrMainMenuStateDropInScreen.h"
 #include "BrMainMenuStateGraphicsScreen.h"
 #include "BrMainMenuStateOptionsScreen.h"
 #include "BrMainMenuStatePauseScreen.h"
@@ -117,6 +119,22 @@ void CollectLabels(NoxGameAsset* asset, std::vector<NoxLabel*>& labels)
         CollectLabels(asset->GetChild(i), labels);
 }
 
+// Every picture drawn with a mesh, labels and text fields aside (their mesh is their own backing).
+void CollectPictures(NoxGameAsset* asset, std::vector<std::pair<NoxGameAsset*, Box>>& pictures)
+{
+    if (dynamic_cast<NoxLabel*>(asset) == nullptr && asset->GetMesh() != nullptr && IsShown(asset))
+        if (NoxAxisAlignedBox const* bounds = asset->GetMesh()->GetBoundingBox())
+        {
+            NoxVector3D const low = bounds->GetMinimum();
+            NoxVector3D const high = bounds->GetMaximum();
+            if (high.GetX() > low.GetX() && high.GetY() > low.GetY())
+                pictures.emplace_back(asset,
+                                      ToViewport(*asset, low.GetX(), low.GetY(), high.GetX(), high.GetY()));
+        }
+    for (unsigned int i = 0; i < asset->GetChildCount(); ++i)
+        CollectPictures(asset->GetChild(i), pictures);
+}
+
 class BrMenuLayoutWindow : public TestGameWindowFixture
 {
 protected:
@@ -125,9 +143,13 @@ protected:
     // The HUD's full extent (1920 x 1080 units) in the viewport.
     Box Screen() const { return ToViewport(*m_App->GetHUDRoot(), -960.0f, -540.0f, 960.0f, 540.0f); }
 
-    // What is wrong with the texts on screen: a text that runs off the screen, or two that cross.
+    // What is wrong with the texts on screen: a text that runs off the screen, out of the box it is written
+    // in (the smallest picture short of the whole screen under its middle: a frame, a button, a card), or two
+    // texts that cross.
     std::string TextFaults() const
     {
+        std::vector<std::pair<NoxGameAsset*, Box>> pictures;
+        CollectPictures(m_App->GetHUDRoot(), pictures);
         std::vector<NoxLabel*> all;
         CollectLabels(m_App->GetHUDRoot(), all);
         std::vector<std::pair<NoxLabel*, Box>> shown;
@@ -141,8 +163,24 @@ protected:
         Box const screen = Screen();
         for (size_t i = 0; i < shown.size(); ++i)
         {
-            if (!shown[i].second.Inside(screen))
+            Box const& text = shown[i].second;
+            if (!text.Inside(screen))
                 faults += " [" + shown[i].first->GetText().ToUTF8() + "] runs off the screen;";
+            float const middleX = (text.left + text.right) * 0.5f;
+            float const middleY = (text.bottom + text.top) * 0.5f;
+            float const screenArea = (screen.right - screen.left) * (screen.top - screen.bottom);
+            Box const* holder = nullptr;
+            for (auto const& [picture, box] : pictures)
+            {
+                float const area = (box.right - box.left) * (box.top - box.bottom);
+                if (box.left <= middleX && middleX <= box.right && box.bottom <= middleY &&
+                    middleY <= box.top && area < 0.9f * screenArea &&
+                    (holder == nullptr ||
+                     area < (holder->right - holder->left) * (holder->top - holder->bottom)))
+                    holder = &box;
+            }
+            if (holder != nullptr && !text.Inside(*holder))
+                faults += " [" + shown[i].first->GetText().ToUTF8() + "] runs out of its box;";
             for (size_t j = i + 1; j < shown.size(); ++j)
                 if (shown[i].second.Overlaps(shown[j].second))
                     faults += " [" + shown[i].first->GetText().ToUTF8() + "] crosses [" +
@@ -212,7 +250,13 @@ TEST_F(BrMenuLayoutWindow, EveryMenuScreenShowsItsTextsWholeAndApartInEveryLangu
         {"mode", [menu] { return new BrMainMenuStateModeSelectScreen(menu); }, hover},
         {"difficulty", [menu] { return new BrMainMenuStateDifficultySelectScreen(menu); }, hover},
         {"players", [menu] { return new BrMainMenuStatePlayerCountSelectScreen(menu); }},
-        {"level", [menu] { return new BrMainMenuStateLevelSelectScreen(menu); }},
+        {"level", [menu] { return new BrMainMenuStateLevelSelectScreen(menu); },
+         [](BrMainMenuState* screen, int view)
+         {
+             auto* levels = static_cast<BrMainMenuStateLevelSelectScreen*>(screen);
+             levels->SelectNxt();
+             return levels->GetSelection() == view;
+         }},
         {"character", [menu] { return new BrMainMenuStateCharacterSelectScreen(menu); }},
     };
     char const* const languages[] = {"fr", "en", "sp", "it", "ge"};
@@ -371,5 +415,35 @@ TEST_F(BrMenuLayoutWindow, ThePauseScreenAndWhatItOpensShowTheirTextsWholeInEver
             ClickHud(no.GetX(), no.GetY());
             ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << name << ": back in play after " << question;
         }
+    }
+}
+
+// In a level, in French and German: the texts of the drop-in chooser, the achievement notice, the clock and
+// the heroes' panels stand whole on screen and in their boxes.
+TEST_F(BrMenuLayoutWindow, TheBoxesShownInPlayStayWholeOnScreen)
+{
+    StartLevelThroughMenus();
+    for (int language : {0, 4})
+    {
+        m_App->GetLocKit()->SetCurrentLanguage(static_cast<BrLanguage>(language));
+        std::string const name = std::string("layout-") + (language == 0 ? "fr" : "ge");
+        auto* dropIn = new BrMainMenuStateDropInScreen(m_App->GetMainMenu(), 0);
+        Open(dropIn);
+        Shot((name + "-dropin").c_str());
+        EXPECT_EQ(TextFaults(), "") << name << " drop-in";
+        dropIn->Cancel();
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << name;
+
+        BrHud* hud = m_App->GetHud();
+        ASSERT_NE(hud, nullptr);
+        hud->GetPopUp()->Show(m_App->GetLocKit()->GetText(NoxUnicode("LOC01269")),
+                              m_App->GetLocKit()->GetText(NoxUnicode("LOC01269")) + NoxUnicode(" ") +
+                                  m_App->GetLocKit()->GetText(NoxUnicode("LOC01274")),
+                              NoxUnicode());
+        hud->SetTime(83.25f);
+        hud->GetTimeLabel()->SetRender(true, true);
+        RunFrames(30);
+        Shot((name + "-notice").c_str());
+        EXPECT_EQ(TextFaults(), "") << name << " notice";
     }
 }

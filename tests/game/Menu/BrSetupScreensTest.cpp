@@ -8,6 +8,7 @@
 #include "BrButton.h"
 #include "BrControlMap.h"
 #include "BrGameAsset.h"
+#include "BrLevelNames.h"
 #include "BrMainMenuStateCharacterBiosScreen.h"
 #include "BrMainMenuStateCharacterSelectScreen.h"
 #include "BrMainMenuStateContinueScreen.h"
@@ -57,7 +58,9 @@ protected:
         app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01211", "Story text"},
                                            {"LOC01213", "Survival text"},
                                            {"LOC01215", "Time attack text"},
-                                           {"LOC01509", "Level"}});
+                                           {"LOC01509", "Level"},
+                                           {"LOC01329", "The street"},
+                                           {"LOC01600", "The arena"}});
     }
 
     BrProfile& Profile() { return *app.GetCurrentProfile(); }
@@ -354,12 +357,16 @@ TEST_F(BrSetupScreensTest, TheLevelSelectionShowsOnePictureAndStepsWithArrowsAnd
     EXPECT_EQ(app.GetPlayerCount(), 0u) << "survival deletes the last game's players";
     EXPECT_EQ(screen->GetLevelCount(), 7);
     EXPECT_EQ(screen->GetLevelLabel()->GetText(), "Level 1");
+    // The name the level's title card shows, from the same key.
+    EXPECT_EQ(BrLevelNames::NameKey(1), std::string("LOC01329"));
+    EXPECT_EQ(screen->GetNameLabel()->GetText(), "The street");
     EXPECT_FALSE(screen->GetPreviousButton()->GetRender());
     EXPECT_TRUE(screen->GetNextButton()->GetRender());
     for (int i = 0; i < 6; ++i)
         Key(NOX_KEY_RIGHT);
     EXPECT_EQ(screen->GetSelection(), 6);
     EXPECT_EQ(screen->GetLevelLabel()->GetText(), "Level 7");
+    EXPECT_EQ(screen->GetNameLabel()->GetText(), "The arena");
     EXPECT_FALSE(screen->GetNextButton()->GetEnabled());
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(screen->GetLevelPicture(i)->GetEnabled(), i == 6);

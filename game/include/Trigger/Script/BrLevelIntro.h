@@ -57,15 +57,14 @@ protected:
     void TurnHeroes();
     // Steps 0 to 2 of every opening: the hold, then the music (none when null) and the fade-in; the
     // heroes' controls once the picture is clear (on when they may walk while the card shows); the card
-    // with the level's number and its description (the time-attack one in time attack). True while one of
+    // with the level's number and its name (the time-attack description in time attack). True while one of
     // them is the current step.
     enum class CardControls
     {
         WALK, // the heroes may walk while the card shows
         HELD
     };
-    bool RunOpening(float dt, char const* music, CardControls controls, unsigned int level,
-                    char const* storyKey);
+    bool RunOpening(float dt, char const* music, CardControls controls, unsigned int level);
     // The card's time: once out, the card goes; true then.
     bool TitleDone(float dt);
     // The card's end in a story game; in time attack the clock starts and the script goes to its fight

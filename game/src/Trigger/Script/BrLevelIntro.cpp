@@ -3,6 +3,7 @@
 #include "BrEnemy.h"
 #include "BrHud.h"
 #include "BrHudDialog.h"
+#include "BrLevelNames.h"
 #include "BrPlayer.h"
 #include "BrWorld.h"
 
@@ -29,8 +30,7 @@ void BrLevelIntro::TurnHeroes()
             hero->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
 }
 
-bool BrLevelIntro::RunOpening(float dt, char const* music, CardControls controls, unsigned int level,
-                              char const* storyKey)
+bool BrLevelIntro::RunOpening(float dt, char const* music, CardControls controls, unsigned int level)
 {
     switch (GetStep())
     {
@@ -51,9 +51,11 @@ bool BrLevelIntro::RunOpening(float dt, char const* music, CardControls controls
         if (!WaitFade())
             return true;
         bool const timeAttack = IsTimeAttack();
-        m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
-                                 GetLoc(INTRO_TITLE_MAXIMUM, INTRO_TITLE_KEY, level),
-                                 GetLoc(timeAttack ? INTRO_TIME_ATTACK_KEY : storyKey), "", nullptr);
+        m_Title.CreateGameAssets(
+            GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
+            GetLoc(INTRO_TITLE_MAXIMUM, INTRO_TITLE_KEY, level),
+            GetLoc(timeAttack ? INTRO_TIME_ATTACK_KEY : BrLevelNames::NameKey(static_cast<int>(level))), "",
+            nullptr);
         m_Timer = timeAttack ? TIME_ATTACK_TITLE : TITLE;
         break;
     }

@@ -7,6 +7,7 @@
 #include "BrHud.h"
 #include "BrHudDialog.h"
 #include "BrJunior.h"
+#include "BrLevelNames.h"
 #include "BrPlayer.h"
 #include "BrScriptActors.h"
 #include "BrWorld.h"
@@ -130,7 +131,7 @@ void BrScriptTrigger0101Start::CreateActors()
 
 void BrScriptTrigger0101Start::ShowTitle()
 {
-    char const* subtitle = IsTimeAttack() ? "LOC02005" : "LOC01329";
+    char const* subtitle = IsTimeAttack() ? "LOC02005" : BrLevelNames::NameKey(INTRO_LEVEL_NUMBER);
     m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
                              GetLoc(INTRO_TITLE_MAXIMUM, "LOC20004", INTRO_LEVEL_NUMBER), GetLoc(subtitle),
                              "", nullptr);

@@ -4,6 +4,7 @@
 #include "BrGameAssetDesc.h"
 #include "BrHud.h"
 #include "BrHudDialog.h"
+#include "BrLevelNames.h"
 #include "BrPlayer.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
@@ -119,7 +120,8 @@ void BrScriptTrigger0201Start::RunSteps(float dt)
         bool const timeAttack = IsTimeAttack();
         m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
                                  GetLoc(VAN_TITLE_MAXIMUM, "LOC20004", VAN_LEVEL_NUMBER),
-                                 GetLoc(timeAttack ? "LOC02005" : "LOC01330"), "", nullptr);
+                                 GetLoc(timeAttack ? "LOC02005" : BrLevelNames::NameKey(VAN_LEVEL_NUMBER)),
+                                 "", nullptr);
         m_Timer = timeAttack ? TIME_ATTACK_TITLE : TITLE;
         break;
     }

@@ -29,7 +29,7 @@ void BrScriptTrigger0301Start::OnFirstFiring(BrPlayer*)
 void BrScriptTrigger0301Start::RunStep(float dt)
 {
     BrAgent* agent = GetAgent();
-    if (RunOpening(dt, "Niveau3_SousScene1.wav", CardControls::WALK, PARK_LEVEL, "LOC01331"))
+    if (RunOpening(dt, "Niveau3_SousScene1.wav", CardControls::WALK, PARK_LEVEL))
         return;
     switch (GetStep())
     {

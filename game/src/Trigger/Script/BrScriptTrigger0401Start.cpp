@@ -24,7 +24,7 @@ void BrScriptTrigger0401Start::OnFirstFiring(BrPlayer*)
 void BrScriptTrigger0401Start::RunStep(float dt)
 {
     BrYuppie* yuppie = GetYuppie();
-    if (RunOpening(dt, "Niveau4_SousScene1.wav", CardControls::WALK, OFFICE_LEVEL, "LOC01332"))
+    if (RunOpening(dt, "Niveau4_SousScene1.wav", CardControls::WALK, OFFICE_LEVEL))
         return;
     switch (GetStep())
     {

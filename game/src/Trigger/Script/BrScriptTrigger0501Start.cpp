@@ -28,7 +28,7 @@ void BrScriptTrigger0501Start::RunStep(float dt)
 {
     BrAgent* agent = GetAgent(0);
     // The level's music waits for the fight.
-    if (RunOpening(dt, nullptr, CardControls::HELD, ROOF_LEVEL, "LOC01333"))
+    if (RunOpening(dt, nullptr, CardControls::HELD, ROOF_LEVEL))
         return;
     switch (GetStep())
     {

@@ -23,7 +23,7 @@ void BrScriptTrigger0601Start::OnFirstFiring(BrPlayer*)
 
 void BrScriptTrigger0601Start::RunStep(float dt)
 {
-    if (RunOpening(dt, "Niveau6_SousScene1.wav", CardControls::HELD, COMPOUND_LEVEL, "LOC01334"))
+    if (RunOpening(dt, "Niveau6_SousScene1.wav", CardControls::HELD, COMPOUND_LEVEL))
         return;
     switch (GetStep())
     {
