@@ -13,6 +13,9 @@ public:
     static constexpr float STRIKE_MARGIN =
         10.0f; // world units inside the Hit1 reach where the cop stops to strike
     static constexpr int BLOWS_IN_A_ROW = 3; // blows at most before he decides again
+    // Above the walk and idle switch (0), which the cop's own steering may ask for in every frame as the
+    // pursuit and the brake take turns: at the same priority the first request waits and the blow never came.
+    static constexpr int BLOW_PRIORITY = 1;
 
     BrAIStateRiotCopHit(BrEnemy* owner, BrPlayer* player);
     BrAIStateRiotCopHit(BrAIStateRiotCopHit const&) = delete;

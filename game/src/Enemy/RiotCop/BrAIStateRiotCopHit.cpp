@@ -64,7 +64,7 @@ void BrAIStateRiotCopHit::Update(float)
         return;
     }
     // A blow refused by a change that already waits is tried again at a later frame, still closing in.
-    if (!m_pOwner->RequestCharacterState(new BrCharacterStateHit1(m_pOwner)))
+    if (!m_pOwner->RequestCharacterState(new BrCharacterStateHit1(m_pOwner, BLOW_PRIORITY)))
         return;
     m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, player));
     m_pOwner->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
@@ -91,7 +91,7 @@ void BrAIStateRiotCopHit::ComputeContinueHit()
         // The next blow plays the same animation from its start.
         if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
             animations->SetCurrentFrame(0);
-        m_pOwner->RequestCharacterState(new BrCharacterStateHit1(m_pOwner));
+        m_pOwner->RequestCharacterState(new BrCharacterStateHit1(m_pOwner, BLOW_PRIORITY));
     }
     else
         m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
