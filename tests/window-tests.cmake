@@ -26,6 +26,7 @@ set(NOX_WINDOW_FULL_SCREEN
   NoxApplicationWindowTest
   NoxDisplayModesWindowTest
   NoxSDLRenderWindowWindowTest
+  NoxWidgetWindowTest
 )
 
 set(NOX_WINDOW_HALF_SCREEN
@@ -34,7 +35,6 @@ set(NOX_WINDOW_HALF_SCREEN
   NoxOpenGLRendererWindowTest
   NoxShaderContextWindowTest
   NoxSpriteWindowTest
-  NoxWidgetWindowTest
 )
 
 set(NOX_WINDOW_PICTURE_ONLY
