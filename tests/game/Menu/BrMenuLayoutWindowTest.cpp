@@ -150,6 +150,21 @@ protected:
     {
         std::vector<std::pair<NoxGameAsset*, Box>> pictures;
         CollectPictures(m_App->GetHUDRoot(), pictures);
+        // What a screen's backdrop, drawn over the whole screen after it, covers holds no text: the level's
+        // own HUD under the pause screens.
+        {
+            Box const whole = Screen();
+            float const wholeArea = (whole.right - whole.left) * (whole.top - whole.bottom);
+            for (size_t i = pictures.size(); i-- > 0;)
+            {
+                Box const& box = pictures[i].second;
+                if ((box.right - box.left) * (box.top - box.bottom) >= 0.9f * wholeArea)
+                {
+                    pictures.erase(pictures.begin(), pictures.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                }
+            }
+        }
         std::vector<NoxLabel*> all;
         CollectLabels(m_App->GetHUDRoot(), all);
         std::vector<std::pair<NoxLabel*, Box>> shown;
