@@ -1,6 +1,7 @@
-// An enemy whose blow is asked for in the frame his walk comes to rest finds the walk's idle already
-// waiting on his character machine, and the blow is refused. He must keep closing in and strike later,
-// never stand for ever in his attack with the blow he thinks he started.
+// An enemy whose blow is asked for while a change of at least its priority already waits on his character
+// machine (for most, the walk's idle in the frame the walk comes to rest; the riot cop's blow outranks that)
+// is refused. He must keep closing in and strike later, never stand for ever in his attack with the blow he
+// thinks he started.
 #include "../World/BrFakeWorld.h"
 
 #include "BrAIStateRiotCopDecide.h"
@@ -31,10 +32,13 @@ namespace
 {
 constexpr float kRefusedStep = 0.1f;
 
-// The walk's idle waits, then the attack asks for its blow in the same frame: the request is refused.
+// A waiting change that outranks every enemy's blow (an idle at the riot cop's blow priority).
+constexpr int kWaitingPriority = BrAIStateRiotCopHit::BLOW_PRIORITY;
+
+// The idle waits, then the attack asks for its blow in the same frame: the request is refused.
 void RefuseTheNextBlow(BrEnemy* enemy, float dt)
 {
-    enemy->GetStateMachine()->ChangeState(new BrCharacterStateIdle(enemy));
+    enemy->GetStateMachine()->ChangeState(new BrCharacterStateIdle(enemy, kWaitingPriority));
     ASSERT_NE(dynamic_cast<BrCharacterStateIdle*>(enemy->GetStateMachine()->GetPendingState()), nullptr);
     enemy->GetAIStateMachine()->Update(dt);
 }
@@ -145,7 +149,7 @@ TEST(BrEnemyStrikeRefused, ARefusedFollowUpBlowOfTheCopIsStruckAgainOrHeDecidesA
     NoxTState<NoxGameAsset>* first = cop->GetStateMachine()->GetCurrentState();
 
     // The blow's animation ends with another change already waiting: the follow-up blow is refused.
-    cop->GetStateMachine()->ChangeState(new BrCharacterStateIdle(cop));
+    cop->GetStateMachine()->ChangeState(new BrCharacterStateIdle(cop, kWaitingPriority));
     cop->GetSpriteAnimationPlayer()->TriggerEndCallbacks();
     ASSERT_NE(dynamic_cast<BrCharacterStateIdle*>(cop->GetStateMachine()->GetPendingState()), nullptr);
     const int frames =
