@@ -53,8 +53,6 @@ public:
     // band: enemies that block or dodge answer here. The blow goes where the attacker's last hit direction
     // points.
     virtual void WarnOfBlow(BrCharacter const* attacker);
-    // A hero's back hit warns the enemy when it is within the range on the same band.
-    void ReactToBackHit(BrCharacter* attacker, float distance, bool sameDepth, float range) override;
 
     // The player this enemy holds in its grab while its AI holds him, else null (enemies that grab say so).
     virtual BrPlayer* GetGrabbedPlayer() const { return nullptr; }
@@ -62,6 +60,8 @@ public:
     // do they shield him).
     virtual bool IsShieldedBoss() const { return false; }
     virtual bool NeedsShielding() const { return false; }
+    // Knocked out with a life left, it stands again at once, without lying or the get-up animation.
+    virtual bool GetsUpAtOnce() const { return false; }
 
     // Hunted target: the nearest living player, re-acquired periodically and when it dies.
     void AquireNewTarget();

@@ -317,12 +317,6 @@ bool BrEnemy::IsHeld() const
 
 void BrEnemy::WarnOfBlow(BrCharacter const*) {}
 
-void BrEnemy::ReactToBackHit(BrCharacter* attacker, float distance, bool sameDepth, float range)
-{
-    if (sameDepth && distance <= range)
-        WarnOfBlow(attacker);
-}
-
 BrAIState* BrEnemy::CreateDecideState()
 {
     return nullptr;

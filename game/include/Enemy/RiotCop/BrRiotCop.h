@@ -35,6 +35,7 @@ public:
     void HandleMessage(NoxMessage* message) override;
     void KO() override;
     bool IsGrabbable() const override { return false; }
+    bool GetsUpAtOnce() const override { return true; }
     BrAIState* CreateDecideState() override;
 
     // Offered by a hero's ground attack as it starts: the shield may go up (one chance in five, one in four

@@ -75,10 +75,6 @@ public:
     // Any change of the life count, with the count before: disabled at 0 lives, enabled again from 0.
     virtual void OnLifeCountChanged(int previousCount);
 
-    // A hero's back hit starts near this character: shielding and dodging enemies react. Distance in world
-    // units; same depth when the two ground polygons overlap in depth.
-    virtual void ReactToBackHit(BrCharacter* attacker, float distance, bool sameDepth, float range);
-
     // Characters.xml.
     // The registered document, loaded and registered on first use.
     static NoxXMLFile* GetCharactersDocument(NoxFileManager* files);

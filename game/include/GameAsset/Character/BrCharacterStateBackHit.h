@@ -31,7 +31,6 @@ private:
     static void FrameStartedCallBack(NoxSpriteAnimationPlayer* player, void* data);
     // The single hit attempt, once the animation shows the back hit's frame.
     void TryHit();
-    void LetEnemiesReact();
 
     bool m_HasHit;
     bool m_HitTested;

@@ -44,8 +44,6 @@ protected:
 
 private:
     void ProcessHitFrame();
-    // A hero's blow warns the enemies within its range on his band (some block or dodge).
-    void WarnEnemies();
     void OnAnimationEnded();
 
     int m_Blow;

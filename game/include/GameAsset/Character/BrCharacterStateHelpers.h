@@ -55,6 +55,10 @@ float Distance(NoxVector3D const& a, NoxVector3D const& b);
 // Sends the hit message from attacker to target, without data, at once.
 void SendHit(BrCharacter* attacker, NoxGameAsset* target, char const* message);
 
+// A hero's blow is coming: every enemy within the range on the attacker's band, whatever its hit points,
+// height or invincibility, is warned in the world's child order (some block or dodge).
+void WarnEnemiesOfBlow(BrCharacter* attacker, float range);
+
 // The hit button of a hero standing or walking: soft special, back hit, taser attack or first blow.
 void StartHeroHit(BrPlayer* hero);
 

@@ -8,8 +8,8 @@
 #include "BrDavazeNames.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
-#include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxTStateMachine.h"
@@ -57,17 +57,7 @@ void BrAIStateDavazeCoinPunch::StartHunt()
 BrPlayer* BrAIStateDavazeCoinPunch::FindPunchable() const
 {
     BrDavaze* davaze = GetDavaze();
-    BrWorld& world = davaze->GetWorld();
-    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
-    {
-        BrPlayer* player = world.PlayerAt(i);
-        if (player != nullptr && player->GetCurrentHitPoints() > 0 && player->GetGroundOffset() == 0.0f &&
-            BrEnemyRoster::InLine(player, davaze) &&
-            BrEnemyRoster::DistanceTo(davaze, player) <= davaze->GetHitRange(Hit1) &&
-            !player->GetInvincible())
-            return player;
-    }
-    return nullptr;
+    return BrEnemyRoster::FirstPlayerInReach(davaze, BrEnemyRoster::GroundReach(davaze->GetHitRange(Hit1)));
 }
 
 void BrAIStateDavazeCoinPunch::Update(float)

@@ -7,8 +7,11 @@
 #include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrWorld.h"
 #include "NoxSpriteAnimationPlayer.h"
+
+#include <limits>
 
 BrCharacterStateDavazeBlessure::BrCharacterStateDavazeBlessure(BrCharacter* davaze, int priority)
     : BrCharacterState(davaze, priority)
@@ -48,19 +51,17 @@ void BrCharacterStateDavazeBlessure::Update(float dt)
     NoxSpriteAnimationPlayer* animations = davaze->GetSpriteAnimationPlayer();
     if (animations == nullptr || animations->GetCurrentFrameIndex() < FIRST_BURN_FRAME)
         return;
+    // Whoever is near him on any band catches fire, standing, lying or in the air.
+    BrReach near = BrEnemyRoster::LineReach(BURN_REACH);
+    near.bandGap = std::numeric_limits<float>::infinity();
     BrWorld& world = davaze->GetWorld();
-    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+    for (BrPlayer* player : BrEnemyRoster::PlayersInReach(static_cast<BrDavaze*>(davaze), near))
     {
-        BrPlayer* player = world.PlayerAt(i);
-        if (player == nullptr || player->IsKo() || HasBurned(player))
+        // A hero invincible now is tried again at the next update.
+        if (player->IsKo() || HasBurned(player) || player->GetInvincible() || !world.IsDamageOn())
             continue;
-        // A hero out of reach or invincible now is tried again at the next update.
-        if (BrEnemyRoster::DistanceTo(davaze, player) < BURN_REACH && !player->GetInvincible() &&
-            world.IsDamageOn())
-        {
-            world.Send(davaze, player, BrNames::MSG_HIT4);
-            m_Burned.emplace_back(player);
-        }
+        world.Send(davaze, player, BrNames::MSG_HIT4);
+        m_Burned.emplace_back(player);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BrEnemyRoster.h"
 #include "BrFratBoyVespa.h"
 #include "BrFratBoyVespaNames.h"
+#include "BrReach.h"
 #include "BrSteeringBehavoirCharge.h"
 #include "BrWorld.h"
 
@@ -41,17 +42,11 @@ void BrAIStateFratboyVespaAttack::Strike(float dt)
                                   [](Struck const& s)
                                   { return s.wait <= 0.0f || s.character.Get() == nullptr; }),
                    m_Struck.end());
-    const float range = m_pOwner->GetHitRange(Hit1);
+    // Whoever stands on his line near him, standing, lying or in the air.
+    BrEnemyRoster::LineReach(m_pOwner->GetHitRange(Hit1)).Collect(m_pOwner, m_Nearby);
     BrWorld& world = m_pOwner->GetWorld();
-    // Only those near enough on x can be struck: the lookup spares a walk over the whole world each frame.
-    const float x = m_pOwner->GetPosition().GetX();
-    world.CollectInBand(x - range, x + range, m_Nearby);
-    for (NoxGameAsset* object : m_Nearby)
+    for (NoxGameAsset* character : m_Nearby)
     {
-        auto* character = dynamic_cast<BrCharacter*>(object);
-        if (character == nullptr || character == m_pOwner || !BrEnemyRoster::InLine(m_pOwner, character) ||
-            BrEnemyRoster::DistanceTo(m_pOwner, character) >= range)
-            continue;
         // Whoever stays in the way is struck once a second, whatever the frame rate.
         const bool waiting =
             std::any_of(m_Struck.begin(), m_Struck.end(),

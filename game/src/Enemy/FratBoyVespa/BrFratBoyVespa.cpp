@@ -24,27 +24,25 @@ namespace
 {
 constexpr float CRASH_SCALE = 0.8f;
 
-// The attacks that stop the scooter; nothing else does.
-struct CrashRow
+// The attacks that stop the scooter, nothing else does. Its own step reads the rows' attacker, guard (its
+// fall is the crash), hit, mark and priority: the power of the hit above the toughness, and a crash.
+std::vector<BrHitRow> const& CrashRows()
 {
-    char const* message;
-    eBrHits hit;
-    enum class Guard
+    using namespace BrNames;
+    auto crash = [](char const* message, int hit)
     {
-        None,
-        NotCrashing,
-        NotInvincible
-    } guard;
-    bool special; // a knock-out counts for the special attacks' achievement
-};
-constexpr CrashRow CRASH_ROWS[] = {
-    {BrNames::MSG_HIT_JUMP, HitJump, CrashRow::Guard::NotCrashing, false},
-    {BrNames::MSG_HIT_SPECIAL_SOFT, HitSpecialSoft, CrashRow::Guard::None, true},
-    {BrNames::MSG_HIT_ZERIDO_SPECIAL_HARD, HitSpecialHard, CrashRow::Guard::NotInvincible, true},
-    {BrNames::MSG_HIT_DOZI_SPECIAL_HARD, HitSpecialHard, CrashRow::Guard::NotInvincible, true},
-    {BrNames::MSG_HIT_RAZAD_SPECIAL_HARD, HitSpecialHard, CrashRow::Guard::None, true},
-    {BrNames::MSG_HIT_SPECIAL_COLLAB, HitSpecialCollab, CrashRow::Guard::None, false},
-};
+        return BrHitRow::For(message).Hit(hit).Priority(BrFratBoyVespa::CRASH_PRIORITY);
+    };
+    static const std::vector<BrHitRow> rows = {
+        crash(MSG_HIT_JUMP, HitJump).Guard(BrHitGuard::NotWhileFalling),
+        crash(MSG_HIT_SPECIAL_SOFT, HitSpecialSoft).Mark(BrKOMark::Special),
+        crash(MSG_HIT_ZERIDO_SPECIAL_HARD, HitSpecialHard).Guard(BrHitGuard::NotInvincible).Mark(BrKOMark::Special),
+        crash(MSG_HIT_DOZI_SPECIAL_HARD, HitSpecialHard).Guard(BrHitGuard::NotInvincible).Mark(BrKOMark::Special),
+        crash(MSG_HIT_RAZAD_SPECIAL_HARD, HitSpecialHard).Mark(BrKOMark::Special),
+        crash(MSG_HIT_SPECIAL_COLLAB, HitSpecialCollab),
+    };
+    return rows;
+}
 
 // Exhaust puffs behind the scooter: x along the heading, and the lowest y of each puff's jitter.
 constexpr float SMOKE_BEHIND[BrFratBoyVespa::SMOKE_PUFFS] = {-120.0f, -150.0f, -185.0f, -250.0f};
@@ -143,24 +141,22 @@ void BrFratBoyVespa::HandleMessage(NoxMessage* message)
     BrEnemy::HandleMessage(message);
     if (!GetEnabled() || !GetWorld().IsDamageOn())
         return;
-    auto const* row =
-        std::find_if(std::begin(CRASH_ROWS), std::end(CRASH_ROWS),
-                     [message](CrashRow const& r) { return message->GetMessage() == r.message; });
-    auto* attacker = dynamic_cast<BrCharacter*>(message->GetSender());
-    if (row == std::end(CRASH_ROWS) || attacker == nullptr)
+    BrHitRow const* row = BrEnemyHitReception::FindRow(CrashRows(), message);
+    if (row == nullptr)
         return;
+    auto* attacker = BrHitRow::AttackerOf(row->attacker, message->GetSender());
     const bool crashing =
         dynamic_cast<BrCharacterStateVespaCrash*>(GetStateMachine()->GetCurrentState()) != nullptr;
-    if ((row->guard == CrashRow::Guard::NotCrashing && crashing) ||
-        (row->guard == CrashRow::Guard::NotInvincible && GetInvincible()))
+    if ((HasGuard(row->guard, BrHitGuard::NotWhileFalling) && crashing) ||
+        (HasGuard(row->guard, BrHitGuard::NotInvincible) && GetInvincible()))
         return;
     // Toughness above the power takes nothing, and never heals.
     SetCurrentHitPoints(GetCurrentHitPoints() -
-                        std::max(0, attacker->GetHitPower(row->hit) - GetCurrentToughness()));
-    RequestCharacterState(new BrCharacterStateVespaCrash(this, CRASH_PRIORITY));
+                        std::max(0, attacker->GetHitPower(static_cast<eBrHits>(row->hit)) - GetCurrentToughness()));
+    RequestCharacterState(new BrCharacterStateVespaCrash(this, row->priority));
     if (GetCurrentHitPoints() < 1 && !HasSentKO())
     {
-        if (row->special)
+        if (row->mark == BrKOMark::Special)
             KilledBySpecialHit();
         BrEnemyHitReception::SendKO(this, attacker);
     }

@@ -2,7 +2,9 @@
 
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
+#include "BrReach.h"
 #include "BrRiotCopNames.h"
 #include "BrUnjumpableZone.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -60,18 +62,12 @@ bool BrCharacterStateRiotCopCharge::WasHit(NoxGameAsset const* character) const
 void BrCharacterStateRiotCopCharge::Strike()
 {
     BrCharacter* cop = CharacterOf(this);
-    const float reach = cop->GetHitRange(Hit2);
-    const float x = cop->GetPosition().GetX();
-    std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(cop, x - reach, x + reach, candidates);
-    for (NoxGameAsset* child : candidates)
+    // Whoever stands on his line near him, standing, lying or in the air, once per charge.
+    std::vector<NoxGameAsset*> struck;
+    BrEnemyRoster::LineReach(cop->GetHitRange(Hit2)).Collect(cop, struck);
+    for (NoxGameAsset* target : struck)
     {
-        auto* target = dynamic_cast<BrCharacter*>(child);
-        if (target == nullptr || target == cop || WasHit(target))
-            continue;
-        if (cop->ComputeAxisDistance(target).GetY() != 0.0f)
-            continue;
-        if (!(Distance(target->GetPosition(), cop->GetPosition()) < reach))
+        if (WasHit(target))
             continue;
         SendHit(cop, target, BrNames::MSG_HIT_RIOT_CHARGE);
         m_HitCharacters.emplace_back(target);

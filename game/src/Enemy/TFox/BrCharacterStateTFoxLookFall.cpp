@@ -1,10 +1,6 @@
 #include "BrCharacterStateTFoxLookFall.h"
 
-#include "BrCharacter.h"
-#include "BrCharacterStateHelpers.h"
 #include "BrTFoxNames.h"
-
-using namespace BrCharacterStateHelpers;
 
 BrCharacterStateTFoxLookFall::BrCharacterStateTFoxLookFall(BrCharacter* character)
     : BrCharacterStateTFoxLookFall(character, 0)
@@ -12,16 +8,8 @@ BrCharacterStateTFoxLookFall::BrCharacterStateTFoxLookFall(BrCharacter* characte
 }
 
 BrCharacterStateTFoxLookFall::BrCharacterStateTFoxLookFall(BrCharacter* character, int priority)
-    : BrCharacterState(character, priority)
+    : BrCharacterStatePose(character, priority, BrNames::TFox::ANIM_LOOK_FALL, BrNames::TFox::SOUND_LOOK_FALL)
 {
 }
 
 BrCharacterStateTFoxLookFall::~BrCharacterStateTFoxLookFall() = default;
-
-void BrCharacterStateTFoxLookFall::Enter()
-{
-    BrCharacterState::Enter();
-    BrCharacter* fox = CharacterOf(this);
-    fox->PlaySpriteAnimation(NoxUnicode(BrNames::TFox::ANIM_LOOK_FALL), FacesRight(fox), false);
-    fox->PlayBrSound(NoxUnicode(BrNames::TFox::SOUND_LOOK_FALL));
-}

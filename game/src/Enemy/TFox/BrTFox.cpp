@@ -8,9 +8,11 @@
 #include "BrCharacterStateTFoxDodge.h"
 #include "BrCollisionZone.h"
 #include "BrEnemyHitReception.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrTFoxDesc.h"
@@ -148,20 +150,9 @@ NoxVector3D BrTFox::ComputeClosestDrinkPosition() const
 
 void BrTFox::TryAttack()
 {
-    BrWorld& world = GetWorld();
-    const float reach = GetHitRange(GetCurrentDafaultHit());
-    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
-    {
-        BrPlayer* player = world.PlayerAt(i);
-        if (player == nullptr)
-            continue;
-        if (player->ComputeAxisDistance(this).GetY() == 0.0f &&
-            Distance(GetPosition(), player->GetPosition()) < reach)
-        {
-            RequestAIState(new BrAIStateTFoxAttack(this, ATTACK_PRIORITY));
-            return;
-        }
-    }
+    if (BrEnemyRoster::FirstPlayerInReach(this, BrEnemyRoster::LineReach(GetHitRange(GetCurrentDafaultHit()))) !=
+        nullptr)
+        RequestAIState(new BrAIStateTFoxAttack(this, ATTACK_PRIORITY));
 }
 
 void BrTFox::WarnOfBlow(BrCharacter const*)

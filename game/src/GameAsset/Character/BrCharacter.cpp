@@ -184,8 +184,6 @@ NoxVector2D BrCharacter::GetStrikePosition(int hit) const
     return m_Hits[hit].m_Position;
 }
 
-void BrCharacter::ReactToBackHit(BrCharacter*, float, bool, float) {}
-
 BrGameAsset* BrCharacter::GetDizzyStars() const
 {
     return dynamic_cast<BrGameAsset*>(m_DizzyStars.Get());

@@ -1,6 +1,7 @@
 #include "BrCharacterStateBackHit.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrNames.h"
@@ -57,23 +58,7 @@ void BrCharacterStateBackHit::Enter()
     {
         PlayAirAttackSound();
         character->GetWorld().HoldScrolling();
-        LetEnemiesReact();
-    }
-}
-
-void BrCharacterStateBackHit::LetEnemiesReact()
-{
-    BrCharacter* character = GetCharacter();
-    BrWorld& world = character->GetWorld();
-    float const range = character->GetHitRange(HitBack);
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        BrCharacter* other = dynamic_cast<BrCharacter*>(world.ObjectAt(i));
-        if (other == nullptr || other == character)
-            continue;
-        float const distance = (other->GetPosition() - character->GetPosition()).Length();
-        bool const sameDepth = other->ComputeAxisDistance(character).GetY() == 0.0f;
-        other->ReactToBackHit(character, distance, sameDepth, range);
+        BrCharacterStateHelpers::WarnEnemiesOfBlow(character, character->GetHitRange(HitBack));
     }
 }
 

@@ -72,20 +72,8 @@ void BrCharacterStateComboHit::Enter()
     if (dynamic_cast<BrPlayer*>(character) != nullptr)
     {
         character->GetWorld().HoldScrolling();
-        WarnEnemies();
+        WarnEnemiesOfBlow(character, character->GetHitRange(GetHitKind()));
     }
-}
-
-void BrCharacterStateComboHit::WarnEnemies()
-{
-    BrCharacter* attacker = CharacterOf(this);
-    BrReach warning(attacker->GetHitRange(GetHitKind()));
-    warning.warning = true;
-    std::vector<NoxGameAsset*> warned;
-    warning.Collect(attacker, warned);
-    for (NoxGameAsset* object : warned)
-        if (auto* enemy = dynamic_cast<BrEnemy*>(object))
-            enemy->WarnOfBlow(attacker);
 }
 
 void BrCharacterStateComboHit::Update(float dt)

@@ -7,8 +7,10 @@
 #include "BrCharacterStateHitTaser.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCollisionZone.h"
+#include "BrEnemy.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrWeapon.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
@@ -107,6 +109,17 @@ float Distance(NoxVector3D const& a, NoxVector3D const& b)
 void SendHit(BrCharacter* attacker, NoxGameAsset* target, char const* message)
 {
     attacker->GetWorld().Send(attacker, target, message);
+}
+
+void WarnEnemiesOfBlow(BrCharacter* attacker, float range)
+{
+    BrReach warning(range);
+    warning.warning = true;
+    std::vector<NoxGameAsset*> warned;
+    warning.Collect(attacker, warned);
+    for (NoxGameAsset* object : warned)
+        if (auto* enemy = dynamic_cast<BrEnemy*>(object))
+            enemy->WarnOfBlow(attacker);
 }
 
 void StartHeroHit(BrPlayer* hero)

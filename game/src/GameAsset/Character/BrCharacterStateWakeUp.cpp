@@ -3,9 +3,9 @@
 #include "BrCharacter.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
+#include "BrEnemy.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
-#include "BrRiotCop.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 using namespace BrCharacterStateHelpers;
@@ -21,14 +21,10 @@ void BrCharacterStateWakeUp::Enter()
 {
     BrCharacterState::Enter();
     BrCharacter* character = CharacterOf(this);
-    if (dynamic_cast<BrRiotCop*>(character) != nullptr)
+    auto* enemy = dynamic_cast<BrEnemy*>(character);
+    if (enemy != nullptr && enemy->GetsUpAtOnce())
     {
-        // Gets up at once, without the get-up animation.
-        RequestState(character, new BrCharacterStateIdle(character));
-        character->SetCurrentHitPoints(character->GetInitialHitPoints());
-        character->SetCurrentStamina(character->GetInitialStamina());
-        character->SetInvincible(INVINCIBLE_AFTER, true);
-        character->HideBubble();
+        StandUp();
         m_GetUpDelay = 0.0f;
         return;
     }
