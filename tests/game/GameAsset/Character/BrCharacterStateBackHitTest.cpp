@@ -2,6 +2,7 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrCharacterTestApplication.h"
+#include "BrEnemy.h"
 #include "BrObstacle.h"
 #include "BrObstacleDesc.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -12,22 +13,12 @@
 
 namespace
 {
-// An enemy that notes how a hero's back hit reached it when it began.
-class BrWatchfulCharacter : public BrTestCharacter
+// An enemy that notes who warned it of a blow.
+class BrWatchfulEnemy : public BrRecordingCharacter<BrEnemy>
 {
 public:
-    void ReactToBackHit(BrCharacter* attacker, float distance, bool sameDepth, float range) override
-    {
-        reactions.push_back({attacker, distance, sameDepth, range});
-    }
-    struct Reaction
-    {
-        BrCharacter* attacker;
-        float distance;
-        bool sameDepth;
-        float range;
-    };
-    std::vector<Reaction> reactions;
+    void WarnOfBlow(BrCharacter const* attacker) override { warnedBy.push_back(attacker); }
+    std::vector<BrCharacter const*> warnedBy;
 };
 
 // A prop that notes the messages it handles.
@@ -202,31 +193,72 @@ TEST(BrCharacterBackHit, FacingNeitherWayStrikesTheMinusSideAndEndsIdle)
     EXPECT_NE(dynamic_cast<BrCharacterStateIdle*>(scene.hero->GetStateMachine()->GetPendingState()), nullptr);
 }
 
-TEST(BrCharacterBackHit, OnlyAHeroLetsEnemiesReactAndStopsTheScrolling)
+TEST(BrCharacterBackHit, OnlyAHeroWarnsEnemiesAndStopsTheScrolling)
 {
     BackHitScene scene;
-    auto* watcher = scene.Enemy<BrWatchfulCharacter>(30.0f);
+    auto* watcher = scene.Enemy<BrWatchfulEnemy>(30.0f);
     scene.app.SetIsScrolling(true);
     scene.Run(scene.hero);
-    ASSERT_EQ(watcher->reactions.size(), 1u);
-    EXPECT_EQ(watcher->reactions[0].attacker, scene.hero);
-    EXPECT_FLOAT_EQ(watcher->reactions[0].distance, 30.0f);
-    EXPECT_TRUE(watcher->reactions[0].sameDepth);
-    EXPECT_EQ(watcher->reactions[0].range, 150.0f);
+    ASSERT_EQ(watcher->warnedBy.size(), 1u);
+    EXPECT_EQ(watcher->warnedBy[0], scene.hero);
     EXPECT_FALSE(scene.app.GetIsScrolling());
 
-    // An enemy's back hit: no cue, no reactions, the scrolling left alone, but it still strikes.
+    // An enemy's back hit: no cue, no warnings, the scrolling left alone, but it still strikes.
     BackHitScene other;
     BrTestCharacter* striker = other.Enemy(0.0f);
     striker->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
-    auto* target = other.Enemy<BrWatchfulCharacter>(50.0f);
+    auto* target = other.Enemy<BrWatchfulEnemy>(50.0f);
     other.app.SetIsScrolling(true);
     other.app.AddAnimation("Upright_CoupArriere", 4, 0.1f, false);
     other.Run(striker);
-    EXPECT_TRUE(target->reactions.empty());
+    EXPECT_TRUE(target->warnedBy.empty());
     EXPECT_TRUE(other.app.GetIsScrolling());
     EXPECT_TRUE(striker->sounds.empty());
     EXPECT_EQ(other.Count(target, "HitBack"), 1);
+}
+
+// Warned as the blow begins: every enemy within the back hit's range (150, between the positions, the
+// range itself in reach) whose ground polygon overlaps the hero's in depth, on either side, whatever its
+// hit points, height or invincibility. The ground polygons are 15 units deep here.
+TEST(BrCharacterBackHit, WarnsEveryEnemyWithinItsRangeOnItsBand)
+{
+    struct Case
+    {
+        char const* what;
+        float x, dy;
+        float groundOffset;
+        int hitPoints;
+        bool invincible;
+        bool warned;
+    };
+    Case const cases[] = {
+        {"in front", 50.0f, 0.0f, 0.0f, 20, false, true},
+        {"behind", -50.0f, 0.0f, 0.0f, 20, false, true},
+        {"at the range", 150.0f, 0.0f, 0.0f, 20, false, true},
+        {"behind at the range", -150.0f, 0.0f, 0.0f, 20, false, true},
+        {"just beyond", 150.5f, 0.0f, 0.0f, 20, false, false},
+        {"polygons touching in depth", 20.0f, 15.0f, 0.0f, 20, false, true},
+        {"polygons apart in depth", 20.0f, 15.5f, 0.0f, 20, false, false},
+        {"overlapping in depth, within 150 with the depth", 149.0f, -10.0f, 0.0f, 20, false, true},
+        {"overlapping in depth, beyond 150 with the depth", 149.7f, -10.0f, 0.0f, 20, false, false},
+        {"in the air", 50.0f, 0.0f, 10.0f, 20, false, true},
+        {"knocked out", -50.0f, 0.0f, 0.0f, 0, false, true},
+        {"invincible", 50.0f, 0.0f, 0.0f, 20, true, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BackHitScene scene;
+        auto* enemy = scene.Enemy<BrWatchfulEnemy>(c.x, BackHitScene::GROUND_Y + c.dy);
+        enemy->SetIsScriptPuppet(true); // no knock-down of its own at 0 hit points
+        enemy->SetCurrentHitPoints(c.hitPoints);
+        enemy->SetGroundOffset(c.groundOffset);
+        if (c.invincible)
+            enemy->SetInvincible(100.0f, false);
+        scene.Run(scene.hero);
+        ASSERT_EQ(enemy->GetPosition().GetY(), BackHitScene::GROUND_Y + c.dy);
+        EXPECT_EQ(enemy->warnedBy.size(), c.warned ? 1u : 0u);
+    }
 }
 
 TEST(BrCharacterBackHit, ReachesBreakablePropsByTheirNearEdge)
