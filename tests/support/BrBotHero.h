@@ -368,6 +368,32 @@ public:
         return true;
     }
 
+    // Under the strafing helicopter, with nobody to fight on foot: he keeps to his spot in the street (x
+    // homeX) and, while a strafe sweeps his row, steps up or down the street out of the line of fire, as a
+    // person would.
+    void ThinkUnderFire(BrApplication& app, BrHelico const* helico, float homeX)
+    {
+        BrPlayer* hero = Hero(app);
+        if (hero == nullptr)
+            return;
+        ++m_Frame;
+        std::set<SDLKey> want;
+        NoxVector2D const ground = hero->GetPerspectiveCollisionZone()->GetCentroid();
+        if (helico->IsAttacking() && std::fabs(ground.GetY() - helico->GetLineRow()) < 110.0f)
+        {
+            // Away from the line, towards the roomier side of the street.
+            m_Dodging = helico->GetLineRow() < -190.0f ? m_Keys.up : m_Keys.down;
+        }
+        else if (!helico->IsAttacking())
+            m_Dodging = SDLKey(0);
+        float const x = hero->GetPosition().GetX();
+        if (m_Dodging != SDLKey(0))
+            want.insert(m_Dodging);
+        else if (std::fabs(x - homeX) > 40.0f)
+            want.insert(x < homeX ? m_Keys.right : m_Keys.left);
+        Press(want);
+    }
+
     BrPlayer* Hero(BrApplication& app) const
     {
         return m_Index < app.GetPlayerCount() ? app.GetPlayer(m_Index) : nullptr;
@@ -728,4 +754,5 @@ private:
     int m_GrabFrames = 0; // frames he has held the enemy
     int m_HoldFor = 10;   // frames a rough hold lasts before the punches
     int m_NextPause = 600;
+    SDLKey m_Dodging = SDLKey(0); // the key that takes him out of a strafe's row while it lasts
 };

@@ -16,16 +16,16 @@
 #include "NoxFileManager.h"
 #include "NoxTStateMachine.h"
 #include "TestSDLEvents.h"
+#include "TestStreet.h"
 #include "TestTempDir.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -36,32 +36,18 @@ protected:
     static constexpr char const* SCENE = "EnemyRosterStreet";
     static constexpr char const* TYPES[] = {"RiotCop", "ZEV", "Yuppie", "TFox", "Sheperd", "Schuld"};
 
-    static std::string Field(char const* name, std::string const& value)
-    {
-        return "<" + std::string(name) + ">" + value + "</" + name + ">\n";
-    }
-
-    // The street's decorations of the first scene, then the six enemies on their lines.
+    // The street's decorations of the first scene, then the six enemies on their lines and a golf club
+    // lying at the hero's start.
     void WriteScene()
     {
-        std::ifstream in("L1S1.xml", std::ios::binary);
-        std::string const shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string scene = shipped.substr(0, shipped.find("<Trigger>"));
         float const xs[] = {-120.0f, 80.0f, 260.0f, 380.0f, 480.0f, 560.0f};
         float const ys[] = {-200.0f, -170.0f, -240.0f, -150.0f, -220.0f, -260.0f};
+        std::vector<teststreet::Enemy> enemies;
         for (int i = 0; i < 6; ++i)
-            scene += "<Enemy>\n" + Field("ID", std::to_string(100 + i)) + Field("Type", TYPES[i]) +
-                     Field("XPos", std::to_string(xs[i])) + Field("YPos", std::to_string(ys[i])) +
-                     Field("Depth", "0") + Field("Rot", "0") + Field("Scale", "0.75") +
-                     Field("HScrollCoef", "1") + Field("VScrollCoef", "1") +
-                     "<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n" + Field("Weapon", "0") + "</Enemy>\n";
-        // A golf club lying at the hero's start.
-        scene += "<Weapon>\n" + Field("ID", "106") + Field("Type", "Golf") + Field("XPos", "-320") +
-                 Field("YPos", "-245") + Field("Depth", "0") + Field("Rot", "0") + Field("Scale", "1") +
-                 Field("HScrollCoef", "1") + Field("VScrollCoef", "1") + "</Weapon>\n";
-        scene += "</Scene>";
-        std::ofstream(m_Scenes.Path() / (std::string(SCENE) + ".xml"), std::ios::binary) << scene;
-        m_App->GetFileManager()->AddMediaPath(NoxUnicode((m_Scenes.Path().string() + "/").c_str()));
+            enemies.push_back({100 + i, TYPES[i], xs[i], ys[i]});
+        teststreet::WriteStreet(
+            *m_App, m_Scenes, SCENE,
+            teststreet::StreetWith(enemies, teststreet::WeaponElement(106, "Golf", -320.0f, -245.0f)));
     }
 
     BrEnemy* Find(char const* type) const

@@ -7,6 +7,7 @@
 #include "BrEnemyTriggerSpawnFall.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
 #include "BrEnemyTriggerZEVBackup.h"
+#include "BrScriptTrigger.h"
 #include "BrScriptTrigger0101Doze.h"
 #include "BrScriptTrigger0101End.h"
 #include "BrScriptTrigger0101Start.h"
@@ -100,7 +101,8 @@ TEST_F(BrTriggerFactory, ListsItsFiftyFourNamesInTheirFixedOrder)
 
 // Every name of the list makes its own class, one row per name: a name whose registration is lost (or
 // points at another class) fails here. Each trigger has the name as its type text, the scrolling
-// coefficients 1, no parent, the scale 100 and a custom value of 0, and is known to the object manager.
+// coefficients 1, no parent, the scale 100 and a custom value of 0, and is known to the object manager; a
+// level script (the 48 names before the enemy triggers) waits inactive at its first step.
 TEST_F(BrTriggerFactory, EveryNameMakesItsOwnClass)
 {
     struct Row
@@ -164,6 +166,7 @@ TEST_F(BrTriggerFactory, EveryNameMakesItsOwnClass)
         {"ZEVBackup", Exactly<BrEnemyTriggerZEVBackup>},
         {"DialogTrigger", Exactly<BrDialogTrigger>},
     };
+    constexpr unsigned int LEVEL_SCRIPTS = 48;
     ASSERT_EQ(factory.GetTypeNameCount(), sizeof(rows) / sizeof(rows[0]));
     for (unsigned int i = 0; i < factory.GetTypeNameCount(); ++i)
     {
@@ -184,6 +187,13 @@ TEST_F(BrTriggerFactory, EveryNameMakesItsOwnClass)
         ASSERT_NE(zone, nullptr);
         EXPECT_EQ(zone->GetScale().GetX(), 100.0f);
         EXPECT_EQ(zone->GetCustomValue(), 0.0f);
+        auto const* script = dynamic_cast<BrScriptTrigger const*>(trigger);
+        EXPECT_EQ(script != nullptr, i < LEVEL_SCRIPTS);
+        if (script != nullptr)
+        {
+            EXPECT_FALSE(script->GetIsActive());
+            EXPECT_EQ(script->GetStep(), 0);
+        }
     }
 }
 

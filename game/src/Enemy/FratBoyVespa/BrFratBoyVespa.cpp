@@ -30,14 +30,16 @@ std::vector<BrHitRow> const& CrashRows()
 {
     using namespace BrNames;
     auto crash = [](char const* message, int hit)
-    {
-        return BrHitRow::For(message).Hit(hit).Priority(BrFratBoyVespa::CRASH_PRIORITY);
-    };
+    { return BrHitRow::For(message).Hit(hit).Priority(BrFratBoyVespa::CRASH_PRIORITY); };
     static const std::vector<BrHitRow> rows = {
         crash(MSG_HIT_JUMP, HitJump).Guard(BrHitGuard::NotWhileFalling),
         crash(MSG_HIT_SPECIAL_SOFT, HitSpecialSoft).Mark(BrKOMark::Special),
-        crash(MSG_HIT_ZERIDO_SPECIAL_HARD, HitSpecialHard).Guard(BrHitGuard::NotInvincible).Mark(BrKOMark::Special),
-        crash(MSG_HIT_DOZI_SPECIAL_HARD, HitSpecialHard).Guard(BrHitGuard::NotInvincible).Mark(BrKOMark::Special),
+        crash(MSG_HIT_ZERIDO_SPECIAL_HARD, HitSpecialHard)
+            .Guard(BrHitGuard::NotInvincible)
+            .Mark(BrKOMark::Special),
+        crash(MSG_HIT_DOZI_SPECIAL_HARD, HitSpecialHard)
+            .Guard(BrHitGuard::NotInvincible)
+            .Mark(BrKOMark::Special),
         crash(MSG_HIT_RAZAD_SPECIAL_HARD, HitSpecialHard).Mark(BrKOMark::Special),
         crash(MSG_HIT_SPECIAL_COLLAB, HitSpecialCollab),
     };
@@ -151,8 +153,9 @@ void BrFratBoyVespa::HandleMessage(NoxMessage* message)
         (HasGuard(row->guard, BrHitGuard::NotInvincible) && GetInvincible()))
         return;
     // Toughness above the power takes nothing, and never heals.
-    SetCurrentHitPoints(GetCurrentHitPoints() -
-                        std::max(0, attacker->GetHitPower(static_cast<eBrHits>(row->hit)) - GetCurrentToughness()));
+    SetCurrentHitPoints(
+        GetCurrentHitPoints() -
+        std::max(0, attacker->GetHitPower(static_cast<eBrHits>(row->hit)) - GetCurrentToughness()));
     RequestCharacterState(new BrCharacterStateVespaCrash(this, row->priority));
     if (GetCurrentHitPoints() < 1 && !HasSentKO())
     {

@@ -150,8 +150,8 @@ NoxVector3D BrTFox::ComputeClosestDrinkPosition() const
 
 void BrTFox::TryAttack()
 {
-    if (BrEnemyRoster::FirstPlayerInReach(this, BrEnemyRoster::LineReach(GetHitRange(GetCurrentDafaultHit()))) !=
-        nullptr)
+    if (BrEnemyRoster::FirstPlayerInReach(
+            this, BrEnemyRoster::LineReach(GetHitRange(GetCurrentDafaultHit()))) != nullptr)
         RequestAIState(new BrAIStateTFoxAttack(this, ATTACK_PRIORITY));
 }
 

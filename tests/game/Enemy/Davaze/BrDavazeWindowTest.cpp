@@ -1,5 +1,7 @@
 #include "TestGameWindowFixture.h"
 
+#include "BrBotHero.h"
+
 #include "BrApplication.h"
 #include "BrBurningMoney.h"
 #include "BrCharacterStateKO.h"
@@ -13,6 +15,7 @@
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
 #include "TestSDLEvents.h"
+#include "TestStreet.h"
 #include "TestTempDir.h"
 
 #include <SDL.h>
@@ -20,84 +23,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace
 {
-// A player's keys: up, down, left, right, hit.
-struct DavazeBotKeys
-{
-    SDLKey up, down, left, right, hit;
-};
-constexpr DavazeBotKeys kDavazeFirstKeys{SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_k};
-constexpr DavazeBotKeys kDavazeSecondKeys{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_KP2};
-
-// A player on the keyboard who walks up to Davaze, levels with his line and punches combos, as a person
-// would; the fire and the vortex he simply walks through.
-class DavazeBot
-{
-public:
-    DavazeBot(unsigned int index, DavazeBotKeys keys) : m_Index(index), m_Keys(keys) {}
-
-    void Think(BrApplication& app, BrDavaze* davaze)
-    {
-        BrPlayer* hero = m_Index < app.GetPlayerCount() ? app.GetPlayer(m_Index) : nullptr;
-        if (hero == nullptr)
-            return;
-        ++m_Frame;
-        std::set<SDLKey> want;
-        if (davaze != nullptr)
-        {
-            NoxVector2D const d = davaze->ComputeRelativePerspectivePosition(hero);
-            bool const facingRight = hero->GetDirection().GetX() > 0.0f;
-            bool const facing = (d.GetX() > 0.0f) == facingRight;
-            if (std::fabs(d.GetY()) > 10.0f)
-                want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
-            if (std::fabs(d.GetX()) > 120.0f || !facing)
-                want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
-            else if (std::fabs(d.GetY()) <= 12.0f && m_Frame % 2 == 0)
-                want.insert(m_Keys.hit);
-        }
-        for (SDLKey key : {m_Keys.up, m_Keys.down, m_Keys.left, m_Keys.right, m_Keys.hit})
-        {
-            bool const should = want.count(key) != 0;
-            bool& held = m_Held[key];
-            if (should != held)
-            {
-                PushKey(should ? SDL_KEYDOWN : SDL_KEYUP, key, 0);
-                held = should;
-            }
-        }
-        // The test keeps him in the game; what the fight cost him shows in the tally.
-        if (hero->GetCurrentLifeCount() < 2)
-        {
-            hero->SetCurrentLifeCount(hero->GetCurrentLifeCount() + 2);
-            livesGiven += 2;
-        }
-    }
-
-    void ReleaseAll()
-    {
-        for (auto& held : m_Held)
-            if (held.second)
-                PushKey(SDL_KEYUP, held.first, 0);
-        m_Held.clear();
-    }
-
-    int livesGiven = 0;
-
-private:
-    unsigned int m_Index;
-    DavazeBotKeys m_Keys;
-    std::map<SDLKey, bool> m_Held;
-    int m_Frame = 0;
-};
-
 // Davaze, whom no scene holds yet (the levels that bring him come later), alone in the first street.
 class BrDavazeWindowTest : public TestGameWindowFixture
 {
@@ -106,22 +36,10 @@ protected:
     static constexpr double kStep = 0.1; // seconds a frame: the longest the game takes
     static constexpr int kMaxFrames = 10 * 60 * 10;
 
-    static std::string Field(char const* name, std::string const& value)
-    {
-        return "<" + std::string(name) + ">" + value + "</" + name + ">\n";
-    }
-
     void WriteScene()
     {
-        std::ifstream in("L1S1.xml", std::ios::binary);
-        std::string const shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string scene = shipped.substr(0, shipped.find("<Trigger>"));
-        scene += "<Enemy>\n" + Field("ID", "4300") + Field("Type", "Davaze") + Field("XPos", "300") +
-                 Field("YPos", "-120") + Field("Depth", "0") + Field("Rot", "0") + Field("Scale", "0.75") +
-                 Field("HScrollCoef", "1") + Field("VScrollCoef", "1") +
-                 "<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n" + Field("Weapon", "0") + "</Enemy>\n</Scene>";
-        std::ofstream(m_Scenes.Path() / (std::string(SCENE) + ".xml"), std::ios::binary) << scene;
-        m_App->GetFileManager()->AddMediaPath(NoxUnicode((m_Scenes.Path().string() + "/").c_str()));
+        teststreet::WriteStreet(*m_App, m_Scenes, SCENE,
+                                teststreet::StreetWith({{4300, "Davaze", 300.0f, -120.0f}}));
     }
 
     BrDavaze* FindDavaze() const
@@ -142,7 +60,7 @@ protected:
     }
 
     // The bots fight him to his knock-out; the fight's length in seconds of game, -1 when it did not end.
-    double Fight(std::vector<DavazeBot>& bots, char const* shots)
+    double Fight(std::vector<BotHero>& bots, char const* shots)
     {
         WriteScene();
         m_App->ChangeScene(SCENE);
@@ -165,8 +83,13 @@ protected:
             if (davaze == nullptr || davaze->HasSentKO())
                 break;
             moves.insert(davaze->GetLastMove());
-            for (DavazeBot& bot : bots)
-                bot.Think(*m_App, davaze);
+            // The fire and the vortex he simply walks through; the test keeps him in the game, what the fight
+            // cost him shows in the lives handed back.
+            for (BotHero& bot : bots)
+            {
+                bot.Think(*m_App, davaze, false);
+                bot.Count(*m_App, "Davaze");
+            }
             // One frame in a few is drawn; the hazards are pictured once each.
             bool const money = !moneyShot && InWorld<BrBurningMoney>();
             bool const hole = !holeShot && InWorld<BrFinancialBlackHole>();
@@ -179,7 +102,7 @@ protected:
             else
                 RunUndrawnFrame(kStep);
         }
-        for (DavazeBot& bot : bots)
+        for (BotHero& bot : bots)
             bot.ReleaseAll();
         EXPECT_TRUE(moves.count(BrDavaze::MOVE_COIN_PUNCH) && moves.count(BrDavaze::MOVE_BURNING_MONEY) &&
                     moves.count(BrDavaze::MOVE_BLACK_HOLE))
@@ -203,10 +126,10 @@ TEST_F(BrDavazeWindowTest, OneHeroFightsDavazeToHisDefeat)
     NoxRandom::Seed(3);
     StartLevelThroughMenus();
     ASSERT_EQ(m_App->GetPlayerCount(), 1u);
-    std::vector<DavazeBot> bots{DavazeBot(0, kDavazeFirstKeys)};
+    std::vector<BotHero> bots{BotHero(0, kFirstKeys, static_cast<float>(kStep))};
     double const seconds = Fight(bots, "davaze-1hero");
     std::printf("Davaze fight, one hero: %.1f s of game, %d lives handed back\n", seconds,
-                bots[0].livesGiven);
+                bots[0].Tally().m_LivesGiven);
     EXPECT_GT(seconds, 0.0) << "he is beaten";
     EXPECT_LE(seconds, 180.0);
 }
@@ -218,9 +141,10 @@ TEST_F(BrDavazeWindowTest, TwoHeroesFightDavazeToHisDefeat)
     JoinSecondPlayerWithKeys();
     RunFrames(10);
     ASSERT_EQ(m_App->GetPlayerCount(), 2u);
-    std::vector<DavazeBot> bots{DavazeBot(0, kDavazeFirstKeys), DavazeBot(1, kDavazeSecondKeys)};
+    std::vector<BotHero> bots{BotHero(0, kFirstKeys, static_cast<float>(kStep)),
+                              BotHero(1, kSecondKeys, static_cast<float>(kStep))};
     double const seconds = Fight(bots, "davaze-2heroes");
     std::printf("Davaze fight, two heroes: %.1f s of game, %d and %d lives handed back\n", seconds,
-                bots[0].livesGiven, bots[1].livesGiven);
+                bots[0].Tally().m_LivesGiven, bots[1].Tally().m_LivesGiven);
     EXPECT_GT(seconds, 0.0) << "he is beaten";
 }

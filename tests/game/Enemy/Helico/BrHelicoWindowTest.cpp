@@ -1,5 +1,7 @@
 #include "TestGameWindowFixture.h"
 
+#include "BrBotHero.h"
+
 #include "BrApplication.h"
 #include "BrCharacterStateKO.h"
 #include "BrCollisionZone.h"
@@ -14,79 +16,18 @@
 #include "NoxGameAssetManager.h"
 #include "NoxRandom.h"
 #include "NoxTStateMachine.h"
+#include "TestStreet.h"
 #include "TestTempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-// A player's keys: up, down, left, right.
-struct DodgeKeys
-{
-    SDLKey up, down, left, right;
-};
-constexpr DodgeKeys kKeys[2] = {{SDLK_w, SDLK_s, SDLK_a, SDLK_d},
-                                {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}};
-
-// A scripted player on the keyboard under the helicopter: he keeps to his spot in the street and, when a
-// strafe sweeps his row, steps up or down the street out of the line of fire, as a person would.
-class DodgingBot
-{
-public:
-    DodgingBot(unsigned int index, float homeX) : m_Index(index), m_HomeX(homeX) {}
-
-    void Think(BrApplication& app, BrHelico const* helico)
-    {
-        BrPlayer* hero = m_Index < app.GetPlayerCount() ? app.GetPlayer(m_Index) : nullptr;
-        if (hero == nullptr)
-            return;
-        DodgeKeys const keys = kKeys[m_Index];
-        std::map<SDLKey, bool> want{
-            {keys.up, false}, {keys.down, false}, {keys.left, false}, {keys.right, false}};
-        NoxVector2D const ground = hero->GetPerspectiveCollisionZone()->GetCentroid();
-        if (helico->IsAttacking() && std::fabs(ground.GetY() - helico->GetLineRow()) < 110.0f)
-        {
-            // Away from the line, towards the roomier side of the street.
-            m_Dodging = helico->GetLineRow() < -190.0f ? keys.up : keys.down;
-        }
-        else if (!helico->IsAttacking())
-            m_Dodging = SDLKey(0);
-        if (m_Dodging != SDLKey(0))
-            want[m_Dodging] = true;
-        else if (std::fabs(hero->GetPosition().GetX() - m_HomeX) > 40.0f)
-            want[hero->GetPosition().GetX() < m_HomeX ? keys.right : keys.left] = true;
-        for (auto const& key : want)
-            if (m_Held[key.first] != key.second)
-            {
-                PushKey(key.second ? SDL_KEYDOWN : SDL_KEYUP, key.first, 0);
-                m_Held[key.first] = key.second;
-            }
-    }
-
-    void ReleaseAll()
-    {
-        for (auto& held : m_Held)
-            if (held.second)
-                PushKey(SDL_KEYUP, held.first, 0);
-        m_Held.clear();
-    }
-
-private:
-    unsigned int m_Index;
-    float m_HomeX;
-    SDLKey m_Dodging = SDLKey(0);
-    std::map<SDLKey, bool> m_Held;
-};
-
 // The helicopter over a street: strafes ordered along the nearest hero's row every 6.0 to 8.9 s from a
 // random side, as its set piece will order them, and missiles fired at it from a launcher in each hero's
 // name, one a launcher at most every 5 s while it is in view, as the freight lift's launcher will fire them.
@@ -103,29 +44,9 @@ protected:
     // scripts, with the helicopter waiting off the stage.
     void WriteScene()
     {
-        std::ifstream in("L1S1.xml", std::ios::binary);
-        std::string const shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::istringstream lines(shipped);
-        std::string scene, line, element;
-        for (std::string text; std::getline(lines, text);)
-        {
-            if (element.empty() && text.size() > 2 && text[0] == '<' && text[1] != '/' && text != "<Scene>")
-                element = text.substr(1, text.find('>') - 1);
-            bool const keep = element.empty() || element == "PlayerStart" || element == "YLimits" ||
-                              element == "Decoration" || element == "ScrollBlocker" ||
-                              element == "InvisibleObstacle";
-            if (keep && text != "</Scene>")
-                scene += text + "\n";
-            if (!element.empty() && text == "</" + element + ">")
-                element.clear();
-        }
-        scene +=
-            "<Enemy>\n<ID>4200</ID>\n<Type>Helico</Type>\n<XPos>2200.000000</XPos>\n<YPos>400.000000</YPos>\n"
-            "<Depth>0</Depth>\n<Rot>0</Rot>\n<Scale>1</Scale>\n<HScrollCoef>1</HScrollCoef>\n"
-            "<VScrollCoef>1</VScrollCoef>\n<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n<Weapon>0</Weapon>\n"
-            "</Enemy>\n</Scene>\n";
-        std::ofstream(m_Scenes.Path() / (std::string(SCENE) + ".xml"), std::ios::binary) << scene;
-        m_App->GetFileManager()->AddMediaPath(NoxUnicode((m_Scenes.Path().string() + "/").c_str()));
+        teststreet::WriteStreet(*m_App, m_Scenes, SCENE,
+                                teststreet::StreetWith({{4200, "Helico", 2200.0f, 400.0f, 1.0f}}, "",
+                                                       teststreet::Keeps::DecorationsBounds));
     }
 
     BrHelico* FindHelico() const
@@ -172,12 +93,14 @@ protected:
             return 0.0;
         }
         int const initial = helico->GetCurrentHitPoints();
-        std::vector<DodgingBot> bots;
+        std::vector<BotHero> bots;
+        std::vector<float> homes;
         std::vector<float> reload(heroes, 0.0f); // seconds to each launcher's next missile
         std::vector<int> scoreBefore;
         for (unsigned int i = 0; i < heroes; ++i)
         {
-            bots.emplace_back(i, i == 0 ? -300.0f : 250.0f);
+            bots.emplace_back(i, i == 0 ? kFirstKeys : kSecondKeys, static_cast<float>(kStep));
+            homes.push_back(i == 0 ? -300.0f : 250.0f);
             app.GetPlayer(i)->SetEnableControls(true);
             scoreBefore.push_back(app.GetPlayer(i)->GetScore());
             reload[i] = 1.0f + 2.5f * static_cast<float>(i);
@@ -190,8 +113,8 @@ protected:
         std::vector<int> lastHitPoints(heroes, 0);
         while (!helico->IsKo() && fight < 400.0)
         {
-            for (DodgingBot& bot : bots)
-                bot.Think(app, helico);
+            for (unsigned int i = 0; i < heroes; ++i)
+                bots[i].ThinkUnderFire(app, helico, homes[i]);
             nextStrafe -= static_cast<float>(kStep);
             if (nextStrafe <= 0.0f)
             {
@@ -243,7 +166,7 @@ protected:
                 shotTaken = true;
             }
         }
-        for (DodgingBot& bot : bots)
+        for (BotHero& bot : bots)
             bot.ReleaseAll();
         RunFrames(30, kStep);
         EXPECT_TRUE(helico->IsKo()) << "brought down within the time";

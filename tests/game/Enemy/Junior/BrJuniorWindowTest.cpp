@@ -17,12 +17,11 @@
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
 #include "NoxTStateMachine.h"
+#include "TestStreet.h"
 #include "TestTempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace
@@ -48,30 +47,12 @@ protected:
     static constexpr char const* SCENE = "JuniorStreet";
     static constexpr char const* FRATBOYS[] = {"FratBoy", "FratBoy2"};
 
-    static std::string Field(char const* name, std::string const& value)
-    {
-        return "<" + std::string(name) + ">" + value + "</" + name + ">\n";
-    }
-    static std::string Enemy(int id, char const* type, float x, float y)
-    {
-        return "<Enemy>\n" + Field("ID", std::to_string(id)) + Field("Type", type) +
-               Field("XPos", std::to_string(x)) + Field("YPos", std::to_string(y)) + Field("Depth", "0") +
-               Field("Rot", "0") + Field("Scale", "0.75") + Field("HScrollCoef", "1") +
-               Field("VScrollCoef", "1") + "<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n" + Field("Weapon", "0") +
-               "</Enemy>\n";
-    }
-
     void WriteScene()
     {
-        std::ifstream in("L1S1.xml", std::ios::binary);
-        std::string const shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string scene = shipped.substr(0, shipped.find("<Trigger>"));
-        scene += Enemy(4100, "Junior", 350.0f, -150.0f);
-        scene += Enemy(4101, FRATBOYS[0], -80.0f, -200.0f);
-        scene += Enemy(4102, FRATBOYS[1], 120.0f, -250.0f);
-        scene += "</Scene>";
-        std::ofstream(m_Scenes.Path() / (std::string(SCENE) + ".xml"), std::ios::binary) << scene;
-        m_App->GetFileManager()->AddMediaPath(NoxUnicode((m_Scenes.Path().string() + "/").c_str()));
+        teststreet::WriteStreet(*m_App, m_Scenes, SCENE,
+                                teststreet::StreetWith({{4100, "Junior", 350.0f, -150.0f},
+                                                        {4101, FRATBOYS[0], -80.0f, -200.0f},
+                                                        {4102, FRATBOYS[1], 120.0f, -250.0f}}));
     }
 
     // Plain stand-ins where the build has no FratBoy class of its own.
