@@ -47,6 +47,23 @@ protected:
 
     BrStateTestWorld world;
 };
+
+// The dice seeded so that their first draw is even: a Yuppie's chance comes out as a dodge.
+void SeedAnEvenFirstDraw()
+{
+    uint32_t seed = 1;
+    for (NoxRandom::Seed(seed); NoxRandom::Next() % 2 != 0; NoxRandom::Seed(++seed))
+        ;
+    NoxRandom::Seed(seed);
+}
+
+// A TFox or a Yuppie dodging.
+bool Dodging(BrEnemy* enemy)
+{
+    NoxTStateMachine<BrEnemy>* ai = enemy->GetAIStateMachine();
+    return dynamic_cast<BrAIStateTFoxDodge*>(ai->GetCurrentState()) != nullptr ||
+           dynamic_cast<BrAIStateYuppieDodge*>(ai->GetCurrentState()) != nullptr;
+}
 } // namespace
 
 TEST_F(BrComboHit, FirstBlowFacesTheHeadingAndStrikesOnceOnItsActiveFrame)
@@ -294,24 +311,16 @@ TEST_F(BrComboHit, HeroBlowWarnsDodgersInRangeAndDepth)
     auto* deepYuppie = world.AddCharacter<BrYuppie>("Brute", NoxVector3D(30, 40, 0));
 
     // The Yuppie's chance comes out as a dodge: the first draw is even.
-    uint32_t seed = 1;
-    for (NoxRandom::Seed(seed); NoxRandom::Next() % 2 != 0; NoxRandom::Seed(++seed))
-        ;
-    NoxRandom::Seed(seed);
+    SeedAnEvenFirstDraw();
     world.Enter(hero, new BrCharacterStateHit1(hero), kFrame60);
 
     EXPECT_EQ(facingCop->GetBlockTryCount(), 1u);
     EXPECT_EQ(sameWayCop->GetBlockTryCount(), 0u);
     EXPECT_EQ(blockingCop->GetBlockTryCount(), 0u);
-    auto dodging = [](BrEnemy* enemy) {
-        NoxTStateMachine<BrEnemy>* ai = enemy->GetAIStateMachine();
-        return dynamic_cast<BrAIStateTFoxDodge*>(ai->GetCurrentState()) != nullptr ||
-               dynamic_cast<BrAIStateYuppieDodge*>(ai->GetCurrentState()) != nullptr;
-    };
-    EXPECT_TRUE(dodging(fox));
-    EXPECT_FALSE(dodging(farFox));
-    EXPECT_TRUE(dodging(yuppie));
-    EXPECT_FALSE(dodging(deepYuppie));
+    EXPECT_TRUE(Dodging(fox));
+    EXPECT_FALSE(Dodging(farFox));
+    EXPECT_TRUE(Dodging(yuppie));
+    EXPECT_FALSE(Dodging(deepYuppie));
 }
 
 // The back hit warns the enemies within its range and depth as the combo does; a riot cop blocks when it
@@ -334,24 +343,15 @@ TEST(BrHeroBackHit, WarnsDodgersInRangeAndDepthLikeTheCombo)
     auto* yuppie = world.AddCharacter<BrYuppie>("Brute", NoxVector3D(30, 0, 0));
     auto* deepYuppie = world.AddCharacter<BrYuppie>("Brute", NoxVector3D(30, 40, 0));
 
-    uint32_t seed = 1;
-    for (NoxRandom::Seed(seed); NoxRandom::Next() % 2 != 0; NoxRandom::Seed(++seed))
-        ;
-    NoxRandom::Seed(seed);
+    SeedAnEvenFirstDraw();
     world.Enter(hero, new BrCharacterStateBackHit(hero), kFrame60);
 
     EXPECT_EQ(copFacingTheBlow->GetBlockTryCount(), 1u);
     EXPECT_EQ(copFacingAway->GetBlockTryCount(), 0u);
-    auto dodging = [](BrEnemy* enemy)
-    {
-        NoxTStateMachine<BrEnemy>* ai = enemy->GetAIStateMachine();
-        return dynamic_cast<BrAIStateTFoxDodge*>(ai->GetCurrentState()) != nullptr ||
-               dynamic_cast<BrAIStateYuppieDodge*>(ai->GetCurrentState()) != nullptr;
-    };
-    EXPECT_TRUE(dodging(fox));
-    EXPECT_FALSE(dodging(farFox));
-    EXPECT_TRUE(dodging(yuppie));
-    EXPECT_FALSE(dodging(deepYuppie));
+    EXPECT_TRUE(Dodging(fox));
+    EXPECT_FALSE(Dodging(farFox));
+    EXPECT_TRUE(Dodging(yuppie));
+    EXPECT_FALSE(Dodging(deepYuppie));
 }
 
 TEST_F(BrComboHit, EnemyBlowWarnsNobodyAndIgnoresInput)
