@@ -329,6 +329,15 @@ TEST(BrApplicationFrame, WorldOrderIsTheSelectionOrderWithTiesAndObjectsWithoutP
             }
             app.AddWorldChild(object);
         }
+        if (seed == 4)
+        {
+            // A ground point out of range: the band is still ordered as the selection orders it.
+            BrGameAssetDesc desc = ObjectDesc("far away", 0.0f);
+            BrGameAsset* object = app.Create<BrGameAsset>(desc);
+            object->GetPerspectiveCollisionZone()->AddPoint(
+                NoxVector2D(std::numeric_limits<float>::infinity(), 10.0f), true);
+            app.AddWorldChild(object);
+        }
         for (int frame = 0; frame < 4; ++frame)
         {
             std::vector<NoxGameAsset*> const expected = SelectionOrder(app.GetWorldRoot());
