@@ -3,6 +3,9 @@
 #include "NoxTObjectArray.h"
 #include "NoxTreeNodeException.h"
 
+#include <algorithm>
+#include <vector>
+
 // A node with a parent and ordered children; T is the derived node class. The node owns neither its
 // parent nor its children.
 template <typename T> class NoxTTreeNode
@@ -49,6 +52,31 @@ public:
         // SetParent is virtual and may have changed the list; remove the child where it is now.
         if (FindChildFromEnd(child, index))
             m_Children.RemoveIndex(index);
+    }
+
+    // Takes the given children out (each a child of this node, listed once), in that order, as RemoveChild
+    // of each in turn would, in time linear in the number of children.
+    void RemoveChildren(std::vector<T*> const& children)
+    {
+        std::vector<T*> listed(m_Children.GetData(), m_Children.GetData() + m_Children.GetSize());
+        std::sort(listed.begin(), listed.end());
+        std::vector<T*> leaving;
+        leaving.reserve(children.size());
+        for (T* child : children)
+        {
+            if (!child)
+                throw NoxTreeNodeException("You tried to remove a Null pointer as a child", __FILE__, __LINE__);
+            if (!std::binary_search(listed.begin(), listed.end(), child))
+                continue;
+            child->SetParent(nullptr);
+            leaving.push_back(child);
+        }
+        std::sort(leaving.begin(), leaving.end());
+        NoxTObjectArray<T*> kept;
+        for (unsigned int i = 0; i < m_Children.GetSize(); ++i)
+            if (!std::binary_search(leaving.begin(), leaving.end(), m_Children[i]))
+                kept.Add(m_Children[i]);
+        m_Children = kept;
     }
 
 protected:

@@ -3,6 +3,9 @@
 // character class and its hit handling. The figure to read is "per_character": the time of one frame
 // divided by the number of characters. It should stay flat as the world grows (reach tests and push-outs
 // go through the world lookup instead of walking every object of the world).
+// Run: build/release/bin/bench_CharacterWorld [--rounds=N] prints "character world, per unit N=1000 / N=10":
+// one character's share of a frame with 1,000 characters against 10, in the same run (1 is flat).
+// With --benchmark_* arguments it runs the Google Benchmark cases instead.
 #include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCharacterDesc.h"
@@ -27,6 +30,8 @@
 #include "NoxTStateMachine.h"
 #include "NoxTimerManager.h"
 #include "TestInputDevices.h"
+
+#include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -228,4 +233,20 @@ void BM_CharacterWorldFrame(benchmark::State& state)
 BENCHMARK(BM_CharacterWorldFrame)->Arg(10)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CharacterWorldFrame)->Arg(100)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CharacterWorldFrame)->Arg(1000)->Iterations(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    return benchratio::Main(argc, argv, [](int rounds) {
+        const float dt = 1.0f / 60.0f;
+        World small(10);
+        World large(1000);
+        for (int warmUp = 0; warmUp < 120; ++warmUp)
+        {
+            small.Frame(dt);
+            large.Frame(dt);
+        }
+        benchratio::Compare("character world", {"N=10", 10.0, [&] { return benchratio::TimeCpu([&] { small.Frame(dt); }); }},
+                            {"N=1000", 1000.0, [&] { return benchratio::TimeCpu([&] { large.Frame(dt); }); }},
+                            rounds, 0.2);
+    });
+}

@@ -7,6 +7,9 @@
 // fighting for the whole run; the run fails when an enemy is found knocked out. Each enemy goes back to
 // its starting spot every few seconds, each at its own moment, and the heroes stroll about, as in the
 // generic enemy benchmark.
+// Run: build/release/bin/bench_EnemyCrowd [--rounds=N] prints "enemy crowd, per unit N=1000 / N=10": one
+// enemy's share of a frame with 1,000 enemies against 10, in the same run (1 is flat). With --benchmark_*
+// arguments it runs the Google Benchmark cases instead.
 #include "../../tests/game/Application/BrTestApplication.h"
 #include "BrEnemy.h"
 #include "BrNames.h"
@@ -17,6 +20,8 @@
 #include "NoxSpriteManager.h"
 #include "NoxXMLElement.h"
 #include "TestFiles.h"
+
+#include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -174,71 +179,94 @@ void Frame(Crowd& crowd, float dt)
     crowd.app->GetGameAssetManager()->MonitorCleanUp();
 }
 
+// The scene: two invincible heroes and count enemies of every type in turn, warmed up for one period.
+// error is set when the scene made no enemy.
+struct CrowdScene
+{
+    explicit CrowdScene(int count)
+    {
+        app = std::make_unique<CrowdApplication>();
+        std::ifstream characters(std::string(NOX_BENCH_DATA_DIR) + "/Characters.xml");
+        std::stringstream text;
+        text << characters.rdbuf();
+        testfiles::WriteText(app->data.File("Characters.xml"), text.str());
+        MakeGameAnimations(*app);
+        app->AddPlayer("Razad");
+        app->AddPlayer("Dozi");
+        for (unsigned int i = 0; i < 2; ++i)
+        {
+            BrPlayer* hero = app->GetPlayer(i);
+            hero->SetInvincible(1.0e9f, false);
+            hero->SetPosition(NoxVector3D(i == 0 ? -300.0f : 300.0f, -200.0f, 0.0f));
+        }
+        crowd.app = app.get();
+        constexpr int typeCount = static_cast<int>(sizeof(EnemyTypes) / sizeof(EnemyTypes[0]));
+        for (int i = 0; i < count; ++i)
+        {
+            BrScene::BrSceneCommon common;
+            common.m_Type = NoxUnicode(EnemyTypes[i % typeCount]);
+            // The same crowding at every count: the street grows with the gang, as a level's scenes do.
+            common.m_XPos = Spread(120.0f * static_cast<float>(count));
+            common.m_YPos = -200.0f + Spread(150.0f);
+            common.m_Scale = 0.75f;
+            common.m_HScrollCoef = 1.0f;
+            common.m_VScrollCoef = 1.0f;
+            std::unique_ptr<NoxXMLElement> element = BrScene::NewObjectElement(BrNames::SCENE_ENEMY, common);
+            BrScene::AddIDList(*element, BrNames::SCENE_TO_SPAWN_ON_DEATH, BrNames::SCENE_ID, {});
+            BrScene::AddChild(*element, BrNames::SCENE_WEAPON, NoxUnicode(0));
+            auto* enemy = dynamic_cast<BrEnemy*>(app->GetScene()->BuildObject(*element));
+            if (enemy == nullptr)
+            {
+                error = "the scene made no enemy";
+                return;
+            }
+            app->GetWorldRoot()->AddChild(enemy);
+            crowd.runners.push_back({enemy, enemy->GetPosition(), NoxRandom::NextFloat() * RestartPeriod});
+        }
+        // One whole period first, so that the measured frames see the steady mix of arriving and fighting.
+        for (int warmUp = 0; warmUp < static_cast<int>(RestartPeriod / dt) + 10; ++warmUp)
+            Frame(crowd, dt);
+    }
+
+    // Empty while everyone is still up: the frames measured were frames of a fight.
+    std::string Check() const
+    {
+        for (Runner const& runner : crowd.runners)
+            if (runner.enemy->IsKo() || runner.enemy->GetToDelete())
+                return "an enemy went out of the fight";
+        for (unsigned int i = 0; i < 2; ++i)
+            if (app->GetPlayer(i)->GetCurrentHitPoints() <= 0)
+                return "a hero went down";
+        return std::string();
+    }
+
+    static constexpr float dt = 1.0f / 60.0f;
+    std::unique_ptr<CrowdApplication> app;
+    Crowd crowd{nullptr, {}};
+    std::string error;
+};
+
 void BM_EnemyCrowdFrame(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     NoxRandom::Seed(1234);
-    auto app = std::make_unique<CrowdApplication>();
-    std::ifstream characters(std::string(NOX_BENCH_DATA_DIR) + "/Characters.xml");
-    std::stringstream text;
-    text << characters.rdbuf();
-    testfiles::WriteText(app->data.File("Characters.xml"), text.str());
-    MakeGameAnimations(*app);
-    app->AddPlayer("Razad");
-    app->AddPlayer("Dozi");
-    for (unsigned int i = 0; i < 2; ++i)
+    CrowdScene scene(count);
+    if (!scene.error.empty())
     {
-        BrPlayer* hero = app->GetPlayer(i);
-        hero->SetInvincible(1.0e9f, false);
-        hero->SetPosition(NoxVector3D(i == 0 ? -300.0f : 300.0f, -200.0f, 0.0f));
+        state.SkipWithError(scene.error.c_str());
+        return;
     }
-    Crowd crowd{app.get(), {}};
-    constexpr int typeCount = static_cast<int>(sizeof(EnemyTypes) / sizeof(EnemyTypes[0]));
-    for (int i = 0; i < count; ++i)
-    {
-        BrScene::BrSceneCommon common;
-        common.m_Type = NoxUnicode(EnemyTypes[i % typeCount]);
-        // The same crowding at every count: the street grows with the gang, as a level's scenes do.
-        common.m_XPos = Spread(120.0f * static_cast<float>(count));
-        common.m_YPos = -200.0f + Spread(150.0f);
-        common.m_Scale = 0.75f;
-        common.m_HScrollCoef = 1.0f;
-        common.m_VScrollCoef = 1.0f;
-        std::unique_ptr<NoxXMLElement> element = BrScene::NewObjectElement(BrNames::SCENE_ENEMY, common);
-        BrScene::AddIDList(*element, BrNames::SCENE_TO_SPAWN_ON_DEATH, BrNames::SCENE_ID, {});
-        BrScene::AddChild(*element, BrNames::SCENE_WEAPON, NoxUnicode(0));
-        auto* enemy = dynamic_cast<BrEnemy*>(app->GetScene()->BuildObject(*element));
-        if (enemy == nullptr)
-        {
-            state.SkipWithError("the scene made no enemy");
-            return;
-        }
-        app->GetWorldRoot()->AddChild(enemy);
-        crowd.runners.push_back({enemy, enemy->GetPosition(), NoxRandom::NextFloat() * RestartPeriod});
-    }
-    const float dt = 1.0f / 60.0f;
-    // One whole period first, so that the measured frames see the steady mix of arriving and fighting.
-    for (int warmUp = 0; warmUp < static_cast<int>(RestartPeriod / dt) + 10; ++warmUp)
-        Frame(crowd, dt);
     for (auto _ : state)
-        Frame(crowd, dt);
-    // Everyone still up: the frames measured were frames of a fight.
-    int moving = 0;
-    for (Runner const& runner : crowd.runners)
+        Frame(scene.crowd, CrowdScene::dt);
+    std::string const check = scene.Check();
+    if (!check.empty())
     {
-        if (runner.enemy->IsKo() || runner.enemy->GetToDelete())
-        {
-            state.SkipWithError("an enemy went out of the fight");
-            return;
-        }
-        moving += runner.enemy->GetVelocity().LengthSquared() > 0.0f ? 1 : 0;
+        state.SkipWithError(check.c_str());
+        return;
     }
-    for (unsigned int i = 0; i < 2; ++i)
-        if (app->GetPlayer(i)->GetCurrentHitPoints() <= 0)
-        {
-            state.SkipWithError("a hero went down");
-            return;
-        }
+    int moving = 0;
+    for (Runner const& runner : scene.crowd.runners)
+        moving += runner.enemy->GetVelocity().LengthSquared() > 0.0f ? 1 : 0;
     state.counters["moving"] = static_cast<double>(moving) / count;
     state.counters["per_enemy"] =
         benchmark::Counter(static_cast<double>(count) * state.iterations(),
@@ -251,4 +279,27 @@ BENCHMARK(BM_EnemyCrowdFrame)->Arg(10)->Iterations(5000)->Unit(benchmark::kMicro
 BENCHMARK(BM_EnemyCrowdFrame)->Arg(100)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyCrowdFrame)->Arg(1000)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchratio::Main(argc, argv, [](int rounds) {
+        NoxRandom::Seed(1234);
+        CrowdScene small(10);
+        CrowdScene large(1000);
+        if (!small.error.empty() || !large.error.empty())
+        {
+            std::printf("enemy crowd: %s\n", (small.error + large.error).c_str());
+            std::exit(1);
+        }
+        auto frame = [](CrowdScene& scene) {
+            return benchratio::TimeCpu([&] { Frame(scene.crowd, CrowdScene::dt); });
+        };
+        benchratio::Compare("enemy crowd", {"N=10", 10.0, [&] { return frame(small); }},
+                            {"N=1000", 1000.0, [&] { return frame(large); }}, rounds, 0.2);
+        std::string const check = small.Check() + large.Check();
+        if (!check.empty())
+        {
+            std::printf("enemy crowd: %s\n", check.c_str());
+            std::exit(1);
+        }
+    });
+}

@@ -5,6 +5,10 @@
 // (identifier translation and link resolution are lookups, not scans). BM_SceneLoad is the whole load
 // (closing the previous scene, reading the file, building, linking); BM_SceneBuild, BM_SceneLinks and
 // BM_SceneParse take it apart.
+// Run: build/release/bin/bench_SceneLoad [--rounds=N] prints the ratios "scene links" and "scene load",
+// per unit N=10000 / N=100: the time per object of the link pass (identifier table and link resolution),
+// and of the whole load, for 10,000 objects against 100 in the same run (1 is a flat cost per object).
+// With --benchmark_* arguments it runs the Google Benchmark cases instead.
 #include "BrApplication.h"
 #include "BrScene.h"
 #include "NoxAxisAlignedBox.h"
@@ -15,6 +19,8 @@
 #include "NoxMaterialShelf.h"
 #include "NoxNullRenderer.h"
 #include "NoxXMLFile.h"
+
+#include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,10 +108,12 @@ struct BenchFolder
 {
     explicit BenchFolder(int count) : previous(std::filesystem::current_path())
     {
-        folder = std::filesystem::temp_directory_path() / ("scene_bench_" + std::to_string(getpid()));
+        folder = std::filesystem::temp_directory_path() / ("scene_bench_" + std::to_string(getpid()) + "_" + std::to_string(count));
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);
         std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
+        // The scene check reads the game's character entries for the enemies it places.
+        std::filesystem::copy_file(std::filesystem::path(NOX_BENCH_DATA_DIR) / "Characters.xml", "Characters.xml");
     }
     ~BenchFolder()
     {
@@ -176,20 +184,30 @@ void BM_SceneBuild(benchmark::State& state)
 }
 
 // Identifier translation and link resolution alone: the pair table and the link pass over a built scene.
-void BM_SceneLinks(benchmark::State& state)
+struct LinkedBenchScene : ParsedBenchScene
 {
-    int const count = static_cast<int>(state.range(0));
-    ParsedBenchScene scene(count);
-    BrScene* loaded = scene.app.GetScene();
-    loaded->LoadFromXMLRoot(scene.document.GetXMLRoot());
-    NoxGameAsset* world = scene.app.GetWorldRoot();
-    for (auto _ : state)
+    explicit LinkedBenchScene(int count) : ParsedBenchScene(count)
     {
+        app.GetScene()->LoadFromXMLRoot(document.GetXMLRoot());
+    }
+
+    void Links()
+    {
+        BrScene* loaded = app.GetScene();
+        NoxGameAsset* world = app.GetWorldRoot();
         loaded->ClearLevelIDs();
         for (unsigned int i = 0; i < world->GetChildCount(); ++i)
             loaded->AddLevelID(static_cast<int>(i + 1), world->GetChild(i)->GetID());
-        loaded->LoadLinks(scene.document.GetXMLRoot());
+        loaded->LoadLinks(document.GetXMLRoot());
     }
+};
+
+void BM_SceneLinks(benchmark::State& state)
+{
+    int const count = static_cast<int>(state.range(0));
+    LinkedBenchScene scene(count);
+    for (auto _ : state)
+        scene.Links();
     SetPerObject(state, count);
 }
 
@@ -225,4 +243,30 @@ BENCHMARK(BM_SceneBuild)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 BENCHMARK(BM_SceneLinks)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneParse)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneSave)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    return benchratio::Main(argc, argv, [](int rounds) {
+        {
+            LinkedBenchScene small(100);
+            LinkedBenchScene large(10000);
+            benchratio::Compare("scene links", {"N=100", 100.0, [&] { return benchratio::TimeCpu([&] { small.Links(); }); }},
+                                {"N=10000", 10000.0, [&] { return benchratio::TimeCpu([&] { large.Links(); }); }},
+                                rounds, 0.2);
+        }
+        BenchScene small(100);
+        BenchScene large(10000);
+        auto load = [](BenchScene& scene) {
+            // Each scene reads its file from its own folder.
+            std::filesystem::path const previous = std::filesystem::current_path();
+            std::filesystem::current_path(scene.folder.folder);
+            double const seconds = benchratio::TimeCpu([&] { scene.app.GetScene()->Load("Bench", false); });
+            std::filesystem::current_path(previous);
+            return seconds;
+        };
+        load(small); // every timed load replaces a scene of the same size
+        load(large);
+        benchratio::Compare("scene load", {"N=100", 100.0, [&] { return load(small); }},
+                            {"N=10000", 10000.0, [&] { return load(large); }}, rounds, 0.2);
+    });
+}

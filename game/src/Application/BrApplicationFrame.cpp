@@ -2,6 +2,7 @@
 
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
+#include "BrCollisionZone.h"
 #include "BrGameAsset.h"
 #include "BrHud.h"
 #include "BrMainMenu.h"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -66,6 +69,91 @@ template <class Key> std::vector<NoxGameAsset*> ChildrenByKey(NoxGameAsset* root
     return ordered;
 }
 
+// The objects standing on the ground band (depth 0), further back (higher ground centroid) first, then
+// further left, as the selection pass below orders them: at each place the first of the best that are
+// left is swapped in. Objects without a ground polygon (or that are not the game's objects) compare as
+// level with everything, so they never move; equals come out in the order the swaps leave them.
+void SelectGroundBand(std::vector<NoxGameAsset*>& ordered, size_t start, size_t end)
+{
+    for (size_t p = start; p < end; ++p)
+    {
+        size_t c = p;
+        for (size_t j = p + 1; j < end; ++j)
+        {
+            NoxVector2D r = RelativePosition(ordered[j], ordered[c]);
+            if (r.GetY() > 0.0f || (r.GetY() == 0.0f && r.GetX() < 0.0f))
+                c = j;
+        }
+        std::swap(ordered[p], ordered[c]);
+    }
+}
+
+// The same order as SelectGroundBand in n log n: each object with a ground polygon gets the rank of its
+// centroid (ties share one), every rank keeps the places its objects hold, and the selection is replayed
+// with the lowest place of the best rank left instead of a scan. A centroid that is not finite compares
+// with no simple rule (infinity less infinity is not a number): such a band takes the selection itself.
+void OrderGroundBand(std::vector<NoxGameAsset*>& ordered, size_t start, size_t end)
+{
+    if (end - start < 2)
+        return;
+    struct Ground
+    {
+        NoxVector2D centroid;
+        size_t place;
+    };
+    std::vector<Ground> grounds;
+    grounds.reserve(end - start);
+    for (size_t i = start; i < end; ++i)
+    {
+        auto* object = dynamic_cast<BrGameAsset*>(ordered[i]);
+        BrCollisionZone* zone = object != nullptr ? object->GetPerspectiveCollisionZone() : nullptr;
+        if (zone == nullptr || zone->GetPointCount() == 0)
+            continue;
+        NoxVector2D const centroid = zone->GetCentroid();
+        if (!std::isfinite(centroid.GetX()) || !std::isfinite(centroid.GetY()))
+        {
+            SelectGroundBand(ordered, start, end);
+            return;
+        }
+        grounds.push_back({centroid, i - start});
+    }
+    auto before = [](Ground const& a, Ground const& b) {
+        return a.centroid.GetY() > b.centroid.GetY() ||
+               (a.centroid.GetY() == b.centroid.GetY() && a.centroid.GetX() < b.centroid.GetX());
+    };
+    std::sort(grounds.begin(), grounds.end(), before);
+    // rankOf[place]: the rank of the object at that place of the band, or none for an object that stays.
+    constexpr size_t none = static_cast<size_t>(-1);
+    std::vector<size_t> rankOf(end - start, none);
+    using Places = std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>>;
+    std::vector<Places> places;
+    for (size_t i = 0; i < grounds.size(); ++i)
+    {
+        if (i == 0 || before(grounds[i - 1], grounds[i]))
+            places.emplace_back();
+        places.back().push(grounds[i].place);
+        rankOf[grounds[i].place] = places.size() - 1;
+    }
+    size_t best = 0;
+    for (size_t p = 0; p < end - start; ++p)
+    {
+        size_t const moved = rankOf[p];
+        if (moved == none)
+            continue;
+        while (places[best].empty())
+            ++best;
+        size_t const c = places[best].top();
+        places[best].pop();
+        if (c == p)
+            continue;
+        // The object at p goes to c; p is the lowest place left, so it heads its rank's places.
+        places[moved].pop();
+        places[moved].push(c);
+        rankOf[c] = moved;
+        std::swap(ordered[start + p], ordered[start + c]);
+    }
+}
+
 // Gives the root's children the new order. Nothing is touched when the order stands already; otherwise
 // every child leaves the root and comes back, as the tree's own removal and addition do it.
 void ReorderChildren(NoxGameAsset* root, std::vector<NoxGameAsset*> const& ordered)
@@ -75,8 +163,7 @@ void ReorderChildren(NoxGameAsset* root, std::vector<NoxGameAsset*> const& order
         same = root->GetChild(i) == ordered[i];
     if (same)
         return;
-    for (NoxGameAsset* child : ordered)
-        root->RemoveChild(child);
+    root->RemoveChildren(ordered);
     for (NoxGameAsset* child : ordered)
         root->AddChild(child);
 }
@@ -227,25 +314,13 @@ void BrApplication::OrderWorldRoot()
     if (GetIsLoading() || root == nullptr || root->GetChildCount() == 0)
         return;
     std::vector<NoxGameAsset*> ordered = ChildrenByKey(root, DepthOf);
-    // The objects standing on the ground band (depth 0): further back (higher ground centroid) first, then
-    // further left; a selection pass, so the result does not depend on a strict order among equals.
     size_t start = 0;
     while (start < ordered.size() && DepthOf(ordered[start]) != 0.0f)
         ++start;
     size_t end = start;
     while (end < ordered.size() && DepthOf(ordered[end]) == 0.0f)
         ++end;
-    for (size_t p = start; p < end; ++p)
-    {
-        size_t c = p;
-        for (size_t j = p + 1; j < end; ++j)
-        {
-            NoxVector2D r = RelativePosition(ordered[j], ordered[c]);
-            if (r.GetY() > 0.0f || (r.GetY() == 0.0f && r.GetX() < 0.0f))
-                c = j;
-        }
-        std::swap(ordered[p], ordered[c]);
-    }
+    OrderGroundBand(ordered, start, end);
     ReorderChildren(root, ordered);
 }
 

@@ -10,7 +10,11 @@
 #include "NoxGameAssetDesc.h"
 #include "NoxTimer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,50 @@ std::vector<std::string> ChildNames(NoxGameAsset* root)
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
         names.push_back(root->GetChild(i)->GetName().ToUTF8());
     return names;
+}
+// The drawing order as a selection over the whole ground band gave it: the reference the ordering must
+// keep, ties and objects without a ground polygon included.
+std::vector<NoxGameAsset*> SelectionOrder(NoxGameAsset* root)
+{
+    auto depth = [](NoxGameAsset* asset) {
+        auto* object = dynamic_cast<BrGameAsset*>(asset);
+        float const value = object != nullptr ? object->GetDepth() : 0.0f;
+        return std::isnan(value) ? 0.0f : value;
+    };
+    std::vector<NoxGameAsset*> ordered;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        ordered.push_back(root->GetChild(i));
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](NoxGameAsset* a, NoxGameAsset* b) { return depth(a) < depth(b); });
+    size_t start = 0;
+    while (start < ordered.size() && depth(ordered[start]) != 0.0f)
+        ++start;
+    size_t end = start;
+    while (end < ordered.size() && depth(ordered[end]) == 0.0f)
+        ++end;
+    for (size_t p = start; p < end; ++p)
+    {
+        size_t c = p;
+        for (size_t j = p + 1; j < end; ++j)
+        {
+            auto* a = dynamic_cast<BrGameAsset*>(ordered[j]);
+            auto* b = dynamic_cast<BrGameAsset*>(ordered[c]);
+            NoxVector2D const r =
+                a != nullptr && b != nullptr ? a->ComputeRelativePerspectivePosition(b) : NoxVector2D(0.0f, 0.0f);
+            if (r.GetY() > 0.0f || (r.GetY() == 0.0f && r.GetX() < 0.0f))
+                c = j;
+        }
+        std::swap(ordered[p], ordered[c]);
+    }
+    return ordered;
+}
+
+std::vector<NoxGameAsset*> Children(NoxGameAsset* root)
+{
+    std::vector<NoxGameAsset*> children;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        children.push_back(root->GetChild(i));
+    return children;
 }
 } // namespace
 
@@ -248,6 +296,62 @@ TEST(BrApplicationFrame, DepthZeroObjectsOnOneLineGoLeftFirstAndWithoutPolygonKe
     // Ordering again leaves the order as it is.
     app.OrderWorldRoot();
     EXPECT_EQ(ChildNames(app.GetWorldRoot()), (std::vector<std::string>{"left", "none", "middle", "right"}));
+}
+
+// A mixed world: depths in front, behind and on the band (some not a number), ground centroids on a coarse
+// grid so that many share a line or a spot, objects without a polygon and objects that are not the game's.
+// Every frame some move; the order stays the one the selection gave, frame after frame.
+TEST(BrApplicationFrame, WorldOrderIsTheSelectionOrderWithTiesAndObjectsWithoutPolygon)
+{
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    for (unsigned int seed : {1u, 2u, 3u, 4u})
+    {
+        BrTestApplication app;
+        std::mt19937 random(seed);
+        auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned int>(count)); };
+        std::vector<BrGameAsset*> placed;
+        for (int i = 0; i < 300; ++i)
+        {
+            if (pick(20) == 0)
+            {
+                NoxGameAssetDesc desc;
+                app.AddWorldChild(app.Create<NoxGameAsset>(desc));
+                continue;
+            }
+            float const depths[] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 2.0f, -1.0f, nan};
+            BrGameAssetDesc desc = ObjectDesc("object", depths[pick(8)]);
+            BrGameAsset* object = app.Create<BrGameAsset>(desc);
+            if (pick(10) != 0)
+            {
+                object->GetPerspectiveCollisionZone()->AddPoint(
+                    NoxVector2D(static_cast<float>(pick(4)) * 10.0f, static_cast<float>(pick(5)) * 10.0f), true);
+                placed.push_back(object);
+            }
+            app.AddWorldChild(object);
+        }
+        if (seed == 4)
+        {
+            // A ground point out of range: the band is still ordered as the selection orders it.
+            BrGameAssetDesc desc = ObjectDesc("far away", 0.0f);
+            BrGameAsset* object = app.Create<BrGameAsset>(desc);
+            object->GetPerspectiveCollisionZone()->AddPoint(
+                NoxVector2D(std::numeric_limits<float>::infinity(), 10.0f), true);
+            app.AddWorldChild(object);
+        }
+        for (int frame = 0; frame < 4; ++frame)
+        {
+            std::vector<NoxGameAsset*> const expected = SelectionOrder(app.GetWorldRoot());
+            app.OrderWorldRoot();
+            ASSERT_EQ(Children(app.GetWorldRoot()), expected) << "seed " << seed << " frame " << frame;
+            for (NoxGameAsset* child : expected)
+                ASSERT_EQ(child->GetParent(), app.GetWorldRoot());
+            for (int moves = 0; moves < 40; ++moves)
+                placed[static_cast<size_t>(pick(static_cast<int>(placed.size())))]
+                    ->GetPerspectiveCollisionZone()
+                    ->SetPoint(0, NoxVector2D(static_cast<float>(pick(4)) * 10.0f, static_cast<float>(pick(5)) * 10.0f),
+                               true);
+        }
+    }
 }
 
 TEST(BrApplicationFrame, OrderingLosesNoChildBeyondAThousand)
