@@ -14,6 +14,8 @@ public:
     NoxKeyboardEvent(NoxInputEventType type, NoxKeyboard* keyboard, NoxKey key, NoxUnicode const& text);
 
     NoxKey GetKey() const { return m_Key; }
+    // Return or the number pad's Enter: either one confirms.
+    bool IsEnter() const { return m_Key == NOX_KEY_RETURN || m_Key == NOX_KEY_NUMPAD_ENTER; }
     NoxUnicode GetUnicode() const { return m_Text; }
     void SetUnicode(NoxUnicode const& text) { m_Text = text; }
 

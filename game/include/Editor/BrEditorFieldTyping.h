@@ -2,6 +2,7 @@
 
 #include "NoxUnicode.h"
 
+class BrEditor;
 class NoxKeyboardEvent;
 class NoxTextField;
 
@@ -35,6 +36,15 @@ public:
     Outcome Key(NoxTextField* field, NoxKeyboardEvent const& event);
     NoxUnicode const& GetWhy() const { return m_Why; }
 
+    // Key for a tool whose mode label reads `modeName`: answers Confirm or Leave, and Ignored for every
+    // other key, which leaves the tool nothing to do. A refused key shows its reason on the editor's mode
+    // label until the text next changes; the mode's name then shows again.
+    Outcome Take(BrEditor* editor, NoxTextField* field, NoxKeyboardEvent const& event, NoxUnicode const& modeName);
+    // Shows a refusal of the tool's own (a name it cannot place) the same way.
+    void Refuse(BrEditor* editor, NoxUnicode const& why);
+    // The refusal shown, empty once the text changed after it.
+    NoxUnicode const& GetRefusal() const { return m_Refusal; }
+
     // Characters any name of a data file may hold: printable ASCII.
     static bool IsPrintable(char16_t c, unsigned int position);
     // Letters, digits, '_' and '-'.
@@ -46,4 +56,5 @@ private:
     unsigned int m_MaxLength;
     bool m_Replace = false;
     NoxUnicode m_Why;
+    NoxUnicode m_Refusal;
 };

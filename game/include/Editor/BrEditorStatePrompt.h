@@ -44,7 +44,7 @@ public:
     NoxAutoTextField* GetNameField() const { return m_pNameField; }
     NoxVector2D GetScreenPosition() const { return m_Position; }
     // Why the last name was refused; empty when none was.
-    NoxUnicode const& GetRefusal() const { return m_Refusal; }
+    NoxUnicode const& GetRefusal() const { return m_Typing.GetRefusal(); }
     // The point of the ground plane under the stored position, as the world camera sees it now.
     NoxVector3D ComputeWorldPoint() const;
 
@@ -84,6 +84,5 @@ private:
     char const* m_Prompt;
     NoxLabel* m_pNameLabel = nullptr;         // owned, through the object manager
     NoxAutoTextField* m_pNameField = nullptr; // owned, through the object manager
-    NoxUnicode m_Refusal;
     BrEditorFieldTyping m_Typing;
 };

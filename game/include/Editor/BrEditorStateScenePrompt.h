@@ -36,7 +36,7 @@ public:
     NoxLabel* GetNameLabel() const { return m_pNameLabel; }
     NoxTextField* GetNameField() const { return m_pNameField; }
     // Why the last name was refused; empty when none was.
-    NoxUnicode const& GetRefusal() const { return m_Refusal; }
+    NoxUnicode const& GetRefusal() const { return m_Typing.GetRefusal(); }
 
     static bool IsSceneName(NoxUnicode const& name);
     // Whether a scene file of that name can be found (archive or disk).
@@ -54,6 +54,5 @@ private:
     char const* m_PromptText;
     NoxLabel* m_pNameLabel = nullptr;     // owned, through the object manager
     NoxTextField* m_pNameField = nullptr; // owned, through the object manager
-    NoxUnicode m_Refusal;
     BrEditorFieldTyping m_Typing;
 };

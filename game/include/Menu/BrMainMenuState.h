@@ -31,6 +31,10 @@ class BrMainMenuState : public BrMenuState
 public:
     static unsigned long const m_TypeID;
 
+    // A screen the play itself asks for (the next scene, the continue, the level's end) beats a pause or a
+    // drop-in that a player asked for in the same frame: lost, the play would never go on.
+    static constexpr int PLAY_FLOW_PRIORITY = 1;
+
     explicit BrMainMenuState(BrMainMenu* menu, int priority = 0);
     // Deletes the owned widgets and gives back the black screens' materials.
     ~BrMainMenuState() override;

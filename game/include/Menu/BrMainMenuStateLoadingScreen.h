@@ -21,7 +21,7 @@ public:
     BrMainMenuStateLoadingScreen(BrMainMenu* menu, unsigned int level, unsigned int scene,
                                  bool resetPlayersFirst, bool activateEditorAfter);
     BrMainMenuStateLoadingScreen(BrMainMenu* menu, NoxUnicode const& sceneName, bool resetPlayersFirst,
-                                 bool activateEditorAfter);
+                                 bool activateEditorAfter, int priority = 0);
     ~BrMainMenuStateLoadingScreen() override;
 
     // Objects made anew, sounds stopped, cursors hidden.

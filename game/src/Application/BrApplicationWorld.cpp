@@ -280,13 +280,15 @@ void BrApplication::LoadNextScene()
 void BrApplication::ShowLevelSelection()
 {
     if (m_pMainMenu != nullptr)
-        m_pMainMenu->ChangeScreen(new BrMainMenuStateLevelSelectScreen(m_pMainMenu), 1.0f);
+        m_pMainMenu->ChangeScreen(
+            new BrMainMenuStateLevelSelectScreen(m_pMainMenu, BrMainMenuState::PLAY_FLOW_PRIORITY), 1.0f);
 }
 
 void BrApplication::ShowStartScreen()
 {
     if (m_pMainMenu != nullptr)
-        m_pMainMenu->ChangeScreen(new BrMainMenuStateStartScreen(m_pMainMenu), 1.0f);
+        m_pMainMenu->ChangeScreen(new BrMainMenuStateStartScreen(m_pMainMenu, BrMainMenuState::PLAY_FLOW_PRIORITY),
+                                  1.0f);
 }
 
 void BrApplication::SetScrollBlocked(bool blocked)

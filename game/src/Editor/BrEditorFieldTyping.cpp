@@ -1,5 +1,6 @@
 #include "BrEditorFieldTyping.h"
 
+#include "BrEditor.h"
 #include "NoxAutoTextField.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxTextField.h"
@@ -43,10 +44,10 @@ BrEditorFieldTyping::Outcome BrEditorFieldTyping::Key(NoxTextField* field, NoxKe
     if (field == nullptr)
         return Outcome::Ignored;
     m_Why = NoxUnicode();
+    if (event.IsEnter())
+        return Outcome::Confirm;
     switch (event.GetKey())
     {
-    case NOX_KEY_RETURN:
-        return Outcome::Confirm;
     case NOX_KEY_ESCAPE:
         return Outcome::Leave;
     case NOX_KEY_BACKSPACE:
@@ -93,4 +94,35 @@ BrEditorFieldTyping::Outcome BrEditorFieldTyping::Key(NoxTextField* field, NoxKe
     // The field's own limit, if any, is the same or larger: the character goes in.
     field->ProcessInputEvent(event);
     return Outcome::Typed;
+}
+
+BrEditorFieldTyping::Outcome BrEditorFieldTyping::Take(BrEditor* editor, NoxTextField* field,
+                                                       NoxKeyboardEvent const& event, NoxUnicode const& modeName)
+{
+    Outcome const outcome = Key(field, event);
+    switch (outcome)
+    {
+    case Outcome::Confirm:
+    case Outcome::Leave:
+        return outcome;
+    case Outcome::Refused:
+        Refuse(editor, m_Why);
+        break;
+    case Outcome::Typed:
+        if (m_Refusal.Length() != 0)
+        {
+            m_Refusal = NoxUnicode();
+            editor->SetModeNameLabel(modeName);
+        }
+        break;
+    case Outcome::Ignored:
+        break;
+    }
+    return Outcome::Ignored;
+}
+
+void BrEditorFieldTyping::Refuse(BrEditor* editor, NoxUnicode const& why)
+{
+    m_Refusal = why;
+    editor->SetModeNameLabel(why);
 }

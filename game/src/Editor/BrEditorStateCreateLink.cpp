@@ -43,7 +43,7 @@ void BrEditorStateCreateLink::Exit()
 void BrEditorStateCreateLink::HandleKeyboardPressed(NoxKeyboardEvent const& event)
 {
     BrEditorState::HandleKeyboardPressed(event);
-    if (event.GetKey() == NOX_KEY_RETURN)
+    if (event.IsEnter())
         ReturnToIdle();
 }
 

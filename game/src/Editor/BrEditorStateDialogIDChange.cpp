@@ -73,22 +73,11 @@ bool BrEditorStateDialogIDChange::IsDialogID(NoxUnicode const& id) const
 void BrEditorStateDialogIDChange::HandleKeyboardPressed(NoxKeyboardEvent const& event)
 {
     BrEditorState::HandleKeyboardPressed(event);
-    switch (m_Typing.Key(m_Widgets.GetValueField(), event))
-    {
-    case BrEditorFieldTyping::Outcome::Confirm:
-        break;
-    case BrEditorFieldTyping::Outcome::Leave:
+    auto const outcome = m_Typing.Take(GetEditor(), m_Widgets.GetValueField(), event, NoxUnicode("Set Dialog ID"));
+    if (outcome == BrEditorFieldTyping::Outcome::Leave)
         ReturnToIdle();
+    if (outcome != BrEditorFieldTyping::Outcome::Confirm)
         return;
-    case BrEditorFieldTyping::Outcome::Refused:
-        GetEditor()->SetModeNameLabel(m_Typing.GetWhy());
-        return;
-    case BrEditorFieldTyping::Outcome::Typed:
-        GetEditor()->SetModeNameLabel(NoxUnicode("Set Dialog ID"));
-        return;
-    case BrEditorFieldTyping::Outcome::Ignored:
-        return;
-    }
     BrGameAsset* trigger = SelectedDialogTrigger(GetEditor());
     NoxTextField const* field = m_Widgets.GetValueField();
     if (trigger == nullptr || field == nullptr)
@@ -99,7 +88,7 @@ void BrEditorStateDialogIDChange::HandleKeyboardPressed(NoxKeyboardEvent const& 
     NoxUnicode const id = field->GetText();
     if (!IsDialogID(id))
     {
-        GetEditor()->SetModeNameLabel(NoxUnicode("No dialog \"") + id + NoxUnicode("\" in Dialogs.xml"));
+        m_Typing.Refuse(GetEditor(), NoxUnicode("No dialog \"") + id + NoxUnicode("\" in Dialogs.xml"));
         return;
     }
     BrEditorKeptTrigger::SetDialogID(trigger, id);

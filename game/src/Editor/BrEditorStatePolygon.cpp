@@ -140,7 +140,7 @@ void BrEditorStatePolygon::HandleKeyboardPressed(NoxKeyboardEvent const& event)
             polygon->RemovePoint(count - 1, true);
         return;
     }
-    if (key != NOX_KEY_RETURN)
+    if (!event.IsEnter())
         return;
     if (count > 0)
         polygon->RemovePoint(count - 1, true);

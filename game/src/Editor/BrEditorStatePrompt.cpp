@@ -78,7 +78,6 @@ void BrEditorStatePrompt::Enter()
     m_pNameField->ClearPossibleValues();
     m_pNameField->SetPosition(LABEL_POSITION + NoxVector3D(m_pNameLabel->GetWidth(), 0.0f, 0.0f));
     RenderAllWidgets(true);
-    m_Refusal = NoxUnicode();
     // A data file that cannot be read leaves the prompt without proposals, and says so.
     try
     {
@@ -107,28 +106,11 @@ void BrEditorStatePrompt::HandleMousePressed(NoxMouseButtonEvent const& event)
 void BrEditorStatePrompt::HandleKeyboardPressed(NoxKeyboardEvent const& event)
 {
     BrEditorState::HandleKeyboardPressed(event);
-    switch (m_Typing.Key(m_pNameField, event))
-    {
-    case BrEditorFieldTyping::Outcome::Confirm:
-        Confirm();
-        return;
-    case BrEditorFieldTyping::Outcome::Leave:
+    auto const outcome = m_Typing.Take(GetEditor(), m_pNameField, event, NoxUnicode(m_ModeName));
+    if (outcome == BrEditorFieldTyping::Outcome::Leave)
         ReturnToIdle();
-        return;
-    case BrEditorFieldTyping::Outcome::Refused:
-        Refuse(m_Typing.GetWhy());
-        return;
-    case BrEditorFieldTyping::Outcome::Typed:
-        // The last refusal was about the text before this key.
-        if (m_Refusal.Length() != 0)
-        {
-            m_Refusal = NoxUnicode();
-            GetEditor()->SetModeNameLabel(NoxUnicode(m_ModeName));
-        }
-        return;
-    case BrEditorFieldTyping::Outcome::Ignored:
-        return;
-    }
+    else if (outcome == BrEditorFieldTyping::Outcome::Confirm)
+        Confirm();
 }
 
 void BrEditorStatePrompt::Confirm()
@@ -158,8 +140,7 @@ void BrEditorStatePrompt::Confirm()
 
 void BrEditorStatePrompt::Refuse(NoxUnicode const& why)
 {
-    m_Refusal = why;
-    GetEditor()->SetModeNameLabel(why);
+    m_Typing.Refuse(GetEditor(), why);
 }
 
 NoxVector3D BrEditorStatePrompt::ComputeWorldPoint() const

@@ -86,7 +86,6 @@ void BrEditorStateScenePrompt::Enter()
     m_pNameField->SetPosition(BrEditorStatePrompt::LABEL_POSITION +
                               NoxVector3D(m_pNameLabel->GetWidth(), 0.0f, 0.0f));
     RenderAllWidgets(true);
-    m_Refusal = NoxUnicode();
 }
 
 void BrEditorStateScenePrompt::Exit()
@@ -111,27 +110,11 @@ void BrEditorStateScenePrompt::HandleMousePressed(NoxMouseButtonEvent const& eve
 void BrEditorStateScenePrompt::HandleKeyboardPressed(NoxKeyboardEvent const& event)
 {
     BrEditorState::HandleKeyboardPressed(event);
-    switch (m_Typing.Key(m_pNameField, event))
-    {
-    case BrEditorFieldTyping::Outcome::Confirm:
-        break;
-    case BrEditorFieldTyping::Outcome::Leave:
+    auto const outcome = m_Typing.Take(GetEditor(), m_pNameField, event, NoxUnicode(m_ModeText));
+    if (outcome == BrEditorFieldTyping::Outcome::Leave)
         ReturnToIdle();
+    if (outcome != BrEditorFieldTyping::Outcome::Confirm)
         return;
-    case BrEditorFieldTyping::Outcome::Refused:
-        Refuse(m_Typing.GetWhy());
-        return;
-    case BrEditorFieldTyping::Outcome::Typed:
-        // The last refusal was about the text before this key.
-        if (m_Refusal.Length() != 0)
-        {
-            m_Refusal = NoxUnicode();
-            GetEditor()->SetModeNameLabel(NoxUnicode(m_ModeText));
-        }
-        return;
-    case BrEditorFieldTyping::Outcome::Ignored:
-        return;
-    }
     NoxUnicode const name = m_pNameField->GetText();
     if (!IsSceneName(name))
     {
@@ -144,8 +127,7 @@ void BrEditorStateScenePrompt::HandleKeyboardPressed(NoxKeyboardEvent const& eve
 
 void BrEditorStateScenePrompt::Refuse(NoxUnicode const& why)
 {
-    m_Refusal = why;
-    GetEditor()->SetModeNameLabel(why);
+    m_Typing.Refuse(GetEditor(), why);
 }
 
 void BrEditorStateScenePrompt::ShowNewScene()

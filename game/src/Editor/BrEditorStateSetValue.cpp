@@ -120,23 +120,12 @@ void BrEditorStateSetValue::HandleKeyboardPressed(NoxKeyboardEvent const& event)
             ReturnToIdle();
         return;
     }
-    switch (m_Typing.Key(m_Widgets.GetValueField(), event))
-    {
-    case BrEditorFieldTyping::Outcome::Confirm:
-        break;
-    case BrEditorFieldTyping::Outcome::Leave:
-        // As a left click: the value the mouse gave stays, the typed text is dropped.
+    auto const outcome = m_Typing.Take(GetEditor(), m_Widgets.GetValueField(), event, NoxUnicode(m_Tool.m_Mode));
+    // Escape is as a left click: the value the mouse gave stays, the typed text is dropped.
+    if (outcome == BrEditorFieldTyping::Outcome::Leave)
         ReturnToIdle();
+    if (outcome != BrEditorFieldTyping::Outcome::Confirm)
         return;
-    case BrEditorFieldTyping::Outcome::Refused:
-        GetEditor()->SetModeNameLabel(m_Typing.GetWhy());
-        return;
-    case BrEditorFieldTyping::Outcome::Typed:
-        GetEditor()->SetModeNameLabel(NoxUnicode(m_Tool.m_Mode));
-        return;
-    case BrEditorFieldTyping::Outcome::Ignored:
-        return;
-    }
     BrGameAsset* target = GetTarget();
     if (target == nullptr)
     {

@@ -55,6 +55,7 @@ void BrEditorStateSetYLimits::HandleKeyboardPressed(NoxKeyboardEvent const& even
         Move(0.0f, step);
         break;
     case NOX_KEY_RETURN:
+    case NOX_KEY_NUMPAD_ENTER:
         ReturnToIdle();
         break;
     default:

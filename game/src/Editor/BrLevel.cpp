@@ -158,6 +158,7 @@ void BrLevel::LoadNextScene()
         FailLevels("Invalid node while loading level, should be 'Scene'", __LINE__);
     BrMainMenu* menu = m_Application->GetMainMenu();
     if (menu != nullptr)
-        menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, sceneElement->GetContent(), false, false),
+        menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, sceneElement->GetContent(), false, false,
+                                                            BrMainMenuState::PLAY_FLOW_PRIORITY),
                            1.0f);
 }

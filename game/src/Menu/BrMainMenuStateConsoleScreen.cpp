@@ -111,7 +111,7 @@ void BrMainMenuStateConsoleScreen::ProcessInputEvent(NoxInputEvent const& event)
         return;
     if (key->GetKey() == NOX_KEY_BACKQUOTE)
         GetMenu()->ChangeScreen(new BrMainMenuStateIdle(GetMainMenu()), 10000.0f);
-    else if (key->GetKey() == NOX_KEY_RETURN)
+    else if (key->IsEnter())
         HandleInput();
 }
 

@@ -53,8 +53,9 @@ BrMainMenuStateLoadingScreen::BrMainMenuStateLoadingScreen(BrMainMenu* menu, uns
 }
 
 BrMainMenuStateLoadingScreen::BrMainMenuStateLoadingScreen(BrMainMenu* menu, NoxUnicode const& sceneName,
-                                                           bool resetPlayersFirst, bool activateEditorAfter)
-    : BrMainMenuState(menu), m_LevelIndex(0), m_SceneIndex(0), m_SceneName(sceneName),
+                                                           bool resetPlayersFirst, bool activateEditorAfter,
+                                                           int priority)
+    : BrMainMenuState(menu, priority), m_LevelIndex(0), m_SceneIndex(0), m_SceneName(sceneName),
       m_ResetPlayersFirst(resetPlayersFirst), m_ActivateEditorAfter(activateEditorAfter)
 {
     SetIsAvailableFromLevels(true);

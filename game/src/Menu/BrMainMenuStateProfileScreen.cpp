@@ -73,7 +73,7 @@ bool IsConfirmKey(NoxInputEvent const& event)
 {
     auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event);
     return event.GetType() == NOX_EVENT_KEY_DOWN && key != nullptr &&
-           (key->GetKey() == NOX_KEY_RETURN || key->GetKey() == NOX_KEY_NUMPAD_ENTER);
+           key->IsEnter();
 }
 } // namespace
 

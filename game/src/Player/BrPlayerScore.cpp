@@ -100,9 +100,11 @@ void BrPlayer::KO()
             (profile->GetContinueCount() != 0 || profile->GetDifficulty() == DIFFICULTY_EASY ||
              profile->GetDifficulty() == DIFFICULTY_NORMAL);
         if (canContinue)
-            menu->ChangeScreen(new BrMainMenuStateContinueScreen(menu), 1.0f);
+            menu->ChangeScreen(new BrMainMenuStateContinueScreen(menu, BrMainMenuState::PLAY_FLOW_PRIORITY), 1.0f);
         else
-            menu->ChangeScreen(new BrMainMenuStateGameOverScreen(menu, NoxUnicode("Game Over"), false), 1.0f);
+            menu->ChangeScreen(new BrMainMenuStateGameOverScreen(menu, BrMainMenuState::PLAY_FLOW_PRIORITY,
+                                                                 NoxUnicode("Game Over"), false),
+                               1.0f);
         return;
     }
     if (IsKo())

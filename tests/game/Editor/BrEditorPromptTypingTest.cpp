@@ -80,7 +80,7 @@ struct TypingFixture
     BrEditorTestApp app;
 };
 
-// A prompt, the keys typed into it ('\r' Return, '\t' Tab, '\b' Backspace, '\x1b' Escape), and what
+// A prompt, the keys typed into it ('\r' Return, '\n' the number pad's Enter, '\t' Tab, '\b' Backspace, '\x1b' Escape), and what
 // follows: the field's text and the mode label while the prompt stays, or the idle state.
 struct TypingRow
 {
@@ -110,6 +110,10 @@ std::vector<TypingRow> const kTypingRows = {
     {Prompt::ADD_ENEMY, "Nobody\r\b", "Nobod", "Add Enemy"},
     {Prompt::DIALOG_ID, "Nope\r", "Nope", "No dialog \"Nope\" in Dialogs.xml"},
     {Prompt::DIALOG_ID, "Nope\r\b", "Nop", "Set Dialog ID"},
+    // The number pad's Enter confirms as Return does.
+    {Prompt::LOAD_SCENE, "Nope\n", "Nope", "No scene Nope.xml"},
+    {Prompt::ADD_ENEMY, "Nobody\n", "Nobody", "\"Nobody\" is not listed in Characters.xml"},
+    {Prompt::DIALOG_ID, "Nope\n", "Nope", "No dialog \"Nope\" in Dialogs.xml"},
     // The first key typed replaces the identifier shown.
     {Prompt::DIALOG_ID, "L1_Out", "L1_Out", "Set Dialog ID"},
     // Tab completes, or says why it cannot; it never types a blank.

@@ -91,7 +91,7 @@ public:
             keyboard->SetKeyState(h, false);
     }
     // Keys as the keyboard gives them, one per character of the UTF-8 text, each with its character:
-    // '\r' is Return, '\t' Tab, '\b' Backspace, '\x1b' Escape; any other character a letter key.
+    // '\r' is Return, '\n' the number pad's Enter, '\t' Tab, '\b' Backspace, '\x1b' Escape; any other character a letter key.
     void TypeKeys(char const* text)
     {
         std::string const keys(text);
@@ -104,6 +104,9 @@ public:
             {
             case '\r':
                 key = NOX_KEY_RETURN;
+                break;
+            case '\n':
+                key = NOX_KEY_NUMPAD_ENTER;
                 break;
             case '\t':
                 key = NOX_KEY_TAB;

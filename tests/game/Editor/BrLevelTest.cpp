@@ -2,6 +2,8 @@
 
 #include "BrLevelException.h"
 #include "BrMainMenu.h"
+#include "BrMainMenuStateDropInScreen.h"
+#include "BrMainMenuStatePauseScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrProfile.h"
 #include "BrSceneTestDocument.h"
@@ -135,6 +137,24 @@ TEST(BrLevel, EmptyOrWronglyRootedLevelListsAreErrors)
         EXPECT_EQ(LevelError([&] { app.GetLevel()->LoadScene(0, 0); }), row.message);
         EXPECT_EQ(LevelError([&] { app.GetLevel()->LoadNextScene(); }), row.message);
         EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode());
+    }
+}
+
+// A player's pause or drop-in asked in the frame where the scene ends must not cost the next scene: the
+// level would stand still for good (met in play: a second player dropped in as the van of level 2 crashed).
+TEST(BrLevel, TheNextSceneBeatsAPauseOrADropInAskedInTheSameFrame)
+{
+    for (int asked = 0; asked < 2; ++asked)
+    {
+        SCOPED_TRACE(asked == 0 ? "pause" : "drop-in");
+        BrLevelTestApp app(kTwoLevels, {"A1", "A2", "A3", "B1", "B2"});
+        BrMainMenu* menu = app.GetMainMenu();
+        BrMainMenuState* screen = asked == 0 ? static_cast<BrMainMenuState*>(new BrMainMenuStatePauseScreen(menu))
+                                             : new BrMainMenuStateDropInScreen(menu);
+        menu->ChangeScreen(screen, 100000.0f);
+        ASSERT_TRUE(menu->IsChangingScreen());
+        app.GetLevel()->LoadNextScene();
+        EXPECT_EQ(app.LoadingScreenScene(), "A2");
     }
 }
 

@@ -393,11 +393,16 @@ protected:
                             enemy->GetAIStateMachine()->GetCurrentState() != nullptr
                                 ? StateName(enemy->GetAIStateMachine()).c_str()
                                 : "-");
-                Log("frame %d scene %s scroll %.0f hero (%.0f,%.0f) hp %d lives %d score %d target %s\n",
+                Log("frame %d scene %s scroll %.0f (%s, speed %.0f) hero (%.0f,%.0f)%s hp %d lives %d score %d "
+                    "target %s scripts %s\n",
                     frame, scene.c_str(), m_App->GetScrollOffset().GetX(),
+                    m_App->IsAutoScrolling() ? "auto" : m_App->GetIsScrolling() ? "led" : "held",
+                    m_App->ScrollSpeed(),
                     hero ? hero->GetPosition().GetX() : 0.0f, hero ? hero->GetPosition().GetY() : 0.0f,
-                    hero ? hero->GetCurrentHitPoints() : 0, hero ? hero->GetCurrentLifeCount() : 0,
-                    hero ? hero->GetScore() : 0, target ? target->GetType().ToUTF8().c_str() : "-");
+                    hero && !hero->GetEnableControls() ? " held" : "", hero ? hero->GetCurrentHitPoints() : 0,
+                    hero ? hero->GetCurrentLifeCount() : 0, hero ? hero->GetScore() : 0,
+                    target ? target->GetType().ToUTF8().c_str() : "-",
+                    m_StillSteps.c_str());
             }
             // Each enemy's state changes, and a fingerprint of every frame to compare two runs by.
             if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
@@ -441,40 +446,63 @@ protected:
         return frame;
     }
 
-    // A standstill: no hero moved, no enemy was hit and no script stepped on for PLAY_STANDSTILL seconds of
-    // game (30 by default). The play stops there with a report of the scene, the frame, every hero's and
-    // enemy's place and state, and a picture; true then.
+    // A standstill: no hero reached a new place, no enemy was hit and no script reached a new step for
+    // PLAY_STANDSTILL seconds of game (30 by default). Going to and fro over the same ground, or a script
+    // going round the same steps (a sniper's sight), is no progress. The play stops there with a report of
+    // the scene, the frame, every hero's and enemy's place and state, and a picture; true then.
     bool StandsStill(int frame, double step)
     {
-        bool moved = false;
+        bool progress = false;
         std::string const scene = SceneName();
         if (scene != m_StillScene)
-            moved = true;
+            progress = true;
         m_StillScene = scene;
-        std::vector<NoxVector3D> places;
-        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
-            places.push_back(m_App->GetPlayer(i)->GetPosition());
-        if (places.size() != m_StillPlaces.size())
-            moved = true;
-        for (size_t i = 0; !moved && i < places.size(); ++i)
-            moved = (places[i] - m_StillPlaces[i]).Length() > 1.0f;
-        if (moved)
-            m_StillPlaces = places;
         for (BrEnemy* enemy : BrEnemy::GetInstances())
         {
             auto const was = m_StillHitPoints.find(enemy->GetID());
             if (was != m_StillHitPoints.end() && enemy->GetCurrentHitPoints() < was->second)
-                moved = true;
+                progress = true;
             m_StillHitPoints[enemy->GetID()] = enemy->GetCurrentHitPoints();
+        }
+        if (m_App->GetPlayerCount() != m_StillGround.size())
+            progress = true;
+        // A new stretch of play: the ground covered and the script steps met start again from here.
+        if (progress)
+        {
+            m_StillGround.clear();
+            m_StillStepsMet.clear();
+        }
+        bool moved = false;
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+        {
+            NoxVector3D const at = m_App->GetPlayer(i)->GetPosition();
+            if (m_StillGround.size() <= i)
+            {
+                m_StillGround.push_back({at, at});
+                continue;
+            }
+            // A step of the bot's to and fro stays within the ground he covered, give or take a stride.
+            constexpr float kNewGround = 25.0f;
+            NoxVector3D& low = m_StillGround[i].first;
+            NoxVector3D& high = m_StillGround[i].second;
+            if (at.GetX() < low.GetX() - kNewGround || at.GetX() > high.GetX() + kNewGround ||
+                at.GetY() < low.GetY() - kNewGround || at.GetY() > high.GetY() + kNewGround)
+                moved = true;
+            low = NoxVector3D(std::min(low.GetX(), at.GetX()), std::min(low.GetY(), at.GetY()), 0.0f);
+            high = NoxVector3D(std::max(high.GetX(), at.GetX()), std::max(high.GetY(), at.GetY()), 0.0f);
         }
         std::string steps;
         NoxGameAsset* root = m_App->GetWorldRoot();
         for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
             if (auto const* script = dynamic_cast<BrScriptTrigger const*>(root->GetChild(i)))
-                steps += std::to_string(script->GetID()) + ":" + std::to_string(script->GetStep()) + " ";
-        if (steps != m_StillSteps)
-            moved = true;
+            {
+                std::string const at = std::to_string(script->GetID()) + ":" + std::to_string(script->GetStep());
+                if (m_StillStepsMet.insert(at).second)
+                    moved = true;
+                steps += at + " ";
+            }
         m_StillSteps = steps;
+        moved = moved || progress;
         m_StillFor = moved ? 0.0 : m_StillFor + step;
         auto const wall = std::chrono::steady_clock::now();
         if (moved || m_StillFor == step)
@@ -486,7 +514,7 @@ protected:
         double const wallSeconds = std::chrono::duration<double>(wall - m_StillSince).count();
         if (m_StillFor < static_cast<double>(limit) || wallSeconds < static_cast<double>(limit))
             return false;
-        std::string report = "standstill: no hero moved, no enemy was hit and no script stepped on for " +
+        std::string report = "standstill: no hero reached new ground, no enemy was hit and no script reached a new step for " +
                              std::to_string(static_cast<int>(m_StillFor)) + " s of game, in " + scene +
                              " at frame " + std::to_string(frame) + " (scroll " +
                              std::to_string(static_cast<int>(m_App->GetScrollOffset().GetX())) + ")\n";
@@ -735,10 +763,13 @@ protected:
     }
 
     // The careless player's moves that need the whole game: a pause now and then, resumed a moment later,
-    // and in a one-player game a second player who drops in part of the way through.
+    // and in a one-player story a second player who drops in part of the way through (survival and time
+    // attack take no one in).
     void PlayRoughly(std::vector<BotHero>& bots, int frame)
     {
-        if (bots.size() == 1 && m_App->GetPlayerCount() == 1 && frame >= m_DropInFrame && m_DropInFrame >= 0)
+        BrProfile const* profile = m_App->GetCurrentProfile();
+        if (bots.size() == 1 && profile != nullptr && profile->GetCanDropIn() && frame >= m_DropInFrame &&
+            m_DropInFrame >= 0)
         {
             Log("frame %d: a second player drops in\n", frame);
             bots[0].ReleaseAll();
@@ -965,7 +996,8 @@ protected:
     int m_DropIns = 0;
     // The standstill watch: what moved last, and for how long nothing has.
     std::string m_StillScene;
-    std::vector<NoxVector3D> m_StillPlaces;
+    std::vector<std::pair<NoxVector3D, NoxVector3D>> m_StillGround; // by player: the lowest and highest place
+    std::set<std::string> m_StillStepsMet;                          // "script id:step"
     std::map<int, int> m_StillHitPoints;
     std::string m_StillSteps;
     double m_StillFor = 0.0;
