@@ -3,6 +3,8 @@
 // tinyxml2 when they were found at build time. The sides take turns, round after round, each timed in
 // processor time on one pinned processor; the minimum and the median time per document of each side are
 // printed, then the throughput ratios ours / other (the other's time over ours: above 1 is faster than it).
+// The allocator is told to keep what is freed (no trimming, no mapping of large blocks), so that no side is
+// timed faulting in again the pages another side gave back.
 //
 //   build/release/bin/bench_XMLParse [rounds]        (15 rounds by default)
 #include "NoxXMLElement.h"
@@ -15,6 +17,7 @@
 #include <tinyxml2.h>
 #endif
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -178,6 +181,8 @@ double Time(Side const& side, std::string const& bytes, int count)
 int main(int argc, char** argv)
 {
     int const rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     // One processor: no migration in the middle of a timing.
     int const cpu = sched_getcpu();
     if (cpu >= 0)
