@@ -6,7 +6,8 @@
 // The allocator is told to keep what is freed (no trimming, no mapping of large blocks), so that no side is
 // timed faulting in again the pages another side gave back.
 //
-//   build/release/bin/bench_XMLParse [rounds]        (15 rounds by default)
+//   build/release/bin/bench_XMLParse [rounds [side]]        (15 rounds by default; a side's name, such as
+//                                                          NoxXMLFile, times that side alone, for a profile)
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
@@ -206,6 +207,12 @@ int main(int argc, char** argv)
 #ifdef NOX_BENCH_TINYXML2
         sides.push_back(Side{"tinyxml2", ReadTinyXML2, {}});
 #endif
+        if (argc > 2)
+            sides.erase(std::remove_if(sides.begin(), sides.end(),
+                                       [&](Side const& side) { return std::strcmp(side.name, argv[2]) != 0; }),
+                        sides.end());
+        if (sides.empty())
+            return 1;
         // About a quarter of a second per side and round, from one warm-up reading each.
         std::vector<int> counts;
         for (Side& side : sides)

@@ -25,7 +25,18 @@ namespace
 {
 constexpr size_t kFirstBlockSize = 64 * 1024;
 constexpr size_t kLargestBlockSize = 1024 * 1024;
-constexpr size_t kKeptBlockBytes = 8 * 1024 * 1024; // several large documents of the game
+#if defined(__SANITIZE_ADDRESS__)
+#define NOX_XML_KEEP_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NOX_XML_KEEP_BLOCKS 0
+#endif
+#endif
+#ifndef NOX_XML_KEEP_BLOCKS
+#define NOX_XML_KEEP_BLOCKS 1
+#endif
+// Several large documents of the game; nothing under the address checker, which then sees every block freed.
+constexpr size_t kKeptBlockBytes = NOX_XML_KEEP_BLOCKS ? 8 * 1024 * 1024 : 0;
 
 // Blocks of freed arenas, kept for the next documents: a large document would otherwise have its memory
 // handed back to the system and faulted in page by page on the next load.
