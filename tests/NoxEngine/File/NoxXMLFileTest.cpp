@@ -236,8 +236,8 @@ TEST_P(NoxXMLFileReadTest, ReadsTheDocument)
         auto const [read, built] = pending.back();
         pending.pop_back();
         EXPECT_EQ(read->GetName(), built->GetName());
-        EXPECT_EQ(read->GetContent(), built->GetContent()) << read->GetName();
-        ASSERT_EQ(read->GetChildCount(), built->GetChildCount()) << read->GetName();
+        EXPECT_EQ(read->GetContent(), built->GetContent()) << read->GetName().ToUTF8();
+        ASSERT_EQ(read->GetChildCount(), built->GetChildCount()) << read->GetName().ToUTF8();
         for (unsigned int i = 0; i < read->GetChildCount(); ++i)
             pending.emplace_back(read->GetChild(i), built->GetChild(i));
     }
