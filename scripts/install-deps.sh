@@ -9,6 +9,7 @@ packages=(
   libsdl1.2-dev libgl-dev libgl1-mesa-dri libopenal-dev libopenal1 zlib1g-dev
   libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libtinyxml2-dev
+  libpugixml-dev # the XML benchmark's second anchor (bench/File/XMLParseBench.cpp)
   xvfb xauth imagemagick x11-utils
   ccache
 )

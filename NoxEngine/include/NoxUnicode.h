@@ -3,6 +3,7 @@
 #include "CUnicodeBuffer.h"
 #include "NoxFormatArg.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -13,6 +14,8 @@ class NoxUnicode : public CUnicodeBuffer<char16_t>
 {
 public:
     NoxUnicode(char const* text = "");
+    // No text at all (size 0), as NoxUnicode(static_cast<char const*>(nullptr)), without a call.
+    NoxUnicode(std::nullptr_t) noexcept {}
     NoxUnicode(NoxUnicode const& other);
     NoxUnicode(NoxUnicode&& other) noexcept = default;
     NoxUnicode(int value);

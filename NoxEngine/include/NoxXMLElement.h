@@ -1,14 +1,26 @@
 #pragma once
 
-#include "NoxTTreeNode.h"
 #include "NoxUnicode.h"
 
+#include <cstddef>
+#include <cstdint>
+
+class NoxXMLArena;
 class NoxXMLReader;
 
 // A node of a document tree: a name, a text content and ordered children, which it owns. Deleting an
 // element deletes its whole subtree (without recursion, so a deep tree cannot exhaust the stack), but
 // does not take it out of its parent's child list: delete roots, and children through DeleteAllChildren.
-class NoxXMLElement : public NoxTTreeNode<NoxXMLElement>
+//
+// The tree rules are those of NoxTTreeNode: a child has one parent, adding a child twice to the same parent
+// is ignored, adding one that has another parent or a null child raises a NoxTreeNodeException, and a child
+// index out of range raises a NoxArrayException.
+//
+// A loaded document keeps its elements in one block of memory (its arena) with their name and content as
+// ranges of the loaded bytes, decoded the first time they are asked for; deleting the loaded root frees
+// the block at once. Such elements behave as any other: they can be changed, moved to other trees and
+// deleted one by one, and the block lives until the last of its elements is deleted.
+class NoxXMLElement
 {
 public:
     NoxXMLElement();
@@ -16,12 +28,39 @@ public:
     // Copies name and content; a copy starts without parent and children, an assigned element keeps its own.
     NoxXMLElement(NoxXMLElement const& other);
     NoxXMLElement& operator=(NoxXMLElement const& other);
-    ~NoxXMLElement() override;
+    virtual ~NoxXMLElement();
 
-    void SetName(NoxUnicode const& name) { m_Name = name; }
-    NoxUnicode const& GetName() const { return m_Name; }
-    void SetContent(NoxUnicode const& content) { m_Content = content; }
-    NoxUnicode const& GetContent() const { return m_Content; }
+    // An element of a loaded document lies inside its arena, which its deletion does not free piecemeal.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* element) noexcept;
+
+    virtual void SetParent(NoxXMLElement* parent);
+    NoxXMLElement* GetParent() const { return m_pParent; }
+    unsigned int GetChildCount() const { return m_ChildCount; }
+    NoxXMLElement* GetChild(unsigned int index) const
+    {
+        if (index >= m_ChildCount)
+            ThrowBadIndex();
+        return m_Children[index];
+    }
+    void AddChild(NoxXMLElement* child);
+    // Takes the child out of the list (it is not deleted); nothing happens when it is not a child.
+    void RemoveChild(NoxXMLElement* child);
+
+    void SetName(NoxUnicode const& name);
+    NoxUnicode const& GetName() const
+    {
+        if (m_Pending & kPendingName)
+            DecodeName();
+        return m_Name;
+    }
+    void SetContent(NoxUnicode const& content);
+    NoxUnicode const& GetContent() const
+    {
+        if (m_Pending & kPendingContent)
+            DecodeContent();
+        return m_Content;
+    }
 
     // The first direct child with exactly this name, or null.
     NoxXMLElement* SearchChildNamed(NoxUnicode const& name) const;
@@ -43,14 +82,50 @@ public:
     // element must not lie inside the other's subtree).
     void TakeChildren(NoxXMLElement& other);
 
+protected:
+    // The child list's storage, for asking the memory for it ahead of a walk; null without children.
+    NoxXMLElement* const* GetChildData() const { return m_Children; }
+
 private:
-    // The reader fills names and contents in place rather than through copies.
+    // The reader makes the elements of a loaded document inside its arena.
     friend class NoxXMLReader;
 
-    void DeleteDescendants();
+    enum : uint8_t
+    {
+        kPendingName = 1,    // m_Name is still the range of loaded bytes
+        kPendingContent = 2, // m_Content as well
+        kNameEntity = 4,     // the range holds an '&'
+        kContentEntity = 8
+    };
 
-    NoxUnicode m_Name;
-    NoxUnicode m_Content;
+    // An element of the arena, named by the range of bytes; its content is empty until SetLoadedContent.
+    NoxXMLElement(NoxXMLArena& arena, char const* name, uint32_t nameBytes, bool nameEntity);
+    void SetLoadedContent(char const* content, uint32_t bytes, bool entity);
+
+    void DecodeName() const;
+    void DecodeContent() const;
+    void DecodeInto(NoxUnicode& target, char const* bytes, uint32_t count, bool entity) const;
+    // Marks the arena's elements as changed since loading: the arena is then freed element by element.
+    void Touch() { if (m_Arena) MarkTouched(); }
+    void MarkTouched();
+    void Reserve(uint32_t count);
+    void DeleteDescendants();
+    [[noreturn]] static void ThrowBadIndex();
+
+    NoxXMLElement* m_pParent;
+    NoxXMLElement** m_Children;
+    uint32_t m_ChildCount;
+    uint32_t m_ChildCapacity; // 0 while the list lies in the arena (or there is none)
+    NoxXMLArena* m_Arena;     // null for an element made by new
+    char const* m_NameBytes;
+    char const* m_ContentBytes;
+    uint32_t m_NameByteCount;
+    uint32_t m_ContentByteCount;
+    mutable uint8_t m_Pending;
     // Set on descendants that the deletion of an ancestor has already emptied.
     bool m_SubtreeGone;
+    // An element of an arena whose parent is not of the same arena keeps the arena alive.
+    bool m_HoldsArena;
+    mutable NoxUnicode m_Name;
+    mutable NoxUnicode m_Content;
 };

@@ -4,8 +4,11 @@
 #include "NoxTObjectArray.h"
 #include "NoxUnicode.h"
 
+#include <memory>
+
 class CStdBuffer;
 class NoxXMLElement;
+struct NoxXMLSource;
 
 // A data document: a tree of named elements with text content, stored as UTF-8 text or inside the
 // compressed form ('7' 'z' 0 0, the plain length, a zlib stream). A document loaded compressed is saved
@@ -47,8 +50,8 @@ public:
     // Hands the root over to the caller, who owns it from now on; the document is left without one.
     NoxXMLElement* ReleaseXMLRoot();
     bool GetLoadedCompressed() const { return m_LoadedCompressed; }
-    // The text decoded by the last Load.
-    NoxUnicode const& GetText() const { return m_Text; }
+    // The text decoded by the last Load (decoded when first asked for).
+    NoxUnicode const& GetText() const;
 
     // Appends the pieces of the text (tags with their brackets, texts as they stand) to the array.
     void BuildXMLElementArray(NoxUnicode const& text, NoxTObjectArray<NoxUnicode>& tokens);
@@ -68,6 +71,9 @@ private:
     std::string DocumentName() const;
 
     bool m_LoadedCompressed;
-    NoxUnicode m_Text;
+    // The bytes of the last Load, which its elements read their texts from.
+    std::shared_ptr<NoxXMLSource const> m_Source;
+    mutable NoxUnicode m_Text;
+    mutable bool m_TextPending;
     NoxXMLElement* m_pRoot;
 };

@@ -1,15 +1,32 @@
-// Reads a generated scene-shaped document of several megabytes into a new document, walks every element and
-// deletes the document: with NoxXMLFile, and the same bytes with tinyxml2 for comparison. Prints the
-// throughput ratio ours / tinyxml2 at the end.
+// Reads a generated scene-shaped document of several megabytes into a new document, walks every element
+// (its name and its text) and deletes the document: with NoxXMLFile, and the same bytes with pugixml and
+// tinyxml2 when they were found at build time. The sides take turns, round after round, each timed in
+// processor time on one pinned processor; the minimum and the median time per document of each side are
+// printed, then the throughput ratios ours / other (the other's time over ours: above 1 is faster than it).
+// The allocator is told to keep what is freed (no trimming, no mapping of large blocks), so that no side is
+// timed faulting in again the pages another side gave back.
+//
+//   build/release/bin/bench_XMLParse [rounds [side]]        (15 rounds by default; a side's name, such as
+//                                                          NoxXMLFile, times that side alone, for a profile)
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
-#include <benchmark/benchmark.h>
+#ifdef NOX_BENCH_PUGIXML
+#include <pugixml.hpp>
+#endif
+#ifdef NOX_BENCH_TINYXML2
 #include <tinyxml2.h>
+#endif
 
+#include <malloc.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <map>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +91,36 @@ size_t Walk(NoxXMLElement const& element)
     return sum;
 }
 
+size_t ReadOurs(std::string const& bytes)
+{
+    NoxXMLFile document;
+    document.LoadFromMemory(bytes.data(), bytes.size());
+    return Walk(*document.GetXMLRoot());
+}
+
+#ifdef NOX_BENCH_PUGIXML
+size_t Walk(pugi::xml_node element)
+{
+    size_t sum = std::strlen(element.name()) + std::strlen(element.child_value());
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            sum += Walk(child);
+    return sum;
+}
+
+size_t ReadPugixml(std::string const& bytes)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.data(), bytes.size()))
+    {
+        std::fprintf(stderr, "pugixml refused the document\n");
+        std::exit(1);
+    }
+    return Walk(document.document_element());
+}
+#endif
+
+#ifdef NOX_BENCH_TINYXML2
 size_t Walk(tinyxml2::XMLElement const& element)
 {
     char const* text = element.GetText();
@@ -83,78 +130,109 @@ size_t Walk(tinyxml2::XMLElement const& element)
     return sum;
 }
 
-void BM_NoxXMLFile(benchmark::State& state)
+size_t ReadTinyXML2(std::string const& bytes)
 {
-    std::string const& scene = Document(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    tinyxml2::XMLDocument document;
+    if (document.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS)
     {
-        NoxXMLFile document;
-        document.LoadFromMemory(scene.data(), scene.size());
-        benchmark::DoNotOptimize(Walk(*document.GetXMLRoot()));
+        std::fprintf(stderr, "tinyxml2 refused the document\n");
+        std::exit(1);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * scene.size()));
+    return Walk(*document.RootElement());
 }
-BENCHMARK(BM_NoxXMLFile)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->MinTime(2.0)->Repetitions(5);
+#endif
 
-void BM_TinyXML2(benchmark::State& state)
+double CPUSeconds()
 {
-    std::string const& scene = Document(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-    {
-        tinyxml2::XMLDocument document;
-        if (document.Parse(scene.data(), scene.size()) != tinyxml2::XML_SUCCESS)
-            state.SkipWithError("tinyxml2 refused the document");
-        benchmark::DoNotOptimize(Walk(*document.RootElement()));
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * scene.size()));
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
-BENCHMARK(BM_TinyXML2)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->MinTime(2.0)->Repetitions(5);
 
-// Keeps each benchmark's best time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
+struct Side
 {
-public:
-    void ReportRuns(std::vector<Run> const& runs) override
+    char const* name;
+    std::function<size_t(std::string const&)> read;
+    std::vector<double> seconds; // per document, one figure per round
+    double Min() const { return *std::min_element(seconds.begin(), seconds.end()); }
+    double Median() const
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (Run const& run : runs)
-        {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            // Processor time, and the fastest repetition: the figures least disturbed by the rest of the machine.
-            double const seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            std::string const key = run.run_name.function_name + "/" + run.run_name.args;
-            auto found = m_SecondsPerIteration.find(key);
-            if (found == m_SecondsPerIteration.end() || seconds < found->second)
-                m_SecondsPerIteration[key] = seconds;
-        }
+        std::vector<double> sorted = seconds;
+        std::sort(sorted.begin(), sorted.end());
+        size_t const n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
     }
-
-    double Get(std::string const& name) const
-    {
-        auto found = m_SecondsPerIteration.find(name);
-        return found == m_SecondsPerIteration.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> m_SecondsPerIteration;
 };
+
+volatile size_t g_Sink;
+
+// Reads the document count times; the processor time per document.
+double Time(Side const& side, std::string const& bytes, int count)
+{
+    double const start = CPUSeconds();
+    size_t sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += side.read(bytes);
+    double const seconds = CPUSeconds() - start;
+    g_Sink = sum;
+    return seconds / count;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    std::printf("documents: %.2f MB (shape 0: one scene), %.2f MB (shape 1: scenes of 150 objects)\n",
-                Document(0).size() / (1024.0 * 1024.0), Document(1).size() / (1024.0 * 1024.0));
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (char const* shape : {"0", "1"})
+    int const rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // One processor: no migration in the middle of a timing.
+    int const cpu = sched_getcpu();
+    if (cpu >= 0)
     {
-        double const ours = reporter.Get(std::string("BM_NoxXMLFile/") + shape);
-        double const theirs = reporter.Get(std::string("BM_TinyXML2/") + shape);
-        if (ours > 0 && theirs > 0)
-            std::printf("shape %s: throughput ratio NoxXMLFile / tinyxml2: %.2f\n", shape, theirs / ours);
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(cpu, &set);
+        sched_setaffinity(0, sizeof set, &set);
     }
-    benchmark::Shutdown();
+    std::printf("documents: %.2f MB (shape 0: one scene), %.2f MB (shape 1: scenes of 150 objects); %d rounds, "
+                "processor time per document\n",
+                Document(0).size() / (1024.0 * 1024.0), Document(1).size() / (1024.0 * 1024.0), rounds);
+    for (int shape : {0, 1})
+    {
+        std::string const& bytes = Document(shape);
+        std::vector<Side> sides;
+        sides.push_back(Side{"NoxXMLFile", ReadOurs, {}});
+#ifdef NOX_BENCH_PUGIXML
+        sides.push_back(Side{"pugixml", ReadPugixml, {}});
+#endif
+#ifdef NOX_BENCH_TINYXML2
+        sides.push_back(Side{"tinyxml2", ReadTinyXML2, {}});
+#endif
+        if (argc > 2)
+            sides.erase(std::remove_if(sides.begin(), sides.end(),
+                                       [&](Side const& side) { return std::strcmp(side.name, argv[2]) != 0; }),
+                        sides.end());
+        if (sides.empty())
+            return 1;
+        // About a quarter of a second per side and round, from one warm-up reading each.
+        std::vector<int> counts;
+        for (Side& side : sides)
+            counts.push_back(std::max(1, static_cast<int>(0.25 / std::max(Time(side, bytes, 1), 1e-6))));
+        for (int round = 0; round < rounds; ++round)
+        {
+            // The sides take turns, starting with a different one each round.
+            for (size_t k = 0; k < sides.size(); ++k)
+            {
+                size_t const i = (k + static_cast<size_t>(round)) % sides.size();
+                sides[i].seconds.push_back(Time(sides[i], bytes, counts[i]));
+            }
+        }
+        for (Side const& side : sides)
+            std::printf("shape %d: %-10s min %7.2f ms  median %7.2f ms  (%.0f MB/s at the minimum)\n", shape,
+                        side.name, side.Min() * 1e3, side.Median() * 1e3,
+                        bytes.size() / (1024.0 * 1024.0) / side.Min());
+        for (size_t i = 1; i < sides.size(); ++i)
+            std::printf("shape %d: throughput ratio NoxXMLFile / %s: %.2f (min); %.2f (median)\n", shape,
+                        sides[i].name, sides[i].Min() / sides[0].Min(), sides[i].Median() / sides[0].Median());
+    }
     return 0;
 }

@@ -1,5 +1,7 @@
 // Reads any bytes as an XML document, as stored and wrapped in a valid compressed form. Whatever reads must
-// write out and read back to the same tree (a leaf's content unchanged), and writing is stable from then on.
+// write out and read back to the same tree (a leaf's content unchanged), and writing is stable from then on;
+// the tree read from the bytes must equal the one the text builder makes from the decoded text; a loaded
+// tree stays whole when parts of it are moved out and the rest is deleted.
 #include "CStdBuffer.h"
 #include "CZLibBuffer.h"
 #include "NoxException.h"
@@ -8,7 +10,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -37,6 +41,62 @@ void CheckReadBack(NoxXMLElement const& written, NoxXMLElement const& read)
         CheckReadBack(*written.GetChild(i), *read.GetChild(i));
 }
 
+void CheckSameTree(NoxXMLElement const& a, NoxXMLElement const& b)
+{
+    std::vector<std::pair<NoxXMLElement const*, NoxXMLElement const*>> pending{{&a, &b}};
+    while (!pending.empty())
+    {
+        auto const [x, y] = pending.back();
+        pending.pop_back();
+        Require(x->GetName() == y->GetName() && x->GetContent() == y->GetContent());
+        Require(x->GetChildCount() == y->GetChildCount());
+        for (unsigned int i = 0; i < x->GetChildCount(); ++i)
+            pending.emplace_back(x->GetChild(i), y->GetChild(i));
+    }
+}
+
+// The loaded root is released; its first child's children move to an element of the heap, its last child
+// is taken out, the root is deleted: what was moved or taken out still reads and writes as before.
+void CheckMovedOut(NoxXMLFile& document)
+{
+    NoxXMLElement* root = document.ReleaseXMLRoot();
+    unsigned int const count = root->GetChildCount();
+    if (count == 0)
+    {
+        delete root;
+        return;
+    }
+    NoxXMLElement* first = root->GetChild(0);
+    std::string const firstBytes = [&]
+    {
+        CStdBuffer buffer;
+        document.PrintElement(first, buffer);
+        return std::string(reinterpret_cast<char const*>(buffer.GetData()), buffer.GetSize());
+    }();
+    std::unique_ptr<NoxXMLElement> moved(new NoxXMLElement(first->GetName(), first->GetContent()));
+    moved->TakeChildren(*first);
+    NoxXMLElement* last = count > 1 ? root->GetChild(count - 1) : nullptr;
+    std::unique_ptr<NoxXMLElement> taken(last);
+    std::string lastBytes;
+    if (last)
+    {
+        root->RemoveChild(last);
+        CStdBuffer buffer;
+        document.PrintElement(last, buffer);
+        lastBytes.assign(reinterpret_cast<char const*>(buffer.GetData()), buffer.GetSize());
+    }
+    delete root;
+    CStdBuffer buffer;
+    document.PrintElement(moved.get(), buffer);
+    Require(std::string(reinterpret_cast<char const*>(buffer.GetData()), buffer.GetSize()) == firstBytes);
+    if (last)
+    {
+        CStdBuffer again;
+        document.PrintElement(last, again);
+        Require(std::string(reinterpret_cast<char const*>(again.GetData()), again.GetSize()) == lastBytes);
+    }
+}
+
 void CheckDocument(uint8_t const* data, size_t size)
 {
     NoxXMLFile document;
@@ -50,6 +110,11 @@ void CheckDocument(uint8_t const* data, size_t size)
     }
     if (!document.GetXMLRoot())
         return;
+    // The text builder over the decoded text reads the same tree.
+    NoxXMLFile fromText;
+    fromText.LoadFromMemory(data, size);
+    fromText.BuildTree();
+    CheckSameTree(*document.GetXMLRoot(), *fromText.GetXMLRoot());
     std::string const first = Print(document);
     NoxXMLFile again;
     again.LoadFromMemory(first.data(), first.size());
@@ -58,6 +123,7 @@ void CheckDocument(uint8_t const* data, size_t size)
     NoxXMLFile third;
     third.LoadFromMemory(second.data(), second.size());
     Require(Print(third) == second);
+    CheckMovedOut(third);
 }
 
 // The piece array and the older builder over the text, on small inputs (the latter searches end tags).

@@ -2,11 +2,13 @@
 
 #include "CStdBuffer.h"
 #include "CZLibBuffer.h"
+#include "NoxXMLArena.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLReader.h"
 #include "NoxXMLWriter.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,7 +18,7 @@ namespace
 constexpr int kCompressionLevel = 1;
 }
 
-NoxXMLFile::NoxXMLFile() : m_LoadedCompressed(false), m_Text(nullptr), m_pRoot(nullptr) { m_Extension = "xml"; }
+NoxXMLFile::NoxXMLFile() : m_LoadedCompressed(false), m_Text(nullptr), m_TextPending(false), m_pRoot(nullptr) { m_Extension = "xml"; }
 
 NoxXMLFile::~NoxXMLFile() { delete m_pRoot; }
 
@@ -68,15 +70,34 @@ void NoxXMLFile::LoadFromMemory(void const* bytes, unsigned long count)
     }
 
     NoxXMLReader reader(DocumentName());
-    NoxUnicode text(nullptr);
-    reader.DecodeUTF8(plain, count, text);
+    size_t const mark = reader.CheckUTF8(plain, count);
+    auto source = std::make_shared<NoxXMLSource>();
+    source->count = count - mark;
+    source->bytes.reset(new (std::nothrow) char[source->count]);
+    if (!source->bytes)
+        throw FileError("Not enough memory for the document", __FILE__, __LINE__);
+    if (source->count)
+        std::memcpy(source->bytes.get(), plain + mark, source->count);
     inflated.Destroy();
-    unsigned int const length = text.Length();
-    NoxXMLElement* root = reader.BuildTree(length ? text[0] : nullptr, length);
+    NoxXMLElement* root = reader.BuildArenaTree(source);
 
-    m_Text = std::move(text);
+    m_Source = std::move(source);
+    m_Text.Clear();
+    m_TextPending = true;
     SetXMLRoot(root);
     m_LoadedCompressed = compressed;
+}
+
+NoxUnicode const& NoxXMLFile::GetText() const
+{
+    if (m_TextPending)
+    {
+        if (!NoxXMLReader::DecodeRange(reinterpret_cast<unsigned char const*>(m_Source->bytes.get()),
+                                       m_Source->count, false, m_Text))
+            throw FileError("Not enough memory for the document", __FILE__, __LINE__);
+        m_TextPending = false;
+    }
+    return m_Text;
 }
 
 NoxXMLElement* NoxXMLFile::ReleaseXMLRoot()
@@ -131,8 +152,9 @@ void NoxXMLFile::BuildXMLElementArray(NoxUnicode const& text, NoxTObjectArray<No
 
 void NoxXMLFile::BuildTree()
 {
-    unsigned int const length = m_Text.Length();
-    SetXMLRoot(NoxXMLReader(DocumentName()).BuildTree(length ? m_Text[0] : nullptr, length));
+    NoxUnicode const& text = GetText();
+    unsigned int const length = text.Length();
+    SetXMLRoot(NoxXMLReader(DocumentName()).BuildTree(length ? text[0] : nullptr, length));
 }
 
 NoxXMLElement* NoxXMLFile::BuildElement(NoxTObjectArray<NoxUnicode> const& tokens, unsigned int& index)

@@ -1,12 +1,14 @@
 #include "NoxXMLReader.h"
 
 #include "NoxFileException.h"
+#include "NoxXMLArena.h"
 #include "NoxXMLElement.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace
@@ -132,6 +134,150 @@ void AppendCharacter(std::vector<char16_t>& out, uint32_t c)
     c -= 0x10000;
     out.push_back(static_cast<char16_t>(0xD800 | (c >> 10)));
     out.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+}
+
+// Decodes UTF-8 into units, one unit per byte that starts no valid sequence; gives the number of units,
+// never more than the bytes.
+size_t WidenUTF8(unsigned char const* bytes, size_t count, char16_t* out)
+{
+    size_t i = 0;
+    size_t o = 0;
+    while (i < count)
+    {
+        // Plain ASCII eight bytes at a time.
+        while (count - i >= 8)
+        {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            for (int k = 0; k < 8; ++k)
+                out[o + k] = bytes[i + k];
+            i += 8;
+            o += 8;
+        }
+        if (i == count)
+            break;
+        unsigned int const lead = bytes[i];
+        if (lead < 0x80)
+        {
+            out[o++] = static_cast<char16_t>(lead);
+            ++i;
+            continue;
+        }
+        size_t more = 0;
+        uint32_t value = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+        {
+            more = 1;
+            value = lead & 0x1F;
+        }
+        else if (lead >= 0xE0 && lead <= 0xEF)
+        {
+            more = 2;
+            value = lead & 0x0F;
+        }
+        else if (lead >= 0xF0 && lead <= 0xF4)
+        {
+            more = 3;
+            value = lead & 0x07;
+        }
+        bool valid = more > 0 && count - i > more;
+        for (size_t k = 1; valid && k <= more; ++k)
+        {
+            valid = (bytes[i + k] & 0xC0) == 0x80;
+            value = (value << 6) | (bytes[i + k] & 0x3F);
+        }
+        // Over-long forms and values beyond Unicode are not UTF-8. Surrogates are let through, so that a
+        // lone surrogate written by the writer reads back.
+        valid = valid && !(more == 2 && value < 0x800) && !(more == 3 && (value < 0x10000 || value > 0x10FFFF));
+        if (!valid)
+        {
+            out[o++] = static_cast<char16_t>(lead);
+            ++i;
+            continue;
+        }
+        if (value >= 0x10000)
+        {
+            value -= 0x10000;
+            out[o++] = static_cast<char16_t>(0xD800 | (value >> 10));
+            out[o++] = static_cast<char16_t>(0xDC00 | (value & 0x3FF));
+        }
+        else
+        {
+            out[o++] = static_cast<char16_t>(value);
+        }
+        i += more + 1;
+    }
+    return o;
+}
+
+// Replaces the entities of the units in place (each is longer than what it stands for); the new count.
+size_t DecodeEntitiesInPlace(char16_t* units, size_t count)
+{
+    size_t w = 0;
+    for (size_t r = 0; r < count;)
+    {
+        uint32_t character = 0;
+        char16_t const* after = units[r] == u'&' ? ReadEntity(units + r, units + count, character) : nullptr;
+        if (!after)
+        {
+            units[w++] = units[r++];
+            continue;
+        }
+        if (character < 0x10000)
+        {
+            units[w++] = static_cast<char16_t>(character);
+        }
+        else
+        {
+            character -= 0x10000;
+            units[w++] = static_cast<char16_t>(0xD800 | (character >> 10));
+            units[w++] = static_cast<char16_t>(0xDC00 | (character & 0x3FF));
+        }
+        r = static_cast<size_t>(after - units);
+    }
+    return w;
+}
+
+std::u16string WidenRange(unsigned char const* begin, unsigned char const* end)
+{
+    std::u16string units(static_cast<size_t>(end - begin), u'\0');
+    units.resize(WidenUTF8(begin, units.size(), units.data()));
+    return units;
+}
+
+// A name in bytes quoted in a message, as Quote does with its units.
+std::string QuoteBytes(unsigned char const* begin, unsigned char const* end)
+{
+    // 200 bytes give more units than Quote shows, so the rest need no decoding.
+    std::u16string const units = WidenRange(begin, end - begin > 200 ? begin + 200 : end);
+    return Quote(units.data(), units.data() + units.size());
+}
+
+bool HasHighByte(unsigned char const* begin, unsigned char const* end)
+{
+    return std::find_if(begin, end, [](unsigned char c) { return c >= 0x80; }) != end;
+}
+
+// Whether two names in bytes decode to the same units (a byte that starts no sequence stands for the
+// character of its number, so different bytes may give the same units).
+bool SameDecodedNames(unsigned char const* a, unsigned char const* aEnd, unsigned char const* b,
+                      unsigned char const* bEnd)
+{
+    if (aEnd - a == bEnd - b && std::memcmp(a, b, static_cast<size_t>(aEnd - a)) == 0)
+        return true;
+    if (!HasHighByte(a, aEnd) && !HasHighByte(b, bEnd))
+        return false;
+    return WidenRange(a, aEnd) == WidenRange(b, bEnd);
+}
+
+bool BlankBytes(unsigned char const* begin, unsigned char const* end)
+{
+    if (std::all_of(begin, end, [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }))
+        return true;
+    std::u16string const units = WidenRange(begin, end);
+    return std::all_of(units.begin(), units.end(), IsBlank);
 }
 
 // Sorts a tag from its '<' to its '>' into its kind and name.
@@ -283,7 +429,7 @@ void NoxXMLReader::Fail(std::string const& problem, std::string const& where) co
     throw NoxFileException(problem + where + " (file \"" + m_DocumentName + "\")", __FILE__, __LINE__);
 }
 
-void NoxXMLReader::DecodeUTF8(unsigned char const* bytes, size_t count, NoxUnicode& text) const
+size_t NoxXMLReader::CheckUTF8(unsigned char const* bytes, size_t count) const
 {
     size_t i = 0;
     if (count >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
@@ -295,79 +441,26 @@ void NoxXMLReader::DecodeUTF8(unsigned char const* bytes, size_t count, NoxUnico
     // Every byte gives at most one unit, so the text never needs more units than there are bytes.
     if (count - i >= 0x7FFFFFFF)
         Fail("The document is too large", "");
-    if (!text.SetSize(static_cast<unsigned int>(count - i + 1)))
+    return i;
+}
+
+void NoxXMLReader::DecodeUTF8(unsigned char const* bytes, size_t count, NoxUnicode& text) const
+{
+    size_t const i = CheckUTF8(bytes, count);
+    if (!DecodeRange(bytes + i, count - i, false, text))
         Fail("Not enough memory for the document", "");
-    char16_t* out = text[0];
-    size_t o = 0;
-    while (i < count)
-    {
-        // Plain ASCII eight bytes at a time.
-        while (count - i >= 8)
-        {
-            uint64_t word;
-            std::memcpy(&word, bytes + i, 8);
-            if (word & 0x8080808080808080ull)
-                break;
-            for (int k = 0; k < 8; ++k)
-                out[o + k] = bytes[i + k];
-            i += 8;
-            o += 8;
-        }
-        if (i == count)
-            break;
-        unsigned int const lead = bytes[i];
-        if (lead < 0x80)
-        {
-            out[o++] = static_cast<char16_t>(lead);
-            ++i;
-            continue;
-        }
-        size_t more = 0;
-        uint32_t value = 0;
-        if (lead >= 0xC2 && lead <= 0xDF)
-        {
-            more = 1;
-            value = lead & 0x1F;
-        }
-        else if (lead >= 0xE0 && lead <= 0xEF)
-        {
-            more = 2;
-            value = lead & 0x0F;
-        }
-        else if (lead >= 0xF0 && lead <= 0xF4)
-        {
-            more = 3;
-            value = lead & 0x07;
-        }
-        bool valid = more > 0 && count - i > more;
-        for (size_t k = 1; valid && k <= more; ++k)
-        {
-            valid = (bytes[i + k] & 0xC0) == 0x80;
-            value = (value << 6) | (bytes[i + k] & 0x3F);
-        }
-        // Over-long forms and values beyond Unicode are not UTF-8. Surrogates are let through, so that a
-        // lone surrogate written by the writer reads back.
-        valid = valid && !(more == 2 && value < 0x800) && !(more == 3 && (value < 0x10000 || value > 0x10FFFF));
-        if (!valid)
-        {
-            out[o++] = static_cast<char16_t>(lead);
-            ++i;
-            continue;
-        }
-        if (value >= 0x10000)
-        {
-            value -= 0x10000;
-            out[o++] = static_cast<char16_t>(0xD800 | (value >> 10));
-            out[o++] = static_cast<char16_t>(0xDC00 | (value & 0x3FF));
-        }
-        else
-        {
-            out[o++] = static_cast<char16_t>(value);
-        }
-        i += more + 1;
-    }
-    out[o] = 0;
-    text.SetSize(static_cast<unsigned int>(o + 1));
+}
+
+bool NoxXMLReader::DecodeRange(unsigned char const* bytes, size_t count, bool entities, NoxUnicode& target)
+{
+    if (count >= 0x7FFFFFFF || !target.SetSize(static_cast<unsigned int>(count + 1)))
+        return false;
+    char16_t* out = target[0];
+    size_t units = count ? WidenUTF8(bytes, count, out) : 0;
+    if (entities)
+        units = DecodeEntitiesInPlace(out, units);
+    out[units] = 0;
+    return units == count || target.SetSize(static_cast<unsigned int>(units + 1));
 }
 
 void NoxXMLReader::Assign(NoxUnicode& target, char16_t const* begin, char16_t const* end, bool hasEntity)
@@ -484,6 +577,147 @@ template <typename Source> NoxXMLElement* NoxXMLReader::Build(Source& source, bo
     if (requireElement)
         Fail("The document holds no element", "");
     return nullptr;
+}
+
+NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> const& source)
+{
+    using Byte = unsigned char;
+    Byte const* const begin = reinterpret_cast<Byte const*>(source->bytes.get());
+    Byte const* const end = begin + source->count;
+    std::unique_ptr<NoxXMLArena> arena(new NoxXMLArena(source));
+    struct Frame
+    {
+        NoxXMLElement* element;
+        Byte const* name;
+        Byte const* nameEnd;
+        Byte const* tag;
+        Byte const* text;
+        Byte const* textEnd;
+        bool hasText;
+        size_t firstChild; // in children
+    };
+    std::vector<Frame> open;
+    open.reserve(32);
+    // The children of the open elements, in order; an element's list goes to the arena once it closes.
+    std::vector<NoxXMLElement*> children;
+    children.reserve(256);
+    NoxXMLElement* root = nullptr;
+    auto where = [begin](Byte const* at)
+    { return " at line " + std::to_string(1 + std::count(begin, at, static_cast<Byte>('\n'))); };
+    auto hasEntity = [](Byte const* from, Byte const* to)
+    { return from != to && std::memchr(from, '&', static_cast<size_t>(to - from)) != nullptr; };
+
+    Byte const* p = begin;
+    while (p != end)
+    {
+        if (*p != '<')
+        {
+            auto const* q = static_cast<Byte const*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+            if (!q)
+                q = end;
+            if (open.empty())
+            {
+                if (!BlankBytes(p, q))
+                    Fail("Text stands before the root element", where(p));
+            }
+            else
+            {
+                // Only the last text before the closing tag is kept.
+                Frame& frame = open.back();
+                frame.text = p;
+                frame.textEnd = q;
+                frame.hasText = true;
+            }
+            p = q;
+            continue;
+        }
+        // Comments may hold '<' and '>'; they end at the first "-->".
+        if (end - p >= 4 && std::memcmp(p, "<!--", 4) == 0)
+        {
+            Byte const* close = p + 4;
+            while (close != end && !(end - close >= 3 && std::memcmp(close, "-->", 3) == 0))
+            {
+                close = static_cast<Byte const*>(std::memchr(close + 1, '-', static_cast<size_t>(end - close - 1)));
+                if (!close)
+                    close = end;
+            }
+            if (close == end)
+                Fail("A comment is not closed", where(p));
+            p = close + 3;
+            continue;
+        }
+        Byte const* const lt = p;
+        Byte const* gt = lt + 1;
+        while (gt != end && *gt != '>' && *gt != '<')
+            ++gt;
+        if (gt == end)
+            Fail("A tag is cut off by the end of the document", where(lt));
+        if (*gt == '<')
+            Fail("A tag holds a '<'", where(lt));
+        p = gt + 1;
+        if (lt[1] == '?' || lt[1] == '!')
+            continue;
+        if (lt[1] == '/')
+        {
+            Byte const* const name = lt + 2;
+            if (open.empty())
+                Fail("The closing tag </" + QuoteBytes(name, gt) + "> has no element to close", where(lt));
+            Frame& frame = open.back();
+            if (!SameDecodedNames(frame.name, frame.nameEnd, name, gt))
+                Fail("The closing tag </" + QuoteBytes(name, gt) + ">" + where(lt) + " does not match <" +
+                         QuoteBytes(frame.name, frame.nameEnd) + ">",
+                     where(frame.tag));
+            NoxXMLElement* const element = frame.element;
+            if (frame.hasText)
+                element->SetLoadedContent(reinterpret_cast<char const*>(frame.text),
+                                          static_cast<uint32_t>(frame.textEnd - frame.text),
+                                          hasEntity(frame.text, frame.textEnd));
+            size_t const count = children.size() - frame.firstChild;
+            if (count)
+            {
+                auto** list = static_cast<NoxXMLElement**>(arena->Allocate(count * sizeof(NoxXMLElement*)));
+                std::copy(children.begin() + static_cast<ptrdiff_t>(frame.firstChild), children.end(), list);
+                element->m_Children = list;
+                element->m_ChildCount = static_cast<uint32_t>(count);
+                children.resize(frame.firstChild);
+            }
+            open.pop_back();
+            if (open.empty())
+                break;
+            continue;
+        }
+        if (open.size() >= kMaxDepth)
+            Fail("Elements are nested more than " + std::to_string(kMaxDepth) + " deep", where(lt));
+        bool const empty = gt[-1] == '/' && gt - 1 > lt;
+        Byte const* const name = lt + 1;
+        Byte const* const nameEnd = empty ? gt - 1 : gt;
+        auto* element = ::new (arena->Allocate(sizeof(NoxXMLElement)))
+            NoxXMLElement(*arena, reinterpret_cast<char const*>(name), static_cast<uint32_t>(nameEnd - name),
+                          hasEntity(name, nameEnd));
+        if (!root)
+        {
+            root = element;
+            root->m_HoldsArena = true;
+            arena->m_Holders = 1;
+        }
+        else
+        {
+            element->m_pParent = open.back().element;
+            children.push_back(element);
+        }
+        if (!empty)
+            open.push_back(Frame{element, name, nameEnd, lt, nullptr, nullptr, false, children.size()});
+        else if (open.empty())
+            break;
+    }
+    if (!open.empty())
+        Fail("The element <" + QuoteBytes(open.back().name, open.back().nameEnd) +
+                 "> is not closed before the end of the document",
+             where(open.back().tag));
+    if (!root)
+        Fail("The document holds no element", "");
+    arena.release(); // the root keeps it now
+    return root;
 }
 
 NoxXMLElement* NoxXMLReader::BuildTree(char16_t const* text, size_t length)

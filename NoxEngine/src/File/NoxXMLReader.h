@@ -4,10 +4,12 @@
 #include "NoxUnicode.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 class NoxXMLElement;
+struct NoxXMLSource;
 
 // Turns document text into element trees. A document is read as pieces: every tag from '<' to '>' is one
 // piece, every run of characters between two tags another, white space kept. An element's content is the
@@ -30,8 +32,18 @@ public:
     // UTF-32 documents are refused.
     void DecodeUTF8(unsigned char const* bytes, size_t count, NoxUnicode& text) const;
 
+    // Refuses what DecodeUTF8 refuses; gives the length of a leading UTF-8 byte-order mark (0 or 3).
+    size_t CheckUTF8(unsigned char const* bytes, size_t count) const;
+    // Decodes a range of a document's UTF-8 as DecodeUTF8 does (no byte-order mark), entities too when
+    // asked; false when memory runs out.
+    static bool DecodeRange(unsigned char const* bytes, size_t count, bool entities, NoxUnicode& target);
+
     // The root element of the text (the caller owns it); text after the root's closing tag is ignored.
     NoxXMLElement* BuildTree(char16_t const* text, size_t length);
+    // The same over the bytes of a document checked by CheckUTF8 (past its byte-order mark), read as
+    // DecodeUTF8 would decode them: the elements lie in an arena of their own and name their text by its
+    // bytes; the root (the caller owns it) keeps the arena and the bytes.
+    NoxXMLElement* BuildArenaTree(std::shared_ptr<NoxXMLSource const> const& source);
 
     // Appends the pieces of the text to the array, tags with their brackets, texts as they stand.
     void Tokenise(char16_t const* text, size_t length, NoxTObjectArray<NoxUnicode>& tokens) const;

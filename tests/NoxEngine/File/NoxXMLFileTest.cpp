@@ -12,7 +12,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -224,6 +226,21 @@ TEST_P(NoxXMLFileReadTest, ReadsTheDocument)
     EXPECT_EQ(root->GetName(), c.rootName);
     EXPECT_EQ(root->GetChildCount(), c.childCount);
     EXPECT_EQ(Units(root->GetContent()), c.rootContent);
+    // The elements read from the bytes are those the text builder makes from the decoded text.
+    NoxXMLFile fromText;
+    fromText.LoadFromMemory(c.bytes.data(), c.bytes.size());
+    fromText.BuildTree();
+    std::vector<std::pair<NoxXMLElement const*, NoxXMLElement const*>> pending{{root, fromText.GetXMLRoot()}};
+    while (!pending.empty())
+    {
+        auto const [read, built] = pending.back();
+        pending.pop_back();
+        EXPECT_EQ(read->GetName(), built->GetName());
+        EXPECT_EQ(read->GetContent(), built->GetContent()) << read->GetName().ToUTF8();
+        ASSERT_EQ(read->GetChildCount(), built->GetChildCount()) << read->GetName().ToUTF8();
+        for (unsigned int i = 0; i < read->GetChildCount(); ++i)
+            pending.emplace_back(read->GetChild(i), built->GetChild(i));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,8 +262,65 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Utf8Letters", "<a>\xC3\xA9t\xC3\xA9 \xD0\x96 \xE2\x82\xAC \xF0\x9F\x98\x80</a>", "a", 0,
                  u"\u00E9t\u00E9 \u0416 \u20AC \U0001F600"},
         ReadCase{"Latin1BytesReadAsTheirCharacters", "<a>\xE9t\xE9 \xC3</a>", "a", 0, u"\u00E9t\u00E9 \u00C3"},
-        ReadCase{"AttributesStayInTheName", "<a b=\"1\">x</a b=\"1\">", "a b=\"1\"", 0, u"x"}),
+        ReadCase{"AttributesStayInTheName", "<a b=\"1\">x</a b=\"1\">", "a b=\"1\"", 0, u"x"},
+        ReadCase{"EntitiesInNames", "<a><b&amp;c>1</b&amp;c><d&#x41;/></a>", "a", 2, u""},
+        ReadCase{"ALatin1NameClosedInUtf8", "<a><\xE9>1</\xC3\xA9></a>", "a", 1, u""},
+        ReadCase{"LongTextsAndNames",
+                 "<a><NameLongerThanSixteenLetters>A content longer than sixteen letters &amp; one entity"
+                 "</NameLongerThanSixteenLetters>\n</a>",
+                 "a", 1, u"\n"},
+        ReadCase{"NulBytesInText", std::string("<a>x\0y</a>", 11), "a", 0, std::u16string(u"x\0y", 3)},
+        ReadCase{"CutSequencesBeforeTags", "<a>\xE2\x82<b>\xF0\x9F</b>\xC3</a>", "a", 1, u"\u00C3"}),
     [](::testing::TestParamInfo<ReadCase> const& info) { return std::string(info.param.label); });
+
+// A loaded tree is edited as the editor and the catalogues do: texts changed, children added and deleted,
+// parts moved to elements of the heap or taken out, the rest deleted; every part keeps reading and writing
+// its texts, including those first read after the loaded root was deleted.
+TEST_F(NoxXMLFileTest, ALoadedTreeCanBeEditedMovedAndDeletedInAnyOrder)
+{
+    std::string const bytes = "<Scene>\n<Enemy>\n<ID>1</ID>\n<Sprite>Anim_ScriptTrigger0302_Idle</Sprite>\n</Enemy>\n"
+                              "<Trigger>\n<ID>2</ID>\n<Zone>\n<XPos>1</XPos>\n</Zone>\n</Trigger>\n"
+                              "<Decoration>\n<ID>3</ID>\n<Type>Crate &amp; Barrel</Type>\n</Decoration>\n</Scene>\n";
+    NoxXMLFile* document = OpenBytes("Edit.xml", bytes);
+    NoxXMLElement* root = document->GetXMLRoot();
+    NoxXMLElement* trigger = root->GetChild(1);
+    trigger->GetChild(1)->DeleteAllChildren();
+    trigger->GetChild(1)->AddChild(new NoxXMLElement(NoxUnicode("YPos"), NoxUnicode("-4")));
+    trigger->GetChild(0)->SetContent(NoxUnicode("20"));
+    document->Save(NoxUnicode("Edit.xml"), NoxFile::SAVE_PLAIN);
+    EXPECT_EQ(ReadBytes("Edit.xml"),
+              "<Scene>\n<Enemy>\n<ID>1</ID>\n<Sprite>Anim_ScriptTrigger0302_Idle</Sprite>\n</Enemy>\n"
+              "<Trigger>\n<ID>20</ID>\n<Zone>\n<YPos>-4</YPos>\n</Zone>\n</Trigger>\n"
+              "<Decoration>\n<ID>3</ID>\n<Type>Crate &amp; Barrel</Type>\n</Decoration>\n</Scene>\n");
+
+    // As the scene keeps its document: the root released, an object's children moved to a copy of it.
+    NoxXMLFile* loaded = OpenBytes("Keep.xml", bytes);
+    std::unique_ptr<NoxXMLElement> kept(loaded->ReleaseXMLRoot());
+    NoxXMLElement* enemy = kept->GetChild(0);
+    std::unique_ptr<NoxXMLElement> copy(new NoxXMLElement(enemy->GetName(), NoxUnicode()));
+    copy->TakeChildren(*enemy);
+    NoxXMLElement* decoration = kept->GetChild(2);
+    kept->RemoveChild(decoration);
+    std::unique_ptr<NoxXMLElement> taken(decoration);
+    kept.reset();
+    ASSERT_EQ(copy->GetChildCount(), 2u);
+    EXPECT_EQ(copy->GetChild(1)->GetContent(), "Anim_ScriptTrigger0302_Idle");
+    EXPECT_EQ(copy->GetChild(0)->GetParent(), copy.get());
+    EXPECT_EQ(taken->GetChild(1)->GetContent(), "Crate & Barrel");
+    CStdBuffer buffer;
+    loaded->PrintElement(taken.get(), buffer);
+    EXPECT_EQ(std::string(reinterpret_cast<char const*>(buffer.GetData()), buffer.GetSize()),
+              "<Decoration>\n<ID>3</ID>\n<Type>Crate &amp; Barrel</Type>\n</Decoration>\n");
+    // A moved child goes back under a loaded element of another document.
+    NoxXMLElement* other = document->GetXMLRoot();
+    NoxXMLElement* id = copy->GetChild(0);
+    copy->RemoveChild(id);
+    other->AddChild(id);
+    EXPECT_EQ(other->GetChild(3)->GetContent(), "1");
+    copy.reset();
+    taken.reset();
+    document->SetXMLRoot(nullptr);
+}
 
 TEST_F(NoxXMLFileTest, ReadsTheCompressedFormOfAnyPlainDocument)
 {
