@@ -50,6 +50,8 @@ public:
     virtual void OrderWorldRoot() = 0;
     virtual void OrderHUDRoot() = 0;
     virtual void LoadMediaPaths();
+    // Asked once the file manager and media paths are there, before the window opens: full screen or not.
+    virtual bool OpensFullScreen() { return true; }
     virtual void OnGainedMouseCoverage();
     virtual void OnLostMouseCoverage();
     virtual void OnGainedInputFocus();

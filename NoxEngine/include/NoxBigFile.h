@@ -34,8 +34,8 @@ public:
 
     // Size of the entry, 0 when there is none.
     int GetFileSize(const NoxUnicode& name) const;
-    // Copies the first count bytes of the entry into the buffer and returns count; 0 when absent.
-    long GetFileData(const NoxUnicode& name, char* buffer, long count);
+    // Copies count bytes of the entry, from offset on, into the buffer and returns count; 0 when absent.
+    long GetFileData(const NoxUnicode& name, char* buffer, long count, long offset = 0);
     // Adds the disk file of that name (found through the media paths) as a new entry.
     void AddFile(const NoxUnicode& name);
 

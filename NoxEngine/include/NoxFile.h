@@ -83,6 +83,9 @@ protected:
     void LoadFromDisk(const NoxUnicode& name, const NoxUnicode& folder);
     // Reads the whole content (GetSize() bytes) and closes the file.
     std::vector<unsigned char> ReadAllAndClose();
+    // Reads count bytes from that many bytes into the file (on disk or in an archive); the next Read of a
+    // file on disk goes on from there.
+    void ReadFrom(long offset, void* buffer, long count);
     // Replaces the data block with one obtained with malloc (or null); the old one is freed.
     void SetData(char* block);
     // Drops an unfinished write: the temporary file goes, the target stays as it was.

@@ -49,7 +49,7 @@ public:
     unsigned int GetBigFileCount() const { return m_BigFiles.GetSize(); }
 
     int GetFileSizeFromBigFile(const NoxUnicode& name) const;
-    long GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count) const;
+    long GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count, long offset = 0) const;
 
     // Names written by this manager's files; these are looked for on disk first. A name an archive also
     // holds, saved without a folder of its own, is kept in the list kWrittenList of the folder it went to

@@ -2,8 +2,8 @@
 
 #include "NoxTexture.h"
 
-// A texture held by OpenGL. Filling it from an image uploads the pixels, except while the application is
-// loading: then it only learns the image's name and size, and the next ReloadTextures uploads.
+// A texture held by OpenGL. Filling it from an image uploads the pixels at once, loading or not: the image
+// is decoded then, and a scene's textures are read once each.
 class NoxOpenGLTexture : public NoxTexture
 {
 public:
@@ -19,6 +19,8 @@ public:
     void Create(int id, NoxTextureManager* manager) override;
     // Raises NoxTextureException for a texture that was never created.
     void SetDataFromImage(NoxImageFile* image) override;
+    // Filled from an image but without a name in the current context.
+    bool LacksPixels() const override;
 
     // Makes an OpenGL texture when there is none and gives its name.
     unsigned int GenerateOpenGLName();
@@ -33,8 +35,6 @@ public:
     bool CreateMiMapLevels(unsigned int levels, NoxImageFile* image);
 
 private:
-    bool IsLoading() const;
-
     unsigned int m_Name;
     unsigned int m_NameGeneration;
 };

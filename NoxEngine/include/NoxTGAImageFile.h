@@ -2,6 +2,8 @@
 
 #include "NoxImageFile.h"
 
+#include <cstddef>
+
 // Uncompressed true-colour TGA images (type 2) of 24 or 32 bits per pixel. Loading turns the stored
 // blue-green-red(-alpha) into red-green-blue(-alpha) and keeps the rows in file order.
 class NoxTGAImageFile : public NoxImageFile
@@ -38,6 +40,13 @@ public:
     void LoadImageType2(const char* bytes, unsigned long length);
 
 private:
+    // Takes the size and pixel format from the 18-byte header; gives the bytes per pixel.
+    size_t ReadType2Header(const unsigned char* header);
+    // Refuses colour-mapped images and types other than 2.
+    void CheckType(const unsigned char* header);
+    // Reads the pixels of the opened file (on disk or in an archive) straight into the block the texture
+    // uploads from, without a copy of the whole file.
+    void LoadOpenedFile();
     void WriteImage(const NoxUnicode& name, SAVE_OPTION option);
     unsigned int BytesPerPixel() const { return static_cast<unsigned char>(m_ImagePixelSize) / 8u; }
 

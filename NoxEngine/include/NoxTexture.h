@@ -41,6 +41,9 @@ public:
     // Takes the image's name and size, then runs the set-from-image callback. A texture of this class
     // holds no pixels; NoxOpenGLTexture uploads them.
     virtual void SetDataFromImage(NoxImageFile* image);
+    // True when the texture was filled from an image whose pixels the renderer no longer holds (an
+    // OpenGL texture after its context was replaced). A texture of this class holds no pixels to lose.
+    virtual bool LacksPixels() const { return false; }
 
     // Shared by all textures; it runs each time a texture is filled from an image, before anything uses
     // the texture, so it may change the texture's methods. Null switches it off.

@@ -5,6 +5,7 @@
 
 class NoxRenderer;
 class NoxTexture;
+class NoxUnicode;
 
 // Makes the textures that fit the renderer, numbers them from 1, owns them and deletes those without
 // users at CleanUp (the application calls it at the end of every frame). The application creates and
@@ -24,10 +25,12 @@ public:
     // A new texture with the next identifier and no user: add one in this frame or the next CleanUp
     // deletes it.
     NoxTexture* CreateTexture();
-    // Fills every texture again from its image file (after a new OpenGL context, or after loading):
-    // the callback runs again and, unless the application is loading, the pixels are uploaded. A texture
-    // never filled from an image is skipped. A missing image raises the file manager's exception.
+    // Fills again from its image file every texture whose pixels the renderer lost: after a video mode
+    // change that replaced the OpenGL context, all of them; after one that kept it, none. The callback
+    // runs again for each. A missing image raises the file manager's exception.
     void ReloadTextures();
+    // The texture filled from that image, used or not (until CleanUp deletes it); null when there is none.
+    NoxTexture* FindTexture(NoxUnicode const& imageFileName) const;
     // Deletes the textures without users; the others keep their order.
     void CleanUp();
 

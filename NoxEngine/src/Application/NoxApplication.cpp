@@ -135,10 +135,11 @@ NoxGameAsset* NoxApplication::CreateRoot(char const* type)
 
 void NoxApplication::Initialise(unsigned int width, unsigned int height)
 {
-    m_pMainWindow = new NoxSDLRenderWindow();
-    m_pMainWindow->Create("The Brawlers", width, height, true);
     m_pFileManager = new NoxFileManager();
     LoadMediaPaths();
+    // In its final mode at once: a later change of mode may replace the context and upload everything again.
+    m_pMainWindow = new NoxSDLRenderWindow();
+    m_pMainWindow->Create("The Brawlers", width, height, OpensFullScreen());
     m_pRenderer = new NoxOpenGLRenderer(this);
     m_pRenderer->Setup(0, 0, m_pMainWindow->GetWidth(), m_pMainWindow->GetHeight());
     if (m_pGameAssetManager == nullptr)

@@ -164,7 +164,7 @@ int NoxBigFile::GetFileSize(const NoxUnicode& name) const
     return index < 0 ? 0 : m_Entries[static_cast<size_t>(index)].m_Size;
 }
 
-long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count)
+long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count, long offset)
 {
     if (m_Unsaved)
         throw FileError("You tried to get a file data from a unsaved big file", __FILE__, __LINE__);
@@ -172,7 +172,7 @@ long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count)
     if (index < 0)
         return 0;
     const NoxBigFileInfo& entry = m_Entries[static_cast<size_t>(index)];
-    if (count > entry.m_Size)
+    if (offset < 0 || offset > entry.m_Size || count > entry.m_Size - offset)
         throw FileError("You tried to read to much data from a file in a big file (entry \"" +
                             ToPathText(entry.m_Name) + "\")",
                         __FILE__, __LINE__);
@@ -180,7 +180,8 @@ long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count)
         return 0;
 
     Open(m_Name, NOX_FILE_READ);
-    const uint64_t start = static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length();
+    const uint64_t start =
+        static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length() + static_cast<uint64_t>(offset);
     if (!ReadAt(m_pFile, start, buffer, static_cast<size_t>(count)))
     {
         Close();

@@ -222,6 +222,27 @@ void NoxFile::Read(void* buffer, long elementSize, long count)
         throw FileError("Can't read the file: it is shorter than expected", __FILE__, __LINE__);
 }
 
+void NoxFile::ReadFrom(long offset, void* buffer, long count)
+{
+    if (offset < 0 || count < 0 || offset > static_cast<long>(m_Size) || count > static_cast<long>(m_Size) - offset)
+        throw FileError("You tried to read past the end of the file", __FILE__, __LINE__);
+    if (m_IsInBigFile)
+    {
+        const long read =
+            m_pManager != nullptr && count > 0
+                ? m_pManager->GetFileDataFromBigFile(m_Name, static_cast<char*>(buffer), count, offset)
+                : 0;
+        if (read != count)
+            throw FileError("Can't read the file from the big file", __FILE__, __LINE__);
+        return;
+    }
+    if (m_pFile == nullptr)
+        throw FileError("You tried to read from a file that isn't open", __FILE__, __LINE__);
+    if (std::fseek(m_pFile, offset, SEEK_SET) != 0)
+        throw FileError("Can't read the file: it is shorter than expected", __FILE__, __LINE__);
+    Read(buffer, 1, count);
+}
+
 void NoxFile::Write(const void* buffer, unsigned long elementSize, unsigned long count)
 {
     if (m_IsInBigFile)

@@ -123,7 +123,7 @@ int NoxFileManager::GetFileSizeFromBigFile(const NoxUnicode& name) const
     return 0;
 }
 
-long NoxFileManager::GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count) const
+long NoxFileManager::GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count, long offset) const
 {
     // The archive that answers is the one GetFileSizeFromBigFile names: an empty entry in an earlier
     // archive is passed over rather than refusing the read.
@@ -131,7 +131,7 @@ long NoxFileManager::GetFileDataFromBigFile(const NoxUnicode& name, char* buffer
     {
         if (m_BigFiles[i]->GetFileSize(name) <= 0)
             continue;
-        const long read = m_BigFiles[i]->GetFileData(name, buffer, count);
+        const long read = m_BigFiles[i]->GetFileData(name, buffer, count, offset);
         if (read > 0)
             return read;
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -13,6 +15,27 @@ constexpr unsigned long kTGAHeaderSize = 18;
 constexpr unsigned int kMaxDimension = 0xFFFF; // stored in 16 bits
 
 bool IsSupportedPixelSize(unsigned int bits) { return bits == 24 || bits == 32; }
+
+// Stored blue-green-red(-alpha) becomes red-green-blue(-alpha), in place.
+void SwapRedAndBlue(unsigned char* pixels, size_t size, size_t pixelBytes)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (pixelBytes == 4)
+    {
+        // A whole pixel at a time, which the compiler turns into vector shuffles.
+        for (size_t i = 0; i + 4 <= size; i += 4)
+        {
+            uint32_t pixel;
+            std::memcpy(&pixel, pixels + i, 4);
+            pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+            std::memcpy(pixels + i, &pixel, 4);
+        }
+        return;
+    }
+#endif
+    for (size_t i = 0; i + pixelBytes <= size; i += pixelBytes)
+        std::swap(pixels[i], pixels[i + 2]);
+}
 } // namespace
 
 NoxTGAImageFile::NoxTGAImageFile()
@@ -27,17 +50,69 @@ NoxTGAImageFile::~NoxTGAImageFile() = default;
 void NoxTGAImageFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 {
     NoxFile::Load(name, folder);
-    const std::vector<unsigned char> bytes = ReadAllAndClose();
-    if (bytes.size() < kTGAHeaderSize)
-        throw FileError("TGA file is too short for its 18-byte header", __FILE__, __LINE__);
-    m_IDFieldCharCount = bytes[0];
-    m_ColorMapType = static_cast<char>(bytes[1]);
-    m_ImageTypeCode = static_cast<char>(bytes[2]);
+    try
+    {
+        LoadOpenedFile();
+    }
+    catch (...)
+    {
+        Close();
+        throw;
+    }
+    Close();
+}
+
+void NoxTGAImageFile::CheckType(const unsigned char* header)
+{
+    m_IDFieldCharCount = header[0];
+    m_ColorMapType = static_cast<char>(header[1]);
+    m_ImageTypeCode = static_cast<char>(header[2]);
     if (m_ColorMapType != 0)
         throw FileError("TGA colors maps aren't supported, get to work !", __FILE__, __LINE__);
     if (m_ImageTypeCode != 2)
         throw FileError("TGA image type not supported", __FILE__, __LINE__);
-    LoadImageType2(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void NoxTGAImageFile::LoadOpenedFile()
+{
+    const size_t length = m_Size > 0 ? static_cast<size_t>(m_Size) : 0;
+    if (length < kTGAHeaderSize)
+        throw FileError("TGA file is too short for its 18-byte header", __FILE__, __LINE__);
+    unsigned char header[kTGAHeaderSize];
+    ReadFrom(0, header, static_cast<long>(kTGAHeaderSize));
+    CheckType(header);
+    const size_t pixelBytes = ReadType2Header(header);
+    const size_t size = static_cast<size_t>(m_Width) * m_Height * pixelBytes;
+    const size_t start = kTGAHeaderSize + m_IDFieldCharCount;
+    if (start > length || size > length - start)
+        throw FileError("TGA pixel data is shorter than the image's size", __FILE__, __LINE__);
+    if (size == 0)
+    {
+        SetPixels(nullptr, 0);
+        return;
+    }
+    std::unique_ptr<char, decltype(&std::free)> block(static_cast<char*>(std::malloc(size)), &std::free);
+    if (!block)
+        throw FileError("Not enough memory for the TGA image", __FILE__, __LINE__);
+    ReadFrom(static_cast<long>(start), block.get(), static_cast<long>(size));
+    SwapRedAndBlue(reinterpret_cast<unsigned char*>(block.get()), size, pixelBytes);
+    SetPixels(block.release(), size);
+}
+
+size_t NoxTGAImageFile::ReadType2Header(const unsigned char* header)
+{
+    m_IDFieldCharCount = header[0];
+    m_XOrigin = noxbytes::ReadLE16(header + 8);
+    m_YOrigin = noxbytes::ReadLE16(header + 10);
+    m_Width = noxbytes::ReadLE16(header + 12);
+    m_Height = noxbytes::ReadLE16(header + 14);
+    m_ImagePixelSize = static_cast<char>(header[16]);
+    m_ImageDescByte = static_cast<char>(header[17]);
+    const unsigned int bits = header[16];
+    if (!IsSupportedPixelSize(bits))
+        throw FileError("TGA image pixel size not supported, get to work !", __FILE__, __LINE__);
+    m_PixelFormat = bits == 32 ? PIXEL_FORMAT_RGBA : PIXEL_FORMAT_RGB;
+    return bits / 8;
 }
 
 void NoxTGAImageFile::LoadImageType2(const char* data, unsigned long length)
@@ -45,19 +120,7 @@ void NoxTGAImageFile::LoadImageType2(const char* data, unsigned long length)
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
     if (bytes == nullptr || length < kTGAHeaderSize)
         throw FileError("TGA file is too short for its 18-byte header", __FILE__, __LINE__);
-    m_IDFieldCharCount = bytes[0];
-    m_XOrigin = noxbytes::ReadLE16(bytes + 8);
-    m_YOrigin = noxbytes::ReadLE16(bytes + 10);
-    m_Width = noxbytes::ReadLE16(bytes + 12);
-    m_Height = noxbytes::ReadLE16(bytes + 14);
-    m_ImagePixelSize = static_cast<char>(bytes[16]);
-    m_ImageDescByte = static_cast<char>(bytes[17]);
-    const unsigned int bits = bytes[16];
-    if (!IsSupportedPixelSize(bits))
-        throw FileError("TGA image pixel size not supported, get to work !", __FILE__, __LINE__);
-    m_PixelFormat = bits == 32 ? PIXEL_FORMAT_RGBA : PIXEL_FORMAT_RGB;
-
-    const size_t pixelBytes = bits / 8;
+    const size_t pixelBytes = ReadType2Header(bytes);
     const size_t size = static_cast<size_t>(m_Width) * m_Height * pixelBytes;
     const size_t start = kTGAHeaderSize + m_IDFieldCharCount;
     if (start > length || size > length - start)
@@ -69,14 +132,8 @@ void NoxTGAImageFile::LoadImageType2(const char* data, unsigned long length)
         block = static_cast<char*>(std::malloc(size));
         if (block == nullptr)
             throw FileError("Not enough memory for the TGA image", __FILE__, __LINE__);
-        const unsigned char* in = bytes + start;
-        unsigned char* out = reinterpret_cast<unsigned char*>(block);
-        for (size_t i = 0; i < size; i += pixelBytes)
-        {
-            std::memcpy(out + i, in + i, pixelBytes);
-            out[i] = in[i + 2];
-            out[i + 2] = in[i];
-        }
+        std::memcpy(block, bytes + start, size);
+        SwapRedAndBlue(reinterpret_cast<unsigned char*>(block), size, pixelBytes);
     }
     SetPixels(block, size);
 }

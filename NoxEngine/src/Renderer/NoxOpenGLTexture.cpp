@@ -2,9 +2,7 @@
 
 #include "NoxGLContext.h"
 #include "NoxImageFile.h"
-#include "NoxRenderer.h"
 #include "NoxTextureException.h"
-#include "NoxTextureManager.h"
 
 #include <GL/gl.h>
 
@@ -92,11 +90,9 @@ void NoxOpenGLTexture::DeleteOpenGLName()
     m_Name = NO_NAME;
 }
 
-bool NoxOpenGLTexture::IsLoading() const
+bool NoxOpenGLTexture::LacksPixels() const
 {
-    NoxTextureManager* manager = GetTextureManager();
-    NoxRenderer* renderer = manager ? manager->GetRenderer() : nullptr;
-    return renderer && renderer->GetIsLoading();
+    return GetOpenGLName() == NO_NAME && GetImageFileName().Length() != 0;
 }
 
 void NoxOpenGLTexture::SetDataFromImage(NoxImageFile* image)
@@ -105,8 +101,6 @@ void NoxOpenGLTexture::SetDataFromImage(NoxImageFile* image)
         throw NoxTextureException("You tried to set the data for a texture that hasn't been created",
                                   __FILE__, __LINE__);
     NoxTexture::SetDataFromImage(image);
-    if (IsLoading())
-        return;
     glBindTexture(GL_TEXTURE_2D, GenerateOpenGLName());
     CreateMiMapLevels(1, image);
 }

@@ -46,9 +46,9 @@ void NoxTextureManager::ReloadTextures()
     for (unsigned long i = 0; i < m_Textures.GetSize(); ++i)
     {
         NoxTexture* texture = m_Textures[i];
-        NoxUnicode name = texture->GetImageFileName();
-        if (name.Length() == 0)
+        if (!texture->LacksPixels())
             continue;
+        NoxUnicode const name = texture->GetImageFileName();
 
         NoxImageFile* image = files->GetOrLoadFile<NoxImageFile, NoxTGAImageFile>(name);
         try
@@ -62,6 +62,16 @@ void NoxTextureManager::ReloadTextures()
         }
         files->DeleteNoxFile(image);
     }
+}
+
+NoxTexture* NoxTextureManager::FindTexture(NoxUnicode const& imageFileName) const
+{
+    if (imageFileName.Length() == 0)
+        return nullptr;
+    for (unsigned long i = 0; i < m_Textures.GetSize(); ++i)
+        if (m_Textures[i]->GetImageFileName() == imageFileName)
+            return m_Textures[i];
+    return nullptr;
 }
 
 void NoxTextureManager::CleanUp()

@@ -156,10 +156,20 @@ NoxSprite* NoxSpriteManager::ImportSprite(NoxUnicode const& name)
 
 NoxSprite* NoxSpriteManager::ImportStandAloneSprite(NoxUnicode const& name)
 {
+    NoxUnicode const imageName = WithExtension(name);
+    if (NoxTexture* held = Textures()->FindTexture(imageName))
+    {
+        NoxSpriteDesc desc;
+        desc.Name = name;
+        desc.Texture = held;
+        desc.Origin = NoxVector2D(0.0f, 0.0f);
+        desc.Dimension = held->GetDimesion();
+        return CreateSprite(desc);
+    }
     NoxTGAImageFile* image = nullptr;
     try
     {
-        image = Files()->GetOrLoadFile<NoxTGAImageFile>(WithExtension(name));
+        image = Files()->GetOrLoadFile<NoxTGAImageFile>(imageName);
     }
     catch (NoxFileException const& e)
     {
@@ -179,6 +189,8 @@ NoxSprite* NoxSpriteManager::ImportStandAloneSprite(NoxUnicode const& name)
 
 void NoxSpriteManager::ImportSpriteSet(NoxUnicode const& setName)
 {
+    NoxTexture* held = Textures()->FindTexture(WithExtension(setName));
+    NoxTexture* const heldBefore = held;
     NamingFileOnMissingChild(kSpriteSetsFile, [&] {
         NoxXMLElement* root = OpenDocument(kSpriteSetsFile);
         if (!root || !IsNamed(root, "SpriteSets"))
@@ -197,12 +209,20 @@ void NoxSpriteManager::ImportSpriteSet(NoxUnicode const& setName)
             if (nameElement->GetContent() != setName)
                 continue;
 
-            // The texture keeps the pixels; the image goes as soon as they are in.
-            NoxFileManager* files = Files();
-            NoxTGAImageFile* image = files->GetOrLoadFile<NoxTGAImageFile>(WithExtension(setName));
-            NoxTexture* texture = Textures()->CreateTexture();
-            texture->SetDataFromImage(image);
-            files->DeleteNoxFile(image);
+            // The texture keeps the pixels; the image goes as soon as they are in. A sheet held before this
+            // import (the scene before this one showed it) is not read again, and its sprites still held stay;
+            // a set named twice still makes a second texture.
+            NoxTexture* texture = held;
+            held = nullptr;
+            if (!texture)
+            {
+                NoxUnicode const imageName = WithExtension(setName);
+                NoxFileManager* files = Files();
+                NoxTGAImageFile* image = files->GetOrLoadFile<NoxTGAImageFile>(imageName);
+                texture = Textures()->CreateTexture();
+                texture->SetDataFromImage(image);
+                files->DeleteNoxFile(image);
+            }
 
             for (unsigned int j = 1; j < set->GetChildCount(); ++j)
             {
@@ -227,6 +247,8 @@ void NoxSpriteManager::ImportSpriteSet(NoxUnicode const& setName)
                                      kSpriteSetsFile));
                 NoxSpriteDesc desc;
                 desc.Name = sprite->GetChild(0)->GetContent();
+                if (NoxSprite* kept = GetSprite(desc.Name); kept && texture == heldBefore && kept->GetTexture() == texture)
+                    continue;
                 desc.Texture = texture;
                 desc.Origin = NoxVector2D(sprite->GetChild(1)->GetContent().CastToFloat(),
                                           sprite->GetChild(2)->GetContent().CastToFloat());

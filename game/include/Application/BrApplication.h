@@ -79,6 +79,8 @@ public:
     void OrderHUDRoot() override;
     // The game reads no media-paths file.
     void LoadMediaPaths() override;
+    // The first profile's choice, read from the profiles file before the window opens.
+    bool OpensFullScreen() override;
 
     // Services, null before CreateScene and after DeleteScene.
     BrLevel* GetLevel() const { return m_pLevel; }

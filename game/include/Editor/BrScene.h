@@ -94,7 +94,7 @@ public:
 
     // Empties the world and puts the application, the HUD and the players back between scenes: the HUD
     // hidden, every hero's score multiplier at 1 and his panel reset. The arena stays until the next load.
-    void Close();
+    void Close() { Close(true); }
 
     // The survival waves of the scene in play, when its name holds "Survie-"; null otherwise.
     BrArena* GetArena() const { return m_Arena.get(); }
@@ -179,6 +179,9 @@ public:
     NoxXMLElement* Child(NoxXMLElement const* parent, unsigned int index) const;
 
 private:
+    // Load keeps the sprites no one uses until the next scene is built, so that what both scenes show is
+    // neither deleted nor read again.
+    void Close(bool deleteUnusedSprites);
     void RegisterLevelFurniture();
     void CheckObjectElement(NoxXMLElement const& element) const;
     void CheckLinkLayout(NoxXMLElement const& element) const;

@@ -36,6 +36,10 @@ public:
     // name it held); missing, empty and unreadable files as above. Profiles are not made.
     static NoxXMLFile* Open(NoxFileManager* manager, NoxUnicode const& folder);
 
+    // Whether the first slot of the save folder's file asks for full screen, read before the window opens;
+    // false (a window, as the defaults have it) when the file is missing or cannot be read.
+    static bool ReadsFullScreen(NoxFileManager* manager, NoxUnicode const& folder);
+
     // The document the manager holds; NoxFileException when start-up has not loaded it.
     static NoxXMLFile* GetDocument(NoxFileManager* manager);
     // The "Profile" element of a slot, with the checks of the file's structure.

@@ -222,8 +222,22 @@ void BrApplication::Initialise(unsigned int, unsigned int)
     ScaleHUDRoot(GetRenderer()->GetViewportWidth(), GetRenderer()->GetViewportHeight());
 }
 
-// The engine opens its window full screen; a desktop player expects the profile's choice, which is a
-// window unless the profile asks otherwise.
+bool BrApplication::OpensFullScreen()
+{
+    NoxUnicode savePath;
+    try
+    {
+        GetSaveDataPath(savePath);
+    }
+    catch (NoxException const&)
+    {
+        return false; // the start reports it when it reads the profiles
+    }
+    return BrProfilesFile::ReadsFullScreen(GetFileManager(), savePath);
+}
+
+// The window opens in the first profile's mode (OpensFullScreen); should the profiles file have said
+// otherwise when it was read in full, the window follows the profile.
 void BrApplication::ApplyProfileFullScreen()
 {
     bool fullScreen = m_pCurrentProfile != nullptr && m_pCurrentProfile->GetFullScreen() != 0;

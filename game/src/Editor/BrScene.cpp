@@ -22,7 +22,6 @@
 #include "NoxSoundManager.h"
 #include "NoxSpriteManager.h"
 #include "NoxTStateMachine.h"
-#include "NoxTextureManager.h"
 #include "NoxTimer.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
@@ -107,7 +106,7 @@ void BrScene::LoadArena(NoxUnicode const& name)
     m_Arena = std::move(arena);
 }
 
-void BrScene::Close()
+void BrScene::Close(bool deleteUnusedSprites)
 {
     BrApplication* app = m_Application;
     if (app != nullptr)
@@ -124,7 +123,7 @@ void BrScene::Close()
             world->DeleteAllChildren();
         if (NoxGameAssetManager* objects = app->GetGameAssetManager())
             objects->CleanUp();
-        if (NoxSpriteManager* sprites = app->GetSpriteManager())
+        if (NoxSpriteManager* sprites = app->GetSpriteManager(); sprites && deleteUnusedSprites)
             sprites->CleanUp();
         app->SetAutoScroll(false);
         app->RemoveAllScrollBlockers();
@@ -215,11 +214,9 @@ void BrScene::Load(NoxUnicode const& name, bool)
     else
         m_Arena.reset();
 
-    Close();
+    Close(false);
     m_Name = name;
     app->SetIsLoading(true);
-    if (NoxSpriteManager* sprites = app->GetSpriteManager())
-        sprites->CleanUp();
     int const lastID = app->GetGameAssetManager()->GetLastID();
     try
     {
@@ -247,8 +244,10 @@ void BrScene::Load(NoxUnicode const& name, bool)
         hud->GetTimeLabel() != nullptr)
         hud->GetTimeLabel()->SetRender(true, true);
     app->SetIsLoading(false);
-    if (NoxTextureManager* textures = app->GetTextureManager())
-        textures->ReloadTextures();
+    // The new scene holds what it shares with the last one; the rest goes now, its textures at the end
+    // of the frame.
+    if (NoxSpriteManager* sprites = app->GetSpriteManager())
+        sprites->CleanUp();
     OnLoaded();
 
     if (BrHud* madeHud = MadeHud(app))

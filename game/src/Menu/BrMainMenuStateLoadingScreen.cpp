@@ -14,7 +14,6 @@
 #include "NoxLabel.h"
 #include "NoxRandom.h"
 #include "NoxSoundManager.h"
-#include "NoxTextureManager.h"
 
 #include <cstdint>
 
@@ -147,8 +146,6 @@ void BrMainMenuStateLoadingScreen::Update(float dt)
     }
     if (!application->GetIsLoading())
     {
-        if (NoxTextureManager* textures = application->GetTextureManager())
-            textures->ReloadTextures();
         GetMenu()->ChangeScreen(new BrMainMenuStateIdle(GetMainMenu()), 1.0f);
         if (m_ActivateEditorAfter && application->GetEditor() != nullptr)
             application->GetEditor()->SetActivated(true);

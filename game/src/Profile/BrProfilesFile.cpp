@@ -253,6 +253,26 @@ NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& fold
     return document;
 }
 
+bool BrProfilesFile::ReadsFullScreen(NoxFileManager* manager, NoxUnicode const& folder)
+{
+    if (manager == nullptr)
+        return false;
+    try
+    {
+        BrProfilesDocument document;
+        document.Create(manager, manager->NewFileID());
+        document.LoadFromFolder(WithSlash(folder));
+        if (document.GetXMLRoot() == nullptr)
+            return false;
+        NoxXMLElement const* profile = GetProfileElement(&document, 0);
+        return GetChildNamed(profile, 4, "FullScreen")->GetContent().CastToInt() != 0;
+    }
+    catch (NoxException const&)
+    {
+        return false;
+    }
+}
+
 void BrProfilesFile::LoadProfiles(BrApplication* application, NoxFileManager* manager,
                                   NoxUnicode const& folder, NoxTArray<BrProfile>& profiles)
 {

@@ -3,6 +3,7 @@
 #include "NoxException.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
+#include "NoxGLContext.h"
 #include "NoxNullRenderer.h"
 #include "NoxOpenGLRenderer.h"
 #include "NoxOpenGLTexture.h"
@@ -205,10 +206,12 @@ TEST_F(NoxTextureManagerTest, FillingFromAnImageTakesItsNameAndSizeThenRunsTheCa
     EXPECT_EQ(pass.GetMipMapMethod(), MIPMAP_NEAREST);
 }
 
-TEST_F(NoxTextureManagerTest, WhileLoadingAnOpenGLTextureLearnsItsImageButUploadsNothing)
+// No OpenGL context exists in these tests: the OpenGL calls do nothing, the names and their context
+// generation are what is looked at. A mode change that replaces the context is told as a failed one.
+TEST_F(NoxTextureManagerTest, AnOpenGLTextureFilledWhileLoadingIsNotFilledAgainAfterwards)
 {
-    // No OpenGL context exists in this test: an upload attempt would leave a name behind.
-    NoxOpenGLRenderer gl(nullptr);
+    TypedRenderer gl(NOX_RENDERER_OPENGL);
+    gl.SetFileManager(&m_Files);
     gl.SetIsLoading(true);
     NoxTextureManager manager(&gl);
     NoxTexture::SetFromImageCallback(RecordFill);
@@ -217,8 +220,11 @@ TEST_F(NoxTextureManagerTest, WhileLoadingAnOpenGLTextureLearnsItsImageButUpload
     texture->SetDataFromImage(LoadImage("Hero.tga"));
     EXPECT_TRUE(texture->GetImageFileName() == "Hero.tga");
     EXPECT_EQ(texture->GetDimesion().GetX(), 3.0f);
-    EXPECT_EQ(g_Filled, std::vector<std::string>{"Hero.tga"});
-    EXPECT_EQ(texture->GetOpenGLName(), NoxOpenGLTexture::NO_NAME);
+    EXPECT_FALSE(texture->LacksPixels()) << "uploaded at once";
+
+    gl.SetIsLoading(false);
+    manager.ReloadTextures();
+    EXPECT_EQ(g_Filled, std::vector<std::string>{"Hero.tga"}) << "read once";
 }
 
 TEST_F(NoxTextureManagerTest, MipMapLevelRequestsOutsideOneToEightAreRefused)
@@ -232,35 +238,64 @@ TEST_F(NoxTextureManagerTest, MipMapLevelRequestsOutsideOneToEightAreRefused)
     EXPECT_FALSE(texture.CreateMiMapLevels(1, &empty));
 }
 
-TEST_F(NoxTextureManagerTest, ReloadFillsEveryTextureAgainAndReleasesTheImages)
+TEST_F(NoxTextureManagerTest, ReloadFillsOnlyTexturesWhoseContextWasReplacedAndReleasesTheImages)
 {
-    NoxTexture* hero = m_Manager.CreateTexture();
-    NoxTexture* background = m_Manager.CreateTexture();
-    NoxTexture* neverFilled = m_Manager.CreateTexture();
+    TypedRenderer gl(NOX_RENDERER_OPENGL);
+    gl.SetFileManager(&m_Files);
+    NoxTextureManager manager(&gl);
+    NoxTexture* hero = manager.CreateTexture();
+    NoxTexture* background = manager.CreateTexture();
+    NoxTexture* neverFilled = manager.CreateTexture();
     hero->SetDataFromImage(LoadImage("Hero.tga"));
     background->SetDataFromImage(LoadImage("Background.tga"));
     // One image is still registered, one is not: both go after the reload.
     m_Files.DeleteNoxFile(m_Files.GetFile(NoxUnicode("Hero.tga")));
     ASSERT_EQ(m_Files.GetFileCount(), 1u);
-
-    testfiles::WriteTGA(m_Folder.File("Hero.tga"), 5, 1, 24, std::vector<unsigned char>(15, 10));
     NoxTexture::SetFromImageCallback(RecordFill);
-    m_Manager.ReloadTextures();
 
+    // A mode change that kept the context, or a scene loaded: nothing is read again.
+    manager.ReloadTextures();
+    EXPECT_TRUE(g_Filled.empty());
+
+    NoxGLContext::OnVideoModeSet(false);
+    EXPECT_TRUE(hero->LacksPixels());
+    EXPECT_FALSE(neverFilled->LacksPixels());
+    testfiles::WriteTGA(m_Folder.File("Hero.tga"), 5, 1, 24, std::vector<unsigned char>(15, 10));
+    manager.ReloadTextures();
     EXPECT_EQ(g_Filled, (std::vector<std::string>{"Hero.tga", "Background.tga"}));
     EXPECT_EQ(hero->GetDimesion().GetX(), 5.0f);
     EXPECT_TRUE(neverFilled->GetImageFileName() == "");
     EXPECT_EQ(m_Files.GetFileCount(), 0u);
+
+    g_Filled.clear();
+    manager.ReloadTextures();
+    EXPECT_TRUE(g_Filled.empty()) << "once in the new context";
+}
+
+TEST_F(NoxTextureManagerTest, HeadlessTexturesAreNeverReadAgain)
+{
+    NoxTexture* hero = m_Manager.CreateTexture();
+    hero->SetDataFromImage(LoadImage("Hero.tga"));
+    NoxTexture::SetFromImageCallback(RecordFill);
+    NoxGLContext::OnVideoModeSet(false);
+    m_Manager.ReloadTextures();
+    EXPECT_TRUE(g_Filled.empty());
+    EXPECT_EQ(m_Manager.FindTexture(NoxUnicode("Hero.tga")), hero);
+    EXPECT_EQ(m_Manager.FindTexture(NoxUnicode("Other.tga")), nullptr);
+    EXPECT_EQ(m_Manager.FindTexture(NoxUnicode("")), nullptr);
 }
 
 TEST_F(NoxTextureManagerTest, ReloadOfAMissingImageRaisesAndLeavesNoFileBehind)
 {
-    NoxTexture* texture = m_Manager.CreateTexture();
+    TypedRenderer gl(NOX_RENDERER_OPENGL);
+    gl.SetFileManager(&m_Files);
+    NoxTextureManager manager(&gl);
+    NoxTexture* texture = manager.CreateTexture();
     texture->SetImageFileName(NoxUnicode("Gone.tga"));
-    EXPECT_THROW(m_Manager.ReloadTextures(), NoxFileException);
+    EXPECT_THROW(manager.ReloadTextures(), NoxFileException);
     EXPECT_EQ(m_Files.GetFileCount(), 0u);
 
     NoxNullRenderer noFiles;
-    NoxTextureManager manager(&noFiles);
-    EXPECT_THROW(manager.ReloadTextures(), NoxTextureException);
+    NoxTextureManager withoutFiles(&noFiles);
+    EXPECT_THROW(withoutFiles.ReloadTextures(), NoxTextureException);
 }

@@ -206,6 +206,55 @@ TEST_F(NoxSpriteManagerFiles, ReloadRefillsEachTextureFromItsOwnImage)
     EXPECT_EQ(m_App.files.GetFileCount(), files) << "only the stand-alone image stays registered";
 }
 
+// Scene by scene: the objects of the last scene are gone (their sprites unused but not yet deleted) when the
+// next one imports what it shows; the sprite manager's clean-up comes after, the texture manager's at the end
+// of the frame.
+TEST_F(NoxSpriteManagerFiles, ASceneChangeReadsOnlyTheImagesTheNewSceneAdds)
+{
+    Write(kSets, kAnimations);
+    std::vector<std::string> filled;
+    static std::vector<std::string>* s_Filled = nullptr;
+    s_Filled = &filled;
+    NoxTexture::SetFromImageCallback([](NoxTexture* texture) {
+        s_Filled->push_back(texture->GetImageFileName().ToStdString());
+    });
+    struct Reset
+    {
+        ~Reset() { NoxTexture::SetFromImageCallback(nullptr); }
+    } reset;
+
+    NoxSprite* hero0 = Manager().ImportSprite(NoxUnicode("Hero_0"));
+    NoxSprite* crate = Manager().ImportSprite(NoxUnicode("Crate"));
+    NoxTexture* heroes = hero0->GetTexture();
+    hero0->AddUser();
+    crate->AddUser();
+    ASSERT_EQ(filled, (std::vector<std::string>{"Heroes.tga", "Props.tga"}));
+    filled.clear();
+
+    hero0->RemoveUser();
+    crate->RemoveUser();
+    NoxSprite* hero1 = Manager().ImportSprite(NoxUnicode("Hero_1"));
+    NoxSprite* lone = Manager().ImportSprite(NoxUnicode("Lone"));
+    hero1->AddUser();
+    lone->AddUser();
+    Manager().CleanUp();
+    m_App.textures.CleanUp();
+    m_App.textures.ReloadTextures();
+    EXPECT_EQ(filled, std::vector<std::string>{"Lone.tga"}) << "the shared sheet is kept, the new image read once";
+    EXPECT_EQ(hero1->GetTexture(), heroes);
+    EXPECT_EQ(m_App.textures.GetTextureCount(), 2u) << "the sheet no longer shown is gone";
+    EXPECT_EQ(m_App.textures.FindTexture(NoxUnicode("Props.tga")), nullptr);
+
+    // A sprite of a sheet still shown, deleted with the last scene, comes back from the held sheet.
+    NoxSprite* hero2 = Manager().ImportSprite(NoxUnicode("Hero_2"));
+    ASSERT_NE(hero2, nullptr);
+    EXPECT_EQ(hero2->GetTexture(), heroes);
+    EXPECT_EQ(hero2->GetOrigin(), NoxVector2D(32, 8));
+    EXPECT_EQ(Manager().GetSprite(NoxUnicode("Hero_1")), hero1);
+    EXPECT_EQ(Manager().GetSpriteCount(), 4u) << "Hero_1 and Lone kept, Hero_0 and Hero_2 made again";
+    EXPECT_EQ(filled, std::vector<std::string>{"Lone.tga"});
+}
+
 TEST_F(NoxSpriteManagerFiles, SetNamedTwiceGivesTwoTextures)
 {
     Write("<SpriteSets><SpriteSet><Name>Props</Name>" + Sprite("Crate", 0, 0, 8, 8) +

@@ -7,6 +7,7 @@
 #include "NoxClock.h"
 #include "NoxCursor.h"
 #include "NoxFont.h"
+#include "NoxGLContext.h"
 #include "NoxInputDevice.h"
 #include "NoxInputManager.h"
 #include "NoxRenderWindow.h"
@@ -302,4 +303,34 @@ TEST_F(BrApplicationWindowTest, ShutdownReleasesEveryGameService)
     EXPECT_EQ(app.GetLocKit(), nullptr);
     EXPECT_EQ(app.GetProfileCount(), 0u);
     EXPECT_EQ(app.GetMainWindow(), nullptr);
+}
+
+// The window opens in the first profile's mode: no change of mode after it opened (which would replace the
+// context and upload every texture again).
+TEST_F(BrApplicationWindowTest, TheWindowOpensInTheFirstProfilesModeAtOnce)
+{
+    for (bool const full : {true, false})
+    {
+        SCOPED_TRACE(full ? "full screen" : "a window");
+        {
+            BrApplication& first = Start();
+            ASSERT_TRUE(m_Initialised);
+            first.GetProfile(0)->SetFullScreen(full ? 1 : 0);
+            first.GetProfile(0)->Save();
+            first.Term();
+            m_Initialised = false;
+            m_App.reset();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        unsigned int const generation = NoxGLContext::GetGeneration();
+        BrApplication& app = Start();
+        ASSERT_TRUE(m_Initialised);
+        EXPECT_EQ(app.GetFullScreen(), full);
+        EXPECT_EQ(NoxGLContext::GetGeneration(), generation + 1) << "one mode set, the window's first";
+        RunFrames(1);
+        app.Term();
+        m_Initialised = false;
+        m_App.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
