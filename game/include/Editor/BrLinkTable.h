@@ -56,6 +56,7 @@ struct Link
     Slot m_Slot;
     char const* m_Entry;      // a list's entry name
     std::vector<Kind> m_Kinds; // empty: any object the scene builds
+    std::vector<Kind> m_ToolKinds; // what the link tool links with a click, when narrower than m_Kinds
     bool m_MayBeEmpty;
     bool m_MayNameOwner;
     char const* m_NotSameAs; // another link of the holder that may not name the same object, or null
@@ -105,6 +106,8 @@ std::vector<int> IDs(NoxXMLElement const& child, Link const& link);
 // Whether the link may name the element, or the built object (a kept element by its own element).
 bool MayName(Link const& link, NoxXMLElement const& target);
 bool MayName(Link const& link, NoxGameAsset const* target);
+// Whether a click on the object makes the link in the link tool.
+bool ToolMayName(Link const& link, NoxGameAsset const* target);
 // What is wrong with the owner's link naming the target where the link's chain must end or pair up, given
 // the identifiers the same link of any object names ("next"); empty when nothing is. Identifiers are
 // those of one file, or of one world.

@@ -81,6 +81,11 @@ bool IsEnemyTrigger(NoxGameAsset const* asset)
     return KeptTrigger(asset, &type) != nullptr && BrSceneTypes::IsEnemyTriggerType(type);
 }
 
+bool IsZEVBackup(BrLinkTable::Holder const& row)
+{
+    return row.m_Type != nullptr && std::string(row.m_Type) == "ZEVBackup";
+}
+
 // The links of the row the link tool toggles, in the order of their row names.
 std::vector<BrLinkTable::Link const*> ToolLinks(BrLinkTable::Holder const& row)
 {
@@ -460,7 +465,7 @@ char const* ToggleSetPiece(NoxApplication* engine, BrGameAsset* holder, BrGameAs
     if (row == nullptr || clicked == nullptr)
         return nullptr;
     // A kept ZEV backup: the ZEV leaves the enemy list and becomes, or stops being, its ZEV.
-    if (row->m_Type == std::string("ZEVBackup"))
+    if (IsZEVBackup(*row))
     {
         if (!Is<BrZEV>(clicked))
             return nullptr;
@@ -470,7 +475,7 @@ char const* ToggleSetPiece(NoxApplication* engine, BrGameAsset* holder, BrGameAs
     }
     for (BrLinkTable::Link const* link : ToolLinks(*row))
     {
-        if (!BrLinkTable::MayName(*link, clicked))
+        if (!BrLinkTable::ToolMayName(*link, clicked))
             continue;
         SetPieceSlot slot(holder, *row, *link);
         if (!slot.Holds(clicked->GetID()))
@@ -551,7 +556,7 @@ bool BrEditorLinks::IsLinkHolder(NoxGameAsset const* asset)
         Is<BrSpotLight>(asset) || Is<BrEnemyTriggerZEVBackup>(asset))
         return true;
     BrLinkTable::Holder const* row = SetPieceRow(asset);
-    return row != nullptr && (!ToolLinks(*row).empty() || row->m_Type == std::string("ZEVBackup"));
+    return row != nullptr && (!ToolLinks(*row).empty() || IsZEVBackup(*row));
 }
 
 NoxUnicode BrEditorLinks::DescribeHolders(NoxApplication* engine, NoxGameAsset const* linked)
@@ -585,9 +590,9 @@ NoxUnicode BrEditorLinks::DescribeHolders(NoxApplication* engine, NoxGameAsset c
     NoxGameAsset* world = engine != nullptr ? engine->GetWorldRoot() : nullptr;
     for (BrLinkTable::Holder const& row : BrLinkTable::All())
     {
-        bool takes = row.m_Type == std::string("ZEVBackup") && Is<BrZEV>(linked);
+        bool takes = IsZEVBackup(row) && Is<BrZEV>(linked);
         for (BrLinkTable::Link const* link : ToolLinks(row))
-            takes = takes || BrLinkTable::MayName(*link, linked);
+            takes = takes || BrLinkTable::ToolMayName(*link, linked);
         for (unsigned int i = 0; takes && world != nullptr && i < world->GetChildCount(); ++i)
             if (world->GetChild(i) != linked && SetPieceRow(world->GetChild(i)) == &row)
             {

@@ -89,9 +89,10 @@ template <class H, int (H::*Get)() const, void (H::*Set)(int)> struct SingleID :
     static void Remove(BrGameAsset* holder, BrGameAsset*) { (On<H>::Of(holder)->*Set)(0); }
 };
 
-// A list held as objects; the remover takes out one entry a call.
+// A list held as objects; the remover takes out one entry a call. With holes, an entry naming nothing or an
+// object of another class is kept in its place as an empty one.
 template <class H, class L, unsigned int (H::*Count)() const, L* (H::*Get)(unsigned int) const,
-          void (H::*Append)(L*), void (H::*Take)(L*)>
+          void (H::*Append)(L*), void (H::*Take)(L*), bool holes = true>
 struct List : On<H>
 {
     static std::vector<int> IDs(NoxGameAsset const* holder)
@@ -105,7 +106,8 @@ struct List : On<H>
     }
     static void Add(BrGameAsset* holder, BrGameAsset* linked)
     {
-        if (auto* object = dynamic_cast<L*>(linked))
+        auto* object = dynamic_cast<L*>(linked);
+        if (object != nullptr || holes)
             (On<H>::Of(holder)->*Append)(object);
     }
     static void Remove(BrGameAsset* holder, BrGameAsset* linked)
@@ -230,9 +232,10 @@ std::vector<Holder> BuildRows()
 
     Link next = Tool(L(BrNames::SCENE_NEXT_TRIGGER, Slot::SINGLE, {kSpawn}, true), "5a", NoxColor(255, 50, 255, 100));
     next.m_Chain = Chain::ENDS;
-    Link waveObjects =
-        Tool(L(BrNames::SCENE_GAME_ASSETS, Slot::ID_LIST, {kObstacle, kEnemy}, true), "5c", NoxColor(255, 175, 255, 100));
+    // A wave brings in any object; the link tool adds props and enemies.
+    Link waveObjects = Tool(L(BrNames::SCENE_GAME_ASSETS, Slot::ID_LIST, {}, true), "5c", NoxColor(255, 175, 255, 100));
     waveObjects.m_Entry = BrNames::SCENE_NAME_ENTRY;
+    waveObjects.m_ToolKinds = {kObstacle, kEnemy};
     Link lever = Tool(L("Lever", Slot::SINGLE, {}, false), "8b", kScriptGreen);
     lever.m_NotSameAs = "Lustre";
     Link otherEnd = Tool(L("OtherEnd", Slot::SINGLE, {kPortal}, false), "11a", NoxColor(25, 125, 36, 100));
@@ -315,25 +318,33 @@ std::vector<Holder> BuildRows()
              Tool(L("Sniper", Slot::SINGLE, {}, false), "16b", NoxColor(0.4f, 0.7f, 0.1f, 0.4f))),
          // The sniper's own adder keeps its last two way points.
          Through<List<Sniper, BrWayPoint, &Sniper::GetLimitCount, &Sniper::GetLimit, &Sniper::AddLimit,
-                      &Sniper::RemoveLimit>>(Tool(L("Limits", Slot::LIST, {kWayPoint}, true), "16a",
+                      &Sniper::RemoveLimit, false>>(Tool(L("Limits", Slot::LIST, {kWayPoint}, true), "16a",
                                                   NoxColor(0.2f, 0.9f, 0.4f, 0.4f), ToolOp::TOGGLE_KEEP_TWO))},
         Is<Sniper>));
     // The level furniture and the enemies, whose links the link tool makes by their classes. The enemy's
     // weapon stands wherever it is after its list.
-    Link held = L("ToSpawnOnDeath", Slot::ID_LIST, {kEnemy}, true);
-    held.m_MayNameOwner = true; // passed over by the link pass
+    // Their lists pass over what is of another kind, or the holder itself, as their classes read them.
+    auto lenient = [](Link link)
+    {
+        link.m_Kinds.clear();
+        link.m_MayNameOwner = true;
+        return link;
+    };
     rows.push_back(Holder{BrNames::SCENE_ENEMY, nullptr, 9, false, 0,
-                          {held, L(BrNames::SCENE_WEAPON, Slot::SINGLE, {kWeapon}, true)}, nullptr});
+                          {lenient(L("ToSpawnOnDeath", Slot::ID_LIST, {kEnemy}, true)),
+                           L(BrNames::SCENE_WEAPON, Slot::SINGLE, {kWeapon}, true)},
+                          nullptr});
     rows.push_back(Holder{BrNames::SCENE_OBSTACLE, nullptr, 9, false, 0,
-                          {L("PowerUps", Slot::ID_LIST, {kPowerUp}, true)}, nullptr});
+                          {lenient(L("PowerUps", Slot::ID_LIST, {kPowerUp}, true))}, nullptr});
     rows.push_back(Holder{BrNames::SCENE_SCROLL_BLOCKER, nullptr, 9, false, 0,
-                          {L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true)}, nullptr});
+                          {lenient(L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true))}, nullptr});
     rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT, nullptr, 9, true, 0,
-                          {L("WayPoints", Slot::LIST, {kWayPoint}, true), L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true),
-                           L("Origin", Slot::SINGLE, {kSpotLightOrigin}, true)},
+                          {lenient(L("WayPoints", Slot::LIST, {kWayPoint}, true)),
+                           lenient(L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true)),
+                           lenient(L("Origin", Slot::SINGLE, {kSpotLightOrigin}, true))},
                           nullptr});
     rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT_ORIGIN, nullptr, 9, true, 0,
-                          {L("SpotLight", Slot::SINGLE, {kSpotLight}, true)}, nullptr});
+                          {lenient(L("SpotLight", Slot::SINGLE, {kSpotLight}, true))}, nullptr});
     return rows;
 }
 
@@ -433,6 +444,15 @@ bool BrLinkTable::MayName(Link const& link, NoxGameAsset const* target)
         if (kind.m_IsBuilt != nullptr && kind.m_IsBuilt(target))
             return true;
     return false;
+}
+
+bool BrLinkTable::ToolMayName(Link const& link, NoxGameAsset const* target)
+{
+    if (link.m_ToolKinds.empty())
+        return MayName(link, target);
+    Link narrowed = link;
+    narrowed.m_Kinds = link.m_ToolKinds;
+    return MayName(narrowed, target);
 }
 
 std::string BrLinkTable::DescribeKinds(Link const& link)

@@ -110,9 +110,9 @@ BrTriggerKinds::Links BrTriggerKinds::FromTable(char const* name, Links links)
                 NoxXMLElement const* child = BrLinkTable::Child(element, *holder, i);
                 if (link.m_Slot == BrLinkTable::Slot::ID_LIST || child == nullptr)
                     continue;
+                // An entry naming nothing stays an empty entry of a list that keeps its places.
                 for (int const id : BrLinkTable::IDs(*child, link))
-                    if (auto* linked = dynamic_cast<BrGameAsset*>(scene.FindByLevelID(id)))
-                        link.m_Add(asset, linked);
+                    link.m_Add(asset, dynamic_cast<BrGameAsset*>(scene.FindByLevelID(id)));
             }
         };
     return links;

@@ -156,7 +156,7 @@ TEST(BrLinkRefusal, LinksTheTableAllowsLoad)
                                  Trigger(11, "0302Lustre", Leaf("Lever", "12") + Leaf("Lustre", "7")) + kObstacle +
                                  Element("Obstacle", Common(12, "Poubelle", 1200, -200))));
     EXPECT_NO_THROW(app.GetScene()->Load("Fine", false));
-    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 11u);
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 9u);
 }
 
 // The link tool refuses, as the load would, the link that closes a NextTrigger circle or leaves portals that

@@ -22,6 +22,8 @@ class BrWorld;
 class BrScriptTrigger : public BrTrigger
 {
 public:
+    // Where the scene reader found the script (" (file "<name>.xml", element <n> "Trigger")").
+    void SetOrigin(std::string const& origin) { m_Origin = origin; }
     using BrTrigger::Create;
 
     // The enemies the tests over all enemies skip.
@@ -131,8 +133,6 @@ protected:
     // A line on standard error naming the script, and the file and element it was read from: what it
     // skipped and why.
     void Log(char const* what) const;
-    // Where the scene reader found the script (" (file "<name>.xml", element <n> "Trigger")").
-    void SetOrigin(std::string const& origin) { m_Origin = origin; }
     // For ForgetGameAsset: a link to the object is cleared; every entry of it leaves a list.
     static void Forget(NoxGameAssetHandle& link, BrGameAsset const* object);
     static void Forget(NoxTObjectArray<NoxGameAssetHandle>& list, BrGameAsset const* object);
