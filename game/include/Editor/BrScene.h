@@ -188,6 +188,9 @@ private:
     // The value child of the element is a finite number within the world's reach.
     void CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const;
     void CheckEnemyLinks(NoxXMLElement const& root) const;
+    // Every link of the link table names a kind it may name, its owner only where it may, not what a link
+    // it must differ from names, and its chain ends or pairs up.
+    void CheckTableLinks(NoxXMLElement const& root) const;
     NoxFileManager* DataFiles() const;
     void CheckCatalogueEntries(NoxXMLElement const& root) const;
     // LoadFromXMLRoot. The flag tells a document of Load's own: checked already, and handed to the scene

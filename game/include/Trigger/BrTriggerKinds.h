@@ -36,9 +36,12 @@ public:
 
     // The name's trigger of class T from a descriptor TDesc holding the name as type text, the element's
     // common values and custom value; drawn only while the editor is on, and enabled only in play.
+    // The kind's links come from its row of the link table: what the given links leave empty (the writing,
+    // the connection) goes through the row's getters and setters.
     template <class T, class TDesc>
-    static void Register(BrScene& scene, char const* name, Links const& links = {})
+    static void Register(BrScene& scene, char const* name, Links const& given = {})
     {
+        Links const links = FromTable(name, given);
         assert(BrSceneTypes::IsTriggerType(NoxUnicode(name)) && "only the factory's type names are triggers");
         BrSceneKind kind;
         kind.m_Build = [links](BrScene& s, NoxXMLElement const& element) -> BrGameAsset*
@@ -73,6 +76,9 @@ public:
             return nullptr;
         return dynamic_cast<T*>(scene.FindByLevelID(element.GetChild(position)->GetContent().CastToInt()));
     }
+
+    // The links given, with the writing and the connection they leave empty taken from the link table.
+    static Links FromTable(char const* name, Links links);
 
 private:
     // The descriptor part every trigger shares: the element's common values and custom value.

@@ -2,7 +2,9 @@
 
 #include "BrAgent.h"
 #include "BrCharacter.h"
-#include "BrEditorSetPieceSlots.h"
+#include "BrApplication.h"
+#include "BrLinkTable.h"
+#include "BrScene.h"
 #include "BrEnemy.h"
 #include "BrEnemyTrigger.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
@@ -26,7 +28,11 @@
 #include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMatrix.h"
+#include "NoxException.h"
 #include "NoxXMLElement.h"
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -43,52 +49,28 @@ NoxXMLElement* KeptTrigger(NoxGameAsset const* asset, NoxUnicode* type = nullptr
     return element;
 }
 
-bool IsKeptType(NoxGameAsset const* asset, char const* type)
-{
-    NoxUnicode actual;
-    return KeptTrigger(asset, &actual) != nullptr && actual == type;
-}
-
 // The set piece's type text, kept as read or built; false for any other object.
 bool SetPieceType(NoxGameAsset const* asset, NoxUnicode& type)
 {
-    if (char const* built = BrEditorSetPieceSlots::GetType(asset))
+    BrLinkTable::Holder const* built = BrLinkTable::FindBuilt(asset);
+    if (built != nullptr && built->m_Type != nullptr)
     {
-        type = NoxUnicode(built);
+        type = NoxUnicode(built->m_Type);
         return true;
     }
     return KeptTrigger(asset, &type) != nullptr;
 }
 
+// The table row of a set piece built or kept as read.
+BrLinkTable::Holder const* SetPieceRow(NoxGameAsset const* asset)
+{
+    NoxUnicode type;
+    return SetPieceType(asset, type) ? BrLinkTable::Find(NoxUnicode(BrNames::SCENE_TRIGGER), type) : nullptr;
+}
+
 template <class T> bool Is(NoxGameAsset const* asset)
 {
     return dynamic_cast<T const*>(asset) != nullptr;
-}
-
-template <class T> bool IsSetPiece(NoxGameAsset const* asset, char const* type)
-{
-    return Is<T>(asset) || IsKeptType(asset, type);
-}
-
-bool IsAnything(NoxGameAsset const* asset)
-{
-    return Is<BrGameAsset>(asset);
-}
-
-// An enemy of the agent's type text counts as one even where the roster builds him as another class.
-bool IsAgent(NoxGameAsset const* asset)
-{
-    return Is<BrAgent>(asset) || (Is<BrEnemy>(asset) && asset->GetType() == "AgentSecu");
-}
-
-bool IsOtherEnemy(NoxGameAsset const* asset)
-{
-    return Is<BrEnemy>(asset) && !IsAgent(asset);
-}
-
-bool IsObstacleOrEnemy(NoxGameAsset const* asset)
-{
-    return Is<BrObstacle>(asset) || Is<BrEnemy>(asset);
 }
 
 bool IsEnemyTrigger(NoxGameAsset const* asset)
@@ -99,19 +81,21 @@ bool IsEnemyTrigger(NoxGameAsset const* asset)
     return KeptTrigger(asset, &type) != nullptr && BrSceneTypes::IsEnemyTriggerType(type);
 }
 
-bool IsSpawn0202(NoxGameAsset const* asset)
+bool IsZEVBackup(BrLinkTable::Holder const& row)
 {
-    return IsSetPiece<BrScriptTrigger0202Spawn>(asset, "0202Spawn");
+    return row.m_Type != nullptr && std::string(row.m_Type) == "ZEVBackup";
 }
 
-bool IsSpeed0202(NoxGameAsset const* asset)
+// The links of the row the link tool toggles, in the order of their row names.
+std::vector<BrLinkTable::Link const*> ToolLinks(BrLinkTable::Holder const& row)
 {
-    return IsSetPiece<BrScriptTrigger0202Speed>(asset, "0202Speed");
-}
-
-bool IsPortal0402(NoxGameAsset const* asset)
-{
-    return IsSetPiece<BrScriptTrigger0402Portal>(asset, "0402Portal");
+    std::vector<BrLinkTable::Link const*> links;
+    for (BrLinkTable::Link const& link : row.m_Links)
+        if (link.m_ToolOp != BrLinkTable::ToolOp::NONE)
+            links.push_back(&link);
+    std::sort(links.begin(), links.end(), [](BrLinkTable::Link const* a, BrLinkTable::Link const* b)
+              { return std::string(a->m_ToolRow) < std::string(b->m_ToolRow); });
+    return links;
 }
 
 NoxGameAsset* Find(NoxApplication* engine, int id)
@@ -126,11 +110,10 @@ NoxGameAsset* Find(NoxApplication* engine, int id)
 class KeptSlot
 {
 public:
-    KeptSlot(NoxXMLElement* element, unsigned int position, bool list)
-        : m_Element(element),
-          m_Slot(element != nullptr && position < element->GetChildCount() ? element->GetChild(position)
+    KeptSlot(NoxXMLElement* element, unsigned int position, bool list, char const* entry = BrNames::SCENE_ID)
+        : m_Slot(element != nullptr && position < element->GetChildCount() ? element->GetChild(position)
                                                                            : nullptr),
-          m_List(list)
+          m_List(list), m_Entry(entry)
     {
     }
 
@@ -156,17 +139,14 @@ public:
                 return true;
         return false;
     }
-    // A new entry is named as the list's entries are; an empty list of the 0202 spawn set piece names its
-    // road signs "Name", every other one "ID".
+    // A new entry is named as the list's entries are, or as the link table names them.
     void Add(int id)
     {
         if (m_Slot == nullptr)
             return;
-        NoxUnicode entry(BrNames::SCENE_ID);
+        NoxUnicode entry(m_Entry);
         if (m_Slot->GetChildCount() > 0)
             entry = m_Slot->GetChild(0)->GetName();
-        else if (m_Element->GetChild(1)->GetContent() == "0202Spawn")
-            entry = NoxUnicode("Name");
         m_Slot->AddChild(new NoxXMLElement(entry, NoxUnicode(id)));
     }
     // Every entry of that identifier goes.
@@ -211,25 +191,33 @@ public:
     }
 
 private:
-    NoxXMLElement* m_Element;
     NoxXMLElement* m_Slot;
     bool m_List;
+    char const* m_Entry;
 };
 
-// A link slot of a set piece, built (read and changed through its own setters and adders) or kept as read.
+// A link slot of a set piece, built (read and changed through the table's getters and setters) or kept as
+// read.
 class SetPieceSlot
 {
 public:
-    SetPieceSlot(NoxGameAsset* holder, unsigned int position, bool list)
-        : m_Holder(dynamic_cast<BrGameAsset*>(holder)), m_Position(position),
-          m_Built(BrEditorSetPieceSlots::HasSlot(holder, position)),
-          m_Kept(m_Built ? nullptr : KeptTrigger(holder), position, list)
+    SetPieceSlot(NoxGameAsset* holder, BrLinkTable::Holder const& row, BrLinkTable::Link const& link)
+        : m_Holder(dynamic_cast<BrGameAsset*>(holder)), m_Link(link),
+          m_Built(BrLinkTable::FindBuilt(holder) == &row && link.m_Get != nullptr),
+          m_Kept(m_Built ? nullptr : KeptTrigger(holder),
+                 row.m_First + static_cast<unsigned int>(&link - row.m_Links.data()),
+                 link.m_Slot != BrLinkTable::Slot::SINGLE, link.m_Entry)
     {
     }
 
     std::vector<int> IDs() const
     {
-        return m_Built ? BrEditorSetPieceSlots::GetIDs(m_Holder, m_Position) : m_Kept.IDs();
+        if (m_Built)
+            return m_Link.m_Get(m_Holder);
+        std::vector<int> ids = m_Kept.IDs();
+        if (m_Link.m_Slot == BrLinkTable::Slot::SINGLE)
+            ids.erase(std::remove(ids.begin(), ids.end(), 0), ids.end());
+        return ids;
     }
     // A list toggles the entry; a single link is set, or cleared when it held the object already.
     void Toggle(BrGameAsset* clicked)
@@ -237,9 +225,9 @@ public:
         if (!m_Built)
             m_Kept.Toggle(clicked->GetID());
         else if (Holds(clicked->GetID()))
-            BrEditorSetPieceSlots::Remove(m_Holder, m_Position, clicked);
+            m_Link.m_Remove(m_Holder, clicked);
         else
-            BrEditorSetPieceSlots::Add(m_Holder, m_Position, clicked);
+            m_Link.m_Add(m_Holder, clicked);
     }
     // A list that keeps its last entries: a built set piece's own adder keeps them.
     void ToggleKeepingLast(BrGameAsset* clicked, unsigned int count)
@@ -254,8 +242,6 @@ public:
             m_Kept.RemoveFirst();
         m_Kept.Add(id);
     }
-
-private:
     bool Holds(int id) const
     {
         for (int const held : IDs())
@@ -264,97 +250,11 @@ private:
         return false;
     }
 
+private:
     BrGameAsset* m_Holder;
-    unsigned int m_Position;
+    BrLinkTable::Link const& m_Link;
     bool m_Built;
     KeptSlot m_Kept;
-};
-
-// What the display draws of a trigger kept as read or a built set piece, in drawing order.
-struct KeptLinkRow
-{
-    char const* m_Type;
-    unsigned int m_Position;
-    bool m_List;
-    Test m_Target;
-    NoxColor m_Color;
-    bool m_TipAtOwner;
-};
-
-NoxColor const kScriptGreen(87, 218, 151, 100);
-
-KeptLinkRow const kKeptLinkRows[] = {
-    // Enemy triggers draw their enemies in their own tint, pointing at the trigger.
-    {"EnemyTriggerSpawn", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, NoxColor(193, 28, 189, 100), true},
-    {"EnemyTriggerSpawnFall", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, NoxColor(1.0f, 0.5f, 0.1f, 0.3f),
-     true},
-    {"EnemyTriggerRun", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, NoxColor(0, 0, 155, 100), true},
-    {"YuppieResurrect", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, NoxColor(0.0f, 0.5f, 0.7f, 0.4f),
-     true},
-    {"YuppieResurrect", BrTriggerKinds::SECOND_LINK, false, Is<BrYuppie>, NoxColor(0.0f, 0.5f, 0.7f, 0.5f),
-     true},
-    {"ZEVBackup", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, NoxColor(0.9f, 0.2f, 0.55f, 0.4f), true},
-    {"ZEVBackup", BrTriggerKinds::SECOND_LINK, false, Is<BrZEV>, NoxColor(1.0f, 1.0f, 1.0f, 0.5f), true},
-    {"0202Spawn", BrTriggerKinds::FIRST_LINK, true, IsAnything, NoxColor(255, 175, 255, 100), false},
-    {"0202Spawn", BrTriggerKinds::SECOND_LINK, false, IsSpawn0202, NoxColor(255, 50, 255, 100), false},
-    {"0202Spawn", BrTriggerKinds::THIRD_LINK, false, IsSpeed0202, NoxColor(255, 0, 150, 100), false},
-    {"0203Free", BrTriggerKinds::FIRST_LINK, false, IsAgent, kScriptGreen, false},
-    {"0203Free", BrTriggerKinds::SECOND_LINK, true, Is<BrEnemy>, kScriptGreen, false},
-    {"0203Free", BrTriggerKinds::THIRD_LINK, false, Is<BrObstacle>, kScriptGreen, false},
-    {"0302Lustre", BrTriggerKinds::FIRST_LINK, false, IsAnything, kScriptGreen, false},
-    {"0302Lustre", BrTriggerKinds::SECOND_LINK, false, Is<BrObstacle>, kScriptGreen, false},
-    {"0401Lift", BrTriggerKinds::FIRST_LINK, true, Is<BrEnemy>, kScriptGreen, false},
-    {"0401Lift", BrTriggerKinds::SECOND_LINK, false, Is<BrObstacle>, kScriptGreen, false},
-    {"0402Portal", BrTriggerKinds::FIRST_LINK, false, IsPortal0402, NoxColor(25, 125, 36, 100), false},
-    {"0402Portal", BrTriggerKinds::SECOND_LINK, false, Is<BrWayPoint>, NoxColor(25, 125, 36, 100), false},
-    {"0501Helico", BrTriggerKinds::FIRST_LINK, false, Is<BrWayPoint>, NoxColor(220, 125, 50, 100), false},
-    {"0502Lift", BrTriggerKinds::SECOND_LINK, true, IsAnything, NoxColor(0.5f, 0.1f, 0.3f, 0.4f), false},
-    {"0502Lift", BrTriggerKinds::FIRST_LINK, false, Is<BrWayPoint>, NoxColor(1.0f, 0.0f, 0.0f, 0.4f), false},
-    {"0502Missile", BrTriggerKinds::FIRST_LINK, false, Is<BrObstacle>, NoxColor(150, 25, 63, 100), false},
-    {"0602Sniper", BrTriggerKinds::SECOND_LINK, true, Is<BrWayPoint>, NoxColor(0.2f, 0.9f, 0.4f, 0.4f),
-     false},
-    {"0602Sniper", BrTriggerKinds::FIRST_LINK, false, IsAnything, NoxColor(0.4f, 0.7f, 0.1f, 0.4f), false},
-};
-
-// What the link tool does with a trigger kept as read or a built set piece as the holder, in the table's
-// order.
-enum class KeptOp
-{
-    TOGGLE,       // the slot's list or single link
-    TOGGLE_LIMIT, // a list that keeps its last two entries
-    ZEV           // the ZEV leaves the enemy list and becomes, or stops being, the trigger's ZEV
-};
-
-struct KeptToggleRow
-{
-    char const* m_Name;
-    char const* m_HolderType;
-    Test m_Clicked;
-    unsigned int m_Position;
-    bool m_List;
-    KeptOp m_Op;
-};
-
-KeptToggleRow const kKeptToggleRows[] = {
-    {"5a", "0202Spawn", IsSpawn0202, BrTriggerKinds::SECOND_LINK, false, KeptOp::TOGGLE},
-    {"5b", "0202Spawn", IsSpeed0202, BrTriggerKinds::THIRD_LINK, false, KeptOp::TOGGLE},
-    {"5c", "0202Spawn", IsObstacleOrEnemy, BrTriggerKinds::FIRST_LINK, true, KeptOp::TOGGLE},
-    {"7a", "0203Free", IsAgent, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
-    {"7b", "0203Free", IsOtherEnemy, BrTriggerKinds::SECOND_LINK, true, KeptOp::TOGGLE},
-    {"7c", "0203Free", Is<BrObstacle>, BrTriggerKinds::THIRD_LINK, false, KeptOp::TOGGLE},
-    {"8a", "0302Lustre", Is<BrObstacle>, BrTriggerKinds::SECOND_LINK, false, KeptOp::TOGGLE},
-    {"8b", "0302Lustre", IsAnything, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
-    {"10a", "0401Lift", Is<BrEnemy>, BrTriggerKinds::FIRST_LINK, true, KeptOp::TOGGLE},
-    {"10b", "0401Lift", Is<BrObstacle>, BrTriggerKinds::SECOND_LINK, false, KeptOp::TOGGLE},
-    {"11a", "0402Portal", IsPortal0402, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
-    {"11b", "0402Portal", Is<BrWayPoint>, BrTriggerKinds::SECOND_LINK, false, KeptOp::TOGGLE},
-    {"12", "0501Helico", Is<BrWayPoint>, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
-    {"13a", "0502Lift", Is<BrWayPoint>, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
-    {"13b", "0502Lift", IsAnything, BrTriggerKinds::SECOND_LINK, true, KeptOp::TOGGLE},
-    {"14", "ZEVBackup", Is<BrZEV>, BrTriggerKinds::SECOND_LINK, false, KeptOp::ZEV},
-    {"15", "0502Missile", Is<BrObstacle>, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
-    {"16a", "0602Sniper", Is<BrWayPoint>, BrTriggerKinds::SECOND_LINK, true, KeptOp::TOGGLE_LIMIT},
-    {"16b", "0602Sniper", IsAnything, BrTriggerKinds::FIRST_LINK, false, KeptOp::TOGGLE},
 };
 
 void SetInPlay(BrGameAsset* object, bool shown)
@@ -405,20 +305,16 @@ void AddTriggerLinks(NoxApplication* engine, NoxGameAsset* owner, std::vector<Br
         AddEnemyTriggerLinks(engine, trigger, links);
         return;
     }
-    NoxUnicode type;
-    if (!SetPieceType(owner, type))
+    BrLinkTable::Holder const* row = SetPieceRow(owner);
+    if (row == nullptr)
         return;
-    for (KeptLinkRow const& row : kKeptLinkRows)
-    {
-        if (type != row.m_Type)
-            continue;
-        for (int const id : SetPieceSlot(owner, row.m_Position, row.m_List).IDs())
+    for (BrLinkTable::Link const& link : row->m_Links)
+        for (int const id : SetPieceSlot(owner, *row, link).IDs())
         {
             NoxGameAsset* target = Find(engine, id);
-            if (target != nullptr && row.m_Target(target))
-                links.push_back({target, row.m_Color, row.m_TipAtOwner});
+            if (target != nullptr && BrLinkTable::MayName(link, target))
+                links.push_back({target, link.m_Color, link.m_TipAtOwner});
         }
-    }
 }
 
 template <class TGet>
@@ -515,7 +411,44 @@ char const* ToggleWeapon(NoxApplication* engine, BrWeapon* weapon, BrEnemy* carr
     return "3";
 }
 
-char const* ToggleSetPiece(BrGameAsset* holder, BrGameAsset* clicked)
+// The link the tool is about to make is refused, as a scene load refuses it: its owner, an object its
+// other link names where they must differ, or a chain that would not end or pair up.
+void RefuseFault(NoxApplication* engine, BrGameAsset* holder, BrLinkTable::Holder const& row,
+                 BrLinkTable::Link const& link, BrGameAsset* clicked)
+{
+    std::string fault;
+    int const owner = holder->GetID();
+    int const id = clicked->GetID();
+    if (id == owner && !link.m_MayNameOwner)
+        fault = "would name its own owner";
+    if (fault.empty() && link.m_NotSameAs != nullptr)
+        for (BrLinkTable::Link const& other : row.m_Links)
+            if (other.m_Name == std::string(link.m_NotSameAs) && SetPieceSlot(holder, row, other).Holds(id))
+                fault = "would name ID " + std::to_string(id) + ", which its '" + other.m_Name + "' names";
+    if (fault.empty())
+        fault = BrLinkTable::ChainFault(link, owner, id,
+                                        [&](int at) -> std::vector<int>
+                                        {
+                                            if (at == owner)
+                                                return {id};
+                                            NoxGameAsset* object = Find(engine, at);
+                                            if (object == nullptr || SetPieceRow(object) != &row)
+                                                return {};
+                                            std::vector<int> ids = SetPieceSlot(object, row, link).IDs();
+                                            return ids.empty() ? std::vector<int>{0} : ids;
+                                        });
+    if (fault.empty())
+        return;
+    auto* app = dynamic_cast<BrApplication*>(engine);
+    BrScene* scene = app != nullptr ? app->GetScene() : nullptr;
+    std::string const file = scene != nullptr ? scene->GetName().ToUTF8() + ".xml" : std::string("?");
+    throw NoxException("The link tool refuses to link the '" + std::string(link.m_Name) + "' of the '" +
+                           BrNames::SCENE_TRIGGER + "' " + row.m_Type + " of ID " + std::to_string(owner) +
+                           " to ID " + std::to_string(id) + ": " + fault + " (file \"" + file + "\")",
+                       __FILE__, __LINE__);
+}
+
+char const* ToggleSetPiece(NoxApplication* engine, BrGameAsset* holder, BrGameAsset* clicked)
 {
     // The ZEV leaves the enemy list and becomes, or stops being, the trigger's ZEV.
     auto* backup = dynamic_cast<BrEnemyTriggerZEVBackup*>(holder);
@@ -528,28 +461,30 @@ char const* ToggleSetPiece(BrGameAsset* holder, BrGameAsset* clicked)
         backup->SetZEV(backup->GetZEV() == zev ? nullptr : zev);
         return "14";
     }
-    NoxUnicode type;
-    if (!SetPieceType(holder, type))
+    BrLinkTable::Holder const* row = SetPieceRow(holder);
+    if (row == nullptr || clicked == nullptr)
         return nullptr;
-    for (KeptToggleRow const& row : kKeptToggleRows)
+    // A kept ZEV backup: the ZEV leaves the enemy list and becomes, or stops being, its ZEV.
+    if (IsZEVBackup(*row))
     {
-        if (type != row.m_HolderType || clicked == nullptr || !row.m_Clicked(clicked))
+        if (!Is<BrZEV>(clicked))
+            return nullptr;
+        KeptSlot(KeptTrigger(holder), row->m_First, true).Remove(clicked->GetID());
+        SetPieceSlot(holder, *row, row->m_Links[1]).Toggle(clicked);
+        return "14";
+    }
+    for (BrLinkTable::Link const* link : ToolLinks(*row))
+    {
+        if (!BrLinkTable::ToolMayName(*link, clicked))
             continue;
-        SetPieceSlot slot(holder, row.m_Position, row.m_List);
-        switch (row.m_Op)
-        {
-        case KeptOp::TOGGLE:
-            slot.Toggle(clicked);
-            break;
-        case KeptOp::TOGGLE_LIMIT:
+        SetPieceSlot slot(holder, *row, *link);
+        if (!slot.Holds(clicked->GetID()))
+            RefuseFault(engine, holder, *row, *link, clicked);
+        if (link->m_ToolOp == BrLinkTable::ToolOp::TOGGLE_KEEP_TWO)
             slot.ToggleKeepingLast(clicked, BrScriptTrigger0602Sniper::LIMIT_COUNT);
-            break;
-        case KeptOp::ZEV:
-            KeptSlot(KeptTrigger(holder), BrTriggerKinds::FIRST_LINK, true).Remove(clicked->GetID());
+        else
             slot.Toggle(clicked);
-            break;
-        }
-        return row.m_Name;
+        return link->m_ToolRow;
     }
     return nullptr;
 }
@@ -620,13 +555,8 @@ bool BrEditorLinks::IsLinkHolder(NoxGameAsset const* asset)
     if (Is<BrEnemy>(asset) || Is<BrWeapon>(asset) || Is<BrScrollBlocker>(asset) || Is<BrObstacle>(asset) ||
         Is<BrSpotLight>(asset) || Is<BrEnemyTriggerZEVBackup>(asset))
         return true;
-    NoxUnicode type;
-    if (!SetPieceType(asset, type))
-        return false;
-    for (KeptToggleRow const& row : kKeptToggleRows)
-        if (type == row.m_HolderType)
-            return true;
-    return false;
+    BrLinkTable::Holder const* row = SetPieceRow(asset);
+    return row != nullptr && (!ToolLinks(*row).empty() || IsZEVBackup(*row));
 }
 
 NoxUnicode BrEditorLinks::DescribeHolders(NoxApplication* engine, NoxGameAsset const* linked)
@@ -658,20 +588,17 @@ NoxUnicode BrEditorLinks::DescribeHolders(NoxApplication* engine, NoxGameAsset c
         add(NoxUnicode("a spot light"));
     // A set piece is named only where the scene has one: most of them take any object.
     NoxGameAsset* world = engine != nullptr ? engine->GetWorldRoot() : nullptr;
-    for (KeptToggleRow const& row : kKeptToggleRows)
+    for (BrLinkTable::Holder const& row : BrLinkTable::All())
     {
-        if (!row.m_Clicked(linked))
-            continue;
-        for (unsigned int i = 0; world != nullptr && i < world->GetChildCount(); ++i)
-        {
-            NoxUnicode type;
-            if (world->GetChild(i) != linked && SetPieceType(world->GetChild(i), type) &&
-                type == row.m_HolderType)
+        bool takes = IsZEVBackup(row) && Is<BrZEV>(linked);
+        for (BrLinkTable::Link const* link : ToolLinks(row))
+            takes = takes || BrLinkTable::ToolMayName(*link, linked);
+        for (unsigned int i = 0; takes && world != nullptr && i < world->GetChildCount(); ++i)
+            if (world->GetChild(i) != linked && SetPieceRow(world->GetChild(i)) == &row)
             {
-                add(type);
+                add(NoxUnicode(row.m_Type));
                 break;
             }
-        }
     }
     if (holders.empty())
         return name + NoxUnicode(" holds no links, and nothing links to it");
@@ -744,7 +671,7 @@ char const* BrEditorLinks::Toggle(NoxApplication* engine, BrGameAsset* holder, B
         }
         return nullptr;
     }
-    return ToggleSetPiece(holder, clicked);
+    return ToggleSetPiece(engine, holder, clicked);
 }
 
 void BrEditorLinks::ForgetEverywhere(NoxApplication* engine, BrGameAsset* gone)

@@ -5,6 +5,7 @@
 #include "BrEditorStateIdle.h"
 #include "BrGameAsset.h"
 #include "NoxApplication.h"
+#include "NoxException.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMouseButtonEvent.h"
 
@@ -56,5 +57,13 @@ void BrEditorStateCreateLink::HandleMousePressed(NoxMouseButtonEvent const& even
         return;
     }
     BrEditor* editor = GetEditor();
-    BrEditorLinks::Toggle(editor->GetEngine(), editor->GetSelectedGameAsset(), editor->GetFocusedGameAsset());
+    try
+    {
+        BrEditorLinks::Toggle(editor->GetEngine(), editor->GetSelectedGameAsset(), editor->GetFocusedGameAsset());
+    }
+    catch (NoxException const& refused)
+    {
+        // A link the scene load would refuse is not made: back to idle, saying why.
+        editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(refused.GetMessage())));
+    }
 }

@@ -10,6 +10,7 @@
 #include "BrGameAssetDesc.h"
 #include "BrItemCatalogue.h"
 #include "BrLevelException.h"
+#include "BrLinkTable.h"
 #include "BrNames.h"
 #include "BrObstacleCatalogue.h"
 #include "BrPlayer.h"
@@ -65,42 +66,6 @@ bool IsZoneElementName(NoxUnicode const& name)
            name == BrNames::SCENE_FREE_FALL_ZONE;
 }
 
-// The exact layout the link resolution requires of an element kind.
-struct BrSceneLinkLayout
-{
-    char const* m_Label; // the kind as messages name it
-    unsigned int m_Count;
-    unsigned int m_First; // position of the first link child
-    std::vector<char const*> m_Names;
-};
-
-BrSceneLinkLayout const* FindLinkLayout(NoxUnicode const& elementName, NoxUnicode const& type)
-{
-    static BrSceneLinkLayout const triggers[] = {
-        {"0203Free", 13, 10, {"Liberator", "Enemies", "Door"}},
-        {"0302Lustre", 12, 10, {"Lever", "Lustre"}},
-        {"0401Lift", 12, 10, {"Enemies", "Door"}},
-        {"0402Portal", 12, 10, {"OtherEnd", "CameraArrival"}},
-        {"0501Helico", 11, 10, {"Target"}},
-        {"0502Lift", 12, 10, {"Target", "GameAssets"}},
-        {"0502Missile", 11, 10, {"Launcher"}},
-        {"0602Sniper", 12, 10, {"Sniper", "Limits"}},
-        {"YuppieResurrect", 12, 11, {"Yuppie"}},
-        {"ZEVBackup", 12, 11, {"ZEV"}},
-    };
-    static BrSceneLinkLayout const spotLight{"SpotLight", 12, 9, {"WayPoints", "Enemies", "Origin"}};
-    static BrSceneLinkLayout const spotLightOrigin{"SpotLightOrigin", 10, 9, {"SpotLight"}};
-    if (elementName == BrNames::SCENE_SPOT_LIGHT)
-        return &spotLight;
-    if (elementName == BrNames::SCENE_SPOT_LIGHT_ORIGIN)
-        return &spotLightOrigin;
-    if (elementName != BrNames::SCENE_TRIGGER)
-        return nullptr;
-    for (BrSceneLinkLayout const& layout : triggers)
-        if (type == layout.m_Label)
-            return &layout;
-    return nullptr;
-}
 } // namespace
 
 void BrScene::CheckDocument(NoxXMLElement const* root)
@@ -142,6 +107,7 @@ void BrScene::CheckDocument(NoxXMLElement const* root)
             CheckObjectElement(*root->GetChild(i));
         }
         CheckEnemyLinks(*root);
+        CheckTableLinks(*root);
         CheckCatalogueEntries(*root);
     }
     catch (...)
@@ -383,6 +349,73 @@ void BrScene::CheckEnemyLinks(NoxXMLElement const& root) const
     }
 }
 
+void BrScene::CheckTableLinks(NoxXMLElement const& root) const
+{
+    // The element under each level ID, the first one as the link pass takes it.
+    std::unordered_map<int, NoxXMLElement const*> byLevelID;
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+        if (IsBuiltElement(*root.GetChild(i)))
+            byLevelID.emplace(root.GetChild(i)->GetChild(0)->GetContent().CastToInt(), root.GetChild(i));
+    auto describe = [](NoxXMLElement const& element)
+    {
+        return "the '" + element.GetName().ToUTF8() + "' " + element.GetChild(1)->GetContent().ToUTF8() +
+               " of level ID " + element.GetChild(0)->GetContent().ToUTF8();
+    };
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+    {
+        NoxXMLElement const& element = *root.GetChild(i);
+        BrLinkTable::Holder const* holder = IsBuiltElement(element) ? BrLinkTable::Find(element) : nullptr;
+        if (holder == nullptr)
+            continue;
+        int const owner = element.GetChild(0)->GetContent().CastToInt();
+        for (size_t k = 0; k < holder->m_Links.size(); ++k)
+        {
+            BrLinkTable::Link const& link = holder->m_Links[k];
+            NoxXMLElement const* child = BrLinkTable::Child(element, *holder, k);
+            if (child == nullptr)
+                continue;
+            std::string const where = "Invalid link while loading scene, the '" + std::string(link.m_Name) +
+                                      "' of " + describe(element);
+            std::vector<int> differ;
+            if (link.m_NotSameAs != nullptr)
+                for (size_t m = 0; m < holder->m_Links.size(); ++m)
+                    if (NoxXMLElement const* other = BrLinkTable::Child(element, *holder, m);
+                        other != nullptr && std::string(holder->m_Links[m].m_Name) == link.m_NotSameAs)
+                        differ = BrLinkTable::IDs(*other, holder->m_Links[m]);
+            for (int const id : BrLinkTable::IDs(*child, link))
+            {
+                auto const target = byLevelID.find(id);
+                // An identifier no element has links nothing: the link pass passes it over.
+                if (id == 0 || target == byLevelID.end())
+                    continue;
+                if (id == owner && !link.m_MayNameOwner)
+                    Fail(where + " names its own owner", &element, __LINE__);
+                if (!BrLinkTable::MayName(link, *target->second))
+                    Fail(where + " names " + describe(*target->second) + ", not " +
+                             BrLinkTable::DescribeKinds(link),
+                         &element, __LINE__);
+                if (std::find(differ.begin(), differ.end(), id) != differ.end())
+                    Fail(where + " names level ID " + std::to_string(id) + ", which its '" + link.m_NotSameAs +
+                             "' names too",
+                         &element, __LINE__);
+                std::string const fault = BrLinkTable::ChainFault(
+                    link, owner, id,
+                    [&](int at) -> std::vector<int>
+                    {
+                        auto const found = byLevelID.find(at);
+                        if (found == byLevelID.end() || BrLinkTable::Find(*found->second) != holder)
+                            return {};
+                        NoxXMLElement const* next = BrLinkTable::Child(*found->second, *holder, k);
+                        return next != nullptr ? BrLinkTable::IDs(*next, link) : std::vector<int>{};
+                    });
+                if (!fault.empty())
+                    Fail("Invalid link while loading scene, " + describe(element) + ": " + fault, &element,
+                         __LINE__);
+            }
+        }
+    }
+}
+
 void BrScene::CheckObjectElement(NoxXMLElement const& element) const
 {
     for (unsigned int i = 0; i < 9; ++i)
@@ -432,26 +465,22 @@ void BrScene::CheckObjectElement(NoxXMLElement const& element) const
 
 void BrScene::CheckLinkLayout(NoxXMLElement const& element) const
 {
-    NoxUnicode const& type = element.GetChild(1)->GetContent();
+    BrLinkTable::Holder const* holder = BrLinkTable::Find(element);
+    if (holder == nullptr || !holder->m_ExactLayout)
+        return;
     char const* const prefix = "Error while loading level : ";
-    if (element.GetName() == BrNames::SCENE_TRIGGER && type == "0202Spawn")
-    {
-        // The speed trigger is optional: only a thirteenth child is checked.
-        if (element.GetChildCount() == 13 && element.GetChild(12)->GetName() != BrNames::SCENE_SPEED_TRIGGER)
-            Fail(std::string(prefix) + "invalid node for 0202Spawn, should be 'SpeedTrigger'", &element, __LINE__);
-        return;
-    }
-    BrSceneLinkLayout const* layout = FindLinkLayout(element.GetName(), type);
-    if (layout == nullptr)
-        return;
-    if (element.GetChildCount() != layout->m_Count)
-        Fail(std::string(prefix) + "wrong number of children for " + layout->m_Label + " node, should be " +
-                 std::to_string(layout->m_Count),
+    std::string const label = holder->m_Type != nullptr ? holder->m_Type : holder->m_Element;
+    unsigned int const most = holder->m_First + static_cast<unsigned int>(holder->m_Links.size());
+    unsigned int const count = element.GetChildCount();
+    if (count > most || count < most - holder->m_Optional)
+        Fail(std::string(prefix) + "wrong number of children for " + label + " node, should be " +
+                 std::to_string(most),
              &element, __LINE__);
-    for (unsigned int i = 0; i < layout->m_Names.size(); ++i)
-        if (element.GetChild(layout->m_First + i)->GetName() != layout->m_Names[i])
-            Fail(std::string(prefix) + "invalid node for " + layout->m_Label + ", should be '" + layout->m_Names[i] + "'", &element,
-                 __LINE__);
+    for (unsigned int i = holder->m_First; i < count; ++i)
+        if (element.GetChild(i)->GetName() != holder->m_Links[i - holder->m_First].m_Name)
+            Fail(std::string(prefix) + "invalid node for " + label + ", should be '" +
+                     holder->m_Links[i - holder->m_First].m_Name + "'",
+                 &element, __LINE__);
 }
 
 void BrScene::LoadFromXMLRoot(NoxXMLElement* root)

@@ -1,5 +1,6 @@
 #include "BrSceneTypes.h"
 
+#include "BrLinkTable.h"
 #include "BrNames.h"
 #include "NoxXMLElement.h"
 
@@ -33,21 +34,6 @@ bool IsOneOf(NoxUnicode const& type, char const* const* names, unsigned int coun
     return false;
 }
 
-void VisitSingle(NoxXMLElement& element, unsigned int position,
-                 std::function<void(NoxXMLElement& link)> const& function)
-{
-    if (position < element.GetChildCount())
-        function(*element.GetChild(position));
-}
-
-void VisitList(NoxXMLElement& element, unsigned int position, std::function<void(NoxXMLElement& link)> const& function)
-{
-    if (position >= element.GetChildCount())
-        return;
-    NoxXMLElement* list = element.GetChild(position);
-    for (unsigned int i = 0; i < list->GetChildCount(); ++i)
-        function(*list->GetChild(i));
-}
 } // namespace
 
 bool IsEnemyType(NoxUnicode const& type)
@@ -68,68 +54,19 @@ bool IsEnemyTriggerType(NoxUnicode const& type)
 
 void ForEachLink(NoxXMLElement& element, std::function<void(NoxXMLElement& link)> const& function)
 {
-    NoxUnicode const& name = element.GetName();
-    if (name == BrNames::SCENE_OBSTACLE || name == BrNames::SCENE_SCROLL_BLOCKER)
+    BrLinkTable::Holder const* holder = BrLinkTable::Find(element);
+    if (holder == nullptr)
+        return;
+    for (size_t i = 0; i < holder->m_Links.size(); ++i)
     {
-        VisitList(element, 9, function);
-    }
-    else if (name == BrNames::SCENE_ENEMY)
-    {
-        VisitList(element, 9, function);
-        // The writer puts "Weapon" at 10; the reader takes it wherever it stands after 9.
-        for (unsigned int i = 10; i < element.GetChildCount(); ++i)
-            if (element.GetChild(i)->GetName() == BrNames::SCENE_WEAPON)
-                function(*element.GetChild(i));
-    }
-    else if (name == BrNames::SCENE_SPOT_LIGHT)
-    {
-        VisitList(element, 9, function);
-        VisitList(element, 10, function);
-        VisitSingle(element, 11, function);
-    }
-    else if (name == BrNames::SCENE_SPOT_LIGHT_ORIGIN)
-    {
-        VisitSingle(element, 9, function);
-    }
-    else if (name == BrNames::SCENE_TRIGGER && element.GetChildCount() > 1)
-    {
-        NoxUnicode const type = element.GetChild(1)->GetContent();
-        if (type == "EnemyTriggerRun" || type == "EnemyTriggerSpawn" || type == "EnemyTriggerSpawnFall")
-            VisitList(element, 10, function);
-        else if (type == "0202Spawn")
-        {
-            VisitList(element, 10, function);
-            VisitSingle(element, 11, function);
-            VisitSingle(element, 12, function);
-        }
-        else if (type == "0203Free")
-        {
-            VisitSingle(element, 10, function);
-            VisitList(element, 11, function);
-            VisitSingle(element, 12, function);
-        }
-        else if (type == "0302Lustre" || type == "0402Portal")
-        {
-            VisitSingle(element, 10, function);
-            VisitSingle(element, 11, function);
-        }
-        else if (type == "0401Lift")
-        {
-            VisitList(element, 10, function);
-            VisitSingle(element, 11, function);
-        }
-        else if (type == "0501Helico" || type == "0502Missile")
-            VisitSingle(element, 10, function);
-        else if (type == "0502Lift" || type == "0602Sniper")
-        {
-            VisitSingle(element, 10, function);
-            VisitList(element, 11, function);
-        }
-        else if (type == "YuppieResurrect" || type == "ZEVBackup")
-        {
-            VisitList(element, 10, function);
-            VisitSingle(element, 11, function);
-        }
+        NoxXMLElement* child = BrLinkTable::Child(element, *holder, i);
+        if (child == nullptr)
+            continue;
+        if (holder->m_Links[i].m_Slot == BrLinkTable::Slot::SINGLE)
+            function(*child);
+        else
+            for (unsigned int k = 0; k < child->GetChildCount(); ++k)
+                function(*child->GetChild(k));
     }
 }
 } // namespace BrSceneTypes

@@ -1,5 +1,6 @@
 #include "BrTriggerGenerator.h"
 
+#include "BrLinkTable.h"
 #include "BrNames.h"
 #include "BrScene.h"
 #include "BrSceneTypes.h"
@@ -14,36 +15,6 @@ namespace
 {
 constexpr float kTriggerScale = 100.0f; // world units: a trigger is a square of this side
 
-// The link children a type holds after its custom value, as the scene reader lays them out: a list of
-// "ID" entries or a single identifier.
-struct BrTriggerSlot
-{
-    char const* m_Name;
-    bool m_List;
-};
-
-struct BrTriggerLayout
-{
-    char const* m_Type;
-    BrTriggerSlot m_Slots[3];
-};
-
-BrTriggerLayout const kLayouts[] = {
-    {"EnemyTriggerSpawn", {{BrNames::SCENE_ENEMIES, true}}},
-    {"EnemyTriggerSpawnFall", {{BrNames::SCENE_ENEMIES, true}}},
-    {"EnemyTriggerRun", {{BrNames::SCENE_ENEMIES, true}}},
-    {"YuppieResurrect", {{BrNames::SCENE_ENEMIES, true}, {"Yuppie", false}}},
-    {"ZEVBackup", {{BrNames::SCENE_ENEMIES, true}, {"ZEV", false}}},
-    {"0202Spawn", {{BrNames::SCENE_GAME_ASSETS, true}, {BrNames::SCENE_NEXT_TRIGGER, false}}},
-    {"0203Free", {{"Liberator", false}, {BrNames::SCENE_ENEMIES, true}, {"Door", false}}},
-    {"0302Lustre", {{"Lever", false}, {"Lustre", false}}},
-    {"0401Lift", {{BrNames::SCENE_ENEMIES, true}, {"Door", false}}},
-    {"0402Portal", {{"OtherEnd", false}, {"CameraArrival", false}}},
-    {"0501Helico", {{"Target", false}}},
-    {"0502Lift", {{"Target", false}, {BrNames::SCENE_GAME_ASSETS, true}}},
-    {"0502Missile", {{"Launcher", false}}},
-    {"0602Sniper", {{"Sniper", false}, {"Limits", true}}},
-};
 } // namespace
 
 BrTriggerGenerator::BrTriggerGenerator(BrWorld* world) : m_World(world) {}
@@ -77,10 +48,11 @@ BrGameAsset* BrTriggerGenerator::GenerateTrigger(NoxUnicode const& name)
     BrScene::AddChild(*element, BrNames::SCENE_CUSTOM_VALUE, NoxUnicode(0.0f));
     if (name == "DialogTrigger")
         BrScene::AddChild(*element, BrNames::SCENE_DIALOG_ID, NoxUnicode());
-    for (BrTriggerLayout const& layout : kLayouts)
-        if (name == layout.m_Type)
-            for (BrTriggerSlot const& slot : layout.m_Slots)
-                if (slot.m_Name != nullptr)
-                    BrScene::AddChild(*element, slot.m_Name, slot.m_List ? NoxUnicode() : NoxUnicode(0));
+    // Every link child of the type but the optional ones, empty.
+    if (BrLinkTable::Holder const* holder = BrLinkTable::Find(NoxUnicode(BrNames::SCENE_TRIGGER), name))
+        for (size_t i = 0; i + holder->m_Optional < holder->m_Links.size(); ++i)
+            BrScene::AddChild(*element, holder->m_Links[i].m_Name,
+                              holder->m_Links[i].m_Slot == BrLinkTable::Slot::SINGLE ? NoxUnicode(0)
+                                                                                       : NoxUnicode());
     return m_World->CurrentScene()->BuildObject(*element);
 }

@@ -14,7 +14,9 @@
 #include "BrEnemyTriggerYuppieResurrectDesc.h"
 #include "BrEnemyTriggerZEVBackup.h"
 #include "BrEnemyTriggerZEVBackupDesc.h"
+#include "BrLinkTable.h"
 #include "BrNames.h"
+#include "BrScriptTrigger.h"
 #include "BrYuppie.h"
 #include "BrZEV.h"
 #include "NoxApplication.h"
@@ -32,15 +34,6 @@ void ReadEnemies(BrScene&, BrGameAsset* asset, NoxXMLElement const& element)
     // Level IDs until the links are resolved; repeated entries are kept.
     for (int const id : BrScene::ReadTriggerValues(element).m_IDs)
         static_cast<BrEnemyTrigger*>(asset)->AddEnemy(id);
-}
-
-void WriteEnemies(BrScene&, BrGameAsset* asset, NoxXMLElement& element)
-{
-    auto* trigger = static_cast<BrEnemyTrigger*>(asset);
-    std::vector<int> ids;
-    for (unsigned int i = 0; i < trigger->GetEnemyCount(); ++i)
-        ids.push_back(trigger->GetEnemy(i));
-    BrScene::AddIDList(element, BrNames::SCENE_ENEMIES, BrNames::SCENE_ID, ids);
 }
 
 // The listed enemies of the kinds that bring them in stay out of play until then.
@@ -61,17 +54,8 @@ template <bool hide> BrTriggerKinds::Links EnemyLinks()
 {
     BrTriggerKinds::Links links;
     links.m_Read = ReadEnemies;
-    links.m_Write = WriteEnemies;
     links.m_ResolveIDs = ResolveEnemies<hide>;
     return links;
-}
-
-template <class T> T* LinkedObject(BrScene& scene, NoxXMLElement const& element)
-{
-    if (element.GetChildCount() <= BrTriggerKinds::SECOND_LINK)
-        return nullptr;
-    return dynamic_cast<T*>(
-        scene.FindByLevelID(element.GetChild(BrTriggerKinds::SECOND_LINK)->GetContent().CastToInt()));
 }
 
 // A scene's conversations are checked when it loads: a malformed Dialogs.xml or an identifier that it
@@ -98,6 +82,42 @@ void ReadDialog(BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element
 }
 } // namespace
 
+BrTriggerKinds::Links BrTriggerKinds::FromTable(char const* name, Links links)
+{
+    BrLinkTable::Holder const* holder = BrLinkTable::Find(NoxUnicode(BrNames::SCENE_TRIGGER), NoxUnicode(name));
+    if (holder == nullptr)
+        return links;
+    if (!links.m_Write)
+        links.m_Write = [holder](BrScene&, BrGameAsset* asset, NoxXMLElement& element)
+        {
+            for (BrLinkTable::Link const& link : holder->m_Links)
+            {
+                // A list leaves out the objects that are gone; a single link writes 0 for none.
+                std::vector<int> const ids = link.m_Get(asset);
+                if (link.m_Slot == BrLinkTable::Slot::SINGLE)
+                    BrScene::AddChild(element, link.m_Name, NoxUnicode(ids.empty() ? 0 : ids.front()));
+                else
+                    BrScene::AddIDList(element, link.m_Name, link.m_Entry, ids);
+            }
+        };
+    if (!links.m_Connect)
+        links.m_Connect = [holder](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
+        {
+            // Identifier lists are the kind's own first link step.
+            for (size_t i = 0; i < holder->m_Links.size(); ++i)
+            {
+                BrLinkTable::Link const& link = holder->m_Links[i];
+                NoxXMLElement const* child = BrLinkTable::Child(element, *holder, i);
+                if (link.m_Slot == BrLinkTable::Slot::ID_LIST || child == nullptr)
+                    continue;
+                // An entry naming nothing stays an empty entry of a list that keeps its places.
+                for (int const id : BrLinkTable::IDs(*child, link))
+                    link.m_Add(asset, dynamic_cast<BrGameAsset*>(scene.FindByLevelID(id)));
+            }
+        };
+    return links;
+}
+
 void BrTriggerKinds::Fill(BrTriggerDesc& desc, NoxXMLElement const& element)
 {
     BrScene::FillDesc(desc, BrScene::ReadCommon(element));
@@ -111,6 +131,8 @@ void BrTriggerKinds::SetUp(BrScene& scene, BrGameAsset* trigger, NoxXMLElement c
     bool const editor = scene.GetEditorActive();
     trigger->SetRender(editor, true);
     trigger->SetEnabled(!editor, true);
+    if (auto* script = dynamic_cast<BrScriptTrigger*>(trigger))
+        script->SetOrigin(scene.Where(&element));
     if (!read)
         return;
     try
@@ -137,29 +159,9 @@ void BrTriggerKinds::RegisterSceneKinds(BrScene& scene)
                                                                    EnemyLinks<true>());
     Register<BrEnemyTriggerRun, BrEnemyTriggerRunDesc>(scene, "EnemyTriggerRun", EnemyLinks<false>());
 
-    Links yuppie = EnemyLinks<false>();
-    yuppie.m_Write = [](BrScene& s, BrGameAsset* asset, NoxXMLElement& element)
-    {
-        WriteEnemies(s, asset, element);
-        BrScene::AddChild(
-            element, "Yuppie",
-            NoxUnicode(LinkedID(static_cast<BrEnemyTriggerYuppieResurrect*>(asset)->GetYuppie())));
-    };
-    yuppie.m_Connect = [](BrScene& s, BrGameAsset* asset, NoxXMLElement const& element)
-    { static_cast<BrEnemyTriggerYuppieResurrect*>(asset)->SetYuppie(LinkedObject<BrYuppie>(s, element)); };
     Register<BrEnemyTriggerYuppieResurrect, BrEnemyTriggerYuppieResurrectDesc>(scene, "YuppieResurrect",
-                                                                               yuppie);
-
-    Links zev = EnemyLinks<true>();
-    zev.m_Write = [](BrScene& s, BrGameAsset* asset, NoxXMLElement& element)
-    {
-        WriteEnemies(s, asset, element);
-        BrScene::AddChild(element, "ZEV",
-                          NoxUnicode(LinkedID(static_cast<BrEnemyTriggerZEVBackup*>(asset)->GetZEV())));
-    };
-    zev.m_Connect = [](BrScene& s, BrGameAsset* asset, NoxXMLElement const& element)
-    { static_cast<BrEnemyTriggerZEVBackup*>(asset)->SetZEV(LinkedObject<BrZEV>(s, element)); };
-    Register<BrEnemyTriggerZEVBackup, BrEnemyTriggerZEVBackupDesc>(scene, "ZEVBackup", zev);
+                                                                               EnemyLinks<false>());
+    Register<BrEnemyTriggerZEVBackup, BrEnemyTriggerZEVBackupDesc>(scene, "ZEVBackup", EnemyLinks<true>());
 
     Links dialog;
     dialog.m_Read = ReadDialog;

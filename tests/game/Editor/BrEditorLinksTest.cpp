@@ -9,6 +9,7 @@
 #include "BrRiotCop.h"
 #include "BrScene.h"
 #include "BrSceneKeptElement.h"
+#include "NoxException.h"
 #include "NoxLabel.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
@@ -414,7 +415,8 @@ TEST(BrEditorLinks, TheSniperKeepsItsLastTwoLimitsAndTheSpawnChainItsLastNextTri
         EXPECT_TRUE(f.Linked(f[SNIPER_0602], f[WAY_POINT_3]));
 
         BrEditorLinks::Toggle(&f.app, f[SPAWN_0202], f[SPAWN_0202_B]);
-        BrEditorLinks::Toggle(&f.app, f[SPAWN_0202_B], f[SPAWN_0202]); // the other way round is its own link
+        // The other way round would close the chain in a circle: refused.
+        EXPECT_THROW(BrEditorLinks::Toggle(&f.app, f[SPAWN_0202_B], f[SPAWN_0202]), NoxException);
         EXPECT_TRUE(f.Linked(f[SPAWN_0202], f[SPAWN_0202_B]));
     }
 }

@@ -134,6 +134,15 @@ std::string ScriptProps()
     return text;
 }
 
+// A trigger of the type holding the link children given.
+std::string LinkHolder(int id, char const* type, std::string const& links)
+{
+    return "<Trigger><ID>" + std::to_string(id) + "</ID><Type>" + type +
+           "</Type><XPos>300</XPos><YPos>-200</YPos><Depth>0</Depth><Rot>0</Rot><Scale>100</Scale>"
+           "<HScrollCoef>1</HScrollCoef><VScrollCoef>1</VScrollCoef><CustomValue>0</CustomValue>" +
+           links + "</Trigger>";
+}
+
 // A data folder that agrees with itself and that the game reads: the heroes (the first is "Hero"), one
 // prop, one sound, empty item catalogues, the seven levels of scenes that hold their start triggers and
 // the props their scripts name, and the seven arenas.
@@ -413,6 +422,31 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
         {"an enemy in an arena",
          [&](DataFolder& d) { d.scenes["Survie-Arena1"] = SceneWith("Survival1", enemy); },
          "an arena holds no enemy"},
+        {"a prison door's Door naming an enemy",
+         [&](DataFolder& d)
+         {
+             d.scenes["L1S2"] = SceneWith(
+                 "0102Start", LinkHolder(2, "0203Free", "<Liberator>0</Liberator><Enemies/><Door>7</Door>") + enemy);
+         },
+         "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names the "
+         "'Enemy' FratBoy of level ID 7, not 'Obstacle' (file \"L1S2.xml\", element 3 \"Trigger\")"},
+        {"a NextTrigger chain in a circle",
+         [&](DataFolder& d)
+         {
+             d.scenes["L1S2"] = SceneWith(
+                 "0102Start",
+                 LinkHolder(2, "0202Spawn", "<GameAssets/><NextTrigger>3</NextTrigger>") +
+                     LinkHolder(3, "0202Spawn", "<GameAssets/><NextTrigger>2</NextTrigger>"));
+         },
+         "the 'Trigger' 0202Spawn of level ID 2: its 'NextTrigger' chain never ends (2 -> 3 -> 2) (file "
+         "\"L1S2.xml\", element 3 \"Trigger\")"},
+        {"a portal's OtherEnd naming itself",
+         [&](DataFolder& d)
+         {
+             d.scenes["L1S2"] = SceneWith(
+                 "0102Start", LinkHolder(2, "0402Portal", "<OtherEnd>2</OtherEnd><CameraArrival>0</CameraArrival>"));
+         },
+         "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 2 names its own owner"},
         {"the timed arena with the wave script",
          [&](DataFolder& d) { d.scenes["Survie-ArenaUR"] = SceneWith("Survival1"); },
          "the start trigger \"Survival1\" is not this scene's \"SurvivalUR\""},

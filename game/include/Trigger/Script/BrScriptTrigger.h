@@ -4,6 +4,8 @@
 #include "BrTrigger.h"
 #include "NoxUnicode.h"
 
+#include <string>
+
 class BrCharacter;
 class BrPlayer;
 class NoxGameAssetHandle;
@@ -20,6 +22,8 @@ class BrWorld;
 class BrScriptTrigger : public BrTrigger
 {
 public:
+    // Where the scene reader found the script (" (file "<name>.xml", element <n> "Trigger")").
+    void SetOrigin(std::string const& origin) { m_Origin = origin; }
     using BrTrigger::Create;
 
     // The enemies the tests over all enemies skip.
@@ -126,7 +130,8 @@ protected:
     // would stay hidden in the world).
     void TakeWeapon(BrCharacter* hero);
     BrProfile* GetProfile() const;
-    // A line on standard error naming the script: what it skipped and why.
+    // A line on standard error naming the script, and the file and element it was read from: what it
+    // skipped and why.
     void Log(char const* what) const;
     // For ForgetGameAsset: a link to the object is cleared; every entry of it leaves a list.
     static void Forget(NoxGameAssetHandle& link, BrGameAsset const* object);
@@ -148,4 +153,5 @@ private:
     bool m_IsActive = false;
     int m_Step = 0;
     float m_StepTime = 0.0f; // seconds
+    std::string m_Origin;
 };

@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr unsigned int kSpeedTriggerLink = 12; // after the wave and the next trigger
-
 BrTriggerKinds::Links SpawnLinks()
 {
     BrTriggerKinds::Links links;
@@ -26,7 +24,8 @@ BrTriggerKinds::Links SpawnLinks()
             wave->AddGameAsset(id);
         wave->SetNextTrigger(values.m_NextTrigger);
     };
-    // The wave's objects stay out of play until it fires.
+    // The wave's objects stay out of play until it fires; its speed trigger is connected through the link
+    // table.
     links.m_ResolveIDs = [](BrScene& scene, BrGameAsset* asset)
     {
         auto* wave = static_cast<BrScriptTrigger0202Spawn*>(asset);
@@ -37,14 +36,6 @@ BrTriggerKinds::Links SpawnLinks()
             scene.HideInPlay(scene.FindObject(real));
         }
         wave->SetNextTrigger(scene.GetRealID(wave->GetNextTriggerID()));
-    };
-    links.m_Connect = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
-    {
-        if (element.GetChildCount() <= kSpeedTriggerLink)
-            return;
-        static_cast<BrScriptTrigger0202Spawn*>(asset)->SetSpeedTrigger(
-            dynamic_cast<BrScriptTrigger0202Speed*>(
-                scene.FindByLevelID(element.GetChild(kSpeedTriggerLink)->GetContent().CastToInt())));
     };
     // Objects that are gone leave no identifier behind.
     links.m_Write = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement& element)

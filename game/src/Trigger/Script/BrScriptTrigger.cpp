@@ -418,7 +418,7 @@ void BrScriptTrigger::TakeWeapon(BrCharacter* hero)
 
 void BrScriptTrigger::Log(char const* what) const
 {
-    std::fprintf(stderr, "Level script %s: %s\n", GetType().ToUTF8().c_str(), what);
+    std::fprintf(stderr, "Level script %s%s: %s\n", GetType().ToUTF8().c_str(), m_Origin.c_str(), what);
 }
 
 void BrScriptTrigger::Forget(NoxGameAssetHandle& link, BrGameAsset const* object)

@@ -90,7 +90,7 @@ void BrScriptTrigger0203Free::RunStep(float dt)
     case 0: // the agent sets off for the door
         if (door == nullptr)
         {
-            Log("no door; the prisoners come out at once");
+            Log("its 'Door' link is empty; the prisoners come out at once");
             FreeEveryone();
             GoToStep(3);
             break;

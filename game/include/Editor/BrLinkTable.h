@@ -1,0 +1,117 @@
+#pragma once
+
+#include "NoxColor.h"
+#include "NoxUnicode.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class BrGameAsset;
+class NoxGameAsset;
+class NoxXMLElement;
+
+// The links of every scene kind that holds some, described once: where each sits in the element, what it
+// may name, and how the built object holds it. The scene reader checks layouts and targets from it, the
+// trigger kinds write and connect their links through it, the trigger generator lays out new elements
+// from it, the link pass and the editor visit the link children of kept elements through it, the editor's
+// link tool draws, colours and toggles through it, and the data check refuses what it forbids.
+namespace BrLinkTable
+{
+enum class Slot
+{
+    SINGLE,  // one identifier, 0 for none
+    LIST,    // a list of entries, each an identifier
+    ID_LIST, // a list the built object holds as identifiers (resolved by its kind, not connected)
+};
+
+// How following the link from object to object must end.
+enum class Chain
+{
+    NONE,
+    ENDS,  // a chain that must end: no object is met twice
+    PAIRS, // the linked object links back, or to nothing
+};
+
+// What the link tool does with a click on an object the link may name.
+enum class ToolOp
+{
+    TOGGLE,          // the list's entry or the single link, on and off
+    TOGGLE_KEEP_TWO, // a list that keeps its last two entries
+    NONE,            // the link tool makes this link apart
+};
+
+// A kind a link may name: the element name, the type text when only one type is meant, and the class test
+// of the built object (an object kept as read is known by its element).
+struct Kind
+{
+    char const* m_Element;
+    char const* m_Type; // null: any type of the element
+    bool (*m_IsBuilt)(NoxGameAsset const* asset);
+};
+
+struct Link
+{
+    char const* m_Name; // the element name of the link child
+    Slot m_Slot;
+    char const* m_Entry;      // a list's entry name
+    std::vector<Kind> m_Kinds; // empty: any object the scene builds
+    std::vector<Kind> m_ToolKinds; // what the link tool links with a click, when narrower than m_Kinds
+    bool m_MayBeEmpty;
+    bool m_MayNameOwner;
+    char const* m_NotSameAs; // another link of the holder that may not name the same object, or null
+    Chain m_Chain;
+    // The link tool: its row name (rows of one holder are tried in the order of their names), its
+    // operation, its colour and whether the arrow points at the holder.
+    char const* m_ToolRow;
+    ToolOp m_ToolOp;
+    NoxColor m_Color;
+    bool m_TipAtOwner;
+    // The built holder's getters and setters: the identifiers held in order (a gone object gives none),
+    // a list's adder or a single link's setter (an object of another class is left out), and the remover
+    // of every entry of the object or the clearer of a single link. Null where the kind holds it apart.
+    std::vector<int> (*m_Get)(NoxGameAsset const* holder);
+    void (*m_Add)(BrGameAsset* holder, BrGameAsset* linked);
+    void (*m_Remove)(BrGameAsset* holder, BrGameAsset* linked);
+};
+
+// A kind that holds links: its element, its type text (null for every type of the element), the position
+// of its first link child, whether the element has exactly its links' children (the last ones may be left
+// out when they are optional), and the class test of the built holder.
+struct Holder
+{
+    char const* m_Element;
+    char const* m_Type;
+    unsigned int m_First;
+    bool m_ExactLayout;
+    unsigned int m_Optional; // trailing links an element may leave out
+    std::vector<Link> m_Links;
+    bool (*m_IsBuilt)(NoxGameAsset const* asset);
+};
+
+std::vector<Holder> const& All();
+Holder const* Find(NoxUnicode const& element, NoxUnicode const& type);
+// The holder of the element's own kind; null when it holds no links.
+Holder const* Find(NoxXMLElement const& element);
+// The table row of a built object; null for objects built as no holder of the table with accessors.
+Holder const* FindBuilt(NoxGameAsset const* asset);
+Link const* FindLink(Holder const& holder, char const* name);
+
+// The child of the element that holds the link, by its position (a holder without an exact layout finds it
+// by name among the children from the first link on); null when there is none.
+NoxXMLElement* Child(NoxXMLElement const& element, Holder const& holder, size_t link);
+// The identifiers the child names, in order (a single link's 0 included).
+std::vector<int> IDs(NoxXMLElement const& child, Link const& link);
+
+// Whether the link may name the element, or the built object (a kept element by its own element).
+bool MayName(Link const& link, NoxXMLElement const& target);
+bool MayName(Link const& link, NoxGameAsset const* target);
+// Whether a click on the object makes the link in the link tool.
+bool ToolMayName(Link const& link, NoxGameAsset const* target);
+// What is wrong with the owner's link naming the target where the link's chain must end or pair up, given
+// the identifiers the same link of any object names ("next"); empty when nothing is. Identifiers are
+// those of one file, or of one world.
+std::string ChainFault(Link const& link, int owner, int target, std::function<std::vector<int>(int id)> const& next);
+// The kinds the link may name, as messages give them ("'Trigger' 0402Portal or 'WayPoint'").
+std::string DescribeKinds(Link const& link);
+} // namespace BrLinkTable

@@ -1,0 +1,509 @@
+#include "BrLinkTable.h"
+
+#include "BrAgent.h"
+#include "BrEnemy.h"
+#include "BrEnemyTrigger.h"
+#include "BrEnemyTriggerYuppieResurrect.h"
+#include "BrEnemyTriggerZEVBackup.h"
+#include "BrNames.h"
+#include "BrObstacle.h"
+#include "BrPowerUp.h"
+#include "BrSceneKeptElement.h"
+#include "BrScriptTrigger0202Spawn.h"
+#include "BrScriptTrigger0202Speed.h"
+#include "BrScriptTrigger0203Free.h"
+#include "BrScriptTrigger0302Lustre.h"
+#include "BrScriptTrigger0401Lift.h"
+#include "BrScriptTrigger0402Portal.h"
+#include "BrScriptTrigger0501Helico.h"
+#include "BrScriptTrigger0502Lift.h"
+#include "BrScriptTrigger0502Missile.h"
+#include "BrScriptTrigger0602Sniper.h"
+#include "BrScrollBlocker.h"
+#include "BrSpotLight.h"
+#include "BrSpotLightOrigin.h"
+#include "BrWayPoint.h"
+#include "BrWeapon.h"
+#include "BrYuppie.h"
+#include "BrZEV.h"
+#include "NoxXMLElement.h"
+
+#include <algorithm>
+
+// Named apart: a unity batch may hold the link tool's own helpers.
+namespace LinkTableRows
+{
+using BrLinkTable::Chain;
+using BrLinkTable::Holder;
+using BrLinkTable::Kind;
+using BrLinkTable::Link;
+using BrLinkTable::Slot;
+using BrLinkTable::ToolOp;
+
+template <class T> bool Is(NoxGameAsset const* asset)
+{
+    return dynamic_cast<T const*>(asset) != nullptr;
+}
+
+// An enemy of the agent's type text counts as one even where the roster builds him as another class.
+bool IsAgent(NoxGameAsset const* asset)
+{
+    return Is<BrAgent>(asset) || (Is<BrEnemy>(asset) && asset->GetType() == "AgentSecu");
+}
+
+template <class H> struct On
+{
+    static H const* Of(NoxGameAsset const* asset) { return static_cast<H const*>(asset); }
+    static H* Of(BrGameAsset* asset) { return static_cast<H*>(asset); }
+};
+
+// A single link held as an object.
+template <class H, class L, L* (H::*Get)() const, void (H::*Set)(L*)> struct Single : On<H>
+{
+    static std::vector<int> IDs(NoxGameAsset const* holder)
+    {
+        L const* linked = (On<H>::Of(holder)->*Get)();
+        return linked != nullptr ? std::vector<int>{linked->GetID()} : std::vector<int>{};
+    }
+    static void Add(BrGameAsset* holder, BrGameAsset* linked)
+    {
+        if (auto* object = dynamic_cast<L*>(linked))
+            (On<H>::Of(holder)->*Set)(object);
+    }
+    static void Remove(BrGameAsset* holder, BrGameAsset*) { (On<H>::Of(holder)->*Set)(nullptr); }
+};
+
+// A single link held as an identifier.
+template <class H, int (H::*Get)() const, void (H::*Set)(int)> struct SingleID : On<H>
+{
+    static std::vector<int> IDs(NoxGameAsset const* holder)
+    {
+        int const id = (On<H>::Of(holder)->*Get)();
+        return id != 0 ? std::vector<int>{id} : std::vector<int>{};
+    }
+    static void Add(BrGameAsset* holder, BrGameAsset* linked)
+    {
+        if (linked != nullptr)
+            (On<H>::Of(holder)->*Set)(linked->GetID());
+    }
+    static void Remove(BrGameAsset* holder, BrGameAsset*) { (On<H>::Of(holder)->*Set)(0); }
+};
+
+// A list held as objects; the remover takes out one entry a call. With holes, an entry naming nothing or an
+// object of another class is kept in its place as an empty one.
+template <class H, class L, unsigned int (H::*Count)() const, L* (H::*Get)(unsigned int) const,
+          void (H::*Append)(L*), void (H::*Take)(L*), bool holes = true>
+struct List : On<H>
+{
+    static std::vector<int> IDs(NoxGameAsset const* holder)
+    {
+        H const* piece = On<H>::Of(holder);
+        std::vector<int> ids;
+        for (unsigned int i = 0; i < (piece->*Count)(); ++i)
+            if (L const* linked = (piece->*Get)(i))
+                ids.push_back(linked->GetID());
+        return ids;
+    }
+    static void Add(BrGameAsset* holder, BrGameAsset* linked)
+    {
+        auto* object = dynamic_cast<L*>(linked);
+        if (object != nullptr || holes)
+            (On<H>::Of(holder)->*Append)(object);
+    }
+    static void Remove(BrGameAsset* holder, BrGameAsset* linked)
+    {
+        H* piece = On<H>::Of(holder);
+        auto* object = dynamic_cast<L*>(linked);
+        for (unsigned int i = object != nullptr ? (piece->*Count)() : 0; i-- > 0;)
+            if ((piece->*Get)(i) == object)
+                (piece->*Take)(object);
+    }
+};
+
+// A list held as identifiers; the remover takes out one entry a call.
+template <class H, unsigned int (H::*Count)() const, int (H::*Get)(unsigned int) const, void (H::*Append)(int),
+          void (H::*Take)(int)>
+struct IDList : On<H>
+{
+    static std::vector<int> IDs(NoxGameAsset const* holder)
+    {
+        H const* piece = On<H>::Of(holder);
+        std::vector<int> ids;
+        for (unsigned int i = 0; i < (piece->*Count)(); ++i)
+            ids.push_back((piece->*Get)(i));
+        return ids;
+    }
+    static void Add(BrGameAsset* holder, BrGameAsset* linked)
+    {
+        if (linked != nullptr)
+            (On<H>::Of(holder)->*Append)(linked->GetID());
+    }
+    static void Remove(BrGameAsset* holder, BrGameAsset* linked)
+    {
+        H* piece = On<H>::Of(holder);
+        int const id = linked->GetID();
+        for (unsigned int i = (piece->*Count)(); i-- > 0;)
+            if ((piece->*Get)(i) == id)
+                (piece->*Take)(id);
+    }
+};
+
+using Spawn = BrScriptTrigger0202Spawn;
+using Speed = BrScriptTrigger0202Speed;
+using Free = BrScriptTrigger0203Free;
+using Lustre = BrScriptTrigger0302Lustre;
+using Lift = BrScriptTrigger0401Lift;
+using Portal = BrScriptTrigger0402Portal;
+using Helico = BrScriptTrigger0501Helico;
+using FreightLift = BrScriptTrigger0502Lift;
+using Missile = BrScriptTrigger0502Missile;
+using Sniper = BrScriptTrigger0602Sniper;
+
+Kind const kObstacle{BrNames::SCENE_OBSTACLE, nullptr, Is<BrObstacle>};
+Kind const kWayPoint{BrNames::SCENE_WAY_POINT, nullptr, Is<BrWayPoint>};
+Kind const kEnemy{BrNames::SCENE_ENEMY, nullptr, Is<BrEnemy>};
+Kind const kAgent{BrNames::SCENE_ENEMY, "AgentSecu", IsAgent};
+Kind const kYuppie{BrNames::SCENE_ENEMY, "Yuppie", Is<BrYuppie>};
+Kind const kZEV{BrNames::SCENE_ENEMY, "ZEV", Is<BrZEV>};
+Kind const kWeapon{BrNames::SCENE_WEAPON, nullptr, Is<BrWeapon>};
+Kind const kPowerUp{BrNames::SCENE_POWER_UP, nullptr, Is<BrPowerUp>};
+Kind const kSpotLight{BrNames::SCENE_SPOT_LIGHT, nullptr, Is<BrSpotLight>};
+Kind const kSpotLightOrigin{BrNames::SCENE_SPOT_LIGHT_ORIGIN, nullptr, Is<BrSpotLightOrigin>};
+Kind const kPortal{BrNames::SCENE_TRIGGER, "0402Portal", Is<Portal>};
+Kind const kSpawn{BrNames::SCENE_TRIGGER, "0202Spawn", Is<Spawn>};
+Kind const kSpeed{BrNames::SCENE_TRIGGER, "0202Speed", Is<Speed>};
+
+NoxColor const kScriptGreen(87, 218, 151, 100);
+NoxColor const kNoColor(0, 0, 0, 0);
+
+// The parts of a row every link spells out; the rest comes with Tool and Through.
+Link L(char const* name, Slot slot, std::vector<Kind> kinds, bool mayBeEmpty)
+{
+    Link link{};
+    link.m_Name = name;
+    link.m_Slot = slot;
+    link.m_Entry = BrNames::SCENE_ID;
+    link.m_Kinds = std::move(kinds);
+    link.m_MayBeEmpty = mayBeEmpty;
+    link.m_MayNameOwner = false;
+    link.m_NotSameAs = nullptr;
+    link.m_Chain = Chain::NONE;
+    link.m_ToolRow = nullptr;
+    link.m_ToolOp = ToolOp::NONE;
+    link.m_Color = kNoColor;
+    link.m_TipAtOwner = false;
+    return link;
+}
+
+Link Tool(Link link, char const* row, NoxColor const& color, ToolOp op = ToolOp::TOGGLE)
+{
+    link.m_ToolRow = row;
+    link.m_ToolOp = op;
+    link.m_Color = color;
+    return link;
+}
+
+template <class S> Link Through(Link link)
+{
+    link.m_Get = &S::IDs;
+    link.m_Add = &S::Add;
+    link.m_Remove = &S::Remove;
+    return link;
+}
+
+Link Drawn(Link link, NoxColor const& color)
+{
+    link.m_Color = color;
+    link.m_TipAtOwner = true;
+    return link;
+}
+
+std::vector<Holder> BuildRows()
+{
+    constexpr unsigned int first = 10; // after the nine common children and the custom value
+    auto trigger = [](char const* type, std::vector<Link> links, bool (*built)(NoxGameAsset const*),
+                      unsigned int optional = 0)
+    { return Holder{BrNames::SCENE_TRIGGER, type, first, true, optional, std::move(links), built}; };
+    Link const enemies = L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true);
+    Link const enemyList = Through<IDList<BrEnemyTrigger, &BrEnemyTrigger::GetEnemyCount, &BrEnemyTrigger::GetEnemy,
+                                          &BrEnemyTrigger::AddEnemy, &BrEnemyTrigger::RemoveEnemy>>(enemies);
+    using Resurrect = BrEnemyTriggerYuppieResurrect;
+    using Backup = BrEnemyTriggerZEVBackup;
+
+    Link next = Tool(L(BrNames::SCENE_NEXT_TRIGGER, Slot::SINGLE, {kSpawn}, true), "5a", NoxColor(255, 50, 255, 100));
+    next.m_Chain = Chain::ENDS;
+    // A wave brings in any object; the link tool adds props and enemies.
+    Link waveObjects = Tool(L(BrNames::SCENE_GAME_ASSETS, Slot::ID_LIST, {}, true), "5c", NoxColor(255, 175, 255, 100));
+    waveObjects.m_Entry = BrNames::SCENE_NAME_ENTRY;
+    waveObjects.m_ToolKinds = {kObstacle, kEnemy};
+    Link lever = Tool(L("Lever", Slot::SINGLE, {}, false), "8b", kScriptGreen);
+    lever.m_NotSameAs = "Lustre";
+    Link otherEnd = Tool(L("OtherEnd", Slot::SINGLE, {kPortal}, false), "11a", NoxColor(25, 125, 36, 100));
+    otherEnd.m_Chain = Chain::PAIRS;
+
+    std::vector<Holder> rows;
+    // Enemy triggers: their enemies are linked from the enemy's side, and drawn pointing at the trigger.
+    rows.push_back(trigger("EnemyTriggerSpawn", {Drawn(enemyList, NoxColor(193, 28, 189, 100))}, nullptr));
+    rows.push_back(trigger("EnemyTriggerSpawnFall", {Drawn(enemyList, NoxColor(1.0f, 0.5f, 0.1f, 0.3f))}, nullptr));
+    rows.push_back(trigger("EnemyTriggerRun", {Drawn(enemyList, NoxColor(0, 0, 155, 100))}, nullptr));
+    rows.push_back(trigger(
+        "YuppieResurrect",
+        {Drawn(enemyList, NoxColor(0.0f, 0.5f, 0.7f, 0.4f)),
+         Drawn(Through<Single<Resurrect, BrYuppie, &Resurrect::GetYuppie, &Resurrect::SetYuppie>>(
+                   L("Yuppie", Slot::SINGLE, {kYuppie}, true)),
+               NoxColor(0.0f, 0.5f, 0.7f, 0.5f))},
+        nullptr));
+    rows.push_back(trigger("ZEVBackup",
+                           {Drawn(enemyList, NoxColor(0.9f, 0.2f, 0.55f, 0.4f)),
+                            Drawn(Through<Single<Backup, BrZEV, &Backup::GetZEV, &Backup::SetZEV>>(
+                                      L("ZEV", Slot::SINGLE, {kZEV}, true)),
+                                  NoxColor(1.0f, 1.0f, 1.0f, 0.5f))},
+                           nullptr));
+    // Set pieces.
+    rows.push_back(trigger(
+        "0202Spawn",
+        {Through<IDList<Spawn, &Spawn::GetGameAssetCount, &Spawn::GetGameAsset, &Spawn::AddGameAsset,
+                        &Spawn::RemoveGameAsset>>(waveObjects),
+         Through<SingleID<Spawn, &Spawn::GetNextTriggerID, &Spawn::SetNextTrigger>>(next),
+         Through<Single<Spawn, Speed, &Spawn::GetSpeedTrigger, &Spawn::SetSpeedTrigger>>(
+             Tool(L(BrNames::SCENE_SPEED_TRIGGER, Slot::SINGLE, {kSpeed}, true), "5b", NoxColor(255, 0, 150, 100)))},
+        Is<Spawn>, 1));
+    rows.push_back(trigger(
+        "0203Free",
+        {Through<Single<Free, BrAgent, &Free::GetLiberator, &Free::SetLiberator>>(
+             Tool(L("Liberator", Slot::SINGLE, {kAgent}, false), "7a", kScriptGreen)),
+         Through<List<Free, BrEnemy, &Free::GetEnemyCount, &Free::GetEnemy, &Free::AddEnemy, &Free::RemoveEnemy>>(
+             Tool(L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true), "7b", kScriptGreen)),
+         Through<Single<Free, BrObstacle, &Free::GetDoor, &Free::SetDoor>>(
+             Tool(L("Door", Slot::SINGLE, {kObstacle}, false), "7c", kScriptGreen))},
+        Is<Free>));
+    rows.push_back(trigger(
+        "0302Lustre",
+        {Through<Single<Lustre, BrGameAsset, &Lustre::GetLever, &Lustre::SetLever>>(lever),
+         Through<Single<Lustre, BrObstacle, &Lustre::GetLustre, &Lustre::SetLustre>>(
+             Tool(L("Lustre", Slot::SINGLE, {kObstacle}, false), "8a", kScriptGreen))},
+        Is<Lustre>));
+    rows.push_back(trigger(
+        "0401Lift",
+        {Through<List<Lift, BrEnemy, &Lift::GetEnemyCount, &Lift::GetEnemy, &Lift::AddEnemy, &Lift::RemoveEnemy>>(
+             Tool(L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true), "10a", kScriptGreen)),
+         Through<Single<Lift, BrObstacle, &Lift::GetDoor, &Lift::SetDoor>>(
+             Tool(L("Door", Slot::SINGLE, {kObstacle}, false), "10b", kScriptGreen))},
+        Is<Lift>));
+    rows.push_back(trigger(
+        "0402Portal",
+        {Through<Single<Portal, Portal, &Portal::GetOtherEnd, &Portal::SetOtherEnd>>(otherEnd),
+         Through<Single<Portal, BrWayPoint, &Portal::GetCameraArrival, &Portal::SetCameraArrival>>(
+             Tool(L("CameraArrival", Slot::SINGLE, {kWayPoint}, false), "11b", NoxColor(25, 125, 36, 100)))},
+        Is<Portal>));
+    rows.push_back(trigger("0501Helico",
+                           {Through<Single<Helico, BrWayPoint, &Helico::GetTarget, &Helico::SetTarget>>(
+                               Tool(L("Target", Slot::SINGLE, {kWayPoint}, false), "12", NoxColor(220, 125, 50, 100)))},
+                           Is<Helico>));
+    rows.push_back(trigger(
+        "0502Lift",
+        {Through<Single<FreightLift, BrWayPoint, &FreightLift::GetTarget, &FreightLift::SetTarget>>(
+             Tool(L("Target", Slot::SINGLE, {kWayPoint}, false), "13a", NoxColor(1.0f, 0.0f, 0.0f, 0.4f))),
+         Through<List<FreightLift, BrGameAsset, &FreightLift::GetGameAssetCount, &FreightLift::GetGameAsset,
+                      &FreightLift::AddGameAsset, &FreightLift::RemoveGameAsset>>(
+             Tool(L(BrNames::SCENE_GAME_ASSETS, Slot::LIST, {}, true), "13b", NoxColor(0.5f, 0.1f, 0.3f, 0.4f)))},
+        Is<FreightLift>));
+    rows.push_back(trigger("0502Missile",
+                           {Through<Single<Missile, BrObstacle, &Missile::GetLauncher, &Missile::SetLauncher>>(
+                               Tool(L("Launcher", Slot::SINGLE, {kObstacle}, false), "15", NoxColor(150, 25, 63, 100)))},
+                           Is<Missile>));
+    rows.push_back(trigger(
+        "0602Sniper",
+        {Through<Single<Sniper, BrGameAsset, &Sniper::GetSniper, &Sniper::SetSniper>>(
+             Tool(L("Sniper", Slot::SINGLE, {}, false), "16b", NoxColor(0.4f, 0.7f, 0.1f, 0.4f))),
+         // The sniper's own adder keeps its last two way points.
+         Through<List<Sniper, BrWayPoint, &Sniper::GetLimitCount, &Sniper::GetLimit, &Sniper::AddLimit,
+                      &Sniper::RemoveLimit, false>>(Tool(L("Limits", Slot::LIST, {kWayPoint}, true), "16a",
+                                                  NoxColor(0.2f, 0.9f, 0.4f, 0.4f), ToolOp::TOGGLE_KEEP_TWO))},
+        Is<Sniper>));
+    // The level furniture and the enemies, whose links the link tool makes by their classes. The enemy's
+    // weapon stands wherever it is after its list.
+    // Their lists pass over what is of another kind, or the holder itself, as their classes read them.
+    auto lenient = [](Link link)
+    {
+        link.m_Kinds.clear();
+        link.m_MayNameOwner = true;
+        return link;
+    };
+    rows.push_back(Holder{BrNames::SCENE_ENEMY, nullptr, 9, false, 0,
+                          {lenient(L("ToSpawnOnDeath", Slot::ID_LIST, {kEnemy}, true)),
+                           L(BrNames::SCENE_WEAPON, Slot::SINGLE, {kWeapon}, true)},
+                          nullptr});
+    rows.push_back(Holder{BrNames::SCENE_OBSTACLE, nullptr, 9, false, 0,
+                          {lenient(L("PowerUps", Slot::ID_LIST, {kPowerUp}, true))}, nullptr});
+    rows.push_back(Holder{BrNames::SCENE_SCROLL_BLOCKER, nullptr, 9, false, 0,
+                          {lenient(L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true))}, nullptr});
+    rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT, nullptr, 9, true, 0,
+                          {lenient(L("WayPoints", Slot::LIST, {kWayPoint}, true)),
+                           lenient(L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true)),
+                           lenient(L("Origin", Slot::SINGLE, {kSpotLightOrigin}, true))},
+                          nullptr});
+    rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT_ORIGIN, nullptr, 9, true, 0,
+                          {lenient(L("SpotLight", Slot::SINGLE, {kSpotLight}, true))}, nullptr});
+    return rows;
+}
+
+bool SameText(NoxUnicode const& text, char const* name)
+{
+    return name == nullptr || text == name;
+}
+
+bool KindHolds(Kind const& kind, NoxXMLElement const& target)
+{
+    return target.GetName() == kind.m_Element &&
+           (kind.m_Type == nullptr ||
+            (target.GetChildCount() > 1 && target.GetChild(1)->GetContent() == kind.m_Type));
+}
+} // namespace LinkTableRows
+
+std::vector<BrLinkTable::Holder> const& BrLinkTable::All()
+{
+    static std::vector<Holder> const rows = LinkTableRows::BuildRows();
+    return rows;
+}
+
+BrLinkTable::Holder const* BrLinkTable::Find(NoxUnicode const& element, NoxUnicode const& type)
+{
+    for (Holder const& holder : All())
+        if (element == holder.m_Element && LinkTableRows::SameText(type, holder.m_Type))
+            return &holder;
+    return nullptr;
+}
+
+BrLinkTable::Holder const* BrLinkTable::Find(NoxXMLElement const& element)
+{
+    if (element.GetChildCount() < 2)
+        return nullptr;
+    return Find(element.GetName(), element.GetChild(1)->GetContent());
+}
+
+BrLinkTable::Holder const* BrLinkTable::FindBuilt(NoxGameAsset const* asset)
+{
+    if (asset == nullptr)
+        return nullptr;
+    for (Holder const& holder : All())
+        if (holder.m_IsBuilt != nullptr && holder.m_IsBuilt(asset))
+            return &holder;
+    return nullptr;
+}
+
+BrLinkTable::Link const* BrLinkTable::FindLink(Holder const& holder, char const* name)
+{
+    for (Link const& link : holder.m_Links)
+        if (std::string(link.m_Name) == name)
+            return &link;
+    return nullptr;
+}
+
+NoxXMLElement* BrLinkTable::Child(NoxXMLElement const& element, Holder const& holder, size_t link)
+{
+    unsigned int const position = holder.m_First + static_cast<unsigned int>(link);
+    if (holder.m_ExactLayout || link == 0)
+        return position < element.GetChildCount() ? element.GetChild(position) : nullptr;
+    for (unsigned int i = holder.m_First + 1; i < element.GetChildCount(); ++i)
+        if (element.GetChild(i)->GetName() == holder.m_Links[link].m_Name)
+            return element.GetChild(i);
+    return nullptr;
+}
+
+std::vector<int> BrLinkTable::IDs(NoxXMLElement const& child, Link const& link)
+{
+    std::vector<int> ids;
+    if (link.m_Slot == Slot::SINGLE)
+        ids.push_back(child.GetContent().CastToInt());
+    else
+        for (unsigned int i = 0; i < child.GetChildCount(); ++i)
+            ids.push_back(child.GetChild(i)->GetContent().CastToInt());
+    return ids;
+}
+
+bool BrLinkTable::MayName(Link const& link, NoxXMLElement const& target)
+{
+    if (link.m_Kinds.empty())
+        return true;
+    for (Kind const& kind : link.m_Kinds)
+        if (LinkTableRows::KindHolds(kind, target))
+            return true;
+    return false;
+}
+
+bool BrLinkTable::MayName(Link const& link, NoxGameAsset const* target)
+{
+    if (target == nullptr)
+        return false;
+    if (auto const* kept = dynamic_cast<BrSceneKeptElement const*>(target))
+        return kept->GetElement() != nullptr && MayName(link, *kept->GetElement());
+    if (link.m_Kinds.empty())
+        return dynamic_cast<BrGameAsset const*>(target) != nullptr;
+    for (Kind const& kind : link.m_Kinds)
+        if (kind.m_IsBuilt != nullptr && kind.m_IsBuilt(target))
+            return true;
+    return false;
+}
+
+bool BrLinkTable::ToolMayName(Link const& link, NoxGameAsset const* target)
+{
+    if (link.m_ToolKinds.empty())
+        return MayName(link, target);
+    Link narrowed = link;
+    narrowed.m_Kinds = link.m_ToolKinds;
+    return MayName(narrowed, target);
+}
+
+std::string BrLinkTable::DescribeKinds(Link const& link)
+{
+    if (link.m_Kinds.empty())
+        return "any object";
+    std::string text;
+    for (size_t i = 0; i < link.m_Kinds.size(); ++i)
+    {
+        Kind const& kind = link.m_Kinds[i];
+        text += (i == 0 ? "" : " or ") + std::string("'") + kind.m_Element + "'";
+        if (kind.m_Type != nullptr)
+            text += std::string(" ") + kind.m_Type;
+    }
+    return text;
+}
+
+std::string BrLinkTable::ChainFault(Link const& link, int owner, int target,
+                                    std::function<std::vector<int>(int id)> const& next)
+{
+    std::string const name = std::string("'") + link.m_Name + "'";
+    if (link.m_Chain == Chain::PAIRS)
+    {
+        std::vector<int> const back = next(target);
+        if (!back.empty() && back.front() != 0 && back.front() != owner)
+            return "its " + name + " names " + std::to_string(target) + ", whose " + name + " names " +
+                   std::to_string(back.front()) + ": the ends do not pair up";
+        return std::string();
+    }
+    if (link.m_Chain != Chain::ENDS)
+        return std::string();
+    // Followed from the target, the chain must not come back to the owner; a circle elsewhere is found from
+    // its own members.
+    std::vector<int> path{owner, target};
+    int at = target;
+    while (true)
+    {
+        std::vector<int> const ahead = next(at);
+        if (ahead.empty() || ahead.front() == 0)
+            return std::string();
+        at = ahead.front();
+        bool const seen = std::find(path.begin(), path.end(), at) != path.end();
+        path.push_back(at);
+        if (at == owner)
+        {
+            std::string circle;
+            for (size_t i = 0; i < path.size(); ++i)
+                circle += (i == 0 ? "" : " -> ") + std::to_string(path[i]);
+            return "its " + name + " chain never ends (" + circle + ")";
+        }
+        if (seen)
+            return std::string();
+    }
+}

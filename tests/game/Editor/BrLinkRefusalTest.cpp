@@ -1,0 +1,202 @@
+#include "BrEditorLinks.h"
+#include "BrEditorTestApp.h"
+#include "BrLevelException.h"
+#include "BrLevelScriptKinds.h"
+#include "BrScene.h"
+#include "BrSceneTestDocument.h"
+#include "NoxException.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace BrSceneTestDocument;
+
+namespace
+{
+std::string Trigger(int id, char const* type, std::string const& links)
+{
+    return Element("Trigger", Common(id, type, 100.0f * id, -200) + Leaf("CustomValue", "0") + links);
+}
+
+std::string Enemy(int id, char const* type)
+{
+    return Element("Enemy", Common(id, type, 100.0f * id, -150) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
+}
+
+std::string Free(int id, char const* liberator, char const* door)
+{
+    return Trigger(id, "0203Free", Leaf("Liberator", liberator) + List("Enemies", {}) + Leaf("Door", door));
+}
+
+std::string Spawn(int id, char const* next, std::string const& speed = "")
+{
+    return Trigger(id, "0202Spawn",
+                   List("GameAssets", {}, "Name") + Leaf("NextTrigger", next) +
+                       (speed.empty() ? std::string() : Leaf("SpeedTrigger", speed)));
+}
+
+std::string Portal(int id, char const* otherEnd)
+{
+    return Trigger(id, "0402Portal", Leaf("OtherEnd", otherEnd) + Leaf("CameraArrival", "0"));
+}
+
+std::string Where(int element)
+{
+    return " (file \"Bad.xml\", element " + std::to_string(element) + " \"Trigger\")";
+}
+
+std::string const kObstacle = Element("Obstacle", Common(7, "Poubelle", 700, -200));
+
+struct DamagedLink
+{
+    char const* what;
+    std::string objects; // the first is element 2
+    std::string message;
+};
+
+// The link mistakes a designer makes, each refused with the file, the element, the link and the identifiers.
+std::vector<DamagedLink> DamagedLinks()
+{
+    std::string const invalid = "Invalid link while loading scene, ";
+    return {
+        {"the prison door's Door naming an enemy", Free(3, "5", "6") + Enemy(5, "AgentSecu") + Enemy(6, "FratBoy"),
+         invalid + "the 'Door' of the 'Trigger' 0203Free of level ID 3 names the 'Enemy' FratBoy of level ID 6, "
+                   "not 'Obstacle'" +
+             Where(2)},
+        {"a Liberator naming an enemy who is no agent", Free(3, "6", "0") + Enemy(6, "FratBoy"),
+         invalid + "the 'Liberator' of the 'Trigger' 0203Free of level ID 3 names the 'Enemy' FratBoy of level "
+                   "ID 6, not 'Enemy' AgentSecu" +
+             Where(2)},
+        {"a SpeedTrigger naming an obstacle", Spawn(3, "0", "7") + kObstacle,
+         invalid + "the 'SpeedTrigger' of the 'Trigger' 0202Spawn of level ID 3 names the 'Obstacle' Poubelle "
+                   "of level ID 7, not 'Trigger' 0202Speed" +
+             Where(2)},
+        {"a Lever naming the chandelier itself",
+         Trigger(3, "0302Lustre", Leaf("Lever", "7") + Leaf("Lustre", "7")) + kObstacle,
+         invalid + "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names level ID 7, which its 'Lustre' "
+                   "names too" +
+             Where(2)},
+        {"a CameraArrival naming a portal", Trigger(3, "0402Portal", Leaf("OtherEnd", "0") + Leaf("CameraArrival", "4")) +
+                                                 Portal(4, "0"),
+         invalid + "the 'CameraArrival' of the 'Trigger' 0402Portal of level ID 3 names the 'Trigger' "
+                   "0402Portal of level ID 4, not 'WayPoint'" +
+             Where(2)},
+        {"a Liberator naming its own trigger", Free(3, "3", "0"),
+         invalid + "the 'Liberator' of the 'Trigger' 0203Free of level ID 3 names its own owner" + Where(2)},
+        {"a NextTrigger naming itself", Spawn(3, "3"),
+         invalid + "the 'NextTrigger' of the 'Trigger' 0202Spawn of level ID 3 names its own owner" + Where(2)},
+        {"a portal's OtherEnd naming itself", Portal(3, "3"),
+         invalid + "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 names its own owner" + Where(2)},
+        {"a NextTrigger chain in a circle (the van scene that never ends)",
+         Spawn(3, "4") + Spawn(4, "5") + Spawn(5, "3"),
+         invalid + "the 'Trigger' 0202Spawn of level ID 3: its 'NextTrigger' chain never ends (3 -> 4 -> 5 -> 3)" +
+             Where(2)},
+        {"portals that do not pair up", Portal(3, "4") + Portal(4, "5") + Portal(5, "3"),
+         invalid + "the 'Trigger' 0402Portal of level ID 3: its 'OtherEnd' names 4, whose 'OtherEnd' names 5: the "
+                   "ends do not pair up" +
+             Where(2)},
+    };
+}
+} // namespace
+
+// The game refuses each damaged link at load, the set pieces built or kept as read, and the scene in play
+// stays; the data check's shared scene check (a scene with no world) refuses it with the same message.
+TEST(BrLinkRefusal, EveryDamagedLinkIsRefusedAtLoadAndByTheDataCheckWithFileElementLinkAndIdentifiers)
+{
+    for (bool built : {false, true})
+    {
+        BrEditorTestApp app;
+        if (built)
+            BrLevelScriptKinds::RegisterSceneKinds(*app.GetScene());
+        app.WriteScene("Good", Scene(Element("Decoration", Common(1, "L1_Sky"))));
+        app.GetScene()->Load("Good", false);
+        for (DamagedLink const& row : DamagedLinks())
+        {
+            SCOPED_TRACE(row.what);
+            app.WriteScene("Bad", Scene(row.objects));
+            std::string message;
+            try
+            {
+                app.GetScene()->Load("Bad", false);
+            }
+            catch (BrLevelException const& error)
+            {
+                message = error.GetMessage();
+            }
+            EXPECT_EQ(message, row.message);
+            EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u) << "the scene in play stays";
+
+            auto const document = Parse(Scene(row.objects));
+            BrScene check(nullptr);
+            std::string checked;
+            try
+            {
+                check.CheckDocument(document->GetXMLRoot(), "Bad.xml");
+            }
+            catch (BrLevelException const& error)
+            {
+                checked = error.GetMessage();
+            }
+            EXPECT_EQ(checked, row.message) << "the data check";
+        }
+    }
+}
+
+// The shipped shapes load: a chain that ends, portals that pair up, a lever apart from its chandelier.
+TEST(BrLinkRefusal, LinksTheTableAllowsLoad)
+{
+    BrEditorTestApp app;
+    BrLevelScriptKinds::RegisterSceneKinds(*app.GetScene());
+    app.WriteScene("Fine", Scene(Spawn(3, "4") + Spawn(4, "5") + Spawn(5, "0") + Portal(8, "9") + Portal(9, "8") +
+                                 Portal(10, "0") +
+                                 Trigger(11, "0302Lustre", Leaf("Lever", "12") + Leaf("Lustre", "7")) + kObstacle +
+                                 Element("Obstacle", Common(12, "Poubelle", 1200, -200))));
+    EXPECT_NO_THROW(app.GetScene()->Load("Fine", false));
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 9u);
+}
+
+// The link tool refuses, as the load would, the link that closes a NextTrigger circle or leaves portals that
+// do not pair up, and leaves the links as they were; built and kept set pieces alike.
+TEST(BrLinkRefusal, TheLinkToolRefusesALinkThatClosesAChainOrBreaksAPair)
+{
+    for (bool built : {false, true})
+    {
+        SCOPED_TRACE(built ? "built" : "kept");
+        BrEditorTestApp app;
+        if (built)
+            BrLevelScriptKinds::RegisterSceneKinds(*app.GetScene());
+        app.WriteScene("Links", Scene(Spawn(1, "0") + Spawn(2, "0") + Spawn(3, "0") + Portal(4, "0") +
+                                      Portal(5, "0") + Portal(6, "0")));
+        app.GetScene()->Load("Links", false);
+        auto at = [&app](unsigned int i) { return dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(i)); };
+        ASSERT_STREQ(BrEditorLinks::Toggle(&app, at(0), at(1)), "5a");
+        ASSERT_STREQ(BrEditorLinks::Toggle(&app, at(1), at(2)), "5a");
+        std::string message;
+        try
+        {
+            BrEditorLinks::Toggle(&app, at(2), at(0));
+        }
+        catch (NoxException const& error)
+        {
+            message = error.GetMessage();
+        }
+        EXPECT_EQ(message, "The link tool refuses to link the 'NextTrigger' of the 'Trigger' 0202Spawn of ID " +
+                               std::to_string(at(2)->GetID()) + " to ID " + std::to_string(at(0)->GetID()) +
+                               ": its 'NextTrigger' chain never ends (" + std::to_string(at(2)->GetID()) +
+                               " -> " + std::to_string(at(0)->GetID()) + " -> " +
+                               std::to_string(at(1)->GetID()) + " -> " + std::to_string(at(2)->GetID()) +
+                               ") (file \"Links.xml\")");
+        for (BrEditorLinks::Link const& link : BrEditorLinks::GetLinks(&app, at(2)))
+            EXPECT_NE(link.m_Target, at(0)) << "no link was made";
+
+        // Two portals pair up; a third end is refused from either of them.
+        ASSERT_STREQ(BrEditorLinks::Toggle(&app, at(3), at(4)), "11a");
+        ASSERT_STREQ(BrEditorLinks::Toggle(&app, at(4), at(3)), "11a");
+        EXPECT_THROW(BrEditorLinks::Toggle(&app, at(5), at(3)), NoxException);
+        EXPECT_TRUE(BrEditorLinks::GetLinks(&app, at(5)).empty());
+    }
+}
