@@ -343,6 +343,7 @@ constexpr char const* ANIM_GAME_OVER = "HUD_GameOver";
 constexpr char const* ANIM_POPUP_BOX = "HUD_BoxChoix";
 constexpr char const* ANIM_GO = "HUD_Go";
 constexpr char const* ANIM_GO_REVERSE = "HUD_GoReverse";
+constexpr char const* ANIM_BRAWLING_SIGN = "HUD_BrawlingTime"; // a boss's finisher begins
 constexpr char const* ANIM_DIALOG_BACKGROUND = "HUD_DialogueBackground";
 constexpr char const* ANIM_DIALOG_PREFIX = "HUD_Dialogue"; // followed by the speaker
 constexpr char const* ANIM_BLACK_SQUARE = "Gen_BlackSquare";

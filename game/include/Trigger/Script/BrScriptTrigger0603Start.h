@@ -138,7 +138,6 @@ private:
     // The script's switches back as they were: friendly fire, the cursor, the scroll block.
     void SwitchesOff();
 
-    NoxGameAssetHandle m_Sheperd;
     NoxGameAssetHandle m_Guards[2];
     BrAnswerPanel m_Panels[2];
     Answer m_Answers[2];
