@@ -129,8 +129,15 @@ protected:
     // (a walk under way turns to the new place); nothing for a missing actor. The walks leave their actors
     // when the script goes, and a walker deleted first takes his walk off with him.
     void Walk(NoxMovingGameAsset* actor, NoxVector3D const& place);
+    // The place the script last sent the actor to (false, the place untouched, when it gave him no walk).
+    bool GetWalkPlace(NoxMovingGameAsset const* actor, NoxVector3D& place) const;
     // The script's walk leaves the actor; he keeps his speed and his other steering.
     void StopWalk(NoxMovingGameAsset* actor);
+    // Every walk the script holds leaves its walker.
+    void StopWalks();
+    // The closing walk of the enemies still standing: each walks that far along x, towards +x from the left
+    // half and towards -x from the right.
+    void WalkEnemiesOff(float distance);
     // Every steering behaviour leaves the actor, the script's walk and his own.
     static void StopSteering(NoxMovingGameAsset* actor);
     void FadeIn();

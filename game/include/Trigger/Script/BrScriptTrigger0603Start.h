@@ -2,7 +2,6 @@
 
 #include "BrAnswerPanel.h"
 #include "BrBossScript.h"
-#include "BrEnemyWalkOff.h"
 #include "NoxGameAssetHandle.h"
 
 class BrSheperd;
@@ -149,5 +148,4 @@ private:
     bool m_FriendlyFireOn = false;     // switched on by the script for the heroes' duel
     bool m_FriendlyFireBefore = false; // the game's rule before the duel, given back after it
     bool m_CursorShown = false;
-    BrEnemyWalkOff m_WalkOff;
 };

@@ -343,6 +343,15 @@ BrScriptTrigger::ScriptWalk const* BrScriptTrigger::FindWalk(NoxMovingGameAsset 
     return nullptr;
 }
 
+bool BrScriptTrigger::GetWalkPlace(NoxMovingGameAsset const* actor, NoxVector3D& place) const
+{
+    ScriptWalk const* walk = FindWalk(actor);
+    if (walk == nullptr)
+        return false;
+    place = walk->arrive->GetTarget();
+    return true;
+}
+
 bool BrScriptTrigger::HasWalked(NoxMovingGameAsset const* actor) const
 {
     ScriptWalk const* walk = FindWalk(actor);
@@ -435,6 +444,26 @@ void BrScriptTrigger::StopWalk(NoxMovingGameAsset* actor)
     ScriptWalk const* walk = FindWalk(actor);
     if (walk != nullptr && actor->GetSteeringBehaviors() != nullptr)
         actor->GetSteeringBehaviors()->RemoveSteeringBehavior(walk->arrive.get());
+}
+
+void BrScriptTrigger::StopWalks()
+{
+    for (ScriptWalk& walk : m_Walks)
+        if (auto* walker = walk.actor.GetAs<NoxMovingGameAsset>())
+            StopWalk(walker);
+}
+
+void BrScriptTrigger::WalkEnemiesOff(float distance)
+{
+    std::vector<BrEnemy*> enemies;
+    GetWorld().CollectEnemies(enemies);
+    for (BrEnemy* enemy : enemies)
+        if (!enemy->IsKo())
+        {
+            NoxVector3D place = enemy->GetPosition();
+            place.SetX(place.GetX() + (place.GetX() <= 0.0f ? distance : -distance));
+            Walk(enemy, place);
+        }
 }
 
 void BrScriptTrigger::StopSteering(NoxMovingGameAsset* actor)

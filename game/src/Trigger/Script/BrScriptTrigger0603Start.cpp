@@ -538,19 +538,15 @@ void BrScriptTrigger0603Start::RunStep(float dt)
             return;
         break;
     case STEP_WALK_OFF:
-    {
         if (!WaitTyping())
             return;
-        std::vector<BrEnemy*> enemies;
-        GetWorld().CollectEnemies(enemies);
-        m_WalkOff.Start(enemies, WALK);
+        WalkEnemiesOff(WALK);
         break;
-    }
     case STEP_WALKED:
         if (!WaitFor(CheckIfAllEnemiesStopedMoving(SKIP_HIDDEN | SKIP_DISABLED), dt, WALK_TIME_OUT,
                      "the enemies at rest"))
             return;
-        m_WalkOff.TakeBack();
+        StopWalks();
         m_Timer = CLOSING;
         break;
     case STEP_CLOSING_TEXT:
