@@ -124,6 +124,7 @@ constexpr char const* SOUND_COMBO_SUFFIX = "_Combo.wav";
 } // namespace Hero
 // --- Shared character states: animation suffixes, sounds, weapon type texts ---
 constexpr char const* ANIM_IDLE = "MouvBaz"; // <type>_<weapon>MouvBaz
+constexpr char const* ANIM_IDLE_UNARMED = "_MouvBaz";
 constexpr char const* ANIM_WALK = "Marche";  // <type>_<weapon>Marche
 constexpr char const* ANIM_HIT1 = "Coup1";   // <type>_<weapon>Coup1
 constexpr char const* ANIM_HIT2 = "_Coup2";

@@ -61,7 +61,7 @@ void BrScriptTrigger0201Start::OnFirstFiring(BrPlayer*)
             hero->SetInvincible(0.0f, false);
             hero->SetIsScriptPuppet(true);
             hero->SetEnableControls(false);
-            hero->PlaySpriteAnimation(HeroAnimation(hero, "_KO"), false, false);
+            hero->PlaySpriteAnimation(HeroAnimation(hero, BrNames::ANIM_KO), false, false);
             hero->FreezeAnimOnFrame(0);
         }
     m_Timer = HOLD;
@@ -141,7 +141,7 @@ void BrScriptTrigger0201Start::RunSteps(float dt)
                 dialog->Clear();
         for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
             if (hero != nullptr)
-                hero->PlaySpriteAnimation(HeroAnimation(hero, "_Relev"), HeroAnimation(hero, "_MouvBaz"),
+                hero->PlaySpriteAnimation(HeroAnimation(hero, BrNames::ANIM_GET_UP), HeroAnimation(hero, BrNames::ANIM_IDLE_UNARMED),
                                           false, false);
         SetDialogFromLoc(1, GetAgent(0), Line("LOC01036", "LOC01044"));
         break;
