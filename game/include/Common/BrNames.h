@@ -124,6 +124,7 @@ constexpr char const* SOUND_COMBO_SUFFIX = "_Combo.wav";
 } // namespace Hero
 // --- Shared character states: animation suffixes, sounds, weapon type texts ---
 constexpr char const* ANIM_IDLE = "MouvBaz"; // <type>_<weapon>MouvBaz
+constexpr char const* ANIM_IDLE_UNARMED = "_MouvBaz";
 constexpr char const* ANIM_WALK = "Marche";  // <type>_<weapon>Marche
 constexpr char const* ANIM_HIT1 = "Coup1";   // <type>_<weapon>Coup1
 constexpr char const* ANIM_HIT2 = "_Coup2";
@@ -343,6 +344,7 @@ constexpr char const* ANIM_GAME_OVER = "HUD_GameOver";
 constexpr char const* ANIM_POPUP_BOX = "HUD_BoxChoix";
 constexpr char const* ANIM_GO = "HUD_Go";
 constexpr char const* ANIM_GO_REVERSE = "HUD_GoReverse";
+constexpr char const* ANIM_BRAWLING_SIGN = "HUD_BrawlingTime"; // a boss's finisher begins
 constexpr char const* ANIM_DIALOG_BACKGROUND = "HUD_DialogueBackground";
 constexpr char const* ANIM_DIALOG_PREFIX = "HUD_Dialogue"; // followed by the speaker
 constexpr char const* ANIM_BLACK_SQUARE = "Gen_BlackSquare";

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class BrApplication;
+class NoxApplication;
 class NoxXMLElement;
 
 // The enemy waves of one survival scene, read from "Arena.xml": under the root "Arena", one element named
@@ -31,14 +31,15 @@ public:
     static constexpr int MAX_COUNT = 256;
     static constexpr int MAX_SIDE = 1024;
 
-    explicit BrArena(BrApplication* application);
+    explicit BrArena(NoxApplication* application);
     // A copy is bound to the same application, with no name and no waves.
     BrArena(BrArena const& other);
     // Copies the application only.
     BrArena& operator=(BrArena const& other);
     virtual ~BrArena();
 
-    // Remembers the scene name and reads its waves from "Arena.xml". BrLevelException naming the file for a
+    // Remembers the scene name and reads its waves from "Arena.xml", registered with the file layer only
+    // while it is read unless it was registered before. BrLevelException naming the file for a
     // root that is not "Arena", a child of the arena that is no wave, or a count or value out of range; the
     // file layer's exception for a file missing or unreadable.
     void Load(NoxUnicode const& name);
@@ -52,7 +53,7 @@ public:
     // Load again with the remembered name; nothing when there is none.
     void Reload();
 
-    BrApplication* GetApplication() const { return m_Application; }
+    NoxApplication* GetApplication() const { return m_Application; }
     NoxUnicode const& GetName() const { return m_Name; }
     int GetWavesNumber() const { return static_cast<int>(m_Waves.size()); }
 
@@ -74,6 +75,6 @@ private:
     static NoxUnicode GetEnnemy(std::vector<NoxUnicode> const& side, int entry);
 
     NoxUnicode m_Name;
-    BrApplication* m_Application;
+    NoxApplication* m_Application;
     std::vector<BrArenaWave> m_Waves;
 };

@@ -2,6 +2,8 @@
 
 #include "BrAchievementType.h"
 #include "BrInputDevice.h"
+#include "BrScriptServices.h"
+#include "BrScrolling.h"
 #include "NoxVector3D.h"
 
 #include <vector>
@@ -17,19 +19,24 @@ class BrProfile;
 class BrScene;
 class BrScrollBlocker;
 class BrSoundPlayer;
-class BrTriggerGenerator;
 class NoxFont;
 class NoxGameAsset;
+class NoxGameAssetManager;
 class NoxInputDevice;
 
 // What a level object may ask of the game it plays in: the players and the enemies, the other objects
-// (by level identifier, by class, near an x range), messages, sounds, effects, HUD notices and the
-// scrolling. Objects, states, AI and HUD code reach it from themselves (BrGameAsset::GetWorld) instead of
-// the application, so that each builds and tests against a fake world.
-class BrWorld
+// (by level identifier, by class, near an x range), messages, sounds, effects, HUD notices, and the
+// scrolling and the scripts' services through their own interfaces. Objects, states, AI and HUD code reach
+// it from themselves (BrGameAsset::GetWorld) instead of the application, so that each builds and tests
+// against a fake world. Every entry is abstract: a world that leaves one out does not build, and a world
+// without a service (BrNoWorld) says so in each of its entries.
+class BrWorld : public BrScrolling, public BrScriptServices
 {
 public:
     virtual ~BrWorld() = default;
+
+    // The world of the game whose manager made the objects; null for a manager outside a game (a tool's).
+    static BrWorld* Of(NoxGameAssetManager const* manager);
 
     // The game's players in their order; PlayerAt answers null at or beyond the count and for a player
     // deleted since the last frame.
@@ -43,13 +50,26 @@ public:
     virtual NoxGameAsset* ObjectAt(unsigned int index) const = 0;
     // The object with that level identifier, anywhere in the game; null when none has it.
     virtual NoxGameAsset* FindObject(int id) const = 0;
-    // The first of the world's objects of class T; null when none is.
+    // The first of the world's objects of class T (that the test accepts); null when none is.
     template <class T> T* FindFirst() const
+    {
+        return FindFirst<T>([](T const*) { return true; });
+    }
+    template <class T, class Test> T* FindFirst(Test&& test) const
     {
         for (unsigned int i = 0; i < CountObjects(); ++i)
             if (T* object = dynamic_cast<T*>(ObjectAt(i)))
-                return object;
+                if (test(object))
+                    return object;
         return nullptr;
+    }
+    // Calls the function with each of the world's objects of class T, in child order. The count is read
+    // again after each call, so an object the function adds is met too.
+    template <class T, class Function> void ForEach(Function&& function) const
+    {
+        for (unsigned int i = 0; i < CountObjects(); ++i)
+            if (T* object = dynamic_cast<T*>(ObjectAt(i)))
+                function(object);
     }
     // The world's objects whose extent, widened by a frame's movement, may meet [minX, maxX], in child
     // order; callers still test each exactly. The lookup is rebuilt once per frame and whenever the
@@ -68,8 +88,6 @@ public:
     virtual bool IsFriendlyFire() const = 0;
     virtual bool IsDamageOn() const = 0;
 
-    // An attack holds the world still: the scrolling stops until the players move it on.
-    virtual void HoldScrolling() = 0;
 
     // --- What the enemies and their AI ask ---
     // The scene's walkable band on y (the ground lines, world units); false outside a scene.
@@ -82,79 +100,26 @@ public:
     // Of two players, the first unless it is that hero, else the second; null with fewer than two.
     BrPlayer* OtherPlayer(BrPlayer const* player) const;
 
-    // What the heroes, the props, the items and the HUD ask besides; a world without them (a test's) answers
-    // nobody, nothing and no.
+    // What the heroes, the props, the items and the HUD ask besides.
     // Hands the message with its data from one object to the other at once.
-    virtual void SendWithData(NoxGameAsset*, NoxGameAsset*, char const*, void*) {}
+    virtual void SendWithData(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message, void* data) = 0;
     // Puts an object among the world's objects (last in child order), or takes it out again.
-    virtual void AddObject(NoxGameAsset*) {}
-    virtual void RemoveObject(NoxGameAsset*) {}
-    // The current profile, the menu, the scene and the bubbles' font.
-    virtual BrProfile* CurrentProfile() const { return nullptr; }
-    virtual BrMainMenu* Menu() const { return nullptr; }
-    virtual BrScene* CurrentScene() const { return nullptr; }
-    virtual NoxFont* BubbleFont() const { return nullptr; }
+    virtual void AddObject(NoxGameAsset* object) = 0;
+    virtual void RemoveObject(NoxGameAsset* object) = 0;
+    // The current profile, the menu, the scene and the bubbles' font; null when there is none.
+    virtual BrProfile* CurrentProfile() const = 0;
+    virtual BrMainMenu* Menu() const = 0;
+    virtual BrScene* CurrentScene() const = 0;
+    virtual NoxFont* BubbleFont() const = 0;
     // The HUD's fonts: the clock's and the players' panels'.
-    virtual NoxFont* ScoreFont() const { return nullptr; }
-    virtual NoxFont* ZedoVavidOvarFont() const { return nullptr; }
+    virtual NoxFont* ScoreFont() const = 0;
+    virtual NoxFont* ZedoVavidOvarFont() const = 0;
     // The texts of the interface language.
-    virtual BrLocKit const* LocKit() const { return nullptr; }
+    virtual BrLocKit const* LocKit() const = 0;
     // Which players are in play and alive, and their heroes.
-    virtual CCharsInfos const* PlayersInPlay() const { return nullptr; }
+    virtual CCharsInfos const* PlayersInPlay() const = 0;
     // The engine device of a game device; null when it is not plugged in.
-    virtual NoxInputDevice* InputDevice(BrInputDevice) const { return nullptr; }
+    virtual NoxInputDevice* InputDevice(BrInputDevice device) const = 0;
     // The level editor is open over the game.
-    virtual bool IsEditing() const { return false; }
-    // The scrolling the leading hero drives: automatic scrolling leaves him out; a lock (a held hero) or
-    // a scroll blocker keeps the world still.
-    virtual bool IsAutoScrolling() const { return false; }
-    virtual bool IsScrollLocked() const { return false; }
-    virtual void LockScrolling(bool) {}
-    virtual bool IsScrollHeldBack() const { return false; }
-    // Speed in world units per second; the direction is the world's (opposite to the hero's way).
-    virtual void LeadScrolling(float, bool, NoxVector3D const&) {}
-    // The world's scrolling in force: its direction and its speed in world units per second.
-    virtual NoxVector3D ScrollDirection() const { return NoxVector3D(); }
-    virtual float ScrollSpeed() const { return 0.0f; }
-    // How far the world has scrolled, in world units.
-    virtual NoxVector3D ScrollOffset() const { return NoxVector3D(); }
-    // The direction in force or the one asked for the next frame.
-    virtual bool IsScrollingTowards(NoxVector3D const&) const { return false; }
-    virtual void HoldScrollingAt(BrScrollBlocker*) {}
-
-    // What the level scripts ask besides; a world without them (a test's) does nothing and is never fading.
-    // The black screen over the world: a positive speed (alpha per second) darkens it, a negative one clears
-    // it; it fades until fully dark or clear.
-    virtual void FadeScreen(float) {}
-    virtual bool IsScreenFading() const { return false; }
-    // Hits deal damage only while it is on (cut scenes switch it off).
-    virtual void SetDamageOn(bool) {}
-    // Every sound stops at once, the music with it.
-    virtual void StopEverySound() {}
-    // The level's next scene, through the loading screen; a failure is shown to the players, not raised.
-    virtual void LoadNextScene() {}
-    // A finished time-attack run: the level-selection screen takes over after its fade.
-    virtual void ShowLevelSelection() {}
-    // The start screen takes over after its fade (the end of a timed survival arena or time-attack run).
-    virtual void ShowStartScreen() {}
-    // The scroll block of a scene that holds the screen, and the scrolling speed of automatic scrolling.
-    virtual void SetScrollBlocked(bool) {}
-    virtual void SetBaseScrollSpeed(float) {}
-    // Makes triggers by type name, for scripts that place another trigger; null outside a scene.
-    virtual BrTriggerGenerator* Triggers() const { return nullptr; }
-    // Automatic scrolling: the world's objects that are not puppets move that way at that speed (world units
-    // per second), the leading hero no longer drives it.
-    virtual void StartAutoScroll(float, NoxVector3D const&) {}
-    // The gain (0 to 1) of a sound of the engine's sound manager, by name; 0 for a sound it does not know.
-    virtual float SoundGain(char const*) const { return 0.0f; }
-    virtual void SetSoundGain(char const*, float) {}
-    // Hits between heroes; the mouse cursor over the game, for questions the players click.
-    virtual void SetFriendlyFire(bool) {}
-    virtual void ShowGameCursor(bool) {}
-    // Automatic scrolling off and its speed 0; the direction stays.
-    virtual void StopAutoScroll() {}
-    virtual void SetScrollDirection(NoxVector3D const&) {}
-    // The pitch of a sound of the engine's sound manager, by name; 0 for a sound it does not know.
-    virtual float SoundPitch(char const*) const { return 0.0f; }
-    virtual void SetSoundPitch(char const*, float) {}
+    virtual bool IsEditing() const = 0;
 };

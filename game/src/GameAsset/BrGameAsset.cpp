@@ -85,8 +85,7 @@ BrWorld& BrGameAsset::GetWorld() const
 {
     if (m_World == nullptr)
     {
-        NoxGameAssetManager* manager = GetGameAssetManager();
-        m_World = manager != nullptr ? dynamic_cast<BrWorld*>(manager->GetApplication()) : nullptr;
+        m_World = BrWorld::Of(GetGameAssetManager());
         if (m_World == nullptr)
             return BrNoWorld::Get();
     }

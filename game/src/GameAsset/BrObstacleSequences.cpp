@@ -234,19 +234,17 @@ void BrObstacle::UpdateFall(float dt)
 void BrObstacle::StrikeCharactersBelow()
 {
     BrWorld& world = GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto* character = dynamic_cast<BrCharacter*>(world.ObjectAt(i));
+    world.ForEach<BrCharacter>([this, &world](BrCharacter* character) {
         unsigned int index = 0;
-        if (character == nullptr || m_FallHitCharacters.Find(character->GetID(), index))
-            continue;
+        if (m_FallHitCharacters.Find(character->GetID(), index))
+            return;
         NoxVector3D push(0.0f, 0.0f, 0.0f);
         if (IsColliding(character, push) && character->NoxGameAsset::IsColliding(this, false))
         {
             world.SendWithData(this, character, BrNames::MSG_HIT_OBSTACLE_FALL, m_FallCause.Get());
             m_FallHitCharacters.Add(character->GetID());
         }
-    }
+    });
 }
 
 // Frame

@@ -21,12 +21,10 @@ int HeldWay(BrScrollBlocker const& blocker)
 BrScrollBlocker const* SceneEnd(BrWorld& world)
 {
     BrScrollBlocker const* end = nullptr;
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto const* blocker = dynamic_cast<BrScrollBlocker const*>(world.ObjectAt(i));
-        if (blocker != nullptr && (end == nullptr || std::fabs(blocker->GetPlacedX()) > std::fabs(end->GetPlacedX())))
+    world.ForEach<BrScrollBlocker const>([&end](BrScrollBlocker const* blocker) {
+        if (end == nullptr || std::fabs(blocker->GetPlacedX()) > std::fabs(end->GetPlacedX()))
             end = blocker;
-    }
+    });
     return end;
 }
 
@@ -54,13 +52,9 @@ bool BrGoWatch::IsWayOpen(BrWorld& world, int way)
     BrScrollBlocker const* end = SceneEnd(world);
     if (end != nullptr && WithinReach(*end, way))
         return false;
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto const* blocker = dynamic_cast<BrScrollBlocker const*>(world.ObjectAt(i));
-        if (blocker != nullptr && HeldWay(*blocker) == way && WithinReach(*blocker, way))
-            return false;
-    }
-    return true;
+    return world.FindFirst<BrScrollBlocker const>([way](BrScrollBlocker const* blocker) {
+        return HeldWay(*blocker) == way && WithinReach(*blocker, way);
+    }) == nullptr;
 }
 
 bool BrGoWatch::IsAnyoneToFight(BrWorld& world)

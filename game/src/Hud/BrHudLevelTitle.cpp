@@ -17,11 +17,6 @@ NoxVector3D const BOX_POSITION(0.0f, 0.0f, 1.0f);
 NoxVector3D const TITLE_POSITION(0.0f, 70.0f, 2.0f); // relative to the box
 // Below the card's rule (16 above its centre), so the rule runs between the title and the description.
 NoxVector3D const DESCRIPTION_POSITION(0.0f, -30.0f, 2.0f);
-
-BrWorld* WorldOf(NoxGameAssetManager* manager)
-{
-    return manager != nullptr ? dynamic_cast<BrWorld*>(manager->GetApplication()) : nullptr;
-}
 } // namespace
 
 BrHudLevelTitle::BrHudLevelTitle() = default;
@@ -38,7 +33,7 @@ bool BrHudLevelTitle::CreateGameAssets(NoxGameAssetManager* manager, char const*
     if (m_Manager != nullptr || manager == nullptr)
         return false;
     m_Manager = manager;
-    BrWorld* world = WorldOf(manager);
+    BrWorld* world = BrWorld::Of(manager);
     if (world == nullptr)
         return false;
     if (GetBox() == nullptr)
@@ -71,7 +66,7 @@ bool BrHudLevelTitle::CreateGameAssets(NoxGameAssetManager* manager, char const*
 NoxLabel* BrHudLevelTitle::CreateLabel(NoxGameAsset* box, NoxVector3D const& position, float sizeCoef,
                                        NoxUnicode const& text)
 {
-    BrWorld* world = WorldOf(m_Manager);
+    BrWorld* world = BrWorld::Of(m_Manager);
     NoxLabelDesc desc;
     desc.m_Type = "void";
     desc.m_Position = position;
@@ -130,7 +125,7 @@ void BrHudLevelTitle::Show(bool show)
 
 void BrHudLevelTitle::PlayBrSound(NoxUnicode const& name)
 {
-    BrWorld* world = WorldOf(m_Manager);
+    BrWorld* world = BrWorld::Of(m_Manager);
     BrSoundPlayer* sounds = world != nullptr ? world->Sounds() : nullptr;
     if (sounds == nullptr)
         return;

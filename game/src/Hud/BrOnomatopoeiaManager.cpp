@@ -37,12 +37,10 @@ void BrOnomatopoeiaManager::ClearUsedOnomatopoeias()
     NoxGameAssetManager* manager = m_pEngine != nullptr ? m_pEngine->GetGameAssetManager() : nullptr;
     // Gathered first: removing while walking the objects by index would skip the next one.
     std::vector<NoxGameAsset*> finished;
-    for (unsigned int i = 0; i < m_World.CountObjects(); ++i)
-    {
-        auto* word = dynamic_cast<BrOnomatopoeia*>(m_World.ObjectAt(i));
-        if (word != nullptr && !word->GetRender())
+    m_World.ForEach<BrOnomatopoeia>([&finished](BrOnomatopoeia* word) {
+        if (!word->GetRender())
             finished.push_back(word);
-    }
+    });
     for (NoxGameAsset* word : finished)
     {
         m_World.RemoveObject(word);

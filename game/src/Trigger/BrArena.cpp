@@ -1,11 +1,11 @@
 #include "BrArena.h"
 
-#include "BrApplication.h"
 #include "BrDataElement.h"
 #include "BrDataNumber.h"
 #include "BrLevelException.h"
 #include "BrNames.h"
 #include "BrSurvivalSpawnTable.h"
+#include "NoxApplication.h"
 #include "NoxArrayException.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
@@ -88,27 +88,34 @@ int ReadBatch(NoxXMLElement const& value, std::string const& where)
     return static_cast<int>(count);
 }
 
-// The document stays registered only while it is read, as the file layer's copy must not outlive it.
+// A document the arena registered stays registered only while it is read, as the file layer's copy must not
+// outlive it; one registered before (by the data check, the editor) is left to its owner.
 class BrArenaDocument
 {
 public:
     explicit BrArenaDocument(NoxFileManager* files)
-        : m_Files(files), m_Document(BrDataElement::GetDocument(files, BrNames::ARENA_FILE))
+        : m_Files(files), m_Registered(files->GetFile(NoxUnicode(BrNames::ARENA_FILE)) == nullptr),
+          m_Document(BrDataElement::GetDocument(files, BrNames::ARENA_FILE))
     {
     }
     BrArenaDocument(BrArenaDocument const&) = delete;
     BrArenaDocument& operator=(BrArenaDocument const&) = delete;
-    ~BrArenaDocument() { m_Files->DeleteNoxFile(m_Document); }
+    ~BrArenaDocument()
+    {
+        if (m_Registered)
+            m_Files->DeleteNoxFile(m_Document);
+    }
 
     NoxXMLFile* operator->() const { return m_Document; }
 
 private:
     NoxFileManager* m_Files;
+    bool m_Registered;
     NoxXMLFile* m_Document;
 };
 } // namespace
 
-BrArena::BrArena(BrApplication* application) : m_Application(application) {}
+BrArena::BrArena(NoxApplication* application) : m_Application(application) {}
 
 BrArena::BrArena(BrArena const& other) : m_Application(other.m_Application) {}
 

@@ -1,5 +1,13 @@
 #include "BrWorld.h"
 
+#include "NoxApplication.h"
+#include "NoxGameAssetManager.h"
+
+BrWorld* BrWorld::Of(NoxGameAssetManager const* manager)
+{
+    return manager != nullptr ? dynamic_cast<BrWorld*>(manager->GetApplication()) : nullptr;
+}
+
 BrPlayer* BrWorld::OtherPlayer(BrPlayer const* player) const
 {
     if (CountPlayers() < 2)

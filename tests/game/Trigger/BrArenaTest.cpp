@@ -3,6 +3,8 @@
 #include "../Editor/BrSceneTestDocument.h"
 #include "BrLevelException.h"
 #include "NoxArrayException.h"
+#include "NoxFileManager.h"
+#include "NoxXMLFile.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,23 @@ TEST_F(BrArenaTest, ReloadReadsTheFileAgainAndLeavesOnlyItsWaves)
     EXPECT_EQ(copy.GetApplication(), &m_App);
     EXPECT_EQ(copy.GetWavesNumber(), 0);
     EXPECT_EQ(copy.GetName(), NoxUnicode());
+}
+
+TEST_F(BrArenaTest, TheFileStaysRegisteredOnlyWithWhoeverRegisteredIt)
+{
+    NoxFileManager* files = m_App.GetFileManager();
+    NoxUnicode const name("Arena.xml");
+    LoadFrom(Element("Survie-Test", Element("Wave", "")));
+    EXPECT_EQ(files->GetFile(name), nullptr) << "the arena's own reading leaves nothing behind";
+
+    // Registered by another reader (the data check, the editor): his document outlives the arena's load.
+    NoxXMLFile* held = files->GetOrLoadFile<NoxXMLFile>(name);
+    ASSERT_NE(held, nullptr);
+    m_Arena.Reload();
+    EXPECT_EQ(m_Arena.GetWavesNumber(), 1);
+    EXPECT_EQ(files->GetFile(name), held);
+    EXPECT_NE(held->GetXMLRoot(), nullptr);
+    files->DeleteNoxFile(held);
 }
 
 TEST_F(BrArenaTest, MalformedFilesAreRefusedNamingTheFileAndTheElement)

@@ -398,3 +398,25 @@ TEST(BrMidBossScriptKindsTest, TheFactoryMakesBothScriptsByName)
     EXPECT_NE(dynamic_cast<BrScriptTrigger0403Start*>(four), nullptr);
 }
 } // namespace
+
+// --- Both scenes without their boss ---
+
+// The shared missing-boss guard: the scene waits for its other enemies, then ends as after the boss's
+// defeat (the finisher without a boss, the recap, the hand-over).
+template <class Fight> void ExpectASceneWithoutItsBossEndsOnceItsEnemiesAreDown()
+{
+    Fight fight({"Razad"});
+    BrAgent* guard = fight.game.template AddEnemy<BrAgent>(NoxVector3D(300.0f, -150.0f, 0.0f), 20, "AgentSecu");
+    fight.Fire();
+    EXPECT_EQ(fight.RunUntil("next scene", 400), -1) << "an enemy still stands\n" << fight.game.Timeline();
+    guard->SetCurrentHitPoints(0);
+    EXPECT_GE(fight.RunUntil("next scene", 1000), 0) << fight.game.Timeline();
+}
+
+TEST(BrMidBossScriptTest, ASceneWithoutItsBossEndsOnceItsEnemiesAreDown)
+{
+    ExpectASceneWithoutItsBossEndsOnceItsEnemiesAreDown<
+        BrMidBossFight<BrScriptTrigger0303Start, BrScriptTrigger0303StartDesc>>();
+    ExpectASceneWithoutItsBossEndsOnceItsEnemiesAreDown<
+        BrMidBossFight<BrScriptTrigger0403Start, BrScriptTrigger0403StartDesc>>();
+}

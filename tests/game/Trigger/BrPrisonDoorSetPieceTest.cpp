@@ -59,14 +59,14 @@ TEST(BrPrisonDoorSetPieceTest, TheAgentWalksTheDoorSlidesAndEveryoneComesToLife)
     // Frame 1: the walk is lent to the agent, aimed beside the door.
     scene.game.Frame(scene.piece);
     EXPECT_EQ(scene.LentBehaviours(), ownBehaviours + 1);
-    EXPECT_EQ(scene.piece->GetWalk()->GetTarget().GetX(), kDoor.GetX() + 50.0f);
-    EXPECT_EQ(scene.piece->GetWalk()->GetTarget().GetY(), kDoor.GetY() - 70.0f);
+    EXPECT_EQ(scene.piece->GetWalkPlace().GetX(), kDoor.GetX() + 50.0f);
+    EXPECT_EQ(scene.piece->GetWalkPlace().GetY(), kDoor.GetY() - 70.0f);
     // Frames 2 to 4 the agent walks; the door moving meanwhile keeps the target beside it.
     scene.agent->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
     scene.door->SetPosition(kDoor + NoxVector3D(10.0f, 0.0f, 0.0f));
     scene.game.Frames(scene.piece, 3);
     EXPECT_EQ(scene.piece->GetStep(), 1);
-    EXPECT_EQ(scene.piece->GetWalk()->GetTarget().GetX(), kDoor.GetX() + 60.0f);
+    EXPECT_EQ(scene.piece->GetWalkPlace().GetX(), kDoor.GetX() + 60.0f);
     scene.door->SetPosition(kDoor);
     // Frame 5: he stands; the doors sound and the walk comes back.
     scene.agent->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
@@ -160,8 +160,8 @@ TEST(BrPrisonDoorSetPieceTest, TheAgentStopsClearOfTheDoorsGroundAndTheDoorOpens
             scene.agent->Update(kPrisonStep);
             scene.game.Frame(scene.piece);
         }
-        EXPECT_NEAR(scene.piece->GetWalk()->GetTarget().GetX(), kDoor.GetX() + stopX, 0.01f);
-        EXPECT_FLOAT_EQ(scene.piece->GetWalk()->GetTarget().GetY(), kDoor.GetY() - 70.0f);
+        EXPECT_NEAR(scene.piece->GetWalkPlace().GetX(), kDoor.GetX() + stopX, 0.01f);
+        EXPECT_FLOAT_EQ(scene.piece->GetWalkPlace().GetY(), kDoor.GetY() - 70.0f);
         int const opened = scene.game.FrameOf("sound Niveau2_PortesPrison.wav");
         EXPECT_GE(opened, 0) << scene.game.Timeline();
         EXPECT_LT(opened, timeOutFrame / 2);

@@ -266,3 +266,79 @@ TEST_F(BrScriptTriggerTest, ALanguageTextWithADataConversionIsShownEmpty)
     game.app.SetLocKit(nullptr);
 }
 } // namespace
+
+// Walks
+
+namespace
+{
+// A script whose every step waits on the walks of two actors.
+class WalkProbe : public BrScriptTrigger
+{
+public:
+    using BrScriptTrigger::Create;
+    using BrScriptTrigger::GoToStep;
+    using BrScriptTrigger::HasWalked;
+    using BrScriptTrigger::StopWalk;
+    using BrScriptTrigger::Walk;
+
+    NoxMovingGameAsset const* first = nullptr;
+    NoxMovingGameAsset const* second = nullptr;
+    bool walked = false;
+
+protected:
+    void RunStep(float) override { walked = WaitWalked({first, second}, 2.0f); }
+};
+} // namespace
+
+TEST_F(BrScriptTriggerTest, AWalkIsOverWhenItsWalkerStandsNearHisPlace)
+{
+    auto* script = game.AddScript<WalkProbe, BrScriptTriggerDesc>();
+    BrEnemy* walker = game.AddEnemy(NoxVector3D(0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(script->HasWalked(walker)) << "no walk given";
+    script->Walk(walker, NoxVector3D(400.0f, 0.0f, 0.0f));
+    EXPECT_EQ(walker->GetSteeringBehaviors()->GetSteeringBehaviorCount(), 1u);
+    EXPECT_FALSE(script->HasWalked(walker));
+    // A second walk turns the first: the walker keeps one walk, towards the new place.
+    script->Walk(walker, NoxVector3D(-400.0f, 0.0f, 0.0f));
+    EXPECT_EQ(walker->GetSteeringBehaviors()->GetSteeringBehaviorCount(), 1u);
+    walker->SetPosition(NoxVector3D(400.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(script->HasWalked(walker)) << "the first place no longer counts";
+    walker->SetPosition(NoxVector3D(-400.0f + BrScriptTrigger::ARRIVED - 1.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(script->HasWalked(walker));
+    script->StopWalk(walker);
+    EXPECT_EQ(walker->GetSteeringBehaviors()->GetSteeringBehaviorCount(), 0u);
+}
+
+TEST_F(BrScriptTriggerTest, AWaitOnWalksEndsWhenEachIsOverOrItsWalkerGoneOrAfterItsTimeOut)
+{
+    auto* script = game.AddScript<WalkProbe, BrScriptTriggerDesc>();
+    BrEnemy* near = game.AddEnemy(NoxVector3D(0.0f, 0.0f, 0.0f));
+    BrEnemy* far = game.AddEnemy(NoxVector3D(0.0f, 0.0f, 0.0f));
+    script->first = near;
+    script->second = far;
+    script->Walk(near, NoxVector3D(10.0f, 0.0f, 0.0f));
+    script->Walk(far, NoxVector3D(1000.0f, 0.0f, 0.0f));
+    script->Triggered(game.AddHero("Razad"));
+    game.Frame(script);
+    EXPECT_FALSE(script->walked) << "one walker is still far from his place";
+    far->SetPosition(NoxVector3D(1000.0f, 0.0f, 0.0f));
+    game.Frame(script);
+    EXPECT_TRUE(script->walked);
+
+    // A walker deleted on his way holds nothing back.
+    script->Walk(far, NoxVector3D(-1000.0f, 0.0f, 0.0f));
+    game.Frame(script);
+    EXPECT_FALSE(script->walked);
+    game.app.GetGameAssetManager()->DeleteGameAssetByID(far->GetID());
+    script->second = nullptr;
+    game.Frame(script);
+    EXPECT_TRUE(script->walked);
+
+    // A walker who never arrives is given up after the time-out (2 s of 0.125 s frames).
+    script->Walk(near, NoxVector3D(-1000.0f, 0.0f, 0.0f));
+    script->GoToStep(1);
+    int frames = 1;
+    for (game.Frame(script); !script->walked && frames < 100; game.Frame(script))
+        ++frames;
+    EXPECT_EQ(frames, 16);
+}

@@ -6,6 +6,7 @@ namespace BrNames
 namespace Davaze
 {
 constexpr char const* TYPE = "Davaze";
+constexpr char const* ANIM_IDLE = "Davaze_MouvBaz"; // the beaten boss's pose in the epilogue
 constexpr char const* BLACK_HOLE_TYPE = "FinancialBlackHole";
 constexpr char const* BURNING_MONEY_TYPE = "BurningMoney";
 

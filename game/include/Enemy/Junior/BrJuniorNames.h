@@ -7,6 +7,7 @@ namespace BrNames
 namespace Junior
 {
 constexpr char const* TYPE = "Junior";
+constexpr char const* ANIM_IDLE = "Junior_MouvBaz"; // the scripts' pose for him
 constexpr char const* ANIM_SPECIAL = "Junior_Special1";
 constexpr char const* ANIM_HELP = "Junior_Help";
 constexpr char const* ANIM_PANIC = "Junior_Hein";

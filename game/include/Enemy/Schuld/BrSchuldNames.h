@@ -6,6 +6,7 @@ namespace BrNames
 namespace Schuld
 {
 constexpr char const* TYPE = "Schuld";
+constexpr char const* ANIM_IDLE = "Schuld_MouvBaz"; // the beaten boss's pose in the epilogue
 constexpr char const* ANIM_SHOOT_START = "Schuld_DebutCoup1";
 constexpr char const* ANIM_SHOOT = "Schuld_Coup1"; // loops, one shot per cycle
 constexpr char const* ANIM_SHOOT_END = "Schuld_FinCoup1";

@@ -6,6 +6,8 @@ namespace BrNames
 namespace Sheperd
 {
 constexpr char const* TYPE = "Sheperd";
+constexpr char const* ANIM_IDLE = "Sheperd_MouvBaz";      // his gesture and his pose in the endings
+constexpr char const* ANIM_WAITING = "Sheperd_MouvBaz_02"; // his pose while the final scene opens
 constexpr char const* ANIM_HIT1 = "Sheperd_Coup1"; // the shared first punch, unarmed
 constexpr char const* ANIM_RUN = "Sheperd_Course";
 constexpr char const* ANIM_HURT = "Sheperd_SeBlesse";

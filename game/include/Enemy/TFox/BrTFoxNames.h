@@ -6,6 +6,7 @@ namespace BrNames
 namespace TFox
 {
 constexpr char const* TYPE = "TFox";
+constexpr char const* ANIM_IDLE = "TFox_MouvBaz"; // the beaten boss's pose in the epilogue
 constexpr char const* ANIM_WALK = "TFox_Marche";
 constexpr char const* ANIM_LOOK_FALL = "TFox_Blessure";
 constexpr char const* ANIM_DRINK = "TFox_Picole";

@@ -2,8 +2,11 @@
 
 #include "BrHudLevelTitle.h"
 #include "BrScriptTrigger.h"
+#include "BrWorld.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxVector3D.h"
+
+#include <string>
 
 class BrCharacter;
 class BrEnemy;
@@ -33,7 +36,19 @@ public:
     static constexpr float FINISHER_SIGN_WAIT = 8.0f; // seconds
     static constexpr float FINISHER_BRAWLING = 10.0f; // seconds of the brawl
 
+    // What a boss script gives the shared steps: its level (for the recap), where the passive hero watches
+    // the brawl, the beaten boss's pose in the epilogue (none: no epilogue) and whether the hand-over sets
+    // every player idle or only the heroes in play.
+    struct Frame
+    {
+        unsigned int level = 0;
+        NoxVector3D passivePlace;
+        char const* epiloguePose = nullptr;
+        bool everyPlayerIdle = true;
+    };
+
     BrBossScript();
+    explicit BrBossScript(Frame const& frame);
     ~BrBossScript() override;
 
     float GetTimer() const { return m_Timer; }
@@ -47,6 +62,40 @@ public:
     static bool IsBeaten(BrCharacter const* boss);
 
 protected:
+    // The opening and the tail every boss script shares, as steps with the script's parameters. Each answers
+    // true once its step may go on, the way the waits do.
+
+    // The boss is the first of the world's objects of class T, held until the script goes; his AI waits
+    // for the fight. A scene without him is logged ("no <name> among the world's objects; <without>").
+    template <class T> T* FindBoss(char const* name, char const* without)
+    {
+        T* boss = GetWorld().template FindFirst<T>();
+        HoldBoss(boss, name, without);
+        return boss;
+    }
+    void HoldBoss(BrEnemy* boss, char const* name, char const* without);
+    template <class T> T* GetBoss() const { return m_Boss.GetAs<T>(); }
+    // The heroes in play face that way; their controls go off where asked.
+    void FaceHeroes(NoxVector3D const& direction, bool controlsOff);
+    // The missing-boss guard, first in the script's RunStep: in the steps after `after` and before `defeat`
+    // a scene without its boss waits for every enemy down, then goes on at `defeat`. True when the guard
+    // took the frame (the script's step does not run).
+    bool WithoutBoss(int after, int defeat);
+    // The hold (m_Timer seconds of a dark picture), then the picture clears.
+    bool HoldThenFadeIn(float dt);
+    // Once the picture has cleared: true for a story game. In time attack the run's clock starts and the
+    // script goes on at that step (false, the step changed).
+    bool StoryAfterFade(int timeAttackStep);
+    // The fight's end: the finisher phase begins once the boss is beaten.
+    bool WaitDefeat() { return BeginFinisherOnDefeat(GetBoss<BrCharacter>()); }
+    // The finisher phase to the recap's end, then the beaten boss's epilogue in the frame's pose. Without
+    // a boss or a pose the script goes on at the fade-out step (false, the step changed).
+    bool FinisherThenEpilogue(float dt, int fadeOutStep);
+    // The last two steps: the picture darkens once the dialog has stopped typing; once dark, the heroes
+    // are handed over to the next scene and the script goes to its last step (true, the step changed).
+    bool FadeOutAfterLines();
+    bool HandOverAfterFade(int doneStep);
+
     // Introduction: the dialog emptied, the heroes in play stopped without their controls, the scroll
     // blocked and the break music, each where asked.
     void BeginIntroduction(bool blockScroll, bool music);
@@ -105,6 +154,7 @@ protected:
 
     float m_Timer = 0.0f; // seconds
     BrHudLevelTitle m_Recap;
+    Frame m_Frame;
 
 private:
     enum class FinisherStep
@@ -120,5 +170,6 @@ private:
     void ShowClock(bool show);
 
     NoxGameAssetHandle m_Sign;
+    NoxGameAssetHandle m_Boss;
     FinisherStep m_FinisherStep = FinisherStep::OVER;
 };

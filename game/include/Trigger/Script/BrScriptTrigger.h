@@ -2,13 +2,18 @@
 
 #include "BrScriptTriggerDesc.h"
 #include "BrTrigger.h"
+#include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
 
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 class BrCharacter;
 class BrPlayer;
-class NoxGameAssetHandle;
+class NoxMovingGameAsset;
+class NoxSteeringBehaviorArrive;
 template <typename T> class NoxTObjectArray;
 class BrProfile;
 class BrWorld;
@@ -30,6 +35,7 @@ public:
     static constexpr unsigned int SKIP_HIDDEN = 1;
     static constexpr unsigned int SKIP_DISABLED = 2;
     static constexpr float SKIP_GRACE = 0.2f; // seconds of a skippable wait before the confirm action counts
+    static constexpr float ARRIVED = 30.0f;   // world units from his place at which a walker has arrived
 
     BrScriptTrigger();
     ~BrScriptTrigger() override;
@@ -111,12 +117,32 @@ protected:
     // A condition on the world (a walk, a fall, a position): met, or the time-out has passed since the
     // step began waiting, which is logged and taken as met.
     bool WaitFor(bool met, float dt, float timeOut, char const* what);
+    // The actor's walk is over: within ARRIVED of his place, or missing, or given no walk. The step waits
+    // until each actor's walk is over, or the time-out has passed since it began waiting (logged).
+    bool HasWalked(NoxMovingGameAsset const* actor) const;
+    bool WaitWalked(NoxMovingGameAsset const* actor, float timeOut);
+    bool WaitWalked(std::initializer_list<NoxMovingGameAsset const*> actors, float timeOut);
     // A hero overlaps this trigger's zone.
     bool IsHeroInZone() const;
     // The first hero, in player order, in this trigger's zone who throws the punch that opens a combo.
     BrPlayer* FindPunchingHero() const;
 
     // Actions the scripts share.
+    // Walks: the actor heads for the place with an arrive behaviour the script holds for him, one per actor
+    // (a walk under way turns to the new place); nothing for a missing actor. The walks leave their actors
+    // when the script goes, and a walker deleted first takes his walk off with him.
+    void Walk(NoxMovingGameAsset* actor, NoxVector3D const& place);
+    // The place the script last sent the actor to (false, the place untouched, when it gave him no walk).
+    bool GetWalkPlace(NoxMovingGameAsset const* actor, NoxVector3D& place) const;
+    // The script's walk leaves the actor; he keeps his speed and his other steering.
+    void StopWalk(NoxMovingGameAsset* actor);
+    // Every walk the script holds leaves its walker.
+    void StopWalks();
+    // The closing walk of the enemies still standing: each walks that far along x, towards +x from the left
+    // half and towards -x from the right.
+    void WalkEnemiesOff(float distance);
+    // Every steering behaviour leaves the actor, the script's walk and his own.
+    static void StopSteering(NoxMovingGameAsset* actor);
     void FadeIn();
     void FadeOut();
     void StartClockInTimeAttack();
@@ -138,7 +164,14 @@ protected:
     static void Forget(NoxTObjectArray<NoxGameAssetHandle>& list, BrGameAsset const* object);
 
 private:
+    struct ScriptWalk
+    {
+        NoxGameAssetHandle actor;
+        std::unique_ptr<NoxSteeringBehaviorArrive> arrive;
+    };
+
     void StepSoundQueue();
+    ScriptWalk const* FindWalk(NoxMovingGameAsset const* actor) const;
 
     static constexpr unsigned int QUEUE_SIZE = 4;
 
@@ -152,6 +185,8 @@ private:
     int m_CurrentQueuedSound = -1;
     bool m_IsActive = false;
     int m_Step = 0;
-    float m_StepTime = 0.0f; // seconds
+    float m_StepTime = 0.0f;  // seconds
+    float m_FrameTime = 0.0f; // seconds of the frame the steps run in
+    std::vector<ScriptWalk> m_Walks;
     std::string m_Origin;
 };

@@ -3,15 +3,11 @@
 #include "BrHudLevelTitle.h"
 #include "BrScriptTrigger.h"
 #include "NoxGameAssetHandle.h"
-#include "NoxSteeringBehaviorArrive.h"
-
-#include <memory>
 
 class BrCharacter;
 class BrDoze;
 class BrFratBoy;
 class BrJunior;
-class NoxMovingGameAsset;
 
 struct BrScriptTrigger0101StartDesc : public BrScriptTriggerDesc
 {
@@ -78,7 +74,6 @@ private:
     void CreateActors();
     void ShowTitle();
     void Greet();
-    void WalkTo(NoxMovingGameAsset* walker, NoxSteeringBehaviorArrive& walk, NoxVector3D const& target);
     bool WalkersStopped() const;
     // The fight starts: the FratBoys wake, the heroes get their controls and damage comes back; silence
     // first when asked (the break music ends).
@@ -88,8 +83,6 @@ private:
     NoxGameAssetHandle m_Doze;
     NoxGameAssetHandle m_Junior;
     NoxGameAssetHandle m_FratBoys[2];
-    std::unique_ptr<NoxSteeringBehaviorArrive> m_JuniorWalk;
-    std::unique_ptr<NoxSteeringBehaviorArrive> m_FratBoyWalks[2];
     BrHudLevelTitle m_Title;
     float m_Timer = 0.0f; // seconds
 };

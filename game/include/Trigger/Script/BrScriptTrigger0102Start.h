@@ -2,9 +2,6 @@
 
 #include "BrScriptTrigger.h"
 #include "NoxGameAssetHandle.h"
-#include "NoxSteeringBehaviorArrive.h"
-
-#include <memory>
 
 class BrJunior;
 
@@ -57,6 +54,5 @@ private:
     void StartFight();
 
     NoxGameAssetHandle m_Junior;
-    std::unique_ptr<NoxSteeringBehaviorArrive> m_JuniorWalk;
     float m_Timer = 0.0f; // seconds
 };

@@ -2,9 +2,6 @@
 
 #include "BrBossScript.h"
 #include "NoxGameAssetHandle.h"
-#include "NoxSteeringBehaviorArrive.h"
-
-#include <memory>
 
 class BrEnemy;
 class BrJunior;
@@ -106,9 +103,6 @@ private:
 
     NoxGameAssetHandle m_Junior;
     NoxGameAssetHandle m_Escort[ESCORT_SIZE];
-    std::unique_ptr<NoxSteeringBehaviorArrive> m_RunAway;
-    std::unique_ptr<NoxSteeringBehaviorArrive> m_EscortWalks[ESCORT_SIZE];
     NoxGameAssetHandle m_Agents[AGENTS];
-    std::unique_ptr<NoxSteeringBehaviorArrive> m_AgentWalks[AGENTS];
     float m_FirstSighting = 0.0f; // Junior's x when he came in sight
 };

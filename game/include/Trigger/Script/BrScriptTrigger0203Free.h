@@ -5,12 +5,9 @@
 #include "NoxGameAssetHandle.h"
 #include "NoxVector3D.h"
 
-#include <memory>
-
 class BrAgent;
 class BrEnemy;
 class BrObstacle;
-class NoxSteeringBehaviorArrive;
 
 struct BrScriptTrigger0203FreeDesc : public BrScriptTriggerDesc
 {
@@ -56,7 +53,8 @@ public:
     // Where the agent stops, beside the door: his ground polygon clear of the door's (without the agent,
     // or a polygon, just the offset from the door).
     static NoxVector3D StopNextTo(BrObstacle const* door, BrAgent const* liberator);
-    NoxSteeringBehaviorArrive* GetWalk() const { return m_Walk.get(); }
+    // Where the agent was last sent; (0, 0, 0) before his walk.
+    NoxVector3D GetWalkPlace() const;
     float GetSlideTime() const { return m_SlideTime; }
 
 protected:
@@ -65,13 +63,10 @@ protected:
 private:
     // There and on his feet: a knocked-down agent opens nothing and is not walked.
     static bool CanWalk(BrAgent const* liberator);
-    void TakeWalkBack();
     void FreeEveryone();
 
     float m_SlideTime = 0.0f; // seconds
     BrHeldEnemies m_Enemies;
     NoxGameAssetHandle m_Liberator;
     NoxGameAssetHandle m_Door;
-    std::unique_ptr<NoxSteeringBehaviorArrive> m_Walk;
-    NoxGameAssetHandle m_WalkHolder; // the agent the walk is lent to
 };

@@ -24,6 +24,8 @@ public:
     static constexpr float APPROACH_TIME_OUT = 15.0f; // seconds
     static constexpr float BONUS_DELAY = 8.0f;        // seconds from the last line to a time-attack bonus
 
+    BrScriptTrigger0204End();
+
     virtual void Create(BrScriptTrigger0204EndDesc* desc) { BrScriptTrigger::Create(desc); }
 
     BrSchuld* GetSchuld() const;
@@ -58,5 +60,4 @@ private:
 
     bool InView() const;
 
-    NoxGameAssetHandle m_Schuld;
 };

@@ -31,6 +31,8 @@ public:
     static constexpr float RUN_OFF_TIME_OUT = 10.0f; // seconds
     static constexpr unsigned int AGENTS = 2;
 
+    BrScriptTrigger0303Start();
+
     virtual void Create(BrScriptTrigger0303StartDesc* desc) { BrScriptTrigger::Create(desc); }
 
     BrTFox* GetTFox() const;
@@ -73,7 +75,6 @@ private:
     void CreateAgents();
     void RenewChandeliers();
 
-    NoxGameAssetHandle m_TFox;
     std::vector<NoxGameAssetHandle> m_Chandeliers;
     NoxGameAssetHandle m_Agents[AGENTS];
 };

@@ -2,9 +2,6 @@
 
 #include "BrBossScript.h"
 #include "NoxGameAssetHandle.h"
-#include "NoxSteeringBehaviorArrive.h"
-
-#include <memory>
 
 class BrAgent;
 class BrDavaze;
@@ -25,15 +22,12 @@ public:
 
     static constexpr float HOLD = 1.0f; // seconds before the picture clears
     static constexpr unsigned int AGENTS = 2;
-    // An Agent is in once he stands that near his place (kept on the ground band); one who never gets there
-    // does not hold the epilogue back.
-    static constexpr float ARRIVED = 30.0f;       // world units
+    // An Agent is in once he stands ARRIVED near his place (kept on the ground band); one who never gets
+    // there does not hold the epilogue back.
     static constexpr float WALK_TIME_OUT = 10.0f; // seconds
     static constexpr char const* DOZI = "Dozi";
 
     BrScriptTrigger0403Start();
-    // Takes the walks back from the Agents still in the world.
-    ~BrScriptTrigger0403Start() override;
 
     virtual void Create(BrScriptTrigger0403StartDesc* desc) { BrScriptTrigger::Create(desc); }
 
@@ -77,9 +71,6 @@ private:
 
     // The Agents are made once: a set-up after a reset finds the ones it made still there.
     void CreateAgents();
-    bool AgentsIn() const;
 
-    NoxGameAssetHandle m_Davaze;
     NoxGameAssetHandle m_Agents[AGENTS];
-    std::unique_ptr<NoxSteeringBehaviorArrive> m_Walks[AGENTS];
 };

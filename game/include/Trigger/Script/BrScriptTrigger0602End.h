@@ -24,6 +24,8 @@ public:
     // A FRedore who never comes into view does not hold the scene back.
     static constexpr float APPROACH_TIME_OUT = 15.0f; // seconds
 
+    BrScriptTrigger0602End();
+
     virtual void Create(BrScriptTrigger0602EndDesc* desc) { BrScriptTrigger::Create(desc); }
 
     BrFRedore* GetFRedore() const;
@@ -54,5 +56,4 @@ private:
     // Zerido is one of the heroes in play.
     bool WithZerido() const;
 
-    NoxGameAssetHandle m_FRedore;
 };

@@ -2,7 +2,6 @@
 
 #include "BrAnswerPanel.h"
 #include "BrBossScript.h"
-#include "BrEnemyWalkOff.h"
 #include "NoxGameAssetHandle.h"
 
 class BrSheperd;
@@ -138,7 +137,6 @@ private:
     // The script's switches back as they were: friendly fire, the cursor, the scroll block.
     void SwitchesOff();
 
-    NoxGameAssetHandle m_Sheperd;
     NoxGameAssetHandle m_Guards[2];
     BrAnswerPanel m_Panels[2];
     Answer m_Answers[2];
@@ -150,5 +148,4 @@ private:
     bool m_FriendlyFireOn = false;     // switched on by the script for the heroes' duel
     bool m_FriendlyFireBefore = false; // the game's rule before the duel, given back after it
     bool m_CursorShown = false;
-    BrEnemyWalkOff m_WalkOff;
 };

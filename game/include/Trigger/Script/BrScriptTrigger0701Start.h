@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BrEnemyWalkOff.h"
 #include "BrScriptTrigger.h"
 #include "NoxGameAssetHandle.h"
 
@@ -59,6 +58,5 @@ private:
 
     NoxGameAssetHandle m_Doze;
     NoxGameAssetHandle m_FRedore;
-    BrEnemyWalkOff m_WalkOff;
     float m_Timer = 0.0f; // seconds
 };

@@ -3,6 +3,7 @@
 #include "BrAction.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
+#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrWorld.h"
 #include "NoxButton.h"
@@ -55,7 +56,7 @@ void BrAnswerPanel::Build(NoxGameAssetManager* manager, NoxGameAsset* parent, No
     BrGameAssetDesc box;
     box.m_Mouse = false;
     box.m_Type = "PlayerBack";
-    box.m_StartAnimation = "HUD_BoxChoix";
+    box.m_StartAnimation = BrNames::Hud::ANIM_POPUP_BOX;
     box.m_Position = NoxVector3D(x, 0.0f, -0.2f);
     // Wide enough for the question in every language.
     box.m_Scale = NoxVector3D(0.7f, 0.5f, 0.5f);

@@ -9,6 +9,7 @@
 #include "BrGameAssetDesc.h"
 #include "BrHud.h"
 #include "BrHudDialog.h"
+#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrWorld.h"
@@ -37,6 +38,8 @@ void Stop(BrPlayer* hero)
 } // namespace
 
 BrBossScript::BrBossScript() = default;
+
+BrBossScript::BrBossScript(Frame const& frame) : m_Frame(frame) {}
 
 BrBossScript::~BrBossScript() = default;
 
@@ -135,7 +138,7 @@ void BrBossScript::ShowBrawlingSign()
             BrGameAssetDesc desc;
             desc.m_Mouse = false;
             desc.m_Type = "BrawlingTime1";
-            desc.m_StartAnimation = "HUD_BrawlingTime";
+            desc.m_StartAnimation = BrNames::Hud::ANIM_BRAWLING_SIGN;
             desc.m_Position = SIGN_PLACE;
             desc.m_HScrollingSpeedCoef = 0.0f;
             desc.m_VScrollingSpeedCoef = 0.0f;
@@ -371,5 +374,84 @@ bool BrBossScript::BeginEpilogue(BrCharacter* boss, char const* pose)
     boss->SetIsScriptPuppet(true);
     boss->PlaySpriteAnimation(NoxUnicode(pose), false, false);
     ClearDialog();
+    return true;
+}
+
+void BrBossScript::HoldBoss(BrEnemy* boss, char const* name, char const* without)
+{
+    m_Boss = NoxGameAssetHandle(boss);
+    if (boss != nullptr)
+        boss->SetIsAIActive(false);
+    else
+        Log((std::string("no ") + name + " among the world's objects; " + without).c_str());
+}
+
+void BrBossScript::FaceHeroes(NoxVector3D const& direction, bool controlsOff)
+{
+    for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
+        if (hero != nullptr)
+        {
+            hero->SetDirection(direction);
+            if (controlsOff)
+                hero->SetEnableControls(false);
+        }
+}
+
+bool BrBossScript::WithoutBoss(int after, int defeat)
+{
+    if (m_Boss.Get() != nullptr || GetStep() <= after || GetStep() >= defeat)
+        return false;
+    // A scene without its boss still ends once its enemies are down.
+    if (CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED))
+        GoToStep(defeat);
+    return true;
+}
+
+bool BrBossScript::HoldThenFadeIn(float dt)
+{
+    if (!WaitCountdown(m_Timer, dt))
+        return false;
+    FadeIn();
+    return true;
+}
+
+bool BrBossScript::StoryAfterFade(int timeAttackStep)
+{
+    if (!WaitFade())
+        return false;
+    if (!IsTimeAttack())
+        return true;
+    StartTimeAttack();
+    GoToStep(timeAttackStep);
+    return false;
+}
+
+bool BrBossScript::FinisherThenEpilogue(float dt, int fadeOutStep)
+{
+    BrEnemy* boss = GetBoss<BrEnemy>();
+    if (!RunFinisher(dt, boss, m_Frame.passivePlace, m_Frame.level))
+        return false;
+    if (m_Frame.epiloguePose == nullptr || !BeginEpilogue(boss, m_Frame.epiloguePose))
+    {
+        GoToStep(fadeOutStep);
+        return false;
+    }
+    return true;
+}
+
+bool BrBossScript::FadeOutAfterLines()
+{
+    if (!WaitTyping())
+        return false;
+    FadeOut();
+    return true;
+}
+
+bool BrBossScript::HandOverAfterFade(int doneStep)
+{
+    if (!WaitFade())
+        return false;
+    HandOver(m_Frame.everyPlayerIdle);
+    GoToStep(doneStep);
     return true;
 }

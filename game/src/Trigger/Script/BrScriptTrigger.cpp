@@ -17,6 +17,8 @@
 #include "NoxColor.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxGameAssetManager.h"
+#include "NoxSteeringBehaviorArrive.h"
+#include "NoxSteeringBehaviors.h"
 #include "NoxTObjectArray.h"
 #include "NoxTStateMachine.h"
 #include "NoxTimer.h"
@@ -47,6 +49,7 @@ void BrScriptTrigger::Update(float dt)
 {
     BrTrigger::Update(dt);
     StepSoundQueue();
+    m_FrameTime = dt;
     if (m_IsActive)
         RunStep(dt);
 }
@@ -121,15 +124,11 @@ void BrScriptTrigger::StepSoundQueue()
 bool BrScriptTrigger::HasScript(BrWorld const& world, char const* role)
 {
     std::string const suffix = role;
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-        if (auto const* script = dynamic_cast<BrScriptTrigger const*>(world.ObjectAt(i)))
-        {
-            std::string const type = script->GetType().ToUTF8();
-            if (type.size() >= suffix.size() &&
-                type.compare(type.size() - suffix.size(), suffix.size(), suffix) == 0)
-                return true;
-        }
-    return false;
+    return world.FindFirst<BrScriptTrigger const>([&suffix](BrScriptTrigger const* script) {
+        std::string const type = script->GetType().ToUTF8();
+        return type.size() >= suffix.size() &&
+               type.compare(type.size() - suffix.size(), suffix.size(), suffix) == 0;
+    }) != nullptr;
 }
 
 // Heroes
@@ -334,6 +333,48 @@ bool BrScriptTrigger::WaitFor(bool met, float dt, float timeOut, char const* wha
     return true;
 }
 
+BrScriptTrigger::ScriptWalk const* BrScriptTrigger::FindWalk(NoxMovingGameAsset const* actor) const
+{
+    if (actor == nullptr)
+        return nullptr;
+    for (ScriptWalk const& walk : m_Walks)
+        if (walk.actor.Get() == actor)
+            return &walk;
+    return nullptr;
+}
+
+bool BrScriptTrigger::GetWalkPlace(NoxMovingGameAsset const* actor, NoxVector3D& place) const
+{
+    ScriptWalk const* walk = FindWalk(actor);
+    if (walk == nullptr)
+        return false;
+    place = walk->arrive->GetTarget();
+    return true;
+}
+
+bool BrScriptTrigger::HasWalked(NoxMovingGameAsset const* actor) const
+{
+    ScriptWalk const* walk = FindWalk(actor);
+    if (walk == nullptr)
+        return true;
+    NoxVector3D const left = walk->arrive->GetTarget() - actor->GetPosition();
+    return left.LengthSquared() <= ARRIVED * ARRIVED;
+}
+
+bool BrScriptTrigger::WaitWalked(NoxMovingGameAsset const* actor, float timeOut)
+{
+    return WaitWalked({actor}, timeOut);
+}
+
+bool BrScriptTrigger::WaitWalked(std::initializer_list<NoxMovingGameAsset const*> actors, float timeOut)
+{
+    std::string what;
+    for (NoxMovingGameAsset const* actor : actors)
+        if (what.empty() && !HasWalked(actor))
+            what = actor->GetType().ToUTF8() + "'s walk to his place";
+    return WaitFor(what.empty(), m_FrameTime, timeOut, what.c_str());
+}
+
 bool BrScriptTrigger::IsHeroInZone() const
 {
     BrWorld const& world = GetWorld();
@@ -371,6 +412,64 @@ void BrScriptTrigger::FadeIn()
 void BrScriptTrigger::FadeOut()
 {
     GetWorld().FadeScreen(FADE_SPEED);
+}
+
+void BrScriptTrigger::Walk(NoxMovingGameAsset* actor, NoxVector3D const& place)
+{
+    if (actor == nullptr || actor->GetSteeringBehaviors() == nullptr)
+        return;
+    ScriptWalk const* walk = FindWalk(actor);
+    if (walk == nullptr)
+    {
+        // A walk whose walker has gone is taken for the new one.
+        for (ScriptWalk& free : m_Walks)
+            if (walk == nullptr && free.actor.Get() == nullptr)
+            {
+                free.actor = NoxGameAssetHandle(actor);
+                walk = &free;
+            }
+        if (walk == nullptr)
+        {
+            m_Walks.push_back(ScriptWalk{NoxGameAssetHandle(actor), std::make_unique<NoxSteeringBehaviorArrive>()});
+            walk = &m_Walks.back();
+        }
+    }
+    walk->arrive->SetTarget(place);
+    // Added once: a walk under way keeps its place in the actor's steering.
+    actor->GetSteeringBehaviors()->AddSteeringBehavior(walk->arrive.get());
+}
+
+void BrScriptTrigger::StopWalk(NoxMovingGameAsset* actor)
+{
+    ScriptWalk const* walk = FindWalk(actor);
+    if (walk != nullptr && actor->GetSteeringBehaviors() != nullptr)
+        actor->GetSteeringBehaviors()->RemoveSteeringBehavior(walk->arrive.get());
+}
+
+void BrScriptTrigger::StopWalks()
+{
+    for (ScriptWalk& walk : m_Walks)
+        if (auto* walker = walk.actor.GetAs<NoxMovingGameAsset>())
+            StopWalk(walker);
+}
+
+void BrScriptTrigger::WalkEnemiesOff(float distance)
+{
+    std::vector<BrEnemy*> enemies;
+    GetWorld().CollectEnemies(enemies);
+    for (BrEnemy* enemy : enemies)
+        if (!enemy->IsKo())
+        {
+            NoxVector3D place = enemy->GetPosition();
+            place.SetX(place.GetX() + (place.GetX() <= 0.0f ? distance : -distance));
+            Walk(enemy, place);
+        }
+}
+
+void BrScriptTrigger::StopSteering(NoxMovingGameAsset* actor)
+{
+    if (actor != nullptr && actor->GetSteeringBehaviors() != nullptr)
+        actor->GetSteeringBehaviors()->RemoveAllSteeringBehaviors();
 }
 
 void BrScriptTrigger::StartClockInTimeAttack()

@@ -13,7 +13,6 @@
 #include "BrWorld.h"
 #include "CCharsInfos.h"
 #include "NoxGameAssetManager.h"
-#include "NoxSteeringBehaviors.h"
 
 namespace
 {
@@ -45,12 +44,7 @@ void PlaceActor(TDesc& desc, char const* type, NoxVector3D const& position, bool
 }
 } // namespace
 
-BrScriptTrigger0101Start::BrScriptTrigger0101Start()
-    : m_JuniorWalk(new NoxSteeringBehaviorArrive()),
-      m_FratBoyWalks{std::unique_ptr<NoxSteeringBehaviorArrive>(new NoxSteeringBehaviorArrive()),
-                     std::unique_ptr<NoxSteeringBehaviorArrive>(new NoxSteeringBehaviorArrive())}
-{
-}
+BrScriptTrigger0101Start::BrScriptTrigger0101Start() = default;
 
 BrScriptTrigger0101Start::~BrScriptTrigger0101Start() = default;
 
@@ -153,15 +147,6 @@ void BrScriptTrigger0101Start::Greet()
     SetDialogFromLoc(INTRO_DOZE_PANEL, GetDoze(), key);
 }
 
-void BrScriptTrigger0101Start::WalkTo(NoxMovingGameAsset* walker, NoxSteeringBehaviorArrive& walk,
-                                      NoxVector3D const& target)
-{
-    if (walker == nullptr)
-        return;
-    walk.SetTarget(target);
-    walker->GetSteeringBehaviors()->AddSteeringBehavior(&walk);
-}
-
 bool BrScriptTrigger0101Start::WalkersStopped() const
 {
     for (NoxMovingGameAsset const* walker : {static_cast<NoxMovingGameAsset const*>(GetFratBoy(0)),
@@ -182,9 +167,7 @@ void BrScriptTrigger0101Start::StartFight(bool silence)
 {
     if (silence)
         GetWorld().StopEverySound();
-    for (unsigned int i = 0; i < GetWorld().CountObjects(); ++i)
-        if (auto* fratBoy = dynamic_cast<BrFratBoy*>(GetWorld().ObjectAt(i)))
-            fratBoy->SetIsAIActive(true);
+    GetWorld().ForEach<BrFratBoy>([](BrFratBoy* fratBoy) { fratBoy->SetIsAIActive(true); });
     EnablePlayersControls(true);
     GetWorld().SetDamageOn(true);
 }
@@ -243,9 +226,9 @@ void BrScriptTrigger0101Start::RunStep(float dt)
         if (!WaitSkippable(m_Timer, dt, LINE) || !WaitTyping())
             return;
         HideDozeBubble();
-        WalkTo(GetJunior(), *m_JuniorWalk, INTRO_JUNIOR_MARK);
+        Walk(GetJunior(), INTRO_JUNIOR_MARK);
         for (unsigned int i = 0; i < 2; ++i)
-            WalkTo(GetFratBoy(i), *m_FratBoyWalks[i], INTRO_FRAT_BOY_MARKS[i]);
+            Walk(GetFratBoy(i), INTRO_FRAT_BOY_MARKS[i]);
         PlayBrSound(NoxUnicode("Niveau1_Break.wav"));
         for (unsigned int i = 0; i < GetWorld().CountPlayers(); ++i)
             if (BrPlayer* player = GetWorld().PlayerAt(i))
@@ -255,10 +238,8 @@ void BrScriptTrigger0101Start::RunStep(float dt)
         if (!WaitFor(WalkersStopped(), dt, WALK_IN_TIME_OUT, "the walkers at their marks"))
             return;
         for (unsigned int i = 0; i < 2; ++i)
-            if (BrFratBoy* fratBoy = GetFratBoy(i))
-                fratBoy->GetSteeringBehaviors()->RemoveSteeringBehavior(m_FratBoyWalks[i].get());
-        if (BrJunior* junior = GetJunior())
-            junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_JuniorWalk.get());
+            StopWalk(GetFratBoy(i));
+        StopWalk(GetJunior());
         SetDialogFromLoc(INTRO_DOZE_PANEL, GetDoze(), "LOC01012");
         break;
     case STEP_DOZE_2:
@@ -285,7 +266,7 @@ void BrScriptTrigger0101Start::RunStep(float dt)
     case STEP_WALK_OFF:
         if (!WaitTyping())
             return;
-        WalkTo(GetJunior(), *m_JuniorWalk, INTRO_JUNIOR_EXIT);
+        Walk(GetJunior(), INTRO_JUNIOR_EXIT);
         break;
     case STEP_FIGHT:
         if (!WaitTyping())

@@ -6,7 +6,6 @@
 #include "BrProfile.h"
 #include "BrScriptActors.h"
 #include "BrWorld.h"
-#include "NoxSteeringBehaviors.h"
 
 namespace
 {
@@ -15,13 +14,9 @@ NoxVector3D const LINE_JUNIOR_EXIT(10000.0f, -150.0f, 0.0f);
 NoxVector3D const LINE_FACING_RIGHT(1.0f, 0.0f, 0.0f);
 } // namespace
 
-BrScriptTrigger0102Start::BrScriptTrigger0102Start() : m_JuniorWalk(new NoxSteeringBehaviorArrive()) {}
+BrScriptTrigger0102Start::BrScriptTrigger0102Start() = default;
 
-BrScriptTrigger0102Start::~BrScriptTrigger0102Start()
-{
-    if (BrJunior* junior = GetJunior())
-        junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_JuniorWalk.get());
-}
+BrScriptTrigger0102Start::~BrScriptTrigger0102Start() = default;
 
 BrJunior* BrScriptTrigger0102Start::GetJunior() const
 {
@@ -44,10 +39,7 @@ void BrScriptTrigger0102Start::OnFirstFiring(BrPlayer*)
 
 void BrScriptTrigger0102Start::StartFight()
 {
-    BrWorld const& world = GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-        if (auto* fratBoy = dynamic_cast<BrFratBoy*>(world.ObjectAt(i)))
-            fratBoy->SetIsAIActive(true);
+    GetWorld().ForEach<BrFratBoy>([](BrFratBoy* fratBoy) { fratBoy->SetIsAIActive(true); });
     EnablePlayersControls(true);
 }
 
@@ -90,8 +82,7 @@ void BrScriptTrigger0102Start::RunStep(float dt)
         if (BrJunior* junior = GetJunior())
         {
             junior->HideBubble();
-            m_JuniorWalk->SetTarget(LINE_JUNIOR_EXIT);
-            junior->GetSteeringBehaviors()->AddSteeringBehavior(m_JuniorWalk.get());
+            Walk(junior, LINE_JUNIOR_EXIT);
         }
         break;
     case STEP_JUNIOR_GONE:
@@ -102,7 +93,7 @@ void BrScriptTrigger0102Start::RunStep(float dt)
             return;
         if (junior != nullptr)
         {
-            junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_JuniorWalk.get());
+            StopWalk(junior);
             junior->DeleteThisGameAsset();
         }
         break;

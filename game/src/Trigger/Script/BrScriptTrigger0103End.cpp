@@ -5,6 +5,7 @@
 #include "BrAIStateJuniorPanic.h"
 #include "BrAgent.h"
 #include "BrAgentDesc.h"
+#include "BrAgentNames.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateKO.h"
@@ -13,11 +14,12 @@
 #include "BrFratBoyDesc.h"
 #include "BrIvy.h"
 #include "BrJunior.h"
+#include "BrJuniorNames.h"
+#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxSpriteAnimationPlayer.h"
-#include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
 
 namespace
@@ -80,25 +82,9 @@ template <class T, class TDesc> BrEnemy* ParkEscort(NoxGameAssetManager* manager
 }
 } // namespace
 
-BrScriptTrigger0103End::BrScriptTrigger0103End() : m_RunAway(new NoxSteeringBehaviorArrive())
-{
-    for (auto& walk : m_EscortWalks)
-        walk.reset(new NoxSteeringBehaviorArrive());
-    for (auto& walk : m_AgentWalks)
-        walk.reset(new NoxSteeringBehaviorArrive());
-}
+BrScriptTrigger0103End::BrScriptTrigger0103End() = default;
 
-BrScriptTrigger0103End::~BrScriptTrigger0103End()
-{
-    if (BrJunior* junior = GetJunior())
-        junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_RunAway.get());
-    for (unsigned int i = 0; i < ESCORT_SIZE; ++i)
-        if (BrEnemy* escort = GetEscort(i))
-            escort->GetSteeringBehaviors()->RemoveSteeringBehavior(m_EscortWalks[i].get());
-    for (unsigned int i = 0; i < AGENTS; ++i)
-        if (BrEnemy* agent = GetAgent(i))
-            agent->GetSteeringBehaviors()->RemoveSteeringBehavior(m_AgentWalks[i].get());
-}
+BrScriptTrigger0103End::~BrScriptTrigger0103End() = default;
 
 BrJunior* BrScriptTrigger0103End::GetJunior() const
 {
@@ -154,7 +140,7 @@ void BrScriptTrigger0103End::ShowHeroesDown()
         if (hero != nullptr)
         {
             hero->SetIsScriptPuppet(true);
-            hero->PlaySpriteAnimation(hero->GetType() + NoxUnicode("_KO"), true, false);
+            hero->PlaySpriteAnimation(hero->GetType() + NoxUnicode(BrNames::ANIM_KO), true, false);
         }
 }
 
@@ -205,8 +191,7 @@ void BrScriptTrigger0103End::SendWave()
         escort->SetInvincible(INVINCIBLE_WALK, true);
         escort->SetPosition(NoxVector3D(entry.startX * side, -200.0f, 0.0f));
         NoxVector3D const target(entry.target.GetX() * side, entry.target.GetY(), entry.target.GetZ());
-        m_EscortWalks[entry.escort]->SetTarget(target);
-        escort->GetSteeringBehaviors()->AddSteeringBehavior(m_EscortWalks[entry.escort].get());
+        Walk(escort, target);
     }
     junior->SetIsAIActive(true);
 }
@@ -225,7 +210,7 @@ void BrScriptTrigger0103End::LetEscortFight()
     for (unsigned int i = 0; i < ESCORT_SIZE; ++i)
         if (BrEnemy* escort = GetEscort(i))
         {
-            escort->GetSteeringBehaviors()->RemoveAllSteeringBehaviors();
+            StopSteering(escort);
             escort->SetIsAIActive(true);
             escort->SetInvincible(0.0f, false);
         }
@@ -311,7 +296,7 @@ void BrScriptTrigger0103End::RunStep(float dt)
         BeginIntroduction(true, false);
         for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
             if (hero != nullptr)
-                hero->GetSteeringBehaviors()->RemoveAllSteeringBehaviors();
+                StopSteering(hero);
         SetDialogFromLoc(BOSS_JUNIOR_PANEL, junior, "LOC01027");
         break;
     case STEP_HERO_LINE:
@@ -321,14 +306,13 @@ void BrScriptTrigger0103End::RunStep(float dt)
     case STEP_RUN_OFF:
         if (!WaitTyping())
             return;
-        m_RunAway->SetTarget(RUN_AWAY_TARGET);
-        junior->GetSteeringBehaviors()->AddSteeringBehavior(m_RunAway.get());
+        Walk(junior, RUN_AWAY_TARGET);
         m_Timer = RUN_OFF;
         break;
     case STEP_PLACE_JUNIOR:
         if (!WaitCountdown(m_Timer, dt))
             return;
-        junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_RunAway.get());
+        StopWalk(junior);
         junior->SetPosition(NoxVector3D((SIGHTING_X - m_FirstSighting) + JUNIOR_COMEBACK, JUNIOR_Y, 0.0f));
         junior->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         for (BrPlayer* hero : {GetActivePlayer(), GetPassiveInPlay()})
@@ -410,7 +394,7 @@ void BrScriptTrigger0103End::RunStep(float dt)
             return;
         if (junior != nullptr)
             junior->Reset();
-        if (!BeginEpilogue(junior, "Junior_MouvBaz"))
+        if (!BeginEpilogue(junior, BrNames::Junior::ANIM_IDLE))
         {
             GoToStep(STEP_FADE_OUT);
             return;
@@ -429,8 +413,7 @@ void BrScriptTrigger0103End::RunStep(float dt)
                 agent->SetEnabled(true, true);
                 agent->SetIsAIActive(false);
                 agent->SetPosition(AGENT_STARTS[i]);
-                m_AgentWalks[i]->SetTarget(AGENT_MARKS[i]);
-                agent->GetSteeringBehaviors()->AddSteeringBehavior(m_AgentWalks[i].get());
+                Walk(agent, AGENT_MARKS[i]);
             }
         break;
     case STEP_AGENTS_IN:
@@ -452,7 +435,7 @@ void BrScriptTrigger0103End::RunStep(float dt)
         for (unsigned int i = 0; i < AGENTS; ++i)
             if (BrEnemy* agent = GetAgent(i))
                 agent->HideBubble();
-        junior->PlaySpriteAnimation(NoxUnicode("Junior_MouvBaz"), true, false);
+        junior->PlaySpriteAnimation(NoxUnicode(BrNames::Junior::ANIM_IDLE), true, false);
         SetDialogFromLoc(BOSS_JUNIOR_PANEL, NoxUnicode(AGENT_PORTRAIT), "LOC01033");
         break;
     case STEP_JUNIOR_RUNS:
@@ -461,13 +444,11 @@ void BrScriptTrigger0103End::RunStep(float dt)
         junior->HideBubble();
         SetDialogFromLoc(HERO_PANEL, NoxUnicode(AGENT_PORTRAIT), "LOC01034");
         if (BrPlayer* active = GetActivePlayer())
-            m_AgentWalks[0]->SetTarget(active->GetPosition() + BESIDE_HERO);
+            Walk(GetAgent(0), active->GetPosition() + BESIDE_HERO);
         junior->SetIsScriptPuppet(false);
         junior->SetEnabled(true, true);
         junior->GetStateMachine()->ChangeState(new BrCharacterStateIdle(junior, 0));
-        m_RunAway->SetTarget(JUNIOR_ESCAPE);
-        junior->GetSteeringBehaviors()->RemoveSteeringBehavior(m_RunAway.get());
-        junior->GetSteeringBehaviors()->AddSteeringBehavior(m_RunAway.get());
+        Walk(junior, JUNIOR_ESCAPE);
         m_Timer = 0.1f;
         break;
     case STEP_SECOND_AGENT:
@@ -477,8 +458,8 @@ void BrScriptTrigger0103End::RunStep(float dt)
         BrPlayer* active = GetActivePlayer();
         BrPlayer* passive = GetPassiveInPlay();
         if (active != nullptr)
-            m_AgentWalks[1]->SetTarget(passive != nullptr ? passive->GetPosition() + BESIDE_HERO
-                                                          : active->GetPosition() + BESIDE_LONE_HERO);
+            Walk(GetAgent(1), passive != nullptr ? passive->GetPosition() + BESIDE_HERO
+                                                 : active->GetPosition() + BESIDE_LONE_HERO);
         break;
     }
     case STEP_HERO_PROTEST:
@@ -497,8 +478,8 @@ void BrScriptTrigger0103End::RunStep(float dt)
             if (agent == nullptr || (i == 1 && GetPassiveInPlay() == nullptr))
                 continue;
             agent->SetIsScriptPuppet(true);
-            agent->PlaySpriteAnimation(NoxUnicode("AgentSecu_Coup1"), false, false,
-                                       NoxUnicode("AgentSecu_MouvBaz"), false, false);
+            agent->PlaySpriteAnimation(NoxUnicode(BrNames::Agent::ANIM_HIT1), false, false,
+                                       NoxUnicode(BrNames::Agent::ANIM_IDLE), false, false);
         }
         m_Timer = 0.2f;
         break;

@@ -5,6 +5,7 @@
 #include "BrHud.h"
 #include "BrHudDialog.h"
 #include "BrLevelNames.h"
+#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
@@ -60,7 +61,7 @@ void BrScriptTrigger0201Start::OnFirstFiring(BrPlayer*)
             hero->SetInvincible(0.0f, false);
             hero->SetIsScriptPuppet(true);
             hero->SetEnableControls(false);
-            hero->PlaySpriteAnimation(HeroAnimation(hero, "_KO"), false, false);
+            hero->PlaySpriteAnimation(HeroAnimation(hero, BrNames::ANIM_KO), false, false);
             hero->FreezeAnimOnFrame(0);
         }
     m_Timer = HOLD;
@@ -78,7 +79,7 @@ void BrScriptTrigger0201Start::CreateBars()
         BrGameAssetDesc desc;
         desc.m_Mouse = false;
         desc.m_Type = "BlacknessScreen";
-        desc.m_StartAnimation = "Gen_BlackSquare";
+        desc.m_StartAnimation = BrNames::Hud::ANIM_BLACK_SQUARE;
         desc.m_Position = BAR_POSITIONS[i];
         desc.m_Scale = BAR_SCALE;
         desc.m_Depth = BAR_DEPTH;
@@ -140,7 +141,7 @@ void BrScriptTrigger0201Start::RunSteps(float dt)
                 dialog->Clear();
         for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
             if (hero != nullptr)
-                hero->PlaySpriteAnimation(HeroAnimation(hero, "_Relev"), HeroAnimation(hero, "_MouvBaz"),
+                hero->PlaySpriteAnimation(HeroAnimation(hero, BrNames::ANIM_GET_UP), HeroAnimation(hero, BrNames::ANIM_IDLE_UNARMED),
                                           false, false);
         SetDialogFromLoc(1, GetAgent(0), Line("LOC01036", "LOC01044"));
         break;
@@ -213,16 +214,14 @@ void BrScriptTrigger0201Start::Shake(float dt)
     if (BrVanScenery::MoveVan(world, VAN_REAR, offset, VAN_MIN_Y, VAN_MAX_Y) == nullptr)
         return;
     // Puppets behind the van pass by; everything in it, heroes and agents too, shakes with it.
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto* object = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
-        if (object == nullptr || object->GetType() == VAN_REAR)
-            continue;
+    world.ForEach<BrGameAsset>([dt, offset](BrGameAsset* object) {
+        if (object->GetType() == VAN_REAR)
+            return;
         NoxVector3D position = object->GetPosition();
         if (object->GetIsScriptPuppet() && object->GetDepth() != 0.0f)
             position.SetX(position.GetX() - SCENERY_SPEED * dt);
         else
             position.SetY(position.GetY() + offset);
         object->SetPosition(position);
-    }
+    });
 }

@@ -204,16 +204,13 @@ void BrScriptTrigger0202Spawn::WatchSign(BrObstacle* sign)
     float const x = sign->GetPosition().GetX();
     if (x <= REACH_X)
     {
-        for (unsigned int i = 0; i < world.CountObjects(); ++i)
-        {
-            auto* character = dynamic_cast<BrCharacter*>(world.ObjectAt(i));
+        world.ForEach<BrCharacter>([this, &world, sign](BrCharacter* character) {
             NoxVector3D push;
-            if (character == nullptr || !character->IsColliding(sign, push))
-                continue;
-            if (sign->GetIsJumpable() && character->GetGroundOffset() > JUMP_CLEARANCE)
-                continue;
+            if (!character->IsColliding(sign, push) ||
+                (sign->GetIsJumpable() && character->GetGroundOffset() > JUMP_CLEARANCE))
+                return;
             world.Send(this, character, BrNames::MSG_HAZARD_0202);
-        }
+        });
         return;
     }
     if (x >= WARN_X)

@@ -16,13 +16,10 @@ void BrScriptTrigger0202Start::OnFirstFiring(BrPlayer*)
     BrWorld& world = GetWorld();
     world.StartAutoScroll(ROAD_SPEED, NoxVector3D(-1.0f, 0.0f, 0.0f));
     m_Scenery.Clear();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto* object = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
-        if (object != nullptr && dynamic_cast<BrPlayer*>(object) == nullptr &&
-            object->GetDepth() < BrVanScenery::SCENERY_DEPTH)
+    world.ForEach<BrGameAsset>([this](BrGameAsset* object) {
+        if (dynamic_cast<BrPlayer*>(object) == nullptr && object->GetDepth() < BrVanScenery::SCENERY_DEPTH)
             m_Scenery.Record(object);
-    }
+    });
     m_Timer = HOLD;
     for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
         if (hero != nullptr)
@@ -38,13 +35,10 @@ BrTrigger* BrScriptTrigger0202Start::FindFirstSpawn() const
 {
     BrTrigger* first = nullptr;
     BrWorld const& world = GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto* spawn = dynamic_cast<BrTrigger*>(world.ObjectAt(i));
-        if (spawn != nullptr && spawn->GetType() == SPAWN &&
-            (first == nullptr || spawn->GetPosition().GetX() < first->GetPosition().GetX()))
+    world.ForEach<BrTrigger>([&first](BrTrigger* spawn) {
+        if (spawn->GetType() == SPAWN && (first == nullptr || spawn->GetPosition().GetX() < first->GetPosition().GetX()))
             first = spawn;
-    }
+    });
     return first;
 }
 
@@ -95,15 +89,12 @@ void BrScriptTrigger0202Start::Shake(float dt)
     if (BrVanScenery::MoveVan(world, ROOF, offset, ROOF_MIN_Y, ROOF_MAX_Y) == nullptr)
         return;
     // Who stands on the roof, and the walls that bound it, shake with it.
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto* object = dynamic_cast<BrGameAsset*>(world.ObjectAt(i));
-        if (object == nullptr || object->GetType() == ROOF ||
-            (dynamic_cast<BrCharacter*>(object) == nullptr &&
-             dynamic_cast<BrInvisibleObstacle*>(object) == nullptr))
-            continue;
+    world.ForEach<BrGameAsset>([offset](BrGameAsset* object) {
+        if (object->GetType() == ROOF ||
+            (dynamic_cast<BrCharacter*>(object) == nullptr && dynamic_cast<BrInvisibleObstacle*>(object) == nullptr))
+            return;
         NoxVector3D position = object->GetPosition();
         position.SetY(position.GetY() + offset);
         object->SetPosition(position);
-    }
+    });
 }

@@ -4,8 +4,6 @@
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrObstacle.h"
-#include "NoxSteeringBehaviorArrive.h"
-#include "NoxSteeringBehaviors.h"
 
 #include <algorithm>
 
@@ -20,11 +18,15 @@ void SwitchOff(BrEnemy* enemy)
 }
 } // namespace
 
-BrScriptTrigger0203Free::BrScriptTrigger0203Free() : m_Walk(std::make_unique<NoxSteeringBehaviorArrive>()) {}
+BrScriptTrigger0203Free::BrScriptTrigger0203Free() = default;
 
-BrScriptTrigger0203Free::~BrScriptTrigger0203Free()
+BrScriptTrigger0203Free::~BrScriptTrigger0203Free() = default;
+
+NoxVector3D BrScriptTrigger0203Free::GetWalkPlace() const
 {
-    TakeWalkBack();
+    NoxVector3D place;
+    BrScriptTrigger::GetWalkPlace(GetLiberator(), place);
+    return place;
 }
 
 void BrScriptTrigger0203Free::SetLiberator(BrAgent* liberator)
@@ -102,12 +104,7 @@ void BrScriptTrigger0203Free::RunStep(float dt)
             NextStep();
             break;
         }
-        if (NoxSteeringBehaviors* behaviours = liberator->GetSteeringBehaviors())
-        {
-            behaviours->AddSteeringBehavior(m_Walk.get());
-            m_WalkHolder = NoxGameAssetHandle(liberator);
-        }
-        m_Walk->SetTarget(StopNextTo(door, liberator));
+        Walk(liberator, StopNextTo(door, liberator));
         NextStep();
         break;
     case 1:
@@ -115,11 +112,11 @@ void BrScriptTrigger0203Free::RunStep(float dt)
         // An agent knocked down on his way stops there (the walk goes back) and the door opens.
         bool const walking = CanWalk(liberator) && liberator->GetVelocity().Length() > liberator->GetMinSpeed();
         if (walking && door != nullptr)
-            m_Walk->SetTarget(StopNextTo(door, liberator));
+            Walk(liberator, StopNextTo(door, liberator));
         if (!WaitFor(!walking, dt, WALK_TIME_OUT, "the agent's walk to the door"))
             break;
         PlayBrSound(NoxUnicode("Niveau2_PortesPrison.wav"));
-        TakeWalkBack();
+        StopWalks();
         m_SlideTime = SLIDE_TIME;
         NextStep();
         break;
@@ -147,14 +144,6 @@ void BrScriptTrigger0203Free::RunStep(float dt)
 bool BrScriptTrigger0203Free::CanWalk(BrAgent const* liberator)
 {
     return liberator != nullptr && liberator->GetCurrentHitPoints() > 0;
-}
-
-void BrScriptTrigger0203Free::TakeWalkBack()
-{
-    if (auto* holder = m_WalkHolder.GetAs<NoxMovingGameAsset>())
-        if (NoxSteeringBehaviors* behaviours = holder->GetSteeringBehaviors())
-            behaviours->RemoveSteeringBehavior(m_Walk.get());
-    m_WalkHolder = NoxGameAssetHandle();
 }
 
 void BrScriptTrigger0203Free::FreeEveryone()

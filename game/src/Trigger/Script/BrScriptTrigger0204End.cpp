@@ -4,6 +4,7 @@
 #include "BrHudDialog.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"
+#include "BrSchuldNames.h"
 #include "BrWorld.h"
 
 namespace
@@ -16,19 +17,19 @@ constexpr char const* TV_PORTRAIT = "TV";
 NoxVector3D const SCHULD_PASSIVE_PLACE(-450.0f, -150.0f, 0.0f);
 } // namespace
 
+BrScriptTrigger0204End::BrScriptTrigger0204End()
+    : BrBossScript(Frame{SCHULD_LEVEL, SCHULD_PASSIVE_PLACE, BrNames::Schuld::ANIM_IDLE, false})
+{
+}
+
 BrSchuld* BrScriptTrigger0204End::GetSchuld() const
 {
-    return m_Schuld.GetAs<BrSchuld>();
+    return GetBoss<BrSchuld>();
 }
 
 void BrScriptTrigger0204End::OnFirstFiring(BrPlayer*)
 {
-    BrSchuld* schuld = GetWorld().FindFirst<BrSchuld>();
-    m_Schuld = NoxGameAssetHandle(schuld);
-    if (schuld != nullptr)
-        schuld->SetIsAIActive(false);
-    else
-        Log("no Schuld among the world's objects; the level ends once its enemies are down");
+    FindBoss<BrSchuld>("Schuld", "the level ends once its enemies are down");
     m_Timer = HOLD;
 }
 
@@ -42,22 +43,15 @@ bool BrScriptTrigger0204End::InView() const
 
 void BrScriptTrigger0204End::RunStep(float dt)
 {
-    BrSchuld* schuld = GetSchuld();
-    if (schuld == nullptr && GetStep() < STEP_DEFEAT && GetStep() != STEP_HOLD)
-    {
-        // A scene without its boss still ends once its enemies are down.
-        if (!CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED))
-            return;
-        GoToStep(STEP_DEFEAT);
+    if (WithoutBoss(STEP_HOLD, STEP_DEFEAT))
         return;
-    }
+    BrSchuld* schuld = GetSchuld();
     BrPlayer* active = GetActivePlayer();
     switch (GetStep())
     {
     case STEP_HOLD:
-        if (!WaitCountdown(m_Timer, dt))
+        if (!HoldThenFadeIn(dt))
             return;
-        FadeIn();
         break;
     case STEP_APPROACH:
         if (!WaitFor(InView(), dt, APPROACH_TIME_OUT, "the Schuld at rest in view"))
@@ -93,17 +87,12 @@ void BrScriptTrigger0204End::RunStep(float dt)
         StartFight(schuld, 1, SCHULD_MUSIC, true);
         break;
     case STEP_DEFEAT:
-        if (!BeginFinisherOnDefeat(schuld))
+        if (!WaitDefeat())
             return;
         break;
     case STEP_FINISHER:
-        if (!RunFinisher(dt, schuld, SCHULD_PASSIVE_PLACE, SCHULD_LEVEL))
+        if (!FinisherThenEpilogue(dt, STEP_FADE_OUT))
             return;
-        if (!BeginEpilogue(schuld, "Schuld_MouvBaz"))
-        {
-            GoToStep(STEP_FADE_OUT);
-            return;
-        }
         SetDialogFromLoc(SCHULD_PANEL, schuld, "LOC01060");
         break;
     case STEP_HERO_EPILOGUE:
@@ -143,15 +132,11 @@ void BrScriptTrigger0204End::RunStep(float dt)
         SetDialogFromLoc(SCHULD_HERO_PANEL, active, "LOC01069");
         break;
     case STEP_FADE_OUT:
-        if (!WaitTyping())
+        if (!FadeOutAfterLines())
             return;
-        FadeOut();
         break;
     case STEP_HAND_OVER:
-        if (!WaitFade())
-            return;
-        HandOver(false);
-        GoToStep(STEP_DONE);
+        HandOverAfterFade(STEP_DONE);
         return;
     default:
         return;

@@ -67,14 +67,9 @@ bool BrScriptTrigger0204Scroll::HasSchuldStopped(BrSchuld const& schuld) const
 
 bool BrScriptTrigger0204Scroll::IsAnotherSectionScrolling() const
 {
-    BrWorld const& world = GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto const* other = dynamic_cast<BrScriptTrigger0204Scroll const*>(world.ObjectAt(i));
-        if (other != nullptr && other != this && other->IsScrolling())
-            return true;
-    }
-    return false;
+    return GetWorld().FindFirst<BrScriptTrigger0204Scroll const>([this](BrScriptTrigger0204Scroll const* other) {
+        return other != this && other->IsScrolling();
+    }) != nullptr;
 }
 
 void BrScriptTrigger0204Scroll::StopScrolling()

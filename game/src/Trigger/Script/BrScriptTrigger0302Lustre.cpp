@@ -216,7 +216,5 @@ bool BrScriptTrigger0302Lustre::AreAllDown(BrWorld const& world)
 
 void BrScriptTrigger0302Lustre::ResetAll(BrWorld const& world)
 {
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-        if (auto* piece = dynamic_cast<BrScriptTrigger0302Lustre*>(world.ObjectAt(i)))
-            piece->Reset();
+    world.ForEach<BrScriptTrigger0302Lustre>([](BrScriptTrigger0302Lustre* piece) { piece->Reset(); });
 }

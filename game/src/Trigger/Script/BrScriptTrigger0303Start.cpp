@@ -6,9 +6,8 @@
 #include "BrScriptAgents.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrTFox.h"
+#include "BrTFoxNames.h"
 #include "BrWorld.h"
-#include "NoxSteeringBehaviorArrive.h"
-#include "NoxSteeringBehaviors.h"
 
 namespace
 {
@@ -24,9 +23,14 @@ NoxVector3D const TFOX_PASSIVE_PLACE(-450.0f, -150.0f, 0.0f);
 NoxVector3D const FACING_LEFT(-1.0f, 0.0f, 0.0f);
 } // namespace
 
+BrScriptTrigger0303Start::BrScriptTrigger0303Start()
+    : BrBossScript(Frame{TFOX_LEVEL, TFOX_PASSIVE_PLACE, BrNames::TFox::ANIM_IDLE, true})
+{
+}
+
 BrTFox* BrScriptTrigger0303Start::GetTFox() const
 {
-    return m_TFox.GetAs<BrTFox>();
+    return GetBoss<BrTFox>();
 }
 
 BrAgent* BrScriptTrigger0303Start::GetAgent(unsigned int index) const
@@ -36,20 +40,11 @@ BrAgent* BrScriptTrigger0303Start::GetAgent(unsigned int index) const
 
 void BrScriptTrigger0303Start::OnFirstFiring(BrPlayer*)
 {
-    BrWorld& world = GetWorld();
     m_Chandeliers.clear();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-        if (auto* piece = dynamic_cast<BrScriptTrigger0302Lustre*>(world.ObjectAt(i)))
-            m_Chandeliers.emplace_back(piece);
-    BrTFox* tfox = world.FindFirst<BrTFox>();
-    m_TFox = NoxGameAssetHandle(tfox);
-    if (tfox != nullptr)
-        tfox->SetIsAIActive(false);
-    else
-        Log("no TFox among the world's objects; the level ends once its enemies are down");
-    for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
-        if (hero != nullptr)
-            hero->SetDirection(FACING_LEFT);
+    GetWorld().ForEach<BrScriptTrigger0302Lustre>(
+        [this](BrScriptTrigger0302Lustre* piece) { m_Chandeliers.emplace_back(piece); });
+    FindBoss<BrTFox>("TFox", "the level ends once its enemies are down");
+    FaceHeroes(FACING_LEFT, false);
     m_Timer = HOLD;
 }
 
@@ -90,32 +85,20 @@ void BrScriptTrigger0303Start::RenewChandeliers()
 
 void BrScriptTrigger0303Start::RunStep(float dt)
 {
-    BrTFox* tfox = GetTFox();
-    if (tfox == nullptr && GetStep() > STEP_MODE && GetStep() < STEP_BATTLE)
-    {
-        // A scene without its boss still ends once its enemies are down.
-        if (CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED))
-            GoToStep(STEP_BATTLE);
+    if (WithoutBoss(STEP_MODE, STEP_BATTLE))
         return;
-    }
+    BrTFox* tfox = GetTFox();
     BrPlayer* active = GetActivePlayer();
     switch (GetStep())
     {
     case STEP_GUARDS:
-        if (!WaitCountdown(m_Timer, dt))
+        if (!HoldThenFadeIn(dt))
             return;
         CreateAgents();
-        FadeIn();
         break;
     case STEP_MODE:
-        if (!WaitFade())
+        if (!StoryAfterFade(STEP_PLACE))
             return;
-        if (IsTimeAttack())
-        {
-            StartTimeAttack();
-            GoToStep(STEP_PLACE);
-            return;
-        }
         EnablePlayersControls(true);
         break;
     case STEP_SIGHTING:
@@ -150,13 +133,12 @@ void BrScriptTrigger0303Start::RunStep(float dt)
         if (!WaitTyping())
             return;
         tfox->SetIsScriptPuppet(true);
-        tfox->GetArriveBehavior()->SetTarget(TFOX_RUN_OFF_TARGET);
-        tfox->GetSteeringBehaviors()->AddSteeringBehavior(tfox->GetArriveBehavior());
+        Walk(tfox, TFOX_RUN_OFF_TARGET);
         break;
     case STEP_PLACE:
         if (!WaitFor(!tfox->IsOnScreen(), dt, RUN_OFF_TIME_OUT, "the TFox off the screen"))
             return;
-        tfox->GetSteeringBehaviors()->RemoveAllSteeringBehaviors();
+        StopSteering(tfox);
         tfox->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         tfox->SetPosition(TFOX_WAITING_PLACE + GetWorld().ScrollOffset());
         tfox->SetIsScriptPuppet(false);
@@ -172,7 +154,7 @@ void BrScriptTrigger0303Start::RunStep(float dt)
         break;
     case STEP_BATTLE:
         // The clock stops in the frame the defeat is seen.
-        if (!BeginFinisherOnDefeat(tfox))
+        if (!WaitDefeat())
         {
             if (AreChandeliersDown())
                 RenewChandeliers();
@@ -183,13 +165,8 @@ void BrScriptTrigger0303Start::RunStep(float dt)
                 agent->SetIsAIActive(false);
         break;
     case STEP_FINISHER:
-        if (!RunFinisher(dt, tfox, TFOX_PASSIVE_PLACE, TFOX_LEVEL))
+        if (!FinisherThenEpilogue(dt, STEP_FADE_OUT))
             return;
-        if (!BeginEpilogue(tfox, "TFox_MouvBaz"))
-        {
-            GoToStep(STEP_FADE_OUT);
-            return;
-        }
         SetDialogFromLoc(TFOX_PANEL, tfox, "LOC01079");
         break;
     case STEP_HERO_EPILOGUE:
@@ -206,15 +183,11 @@ void BrScriptTrigger0303Start::RunStep(float dt)
             return;
         break;
     case STEP_FADE_OUT:
-        if (!WaitTyping())
+        if (!FadeOutAfterLines())
             return;
-        FadeOut();
         break;
     case STEP_HAND_OVER:
-        if (!WaitFade())
-            return;
-        HandOver(true);
-        GoToStep(STEP_DONE);
+        HandOverAfterFade(STEP_DONE);
         return;
     default:
         return;

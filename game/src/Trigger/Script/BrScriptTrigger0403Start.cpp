@@ -2,10 +2,10 @@
 
 #include "BrAgent.h"
 #include "BrDavaze.h"
+#include "BrDavazeNames.h"
 #include "BrPlayer.h"
 #include "BrScriptAgents.h"
 #include "BrWorld.h"
-#include "NoxSteeringBehaviors.h"
 
 namespace
 {
@@ -21,21 +21,13 @@ NoxVector3D const DAVAZE_PASSIVE_PLACE(-450.0f, -150.0f, 0.0f);
 } // namespace
 
 BrScriptTrigger0403Start::BrScriptTrigger0403Start()
+    : BrBossScript(Frame{DAVAZE_LEVEL, DAVAZE_PASSIVE_PLACE, BrNames::Davaze::ANIM_IDLE, true})
 {
-    for (auto& walk : m_Walks)
-        walk.reset(new NoxSteeringBehaviorArrive());
-}
-
-BrScriptTrigger0403Start::~BrScriptTrigger0403Start()
-{
-    for (unsigned int i = 0; i < AGENTS; ++i)
-        if (BrAgent* agent = GetAgent(i))
-            agent->GetSteeringBehaviors()->RemoveSteeringBehavior(m_Walks[i].get());
 }
 
 BrDavaze* BrScriptTrigger0403Start::GetDavaze() const
 {
-    return m_Davaze.GetAs<BrDavaze>();
+    return GetBoss<BrDavaze>();
 }
 
 BrAgent* BrScriptTrigger0403Start::GetAgent(unsigned int index) const
@@ -55,18 +47,8 @@ bool BrScriptTrigger0403Start::IsDoziInPlay() const
 
 void BrScriptTrigger0403Start::OnFirstFiring(BrPlayer*)
 {
-    BrDavaze* davaze = GetWorld().FindFirst<BrDavaze>();
-    m_Davaze = NoxGameAssetHandle(davaze);
-    if (davaze != nullptr)
-        davaze->SetIsAIActive(false);
-    else
-        Log("no Davaze among the world's objects; the level ends once its enemies are down");
-    for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
-        if (hero != nullptr)
-        {
-            hero->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
-            hero->SetEnableControls(false);
-        }
+    FindBoss<BrDavaze>("Davaze", "the level ends once its enemies are down");
+    FaceHeroes(NoxVector3D(1.0f, 0.0f, 0.0f), true);
     CreateAgents();
     m_Timer = HOLD;
 }
@@ -80,45 +62,21 @@ void BrScriptTrigger0403Start::CreateAgents()
                 BrScriptAgents::Create(GetGameAssetManager(), GetWorld(), DAVAZE_AGENT_START, false));
 }
 
-bool BrScriptTrigger0403Start::AgentsIn() const
-{
-    for (unsigned int i = 0; i < AGENTS; ++i)
-        if (BrAgent const* agent = GetAgent(i))
-        {
-            NoxVector3D const left = m_Walks[i]->GetTarget() - agent->GetPosition();
-            if (left.LengthSquared() > ARRIVED * ARRIVED)
-                return false;
-        }
-    return true;
-}
-
 void BrScriptTrigger0403Start::RunStep(float dt)
 {
-    BrDavaze* davaze = GetDavaze();
-    if (davaze == nullptr && GetStep() > STEP_HOLD && GetStep() < STEP_DEFEAT)
-    {
-        // A scene without its boss still ends once its enemies are down.
-        if (CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED))
-            GoToStep(STEP_DEFEAT);
+    if (WithoutBoss(STEP_HOLD, STEP_DEFEAT))
         return;
-    }
+    BrDavaze* davaze = GetDavaze();
     BrPlayer* active = GetActivePlayer();
     switch (GetStep())
     {
     case STEP_HOLD:
-        if (!WaitCountdown(m_Timer, dt))
+        if (!HoldThenFadeIn(dt))
             return;
-        FadeIn();
         break;
     case STEP_INTRODUCTION:
-        if (!WaitFade())
+        if (!StoryAfterFade(STEP_FIGHT))
             return;
-        if (IsTimeAttack())
-        {
-            StartTimeAttack();
-            GoToStep(STEP_FIGHT);
-            return;
-        }
         BeginIntroduction(false, true);
         SetDialogFromLoc(DAVAZE_PANEL, davaze, "LOC01087");
         break;
@@ -154,17 +112,12 @@ void BrScriptTrigger0403Start::RunStep(float dt)
         StartFight(davaze, -1, DAVAZE_MUSIC, false);
         break;
     case STEP_DEFEAT:
-        if (!BeginFinisherOnDefeat(davaze))
+        if (!WaitDefeat())
             return;
         break;
     case STEP_FINISHER:
-        if (!RunFinisher(dt, davaze, DAVAZE_PASSIVE_PLACE, DAVAZE_LEVEL))
+        if (!FinisherThenEpilogue(dt, STEP_FADE_OUT))
             return;
-        if (!BeginEpilogue(davaze, "Davaze_MouvBaz"))
-        {
-            GoToStep(STEP_FADE_OUT);
-            return;
-        }
         break;
     case STEP_DAVAZE_EPILOGUE:
         if (!Line(DAVAZE_PANEL, davaze, "LOC01095"))
@@ -200,12 +153,11 @@ void BrScriptTrigger0403Start::RunStep(float dt)
                 BrScriptAgents::BringIn(agent, GetWorld(), DAVAZE_AGENT_START, false);
                 // A place whose ground lies off the band is taken at the band's edge: the band would hold
                 // the Agent back short of it, walking on the spot.
-                m_Walks[i]->SetTarget(agent->KeepInWalkableBand(DAVAZE_AGENT_PLACES[i]));
-                agent->GetSteeringBehaviors()->AddSteeringBehavior(m_Walks[i].get());
+                Walk(agent, agent->KeepInWalkableBand(DAVAZE_AGENT_PLACES[i]));
             }
         break;
     case STEP_AGENTS_IN:
-        if (!WaitFor(AgentsIn(), dt, WALK_TIME_OUT, "the Agents' walk in"))
+        if (!WaitWalked({GetAgent(0), GetAgent(1)}, WALK_TIME_OUT))
             return;
         for (BrPlayer* hero : {active, GetPassiveInPlay()})
             if (hero != nullptr)
@@ -221,15 +173,11 @@ void BrScriptTrigger0403Start::RunStep(float dt)
             return;
         break;
     case STEP_FADE_OUT:
-        if (!WaitTyping())
+        if (!FadeOutAfterLines())
             return;
-        FadeOut();
         break;
     case STEP_HAND_OVER:
-        if (!WaitFade())
-            return;
-        HandOver(true);
-        GoToStep(STEP_DONE);
+        HandOverAfterFade(STEP_DONE);
         return;
     default:
         return;

@@ -13,22 +13,20 @@ constexpr char const* FREDORE_MUSIC = "Niveau6_Boss.wav";
 NoxVector3D const FREDORE_PASSIVE_PLACE(-450.0f, -150.0f, 0.0f);
 } // namespace
 
+BrScriptTrigger0602End::BrScriptTrigger0602End()
+    : BrBossScript(Frame{FREDORE_LEVEL, FREDORE_PASSIVE_PLACE, nullptr, true})
+{
+}
+
 BrFRedore* BrScriptTrigger0602End::GetFRedore() const
 {
-    return m_FRedore.GetAs<BrFRedore>();
+    return GetBoss<BrFRedore>();
 }
 
 void BrScriptTrigger0602End::OnFirstFiring(BrPlayer*)
 {
-    BrFRedore* fRedore = GetWorld().FindFirst<BrFRedore>();
-    m_FRedore = NoxGameAssetHandle(fRedore);
-    if (fRedore != nullptr)
-        fRedore->SetIsAIActive(false);
-    else
-        Log("no FRedore among the world's objects; the scene ends without its boss");
-    for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
-        if (hero != nullptr)
-            hero->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
+    FindBoss<BrFRedore>("FRedore", "the scene ends without its boss");
+    FaceHeroes(NoxVector3D(1.0f, 0.0f, 0.0f), false);
     m_Timer = HOLD;
 }
 
@@ -103,23 +101,18 @@ void BrScriptTrigger0602End::RunStep(float dt)
         StartFight(fRedore, -1, FREDORE_MUSIC, true);
         break;
     case STEP_DEFEAT:
-        if (!BeginFinisherOnDefeat(fRedore))
+        if (!WaitDefeat())
             return;
         break;
     case STEP_FINISHER:
-        if (!RunFinisher(dt, fRedore, FREDORE_PASSIVE_PLACE, FREDORE_LEVEL))
-            return;
-        break;
+        FinisherThenEpilogue(dt, STEP_FADE_OUT);
+        return;
     case STEP_FADE_OUT:
-        if (!WaitTyping())
+        if (!FadeOutAfterLines())
             return;
-        FadeOut();
         break;
     case STEP_HAND_OVER:
-        if (!WaitFade())
-            return;
-        HandOver(true);
-        GoToStep(STEP_DONE);
+        HandOverAfterFade(STEP_DONE);
         return;
     default:
         return;

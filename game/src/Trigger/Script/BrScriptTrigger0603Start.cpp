@@ -10,6 +10,7 @@
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrSheperd.h"
+#include "BrSheperdNames.h"
 #include "BrWorld.h"
 #include "BrZEV.h"
 #include "NoxApplication.h"
@@ -61,7 +62,7 @@ void Accomplish(BrProfile* profile, BrAchievementType type)
 }
 } // namespace
 
-BrScriptTrigger0603Start::BrScriptTrigger0603Start()
+BrScriptTrigger0603Start::BrScriptTrigger0603Start() : BrBossScript(Frame{LEVEL, WATCH_PLACE, nullptr, true})
 {
     ResetPlayerAnswers();
 }
@@ -74,7 +75,7 @@ BrScriptTrigger0603Start::~BrScriptTrigger0603Start()
 
 BrSheperd* BrScriptTrigger0603Start::GetSheperd() const
 {
-    return m_Sheperd.GetAs<BrSheperd>();
+    return GetBoss<BrSheperd>();
 }
 
 BrZEV* BrScriptTrigger0603Start::GetGuard(unsigned int index) const
@@ -171,31 +172,26 @@ void BrScriptTrigger0603Start::OnPlayer2NoPressedAndReleased(NoxWidget*, NoxCurs
 
 void BrScriptTrigger0603Start::OnFirstFiring(BrPlayer*)
 {
-    m_Sheperd = m_Guards[0] = m_Guards[1] = NoxGameAssetHandle();
+    m_Guards[0] = m_Guards[1] = NoxGameAssetHandle();
     std::vector<BrEnemy*> enemies;
     GetWorld().CollectEnemies(enemies);
+    BrSheperd* boss = nullptr;
     unsigned int guards = 0;
     for (BrEnemy* enemy : enemies)
     {
-        if (!m_Sheperd.IsSet() && dynamic_cast<BrSheperd*>(enemy) != nullptr)
-            m_Sheperd = NoxGameAssetHandle(enemy);
+        if (boss == nullptr && dynamic_cast<BrSheperd*>(enemy) != nullptr)
+            boss = static_cast<BrSheperd*>(enemy);
         else if (guards < 2 && dynamic_cast<BrZEV*>(enemy) != nullptr)
             m_Guards[guards++] = NoxGameAssetHandle(enemy);
         enemy->SetIsAIActive(false);
     }
-    if (BrSheperd* sheperd = GetSheperd())
+    HoldBoss(boss, "Sheperd", "the scene ends once its enemies are down");
+    if (boss != nullptr)
     {
-        sheperd->SetIsScriptPuppet(true);
-        sheperd->PlaySpriteAnimation(NoxUnicode("Sheperd_MouvBaz_02"), false, false);
+        boss->SetIsScriptPuppet(true);
+        boss->PlaySpriteAnimation(NoxUnicode(BrNames::Sheperd::ANIM_WAITING), false, false);
     }
-    else
-        Log("no Sheperd among the enemies; the scene ends once its enemies are down");
-    for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
-        if (hero != nullptr)
-        {
-            hero->SetDirection(FACING_RIGHT);
-            hero->SetEnableControls(false);
-        }
+    FaceHeroes(FACING_RIGHT, true);
     GetWorld().SetScrollBlocked(true);
     m_Timer = HOLD;
 }
@@ -318,7 +314,7 @@ void BrScriptTrigger0603Start::StartYesEnding()
     if (sheperd != nullptr)
     {
         sheperd->SetIsScriptPuppet(true);
-        sheperd->PlaySpriteAnimation(NoxUnicode("Sheperd_MouvBaz"), false, false);
+        sheperd->PlaySpriteAnimation(NoxUnicode(BrNames::Sheperd::ANIM_IDLE), false, false);
         sheperd->SetPosition(NoxVector3D(0.0f, 0.0f, 0.0f));
     }
     ClearDialog();
@@ -363,19 +359,12 @@ void BrScriptTrigger0603Start::RunStep(float dt)
     switch (GetStep())
     {
     case STEP_HOLD:
-        if (!WaitCountdown(m_Timer, dt))
+        if (!HoldThenFadeIn(dt))
             return;
-        FadeIn();
         break;
     case STEP_FADE_IN:
-        if (!WaitFade())
+        if (!StoryAfterFade(STEP_FIGHT))
             return;
-        if (IsTimeAttack())
-        {
-            StartTimeAttack();
-            GoToStep(STEP_FIGHT);
-            return;
-        }
         m_Timer = TALK_PAUSE;
         break;
     case STEP_FIRST_LINE:
@@ -392,7 +381,7 @@ void BrScriptTrigger0603Start::RunStep(float dt)
         if (DialogShowing())
             return;
         if (sheperd != nullptr)
-            sheperd->PlaySpriteAnimation(NoxUnicode("Sheperd_MouvBaz"), false, false);
+            sheperd->PlaySpriteAnimation(NoxUnicode(BrNames::Sheperd::ANIM_IDLE), false, false);
         m_Timer = GESTURE;
         break;
     case STEP_SECOND_LINE:
@@ -501,7 +490,7 @@ void BrScriptTrigger0603Start::RunStep(float dt)
             {
                 sheperd->SetIsScriptPuppet(true);
                 sheperd->SetPosition(NoxVector3D(0.0f, 0.0f, 0.0f));
-                sheperd->PlaySpriteAnimation(NoxUnicode("Sheperd_MouvBaz"), false, false);
+                sheperd->PlaySpriteAnimation(NoxUnicode(BrNames::Sheperd::ANIM_IDLE), false, false);
             }
             ClearDialog();
             SetDialogFromLoc(SHEPERD_PANEL, sheperd, "LOC01134");
@@ -549,19 +538,15 @@ void BrScriptTrigger0603Start::RunStep(float dt)
             return;
         break;
     case STEP_WALK_OFF:
-    {
         if (!WaitTyping())
             return;
-        std::vector<BrEnemy*> enemies;
-        GetWorld().CollectEnemies(enemies);
-        m_WalkOff.Start(enemies, WALK);
+        WalkEnemiesOff(WALK);
         break;
-    }
     case STEP_WALKED:
         if (!WaitFor(CheckIfAllEnemiesStopedMoving(SKIP_HIDDEN | SKIP_DISABLED), dt, WALK_TIME_OUT,
                      "the enemies at rest"))
             return;
-        m_WalkOff.TakeBack();
+        StopWalks();
         m_Timer = CLOSING;
         break;
     case STEP_CLOSING_TEXT:
@@ -596,9 +581,8 @@ void BrScriptTrigger0603Start::RunStep(float dt)
             return;
         break;
     case STEP_FADE_OUT:
-        if (!WaitTyping())
+        if (!FadeOutAfterLines())
             return;
-        FadeOut();
         break;
     case STEP_HAND_OVER:
         if (!WaitFade())

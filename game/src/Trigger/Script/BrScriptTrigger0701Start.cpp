@@ -111,19 +111,15 @@ void BrScriptTrigger0701Start::RunStep(float dt)
         SetDialogFromLoc(2, GetDoze(), "LOC01146");
         break;
     case STEP_WALK_OFF:
-    {
         if (!WaitTyping())
             return;
-        std::vector<BrEnemy*> enemies;
-        GetWorld().CollectEnemies(enemies);
-        m_WalkOff.Start(enemies, WALK);
+        WalkEnemiesOff(WALK);
         break;
-    }
     case STEP_FREDORE:
         if (!WaitFor(CheckIfAllEnemiesStopedMoving(SKIP_HIDDEN | SKIP_DISABLED), dt, WALK_TIME_OUT,
                      "the enemies at rest"))
             return;
-        m_WalkOff.TakeBack();
+        StopWalks();
         if (BrHud* hud = GetWorld().Notices())
             if (BrHudDialog* dialog = hud->GetHudDialog())
                 dialog->Clear();
