@@ -10,7 +10,8 @@
 // the three sides alternate in each round (in turned order every other round), and min and median over the
 // rounds are printed. The scale shrinks the quads (0.25, the default, is 32x48 pixels) to weigh the
 // per-sprite cost against the fill. Exits 1 when a ratio misses its bar (engine / one-batch raw above 3 at
-// some count, or frames per process-CPU-second engine / raw per-quad below 1).
+// some count, or frames per process-CPU-second engine / raw per-quad below 1). NOX_BENCH_PLAIN=1 switches the
+// renderer's batching and state keeping off, for the figures of the plain way.
 #include "NoxColor.h"
 #include "NoxFileManager.h"
 #include "NoxGLContext.h"
@@ -316,6 +317,8 @@ int main(int argc, char** argv)
     renderer.SetFileManager(&files);
     renderer.Setup(0, 0, kWidth, kHeight);
     renderer.SetClearColor(NoxColor(30, 30, 40, 255));
+    // NOX_BENCH_PLAIN=1: the engine sets every state for every sprite and draws each quad alone.
+    renderer.SetBatching(std::getenv("NOX_BENCH_PLAIN") == nullptr);
     auto textures = std::make_unique<NoxTextureManager>(&renderer);
     auto sprites = std::make_unique<NoxSpriteManager>(textures.get());
     const std::vector<NoxSpriteAnimation*> animations = {
@@ -325,6 +328,7 @@ int main(int argc, char** argv)
     double load[3] = {0.0, 0.0, 0.0};
     getloadavg(load, 3);
     std::printf("GL renderer: %s\n", reinterpret_cast<char const*>(glGetString(GL_RENDERER)));
+    std::printf("engine drawing: %s\n", renderer.GetBatching() ? "batched" : "plain (NOX_BENCH_PLAIN)");
     std::printf("%ux%u, sprite scale %.2f, %d rounds of %.2f main-thread CPU seconds per side, main thread on "
                 "CPU %d, load %.2f %.2f %.2f\n",
                 kWidth, kHeight, scale, rounds, seconds, cpu, load[0], load[1], load[2]);

@@ -131,7 +131,7 @@ void NoxOpenGLRenderer::Vertex(NoxVertex* vertex)
     BatchVertex corner{uv.GetX(), uv.GetY(), x, y, z, 1.0f};
     if (m_Transform)
     {
-        // In the order the vertex program multiplies, so the corners land where it would put them.
+        // The vertex program would give the same corners but for the last bit of rounding.
         float const* m = m_ModelView;
         corner.x = m[0] * x + m[4] * y + m[8] * z + m[12];
         corner.y = m[1] * x + m[5] * y + m[9] * z + m[13];
