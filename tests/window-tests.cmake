@@ -30,6 +30,7 @@ set(NOX_WINDOW_FULL_SCREEN
 )
 
 set(NOX_WINDOW_HALF_SCREEN
+  BrBatchedDrawingWindowTest
   BrHudWindowTest
   BrLevelScriptWindowTest
   NoxOpenGLRendererWindowTest
@@ -38,6 +39,7 @@ set(NOX_WINDOW_HALF_SCREEN
 )
 
 set(NOX_WINDOW_PICTURE_ONLY
+  BrBatchedDrawingWindowTest
   BrHudWindowTest
   BrMenuButtonAreaWindowTest
   BrMenuLayoutWindowTest

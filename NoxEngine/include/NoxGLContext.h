@@ -52,9 +52,16 @@ public:
     static void OnVideoModeSet(bool succeeded);
     static unsigned int GetGeneration() { return s_Generation; }
 
+    // Bound textures, programs and blending as the renderer keeps them: code that changes them behind its
+    // back (a texture upload binds the texture) calls StateChanged, and the renderer, which compares the
+    // serial before it trusts what it set, sets everything anew.
+    static void StateChanged() { ++s_StateSerial; }
+    static unsigned int GetStateSerial() { return s_StateSerial; }
+
 private:
     static NoxGLEntryPoints s_EntryPoints;
     static bool s_HasShaders;
     static unsigned int s_Generation;
     static unsigned int s_Marker;
+    static unsigned int s_StateSerial;
 };

@@ -3,9 +3,20 @@
 #include "NoxRenderer.h"
 #include "NoxTexture.h"
 
+#include <vector>
+
+class NoxOpenGLTexture;
+class NoxShaderProgram;
+
 // The renderer on OpenGL 2.1 (compatibility): immediate-mode primitives, the GLSL programs of the
 // active pass, blending and depth test. Setup must run with the window's context current, at start-up
 // and again after every change of video mode.
+//
+// It keeps the bound programs, blend function and textures, and sets only what a pass changes. Inside a
+// batch (see NoxRenderer::BeginBatch) the quads of consecutive passes with the same state are gathered,
+// their corners taken through the model-view matrix here, and drawn in their order as one vertex array
+// when the state changes or the batch ends. SetBatching(false) draws each primitive at once and sets every
+// state for every pass, as a plain renderer does.
 class NoxOpenGLRenderer : public NoxRenderer
 {
 public:
@@ -17,16 +28,73 @@ public:
     bool Setup(unsigned int x, unsigned int y, unsigned int width, unsigned int height) override;
     // Clears colour and depth.
     void PreRender() override;
+    // Draws what a batch still holds.
     void PostRender() override;
     void Begin(NoxRenderMode mode) override;
     void End() override;
     void Vertex(NoxVertex* vertex) override;
     // Binds the pass's programs, sets its blend function and binds its two texture units.
     void ActivatePass(NoxPass* pass) override;
+    void SetEffectParameter(NoxEffect* effect, char const* name, void* value) override;
     void SetClearColor(NoxColor const& color) override;
+
+    void EndBatch() override;
+    void AbandonBatch() override;
+    void ForgetState() override;
+
+    // On by default.
+    void SetBatching(bool batching);
+    bool GetBatching() const { return m_Batching; }
+    // Draw calls issued since the last PreRender.
+    unsigned int GetDrawCallCount() const { return m_DrawCalls; }
 
     using NoxRenderer::SetTextureUnit;
     // Binds the texture (none for null) to the unit and sets its filter and wrap methods.
     virtual void SetTextureUnit(NoxTextureUnit unit, NoxTexture* texture, MIPMAP_METHOD mipMap,
                                 WRAP_METHOD wrap);
+
+private:
+    struct BatchVertex
+    {
+        float u, v;
+        float x, y, z, w;
+    };
+    struct UnitState
+    {
+        NoxTexture* texture = nullptr;
+        NoxOpenGLTexture* glTexture = nullptr;
+        unsigned int name = 0;
+    };
+
+    bool Gathering() const { return m_Batching && GetBatchDepth() > 0; }
+    // Draws the gathered quads with the state set now.
+    void Flush();
+    void DrawHeld();
+    // Draws the held quads with the state kept for them, whatever OpenGL holds now.
+    void DrawHeldAsKept();
+    void Forget();
+    void FlushIfHolding()
+    {
+        if (!m_Held.empty())
+            Flush();
+    }
+    // Trusts the kept state only while nothing else has changed OpenGL's.
+    void CheckStateSerial();
+    void ActiveUnit(unsigned int unit);
+
+    bool m_Batching = true;
+    bool m_StateKnown = false;
+    unsigned int m_StateSerial = 0;
+    unsigned int m_ActiveUnit = 0;
+    UnitState m_Units[2];
+    unsigned int m_Source = 0;
+    unsigned int m_Destination = 0;
+
+    bool m_Immediate = false;   // between Begin and End of a primitive drawn at once
+    bool m_Transform = false;   // corners go through m_ModelView here (inside a batch)
+    float m_ModelView[16] = {}; // column by column
+    NoxMatrix m_Identity;
+    std::vector<BatchVertex> m_Held;
+    size_t m_HeldAtBegin = 0;
+    unsigned int m_DrawCalls = 0;
 };

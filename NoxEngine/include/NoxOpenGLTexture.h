@@ -28,6 +28,14 @@ public:
     unsigned int GetOpenGLName() const;
     void DeleteOpenGLName();
 
+    // Sets the filter and wrap methods of the texture, which must be bound on the active unit, unless
+    // they are set already; the upload sets the texture's own methods.
+    void SetParameters(MIPMAP_METHOD mipMap, WRAP_METHOD wrap);
+    bool HasParameters(MIPMAP_METHOD mipMap, WRAP_METHOD wrap) const
+    {
+        return m_Parameters == ParameterKey(mipMap, wrap);
+    }
+
     // Uploads the image into the bound texture: level 0 as it is, each further level at half the size
     // (a box-filtered copy). False without uploading for 0 or more than 8 levels, no image or an empty
     // one; false also when the levels ran out before the count. A pixel format other than RGB (0) or
@@ -35,6 +43,9 @@ public:
     bool CreateMiMapLevels(unsigned int levels, NoxImageFile* image);
 
 private:
+    static int ParameterKey(MIPMAP_METHOD mipMap, WRAP_METHOD wrap) { return int(mipMap) * 2 + int(wrap); }
+
     unsigned int m_Name;
     unsigned int m_NameGeneration;
+    int m_Parameters; // ParameterKey of what the OpenGL texture has, -1 before it has any
 };

@@ -4,6 +4,8 @@
 #include "NoxTStack.h"
 #include "NoxVector3D.h"
 
+#include <exception>
+
 class NoxApplication;
 class NoxColor;
 class NoxColorMaterial;
@@ -11,6 +13,7 @@ class NoxEffect;
 class NoxEffectManager;
 class NoxFileManager;
 class NoxPass;
+class NoxShaderParameter;
 class NoxShaderContext;
 class NoxTexture;
 class NoxVertex;
@@ -84,6 +87,15 @@ public:
     virtual void SetTextureUnit(NoxTextureUnit unit, NoxTexture* texture);
     virtual void SetClearColor(NoxColor const& color) = 0;
 
+    // Between BeginBatch and the matching EndBatch (they nest) a renderer may hold back quads to draw
+    // consecutive ones of the same state at once; the outermost EndBatch draws what is held, so the
+    // picture is complete once it returns. AbandonBatch, after an exception, drops the nesting.
+    virtual void BeginBatch();
+    virtual void EndBatch();
+    virtual void AbandonBatch();
+    // Called after OpenGL state was changed behind the renderer's back: it sets everything anew.
+    virtual void ForgetState() {}
+
     // Creates the shader context when there is none, sets the clear colour to opaque black and creates
     // the effect manager.
     bool Init(unsigned int x, unsigned int y, unsigned int width, unsigned int height);
@@ -138,6 +150,13 @@ protected:
     // The protocol test of an operation that needs the renderer initialised and outside Begin/End.
     void CheckOutsideRendering(char const* notInitialisedText, char const* renderingText) const;
     void CheckInitialised(char const* notInitialisedText) const;
+    // The parameter of that name in the effect's programs; raises NoxRendererException without one, or
+    // without a value.
+    static NoxShaderParameter* FindEffectParameter(NoxEffect* effect, char const* name, void const* value);
+    static void SetParameterValue(NoxShaderParameter* parameter, void const* value);
+    // True when the parameter holds this value already.
+    static bool HoldsValue(NoxShaderParameter const* parameter, void const* value);
+    unsigned int GetBatchDepth() const { return m_BatchDepth; }
 
 private:
     NoxTStack<NoxMatrix>& Stack(NoxTransMatrix which, char const* unhandledText);
@@ -159,4 +178,32 @@ private:
     unsigned int m_ViewportHeight;
     NoxFileManager* m_FileManager = nullptr;
     bool m_Loading = false;
+    unsigned int m_BatchDepth = 0;
+};
+
+// Opens a batch on the renderer (which may be null) for its lifetime.
+class NoxRenderBatch
+{
+public:
+    explicit NoxRenderBatch(NoxRenderer* renderer) : m_Renderer(renderer)
+    {
+        if (m_Renderer)
+            m_Renderer->BeginBatch();
+    }
+    NoxRenderBatch(NoxRenderBatch const&) = delete;
+    NoxRenderBatch& operator=(NoxRenderBatch const&) = delete;
+    // Drawing what is held may raise; while an exception is on its way the batch is dropped instead.
+    ~NoxRenderBatch() noexcept(false)
+    {
+        if (!m_Renderer)
+            return;
+        if (std::uncaught_exceptions() > m_Exceptions)
+            m_Renderer->AbandonBatch();
+        else
+            m_Renderer->EndBatch();
+    }
+
+private:
+    NoxRenderer* m_Renderer;
+    int m_Exceptions = std::uncaught_exceptions();
 };

@@ -1,11 +1,17 @@
-// Frames per second for N animated sprites at 1920x1080: drawn through the engine (animation players,
-// sprite meshes, their coloured-texture material and GLSL pass, the renderer's matrices) and, as the
-// floor, the same quads with raw immediate-mode OpenGL (one texture, fixed function, one glBegin).
-// Needs an X server with GLX:
-//   tests/with-xvfb.sh build/release/bin/bench_SpriteDraw [seconds per run] [sprite scale]
-// The scale shrinks the quads (0.25 = 32x48 pixels) to weigh the per-sprite cost against the fill cost.
-// The last column draws the raw quads with a matrix and a glBegin each, as the engine does; it is shown
-// for comparison only. Exits 1 when engine/raw falls below 0.7 at some count.
+// Main-thread CPU time per frame for N animated sprites at 1920x1080, drawn through the engine (animation
+// players, sprite meshes, their coloured-texture material and GLSL pass, the renderer's matrices) and, as
+// the anchor, the same quads with raw immediate-mode OpenGL in one batch (fixed function, one glBegin per
+// texture: the first half of the sprites walk, the second half idle, each animation on a sheet of its own).
+// A second anchor draws the raw quads with a matrix and a glBegin each, as a naive renderer does;
+// against it the bench compares frames per second of the whole process's CPU (llvmpipe's threads included).
+// Needs an X server with GLX, so run it under Xvfb:
+//   LIBGL_ALWAYS_SOFTWARE=1 tests/with-xvfb.sh build/release/bin/bench_SpriteDraw [CPU seconds per sample] [sprite scale] [rounds]
+// CPU time, not wall clock, so a busy machine moves the figures less; the main thread is pinned to one core,
+// the three sides alternate in each round (in turned order every other round), and min and median over the
+// rounds are printed. The scale shrinks the quads (0.25, the default, is 32x48 pixels) to weigh the
+// per-sprite cost against the fill. Exits 1 when a ratio misses its bar (engine / one-batch raw above 3 at
+// some count, or frames per process-CPU-second engine / raw per-quad below 1). NOX_BENCH_PLAIN=1 switches the
+// renderer's batching and state keeping off, for the figures of the plain way.
 #include "NoxColor.h"
 #include "NoxFileManager.h"
 #include "NoxGLContext.h"
@@ -25,9 +31,11 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <pthread.h>
+#include <sched.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -40,8 +48,6 @@ namespace
 constexpr unsigned int kWidth = 1920;
 constexpr unsigned int kHeight = 1080;
 constexpr float kStep = 1.0f / 60.0f; // animation time per drawn frame, the same for both paths
-
-using Clock = std::chrono::steady_clock;
 
 struct Placement
 {
@@ -59,32 +65,74 @@ std::vector<Placement> Place(unsigned int count, int animations)
     std::uniform_real_distribution<float> phase(0.0f, 1.0f);
     std::vector<Placement> placements(count);
     for (unsigned int i = 0; i < count; ++i)
-        placements[i] = {x(random), y(random), (i & 1u) != 0, int(i % unsigned(animations)), phase(random)};
+        placements[i] = {x(random), y(random), (i & 1u) != 0, int(i * unsigned(animations) / count), phase(random)};
     return placements;
 }
 
-// Runs draw() until the time is up and gives the frames per second.
-template <typename Draw> double MeasureFps(NoxSDLRenderWindow& window, double seconds, Draw draw)
+double CpuSeconds(clockid_t clock)
 {
-    // A few frames first so caches, shader variants and textures are warm.
-    for (int i = 0; i < 3; ++i)
-    {
-        draw();
-        window.SwapBuffers();
-    }
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+struct Sample
+{
+    double threadPerFrame;  // main-thread CPU seconds per frame
+    double processPerFrame; // process CPU seconds per frame, llvmpipe's threads included
+};
+
+// Draws frames until the main thread has spent the CPU time (at least five frames); glFinish makes each
+// frame's fill part of the frame.
+template <typename Draw> Sample Measure(NoxSDLRenderWindow& window, double seconds, Draw draw)
+{
+    draw();
+    window.SwapBuffers();
     glFinish();
-    const auto start = Clock::now();
+    const double thread0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     int frames = 0;
-    double elapsed = 0.0;
-    while (elapsed < seconds || frames < 5)
+    double thread = 0.0;
+    while (thread < seconds || frames < 5)
     {
         draw();
         window.SwapBuffers();
         glFinish();
         ++frames;
-        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
     }
-    return frames / elapsed;
+    const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
+    return {thread / frames, process / frames};
+}
+
+double Min(std::vector<double> values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+double Max(std::vector<double> values)
+{
+    return *std::max_element(values.begin(), values.end());
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+// Keeps the main thread on the core it runs on now (or NOX_BENCH_CPU). The window and its llvmpipe threads
+// exist already and keep their own cores.
+int PinMainThread()
+{
+    int cpu = sched_getcpu();
+    if (char const* chosen = std::getenv("NOX_BENCH_CPU"))
+        cpu = std::atoi(chosen);
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    return pthread_setaffinity_np(pthread_self(), sizeof(set), &set) == 0 ? cpu : -1;
 }
 
 class EngineScene
@@ -109,6 +157,15 @@ public:
         m_Renderer.PreRender();
         m_Renderer.LoadMatrix(NOX_PROJECTION_MATRIX, PixelProjection(kWidth, kHeight));
         m_Renderer.LoadIdentityMatrix(NOX_VIEW_MATRIX);
+        DrawSprites();
+        m_Renderer.PostRender();
+    }
+
+private:
+    void DrawSprites()
+    {
+        // As the game's object tree draws its sprites.
+        NoxRenderBatch batch(&m_Renderer);
         for (size_t i = 0; i < m_Players.size(); ++i)
         {
             m_Players[i]->AddTime(kStep);
@@ -119,10 +176,8 @@ public:
                 m_Renderer.ScaleMatrix(NOX_MODEL_MATRIX, NoxVector3D(m_Scale, m_Scale, 1.0f));
             m_Meshes[i]->Render();
         }
-        m_Renderer.PostRender();
     }
 
-private:
     NoxOpenGLRenderer& m_Renderer;
     std::vector<Placement> const& m_Placements;
     float m_Scale;
@@ -131,7 +186,8 @@ private:
 };
 
 // The floor: each sprite's frame chosen from its clock, its corners and texture coordinates worked out
-// here, every quad between one glBegin and glEnd with the fixed-function pipeline.
+// here, the quads of one texture between one glBegin and glEnd with the fixed-function pipeline (or, per
+// quad, each with a matrix and a glBegin of its own).
 class RawScene
 {
 public:
@@ -178,6 +234,7 @@ public:
     void Draw()
     {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        NoxGLContext::Get().ActiveTexture(GL_TEXTURE0); // the engine may leave another unit active
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(0.0, kWidth, 0.0, kHeight, -1.0, 1.0);
@@ -186,12 +243,20 @@ public:
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glBindTexture(GL_TEXTURE_2D, m_Animations[0].texture);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-        if (!m_PerQuad)
-            glBegin(GL_QUADS);
+        unsigned int bound = 0;
         for (size_t i = 0; i < m_Placements.size(); ++i)
         {
+            const unsigned int texture = m_Animations[m_Placements[i].animation].texture;
+            if (texture != bound)
+            {
+                if (!m_PerQuad && bound != 0)
+                    glEnd();
+                glBindTexture(GL_TEXTURE_2D, texture);
+                bound = texture;
+                if (!m_PerQuad)
+                    glBegin(GL_QUADS);
+            }
             if (m_PerQuad)
             {
                 // Each quad with a matrix of its own, as the engine draws them.
@@ -221,7 +286,7 @@ public:
             if (m_PerQuad)
                 glEnd();
         }
-        if (!m_PerQuad)
+        if (!m_PerQuad && bound != 0)
             glEnd();
         glDisable(GL_TEXTURE_2D);
     }
@@ -237,12 +302,14 @@ private:
 
 int main(int argc, char** argv)
 {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
-    const float scale = argc > 2 ? float(std::atof(argv[2])) : 1.0f;
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 0.4;
+    const float scale = argc > 2 ? float(std::atof(argv[2])) : 0.25f;
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
 
     NoxSDLRenderWindow window;
     window.Create("The Brawlers", kWidth, kHeight, false);
     NoxGLContext::LoadEntryPoints();
+    const int cpu = PinMainThread();
 
     NoxFileManager files;
     files.AddMediaPath(NoxUnicode(NOX_BENCH_DATA_DIR "/"));
@@ -250,49 +317,79 @@ int main(int argc, char** argv)
     renderer.SetFileManager(&files);
     renderer.Setup(0, 0, kWidth, kHeight);
     renderer.SetClearColor(NoxColor(30, 30, 40, 255));
+    // NOX_BENCH_PLAIN=1: the engine sets every state for every sprite and draws each quad alone.
+    renderer.SetBatching(std::getenv("NOX_BENCH_PLAIN") == nullptr);
     auto textures = std::make_unique<NoxTextureManager>(&renderer);
     auto sprites = std::make_unique<NoxSpriteManager>(textures.get());
     const std::vector<NoxSpriteAnimation*> animations = {
         sprites->ImportSpriteAnimation(NoxUnicode("TestHero_Walk")),
         sprites->ImportSpriteAnimation(NoxUnicode("TestHero_Idle"))};
 
+    double load[3] = {0.0, 0.0, 0.0};
+    getloadavg(load, 3);
     std::printf("GL renderer: %s\n", reinterpret_cast<char const*>(glGetString(GL_RENDERER)));
-    std::printf("%ux%u, sprite scale %.2f, best of two %.1f s runs\n", kWidth, kHeight, scale, seconds);
-    std::printf("%8s %12s %12s %12s %16s\n", "sprites", "engine fps", "raw fps", "engine/raw", "raw per-quad fps");
+    std::printf("engine drawing: %s\n", renderer.GetBatching() ? "batched" : "plain (NOX_BENCH_PLAIN)");
+    std::printf("%ux%u, sprite scale %.2f, %d rounds of %.2f main-thread CPU seconds per side, main thread on "
+                "CPU %d, load %.2f %.2f %.2f\n",
+                kWidth, kHeight, scale, rounds, seconds, cpu, load[0], load[1], load[2]);
 
-    auto engineFps = [&](std::vector<Placement> const& placements, double runSeconds)
+    // The first frames of a new window run slower for any drawing; they are not measured.
     {
-        EngineScene engine(renderer, animations, placements, scale);
-        return MeasureFps(window, runSeconds, [&] { engine.Draw(); });
-    };
-    auto rawFps = [&](std::vector<Placement> const& placements, bool perQuad)
-    {
-        RawScene raw(animations, placements, scale, perQuad);
-        NoxGLContext::Get().UseProgram(0); // the engine leaves its program bound
-        return MeasureFps(window, seconds, [&] { raw.Draw(); });
-    };
+        const std::vector<Placement> warm = Place(2000, int(animations.size()));
+        EngineScene engine(renderer, animations, warm, scale);
+        Measure(window, 0.5, [&] { engine.Draw(); });
+    }
 
-    // The first seconds of a new window run slower for any drawing; they are not measured.
-    engineFps(Place(8000, int(animations.size())), 2.0);
-
-    bool allAbove = true;
+    bool withinBars = true;
     for (unsigned int count : {500u, 2000u, 8000u})
     {
         const std::vector<Placement> placements = Place(count, int(animations.size()));
-        double engine = 0.0, raw = 0.0, perQuad = 0.0;
-        for (int round = 0; round < 2; ++round)
+        EngineScene engine(renderer, animations, placements, scale);
+        RawScene raw(animations, placements, scale, false);
+        RawScene perQuad(animations, placements, scale, true);
+        enum Side { kEngine, kRaw, kPerQuad };
+        std::vector<double> thread[3];
+        std::vector<double> framesPerProcessSecond[3];
+        for (int round = 0; round < rounds; ++round)
         {
-            engine = std::max(engine, engineFps(placements, seconds));
-            raw = std::max(raw, rawFps(placements, false));
-            perQuad = std::max(perQuad, rawFps(placements, true));
+            for (int step = 0; step < 3; ++step)
+            {
+                const int side = round % 2 ? 2 - step : step;
+                Sample sample{};
+                if (side == kEngine)
+                {
+                    sample = Measure(window, seconds, [&] { engine.Draw(); });
+                }
+                else
+                {
+                    RawScene& scene = side == kRaw ? raw : perQuad;
+                    NoxGLContext::Get().UseProgram(0); // the engine leaves its program bound
+                    sample = Measure(window, seconds, [&] { scene.Draw(); });
+                    renderer.ForgetState();
+                }
+                thread[side].push_back(sample.threadPerFrame);
+                framesPerProcessSecond[side].push_back(1.0 / sample.processPerFrame);
+            }
         }
-        const double ratio = engine / raw;
-        allAbove = allAbove && ratio >= 0.7;
-        std::printf("%8u %12.1f %12.1f %12.2f %16.1f\n", count, engine, raw, ratio, perQuad);
+        std::printf("N = %u sprites (engine: %u draw calls a frame)       min        median  (per frame, main-thread CPU)\n",
+                    count, renderer.GetDrawCallCount());
+        char const* names[3] = {"engine", "one-batch raw", "raw per-quad"};
+        for (int side = 0; side < 3; ++side)
+            std::printf("  %-28s %8.3f ms  %8.3f ms   frames per process-CPU-second: max %.1f, median %.1f\n",
+                        names[side], Min(thread[side]) * 1e3, Median(thread[side]) * 1e3,
+                        Max(framesPerProcessSecond[side]),
+                        Median(framesPerProcessSecond[side]));
+        const double threadRatio = Min(thread[kEngine]) / Min(thread[kRaw]);
+        const double threadRatioMedian = Median(thread[kEngine]) / Median(thread[kRaw]);
+        const double processRatio = Median(framesPerProcessSecond[kEngine]) / Median(framesPerProcessSecond[kPerQuad]);
+        std::printf("main-thread CPU per frame, engine / one-batch raw: %.2f (of the minima; of the medians %.2f)\n",
+                    threadRatio, threadRatioMedian);
+        std::printf("frames per process-CPU-second, engine / raw per-quad: %.2f (of the medians)\n", processRatio);
         std::fflush(stdout);
+        withinBars = withinBars && threadRatio <= 3.0 && processRatio >= 1.0;
     }
     sprites.reset();
     textures.reset();
     SDL_Quit();
-    return allAbove ? 0 : 1;
+    return withinBars ? 0 : 1;
 }

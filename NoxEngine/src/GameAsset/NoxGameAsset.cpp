@@ -454,6 +454,8 @@ void NoxGameAsset::HandleMessage(NoxMessage* message)
 // Every object loads its own world matrix, so one entry of the model stack serves a tree of any depth.
 void NoxGameAsset::Render()
 {
+    // The renderer may gather the tree's sprites into few draw calls; all is drawn when the tree is.
+    NoxRenderBatch batch(RendererOf(m_pGameAssetManager));
     const float z = m_Position.GetZ();
     for (unsigned int i = 0; i < GetChildCount(); ++i)
     {

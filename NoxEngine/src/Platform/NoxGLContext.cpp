@@ -6,6 +6,7 @@ NoxGLEntryPoints NoxGLContext::s_EntryPoints;
 bool NoxGLContext::s_HasShaders = false;
 unsigned int NoxGLContext::s_Generation = 1;
 unsigned int NoxGLContext::s_Marker = 0;
+unsigned int NoxGLContext::s_StateSerial = 0;
 
 namespace
 {
@@ -48,6 +49,7 @@ bool NoxGLContext::LoadEntryPoints()
 
 void NoxGLContext::OnVideoModeSet(bool succeeded)
 {
+    StateChanged();
     if (!succeeded)
     {
         ++s_Generation;

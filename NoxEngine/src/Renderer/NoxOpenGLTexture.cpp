@@ -39,10 +39,10 @@ std::vector<unsigned char> Reduce(unsigned char const* pixels, unsigned int widt
 }
 } // namespace
 
-NoxOpenGLTexture::NoxOpenGLTexture() : m_Name(NO_NAME), m_NameGeneration(0) {}
+NoxOpenGLTexture::NoxOpenGLTexture() : m_Name(NO_NAME), m_NameGeneration(0), m_Parameters(-1) {}
 
 NoxOpenGLTexture::NoxOpenGLTexture(NoxOpenGLTexture const&)
-    : NoxTexture(), m_Name(NO_NAME), m_NameGeneration(0)
+    : NoxTexture(), m_Name(NO_NAME), m_NameGeneration(0), m_Parameters(-1)
 {
 }
 
@@ -70,6 +70,7 @@ unsigned int NoxOpenGLTexture::GenerateOpenGLName()
         glGenTextures(1, &name);
         m_Name = name;
         m_NameGeneration = NoxGLContext::GetGeneration();
+        m_Parameters = -1;
     }
     return m_Name;
 }
@@ -88,6 +89,22 @@ void NoxOpenGLTexture::DeleteOpenGLName()
         glDeleteTextures(1, &name);
     }
     m_Name = NO_NAME;
+    m_Parameters = -1;
+    // The renderer may hold this texture bound, or hold this address for a texture made next.
+    NoxGLContext::StateChanged();
+}
+
+void NoxOpenGLTexture::SetParameters(MIPMAP_METHOD mipMap, WRAP_METHOD wrap)
+{
+    if (HasParameters(mipMap, wrap))
+        return;
+    const GLint filter = mipMap == MIPMAP_NEAREST ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const GLfloat wrapping = wrap == WRAP_REPEAT ? static_cast<GLfloat>(GL_REPEAT) : static_cast<GLfloat>(GL_CLAMP);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapping);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapping);
+    m_Parameters = ParameterKey(mipMap, wrap);
 }
 
 bool NoxOpenGLTexture::LacksPixels() const
@@ -102,7 +119,9 @@ void NoxOpenGLTexture::SetDataFromImage(NoxImageFile* image)
                                   __FILE__, __LINE__);
     NoxTexture::SetDataFromImage(image);
     glBindTexture(GL_TEXTURE_2D, GenerateOpenGLName());
+    NoxGLContext::StateChanged();
     CreateMiMapLevels(1, image);
+    SetParameters(GetMipMapMethod(), GetWrapMethod());
 }
 
 bool NoxOpenGLTexture::CreateMiMapLevels(unsigned int levels, NoxImageFile* image)

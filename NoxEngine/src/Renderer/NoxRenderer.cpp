@@ -9,6 +9,7 @@
 #include "NoxShaderContext.h"
 #include "NoxVertex.h"
 
+#include <algorithm>
 #include <cstdint>
 
 // The application is written apart from the renderer; until its header is there, only a renderer without
@@ -194,6 +195,11 @@ void NoxRenderer::SetEffectParameter(NoxEffect* effect, char const* name, void* 
 {
     CheckOutsideRendering("You tried to set an effect parameter before initialising the renderer",
                           "You tried to set an effect parameter while rendering");
+    SetParameterValue(FindEffectParameter(effect, name, value), value);
+}
+
+NoxShaderParameter* NoxRenderer::FindEffectParameter(NoxEffect* effect, char const* name, void const* value)
+{
     NoxShaderParameter* parameter = nullptr;
     if (effect && name)
     {
@@ -208,7 +214,11 @@ void NoxRenderer::SetEffectParameter(NoxEffect* effect, char const* name, void* 
     if (!value)
         throw NoxRendererException("You tried to set an effect parameter without a value", __FILE__,
                                    __LINE__);
+    return parameter;
+}
 
+void NoxRenderer::SetParameterValue(NoxShaderParameter* parameter, void const* value)
+{
     switch (parameter->GetType())
     {
     case NoxShaderParameterType::Float4:
@@ -233,6 +243,46 @@ void NoxRenderer::SetEffectParameter(NoxEffect* effect, char const* name, void* 
         throw NoxRendererException("You tried to set a pass parameter of an unsupported type ! ", __FILE__,
                                    __LINE__);
     }
+}
+
+bool NoxRenderer::HoldsValue(NoxShaderParameter const* parameter, void const* value)
+{
+    if (!parameter->HasValue())
+        return false;
+    float const* held = parameter->GetFloats();
+    switch (parameter->GetType())
+    {
+    case NoxShaderParameterType::Float4:
+        return std::equal(held, held + 4, static_cast<float const*>(value));
+    case NoxShaderParameterType::Float:
+        return held[0] == *static_cast<float const*>(value);
+    case NoxShaderParameterType::Float4x4:
+    {
+        NoxMatrix const& matrix = *static_cast<NoxMatrix const*>(value);
+        return matrix.GetRowCount() == 4 && matrix.GetColumnCount() == 4 &&
+               std::equal(held, held + 16, matrix.GetValues());
+    }
+    case NoxShaderParameterType::Int:
+        return parameter->GetInt() == *static_cast<int32_t const*>(value);
+    default:
+        return false;
+    }
+}
+
+void NoxRenderer::BeginBatch()
+{
+    ++m_BatchDepth;
+}
+
+void NoxRenderer::EndBatch()
+{
+    if (m_BatchDepth > 0)
+        --m_BatchDepth;
+}
+
+void NoxRenderer::AbandonBatch()
+{
+    m_BatchDepth = 0;
 }
 
 void NoxRenderer::SetTextureUnit(NoxTextureUnit, NoxTexture*)

@@ -277,7 +277,11 @@ TEST_F(NoxOpenGLRendererTest, ActivatingAPassSetsItsBlendFunctionAndBothTextureU
     pass->SetBlendFunction(NOX_BLEND_ZERO, NOX_BLEND_DST_COLOR);
     pass->SetMipMapMethod(MIPMAP_NEAREST);
     pass->SetWrapMethod(WRAP_CLAMP);
+    // The plain renderer sets filter and wrap on whatever it binds, the empty texture too; the batching one
+    // only on a texture with an image (next test).
+    m_Renderer.SetBatching(false);
     material.ActivatePass(0);
+    m_Renderer.SetBatching(true);
     EXPECT_EQ(blendFunction(), (std::pair<GLint, GLint>{GL_ZERO, GL_DST_COLOR}));
     for (GLenum unit : {GL_TEXTURE0, GL_TEXTURE1})
     {
@@ -305,6 +309,42 @@ TEST_F(NoxOpenGLRendererTest, ActivatingAPassSetsItsBlendFunctionAndBothTextureU
                                                 WRAP_REPEAT);
                   }),
               "You tried to set an invalid texture unit");
+}
+
+// A texture gets its own filter and wrap when uploaded; the batching renderer binds each texture of a pass
+// and gives it the pass's methods, also when they differ from the texture's own or another pass re-binds it.
+TEST_F(NoxOpenGLRendererTest, EachTextureGetsThePassesFilterAndWrapWhenBound)
+{
+    auto parameters = [](NoxOpenGLTexture* texture)
+    {
+        glBindTexture(GL_TEXTURE_2D, texture->GetOpenGLName());
+        NoxGLContext::StateChanged(); // bound behind the renderer's back
+        GLint filter = 0;
+        GLint wrap = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+        return std::pair<GLint, GLint>{filter, wrap};
+    };
+    NoxOpenGLTexture* nearest = MakeTexture("Nearest.tga", 2, 2, false);
+    NoxOpenGLTexture* other = MakeTexture("Other.tga", 2, 2, true);
+    EXPECT_EQ(parameters(nearest), (std::pair<GLint, GLint>{GL_NEAREST, GL_REPEAT})) << "set at upload";
+
+    NoxColoredTextureMaterial material(&m_Renderer, nearest, NoxColor(1.0f, 1.0f, 1.0f, 1.0f));
+    NoxPass* pass = material.GetPass(0);
+    pass->SetMipMapMethod(MIPMAP_LINEAR);
+    pass->SetWrapMethod(WRAP_CLAMP);
+    material.ActivatePass(0);
+    EXPECT_EQ(parameters(nearest), (std::pair<GLint, GLint>{GL_LINEAR, GL_CLAMP}));
+    material.SetTexture(other);
+    pass->SetMipMapMethod(MIPMAP_NEAREST);
+    pass->SetWrapMethod(WRAP_REPEAT);
+    material.ActivatePass(0);
+    NoxGLContext::Get().ActiveTexture(GL_TEXTURE0);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<unsigned int>(bound), other->GetOpenGLName());
+    EXPECT_EQ(parameters(other), (std::pair<GLint, GLint>{GL_NEAREST, GL_REPEAT}));
+    EXPECT_EQ(parameters(nearest), (std::pair<GLint, GLint>{GL_LINEAR, GL_CLAMP}));
 }
 
 TEST_F(NoxOpenGLRendererTest, UnsupportedRenderModeRaisesBeforeAnythingIsDrawn)
