@@ -67,7 +67,9 @@ TEST(BrPursueAndPunchWalk, TheSheperdClosingInFromAnyPlaceStrikesAndNoWalkIdleSw
         bool const deadZone = std::fabs(c.x) > BrFakeWorld::PUNCH_RANGE &&
                               std::fabs(c.x) < BrFakeWorld::PUNCH_RANGE + 8.0f && c.dt < BrFakeWorld::STEP;
         if (!deadZone)
+        {
             EXPECT_GT(frames, 0) << "no blow within 3 s";
+        }
         EXPECT_LT(longestRun, 3) << "a walk or idle switch waited frame after frame";
     }
 }
