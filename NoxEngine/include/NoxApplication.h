@@ -63,8 +63,12 @@ public:
     // An exception leaves it after Term, so that the services (the sound device among them) are closed on
     // an error too.
     void Run();
-    // Runs one iteration of the frame loop; false when the clock has not moved since the last one.
-    bool RunFrame();
+    // Runs one iteration of the frame loop; false when the clock has not moved since the last one. Without
+    // draw the frame updates as always but draws and swaps nothing (the screen keeps the last picture).
+    bool RunFrame(bool draw = true);
+    // The screen changes only with the player's input or slowly (a menu, a paused game): the frame loop then
+    // draws it at NoxFramePace::STILL_DRAW_PERIOD, and at once after input; the updates keep their pace.
+    virtual bool IsScreenStill() const { return false; }
 
     NoxRenderer* GetRenderer() const { return m_pRenderer; }
     NoxCamera* GetWorldCamera() const { return m_pWorldCamera; }

@@ -7,6 +7,8 @@
 namespace NoxFramePace
 {
 constexpr double PERIOD = 1.0 / 60.0; // seconds
+// A still screen (a menu, a paused game) is drawn this often, and in the frame after any input.
+constexpr double STILL_DRAW_PERIOD = 1.0 / 12.0; // seconds
 
 // How long to sleep after a frame that took that long (seconds); 0 once the period is spent.
 inline double Rest(double frameSeconds)
@@ -14,5 +16,12 @@ inline double Rest(double frameSeconds)
     // A clock that went back reads as a frame of no length.
     double const spent = frameSeconds > 0.0 ? frameSeconds : 0.0;
     return spent < PERIOD ? PERIOD - spent : 0.0;
+}
+
+// Whether the loop draws a frame: always on a moving screen; on a still one after input, or once
+// STILL_DRAW_PERIOD has passed since the last drawing (a clock that went back draws).
+inline bool ShouldDraw(bool still, bool input, double sinceDraw)
+{
+    return !still || input || !(sinceDraw >= 0.0) || sinceDraw >= STILL_DRAW_PERIOD;
 }
 } // namespace NoxFramePace

@@ -28,6 +28,7 @@
 #include "TestGLWindow.h"
 #include "TestPaths.h"
 #include "TestSDLEvents.h"
+#include "TestShots.h"
 #include "TestTempDir.h"
 
 #include <SDL.h>
@@ -154,15 +155,8 @@ protected:
         RunFrames(1);
     }
 
-    // A picture of the X server's screen, kept when SHOTS_DIR names a folder.
-    void Shot(char const* name)
-    {
-        char const* folder = std::getenv("SHOTS_DIR");
-        if (folder == nullptr)
-            return;
-        std::string const command = "import -window root " + std::string(folder) + "/" + name + ".png";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
+    // A picture of the X server's screen, kept when SHOTS_DIR names a folder (made when missing).
+    void Shot(char const* name) { TestShots::Take(name); }
 
     // The window pixel (y down) of a point of the HUD (origin at the screen's centre, y up).
     void HudToWindow(float x, float y, int& windowX, int& windowY) const

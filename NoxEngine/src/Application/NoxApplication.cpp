@@ -200,11 +200,21 @@ void NoxApplication::Run()
         NoxTime start;
         start.SetAsTimeFromProgramStart();
         m_LastTime = start.GetSeconds();
+        double lastDraw = start.GetSeconds();
+        unsigned long drawnEvents = m_pInputManager->GetEventCount();
         while (m_Running)
         {
             NoxTime begin;
             begin.SetAsTimeFromProgramStart();
-            RunFrame();
+            // Input is read in the frame's update: the input of the frame before counts here.
+            bool const input = m_pInputManager->GetEventCount() != drawnEvents;
+            bool const draw =
+                NoxFramePace::ShouldDraw(IsScreenStill(), input, begin.GetSeconds() - lastDraw);
+            if (RunFrame(draw) && draw)
+            {
+                lastDraw = begin.GetSeconds();
+                drawnEvents = m_pInputManager->GetEventCount();
+            }
             // Ctrl-C or SIGTERM ends the run as Exit does.
             if (NoxQuitSignal::IsRequested())
             {
@@ -234,7 +244,7 @@ void NoxApplication::Run()
     Term();
 }
 
-bool NoxApplication::RunFrame()
+bool NoxApplication::RunFrame(bool draw)
 {
     NoxTime now;
     now.SetAsTimeFromProgramStart();
@@ -243,11 +253,14 @@ bool NoxApplication::RunFrame()
         return false;
     float dt = std::min(static_cast<float>(d), kMaxFrameStep);
     Update(dt);
-    m_pRenderer->PreRender();
-    RenderWorld();
-    RenderHUD();
-    m_pMainWindow->SwapBuffers();
-    m_pRenderer->PostRender();
+    if (draw)
+    {
+        m_pRenderer->PreRender();
+        RenderWorld();
+        RenderHUD();
+        m_pMainWindow->SwapBuffers();
+        m_pRenderer->PostRender();
+    }
     m_pSoundManager->Update();
     m_LastTime = now.GetSeconds();
     m_pGameAssetManager->CleanUp();

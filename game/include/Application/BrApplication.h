@@ -63,6 +63,9 @@ public:
     // True while a scene is loading and no scene change waits.
     bool GetIsLoading() const override;
     void SetPaused(bool paused) override;
+    // A paused game, or a menu screen (not the moving ones: play, loading, story, credits) with no fade or
+    // screen change under way.
+    bool IsScreenStill() const override;
     // Opens the window at the desktop's resolution (or the closest smaller listed mode); the sizes given
     // are not used. A display that cannot be opened, or whose resolution cannot be read, raises
     // NoxRendererException.

@@ -5,9 +5,10 @@
 
 // The blinking Go arrow that tells the players to move on. It blinks once a second, plays its jingle once
 // at each peak of the blink, and hides itself once the view has scrolled 500 units the way it points.
-// Besides a scroll blocker's release, it shows itself when the scene's way on is its way, that way is
-// open and nobody is left to fight while the view stands still for a moment (BrGoWatch); shown so, it
-// hides again when an enemy comes into the fight.
+// It shows on a scroll blocker's release, and by itself when the scene's way on is its way, that way is
+// open and nobody is left to fight while the view stands still for a moment (BrGoWatch). Either way it
+// shows only while nobody is left to fight near the view: an enemy coming into the fight hides it, and a
+// release's arrow comes back once the fight is over.
 class BrHudGo : public BrGameAsset
 {
 public:
@@ -27,7 +28,13 @@ public:
     void HandleMessage(NoxMessage* message) override;
     void RenderElements() const override;
 
+    // Shows or hides the arrow at once, whoever is about.
     void Show(bool show);
+    // A scroll blocker's release: the arrow shows while nobody is left to fight (BrGoWatch) until the view
+    // has scrolled HIDE_DISTANCE its way.
+    void ShowOnRelease();
+    // A release's arrow is up or waits for the fight near the view to end.
+    bool IsReleaseArrow() const { return m_bByRelease; }
 
     // The blink's phase: a sine of one period a second between 0 and 1; the jingle sounds at its peaks.
     static float OpacityAt(float time);
@@ -57,4 +64,5 @@ private:
     float m_fQuiet;         // see GetQuietTime
     float m_fWatchScrollX;  // x of the scroll offset in the last watched frame
     bool m_bShownByWatch;   // shown by the watch, not by a blocker's release
+    bool m_bByRelease;      // see IsReleaseArrow
 };

@@ -81,12 +81,13 @@ public:
     BrButton* GetReturnButton() const { return m_pReturnButton; }
     BrButton* GetPreviousDeviceButton(int player) const { return m_pPrevDeviceButtons[player]; }
     BrButton* GetNextDeviceButton(int player) const { return m_pNextDeviceButtons[player]; }
+    // The binding's name as its label shows it, in the current language: keys, pad buttons, sticks and hat.
+    NoxUnicode GetBindingText(BrAction action, BrControlMapInfo const& binding) const;
 
 private:
     BrControlMap* GetMap(int player) const;
     void Disarm();
     void ShowSwapNotice(bool show);
-    NoxUnicode GetBindingText(BrAction action, BrControlMapInfo const& binding) const;
     // Both maps as they are now become what Cancel puts back.
     void RememberMaps();
 

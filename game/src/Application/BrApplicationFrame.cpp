@@ -6,6 +6,13 @@
 #include "BrGameAsset.h"
 #include "BrHud.h"
 #include "BrMainMenu.h"
+#include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateDisclaimerScreen.h"
+#include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateLoadingScreen.h"
+#include "BrMainMenuStateLogoScreen.h"
+#include "BrMainMenuStateStoryScreen.h"
+#include "BrMainMenuStateTextScreen.h"
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrScene.h"
@@ -364,6 +371,23 @@ void BrApplication::SetRenderPerspectiveCollisionZones(bool render)
 }
 
 // Pause
+
+bool BrApplication::IsScreenStill() const
+{
+    if (IsFading() || m_pMainMenu == nullptr || m_pMainMenu->IsChangingScreen())
+        return false;
+    if (GetPaused())
+        return true;
+    BrMenuState* screen = m_pMainMenu->GetCurrentScreen();
+    // Play, the loading screen and the screens that scroll or type their texts move by themselves.
+    return screen != nullptr && dynamic_cast<BrMainMenuStateIdle*>(screen) == nullptr &&
+           dynamic_cast<BrMainMenuStateLoadingScreen*>(screen) == nullptr &&
+           dynamic_cast<BrMainMenuStateCreditsScreen*>(screen) == nullptr &&
+           dynamic_cast<BrMainMenuStateStoryScreen*>(screen) == nullptr &&
+           dynamic_cast<BrMainMenuStateTextScreen*>(screen) == nullptr &&
+           dynamic_cast<BrMainMenuStateLogoScreen*>(screen) == nullptr &&
+           dynamic_cast<BrMainMenuStateDisclaimerScreen*>(screen) == nullptr;
+}
 
 void BrApplication::SetPaused(bool paused)
 {

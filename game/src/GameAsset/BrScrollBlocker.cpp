@@ -78,7 +78,7 @@ void BrScrollBlocker::Release()
     {
         BrHudGo* go = m_BlockedDirection.GetX() == -1.0f ? hud->GetRightGo() : hud->GetLeftGo();
         if (go != nullptr)
-            go->Show(true);
+            go->ShowOnRelease();
     }
     m_BlockedDirection = NoxVector3D(0.0f, 0.0f, 0.0f) - m_BlockedDirection;
 }

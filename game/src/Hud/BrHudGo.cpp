@@ -10,7 +10,7 @@
 
 BrHudGo::BrHudGo()
     : m_fTime(0.0f), m_fShowScrollX(0.0f), m_bRight(false), m_iLastPeak(-1), m_uJingles(0), m_fQuiet(0.0f),
-      m_fWatchScrollX(0.0f), m_bShownByWatch(false)
+      m_fWatchScrollX(0.0f), m_bShownByWatch(false), m_bByRelease(false)
 {
 }
 
@@ -32,6 +32,7 @@ float BrHudGo::ScrollX() const
 void BrHudGo::Show(bool show)
 {
     m_bShownByWatch = false;
+    m_bByRelease = false;
     m_fTime = 0.0f;
     m_iLastPeak = -1;
     SetRender(show, true);
@@ -57,8 +58,15 @@ int BrHudGo::PeakAt(float time)
     return static_cast<int>(std::floor(time - 0.25f + halfWindow));
 }
 
+void BrHudGo::ShowOnRelease()
+{
+    Show(!BrGoWatch::IsAnyoneToFight(GetWorld()));
+    m_bByRelease = true;
+}
+
 void BrHudGo::Hide()
 {
+    m_bByRelease = false;
     m_fTime = 0.0f;
     m_iLastPeak = -1;
     SetRender(false, true);
@@ -98,6 +106,18 @@ void BrHudGo::Watch(float dt)
     float const way = m_bRight ? 1.0f : -1.0f;
     bool const movingOn = -way * (scrollX - m_fWatchScrollX) > 0.0f;
     m_fWatchScrollX = scrollX;
+    if (m_bByRelease)
+    {
+        if (-way * (scrollX - m_fShowScrollX) > HIDE_DISTANCE)
+            Hide();
+        else if (BrGoWatch::IsAnyoneToFight(world) == GetRender())
+        {
+            // Enemies left near the view hold the release's arrow back until they are down.
+            m_fTime = 0.0f;
+            m_iLastPeak = -1;
+            SetRender(!GetRender(), true);
+        }
+    }
     if (world.IsEditing() || BrGoWatch::WayOn(world) != static_cast<int>(way) ||
         !BrGoWatch::IsWayOpen(world, static_cast<int>(way)) || BrGoWatch::IsAnyoneToFight(world))
     {

@@ -48,6 +48,24 @@ KeyWord const kKeyWords[] = {
     {"Right Alt", "LOC01628"},  {"Right Ctrl", "LOC01629"}, {"Space", "LOC01630"},
     {"Num Lock", "LOC01631"},   {"Scroll Lock", "LOC01632"}};
 char const* const kNumPadKey = "LOC01633";
+// The pad's names in the language files: its buttons in the engine's order, its two sticks, its hat and the
+// hat at rest; a direction takes the arrow keys' words (Up, Down, Left, Right).
+char const* const kPadButtonKeys[NOX_JOYPAD_BUTTON_COUNT] = {"LOC01634", "LOC01635", "LOC01636", "LOC01637",
+                                                             "LOC01638", "LOC01639", "LOC01640", "LOC01641",
+                                                             "LOC01642", "LOC01643", "LOC01644", "LOC01645"};
+char const* const kLeftStickKey = "LOC01646";
+char const* const kRightStickKey = "LOC01647";
+char const* const kHatKey = "LOC01648";
+char const* const kHatAtRestKey = "LOC01649";
+char const* const kDirectionKeys[4] = {"LOC01610", "LOC01611", "LOC01612", "LOC01613"}; // up, down, left, right
+// The hat's positions after the rest, as one or two directions.
+struct HatWords
+{
+    int first;
+    int second; // -1: none
+};
+HatWords const kHatWords[NOX_HAT_POSITION_COUNT - 1] = {{0, -1}, {3, -1}, {1, -1}, {2, -1},
+                                                        {3, 0},  {3, 1},  {2, 0},  {2, 1}};
 char const* const kShareWarningKey = "LOC01530";
 char const* const kPressKey = "LOC01256";
 char const* const kSwapKey = "LOC01542";
@@ -371,18 +389,30 @@ NoxUnicode ControlsScreen::GetBindingText(BrAction action, BrControlMapInfo cons
         break;
     }
     case NOX_EVENT_JOYPAD_BUTTON_DOWN:
-        text = NoxJoypad::GetButtonText(static_cast<NoxJoypadButton>(binding.m_CustomData));
+        if (binding.m_CustomData < static_cast<unsigned int>(NOX_JOYPAD_BUTTON_COUNT))
+            text = GetLoc(kPadButtonKeys[binding.m_CustomData]);
         break;
     case NOX_EVENT_JOYPAD_AXIS_MOVED:
     {
-        static char const* const sides[4] = {" Up", " Down", " Left", " Right"};
-        text = NoxJoypad::GetAxisText(static_cast<NoxJoypadAxis>(binding.m_CustomData));
+        auto const axis = static_cast<NoxJoypadAxis>(binding.m_CustomData);
+        if (axis == NOX_JOYPAD_LEFT_X || axis == NOX_JOYPAD_LEFT_Y)
+            text = GetLoc(kLeftStickKey);
+        else if (axis == NOX_JOYPAD_RIGHT_X || axis == NOX_JOYPAD_RIGHT_Y)
+            text = GetLoc(kRightStickKey);
         if (IsDirection(action) && text.Length() > 0)
-            text += NoxUnicode(sides[action]);
+            text += NoxUnicode(" ") + GetLoc(kDirectionKeys[action]);
         break;
     }
     case NOX_EVENT_JOYPAD_HAT_MOVED:
-        text = NoxJoypad::GetHatPositionText(static_cast<NoxJoypadHatPosition>(binding.m_CustomData));
+        if (binding.m_CustomData == static_cast<unsigned int>(NOX_HAT_CENTERED))
+            text = GetLoc(kHatAtRestKey);
+        else if (binding.m_CustomData < static_cast<unsigned int>(NOX_HAT_POSITION_COUNT))
+        {
+            HatWords const& words = kHatWords[binding.m_CustomData - 1];
+            text = GetLoc(kHatKey) + NoxUnicode(" ") + GetLoc(kDirectionKeys[words.first]);
+            if (words.second >= 0)
+                text += NoxUnicode(" ") + GetLoc(kDirectionKeys[words.second]);
+        }
         break;
     default:
         break;

@@ -175,3 +175,42 @@ TEST_F(BrGoWatchStreet, AOneScreenRoomNeverShowsTheArrow)
     EXPECT_FALSE(Right()->GetShown());
     EXPECT_FALSE(Left()->GetShown());
 }
+
+// A blocker whose own enemies are down while others of its section still fight in view: its arrow waits
+// for them, hides when one comes back into the fight, and goes for good once the view has moved on.
+TEST_F(BrGoWatchStreet, ABlockersReleaseShowsItsArrowOnlyOnceNobodyIsLeftToFight)
+{
+    Street(app);
+    BrScrollBlocker* gate = AddBlocker(app, "RightScrollBlocker", 600.0f);
+    Enemy* linked = AddEnemy(world, 200.0f);
+    Enemy* straggler = AddEnemy(world, -300.0f);
+    gate->AddEnemy(linked->GetID());
+    app.RunFor(0.5f);
+    linked->SetCurrentHitPoints(0);
+    app.RunFor(0.1f);
+    ASSERT_TRUE(gate->GetAllEnemiesDown());
+    EXPECT_TRUE(Right()->IsReleaseArrow());
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        app.Update(0.1f);
+        ASSERT_FALSE(Right()->GetShown()) << "frame " << frame << ": an enemy still fights in the view";
+    }
+    EXPECT_EQ(Right()->GetJingleCount(), 0u);
+
+    straggler->SetCurrentHitPoints(0);
+    app.Update(0.1f);
+    EXPECT_TRUE(Right()->GetShown()) << "at once, as a release shows it";
+
+    Enemy* late = AddEnemy(world, 400.0f);
+    app.Update(0.1f);
+    EXPECT_FALSE(Right()->GetShown());
+    late->SetCurrentHitPoints(0);
+    app.Update(0.1f);
+    EXPECT_TRUE(Right()->GetShown());
+
+    // Moved on past the arrow's distance: a later fight and its end bring no release arrow back.
+    app.SetScrollOffset(NoxVector3D(-BrHudGo::HIDE_DISTANCE - 50.0f, 0.0f, 0.0f));
+    app.Update(0.1f);
+    EXPECT_FALSE(Right()->GetShown());
+    EXPECT_FALSE(Right()->IsReleaseArrow());
+}

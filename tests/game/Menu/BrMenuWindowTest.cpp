@@ -20,15 +20,8 @@ namespace
 class BrMenuWindowTest : public TestGameWindowFixture
 {
 protected:
-    // A picture of the X server's screen, kept when SHOTS_DIR names a folder.
-    static void Shot(std::string const& name)
-    {
-        char const* folder = std::getenv("SHOTS_DIR");
-        if (folder == nullptr)
-            return;
-        std::string const command = "import -window root " + std::string(folder) + "/" + name + ".png";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
+    // A picture of the X server's screen, kept when SHOTS_DIR names a folder (made when missing).
+    static void Shot(std::string const& name) { TestShots::Take(name); }
 
     BrMainMenuStateStartScreen* StartScreen() const
     {

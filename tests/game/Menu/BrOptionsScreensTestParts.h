@@ -23,6 +23,10 @@ public:
         for (int n : {1216, 1217, 1218, 1219, 1220, 1237, 1238, 1242, 1244, 1245, 1256, 1269,
                       1272, 1306, 1500, 1501, 1502, 1506, 1530, 1531, 1532, 1533, 1534, 1540, 1541, 1542})
             texts.emplace_back(LocKey(n), "T" + std::to_string(n));
+        // The arrow keys' words and the pad's names.
+        for (int n = 1610; n <= 1649; ++n)
+            if (n < 1614 || n > 1633)
+                texts.emplace_back(LocKey(n), "T" + std::to_string(n));
         texts.emplace_back("LOC30000", "None");
         texts.emplace_back("LOC01306", "Your name");
         SetLanguage(LANGUAGE_ENGLISH, texts);
