@@ -40,6 +40,9 @@ constexpr size_t kKeptBlockBytes = NOX_XML_KEEP_BLOCKS ? 8 * 1024 * 1024 : 0;
 
 // Blocks of freed arenas, kept for the next documents: a large document would otherwise have its memory
 // handed back to the system and faulted in page by page on the next load.
+// Documents deleted after it (by objects of static storage, at exit) free their blocks straight away.
+thread_local bool t_BlockPoolGone = false;
+
 class NoxXMLBlockPool
 {
 public:
@@ -47,6 +50,7 @@ public:
     {
         for (auto const& block : m_Blocks)
             std::free(block.first);
+        t_BlockPoolGone = true;
     }
 
     char* Take(size_t size)
@@ -81,6 +85,19 @@ private:
 };
 
 thread_local NoxXMLBlockPool t_BlockPool;
+
+char* TakeBlock(size_t size)
+{
+    return t_BlockPoolGone ? static_cast<char*>(std::malloc(size)) : t_BlockPool.Take(size);
+}
+
+void GiveBlock(char* block, size_t size)
+{
+    if (t_BlockPoolGone)
+        std::free(block);
+    else
+        t_BlockPool.Give(block, size);
+}
 } // namespace
 
 NoxXMLArena::NoxXMLArena(std::shared_ptr<NoxXMLSource const> source)
@@ -91,13 +108,13 @@ NoxXMLArena::NoxXMLArena(std::shared_ptr<NoxXMLSource const> source)
 NoxXMLArena::~NoxXMLArena()
 {
     for (auto const& block : m_Blocks)
-        t_BlockPool.Give(block.first, block.second);
+        GiveBlock(block.first, block.second);
 }
 
 void NoxXMLArena::Grow(size_t size)
 {
     size_t const blockSize = std::max(size, m_NextBlockSize);
-    char* block = t_BlockPool.Take(blockSize);
+    char* block = TakeBlock(blockSize);
     if (!block)
         throw std::bad_alloc();
     m_Blocks.emplace_back(block, blockSize);

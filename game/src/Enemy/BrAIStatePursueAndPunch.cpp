@@ -34,7 +34,14 @@ void BrAIStatePursueAndPunch::Update(float)
         return;
     BrPlayer* player = BrEnemyRoster::FirstPlayerInReach(m_pOwner, m_Punch.reach);
     if (player == nullptr)
+    {
+        // At rest a little outside his reach, the slowing arrival asks for less than the least speed he
+        // moves at, and he would stand there for good: from rest he makes for the hero himself, and slows
+        // down on the way as before.
+        bool const atRest = !(m_pOwner->GetVelocity().Length() > m_pOwner->GetMinSpeed());
+        GetPursuit()->SetOffset(atRest ? 0.0f : m_pOwner->GetHitRange(Hit1) - m_Punch.inside);
         return;
+    }
     // A change that already waits (the walk coming to rest) refuses the blow: the enemy keeps closing in
     // and strikes at a later frame.
     if (!m_pOwner->RequestCharacterState(new BrCharacterStateHit1(m_pOwner, m_Punch.priority)))

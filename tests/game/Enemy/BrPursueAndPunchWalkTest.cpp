@@ -1,10 +1,9 @@
 // The bosses that punch through BrAIStatePursueAndPunch ask for their blow at priority 0, as high as the walk
 // and idle switch. Their only steering there is the pursuit (no brake taking turns with it, as the riot cop
 // had): once the walk comes to rest it stays at rest, so a switch never waits in every frame and the blow
-// comes. Driven frame by frame from many places around the hero and at two frame lengths.
-// Not covered here: a Sheperd at rest less than about 8 units outside his reach, at 60 frames a second,
-// is asked for a speed below the least speed a character moves at and stands there (see the report of
-// this change); those places are left out of the blow's check.
+// comes. Driven frame by frame from many places around the hero and at two frame lengths, a few of them
+// just outside his reach, where the slowing arrival once asked for less than the least speed he moves at
+// and he stood there for good.
 #include "../World/BrFakeWorld.h"
 
 #include "BrAIStateSheperdAttack.h"
@@ -31,7 +30,8 @@ TEST(BrPursueAndPunchWalk, TheSheperdClosingInFromAnyPlaceStrikesAndNoWalkIdleSw
     };
     std::vector<Case> cases;
     for (float dt : {BrFakeWorld::FRAME60, BrFakeWorld::STEP})
-        for (float x : {-420.0f, -260.0f, -151.0f, -100.0f, 60.0f, 149.0f, 190.0f, 333.0f, 500.0f})
+        for (float x : {-420.0f, -260.0f, -155.0f, -151.0f, -100.0f, 60.0f, 149.0f, 152.0f, 157.0f, 190.0f,
+                        333.0f, 500.0f})
             for (float y : {0.0f, 12.0f, -25.0f})
                 cases.push_back({x, y, dt});
     for (Case const& c : cases)
@@ -64,12 +64,7 @@ TEST(BrPursueAndPunchWalk, TheSheperdClosingInFromAnyPlaceStrikesAndNoWalkIdleSw
                        dynamic_cast<BrCharacterStateHit1*>(sheperd->GetStateMachine()->GetCurrentState()) !=
                            nullptr;
             });
-        bool const deadZone = std::fabs(c.x) > BrFakeWorld::PUNCH_RANGE &&
-                              std::fabs(c.x) < BrFakeWorld::PUNCH_RANGE + 8.0f && c.dt < BrFakeWorld::STEP;
-        if (!deadZone)
-        {
-            EXPECT_GT(frames, 0) << "no blow within 3 s";
-        }
+        EXPECT_GT(frames, 0) << "no blow within 3 s";
         EXPECT_LT(longestRun, 3) << "a walk or idle switch waited frame after frame";
     }
 }
