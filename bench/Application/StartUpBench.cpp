@@ -6,6 +6,7 @@
 // The ratio to read is "main-thread CPU to the first frame, game / bare window": how many times the bare
 // window's start the game's costs (goal 1.5 at most). All processes are pinned to one CPU (the given one, or
 // the first this program may use).
+#include "BenchRatio.h"
 #include "BrApplication.h"
 #include "NoxException.h"
 #include "NoxTSingleton.h"
@@ -97,33 +98,8 @@ double RunChild(char const* side)
     return seconds;
 }
 
-struct Figures
-{
-    double min, median;
-};
-
-Figures Summarise(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    size_t const n = values.size();
-    double const median = n % 2 != 0 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
-    return {values.front(), median};
-}
-
-void Pin(int cpu)
-{
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (cpu < 0 && sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        for (int i = 0; i < CPU_SETSIZE && cpu < 0; ++i)
-            if (CPU_ISSET(i, &allowed))
-                cpu = i;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(cpu < 0 ? 0 : cpu, &one);
-    if (sched_setaffinity(0, sizeof one, &one) == 0)
-        std::printf("pinned to CPU %d\n", cpu < 0 ? 0 : cpu);
-}
+using benchratio::Figures;
+using benchratio::Summarise;
 } // namespace
 
 int main(int argc, char** argv)
@@ -132,7 +108,7 @@ int main(int argc, char** argv)
         return std::strcmp(argv[2], "game") == 0 ? RunGame() : RunBare();
 
     int const rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    Pin(argc > 2 ? std::atoi(argv[2]) : -1);
+    benchratio::PinTo(argc > 2 ? std::atoi(argv[2]) : -1);
     if (std::getenv("DISPLAY") == nullptr)
     {
         std::fprintf(stderr, "bench_StartUp needs an X server: run it under tests/with-xvfb.sh\n");

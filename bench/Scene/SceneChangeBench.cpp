@@ -6,6 +6,7 @@
 //   tests/with-xvfb.sh build/release/bin/bench_SceneChange [rounds] [cpu]
 // The figure to read is "scene change, main-thread CPU seconds" (goal 0.05 at most): only the textures a
 // scene adds should be read and uploaded, once.
+#include "BenchRatio.h"
 #include "BrApplication.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateIdle.h"
@@ -83,39 +84,14 @@ double ChangeTo(BrApplication& app, std::string const& name)
     return InScene(app, name) ? total : -1.0;
 }
 
-struct Figures
-{
-    double min, median;
-};
-
-Figures Summarise(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    size_t const n = values.size();
-    double const median = n % 2 != 0 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
-    return {values.front(), median};
-}
-
-void Pin(int cpu)
-{
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (cpu < 0 && sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        for (int i = 0; i < CPU_SETSIZE && cpu < 0; ++i)
-            if (CPU_ISSET(i, &allowed))
-                cpu = i;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(cpu < 0 ? 0 : cpu, &one);
-    if (sched_setaffinity(0, sizeof one, &one) == 0)
-        std::printf("pinned to CPU %d\n", cpu < 0 ? 0 : cpu);
-}
+using benchratio::Figures;
+using benchratio::Summarise;
 } // namespace
 
 int main(int argc, char** argv)
 {
     int const rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    Pin(argc > 2 ? std::atoi(argv[2]) : -1);
+    benchratio::PinTo(argc > 2 ? std::atoi(argv[2]) : -1);
     if (std::getenv("DISPLAY") == nullptr)
     {
         std::fprintf(stderr, "bench_SceneChange needs an X server: run it under tests/with-xvfb.sh\n");

@@ -45,6 +45,22 @@ inline void PinToCurrentCpu()
     sched_setaffinity(0, sizeof(set), &set);
 }
 
+// Pins the process to that CPU, or to the first it may run on for a negative one, and says which.
+inline void PinTo(int cpu)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (cpu < 0 && sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        for (int i = 0; i < CPU_SETSIZE && cpu < 0; ++i)
+            if (CPU_ISSET(i, &allowed))
+                cpu = i;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu < 0 ? 0 : cpu, &one);
+    if (sched_setaffinity(0, sizeof one, &one) == 0)
+        std::printf("pinned to CPU %d\n", cpu < 0 ? 0 : cpu);
+}
+
 struct Side
 {
     std::string name;
