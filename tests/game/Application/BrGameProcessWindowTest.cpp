@@ -361,7 +361,8 @@ TEST(BrGameProcess, TheWindowIsTheDesktopsSizeOnEveryStart)
         EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << "start " << start << ": " << game.Errors();
         game.Terminate();
         ASSERT_TRUE(game.WaitForExit(20.0));
-        EXPECT_TRUE(game.ExitedNormally() && game.ExitCode() == 0)
+        // The window opens before the start-up's loading, which the signal's own action cuts short.
+        EXPECT_TRUE((game.ExitedNormally() && game.ExitCode() == 0) || game.KilledBy(SIGTERM))
             << "start " << start << ": " << game.Errors();
     }
 }
