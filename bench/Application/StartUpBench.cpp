@@ -109,20 +109,9 @@ int main(int argc, char** argv)
 
     int const rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     benchratio::PinTo(argc > 2 ? std::atoi(argv[2]) : -1);
-    if (std::getenv("DISPLAY") == nullptr)
-    {
-        std::fprintf(stderr, "bench_StartUp needs an X server: run it under tests/with-xvfb.sh\n");
+    std::filesystem::path const home = benchratio::PrepareGameOnDisplay("bench_StartUp", "startup_bench_");
+    if (home.empty())
         return 2;
-    }
-    // The game's saves go to a folder of this run; its first start writes the profiles, which later starts read.
-    std::filesystem::path const home =
-        std::filesystem::temp_directory_path() / ("startup_bench_" + std::to_string(getpid()));
-    std::filesystem::create_directories(home);
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    // On one CPU llvmpipe would rasterise on the main thread; its own threads keep it off, as on any machine.
-    setenv("LP_NUM_THREADS", "2", 0);
 
     std::vector<double> game, bare;
     bool failed = RunChild("game") < 0.0 || RunChild("bare") < 0.0; // warm-up: caches, the profiles file

@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <sched.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace benchratio
@@ -59,6 +61,26 @@ inline void PinTo(int cpu)
     CPU_SET(cpu < 0 ? 0 : cpu, &one);
     if (sched_setaffinity(0, sizeof one, &one) == 0)
         std::printf("pinned to CPU %d\n", cpu < 0 ? 0 : cpu);
+}
+
+// The set-up of a benchmark that runs the game on a display: without one, an empty path and a message;
+// otherwise the folder of this run the game's saves go to (the caller removes it), its sound going to the
+// null devices and llvmpipe keeping its own threads (on one CPU it would rasterise on the main thread).
+inline std::filesystem::path PrepareGameOnDisplay(char const* bench, char const* savesPrefix)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+    {
+        std::fprintf(stderr, "%s needs an X server: run it under tests/with-xvfb.sh\n", bench);
+        return {};
+    }
+    std::filesystem::path const home =
+        std::filesystem::temp_directory_path() / (std::string(savesPrefix) + std::to_string(getpid()));
+    std::filesystem::create_directories(home);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("LP_NUM_THREADS", "2", 0);
+    return home;
 }
 
 struct Side

@@ -13,6 +13,7 @@ class NoxLabel;
 class BrMainMenuStateCreditsScreen : public BrMainMenuState
 {
 public:
+    bool MovesByItself() const override { return true; }
     static constexpr unsigned int LINE_COUNT = 64;
     static constexpr unsigned int ENTRY_COUNT = 34;
     static constexpr unsigned int MAX_LINES_PER_TEXT = 32;

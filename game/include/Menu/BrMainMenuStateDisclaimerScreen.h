@@ -10,6 +10,7 @@ class NoxLabel;
 class BrMainMenuStateDisclaimerScreen : public BrMainMenuStateBootScreen
 {
 public:
+    bool MovesByItself() const override { return true; }
     explicit BrMainMenuStateDisclaimerScreen(BrMainMenu* menu, int priority = 0);
 
     // The notice is looked up at the first Enter only.

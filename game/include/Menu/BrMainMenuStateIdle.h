@@ -8,6 +8,7 @@
 class BrMainMenuStateIdle : public BrMainMenuState
 {
 public:
+    bool MovesByItself() const override { return true; }
     explicit BrMainMenuStateIdle(BrMainMenu* menu, int priority = 0);
 
     void Enter() override;

@@ -15,6 +15,7 @@ class NoxLabel;
 class BrMainMenuStateLoadingScreen : public BrMainMenuState
 {
 public:
+    bool MovesByItself() const override { return true; }
     static constexpr unsigned int TIP_COUNT = 11;
     static constexpr float DOTS_STEP = 0.25f; // seconds
 

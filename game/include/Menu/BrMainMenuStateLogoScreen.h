@@ -8,6 +8,7 @@ class BrGameAsset;
 class BrMainMenuStateLogoScreen : public BrMainMenuStateBootScreen
 {
 public:
+    bool MovesByItself() const override { return true; }
     explicit BrMainMenuStateLogoScreen(BrMainMenu* menu, int priority = 0);
 
     void Enter() override;

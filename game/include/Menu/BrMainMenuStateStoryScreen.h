@@ -14,6 +14,7 @@ class NoxLabel;
 class BrMainMenuStateStoryScreen : public BrMainMenuState
 {
 public:
+    bool MovesByItself() const override { return true; }
     static constexpr unsigned int MAX_LINES = 16;
     static constexpr float LINE_DELAY = 2.5f;      // seconds between the starts of two lines
     static constexpr float LINE_FADE_TIME = 10.0f; // seconds for a line to become opaque

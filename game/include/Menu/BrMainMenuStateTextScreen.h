@@ -11,6 +11,7 @@ class NoxLabel;
 class BrMainMenuStateTextScreen : public BrMainMenuState
 {
 public:
+    bool MovesByItself() const override { return true; }
     enum State : unsigned int
     {
         STATE_NONE = 0,

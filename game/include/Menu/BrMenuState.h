@@ -26,6 +26,9 @@ public:
     void Exit() override = 0;
     virtual bool IsA(unsigned long id) const;
     virtual void ProcessInputEvent(NoxInputEvent const& event) = 0;
+    // True for a screen that moves by itself (play, loading, texts that scroll or type): it is drawn every
+    // frame; any other is drawn only now and then while nothing happens on it.
+    virtual bool MovesByItself() const { return false; }
 
     BrMenu* GetMenu() const { return GetOwner(); }
     float GetTimeInScreen() const { return m_TimeInScreen; }

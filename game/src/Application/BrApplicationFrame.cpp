@@ -6,13 +6,7 @@
 #include "BrGameAsset.h"
 #include "BrHud.h"
 #include "BrMainMenu.h"
-#include "BrMainMenuStateCreditsScreen.h"
-#include "BrMainMenuStateDisclaimerScreen.h"
-#include "BrMainMenuStateIdle.h"
-#include "BrMainMenuStateLoadingScreen.h"
-#include "BrMainMenuStateLogoScreen.h"
-#include "BrMainMenuStateStoryScreen.h"
-#include "BrMainMenuStateTextScreen.h"
+#include "BrMenuState.h"
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrScene.h"
@@ -379,14 +373,7 @@ bool BrApplication::IsScreenStill() const
     if (GetPaused())
         return true;
     BrMenuState* screen = m_pMainMenu->GetCurrentScreen();
-    // Play, the loading screen and the screens that scroll or type their texts move by themselves.
-    return screen != nullptr && dynamic_cast<BrMainMenuStateIdle*>(screen) == nullptr &&
-           dynamic_cast<BrMainMenuStateLoadingScreen*>(screen) == nullptr &&
-           dynamic_cast<BrMainMenuStateCreditsScreen*>(screen) == nullptr &&
-           dynamic_cast<BrMainMenuStateStoryScreen*>(screen) == nullptr &&
-           dynamic_cast<BrMainMenuStateTextScreen*>(screen) == nullptr &&
-           dynamic_cast<BrMainMenuStateLogoScreen*>(screen) == nullptr &&
-           dynamic_cast<BrMainMenuStateDisclaimerScreen*>(screen) == nullptr;
+    return screen != nullptr && !screen->MovesByItself();
 }
 
 void BrApplication::SetPaused(bool paused)
