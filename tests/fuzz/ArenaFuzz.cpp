@@ -1,6 +1,6 @@
 // "Arena.xml" as the survival modes read it: whatever the bytes, each arena either loads or raises a
 // NoxException, and what a loaded arena gives out stays within its bounds.
-#include "../game/Editor/BrSceneTestDocument.h"
+#include "../game/Scene/BrSceneTestDocument.h"
 #include "BrArena.h"
 #include "FuzzFileSupport.h"
 #include "NoxException.h"

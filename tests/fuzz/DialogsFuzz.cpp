@@ -1,7 +1,7 @@
 // "Dialogs.xml" as the dialog triggers read it: whatever the bytes, the book either opens or raises a
 // NoxException, and a dialog found in an opened book gives lines and a following dialog as the trigger
 // walks them.
-#include "../game/Editor/BrSceneTestDocument.h"
+#include "../game/Scene/BrSceneTestDocument.h"
 #include "BrDialogBook.h"
 #include "FuzzFileSupport.h"
 #include "NoxException.h"

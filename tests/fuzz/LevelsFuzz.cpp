@@ -1,6 +1,6 @@
 // "Levels.xml" as the level sequence reads it: whatever the bytes, every request either moves through
 // the levels or raises a NoxException, and the indices stay within what the file holds.
-#include "../game/Editor/BrSceneTestDocument.h"
+#include "../game/Scene/BrSceneTestDocument.h"
 #include "BrLevel.h"
 #include "BrMainMenu.h"
 #include "FuzzFileSupport.h"

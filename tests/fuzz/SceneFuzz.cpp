@@ -1,7 +1,7 @@
 // A scene file as the game loads it, with the kinds the game builds (mentor, enemies, weapons, power-ups)
 // and so their links: whatever the bytes, loading either builds the scene or raises a NoxException with the
 // scene in play kept; a scene that loads saves, and the saved file loads again and saves to the same bytes.
-#include "../game/Editor/BrSceneTestDocument.h"
+#include "../game/Scene/BrSceneTestDocument.h"
 #include "BrScene.h"
 #include "FuzzFileSupport.h"
 #include "NoxException.h"

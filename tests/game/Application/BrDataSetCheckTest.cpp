@@ -1,7 +1,7 @@
 // Data a modder breaks, refused by the game (at start-up, or when the scene loads) and by the data build's
 // check, with one message naming the file and the element.
 #include "BrDataSetCheck.h"
-#include "../Editor/BrSceneTestDocument.h"
+#include "../Scene/BrSceneTestDocument.h"
 #include "BrArena.h"
 #include "BrDialogBook.h"
 #include "BrScene.h"

@@ -5,7 +5,7 @@
 #include "BrEditorState.h"
 #include "BrEnemyRoster.h"
 #include "BrPowerUp.h"
-#include "BrSceneTestDocument.h"
+#include "../Scene/BrSceneTestDocument.h"
 #include "BrTriggerKinds.h"
 #include "BrWeapon.h"
 #include "NoxCamera.h"

@@ -1,4 +1,4 @@
-#include "../Editor/BrSceneTestDocument.h"
+#include "../Scene/BrSceneTestDocument.h"
 #include "BrEnemy.h"
 #include "BrEnemyRoster.h"
 #include "BrNames.h"

@@ -1,4 +1,4 @@
-#include "../Editor/BrSceneTestDocument.h"
+#include "../Scene/BrSceneTestDocument.h"
 #include "BrGameConstants.h"
 #include "BrGoWatch.h"
 #include "BrHud.h"

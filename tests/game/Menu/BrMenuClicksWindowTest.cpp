@@ -1,3 +1,4 @@
+#include "BrButton.h"
 #include "BrMainMenuStateControlsScreen.h"
 #include "BrMainMenuStateOptionsScreen.h"
 #include "BrMainMenuStateSoundScreen.h"

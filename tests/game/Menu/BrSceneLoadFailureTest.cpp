@@ -1,6 +1,6 @@
 #include "BrMenuTestApplication.h"
 
-#include "../Editor/BrSceneTestDocument.h"
+#include "../Scene/BrSceneTestDocument.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStateIdle.h"

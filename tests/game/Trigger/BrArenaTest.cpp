@@ -1,6 +1,6 @@
 #include "BrArena.h"
 
-#include "../Editor/BrSceneTestDocument.h"
+#include "../Scene/BrSceneTestDocument.h"
 #include "BrLevelException.h"
 #include "NoxArrayException.h"
 #include "NoxFileManager.h"

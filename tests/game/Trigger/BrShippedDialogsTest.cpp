@@ -1,4 +1,4 @@
-#include "../Editor/BrSceneTestDocument.h"
+#include "../Scene/BrSceneTestDocument.h"
 #include "BrApplication.h"
 #include "BrDialogBook.h"
 #include "BrScene.h"

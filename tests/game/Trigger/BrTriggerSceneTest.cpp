@@ -1,6 +1,6 @@
 #include "BrTriggerKinds.h"
 
-#include "../Editor/BrSceneTestDocument.h"
+#include "../Scene/BrSceneTestDocument.h"
 #include "BrDialogTrigger.h"
 #include "BrEnemy.h"
 #include "BrEnemyRoster.h"

@@ -1,4 +1,4 @@
-#include "../../Editor/BrSceneTestDocument.h"
+#include "../../Scene/BrSceneTestDocument.h"
 #include "../../World/BrFakeWorld.h"
 
 #include "BrCharacterStateKO.h"

@@ -1,4 +1,4 @@
-#include "../../Editor/BrSceneTestDocument.h"
+#include "../../Scene/BrSceneTestDocument.h"
 #include "BrEnemyRoster.h"
 #include "BrTFox.h"
 #include "BrYuppie.h"

@@ -1,5 +1,5 @@
 #include "BrEditorLinks.h"
-#include "BrEditorTestApp.h"
+#include "../Editor/BrEditorTestApp.h"
 #include "BrLevelException.h"
 #include "BrLevelScriptKinds.h"
 #include "BrScene.h"
