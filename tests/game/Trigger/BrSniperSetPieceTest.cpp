@@ -1,5 +1,5 @@
 #include "BrExpectOutOfBounds.h"
-#include "BrLevelFourSixKinds.h"
+#include "BrLevelScriptKinds.h"
 #include "BrScene.h"
 #include "BrScriptTestGame.h"
 #include "BrScriptTrigger0602Sniper.h"
@@ -281,7 +281,7 @@ TEST(BrSniperSetPieceTest, TheSceneFileLinksTheSightAndLimitsAndASaveWritesOnlyW
 {
     SniperScene scene;
     BrScene& sceneFile = *scene.game.app.GetScene();
-    BrLevelFourSixKinds::RegisterSceneKinds(sceneFile);
+    BrLevelScriptKinds::RegisterSceneKinds(sceneFile);
     BrSceneKind const* kind = sceneFile.GetRegistry().Find(NoxUnicode("Trigger"), NoxUnicode("0602Sniper"));
     ASSERT_NE(kind, nullptr);
     BrWayPoint* third = scene.AddWayPoint(3000.0f);
