@@ -72,16 +72,6 @@ bool ReturnsToOpener(BrOptionsTestApplication& app, BrMenuState* opener)
 {
     return app.menu->GetPendingScreen() == opener;
 }
-
-// A control map's binding: the kind of input, its code and the value that counts as pressed.
-BrControlMapInfo Binding(NoxInputEventType type, unsigned int code, float value)
-{
-    BrControlMapInfo info;
-    info.m_EventType = type;
-    info.m_CustomData = code;
-    info.m_ValidValue = value;
-    return info;
-}
 } // namespace
 
 TEST_F(BrOptionsScreens, EachOptionsButtonOpensItsScreenAndEscapeOrBackLeadsToTheStartScreen)
@@ -495,13 +485,14 @@ TEST_F(BrOptionsScreens, AClickedBindingTakesTheNextKeyOfThePlayersDeviceAndCanc
 TEST_F(BrOptionsScreens, ABindingAnotherActionHasSwapsTheTwo)
 {
     using Controls = BrMainMenuStateControlsScreen;
-    BrControlMapInfo const keyK = Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f);
-    BrControlMapInfo const keyQ = Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_Q, 1.0f);
-    BrControlMapInfo const keyDown = Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, 1.0f);
-    BrControlMapInfo const stickDown = Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f);
-    BrControlMapInfo const stickUp = Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f);
-    BrControlMapInfo const buttonB = Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f);
-    BrControlMapInfo const hatB = Binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_JOYPAD_B, 1.0f);
+    BrControlMapInfo const keyK(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f);
+    BrControlMapInfo const keyQ(NOX_EVENT_KEY_DOWN, NOX_KEY_Q, 1.0f);
+    BrControlMapInfo const keyDown(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, 1.0f);
+    BrControlMapInfo const stickDown =
+        BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f);
+    BrControlMapInfo const stickUp(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f);
+    BrControlMapInfo const buttonB(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f);
+    BrControlMapInfo const hatB(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_JOYPAD_B, 1.0f);
     struct
     {
         char const* name;
@@ -704,19 +695,21 @@ TEST_F(BrOptionsScreens, PadButtonsSticksAndHatAreNamedFromTheLanguageFiles)
         BrControlMapInfo binding;
         char const* text;
     } const cases[] = {
-        {ACTION_HIT, Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_X, 1.0f), "T1634"},
-        {ACTION_JUMP, Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f), "T1635"},
-        {ACTION_START, Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_START, 1.0f), "T1644"},
-        {ACTION_USE, Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_SELECT, 1.0f), "T1645"},
-        {ACTION_HIT, Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_BUTTON_COUNT, 1.0f), "None"},
-        {ACTION_UP, Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f), "T1646 T1610"},
-        {ACTION_LEFT, Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f), "T1646 T1612"},
-        {ACTION_RIGHT, Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_RIGHT_Y, 1.0f), "T1647 T1613"},
-        {ACTION_DOWN, Binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_DOWN, 1.0f), "T1648 T1611"},
-        {ACTION_UP, Binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_LEFT_UP, 1.0f), "T1648 T1612 T1610"},
-        {ACTION_RIGHT, Binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_RIGHT_DOWN, 1.0f), "T1648 T1613 T1611"},
-        {ACTION_JUMP, Binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_CENTERED, 1.0f), "T1649"},
-        {ACTION_JUMP, Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_LEFT, 1.0f), "T1612"},
+        {ACTION_HIT, BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_X, 1.0f), "T1634"},
+        {ACTION_JUMP, BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f), "T1635"},
+        {ACTION_START, BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_START, 1.0f), "T1644"},
+        {ACTION_USE, BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_SELECT, 1.0f), "T1645"},
+        {ACTION_HIT, BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_BUTTON_COUNT, 1.0f), "None"},
+        {ACTION_UP, BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f), "T1646 T1610"},
+        {ACTION_LEFT, BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f), "T1646 T1612"},
+        {ACTION_RIGHT, BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_RIGHT_Y, 1.0f),
+         "T1647 T1613"},
+        {ACTION_DOWN, BrControlMapInfo(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_DOWN, 1.0f), "T1648 T1611"},
+        {ACTION_UP, BrControlMapInfo(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_LEFT_UP, 1.0f), "T1648 T1612 T1610"},
+        {ACTION_RIGHT, BrControlMapInfo(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_RIGHT_DOWN, 1.0f),
+         "T1648 T1613 T1611"},
+        {ACTION_JUMP, BrControlMapInfo(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_CENTERED, 1.0f), "T1649"},
+        {ACTION_JUMP, BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_LEFT, 1.0f), "T1612"},
     };
     for (auto const& c : cases)
         EXPECT_EQ(controls->GetBindingText(c.action, c.binding), c.text) << c.text;
