@@ -57,7 +57,8 @@ char const* const kLeftStickKey = "LOC01646";
 char const* const kRightStickKey = "LOC01647";
 char const* const kHatKey = "LOC01648";
 char const* const kHatAtRestKey = "LOC01649";
-char const* const kDirectionKeys[4] = {"LOC01610", "LOC01611", "LOC01612", "LOC01613"}; // up, down, left, right
+char const* const kDirectionKeys[4] = {"LOC01610", "LOC01611", "LOC01612",
+                                       "LOC01613"}; // up, down, left, right
 // The hat's positions after the rest, as one or two directions.
 struct HatWords
 {
@@ -113,11 +114,8 @@ BrControlMapInfo AxisBinding(BrAction action, NoxJoypadAxis moved)
     static Row const rows[4] = {
         {1, 1.0f, 2, -1.0f}, {1, -1.0f, 2, 1.0f}, {0, -1.0f, 3, -1.0f}, {0, 1.0f, 3, 1.0f}};
     Row const& row = rows[action];
-    BrControlMapInfo binding;
-    binding.m_EventType = NOX_EVENT_JOYPAD_AXIS_MOVED;
-    binding.m_CustomData = left ? row.leftAxis : row.otherAxis;
-    binding.m_ValidValue = left ? row.leftValue : row.otherValue;
-    return binding;
+    return BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, left ? row.leftAxis : row.otherAxis,
+                            left ? row.leftValue : row.otherValue);
 }
 
 // Whether two bindings answer the same key, button, hat position or stick side.
@@ -126,15 +124,6 @@ bool SameInput(BrControlMapInfo const& a, BrControlMapInfo const& b)
     if (a.m_EventType != b.m_EventType || a.m_CustomData != b.m_CustomData)
         return false;
     return a.m_EventType != NOX_EVENT_JOYPAD_AXIS_MOVED || (a.m_ValidValue > 0.0f) == (b.m_ValidValue > 0.0f);
-}
-
-BrControlMapInfo Binding(NoxInputEventType type, unsigned int code, float value)
-{
-    BrControlMapInfo binding;
-    binding.m_EventType = type;
-    binding.m_CustomData = code;
-    binding.m_ValidValue = value;
-    return binding;
 }
 } // namespace
 
@@ -148,7 +137,8 @@ ControlsScreen::CaptureResult ControlsScreen::Capture(BrAction action, NoxInputE
             if (key->GetKey() != NOX_KEY_ESCAPE)
             {
                 result.bound = true;
-                result.binding = Binding(NOX_EVENT_KEY_DOWN, static_cast<unsigned int>(key->GetKey()), 1.0f);
+                result.binding =
+                    BrControlMapInfo(NOX_EVENT_KEY_DOWN, static_cast<unsigned int>(key->GetKey()), 1.0f);
             }
         break;
     case NOX_EVENT_JOYPAD_BUTTON_DOWN:
@@ -156,8 +146,8 @@ ControlsScreen::CaptureResult ControlsScreen::Capture(BrAction action, NoxInputE
             if (!IsDirection(action))
             {
                 result.bound = true;
-                result.binding = Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN,
-                                         static_cast<unsigned int>(button->GetButton()), 1.0f);
+                result.binding = BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN,
+                                                  static_cast<unsigned int>(button->GetButton()), 1.0f);
             }
         break;
     case NOX_EVENT_JOYPAD_AXIS_MOVED:
@@ -176,8 +166,8 @@ ControlsScreen::CaptureResult ControlsScreen::Capture(BrAction action, NoxInputE
         if (auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event))
         {
             result.bound = true;
-            result.binding =
-                Binding(NOX_EVENT_JOYPAD_HAT_MOVED, static_cast<unsigned int>(hat->GetHatPosition()), 1.0f);
+            result.binding = BrControlMapInfo(NOX_EVENT_JOYPAD_HAT_MOVED,
+                                              static_cast<unsigned int>(hat->GetHatPosition()), 1.0f);
         }
         break;
     // The release of the key or button that armed the capture from the keyboard or a pad must not end it.
@@ -196,25 +186,25 @@ BrControlMapInfo ControlsScreen::GetDefaultBinding(BrInputDevice device, BrActio
 {
     // By action, a pad's binding and the keyboard's.
     static BrControlMapInfo const defaults[BR_ACTION_COUNT][2] = {
-        {Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f),
-         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_UP, 1.0f)},
-        {Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f),
-         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, -1.0f)},
-        {Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f),
-         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_LEFT, -1.0f)},
-        {Binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, 1.0f),
-         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_RIGHT, 1.0f)},
-        {Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f),
-         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_J, 1.0f)},
-        {Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f),
-         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f)},
-        {Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_X, 1.0f),
-         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_L, 1.0f)},
-        {Binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_START, 1.0f),
-         Binding(NOX_EVENT_KEY_DOWN, NOX_KEY_RETURN, 1.0f)}};
+        {BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f),
+         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_UP, 1.0f)},
+        {BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f),
+         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, -1.0f)},
+        {BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f),
+         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_LEFT, -1.0f)},
+        {BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, 1.0f),
+         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_RIGHT, 1.0f)},
+        {BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f),
+         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_J, 1.0f)},
+        {BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f),
+         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f)},
+        {BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_X, 1.0f),
+         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_L, 1.0f)},
+        {BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_START, 1.0f),
+         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_RETURN, 1.0f)}};
     bool const pad = device == DEVICE_JOYPAD1 || device == DEVICE_JOYPAD2;
     if (action < 0 || action >= BR_ACTION_COUNT || (!pad && device != DEVICE_KEYBOARD))
-        return Binding(static_cast<NoxInputEventType>(10), 0, 0.0f);
+        return BrControlMapInfo(static_cast<NoxInputEventType>(10), 0, 0.0f);
     return defaults[action][pad ? 0 : 1];
 }
 

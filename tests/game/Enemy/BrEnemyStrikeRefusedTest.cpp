@@ -2,7 +2,7 @@
 // machine (for most, the walk's idle in the frame the walk comes to rest; the riot cop's blow outranks that)
 // is refused. He must keep closing in and strike later, never stand for ever in his attack with the blow he
 // thinks he started.
-#include "../World/BrFakeWorld.h"
+#include "BrEnemyTestSupport.h"
 
 #include "BrAIStateRiotCopDecide.h"
 #include "BrAIStateRiotCopHit.h"
@@ -105,16 +105,11 @@ TEST(BrEnemyStrikeRefused, TheZEVClosesInAgainAndStrikesFromTheSameAttackTheCopD
 TEST(BrEnemyStrikeRefused, TheSheperdClosesInAgainAndPunchesFromTheSameAttack)
 {
     BrFakeWorld world{BrFakeWorld::Cast::Bosses};
-    BrSheperd* sheperd =
-        world.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
-    BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(600.0f, -100.0f, 0.0f));
-    ASSERT_GT(world.StepUntil(0.1f, 10,
-                              [&]
-                              { return BrFakeWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd) != nullptr; }),
-              0);
-    BrAIState* attack = BrFakeWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd);
-    sheperd->SetPosition(NoxVector3D(0.0f, -100.0f, 0.0f));
-    hero->SetPosition(NoxVector3D(100.0f, -100.0f, 0.0f));
+    BrEnemyTest::SheperdInAttack const start(world, NoxVector3D(100.0f, -100.0f, 0.0f));
+    ASSERT_NE(start.attack, nullptr);
+    BrSheperd* sheperd = start.sheperd;
+    BrStateHero* hero = start.hero;
+    BrAIState* attack = start.attack;
 
     RefuseTheNextBlow(sheperd, kRefusedStep);
     EXPECT_FALSE(BrFakeWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd)->GetStruck());

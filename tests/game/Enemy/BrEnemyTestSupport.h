@@ -2,11 +2,14 @@
 
 #include "../World/BrFakeWorld.h"
 #include "BrAIState.h"
+#include "BrAIStateSheperdAttack.h"
 #include "BrEnemy.h"
 #include "BrEnemyDesc.h"
 #include "BrEnemyHitReception.h"
 #include "BrPlayer.h"
 #include "BrPlayerDesc.h"
+#include "BrSheperd.h"
+#include "BrSheperdDesc.h"
 #include "NoxMessage.h"
 #include "NoxMessageManager.h"
 #include "NoxTStateMachine.h"
@@ -144,4 +147,26 @@ template <class S> bool IsAI(NoxTState<BrEnemy>* state)
 {
     return dynamic_cast<S*>(state) != nullptr;
 }
+
+// The Sheperd at (0, -100) in his attack, which he enters walking towards a hero 600 to his right (frames
+// of 0.1 s, a second at the most); then the hero is put at the given place. The attack stays null when he
+// never enters it.
+struct SheperdInAttack
+{
+    SheperdInAttack(BrFakeWorld& world, NoxVector3D const& heroPlace)
+    {
+        NoxVector3D const start(0.0f, -100.0f, 0.0f);
+        sheperd = world.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", start);
+        hero = world.AddPlayer("Razad", NoxVector3D(600.0f, -100.0f, 0.0f));
+        world.StepUntil(0.1f, 10,
+                        [&] { return BrFakeWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd) != nullptr; });
+        attack = BrFakeWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd);
+        sheperd->SetPosition(start);
+        hero->SetPosition(heroPlace);
+    }
+
+    BrSheperd* sheperd = nullptr;
+    BrStateHero* hero = nullptr;
+    BrAIStateSheperdAttack* attack = nullptr;
+};
 } // namespace BrEnemyTest

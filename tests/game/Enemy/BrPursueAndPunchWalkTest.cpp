@@ -4,7 +4,7 @@
 // comes. Driven frame by frame from many places around the hero and at two frame lengths, a few of them
 // just outside his reach, where the slowing arrival once asked for less than the least speed he moves at
 // and he stood there for good.
-#include "../World/BrFakeWorld.h"
+#include "BrEnemyTestSupport.h"
 
 #include "BrAIStateSheperdAttack.h"
 #include "BrCharacterStateHit1.h"
@@ -24,7 +24,7 @@ TEST(BrPursueAndPunchWalk, TheSheperdClosingInFromAnyPlaceStrikesAndNoWalkIdleSw
 {
     struct Case
     {
-        float x;  // the hero's place from the Sheperd's
+        float x; // the hero's place from the Sheperd's
         float y;
         float dt; // frame length
     };
@@ -39,16 +39,10 @@ TEST(BrPursueAndPunchWalk, TheSheperdClosingInFromAnyPlaceStrikesAndNoWalkIdleSw
         SCOPED_TRACE("hero at " + std::to_string(c.x) + ", " + std::to_string(c.y) + ", dt " +
                      std::to_string(c.dt));
         BrFakeWorld world{BrFakeWorld::Cast::Bosses};
-        BrSheperd* sheperd =
-            world.AddEnemy<BrSheperd, BrSheperdDesc>("Sheperd", NoxVector3D(0.0f, -100.0f, 0.0f));
-        BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(600.0f, -100.0f, 0.0f));
-        ASSERT_GT(world.StepUntil(0.1f, 10,
-                                  [&]
-                                  { return BrFakeWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd) != nullptr; }),
-                  0);
-        BrAIState* attack = BrFakeWorld::AIStateOf<BrAIStateSheperdAttack>(sheperd);
-        sheperd->SetPosition(NoxVector3D(0.0f, -100.0f, 0.0f));
-        hero->SetPosition(NoxVector3D(c.x, -100.0f + c.y, 0.0f));
+        BrEnemyTest::SheperdInAttack const start(world, NoxVector3D(c.x, -100.0f + c.y, 0.0f));
+        ASSERT_NE(start.attack, nullptr);
+        BrSheperd* sheperd = start.sheperd;
+        BrAIState* attack = start.attack;
         int switchesInARow = 0;
         int longestRun = 0;
         int const frames = world.StepUntil(

@@ -485,21 +485,14 @@ TEST_F(BrOptionsScreens, AClickedBindingTakesTheNextKeyOfThePlayersDeviceAndCanc
 TEST_F(BrOptionsScreens, ABindingAnotherActionHasSwapsTheTwo)
 {
     using Controls = BrMainMenuStateControlsScreen;
-    auto binding = [](NoxInputEventType type, unsigned int code, float value)
-    {
-        BrControlMapInfo info;
-        info.m_EventType = type;
-        info.m_CustomData = code;
-        info.m_ValidValue = value;
-        return info;
-    };
-    BrControlMapInfo const keyK = binding(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f);
-    BrControlMapInfo const keyQ = binding(NOX_EVENT_KEY_DOWN, NOX_KEY_Q, 1.0f);
-    BrControlMapInfo const keyDown = binding(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, 1.0f);
-    BrControlMapInfo const stickDown = binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f);
-    BrControlMapInfo const stickUp = binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f);
-    BrControlMapInfo const buttonB = binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f);
-    BrControlMapInfo const hatB = binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_JOYPAD_B, 1.0f);
+    BrControlMapInfo const keyK(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f);
+    BrControlMapInfo const keyQ(NOX_EVENT_KEY_DOWN, NOX_KEY_Q, 1.0f);
+    BrControlMapInfo const keyDown(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, 1.0f);
+    BrControlMapInfo const stickDown =
+        BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f);
+    BrControlMapInfo const stickUp(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f);
+    BrControlMapInfo const buttonB(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f);
+    BrControlMapInfo const hatB(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_JOYPAD_B, 1.0f);
     struct
     {
         char const* name;
@@ -696,33 +689,27 @@ TEST_F(BrOptionsScreens, TheConsoleReadsLoadCommandsAndAnswersBadOnesWithAMessag
 TEST_F(BrOptionsScreens, PadButtonsSticksAndHatAreNamedFromTheLanguageFiles)
 {
     auto* controls = app.Open(new BrMainMenuStateControlsScreen(app.menu));
-    auto binding = [](NoxInputEventType type, unsigned int code, float value)
-    {
-        BrControlMapInfo info;
-        info.m_EventType = type;
-        info.m_CustomData = code;
-        info.m_ValidValue = value;
-        return info;
-    };
     struct
     {
         BrAction action;
         BrControlMapInfo binding;
         char const* text;
     } const cases[] = {
-        {ACTION_HIT, binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_X, 1.0f), "T1634"},
-        {ACTION_JUMP, binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f), "T1635"},
-        {ACTION_START, binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_START, 1.0f), "T1644"},
-        {ACTION_USE, binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_SELECT, 1.0f), "T1645"},
-        {ACTION_HIT, binding(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_BUTTON_COUNT, 1.0f), "None"},
-        {ACTION_UP, binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f), "T1646 T1610"},
-        {ACTION_LEFT, binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f), "T1646 T1612"},
-        {ACTION_RIGHT, binding(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_RIGHT_Y, 1.0f), "T1647 T1613"},
-        {ACTION_DOWN, binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_DOWN, 1.0f), "T1648 T1611"},
-        {ACTION_UP, binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_LEFT_UP, 1.0f), "T1648 T1612 T1610"},
-        {ACTION_RIGHT, binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_RIGHT_DOWN, 1.0f), "T1648 T1613 T1611"},
-        {ACTION_JUMP, binding(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_CENTERED, 1.0f), "T1649"},
-        {ACTION_JUMP, binding(NOX_EVENT_KEY_DOWN, NOX_KEY_LEFT, 1.0f), "T1612"},
+        {ACTION_HIT, BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_X, 1.0f), "T1634"},
+        {ACTION_JUMP, BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f), "T1635"},
+        {ACTION_START, BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_START, 1.0f), "T1644"},
+        {ACTION_USE, BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_SELECT, 1.0f), "T1645"},
+        {ACTION_HIT, BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_BUTTON_COUNT, 1.0f), "None"},
+        {ACTION_UP, BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f), "T1646 T1610"},
+        {ACTION_LEFT, BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f), "T1646 T1612"},
+        {ACTION_RIGHT, BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_RIGHT_Y, 1.0f),
+         "T1647 T1613"},
+        {ACTION_DOWN, BrControlMapInfo(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_DOWN, 1.0f), "T1648 T1611"},
+        {ACTION_UP, BrControlMapInfo(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_LEFT_UP, 1.0f), "T1648 T1612 T1610"},
+        {ACTION_RIGHT, BrControlMapInfo(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_RIGHT_DOWN, 1.0f),
+         "T1648 T1613 T1611"},
+        {ACTION_JUMP, BrControlMapInfo(NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_CENTERED, 1.0f), "T1649"},
+        {ACTION_JUMP, BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_LEFT, 1.0f), "T1612"},
     };
     for (auto const& c : cases)
         EXPECT_EQ(controls->GetBindingText(c.action, c.binding), c.text) << c.text;

@@ -2,11 +2,11 @@
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateHit2.h"
 #include "BrCollisionZone.h"
+#include "BrLevelScriptKinds.h"
 #include "BrObstacle.h"
 #include "BrScene.h"
 #include "BrScriptTestGame.h"
 #include "BrScriptTrigger0302Lustre.h"
-#include "BrSetPieceKinds.h"
 #include "BrTFox.h"
 #include "NoxXMLElement.h"
 
@@ -239,7 +239,7 @@ TEST(BrChandelierSetPieceTest, DeletedCrankAndChandelierAreSkippedAndNotSaved)
 {
     ChandelierScene scene;
     BrScene& sceneFile = *scene.game.app.GetScene();
-    BrSetPieceKinds::RegisterSceneKinds(sceneFile);
+    BrLevelScriptKinds::RegisterSceneKinds(sceneFile);
     NoxGameAssetManager* manager = scene.game.app.GetGameAssetManager();
     scene.lever->DeleteThisGameAsset();
     manager->CleanUp();

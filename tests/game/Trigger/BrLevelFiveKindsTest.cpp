@@ -1,4 +1,3 @@
-#include "BrLevelFiveKinds.h"
 #include "../Application/BrTestApplication.h"
 #include "BrLevelScriptKinds.h"
 #include "BrObstacle.h"
@@ -74,7 +73,7 @@ TEST(BrLevelFiveKindsTest, ASaveWritesNoIdentifierOfADeletedLink)
 {
     BrScriptTestGame game;
     BrScene& scene = *game.app.GetScene();
-    BrLevelFiveKinds::RegisterSceneKinds(scene);
+    BrLevelScriptKinds::RegisterSceneKinds(scene);
     NoxGameAssetManager* manager = game.app.GetGameAssetManager();
 
     auto* helico = game.AddScript<BrScriptTrigger0501Helico, BrScriptTrigger0501HelicoDesc>();

@@ -45,5 +45,6 @@ TEST(BrLevelFourSixKindsTest, TheFactoryMakesTheLiftThePortalAndTheSniperByTheir
     auto* sniper =
         dynamic_cast<BrScriptTrigger0602Sniper*>(factory.GenerateTrigger(NoxUnicode("0602Sniper")));
     ASSERT_NE(sniper, nullptr);
-    EXPECT_NE(sniper->GetArrive(), nullptr); // made by Create
+    EXPECT_EQ(sniper->GetSniper(), nullptr); // links come from the scene file
+    EXPECT_EQ(sniper->GetLimitCount(), 0u);
 }

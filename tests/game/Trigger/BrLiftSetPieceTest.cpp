@@ -1,4 +1,4 @@
-#include "BrLevelFourSixKinds.h"
+#include "BrLevelScriptKinds.h"
 #include "BrScene.h"
 #include "BrScriptTrigger0401Lift.h"
 #include "BrSetPieceLinkElement.h"
@@ -144,7 +144,7 @@ TEST(BrLiftSetPieceTest, TheSceneFileLinksTheDoorAndEnemiesAndASaveWritesOnlyWha
 {
     LiftScene scene;
     BrScene& sceneFile = *scene.game.app.GetScene();
-    BrLevelFourSixKinds::RegisterSceneKinds(sceneFile);
+    BrLevelScriptKinds::RegisterSceneKinds(sceneFile);
     BrSceneKind const* kind = sceneFile.GetRegistry().Find(NoxUnicode("Trigger"), NoxUnicode("0401Lift"));
     ASSERT_NE(kind, nullptr);
     scene.Link();
@@ -170,7 +170,7 @@ TEST(BrLiftSetPieceTest, ReadingTheSceneFileLinksEachNamedEnemyAndTheDoor)
 {
     LiftScene scene;
     BrScene& sceneFile = *scene.game.app.GetScene();
-    BrLevelFourSixKinds::RegisterSceneKinds(sceneFile);
+    BrLevelScriptKinds::RegisterSceneKinds(sceneFile);
     BrSceneKind const* kind = sceneFile.GetRegistry().Find(NoxUnicode("Trigger"), NoxUnicode("0401Lift"));
     ASSERT_NE(kind, nullptr);
     BrSetPieceLinkElement::Know(sceneFile, {scene.enemies[0], scene.enemies[1], scene.door, scene.hero});

@@ -1,6 +1,6 @@
 #include "BrAction.h"
 #include "BrCollisionZone.h"
-#include "BrLevelFourSixKinds.h"
+#include "BrLevelScriptKinds.h"
 #include "BrScene.h"
 #include "BrScriptTestGame.h"
 #include "BrScriptTrigger0402Portal.h"
@@ -237,7 +237,7 @@ TEST(BrPortalSetPieceTest, TheSceneFileJoinsTheDoorsAndASaveWritesNoIdentifierOf
 {
     PortalScene scene;
     BrScene& sceneFile = *scene.game.app.GetScene();
-    BrLevelFourSixKinds::RegisterSceneKinds(sceneFile);
+    BrLevelScriptKinds::RegisterSceneKinds(sceneFile);
     BrSceneKind const* kind = sceneFile.GetRegistry().Find(NoxUnicode("Trigger"), NoxUnicode("0402Portal"));
     ASSERT_NE(kind, nullptr);
     BrSetPieceLinkElement::Know(sceneFile, {scene.nearDoor, scene.farDoor, scene.arrival, scene.crate});

@@ -1,8 +1,8 @@
 #include "BrAgent.h"
 #include "BrCollisionZone.h"
+#include "BrLevelScriptKinds.h"
 #include "BrScene.h"
 #include "BrScriptTrigger0203Free.h"
-#include "BrSetPieceKinds.h"
 #include "BrSetPieceScene.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
@@ -270,7 +270,7 @@ TEST(BrPrisonDoorSetPieceTest, ASaveWritesOnlyTheLinksThatAreStillThere)
 {
     PrisonScene scene;
     BrScene& sceneFile = *scene.game.app.GetScene();
-    BrSetPieceKinds::RegisterSceneKinds(sceneFile);
+    BrLevelScriptKinds::RegisterSceneKinds(sceneFile);
     BrSceneKind const* kind = sceneFile.GetRegistry().Find(NoxUnicode("Trigger"), NoxUnicode("0203Free"));
     ASSERT_NE(kind, nullptr);
     int const kept = scene.prisoners[1]->GetID();

@@ -1,7 +1,7 @@
 #include "../GameAsset/Character/BrCharacterStateTestWorld.h"
 #include "BrEnemy.h"
 #include "BrHud.h"
-#include "BrLevelTwoKinds.h"
+#include "BrLevelScriptKinds.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrScene.h"
@@ -428,7 +428,7 @@ TEST(BrRoadSignSetPieceTest, ASaveWritesOnlyTheWaveObjectsAndLinksThatAreStillTh
 {
     RoofRide ride;
     BrScene& scene = *ride.game.app.GetScene();
-    BrLevelTwoKinds::RegisterSceneKinds(scene);
+    BrLevelScriptKinds::RegisterSceneKinds(scene);
     BrSceneKind const* kind = scene.GetRegistry().Find(NoxUnicode("Trigger"), NoxUnicode("0202Spawn"));
     ASSERT_NE(kind, nullptr);
     BrObstacle* kept = ride.AddSign("L22_P2_PancarteBas_01", NoxVector3D(0, 0, 0));

@@ -1,5 +1,5 @@
 #include "BrExpectOutOfBounds.h"
-#include "BrLevelFourSixKinds.h"
+#include "BrLevelScriptKinds.h"
 #include "BrScene.h"
 #include "BrScriptTestGame.h"
 #include "BrScriptTrigger0602Sniper.h"
@@ -7,7 +7,6 @@
 #include "BrWayPoint.h"
 #include "BrWayPointDesc.h"
 #include "NoxMessageManager.h"
-#include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
 #include "NoxXMLElement.h"
 
@@ -160,7 +159,7 @@ TEST(BrSniperSetPieceTest, TheSightShowsSoundsTheAlarmAndFiresAfterMoreThanASeco
     scene.game.Frame(scene.piece);
     EXPECT_TRUE(scene.sight->GetRender());
     EXPECT_EQ(scene.game.FrameOf("sound Alarme.wav"), 4);
-    NoxVector3D const aim = scene.piece->GetArrive()->GetTarget();
+    NoxVector3D const aim = scene.piece->GetAim();
     EXPECT_FLOAT_EQ(aim.GetX(), 1200.0f);
     EXPECT_FLOAT_EQ(aim.GetY(), -100.0f);
     // Standing still 0.625 s, moving a frame, then standing still again: a full second more is needed.
@@ -236,13 +235,13 @@ TEST(BrSniperSetPieceTest, TheSightAimsAtTheNearestHeroWithHitPointsLeft)
         {
             EXPECT_FALSE(scene.sight->GetRender()) << c.name;
             EXPECT_FLOAT_EQ(scene.sight->GetVelocity().Length(), 0.0f) << c.name;
-            EXPECT_FLOAT_EQ(scene.piece->GetArrive()->GetTarget().GetX(), kSightStart.GetX()) << c.name;
+            EXPECT_FLOAT_EQ(scene.piece->GetAim().GetX(), kSightStart.GetX()) << c.name;
             EXPECT_EQ(scene.game.Count("stop Alarme.wav"), 1) << c.name;
             continue;
         }
         NoxVector3D const expected = scene.players[c.target]->GetPosition() + NoxVector3D(0.0f, 50.0f, 0.0f);
-        EXPECT_FLOAT_EQ(scene.piece->GetArrive()->GetTarget().GetX(), expected.GetX()) << c.name;
-        EXPECT_FLOAT_EQ(scene.piece->GetArrive()->GetTarget().GetY(), expected.GetY()) << c.name;
+        EXPECT_FLOAT_EQ(scene.piece->GetAim().GetX(), expected.GetX()) << c.name;
+        EXPECT_FLOAT_EQ(scene.piece->GetAim().GetY(), expected.GetY()) << c.name;
         EXPECT_TRUE(scene.sight->GetRender()) << c.name;
     }
 }
@@ -281,7 +280,7 @@ TEST(BrSniperSetPieceTest, TheSceneFileLinksTheSightAndLimitsAndASaveWritesOnlyW
 {
     SniperScene scene;
     BrScene& sceneFile = *scene.game.app.GetScene();
-    BrLevelFourSixKinds::RegisterSceneKinds(sceneFile);
+    BrLevelScriptKinds::RegisterSceneKinds(sceneFile);
     BrSceneKind const* kind = sceneFile.GetRegistry().Find(NoxUnicode("Trigger"), NoxUnicode("0602Sniper"));
     ASSERT_NE(kind, nullptr);
     BrWayPoint* third = scene.AddWayPoint(3000.0f);

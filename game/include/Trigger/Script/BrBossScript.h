@@ -82,7 +82,7 @@ protected:
     // took the frame (the script's step does not run).
     bool WithoutBoss(int after, int defeat);
     // The hold (m_Timer seconds of a dark picture), then the picture clears.
-    bool HoldThenFadeIn(float dt);
+    bool HoldThenFadeIn(float dt) { return FadeWhen(WaitCountdown(m_Timer, dt), &BrBossScript::FadeIn); }
     // Once the picture has cleared: true for a story game. In time attack the run's clock starts and the
     // script goes on at that step (false, the step changed).
     bool StoryAfterFade(int timeAttackStep);
@@ -93,8 +93,10 @@ protected:
     bool FinisherThenEpilogue(float dt, int fadeOutStep);
     // The last two steps: the picture darkens once the dialog has stopped typing; once dark, the heroes
     // are handed over to the next scene and the script goes to its last step (true, the step changed).
-    bool FadeOutAfterLines();
+    bool FadeOutAfterLines() { return FadeWhen(WaitTyping(), &BrBossScript::FadeOut); }
     bool HandOverAfterFade(int doneStep);
+    // The fade step both serve: once the wait is over (ready), the picture fades (FadeIn or FadeOut).
+    bool FadeWhen(bool ready, void (BrBossScript::*fade)());
 
     // Introduction: the dialog emptied, the heroes in play stopped without their controls, the scroll
     // blocked and the break music, each where asked.

@@ -2,8 +2,9 @@
 
 class BrScene;
 
-// The level scripts' places in the trigger factory's table: scene starts and ends, level exits and the
-// first level's opening, each under its type name.
+// Every level script's and set piece's place in the trigger factory's table, in one table of rows in the
+// order of the factory's list (game/src/Trigger/Script/BrLevelScriptKinds.cpp): a new script is one row
+// there under its type name.
 class BrLevelScriptKinds
 {
 public:

@@ -3,11 +3,9 @@
 #include "BrScriptTrigger.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxTObjectArray.h"
-
-#include <memory>
+#include "NoxVector3D.h"
 
 class BrWayPoint;
-class NoxSteeringBehaviorArrive;
 
 struct BrScriptTrigger0602SniperDesc : public BrScriptTriggerDesc
 {
@@ -15,9 +13,9 @@ struct BrScriptTrigger0602SniperDesc : public BrScriptTriggerDesc
 
 // A sniper's sight hunting the heroes along a stretch between two way points: while a hero with hit points
 // left stands between them (on x), the sight shows, an alarm sounds and the sight glides to the nearest such
-// hero; each time it has stood still on him for more than a second it fires. The sight and the way points
-// are held by handle: one that is gone is skipped, and the glide goes back from the sight when the set piece
-// goes first.
+// hero (a walk of the script's); each time it has stood still on him for more than a second it fires. The
+// sight and the way points are held by handle: one that is gone is skipped, and the glide leaves the sight
+// when the set piece goes first.
 class BrScriptTrigger0602Sniper : public BrScriptTrigger
 {
 public:
@@ -32,7 +30,7 @@ public:
     BrScriptTrigger0602Sniper();
     ~BrScriptTrigger0602Sniper() override;
 
-    virtual void Create(BrScriptTrigger0602SniperDesc* desc);
+    virtual void Create(BrScriptTrigger0602SniperDesc* desc) { BrScriptTrigger::Create(desc); }
 
     void ForgetGameAsset(BrGameAsset* object) override;
 
@@ -59,7 +57,8 @@ public:
     void OnPlayerOutOfRange();
 
     float GetShotTimer() const { return m_ShotTimer; }
-    NoxSteeringBehaviorArrive* GetArrive() const { return m_Arrive.get(); }
+    // Where the sight glides to: the hero it hunts, 50 above, or its own place when no hero is left.
+    NoxVector3D GetAim() const { return m_Aim; }
 
     // A hero the sight hunts: one with hit points above 0 (a downed hero may be below 0).
     static bool IsLiving(BrPlayer const* hero);
@@ -67,16 +66,15 @@ public:
     bool IsInRange(float x) const;
 
 protected:
-    // The glide is lent to the sight.
+    // The sight starts its glide.
     void OnFirstFiring(BrPlayer* hero) override;
 
 private:
-    void TakeArriveBack();
+    void Aim(BrGameAsset* sight, NoxVector3D const& place);
 
     NoxGameAssetHandle m_Sight;
     NoxTObjectArray<NoxGameAssetHandle> m_Limits;
-    std::unique_ptr<NoxSteeringBehaviorArrive> m_Arrive;
-    NoxGameAssetHandle m_ArriveHolder; // the sight the glide is lent to
-    float m_ShotTimer = 0.0f;          // seconds
+    NoxVector3D m_Aim;
+    float m_ShotTimer = 0.0f; // seconds
     bool m_AlarmOn = false;
 };

@@ -407,11 +407,11 @@ bool BrBossScript::WithoutBoss(int after, int defeat)
     return true;
 }
 
-bool BrBossScript::HoldThenFadeIn(float dt)
+bool BrBossScript::FadeWhen(bool ready, void (BrBossScript::*fade)())
 {
-    if (!WaitCountdown(m_Timer, dt))
+    if (!ready)
         return false;
-    FadeIn();
+    (this->*fade)();
     return true;
 }
 
@@ -436,14 +436,6 @@ bool BrBossScript::FinisherThenEpilogue(float dt, int fadeOutStep)
         GoToStep(fadeOutStep);
         return false;
     }
-    return true;
-}
-
-bool BrBossScript::FadeOutAfterLines()
-{
-    if (!WaitTyping())
-        return false;
-    FadeOut();
     return true;
 }
 

@@ -1,59 +1,185 @@
 #include "BrLevelScriptKinds.h"
 
-#include "BrBossScriptKinds.h"
-#include "BrMidBossScriptKinds.h"
-#include "BrLevelIntroKinds.h"
-#include "BrFinalScriptKinds.h"
-#include "BrLevelTwoKinds.h"
-#include "BrLevelFourSixKinds.h"
-#include "BrLevelFiveKinds.h"
-#include "BrLevelOneKinds.h"
+#include "BrNames.h"
+#include "BrScene.h"
+#include "BrScriptTrigger0101Doze.h"
 #include "BrScriptTrigger0101End.h"
+#include "BrScriptTrigger0101Start.h"
 #include "BrScriptTrigger0102End.h"
+#include "BrScriptTrigger0102Start.h"
+#include "BrScriptTrigger0103End.h"
+#include "BrScriptTrigger0103Start.h"
 #include "BrScriptTrigger0201End.h"
+#include "BrScriptTrigger0201Start.h"
+#include "BrScriptTrigger0202End.h"
+#include "BrScriptTrigger0202Spawn.h"
+#include "BrScriptTrigger0202Speed.h"
+#include "BrScriptTrigger0202Start.h"
 #include "BrScriptTrigger0203End.h"
+#include "BrScriptTrigger0203Free.h"
 #include "BrScriptTrigger0203Start.h"
+#include "BrScriptTrigger0204End.h"
+#include "BrScriptTrigger0204Scroll.h"
 #include "BrScriptTrigger0204Start.h"
 #include "BrScriptTrigger0301End.h"
+#include "BrScriptTrigger0301Start.h"
 #include "BrScriptTrigger0302End.h"
+#include "BrScriptTrigger0302Lustre.h"
 #include "BrScriptTrigger0302Start.h"
+#include "BrScriptTrigger0303Start.h"
 #include "BrScriptTrigger0401End.h"
+#include "BrScriptTrigger0401Lift.h"
+#include "BrScriptTrigger0401Start.h"
 #include "BrScriptTrigger0402End.h"
+#include "BrScriptTrigger0402Portal.h"
 #include "BrScriptTrigger0402Start.h"
+#include "BrScriptTrigger0403Start.h"
 #include "BrScriptTrigger0501End.h"
+#include "BrScriptTrigger0501Helico.h"
+#include "BrScriptTrigger0501Start.h"
+#include "BrScriptTrigger0502End.h"
+#include "BrScriptTrigger0502Lift.h"
+#include "BrScriptTrigger0502Missile.h"
 #include "BrScriptTrigger0502Start.h"
 #include "BrScriptTrigger0601End.h"
-#include "BrSetPieceKinds.h"
-#include "BrStoryScriptKinds.h"
-#include "BrSurvivalKinds.h"
+#include "BrScriptTrigger0601Start.h"
+#include "BrScriptTrigger0602End.h"
+#include "BrScriptTrigger0602Sniper.h"
+#include "BrScriptTrigger0602Start.h"
+#include "BrScriptTrigger0603Start.h"
+#include "BrScriptTrigger0701Start.h"
+#include "BrScriptTriggerSurvival1.h"
+#include "BrScriptTriggerSurvivalUR.h"
 #include "BrTriggerKinds.h"
+#include "NoxXMLElement.h"
+
+#include <vector>
+
+namespace
+{
+// The road-sign wave reads and writes its objects and the next wave by hand; its speed trigger goes through
+// the link table.
+BrTriggerKinds::Links SpawnLinks()
+{
+    BrTriggerKinds::Links links;
+    // Level identifiers until the scene is read.
+    links.m_Read = [](BrScene&, BrGameAsset* asset, NoxXMLElement const& element)
+    {
+        auto* wave = static_cast<BrScriptTrigger0202Spawn*>(asset);
+        BrScene::BrSceneTriggerValues const values = BrScene::ReadTriggerValues(element);
+        for (int const id : values.m_IDs)
+            wave->AddGameAsset(id);
+        wave->SetNextTrigger(values.m_NextTrigger);
+    };
+    // The wave's objects stay out of play until it fires.
+    links.m_ResolveIDs = [](BrScene& scene, BrGameAsset* asset)
+    {
+        auto* wave = static_cast<BrScriptTrigger0202Spawn*>(asset);
+        for (unsigned int i = 0; i < wave->GetGameAssetCount(); ++i)
+        {
+            int const real = scene.GetRealID(wave->GetGameAsset(i));
+            wave->SetGameAsset(i, real);
+            scene.HideInPlay(scene.FindObject(real));
+        }
+        wave->SetNextTrigger(scene.GetRealID(wave->GetNextTriggerID()));
+    };
+    // Objects that are gone leave no identifier behind.
+    links.m_Write = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement& element)
+    {
+        auto* wave = static_cast<BrScriptTrigger0202Spawn*>(asset);
+        std::vector<int> ids;
+        for (unsigned int i = 0; i < wave->GetGameAssetCount(); ++i)
+            if (scene.FindObject(wave->GetGameAsset(i)) != nullptr)
+                ids.push_back(wave->GetGameAsset(i));
+        BrScene::AddIDList(element, BrNames::SCENE_GAME_ASSETS, BrNames::SCENE_NAME_ENTRY, ids);
+        int const next = dynamic_cast<BrScriptTrigger0202Spawn*>(scene.FindObject(wave->GetNextTriggerID()))
+                             ? wave->GetNextTriggerID()
+                             : 0;
+        BrScene::AddChild(element, BrNames::SCENE_NEXT_TRIGGER, NoxUnicode(next));
+        if (BrScriptTrigger0202Speed const* speed = wave->GetSpeedTrigger())
+            BrScene::AddChild(element, BrNames::SCENE_SPEED_TRIGGER, NoxUnicode(speed->GetID()));
+    };
+    return links;
+}
+
+// A script's row: its type name, the class it makes (through its descriptor) and, where the kind's links
+// are more than its row of the link table, how they are read and written.
+struct Row
+{
+    char const* m_Name;
+    void (*m_Register)(BrScene& scene, char const* name, BrTriggerKinds::Links const& links);
+    BrTriggerKinds::Links (*m_Links)();
+};
+
+template <class T, class TDesc>
+constexpr Row Script(char const* name, BrTriggerKinds::Links (*links)() = nullptr)
+{
+    return Row{name, &BrTriggerKinds::Register<T, TDesc>, links};
+}
+
+// In the order of the trigger factory's list.
+constexpr Row SCRIPTS[] = {
+    // Level 1
+    Script<BrScriptTrigger0101Start, BrScriptTrigger0101StartDesc>("0101Start"),
+    Script<BrScriptTrigger0101Doze, BrScriptTrigger0101DozeDesc>("0101Doze"),
+    Script<BrScriptTrigger0101End, BrScriptTrigger0101EndDesc>("0101End"),
+    Script<BrScriptTrigger0102Start, BrScriptTrigger0102StartDesc>("0102Start"),
+    Script<BrScriptTrigger0102End, BrScriptTrigger0102EndDesc>("0102End"),
+    Script<BrScriptTrigger0103Start, BrScriptTrigger0103StartDesc>("0103Start"),
+    Script<BrScriptTrigger0103End, BrScriptTrigger0103EndDesc>("0103End"),
+    // Level 2
+    Script<BrScriptTrigger0201Start, BrScriptTrigger0201StartDesc>("0201Start"),
+    Script<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>("0201End"),
+    Script<BrScriptTrigger0202Start, BrScriptTrigger0202StartDesc>("0202Start"),
+    Script<BrScriptTrigger0202Spawn, BrScriptTrigger0202SpawnDesc>("0202Spawn", SpawnLinks),
+    Script<BrScriptTrigger0202Speed, BrScriptTrigger0202SpeedDesc>("0202Speed"),
+    Script<BrScriptTrigger0202End, BrScriptTrigger0202EndDesc>("0202End"),
+    Script<BrScriptTrigger0203Start, BrScriptTrigger0203StartDesc>("0203Start"),
+    Script<BrScriptTrigger0203Free, BrScriptTrigger0203FreeDesc>("0203Free"),
+    Script<BrScriptTrigger0203End, BrScriptTrigger0203EndDesc>("0203End"),
+    Script<BrScriptTrigger0204Start, BrScriptTrigger0204StartDesc>("0204Start"),
+    Script<BrScriptTrigger0204Scroll, BrScriptTrigger0204ScrollDesc>("0204Scroll"),
+    Script<BrScriptTrigger0204End, BrScriptTrigger0204EndDesc>("0204End"),
+    // Level 3
+    Script<BrScriptTrigger0301Start, BrScriptTrigger0301StartDesc>("0301Start"),
+    Script<BrScriptTrigger0301End, BrScriptTrigger0301EndDesc>("0301End"),
+    Script<BrScriptTrigger0302Start, BrScriptTrigger0302StartDesc>("0302Start"),
+    Script<BrScriptTrigger0302Lustre, BrScriptTrigger0302LustreDesc>("0302Lustre"),
+    Script<BrScriptTrigger0302End, BrScriptTrigger0302EndDesc>("0302End"),
+    Script<BrScriptTrigger0303Start, BrScriptTrigger0303StartDesc>("0303Start"),
+    // Level 4
+    Script<BrScriptTrigger0401Start, BrScriptTrigger0401StartDesc>("0401Start"),
+    Script<BrScriptTrigger0401Lift, BrScriptTrigger0401LiftDesc>("0401Lift"),
+    Script<BrScriptTrigger0401End, BrScriptTrigger0401EndDesc>("0401End"),
+    Script<BrScriptTrigger0402Start, BrScriptTrigger0402StartDesc>("0402Start"),
+    Script<BrScriptTrigger0402Portal, BrScriptTrigger0402PortalDesc>("0402Portal"),
+    Script<BrScriptTrigger0402End, BrScriptTrigger0402EndDesc>("0402End"),
+    Script<BrScriptTrigger0403Start, BrScriptTrigger0403StartDesc>("0403Start"),
+    // Level 5
+    Script<BrScriptTrigger0501Start, BrScriptTrigger0501StartDesc>("0501Start"),
+    Script<BrScriptTrigger0501Helico, BrScriptTrigger0501HelicoDesc>("0501Helico"),
+    Script<BrScriptTrigger0501End, BrScriptTrigger0501EndDesc>("0501End"),
+    Script<BrScriptTrigger0502Start, BrScriptTrigger0502StartDesc>("0502Start"),
+    Script<BrScriptTrigger0502Lift, BrScriptTrigger0502LiftDesc>("0502Lift"),
+    Script<BrScriptTrigger0502Missile, BrScriptTrigger0502MissileDesc>("0502Missile"),
+    Script<BrScriptTrigger0502End, BrScriptTrigger0502EndDesc>("0502End"),
+    // Level 6
+    Script<BrScriptTrigger0601Start, BrScriptTrigger0601StartDesc>("0601Start"),
+    Script<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>("0601End"),
+    Script<BrScriptTrigger0602Start, BrScriptTrigger0602StartDesc>("0602Start"),
+    Script<BrScriptTrigger0602Sniper, BrScriptTrigger0602SniperDesc>("0602Sniper"),
+    Script<BrScriptTrigger0602End, BrScriptTrigger0602EndDesc>("0602End"),
+    Script<BrScriptTrigger0603Start, BrScriptTrigger0603StartDesc>("0603Start"),
+    // Level 7: the last scene
+    Script<BrScriptTrigger0701Start, BrScriptTrigger0701StartDesc>("0701Start"),
+    // Survival arenas
+    Script<BrScriptTriggerSurvival1, BrScriptTriggerSurvival1Desc>("Survival1"),
+    Script<BrScriptTriggerSurvivalUR, BrScriptTriggerSurvivalURDesc>("SurvivalUR"),
+};
+} // namespace
 
 void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
 {
-    BrTriggerKinds::Register<BrScriptTrigger0101End, BrScriptTrigger0101EndDesc>(scene, "0101End");
-    BrTriggerKinds::Register<BrScriptTrigger0102End, BrScriptTrigger0102EndDesc>(scene, "0102End");
-    BrTriggerKinds::Register<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>(scene, "0201End");
-    BrTriggerKinds::Register<BrScriptTrigger0203Start, BrScriptTrigger0203StartDesc>(scene, "0203Start");
-    BrTriggerKinds::Register<BrScriptTrigger0203End, BrScriptTrigger0203EndDesc>(scene, "0203End");
-    BrTriggerKinds::Register<BrScriptTrigger0204Start, BrScriptTrigger0204StartDesc>(scene, "0204Start");
-    BrTriggerKinds::Register<BrScriptTrigger0301End, BrScriptTrigger0301EndDesc>(scene, "0301End");
-    BrTriggerKinds::Register<BrScriptTrigger0302Start, BrScriptTrigger0302StartDesc>(scene, "0302Start");
-    BrTriggerKinds::Register<BrScriptTrigger0302End, BrScriptTrigger0302EndDesc>(scene, "0302End");
-    BrTriggerKinds::Register<BrScriptTrigger0401End, BrScriptTrigger0401EndDesc>(scene, "0401End");
-    BrTriggerKinds::Register<BrScriptTrigger0402Start, BrScriptTrigger0402StartDesc>(scene, "0402Start");
-    BrTriggerKinds::Register<BrScriptTrigger0402End, BrScriptTrigger0402EndDesc>(scene, "0402End");
-    BrTriggerKinds::Register<BrScriptTrigger0501End, BrScriptTrigger0501EndDesc>(scene, "0501End");
-    BrTriggerKinds::Register<BrScriptTrigger0502Start, BrScriptTrigger0502StartDesc>(scene, "0502Start");
-    BrTriggerKinds::Register<BrScriptTrigger0601End, BrScriptTrigger0601EndDesc>(scene, "0601End");
-    BrSetPieceKinds::RegisterSceneKinds(scene);
-    BrBossScriptKinds::RegisterSceneKinds(scene);
-    BrStoryScriptKinds::RegisterSceneKinds(scene);
-    BrMidBossScriptKinds::RegisterSceneKinds(scene);
-    BrLevelIntroKinds::RegisterSceneKinds(scene);
-    BrFinalScriptKinds::RegisterSceneKinds(scene);
-    BrLevelTwoKinds::RegisterSceneKinds(scene);
-    BrSurvivalKinds::RegisterSceneKinds(scene);
-    BrLevelFourSixKinds::RegisterSceneKinds(scene);
-    BrLevelFiveKinds::RegisterSceneKinds(scene);
-    BrLevelOneKinds::RegisterSceneKinds(scene);
+    for (Row const& row : SCRIPTS)
+        row.m_Register(scene, row.m_Name, row.m_Links != nullptr ? row.m_Links() : BrTriggerKinds::Links{});
 }

@@ -4,8 +4,6 @@
 #include "BrPlayer.h"
 #include "BrWayPoint.h"
 #include "BrWorld.h"
-#include "NoxSteeringBehaviorArrive.h"
-#include "NoxSteeringBehaviors.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,17 +15,7 @@ constexpr float FAR_AWAY = 1e38f; // squared world units: a hero the sight does 
 
 BrScriptTrigger0602Sniper::BrScriptTrigger0602Sniper() = default;
 
-BrScriptTrigger0602Sniper::~BrScriptTrigger0602Sniper()
-{
-    TakeArriveBack();
-}
-
-void BrScriptTrigger0602Sniper::Create(BrScriptTrigger0602SniperDesc* desc)
-{
-    BrScriptTrigger::Create(desc);
-    TakeArriveBack();
-    m_Arrive = std::make_unique<NoxSteeringBehaviorArrive>();
-}
+BrScriptTrigger0602Sniper::~BrScriptTrigger0602Sniper() = default;
 
 void BrScriptTrigger0602Sniper::SetSniper(BrGameAsset* sight)
 {
@@ -127,14 +115,8 @@ void BrScriptTrigger0602Sniper::OnFirstFiring(BrPlayer*)
     if (sight == nullptr)
         return;
     m_ShotTimer = 0.0f;
-    if (m_Arrive == nullptr || m_ArriveHolder.Get() == sight)
-        return;
-    TakeArriveBack();
-    if (NoxSteeringBehaviors* behaviours = sight->GetSteeringBehaviors())
-    {
-        behaviours->AddSteeringBehavior(m_Arrive.get());
-        m_ArriveHolder = NoxGameAssetHandle(sight);
-    }
+    // Until a hero is aimed at, the glide heads for the last aim.
+    Walk(sight, m_Aim);
 }
 
 void BrScriptTrigger0602Sniper::ForgetGameAsset(BrGameAsset* object)
@@ -148,7 +130,7 @@ void BrScriptTrigger0602Sniper::Update(float dt)
 {
     BrScriptTrigger::Update(dt);
     BrGameAsset* sight = GetSniper();
-    if (!GetIsActive() || sight == nullptr || m_Arrive == nullptr)
+    if (!GetIsActive() || sight == nullptr)
         return;
     BrWorld& world = GetWorld();
     BrPlayer* heroes[2] = {nullptr, nullptr};
@@ -160,7 +142,7 @@ void BrScriptTrigger0602Sniper::Update(float dt)
         sight->SetRender(false, true);
         SetPlayerWithinRange(false);
         sight->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-        m_Arrive->SetTarget(sight->GetPosition());
+        Aim(sight, sight->GetPosition());
         return;
     }
     bool inRange = false;
@@ -178,7 +160,7 @@ void BrScriptTrigger0602Sniper::Update(float dt)
         if (heroes[slot] != nullptr)
             distances[slot] = (heroes[slot]->GetPosition() - sight->GetPosition()).LengthSquared();
     BrPlayer* target = distances[1] < distances[0] ? heroes[1] : heroes[0];
-    m_Arrive->SetTarget(target->GetPosition() + NoxVector3D(0.0f, AIM_ABOVE, 0.0f));
+    Aim(sight, target->GetPosition() + NoxVector3D(0.0f, AIM_ABOVE, 0.0f));
     sight->SetRender(true, true);
     SetPlayerWithinRange(true);
     if (sight->GetVelocity().Length() > sight->GetMinSpeed())
@@ -195,10 +177,8 @@ void BrScriptTrigger0602Sniper::Update(float dt)
     }
 }
 
-void BrScriptTrigger0602Sniper::TakeArriveBack()
+void BrScriptTrigger0602Sniper::Aim(BrGameAsset* sight, NoxVector3D const& place)
 {
-    if (auto* holder = m_ArriveHolder.GetAs<NoxMovingGameAsset>())
-        if (NoxSteeringBehaviors* behaviours = holder->GetSteeringBehaviors())
-            behaviours->RemoveSteeringBehavior(m_Arrive.get());
-    m_ArriveHolder = NoxGameAssetHandle();
+    m_Aim = place;
+    Walk(sight, place);
 }
