@@ -140,6 +140,7 @@ public:
             return;
         std::set<SDLKey> want;
         ++m_Frame;
+        m_Console = nullptr;
         auto* state = hero->GetStateMachine()->GetCurrentState();
         if (dynamic_cast<BrCharacterStatePlayerGrabbed*>(state) != nullptr ||
             dynamic_cast<BrCharacterStatePlayerGrab*>(state) != nullptr)
@@ -500,7 +501,7 @@ private:
 
     // A console still working in view is walked up to, then up or down to its line, faced and punched, as a
     // person would who sees that the room's door waits for the consoles; true while one is in view.
-    bool BreakConsole(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    bool BreakConsole(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want)
     {
         NoxGameAsset* root = app.GetWorldRoot();
         BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
@@ -521,6 +522,7 @@ private:
         }
         if (console == nullptr)
             return false;
+        m_Console = console;
         NoxVector2D const at = console->GetPerspectiveCollisionZone()->GetCentroid();
         float const dx = at.GetX() - me.GetX();
         float const dy = at.GetY() - me.GetY();
@@ -603,6 +605,9 @@ private:
             if (zone == nullptr || zone->GetPointCount() == 0 || !prop->GetRender() || !prop->GetEnabled() ||
                 prop->GetIsJumpable() || prop->GetType().ToUTF8().compare(0, 7, "L22_P2_") == 0 ||
                 std::fabs(prop->GetPosition().GetX()) > 700.0f)
+                continue;
+            // The console he goes for is walked into, not round: it stops him on its line.
+            if (prop == m_Console)
                 continue;
             GroundBox const box = GroundBoxOf(*zone);
             // Already on it (a prop one walks over): walking on takes him off it.
@@ -755,4 +760,5 @@ private:
     int m_HoldFor = 10;   // frames a rough hold lasts before the punches
     int m_NextPause = 600;
     SDLKey m_Dodging = SDLKey(0); // the key that takes him out of a strafe's row while it lasts
+    BrObstacle const* m_Console = nullptr; // the console he goes for this frame
 };
