@@ -6,10 +6,12 @@
 #include "BrCharacterStateJump.h"
 #include "BrCharacterStatePlayerGrab.h"
 #include "BrCharacterStatePlayerGrabbed.h"
+#include "BrCharacterStateSpecial.h"
 #include "BrCharacterStateTFoxDrink.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
+#include "BrGameConstants.h"
 #include "BrHelico.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
@@ -140,6 +142,7 @@ public:
             return;
         std::set<SDLKey> want;
         ++m_Frame;
+        m_Console = nullptr;
         auto* state = hero->GetStateMachine()->GetCurrentState();
         if (dynamic_cast<BrCharacterStatePlayerGrabbed*>(state) != nullptr ||
             dynamic_cast<BrCharacterStatePlayerGrab*>(state) != nullptr)
@@ -161,6 +164,13 @@ public:
             if (m_Frame % 2 == 0)
                 want.insert(m_Keys.hit);
         }
+        else if (HoldsSpecial(state))
+        {
+            // The hard special he began on a scooter: the hit stays held through its charge.
+            want.insert(m_Keys.hit);
+        }
+        else if (target != nullptr && target->GetType() == NoxUnicode("FratBoyVespa") && BlastsRound(hero))
+            MeetScooter(app, hero, target, want);
         else if (target == nullptr && TakeDoor(app, hero, want))
         {
             // With nobody to fight he goes through a joined door that leads on.
@@ -429,8 +439,59 @@ public:
 private:
     static constexpr float kScooterJumpDistance =
         330.0f; // world units: how near a charging scooter is jumped at
+    // Seconds from the first frame the hit is held to the blast of a hard special (the punch the press
+    // starts, the hold, the charge), and the slack either way within which the blast still meets a scooter.
+    static constexpr float kSpecialLead = 1.7f;
+    static constexpr float kSpecialSlack = 250.0f; // world units
+    // World units between his ground and a scooter's line: off it, its charge passes him by.
+    static constexpr float kScooterLineGap = 45.0f;
     // World units from a console's middle within which it is punched.
     static constexpr float kConsoleReach = 100.0f;
+
+    // The hit held for a hard special begun on a scooter: from the decision until the special has started
+    // (or could not), then through the special.
+    bool HoldsSpecial(NoxTState<NoxGameAsset>* state)
+    {
+        bool const special = dynamic_cast<BrCharacterStateSpecial*>(state) != nullptr;
+        if (m_SpecialHeld && (special || (!m_InSpecial && m_Frame < m_SpecialBy)))
+        {
+            m_InSpecial = special;
+            return true;
+        }
+        m_SpecialHeld = false;
+        m_InSpecial = false;
+        return false;
+    }
+
+    // Zerido's hard special is a blast round him, both sides and every line; Razad's sweeps and Dozi's
+    // strikes his own line in front of him, where they meet a scooter.
+    static bool BlastsRound(BrPlayer const* hero) { return hero->GetType() == NoxUnicode("Zerido"); }
+
+    // A scooter stops only for a special, a jump hit or a joint attack, and its charge strikes whoever is on
+    // its line, in the air too, from further than a jump hit reaches. As a person learns to: he keeps off its
+    // line near the middle of the view, and when it comes at him from the distance the special needs to be
+    // ready, with the stamina for it, he stands and holds the hit for the blast.
+    void MeetScooter(BrApplication& app, BrPlayer* hero, BrEnemy* scooter, std::set<SDLKey>& want)
+    {
+        NoxVector2D const d = scooter->ComputeRelativePerspectivePosition(hero);
+        float const speed = std::fabs(scooter->GetVelocity().GetX());
+        bool const coming = (scooter->GetVelocity().GetX() > 0.0f) == (d.GetX() < 0.0f) && speed > 0.0f;
+        if (coming && hero->GetCurrentStamina() >= BrGameConstants::SPECIAL_HARD_STAMINA &&
+            std::fabs(std::fabs(d.GetX()) - speed * kSpecialLead) < kSpecialSlack)
+        {
+            m_SpecialHeld = true;
+            m_InSpecial = false;
+            m_SpecialBy = m_Frame + static_cast<int>(2.0f * kSpecialLead / m_FrameStep);
+            want.insert(m_Keys.hit);
+            return;
+        }
+        float const y = Ground(hero);
+        if (std::fabs(d.GetY()) < kScooterLineGap)
+            want.insert(y + d.GetY() < Middle(app, y) ? m_Keys.up : m_Keys.down);
+        float const x = hero->GetPosition().GetX();
+        if (std::fabs(x) > 120.0f)
+            want.insert(x > 0.0f ? m_Keys.left : m_Keys.right);
+    }
 
     // On the van roof a person sees a sign coming down the road at him: he jumps a pillar as it arrives and
     // steps off the line of any other sign, up or down the roof, whichever is clear of it.
@@ -500,7 +561,7 @@ private:
 
     // A console still working in view is walked up to, then up or down to its line, faced and punched, as a
     // person would who sees that the room's door waits for the consoles; true while one is in view.
-    bool BreakConsole(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want) const
+    bool BreakConsole(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want)
     {
         NoxGameAsset* root = app.GetWorldRoot();
         BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
@@ -521,6 +582,7 @@ private:
         }
         if (console == nullptr)
             return false;
+        m_Console = console;
         NoxVector2D const at = console->GetPerspectiveCollisionZone()->GetCentroid();
         float const dx = at.GetX() - me.GetX();
         float const dy = at.GetY() - me.GetY();
@@ -603,6 +665,9 @@ private:
             if (zone == nullptr || zone->GetPointCount() == 0 || !prop->GetRender() || !prop->GetEnabled() ||
                 prop->GetIsJumpable() || prop->GetType().ToUTF8().compare(0, 7, "L22_P2_") == 0 ||
                 std::fabs(prop->GetPosition().GetX()) > 700.0f)
+                continue;
+            // The console he goes for is walked into, not round: it stops him on its line.
+            if (prop == m_Console)
                 continue;
             GroundBox const box = GroundBoxOf(*zone);
             // Already on it (a prop one walks over): walking on takes him off it.
@@ -754,5 +819,9 @@ private:
     int m_GrabFrames = 0; // frames he has held the enemy
     int m_HoldFor = 10;   // frames a rough hold lasts before the punches
     int m_NextPause = 600;
-    SDLKey m_Dodging = SDLKey(0); // the key that takes him out of a strafe's row while it lasts
+    SDLKey m_Dodging = SDLKey(0);          // the key that takes him out of a strafe's row while it lasts
+    BrObstacle const* m_Console = nullptr; // the console he goes for this frame
+    bool m_SpecialHeld = false;            // the hit is held for a hard special on a scooter
+    bool m_InSpecial = false;              // and the special has started
+    int m_SpecialBy = 0;                   // the frame by which the special must have started
 };
