@@ -3,6 +3,7 @@
 #include "BrEnemy.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
+#include "BrScriptTrigger.h"
 #include "BrScrollBlocker.h"
 #include "BrWorld.h"
 
@@ -51,6 +52,8 @@ bool BrGoWatch::IsWayOpen(BrWorld& world, int way)
         return false;
     BrScrollBlocker const* end = SceneEnd(world);
     if (end != nullptr && WithinReach(*end, way))
+        return false;
+    if (world.FindFirst<BrScriptTrigger const>([](BrScriptTrigger const* script) { return script->HoldsTheWayOn(); }))
         return false;
     return world.FindFirst<BrScrollBlocker const>([way](BrScrollBlocker const* blocker) {
         return HeldWay(*blocker) == way && WithinReach(*blocker, way);

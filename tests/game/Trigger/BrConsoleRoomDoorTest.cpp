@@ -1,4 +1,5 @@
 #include "BrFRedore.h"
+#include "BrGoWatch.h"
 #include "BrObstacle.h"
 #include "BrScriptTestGame.h"
 #include "BrScriptTrigger0602Start.h"
@@ -115,6 +116,26 @@ TEST(BrConsoleRoomDoorTest, TheDoorOpensInTheFrameTheLastConsoleIsDown)
         room.game.Frames(room.script, 3);
         EXPECT_TRUE(room.Open()) << row.consoles;
     }
+}
+
+// The door sends nobody on: while a console stands the Go arrow's way is held, from the scene's start (the
+// bot of a play test saw the arrow lead to the shut door), and it is open again once the door is.
+TEST(BrConsoleRoomDoorTest, TheWayOnIsHeldUntilTheConsolesAreDown)
+{
+    ConsoleRoom room(GAME_MODE_STORY, 2);
+    room.script->Triggered(room.heroes[0]);
+    room.game.Frame(room.script);
+    EXPECT_TRUE(room.script->HoldsTheWayOn());
+    EXPECT_FALSE(BrGoWatch::IsWayOpen(room.game.app, 1));
+    room.game.Frames(room.script, kDoorHoldFrames + kDoorFadeFrames + 2);
+    room.consoles[0]->SetCurrentHitPoints(0.0f);
+    room.game.Frames(room.script, 2);
+    EXPECT_FALSE(BrGoWatch::IsWayOpen(room.game.app, 1)) << "one console stands";
+    room.consoles[1]->SetCurrentHitPoints(0.0f);
+    room.game.Frame(room.script);
+    ASSERT_TRUE(room.Open());
+    EXPECT_FALSE(room.script->HoldsTheWayOn());
+    EXPECT_TRUE(BrGoWatch::IsWayOpen(room.game.app, 1));
 }
 
 // Time attack: the clock starts in the frame of the fade-in, before the controls come.

@@ -64,6 +64,10 @@ public:
     // without an opening script (one made in the editor) gets the heroes' controls as soon as it is loaded.
     static bool HasScript(BrWorld const& world, char const* role);
 
+    // The scene's way on waits for something the players must do first (a door that opens once its consoles
+    // are down): the Go arrow does not send them on meanwhile.
+    virtual bool HoldsTheWayOn() const { return false; }
+
     // The heroes in play: the first player while he has lives, else the second; the passive one is the
     // second player while both have lives (and either other player when neither has).
     BrPlayer* GetActivePlayer() const;

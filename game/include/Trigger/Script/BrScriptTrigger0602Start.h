@@ -32,6 +32,8 @@ public:
     BrObstacle* GetClosedDoor() const;
     BrObstacle* GetOpenDoorFront() const;
     BrObstacle* GetOpenDoorBack() const;
+    // The door stays shut until the consoles are down.
+    bool HoldsTheWayOn() const override;
 
 protected:
     void OnFirstFiring(BrPlayer* hero) override;

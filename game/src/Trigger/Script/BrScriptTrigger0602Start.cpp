@@ -72,6 +72,11 @@ bool BrScriptTrigger0602Start::ConsolesDown() const
     return true;
 }
 
+bool BrScriptTrigger0602Start::HoldsTheWayOn() const
+{
+    return GetStep() < STEP_DONE && !ConsolesDown();
+}
+
 void BrScriptTrigger0602Start::RunStep(float dt)
 {
     switch (GetStep())
