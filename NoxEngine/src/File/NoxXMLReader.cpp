@@ -544,7 +544,7 @@ template <typename Source> NoxXMLElement* NoxXMLReader::Build(Source& source, bo
                 open.back().element->AddChild(child.get());
                 element = child.release();
             }
-            Assign(element->m_Name, token.begin, token.end, token.hasEntity);
+            Assign(element->OwnName(), token.begin, token.end, token.hasEntity);
             if (token.kind == TokenKind::Open)
                 open.push_back(Frame{element, token, token, false});
             else if (open.empty())
@@ -562,7 +562,7 @@ template <typename Source> NoxXMLElement* NoxXMLReader::Build(Source& source, bo
                          " does not match <" + Quote(frame.open.begin, frame.open.end) + ">",
                      source.Where(frame.open));
             if (frame.hasText)
-                Assign(frame.element->m_Content, frame.text.begin, frame.text.end, frame.text.hasEntity);
+                Assign(frame.element->OwnContent(), frame.text.begin, frame.text.end, frame.text.hasEntity);
             open.pop_back();
             if (open.empty())
                 return root.release();
@@ -604,8 +604,6 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
     NoxXMLElement* root = nullptr;
     auto where = [begin](Byte const* at)
     { return " at line " + std::to_string(1 + std::count(begin, at, static_cast<Byte>('\n'))); };
-    auto hasEntity = [](Byte const* from, Byte const* to)
-    { return from != to && std::memchr(from, '&', static_cast<size_t>(to - from)) != nullptr; };
 
     Byte const* p = begin;
     while (p != end)
@@ -670,8 +668,7 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
             NoxXMLElement* const element = frame.element;
             if (frame.hasText)
                 element->SetLoadedContent(reinterpret_cast<char const*>(frame.text),
-                                          static_cast<uint32_t>(frame.textEnd - frame.text),
-                                          hasEntity(frame.text, frame.textEnd));
+                                          static_cast<uint32_t>(frame.textEnd - frame.text));
             size_t const count = children.size() - frame.firstChild;
             if (count)
             {
@@ -691,13 +688,13 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
         bool const empty = gt[-1] == '/' && gt - 1 > lt;
         Byte const* const name = lt + 1;
         Byte const* const nameEnd = empty ? gt - 1 : gt;
-        auto* element = ::new (arena->Allocate(sizeof(NoxXMLElement)))
-            NoxXMLElement(*arena, reinterpret_cast<char const*>(name), static_cast<uint32_t>(nameEnd - name),
-                          hasEntity(name, nameEnd));
+        NoxUnicode* const decodedName =
+            arena->Text(reinterpret_cast<char const*>(name), static_cast<uint32_t>(nameEnd - name));
+        auto* element = ::new (arena->Allocate(sizeof(NoxXMLElement))) NoxXMLElement(*arena, decodedName);
         if (!root)
         {
             root = element;
-            root->m_HoldsArena = true;
+            root->m_Flags |= NoxXMLElement::kHoldsArena;
             arena->m_Holders = 1;
         }
         else
@@ -780,7 +777,7 @@ NoxXMLElement* NoxXMLReader::BuildFromText(NoxUnicode const& text, unsigned int&
     bool entity = false;
     for (char16_t const* p = nameBegin; p != gt; ++p)
         entity |= *p == u'&';
-    Assign(element->m_Name, nameBegin, gt, entity);
+    Assign(element->OwnName(), nameBegin, gt, entity);
 
     // The end tag repeats the name as written.
     char16_t const* endTag = nullptr;
@@ -815,7 +812,7 @@ NoxXMLElement* NoxXMLReader::BuildFromText(NoxUnicode const& text, unsigned int&
     entity = false;
     for (char16_t const* p = contentStart; p < lt; ++p)
         entity |= *p == u'&';
-    Assign(element->m_Content, contentStart, contentStart < lt ? lt : contentStart, entity);
+    Assign(element->OwnContent(), contentStart, contentStart < lt ? lt : contentStart, entity);
     position = static_cast<unsigned int>(endTag - units + nameLength + 3);
     return element.release();
 }
