@@ -59,6 +59,7 @@ private:
         char const* bytes;
         NoxUnicode* text;
         uint32_t count;
+        uint32_t check; // the hash's high half
     };
 
     std::shared_ptr<NoxXMLSource const> m_Source;

@@ -148,6 +148,54 @@ NoxUnicode* NoxXMLArena::Decode(char const* bytes, uint32_t count)
     return text;
 }
 
+namespace
+{
+uint64_t Load(char const* bytes, unsigned int size)
+{
+    uint64_t value = 0;
+    std::memcpy(&value, bytes, size);
+    return value;
+}
+
+// The same bytes in both ranges; short ranges are compared a word at a time, without a call.
+bool SameBytes(char const* a, char const* b, uint32_t count)
+{
+    if (count > 16)
+        return std::memcmp(a, b, count) == 0;
+    if (count >= 8)
+        return Load(a, 8) == Load(b, 8) && Load(a + count - 8, 8) == Load(b + count - 8, 8);
+    if (count >= 4)
+        return Load(a, 4) == Load(b, 4) && Load(a + count - 4, 4) == Load(b + count - 4, 4);
+    for (uint32_t i = 0; i < count; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// A hash of up to kSharedBytes bytes, read a word at a time without going past them.
+uint64_t HashBytes(char const* bytes, uint32_t count)
+{
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = count * kMultiplier;
+    auto mix = [&hash](uint64_t word) { hash = (hash ^ word) * kMultiplier; hash ^= hash >> 29; };
+    if (count >= 8)
+    {
+        for (uint32_t i = 0; i + 8 < count; i += 8)
+            mix(Load(bytes + i, 8));
+        mix(Load(bytes + count - 8, 8));
+    }
+    else if (count >= 4)
+    {
+        mix(Load(bytes, 4) | Load(bytes + count - 4, 4) << 32);
+    }
+    else if (count > 0)
+    {
+        mix(Load(bytes, 1) | Load(bytes + count / 2, 1) << 8 | Load(bytes + count - 1, 1) << 16);
+    }
+    return hash * kMultiplier;
+}
+} // namespace
+
 NoxUnicode* NoxXMLArena::Text(char const* bytes, uint32_t count)
 {
     if (count > kSharedBytes)
@@ -163,14 +211,14 @@ NoxUnicode* NoxXMLArena::Text(char const* bytes, uint32_t count)
             throw std::bad_alloc();
         m_SlotMask = slots - 1;
     }
-    uint64_t hash = 0xCBF29CE484222325ull ^ count;
-    for (uint32_t i = 0; i < count; ++i)
-        hash = (hash ^ static_cast<unsigned char>(bytes[i])) * 0x100000001B3ull;
-    Slot& slot = m_Slots[(hash ^ (hash >> 32)) & m_SlotMask];
-    if (slot.text && slot.count == count && std::memcmp(slot.bytes, bytes, count) == 0)
+    uint64_t const hash = HashBytes(bytes, count);
+    Slot& slot = m_Slots[(hash >> 16) & m_SlotMask];
+    uint32_t const check = static_cast<uint32_t>(hash >> 32);
+    // The check spares reading the bytes of another text, far back in the document, on a mere collision.
+    if (slot.check == check && slot.count == count && slot.text && SameBytes(slot.bytes, bytes, count))
         return slot.text;
     NoxUnicode* text = Decode(bytes, count);
-    slot = Slot{bytes, text, count};
+    slot = Slot{bytes, text, count, check};
     return text;
 }
 

@@ -255,6 +255,52 @@ std::string QuoteBytes(unsigned char const* begin, unsigned char const* end)
     return Quote(units.data(), units.data() + units.size());
 }
 
+// Non-zero when a byte of the word equals the byte repeated in pattern (the lowest such byte is marked
+// exactly; the bytes above it may be marked wrongly).
+inline uint64_t MatchingBytes(uint64_t word, uint64_t pattern)
+{
+    uint64_t const x = word ^ pattern;
+    return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+}
+
+// The first '<' or '>' from the position on (eight bytes at a time while eight remain), or end.
+unsigned char const* FindTagEnd(unsigned char const* p, unsigned char const* end)
+{
+    while (end - p >= 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        uint64_t const found = MatchingBytes(word, 0x3C3C3C3C3C3C3C3Cull) | MatchingBytes(word, 0x3E3E3E3E3E3E3E3Eull);
+        if (found)
+            return p + __builtin_ctzll(found) / 8;
+        p += 8;
+    }
+    while (p != end && *p != '<' && *p != '>')
+        ++p;
+    return p;
+}
+
+// The first '<' from the position on, or end; most texts of a document are short, so this spares a call.
+unsigned char const* FindTagStart(unsigned char const* p, unsigned char const* end)
+{
+    for (int words = 0; end - p >= 8; ++words)
+    {
+        if (words == 4)
+        {
+            auto const* q = static_cast<unsigned char const*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+            return q ? q : end;
+        }
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (uint64_t const found = MatchingBytes(word, 0x3C3C3C3C3C3C3C3Cull))
+            return p + __builtin_ctzll(found) / 8;
+        p += 8;
+    }
+    while (p != end && *p != '<')
+        ++p;
+    return p;
+}
+
 bool HasHighByte(unsigned char const* begin, unsigned char const* end)
 {
     return std::find_if(begin, end, [](unsigned char c) { return c >= 0x80; }) != end;
@@ -610,9 +656,7 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
     {
         if (*p != '<')
         {
-            auto const* q = static_cast<Byte const*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-            if (!q)
-                q = end;
+            Byte const* const q = FindTagStart(p, end);
             if (open.empty())
             {
                 if (!BlankBytes(p, q))
@@ -645,9 +689,7 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
             continue;
         }
         Byte const* const lt = p;
-        Byte const* gt = lt + 1;
-        while (gt != end && *gt != '>' && *gt != '<')
-            ++gt;
+        Byte const* const gt = FindTagEnd(lt + 1, end);
         if (gt == end)
             Fail("A tag is cut off by the end of the document", where(lt));
         if (*gt == '<')
