@@ -237,6 +237,8 @@ bool IsEmptyText(NoxUnicode const& text)
 }
 } // namespace
 
+static_assert(sizeof(void*) != 8 || sizeof(NoxXMLElement) == 64, "an element fills one cache line");
+
 NoxXMLElement::NoxXMLElement()
     : m_pParent(nullptr), m_Children(nullptr), m_Arena(nullptr), m_Name(EmptyText()), m_ChildCount(0),
       m_ChildCapacity(0), m_ContentByteCount(0), m_Flags(0)
