@@ -16,10 +16,11 @@ class NoxXMLReader;
 // is ignored, adding one that has another parent or a null child raises a NoxTreeNodeException, and a child
 // index out of range raises a NoxArrayException.
 //
-// A loaded document keeps its elements in one block of memory (its arena) with their name and content as
-// ranges of the loaded bytes, decoded the first time they are asked for; deleting the loaded root frees
-// the block at once. Such elements behave as any other: they can be changed, moved to other trees and
-// deleted one by one, and the block lives until the last of its elements is deleted.
+// A loaded document keeps its elements in one block of memory (its arena), their names decoded once per
+// distinct name and their contents as ranges of the loaded bytes, decoded the first time they are asked for;
+// elements with the same bytes share one decoded text. Deleting the loaded root frees the block at once.
+// Such elements behave as any other: they can be changed, moved to other trees and deleted one by one, and
+// the block lives until the last of its elements is deleted.
 class NoxXMLElement
 {
 public:
@@ -48,18 +49,13 @@ public:
     void RemoveChild(NoxXMLElement* child);
 
     void SetName(NoxUnicode const& name);
-    NoxUnicode const& GetName() const
-    {
-        if (m_Pending & kPendingName)
-            DecodeName();
-        return m_Name;
-    }
+    NoxUnicode const& GetName() const { return *m_Name; }
     void SetContent(NoxUnicode const& content);
     NoxUnicode const& GetContent() const
     {
-        if (m_Pending & kPendingContent)
+        if (m_Flags & kPendingContent)
             DecodeContent();
-        return m_Content;
+        return *m_Content.text;
     }
 
     // The first direct child with exactly this name, or null.
@@ -92,19 +88,22 @@ private:
 
     enum : uint8_t
     {
-        kPendingName = 1,    // m_Name is still the range of loaded bytes
-        kPendingContent = 2, // m_Content as well
-        kNameEntity = 4,     // the range holds an '&'
-        kContentEntity = 8
+        kPendingContent = 1, // m_Content is still the range of loaded bytes
+        kNameOwned = 2,      // m_Name was made for this element alone (by new), not shared
+        kContentOwned = 4,
+        kSubtreeGone = 8,    // the deletion of an ancestor has already emptied this element
+        kHoldsArena = 16     // of an arena, under no parent of the same arena: keeps the arena alive
     };
 
-    // An element of the arena, named by the range of bytes; its content is empty until SetLoadedContent.
-    NoxXMLElement(NoxXMLArena& arena, char const* name, uint32_t nameBytes, bool nameEntity);
-    void SetLoadedContent(char const* content, uint32_t bytes, bool entity);
+    // An element of the arena with its (shared) name; its content is empty until SetLoadedContent.
+    NoxXMLElement(NoxXMLArena& arena, NoxUnicode* name);
+    void SetLoadedContent(char const* content, uint32_t bytes);
 
-    void DecodeName() const;
     void DecodeContent() const;
-    void DecodeInto(NoxUnicode& target, char const* bytes, uint32_t count, bool entity) const;
+    // The text that an element's slot can be changed through: its own, made when it was shared.
+    static NoxUnicode& OwnText(NoxUnicode*& text, uint8_t& flags, uint8_t owned);
+    NoxUnicode& OwnName() { return OwnText(m_Name, m_Flags, kNameOwned); }
+    NoxUnicode& OwnContent();
     // Marks the arena's elements as changed since loading: the arena is then freed element by element.
     void Touch() { if (m_Arena) MarkTouched(); }
     void MarkTouched();
@@ -112,20 +111,18 @@ private:
     void DeleteDescendants();
     [[noreturn]] static void ThrowBadIndex();
 
+    // 64 bytes: a walk over a large document reads one cache line per element.
     NoxXMLElement* m_pParent;
     NoxXMLElement** m_Children;
+    NoxXMLArena* m_Arena; // null for an element made by new
+    NoxUnicode* m_Name;   // never null
+    mutable union
+    {
+        char const* bytes; // while kPendingContent
+        NoxUnicode* text;  // never null otherwise
+    } m_Content;
     uint32_t m_ChildCount;
     uint32_t m_ChildCapacity; // 0 while the list lies in the arena (or there is none)
-    NoxXMLArena* m_Arena;     // null for an element made by new
-    char const* m_NameBytes;
-    char const* m_ContentBytes;
-    uint32_t m_NameByteCount;
     uint32_t m_ContentByteCount;
-    mutable uint8_t m_Pending;
-    // Set on descendants that the deletion of an ancestor has already emptied.
-    bool m_SubtreeGone;
-    // An element of an arena whose parent is not of the same arena keeps the arena alive.
-    bool m_HoldsArena;
-    mutable NoxUnicode m_Name;
-    mutable NoxUnicode m_Content;
+    mutable uint8_t m_Flags;
 };

@@ -1,7 +1,8 @@
 // Reads any bytes as an XML document, as stored and wrapped in a valid compressed form. Whatever reads must
 // write out and read back to the same tree (a leaf's content unchanged), and writing is stable from then on;
 // the tree read from the bytes must equal the one the text builder makes from the decoded text; a loaded
-// tree stays whole when parts of it are moved out and the rest is deleted.
+// tree stays whole when parts of it are moved out and the rest is deleted, and its elements' texts are
+// changed one by one.
 #include "CStdBuffer.h"
 #include "CZLibBuffer.h"
 #include "NoxException.h"
@@ -97,6 +98,42 @@ void CheckMovedOut(NoxXMLFile& document)
     }
 }
 
+// Loaded elements may share their texts: every third element gets texts of its own, every third after it is
+// read first, the rest only at the end; each keeps reading what the reference tree holds, or what it was given.
+void CheckChangedOneByOne(NoxXMLElement& loaded, NoxXMLElement const& reference)
+{
+    NoxUnicode const changed("~");
+    std::vector<std::pair<NoxXMLElement*, NoxXMLElement const*>> order;
+    std::vector<std::pair<NoxXMLElement*, NoxXMLElement const*>> pending{{&loaded, &reference}};
+    while (!pending.empty())
+    {
+        auto const [x, y] = pending.back();
+        pending.pop_back();
+        order.emplace_back(x, y);
+        for (unsigned int i = x->GetChildCount(); i > 0; --i)
+            pending.emplace_back(x->GetChild(i - 1), y->GetChild(i - 1));
+    }
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        if (i % 3 == 0)
+        {
+            order[i].first->SetName(changed);
+            order[i].first->SetContent(changed);
+        }
+        else if (i % 3 == 2)
+        {
+            Require(order[i].first->GetName() == order[i].second->GetName());
+            Require(order[i].first->GetContent() == order[i].second->GetContent());
+        }
+    }
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        NoxUnicode const& name = i % 3 == 0 ? changed : order[i].second->GetName();
+        NoxUnicode const& content = i % 3 == 0 ? changed : order[i].second->GetContent();
+        Require(order[i].first->GetName() == name && order[i].first->GetContent() == content);
+    }
+}
+
 void CheckDocument(uint8_t const* data, size_t size)
 {
     NoxXMLFile document;
@@ -124,6 +161,7 @@ void CheckDocument(uint8_t const* data, size_t size)
     third.LoadFromMemory(second.data(), second.size());
     Require(Print(third) == second);
     CheckMovedOut(third);
+    CheckChangedOneByOne(*document.GetXMLRoot(), *fromText.GetXMLRoot());
 }
 
 // The piece array and the older builder over the text, on small inputs (the latter searches end tags).

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -107,6 +108,9 @@ NoxXMLArena::NoxXMLArena(std::shared_ptr<NoxXMLSource const> source)
 
 NoxXMLArena::~NoxXMLArena()
 {
+    for (NoxUnicode* text : m_HeapTexts)
+        text->Destroy();
+    std::free(m_Slots);
     for (auto const& block : m_Blocks)
         GiveBlock(block.first, block.second);
 }
@@ -123,46 +127,149 @@ void NoxXMLArena::Grow(size_t size)
     m_NextBlockSize = std::min(m_NextBlockSize * 2, kLargestBlockSize);
 }
 
-void NoxXMLArena::ReleaseHeapTexts()
+NoxUnicode* NoxXMLArena::Decode(char const* bytes, uint32_t count)
 {
-    for (NoxUnicode* text : m_HeapTexts)
-        text->Destroy();
-    m_HeapTexts.clear();
+    auto* text = ::new (Allocate(sizeof(NoxUnicode))) NoxUnicode(nullptr);
+    bool const entities = count && std::memchr(bytes, '&', count) != nullptr;
+    if (!NoxXMLReader::DecodeRange(reinterpret_cast<unsigned char const*>(bytes), count, entities, *text))
+        throw NoxFileException("Not enough memory for the text of a document", __FILE__, __LINE__);
+    if (text->GetCapacity() > NoxUnicode::kInlineUnits)
+    {
+        try
+        {
+            m_HeapTexts.push_back(text);
+        }
+        catch (...)
+        {
+            text->Destroy();
+            throw;
+        }
+    }
+    return text;
 }
 
-NoxXMLElement::NoxXMLElement()
-    : m_pParent(nullptr), m_Children(nullptr), m_ChildCount(0), m_ChildCapacity(0), m_Arena(nullptr),
-      m_NameBytes(nullptr), m_ContentBytes(nullptr), m_NameByteCount(0), m_ContentByteCount(0), m_Pending(0),
-      m_SubtreeGone(false), m_HoldsArena(false)
+namespace
 {
+uint64_t Load(char const* bytes, unsigned int size)
+{
+    uint64_t value = 0;
+    std::memcpy(&value, bytes, size);
+    return value;
+}
+
+// The same bytes in both ranges; short ranges are compared a word at a time, without a call.
+bool SameBytes(char const* a, char const* b, uint32_t count)
+{
+    if (count > 16)
+        return std::memcmp(a, b, count) == 0;
+    if (count >= 8)
+        return Load(a, 8) == Load(b, 8) && Load(a + count - 8, 8) == Load(b + count - 8, 8);
+    if (count >= 4)
+        return Load(a, 4) == Load(b, 4) && Load(a + count - 4, 4) == Load(b + count - 4, 4);
+    for (uint32_t i = 0; i < count; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// A hash of up to kSharedBytes bytes, read a word at a time without going past them.
+uint64_t HashBytes(char const* bytes, uint32_t count)
+{
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = count * kMultiplier;
+    auto mix = [&hash](uint64_t word) { hash = (hash ^ word) * kMultiplier; hash ^= hash >> 29; };
+    if (count >= 8)
+    {
+        for (uint32_t i = 0; i + 8 < count; i += 8)
+            mix(Load(bytes + i, 8));
+        mix(Load(bytes + count - 8, 8));
+    }
+    else if (count >= 4)
+    {
+        mix(Load(bytes, 4) | Load(bytes + count - 4, 4) << 32);
+    }
+    else if (count > 0)
+    {
+        mix(Load(bytes, 1) | Load(bytes + count / 2, 1) << 8 | Load(bytes + count - 1, 1) << 16);
+    }
+    return hash * kMultiplier;
+}
+} // namespace
+
+NoxUnicode* NoxXMLArena::Text(char const* bytes, uint32_t count)
+{
+    if (count > kSharedBytes)
+        return Decode(bytes, count);
+    if (!m_Slots)
+    {
+        // About one slot for every 16 bytes of a small document, up to a table that stays in the caches.
+        uint32_t slots = 64;
+        while (slots < 4096 && slots < m_Source->count / 16)
+            slots *= 2;
+        m_Slots = static_cast<Slot*>(std::calloc(slots, sizeof(Slot)));
+        if (!m_Slots)
+            throw std::bad_alloc();
+        m_SlotMask = slots - 1;
+    }
+    uint64_t const hash = HashBytes(bytes, count);
+    Slot& slot = m_Slots[(hash >> 16) & m_SlotMask];
+    uint32_t const check = static_cast<uint32_t>(hash >> 32);
+    // The check spares reading the bytes of another text, far back in the document, on a mere collision.
+    if (slot.check == check && slot.count == count && slot.text && SameBytes(slot.bytes, bytes, count))
+        return slot.text;
+    NoxUnicode* text = Decode(bytes, count);
+    slot = Slot{bytes, text, count, check};
+    return text;
+}
+
+namespace
+{
+// The text of every element without a name or content of its own: "" (size 1), never changed nor freed.
+NoxUnicode* EmptyText()
+{
+    static NoxUnicode* const empty = new NoxUnicode("");
+    return empty;
+}
+
+bool IsEmptyText(NoxUnicode const& text)
+{
+    return text.GetSize() == 1 && *text[0] == 0;
+}
+} // namespace
+
+static_assert(sizeof(void*) != 8 || sizeof(NoxXMLElement) == 64, "an element fills one cache line");
+
+NoxXMLElement::NoxXMLElement()
+    : m_pParent(nullptr), m_Children(nullptr), m_Arena(nullptr), m_Name(EmptyText()), m_ChildCount(0),
+      m_ChildCapacity(0), m_ContentByteCount(0), m_Flags(0)
+{
+    m_Content.text = EmptyText();
 }
 
 NoxXMLElement::NoxXMLElement(NoxUnicode const& name, NoxUnicode const& content) : NoxXMLElement()
 {
-    m_Name = name;
-    m_Content = content;
+    SetName(name);
+    SetContent(content);
 }
 
 NoxXMLElement::NoxXMLElement(NoxXMLElement const& other) : NoxXMLElement()
 {
-    m_Name = other.GetName();
-    m_Content = other.GetContent();
+    SetName(other.GetName());
+    SetContent(other.GetContent());
 }
 
-NoxXMLElement::NoxXMLElement(NoxXMLArena& arena, char const* name, uint32_t nameBytes, bool nameEntity)
-    : m_pParent(nullptr), m_Children(nullptr), m_ChildCount(0), m_ChildCapacity(0), m_Arena(&arena),
-      m_NameBytes(name), m_ContentBytes(nullptr), m_NameByteCount(nameBytes), m_ContentByteCount(0),
-      m_Pending(static_cast<uint8_t>(kPendingName | kPendingContent | (nameEntity ? kNameEntity : 0))),
-      m_SubtreeGone(false), m_HoldsArena(false), m_Name(nullptr), m_Content(nullptr)
+NoxXMLElement::NoxXMLElement(NoxXMLArena& arena, NoxUnicode* name)
+    : m_pParent(nullptr), m_Children(nullptr), m_Arena(&arena), m_Name(name), m_ChildCount(0),
+      m_ChildCapacity(0), m_ContentByteCount(0), m_Flags(0)
 {
+    m_Content.text = EmptyText();
 }
 
-void NoxXMLElement::SetLoadedContent(char const* content, uint32_t bytes, bool entity)
+void NoxXMLElement::SetLoadedContent(char const* content, uint32_t bytes)
 {
-    m_ContentBytes = content;
+    m_Content.bytes = content;
     m_ContentByteCount = bytes;
-    if (entity)
-        m_Pending |= kContentEntity;
+    m_Flags |= kPendingContent;
 }
 
 NoxXMLElement& NoxXMLElement::operator=(NoxXMLElement const& other)
@@ -178,21 +285,22 @@ NoxXMLElement& NoxXMLElement::operator=(NoxXMLElement const& other)
 NoxXMLElement::~NoxXMLElement()
 {
     NoxXMLArena* const arena = m_Arena;
+    bool const holds = (m_Flags & kHoldsArena) != 0;
     // The loaded root of an arena nothing else uses, as it was loaded: the arena goes as a whole.
-    bool const whole = arena && m_HoldsArena && arena->m_Holders == 1 && !arena->m_Touched;
-    if (!m_SubtreeGone && !whole)
+    bool const whole = arena && holds && arena->m_Holders == 1 && !arena->m_Touched;
+    if (!(m_Flags & kSubtreeGone) && !whole)
         DeleteDescendants();
     if (m_ChildCapacity)
         std::free(m_Children);
+    if (m_Flags & kNameOwned)
+        delete m_Name;
+    if (m_Flags & kContentOwned)
+        delete m_Content.text;
     if (arena)
     {
         t_ArenaElementGone = this;
-        if (m_HoldsArena && --arena->m_Holders == 0)
-        {
-            if (whole)
-                arena->ReleaseHeapTexts();
+        if (holds && --arena->m_Holders == 0)
             t_ArenaToFree = arena;
-        }
     }
 }
 
@@ -228,14 +336,14 @@ void NoxXMLElement::SetParent(NoxXMLElement* parent)
         return;
     m_Arena->m_Touched = true;
     bool const holds = parent == nullptr || parent->m_Arena != m_Arena;
-    if (holds != m_HoldsArena)
+    if (holds != ((m_Flags & kHoldsArena) != 0))
     {
         // Letting go never frees the arena here: the new parent lies in it, under an element that holds it.
         if (holds)
             ++m_Arena->m_Holders;
         else
             --m_Arena->m_Holders;
-        m_HoldsArena = holds;
+        m_Flags ^= kHoldsArena;
     }
 }
 
@@ -304,38 +412,57 @@ void NoxXMLElement::RemoveChild(NoxXMLElement* child)
     --m_ChildCount;
 }
 
+NoxUnicode& NoxXMLElement::OwnText(NoxUnicode*& text, uint8_t& flags, uint8_t owned)
+{
+    if (!(flags & owned))
+    {
+        // A shared text is never changed: this element gets its own.
+        text = new NoxUnicode(*text);
+        flags |= owned;
+    }
+    return *text;
+}
+
+NoxUnicode& NoxXMLElement::OwnContent()
+{
+    if (m_Flags & kPendingContent)
+        DecodeContent();
+    return OwnText(m_Content.text, m_Flags, kContentOwned);
+}
+
 void NoxXMLElement::SetName(NoxUnicode const& name)
 {
     Touch();
-    m_Pending &= static_cast<uint8_t>(~(kPendingName | kNameEntity));
-    m_Name = name;
+    if (m_Flags & kNameOwned)
+        *m_Name = name;
+    else if (IsEmptyText(name))
+        m_Name = EmptyText();
+    else
+    {
+        m_Name = new NoxUnicode(name);
+        m_Flags |= kNameOwned;
+    }
 }
 
 void NoxXMLElement::SetContent(NoxUnicode const& content)
 {
     Touch();
-    m_Pending &= static_cast<uint8_t>(~(kPendingContent | kContentEntity));
-    m_Content = content;
-}
-
-void NoxXMLElement::DecodeInto(NoxUnicode& target, char const* bytes, uint32_t count, bool entity) const
-{
-    if (!NoxXMLReader::DecodeRange(reinterpret_cast<unsigned char const*>(bytes), count, entity, target))
-        throw NoxFileException("Not enough memory for the text of a document", __FILE__, __LINE__);
-    if (target.GetCapacity() > NoxUnicode::kInlineUnits && !m_Arena->m_Touched)
-        m_Arena->KeepHeapText(&target);
-}
-
-void NoxXMLElement::DecodeName() const
-{
-    DecodeInto(m_Name, m_NameBytes, m_NameByteCount, (m_Pending & kNameEntity) != 0);
-    m_Pending &= static_cast<uint8_t>(~(kPendingName | kNameEntity));
+    m_Flags &= static_cast<uint8_t>(~kPendingContent);
+    if (m_Flags & kContentOwned)
+        *m_Content.text = content;
+    else if (IsEmptyText(content))
+        m_Content.text = EmptyText();
+    else
+    {
+        m_Content.text = new NoxUnicode(content);
+        m_Flags |= kContentOwned;
+    }
 }
 
 void NoxXMLElement::DecodeContent() const
 {
-    DecodeInto(m_Content, m_ContentBytes, m_ContentByteCount, (m_Pending & kContentEntity) != 0);
-    m_Pending &= static_cast<uint8_t>(~(kPendingContent | kContentEntity));
+    m_Content.text = m_Arena->Text(m_Content.bytes, m_ContentByteCount);
+    m_Flags &= static_cast<uint8_t>(~kPendingContent);
 }
 
 NoxXMLElement* NoxXMLElement::SearchChildNamed(NoxUnicode const& name) const
@@ -414,7 +541,7 @@ void NoxXMLElement::DeleteAllChildren()
         NoxXMLElement* child = GetChild(count - 1);
         RemoveChild(child);
         child->DeleteDescendants();
-        child->m_SubtreeGone = true;
+        child->m_Flags |= kSubtreeGone;
         delete child;
     }
 }
@@ -458,7 +585,7 @@ void NoxXMLElement::DeleteDescendants()
         pending.pop_back();
         if (done != this)
         {
-            done->m_SubtreeGone = true;
+            done->m_Flags |= kSubtreeGone;
             delete done;
         }
     }

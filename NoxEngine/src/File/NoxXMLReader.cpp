@@ -255,6 +255,52 @@ std::string QuoteBytes(unsigned char const* begin, unsigned char const* end)
     return Quote(units.data(), units.data() + units.size());
 }
 
+// Non-zero when a byte of the word equals the byte repeated in pattern (the lowest such byte is marked
+// exactly; the bytes above it may be marked wrongly).
+inline uint64_t MatchingBytes(uint64_t word, uint64_t pattern)
+{
+    uint64_t const x = word ^ pattern;
+    return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+}
+
+// The first '<' or '>' from the position on (eight bytes at a time while eight remain), or end.
+unsigned char const* FindTagEnd(unsigned char const* p, unsigned char const* end)
+{
+    while (end - p >= 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        uint64_t const found = MatchingBytes(word, 0x3C3C3C3C3C3C3C3Cull) | MatchingBytes(word, 0x3E3E3E3E3E3E3E3Eull);
+        if (found)
+            return p + __builtin_ctzll(found) / 8;
+        p += 8;
+    }
+    while (p != end && *p != '<' && *p != '>')
+        ++p;
+    return p;
+}
+
+// The first '<' from the position on, or end; most texts of a document are short, so this spares a call.
+unsigned char const* FindTagStart(unsigned char const* p, unsigned char const* end)
+{
+    for (int words = 0; end - p >= 8; ++words)
+    {
+        if (words == 4)
+        {
+            auto const* q = static_cast<unsigned char const*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+            return q ? q : end;
+        }
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (uint64_t const found = MatchingBytes(word, 0x3C3C3C3C3C3C3C3Cull))
+            return p + __builtin_ctzll(found) / 8;
+        p += 8;
+    }
+    while (p != end && *p != '<')
+        ++p;
+    return p;
+}
+
 bool HasHighByte(unsigned char const* begin, unsigned char const* end)
 {
     return std::find_if(begin, end, [](unsigned char c) { return c >= 0x80; }) != end;
@@ -544,7 +590,7 @@ template <typename Source> NoxXMLElement* NoxXMLReader::Build(Source& source, bo
                 open.back().element->AddChild(child.get());
                 element = child.release();
             }
-            Assign(element->m_Name, token.begin, token.end, token.hasEntity);
+            Assign(element->OwnName(), token.begin, token.end, token.hasEntity);
             if (token.kind == TokenKind::Open)
                 open.push_back(Frame{element, token, token, false});
             else if (open.empty())
@@ -562,7 +608,7 @@ template <typename Source> NoxXMLElement* NoxXMLReader::Build(Source& source, bo
                          " does not match <" + Quote(frame.open.begin, frame.open.end) + ">",
                      source.Where(frame.open));
             if (frame.hasText)
-                Assign(frame.element->m_Content, frame.text.begin, frame.text.end, frame.text.hasEntity);
+                Assign(frame.element->OwnContent(), frame.text.begin, frame.text.end, frame.text.hasEntity);
             open.pop_back();
             if (open.empty())
                 return root.release();
@@ -604,17 +650,13 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
     NoxXMLElement* root = nullptr;
     auto where = [begin](Byte const* at)
     { return " at line " + std::to_string(1 + std::count(begin, at, static_cast<Byte>('\n'))); };
-    auto hasEntity = [](Byte const* from, Byte const* to)
-    { return from != to && std::memchr(from, '&', static_cast<size_t>(to - from)) != nullptr; };
 
     Byte const* p = begin;
     while (p != end)
     {
         if (*p != '<')
         {
-            auto const* q = static_cast<Byte const*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-            if (!q)
-                q = end;
+            Byte const* const q = FindTagStart(p, end);
             if (open.empty())
             {
                 if (!BlankBytes(p, q))
@@ -647,9 +689,7 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
             continue;
         }
         Byte const* const lt = p;
-        Byte const* gt = lt + 1;
-        while (gt != end && *gt != '>' && *gt != '<')
-            ++gt;
+        Byte const* const gt = FindTagEnd(lt + 1, end);
         if (gt == end)
             Fail("A tag is cut off by the end of the document", where(lt));
         if (*gt == '<')
@@ -670,8 +710,7 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
             NoxXMLElement* const element = frame.element;
             if (frame.hasText)
                 element->SetLoadedContent(reinterpret_cast<char const*>(frame.text),
-                                          static_cast<uint32_t>(frame.textEnd - frame.text),
-                                          hasEntity(frame.text, frame.textEnd));
+                                          static_cast<uint32_t>(frame.textEnd - frame.text));
             size_t const count = children.size() - frame.firstChild;
             if (count)
             {
@@ -691,13 +730,13 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
         bool const empty = gt[-1] == '/' && gt - 1 > lt;
         Byte const* const name = lt + 1;
         Byte const* const nameEnd = empty ? gt - 1 : gt;
-        auto* element = ::new (arena->Allocate(sizeof(NoxXMLElement)))
-            NoxXMLElement(*arena, reinterpret_cast<char const*>(name), static_cast<uint32_t>(nameEnd - name),
-                          hasEntity(name, nameEnd));
+        NoxUnicode* const decodedName =
+            arena->Text(reinterpret_cast<char const*>(name), static_cast<uint32_t>(nameEnd - name));
+        auto* element = ::new (arena->Allocate(sizeof(NoxXMLElement))) NoxXMLElement(*arena, decodedName);
         if (!root)
         {
             root = element;
-            root->m_HoldsArena = true;
+            root->m_Flags |= NoxXMLElement::kHoldsArena;
             arena->m_Holders = 1;
         }
         else
@@ -780,7 +819,7 @@ NoxXMLElement* NoxXMLReader::BuildFromText(NoxUnicode const& text, unsigned int&
     bool entity = false;
     for (char16_t const* p = nameBegin; p != gt; ++p)
         entity |= *p == u'&';
-    Assign(element->m_Name, nameBegin, gt, entity);
+    Assign(element->OwnName(), nameBegin, gt, entity);
 
     // The end tag repeats the name as written.
     char16_t const* endTag = nullptr;
@@ -815,7 +854,7 @@ NoxXMLElement* NoxXMLReader::BuildFromText(NoxUnicode const& text, unsigned int&
     entity = false;
     for (char16_t const* p = contentStart; p < lt; ++p)
         entity |= *p == u'&';
-    Assign(element->m_Content, contentStart, contentStart < lt ? lt : contentStart, entity);
+    Assign(element->OwnContent(), contentStart, contentStart < lt ? lt : contentStart, entity);
     position = static_cast<unsigned int>(endTag - units + nameLength + 3);
     return element.release();
 }

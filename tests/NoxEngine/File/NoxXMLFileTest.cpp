@@ -322,6 +322,43 @@ TEST_F(NoxXMLFileTest, ALoadedTreeCanBeEditedMovedAndDeletedInAnyOrder)
     document->SetXMLRoot(nullptr);
 }
 
+// Elements of a loaded document with the same name or content bytes read one shared text: changing one
+// element's text, whether read before or not, leaves the others' as loaded.
+TEST_F(NoxXMLFileTest, ElementsWithTheSameTextsAreChangedOneByOne)
+{
+    std::string const sprite = "Anim_ScriptTrigger0302_Idle_Long_Enough_To_Leave_The_Object";
+    NoxXMLFile* document = OpenBytes("Same.xml", "<a><b>1</b><b>1</b><b>1</b><c>" + sprite + "</c><c>" + sprite +
+                                                     "</c><d/><d></d></a>");
+    NoxXMLElement* root = document->GetXMLRoot();
+    NoxXMLElement* first = root->GetChild(0);
+    NoxXMLElement* second = root->GetChild(1);
+    NoxUnicode const& secondContent = second->GetContent();
+    EXPECT_EQ(secondContent, "1");
+    first->SetName(NoxUnicode("x"));
+    first->SetContent(NoxUnicode("2"));
+    EXPECT_EQ(first->GetName(), "x");
+    EXPECT_EQ(first->GetContent(), "2");
+    EXPECT_EQ(secondContent, "1");
+    EXPECT_EQ(second->GetName(), "b");
+    EXPECT_EQ(root->GetChild(2)->GetContent(), "1");
+    EXPECT_EQ(root->GetChild(2)->GetName(), "b");
+
+    root->GetChild(3)->SetContent(NoxUnicode("y"));
+    EXPECT_EQ(root->GetChild(4)->GetContent(), sprite.c_str());
+    root->GetChild(5)->SetContent(NoxUnicode("z"));
+    root->GetChild(5)->SetName(NoxUnicode(""));
+    EXPECT_EQ(root->GetChild(5)->GetName(), "");
+    EXPECT_EQ(root->GetChild(6)->GetContent(), "");
+    EXPECT_EQ(root->GetChild(6)->GetName(), "d");
+
+    // A default element's empty texts are its own to change too.
+    NoxXMLElement fresh;
+    NoxXMLElement other;
+    fresh.SetContent(NoxUnicode("w"));
+    EXPECT_EQ(other.GetContent(), "");
+    EXPECT_EQ(other.GetName(), "");
+}
+
 TEST_F(NoxXMLFileTest, ReadsTheCompressedFormOfAnyPlainDocument)
 {
     CZLibBuffer packed;
