@@ -135,7 +135,8 @@ public:
     // read. With them, every enemy, prop, weapon and power-up the document places has its entry.
     void SetDataFiles(NoxFileManager* files) { m_DataFiles = files; }
     // While the editor opens scenes (or is on), a set piece whose link may not be empty loads with it empty,
-    // so that the designer can link it; saving the scene refuses it still, and play refuses it.
+    // so that the designer can link it (saving the scene refuses it still), and an enemy outside the walking
+    // band loads, so that he can be moved back; play refuses both.
     void SetOpenForEditing(bool editing) { m_OpenForEditing = editing; }
     // Every enemy of the checked document starts with its ground (the centre of its Characters.xml ground
     // polygon, at the enemy's scale) inside the scene's walking band, but for the helicopter, which flies,

@@ -205,10 +205,12 @@ void BrScene::Load(NoxUnicode const& name, bool)
     m_FileName = fileName.ToUTF8();
     document->Load(fileName, NoxUnicode(""));
     NoxXMLElement* root = document->GetXMLRoot();
-    // Everything the reader would refuse is refused now, while the scene in play still stands, and so is an
-    // enemy placed where nobody can reach him.
+    // Everything the reader would refuse is refused now, while the scene in play still stands, and in play so
+    // is an enemy placed where nobody can reach him.
     CheckDocument(root);
-    CheckEnemiesInBand(root, m_FileName);
+    // The editor opens such a scene so that the enemy can be moved back.
+    if (!m_OpenForEditing && !GetEditorActive())
+        CheckEnemiesInBand(root, m_FileName);
     // So are the survival waves; closing leaves the arena alone.
     unsigned int found = 0;
     if (name.Search(BrNames::SCENE_SURVIVAL_MARK, found, 0))
