@@ -77,6 +77,8 @@ public:
     // Removes what saves of that file (a path) cut short by a kill or a crash left beside it: the temporary
     // files of processes no longer running. Every save does so before it writes.
     static void RemoveStaleTemporaries(const std::string& target);
+    // The same for every file of the folder (a path): what the saves of any of its files left behind.
+    static void RemoveStaleTemporariesIn(const std::string& folder);
 
 protected:
     // Finds and opens the name on disk only, ignoring the archives (archives and their sources).

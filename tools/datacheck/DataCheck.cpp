@@ -5,6 +5,7 @@
 #include "BrDataSetCheck.h"
 #include "BrDialogBook.h"
 #include "BrNames.h"
+#include "BrLevel.h"
 #include "BrScene.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
@@ -37,10 +38,14 @@ void ReadDocument(const std::string& folder, const std::string& file, std::vecto
     {
         std::error_code error;
         std::uintmax_t const size = std::filesystem::file_size(std::filesystem::path(folder) / file, error);
-        if (!error && size > kMaxLevelsFileBytes)
+        try
         {
-            problems.push_back(file + " holds " + std::to_string(size) + " bytes, more than the " +
-                               std::to_string(kMaxLevelsFileBytes) + " (1 MiB) a level list may hold");
+            if (!error)
+                BrLevel::CheckLevelsFileSize(size);
+        }
+        catch (NoxException const& e)
+        {
+            problems.push_back(e.GetMessage());
             return;
         }
     }

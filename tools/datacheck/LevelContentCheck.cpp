@@ -5,7 +5,9 @@
 #include "BrArena.h"
 #include "BrNames.h"
 #include "BrScene.h"
-#include "BrSceneTypes.h"
+#include "BrEnemyRoster.h"
+#include "BrLinkTable.h"
+#include "BrTriggerTypes.h"
 #include "NoxException.h"
 #include "NoxXMLElement.h"
 
@@ -298,11 +300,11 @@ void LevelContentCheck::CheckObjects(std::string const& file, NoxXMLElement cons
             Problem(file + At(i, element) + ": the file identifier " + std::to_string(id) +
                     " is also element " + std::to_string(ids[id]) + "'s");
         NoxUnicode const& type = element.GetChild(1)->GetContent();
-        if (element.GetName() == BrNames::SCENE_TRIGGER && !BrSceneTypes::IsTriggerType(type))
+        if (element.GetName() == BrNames::SCENE_TRIGGER && !BrTriggerTypes::IsTriggerType(type))
             Problem(file + At(i, element) + ": unknown trigger type \"" + type.ToUTF8() + "\"");
         if (element.GetName() == BrNames::SCENE_ENEMY)
         {
-            if (!BrSceneTypes::IsEnemyType(type))
+            if (!BrEnemyRoster::IsEnemyType(type))
                 Problem(file + At(i, element) + ": unknown enemy type \"" + type.ToUTF8() + "\"");
             if (arena)
                 Problem(file + At(i, element) + ": an arena holds no enemy (its waves would wait for it)");
@@ -311,7 +313,7 @@ void LevelContentCheck::CheckObjects(std::string const& file, NoxXMLElement cons
     for (unsigned int i : objects)
     {
         NoxXMLElement& element = *root.GetChild(i);
-        BrSceneTypes::ForEachLink(element,
+        BrLinkTable::ForEachLink(element,
                                   [&](NoxXMLElement& link)
                                   {
                                       int const id = link.GetContent().CastToInt();

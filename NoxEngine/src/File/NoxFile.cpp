@@ -449,6 +449,11 @@ void NoxFile::RemoveStaleTemporaries(const std::string& target)
     noxpath::RemoveStaleTemps(target);
 }
 
+void NoxFile::RemoveStaleTemporariesIn(const std::string& folder)
+{
+    noxpath::RemoveStaleTempsIn(folder);
+}
+
 NoxFileException NoxFile::FileError(const std::string& text, const char* sourceFile, int line) const
 {
     return FileError(text, NameText(), sourceFile, line);

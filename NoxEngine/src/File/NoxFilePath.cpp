@@ -180,10 +180,12 @@ FILE* OpenRegularForReading(const std::string& path, long long& length)
     return stream;
 }
 
-void RemoveStaleTemps(const std::string& target)
+namespace
 {
-    const std::string folder = ParentOf(target);
-    const std::string prefix = "." + BaseOf(target) + ".tmp";
+// Removes the files of the folder whose names CreateTempBeside makes after the prefix ("." base ".tmp", pid,
+// '_', counter) and whose process is no longer running. With an empty prefix, any base name counts.
+void RemoveStaleTempsWith(const std::string& folder, const std::string& prefix)
+{
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr)
         return;
@@ -191,10 +193,22 @@ void RemoveStaleTemps(const std::string& target)
     while (const dirent* entry = ::readdir(dir))
     {
         const std::string name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0)
-            continue;
+        size_t after = 0;
+        if (!prefix.empty())
+        {
+            if (name.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            after = prefix.size();
+        }
+        else
+        {
+            const size_t mark = name.rfind(".tmp");
+            if (name.empty() || name[0] != '.' || mark == std::string::npos || mark < 2)
+                continue;
+            after = mark + 4;
+        }
         // Exactly the pattern CreateTempBeside makes: digits, '_', digits.
-        const char* const start = name.c_str() + prefix.size();
+        const char* const start = name.c_str() + after;
         char* end = nullptr;
         const long pid = std::strtol(start, &end, 10);
         if (end == start || *end != '_' || pid <= 0 || !std::isdigit(static_cast<unsigned char>(start[0])))
@@ -217,6 +231,17 @@ void RemoveStaleTemps(const std::string& target)
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
             ::unlink(path.c_str());
     }
+}
+} // namespace
+
+void RemoveStaleTemps(const std::string& target)
+{
+    RemoveStaleTempsWith(ParentOf(target), "." + BaseOf(target) + ".tmp");
+}
+
+void RemoveStaleTempsIn(const std::string& folder)
+{
+    RemoveStaleTempsWith(folder.empty() || folder.back() == '/' ? folder : folder + "/", std::string());
 }
 
 FILE* CreateTempBeside(const std::string& target, std::string& temp)

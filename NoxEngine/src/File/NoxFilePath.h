@@ -27,6 +27,8 @@ FILE* OpenRegularForReading(const std::string& path, long long& length);
 // no longer running left there, cut short by a kill or a crash. Those of running processes, this one's
 // among them, are in use and stay, and so does every other file.
 void RemoveStaleTemps(const std::string& target);
+// The same for the temporary files of every target of the folder.
+void RemoveStaleTempsIn(const std::string& folder);
 
 // Opens a new temporary file in the target's folder, first removing the target's stale ones; it takes
 // the target's permissions when the target exists. Null on failure (errno tells why).

@@ -109,6 +109,9 @@ public:
     // directory containing saves" when it cannot be found or made.
     bool GetSaveDataPath(NoxUnicode& path);
     static bool DoesDirectoryExist(char const* path);
+    // Removes the temporary files that saves cut short by a kill left behind, in the save folder and the
+    // data folders (only the save's own temporary-file pattern, and only of processes no longer running).
+    void RemoveStaleTemporaries(NoxUnicode const& savePath);
     // The contents of a new profiles file; the caller owns the tree.
     static NoxXMLElement* CreateProfiles();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxSteeringBehaviorStop.h"
+#include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
 
     // The scene kinds of every enemy class, one line each (the application calls it once).
     static void RegisterSceneKinds(BrScene& scene);
+    // The type texts of those kinds, as a scene file names them.
+    static std::vector<char const*> Types();
+    static bool IsEnemyType(NoxUnicode const& type);
 
     // "Enemy" elements of the type text build a T: the common values, the AI mode (lowered to the class's
     // highest), the enemies held until the knock-out and the carried weapon, both hidden in play.

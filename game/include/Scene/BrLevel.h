@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class BrApplication;
 class NoxXMLElement;
 
@@ -29,6 +31,12 @@ public:
     // finishing a level records it in the current profile. After the last level it only records the
     // progress; a call after that raises BrLevelException, which the caller handles.
     void LoadNextScene();
+
+    // Far above the shipped level list (under 2 KiB): a list beyond it is refused unread rather than parsed
+    // and walked for minutes.
+    static constexpr std::uintmax_t MAX_LEVELS_FILE_BYTES = 1u << 20;
+    // BrLevelException naming the file when a level list of that many bytes is beyond the bound.
+    static void CheckLevelsFileSize(std::uintmax_t bytes);
 
 private:
     NoxXMLElement* OpenLevels() const;

@@ -59,6 +59,7 @@ struct Link
     std::vector<Kind> m_ToolKinds; // what the link tool links with a click, when narrower than m_Kinds
     bool m_MayBeEmpty;
     bool m_MayNameOwner;
+    bool m_KeepsRepeats; // an identifier list whose repeated entries count each
     char const* m_NotSameAs; // another link of the holder that may not name the same object, or null
     Chain m_Chain;
     // The link tool: its row name (rows of one holder are tried in the order of their names), its
@@ -102,6 +103,11 @@ Link const* FindLink(Holder const& holder, char const* name);
 NoxXMLElement* Child(NoxXMLElement const& element, Holder const& holder, size_t link);
 // The identifiers the child names, in order (a single link's 0 included).
 std::vector<int> IDs(NoxXMLElement const& child, Link const& link);
+
+// Calls the function with every element of the object element that holds one identifier of a link: single
+// links and the entries of lists, as the element's row of the table places them. Links the element lacks
+// are passed over.
+void ForEachLink(NoxXMLElement& element, std::function<void(NoxXMLElement& link)> const& function);
 
 // Whether the link may name the element, or the built object (a kept element by its own element).
 bool MayName(Link const& link, NoxXMLElement const& target);

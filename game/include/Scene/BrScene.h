@@ -134,6 +134,10 @@ public:
     // PowerUps.xml): the application's file manager unless another is given; with none, no catalogue is
     // read. With them, every enemy, prop, weapon and power-up the document places has its entry.
     void SetDataFiles(NoxFileManager* files) { m_DataFiles = files; }
+    // While the editor opens scenes (or is on), a set piece whose link may not be empty loads with it empty,
+    // so that the designer can link it (saving the scene refuses it still), and an enemy outside the walking
+    // band loads, so that he can be moved back; play refuses both.
+    void SetOpenForEditing(bool editing) { m_OpenForEditing = editing; }
     // Every enemy of the checked document starts with its ground (the centre of its Characters.xml ground
     // polygon, at the enemy's scale) inside the scene's walking band, but for the helicopter, which flies,
     // and the van riders a 0202Spawn brings in from their waiting place. Raises for the first that does
@@ -189,8 +193,9 @@ private:
     void CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const;
     void CheckEnemyLinks(NoxXMLElement const& root) const;
     // Every link of the link table names a kind it may name, its owner only where it may, not what a link
-    // it must differ from names, and its chain ends or pairs up.
-    void CheckTableLinks(NoxXMLElement const& root) const;
+    // it must differ from names, and its chain ends or pairs up; a link that may not be empty names an
+    // object. A document being saved names its objects by their identifiers in play.
+    void CheckTableLinks(NoxXMLElement const& root, bool saving = false) const;
     NoxFileManager* DataFiles() const;
     void CheckCatalogueEntries(NoxXMLElement const& root) const;
     // LoadFromXMLRoot. The flag tells a document of Load's own: checked already, and handed to the scene
@@ -227,4 +232,5 @@ private:
     std::unique_ptr<NoxXMLElement> m_KeptDocument;
     std::unique_ptr<BrArena> m_Arena;
     NoxFileManager* m_DataFiles = nullptr; // the catalogues' files when not the application's
+    bool m_OpenForEditing = false;
 };

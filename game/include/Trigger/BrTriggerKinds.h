@@ -4,7 +4,7 @@
 #include "BrNames.h"
 #include "BrScene.h"
 #include "BrSceneRegistry.h"
-#include "BrSceneTypes.h"
+#include "BrTriggerTypes.h"
 #include "BrTriggerDesc.h"
 #include "NoxGameAssetManager.h"
 #include "NoxXMLElement.h"
@@ -20,10 +20,6 @@ class BrTriggerKinds
 public:
     // Triggers come before the plain objects in the save walk.
     static constexpr int ORDER = 10;
-    // Positions of a trigger element's link children, after the nine common ones and the custom value.
-    static constexpr unsigned int FIRST_LINK = 10;
-    static constexpr unsigned int SECOND_LINK = 11;
-    static constexpr unsigned int THIRD_LINK = 12;
 
     // What a kind reads and writes after the custom value, and how it links once the scene is read.
     struct Links
@@ -42,7 +38,7 @@ public:
     static void Register(BrScene& scene, char const* name, Links const& given = {})
     {
         Links const links = FromTable(name, given);
-        assert(BrSceneTypes::IsTriggerType(NoxUnicode(name)) && "only the factory's type names are triggers");
+        assert(BrTriggerTypes::IsTriggerType(NoxUnicode(name)) && "only the factory's type names are triggers");
         BrSceneKind kind;
         kind.m_Build = [links](BrScene& s, NoxXMLElement const& element) -> BrGameAsset*
         {

@@ -27,6 +27,7 @@
 #include "NoxCursor.h"
 #include "NoxCursorDesc.h"
 #include "NoxEffectManager.h"
+#include "NoxFile.h"
 #include "NoxFileManager.h"
 #include "NoxFont.h"
 #include "NoxFontDesc.h"
@@ -276,6 +277,18 @@ bool BrApplication::GetSaveDataPath(NoxUnicode& path)
     return true;
 }
 
+void BrApplication::RemoveStaleTemporaries(NoxUnicode const& savePath)
+{
+    // What saves cut short by a kill left in the folders the game writes: the save folder, and the data
+    // folders where the editor saves scenes and the obstacle catalogue (the media paths, or the working
+    // folder). Those of a copy still running stay.
+    NoxFile::RemoveStaleTemporariesIn(NoxFile::ToPathText(savePath));
+    NoxFileManager* files = GetFileManager();
+    NoxFile::RemoveStaleTemporariesIn(std::string());
+    for (unsigned int i = 0; i < files->GetMediaPathCount(); ++i)
+        NoxFile::RemoveStaleTemporariesIn(NoxFile::ToPathText(files->GetMediaPath(i)));
+}
+
 bool BrApplication::DoesDirectoryExist(char const* path)
 {
     return NoxUserDataFolder::IsDirectory(path);
@@ -317,6 +330,7 @@ void BrApplication::CreateScene()
     // The profiles file is read (written with the defaults first when missing or empty) and one profile
     // made per slot; a file that cannot be read is set aside rather than ending the game.
     BrProfilesFile::LoadProfiles(this, GetFileManager(), savePath, m_Profiles);
+    RemoveStaleTemporaries(savePath);
     m_pCurrentProfile = m_Profiles[0];
     m_pHud = new BrHud(*this, this);
     m_pHud->Init();

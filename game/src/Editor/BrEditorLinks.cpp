@@ -13,7 +13,7 @@
 #include "BrObstacle.h"
 #include "BrPowerUp.h"
 #include "BrSceneKeptElement.h"
-#include "BrSceneTypes.h"
+#include "BrTriggerTypes.h"
 #include "BrScriptTrigger0202Spawn.h"
 #include "BrScriptTrigger0202Speed.h"
 #include "BrScriptTrigger0402Portal.h"
@@ -78,7 +78,7 @@ bool IsEnemyTrigger(NoxGameAsset const* asset)
     if (Is<BrEnemyTrigger>(asset))
         return true;
     NoxUnicode type;
-    return KeptTrigger(asset, &type) != nullptr && BrSceneTypes::IsEnemyTriggerType(type);
+    return KeptTrigger(asset, &type) != nullptr && BrTriggerTypes::IsEnemyTriggerType(type);
 }
 
 bool IsZEVBackup(BrLinkTable::Holder const& row)
@@ -196,6 +196,18 @@ private:
     char const* m_Entry;
 };
 
+// The slot of a kept element's link of that name, where the element's row of the link table places it; a
+// slot that does not exist when the row has no such link.
+KeptSlot KeptLink(NoxXMLElement* element, char const* name)
+{
+    BrLinkTable::Holder const* row = element != nullptr ? BrLinkTable::Find(*element) : nullptr;
+    BrLinkTable::Link const* link = row != nullptr ? BrLinkTable::FindLink(*row, name) : nullptr;
+    if (link == nullptr)
+        return KeptSlot(nullptr, 0, false);
+    return KeptSlot(element, row->m_First + static_cast<unsigned int>(link - row->m_Links.data()),
+                    link->m_Slot != BrLinkTable::Slot::SINGLE, link->m_Entry);
+}
+
 // A link slot of a set piece, built (read and changed through the table's getters and setters) or kept as
 // read.
 class SetPieceSlot
@@ -274,7 +286,7 @@ bool HeldByOtherTrigger(NoxApplication* engine, int id, NoxGameAsset const* exce
             continue;
         auto const* trigger = dynamic_cast<BrEnemyTrigger const*>(child);
         if (trigger != nullptr ? trigger->IsEnemy(id)
-                               : KeptSlot(KeptTrigger(child), BrTriggerKinds::FIRST_LINK, true).Holds(id))
+                               : KeptLink(KeptTrigger(child), BrNames::SCENE_ENEMIES).Holds(id))
             return true;
     }
     return false;
@@ -366,16 +378,16 @@ char const* ToggleEnemyWithTrigger(NoxApplication* engine, BrEnemy* enemy, BrGam
     int const id = enemy->GetID();
     if (type == "YuppieResurrect" && Is<BrYuppie>(enemy))
     {
-        KeptSlot(element, BrTriggerKinds::SECOND_LINK, false).Toggle(id);
+        KeptLink(element, "Yuppie").Toggle(id);
         return "2a";
     }
     if (type == "ZEVBackup")
     {
-        KeptSlot zev(element, BrTriggerKinds::SECOND_LINK, false);
+        KeptSlot zev = KeptLink(element, "ZEV");
         if (zev.Single() == id)
             zev.SetSingle(0);
     }
-    KeptSlot enemies(element, BrTriggerKinds::FIRST_LINK, true);
+    KeptSlot enemies = KeptLink(element, BrNames::SCENE_ENEMIES);
     if (!enemies.Exists())
         return nullptr;
     if (enemies.Holds(id))
@@ -469,8 +481,8 @@ char const* ToggleSetPiece(NoxApplication* engine, BrGameAsset* holder, BrGameAs
     {
         if (!Is<BrZEV>(clicked))
             return nullptr;
-        KeptSlot(KeptTrigger(holder), row->m_First, true).Remove(clicked->GetID());
-        SetPieceSlot(holder, *row, row->m_Links[1]).Toggle(clicked);
+        KeptLink(KeptTrigger(holder), BrNames::SCENE_ENEMIES).Remove(clicked->GetID());
+        SetPieceSlot(holder, *row, *BrLinkTable::FindLink(*row, "ZEV")).Toggle(clicked);
         return "14";
     }
     for (BrLinkTable::Link const* link : ToolLinks(*row))
@@ -697,7 +709,7 @@ void BrEditorLinks::ForgetEverywhere(NoxApplication* engine, BrGameAsset* gone)
             if (NoxXMLElement* element = kept->GetElement())
             {
                 std::vector<NoxXMLElement*> links;
-                BrSceneTypes::ForEachLink(*element,
+                BrLinkTable::ForEachLink(*element,
                                           [id, &links](NoxXMLElement& link)
                                           {
                                               if (link.GetContent().CastToInt() == id)

@@ -3,7 +3,7 @@
 #include "BrEditor.h"
 #include "BrNames.h"
 #include "BrSceneRegistry.h"
-#include "BrSceneTypes.h"
+#include "BrEnemyRoster.h"
 #include "NoxXMLElement.h"
 
 namespace
@@ -23,7 +23,7 @@ BrEditorStateAddEnemy::BrEditorStateAddEnemy(BrEditor* editor, NoxVector2D const
 NoxUnicode BrEditorStateAddEnemy::CheckListedName(NoxUnicode const& name) const
 {
     // Heroes and the mentor are characters too, but no enemy.
-    if (!BrSceneTypes::IsEnemyType(name))
+    if (!BrEnemyRoster::IsEnemyType(name))
         return NoxUnicode("\"") + name + NoxUnicode("\" is no enemy");
     BrSceneKind const* kind =
         GetEditor()->GetScene()->GetRegistry().Find(NoxUnicode(BrNames::SCENE_ENEMY), name);

@@ -17,6 +17,7 @@ bool BrEditorStateLoadScene::Confirm(NoxUnicode const& name)
     }
     BrEditor* editor = GetEditor();
     BrEditor::PreferSavedScene(editor->GetEngine(), name);
+    editor->GetScene()->SetOpenForEditing(true);
     editor->GetScene()->Load(name, false);
     ShowNewScene();
     return true;

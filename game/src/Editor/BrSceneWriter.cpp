@@ -4,7 +4,7 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
-#include "BrSceneTypes.h"
+#include "BrLinkTable.h"
 #include "BrWorld.h"
 #include "NoxApplication.h"
 #include "NoxGameAsset.h"
@@ -86,7 +86,7 @@ NoxXMLElement* BrScene::WriteCommon(NoxXMLElement* root, char const* elementName
 void BrScene::SaveLinks(NoxXMLElement* root)
 {
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
-        BrSceneTypes::ForEachLink(*root->GetChild(i), [this](NoxXMLElement& link) {
+        BrLinkTable::ForEachLink(*root->GetChild(i), [this](NoxXMLElement& link) {
             link.SetContent(NoxUnicode(GetLevelID(link.GetContent().CastToInt())));
         });
 }

@@ -102,40 +102,57 @@ void ConnectEnemy(BrScene& scene, BrGameAsset* asset, NoxXMLElement const& eleme
 }
 } // namespace
 
+namespace
+{
+// Every enemy kind a scene file may place, by its type text, and the class it builds.
+struct RosterRow
+{
+    char const* m_Type;
+    void (*m_Register)(BrScene& scene, char const* type);
+};
+
+RosterRow const kRoster[] = {
+    {BrNames::RiotCop::TYPE, &BrEnemyRoster::RegisterEnemy<BrRiotCop>},
+    {BrNames::ZEV::TYPE, &BrEnemyRoster::RegisterEnemy<BrZEV>},
+    {BrNames::Yuppie::TYPE, &BrEnemyRoster::RegisterEnemy<BrYuppie>},
+    {BrNames::TFox::TYPE, &BrEnemyRoster::RegisterEnemy<BrTFox>},
+    {BrNames::Sheperd::TYPE, &BrEnemyRoster::RegisterEnemy<BrSheperd>},
+    {BrNames::Schuld::TYPE, &BrEnemyRoster::RegisterEnemy<BrSchuld>},
+    {BrNames::Agent::TYPE, &BrEnemyRoster::RegisterEnemy<BrAgent>},
+    {BrNames::Junior::TYPE, &BrEnemyRoster::RegisterEnemy<BrJunior>},
+    // Three looks of one class.
+    {BrNames::FratBoy::TYPE, &BrEnemyRoster::RegisterEnemy<BrFratBoy>},
+    {BrNames::FratBoy::TYPE2, &BrEnemyRoster::RegisterEnemy<BrFratBoy>},
+    {BrNames::FratBoy::TYPE3, &BrEnemyRoster::RegisterEnemy<BrFratBoy>},
+    {BrNames::FratBoyVespa::TYPE, &BrEnemyRoster::RegisterEnemy<BrFratBoyVespa>},
+    {BrNames::FatCat::TYPE, &BrEnemyRoster::RegisterEnemy<BrFatCat>},
+    {BrNames::Ivy::TYPE, &BrEnemyRoster::RegisterEnemy<BrIvy>},
+    {BrNames::Davaze::TYPE, &BrEnemyRoster::RegisterEnemy<BrDavaze>},
+    {BrNames::FRedore::TYPE, &BrEnemyRoster::RegisterEnemy<BrFRedore>},
+    {BrNames::Helico::TYPE, &BrEnemyRoster::RegisterEnemy<BrHelico>},
+};
+} // namespace
+
 void BrEnemyRoster::RegisterSceneKinds(BrScene& scene)
 {
-    // --- RiotCop, ZEV ---
-    RegisterEnemy<BrRiotCop>(scene, BrNames::RiotCop::TYPE);
-    RegisterEnemy<BrZEV>(scene, BrNames::ZEV::TYPE);
+    for (RosterRow const& row : kRoster)
+        row.m_Register(scene, row.m_Type);
+}
 
-    // --- Yuppie, TFox ---
-    RegisterEnemy<BrYuppie>(scene, BrNames::Yuppie::TYPE);
-    RegisterEnemy<BrTFox>(scene, BrNames::TFox::TYPE);
+std::vector<char const*> BrEnemyRoster::Types()
+{
+    std::vector<char const*> types;
+    for (RosterRow const& row : kRoster)
+        types.push_back(row.m_Type);
+    return types;
+}
 
-    // --- Sheperd, Schuld ---
-    RegisterEnemy<BrSheperd>(scene, BrNames::Sheperd::TYPE);
-    RegisterEnemy<BrSchuld>(scene, BrNames::Schuld::TYPE);
-
-    // --- Agent, Junior ---
-    RegisterEnemy<BrAgent>(scene, BrNames::Agent::TYPE);
-    RegisterEnemy<BrJunior>(scene, BrNames::Junior::TYPE);
-    // --- FratBoys (three looks of one class), scooter rider ---
-    for (char const* type : {BrNames::FratBoy::TYPE, BrNames::FratBoy::TYPE2, BrNames::FratBoy::TYPE3})
-        RegisterEnemy<BrFratBoy>(scene, type);
-    RegisterEnemy<BrFratBoyVespa>(scene, BrNames::FratBoyVespa::TYPE);
-
-    // --- FatCat, Ivy ---
-    RegisterEnemy<BrFatCat>(scene, BrNames::FatCat::TYPE);
-    RegisterEnemy<BrIvy>(scene, BrNames::Ivy::TYPE);
-
-    // --- Davaze ---
-    RegisterEnemy<BrDavaze>(scene, BrNames::Davaze::TYPE);
-
-    // --- FRedore ---
-    RegisterEnemy<BrFRedore>(scene, BrNames::FRedore::TYPE);
-
-    // --- Helicopter ---
-    RegisterEnemy<BrHelico>(scene, BrNames::Helico::TYPE);
+bool BrEnemyRoster::IsEnemyType(NoxUnicode const& type)
+{
+    for (RosterRow const& row : kRoster)
+        if (type == row.m_Type)
+            return true;
+    return false;
 }
 
 void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory const& factory,

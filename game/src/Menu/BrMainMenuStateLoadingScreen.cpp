@@ -2,6 +2,7 @@
 
 #include "BrApplication.h"
 #include "BrEditor.h"
+#include "BrScene.h"
 #include "BrGameAsset.h"
 #include "BrLevel.h"
 #include "BrMainMenu.h"
@@ -181,6 +182,8 @@ void BrMainMenuStateLoadingScreen::LoadLevel()
             application->GetLevel()->LoadScene(m_LevelIndex, m_SceneIndex);
         return;
     }
+    if (BrScene* scene = application->GetScene())
+        scene->SetOpenForEditing(m_ActivateEditorAfter);
     application->ChangeScene(m_SceneName);
 }
 

@@ -14,6 +14,7 @@
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -47,8 +48,25 @@ BrLevel::BrLevel(BrApplication* application)
 
 BrLevel::~BrLevel() = default;
 
+void BrLevel::CheckLevelsFileSize(std::uintmax_t bytes)
+{
+    if (bytes > MAX_LEVELS_FILE_BYTES)
+        FailLevels(std::string(BrNames::LEVELS_FILE) + " holds " + std::to_string(bytes) + " bytes, more than the " +
+                       std::to_string(MAX_LEVELS_FILE_BYTES) + " (1 MiB) a level list may hold",
+                   __LINE__);
+}
+
 NoxXMLElement* BrLevel::OpenLevels() const
 {
+    NoxFileManager* files = m_Application->GetFileManager();
+    // Measured before it is read, once a run: the document stays with the file manager.
+    if (files->GetFile(NoxUnicode(BrNames::LEVELS_FILE)) == nullptr)
+    {
+        NoxFile probe;
+        probe.Create(files, files->NewFileID());
+        probe.Load(NoxUnicode(BrNames::LEVELS_FILE), NoxUnicode(""));
+        CheckLevelsFileSize(static_cast<std::uintmax_t>(std::max(probe.GetSize(), 0)));
+    }
     NoxXMLFile* document = BrDataElement::GetDocument(m_Application->GetFileManager(), BrNames::LEVELS_FILE);
     NoxXMLElement* root = document->GetXMLRoot();
     if (root == nullptr || (root->GetName().Length() == 0 && root->GetChildCount() == 0))

@@ -186,6 +186,7 @@ Link L(char const* name, Slot slot, std::vector<Kind> kinds, bool mayBeEmpty)
     link.m_Kinds = std::move(kinds);
     link.m_MayBeEmpty = mayBeEmpty;
     link.m_MayNameOwner = false;
+    link.m_KeepsRepeats = false;
     link.m_NotSameAs = nullptr;
     link.m_Chain = Chain::NONE;
     link.m_ToolRow = nullptr;
@@ -224,7 +225,8 @@ std::vector<Holder> BuildRows()
     auto trigger = [](char const* type, std::vector<Link> links, bool (*built)(NoxGameAsset const*),
                       unsigned int optional = 0)
     { return Holder{BrNames::SCENE_TRIGGER, type, first, true, optional, std::move(links), built}; };
-    Link const enemies = L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true);
+    Link enemies = L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true);
+    enemies.m_KeepsRepeats = true;
     Link const enemyList = Through<IDList<BrEnemyTrigger, &BrEnemyTrigger::GetEnemyCount, &BrEnemyTrigger::GetEnemy,
                                           &BrEnemyTrigger::AddEnemy, &BrEnemyTrigger::RemoveEnemy>>(enemies);
     using Resurrect = BrEnemyTriggerYuppieResurrect;
@@ -420,6 +422,24 @@ std::vector<int> BrLinkTable::IDs(NoxXMLElement const& child, Link const& link)
         for (unsigned int i = 0; i < child.GetChildCount(); ++i)
             ids.push_back(child.GetChild(i)->GetContent().CastToInt());
     return ids;
+}
+
+void BrLinkTable::ForEachLink(NoxXMLElement& element, std::function<void(NoxXMLElement& link)> const& function)
+{
+    Holder const* holder = Find(element);
+    if (holder == nullptr)
+        return;
+    for (size_t i = 0; i < holder->m_Links.size(); ++i)
+    {
+        NoxXMLElement* child = Child(element, *holder, i);
+        if (child == nullptr)
+            continue;
+        if (holder->m_Links[i].m_Slot == Slot::SINGLE)
+            function(*child);
+        else
+            for (unsigned int k = 0; k < child->GetChildCount(); ++k)
+                function(*child->GetChild(k));
+    }
 }
 
 bool BrLinkTable::MayName(Link const& link, NoxXMLElement const& target)

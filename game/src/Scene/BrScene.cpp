@@ -205,8 +205,12 @@ void BrScene::Load(NoxUnicode const& name, bool)
     m_FileName = fileName.ToUTF8();
     document->Load(fileName, NoxUnicode(""));
     NoxXMLElement* root = document->GetXMLRoot();
-    // Everything the reader would refuse is refused now, while the scene in play still stands.
+    // Everything the reader would refuse is refused now, while the scene in play still stands, and in play so
+    // is an enemy placed where nobody can reach him.
     CheckDocument(root);
+    // The editor opens such a scene so that the enemy can be moved back.
+    if (!m_OpenForEditing && !GetEditorActive())
+        CheckEnemiesInBand(root, m_FileName);
     // So are the survival waves; closing leaves the arena alone.
     unsigned int found = 0;
     if (name.Search(BrNames::SCENE_SURVIVAL_MARK, found, 0))
@@ -310,6 +314,19 @@ void BrScene::Save()
     NoxXMLElement* root = document->GetXMLRoot();
     SaveToXMLRoot(root);
     root->SetName(BrNames::SCENE_ROOT);
+    // A scene the game would refuse to load is not written over the one on disk.
+    NoxXMLElement const* previousRoot = m_Root;
+    m_Root = root;
+    try
+    {
+        CheckTableLinks(*root, true);
+    }
+    catch (...)
+    {
+        m_Root = previousRoot;
+        throw;
+    }
+    m_Root = previousRoot;
     document->Save(fileName, NoxFile::SAVE_PLAIN);
 }
 

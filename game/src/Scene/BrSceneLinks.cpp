@@ -2,7 +2,7 @@
 
 #include "BrGameAsset.h"
 #include "BrSceneKeptElement.h"
-#include "BrSceneTypes.h"
+#include "BrLinkTable.h"
 #include "NoxApplication.h"
 #include "NoxGameAsset.h"
 #include "NoxXMLElement.h"
@@ -42,7 +42,7 @@ void BrScene::LoadLinks(NoxXMLElement* root)
         NoxGameAsset* asset = world->GetChild(i);
         if (auto* kept = dynamic_cast<BrSceneKeptElement*>(asset))
         {
-            BrSceneTypes::ForEachLink(*kept->GetElement(), [this](NoxXMLElement& link) {
+            BrLinkTable::ForEachLink(*kept->GetElement(), [this](NoxXMLElement& link) {
                 link.SetContent(NoxUnicode(GetRealID(link.GetContent().CastToInt())));
             });
             continue;

@@ -6,6 +6,7 @@
 #include "BrCharacter.h"
 #include "BrCollisionZone.h"
 #include "BrDataNumber.h"
+#include "BrEnemyRoster.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
 #include "BrItemCatalogue.h"
@@ -15,7 +16,7 @@
 #include "BrObstacleCatalogue.h"
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
-#include "BrSceneTypes.h"
+#include "BrTriggerTypes.h"
 #include "NoxGameAssetManager.h"
 #include "NoxTObjectArray.h"
 #include "NoxXMLElement.h"
@@ -349,17 +350,19 @@ void BrScene::CheckEnemyLinks(NoxXMLElement const& root) const
     }
 }
 
-void BrScene::CheckTableLinks(NoxXMLElement const& root) const
+void BrScene::CheckTableLinks(NoxXMLElement const& root, bool saving) const
 {
     // The element under each level ID, the first one as the link pass takes it.
     std::unordered_map<int, NoxXMLElement const*> byLevelID;
     for (unsigned int i = 2; i < root.GetChildCount(); ++i)
         if (IsBuiltElement(*root.GetChild(i)))
             byLevelID.emplace(root.GetChild(i)->GetChild(0)->GetContent().CastToInt(), root.GetChild(i));
-    auto describe = [](NoxXMLElement const& element)
+    // A scene being saved names its objects by their identifiers in the editor.
+    auto describe = [this, saving](NoxXMLElement const& element)
     {
+        int const id = element.GetChild(0)->GetContent().CastToInt();
         return "the '" + element.GetName().ToUTF8() + "' " + element.GetChild(1)->GetContent().ToUTF8() +
-               " of level ID " + element.GetChild(0)->GetContent().ToUTF8();
+               (saving ? " of ID " + std::to_string(GetRealID(id)) : " of level ID " + std::to_string(id));
     };
     for (unsigned int i = 2; i < root.GetChildCount(); ++i)
     {
@@ -374,15 +377,24 @@ void BrScene::CheckTableLinks(NoxXMLElement const& root) const
             NoxXMLElement const* child = BrLinkTable::Child(element, *holder, k);
             if (child == nullptr)
                 continue;
-            std::string const where = "Invalid link while loading scene, the '" + std::string(link.m_Name) +
-                                      "' of " + describe(element);
+            std::string const where = std::string("Invalid link while ") + (saving ? "saving" : "loading") +
+                                      " scene, the '" + link.m_Name + "' of " + describe(element);
+            std::vector<int> const ids = BrLinkTable::IDs(*child, link);
+            // A set piece without its door, lever or target cannot play its part.
+            if (!link.m_MayBeEmpty && (saving || !(m_OpenForEditing || GetEditorActive())) &&
+                std::none_of(ids.begin(), ids.end(), [&](int id) { return id != 0 && byLevelID.count(id) != 0; }))
+                Fail(where + " names no object, but must name " + BrLinkTable::DescribeKinds(link) +
+                         (ids.empty() || ids.front() == 0 ? std::string()
+                                                          : " (no element has level ID " +
+                                                                std::to_string(ids.front()) + ")"),
+                     &element, __LINE__);
             std::vector<int> differ;
             if (link.m_NotSameAs != nullptr)
                 for (size_t m = 0; m < holder->m_Links.size(); ++m)
                     if (NoxXMLElement const* other = BrLinkTable::Child(element, *holder, m);
                         other != nullptr && std::string(holder->m_Links[m].m_Name) == link.m_NotSameAs)
                         differ = BrLinkTable::IDs(*other, holder->m_Links[m]);
-            for (int const id : BrLinkTable::IDs(*child, link))
+            for (int const id : ids)
             {
                 auto const target = byLevelID.find(id);
                 // An identifier no element has links nothing: the link pass passes it over.
@@ -428,17 +440,20 @@ void BrScene::CheckObjectElement(NoxXMLElement const& element) const
     NoxUnicode const& type = element.GetChild(1)->GetContent();
     if (name == BrNames::SCENE_ENEMY)
     {
-        if (!BrSceneTypes::IsEnemyType(type))
+        if (!BrEnemyRoster::IsEnemyType(type))
             Fail("Unknown enemy type \"" + type.ToUTF8() + "\" while loading scene", &element, __LINE__);
         Child(&element, 9);
     }
     else if (name == BrNames::SCENE_TRIGGER)
     {
-        if (!BrSceneTypes::IsTriggerType(type))
+        if (!BrTriggerTypes::IsTriggerType(type))
             Fail("You tried to generate a trigger that doesn't exist (\"" + type.ToUTF8() + "\")", &element,
                  __LINE__);
         Child(&element, 9);
-        if (type == "DialogTrigger" || type == "0202Spawn" || BrSceneTypes::IsEnemyTriggerType(type))
+        // The dialog's identifier, or the list a kind holds as level IDs while the scene is read.
+        BrLinkTable::Holder const* holder = BrLinkTable::Find(element);
+        if (type == "DialogTrigger" ||
+            (holder != nullptr && !holder->m_Links.empty() && holder->m_Links[0].m_Slot == BrLinkTable::Slot::ID_LIST))
             Child(&element, 10);
     }
     else if (IsZoneElementName(name))
@@ -682,23 +697,31 @@ BrScene::BrSceneTriggerValues BrScene::ReadTriggerValues(NoxXMLElement const& el
 {
     BrSceneTriggerValues values;
     values.m_CustomValue = element.GetChild(9)->GetContent().CastToFloat();
-    NoxUnicode const& type = element.GetChild(1)->GetContent();
     NoxXMLElement const* tenth = element.GetChildCount() > 10 ? element.GetChild(10) : nullptr;
-    if (type == "DialogTrigger" && tenth != nullptr)
+    if (element.GetChild(1)->GetContent() == "DialogTrigger" && tenth != nullptr)
         values.m_DialogID = tenth->GetContent();
-    bool const spawn = type == "0202Spawn";
-    if ((spawn || BrSceneTypes::IsEnemyTriggerType(type)) && tenth != nullptr)
-        for (unsigned int i = 0; i < tenth->GetChildCount(); ++i)
-        {
-            int const id = tenth->GetChild(i)->GetContent().CastToInt();
-            // Enemy triggers keep repeated entries; the set piece keeps each object once.
-            if (!spawn || std::find(values.m_IDs.begin(), values.m_IDs.end(), id) == values.m_IDs.end())
-                values.m_IDs.push_back(id);
-        }
-    if (spawn && element.GetChildCount() > 11)
+    BrLinkTable::Holder const* holder = BrLinkTable::Find(element);
+    if (holder == nullptr || element.GetName() != BrNames::SCENE_TRIGGER)
+        return values;
+    for (size_t k = 0; k < holder->m_Links.size(); ++k)
     {
-        values.m_HasNextTrigger = true;
-        values.m_NextTrigger = element.GetChild(11)->GetContent().CastToInt();
+        BrLinkTable::Link const& link = holder->m_Links[k];
+        NoxXMLElement const* child = BrLinkTable::Child(element, *holder, k);
+        if (child == nullptr)
+            continue;
+        // The kind's first list is held as level IDs until the links are resolved.
+        if (k == 0 && link.m_Slot == BrLinkTable::Slot::ID_LIST)
+        {
+            for (int const id : BrLinkTable::IDs(*child, link))
+                if (link.m_KeepsRepeats ||
+                    std::find(values.m_IDs.begin(), values.m_IDs.end(), id) == values.m_IDs.end())
+                    values.m_IDs.push_back(id);
+        }
+        else if (link.m_Name == std::string(BrNames::SCENE_NEXT_TRIGGER))
+        {
+            values.m_HasNextTrigger = true;
+            values.m_NextTrigger = child->GetContent().CastToInt();
+        }
     }
     return values;
 }

@@ -3,7 +3,7 @@
 #include "BrLinkTable.h"
 #include "BrNames.h"
 #include "BrScene.h"
-#include "BrSceneTypes.h"
+#include "BrTriggerTypes.h"
 #include "BrWorld.h"
 #include "NoxArrayException.h"
 #include "NoxException.h"
@@ -23,20 +23,20 @@ BrTriggerGenerator::~BrTriggerGenerator() = default;
 
 unsigned int BrTriggerGenerator::GetTypeNameCount() const
 {
-    return BrSceneTypes::TRIGGER_TYPE_COUNT;
+    return BrTriggerTypes::COUNT;
 }
 
 NoxUnicode BrTriggerGenerator::GetTypeName(unsigned int index) const
 {
-    if (index >= BrSceneTypes::TRIGGER_TYPE_COUNT)
+    if (index >= BrTriggerTypes::COUNT)
         throw NoxArrayException("The index at which you are trying to access an element is out of bounds",
                                 __FILE__, __LINE__);
-    return NoxUnicode(BrSceneTypes::TRIGGER_TYPES[index]);
+    return NoxUnicode(BrTriggerTypes::TYPES[index]);
 }
 
 BrGameAsset* BrTriggerGenerator::GenerateTrigger(NoxUnicode const& name)
 {
-    if (!BrSceneTypes::IsTriggerType(name))
+    if (!BrTriggerTypes::IsTriggerType(name))
         throw NoxException("You tried to generate a trigger that doesn't exist (\"" + name.ToUTF8() + "\")",
                            __FILE__, __LINE__);
     BrScene::BrSceneCommon common;

@@ -318,6 +318,38 @@ TEST_F(NoxFileTest, ASaveRemovesTheTemporaryFilesThatKilledSavesOfItsFileLeft)
     EXPECT_TRUE(std::filesystem::is_directory(dead + "9"));
 }
 
+// At start-up nothing is being saved yet: the temporary files of every file of the folder that killed saves
+// left are removed, and nothing else.
+TEST_F(NoxFileTest, ClearingAFolderRemovesTheTemporaryFilesKilledSavesOfAnyOfItsFilesLeft)
+{
+    const std::string dead = "2147483647_";
+    const std::vector<std::string> removed = {".L1S1.xml.tmp" + dead + "3", ".Profiles.xml.tmp" + dead + "0",
+                                              ".Obstacles.xml.tmp" + dead + "12"};
+    const std::vector<std::string> kept = {
+        ".L1S1.xml.tmp" + std::to_string(::getpid()) + "_1000", // this process's own
+        ".L1S1.xml.tmp" + std::to_string(::getppid()) + "_2",   // another running process's
+        ".L1S1.xml.tmp" + dead + "3.bak", ".L1S1.xml.tmp" + dead + "x", ".L1S1.xml.tmpx_3",
+        "L1S1.xml.tmp" + dead + "3", ".tmp" + dead + "3", "L1S1.xml", // not the pattern
+        "sub/.L1S2.xml.tmp" + dead + "3"};                             // another folder
+    Sub("sub");
+    for (const std::string& name : removed)
+        WriteText(name, "partial");
+    for (const std::string& name : kept)
+        WriteText(name, "partial");
+    std::filesystem::create_directory(".L1S3.xml.tmp" + dead + "9"); // a folder, however named
+
+    NoxFile::RemoveStaleTemporariesIn("");
+
+    for (const std::string& name : removed)
+        EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(".L1S3.xml.tmp" + dead + "9"));
+
+    NoxFile::RemoveStaleTemporariesIn("sub"); // a folder named without its slash
+    EXPECT_FALSE(std::filesystem::exists("sub/.L1S2.xml.tmp" + dead + "3"));
+}
+
 TEST_F(NoxFileTest, AWriteThatFailsNamesTheFileAndTheReason)
 {
     // A file size limit stands for a full disk: the write past it fails with the system's reason.

@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -210,4 +213,30 @@ TEST(BrApplication, TimeAttackTimeOutAsksForTheGameOverScreen)
     EXPECT_FALSE(screen->GetLeadsToCredits());
     EXPECT_EQ(app.GetFadeAlpha(), 1.0f);
     EXPECT_TRUE(app.IsFading());
+}
+
+// At start-up the temporary files that killed saves left are removed from the save folder and from the data
+// folders the editor saves scenes to; other files, and those of a running copy, stay.
+TEST(BrApplication, StartUpRemovesTheTemporaryFilesOfKilledSavesInTheFoldersItWrites)
+{
+    BrTestApplication app;
+    std::string const dead = ".tmp2147483647_3";
+    std::string const alive = ".tmp" + std::to_string(getpid()) + "_1000";
+    std::vector<std::filesystem::path> const removed = {app.saves.Path() / (".Profiles.xml" + dead),
+                                                        app.data.Path() / (".L1S1.xml" + dead),
+                                                        app.data.Path() / (".Obstacles.xml" + dead)};
+    std::vector<std::filesystem::path> const kept = {app.saves.Path() / (".Profiles.xml" + alive),
+                                                     app.data.Path() / ("L1S1.xml" + dead),
+                                                     app.data.Path() / "L1S1.xml"};
+    for (auto const& path : removed)
+        std::ofstream(path) << "partial";
+    for (auto const& path : kept)
+        std::ofstream(path) << "partial";
+
+    app.RemoveStaleTemporaries(NoxUnicode((app.saves.Path().string() + "/").c_str()));
+
+    for (auto const& path : removed)
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    for (auto const& path : kept)
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BrApplication.h"
-#include "BrSceneTypes.h"
+#include "BrEnemyRoster.h"
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
 #include "BrHud.h"
@@ -50,8 +50,8 @@ public:
         // character is made, with an entry of nothing but its name for each enemy kind, so that scenes
         // placing them load and every character keeps the defaults of the code.
         std::string characters = "<Characters>\n";
-        for (unsigned int i = 0; i < BrSceneTypes::ENEMY_TYPE_COUNT; ++i)
-            characters += std::string("<Character><Name>") + BrSceneTypes::ENEMY_TYPES[i] + "</Name></Character>\n";
+        for (char const* type : BrEnemyRoster::Types())
+            characters += std::string("<Character><Name>") + type + "</Name></Character>\n";
         testfiles::WriteText(data.File("Characters.xml"), characters + "</Characters>\n");
         m_pFileManager->AddMediaPath(NoxUnicode((data.Path().string() + "/").c_str()));
         auto* renderer = new NoxNullRenderer(this);

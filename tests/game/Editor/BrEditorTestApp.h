@@ -46,6 +46,8 @@ public:
         BrWeapon::RegisterSceneKind(*GetScene());
         BrPowerUp::RegisterSceneKind(*GetScene());
         BrTriggerKinds::RegisterSceneKinds(*GetScene());
+        // The scenes of the tests open as the editor opens them: set pieces may wait for their links.
+        GetScene()->SetOpenForEditing(true);
         LoadProfiles();
         // The HUD's panels are made by its Init, which needs the game's fonts: no HUD here.
         delete m_pHud;

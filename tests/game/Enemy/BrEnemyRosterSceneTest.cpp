@@ -2,6 +2,7 @@
 #include "BrEnemy.h"
 #include "BrEnemyRoster.h"
 #include "BrNames.h"
+#include "NoxException.h"
 #include "BrRiotCop.h"
 #include "BrSceneKeptElement.h"
 #include "BrSceneRegistry.h"
@@ -166,4 +167,26 @@ TEST(BrEnemyRosterScene, ABlockerIsNotHeldByEnemiesTheGameDoesNotBuildYet)
     EXPECT_TRUE(blockers[0]->GetAllEnemiesDown());
     // Beside a riot cop still standing it waits for him.
     EXPECT_FALSE(blockers[1]->GetAllEnemiesDown());
+}
+
+// The kinds a scene may place are the roster's registrations, one list: each type it names builds an enemy
+// of the scene's registry, and a type it does not name is refused by the reader.
+TEST(BrEnemyRosterScene, TheTypesAScenePlacesAreTheRostersRegistrations)
+{
+    BrSceneTestApp app;
+    BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
+    std::vector<char const*> const types = BrEnemyRoster::Types();
+    EXPECT_EQ(types.size(), 17u);
+    for (char const* type : types)
+    {
+        SCOPED_TRACE(type);
+        EXPECT_TRUE(BrEnemyRoster::IsEnemyType(NoxUnicode(type)));
+        BrSceneKind const* kind = app.GetScene()->GetRegistry().Find(NoxUnicode(BrNames::SCENE_ENEMY), NoxUnicode(type));
+        ASSERT_NE(kind, nullptr);
+        EXPECT_TRUE(kind->m_Build);
+    }
+    EXPECT_FALSE(BrEnemyRoster::IsEnemyType(NoxUnicode("Ninja")));
+    app.WriteScene("Ninja", Scene(Element("Enemy", Common(5, "Ninja", 300, -150) + List("ToSpawnOnDeath", {}) +
+                                                       Leaf("Weapon", "0"))));
+    EXPECT_THROW(app.GetScene()->Load("Ninja", false), NoxException);
 }

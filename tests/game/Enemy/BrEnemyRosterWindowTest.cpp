@@ -41,7 +41,8 @@ protected:
     void WriteScene()
     {
         float const xs[] = {-120.0f, 80.0f, 260.0f, 380.0f, 480.0f, 560.0f};
-        float const ys[] = {-200.0f, -170.0f, -240.0f, -150.0f, -220.0f, -260.0f};
+        // Inside the street's walking band, as the scene load demands.
+        float const ys[] = {-200.0f, -170.0f, -212.0f, -150.0f, -205.0f, -217.0f};
         std::vector<teststreet::Enemy> enemies;
         for (int i = 0; i < 6; ++i)
             enemies.push_back({100 + i, TYPES[i], xs[i], ys[i]});

@@ -200,3 +200,18 @@ TEST(BrLevel, EveryNamedSceneMustHaveItsFileWhenTheListIsRead)
     EXPECT_EQ(LevelError([&] { level->LoadScene(0, 0); }),
               "Level 1, scene 2 names no scene (file \"Levels.xml\")");
 }
+
+// A level list beyond 1 MiB is refused before it is parsed, by the game as by the data check (one check);
+// one just within the bound is read.
+TEST(BrLevel, ALevelListBeyondOneMebibyteIsRefusedUnread)
+{
+    std::string const within = kTwoLevels + std::string(BrLevel::MAX_LEVELS_FILE_BYTES - kTwoLevels.size(), ' ');
+    BrLevelTestApp fits(within, {"A1", "A2", "A3", "B1", "B2"});
+    EXPECT_NO_THROW(fits.GetLevel()->CheckScene(0, 0));
+
+    BrLevelTestApp over(within + " ", {"A1", "A2", "A3", "B1", "B2"});
+    std::string const message = "Levels.xml holds 1048577 bytes, more than the 1048576 (1 MiB) a level list may "
+                                "hold (file \"Levels.xml\")";
+    EXPECT_EQ(LevelError([&] { over.GetLevel()->CheckScene(0, 0); }), message);
+    EXPECT_EQ(LevelError([] { BrLevel::CheckLevelsFileSize(BrLevel::MAX_LEVELS_FILE_BYTES + 1); }), message);
+}

@@ -39,9 +39,10 @@ std::string Spawn(int id, char const* next, std::string const& speed = "")
                        (speed.empty() ? std::string() : Leaf("SpeedTrigger", speed)));
 }
 
+// The camera arrives at the way point kWayPoint.
 std::string Portal(int id, char const* otherEnd)
 {
-    return Trigger(id, "0402Portal", Leaf("OtherEnd", otherEnd) + Leaf("CameraArrival", "0"));
+    return Trigger(id, "0402Portal", Leaf("OtherEnd", otherEnd) + Leaf("CameraArrival", "90"));
 }
 
 std::string Where(int element)
@@ -50,6 +51,7 @@ std::string Where(int element)
 }
 
 std::string const kObstacle = Element("Obstacle", Common(7, "Poubelle", 700, -200));
+std::string const kWayPoint = Element("WayPoint", Common(90, "WayPoint", 900, -200));
 
 struct DamagedLink
 {
@@ -80,7 +82,7 @@ std::vector<DamagedLink> DamagedLinks()
          invalid + "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names level ID 7, which its 'Lustre' "
                    "names too" +
              Where(2)},
-        {"a CameraArrival naming a portal", Trigger(3, "0402Portal", Leaf("OtherEnd", "0") + Leaf("CameraArrival", "4")) +
+        {"a CameraArrival naming a portal", Trigger(3, "0402Portal", Leaf("OtherEnd", "4") + Leaf("CameraArrival", "4")) +
                                                  Portal(4, "0"),
          invalid + "the 'CameraArrival' of the 'Trigger' 0402Portal of level ID 3 names the 'Trigger' "
                    "0402Portal of level ID 4, not 'WayPoint'" +
@@ -99,6 +101,26 @@ std::vector<DamagedLink> DamagedLinks()
          invalid + "the 'Trigger' 0402Portal of level ID 3: its 'OtherEnd' names 4, whose 'OtherEnd' names 5: the "
                    "ends do not pair up" +
              Where(2)},
+        // Links a set piece cannot play without, left empty or naming nothing.
+        {"a prison door with no Door", Free(3, "5", "0") + Enemy(5, "AgentSecu"),
+         invalid + "the 'Door' of the 'Trigger' 0203Free of level ID 3 names no object, but must name 'Obstacle'" +
+             Where(2)},
+        {"a chandelier with no lever", Trigger(3, "0302Lustre", Leaf("Lever", "0") + Leaf("Lustre", "7")) + kObstacle,
+         invalid + "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names no object, but must name any object" +
+             Where(2)},
+        {"a portal with no other end", Portal(3, "0") + kWayPoint,
+         invalid + "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 names no object, but must name "
+                   "'Trigger' 0402Portal" +
+             Where(2)},
+        {"a portal's CameraArrival naming an identifier no element has",
+         Trigger(3, "0402Portal", Leaf("OtherEnd", "4") + Leaf("CameraArrival", "99")) + Portal(4, "3") + kWayPoint,
+         invalid + "the 'CameraArrival' of the 'Trigger' 0402Portal of level ID 3 names no object, but must name "
+                   "'WayPoint' (no element has level ID 99)" +
+             Where(2)},
+        {"a helicopter with no Target", Trigger(3, "0501Helico", Leaf("Target", "0")),
+         invalid + "the 'Target' of the 'Trigger' 0501Helico of level ID 3 names no object, but must name "
+                   "'WayPoint'" +
+             Where(2)},
     };
 }
 } // namespace
@@ -110,6 +132,7 @@ TEST(BrLinkRefusal, EveryDamagedLinkIsRefusedAtLoadAndByTheDataCheckWithFileElem
     for (bool built : {false, true})
     {
         BrEditorTestApp app;
+        app.GetScene()->SetOpenForEditing(false); // as the game opens scenes
         if (built)
             BrLevelScriptKinds::RegisterSceneKinds(*app.GetScene());
         app.WriteScene("Good", Scene(Element("Decoration", Common(1, "L1_Sky"))));
@@ -152,7 +175,7 @@ TEST(BrLinkRefusal, LinksTheTableAllowsLoad)
     BrEditorTestApp app;
     BrLevelScriptKinds::RegisterSceneKinds(*app.GetScene());
     app.WriteScene("Fine", Scene(Spawn(3, "4") + Spawn(4, "5") + Spawn(5, "0") + Portal(8, "9") + Portal(9, "8") +
-                                 Portal(10, "0") +
+                                 kWayPoint +
                                  Trigger(11, "0302Lustre", Leaf("Lever", "12") + Leaf("Lustre", "7")) + kObstacle +
                                  Element("Obstacle", Common(12, "Poubelle", 1200, -200))));
     EXPECT_NO_THROW(app.GetScene()->Load("Fine", false));
@@ -169,8 +192,8 @@ TEST(BrLinkRefusal, TheLinkToolRefusesALinkThatClosesAChainOrBreaksAPair)
         BrEditorTestApp app;
         if (built)
             BrLevelScriptKinds::RegisterSceneKinds(*app.GetScene());
-        app.WriteScene("Links", Scene(Spawn(1, "0") + Spawn(2, "0") + Spawn(3, "0") + Portal(4, "0") +
-                                      Portal(5, "0") + Portal(6, "0")));
+        app.WriteScene("Links", Scene(Spawn(1, "0") + Spawn(2, "0") + Spawn(3, "0") + Portal(4, "5") +
+                                      Portal(5, "4") + Portal(6, "7") + Portal(7, "6") + kWayPoint));
         app.GetScene()->Load("Links", false);
         auto at = [&app](unsigned int i) { return dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(i)); };
         ASSERT_STREQ(BrEditorLinks::Toggle(&app, at(0), at(1)), "5a");
@@ -193,10 +216,48 @@ TEST(BrLinkRefusal, TheLinkToolRefusesALinkThatClosesAChainOrBreaksAPair)
         for (BrEditorLinks::Link const& link : BrEditorLinks::GetLinks(&app, at(2)))
             EXPECT_NE(link.m_Target, at(0)) << "no link was made";
 
-        // Two portals pair up; a third end is refused from either of them.
-        ASSERT_STREQ(BrEditorLinks::Toggle(&app, at(3), at(4)), "11a");
-        ASSERT_STREQ(BrEditorLinks::Toggle(&app, at(4), at(3)), "11a");
+        // Two pairs of portals: an end of one pair is refused as the other end of the other's.
         EXPECT_THROW(BrEditorLinks::Toggle(&app, at(5), at(3)), NoxException);
-        EXPECT_TRUE(BrEditorLinks::GetLinks(&app, at(5)).empty());
+        EXPECT_THROW(BrEditorLinks::Toggle(&app, at(3), at(6)), NoxException);
+        for (BrEditorLinks::Link const& link : BrEditorLinks::GetLinks(&app, at(5)))
+            EXPECT_NE(link.m_Target, at(3)) << "no link was made";
+    }
+}
+
+// A link the set piece cannot play without, emptied in the editor, keeps the scene from being saved over the
+// one on disk (which the game would then refuse to load); the message names the object as the editor knows it.
+TEST(BrLinkRefusal, ASceneWhoseRequiredLinkIsEmptyIsNotSaved)
+{
+    for (bool built : {false, true})
+    {
+        SCOPED_TRACE(built ? "built" : "kept");
+        BrEditorTestApp app;
+        if (built)
+            BrLevelScriptKinds::RegisterSceneKinds(*app.GetScene());
+        std::string const text = Scene(Free(3, "5", "7") + Enemy(5, "AgentSecu") + kObstacle);
+        app.WriteScene("Door", text);
+        app.GetScene()->Load("Door", false);
+        auto* free = dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(0));
+        auto* door = dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(2));
+        ASSERT_NE(free, nullptr);
+        ASSERT_NE(door, nullptr);
+        ASSERT_NO_THROW(app.GetScene()->Save()) << "a scene whose links are whole is saved";
+        std::string const saved = app.ReadScene("Door");
+        ASSERT_STREQ(BrEditorLinks::Toggle(&app, free, door), "7c") << "the click on its door takes it away";
+        std::string message;
+        try
+        {
+            app.GetScene()->Save();
+        }
+        catch (BrLevelException const& error)
+        {
+            message = error.GetMessage();
+        }
+        EXPECT_EQ(message, "Invalid link while saving scene, the 'Door' of the 'Trigger' 0203Free of ID " +
+                               std::to_string(free->GetID()) +
+                               " names no object, but must name 'Obstacle' (file \"Door.xml\", element 2 \"Trigger\")");
+        EXPECT_EQ(app.ReadScene("Door"), saved) << "the file on disk stays as it was";
+        ASSERT_STREQ(BrEditorLinks::Toggle(&app, free, door), "7c");
+        EXPECT_NO_THROW(app.GetScene()->Save()) << "linked again, it is saved";
     }
 }

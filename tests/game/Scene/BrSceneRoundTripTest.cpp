@@ -83,7 +83,7 @@ std::string RoundTripFixture()
     objects += Element("Trigger", Common(93, "0402Portal", 2300, -200) + Leaf("CustomValue", "0") +
                                       Leaf("OtherEnd", "94") + Leaf("CameraArrival", "46"));
     objects += Element("Trigger", Common(94, "0402Portal", 2400, -200) + Leaf("CustomValue", "0") +
-                                      Leaf("OtherEnd", "93") + Leaf("CameraArrival", "0"));
+                                      Leaf("OtherEnd", "93") + Leaf("CameraArrival", "47"));
     objects += Element("Trigger", Common(95, "0501Helico", 2500, -200) + Leaf("CustomValue", "0") +
                                       Leaf("Target", "47"));
     objects += Element("Trigger", Common(96, "0502Lift", 2600, -200) + Leaf("CustomValue", "0") +
@@ -241,8 +241,8 @@ TEST(BrSceneRoundTrip, AKeptElementWithTextBesideItsChildrenWritesTheSameBytesEv
 {
     BrSceneTestApp app;
     std::string const trigger =
-        Element("Trigger", Common(80, "0203Free", 10, -200) + Leaf("CustomValue", "0") + "stray text" +
-                               Leaf("Liberator", "0") + List("Enemies", {}) + Leaf("Door", "0"));
+        Element("Trigger", Common(80, "0202Spawn", 10, -200) + Leaf("CustomValue", "0") + "stray text" +
+                               List("GameAssets", {}, "Name") + Leaf("NextTrigger", "0"));
     app.WriteScene("StrayText", Scene(trigger));
     RoundTrip(app, "StrayText");
 }

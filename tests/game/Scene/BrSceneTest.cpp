@@ -254,3 +254,68 @@ TEST(BrScene, ASceneWhoseNameHoldsSurvieGetsTheArenaOfThatNameUntilTheNextLoad)
     EXPECT_TRUE(scene->GetIsLoaded());
     EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u);
 }
+
+// An enemy placed outside his scene's walking band (his ground polygon's centre, scaled) is refused when the
+// game loads the scene, with the message of the data check, and the scene in play stays; on its edges he loads.
+TEST(BrScene, AnEnemyOutsideTheWalkingBandIsRefusedAtLoadAsByTheDataCheck)
+{
+    BrSceneTestApp app;
+    // FratBoy's ground polygon is centred 20 below his position.
+    testfiles::WriteText(app.data.File("Characters.xml"),
+                         "<Characters><Character><Name>FratBoy</Name><StandingCollisionZone>"
+                         "<XPos>-10</XPos><YPos>10</YPos><XPos>10</XPos><YPos>10</YPos>"
+                         "<XPos>10</XPos><YPos>30</YPos><XPos>-10</XPos><YPos>30</YPos>"
+                         "</StandingCollisionZone></Character></Characters>");
+    auto enemy = [](float y)
+    {
+        return Element("Enemy", Common(4, "FratBoy", 100, y) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
+    };
+    app.WriteScene("Good", Scene(Element("Decoration", Common(1, "L1_Sky"))));
+    struct Row
+    {
+        float y;
+        std::string message; // empty: loads
+    } const rows[] = {
+        {-320.0f, ""},
+        {-80.0f, ""},
+        {-320.5f, "Invalid position while loading scene, the enemy 'FratBoy' of level ID 4 stands at -300.500000, "
+                  "outside the walking band from -300.000000 to -60.000000 (file \"Far.xml\", element 2 \"Enemy\")"},
+        {-30.0f, "Invalid position while loading scene, the enemy 'FratBoy' of level ID 4 stands at -10.000000, "
+                 "outside the walking band from -300.000000 to -60.000000 (file \"Far.xml\", element 2 \"Enemy\")"},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.y);
+        app.GetScene()->Load("Good", false);
+        std::string const text = Scene(enemy(row.y));
+        app.WriteScene("Far", text);
+        std::string message;
+        try
+        {
+            app.GetScene()->Load("Far", false);
+        }
+        catch (BrLevelException const& error)
+        {
+            message = error.GetMessage();
+        }
+        EXPECT_EQ(message, row.message);
+
+        auto const document = Parse(text);
+        BrScene check(nullptr);
+        check.SetDataFiles(app.GetFileManager());
+        std::string checked;
+        try
+        {
+            check.CheckEnemiesInBand(document->GetXMLRoot(), "Far.xml");
+        }
+        catch (BrLevelException const& error)
+        {
+            checked = error.GetMessage();
+        }
+        EXPECT_EQ(checked, row.message) << "the data check";
+        if (!row.message.empty())
+        {
+            EXPECT_EQ(app.GetScene()->GetName(), NoxUnicode("Good")) << "the scene in play stays";
+        }
+    }
+}

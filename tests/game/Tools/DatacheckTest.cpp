@@ -285,6 +285,8 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
         "<Enemy><ID>7</ID><Type>FratBoy</Type><XPos>0</XPos><YPos>-200</YPos><Depth>0</Depth>"
         "<Rot>0</Rot><Scale>1</Scale><HScrollCoef>1</HScrollCoef><VScrollCoef>1</VScrollCoef>"
         "<ToSpawnOnDeath/><Weapon>0</Weapon></Enemy>";
+    std::string agent = enemy;
+    agent.replace(agent.find("<ID>7</ID><Type>FratBoy</Type>"), 30, "<ID>8</ID><Type>AgentSecu</Type>");
     struct
     {
         char const* what;
@@ -426,10 +428,19 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          [&](DataFolder& d)
          {
              d.scenes["L1S2"] = SceneWith(
-                 "0102Start", LinkHolder(2, "0203Free", "<Liberator>0</Liberator><Enemies/><Door>7</Door>") + enemy);
+                 "0102Start",
+                 LinkHolder(2, "0203Free", "<Liberator>8</Liberator><Enemies/><Door>7</Door>") + enemy + agent);
          },
          "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names the "
          "'Enemy' FratBoy of level ID 7, not 'Obstacle' (file \"L1S2.xml\", element 3 \"Trigger\")"},
+        {"a prison door with no Door",
+         [&](DataFolder& d)
+         {
+             d.scenes["L1S2"] = SceneWith(
+                 "0102Start", LinkHolder(2, "0203Free", "<Liberator>8</Liberator><Enemies/><Door>0</Door>") + agent);
+         },
+         "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names no object, "
+         "but must name 'Obstacle' (file \"L1S2.xml\", element 3 \"Trigger\")"},
         {"a NextTrigger chain in a circle",
          [&](DataFolder& d)
          {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "NoxUnicode.h"
+
+// The type texts a scene file may give its triggers: the trigger factory's names.
+namespace BrTriggerTypes
+{
+extern char const* const TYPES[];
+extern unsigned int const COUNT;
+
+bool IsTriggerType(NoxUnicode const& type);
+// The kinds that bring in, send running or back up the enemies of their list, which the enemies' side
+// links (their row of the link table holds an identifier list of enemies).
+bool IsEnemyTriggerType(NoxUnicode const& type);
+} // namespace BrTriggerTypes
