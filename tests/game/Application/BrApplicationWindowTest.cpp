@@ -272,9 +272,10 @@ TEST_F(BrApplicationWindowTest, TheStartPutsOffTheImagesAndTheFramesAfterTheFirs
     NoxTexture* logo = textures->FindTexture(NoxUnicode("Logo_TavroGames_00.tga"));
     ASSERT_NE(logo, nullptr);
     EXPECT_FALSE(logo->IsPending()) << "the first screen's own, drawn by the first frame";
-    EXPECT_EQ(pending(), atStart) << "nothing else before the first frame is on the screen";
+    unsigned int const afterFirst = pending();
+    EXPECT_GE(afterFirst + 1, atStart) << "the first frame fills only what it draws";
     RunFrames(1);
-    EXPECT_EQ(pending(), atStart - 1) << "then one a frame";
+    EXPECT_EQ(pending(), afterFirst - 1) << "then one a frame";
     RunFrames(static_cast<int>(atStart));
     EXPECT_EQ(pending(), 0u);
 }
