@@ -154,4 +154,5 @@ protected:
 private:
     NoxGameAsset* CreateRoot(char const* type);
     double m_LastTime; // clock reading of the last iteration that ran
+    bool m_HasDrawn;   // a frame has been drawn
 };

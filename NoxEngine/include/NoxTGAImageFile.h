@@ -13,6 +13,9 @@ public:
     ~NoxTGAImageFile() override;
 
     void Load(const NoxUnicode& name, const NoxUnicode& folder) override;
+    // Load without the pixels: the header is read and checked, and the file found to hold all the pixels
+    // its size asks for; the image then has its size and format but no data.
+    void LoadHeader(const NoxUnicode& name, const NoxUnicode& folder);
     // Both write the image: an 18-byte header and the pixels, and the file is closed when done.
     void Save(const NoxUnicode& name, SAVE_OPTION option) override;
     virtual void Save(const char* name, SAVE_OPTION option);
@@ -46,7 +49,7 @@ private:
     void CheckType(const unsigned char* header);
     // Reads the pixels of the opened file (on disk or in an archive) straight into the block the texture
     // uploads from, without a copy of the whole file.
-    void LoadOpenedFile();
+    void LoadOpenedFile(bool pixels = true);
     void WriteImage(const NoxUnicode& name, SAVE_OPTION option);
     unsigned int BytesPerPixel() const { return static_cast<unsigned char>(m_ImagePixelSize) / 8u; }
 

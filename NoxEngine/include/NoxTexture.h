@@ -44,6 +44,16 @@ public:
     // True when the texture was filled from an image whose pixels the renderer no longer holds (an
     // OpenGL texture after its context was replaced). A texture of this class holds no pixels to lose.
     virtual bool LacksPixels() const { return false; }
+    // Takes the image's name and size from its header, runs the set-from-image callback and leaves the
+    // pixels to LoadPixels: the texture is pending until then.
+    void SetImageToLoad(NoxImageFile* header);
+    bool IsPending() const { return m_Pending; }
+    // Fills a pending texture from its image file through the manager; nothing for any other.
+    void LoadPixels()
+    {
+        if (m_Pending)
+            LoadPendingPixels();
+    }
 
     // Shared by all textures; it runs each time a texture is filled from an image, before anything uses
     // the texture, so it may change the texture's methods. Null switches it off.
@@ -71,6 +81,8 @@ public:
     int GetUserCount() const { return m_UserCount; }
 
 private:
+    void LoadPendingPixels();
+
     static SetFromImageFunction s_SetFromImageCallback;
 
     MIPMAP_METHOD m_MipMapMethod;
@@ -80,4 +92,5 @@ private:
     NoxUnicode m_ImageFileName;
     NoxVector2D m_Dimension;
     int m_UserCount;
+    bool m_Pending;
 };

@@ -3,6 +3,7 @@
 #include "NoxTArray.h"
 #include "NoxTSingleton.h"
 
+class NoxFileManager;
 class NoxRenderer;
 class NoxTexture;
 class NoxUnicode;
@@ -26,9 +27,24 @@ public:
     // deletes it.
     NoxTexture* CreateTexture();
     // Fills again from its image file every texture whose pixels the renderer lost: after a video mode
-    // change that replaced the OpenGL context, all of them; after one that kept it, none. The callback
-    // runs again for each. A missing image raises the file manager's exception.
+    // change that replaced the OpenGL context, all of them; after one that kept it, none. Pending textures
+    // are filled too. The callback runs again for each. A missing image raises the file manager's exception.
     void ReloadTextures();
+
+    // While deferring, FillFromFile reads only an image's header: the texture takes its name and size and
+    // stays pending until it is first drawn (the renderer's ActivatePass), LoadPending reaches it or
+    // ReloadTextures runs. The application defers while it starts, so that its first frame waits only
+    // for the images it shows.
+    void SetDeferring(bool deferring) { m_Deferring = deferring; }
+    bool GetDeferring() const { return m_Deferring; }
+    // Fills the texture from the image file, or makes it pending (above); the image is not kept. A malformed
+    // or missing image raises the file manager's exception either way (a pending texture's pixels are
+    // checked to be in the file).
+    void FillFromFile(NoxTexture* texture, NoxUnicode const& imageName);
+    // Fills the texture from the image file it names, deferring or not.
+    void Refill(NoxTexture* texture);
+    // Fills up to count pending textures in the order they were made; gives how many are still pending.
+    unsigned int LoadPending(unsigned int count);
     // The texture filled from that image, used or not (until CleanUp deletes it); null when there is none.
     NoxTexture* FindTexture(NoxUnicode const& imageFileName) const;
     // Deletes the textures without users; the others keep their order.
@@ -40,6 +56,9 @@ public:
 
 private:
     NoxRenderer* m_Renderer;
+    NoxFileManager* Files() const;
+
     NoxTArray<NoxTexture> m_Textures;
     int m_NextID;
+    bool m_Deferring;
 };

@@ -59,7 +59,7 @@ NoxApplication::NoxApplication()
       m_pInputManager(nullptr), m_pMaterialShelf(nullptr), m_pMessageManager(nullptr), m_pSoundManager(nullptr),
       m_pMainWindow(nullptr), m_pWorldRoot(nullptr), m_pHUDRoot(nullptr), m_pDebugRoot(nullptr), m_Running(false),
       m_Loading(false), m_LoadingPercent(0.0f), m_pScreenBox(nullptr), m_Paused(false), m_LastAppState(0),
-      m_CurrentAppState(0), m_LastTime(0.0)
+      m_CurrentAppState(0), m_LastTime(0.0), m_HasDrawn(false)
 {
 }
 
@@ -150,6 +150,8 @@ void NoxApplication::Initialise(unsigned int width, unsigned int height)
     m_pWorldCamera = new NoxCamera(this, NoxVector3D(0.0f, 0.0f, 870.0f));
     m_pHUDCamera = new NoxCamera(this, NoxVector3D(0.0f, 0.0f, 870.0f));
     m_pTextureManager = new NoxTextureManager(m_pRenderer);
+    // The images the first frame does not show are read after it, or when first drawn.
+    m_pTextureManager->SetDeferring(true);
     if (m_pMaterialShelf == nullptr)
         m_pMaterialShelf = new NoxMaterialShelf();
     m_pMaterialShelf->Init(m_pRenderer);
@@ -160,6 +162,7 @@ void NoxApplication::Initialise(unsigned int width, unsigned int height)
     m_pTimerManager = new NoxTimerManager();
     m_pSoundManager = new NoxSoundManager(this);
     CreateScene();
+    m_pTextureManager->SetDeferring(false);
     m_pScreenBox = new NoxAxisAlignedBox(m_pGameAssetManager->GetApplication()->GetRenderer());
     UpdateScreenBox();
     m_Running = true;
@@ -260,6 +263,10 @@ bool NoxApplication::RunFrame(bool draw)
         RenderHUD();
         m_pMainWindow->SwapBuffers();
         m_pRenderer->PostRender();
+        // What the start put off is read one image a frame once the first frame is on the screen.
+        if (m_HasDrawn)
+            m_pTextureManager->LoadPending(1);
+        m_HasDrawn = true;
     }
     m_pSoundManager->Update();
     m_LastTime = now.GetSeconds();

@@ -62,6 +62,21 @@ void NoxTGAImageFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     Close();
 }
 
+void NoxTGAImageFile::LoadHeader(const NoxUnicode& name, const NoxUnicode& folder)
+{
+    NoxFile::Load(name, folder);
+    try
+    {
+        LoadOpenedFile(false);
+    }
+    catch (...)
+    {
+        Close();
+        throw;
+    }
+    Close();
+}
+
 void NoxTGAImageFile::CheckType(const unsigned char* header)
 {
     m_IDFieldCharCount = header[0];
@@ -73,7 +88,7 @@ void NoxTGAImageFile::CheckType(const unsigned char* header)
         throw FileError("TGA image type not supported", __FILE__, __LINE__);
 }
 
-void NoxTGAImageFile::LoadOpenedFile()
+void NoxTGAImageFile::LoadOpenedFile(bool pixels)
 {
     const size_t length = m_Size > 0 ? static_cast<size_t>(m_Size) : 0;
     if (length < kTGAHeaderSize)
@@ -86,7 +101,7 @@ void NoxTGAImageFile::LoadOpenedFile()
     const size_t start = kTGAHeaderSize + m_IDFieldCharCount;
     if (start > length || size > length - start)
         throw FileError("TGA pixel data is shorter than the image's size", __FILE__, __LINE__);
-    if (size == 0)
+    if (size == 0 || !pixels)
     {
         SetPixels(nullptr, 0);
         return;

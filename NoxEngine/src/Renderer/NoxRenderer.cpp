@@ -5,8 +5,10 @@
 #include "NoxColorMaterial.h"
 #include "NoxEffect.h"
 #include "NoxEffectManager.h"
+#include "NoxPass.h"
 #include "NoxRendererException.h"
 #include "NoxShaderContext.h"
+#include "NoxTexture.h"
 #include "NoxVertex.h"
 
 #include <algorithm>
@@ -173,6 +175,10 @@ void NoxRenderer::ActivatePass(NoxPass* pass)
                           "You tried to activate a pass while rendering");
     if (!pass)
         throw NoxRendererException("You tried to activate a null pass", __FILE__, __LINE__);
+    // A texture whose pixels were put off while the application started is filled before it is first drawn.
+    for (NoxTextureUnit unit : {NOX_TEXTURE_UNIT_0, NOX_TEXTURE_UNIT_1})
+        if (NoxTexture* texture = pass->GetTextureUnit(unit))
+            texture->LoadPixels();
 }
 
 void NoxRenderer::DeclareEffect(NoxEffect* effect)

@@ -3,12 +3,13 @@
 #include "NoxException.h"
 #include "NoxImageFile.h"
 #include "NoxTextureException.h"
+#include "NoxTextureManager.h"
 
 NoxTexture::SetFromImageFunction NoxTexture::s_SetFromImageCallback = nullptr;
 
 NoxTexture::NoxTexture()
     : m_MipMapMethod(MIPMAP_LINEAR), m_WrapMethod(WRAP_REPEAT), m_TextureManager(nullptr), m_ID(0),
-      m_UserCount(0)
+      m_UserCount(0), m_Pending(false)
 {
 }
 
@@ -38,7 +39,25 @@ void NoxTexture::SetDataFromImage(NoxImageFile* image)
         throw NoxTextureException("You tried to fill a texture from no image", __FILE__, __LINE__);
     m_ImageFileName = image->GetName();
     m_Dimension = NoxVector2D(static_cast<float>(image->GetWidth()), static_cast<float>(image->GetHeight()));
+    m_Pending = false;
     OnSetFromImage();
+}
+
+void NoxTexture::SetImageToLoad(NoxImageFile* header)
+{
+    if (!header)
+        throw NoxTextureException("You tried to fill a texture from no image", __FILE__, __LINE__);
+    m_ImageFileName = header->GetName();
+    m_Dimension = NoxVector2D(static_cast<float>(header->GetWidth()), static_cast<float>(header->GetHeight()));
+    m_Pending = true;
+    OnSetFromImage();
+}
+
+void NoxTexture::LoadPendingPixels()
+{
+    if (!m_TextureManager)
+        throw NoxTextureException("A pending texture needs its manager to be filled", __FILE__, __LINE__);
+    m_TextureManager->Refill(this);
 }
 
 void NoxTexture::SetFromImageCallback(SetFromImageFunction callback)

@@ -166,10 +166,11 @@ NoxSprite* NoxSpriteManager::ImportStandAloneSprite(NoxUnicode const& name)
         desc.Dimension = held->GetDimesion();
         return CreateSprite(desc);
     }
-    NoxTGAImageFile* image = nullptr;
+    // A texture left without a user by a failed read goes at the manager's next clean-up.
+    NoxTexture* texture = Textures()->CreateTexture();
     try
     {
-        image = Files()->GetOrLoadFile<NoxTGAImageFile>(imageName);
+        Textures()->FillFromFile(texture, imageName);
     }
     catch (NoxFileException const& e)
     {
@@ -177,13 +178,11 @@ NoxSprite* NoxSpriteManager::ImportStandAloneSprite(NoxUnicode const& name)
         NOX_THROW(NoxInvalidSpriteException, "Sprite can't be found in any of the sprite sets ! (" + name.ToUTF8() +
                                                  ": " + e.GetMessage() + ")");
     }
-    NoxTexture* texture = Textures()->CreateTexture();
-    texture->SetDataFromImage(image);
     NoxSpriteDesc desc;
     desc.Name = name;
     desc.Texture = texture;
     desc.Origin = NoxVector2D(0.0f, 0.0f);
-    desc.Dimension = NoxVector2D(static_cast<float>(image->GetWidth()), static_cast<float>(image->GetHeight()));
+    desc.Dimension = texture->GetDimesion();
     return CreateSprite(desc);
 }
 
@@ -216,12 +215,8 @@ void NoxSpriteManager::ImportSpriteSet(NoxUnicode const& setName)
             held = nullptr;
             if (!texture)
             {
-                NoxUnicode const imageName = WithExtension(setName);
-                NoxFileManager* files = Files();
-                NoxTGAImageFile* image = files->GetOrLoadFile<NoxTGAImageFile>(imageName);
                 texture = Textures()->CreateTexture();
-                texture->SetDataFromImage(image);
-                files->DeleteNoxFile(image);
+                Textures()->FillFromFile(texture, WithExtension(setName));
             }
 
             for (unsigned int j = 1; j < set->GetChildCount(); ++j)

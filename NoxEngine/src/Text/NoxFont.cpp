@@ -122,12 +122,9 @@ void NoxFont::Build(NoxTextureManager* textures, NoxFontDesc const& desc)
 
 void NoxFont::LoadTexture()
 {
-    NoxFileManager* files = Files();
-    if (!files || !m_Texture)
+    if (!Files() || !m_Texture)
         return;
-    NoxTGAImageFile* image = files->GetOrLoadFile<NoxTGAImageFile>(m_ImageName);
-    m_Texture->SetDataFromImage(image);
-    files->DeleteNoxFile(image);
+    m_Texture->GetTextureManager()->FillFromFile(m_Texture, m_ImageName);
 }
 
 void NoxFont::SetColor(NoxColor const& color)

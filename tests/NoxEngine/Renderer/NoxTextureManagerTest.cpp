@@ -299,3 +299,71 @@ TEST_F(NoxTextureManagerTest, ReloadOfAMissingImageRaisesAndLeavesNoFileBehind)
     NoxTextureManager withoutFiles(&noFiles);
     EXPECT_THROW(withoutFiles.ReloadTextures(), NoxTextureException);
 }
+
+// While the manager defers, a fill reads only the header: the texture has its name, size and methods at
+// once, and its pixels when a pass that holds it is first activated.
+TEST_F(NoxTextureManagerTest, ADeferredFillReadsTheHeaderAndThePixelsAtTheFirstDraw)
+{
+    NoxTexture::SetFromImageCallback(NearestForBackground);
+    m_Manager.SetDeferring(true);
+    NoxTexture* background = m_Manager.CreateTexture();
+    m_Manager.FillFromFile(background, NoxUnicode("Background.tga"));
+    EXPECT_TRUE(background->IsPending());
+    EXPECT_TRUE(background->GetImageFileName() == "Background.tga");
+    EXPECT_EQ(background->GetDimesion().GetX(), 2.0f);
+    EXPECT_EQ(background->GetDimesion().GetY(), 2.0f);
+    EXPECT_EQ(background->GetMipMapMethod(), MIPMAP_NEAREST);
+    EXPECT_EQ(m_Files.GetFileCount(), 0u);
+
+    NoxTexture::SetFromImageCallback(RecordFill);
+    NoxPass pass;
+    pass.SetTextureUnit(NOX_TEXTURE_UNIT_1, background);
+    m_Renderer.ActivatePass(&pass);
+    EXPECT_FALSE(background->IsPending());
+    m_Renderer.ActivatePass(&pass);
+    EXPECT_EQ(g_Filled, std::vector<std::string>{"Background.tga"}) << "read once";
+    EXPECT_EQ(m_Files.GetFileCount(), 0u) << "the image goes once the texture has it";
+
+    // Not deferring: filled at once.
+    m_Manager.SetDeferring(false);
+    NoxTexture* hero = m_Manager.CreateTexture();
+    m_Manager.FillFromFile(hero, NoxUnicode("Hero.tga"));
+    EXPECT_FALSE(hero->IsPending());
+    EXPECT_EQ(g_Filled, (std::vector<std::string>{"Background.tga", "Hero.tga"}));
+}
+
+TEST_F(NoxTextureManagerTest, PendingTexturesAreFilledInTheOrderTheyWereMadeAndByAReload)
+{
+    m_Manager.SetDeferring(true);
+    char const* const names[] = {"Hero.tga", "Background.tga", "Hero.tga"};
+    std::vector<NoxTexture*> textures;
+    for (char const* name : names)
+    {
+        textures.push_back(m_Manager.CreateTexture());
+        m_Manager.FillFromFile(textures.back(), NoxUnicode(name));
+    }
+    NoxTexture::SetFromImageCallback(RecordFill);
+    EXPECT_EQ(m_Manager.LoadPending(1), 2u);
+    EXPECT_EQ(g_Filled, std::vector<std::string>{"Hero.tga"});
+    EXPECT_FALSE(textures[0]->IsPending());
+    EXPECT_TRUE(textures[1]->IsPending());
+    EXPECT_TRUE(m_Manager.GetDeferring()) << "filling a pending texture leaves the manager deferring";
+
+    m_Manager.ReloadTextures();
+    EXPECT_EQ(g_Filled, (std::vector<std::string>{"Hero.tga", "Background.tga", "Hero.tga"}));
+    EXPECT_EQ(m_Manager.LoadPending(5), 0u);
+    EXPECT_EQ(g_Filled.size(), 3u);
+}
+
+// The header read checks what the pixel read would: a short or missing image is refused at the fill.
+TEST_F(NoxTextureManagerTest, ADeferredFillRefusesAnImageShorterThanItsSizeOrMissing)
+{
+    m_Manager.SetDeferring(true);
+    testfiles::WriteTGA(m_Folder.File("Short.tga"), 4, 4, 32, std::vector<unsigned char>(16, 1));
+    NoxTexture* texture = m_Manager.CreateTexture();
+    EXPECT_THROW(m_Manager.FillFromFile(texture, NoxUnicode("Short.tga")), NoxFileException);
+    EXPECT_THROW(m_Manager.FillFromFile(texture, NoxUnicode("Gone.tga")), NoxFileException);
+    EXPECT_FALSE(texture->IsPending());
+    EXPECT_TRUE(texture->GetImageFileName() == "");
+    EXPECT_EQ(m_Files.GetFileCount(), 0u);
+}

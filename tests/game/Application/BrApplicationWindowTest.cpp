@@ -12,6 +12,8 @@
 #include "NoxInputManager.h"
 #include "NoxRenderWindow.h"
 #include "NoxRenderer.h"
+#include "NoxTexture.h"
+#include "NoxTextureManager.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
 #include "TestTempDir.h"
@@ -248,6 +250,34 @@ TEST_F(BrApplicationWindowTest, FramesFadeTheBlackScreenAwayAndShowTheLogo)
             ++lit;
     EXPECT_GT(lit, 500);
     app.GetRenderer()->PostRender();
+}
+
+// The start reads only the headers of its images (fonts, HUD); the first frame loads its own screen's, and
+// the frames after it fill the rest, one a frame.
+TEST_F(BrApplicationWindowTest, TheStartPutsOffTheImagesAndTheFramesAfterTheFirstFillThem)
+{
+    BrApplication& app = Start();
+    ASSERT_TRUE(m_Initialised);
+    NoxTextureManager* textures = app.GetTextureManager();
+    auto pending = [textures] {
+        unsigned int count = 0;
+        for (unsigned int i = 0; i < textures->GetTextureCount(); ++i)
+            count += textures->GetTexture(i)->IsPending() ? 1 : 0;
+        return count;
+    };
+    unsigned int const atStart = pending();
+    EXPECT_GT(atStart, 10u) << "fonts and HUD images wait";
+    EXPECT_FALSE(textures->GetDeferring());
+    RunFrames(1);
+    NoxTexture* logo = textures->FindTexture(NoxUnicode("Logo_TavroGames_00.tga"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(logo->IsPending()) << "the first screen's own, drawn by the first frame";
+    unsigned int const afterFirst = pending();
+    EXPECT_GE(afterFirst + 1, atStart) << "the first frame fills only what it draws";
+    RunFrames(1);
+    EXPECT_EQ(pending(), afterFirst - 1) << "then one a frame";
+    RunFrames(static_cast<int>(atStart));
+    EXPECT_EQ(pending(), 0u);
 }
 
 TEST_F(BrApplicationWindowTest, TheCommandLineLanguageIsTheKitsFirstLanguage)
