@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class NoxColor;
 class NoxGameAssetManager;
@@ -102,6 +103,20 @@ public:
     unsigned int GetQueuedMessageCount() const { return m_Messages.GetSize(); }
     // Changes whenever a child joins or leaves this object (or is deleted, which makes it leave).
     uint32_t GetChildrenVersion() const { return m_ChildrenVersion; }
+    // Gives the children this order, a rearrangement of the present ones, in place: no child leaves or
+    // joins, so none is re-placed.
+    void SetChildOrder(std::vector<NoxGameAsset*> const& order);
+
+    // What the object is, as bits its classes' constructors set (the game names them), so that a walk
+    // over many objects tests a kind without a dynamic_cast. IsKind: every bit given is set.
+    uint32_t GetKinds() const { return m_Kinds; }
+    bool IsKind(uint32_t kinds) const { return (m_Kinds & kinds) == kinds; }
+    // Asks the memory for the object's first block and its kinds, ahead of a walk that tests them.
+    void PrefetchKinds() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&m_Kinds);
+    }
 
     // Bounding-sphere pre-test, then the boxes; both objects need a mesh and must be enabled.
     bool IsColliding(NoxGameAsset* other, bool unused) const;
@@ -111,6 +126,8 @@ public:
     bool IsOnScreen() const;
 
 protected:
+    void AddKinds(uint32_t kinds) { m_Kinds |= kinds; }
+
     // Asks the memory for what Update is about to read, so that a parent updating many children does
     // not wait for each in turn. Depth 0 is what the object's own fields point to, depth 1 what those
     // blocks point to (asked for later, once they have arrived). Classes that add data read by their
@@ -142,6 +159,7 @@ private:
     bool m_ToDelete;
     // Changes whenever a child joins or leaves, so a child update that reshapes the list is noticed.
     uint32_t m_ChildrenVersion = 0;
+    uint32_t m_Kinds = 0;
     // The child pass of the parent that last updated this object.
     uint64_t m_UpdatePass = 0;
     NoxVector3D m_Position;

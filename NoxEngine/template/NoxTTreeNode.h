@@ -80,6 +80,15 @@ public:
     }
 
 protected:
+    // Rewrites the child list with the same children in another order (order lists each child once).
+    void ReplaceChildOrder(std::vector<T*> const& order)
+    {
+        if (order.size() != m_Children.GetSize())
+            throw NoxTreeNodeException("A new child order must list every child once", __FILE__, __LINE__);
+        for (unsigned int i = 0; i < m_Children.GetSize(); ++i)
+            m_Children[i] = order[i];
+    }
+
     // The child list's storage, for asking the memory for it ahead of a walk; null without children.
     T* const* GetChildData() const { return m_Children.GetData(); }
 

@@ -142,6 +142,12 @@ void NoxGameAsset::SetParent(NoxGameAsset* parent)
     RefreshPosition(true);
 }
 
+void NoxGameAsset::SetChildOrder(std::vector<NoxGameAsset*> const& order)
+{
+    ReplaceChildOrder(order);
+    ++m_ChildrenVersion;
+}
+
 void NoxGameAsset::Create(NoxGameAssetDesc* desc)
 {
     m_pGameAssetManager = desc->m_pGameAssetManager;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrKind.h"
 #include "BrCharacter.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxTObjectArray.h"
@@ -26,6 +27,8 @@ struct BrEnemyDesc;
 class BrEnemy : public BrCharacter
 {
 public:
+    static constexpr uint32_t KIND = KIND_ENEMY;
+
     using BrCharacter::Create;
 
     BrEnemy();

@@ -56,6 +56,12 @@ public:
     void SetTransformationMatrix(NoxMatrix const& matrix);
     NoxMatrix const& GetTransformationMatrix() const { return m_Transformation; }
 
+    // Asks the memory for the point count and the centroid, ahead of the world's ordering.
+    void PrefetchOrderData() const
+    {
+        __builtin_prefetch(&m_Points);
+        __builtin_prefetch(&m_Centroid);
+    }
     // Asks the memory for the points, ahead of a refresh or a test.
     void PrefetchPoints() const
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrKind.h"
 #include "BrGameAsset.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxTObjectArray.h"
@@ -15,6 +16,8 @@ class BrCharacter;
 class BrFreeFallZone : public BrGameAsset
 {
 public:
+    static constexpr uint32_t KIND = KIND_FREE_FALL_ZONE;
+
     using BrGameAsset::Create;
 
     BrFreeFallZone();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrKind.h"
 #include "NoxTObjectArray.h"
 #include "NoxUnicode.h"
 #include "NoxVector2D.h"
@@ -21,6 +22,8 @@ class NoxGameAsset;
 class BrGameAsset : public NoxWidget
 {
 public:
+    static constexpr uint32_t KIND = KIND_GAME_ASSET;
+
     using NoxWidget::Create;
 
     BrGameAsset();
@@ -114,6 +117,9 @@ public:
                          unsigned int& count);
 
     float GetDepth() const { return m_Depth; }
+    // Asks the memory for what the world's ordering reads, ahead of its walk: stage 0 the depth and
+    // the ground polygon's pointer, stage 1 the polygon's centroid and point count.
+    void PrefetchOrderData(unsigned int stage) const;
     void SetDepth(float depth) { m_Depth = depth; }
     void SetIsScrolling(bool scrolling) { m_IsScrolling = scrolling; }
     bool GetIsScrolling() const { return m_IsScrolling; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrKind.h"
 #include "BrGameAsset.h"
 #include "NoxTObjectArray.h"
 #include "NoxVector3D.h"
@@ -12,6 +13,8 @@ struct BrScrollBlockerDesc;
 class BrScrollBlocker : public BrGameAsset
 {
 public:
+    static constexpr uint32_t KIND = KIND_SCROLL_BLOCKER;
+
     using BrGameAsset::Create;
 
     BrScrollBlocker();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrKind.h"
 #include "BrGameAsset.h"
 
 struct BrUnjumpableZoneDesc;
@@ -9,6 +10,8 @@ struct BrUnjumpableZoneDesc;
 class BrUnjumpableZone : public BrGameAsset
 {
 public:
+    static constexpr uint32_t KIND = KIND_UNJUMPABLE_ZONE;
+
     using BrGameAsset::Create;
 
     BrUnjumpableZone();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrKind.h"
 #include "BrAction.h"
 #include "BrCharacter.h"
 #include "BrCharacterSprite.h"
@@ -27,6 +28,8 @@ struct BrPlayerDesc;
 class BrPlayer : public BrCharacter
 {
 public:
+    static constexpr uint32_t KIND = KIND_PLAYER;
+
     using BrCharacter::Create;
 
     // The hero moves built as states of their own. Until a move's state is registered, a request for it is

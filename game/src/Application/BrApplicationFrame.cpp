@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -30,23 +29,6 @@ namespace
 {
 Uint32 const kUnreadEvents =
     SDL_ACTIVEEVENTMASK | SDL_VIDEOEXPOSEMASK | SDL_VIDEORESIZEMASK | SDL_SYSWMEVENTMASK;
-
-// A world child that is not one of the game's objects is ordered as depth 0 without a ground polygon.
-float DepthOf(NoxGameAsset* asset)
-{
-    BrGameAsset* object = dynamic_cast<BrGameAsset*>(asset);
-    float const depth = object != nullptr ? object->GetDepth() : 0.0f;
-    return std::isnan(depth) ? 0.0f : depth;
-}
-
-NoxVector2D RelativePosition(NoxGameAsset* asset, NoxGameAsset* other)
-{
-    BrGameAsset* object = dynamic_cast<BrGameAsset*>(asset);
-    BrGameAsset* reference = dynamic_cast<BrGameAsset*>(other);
-    if (object == nullptr || reference == nullptr)
-        return NoxVector2D(0.0f, 0.0f);
-    return object->ComputeRelativePerspectivePosition(reference);
-}
 
 // Takes every child out of the root in order of increasing key, the first in the list winning among
 // equals, as repeated selection of the smallest does.
@@ -70,18 +52,73 @@ template <class Key> std::vector<NoxGameAsset*> ChildrenByKey(NoxGameAsset* root
     return ordered;
 }
 
+// What the ordering reads of a world child, gathered in one pass so that the sorts work on a contiguous
+// array instead of going back to every object. A child that is not one of the game's objects is ordered
+// as depth 0 without a ground polygon; a depth that is not a number counts as 0.
+struct OrderEntry
+{
+    float depth;
+    bool ground; // a ground polygon with points
+    NoxVector2D centroid;
+    NoxGameAsset* child;
+};
+
+// Every child's entry, in the root's order; the objects further along the list are asked of the memory
+// while the current one is read, as a large world does not fit in the caches.
+std::vector<OrderEntry> GatherEntries(NoxGameAsset* root)
+{
+    unsigned int const count = root->GetChildCount();
+    std::vector<OrderEntry> entries;
+    entries.reserve(count);
+    // Each object is asked for three times, a stage nearer each time: its first block and kinds, then
+    // its depth and polygon pointer, then the polygon.
+    constexpr unsigned int ahead = 12;
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        if (i + ahead < count)
+            root->GetChild(i + ahead)->PrefetchKinds();
+        if (i + ahead * 2 / 3 < count)
+            if (BrGameAsset const* later = KindCast<BrGameAsset>(root->GetChild(i + ahead * 2 / 3)))
+                later->PrefetchOrderData(0);
+        if (i + ahead / 3 < count)
+            if (BrGameAsset const* later = KindCast<BrGameAsset>(root->GetChild(i + ahead / 3)))
+                later->PrefetchOrderData(1);
+        NoxGameAsset* child = root->GetChild(i);
+        OrderEntry entry{0.0f, false, NoxVector2D(0.0f, 0.0f), child};
+        if (BrGameAsset* object = KindCast<BrGameAsset>(child))
+        {
+            float const depth = object->GetDepth();
+            entry.depth = std::isnan(depth) ? 0.0f : depth;
+            if (entry.depth == 0.0f)
+            {
+                BrCollisionZone* zone = object->GetPerspectiveCollisionZone();
+                if (zone != nullptr && zone->GetPointCount() > 0)
+                {
+                    entry.ground = true;
+                    entry.centroid = zone->GetCentroid();
+                }
+            }
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 // The objects standing on the ground band (depth 0), further back (higher ground centroid) first, then
 // further left, as the selection pass below orders them: at each place the first of the best that are
 // left is swapped in. Objects without a ground polygon (or that are not the game's objects) compare as
 // level with everything, so they never move; equals come out in the order the swaps leave them.
-void SelectGroundBand(std::vector<NoxGameAsset*>& ordered, size_t start, size_t end)
+void SelectGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
 {
+    auto relative = [](OrderEntry const& a, OrderEntry const& b) {
+        return a.ground && b.ground ? a.centroid - b.centroid : NoxVector2D(0.0f, 0.0f);
+    };
     for (size_t p = start; p < end; ++p)
     {
         size_t c = p;
         for (size_t j = p + 1; j < end; ++j)
         {
-            NoxVector2D r = RelativePosition(ordered[j], ordered[c]);
+            NoxVector2D r = relative(ordered[j], ordered[c]);
             if (r.GetY() > 0.0f || (r.GetY() == 0.0f && r.GetX() < 0.0f))
                 c = j;
         }
@@ -93,7 +130,8 @@ void SelectGroundBand(std::vector<NoxGameAsset*>& ordered, size_t start, size_t 
 // centroid (ties share one), every rank keeps the places its objects hold, and the selection is replayed
 // with the lowest place of the best rank left instead of a scan. A centroid that is not finite compares
 // with no simple rule (infinity less infinity is not a number): such a band takes the selection itself.
-void OrderGroundBand(std::vector<NoxGameAsset*>& ordered, size_t start, size_t end)
+// The ranks' places are min-heaps side by side in one array, each in the stretch its rank started with.
+void OrderGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
 {
     if (end - start < 2)
         return;
@@ -106,11 +144,9 @@ void OrderGroundBand(std::vector<NoxGameAsset*>& ordered, size_t start, size_t e
     grounds.reserve(end - start);
     for (size_t i = start; i < end; ++i)
     {
-        auto* object = dynamic_cast<BrGameAsset*>(ordered[i]);
-        BrCollisionZone* zone = object != nullptr ? object->GetPerspectiveCollisionZone() : nullptr;
-        if (zone == nullptr || zone->GetPointCount() == 0)
+        if (!ordered[i].ground)
             continue;
-        NoxVector2D const centroid = zone->GetCentroid();
+        NoxVector2D const centroid = ordered[i].centroid;
         if (!std::isfinite(centroid.GetX()) || !std::isfinite(centroid.GetY()))
         {
             SelectGroundBand(ordered, start, end);
@@ -122,51 +158,67 @@ void OrderGroundBand(std::vector<NoxGameAsset*>& ordered, size_t start, size_t e
         return a.centroid.GetY() > b.centroid.GetY() ||
                (a.centroid.GetY() == b.centroid.GetY() && a.centroid.GetX() < b.centroid.GetX());
     };
-    std::sort(grounds.begin(), grounds.end(), before);
+    // Equals by place, so that each rank's stretch starts sorted, which is a min-heap already.
+    std::sort(grounds.begin(), grounds.end(), [&](Ground const& a, Ground const& b) {
+        return before(a, b) || (!before(b, a) && a.place < b.place);
+    });
     // rankOf[place]: the rank of the object at that place of the band, or none for an object that stays.
     constexpr size_t none = static_cast<size_t>(-1);
     std::vector<size_t> rankOf(end - start, none);
-    using Places = std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>>;
-    std::vector<Places> places;
+    std::vector<size_t> heap(grounds.size());
+    std::vector<size_t> first;  // per rank, where its heap starts in heap
+    std::vector<size_t> length; // per rank, how many places its heap holds
     for (size_t i = 0; i < grounds.size(); ++i)
     {
         if (i == 0 || before(grounds[i - 1], grounds[i]))
-            places.emplace_back();
-        places.back().push(grounds[i].place);
-        rankOf[grounds[i].place] = places.size() - 1;
+        {
+            first.push_back(i);
+            length.push_back(0);
+        }
+        heap[i] = grounds[i].place;
+        ++length.back();
+        rankOf[grounds[i].place] = first.size() - 1;
     }
+    auto top = [&](size_t rank) { return heap[first[rank]]; };
+    auto pop = [&](size_t rank) {
+        size_t* const begin = heap.data() + first[rank];
+        std::pop_heap(begin, begin + length[rank], std::greater<size_t>());
+        --length[rank];
+    };
+    auto push = [&](size_t rank, size_t place) {
+        size_t* const begin = heap.data() + first[rank];
+        begin[length[rank]] = place;
+        ++length[rank];
+        std::push_heap(begin, begin + length[rank], std::greater<size_t>());
+    };
     size_t best = 0;
     for (size_t p = 0; p < end - start; ++p)
     {
         size_t const moved = rankOf[p];
         if (moved == none)
             continue;
-        while (places[best].empty())
+        while (length[best] == 0)
             ++best;
-        size_t const c = places[best].top();
-        places[best].pop();
+        size_t const c = top(best);
+        pop(best);
         if (c == p)
             continue;
         // The object at p goes to c; p is the lowest place left, so it heads its rank's places.
-        places[moved].pop();
-        places[moved].push(c);
+        pop(moved);
+        push(moved, c);
         rankOf[c] = moved;
         std::swap(ordered[start + p], ordered[start + c]);
     }
 }
 
-// Gives the root's children the new order. Nothing is touched when the order stands already; otherwise
-// every child leaves the root and comes back, as the tree's own removal and addition do it.
+// Gives the root's children the new order, in place; nothing is touched when the order stands already.
 void ReorderChildren(NoxGameAsset* root, std::vector<NoxGameAsset*> const& ordered)
 {
     bool same = true;
     for (unsigned int i = 0; same && i < ordered.size(); ++i)
         same = root->GetChild(i) == ordered[i];
-    if (same)
-        return;
-    root->RemoveChildren(ordered);
-    for (NoxGameAsset* child : ordered)
-        root->AddChild(child);
+    if (!same)
+        root->SetChildOrder(ordered);
 }
 } // namespace
 
@@ -314,14 +366,22 @@ void BrApplication::OrderWorldRoot()
     NoxGameAsset* root = GetWorldRoot();
     if (GetIsLoading() || root == nullptr || root->GetChildCount() == 0)
         return;
-    std::vector<NoxGameAsset*> ordered = ChildrenByKey(root, DepthOf);
+    std::vector<OrderEntry> entries = GatherEntries(root);
+    // Takes the children out in order of increasing depth, the first in the list winning among equals.
+    auto byDepth = [](OrderEntry const& a, OrderEntry const& b) { return a.depth < b.depth; };
+    if (!std::is_sorted(entries.begin(), entries.end(), byDepth))
+        std::stable_sort(entries.begin(), entries.end(), byDepth);
     size_t start = 0;
-    while (start < ordered.size() && DepthOf(ordered[start]) != 0.0f)
+    while (start < entries.size() && entries[start].depth != 0.0f)
         ++start;
     size_t end = start;
-    while (end < ordered.size() && DepthOf(ordered[end]) == 0.0f)
+    while (end < entries.size() && entries[end].depth == 0.0f)
         ++end;
-    OrderGroundBand(ordered, start, end);
+    OrderGroundBand(entries, start, end);
+    std::vector<NoxGameAsset*> ordered;
+    ordered.reserve(entries.size());
+    for (OrderEntry const& entry : entries)
+        ordered.push_back(entry.child);
     ReorderChildren(root, ordered);
 }
 
@@ -360,7 +420,7 @@ void BrApplication::SetRenderPerspectiveCollisionZones(bool render)
     if (root == nullptr)
         return;
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-        if (BrGameAsset* object = dynamic_cast<BrGameAsset*>(root->GetChild(i)))
+        if (BrGameAsset* object = KindCast<BrGameAsset>(root->GetChild(i)))
             object->SetRenderPerspectiveCollisionZone(render);
 }
 
@@ -430,7 +490,7 @@ void BrApplication::UpdateScrolling(float dt)
     RemoveAllScrollBlockers();
     if (root != nullptr)
         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-            if (BrScrollBlocker* blocker = dynamic_cast<BrScrollBlocker*>(root->GetChild(i)))
+            if (BrScrollBlocker* blocker = KindCast<BrScrollBlocker>(root->GetChild(i)))
                 blocker->CheckBlock();
 
     m_BaseScrollingSpeed = m_NextBaseScrollingSpeed;
@@ -447,7 +507,7 @@ void BrApplication::UpdateScrolling(float dt)
         return;
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
     {
-        BrGameAsset* object = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+        BrGameAsset* object = KindCast<BrGameAsset>(root->GetChild(i));
         if (object == nullptr || object->GetIsScriptPuppet())
             continue;
         object->SetIsScrolling(scrolls);

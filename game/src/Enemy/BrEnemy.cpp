@@ -55,6 +55,7 @@ BrEnemy::BrEnemy()
       m_bIsAIActive(true), m_pAIStateMachine(std::make_unique<NoxTStateMachine<BrEnemy>>(this)), m_iAIMode(0),
       m_iMaxAIMode(0), m_KOSent(false)
 {
+    AddKinds(KIND);
     Instances().push_back(this);
 }
 

@@ -20,7 +20,10 @@ int const kFallPriority = 100;
 float const kFallHeight = 1000.0f; // world units
 } // namespace
 
-BrFreeFallZone::BrFreeFallZone() = default;
+BrFreeFallZone::BrFreeFallZone()
+{
+    AddKinds(KIND);
+}
 
 BrFreeFallZone::~BrFreeFallZone() = default;
 

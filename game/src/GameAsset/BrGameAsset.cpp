@@ -45,6 +45,7 @@ BrGameAsset::BrGameAsset()
       m_ShakeTime(0.0f), m_ShakeOffset(0.0f), m_ScoreValue(0), m_IsScriptPuppet(false),
       m_ShelfMaterial(nullptr), m_World(nullptr)
 {
+    AddKinds(KIND);
 }
 
 BrGameAsset::~BrGameAsset()
@@ -211,6 +212,19 @@ void BrGameAsset::RefreshPosition(bool parentChanged)
 {
     NoxWidget::RefreshPosition(parentChanged);
     RefreshPerspectiveCollisionZone();
+}
+
+void BrGameAsset::PrefetchOrderData(unsigned int stage) const
+{
+    if (stage == 0)
+    {
+        __builtin_prefetch(&m_Depth);
+        __builtin_prefetch(&m_PerspectiveCollisionZone);
+    }
+    else if (m_PerspectiveCollisionZone != nullptr)
+    {
+        m_PerspectiveCollisionZone->PrefetchOrderData();
+    }
 }
 
 void BrGameAsset::RefreshPerspectiveCollisionZone()

@@ -13,7 +13,10 @@ namespace
 constexpr float kEditorSize = 50.0f; // scale of the editor's green square
 } // namespace
 
-BrScrollBlocker::BrScrollBlocker() : m_AllEnemiesDown(false), m_EmptiedInPlay(false), m_PlacedX(0.0f) {}
+BrScrollBlocker::BrScrollBlocker() : m_AllEnemiesDown(false), m_EmptiedInPlay(false), m_PlacedX(0.0f)
+{
+    AddKinds(KIND);
+}
 
 BrScrollBlocker::~BrScrollBlocker() = default;
 

@@ -5,7 +5,10 @@
 #include "NoxColoredTextureMaterial.h"
 #include "NoxMesh.h"
 
-BrUnjumpableZone::BrUnjumpableZone() = default;
+BrUnjumpableZone::BrUnjumpableZone()
+{
+    AddKinds(KIND);
+}
 
 BrUnjumpableZone::~BrUnjumpableZone() = default;
 

@@ -59,6 +59,7 @@ BrPlayer::BrPlayer()
       m_SpecialHoldTime(0.0f), m_CollaborativeHitTime(0.0f), m_NoGrabTimer(0.0f), m_LastFacing(-1.0f),
       m_TurnTime(0.0f), m_FxRazadCoopEnabled(false), m_ActionValues{}
 {
+    AddKinds(KIND);
     Register();
 }
 

@@ -47,7 +47,7 @@ void BrScene::LoadLinks(NoxXMLElement* root)
             });
             continue;
         }
-        auto* object = dynamic_cast<BrGameAsset*>(asset);
+        auto* object = KindCast<BrGameAsset>(asset);
         BrSceneKind const* kind =
             object != nullptr ? m_Registry.FindOwnerWith(object, &BrSceneKind::m_ResolveIDs) : nullptr;
         if (kind != nullptr)
@@ -61,7 +61,7 @@ void BrScene::LoadLinks(NoxXMLElement* root)
     {
         root->PrefetchChildrenAhead(i);
         NoxXMLElement const& element = *root->GetChild(i);
-        auto* object = dynamic_cast<BrGameAsset*>(FindByLevelID(element.GetChild(0)->GetContent().CastToInt()));
+        auto* object = KindCast<BrGameAsset>(FindByLevelID(element.GetChild(0)->GetContent().CastToInt()));
         if (object == nullptr || dynamic_cast<BrSceneKeptElement*>(object) != nullptr)
             continue;
         BrSceneKind const* kind = m_Registry.FindOwnerWith(object, &BrSceneKind::m_Connect);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrKind.h"
 #include "BrCharacterSprite.h"
 #include "BrGameAsset.h"
 #include "BrHitParams.h"
@@ -30,6 +31,8 @@ struct BrCharacterDesc;
 class BrCharacter : public BrGameAsset
 {
 public:
+    static constexpr uint32_t KIND = KIND_CHARACTER;
+
     using BrGameAsset::Create;
 
     BrCharacter();

@@ -46,6 +46,7 @@ BrCharacter::BrCharacter()
       m_InvincibilityBlinks(false), m_InvincibleTime(0.0f), m_SlowedTime(0.0f), m_VanishOnDeath(true),
       m_FlyOnFall(true), m_CanFreeFall(false), m_HitsWhileDizzy(0), m_FalseKO(false)
 {
+    AddKinds(KIND);
     m_Predators.SetObject(this);
     m_PredatorLink.SetObject(this);
 }
@@ -162,7 +163,7 @@ bool BrCharacter::IsGrabbableState(NoxTState<NoxGameAsset> const* state)
 
 bool BrCharacter::IsColliding(BrGameAsset* other, NoxVector3D& push) const
 {
-    if (dynamic_cast<BrCharacter*>(other) != nullptr)
+    if (KindCast<BrCharacter>(other) != nullptr)
         return false;
     return BrGameAsset::IsColliding(other, push);
 }

@@ -39,7 +39,7 @@ void BrCharacterStateWalk::Update(float dt)
         return;
     }
 
-    auto* hero = dynamic_cast<BrPlayer*>(character);
+    auto* hero = KindCast<BrPlayer>(character);
     if (hero == nullptr || !hero->CanBackHit())
     {
         character->PlaySpriteAnimation(m_Animation.Get(character), FacesRight(character), false);
@@ -82,11 +82,10 @@ void BrCharacterStateWalk::PushOut(BrCharacter* character)
     CollectWorldChildren(character, minX, maxX, candidates);
     for (NoxGameAsset* child : candidates)
     {
-        auto* object = dynamic_cast<BrGameAsset*>(child);
+        auto* object = KindCast<BrGameAsset>(child);
         if (object == nullptr || object == character)
             continue;
-        if (dynamic_cast<BrUnjumpableZone*>(object) != nullptr ||
-            dynamic_cast<BrFreeFallZone*>(object) != nullptr)
+        if ((object->GetKinds() & (KIND_UNJUMPABLE_ZONE | KIND_FREE_FALL_ZONE)) != 0)
             continue;
         if (!object->GetEnabled() || !object->GetCollisionBlock() || object->GetGroundOffset() != 0.0f)
             continue;
@@ -106,7 +105,7 @@ void BrCharacterStateWalk::HandleMessage(NoxMessage*) {}
 
 void BrCharacterStateWalk::ProcessInputEvent(NoxInputEvent const& event)
 {
-    auto* hero = dynamic_cast<BrPlayer*>(CharacterOf(this));
+    auto* hero = KindCast<BrPlayer>(CharacterOf(this));
     if (hero == nullptr)
         return;
     if (hero->GetWeaponID() == 0 && hero->TestControlMap(event, ACTION_JUMP) != 0.0f)

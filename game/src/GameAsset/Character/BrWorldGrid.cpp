@@ -26,7 +26,7 @@ void GridExtentOf(NoxGameAsset* asset, float& minX, float& maxX)
     const float x = asset->GetPosition().GetX();
     minX = x;
     maxX = x;
-    auto* gameAsset = dynamic_cast<BrGameAsset*>(asset);
+    auto* gameAsset = KindCast<BrGameAsset>(asset);
     if (gameAsset == nullptr)
         return;
     const float halfWidth = gameAsset->GetWidth() * 0.5f;
