@@ -74,6 +74,7 @@ struct Sample
 {
     double threadPerFrame;  // main-thread CPU seconds per frame
     double processPerFrame; // process CPU seconds per frame, llvmpipe's threads included
+    int frames;
 };
 
 double ProcessCpuSeconds()
@@ -103,7 +104,7 @@ template <typename Draw> Sample Measure(NoxSDLRenderWindow& window, double secon
         thread = benchratio::ThreadCpuSeconds() - thread0;
     }
     const double process = ProcessCpuSeconds() - process0;
-    return {thread / frames, process / frames};
+    return {thread / frames, process / frames, frames};
 }
 
 class EngineScene
@@ -304,6 +305,12 @@ struct Scenes
     RawScene raw;
     RawScene perQuad;
 };
+// Apart, so that a profiler can be told to look inside it only (past the warm-up).
+[[gnu::noinline]] Sample Profiled(Scenes& scenes, NoxSDLRenderWindow& window, NoxOpenGLRenderer& renderer, int side,
+                                  double seconds)
+{
+    return scenes.Run(window, renderer, side, seconds);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -343,27 +350,30 @@ int main(int argc, char** argv)
     std::printf("%ux%u, sprite scale %.2f, %d rounds of %.2f main-thread CPU seconds per side, load %.2f %.2f %.2f\n",
                 kWidth, kHeight, scale, rounds, seconds, load[0], load[1], load[2]);
 
-    // The first frames of a new window run slower for any drawing; they are not measured.
-    {
-        Scenes warm(renderer, animations, 2000, scale);
-        warm.Run(window, renderer, kEngine, 0.5);
-    }
-
     // NOX_BENCH_PROFILE=<side>:<count> (side 0 engine, 1 one-batch raw, 2 raw per-quad) draws that side
-    // alone for all the rounds' time, for a profiler to look at.
+    // alone for all the rounds' time, past a warm-up, for a profiler to look at inside Profiled.
     if (char const* profile = std::getenv("NOX_BENCH_PROFILE"))
     {
         const int side = std::clamp(std::atoi(profile), 0, kSides - 1);
         char const* colon = std::strchr(profile, ':');
         Scenes scenes(renderer, animations, colon ? unsigned(std::atoi(colon + 1)) : 8000u, scale);
-        Sample const sample = scenes.Run(window, renderer, side, seconds * rounds);
-        std::printf("%s, N = %zu: %.3f ms main-thread CPU per frame\n", kSideNames[side], scenes.placements.size(),
-                    sample.threadPerFrame * 1e3);
+        scenes.Run(window, renderer, side, 0.2);
+        Sample const sample = Profiled(scenes, window, renderer, side, seconds * rounds);
+        std::printf("%s, N = %zu: %.3f ms main-thread CPU per frame, %d frames\n", kSideNames[side],
+                    scenes.placements.size(), sample.threadPerFrame * 1e3, sample.frames);
     }
     else
     {
+        // The first frames of a new window run slower for any drawing; they are not measured.
+        {
+            Scenes warm(renderer, animations, 2000, scale);
+            warm.Run(window, renderer, kEngine, 0.5);
+        }
         bool withinBars = true;
-        for (unsigned int count : {500u, 2000u, 8000u})
+        std::vector<unsigned int> counts = {500u, 2000u, 8000u};
+        if (char const* only = std::getenv("NOX_BENCH_COUNT"))
+            counts = {unsigned(std::atoi(only))};
+        for (unsigned int count : counts)
         {
             Scenes scenes(renderer, animations, count, scale);
             std::vector<double> thread[kSides];
