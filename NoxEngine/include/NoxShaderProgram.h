@@ -53,4 +53,12 @@ private:
     unsigned int m_Generation = 0;
     bool m_Loaded = false;
     std::vector<std::unique_ptr<NoxShaderParameter>> m_Parameters;
+    // The last names found, by address: every drawn object asks for the same few, from the same literals.
+    struct Found
+    {
+        char const* name = nullptr;
+        NoxShaderParameter* parameter = nullptr;
+    };
+    mutable Found m_Found[4];
+    mutable unsigned int m_NextFound = 0;
 };

@@ -5,13 +5,15 @@
 // A second anchor draws the raw quads with a matrix and a glBegin each, as a naive renderer does;
 // against it the bench compares frames per second of the whole process's CPU (llvmpipe's threads included).
 // Needs an X server with GLX, so run it under Xvfb:
-//   LIBGL_ALWAYS_SOFTWARE=1 tests/with-xvfb.sh build/release/bin/bench_SpriteDraw [CPU seconds per sample] [sprite scale] [rounds]
-// CPU time, not wall clock, so a busy machine moves the figures less; the main thread is pinned to one core,
-// the three sides alternate in each round (in turned order every other round), and min and median over the
-// rounds are printed. The scale shrinks the quads (0.25, the default, is 32x48 pixels) to weigh the
-// per-sprite cost against the fill. Exits 1 when a ratio misses its bar (engine / one-batch raw above 3 at
-// some count, or frames per process-CPU-second engine / raw per-quad below 1). NOX_BENCH_PLAIN=1 switches the
-// renderer's batching and state keeping off, for the figures of the plain way.
+//   LIBGL_ALWAYS_SOFTWARE=1 tests/with-xvfb.sh build/release/bin/bench_SpriteDraw [CPU seconds per sample] [sprite scale] [rounds] [cpu]
+// CPU time, not wall clock, so a busy machine moves the figures less; the main thread is pinned to one core
+// (the first it may use, or the one given), the three sides take turns in each round (in turned order every
+// other round), each ratio is taken within a round and min and median over the rounds are printed. The scale
+// shrinks the quads (0.25, the default, is 32x48 pixels) to weigh the per-sprite cost against the fill.
+// Exits 1 when a median ratio misses its bar (engine / one-batch raw above 3 at some count, or frames per
+// process-CPU-second engine / raw per-quad below 1). NOX_BENCH_PLAIN=1 switches the renderer's batching and
+// state keeping off, for the figures of the plain way; NOX_BENCH_PROFILE=<side>:<count> draws one side only.
+#include "BenchRatio.h"
 #include "NoxColor.h"
 #include "NoxFileManager.h"
 #include "NoxGLContext.h"
@@ -31,14 +33,13 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
-#include <pthread.h>
-#include <sched.h>
 #include <time.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <vector>
@@ -69,18 +70,19 @@ std::vector<Placement> Place(unsigned int count, int animations)
     return placements;
 }
 
-double CpuSeconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 struct Sample
 {
     double threadPerFrame;  // main-thread CPU seconds per frame
     double processPerFrame; // process CPU seconds per frame, llvmpipe's threads included
+    int frames;
 };
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 // Draws frames until the main thread has spent the CPU time (at least five frames); glFinish makes each
 // frame's fill part of the frame.
@@ -89,8 +91,8 @@ template <typename Draw> Sample Measure(NoxSDLRenderWindow& window, double secon
     draw();
     window.SwapBuffers();
     glFinish();
-    const double thread0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-    const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double thread0 = benchratio::ThreadCpuSeconds();
+    const double process0 = ProcessCpuSeconds();
     int frames = 0;
     double thread = 0.0;
     while (thread < seconds || frames < 5)
@@ -99,40 +101,10 @@ template <typename Draw> Sample Measure(NoxSDLRenderWindow& window, double secon
         window.SwapBuffers();
         glFinish();
         ++frames;
-        thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
+        thread = benchratio::ThreadCpuSeconds() - thread0;
     }
-    const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
-    return {thread / frames, process / frames};
-}
-
-double Min(std::vector<double> values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
-double Max(std::vector<double> values)
-{
-    return *std::max_element(values.begin(), values.end());
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
-}
-
-// Keeps the main thread on the core it runs on now (or NOX_BENCH_CPU). The window and its llvmpipe threads
-// exist already and keep their own cores.
-int PinMainThread()
-{
-    int cpu = sched_getcpu();
-    if (char const* chosen = std::getenv("NOX_BENCH_CPU"))
-        cpu = std::atoi(chosen);
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(cpu, &set);
-    return pthread_setaffinity_np(pthread_self(), sizeof(set), &set) == 0 ? cpu : -1;
+    const double process = ProcessCpuSeconds() - process0;
+    return {thread / frames, process / frames, frames};
 }
 
 class EngineScene
@@ -298,18 +270,64 @@ private:
     std::vector<Animation> m_Animations;
     std::vector<float> m_Times;
 };
+
+enum SideIndex
+{
+    kEngine,
+    kRaw,
+    kPerQuad,
+    kSides
+};
+char const* const kSideNames[kSides] = {"engine", "one-batch raw", "raw per-quad"};
+
+struct Scenes
+{
+    Scenes(NoxOpenGLRenderer& renderer, std::vector<NoxSpriteAnimation*> const& animations, unsigned int count,
+           float scale)
+        : placements(Place(count, int(animations.size()))), engine(renderer, animations, placements, scale),
+          raw(animations, placements, scale, false), perQuad(animations, placements, scale, true)
+    {
+    }
+
+    Sample Run(NoxSDLRenderWindow& window, NoxOpenGLRenderer& renderer, int side, double seconds)
+    {
+        if (side == kEngine)
+            return Measure(window, seconds, [&] { engine.Draw(); });
+        RawScene& scene = side == kRaw ? raw : perQuad;
+        NoxGLContext::Get().UseProgram(0); // the engine leaves its program bound
+        Sample const sample = Measure(window, seconds, [&] { scene.Draw(); });
+        renderer.ForgetState();
+        return sample;
+    }
+
+    std::vector<Placement> placements;
+    EngineScene engine;
+    RawScene raw;
+    RawScene perQuad;
+};
+// Apart, so that a profiler can be told to look inside it only (past the warm-up).
+[[gnu::noinline]] Sample Profiled(Scenes& scenes, NoxSDLRenderWindow& window, NoxOpenGLRenderer& renderer, int side,
+                                  double seconds)
+{
+    return scenes.Run(window, renderer, side, seconds);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 0.4;
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 0.3;
     const float scale = argc > 2 ? float(std::atof(argv[2])) : 0.25f;
-    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+    const int cpu = argc > 4 ? std::atoi(argv[4]) : -1;
+    std::filesystem::path const home = benchratio::PrepareGameOnDisplay("bench_SpriteDraw", "sprite_draw_bench_");
+    if (home.empty())
+        return 2;
 
     NoxSDLRenderWindow window;
     window.Create("The Brawlers", kWidth, kHeight, false);
     NoxGLContext::LoadEntryPoints();
-    const int cpu = PinMainThread();
+    // The main thread alone: llvmpipe's threads, made with the window, keep the cores they may use.
+    benchratio::PinTo(cpu);
 
     NoxFileManager files;
     files.AddMediaPath(NoxUnicode(NOX_BENCH_DATA_DIR "/"));
@@ -329,67 +347,85 @@ int main(int argc, char** argv)
     getloadavg(load, 3);
     std::printf("GL renderer: %s\n", reinterpret_cast<char const*>(glGetString(GL_RENDERER)));
     std::printf("engine drawing: %s\n", renderer.GetBatching() ? "batched" : "plain (NOX_BENCH_PLAIN)");
-    std::printf("%ux%u, sprite scale %.2f, %d rounds of %.2f main-thread CPU seconds per side, main thread on "
-                "CPU %d, load %.2f %.2f %.2f\n",
-                kWidth, kHeight, scale, rounds, seconds, cpu, load[0], load[1], load[2]);
+    std::printf("%ux%u, sprite scale %.2f, %d rounds of %.2f main-thread CPU seconds per side, load %.2f %.2f %.2f\n",
+                kWidth, kHeight, scale, rounds, seconds, load[0], load[1], load[2]);
 
-    // The first frames of a new window run slower for any drawing; they are not measured.
+    // NOX_BENCH_PROFILE=<side>:<count> (side 0 engine, 1 one-batch raw, 2 raw per-quad) draws that side
+    // alone for all the rounds' time, past a warm-up, for a profiler to look at inside Profiled.
+    if (char const* profile = std::getenv("NOX_BENCH_PROFILE"))
     {
-        const std::vector<Placement> warm = Place(2000, int(animations.size()));
-        EngineScene engine(renderer, animations, warm, scale);
-        Measure(window, 0.5, [&] { engine.Draw(); });
+        const int side = std::clamp(std::atoi(profile), 0, kSides - 1);
+        char const* colon = std::strchr(profile, ':');
+        Scenes scenes(renderer, animations, colon ? unsigned(std::atoi(colon + 1)) : 8000u, scale);
+        scenes.Run(window, renderer, side, 0.2);
+        Sample const sample = Profiled(scenes, window, renderer, side, seconds * rounds);
+        std::printf("%s, N = %zu: %.3f ms main-thread CPU per frame, %d frames\n", kSideNames[side],
+                    scenes.placements.size(), sample.threadPerFrame * 1e3, sample.frames);
     }
-
-    bool withinBars = true;
-    for (unsigned int count : {500u, 2000u, 8000u})
+    else
     {
-        const std::vector<Placement> placements = Place(count, int(animations.size()));
-        EngineScene engine(renderer, animations, placements, scale);
-        RawScene raw(animations, placements, scale, false);
-        RawScene perQuad(animations, placements, scale, true);
-        enum Side { kEngine, kRaw, kPerQuad };
-        std::vector<double> thread[3];
-        std::vector<double> framesPerProcessSecond[3];
-        for (int round = 0; round < rounds; ++round)
+        // The first frames of a new window run slower for any drawing; they are not measured.
         {
-            for (int step = 0; step < 3; ++step)
-            {
-                const int side = round % 2 ? 2 - step : step;
-                Sample sample{};
-                if (side == kEngine)
-                {
-                    sample = Measure(window, seconds, [&] { engine.Draw(); });
-                }
-                else
-                {
-                    RawScene& scene = side == kRaw ? raw : perQuad;
-                    NoxGLContext::Get().UseProgram(0); // the engine leaves its program bound
-                    sample = Measure(window, seconds, [&] { scene.Draw(); });
-                    renderer.ForgetState();
-                }
-                thread[side].push_back(sample.threadPerFrame);
-                framesPerProcessSecond[side].push_back(1.0 / sample.processPerFrame);
-            }
+            Scenes warm(renderer, animations, 2000, scale);
+            warm.Run(window, renderer, kEngine, 0.5);
         }
-        std::printf("N = %u sprites (engine: %u draw calls a frame)       min        median  (per frame, main-thread CPU)\n",
-                    count, renderer.GetDrawCallCount());
-        char const* names[3] = {"engine", "one-batch raw", "raw per-quad"};
-        for (int side = 0; side < 3; ++side)
-            std::printf("  %-28s %8.3f ms  %8.3f ms   frames per process-CPU-second: max %.1f, median %.1f\n",
-                        names[side], Min(thread[side]) * 1e3, Median(thread[side]) * 1e3,
-                        Max(framesPerProcessSecond[side]),
-                        Median(framesPerProcessSecond[side]));
-        const double threadRatio = Min(thread[kEngine]) / Min(thread[kRaw]);
-        const double threadRatioMedian = Median(thread[kEngine]) / Median(thread[kRaw]);
-        const double processRatio = Median(framesPerProcessSecond[kEngine]) / Median(framesPerProcessSecond[kPerQuad]);
-        std::printf("main-thread CPU per frame, engine / one-batch raw: %.2f (of the minima; of the medians %.2f)\n",
-                    threadRatio, threadRatioMedian);
-        std::printf("frames per process-CPU-second, engine / raw per-quad: %.2f (of the medians)\n", processRatio);
-        std::fflush(stdout);
-        withinBars = withinBars && threadRatio <= 3.0 && processRatio >= 1.0;
+        bool withinBars = true;
+        std::vector<unsigned int> counts = {500u, 2000u, 8000u};
+        if (char const* only = std::getenv("NOX_BENCH_COUNT"))
+            counts = {unsigned(std::atoi(only))};
+        for (unsigned int count : counts)
+        {
+            Scenes scenes(renderer, animations, count, scale);
+            std::vector<double> thread[kSides];
+            std::vector<double> framesPerProcessSecond[kSides];
+            std::vector<double> threadRatios;
+            std::vector<double> processRatios;
+            for (int round = 0; round < rounds; ++round)
+            {
+                Sample samples[kSides]{};
+                // The sides take turns, in turned order every other round.
+                for (int step = 0; step < kSides; ++step)
+                {
+                    const int side = round % 2 ? kSides - 1 - step : step;
+                    samples[side] = scenes.Run(window, renderer, side, seconds);
+                    thread[side].push_back(samples[side].threadPerFrame);
+                    framesPerProcessSecond[side].push_back(1.0 / samples[side].processPerFrame);
+                }
+                threadRatios.push_back(samples[kEngine].threadPerFrame / samples[kRaw].threadPerFrame);
+                processRatios.push_back(samples[kPerQuad].processPerFrame / samples[kEngine].processPerFrame);
+            }
+            std::printf("N = %u sprites (engine: %u draw calls a frame)   main-thread CPU per frame: min, median\n",
+                        count, renderer.GetDrawCallCount());
+            for (int side = 0; side < kSides; ++side)
+            {
+                benchratio::Figures const t = benchratio::Summarise(thread[side]);
+                benchratio::Figures const f = benchratio::Summarise(framesPerProcessSecond[side]);
+                std::printf("  %-16s %8.3f ms %8.3f ms   frames per process-CPU-second: median %.1f\n",
+                            kSideNames[side], t.min * 1e3, t.median * 1e3, f.median);
+            }
+            // Ratios within a round, where both sides met the same load.
+            benchratio::Figures const threadRatio = benchratio::Summarise(threadRatios);
+            benchratio::Figures const processRatio = benchratio::Summarise(processRatios);
+            std::printf("main-thread CPU per frame, engine / one-batch raw: %.2f (median of %d rounds; min %.2f)\n",
+                        threadRatio.median, rounds, threadRatio.min);
+            std::printf("frames per process-CPU-second, engine / raw per-quad: %.2f (median of %d rounds; min %.2f)\n",
+                        processRatio.median, rounds, processRatio.min);
+            std::fflush(stdout);
+            withinBars = withinBars && threadRatio.median <= 3.0 && processRatio.median >= 1.0;
+        }
+        if (!withinBars)
+            std::printf("a ratio misses its bar\n");
+        sprites.reset();
+        textures.reset();
+        SDL_Quit();
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+        return withinBars ? 0 : 1;
     }
     sprites.reset();
     textures.reset();
     SDL_Quit();
-    return withinBars ? 0 : 1;
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return 0;
 }

@@ -89,6 +89,24 @@ NoxMatrix NoxMatrix::operator*(NoxMatrix const& other) const
             "that B has rows. But you knew that didn't you ?",
             __FILE__, __LINE__);
     NoxMatrix result(m_Rows, other.m_Columns);
+    if (m_Rows == 4 && m_Columns == 4 && other.m_Columns == 4)
+    {
+        // Every drawn object takes one of these; the same sums in the same order as below.
+        float const* a = m_Small;
+        float const* b = other.m_Small;
+        float* r = result.m_Small;
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i)
+            {
+                float sum = 0.0f;
+                sum += a[i] * b[4 * j];
+                sum += a[4 + i] * b[4 * j + 1];
+                sum += a[8 + i] * b[4 * j + 2];
+                sum += a[12 + i] * b[4 * j + 3];
+                r[4 * j + i] = sum;
+            }
+        return result;
+    }
     for (int j = 1; j <= other.m_Columns; ++j)
     {
         for (int i = 1; i <= m_Rows; ++i)
@@ -189,6 +207,15 @@ void NoxMatrix::Translate(NoxVector3D const& offset)
 
 void NoxMatrix::Scale(NoxVector3D const& factors)
 {
+    if (m_Rows == 4)
+    {
+        // The product with diag(x, y, z, 1) on the left: each of the first three rows times its factor.
+        float const scale[3] = {factors.GetX(), factors.GetY(), factors.GetZ()};
+        for (int column = 1; column <= m_Columns; ++column)
+            for (int row = 1; row <= 3; ++row)
+                At(row, column) = 0.0f + scale[row - 1] * At(row, column);
+        return;
+    }
     NoxMatrix scaling = CreateIdentity(4);
     scaling.At(1, 1) = factors.GetX();
     scaling.At(2, 2) = factors.GetY();

@@ -1,5 +1,6 @@
 #include "NoxShaderProgram.h"
 
+#include <cstring>
 #include <utility>
 
 NoxShaderProgram::NoxShaderProgram(NoxShaderContext* context, NoxShaderStage stage, std::string entry,
@@ -19,8 +20,16 @@ NoxShaderParameter* NoxShaderProgram::GetParameter(char const* name) const
 {
     if (!name)
         return nullptr;
+    // An address says nothing of what it holds now: the name is compared still, but with one candidate.
+    for (Found const& found : m_Found)
+        if (found.name == name && std::strcmp(found.parameter->GetName().c_str(), name) == 0)
+            return found.parameter;
     for (auto const& parameter : m_Parameters)
         if (parameter->GetName() == name)
+        {
+            m_Found[m_NextFound] = {name, parameter.get()};
+            m_NextFound = (m_NextFound + 1) % 4;
             return parameter.get();
+        }
     return nullptr;
 }

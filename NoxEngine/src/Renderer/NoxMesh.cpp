@@ -114,7 +114,7 @@ void NoxMesh::BuildBoundingVolumes()
     for (unsigned long i = 0; i < m_Vertices.GetSize(); ++i)
     {
         if (NoxVertex* vertex = m_Vertices[i])
-            m_BoundingBox->Merge(vertex->GetPosition(), true);
+            m_BoundingBox->Merge(vertex->GetPosition(), false);
     }
     m_BoundingBox->RefreshWorldMaximum();
     m_BoundingBox->RefreshWorldMinimum();
