@@ -52,7 +52,7 @@ protected:
         teststreet::WriteStreet(*m_App, m_Scenes, SCENE,
                                 teststreet::StreetWith({{4100, "Junior", 350.0f, -150.0f},
                                                         {4101, FRATBOYS[0], -80.0f, -200.0f},
-                                                        {4102, FRATBOYS[1], 120.0f, -250.0f}}));
+                                                        {4102, FRATBOYS[1], 120.0f, -210.0f}}));
     }
 
     // Plain stand-ins where the build has no FratBoy class of its own.
