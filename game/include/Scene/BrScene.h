@@ -136,13 +136,14 @@ public:
     void SetDataFiles(NoxFileManager* files) { m_DataFiles = files; }
     // While the editor opens scenes (or is on), a set piece whose link may not be empty loads with it empty,
     // so that the designer can link it (saving the scene refuses it still), and an enemy outside the walking
-    // band loads, so that he can be moved back; play refuses both.
+    // band loads, so that he can be moved back; play and saving refuse both.
     void SetOpenForEditing(bool editing) { m_OpenForEditing = editing; }
     // Every enemy of the checked document starts with its ground (the centre of its Characters.xml ground
     // polygon, at the enemy's scale) inside the scene's walking band, but for the helicopter, which flies,
     // and the van riders a 0202Spawn brings in from their waiting place. Raises for the first that does
     // not, naming the file and the element. Needs the catalogues.
-    void CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName);
+    // A scene being saved names the enemy by its identifier in the editor.
+    void CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName, bool saving = false);
 
     BrSceneRegistry& GetRegistry() { return m_Registry; }
     // One object built from an element as a load builds it (its kind's builder, else kept as read), for the

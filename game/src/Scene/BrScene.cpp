@@ -320,6 +320,7 @@ void BrScene::Save()
     try
     {
         CheckTableLinks(*root, true);
+        CheckEnemiesInBand(root, m_FileName, true);
     }
     catch (...)
     {

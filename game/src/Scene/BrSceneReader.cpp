@@ -197,7 +197,7 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
     }
 }
 
-void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName)
+void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName, bool saving)
 {
     std::string const previousName = m_FileName;
     NoxXMLElement const* previousRoot = m_Root;
@@ -243,9 +243,11 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
                                        polygon->GetChild(k + 1)->GetContent().CastToFloat()));
             float const ground = common.m_YPos + BrCollisionZone::ComputeCentroid(points).GetY() * common.m_Scale;
             if (!(ground >= minY && ground <= maxY))
-                Fail("Invalid position while loading scene, the enemy '" + common.m_Type.ToUTF8() + "' of level ID " +
-                         std::to_string(common.m_ID) + " stands at " + std::to_string(ground) +
-                         ", outside the walking band from " + std::to_string(minY) + " to " + std::to_string(maxY),
+                Fail(std::string("Invalid position while ") + (saving ? "saving" : "loading") +
+                         " scene, the enemy '" + common.m_Type.ToUTF8() + (saving ? "' of ID " : "' of level ID ") +
+                         std::to_string(saving ? GetRealID(common.m_ID) : common.m_ID) + " stands at " +
+                         std::to_string(ground) + ", outside the walking band from " + std::to_string(minY) +
+                         " to " + std::to_string(maxY),
                      &element, __LINE__);
         }
     }

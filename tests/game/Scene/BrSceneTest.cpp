@@ -319,3 +319,37 @@ TEST(BrScene, AnEnemyOutsideTheWalkingBandIsRefusedAtLoadAsByTheDataCheck)
         }
     }
 }
+
+// The editor opens a scene with an enemy outside the walking band, so that he can be moved back, but does not
+// save it over the file on disk while he stands there: the game would refuse to load it.
+TEST(BrScene, TheEditorDoesNotSaveAnEnemyOutsideTheWalkingBand)
+{
+    BrSceneTestApp app;
+    testfiles::WriteText(app.data.File("Characters.xml"),
+                         "<Characters><Character><Name>FratBoy</Name><StandingCollisionZone>"
+                         "<XPos>-10</XPos><YPos>10</YPos><XPos>10</XPos><YPos>10</YPos>"
+                         "<XPos>10</XPos><YPos>30</YPos><XPos>-10</XPos><YPos>30</YPos>"
+                         "</StandingCollisionZone></Character></Characters>");
+    app.WriteScene("Far", Scene(Element("Enemy", Common(4, "FratBoy", 100, -30) + List("ToSpawnOnDeath", {}) +
+                                                     Leaf("Weapon", "0"))));
+    std::string const onDisk = app.ReadScene("Far");
+    app.GetScene()->SetOpenForEditing(true);
+    ASSERT_NO_THROW(app.GetScene()->Load("Far", false));
+    auto* enemy = app.GetWorldRoot()->GetChild(0);
+    std::string message;
+    try
+    {
+        app.GetScene()->Save();
+    }
+    catch (BrLevelException const& error)
+    {
+        message = error.GetMessage();
+    }
+    EXPECT_EQ(message, "Invalid position while saving scene, the enemy 'FratBoy' of ID " +
+                           std::to_string(enemy->GetID()) +
+                           " stands at -10.000000, outside the walking band from -300.000000 to -60.000000 (file "
+                           "\"Far.xml\", element 2 \"Enemy\")");
+    EXPECT_EQ(app.ReadScene("Far"), onDisk) << "the file on disk stays as it was";
+    enemy->SetPosition(NoxVector3D(100.0f, -200.0f, 0.0f));
+    EXPECT_NO_THROW(app.GetScene()->Save()) << "moved back into the band, he is saved";
+}
