@@ -46,7 +46,7 @@ public:
     // The larger squared distance from the box's position to its world corners.
     float GetBoundingRadiusSquared() const;
 
-    void Render();
+    virtual void Render();
 
 protected:
     // The count vertices from first on are the derived mesh's own (members): listed addresses are only

@@ -20,6 +20,10 @@ public:
     // A null frame, or one without a sprite, leaves the quad as it is.
     void SetSpriteAnimationFrame(NoxSpriteAnimationFrame* frame, bool mirrorX, bool mirrorY);
     NoxSpriteAnimationFrame* GetSpriteAnimationFrame() const { return m_Frame; }
+    // Until a frame is shown the quad has no picture and draws nothing (a widget that only writes text
+    // would otherwise leave a dot in the current colour at its centre); a material an owner put in place
+    // of its own draws as given.
+    void Render() override;
 
 private:
     NoxVertex m_Corners[4];

@@ -436,6 +436,8 @@ std::map<std::string, Drawing> const& Drawings()
         {"Menu_BoxContinue", [](Painter& p, int) { return p.Box(1060, 480, 0, Rgba{255, 180, 70, 255}); }},
         {"HUD_PauseBox", [](Painter& p, int) { return p.Box(640, 700, 0, Rgba{150, 165, 200, 255}); }},
         {"HUD_BoxChoix", [](Painter& p, int) { return p.Box(1080, 380, 0, Rgba{255, 180, 70, 255}); }},
+        // The HUD's notice: small, under the first player's panel.
+        {"HUD_BoxNotice", [](Painter& p, int) { return p.Box(660, 124, 0, Rgba{255, 180, 70, 255}); }},
         {"Menu_BoxMode", [](Painter& p, int) { return p.Box(900, 560, 0, Rgba{255, 180, 70, 255}); }},
         {"Menu_BoxLevel", [](Painter& p, int) { return p.Box(1000, 620, 0, Rgba{150, 165, 200, 255}); }},
         {"Menu_DoziKick",

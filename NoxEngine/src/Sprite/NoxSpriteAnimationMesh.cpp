@@ -85,3 +85,10 @@ void NoxSpriteAnimationMesh::SetSpriteAnimationFrame(NoxSpriteAnimationFrame* fr
         if (material->GetPassCount() > 0)
             material->SetTexture(sprite->GetTexture());
 }
+
+void NoxSpriteAnimationMesh::Render()
+{
+    if (m_Frame == nullptr && GetMaterial() == m_OwnMaterial)
+        return;
+    NoxMesh::Render();
+}

@@ -34,6 +34,8 @@ public:
     void Render() override;
     void HandleMessage(NoxMessage* message) override;
     void RenderElements() const override;
+    // The box with its texts; each portrait shows only while its panel has a speaker with a picture.
+    void SetRender(bool value, bool recursive) override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     // Panel 1 or 2; any other number changes no panel but still shows the box.
@@ -66,10 +68,12 @@ private:
     bool StepPanel(unsigned int i, float dt);
     void ConfirmPanel(unsigned int i);
     void PlayPortrait(unsigned int i, NoxUnicode const& animation);
+    void ShowPortraits();
     void ListenToPlayerInCharge();
     bool IsPaused() const;
 
     BrGameAsset* m_apHeads[PANEL_COUNT];
+    bool m_abPortraits[PANEL_COUNT]; // the panel's speaker has a picture
     NoxLabel* m_apTextLabels[PANEL_COUNT];
     NoxUnicode m_Speakers[PANEL_COUNT];
     NoxUnicode m_TypedTexts[PANEL_COUNT];

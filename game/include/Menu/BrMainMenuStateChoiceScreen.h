@@ -10,6 +10,7 @@
 class BrButton;
 class BrGameAsset;
 class NoxCursor;
+class NoxFont;
 class NoxLabel;
 class NoxWidget;
 
@@ -73,6 +74,9 @@ protected:
     void ChangeTo(BrMainMenuState* next);
     // The label shows the text broken into lines that end inside the description frame.
     static void SetDescription(NoxLabel* label, NoxUnicode const& text);
+    // Where a description label of that font and size stands: its glyphs start a margin right of the
+    // frame's left border.
+    static NoxVector3D DescriptionPosition(NoxFont const* font, float sizeCoef);
     bool IsChangePending() const;
 
 private:

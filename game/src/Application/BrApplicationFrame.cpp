@@ -356,6 +356,10 @@ void BrApplication::RenderWorld()
 
 void BrApplication::RenderHUD()
 {
+    // A fade screen that hides nothing is not drawn: on the software renderer blending a whole screen of
+    // nothing costs as much as a picture.
+    if (m_pFadeScreen != nullptr)
+        m_pFadeScreen->SetRender(GetFadeAlpha() > 0.0f, false);
     NoxApplication::RenderHUD();
     if (m_pMainMenu != nullptr)
         m_pMainMenu->Render();

@@ -95,7 +95,9 @@ void BrHud::Init()
 
     BrGameAssetDesc popUp;
     popUp.m_Type = BrNames::Hud::TYPE_POPUP;
-    popUp.m_Position = NoxVector3D(0.0f, -350.0f, kHudDepth);
+    // Under the first player's panel, between the two columns of enemy bars and above the clock: the
+    // street below stays in view.
+    popUp.m_Position = NoxVector3D(-225.0f, 322.0f, kHudDepth);
     popUp.m_Render = false;
     m_pPopUp = manager->CreateGameAsset<BrHudPopUp, BrGameAssetDesc>(&popUp);
     root->AddChild(m_pPopUp);

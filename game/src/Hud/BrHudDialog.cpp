@@ -28,8 +28,6 @@ NoxVector3D const kHeadPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-375.0
 // the box's border.
 NoxVector3D const kLabelPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-250.0f, 185.0f, 0.0f),
                                                                NoxVector3D(-425.0f, -50.0f, 0.0f)};
-constexpr float kPortraitSize = 190.0f;  // HUD units, inside the box's portrait frames
-constexpr float kBlackSquareSize = 8.0f; // pixels of the black square's picture
 // From each label to what ends its line: the box's right border for the first panel, the second's
 // portrait for the second.
 float const kLineWidths[BrHudDialog::PANEL_COUNT] = {705.0f, 670.0f}; // HUD units
@@ -42,7 +40,8 @@ char16_t UnitAt(NoxUnicode const& text, unsigned int index)
 } // namespace
 
 BrHudDialog::BrHudDialog()
-    : m_apHeads{}, m_apTextLabels{}, m_afTypingCarry{}, m_pFont(nullptr), m_afHoldTimes{}, m_fHideTime(0.0f)
+    : m_apHeads{}, m_abPortraits{}, m_apTextLabels{}, m_afTypingCarry{}, m_pFont(nullptr), m_afHoldTimes{},
+      m_fHideTime(0.0f)
 {
 }
 
@@ -91,20 +90,34 @@ bool BrHudDialog::IsPaused() const
 
 void BrHudDialog::PlayPortrait(unsigned int i, NoxUnicode const& animation)
 {
-    bool empty = animation == BrNames::Hud::ANIM_BLACK_SQUARE;
+    bool shown = animation != BrNames::Hud::ANIM_BLACK_SQUARE;
     try
     {
-        m_apHeads[i]->PlaySpriteAnimation(animation, false, false);
+        if (shown)
+            m_apHeads[i]->PlaySpriteAnimation(animation, false, false);
     }
     catch (NoxInvalidAnimationException const&)
     {
-        // A speaker without a portrait in the data shows the empty one.
-        m_apHeads[i]->PlaySpriteAnimation(BrNames::Hud::ANIM_BLACK_SQUARE, false, false);
-        empty = true;
+        // A speaker without a portrait in the data shows none: his frame stays empty.
+        shown = false;
     }
-    // The black square is a small picture: the empty portrait fills the frame with it.
-    float const scale = empty ? kPortraitSize / kBlackSquareSize : 1.0f;
-    m_apHeads[i]->SetScale(NoxVector3D(scale, scale, 1.0f));
+    m_abPortraits[i] = shown;
+    ShowPortraits();
+}
+
+void BrHudDialog::ShowPortraits()
+{
+    bool const box = GetRender();
+    for (unsigned int i = 0; i < PANEL_COUNT; ++i)
+        m_apHeads[i]->SetRender(box && m_abPortraits[i], true);
+}
+
+void BrHudDialog::SetRender(bool value, bool recursive)
+{
+    BrGameAsset::SetRender(value, recursive);
+    // Showing the box shows the portraits of its speakers only.
+    if (recursive && m_apHeads[PANEL_COUNT - 1] != nullptr)
+        ShowPortraits();
 }
 
 BrPlayer* BrHudDialog::GetPlayerInCharge() const
@@ -160,7 +173,6 @@ void BrHudDialog::SetDialog(unsigned int panel, NoxUnicode const& speaker, NoxUn
         m_FullTexts[i] =
             BrMenuScreenParts::WrapToWidth(text, label->GetFont(), label->GetFontSizeCoef(), kLineWidths[i]);
         PlayPortrait(i, NoxUnicode(BrNames::Hud::ANIM_DIALOG_PREFIX) + speaker);
-        m_apHeads[i]->SetRender(true, true);
         m_afTypingCarry[i] = 0.0f;
         m_TypedTexts[i] = NoxUnicode();
     }

@@ -4,10 +4,13 @@
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrWorld.h"
+#include "NoxFont.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInvalidAnimationException.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
+
+#include <string>
 
 BrHudPopUp::BrHudPopUp()
     : m_fTime(0.0f), m_fDuration(DURATION), m_pImage(nullptr), m_pTitle(nullptr), m_pMessage(nullptr)
@@ -22,23 +25,20 @@ void BrHudPopUp::Create(BrHudPopUpDesc* desc)
     PlaySpriteAnimation(BrNames::Hud::ANIM_POPUP_BOX, false, false);
     BrGameAssetDesc image;
     image.m_Type = BrNames::Hud::TYPE_POPUP_IMAGE;
-    // The box is 380 high and stands whole on screen; its picture and texts fill its upper part, and a
-    // description of three lines still ends above its bottom border.
-    image.m_Position = NoxVector3D(-280.0f, 35.0f, 0.0f);
+    image.m_Position = NoxVector3D(-WIDTH * 0.5f + MARGIN + IMAGE_SIZE * 0.5f, 0.0f, 0.0f);
     image.m_Render = false;
     m_pImage = GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&image);
     AddChild(m_pImage);
-    m_pTitle = CreateLabel(BrNames::Hud::TYPE_POPUP_TITLE, NoxVector3D(-200.0f, 60.0f, 0.0f), TITLE_SIZE);
-    m_pMessage =
-        CreateLabel(BrNames::Hud::TYPE_POPUP_MESSAGE, NoxVector3D(-200.0f, 25.0f, 0.0f), MESSAGE_SIZE);
+    m_pTitle = CreateLabel(BrNames::Hud::TYPE_POPUP_TITLE, TITLE_Y, TITLE_SIZE);
+    m_pMessage = CreateLabel(BrNames::Hud::TYPE_POPUP_MESSAGE, MESSAGE_Y, MESSAGE_SIZE);
     m_fDuration = DURATION;
 }
 
-NoxLabel* BrHudPopUp::CreateLabel(char const* type, NoxVector3D const& position, float size)
+NoxLabel* BrHudPopUp::CreateLabel(char const* type, float y, float size)
 {
     NoxLabelDesc desc;
     desc.m_Type = type;
-    desc.m_Position = position;
+    desc.m_Position = NoxVector3D(TextLeft(true), y, 0.0f);
     // The light font: the box is dark.
     desc.m_Font = GetWorld().ZedoVavidOvarFont();
     desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
@@ -51,13 +51,23 @@ NoxLabel* BrHudPopUp::CreateLabel(char const* type, NoxVector3D const& position,
     return label;
 }
 
+float BrHudPopUp::TextLeft(bool withImage)
+{
+    float const left = -WIDTH * 0.5f + MARGIN;
+    return withImage ? left + IMAGE_SIZE + MARGIN : left;
+}
+
+void BrHudPopUp::PlaceLabel(NoxLabel* label, float left)
+{
+    NoxFont const* font = label->GetFont();
+    float const halfGlyph = font != nullptr ? font->GetRealSymbolWidth() * label->GetFontSizeCoef() : 0.0f;
+    NoxVector3D const at = label->GetPosition();
+    label->SetPosition(NoxVector3D(left + halfGlyph, at.GetY(), at.GetZ()));
+}
+
 void BrHudPopUp::Show(NoxUnicode const& title, NoxUnicode const& text, NoxUnicode const& image)
 {
-    m_pTitle->SetText(title);
-    // The longest descriptions take two lines.
-    m_pMessage->SetText(
-        BrMenuScreenParts::WrapToWidth(text, m_pMessage->GetFont(), MESSAGE_SIZE, TEXT_WIDTH));
-    // No image asked for, or an icon the data lacks: the notice shows without it.
+    // No image asked for, or an icon the data lacks: the notice shows without it, its texts from the left.
     bool imageFound = image.Length() != 0;
     try
     {
@@ -68,6 +78,20 @@ void BrHudPopUp::Show(NoxUnicode const& title, NoxUnicode const& text, NoxUnicod
     {
         imageFound = false;
     }
+    float const left = TextLeft(imageFound);
+    PlaceLabel(m_pTitle, left);
+    PlaceLabel(m_pMessage, left);
+    m_pTitle->SetText(title);
+    // A text's own line breaks were made for a wider box: its lines fill this one.
+    std::string flowing = text.ToUTF8();
+    for (char& c : flowing)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    NoxUnicode joined;
+    if (!joined.SetFromUTF8(flowing.c_str(), static_cast<unsigned int>(flowing.size())))
+        joined = text;
+    m_pMessage->SetText(
+        BrMenuScreenParts::WrapToWidth(joined, m_pMessage->GetFont(), MESSAGE_SIZE, TextWidth(imageFound)));
     m_fTime = 0.0f;
     m_fDuration = DURATION;
     SetRender(true, true);

@@ -6,7 +6,10 @@
 #include "BrMainMenu.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
+#include "NoxFont.h"
 #include "NoxLabel.h"
+
+#include <string>
 
 namespace
 {
@@ -15,8 +18,18 @@ NoxVector3D const kBackPosition(-832.0f, -430.0f, -0.1f);
 NoxVector3D const kTitlePosition(-800.0f, 460.0f, -0.1f);
 NoxVector3D const kFramePosition(470.0f, -30.0f, -0.1f);
 float const kCursorX = 500.0f;          // HUD units
-float const kDescriptionRight = 880.0f; // HUD units, inside the frame's right border
+float const kFrameHalfWidth = 450.0f;   // HUD units: the description frame's picture is 900 wide
+float const kDescriptionMargin = 40.0f; // HUD units between the frame's borders and the text
+float const kDescriptionRight = kFramePosition.GetX() + kFrameHalfWidth - kDescriptionMargin;
 } // namespace
+
+NoxVector3D BrMainMenuStateChoiceScreen::DescriptionPosition(NoxFont const* font, float sizeCoef)
+{
+    // A left-aligned glyph reaches its half cell left of the pen.
+    float const halfGlyph = font != nullptr ? font->GetRealSymbolWidth() * sizeCoef : 0.0f;
+    return NoxVector3D(kFramePosition.GetX() - kFrameHalfWidth + kDescriptionMargin + halfGlyph, 160.0f,
+                       -0.1f);
+}
 
 BrMainMenuStateChoiceScreen::BrMainMenuStateChoiceScreen(BrMainMenu* menu, int priority, Layout const& layout,
                                                          std::vector<char const*> const& choiceTexts)
@@ -105,9 +118,18 @@ void BrMainMenuStateChoiceScreen::ChangeTo(BrMainMenuState* next)
 
 void BrMainMenuStateChoiceScreen::SetDescription(NoxLabel* label, NoxUnicode const& text)
 {
-    if (label != nullptr)
-        label->SetText(BrMenuScreenParts::WrapToWidth(text, label->GetFont(), label->GetFontSizeCoef(),
-                                                      kDescriptionRight - label->GetPosition().GetX()));
+    if (label == nullptr)
+        return;
+    // The texts' own line breaks were made for a narrower box: the lines fill the frame's width instead.
+    std::string flowing = text.ToUTF8();
+    for (char& c : flowing)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    NoxUnicode joined;
+    if (!joined.SetFromUTF8(flowing.c_str(), static_cast<unsigned int>(flowing.size())))
+        joined = text;
+    label->SetText(BrMenuScreenParts::WrapToWidth(joined, label->GetFont(), label->GetFontSizeCoef(),
+                                                  kDescriptionRight - label->GetPosition().GetX()));
 }
 
 BrButton* BrMainMenuStateChoiceScreen::GetChoiceButton(unsigned int choice) const

@@ -38,7 +38,10 @@ void BrMainMenuStateDifficultySelectScreen::ShowDescriptionWidgets()
     for (unsigned int i = 0; i < DIFFICULTY_COUNT; ++i)
     {
         ShowLabel(m_pDescriptions[i], SetupNames::TYPE_DIFFICULTY_TEXT, NoxUnicode(), NOX_FONT_ALIGN_LEFT,
-                  0.5f, NoxVector3D(220.0f, 160.0f, -0.1f));
+                  0.5f, NoxVector3D());
+        if (m_pDescriptions[i] == nullptr)
+            continue;
+        m_pDescriptions[i]->SetPosition(DescriptionPosition(m_pDescriptions[i]->GetFont(), 0.5f));
         SetDescription(m_pDescriptions[i], GetLoc(kDescriptions[i]));
     }
 }

@@ -70,7 +70,7 @@ void BrMainMenuStateLanguagesScreen::Enter()
         {m_pFrenchButton, "LOC30001", FrenchButtonCallback},
         {m_pGermanButton, "Deutsch", GermanButtonCallback},
         {m_pItalianButton, "Italiano", ItalianButtonCallback},
-        {m_pSpanishButton, "Espanol", SpanishButtonCallback},
+        {m_pSpanishButton, "LOC30002", SpanishButtonCallback},
     };
     NoxVector3D position(0.0f, 174.0f, -0.1f);
     for (Row const& row : rows)

@@ -32,7 +32,9 @@ BrMainMenuStateModeSelectScreen::BrMainMenuStateModeSelectScreen(BrMainMenu* men
 void BrMainMenuStateModeSelectScreen::ShowDescriptionWidgets()
 {
     ShowLabel(m_pDescription, SetupNames::TYPE_MODE_TEXT, NoxUnicode("Desc txt"), NOX_FONT_ALIGN_LEFT, 0.5f,
-              NoxVector3D(220.0f, 160.0f, -0.1f));
+              NoxVector3D());
+    if (m_pDescription != nullptr)
+        m_pDescription->SetPosition(DescriptionPosition(m_pDescription->GetFont(), 0.5f));
 }
 
 void BrMainMenuStateModeSelectScreen::ShowText(int mode)

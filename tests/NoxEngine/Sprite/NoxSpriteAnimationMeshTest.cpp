@@ -1,7 +1,8 @@
+#include "NoxSpriteAnimationMesh.h"
+#include "NoxColorMaterial.h"
+#include "NoxColoredTextureMaterial.h"
 #include "NoxSprite.h"
 #include "NoxSpriteAnimationFrame.h"
-#include "NoxSpriteAnimationMesh.h"
-#include "NoxColoredTextureMaterial.h"
 #include "NoxTexture.h"
 #include "TestCountedVertex.h"
 #include "TestSpriteServices.h"
@@ -123,6 +124,30 @@ TEST(NoxSpriteAnimationMesh, FrameWithoutSpriteLeavesTheQuad)
     ExpectNear(ReadQuad(mesh).positions, before.positions, "positions");
     ExpectNear(ReadQuad(mesh).uvs, before.uvs, "uvs");
 }
+// A widget that only writes text keeps the quad without a frame: it must leave no dot at its centre. A
+// frame, or a plain-colour material an owner puts in place, draws the quad.
+TEST(NoxSpriteAnimationMesh, DrawsNothingUntilItShowsAFrame)
+{
+    SpriteFixture fixture;
+    TestSpriteServices services;
+    NoxSpriteAnimationMesh mesh(&services.renderer);
+    mesh.Render();
+    EXPECT_EQ(services.renderer.GetVertexCount(), 0u) << "no frame";
+
+    NoxSpriteAnimationFrame frame(&fixture.sprite, NoxVector2D(0, 0), NoxVector2D(0, 0));
+    mesh.SetSpriteAnimationFrame(&frame, false, false);
+    mesh.Render();
+    EXPECT_EQ(services.renderer.GetVertexCount(), 4u) << "a frame";
+
+    NoxSpriteAnimationMesh coloured(&services.renderer);
+    NoxMaterial* own = coloured.GetMaterial();
+    NoxColorMaterial plain(&services.renderer);
+    coloured.SetMaterial(&plain);
+    coloured.Render();
+    EXPECT_EQ(services.renderer.GetVertexCount(), 8u) << "an owner's plain colour";
+    coloured.SetMaterial(own);
+}
+
 // A copy would list the original's corners.
 static_assert(!std::is_copy_constructible<NoxSpriteAnimationMesh>::value, "sprite meshes are not copied");
 static_assert(!std::is_copy_assignable<NoxSpriteAnimationMesh>::value, "sprite meshes are not assigned");

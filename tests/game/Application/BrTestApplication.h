@@ -10,8 +10,11 @@
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
 #include "BrScene.h"
+#include "BrSceneTypes.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxFileManager.h"
+#include "NoxFont.h"
+#include "NoxFontDesc.h"
 #include "NoxGameAsset.h"
 #include "NoxGameAssetDesc.h"
 #include "NoxGameAssetManager.h"
@@ -22,9 +25,11 @@
 #include "NoxMessageManager.h"
 #include "NoxMouse.h"
 #include "NoxNullRenderer.h"
+#include "NoxTextureManager.h"
 #include "NoxTimerManager.h"
 #include "TestFiles.h"
 #include "TestInputDevices.h"
+#include "TestTGA.h"
 #include "TestTempDir.h"
 
 // A joypad that reads no hardware and counts the refreshes asked of it.
@@ -123,6 +128,26 @@ public:
     {
         for (float left = seconds; left > 1e-6f; left -= step)
             Update(left < step ? left : step);
+    }
+
+    // The menu font with the game's grid (the white font: 32-pixel cells on a 512 grid, 16 of spacing) over
+    // a blank image, so that texts break into lines as in the game; the application deletes it.
+    NoxFont* AddMenuFont()
+    {
+        testfiles::WriteTGA(data.File("MenuFont.tga"), 16, 16, 32,
+                            std::vector<unsigned char>(16 * 16 * 4, 255));
+        if (m_pTextureManager == nullptr)
+            m_pTextureManager = new NoxTextureManager(m_pRenderer);
+        NoxFontDesc desc;
+        desc.ImageName = NoxUnicode("MenuFont.tga");
+        desc.ImageWidth = desc.ImageHeight = 512.0f;
+        desc.SymbolWidth = desc.SymbolHeight = 32.0f;
+        desc.SymbolSpacing = 16.0f;
+        desc.SizeCoef = 1.0f;
+        delete m_pZedoVavidOvarFont;
+        m_pZedoVavidOvarFont = new NoxFont();
+        m_pZedoVavidOvarFont->Create(this, desc);
+        return m_pZedoVavidOvarFont;
     }
 
     using BrApplication::RestartJoysticks;

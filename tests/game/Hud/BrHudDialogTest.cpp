@@ -65,6 +65,27 @@ TEST_F(BrHudDialogBox, ALineTypesAtFifteenCharactersASecondAtAnyFrameRate)
     }
 }
 
+// A panel shows its speaker's portrait; a panel nobody speaks in draws nothing in its frame (no black
+// square), also when the box shows again.
+TEST_F(BrHudDialogBox, OnlySpeakersWithAPictureShowAPortrait)
+{
+    box->SetDialog(1, "TV", kLine30);
+    EXPECT_TRUE(box->GetHead(0)->GetRender());
+    EXPECT_FALSE(box->GetHead(1)->GetRender()) << "no second speaker";
+    box->SetDialog(2, "ZEV", kLine30);
+    EXPECT_TRUE(box->GetHead(1)->GetRender());
+
+    box->SetRender(false, true);
+    EXPECT_FALSE(box->GetHead(0)->GetRender());
+    box->Clear();
+    box->SetDialog(2, "Razad", kLine30);
+    EXPECT_TRUE(box->GetRender());
+    EXPECT_FALSE(box->GetHead(0)->GetRender()) << "the first panel was cleared";
+    EXPECT_TRUE(box->GetHead(1)->GetRender());
+    box->SetRender(true, true);
+    EXPECT_FALSE(box->GetHead(0)->GetRender()) << "showing the box again";
+}
+
 TEST_F(BrHudDialogBox, AtSixtyFramesASecondOneMoreCharacterShowsEveryFourthFrame)
 {
     box->SetDialog(1, "TV", kLine30);

@@ -42,11 +42,27 @@ public:
 
     static std::vector<std::string> HudAnimations()
     {
-        std::vector<std::string> names = {
-            "HUD_BoxChoix", "HUD_Go", "HUD_GoReverse", "HUD_DialogueBackground", "Gen_BlackSquare",
-            "HUD_GameOver", "Fx_IndicationFlecheBas", "Fx_IndicationFlecheHaut", "Fx_IndicationFlecheSaut",
-            "Fx_IndicationAttention", "HUD_ComboX2", "HUD_ComboX3", "HUD_ComboX4", "HUD_Time+2", "HUD_Time+5",
-            "HUD_Time+10", "HUD_DialogueTV", "HUD_DialogueZEV", "HUD_DialogueRazad", "Icon"};
+        std::vector<std::string> names = {"HUD_BoxChoix",
+                                          "HUD_BoxNotice",
+                                          "HUD_Go",
+                                          "HUD_GoReverse",
+                                          "HUD_DialogueBackground",
+                                          "Gen_BlackSquare",
+                                          "HUD_GameOver",
+                                          "Fx_IndicationFlecheBas",
+                                          "Fx_IndicationFlecheHaut",
+                                          "Fx_IndicationFlecheSaut",
+                                          "Fx_IndicationAttention",
+                                          "HUD_ComboX2",
+                                          "HUD_ComboX3",
+                                          "HUD_ComboX4",
+                                          "HUD_Time+2",
+                                          "HUD_Time+5",
+                                          "HUD_Time+10",
+                                          "HUD_DialogueTV",
+                                          "HUD_DialogueZEV",
+                                          "HUD_DialogueRazad",
+                                          "Icon"};
         for (char const* frame : {"Zerido", "Razad", "Dozi", "Agent", "Fratboy", "Ivy", "RiotCop", "FatCat", "Yuppie",
                                   "ZEV", "Junior", "Schuld", "Fox", "Davaze", "Redore", "Sheperd"})
             names.push_back(std::string("HUD_BarreVie_") + frame);

@@ -320,11 +320,12 @@ TEST_F(BrHudWindowTest, ANoticeReadsClearlyOnItsBox)
     RunFrames(20, 0.1);
     EXPECT_NE(notice->GetMessage()->GetText().ToUTF8().find('\n'), std::string::npos) << "two lines";
     Draw();
-    // The box stands at (0, -350); its title's line at y -290 and its message's at -325, from x -200.
-    EXPECT_GT(WhiteShare(-50.0f, -290.0f, 150.0f, 12.0f), 0.05f) << "the title";
-    EXPECT_GT(WhiteShare(-50.0f, -325.0f, 150.0f, 8.0f), 0.03f) << "the message";
-    // Nothing of it reaches the box's right border.
-    EXPECT_LT(WhiteShare(515.0f, -325.0f, 10.0f, 40.0f), 0.001f) << "the message reaches the border";
+    // The box (660 x 124) stands at (-225, 322); without an image its title's line is at y 360 and its
+    // message's first at 327, from x -537.
+    EXPECT_GT(WhiteShare(-380.0f, 360.0f, 150.0f, 10.0f), 0.05f) << "the title";
+    EXPECT_GT(WhiteShare(-380.0f, 327.0f, 150.0f, 8.0f), 0.03f) << "the message";
+    // Nothing of it reaches the box's right border at x 105.
+    EXPECT_LT(WhiteShare(95.0f, 300.0f, 6.0f, 50.0f), 0.001f) << "the message reaches the border";
     ShowAndShoot("notice");
 }
 

@@ -114,6 +114,16 @@ TEST(BrLanguageFiles, KitShowsAccentedTextsAndFillsPlaceHolders)
         EXPECT_EQ(kit.GetText(NoxUnicode(c.key)).ToUTF8(), c.text) << c.key;
     }
 
+    // The language choice names each language in its own words, accents included, whatever the language.
+    for (BrLanguage language : s_Languages)
+    {
+        kit.SetCurrentLanguage(language);
+        EXPECT_EQ(kit.GetText(NoxUnicode("LOC30001")).ToUTF8(), "Fran\xC3\xA7"
+                                                                "ais");
+        EXPECT_EQ(kit.GetText(NoxUnicode("LOC30002")).ToUTF8(), "Espa\xC3\xB1"
+                                                                "ol");
+    }
+
     // A text with a place-holder is filled by the engine's checked formatter.
     for (BrLanguage language : s_Languages)
     {

@@ -27,7 +27,8 @@ protected:
         app.AddMenuAnimations();
         app.LoadProfiles();
         app.SetLanguage(LANGUAGE_FRENCH, {{"LOC01208", "Avis"}, {"LOC30001", "Francais"}});
-        app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01208", "Notice"}, {"LOC30001", "French"}});
+        app.SetLanguage(LANGUAGE_ENGLISH,
+                        {{"LOC01208", "Notice"}, {"LOC30001", "French"}, {"LOC30002", "Espa\xC3\xB1ol"}});
     }
 
     // The screen handed to the menu and shown.
@@ -150,7 +151,7 @@ TEST_F(BrBootScreensTest, ALanguageButtonMakesItsLanguageCurrentAndTheLastClickB
     BrMainMenuStateLanguagesScreen* screen = Show<BrMainMenuStateLanguagesScreen>();
     EXPECT_EQ(screen->GetEnglishButton()->GetLabel()->GetText(), "English");
     EXPECT_EQ(screen->GetFrenchButton()->GetLabel()->GetText(), "French") << "the key, in the language at boot";
-    EXPECT_EQ(screen->GetSpanishButton()->GetLabel()->GetText(), "Espanol");
+    EXPECT_EQ(screen->GetSpanishButton()->GetLabel()->GetText().ToUTF8(), "Espa\xC3\xB1ol");
     EXPECT_EQ(screen->GetSpanishButton()->GetPosition(), NoxVector3D(0.0f, -314.0f, -0.1f));
     // No key moves it on.
     app.menu->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_ESCAPE, ""));

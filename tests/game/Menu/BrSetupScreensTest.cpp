@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -185,6 +186,50 @@ TEST_F(BrSetupScreensTest, TheModeDescriptionFollowsTheHoveredButtonAndOpensOnSt
     screen->Enter();
     EXPECT_EQ(screen->GetDescriptionLabel()->GetText(), "Story text") << "every entry opens on story";
     EXPECT_EQ(screen->GetOwnedWidgetCount(), owned) << "nothing made twice";
+}
+
+// A description fills its frame's width, whatever line breaks its text brings: its glyphs start a margin
+// right of the frame's left border and its lines end a margin left of the right one. The frame's picture is
+// 900 wide at x 470.
+TEST_F(BrSetupScreensTest, ADescriptionUsesTheWidthOfItsFrame)
+{
+    app.AddMenuFont();
+    std::string const text =
+        "Follow Razad, Zerido and Dozi\nand take the city back, level by level, street by "
+        "street, until the tower falls.";
+    app.SetLanguage(LANGUAGE_FRENCH, {{"LOC01211", text}, {"LOC01226", text}});
+    auto* mode = Show(new BrMainMenuStateModeSelectScreen(app.menu));
+    Settle();
+    auto* difficulty = Show(new BrMainMenuStateDifficultySelectScreen(app.menu));
+    for (NoxLabel const* label : {mode->GetDescriptionLabel(), difficulty->GetDescriptionLabel(0)})
+    {
+        ASSERT_NE(label->GetFont(), nullptr);
+        float const cell = label->GetFont()->GetRealSymbolWidth() * label->GetFontSizeCoef();
+        float const step = cell + label->GetFont()->GetRealSymbolSpacing() * label->GetFontSizeCoef();
+        float const frameLeft = 470.0f - 450.0f, frameRight = 470.0f + 450.0f;
+        float const left = label->GetPosition().GetX() - cell;
+        EXPECT_GE(left, frameLeft + 20.0f);
+        EXPECT_LE(left, frameLeft + 60.0f);
+        std::vector<std::string> lines;
+        std::string const shown = label->GetText().ToUTF8();
+        for (size_t start = 0; start <= shown.size();)
+        {
+            size_t const end = std::min(shown.find('\n', start), shown.size());
+            lines.push_back(shown.substr(start, end - start));
+            start = end + 1;
+        }
+        ASSERT_GE(lines.size(), 2u) << shown;
+        float widest = 0.0f;
+        for (std::string const& line : lines)
+        {
+            float const right =
+                label->GetPosition().GetX() + static_cast<float>(line.size() - 1) * step + cell;
+            EXPECT_LE(right, frameRight - 20.0f) << line;
+            widest = std::max(widest, right);
+        }
+        EXPECT_GE(widest - left, 0.8f * (frameRight - frameLeft)) << shown;
+        EXPECT_NE(lines[0], "Follow Razad, Zerido and Dozi") << "the text's own break is not kept";
+    }
 }
 
 TEST_F(BrSetupScreensTest, EachDifficultyButtonStoresItsDifficultyAndShowsOneDescription)
