@@ -10,7 +10,6 @@
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
 #include "BrScene.h"
-#include "BrSceneTypes.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxFileManager.h"
 #include "NoxFont.h"
