@@ -130,7 +130,7 @@ TEST_F(BrEditorToolsWindowTest, ANewSceneIsBuiltWithTheToolsSavedLoadedAgainAndP
         << Editor()->GetModeName().ToUTF8();
 
     // An enemy, a trigger, a weapon (after a typo, told and mended) and a power-up.
-    Place(-250.0f, -220.0f, kEnemyButton, "RiotCop");
+    Place(-250.0f, -200.0f, kEnemyButton, "RiotCop");
     ASSERT_NE(One<BrRiotCop>(), nullptr) << Editor()->GetModeName().ToUTF8();
     Place(-600.0f, -200.0f, kTriggerButton, "0101Start");
     Place(150.0f, -260.0f, kWeaponButton, "Golfx");
