@@ -456,15 +456,16 @@ void NoxOpenGLRenderer::CountFill()
     if (!m_StateKnown || (m_Source == GL_ONE && m_Destination == GL_ZERO))
         return;
     m_Fill.blended += area;
-    if (OpaqueTexture(m_Units[0].name))
+    if (OpaqueTexture(m_Units[0].name, m_Units[0].texture))
         m_Fill.blendedOpaque += area;
 }
 
-bool NoxOpenGLRenderer::OpaqueTexture(unsigned int name)
+bool NoxOpenGLRenderer::OpaqueTexture(unsigned int name, NoxTexture const* texture)
 {
+    // Untextured quads (a colour only) count as not opaque.
     if (name == 0)
         return false;
-    auto known = m_Fill.opaque.find(name);
+    auto known = m_Fill.opaque.find({name, texture});
     if (known != m_Fill.opaque.end())
         return known->second;
     // Read once per texture name from unit 0, where it is bound for the held quads.
@@ -484,7 +485,7 @@ bool NoxOpenGLRenderer::OpaqueTexture(unsigned int name)
         opaque = std::all_of(alpha.begin(), alpha.end(), [](unsigned char a) { return a == 255; });
     }
     NoxGLContext::Get().ActiveTexture(GL_TEXTURE0 + m_ActiveUnit);
-    m_Fill.opaque[name] = opaque;
+    m_Fill.opaque[{name, texture}] = opaque;
     return opaque;
 }
 
@@ -498,6 +499,8 @@ void NoxOpenGLRenderer::ReportFill()
                      "(quads drawn outside batches, not counted: %.1f a frame)\n",
                      m_Fill.drawn / screen, m_Fill.blended / screen, m_Fill.blendedOpaque / screen,
                      static_cast<double>(m_Fill.immediateQuads) / m_Fill.frames);
+    // Names and textures are used again after a scene change: read them afresh for each report.
+    m_Fill.opaque.clear();
     m_Fill.frames = 0;
     m_Fill.immediateQuads = 0;
     m_Fill.drawn = m_Fill.blended = m_Fill.blendedOpaque = 0.0;
