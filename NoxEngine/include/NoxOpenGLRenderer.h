@@ -88,7 +88,7 @@ private:
     void ActiveUnit(unsigned int unit);
     // Fill measurement, on when NOX_FILL_STATS is set: the area of the held quads on screen, blended or not.
     void CountFill();
-    bool OpaqueTexture(unsigned int name, NoxTexture const* texture);
+    bool OpaqueTexture(unsigned int name);
     void ReportFill();
 
     bool m_Batching = true;
@@ -113,7 +113,7 @@ private:
         unsigned int frames = 0;
         unsigned long immediateQuads = 0; // drawn outside batches: not measured
         double drawn = 0.0, blended = 0.0, blendedOpaque = 0.0;
-        std::map<std::pair<unsigned int, NoxTexture const*>, bool> opaque; // no partial alpha, by name
+        std::map<unsigned int, bool> opaque; // no alpha below 255, by texture name
     };
     FillStats m_Fill;
 };

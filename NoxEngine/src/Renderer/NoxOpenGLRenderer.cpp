@@ -456,16 +456,16 @@ void NoxOpenGLRenderer::CountFill()
     if (!m_StateKnown || (m_Source == GL_ONE && m_Destination == GL_ZERO))
         return;
     m_Fill.blended += area;
-    if (OpaqueTexture(m_Units[0].name, m_Units[0].texture))
+    if (OpaqueTexture(m_Units[0].name))
         m_Fill.blendedOpaque += area;
 }
 
-bool NoxOpenGLRenderer::OpaqueTexture(unsigned int name, NoxTexture const* texture)
+bool NoxOpenGLRenderer::OpaqueTexture(unsigned int name)
 {
     // Untextured quads (a colour only) count as not opaque.
     if (name == 0)
         return false;
-    auto known = m_Fill.opaque.find({name, texture});
+    auto known = m_Fill.opaque.find(name);
     if (known != m_Fill.opaque.end())
         return known->second;
     // Read once per texture name from unit 0, where it is bound for the held quads.
@@ -485,7 +485,7 @@ bool NoxOpenGLRenderer::OpaqueTexture(unsigned int name, NoxTexture const* textu
         opaque = std::all_of(alpha.begin(), alpha.end(), [](unsigned char a) { return a == 255; });
     }
     NoxGLContext::Get().ActiveTexture(GL_TEXTURE0 + m_ActiveUnit);
-    m_Fill.opaque[{name, texture}] = opaque;
+    m_Fill.opaque[name] = opaque;
     return opaque;
 }
 
@@ -499,7 +499,7 @@ void NoxOpenGLRenderer::ReportFill()
                      "(quads drawn outside batches, not counted: %.1f a frame)\n",
                      m_Fill.drawn / screen, m_Fill.blended / screen, m_Fill.blendedOpaque / screen,
                      static_cast<double>(m_Fill.immediateQuads) / m_Fill.frames);
-    // Names and textures are used again after a scene change: read them afresh for each report.
+    // Names are used again after a scene change: read them afresh for each report.
     m_Fill.opaque.clear();
     m_Fill.frames = 0;
     m_Fill.immediateQuads = 0;
