@@ -3,6 +3,7 @@
 #include "NoxRenderer.h"
 #include "NoxTexture.h"
 
+#include <map>
 #include <vector>
 
 class NoxOpenGLTexture;
@@ -48,6 +49,10 @@ public:
     // Draw calls issued since the last PreRender.
     unsigned int GetDrawCallCount() const { return m_DrawCalls; }
 
+    // Area in pixels of the part of a quad (corners x, y in window pixels, in order) inside 0..width x
+    // 0..height.
+    static double ClippedQuadArea(float const corners[8], float width, float height);
+
     using NoxRenderer::SetTextureUnit;
     // Binds the texture (none for null) to the unit and sets its filter and wrap methods.
     virtual void SetTextureUnit(NoxTextureUnit unit, NoxTexture* texture, MIPMAP_METHOD mipMap,
@@ -81,6 +86,10 @@ private:
     // Trusts the kept state only while nothing else has changed OpenGL's.
     void CheckStateSerial();
     void ActiveUnit(unsigned int unit);
+    // Fill measurement, on when NOX_FILL_STATS is set: the area of the held quads on screen, blended or not.
+    void CountFill();
+    bool OpaqueTexture(unsigned int name);
+    void ReportFill();
 
     bool m_Batching = true;
     bool m_StateKnown = false;
@@ -97,4 +106,14 @@ private:
     std::vector<BatchVertex> m_Held;
     size_t m_HeldAtBegin = 0;
     unsigned int m_DrawCalls = 0;
+
+    struct FillStats
+    {
+        unsigned int every = 0; // frames per report; 0 when off
+        unsigned int frames = 0;
+        unsigned long immediateQuads = 0; // drawn outside batches: not measured
+        double drawn = 0.0, blended = 0.0, blendedOpaque = 0.0;
+        std::map<unsigned int, bool> opaque; // no alpha below 255, by texture name
+    };
+    FillStats m_Fill;
 };

@@ -14,6 +14,9 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -38,6 +41,8 @@ NoxOpenGLRenderer::NoxOpenGLRenderer(NoxApplication* application)
     : NoxRenderer(application), m_Identity(NoxMatrix::CreateIdentity(4))
 {
     SetRendererType(NOX_RENDERER_OPENGL);
+    if (char const* every = std::getenv("NOX_FILL_STATS"))
+        m_Fill.every = std::max(1, std::atoi(every) > 0 ? std::atoi(every) : 60);
 }
 
 NoxOpenGLRenderer::~NoxOpenGLRenderer() = default;
@@ -78,6 +83,8 @@ void NoxOpenGLRenderer::PostRender()
 {
     NoxRenderer::PostRender();
     FlushIfHolding();
+    if (m_Fill.every)
+        ReportFill();
 }
 
 void NoxOpenGLRenderer::Begin(NoxRenderMode mode)
@@ -99,6 +106,8 @@ void NoxOpenGLRenderer::Begin(NoxRenderMode mode)
     GetCGContext()->PrepareDraw();
     glBegin(primitives[mode]);
     ++m_DrawCalls;
+    if (m_Fill.every && mode == NOX_RENDER_QUADS)
+        ++m_Fill.immediateQuads;
 }
 
 void NoxOpenGLRenderer::End()
@@ -360,6 +369,8 @@ void NoxOpenGLRenderer::DrawHeld()
 {
     if (m_Held.empty())
         return;
+    if (m_Fill.every)
+        CountFill();
     GetCGContext()->PrepareDraw();
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -370,4 +381,127 @@ void NoxOpenGLRenderer::DrawHeld()
     glDisableClientState(GL_VERTEX_ARRAY);
     m_Held.clear();
     ++m_DrawCalls;
+}
+
+double NoxOpenGLRenderer::ClippedQuadArea(float const corners[8], float width, float height)
+{
+    // The quad clipped by each side of the screen in turn, then the shoelace formula.
+    float points[2][16];
+    std::copy(corners, corners + 8, points[0]);
+    int count = 4;
+    int from = 0;
+    for (int side = 0; side < 4; ++side)
+    {
+        int const axis = side % 2;
+        float const limit = side < 2 ? 0.0f : (axis == 0 ? width : height);
+        float const sign = side < 2 ? 1.0f : -1.0f;
+        float const* in = points[from];
+        float* out = points[1 - from];
+        int kept = 0;
+        for (int i = 0; i < count; ++i)
+        {
+            float const* a = in + 2 * i;
+            float const* b = in + 2 * ((i + 1) % count);
+            float const da = sign * (a[axis] - limit);
+            float const db = sign * (b[axis] - limit);
+            if (da >= 0.0f)
+            {
+                out[2 * kept] = a[0];
+                out[2 * kept + 1] = a[1];
+                ++kept;
+            }
+            if ((da >= 0.0f) != (db >= 0.0f))
+            {
+                float const t = da / (da - db);
+                out[2 * kept] = a[0] + t * (b[0] - a[0]);
+                out[2 * kept + 1] = a[1] + t * (b[1] - a[1]);
+                ++kept;
+            }
+        }
+        count = kept;
+        from = 1 - from;
+    }
+    double area = 0.0;
+    float const* p = points[from];
+    for (int i = 0; i < count; ++i)
+    {
+        int const j = (i + 1) % count;
+        area += static_cast<double>(p[2 * i]) * p[2 * j + 1] - static_cast<double>(p[2 * j]) * p[2 * i + 1];
+    }
+    return std::fabs(area) / 2.0;
+}
+
+void NoxOpenGLRenderer::CountFill()
+{
+    float const width = static_cast<float>(GetViewportWidth());
+    float const height = static_cast<float>(GetViewportHeight());
+    float const* proj = PeekMatrix(NOX_PROJECTION_MATRIX).GetValues();
+    // The held corners are in view space; the vertex program multiplies them by the projection.
+    double area = 0.0;
+    for (size_t q = 0; q + 4 <= m_Held.size(); q += 4)
+    {
+        float corners[8];
+        for (int i = 0; i < 4; ++i)
+        {
+            BatchVertex const& c = m_Held[q + i];
+            float const x = proj[0] * c.x + proj[4] * c.y + proj[8] * c.z + proj[12] * c.w;
+            float const y = proj[1] * c.x + proj[5] * c.y + proj[9] * c.z + proj[13] * c.w;
+            float const w = proj[3] * c.x + proj[7] * c.y + proj[11] * c.z + proj[15] * c.w;
+            corners[2 * i] = (x / w + 1.0f) * 0.5f * width;
+            corners[2 * i + 1] = (y / w + 1.0f) * 0.5f * height;
+        }
+        area += ClippedQuadArea(corners, width, height);
+    }
+    m_Fill.drawn += area;
+    if (!m_StateKnown || (m_Source == GL_ONE && m_Destination == GL_ZERO))
+        return;
+    m_Fill.blended += area;
+    if (OpaqueTexture(m_Units[0].name))
+        m_Fill.blendedOpaque += area;
+}
+
+bool NoxOpenGLRenderer::OpaqueTexture(unsigned int name)
+{
+    // Untextured quads (a colour only) count as not opaque.
+    if (name == 0)
+        return false;
+    auto known = m_Fill.opaque.find(name);
+    if (known != m_Fill.opaque.end())
+        return known->second;
+    // Read once per texture name from unit 0, where it is bound for the held quads.
+    NoxGLContext::Get().ActiveTexture(GL_TEXTURE0);
+    GLint width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    std::vector<unsigned char> alpha(static_cast<size_t>(width) * static_cast<size_t>(height));
+    bool opaque = !alpha.empty();
+    if (opaque)
+    {
+        GLint packing = 4;
+        glGetIntegerv(GL_PACK_ALIGNMENT, &packing);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+        glPixelStorei(GL_PACK_ALIGNMENT, packing);
+        opaque = std::all_of(alpha.begin(), alpha.end(), [](unsigned char a) { return a == 255; });
+    }
+    NoxGLContext::Get().ActiveTexture(GL_TEXTURE0 + m_ActiveUnit);
+    m_Fill.opaque[name] = opaque;
+    return opaque;
+}
+
+void NoxOpenGLRenderer::ReportFill()
+{
+    if (++m_Fill.frames < m_Fill.every)
+        return;
+    double const screen = static_cast<double>(GetViewportWidth()) * GetViewportHeight() * m_Fill.frames;
+    if (screen > 0.0)
+        std::fprintf(stderr, "fill: drawn/screen %.2f, blended %.2f, blended but opaque %.2f "
+                     "(quads drawn outside batches, not counted: %.1f a frame)\n",
+                     m_Fill.drawn / screen, m_Fill.blended / screen, m_Fill.blendedOpaque / screen,
+                     static_cast<double>(m_Fill.immediateQuads) / m_Fill.frames);
+    // Names are used again after a scene change: read them afresh for each report.
+    m_Fill.opaque.clear();
+    m_Fill.frames = 0;
+    m_Fill.immediateQuads = 0;
+    m_Fill.drawn = m_Fill.blended = m_Fill.blendedOpaque = 0.0;
 }

@@ -1,4 +1,5 @@
 #include "NoxNullRenderer.h"
+#include "NoxOpenGLRenderer.h"
 
 #include "NoxCgException.h"
 #include "NoxColorMaterial.h"
@@ -293,4 +294,26 @@ TEST(NoxRendererTest, RenderLineMakesItsMaterialOnceAndDrawsTwoVerticesEachTime)
     EXPECT_EQ(renderer.GetBeginCount(), 2u);
     EXPECT_EQ(renderer.GetVertexCount(), 4u);
     EXPECT_EQ(renderer.GetActivatedPassCount(), 2u);
+}
+
+// The fill measurement (NOX_FILL_STATS) counts the part of each quad inside the window.
+TEST(NoxRendererTest, FillCountsTheAreaOfAQuadInsideTheWindow)
+{
+    struct Case
+    {
+        char const* what;
+        float corners[8];
+        double area;
+    };
+    Case const cases[] = {
+        {"whole window", {0, 0, 0, 100, 200, 100, 200, 0}, 20000.0},
+        {"inside, turned the other way", {10, 10, 30, 10, 30, 20, 10, 20}, 200.0},
+        {"twice the window", {-100, -50, -100, 150, 300, 150, 300, -50}, 20000.0},
+        {"half off the left", {-10, 0, -10, 10, 10, 10, 10, 0}, 100.0},
+        {"off the top corner", {190, 90, 190, 110, 210, 110, 210, 90}, 100.0},
+        {"wholly outside", {300, 0, 300, 10, 310, 10, 310, 0}, 0.0},
+        {"diamond cut by the bottom", {50, -10, 60, 0, 50, 10, 40, 0}, 100.0},
+    };
+    for (Case const& c : cases)
+        EXPECT_NEAR(NoxOpenGLRenderer::ClippedQuadArea(c.corners, 200.0f, 100.0f), c.area, 1e-3) << c.what;
 }
