@@ -222,8 +222,10 @@ void BrMainMenuStateProfileScreen::Enter()
     BrMenuScreenParts::Show(*this, m_pCreationBox);
     if (m_pCreationTitle == nullptr)
         m_pCreationTitle =
+            // On the creation box's title bar, as the profiles box's title is on its own.
             BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_PROFILE_CREATION_TITLE, GetLoc("LOC01500"),
-                                         font, 0.5f, kProfileWhite, NoxVector3D(0.0f, 100.0f, 0.0f));
+                                         application->GetBubbleFont(), 1.2f, NoxColor(0.0f, 0.0f, 0.0f, 1.0f),
+                                         NoxVector3D(0.0f, 163.0f, -0.05f));
     BrMenuScreenParts::Show(*this, m_pCreationTitle);
     if (m_pQuestion == nullptr)
         m_pQuestion = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_MESSAGE, GetLoc("LOC01534"), font,
