@@ -55,6 +55,8 @@ void SetAlpha(NoxLabel* label, float alpha);
 // The text broken at spaces into lines that the font, at that size, draws within `width` HUD units; the text
 // as it is without a font.
 NoxUnicode WrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width);
+// The text's own line breaks, made for another box, joined, and its lines filling this width instead.
+NoxUnicode RewrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width);
 // Sets a clickable label's text. A label's box is centred on its position whatever its alignment, so a
 // left-aligned one would answer on the empty left and not on the end of its text: its box is put over the
 // glyphs the font draws.

@@ -83,15 +83,8 @@ void BrHudPopUp::Show(NoxUnicode const& title, NoxUnicode const& text, NoxUnicod
     PlaceLabel(m_pMessage, left);
     m_pTitle->SetText(title);
     // A text's own line breaks were made for a wider box: its lines fill this one.
-    std::string flowing = text.ToUTF8();
-    for (char& c : flowing)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    NoxUnicode joined;
-    if (!joined.SetFromUTF8(flowing.c_str(), static_cast<unsigned int>(flowing.size())))
-        joined = text;
     m_pMessage->SetText(
-        BrMenuScreenParts::WrapToWidth(joined, m_pMessage->GetFont(), MESSAGE_SIZE, TextWidth(imageFound)));
+        BrMenuScreenParts::RewrapToWidth(text, m_pMessage->GetFont(), MESSAGE_SIZE, TextWidth(imageFound)));
     m_fTime = 0.0f;
     m_fDuration = DURATION;
     SetRender(true, true);

@@ -121,15 +121,8 @@ void BrMainMenuStateChoiceScreen::SetDescription(NoxLabel* label, NoxUnicode con
     if (label == nullptr)
         return;
     // The texts' own line breaks were made for a narrower box: the lines fill the frame's width instead.
-    std::string flowing = text.ToUTF8();
-    for (char& c : flowing)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    NoxUnicode joined;
-    if (!joined.SetFromUTF8(flowing.c_str(), static_cast<unsigned int>(flowing.size())))
-        joined = text;
-    label->SetText(BrMenuScreenParts::WrapToWidth(joined, label->GetFont(), label->GetFontSizeCoef(),
-                                                  kDescriptionRight - label->GetPosition().GetX()));
+    label->SetText(BrMenuScreenParts::RewrapToWidth(text, label->GetFont(), label->GetFontSizeCoef(),
+                                                    kDescriptionRight - label->GetPosition().GetX()));
 }
 
 BrButton* BrMainMenuStateChoiceScreen::GetChoiceButton(unsigned int choice) const

@@ -230,4 +230,16 @@ bool IsActionInEvent(BrMainMenuState const& screen, unsigned int player, int act
     BrControlMap* map = profile != nullptr ? profile->GetControlMap(player) : nullptr;
     return map != nullptr && map->TestActionInEventAnalogic(static_cast<BrAction>(action), event) != 0.0f;
 }
+
+NoxUnicode RewrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width)
+{
+    std::string flowing = text.ToUTF8();
+    for (char& c : flowing)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    NoxUnicode joined;
+    if (!joined.SetFromUTF8(flowing.c_str(), static_cast<unsigned int>(flowing.size())))
+        joined = text;
+    return WrapToWidth(joined, font, sizeCoef, width);
+}
 } // namespace BrMenuScreenParts
