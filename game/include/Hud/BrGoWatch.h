@@ -16,7 +16,8 @@ constexpr float FIGHT_MARGIN = 150.0f; // world units past the view's edges wher
 int WayOn(BrWorld& world);
 // The view may scroll on that way: no automatic scrolling, no scroll lock, no blocker that holds that way
 // standing less than ROOM ahead of the view's edge, and the scene's end blocker (released or not) not yet
-// within ROOM of it: nothing lies past the scene's end; and no script holds the way on (a shut door).
+// within ROOM of it: nothing lies past the scene's end; no script holds the way on (a shut door); and a hero
+// has his controls (none has while a script plays a scene).
 bool IsWayOpen(BrWorld& world, int way);
 // An enemy with hit points, shown and enabled, stands in the view or within FIGHT_MARGIN of its edges.
 bool IsAnyoneToFight(BrWorld& world);

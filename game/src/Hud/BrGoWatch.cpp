@@ -3,6 +3,7 @@
 #include "BrEnemy.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
+#include "BrPlayer.h"
 #include "BrScriptTrigger.h"
 #include "BrScrollBlocker.h"
 #include "BrWorld.h"
@@ -54,6 +55,13 @@ bool BrGoWatch::IsWayOpen(BrWorld& world, int way)
     if (end != nullptr && WithinReach(*end, way))
         return false;
     if (world.FindFirst<BrScriptTrigger const>([](BrScriptTrigger const* script) { return script->HoldsTheWayOn(); }))
+        return false;
+    // A script's scene (an opening, a dialog) has taken every hero's controls: nobody can move on yet.
+    bool anyControls = world.CountPlayers() == 0;
+    for (unsigned int i = 0; i < world.CountPlayers() && !anyControls; ++i)
+        if (BrPlayer const* player = world.PlayerAt(i))
+            anyControls = player->GetEnableControls();
+    if (!anyControls)
         return false;
     return world.FindFirst<BrScrollBlocker const>([way](BrScrollBlocker const* blocker) {
         return HeldWay(*blocker) == way && WithinReach(*blocker, way);

@@ -133,6 +133,12 @@ TEST_F(BrGoWatchStreet, NoArrowWhileTheWayOnIsShut)
              gate->SetPosition(NoxVector3D(3000.0f, 0.0f, 0.0f));
              a.LockScrolling(true);
          }},
+        {"every hero's controls are off (a script plays a scene)",
+         [](BrTestApplication& a, BrScrollBlocker* gate) {
+             gate->SetPosition(NoxVector3D(3000.0f, 0.0f, 0.0f));
+             for (unsigned int i = 0; i < a.CountPlayers(); ++i)
+                 a.PlayerAt(i)->SetEnableControls(false);
+         }},
         {"the world scrolls by itself",
          [](BrTestApplication& a, BrScrollBlocker* gate) {
              gate->SetPosition(NoxVector3D(3000.0f, 0.0f, 0.0f));
@@ -145,6 +151,7 @@ TEST_F(BrGoWatchStreet, NoArrowWhileTheWayOnIsShut)
         BrFakeWorld local;
         local.app.GetHud()->Init();
         Street(local.app);
+        local.AddPlayer("Razad", NoxVector3D(0.0f, -200.0f, 0.0f))->SetEnableControls(true);
         BrScrollBlocker* gate = AddBlocker(local.app, "RightScrollBlocker", 600.0f);
         // Its enemy is out of sight: the fight is not over, the way on is shut.
         gate->AddEnemy(AddEnemy(local, -3000.0f)->GetID());
