@@ -38,6 +38,7 @@ enum class ToolOp
 {
     TOGGLE,          // the list's entry or the single link, on and off
     TOGGLE_KEEP_TWO, // a list that keeps its last two entries
+    FROM_LINKED,     // the single link, toggled with the linked object selected and the holder clicked
     NONE,            // the link tool makes this link apart
 };
 
@@ -68,6 +69,9 @@ struct Link
     ToolOp m_ToolOp;
     NoxColor m_Color;
     bool m_TipAtOwner;
+    // A list of the holder the link tool keeps apart from this link: linking an object here takes it out
+    // of that list, and listing it there clears this link. Null for none.
+    char const* m_ToolApartFrom;
     // The built holder's getters and setters: the identifiers held in order (a gone object gives none),
     // a list's adder or a single link's setter (an object of another class is left out), and the remover
     // of every entry of the object or the clearer of a single link. Null where the kind holds it apart.

@@ -7,8 +7,6 @@
 #include "BrScene.h"
 #include "BrEnemy.h"
 #include "BrEnemyTrigger.h"
-#include "BrEnemyTriggerYuppieResurrect.h"
-#include "BrEnemyTriggerZEVBackup.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrPowerUp.h"
@@ -23,8 +21,6 @@
 #include "BrTriggerKinds.h"
 #include "BrWayPoint.h"
 #include "BrWeapon.h"
-#include "BrYuppie.h"
-#include "BrZEV.h"
 #include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxMatrix.h"
@@ -81,17 +77,12 @@ bool IsEnemyTrigger(NoxGameAsset const* asset)
     return KeptTrigger(asset, &type) != nullptr && BrTriggerTypes::IsEnemyTriggerType(type);
 }
 
-bool IsZEVBackup(BrLinkTable::Holder const& row)
-{
-    return row.m_Type != nullptr && std::string(row.m_Type) == "ZEVBackup";
-}
-
-// The links of the row the link tool toggles, in the order of their row names.
+// The links of the row the link tool toggles with the holder selected, in the order of their row names.
 std::vector<BrLinkTable::Link const*> ToolLinks(BrLinkTable::Holder const& row)
 {
     std::vector<BrLinkTable::Link const*> links;
     for (BrLinkTable::Link const& link : row.m_Links)
-        if (link.m_ToolOp != BrLinkTable::ToolOp::NONE)
+        if (link.m_ToolOp != BrLinkTable::ToolOp::NONE && link.m_ToolOp != BrLinkTable::ToolOp::FROM_LINKED)
             links.push_back(&link);
     std::sort(links.begin(), links.end(), [](BrLinkTable::Link const* a, BrLinkTable::Link const* b)
               { return std::string(a->m_ToolRow) < std::string(b->m_ToolRow); });
@@ -222,6 +213,7 @@ public:
     {
     }
 
+    bool Exists() const { return m_Built || m_Kept.Exists(); }
     std::vector<int> IDs() const
     {
         if (m_Built)
@@ -261,6 +253,14 @@ public:
                 return true;
         return false;
     }
+    // The object leaves the list, a built holder forgetting it without bringing it back into play.
+    void TakeOut(BrGameAsset* object)
+    {
+        if (m_Built)
+            m_Holder->ForgetGameAsset(object);
+        else
+            m_Kept.Remove(object->GetID());
+    }
 
 private:
     BrGameAsset* m_Holder;
@@ -292,41 +292,31 @@ bool HeldByOtherTrigger(NoxApplication* engine, int id, NoxGameAsset const* exce
     return false;
 }
 
-// A built enemy trigger draws its enemies in its zone's tint, and its ZEV or Yuppie, pointing at itself.
-void AddEnemyTriggerLinks(NoxApplication* engine, BrEnemyTrigger* trigger,
-                          std::vector<BrEditorLinks::Link>& links)
-{
-    for (unsigned int i = 0; i < trigger->GetEnemyCount(); ++i)
-    {
-        NoxGameAsset* target = Find(engine, trigger->GetEnemy(i));
-        if (target != nullptr && Is<BrEnemy>(target))
-            links.push_back({target, trigger->GetZoneColour(), true});
-    }
-    if (auto* resurrect = dynamic_cast<BrEnemyTriggerYuppieResurrect*>(trigger))
-        if (BrYuppie* yuppie = resurrect->GetYuppie())
-            links.push_back({yuppie, NoxColor(0.0f, 0.5f, 0.7f, 0.5f), true});
-    if (auto* backup = dynamic_cast<BrEnemyTriggerZEVBackup*>(trigger))
-        if (BrZEV* zev = backup->GetZEV())
-            links.push_back({zev, NoxColor(1.0f, 1.0f, 1.0f, 0.5f), true});
-}
-
+// A built enemy trigger draws its enemies in its zone's tint; every other link as its row of the table.
 void AddTriggerLinks(NoxApplication* engine, NoxGameAsset* owner, std::vector<BrEditorLinks::Link>& links)
 {
-    if (auto* trigger = dynamic_cast<BrEnemyTrigger*>(owner))
-    {
-        AddEnemyTriggerLinks(engine, trigger, links);
-        return;
-    }
+    auto* trigger = dynamic_cast<BrEnemyTrigger*>(owner);
+    if (trigger != nullptr)
+        for (unsigned int i = 0; i < trigger->GetEnemyCount(); ++i)
+        {
+            NoxGameAsset* target = Find(engine, trigger->GetEnemy(i));
+            if (target != nullptr && Is<BrEnemy>(target))
+                links.push_back({target, trigger->GetZoneColour(), true});
+        }
     BrLinkTable::Holder const* row = SetPieceRow(owner);
     if (row == nullptr)
         return;
     for (BrLinkTable::Link const& link : row->m_Links)
+    {
+        if (trigger != nullptr && std::string(link.m_Name) == BrNames::SCENE_ENEMIES)
+            continue;
         for (int const id : SetPieceSlot(owner, *row, link).IDs())
         {
             NoxGameAsset* target = Find(engine, id);
             if (target != nullptr && BrLinkTable::MayName(link, target))
                 links.push_back({target, link.m_Color, link.m_TipAtOwner});
         }
+    }
 }
 
 template <class TGet>
@@ -341,66 +331,36 @@ void AddIDLinks(NoxApplication* engine, unsigned int count, TGet const& get, Tes
     }
 }
 
-char const* ToggleEnemyWithBuiltTrigger(NoxApplication* engine, BrEnemy* enemy, BrEnemyTrigger* trigger)
-{
-    auto* resurrect = dynamic_cast<BrEnemyTriggerYuppieResurrect*>(trigger);
-    auto* yuppie = dynamic_cast<BrYuppie*>(enemy);
-    if (resurrect != nullptr && yuppie != nullptr)
-    {
-        resurrect->SetYuppie(resurrect->GetYuppie() == yuppie ? nullptr : yuppie);
-        return "2a";
-    }
-    auto* backup = dynamic_cast<BrEnemyTriggerZEVBackup*>(trigger);
-    if (backup != nullptr && backup->GetZEV() == enemy)
-        backup->SetZEV(nullptr);
-    int const id = enemy->GetID();
-    if (trigger->IsEnemy(id))
-    {
-        while (trigger->IsEnemy(id))
-            trigger->RemoveEnemy(id);
-        if (!HeldByOtherTrigger(engine, id, trigger))
-            SetInPlay(enemy, true);
-    }
-    else
-    {
-        SetInPlay(enemy, false);
-        trigger->AddEnemy(id);
-    }
-    return "2b";
-}
-
+// The enemy becomes, or stops being, the trigger's link that is made from the enemy's side (the Yuppie of
+// a resurrection), or else enters or leaves the trigger's enemy list, out of any link kept apart from it.
 char const* ToggleEnemyWithTrigger(NoxApplication* engine, BrEnemy* enemy, BrGameAsset* trigger)
 {
-    if (auto* built = dynamic_cast<BrEnemyTrigger*>(trigger))
-        return ToggleEnemyWithBuiltTrigger(engine, enemy, built);
-    NoxUnicode type;
-    NoxXMLElement* element = KeptTrigger(trigger, &type);
-    int const id = enemy->GetID();
-    if (type == "YuppieResurrect" && Is<BrYuppie>(enemy))
-    {
-        KeptLink(element, "Yuppie").Toggle(id);
-        return "2a";
-    }
-    if (type == "ZEVBackup")
-    {
-        KeptSlot zev = KeptLink(element, "ZEV");
-        if (zev.Single() == id)
-            zev.SetSingle(0);
-    }
-    KeptSlot enemies = KeptLink(element, BrNames::SCENE_ENEMIES);
-    if (!enemies.Exists())
+    BrLinkTable::Holder const* row = SetPieceRow(trigger);
+    BrLinkTable::Link const* list =
+        row != nullptr ? BrLinkTable::FindLink(*row, BrNames::SCENE_ENEMIES) : nullptr;
+    if (list == nullptr || !SetPieceSlot(trigger, *row, *list).Exists())
         return nullptr;
-    if (enemies.Holds(id))
-    {
-        enemies.Remove(id);
-        if (!HeldByOtherTrigger(engine, id, trigger))
-            SetInPlay(enemy, true);
-    }
-    else
-    {
+    for (BrLinkTable::Link const& link : row->m_Links)
+        if (link.m_ToolOp == BrLinkTable::ToolOp::FROM_LINKED && BrLinkTable::ToolMayName(link, enemy))
+        {
+            SetPieceSlot(trigger, *row, link).Toggle(enemy);
+            return link.m_ToolRow;
+        }
+    int const id = enemy->GetID();
+    for (BrLinkTable::Link const& link : row->m_Links)
+        if (link.m_ToolApartFrom != nullptr && std::string(link.m_ToolApartFrom) == list->m_Name)
+        {
+            SetPieceSlot apart(trigger, *row, link);
+            if (apart.Holds(id))
+                apart.Toggle(enemy);
+        }
+    SetPieceSlot enemies(trigger, *row, *list);
+    bool const held = enemies.Holds(id);
+    if (!held)
         SetInPlay(enemy, false);
-        enemies.Add(id);
-    }
+    enemies.Toggle(enemy);
+    if (held && !HeldByOtherTrigger(engine, id, trigger))
+        SetInPlay(enemy, true);
     return "2b";
 }
 
@@ -462,29 +422,9 @@ void RefuseFault(NoxApplication* engine, BrGameAsset* holder, BrLinkTable::Holde
 
 char const* ToggleSetPiece(NoxApplication* engine, BrGameAsset* holder, BrGameAsset* clicked)
 {
-    // The ZEV leaves the enemy list and becomes, or stops being, the trigger's ZEV.
-    auto* backup = dynamic_cast<BrEnemyTriggerZEVBackup*>(holder);
-    if (backup != nullptr)
-    {
-        auto* zev = dynamic_cast<BrZEV*>(clicked);
-        if (zev == nullptr)
-            return nullptr;
-        backup->ForgetGameAsset(zev);
-        backup->SetZEV(backup->GetZEV() == zev ? nullptr : zev);
-        return "14";
-    }
     BrLinkTable::Holder const* row = SetPieceRow(holder);
     if (row == nullptr || clicked == nullptr)
         return nullptr;
-    // A kept ZEV backup: the ZEV leaves the enemy list and becomes, or stops being, its ZEV.
-    if (IsZEVBackup(*row))
-    {
-        if (!Is<BrZEV>(clicked))
-            return nullptr;
-        KeptLink(KeptTrigger(holder), BrNames::SCENE_ENEMIES).Remove(clicked->GetID());
-        SetPieceSlot(holder, *row, *BrLinkTable::FindLink(*row, "ZEV")).Toggle(clicked);
-        return "14";
-    }
     for (BrLinkTable::Link const* link : ToolLinks(*row))
     {
         if (!BrLinkTable::ToolMayName(*link, clicked))
@@ -492,6 +432,10 @@ char const* ToggleSetPiece(NoxApplication* engine, BrGameAsset* holder, BrGameAs
         SetPieceSlot slot(holder, *row, *link);
         if (!slot.Holds(clicked->GetID()))
             RefuseFault(engine, holder, *row, *link, clicked);
+        // The object leaves the list kept apart from the link (a ZEV backup's enemies, for its ZEV).
+        if (link->m_ToolApartFrom != nullptr)
+            if (BrLinkTable::Link const* apart = BrLinkTable::FindLink(*row, link->m_ToolApartFrom))
+                SetPieceSlot(holder, *row, *apart).TakeOut(clicked);
         if (link->m_ToolOp == BrLinkTable::ToolOp::TOGGLE_KEEP_TWO)
             slot.ToggleKeepingLast(clicked, BrScriptTrigger0602Sniper::LIMIT_COUNT);
         else
@@ -565,10 +509,10 @@ std::vector<BrEditorLinks::Link> BrEditorLinks::GetLinks(NoxApplication* engine,
 bool BrEditorLinks::IsLinkHolder(NoxGameAsset const* asset)
 {
     if (Is<BrEnemy>(asset) || Is<BrWeapon>(asset) || Is<BrScrollBlocker>(asset) || Is<BrObstacle>(asset) ||
-        Is<BrSpotLight>(asset) || Is<BrEnemyTriggerZEVBackup>(asset))
+        Is<BrSpotLight>(asset))
         return true;
     BrLinkTable::Holder const* row = SetPieceRow(asset);
-    return row != nullptr && (!ToolLinks(*row).empty() || IsZEVBackup(*row));
+    return row != nullptr && !ToolLinks(*row).empty();
 }
 
 NoxUnicode BrEditorLinks::DescribeHolders(NoxApplication* engine, NoxGameAsset const* linked)
@@ -602,7 +546,7 @@ NoxUnicode BrEditorLinks::DescribeHolders(NoxApplication* engine, NoxGameAsset c
     NoxGameAsset* world = engine != nullptr ? engine->GetWorldRoot() : nullptr;
     for (BrLinkTable::Holder const& row : BrLinkTable::All())
     {
-        bool takes = IsZEVBackup(row) && Is<BrZEV>(linked);
+        bool takes = false;
         for (BrLinkTable::Link const* link : ToolLinks(row))
             takes = takes || BrLinkTable::ToolMayName(*link, linked);
         for (unsigned int i = 0; takes && world != nullptr && i < world->GetChildCount(); ++i)

@@ -3,6 +3,9 @@
 #include "BrAgent.h"
 #include "BrEnemy.h"
 #include "BrEnemyTrigger.h"
+#include "BrEnemyTriggerRun.h"
+#include "BrEnemyTriggerSpawn.h"
+#include "BrEnemyTriggerSpawnFall.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
 #include "BrEnemyTriggerZEVBackup.h"
 #include "BrNames.h"
@@ -193,6 +196,7 @@ Link L(char const* name, Slot slot, std::vector<Kind> kinds, bool mayBeEmpty)
     link.m_ToolOp = ToolOp::NONE;
     link.m_Color = kNoColor;
     link.m_TipAtOwner = false;
+    link.m_ToolApartFrom = nullptr;
     return link;
 }
 
@@ -245,22 +249,28 @@ std::vector<Holder> BuildRows()
 
     std::vector<Holder> rows;
     // Enemy triggers: their enemies are linked from the enemy's side, and drawn pointing at the trigger.
-    rows.push_back(trigger("EnemyTriggerSpawn", {Drawn(enemyList, NoxColor(193, 28, 189, 100))}, nullptr));
-    rows.push_back(trigger("EnemyTriggerSpawnFall", {Drawn(enemyList, NoxColor(1.0f, 0.5f, 0.1f, 0.3f))}, nullptr));
-    rows.push_back(trigger("EnemyTriggerRun", {Drawn(enemyList, NoxColor(0, 0, 155, 100))}, nullptr));
+    // The Yuppie is linked from his side, the ZEV from the trigger's, out of its enemy list.
+    Link yuppie = Tool(L("Yuppie", Slot::SINGLE, {kYuppie}, true), "2a", NoxColor(0.0f, 0.5f, 0.7f, 0.5f),
+                       ToolOp::FROM_LINKED);
+    Link zev = Tool(L("ZEV", Slot::SINGLE, {kZEV}, true), "14", NoxColor(1.0f, 1.0f, 1.0f, 0.5f));
+    zev.m_ToolApartFrom = BrNames::SCENE_ENEMIES;
+    rows.push_back(trigger("EnemyTriggerSpawn", {Drawn(enemyList, NoxColor(193, 28, 189, 100))},
+                           Is<BrEnemyTriggerSpawn>));
+    rows.push_back(trigger("EnemyTriggerSpawnFall", {Drawn(enemyList, NoxColor(1.0f, 0.5f, 0.1f, 0.3f))},
+                           Is<BrEnemyTriggerSpawnFall>));
+    rows.push_back(
+        trigger("EnemyTriggerRun", {Drawn(enemyList, NoxColor(0, 0, 155, 100))}, Is<BrEnemyTriggerRun>));
     rows.push_back(trigger(
         "YuppieResurrect",
         {Drawn(enemyList, NoxColor(0.0f, 0.5f, 0.7f, 0.4f)),
-         Drawn(Through<Single<Resurrect, BrYuppie, &Resurrect::GetYuppie, &Resurrect::SetYuppie>>(
-                   L("Yuppie", Slot::SINGLE, {kYuppie}, true)),
-               NoxColor(0.0f, 0.5f, 0.7f, 0.5f))},
-        nullptr));
-    rows.push_back(trigger("ZEVBackup",
-                           {Drawn(enemyList, NoxColor(0.9f, 0.2f, 0.55f, 0.4f)),
-                            Drawn(Through<Single<Backup, BrZEV, &Backup::GetZEV, &Backup::SetZEV>>(
-                                      L("ZEV", Slot::SINGLE, {kZEV}, true)),
-                                  NoxColor(1.0f, 1.0f, 1.0f, 0.5f))},
-                           nullptr));
+         Drawn(Through<Single<Resurrect, BrYuppie, &Resurrect::GetYuppie, &Resurrect::SetYuppie>>(yuppie),
+               yuppie.m_Color)},
+        Is<Resurrect>));
+    rows.push_back(
+        trigger("ZEVBackup",
+                {Drawn(enemyList, NoxColor(0.9f, 0.2f, 0.55f, 0.4f)),
+                 Drawn(Through<Single<Backup, BrZEV, &Backup::GetZEV, &Backup::SetZEV>>(zev), zev.m_Color)},
+                Is<Backup>));
     // Set pieces.
     rows.push_back(trigger(
         "0202Spawn",
