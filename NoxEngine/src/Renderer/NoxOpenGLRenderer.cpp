@@ -376,11 +376,45 @@ void NoxOpenGLRenderer::DrawHeld()
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(2, GL_FLOAT, sizeof(BatchVertex), &m_Held[0].u);
     glVertexPointer(4, GL_FLOAT, sizeof(BatchVertex), &m_Held[0].x);
+    // Blending reads the destination per pixel; it is off only for this draw, so the rest of the
+    // renderer always finds it on.
+    bool const blend = HeldNeedBlend();
+    if (!blend)
+        glDisable(GL_BLEND);
     glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(m_Held.size()));
+    if (!blend)
+        glEnable(GL_BLEND);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     m_Held.clear();
     ++m_DrawCalls;
+}
+
+bool NoxOpenGLRenderer::BlendChangesNothing(unsigned int source, unsigned int destination, bool opaqueTexture0,
+                                             bool texture1, float const* tintAlpha)
+{
+    return source == GL_SRC_ALPHA && destination == GL_ONE_MINUS_SRC_ALPHA && opaqueTexture0 && !texture1 &&
+           (!tintAlpha || *tintAlpha == 1.0f);
+}
+
+bool NoxOpenGLRenderer::HeldNeedBlend() const
+{
+    if (!m_StateKnown || !m_Units[0].glTexture || m_Units[0].name == 0)
+        return true;
+    NoxShaderProgram* program = GetCGContext()->GetBoundProgram(NoxShaderStage::Fragment);
+    if (!program)
+        return true;
+    float const* tintAlpha = nullptr;
+    if (NoxShaderParameter const* tint = program->GetParameter("in_f4Color"))
+    {
+        if (tint->GetType() != NoxShaderParameterType::Float4 || !tint->HasValue())
+            return true;
+        tintAlpha = tint->GetFloats() + 3;
+    }
+    // Linear filtering with clamping mixes the transparent border into the edge texels.
+    NoxOpenGLTexture const* texture = m_Units[0].glTexture;
+    bool const opaque = texture->IsOpaque() && !texture->HasParameters(MIPMAP_LINEAR, WRAP_CLAMP);
+    return !BlendChangesNothing(m_Source, m_Destination, opaque, m_Units[1].name != 0, tintAlpha);
 }
 
 double NoxOpenGLRenderer::ClippedQuadArea(float const corners[8], float width, float height)
@@ -453,7 +487,7 @@ void NoxOpenGLRenderer::CountFill()
         area += ClippedQuadArea(corners, width, height);
     }
     m_Fill.drawn += area;
-    if (!m_StateKnown || (m_Source == GL_ONE && m_Destination == GL_ZERO))
+    if (!m_StateKnown || (m_Source == GL_ONE && m_Destination == GL_ZERO) || !HeldNeedBlend())
         return;
     m_Fill.blended += area;
     if (OpaqueTexture(m_Units[0].name))
