@@ -401,16 +401,25 @@ bool NoxOpenGLRenderer::HeldNeedBlend() const
 {
     if (!m_StateKnown || !m_Units[0].glTexture || m_Units[0].name == 0)
         return true;
-    NoxShaderProgram* program = GetCGContext()->GetBoundProgram(NoxShaderStage::Fragment);
-    if (!program)
-        return true;
+    // The tint is uploaded from whichever stage holds a value, the vertex one first, as the context does.
+    NoxShaderContext* context = GetCGContext();
     float const* tintAlpha = nullptr;
-    if (NoxShaderParameter const* tint = program->GetParameter("in_f4Color"))
+    bool tinted = false;
+    for (NoxShaderStage stage : {NoxShaderStage::Vertex, NoxShaderStage::Fragment})
     {
-        if (tint->GetType() != NoxShaderParameterType::Float4 || !tint->HasValue())
+        NoxShaderProgram* program = context->GetBoundProgram(stage);
+        NoxShaderParameter const* tint = program ? program->GetParameter("in_f4Color") : nullptr;
+        tinted = tinted || tint;
+        if (!tint || !tint->HasValue())
+            continue;
+        if (tint->GetType() != NoxShaderParameterType::Float4)
             return true;
         tintAlpha = tint->GetFloats() + 3;
+        break;
     }
+    // A tint never given is zero.
+    if ((tinted && !tintAlpha) || !context->GetBoundProgram(NoxShaderStage::Fragment))
+        return true;
     // Linear filtering with clamping mixes the transparent border into the edge texels.
     NoxOpenGLTexture const* texture = m_Units[0].glTexture;
     bool const opaque = texture->IsOpaque() && !texture->HasParameters(MIPMAP_LINEAR, WRAP_CLAMP);
