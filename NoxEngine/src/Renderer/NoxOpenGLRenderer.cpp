@@ -229,14 +229,12 @@ void NoxOpenGLRenderer::SetTextureUnit(NoxTextureUnit unit, NoxTexture* texture,
 
     CheckStateSerial();
     UnitState& state = m_Units[unit];
+    NoxOpenGLTexture* glTexture = state.glTexture;
     if (!m_StateKnown || texture != state.texture)
-    {
-        state.texture = texture;
-        state.glTexture = dynamic_cast<NoxOpenGLTexture*>(texture);
-    }
+        glTexture = dynamic_cast<NoxOpenGLTexture*>(texture);
     GLuint name = 0;
-    if (state.glTexture && state.glTexture->GetOpenGLName() != NoxOpenGLTexture::NO_NAME)
-        name = state.glTexture->GetOpenGLName();
+    if (glTexture && glTexture->GetOpenGLName() != NoxOpenGLTexture::NO_NAME)
+        name = glTexture->GetOpenGLName();
     if (!m_StateKnown || name != state.name)
     {
         FlushIfHolding();
@@ -244,6 +242,9 @@ void NoxOpenGLRenderer::SetTextureUnit(NoxTextureUnit unit, NoxTexture* texture,
         glBindTexture(GL_TEXTURE_2D, name);
         state.name = name;
     }
+    // Set after the flush: the held quads are drawn with the texture they were gathered with.
+    state.texture = texture;
+    state.glTexture = glTexture;
     // The upload set the texture's own methods; a pass asks for others only rarely.
     if (name != 0 && !state.glTexture->HasParameters(mipMap, wrap))
     {
