@@ -58,6 +58,11 @@ public:
     virtual void SetTextureUnit(NoxTextureUnit unit, NoxTexture* texture, MIPMAP_METHOD mipMap,
                                 WRAP_METHOD wrap);
 
+    // Whether the usual alpha blend can change no pixel: source alpha over one minus source alpha, an
+    // opaque texture on unit 0, none on unit 1, and a tint alpha of 1 (tintAlpha null: no tint).
+    static bool BlendChangesNothing(unsigned int source, unsigned int destination, bool opaqueTexture0,
+                                    bool texture1, float const* tintAlpha);
+
 private:
     struct BatchVertex
     {
@@ -88,6 +93,7 @@ private:
     void ActiveUnit(unsigned int unit);
     // Fill measurement, on when NOX_FILL_STATS is set: the area of the held quads on screen, blended or not.
     void CountFill();
+    bool HeldNeedBlend() const;
     bool OpaqueTexture(unsigned int name);
     void ReportFill();
 

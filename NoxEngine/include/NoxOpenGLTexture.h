@@ -2,6 +2,8 @@
 
 #include "NoxTexture.h"
 
+#include <cstddef>
+
 // A texture held by OpenGL. Filling it from an image uploads the pixels at once, loading or not: the image
 // is decoded then, and a scene's textures are read once each.
 class NoxOpenGLTexture : public NoxTexture
@@ -42,10 +44,16 @@ public:
     // RGBA (1), or pixel data smaller than the size says, raises NoxTextureException.
     bool CreateMiMapLevels(unsigned int levels, NoxImageFile* image);
 
+    // True when the last upload had no alpha below 255 (or no alpha at all): blending cannot change what
+    // such a texture draws with an opaque tint.
+    bool IsOpaque() const { return m_Opaque; }
+    static bool OpaquePixels(unsigned char const* pixels, size_t pixelCount, unsigned int channels);
+
 private:
     static int ParameterKey(MIPMAP_METHOD mipMap, WRAP_METHOD wrap) { return int(mipMap) * 2 + int(wrap); }
 
     unsigned int m_Name;
     unsigned int m_NameGeneration;
+    bool m_Opaque = false;
     int m_Parameters; // ParameterKey of what the OpenGL texture has, -1 before it has any
 };

@@ -229,14 +229,12 @@ void NoxOpenGLRenderer::SetTextureUnit(NoxTextureUnit unit, NoxTexture* texture,
 
     CheckStateSerial();
     UnitState& state = m_Units[unit];
+    NoxOpenGLTexture* glTexture = state.glTexture;
     if (!m_StateKnown || texture != state.texture)
-    {
-        state.texture = texture;
-        state.glTexture = dynamic_cast<NoxOpenGLTexture*>(texture);
-    }
+        glTexture = dynamic_cast<NoxOpenGLTexture*>(texture);
     GLuint name = 0;
-    if (state.glTexture && state.glTexture->GetOpenGLName() != NoxOpenGLTexture::NO_NAME)
-        name = state.glTexture->GetOpenGLName();
+    if (glTexture && glTexture->GetOpenGLName() != NoxOpenGLTexture::NO_NAME)
+        name = glTexture->GetOpenGLName();
     if (!m_StateKnown || name != state.name)
     {
         FlushIfHolding();
@@ -244,6 +242,9 @@ void NoxOpenGLRenderer::SetTextureUnit(NoxTextureUnit unit, NoxTexture* texture,
         glBindTexture(GL_TEXTURE_2D, name);
         state.name = name;
     }
+    // Set after the flush: the held quads are drawn with the texture they were gathered with.
+    state.texture = texture;
+    state.glTexture = glTexture;
     // The upload set the texture's own methods; a pass asks for others only rarely.
     if (name != 0 && !state.glTexture->HasParameters(mipMap, wrap))
     {
@@ -376,11 +377,54 @@ void NoxOpenGLRenderer::DrawHeld()
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(2, GL_FLOAT, sizeof(BatchVertex), &m_Held[0].u);
     glVertexPointer(4, GL_FLOAT, sizeof(BatchVertex), &m_Held[0].x);
+    // Blending reads the destination per pixel; it is off only for this draw, so the rest of the
+    // renderer always finds it on.
+    bool const blend = HeldNeedBlend();
+    if (!blend)
+        glDisable(GL_BLEND);
     glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(m_Held.size()));
+    if (!blend)
+        glEnable(GL_BLEND);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     m_Held.clear();
     ++m_DrawCalls;
+}
+
+bool NoxOpenGLRenderer::BlendChangesNothing(unsigned int source, unsigned int destination, bool opaqueTexture0,
+                                             bool texture1, float const* tintAlpha)
+{
+    return source == GL_SRC_ALPHA && destination == GL_ONE_MINUS_SRC_ALPHA && opaqueTexture0 && !texture1 &&
+           (!tintAlpha || *tintAlpha == 1.0f);
+}
+
+bool NoxOpenGLRenderer::HeldNeedBlend() const
+{
+    if (!m_StateKnown || !m_Units[0].glTexture || m_Units[0].name == 0)
+        return true;
+    // The tint is uploaded from whichever stage holds a value, the vertex one first, as the context does.
+    NoxShaderContext* context = GetCGContext();
+    float const* tintAlpha = nullptr;
+    bool tinted = false;
+    for (NoxShaderStage stage : {NoxShaderStage::Vertex, NoxShaderStage::Fragment})
+    {
+        NoxShaderProgram* program = context->GetBoundProgram(stage);
+        NoxShaderParameter const* tint = program ? program->GetParameter("in_f4Color") : nullptr;
+        tinted = tinted || tint;
+        if (!tint || !tint->HasValue())
+            continue;
+        if (tint->GetType() != NoxShaderParameterType::Float4)
+            return true;
+        tintAlpha = tint->GetFloats() + 3;
+        break;
+    }
+    // A tint never given is zero.
+    if ((tinted && !tintAlpha) || !context->GetBoundProgram(NoxShaderStage::Fragment))
+        return true;
+    // Linear filtering with clamping mixes the transparent border into the edge texels.
+    NoxOpenGLTexture const* texture = m_Units[0].glTexture;
+    bool const opaque = texture->IsOpaque() && !texture->HasParameters(MIPMAP_LINEAR, WRAP_CLAMP);
+    return !BlendChangesNothing(m_Source, m_Destination, opaque, m_Units[1].name != 0, tintAlpha);
 }
 
 double NoxOpenGLRenderer::ClippedQuadArea(float const corners[8], float width, float height)
@@ -453,7 +497,7 @@ void NoxOpenGLRenderer::CountFill()
         area += ClippedQuadArea(corners, width, height);
     }
     m_Fill.drawn += area;
-    if (!m_StateKnown || (m_Source == GL_ONE && m_Destination == GL_ZERO))
+    if (!m_StateKnown || (m_Source == GL_ONE && m_Destination == GL_ZERO) || !HeldNeedBlend())
         return;
     m_Fill.blended += area;
     if (OpaqueTexture(m_Units[0].name))

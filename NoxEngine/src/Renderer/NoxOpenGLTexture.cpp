@@ -124,6 +124,16 @@ void NoxOpenGLTexture::SetDataFromImage(NoxImageFile* image)
     SetParameters(GetMipMapMethod(), GetWrapMethod());
 }
 
+bool NoxOpenGLTexture::OpaquePixels(unsigned char const* pixels, size_t pixelCount, unsigned int channels)
+{
+    if (channels != 4)
+        return channels == 3;
+    for (size_t i = 0; i < pixelCount; ++i)
+        if (pixels[4 * i + 3] != 255)
+            return false;
+    return true;
+}
+
 bool NoxOpenGLTexture::CreateMiMapLevels(unsigned int levels, NoxImageFile* image)
 {
     if (levels == 0 || levels > 8 || !image || image->GetWidth() == 0 || image->GetHeight() == 0)
@@ -156,6 +166,7 @@ bool NoxOpenGLTexture::CreateMiMapLevels(unsigned int levels, NoxImageFile* imag
     auto const* pixels = reinterpret_cast<unsigned char const*>(image->GetData());
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), static_cast<GLsizei>(width),
                  static_cast<GLsizei>(height), 0, format, GL_UNSIGNED_BYTE, pixels);
+    m_Opaque = OpaquePixels(pixels, static_cast<size_t>(width) * height, channels);
 
     std::vector<unsigned char> level;
     for (unsigned int i = 1; i < levels; ++i)

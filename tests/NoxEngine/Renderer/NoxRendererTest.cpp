@@ -4,6 +4,7 @@
 #include "NoxCgException.h"
 #include "NoxColorMaterial.h"
 #include "NoxEffectManager.h"
+#include "NoxOpenGLTexture.h"
 #include "NoxPass.h"
 #include "NoxRendererException.h"
 #include "NoxShaderContext.h"
@@ -11,6 +12,7 @@
 #include "NoxVertex.h"
 #include "TestFiles.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -316,4 +318,39 @@ TEST(NoxRendererTest, FillCountsTheAreaOfAQuadInsideTheWindow)
     };
     for (Case const& c : cases)
         EXPECT_NEAR(NoxOpenGLRenderer::ClippedQuadArea(c.corners, 200.0f, 100.0f), c.area, 1e-3) << c.what;
+}
+
+// A batch is drawn without blending only where the usual alpha blend could not change a pixel.
+TEST(NoxRendererTest, BlendingIsSkippedOnlyForOpaqueTexturesUnderAnOpaqueTint)
+{
+    struct Case
+    {
+        char const* what;
+        unsigned char alpha[3]; // of the three texels of an RGBA texture
+        unsigned int source, destination;
+        bool texture1;
+        float tintAlpha; // below 0: the program has no tint
+        bool blend;
+    };
+    Case const cases[] = {
+        {"opaque texture, tint alpha 1", {255, 255, 255}, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, 1.0f, false},
+        {"opaque texture, no tint", {255, 255, 255}, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, -1.0f, false},
+        {"one texel below 255", {255, 254, 255}, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, 1.0f, true},
+        {"tint alpha 0.5 (a fading layer)", {255, 255, 255}, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, 0.5f, true},
+        {"additive blend", {255, 255, 255}, GL_SRC_ALPHA, GL_ONE, false, 1.0f, true},
+        {"second unit in use", {255, 255, 255}, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true, 1.0f, true},
+    };
+    for (Case const& c : cases)
+    {
+        unsigned char pixels[12] = {};
+        for (int i = 0; i < 3; ++i)
+            pixels[4 * i + 3] = c.alpha[i];
+        bool const opaque = NoxOpenGLTexture::OpaquePixels(pixels, 3, 4);
+        float const* tint = c.tintAlpha < 0.0f ? nullptr : &c.tintAlpha;
+        EXPECT_EQ(!NoxOpenGLRenderer::BlendChangesNothing(c.source, c.destination, opaque, c.texture1, tint),
+                  c.blend)
+            << c.what;
+    }
+    unsigned char const rgb[6] = {};
+    EXPECT_TRUE(NoxOpenGLTexture::OpaquePixels(rgb, 2, 3)) << "a texture without alpha";
 }
