@@ -255,17 +255,25 @@ TEST(BrScene, ASceneWhoseNameHoldsSurvieGetsTheArenaOfThatNameUntilTheNextLoad)
     EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u);
 }
 
-// An enemy placed outside his scene's walking band (his ground polygon's centre, scaled) is refused when the
-// game loads the scene, with the message of the data check, and the scene in play stays; on its edges he loads.
-TEST(BrScene, AnEnemyOutsideTheWalkingBandIsRefusedAtLoadAsByTheDataCheck)
+namespace
 {
-    BrSceneTestApp app;
-    // FratBoy's ground polygon is centred 20 below his position.
+// A catalogue whose FratBoy has his ground polygon centred 20 below his position.
+void WriteFratBoyGround(BrSceneTestApp& app)
+{
     testfiles::WriteText(app.data.File("Characters.xml"),
                          "<Characters><Character><Name>FratBoy</Name><StandingCollisionZone>"
                          "<XPos>-10</XPos><YPos>10</YPos><XPos>10</XPos><YPos>10</YPos>"
                          "<XPos>10</XPos><YPos>30</YPos><XPos>-10</XPos><YPos>30</YPos>"
                          "</StandingCollisionZone></Character></Characters>");
+}
+} // namespace
+
+// An enemy placed outside his scene's walking band (his ground polygon's centre, scaled) is refused when the
+// game loads the scene, with the message of the data check, and the scene in play stays; on its edges he loads.
+TEST(BrScene, AnEnemyOutsideTheWalkingBandIsRefusedAtLoadAsByTheDataCheck)
+{
+    BrSceneTestApp app;
+    WriteFratBoyGround(app);
     auto enemy = [](float y)
     {
         return Element("Enemy", Common(4, "FratBoy", 100, y) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
@@ -325,11 +333,7 @@ TEST(BrScene, AnEnemyOutsideTheWalkingBandIsRefusedAtLoadAsByTheDataCheck)
 TEST(BrScene, TheEditorDoesNotSaveAnEnemyOutsideTheWalkingBand)
 {
     BrSceneTestApp app;
-    testfiles::WriteText(app.data.File("Characters.xml"),
-                         "<Characters><Character><Name>FratBoy</Name><StandingCollisionZone>"
-                         "<XPos>-10</XPos><YPos>10</YPos><XPos>10</XPos><YPos>10</YPos>"
-                         "<XPos>10</XPos><YPos>30</YPos><XPos>-10</XPos><YPos>30</YPos>"
-                         "</StandingCollisionZone></Character></Characters>");
+    WriteFratBoyGround(app);
     app.WriteScene("Far", Scene(Element("Enemy", Common(4, "FratBoy", 100, -30) + List("ToSpawnOnDeath", {}) +
                                                      Leaf("Weapon", "0"))));
     std::string const onDisk = app.ReadScene("Far");
