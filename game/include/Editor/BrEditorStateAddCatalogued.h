@@ -26,6 +26,8 @@ protected:
     NoxUnicode Place(NoxUnicode const& name, NoxVector3D const& point) override;
     // Why a listed name cannot be placed yet; empty when it can.
     virtual NoxUnicode CheckListedName(NoxUnicode const& name) const;
+    // Why the named object cannot stand at the point; empty when it can.
+    virtual NoxUnicode CheckPlace(NoxUnicode const&, NoxVector3D const&) const { return NoxUnicode(); }
     // The element's children after the nine common ones.
     virtual void AddChildren(NoxXMLElement&) const {}
 

@@ -4,10 +4,16 @@
 #include "BrEditorToolWidgets.h"
 #include "NoxVector3D.h"
 
+#include <string>
+
+class BrGameAsset;
+
 // The move tool. The selected object jumps to the point of the ground plane under the cursor whenever
 // the mouse moves, and the arrow keys nudge it: 1 unit a press, and while no Shift key is held a steady
 // glide for as long as the key is down. A moved object stands on whole units. A label at the cursor shows
-// the position. A mouse press ends the tool: the right button puts the object back where it stood.
+// the position. A mouse press ends the tool: the right button puts the object back where it stood, and so
+// does any press that would leave an enemy from the street outside the walking band (whose lines show
+// while an enemy moves), saying why.
 class BrEditorStateTranslate : public BrEditorState
 {
 public:
@@ -19,6 +25,7 @@ public:
     ~BrEditorStateTranslate() override = default;
 
     void Enter() override;
+    void Exit() override;
     void Update(float dt) override;
     void HandleMousePressed(NoxMouseButtonEvent const& event) override;
     void HandleMouseMoved(NoxInputEvent const& event) override;
@@ -29,6 +36,8 @@ public:
 
 private:
     void MoveTo(NoxVector3D position) const;
+    // Why the object, an enemy, cannot stand at yPos; empty for other objects.
+    std::string BandRefusal(BrGameAsset const* object, float yPos) const;
 
     NoxVector3D m_Saved; // where a right click puts the object back
     BrEditorToolWidgets m_Widgets;

@@ -144,6 +144,12 @@ public:
     // not, naming the file and the element. Needs the catalogues.
     // A scene being saved names the enemy by its identifier in the editor.
     void CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName, bool saving = false);
+    // Empty when an enemy of the type standing at yPos with the scale has its ground inside the band (or
+    // flies, or has no ground polygon), else " at G, outside the walking band from A to B".
+    static std::string BandRefusal(NoxXMLElement* characters, NoxUnicode const& type, float yPos, float scale,
+                                   float minY, float maxY);
+    // The same against this scene's band, for the editor's tools.
+    std::string BandRefusal(NoxUnicode const& type, float yPos, float scale) const;
 
     BrSceneRegistry& GetRegistry() { return m_Registry; }
     // One object built from an element as a load builds it (its kind's builder, else kept as read), for the

@@ -28,7 +28,9 @@ NoxUnicode BrEditorStateAddCatalogued::Place(NoxUnicode const& name, NoxVector3D
 {
     if (!Contains(ListNames(), name))
         return NoxUnicode("\"") + name + NoxUnicode("\" is not listed in ") + NoxUnicode(m_Values.m_FileName);
-    NoxUnicode const why = CheckListedName(name);
+    NoxUnicode why = CheckListedName(name);
+    if (why.Length() == 0)
+        why = CheckPlace(name, point);
     if (why.Length() != 0)
         return why;
     BrScene::BrSceneCommon common;

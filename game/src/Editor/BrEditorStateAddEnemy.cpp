@@ -20,6 +20,26 @@ BrEditorStateAddEnemy::BrEditorStateAddEnemy(BrEditor* editor, NoxVector2D const
 {
 }
 
+void BrEditorStateAddEnemy::Enter()
+{
+    BrEditorStateAddCatalogued::Enter();
+    GetEditor()->SetRenderYLimits(true);
+}
+
+void BrEditorStateAddEnemy::Exit()
+{
+    GetEditor()->SetRenderYLimits(false);
+    BrEditorStateAddCatalogued::Exit();
+}
+
+NoxUnicode BrEditorStateAddEnemy::CheckPlace(NoxUnicode const& name, NoxVector3D const& point) const
+{
+    std::string const why = GetEditor()->GetScene()->BandRefusal(name, point.GetY(), kEnemyScale);
+    if (why.empty())
+        return NoxUnicode();
+    return NoxUnicode("The enemy \"") + name + NoxUnicode("\" would stand") + NoxUnicode(why.c_str());
+}
+
 NoxUnicode BrEditorStateAddEnemy::CheckListedName(NoxUnicode const& name) const
 {
     // Heroes and the mentor are characters too, but no enemy.

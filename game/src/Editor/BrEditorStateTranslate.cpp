@@ -1,7 +1,11 @@
 #include "BrEditorStateTranslate.h"
 
 #include "BrEditor.h"
+#include "BrEditorStateIdle.h"
+#include "BrEnemy.h"
 #include "BrGameAsset.h"
+#include "BrKind.h"
+#include "BrScene.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMouseButtonEvent.h"
 
@@ -19,6 +23,22 @@ void BrEditorStateTranslate::Enter()
     }
     m_Widgets.MakeInfoLabel();
     m_Saved = selected->GetPosition();
+    if (KindCast<BrEnemy>(selected) != nullptr)
+        editor->SetRenderYLimits(true);
+}
+
+void BrEditorStateTranslate::Exit()
+{
+    GetEditor()->SetRenderYLimits(false);
+    BrEditorState::Exit();
+}
+
+std::string BrEditorStateTranslate::BandRefusal(BrGameAsset const* object, float yPos) const
+{
+    BrScene const* scene = GetEditor()->GetScene();
+    if (KindCast<BrEnemy>(object) == nullptr || scene == nullptr)
+        return std::string();
+    return scene->BandRefusal(object->GetType(), yPos, object->GetScale().GetX());
 }
 
 void BrEditorStateTranslate::MoveTo(NoxVector3D position) const
@@ -84,8 +104,23 @@ void BrEditorStateTranslate::HandleKeyboardPressed(NoxKeyboardEvent const& event
 void BrEditorStateTranslate::HandleMousePressed(NoxMouseButtonEvent const& event)
 {
     BrEditorState::HandleMousePressed(event);
-    BrGameAsset* selected = GetEditor()->GetSelectedGameAsset();
+    BrEditor* editor = GetEditor();
+    BrGameAsset* selected = editor->GetSelectedGameAsset();
     if (selected != nullptr && event.GetButton() == NOX_MOUSE_RIGHT)
         selected->SetPosition(m_Saved);
+    else if (selected != nullptr && BandRefusal(selected, m_Saved.GetY()).empty())
+    {
+        // An enemy that stood on the street is not moved off it (the van riders and others waiting off
+        // the street on purpose move freely).
+            std::string const why = BandRefusal(selected, selected->GetPosition().GetY());
+        if (!why.empty())
+        {
+            selected->SetPosition(m_Saved);
+            editor->ChangeState(new BrEditorStateIdle(
+                editor, NoxUnicode("The enemy \"") + selected->GetType() + NoxUnicode("\" would stand") +
+                            NoxUnicode(why.c_str()) + NoxUnicode(": put back")));
+            return;
+        }
+    }
     ReturnToIdle();
 }

@@ -197,6 +197,39 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
     }
 }
 
+std::string BrScene::BandRefusal(NoxXMLElement* characters, NoxUnicode const& type, float yPos, float scale,
+                                 float minY, float maxY)
+{
+    // The helicopter flies.
+    if (type == "Helico")
+        return std::string();
+    NoxXMLElement* entry = BrCharacter::FindCharacterEntry(characters, type);
+    NoxXMLElement const* polygon = nullptr;
+    for (unsigned int k = 1; entry != nullptr && k < entry->GetChildCount() && polygon == nullptr; ++k)
+        if (entry->GetChild(k)->GetName() == "StandingCollisionZone")
+            polygon = entry->GetChild(k);
+    if (polygon == nullptr)
+        return std::string();
+    NoxTObjectArray<NoxVector2D> points;
+    for (unsigned int k = 0; k + 1 < polygon->GetChildCount(); k += 2)
+        points.Add(NoxVector2D(polygon->GetChild(k)->GetContent().CastToFloat(),
+                               polygon->GetChild(k + 1)->GetContent().CastToFloat()));
+    float const ground = yPos + BrCollisionZone::ComputeCentroid(points).GetY() * scale;
+    if (ground >= minY && ground <= maxY)
+        return std::string();
+    return " at " + std::to_string(ground) + ", outside the walking band from " + std::to_string(minY) +
+           " to " + std::to_string(maxY);
+}
+
+std::string BrScene::BandRefusal(NoxUnicode const& type, float yPos, float scale) const
+{
+    NoxFileManager* files = DataFiles();
+    if (files == nullptr)
+        return std::string();
+    return BandRefusal(BrCharacter::GetCharactersDocument(files)->GetXMLRoot(), type, yPos, scale, m_MinYPos,
+                       m_MaxYPos);
+}
+
 void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName, bool saving)
 {
     std::string const previousName = m_FileName;
@@ -227,27 +260,14 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
             if (element.GetName() != BrNames::SCENE_ENEMY)
                 continue;
             BrSceneCommon const common = ReadCommon(element);
-            if (common.m_Type == "Helico" ||
-                std::find(brought.begin(), brought.end(), common.m_ID) != brought.end())
+            if (std::find(brought.begin(), brought.end(), common.m_ID) != brought.end())
                 continue;
-            NoxXMLElement* entry = BrCharacter::FindCharacterEntry(characters, common.m_Type);
-            NoxXMLElement const* polygon = nullptr;
-            for (unsigned int k = 1; entry != nullptr && k < entry->GetChildCount() && polygon == nullptr; ++k)
-                if (entry->GetChild(k)->GetName() == "StandingCollisionZone")
-                    polygon = entry->GetChild(k);
-            if (polygon == nullptr)
-                continue;
-            NoxTObjectArray<NoxVector2D> points;
-            for (unsigned int k = 0; k + 1 < polygon->GetChildCount(); k += 2)
-                points.Add(NoxVector2D(polygon->GetChild(k)->GetContent().CastToFloat(),
-                                       polygon->GetChild(k + 1)->GetContent().CastToFloat()));
-            float const ground = common.m_YPos + BrCollisionZone::ComputeCentroid(points).GetY() * common.m_Scale;
-            if (!(ground >= minY && ground <= maxY))
+            std::string const why =
+                BandRefusal(characters, common.m_Type, common.m_YPos, common.m_Scale, minY, maxY);
+            if (!why.empty())
                 Fail(std::string("Invalid position while ") + (saving ? "saving" : "loading") +
                          " scene, the enemy '" + common.m_Type.ToUTF8() + (saving ? "' of ID " : "' of level ID ") +
-                         std::to_string(saving ? GetRealID(common.m_ID) : common.m_ID) + " stands at " +
-                         std::to_string(ground) + ", outside the walking band from " + std::to_string(minY) +
-                         " to " + std::to_string(maxY),
+                         std::to_string(saving ? GetRealID(common.m_ID) : common.m_ID) + " stands" + why,
                      &element, __LINE__);
         }
     }

@@ -147,6 +147,101 @@ TEST(BrEditorPlacementTool, AKnownNameIsPlacedAtTheClickedPointAndTheEditorGoesI
     }
 }
 
+namespace
+{
+// RiotCop's ground is 10 units under his point at full size, 7.5 at the size enemies are placed.
+void WriteRiotCopWithGround(PlacementApp& app, float minY, float maxY)
+{
+    testfiles::WriteText(app.data.File("Characters.xml"),
+                         "<Characters><Character><Name>RiotCop</Name><StandingCollisionZone>"
+                         "<XPos>-20</XPos><YPos>-20</YPos><XPos>20</XPos><YPos>-20</YPos><XPos>20</XPos>"
+                         "<YPos>0</YPos><XPos>-20</XPos><YPos>0</YPos></StandingCollisionZone></Character>"
+                         "</Characters>");
+    app.GetScene()->SetMinYPos(minY);
+    app.GetScene()->SetMaxYPos(maxY);
+}
+} // namespace
+
+TEST(BrEditorPlacementTool, AnEnemyIsPlacedOnlyWhereItsGroundFallsInsideTheWalkingBand)
+{
+    // The clicked point is (250, -120): RiotCop's ground at -127.5.
+    struct Row
+    {
+        float minY, maxY;
+        bool placed;
+    } const rows[] = {{-330.0f, -50.0f, true}, {-120.0f, -50.0f, false}, {-400.0f, -128.0f, false}};
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.minY);
+        PlacementApp app;
+        WriteRiotCopWithGround(app, row.minY, row.maxY);
+        BrEditorStatePrompt* prompt = app.Open(0);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_TRUE(app.Editor()->GetRenderYLimits()) << "the band shows while an enemy is placed";
+        unsigned int const before = app.WorldCount();
+        app.Type(prompt, "RiotCop");
+        app.Frame();
+        if (row.placed)
+        {
+            EXPECT_EQ(app.WorldCount(), before + 1) << prompt->GetRefusal().ToUTF8();
+            EXPECT_FALSE(app.Editor()->GetRenderYLimits());
+            continue;
+        }
+        EXPECT_EQ(app.WorldCount(), before);
+        EXPECT_EQ(app.State(), prompt) << "the tool stays";
+        EXPECT_NE(app.Editor()->GetModeName().ToUTF8().find("\"RiotCop\" would stand at -127.5"),
+                  std::string::npos)
+            << app.Editor()->GetModeName().ToUTF8();
+        app.Click(NOX_MOUSE_RIGHT);
+        app.Frame();
+        EXPECT_FALSE(app.Editor()->GetRenderYLimits());
+    }
+}
+
+TEST(BrEditorPlacementTool, AMoveThatWouldTakeAnEnemyOffTheStreetPutsItBackAndSaysWhy)
+{
+    PlacementApp app;
+    WriteRiotCopWithGround(app, -330.0f, -50.0f);
+    app.Type(app.Open(0), "RiotCop");
+    BrGameAsset* enemy = app.Last();
+    app.Frame();
+    ASSERT_EQ(enemy->GetType(), "RiotCop");
+    NoxVector3D const start = enemy->GetPosition();
+    auto move = [&app](BrGameAsset* object, float x, float y) {
+        app.Editor()->SetSelectedGameAsset(object);
+        app.Press(NOX_KEY_T);
+        app.Frame();
+        bool const bandShown = app.Editor()->GetRenderYLimits();
+        app.PointAtWorld(x, y);
+        NoxInputEvent moved(NOX_EVENT_MOUSE_MOVED, app.mouse);
+        app.Editor()->ProcessInputEvent(moved);
+        app.Click(NOX_MOUSE_LEFT);
+        app.Frame();
+        EXPECT_NE(dynamic_cast<BrEditorStateIdle*>(app.State()), nullptr);
+        EXPECT_FALSE(app.Editor()->GetRenderYLimits());
+        return bandShown;
+    };
+    EXPECT_TRUE(move(enemy, 400.0f, -1000.0f)) << "the band shows while an enemy moves";
+    EXPECT_FLOAT_EQ(enemy->GetPosition().GetX(), start.GetX());
+    EXPECT_FLOAT_EQ(enemy->GetPosition().GetY(), start.GetY());
+    EXPECT_NE(app.Editor()->GetModeName().ToUTF8().find("outside the walking band from -330"), std::string::npos)
+        << app.Editor()->GetModeName().ToUTF8();
+
+    move(enemy, 400.0f, -200.0f);
+    EXPECT_NEAR(enemy->GetPosition().GetY(), -200.0f, 1.0f) << "a move along the street is kept";
+    EXPECT_EQ(app.Editor()->GetModeName(), "Idle");
+
+    // One waiting off the street on purpose (a van rider) moves freely, and so does any other object.
+    enemy->SetPosition(NoxVector3D(500.0f, -1000.0f, 0.0f));
+    move(enemy, 300.0f, -900.0f);
+    EXPECT_NEAR(enemy->GetPosition().GetY(), -900.0f, 1.0f);
+    app.Type(app.Open(1), "Barrel");
+    BrGameAsset* prop = app.Last();
+    app.Frame();
+    EXPECT_FALSE(move(prop, 300.0f, -1000.0f));
+    EXPECT_NEAR(prop->GetPosition().GetY(), -1000.0f, 1.0f);
+}
+
 TEST(BrEditorPlacementTool, ATypoOrAnEmptyFieldIsRefusedWithAMessageAndTheToolStays)
 {
     for (PlacementRow const& row : PromptRows())

@@ -169,7 +169,8 @@ TEST_F(BrEditorShowsTheLevelWindowTest, TheStreetsFiguresAndItemsAndThosePlacedA
     BrWeapon* ownWeapon = FirstFree<BrWeapon>();
     BrPowerUp* ownPowerUp = FirstFree<BrPowerUp>();
 
-    Place(-850.0f, -230.0f, ADD_ENEMY, "RiotCop");
+    // His ground (150 units under his point at full size) inside the street's walking band.
+    Place(-850.0f, -150.0f, ADD_ENEMY, "RiotCop");
     Place(-650.0f, -260.0f, ADD_WEAPON, "Golf");
     Place(600.0f, -260.0f, ADD_POWER_UP, "Burger");
     ASSERT_EQ(placed.size(), 3u);
