@@ -23,6 +23,7 @@
 #include "NoxXMLFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -217,8 +218,12 @@ std::string BrScene::BandRefusal(NoxXMLElement* characters, NoxUnicode const& ty
     float const ground = yPos + BrCollisionZone::ComputeCentroid(points).GetY() * scale;
     if (ground >= minY && ground <= maxY)
         return std::string();
-    return " at " + std::to_string(ground) + ", outside the walking band from " + std::to_string(minY) +
-           " to " + std::to_string(maxY);
+    auto const number = [](float value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+        return std::string(text);
+    };
+    return " at " + number(ground) + ", outside the walking band from " + number(minY) + " to " + number(maxY);
 }
 
 std::string BrScene::BandRefusal(NoxUnicode const& type, float yPos, float scale) const

@@ -296,7 +296,7 @@ TEST(BrDataSetCheck, EveryShippedEnemyStartsInsideItsWalkingBand)
 
     DataDamage const below{"L1S1.xml", "<ID>27</ID>", "<YPos>-180.000000</YPos>", "<YPos>-230.000000</YPos>",
                            "Invalid position while loading scene, the enemy 'FratBoy' of level ID 27 stands at "
-                           "-342.500000, outside the walking band from -330.000000 to -50.000000 (file "
+                           "-342.5, outside the walking band from -330 to -50 (file "
                            "\"L1S1.xml\", element 28 \"Enemy\")"};
     std::string const text = Damaged(below);
     ASSERT_FALSE(text.empty());

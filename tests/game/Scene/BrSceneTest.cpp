@@ -286,10 +286,10 @@ TEST(BrScene, AnEnemyOutsideTheWalkingBandIsRefusedAtLoadAsByTheDataCheck)
     } const rows[] = {
         {-320.0f, ""},
         {-80.0f, ""},
-        {-320.5f, "Invalid position while loading scene, the enemy 'FratBoy' of level ID 4 stands at -300.500000, "
-                  "outside the walking band from -300.000000 to -60.000000 (file \"Far.xml\", element 2 \"Enemy\")"},
-        {-30.0f, "Invalid position while loading scene, the enemy 'FratBoy' of level ID 4 stands at -10.000000, "
-                 "outside the walking band from -300.000000 to -60.000000 (file \"Far.xml\", element 2 \"Enemy\")"},
+        {-320.5f, "Invalid position while loading scene, the enemy 'FratBoy' of level ID 4 stands at -300.5, "
+                  "outside the walking band from -300 to -60 (file \"Far.xml\", element 2 \"Enemy\")"},
+        {-30.0f, "Invalid position while loading scene, the enemy 'FratBoy' of level ID 4 stands at -10, "
+                 "outside the walking band from -300 to -60 (file \"Far.xml\", element 2 \"Enemy\")"},
     };
     for (Row const& row : rows)
     {
@@ -351,7 +351,7 @@ TEST(BrScene, TheEditorDoesNotSaveAnEnemyOutsideTheWalkingBand)
     }
     EXPECT_EQ(message, "Invalid position while saving scene, the enemy 'FratBoy' of ID " +
                            std::to_string(enemy->GetID()) +
-                           " stands at -10.000000, outside the walking band from -300.000000 to -60.000000 (file "
+                           " stands at -10, outside the walking band from -300 to -60 (file "
                            "\"Far.xml\", element 2 \"Enemy\")");
     EXPECT_EQ(app.ReadScene("Far"), onDisk) << "the file on disk stays as it was";
     enemy->SetPosition(NoxVector3D(100.0f, -200.0f, 0.0f));
