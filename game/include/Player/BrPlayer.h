@@ -107,6 +107,9 @@ public:
     unsigned int GetFrontAttackEnemyCount() const;
     // NoxArrayException when out of range.
     BrEnemy* GetFrontAttackEnemy(unsigned int index) const;
+    // The number of front attackers before that enemy (all of them when it is not one) that pass the test;
+    // one walk of the list, however long the queue.
+    unsigned int CountFrontAttackersBefore(BrEnemy const* enemy, bool (*test)(BrEnemy const*)) const;
 
     // Control. An action's strength (0 to 1) in the event, or held now; 0 while the controls are off, but
     // for the use action.

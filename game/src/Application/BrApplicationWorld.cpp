@@ -29,7 +29,7 @@ void BrApplication::CollectEnemies(std::vector<BrEnemy*>& out) const
 {
     out.clear();
     for (unsigned int i = 0; i < CountObjects(); ++i)
-        if (auto* enemy = dynamic_cast<BrEnemy*>(ObjectAt(i)))
+        if (auto* enemy = KindCast<BrEnemy>(ObjectAt(i)))
             out.push_back(enemy);
 }
 

@@ -261,7 +261,7 @@ unsigned int BrPlayer::GetFrontAttackEnemyCount() const
     // Deleted enemies no longer count.
     auto& list = const_cast<std::vector<NoxGameAssetHandle>&>(m_FrontAttackEnemies);
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [](NoxGameAssetHandle const& h) { return h.GetAs<BrEnemy>() == nullptr; }),
+                              [](NoxGameAssetHandle const& h) { return KindCast<BrEnemy>(h.Get()) == nullptr; }),
                list.end());
     return static_cast<unsigned int>(list.size());
 }
@@ -271,7 +271,22 @@ BrEnemy* BrPlayer::GetFrontAttackEnemy(unsigned int index) const
     if (index >= GetFrontAttackEnemyCount())
         throw NoxArrayException("The index at which you are trying to access an element is out of bounds",
                                 __FILE__, __LINE__);
-    return m_FrontAttackEnemies[index].GetAs<BrEnemy>();
+    return KindCast<BrEnemy>(m_FrontAttackEnemies[index].Get());
+}
+
+unsigned int BrPlayer::CountFrontAttackersBefore(BrEnemy const* enemy, bool (*test)(BrEnemy const*)) const
+{
+    GetFrontAttackEnemyCount(); // drops the deleted
+    unsigned int count = 0;
+    for (NoxGameAssetHandle const& handle : m_FrontAttackEnemies)
+    {
+        BrEnemy const* attacker = KindCast<BrEnemy>(handle.Get());
+        if (attacker == enemy)
+            break;
+        if (test(attacker))
+            ++count;
+    }
+    return count;
 }
 
 bool BrPlayer::IsGrabbable() const

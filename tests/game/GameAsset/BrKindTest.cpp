@@ -1,6 +1,7 @@
 #include "../Application/BrTestApplication.h"
 #include "BrCharacter.h"
 #include "BrEnemy.h"
+#include "BrFratBoy.h"
 #include "BrFreeFallZone.h"
 #include "BrGameAsset.h"
 #include "BrKind.h"
@@ -34,6 +35,7 @@ TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
     objects.emplace_back("character", std::make_unique<BrCharacter>());
     objects.emplace_back("hero", std::make_unique<BrPlayer>());
     objects.emplace_back("enemy", std::make_unique<BrEnemy>());
+    objects.emplace_back("FratBoy", std::make_unique<BrFratBoy>());
     objects.emplace_back("unjumpable zone", std::make_unique<BrUnjumpableZone>());
     objects.emplace_back("free-fall zone", std::make_unique<BrFreeFallZone>());
     objects.emplace_back("scroll blocker", std::make_unique<BrScrollBlocker>());
@@ -43,6 +45,7 @@ TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
         ExpectKindCastIsDynamicCast<BrCharacter>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrPlayer>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrEnemy>(object.get(), name);
+        ExpectKindCastIsDynamicCast<BrFratBoy>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrUnjumpableZone>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrFreeFallZone>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrScrollBlocker>(object.get(), name);

@@ -188,6 +188,32 @@ TEST(BrPlayerHero, FrontAttackListKeepsOrderIgnoresRepeatsAndForgetsDeletedEnemi
     EXPECT_THROW(hero->GetFrontAttackEnemy(0), NoxArrayException);
 }
 
+// The queue count the FratBoys and agents wait on: the ones before a given enemy that pass a test, deleted
+// enemies left out, all of them for an enemy not in the queue.
+TEST(BrPlayerHero, FrontAttackersBeforeAnEnemyAreCountedInQueueOrder)
+{
+    BrPlayerTestApplication app;
+    BrPlayer* hero = app.Hero("Razad");
+    auto* a = app.MakeCharacter<BrEnemy>("Thug");
+    auto* b = app.MakeCharacter<BrEnemy>("Agent");
+    auto* c = app.MakeCharacter<BrEnemy>("Thug");
+    auto* d = app.MakeCharacter<BrEnemy>("Thug");
+    auto* outsider = app.MakeCharacter<BrEnemy>("Thug");
+    for (BrEnemy* enemy : {a, b, c, d})
+        hero->AddFrontAttackEnemy(enemy);
+    auto thugs = [](BrEnemy const* enemy) { return enemy->GetType() == "Thug"; };
+    auto everyone = [](BrEnemy const*) { return true; };
+    EXPECT_EQ(hero->CountFrontAttackersBefore(a, thugs), 0u);
+    EXPECT_EQ(hero->CountFrontAttackersBefore(c, thugs), 1u);
+    EXPECT_EQ(hero->CountFrontAttackersBefore(d, thugs), 2u);
+    EXPECT_EQ(hero->CountFrontAttackersBefore(d, everyone), 3u);
+    EXPECT_EQ(hero->CountFrontAttackersBefore(outsider, thugs), 3u);
+    app.GetGameAssetManager()->DeleteGameAsset(a);
+    app.Step();
+    EXPECT_EQ(hero->CountFrontAttackersBefore(d, thugs), 1u);
+    EXPECT_EQ(hero->CountFrontAttackersBefore(d, everyone), 2u);
+}
+
 TEST(BrPlayerHero, ExclamationMarkShowsForASecondAndSoundsOnlyWhenHidden)
 {
     BrPlayerTestApplication app;

@@ -47,16 +47,8 @@ bool BrAIStateAgentAttack::InPosition(BrEnemy const* agent, BrPlayer const* targ
 
 unsigned int BrAIStateAgentAttack::CountAgentsAhead(BrEnemy const* agent, BrPlayer const* target)
 {
-    unsigned int count = 0;
-    for (unsigned int i = 0; i < target->GetFrontAttackEnemyCount(); ++i)
-    {
-        BrEnemy* enemy = target->GetFrontAttackEnemy(i);
-        if (enemy == agent)
-            break;
-        if (dynamic_cast<BrAgent*>(enemy) != nullptr)
-            ++count;
-    }
-    return count;
+    return target->CountFrontAttackersBefore(
+        agent, [](BrEnemy const* enemy) { return dynamic_cast<BrAgent const*>(enemy) != nullptr; });
 }
 
 void BrAIStateAgentAttack::Update(float)

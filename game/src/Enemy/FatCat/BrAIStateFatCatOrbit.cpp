@@ -107,7 +107,7 @@ bool BrAIStateFatCatOrbit::LeapOnHeldHero()
     BrWorld& world = m_pOwner->GetWorld();
     for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* enemy = dynamic_cast<BrEnemy*>(world.ObjectAt(i));
+        auto* enemy = KindCast<BrEnemy>(world.ObjectAt(i));
         if (enemy == nullptr || enemy == m_pOwner)
             continue;
         if (BrPlayer* held = enemy->GetGrabbedPlayer())

@@ -53,7 +53,7 @@ float BrAIStateFratBoyAttackBack::ApproachAngle(BrEnemy const* fratBoy, BrPlayer
     BrWorld& world = fratBoy->GetWorld();
     for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* other = dynamic_cast<BrFratBoy*>(world.ObjectAt(i));
+        auto* other = KindCast<BrFratBoy>(world.ObjectAt(i));
         if (other == nullptr || other == fratBoy || other->GetFrontTarget() != hero)
             continue;
         if (BrEnemyRoster::DistanceTo(other, hero) >= other->GetReach() - REACH_MARGIN)

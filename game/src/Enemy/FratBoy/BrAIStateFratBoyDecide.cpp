@@ -55,7 +55,7 @@ BrAIStateFratBoyDecide::Survey BrAIStateFratBoyDecide::TakeSurvey() const
     BrWorld& world = m_pOwner->GetWorld();
     for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* enemy = dynamic_cast<BrEnemy*>(world.ObjectAt(i));
+        auto* enemy = KindCast<BrEnemy>(world.ObjectAt(i));
         if (enemy == nullptr || enemy == m_pOwner)
             continue;
         if (!bossSeen && enemy->IsShieldedBoss())
@@ -65,7 +65,7 @@ BrAIStateFratBoyDecide::Survey BrAIStateFratBoyDecide::TakeSurvey() const
             if (enemy->NeedsShielding())
                 survey.boss = enemy;
         }
-        auto* other = dynamic_cast<BrFratBoy*>(enemy);
+        auto* other = KindCast<BrFratBoy>(enemy);
         if (other == nullptr)
             continue;
         if (other->GetFrontTarget() != nullptr)

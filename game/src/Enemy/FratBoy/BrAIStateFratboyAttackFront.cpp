@@ -22,16 +22,8 @@ BrFratBoy* BrAIStateFratboyAttackFront::GetFratBoy() const
 
 unsigned int BrAIStateFratboyAttackFront::CountAhead(BrPlayer const* hero, BrEnemy const* fratBoy)
 {
-    unsigned int ahead = 0;
-    for (unsigned int i = 0; i < hero->GetFrontAttackEnemyCount(); ++i)
-    {
-        BrEnemy* enemy = hero->GetFrontAttackEnemy(i);
-        if (enemy == fratBoy)
-            break;
-        if (dynamic_cast<BrFratBoy*>(enemy) != nullptr)
-            ++ahead;
-    }
-    return ahead;
+    return hero->CountFrontAttackersBefore(
+        fratBoy, [](BrEnemy const* enemy) { return KindCast<BrFratBoy>(enemy) != nullptr; });
 }
 
 bool BrAIStateFratboyAttackFront::TryPunch(BrPlayer* hero)

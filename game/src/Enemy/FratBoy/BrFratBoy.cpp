@@ -23,7 +23,7 @@ NoxVector3D FacingSide(BrCharacter const* hero)
 }
 } // namespace
 
-BrFratBoy::BrFratBoy() = default;
+BrFratBoy::BrFratBoy() { AddKinds(KIND); }
 
 BrFratBoy::~BrFratBoy()
 {
@@ -91,7 +91,7 @@ void BrFratBoy::SetGrabbedPlayer(BrPlayer* player)
 
 BrPlayer* BrFratBoy::GetGrabbedPlayer() const
 {
-    return dynamic_cast<BrPlayer*>(m_GrabbedPlayer.Get());
+    return KindCast<BrPlayer>(m_GrabbedPlayer.Get());
 }
 
 NoxSteeringBehaviorEvade* BrFratBoy::GetEvadeBehavior() const

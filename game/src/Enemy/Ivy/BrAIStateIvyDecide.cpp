@@ -62,7 +62,7 @@ void BrAIStateIvyDecide::WatchFratBoys()
     BrWorld& world = m_pOwner->GetWorld();
     for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* enemy = dynamic_cast<BrEnemy*>(world.ObjectAt(i));
+        auto* enemy = KindCast<BrEnemy>(world.ObjectAt(i));
         if (enemy == nullptr || enemy == m_pOwner)
             continue;
         if (BrPlayer* held = enemy->GetGrabbedPlayer())
@@ -111,7 +111,7 @@ unsigned int BrAIStateIvyDecide::CountStandingFratBoys() const
     unsigned int count = 0;
     for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* enemy = dynamic_cast<BrFratBoy*>(world.ObjectAt(i));
+        auto* enemy = KindCast<BrFratBoy>(world.ObjectAt(i));
         if (enemy != nullptr && !enemy->IsKo() && enemy->GetEnabled())
             ++count;
     }

@@ -80,7 +80,7 @@ BrAIState* BrJunior::CreateDecideState()
 
 bool BrJunior::IsFratBoy(NoxGameAsset const* asset)
 {
-    if (dynamic_cast<BrEnemy const*>(asset) == nullptr)
+    if (KindCast<BrEnemy>(asset) == nullptr)
         return false;
     for (char const* type : BrNames::Junior::FRATBOY_TYPES)
         if (asset->GetType() == type)
@@ -105,11 +105,11 @@ BrEnemy* BrJunior::FindFratBoyHoldingHero() const
     BrWorld& world = GetWorld();
     for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        NoxGameAsset* object = world.ObjectAt(i);
-        if (!IsFratBoy(object))
+        // The holder test first: it rules out most of a crowd without reading their type texts.
+        auto* fratBoy = KindCast<BrEnemy>(world.ObjectAt(i));
+        if (fratBoy == nullptr || fratBoy->GetGrabbedPlayer() == nullptr)
             continue;
-        auto* fratBoy = static_cast<BrEnemy*>(object);
-        if (BrEnemyRoster::IsInPlay(fratBoy) && fratBoy->GetGrabbedPlayer() != nullptr)
+        if (IsFratBoy(fratBoy) && BrEnemyRoster::IsInPlay(fratBoy))
             return fratBoy;
     }
     return nullptr;

@@ -67,7 +67,7 @@ void BrAIStateYuppieDecide::AttackHeldPlayer()
 {
     BrWorld& world = m_pOwner->GetWorld();
     for (unsigned int i = 0; i < world.CountObjects(); ++i)
-        if (auto* enemy = dynamic_cast<BrEnemy*>(world.ObjectAt(i)))
+        if (auto* enemy = KindCast<BrEnemy>(world.ObjectAt(i)))
             if (BrPlayer* held = enemy->GetGrabbedPlayer())
             {
                 m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, held));

@@ -28,7 +28,7 @@ void BrAIStateZEVDecide::Update(float dt)
     BrWorld& world = m_pOwner->GetWorld();
     for (unsigned int i = 0; i < world.CountObjects(); ++i)
     {
-        auto* holder = dynamic_cast<BrEnemy*>(world.ObjectAt(i));
+        auto* holder = KindCast<BrEnemy>(world.ObjectAt(i));
         if (holder == nullptr || holder == m_pOwner)
             continue;
         if (BrPlayer* held = holder->GetGrabbedPlayer())
