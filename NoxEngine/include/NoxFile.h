@@ -4,6 +4,8 @@
 #include "NoxUnicode.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,14 @@ protected:
     void LoadFromDisk(const NoxUnicode& name, const NoxUnicode& folder);
     // Reads the whole content (GetSize() bytes) and closes the file.
     std::vector<unsigned char> ReadAllAndClose();
+    struct FreeBlock
+    {
+        void operator()(char* block) const { std::free(block); }
+    };
+    using Block = std::unique_ptr<char, FreeBlock>;
+    // The same into a block obtained with malloc (null for an empty file), not zeroed before the reading,
+    // which a large file's first touch of its pages makes dear.
+    Block ReadAllIntoBlockAndClose();
     // Reads count bytes from that many bytes into the file (on disk or in an archive); the next Read of a
     // file on disk goes on from there.
     void ReadFrom(long offset, void* buffer, long count);

@@ -30,6 +30,11 @@ public:
     NoxSoundManager& operator=(NoxSoundManager const&) = delete;
     virtual ~NoxSoundManager();
 
+    // Starts opening the audio device and its context on a thread of its own, so that it overlaps the
+    // window's opening; the next manager made takes them (waiting for the thread if need be). A device
+    // opened ahead that no manager takes is closed at exit.
+    static void OpenDeviceAhead();
+
     // Once a frame: restarts finished looping sounds and gives the sources of finished sounds back.
     void Update();
 

@@ -135,6 +135,8 @@ NoxGameAsset* NoxApplication::CreateRoot(char const* type)
 
 void NoxApplication::Initialise(unsigned int width, unsigned int height)
 {
+    // The audio device opens on a thread of its own meanwhile, beside the window's opening.
+    NoxSoundManager::OpenDeviceAhead();
     m_pFileManager = new NoxFileManager();
     LoadMediaPaths();
     // In its final mode at once: a later change of mode may replace the context and upload everything again.

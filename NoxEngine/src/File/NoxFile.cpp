@@ -353,6 +353,28 @@ std::vector<unsigned char> NoxFile::ReadAllAndClose()
     return bytes;
 }
 
+NoxFile::Block NoxFile::ReadAllIntoBlockAndClose()
+{
+    Block block;
+    try
+    {
+        if (m_Size > 0)
+        {
+            block.reset(static_cast<char*>(std::malloc(static_cast<size_t>(m_Size))));
+            if (block == nullptr)
+                throw FileError("Not enough memory to read the file", __FILE__, __LINE__);
+            Read(block.get(), 1, static_cast<long>(m_Size));
+        }
+    }
+    catch (...)
+    {
+        Close();
+        throw;
+    }
+    Close();
+    return block;
+}
+
 void NoxFile::SetData(char* block)
 {
     if (block != m_pData)

@@ -30,10 +30,13 @@ NoxWAVSoundFile::~NoxWAVSoundFile() = default;
 void NoxWAVSoundFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 {
     NoxFile::Load(name, folder);
-    const std::vector<unsigned char> bytes = ReadAllAndClose();
-    if (bytes.size() < kRIFFHeaderSize)
+    const size_t fileSize = m_Size > 0 ? static_cast<size_t>(m_Size) : 0;
+    // The samples stay in the block the file is read into, moved to its front.
+    Block block = ReadAllIntoBlockAndClose();
+    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(block.get());
+    if (fileSize < kRIFFHeaderSize)
         throw FileError("WAV file is too short for its RIFF header", __FILE__, __LINE__);
-    if (std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
         throw FileError("Unhandled wav file, get to work ;-)", __FILE__, __LINE__);
 
     // The chunks after "WAVE", each padded to an even length; the format and data chunks are taken wherever
@@ -42,11 +45,11 @@ void NoxWAVSoundFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     const unsigned char* samples = nullptr;
     size_t dataSize = 0;
     size_t position = kRIFFHeaderSize;
-    while ((format == nullptr || samples == nullptr) && bytes.size() - position >= kChunkHeaderSize)
+    while ((format == nullptr || samples == nullptr) && fileSize - position >= kChunkHeaderSize)
     {
-        const unsigned char* chunk = bytes.data() + position;
+        const unsigned char* chunk = bytes + position;
         const size_t size = noxbytes::ReadLE32(chunk + 4);
-        const size_t left = bytes.size() - position - kChunkHeaderSize;
+        const size_t left = fileSize - position - kChunkHeaderSize;
         const bool isData = std::memcmp(chunk, "data", 4) == 0;
         if (size > left)
             throw FileError(isData ? std::string("WAV data chunk is larger than the samples in the file")
@@ -65,7 +68,7 @@ void NoxWAVSoundFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
         }
         // The pad byte of an odd-sized last chunk may be missing.
         position += kChunkHeaderSize + size + (size & 1);
-        if (position > bytes.size())
+        if (position > fileSize)
             break;
     }
     if (format == nullptr)
@@ -81,15 +84,11 @@ void NoxWAVSoundFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     m_BlockAlign = noxbytes::ReadLE16(format + 12);
     m_BitsPerSample = noxbytes::ReadLE16(format + 14);
 
-    char* block = nullptr;
     if (dataSize != 0)
-    {
-        block = static_cast<char*>(std::malloc(dataSize));
-        if (block == nullptr)
-            throw FileError("Not enough memory for the WAV samples", __FILE__, __LINE__);
-        std::memcpy(block, samples, dataSize);
-    }
-    SetData(block);
+        std::memmove(block.get(), samples, dataSize);
+    else
+        block.reset();
+    SetData(block.release());
     m_Size = static_cast<int>(dataSize);
 }
 

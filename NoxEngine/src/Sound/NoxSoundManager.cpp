@@ -8,6 +8,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <future>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace
@@ -23,7 +26,70 @@ std::string Narrow(NoxUnicode const& text)
 {
     return text.ToUTF8();
 }
+
+// A device and its context, not yet current. Opening them costs several megabytes of zeroed mixing
+// state, hence the opening ahead.
+struct OpenedDevice
+{
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+OpenedDevice OpenDevice()
+{
+    OpenedDevice opened;
+    opened.device = alcOpenDevice(nullptr);
+    if (opened.device != nullptr)
+        opened.context = alcCreateContext(opened.device, nullptr);
+    return opened;
+}
+
+class DeviceAhead
+{
+public:
+    ~DeviceAhead()
+    {
+        std::optional<OpenedDevice> const opened = Take();
+        if (!opened)
+            return;
+        if (opened->context != nullptr)
+            alcDestroyContext(opened->context);
+        if (opened->device != nullptr)
+            alcCloseDevice(opened->device);
+    }
+
+    void Start()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!m_Pending.valid())
+            m_Pending = std::async(std::launch::async, OpenDevice);
+    }
+
+    // What the thread opened (a null device when there is none); nothing when no opening was started.
+    std::optional<OpenedDevice> Take()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!m_Pending.valid())
+            return std::nullopt;
+        return m_Pending.get();
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::future<OpenedDevice> m_Pending;
+};
+
+DeviceAhead& Ahead()
+{
+    static DeviceAhead ahead;
+    return ahead;
+}
 } // namespace
+
+void NoxSoundManager::OpenDeviceAhead()
+{
+    Ahead().Start();
+}
 
 NoxSoundManager::NoxSoundManager(NoxApplication* application) : m_Application(application)
 {
@@ -46,10 +112,12 @@ void NoxSoundManager::InitOpenAL()
 {
     if (m_Device)
         return;
-    m_Device = alcOpenDevice(nullptr);
+    std::optional<OpenedDevice> const ahead = Ahead().Take();
+    OpenedDevice const opened = ahead ? *ahead : OpenDevice();
+    m_Device = opened.device;
+    m_Context = opened.context;
     if (!m_Device)
         return; // no audio: the manager stays silent
-    m_Context = alcCreateContext(m_Device, nullptr);
     if (!m_Context || !alcMakeContextCurrent(m_Context))
     {
         DestroyOpenAL();

@@ -293,7 +293,45 @@ TEST(NoxSoundManager, LoadsThroughTheApplicationsFileManager)
     EXPECT_NE(files.GetFile("app.wav"), nullptr); // stays registered for the next fill
 }
 
+// The device opened ahead on its thread is the one the next manager plays on; the manager after it opens its own.
+TEST(NoxSoundManager, TheNextManagerPlaysOnTheDeviceOpenedAhead)
+{
+    TestTempDir dir;
+    testfiles::WriteTone(dir.File("blip.wav"), 0.05);
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
+    NoxSoundManager::OpenDeviceAhead();
+    for (int manager = 0; manager < 2; ++manager)
+    {
+        NoxSoundManager sounds(&files);
+        ASSERT_TRUE(sounds.HasDevice()) << "manager " << manager;
+        EXPECT_TRUE(sounds.GetIsActivated());
+        sounds.PlaySound("blip.wav", 1.0f, false, 0);
+        EXPECT_TRUE(sounds.IsSoundPlaying("blip.wav"));
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (sounds.IsSoundPlaying("blip.wav") && std::chrono::steady_clock::now() < end)
+        {
+            sounds.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(sounds.IsSoundPlaying("blip.wav")) << "manager " << manager;
+    }
+}
+
 // Child processes: OpenAL Soft reads its driver settings once per process.
+TEST(NoxSoundManagerChild, DISABLED_WithoutDeviceOpenedAhead)
+{
+    NoxSoundManager::OpenDeviceAhead();
+    NoxFileManager files;
+    NoxSoundManager manager(&files);
+    EXPECT_FALSE(manager.HasDevice());
+    EXPECT_FALSE(manager.GetIsActivated());
+    manager.PlaySound("blip.wav", 1.0f, false, 0);
+    EXPECT_FALSE(manager.IsSoundPlaying("blip.wav"));
+    // Opened ahead again and never taken: closed at exit.
+    NoxSoundManager::OpenDeviceAhead();
+}
+
 TEST(NoxSoundManagerChild, DISABLED_WithoutDevice)
 {
     TestTempDir dir;
@@ -339,6 +377,7 @@ TEST(NoxSoundManagerChild, DISABLED_PlayToWaveFile)
 TEST(NoxSoundManager, WithoutAudioDeviceEverythingIsSilent)
 {
     EXPECT_EQ(RunChild("NoxSoundManagerChild.DISABLED_WithoutDevice", {"ALSOFT_DRIVERS=nosuchdriver"}), 0);
+    EXPECT_EQ(RunChild("NoxSoundManagerChild.DISABLED_WithoutDeviceOpenedAhead", {"ALSOFT_DRIVERS=nosuchdriver"}), 0);
 }
 
 TEST(NoxSoundManager, PlayedToneReachesTheOutput)
