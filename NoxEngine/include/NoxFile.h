@@ -65,7 +65,7 @@ public:
     unsigned int GetID() const { return m_ID; }
     int GetSize() const { return m_Size; }
     char* GetData() const { return m_pData; }
-    NoxUnicode GetName() const { return m_Name; }
+    NoxUnicode const& GetName() const { return m_Name; }
     NoxUnicode GetPath() const { return m_Path; }
     FILE* GetSystemFile() const { return m_pFile; }
     bool GetIsInBigFile() const { return m_IsInBigFile; }

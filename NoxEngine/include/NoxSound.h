@@ -10,7 +10,7 @@ public:
     explicit NoxSound(NoxUnicode const& name) : m_Name(name) {}
     virtual ~NoxSound();
 
-    NoxUnicode GetName() const { return m_Name; }
+    NoxUnicode const& GetName() const { return m_Name; }
     void SetName(NoxUnicode const& name) { m_Name = name; }
     int GetSourceIndex() const { return m_SourceIndex; }
     void SetSourceIndex(int index) { m_SourceIndex = index; }

@@ -21,7 +21,7 @@ public:
 
     void Create(NoxSpriteDesc const& desc);
 
-    NoxUnicode GetName() const { return m_Name; }
+    NoxUnicode const& GetName() const { return m_Name; }
     NoxTexture* GetTexture() const { return m_Texture; }
     NoxVector2D GetOrigin() const { return m_Origin; }
     NoxVector2D GetDimension() const { return m_Dimension; }

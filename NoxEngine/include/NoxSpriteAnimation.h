@@ -22,7 +22,7 @@ public:
     // speed: seconds per frame.
     void Create(NoxUnicode name, float speed, bool loop);
 
-    NoxUnicode GetName() const { return m_Name; }
+    NoxUnicode const& GetName() const { return m_Name; }
     // Compares without copying the name, for the player's every-frame checks.
     bool HasName(NoxUnicode const& name) const { return m_Name == name; }
     bool HasSameName(NoxSpriteAnimation const& other) const { return m_Name == other.m_Name; }

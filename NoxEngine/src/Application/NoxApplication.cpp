@@ -29,6 +29,10 @@
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 #include <algorithm>
@@ -133,8 +137,25 @@ NoxGameAsset* NoxApplication::CreateRoot(char const* type)
     return root;
 }
 
+namespace
+{
+// Images, and the renderer's copies of them, are megabytes each. By default the C library maps such blocks
+// anew and gives them back when freed, so every scene's images landed on fresh pages that the system zeroes
+// on first touch: those page faults were most of a scene change. Blocks up to 32 MB now come from the heap,
+// which keeps up to 64 MB of freed top for the next scene's images instead of returning it at once.
+void KeepLargeBlocksForReuse()
+{
+#if defined(__GLIBC__)
+    static bool const done = mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024) != 0 &&
+                             mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024) != 0;
+    (void)done;
+#endif
+}
+} // namespace
+
 void NoxApplication::Initialise(unsigned int width, unsigned int height)
 {
+    KeepLargeBlocksForReuse();
     // The audio device opens on a thread of its own meanwhile, beside the window's opening.
     NoxSoundManager::OpenDeviceAhead();
     m_pFileManager = new NoxFileManager();
