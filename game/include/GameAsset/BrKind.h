@@ -15,6 +15,7 @@ enum BrKind : uint32_t
     KIND_UNJUMPABLE_ZONE = 1u << 4,
     KIND_FREE_FALL_ZONE = 1u << 5,
     KIND_SCROLL_BLOCKER = 1u << 6,
+    KIND_SCENE_KEPT_ELEMENT = 1u << 7,
 };
 
 // The object as a T (a class with a KIND) when it is one, else null: what a dynamic_cast answers, from
