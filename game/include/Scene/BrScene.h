@@ -223,6 +223,7 @@ private:
     std::vector<BrLevelID> m_LevelIDs;
     BrSceneIDMap m_RealByLevel; // first pair of each level ID
     BrSceneIDMap m_LevelByReal; // first pair of each real ID
+    BrSceneIDMap m_LinkSteps;   // the link pass: by real ID, what the second step does with a world object
     int m_LastLevelID;
     float m_MinYPos; // world units
     float m_MaxYPos; // world units

@@ -14,6 +14,7 @@ class BrSceneKeptElement : public BrGameAsset
 {
 public:
     using BrGameAsset::Create;
+    static constexpr uint32_t KIND = KIND_SCENE_KEPT_ELEMENT;
 
     BrSceneKeptElement();
     ~BrSceneKeptElement() override;
@@ -27,6 +28,9 @@ public:
     // which then holds what SetElement would have copied; nothing when no element is borrowed.
     void TakeElement();
     NoxXMLElement* GetElement() const { return m_Borrowed != nullptr ? m_Borrowed : m_Element.get(); }
+    // Asks the memory, ahead of a walk over many objects, for what reading the element takes: stage 0
+    // where the object holds it, stages 1 to 3 the element's own stages 0 to 2.
+    void PrefetchElement(unsigned int stage) const;
 
     // A new element with the same name, content and children, recursively.
     static NoxXMLElement* CopyElement(NoxXMLElement const& element);

@@ -2,8 +2,11 @@
 
 #include "NoxUnicode.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 class BrGameAsset;
@@ -20,10 +23,19 @@ struct BrSceneKind
     std::function<BrGameAsset*(BrScene& scene, NoxXMLElement const& element)> m_Build;
     // True for the objects the writer writes as this kind (the class test of the save walk).
     std::function<bool(NoxGameAsset const* asset)> m_Owns;
+    // m_Owns answers from the object's class alone, so the registry keeps its answers by class.
+    bool m_OwnsByClass = false;
     // False when the object has nothing to write (a zone with fewer than two points).
     std::function<bool(BrGameAsset const* asset)> m_IsWritten;
     // Appends the children that follow the nine common ones; links are written with real IDs.
     std::function<void(BrScene& scene, BrGameAsset* asset, NoxXMLElement& element)> m_Write;
+    // m_Owns as the test of class T and its subclasses.
+    template <class T> void SetOwnerClass()
+    {
+        m_Owns = [](NoxGameAsset const* asset) { return dynamic_cast<T const*>(asset) != nullptr; };
+        m_OwnsByClass = true;
+    }
+
     // First link step: ID lists held by the object go from level to real IDs; what appears later is hidden.
     std::function<void(BrScene& scene, BrGameAsset* asset)> m_ResolveIDs;
     // Second link step: reference links read again from the element (its layout is already checked).
@@ -58,10 +70,12 @@ public:
         size_t last = m_Entries.size();
         while (last > 0 && !(m_Entries[last - 1].m_Kind.*step))
             --last;
-        for (size_t i = 0; i < last; ++i)
+        for (uint16_t const i : Candidates(asset))
         {
+            if (i >= last)
+                break;
             BrSceneKind const& kind = m_Entries[i].m_Kind;
-            if (kind.m_Owns && kind.m_Owns(asset))
+            if (kind.m_OwnsByClass || kind.m_Owns(asset))
                 return (kind.*step) ? &kind : nullptr;
         }
         return nullptr;
@@ -76,5 +90,12 @@ private:
         BrSceneKind m_Kind;
     };
 
+    // The entries, in order, that may own an object of the asset's class: those whose class test it
+    // passes, up to the first, and those that test more than the class.
+    std::vector<uint16_t> const& Candidates(NoxGameAsset const* asset) const;
+
     std::vector<Entry> m_Entries; // by order, then registration
+    // Candidates by class, made at the first object of the class after a registration changes. A class
+    // may have more than one type_info (one per shared object); each has its own line, alike.
+    mutable std::unordered_map<std::type_info const*, std::vector<uint16_t>> m_Candidates;
 };

@@ -48,7 +48,7 @@ public:
             SetUp(s, trigger, element, links.m_Read);
             return trigger;
         };
-        kind.m_Owns = [](NoxGameAsset const* asset) { return dynamic_cast<T const*>(asset) != nullptr; };
+        kind.template SetOwnerClass<T>();
         kind.m_Write = [links](BrScene& s, BrGameAsset* asset, NoxXMLElement& element)
         {
             WriteCustomValue(asset, element);

@@ -162,6 +162,7 @@ void BrEnemyRoster::RegisterEnemyKind(BrScene& scene, char const* type, Factory 
     kind.m_Build = [factory](BrScene& s, NoxXMLElement const& element)
     { return BuildEnemy(s, element, factory); };
     kind.m_Owns = owns;
+    kind.m_OwnsByClass = true; // RegisterEnemy's test of the enemy's class
     kind.m_Write = WriteEnemy;
     kind.m_Connect = ConnectEnemy;
     scene.GetRegistry().Register(kOrderEnemy, BrNames::SCENE_ENEMY, NoxUnicode(type), kind);

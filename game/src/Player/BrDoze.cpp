@@ -33,7 +33,7 @@ void BrDoze::RegisterSceneKind(BrScene& scene)
 {
     BrSceneKind kind;
     kind.m_Build = BuildDoze;
-    kind.m_Owns = [](NoxGameAsset const* asset) { return dynamic_cast<BrDoze const*>(asset) != nullptr; };
+    kind.SetOwnerClass<BrDoze>();
     scene.GetRegistry().Register(kOrderMentor, BrNames::SCENE_CHARACTER, NoxUnicode(BrNames::Hero::MENTOR),
                                  kind);
 }

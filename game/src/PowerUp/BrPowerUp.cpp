@@ -184,6 +184,6 @@ void BrPowerUp::RegisterSceneKind(BrScene& scene)
 {
     BrSceneKind kind;
     kind.m_Build = BuildPowerUp;
-    kind.m_Owns = [](NoxGameAsset const* asset) { return dynamic_cast<BrPowerUp const*>(asset) != nullptr; };
+    kind.SetOwnerClass<BrPowerUp>();
     scene.GetRegistry().Register(kOrderPowerUp, BrNames::SCENE_POWER_UP, NoxUnicode(), kind);
 }

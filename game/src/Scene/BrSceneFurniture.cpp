@@ -309,11 +309,6 @@ void ResolveScrollBlocker(BrScene& scene, BrGameAsset* asset)
         blocker->SetEnemy(i, scene.GetRealID(blocker->GetEnemy(i)));
 }
 
-template <class T> bool IsA(NoxGameAsset const* asset)
-{
-    return dynamic_cast<T const*>(asset) != nullptr;
-}
-
 bool HasOutline(BrGameAsset const* asset)
 {
     BrCollisionZone const* polygon = asset->GetPerspectiveCollisionZone();
@@ -336,7 +331,7 @@ template <class TZone, class TDesc> BrSceneKind ZoneKind()
 {
     BrSceneKind kind;
     kind.m_Build = BuildZone<TZone, TDesc>;
-    kind.m_Owns = [](NoxGameAsset const* asset) { return dynamic_cast<TZone const*>(asset) != nullptr; };
+    kind.template SetOwnerClass<TZone>();
     kind.m_IsWritten = HasOutline;
     kind.m_Write = WriteZone;
     return kind;
@@ -347,7 +342,7 @@ void BrScene::RegisterLevelFurniture()
 {
     BrSceneKind obstacle;
     obstacle.m_Build = BuildObstacle;
-    obstacle.m_Owns = IsA<BrObstacle>;
+    obstacle.SetOwnerClass<BrObstacle>();
     obstacle.m_Write = WriteObstacle;
     obstacle.m_ResolveIDs = ResolveObstacle;
     m_Registry.Register(kOrderObstacle, BrNames::SCENE_OBSTACLE, NoxUnicode(), obstacle);
@@ -361,26 +356,26 @@ void BrScene::RegisterLevelFurniture()
 
     BrSceneKind wayPoint;
     wayPoint.m_Build = BuildWayPoint;
-    wayPoint.m_Owns = IsA<BrWayPoint>;
+    wayPoint.SetOwnerClass<BrWayPoint>();
     m_Registry.Register(kOrderWayPoint, BrNames::SCENE_WAY_POINT, NoxUnicode(), wayPoint);
 
     BrSceneKind spotLight;
     spotLight.m_Build = BuildSpotLight;
-    spotLight.m_Owns = IsA<BrSpotLight>;
+    spotLight.SetOwnerClass<BrSpotLight>();
     spotLight.m_Write = WriteSpotLight;
     spotLight.m_Connect = ConnectSpotLight;
     m_Registry.Register(kOrderSpotLight, BrNames::SCENE_SPOT_LIGHT, NoxUnicode(), spotLight);
 
     BrSceneKind origin;
     origin.m_Build = BuildSpotLightOrigin;
-    origin.m_Owns = IsA<BrSpotLightOrigin>;
+    origin.SetOwnerClass<BrSpotLightOrigin>();
     origin.m_Write = WriteSpotLightOrigin;
     origin.m_Connect = ConnectSpotLightOrigin;
     m_Registry.Register(kOrderSpotLightOrigin, BrNames::SCENE_SPOT_LIGHT_ORIGIN, NoxUnicode(), origin);
 
     BrSceneKind blocker;
     blocker.m_Build = BuildScrollBlocker;
-    blocker.m_Owns = IsA<BrScrollBlocker>;
+    blocker.SetOwnerClass<BrScrollBlocker>();
     blocker.m_Write = WriteScrollBlocker;
     blocker.m_ResolveIDs = ResolveScrollBlocker;
     m_Registry.Register(kOrderScrollBlocker, BrNames::SCENE_SCROLL_BLOCKER, NoxUnicode(), blocker);

@@ -5,9 +5,23 @@
 #include <utility>
 #include <vector>
 
-BrSceneKeptElement::BrSceneKeptElement() = default;
+BrSceneKeptElement::BrSceneKeptElement()
+{
+    AddKinds(KIND);
+}
 
 BrSceneKeptElement::~BrSceneKeptElement() = default;
+
+void BrSceneKeptElement::PrefetchElement(unsigned int stage) const
+{
+    if (stage == 0)
+    {
+        __builtin_prefetch(&m_Borrowed);
+        __builtin_prefetch(&m_Element);
+    }
+    else if (NoxXMLElement const* element = GetElement())
+        element->Prefetch(stage - 1);
+}
 
 void BrSceneKeptElement::SetElement(NoxXMLElement const& element)
 {

@@ -170,6 +170,6 @@ void BrWeapon::RegisterSceneKind(BrScene& scene)
 {
     BrSceneKind kind;
     kind.m_Build = BuildWeapon;
-    kind.m_Owns = [](NoxGameAsset const* asset) { return dynamic_cast<BrWeapon const*>(asset) != nullptr; };
+    kind.SetOwnerClass<BrWeapon>();
     scene.GetRegistry().Register(kOrderWeapon, BrNames::SCENE_WEAPON, NoxUnicode(), kind);
 }

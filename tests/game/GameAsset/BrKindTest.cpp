@@ -6,6 +6,7 @@
 #include "BrGameAsset.h"
 #include "BrKind.h"
 #include "BrPlayer.h"
+#include "BrSceneKeptElement.h"
 #include "BrScrollBlocker.h"
 #include "BrUnjumpableZone.h"
 
@@ -39,6 +40,7 @@ TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
     objects.emplace_back("unjumpable zone", std::make_unique<BrUnjumpableZone>());
     objects.emplace_back("free-fall zone", std::make_unique<BrFreeFallZone>());
     objects.emplace_back("scroll blocker", std::make_unique<BrScrollBlocker>());
+    objects.emplace_back("element kept as read", std::make_unique<BrSceneKeptElement>());
     for (auto const& [name, object] : objects)
     {
         ExpectKindCastIsDynamicCast<BrGameAsset>(object.get(), name);
@@ -49,6 +51,7 @@ TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
         ExpectKindCastIsDynamicCast<BrUnjumpableZone>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrFreeFallZone>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrScrollBlocker>(object.get(), name);
+        ExpectKindCastIsDynamicCast<BrSceneKeptElement>(object.get(), name);
     }
     EXPECT_EQ(KindCast<BrGameAsset>(static_cast<NoxGameAsset*>(nullptr)), nullptr);
 }
