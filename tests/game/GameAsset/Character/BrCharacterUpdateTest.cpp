@@ -4,6 +4,8 @@
 #include "BrCharacterStateWakeUp.h"
 #include "BrCharacterTestApplication.h"
 #include "BrCollisionZone.h"
+#include "BrGameAssetDesc.h"
+#include "BrGameAsset.h"
 #include "BrUnjumpableZone.h"
 #include "BrUnjumpableZoneDesc.h"
 #include "NoxColoredTextureMaterial.h"
@@ -94,6 +96,43 @@ TEST(BrCharacterUpdate, LyingPolygonWhileDownAndStandingOneWithoutIt)
     upright->SetGroundOffset(0.0f);
     app.Step();
     EXPECT_GE(upright->GetPerspectiveCollisionZone()->GetCentroid().GetY(), -360.0f - 0.001f);
+}
+
+// The world's drawing order reads the polygon a character stands or lies on as it is at each ordering:
+// one lying down that turns round goes behind or before an object level with his lying polygon.
+TEST(BrCharacterUpdate, DrawingOrderFollowsTheLyingPolygonInUse)
+{
+    BrCharacterTestApplication app;
+    WithBand(app);
+    BrTestCharacter* brawler = app.MakeCharacter("Brawler", NoxVector3D(100.0f, -200.0f, 0.0f));
+    brawler->SetCurrentHitPoints(0);
+    app.Step();
+    app.Step();
+    ASSERT_TRUE(CurrentIs<BrCharacterStateFall>(brawler));
+    brawler->SetDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
+    NoxVector2D const lying = brawler->GetLyingZone()->GetCentroid();
+    ASSERT_LT(lying.GetX(), brawler->GetMirroredLyingZone()->GetCentroid().GetX());
+
+    BrGameAssetDesc desc;
+    desc.m_Mouse = false;
+    BrGameAsset* crate = app.Create<BrGameAsset>(desc);
+    crate->GetPerspectiveCollisionZone()->AddPoint(NoxVector2D(lying.GetX() + 1.0f, lying.GetY()), true);
+    app.AddWorldChild(crate);
+    NoxGameAsset* root = app.GetWorldRoot();
+    auto before = [&](NoxGameAsset* a, NoxGameAsset* b) {
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+            if (root->GetChild(i) == a || root->GetChild(i) == b)
+                return root->GetChild(i) == a;
+        return false;
+    };
+    app.OrderWorldRoot();
+    EXPECT_TRUE(before(brawler, crate)); // further left on the same line
+    brawler->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
+    app.OrderWorldRoot();
+    EXPECT_TRUE(before(crate, brawler));
+    brawler->SetDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
+    app.OrderWorldRoot();
+    EXPECT_TRUE(before(brawler, crate));
 }
 
 // Every polygon goes with the character, the one not in use too: one thrown against the edge of the view
