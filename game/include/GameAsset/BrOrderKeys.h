@@ -1,7 +1,5 @@
 #pragma once
 
-#include "NoxVector2D.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -9,12 +7,13 @@ class NoxGameAsset;
 
 // What the world's drawing order reads of an object: its depth (0 for a depth that is not a number and
 // for objects that are not the game's) and, on the ground band, whether it has a ground polygon with
-// points and that polygon's centroid.
+// points and that polygon's centroid (plain floats: the table is copied and sorted in bulk).
 struct BrOrderKey
 {
     float depth = 0.0f;
     bool ground = false;
-    NoxVector2D centroid = NoxVector2D(0.0f, 0.0f);
+    float x = 0.0f; // the centroid
+    float y = 0.0f;
 };
 
 // The keys of the world root's children side by side, one slot each, so that ordering a large world reads

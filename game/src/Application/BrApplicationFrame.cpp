@@ -59,7 +59,7 @@ struct OrderEntry
 {
     float depth;
     bool ground; // a ground polygon with points
-    NoxVector2D centroid;
+    float x, y; // the centroid
     uint32_t slot;
 };
 
@@ -109,10 +109,11 @@ bool SortGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
     {
         if (!ordered[i].ground)
             continue;
-        NoxVector2D const centroid = ordered[i].centroid;
-        if (!std::isfinite(centroid.GetX()) || !std::isfinite(centroid.GetY()))
+        float const x = ordered[i].x;
+        float const y = ordered[i].y;
+        if (!std::isfinite(x) || !std::isfinite(y))
             return false;
-        uint64_t const key = static_cast<uint64_t>(~bits(centroid.GetY())) << 32 | bits(centroid.GetX());
+        uint64_t const key = static_cast<uint64_t>(~bits(y)) << 32 | bits(x);
         if (!grounds.empty() && key < grounds.back().key)
             sorted = false;
         grounds.push_back({key, static_cast<uint32_t>(i)});
@@ -164,7 +165,7 @@ bool SortGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
 void SelectGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
 {
     auto relative = [](OrderEntry const& a, OrderEntry const& b) {
-        return a.ground && b.ground ? a.centroid - b.centroid : NoxVector2D(0.0f, 0.0f);
+        return a.ground && b.ground ? NoxVector2D(a.x, a.y) - NoxVector2D(b.x, b.y) : NoxVector2D(0.0f, 0.0f);
     };
     for (size_t p = start; p < end; ++p)
     {
@@ -199,7 +200,7 @@ void OrderGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
     {
         if (!ordered[i].ground)
             continue;
-        NoxVector2D const centroid = ordered[i].centroid;
+        NoxVector2D const centroid(ordered[i].x, ordered[i].y);
         if (!std::isfinite(centroid.GetX()) || !std::isfinite(centroid.GetY()))
         {
             SelectGroundBand(ordered, start, end);
@@ -484,7 +485,7 @@ void BrApplication::OrderWorldRoot()
     for (uint32_t slot : cache.order)
     {
         BrOrderKey const& key = table[slot].key;
-        entries.push_back({key.depth, key.ground, key.centroid, slot});
+        entries.push_back({key.depth, key.ground, key.x, key.y, slot});
     }
     // Takes the children out in order of increasing depth, the first in the list winning among equals.
     auto byDepth = [](OrderEntry const& a, OrderEntry const& b) { return a.depth < b.depth; };

@@ -240,7 +240,9 @@ BrOrderKey BrGameAsset::ComputeOrderKey() const
         if (zone != nullptr && zone->GetPointCount() > 0)
         {
             key.ground = true;
-            key.centroid = zone->GetCentroid();
+            NoxVector2D const centroid = zone->GetCentroid();
+            key.x = centroid.GetX();
+            key.y = centroid.GetY();
         }
     }
     return key;
