@@ -99,7 +99,7 @@ TEST(BrCharacterUpdate, LyingPolygonWhileDownAndStandingOneWithoutIt)
 }
 
 // The world's drawing order reads the polygon a character stands or lies on as it is at each ordering:
-// one lying down that turns round goes behind or before an object level with his lying polygon.
+// one lying down that turns round goes behind or before an object half-way between his two lying polygons.
 TEST(BrCharacterUpdate, DrawingOrderFollowsTheLyingPolygonInUse)
 {
     BrCharacterTestApplication app;
@@ -109,30 +109,34 @@ TEST(BrCharacterUpdate, DrawingOrderFollowsTheLyingPolygonInUse)
     app.Step();
     app.Step();
     ASSERT_TRUE(CurrentIs<BrCharacterStateFall>(brawler));
-    brawler->SetDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
     NoxVector2D const lying = brawler->GetLyingZone()->GetCentroid();
-    ASSERT_LT(lying.GetX(), brawler->GetMirroredLyingZone()->GetCentroid().GetX());
+    NoxVector2D const mirrored = brawler->GetMirroredLyingZone()->GetCentroid();
+    NoxVector2D const middle((lying.GetX() + mirrored.GetX()) / 2.0f, (lying.GetY() + mirrored.GetY()) / 2.0f);
+    // Drawn first: further back, or level and further left.
+    auto first = [](NoxVector2D a, NoxVector2D b) {
+        return a.GetY() > b.GetY() || (a.GetY() == b.GetY() && a.GetX() < b.GetX());
+    };
+    ASSERT_NE(first(lying, middle), first(mirrored, middle));
 
     BrGameAssetDesc desc;
     desc.m_Mouse = false;
     BrGameAsset* crate = app.Create<BrGameAsset>(desc);
-    crate->GetPerspectiveCollisionZone()->AddPoint(NoxVector2D(lying.GetX() + 1.0f, lying.GetY()), true);
+    crate->GetPerspectiveCollisionZone()->AddPoint(middle, true);
+    ASSERT_EQ(crate->GetPerspectiveCollisionZone()->GetCentroid(), middle);
     app.AddWorldChild(crate);
     NoxGameAsset* root = app.GetWorldRoot();
-    auto before = [&](NoxGameAsset* a, NoxGameAsset* b) {
+    auto brawlerFirst = [&] {
         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-            if (root->GetChild(i) == a || root->GetChild(i) == b)
-                return root->GetChild(i) == a;
+            if (root->GetChild(i) == brawler || root->GetChild(i) == crate)
+                return root->GetChild(i) == brawler;
         return false;
     };
-    app.OrderWorldRoot();
-    EXPECT_TRUE(before(brawler, crate)); // further left on the same line
-    brawler->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
-    app.OrderWorldRoot();
-    EXPECT_TRUE(before(crate, brawler));
-    brawler->SetDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
-    app.OrderWorldRoot();
-    EXPECT_TRUE(before(brawler, crate));
+    for (float heading : {-1.0f, 1.0f, -1.0f})
+    {
+        brawler->SetDirection(NoxVector3D(heading, 0.0f, 0.0f));
+        app.OrderWorldRoot();
+        EXPECT_EQ(brawlerFirst(), first(heading <= 0.0f ? lying : mirrored, middle)) << heading;
+    }
 }
 
 // Every polygon goes with the character, the one not in use too: one thrown against the edge of the view
