@@ -3,6 +3,7 @@
 #include "BrApplicationProfileHost.h"
 #include "BrInputDevice.h"
 #include "BrLanguage.h"
+#include "BrOrderKeys.h"
 #include "BrWorld.h"
 #include "BrWorldGrid.h"
 #include "CCallbacksList.h"
@@ -16,6 +17,10 @@
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
 #include "SceneEventsNotifications.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 class BrEditor;
 class BrFxGenerator;
@@ -346,6 +351,19 @@ protected:
     uint32_t m_RequestedHeight = 0;
     BrApplicationProfileHost m_ProfileHost;
     BrWorldGrid m_WorldGrid;
+    // The world root's children as last ordered: their keys (slots in the table) and the order of the
+    // slots, kept while the root's child list stays as it was left.
+    struct WorldOrder
+    {
+        std::shared_ptr<BrOrderKeys> keys = std::make_shared<BrOrderKeys>();
+        std::vector<uint32_t> order;   // slot of each child, in the root's order
+        std::vector<uint32_t> rereads; // slots whose key is read from the object at every ordering
+        NoxGameAsset const* root = nullptr;
+        uint32_t version = 0;
+    };
+    WorldOrder m_WorldOrder;
+    // Reads every child's key and binds the game's objects to their slots.
+    void RebuildWorldOrder(NoxGameAsset* root);
 };
 
 // Global-event callbacks: both recompute the application's record of the players.

@@ -6,6 +6,7 @@
 #include "NoxVector2D.h"
 #include "NoxVector3D.h"
 
+class BrGameAsset;
 class NoxColorMaterial;
 class NoxRenderer;
 
@@ -56,6 +57,10 @@ public:
     void SetTransformationMatrix(NoxMatrix const& matrix);
     NoxMatrix const& GetTransformationMatrix() const { return m_Transformation; }
 
+    // The object whose drawing order follows this polygon's point count and centroid: told of every change
+    // (a copy or an assignment keeps its own). Null for none.
+    void SetOwner(BrGameAsset* owner) { m_pOwner = owner; }
+
     // Asks the memory for the point count and the centroid, ahead of the world's ordering.
     void PrefetchOrderData() const
     {
@@ -105,6 +110,7 @@ public:
 private:
     NoxVector2D Place(NoxVector2D const& point) const;
     void ReleaseMaterial();
+    void Changed() const;
 
     NoxTObjectArray<NoxVector2D> m_Points; // placed
     NoxTObjectArray<NoxVector2D> m_Own;    // as given, same order
@@ -117,4 +123,5 @@ private:
     NoxVector2D m_Centroid; // placed coordinates
     float m_BoundingRadius; // world units
     NoxMatrix m_Transformation;
+    BrGameAsset* m_pOwner = nullptr;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "BrKind.h"
+#include "BrOrderKeys.h"
 #include "NoxTObjectArray.h"
 #include "NoxUnicode.h"
 #include "NoxVector2D.h"
 #include "NoxVector3D.h"
 #include "NoxWidget.h"
+
+#include <memory>
 
 class BrCollisionZone;
 class BrSpotLight;
@@ -120,7 +123,21 @@ public:
     // Asks the memory for what the world's ordering reads, ahead of its walk: stage 0 the depth and
     // the ground polygon's pointer, stage 1 the polygon's centroid and point count.
     void PrefetchOrderData(unsigned int stage) const;
-    void SetDepth(float depth) { m_Depth = depth; }
+    void SetDepth(float depth)
+    {
+        m_Depth = depth;
+        RefreshOrderKey();
+    }
+    // The depth and ground polygon as the world's drawing order reads them.
+    BrOrderKey ComputeOrderKey() const;
+    // From now on the key is written into that slot of the table whenever it changes; null unbinds.
+    void BindOrderKey(std::shared_ptr<BrOrderKeys> keys, uint32_t slot);
+    // Writes the key into the bound slot, if any.
+    void RefreshOrderKey()
+    {
+        if (m_pOrderKeys != nullptr)
+            m_pOrderKeys->Set(m_OrderSlot, this, ComputeOrderKey());
+    }
     void SetIsScrolling(bool scrolling) { m_IsScrolling = scrolling; }
     bool GetIsScrolling() const { return m_IsScrolling; }
     void SetScrollingDirection(NoxVector3D const& direction) { m_ScrollingDirection = direction; }
@@ -176,4 +193,6 @@ private:
     NoxTObjectArray<BrSpotLight*> m_Lights; // not owned
     NoxColorMaterial* m_ShelfMaterial;      // the mesh's, from the material shelf; owned
     mutable BrWorld* m_World;               // the application, once reached
+    std::shared_ptr<BrOrderKeys> m_pOrderKeys; // the world order's table this object writes its key into
+    uint32_t m_OrderSlot = 0;
 };

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -52,56 +54,108 @@ template <class Key> std::vector<NoxGameAsset*> ChildrenByKey(NoxGameAsset* root
     return ordered;
 }
 
-// What the ordering reads of a world child, gathered in one pass so that the sorts work on a contiguous
-// array instead of going back to every object. A child that is not one of the game's objects is ordered
-// as depth 0 without a ground polygon; a depth that is not a number counts as 0.
+// What the ordering reads of a world child: its key and its slot in the table of keys.
 struct OrderEntry
 {
     float depth;
     bool ground; // a ground polygon with points
-    NoxVector2D centroid;
-    NoxGameAsset* child;
+    float x, y; // the centroid
+    uint32_t slot;
 };
 
-// Every child's entry, in the root's order; the objects further along the list are asked of the memory
-// while the current one is read, as a large world does not fit in the caches.
-std::vector<OrderEntry> GatherEntries(NoxGameAsset* root)
+// The ordering's working arrays, kept from frame to frame: a large world's would otherwise go back to the
+// system and fault in again every frame.
+struct GroundKey
 {
-    unsigned int const count = root->GetChildCount();
+    uint64_t key; // higher y first, then lower x
+    uint32_t place;
+};
+struct OrderScratch
+{
     std::vector<OrderEntry> entries;
-    entries.reserve(count);
-    // Each object is asked for three times, a stage nearer each time: its first block and kinds, then
-    // its depth and polygon pointer, then the polygon.
-    constexpr unsigned int ahead = 12;
-    for (unsigned int i = 0; i < count; ++i)
+    std::vector<OrderEntry> taken;
+    std::vector<GroundKey> grounds;
+    std::vector<GroundKey> spare;
+    std::vector<NoxGameAsset*> children;
+};
+thread_local OrderScratch scratch;
+
+// The key of a child that is not bound to a slot: read from the object itself.
+BrOrderKey ReadOrderKey(NoxGameAsset const* child)
+{
+    BrGameAsset const* object = KindCast<BrGameAsset>(child);
+    return object != nullptr ? object->ComputeOrderKey() : BrOrderKey();
+}
+
+// The ground band as it would be after the selection below, when that is the plain sort: no two objects
+// with a ground polygon have the same centroid, or the band holds its order already. The centroids go
+// through a radix sort on their bits, further back first then further left, which takes the same time
+// per object at any size of crowd. False, with the band untouched, when equal centroids must move
+// (the selection decides their order) or a centroid is not finite.
+bool SortGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
+{
+    // A float's bits as an unsigned number in the float's order; -0 and 0 are the same number.
+    auto bits = [](float value) {
+        value += 0.0f;
+        uint32_t u;
+        std::memcpy(&u, &value, sizeof u);
+        return (u & 0x80000000u) != 0 ? ~u : u | 0x80000000u;
+    };
+    using Ground = GroundKey;
+    std::vector<Ground>& grounds = scratch.grounds;
+    grounds.clear();
+    bool sorted = true;
+    for (size_t i = start; i < end; ++i)
     {
-        if (i + ahead < count)
-            root->GetChild(i + ahead)->PrefetchKinds();
-        if (i + ahead * 2 / 3 < count)
-            if (BrGameAsset const* later = KindCast<BrGameAsset>(root->GetChild(i + ahead * 2 / 3)))
-                later->PrefetchOrderData(0);
-        if (i + ahead / 3 < count)
-            if (BrGameAsset const* later = KindCast<BrGameAsset>(root->GetChild(i + ahead / 3)))
-                later->PrefetchOrderData(1);
-        NoxGameAsset* child = root->GetChild(i);
-        OrderEntry entry{0.0f, false, NoxVector2D(0.0f, 0.0f), child};
-        if (BrGameAsset* object = KindCast<BrGameAsset>(child))
-        {
-            float const depth = object->GetDepth();
-            entry.depth = std::isnan(depth) ? 0.0f : depth;
-            if (entry.depth == 0.0f)
-            {
-                BrCollisionZone* zone = object->GetPerspectiveCollisionZone();
-                if (zone != nullptr && zone->GetPointCount() > 0)
-                {
-                    entry.ground = true;
-                    entry.centroid = zone->GetCentroid();
-                }
-            }
-        }
-        entries.push_back(entry);
+        if (!ordered[i].ground)
+            continue;
+        float const x = ordered[i].x;
+        float const y = ordered[i].y;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        uint64_t const key = static_cast<uint64_t>(~bits(y)) << 32 | bits(x);
+        if (!grounds.empty() && key < grounds.back().key)
+            sorted = false;
+        grounds.push_back({key, static_cast<uint32_t>(i)});
     }
-    return entries;
+    if (sorted)
+        return true; // the selection moves nothing in an ordered band, equals included
+    // Least significant byte first; a byte that all keys share is skipped.
+    size_t counts[8][256] = {};
+    for (Ground const& g : grounds)
+        for (unsigned int b = 0; b < 8; ++b)
+            ++counts[b][(g.key >> (8 * b)) & 0xffu];
+    std::vector<Ground>& spare = scratch.spare;
+    spare.resize(grounds.size());
+    for (unsigned int b = 0; b < 8; ++b)
+    {
+        size_t* const count = counts[b];
+        if (count[(grounds[0].key >> (8 * b)) & 0xffu] == grounds.size())
+            continue;
+        size_t offset = 0;
+        for (unsigned int d = 0; d < 256; ++d)
+        {
+            size_t const n = count[d];
+            count[d] = offset;
+            offset += n;
+        }
+        for (Ground const& g : grounds)
+            spare[count[(g.key >> (8 * b)) & 0xffu]++] = g;
+        grounds.swap(spare);
+    }
+    for (size_t i = 1; i < grounds.size(); ++i)
+        if (grounds[i].key == grounds[i - 1].key)
+            return false;
+    // The places of the polygons, in the band's order, take the sorted objects; the others stay.
+    std::vector<OrderEntry>& taken = scratch.taken;
+    taken.clear();
+    for (Ground const& g : grounds)
+        taken.push_back(ordered[g.place]);
+    size_t next = 0;
+    for (size_t i = start; i < end; ++i)
+        if (ordered[i].ground)
+            ordered[i] = taken[next++];
+    return true;
 }
 
 // The objects standing on the ground band (depth 0), further back (higher ground centroid) first, then
@@ -111,7 +165,7 @@ std::vector<OrderEntry> GatherEntries(NoxGameAsset* root)
 void SelectGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
 {
     auto relative = [](OrderEntry const& a, OrderEntry const& b) {
-        return a.ground && b.ground ? a.centroid - b.centroid : NoxVector2D(0.0f, 0.0f);
+        return a.ground && b.ground ? NoxVector2D(a.x, a.y) - NoxVector2D(b.x, b.y) : NoxVector2D(0.0f, 0.0f);
     };
     for (size_t p = start; p < end; ++p)
     {
@@ -146,7 +200,7 @@ void OrderGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
     {
         if (!ordered[i].ground)
             continue;
-        NoxVector2D const centroid = ordered[i].centroid;
+        NoxVector2D const centroid(ordered[i].x, ordered[i].y);
         if (!std::isfinite(centroid.GetX()) || !std::isfinite(centroid.GetY()))
         {
             SelectGroundBand(ordered, start, end);
@@ -365,12 +419,74 @@ void BrApplication::RenderHUD()
         m_pMainMenu->Render();
 }
 
+void BrApplication::RebuildWorldOrder(NoxGameAsset* root)
+{
+    WorldOrder& cache = m_WorldOrder;
+    std::vector<BrOrderKeys::Entry>& entries = cache.keys->m_Entries;
+    unsigned int const count = root->GetChildCount();
+    entries.clear();
+    entries.reserve(count);
+    cache.order.clear();
+    cache.rereads.clear();
+    // The objects further along the list are asked of the memory while the current one is read, as a
+    // large world does not fit in the caches: their first block and kinds, then their depth and polygon
+    // pointer, then the polygon.
+    constexpr unsigned int ahead = 12;
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        if (i + ahead < count)
+            root->GetChild(i + ahead)->PrefetchKinds();
+        if (i + ahead * 2 / 3 < count)
+            if (BrGameAsset const* later = KindCast<BrGameAsset>(root->GetChild(i + ahead * 2 / 3)))
+                later->PrefetchOrderData(0);
+        if (i + ahead / 3 < count)
+            if (BrGameAsset const* later = KindCast<BrGameAsset>(root->GetChild(i + ahead / 3)))
+                later->PrefetchOrderData(1);
+        NoxGameAsset* child = root->GetChild(i);
+        entries.push_back({ReadOrderKey(child), child});
+        cache.order.push_back(i);
+        if (BrGameAsset* object = KindCast<BrGameAsset>(child))
+        {
+            // A character's ground polygon changes with its state (lying down) and its heading: read again.
+            if (object->IsKind(KIND_CHARACTER))
+            {
+                object->BindOrderKey(nullptr, 0);
+                cache.rereads.push_back(i);
+            }
+            else
+            {
+                object->BindOrderKey(cache.keys, i);
+            }
+        }
+    }
+    cache.root = root;
+    cache.version = root->GetChildrenVersion();
+}
+
 void BrApplication::OrderWorldRoot()
 {
     NoxGameAsset* root = GetWorldRoot();
     if (GetIsLoading() || root == nullptr || root->GetChildCount() == 0)
         return;
-    std::vector<OrderEntry> entries = GatherEntries(root);
+    WorldOrder& cache = m_WorldOrder;
+    std::vector<BrOrderKeys::Entry>& table = cache.keys->m_Entries;
+    // The table holds while the root has the children it was left with, in the order it was left in.
+    unsigned int const count = root->GetChildCount();
+    bool holds = cache.root == root && cache.version == root->GetChildrenVersion() && cache.order.size() == count;
+    for (unsigned int i = 0; holds && i < count; ++i)
+        holds = table[cache.order[i]].child == root->GetChild(i);
+    if (!holds)
+        RebuildWorldOrder(root);
+    else
+        for (uint32_t slot : cache.rereads)
+            table[slot].key = ReadOrderKey(table[slot].child);
+    std::vector<OrderEntry>& entries = scratch.entries;
+    entries.clear();
+    for (uint32_t slot : cache.order)
+    {
+        BrOrderKey const& key = table[slot].key;
+        entries.push_back({key.depth, key.ground, key.x, key.y, slot});
+    }
     // Takes the children out in order of increasing depth, the first in the list winning among equals.
     auto byDepth = [](OrderEntry const& a, OrderEntry const& b) { return a.depth < b.depth; };
     if (!std::is_sorted(entries.begin(), entries.end(), byDepth))
@@ -381,12 +497,22 @@ void BrApplication::OrderWorldRoot()
     size_t end = start;
     while (end < entries.size() && entries[end].depth == 0.0f)
         ++end;
-    OrderGroundBand(entries, start, end);
-    std::vector<NoxGameAsset*> ordered;
-    ordered.reserve(entries.size());
-    for (OrderEntry const& entry : entries)
-        ordered.push_back(entry.child);
-    ReorderChildren(root, ordered);
+    if (!SortGroundBand(entries, start, end))
+        OrderGroundBand(entries, start, end);
+    bool same = true;
+    for (unsigned int i = 0; same && i < count; ++i)
+        same = entries[i].slot == cache.order[i];
+    if (same)
+        return;
+    std::vector<NoxGameAsset*>& ordered = scratch.children;
+    ordered.clear();
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        cache.order[i] = entries[i].slot;
+        ordered.push_back(table[entries[i].slot].child);
+    }
+    root->SetChildOrder(ordered);
+    cache.version = root->GetChildrenVersion();
 }
 
 void BrApplication::OrderHUDRoot()

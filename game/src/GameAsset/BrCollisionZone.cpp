@@ -1,5 +1,7 @@
 #include "BrCollisionZone.h"
 
+#include "BrGameAsset.h"
+
 #include "NoxApplication.h"
 #include "NoxColorMaterial.h"
 #include "NoxException.h"
@@ -64,6 +66,7 @@ BrCollisionZone& BrCollisionZone::operator=(BrCollisionZone const& other)
     m_Render = other.m_Render;
     m_Transformation = other.m_Transformation;
     m_Centroid = other.m_Centroid;
+    Changed();
     return *this;
 }
 
@@ -101,6 +104,7 @@ void BrCollisionZone::AddPoint(NoxVector2D const& point, bool recompute)
     m_Points.Add(Place(point));
     if (recompute)
         ComputeBoundingRadius();
+    Changed();
 }
 
 void BrCollisionZone::SetPoint(unsigned int index, NoxVector2D const& point, bool recompute)
@@ -109,6 +113,7 @@ void BrCollisionZone::SetPoint(unsigned int index, NoxVector2D const& point, boo
     m_Own.Set(index, point);
     if (recompute)
         ComputeBoundingRadius();
+    Changed();
 }
 
 NoxVector2D BrCollisionZone::RemovePoint(unsigned int index, bool recompute)
@@ -117,6 +122,7 @@ NoxVector2D BrCollisionZone::RemovePoint(unsigned int index, bool recompute)
     m_Own.RemoveIndex(index);
     if (recompute)
         ComputeBoundingRadius();
+    Changed();
     return removed;
 }
 
@@ -126,6 +132,7 @@ void BrCollisionZone::RemoveAllPoints(bool recompute)
     m_Own.Clear();
     if (recompute)
         ComputeBoundingRadius();
+    Changed();
 }
 
 NoxVector2D BrCollisionZone::GetPoint(unsigned int index) const
@@ -188,6 +195,13 @@ NoxVector2D BrCollisionZone::ComputeCentroid(NoxTObjectArray<NoxVector2D> const&
 void BrCollisionZone::ComputeCentroid()
 {
     m_Centroid = ComputeCentroid(m_Points);
+    Changed();
+}
+
+void BrCollisionZone::Changed() const
+{
+    if (m_pOwner != nullptr)
+        m_pOwner->RefreshOrderKey();
 }
 
 void BrCollisionZone::ComputeBoundingRadius()

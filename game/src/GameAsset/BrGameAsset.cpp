@@ -20,6 +20,7 @@
 #include "NoxVertex.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -110,6 +111,7 @@ void BrGameAsset::Create(BrGameAssetDesc* desc)
         NoxApplication* application = GetEngine();
         m_PerspectiveCollisionZone =
             new BrCollisionZone(application != nullptr ? application->GetRenderer() : nullptr);
+        m_PerspectiveCollisionZone->SetOwner(this);
         // Placed under the object from the start, so points given in own coordinates land under it.
         RefreshPerspectiveCollisionZone();
     }
@@ -123,6 +125,7 @@ void BrGameAsset::Create(BrGameAssetDesc* desc)
     m_ScoreValue = 0;
     m_IsScriptPuppet = desc->m_IsScriptPuppet;
     m_CollisionBlock = desc->m_CollisionBlock;
+    RefreshOrderKey();
 }
 
 void BrGameAsset::Update(float dt)
@@ -225,6 +228,30 @@ void BrGameAsset::PrefetchOrderData(unsigned int stage) const
     {
         m_PerspectiveCollisionZone->PrefetchOrderData();
     }
+}
+
+BrOrderKey BrGameAsset::ComputeOrderKey() const
+{
+    BrOrderKey key;
+    key.depth = std::isnan(m_Depth) ? 0.0f : m_Depth;
+    if (key.depth == 0.0f)
+    {
+        BrCollisionZone const* zone = GetPerspectiveCollisionZone();
+        if (zone != nullptr && zone->GetPointCount() > 0)
+        {
+            key.ground = true;
+            NoxVector2D const centroid = zone->GetCentroid();
+            key.x = centroid.GetX();
+            key.y = centroid.GetY();
+        }
+    }
+    return key;
+}
+
+void BrGameAsset::BindOrderKey(std::shared_ptr<BrOrderKeys> keys, uint32_t slot)
+{
+    m_pOrderKeys = std::move(keys);
+    m_OrderSlot = slot;
 }
 
 void BrGameAsset::RefreshPerspectiveCollisionZone()

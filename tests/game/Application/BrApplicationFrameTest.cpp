@@ -354,6 +354,93 @@ TEST(BrApplicationFrame, WorldOrderIsTheSelectionOrderWithTiesAndObjectsWithoutP
     }
 }
 
+// The keys the ordering keeps between frames follow every way an object's key changes: a step (the ground
+// polygon follows the object), a new depth (a number or not), points added to or taken from the polygon, a
+// polygon copied over, objects joining and leaving the world. Centroids lie apart (the sort) or on a coarse
+// grid (the selection decides among equals); after each frame's changes the order is the selection's.
+TEST(BrApplicationFrame, WorldOrderFollowsMovesDepthsPolygonsAndMembers)
+{
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    for (unsigned int seed : {11u, 12u, 13u, 14u})
+    {
+        bool const coarse = seed % 2 == 0;
+        BrTestApplication app;
+        std::mt19937 random(seed);
+        auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned int>(count)); };
+        auto spot = [&] {
+            return coarse ? static_cast<float>(pick(5)) * 10.0f
+                          : std::uniform_real_distribution<float>(-400.0f, 400.0f)(random);
+        };
+        auto give = [&](BrGameAsset* object) {
+            BrCollisionZone* zone = object->GetPerspectiveCollisionZone();
+            zone->AddPoint(NoxVector2D(-20.0f, -8.0f), false);
+            zone->AddPoint(NoxVector2D(20.0f, -8.0f), false);
+            zone->AddPoint(NoxVector2D(20.0f, 8.0f), false);
+            zone->AddPoint(NoxVector2D(-20.0f, 8.0f), true);
+        };
+        std::vector<BrGameAsset*> objects;
+        auto make = [&] {
+            float const depths[] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 3.0f, -2.0f};
+            BrGameAssetDesc desc = ObjectDesc("object", depths[pick(8)]);
+            desc.m_Position = NoxVector3D(spot(), spot(), 0.0f);
+            BrGameAsset* object = app.Create<BrGameAsset>(desc);
+            if (pick(10) != 0)
+                give(object);
+            app.AddWorldChild(object);
+            objects.push_back(object);
+        };
+        for (int i = 0; i < 400; ++i)
+            make();
+        for (int frame = 0; frame < 12; ++frame)
+        {
+            std::vector<NoxGameAsset*> const expected = SelectionOrder(app.GetWorldRoot());
+            app.OrderWorldRoot();
+            ASSERT_EQ(Children(app.GetWorldRoot()), expected) << "seed " << seed << " frame " << frame;
+            for (int change = 0; change < 60; ++change)
+            {
+                BrGameAsset* object = objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))];
+                switch (pick(frame % 4 == 3 ? 8 : 5))
+                {
+                case 0:
+                case 1:
+                case 2:
+                {
+                    NoxVector3D const position = object->GetPosition();
+                    object->SetPosition(NoxVector3D(position.GetX() + static_cast<float>(pick(21) - 10),
+                                                    position.GetY() + static_cast<float>(pick(11) - 5), 0.0f));
+                    object->RefreshPosition(false);
+                    break;
+                }
+                case 3:
+                {
+                    float const depths[] = {0.0f, 0.0f, 1.0f, -1.0f, nan};
+                    object->SetDepth(depths[pick(5)]);
+                    break;
+                }
+                case 4:
+                    if (object->GetPerspectiveCollisionZone()->GetPointCount() > 0)
+                        object->GetPerspectiveCollisionZone()->RemoveAllPoints(pick(2) == 0);
+                    else
+                        give(object);
+                    break;
+                case 5:
+                    *object->GetPerspectiveCollisionZone() = *objects[0]->GetPerspectiveCollisionZone();
+                    break;
+                case 6:
+                    if (object->GetParent() != nullptr)
+                        object->Detach();
+                    else
+                        app.AddWorldChild(object);
+                    break;
+                default:
+                    make();
+                    break;
+                }
+            }
+        }
+    }
+}
+
 TEST(BrApplicationFrame, OrderingLosesNoChildBeyondAThousand)
 {
     BrTestApplication app;

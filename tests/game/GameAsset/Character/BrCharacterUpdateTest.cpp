@@ -4,6 +4,8 @@
 #include "BrCharacterStateWakeUp.h"
 #include "BrCharacterTestApplication.h"
 #include "BrCollisionZone.h"
+#include "BrGameAssetDesc.h"
+#include "BrGameAsset.h"
 #include "BrUnjumpableZone.h"
 #include "BrUnjumpableZoneDesc.h"
 #include "NoxColoredTextureMaterial.h"
@@ -94,6 +96,47 @@ TEST(BrCharacterUpdate, LyingPolygonWhileDownAndStandingOneWithoutIt)
     upright->SetGroundOffset(0.0f);
     app.Step();
     EXPECT_GE(upright->GetPerspectiveCollisionZone()->GetCentroid().GetY(), -360.0f - 0.001f);
+}
+
+// The world's drawing order reads the polygon a character stands or lies on as it is at each ordering:
+// one lying down that turns round goes behind or before an object half-way between his two lying polygons.
+TEST(BrCharacterUpdate, DrawingOrderFollowsTheLyingPolygonInUse)
+{
+    BrCharacterTestApplication app;
+    WithBand(app);
+    BrTestCharacter* brawler = app.MakeCharacter("Brawler", NoxVector3D(100.0f, -200.0f, 0.0f));
+    brawler->SetCurrentHitPoints(0);
+    app.Step();
+    app.Step();
+    ASSERT_TRUE(CurrentIs<BrCharacterStateFall>(brawler));
+    NoxVector2D const lying = brawler->GetLyingZone()->GetCentroid();
+    NoxVector2D const mirrored = brawler->GetMirroredLyingZone()->GetCentroid();
+    NoxVector2D const middle((lying.GetX() + mirrored.GetX()) / 2.0f, (lying.GetY() + mirrored.GetY()) / 2.0f);
+    // Drawn first: further back, or level and further left.
+    auto first = [](NoxVector2D a, NoxVector2D b) {
+        return a.GetY() > b.GetY() || (a.GetY() == b.GetY() && a.GetX() < b.GetX());
+    };
+    ASSERT_NE(first(lying, middle), first(mirrored, middle));
+
+    BrGameAssetDesc desc;
+    desc.m_Mouse = false;
+    BrGameAsset* crate = app.Create<BrGameAsset>(desc);
+    crate->GetPerspectiveCollisionZone()->AddPoint(middle, true);
+    ASSERT_EQ(crate->GetPerspectiveCollisionZone()->GetCentroid(), middle);
+    app.AddWorldChild(crate);
+    NoxGameAsset* root = app.GetWorldRoot();
+    auto brawlerFirst = [&] {
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+            if (root->GetChild(i) == brawler || root->GetChild(i) == crate)
+                return root->GetChild(i) == brawler;
+        return false;
+    };
+    for (float heading : {-1.0f, 1.0f, -1.0f})
+    {
+        brawler->SetDirection(NoxVector3D(heading, 0.0f, 0.0f));
+        app.OrderWorldRoot();
+        EXPECT_EQ(brawlerFirst(), first(heading <= 0.0f ? lying : mirrored, middle)) << heading;
+    }
 }
 
 // Every polygon goes with the character, the one not in use too: one thrown against the edge of the view
