@@ -367,6 +367,7 @@ void BrApplication::RenderHUD()
 
 void BrApplication::OrderWorldRoot()
 {
+    BrGameAsset::NextLayerPlanFrame();
     NoxGameAsset* root = GetWorldRoot();
     if (GetIsLoading() || root == nullptr || root->GetChildCount() == 0)
         return;
@@ -387,6 +388,7 @@ void BrApplication::OrderWorldRoot()
     for (OrderEntry const& entry : entries)
         ordered.push_back(entry.child);
     ReorderChildren(root, ordered);
+    PlanCoveredLayers();
 }
 
 void BrApplication::OrderHUDRoot()
