@@ -93,7 +93,7 @@ void BrApplication::PlanCoveredLayers()
             continue;
         auto* layer = KindCast<BrGameAsset>(child);
         NoxMesh* mesh = layer != nullptr ? layer->GetMesh() : nullptr;
-        if (mesh == nullptr || mesh->GetVertexCount() != 4 || layer->GetRenderPerspectiveCollisionZone())
+        if (mesh == nullptr || mesh->GetVertexCount() != 4)
             continue;
         NoxMatrix const modelView = view * layer->GetCurrentTransformationMatrix();
         float const* m = modelView.GetValues();
@@ -125,7 +125,8 @@ void BrApplication::PlanCoveredLayers()
         // A quad reaching behind the eye is left as it is.
         if (!inFront)
             continue;
-        quad.mayLeaveOut = true;
+        // The editor's outlines of a marked object or of its ground polygon are drawn whole.
+        quad.mayLeaveOut = !mesh->GetRenderBoundingBox() && !layer->GetRenderPerspectiveCollisionZone();
         quad.opaque = quad.flat && OpaqueBand(mesh, quad.corners, uvs, quad.opaqueBottom, quad.opaqueTop);
         layers.push_back(layer);
         quads.push_back(quad);
