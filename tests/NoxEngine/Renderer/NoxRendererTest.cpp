@@ -384,7 +384,9 @@ TEST(NoxRendererTest, OpaqueRowsAreTheLongestRunOfRowsWithoutAlphaBelow255)
         NoxOpenGLTexture::OpaqueRows(pixels.data(), 2, height, 4, first, count);
         EXPECT_EQ(count, c.count) << c.what;
         if (c.count > 0)
+        {
             EXPECT_EQ(first, c.first) << c.what;
+        }
     }
     unsigned char const rgb[12] = {};
     unsigned int first = 99;

@@ -65,7 +65,6 @@ TEST(BrCoveredLayersTest, LeavesOutOnlyWhatLaterOpaqueQuadsSurelyPaint)
          {sky, Rect(-10, -10, 959, 400, true), Rect(960, -10, kWidth + 10, 400, true)},
          Draw::Whole,
          {}},
-        {"a band drawn before the sky hides nothing", {ground, sky}, Draw::Whole, {}},
         {"a band with see-through pixels hides nothing", {sky, Rect(-10, -10, kWidth + 10, 400, false)}, Draw::Whole, {}},
         {"a full-screen opaque quad hides the sky", {sky, Rect(0, 0, kWidth, kHeight, true)}, Draw::Nothing, {}},
         {"a wall beside a layer cuts its columns",
@@ -98,14 +97,15 @@ TEST(BrCoveredLayersTest, LeavesOutOnlyWhatLaterOpaqueQuadsSurelyPaint)
         std::vector<BrCoveredLayers::Plan> const plans = BrCoveredLayers::Find(row.quads, kWidth, kHeight);
         ASSERT_EQ(plans.size(), row.quads.size());
         EXPECT_EQ(plans[0].draw, row.draw);
-        if (row.draw == Draw::Part && plans[0].draw == Draw::Part)
-            for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(plans[0].area[i], row.area[i]) << "area value " << i;
+        if (row.draw != Draw::Part || plans[0].draw != Draw::Part)
+            continue;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(plans[0].area[i], row.area[i]) << "area value " << i;
     }
 }
 
-// Quads that are not layers (characters, the HUD's pieces) are always drawn, and a quad that is not a plain
-// rectangle on the screen (turned, leaning in depth) covers nothing.
+// Quads that are not layers (characters, the HUD's pieces) are always drawn, a quad that is not a plain
+// rectangle on the screen (turned, leaning in depth) covers nothing, and only what is drawn later covers.
 TEST(BrCoveredLayersTest, OnlyLayersAreLeftOutAndOnlyUprightFlatRectanglesCover)
 {
     Quad const sky = Rect(0, 0, kWidth, kHeight, true);
@@ -125,6 +125,11 @@ TEST(BrCoveredLayersTest, OnlyLayersAreLeftOutAndOnlyUprightFlatRectanglesCover)
     leaning.flat = false;
     plans = BrCoveredLayers::Find({sky, leaning}, kWidth, kHeight);
     EXPECT_EQ(plans[0].draw, Draw::Whole) << "leaning";
+
+    // Drawn before the sky, the band is hidden by it and hides nothing of it.
+    plans = BrCoveredLayers::Find({Rect(-10, -10, kWidth + 10, 400, true), sky}, kWidth, kHeight);
+    EXPECT_EQ(plans[0].draw, Draw::Nothing) << "the band under the sky";
+    EXPECT_EQ(plans[1].draw, Draw::Whole) << "the sky over the band";
 
     // A layer itself left out still covers what lies under it: its pixels are painted by what hides it.
     plans = BrCoveredLayers::Find({sky, Rect(0, 0, kWidth, 500, true), Rect(0, 0, kWidth, kHeight, true)}, kWidth,
