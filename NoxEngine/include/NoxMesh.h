@@ -40,6 +40,7 @@ public:
     NoxMaterial* GetMaterial() const { return m_Material; }
     NoxAxisAlignedBox* GetBoundingBox() const { return m_BoundingBox; }
     void SetRenderBoundingBox(bool render) { m_RenderBoundingBox = render; }
+    bool GetRenderBoundingBox() const { return m_RenderBoundingBox; }
 
     // Fits the box's local extents to the vertices; its position and scale stay.
     void BuildBoundingVolumes();

@@ -42,6 +42,9 @@ public:
     void EndBatch() override;
     void AbandonBatch() override;
     void ForgetState() override;
+    // The scissor test; a change draws what is held first.
+    void SetDrawArea(int x, int y, int width, int height) override;
+    void ClearDrawArea() override;
 
     // On by default.
     void SetBatching(bool batching);

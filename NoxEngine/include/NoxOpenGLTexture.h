@@ -48,6 +48,17 @@ public:
     // such a texture draws with an opaque tint.
     bool IsOpaque() const { return m_Opaque; }
     static bool OpaquePixels(unsigned char const* pixels, size_t pixelCount, unsigned int channels);
+    // The longest run of uploaded rows (0 = the row at v = 0) with no alpha below 255 in the last upload:
+    // first..last, or false when there is none.
+    bool GetOpaqueRows(unsigned int& first, unsigned int& last) const
+    {
+        first = m_OpaqueFirstRow;
+        last = m_OpaqueLastRow;
+        return m_OpaqueRowCount > 0;
+    }
+    // That run in rows of width pixels of the given channels (3: all opaque); count 0 when none.
+    static void OpaqueRows(unsigned char const* pixels, unsigned int width, unsigned int height,
+                           unsigned int channels, unsigned int& first, unsigned int& count);
 
 private:
     static int ParameterKey(MIPMAP_METHOD mipMap, WRAP_METHOD wrap) { return int(mipMap) * 2 + int(wrap); }
@@ -55,5 +66,8 @@ private:
     unsigned int m_Name;
     unsigned int m_NameGeneration;
     bool m_Opaque = false;
+    unsigned int m_OpaqueFirstRow = 0;
+    unsigned int m_OpaqueRowCount = 0;
+    unsigned int m_OpaqueLastRow = 0;
     int m_Parameters; // ParameterKey of what the OpenGL texture has, -1 before it has any
 };

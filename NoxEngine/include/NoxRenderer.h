@@ -96,6 +96,13 @@ public:
     // Called after OpenGL state was changed behind the renderer's back: it sets everything anew.
     virtual void ForgetState() {}
 
+    // Draws only the pixels of the window rectangle (pixels, from the bottom left) until the area is set
+    // again or cleared; quads held back are drawn under the area they were given with.
+    virtual void SetDrawArea(int x, int y, int width, int height);
+    virtual void ClearDrawArea();
+    // False when the whole window is drawn; else the area.
+    bool GetDrawArea(int area[4]) const;
+
     // Creates the shader context when there is none, sets the clear colour to opaque black and creates
     // the effect manager.
     bool Init(unsigned int x, unsigned int y, unsigned int width, unsigned int height);
@@ -167,6 +174,8 @@ private:
     bool m_Initialised;
     bool m_Rendering;
     NoxShaderContext* m_ShaderContext;
+    bool m_DrawAreaSet = false;
+    int m_DrawArea[4] = {0, 0, 0, 0};
     NoxTStack<NoxMatrix> m_ModelStack{MATRIX_STACK_DEPTH};
     NoxTStack<NoxMatrix> m_ViewStack{MATRIX_STACK_DEPTH};
     NoxTStack<NoxMatrix> m_ProjectionStack{MATRIX_STACK_DEPTH};

@@ -57,6 +57,8 @@ bool NoxOpenGLRenderer::Setup(unsigned int x, unsigned int y, unsigned int width
                                    __FILE__, __LINE__);
     m_Held.clear();
     ForgetState();
+    NoxRenderer::ClearDrawArea();
+    glDisable(GL_SCISSOR_TEST);
     glViewport(static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(width),
                static_cast<GLsizei>(height));
     glEnable(GL_BLEND);
@@ -76,6 +78,7 @@ void NoxOpenGLRenderer::PreRender()
 {
     NoxRenderer::PreRender();
     m_DrawCalls = 0;
+    ClearDrawArea();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -303,6 +306,27 @@ void NoxOpenGLRenderer::AbandonBatch()
     m_Held.clear();
 }
 
+void NoxOpenGLRenderer::SetDrawArea(int x, int y, int width, int height)
+{
+    int area[4];
+    if (GetDrawArea(area) && area[0] == x && area[1] == y && area[2] == width && area[3] == height)
+        return;
+    FlushIfHolding();
+    NoxRenderer::SetDrawArea(x, y, width, height);
+    glScissor(x, y, std::max(width, 0), std::max(height, 0));
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void NoxOpenGLRenderer::ClearDrawArea()
+{
+    int area[4];
+    if (!GetDrawArea(area))
+        return;
+    FlushIfHolding();
+    NoxRenderer::ClearDrawArea();
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void NoxOpenGLRenderer::ForgetState()
 {
     DrawHeldAsKept();
@@ -477,8 +501,19 @@ double NoxOpenGLRenderer::ClippedQuadArea(float const corners[8], float width, f
 
 void NoxOpenGLRenderer::CountFill()
 {
-    float const width = static_cast<float>(GetViewportWidth());
-    float const height = static_cast<float>(GetViewportHeight());
+    float width = static_cast<float>(GetViewportWidth());
+    float height = static_cast<float>(GetViewportHeight());
+    // Under a draw area only its part of the window is filled.
+    int drawArea[4] = {0, 0, 0, 0};
+    if (GetDrawArea(drawArea))
+    {
+        width = static_cast<float>(
+            std::max(0, std::min(drawArea[0] + drawArea[2], static_cast<int>(width)) - drawArea[0]));
+        height = static_cast<float>(
+            std::max(0, std::min(drawArea[1] + drawArea[3], static_cast<int>(height)) - drawArea[1]));
+    }
+    float const viewportWidth = static_cast<float>(GetViewportWidth());
+    float const viewportHeight = static_cast<float>(GetViewportHeight());
     float const* proj = PeekMatrix(NOX_PROJECTION_MATRIX).GetValues();
     // The held corners are in view space; the vertex program multiplies them by the projection.
     double area = 0.0;
@@ -491,8 +526,8 @@ void NoxOpenGLRenderer::CountFill()
             float const x = proj[0] * c.x + proj[4] * c.y + proj[8] * c.z + proj[12] * c.w;
             float const y = proj[1] * c.x + proj[5] * c.y + proj[9] * c.z + proj[13] * c.w;
             float const w = proj[3] * c.x + proj[7] * c.y + proj[11] * c.z + proj[15] * c.w;
-            corners[2 * i] = (x / w + 1.0f) * 0.5f * width;
-            corners[2 * i + 1] = (y / w + 1.0f) * 0.5f * height;
+            corners[2 * i] = (x / w + 1.0f) * 0.5f * viewportWidth - static_cast<float>(drawArea[0]);
+            corners[2 * i + 1] = (y / w + 1.0f) * 0.5f * viewportHeight - static_cast<float>(drawArea[1]);
         }
         area += ClippedQuadArea(corners, width, height);
     }

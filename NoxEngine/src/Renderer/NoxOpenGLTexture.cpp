@@ -134,6 +134,32 @@ bool NoxOpenGLTexture::OpaquePixels(unsigned char const* pixels, size_t pixelCou
     return true;
 }
 
+void NoxOpenGLTexture::OpaqueRows(unsigned char const* pixels, unsigned int width, unsigned int height,
+                                  unsigned int channels, unsigned int& first, unsigned int& count)
+{
+    first = 0;
+    count = 0;
+    unsigned int runStart = 0;
+    for (unsigned int row = 0; row <= height; ++row)
+    {
+        bool opaque = row < height;
+        if (opaque && channels == 4)
+        {
+            unsigned char const* alpha = pixels + static_cast<size_t>(row) * width * 4 + 3;
+            for (unsigned int x = 0; x < width && opaque; ++x)
+                opaque = alpha[4 * static_cast<size_t>(x)] == 255;
+        }
+        if (opaque)
+            continue;
+        if (row - runStart > count)
+        {
+            first = runStart;
+            count = row - runStart;
+        }
+        runStart = row + 1;
+    }
+}
+
 bool NoxOpenGLTexture::CreateMiMapLevels(unsigned int levels, NoxImageFile* image)
 {
     if (levels == 0 || levels > 8 || !image || image->GetWidth() == 0 || image->GetHeight() == 0)
@@ -166,7 +192,9 @@ bool NoxOpenGLTexture::CreateMiMapLevels(unsigned int levels, NoxImageFile* imag
     auto const* pixels = reinterpret_cast<unsigned char const*>(image->GetData());
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), static_cast<GLsizei>(width),
                  static_cast<GLsizei>(height), 0, format, GL_UNSIGNED_BYTE, pixels);
-    m_Opaque = OpaquePixels(pixels, static_cast<size_t>(width) * height, channels);
+    OpaqueRows(pixels, width, height, channels, m_OpaqueFirstRow, m_OpaqueRowCount);
+    m_Opaque = m_OpaqueRowCount == height;
+    m_OpaqueLastRow = m_OpaqueFirstRow + m_OpaqueRowCount - (m_OpaqueRowCount > 0 ? 1 : 0);
 
     std::vector<unsigned char> level;
     for (unsigned int i = 1; i < levels; ++i)

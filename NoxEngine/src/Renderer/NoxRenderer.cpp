@@ -376,3 +376,21 @@ NoxMatrix NoxRenderer::GetModelViewTranslation()
 {
     return PeekMatrix(NOX_VIEW_MATRIX) * PeekMatrix(NOX_MODEL_MATRIX);
 }
+
+void NoxRenderer::SetDrawArea(int x, int y, int width, int height)
+{
+    m_DrawAreaSet = true;
+    m_DrawArea[0] = x;
+    m_DrawArea[1] = y;
+    m_DrawArea[2] = width;
+    m_DrawArea[3] = height;
+}
+
+void NoxRenderer::ClearDrawArea() { m_DrawAreaSet = false; }
+
+bool NoxRenderer::GetDrawArea(int area[4]) const
+{
+    if (m_DrawAreaSet)
+        std::copy(m_DrawArea, m_DrawArea + 4, area);
+    return m_DrawAreaSet;
+}

@@ -277,6 +277,9 @@ public:
     void SetSoundPitch(char const* name, float pitch) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
+    // On by default: the parts of the scene's decorations that opaque decorations drawn over them hide
+    // are not drawn (see BrCoveredLayers).
+    void SetLeaveOutCoveredLayers(bool leaveOut) { m_LeaveOutCoveredLayers = leaveOut; }
 
 protected:
     static constexpr float JOYSTICK_RESTART_PERIOD = 2.0f; // seconds
@@ -297,10 +300,14 @@ protected:
     void ForgetDeletedObjects();
     // True in the phases where the profile's clock runs: time attack, the seventh level, brawling.
     bool IsLevelClockRunning() const;
+    // Tells the world root's decorations, in drawing order, how much of them the frame shows; the camera
+    // of the world is active.
+    void PlanCoveredLayers();
 
     // Services, created by CreateScene (tests give them directly).
 
     CGameRes m_GameRes;
+    bool m_LeaveOutCoveredLayers = true;
     CCallbacksList m_PauseCallbacks;
     CCallbacksList m_ResumeCallbacks;
     CCharsInfos m_CharsInfos;

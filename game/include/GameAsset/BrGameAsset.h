@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrCoveredLayers.h"
 #include "BrKind.h"
 #include "BrOrderKeys.h"
 #include "NoxTObjectArray.h"
@@ -35,8 +36,19 @@ public:
 
     void Update(float dt) override;
     void RefreshPosition(bool parentChanged) override;
-    // The widget's drawing, then the ground polygon's outline while its render flag is on.
+    // The widget's drawing (only the part of the window its layer plan leaves, for the frame the plan was
+    // made for), then the ground polygon's outline while its render flag is on.
     void Render() override;
+    // How much of its picture the frame about to be drawn shows (see BrCoveredLayers); frame counts the
+    // plans made, and a plan of another frame is not used.
+    void SetLayerPlan(BrCoveredLayers::Plan const& plan, unsigned int frame)
+    {
+        m_LayerPlan = plan;
+        m_LayerPlanFrame = frame;
+    }
+    // Each frame starts with a new count, so the plans of the last one go out of use.
+    static void NextLayerPlanFrame() { ++s_LayerPlanFrame; }
+    static unsigned int CurrentLayerPlanFrame() { return s_LayerPlanFrame; }
     void RenderElements() const override;
 
     virtual void Create(BrGameAssetDesc* desc);
@@ -182,6 +194,9 @@ private:
     NoxVector3D m_ScrollingDirection;
     BrCollisionZone* m_PerspectiveCollisionZone; // owned
     float m_Depth;
+    BrCoveredLayers::Plan m_LayerPlan;
+    unsigned int m_LayerPlanFrame = 0;
+    static unsigned int s_LayerPlanFrame;
     bool m_IsVisibleInGame;
     bool m_IsEnabledInGame;
     bool m_CollisionBlock;

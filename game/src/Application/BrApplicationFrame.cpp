@@ -465,6 +465,7 @@ void BrApplication::RebuildWorldOrder(NoxGameAsset* root)
 
 void BrApplication::OrderWorldRoot()
 {
+    BrGameAsset::NextLayerPlanFrame();
     NoxGameAsset* root = GetWorldRoot();
     if (GetIsLoading() || root == nullptr || root->GetChildCount() == 0)
         return;
@@ -502,17 +503,19 @@ void BrApplication::OrderWorldRoot()
     bool same = true;
     for (unsigned int i = 0; same && i < count; ++i)
         same = entries[i].slot == cache.order[i];
-    if (same)
-        return;
-    std::vector<NoxGameAsset*>& ordered = scratch.children;
-    ordered.clear();
-    for (unsigned int i = 0; i < count; ++i)
+    if (!same)
     {
-        cache.order[i] = entries[i].slot;
-        ordered.push_back(table[entries[i].slot].child);
+        std::vector<NoxGameAsset*>& ordered = scratch.children;
+        ordered.clear();
+        for (unsigned int i = 0; i < count; ++i)
+        {
+            cache.order[i] = entries[i].slot;
+            ordered.push_back(table[entries[i].slot].child);
+        }
+        root->SetChildOrder(ordered);
+        cache.version = root->GetChildrenVersion();
     }
-    root->SetChildOrder(ordered);
-    cache.version = root->GetChildrenVersion();
+    PlanCoveredLayers();
 }
 
 void BrApplication::OrderHUDRoot()

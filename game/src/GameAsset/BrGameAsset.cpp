@@ -13,6 +13,7 @@
 #include "NoxGameAssetManager.h"
 #include "NoxMaterialShelf.h"
 #include "NoxMesh.h"
+#include "NoxRenderer.h"
 #include "NoxSoundManager.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationMesh.h"
@@ -319,9 +320,23 @@ void BrGameAsset::FitToPerspectiveCollisionZone()
     }
 }
 
+unsigned int BrGameAsset::s_LayerPlanFrame = 0;
+
 void BrGameAsset::Render()
 {
-    NoxWidget::Render();
+    BrCoveredLayers::Draw const draw =
+        m_LayerPlanFrame == s_LayerPlanFrame ? m_LayerPlan.draw : BrCoveredLayers::Draw::Whole;
+    NoxApplication* engine = draw == BrCoveredLayers::Draw::Part ? GetEngine() : nullptr;
+    NoxRenderer* renderer = engine != nullptr ? engine->GetRenderer() : nullptr;
+    if (renderer != nullptr)
+    {
+        int const* area = m_LayerPlan.area;
+        renderer->SetDrawArea(area[0], area[1], area[2], area[3]);
+        NoxWidget::Render();
+        renderer->ClearDrawArea();
+    }
+    else if (draw != BrCoveredLayers::Draw::Nothing)
+        NoxWidget::Render();
     if (BrCollisionZone* zone = GetPerspectiveCollisionZone())
         zone->Render();
 }

@@ -438,3 +438,27 @@ TEST_F(NoxOpenGLRendererTest, ABrokenOrMissingShaderFileLeavesNothingBehind)
     EXPECT_EQ(m_Files.GetFileCount(), 0u);
     EXPECT_EQ(m_Renderer.GetCGContext()->GetProgramCount(), 0u);
 }
+
+// A draw area keeps what is drawn under it inside it, also quads held back in a batch with quads of the
+// same state drawn before it was set, and the whole window is drawn again once it is cleared.
+TEST_F(NoxOpenGLRendererTest, ADrawAreaClipsOnlyTheQuadsDrawnUnderIt)
+{
+    NoxColorMaterial material(&m_Renderer);
+    material.SetColor(NoxColor(0.0f, 1.0f, 0.0f, 1.0f));
+    m_Renderer.BeginBatch();
+    DrawRect(material, 0, 0, 10, 48);
+    m_Renderer.SetDrawArea(20, 10, 10, 20);
+    DrawRect(material, 10, 0, 40, 48);
+    m_Renderer.ClearDrawArea();
+    DrawRect(material, 50, 0, 60, 48);
+    m_Renderer.EndBatch();
+
+    Rgba const green{0, 255, 0, 255};
+    Rgba const black{0, 0, 0, 255};
+    EXPECT_EQ(TestGLWindow::Pixel(5, 40), green) << "drawn before the area";
+    EXPECT_EQ(TestGLWindow::Pixel(55, 40), green) << "drawn after it was cleared";
+    EXPECT_EQ(TestGLWindow::Pixel(20, 10), green) << "inside the area";
+    EXPECT_EQ(TestGLWindow::Pixel(29, 29), green) << "inside the area";
+    for (auto [x, y] : {std::pair{15, 20}, {30, 20}, {25, 9}, {25, 30}})
+        EXPECT_EQ(TestGLWindow::Pixel(x, y), black) << x << "," << y << " outside the area";
+}

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using testfiles::MessageOf;
 
@@ -353,4 +354,44 @@ TEST(NoxRendererTest, BlendingIsSkippedOnlyForOpaqueTexturesUnderAnOpaqueTint)
     }
     unsigned char const rgb[6] = {};
     EXPECT_TRUE(NoxOpenGLTexture::OpaquePixels(rgb, 2, 3)) << "a texture without alpha";
+}
+
+// The rows a layer surely paints opaque: the longest run of rows without alpha below 255 (the lower part of
+// a row of buildings under its roofs), the first run among equals.
+TEST(NoxRendererTest, OpaqueRowsAreTheLongestRunOfRowsWithoutAlphaBelow255)
+{
+    struct Case
+    {
+        char const* what;
+        std::vector<unsigned char> rowAlphas; // two pixels a row: both alphas, row by row
+        unsigned int first;
+        unsigned int count;
+    } const cases[] = {
+        {"all opaque", {255, 255, 255, 255, 255, 255}, 0, 3},
+        {"one pixel below 255 breaks its row", {255, 255, 255, 254, 255, 255}, 0, 1},
+        {"the longer run wins", {0, 0, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255}, 3, 3},
+        {"the first of equal runs", {255, 255, 0, 0, 255, 255}, 0, 1},
+        {"none", {0, 255, 255, 0}, 0, 0},
+    };
+    for (Case const& c : cases)
+    {
+        unsigned int const height = static_cast<unsigned int>(c.rowAlphas.size() / 2);
+        std::vector<unsigned char> pixels(c.rowAlphas.size() * 4, 128);
+        for (size_t i = 0; i < c.rowAlphas.size(); ++i)
+            pixels[4 * i + 3] = c.rowAlphas[i];
+        unsigned int first = 99;
+        unsigned int count = 99;
+        NoxOpenGLTexture::OpaqueRows(pixels.data(), 2, height, 4, first, count);
+        EXPECT_EQ(count, c.count) << c.what;
+        if (c.count > 0)
+        {
+            EXPECT_EQ(first, c.first) << c.what;
+        }
+    }
+    unsigned char const rgb[12] = {};
+    unsigned int first = 99;
+    unsigned int count = 0;
+    NoxOpenGLTexture::OpaqueRows(rgb, 2, 2, 3, first, count);
+    EXPECT_EQ(count, 2u) << "a texture without alpha";
+    EXPECT_EQ(first, 0u);
 }
