@@ -299,18 +299,37 @@ void GoArrow(Context const& ctx, bool right)
     canvas.WriteTga(ctx.out + (right ? "/HUD_Go.tga" : "/HUD_GoReverse.tga"));
 }
 
-// The dialog box: 1000 x 480 centred on the screen; portraits 190 square at (-375, 110) and (375, -110).
+// The dialog box: 1000 x 480 centred on the screen; portraits 190 square at (-375, 110) and (375, -110). With
+// both speakers it is two panels one above the other; a box with one speaker is that speaker's panel alone
+// (the other half of the picture left clear), so that no empty frame waits for a second speaker.
 void DialogBackground(Context const& ctx)
 {
     int const w = 1000, h = 480, ox = w / 2, oy = h / 2;
-    Canvas canvas(w, h);
     // Light paper: the dialog font draws dark glyphs.
     Rgba const ink{40, 40, 60, 255};
-    Box(canvas, 2, 2, w - 2, h - 2, Rgba{246, 240, 222, 240}, ink, 5);
-    canvas.FillRect(20, oy - 2, w - 20, oy + 2, Rgba{40, 40, 60, 120});
-    canvas.FrameRect(ox - 375 - 98, oy - 110 - 98, ox - 375 + 98, oy - 110 + 98, 4, ink);
-    canvas.FrameRect(ox + 375 - 98, oy + 110 - 98, ox + 375 + 98, oy + 110 + 98, 4, ink);
-    canvas.WriteTga(ctx.out + "/HUD_DialogueBackground.tga");
+    Rgba const paper{246, 240, 222, 240};
+    auto upperFrame = [&](Canvas& canvas)
+    { canvas.FrameRect(ox - 375 - 98, oy - 110 - 98, ox - 375 + 98, oy - 110 + 98, 4, ink); };
+    auto lowerFrame = [&](Canvas& canvas)
+    { canvas.FrameRect(ox + 375 - 98, oy + 110 - 98, ox + 375 + 98, oy + 110 + 98, 4, ink); };
+
+    Canvas both(w, h);
+    Box(both, 2, 2, w - 2, h - 2, paper, ink, 5);
+    both.FillRect(20, oy - 2, w - 20, oy + 2, Rgba{40, 40, 60, 120});
+    upperFrame(both);
+    lowerFrame(both);
+    both.WriteTga(ctx.out + "/HUD_DialogueBackground.tga");
+
+    // Each half keeps the whole box's border where the separating line ran.
+    Canvas upper(w, h);
+    Box(upper, 2, 2, w - 2, oy + 2, paper, ink, 5);
+    upperFrame(upper);
+    upper.WriteTga(ctx.out + "/HUD_DialogueBackgroundUpper.tga");
+
+    Canvas lower(w, h);
+    Box(lower, 2, oy - 2, w - 2, h - 2, paper, ink, 5);
+    lowerFrame(lower);
+    lower.WriteTga(ctx.out + "/HUD_DialogueBackgroundLower.tga");
 }
 
 void Portrait(Context const& ctx, Figure const& who)

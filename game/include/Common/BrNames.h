@@ -346,6 +346,9 @@ constexpr char const* ANIM_GO = "HUD_Go";
 constexpr char const* ANIM_GO_REVERSE = "HUD_GoReverse";
 constexpr char const* ANIM_BRAWLING_SIGN = "HUD_BrawlingTime"; // a boss's finisher begins
 constexpr char const* ANIM_DIALOG_BACKGROUND = "HUD_DialogueBackground";
+// The box of one speaker: his panel alone, the upper (panel 1) or the lower (panel 2).
+constexpr char const* ANIM_DIALOG_BACKGROUND_UPPER = "HUD_DialogueBackgroundUpper";
+constexpr char const* ANIM_DIALOG_BACKGROUND_LOWER = "HUD_DialogueBackgroundLower";
 constexpr char const* ANIM_DIALOG_PREFIX = "HUD_Dialogue"; // followed by the speaker
 constexpr char const* ANIM_BLACK_SQUARE = "Gen_BlackSquare";
 constexpr char const* ANIM_COMBO_PREFIX = "HUD_ComboX";     // followed by 2, 3 or 4

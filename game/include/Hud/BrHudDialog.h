@@ -13,9 +13,9 @@ class NoxLabel;
 using BrHudDialogDesc = BrGameAssetDesc;
 
 // The dialog box of cut scenes: two panels, each a speaker's portrait and a line typed out at 15
-// characters a second, broken at spaces to fit its panel. A complete line holds 2 seconds; once no panel
-// types or holds, the box hides 1.5 seconds later. The confirm action of the player in charge shows a
-// typing line at once, or cuts a hold.
+// characters a second, broken at spaces to fit its panel; with one speaker the box is his panel alone. A
+// complete line holds 2 seconds; once no panel types or holds, the box hides 1.5 seconds later. The confirm
+// action of the player in charge shows a typing line at once, or cuts a hold.
 class BrHudDialog : public BrGameAsset
 {
 public:
@@ -60,6 +60,8 @@ public:
     float GetHoldTime(unsigned int i) const { return m_afHoldTimes[i]; }
     float GetHideTime() const { return m_fHideTime; }
     BrGameAsset* GetHead(unsigned int i) const { return m_apHeads[i]; }
+    // The box's picture now: the animation of both panels, or of a lone speaker's.
+    char const* GetBackground() const { return m_pBackground; }
     NoxLabel* GetLabel(unsigned int i) const { return m_apTextLabels[i]; }
 
 private:
@@ -68,6 +70,8 @@ private:
     bool StepPanel(unsigned int i, float dt);
     void ConfirmPanel(unsigned int i);
     void PlayPortrait(unsigned int i, NoxUnicode const& animation);
+    // The box's picture: both panels, or the one panel of a lone speaker.
+    void ShowBackground();
     void ShowPortraits();
     void ListenToPlayerInCharge();
     bool IsPaused() const;
@@ -82,4 +86,5 @@ private:
     NoxFont* m_pFont;                   // not owned
     float m_afHoldTimes[PANEL_COUNT];   // seconds
     float m_fHideTime;                  // seconds; 0 or less: no countdown
+    char const* m_pBackground;          // the box's picture now (one of BrNames::Hud's)
 };

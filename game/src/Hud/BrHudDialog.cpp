@@ -41,7 +41,7 @@ char16_t UnitAt(NoxUnicode const& text, unsigned int index)
 
 BrHudDialog::BrHudDialog()
     : m_apHeads{}, m_abPortraits{}, m_apTextLabels{}, m_afTypingCarry{}, m_pFont(nullptr), m_afHoldTimes{},
-      m_fHideTime(0.0f)
+      m_fHideTime(0.0f), m_pBackground(nullptr)
 {
 }
 
@@ -50,7 +50,7 @@ BrHudDialog::~BrHudDialog() = default;
 void BrHudDialog::Create(BrHudDialogDesc* desc)
 {
     BrGameAsset::Create(desc);
-    PlaySpriteAnimation(BrNames::Hud::ANIM_DIALOG_BACKGROUND, false, false);
+    ShowBackground();
     NoxGameAssetManager* manager = GetGameAssetManager();
     for (unsigned int i = 0; i < PANEL_COUNT; ++i)
     {
@@ -103,6 +103,19 @@ void BrHudDialog::PlayPortrait(unsigned int i, NoxUnicode const& animation)
     }
     m_abPortraits[i] = shown;
     ShowPortraits();
+}
+
+void BrHudDialog::ShowBackground()
+{
+    bool const first = m_Speakers[0].Length() != 0;
+    bool const second = m_Speakers[1].Length() != 0;
+    char const* const picture = first == second ? BrNames::Hud::ANIM_DIALOG_BACKGROUND
+                                : first         ? BrNames::Hud::ANIM_DIALOG_BACKGROUND_UPPER
+                                                : BrNames::Hud::ANIM_DIALOG_BACKGROUND_LOWER;
+    if (picture == m_pBackground)
+        return;
+    PlaySpriteAnimation(picture, false, false);
+    m_pBackground = picture;
 }
 
 void BrHudDialog::ShowPortraits()
@@ -175,6 +188,7 @@ void BrHudDialog::SetDialog(unsigned int panel, NoxUnicode const& speaker, NoxUn
         PlayPortrait(i, NoxUnicode(BrNames::Hud::ANIM_DIALOG_PREFIX) + speaker);
         m_afTypingCarry[i] = 0.0f;
         m_TypedTexts[i] = NoxUnicode();
+        ShowBackground();
     }
     ListenToPlayerInCharge();
     m_fHideTime = 0.0f;
@@ -308,6 +322,7 @@ void BrHudDialog::Clear()
         m_FullTexts[i] = NoxUnicode();
         m_afHoldTimes[i] = 0.0f;
     }
+    ShowBackground();
     RefreshDialogs();
 }
 

@@ -86,6 +86,28 @@ TEST_F(BrHudDialogBox, OnlySpeakersWithAPictureShowAPortrait)
     EXPECT_FALSE(box->GetHead(0)->GetRender()) << "showing the box again";
 }
 
+// A lone speaker's box is his panel alone, with no empty frame waiting for a second speaker; the second
+// speaker's line brings the whole box, and emptying it leaves the whole box.
+TEST_F(BrHudDialogBox, ALoneSpeakerShowsOnlyHisPanel)
+{
+    auto const picture = [&]() -> std::string
+    { return box->GetBackground() != nullptr ? box->GetBackground() : "none"; };
+    EXPECT_EQ(picture(), "HUD_DialogueBackground") << "a new box";
+    box->SetDialog(1, "TV", kLine30);
+    EXPECT_EQ(picture(), "HUD_DialogueBackgroundUpper");
+    box->SetDialog(1, "Razad", kLine30);
+    EXPECT_EQ(picture(), "HUD_DialogueBackgroundUpper") << "the same panel's next speaker";
+    box->SetDialog(2, "ZEV", kLine30);
+    EXPECT_EQ(picture(), "HUD_DialogueBackground") << "two speakers";
+    box->Clear();
+    EXPECT_EQ(picture(), "HUD_DialogueBackground") << "emptied";
+    box->SetDialog(2, "Razad", kLine30);
+    EXPECT_EQ(picture(), "HUD_DialogueBackgroundLower");
+    EXPECT_TRUE(box->GetRender());
+    box->SetDialog(3, "TV", kLine30);
+    EXPECT_EQ(picture(), "HUD_DialogueBackgroundLower") << "no panel changed";
+}
+
 TEST_F(BrHudDialogBox, AtSixtyFramesASecondOneMoreCharacterShowsEveryFourthFrame)
 {
     box->SetDialog(1, "TV", kLine30);

@@ -47,6 +47,8 @@ public:
                                           "HUD_Go",
                                           "HUD_GoReverse",
                                           "HUD_DialogueBackground",
+                                          "HUD_DialogueBackgroundUpper",
+                                          "HUD_DialogueBackgroundLower",
                                           "Gen_BlackSquare",
                                           "HUD_GameOver",
                                           "Fx_IndicationFlecheBas",

@@ -356,3 +356,26 @@ TEST_F(BrHudWindowTest, LongDialogLinesStayInsideTheirPanels)
         << "the second panel's text reaches the portrait";
     ShowAndShoot("dialog-long-lines");
 }
+
+// A lone speaker's line shows on his panel alone: no paper and no empty portrait frame below it where a
+// second speaker would stand.
+TEST_F(BrHudWindowTest, ALoneSpeakersLineShowsHisPanelAlone)
+{
+    ASSERT_NE(EnterLevel(), nullptr);
+    WatchTheOpening();
+    m_App->SetWindowSize(1920, 1080);
+    RunFrames(3);
+    // A script starts its exchange on an emptied box: the opening's lines are gone.
+    m_App->GetHud()->GetHudDialog()->Clear();
+    m_App->GetHud()->GetHudDialog()->SetDialog(1, "TV", "Breaking news: the brawlers are in town.");
+    RunFrames(20);
+    Draw();
+    auto const paper = [](unsigned char const* p)
+    { return p[0] > 225 && p[1] > 220 && p[2] > 195 && p[0] >= p[2] + 10; };
+    // The paper right of the first portrait, below its line of text.
+    EXPECT_GT(Share(100.0f, 60.0f, 300.0f, 30.0f, paper), 0.8f) << "the speaker's panel";
+    // Where the second panel's text and portrait would be.
+    EXPECT_LT(Share(-150.0f, -150.0f, 250.0f, 60.0f, paper), 0.05f) << "the second panel's paper";
+    EXPECT_LT(Share(375.0f, -110.0f, 98.0f, 98.0f, paper), 0.05f) << "the second portrait's frame";
+    ShowAndShoot("dialog-one-speaker");
+}

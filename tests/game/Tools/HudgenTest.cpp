@@ -93,7 +93,7 @@ TEST(Hudgen, DavazesPortraitsShowHisOwnFigure)
     for (const std::string& file : testfiles::ListFolder(dir.Path() / "out"))
     {
         if (file.rfind("HUD_Dialogue", 0) != 0 || file == "HUD_DialogueDavaze.tga" ||
-            file == "HUD_DialogueBackground.tga")
+            file.rfind("HUD_DialogueBackground", 0) == 0)
             continue;
         const std::vector<unsigned char> other =
             testfiles::ReadTGARect(dir.File("out/" + file), 0, 0, 190, 190);
@@ -180,5 +180,44 @@ TEST(Hudgen, AFigureListItCannotUseIsAnErrorNamingTheFile)
         EXPECT_EQ(RunHudgen(dir, path), 1) << c.what;
         const std::string log = testfiles::ReadText(dir.File("log"));
         EXPECT_NE(log.find(path + c.expected), std::string::npos) << c.what << ": " << log;
+    }
+}
+
+// The box of a lone speaker is his half of the two-panel box (its frame drawn, its paper as opaque) and
+// nothing of the other half: no empty frame, no paper.
+TEST(Hudgen, ALoneSpeakersDialogBoxIsHisPanelAlone)
+{
+    TestTempDir dir;
+    ASSERT_EQ(RunHudgen(dir), 0) << testfiles::ReadText(dir.File("log"));
+    auto const rect = [&](char const* file, int y, int height)
+    { return testfiles::ReadTGARect(dir.File("out/" + std::string(file) + ".tga"), 0, y, 1000, height); };
+    auto const opaque = [](std::vector<unsigned char> const& pixels)
+    {
+        size_t count = 0;
+        for (size_t i = 3; i < pixels.size(); i += 4)
+            count += pixels[i] != 0;
+        return count;
+    };
+    // The halves meet on the line at y 240 that parts the two panels; away from it (where a lone panel
+    // rounds its corners) a panel is the whole box's.
+    std::vector<unsigned char> const bothUpper = rect("HUD_DialogueBackground", 0, 210);
+    std::vector<unsigned char> const bothLower = rect("HUD_DialogueBackground", 270, 210);
+    ASSERT_FALSE(bothUpper.empty());
+    ASSERT_FALSE(bothLower.empty());
+    struct Half
+    {
+        char const* file;
+        int y; // the speaker's panel
+        int otherY;
+    };
+    for (Half const& half :
+         {Half{"HUD_DialogueBackgroundUpper", 0, 250}, Half{"HUD_DialogueBackgroundLower", 270, 0}})
+    {
+        std::vector<unsigned char> const panel = rect(half.file, half.y, 210);
+        std::vector<unsigned char> const other = rect(half.file, half.otherY, 230);
+        ASSERT_FALSE(panel.empty()) << half.file;
+        EXPECT_EQ(panel, half.y == 0 ? bothUpper : bothLower)
+            << half.file << ": the panel as in the whole box";
+        EXPECT_EQ(opaque(other), 0u) << half.file << ": the other half";
     }
 }

@@ -110,6 +110,10 @@ bool BrCharacterStateSpecial::StepArc(bool clampToView)
         m_HorizontalOffset = x;
     if (hero->GetPosition().GetY() < m_StartPosition.GetY())
     {
+        // The landing frame fell past the ground: he lands on the line he left, not nearer the front.
+        NoxVector3D landed = hero->GetPosition();
+        landed.SetY(m_StartPosition.GetY());
+        hero->SetPosition(landed);
         hero->SetGroundOffset(0.0f);
         BrCharacterStateHelpers::RequestIdle(hero);
         return true;

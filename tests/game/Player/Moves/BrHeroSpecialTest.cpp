@@ -244,3 +244,25 @@ TEST(BrHeroSpecials, DoziLeapFollowsItsArcAndStaysInView)
     scene.RunUntilPending(hero, 0.1f, 2.0f);
     EXPECT_LE(hero->GetPosition().GetX(), 640.0f);
 }
+
+// A leap comes down on the line it left from, whatever the frame rate: the frame that lands may fall past
+// the ground, and what it fell past would leave the hero nearer the front of the street (out of the view
+// at its bottom edge).
+TEST(BrHeroSpecials, ALeapLandsOnTheLineItLeftAtEveryFrameRate)
+{
+    for (float dt : {1.0f / 60.0f, 1.0f / 30.0f, 0.1f})
+        for (char const* type : {"Razad", "Dozi"})
+        {
+            BrHeroMoveScene scene;
+            AddSpecialAnimations(scene);
+            BrTestHero* hero = scene.Hero(type, 0.0f, 1.0f);
+            if (std::string(type) == "Razad")
+                scene.Enter(hero, new BrCharacterStateRazadSpecialSoft(hero));
+            else
+                scene.Enter(hero, new BrCharacterStateDoziSpecialSoft(hero));
+            scene.RunUntilPending(hero, dt, 3.0f);
+            scene.Step(dt);
+            EXPECT_EQ(hero->GetGroundOffset(), 0.0f) << type << " dt " << dt;
+            EXPECT_FLOAT_EQ(hero->GetPosition().GetY(), BrHeroMoveScene::GROUND_Y) << type << " dt " << dt;
+        }
+}
