@@ -34,6 +34,27 @@ NoxMatrix NoxMatrix::CreateIdentity(unsigned int size)
     return identity;
 }
 
+void NoxMatrix::LoadIdentity4()
+{
+    if (m_Rows != 4 || m_Columns != 4 || !m_Large.empty())
+    {
+        *this = CreateIdentity(4);
+        return;
+    }
+    for (int i = 0; i < 16; ++i)
+        m_Small[i] = i % 5 == 0 ? 1.0f : 0.0f;
+}
+
+bool NoxMatrix::IsIdentity4() const
+{
+    if (m_Rows != 4 || m_Columns != 4)
+        return false;
+    for (int i = 0; i < 16; ++i)
+        if (m_Small[i] != (i % 5 == 0 ? 1.0f : 0.0f))
+            return false;
+    return true;
+}
+
 void NoxMatrix::ThrowOutOfBounds()
 {
     throw NoxInvalidMatrixException("You tried to access a matrix entry out of its bounds", __FILE__, __LINE__);
@@ -211,9 +232,13 @@ void NoxMatrix::Scale(NoxVector3D const& factors)
     {
         // The product with diag(x, y, z, 1) on the left: each of the first three rows times its factor.
         float const scale[3] = {factors.GetX(), factors.GetY(), factors.GetZ()};
-        for (int column = 1; column <= m_Columns; ++column)
-            for (int row = 1; row <= 3; ++row)
-                At(row, column) = 0.0f + scale[row - 1] * At(row, column);
+        float* values = Values();
+        for (int column = 0; column < m_Columns; ++column, values += 4)
+        {
+            values[0] = 0.0f + scale[0] * values[0];
+            values[1] = 0.0f + scale[1] * values[1];
+            values[2] = 0.0f + scale[2] * values[2];
+        }
         return;
     }
     NoxMatrix scaling = CreateIdentity(4);

@@ -12,7 +12,9 @@
 #include "NoxVertex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // The application is written apart from the renderer; until its header is there, only a renderer without
 // an application (tools, tests) can reach a file manager.
@@ -256,17 +258,18 @@ bool NoxRenderer::HoldsValue(NoxShaderParameter const* parameter, void const* va
     if (!parameter->HasValue())
         return false;
     float const* held = parameter->GetFloats();
+    // Bit for bit: the same bits upload the same value (and a zero of the other sign is simply set anew).
     switch (parameter->GetType())
     {
     case NoxShaderParameterType::Float4:
-        return std::equal(held, held + 4, static_cast<float const*>(value));
+        return std::memcmp(held, value, 4 * sizeof(float)) == 0;
     case NoxShaderParameterType::Float:
         return held[0] == *static_cast<float const*>(value);
     case NoxShaderParameterType::Float4x4:
     {
         NoxMatrix const& matrix = *static_cast<NoxMatrix const*>(value);
         return matrix.GetRowCount() == 4 && matrix.GetColumnCount() == 4 &&
-               std::equal(held, held + 16, matrix.GetValues());
+               std::memcmp(held, matrix.GetValues(), 16 * sizeof(float)) == 0;
     }
     case NoxShaderParameterType::Int:
         return parameter->GetInt() == *static_cast<int32_t const*>(value);
@@ -354,7 +357,7 @@ void NoxRenderer::LoadMatrix(NoxTransMatrix which, NoxMatrix const& matrix)
 
 void NoxRenderer::LoadIdentityMatrix(NoxTransMatrix which)
 {
-    PeekMatrix(which) = NoxMatrix::CreateIdentity(4);
+    PeekMatrix(which).LoadIdentity4();
 }
 
 void NoxRenderer::RotateMatrix(NoxTransMatrix which, float degrees)
@@ -374,5 +377,22 @@ void NoxRenderer::TranslateMatrix(NoxTransMatrix which, NoxVector3D const& offse
 
 NoxMatrix NoxRenderer::GetModelViewTranslation()
 {
-    return PeekMatrix(NOX_VIEW_MATRIX) * PeekMatrix(NOX_MODEL_MATRIX);
+    NoxMatrix const& view = PeekMatrix(NOX_VIEW_MATRIX);
+    NoxMatrix const& model = PeekMatrix(NOX_MODEL_MATRIX);
+    // Screens and most scenes draw with the identity view: the product is the model matrix itself, but
+    // for a negative zero (0 + -0 is 0), as long as no entry is infinite or not a number.
+    if (model.GetRowCount() == 4 && model.GetColumnCount() == 4 && view.IsIdentity4())
+    {
+        float const* m = model.GetValues();
+        bool finite = true;
+        for (int i = 0; i < 16; ++i)
+            finite = finite && std::isfinite(m[i]);
+        if (finite)
+        {
+            NoxMatrix product(4, 4);
+            product += model;
+            return product;
+        }
+    }
+    return view * model;
 }
