@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -34,6 +35,11 @@ NoxMatrix NoxMatrix::CreateIdentity(unsigned int size)
     return identity;
 }
 
+namespace
+{
+constexpr float kIdentity4[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+} // namespace
+
 void NoxMatrix::LoadIdentity4()
 {
     if (m_Rows != 4 || m_Columns != 4 || !m_Large.empty())
@@ -41,18 +47,13 @@ void NoxMatrix::LoadIdentity4()
         *this = CreateIdentity(4);
         return;
     }
-    for (int i = 0; i < 16; ++i)
-        m_Small[i] = i % 5 == 0 ? 1.0f : 0.0f;
+    std::memcpy(m_Small, kIdentity4, sizeof(kIdentity4));
 }
 
 bool NoxMatrix::IsIdentity4() const
 {
-    if (m_Rows != 4 || m_Columns != 4)
-        return false;
-    for (int i = 0; i < 16; ++i)
-        if (m_Small[i] != (i % 5 == 0 ? 1.0f : 0.0f))
-            return false;
-    return true;
+    // Bit for bit: a negative zero makes it another matrix here, which only costs the caller a product.
+    return m_Rows == 4 && m_Columns == 4 && std::memcmp(Values(), kIdentity4, sizeof(kIdentity4)) == 0;
 }
 
 void NoxMatrix::ThrowOutOfBounds()

@@ -12,7 +12,6 @@
 #include "NoxVertex.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -377,22 +376,5 @@ void NoxRenderer::TranslateMatrix(NoxTransMatrix which, NoxVector3D const& offse
 
 NoxMatrix NoxRenderer::GetModelViewTranslation()
 {
-    NoxMatrix const& view = PeekMatrix(NOX_VIEW_MATRIX);
-    NoxMatrix const& model = PeekMatrix(NOX_MODEL_MATRIX);
-    // Screens and most scenes draw with the identity view: the product is the model matrix itself, but
-    // for a negative zero (0 + -0 is 0), as long as no entry is infinite or not a number.
-    if (model.GetRowCount() == 4 && model.GetColumnCount() == 4 && view.IsIdentity4())
-    {
-        float const* m = model.GetValues();
-        bool finite = true;
-        for (int i = 0; i < 16; ++i)
-            finite = finite && std::isfinite(m[i]);
-        if (finite)
-        {
-            NoxMatrix product(4, 4);
-            product += model;
-            return product;
-        }
-    }
-    return view * model;
+    return PeekMatrix(NOX_VIEW_MATRIX) * PeekMatrix(NOX_MODEL_MATRIX);
 }
