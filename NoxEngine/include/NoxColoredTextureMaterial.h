@@ -24,6 +24,8 @@ public:
     // when there is no pass.
     void SetTexture(NoxTexture* texture);
     NoxTexture* GetTexture() const { return m_Texture; }
+    // Whether SetTexture(texture) would change nothing.
+    bool Shows(NoxTexture* texture) const;
     void SetColor(NoxColor const& color) { m_Color = color; }
     NoxColor GetColor() const { return m_Color; }
 

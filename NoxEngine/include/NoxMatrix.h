@@ -19,6 +19,10 @@ public:
     virtual ~NoxMatrix();
 
     static NoxMatrix CreateIdentity(unsigned int size);
+    // Makes this the 4 x 4 identity, in place when it is 4 x 4 already.
+    void LoadIdentity4();
+    // Whether this is the 4 x 4 identity.
+    bool IsIdentity4() const;
 
     int GetRowCount() const { return m_Rows; }
     int GetColumnCount() const { return m_Columns; }

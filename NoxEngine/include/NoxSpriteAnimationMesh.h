@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxMesh.h"
+#include "NoxVector3D.h"
 #include "NoxVertex.h"
 
 class NoxColoredTextureMaterial;
@@ -29,4 +30,8 @@ private:
     NoxVertex m_Corners[4];
     NoxSpriteAnimationFrame* m_Frame; // not owned
     NoxColoredTextureMaterial* m_OwnMaterial;
+    // The box's extents as BuildBoundingVolumes last fitted them to the corners.
+    bool m_Fitted = false;
+    NoxVector3D m_FittedMinimum;
+    NoxVector3D m_FittedMaximum;
 };

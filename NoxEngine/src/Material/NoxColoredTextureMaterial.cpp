@@ -41,6 +41,15 @@ void NoxColoredTextureMaterial::SetTexture(NoxTexture* texture)
     GetPass(0)->SetTextureUnit(NOX_TEXTURE_UNIT_0, texture);
 }
 
+bool NoxColoredTextureMaterial::Shows(NoxTexture* texture) const
+{
+    NoxPass const* pass = GetPassCount() > 0 ? GetPass(0) : nullptr;
+    if (!pass || texture != m_Texture || pass->GetTextureUnit(NOX_TEXTURE_UNIT_0) != texture)
+        return false;
+    return !texture || (pass->GetMipMapMethod() == texture->GetMipMapMethod() &&
+                        pass->GetWrapMethod() == texture->GetWrapMethod());
+}
+
 void NoxColoredTextureMaterial::SetPassParameters(unsigned int)
 {
     if (GetPassCount() == 0)

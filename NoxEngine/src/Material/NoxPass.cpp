@@ -62,9 +62,9 @@ void NoxPass::Activate()
         throw NoxRendererException("You tried to activate a pass that was never created", __FILE__, __LINE__);
     m_Renderer->ActivatePass(this);
     NoxMatrix modelView = m_Renderer->GetModelViewTranslation();
-    NoxMatrix projection = m_Renderer->PeekMatrix(NOX_PROJECTION_MATRIX);
     m_Renderer->SetEffectParameter(m_Effect, "in_m44ModelView", &modelView);
-    m_Renderer->SetEffectParameter(m_Effect, "in_m44Proj", &projection);
+    // The renderer only reads the value: the stack's own matrix serves without a copy.
+    m_Renderer->SetEffectParameter(m_Effect, "in_m44Proj", &m_Renderer->PeekMatrix(NOX_PROJECTION_MATRIX));
 }
 
 void NoxPass::SetParameter(char const* name, void* value)

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -32,6 +33,27 @@ NoxMatrix NoxMatrix::CreateIdentity(unsigned int size)
     for (int i = 1; i <= identity.m_Rows; ++i)
         identity.At(i, i) = 1.0f;
     return identity;
+}
+
+namespace
+{
+constexpr float kIdentity4[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+} // namespace
+
+void NoxMatrix::LoadIdentity4()
+{
+    if (m_Rows != 4 || m_Columns != 4 || !m_Large.empty())
+    {
+        *this = CreateIdentity(4);
+        return;
+    }
+    std::memcpy(m_Small, kIdentity4, sizeof(kIdentity4));
+}
+
+bool NoxMatrix::IsIdentity4() const
+{
+    // Bit for bit: a negative zero makes it another matrix here, which only costs the caller a product.
+    return m_Rows == 4 && m_Columns == 4 && std::memcmp(Values(), kIdentity4, sizeof(kIdentity4)) == 0;
 }
 
 void NoxMatrix::ThrowOutOfBounds()
@@ -211,9 +233,13 @@ void NoxMatrix::Scale(NoxVector3D const& factors)
     {
         // The product with diag(x, y, z, 1) on the left: each of the first three rows times its factor.
         float const scale[3] = {factors.GetX(), factors.GetY(), factors.GetZ()};
-        for (int column = 1; column <= m_Columns; ++column)
-            for (int row = 1; row <= 3; ++row)
-                At(row, column) = 0.0f + scale[row - 1] * At(row, column);
+        float* values = Values();
+        for (int column = 0; column < m_Columns; ++column, values += 4)
+        {
+            values[0] = 0.0f + scale[0] * values[0];
+            values[1] = 0.0f + scale[1] * values[1];
+            values[2] = 0.0f + scale[2] * values[2];
+        }
         return;
     }
     NoxMatrix scaling = CreateIdentity(4);

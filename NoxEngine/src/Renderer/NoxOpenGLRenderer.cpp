@@ -263,8 +263,8 @@ void NoxOpenGLRenderer::SetEffectParameter(NoxEffect* effect, char const* name, 
                           "You tried to set an effect parameter while rendering");
     NoxShaderParameter* parameter = FindEffectParameter(effect, name, value);
     void const* given = value;
-    if (m_Batching && std::strcmp(name, kModelView) == 0 &&
-        parameter->GetType() == NoxShaderParameterType::Float4x4)
+    if (m_Batching && parameter->GetType() == NoxShaderParameterType::Float4x4 &&
+        std::strcmp(name, kModelView) == 0)
     {
         // Inside a batch the corners are moved here, and the program's own matrix stays the identity.
         m_Transform = Gathering();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 // The application is written apart from the renderer; until its header is there, only a renderer without
 // an application (tools, tests) can reach a file manager.
@@ -256,17 +257,18 @@ bool NoxRenderer::HoldsValue(NoxShaderParameter const* parameter, void const* va
     if (!parameter->HasValue())
         return false;
     float const* held = parameter->GetFloats();
+    // Bit for bit: the same bits upload the same value (and a zero of the other sign is simply set anew).
     switch (parameter->GetType())
     {
     case NoxShaderParameterType::Float4:
-        return std::equal(held, held + 4, static_cast<float const*>(value));
+        return std::memcmp(held, value, 4 * sizeof(float)) == 0;
     case NoxShaderParameterType::Float:
         return held[0] == *static_cast<float const*>(value);
     case NoxShaderParameterType::Float4x4:
     {
         NoxMatrix const& matrix = *static_cast<NoxMatrix const*>(value);
         return matrix.GetRowCount() == 4 && matrix.GetColumnCount() == 4 &&
-               std::equal(held, held + 16, matrix.GetValues());
+               std::memcmp(held, matrix.GetValues(), 16 * sizeof(float)) == 0;
     }
     case NoxShaderParameterType::Int:
         return parameter->GetInt() == *static_cast<int32_t const*>(value);
@@ -354,7 +356,7 @@ void NoxRenderer::LoadMatrix(NoxTransMatrix which, NoxMatrix const& matrix)
 
 void NoxRenderer::LoadIdentityMatrix(NoxTransMatrix which)
 {
-    PeekMatrix(which) = NoxMatrix::CreateIdentity(4);
+    PeekMatrix(which).LoadIdentity4();
 }
 
 void NoxRenderer::RotateMatrix(NoxTransMatrix which, float degrees)

@@ -73,17 +73,37 @@ void NoxSpriteAnimationMesh::SetSpriteAnimationFrame(NoxSpriteAnimationFrame* fr
                                {centreX - halfWidth, centreY + halfHeight, uA, vA},
                                {centreX + halfWidth, centreY + halfHeight, uB, vA},
                                {centreX + halfWidth, centreY - halfHeight, uB, vB}};
-    for (unsigned int i = 0; i < 4; ++i)
+    // Most frames show the picture of the frame before: the quad and its box are left as they are when the
+    // list still holds our own corners, they hold these values and the box is the one fitted to them.
+    bool unchanged = GetVertexCount() == 4 && m_Fitted && GetBoundingBox()->GetMinimum() == m_FittedMinimum &&
+                     GetBoundingBox()->GetMaximum() == m_FittedMaximum;
+    for (unsigned int i = 0; unchanged && i < 4; ++i)
     {
-        NoxVertex* vertex = GetVertex(i);
-        vertex->SetPosition(NoxVector3D(corners[i].x, corners[i].y, 0.0f));
-        vertex->SetUV(NoxVector2D(corners[i].u, corners[i].v));
+        NoxVertex const& vertex = m_Corners[i];
+        NoxVector3D const position = vertex.GetPosition();
+        NoxVector2D const uv = vertex.GetUV();
+        unchanged = GetVertex(i) == &vertex && position.GetX() == corners[i].x && position.GetY() == corners[i].y &&
+                    position.GetZ() == 0.0f && uv.GetX() == corners[i].u && uv.GetY() == corners[i].v;
     }
-    BuildBoundingVolumes();
+    if (!unchanged)
+    {
+        for (unsigned int i = 0; i < 4; ++i)
+        {
+            NoxVertex* vertex = GetVertex(i);
+            vertex->SetPosition(NoxVector3D(corners[i].x, corners[i].y, 0.0f));
+            vertex->SetUV(NoxVector2D(corners[i].u, corners[i].v));
+        }
+        BuildBoundingVolumes();
+        m_Fitted = true;
+        m_FittedMinimum = GetBoundingBox()->GetMinimum();
+        m_FittedMaximum = GetBoundingBox()->GetMaximum();
+    }
     // An owner may have given the quad a material of another kind (a label's plain colour).
-    if (auto* material = dynamic_cast<NoxColoredTextureMaterial*>(GetMaterial()))
-        if (material->GetPassCount() > 0)
-            material->SetTexture(sprite->GetTexture());
+    NoxColoredTextureMaterial* material = GetMaterial() == m_OwnMaterial
+                                              ? m_OwnMaterial
+                                              : dynamic_cast<NoxColoredTextureMaterial*>(GetMaterial());
+    if (material && material->GetPassCount() > 0 && !material->Shows(sprite->GetTexture()))
+        material->SetTexture(sprite->GetTexture());
 }
 
 void NoxSpriteAnimationMesh::Render()

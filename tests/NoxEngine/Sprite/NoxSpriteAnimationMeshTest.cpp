@@ -1,6 +1,7 @@
 #include "NoxSpriteAnimationMesh.h"
 #include "NoxColorMaterial.h"
 #include "NoxColoredTextureMaterial.h"
+#include "NoxPass.h"
 #include "NoxSprite.h"
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxTexture.h"
@@ -105,6 +106,52 @@ TEST(NoxSpriteAnimationMesh, QuadFollowsTheFrameOffsetAndMirrors)
         ExpectNear(q.uvs, c.uvs, c.what);
         EXPECT_EQ(mesh.GetSpriteAnimationFrame(), &frame);
         EXPECT_EQ(static_cast<NoxColoredTextureMaterial*>(mesh.GetMaterial())->GetTexture(), &fixture.texture);
+    }
+}
+
+// The frame shown again every frame leaves the quad as it is; whatever an owner changed in between is put
+// back as the frame gives it.
+TEST(NoxSpriteAnimationMesh, SameFrameAgainRestoresWhatAnOwnerChanged)
+{
+    struct Case
+    {
+        char const* what;
+        void (*change)(NoxSpriteAnimationMesh& mesh, NoxTexture& other);
+    };
+    const Case cases[] = {
+        {"nothing", [](NoxSpriteAnimationMesh&, NoxTexture&) {}},
+        {"a corner moved",
+         [](NoxSpriteAnimationMesh& mesh, NoxTexture&) { mesh.GetVertex(2)->SetPosition(NoxVector3D(3, 4, 0)); }},
+        {"a corner's texture point",
+         [](NoxSpriteAnimationMesh& mesh, NoxTexture&) { mesh.GetVertex(1)->SetUV(NoxVector2D(0.5f, 0.5f)); }},
+        {"the box refitted",
+         [](NoxSpriteAnimationMesh& mesh, NoxTexture&) {
+             mesh.GetBoundingBox()->SetMaximum(NoxVector3D(100, 100, 0));
+         }},
+        {"another texture",
+         [](NoxSpriteAnimationMesh& mesh, NoxTexture& other) {
+             static_cast<NoxColoredTextureMaterial*>(mesh.GetMaterial())->SetTexture(&other);
+         }},
+    };
+    for (Case const& c : cases)
+    {
+        SpriteFixture fixture;
+        NoxTexture other;
+        TestSpriteServices services;
+        NoxSpriteAnimationMesh mesh(&services.renderer);
+        NoxSpriteAnimationFrame frame(&fixture.sprite, NoxVector2D(10, 5), NoxVector2D(0, 0));
+        mesh.SetSpriteAnimationFrame(&frame, true, false);
+        const Quad shown = ReadQuad(mesh);
+        const NoxVector3D maximum = mesh.GetBoundingBox()->GetMaximum();
+        c.change(mesh, other);
+        mesh.SetSpriteAnimationFrame(&frame, true, false);
+        const Quad again = ReadQuad(mesh);
+        ExpectNear(again.positions, shown.positions, c.what);
+        ExpectNear(again.uvs, shown.uvs, c.what);
+        EXPECT_TRUE(mesh.GetBoundingBox()->GetMaximum() == maximum) << c.what;
+        EXPECT_EQ(static_cast<NoxColoredTextureMaterial*>(mesh.GetMaterial())->GetTexture(), &fixture.texture)
+            << c.what;
+        EXPECT_EQ(mesh.GetMaterial()->GetPass(0)->GetTextureUnit(NOX_TEXTURE_UNIT_0), &fixture.texture) << c.what;
     }
 }
 
