@@ -207,17 +207,27 @@ TEST(BrHeroSpecials, ZeridoHardImpactStrikesAllAroundWithinItsReachAndPaysAtTheE
     EXPECT_EQ(BrHeroMoveScene::Count(otherBand, "HitZeridoSpecialHard"), 1);
 }
 
+namespace
+{
+// Razad or Dozi at the origin, starting his leap (the soft special).
+BrTestHero* StartSoftLeap(BrHeroMoveScene& scene, char const* type)
+{
+    AddSpecialAnimations(scene);
+    BrTestHero* hero = scene.Hero(type, 0.0f, 1.0f);
+    if (std::string(type) == "Razad")
+        scene.Enter(hero, new BrCharacterStateRazadSpecialSoft(hero));
+    else
+        scene.Enter(hero, new BrCharacterStateDoziSpecialSoft(hero));
+    return hero;
+}
+} // namespace
+
 TEST(BrHeroSpecials, ALeapInterruptedInTheAirPutsTheHeroBackOnTheGround)
 {
     for (char const* type : {"Razad", "Dozi"})
     {
         BrHeroMoveScene scene;
-        AddSpecialAnimations(scene);
-        BrTestHero* hero = scene.Hero(type, 0.0f, 1.0f);
-        if (std::string(type) == "Razad")
-            scene.Enter(hero, new BrCharacterStateRazadSpecialSoft(hero));
-        else
-            scene.Enter(hero, new BrCharacterStateDoziSpecialSoft(hero));
+        BrTestHero* hero = StartSoftLeap(scene, type);
         scene.Step(0.15f);
         EXPECT_GT(hero->GetGroundOffset(), 10.0f) << type;
         HoldStill(hero);
@@ -254,12 +264,7 @@ TEST(BrHeroSpecials, ALeapLandsOnTheLineItLeftAtEveryFrameRate)
         for (char const* type : {"Razad", "Dozi"})
         {
             BrHeroMoveScene scene;
-            AddSpecialAnimations(scene);
-            BrTestHero* hero = scene.Hero(type, 0.0f, 1.0f);
-            if (std::string(type) == "Razad")
-                scene.Enter(hero, new BrCharacterStateRazadSpecialSoft(hero));
-            else
-                scene.Enter(hero, new BrCharacterStateDoziSpecialSoft(hero));
+            BrTestHero* hero = StartSoftLeap(scene, type);
             scene.RunUntilPending(hero, dt, 3.0f);
             scene.Step(dt);
             EXPECT_EQ(hero->GetGroundOffset(), 0.0f) << type << " dt " << dt;
