@@ -40,6 +40,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 // The whole game on the test X server, started from the data folder with the shipped data, a save folder
 // of its own and a clock the test advances.
@@ -101,6 +102,26 @@ protected:
             NoxClock::Advance(step);
             m_App->RunFrame();
         }
+    }
+
+    // One more frame (1/60 s) drawn and read back before it is shown: the viewport's RGBA rows from the
+    // bottom up.
+    std::vector<unsigned char> DrawNextFrame()
+    {
+        NoxRenderer* renderer = m_App->GetRenderer();
+        std::vector<unsigned char> frame(static_cast<size_t>(renderer->GetViewportWidth()) *
+                                         renderer->GetViewportHeight() * 4);
+        NoxClock::Advance(1.0 / 60.0);
+        m_App->Update(1.0f / 60.0f);
+        renderer->PreRender();
+        m_App->RenderWorld();
+        m_App->RenderHUD();
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, static_cast<GLsizei>(renderer->GetViewportWidth()),
+                     static_cast<GLsizei>(renderer->GetViewportHeight()), GL_RGBA, GL_UNSIGNED_BYTE,
+                     frame.data());
+        return frame;
     }
 
     // A frame of the game's loop step that is not drawn: the update and the end-of-frame clean-up. Long

@@ -44,25 +44,6 @@ protected:
     }
     std::vector<BrGameAsset*> placed;
 
-    // One more frame drawn and read back before it is shown; rows from the bottom up.
-    std::vector<unsigned char> DrawFrame()
-    {
-        NoxRenderer* renderer = m_App->GetRenderer();
-        std::vector<unsigned char> frame(static_cast<size_t>(renderer->GetViewportWidth()) *
-                                         renderer->GetViewportHeight() * 4);
-        NoxClock::Advance(1.0 / 60.0);
-        m_App->Update(1.0f / 60.0f);
-        renderer->PreRender();
-        m_App->RenderWorld();
-        m_App->RenderHUD();
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, static_cast<GLsizei>(renderer->GetViewportWidth()),
-                     static_cast<GLsizei>(renderer->GetViewportHeight()), GL_RGBA, GL_UNSIGNED_BYTE,
-                     frame.data());
-        return frame;
-    }
-
     // What of the object's picture the screen shows. The camera is put over it, nothing focused or
     // selected; the frame is drawn with the object and again with its own picture hidden (its shadow,
     // ground outline and children stay), and the pixels of its box on screen that differ are counted.
@@ -97,9 +78,9 @@ protected:
         int const top = std::min(static_cast<int>(camera->GetViewportHeight()) - 1,
                                  screenY(box->GetWorldMaximum().GetY()));
 
-        std::vector<unsigned char> const shown = DrawFrame();
+        std::vector<unsigned char> const shown = DrawNextFrame();
         object->SetRender(false, false);
-        std::vector<unsigned char> const hidden = DrawFrame();
+        std::vector<unsigned char> const hidden = DrawNextFrame();
         object->SetRender(true, false);
 
         Seen seen;

@@ -32,15 +32,7 @@ protected:
     // The next frame as drawn, read back before it is shown; written as a TGA into NOX_SCENE_SHOT_DIR.
     std::vector<unsigned char> Shoot(std::string const& name)
     {
-        std::vector<unsigned char> frame(static_cast<size_t>(WIDTH) * HEIGHT * 4);
-        NoxClock::Advance(1.0 / 60.0);
-        m_App->Update(1.0f / 60.0f);
-        m_App->GetRenderer()->PreRender();
-        m_App->RenderWorld();
-        m_App->RenderHUD();
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+        std::vector<unsigned char> const frame = DrawNextFrame();
         if (char const* folder = std::getenv("NOX_SCENE_SHOT_DIR"))
             testfiles::WriteTGA(std::string(folder) + "/" + name + ".tga", WIDTH, HEIGHT, 32, frame);
         return frame;

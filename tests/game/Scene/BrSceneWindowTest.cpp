@@ -40,20 +40,6 @@ Rgb ShownPixel(std::vector<unsigned char> const& frame, int width, int x, int y)
     return {frame[at], frame[at + 1], frame[at + 2]};
 }
 
-// One more frame drawn and read back before it is shown.
-std::vector<unsigned char> DrawFrame(BrApplication& app, int width, int height)
-{
-    std::vector<unsigned char> frame(static_cast<size_t>(width) * height * 4);
-    NoxClock::Advance(1.0 / 60.0);
-    app.Update(1.0f / 60.0f);
-    app.GetRenderer()->PreRender();
-    app.RenderWorld();
-    app.RenderHUD();
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-    return frame;
-}
 } // namespace
 
 TEST_F(BrSceneWindowTest, TheFirstSceneLoadsFromTheDataAndShowsAStreet)
@@ -70,16 +56,7 @@ TEST_F(BrSceneWindowTest, TheFirstSceneLoadsFromTheDataAndShowsAStreet)
 
     int const width = 1920;
     int const height = 1080;
-    std::vector<unsigned char> frame(static_cast<size_t>(width) * height * 4);
-    // Draw one more frame and read it back before it is shown.
-    NoxClock::Advance(1.0 / 60.0);
-    m_App->Update(1.0f / 60.0f);
-    m_App->GetRenderer()->PreRender();
-    m_App->RenderWorld();
-    m_App->RenderHUD();
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    std::vector<unsigned char> const frame = DrawNextFrame();
     if (char const* shot = std::getenv("NOX_SCENE_SHOT"))
         testfiles::WriteTGA(shot, width, height, 32, frame);
 
@@ -121,7 +98,7 @@ TEST_F(BrSceneWindowTest, EverySurvivalArenaLoadsWithItsWavesAndShowsAPlaceOfIts
         std::string const shot = std::string("arena-") + name;
         Shot(shot.c_str());
 
-        std::vector<unsigned char> const frame = DrawFrame(*m_App, width, height);
+        std::vector<unsigned char> const frame = DrawNextFrame();
         // Down the middle of the screen: backdrop, two rows and the ground, a picture and not a flat colour.
         std::vector<Rgb> column;
         for (int y = 60; y < height; y += 60)
