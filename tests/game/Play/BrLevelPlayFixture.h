@@ -301,6 +301,34 @@ protected:
         va_end(args);
     }
 
+    // With LEVEL_PLAY_LOG, a line for every enemy near the view: place, speed, hit points, whether it is
+    // on the scene's walking band and inside the view, its states.
+    void LogEnemies()
+    {
+        if (std::getenv("LEVEL_PLAY_LOG") == nullptr)
+            return;
+        float minY = 0.0f;
+        float maxY = 0.0f;
+        bool const band = m_App->GetWalkableBand(minY, maxY);
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            if (std::fabs(enemy->GetPosition().GetX()) >= 700.0f || enemy->GetToDelete())
+                continue;
+            float const y = enemy->GetPosition().GetY();
+            std::string const view = enemy->GetRender() ? (OutOfView(*m_App, *enemy).empty() ? "in" : "out") : "-";
+            Log("  %s %d at (%.0f,%.0f) v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f band %s view %s state %s "
+                "ai %s\n",
+                enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(), y,
+                enemy->GetVelocity().GetX(), enemy->GetVelocity().GetY(), enemy->GetCurrentHitPoints(),
+                enemy->GetEnabled(), enemy->GetRender(), enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
+                !band ? "?" : (y >= minY && y <= maxY ? "in" : "out"), view.c_str(),
+                StateName(enemy->GetStateMachine()).c_str(),
+                enemy->GetAIStateMachine()->GetCurrentState() != nullptr
+                    ? StateName(enemy->GetAIStateMachine()).c_str()
+                    : "-");
+        }
+    }
+
     // Plays until the last scene's last blocker has opened and nobody is left standing, or the frames run
     // out. Returns the frames played.
     int PlayThrough(std::vector<BotHero>& bots, int maxFrames)
@@ -380,19 +408,7 @@ protected:
                         StateName(hero->GetStateMachine()).c_str(),
                         StateName(target->GetStateMachine()).c_str(), target->GetIsAIActive());
                 }
-                for (BrEnemy* enemy : BrEnemy::GetInstances())
-                    if (std::getenv("LEVEL_PLAY_LOG") != nullptr &&
-                        std::fabs(enemy->GetPosition().GetX()) < 700.0f && !enemy->GetToDelete())
-                        Log("  %s %d at (%.0f,%.0f) v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f state %s "
-                            "ai %s\n",
-                            enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(),
-                            enemy->GetPosition().GetY(), enemy->GetVelocity().GetX(),
-                            enemy->GetVelocity().GetY(), enemy->GetCurrentHitPoints(), enemy->GetEnabled(),
-                            enemy->GetRender(), enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
-                            StateName(enemy->GetStateMachine()).c_str(),
-                            enemy->GetAIStateMachine()->GetCurrentState() != nullptr
-                                ? StateName(enemy->GetAIStateMachine()).c_str()
-                                : "-");
+                LogEnemies();
                 Log("frame %d scene %s scroll %.0f (%s, speed %.0f) hero (%.0f,%.0f)%s hp %d lives %d score %d "
                     "target %s scripts %s\n",
                     frame, scene.c_str(), m_App->GetScrollOffset().GetX(),
