@@ -301,8 +301,8 @@ protected:
         va_end(args);
     }
 
-    // With LEVEL_PLAY_LOG, a line for every enemy near the view: place, speed, hit points, whether it is
-    // on the scene's walking band and inside the view, its states.
+    // With LEVEL_PLAY_LOG, a line for every enemy near the view or still standing anywhere: place, speed,
+    // hit points, whether it is on the scene's walking band and inside the view, its states.
     void LogEnemies()
     {
         if (std::getenv("LEVEL_PLAY_LOG") == nullptr)
@@ -312,14 +312,14 @@ protected:
         bool const band = m_App->GetWalkableBand(minY, maxY);
         for (BrEnemy* enemy : BrEnemy::GetInstances())
         {
-            if (std::fabs(enemy->GetPosition().GetX()) >= 700.0f || enemy->GetToDelete())
+            if ((std::fabs(enemy->GetPosition().GetX()) >= 700.0f && enemy->GetCurrentHitPoints() <= 0) ||
+                enemy->GetToDelete())
                 continue;
             float const y = enemy->GetPosition().GetY();
             std::string const view =
                 enemy->GetRender() ? (OutOfView(*m_App, *enemy).empty() ? "in" : "out") : "-";
             Log("  %s %d at (%.0f,%.0f) v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f band %s view %s "
-                "state %s "
-                "ai %s\n",
+                "state %s ai %s\n",
                 enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(), y,
                 enemy->GetVelocity().GetX(), enemy->GetVelocity().GetY(), enemy->GetCurrentHitPoints(),
                 enemy->GetEnabled(), enemy->GetRender(), enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
@@ -411,9 +411,8 @@ protected:
                         StateName(target->GetStateMachine()).c_str(), target->GetIsAIActive());
                 }
                 LogEnemies();
-                Log("frame %d scene %s scroll %.0f (%s, speed %.0f) hero (%.0f,%.0f)%s hp %d lives %d score "
-                    "%d "
-                    "target %s scripts %s\n",
+                Log("frame %d scene %s scroll %.0f (%s, speed %.0f) hero (%.0f,%.0f)%s hp %d lives %d "
+                    "score %d target %s scripts %s\n",
                     frame, scene.c_str(), m_App->GetScrollOffset().GetX(),
                     m_App->IsAutoScrolling()  ? "auto"
                     : m_App->GetIsScrolling() ? "led"
