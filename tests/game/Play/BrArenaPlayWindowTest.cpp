@@ -95,6 +95,18 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
                 bot.Think(*m_App, target, special);
                 bot.Count(*m_App, target != nullptr ? target->GetType().ToUTF8() : "none");
             }
+        if (frame % 100 == 0)
+        {
+            BrPlayer* hero = bots[0].Hero(*m_App);
+            BrEnemy* target = hero != nullptr ? NearestEnemy(hero) : nullptr;
+            LogEnemies();
+            Log("frame %d wave %d step %d hero (%.0f,%.0f) hp %d lives %d state %s target %s\n", frame,
+                script->GetWaveIndex() + 1, script->GetStep(), hero ? hero->GetPosition().GetX() : 0.0f,
+                hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0,
+                hero ? hero->GetCurrentLifeCount() : 0,
+                hero ? StateName(hero->GetStateMachine()).c_str() : "-",
+                target ? target->GetType().ToUTF8().c_str() : "-");
+        }
         if (frame % 3 == 0)
             RunFrames(1, kStep);
         else

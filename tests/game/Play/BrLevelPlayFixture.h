@@ -301,6 +301,36 @@ protected:
         va_end(args);
     }
 
+    // With LEVEL_PLAY_LOG, a line for every enemy near the view or still standing anywhere: place, speed,
+    // hit points, whether it is on the scene's walking band and inside the view, its states.
+    void LogEnemies()
+    {
+        if (std::getenv("LEVEL_PLAY_LOG") == nullptr)
+            return;
+        float minY = 0.0f;
+        float maxY = 0.0f;
+        bool const band = m_App->GetWalkableBand(minY, maxY);
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            if ((std::fabs(enemy->GetPosition().GetX()) >= 700.0f && enemy->GetCurrentHitPoints() <= 0) ||
+                enemy->GetToDelete())
+                continue;
+            float const y = enemy->GetPosition().GetY();
+            std::string const view =
+                enemy->GetRender() ? (OutOfView(*m_App, *enemy).empty() ? "in" : "out") : "-";
+            Log("  %s %d at (%.0f,%.0f) v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f band %s view %s "
+                "state %s ai %s\n",
+                enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(), y,
+                enemy->GetVelocity().GetX(), enemy->GetVelocity().GetY(), enemy->GetCurrentHitPoints(),
+                enemy->GetEnabled(), enemy->GetRender(), enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
+                !band ? "?" : (y >= minY && y <= maxY ? "in" : "out"), view.c_str(),
+                StateName(enemy->GetStateMachine()).c_str(),
+                enemy->GetAIStateMachine()->GetCurrentState() != nullptr
+                    ? StateName(enemy->GetAIStateMachine()).c_str()
+                    : "-");
+        }
+    }
+
     // Plays until the last scene's last blocker has opened and nobody is left standing, or the frames run
     // out. Returns the frames played.
     int PlayThrough(std::vector<BotHero>& bots, int maxFrames)
@@ -380,29 +410,18 @@ protected:
                         StateName(hero->GetStateMachine()).c_str(),
                         StateName(target->GetStateMachine()).c_str(), target->GetIsAIActive());
                 }
-                for (BrEnemy* enemy : BrEnemy::GetInstances())
-                    if (std::getenv("LEVEL_PLAY_LOG") != nullptr &&
-                        std::fabs(enemy->GetPosition().GetX()) < 700.0f && !enemy->GetToDelete())
-                        Log("  %s %d at (%.0f,%.0f) v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f state %s "
-                            "ai %s\n",
-                            enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(),
-                            enemy->GetPosition().GetY(), enemy->GetVelocity().GetX(),
-                            enemy->GetVelocity().GetY(), enemy->GetCurrentHitPoints(), enemy->GetEnabled(),
-                            enemy->GetRender(), enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
-                            StateName(enemy->GetStateMachine()).c_str(),
-                            enemy->GetAIStateMachine()->GetCurrentState() != nullptr
-                                ? StateName(enemy->GetAIStateMachine()).c_str()
-                                : "-");
-                Log("frame %d scene %s scroll %.0f (%s, speed %.0f) hero (%.0f,%.0f)%s hp %d lives %d score %d "
-                    "target %s scripts %s\n",
+                LogEnemies();
+                Log("frame %d scene %s scroll %.0f (%s, speed %.0f) hero (%.0f,%.0f)%s hp %d lives %d "
+                    "score %d target %s scripts %s\n",
                     frame, scene.c_str(), m_App->GetScrollOffset().GetX(),
-                    m_App->IsAutoScrolling() ? "auto" : m_App->GetIsScrolling() ? "led" : "held",
-                    m_App->ScrollSpeed(),
-                    hero ? hero->GetPosition().GetX() : 0.0f, hero ? hero->GetPosition().GetY() : 0.0f,
+                    m_App->IsAutoScrolling()  ? "auto"
+                    : m_App->GetIsScrolling() ? "led"
+                                              : "held",
+                    m_App->ScrollSpeed(), hero ? hero->GetPosition().GetX() : 0.0f,
+                    hero ? hero->GetPosition().GetY() : 0.0f,
                     hero && !hero->GetEnableControls() ? " held" : "", hero ? hero->GetCurrentHitPoints() : 0,
                     hero ? hero->GetCurrentLifeCount() : 0, hero ? hero->GetScore() : 0,
-                    target ? target->GetType().ToUTF8().c_str() : "-",
-                    m_StillSteps.c_str());
+                    target ? target->GetType().ToUTF8().c_str() : "-", m_StillSteps.c_str());
             }
             // Each enemy's state changes, and a fingerprint of every frame to compare two runs by.
             if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
@@ -496,7 +515,8 @@ protected:
         for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
             if (auto const* script = dynamic_cast<BrScriptTrigger const*>(root->GetChild(i)))
             {
-                std::string const at = std::to_string(script->GetID()) + ":" + std::to_string(script->GetStep());
+                std::string const at =
+                    std::to_string(script->GetID()) + ":" + std::to_string(script->GetStep());
                 if (m_StillStepsMet.insert(at).second)
                     moved = true;
                 steps += at + " ";
@@ -514,10 +534,11 @@ protected:
         double const wallSeconds = std::chrono::duration<double>(wall - m_StillSince).count();
         if (m_StillFor < static_cast<double>(limit) || wallSeconds < static_cast<double>(limit))
             return false;
-        std::string report = "standstill: no hero reached new ground, no enemy was hit and no script reached a new step for " +
-                             std::to_string(static_cast<int>(m_StillFor)) + " s of game, in " + scene +
-                             " at frame " + std::to_string(frame) + " (scroll " +
-                             std::to_string(static_cast<int>(m_App->GetScrollOffset().GetX())) + ")\n";
+        std::string report =
+            "standstill: no hero reached new ground, no enemy was hit and no script reached a new step for " +
+            std::to_string(static_cast<int>(m_StillFor)) + " s of game, in " + scene + " at frame " +
+            std::to_string(frame) + " (scroll " +
+            std::to_string(static_cast<int>(m_App->GetScrollOffset().GetX())) + ")\n";
         char line[200];
         for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
         {

@@ -80,7 +80,13 @@ void BrAIStateAgentTaserAttack::Update(float dt)
             nullptr)
             return;
         if (!BrEnemyRoster::LineReach(m_pOwner->GetHitRange(HitTaser)).Reaches(m_pOwner, target))
+        {
+            // A strike cut short (a blow, a refused change) never reaches its animation's end, which
+            // starts the cool-down: without this he would stand where it stopped, the pursuit off.
+            if (AgentTaser::Pursuit(m_pOwner)->GetSteeringBehaviors() == nullptr)
+                ComeAgainAt(target);
             return;
+        }
         // Only this state's own pursuit stops: the enemy's avoidance and run-away stay with him.
         m_pOwner->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         m_pOwner->RemoveSteering(AgentTaser::Pursuit(m_pOwner));

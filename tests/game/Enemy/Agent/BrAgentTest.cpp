@@ -495,3 +495,22 @@ TEST_F(BrAgentFight, AComboFinisherOnAFallingAgentHurtsAndCriesButLetsHimFall)
     EXPECT_EQ(BrFakeWorld::StateOf<BrCharacterStateFall>(agent), fall);
     EXPECT_EQ(agent->Played("Trio_Combo.wav"), 1);
 }
+
+TEST_F(BrAgentFight, AStrikeCutShortDoesNotLeaveHimStanding)
+{
+    Agent* agent = AddAgent(NoxVector3D(-200.0f, -100.0f, 0.0f));
+    BrStateHero* hero = AddHero();
+    auto* taser = Enter(agent, new BrAIStateAgentTaserAttack(agent, hero));
+    ASSERT_NE(taser, nullptr);
+    world.Step(AGENT_FRAME);
+    ASSERT_NE(BrFakeWorld::StateOf<BrCharacterStateHitTaser>(agent), nullptr);
+    // A blow takes him out of the strike before its animation ends; the hero then steps out of his line.
+    agent->GetStateMachine()->ChangeState(new BrCharacterStateIdle(agent, 3));
+    hero->SetPosition(NoxVector3D(300.0f, -200.0f, 0.0f));
+    float const cut = agent->GetPosition().GetX();
+    EXPECT_GT(world.StepUntil(AGENT_FRAME, 60, [&] { return AgentInSet(agent->GetPuisuitOffsetBehavior()); }),
+              0)
+        << "he comes at the hero again";
+    world.Step(0.1f, 10);
+    EXPECT_GT(agent->GetPosition().GetX(), cut + 100.0f);
+}
