@@ -85,6 +85,9 @@ public:
     void RenderHUD() override;
     void OrderWorldRoot() override;
     void OrderHUDRoot() override;
+    // Whether a prop drawn after the hero hides most of his picture: the world's drawing then shows
+    // him again, faint, over them, so that a player never loses sight of his hero behind a tall prop.
+    bool IsHiddenByProps(BrPlayer const* hero) const;
     // The game reads no media-paths file.
     void LoadMediaPaths() override;
     // The first profile's choice, read from the profiles file before the window opens.
@@ -303,6 +306,8 @@ protected:
     // Tells the world root's decorations, in drawing order, how much of them the frame shows; the camera
     // of the world is active.
     void PlanCoveredLayers();
+    // Draws every hero that props hide again, faint, over them.
+    void RenderHiddenHeroes();
 
     // Services, created by CreateScene (tests give them directly).
 
@@ -365,6 +370,7 @@ protected:
         std::shared_ptr<BrOrderKeys> keys = std::make_shared<BrOrderKeys>();
         std::vector<uint32_t> order;   // slot of each child, in the root's order
         std::vector<uint32_t> rereads; // slots whose key is read from the object at every ordering
+        std::vector<uint32_t> props;   // slots of the props, which the characters standing against them pass
         NoxGameAsset const* root = nullptr;
         uint32_t version = 0;
     };

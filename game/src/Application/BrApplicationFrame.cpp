@@ -7,6 +7,7 @@
 #include "BrHud.h"
 #include "BrMainMenu.h"
 #include "BrMenuState.h"
+#include "BrObstacle.h"
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrScene.h"
@@ -14,7 +15,12 @@
 #include "BrScrollBlocker.h"
 #include "NoxColor.h"
 #include "NoxColorMaterial.h"
+#include "NoxColoredTextureMaterial.h"
+#include "BrPlayer.h"
+#include "NoxRenderer.h"
 #include "NoxInputDevice.h"
+#include "NoxMesh.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxTimer.h"
 
 #include <SDL.h>
@@ -24,6 +30,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -77,6 +84,7 @@ struct OrderScratch
     std::vector<GroundKey> grounds;
     std::vector<GroundKey> spare;
     std::vector<NoxGameAsset*> children;
+    std::vector<uint32_t> places;
 };
 thread_local OrderScratch scratch;
 
@@ -265,6 +273,55 @@ void OrderGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
     }
 }
 
+// A character standing against a prop, beside its ground and level with it (not wholly behind its back
+// edge), with their pictures overlapping, is drawn in front of it: by the centroids alone one who pushes
+// against its side from the back half of its ground would go behind its picture. His key moves to just in
+// front of the prop's centroid; a character wholly behind or in front of the prop's ground, or standing
+// inside it (a jump over it), keeps his own.
+void StandAgainstProps(std::vector<OrderEntry>& entries, std::vector<BrOrderKeys::Entry> const& table,
+                       std::vector<uint32_t> const& characters, std::vector<uint32_t> const& props,
+                       std::vector<uint32_t> const& placeOf)
+{
+    // Ground overlaps of less than this count as touching: the push-out leaves a character so.
+    constexpr float kTouch = 1.0f;
+    for (uint32_t c : characters)
+    {
+        OrderEntry& entry = entries[placeOf[c]];
+        auto const* character = KindCast<BrGameAsset>(table[c].child);
+        if (!entry.ground || entry.depth != 0.0f || character == nullptr || !character->GetRender())
+            continue;
+        BrCollisionZone const* ground = character->GetPerspectiveCollisionZone();
+        NoxMesh const* picture = character->GetMesh();
+        if (ground == nullptr || picture == nullptr)
+            continue;
+        // The polygon's "left" boundary is its largest x, its "right" one its smallest.
+        float const front = ground->ComputeBotBoundary();
+        float const back = ground->ComputeTopBoundary();
+        float const left = ground->ComputeRightBoundary();
+        float const right = ground->ComputeLeftBoundary();
+        float const pictureLeft = picture->GetBoundingBox()->GetWorldMinimum().GetX();
+        float const pictureRight = picture->GetBoundingBox()->GetWorldMaximum().GetX();
+        for (uint32_t p : props)
+        {
+            OrderEntry const& prop = entries[placeOf[p]];
+            if (!prop.ground || prop.depth != 0.0f || !(entry.y > prop.y))
+                continue;
+            auto const* object = KindCast<BrGameAsset>(table[p].child);
+            BrCollisionZone const* propGround = object != nullptr ? object->GetPerspectiveCollisionZone() : nullptr;
+            NoxMesh const* propPicture = object != nullptr ? object->GetMesh() : nullptr;
+            if (propGround == nullptr || propPicture == nullptr || !object->GetRender())
+                continue;
+            bool const level = front < propGround->ComputeTopBoundary() && back > propGround->ComputeBotBoundary();
+            bool const beside = right <= propGround->ComputeRightBoundary() + kTouch ||
+                                left >= propGround->ComputeLeftBoundary() - kTouch;
+            bool const overlapping = pictureRight > propPicture->GetBoundingBox()->GetWorldMinimum().GetX() &&
+                                     pictureLeft < propPicture->GetBoundingBox()->GetWorldMaximum().GetX();
+            if (level && beside && overlapping)
+                entry.y = std::nextafter(prop.y, -std::numeric_limits<float>::infinity());
+        }
+    }
+}
+
 // Gives the root's children the new order, in place; nothing is touched when the order stands already.
 void ReorderChildren(NoxGameAsset* root, std::vector<NoxGameAsset*> const& ordered)
 {
@@ -406,6 +463,75 @@ void BrApplication::RenderWorld()
     NoxApplication::RenderWorld();
     if (m_pEditor != nullptr)
         m_pEditor->Render();
+    if (!IsEditing())
+        RenderHiddenHeroes();
+}
+
+bool BrApplication::IsHiddenByProps(BrPlayer const* hero) const
+{
+    // A hero at least this much of whose picture a single prop covers is shown through it: on the back row
+    // behind the vending machine, with his head above it, he is not.
+    constexpr float kHiddenShare = 0.75f;
+    NoxGameAsset* root = GetWorldRoot();
+    NoxMesh const* picture = hero != nullptr ? hero->GetMesh() : nullptr;
+    if (root == nullptr || picture == nullptr || !hero->GetRender() || hero->GetParent() != root)
+        return false;
+    NoxVector3D const low = picture->GetBoundingBox()->GetWorldMinimum();
+    NoxVector3D const high = picture->GetBoundingBox()->GetWorldMaximum();
+    float const area = (high.GetX() - low.GetX()) * (high.GetY() - low.GetY());
+    if (!(area > 0.0f))
+        return false;
+    bool after = false;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        NoxGameAsset* child = root->GetChild(i);
+        if (!after)
+        {
+            after = child == hero;
+            continue;
+        }
+        NoxMesh const* cover = child->GetRender() ? child->GetMesh() : nullptr;
+        if (cover == nullptr)
+            continue;
+        NoxVector3D const coverLow = cover->GetBoundingBox()->GetWorldMinimum();
+        NoxVector3D const coverHigh = cover->GetBoundingBox()->GetWorldMaximum();
+        float const width = std::min(high.GetX(), coverHigh.GetX()) - std::max(low.GetX(), coverLow.GetX());
+        float const height = std::min(high.GetY(), coverHigh.GetY()) - std::max(low.GetY(), coverLow.GetY());
+        if (width > 0.0f && height > 0.0f && width * height >= kHiddenShare * area &&
+            dynamic_cast<BrObstacle*>(child) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+void BrApplication::RenderHiddenHeroes()
+{
+    // How much of his own opacity a hidden hero is shown with over the props.
+    constexpr float kShownThrough = 0.45f;
+    NoxRenderer* renderer = GetRenderer();
+    if (renderer == nullptr)
+        return;
+    for (unsigned int i = 0; i < GetPlayerCount(); ++i)
+    {
+        BrPlayer* hero = GetPlayer(i);
+        if (!IsHiddenByProps(hero))
+            continue;
+        NoxMesh* picture = hero->GetMesh();
+        auto* material = dynamic_cast<NoxColoredTextureMaterial*>(picture->GetMaterial());
+        if (material == nullptr)
+            continue;
+        NoxColor const own = material->GetColor();
+        material->SetColor(NoxColor(own.GetRed(), own.GetGreen(), own.GetBlue(), own.GetAlpha() * kShownThrough));
+        renderer->PushMatrix(NOX_MODEL_MATRIX);
+        renderer->LoadMatrix(NOX_MODEL_MATRIX, hero->GetCurrentTransformationMatrix());
+        {
+            NoxRenderBatch batch(renderer); // drawn before the colour is given back
+            picture->Render();
+        }
+        renderer->PopMatrix(NOX_MODEL_MATRIX);
+        material->SetColor(own);
+    }
+    renderer->LoadIdentityMatrix(NOX_MODEL_MATRIX);
 }
 
 void BrApplication::RenderHUD()
@@ -428,6 +554,7 @@ void BrApplication::RebuildWorldOrder(NoxGameAsset* root)
     entries.reserve(count);
     cache.order.clear();
     cache.rereads.clear();
+    cache.props.clear();
     // The objects further along the list are asked of the memory while the current one is read, as a
     // large world does not fit in the caches: their first block and kinds, then their depth and polygon
     // pointer, then the polygon.
@@ -456,6 +583,8 @@ void BrApplication::RebuildWorldOrder(NoxGameAsset* root)
             else
             {
                 object->BindOrderKey(cache.keys, i);
+                if (dynamic_cast<BrObstacle*>(object) != nullptr)
+                    cache.props.push_back(i);
             }
         }
     }
@@ -487,6 +616,14 @@ void BrApplication::OrderWorldRoot()
     {
         BrOrderKey const& key = table[slot].key;
         entries.push_back({key.depth, key.ground, key.x, key.y, slot});
+    }
+    if (!cache.props.empty() && !cache.rereads.empty())
+    {
+        std::vector<uint32_t>& placeOf = scratch.places;
+        placeOf.resize(table.size());
+        for (size_t i = 0; i < entries.size(); ++i)
+            placeOf[entries[i].slot] = static_cast<uint32_t>(i);
+        StandAgainstProps(entries, table, cache.rereads, cache.props, placeOf);
     }
     // Takes the children out in order of increasing depth, the first in the list winning among equals.
     auto byDepth = [](OrderEntry const& a, OrderEntry const& b) { return a.depth < b.depth; };

@@ -1,0 +1,177 @@
+#include "TestGameWindowFixture.h"
+
+#include "BrApplication.h"
+#include "BrCollisionZone.h"
+#include "BrObstacle.h"
+#include "BrPlayer.h"
+#include "BrScene.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxMesh.h"
+#include "TestSDLEvents.h"
+#include "TestStreet.h"
+#include "TestTempDir.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The first street with the two tall props of the second, the vending machine and the parked car, placed
+// as there (on the back half of the pavement) but near the hero's start; the hero walks into them.
+class BrHeroesAndPropsWindowTest : public TestGameWindowFixture
+{
+protected:
+    static constexpr char const* SCENE = "HeroesAndPropsStreet";
+    static constexpr float kOutOfTheWayX = 5000.0f;
+
+    static std::string PropElement(int id, char const* type, float x, float y)
+    {
+        using teststreet::Field;
+        return "<Obstacle>\n" + Field("ID", std::to_string(id)) + Field("Type", type) +
+               Field("XPos", std::to_string(x)) + Field("YPos", std::to_string(y)) + Field("Depth", "0") +
+               Field("Rot", "0") + Field("Scale", "1") + Field("HScrollCoef", "1") +
+               Field("VScrollCoef", "1") + "</Obstacle>\n";
+    }
+
+    void StartInTheStreet()
+    {
+        StartLevelThroughMenus();
+        ASSERT_EQ(m_App->GetPlayerCount(), 1u);
+        teststreet::WriteStreet(*m_App, m_Scenes, SCENE,
+                                teststreet::StreetWith({}, PropElement(100, "Distributeur", kOutOfTheWayX, -80.0f) +
+                                                               PropElement(101, "Voiture", kOutOfTheWayX, -90.0f)));
+        m_App->ChangeScene(SCENE);
+        RunFrames(2);
+        ASSERT_TRUE(m_App->GetScene()->GetIsLoaded());
+        Hero()->SetEnableControls(true);
+    }
+
+    BrPlayer* Hero() const { return m_App->GetPlayer(0); }
+
+    BrObstacle* Prop(char const* type) const
+    {
+        NoxGameAsset* world = m_App->GetWorldRoot();
+        for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+            if (auto* prop = dynamic_cast<BrObstacle*>(world->GetChild(i)))
+                if (prop->GetType() == NoxUnicode(type))
+                    return prop;
+        return nullptr;
+    }
+
+    // Puts the centroid of the hero's ground polygon there.
+    void PlaceHero(float x, float y)
+    {
+        BrPlayer* hero = Hero();
+        NoxVector2D const centroid = hero->GetPerspectiveCollisionZone()->GetCentroid();
+        NoxVector3D const at = hero->GetPosition();
+        hero->SetPosition(NoxVector3D(at.GetX() + x - centroid.GetX(), at.GetY() + y - centroid.GetY(), 0.0f));
+    }
+
+    // A polygon's "left" boundary is its largest x.
+    static float LeftEdge(BrCollisionZone const* zone) { return zone->ComputeRightBoundary(); }
+    static float RightEdge(BrCollisionZone const* zone) { return zone->ComputeLeftBoundary(); }
+
+    int DrawnAt(NoxGameAsset const* asset) const
+    {
+        NoxGameAsset* world = m_App->GetWorldRoot();
+        for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+            if (world->GetChild(i) == asset)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    static bool PicturesOverlap(NoxGameAsset const* a, NoxGameAsset const* b)
+    {
+        NoxAxisAlignedBox const* p = a->GetMesh()->GetBoundingBox();
+        NoxAxisAlignedBox const* q = b->GetMesh()->GetBoundingBox();
+        return p->GetWorldMaximum().GetX() > q->GetWorldMinimum().GetX() &&
+               p->GetWorldMinimum().GetX() < q->GetWorldMaximum().GetX() &&
+               p->GetWorldMaximum().GetY() > q->GetWorldMinimum().GetY() &&
+               p->GetWorldMinimum().GetY() < q->GetWorldMaximum().GetY();
+    }
+
+    TestTempDir m_Scenes;
+};
+} // namespace
+
+// Walking right into a prop on the back half of its ground, the hero is held at its side, level with it:
+// he stands against it and is drawn in front of it, not behind its picture.
+TEST_F(BrHeroesAndPropsWindowTest, AHeroPushingAgainstAPropFromTheBackIsDrawnInFrontOfIt)
+{
+    StartInTheStreet();
+    for (char const* type : {"Distributeur", "Voiture"})
+    {
+        SCOPED_TRACE(type);
+        BrObstacle* prop = Prop(type);
+        ASSERT_NE(prop, nullptr);
+        prop->SetPosition(NoxVector3D(250.0f, prop->GetPosition().GetY(), 0.0f));
+        BrCollisionZone const* ground = prop->GetPerspectiveCollisionZone();
+        float const centroidY = ground->GetCentroid().GetY();
+        // Further back than the prop's centroid, yet in front of its back edge.
+        float const y = (centroidY + ground->ComputeTopBoundary()) / 2.0f;
+        PlaceHero(LeftEdge(ground) - 150.0f, y);
+        RunFrames(3);
+        PushKey(SDL_KEYDOWN, SDLK_d, 'd');
+        int against = 0;
+        for (int frame = 0; frame < 90; ++frame)
+        {
+            RunFrames(1);
+            BrCollisionZone const* feet = Hero()->GetPerspectiveCollisionZone();
+            if (RightEdge(feet) < LeftEdge(ground) - 1.0f || !PicturesOverlap(Hero(), prop))
+                continue;
+            ++against;
+            ASSERT_GT(DrawnAt(Hero()), DrawnAt(prop))
+                << "frame " << frame << ": the hero is drawn behind it";
+        }
+        PushKey(SDL_KEYUP, SDLK_d, 'd');
+        RunFrames(2);
+        EXPECT_GT(against, 20) << "he was held at its side";
+        EXPECT_GT(Hero()->GetPerspectiveCollisionZone()->GetCentroid().GetY(), centroidY)
+            << "he stayed on the back half of its ground";
+        Shot((std::string("hero-against-") + type).c_str());
+        prop->SetPosition(NoxVector3D(kOutOfTheWayX, prop->GetPosition().GetY(), 0.0f));
+        RunFrames(1);
+    }
+}
+
+// Standing behind the vending machine, the hero is drawn before it, as he stands further back; its picture
+// hides all of him, so he shows through it, faint. In front of it, or with only his feet behind it, he
+// does not: on the back row his head shows above it.
+TEST_F(BrHeroesAndPropsWindowTest, AHeroHiddenBehindATallPropShowsThroughIt)
+{
+    StartInTheStreet();
+    BrObstacle* machine = Prop("Distributeur");
+    ASSERT_NE(machine, nullptr);
+    machine->SetPosition(NoxVector3D(0.0f, machine->GetPosition().GetY(), 0.0f));
+    BrCollisionZone const* ground = machine->GetPerspectiveCollisionZone();
+    struct Case
+    {
+        char const* name;
+        float y; // of the hero's ground centroid
+        bool hidden;
+    };
+    Case const cases[] = {
+        {"just behind it", ground->ComputeTopBoundary() + 10.0f, true},
+        {"on the back row, his head above it", m_App->GetScene()->GetMaxYPos(), false},
+        {"in front of it", ground->ComputeBotBoundary() - 20.0f, false},
+    };
+    Hero()->SetEnableControls(false);
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PlaceHero(ground->GetCentroid().GetX(), c.y);
+        RunFrames(3);
+        // What the hero adds to the picture: the frame with him less the frame without him.
+        std::vector<unsigned char> const shown = DrawNextFrame();
+        Hero()->SetRender(false, false);
+        std::vector<unsigned char> const without = DrawNextFrame();
+        Hero()->SetRender(true, false);
+        EXPECT_EQ(m_App->IsHiddenByProps(Hero()), c.hidden);
+        EXPECT_TRUE(shown != without) << "the hero is seen";
+        if (c.hidden)
+            Shot("hero-behind-the-vending-machine");
+    }
+}
