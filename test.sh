@@ -71,8 +71,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for config in $configs; do
   case $config in
-    release) run_config release -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;
-    asan) run_config asan -DCMAKE_BUILD_TYPE=Debug -DNOX_SANITIZE=ON -DNOX_BUILD_BENCHMARKS=OFF ;;
+    # The tests are asked for: a folder that ./run.sh configured first has them off.
+    release) run_config release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOX_BUILD_TESTS=ON -DNOX_BUILD_BENCHMARKS=ON ;;
+    asan) run_config asan -DCMAKE_BUILD_TYPE=Debug -DNOX_SANITIZE=ON -DNOX_BUILD_TESTS=ON -DNOX_BUILD_BENCHMARKS=OFF ;;
     *) echo "unknown configuration: $config" >&2; exit 2 ;;
   esac
 done

@@ -17,9 +17,11 @@ if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
 fi
 
+# One query for all of them: a query a package costs ./run.sh a second before the window on a busy machine.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -Fqx "$p install ok installed" <<< "$installed"; then
     missing+=("$p")
   fi
 done
