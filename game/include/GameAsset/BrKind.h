@@ -17,6 +17,7 @@ enum BrKind : uint32_t
     KIND_SCROLL_BLOCKER = 1u << 6,
     KIND_FRAT_BOY = 1u << 7,
     KIND_SCENE_KEPT_ELEMENT = 1u << 8,
+    KIND_OBSTACLE = 1u << 9,
 };
 
 // The object as a T (a class with a KIND) when it is one, else null: what a dynamic_cast answers, from

@@ -19,6 +19,7 @@ class BrObstacle : public BrGameAsset
 {
 public:
     using BrGameAsset::Create;
+    static constexpr uint32_t KIND = KIND_OBSTACLE;
 
     BrObstacle();
     ~BrObstacle() override;

@@ -7,7 +7,6 @@
 #include "BrHud.h"
 #include "BrMainMenu.h"
 #include "BrMenuState.h"
-#include "BrObstacle.h"
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrScene.h"
@@ -498,7 +497,7 @@ bool BrApplication::IsHiddenByProps(BrPlayer const* hero) const
         float const width = std::min(high.GetX(), coverHigh.GetX()) - std::max(low.GetX(), coverLow.GetX());
         float const height = std::min(high.GetY(), coverHigh.GetY()) - std::max(low.GetY(), coverLow.GetY());
         if (width > 0.0f && height > 0.0f && width * height >= kHiddenShare * area &&
-            dynamic_cast<BrObstacle*>(child) != nullptr)
+            child->IsKind(KIND_OBSTACLE))
             return true;
     }
     return false;
@@ -583,7 +582,7 @@ void BrApplication::RebuildWorldOrder(NoxGameAsset* root)
             else
             {
                 object->BindOrderKey(cache.keys, i);
-                if (dynamic_cast<BrObstacle*>(object) != nullptr)
+                if (object->IsKind(KIND_OBSTACLE))
                     cache.props.push_back(i);
             }
         }

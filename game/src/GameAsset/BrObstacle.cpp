@@ -35,6 +35,7 @@ BrObstacle::BrObstacle()
       m_KOBlinkTime(0.0f), m_IsFalling(false), m_FallTime(0.0f), m_FallStartHeight(0.0f),
       m_FallStartPosition(0.0f, 0.0f, 0.0f)
 {
+    AddKinds(KIND);
     unsigned int index = 0;
     if (!Instances().Find(this, index))
         Instances().Add(this);

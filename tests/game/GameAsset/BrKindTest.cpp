@@ -5,6 +5,7 @@
 #include "BrFreeFallZone.h"
 #include "BrGameAsset.h"
 #include "BrKind.h"
+#include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
 #include "BrScrollBlocker.h"
@@ -41,6 +42,7 @@ TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
     objects.emplace_back("free-fall zone", std::make_unique<BrFreeFallZone>());
     objects.emplace_back("scroll blocker", std::make_unique<BrScrollBlocker>());
     objects.emplace_back("element kept as read", std::make_unique<BrSceneKeptElement>());
+    objects.emplace_back("prop", std::make_unique<BrObstacle>());
     for (auto const& [name, object] : objects)
     {
         ExpectKindCastIsDynamicCast<BrGameAsset>(object.get(), name);
@@ -52,6 +54,7 @@ TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
         ExpectKindCastIsDynamicCast<BrFreeFallZone>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrScrollBlocker>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrSceneKeptElement>(object.get(), name);
+        ExpectKindCastIsDynamicCast<BrObstacle>(object.get(), name);
     }
     EXPECT_EQ(KindCast<BrGameAsset>(static_cast<NoxGameAsset*>(nullptr)), nullptr);
 }
