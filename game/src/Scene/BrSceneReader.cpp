@@ -163,7 +163,9 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
         bool found = true;
         char const* file = nullptr;
         char const* entry = nullptr;
-        if (name == BrNames::SCENE_ENEMY)
+        // The mentor is a character of the catalogue too.
+        if (name == BrNames::SCENE_ENEMY ||
+            (name == BrNames::SCENE_CHARACTER && type == BrNames::SCENE_MENTOR_TYPE))
         {
             if (characters == nullptr)
                 characters = BrCharacter::GetCharactersDocument(files)->GetXMLRoot();
