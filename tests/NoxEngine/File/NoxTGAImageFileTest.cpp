@@ -179,8 +179,10 @@ TEST_F(NoxTGAImageFileTest, UnsupportedOrDamagedFilesRaiseNamingTheFile)
         // The header alone, read when textures are filled later, is refused alike.
         NoxTGAImageFile* header = NewImage();
         if (std::string(c.message).find("no pixels") != std::string::npos)
+        {
             EXPECT_THAT(MessageOf<NoxFileException>([&] { header->LoadHeader("bad.tga", ""); }), StartsWith(c.message))
                 << c.what;
+        }
         m_Manager.DeleteNoxFile(header);
     }
 }
