@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "TestPaths.h"
 #include "TestTempDir.h"
+#include "TestWAV.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +196,7 @@ std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolde
         testfiles::WriteText((folder / "Dialogs.xml").string(), data.dialogs);
     }
     if (data.soundFile)
-        testfiles::WriteText((folder / "Crash.wav").string(), "RIFF");
+        testfiles::WriteTone((folder / "Crash.wav").string(), 0.05); // the data check plays every sound
     for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
         testfiles::WriteText((folder / (std::string(language) + ".xml")).string(),
                              std::string(language) == "Ge" ? data.language : DataFolder{}.language);
