@@ -84,17 +84,18 @@ TEST(DatacheckDataFiles, EverySoundIsDecodedAndOneThatCannotBePlayedIsNamed)
     }
 }
 
-// A sprite sheet whose header says 0 x 0 would draw the FratBoys as blank boxes.
+// A sprite sheet whose header says 0 x 0 would draw the FratBoys as blank boxes: the data build names the image
+// (the image reader's own refusal is NoxTGAImageFileTest's).
 TEST(DatacheckDataFiles, AnImageWithoutWidthOrHeightIsNamed)
 {
-    auto const run = DataFilesCheckRun("Sheet_FratBoy.tga",
-                                       [](std::string const& path)
-                                       {
-                                           std::vector<unsigned char> bytes = testfiles::ReadBytes(path);
-                                           for (size_t i = 12; i < 16; ++i)
-                                               bytes[i] = 0;
-                                           testfiles::WriteBytes(path, bytes);
-                                       });
+    auto const noSize = [](std::string const& path)
+    {
+        std::vector<unsigned char> bytes = testfiles::ReadBytes(path);
+        for (size_t i = 12; i < 16; ++i)
+            bytes[i] = 0;
+        testfiles::WriteBytes(path, bytes);
+    };
+    auto const run = DataFilesCheckRun("Sheet_FratBoy.tga", noSize);
     EXPECT_EQ(run.first, 1) << run.second;
     EXPECT_NE(run.second.find("the image Sheet_FratBoy.tga cannot be drawn: TGA image has no pixels, its header "
                               "says 0 x 0 (file \"Sheet_FratBoy.tga\")"),
