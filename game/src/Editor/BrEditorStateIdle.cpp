@@ -190,8 +190,10 @@ void BrEditorStateIdle::SaveScene()
     }
     catch (...)
     {
-        // The furniture comes back whatever the save did; the editor reports the error.
+        // The furniture comes back whatever the save did; the editor reports the error, with the object it
+        // names selected and in view.
         editor->SetRenderWidgets(true);
+        editor->ShowObject(dynamic_cast<BrGameAsset*>(scene->FindObject(scene->GetSaveRefusedID())));
         throw;
     }
     editor->SetRenderWidgets(true);
