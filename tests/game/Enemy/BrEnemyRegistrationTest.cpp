@@ -60,8 +60,10 @@ TEST(BrEnemyRegistration, EveryRosterTypeHasItsCharacterEntryAndItsLifeBar)
             << "a row in BrHudPlayer::EnemyFrameAnimation or BrHudBoss::BossFrameAnimation (one of them)";
         char const* bar = enemyBar != nullptr ? enemyBar : bossBar;
         if (bar != nullptr)
+        {
             EXPECT_TRUE(std::filesystem::exists(testpaths::DataDir() + "/" + bar + ".tga"))
                 << bar << ": a picture tools/hudgen draws";
+        }
     }
     for (std::string const& type : kWithoutLifeBar)
         EXPECT_EQ(roster.count(type), 1u) << type << " is listed without a life bar but is no roster type";
