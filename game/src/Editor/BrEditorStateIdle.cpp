@@ -110,7 +110,13 @@ void BrEditorStateIdle::HandleMousePressed(NoxMouseButtonEvent const& event)
     BrEditorState::HandleMousePressed(event);
     BrEditor* editor = GetEditor();
     if (event.GetButton() == NOX_MOUSE_LEFT)
-        editor->SetSelectedGameAsset(editor->GetFocusedGameAsset());
+    {
+        BrGameAsset* picked = editor->GetFocusedGameAsset();
+        editor->SetSelectedGameAsset(picked);
+        // What was picked, as messages and the scene file name it.
+        editor->SetModeNameLabel(picked != nullptr ? NoxUnicode(("Idle : " + editor->Describe(picked)).c_str())
+                                                   : NoxUnicode("Idle"));
+    }
     else if (event.GetButton() == NOX_MOUSE_RIGHT)
         OpenMenu();
 }

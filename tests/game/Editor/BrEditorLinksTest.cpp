@@ -600,4 +600,10 @@ TEST(BrEditorLinks, ARefusedSaveNamesTheObjectByLevelIDAndShowsIt)
     BrGameAsset* box = f.app.AddBox("Lamp", 0.0f, 0.0f);
     EXPECT_EQ(f.app.Editor()->Describe(box), "the Lamp (new, not in the scene file yet)");
     EXPECT_EQ(f.app.Editor()->Describe(f[ENEMY_B]), "the 'Enemy' RiotCop of level ID 2");
+    // A click that selects an object says what it is, so that a level ID a message gives can be found.
+    f.app.Frame();
+    f.app.Editor()->SetFocusedGameAsset(f[ENEMY_B]);
+    f.app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(f.app.Editor()->GetSelectedGameAsset(), f[ENEMY_B]);
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Idle : the 'Enemy' RiotCop of level ID 2");
 }
