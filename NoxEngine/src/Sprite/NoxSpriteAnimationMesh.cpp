@@ -109,7 +109,7 @@ void NoxSpriteAnimationMesh::SetSpriteAnimationFrame(NoxSpriteAnimationFrame* fr
 
 void NoxSpriteAnimationMesh::Render()
 {
-    // A quad without a picture has no face (it would show as a plain dot); its outline, when asked for, shows.
+    // A quad without a picture has no face (a plain dot otherwise); its outline shows when asked for.
     if (m_Frame == nullptr && GetMaterial() == m_OwnMaterial)
     {
         if (GetRenderBoundingBox())

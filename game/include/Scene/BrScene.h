@@ -251,7 +251,7 @@ private:
     std::unique_ptr<BrArena> m_Arena;
     NoxFileManager* m_DataFiles = nullptr; // the catalogues' files when not the application's
     bool m_OpenForEditing = false;
-    BrSceneIDMap m_FileLevelByReal; // the scene file's level IDs as last read or written, by real ID
-    bool m_Saving = false;          // a save's checks run
+    BrSceneIDMap m_FileLevelByReal;  // the scene file's level IDs as last read or written, by real ID
+    bool m_Saving = false;           // a save's checks run
     mutable int m_SaveRefusedID = 0; // the object the last refused save named
 };

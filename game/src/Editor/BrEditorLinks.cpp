@@ -406,23 +406,24 @@ void RefuseFault(NoxApplication* engine, BrGameAsset* holder, BrLinkTable::Holde
             if (other.m_Name == std::string(link.m_NotSameAs) && SetPieceSlot(holder, row, other).Holds(id))
                 fault = "would name " + name(id) + ", which its '" + other.m_Name + "' names";
     if (fault.empty())
-        fault = BrLinkTable::ChainFault(link, owner, id,
-                                        [&](int at) -> std::vector<int>
-                                        {
-                                            if (at == owner)
-                                                return {id};
-                                            NoxGameAsset* object = Find(engine, at);
-                                            if (object == nullptr || SetPieceRow(object) != &row)
-                                                return {};
-                                            std::vector<int> ids = SetPieceSlot(object, row, link).IDs();
-                                            return ids.empty() ? std::vector<int>{0} : ids;
-                                        },
-                                        name);
+        fault = BrLinkTable::ChainFault(
+            link, owner, id,
+            [&](int at) -> std::vector<int>
+            {
+                if (at == owner)
+                    return {id};
+                NoxGameAsset* object = Find(engine, at);
+                if (object == nullptr || SetPieceRow(object) != &row)
+                    return {};
+                std::vector<int> ids = SetPieceSlot(object, row, link).IDs();
+                return ids.empty() ? std::vector<int>{0} : ids;
+            },
+            name);
     if (fault.empty())
         return;
     std::string const file = scene != nullptr ? scene->GetName().ToUTF8() + ".xml" : std::string("?");
-    throw NoxException("The link tool refuses to link the '" + std::string(link.m_Name) + "' of " + name(owner) +
-                           " to " + name(id) + ": " + fault + " (file \"" + file + "\")",
+    throw NoxException("The link tool refuses to link the '" + std::string(link.m_Name) + "' of " +
+                           name(owner) + " to " + name(id) + ": " + fault + " (file \"" + file + "\")",
                        __FILE__, __LINE__);
 }
 
@@ -584,7 +585,8 @@ NoxUnicode BrEditorLinks::DescribeTargets(NoxGameAsset const* holder)
         kinds = "a way point or an enemy";
     else if (BrLinkTable::Holder const* row = SetPieceRow(holder))
         for (BrLinkTable::Link const* link : ToolLinks(*row))
-            kinds += (kinds.empty() ? "" : " or ") + BrLinkTable::DescribeKinds(*link) + " (its '" + link->m_Name + "')";
+            kinds += (kinds.empty() ? "" : " or ") + BrLinkTable::DescribeKinds(*link) + " (its '" +
+                     link->m_Name + "')";
     return NoxUnicode(kinds.empty() ? "nothing" : kinds.c_str());
 }
 

@@ -103,7 +103,8 @@ void BrEditorState::RefuseSelection(char const* mode, char const* appliesTo) con
 {
     BrEditor* editor = GetEditor();
     BrGameAsset const* selected = editor->GetSelectedGameAsset();
-    std::string const why = std::string(mode) + " works on " + appliesTo +
-                            (selected == nullptr ? ": select one first" : ", not on " + editor->Describe(selected));
+    std::string const why =
+        std::string(mode) + " works on " + appliesTo +
+        (selected == nullptr ? ": select one first" : ", not on " + editor->Describe(selected));
     editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(why.c_str())));
 }

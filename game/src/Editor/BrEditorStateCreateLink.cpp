@@ -64,10 +64,11 @@ void BrEditorStateCreateLink::HandleMousePressed(NoxMouseButtonEvent const& even
         // A click on an object the holder does not link to says so; the tool stays for the next click.
         if (BrEditorLinks::Toggle(editor->GetEngine(), holder, clicked) == nullptr && clicked != nullptr &&
             clicked != holder)
-            editor->SetModeNameLabel(NoxUnicode(("Create Link : " + editor->Describe(holder) + " does not link to " +
-                                                 editor->Describe(clicked) + "; it links to ")
-                                                    .c_str()) +
-                                     BrEditorLinks::DescribeTargets(holder));
+            editor->SetModeNameLabel(
+                NoxUnicode(("Create Link : " + editor->Describe(holder) + " does not link to " +
+                            editor->Describe(clicked) + "; it links to ")
+                               .c_str()) +
+                BrEditorLinks::DescribeTargets(holder));
     }
     catch (NoxException const& refused)
     {

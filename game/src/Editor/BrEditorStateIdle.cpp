@@ -114,8 +114,9 @@ void BrEditorStateIdle::HandleMousePressed(NoxMouseButtonEvent const& event)
         BrGameAsset* picked = editor->GetFocusedGameAsset();
         editor->SetSelectedGameAsset(picked);
         // What was picked, as messages and the scene file name it.
-        editor->SetModeNameLabel(picked != nullptr ? NoxUnicode(("Idle : " + editor->Describe(picked)).c_str())
-                                                   : NoxUnicode("Idle"));
+        editor->SetModeNameLabel(picked != nullptr
+                                     ? NoxUnicode(("Idle : " + editor->Describe(picked)).c_str())
+                                     : NoxUnicode("Idle"));
     }
     else if (event.GetButton() == NOX_MOUSE_RIGHT)
         OpenMenu();

@@ -4,8 +4,8 @@
 #include "BrDataNumber.h"
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
-#include "NoxFileException.h"
 #include "NoxFile.h"
+#include "NoxFileException.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
@@ -189,8 +189,9 @@ std::string BrObstacleCatalogue::RefuseNewEntry(NoxFileManager* files, NoxUnicod
             entry->GetChild(0)->GetContent() == name)
             return std::string();
     }
-    return quoted + " has no entry in " + BrNames::OBSTACLES_FILE + ", and a new entry must name an animation of " +
-           kAnimationsFile + " (the data check refuses any other look)";
+    return quoted + " has no entry in " + BrNames::OBSTACLES_FILE +
+           ", and a new entry must name an animation of " + kAnimationsFile +
+           " (the data check refuses any other look)";
 }
 
 bool BrObstacleCatalogue::AddEntry(NoxFileManager* files, NoxUnicode const& name)

@@ -510,8 +510,8 @@ std::string BrLinkTable::ChainFault(Link const& link, int owner, int target,
     {
         std::vector<int> const back = next(target);
         if (!back.empty() && back.front() != 0 && back.front() != owner)
-            return "its " + name + " names " + word(target) + ", whose " + name + " names " + word(back.front()) +
-                   ": the ends do not pair up";
+            return "its " + name + " names " + word(target) + ", whose " + name + " names " +
+                   word(back.front()) + ": the ends do not pair up";
         return std::string();
     }
     if (link.m_Chain != Chain::ENDS)

@@ -543,13 +543,16 @@ TEST(BrEditorLinks, AClickOnAnObjectOfAnotherKindWhileLinkingSaysWhy)
         std::string says;
     } const rows[] = {
         {WEAPON, OBSTACLE,
-         "Create Link : the 'Weapon' Golf of level ID 6 does not link to the 'Obstacle' Poubelle of level ID 8; "
+         "Create Link : the 'Weapon' Golf of level ID 6 does not link to the 'Obstacle' Poubelle of level ID "
+         "8; "
          "it links to an enemy"},
         {SPOT_LIGHT, SPAWN_TRIGGER,
-         "Create Link : the 'SpotLight' SpotLight of level ID 13 does not link to the 'Trigger' EnemyTriggerSpawn "
+         "Create Link : the 'SpotLight' SpotLight of level ID 13 does not link to the 'Trigger' "
+         "EnemyTriggerSpawn "
          "of level ID 15; it links to a way point or an enemy"},
         {HELICO_0501, OBSTACLE,
-         "Create Link : the 'Trigger' 0501Helico of level ID 26 does not link to the 'Obstacle' Poubelle of level "
+         "Create Link : the 'Trigger' 0501Helico of level ID 26 does not link to the 'Obstacle' Poubelle of "
+         "level "
          "ID 8; it links to 'WayPoint' (its 'Target')"},
     };
     for (auto const& row : rows)
@@ -585,9 +588,10 @@ TEST(BrEditorLinks, ARefusedSaveNamesTheObjectByLevelIDAndShowsIt)
     f.app.Frame();
     std::string const message = f.app.Editor()->GetModeName().ToUTF8();
     // The first set piece with a link it cannot play without: the prison door's liberator.
-    EXPECT_EQ(message.rfind("Invalid link while saving scene, the 'Liberator' of the 'Trigger' 0203Free of level ID 21 "
-                            "names no object",
-                            0),
+    EXPECT_EQ(message.rfind(
+                  "Invalid link while saving scene, the 'Liberator' of the 'Trigger' 0203Free of level ID 21 "
+                  "names no object",
+                  0),
               0u)
         << message;
     EXPECT_NE(message.find("(file \"Links.xml\", not written)"), std::string::npos) << message;

@@ -68,5 +68,6 @@ TEST(BrEnemyRegistration, EveryRosterTypeHasItsCharacterEntryAndItsLifeBar)
     for (std::string const& type : kWithoutLifeBar)
         EXPECT_EQ(roster.count(type), 1u) << type << " is listed without a life bar but is no roster type";
     for (BrSurvivalSpawnTable::Row const& row : BrSurvivalSpawnTable::Rows())
-        EXPECT_EQ(roster.count(row.type), 1u) << "the survival name " << row.name << " gives the type " << row.type;
+        EXPECT_EQ(roster.count(row.type), 1u)
+            << "the survival name " << row.name << " gives the type " << row.type;
 }

@@ -283,7 +283,8 @@ TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheF
                          "<Animations><Animation><Name>Cone</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
                          "</Animations>");
     std::string const before = testfiles::ReadText(f.dir.File("Obstacles.xml"));
-    EXPECT_THROW(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Menu_Lock_00")), BrGameAssetFileException);
+    EXPECT_THROW(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Menu_Lock_00")),
+                 BrGameAssetFileException);
     EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")), before);
     ASSERT_TRUE(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")));
     EXPECT_FALSE(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")));

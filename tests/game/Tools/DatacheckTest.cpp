@@ -505,9 +505,10 @@ TEST(Datacheck, TheAddObstaclePromptLeavesAFolderTheCheckAccepts)
     TestTempDir dir;
     ObstacleApp app;
     DataFolder data;
-    data.animations.insert(data.animations.find("</Animations>"),
-                           "<Animation><Name>Lamp</Name><Speed>1</Speed><Loop>1</Loop><Frame><Name>Lamp</Name>"
-                           "<XOffset>0</XOffset><YOffset>0</YOffset></Frame></Animation>");
+    data.animations.insert(
+        data.animations.find("</Animations>"),
+        "<Animation><Name>Lamp</Name><Speed>1</Speed><Loop>1</Loop><Frame><Name>Lamp</Name>"
+        "<XOffset>0</XOffset><YOffset>0</YOffset></Frame></Animation>");
     WriteDataFolder(app.data.Path(), data);
     for (char const* picture : {"Lamp", "Menu_Lock_00"})
         testfiles::WriteTGA(app.data.File(std::string(picture) + ".tga"), 8, 8, 32,
@@ -535,7 +536,8 @@ TEST(Datacheck, TheAddObstaclePromptLeavesAFolderTheCheckAccepts)
     EXPECT_EQ(app.Editor()->GetModeName(), prompt->GetRefusal()) << "the reason is shown";
     EXPECT_EQ(testfiles::ReadText(app.data.File("Obstacles.xml")), catalogue) << "byte for byte";
     // Nor can the catalogue be given such an entry another way.
-    EXPECT_THROW(BrObstacleCatalogue::AddEntry(app.GetFileManager(), NoxUnicode("Menu_Lock_00")), NoxException);
+    EXPECT_THROW(BrObstacleCatalogue::AddEntry(app.GetFileManager(), NoxUnicode("Menu_Lock_00")),
+                 NoxException);
     EXPECT_EQ(testfiles::ReadText(app.data.File("Obstacles.xml")), catalogue);
     auto run = RunDatacheckOn(dir, app.data.Path(), data.frames);
     EXPECT_EQ(run.first, 0) << run.second;
@@ -547,7 +549,8 @@ TEST(Datacheck, TheAddObstaclePromptLeavesAFolderTheCheckAccepts)
     app.Press(NOX_KEY_RETURN);
     app.Frame();
     ASSERT_EQ(app.GetWorldRoot()->GetChildCount(), objects + 1) << prompt->GetRefusal().ToUTF8();
-    EXPECT_NE(testfiles::ReadText(app.data.File("Obstacles.xml")).find("<Name>Lamp</Name>"), std::string::npos);
+    EXPECT_NE(testfiles::ReadText(app.data.File("Obstacles.xml")).find("<Name>Lamp</Name>"),
+              std::string::npos);
     run = RunDatacheckOn(dir, app.data.Path(), data.frames);
     EXPECT_EQ(run.first, 0) << run.second;
 }
