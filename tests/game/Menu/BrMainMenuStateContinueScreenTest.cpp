@@ -11,12 +11,15 @@
 #include "BrMenuScreenParts.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "NoxJoypadHatEvent.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -115,6 +118,68 @@ TEST_F(BrEndOfGameScreens, NoGivesUpTheContinuesAndLeadsToTheStartScreen)
     EXPECT_EQ(profile->GetContinueCount(), 0u);
     EXPECT_FALSE(profile->GetUseContinue()) << "the continued mark is left as it was";
     EXPECT_NE(dynamic_cast<BrMainMenuStateStartScreen*>(app.menu->GetPendingScreen()), nullptr);
+}
+
+// Yes stands on the left, No on the right: a direction lights the answer on its side, from the first
+// press on, and goes no further than the last one; a confirm with nothing lit keeps playing.
+TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
+{
+    enum Answer
+    {
+        YES,
+        NO
+    };
+    // A step is a key, or a pad's hat pushed right (a code past the keys).
+    NoxKey const hatRight = static_cast<NoxKey>(NOX_KEY_COUNT);
+    struct
+    {
+        char const* name;
+        std::vector<NoxKey> steps;
+        char const* lit;
+        Answer answer;
+    } const cases[] = {
+        {"nothing", {}, "", YES},
+        {"left", {NOX_KEY_LEFT}, "Yes", YES},
+        {"right", {NOX_KEY_RIGHT}, "No", NO},
+        {"right, left", {NOX_KEY_RIGHT, NOX_KEY_LEFT}, "Yes", YES},
+        {"right twice", {NOX_KEY_RIGHT, NOX_KEY_RIGHT}, "No", NO},
+        {"left twice", {NOX_KEY_LEFT, NOX_KEY_LEFT}, "Yes", YES},
+        {"player 1's right", {NOX_KEY_D}, "No", NO},
+        {"player 1's right, left", {NOX_KEY_D, NOX_KEY_A}, "Yes", YES},
+        {"a pad's hat right", {hatRight}, "No", NO},
+    };
+    for (auto const& c : cases)
+    {
+        BrMenuScreenTestApplication fresh;
+        AddKeptAnimations(fresh, {"HUD_GameOver", "Menu_BoxContinue", "Menu_BoutonPetit"});
+        fresh.LoadProfiles();
+        fresh.GetCurrentProfile()->SetContinueCount(3);
+        auto* screen = new BrMainMenuStateContinueScreen(fresh.menu);
+        fresh.menu->ChangeScreen(screen, 1000.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        fresh.FinishFade();
+        ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
+        for (NoxKey step : c.steps)
+        {
+            if (step == hatRight)
+                fresh.menu->ProcessInputEvent(
+                    NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, fresh.joypad1, NOX_HAT_RIGHT));
+            else
+                fresh.menu->ProcessInputEvent(
+                    NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, step, NoxUnicode("")));
+        }
+        std::string const lit = screen->GetFocusedAnswer() == screen->GetYesButton() ? "Yes"
+                                : screen->GetFocusedAnswer() == screen->GetNoButton()  ? "No"
+                                                                                        : "";
+        EXPECT_EQ(lit, c.lit) << c.name;
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_RETURN, NoxUnicode("")));
+        bool const yes = dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()) != nullptr;
+        bool const no = dynamic_cast<BrMainMenuStateStartScreen*>(fresh.menu->GetPendingScreen()) != nullptr;
+        EXPECT_EQ(yes, c.answer == YES) << c.name;
+        EXPECT_EQ(no, c.answer == NO) << c.name;
+    }
 }
 
 TEST_F(BrEndOfGameScreens, TheContinueScreenShowsItsObjectsOnceAndTakesThemAwayOnExit)
