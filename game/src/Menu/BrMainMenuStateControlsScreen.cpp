@@ -450,11 +450,17 @@ void ControlsScreen::Update(float dt)
 
 void ControlsScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
-    // Without an armed capture, or on Escape, the screen answers as every settings screen does.
+    // Without an armed capture the screen answers as every settings screen does.
     if (GetMenu() == nullptr || !GetMenu()->GetActivated() || m_CapturePlayer == NO_CAPTURE ||
-        m_CaptureAction == NO_CAPTURE || BrMenuScreenParts::IsEscapeDown(event))
+        m_CaptureAction == NO_CAPTURE)
     {
         BrMenuSettingsScreen::ProcessInputEvent(event);
+        return;
+    }
+    // Escape gives the waiting capture up and leaves the binding as it was; the next one leaves the screen.
+    if (BrMenuScreenParts::IsEscapeDown(event))
+    {
+        Disarm();
         return;
     }
     BrControlMap* map = GetMap(m_CapturePlayer);

@@ -480,6 +480,29 @@ TEST_F(BrOptionsScreens, AClickedBindingTakesTheNextKeyOfThePlayersDeviceAndCanc
     EXPECT_EQ(map->GetControlMapInfo(ACTION_HIT).m_CustomData, before.m_CustomData);
 }
 
+// Escape while "Press a key" waits gives the capture up and stays on the screen with the binding as it
+// was; the next Escape leaves as ever.
+TEST_F(BrOptionsScreens, EscapeGivesUpAnArmedCaptureAndStaysOnTheScreen)
+{
+    auto* options = app.Open(new BrMainMenuStateOptionsScreen(app.menu));
+    auto* controls = app.Open(new BrMainMenuStateControlsScreen(app.menu));
+    BrControlMap* map = Profile().GetControlMap(1);
+    BrControlMapInfo const before = map->GetControlMapInfo(ACTION_JUMP);
+    controls->GetBindingLabel(1, ACTION_JUMP)->CursorPressedAndReleased(nullptr);
+    app.menu->Update(0.0f);
+    ASSERT_EQ(controls->GetCapturePlayer(), 1);
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(controls->GetCapturePlayer(), -1);
+    EXPECT_EQ(app.menu->GetPendingScreen(), nullptr) << "the screen stays";
+    EXPECT_EQ(app.menu->GetCurrentScreen(), controls);
+    app.menu->Update(0.0f);
+    EXPECT_NE(controls->GetBindingLabel(1, ACTION_JUMP)->GetText(), "T1256") << "no longer waiting";
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_JUMP).m_EventType, before.m_EventType);
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_JUMP).m_CustomData, before.m_CustomData);
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(app.menu->GetPendingScreen(), options) << "nothing armed: Escape leaves";
+}
+
 // One key never serves two actions of a map: a binding another action has swaps the two actions' bindings.
 // A stick's other side, or the same code from another kind of input, is another binding.
 TEST_F(BrOptionsScreens, ABindingAnotherActionHasSwapsTheTwo)
