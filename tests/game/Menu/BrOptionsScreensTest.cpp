@@ -649,6 +649,45 @@ TEST_F(BrOptionsScreens, TheHelpTurnsItsNinePagesWithoutWrapping)
     EXPECT_TRUE(PendingIs<BrMainMenuStateOptionsScreen>());
 }
 
+// The help names the keys each page speaks of as the players' maps have them now, and says how the two
+// specials are done.
+TEST_F(BrOptionsScreens, TheHelpNamesThePlayersKeysAndHowASpecialIsDone)
+{
+    app.SetLanguage(LANGUAGE_GERMAN, {{"LOC01232", "Player 1"},
+                                       {"LOC01233", "Player 2"},
+                                       {"LOC01250", "Left"},
+                                       {"LOC01251", "Right"},
+                                       {"LOC01252", "Jump"},
+                                       {"LOC01253", "Hit"},
+                                       {"LOC01276", "Press Hit again and again."},
+                                       {"LOC01282", "Specials cost stamina."},
+                                       {"LOC01291", "Light: tap %s or %s twice, then %s. Heavy: hold %s."}});
+    Profile().GetControlMap(0)->SetControlMapInfo(ACTION_HIT, NOX_EVENT_KEY_DOWN, NOX_KEY_P, 1.0f);
+    auto* help = app.Open(new BrMainMenuStateCommentJouer(app.menu));
+    struct
+    {
+        unsigned int page;
+        char const* shows;
+    } const cases[] = {
+        {1, "Press Hit again and again."},
+        {1, "Player 1:"},
+        {1, "Hit = P"},
+        {1, "Player 2:"},
+        {2, "Jump = J"},
+        {4, "Specials cost stamina."},
+        {4, "Light: tap A or D twice, then P. Heavy: hold P."},
+    };
+    for (auto const& c : cases)
+    {
+        // The lines are broken to the box's width: the text is read as one line.
+        std::string text = help->GetPageText(c.page)->GetText().ToUTF8();
+        for (char& ch : text)
+            if (ch == '\n' || ch == '\r')
+                ch = ' ';
+        EXPECT_NE(text.find(c.shows), std::string::npos) << "page " << c.page + 1 << ": " << text;
+    }
+}
+
 TEST_F(BrOptionsScreens, TheScoresTableShowsTheProfilesAndTheSceneSelectorStopsAtItsEnds)
 {
     app.GetProfile(0)->Activate(NoxUnicode("Ann"));
