@@ -225,6 +225,62 @@ TEST_F(BrEndOfGameScreens, GameOverIgnoresPressesUntilItHasFadedIn)
     EXPECT_EQ(app.GetPlayerCount(), 0u);
 }
 
+// A survival run that ends with every hero down shows each hero's score under the title, and a press
+// leaves for the level list only once the result has stood long enough to be read.
+TEST_F(BrEndOfGameScreens, ASurvivalGameOverShowsTheScoresAndWaitsToBeRead)
+{
+    struct
+    {
+        std::vector<int> scores;
+        char const* shown;
+    } const cases[] = {
+        {{1234}, "SCORE: 1234"},
+        {{1234, 560}, "Player 1   SCORE: 1234\nPlayer 2   SCORE: 560"},
+    };
+    for (auto const& c : cases)
+    {
+        BrMenuScreenTestApplication fresh;
+        AddKeptAnimations(fresh, {"HUD_GameOver"});
+        fresh.LoadProfiles();
+        fresh.SetLanguage(LANGUAGE_ENGLISH, {{"LOC20021", "SCORE: "},
+                                             {"LOC20011", "Wave %d of %d"},
+                                             {"LOC01232", "Player 1"},
+                                             {"LOC01233", "Player 2"}});
+        fresh.GetCurrentProfile()->SetGameMode(GAME_MODE_SURVIVAL);
+        char const* const heroes[] = {"Razad", "Dozi"};
+        for (size_t i = 0; i < c.scores.size(); ++i)
+        {
+            fresh.AddPlayerWithoutLooks(heroes[i]);
+            fresh.GetPlayer(static_cast<unsigned int>(i))->AddToScore(c.scores[i]);
+        }
+        auto* screen = new BrMainMenuStateGameOverScreen(fresh.menu, NoxUnicode("Game Over"), false);
+        fresh.menu->ChangeScreen(screen, 1.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
+        ASSERT_NE(screen->GetScoreLabel(), nullptr) << c.shown;
+        EXPECT_EQ(screen->GetScoreLabel()->GetText(), c.shown);
+        EXPECT_TRUE(BrMenuScreenParts::IsOnHud(*screen, screen->GetScoreLabel()));
+        ASSERT_NE(screen->GetWavesLabel(), nullptr);
+        EXPECT_EQ(screen->GetWavesLabel()->GetText(), "") << "no arena script: no waves to tell";
+        // Faded in after 1 s, and half a second later, as the issue saw it: a fighter's next press does not
+        // leave yet.
+        for (int frame = 0; frame < 15; ++frame)
+            fresh.MenuFrame(0.1f);
+        ASSERT_FALSE(fresh.IsFading());
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
+        EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << c.shown;
+        for (int frame = 0; frame < 20; ++frame)
+            fresh.MenuFrame(0.1f);
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
+        EXPECT_NE(dynamic_cast<BrMainMenuStateLevelSelectScreen*>(fresh.menu->GetPendingScreen()), nullptr)
+            << c.shown;
+        EXPECT_EQ(fresh.GetPlayerCount(), 0u);
+    }
+}
+
 TEST_F(BrEndOfGameScreens, GameOverLeadsWhereTheGameModeOrTheCreditsFlagSays)
 {
     struct
@@ -248,6 +304,9 @@ TEST_F(BrEndOfGameScreens, GameOverLeadsWhereTheGameModeOrTheCreditsFlagSays)
         fresh.FinishFade();
         fresh.MenuFrame();
         fresh.FinishFade();
+        // A survival result is given its time to be read first.
+        for (float t = 0.0f; t <= BrMainMenuStateGameOverScreen::RESULT_READING_TIME; t += 0.1f)
+            fresh.MenuFrame(0.1f);
         screen->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_A, NoxUnicode("")));
         BrMenuState* next = fresh.menu->GetPendingScreen();
         std::string const where = dynamic_cast<BrMainMenuStateCreditsScreen*>(next)        ? "credits"
