@@ -16,7 +16,7 @@ class NoxLabel;
 class BrMainMenuStateGameOverScreen : public BrMainMenuState
 {
 public:
-    static constexpr float RESULT_READING_TIME = 2.0f; // seconds the result stands after the fade-in
+    static constexpr float RESULT_READING_TIME = 2.0f;   // seconds the result stands after the fade-in
     static constexpr char const* WAVES_KEY = "LOC20011"; // "Wave %d of %d"
 
     // What a survival run reached, read from the world as the run ends.
@@ -24,7 +24,7 @@ public:
     {
         unsigned int heroes = 0; // at most 2
         int scores[2] = {0, 0};
-        int wavesReached = 0;    // 0 before the first wave, or without a survival script
+        int wavesReached = 0; // 0 before the first wave, or without a survival script
         int waveCount = 0;
     };
     static RunResult ReadRunResult(BrWorld const& world);

@@ -4,13 +4,13 @@
 #include "BrApplication.h"
 #include "BrBindingText.h"
 #include "BrButton.h"
+#include "BrControlMap.h"
 #include "BrGameAsset.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateOptionsScreen.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrProfile.h"
-#include "BrControlMap.h"
 #include "NoxLabel.h"
 
 #include <string>
@@ -32,23 +32,22 @@ constexpr float kTextWidth = 1000.0f;
 
 // The actions each page speaks of, whose keys it names; -1 ends a page's list.
 constexpr int kNoAction = -1;
-int const kPageActions[Help::PAGES][4] = {
-    {ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT},
-    {ACTION_HIT, kNoAction},
-    {ACTION_JUMP, ACTION_HIT, kNoAction},
-    {ACTION_HIT, ACTION_JUMP, kNoAction},
-    {ACTION_LEFT, ACTION_RIGHT, ACTION_HIT, kNoAction},
-    {ACTION_USE, ACTION_HIT, kNoAction},
-    {ACTION_USE, kNoAction},
-    {kNoAction},
-    {kNoAction}};
+int const kPageActions[Help::PAGES][4] = {{ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT},
+                                          {ACTION_HIT, kNoAction},
+                                          {ACTION_JUMP, ACTION_HIT, kNoAction},
+                                          {ACTION_HIT, ACTION_JUMP, kNoAction},
+                                          {ACTION_LEFT, ACTION_RIGHT, ACTION_HIT, kNoAction},
+                                          {ACTION_USE, ACTION_HIT, kNoAction},
+                                          {ACTION_USE, kNoAction},
+                                          {kNoAction},
+                                          {kNoAction}};
 constexpr unsigned int kSpecialPage = 4;
 // How the two specials are done, with the first player's left, right, hit and hit keys: the light one on
 // hit within the run window that a double tap opens, the heavy one on hit held while standing.
 char const* const kSpecialHowKey = "LOC01291";
 char const* const kHelpPlayerKeys[2] = {"LOC01232", "LOC01233"};
 char const* const kHelpActionKeys[BR_ACTION_COUNT] = {"LOC01248", "LOC01249", "LOC01250", "LOC01251",
-                                                  "LOC01252", "LOC01253", "LOC01254", "LOC01255"};
+                                                      "LOC01252", "LOC01253", "LOC01254", "LOC01255"};
 constexpr unsigned int kSpecialHowMaximum = 512; // units
 } // namespace
 
@@ -110,8 +109,8 @@ void Help::SetupTxts()
         if (m_pPageTitles[k] != nullptr)
             m_pPageTitles[k]->SetText(GetLoc(m_titles_decl[k]));
         if (m_pPageTexts[k] != nullptr)
-            m_pPageTexts[k]->SetText(BrMenuScreenParts::WrapToWidth(GetPageWords(k), m_pPageTexts[k]->GetFont(),
-                                                                    kTextSize, kTextWidth));
+            m_pPageTexts[k]->SetText(BrMenuScreenParts::WrapToWidth(
+                GetPageWords(k), m_pPageTexts[k]->GetFont(), kTextSize, kTextWidth));
     }
 }
 
@@ -143,7 +142,18 @@ NoxUnicode Help::GetPageWords(unsigned int page) const
     }
     if (kPageActions[page][0] == kNoAction)
         return words;
-    // Each player's keys for the page's actions, as his map has them now.
+    // Each player's keys for the page's actions, as his map has them now; a line too long for the box
+    // breaks between two keys, never inside one.
+    NoxLabel const* label = m_pPageTexts[page];
+    auto fits = [label](NoxUnicode const& line)
+    {
+        if (label == nullptr)
+            return true;
+        NoxUnicode const wrapped =
+            BrMenuScreenParts::WrapToWidth(line, label->GetFont(), kTextSize, kTextWidth);
+        return wrapped.ToUTF8().find('\n') == std::string::npos;
+    };
+    NoxUnicode keys;
     for (unsigned int player = 0; player < 2; ++player)
     {
         NoxUnicode line = GetLoc(kHelpPlayerKeys[player]) + NoxUnicode(":");
@@ -151,12 +161,21 @@ NoxUnicode Help::GetPageWords(unsigned int page) const
         {
             if (action == kNoAction)
                 break;
-            if (line.Length() > 0 && action != kPageActions[page][0])
-                line += NoxUnicode(",");
-            line += NoxUnicode("  ") + GetLoc(kHelpActionKeys[action]) + NoxUnicode(" = ") + GetKeyName(player, action);
+            bool const first = action == kPageActions[page][0];
+            NoxUnicode const key =
+                GetLoc(kHelpActionKeys[action]) + NoxUnicode(" = ") + GetKeyName(player, action);
+            NoxUnicode const longer = line + NoxUnicode(first ? "  " : ",  ") + key;
+            if (first || fits(longer + NoxUnicode(",")))
+                line = longer;
+            else
+            {
+                keys += NoxUnicode("\n") + line + NoxUnicode(",");
+                line = key;
+            }
         }
-        words += NoxUnicode(player == 0 ? "\n\n" : "\n") + line;
+        keys += NoxUnicode("\n") + line;
     }
+    words += NoxUnicode("\n") + keys;
     return words;
 }
 

@@ -43,9 +43,9 @@ namespace
 {
 // Under the banner, in the middle of the screen (HUD units).
 NoxVector3D const kScorePosition(0.0f, -110.0f, -0.1f);
-NoxVector3D const kWavesPosition(0.0f, -260.0f, -0.1f);
-constexpr float kResultSize = 0.6f;          // font size coefficient
-constexpr unsigned int kWavesMaximum = 64;   // units
+NoxVector3D const kWavesPosition(0.0f, -200.0f, -0.1f);
+constexpr float kResultSize = 0.6f;        // font size coefficient
+constexpr unsigned int kWavesMaximum = 64; // units
 } // namespace
 
 NoxLabel* BrMainMenuStateGameOverScreen::GetScoreLabel() const
@@ -111,13 +111,11 @@ void BrMainMenuStateGameOverScreen::ShowResult()
         waves.WNPrintf(kWavesMaximum, GetLoc(WAVES_KEY), m_Result.wavesReached, m_Result.waveCount);
     NoxColor const white(1.0f, 1.0f, 1.0f, 1.0f);
     if (GetScoreLabel() == nullptr)
-        m_ScoreLabel = NoxGameAssetHandle(
-            MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, scores, font, kResultSize, white,
-                      kScorePosition));
+        m_ScoreLabel = NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, scores,
+                                                    font, kResultSize, white, kScorePosition));
     if (GetWavesLabel() == nullptr)
-        m_WavesLabel = NoxGameAssetHandle(
-            MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, waves, font, kResultSize, white,
-                      kWavesPosition));
+        m_WavesLabel = NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, waves,
+                                                    font, kResultSize, white, kWavesPosition));
     Show(*this, GetScoreLabel());
     Show(*this, GetWavesLabel());
 }

@@ -169,13 +169,14 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
                 fresh.menu->ProcessInputEvent(
                     NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, step, NoxUnicode("")));
         }
-        std::string const lit = screen->GetFocusedAnswer() == screen->GetYesButton() ? "Yes"
-                                : screen->GetFocusedAnswer() == screen->GetNoButton()  ? "No"
-                                                                                        : "";
+        std::string const lit = screen->GetFocusedAnswer() == screen->GetYesButton()  ? "Yes"
+                                : screen->GetFocusedAnswer() == screen->GetNoButton() ? "No"
+                                                                                      : "";
         EXPECT_EQ(lit, c.lit) << c.name;
         fresh.menu->ProcessInputEvent(
             NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_RETURN, NoxUnicode("")));
-        bool const yes = dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()) != nullptr;
+        bool const yes =
+            dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()) != nullptr;
         bool const no = dynamic_cast<BrMainMenuStateStartScreen*>(fresh.menu->GetPendingScreen()) != nullptr;
         EXPECT_EQ(yes, c.answer == YES) << c.name;
         EXPECT_EQ(no, c.answer == NO) << c.name;

@@ -654,14 +654,14 @@ TEST_F(BrOptionsScreens, TheHelpTurnsItsNinePagesWithoutWrapping)
 TEST_F(BrOptionsScreens, TheHelpNamesThePlayersKeysAndHowASpecialIsDone)
 {
     app.SetLanguage(LANGUAGE_GERMAN, {{"LOC01232", "Player 1"},
-                                       {"LOC01233", "Player 2"},
-                                       {"LOC01250", "Left"},
-                                       {"LOC01251", "Right"},
-                                       {"LOC01252", "Jump"},
-                                       {"LOC01253", "Hit"},
-                                       {"LOC01276", "Press Hit again and again."},
-                                       {"LOC01282", "Specials cost stamina."},
-                                       {"LOC01291", "Light: tap %s or %s twice, then %s. Heavy: hold %s."}});
+                                      {"LOC01233", "Player 2"},
+                                      {"LOC01250", "Left"},
+                                      {"LOC01251", "Right"},
+                                      {"LOC01252", "Jump"},
+                                      {"LOC01253", "Hit"},
+                                      {"LOC01276", "Press Hit again and again."},
+                                      {"LOC01282", "Specials cost stamina."},
+                                      {"LOC01291", "Light: tap %s or %s twice, then %s. Heavy: hold %s."}});
     Profile().GetControlMap(0)->SetControlMapInfo(ACTION_HIT, NOX_EVENT_KEY_DOWN, NOX_KEY_P, 1.0f);
     auto* help = app.Open(new BrMainMenuStateCommentJouer(app.menu));
     struct

@@ -531,15 +531,20 @@ TEST_F(BrSetupScreensTest, OnePlayerChoosesWithTheArrowsAndAPadAsInEveryMenu)
         for (NoxKey step : c.steps)
         {
             if (step == hatLeft || step == hatRight)
-                app.WithoutLooks([&] {
-                    app.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1,
-                                                                  step == hatLeft ? NOX_HAT_LEFT : NOX_HAT_RIGHT));
-                });
+                app.WithoutLooks(
+                    [&]
+                    {
+                        app.menu->ProcessInputEvent(
+                            NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1,
+                                              step == hatLeft ? NOX_HAT_LEFT : NOX_HAT_RIGHT));
+                    });
             else if (step == padA)
-                app.WithoutLooks([&] {
-                    app.menu->ProcessInputEvent(
-                        NoxJoypadButtonEvent(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_A));
-                });
+                app.WithoutLooks(
+                    [&]
+                    {
+                        app.menu->ProcessInputEvent(
+                            NoxJoypadButtonEvent(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_A));
+                    });
             else
                 Key(step);
         }
@@ -547,7 +552,8 @@ TEST_F(BrSetupScreensTest, OnePlayerChoosesWithTheArrowsAndAPadAsInEveryMenu)
         if (*c.hero == '\0')
         {
             EXPECT_EQ(app.GetPlayerCount(), 0u) << c.name;
-            EXPECT_EQ(screen->GetPlayerCharacter(0), std::string(c.name) == "up and down" ? 0u : 2u) << c.name;
+            EXPECT_EQ(screen->GetPlayerCharacter(0), std::string(c.name) == "up and down" ? 0u : 2u)
+                << c.name;
         }
         else
         {
@@ -595,10 +601,12 @@ TEST_F(BrSetupScreensTest, AClickOnAHerosCardPlaysHim)
         ASSERT_NE(card, nullptr);
         card->CursorEntered(nullptr);
         EXPECT_EQ(screen->GetPlayerCharacter(0), *c.hero != '\0' ? c.card : 0u) << c.card;
-        app.WithoutLooks([&] {
-            card->CursorPressed(nullptr);
-            card->CursorPressedAndReleased(nullptr);
-        });
+        app.WithoutLooks(
+            [&]
+            {
+                card->CursorPressed(nullptr);
+                card->CursorPressedAndReleased(nullptr);
+            });
         if (*c.hero == '\0')
         {
             EXPECT_EQ(app.GetPlayerCount(), 0u) << c.card;

@@ -505,7 +505,8 @@ TEST(BrSurvivalTimedScriptTest, TerminateAndAnArenalessSceneEndOnTheNextUpdate)
 TEST(BrSurvivalWaveScriptTest, TheRunsResultCountsTheWaveTheHeroesFellIn)
 {
     BrSurvivalArena game(GAME_MODE_SURVIVAL, 0, 2);
-    game.Load(SurvivalWave("<Ivy>1</Ivy>", "") + SurvivalWave("<Ivy>1</Ivy>", "") + SurvivalWave("", "<Ivy>1</Ivy>"));
+    game.Load(SurvivalWave("<Ivy>1</Ivy>", "") + SurvivalWave("<Ivy>1</Ivy>", "") +
+              SurvivalWave("", "<Ivy>1</Ivy>"));
     auto* script = game.Start<BrScriptTriggerSurvival1, BrScriptTriggerSurvival1Desc>();
     using Result = BrMainMenuStateGameOverScreen::RunResult;
     Result before = BrMainMenuStateGameOverScreen::ReadRunResult(game.game.app);
