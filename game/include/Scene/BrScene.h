@@ -198,6 +198,11 @@ private:
     void CheckLinkLayout(NoxXMLElement const& element) const;
     // The value child of the element is a finite number within the world's reach.
     void CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const;
+    // The value child of the element is a number (a whole one when whole is set) from min to max.
+    void CheckNumber(NoxXMLElement const& value, NoxXMLElement const& element, double min, double max,
+                     bool whole) const;
+    // The element's level ID and the identifiers its links hold are whole numbers an identifier can be.
+    void CheckIdentifiers(NoxXMLElement const& element) const;
     void CheckEnemyLinks(NoxXMLElement const& root) const;
     // Every link of the link table names a kind it may name, its owner only where it may, not what a link
     // it must differ from names, and its chain ends or pairs up; a link that may not be empty names an

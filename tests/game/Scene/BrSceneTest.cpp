@@ -226,7 +226,7 @@ TEST(BrScene, ASceneWhoseNameHoldsSurvieGetsTheArenaOfThatNameUntilTheNextLoad)
     {
         char const* scene;
         int waves; // -1: no arena
-    } const rows[] = {{"Survie-A", 2}, {"xSurvie-B", 1}, {"Story", -1}, {"survie-A", -1}, {"Survie-None", 0}};
+    } const rows[] = {{"Survie-A", 2}, {"xSurvie-B", 1}, {"Story", -1}, {"survie-A", -1}};
     for (Row const& row : rows)
     {
         SCOPED_TRACE(row.scene);
@@ -253,6 +253,16 @@ TEST(BrScene, ASceneWhoseNameHoldsSurvieGetsTheArenaOfThatNameUntilTheNextLoad)
     EXPECT_EQ(scene->GetName(), "Story");
     EXPECT_TRUE(scene->GetIsLoaded());
     EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u);
+
+    // So is an arena the file lacks, or one without waves, which would go straight to the recap.
+    app.WriteScene("Arena", "<Arena><Survie-A/></Arena>");
+    app.WriteScene("Survie-None", start);
+    for (char const* arena : {"Survie-A", "Survie-None"})
+    {
+        SCOPED_TRACE(arena);
+        EXPECT_THROW(scene->Load(arena, false), BrLevelException);
+        EXPECT_EQ(scene->GetName(), "Story");
+    }
 }
 
 namespace
