@@ -93,6 +93,11 @@ struct Link
     std::vector<int> (*m_Get)(NoxGameAsset const* holder);
     void (*m_Add)(BrGameAsset* holder, BrGameAsset* linked);
     void (*m_Remove)(BrGameAsset* holder, BrGameAsset* linked);
+    // A link the built holder keeps as identifiers, which the kind's first link step reads and resolves
+    // (nothing connects it): the adder of one identifier as read, and the turning of every held identifier
+    // into another in place. Null for a link held as objects.
+    void (*m_AddID)(BrGameAsset* holder, int id);
+    void (*m_MapIDs)(BrGameAsset* holder, std::function<int(int id)> const& map);
 };
 
 // A kind that holds links: its element, its type text (null for every type of the element), the position

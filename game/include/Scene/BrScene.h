@@ -67,8 +67,6 @@ public:
         float m_CustomValue = 0.0f;
         NoxUnicode m_DialogID;  // dialog triggers
         std::vector<int> m_IDs; // enemy triggers (every entry) and 0202Spawn (each once): level IDs
-        bool m_HasNextTrigger = false;
-        int m_NextTrigger = 0; // 0202Spawn: level ID of the next trigger
     };
 
     explicit BrScene(BrApplication* application);

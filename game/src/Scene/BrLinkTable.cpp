@@ -75,6 +75,9 @@ template <class H> struct On
 {
     static H const* Of(NoxGameAsset const* asset) { return static_cast<H const*>(asset); }
     static H* Of(BrGameAsset* asset) { return static_cast<H*>(asset); }
+    // Held as objects: connected, not resolved.
+    static constexpr std::nullptr_t AddID = nullptr;
+    static constexpr std::nullptr_t MapIDs = nullptr;
 };
 
 // A single link held as an object.
@@ -107,6 +110,13 @@ template <class H, int (H::*Get)() const, void (H::*Set)(int)> struct SingleID :
             (On<H>::Of(holder)->*Set)(linked->GetID());
     }
     static void Remove(BrGameAsset* holder, BrGameAsset*) { (On<H>::Of(holder)->*Set)(0); }
+    static void AddID(BrGameAsset* holder, int id) { (On<H>::Of(holder)->*Set)(id); }
+    static void MapIDs(BrGameAsset* holder, std::function<int(int)> const& map)
+    {
+        int const id = (On<H>::Of(holder)->*Get)();
+        if (id != 0)
+            (On<H>::Of(holder)->*Set)(map(id));
+    }
 };
 
 // A list held as objects; the remover takes out one entry a call. With holes, an entry naming nothing or an
@@ -142,9 +152,17 @@ struct List : On<H>
 
 // A list held as identifiers; the remover takes out one entry a call.
 template <class H, unsigned int (H::*Count)() const, int (H::*Get)(unsigned int) const, void (H::*Append)(int),
-          void (H::*Take)(int)>
+          void (H::*Take)(int), void (H::*Set)(unsigned int, int)>
 struct IDList : On<H>
 {
+    static void AddID(BrGameAsset* holder, int id) { (On<H>::Of(holder)->*Append)(id); }
+    // In place: an entry whose identifier maps to one another entry holds stays an entry of its own.
+    static void MapIDs(BrGameAsset* holder, std::function<int(int)> const& map)
+    {
+        H* piece = On<H>::Of(holder);
+        for (unsigned int i = 0; i < (piece->*Count)(); ++i)
+            (piece->*Set)(i, map((piece->*Get)(i)));
+    }
     static std::vector<int> IDs(NoxGameAsset const* holder)
     {
         H const* piece = On<H>::Of(holder);
@@ -247,6 +265,8 @@ template <class S> Link Through(Link link)
     link.m_Get = &S::IDs;
     link.m_Add = &S::Add;
     link.m_Remove = &S::Remove;
+    link.m_AddID = S::AddID;
+    link.m_MapIDs = S::MapIDs;
     return link;
 }
 
@@ -265,8 +285,9 @@ std::vector<Holder> BuildRows()
     { return Holder{BrNames::SCENE_TRIGGER, type, first, true, optional, std::move(links), built}; };
     Link enemies = L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true);
     enemies.m_KeepsRepeats = true;
-    Link const enemyList = Through<IDList<BrEnemyTrigger, &BrEnemyTrigger::GetEnemyCount, &BrEnemyTrigger::GetEnemy,
-                                          &BrEnemyTrigger::AddEnemy, &BrEnemyTrigger::RemoveEnemy>>(enemies);
+    Link const enemyList =
+        Through<IDList<BrEnemyTrigger, &BrEnemyTrigger::GetEnemyCount, &BrEnemyTrigger::GetEnemy,
+                       &BrEnemyTrigger::AddEnemy, &BrEnemyTrigger::RemoveEnemy, &BrEnemyTrigger::SetEnemy>>(enemies);
     // The kinds that bring their enemies in hold them out of play until then.
     auto bringsIn = [](Link link)
     {
@@ -318,7 +339,7 @@ std::vector<Holder> BuildRows()
     rows.push_back(trigger(
         "0202Spawn",
         {Through<IDList<Spawn, &Spawn::GetGameAssetCount, &Spawn::GetGameAsset, &Spawn::AddGameAsset,
-                        &Spawn::RemoveGameAsset>>(waveObjects),
+                        &Spawn::RemoveGameAsset, &Spawn::SetGameAsset>>(waveObjects),
          Through<SingleID<Spawn, &Spawn::GetNextTriggerID, &Spawn::SetNextTrigger>>(next),
          Through<Single<Spawn, Speed, &Spawn::GetSpeedTrigger, &Spawn::SetSpeedTrigger>>(
              Tool(L(BrNames::SCENE_SPEED_TRIGGER, Slot::SINGLE, {kSpeed}, true), "5b", NoxColor(255, 0, 150, 100)))},

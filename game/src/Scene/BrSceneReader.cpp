@@ -780,11 +780,6 @@ BrScene::BrSceneTriggerValues BrScene::ReadTriggerValues(NoxXMLElement const& el
                     std::find(values.m_IDs.begin(), values.m_IDs.end(), id) == values.m_IDs.end())
                     values.m_IDs.push_back(id);
         }
-        else if (link.m_Name == std::string(BrNames::SCENE_NEXT_TRIGGER))
-        {
-            values.m_HasNextTrigger = true;
-            values.m_NextTrigger = child->GetContent().CastToInt();
-        }
     }
     return values;
 }

@@ -158,15 +158,13 @@ TEST(BrScene, TriggerElementValuesFollowTheListRulesOfEachKind)
         std::string after;
         std::vector<int> ids;
         char const* dialog;
-        bool hasNext;
-        int next;
     } const rows[] = {
-        {"EnemyTriggerSpawn", Leaf("CustomValue", "2.5") + List("Enemies", {4, 4, 6}), {4, 4, 6}, "", false, 0},
+        {"EnemyTriggerSpawn", Leaf("CustomValue", "2.5") + List("Enemies", {4, 4, 6}), {4, 4, 6}, ""},
         {"0202Spawn", Leaf("CustomValue", "2.5") + List("GameAssets", {4, 4, 6}, "Name") + Leaf("NextTrigger", "9"),
-         {4, 6}, "", true, 9},
-        {"0202Spawn", Leaf("CustomValue", "2.5") + List("GameAssets", {1}, "Name"), {1}, "", false, 0},
-        {"DialogTrigger", Leaf("CustomValue", "2.5") + Leaf("Line", "L11_Rue_01"), {}, "L11_Rue_01", false, 0},
-        {"0101Start", Leaf("CustomValue", "2.5") + List("Enemies", {3}), {}, "", false, 0},
+         {4, 6}, ""},
+        {"0202Spawn", Leaf("CustomValue", "2.5") + List("GameAssets", {1}, "Name"), {1}, ""},
+        {"DialogTrigger", Leaf("CustomValue", "2.5") + Leaf("Line", "L11_Rue_01"), {}, "L11_Rue_01"},
+        {"0101Start", Leaf("CustomValue", "2.5") + List("Enemies", {3}), {}, ""},
     };
     for (Row const& row : rows)
     {
@@ -176,8 +174,6 @@ TEST(BrScene, TriggerElementValuesFollowTheListRulesOfEachKind)
         EXPECT_EQ(values.m_CustomValue, 2.5f);
         EXPECT_EQ(values.m_IDs, row.ids);
         EXPECT_EQ(values.m_DialogID, row.dialog);
-        EXPECT_EQ(values.m_HasNextTrigger, row.hasNext);
-        EXPECT_EQ(values.m_NextTrigger, row.next);
     }
 }
 
