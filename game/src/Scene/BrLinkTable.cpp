@@ -399,31 +399,28 @@ std::vector<Holder> BuildRows()
                                                   NoxColor(0.2f, 0.9f, 0.4f, 0.4f), ToolOp::TOGGLE_KEEP_TWO))},
         Is<Sniper>));
     // The level furniture and the enemies, whose links the link tool makes by their classes. The enemy's
-    // weapon stands wherever it is after its list.
-    // Their lists pass over what is of another kind, or the holder itself, as their classes read them.
-    auto lenient = [](Link link)
-    {
-        link.m_Kinds.clear();
-        link.m_MayNameOwner = true;
-        return link;
-    };
+    // weapon stands wherever it is after its list. Their classes pass over what is of another kind, or the
+    // holder itself: such a link does nothing, and is refused so that the designer hears of it. An enemy's
+    // knock-out list alone takes any object and its own enemy: the spawn pass reads past them, and scenes
+    // written so are read as they always were.
+    Link spawnOnDeath = L("ToSpawnOnDeath", Slot::ID_LIST, {}, true);
+    spawnOnDeath.m_MayNameOwner = true;
     rows.push_back(Holder{BrNames::SCENE_ENEMY, nullptr, 9, false, 0,
-                          {lenient(L("ToSpawnOnDeath", Slot::ID_LIST, {kEnemy}, true)),
+                          {spawnOnDeath,
                            L(BrNames::SCENE_WEAPON, Slot::SINGLE, {kWeapon}, true)},
                           nullptr});
     rows.push_back(Holder{BrNames::SCENE_OBSTACLE, nullptr, 9, false, 0,
-                          {lenient(L("PowerUps", Slot::ID_LIST, {kPowerUp}, true))}, nullptr});
+                          {L("PowerUps", Slot::ID_LIST, {kPowerUp}, true)}, nullptr});
     // A blocker waits for its enemies to be down: each must be an enemy the heroes can meet before it.
     Link blocked = L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true);
     blocked.m_Order = BrLinkTable::Order::BEFORE_HOLDER;
     rows.push_back(Holder{BrNames::SCENE_SCROLL_BLOCKER, nullptr, 9, false, 0, {blocked}, nullptr});
     rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT, nullptr, 9, true, 0,
-                          {lenient(L("WayPoints", Slot::LIST, {kWayPoint}, true)),
-                           lenient(L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true)),
-                           lenient(L("Origin", Slot::SINGLE, {kSpotLightOrigin}, true))},
+                          {L("WayPoints", Slot::LIST, {kWayPoint}, true), L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true),
+                           L("Origin", Slot::SINGLE, {kSpotLightOrigin}, true)},
                           nullptr});
     rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT_ORIGIN, nullptr, 9, true, 0,
-                          {lenient(L("SpotLight", Slot::SINGLE, {kSpotLight}, true))}, nullptr});
+                          {L("SpotLight", Slot::SINGLE, {kSpotLight}, true)}, nullptr});
     return rows;
 }
 

@@ -195,6 +195,19 @@ std::vector<DamagedLink> DamagedLinks()
          invalid + "the 'GameAssets' of the 'Trigger' 0202Spawn of level ID 3 names the 'Trigger' 0202End of level "
                    "ID 4, not " + kStreetObjects +
              InBad(2)},
+        // Furniture links whose classes pass over what they cannot use, silently until now.
+        {"a prop's PowerUps naming an enemy",
+         Element("Obstacle", Common(3, "Poubelle", 300, -200) + List("PowerUps", {5})) + Enemy(5, "FratBoy"),
+         invalid + "the 'PowerUps' of the 'Obstacle' Poubelle of level ID 3 names the 'Enemy' FratBoy of level ID 5, "
+                   "not 'PowerUp'" +
+             InBad(2, "Obstacle")},
+        {"a spot light's WayPoints naming an enemy",
+         Element("SpotLight", Common(3, "SpotLight", 300, -120) + List("WayPoints", {5}) + List("Enemies", {}) +
+                                  Leaf("Origin", "0")) +
+             Enemy(5, "FratBoy"),
+         invalid + "the 'WayPoints' of the 'SpotLight' SpotLight of level ID 3 names the 'Enemy' FratBoy of level ID "
+                   "5, not 'WayPoint'" +
+             InBad(2, "SpotLight")},
         // Links that took any object.
         {"a Lever naming a way point",
          Trigger(3, "0302Lustre", Leaf("Lever", "90") + Leaf("Lustre", "7")) + kObstacle + kWayPoint,
