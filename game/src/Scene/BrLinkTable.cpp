@@ -156,7 +156,7 @@ template <class H, unsigned int (H::*Count)() const, int (H::*Get)(unsigned int)
 struct IDList : On<H>
 {
     static void AddID(BrGameAsset* holder, int id) { (On<H>::Of(holder)->*Append)(id); }
-    // In place: an entry whose identifier maps to one another entry holds stays an entry of its own.
+    // Entry by entry, in place: the holder's adder, which may pass over a repeat, is not used.
     static void MapIDs(BrGameAsset* holder, std::function<int(int)> const& map)
     {
         H* piece = On<H>::Of(holder);
