@@ -19,6 +19,10 @@ public:
     // True when the block carries the compressed header (at least 9 bytes, starting with '7' 'z').
     static bool IsCompressed(const unsigned char* source, unsigned long length);
 
+    // The uncompressed length a compressed block's header declares: 0 for a block that is not compressed,
+    // and for one that declares more than its stream could hold (which Uncompress refuses as damaged).
+    static unsigned long DeclaredLength(const unsigned char* source, unsigned long length);
+
     bool CheckConsistency() const;
 
     // Makes the compressed form of the source in this buffer: RESULT_DONE, or RESULT_FAILED with an

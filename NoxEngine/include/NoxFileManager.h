@@ -4,10 +4,13 @@
 #include "NoxTObjectArray.h"
 #include "NoxUnicode.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NoxBigFile;
@@ -39,6 +42,17 @@ public:
     template <typename T, typename Made = T> T* GetOrLoadFile(const NoxUnicode& name);
     unsigned int GetFileCount() const { return static_cast<unsigned int>(m_Files.size()); }
     unsigned int GetFileCapacity() const { return m_FileCapacity; }
+
+    // The most bytes a document (an XML file) may hold once expanded from its compressed form, or as it
+    // stands, by its plain file name; a larger one is refused before it is expanded or read. Without a rule
+    // of the program's own, DEFAULT_DOCUMENT_LIMIT.
+    typedef std::function<std::uint64_t(const std::string& name)> DocumentLimit;
+    static constexpr std::uint64_t DEFAULT_DOCUMENT_LIMIT = std::uint64_t(64) << 20;
+    void SetDocumentLimit(DocumentLimit limit) { m_DocumentLimit = std::move(limit); }
+    std::uint64_t GetDocumentLimit(const std::string& name) const
+    {
+        return m_DocumentLimit ? m_DocumentLimit(name) : DEFAULT_DOCUMENT_LIMIT;
+    }
 
     void AddMediaPath(const NoxUnicode& folder);
     unsigned int GetMediaPathCount() const { return m_MediaPaths.GetSize(); }
@@ -75,6 +89,7 @@ private:
     NoxTObjectArray<NoxUnicode> m_MediaPaths;
     NoxTObjectArray<NoxBigFile*> m_BigFiles;
     std::set<std::string> m_WrittenNames;
+    DocumentLimit m_DocumentLimit;
     mutable std::map<std::string, std::set<std::string>> m_KeptNames; // by root, read when first asked
 };
 

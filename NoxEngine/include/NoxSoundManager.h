@@ -7,6 +7,7 @@
 
 class NoxApplication;
 class NoxFileManager;
+class NoxWAVSoundFile;
 struct ALCdevice_struct;
 struct ALCcontext_struct;
 
@@ -83,6 +84,10 @@ public:
     void SetSndOpCallback(SND_OPS op, void (*callback)(void*), void* data);
     // Runs the callback and returns true; raises "Invalid snd op parameter" for another op or without one.
     bool TriggerSndOpCallback(SND_OPS op) const;
+
+    // The OpenAL format of a loaded WAV file's samples; NoxSoundException naming the file when OpenAL
+    // cannot take them (not mono or stereo of 8 or 16 bits, no sample rate). The data check asks it too.
+    static int CheckPlayable(NoxWAVSoundFile const& wav, NoxUnicode const& name);
 
     // Raises NoxSoundException "Open AL error" when OpenAL reports an error.
     void CheckALError() const;

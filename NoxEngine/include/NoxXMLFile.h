@@ -4,6 +4,7 @@
 #include "NoxTObjectArray.h"
 #include "NoxUnicode.h"
 
+#include <cstdint>
 #include <memory>
 
 class CStdBuffer;
@@ -20,8 +21,10 @@ struct NoxXMLSource;
 // ones) are decoded; a bare '&' stands for itself. Comments and declarations are skipped, "<name/>" is an
 // empty element. A malformed document (a cut-off tag, an element left open, a closing tag with another
 // name, text before the root, no element at all, nesting deeper than 256, damaged compressed data) raises
-// a NoxFileException naming the file and leaves the document as it was. An empty file is no error: Load
-// keeps the root it has (after Create, an element with an empty name).
+// a NoxFileException naming the file and leaves the document as it was; so does a document larger than its
+// file manager's limit for its name, compressed (by the length its header declares, before anything is
+// expanded) or plain. An empty file is no error: Load keeps the root it has (after Create, an element with
+// an empty name).
 //
 // Writing: "<name>" and a line feed when the content is empty or one line feed, else "<name>" and the
 // content; the children; "</name>" and a line feed. Text is UTF-8 with '&', '<' and '>' escaped, so a
@@ -69,6 +72,8 @@ public:
 
 private:
     std::string DocumentName() const;
+    // Refuses a document larger than its file manager allows for its name (see NoxFileManager).
+    void CheckDocumentSize(std::uint64_t bytes, bool expanded) const;
 
     bool m_LoadedCompressed;
     // The bytes of the last Load, which its elements read their texts from.

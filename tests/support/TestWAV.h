@@ -40,4 +40,39 @@ inline void WriteTone(std::string const& path, double seconds, unsigned int chan
     }
     WriteBytes(path, out);
 }
+
+// The ways a copied sound arrives broken.
+enum class WavDamage
+{
+    CutInHalf,    // the second half of the file is gone
+    HugeDataSize, // the data chunk's header claims 4 GB
+    RandomBytes,  // noise of the same length, no RIFF header
+};
+
+// Damages the WAV file at the path in place (a canonical 44-byte header is assumed for the data size).
+inline void DamageWav(std::string const& path, WavDamage damage)
+{
+    std::vector<unsigned char> bytes = ReadBytes(path);
+    switch (damage)
+    {
+    case WavDamage::CutInHalf:
+        bytes.resize(bytes.size() / 2);
+        break;
+    case WavDamage::HugeDataSize:
+        for (size_t i = 40; i < 44 && i < bytes.size(); ++i)
+            bytes[i] = 0xFF;
+        break;
+    case WavDamage::RandomBytes:
+    {
+        uint32_t state = 12345;
+        for (unsigned char& byte : bytes)
+        {
+            state = state * 1103515245u + 12345u;
+            byte = static_cast<unsigned char>(state >> 24);
+        }
+        break;
+    }
+    }
+    WriteBytes(path, bytes);
+}
 } // namespace testfiles

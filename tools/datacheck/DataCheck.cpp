@@ -2,6 +2,7 @@
 
 #include "DataDocument.h"
 
+#include "BrDataLimits.h"
 #include "BrDataSetCheck.h"
 #include "BrDialogBook.h"
 #include "BrNames.h"
@@ -52,6 +53,7 @@ void ReadDocument(const std::string& folder, const std::string& file, std::vecto
     try
     {
         NoxFileManager files;
+        BrDataLimits::Apply(files);
         files.AddMediaPath(NoxUnicode((std::filesystem::absolute(folder).string() + "/").c_str()));
         NoxXMLFile* document = new NoxXMLFile();
         document->Create(&files, files.NewFileID());
@@ -179,6 +181,7 @@ void DataCheck::CheckWithGameReaders()
 {
     // The catalogues the start-up check reads stay registered for the scenes' checks.
     NoxFileManager files;
+    BrDataLimits::Apply(files);
     files.AddMediaPath(NoxUnicode((std::filesystem::absolute(m_Folder).string() + "/").c_str()));
     try
     {

@@ -8,6 +8,7 @@
 // or when it loads a scene of the folder (a number out of range, a hero without an entry, a broken link).
 
 #include "DataCheck.h"
+#include "DataFileCheck.h"
 #include "LevelContentCheck.h"
 
 #include <cstdio>
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i)
         check.CheckFrameTable(argv[i]);
     std::vector<std::string> problems = check.Problems();
+    CheckSoundFiles(argv[1], problems);
+    CheckImageFiles(argv[1], problems);
     LevelContentCheck(argv[1], problems).Run();
     for (const std::string& problem : problems)
         std::fprintf(stderr, "datacheck: %s\n", problem.c_str());

@@ -18,6 +18,14 @@ bool CZLibBuffer::IsCompressed(const unsigned char* source, unsigned long length
     return source != nullptr && length > HEADER_SIZE && source[0] == '7' && source[1] == 'z';
 }
 
+unsigned long CZLibBuffer::DeclaredLength(const unsigned char* source, unsigned long length)
+{
+    if (!IsCompressed(source, length))
+        return 0;
+    const unsigned long declared = noxbytes::ReadLE32(source + 4);
+    return declared > (length - HEADER_SIZE) * kMaxInflateRatio ? 0 : declared;
+}
+
 bool CZLibBuffer::CheckConsistency() const { return (GetCapacity() == 0) == (GetData() == nullptr); }
 
 int CZLibBuffer::Compress(const unsigned char* source, unsigned long length, int level)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,11 @@ size_t NoxTGAImageFile::ReadType2Header(const unsigned char* header)
     if (!IsSupportedPixelSize(bits))
         throw FileError("TGA image pixel size not supported, get to work !", __FILE__, __LINE__);
     m_PixelFormat = bits == 32 ? PIXEL_FORMAT_RGBA : PIXEL_FORMAT_RGB;
+    // A sheet without pixels would draw every sprite cut from it as a blank box.
+    if (m_Width == 0 || m_Height == 0)
+        throw FileError("TGA image has no pixels, its header says " + std::to_string(m_Width) + " x " +
+                            std::to_string(m_Height),
+                        __FILE__, __LINE__);
     return bits / 8;
 }
 

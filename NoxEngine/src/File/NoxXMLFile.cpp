@@ -3,10 +3,12 @@
 #include "CStdBuffer.h"
 #include "CZLibBuffer.h"
 #include "NoxXMLArena.h"
+#include "NoxFileManager.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLReader.h"
 #include "NoxXMLWriter.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -38,6 +40,7 @@ void NoxXMLFile::Load(NoxUnicode const& name, NoxUnicode const& folder)
     }
     try
     {
+        CheckDocumentSize(static_cast<std::uint64_t>(m_Size), false);
         char* block = static_cast<char*>(std::malloc(static_cast<size_t>(m_Size)));
         if (!block)
             throw FileError("Not enough memory to read the file", __FILE__, __LINE__);
@@ -58,6 +61,8 @@ void NoxXMLFile::LoadFromMemory(void const* bytes, unsigned long count)
     if (count == 0)
         return;
     unsigned char const* plain = static_cast<unsigned char const*>(bytes);
+    if (CZLibBuffer::IsCompressed(plain, count))
+        CheckDocumentSize(CZLibBuffer::DeclaredLength(plain, count), true);
     CZLibBuffer inflated;
     int const result = inflated.Uncompress(plain, count);
     if (result == CZLibBuffer::RESULT_FAILED)
@@ -186,6 +191,20 @@ void NoxXMLFile::PrintElement(NoxXMLElement* element, CStdBuffer& buffer) const
     if (!buffer.SetSize(start + bytes.size()))
         throw FileError("Not enough memory to write the document", __FILE__, __LINE__);
     buffer.MemCopy(start, bytes.data(), bytes.size());
+}
+
+void NoxXMLFile::CheckDocumentSize(std::uint64_t bytes, bool expanded) const
+{
+    std::string const name = NameText();
+    std::string const plainName = name.substr(name.find_last_of('/') + 1);
+    std::uint64_t const limit = GetFileManager() != nullptr ? GetFileManager()->GetDocumentLimit(plainName)
+                                                      : NoxFileManager::DEFAULT_DOCUMENT_LIMIT;
+    if (bytes <= limit)
+        return;
+    throw FileError("The document holds " + std::to_string(bytes) + " bytes" + (expanded ? " once expanded" : "") +
+                        ", more than the " + std::to_string(limit) + " bytes (" + std::to_string(limit >> 10) +
+                        " KiB) a file of its kind may hold",
+                    __FILE__, __LINE__);
 }
 
 std::string NoxXMLFile::DocumentName() const

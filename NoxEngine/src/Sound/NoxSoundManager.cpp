@@ -287,16 +287,10 @@ NoxFileManager* NoxSoundManager::GetFileManager() const
     return m_FileManager;
 }
 
-void NoxSoundManager::FillBuffer(int bufferIndex, NoxUnicode const& name)
+int NoxSoundManager::CheckPlayable(NoxWAVSoundFile const& wav, NoxUnicode const& name)
 {
-    NoxFileManager* files = GetFileManager();
-    if (!files)
-        throw NoxSoundException("No file manager to load the sound " + Narrow(name), __FILE__, __LINE__);
-
-    NoxWAVSoundFile* wav = files->GetOrLoadFile<NoxWAVSoundFile>(name);
-
-    const unsigned int channels = wav->GetChannelCount();
-    const unsigned int bits = wav->GetBitsPerSample();
+    const unsigned int channels = wav.GetChannelCount();
+    const unsigned int bits = wav.GetBitsPerSample();
     ALenum format;
     if (channels == 1 && bits == 8)
         format = AL_FORMAT_MONO8;
@@ -310,8 +304,21 @@ void NoxSoundManager::FillBuffer(int bufferIndex, NoxUnicode const& name)
         throw NoxSoundException("Unsupported sound format (mono or stereo, 8 or 16 bits only) in " +
                                     Narrow(name),
                                 __FILE__, __LINE__);
-    if (wav->GetFrequency() == 0 || wav->GetFrequency() > 0x7FFFFFFFu)
+    if (wav.GetFrequency() == 0 || wav.GetFrequency() > 0x7FFFFFFFu)
         throw NoxSoundException("Invalid sample rate in " + Narrow(name), __FILE__, __LINE__);
+    return format;
+}
+
+void NoxSoundManager::FillBuffer(int bufferIndex, NoxUnicode const& name)
+{
+    NoxFileManager* files = GetFileManager();
+    if (!files)
+        throw NoxSoundException("No file manager to load the sound " + Narrow(name), __FILE__, __LINE__);
+
+    NoxWAVSoundFile* wav = files->GetOrLoadFile<NoxWAVSoundFile>(name);
+    const ALenum format = CheckPlayable(*wav, name);
+    const unsigned int channels = wav->GetChannelCount();
+    const unsigned int bits = wav->GetBitsPerSample();
 
     // OpenAL takes whole sample frames only.
     const int frameBytes = static_cast<int>(channels * bits / 8);

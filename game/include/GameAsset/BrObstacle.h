@@ -20,6 +20,7 @@ class BrObstacle : public BrGameAsset
 public:
     using BrGameAsset::Create;
     static constexpr uint32_t KIND = KIND_OBSTACLE;
+    using KindOwner = BrObstacle;
 
     BrObstacle();
     ~BrObstacle() override;

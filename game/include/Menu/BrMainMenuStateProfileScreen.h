@@ -45,8 +45,10 @@ public:
     void ResetProfileLabels();
     // A line of help in the notice colour: the key's text at that height.
     void ShowNotice(char const* key, float y);
+    void ShowNoticeText(NoxUnicode const& text, float y);
     void HideNotice();
-    // With no profile yet, the list says how to make one.
+    // With no profile yet, the list says how to make one; at the start, it says when the saved profiles
+    // could not be read.
     void ShowNoProfileHint();
     // A profile in the first free slot from the typed name, made current; false when the name is refused.
     bool CreateProfile();

@@ -4,6 +4,7 @@
 #include "NoxUnicode.h"
 
 #include <string>
+#include <vector>
 
 class BrApplication;
 class BrProfile;
@@ -26,15 +27,27 @@ public:
     static NoxXMLElement* CreateProfiles();
 
     // Start-up: loads the file of the save folder into the manager and appends one initialised profile
-    // per slot to `profiles`. A missing or empty file is written with the defaults first. A file that
-    // cannot be read or does not have the expected structure is renamed "Profiles.xml.corrupt-<time>",
-    // reported on standard error, and the defaults are used: the game always starts, also when the
-    // defaults cannot be written (they are then kept in memory only).
+    // per slot to `profiles`. A missing or empty file is written with the defaults first. A file of
+    // another layout is fitted to this one (FitProfiles). A file that cannot be read, or whose slots cannot
+    // be read even so, is renamed "Profiles.xml.corrupt-<time>", reported on standard error and on the
+    // profile screen, and the defaults are used: the game always starts, also when the defaults cannot be
+    // written (they are then kept in memory only).
     static void LoadProfiles(BrApplication* application, NoxFileManager* manager, NoxUnicode const& folder,
                              NoxTArray<BrProfile>& profiles);
     // Loads the document from the save folder and registers it with the manager (replacing one of that
     // name it held); missing, empty and unreadable files as above. Profiles are not made.
     static NoxXMLFile* Open(NoxFileManager* manager, NoxUnicode const& folder);
+
+    // Puts every slot of a read file in the layout this game reads and writes, so that a file of an older
+    // or newer layout loses nothing: a missing element takes its default value, an element this game does
+    // not know is kept (after the known ones; surplus items of a list such as a control map's actions are
+    // left out). Returns what was filled in or left out, one note each; Open reports them on standard error.
+    static std::vector<std::string> FitProfiles(NoxXMLElement* root);
+    static void ReportFitted(std::string const& path, std::vector<std::string> const& notes);
+    // Whether the last start found the file unreadable, and the copy it was kept as (empty when it could not
+    // be kept): the profile screen tells the player.
+    static bool WasUnreadable();
+    static std::string const& GetKeptAside();
 
     // Whether the first slot of the save folder's file asks for full screen, read before the window opens;
     // false (a window, as the defaults have it) when the file is missing or cannot be read.

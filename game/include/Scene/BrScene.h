@@ -67,8 +67,6 @@ public:
         float m_CustomValue = 0.0f;
         NoxUnicode m_DialogID;  // dialog triggers
         std::vector<int> m_IDs; // enemy triggers (every entry) and 0202Spawn (each once): level IDs
-        bool m_HasNextTrigger = false;
-        int m_NextTrigger = 0; // 0202Spawn: level ID of the next trigger
     };
 
     explicit BrScene(BrApplication* application);
@@ -184,7 +182,17 @@ public:
     // Attaches a built object to the world root (when it is not there yet).
     void AttachToWorld(NoxGameAsset* asset) const;
 
-    // The file being read or written, for messages: " (file "<name>.xml", element <n> "<element>")".
+    // The object as the designer finds it in the editor and in the scene file: "the 'Enemy' FratBoy of
+    // level ID 12", the level ID the file holds (as last read or written); an object the file does not
+    // hold yet is "... (new, not in the scene file yet)".
+    std::string DescribeObject(NoxGameAsset const* asset) const;
+    // The level ID under which the scene file as last read or written holds the object; 0 for none.
+    int GetFileLevelID(int realID) const { return realID == 0 ? 0 : m_FileLevelByReal.Find(realID); }
+    // The identifier of the object the last refused save named (0 for none), for the editor to show it.
+    int GetSaveRefusedID() const { return m_SaveRefusedID; }
+
+    // The file being read or written, for messages: " (file "<name>.xml", element <n> "<element>")"; a
+    // save's checks name the file, which they leave unwritten.
     std::string Where(NoxXMLElement const* element) const;
     // The child at that position; NoxArrayException naming the file and the element when missing.
     NoxXMLElement* Child(NoxXMLElement const* parent, unsigned int index) const;
@@ -198,6 +206,11 @@ private:
     void CheckLinkLayout(NoxXMLElement const& element) const;
     // The value child of the element is a finite number within the world's reach.
     void CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const;
+    // The value child of the element is a number (a whole one when whole is set) from min to max.
+    void CheckNumber(NoxXMLElement const& value, NoxXMLElement const& element, double min, double max,
+                     bool whole) const;
+    // The element's level ID and the identifiers its links hold are whole numbers an identifier can be.
+    void CheckIdentifiers(NoxXMLElement const& element) const;
     void CheckEnemyLinks(NoxXMLElement const& root) const;
     // Every link of the link table names a kind it may name, its owner only where it may, not what a link
     // it must differ from names, and its chain ends or pairs up; a link that may not be empty names an
@@ -241,4 +254,7 @@ private:
     std::unique_ptr<BrArena> m_Arena;
     NoxFileManager* m_DataFiles = nullptr; // the catalogues' files when not the application's
     bool m_OpenForEditing = false;
+    BrSceneIDMap m_FileLevelByReal;  // the scene file's level IDs as last read or written, by real ID
+    bool m_Saving = false;           // a save's checks run
+    mutable int m_SaveRefusedID = 0; // the object the last refused save named
 };

@@ -3,7 +3,10 @@
 #include "NoxUnicode.h"
 
 #include <functional>
+#include <set>
+#include <string>
 
+class NoxException;
 class NoxFileManager;
 class NoxSoundManager;
 class NoxXMLElement;
@@ -41,7 +44,9 @@ public:
     virtual ~BrSoundPlayer();
 
     // A name that no Sound of "Sounds.xml" carries plays nothing. A malformed entry met before the match
-    // raises BrGameAssetFileException (NoxArrayException when a Sound has no child).
+    // raises BrGameAssetFileException (NoxArrayException when a Sound has no child). A sound whose file
+    // cannot be played (missing, damaged, of a format the sound manager refuses) is told once on standard
+    // error, with the file and the reason, and is not tried again: play goes on without it.
     void PlayBrSound(NoxUnicode const& name);
     // Plays the sound once `after` has ended (at once when `after` is not playing).
     void QueueBrSound(NoxUnicode const& name, NoxUnicode const& after);
@@ -63,8 +68,10 @@ public:
 private:
     NoxXMLElement* GetSoundsRoot();
     static void ReadParams(NoxXMLElement const* sound, BrSoundParams& params);
+    void SetUnplayable(NoxUnicode const& name, NoxException const& error);
 
     NoxFileManager* m_pFileManager;
     NoxSoundManager* m_pSoundManager;
     VolumeSource m_Volumes;
+    std::set<std::string> m_Unplayable; // sounds already told of, never tried again
 };

@@ -4,6 +4,7 @@
 #include "BrPowerUp.h"
 #include "BrWeapon.h"
 
+#include "BrDataLimits.h"
 #include "BrDataSetCheck.h"
 #include "BrDoze.h"
 #include "BrEditor.h"
@@ -261,7 +262,11 @@ void BrApplication::Term()
     NoxApplication::Term();
 }
 
-void BrApplication::LoadMediaPaths() {}
+// The data comes from the working folder and the archive; the file manager gets the documents' limits.
+void BrApplication::LoadMediaPaths()
+{
+    BrDataLimits::Apply(*GetFileManager());
+}
 
 bool BrApplication::GetSaveDataPath(NoxUnicode& path)
 {

@@ -9,6 +9,7 @@
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrProfile.h"
+#include "BrProfilesFile.h"
 #include "NoxException.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputCodes.h"
@@ -32,6 +33,7 @@ NoxColor const kProfileFocused(1.0f, 0.7f, 0.15f, 1.0f);
 NoxColor const kNoticeColour(1.0f, 0.85f, 0.4f, 1.0f);
 char const* const kNoProfileKey = "LOC01540";
 char const* const kEmptyNameKey = "LOC01541";
+char const* const kUnreadableKey = "LOC40010";
 float const kNoProfileY = 40.0f;  // the middle of the empty list
 float const kEmptyNameY = -70.0f; // between the name field and Confirm
 float const kNoticeWidth = 1000.0f;
@@ -368,11 +370,16 @@ void BrMainMenuStateProfileScreen::OnDeletedProfile()
 
 void BrMainMenuStateProfileScreen::ShowNotice(char const* key, float y)
 {
+    ShowNoticeText(GetLoc(key), y);
+}
+
+void BrMainMenuStateProfileScreen::ShowNoticeText(NoxUnicode const& text, float y)
+{
     if (m_pNotice == nullptr)
         return;
     BrApplication* application = GetApplication();
     NoxFont const* font = application != nullptr ? application->GetZedoVavidOvarFont() : nullptr;
-    m_pNotice->SetText(BrMenuScreenParts::WrapToWidth(GetLoc(key), font, 0.45f, kNoticeWidth));
+    m_pNotice->SetText(BrMenuScreenParts::WrapToWidth(text, font, 0.45f, kNoticeWidth));
     m_pNotice->SetPosition(NoxVector3D(0.0f, y, 0.0f));
     ShowWidget(m_pNotice, true);
 }
@@ -385,8 +392,13 @@ void BrMainMenuStateProfileScreen::HideNotice()
 void BrMainMenuStateProfileScreen::ShowNoProfileHint()
 {
     BrApplication* application = GetApplication();
-    if (application != nullptr && application->GetActiveProfileCount() == 0 && !m_bCreatingProfile &&
-        !m_bAskingDelete)
+    bool const quiet = application == nullptr || m_bCreatingProfile || m_bAskingDelete;
+    bool const none = !quiet && application->GetActiveProfileCount() == 0;
+    // At the start, the player hears that the saved profiles could not be read (the file was kept aside).
+    if (!quiet && g_b_first_menu_display && BrProfilesFile::WasUnreadable())
+        ShowNoticeText(none ? GetLoc(kUnreadableKey) + NoxUnicode(" ") + GetLoc(kNoProfileKey) : GetLoc(kUnreadableKey),
+                       kNoProfileY);
+    else if (none)
         ShowNotice(kNoProfileKey, kNoProfileY);
     else
         HideNotice();

@@ -14,6 +14,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <iostream>
+#include <memory>
+#include <set>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +42,10 @@ bool g_writesBlocked = false;
 // A save that cannot reach the disk (full, or the folder made read-only) is told once, not at every
 // knock-out; a save that succeeds again re-arms the report.
 bool g_failureReported = false;
+
+// The copy an unreadable file was kept as at the last start (empty when the file read).
+std::string g_keptAside;
+bool g_unreadable = false;
 
 char const* const kSaveFailedTitleKey = "LOC40001";
 char const* const kSaveFailedTextKey = "LOC40002";
@@ -106,6 +113,105 @@ NoxXMLElement* CreateProfile()
     return profile;
 }
 
+// What the layout matches an element by: its name, and for an achievement's wrapper the achievement's own.
+std::string LayoutKey(NoxXMLElement const* element)
+{
+    std::string key = element->GetName().ToUTF8();
+    if (key == "Acheivement" && element->GetChildCount() > 0)
+        key += "/" + element->GetChild(0)->GetName().ToUTF8();
+    return key;
+}
+
+std::vector<NoxXMLElement*> TakeAllChildren(NoxXMLElement* parent)
+{
+    std::vector<NoxXMLElement*> children;
+    for (unsigned int i = 0; i < parent->GetChildCount(); ++i)
+        children.push_back(parent->GetChild(i));
+    for (NoxXMLElement* child : children)
+        parent->RemoveChild(child);
+    return children;
+}
+
+// Puts the element's children in the order of the layout (a default tree, whose parts it takes): each
+// child the layout has is matched by its key, in order, and fitted in turn; one missing takes the layout's
+// (its default value). A child the layout does not know is kept after the known ones, except in a list
+// (all the layout's children of one key, such as the actions of a control map), which keeps only as many
+// items as the layout has, and except one of a known name that matches nothing (an achievement's wrapper
+// without its achievement). What was filled in or left out goes to the notes; what is kept needs no word.
+void FitLayout(NoxXMLElement* element, NoxXMLElement* layout, std::string const& where, std::vector<std::string>& notes)
+{
+    std::vector<NoxXMLElement*> children = TakeAllChildren(element);
+    std::vector<NoxXMLElement*> const wanted = TakeAllChildren(layout);
+    std::vector<bool> used(children.size(), false);
+    std::set<std::string> keys, names;
+    for (NoxXMLElement* part : wanted)
+    {
+        keys.insert(LayoutKey(part));
+        names.insert(part->GetName().ToUTF8());
+    }
+    bool const list = wanted.size() > 1 && keys.size() == 1;
+    for (NoxXMLElement* part : wanted)
+    {
+        std::string const key = LayoutKey(part);
+        NoxXMLElement* found = nullptr;
+        for (size_t i = 0; i < children.size() && found == nullptr; ++i)
+            if (!used[i] && LayoutKey(children[i]) == key)
+            {
+                used[i] = true;
+                found = children[i];
+            }
+        if (found == nullptr)
+        {
+            notes.push_back(where + key + " was missing and takes its default");
+            element->AddChild(part);
+            continue;
+        }
+        if (part->GetChildCount() > 0)
+            FitLayout(found, part, where + key + "/", notes);
+        delete part;
+        element->AddChild(found);
+    }
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        if (used[i])
+            continue;
+        std::string const key = LayoutKey(children[i]);
+        if (list || names.count(children[i]->GetName().ToUTF8()) != 0)
+        {
+            notes.push_back(where + key + " is one more than the layout holds, or holds no known entry, and was left out");
+            delete children[i];
+        }
+        else
+            element->AddChild(children[i]);
+    }
+}
+
+// Every slot of the document in the layout this game reads (see BrProfilesFile::FitProfiles).
+std::vector<std::string> FitDocument(NoxXMLElement* root)
+{
+    std::vector<std::string> notes;
+    if (root == nullptr || root->GetName() != "Profiles" || root->GetChildCount() == 0)
+        return notes;
+    std::vector<NoxXMLElement*> children = TakeAllChildren(root);
+    std::vector<NoxXMLElement*> others;
+    unsigned int slots = 0;
+    for (NoxXMLElement* child : children)
+    {
+        if (child->GetName() != "Profile")
+        {
+            others.push_back(child);
+            continue;
+        }
+        std::unique_ptr<NoxXMLElement> layout(CreateProfile());
+        FitLayout(child, layout.get(), "profile " + std::to_string(slots + 1) + ": ", notes);
+        root->AddChild(child);
+        ++slots;
+    }
+    for (NoxXMLElement* other : others)
+        root->AddChild(other);
+    return notes;
+}
+
 NoxUnicode WithSlash(NoxUnicode const& folder)
 {
     unsigned int const length = folder.Length();
@@ -137,7 +243,7 @@ void MakeProfiles(BrApplication* application, NoxXMLFile const* document, std::v
     // A file without a single slot has no place for the player's progress.
     if (root->GetChildCount() == 0)
         throw BrGameAssetFileException("You tried to get a profile that doesn't exist", __FILE__, __LINE__);
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    for (unsigned int i = 0; i < root->GetChildCount() && root->GetChild(i)->GetName() == "Profile"; ++i)
     {
         made.push_back(new BrProfile(application));
         made.back()->Init(i);
@@ -156,6 +262,8 @@ BrProfilesDocument* Replace(NoxFileManager* manager, NoxUnicode const& folder, s
 {
     std::string const path = NoxFile::ToPathText(folder) + BrProfilesFile::FILE_NAME;
     std::string const aside = BrProfilesFile::SetAside(path);
+    g_unreadable = true;
+    g_keptAside = aside;
     BrProfilesDocument* document = NewDocument(manager);
     document->Adopt(folder);
     if (aside.empty())
@@ -237,6 +345,8 @@ NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& fold
         manager->DeleteNoxFile(held);
     g_writesBlocked = false;
     g_failureReported = false;
+    g_unreadable = false;
+    g_keptAside.clear();
 
     BrProfilesDocument* document = NewDocument(manager);
     try
@@ -250,7 +360,34 @@ NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& fold
     }
     if (document->GetSize() == 0)
         WriteDefaults(document);
+    else
+        ReportFitted(NoxFile::ToPathText(saveFolder) + FILE_NAME, FitProfiles(document->GetXMLRoot()));
     return document;
+}
+
+std::vector<std::string> BrProfilesFile::FitProfiles(NoxXMLElement* root)
+{
+    return FitDocument(root);
+}
+
+void BrProfilesFile::ReportFitted(std::string const& path, std::vector<std::string> const& notes)
+{
+    if (notes.empty())
+        return;
+    std::cerr << "The Brawlers: " << path << " has another layout than this game writes; what it holds is kept:";
+    for (std::string const& note : notes)
+        std::cerr << "\n  " << note;
+    std::cerr << std::endl;
+}
+
+bool BrProfilesFile::WasUnreadable()
+{
+    return g_unreadable;
+}
+
+std::string const& BrProfilesFile::GetKeptAside()
+{
+    return g_keptAside;
 }
 
 bool BrProfilesFile::ReadsFullScreen(NoxFileManager* manager, NoxUnicode const& folder)
@@ -264,6 +401,7 @@ bool BrProfilesFile::ReadsFullScreen(NoxFileManager* manager, NoxUnicode const& 
         document.LoadFromFolder(WithSlash(folder));
         if (document.GetXMLRoot() == nullptr)
             return false;
+        FitDocument(document.GetXMLRoot());
         NoxXMLElement const* profile = GetProfileElement(&document, 0);
         return GetChildNamed(profile, 4, "FullScreen")->GetContent().CastToInt() != 0;
     }

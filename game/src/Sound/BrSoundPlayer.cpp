@@ -2,11 +2,13 @@
 
 #include "BrDataElement.h"
 #include "BrGameAssetFileException.h"
+#include "NoxException.h"
 #include "NoxFileManager.h"
 #include "NoxSoundManager.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
+#include <iostream>
 #include <utility>
 
 namespace
@@ -97,18 +99,39 @@ BrSoundVolumes BrSoundPlayer::GetVolumes() const
 void BrSoundPlayer::PlayBrSound(NoxUnicode const& name)
 {
     BrSoundParams params;
-    if (!FindBrSound(name, params) || !m_pSoundManager)
+    if (!FindBrSound(name, params) || !m_pSoundManager || m_Unplayable.count(name.ToUTF8()) != 0)
         return;
-    m_pSoundManager->PlaySound(name, ComputeVolume(params, GetVolumes()), params.m_Loop, params.m_Type);
+    try
+    {
+        m_pSoundManager->PlaySound(name, ComputeVolume(params, GetVolumes()), params.m_Loop, params.m_Type);
+    }
+    catch (NoxException const& error)
+    {
+        SetUnplayable(name, error);
+    }
 }
 
 void BrSoundPlayer::QueueBrSound(NoxUnicode const& name, NoxUnicode const& after)
 {
     BrSoundParams params;
-    if (!FindBrSound(name, params) || !m_pSoundManager)
+    if (!FindBrSound(name, params) || !m_pSoundManager || m_Unplayable.count(name.ToUTF8()) != 0)
         return;
-    m_pSoundManager->QueueSound(name, ComputeVolume(params, GetVolumes()), params.m_Loop, after,
-                                params.m_Type);
+    try
+    {
+        m_pSoundManager->QueueSound(name, ComputeVolume(params, GetVolumes()), params.m_Loop, after,
+                                    params.m_Type);
+    }
+    catch (NoxException const& error)
+    {
+        SetUnplayable(name, error);
+    }
+}
+
+void BrSoundPlayer::SetUnplayable(NoxUnicode const& name, NoxException const& error)
+{
+    m_Unplayable.insert(name.ToUTF8());
+    std::cerr << "The Brawlers: the sound " << name.ToUTF8() << " cannot be played (" << error.GetMessage()
+              << "); the game goes on without it." << std::endl;
 }
 
 void BrSoundPlayer::StopBrSound(NoxUnicode const& name)

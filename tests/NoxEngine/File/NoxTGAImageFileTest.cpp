@@ -139,6 +139,13 @@ TEST_F(NoxTGAImageFileTest, UnsupportedOrDamagedFilesRaiseNamingTheFile)
     TgaHeader longID;
     longID.idLength = 255;
     const std::vector<unsigned char> good = Tga(TgaHeader(), Repeat({1, 2, 3, 4}, 4));
+    TgaHeader noSize;
+    noSize.width = 0;
+    noSize.height = 0;
+    TgaHeader noWidth;
+    noWidth.width = 0;
+    TgaHeader noHeight;
+    noHeight.height = 0;
 
     struct Case
     {
@@ -155,6 +162,9 @@ TEST_F(NoxTGAImageFileTest, UnsupportedOrDamagedFilesRaiseNamingTheFile)
         {"cut pixels", std::vector<unsigned char>(good.begin(), good.end() - 1), "TGA pixel data is shorter"},
         {"huge size", Tga(huge, Repeat({1, 2, 3, 4}, 4)), "TGA pixel data is shorter"},
         {"ID longer than the file", Tga(longID, {}), "TGA pixel data is shorter"},
+        {"0 x 0", Tga(noSize, Repeat({1, 2, 3, 4}, 4)), "TGA image has no pixels, its header says 0 x 0"},
+        {"no width", Tga(noWidth, Repeat({1, 2, 3, 4}, 4)), "TGA image has no pixels, its header says 0 x 2"},
+        {"no height", Tga(noHeight, Repeat({1, 2, 3, 4}, 4)), "TGA image has no pixels, its header says 2 x 0"},
     };
     for (const Case& c : cases)
     {
@@ -166,6 +176,14 @@ TEST_F(NoxTGAImageFileTest, UnsupportedOrDamagedFilesRaiseNamingTheFile)
         EXPECT_EQ(image->GetData(), nullptr) << c.what;
         EXPECT_EQ(image->GetSystemFile(), nullptr) << c.what;
         m_Manager.DeleteNoxFile(image);
+        // The header alone, read when textures are filled later, is refused alike.
+        NoxTGAImageFile* header = NewImage();
+        if (std::string(c.message).find("no pixels") != std::string::npos)
+        {
+            EXPECT_THAT(MessageOf<NoxFileException>([&] { header->LoadHeader("bad.tga", ""); }), StartsWith(c.message))
+                << c.what;
+        }
+        m_Manager.DeleteNoxFile(header);
     }
 }
 

@@ -583,3 +583,55 @@ TEST_F(NoxXMLFileTest, AVeryDeepTreeIsWrittenWithoutRecursionAndRefusedOnReading
     NoxXMLFile back;
     EXPECT_THROW(back.LoadFromMemory(buffer.GetData(), buffer.GetSize()), NoxFileException);
 }
+
+// A document of a few kilobytes that expands a thousandfold, or a plain one as large, is refused by the limit
+// its file manager sets for its name, before anything is expanded; one within the limit reads.
+TEST_F(NoxXMLFileTest, ADocumentLargerThanItsLimitIsRefusedNamingFileAndLimit)
+{
+    std::string const big = "<Profiles>" + std::string(2 << 20, ' ') + "</Profiles>";
+    std::string const packed = CompressedText(big);
+    ASSERT_LT(packed.size(), 16000u);
+    m_Manager.SetDocumentLimit([](std::string const& name) { return name == "Small.xml" ? 1u << 20 : 4u << 20; });
+    struct Case
+    {
+        char const* name;
+        std::string bytes;
+        std::string message; // empty when the document reads
+    };
+    std::string const size = std::to_string(big.size());
+    Case const cases[] = {
+        {"Small.xml", packed,
+         "The document holds " + size + " bytes once expanded, more than the 1048576 bytes (1024 KiB) a file of "
+         "its kind may hold (file \"Small.xml\")"},
+        {"Small.xml", big,
+         "The document holds " + size + " bytes, more than the 1048576 bytes (1024 KiB) a file of its kind may "
+         "hold (file \"Small.xml\")"},
+        {"Large.xml", packed, ""},
+        {"Large.xml", big, ""},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name + std::string(c.bytes.size() == big.size() ? " plain" : " compressed"));
+        WriteBytes(c.name, c.bytes);
+        auto* document = new NoxXMLFile;
+        document->Create(&m_Manager, m_Manager.NewFileID());
+        m_Manager.AddNoxFile(document);
+        std::string message;
+        try
+        {
+            document->Load(NoxUnicode(c.name), Folder());
+        }
+        catch (NoxFileException const& e)
+        {
+            message = e.GetMessage();
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(document->GetXMLRoot()->GetName(), c.message.empty() ? "Profiles" : "");
+        m_Manager.DeleteNoxFile(document);
+    }
+
+    // Without a rule of the program's own, the engine's limit of 64 MiB holds.
+    NoxFileManager plain;
+    EXPECT_EQ(plain.GetDocumentLimit("Any.xml"), NoxFileManager::DEFAULT_DOCUMENT_LIMIT);
+    EXPECT_EQ(NoxFileManager::DEFAULT_DOCUMENT_LIMIT, 64u << 20);
+}

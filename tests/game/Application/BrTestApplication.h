@@ -6,6 +6,7 @@
 #include "BrFxGenerator.h"
 #include "BrHud.h"
 #include "BrMainMenu.h"
+#include "BrNames.h"
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
@@ -51,11 +52,12 @@ public:
     {
         m_pFileManager = new NoxFileManager();
         // Data files of the test: a character data file unless the test writes its own before the first
-        // character is made, with an entry of nothing but its name for each enemy kind, so that scenes
-        // placing them load and every character keeps the defaults of the code.
+        // character is made, with an entry of nothing but its name for each enemy kind and the mentor, so
+        // that scenes placing them load and every character keeps the defaults of the code.
         std::string characters = "<Characters>\n";
         for (char const* type : BrEnemyRoster::Types())
             characters += std::string("<Character><Name>") + type + "</Name></Character>\n";
+        characters += std::string("<Character><Name>") + BrNames::Hero::MENTOR + "</Name></Character>\n";
         testfiles::WriteText(data.File("Characters.xml"), characters + "</Characters>\n");
         m_pFileManager->AddMediaPath(NoxUnicode((data.Path().string() + "/").c_str()));
         auto* renderer = new NoxNullRenderer(this);

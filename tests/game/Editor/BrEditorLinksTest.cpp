@@ -57,6 +57,8 @@ enum Object
     MISSILE_0502,
     SNIPER_0602,
     DECORATION,
+    PRISON_DOOR,
+    LIFT_DOOR,
     OBJECT_COUNT
 };
 
@@ -97,6 +99,8 @@ std::string EveryLinkClass()
     o += trigger(28, "0502Missile", 2800, Leaf("Launcher", "0"));
     o += trigger(29, "0602Sniper", 2900, Leaf("Sniper", "0") + List("Limits", {}));
     o += Element("Decoration", Common(30, "L1_Sky", 3000, 0));
+    o += Element("Obstacle", Common(31, "L23_P2_PortePrison", 3100, -200));
+    o += Element("Obstacle", Common(32, "L41_P2_PorteAscenseur", 3200, -200));
     return Scene(o);
 }
 
@@ -217,13 +221,13 @@ TEST(BrEditorLinks, EveryRowOfTheTableTogglesALinkTheDisplayDrawsInItsColour)
         {"6", OBSTACLE, POWER_UP, false, NoxColor(55, 12, 15, 100), false, false},
         {"7a", FREE_0203, AGENT, false, NoxColor(87, 218, 151, 100), false, true},
         {"7b", FREE_0203, ENEMY_A, false, NoxColor(87, 218, 151, 100), false, true},
-        {"7c", FREE_0203, OBSTACLE, false, NoxColor(87, 218, 151, 100), false, true},
+        {"7c", FREE_0203, PRISON_DOOR, false, NoxColor(87, 218, 151, 100), false, true},
         {"8a", LUSTRE_0302, OBSTACLE, false, NoxColor(87, 218, 151, 100), false, true},
         {"8b", LUSTRE_0302, DECORATION, false, NoxColor(87, 218, 151, 100), false, true},
         {"9a", SPOT_LIGHT, WAY_POINT_1, false, NoxColor(50, 10, 200, 100), false, true},
         {"9b", SPOT_LIGHT, ENEMY_A, false, NoxColor(50, 200, 50, 100), false, true},
         {"10a", LIFT_0401, ENEMY_A, false, NoxColor(87, 218, 151, 100), false, true},
-        {"10b", LIFT_0401, OBSTACLE, false, NoxColor(87, 218, 151, 100), false, true},
+        {"10b", LIFT_0401, LIFT_DOOR, false, NoxColor(87, 218, 151, 100), false, true},
         {"11a", PORTAL_0402, PORTAL_0402_B, false, NoxColor(25, 125, 36, 100), false, true},
         {"11b", PORTAL_0402, WAY_POINT_1, false, NoxColor(25, 125, 36, 100), false, true},
         {"12", HELICO_0501, WAY_POINT_1, false, NoxColor(220, 125, 50, 100), false, true},
@@ -275,11 +279,11 @@ TEST(BrEditorLinks, BuiltSetPiecesToggleTheLinksOfTheirRowsAndASaveWritesThem)
         {"5c", SPAWN_0202, ENEMY_A, 10, NoxColor(255, 175, 255, 100)},
         {"7a", FREE_0203, AGENT, 10, NoxColor(87, 218, 151, 100)},
         {"7b", FREE_0203, ENEMY_A, 11, NoxColor(87, 218, 151, 100)},
-        {"7c", FREE_0203, OBSTACLE, 12, NoxColor(87, 218, 151, 100)},
+        {"7c", FREE_0203, PRISON_DOOR, 12, NoxColor(87, 218, 151, 100)},
         {"8a", LUSTRE_0302, OBSTACLE, 11, NoxColor(87, 218, 151, 100)},
         {"8b", LUSTRE_0302, DECORATION, 10, NoxColor(87, 218, 151, 100)},
         {"10a", LIFT_0401, ENEMY_A, 10, NoxColor(87, 218, 151, 100)},
-        {"10b", LIFT_0401, OBSTACLE, 11, NoxColor(87, 218, 151, 100)},
+        {"10b", LIFT_0401, LIFT_DOOR, 11, NoxColor(87, 218, 151, 100)},
         {"11a", PORTAL_0402, PORTAL_0402_B, 10, NoxColor(25, 125, 36, 100)},
         {"11b", PORTAL_0402, WAY_POINT_1, 11, NoxColor(25, 125, 36, 100)},
         {"12", HELICO_0501, WAY_POINT_1, 10, NoxColor(220, 125, 50, 100)},
@@ -483,19 +487,18 @@ TEST(BrEditorLinks, ForgettingAnObjectLeavesNoLinkToItInTheWorldNorInTheNextSave
 TEST(BrEditorLinks, LOnASelectionThatHoldsNoLinksSaysWhatLinksToIt)
 {
     std::string const how = ": select that, press L, click this";
-    std::string const anything = "0302Lustre, 0502Lift, 0602Sniper";
+    // The set pieces that carry, animate or move a picture name the street's objects, never a trigger.
     struct
     {
         int selected; // -1: nothing
         std::string label;
     } const rows[] = {
-        {SPAWN_TRIGGER, "EnemyTriggerSpawn holds no links; it is linked from an enemy, " + anything + how},
-        {POWER_UP, "Burger holds no links; it is linked from a prop, " + anything + how},
-        {WAY_POINT_1, "WayPoint holds no links; it is linked from a spot light, 0302Lustre, 0402Portal, "
-                      "0501Helico, 0502Lift, "
+        {SPAWN_TRIGGER, "EnemyTriggerSpawn holds no links; it is linked from an enemy" + how},
+        {POWER_UP, "Burger holds no links; it is linked from a prop, 0502Lift" + how},
+        {WAY_POINT_1, "WayPoint holds no links; it is linked from a spot light, 0402Portal, 0501Helico, 0502Lift, "
                       "0602Sniper" +
                           how},
-        {SPEED_0202, "0202Speed holds no links; it is linked from 0202Spawn, " + anything + how},
+        {SPEED_0202, "0202Speed holds no links; it is linked from 0202Spawn" + how},
         {-1, "Select the object that holds the link, press L, then click what it links to"},
         {ENEMY_A, "Create Link"},
     };
@@ -530,4 +533,84 @@ TEST(BrEditorLinks, LOnASelectionThatHoldsNoLinksSaysWhatLinksToIt)
     app.Press(NOX_KEY_L);
     app.Frame(2);
     EXPECT_EQ(app.Editor()->GetModeName(), "Lamp holds no links, and nothing links to it");
+}
+
+// A click, while linking, on an object the holder does not link to says so, naming both by element, type
+// and level ID and what the holder links to; nothing is linked and the tool stays for the next click.
+TEST(BrEditorLinks, AClickOnAnObjectOfAnotherKindWhileLinkingSaysWhy)
+{
+    struct
+    {
+        int holder;
+        int clicked;
+        std::string says;
+    } const rows[] = {
+        {WEAPON, OBSTACLE,
+         "Create Link : the 'Weapon' Golf of level ID 6 does not link to the 'Obstacle' Poubelle of level ID "
+         "8; "
+         "it links to an enemy"},
+        {SPOT_LIGHT, SPAWN_TRIGGER,
+         "Create Link : the 'SpotLight' SpotLight of level ID 13 does not link to the 'Trigger' "
+         "EnemyTriggerSpawn "
+         "of level ID 15; it links to a way point or an enemy"},
+        {HELICO_0501, OBSTACLE,
+         "Create Link : the 'Trigger' 0501Helico of level ID 26 does not link to the 'Obstacle' Poubelle of "
+         "level "
+         "ID 8; it links to 'WayPoint' (its 'Target')"},
+    };
+    for (auto const& row : rows)
+    {
+        SCOPED_TRACE(row.says);
+        LinkFixture f;
+        f.app.Editor()->SetActivated(true);
+        f.app.Frame();
+        f.app.Editor()->SetSelectedGameAsset(f[row.holder]);
+        f.app.Press(NOX_KEY_L);
+        f.app.Frame(2);
+        ASSERT_EQ(f.app.Editor()->GetModeName(), "Create Link");
+        f.app.Editor()->SetFocusedGameAsset(f[row.clicked]);
+        f.app.Click(NOX_MOUSE_LEFT);
+        EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), row.says);
+        EXPECT_TRUE(BrEditorLinks::GetLinks(&f.app, f[row.holder]).empty()) << "nothing is linked";
+        f.app.Frame();
+        EXPECT_EQ(dynamic_cast<BrEditorStateIdle*>(f.app.State()), nullptr) << "the link tool stays";
+    }
+}
+
+// Ctrl + S on a scene the game would refuse: the editor says why, naming the object by element, type and
+// the level ID the file holds, selects it and puts the camera over it; a new object is named as new.
+TEST(BrEditorLinks, ARefusedSaveNamesTheObjectByLevelIDAndShowsIt)
+{
+    LinkFixture f(SetPieces::BUILT);
+    f.app.GetScene()->SetName(NoxUnicode("Links"));
+    f.app.Editor()->SetActivated(true);
+    f.app.Frame();
+    f.app.Editor()->SetSelectedGameAsset(nullptr);
+    std::string const before = f.app.ReadScene("Links");
+    f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+    f.app.Frame();
+    std::string const message = f.app.Editor()->GetModeName().ToUTF8();
+    // The first set piece with a link it cannot play without: the prison door's liberator.
+    EXPECT_EQ(message.rfind(
+                  "Invalid link while saving scene, the 'Liberator' of the 'Trigger' 0203Free of level ID 21 "
+                  "names no object",
+                  0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("(file \"Links.xml\", not written)"), std::string::npos) << message;
+    EXPECT_EQ(message.find("element"), std::string::npos) << message;
+    EXPECT_EQ(f.app.Editor()->GetSelectedGameAsset(), f[FREE_0203]) << "the object named is selected";
+    EXPECT_FLOAT_EQ(f.app.Editor()->GetCameraPosition().GetX(), f[FREE_0203]->GetPosition().GetX());
+    EXPECT_EQ(f.app.ReadScene("Links"), before) << "nothing is written";
+
+    // An object placed since the file was read has no level ID yet: it is named as new.
+    BrGameAsset* box = f.app.AddBox("Lamp", 0.0f, 0.0f);
+    EXPECT_EQ(f.app.Editor()->Describe(box), "the Lamp (new, not in the scene file yet)");
+    EXPECT_EQ(f.app.Editor()->Describe(f[ENEMY_B]), "the 'Enemy' RiotCop of level ID 2");
+    // A click that selects an object says what it is, so that a level ID a message gives can be found.
+    f.app.Frame();
+    f.app.Editor()->SetFocusedGameAsset(f[ENEMY_B]);
+    f.app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(f.app.Editor()->GetSelectedGameAsset(), f[ENEMY_B]);
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Idle : the 'Enemy' RiotCop of level ID 2");
 }

@@ -52,7 +52,7 @@ TEST(BrObstacleCatalogue, EntryReadsEveryElementWithItsDefaults)
 {
     CatalogueFixture catalogue(Catalogue("<Obstacle><Name>Bare</Name></Obstacle>"
                                          "<Obstacle><Name>Crate</Name>"
-                                         "<HitPoints>12.5</HitPoints><Jumpable>3</Jumpable>"
+                                         "<HitPoints>12.5</HitPoints><Jumpable>1</Jumpable>"
                                          "<ScoreValue>250</ScoreValue><GroundOffset>40</GroundOffset>"
                                          "<CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</XPos>"
                                          "<YPos>-5</YPos><Bogus>1</Bogus></CollisionZone>"
@@ -123,6 +123,9 @@ TEST(BrObstacleCatalogue, NumbersThatAreNoNumbersOrOutOfRangeAreRefusedNamingThe
         {"<ScoreValue>-5</ScoreValue>", "'ScoreValue' must be a whole number from 0 to 10000000, found '-5'"},
         {"<GroundOffset>1e30</GroundOffset>",
          "'GroundOffset' must be a number from -1000000 to 1000000, found '1e30'"},
+        // A flag is 0 or 1; anything else was read as no, or as yes.
+        {"<Jumpable>yes</Jumpable>", "'Jumpable' must be a whole number from 0 to 1, found 'yes'"},
+        {"<Jumpable>3</Jumpable>", "'Jumpable' must be a whole number from 0 to 1, found '3'"},
     };
     for (auto const& c : cases)
     {
@@ -142,11 +145,6 @@ TEST(BrObstacleCatalogue, NumbersThatAreNoNumbersOrOutOfRangeAreRefusedNamingThe
                                                         "' in the entry 'Crate', file \"Obstacles.xml\")");
         }
     }
-    // A flag reads as before: anything but a number other than 0 is no.
-    CatalogueFixture flags(Catalogue("<Obstacle><Name>Crate</Name><Jumpable>yes</Jumpable></Obstacle>"));
-    BrObstacleCatalogue::Entry entry;
-    ASSERT_TRUE(flags.Find("Crate", entry));
-    EXPECT_FALSE(entry.m_IsJumpable);
 }
 
 // Each malformed catalogue fails with its own text, which names the file and the element met.
@@ -278,7 +276,14 @@ TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheF
     EXPECT_FALSE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("crate"), square))
         << "names are exact";
 
-    // A new name gets its entry once.
+    // A new name that is an animation of Animations.xml gets its entry once; any other gets none.
+    testfiles::WriteText(f.dir.File("Animations.xml"),
+                         "<Animations><Animation><Name>Cone</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
+                         "</Animations>");
+    std::string const before = testfiles::ReadText(f.dir.File("Obstacles.xml"));
+    EXPECT_THROW(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Menu_Lock_00")),
+                 BrGameAssetFileException);
+    EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")), before);
     ASSERT_TRUE(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")));
     EXPECT_FALSE(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")));
 
@@ -307,11 +312,12 @@ TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheF
     EXPECT_TRUE(cone.m_ZonePoints.empty());
     ASSERT_EQ(cone.m_Animations.size(), 1u);
     EXPECT_EQ(cone.m_Animations[0], "Cone");
-    // Written through a temporary file renamed into place: nothing else is left in the folder.
+    // Written through a temporary file renamed into place: nothing else is left in the folder (but the
+    // animations the test wrote).
     unsigned int files = 0;
     for (auto const& entry : std::filesystem::directory_iterator(f.dir.Path()))
         files += entry.is_regular_file() && entry.path().filename() != NoxFileManager::kWrittenList ? 1 : 0;
-    EXPECT_EQ(files, 1u);
+    EXPECT_EQ(files, 2u);
 }
 
 TEST(BrObstacleCatalogue, AMalformedEntryBeforeTheOneWrittenStopsTheWriteAndTheFileStays)

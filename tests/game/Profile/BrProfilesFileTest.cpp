@@ -4,6 +4,7 @@
 #include "TestTempDir.h"
 
 #include "BrAchievementHighScore.h"
+#include "BrDataLimits.h"
 #include "BrGameAssetFileException.h"
 #include "NoxArrayException.h"
 #include "NoxFileManager.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <unistd.h>
 
 using testfiles::MessageOf;
@@ -350,63 +352,6 @@ std::vector<CorruptCase> CorruptCases()
          }},
         {"a root of another name", [] { return std::string("<Other>\n<Profile>\n</Profile>\n</Other>\n"); }},
         {"a root without slots", [] { return std::string("<Profiles>\n</Profiles>\n"); }},
-        {"a slot without its resolution height",
-         []
-         {
-             return DefaultsWith(
-                 [](NoxXMLElement* root)
-                 {
-                     NoxXMLElement* resolution = root->GetChild(3)->GetChild(5);
-                     NoxXMLElement* height = resolution->GetChild(1);
-                     resolution->RemoveChild(height);
-                     delete height;
-                 });
-         }},
-        {"a slot whose second child is not Main",
-         [] {
-             return DefaultsWith([](NoxXMLElement* root)
-                                 { root->GetChild(1)->GetChild(1)->SetName("Volume"); });
-         }},
-        {"an achievement wrapper without children, first",
-         []
-         {
-             return DefaultsWith(
-                 [](NoxXMLElement* root)
-                 {
-                     NoxXMLElement* container = root->GetChild(0)->GetChild(6);
-                     NoxXMLElement* first = container->GetChild(0);
-                     NoxXMLElement* second = first->GetChild(0);
-                     first->RemoveChild(second);
-                     delete second;
-                 });
-         }},
-        {"Trinity's heroes out of order",
-         []
-         {
-             return DefaultsWith(
-                 [](NoxXMLElement* root)
-                 {
-                     NoxXMLElement* trinity = root->GetChild(4)->GetChild(6)->GetChild(5)->GetChild(0);
-                     trinity->GetChild(0)->SetName("Razad");
-                     trinity->GetChild(1)->SetName("Dozi");
-                 });
-         }},
-        {"a control map with seven actions",
-         []
-         {
-             return DefaultsWith(
-                 [](NoxXMLElement* root)
-                 {
-                     NoxXMLElement* actions = root->GetChild(2)->GetChild(7)->GetChild(1)->GetChild(1);
-                     NoxXMLElement* last = actions->GetChild(7);
-                     actions->RemoveChild(last);
-                     delete last;
-                 });
-         }},
-        {"a sixth child that is no slot",
-         [] {
-             return DefaultsWith([](NoxXMLElement* root) { root->AddChild(new NoxXMLElement("Other", "")); });
-         }},
     };
 }
 
@@ -440,6 +385,128 @@ TEST_F(BrProfilesFileTest, UnreadableFilesAreSetAsideReportedAndReplacedByDefaul
         again.LoadProfiles(folder);
         EXPECT_EQ(again.Profile(0)->GetName(), "After");
         EXPECT_EQ(SetAsideFiles(dir.Path()).size(), 1u);
+    }
+}
+
+// A file of another layout, an element missing (an older game) or one more (a newer one), keeps what every
+// slot holds: a missing value takes its default, an unknown element is kept and written back, and the file is
+// not set aside.
+TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
+{
+    auto const remove = [](NoxXMLElement* parent, unsigned int index)
+    {
+        NoxXMLElement* child = parent->GetChild(index);
+        parent->RemoveChild(child);
+        delete child;
+    };
+    struct LayoutCase
+    {
+        char const* what;
+        std::function<void(NoxXMLElement*)> change; // on slot 1 ("Kim"), or on the root
+        bool onRoot;
+        std::function<void(BrProfile const&)> check;
+        char const* kept; // an element name the saved file still holds, or null
+    };
+    LayoutCase const cases[] = {
+        {"no Fx", [&](NoxXMLElement* slot) { remove(slot, 3); }, false,
+         [](BrProfile const& p) { EXPECT_EQ(p.GetFxVolume(), 9); }, nullptr},
+        {"no resolution height", [&](NoxXMLElement* slot) { remove(slot->GetChild(5), 1); }, false,
+         [](BrProfile const& p) { EXPECT_EQ(p.GetResolutionHeight(), 600u); }, nullptr},
+        {"Main under another name", [](NoxXMLElement* slot) { slot->GetChild(1)->SetName("Volume"); }, false,
+         [](BrProfile const& p) { EXPECT_EQ(p.GetMainVolume(), 5); }, "Volume"},
+        {"no achievements", [&](NoxXMLElement* slot) { remove(slot, 6); }, false,
+         [](BrProfile const& p) { EXPECT_FALSE(p.GetAchievement(ACHIEVEMENT_TOUGH_GUY)->IsAccomplished()); },
+         nullptr},
+        {"no record for Hard", [&](NoxXMLElement* slot) { remove(slot->GetChild(8), 2); }, false,
+         [](BrProfile const& p) { EXPECT_EQ(p.GetLastLevelDifficulty(DIFFICULTY_HARD), 0); }, nullptr},
+        {"a control map with seven actions", [&](NoxXMLElement* slot) { remove(slot->GetChild(7)->GetChild(1)->GetChild(1), 7); },
+         false, nullptr, nullptr},
+        {"an achievement wrapper without its achievement",
+         [&](NoxXMLElement* slot) { remove(slot->GetChild(6)->GetChild(0), 0); }, false, nullptr, nullptr},
+        {"Trinity's heroes out of order",
+         [](NoxXMLElement* slot)
+         {
+             NoxXMLElement* trinity = slot->GetChild(6)->GetChild(5)->GetChild(0);
+             trinity->GetChild(0)->SetName("Razad");
+             trinity->GetChild(1)->SetName("Dozi");
+         },
+         false, nullptr, nullptr},
+        {"an element of a newer game", [](NoxXMLElement* slot) { slot->AddChild(new NoxXMLElement("Medals", "7")); },
+         false, nullptr, "Medals"},
+        {"one more element in the middle",
+         [](NoxXMLElement* slot)
+         {
+             NoxXMLElement* last = slot->GetChild(8);
+             slot->RemoveChild(last);
+             slot->AddChild(new NoxXMLElement("Brightness", "4"));
+             slot->AddChild(last);
+         },
+         false, nullptr, "Brightness"},
+        {"a control map with nine actions",
+         [](NoxXMLElement* slot)
+         {
+             NoxXMLElement* actions = slot->GetChild(7)->GetChild(0)->GetChild(1);
+             NoxXMLElement* extra = new NoxXMLElement("Action", "");
+             for (char const* name : {"EventType", "CustumData", "ValidValue"})
+                 extra->AddChild(new NoxXMLElement(name, "0"));
+             actions->AddChild(extra);
+         },
+         false, nullptr, nullptr},
+        {"a sixth child that is no slot", [](NoxXMLElement* root) { root->AddChild(new NoxXMLElement("Other", "")); },
+         true, nullptr, "Other"},
+    };
+    for (LayoutCase const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestTempDir dir;
+        std::string const folder = dir.Path().string() + "/";
+        std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+        NoxXMLElement* slot = tree->GetChild(1);
+        slot->GetChild(0)->SetContent(NoxUnicode("Kim"));
+        slot->GetChild(2)->SetContent(NoxUnicode("3")); // music
+        slot->GetChild(6)->GetChild(3)->GetChild(0)->SetContent(NoxUnicode("1")); // ToughGuy
+        slot->GetChild(8)->GetChild(1)->SetContent(NoxUnicode("4"));              // Normal
+        c.change(c.onRoot ? tree.get() : slot);
+        testfiles::WriteText(folder + "Profiles.xml", CompressedText(tree.get()));
+
+        BrProfileTestHost host;
+        testing::internal::CaptureStderr();
+        host.LoadProfiles(folder);
+        std::string const report = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(SetAsideFiles(dir.Path()).empty());
+        EXPECT_FALSE(BrProfilesFile::WasUnreadable());
+        // What was filled in or left out is told; an element kept as it stands, or put in its place, needs no word.
+        std::set<std::string> const silent = {"Trinity's heroes out of order", "an element of a newer game",
+                                              "one more element in the middle", "a sixth child that is no slot"};
+        EXPECT_EQ(report.find("has another layout than this game writes") == std::string::npos,
+                  silent.count(c.what) != 0)
+            << report;
+        ASSERT_EQ(host.ProfileCount(), 5u);
+        BrProfile const& kim = *host.Profile(1);
+        EXPECT_EQ(kim.GetName(), "Kim");
+        EXPECT_EQ(kim.GetMusicVolume(), 3);
+        EXPECT_EQ(kim.GetLastLevelDifficulty(DIFFICULTY_NORMAL), 4);
+        if (std::string(c.what) != "no achievements")
+        {
+            EXPECT_TRUE(kim.GetAchievement(ACHIEVEMENT_TOUGH_GUY)->IsAccomplished());
+        }
+        if (c.check)
+            c.check(kim);
+
+        // Saved and read again, the slot is whole and what this game does not know is still there.
+        host.Profile(1)->Save();
+        testing::internal::CaptureStderr();
+        BrProfileTestHost again;
+        again.LoadProfiles(folder);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(again.Profile(1)->GetName(), "Kim");
+        EXPECT_EQ(again.Profile(1)->GetLastLevelDifficulty(DIFFICULTY_NORMAL), 4);
+        if (c.kept != nullptr)
+        {
+            std::unique_ptr<NoxXMLFile> saved = ReadTree(folder + "Profiles.xml");
+            NoxXMLElement const* holder = c.onRoot ? saved->GetXMLRoot() : saved->GetXMLRoot()->GetChild(1);
+            EXPECT_NE(holder->SearchChildNamed(NoxUnicode(c.kept)), nullptr);
+        }
     }
 }
 
@@ -535,4 +602,23 @@ TEST_F(BrProfilesFileTest, TemporaryFilesOfFinishedProcessesAreRemovedAtStartUp)
     EXPECT_FALSE(fs::exists(dead));
     EXPECT_TRUE(fs::exists(alive));
     EXPECT_TRUE(fs::exists(other));
+}
+
+// A compressed profile of a megabyte that would expand a thousandfold is refused before it is expanded, with
+// the limit for profiles: set aside and replaced at once, as any unreadable file.
+TEST_F(BrProfilesFileTest, ACompressedFilePastTheProfilesLimitIsSetAsideAtOnce)
+{
+    std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+    tree->GetChild(0)->GetChild(0)->SetContent(NoxUnicode(std::string(BrDataLimits::PROFILES_BYTES, 'x').c_str()));
+    testfiles::WriteText(FilePath(), CompressedText(tree.get()));
+    BrDataLimits::Apply(m_Host->m_Files);
+    testing::internal::CaptureStderr();
+    m_Host->LoadProfiles(Folder());
+    std::string const report = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(report, HasSubstr("Profiles.xml cannot be read (Nox File Exception: The document holds "));
+    EXPECT_THAT(report, HasSubstr("bytes once expanded, more than the 524288 bytes (512 KiB) a file of its kind may hold"));
+    EXPECT_EQ(SetAsideFiles(m_Dir.Path()).size(), 1u);
+    EXPECT_TRUE(BrProfilesFile::WasUnreadable());
+    EXPECT_EQ(BrProfilesFile::GetKeptAside(), Folder() + SetAsideFiles(m_Dir.Path())[0]);
+    EXPECT_EQ(m_Host->Profile(0)->GetName(), "");
 }

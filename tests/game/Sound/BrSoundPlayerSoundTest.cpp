@@ -93,3 +93,51 @@ TEST_F(BrSoundPlayerSoundFixture, StopPauseAndQueueGoToTheSoundManager)
     EXPECT_TRUE(player.IsBrSoundPlaying(NoxUnicode("Music.wav")));
     EXPECT_FLOAT_EQ(manager.GetGain(NoxUnicode("Music.wav")), 0.4f);
 }
+
+// A sound that arrives damaged or not at all is told once, with its file and what is wrong, and the game goes
+// on without it: the other sounds still play.
+TEST_F(BrSoundPlayerSoundFixture, ASoundThatCannotBeReadIsToldOnceAndPlayGoesOn)
+{
+    struct Case
+    {
+        char const* name;
+        int damage; // a testfiles::WavDamage, or -1 for no file at all
+        char const* reason;
+    };
+    Case const cases[] = {
+        {"Cut.wav", static_cast<int>(testfiles::WavDamage::CutInHalf), "WAV data chunk is larger than the samples"},
+        {"Huge.wav", static_cast<int>(testfiles::WavDamage::HugeDataSize), "WAV data chunk is larger than the samples"},
+        {"Noise.wav", static_cast<int>(testfiles::WavDamage::RandomBytes), "Unhandled wav file"},
+        {"Missing.wav", -1, "Missing.wav"},
+    };
+    std::string list = "<Sounds>\n<Sound><Name>Effect.wav</Name></Sound>\n";
+    for (Case const& c : cases)
+    {
+        list += std::string("<Sound><Name>") + c.name + "</Name><Type>1</Type><Loop>1</Loop></Sound>\n";
+        if (c.damage >= 0)
+        {
+            testfiles::WriteTone(dir.File(c.name), 2.0);
+            testfiles::DamageWav(dir.File(c.name), static_cast<testfiles::WavDamage>(c.damage));
+        }
+    }
+    testfiles::WriteText(dir.File("Sounds.xml"), list + "</Sounds>\n");
+
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ::testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(player.PlayBrSound(NoxUnicode(c.name)));
+        EXPECT_NO_THROW(player.PlayBrSound(NoxUnicode(c.name)));
+        EXPECT_NO_THROW(player.QueueBrSound(NoxUnicode(c.name), NoxUnicode("Effect.wav")));
+        std::string const told = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(player.IsBrSoundPlaying(NoxUnicode(c.name)));
+        EXPECT_NE(told.find(c.name), std::string::npos) << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_EQ(told.find('\n'), told.size() - 1) << "told more than once: " << told;
+
+        player.PlayBrSound(NoxUnicode("Effect.wav"));
+        EXPECT_TRUE(player.IsBrSoundPlaying(NoxUnicode("Effect.wav")));
+        player.StopAllBrSounds();
+        manager.Update();
+    }
+}

@@ -9,6 +9,7 @@
 #include "BrIvy.h"
 #include "BrLevelScriptKinds.h"
 #include "BrLocKit.h"
+#include "BrMainMenuStateGameOverScreen.h"
 #include "BrRiotCop.h"
 #include "BrScriptTestGame.h"
 #include "BrScriptTriggerSurvival1.h"
@@ -333,11 +334,13 @@ TEST(BrSurvivalWaveScriptTest, WavesFollowOneAnotherWhenAllAreDownAndTheRunEndsO
 TEST(BrSurvivalWaveScriptTest, TheRecapCountsTheScoreUpWithTheHitPointsLeft)
 {
     BrSurvivalArena game;
-    game.Load("");
+    game.Load("<Wave1/>"); // a wave that brings nobody: the recap comes at once
     auto* script = game.Start<BrScriptTriggerSurvival1, BrScriptTriggerSurvival1Desc>();
     game.ToFight(script);
     game.heroes[0]->SetCurrentHitPoints(50);
-    game.game.Frames(script, 2);
+    // The empty wave ends, then the recap books the hit points.
+    for (int frame = 0; frame < 400 && game.heroes[0]->GetScore() == 0; ++frame)
+        game.game.Frames(script, 1);
     int const score = game.heroes[0]->GetScore();
     EXPECT_EQ(score, 500) << "50 hit points left, ten points each";
     game.game.Frames(script, 20);
@@ -347,7 +350,8 @@ TEST(BrSurvivalWaveScriptTest, TheRecapCountsTheScoreUpWithTheHitPointsLeft)
     EXPECT_EQ(script->GetRecap().GetDescLabel()->GetText().ToUTF8(), "SCORE: 500");
 }
 
-// An arena of no waves goes to the recap and still books the arena; a scene without an arena stays in the
+// An arena whose one wave brings nobody goes to the recap and still books the arena (an arena of no waves is
+// refused when it loads); a scene without an arena stays in the
 // waves' step; replaying a lower arena leaves the count.
 TEST(BrSurvivalWaveScriptTest, ArenasWithoutWavesAndTheArenaCount)
 {
@@ -361,7 +365,7 @@ TEST(BrSurvivalWaveScriptTest, ArenasWithoutWavesAndTheArenaCount)
     for (Row const& row : rows)
     {
         BrSurvivalArena game(GAME_MODE_SURVIVAL, row.level);
-        game.Load("");
+        game.Load("<Wave1/>");
         if (auto* count =
                 dynamic_cast<BrAchievementInt*>(game.profile->GetAchievement(ACHIEVEMENT_ALL_ARENA)))
             count->Add(row.before - count->GetCount());
@@ -499,6 +503,32 @@ TEST(BrSurvivalTimedScriptTest, TerminateAndAnArenalessSceneEndOnTheNextUpdate)
 
 // The script does not watch the heroes: when both are out of lives it keeps waiting on its wave (the
 // heroes' own knock-out handling shows the game over), with no recap and no menu of its own.
+// What the game over of a survival run reads from the world: each hero's score and the waves met, the one
+// the heroes fell in included, out of the arena's.
+TEST(BrSurvivalWaveScriptTest, TheRunsResultCountsTheWaveTheHeroesFellIn)
+{
+    BrSurvivalArena game(GAME_MODE_SURVIVAL, 0, 2);
+    game.Load(SurvivalWave("<Ivy>1</Ivy>", "") + SurvivalWave("<Ivy>1</Ivy>", "") +
+              SurvivalWave("", "<Ivy>1</Ivy>"));
+    auto* script = game.Start<BrScriptTriggerSurvival1, BrScriptTriggerSurvival1Desc>();
+    using Result = BrMainMenuStateGameOverScreen::RunResult;
+    Result before = BrMainMenuStateGameOverScreen::ReadRunResult(game.game.app);
+    EXPECT_EQ(before.wavesReached, 0) << "no wave yet";
+    game.ToFight(script);
+    game.game.Frame(script);
+    game.KnockOutAll();
+    game.game.Frames(script, 2);
+    ASSERT_EQ(script->GetWaveIndex(), 1);
+    game.heroes[0]->AddToScore(700);
+    game.heroes[1]->AddToScore(40);
+    Result const result = BrMainMenuStateGameOverScreen::ReadRunResult(game.game.app);
+    EXPECT_EQ(result.heroes, 2u);
+    EXPECT_EQ(result.scores[0], game.heroes[0]->GetScore());
+    EXPECT_EQ(result.scores[1], game.heroes[1]->GetScore());
+    EXPECT_EQ(result.wavesReached, 2);
+    EXPECT_EQ(result.waveCount, 3);
+}
+
 TEST(BrSurvivalWaveScriptTest, HeroesOutOfLivesLeaveTheEndToTheGameOver)
 {
     for (bool timed : {false, true})

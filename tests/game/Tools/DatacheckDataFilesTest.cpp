@@ -1,0 +1,136 @@
+// Sounds, images and catalogue entries a copy of the data set lost or damaged: the data build's check names
+// each file and what is wrong, and the game refuses what it would otherwise show wrongly.
+#include "../Scene/BrSceneTestDocument.h"
+#include "BrApplication.h"
+#include "BrScene.h"
+#include "NoxException.h"
+#include "TestFiles.h"
+#include "TestPaths.h"
+#include "TestTempDir.h"
+#include "TestWAV.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+// The shipped data set with one file replaced by what `damage` makes of a copy (the copy removed when
+// `damage` is empty), checked by the data build's check: its exit status and output.
+std::pair<int, std::string> DataFilesCheckRun(std::string const& file,
+                                              std::function<void(std::string const&)> const& damage)
+{
+    TestTempDir dir;
+    std::filesystem::path const folder = dir.Path() / "data";
+    std::filesystem::create_directory(folder);
+    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
+        if (entry.path().filename() != file)
+            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    if (damage)
+    {
+        std::filesystem::copy_file(std::filesystem::path(testpaths::DataDir()) / file, folder / file);
+        damage((folder / file).string());
+    }
+    std::string command = "'" + testpaths::BinDir() + "/datacheck' '" + folder.string() + "'";
+    for (auto const& table : std::filesystem::directory_iterator(testpaths::SourceDir() + "/data/checks"))
+        command += " '" + table.path().string() + "'";
+    command += " > '" + dir.File("log") + "' 2>&1";
+    int const result = std::system(command.c_str());
+    return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, testfiles::ReadText(dir.File("log"))};
+}
+
+std::function<void(std::string const&)> DataFilesWavDamage(testfiles::WavDamage damage)
+{
+    return [damage](std::string const& path) { testfiles::DamageWav(path, damage); };
+}
+} // namespace
+
+// The level-1 music and the prop-hit sound cut in half, with a huge data size, as noise, or gone.
+TEST(DatacheckDataFiles, EverySoundIsDecodedAndOneThatCannotBePlayedIsNamed)
+{
+    struct Case
+    {
+        char const* file;
+        std::function<void(std::string const&)> damage;
+        std::string message;
+    };
+    Case const cases[] = {
+        {"Niveau1_SousScene1.wav", DataFilesWavDamage(testfiles::WavDamage::CutInHalf),
+         "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: WAV data chunk is larger "
+         "than the samples in the file (file \"Niveau1_SousScene1.wav\")"},
+        {"Niveau1_SousScene1.wav", DataFilesWavDamage(testfiles::WavDamage::HugeDataSize),
+         "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: WAV data chunk is larger "
+         "than the samples in the file (file \"Niveau1_SousScene1.wav\")"},
+        {"Niveau1_SousScene1.wav", DataFilesWavDamage(testfiles::WavDamage::RandomBytes),
+         "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: Unhandled wav file, get to "
+         "work ;-) (file \"Niveau1_SousScene1.wav\")"},
+        {"Niveau1_SousScene1.wav", nullptr,
+         "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: Can't find the file in "
+         "the media paths or the working folder (file \"Niveau1_SousScene1.wav\")"},
+        {"Gen_CoupObstacle.wav", DataFilesWavDamage(testfiles::WavDamage::CutInHalf),
+         "Sounds.xml lists the sound Gen_CoupObstacle.wav, which cannot be played: WAV data chunk is larger "
+         "than the samples in the file (file \"Gen_CoupObstacle.wav\")"},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        auto const run = DataFilesCheckRun(c.file, c.damage);
+        EXPECT_EQ(run.first, 1) << run.second;
+        EXPECT_NE(run.second.find(c.message), std::string::npos) << run.second;
+    }
+}
+
+// A sprite sheet whose header says 0 x 0 would draw the FratBoys as blank boxes: the data build names the image
+// (the image reader's own refusal is NoxTGAImageFileTest's).
+TEST(DatacheckDataFiles, AnImageWithoutWidthOrHeightIsNamed)
+{
+    auto const noSize = [](std::string const& path)
+    {
+        std::vector<unsigned char> bytes = testfiles::ReadBytes(path);
+        for (size_t i = 12; i < 16; ++i)
+            bytes[i] = 0;
+        testfiles::WriteBytes(path, bytes);
+    };
+    auto const run = DataFilesCheckRun("Sheet_FratBoy.tga", noSize);
+    EXPECT_EQ(run.first, 1) << run.second;
+    EXPECT_NE(run.second.find("the image Sheet_FratBoy.tga cannot be drawn: TGA image has no pixels, its header "
+                              "says 0 x 0 (file \"Sheet_FratBoy.tga\")"),
+              std::string::npos)
+        << run.second;
+}
+
+// The mentor without his entry in Characters.xml would not appear: the scene that places him is refused, by
+// the game and the data build alike.
+TEST(DatacheckDataFiles, TheMentorWithoutHisCatalogueEntryIsRefusedWithTheScene)
+{
+    std::string characters = testfiles::ReadText(testpaths::DataDir() + "/Characters.xml");
+    size_t const at = characters.find("<Name>Doze</Name>");
+    ASSERT_NE(at, std::string::npos);
+    characters.replace(at, 17, "<Name>Dozer</Name>");
+    std::string const message = "Missing entry while loading scene, Characters.xml has no 'Character' for the "
+                                "type 'Doze' (file \"L1S2.xml\", element ";
+
+    std::string game = "no error";
+    try
+    {
+        BrSceneTestDocument::BrSceneTestApp app;
+        BrApplication::RegisterSceneKinds(*app.GetScene());
+        testfiles::WriteText(app.data.File("Characters.xml"), characters);
+        app.GetScene()->Load(NoxUnicode("L1S2"), false);
+    }
+    catch (NoxException const& e)
+    {
+        game = e.GetMessage();
+    }
+    EXPECT_EQ(game.rfind(message, 0), 0u) << game;
+    EXPECT_NE(game.find("\"Character\")"), std::string::npos) << game;
+
+    auto const run = DataFilesCheckRun("Characters.xml",
+                                       [&](std::string const& path) { testfiles::WriteText(path, characters); });
+    EXPECT_EQ(run.first, 1) << run.second;
+    EXPECT_NE(run.second.find(message), std::string::npos) << run.second;
+}
