@@ -282,6 +282,8 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
     auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>();
     ASSERT_NE(meeting, nullptr);
     meeting->Triggered(hero);
+    // The player walks on with his right (D) held from before the meeting to after the question shows.
+    PushKey(SDL_KEYDOWN, SDLK_d, 0);
     // Doze stands in the left half of the view and the street is cleared, so the meeting goes straight to
     // its lines.
     for (int frame = 0; frame < 4000 && !meeting->IsAsking(); ++frame)
@@ -295,6 +297,12 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
         RunFrames(1);
     }
     ASSERT_TRUE(meeting->IsAsking());
+    // His hit, jump and use while the right he held before is still down answer nothing.
+    for (SDLKey key : {SDLK_k, SDLK_j, SDLK_l})
+    {
+        TapKey(key);
+        EXPECT_TRUE(meeting->IsAsking()) << "answered by key " << key << " with the held right";
+    }
     RunFrames(2);
     Draw();
     // The question's line at (0, 50) and the answers' at (+-100, -50).
@@ -302,6 +310,7 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
     EXPECT_GT(WhiteShare(-100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "Yes";
     EXPECT_GT(WhiteShare(100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "No";
     ShowAndShoot("mentor-question");
+    PushKey(SDL_KEYUP, SDLK_d, 0);
 }
 
 // A notice (an achievement earned) reads light on its dark box once it has faded in.

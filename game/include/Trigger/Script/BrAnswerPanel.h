@@ -45,8 +45,9 @@ public:
     // The mark on an answer (1 Yes, 0 No, -1 none).
     void Mark(int answer);
     int GetMark() const { return m_Mark; }
-    // The hero's keys this frame: the answer they give (1 Yes, 0 No), or -1. A key still held when the
-    // panel came answers nothing: the panel waits for the hero's keys to be let go first.
+    // The hero's keys this frame: the answer they give (1 Yes, 0 No), or -1. His left or right marks an
+    // answer; a press of his jump, hit or use with no direction down gives the mark. A key held when the
+    // panel came counts only once it has been let go.
     int ReadKeys(BrPlayer const& hero);
 
     NoxGameAsset* GetBox() const;
@@ -56,10 +57,17 @@ public:
 
 private:
     static constexpr unsigned int PARTS = 4;
+    // The key bits, in the order of the actions read.
+    static constexpr unsigned int KEY_LEFT = 1u << 0;
+    static constexpr unsigned int KEY_RIGHT = 1u << 1;
+    static constexpr unsigned int KEY_CONFIRMS = (1u << 2) | (1u << 3) | (1u << 4); // jump, hit, use
+    static constexpr unsigned int KEY_COUNT = 5;
 
     NoxGameAsset* Part(unsigned int index) const;
 
     NoxGameAssetHandle m_Parts[PARTS]; // box, question, Yes, No
     int m_Mark = -1;
-    bool m_KeysReady = false; // the hero's keys seen released since the panel was built
+    bool m_KeysRead = false;  // the hero's keys read since the panel was built
+    unsigned int m_Blocked = 0; // keys down as the panel came, not let go since
+    unsigned int m_Live = 0;    // keys down last frame that count
 };

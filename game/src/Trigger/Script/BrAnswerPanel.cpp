@@ -18,6 +18,8 @@ constexpr unsigned int ANSWER_BOX = 0;
 constexpr unsigned int ANSWER_QUESTION = 1;
 constexpr unsigned int ANSWER_YES = 2;
 constexpr unsigned int ANSWER_NO = 3;
+// The hero's actions the panel reads, in the order of its key bits.
+BrAction const kAnswerKeys[] = {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_HIT, ACTION_USE};
 // The texts' depth; the box lies at -0.2.
 constexpr float TEXT_DEPTH = -0.1f;
 
@@ -91,7 +93,9 @@ void BrAnswerPanel::Build(NoxGameAssetManager* manager, NoxGameAsset* parent, No
             ShowWidget(part, nullptr, true);
         }
     m_Mark = -1;
-    m_KeysReady = false;
+    m_KeysRead = false;
+    m_Blocked = 0;
+    m_Live = 0;
 }
 
 void BrAnswerPanel::MoveBy(float dx)
@@ -145,17 +149,27 @@ int BrAnswerPanel::ReadKeys(BrPlayer const& hero)
 {
     if (!IsShown())
         return -1;
-    bool const left = hero.TestHeldAction(ACTION_LEFT) != 0.0f;
-    bool const right = hero.TestHeldAction(ACTION_RIGHT) != 0.0f;
-    bool const confirm = hero.TestHeldAction(ACTION_USE) != 0.0f || hero.TestHeldAction(ACTION_HIT) != 0.0f ||
-                         hero.TestHeldAction(ACTION_JUMP) != 0.0f;
-    if (!m_KeysReady)
+    unsigned int down = 0;
+    for (unsigned int i = 0; i < KEY_COUNT; ++i)
+        if (hero.TestHeldAction(kAnswerKeys[i]) != 0.0f)
+            down |= 1u << i;
+    if (!m_KeysRead)
     {
-        m_KeysReady = !left && !right && !confirm;
-        return -1;
+        // What is down as the question comes was pressed for something else: it waits to be let go.
+        m_KeysRead = true;
+        m_Blocked = down;
     }
+    m_Blocked &= down;
+    unsigned int const live = down & ~m_Blocked;
+    unsigned int const pressed = live & ~m_Live;
+    m_Live = live;
+    bool const left = (live & KEY_LEFT) != 0;
+    bool const right = (live & KEY_RIGHT) != 0;
     if (left != right)
         Mark(left ? 1 : 0);
+    // A confirm counts as it is pressed, and not while any direction is down: a player walking on who hits
+    // answers nothing.
+    bool const confirm = (pressed & KEY_CONFIRMS) != 0 && (down & (KEY_LEFT | KEY_RIGHT)) == 0;
     return confirm ? m_Mark : -1;
 }
 
