@@ -24,8 +24,8 @@ constexpr float kEnemyStep = 105.0f;               // HUD units between stacked 
 constexpr float kEnemyBarDX = 30.0f, kEnemyBarDY = -20.0f; // gauge from its frame
 constexpr float kSignDX = 32.0f, kSignDY = 200.0f;
 constexpr float kLabelSize = 0.5f;
-// The word beside the stamina bar: left of its end, on its line, a little smaller than the score.
-constexpr float kStaminaWordX = -2.0f, kStaminaWordY = -37.0f;
+// The word beside the stamina bar: right of its end, on its line, a little smaller than the score.
+constexpr float kStaminaWordX = 8.0f, kStaminaWordY = -37.0f;
 constexpr float kStaminaWordSize = 0.4f;
 constexpr char const* kStaminaWord = "LOC01561";
 int const kComboLevels[BrHudPlayer::SIGN_COUNT] = {2, 3, 4};

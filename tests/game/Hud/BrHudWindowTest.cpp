@@ -371,7 +371,17 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
     ASSERT_NE(meeting->GetPanel().GetKeys(), nullptr);
     EXPECT_EQ(meeting->GetPanel().GetKeys()->GetText().ToUTF8(), "Yes: A / No: D / Answer: J, K or L");
     ShowAndShoot("mentor-question");
+
+    // Let go of the right, his left lights Yes, and his jump gives it.
     PushKey(SDL_KEYUP, SDLK_d, 0);
+    RunFrames(1);
+    TapKey(SDLK_a);
+    EXPECT_EQ(meeting->GetPanel().GetMark(), 1);
+    EXPECT_TRUE(meeting->IsAsking());
+    Draw();
+    ShowAndShoot("mentor-question-yes-marked");
+    TapKey(SDLK_j);
+    EXPECT_EQ(meeting->GetPlayerChoice(), BrScriptTrigger0101Doze::ANSWER_YES);
 }
 
 // A notice (an achievement earned) reads light on its dark box once it has faded in.
