@@ -1,5 +1,6 @@
 #include "NoxSpriteAnimationMesh.h"
 
+#include "NoxAxisAlignedBox.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxSprite.h"
 #include "NoxSpriteAnimationFrame.h"
@@ -108,7 +109,12 @@ void NoxSpriteAnimationMesh::SetSpriteAnimationFrame(NoxSpriteAnimationFrame* fr
 
 void NoxSpriteAnimationMesh::Render()
 {
+    // A quad without a picture has no face (a plain dot otherwise); its outline shows when asked for.
     if (m_Frame == nullptr && GetMaterial() == m_OwnMaterial)
+    {
+        if (GetRenderBoundingBox())
+            GetBoundingBox()->Render();
         return;
+    }
     NoxMesh::Render();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "NoxColor.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxInputListner.h"
@@ -114,6 +116,10 @@ public:
     void SetSelectedGameAsset(BrGameAsset* asset);
     void SetFocusedGameAsset(BrGameAsset* asset);
     void ComputeFocusedGameAsset();
+    // Selects the object and puts the camera over it, at the height it has: the object a message names.
+    void ShowObject(BrGameAsset* asset);
+    // The object as the designer finds it: its scene element, type and level ID (BrScene::DescribeObject).
+    std::string Describe(NoxGameAsset const* asset) const;
     int GetPickCursor() const { return m_PickCursor; }
     void AddToPickCursorModifier(int step) { m_PickCursorModifier += step; }
     void ResetPickCursor();

@@ -48,6 +48,8 @@ public:
     // For a selection that holds no links: what it is, and the kinds that hold a link to it (a set piece
     // only where the world has one), as the link tool tells it.
     static NoxUnicode DescribeHolders(NoxApplication* engine, NoxGameAsset const* linked);
+    // What the link tool links the holder to, in words ("an enemy", "'Obstacle' (its 'Door')", ...).
+    static NoxUnicode DescribeTargets(NoxGameAsset const* holder);
     // Applies the first row of the link table for the holder and the clicked object; returns the row's
     // name ("1", "2b", ...), or null when no row applies.
     static char const* Toggle(NoxApplication* engine, BrGameAsset* holder, BrGameAsset* clicked);

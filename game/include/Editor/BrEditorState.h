@@ -42,4 +42,7 @@ public:
 protected:
     // Requests a fresh idle state.
     void ReturnToIdle() const;
+    // A tool that cannot start on the selection goes back to idle saying why: "<mode> works on <objects>:
+    // select one first", or "..., not on <the selection as BrEditor::Describe names it>".
+    void RefuseSelection(char const* mode, char const* appliesTo) const;
 };

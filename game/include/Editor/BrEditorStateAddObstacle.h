@@ -2,10 +2,10 @@
 
 #include "BrEditorStatePrompt.h"
 
-// "Add Obstacle": the names of Obstacles.xml and of the loose pictures, or any name of a picture or
-// animation. The obstacle is
-// placed, selected; a new name that resolves to a picture gets its entry appended to Obstacles.xml (a
-// typo that names no picture is refused and writes nothing).
+// "Add Obstacle": the names of Obstacles.xml, then the animations of Animations.xml. The obstacle is placed
+// and selected; a new name that is an animation of Animations.xml gets its entry appended to Obstacles.xml.
+// Any other name (a typo, a loose picture, a menu's picture) is refused with the reason and writes nothing,
+// so that the data check and the game's start take the catalogue as the tool leaves it.
 class BrEditorStateAddObstacle : public BrEditorStatePrompt
 {
 public:

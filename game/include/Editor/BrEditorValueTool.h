@@ -59,6 +59,8 @@ struct BrEditorValueTool
     bool m_LeftClickConfirms = false; // the left button applies the typed value like Return
     // The objects the tool works on; every selected object when null.
     bool (*m_Applies)(BrGameAsset const* asset) = nullptr;
+    // Those objects in words, for the message of a tool that cannot start.
+    char const* m_AppliesTo = "an object";
     float (*m_Read)(BrGameAsset const* asset) = nullptr;
     void (*m_Write)(BrGameAsset* asset, float value) = nullptr;
     // Highest value for the object; none when null.

@@ -28,6 +28,7 @@ class BrEnemy : public BrCharacter
 {
 public:
     static constexpr uint32_t KIND = KIND_ENEMY;
+    using KindOwner = BrEnemy;
 
     using BrCharacter::Create;
 

@@ -76,6 +76,11 @@ public:
     static NoxVector3D TowardsScreenCentre(NoxGameAsset const* asset);
     // Hit points under 30 % of the initial ones, by the single-precision factor taken unrounded.
     static bool IsLowOnHitPoints(BrCharacter const* character);
+    // The farthest x from the view's centre at which the character still stands wholly within the view
+    // (world x is the view's, whatever the scrolling); 0 for one wider than the view.
+    static float ViewBoundX(BrCharacter const* character);
+    // Stands wholly within the view, where the heroes see him and can hit back.
+    static bool IsWithinView(BrCharacter const* character);
     // Shown, enabled and not knocked out: an enemy that takes part in the fight now.
     static bool IsInPlay(BrEnemy const* enemy);
     // On the blocked side of a scroll blocker (or on its line): where the heroes cannot follow yet.

@@ -17,6 +17,7 @@ class BrFreeFallZone : public BrGameAsset
 {
 public:
     static constexpr uint32_t KIND = KIND_FREE_FALL_ZONE;
+    using KindOwner = BrFreeFallZone;
 
     using BrGameAsset::Create;
 

@@ -27,6 +27,7 @@ class BrGameAsset : public NoxWidget
 {
 public:
     static constexpr uint32_t KIND = KIND_GAME_ASSET;
+    using KindOwner = BrGameAsset;
 
     using NoxWidget::Create;
 

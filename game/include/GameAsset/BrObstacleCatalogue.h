@@ -3,6 +3,7 @@
 #include "NoxUnicode.h"
 #include "NoxVector2D.h"
 
+#include <string>
 #include <vector>
 
 class NoxFileManager;
@@ -56,8 +57,13 @@ public:
     // children when it has none; false, and nothing written, when no entry has that name.
     static bool WriteCollisionZone(NoxFileManager* files, NoxUnicode const& type,
                                    std::vector<NoxVector2D> const& points);
+    // Why a new entry for the name (its look the animation of that name) would be one the data check refuses:
+    // a name that is not an animation of Animations.xml (a loose picture, a menu's picture). Empty when the
+    // entry would be sound.
+    static std::string RefuseNewEntry(NoxFileManager* files, NoxUnicode const& name);
     // Appends {Name, an empty CollisionZone, Animations {Animation}} for a name without an entry; false,
-    // and nothing written, when it has one.
+    // and nothing written, when it has one. A name RefuseNewEntry refuses raises BrGameAssetFileException
+    // with its reason, and nothing is written.
     static bool AddEntry(NoxFileManager* files, NoxUnicode const& name);
 
 private:

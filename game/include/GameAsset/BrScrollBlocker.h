@@ -14,6 +14,7 @@ class BrScrollBlocker : public BrGameAsset
 {
 public:
     static constexpr uint32_t KIND = KIND_SCROLL_BLOCKER;
+    using KindOwner = BrScrollBlocker;
 
     using BrGameAsset::Create;
 

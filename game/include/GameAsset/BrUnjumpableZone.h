@@ -11,6 +11,7 @@ class BrUnjumpableZone : public BrGameAsset
 {
 public:
     static constexpr uint32_t KIND = KIND_UNJUMPABLE_ZONE;
+    using KindOwner = BrUnjumpableZone;
 
     using BrGameAsset::Create;
 

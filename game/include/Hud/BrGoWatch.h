@@ -19,6 +19,11 @@ int WayOn(BrWorld& world);
 // within ROOM of it: nothing lies past the scene's end; no script holds the way on (a shut door); and a hero
 // has his controls (none has while a script plays a scene).
 bool IsWayOpen(BrWorld& world, int way);
-// An enemy with hit points, shown and enabled, stands in the view or within FIGHT_MARGIN of its edges.
+// An enemy with hit points, shown and enabled, stands in the view or within FIGHT_MARGIN of its edges, or
+// one is still coming in (IsAnyoneComingIn).
 bool IsAnyoneToFight(BrWorld& world);
+// An enemy a scroll blocker still waits for has been brought into play (shown, enabled, hit points) with
+// its AI on, wherever it stands: the section's fight is not over while it is on its way. One whose AI is
+// off (a script holds it) waits for the heroes instead.
+bool IsAnyoneComingIn(BrWorld& world);
 } // namespace BrGoWatch

@@ -13,6 +13,9 @@ class NoxLabel;
 // and the first player's start (or jump) launches the game once the jingle has played: the profile and the
 // application are set for the mode and difficulty, then the loading screen (or, for a new story game, the
 // story introduction) follows. Back or Escape returns to the level selection, until the start.
+// The first player also has what every menu answers: the arrow keys, a pad's hat or stick and a confirm
+// (with two players, only what the second player's map leaves free), and the pointer: a card under it
+// takes his frame, a click on it plays that hero.
 class BrMainMenuStateCharacterSelectScreen : public BrMainMenuState
 {
 public:
@@ -42,6 +45,10 @@ public:
     bool UpdateProfileCharSelection(unsigned int player) const;
     // The first player's start: the players are made with their controls off and the jingle plays.
     void RequestStartGame();
+    // The pointer over a hero's card, and a click on it (the first player's); the other player's hero
+    // answers neither.
+    void PointAtCard(unsigned int hero);
+    void ClickCard(unsigned int hero);
     void ManageDeferredRequests();
     void ExecuteRequestStartGame();
     // Back to the level selection; refused once the start was asked for, so no player made for the game

@@ -18,7 +18,8 @@ public:
     explicit BrMainMenuStateContinueScreen(BrMainMenu* menu, int priority = 0);
 
     void Enter() override;
-    // The buttons answer the cursor themselves; the keys move a focus over them (jump or start answers).
+    // The buttons answer the cursor themselves; the keys move a focus over them (jump or start answers):
+    // a direction lights the answer on its side, and a confirm with nothing lit answers yes.
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     void AnswerYes();
@@ -30,6 +31,8 @@ public:
     NoxLabel* GetTitle() const;
     BrButton* GetYesButton() const;
     BrButton* GetNoButton() const;
+    // The answer the keys have lit; null while none is.
+    NoxWidget* GetFocusedAnswer() const { return m_Focus.GetFocused(); }
 
 private:
     NoxGameAssetHandle m_BlackScreen;

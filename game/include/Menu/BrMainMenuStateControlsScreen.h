@@ -13,7 +13,8 @@ class NoxWidget;
 
 // Each player's device (first joypad, second joypad, keyboard) and the bindings of the eight actions of
 // the current profile's two control maps. A click on a binding arms a capture: the next key, pad button,
-// stick movement or hat position of the player's device becomes the binding. Save writes both maps and
+// stick movement or hat position of the player's device becomes the binding; Escape gives an armed capture
+// up and keeps the screen. Save writes both maps and
 // points the players at their devices; Cancel or Escape puts both maps back as they were on entering.
 // Either way the menu returns to the opener (options or pause screen). A warning shows while both players
 // use the keyboard with a key in common. A capture that takes a binding another action of the same map

@@ -5,13 +5,30 @@
 #include "NoxUnicode.h"
 
 class BrGameAsset;
+class BrWorld;
+class NoxLabel;
 
 // The end of a game: a silent black screen with the game-over title. Once it has faded in, any mouse
 // button, key or joypad button removes the players and leads to the credits (when made with the credits
 // flag), the level selection (survival and time attack) or the start screen (story).
+// A survival run shows what it reached under the title, as the arena's recap does: each hero's score and
+// the waves met out of the arena's; a press leaves only once it has stood long enough to be read.
 class BrMainMenuStateGameOverScreen : public BrMainMenuState
 {
 public:
+    static constexpr float RESULT_READING_TIME = 2.0f;   // seconds the result stands after the fade-in
+    static constexpr char const* WAVES_KEY = "LOC20011"; // "Wave %d of %d"
+
+    // What a survival run reached, read from the world as the run ends.
+    struct RunResult
+    {
+        unsigned int heroes = 0; // at most 2
+        int scores[2] = {0, 0};
+        int wavesReached = 0; // 0 before the first wave, or without a survival script
+        int waveCount = 0;
+    };
+    static RunResult ReadRunResult(BrWorld const& world);
+
     BrMainMenuStateGameOverScreen(BrMainMenu* menu, NoxUnicode const& text, bool credits);
     BrMainMenuStateGameOverScreen(BrMainMenu* menu, int priority, NoxUnicode const& text, bool credits);
 
@@ -23,8 +40,18 @@ public:
     bool GetLeadsToCredits() const { return m_Credits; }
     NoxGameAsset* GetBlackScreen() const { return m_BlackScreen.Get(); }
     BrGameAsset* GetPicture() const;
+    bool ShowsResult() const { return m_ShowsResult; }
+    RunResult const& GetResult() const { return m_Result; }
+    NoxLabel* GetScoreLabel() const;
+    NoxLabel* GetWavesLabel() const;
 
 private:
+    void ShowResult();
+
+    RunResult m_Result;
+    bool m_ShowsResult = false;
+    NoxGameAssetHandle m_ScoreLabel;
+    NoxGameAssetHandle m_WavesLabel;
     NoxGameAssetHandle m_BlackScreen;
     NoxGameAssetHandle m_Picture;
     NoxUnicode m_Text;

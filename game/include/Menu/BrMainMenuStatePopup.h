@@ -12,7 +12,7 @@ class NoxWidget;
 
 // A yes/no question over the screen it was opened from. Either answer runs its callback, then goes back
 // to that screen. Left and right (or up and down) move a focus over the answers, jump or start gives the
-// focused one; with nothing lit the first move lights No and a confirm gives No.
+// focused one; with nothing lit the first move lights No and a confirm gives No. Escape answers No.
 class BrMainMenuStatePopup : public BrMainMenuState
 {
 public:

@@ -33,10 +33,17 @@ public:
     // The widget a question falls back on (its safe answer): with nothing lit, the first move lights it
     // and a press presses it. Cleared by SetWidgets.
     void SetDefault(NoxWidget const* widget);
+    // The widgets stand in one row, left to right (a question's answers): left and right go to the
+    // neighbour on that side, without wrapping, and with nothing lit to the end on that side; up and down
+    // still step through the list.
+    void SetRow(bool row) { m_Row = row; }
     // True when the event moved the focus or pressed a widget. `typing` leaves out the keys that write a
     // character, and Return, which belong to a text field.
     bool ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing = false);
     void Move(int step);
+    // To the neighbour on that side (-1 left, +1 right) of a row, or its end on that side when nothing is
+    // lit; nothing past an end.
+    void MoveToSide(int side);
     // Presses the focused widget (none focused: the first usable one); false when there is none.
     bool Press();
     // The focused widget loses its lit look; the next move starts from it again.
@@ -52,6 +59,9 @@ public:
     // -1 for a move to the previous widget, +1 to the next, 0 otherwise.
     static int GetStep(BrMainMenuState const& screen, NoxInputEvent const& event);
     static bool IsConfirm(BrMainMenuState const& screen, NoxInputEvent const& event);
+    // -1 for a move to the left (the left arrow, a pad's hat or stick pushed left, either player's left
+    // action), +1 to the right, 0 for anything else.
+    static int GetSide(BrMainMenuState const& screen, NoxInputEvent const& event);
 
 private:
     NoxWidget* GetWidget(int index) const;
@@ -61,4 +71,5 @@ private:
     std::vector<NoxGameAssetHandle> m_Widgets;
     int m_Focus = -1;   // none
     int m_Default = -1; // none: the first move lights an end of the list
+    bool m_Row = false;
 };

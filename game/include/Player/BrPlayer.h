@@ -29,6 +29,7 @@ class BrPlayer : public BrCharacter
 {
 public:
     static constexpr uint32_t KIND = KIND_PLAYER;
+    using KindOwner = BrPlayer;
 
     using BrCharacter::Create;
 

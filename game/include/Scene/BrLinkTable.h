@@ -120,8 +120,10 @@ bool MayName(Link const& link, NoxGameAsset const* target);
 bool ToolMayName(Link const& link, NoxGameAsset const* target);
 // What is wrong with the owner's link naming the target where the link's chain must end or pair up, given
 // the identifiers the same link of any object names ("next"); empty when nothing is. Identifiers are
-// those of one file, or of one world.
-std::string ChainFault(Link const& link, int owner, int target, std::function<std::vector<int>(int id)> const& next);
+// those of one file, or of one world; "name" words an identifier in the message (the number when null).
+std::string ChainFault(Link const& link, int owner, int target,
+                       std::function<std::vector<int>(int id)> const& next,
+                       std::function<std::string(int id)> const& name = nullptr);
 // The kinds the link may name, as messages give them ("'Trigger' 0402Portal or 'WayPoint'").
 std::string DescribeKinds(Link const& link);
 } // namespace BrLinkTable

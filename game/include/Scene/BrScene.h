@@ -184,7 +184,17 @@ public:
     // Attaches a built object to the world root (when it is not there yet).
     void AttachToWorld(NoxGameAsset* asset) const;
 
-    // The file being read or written, for messages: " (file "<name>.xml", element <n> "<element>")".
+    // The object as the designer finds it in the editor and in the scene file: "the 'Enemy' FratBoy of
+    // level ID 12", the level ID the file holds (as last read or written); an object the file does not
+    // hold yet is "... (new, not in the scene file yet)".
+    std::string DescribeObject(NoxGameAsset const* asset) const;
+    // The level ID under which the scene file as last read or written holds the object; 0 for none.
+    int GetFileLevelID(int realID) const { return realID == 0 ? 0 : m_FileLevelByReal.Find(realID); }
+    // The identifier of the object the last refused save named (0 for none), for the editor to show it.
+    int GetSaveRefusedID() const { return m_SaveRefusedID; }
+
+    // The file being read or written, for messages: " (file "<name>.xml", element <n> "<element>")"; a
+    // save's checks name the file, which they leave unwritten.
     std::string Where(NoxXMLElement const* element) const;
     // The child at that position; NoxArrayException naming the file and the element when missing.
     NoxXMLElement* Child(NoxXMLElement const* parent, unsigned int index) const;
@@ -241,4 +251,7 @@ private:
     std::unique_ptr<BrArena> m_Arena;
     NoxFileManager* m_DataFiles = nullptr; // the catalogues' files when not the application's
     bool m_OpenForEditing = false;
+    BrSceneIDMap m_FileLevelByReal;  // the scene file's level IDs as last read or written, by real ID
+    bool m_Saving = false;           // a save's checks run
+    mutable int m_SaveRefusedID = 0; // the object the last refused save named
 };

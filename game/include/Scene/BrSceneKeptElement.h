@@ -15,6 +15,7 @@ class BrSceneKeptElement : public BrGameAsset
 public:
     using BrGameAsset::Create;
     static constexpr uint32_t KIND = KIND_SCENE_KEPT_ELEMENT;
+    using KindOwner = BrSceneKeptElement;
 
     BrSceneKeptElement();
     ~BrSceneKeptElement() override;

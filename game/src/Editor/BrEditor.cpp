@@ -20,6 +20,7 @@
 #include "BrMainMenuStateErrorScreen.h"
 #include "BrNoWorld.h"
 #include "BrPlayer.h"
+#include "BrScene.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxCamera.h"
 #include "NoxColoredTextureMaterial.h"
@@ -590,6 +591,24 @@ void BrEditor::SetFocusedGameAsset(BrGameAsset* asset)
     Mark(GetFocusedGameAsset(), false, FOCUS_COLOR);
     m_FocusedID = asset != nullptr ? asset->GetID() : 0;
     Mark(asset, true, FOCUS_COLOR);
+}
+
+void BrEditor::ShowObject(BrGameAsset* asset)
+{
+    if (asset == nullptr)
+        return;
+    SetSelectedGameAsset(asset);
+    NoxVector3D const at = asset->GetPosition();
+    m_CameraPosition = NoxVector3D(at.GetX(), at.GetY(), m_CameraPosition.GetZ());
+    ApplyCameraPosition();
+}
+
+std::string BrEditor::Describe(NoxGameAsset const* asset) const
+{
+    BrScene const* scene = GetScene();
+    if (scene != nullptr)
+        return scene->DescribeObject(asset);
+    return asset != nullptr ? "the " + asset->GetType().ToUTF8() : std::string("nothing");
 }
 
 void BrEditor::SetSelectedGameAsset(BrGameAsset* asset)

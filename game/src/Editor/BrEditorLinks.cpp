@@ -391,32 +391,39 @@ void RefuseFault(NoxApplication* engine, BrGameAsset* holder, BrLinkTable::Holde
     std::string fault;
     int const owner = holder->GetID();
     int const id = clicked->GetID();
+    auto* app = dynamic_cast<BrApplication*>(engine);
+    BrScene* scene = app != nullptr ? app->GetScene() : nullptr;
+    // Objects are named as the designer finds them: element, type and the scene file's level ID.
+    auto name = [scene, engine](int at)
+    {
+        NoxGameAsset const* object = Find(engine, at);
+        return scene != nullptr ? scene->DescribeObject(object) : "ID " + std::to_string(at);
+    };
     if (id == owner && !link.m_MayNameOwner)
         fault = "would name its own owner";
     if (fault.empty() && link.m_NotSameAs != nullptr)
         for (BrLinkTable::Link const& other : row.m_Links)
             if (other.m_Name == std::string(link.m_NotSameAs) && SetPieceSlot(holder, row, other).Holds(id))
-                fault = "would name ID " + std::to_string(id) + ", which its '" + other.m_Name + "' names";
+                fault = "would name " + name(id) + ", which its '" + other.m_Name + "' names";
     if (fault.empty())
-        fault = BrLinkTable::ChainFault(link, owner, id,
-                                        [&](int at) -> std::vector<int>
-                                        {
-                                            if (at == owner)
-                                                return {id};
-                                            NoxGameAsset* object = Find(engine, at);
-                                            if (object == nullptr || SetPieceRow(object) != &row)
-                                                return {};
-                                            std::vector<int> ids = SetPieceSlot(object, row, link).IDs();
-                                            return ids.empty() ? std::vector<int>{0} : ids;
-                                        });
+        fault = BrLinkTable::ChainFault(
+            link, owner, id,
+            [&](int at) -> std::vector<int>
+            {
+                if (at == owner)
+                    return {id};
+                NoxGameAsset* object = Find(engine, at);
+                if (object == nullptr || SetPieceRow(object) != &row)
+                    return {};
+                std::vector<int> ids = SetPieceSlot(object, row, link).IDs();
+                return ids.empty() ? std::vector<int>{0} : ids;
+            },
+            name);
     if (fault.empty())
         return;
-    auto* app = dynamic_cast<BrApplication*>(engine);
-    BrScene* scene = app != nullptr ? app->GetScene() : nullptr;
     std::string const file = scene != nullptr ? scene->GetName().ToUTF8() + ".xml" : std::string("?");
-    throw NoxException("The link tool refuses to link the '" + std::string(link.m_Name) + "' of the '" +
-                           BrNames::SCENE_TRIGGER + "' " + row.m_Type + " of ID " + std::to_string(owner) +
-                           " to ID " + std::to_string(id) + ": " + fault + " (file \"" + file + "\")",
+    throw NoxException("The link tool refuses to link the '" + std::string(link.m_Name) + "' of " +
+                           name(owner) + " to " + name(id) + ": " + fault + " (file \"" + file + "\")",
                        __FILE__, __LINE__);
 }
 
@@ -563,6 +570,24 @@ NoxUnicode BrEditorLinks::DescribeHolders(NoxApplication* engine, NoxGameAsset c
         list += (i == 0 ? NoxUnicode() : NoxUnicode(", ")) + holders[i];
     return name + NoxUnicode(" holds no links; it is linked from ") + list +
            NoxUnicode(": select that, press L, click this");
+}
+
+NoxUnicode BrEditorLinks::DescribeTargets(NoxGameAsset const* holder)
+{
+    std::string kinds;
+    if (Is<BrEnemy>(holder))
+        kinds = "an enemy or an enemy trigger";
+    else if (Is<BrWeapon>(holder) || Is<BrScrollBlocker>(holder))
+        kinds = "an enemy";
+    else if (Is<BrObstacle>(holder))
+        kinds = "a power-up";
+    else if (Is<BrSpotLight>(holder))
+        kinds = "a way point or an enemy";
+    else if (BrLinkTable::Holder const* row = SetPieceRow(holder))
+        for (BrLinkTable::Link const* link : ToolLinks(*row))
+            kinds += (kinds.empty() ? "" : " or ") + BrLinkTable::DescribeKinds(*link) + " (its '" +
+                     link->m_Name + "')";
+    return NoxUnicode(kinds.empty() ? "nothing" : kinds.c_str());
 }
 
 char const* BrEditorLinks::Toggle(NoxApplication* engine, BrGameAsset* holder, BrGameAsset* clicked)

@@ -2,12 +2,15 @@
 
 #include "BrEditor.h"
 #include "BrEditorStateIdle.h"
+#include "BrGameAsset.h"
 #include "BrGuideLine.h"
 #include "NoxApplication.h"
 #include "NoxCamera.h"
 #include "NoxKeyboard.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMouse.h"
+
+#include <string>
 
 namespace
 {
@@ -94,4 +97,14 @@ float BrEditorState::HeldKeyStep(NoxKey less, NoxKey more, float unitsPerSecond,
 void BrEditorState::ReturnToIdle() const
 {
     GetEditor()->ReturnToIdle();
+}
+
+void BrEditorState::RefuseSelection(char const* mode, char const* appliesTo) const
+{
+    BrEditor* editor = GetEditor();
+    BrGameAsset const* selected = editor->GetSelectedGameAsset();
+    std::string const why =
+        std::string(mode) + " works on " + appliesTo +
+        (selected == nullptr ? ": select one first" : ", not on " + editor->Describe(selected));
+    editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(why.c_str())));
 }

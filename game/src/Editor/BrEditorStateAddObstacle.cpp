@@ -6,10 +6,17 @@
 #include "BrObstacleCatalogue.h"
 #include "BrScene.h"
 #include "NoxApplication.h"
+#include "NoxFileException.h"
 #include "NoxGameAssetManager.h"
 #include "NoxXMLElement.h"
 
 #include <memory>
+#include <string>
+
+namespace
+{
+char const* const kAnimationsFile = "Animations.xml";
+} // namespace
 
 BrEditorStateAddObstacle::BrEditorStateAddObstacle(BrEditor* editor, NoxVector2D const& position)
     : BrEditorStatePrompt(editor, position, "Add Obstacle", "Obstacle name : ")
@@ -22,12 +29,22 @@ std::vector<NoxUnicode> BrEditorStateAddObstacle::CatalogueNames() const
                           BrNames::SCENE_NAME_ENTRY);
 }
 
+// The entries, then the animations a new entry may name.
 std::vector<NoxUnicode> BrEditorStateAddObstacle::ListNames() const
 {
     std::vector<NoxUnicode> names = CatalogueNames();
-    for (NoxUnicode const& picture : ListPictureFiles(GetEditor()->GetEngine()->GetFileManager()))
-        if (!Contains(names, picture))
-            names.push_back(picture);
+    std::vector<NoxUnicode> animations;
+    try
+    {
+        animations = ReadEntryNames(GetEditor()->GetEngine()->GetFileManager(), kAnimationsFile, "Name");
+    }
+    catch (NoxFileException const&)
+    {
+        // Without the file no new entry can be made: the entries alone are offered.
+    }
+    for (NoxUnicode const& animation : animations)
+        if (!Contains(names, animation))
+            names.push_back(animation);
     return names;
 }
 
@@ -37,8 +54,14 @@ NoxUnicode BrEditorStateAddObstacle::Place(NoxUnicode const& name, NoxVector3D c
     bool const listed = Contains(CatalogueNames(), name);
     if (!listed)
     {
-        // A new entry names its own look: only a name that makes one is written into the catalogue.
+        // A new entry names its own look: only an animation of Animations.xml that shows is written into the
+        // catalogue, so that the data check and the game's start take the file as it is left.
         NoxUnicode why;
+        if (!IsPlainName(name))
+            return NoxUnicode("A picture name is letters, digits, '_' or '-'");
+        std::string const refused = BrObstacleCatalogue::RefuseNewEntry(engine->GetFileManager(), name);
+        if (!refused.empty())
+            return NoxUnicode(refused.c_str());
         if (ResolveAnimation(name, why).Length() == 0)
             return why;
     }

@@ -57,9 +57,18 @@ void BrEditorStateCreateLink::HandleMousePressed(NoxMouseButtonEvent const& even
         return;
     }
     BrEditor* editor = GetEditor();
+    BrGameAsset* holder = editor->GetSelectedGameAsset();
+    BrGameAsset* clicked = editor->GetFocusedGameAsset();
     try
     {
-        BrEditorLinks::Toggle(editor->GetEngine(), editor->GetSelectedGameAsset(), editor->GetFocusedGameAsset());
+        // A click on an object the holder does not link to says so; the tool stays for the next click.
+        if (BrEditorLinks::Toggle(editor->GetEngine(), holder, clicked) == nullptr && clicked != nullptr &&
+            clicked != holder)
+            editor->SetModeNameLabel(
+                NoxUnicode(("Create Link : " + editor->Describe(holder) + " does not link to " +
+                            editor->Describe(clicked) + "; it links to ")
+                               .c_str()) +
+                BrEditorLinks::DescribeTargets(holder));
     }
     catch (NoxException const& refused)
     {

@@ -43,7 +43,7 @@ void BrEditorStateDialogIDChange::Enter()
     BrGameAsset* trigger = SelectedDialogTrigger(GetEditor());
     if (trigger == nullptr)
     {
-        ReturnToIdle();
+        RefuseSelection("Set Dialog ID", "a dialog trigger");
         return;
     }
     m_Widgets.MakeValueField("DialogIDLabel", "Dialog ID : ", "DialogIDText",

@@ -110,7 +110,14 @@ void BrEditorStateIdle::HandleMousePressed(NoxMouseButtonEvent const& event)
     BrEditorState::HandleMousePressed(event);
     BrEditor* editor = GetEditor();
     if (event.GetButton() == NOX_MOUSE_LEFT)
-        editor->SetSelectedGameAsset(editor->GetFocusedGameAsset());
+    {
+        BrGameAsset* picked = editor->GetFocusedGameAsset();
+        editor->SetSelectedGameAsset(picked);
+        // What was picked, as messages and the scene file name it.
+        editor->SetModeNameLabel(picked != nullptr
+                                     ? NoxUnicode(("Idle : " + editor->Describe(picked)).c_str())
+                                     : NoxUnicode("Idle"));
+    }
     else if (event.GetButton() == NOX_MOUSE_RIGHT)
         OpenMenu();
 }
@@ -190,8 +197,10 @@ void BrEditorStateIdle::SaveScene()
     }
     catch (...)
     {
-        // The furniture comes back whatever the save did; the editor reports the error.
+        // The furniture comes back whatever the save did; the editor reports the error, with the object it
+        // names selected and in view.
         editor->SetRenderWidgets(true);
+        editor->ShowObject(dynamic_cast<BrGameAsset*>(scene->FindObject(scene->GetSaveRefusedID())));
         throw;
     }
     editor->SetRenderWidgets(true);

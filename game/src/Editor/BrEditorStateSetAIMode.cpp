@@ -22,6 +22,7 @@ BrEditorValueTool BrEditorStateSetAIMode::Row()
     tool.m_BoundTyped = true;
     tool.m_Filter = BrEditorValueTool::Filter::Digits;
     tool.m_Applies = [](BrGameAsset const* asset) { return dynamic_cast<BrEnemy const*>(asset) != nullptr; };
+    tool.m_AppliesTo = "an enemy";
     tool.m_Read = [](BrGameAsset const* asset)
     { return static_cast<float>(static_cast<BrEnemy const*>(asset)->GetAIMode()); };
     tool.m_Write = [](BrGameAsset* asset, float value)

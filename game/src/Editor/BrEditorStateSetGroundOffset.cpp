@@ -32,6 +32,7 @@ BrEditorValueTool BrEditorStateSetGroundOffset::Row()
     tool.m_LeftClickConfirms = true;
     tool.m_Applies = [](BrGameAsset const* asset)
     { return dynamic_cast<BrObstacle const*>(asset) != nullptr; };
+    tool.m_AppliesTo = "a prop (an 'Obstacle')";
     tool.m_Read = [](BrGameAsset const* asset) { return asset->GetGroundOffset(); };
     tool.m_Write = [](BrGameAsset* asset, float value) { asset->SetGroundOffset(value); };
     // The offset belongs to the prop's type: every prop of the type has it from the next load on.

@@ -19,6 +19,7 @@ BrEditorValueTool BrEditorStateSetTriggerCustomValue::Row()
     // The value has no bound, so its field keeps the sign: a negative value can be typed and confirmed.
     tool.m_Filter = BrEditorValueTool::Filter::SignedDecimal;
     tool.m_Applies = &BrEditorKeptTrigger::IsTrigger;
+    tool.m_AppliesTo = "a trigger";
     tool.m_Read = &BrEditorKeptTrigger::GetCustomValue;
     tool.m_Write = &BrEditorKeptTrigger::SetCustomValue;
     return tool;

@@ -66,7 +66,7 @@ void BrEditorStateSetValue::Enter()
     BrGameAsset* target = GetTarget();
     if (target == nullptr)
     {
-        ReturnToIdle();
+        RefuseSelection(m_Tool.m_Mode, m_Tool.m_AppliesTo);
         return;
     }
     m_Widgets.MakeInfoLabel();

@@ -18,7 +18,7 @@ void BrEditorStateTranslate::Enter()
     BrGameAsset* selected = editor->GetSelectedGameAsset();
     if (selected == nullptr)
     {
-        ReturnToIdle();
+        RefuseSelection("Translate", "an object");
         return;
     }
     m_Widgets.MakeInfoLabel();

@@ -16,6 +16,7 @@
 #include "BrFratBoyNames.h"
 #include "BrFratBoyVespa.h"
 #include "BrFratBoyVespaNames.h"
+#include "BrGameConstants.h"
 #include "BrHelico.h"
 #include "BrHelicoNames.h"
 #include "BrIvy.h"
@@ -48,6 +49,8 @@
 #include "NoxTStateMachine.h"
 #include "NoxXMLElement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -265,6 +268,16 @@ bool BrEnemyRoster::IsLowOnHitPoints(BrCharacter const* character)
 {
     return static_cast<double>(character->GetCurrentHitPoints()) <
            static_cast<double>(character->GetInitialHitPoints()) * static_cast<double>(kLowHitPointsShare);
+}
+
+float BrEnemyRoster::ViewBoundX(BrCharacter const* character)
+{
+    return std::max(0.0f, BrGameConstants::VIEW_HALF_WIDTH - character->GetWidth() * 0.5f);
+}
+
+bool BrEnemyRoster::IsWithinView(BrCharacter const* character)
+{
+    return std::fabs(character->GetPosition().GetX()) <= ViewBoundX(character);
 }
 
 bool BrEnemyRoster::IsInPlay(BrEnemy const* enemy)

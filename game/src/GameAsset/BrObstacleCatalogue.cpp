@@ -5,6 +5,7 @@
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
 #include "NoxFile.h"
+#include "NoxFileException.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
@@ -12,6 +13,8 @@
 
 namespace
 {
+char const* const kAnimationsFile = "Animations.xml";
+
 // The Part of a message that tells where the fault was met.
 std::string FoundIn(NoxXMLElement const* element, NoxUnicode const& entryName)
 {
@@ -167,12 +170,39 @@ bool BrObstacleCatalogue::WriteCollisionZone(NoxFileManager* files, NoxUnicode c
     return true;
 }
 
+std::string BrObstacleCatalogue::RefuseNewEntry(NoxFileManager* files, NoxUnicode const& name)
+{
+    std::string const quoted = "\"" + name.ToUTF8() + "\"";
+    NoxXMLElement const* animations = nullptr;
+    try
+    {
+        animations = BrDataElement::GetDocument(files, kAnimationsFile)->GetXMLRoot();
+    }
+    catch (NoxFileException const&)
+    {
+        animations = nullptr;
+    }
+    for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* entry = animations->GetChild(i);
+        if (entry->GetChildCount() > 0 && entry->GetChild(0)->GetName() == "Name" &&
+            entry->GetChild(0)->GetContent() == name)
+            return std::string();
+    }
+    return quoted + " has no entry in " + BrNames::OBSTACLES_FILE +
+           ", and a new entry must name an animation of " + kAnimationsFile +
+           " (the data check refuses any other look)";
+}
+
 bool BrObstacleCatalogue::AddEntry(NoxFileManager* files, NoxUnicode const& name)
 {
     NoxXMLFile* document = GetDocument(files);
     NoxXMLElement* root = document->GetXMLRoot();
     if (FindEntryElement(root, name) != nullptr)
         return false;
+    std::string const refused = RefuseNewEntry(files, name);
+    if (!refused.empty())
+        throw BrGameAssetFileException(refused, __FILE__, __LINE__);
     NoxXMLElement* entry = AddElement(root, "Obstacle", NoxUnicode());
     AddElement(entry, "Name", name);
     AddElement(entry, "CollisionZone", NoxUnicode());

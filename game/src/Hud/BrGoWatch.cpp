@@ -19,6 +19,11 @@ int HeldWay(BrScrollBlocker const& blocker)
     float const x = blocker.GetBlockedDirection().GetX();
     return x < 0.0f ? 1 : (x > 0.0f ? -1 : 0);
 }
+bool IsStanding(BrEnemy const& enemy)
+{
+    return enemy.GetCurrentHitPoints() > 0 && enemy.GetEnabled() && enemy.GetRender() && !enemy.GetToDelete();
+}
+
 // The blocker placed farthest from the scene's start.
 BrScrollBlocker const* SceneEnd(BrWorld& world)
 {
@@ -74,8 +79,22 @@ bool BrGoWatch::IsAnyoneToFight(BrWorld& world)
     world.CollectEnemies(enemies);
     float const reach = BrGameConstants::VIEW_HALF_WIDTH + FIGHT_MARGIN;
     for (BrEnemy const* enemy : enemies)
-        if (enemy->GetCurrentHitPoints() > 0 && enemy->GetEnabled() && enemy->GetRender() &&
-            !enemy->GetToDelete() && std::fabs(enemy->GetPosition().GetX()) < reach)
+        if (IsStanding(*enemy) && std::fabs(enemy->GetPosition().GetX()) < reach)
             return true;
-    return false;
+    return IsAnyoneComingIn(world);
+}
+
+bool BrGoWatch::IsAnyoneComingIn(BrWorld& world)
+{
+    return world.FindFirst<BrScrollBlocker const>([&world](BrScrollBlocker const* blocker) {
+        if (blocker->GetAllEnemiesDown())
+            return false;
+        for (unsigned int i = 0; i < blocker->GetEnemyCount(); ++i)
+        {
+            auto const* enemy = dynamic_cast<BrEnemy const*>(world.FindObject(blocker->GetEnemy(i)));
+            if (enemy != nullptr && enemy->GetIsAIActive() && IsStanding(*enemy))
+                return true;
+        }
+        return false;
+    }) != nullptr;
 }

@@ -13,6 +13,7 @@
 #include "BrMainMenuStateChoiceScreen.h"
 #include "BrMainMenuStateLevelSelectScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
+#include "BrMenuFocus.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
@@ -38,6 +39,27 @@ NoxVector3D const kFrameOffset(0.0f, 8.0f, 0.0f);
 void CharacterBackButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
     static_cast<BrMainMenuStateCharacterSelectScreen*>(data)->GoBack();
+}
+
+// The cards answer the pointer: the data is the screen, the card tells the hero.
+unsigned int CardHero(BrMainMenuStateCharacterSelectScreen const& screen, NoxWidget const* card)
+{
+    for (unsigned int hero = 0; hero < BrMainMenuStateCharacterSelectScreen::HERO_COUNT; ++hero)
+        if (card != nullptr && static_cast<NoxWidget const*>(screen.GetPortrait(hero)) == card)
+            return hero;
+    return BrMainMenuStateCharacterSelectScreen::NO_HERO;
+}
+
+void CardEnterCallback(NoxWidget* card, NoxCursor*, void* data)
+{
+    auto* screen = static_cast<BrMainMenuStateCharacterSelectScreen*>(data);
+    screen->PointAtCard(CardHero(*screen, card));
+}
+
+void CardCallback(NoxWidget* card, NoxCursor*, void* data)
+{
+    auto* screen = static_cast<BrMainMenuStateCharacterSelectScreen*>(data);
+    screen->ClickCard(CardHero(*screen, card));
 }
 
 // The set-up screens lead to levels and arenas that later work fills in: until a scene exists, the game
@@ -99,6 +121,11 @@ void BrMainMenuStateCharacterSelectScreen::Enter()
         std::string const type = SetupNames::TYPE_CHARACTER_PORTRAIT + name + "Image";
         std::string const animation = SetupNames::ANIM_PORTRAIT + name + suffix;
         ShowPicture(m_pPortraits[hero], type.c_str(), animation.c_str(), kPortraitPositions[hero]);
+        if (m_pPortraits[hero] != nullptr)
+        {
+            m_pPortraits[hero]->SetEnterCallback(CardEnterCallback, this);
+            m_pPortraits[hero]->SetPressedAndReleasedCallback(CardCallback, this);
+        }
         static char const* const kQualities[HERO_COUNT] = {"LOC01601", "LOC01602", "LOC01603"};
         ShowLabel(m_pQualities[hero], SetupNames::TYPE_TITLE, GetLoc(kQualities[hero]), NOX_FONT_ALIGN_CENTER,
                   0.7f, kPortraitPositions[hero] + NoxVector3D(0.0f, 250.0f, 0.1f),
@@ -266,6 +293,42 @@ void BrMainMenuStateCharacterSelectScreen::ProcessInputEvent(NoxInputEvent const
     if (menu->IsChangingScreen())
         return;
     if (IsActionInEvent(*this, 0, ACTION_START, event) || IsActionInEvent(*this, 0, ACTION_JUMP, event))
+    {
+        RequestStartGame();
+        return;
+    }
+    // What is left answers as in every menu, for the first player: the arrows, a pad's hat or stick and a
+    // confirm. With two players, what the second player's map binds stays his.
+    if (mainMenu->GetPlayerCount() == 2)
+        for (int action = 0; action < BR_ACTION_COUNT; ++action)
+            if (IsActionInEvent(*this, 1, action, event))
+                return;
+    if (int const side = BrMenuFocus::GetSide(*this, event))
+    {
+        if (side < 0)
+            SelectPrvCharacter(0);
+        else
+            SelectNxtCharacter(0);
+        return;
+    }
+    if (BrMenuFocus::IsConfirm(*this, event))
+        RequestStartGame();
+}
+
+void BrMainMenuStateCharacterSelectScreen::PointAtCard(unsigned int hero)
+{
+    BrMenu* menu = GetMenu();
+    if ((m_DeferredRequests & REQUEST_START) != 0 || menu == nullptr || menu->IsChangingScreen())
+        return;
+    SelectCharacter(0, hero);
+}
+
+void BrMainMenuStateCharacterSelectScreen::ClickCard(unsigned int hero)
+{
+    BrMenu* menu = GetMenu();
+    if ((m_DeferredRequests & REQUEST_START) != 0 || menu == nullptr || menu->IsChangingScreen())
+        return;
+    if (SelectCharacter(0, hero))
         RequestStartGame();
 }
 

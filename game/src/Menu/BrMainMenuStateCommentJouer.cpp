@@ -1,12 +1,16 @@
 #include "BrMainMenuStateCommentJouer.h"
 
+#include "BrAction.h"
 #include "BrApplication.h"
+#include "BrBindingText.h"
 #include "BrButton.h"
+#include "BrControlMap.h"
 #include "BrGameAsset.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateOptionsScreen.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
+#include "BrProfile.h"
 #include "NoxLabel.h"
 
 #include <string>
@@ -25,6 +29,26 @@ NoxVector3D const kCommentJouerPageTitle(0.0f, 285.0f, -0.1f);
 // The page's text is broken into lines that keep inside the 1120-unit box, with a margin on each side.
 constexpr float kTextSize = 0.5f;
 constexpr float kTextWidth = 1000.0f;
+
+// The actions each page speaks of, whose keys it names; -1 ends a page's list.
+constexpr int kNoAction = -1;
+int const kPageActions[Help::PAGES][4] = {{ACTION_UP, ACTION_DOWN, ACTION_LEFT, ACTION_RIGHT},
+                                          {ACTION_HIT, kNoAction},
+                                          {ACTION_JUMP, ACTION_HIT, kNoAction},
+                                          {ACTION_HIT, ACTION_JUMP, kNoAction},
+                                          {ACTION_LEFT, ACTION_RIGHT, ACTION_HIT, kNoAction},
+                                          {ACTION_USE, ACTION_HIT, kNoAction},
+                                          {ACTION_USE, kNoAction},
+                                          {kNoAction},
+                                          {kNoAction}};
+constexpr unsigned int kSpecialPage = 4;
+// How the two specials are done, with the first player's left, right, hit and hit keys: the light one on
+// hit within the run window that a double tap opens, the heavy one on hit held while standing.
+char const* const kSpecialHowKey = "LOC01291";
+char const* const kHelpPlayerKeys[2] = {"LOC01232", "LOC01233"};
+char const* const kHelpActionKeys[BR_ACTION_COUNT] = {"LOC01248", "LOC01249", "LOC01250", "LOC01251",
+                                                      "LOC01252", "LOC01253", "LOC01254", "LOC01255"};
+constexpr unsigned int kSpecialHowMaximum = 512; // units
 } // namespace
 
 Help::BrMainMenuStateCommentJouer(BrMainMenu* menu) : BrMenuPagedScreen(menu, 0, PAGES)
@@ -86,8 +110,73 @@ void Help::SetupTxts()
             m_pPageTitles[k]->SetText(GetLoc(m_titles_decl[k]));
         if (m_pPageTexts[k] != nullptr)
             m_pPageTexts[k]->SetText(BrMenuScreenParts::WrapToWidth(
-                GetLoc(m_texts_decl[k]), m_pPageTexts[k]->GetFont(), kTextSize, kTextWidth));
+                GetPageWords(k), m_pPageTexts[k]->GetFont(), kTextSize, kTextWidth));
     }
+}
+
+NoxUnicode Help::GetKeyName(unsigned int player, int action) const
+{
+    BrApplication* application = GetApplication();
+    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrControlMap* map = profile != nullptr ? profile->GetControlMap(player) : nullptr;
+    if (map == nullptr || action < 0 || action >= BR_ACTION_COUNT)
+        return NoxUnicode();
+    auto const which = static_cast<BrAction>(action);
+    return BrBindingText(*this, which, map->GetControlMapInfo(which));
+}
+
+NoxUnicode Help::GetPageWords(unsigned int page) const
+{
+    if (page >= PAGES)
+        return NoxUnicode();
+    NoxUnicode words = GetLoc(m_texts_decl[page]);
+    if (page == kSpecialPage)
+    {
+        NoxUnicode how;
+        NoxUnicode const left = GetKeyName(0, ACTION_LEFT);
+        NoxUnicode const right = GetKeyName(0, ACTION_RIGHT);
+        NoxUnicode const hit = GetKeyName(0, ACTION_HIT);
+        if (how.WNPrintf(kSpecialHowMaximum, GetLoc(kSpecialHowKey), left, right, hit, hit) != nullptr &&
+            how.Length() > 0)
+            words += NoxUnicode("\n") + how;
+    }
+    if (kPageActions[page][0] == kNoAction)
+        return words;
+    // Each player's keys for the page's actions, as his map has them now; a line too long for the box
+    // breaks between two keys, never inside one.
+    NoxLabel const* label = m_pPageTexts[page];
+    auto fits = [label](NoxUnicode const& line)
+    {
+        if (label == nullptr)
+            return true;
+        NoxUnicode const wrapped =
+            BrMenuScreenParts::WrapToWidth(line, label->GetFont(), kTextSize, kTextWidth);
+        return wrapped.ToUTF8().find('\n') == std::string::npos;
+    };
+    NoxUnicode keys;
+    for (unsigned int player = 0; player < 2; ++player)
+    {
+        NoxUnicode line = GetLoc(kHelpPlayerKeys[player]) + NoxUnicode(":");
+        for (int action : kPageActions[page])
+        {
+            if (action == kNoAction)
+                break;
+            bool const first = action == kPageActions[page][0];
+            NoxUnicode const key =
+                GetLoc(kHelpActionKeys[action]) + NoxUnicode(" = ") + GetKeyName(player, action);
+            NoxUnicode const longer = line + NoxUnicode(first ? "  " : ",  ") + key;
+            if (first || fits(longer + NoxUnicode(",")))
+                line = longer;
+            else
+            {
+                keys += NoxUnicode("\n") + line + NoxUnicode(",");
+                line = key;
+            }
+        }
+        keys += NoxUnicode("\n") + line;
+    }
+    words += NoxUnicode("\n") + keys;
+    return words;
 }
 
 void Help::ShowText(unsigned int page)

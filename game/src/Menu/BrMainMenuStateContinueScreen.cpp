@@ -94,6 +94,10 @@ void BrMainMenuStateContinueScreen::Enter()
                   kContinueAnchor + NoxVector3D(300.0f, -50.0f, -0.1f));
     m_NoButton = NoxGameAssetHandle(no);
     m_Focus.SetButtons({yes, no});
+    // Yes on the left, no on the right: each direction lights the answer on its side. Going on is the
+    // safe answer, which a confirm with nothing lit gives.
+    m_Focus.SetRow(true);
+    m_Focus.SetDefault(yes);
 }
 
 void BrMainMenuStateContinueScreen::ProcessInputEvent(NoxInputEvent const& event)

@@ -322,8 +322,7 @@ void ControlsScreen::Enter()
 
 NoxUnicode ControlsScreen::GetBindingText(BrAction action, BrControlMapInfo const& binding) const
 {
-    BrApplication* application = GetApplication();
-    return BrBindingText::Of(application != nullptr ? application->GetLocKit() : nullptr, action, binding);
+    return BrBindingText(*this, action, binding);
 }
 
 void ControlsScreen::ImportValues()
@@ -366,11 +365,17 @@ void ControlsScreen::Update(float dt)
 
 void ControlsScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
-    // Without an armed capture, or on Escape, the screen answers as every settings screen does.
+    // Without an armed capture the screen answers as every settings screen does.
     if (GetMenu() == nullptr || !GetMenu()->GetActivated() || m_CapturePlayer == NO_CAPTURE ||
-        m_CaptureAction == NO_CAPTURE || BrMenuScreenParts::IsEscapeDown(event))
+        m_CaptureAction == NO_CAPTURE)
     {
         BrMenuSettingsScreen::ProcessInputEvent(event);
+        return;
+    }
+    // Escape gives the waiting capture up and leaves the binding as it was; the next one leaves the screen.
+    if (BrMenuScreenParts::IsEscapeDown(event))
+    {
+        Disarm();
         return;
     }
     BrControlMap* map = GetMap(m_CapturePlayer);

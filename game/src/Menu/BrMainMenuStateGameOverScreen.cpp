@@ -1,6 +1,7 @@
 #include "BrMainMenuStateGameOverScreen.h"
 
 #include "BrApplication.h"
+#include "BrBossScript.h"
 #include "BrGameAsset.h"
 #include "BrGameMode.h"
 #include "BrMainMenu.h"
@@ -8,11 +9,16 @@
 #include "BrMainMenuStateLevelSelectScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMenuScreenParts.h"
+#include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
+#include "BrSurvivalScript.h"
 #include "NoxInputCodes.h"
 #include "NoxInputEvent.h"
+#include "NoxLabel.h"
 #include "NoxSoundManager.h"
+
+#include <string>
 
 using namespace BrMenuScreenParts;
 
@@ -33,21 +39,94 @@ BrGameAsset* BrMainMenuStateGameOverScreen::GetPicture() const
     return m_Picture.GetAs<BrGameAsset>();
 }
 
+namespace
+{
+// Under the banner, in the middle of the screen (HUD units).
+NoxVector3D const kScorePosition(0.0f, -110.0f, -0.1f);
+NoxVector3D const kWavesPosition(0.0f, -200.0f, -0.1f);
+constexpr float kResultSize = 0.6f;        // font size coefficient
+constexpr unsigned int kWavesMaximum = 64; // units
+} // namespace
+
+NoxLabel* BrMainMenuStateGameOverScreen::GetScoreLabel() const
+{
+    return m_ScoreLabel.GetAs<NoxLabel>();
+}
+
+NoxLabel* BrMainMenuStateGameOverScreen::GetWavesLabel() const
+{
+    return m_WavesLabel.GetAs<NoxLabel>();
+}
+
+BrMainMenuStateGameOverScreen::RunResult BrMainMenuStateGameOverScreen::ReadRunResult(BrWorld const& world)
+{
+    RunResult result;
+    for (unsigned int i = 0; i < world.CountPlayers() && result.heroes < 2; ++i)
+        if (BrPlayer* hero = world.PlayerAt(i))
+            result.scores[result.heroes++] = hero->GetScore();
+    if (BrSurvivalScript* script = world.FindFirst<BrSurvivalScript>())
+    {
+        result.wavesReached = script->GetWavesReached();
+        result.waveCount = script->GetWaveCount();
+    }
+    return result;
+}
+
 void BrMainMenuStateGameOverScreen::Enter()
 {
-    BrMainMenuState::Enter();
     BrApplication* application = GetApplication();
+    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    // Read before the screen base closes the scene, with the heroes and the arena's script.
+    if (!m_ShowsResult && profile != nullptr && profile->GetGameMode() == GAME_MODE_SURVIVAL)
+    {
+        m_Result = ReadRunResult(*application);
+        m_ShowsResult = true;
+    }
+    BrMainMenuState::Enter();
     if (application != nullptr && application->GetSoundManager() != nullptr)
         application->GetSoundManager()->StopAllSounds();
     ShowGameOverTitle(*this, m_BlackScreen, m_Picture);
+    if (m_ShowsResult)
+        ShowResult();
     if (application != nullptr && application->GetScene() != nullptr)
         application->GetScene()->Close();
 }
 
+void BrMainMenuStateGameOverScreen::ShowResult()
+{
+    BrApplication* application = GetApplication();
+    NoxFont* font = application != nullptr ? application->GetZedoVavidOvarFont() : nullptr;
+    NoxUnicode scores;
+    for (unsigned int i = 0; i < m_Result.heroes; ++i)
+    {
+        if (i > 0)
+            scores += NoxUnicode("\n");
+        // Two heroes: each line says whose score it is.
+        if (m_Result.heroes > 1)
+            scores += GetLoc(i == 0 ? "LOC01232" : "LOC01233") + NoxUnicode("   ");
+        scores += GetLoc(BrBossScript::SCORE_KEY) + NoxUnicode(std::to_string(m_Result.scores[i]).c_str());
+    }
+    NoxUnicode waves;
+    if (m_Result.waveCount > 0)
+        waves.WNPrintf(kWavesMaximum, GetLoc(WAVES_KEY), m_Result.wavesReached, m_Result.waveCount);
+    NoxColor const white(1.0f, 1.0f, 1.0f, 1.0f);
+    if (GetScoreLabel() == nullptr)
+        m_ScoreLabel = NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, scores,
+                                                    font, kResultSize, white, kScorePosition));
+    if (GetWavesLabel() == nullptr)
+        m_WavesLabel = NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, waves,
+                                                    font, kResultSize, white, kWavesPosition));
+    Show(*this, GetScoreLabel());
+    Show(*this, GetWavesLabel());
+}
+
 void BrMainMenuStateGameOverScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
-    // A press made while the screen still fades in (a hero's last blows) does not count.
+    // A press made while the screen still fades in (a hero's last blows) does not count, nor one made
+    // before a survival result could be read.
     if (!IsPressOnSettledScreen(*this, event))
+        return;
+    if (m_ShowsResult && GetTimeInScreen() < RESULT_READING_TIME)
         return;
     BrApplication* application = GetApplication();
     BrMenu* menu = GetMenu();

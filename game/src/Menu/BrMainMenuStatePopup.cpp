@@ -3,6 +3,7 @@
 #include "BrButton.h"
 #include "BrGameAsset.h"
 #include "BrMainMenu.h"
+#include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "NoxLabel.h"
 
@@ -39,7 +40,12 @@ void BrMainMenuStatePopup::Enter()
 
 void BrMainMenuStatePopup::ProcessInputEvent(NoxInputEvent const& event)
 {
-    if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
+    if (GetMenu() == nullptr || GetMenu()->IsChangingScreen())
+        return;
+    // Escape closes the question as its safe answer does.
+    if (BrMenuScreenParts::IsEscapeDown(event))
+        Answer(m_NoCallback, m_pNoData);
+    else
         m_Focus.ProcessInputEvent(*this, event);
 }
 

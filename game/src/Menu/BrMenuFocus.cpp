@@ -53,6 +53,19 @@ BrMenuFocus::Command FromKey(NoxKeyboardEvent const& key, bool typing)
     }
 }
 
+// -1 or +1 when the stick's move crosses the threshold on that side of the axis, 0 otherwise: a held
+// stick steps once.
+int StickCrossing(NoxJoypadAxisEvent const& axis, NoxJoypad const& joypad)
+{
+    float const now = joypad.GetAxisValue(axis.GetAxis());
+    float const before = now - axis.GetVelocity();
+    if (now >= kStickThreshold && before < kStickThreshold)
+        return 1;
+    if (now <= -kStickThreshold && before > -kStickThreshold)
+        return -1;
+    return 0;
+}
+
 BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
 {
     if (auto const* button = dynamic_cast<NoxJoypadButtonEvent const*>(&event))
@@ -78,14 +91,12 @@ BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
     auto const* joypad = dynamic_cast<NoxJoypad const*>(event.GetDevice());
     if (axis == nullptr || joypad == nullptr)
         return BrMenuFocus::Command::NONE;
-    // Only the move that crosses the threshold counts, so a held stick steps once.
-    float const now = joypad->GetAxisValue(axis->GetAxis());
-    float const before = now - axis->GetVelocity();
     // Axis 1 is positive upwards; x to the right.
     bool const vertical = axis->GetAxis() == NOX_JOYPAD_LEFT_Y || axis->GetAxis() == NOX_JOYPAD_RIGHT_Y;
-    if (now >= kStickThreshold && before < kStickThreshold)
+    int const crossing = StickCrossing(*axis, *joypad);
+    if (crossing > 0)
         return vertical ? BrMenuFocus::Command::PREVIOUS : BrMenuFocus::Command::NEXT;
-    if (now <= -kStickThreshold && before > -kStickThreshold)
+    if (crossing < 0)
         return vertical ? BrMenuFocus::Command::NEXT : BrMenuFocus::Command::PREVIOUS;
     return BrMenuFocus::Command::NONE;
 }
@@ -174,6 +185,27 @@ void BrMenuFocus::Move(int step)
     }
 }
 
+void BrMenuFocus::MoveToSide(int side)
+{
+    int const count = static_cast<int>(m_Widgets.size());
+    if (count == 0 || side == 0)
+        return;
+    int const step = side > 0 ? 1 : -1;
+    // Nothing lit: the end on that side, or the nearest usable one to it.
+    int const from = m_Focus >= 0 ? m_Focus + step : (step > 0 ? count - 1 : 0);
+    int const towards = m_Focus >= 0 ? step : -step;
+    for (int next = from; next >= 0 && next < count; next += towards)
+        if (IsUsable(next))
+        {
+            if (next == m_Focus)
+                return;
+            Leave();
+            m_Focus = next;
+            ShowFocus(GetWidget(m_Focus), true);
+            return;
+        }
+}
+
 bool BrMenuFocus::Press()
 {
     if (!IsUsable(m_Focus))
@@ -207,6 +239,12 @@ void BrMenuFocus::FocusOn(NoxWidget const* widget)
 
 bool BrMenuFocus::ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing)
 {
+    if (m_Row && !typing)
+        if (int const side = GetSide(screen, event))
+        {
+            MoveToSide(side);
+            return true;
+        }
     switch (ReadCommand(screen, event, typing))
     {
     case Command::PREVIOUS:
@@ -262,4 +300,35 @@ int BrMenuFocus::GetStep(BrMainMenuState const& screen, NoxInputEvent const& eve
 bool BrMenuFocus::IsConfirm(BrMainMenuState const& screen, NoxInputEvent const& event)
 {
     return ReadCommand(screen, event) == Command::CONFIRM;
+}
+
+int BrMenuFocus::GetSide(BrMainMenuState const& screen, NoxInputEvent const& event)
+{
+    if (auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event))
+    {
+        if (event.GetType() == NOX_EVENT_KEY_DOWN && key->GetKey() == NOX_KEY_LEFT)
+            return -1;
+        if (event.GetType() == NOX_EVENT_KEY_DOWN && key->GetKey() == NOX_KEY_RIGHT)
+            return 1;
+    }
+    else if (auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event))
+    {
+        if (hat->GetHatPosition() == NOX_HAT_LEFT)
+            return -1;
+        if (hat->GetHatPosition() == NOX_HAT_RIGHT)
+            return 1;
+    }
+    else if (auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event))
+    {
+        auto const* joypad = dynamic_cast<NoxJoypad const*>(event.GetDevice());
+        bool const across = axis->GetAxis() == NOX_JOYPAD_LEFT_X || axis->GetAxis() == NOX_JOYPAD_RIGHT_X;
+        if (joypad != nullptr && across)
+            if (int const crossing = StickCrossing(*axis, *joypad))
+                return crossing;
+    }
+    if (IsEitherPlayersAction(screen, ACTION_LEFT, event))
+        return -1;
+    if (IsEitherPlayersAction(screen, ACTION_RIGHT, event))
+        return 1;
+    return 0;
 }

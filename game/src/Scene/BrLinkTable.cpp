@@ -501,15 +501,17 @@ std::string BrLinkTable::DescribeKinds(Link const& link)
 }
 
 std::string BrLinkTable::ChainFault(Link const& link, int owner, int target,
-                                    std::function<std::vector<int>(int id)> const& next)
+                                    std::function<std::vector<int>(int id)> const& next,
+                                    std::function<std::string(int id)> const& nameID)
 {
+    auto const word = [&nameID](int id) { return nameID != nullptr ? nameID(id) : std::to_string(id); };
     std::string const name = std::string("'") + link.m_Name + "'";
     if (link.m_Chain == Chain::PAIRS)
     {
         std::vector<int> const back = next(target);
         if (!back.empty() && back.front() != 0 && back.front() != owner)
-            return "its " + name + " names " + std::to_string(target) + ", whose " + name + " names " +
-                   std::to_string(back.front()) + ": the ends do not pair up";
+            return "its " + name + " names " + word(target) + ", whose " + name + " names " +
+                   word(back.front()) + ": the ends do not pair up";
         return std::string();
     }
     if (link.m_Chain != Chain::ENDS)
@@ -530,7 +532,7 @@ std::string BrLinkTable::ChainFault(Link const& link, int owner, int target,
         {
             std::string circle;
             for (size_t i = 0; i < path.size(); ++i)
-                circle += (i == 0 ? "" : " -> ") + std::to_string(path[i]);
+                circle += (i == 0 ? "" : " -> ") + word(path[i]);
             return "its " + name + " chain never ends (" + circle + ")";
         }
         if (seen)

@@ -1,5 +1,7 @@
 #include "BrScene.h"
 
+#include "BrSceneKeptElement.h"
+
 #include "BrAchievementBool.h"
 #include "BrApplication.h"
 #include "BrArena.h"
@@ -149,6 +151,7 @@ void BrScene::Close(bool deleteUnusedSprites)
     m_Decorations.Clear();
     m_Name = NoxUnicode();
     m_IsLoaded = false;
+    m_FileLevelByReal.Clear();
 }
 
 int BrScene::GetLevelID(int realID) const
@@ -317,6 +320,8 @@ void BrScene::Save()
     // A scene the game would refuse to load is not written over the one on disk.
     NoxXMLElement const* previousRoot = m_Root;
     m_Root = root;
+    m_Saving = true;
+    m_SaveRefusedID = 0;
     try
     {
         CheckTableLinks(*root, true);
@@ -324,11 +329,30 @@ void BrScene::Save()
     }
     catch (...)
     {
+        m_Saving = false;
         m_Root = previousRoot;
         throw;
     }
+    m_Saving = false;
     m_Root = previousRoot;
     document->Save(fileName, NoxFile::SAVE_PLAIN);
+    m_FileLevelByReal = m_LevelByReal;
+}
+
+std::string BrScene::DescribeObject(NoxGameAsset const* asset) const
+{
+    if (asset == nullptr)
+        return "an object that is gone";
+    std::string element;
+    if (auto const* kept = dynamic_cast<BrSceneKeptElement const*>(asset))
+        element = kept->GetElement() != nullptr ? kept->GetElement()->GetName().ToUTF8() : std::string();
+    else
+        m_Registry.FindOwner(asset, &element);
+    std::string const text =
+        "the " + (element.empty() ? std::string() : "'" + element + "' ") + asset->GetType().ToUTF8();
+    int const levelID = GetFileLevelID(asset->GetID());
+    return levelID != 0 ? text + " of level ID " + std::to_string(levelID)
+                        : text + " (new, not in the scene file yet)";
 }
 
 void BrScene::MarkAsDecoration(NoxGameAsset const* asset)
@@ -391,6 +415,8 @@ void BrScene::DeleteObjectsSince(int lastID)
 std::string BrScene::Where(NoxXMLElement const* element) const
 {
     std::string text = " (file \"" + (m_FileName.empty() ? m_Name.ToUTF8() + ".xml" : m_FileName) + "\"";
+    if (m_Saving)
+        return text + ", not written)";
     if (element != nullptr && m_Root != nullptr)
     {
         // The element of the root that holds the one named.
@@ -419,6 +445,12 @@ NoxXMLElement* BrScene::Child(NoxXMLElement const* parent, unsigned int index) c
 
 void BrScene::Fail(std::string const& message, NoxXMLElement const* element, int line) const
 {
+    // A save's refusal names an object of the world: the editor shows it.
+    NoxXMLElement const* top = element;
+    while (m_Saving && top != nullptr && top->GetParent() != nullptr && top->GetParent() != m_Root)
+        top = top->GetParent();
+    if (m_Saving && top != nullptr && top->GetParent() == m_Root && top->GetChildCount() > 0)
+        m_SaveRefusedID = GetRealID(top->GetChild(0)->GetContent().CastToInt());
     throw BrLevelException(message + Where(element), __FILE__, line);
 }
 

@@ -270,9 +270,10 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
             std::string const why =
                 BandRefusal(characters, common.m_Type, common.m_YPos, common.m_Scale, minY, maxY);
             if (!why.empty())
-                Fail(std::string("Invalid position while ") + (saving ? "saving" : "loading") +
-                         " scene, the enemy '" + common.m_Type.ToUTF8() + (saving ? "' of ID " : "' of level ID ") +
-                         std::to_string(saving ? GetRealID(common.m_ID) : common.m_ID) + " stands" + why,
+                Fail(saving ? "Invalid position while saving scene, " +
+                                  DescribeObject(FindObject(GetRealID(common.m_ID))) + " stands" + why
+                            : "Invalid position while loading scene, the enemy '" + common.m_Type.ToUTF8() +
+                                  "' of level ID " + std::to_string(common.m_ID) + " stands" + why,
                      &element, __LINE__);
         }
     }
@@ -388,8 +389,10 @@ void BrScene::CheckTableLinks(NoxXMLElement const& root, bool saving) const
     auto describe = [this, saving](NoxXMLElement const& element)
     {
         int const id = element.GetChild(0)->GetContent().CastToInt();
+        if (saving)
+            return DescribeObject(FindObject(GetRealID(id)));
         return "the '" + element.GetName().ToUTF8() + "' " + element.GetChild(1)->GetContent().ToUTF8() +
-               (saving ? " of ID " + std::to_string(GetRealID(id)) : " of level ID " + std::to_string(id));
+               " of level ID " + std::to_string(id);
     };
     for (unsigned int i = 2; i < root.GetChildCount(); ++i)
     {
@@ -580,6 +583,8 @@ bool BrScene::BuildDocument(NoxXMLElement* root, bool loadOwnsDocument)
     bool const borrowed = !m_BorrowingElements.empty();
     m_BorrowingElements.clear();
     m_TakeKeptElements = false;
+    // The editor names objects by the level IDs of the file they were read from.
+    m_FileLevelByReal = m_LevelByReal;
     ClearLevelIDs();
     m_Root = nullptr;
     return borrowed;

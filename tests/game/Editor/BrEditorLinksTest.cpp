@@ -531,3 +531,83 @@ TEST(BrEditorLinks, LOnASelectionThatHoldsNoLinksSaysWhatLinksToIt)
     app.Frame(2);
     EXPECT_EQ(app.Editor()->GetModeName(), "Lamp holds no links, and nothing links to it");
 }
+
+// A click, while linking, on an object the holder does not link to says so, naming both by element, type
+// and level ID and what the holder links to; nothing is linked and the tool stays for the next click.
+TEST(BrEditorLinks, AClickOnAnObjectOfAnotherKindWhileLinkingSaysWhy)
+{
+    struct
+    {
+        int holder;
+        int clicked;
+        std::string says;
+    } const rows[] = {
+        {WEAPON, OBSTACLE,
+         "Create Link : the 'Weapon' Golf of level ID 6 does not link to the 'Obstacle' Poubelle of level ID "
+         "8; "
+         "it links to an enemy"},
+        {SPOT_LIGHT, SPAWN_TRIGGER,
+         "Create Link : the 'SpotLight' SpotLight of level ID 13 does not link to the 'Trigger' "
+         "EnemyTriggerSpawn "
+         "of level ID 15; it links to a way point or an enemy"},
+        {HELICO_0501, OBSTACLE,
+         "Create Link : the 'Trigger' 0501Helico of level ID 26 does not link to the 'Obstacle' Poubelle of "
+         "level "
+         "ID 8; it links to 'WayPoint' (its 'Target')"},
+    };
+    for (auto const& row : rows)
+    {
+        SCOPED_TRACE(row.says);
+        LinkFixture f;
+        f.app.Editor()->SetActivated(true);
+        f.app.Frame();
+        f.app.Editor()->SetSelectedGameAsset(f[row.holder]);
+        f.app.Press(NOX_KEY_L);
+        f.app.Frame(2);
+        ASSERT_EQ(f.app.Editor()->GetModeName(), "Create Link");
+        f.app.Editor()->SetFocusedGameAsset(f[row.clicked]);
+        f.app.Click(NOX_MOUSE_LEFT);
+        EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), row.says);
+        EXPECT_TRUE(BrEditorLinks::GetLinks(&f.app, f[row.holder]).empty()) << "nothing is linked";
+        f.app.Frame();
+        EXPECT_EQ(dynamic_cast<BrEditorStateIdle*>(f.app.State()), nullptr) << "the link tool stays";
+    }
+}
+
+// Ctrl + S on a scene the game would refuse: the editor says why, naming the object by element, type and
+// the level ID the file holds, selects it and puts the camera over it; a new object is named as new.
+TEST(BrEditorLinks, ARefusedSaveNamesTheObjectByLevelIDAndShowsIt)
+{
+    LinkFixture f(SetPieces::BUILT);
+    f.app.GetScene()->SetName(NoxUnicode("Links"));
+    f.app.Editor()->SetActivated(true);
+    f.app.Frame();
+    f.app.Editor()->SetSelectedGameAsset(nullptr);
+    std::string const before = f.app.ReadScene("Links");
+    f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+    f.app.Frame();
+    std::string const message = f.app.Editor()->GetModeName().ToUTF8();
+    // The first set piece with a link it cannot play without: the prison door's liberator.
+    EXPECT_EQ(message.rfind(
+                  "Invalid link while saving scene, the 'Liberator' of the 'Trigger' 0203Free of level ID 21 "
+                  "names no object",
+                  0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("(file \"Links.xml\", not written)"), std::string::npos) << message;
+    EXPECT_EQ(message.find("element"), std::string::npos) << message;
+    EXPECT_EQ(f.app.Editor()->GetSelectedGameAsset(), f[FREE_0203]) << "the object named is selected";
+    EXPECT_FLOAT_EQ(f.app.Editor()->GetCameraPosition().GetX(), f[FREE_0203]->GetPosition().GetX());
+    EXPECT_EQ(f.app.ReadScene("Links"), before) << "nothing is written";
+
+    // An object placed since the file was read has no level ID yet: it is named as new.
+    BrGameAsset* box = f.app.AddBox("Lamp", 0.0f, 0.0f);
+    EXPECT_EQ(f.app.Editor()->Describe(box), "the Lamp (new, not in the scene file yet)");
+    EXPECT_EQ(f.app.Editor()->Describe(f[ENEMY_B]), "the 'Enemy' RiotCop of level ID 2");
+    // A click that selects an object says what it is, so that a level ID a message gives can be found.
+    f.app.Frame();
+    f.app.Editor()->SetFocusedGameAsset(f[ENEMY_B]);
+    f.app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(f.app.Editor()->GetSelectedGameAsset(), f[ENEMY_B]);
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Idle : the 'Enemy' RiotCop of level ID 2");
+}

@@ -17,6 +17,7 @@
 #include "NoxSpriteManager.h"
 #include "NoxXMLElement.h"
 #include "TestFiles.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ std::vector<PlacementRow> const& PromptRows()
     // clang-format off
     static std::vector<PlacementRow> const rows = {
         {0, "Add Enemy", "RiotCop", PlacedAs<BrRiotCop>, true, 0.0f, {"Riotcop", "Razad", "Davaze"}, "Ri", "RiotCop"},
-        {1, "Add Obstacle", "Barrel", PlacedAs<BrObstacle>, true, 0.0f, {"Barell", "../Crate", "Cr ate"}, "Ba", "Barrel"},
+        {1, "Add Obstacle", "Barrel", PlacedAs<BrObstacle>, true, 0.0f, {"Barell", "../Crate", "Cr ate", "Crate", "Menu_Lock_00"}, "Barr", "Barrel"},
         {2, "Add Decoration", "Crate", PlacedAs<BrGameAsset>, true, 2.0f, {"Crates", "/Crate"}, "Cr", "Crate"},
         {3, "Add Trigger", "0101Start", IsKeptTrigger, false, 0.0f, {"0101start", "Start"}, "0203F", "0203Free"},
         {4, "Add Weapon", "Golf", PlacedAs<BrWeapon>, true, 0.0f, {"golf", "Golff"}, "Go", "Golf"},
@@ -326,9 +327,15 @@ TEST(BrEditorPlacementTool, EveryMouseButtonCancelsEveryPromptWithoutMakingAnyth
 TEST(BrEditorPlacementTool, ANewObstacleNameThatNamesAPictureGetsItsEntryOnce)
 {
     PlacementApp app;
+    // The game's animations and one more, of the picture lying in the data folder.
+    std::string animations = testfiles::ReadText(testpaths::DataDir() + "/Animations.xml");
+    animations.insert(animations.rfind("</Animations>"),
+                      "<Animation><Name>Crate</Name><Speed>1</Speed><Loop>1</Loop><Frame><Name>Crate</Name>"
+                      "<XOffset>0</XOffset><YOffset>0</YOffset></Frame></Animation>\n");
+    testfiles::WriteText(app.data.File("Animations.xml"), animations);
     BrEditorStatePrompt* prompt = app.Open(1);
     ASSERT_NE(prompt, nullptr);
-    // A picture lying in the data folder is offered before it has an entry.
+    // An animation of that picture is offered before it has an entry.
     prompt->GetNameField()->SetText(NoxUnicode("Cr"));
     EXPECT_EQ(prompt->GetNameField()->ComputePossibleValue(), "Crate");
     app.Type(prompt, "Crate");

@@ -346,16 +346,34 @@ TEST(BrEditorPropertyTools, ALeftOrMiddleClickKeepsTheDraggedValueAndDropsTheTyp
         }
 }
 
-TEST(BrEditorPropertyTools, AToolWithNothingItWorksOnSelectedGoesBackToIdleAndShowsNothing)
+// The tool goes back to idle at once, showing none of its widgets, and says why: what it works on, and the
+// selection by its element, type and level ID, or that nothing is selected.
+TEST(BrEditorPropertyTools, AToolWithNothingItWorksOnSelectedGoesBackToIdleSayingWhy)
 {
     struct Case
     {
         NoxKey key;
         char const* selected; // null for nothing
-    } const cases[] = {{NOX_KEY_S, nullptr},  {NOX_KEY_V, nullptr},     {NOX_KEY_R, nullptr},
-                       {NOX_KEY_T, nullptr},  {NOX_KEY_X, "Caisse"},    {NOX_KEY_X, "Yuppie"},
-                       {NOX_KEY_Q, "Caisse"}, {NOX_KEY_Q, "0101Start"}, {NOX_KEY_G, "Yuppie"},
-                       {NOX_KEY_G, "L1_Sky"}, {NOX_KEY_I, "0101Start"}, {NOX_KEY_I, nullptr}};
+        char const* says;
+    } const cases[] = {
+        {NOX_KEY_S, nullptr, "Scale works on an object: select one first"},
+        {NOX_KEY_V, nullptr, "Set VScroll works on an object: select one first"},
+        {NOX_KEY_R, nullptr, "Rotate works on an object: select one first"},
+        {NOX_KEY_T, nullptr, "Translate works on an object: select one first"},
+        {NOX_KEY_X, "Caisse",
+         "Set Trigger Custom Value works on a trigger, not on the 'Obstacle' Caisse of level ID "},
+        {NOX_KEY_X, "Yuppie",
+         "Set Trigger Custom Value works on a trigger, not on the 'Enemy' Yuppie of level ID "},
+        {NOX_KEY_Q, "Caisse", "Set AI Mode works on an enemy, not on the 'Obstacle' Caisse of level ID "},
+        {NOX_KEY_Q, "0101Start",
+         "Set AI Mode works on an enemy, not on the 'Trigger' 0101Start of level ID "},
+        {NOX_KEY_G, "Yuppie",
+         "Set Ground Offset works on a prop (an 'Obstacle'), not on the 'Enemy' Yuppie of "},
+        {NOX_KEY_G, "L1_Sky",
+         "Set Ground Offset works on a prop (an 'Obstacle'), not on the 'Decoration' L1_Sky "},
+        {NOX_KEY_I, "0101Start",
+         "Set Dialog ID works on a dialog trigger, not on the 'Trigger' 0101Start of "},
+        {NOX_KEY_I, nullptr, "Set Dialog ID works on a dialog trigger: select one first"}};
     for (Case const& c : cases)
     {
         ToolFixture f;
@@ -363,11 +381,11 @@ TEST(BrEditorPropertyTools, AToolWithNothingItWorksOnSelectedGoesBackToIdleAndSh
         f.app.Editor()->SetSelectedGameAsset(c.selected ? f.Find(c.selected) : nullptr);
         f.app.Press(c.key);
         f.app.Frame();
-        EXPECT_NE(f.app.Editor()->GetModeName(), "Idle") << "the tool's name shows for one frame";
         EXPECT_EQ(f.app.GetHUDRoot()->GetChildCount(), hudChildren) << c.key;
         f.app.Frame();
         EXPECT_TRUE(f.Idle()) << c.key;
-        EXPECT_EQ(f.app.Editor()->GetModeName(), "Idle");
+        std::string const message = f.app.Editor()->GetModeName().ToUTF8();
+        EXPECT_EQ(message.rfind(c.says, 0), 0u) << message;
     }
 }
 

@@ -115,6 +115,75 @@ protected:
         EXPECT_GE(seen.changed, 0.1f) << name << ": " << seen.width << " x " << seen.height;
     }
 
+    // The view frame, the red outline of the view play shows at the world origin, is drawn over the level
+    // with the camera at that height: along each of its four sides, the screen shows red pixels where its
+    // box lies (within two pixels) that are not red with the frame hidden. The guide lines through the
+    // origin are red too: the samples keep away from them.
+    void ExpectViewFrameOutline(float cameraZ)
+    {
+        BrGameAsset* frame = Editor()->GetViewFrame();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(frame->GetParent(), m_App->GetWorldRoot());
+        Editor()->SetSelectedGameAsset(nullptr);
+        Editor()->SetCameraPosition(NoxVector3D(0.0f, 0.0f, cameraZ));
+        Editor()->ApplyCameraPosition();
+        PointAtHud(900.0f, -500.0f);
+        RunFrames(2);
+        Editor()->SetFocusedGameAsset(nullptr);
+        std::vector<unsigned char> const shown = DrawNextFrame();
+        frame->SetRender(false, false);
+        std::vector<unsigned char> const hidden = DrawNextFrame();
+        frame->SetRender(true, false);
+
+        NoxCamera* camera = m_App->GetWorldCamera();
+        int const width = static_cast<int>(camera->GetViewportWidth());
+        int const height = static_cast<int>(camera->GetViewportHeight());
+        float const pixels = 0.5f * static_cast<float>(height) / camera->GetHalfHeightAt(cameraZ);
+        auto screenX = [&](float x) { return static_cast<int>(std::lround(0.5f * width + x * pixels)); };
+        auto screenY = [&](float y) { return static_cast<int>(std::lround(0.5f * height + y * pixels)); };
+        auto red = [&](std::vector<unsigned char> const& picture, int x, int y)
+        {
+            if (x < 0 || y < 0 || x >= width || y >= height)
+                return false;
+            size_t const i = (static_cast<size_t>(y) * width + x) * 4;
+            return picture[i] > 180 && picture[i + 1] < 80 && picture[i + 2] < 80;
+        };
+        // A sample on the side finds the outline across it.
+        auto outlined = [&](int x, int y, bool across_y)
+        {
+            for (int d = -2; d <= 2; ++d)
+            {
+                int const px = across_y ? x : x + d;
+                int const py = across_y ? y + d : y;
+                if (red(shown, px, py) && !red(hidden, px, py))
+                    return true;
+            }
+            return false;
+        };
+        NoxAxisAlignedBox const* box = frame->GetMesh()->GetBoundingBox();
+        NoxVector3D const low = box->GetWorldMinimum();
+        NoxVector3D const high = box->GetWorldMaximum();
+        EXPECT_NEAR(high.GetX() - low.GetX(), 1280.0f, 1.0f) << "the view play shows, 1280 x 720 units";
+        EXPECT_NEAR(high.GetY() - low.GetY(), 720.0f, 1.0f);
+        int found = 0;
+        int samples = 0;
+        for (int step = 1; step < 20; ++step)
+        {
+            float const t = static_cast<float>(step) / 20.0f;
+            float const x = low.GetX() + t * (high.GetX() - low.GetX());
+            float const y = low.GetY() + t * (high.GetY() - low.GetY());
+            if (step != 10) // the guide lines cross the middle of each side
+            {
+                found += outlined(screenX(x), screenY(low.GetY()), true) ? 1 : 0;
+                found += outlined(screenX(x), screenY(high.GetY()), true) ? 1 : 0;
+                found += outlined(screenX(low.GetX()), screenY(y), false) ? 1 : 0;
+                found += outlined(screenX(high.GetX()), screenY(y), false) ? 1 : 0;
+                samples += 4;
+            }
+        }
+        EXPECT_GE(found, samples * 9 / 10) << "red outline samples found at camera height " << cameraZ;
+    }
+
     // The first object of that kind that stands free: not inside a prop, as a power-up a bin holds until
     // it breaks, which the bin hides in the editor as in play.
     template <class T> T* FirstFree() const
@@ -146,6 +215,10 @@ TEST_F(BrEditorShowsTheLevelWindowTest, TheStreetsFiguresAndItemsAndThosePlacedA
         0.05))
         << "the street opens in the editor";
     RunFrames(5);
+    // The view frame shows, near and zoomed out.
+    ExpectViewFrameOutline(1800.0f);
+    ExpectViewFrameOutline(4000.0f);
+    Shot("editor-shows-view-frame");
     BrEnemy* ownEnemy = FirstFree<BrEnemy>();
     BrWeapon* ownWeapon = FirstFree<BrWeapon>();
     BrPowerUp* ownPowerUp = FirstFree<BrPowerUp>();

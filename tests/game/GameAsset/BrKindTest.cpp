@@ -1,13 +1,15 @@
+#include "BrKind.h"
 #include "../Application/BrTestApplication.h"
 #include "BrCharacter.h"
 #include "BrEnemy.h"
 #include "BrFratBoy.h"
+#include "BrFratBoyVespa.h"
 #include "BrFreeFallZone.h"
 #include "BrGameAsset.h"
-#include "BrKind.h"
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
 #include "BrScrollBlocker.h"
+#include "BrSheperd.h"
 #include "BrUnjumpableZone.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,14 @@ template <class T> void ExpectKindCastIsDynamicCast(NoxGameAsset* object, std::s
     EXPECT_EQ(KindCast<T>(constant), dynamic_cast<T const*>(constant)) << name;
 }
 } // namespace
+
+// The classes a cast may name declare their own tag; a class that inherits its base's does not, and
+// KindCast to it does not compile (its base's tag would accept every object of the base).
+static_assert(HasOwnKind<BrGameAsset> && HasOwnKind<BrCharacter> && HasOwnKind<BrPlayer> &&
+              HasOwnKind<BrEnemy> && HasOwnKind<BrFratBoy> && HasOwnKind<BrUnjumpableZone> &&
+              HasOwnKind<BrFreeFallZone> && HasOwnKind<BrScrollBlocker> && HasOwnKind<BrSceneKeptElement> &&
+              HasOwnKind<BrFratBoy const>);
+static_assert(!HasOwnKind<BrFratBoyVespa> && !HasOwnKind<BrSheperd> && !HasOwnKind<BrFratBoyVespa const>);
 
 TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
 {

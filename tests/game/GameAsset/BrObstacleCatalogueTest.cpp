@@ -278,7 +278,14 @@ TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheF
     EXPECT_FALSE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("crate"), square))
         << "names are exact";
 
-    // A new name gets its entry once.
+    // A new name that is an animation of Animations.xml gets its entry once; any other gets none.
+    testfiles::WriteText(f.dir.File("Animations.xml"),
+                         "<Animations><Animation><Name>Cone</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
+                         "</Animations>");
+    std::string const before = testfiles::ReadText(f.dir.File("Obstacles.xml"));
+    EXPECT_THROW(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Menu_Lock_00")),
+                 BrGameAssetFileException);
+    EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")), before);
     ASSERT_TRUE(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")));
     EXPECT_FALSE(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")));
 
@@ -307,11 +314,12 @@ TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheF
     EXPECT_TRUE(cone.m_ZonePoints.empty());
     ASSERT_EQ(cone.m_Animations.size(), 1u);
     EXPECT_EQ(cone.m_Animations[0], "Cone");
-    // Written through a temporary file renamed into place: nothing else is left in the folder.
+    // Written through a temporary file renamed into place: nothing else is left in the folder (but the
+    // animations the test wrote).
     unsigned int files = 0;
     for (auto const& entry : std::filesystem::directory_iterator(f.dir.Path()))
         files += entry.is_regular_file() && entry.path().filename() != NoxFileManager::kWrittenList ? 1 : 0;
-    EXPECT_EQ(files, 1u);
+    EXPECT_EQ(files, 2u);
 }
 
 TEST(BrObstacleCatalogue, AMalformedEntryBeforeTheOneWrittenStopsTheWriteAndTheFileStays)

@@ -221,3 +221,36 @@ TEST_F(BrGoWatchStreet, ABlockersReleaseShowsItsArrowOnlyOnceNobodyIsLeftToFight
     EXPECT_FALSE(Right()->GetShown());
     EXPECT_FALSE(Right()->IsReleaseArrow());
 }
+
+// Street 2 of level 1: the enemy the heroes brought in on their way, still out of sight, waits to come in
+// and the fight is not over; one frozen where it stands (a script holds it) or left far ahead by no
+// section is met by moving on.
+TEST_F(BrGoWatchStreet, AnEnemyOfTheSectionStillComingInHoldsTheArrowBack)
+{
+    struct Case
+    {
+        char const* name;
+        bool listed;  // by the blocker ahead, which still waits for it
+        bool hunting; // its AI on
+        bool arrow;
+    };
+    Case const cases[] = {
+        {"brought in, coming from past the view", true, true, false},
+        {"listed but frozen", true, false, true},
+        {"hunting but of no section", false, true, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld local;
+        local.app.GetHud()->Init();
+        Street(local.app);
+        BrScrollBlocker* ahead = AddBlocker(local.app, "RightScrollBlocker", 1500.0f);
+        Enemy* coming = AddEnemy(local, 1100.0f);
+        coming->SetIsAIActive(c.hunting);
+        if (c.listed)
+            ahead->AddEnemy(coming->GetID());
+        local.app.RunFor(BrGoWatch::QUIET_TIME + 0.5f);
+        EXPECT_EQ(local.app.GetHud()->GetRightGo()->GetShown(), c.arrow);
+    }
+}

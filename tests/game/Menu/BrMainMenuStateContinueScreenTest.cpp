@@ -11,12 +11,15 @@
 #include "BrMenuScreenParts.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "NoxJoypadHatEvent.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -117,6 +120,69 @@ TEST_F(BrEndOfGameScreens, NoGivesUpTheContinuesAndLeadsToTheStartScreen)
     EXPECT_NE(dynamic_cast<BrMainMenuStateStartScreen*>(app.menu->GetPendingScreen()), nullptr);
 }
 
+// Yes stands on the left, No on the right: a direction lights the answer on its side, from the first
+// press on, and goes no further than the last one; a confirm with nothing lit keeps playing.
+TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
+{
+    enum Answer
+    {
+        YES,
+        NO
+    };
+    // A step is a key, or a pad's hat pushed right (a code past the keys).
+    NoxKey const hatRight = static_cast<NoxKey>(NOX_KEY_COUNT);
+    struct
+    {
+        char const* name;
+        std::vector<NoxKey> steps;
+        char const* lit;
+        Answer answer;
+    } const cases[] = {
+        {"nothing", {}, "", YES},
+        {"left", {NOX_KEY_LEFT}, "Yes", YES},
+        {"right", {NOX_KEY_RIGHT}, "No", NO},
+        {"right, left", {NOX_KEY_RIGHT, NOX_KEY_LEFT}, "Yes", YES},
+        {"right twice", {NOX_KEY_RIGHT, NOX_KEY_RIGHT}, "No", NO},
+        {"left twice", {NOX_KEY_LEFT, NOX_KEY_LEFT}, "Yes", YES},
+        {"player 1's right", {NOX_KEY_D}, "No", NO},
+        {"player 1's right, left", {NOX_KEY_D, NOX_KEY_A}, "Yes", YES},
+        {"a pad's hat right", {hatRight}, "No", NO},
+    };
+    for (auto const& c : cases)
+    {
+        BrMenuScreenTestApplication fresh;
+        AddKeptAnimations(fresh, {"HUD_GameOver", "Menu_BoxContinue", "Menu_BoutonPetit"});
+        fresh.LoadProfiles();
+        fresh.GetCurrentProfile()->SetContinueCount(3);
+        auto* screen = new BrMainMenuStateContinueScreen(fresh.menu);
+        fresh.menu->ChangeScreen(screen, 1000.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        fresh.FinishFade();
+        ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
+        for (NoxKey step : c.steps)
+        {
+            if (step == hatRight)
+                fresh.menu->ProcessInputEvent(
+                    NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, fresh.joypad1, NOX_HAT_RIGHT));
+            else
+                fresh.menu->ProcessInputEvent(
+                    NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, step, NoxUnicode("")));
+        }
+        std::string const lit = screen->GetFocusedAnswer() == screen->GetYesButton()  ? "Yes"
+                                : screen->GetFocusedAnswer() == screen->GetNoButton() ? "No"
+                                                                                      : "";
+        EXPECT_EQ(lit, c.lit) << c.name;
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_RETURN, NoxUnicode("")));
+        bool const yes =
+            dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()) != nullptr;
+        bool const no = dynamic_cast<BrMainMenuStateStartScreen*>(fresh.menu->GetPendingScreen()) != nullptr;
+        EXPECT_EQ(yes, c.answer == YES) << c.name;
+        EXPECT_EQ(no, c.answer == NO) << c.name;
+    }
+}
+
 TEST_F(BrEndOfGameScreens, TheContinueScreenShowsItsObjectsOnceAndTakesThemAwayOnExit)
 {
     unsigned int const before = app.GetHUDRoot()->GetChildCount();
@@ -160,6 +226,62 @@ TEST_F(BrEndOfGameScreens, GameOverIgnoresPressesUntilItHasFadedIn)
     EXPECT_EQ(app.GetPlayerCount(), 0u);
 }
 
+// A survival run that ends with every hero down shows each hero's score under the title, and a press
+// leaves for the level list only once the result has stood long enough to be read.
+TEST_F(BrEndOfGameScreens, ASurvivalGameOverShowsTheScoresAndWaitsToBeRead)
+{
+    struct
+    {
+        std::vector<int> scores;
+        char const* shown;
+    } const cases[] = {
+        {{1234}, "SCORE: 1234"},
+        {{1234, 560}, "Player 1   SCORE: 1234\nPlayer 2   SCORE: 560"},
+    };
+    for (auto const& c : cases)
+    {
+        BrMenuScreenTestApplication fresh;
+        AddKeptAnimations(fresh, {"HUD_GameOver"});
+        fresh.LoadProfiles();
+        fresh.SetLanguage(LANGUAGE_ENGLISH, {{"LOC20021", "SCORE: "},
+                                             {"LOC20011", "Wave %d of %d"},
+                                             {"LOC01232", "Player 1"},
+                                             {"LOC01233", "Player 2"}});
+        fresh.GetCurrentProfile()->SetGameMode(GAME_MODE_SURVIVAL);
+        char const* const heroes[] = {"Razad", "Dozi"};
+        for (size_t i = 0; i < c.scores.size(); ++i)
+        {
+            fresh.AddPlayerWithoutLooks(heroes[i]);
+            fresh.GetPlayer(static_cast<unsigned int>(i))->AddToScore(c.scores[i]);
+        }
+        auto* screen = new BrMainMenuStateGameOverScreen(fresh.menu, NoxUnicode("Game Over"), false);
+        fresh.menu->ChangeScreen(screen, 1.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
+        ASSERT_NE(screen->GetScoreLabel(), nullptr) << c.shown;
+        EXPECT_EQ(screen->GetScoreLabel()->GetText(), c.shown);
+        EXPECT_TRUE(BrMenuScreenParts::IsOnHud(*screen, screen->GetScoreLabel()));
+        ASSERT_NE(screen->GetWavesLabel(), nullptr);
+        EXPECT_EQ(screen->GetWavesLabel()->GetText(), "") << "no arena script: no waves to tell";
+        // Faded in after 1 s, and half a second later, as the issue saw it: a fighter's next press does not
+        // leave yet.
+        for (int frame = 0; frame < 15; ++frame)
+            fresh.MenuFrame(0.1f);
+        ASSERT_FALSE(fresh.IsFading());
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
+        EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << c.shown;
+        for (int frame = 0; frame < 20; ++frame)
+            fresh.MenuFrame(0.1f);
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
+        EXPECT_NE(dynamic_cast<BrMainMenuStateLevelSelectScreen*>(fresh.menu->GetPendingScreen()), nullptr)
+            << c.shown;
+        EXPECT_EQ(fresh.GetPlayerCount(), 0u);
+    }
+}
+
 TEST_F(BrEndOfGameScreens, GameOverLeadsWhereTheGameModeOrTheCreditsFlagSays)
 {
     struct
@@ -183,6 +305,9 @@ TEST_F(BrEndOfGameScreens, GameOverLeadsWhereTheGameModeOrTheCreditsFlagSays)
         fresh.FinishFade();
         fresh.MenuFrame();
         fresh.FinishFade();
+        // A survival result is given its time to be read first.
+        for (float t = 0.0f; t <= BrMainMenuStateGameOverScreen::RESULT_READING_TIME; t += 0.1f)
+            fresh.MenuFrame(0.1f);
         screen->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_A, NoxUnicode("")));
         BrMenuState* next = fresh.menu->GetPendingScreen();
         std::string const where = dynamic_cast<BrMainMenuStateCreditsScreen*>(next)        ? "credits"

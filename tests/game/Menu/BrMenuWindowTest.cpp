@@ -85,7 +85,6 @@ TEST_F(BrMenuWindowTest, EscapeOnTheStartScreenAsksBeforeQuittingAndNoComesBackT
     EXPECT_EQ(start->GetButtonCursor()->GetPosition().GetY(), start->GetPlayButton()->GetPosition().GetY());
 
     TapKey(SDLK_ESCAPE);
-    TapKey(SDLK_ESCAPE); // the second press meets the pending switch
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePopup>());
     Shot("menu-en-quit");
     auto* popup = dynamic_cast<BrMainMenuStatePopup*>(m_App->GetMainMenu()->GetCurrentScreen());
@@ -95,6 +94,14 @@ TEST_F(BrMenuWindowTest, EscapeOnTheStartScreenAsksBeforeQuittingAndNoComesBackT
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
     EXPECT_EQ(StartScreen(), start) << "the same screen object comes back";
     EXPECT_EQ(m_App->GetHUDRoot()->GetChildCount(), hudChildren) << "and makes nothing new";
+    EXPECT_TRUE(m_App->GetIsRunning());
+
+    // Escape closes the question as No does.
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStatePopup>());
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
+    EXPECT_EQ(StartScreen(), start);
     EXPECT_TRUE(m_App->GetIsRunning());
 
     TapKey(SDLK_ESCAPE);

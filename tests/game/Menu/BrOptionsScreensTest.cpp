@@ -480,6 +480,29 @@ TEST_F(BrOptionsScreens, AClickedBindingTakesTheNextKeyOfThePlayersDeviceAndCanc
     EXPECT_EQ(map->GetControlMapInfo(ACTION_HIT).m_CustomData, before.m_CustomData);
 }
 
+// Escape while "Press a key" waits gives the capture up and stays on the screen with the binding as it
+// was; the next Escape leaves as ever.
+TEST_F(BrOptionsScreens, EscapeGivesUpAnArmedCaptureAndStaysOnTheScreen)
+{
+    auto* options = app.Open(new BrMainMenuStateOptionsScreen(app.menu));
+    auto* controls = app.Open(new BrMainMenuStateControlsScreen(app.menu));
+    BrControlMap* map = Profile().GetControlMap(1);
+    BrControlMapInfo const before = map->GetControlMapInfo(ACTION_JUMP);
+    controls->GetBindingLabel(1, ACTION_JUMP)->CursorPressedAndReleased(nullptr);
+    app.menu->Update(0.0f);
+    ASSERT_EQ(controls->GetCapturePlayer(), 1);
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(controls->GetCapturePlayer(), -1);
+    EXPECT_EQ(app.menu->GetPendingScreen(), nullptr) << "the screen stays";
+    EXPECT_EQ(app.menu->GetCurrentScreen(), controls);
+    app.menu->Update(0.0f);
+    EXPECT_NE(controls->GetBindingLabel(1, ACTION_JUMP)->GetText(), "T1256") << "no longer waiting";
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_JUMP).m_EventType, before.m_EventType);
+    EXPECT_EQ(map->GetControlMapInfo(ACTION_JUMP).m_CustomData, before.m_CustomData);
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_EQ(app.menu->GetPendingScreen(), options) << "nothing armed: Escape leaves";
+}
+
 // One key never serves two actions of a map: a binding another action has swaps the two actions' bindings.
 // A stick's other side, or the same code from another kind of input, is another binding.
 TEST_F(BrOptionsScreens, ABindingAnotherActionHasSwapsTheTwo)
@@ -624,6 +647,45 @@ TEST_F(BrOptionsScreens, TheHelpTurnsItsNinePagesWithoutWrapping)
     EXPECT_EQ(help->GetCounter()->GetText(), "8/9");
     app.Key(NOX_KEY_ESCAPE);
     EXPECT_TRUE(PendingIs<BrMainMenuStateOptionsScreen>());
+}
+
+// The help names the keys each page speaks of as the players' maps have them now, and says how the two
+// specials are done.
+TEST_F(BrOptionsScreens, TheHelpNamesThePlayersKeysAndHowASpecialIsDone)
+{
+    app.SetLanguage(LANGUAGE_GERMAN, {{"LOC01232", "Player 1"},
+                                      {"LOC01233", "Player 2"},
+                                      {"LOC01250", "Left"},
+                                      {"LOC01251", "Right"},
+                                      {"LOC01252", "Jump"},
+                                      {"LOC01253", "Hit"},
+                                      {"LOC01276", "Press Hit again and again."},
+                                      {"LOC01282", "Specials cost stamina."},
+                                      {"LOC01291", "Light: tap %s or %s twice, then %s. Heavy: hold %s."}});
+    Profile().GetControlMap(0)->SetControlMapInfo(ACTION_HIT, NOX_EVENT_KEY_DOWN, NOX_KEY_P, 1.0f);
+    auto* help = app.Open(new BrMainMenuStateCommentJouer(app.menu));
+    struct
+    {
+        unsigned int page;
+        char const* shows;
+    } const cases[] = {
+        {1, "Press Hit again and again."},
+        {1, "Player 1:"},
+        {1, "Hit = P"},
+        {1, "Player 2:"},
+        {2, "Jump = J"},
+        {4, "Specials cost stamina."},
+        {4, "Light: tap A or D twice, then P. Heavy: hold P."},
+    };
+    for (auto const& c : cases)
+    {
+        // The lines are broken to the box's width: the text is read as one line.
+        std::string text = help->GetPageText(c.page)->GetText().ToUTF8();
+        for (char& ch : text)
+            if (ch == '\n' || ch == '\r')
+                ch = ' ';
+        EXPECT_NE(text.find(c.shows), std::string::npos) << "page " << c.page + 1 << ": " << text;
+    }
 }
 
 TEST_F(BrOptionsScreens, TheScoresTableShowsTheProfilesAndTheSceneSelectorStopsAtItsEnds)

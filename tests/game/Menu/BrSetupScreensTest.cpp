@@ -499,6 +499,128 @@ TEST_F(BrSetupScreensTest, HeroesAreReservedAndLeftOrRightSkipsTheOtherPlayersHe
     EXPECT_EQ(screen->GetSelectionFrame(0)->GetPosition(), NoxVector3D(500.0f, 8.0f, -0.1f));
 }
 
+// One player chooses with every menu key as well: the arrows (the second player's directions by
+// default), a pad's hat, Return; the second player's start still makes him join.
+TEST_F(BrSetupScreensTest, OnePlayerChoosesWithTheArrowsAndAPadAsInEveryMenu)
+{
+    // A step is a key, or a pad's hat pushed left or right (codes past the keys).
+    NoxKey const hatLeft = static_cast<NoxKey>(NOX_KEY_COUNT);
+    NoxKey const hatRight = static_cast<NoxKey>(NOX_KEY_COUNT + 1);
+    NoxKey const padA = static_cast<NoxKey>(NOX_KEY_COUNT + 2);
+    struct
+    {
+        char const* name;
+        std::vector<NoxKey> steps;
+        char const* hero; // who plays once the steps are done; "" while nobody starts
+    } const cases[] = {
+        {"right, Return", {NOX_KEY_RIGHT, NOX_KEY_RETURN}, "Razad"},
+        {"left, Return", {NOX_KEY_LEFT, NOX_KEY_RETURN}, "Zerido"},
+        {"right twice, jump", {NOX_KEY_RIGHT, NOX_KEY_RIGHT, NOX_KEY_J}, "Zerido"},
+        {"player 1's right, start", {NOX_KEY_D, NOX_KEY_RETURN}, "Razad"},
+        {"a pad's hat right, A", {hatRight, padA}, "Razad"},
+        {"a pad's hat left", {hatLeft}, ""},
+        {"up and down", {NOX_KEY_UP, NOX_KEY_DOWN}, ""},
+    };
+    for (auto const& c : cases)
+    {
+        Profile().SetGameMode(GAME_MODE_STORY);
+        Profile().SetLevel(1);
+        app.DeleteAllPlayers();
+        app.menu->SetPlayerCount(1);
+        auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+        for (NoxKey step : c.steps)
+        {
+            if (step == hatLeft || step == hatRight)
+                app.WithoutLooks(
+                    [&]
+                    {
+                        app.menu->ProcessInputEvent(
+                            NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1,
+                                              step == hatLeft ? NOX_HAT_LEFT : NOX_HAT_RIGHT));
+                    });
+            else if (step == padA)
+                app.WithoutLooks(
+                    [&]
+                    {
+                        app.menu->ProcessInputEvent(
+                            NoxJoypadButtonEvent(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_A));
+                    });
+            else
+                Key(step);
+        }
+        EXPECT_EQ(app.menu->GetPlayerCount(), 1) << c.name;
+        if (*c.hero == '\0')
+        {
+            EXPECT_EQ(app.GetPlayerCount(), 0u) << c.name;
+            EXPECT_EQ(screen->GetPlayerCharacter(0), std::string(c.name) == "up and down" ? 0u : 2u)
+                << c.name;
+        }
+        else
+        {
+            ASSERT_EQ(app.GetPlayerCount(), 1u) << c.name;
+            EXPECT_EQ(app.GetPlayer(0)->GetType(), c.hero) << c.name;
+        }
+        Settle();
+    }
+}
+
+// With two players each keeps his own directions: the arrows move the second one, and a pad that
+// belongs to neither moves the first.
+TEST_F(BrSetupScreensTest, TwoPlayersKeepTheirOwnDirectionsAndAFreePadMovesTheFirst)
+{
+    app.menu->SetPlayerCount(2);
+    auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+    Key(NOX_KEY_RIGHT);
+    EXPECT_EQ(screen->GetPlayerCharacter(0), 0u);
+    EXPECT_EQ(screen->GetPlayerCharacter(1), 2u);
+    app.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_RIGHT));
+    EXPECT_EQ(screen->GetPlayerCharacter(0), 1u);
+    EXPECT_EQ(screen->GetPlayerCharacter(1), 2u);
+    Key(NOX_KEY_NUMPAD_ENTER); // the second player's start starts nothing
+    EXPECT_EQ(app.GetPlayerCount(), 0u);
+}
+
+// The mouse: a card under the pointer takes the first player's frame, a click on it plays that hero; the
+// other player's hero answers neither.
+TEST_F(BrSetupScreensTest, AClickOnAHerosCardPlaysHim)
+{
+    struct
+    {
+        int players;
+        unsigned int card;
+        char const* hero; // "" while nobody starts
+    } const cases[] = {{1, 2, "Zerido"}, {1, 0, "Dozi"}, {2, 2, "Zerido"}, {2, 1, ""}};
+    for (auto const& c : cases)
+    {
+        Profile().SetGameMode(GAME_MODE_STORY);
+        Profile().SetLevel(1);
+        app.DeleteAllPlayers();
+        app.menu->SetPlayerCount(c.players);
+        auto* screen = Show(new BrMainMenuStateCharacterSelectScreen(app.menu));
+        BrGameAsset* card = screen->GetPortrait(c.card);
+        ASSERT_NE(card, nullptr);
+        card->CursorEntered(nullptr);
+        EXPECT_EQ(screen->GetPlayerCharacter(0), *c.hero != '\0' ? c.card : 0u) << c.card;
+        app.WithoutLooks(
+            [&]
+            {
+                card->CursorPressed(nullptr);
+                card->CursorPressedAndReleased(nullptr);
+            });
+        if (*c.hero == '\0')
+        {
+            EXPECT_EQ(app.GetPlayerCount(), 0u) << c.card;
+        }
+        else
+        {
+            ASSERT_GE(app.GetPlayerCount(), 1u) << c.card;
+            EXPECT_EQ(app.GetPlayer(0)->GetType(), c.hero) << c.card;
+        }
+        app.menu->SetPlayerCount(1);
+        Settle();
+    }
+}
+
 TEST_F(BrSetupScreensTest, OnePlayerTakesDoziAndClearsTheSecondName)
 {
     Profile().SetPlayerCharName(1, NoxUnicode("Razad"));

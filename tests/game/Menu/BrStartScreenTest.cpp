@@ -91,8 +91,6 @@ TEST_F(BrStartScreenTest, EscapeAsksOnceAndNoComesBackToTheSameScreenWithoutMaki
     EXPECT_EQ(Popup()->GetTitle(), "Quit?");
     EXPECT_FALSE(play->GetEnabled());
     EXPECT_EQ(app.HudIndexOf(start->GetBackground()), -1);
-    Escape();
-    EXPECT_FALSE(app.menu->IsChangingScreen()) << "the question is answered with the buttons only";
 
     Popup()->GetNoButton()->CursorPressedAndReleased(nullptr);
     EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 1000.0f);
@@ -102,6 +100,22 @@ TEST_F(BrStartScreenTest, EscapeAsksOnceAndNoComesBackToTheSameScreenWithoutMaki
     EXPECT_TRUE(play->GetEnabled());
     EXPECT_EQ(play->GetMenu(), app.menu);
     EXPECT_EQ(app.GetHUDRoot()->GetChildCount(), children);
+    EXPECT_EQ(app.exits, 0);
+}
+
+// Escape closes the question as No does: back to the start screen, the game kept; a release does nothing.
+TEST_F(BrStartScreenTest, EscapeInTheQuitQuestionAnswersNo)
+{
+    Escape();
+    Settle();
+    ASSERT_NE(Popup(), nullptr);
+    Escape(NOX_EVENT_KEY_UP);
+    EXPECT_FALSE(app.menu->IsChangingScreen()) << "a release does nothing";
+    Escape();
+    EXPECT_EQ(app.menu->GetPendingScreen(), start);
+    EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 1000.0f);
+    Settle();
+    EXPECT_EQ(app.menu->GetCurrentScreen(), start);
     EXPECT_EQ(app.exits, 0);
 }
 

@@ -207,12 +207,11 @@ TEST(BrLinkRefusal, TheLinkToolRefusesALinkThatClosesAChainOrBreaksAPair)
         {
             message = error.GetMessage();
         }
-        EXPECT_EQ(message, "The link tool refuses to link the 'NextTrigger' of the 'Trigger' 0202Spawn of ID " +
-                               std::to_string(at(2)->GetID()) + " to ID " + std::to_string(at(0)->GetID()) +
-                               ": its 'NextTrigger' chain never ends (" + std::to_string(at(2)->GetID()) +
-                               " -> " + std::to_string(at(0)->GetID()) + " -> " +
-                               std::to_string(at(1)->GetID()) + " -> " + std::to_string(at(2)->GetID()) +
-                               ") (file \"Links.xml\")");
+        // The objects are named as the designer finds them: element, type and the file's level ID.
+        std::string const spawn = "the 'Trigger' 0202Spawn of level ID ";
+        EXPECT_EQ(message, "The link tool refuses to link the 'NextTrigger' of " + spawn + "3 to " + spawn +
+                               "1: its 'NextTrigger' chain never ends (" + spawn + "3 -> " + spawn + "1 -> " +
+                               spawn + "2 -> " + spawn + "3) (file \"Links.xml\")");
         for (BrEditorLinks::Link const& link : BrEditorLinks::GetLinks(&app, at(2)))
             EXPECT_NE(link.m_Target, at(0)) << "no link was made";
 
@@ -253,9 +252,12 @@ TEST(BrLinkRefusal, ASceneWhoseRequiredLinkIsEmptyIsNotSaved)
         {
             message = error.GetMessage();
         }
-        EXPECT_EQ(message, "Invalid link while saving scene, the 'Door' of the 'Trigger' 0203Free of ID " +
-                               std::to_string(free->GetID()) +
-                               " names no object, but must name 'Obstacle' (file \"Door.xml\", element 2 \"Trigger\")");
+        // Named by the level ID of the file as last written, which the unwritten file's numbers do not
+        // replace.
+        EXPECT_EQ(message,
+                  "Invalid link while saving scene, the 'Door' of the 'Trigger' 0203Free of level ID 1 "
+                  "names no object, but must name 'Obstacle' (file \"Door.xml\", not written)");
+        EXPECT_EQ(app.GetScene()->GetSaveRefusedID(), free->GetID()) << "the editor shows the object named";
         EXPECT_EQ(app.ReadScene("Door"), saved) << "the file on disk stays as it was";
         ASSERT_STREQ(BrEditorLinks::Toggle(&app, free, door), "7c");
         EXPECT_NO_THROW(app.GetScene()->Save()) << "linked again, it is saved";

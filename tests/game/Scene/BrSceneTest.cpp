@@ -349,10 +349,10 @@ TEST(BrScene, TheEditorDoesNotSaveAnEnemyOutsideTheWalkingBand)
     {
         message = error.GetMessage();
     }
-    EXPECT_EQ(message, "Invalid position while saving scene, the enemy 'FratBoy' of ID " +
-                           std::to_string(enemy->GetID()) +
-                           " stands at -10, outside the walking band from -300 to -60 (file "
-                           "\"Far.xml\", element 2 \"Enemy\")");
+    EXPECT_EQ(message,
+              "Invalid position while saving scene, the 'Enemy' FratBoy of level ID 4 stands at -10, "
+              "outside the walking band from -300 to -60 (file \"Far.xml\", not written)");
+    EXPECT_EQ(app.GetScene()->GetSaveRefusedID(), enemy->GetID());
     EXPECT_EQ(app.ReadScene("Far"), onDisk) << "the file on disk stays as it was";
     enemy->SetPosition(NoxVector3D(100.0f, -200.0f, 0.0f));
     EXPECT_NO_THROW(app.GetScene()->Save()) << "moved back into the band, he is saved";

@@ -1,3 +1,10 @@
+#include "../Editor/BrEditorTestApp.h"
+#include "BrEditorMenuCommands.h"
+#include "BrEditorStatePrompt.h"
+#include "BrObstacleCatalogue.h"
+#include "NoxAutoTextField.h"
+#include "NoxException.h"
+#include "NoxSpriteManager.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 #include "TestTempDir.h"
@@ -174,10 +181,8 @@ struct DataFolder
     std::string dialogs = "<Dialogs><Dialog><ID>L21_Van_01</ID><SA>LOC00001</SA></Dialog></Dialogs>";
 };
 
-std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolder& data)
+void WriteDataFolder(const std::filesystem::path& folder, const DataFolder& data)
 {
-    const std::filesystem::path folder = dir.Path() / "data";
-    std::filesystem::create_directory(folder);
     testfiles::WriteText((folder / "Animations.xml").string(), data.animations);
     testfiles::WriteText((folder / "Sounds.xml").string(), data.sounds);
     testfiles::WriteText((folder / "Characters.xml").string(), data.characters);
@@ -199,11 +204,25 @@ std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolde
     for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
         testfiles::WriteText((folder / (std::string(language) + ".xml")).string(),
                              std::string(language) == "Ge" ? data.language : DataFolder{}.language);
-    testfiles::WriteText(dir.File("frames.txt"), data.frames);
+}
+
+// The data check's exit status and output on the folder, with the frame table given.
+std::pair<int, std::string> RunDatacheckOn(const TestTempDir& dir, const std::filesystem::path& folder,
+                                           const std::string& frames)
+{
+    testfiles::WriteText(dir.File("frames.txt"), frames);
     const std::string command = "'" + testpaths::BinDir() + "/datacheck' '" + folder.string() + "' '" +
                                 dir.File("frames.txt") + "' > '" + dir.File("log") + "' 2>&1";
     const int result = std::system(command.c_str());
     return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, testfiles::ReadText(dir.File("log"))};
+}
+
+std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolder& data)
+{
+    const std::filesystem::path folder = dir.Path() / "data";
+    std::filesystem::create_directory(folder);
+    WriteDataFolder(folder, data);
+    return RunDatacheckOn(dir, folder, data.frames);
 }
 } // namespace
 
@@ -471,4 +490,67 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
         EXPECT_EQ(run.first, 1) << c.what << ": " << run.second;
         EXPECT_NE(run.second.find(c.message), std::string::npos) << c.what << ": " << run.second;
     }
+}
+
+// The level editor's add-obstacle prompt on a data folder the check accepts: a menu's picture, which
+// Animations.xml does not hold, is refused at the prompt with the reason and leaves Obstacles.xml as it
+// was, byte for byte; an animation of Animations.xml gets its entry. The check passes after both.
+TEST(Datacheck, TheAddObstaclePromptLeavesAFolderTheCheckAccepts)
+{
+    // The editor with the sprites the placed prop shows.
+    struct ObstacleApp : BrEditorTestApp
+    {
+        ObstacleApp() { m_pSpriteManager = new NoxSpriteManager(this); }
+    };
+    TestTempDir dir;
+    ObstacleApp app;
+    DataFolder data;
+    data.animations.insert(
+        data.animations.find("</Animations>"),
+        "<Animation><Name>Lamp</Name><Speed>1</Speed><Loop>1</Loop><Frame><Name>Lamp</Name>"
+        "<XOffset>0</XOffset><YOffset>0</YOffset></Frame></Animation>");
+    WriteDataFolder(app.data.Path(), data);
+    for (char const* picture : {"Lamp", "Menu_Lock_00"})
+        testfiles::WriteTGA(app.data.File(std::string(picture) + ".tga"), 8, 8, 32,
+                            std::vector<unsigned char>(8 * 8 * 4, 200));
+    std::string const catalogue = testfiles::ReadText(app.data.File("Obstacles.xml"));
+    app.Editor()->SetActivated(true);
+    app.Frame();
+    auto open = [&app]() -> BrEditorStatePrompt*
+    {
+        BrEditorMenuCommands::AddObstacleButtonCallback(nullptr, nullptr, app.Editor());
+        app.Frame();
+        return dynamic_cast<BrEditorStatePrompt*>(app.State());
+    };
+    BrEditorStatePrompt* prompt = open();
+    ASSERT_NE(prompt, nullptr);
+    unsigned int const objects = app.GetWorldRoot()->GetChildCount();
+    prompt->GetNameField()->SetText(NoxUnicode("Menu_Lock_00"));
+    app.Press(NOX_KEY_RETURN);
+    app.Frame();
+    EXPECT_EQ(app.State(), prompt) << "the prompt stays, the name editable";
+    EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), objects) << "nothing is placed";
+    std::string const why = prompt->GetRefusal().ToUTF8();
+    EXPECT_NE(why.find("Menu_Lock_00"), std::string::npos) << why;
+    EXPECT_NE(why.find("Animations.xml"), std::string::npos) << why;
+    EXPECT_EQ(app.Editor()->GetModeName(), prompt->GetRefusal()) << "the reason is shown";
+    EXPECT_EQ(testfiles::ReadText(app.data.File("Obstacles.xml")), catalogue) << "byte for byte";
+    // Nor can the catalogue be given such an entry another way.
+    EXPECT_THROW(BrObstacleCatalogue::AddEntry(app.GetFileManager(), NoxUnicode("Menu_Lock_00")),
+                 NoxException);
+    EXPECT_EQ(testfiles::ReadText(app.data.File("Obstacles.xml")), catalogue);
+    auto run = RunDatacheckOn(dir, app.data.Path(), data.frames);
+    EXPECT_EQ(run.first, 0) << run.second;
+
+    // An animation the check finds is offered, placed and gets its entry.
+    prompt->GetNameField()->SetText(NoxUnicode("La"));
+    EXPECT_EQ(prompt->GetNameField()->ComputePossibleValue(), "Lamp");
+    prompt->GetNameField()->SetText(NoxUnicode("Lamp"));
+    app.Press(NOX_KEY_RETURN);
+    app.Frame();
+    ASSERT_EQ(app.GetWorldRoot()->GetChildCount(), objects + 1) << prompt->GetRefusal().ToUTF8();
+    EXPECT_NE(testfiles::ReadText(app.data.File("Obstacles.xml")).find("<Name>Lamp</Name>"),
+              std::string::npos);
+    run = RunDatacheckOn(dir, app.data.Path(), data.frames);
+    EXPECT_EQ(run.first, 0) << run.second;
 }

@@ -9,6 +9,7 @@
 #include "BrIvy.h"
 #include "BrLevelScriptKinds.h"
 #include "BrLocKit.h"
+#include "BrMainMenuStateGameOverScreen.h"
 #include "BrRiotCop.h"
 #include "BrScriptTestGame.h"
 #include "BrScriptTriggerSurvival1.h"
@@ -499,6 +500,32 @@ TEST(BrSurvivalTimedScriptTest, TerminateAndAnArenalessSceneEndOnTheNextUpdate)
 
 // The script does not watch the heroes: when both are out of lives it keeps waiting on its wave (the
 // heroes' own knock-out handling shows the game over), with no recap and no menu of its own.
+// What the game over of a survival run reads from the world: each hero's score and the waves met, the one
+// the heroes fell in included, out of the arena's.
+TEST(BrSurvivalWaveScriptTest, TheRunsResultCountsTheWaveTheHeroesFellIn)
+{
+    BrSurvivalArena game(GAME_MODE_SURVIVAL, 0, 2);
+    game.Load(SurvivalWave("<Ivy>1</Ivy>", "") + SurvivalWave("<Ivy>1</Ivy>", "") +
+              SurvivalWave("", "<Ivy>1</Ivy>"));
+    auto* script = game.Start<BrScriptTriggerSurvival1, BrScriptTriggerSurvival1Desc>();
+    using Result = BrMainMenuStateGameOverScreen::RunResult;
+    Result before = BrMainMenuStateGameOverScreen::ReadRunResult(game.game.app);
+    EXPECT_EQ(before.wavesReached, 0) << "no wave yet";
+    game.ToFight(script);
+    game.game.Frame(script);
+    game.KnockOutAll();
+    game.game.Frames(script, 2);
+    ASSERT_EQ(script->GetWaveIndex(), 1);
+    game.heroes[0]->AddToScore(700);
+    game.heroes[1]->AddToScore(40);
+    Result const result = BrMainMenuStateGameOverScreen::ReadRunResult(game.game.app);
+    EXPECT_EQ(result.heroes, 2u);
+    EXPECT_EQ(result.scores[0], game.heroes[0]->GetScore());
+    EXPECT_EQ(result.scores[1], game.heroes[1]->GetScore());
+    EXPECT_EQ(result.wavesReached, 2);
+    EXPECT_EQ(result.waveCount, 3);
+}
+
 TEST(BrSurvivalWaveScriptTest, HeroesOutOfLivesLeaveTheEndToTheGameOver)
 {
     for (bool timed : {false, true})

@@ -24,6 +24,7 @@ public:
     static constexpr float NO_GRAB_TIME = 1.0f; // seconds after a held hero got free
     static constexpr int MAX_AI_MODE = 0;       // one fight cycle
     static constexpr uint32_t KIND = KIND_FRAT_BOY;
+    using KindOwner = BrFratBoy;
 
     BrFratBoy();
     ~BrFratBoy() override;

@@ -32,6 +32,7 @@ class BrCharacter : public BrGameAsset
 {
 public:
     static constexpr uint32_t KIND = KIND_CHARACTER;
+    using KindOwner = BrCharacter;
 
     using BrGameAsset::Create;
 

@@ -44,6 +44,9 @@ public:
 
     int GetWaveIndex() const { return m_WaveIndex; }
     int GetWaveCount() const { return m_WaveCount; }
+    // The waves the heroes have met, the one being fought included: 0 before the first, the count once
+    // the last is down.
+    int GetWavesReached() const;
     bool IsMusicPending() const { return m_MusicPending; }
     NoxGameAsset* GetCaption() const { return m_Caption.Get(); }
     // The arena played: the one given here (tests), else the current scene's.

@@ -3,6 +3,7 @@
 #include "NoxUnicode.h"
 
 #include <functional>
+#include <vector>
 
 class BrEnemy;
 class BrGameAsset;
@@ -35,6 +36,8 @@ public:
 
     // The first row that matches the name (case-sensitive), null for none and for the empty name.
     static Row const* Find(NoxUnicode const& name);
+    // Every row, in test order.
+    static std::vector<Row> Rows();
 
     // Creates the enemy the name stands for at the spawn x (world units, the scroll offset added) and puts
     // it among the world's objects with its weapon; null when no row matches. A row with a band draws once

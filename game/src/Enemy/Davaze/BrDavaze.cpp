@@ -95,7 +95,7 @@ void BrDavaze::Create(BrEnemyDesc* desc)
 
 float BrDavaze::GetViewBoundX() const
 {
-    return std::max(0.0f, BrGameConstants::VIEW_HALF_WIDTH - GetWidth() * 0.5f);
+    return BrEnemyRoster::ViewBoundX(this);
 }
 
 void BrDavaze::KeepInView()

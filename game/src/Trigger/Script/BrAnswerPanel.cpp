@@ -79,7 +79,7 @@ NoxUnicode BrAnswerPanel::KeysText(BrWorld const& world, BrPlayer const& hero)
         return NoxUnicode();
     NoxUnicode names[KEY_COUNT];
     for (unsigned int i = 0; i < KEY_COUNT; ++i)
-        names[i] = BrBindingText::Of(kit, kAnswerKeys[i], map->GetControlMapInfo(kAnswerKeys[i]));
+        names[i] = BrBindingText(kit, kAnswerKeys[i], map->GetControlMapInfo(kAnswerKeys[i]));
     NoxUnicode text;
     if (text.WNPrintf(256, kit->GetText(NoxUnicode(KEYS_TEXT)), names[0], names[1], names[2], names[3],
                       names[4]) == nullptr)

@@ -10,6 +10,7 @@
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 BrSurvivalScript::BrSurvivalScript() : m_Draw([]() { return static_cast<unsigned int>(std::rand()); }) {}
@@ -38,6 +39,15 @@ unsigned int BrSurvivalScript::DrawRandom()
 BrEnemy* BrSurvivalScript::SpawnNamed(NoxUnicode const& name, float x, unsigned int band)
 {
     return BrSurvivalSpawnTable::Spawn(*this, name, x, band, m_Draw);
+}
+
+int BrSurvivalScript::GetWavesReached() const
+{
+    if (GetStep() < STEP_WAVE)
+        return 0;
+    if (GetStep() >= STEP_END)
+        return m_WaveCount;
+    return std::min(m_WaveIndex + 1, m_WaveCount);
 }
 
 void BrSurvivalScript::Update(float dt)

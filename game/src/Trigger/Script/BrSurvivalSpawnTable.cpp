@@ -15,6 +15,7 @@
 #include "NoxGameAssetManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -62,6 +63,11 @@ void ArmSurvivor(BrEnemy* enemy, char const* weaponType, NoxGameAssetManager* ma
     enemy->SetWeaponID(weapon->GetID());
 }
 } // namespace
+
+std::vector<BrSurvivalSpawnTable::Row> BrSurvivalSpawnTable::Rows()
+{
+    return std::vector<Row>(std::begin(kSurvivalRows), std::end(kSurvivalRows));
+}
 
 BrSurvivalSpawnTable::Row const* BrSurvivalSpawnTable::Find(NoxUnicode const& name)
 {

@@ -16,6 +16,8 @@
 #include "BrCharacterStateZEVAttack3.h"
 #include "BrEnemyTriggerZEVBackup.h"
 #include "BrEnemyTriggerZEVBackupDesc.h"
+#include "BrEnemyRoster.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 
 #include <gtest/gtest.h>
@@ -308,5 +310,51 @@ TEST(BrZEVTest, SlideCoversALittleMoreThanItsReachAtItsSpeed)
             world.StepUntil(dt, 200, [&] { return BrFakeWorld::AIStateOf<BrAIStateZEVDecide>(zev); });
         EXPECT_GT(frames, 0);
         EXPECT_NEAR(-zev->GetPosition().GetX(), reach, 350.0f * dt + 1.0f);
+    }
+}
+
+// A hero pushing against the view's edge can neither see nor hit back a ZEV standing past it: each of his
+// attacks comes in from the inner side and starts only once he stands within the view, whichever edge.
+TEST(BrZEVTest, HisAttacksOnAHeroAtTheViewsEdgeStartOnlyWithinTheView)
+{
+    struct Case
+    {
+        char const* attack;
+        float side; // +1 the right edge, -1 the left
+    };
+    Case const cases[] = {{"combo", 1.0f}, {"combo", -1.0f}, {"slide", 1.0f},
+                          {"slide", -1.0f}, {"power", 1.0f}, {"power", -1.0f}};
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.attack) + (c.side > 0.0f ? " at the right edge" : " at the left edge"));
+        BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+        BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(c.side * 600.0f, 0, 0), c.side);
+        // Just past the edge, within his reach of the hero.
+        ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(c.side * 700.0f, 0, 0), 0, -c.side);
+        world.Step(kFrame60); // the target is acquired
+        BrAIState* attack = nullptr;
+        if (std::string(c.attack) == "combo")
+            attack = new BrAIStateZEVAttack1(zev, hero);
+        else if (std::string(c.attack) == "slide")
+            attack = new BrAIStateZEVAttack2(zev);
+        else
+            attack = new BrAIStateZEVAttack3(zev, hero);
+        zev->GetAIStateMachine()->ChangeState(attack);
+        float const bound = BrEnemyRoster::ViewBoundX(zev);
+        float startedAt = 0.0f;
+        const int frames = world.StepUntil(kFrame60, 600,
+                                           [&]
+                                           {
+                                               auto* now = zev->GetStateMachine()->GetCurrentState();
+                                               bool const started =
+                                                   dynamic_cast<BrCharacterStateZEVAttack1*>(now) ||
+                                                   dynamic_cast<BrCharacterStateZEVAttack2*>(now) ||
+                                                   dynamic_cast<BrCharacterStateZEVAttack3*>(now);
+                                               startedAt = zev->GetPosition().GetX();
+                                               return started;
+                                           });
+        EXPECT_GT(frames, 0) << "he attacks";
+        EXPECT_LE(std::fabs(startedAt), bound) << "from where the hero sees him";
+        EXPECT_LT(bound, BrGameConstants::VIEW_HALF_WIDTH);
     }
 }

@@ -1,8 +1,10 @@
 #include "BrBindingText.h"
 
+#include "BrApplication.h"
+#include "BrControlMap.h"
 #include "BrLocKit.h"
+#include "BrMainMenuState.h"
 #include "NoxInputCodes.h"
-#include "NoxJoypad.h"
 #include "NoxKeyboard.h"
 
 #include <string>
@@ -44,18 +46,25 @@ struct HatWords
 };
 HatWords const kHatWords[NOX_HAT_POSITION_COUNT - 1] = {{0, -1}, {3, -1}, {1, -1}, {2, -1},
                                                         {3, 0},  {3, 1},  {2, 0},  {2, 1}};
-char const* const kNoneKey = "LOC30000";
+char const* const kUnboundKey = "LOC30000";
 
-NoxUnicode Loc(BrLocKit const* kit, char const* key)
+bool IsDirectionAction(BrAction action)
 {
-    return kit != nullptr ? NoxUnicode(kit->GetText(NoxUnicode(key))) : NoxUnicode();
+    return action >= ACTION_UP && action <= ACTION_RIGHT;
 }
 } // namespace
 
-namespace BrBindingText
+NoxUnicode BrBindingText(BrMainMenuState const& screen, BrAction action, BrControlMapInfo const& binding)
 {
-NoxUnicode Of(BrLocKit const* kit, BrAction action, BrControlMapInfo const& binding)
+    BrApplication const* application = screen.GetApplication();
+    return BrBindingText(application != nullptr ? application->GetLocKit() : nullptr, action, binding);
+}
+
+NoxUnicode BrBindingText(BrLocKit const* kit, BrAction action, BrControlMapInfo const& binding)
 {
+    // A key's words in the kit's language; none without a kit.
+    auto const loc = [kit](char const* key)
+    { return kit != nullptr ? NoxUnicode(kit->GetText(NoxUnicode(key))) : NoxUnicode(); };
     NoxUnicode text;
     switch (binding.m_EventType)
     {
@@ -71,42 +80,41 @@ NoxUnicode Of(BrLocKit const* kit, BrAction action, BrControlMapInfo const& bind
         for (KeyWord const& word : kKeyWords)
             if (name == word.english)
             {
-                text = Loc(kit, word.key);
+                text = loc(word.key);
                 break;
             }
         if (onPad)
-            text = Loc(kit, kNumPadKey) + NoxUnicode(" ") + text;
+            text = loc(kNumPadKey) + NoxUnicode(" ") + text;
         break;
     }
     case NOX_EVENT_JOYPAD_BUTTON_DOWN:
         if (binding.m_CustomData < static_cast<unsigned int>(NOX_JOYPAD_BUTTON_COUNT))
-            text = Loc(kit, kPadButtonKeys[binding.m_CustomData]);
+            text = loc(kPadButtonKeys[binding.m_CustomData]);
         break;
     case NOX_EVENT_JOYPAD_AXIS_MOVED:
     {
         auto const axis = static_cast<NoxJoypadAxis>(binding.m_CustomData);
         if (axis == NOX_JOYPAD_LEFT_X || axis == NOX_JOYPAD_LEFT_Y)
-            text = Loc(kit, kLeftStickKey);
+            text = loc(kLeftStickKey);
         else if (axis == NOX_JOYPAD_RIGHT_X || axis == NOX_JOYPAD_RIGHT_Y)
-            text = Loc(kit, kRightStickKey);
-        if (action >= ACTION_UP && action <= ACTION_RIGHT && text.Length() > 0)
-            text += NoxUnicode(" ") + Loc(kit, kDirectionKeys[action]);
+            text = loc(kRightStickKey);
+        if (IsDirectionAction(action) && text.Length() > 0)
+            text += NoxUnicode(" ") + loc(kDirectionKeys[action]);
         break;
     }
     case NOX_EVENT_JOYPAD_HAT_MOVED:
         if (binding.m_CustomData == static_cast<unsigned int>(NOX_HAT_CENTERED))
-            text = Loc(kit, kHatAtRestKey);
+            text = loc(kHatAtRestKey);
         else if (binding.m_CustomData < static_cast<unsigned int>(NOX_HAT_POSITION_COUNT))
         {
             HatWords const& words = kHatWords[binding.m_CustomData - 1];
-            text = Loc(kit, kHatKey) + NoxUnicode(" ") + Loc(kit, kDirectionKeys[words.first]);
+            text = loc(kHatKey) + NoxUnicode(" ") + loc(kDirectionKeys[words.first]);
             if (words.second >= 0)
-                text += NoxUnicode(" ") + Loc(kit, kDirectionKeys[words.second]);
+                text += NoxUnicode(" ") + loc(kDirectionKeys[words.second]);
         }
         break;
     default:
         break;
     }
-    return text.Length() > 0 ? text : Loc(kit, kNoneKey);
+    return text.Length() > 0 ? text : loc(kUnboundKey);
 }
-} // namespace BrBindingText
