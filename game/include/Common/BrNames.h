@@ -61,6 +61,9 @@ constexpr char const* TYPE_SCROLL_BLOCKER = "ScrollBlocker"; // older scene file
 constexpr char const* TYPE_RIGHT_SCROLL_BLOCKER = "RightScrollBlocker";
 constexpr char const* TYPE_LEFT_SCROLL_BLOCKER = "LeftScrollBlocker";
 constexpr char const* TYPE_WAY_POINT = "WayPoint";
+// The props a set piece opens: the prison door of level 2 and the lift door of level 4.
+constexpr char const* TYPE_PRISON_DOOR = "L23_P2_PortePrison";
+constexpr char const* TYPE_LIFT_DOOR = "L41_P2_PorteAscenseur";
 constexpr char const* TYPE_VERTICAL_GUIDE_LINE = "VerticalGuideLine";
 constexpr char const* TYPE_HORIZONTAL_GUIDE_LINE = "HorisontalGuideLine";
 constexpr char const* TYPE_BUBBLE = "Bulle_Dialogue";

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class BrGameAsset;
@@ -31,6 +32,17 @@ enum class Chain
     NONE,
     ENDS,  // a chain that must end: no object is met twice
     PAIRS, // the linked object links back, or to nothing
+};
+
+// Where the named objects must stand in the order the level is played.
+enum class Order
+{
+    NONE,
+    // The holder holds the heroes back, on the side its type names, until every named object is down: none
+    // may be one that a set piece beyond it brings in (through a link that holds its objects out of play).
+    BEFORE_HOLDER,
+    // Pairs of holders lie apart along the street: between the two ends of one pair lies no end of another.
+    PAIRS_APART,
 };
 
 // What the link tool does with a click on an object the link may name.
@@ -63,6 +75,9 @@ struct Link
     bool m_KeepsRepeats; // an identifier list whose repeated entries count each
     char const* m_NotSameAs; // another link of the holder that may not name the same object, or null
     Chain m_Chain;
+    Order m_Order;
+    // The named objects stay out of play until the holder brings them in (a wave, an enemy trigger).
+    bool m_HidesInPlay;
     // The link tool: its row name (rows of one holder are tried in the order of their names), its
     // operation, its colour and whether the arrow points at the holder.
     char const* m_ToolRow;
@@ -78,6 +93,11 @@ struct Link
     std::vector<int> (*m_Get)(NoxGameAsset const* holder);
     void (*m_Add)(BrGameAsset* holder, BrGameAsset* linked);
     void (*m_Remove)(BrGameAsset* holder, BrGameAsset* linked);
+    // A link the built holder keeps as identifiers, which the kind's first link step reads and resolves
+    // (nothing connects it): the adder of one identifier as read, and the turning of every held identifier
+    // into another in place. Null for a link held as objects.
+    void (*m_AddID)(BrGameAsset* holder, int id);
+    void (*m_MapIDs)(BrGameAsset* holder, std::function<int(int id)> const& map);
 };
 
 // A kind that holds links: its element, its type text (null for every type of the element), the position
@@ -124,6 +144,12 @@ bool ToolMayName(Link const& link, NoxGameAsset const* target);
 std::string ChainFault(Link const& link, int owner, int target,
                        std::function<std::vector<int>(int id)> const& next,
                        std::function<std::string(int id)> const& name = nullptr);
+// What is wrong with the place of the object the owner's link names (level ID target) in the order the
+// level is played, after the link's name ("names level ID 26, whom ..."); empty when nothing is. The
+// elements are the scene's objects, the first of each level ID; describe names another one in messages.
+std::string OrderFault(Link const& link, NoxXMLElement const& owner, int target,
+                       std::unordered_map<int, NoxXMLElement const*> const& byLevelID,
+                       std::function<std::string(NoxXMLElement const&)> const& describe);
 // The kinds the link may name, as messages give them ("'Trigger' 0402Portal or 'WayPoint'").
 std::string DescribeKinds(Link const& link);
 } // namespace BrLinkTable

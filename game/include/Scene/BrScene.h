@@ -67,8 +67,6 @@ public:
         float m_CustomValue = 0.0f;
         NoxUnicode m_DialogID;  // dialog triggers
         std::vector<int> m_IDs; // enemy triggers (every entry) and 0202Spawn (each once): level IDs
-        bool m_HasNextTrigger = false;
-        int m_NextTrigger = 0; // 0202Spawn: level ID of the next trigger
     };
 
     explicit BrScene(BrApplication* application);
@@ -208,6 +206,11 @@ private:
     void CheckLinkLayout(NoxXMLElement const& element) const;
     // The value child of the element is a finite number within the world's reach.
     void CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const;
+    // The value child of the element is a number (a whole one when whole is set) from min to max.
+    void CheckNumber(NoxXMLElement const& value, NoxXMLElement const& element, double min, double max,
+                     bool whole) const;
+    // The element's level ID and the identifiers its links hold are whole numbers an identifier can be.
+    void CheckIdentifiers(NoxXMLElement const& element) const;
     void CheckEnemyLinks(NoxXMLElement const& root) const;
     // Every link of the link table names a kind it may name, its owner only where it may, not what a link
     // it must differ from names, and its chain ends or pairs up; a link that may not be empty names an

@@ -40,8 +40,8 @@ public:
 
     // Remembers the scene name and reads its waves from "Arena.xml", registered with the file layer only
     // while it is read unless it was registered before. BrLevelException naming the file for a
-    // root that is not "Arena", a child of the arena that is no wave, or a count or value out of range; the
-    // file layer's exception for a file missing or unreadable.
+    // root that is not "Arena", an arena the file lacks or one without waves, a child of the arena that is no
+    // wave, or a count or value out of range; the file layer's exception for a file missing or unreadable.
     void Load(NoxUnicode const& name);
     // Reads the waves of the element named after the remembered name; no such element gives no waves.
     // BrLevelException naming the file, the arena, the wave and the element for an enemy name the survival

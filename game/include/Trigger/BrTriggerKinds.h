@@ -32,8 +32,8 @@ public:
 
     // The name's trigger of class T from a descriptor TDesc holding the name as type text, the element's
     // common values and custom value; drawn only while the editor is on, and enabled only in play.
-    // The kind's links come from its row of the link table: what the given links leave empty (the writing,
-    // the connection) goes through the row's getters and setters.
+    // The kind's links come from its row of the link table: what the given links leave empty (the reading and
+    // resolving of links held as identifiers, the writing, the connection) goes through the row's accessors.
     template <class T, class TDesc>
     static void Register(BrScene& scene, char const* name, Links const& given = {})
     {

@@ -240,7 +240,7 @@ void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)
         if (name == "HitPoints")
             entry.m_HitPoints = static_cast<float>(ReadNumber(child, entryName, 0, 1000000, false));
         else if (name == "Jumpable")
-            entry.m_IsJumpable = child->GetContent().CastToInt() != 0;
+            entry.m_IsJumpable = ReadNumber(child, entryName, 0, 1, true) != 0.0;
         else if (name == "ScoreValue")
             entry.m_ScoreValue = static_cast<int>(ReadNumber(child, entryName, 0, 10000000, true));
         else if (name == "GroundOffset")
@@ -259,8 +259,9 @@ void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)
                     Fail("Invalid node in Obstacles.xml, should be 'XPos'", x, entryName, __FILE__, __LINE__);
                 if (y->GetName() != "YPos")
                     Fail("Invalid node in Obstacles.xml, should be 'YPos'", y, entryName, __FILE__, __LINE__);
-                entry.m_ZonePoints.push_back(
-                    NoxVector2D(x->GetContent().CastToFloat(), y->GetContent().CastToFloat()));
+                double const limit = BrDataNumber::MAX_COORDINATE;
+                entry.m_ZonePoints.push_back(NoxVector2D(static_cast<float>(ReadNumber(x, entryName, -limit, limit, false)),
+                                                         static_cast<float>(ReadNumber(y, entryName, -limit, limit, false))));
             }
         }
         else if (name == "Animations")

@@ -38,13 +38,14 @@ std::string InEntry(std::string const& text, std::string const& detail, BrItemCa
     throw BrGameAssetFileException(InEntry(text, detail, format, entryType), file, line);
 }
 
-// A point of the polygon: text that is no number reads as 0, but NaN, infinity and values out of the world
-// are refused.
+// A point of the polygon: a number within the world (NaN, infinity, no text or text that is no number are
+// refused).
 float ReadCoordinate(NoxXMLElement const* element, BrItemCatalogue::Format const& format,
                      NoxUnicode const& entryType)
 {
-    float const value = element->GetContent().CastToFloat();
-    if (!BrDataNumber::IsWithin(value, -BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE))
+    double value = 0.0;
+    if (!BrDataNumber::Read(element->GetContent(), -BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE,
+                            false, value))
         throw BrGameAssetFileException(
             InEntry(std::string("Invalid value in ") + format.m_ShownName + ", '" +
                         element->GetName().ToUTF8() + "' must be " +
@@ -52,7 +53,7 @@ float ReadCoordinate(NoxXMLElement const* element, BrItemCatalogue::Format const
                                                false),
                     "found " + BrDataNumber::Found(element->GetContent()), format, entryType),
             __FILE__, __LINE__);
-    return value;
+    return static_cast<float>(value);
 }
 
 constexpr char const* kFound = "Invalid node found in ";

@@ -3,6 +3,7 @@
 #include "BrApplication.h"
 #include "BrDataElement.h"
 #include "BrLevelException.h"
+#include "BrLevelNames.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrNames.h"
@@ -15,6 +16,7 @@
 #include "NoxXMLFile.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace
@@ -85,6 +87,7 @@ NoxXMLElement* BrLevel::OpenLevels() const
 void BrLevel::CheckSceneNames(NoxXMLElement const* root) const
 {
     NoxFileManager* files = m_Application->GetFileManager();
+    std::map<std::string, std::string> named; // scene -> where the list names it first
     for (unsigned int l = 0; l < root->GetChildCount(); ++l)
     {
         NoxXMLElement const* levelElement = root->GetChild(l);
@@ -97,6 +100,18 @@ void BrLevel::CheckSceneNames(NoxXMLElement const* root) const
                 FailLevels(where + " names no scene", __LINE__);
             if (!BrScene::IsPlainName(name))
                 FailLevels(where + " names \"" + name.ToUTF8() + "\", which is not a plain file name",
+                           __LINE__);
+            // An arena would play its waves in the story; a scene named twice would be played twice, or
+            // another level's opening played in this one.
+            unsigned int found = 0;
+            if (name.Search(BrNames::SCENE_SURVIVAL_MARK, found, 0))
+                FailLevels(where + " names \"" + name.ToUTF8() + "\", a survival arena, not a story scene",
+                           __LINE__);
+            auto const first = named.emplace(name.ToUTF8(), "level " + std::to_string(l + 1) + ", scene " +
+                                                                std::to_string(s));
+            if (!first.second)
+                FailLevels(where + " names the scene \"" + name.ToUTF8() + "\" again, as " + first.first->second +
+                               " does: a scene is played once",
                            __LINE__);
             if (!IsDataFile(files, name + ".xml"))
                 FailLevels(where + " names the scene \"" + name.ToUTF8() + "\", but the data has no file \"" +
@@ -162,8 +177,16 @@ void BrLevel::LoadNextScene()
             profile->SetLastLevelDifficulty(static_cast<int>(m_CurrentLevelIndex) + 1,
                                             profile->GetDifficulty());
         ++m_CurrentLevelIndex;
+        // The story is over after its last level, whose script shows what follows; a list that ends
+        // before it would leave the screen black for good.
+        if (m_CurrentLevelIndex >= root->GetChildCount() &&
+            m_CurrentLevelIndex < static_cast<unsigned int>(BrLevelNames::LEVEL_COUNT))
+            FailLevels("Level " + std::to_string(m_CurrentLevelIndex) + " is the last the list holds, but the "
+                           "story goes on to level " + std::to_string(m_CurrentLevelIndex + 1) + " of " +
+                           std::to_string(BrLevelNames::LEVEL_COUNT),
+                       __LINE__);
         if (m_CurrentLevelIndex >= root->GetChildCount())
-            return; // the story is over: the last scene's script shows what follows
+            return;
         levelElement = root->GetChild(m_CurrentLevelIndex);
         m_CurrentLevelScene = 0;
     }

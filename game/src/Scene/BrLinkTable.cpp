@@ -8,6 +8,8 @@
 #include "BrEnemyTriggerSpawnFall.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
 #include "BrEnemyTriggerZEVBackup.h"
+#include "BrFreeFallZone.h"
+#include "BrInvisibleObstacle.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrPowerUp.h"
@@ -25,6 +27,7 @@
 #include "BrScrollBlocker.h"
 #include "BrSpotLight.h"
 #include "BrSpotLightOrigin.h"
+#include "BrUnjumpableZone.h"
 #include "BrWayPoint.h"
 #include "BrWeapon.h"
 #include "BrYuppie.h"
@@ -32,6 +35,9 @@
 #include "NoxXMLElement.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cmath>
+#include <typeinfo>
 
 // Named apart: a unity batch may hold the link tool's own helpers.
 namespace LinkTableRows
@@ -54,10 +60,24 @@ bool IsAgent(NoxGameAsset const* asset)
     return Is<BrAgent>(asset) || (Is<BrEnemy>(asset) && asset->GetType() == "AgentSecu");
 }
 
+// A decoration is built as a plain object.
+bool IsDecoration(NoxGameAsset const* asset)
+{
+    return asset != nullptr && typeid(*asset) == typeid(BrGameAsset);
+}
+
+template <char const* const& type> bool IsObstacleOf(NoxGameAsset const* asset)
+{
+    return Is<BrObstacle>(asset) && asset->GetType() == type;
+}
+
 template <class H> struct On
 {
     static H const* Of(NoxGameAsset const* asset) { return static_cast<H const*>(asset); }
     static H* Of(BrGameAsset* asset) { return static_cast<H*>(asset); }
+    // Held as objects: connected, not resolved.
+    static constexpr std::nullptr_t AddID = nullptr;
+    static constexpr std::nullptr_t MapIDs = nullptr;
 };
 
 // A single link held as an object.
@@ -90,6 +110,13 @@ template <class H, int (H::*Get)() const, void (H::*Set)(int)> struct SingleID :
             (On<H>::Of(holder)->*Set)(linked->GetID());
     }
     static void Remove(BrGameAsset* holder, BrGameAsset*) { (On<H>::Of(holder)->*Set)(0); }
+    static void AddID(BrGameAsset* holder, int id) { (On<H>::Of(holder)->*Set)(id); }
+    static void MapIDs(BrGameAsset* holder, std::function<int(int)> const& map)
+    {
+        int const id = (On<H>::Of(holder)->*Get)();
+        if (id != 0)
+            (On<H>::Of(holder)->*Set)(map(id));
+    }
 };
 
 // A list held as objects; the remover takes out one entry a call. With holes, an entry naming nothing or an
@@ -125,9 +152,17 @@ struct List : On<H>
 
 // A list held as identifiers; the remover takes out one entry a call.
 template <class H, unsigned int (H::*Count)() const, int (H::*Get)(unsigned int) const, void (H::*Append)(int),
-          void (H::*Take)(int)>
+          void (H::*Take)(int), void (H::*Set)(unsigned int, int)>
 struct IDList : On<H>
 {
+    static void AddID(BrGameAsset* holder, int id) { (On<H>::Of(holder)->*Append)(id); }
+    // Entry by entry, in place: the holder's adder, which may pass over a repeat, is not used.
+    static void MapIDs(BrGameAsset* holder, std::function<int(int)> const& map)
+    {
+        H* piece = On<H>::Of(holder);
+        for (unsigned int i = 0; i < (piece->*Count)(); ++i)
+            (piece->*Set)(i, map((piece->*Get)(i)));
+    }
     static std::vector<int> IDs(NoxGameAsset const* holder)
     {
         H const* piece = On<H>::Of(holder);
@@ -175,6 +210,21 @@ Kind const kSpotLightOrigin{BrNames::SCENE_SPOT_LIGHT_ORIGIN, nullptr, Is<BrSpot
 Kind const kPortal{BrNames::SCENE_TRIGGER, "0402Portal", Is<Portal>};
 Kind const kSpawn{BrNames::SCENE_TRIGGER, "0202Spawn", Is<Spawn>};
 Kind const kSpeed{BrNames::SCENE_TRIGGER, "0202Speed", Is<Speed>};
+Kind const kDecoration{BrNames::SCENE_DECORATION, nullptr, IsDecoration};
+Kind const kPrisonDoor{BrNames::SCENE_OBSTACLE, BrNames::TYPE_PRISON_DOOR, IsObstacleOf<BrNames::TYPE_PRISON_DOOR>};
+Kind const kLiftDoor{BrNames::SCENE_OBSTACLE, BrNames::TYPE_LIFT_DOOR, IsObstacleOf<BrNames::TYPE_LIFT_DOOR>};
+// What a set piece may bring in or carry along: the street's props, zones, enemies and items, never a
+// trigger, a way point, a scroll blocker or a light, whose places the level's order rests on.
+std::vector<Kind> const kStreetObjects{kDecoration,
+                                       kObstacle,
+                                       {BrNames::SCENE_INVISIBLE_OBSTACLE, nullptr, Is<BrInvisibleObstacle>},
+                                       {BrNames::SCENE_UNJUMPABLE_ZONE, nullptr, Is<BrUnjumpableZone>},
+                                       {BrNames::SCENE_FREE_FALL_ZONE, nullptr, Is<BrFreeFallZone>},
+                                       kEnemy,
+                                       kWeapon,
+                                       kPowerUp};
+// A picture a script moves or animates.
+std::vector<Kind> const kPicture{kDecoration, kObstacle};
 
 NoxColor const kScriptGreen(87, 218, 151, 100);
 NoxColor const kNoColor(0, 0, 0, 0);
@@ -192,6 +242,8 @@ Link L(char const* name, Slot slot, std::vector<Kind> kinds, bool mayBeEmpty)
     link.m_KeepsRepeats = false;
     link.m_NotSameAs = nullptr;
     link.m_Chain = Chain::NONE;
+    link.m_Order = BrLinkTable::Order::NONE;
+    link.m_HidesInPlay = false;
     link.m_ToolRow = nullptr;
     link.m_ToolOp = ToolOp::NONE;
     link.m_Color = kNoColor;
@@ -213,6 +265,8 @@ template <class S> Link Through(Link link)
     link.m_Get = &S::IDs;
     link.m_Add = &S::Add;
     link.m_Remove = &S::Remove;
+    link.m_AddID = S::AddID;
+    link.m_MapIDs = S::MapIDs;
     return link;
 }
 
@@ -231,21 +285,31 @@ std::vector<Holder> BuildRows()
     { return Holder{BrNames::SCENE_TRIGGER, type, first, true, optional, std::move(links), built}; };
     Link enemies = L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true);
     enemies.m_KeepsRepeats = true;
-    Link const enemyList = Through<IDList<BrEnemyTrigger, &BrEnemyTrigger::GetEnemyCount, &BrEnemyTrigger::GetEnemy,
-                                          &BrEnemyTrigger::AddEnemy, &BrEnemyTrigger::RemoveEnemy>>(enemies);
+    Link const enemyList =
+        Through<IDList<BrEnemyTrigger, &BrEnemyTrigger::GetEnemyCount, &BrEnemyTrigger::GetEnemy,
+                       &BrEnemyTrigger::AddEnemy, &BrEnemyTrigger::RemoveEnemy, &BrEnemyTrigger::SetEnemy>>(enemies);
+    // The kinds that bring their enemies in hold them out of play until then.
+    auto bringsIn = [](Link link)
+    {
+        link.m_HidesInPlay = true;
+        return link;
+    };
     using Resurrect = BrEnemyTriggerYuppieResurrect;
     using Backup = BrEnemyTriggerZEVBackup;
 
     Link next = Tool(L(BrNames::SCENE_NEXT_TRIGGER, Slot::SINGLE, {kSpawn}, true), "5a", NoxColor(255, 50, 255, 100));
     next.m_Chain = Chain::ENDS;
-    // A wave brings in any object; the link tool adds props and enemies.
-    Link waveObjects = Tool(L(BrNames::SCENE_GAME_ASSETS, Slot::ID_LIST, {}, true), "5c", NoxColor(255, 175, 255, 100));
+    // A wave brings in the street's objects; the link tool adds props and enemies.
+    Link waveObjects =
+        Tool(L(BrNames::SCENE_GAME_ASSETS, Slot::ID_LIST, kStreetObjects, true), "5c", NoxColor(255, 175, 255, 100));
     waveObjects.m_Entry = BrNames::SCENE_NAME_ENTRY;
     waveObjects.m_ToolKinds = {kObstacle, kEnemy};
-    Link lever = Tool(L("Lever", Slot::SINGLE, {}, false), "8b", kScriptGreen);
+    waveObjects.m_HidesInPlay = true;
+    Link lever = Tool(L("Lever", Slot::SINGLE, kPicture, false), "8b", kScriptGreen);
     lever.m_NotSameAs = "Lustre";
     Link otherEnd = Tool(L("OtherEnd", Slot::SINGLE, {kPortal}, false), "11a", NoxColor(25, 125, 36, 100));
     otherEnd.m_Chain = Chain::PAIRS;
+    otherEnd.m_Order = BrLinkTable::Order::PAIRS_APART;
 
     std::vector<Holder> rows;
     // Enemy triggers: their enemies are linked from the enemy's side, and drawn pointing at the trigger.
@@ -254,9 +318,9 @@ std::vector<Holder> BuildRows()
                        ToolOp::FROM_LINKED);
     Link zev = Tool(L("ZEV", Slot::SINGLE, {kZEV}, true), "14", NoxColor(1.0f, 1.0f, 1.0f, 0.5f));
     zev.m_ToolApartFrom = BrNames::SCENE_ENEMIES;
-    rows.push_back(trigger("EnemyTriggerSpawn", {Drawn(enemyList, NoxColor(193, 28, 189, 100))},
+    rows.push_back(trigger("EnemyTriggerSpawn", {Drawn(bringsIn(enemyList), NoxColor(193, 28, 189, 100))},
                            Is<BrEnemyTriggerSpawn>));
-    rows.push_back(trigger("EnemyTriggerSpawnFall", {Drawn(enemyList, NoxColor(1.0f, 0.5f, 0.1f, 0.3f))},
+    rows.push_back(trigger("EnemyTriggerSpawnFall", {Drawn(bringsIn(enemyList), NoxColor(1.0f, 0.5f, 0.1f, 0.3f))},
                            Is<BrEnemyTriggerSpawnFall>));
     rows.push_back(
         trigger("EnemyTriggerRun", {Drawn(enemyList, NoxColor(0, 0, 155, 100))}, Is<BrEnemyTriggerRun>));
@@ -268,14 +332,14 @@ std::vector<Holder> BuildRows()
         Is<Resurrect>));
     rows.push_back(
         trigger("ZEVBackup",
-                {Drawn(enemyList, NoxColor(0.9f, 0.2f, 0.55f, 0.4f)),
+                {Drawn(bringsIn(enemyList), NoxColor(0.9f, 0.2f, 0.55f, 0.4f)),
                  Drawn(Through<Single<Backup, BrZEV, &Backup::GetZEV, &Backup::SetZEV>>(zev), zev.m_Color)},
                 Is<Backup>));
     // Set pieces.
     rows.push_back(trigger(
         "0202Spawn",
         {Through<IDList<Spawn, &Spawn::GetGameAssetCount, &Spawn::GetGameAsset, &Spawn::AddGameAsset,
-                        &Spawn::RemoveGameAsset>>(waveObjects),
+                        &Spawn::RemoveGameAsset, &Spawn::SetGameAsset>>(waveObjects),
          Through<SingleID<Spawn, &Spawn::GetNextTriggerID, &Spawn::SetNextTrigger>>(next),
          Through<Single<Spawn, Speed, &Spawn::GetSpeedTrigger, &Spawn::SetSpeedTrigger>>(
              Tool(L(BrNames::SCENE_SPEED_TRIGGER, Slot::SINGLE, {kSpeed}, true), "5b", NoxColor(255, 0, 150, 100)))},
@@ -287,7 +351,7 @@ std::vector<Holder> BuildRows()
          Through<List<Free, BrEnemy, &Free::GetEnemyCount, &Free::GetEnemy, &Free::AddEnemy, &Free::RemoveEnemy>>(
              Tool(L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true), "7b", kScriptGreen)),
          Through<Single<Free, BrObstacle, &Free::GetDoor, &Free::SetDoor>>(
-             Tool(L("Door", Slot::SINGLE, {kObstacle}, false), "7c", kScriptGreen))},
+             Tool(L("Door", Slot::SINGLE, {kPrisonDoor}, false), "7c", kScriptGreen))},
         Is<Free>));
     rows.push_back(trigger(
         "0302Lustre",
@@ -300,7 +364,7 @@ std::vector<Holder> BuildRows()
         {Through<List<Lift, BrEnemy, &Lift::GetEnemyCount, &Lift::GetEnemy, &Lift::AddEnemy, &Lift::RemoveEnemy>>(
              Tool(L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true), "10a", kScriptGreen)),
          Through<Single<Lift, BrObstacle, &Lift::GetDoor, &Lift::SetDoor>>(
-             Tool(L("Door", Slot::SINGLE, {kObstacle}, false), "10b", kScriptGreen))},
+             Tool(L("Door", Slot::SINGLE, {kLiftDoor}, false), "10b", kScriptGreen))},
         Is<Lift>));
     rows.push_back(trigger(
         "0402Portal",
@@ -318,7 +382,8 @@ std::vector<Holder> BuildRows()
              Tool(L("Target", Slot::SINGLE, {kWayPoint}, false), "13a", NoxColor(1.0f, 0.0f, 0.0f, 0.4f))),
          Through<List<FreightLift, BrGameAsset, &FreightLift::GetGameAssetCount, &FreightLift::GetGameAsset,
                       &FreightLift::AddGameAsset, &FreightLift::RemoveGameAsset>>(
-             Tool(L(BrNames::SCENE_GAME_ASSETS, Slot::LIST, {}, true), "13b", NoxColor(0.5f, 0.1f, 0.3f, 0.4f)))},
+             Tool(L(BrNames::SCENE_GAME_ASSETS, Slot::LIST, kStreetObjects, true), "13b",
+                  NoxColor(0.5f, 0.1f, 0.3f, 0.4f)))},
         Is<FreightLift>));
     rows.push_back(trigger("0502Missile",
                            {Through<Single<Missile, BrObstacle, &Missile::GetLauncher, &Missile::SetLauncher>>(
@@ -327,42 +392,93 @@ std::vector<Holder> BuildRows()
     rows.push_back(trigger(
         "0602Sniper",
         {Through<Single<Sniper, BrGameAsset, &Sniper::GetSniper, &Sniper::SetSniper>>(
-             Tool(L("Sniper", Slot::SINGLE, {}, false), "16b", NoxColor(0.4f, 0.7f, 0.1f, 0.4f))),
+             Tool(L("Sniper", Slot::SINGLE, kPicture, false), "16b", NoxColor(0.4f, 0.7f, 0.1f, 0.4f))),
          // The sniper's own adder keeps its last two way points.
          Through<List<Sniper, BrWayPoint, &Sniper::GetLimitCount, &Sniper::GetLimit, &Sniper::AddLimit,
                       &Sniper::RemoveLimit, false>>(Tool(L("Limits", Slot::LIST, {kWayPoint}, true), "16a",
                                                   NoxColor(0.2f, 0.9f, 0.4f, 0.4f), ToolOp::TOGGLE_KEEP_TWO))},
         Is<Sniper>));
     // The level furniture and the enemies, whose links the link tool makes by their classes. The enemy's
-    // weapon stands wherever it is after its list.
-    // Their lists pass over what is of another kind, or the holder itself, as their classes read them.
-    auto lenient = [](Link link)
-    {
-        link.m_Kinds.clear();
-        link.m_MayNameOwner = true;
-        return link;
-    };
+    // weapon stands wherever it is after its list. Their classes pass over what is of another kind, or the
+    // holder itself: such a link does nothing, and is refused so that the designer hears of it. An enemy's
+    // knock-out list alone takes any object and its own enemy: the spawn pass reads past them, and scenes
+    // written so are read as they always were.
+    Link spawnOnDeath = L("ToSpawnOnDeath", Slot::ID_LIST, {}, true);
+    spawnOnDeath.m_MayNameOwner = true;
     rows.push_back(Holder{BrNames::SCENE_ENEMY, nullptr, 9, false, 0,
-                          {lenient(L("ToSpawnOnDeath", Slot::ID_LIST, {kEnemy}, true)),
+                          {spawnOnDeath,
                            L(BrNames::SCENE_WEAPON, Slot::SINGLE, {kWeapon}, true)},
                           nullptr});
     rows.push_back(Holder{BrNames::SCENE_OBSTACLE, nullptr, 9, false, 0,
-                          {lenient(L("PowerUps", Slot::ID_LIST, {kPowerUp}, true))}, nullptr});
-    rows.push_back(Holder{BrNames::SCENE_SCROLL_BLOCKER, nullptr, 9, false, 0,
-                          {lenient(L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true))}, nullptr});
+                          {L("PowerUps", Slot::ID_LIST, {kPowerUp}, true)}, nullptr});
+    // A blocker waits for its enemies to be down: each must be an enemy the heroes can meet before it.
+    Link blocked = L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true);
+    blocked.m_Order = BrLinkTable::Order::BEFORE_HOLDER;
+    rows.push_back(Holder{BrNames::SCENE_SCROLL_BLOCKER, nullptr, 9, false, 0, {blocked}, nullptr});
     rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT, nullptr, 9, true, 0,
-                          {lenient(L("WayPoints", Slot::LIST, {kWayPoint}, true)),
-                           lenient(L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true)),
-                           lenient(L("Origin", Slot::SINGLE, {kSpotLightOrigin}, true))},
+                          {L("WayPoints", Slot::LIST, {kWayPoint}, true), L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true),
+                           L("Origin", Slot::SINGLE, {kSpotLightOrigin}, true)},
                           nullptr});
     rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT_ORIGIN, nullptr, 9, true, 0,
-                          {lenient(L("SpotLight", Slot::SINGLE, {kSpotLight}, true))}, nullptr});
+                          {L("SpotLight", Slot::SINGLE, {kSpotLight}, true)}, nullptr});
     return rows;
 }
 
 bool SameText(NoxUnicode const& text, char const* name)
 {
     return name == nullptr || text == name;
+}
+
+float Coordinate(NoxXMLElement const& element, unsigned int child)
+{
+    return child < element.GetChildCount() ? element.GetChild(child)->GetContent().CastToFloat() : 0.0f;
+}
+
+std::string Place(float x)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(x));
+    return text;
+}
+
+// The level ID the element holds.
+int LevelID(NoxXMLElement const& element)
+{
+    return element.GetChildCount() > 0 ? element.GetChild(0)->GetContent().CastToInt() : 0;
+}
+
+// A set piece beyond the blocker that brings the enemy in; null when none does.
+NoxXMLElement const* BroughtInBeyond(NoxXMLElement const& blocker, int enemy,
+                                     std::unordered_map<int, NoxXMLElement const*> const& byLevelID)
+{
+    // A trigger fires when a hero touches its zone: a square of 100 world units, or as far as the scale
+    // reaches when that is more.
+    constexpr float zoneReach = 100.0f;
+    NoxUnicode const& type = blocker.GetChild(1)->GetContent();
+    bool const right = type == BrNames::TYPE_RIGHT_SCROLL_BLOCKER || type == BrNames::TYPE_SCROLL_BLOCKER;
+    float const at = Coordinate(blocker, 2);
+    NoxXMLElement const* found = nullptr;
+    for (auto const& [id, element] : byLevelID)
+    {
+        BrLinkTable::Holder const* holder = BrLinkTable::Find(*element);
+        for (size_t k = 0; holder != nullptr && k < holder->m_Links.size(); ++k)
+        {
+            BrLinkTable::Link const& link = holder->m_Links[k];
+            NoxXMLElement const* child = BrLinkTable::Child(*element, *holder, k);
+            if (!link.m_HidesInPlay || child == nullptr)
+                continue;
+            std::vector<int> const ids = BrLinkTable::IDs(*child, link);
+            if (std::find(ids.begin(), ids.end(), enemy) == ids.end())
+                continue;
+            float const x = Coordinate(*element, 2);
+            float const reach = std::max(zoneReach, std::fabs(Coordinate(*element, 6)));
+            bool const beyond = right ? x - reach > at : x + reach < at;
+            // The first in the file, whatever order the map keeps.
+            if (beyond && (found == nullptr || LevelID(*element) < LevelID(*found)))
+                found = element;
+        }
+    }
+    return found;
 }
 
 bool KindHolds(Kind const& kind, NoxXMLElement const& target)
@@ -538,4 +654,54 @@ std::string BrLinkTable::ChainFault(Link const& link, int owner, int target,
         if (seen)
             return std::string();
     }
+}
+
+std::string BrLinkTable::OrderFault(Link const& link, NoxXMLElement const& owner, int target,
+                                    std::unordered_map<int, NoxXMLElement const*> const& byLevelID,
+                                    std::function<std::string(NoxXMLElement const&)> const& describe)
+{
+    using LinkTableRows::Coordinate;
+    using LinkTableRows::LevelID;
+    using LinkTableRows::Place;
+    std::string const name = std::string("'") + link.m_Name + "'";
+    if (link.m_Order == Order::BEFORE_HOLDER)
+    {
+        NoxXMLElement const* bringer = LinkTableRows::BroughtInBeyond(owner, target, byLevelID);
+        if (bringer == nullptr)
+            return std::string();
+        return "names level ID " + std::to_string(target) + ", whom " + describe(*bringer) +
+               " brings in only at x " + Place(Coordinate(*bringer, 2)) + ", beyond the blocker at x " +
+               Place(Coordinate(owner, 2)) + ": the heroes can never get there, and it holds them for good";
+    }
+    if (link.m_Order != Order::PAIRS_APART)
+        return std::string();
+    // Two pairs cross when one end of the other pair lies between this pair's ends and the other does not.
+    auto const other = byLevelID.find(target);
+    Holder const* holder = Find(owner);
+    if (other == byLevelID.end() || holder == nullptr || Find(*other->second) != holder)
+        return std::string();
+    int const self = LevelID(owner);
+    float const low = std::min(Coordinate(owner, 2), Coordinate(*other->second, 2));
+    float const high = std::max(Coordinate(owner, 2), Coordinate(*other->second, 2));
+    size_t const index = static_cast<size_t>(&link - holder->m_Links.data());
+    auto const inside = [&](float x) { return x > low && x < high; };
+    std::vector<std::pair<int, int>> crossing;
+    for (auto const& [id, element] : byLevelID)
+    {
+        if (id == self || id == target || Find(*element) != holder)
+            continue;
+        NoxXMLElement const* child = Child(*element, *holder, index);
+        std::vector<int> const ends = child != nullptr ? IDs(*child, link) : std::vector<int>{};
+        auto const end = ends.empty() ? byLevelID.end() : byLevelID.find(ends.front());
+        if (end == byLevelID.end() || end->first == self || end->first == target)
+            continue;
+        if (inside(Coordinate(*element, 2)) != inside(Coordinate(*end->second, 2)))
+            crossing.emplace_back(std::min(id, end->first), std::max(id, end->first));
+    }
+    if (crossing.empty())
+        return std::string();
+    std::pair<int, int> const first = *std::min_element(crossing.begin(), crossing.end());
+    return "pairs it with level ID " + std::to_string(target) + " across the pair of level IDs " +
+           std::to_string(first.first) + " and " + std::to_string(first.second) +
+           ": each pair must lie apart along the street, or the heroes come out past a door they need";
 }

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -289,13 +290,39 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
 
 void BrScene::CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const
 {
-    // An object at NaN or at the edge of the float range is never seen, and never leaves the street.
+    // An object at NaN or at the edge of the float range is never seen, and never leaves the street; an
+    // empty place or one that is no number would be read as 0.
     double const limit = BrDataNumber::MAX_COORDINATE;
-    if (!BrDataNumber::IsWithin(value.GetContent().CastToFloat(), -limit, limit))
+    CheckNumber(value, element, -limit, limit, false);
+}
+
+void BrScene::CheckNumber(NoxXMLElement const& value, NoxXMLElement const& element, double min, double max,
+                          bool whole) const
+{
+    double read = 0.0;
+    if (!BrDataNumber::Read(value.GetContent(), min, max, whole, read))
         Fail("Invalid value while loading scene, '" + value.GetName().ToUTF8() + "' must be " +
-                 BrDataNumber::Describe(-limit, limit, false) + ", found " +
-                 BrDataNumber::Found(value.GetContent()),
+                 BrDataNumber::Describe(min, max, whole) + ", found " + BrDataNumber::Found(value.GetContent()),
              &element, __LINE__);
+}
+
+void BrScene::CheckIdentifiers(NoxXMLElement const& element) const
+{
+    // An identifier that is no whole number would be read as 0, or as its leading digits.
+    double const most = std::numeric_limits<int>::max();
+    CheckNumber(*element.GetChild(0), element, 0, most, true);
+    BrLinkTable::Holder const* holder = BrLinkTable::Find(element);
+    for (size_t k = 0; holder != nullptr && k < holder->m_Links.size(); ++k)
+    {
+        NoxXMLElement const* child = BrLinkTable::Child(element, *holder, k);
+        if (child == nullptr)
+            continue;
+        if (holder->m_Links[k].m_Slot == BrLinkTable::Slot::SINGLE)
+            CheckNumber(*child, element, 0, most, true);
+        else
+            for (unsigned int i = 0; i < child->GetChildCount(); ++i)
+                CheckNumber(*child->GetChild(i), element, 0, most, true);
+    }
 }
 
 void BrScene::CheckEnemyLinks(NoxXMLElement const& root) const
@@ -453,6 +480,9 @@ void BrScene::CheckTableLinks(NoxXMLElement const& root, bool saving) const
                 if (!fault.empty())
                     Fail("Invalid link while loading scene, " + describe(element) + ": " + fault, &element,
                          __LINE__);
+                std::string const order = BrLinkTable::OrderFault(link, element, id, byLevelID, describe);
+                if (!order.empty())
+                    Fail(where + " " + order, &element, __LINE__);
             }
         }
     }
@@ -468,18 +498,24 @@ void BrScene::CheckObjectElement(NoxXMLElement const& element) const
         CheckCoordinate(*element.GetChild(i), element);
     NoxUnicode const& name = element.GetName();
     NoxUnicode const& type = element.GetChild(1)->GetContent();
+    if (IsBuiltElement(element))
+        CheckIdentifiers(element);
     if (name == BrNames::SCENE_ENEMY)
     {
         if (!BrEnemyRoster::IsEnemyType(type))
             Fail("Unknown enemy type \"" + type.ToUTF8() + "\" while loading scene", &element, __LINE__);
         Child(&element, 9);
+        for (unsigned int i = 10; i < element.GetChildCount(); ++i)
+            if (element.GetChild(i)->GetName() == BrNames::SCENE_AI_MODE)
+                CheckNumber(*element.GetChild(i), element, 0, std::numeric_limits<int>::max(), true);
     }
     else if (name == BrNames::SCENE_TRIGGER)
     {
         if (!BrTriggerTypes::IsTriggerType(type))
             Fail("You tried to generate a trigger that doesn't exist (\"" + type.ToUTF8() + "\")", &element,
                  __LINE__);
-        Child(&element, 9);
+        // A set piece's speed, time or distance: never NaN, infinite or empty.
+        CheckNumber(*Child(&element, 9), element, -BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE, false);
         // The dialog's identifier, or the list a kind holds as level IDs while the scene is read.
         BrLinkTable::Holder const* holder = BrLinkTable::Find(element);
         if (type == "DialogTrigger" ||
@@ -748,11 +784,6 @@ BrScene::BrSceneTriggerValues BrScene::ReadTriggerValues(NoxXMLElement const& el
                 if (link.m_KeepsRepeats ||
                     std::find(values.m_IDs.begin(), values.m_IDs.end(), id) == values.m_IDs.end())
                     values.m_IDs.push_back(id);
-        }
-        else if (link.m_Name == std::string(BrNames::SCENE_NEXT_TRIGGER))
-        {
-            values.m_HasNextTrigger = true;
-            values.m_NextTrigger = child->GetContent().CastToInt();
         }
     }
     return values;

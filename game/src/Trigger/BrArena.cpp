@@ -68,13 +68,13 @@ void AppendSide(NoxXMLElement const& side, std::vector<NoxUnicode>& names, std::
 
 float ReadSeconds(NoxXMLElement const& value, std::string const& where)
 {
-    float const seconds = value.GetContent().CastToFloat();
-    if (!BrDataNumber::IsWithin(seconds, 0.0, kMaxSeconds))
+    double seconds = 0.0;
+    if (!BrDataNumber::Read(value.GetContent(), 0.0, kMaxSeconds, false, seconds))
         Fail("Invalid value while loading arena, '" + value.GetName().ToUTF8() + "' must be " +
                  BrDataNumber::Describe(0.0, kMaxSeconds, false) + ", found " +
                  BrDataNumber::Found(value.GetContent()) + WhereIn(where, value),
              __LINE__);
-    return seconds;
+    return static_cast<float>(seconds);
 }
 
 int ReadBatch(NoxXMLElement const& value, std::string const& where)
@@ -134,6 +134,18 @@ void BrArena::Load(NoxUnicode const& name)
     NoxXMLElement* root = document->GetXMLRoot();
     CheckRoot(root);
     LoadFromXMLRoot(root);
+    // Without waves the survival script would go straight to its recap.
+    bool listed = false;
+    for (unsigned int i = 0; !listed && i < root->GetChildCount(); ++i)
+        listed = root->GetChild(i)->GetName() == m_Name;
+    if (!listed)
+        Fail("Missing arena while loading scene, no arena \"" + m_Name.ToUTF8() + "\"" +
+                 BrDataElement::InFile(BrNames::ARENA_FILE),
+             __LINE__);
+    if (m_Waves.empty())
+        Fail("Invalid node while loading arena, the arena \"" + m_Name.ToUTF8() + "\" has no wave" +
+                 BrDataElement::InFile(BrNames::ARENA_FILE),
+             __LINE__);
 }
 
 void BrArena::CheckRoot(NoxXMLElement const* root)

@@ -22,41 +22,13 @@
 #include "NoxApplication.h"
 #include "NoxException.h"
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
 namespace
 {
 constexpr unsigned int kCustomValueChild = 9; // after the nine common children
-
-void ReadEnemies(BrScene&, BrGameAsset* asset, NoxXMLElement const& element)
-{
-    // Level IDs until the links are resolved; repeated entries are kept.
-    for (int const id : BrScene::ReadTriggerValues(element).m_IDs)
-        static_cast<BrEnemyTrigger*>(asset)->AddEnemy(id);
-}
-
-// The listed enemies of the kinds that bring them in stay out of play until then.
-template <bool hide> void ResolveEnemies(BrScene& scene, BrGameAsset* asset)
-{
-    auto* trigger = static_cast<BrEnemyTrigger*>(asset);
-    for (unsigned int i = 0; i < trigger->GetEnemyCount(); ++i)
-    {
-        int const real = scene.GetRealID(trigger->GetEnemy(i));
-        trigger->SetEnemy(i, real);
-        if (hide)
-            if (auto* enemy = dynamic_cast<BrEnemy*>(scene.FindObject(real)))
-                scene.HideInPlay(enemy);
-    }
-}
-
-template <bool hide> BrTriggerKinds::Links EnemyLinks()
-{
-    BrTriggerKinds::Links links;
-    links.m_Read = ReadEnemies;
-    links.m_ResolveIDs = ResolveEnemies<hide>;
-    return links;
-}
 
 // A scene's conversations are checked when it loads: a malformed Dialogs.xml or an identifier that it
 // lacks is reported then, and that trigger stays silent.
@@ -87,28 +59,77 @@ BrTriggerKinds::Links BrTriggerKinds::FromTable(char const* name, Links links)
     BrLinkTable::Holder const* holder = BrLinkTable::Find(NoxUnicode(BrNames::SCENE_TRIGGER), NoxUnicode(name));
     if (holder == nullptr)
         return links;
-    if (!links.m_Write)
-        links.m_Write = [holder](BrScene&, BrGameAsset* asset, NoxXMLElement& element)
+    // Links held as identifiers: read as level IDs with the element, then turned into the identifiers of the
+    // objects built under them; what the holder brings in stays out of play until then.
+    if (!links.m_Read)
+        links.m_Read = [holder](BrScene&, BrGameAsset* asset, NoxXMLElement const& element)
+        {
+            for (size_t i = 0; i < holder->m_Links.size(); ++i)
+            {
+                BrLinkTable::Link const& link = holder->m_Links[i];
+                NoxXMLElement const* child = BrLinkTable::Child(element, *holder, i);
+                if (link.m_AddID == nullptr || child == nullptr)
+                    continue;
+                std::vector<int> read;
+                for (int const id : BrLinkTable::IDs(*child, link))
+                    if (link.m_KeepsRepeats || std::find(read.begin(), read.end(), id) == read.end())
+                    {
+                        read.push_back(id);
+                        link.m_AddID(asset, id);
+                    }
+            }
+        };
+    if (!links.m_ResolveIDs)
+        links.m_ResolveIDs = [holder](BrScene& scene, BrGameAsset* asset)
         {
             for (BrLinkTable::Link const& link : holder->m_Links)
+                if (link.m_MapIDs != nullptr)
+                    link.m_MapIDs(asset,
+                                  [&scene, &link](int levelID)
+                                  {
+                                      int const real = scene.GetRealID(levelID);
+                                      NoxGameAsset* object = scene.FindObject(real);
+                                      if (link.m_HidesInPlay && BrLinkTable::MayName(link, object))
+                                          scene.HideInPlay(object);
+                                      return real;
+                                  });
+        };
+    if (!links.m_Write)
+        links.m_Write = [holder](BrScene& scene, BrGameAsset* asset, NoxXMLElement& element)
+        {
+            // A list leaves out the objects that are gone, or of a kind the link may not name; a single link
+            // writes 0 for none; trailing links the kind may leave out are left out when they name nothing.
+            std::vector<std::vector<int>> written;
+            for (BrLinkTable::Link const& link : holder->m_Links)
             {
-                // A list leaves out the objects that are gone; a single link writes 0 for none.
-                std::vector<int> const ids = link.m_Get(asset);
+                std::vector<int> ids = link.m_Get(asset);
+                if (link.m_AddID != nullptr)
+                    ids.erase(std::remove_if(ids.begin(), ids.end(), [&](int id)
+                                             { return !BrLinkTable::MayName(link, scene.FindObject(id)); }),
+                              ids.end());
+                written.push_back(std::move(ids));
+            }
+            size_t count = written.size();
+            while (count > written.size() - holder->m_Optional && written[count - 1].empty())
+                --count;
+            for (size_t i = 0; i < count; ++i)
+            {
+                BrLinkTable::Link const& link = holder->m_Links[i];
                 if (link.m_Slot == BrLinkTable::Slot::SINGLE)
-                    BrScene::AddChild(element, link.m_Name, NoxUnicode(ids.empty() ? 0 : ids.front()));
+                    BrScene::AddChild(element, link.m_Name, NoxUnicode(written[i].empty() ? 0 : written[i].front()));
                 else
-                    BrScene::AddIDList(element, link.m_Name, link.m_Entry, ids);
+                    BrScene::AddIDList(element, link.m_Name, link.m_Entry, written[i]);
             }
         };
     if (!links.m_Connect)
         links.m_Connect = [holder](BrScene& scene, BrGameAsset* asset, NoxXMLElement const& element)
         {
-            // Identifier lists are the kind's own first link step.
+            // Links held as identifiers are the kind's own first link step.
             for (size_t i = 0; i < holder->m_Links.size(); ++i)
             {
                 BrLinkTable::Link const& link = holder->m_Links[i];
                 NoxXMLElement const* child = BrLinkTable::Child(element, *holder, i);
-                if (link.m_Slot == BrLinkTable::Slot::ID_LIST || child == nullptr)
+                if (link.m_Slot == BrLinkTable::Slot::ID_LIST || link.m_AddID != nullptr || child == nullptr)
                     continue;
                 // An entry naming nothing stays an empty entry of a list that keeps its places.
                 for (int const id : BrLinkTable::IDs(*child, link))
@@ -154,14 +175,12 @@ void BrTriggerKinds::WriteCustomValue(BrGameAsset* trigger, NoxXMLElement& eleme
 
 void BrTriggerKinds::RegisterSceneKinds(BrScene& scene)
 {
-    Register<BrEnemyTriggerSpawn, BrEnemyTriggerSpawnDesc>(scene, "EnemyTriggerSpawn", EnemyLinks<true>());
-    Register<BrEnemyTriggerSpawnFall, BrEnemyTriggerSpawnFallDesc>(scene, "EnemyTriggerSpawnFall",
-                                                                   EnemyLinks<true>());
-    Register<BrEnemyTriggerRun, BrEnemyTriggerRunDesc>(scene, "EnemyTriggerRun", EnemyLinks<false>());
-
-    Register<BrEnemyTriggerYuppieResurrect, BrEnemyTriggerYuppieResurrectDesc>(scene, "YuppieResurrect",
-                                                                               EnemyLinks<false>());
-    Register<BrEnemyTriggerZEVBackup, BrEnemyTriggerZEVBackupDesc>(scene, "ZEVBackup", EnemyLinks<true>());
+    // Their enemy lists, and which of them bring their enemies in, are their rows of the link table.
+    Register<BrEnemyTriggerSpawn, BrEnemyTriggerSpawnDesc>(scene, "EnemyTriggerSpawn");
+    Register<BrEnemyTriggerSpawnFall, BrEnemyTriggerSpawnFallDesc>(scene, "EnemyTriggerSpawnFall");
+    Register<BrEnemyTriggerRun, BrEnemyTriggerRunDesc>(scene, "EnemyTriggerRun");
+    Register<BrEnemyTriggerYuppieResurrect, BrEnemyTriggerYuppieResurrectDesc>(scene, "YuppieResurrect");
+    Register<BrEnemyTriggerZEVBackup, BrEnemyTriggerZEVBackupDesc>(scene, "ZEVBackup");
 
     Links dialog;
     dialog.m_Read = ReadDialog;

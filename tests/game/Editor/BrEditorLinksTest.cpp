@@ -57,6 +57,8 @@ enum Object
     MISSILE_0502,
     SNIPER_0602,
     DECORATION,
+    PRISON_DOOR,
+    LIFT_DOOR,
     OBJECT_COUNT
 };
 
@@ -97,6 +99,8 @@ std::string EveryLinkClass()
     o += trigger(28, "0502Missile", 2800, Leaf("Launcher", "0"));
     o += trigger(29, "0602Sniper", 2900, Leaf("Sniper", "0") + List("Limits", {}));
     o += Element("Decoration", Common(30, "L1_Sky", 3000, 0));
+    o += Element("Obstacle", Common(31, "L23_P2_PortePrison", 3100, -200));
+    o += Element("Obstacle", Common(32, "L41_P2_PorteAscenseur", 3200, -200));
     return Scene(o);
 }
 
@@ -217,13 +221,13 @@ TEST(BrEditorLinks, EveryRowOfTheTableTogglesALinkTheDisplayDrawsInItsColour)
         {"6", OBSTACLE, POWER_UP, false, NoxColor(55, 12, 15, 100), false, false},
         {"7a", FREE_0203, AGENT, false, NoxColor(87, 218, 151, 100), false, true},
         {"7b", FREE_0203, ENEMY_A, false, NoxColor(87, 218, 151, 100), false, true},
-        {"7c", FREE_0203, OBSTACLE, false, NoxColor(87, 218, 151, 100), false, true},
+        {"7c", FREE_0203, PRISON_DOOR, false, NoxColor(87, 218, 151, 100), false, true},
         {"8a", LUSTRE_0302, OBSTACLE, false, NoxColor(87, 218, 151, 100), false, true},
         {"8b", LUSTRE_0302, DECORATION, false, NoxColor(87, 218, 151, 100), false, true},
         {"9a", SPOT_LIGHT, WAY_POINT_1, false, NoxColor(50, 10, 200, 100), false, true},
         {"9b", SPOT_LIGHT, ENEMY_A, false, NoxColor(50, 200, 50, 100), false, true},
         {"10a", LIFT_0401, ENEMY_A, false, NoxColor(87, 218, 151, 100), false, true},
-        {"10b", LIFT_0401, OBSTACLE, false, NoxColor(87, 218, 151, 100), false, true},
+        {"10b", LIFT_0401, LIFT_DOOR, false, NoxColor(87, 218, 151, 100), false, true},
         {"11a", PORTAL_0402, PORTAL_0402_B, false, NoxColor(25, 125, 36, 100), false, true},
         {"11b", PORTAL_0402, WAY_POINT_1, false, NoxColor(25, 125, 36, 100), false, true},
         {"12", HELICO_0501, WAY_POINT_1, false, NoxColor(220, 125, 50, 100), false, true},
@@ -275,11 +279,11 @@ TEST(BrEditorLinks, BuiltSetPiecesToggleTheLinksOfTheirRowsAndASaveWritesThem)
         {"5c", SPAWN_0202, ENEMY_A, 10, NoxColor(255, 175, 255, 100)},
         {"7a", FREE_0203, AGENT, 10, NoxColor(87, 218, 151, 100)},
         {"7b", FREE_0203, ENEMY_A, 11, NoxColor(87, 218, 151, 100)},
-        {"7c", FREE_0203, OBSTACLE, 12, NoxColor(87, 218, 151, 100)},
+        {"7c", FREE_0203, PRISON_DOOR, 12, NoxColor(87, 218, 151, 100)},
         {"8a", LUSTRE_0302, OBSTACLE, 11, NoxColor(87, 218, 151, 100)},
         {"8b", LUSTRE_0302, DECORATION, 10, NoxColor(87, 218, 151, 100)},
         {"10a", LIFT_0401, ENEMY_A, 10, NoxColor(87, 218, 151, 100)},
-        {"10b", LIFT_0401, OBSTACLE, 11, NoxColor(87, 218, 151, 100)},
+        {"10b", LIFT_0401, LIFT_DOOR, 11, NoxColor(87, 218, 151, 100)},
         {"11a", PORTAL_0402, PORTAL_0402_B, 10, NoxColor(25, 125, 36, 100)},
         {"11b", PORTAL_0402, WAY_POINT_1, 11, NoxColor(25, 125, 36, 100)},
         {"12", HELICO_0501, WAY_POINT_1, 10, NoxColor(220, 125, 50, 100)},
@@ -483,19 +487,18 @@ TEST(BrEditorLinks, ForgettingAnObjectLeavesNoLinkToItInTheWorldNorInTheNextSave
 TEST(BrEditorLinks, LOnASelectionThatHoldsNoLinksSaysWhatLinksToIt)
 {
     std::string const how = ": select that, press L, click this";
-    std::string const anything = "0302Lustre, 0502Lift, 0602Sniper";
+    // The set pieces that carry, animate or move a picture name the street's objects, never a trigger.
     struct
     {
         int selected; // -1: nothing
         std::string label;
     } const rows[] = {
-        {SPAWN_TRIGGER, "EnemyTriggerSpawn holds no links; it is linked from an enemy, " + anything + how},
-        {POWER_UP, "Burger holds no links; it is linked from a prop, " + anything + how},
-        {WAY_POINT_1, "WayPoint holds no links; it is linked from a spot light, 0302Lustre, 0402Portal, "
-                      "0501Helico, 0502Lift, "
+        {SPAWN_TRIGGER, "EnemyTriggerSpawn holds no links; it is linked from an enemy" + how},
+        {POWER_UP, "Burger holds no links; it is linked from a prop, 0502Lift" + how},
+        {WAY_POINT_1, "WayPoint holds no links; it is linked from a spot light, 0402Portal, 0501Helico, 0502Lift, "
                       "0602Sniper" +
                           how},
-        {SPEED_0202, "0202Speed holds no links; it is linked from 0202Spawn, " + anything + how},
+        {SPEED_0202, "0202Speed holds no links; it is linked from 0202Spawn" + how},
         {-1, "Select the object that holds the link, press L, then click what it links to"},
         {ENEMY_A, "Create Link"},
     };

@@ -52,7 +52,7 @@ TEST(BrObstacleCatalogue, EntryReadsEveryElementWithItsDefaults)
 {
     CatalogueFixture catalogue(Catalogue("<Obstacle><Name>Bare</Name></Obstacle>"
                                          "<Obstacle><Name>Crate</Name>"
-                                         "<HitPoints>12.5</HitPoints><Jumpable>3</Jumpable>"
+                                         "<HitPoints>12.5</HitPoints><Jumpable>1</Jumpable>"
                                          "<ScoreValue>250</ScoreValue><GroundOffset>40</GroundOffset>"
                                          "<CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</XPos>"
                                          "<YPos>-5</YPos><Bogus>1</Bogus></CollisionZone>"
@@ -123,6 +123,9 @@ TEST(BrObstacleCatalogue, NumbersThatAreNoNumbersOrOutOfRangeAreRefusedNamingThe
         {"<ScoreValue>-5</ScoreValue>", "'ScoreValue' must be a whole number from 0 to 10000000, found '-5'"},
         {"<GroundOffset>1e30</GroundOffset>",
          "'GroundOffset' must be a number from -1000000 to 1000000, found '1e30'"},
+        // A flag is 0 or 1; anything else was read as no, or as yes.
+        {"<Jumpable>yes</Jumpable>", "'Jumpable' must be a whole number from 0 to 1, found 'yes'"},
+        {"<Jumpable>3</Jumpable>", "'Jumpable' must be a whole number from 0 to 1, found '3'"},
     };
     for (auto const& c : cases)
     {
@@ -142,11 +145,6 @@ TEST(BrObstacleCatalogue, NumbersThatAreNoNumbersOrOutOfRangeAreRefusedNamingThe
                                                         "' in the entry 'Crate', file \"Obstacles.xml\")");
         }
     }
-    // A flag reads as before: anything but a number other than 0 is no.
-    CatalogueFixture flags(Catalogue("<Obstacle><Name>Crate</Name><Jumpable>yes</Jumpable></Obstacle>"));
-    BrObstacleCatalogue::Entry entry;
-    ASSERT_TRUE(flags.Find("Crate", entry));
-    EXPECT_FALSE(entry.m_IsJumpable);
 }
 
 // Each malformed catalogue fails with its own text, which names the file and the element met.

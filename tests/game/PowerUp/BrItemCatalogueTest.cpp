@@ -108,6 +108,11 @@ TEST_F(BrItemCatalogueTest, MalformedCataloguesRaiseTheirMessageNamingTheFile)
          "Invalid node in Weapons.xml, should be 'XPos'"},
         {&kWeapons, Document(kWeapons, Entry(kWeapons, "<Type>Golf</Type>" + Zone("<XPos>1</XPos><Y>1</Y>"))),
          "Invalid node in Weapons.xml, should be 'YPos'"},
+        // A point that is no number, or none, was read as 0.
+        {&kWeapons, Document(kWeapons, Entry(kWeapons, "<Type>Golf</Type>" + Zone("<XPos>1</XPos><YPos>x</YPos>"))),
+         "Invalid value in Weapons.xml, 'YPos' must be a number from -1000000 to 1000000 (found 'x' in the entry 'Golf'"},
+        {&kPowerUps, Document(kPowerUps, Entry(kPowerUps, "<Type>Burger</Type>" + Zone("<XPos></XPos><YPos>1</YPos>"))),
+         "Invalid value in PowerUps.xml, 'XPos' must be a number from -1000000 to 1000000 (found nothing in the entry 'Burger'"},
     };
     for (Case const& c : cases)
     {
@@ -184,13 +189,13 @@ TEST_F(BrItemCatalogueTest, PointsArePairsInOwnCoordinatesAndALoneLastChildIsIgn
     Write(kWeapons,
           Document(kWeapons,
                    Entry(kWeapons, "<Type>Golf</Type>" + Zone("<XPos>-30</XPos><YPos>-4</YPos><XPos>30</XPos>"
-                                                              "<YPos>x</YPos><XPos>0</XPos><YPos>8</YPos>"
+                                                              "<YPos>0</YPos><XPos>0</XPos><YPos>8</YPos>"
                                                               "<Anything/>"))));
     BrGameAsset* club = Make(kWeapons, "Golf");
     BrCollisionZone* zone = club->GetPerspectiveCollisionZone();
     ASSERT_EQ(zone->GetPointCount(), 3u);
     EXPECT_FLOAT_EQ(zone->GetOwnPoint(0).GetX(), -30.0f);
-    EXPECT_FLOAT_EQ(zone->GetOwnPoint(1).GetY(), 0.0f) << "text that is no number reads as 0";
+    EXPECT_FLOAT_EQ(zone->GetOwnPoint(1).GetY(), 0.0f);
     EXPECT_FALSE(club->GetCollisionBlock());
 }
 

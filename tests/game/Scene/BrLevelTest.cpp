@@ -64,7 +64,7 @@ TEST(BrLevel, NextSceneWalksTheLevelsRecordsEachFinishedLevelAndStopsAfterTheLas
         char const* screen;
         int reached; // last level reached at Hard after the step
     };
-    Step const steps[] = {{0, 1, "A2", 0}, {0, 2, "A3", 0}, {1, 0, "B1", 1}, {1, 1, "B2", 1}, {2, 2, "B2", 2}};
+    Step const steps[] = {{0, 1, "A2", 0}, {0, 2, "A3", 0}, {1, 0, "B1", 1}, {1, 1, "B2", 1}};
     for (Step const& step : steps)
     {
         SCOPED_TRACE(step.screen);
@@ -74,6 +74,13 @@ TEST(BrLevel, NextSceneWalksTheLevelsRecordsEachFinishedLevelAndStopsAfterTheLas
         EXPECT_EQ(app.LoadingScreenScene(), step.screen); // past the end no new screen is asked for
         EXPECT_EQ(profile->GetLastLevelDifficulty(DIFFICULTY_HARD), step.reached);
     }
+    // A list that ends before the story does: the level is recorded, and the caller is told rather than
+    // left with no scene to show.
+    EXPECT_EQ(LevelError([&] { level->LoadNextScene(); }),
+              "Level 2 is the last the list holds, but the story goes on to level 3 of 7 (file \"Levels.xml\")");
+    EXPECT_EQ(level->GetCurrentLevelIndex(), 2u);
+    EXPECT_EQ(app.LoadingScreenScene(), "B2");
+    EXPECT_EQ(profile->GetLastLevelDifficulty(DIFFICULTY_HARD), 2);
     // After the last level: an error the caller handles, nothing changed.
     EXPECT_EQ(LevelError([&] { level->LoadNextScene(); }),
               "You tried to load a scene after the last level (file \"Levels.xml\")");
@@ -214,4 +221,48 @@ TEST(BrLevel, ALevelListBeyondOneMebibyteIsRefusedUnread)
                                 "hold (file \"Levels.xml\")";
     EXPECT_EQ(LevelError([&] { over.GetLevel()->CheckScene(0, 0); }), message);
     EXPECT_EQ(LevelError([] { BrLevel::CheckLevelsFileSize(BrLevel::MAX_LEVELS_FILE_BYTES + 1); }), message);
+}
+
+// The whole story's list: after the seventh level the last scene's script shows what follows.
+TEST(BrLevel, TheStoryEndsQuietlyAfterItsSeventhLevel)
+{
+    std::string levels = "<Levels>";
+    std::vector<char const*> const scenes{"S1", "S2", "S3", "S4", "S5", "S6", "S7"};
+    for (char const* scene : scenes)
+        levels += std::string("<Level><N/><Scene>") + scene + "</Scene></Level>";
+    BrLevelTestApp app(levels + "</Levels>", {"S1", "S2", "S3", "S4", "S5", "S6", "S7"});
+    app.GetLevel()->LoadScene(6, 0);
+    EXPECT_EQ(LevelError([&] { app.GetLevel()->LoadNextScene(); }), "no error");
+    EXPECT_EQ(app.GetLevel()->GetCurrentLevelIndex(), 7u);
+}
+
+// A list that would play an arena in the story, a scene twice, or another level's opening in a level, is
+// refused when it is read, as the data check refuses it.
+TEST(BrLevel, AListPlayingAnArenaOrASceneTwiceIsRefusedWhenRead)
+{
+    struct Row
+    {
+        char const* what;
+        char const* levels;
+        char const* message;
+    } const rows[] = {
+        {"an arena as a story scene",
+         "<Levels><Level><N/><Scene>A1</Scene><Scene>Survie-Arena1</Scene></Level></Levels>",
+         "Level 1, scene 2 names \"Survie-Arena1\", a survival arena, not a story scene (file \"Levels.xml\")"},
+        {"a scene named twice", "<Levels><Level><N/><Scene>A1</Scene><Scene>A1</Scene></Level></Levels>",
+         "Level 1, scene 2 names the scene \"A1\" again, as level 1, scene 1 does: a scene is played once (file "
+         "\"Levels.xml\")"},
+        {"another level's first scene",
+         "<Levels><Level><N/><Scene>A1</Scene><Scene>B1</Scene></Level><Level><N/><Scene>B1</Scene></Level>"
+         "</Levels>",
+         "Level 2, scene 1 names the scene \"B1\" again, as level 1, scene 2 does: a scene is played once (file "
+         "\"Levels.xml\")"},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        BrLevelTestApp app(row.levels, {"A1", "B1", "Survie-Arena1"});
+        EXPECT_EQ(LevelError([&] { app.GetLevel()->LoadScene(0, 0); }), row.message);
+        EXPECT_EQ(app.GetPendingSceneName(), NoxUnicode());
+    }
 }

@@ -45,13 +45,27 @@ std::string Portal(int id, char const* otherEnd)
     return Trigger(id, "0402Portal", Leaf("OtherEnd", otherEnd) + Leaf("CameraArrival", "90"));
 }
 
-std::string Where(int element)
+std::string InBad(int element, char const* name = "Trigger")
 {
-    return " (file \"Bad.xml\", element " + std::to_string(element) + " \"Trigger\")";
+    return " (file \"Bad.xml\", element " + std::to_string(element) + " \"" + name + "\")";
+}
+
+std::string Blocker(int id, std::initializer_list<int> enemies)
+{
+    return Element("ScrollBlocker", Common(id, "RightScrollBlocker", 100.0f * id, 0) + List("Enemies", enemies));
+}
+
+std::string EnemyTrigger(int id, char const* type, std::initializer_list<int> enemies)
+{
+    return Trigger(id, type, List("Enemies", enemies));
 }
 
 std::string const kObstacle = Element("Obstacle", Common(7, "Poubelle", 700, -200));
 std::string const kWayPoint = Element("WayPoint", Common(90, "WayPoint", 900, -200));
+std::string const kPrisonDoor = Element("Obstacle", Common(8, "L23_P2_PortePrison", 800, -200));
+// What a set piece that brings in or carries the street's objects may name.
+std::string const kStreetObjects = "'Decoration' or 'Obstacle' or 'InvisibleObstacle' or 'UnjumpableZone' or "
+                                   "'FreeFallZone' or 'Enemy' or 'Weapon' or 'PowerUp'";
 
 struct DamagedLink
 {
@@ -67,60 +81,144 @@ std::vector<DamagedLink> DamagedLinks()
     return {
         {"the prison door's Door naming an enemy", Free(3, "5", "6") + Enemy(5, "AgentSecu") + Enemy(6, "FratBoy"),
          invalid + "the 'Door' of the 'Trigger' 0203Free of level ID 3 names the 'Enemy' FratBoy of level ID 6, "
-                   "not 'Obstacle'" +
-             Where(2)},
+                   "not 'Obstacle' L23_P2_PortePrison" +
+             InBad(2)},
         {"a Liberator naming an enemy who is no agent", Free(3, "6", "0") + Enemy(6, "FratBoy"),
          invalid + "the 'Liberator' of the 'Trigger' 0203Free of level ID 3 names the 'Enemy' FratBoy of level "
                    "ID 6, not 'Enemy' AgentSecu" +
-             Where(2)},
+             InBad(2)},
         {"a SpeedTrigger naming an obstacle", Spawn(3, "0", "7") + kObstacle,
          invalid + "the 'SpeedTrigger' of the 'Trigger' 0202Spawn of level ID 3 names the 'Obstacle' Poubelle "
                    "of level ID 7, not 'Trigger' 0202Speed" +
-             Where(2)},
+             InBad(2)},
         {"a Lever naming the chandelier itself",
          Trigger(3, "0302Lustre", Leaf("Lever", "7") + Leaf("Lustre", "7")) + kObstacle,
          invalid + "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names level ID 7, which its 'Lustre' "
                    "names too" +
-             Where(2)},
+             InBad(2)},
         {"a CameraArrival naming a portal", Trigger(3, "0402Portal", Leaf("OtherEnd", "4") + Leaf("CameraArrival", "4")) +
                                                  Portal(4, "0"),
          invalid + "the 'CameraArrival' of the 'Trigger' 0402Portal of level ID 3 names the 'Trigger' "
                    "0402Portal of level ID 4, not 'WayPoint'" +
-             Where(2)},
+             InBad(2)},
         {"a Liberator naming its own trigger", Free(3, "3", "0"),
-         invalid + "the 'Liberator' of the 'Trigger' 0203Free of level ID 3 names its own owner" + Where(2)},
+         invalid + "the 'Liberator' of the 'Trigger' 0203Free of level ID 3 names its own owner" + InBad(2)},
         {"a NextTrigger naming itself", Spawn(3, "3"),
-         invalid + "the 'NextTrigger' of the 'Trigger' 0202Spawn of level ID 3 names its own owner" + Where(2)},
+         invalid + "the 'NextTrigger' of the 'Trigger' 0202Spawn of level ID 3 names its own owner" + InBad(2)},
         {"a portal's OtherEnd naming itself", Portal(3, "3"),
-         invalid + "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 names its own owner" + Where(2)},
+         invalid + "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 names its own owner" + InBad(2)},
         {"a NextTrigger chain in a circle (the van scene that never ends)",
          Spawn(3, "4") + Spawn(4, "5") + Spawn(5, "3"),
          invalid + "the 'Trigger' 0202Spawn of level ID 3: its 'NextTrigger' chain never ends (3 -> 4 -> 5 -> 3)" +
-             Where(2)},
+             InBad(2)},
         {"portals that do not pair up", Portal(3, "4") + Portal(4, "5") + Portal(5, "3"),
          invalid + "the 'Trigger' 0402Portal of level ID 3: its 'OtherEnd' names 4, whose 'OtherEnd' names 5: the "
                    "ends do not pair up" +
-             Where(2)},
+             InBad(2)},
         // Links a set piece cannot play without, left empty or naming nothing.
         {"a prison door with no Door", Free(3, "5", "0") + Enemy(5, "AgentSecu"),
-         invalid + "the 'Door' of the 'Trigger' 0203Free of level ID 3 names no object, but must name 'Obstacle'" +
-             Where(2)},
+         invalid + "the 'Door' of the 'Trigger' 0203Free of level ID 3 names no object, but must name 'Obstacle' "
+                   "L23_P2_PortePrison" +
+             InBad(2)},
         {"a chandelier with no lever", Trigger(3, "0302Lustre", Leaf("Lever", "0") + Leaf("Lustre", "7")) + kObstacle,
-         invalid + "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names no object, but must name any object" +
-             Where(2)},
+         invalid + "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names no object, but must name "
+                   "'Decoration' or 'Obstacle'" +
+             InBad(2)},
         {"a portal with no other end", Portal(3, "0") + kWayPoint,
          invalid + "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 names no object, but must name "
                    "'Trigger' 0402Portal" +
-             Where(2)},
+             InBad(2)},
         {"a portal's CameraArrival naming an identifier no element has",
          Trigger(3, "0402Portal", Leaf("OtherEnd", "4") + Leaf("CameraArrival", "99")) + Portal(4, "3") + kWayPoint,
          invalid + "the 'CameraArrival' of the 'Trigger' 0402Portal of level ID 3 names no object, but must name "
                    "'WayPoint' (no element has level ID 99)" +
-             Where(2)},
+             InBad(2)},
         {"a helicopter with no Target", Trigger(3, "0501Helico", Leaf("Target", "0")),
          invalid + "the 'Target' of the 'Trigger' 0501Helico of level ID 3 names no object, but must name "
                    "'WayPoint'" +
-             Where(2)},
+             InBad(2)},
+        // Levels that could never be finished: a blocker that never lets go, a door that stays shut, portals
+        // that lead the heroes past the doors they need, a set piece that takes away the scene's end.
+        {"a scroll blocker waiting for itself", Blocker(3, {3}),
+         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names its own owner" +
+             InBad(2, "ScrollBlocker")},
+        {"a scroll blocker waiting for another blocker", Blocker(3, {4}) + Blocker(4, {}),
+         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names the 'ScrollBlocker' "
+                   "RightScrollBlocker of level ID 4, not 'Enemy'" +
+             InBad(2, "ScrollBlocker")},
+        {"a scroll blocker waiting for a prop", Blocker(3, {7}) + kObstacle,
+         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names the 'Obstacle' "
+                   "Poubelle of level ID 7, not 'Enemy'" +
+             InBad(2, "ScrollBlocker")},
+        {"a scroll blocker waiting for an enemy a trigger beyond it brings in",
+         Blocker(3, {6}) + EnemyTrigger(5, "EnemyTriggerSpawn", {6}) + Enemy(6, "FratBoy"),
+         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, whom the "
+                   "'Trigger' EnemyTriggerSpawn of level ID 5 brings in only at x 500, beyond the blocker at x 300: "
+                   "the heroes can never get there, and it holds them for good" +
+             InBad(2, "ScrollBlocker")},
+        {"a scroll blocker waiting for a van rider a wave beyond it brings in",
+         Blocker(3, {6}) + Trigger(5, "0202Spawn", List("GameAssets", {6}, "Name") + Leaf("NextTrigger", "0")) +
+             Enemy(6, "FratBoy"),
+         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, whom the "
+                   "'Trigger' 0202Spawn of level ID 5 brings in only at x 500, beyond the blocker at x 300: the "
+                   "heroes can never get there, and it holds them for good" +
+             InBad(2, "ScrollBlocker")},
+        {"the prison door's Door naming another prop", Free(3, "5", "7") + Enemy(5, "AgentSecu") + kObstacle,
+         invalid + "the 'Door' of the 'Trigger' 0203Free of level ID 3 names the 'Obstacle' Poubelle of level ID 7, "
+                   "not 'Obstacle' L23_P2_PortePrison" +
+             InBad(2)},
+        {"the lift door's Door naming another prop",
+         Trigger(3, "0401Lift", List("Enemies", {}) + Leaf("Door", "8")) + kPrisonDoor,
+         invalid + "the 'Door' of the 'Trigger' 0401Lift of level ID 3 names the 'Obstacle' L23_P2_PortePrison of "
+                   "level ID 8, not 'Obstacle' L41_P2_PorteAscenseur" +
+             InBad(2)},
+        {"portals paired crosswise", Portal(3, "5") + Portal(4, "6") + Portal(5, "3") + Portal(6, "4") + kWayPoint,
+         invalid + "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 pairs it with level ID 5 across the pair "
+                   "of level IDs 4 and 6: each pair must lie apart along the street, or the heroes come out past a "
+                   "door they need" +
+             InBad(2)},
+        {"the freight lift carrying the missile",
+         Trigger(3, "0502Lift", Leaf("Target", "90") + List("GameAssets", {4})) +
+             Trigger(4, "0502Missile", Leaf("Launcher", "7")) + kObstacle + kWayPoint,
+         invalid + "the 'GameAssets' of the 'Trigger' 0502Lift of level ID 3 names the 'Trigger' 0502Missile of "
+                   "level ID 4, not " + kStreetObjects +
+             InBad(2)},
+        {"the freight lift carrying the end trigger",
+         Trigger(3, "0502Lift", Leaf("Target", "90") + List("GameAssets", {4})) + Trigger(4, "0502End", "") +
+             kWayPoint,
+         invalid + "the 'GameAssets' of the 'Trigger' 0502Lift of level ID 3 names the 'Trigger' 0502End of level "
+                   "ID 4, not " + kStreetObjects +
+             InBad(2)},
+        {"a wave carrying the end trigger",
+         Trigger(3, "0202Spawn", List("GameAssets", {4}, "Name") + Leaf("NextTrigger", "0")) +
+             Trigger(4, "0202End", ""),
+         invalid + "the 'GameAssets' of the 'Trigger' 0202Spawn of level ID 3 names the 'Trigger' 0202End of level "
+                   "ID 4, not " + kStreetObjects +
+             InBad(2)},
+        // Furniture links whose classes pass over what they cannot use, silently until now.
+        {"a prop's PowerUps naming an enemy",
+         Element("Obstacle", Common(3, "Poubelle", 300, -200) + List("PowerUps", {5})) + Enemy(5, "FratBoy"),
+         invalid + "the 'PowerUps' of the 'Obstacle' Poubelle of level ID 3 names the 'Enemy' FratBoy of level ID 5, "
+                   "not 'PowerUp'" +
+             InBad(2, "Obstacle")},
+        {"a spot light's WayPoints naming an enemy",
+         Element("SpotLight", Common(3, "SpotLight", 300, -120) + List("WayPoints", {5}) + List("Enemies", {}) +
+                                  Leaf("Origin", "0")) +
+             Enemy(5, "FratBoy"),
+         invalid + "the 'WayPoints' of the 'SpotLight' SpotLight of level ID 3 names the 'Enemy' FratBoy of level ID "
+                   "5, not 'WayPoint'" +
+             InBad(2, "SpotLight")},
+        // Links that took any object.
+        {"a Lever naming a way point",
+         Trigger(3, "0302Lustre", Leaf("Lever", "90") + Leaf("Lustre", "7")) + kObstacle + kWayPoint,
+         invalid + "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names the 'WayPoint' WayPoint of level "
+                   "ID 90, not 'Decoration' or 'Obstacle'" +
+             InBad(2)},
+        {"a Sniper naming the end trigger",
+         Trigger(3, "0602Sniper", Leaf("Sniper", "4") + List("Limits", {})) + Trigger(4, "0602End", ""),
+         invalid + "the 'Sniper' of the 'Trigger' 0602Sniper of level ID 3 names the 'Trigger' 0602End of level ID "
+                   "4, not 'Decoration' or 'Obstacle'" +
+             InBad(2)},
     };
 }
 } // namespace
@@ -233,7 +331,7 @@ TEST(BrLinkRefusal, ASceneWhoseRequiredLinkIsEmptyIsNotSaved)
         BrEditorTestApp app;
         if (built)
             BrLevelScriptKinds::RegisterSceneKinds(*app.GetScene());
-        std::string const text = Scene(Free(3, "5", "7") + Enemy(5, "AgentSecu") + kObstacle);
+        std::string const text = Scene(Free(3, "5", "8") + Enemy(5, "AgentSecu") + kPrisonDoor);
         app.WriteScene("Door", text);
         app.GetScene()->Load("Door", false);
         auto* free = dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(0));
@@ -256,7 +354,7 @@ TEST(BrLinkRefusal, ASceneWhoseRequiredLinkIsEmptyIsNotSaved)
         // replace.
         EXPECT_EQ(message,
                   "Invalid link while saving scene, the 'Door' of the 'Trigger' 0203Free of level ID 1 "
-                  "names no object, but must name 'Obstacle' (file \"Door.xml\", not written)");
+                  "names no object, but must name 'Obstacle' L23_P2_PortePrison (file \"Door.xml\", not written)");
         EXPECT_EQ(app.GetScene()->GetSaveRefusedID(), free->GetID()) << "the editor shows the object named";
         EXPECT_EQ(app.ReadScene("Door"), saved) << "the file on disk stays as it was";
         ASSERT_STREQ(BrEditorLinks::Toggle(&app, free, door), "7c");

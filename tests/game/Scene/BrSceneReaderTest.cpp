@@ -188,6 +188,35 @@ std::vector<BrReaderFailure> ReaderFailures()
          "Invalid link while loading scene, the enemy's 'Weapon' names the 'PowerUp' of level ID 5, not a "
          "'Weapon'" +
              Where(3, "Enemy")},
+        // Numbers that are empty or no number at all would be read as 0 (the start, a level ID, a link), and a
+        // set piece's value of nan or inf would put the heroes nowhere.
+        {"start X empty", "<Scene><PlayerStart><XPos></XPos><YPos>0</YPos></PlayerStart>" + kReaderLimits + "</Scene>",
+         false, "Invalid value while loading scene, 'XPos" + range + "nothing" + Where(0, "PlayerStart")},
+        {"start X that does not start with a number",
+         "<Scene><PlayerStart><XPos>x10</XPos><YPos>0</YPos></PlayerStart>" + kReaderLimits + "</Scene>", false,
+         "Invalid value while loading scene, 'XPos" + range + "'x10'" + Where(0, "PlayerStart")},
+        {"a 0202Speed of nan", Scene(Element("Trigger", Common(3, "0202Speed") + Leaf("CustomValue", "nan"))), false,
+         "Invalid value while loading scene, 'CustomValue" + range + "'nan'" + Where(2, "Trigger")},
+        {"a 0202Speed of inf", Scene(Element("Trigger", Common(3, "0202Speed") + Leaf("CustomValue", "inf"))), false,
+         "Invalid value while loading scene, 'CustomValue" + range + "'inf'" + Where(2, "Trigger")},
+        {"an empty custom value", Scene(Element("Trigger", Common(3, "0202Speed") + Leaf("CustomValue", ""))), false,
+         "Invalid value while loading scene, 'CustomValue" + range + "nothing" + Where(2, "Trigger")},
+        {"a level ID that is no number", Scene(Element("WayPoint", Leaf("ID", "three") + Common(3, "WayPoint").substr(10))),
+         false,
+         "Invalid value while loading scene, 'ID' must be a whole number from 0 to 2147483647, found 'three'" +
+             Where(2, "WayPoint")},
+        {"a link entry that is empty",
+         Scene(Element("Enemy", Common(4, "FratBoy") + Element("ToSpawnOnDeath", Leaf("ID", "")) + Leaf("Weapon", "0"))),
+         false, "Invalid value while loading scene, 'ID' must be a whole number from 0 to 2147483647, found nothing" +
+                    Where(2, "Enemy")},
+        {"a single link that is no whole number", Scene(enemy(4, {}, "1.5")), false,
+         "Invalid value while loading scene, 'Weapon' must be a whole number from 0 to 2147483647, found '1.5'" +
+             Where(2, "Enemy")},
+        {"an AI mode below 0",
+         Scene(Element("Enemy", Common(4, "FratBoy") + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0") +
+                                    Leaf("AIMode", "-1"))),
+         false, "Invalid value while loading scene, 'AIMode' must be a whole number from 0 to 2147483647, found '-1'" +
+                    Where(2, "Enemy")},
         {"two enemies holding each other", Scene(enemy(4, {5}, "0") + enemy(5, {4}, "0")), false,
          "Invalid link while loading scene, enemies spawn each other on knock-out in a circle (4 -> 5 -> 4)" +
              Where(2, "Enemy")},

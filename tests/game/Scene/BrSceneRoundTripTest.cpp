@@ -35,8 +35,8 @@ std::string RoundTripFixture()
                                      Leaf("YPos", "-20.25") + Leaf("XPos", "0") + Leaf("YPos", "40"));
     std::string objects;
     objects += Element("Decoration", Common(40, "L1_Sky", -10.5f, 3.25f, -8, 0, 4, 0.2f, 0.2f));
-    objects += Element("Obstacle", Common(41, "Poubelle", 300, -200) + List("PowerUps", {70, 99}));
-    objects += Element("Obstacle", Common(42, "Caisse", 500, -210));
+    objects += Element("Obstacle", Common(41, "L41_P2_PorteAscenseur", 300, -200) + List("PowerUps", {70, 99}));
+    objects += Element("Obstacle", Common(42, "L23_P2_PortePrison", 500, -210));
     objects += Element("InvisibleObstacle", Common(43, "InvisibleObstacle", 800, -150, 0, 30, 1.5f) + zonePoints);
     objects += Element("UnjumpableZone", Common(44, "UnjumpableZone", 900, -150, 0, -45, 2) + zonePoints);
     objects += Element("FreeFallZone", Common(45, "FreeFallZone", 1000, -300, 0, 10, 0.5f) + zonePoints);
@@ -79,7 +79,7 @@ std::string RoundTripFixture()
     objects += Element("Trigger", Common(91, "0302Lustre", 2100, -200) + Leaf("CustomValue", "0") +
                                       Leaf("Lever", "40") + Leaf("Lustre", "41"));
     objects += Element("Trigger", Common(92, "0401Lift", 2200, -200) + Leaf("CustomValue", "0") +
-                                      List("Enemies", {62}) + Leaf("Door", "42"));
+                                      List("Enemies", {62}) + Leaf("Door", "41"));
     objects += Element("Trigger", Common(93, "0402Portal", 2300, -200) + Leaf("CustomValue", "0") +
                                       Leaf("OtherEnd", "94") + Leaf("CameraArrival", "46"));
     objects += Element("Trigger", Common(94, "0402Portal", 2400, -200) + Leaf("CustomValue", "0") +

@@ -158,15 +158,13 @@ TEST(BrScene, TriggerElementValuesFollowTheListRulesOfEachKind)
         std::string after;
         std::vector<int> ids;
         char const* dialog;
-        bool hasNext;
-        int next;
     } const rows[] = {
-        {"EnemyTriggerSpawn", Leaf("CustomValue", "2.5") + List("Enemies", {4, 4, 6}), {4, 4, 6}, "", false, 0},
+        {"EnemyTriggerSpawn", Leaf("CustomValue", "2.5") + List("Enemies", {4, 4, 6}), {4, 4, 6}, ""},
         {"0202Spawn", Leaf("CustomValue", "2.5") + List("GameAssets", {4, 4, 6}, "Name") + Leaf("NextTrigger", "9"),
-         {4, 6}, "", true, 9},
-        {"0202Spawn", Leaf("CustomValue", "2.5") + List("GameAssets", {1}, "Name"), {1}, "", false, 0},
-        {"DialogTrigger", Leaf("CustomValue", "2.5") + Leaf("Line", "L11_Rue_01"), {}, "L11_Rue_01", false, 0},
-        {"0101Start", Leaf("CustomValue", "2.5") + List("Enemies", {3}), {}, "", false, 0},
+         {4, 6}, ""},
+        {"0202Spawn", Leaf("CustomValue", "2.5") + List("GameAssets", {1}, "Name"), {1}, ""},
+        {"DialogTrigger", Leaf("CustomValue", "2.5") + Leaf("Line", "L11_Rue_01"), {}, "L11_Rue_01"},
+        {"0101Start", Leaf("CustomValue", "2.5") + List("Enemies", {3}), {}, ""},
     };
     for (Row const& row : rows)
     {
@@ -176,8 +174,6 @@ TEST(BrScene, TriggerElementValuesFollowTheListRulesOfEachKind)
         EXPECT_EQ(values.m_CustomValue, 2.5f);
         EXPECT_EQ(values.m_IDs, row.ids);
         EXPECT_EQ(values.m_DialogID, row.dialog);
-        EXPECT_EQ(values.m_HasNextTrigger, row.hasNext);
-        EXPECT_EQ(values.m_NextTrigger, row.next);
     }
 }
 
@@ -226,7 +222,7 @@ TEST(BrScene, ASceneWhoseNameHoldsSurvieGetsTheArenaOfThatNameUntilTheNextLoad)
     {
         char const* scene;
         int waves; // -1: no arena
-    } const rows[] = {{"Survie-A", 2}, {"xSurvie-B", 1}, {"Story", -1}, {"survie-A", -1}, {"Survie-None", 0}};
+    } const rows[] = {{"Survie-A", 2}, {"xSurvie-B", 1}, {"Story", -1}, {"survie-A", -1}};
     for (Row const& row : rows)
     {
         SCOPED_TRACE(row.scene);
@@ -253,6 +249,16 @@ TEST(BrScene, ASceneWhoseNameHoldsSurvieGetsTheArenaOfThatNameUntilTheNextLoad)
     EXPECT_EQ(scene->GetName(), "Story");
     EXPECT_TRUE(scene->GetIsLoaded());
     EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u);
+
+    // So is an arena the file lacks, or one without waves, which would go straight to the recap.
+    app.WriteScene("Arena", "<Arena><Survie-A/></Arena>");
+    app.WriteScene("Survie-None", start);
+    for (char const* arena : {"Survie-A", "Survie-None"})
+    {
+        SCOPED_TRACE(arena);
+        EXPECT_THROW(scene->Load(arena, false), BrLevelException);
+        EXPECT_EQ(scene->GetName(), "Story");
+    }
 }
 
 namespace

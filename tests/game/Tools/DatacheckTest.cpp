@@ -451,7 +451,7 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
                  LinkHolder(2, "0203Free", "<Liberator>8</Liberator><Enemies/><Door>7</Door>") + enemy + agent);
          },
          "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names the "
-         "'Enemy' FratBoy of level ID 7, not 'Obstacle' (file \"L1S2.xml\", element 3 \"Trigger\")"},
+         "'Enemy' FratBoy of level ID 7, not 'Obstacle' L23_P2_PortePrison (file \"L1S2.xml\", element 3 \"Trigger\")"},
         {"a prison door with no Door",
          [&](DataFolder& d)
          {
@@ -459,7 +459,7 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
                  "0102Start", LinkHolder(2, "0203Free", "<Liberator>8</Liberator><Enemies/><Door>0</Door>") + agent);
          },
          "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names no object, "
-         "but must name 'Obstacle' (file \"L1S2.xml\", element 3 \"Trigger\")"},
+         "but must name 'Obstacle' L23_P2_PortePrison (file \"L1S2.xml\", element 3 \"Trigger\")"},
         {"a NextTrigger chain in a circle",
          [&](DataFolder& d)
          {

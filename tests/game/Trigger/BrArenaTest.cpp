@@ -189,7 +189,8 @@ TEST_F(BrArenaTest, OnlyTheFirstElementOfTheSceneNameIsRead)
                               Element("Survie-Test", Element("Wave", "") + Element("Wave", "")));
     EXPECT_EQ(arena.GetWavesNumber(), 1);
 
-    LoadFrom(Element("Survie-Test", Element("Wave", "")), "Survie-Missing");
+    // An arena the file lacks is refused: its survival script would go straight to the recap.
+    EXPECT_THROW(LoadFrom(Element("Survie-Test", Element("Wave", "")), "Survie-Missing"), BrLevelException);
     EXPECT_EQ(m_Arena.GetWavesNumber(), 0);
     EXPECT_EQ(m_Arena.GetLeftEnnemiesNumber(0), 0);
     EXPECT_EQ(m_Arena.GetURTimer(0), 0.0f);
@@ -277,6 +278,15 @@ TEST_F(BrArenaTest, MalformedFilesAreRefusedNamingTheFileAndTheElement)
              "</Arena>",
          "'URLeftEnnemiesNumber'"},
         {"broken XML", "<Arena><Survie-Test><Wave></Arena>", "Arena.xml"},
+        // The survival script would go straight to its recap.
+        {"no arena of the scene's name", "<Arena>" + Element("Survie-Other", Element("Wave", "")) + "</Arena>",
+         "Missing arena while loading scene, no arena \"Survie-Test\" (file \"Arena.xml\")"},
+        {"an arena without waves", "<Arena><Survie-Test/></Arena>",
+         "Invalid node while loading arena, the arena \"Survie-Test\" has no wave (file \"Arena.xml\")"},
+        {"an empty time", "<Arena>" + Element("Survie-Test", Element("Wave", Leaf("URTimer", ""))) + "</Arena>",
+         "'URTimer' must be a number from 0 to"},
+        {"a time that does not start with a number",
+         "<Arena>" + Element("Survie-Test", Element("Wave", Leaf("URTimer", "x5"))) + "</Arena>", "found 'x5'"},
     };
     for (Case const& c : cases)
     {

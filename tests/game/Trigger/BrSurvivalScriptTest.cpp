@@ -334,11 +334,13 @@ TEST(BrSurvivalWaveScriptTest, WavesFollowOneAnotherWhenAllAreDownAndTheRunEndsO
 TEST(BrSurvivalWaveScriptTest, TheRecapCountsTheScoreUpWithTheHitPointsLeft)
 {
     BrSurvivalArena game;
-    game.Load("");
+    game.Load("<Wave1/>"); // a wave that brings nobody: the recap comes at once
     auto* script = game.Start<BrScriptTriggerSurvival1, BrScriptTriggerSurvival1Desc>();
     game.ToFight(script);
     game.heroes[0]->SetCurrentHitPoints(50);
-    game.game.Frames(script, 2);
+    // The empty wave ends, then the recap books the hit points.
+    for (int frame = 0; frame < 400 && game.heroes[0]->GetScore() == 0; ++frame)
+        game.game.Frames(script, 1);
     int const score = game.heroes[0]->GetScore();
     EXPECT_EQ(score, 500) << "50 hit points left, ten points each";
     game.game.Frames(script, 20);
@@ -348,7 +350,8 @@ TEST(BrSurvivalWaveScriptTest, TheRecapCountsTheScoreUpWithTheHitPointsLeft)
     EXPECT_EQ(script->GetRecap().GetDescLabel()->GetText().ToUTF8(), "SCORE: 500");
 }
 
-// An arena of no waves goes to the recap and still books the arena; a scene without an arena stays in the
+// An arena whose one wave brings nobody goes to the recap and still books the arena (an arena of no waves is
+// refused when it loads); a scene without an arena stays in the
 // waves' step; replaying a lower arena leaves the count.
 TEST(BrSurvivalWaveScriptTest, ArenasWithoutWavesAndTheArenaCount)
 {
@@ -362,7 +365,7 @@ TEST(BrSurvivalWaveScriptTest, ArenasWithoutWavesAndTheArenaCount)
     for (Row const& row : rows)
     {
         BrSurvivalArena game(GAME_MODE_SURVIVAL, row.level);
-        game.Load("");
+        game.Load("<Wave1/>");
         if (auto* count =
                 dynamic_cast<BrAchievementInt*>(game.profile->GetAchievement(ACHIEVEMENT_ALL_ARENA)))
             count->Add(row.before - count->GetCount());

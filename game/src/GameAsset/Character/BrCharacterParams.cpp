@@ -86,6 +86,8 @@ ScalarRule const SCALAR_RULES[] = {
 
 // The frame a blow strikes on; the start-up check holds it to the length of the blow's animation.
 ScalarRule const kFrameRule = {"Frame", true, 0, 999};
+// The hit points a blow takes; more than any character holds is a typing error.
+ScalarRule const kPowerRule = {"Power", true, 0, 1000000};
 
 // The blows whose frame the file gives, and the animation each plays (the character's name before it).
 struct BlowAnimation
@@ -122,15 +124,14 @@ double ReadScalar(NoxXMLElement const* element, ScalarRule const& rule, NoxUnico
     return value;
 }
 
-// A distance or coordinate of the entry: read as before (text that is no number reads as 0), but never NaN,
-// infinite or out of the world.
+// A distance or coordinate of the entry: a number, never NaN, infinite or out of the world.
 float ReadLength(NoxXMLElement const* element, double min, NoxUnicode const& entry)
 {
-    float const value = element->GetContent().CastToFloat();
-    if (!BrDataNumber::IsWithin(value, min, BrDataNumber::MAX_COORDINATE))
+    double value = 0.0;
+    if (!BrDataNumber::Read(element->GetContent(), min, BrDataNumber::MAX_COORDINATE, false, value))
         FailValue(element, BrDataNumber::Describe(min, BrDataNumber::MAX_COORDINATE, false).c_str(), entry,
                   __LINE__);
-    return value;
+    return static_cast<float>(value);
 }
 
 float ReadCoordinate(NoxXMLElement const* element, NoxUnicode const& entry)
@@ -334,7 +335,6 @@ void BrCharacter::ReadCharacterParams(NoxXMLElement* character, BrCharacter* tar
     {
         NoxXMLElement* element = character->GetChild(i);
         NoxUnicode const& name = element->GetName();
-        NoxUnicode const& content = element->GetContent();
         eBrHits kind = Hit1;
         HitField field = HitField::Power;
         if (ScalarRule const* rule = FindScalarRule(name))
@@ -377,12 +377,13 @@ void BrCharacter::ReadCharacterParams(NoxXMLElement* character, BrCharacter* tar
             int frame = 0;
             if (field == HitField::Frame)
                 frame = static_cast<int>(ReadScalar(element, kFrameRule, entry));
+            int const power = field == HitField::Power ? static_cast<int>(ReadScalar(element, kPowerRule, entry)) : 0;
             if (target == nullptr)
                 continue;
             BrHitParams& hit = target->m_Hits[kind];
             if (field == HitField::Power)
             {
-                hit.m_Power = content.CastToInt();
+                hit.m_Power = power;
                 int const comboCount = static_cast<int>(kind) + 1;
                 if (kind <= Hit4 && target->m_ComboHitCount < comboCount)
                     target->m_ComboHitCount = comboCount;

@@ -57,51 +57,6 @@
 
 namespace
 {
-// The road-sign wave reads and writes its objects and the next wave by hand; its speed trigger goes through
-// the link table.
-BrTriggerKinds::Links SpawnLinks()
-{
-    BrTriggerKinds::Links links;
-    // Level identifiers until the scene is read.
-    links.m_Read = [](BrScene&, BrGameAsset* asset, NoxXMLElement const& element)
-    {
-        auto* wave = static_cast<BrScriptTrigger0202Spawn*>(asset);
-        BrScene::BrSceneTriggerValues const values = BrScene::ReadTriggerValues(element);
-        for (int const id : values.m_IDs)
-            wave->AddGameAsset(id);
-        wave->SetNextTrigger(values.m_NextTrigger);
-    };
-    // The wave's objects stay out of play until it fires.
-    links.m_ResolveIDs = [](BrScene& scene, BrGameAsset* asset)
-    {
-        auto* wave = static_cast<BrScriptTrigger0202Spawn*>(asset);
-        for (unsigned int i = 0; i < wave->GetGameAssetCount(); ++i)
-        {
-            int const real = scene.GetRealID(wave->GetGameAsset(i));
-            wave->SetGameAsset(i, real);
-            scene.HideInPlay(scene.FindObject(real));
-        }
-        wave->SetNextTrigger(scene.GetRealID(wave->GetNextTriggerID()));
-    };
-    // Objects that are gone leave no identifier behind.
-    links.m_Write = [](BrScene& scene, BrGameAsset* asset, NoxXMLElement& element)
-    {
-        auto* wave = static_cast<BrScriptTrigger0202Spawn*>(asset);
-        std::vector<int> ids;
-        for (unsigned int i = 0; i < wave->GetGameAssetCount(); ++i)
-            if (scene.FindObject(wave->GetGameAsset(i)) != nullptr)
-                ids.push_back(wave->GetGameAsset(i));
-        BrScene::AddIDList(element, BrNames::SCENE_GAME_ASSETS, BrNames::SCENE_NAME_ENTRY, ids);
-        int const next = dynamic_cast<BrScriptTrigger0202Spawn*>(scene.FindObject(wave->GetNextTriggerID()))
-                             ? wave->GetNextTriggerID()
-                             : 0;
-        BrScene::AddChild(element, BrNames::SCENE_NEXT_TRIGGER, NoxUnicode(next));
-        if (BrScriptTrigger0202Speed const* speed = wave->GetSpeedTrigger())
-            BrScene::AddChild(element, BrNames::SCENE_SPEED_TRIGGER, NoxUnicode(speed->GetID()));
-    };
-    return links;
-}
-
 // A script's row: its type name, the class it makes (through its descriptor) and, where the kind's links
 // are more than its row of the link table, how they are read and written.
 struct Row
@@ -131,7 +86,7 @@ constexpr Row SCRIPTS[] = {
     Script<BrScriptTrigger0201Start, BrScriptTrigger0201StartDesc>("0201Start"),
     Script<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>("0201End"),
     Script<BrScriptTrigger0202Start, BrScriptTrigger0202StartDesc>("0202Start"),
-    Script<BrScriptTrigger0202Spawn, BrScriptTrigger0202SpawnDesc>("0202Spawn", SpawnLinks),
+    Script<BrScriptTrigger0202Spawn, BrScriptTrigger0202SpawnDesc>("0202Spawn"),
     Script<BrScriptTrigger0202Speed, BrScriptTrigger0202SpeedDesc>("0202Speed"),
     Script<BrScriptTrigger0202End, BrScriptTrigger0202EndDesc>("0202End"),
     Script<BrScriptTrigger0203Start, BrScriptTrigger0203StartDesc>("0203Start"),

@@ -71,7 +71,7 @@ TEST(BrCharacterParams, ScalarsAndHitFieldsTakeEffectInDocumentOrder)
                       "<TaserTime>1.5</TaserTime><ScoreValue>250</ScoreValue>"
                       "<Hit3Power>11</Hit3Power><Hit1Power>3</Hit1Power><HitJumpRange>80.5</HitJumpRange>"
                       "<HitFallFrame>6</HitFallFrame><HitHold2Position><A>4.5</A><B>-2</B></HitHold2Position>"
-                      "<HitSpecialCollabPower>zero</HitSpecialCollabPower>"));
+                      "<HitSpecialCollabPower>0</HitSpecialCollabPower>"));
     EXPECT_EQ(character->GetCurrentLifeCount(), 4);
     EXPECT_EQ(character->GetInitialLifeCount(), 4);
     EXPECT_TRUE(character->lifeChanges.empty()); // read without a notice
@@ -217,6 +217,13 @@ TEST(BrCharacterParams, MalformedEntriesRaiseErrorsNamingFileAndElement)
          false,
          "Invalid value in Characters.xml, 'A' must be a number from -1000000 to 1000000, found 'nan' "
          "(element 'A' of 'Test')"},
+        // Text that is no number, or none, was read as 0.
+        {"<Characters><Character><Name>Test</Name><Hit1Power>zero</Hit1Power></Character></Characters>", false,
+         "Invalid value in Characters.xml, 'Hit1Power' must be a whole number from 0 to 1000000, found 'zero' "
+         "(element 'Hit1Power' of 'Test')"},
+        {"<Characters><Character><Name>Test</Name><Hit1Range></Hit1Range></Character></Characters>", false,
+         "Invalid value in Characters.xml, 'Hit1Range' must be a number from 0 to 1000000, found nothing "
+         "(element 'Hit1Range' of 'Test')"},
         {"<Characters><Character><Name>Test</Name><StandingCollisionZone><XPos>1e39</XPos><YPos>0</YPos>"
          "</StandingCollisionZone></Character></Characters>",
          false,
