@@ -287,13 +287,13 @@ public:
         return n == 0 ? 0 : (m_Dice >> 8) % n;
     }
 
-    // The final question on his own keys: all let go, then the answer's side (left Yes, right No) held
-    // and the hit key struck on it.
+    // The final question on his own keys: all let go, the answer's side (left Yes, right No) pressed to
+    // mark it, then let go and the hit key struck.
     void Answer(int answer)
     {
         ++m_Frame;
         std::set<SDLKey> want;
-        if (m_Frame % 3 != 0)
+        if (m_Frame % 3 == 1)
             want.insert(answer == 1 ? m_Keys.left : m_Keys.right);
         if (m_Frame % 3 == 2)
             want.insert(m_Keys.hit);

@@ -179,7 +179,8 @@ Figure const kHeroes[] = {
 
 // Frame of a hero's panel: 860 x 150, centred on the panel. The face sits at the left; the troughs of
 // the life bar (500 x 34 at 53, 6) and of the stamina bar (250 x 18 at -138, -36) and the lives box
-// (from 360) follow the panel's layout.
+// (from 360) follow the panel's layout. The stamina bar's word is the panel's own label, in the game's
+// language.
 void HeroPanel(Context const& ctx, Figure const& hero)
 {
     Look const look = LookOf(ctx, hero);
@@ -192,7 +193,6 @@ void HeroPanel(Context const& ctx, Figure const& hero)
     canvas.FrameRect(X(-352), Y(58), X(-240), Y(-54), 3, look.accent);
     canvas.FillRect(X(53 - 254), Y(6 + 21), X(53 + 254), Y(6 - 21), kTrough);
     canvas.FillRect(X(-138 - 129), Y(-36 + 13), X(-138 + 129), Y(-36 - 13), kTrough);
-    Text(ctx, canvas, "STAMINA", X(-2), Y(-44), 18, Shade(kWhite, 0.8f));
     Text(ctx, canvas, hero.label, X(150), Y(40), 26, look.accent);
     canvas.FillDisc(X(378), Y(-30), 9, look.body); // lives
     canvas.FillDisc(X(394), Y(-30), 9, look.body);

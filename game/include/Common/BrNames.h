@@ -345,6 +345,7 @@ constexpr char const* ANIM_ARROW_JUMP = "Fx_IndicationFlecheSaut";
 constexpr char const* ANIM_DANGER = "Fx_IndicationAttention";
 constexpr char const* ANIM_GAME_OVER = "HUD_GameOver";
 constexpr char const* ANIM_POPUP_BOX = "HUD_BoxNotice";
+constexpr char const* ANIM_ANSWER_BOX = "HUD_BoxChoix"; // a question put to a hero in play
 constexpr char const* ANIM_GO = "HUD_Go";
 constexpr char const* ANIM_GO_REVERSE = "HUD_GoReverse";
 constexpr char const* ANIM_BRAWLING_SIGN = "HUD_BrawlingTime"; // a boss's finisher begins

@@ -45,6 +45,9 @@ public:
     void SetDialogFromLoc(unsigned int panel, BrCharacter* speaker, NoxUnicode const& locKey);
     bool IsTyping() const;
     bool IsShowing() const;
+    // A panel has a speaker. An emptied box draws nothing, though it may still count as showing: a script
+    // that empties it between two lines shows no empty frame with blank portraits meanwhile.
+    bool HasLines() const;
     void Clear();
     void RefreshDialogs();
 

@@ -76,6 +76,8 @@ public:
     NoxGameAsset* GetStaminaBar() const { return m_pStaminaBar; }
     NoxLabel* GetScoreLabel() const { return m_pScoreLabel; }
     NoxLabel* GetLivesLabel() const { return m_pLivesLabel; }
+    // The word beside the stamina bar, in the game's language.
+    NoxLabel* GetStaminaLabel() const { return m_pStaminaLabel; }
     EnemyLifeBarSlot const& GetEnemySlot(unsigned int i) const { return m_EnemyLifeBars[i]; }
     BrGameAsset* GetComboSign(unsigned int i) const { return m_apComboSigns[i]; }
     BrGameAsset* GetTimeBonusSign(unsigned int i) const { return m_apTimeBonusSigns[i]; }
@@ -104,7 +106,9 @@ private:
     // The game mode of the current profile; -1 without a profile.
     int CurrentGameMode() const;
     BrGameAsset* CreateSign(char const* type, NoxUnicode const& animation);
-    NoxLabel* CreateLabel(NoxUnicode const& text, NoxVector3D const& position);
+    NoxLabel* CreateLabel(NoxUnicode const& text, NoxVector3D const& position, float size = 0.5f);
+    // The stamina bar's word follows the language: it may change between two games.
+    void ShowStaminaWord();
     void RemoveFinishedLifePains();
 
     NoxGameAsset* m_pDetachedParent;
@@ -123,5 +127,6 @@ private:
     EnemyLifeBarSlot m_EnemyLifeBars[ENEMY_SLOT_COUNT];
     NoxLabel* m_pScoreLabel;
     NoxLabel* m_pLivesLabel;
+    NoxLabel* m_pStaminaLabel = nullptr;
     bool m_bCreated;
 };

@@ -332,9 +332,14 @@ void BrHudDialog::RefreshDialogs()
         m_apTextLabels[i]->SetText(m_TypedTexts[i]);
 }
 
+bool BrHudDialog::HasLines() const
+{
+    return m_Speakers[0].Length() != 0 || m_Speakers[1].Length() != 0;
+}
+
 void BrHudDialog::Render()
 {
-    if (!IsPaused())
+    if (!IsPaused() && HasLines())
         BrGameAsset::Render();
 }
 
@@ -345,6 +350,6 @@ void BrHudDialog::HandleMessage(NoxMessage* message)
 
 void BrHudDialog::RenderElements() const
 {
-    if (!IsPaused())
+    if (!IsPaused() && HasLines())
         BrGameAsset::RenderElements();
 }

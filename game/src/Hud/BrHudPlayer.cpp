@@ -9,6 +9,7 @@
 #include "NoxApplication.h"
 #include "NoxCamera.h"
 #include "NoxGameAssetManager.h"
+#include "BrLocKit.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
 
@@ -23,6 +24,10 @@ constexpr float kEnemyStep = 105.0f;               // HUD units between stacked 
 constexpr float kEnemyBarDX = 30.0f, kEnemyBarDY = -20.0f; // gauge from its frame
 constexpr float kSignDX = 32.0f, kSignDY = 200.0f;
 constexpr float kLabelSize = 0.5f;
+// The word beside the stamina bar: right of its end, on its line, a little smaller than the score.
+constexpr float kStaminaWordX = 8.0f, kStaminaWordY = -37.0f;
+constexpr float kStaminaWordSize = 0.4f;
+constexpr char const* kStaminaWord = "LOC01561";
 int const kComboLevels[BrHudPlayer::SIGN_COUNT] = {2, 3, 4};
 int const kTimeBonusLevels[BrHudPlayer::SIGN_COUNT] = {2, 5, 10};
 
@@ -99,6 +104,9 @@ void BrHudPlayer::Create(BrHudPlayerDesc* desc)
     // Inside the panel, under its top border.
     m_pScoreLabel = CreateLabel("00000", NoxVector3D(-35.0f, 45.0f, 0.0f));
     m_pLivesLabel = CreateLabel("x0", NoxVector3D(366.0f, 10.0f, 0.0f));
+    m_pStaminaLabel = CreateLabel(NoxUnicode(), NoxVector3D(kStaminaWordX, kStaminaWordY, 0.0f), kStaminaWordSize);
+    m_pStaminaLabel->SetFontColor(NoxColor(0.8f, 0.8f, 0.8f, 1.0f));
+    ShowStaminaWord();
 
     SetPlayer(desc->m_pPlayer);
     m_uFlags |= FLAG_LAYOUT;
@@ -114,13 +122,23 @@ BrGameAsset* BrHudPlayer::CreateSign(char const* type, NoxUnicode const& animati
     return sign;
 }
 
-NoxLabel* BrHudPlayer::CreateLabel(NoxUnicode const& text, NoxVector3D const& position)
+void BrHudPlayer::ShowStaminaWord()
+{
+    BrLocKit const* kit = GetWorld().LocKit();
+    if (m_pStaminaLabel == nullptr || kit == nullptr)
+        return;
+    NoxUnicode const& word = kit->GetText(NoxUnicode(kStaminaWord));
+    if (m_pStaminaLabel->GetText() != word)
+        m_pStaminaLabel->SetText(word);
+}
+
+NoxLabel* BrHudPlayer::CreateLabel(NoxUnicode const& text, NoxVector3D const& position, float size)
 {
     NoxLabelDesc desc;
     desc.m_Type = BrNames::Hud::TYPE_SCORE_LABEL;
     desc.m_Text = text;
     desc.m_Font = GetWorld().ZedoVavidOvarFont();
-    desc.m_FontSizeCoef = kLabelSize;
+    desc.m_FontSizeCoef = size;
     desc.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
     desc.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
     desc.m_Align = static_cast<NoxFontAlign>(0);
@@ -393,6 +411,7 @@ void BrHudPlayer::Update(float dt)
     RemoveFinishedLifePains();
     m_pScoreLabel->SetText(NoxUnicode(player->GetScore()));
     m_pLivesLabel->SetText(NoxUnicode("X") + NoxUnicode(player->GetCurrentLifeCount()));
+    ShowStaminaWord();
 
     int const multiplier = player->GetScoreMultiplier();
     if (multiplier >= 2 && multiplier <= 4)

@@ -1,6 +1,8 @@
 #include "BrBindingText.h"
 
+#include "BrApplication.h"
 #include "BrControlMap.h"
+#include "BrLocKit.h"
 #include "BrMainMenuState.h"
 #include "NoxInputCodes.h"
 #include "NoxKeyboard.h"
@@ -54,6 +56,15 @@ bool IsDirectionAction(BrAction action)
 
 NoxUnicode BrBindingText(BrMainMenuState const& screen, BrAction action, BrControlMapInfo const& binding)
 {
+    BrApplication const* application = screen.GetApplication();
+    return BrBindingText(application != nullptr ? application->GetLocKit() : nullptr, action, binding);
+}
+
+NoxUnicode BrBindingText(BrLocKit const* kit, BrAction action, BrControlMapInfo const& binding)
+{
+    // A key's words in the kit's language; none without a kit.
+    auto const loc = [kit](char const* key)
+    { return kit != nullptr ? NoxUnicode(kit->GetText(NoxUnicode(key))) : NoxUnicode(); };
     NoxUnicode text;
     switch (binding.m_EventType)
     {
@@ -69,41 +80,41 @@ NoxUnicode BrBindingText(BrMainMenuState const& screen, BrAction action, BrContr
         for (KeyWord const& word : kKeyWords)
             if (name == word.english)
             {
-                text = screen.GetLoc(word.key);
+                text = loc(word.key);
                 break;
             }
         if (onPad)
-            text = screen.GetLoc(kNumPadKey) + NoxUnicode(" ") + text;
+            text = loc(kNumPadKey) + NoxUnicode(" ") + text;
         break;
     }
     case NOX_EVENT_JOYPAD_BUTTON_DOWN:
         if (binding.m_CustomData < static_cast<unsigned int>(NOX_JOYPAD_BUTTON_COUNT))
-            text = screen.GetLoc(kPadButtonKeys[binding.m_CustomData]);
+            text = loc(kPadButtonKeys[binding.m_CustomData]);
         break;
     case NOX_EVENT_JOYPAD_AXIS_MOVED:
     {
         auto const axis = static_cast<NoxJoypadAxis>(binding.m_CustomData);
         if (axis == NOX_JOYPAD_LEFT_X || axis == NOX_JOYPAD_LEFT_Y)
-            text = screen.GetLoc(kLeftStickKey);
+            text = loc(kLeftStickKey);
         else if (axis == NOX_JOYPAD_RIGHT_X || axis == NOX_JOYPAD_RIGHT_Y)
-            text = screen.GetLoc(kRightStickKey);
+            text = loc(kRightStickKey);
         if (IsDirectionAction(action) && text.Length() > 0)
-            text += NoxUnicode(" ") + screen.GetLoc(kDirectionKeys[action]);
+            text += NoxUnicode(" ") + loc(kDirectionKeys[action]);
         break;
     }
     case NOX_EVENT_JOYPAD_HAT_MOVED:
         if (binding.m_CustomData == static_cast<unsigned int>(NOX_HAT_CENTERED))
-            text = screen.GetLoc(kHatAtRestKey);
+            text = loc(kHatAtRestKey);
         else if (binding.m_CustomData < static_cast<unsigned int>(NOX_HAT_POSITION_COUNT))
         {
             HatWords const& words = kHatWords[binding.m_CustomData - 1];
-            text = screen.GetLoc(kHatKey) + NoxUnicode(" ") + screen.GetLoc(kDirectionKeys[words.first]);
+            text = loc(kHatKey) + NoxUnicode(" ") + loc(kDirectionKeys[words.first]);
             if (words.second >= 0)
-                text += NoxUnicode(" ") + screen.GetLoc(kDirectionKeys[words.second]);
+                text += NoxUnicode(" ") + loc(kDirectionKeys[words.second]);
         }
         break;
     default:
         break;
     }
-    return text.Length() > 0 ? text : screen.GetLoc(kUnboundKey);
+    return text.Length() > 0 ? text : loc(kUnboundKey);
 }

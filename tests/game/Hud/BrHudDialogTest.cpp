@@ -210,6 +210,20 @@ TEST_F(BrHudDialogBox, ClearEmptiesThePanelsButKeepsTheBoxShown)
     EXPECT_EQ(Typed(1), "");
 }
 
+// A script may empty the box between two lines (or before a question) while it still shows: the box keeps
+// its shown flag, as the Parts' scripts read it, but has nothing to draw until the next line.
+TEST_F(BrHudDialogBox, AnEmptiedBoxHasNothingToDrawUntilTheNextLine)
+{
+    box->SetDialog(1, "TV", kLine30);
+    app.RunHud(3.0f);
+    EXPECT_TRUE(box->HasLines());
+    box->Clear();
+    EXPECT_TRUE(box->GetRender());
+    EXPECT_FALSE(box->HasLines()) << "emptied";
+    box->SetDialog(2, "ZEV", kLine30);
+    EXPECT_TRUE(box->HasLines()) << "the next line";
+}
+
 TEST_F(BrHudDialogBox, PauseFreezesTheBoxButAPressStillCompletesTheLine)
 {
     app.Hero("Razad");

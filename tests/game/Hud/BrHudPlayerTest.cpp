@@ -1,6 +1,10 @@
 #include "BrHudTestApplication.h"
 #include "BrHudPlayer.h"
+#include "BrLocKit.h"
 #include "BrProfile.h"
+#include "NoxFileManager.h"
+#include "NoxLabel.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -273,4 +277,37 @@ TEST(BrHudPlayerGauges, MissingGaugeSpritesDrawNothingAndNeverFail)
     panel->ShowEnemyLife(app.Foe("ZEV"));
     app.RunHud(1.0f);
     EXPECT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), -1.0f);
+}
+
+// The word beside the stamina bar is the game's language's, and follows it when it changes between games.
+TEST(BrHudPlayerStaminaWord, ReadsInTheGamesLanguage)
+{
+    struct App : BrHudTestApplication
+    {
+        void UseKit(BrLocKit* kit) { m_pLocKit = kit; }
+    } app;
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
+    BrLocKit kit(&files);
+    app.UseKit(&kit);
+    BrHudPlayer* panel = app.GetHud()->GetHudPlayer(0);
+    app.Hero("Razad");
+    struct
+    {
+        BrLanguage language;
+        char const* word;
+    } const rows[] = {{LANGUAGE_ENGLISH, "STAMINA"},
+                      {LANGUAGE_FRENCH, "ENDURANCE"},
+                      {LANGUAGE_GERMAN, "AUSDAUER"},
+                      {LANGUAGE_SPANISH, "AGUANTE"},
+                      {LANGUAGE_ITALIAN, "RESISTENZA"}};
+    for (auto const& row : rows)
+    {
+        kit.SetCurrentLanguage(row.language);
+        app.HudStep();
+        ASSERT_NE(panel->GetStaminaLabel(), nullptr);
+        EXPECT_EQ(panel->GetStaminaLabel()->GetText().ToUTF8(), row.word) << BrLocKit::GetLanguageFileName(row.language);
+        EXPECT_TRUE(panel->GetStaminaLabel()->GetRender());
+    }
+    app.UseKit(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "TestGameWindowFixture.h"
 
 #include "BrAnswerPanel.h"
+#include "BrButton.h"
 #include "BrCharacter.h"
 #include "BrCharacterDesc.h"
 #include "BrDoze.h"
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include <utility>
 
 namespace
 {
@@ -113,6 +115,70 @@ protected:
     {
         return Share(x, y, halfWidth, halfHeight,
                      [](unsigned char const* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });
+    }
+
+    // A point of the viewport (the frame of the HUD's world boxes) on the HUD's reference screen.
+    NoxVector3D ToHud(NoxVector3D const& at) const
+    {
+        NoxGameAsset* hud = m_App->GetHUDRoot();
+        NoxVector3D const centre = hud->GetWorldPosition();
+        NoxVector3D const scale = hud->GetScale();
+        return NoxVector3D((at.GetX() - centre.GetX()) / scale.GetX(), (at.GetY() - centre.GetY()) / scale.GetY(),
+                           0.0f);
+    }
+
+    // The rectangle of the HUD's reference screen an object's picture covers; false without a picture.
+    struct HudRect
+    {
+        float left, bottom, right, top;
+    };
+    bool DrawnRect(NoxGameAsset const* asset, HudRect& rect) const
+    {
+        NoxMesh const* mesh = asset != nullptr ? asset->GetMesh() : nullptr;
+        if (mesh == nullptr || mesh->GetBoundingBox() == nullptr)
+            return false;
+        NoxVector3D const low = ToHud(mesh->GetBoundingBox()->GetWorldMinimum());
+        NoxVector3D const high = ToHud(mesh->GetBoundingBox()->GetWorldMaximum());
+        rect = HudRect{low.GetX(), low.GetY(), high.GetX(), high.GetY()};
+        return true;
+    }
+
+    // A question as the player meets it, in the frame drawn by Draw: the question and both answers are
+    // drawn on the box, and nothing light of them shows just above or below it.
+    void ExpectDrawnInsideItsBox(BrAnswerPanel const& panel, std::string const& what)
+    {
+        HudRect box{};
+        ASSERT_TRUE(DrawnRect(panel.GetBox(), box)) << what;
+        std::vector<std::pair<char const*, NoxGameAsset*>> const parts = {{"the question", panel.GetQuestion()},
+                                                                          {"Yes", panel.GetYes()},
+                                                                          {"No", panel.GetNo()},
+                                                                          {"the keys' line", panel.GetKeys()}};
+        for (auto const& [name, part] : parts)
+        {
+            ASSERT_NE(part, nullptr) << name << ", " << what;
+            NoxVector3D const at = ToHud(part->GetWorldPosition());
+            EXPECT_GT(WhiteShare(at.GetX(), at.GetY(), 30.0f, 8.0f), 0.03f) << name << " drawn, " << what;
+            EXPECT_TRUE(at.GetX() > box.left && at.GetX() < box.right && at.GetY() > box.bottom + 15.0f &&
+                        at.GetY() < box.top - 15.0f)
+                << name << " at " << at.GetX() << ", " << at.GetY() << " outside the box " << box.left << " to "
+                << box.right << ", " << box.bottom << " to " << box.top << ", " << what;
+        }
+        // Each answer in a frame of its own, on the box.
+        for (NoxButton* answer : {panel.GetYes(), panel.GetNo()})
+        {
+            auto* button = dynamic_cast<BrButton*>(answer);
+            ASSERT_NE(button, nullptr) << what;
+            HudRect frame{};
+            ASSERT_TRUE(DrawnRect(button->GetBackground(), frame)) << "an answer without a frame, " << what;
+            EXPECT_TRUE(button->GetBackground()->GetRender()) << what;
+            EXPECT_TRUE(frame.left > box.left && frame.right < box.right && frame.bottom > box.bottom &&
+                        frame.top < box.top)
+                << "an answer's frame " << frame.left << " to " << frame.right << " leaves the box, " << what;
+        }
+        float const middle = 0.5f * (box.left + box.right);
+        float const half = 0.5f * (box.right - box.left) - 10.0f;
+        EXPECT_LT(WhiteShare(middle, box.top + 22.0f, half, 18.0f), 0.005f) << "text above the box, " << what;
+        EXPECT_LT(WhiteShare(middle, box.bottom - 22.0f, half, 18.0f), 0.005f) << "text below the box, " << what;
     }
 
     // The share of the pixels of a rectangle of the HUD's reference screen (centre, half sizes) that are
@@ -238,7 +304,8 @@ TEST_F(BrHudWindowTest, AFullHudInALevel)
 // light on the box's dark panel, the question inside the box in every language.
 TEST_F(BrHudWindowTest, TheFinalQuestionReadsClearlyOnItsBox)
 {
-    ASSERT_NE(EnterLevel(), nullptr);
+    BrPlayer* hero = EnterLevel();
+    ASSERT_NE(hero, nullptr);
     m_App->SetWindowSize(1920, 1080);
     RunFrames(3);
     BrLocKit* kit = m_App->GetLocKit();
@@ -250,23 +317,17 @@ TEST_F(BrHudWindowTest, TheFinalQuestionReadsClearlyOnItsBox)
         kit->SetCurrentLanguage(language);
         BrAnswerPanel panel;
         BrAnswerPanel::Texts const texts{kit->GetText("LOC01305"), kit->GetText("LOC01501"),
-                                         kit->GetText("LOC01502")};
+                                         kit->GetText("LOC01502"), BrAnswerPanel::KeysText(*m_App, *hero)};
         panel.Build(m_App->GetGameAssetManager(), m_App->GetHUDRoot(), font, 0.0f, texts, nullptr, nullptr,
                     nullptr);
         RunFrames(2);
         Draw();
-        // The question's line at (0, 50) and the answers' at (+-100, -50).
-        EXPECT_GT(WhiteShare(0.0f, 50.0f, 300.0f, 16.0f), 0.05f) << "the question, language " << language;
-        EXPECT_GT(WhiteShare(-100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "Yes, language " << language;
-        EXPECT_GT(WhiteShare(100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "No, language " << language;
-        // Beside the box (0.7 of its 1080 wide), the question leaves the street alone.
+        ExpectDrawnInsideItsBox(panel, "language " + std::to_string(language));
+        // Beside the box, the question leaves the street alone.
         EXPECT_LT(WhiteShare(-420.0f, 50.0f, 30.0f, 16.0f), 0.01f) << "language " << language;
         EXPECT_LT(WhiteShare(420.0f, 50.0f, 30.0f, 16.0f), 0.01f) << "language " << language;
         ShowAndShoot((std::string("final-question-") + std::to_string(language)).c_str());
-        for (NoxGameAsset* part :
-             {panel.GetBox(), static_cast<NoxGameAsset*>(panel.GetQuestion()),
-              static_cast<NoxGameAsset*>(panel.GetYes()), static_cast<NoxGameAsset*>(panel.GetNo())})
-            m_App->GetGameAssetManager()->DeleteGameAsset(part);
+        panel.Destroy();
         RunFrames(1);
     }
 }
@@ -282,6 +343,8 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
     auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>();
     ASSERT_NE(meeting, nullptr);
     meeting->Triggered(hero);
+    // The player walks on with his right (D) held from before the meeting to after the question shows.
+    PushKey(SDL_KEYDOWN, SDLK_d, 0);
     // Doze stands in the left half of the view and the street is cleared, so the meeting goes straight to
     // its lines.
     for (int frame = 0; frame < 4000 && !meeting->IsAsking(); ++frame)
@@ -295,13 +358,30 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
         RunFrames(1);
     }
     ASSERT_TRUE(meeting->IsAsking());
+    // His hit, jump and use while the right he held before is still down answer nothing.
+    for (SDLKey key : {SDLK_k, SDLK_j, SDLK_l})
+    {
+        TapKey(key);
+        EXPECT_TRUE(meeting->IsAsking()) << "answered by key " << key << " with the held right";
+    }
     RunFrames(2);
     Draw();
-    // The question's line at (0, 50) and the answers' at (+-100, -50).
-    EXPECT_GT(WhiteShare(0.0f, 50.0f, 300.0f, 16.0f), 0.05f) << "the question";
-    EXPECT_GT(WhiteShare(-100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "Yes";
-    EXPECT_GT(WhiteShare(100.0f, -50.0f, 50.0f, 16.0f), 0.05f) << "No";
+    ExpectDrawnInsideItsBox(meeting->GetPanel(), "Doze's question");
+    // The keys' line names the first player's keys: A and D, then J, K and L.
+    ASSERT_NE(meeting->GetPanel().GetKeys(), nullptr);
+    EXPECT_EQ(meeting->GetPanel().GetKeys()->GetText().ToUTF8(), "Yes: A / No: D / Answer: J, K or L");
     ShowAndShoot("mentor-question");
+
+    // Let go of the right, his left lights Yes, and his jump gives it.
+    PushKey(SDL_KEYUP, SDLK_d, 0);
+    RunFrames(1);
+    TapKey(SDLK_a);
+    EXPECT_EQ(meeting->GetPanel().GetMark(), 1);
+    EXPECT_TRUE(meeting->IsAsking());
+    Draw();
+    ShowAndShoot("mentor-question-yes-marked");
+    TapKey(SDLK_j);
+    EXPECT_EQ(meeting->GetPlayerChoice(), BrScriptTrigger0101Doze::ANSWER_YES);
 }
 
 // A notice (an achievement earned) reads light on its dark box once it has faded in.
@@ -378,4 +458,11 @@ TEST_F(BrHudWindowTest, ALoneSpeakersLineShowsHisPanelAlone)
     EXPECT_LT(Share(-150.0f, -150.0f, 250.0f, 60.0f, paper), 0.05f) << "the second panel's paper";
     EXPECT_LT(Share(375.0f, -110.0f, 98.0f, 98.0f, paper), 0.05f) << "the second portrait's frame";
     ShowAndShoot("dialog-one-speaker");
+
+    // A script empties the box before its next line: no empty frame with blank portraits shows meanwhile.
+    m_App->GetHud()->GetHudDialog()->Clear();
+    RunFrames(2);
+    Draw();
+    EXPECT_LT(Share(0.0f, 0.0f, 480.0f, 200.0f, paper), 0.01f) << "an emptied box's paper";
+    ShowAndShoot("dialog-emptied");
 }

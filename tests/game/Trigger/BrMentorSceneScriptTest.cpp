@@ -174,8 +174,10 @@ TEST_F(BrMentorSceneScriptTest, YesGivesTheControlsBackAndPlacesTheSceneEndAhead
 }
 
 // The question is answered without the mouse as well: the active hero's left marks Yes, his right No, and
-// his jump, hit or use gives the mark. A key held as the question comes, a confirm with no mark and the
-// other hero's keys answer nothing.
+// a press of his jump, hit or use with no direction held gives the mark. A key held as the question comes
+// counts only once let go (the others count at once); a confirm with no mark, a confirm held while the mark
+// comes, a confirm while a direction is held (a player walking on and hitting) and the other hero's keys
+// answer nothing.
 TEST(BrMentorSceneKeysTest, TheActiveHerosKeysMarkAndGiveTheAnswer)
 {
     using Keys = std::vector<BrAction>;
@@ -195,6 +197,17 @@ TEST(BrMentorSceneKeysTest, TheActiveHerosKeysMarkAndGiveTheAnswer)
          BrScriptTrigger0101Doze::NO_ANSWER},
         {"the other hero's keys", {{}, {}, {}}, {ACTION_LEFT, ACTION_JUMP},
          BrScriptTrigger0101Doze::NO_ANSWER},
+        {"right held on, let go a moment, hit with right down again",
+         {{ACTION_RIGHT}, {}, {ACTION_RIGHT}, {ACTION_RIGHT, ACTION_HIT}}, {}, BrScriptTrigger0101Doze::NO_ANSWER},
+        {"right held on, then hit", {{ACTION_RIGHT}, {ACTION_RIGHT, ACTION_HIT}, {ACTION_RIGHT}}, {},
+         BrScriptTrigger0101Doze::NO_ANSWER},
+        {"left, then jump with left still down", {{}, {ACTION_LEFT}, {ACTION_LEFT, ACTION_JUMP}}, {},
+         BrScriptTrigger0101Doze::NO_ANSWER},
+        {"a jump held while the mark comes", {{}, {ACTION_JUMP}, {ACTION_JUMP, ACTION_LEFT}, {ACTION_JUMP}}, {},
+         BrScriptTrigger0101Doze::NO_ANSWER},
+        {"hit held from the fight, a fresh left and jump",
+         {{ACTION_HIT}, {ACTION_HIT, ACTION_LEFT}, {ACTION_HIT}, {ACTION_HIT, ACTION_JUMP}}, {},
+         BrScriptTrigger0101Doze::ANSWER_YES},
     };
     for (auto const& c : cases)
     {

@@ -48,6 +48,7 @@ public:
     BrGameAsset* GetEndTrigger() const;
     NoxButton* GetYesButton() const;
     NoxButton* GetNoButton() const;
+    BrAnswerPanel const& GetPanel() const { return m_Question; }
     // The question is on screen, waiting for an answer.
     bool IsAsking() const;
 

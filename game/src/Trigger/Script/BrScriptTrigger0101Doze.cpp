@@ -117,7 +117,9 @@ void BrScriptTrigger0101Doze::ShowQuestion()
     if (GetGameAssetManager() == nullptr || hud == nullptr)
         return;
     GetWorld().ShowGameCursor(true);
-    BrAnswerPanel::Texts const texts{GetLoc("LOC01307"), GetLoc("LOC01501"), GetLoc("LOC01502")};
+    BrPlayer const* hero = GetActivePlayer();
+    BrAnswerPanel::Texts const texts{GetLoc("LOC01307"), GetLoc("LOC01501"), GetLoc("LOC01502"),
+                                     hero != nullptr ? BrAnswerPanel::KeysText(GetWorld(), *hero) : NoxUnicode()};
     m_Question.Build(GetGameAssetManager(), hud, BrAnswerPanel::TextFont(GetWorld()), 0.0f, texts, &OnYes,
                      &OnNo, this);
 }

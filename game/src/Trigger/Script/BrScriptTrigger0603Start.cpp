@@ -227,17 +227,22 @@ void BrScriptTrigger0603Start::ShowPanels()
     m_CursorShown = true;
     NoxApplication* engine = GetEngine();
     NoxGameAsset* hud = engine != nullptr ? engine->GetHUDRoot() : nullptr;
-    BrAnswerPanel::Texts const texts{GetLoc("LOC01305"), GetLoc("LOC01501"), GetLoc("LOC01502")};
     NoxFont* font = BrAnswerPanel::TextFont(GetWorld());
     BrPlayer* active = GetActivePlayer();
     BrPlayer* passive = GetPassivePlayer();
-    m_Panels[0].Build(GetGameAssetManager(), hud, font, 0.0f, texts, OnPlayer1YesPressedAndReleased,
+    // Each panel names the keys of the hero it asks.
+    auto const textsFor = [this](BrPlayer const* hero)
+    {
+        return BrAnswerPanel::Texts{GetLoc("LOC01305"), GetLoc("LOC01501"), GetLoc("LOC01502"),
+                                    hero != nullptr ? BrAnswerPanel::KeysText(GetWorld(), *hero) : NoxUnicode()};
+    };
+    m_Panels[0].Build(GetGameAssetManager(), hud, font, 0.0f, textsFor(active), OnPlayer1YesPressedAndReleased,
                       OnPlayer1NoPressedAndReleased, this);
     if (active != nullptr && active->GetPlayerIndex() < 2)
         m_PanelOfPlayer[active->GetPlayerIndex()] = 0;
     if (passive != nullptr)
     {
-        m_Panels[1].Build(GetGameAssetManager(), hud, font, PANEL_SHIFT, texts,
+        m_Panels[1].Build(GetGameAssetManager(), hud, font, PANEL_SHIFT, textsFor(passive),
                           OnPlayer2YesPressedAndReleased, OnPlayer2NoPressedAndReleased, this);
         if (passive->GetPlayerIndex() < 2)
             m_PanelOfPlayer[passive->GetPlayerIndex()] = 1;
