@@ -65,6 +65,8 @@ public:
 
 private:
     NoxWidget* GetWidget(int index) const;
+    // Moves the lit look from the focused widget to this one.
+    void LightUp(int index);
     bool IsUsable(int index) const;
     static void ShowFocus(NoxWidget* widget, bool focused);
 

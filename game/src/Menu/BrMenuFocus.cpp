@@ -176,11 +176,7 @@ void BrMenuFocus::Move(int step)
         next = ((next + (step > 0 ? 1 : -1)) % count + count) % count;
         if (!IsUsable(next))
             continue;
-        if (next == m_Focus)
-            return;
-        Leave();
-        m_Focus = next;
-        ShowFocus(GetWidget(m_Focus), true);
+        LightUp(next);
         return;
     }
 }
@@ -197,13 +193,18 @@ void BrMenuFocus::MoveToSide(int side)
     for (int next = from; next >= 0 && next < count; next += towards)
         if (IsUsable(next))
         {
-            if (next == m_Focus)
-                return;
-            Leave();
-            m_Focus = next;
-            ShowFocus(GetWidget(m_Focus), true);
+            LightUp(next);
             return;
         }
+}
+
+void BrMenuFocus::LightUp(int index)
+{
+    if (index == m_Focus)
+        return;
+    Leave();
+    m_Focus = index;
+    ShowFocus(GetWidget(m_Focus), true);
 }
 
 bool BrMenuFocus::Press()

@@ -6,6 +6,7 @@
 #include "NoxFileManager.h"
 #include "NoxXMLFile.h"
 #include "TestFiles.h"
+#include "TestDataCheck.h"
 #include "TestPaths.h"
 #include "TestTempDir.h"
 
@@ -70,11 +71,7 @@ TEST(BrDataLimits, ACompressedDocumentPastItsLimitIsRefusedAtOnce)
     {
         SCOPED_TRACE(c.file);
         TestTempDir dir;
-        std::filesystem::path const folder = dir.Path() / "data";
-        std::filesystem::create_directory(folder);
-        for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
-            if (entry.path().filename() != c.file)
-                std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+        std::filesystem::path const folder = testdatacheck::ShippedDataWithout(dir, c.file);
         std::string const bomb = LimitsBomb(c.file, c.expanded);
         testfiles::WriteText((folder / c.file).string(), bomb);
 
@@ -85,13 +82,8 @@ TEST(BrDataLimits, ACompressedDocumentPastItsLimitIsRefusedAtOnce)
         EXPECT_EQ(testfiles::MessageOf<NoxException>([&] { files.GetOrLoadFile<NoxXMLFile>(NoxUnicode(c.file)); }),
                   c.message);
 
-        std::string command = "'" + testpaths::BinDir() + "/datacheck' '" + folder.string() + "'";
-        for (auto const& table : std::filesystem::directory_iterator(testpaths::SourceDir() + "/data/checks"))
-            command += " '" + table.path().string() + "'";
-        command += " > '" + dir.File("log") + "' 2>&1";
-        int const result = std::system(command.c_str());
-        std::string const log = testfiles::ReadText(dir.File("log"));
-        EXPECT_EQ(WIFEXITED(result) ? WEXITSTATUS(result) : -1, 1) << log;
+        auto const [status, log] = testdatacheck::Run(dir, folder);
+        EXPECT_EQ(status, 1) << log;
         EXPECT_NE(log.find(c.message), std::string::npos) << log;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     }

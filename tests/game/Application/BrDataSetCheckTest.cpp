@@ -7,6 +7,7 @@
 #include "BrScene.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
+#include "TestDataCheck.h"
 #include "TestPaths.h"
 #include "TestTempDir.h"
 
@@ -99,18 +100,9 @@ std::string GameMessage(DataDamage const& damage, std::string const& text)
 std::pair<int, std::string> DatacheckRun(DataDamage const& damage, std::string const& text,
                                          TestTempDir const& dir)
 {
-    std::filesystem::path const folder = dir.Path() / "data";
-    std::filesystem::create_directory(folder);
-    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
-        if (entry.path().filename() != damage.file)
-            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    std::filesystem::path const folder = testdatacheck::ShippedDataWithout(dir, damage.file);
     testfiles::WriteText((folder / damage.file).string(), text);
-    std::string command = "'" + testpaths::BinDir() + "/datacheck' '" + folder.string() + "'";
-    for (auto const& table : std::filesystem::directory_iterator(testpaths::SourceDir() + "/data/checks"))
-        command += " '" + table.path().string() + "'";
-    command += " > '" + dir.File("log") + "' 2>&1";
-    int const result = std::system(command.c_str());
-    return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, testfiles::ReadText(dir.File("log"))};
+    return testdatacheck::Run(dir, folder);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "BrApplication.h"
 #include "BrScene.h"
 #include "NoxException.h"
+#include "TestDataCheck.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 #include "TestTempDir.h"
@@ -25,22 +26,13 @@ std::pair<int, std::string> DataFilesCheckRun(std::string const& file,
                                               std::function<void(std::string const&)> const& damage)
 {
     TestTempDir dir;
-    std::filesystem::path const folder = dir.Path() / "data";
-    std::filesystem::create_directory(folder);
-    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
-        if (entry.path().filename() != file)
-            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    std::filesystem::path const folder = testdatacheck::ShippedDataWithout(dir, file);
     if (damage)
     {
         std::filesystem::copy_file(std::filesystem::path(testpaths::DataDir()) / file, folder / file);
         damage((folder / file).string());
     }
-    std::string command = "'" + testpaths::BinDir() + "/datacheck' '" + folder.string() + "'";
-    for (auto const& table : std::filesystem::directory_iterator(testpaths::SourceDir() + "/data/checks"))
-        command += " '" + table.path().string() + "'";
-    command += " > '" + dir.File("log") + "' 2>&1";
-    int const result = std::system(command.c_str());
-    return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, testfiles::ReadText(dir.File("log"))};
+    return testdatacheck::Run(dir, folder);
 }
 
 std::function<void(std::string const&)> DataFilesWavDamage(testfiles::WavDamage damage)
