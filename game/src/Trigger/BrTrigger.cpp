@@ -4,16 +4,16 @@
 #include "BrPlayer.h"
 #include "BrTriggerDesc.h"
 #include "BrWorld.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxColor.h"
 #include "NoxColorMaterial.h"
-#include "NoxAxisAlignedBox.h"
 #include "NoxMesh.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr float kZoneScale = 100.0f; // world units: a zone is a square of this side
+constexpr float kZoneScale = 100.0f; // world units: a zone reaches this far on either side of its place
 } // namespace
 
 BrTrigger::BrTrigger()
