@@ -60,6 +60,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -220,6 +221,7 @@ protected:
     }
 
     static constexpr uint32_t PLAY_SEED = 2;
+    static constexpr double kPaceAfter = 20.0; // seconds of game without progress before frames keep to the clock
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
     static constexpr char const* ROSTER[] = {"RiotCop",   "ZEV",      "Yuppie",   "Junior",
@@ -427,6 +429,12 @@ protected:
                     hero && !hero->GetEnableControls() ? " held" : "", hero ? hero->GetCurrentHitPoints() : 0,
                     hero ? hero->GetCurrentLifeCount() : 0, hero ? hero->GetScore() : 0,
                     target ? target->GetType().ToUTF8().c_str() : "-", m_StillSteps.c_str());
+                for (size_t other = 1; other < bots.size(); ++other)
+                    if (BrPlayer* partner = bots[other].Hero(*m_App))
+                        Log("  hero %zu %s (%.0f,%.0f)%s hp %d state %s\n", other,
+                            partner->GetType().ToUTF8().c_str(), partner->GetPosition().GetX(),
+                            partner->GetPosition().GetY(), partner->GetEnableControls() ? "" : " held",
+                            partner->GetCurrentHitPoints(), StateName(partner->GetStateMachine()).c_str());
             }
             // Each enemy's state changes, and a fingerprint of every frame to compare two runs by.
             if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
@@ -462,6 +470,11 @@ protected:
             else
                 RunUndrawnFrame(kStep);
             CheckHeroesInView(frame);
+            // A script that waits for a sound (a jingle) waits in the sound's real time, which the frames
+            // outrun many times: while nothing moves, each frame lasts its time on the wall clock too, so that
+            // the play's frames do not run out before the sound ends.
+            if (m_StillFor >= kPaceAfter)
+                std::this_thread::sleep_for(std::chrono::duration<double>(kStep));
             if (m_Finished || StandsStill(frame, kStep))
                 break;
         }
