@@ -49,6 +49,10 @@ public:
     // Across the whole walking band of the world's scene, where it has one: the zone's middle on the band's,
     // reaching both of its edges (never smaller than the default); its x stays.
     void SpanWalkingBand();
+    // The hero walks in the zone: his box meets it or his feet stand in it.
+    bool IsMetBy(BrGameAsset* hero) const;
+    // The hero's feet stand past the zone, further along the street (right of it).
+    bool IsPassedBy(BrGameAsset* hero) const;
     // The hero's ground polygon meets the zone's box.
     bool MeetsGround(BrGameAsset* hero) const;
 

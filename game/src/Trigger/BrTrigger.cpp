@@ -51,8 +51,7 @@ void BrTrigger::Update(float dt)
         if (child == nullptr || child == this)
             continue;
         auto* hero = dynamic_cast<BrPlayer*>(child);
-        if (hero == nullptr || hero->GetDepth() != GetDepth() ||
-            (!hero->NoxGameAsset::IsColliding(this, false) && !MeetsGround(hero)))
+        if (hero == nullptr || hero->GetDepth() != GetDepth() || !IsMetBy(hero))
             continue;
         Triggered(hero);
         if (m_Callback != nullptr && *m_Callback != nullptr)
@@ -69,6 +68,20 @@ void BrTrigger::SpanWalkingBand()
     float const scale = std::max(kZoneScale, 0.5f * (high - low));
     SetPosition(NoxVector3D(GetPosition().GetX(), 0.5f * (low + high), GetPosition().GetZ()));
     SetScale(NoxVector3D(scale, scale, scale));
+}
+
+bool BrTrigger::IsMetBy(BrGameAsset* hero) const
+{
+    return hero->NoxGameAsset::IsColliding(const_cast<BrTrigger*>(this), false) || MeetsGround(hero);
+}
+
+bool BrTrigger::IsPassedBy(BrGameAsset* hero) const
+{
+    BrCollisionZone* ground = hero->GetPerspectiveCollisionZone();
+    NoxAxisAlignedBox const* zone = GetMesh() != nullptr ? GetMesh()->GetBoundingBox() : nullptr;
+    if (ground == nullptr || ground->GetPointCount() == 0 || zone == nullptr || !hero->GetEnabled())
+        return false;
+    return std::min(ground->ComputeLeftBoundary(), ground->ComputeRightBoundary()) > zone->GetWorldMaximum().GetX();
 }
 
 bool BrTrigger::MeetsGround(BrGameAsset* hero) const
