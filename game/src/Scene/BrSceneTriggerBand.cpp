@@ -1,6 +1,7 @@
 #include "BrScene.h"
 #include "BrNames.h"
 #include "BrTriggerTypes.h"
+#include "BrWayPoint.h"
 #include "NoxXMLElement.h"
 
 #include <cstdio>
@@ -41,8 +42,8 @@ void BrScene::CheckTriggersSpanBand(NoxXMLElement const* root, std::string const
         float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
         float const startX = root->GetChild(0)->GetChild(0)->GetContent().CastToFloat();
         float const startY = root->GetChild(0)->GetChild(1)->GetContent().CastToFloat();
-        // A freight lift carries the heroes up to another street: its target way point comes down to the
-        // lift's height, and everything placed up there with it.
+        // A freight lift carries the heroes up to another street: its target way point's ground point comes
+        // down to the lift's height, and everything placed up there with it.
         std::vector<float> rides{0.0f};
         for (unsigned int i = 2; i < root->GetChildCount(); ++i)
         {
@@ -51,7 +52,8 @@ void BrScene::CheckTriggersSpanBand(NoxXMLElement const* root, std::string const
                 element.GetChild(1)->GetContent() != "0502Lift")
                 continue;
             if (NoxXMLElement const* target = ByLevelID(*root, element.GetChild(10)->GetContent().CastToInt()))
-                rides.push_back(target->GetChild(3)->GetContent().CastToFloat() -
+                rides.push_back(target->GetChild(3)->GetContent().CastToFloat() +
+                                BrWayPoint::TARGET_Y * target->GetChild(6)->GetContent().CastToFloat() -
                                 element.GetChild(3)->GetContent().CastToFloat());
         }
         for (unsigned int i = 2; i < root->GetChildCount(); ++i)

@@ -471,9 +471,9 @@ protected:
                 RunUndrawnFrame(kStep);
             CheckHeroesInView(frame);
             // A script that waits for a sound (a jingle) waits in the sound's real time, which the frames
-            // outrun many times: while nothing moves, each frame lasts its time on the wall clock too, so that
-            // the play's frames do not run out before the sound ends.
-            if (m_StillFor >= kPaceAfter)
+            // outrun many times: while it holds the heroes and nothing moves, each frame lasts its time on the
+            // wall clock too, so that the play's frames do not run out before the sound ends.
+            if (m_StillFor >= kPaceAfter && NoHeroControlled())
                 std::this_thread::sleep_for(std::chrono::duration<double>(kStep));
             if (m_Finished || StandsStill(frame, kStep))
                 break;
@@ -481,6 +481,15 @@ protected:
         for (BotHero& bot : bots)
             bot.ReleaseAll();
         return frame;
+    }
+
+    // Every hero's controls are off: a script holds the play.
+    bool NoHeroControlled() const
+    {
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+            if (m_App->GetPlayer(i)->GetEnableControls())
+                return false;
+        return true;
     }
 
     // A standstill: no hero reached a new place, no enemy was hit and no script reached a new step for

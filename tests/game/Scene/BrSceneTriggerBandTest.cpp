@@ -72,7 +72,7 @@ TEST(BrSceneTriggerBand, ATriggerAHeroWalksIntoReachesAcrossTheWalkingBand)
         {"an end on the roof a lift rises to",
          Element("WayPoint", Common(17, "WayPoint", 350, 825)) +
              Trigger(18, "0502Lift", 350, -200, 140, Leaf("Target", "17") + List("GameAssets", {})) +
-             Trigger(22, "0502End", 0, 845, 120),
+             Trigger(22, "0502End", 0, 720, 120),
          ""},
         {"an end on that roof short of its back row",
          Element("WayPoint", Common(17, "WayPoint", 350, 825)) +
