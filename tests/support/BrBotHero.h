@@ -3,11 +3,13 @@
 // A scripted player on the keyboard, as the play tests drive the game with.
 
 #include "BrApplication.h"
+#include "BrCharacterStateIdle.h"
 #include "BrCharacterStateJump.h"
 #include "BrCharacterStatePlayerGrab.h"
 #include "BrCharacterStatePlayerGrabbed.h"
 #include "BrCharacterStateSpecial.h"
 #include "BrCharacterStateTFoxDrink.h"
+#include "BrCharacterStateWalk.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
@@ -90,6 +92,12 @@ public:
         int grabsTried = 0;
         int grabs = 0;
         int heldGrabFrames = 0;
+        // Walks along the back (0) and the front (1) row of the street: drawn, frames of them with the street
+        // ahead clear (he walks on along the row), frames on the row.
+        int rowWalks[2] = {0, 0};
+        int rowFramesWalkingOn[2] = {0, 0};
+        int rowFramesOnIt[2] = {0, 0};
+        int Spells() const { return edgeWalks + grabsTried + rowWalks[0] + rowWalks[1]; }
     };
     RoughTally const& Rough() const { return m_RoughTally; }
 
@@ -143,6 +151,7 @@ public:
         std::set<SDLKey> want;
         ++m_Frame;
         m_Console = nullptr;
+        bool walkingOn = false; // nobody to fight and nothing to use: he walks on along the street
         auto* state = hero->GetStateMachine()->GetCurrentState();
         if (dynamic_cast<BrCharacterStatePlayerGrabbed*>(state) != nullptr ||
             dynamic_cast<BrCharacterStatePlayerGrab*>(state) != nullptr)
@@ -194,6 +203,7 @@ public:
         {
             want.insert(TFoxWaitsOnTheLeft() ? m_Keys.left : m_Keys.right);
             KeepToTheMiddle(app, hero, want);
+            walkingOn = true;
         }
         else
         {
@@ -264,7 +274,7 @@ public:
             }
         }
         if (m_Rough)
-            PlayRoughly(app, hero, target, want);
+            PlayRoughly(app, hero, target, walkingOn, want);
         RoundProps(app, hero, target, want);
         DodgeRoadSigns(app, hero, want);
         KeepOutOfPits(app, hero, want);
@@ -711,24 +721,36 @@ private:
         }
     }
 
-    // What a careless person does now and then: walks into an edge of the view for a while, and walks into
-    // a dazed enemy to grab him from the side that throws him towards the nearer edge.
-    void PlayRoughly(BrApplication& app, BrPlayer* hero, BrEnemy* target, std::set<SDLKey>& want)
+    // What a careless person does now and then: walks into an edge of the view for a while, walks into a
+    // dazed enemy to grab him from the side that throws him towards the nearer edge, and walks on along the
+    // back or the front row of the street instead of its middle.
+    void PlayRoughly(BrApplication& app, BrPlayer* hero, BrEnemy* target, bool walkingOn, std::set<SDLKey>& want)
     {
         if (m_Frame >= m_NextRough && m_RoughUntil < m_Frame)
         {
-            m_RoughKind = static_cast<int>(Draw(2));
+            m_RoughKind = static_cast<int>(Draw(4));
             m_RoughUntil = m_Frame + 20 + static_cast<int>(Draw(40));
+            // A row is kept for a stretch of the street.
+            if (m_RoughKind >= 2)
+                m_RoughUntil += kRowWalkFrames;
             m_NextRough = m_RoughUntil + 100 + static_cast<int>(Draw(300));
             m_EdgeRight = Draw(2) == 1;
             m_HoldFor = 5 + static_cast<int>(Draw(25));
             if (m_RoughKind == 0)
                 ++m_RoughTally.edgeWalks;
+            else if (m_RoughKind >= 2)
+                ++m_RoughTally.rowWalks[m_RoughKind - 2];
             else if (target != nullptr)
                 ++m_RoughTally.grabsTried;
         }
         if (m_Frame > m_RoughUntil)
             return;
+        if (m_RoughKind >= 2)
+        {
+            if (walkingOn)
+                KeepToARow(app, hero, m_RoughKind - 2, want);
+            return;
+        }
         if (m_RoughKind == 0)
         {
             want.erase(m_Keys.left);
@@ -756,6 +778,37 @@ private:
         if (std::fabs(d.GetY()) > 10.0f)
             want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
         want.insert(edgeRight ? m_Keys.right : m_Keys.left);
+    }
+
+    // Walking on along the back (row 0) or the front (row 1) of the street's walking band, where a zone laid
+    // only across the middle of the street is walked past.
+    static constexpr int kRowWalkFrames = 100;
+    static constexpr float kRowInset = 8.0f; // world units inside the band's edge
+    void KeepToARow(BrApplication& app, BrPlayer* hero, int row, std::set<SDLKey>& want)
+    {
+        float low = 0.0f;
+        float high = 0.0f;
+        if (!app.GetWalkableBand(low, high))
+            return;
+        float const y = Ground(hero);
+        float const line = row == 0 ? high - kRowInset : low + kRowInset;
+        // One frame on the key moves him a whole step: within half a step of the row he lets go.
+        float const halfStep = 0.5f * hero->GetMaxSpeed() * m_FrameStep;
+        // Only frames he could walk in count: controls on, standing or walking.
+        auto* state = hero->GetStateMachine()->GetCurrentState();
+        if (hero->GetEnableControls() && (dynamic_cast<BrCharacterStateIdle*>(state) != nullptr ||
+                                          dynamic_cast<BrCharacterStateWalk*>(state) != nullptr))
+        {
+            ++m_RoughTally.rowFramesWalkingOn[row];
+            if (std::fabs(y - line) <= halfStep + kRowInset)
+                ++m_RoughTally.rowFramesOnIt[row];
+        }
+        want.erase(m_Keys.up);
+        want.erase(m_Keys.down);
+        if (y < line - halfStep)
+            want.insert(m_Keys.up);
+        else if (y > line + halfStep)
+            want.insert(m_Keys.down);
     }
 
     // A person sees the pit and walks round it: a step that would touch one is traded for a step away from
@@ -814,7 +867,7 @@ private:
     RoughTally m_RoughTally;
     int m_NextRough = 0;   // the frame the next careless spell may start
     int m_RoughUntil = -1; // the frame the current one ends
-    int m_RoughKind = 0;   // 0 an edge of the view, 1 a grab
+    int m_RoughKind = 0;   // 0 an edge of the view, 1 a grab, 2 the back row, 3 the front row
     bool m_EdgeRight = false;
     int m_GrabFrames = 0; // frames he has held the enemy
     int m_HoldFor = 10;   // frames a rough hold lasts before the punches

@@ -219,6 +219,7 @@ void DataCheck::CheckWithGameReaders()
         scene.SetDataFiles(&files);
         scene.CheckDocument(root, file);
         scene.CheckEnemiesInBand(root, file);
+        scene.CheckTriggersSpanBand(root, file);
         for (unsigned int i = 2; i < root->GetChildCount(); ++i)
         {
             NoxXMLElement const* element = root->GetChild(i);

@@ -11,6 +11,10 @@ class BrWayPoint : public BrGameAsset
 public:
     using BrGameAsset::Create;
 
+    // Its ground point in its own coordinates: where a walk or a lift heading for it arrives.
+    static constexpr float TARGET_X = -60.0f;
+    static constexpr float TARGET_Y = -125.0f;
+
     BrWayPoint();
     // Holders that still link the way point let go of it first.
     ~BrWayPoint() override;

@@ -142,6 +142,13 @@ public:
     // not, naming the file and the element. Needs the catalogues.
     // A scene being saved names the enemy by its identifier in the editor.
     void CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName, bool saving = false);
+    // Every trigger of the checked document that a hero fires by walking into it (BrTriggerTypes::
+    // IsReachedByWalking) reaches across the scene's whole walking band, its zone reaching its scale on
+    // either side of its place, so that a hero on any row of the street fires it; but the one holding the
+    // player start, where the heroes are put, and one on the street a freight lift carries them to (across
+    // the band once the lift has arrived). Raises for the first that does not, naming the file and the
+    // element.
+    void CheckTriggersSpanBand(NoxXMLElement const* root, std::string const& fileName);
     // Empty when an enemy of the type standing at yPos with the scale has its ground inside the band (or
     // flies, or has no ground polygon), else " at G, outside the walking band from A to B".
     static std::string BandRefusal(NoxXMLElement* characters, NoxUnicode const& type, float yPos, float scale,

@@ -5,8 +5,8 @@
 class NoxColor;
 struct BrTriggerDesc;
 
-// A zone of the level that fires when a hero at its depth walks into it. Once a frame it counts the
-// heroes among the world's objects that meet it, calls Triggered and then the callback for each, and
+// A zone of the level that fires when a hero at its depth walks into it: his box meets the zone, or his feet
+// (his ground polygon) stand in it. Once a frame it counts the heroes among the world's objects that meet it, calls Triggered and then the callback for each, and
 // stops firing once the count reaches the maximum, until Reset. What a firing does is the business of
 // the subclasses (scripts, enemy triggers, dialogs).
 class BrTrigger : public BrGameAsset
@@ -30,7 +30,8 @@ public:
     void Reset() override;
 
     // Scale 100, enabled and hidden in play, a transparent zone (NoxRendererException when the material
-    // shelf has no renderer).
+    // shelf has no renderer). A scene's trigger then takes the scale its file gives (the zone reaches that
+    // far on either side of its place).
     virtual void Create(BrTriggerDesc* desc);
     // Counts a hero's firing; other touchers (and null) count nothing. Subclasses call it first.
     virtual void Triggered(BrGameAsset* toucher);
@@ -45,6 +46,15 @@ public:
     float GetCustomValue() const { return m_CustomValue; }
     // The zone's colour as the editor draws it.
     NoxColor GetZoneColour() const;
+    // Across the whole walking band of the world's scene, where it has one: the zone's middle on the band's,
+    // reaching both of its edges (never smaller than the default); its x stays.
+    void SpanWalkingBand();
+    // The hero walks in the zone: his box meets it or his feet stand in it.
+    bool IsMetBy(BrGameAsset* hero) const;
+    // The hero's feet stand past the zone, further along the street (right of it).
+    bool IsPassedBy(BrGameAsset* hero) const;
+    // The hero's ground polygon meets the zone's box.
+    bool MeetsGround(BrGameAsset* hero) const;
 
 protected:
     // A zone fires by its box, not by a ground polygon.

@@ -9,6 +9,9 @@ extern char const* const TYPES[];
 extern unsigned int const COUNT;
 
 bool IsTriggerType(NoxUnicode const& type);
+// The kinds a hero fires by walking into them (the level goes on when he does): every kind but the doors,
+// cranks and launchers used where they stand and the kinds that enemies or other triggers fire.
+bool IsReachedByWalking(NoxUnicode const& type);
 // The kinds that bring in, send running or back up the enemies of their list, which the enemies' side
 // links (their row of the link table holds an identifier list of enemies).
 bool IsEnemyTriggerType(NoxUnicode const& type);

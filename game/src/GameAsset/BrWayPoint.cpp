@@ -6,7 +6,7 @@
 
 namespace
 {
-NoxVector2D const kTarget(-60.0f, -125.0f); // own coordinates
+NoxVector2D const kTarget(BrWayPoint::TARGET_X, BrWayPoint::TARGET_Y); // own coordinates
 } // namespace
 
 BrWayPoint::BrWayPoint() = default;

@@ -1,15 +1,19 @@
 #include "BrTrigger.h"
 
+#include "BrCollisionZone.h"
 #include "BrPlayer.h"
 #include "BrTriggerDesc.h"
 #include "BrWorld.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxColor.h"
 #include "NoxColorMaterial.h"
 #include "NoxMesh.h"
 
+#include <algorithm>
+
 namespace
 {
-constexpr float kZoneScale = 100.0f; // world units: a zone is a square of this side
+constexpr float kZoneScale = 100.0f; // world units: a zone reaches this far on either side of its place
 } // namespace
 
 BrTrigger::BrTrigger()
@@ -47,13 +51,55 @@ void BrTrigger::Update(float dt)
         if (child == nullptr || child == this)
             continue;
         auto* hero = dynamic_cast<BrPlayer*>(child);
-        if (hero == nullptr || hero->GetDepth() != GetDepth() ||
-            !hero->NoxGameAsset::IsColliding(this, false))
+        if (hero == nullptr || hero->GetDepth() != GetDepth() || !IsMetBy(hero))
             continue;
         Triggered(hero);
         if (m_Callback != nullptr && *m_Callback != nullptr)
             (*m_Callback)(hero, m_UserData);
     }
+}
+
+void BrTrigger::SpanWalkingBand()
+{
+    float low = 0.0f;
+    float high = 0.0f;
+    if (!GetWorld().GetWalkableBand(low, high) || high < low)
+        return;
+    float const scale = std::max(kZoneScale, 0.5f * (high - low));
+    SetPosition(NoxVector3D(GetPosition().GetX(), 0.5f * (low + high), GetPosition().GetZ()));
+    SetScale(NoxVector3D(scale, scale, scale));
+}
+
+bool BrTrigger::IsMetBy(BrGameAsset* hero) const
+{
+    return hero->NoxGameAsset::IsColliding(const_cast<BrTrigger*>(this), false) || MeetsGround(hero);
+}
+
+bool BrTrigger::IsPassedBy(BrGameAsset* hero) const
+{
+    BrCollisionZone* ground = hero->GetPerspectiveCollisionZone();
+    NoxAxisAlignedBox const* zone = GetMesh() != nullptr ? GetMesh()->GetBoundingBox() : nullptr;
+    if (ground == nullptr || ground->GetPointCount() == 0 || zone == nullptr || !hero->GetEnabled())
+        return false;
+    return std::min(ground->ComputeLeftBoundary(), ground->ComputeRightBoundary()) > zone->GetWorldMaximum().GetX();
+}
+
+bool BrTrigger::MeetsGround(BrGameAsset* hero) const
+{
+    // The hero's feet against the zone as it lies on the street: the walking band limits the feet, so a
+    // zone that spans the band is met from every row of it.
+    BrCollisionZone* ground = hero->GetPerspectiveCollisionZone();
+    NoxAxisAlignedBox const* zone = GetMesh() != nullptr ? GetMesh()->GetBoundingBox() : nullptr;
+    if (ground == nullptr || ground->GetPointCount() == 0 || zone == nullptr || !GetEnabled() ||
+        !hero->GetEnabled())
+        return false;
+    float const left = std::min(ground->ComputeLeftBoundary(), ground->ComputeRightBoundary());
+    float const right = std::max(ground->ComputeLeftBoundary(), ground->ComputeRightBoundary());
+    float const bottom = std::min(ground->ComputeBotBoundary(), ground->ComputeTopBoundary());
+    float const top = std::max(ground->ComputeBotBoundary(), ground->ComputeTopBoundary());
+    NoxVector3D const low = zone->GetWorldMinimum();
+    NoxVector3D const high = zone->GetWorldMaximum();
+    return left <= high.GetX() && right >= low.GetX() && bottom <= high.GetY() && top >= low.GetY();
 }
 
 void BrTrigger::Render()

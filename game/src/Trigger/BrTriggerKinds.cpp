@@ -29,6 +29,7 @@
 namespace
 {
 constexpr unsigned int kCustomValueChild = 9; // after the nine common children
+constexpr float kMostZoneScale = 100000.0f;    // world units: a zone beyond it is no zone of a street
 
 // A scene's conversations are checked when it loads: a malformed Dialogs.xml or an identifier that it
 // lacks is reported then, and that trigger stays silent.
@@ -150,6 +151,11 @@ void BrTriggerKinds::SetUp(BrScene& scene, BrGameAsset* trigger, NoxXMLElement c
                            std::function<void(BrScene&, BrGameAsset*, NoxXMLElement const&)> const& read)
 {
     bool const editor = scene.GetEditorActive();
+    // The zone reaches as far as the file says (creation gave it the default); a scale that is not a size
+    // keeps the default.
+    float const scale = BrScene::ReadCommon(element).m_Scale;
+    if (scale > 0.0f && scale <= kMostZoneScale)
+        trigger->SetScale(NoxVector3D(scale, scale, scale));
     trigger->SetRender(editor, true);
     trigger->SetEnabled(!editor, true);
     if (auto* script = dynamic_cast<BrScriptTrigger*>(trigger))

@@ -26,6 +26,17 @@ bool IsTriggerType(NoxUnicode const& type)
     return false;
 }
 
+bool IsReachedByWalking(NoxUnicode const& type)
+{
+    // A door is opened and a crank or a launcher used where it stands; an enemy fires the kinds that lend
+    // it enemies; the van roof's waves fire one another, its speed change and its end.
+    for (char const* name :
+         {"0402Portal", "0302Lustre", "0502Missile", "ZEVBackup", "YuppieResurrect", "0202Spawn", "0202Speed", "0202End"})
+        if (type == name)
+            return false;
+    return IsTriggerType(type);
+}
+
 bool IsEnemyTriggerType(NoxUnicode const& type)
 {
     BrLinkTable::Holder const* holder = BrLinkTable::Find(NoxUnicode(BrNames::SCENE_TRIGGER), type);

@@ -297,3 +297,42 @@ TEST(BrDataSetCheck, EveryShippedEnemyStartsInsideItsWalkingBand)
     EXPECT_EQ(run.first, 1) << run.second;
     EXPECT_NE(run.second.find(below.message), std::string::npos) << run.second;
 }
+
+// Every trigger of the shipped scenes that a hero walks into reaches across its scene's walking band, so that a
+// hero on the back or front row of the street fires it too; one narrowed to the middle of the street is
+// refused by the data build, naming the scene and the element.
+TEST(BrDataSetCheck, EveryShippedTriggerAHeroWalksIntoSpansItsWalkingBand)
+{
+    unsigned int scenes = 0;
+    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
+    {
+        std::string const text = BrSceneTestDocument::ReadFile(entry.path());
+        if (entry.path().extension() != ".xml" || text.rfind("<Scene>", 0) != 0)
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++scenes;
+        auto const document = BrSceneTestDocument::Parse(text);
+        BrScene scene(nullptr);
+        try
+        {
+            scene.CheckTriggersSpanBand(document->GetXMLRoot(), entry.path().filename().string());
+        }
+        catch (NoxException const& e)
+        {
+            ADD_FAILURE() << e.GetMessage();
+        }
+    }
+    EXPECT_GE(scenes, 20u);
+
+    DataDamage const narrow{"L1S1.xml", "<ID>43</ID>", "<Scale>140.000000</Scale>", "<Scale>100.000000</Scale>",
+                            "Invalid trigger while loading scene, the trigger 'EnemyTriggerSpawn' of level ID 43 "
+                            "reaches from -290 to -90, not across the walking band from -330 to -50: a hero "
+                            "walking along the band's edge passes it by (file \"L1S1.xml\", element 44 "
+                            "\"Trigger\")"};
+    std::string const text = Damaged(narrow);
+    ASSERT_FALSE(text.empty());
+    TestTempDir dir;
+    auto const run = DatacheckRun(narrow, text, dir);
+    EXPECT_EQ(run.first, 1) << run.second;
+    EXPECT_NE(run.second.find(narrow.message), std::string::npos) << run.second;
+}

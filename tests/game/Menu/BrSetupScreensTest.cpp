@@ -6,6 +6,7 @@
 #include "BrAction.h"
 #include "BrBiographyColumn.h"
 #include "BrButton.h"
+#include "BrCharacterStateFall.h"
 #include "BrControlMap.h"
 #include "BrGameAsset.h"
 #include "BrLevelNames.h"
@@ -26,6 +27,7 @@
 #include "NoxJoypadHatEvent.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
+#include "NoxTStateMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -847,6 +849,45 @@ TEST_F(BrSetupScreensTest, TheDropInOffersTheTwoFreeHeroesAndTheSecondPlayerJoin
         EXPECT_TRUE(second->GetEnableControls());
         EXPECT_EQ(PendingName(), "idle");
         EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 100000000.0f);
+        Settle();
+    }
+}
+
+// A second player joining while the first is knocked down (his fall took his controls away, and his getting
+// up gives them back to him alone) plays at once; one joining while the story holds the players is held with the first.
+TEST_F(BrSetupScreensTest, TheJoinerIsHeldOnlyWhileTheStoryHoldsThePlayers)
+{
+    struct Case
+    {
+        char const* what;
+        bool knockedDown;
+        bool firstControls;
+        bool joinerControls;
+    } const cases[] = {
+        {"the first knocked down", true, false, true},
+        {"the story holds the first", false, false, false},
+        {"the first plays", false, true, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        app.DeleteAllPlayers();
+        app.AddPlayerWithoutLooks("Razad");
+        BrPlayer* first = app.GetPlayer(0);
+        if (c.knockedDown)
+        {
+            app.AddAnimation("Razad_Chute", 2);
+            first->GetStateMachine()->Update(0.0f); // past the state he was created with
+            first->GetStateMachine()->ChangeState(new BrCharacterStateFall(first, 10, false, false));
+            first->GetStateMachine()->Update(0.0f);
+        }
+        first->SetEnableControls(c.firstControls);
+        Show(new BrMainMenuStateDropInScreen(app.menu));
+        Key(NOX_KEY_LEFT);
+        Key(NOX_KEY_RIGHT);
+        Key(NOX_KEY_NUMPAD_ENTER);
+        ASSERT_EQ(app.GetPlayerCount(), 2u);
+        EXPECT_EQ(app.GetPlayer(1)->GetEnableControls(), c.joinerControls);
         Settle();
     }
 }

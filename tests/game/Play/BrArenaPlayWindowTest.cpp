@@ -130,6 +130,8 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         for (auto const& lives : bot.Tally().m_LivesLost)
             std::fprintf(stderr, "   to %s: %d\n", lives.first.c_str(), lives.second);
     }
+    if (m_Rough)
+        CheckRoughPlay(bots);
     EXPECT_TRUE(recap) << "the recap card";
     EXPECT_EQ(waves, waveCount) << "every wave reached";
     if (arena == 7)

@@ -60,6 +60,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -220,6 +221,7 @@ protected:
     }
 
     static constexpr uint32_t PLAY_SEED = 2;
+    static constexpr double kPaceAfter = 20.0; // seconds of game without progress before frames keep to the clock
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
     static constexpr char const* ROSTER[] = {"RiotCop",   "ZEV",      "Yuppie",   "Junior",
@@ -301,8 +303,9 @@ protected:
         va_end(args);
     }
 
-    // With LEVEL_PLAY_LOG, a line for every enemy near the view or still standing anywhere: place, speed,
-    // hit points, whether it is on the scene's walking band and inside the view, its states.
+    // With LEVEL_PLAY_LOG, a line for every enemy near the view or still standing anywhere: place, ground,
+    // speed, hit points, whether its ground is on the scene's walking band and it is inside the view, its
+    // states.
     void LogEnemies()
     {
         if (std::getenv("LEVEL_PLAY_LOG") == nullptr)
@@ -315,12 +318,16 @@ protected:
             if ((std::fabs(enemy->GetPosition().GetX()) >= 700.0f && enemy->GetCurrentHitPoints() <= 0) ||
                 enemy->GetToDelete())
                 continue;
-            float const y = enemy->GetPosition().GetY();
+            // The band limits the feet: the enemy's ground, not his place.
+            BrCollisionZone* ground = enemy->GetPerspectiveCollisionZone();
+            float const y = ground != nullptr && ground->GetPointCount() > 0 ? ground->GetCentroid().GetY()
+                                                                            : enemy->GetPosition().GetY();
             std::string const view =
                 enemy->GetRender() ? (OutOfView(*m_App, *enemy).empty() ? "in" : "out") : "-";
-            Log("  %s %d at (%.0f,%.0f) v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f band %s view %s "
-                "state %s ai %s\n",
-                enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(), y,
+            Log("  %s %d at (%.0f,%.0f) ground %.0f v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f band %s view "
+                "%s state %s ai %s\n",
+                enemy->GetType().ToUTF8().c_str(), enemy->GetID(), enemy->GetPosition().GetX(),
+                enemy->GetPosition().GetY(), y,
                 enemy->GetVelocity().GetX(), enemy->GetVelocity().GetY(), enemy->GetCurrentHitPoints(),
                 enemy->GetEnabled(), enemy->GetRender(), enemy->GetIsAIActive(), enemy->GetInvincibleTime(),
                 !band ? "?" : (y >= minY && y <= maxY ? "in" : "out"), view.c_str(),
@@ -422,6 +429,12 @@ protected:
                     hero && !hero->GetEnableControls() ? " held" : "", hero ? hero->GetCurrentHitPoints() : 0,
                     hero ? hero->GetCurrentLifeCount() : 0, hero ? hero->GetScore() : 0,
                     target ? target->GetType().ToUTF8().c_str() : "-", m_StillSteps.c_str());
+                for (size_t other = 1; other < bots.size(); ++other)
+                    if (BrPlayer* partner = bots[other].Hero(*m_App))
+                        Log("  hero %zu %s (%.0f,%.0f)%s hp %d state %s\n", other,
+                            partner->GetType().ToUTF8().c_str(), partner->GetPosition().GetX(),
+                            partner->GetPosition().GetY(), partner->GetEnableControls() ? "" : " held",
+                            partner->GetCurrentHitPoints(), StateName(partner->GetStateMachine()).c_str());
             }
             // Each enemy's state changes, and a fingerprint of every frame to compare two runs by.
             if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
@@ -457,12 +470,26 @@ protected:
             else
                 RunUndrawnFrame(kStep);
             CheckHeroesInView(frame);
+            // A script that waits for a sound (a jingle) waits in the sound's real time, which the frames
+            // outrun many times: while it holds the heroes and nothing moves, each frame lasts its time on the
+            // wall clock too, so that the play's frames do not run out before the sound ends.
+            if (m_StillFor >= kPaceAfter && NoHeroControlled())
+                std::this_thread::sleep_for(std::chrono::duration<double>(kStep));
             if (m_Finished || StandsStill(frame, kStep))
                 break;
         }
         for (BotHero& bot : bots)
             bot.ReleaseAll();
         return frame;
+    }
+
+    // Every hero's controls are off: a script holds the play.
+    bool NoHeroControlled() const
+    {
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+            if (m_App->GetPlayer(i)->GetEnableControls())
+                return false;
+        return true;
     }
 
     // A standstill: no hero reached a new place, no enemy was hit and no script reached a new step for
@@ -885,6 +912,37 @@ protected:
         return trace;
     }
 
+    // What the careless bots chose to do and did, on the error stream; what they chose is what is required:
+    // a hero who walked on along a row of the street for a while reached that row (the street lets him).
+    void CheckRoughPlay(std::vector<BotHero> const& bots)
+    {
+        std::fprintf(stderr, " rough play: %d pauses, %d drop-ins\n", m_Pauses, m_DropIns);
+        char const* const rows[2] = {"back", "front"};
+        for (BotHero const& bot : bots)
+        {
+            BotHero::RoughTally const& rough = bot.Rough();
+            std::string const name =
+                bot.Hero(*m_App) != nullptr ? bot.Hero(*m_App)->GetType().ToUTF8() : std::string("?");
+            std::fprintf(stderr,
+                         "  bot %s: %d walks into an edge, %d grabs tried, %d grabs, %d frames held, back row "
+                         "%d walks (%d frames walking on, %d on it), front row %d walks (%d frames walking on, "
+                         "%d on it)\n",
+                         name.c_str(), rough.edgeWalks, rough.grabsTried, rough.grabs, rough.heldGrabFrames,
+                         rough.rowWalks[0], rough.rowFramesWalkingOn[0], rough.rowFramesOnIt[0], rough.rowWalks[1],
+                         rough.rowFramesWalkingOn[1], rough.rowFramesOnIt[1]);
+            for (int row = 0; row < 2; ++row)
+                if (rough.rowFramesWalkingOn[row] >= kRowReachFrames)
+                {
+                    EXPECT_GE(rough.rowFramesOnIt[row], 1)
+                        << name << " walked on along the " << rows[row] << " row for "
+                        << rough.rowFramesWalkingOn[row] << " frames and never reached it";
+                }
+        }
+    }
+    // Frames of walking on along a row within which a hero reaches it from anywhere on the street, props
+    // walked round.
+    static constexpr int kRowReachFrames = 60;
+
     // Plays the level with these heroes and checks what a person must meet on the way.
     void PlayAndCheck(std::vector<BotHero>& bots)
     {
@@ -909,15 +967,7 @@ protected:
             }
         }
         if (m_Rough)
-        {
-            std::fprintf(stderr, " rough play: %d pauses, %d drop-ins\n", m_Pauses, m_DropIns);
-            for (BotHero const& bot : bots)
-                std::fprintf(stderr,
-                             "  bot %s: %d walks into an edge, %d grabs tried, %d grabs, %d frames held\n",
-                             bot.Hero(*m_App) != nullptr ? bot.Hero(*m_App)->GetType().ToUTF8().c_str() : "?",
-                             bot.Rough().edgeWalks, bot.Rough().grabsTried, bot.Rough().grabs,
-                             bot.Rough().heldGrabFrames);
-        }
+            CheckRoughPlay(bots);
         for (char const* type : ROSTER)
             std::fprintf(stderr, " %s: met %d, KO %d (down a pit %d)\n", type, m_MetByType[type],
                          m_KOByType[type], m_PitKOByType[type]);

@@ -142,11 +142,11 @@ std::string ScriptProps()
     return text;
 }
 
-// A trigger of the type holding the link children given.
+// A trigger of the type holding the link children given, across the walking band.
 std::string LinkHolder(int id, char const* type, std::string const& links)
 {
     return "<Trigger><ID>" + std::to_string(id) + "</ID><Type>" + type +
-           "</Type><XPos>300</XPos><YPos>-200</YPos><Depth>0</Depth><Rot>0</Rot><Scale>100</Scale>"
+           "</Type><XPos>300</XPos><YPos>-180</YPos><Depth>0</Depth><Rot>0</Rot><Scale>120</Scale>"
            "<HScrollCoef>1</HScrollCoef><VScrollCoef>1</VScrollCoef><CustomValue>0</CustomValue>" +
            links + "</Trigger>";
 }
@@ -175,8 +175,8 @@ struct DataFolder
     // not empty, with the dialogs file holding that dialog.
     std::string unlistedScene = "<Scene><PlayerStart><XPos>0</XPos><YPos>-200</YPos></PlayerStart>"
                                 "<YLimits><Min>-300</Min><Max>-60</Max></YLimits><Trigger><ID>1</ID>"
-                                "<Type>DialogTrigger</Type><XPos>300</XPos><YPos>-200</YPos><Depth>0</Depth>"
-                                "<Rot>0</Rot><Scale>100</Scale><HScrollCoef>1</HScrollCoef>"
+                                "<Type>DialogTrigger</Type><XPos>300</XPos><YPos>-180</YPos><Depth>0</Depth>"
+                                "<Rot>0</Rot><Scale>120</Scale><HScrollCoef>1</HScrollCoef>"
                                 "<VScrollCoef>1</VScrollCoef><CustomValue>0</CustomValue>"
                                 "<DialogID>L21_Van_01</DialogID></Trigger></Scene>";
     std::string dialogs = "<Dialogs><Dialog><ID>L21_Van_01</ID><SA>LOC00001</SA></Dialog></Dialogs>";

@@ -151,6 +151,9 @@ TEST(BrMentorSceneLinesTest, DozeSpeaksToTheHeroesInPlay)
 TEST_F(BrMentorSceneScriptTest, YesGivesTheControlsBackAndPlacesTheSceneEndAhead)
 {
     Start(GAME_MODE_STORY);
+    // The first street's walking band, which the scene's end reaches across.
+    game.app.GetScene()->SetMinYPos(-330.0f);
+    game.app.GetScene()->SetMaxYPos(-50.0f);
     Frames(1);
     ClearTheStreet();
     ASSERT_TRUE(RunUntilAsked()) << game.Timeline();
@@ -168,7 +171,9 @@ TEST_F(BrMentorSceneScriptTest, YesGivesTheControlsBackAndPlacesTheSceneEndAhead
     auto* end = dynamic_cast<BrScriptTrigger0101End*>(script->GetEndTrigger());
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->GetPosition().GetX(), 6730.0f);
-    EXPECT_EQ(end->GetPosition().GetY(), -180.0f);
+    // Across the whole band: a hero on its back or front row reaches it too.
+    EXPECT_EQ(end->GetPosition().GetY(), -190.0f);
+    EXPECT_EQ(end->GetScale().GetY(), 140.0f);
     EXPECT_FALSE(end->GetRender());
     EXPECT_EQ(game.FrameOf("sound Jingle_Mauvaise_Fin.wav"), -1);
 }

@@ -240,3 +240,39 @@ TEST(BrTriggerFiring, ADisabledTriggerStillScrollsWithTheWorld)
     world.Step(0.1f);
     EXPECT_NE(trigger->GetPosition().GetX(), before);
 }
+
+// A zone laid across the street's walking band fires for a hero walking along any row of it: his feet in the
+// zone are enough, wherever his box (drawn above his feet) stands.
+TEST(BrTriggerFiring, AHeroWhoseFeetStandInTheZoneFiresItOnEveryRowOfTheStreet)
+{
+    struct Case
+    {
+        char const* name;
+        float groundX;
+        float groundY; // the middle of his ground polygon (150 below his place)
+        int expectedCount;
+    };
+    // The zone: 140 on either side of (0, -190), the band from -330 to -50.
+    Case const cases[] = {
+        {"on the back row", 0.0f, -55.0f, 1},
+        {"on the back row, at the zone's side", 130.0f, -55.0f, 1},
+        {"on the middle row", 0.0f, -190.0f, 1},
+        {"on the front row", 0.0f, -325.0f, 1},
+        {"on the back row, further along the street", 400.0f, -55.0f, 0},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld world(BrFakeWorld::Cast::Bosses);
+        BrGameAsset* hero = world.AddPlayer("Razad", NoxVector3D(c.groundX, c.groundY + 150.0f, 0.0f));
+        auto* trigger = AddTrigger<NotingTrigger>(world, NoxVector3D(0.0f, -190.0f, 0.0f));
+        trigger->SetScale(NoxVector3D(140.0f, 140.0f, 140.0f));
+        world.Step(BrFakeWorld::FRAME60);
+        EXPECT_EQ(trigger->GetTriggeredCount(), c.expectedCount);
+        ASSERT_EQ(static_cast<int>(trigger->touchers.size()), c.expectedCount);
+        if (c.expectedCount > 0)
+        {
+            EXPECT_EQ(trigger->touchers.front(), hero);
+        }
+    }
+}

@@ -15,5 +15,7 @@ protected:
     void RunStep(float dt) override;
     // Steps the members share: all enemies in play down, and a hero at the exit.
     bool WaitEnemiesDown() const { return CheckIfAllEnemiesAreKO(SKIP_HIDDEN | SKIP_DISABLED); }
-    bool WaitHeroAtExit() const { return IsHeroInZone(); }
+    // A hero in the zone from any row of the street, or past it: the view lets the heroes walk on beyond an
+    // exit short of the street's end, and one standing there has reached it.
+    bool WaitHeroAtExit() const;
 };

@@ -11,6 +11,7 @@
 #include "BrMainMenuStateTextScreen.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "BrTrigger.h"
 #include "BrTriggerGenerator.h"
 #include "BrWorld.h"
 #include "NoxApplication.h"
@@ -136,6 +137,9 @@ void BrScriptTrigger0101Doze::PlaceEnd()
     end->SetPosition(GetWorld().ScrollOffset() + MEETING_END_MARK);
     end->SetRender(false, true);
     GetWorld().AddObject(end);
+    // Reached from any row of the street.
+    if (auto* zone = dynamic_cast<BrTrigger*>(end))
+        zone->SpanWalkingBand();
     m_EndTrigger = NoxGameAssetHandle(end);
 }
 

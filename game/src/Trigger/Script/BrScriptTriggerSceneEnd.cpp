@@ -1,5 +1,8 @@
 #include "BrScriptTriggerSceneEnd.h"
 
+#include "BrPlayer.h"
+#include "BrWorld.h"
+
 void BrScriptTriggerSceneEnd::RunStep(float)
 {
     switch (GetStep())
@@ -27,4 +30,16 @@ void BrScriptTriggerSceneEnd::RunStep(float)
         return;
     }
     NextStep();
+}
+
+bool BrScriptTriggerSceneEnd::WaitHeroAtExit() const
+{
+    BrWorld const& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+    {
+        BrPlayer* hero = world.PlayerAt(i);
+        if (hero != nullptr && (IsMetBy(hero) || IsPassedBy(hero)))
+            return true;
+    }
+    return false;
 }
