@@ -3,6 +3,7 @@
 #include "BrCollisionZone.h"
 #include "BrPlayer.h"
 #include "BrTriggerDesc.h"
+#include "BrTriggerTypes.h"
 #include "BrWorld.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxColor.h"
@@ -65,9 +66,9 @@ void BrTrigger::SpanWalkingBand()
     float high = 0.0f;
     if (!GetWorld().GetWalkableBand(low, high) || high < low)
         return;
-    float const scale = std::max(kZoneScale, 0.5f * (high - low));
-    SetPosition(NoxVector3D(GetPosition().GetX(), 0.5f * (low + high), GetPosition().GetZ()));
-    SetScale(NoxVector3D(scale, scale, scale));
+    BrTriggerTypes::BandSpan const span = BrTriggerTypes::SpanBand(low, high);
+    SetPosition(NoxVector3D(GetPosition().GetX(), span.m_Y, GetPosition().GetZ()));
+    SetScale(NoxVector3D(span.m_Reach, span.m_Reach, span.m_Reach));
 }
 
 bool BrTrigger::IsMetBy(BrGameAsset* hero) const

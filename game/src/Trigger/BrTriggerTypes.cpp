@@ -3,6 +3,8 @@
 #include "BrLinkTable.h"
 #include "BrNames.h"
 
+#include <algorithm>
+
 namespace BrTriggerTypes
 {
 char const* const TYPES[] = {
@@ -35,6 +37,12 @@ bool IsReachedByWalking(NoxUnicode const& type)
         if (type == name)
             return false;
     return IsTriggerType(type);
+}
+
+BandSpan SpanBand(float low, float high)
+{
+    constexpr float kDefaultReach = 100.0f;
+    return {0.5f * (low + high), std::max(kDefaultReach, 0.5f * (high - low))};
 }
 
 bool IsEnemyTriggerType(NoxUnicode const& type)

@@ -111,7 +111,7 @@ std::vector<PlacementRow> const& PromptRows()
         {0, "Add Enemy", "RiotCop", PlacedAs<BrRiotCop>, true, 0.0f, {"Riotcop", "Razad", "Davaze"}, "Ri", "RiotCop"},
         {1, "Add Obstacle", "Barrel", PlacedAs<BrObstacle>, true, 0.0f, {"Barell", "../Crate", "Cr ate", "Crate", "Menu_Lock_00"}, "Barr", "Barrel"},
         {2, "Add Decoration", "Crate", PlacedAs<BrGameAsset>, true, 2.0f, {"Crates", "/Crate"}, "Cr", "Crate"},
-        {3, "Add Trigger", "0101Start", IsKeptTrigger, false, 0.0f, {"0101start", "Start"}, "0203F", "0203Free"},
+        {3, "Add Trigger", "0402Portal", IsKeptTrigger, false, 0.0f, {"0101start", "Start"}, "0203F", "0203Free"},
         {4, "Add Weapon", "Golf", PlacedAs<BrWeapon>, true, 0.0f, {"golf", "Golff"}, "Go", "Golf"},
         {5, "Add Power Up", "Burger", PlacedAs<BrPowerUp>, true, 0.0f, {"Burgers", "Crate"}, "Bur", "Burger"},
     };
@@ -145,6 +145,34 @@ TEST(BrEditorPlacementTool, AKnownNameIsPlacedAtTheClickedPointAndTheEditorGoesI
         app.Frame();
         EXPECT_NE(dynamic_cast<BrEditorStateIdle*>(app.State()), nullptr);
         EXPECT_EQ(app.Editor()->GetModeName(), "Idle");
+    }
+}
+
+// A zone the heroes walk into is laid across the scene's walking band where it is placed along the street,
+// so that the data check takes the saved scene; a door, used where it stands, keeps the clicked point (the
+// table above).
+TEST(BrEditorPlacementTool, ATriggerTheHeroesWalkIntoIsLaidAcrossTheWalkingBand)
+{
+    struct Row
+    {
+        float minY, maxY, y, reach;
+    } const rows[] = {{-330.0f, -50.0f, -190.0f, 140.0f}, {-200.0f, -100.0f, -150.0f, 100.0f}};
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.minY);
+        PlacementApp app;
+        app.GetScene()->SetMinYPos(row.minY);
+        app.GetScene()->SetMaxYPos(row.maxY);
+        BrEditorStatePrompt* prompt = app.Open(3);
+        ASSERT_NE(prompt, nullptr);
+        unsigned int const before = app.WorldCount();
+        app.Type(prompt, "0101Start");
+        ASSERT_EQ(app.WorldCount(), before + 1) << prompt->GetRefusal().ToUTF8();
+        BrGameAsset* made = app.Last();
+        EXPECT_NEAR(made->GetPosition().GetX(), 250.0f, 0.5f);
+        EXPECT_NEAR(made->GetPosition().GetY(), row.y, 0.01f);
+        EXPECT_NEAR(made->GetScale().GetX(), row.reach, 0.01f);
+        EXPECT_NEAR(made->GetScale().GetY(), row.reach, 0.01f);
     }
 }
 
