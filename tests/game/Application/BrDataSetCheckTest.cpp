@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -258,9 +259,11 @@ TEST(BrDataSetCheck, AWeaponWithoutACollisionZoneIsRefusedNamingTheEntry)
     }
 }
 
-// Every enemy of the shipped scenes starts with his ground inside his scene's walking band (where the heroes
-// can reach him); one moved below it is refused by the data build, naming the scene and the element.
-TEST(BrDataSetCheck, EveryShippedEnemyStartsInsideItsWalkingBand)
+namespace
+{
+// Runs the check on every shipped scene (a scene that fails it fails the test) and counts them.
+unsigned int CheckEveryShippedScene(
+    std::function<void(BrScene& scene, NoxXMLElement const* root, std::string const& file)> const& check)
 {
     NoxFileManager files;
     files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
@@ -277,25 +280,38 @@ TEST(BrDataSetCheck, EveryShippedEnemyStartsInsideItsWalkingBand)
         scene.SetDataFiles(&files);
         try
         {
-            scene.CheckEnemiesInBand(document->GetXMLRoot(), entry.path().filename().string());
+            check(scene, document->GetXMLRoot(), entry.path().filename().string());
         }
         catch (NoxException const& e)
         {
             ADD_FAILURE() << e.GetMessage();
         }
     }
-    EXPECT_GE(scenes, 20u);
+    return scenes;
+}
 
-    DataDamage const below{"L1S1.xml", "<ID>27</ID>", "<YPos>-180.000000</YPos>", "<YPos>-230.000000</YPos>",
-                           "Invalid position while loading scene, the enemy 'FratBoy' of level ID 27 stands at "
-                           "-342.5, outside the walking band from -330 to -50 (file "
-                           "\"L1S1.xml\", element 28 \"Enemy\")"};
-    std::string const text = Damaged(below);
+void ExpectTheDataBuildRefuses(DataDamage const& damage)
+{
+    std::string const text = Damaged(damage);
     ASSERT_FALSE(text.empty());
     TestTempDir dir;
-    auto const run = DatacheckRun(below, text, dir);
+    auto const run = DatacheckRun(damage, text, dir);
     EXPECT_EQ(run.first, 1) << run.second;
-    EXPECT_NE(run.second.find(below.message), std::string::npos) << run.second;
+    EXPECT_NE(run.second.find(damage.message), std::string::npos) << run.second;
+}
+} // namespace
+
+// Every enemy of the shipped scenes starts with his ground inside his scene's walking band (where the heroes
+// can reach him); one moved below it is refused by the data build, naming the scene and the element.
+TEST(BrDataSetCheck, EveryShippedEnemyStartsInsideItsWalkingBand)
+{
+    EXPECT_GE(CheckEveryShippedScene([](BrScene& scene, NoxXMLElement const* root, std::string const& file)
+                                     { scene.CheckEnemiesInBand(root, file); }),
+              20u);
+    ExpectTheDataBuildRefuses({"L1S1.xml", "<ID>27</ID>", "<YPos>-180.000000</YPos>", "<YPos>-230.000000</YPos>",
+                               "Invalid position while loading scene, the enemy 'FratBoy' of level ID 27 stands at "
+                               "-342.5, outside the walking band from -330 to -50 (file "
+                               "\"L1S1.xml\", element 28 \"Enemy\")"});
 }
 
 // Every trigger of the shipped scenes that a hero walks into reaches across its scene's walking band, so that a
@@ -303,36 +319,12 @@ TEST(BrDataSetCheck, EveryShippedEnemyStartsInsideItsWalkingBand)
 // refused by the data build, naming the scene and the element.
 TEST(BrDataSetCheck, EveryShippedTriggerAHeroWalksIntoSpansItsWalkingBand)
 {
-    unsigned int scenes = 0;
-    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
-    {
-        std::string const text = BrSceneTestDocument::ReadFile(entry.path());
-        if (entry.path().extension() != ".xml" || text.rfind("<Scene>", 0) != 0)
-            continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        ++scenes;
-        auto const document = BrSceneTestDocument::Parse(text);
-        BrScene scene(nullptr);
-        try
-        {
-            scene.CheckTriggersSpanBand(document->GetXMLRoot(), entry.path().filename().string());
-        }
-        catch (NoxException const& e)
-        {
-            ADD_FAILURE() << e.GetMessage();
-        }
-    }
-    EXPECT_GE(scenes, 20u);
-
-    DataDamage const narrow{"L1S1.xml", "<ID>43</ID>", "<Scale>140.000000</Scale>", "<Scale>100.000000</Scale>",
-                            "Invalid trigger while loading scene, the trigger 'EnemyTriggerSpawn' of level ID 43 "
-                            "reaches from -290 to -90, not across the walking band from -330 to -50: a hero "
-                            "walking along the band's edge passes it by (file \"L1S1.xml\", element 44 "
-                            "\"Trigger\")"};
-    std::string const text = Damaged(narrow);
-    ASSERT_FALSE(text.empty());
-    TestTempDir dir;
-    auto const run = DatacheckRun(narrow, text, dir);
-    EXPECT_EQ(run.first, 1) << run.second;
-    EXPECT_NE(run.second.find(narrow.message), std::string::npos) << run.second;
+    EXPECT_GE(CheckEveryShippedScene([](BrScene& scene, NoxXMLElement const* root, std::string const& file)
+                                     { scene.CheckTriggersSpanBand(root, file); }),
+              20u);
+    ExpectTheDataBuildRefuses({"L1S1.xml", "<ID>43</ID>", "<Scale>140.000000</Scale>", "<Scale>100.000000</Scale>",
+                               "Invalid trigger while loading scene, the trigger 'EnemyTriggerSpawn' of level ID 43 "
+                               "reaches from -290 to -90, not across the walking band from -330 to -50: a hero "
+                               "walking along the band's edge passes it by (file \"L1S1.xml\", element 44 "
+                               "\"Trigger\")"});
 }
