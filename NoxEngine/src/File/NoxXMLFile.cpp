@@ -61,8 +61,11 @@ void NoxXMLFile::LoadFromMemory(void const* bytes, unsigned long count)
     if (count == 0)
         return;
     unsigned char const* plain = static_cast<unsigned char const*>(bytes);
+    // A document given from memory (read by its owner) is held to its kind's limit as a read file is.
     if (CZLibBuffer::IsCompressed(plain, count))
         CheckDocumentSize(CZLibBuffer::DeclaredLength(plain, count), true);
+    else
+        CheckDocumentSize(count, false);
     CZLibBuffer inflated;
     int const result = inflated.Uncompress(plain, count);
     if (result == CZLibBuffer::RESULT_FAILED)

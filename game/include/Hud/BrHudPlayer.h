@@ -128,5 +128,6 @@ private:
     NoxLabel* m_pScoreLabel;
     NoxLabel* m_pLivesLabel;
     NoxLabel* m_pStaminaLabel = nullptr;
+    int m_StaminaLanguage = -1; // the language its word was read in, -1 before
     bool m_bCreated;
 };

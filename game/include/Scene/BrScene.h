@@ -205,6 +205,31 @@ public:
     NoxXMLElement* Child(NoxXMLElement const* parent, unsigned int index) const;
 
 private:
+    // Makes a document the one whose file and elements messages name, for the guard's life; the one before
+    // comes back however the check ends.
+    class CheckedDocument
+    {
+    public:
+        CheckedDocument(BrScene& scene, NoxXMLElement const* root, std::string const& fileName)
+            : m_Scene(scene), m_PreviousName(scene.m_FileName), m_PreviousRoot(scene.m_Root)
+        {
+            scene.m_FileName = fileName;
+            scene.m_Root = root;
+        }
+        ~CheckedDocument()
+        {
+            m_Scene.m_FileName = m_PreviousName;
+            m_Scene.m_Root = m_PreviousRoot;
+        }
+        CheckedDocument(CheckedDocument const&) = delete;
+        CheckedDocument& operator=(CheckedDocument const&) = delete;
+
+    private:
+        BrScene& m_Scene;
+        std::string const m_PreviousName;
+        NoxXMLElement const* const m_PreviousRoot;
+    };
+
     // Load keeps the sprites no one uses until the next scene is built, so that what both scenes show is
     // neither deleted nor read again.
     void Close(bool deleteUnusedSprites);

@@ -489,15 +489,14 @@ bool BrApplication::IsHiddenByProps(BrPlayer const* hero) const
             after = child == hero;
             continue;
         }
-        NoxMesh const* cover = child->GetRender() ? child->GetMesh() : nullptr;
+        NoxMesh const* cover = child->IsKind(KIND_OBSTACLE) && child->GetRender() ? child->GetMesh() : nullptr;
         if (cover == nullptr)
             continue;
         NoxVector3D const coverLow = cover->GetBoundingBox()->GetWorldMinimum();
         NoxVector3D const coverHigh = cover->GetBoundingBox()->GetWorldMaximum();
         float const width = std::min(high.GetX(), coverHigh.GetX()) - std::max(low.GetX(), coverLow.GetX());
         float const height = std::min(high.GetY(), coverHigh.GetY()) - std::max(low.GetY(), coverLow.GetY());
-        if (width > 0.0f && height > 0.0f && width * height >= kHiddenShare * area &&
-            child->IsKind(KIND_OBSTACLE))
+        if (width > 0.0f && height > 0.0f && width * height >= kHiddenShare * area)
             return true;
     }
     return false;

@@ -125,8 +125,10 @@ BrGameAsset* BrHudPlayer::CreateSign(char const* type, NoxUnicode const& animati
 void BrHudPlayer::ShowStaminaWord()
 {
     BrLocKit const* kit = GetWorld().LocKit();
-    if (m_pStaminaLabel == nullptr || kit == nullptr)
+    // Looked up again only when the language changes: a text lookup walks the whole language file.
+    if (m_pStaminaLabel == nullptr || kit == nullptr || static_cast<int>(kit->GetCurrentLanguage()) == m_StaminaLanguage)
         return;
+    m_StaminaLanguage = static_cast<int>(kit->GetCurrentLanguage());
     NoxUnicode const& word = kit->GetText(NoxUnicode(kStaminaWord));
     if (m_pStaminaLabel->GetText() != word)
         m_pStaminaLabel->SetText(word);

@@ -240,54 +240,40 @@ std::string BrScene::BandRefusal(NoxUnicode const& type, float yPos, float scale
 
 void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName, bool saving)
 {
-    std::string const previousName = m_FileName;
-    NoxXMLElement const* previousRoot = m_Root;
-    m_FileName = fileName;
-    m_Root = root;
-    try
+    CheckedDocument const checked(*this, root, fileName);
+    NoxFileManager* files = DataFiles();
+    if (files == nullptr)
+        throw BrLevelException("No file manager to read " + std::string(BrNames::CHARACTERS_FILE), __FILE__,
+                               __LINE__);
+    NoxXMLElement* characters = BrCharacter::GetCharactersDocument(files)->GetXMLRoot();
+    float const minY = root->GetChild(1)->GetChild(0)->GetContent().CastToFloat();
+    float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
+    // The van riders wait off the street until their 0202Spawn moves them in.
+    std::vector<int> brought;
+    for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
-        NoxFileManager* files = DataFiles();
-        if (files == nullptr)
-            throw BrLevelException("No file manager to read " + std::string(BrNames::CHARACTERS_FILE), __FILE__,
-                                   __LINE__);
-        NoxXMLElement* characters = BrCharacter::GetCharactersDocument(files)->GetXMLRoot();
-        float const minY = root->GetChild(1)->GetChild(0)->GetContent().CastToFloat();
-        float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
-        // The van riders wait off the street until their 0202Spawn moves them in.
-        std::vector<int> brought;
-        for (unsigned int i = 2; i < root->GetChildCount(); ++i)
-        {
-            NoxXMLElement const& element = *root->GetChild(i);
-            if (element.GetName() == BrNames::SCENE_TRIGGER && element.GetChild(1)->GetContent() == "0202Spawn")
-                for (int id : ReadTriggerValues(element).m_IDs)
-                    brought.push_back(id);
-        }
-        for (unsigned int i = 2; i < root->GetChildCount(); ++i)
-        {
-            NoxXMLElement const& element = *root->GetChild(i);
-            if (element.GetName() != BrNames::SCENE_ENEMY)
-                continue;
-            BrSceneCommon const common = ReadCommon(element);
-            if (std::find(brought.begin(), brought.end(), common.m_ID) != brought.end())
-                continue;
-            std::string const why =
-                BandRefusal(characters, common.m_Type, common.m_YPos, common.m_Scale, minY, maxY);
-            if (!why.empty())
-                Fail(saving ? "Invalid position while saving scene, " +
-                                  DescribeObject(FindObject(GetRealID(common.m_ID))) + " stands" + why
-                            : "Invalid position while loading scene, the enemy '" + common.m_Type.ToUTF8() +
-                                  "' of level ID " + std::to_string(common.m_ID) + " stands" + why,
-                     &element, __LINE__);
-        }
+        NoxXMLElement const& element = *root->GetChild(i);
+        if (element.GetName() == BrNames::SCENE_TRIGGER && element.GetChild(1)->GetContent() == "0202Spawn")
+            for (int id : ReadTriggerValues(element).m_IDs)
+                brought.push_back(id);
     }
-    catch (...)
+    for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
-        m_FileName = previousName;
-        m_Root = previousRoot;
-        throw;
+        NoxXMLElement const& element = *root->GetChild(i);
+        if (element.GetName() != BrNames::SCENE_ENEMY)
+            continue;
+        BrSceneCommon const common = ReadCommon(element);
+        if (std::find(brought.begin(), brought.end(), common.m_ID) != brought.end())
+            continue;
+        std::string const why =
+            BandRefusal(characters, common.m_Type, common.m_YPos, common.m_Scale, minY, maxY);
+        if (!why.empty())
+            Fail(saving ? "Invalid position while saving scene, " +
+                              DescribeObject(FindObject(GetRealID(common.m_ID))) + " stands" + why
+                        : "Invalid position while loading scene, the enemy '" + common.m_Type.ToUTF8() +
+                              "' of level ID " + std::to_string(common.m_ID) + " stands" + why,
+                 &element, __LINE__);
     }
-    m_FileName = previousName;
-    m_Root = previousRoot;
 }
 
 void BrScene::CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const

@@ -32,61 +32,47 @@ NoxXMLElement const* ByLevelID(NoxXMLElement const& root, int id)
 
 void BrScene::CheckTriggersSpanBand(NoxXMLElement const* root, std::string const& fileName)
 {
-    std::string const previousName = m_FileName;
-    NoxXMLElement const* previousRoot = m_Root;
-    m_FileName = fileName;
-    m_Root = root;
-    try
+    CheckedDocument const checked(*this, root, fileName);
+    float const minY = root->GetChild(1)->GetChild(0)->GetContent().CastToFloat();
+    float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
+    float const startX = root->GetChild(0)->GetChild(0)->GetContent().CastToFloat();
+    float const startY = root->GetChild(0)->GetChild(1)->GetContent().CastToFloat();
+    // A freight lift carries the heroes up to another street: its target way point's ground point comes
+    // down to the lift's height, and everything placed up there with it.
+    std::vector<float> rides{0.0f};
+    for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
-        float const minY = root->GetChild(1)->GetChild(0)->GetContent().CastToFloat();
-        float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
-        float const startX = root->GetChild(0)->GetChild(0)->GetContent().CastToFloat();
-        float const startY = root->GetChild(0)->GetChild(1)->GetContent().CastToFloat();
-        // A freight lift carries the heroes up to another street: its target way point's ground point comes
-        // down to the lift's height, and everything placed up there with it.
-        std::vector<float> rides{0.0f};
-        for (unsigned int i = 2; i < root->GetChildCount(); ++i)
-        {
-            NoxXMLElement const& element = *root->GetChild(i);
-            if (element.GetName() != BrNames::SCENE_TRIGGER || element.GetChildCount() <= 10 ||
-                element.GetChild(1)->GetContent() != "0502Lift")
-                continue;
-            if (NoxXMLElement const* target = ByLevelID(*root, element.GetChild(10)->GetContent().CastToInt()))
-                rides.push_back(target->GetChild(3)->GetContent().CastToFloat() +
-                                BrWayPoint::TARGET_Y * target->GetChild(6)->GetContent().CastToFloat() -
-                                element.GetChild(3)->GetContent().CastToFloat());
-        }
-        for (unsigned int i = 2; i < root->GetChildCount(); ++i)
-        {
-            NoxXMLElement const& element = *root->GetChild(i);
-            if (element.GetName() != BrNames::SCENE_TRIGGER ||
-                !BrTriggerTypes::IsReachedByWalking(element.GetChild(1)->GetContent()))
-                continue;
-            BrSceneCommon const common = ReadCommon(element);
-            float const reach = common.m_Scale; // the zone reaches that far on either side of its place
-            // The heroes are put inside the one at the player start.
-            if (reach > 0.0f && startX >= common.m_XPos - reach && startX <= common.m_XPos + reach &&
-                startY >= common.m_YPos - reach && startY <= common.m_YPos + reach)
-                continue;
-            bool spans = false;
-            for (float const ride : rides)
-                spans = spans || (reach > 0.0f && common.m_YPos - reach <= minY + ride &&
-                                  common.m_YPos + reach >= maxY + ride);
-            if (!spans)
-                Fail("Invalid trigger while loading scene, the trigger '" + common.m_Type.ToUTF8() +
-                         "' of level ID " + std::to_string(common.m_ID) + " reaches from " +
-                         Number(common.m_YPos - reach) + " to " + Number(common.m_YPos + reach) +
-                         ", not across the walking band from " + Number(minY) + " to " + Number(maxY) +
-                         ": a hero walking along the band's edge passes it by",
-                     &element, __LINE__);
-        }
+        NoxXMLElement const& element = *root->GetChild(i);
+        if (element.GetName() != BrNames::SCENE_TRIGGER || element.GetChildCount() <= 10 ||
+            element.GetChild(1)->GetContent() != "0502Lift")
+            continue;
+        if (NoxXMLElement const* target = ByLevelID(*root, element.GetChild(10)->GetContent().CastToInt()))
+            rides.push_back(target->GetChild(3)->GetContent().CastToFloat() +
+                            BrWayPoint::TARGET_Y * target->GetChild(6)->GetContent().CastToFloat() -
+                            element.GetChild(3)->GetContent().CastToFloat());
     }
-    catch (...)
+    for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
-        m_FileName = previousName;
-        m_Root = previousRoot;
-        throw;
+        NoxXMLElement const& element = *root->GetChild(i);
+        if (element.GetName() != BrNames::SCENE_TRIGGER ||
+            !BrTriggerTypes::IsReachedByWalking(element.GetChild(1)->GetContent()))
+            continue;
+        BrSceneCommon const common = ReadCommon(element);
+        float const reach = common.m_Scale; // the zone reaches that far on either side of its place
+        // The heroes are put inside the one at the player start.
+        if (reach > 0.0f && startX >= common.m_XPos - reach && startX <= common.m_XPos + reach &&
+            startY >= common.m_YPos - reach && startY <= common.m_YPos + reach)
+            continue;
+        bool spans = false;
+        for (float const ride : rides)
+            spans = spans || (reach > 0.0f && common.m_YPos - reach <= minY + ride &&
+                              common.m_YPos + reach >= maxY + ride);
+        if (!spans)
+            Fail("Invalid trigger while loading scene, the trigger '" + common.m_Type.ToUTF8() +
+                     "' of level ID " + std::to_string(common.m_ID) + " reaches from " +
+                     Number(common.m_YPos - reach) + " to " + Number(common.m_YPos + reach) +
+                     ", not across the walking band from " + Number(minY) + " to " + Number(maxY) +
+                     ": a hero walking along the band's edge passes it by",
+                 &element, __LINE__);
     }
-    m_FileName = previousName;
-    m_Root = previousRoot;
 }
