@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrDataLimits.h"
 #include "BrProfile.h"
 #include "BrProfileHost.h"
 #include "BrProfilesFile.h"
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-// A stand-in for the application: real file and timer managers, a player list, a window size, and a
+// A stand-in for the application: real file (with the game's size limits) and timer managers, a player list, a window size, and a
 // record of the pop-ups shown and the window sizes asked for. Installed for its lifetime.
 class BrProfileTestHost : public BrProfileHost
 {
@@ -22,7 +23,12 @@ public:
         NoxUnicode icon;
     };
 
-    BrProfileTestHost() { Install(this); }
+    // Its files are held to the game's size limits, as the application's are.
+    BrProfileTestHost()
+    {
+        BrDataLimits::Apply(m_Files);
+        Install(this);
+    }
     // Uninstalled by the base unless another host has been installed since.
     ~BrProfileTestHost() override { m_Profiles.DeleteAll(); }
 

@@ -352,6 +352,12 @@ std::vector<CorruptCase> CorruptCases()
          }},
         {"a root of another name", [] { return std::string("<Other>\n<Profile>\n</Profile>\n</Other>\n"); }},
         {"a root without slots", [] { return std::string("<Profiles>\n</Profiles>\n"); }},
+        {"plain XML past the size a profiles file may have",
+         []
+         {
+             std::string const whole = DefaultsWith([](NoxXMLElement*) {}, false);
+             return whole + std::string(600 * 1024, ' ');
+         }},
     };
 }
 
