@@ -2,6 +2,7 @@
 
 #include "BrCharacter.h"
 #include "BrCollisionZone.h"
+#include "BrEnemyRoster.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrWorld.h"
@@ -59,10 +60,14 @@ bool BrReach::Reaches(BrCharacter const* attacker, NoxGameAsset* object) const
         if (!Within(betweenCentroids ? CentroidDistance(target, attacker)
                                      : DistanceBetween(target, attacker)))
             return false;
+        bool const heroStruck = dynamic_cast<BrPlayer*>(target) != nullptr;
+        bool const heroStriking = dynamic_cast<BrPlayer const*>(attacker) != nullptr;
+        // A blow from past the view's edge could be neither seen coming nor answered.
+        if (heroStruck && !heroStriking && !BrEnemyRoster::IsWithinView(attacker))
+            return false;
         if (warning)
             return true;
-        if (spareHeroes && dynamic_cast<BrPlayer const*>(attacker) != nullptr &&
-            dynamic_cast<BrPlayer*>(target) != nullptr && !attacker->GetWorld().IsFriendlyFire())
+        if (spareHeroes && heroStriking && heroStruck && !attacker->GetWorld().IsFriendlyFire())
             return false;
         if (target->GetCurrentHitPoints() <= 0 || (groundOnly && target->GetGroundOffset() != 0.0f))
             return false;

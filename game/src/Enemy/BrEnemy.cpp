@@ -6,12 +6,14 @@
 #include "BrCharacterStateInPain.h"
 #include "BrCollisionZone.h"
 #include "BrEnemyDesc.h"
+#include "BrEnemyRoster.h"
 #include "BrHud.h"
 #include "BrHudBoss.h"
 #include "BrHudPlayer.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorObstacleAvoidance.h"
+#include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringBehaviorRunAway.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
@@ -227,8 +229,13 @@ BrPlayer* BrEnemy::ComputeClosestPlayer() const
 
 void BrEnemy::AddSteering(NoxSteeringBehavior* behavior)
 {
-    if (behavior != nullptr)
-        GetSteeringBehaviors()->AddSteeringBehavior(behavior);
+    if (behavior == nullptr)
+        return;
+    // Closing in on a hero, he keeps to the view: beside a hero at its edge he comes in from the inner side,
+    // where he can strike and be seen.
+    if (auto* pursuit = dynamic_cast<BrSteeringBehaviorPursuitOffset*>(behavior))
+        pursuit->SetBoundX(BrEnemyRoster::ViewBoundX(this));
+    GetSteeringBehaviors()->AddSteeringBehavior(behavior);
 }
 
 void BrEnemy::RemoveSteering(NoxSteeringBehavior* behavior)

@@ -1,4 +1,5 @@
 #include "BrReach.h"
+#include "BrEnemyRoster.h"
 #include "../Player/Moves/BrHeroMoveTestScene.h"
 
 #include <gtest/gtest.h>
@@ -99,5 +100,46 @@ TEST(BrReach, StruckIdentifiersArePassedOver)
     std::vector<NoxGameAsset*> met;
     reach.Collect(striker, met);
     EXPECT_EQ(met, std::vector<NoxGameAsset*>{struck});
+}
+
+// A hero pushing against the view's edge can neither see nor hit back a foe standing past it: such a foe's
+// blow does not reach him, on either edge, while the same blow from within the view does, and the hero's
+// own blow still reaches the foe.
+TEST(BrReach, AHeroIsOutOfReachOfAFoePastTheViewsEdge)
+{
+    struct Case
+    {
+        char const* name;
+        float side;        // +1 the right edge, -1 the left
+        bool foePastEdge;  // else he stands on the inner side of the hero
+        bool heroStrikes;  // else the foe strikes
+        bool anyone;       // the reach counts whoever stands there, as an enemy's look along his line does
+        bool expected;
+    } const cases[] = {
+        {"the foe past the right edge strikes", 1.0f, true, false, false, false},
+        {"the foe past the left edge strikes", -1.0f, true, false, false, false},
+        {"the foe past the edge looks along his line", 1.0f, true, false, true, false},
+        {"the foe within the view strikes", 1.0f, false, false, false, true},
+        {"the foe within the view looks along his line", -1.0f, false, false, true, true},
+        {"the hero strikes the foe past the edge", 1.0f, true, true, false, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrHeroMoveScene scene;
+        BrCharacter* foe = scene.Target(0.0f);
+        float const bound = BrEnemyRoster::ViewBoundX(foe);
+        BrCharacter* hero = scene.Hero("Razad", c.side * (bound - 40.0f));
+        foe->SetPosition(NoxVector3D(c.side * (c.foePastEdge ? bound + 40.0f : bound - 120.0f),
+                                     BrHeroMoveScene::GROUND_Y, 0.0f));
+        scene.Step(0.0f);
+        BrCharacter* striker = c.heroStrikes ? hero : foe;
+        BrCharacter* struck = c.heroStrikes ? foe : hero;
+        float const towards = struck->GetPosition().GetX() > striker->GetPosition().GetX() ? 1.0f : -1.0f;
+        striker->SetLastHitDirection(NoxVector3D(towards, 0.0f, 0.0f));
+        BrReach reach(150.0f);
+        reach.warning = c.anyone;
+        EXPECT_EQ(reach.Reaches(striker, struck), c.expected);
+    }
 }
 } // namespace

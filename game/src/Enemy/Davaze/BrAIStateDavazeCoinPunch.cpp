@@ -49,8 +49,6 @@ void BrAIStateDavazeCoinPunch::StartHunt()
     davaze->AddSteering(pursuit);
     pursuit->SetEvader(m_Hunted);
     pursuit->SetOffset(davaze->GetHitRange(Hit1) - REACH_MARGIN);
-    // Beside a hero at the view's edge he comes in from the inner side, where he can be hit back.
-    pursuit->SetBoundX(davaze->GetViewBoundX());
     davaze->RemoveSteering(davaze->GetStopBehavior());
 }
 

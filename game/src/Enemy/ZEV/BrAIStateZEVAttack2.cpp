@@ -46,10 +46,7 @@ void BrAIStateZEVAttack2::Update(float dt)
     m_pTarget = NoxGameAssetHandle(target);
     if (!m_bAttackStarted)
     {
-        // As his strikes: in from the inner side of a hero at the view's edge, and only from within it.
-        if (BrSteeringBehaviorPursuitOffset* pursuit = zev->GetPursuitOffsetBehavior())
-            pursuit->SetBoundX(BrEnemyRoster::ViewBoundX(zev));
-        if (!BrEnemyRoster::IsWithinView(zev) || BrEnemyRoster::DistanceTo(zev, target) > zev->GetHitRange(Hit2))
+        if (BrEnemyRoster::DistanceTo(zev, target) > zev->GetHitRange(Hit2))
             return;
         // Someone the slide may strike, at any distance on his line.
         const bool someone =

@@ -46,12 +46,6 @@ void BrAIStateZEVStrikeAttack::Update(float)
     }
     if (m_bAttackStarted)
         return;
-    // Beside a hero at the view's edge he comes in from the inner side, and he strikes only from within
-    // the view: a blow from past its edge could be neither seen coming nor answered.
-    if (BrSteeringBehaviorPursuitOffset* pursuit = zev->GetPursuitOffsetBehavior())
-        pursuit->SetBoundX(BrEnemyRoster::ViewBoundX(zev));
-    if (!BrEnemyRoster::IsWithinView(zev))
-        return;
     BrPlayer* player =
         BrEnemyRoster::FirstPlayerInReach(zev, BrEnemyRoster::LineReach(zev->GetHitRange(m_Hit)));
     // A change that already waits (his walk coming to rest) refuses the strike: he keeps closing in and

@@ -15,6 +15,7 @@
 #include "BrCharacterStateHitTaser.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateInPain.h"
+#include "BrEnemyRoster.h"
 #include "BrNames.h"
 #include "BrSteeringBehaviorObstacleAvoidance.h"
 #include "BrSteeringBehaviorPursuitFront.h"
@@ -513,4 +514,30 @@ TEST_F(BrAgentFight, AStrikeCutShortDoesNotLeaveHimStanding)
         << "he comes at the hero again";
     world.Step(0.1f, 10);
     EXPECT_GT(agent->GetPosition().GetX(), cut + 100.0f);
+}
+
+// Beside a hero pushing against the view's edge, an agent standing past it comes into the view and strikes
+// from where the hero sees him, whichever edge.
+TEST(BrAgentAtTheViewsEdge, HisTaserStrikesAHeroThereFromWithinTheView)
+{
+    for (float side : {1.0f, -1.0f})
+    {
+        SCOPED_TRACE(side > 0.0f ? "the right edge" : "the left edge");
+        BrFakeWorld world{BrFakeWorld::Cast::AgentAndJunior};
+        Agent* agent =
+            world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(side * 720.0f, -100.0f, 0.0f));
+        world.Step(AGENT_FRAME);
+        BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(side * 600.0f, -100.0f, 0.0f));
+        world.Step(AGENT_FRAME);
+        BrFakeWorld::EnterAI(agent, new BrAIStateAgentTaserAttack(agent, hero));
+        float struckFrom = 0.0f;
+        const int frames = world.StepUntil(AGENT_FRAME, 600,
+                                           [&]
+                                           {
+                                               struckFrom = agent->GetPosition().GetX();
+                                               return hero->Received(BrNames::MSG_HIT_TASER) > 0;
+                                           });
+        EXPECT_GT(frames, 0) << "he strikes";
+        EXPECT_LE(std::fabs(struckFrom), BrEnemyRoster::ViewBoundX(agent));
+    }
 }
