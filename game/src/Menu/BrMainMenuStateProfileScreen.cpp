@@ -394,6 +394,8 @@ void BrMainMenuStateProfileScreen::ShowNoProfileHint()
     BrApplication* application = GetApplication();
     bool const quiet = application == nullptr || m_bCreatingProfile || m_bAskingDelete;
     bool const none = !quiet && application->GetActiveProfileCount() == 0;
+    // The hint says to choose Create: with nothing lit, the keys start there.
+    m_Focus.SetDefault(none ? m_pCreateButton : nullptr);
     // At the start, the player hears that the saved profiles could not be read (the file was kept aside).
     if (!quiet && g_b_first_menu_display && BrProfilesFile::WasUnreadable())
         ShowNoticeText(none ? GetLoc(kUnreadableKey) + NoxUnicode(" ") + GetLoc(kNoProfileKey) : GetLoc(kUnreadableKey),

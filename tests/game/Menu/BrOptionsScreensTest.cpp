@@ -406,6 +406,26 @@ TEST_F(BrOptionsScreens, AnEmptyNameIsRefusedWithAMessage)
     EXPECT_TRUE(screen->GetNotice()->GetRender());
 }
 
+// With no profile yet, the hint says to choose Create: the first arrow lights Create, and Return with nothing
+// lit opens the creation; once a profile exists the first arrow starts from the top again.
+TEST_F(BrOptionsScreens, WithNoProfileTheKeysStartOnCreate)
+{
+    for (NoxKey key : {NOX_KEY_DOWN, NOX_KEY_UP, NOX_KEY_RIGHT})
+    {
+        auto* screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
+        app.Key(key);
+        EXPECT_TRUE(screen->GetFocus().IsFocused(screen->GetCreateButton())) << "key " << key;
+    }
+    auto* screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
+    app.Key(NOX_KEY_RETURN);
+    EXPECT_TRUE(screen->GetIsCreatingProfile());
+
+    app.GetProfile(0)->Activate(NoxUnicode("Ann"));
+    screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
+    app.Key(NOX_KEY_DOWN);
+    EXPECT_FALSE(screen->GetFocus().IsFocused(screen->GetCreateButton()));
+}
+
 TEST_F(BrOptionsScreens, TheCaptureBindsEachActionFromEachKindOfInputAsTheRuleSays)
 {
     using Controls = BrMainMenuStateControlsScreen;
