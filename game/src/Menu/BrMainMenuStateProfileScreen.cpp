@@ -357,8 +357,10 @@ void BrMainMenuStateProfileScreen::SetIsCreatingProfile(bool creating)
     if (creating && m_pNameField != nullptr)
         m_pNameField->SetText(GetPrompt());
     m_bCreatingProfile = creating;
-    m_Focus.FocusOn(creating ? m_pValidateButton : m_pSelectButton);
     ShowNoProfileHint();
+    BrApplication* application = GetApplication();
+    bool const none = application == nullptr || application->GetActiveProfileCount() == 0;
+    m_Focus.FocusOn(creating ? m_pValidateButton : none ? m_pCreateButton : m_pSelectButton);
 }
 
 void BrMainMenuStateProfileScreen::OnDeletedProfile()

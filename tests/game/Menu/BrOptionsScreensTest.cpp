@@ -406,8 +406,9 @@ TEST_F(BrOptionsScreens, AnEmptyNameIsRefusedWithAMessage)
     EXPECT_TRUE(screen->GetNotice()->GetRender());
 }
 
-// With no profile yet, the hint says to choose Create: the first arrow lights Create, and Return with nothing
-// lit opens the creation; once a profile exists the first arrow starts from the top again.
+// With no profile yet, the hint says to choose Create: the first arrow lights Create, Return with nothing lit
+// opens the creation and leaving it unmade comes back to Create; once a profile exists the first arrow starts
+// from the top again.
 TEST_F(BrOptionsScreens, WithNoProfileTheKeysStartOnCreate)
 {
     for (NoxKey key : {NOX_KEY_DOWN, NOX_KEY_UP, NOX_KEY_RIGHT})
@@ -419,6 +420,8 @@ TEST_F(BrOptionsScreens, WithNoProfileTheKeysStartOnCreate)
     auto* screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
     app.Key(NOX_KEY_RETURN);
     EXPECT_TRUE(screen->GetIsCreatingProfile());
+    app.Key(NOX_KEY_ESCAPE);
+    EXPECT_TRUE(screen->GetFocus().IsFocused(screen->GetCreateButton())) << "back from the creation, unmade";
 
     app.GetProfile(0)->Activate(NoxUnicode("Ann"));
     screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
