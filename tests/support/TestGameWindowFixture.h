@@ -288,12 +288,11 @@ protected:
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
     }
 
-    // The same with the keys alone: down to the create button (after select; the empty slots take no
-    // focus), the name, Return to validate, which leaves the focus on select, and Return again.
+    // The same with the keys alone: with no profile yet the first move lights the create button, then the
+    // name, Return to validate, which leaves the focus on select, and Return again.
     void CreateAndSelectProfileWithKeys(char const* name)
     {
-        for (int i = 0; i < 2; ++i)
-            TapKey(SDLK_DOWN);
+        TapKey(SDLK_DOWN);
         TapKey(SDLK_RETURN);
         TypeText(name);
         TapKey(SDLK_RETURN);
