@@ -15,3 +15,7 @@ struct PaintedFrame
 
 // Crops a picture drawn around an origin pixel to what it covers.
 PaintedFrame Trim(const imagekit::Canvas& work, float originX, float originY);
+
+// One frame of the back picture moved dx pixels along x, with the front one blended over it; the free point
+// is the back one's, moved with it.
+PaintedFrame Overlay(const PaintedFrame& back, float dx, const PaintedFrame& front);

@@ -29,6 +29,36 @@ PaintedFrame Trim(const Canvas& work, float originX, float originY)
     return f;
 }
 
+PaintedFrame Overlay(const PaintedFrame& back, float dx, const PaintedFrame& front)
+{
+    // Edges from the origin, y upward.
+    struct Box
+    {
+        float left, top;
+    };
+    auto box = [](const PaintedFrame& f, float shift) {
+        return Box{f.offsetX + shift - f.picture.Width() * 0.5f, f.offsetY + f.picture.Height() * 0.5f};
+    };
+    const Box b = box(back, dx), f = box(front, 0.0f);
+    const float left = std::floor(std::min(b.left, f.left));
+    const float right = std::max(b.left + back.picture.Width(), f.left + front.picture.Width());
+    const float top = std::ceil(std::max(b.top, f.top));
+    const float bottom = std::min(b.top - back.picture.Height(), f.top - front.picture.Height());
+    Canvas work(int(std::ceil(right - left)) + 2, int(std::ceil(top - bottom)) + 2);
+    auto blend = [&](const PaintedFrame& p, const Box& at) {
+        const int x0 = int(std::lround(at.left - left)), y0 = int(std::lround(top - at.top));
+        for (int y = 0; y < p.picture.Height(); ++y)
+            for (int x = 0; x < p.picture.Width(); ++x)
+                work.Blend(x0 + x, y0 + y, p.picture.Get(x, y), 1.0f);
+    };
+    blend(back, b);
+    blend(front, f);
+    PaintedFrame out = Trim(work, -left, top);
+    out.hasCustom = back.hasCustom;
+    out.customX = back.customX + dx, out.customY = back.customY;
+    return out;
+}
+
 std::vector<SheetPacker::Place> SheetPacker::Pack(const std::vector<const Canvas*>& pictures)
 {
     std::vector<size_t> order(pictures.size());

@@ -112,6 +112,15 @@ AnimationEntry ReadAnimationKeys(Taker& t)
         a.from = t.Take("from");
     if (t.Has("trim"))
         a.trim = ToInt(t.Take("trim"), 0, 1) == 1;
+    if (t.Has("with"))
+    {
+        const std::string with = t.Take("with");
+        const size_t colon = with.find(':');
+        if (colon == std::string::npos || colon == 0 || colon + 1 == with.size())
+            throw std::runtime_error("with= takes <Figure>:<Pose>, found '" + with + "'");
+        a.with = with.substr(0, colon);
+        a.withPose = with.substr(colon + 1);
+    }
     if (t.Has("pick"))
     {
         if (a.from.empty())

@@ -13,9 +13,11 @@
 //          [height=<px>] [build=<athletic|bulky|slim|small|tall>] [gear=<g>[+<g>...]] [skin=<RRGGBB>]
 //   anim <Name> figure=<Figure> pose=<Pose> frames=<n> fps=<frames per second> loop=<0|1>
 //        [peak=<frame>] [hold=<golf|taser|gun|bottle>] [size=<w>x<h>] [colour=<RRGGBB[AA]>] [offset=<x>,<y>]
-//        [from=<Anim> [pick=<frame>,<frame>...]] [trim=1]
+//        [from=<Anim> [pick=<frame>,<frame>...]] [trim=1] [with=<Figure>:<Pose>]
 //   from= shows frames drawn for another animation of the same figure instead of drawing its own: those
 //   that pick= lists, in that order, or the first <n>; pose= is then ignored.
+//   with= draws another character in front, at the origin, in that pose (the same frames), the figure
+//   itself standing close behind it: one holding another.
 //   kitanim <Kit> <Suffix> <the keys of an anim line but figure>
 //   kit <Figure> <Kit>       every kitanim of the kit as "<Figure><Suffix>", unless an anim line names it;
 //                            a kitanim's from=_<Suffix> means "<Figure>_<Suffix>"
@@ -71,6 +73,8 @@ struct AnimationEntry
     std::string from;                  // animation whose frames are shown instead of drawn ones
     std::vector<int> pick;             // frames of that animation, in the order shown
     bool trim = false;                 // things: crop to what the picture covers
+    std::string with;                  // character drawn in front of the figure, at the origin
+    std::string withPose;              // its pose
 };
 
 struct StillEntry

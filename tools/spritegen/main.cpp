@@ -110,6 +110,13 @@ void Validate(const SpriteList& list)
                                          "'; known poses: " + CharacterPainter::KnownPoses());
             if (!CharacterPainter::IsKnownHold(a.hold))
                 throw std::runtime_error("animation " + a.name + ": unknown hold '" + a.hold + "'");
+            if (!a.with.empty())
+            {
+                const FigureEntry& held = list.Figure(a.with);
+                if (!held.Packed() || held.IsThing() || f.IsThing() || !CharacterPainter::IsKnownPose(a.withPose))
+                    throw std::runtime_error("animation " + a.name + ": with= must name a drawn character and a "
+                                             "pose of characters; known poses: " + CharacterPainter::KnownPoses());
+            }
         }
         else if (!FigurePainter::IsKnownPose(a.pose))
             throw std::runtime_error("animation " + a.name + ": unknown pose '" + a.pose +
@@ -167,8 +174,25 @@ void GeneratePlain(const FigureEntry& figure, const AnimationEntry& a, FigurePai
     sheet.WriteTga(out + "/" + setName + ".tga");
 }
 
+// A frame of a drawn figure, with the character it holds in front when the animation names one.
+PaintedFrame PaintFrame(const SpriteList& list, const FigureEntry& figure, const AnimationEntry& a, int frame,
+                        CharacterPainter& characters, ThingPainter& things)
+{
+    if (figure.IsThing())
+        return things.Paint(figure, a, frame);
+    PaintedFrame own = characters.Paint(figure, a, frame);
+    if (a.with.empty())
+        return own;
+    AnimationEntry partner = a;
+    partner.pose = a.withPose;
+    partner.hold.clear();
+    partner.with.clear();
+    // Close behind him: characters face left.
+    return Overlay(own, float(figure.height) * 0.45f, characters.Paint(list.Figure(a.with), partner, frame));
+}
+
 // A drawn figure: every frame of every animation of the figure packed into "Sheet_<Figure>.tga".
-void GeneratePacked(const FigureEntry& figure, const std::vector<const AnimationEntry*>& anims,
+void GeneratePacked(const SpriteList& list, const FigureEntry& figure, const std::vector<const AnimationEntry*>& anims,
                     CharacterPainter& characters, ThingPainter& things, const std::string& out, std::string& sets,
                     std::map<std::string, std::string>& animationXml)
 {
@@ -179,7 +203,7 @@ void GeneratePacked(const FigureEntry& figure, const std::vector<const Animation
         for (int i = 0; a->from.empty() && i < a->frames; ++i)
         {
             drawn[SpriteName(*a, i)] = frames.size();
-            frames.push_back(figure.IsThing() ? things.Paint(figure, *a, i) : characters.Paint(figure, *a, i));
+            frames.push_back(PaintFrame(list, figure, *a, i, characters, things));
             names.push_back(SpriteName(*a, i));
         }
     std::vector<const Canvas*> pictures;
@@ -262,7 +286,7 @@ void Generate(SpriteList& list, const std::string& out, const std::string& ttf)
         if (anims.empty())
             continue;
         if (figure.Packed())
-            GeneratePacked(figure, anims, characters, things, out, sets, animationXml);
+            GeneratePacked(list, figure, anims, characters, things, out, sets, animationXml);
         else
             for (const AnimationEntry* a : anims)
             {

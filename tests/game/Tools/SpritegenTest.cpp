@@ -106,6 +106,16 @@ TEST(Spritegen, RefusesListsItCannotDraw)
                        "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
                        "anim A_Y figure=A pose=punch frames=3 fps=1 loop=1 from=A_X pick=0,1\n",
          "pick= must list"},
+        {"held without a pose", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                                "anim A_X figure=A pose=grab frames=1 fps=1 loop=1 with=A\n",
+         "with= takes"},
+        {"held nobody", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                        "anim A_X figure=A pose=grab frames=1 fps=1 loop=1 with=B:hurt\n",
+         "no figure named B"},
+        {"held a thing", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                         "figure T kind=thing body=FF0000 accent=00FF00\n"
+                         "anim A_X figure=A pose=grab frames=1 fps=1 loop=1 with=T:crate\n",
+         "with= must name"},
     };
     for (const auto& c : cases)
     {
@@ -180,4 +190,42 @@ TEST(Spritegen, FramesAtTheSamePointOfAPoseAreTheSamePicture)
         }
         EXPECT_TRUE(pictures[0] == pictures[1]);
     }
+}
+
+// One character holding another: the held one is drawn in front, at the origin, the holder close behind, so
+// the picture shows both where the holder's own grab shows only him.
+TEST(Spritegen, AHoldShowsTheHeldCharacterInFrontOfTheHolder)
+{
+    TestTempDir dir;
+    const auto run = RunSpritegen(dir, "figure A kind=human height=120 body=FF0000 accent=FF0000\n"
+                                       "figure B kind=human height=120 body=0000FF accent=0000FF\n"
+                                       "anim A_Grab figure=A pose=grab frames=1 fps=1 loop=1\n"
+                                       "anim A_HoldsB figure=A pose=grab frames=1 fps=1 loop=1 with=B:hurt\n");
+    ASSERT_EQ(run.first, 0) << run.second;
+    const std::string sets = testfiles::ReadText(dir.File("out/SpriteSets.xml"));
+    // Pixels of the sprite whose colour is pure red and pure blue, and its width.
+    auto look = [&](char const* sprite, int& red, int& blue) {
+        const size_t at = sets.find("<Name>" + std::string(sprite) + "</Name>");
+        EXPECT_NE(at, std::string::npos) << sprite;
+        const int width = NumberAfter(sets, "XDimension", at);
+        const std::vector<unsigned char> pixels =
+            testfiles::ReadTGARect(dir.File("out/Sheet_A.tga"), NumberAfter(sets, "XOrigin", at),
+                                   NumberAfter(sets, "YOrigin", at), width, NumberAfter(sets, "YDimension", at));
+        red = blue = 0;
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+        {
+            red += pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 255 && pixels[i + 3] == 255;
+            blue += pixels[i] == 255 && pixels[i + 1] == 0 && pixels[i + 2] == 0 && pixels[i + 3] == 255;
+        }
+        return width;
+    };
+    int red = 0, blue = 0, heldRed = 0, heldBlue = 0;
+    const int alone = look("A_Grab_00", red, blue);
+    const int holding = look("A_HoldsB_00", heldRed, heldBlue);
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(blue, 0);
+    EXPECT_GT(heldBlue, red / 2) << "the held one shows";
+    EXPECT_GT(heldRed, 0) << "and the holder behind him";
+    EXPECT_LT(heldRed, red) << "partly hidden by the held one";
+    EXPECT_GT(holding, alone);
 }
