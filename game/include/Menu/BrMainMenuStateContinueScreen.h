@@ -15,11 +15,16 @@ class NoxLabel;
 class BrMainMenuStateContinueScreen : public BrMainMenuState
 {
 public:
+    // Seconds from the screen's coming before keys answer: keys still pressed in the fight that ended the
+    // game must not answer the question it asks.
+    static constexpr float KEYS_WAIT = 2.0f;
+
     explicit BrMainMenuStateContinueScreen(BrMainMenu* menu, int priority = 0);
 
     void Enter() override;
     // The buttons answer the cursor themselves; the keys move a focus over them (jump or start answers):
-    // a direction lights the answer on its side, and a confirm with nothing lit answers yes.
+    // a direction lights the answer on its side, and a confirm with nothing lit answers yes. Keys count
+    // once the screen has faded in and stood KEYS_WAIT.
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     void AnswerYes();

@@ -102,8 +102,11 @@ void BrMainMenuStateContinueScreen::Enter()
 
 void BrMainMenuStateContinueScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
-    if (GetMenu() != nullptr && !GetMenu()->IsChangingScreen())
-        m_Focus.ProcessInputEvent(*this, event);
+    BrApplication* application = GetApplication();
+    if (GetMenu() == nullptr || GetMenu()->IsChangingScreen() || (application != nullptr && application->IsFading()) ||
+        GetTimeInScreen() < KEYS_WAIT)
+        return;
+    m_Focus.ProcessInputEvent(*this, event);
 }
 
 void BrMainMenuStateContinueScreen::AnswerYes()

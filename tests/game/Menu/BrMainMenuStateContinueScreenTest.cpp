@@ -160,6 +160,7 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
         fresh.MenuFrame();
         fresh.FinishFade();
         ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
+        fresh.MenuFrame(BrMainMenuStateContinueScreen::KEYS_WAIT);
         for (NoxKey step : c.steps)
         {
             if (step == hatRight)
@@ -181,6 +182,34 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
         EXPECT_EQ(yes, c.answer == YES) << c.name;
         EXPECT_EQ(no, c.answer == NO) << c.name;
     }
+}
+
+// A player still walking on and hitting as his last hero falls: his keys in the question's first moments
+// answer nothing (they answered no, and the game was over); once it has stood a while they answer.
+TEST_F(BrEndOfGameScreens, KeysFromTheFightThatEndedTheGameDoNotAnswerTheContinue)
+{
+    BrMenuScreenTestApplication fresh;
+    AddKeptAnimations(fresh, {"HUD_GameOver", "Menu_BoxContinue", "Menu_BoutonPetit"});
+    fresh.LoadProfiles();
+    fresh.GetCurrentProfile()->SetContinueCount(3);
+    auto* screen = new BrMainMenuStateContinueScreen(fresh.menu);
+    fresh.menu->ChangeScreen(screen, 1000.0f);
+    fresh.FinishFade();
+    fresh.MenuFrame();
+    fresh.FinishFade();
+    ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
+    auto press = [&](NoxKey key) {
+        fresh.menu->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, key, NoxUnicode("")));
+    };
+    press(NOX_KEY_D); // player 1's right: No
+    press(NOX_KEY_J); // his jump: answers
+    EXPECT_EQ(screen->GetFocusedAnswer(), nullptr);
+    EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr);
+    fresh.MenuFrame(BrMainMenuStateContinueScreen::KEYS_WAIT);
+    press(NOX_KEY_A);
+    EXPECT_EQ(screen->GetFocusedAnswer(), screen->GetYesButton());
+    press(NOX_KEY_J);
+    EXPECT_NE(dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()), nullptr);
 }
 
 TEST_F(BrEndOfGameScreens, TheContinueScreenShowsItsObjectsOnceAndTakesThemAwayOnExit)
