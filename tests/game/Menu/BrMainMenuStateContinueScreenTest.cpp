@@ -120,6 +120,21 @@ TEST_F(BrEndOfGameScreens, NoGivesUpTheContinuesAndLeadsToTheStartScreen)
     EXPECT_NE(dynamic_cast<BrMainMenuStateStartScreen*>(app.menu->GetPendingScreen()), nullptr);
 }
 
+// The continue screen of a game with three continues left, faded in, in an application of its own whose
+// keys reach the menu.
+static BrMainMenuStateContinueScreen* ShowContinueWithKeys(BrMenuScreenTestApplication& fresh)
+{
+    AddKeptAnimations(fresh, {"HUD_GameOver", "Menu_BoxContinue", "Menu_BoutonPetit"});
+    fresh.LoadProfiles();
+    fresh.GetCurrentProfile()->SetContinueCount(3);
+    auto* screen = new BrMainMenuStateContinueScreen(fresh.menu);
+    fresh.menu->ChangeScreen(screen, 1000.0f);
+    fresh.FinishFade();
+    fresh.MenuFrame();
+    fresh.FinishFade();
+    return screen;
+}
+
 // Yes stands on the left, No on the right: a direction lights the answer on its side, from the first
 // press on, and goes no further than the last one; a confirm with nothing lit keeps playing.
 TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
@@ -151,14 +166,7 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
     for (auto const& c : cases)
     {
         BrMenuScreenTestApplication fresh;
-        AddKeptAnimations(fresh, {"HUD_GameOver", "Menu_BoxContinue", "Menu_BoutonPetit"});
-        fresh.LoadProfiles();
-        fresh.GetCurrentProfile()->SetContinueCount(3);
-        auto* screen = new BrMainMenuStateContinueScreen(fresh.menu);
-        fresh.menu->ChangeScreen(screen, 1000.0f);
-        fresh.FinishFade();
-        fresh.MenuFrame();
-        fresh.FinishFade();
+        auto* screen = ShowContinueWithKeys(fresh);
         ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
         fresh.MenuFrame(BrMainMenuStateContinueScreen::KEYS_WAIT);
         for (NoxKey step : c.steps)
@@ -189,14 +197,7 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
 TEST_F(BrEndOfGameScreens, KeysFromTheFightThatEndedTheGameDoNotAnswerTheContinue)
 {
     BrMenuScreenTestApplication fresh;
-    AddKeptAnimations(fresh, {"HUD_GameOver", "Menu_BoxContinue", "Menu_BoutonPetit"});
-    fresh.LoadProfiles();
-    fresh.GetCurrentProfile()->SetContinueCount(3);
-    auto* screen = new BrMainMenuStateContinueScreen(fresh.menu);
-    fresh.menu->ChangeScreen(screen, 1000.0f);
-    fresh.FinishFade();
-    fresh.MenuFrame();
-    fresh.FinishFade();
+    auto* screen = ShowContinueWithKeys(fresh);
     ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
     auto press = [&](NoxKey key) {
         fresh.menu->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, key, NoxUnicode("")));
