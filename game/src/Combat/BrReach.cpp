@@ -60,8 +60,8 @@ bool BrReach::Reaches(BrCharacter const* attacker, NoxGameAsset* object) const
         if (!Within(betweenCentroids ? CentroidDistance(target, attacker)
                                      : DistanceBetween(target, attacker)))
             return false;
-        bool const heroStruck = dynamic_cast<BrPlayer*>(target) != nullptr;
-        bool const heroStriking = dynamic_cast<BrPlayer const*>(attacker) != nullptr;
+        bool const heroStruck = target->IsKind(KIND_PLAYER);
+        bool const heroStriking = attacker->IsKind(KIND_PLAYER);
         // A blow from past the view's edge could be neither seen coming nor answered.
         if (heroStruck && !heroStriking && !BrEnemyRoster::IsWithinView(attacker))
             return false;
