@@ -87,34 +87,29 @@ TEST(BrSceneEndScriptTest, AStandingEnemyHoldsTheExitAndAHiddenOneDoesNot)
     }
 }
 
-TEST(BrSceneEndScriptTest, TheExitWaitsForAHeroInTheZone)
+// The exit waits for a hero in its zone. The view lets the heroes walk on beyond an exit short of the
+// street's end: one who stands past it, further along the street, has reached it too; one short of it has not.
+TEST(BrSceneEndScriptTest, TheExitWaitsForAHeroInTheZoneOrPastIt)
 {
-    BrScriptTestGame game;
-    game.UseProfile(GAME_MODE_STORY);
-    BrPlayer* hero = game.AddHero("Razad", NoxVector3D(-1000.0f, 0.0f, 0.0f));
-    BrScriptTrigger* script = game.AddScript<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>();
-    script->Triggered(hero);
-    game.Frames(script, 50);
-    EXPECT_EQ(game.FrameOf("fade out"), -1);
-    hero->SetPosition(NoxVector3D(0.0f, 0.0f, 0.0f));
-    game.Frames(script, 2);
-    EXPECT_EQ(game.FrameOf("fade out"), 52) << game.Timeline();
-}
-
-// The view lets the heroes walk on beyond an exit short of the street's end: one who stands past it, further
-// along the street, has reached it; one short of it has not.
-TEST(BrSceneEndScriptTest, AHeroPastTheExitHasReachedIt)
-{
-    BrScriptTestGame game;
-    game.UseProfile(GAME_MODE_STORY);
-    BrPlayer* hero = game.AddHero("Razad", NoxVector3D(-1000.0f, 0.0f, 0.0f));
-    BrScriptTrigger* script = game.AddScript<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>();
-    script->Triggered(hero);
-    game.Frames(script, 10);
-    EXPECT_EQ(game.FrameOf("fade out"), -1) << "short of the exit";
-    hero->SetPosition(NoxVector3D(600.0f, 0.0f, 0.0f));
-    game.Frames(script, 2);
-    EXPECT_EQ(game.FrameOf("fade out"), 12) << game.Timeline();
+    struct
+    {
+        char const* name;
+        float x; // where the hero goes once the wait has run
+    } const cases[] = {{"in the zone", 0.0f}, {"past the exit, further along", 600.0f}};
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrScriptTestGame game;
+        game.UseProfile(GAME_MODE_STORY);
+        BrPlayer* hero = game.AddHero("Razad", NoxVector3D(-1000.0f, 0.0f, 0.0f));
+        BrScriptTrigger* script = game.AddScript<BrScriptTrigger0201End, BrScriptTrigger0201EndDesc>();
+        script->Triggered(hero);
+        game.Frames(script, 50);
+        EXPECT_EQ(game.FrameOf("fade out"), -1) << "short of the exit";
+        hero->SetPosition(NoxVector3D(c.x, 0.0f, 0.0f));
+        game.Frames(script, 2);
+        EXPECT_EQ(game.FrameOf("fade out"), 52) << game.Timeline();
+    }
 }
 
 TEST(BrSceneEndScriptTest, TheConfirmActionCutsTheFirstLevelsPauseOnlyAfterItsFirstMoments)
