@@ -27,12 +27,22 @@ std::string Text(NoxXMLElement const* e) { return e->GetContent().ToUTF8(); }
 std::string Name(NoxXMLElement const* e) { return e->GetName().ToUTF8(); }
 } // namespace
 
+bool FileExists(const std::string& folder, const std::string& file, std::string* why)
+{
+    std::error_code error;
+    bool const exists = std::filesystem::exists(std::filesystem::path(folder) / file, error);
+    if (error && why != nullptr)
+        *why = error.message();
+    return exists && !error;
+}
+
 void ReadDocument(const std::string& folder, const std::string& file, std::vector<std::string>& problems,
                   const std::function<void(NoxXMLElement const*)>& read)
 {
-    if (!std::filesystem::exists(std::filesystem::path(folder) / file))
+    std::string why;
+    if (!FileExists(folder, file, &why))
     {
-        problems.push_back(file + " is missing");
+        problems.push_back(file + (why.empty() ? " is missing" : " cannot be read (" + why + ")"));
         return;
     }
     if (file == BrNames::LEVELS_FILE)
@@ -171,7 +181,7 @@ void DataCheck::CheckReferences()
         {
             if (!m_Sounds.count(s))
                 Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which Sounds.xml does not list");
-            if (!std::filesystem::exists(std::filesystem::path(m_Folder) / s))
+            if (!FileExists(m_Folder, s))
                 Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which has no file");
         }
     }
@@ -233,12 +243,16 @@ void DataCheck::CheckWithGameReaders()
     // A scene no level names yet (one being made, or played by name) is shipped all the same.
     std::set<std::string> const named(scenes.begin(), scenes.end());
     std::vector<std::string> others;
-    for (const auto& entry : std::filesystem::directory_iterator(m_Folder))
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(m_Folder, error), end; !error && it != end; it.increment(error))
     {
-        const std::string file = entry.path().filename().string();
-        if (entry.is_regular_file() && EndsWith(file, ".xml") && !named.count(file))
+        const std::string file = it->path().filename().string();
+        std::error_code kindError;
+        if (it->is_regular_file(kindError) && EndsWith(file, ".xml") && !named.count(file))
             others.push_back(file);
     }
+    if (error)
+        Problem("cannot list the folder " + m_Folder + " (" + error.message() + ")");
     std::sort(others.begin(), others.end());
     for (const std::string& file : others)
         ReadDocument(m_Folder, file, m_Problems,
@@ -252,7 +266,7 @@ void DataCheck::CheckWithGameReaders()
 void DataCheck::CheckDialogs()
 {
     // A data set whose scenes play no dialog needs no dialogs file.
-    if (m_SceneDialogs.empty() && !std::filesystem::exists(std::filesystem::path(m_Folder) / BrDialogBook::FILE_NAME))
+    if (m_SceneDialogs.empty() && !FileExists(m_Folder, BrDialogBook::FILE_NAME))
         return;
     std::set<std::string> ids;
     std::vector<std::pair<std::string, std::string>> links; // dialog -> next
@@ -324,7 +338,7 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
                 Problem(where + name + " needs a name");
             else if (name == "key")
                 CheckKey(where, value);
-            else if (!m_Sounds.count(value) || !std::filesystem::exists(std::filesystem::path(m_Folder) / value))
+            else if (!m_Sounds.count(value) || !FileExists(m_Folder, value))
                 Problem(where + "no sound " + value + " in Sounds.xml and the folder");
             continue;
         }

@@ -157,8 +157,9 @@ std::vector<std::pair<std::string, std::string>> LevelContentCheck::CheckLevels(
                         Problem(at + " names '" + name + "', which is not a plain file name");
                     else if (name.find(BrNames::SCENE_SURVIVAL_MARK) != std::string::npos)
                         Problem(at + " names '" + name + "', a survival arena's name");
-                    else if (!std::filesystem::exists(std::filesystem::path(m_Folder) / (name + ".xml")))
-                        Problem(at + " names '" + name + "', whose file " + name + ".xml does not exist");
+                    else if (std::string why; !FileExists(m_Folder, name + ".xml", &why))
+                        Problem(at + " names '" + name + "', whose file " + name + ".xml " +
+                                (why.empty() ? "does not exist" : "cannot be read (" + why + ")"));
                     else if (!named.emplace(name, "level " + std::to_string(l + 1) + ", scene " + std::to_string(s)).second)
                         Problem(at + " names '" + name + "' again, as " + named[name] +
                                 " does: a scene is played once");

@@ -493,6 +493,37 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
     }
 }
 
+// A name longer than any file name may be, given where the check builds a path from it, is refused with
+// the usual message and exit status: the check never aborts.
+TEST(Datacheck, RefusesANameNoFileCanHaveWithItsUsualMessage)
+{
+    std::string const name(10000, 'a');
+    struct
+    {
+        char const* what;
+        std::function<void(DataFolder&)> change;
+        std::string message;
+    } const cases[] = {
+        {"a scene of the level list",
+         [&](DataFolder& d) { d.levels.replace(d.levels.find("L7S1"), 4, name); },
+         "level 7, scene 1 names '" + name + "', whose file " + name + ".xml cannot be read"},
+        {"a prop's sound",
+         [&](DataFolder& d) { d.obstacles.replace(d.obstacles.find("Crash.wav"), 9, name); },
+         "Obstacles.xml: Bin names the sound " + name + ", which has no file"},
+        {"a sound of a frame table", [&](DataFolder& d) { d.frames = "sound " + name + "\n"; },
+         "no sound " + name + " in Sounds.xml and the folder"},
+    };
+    for (auto const& c : cases)
+    {
+        TestTempDir dir;
+        DataFolder data;
+        c.change(data);
+        auto const run = RunDatacheck(dir, data);
+        EXPECT_EQ(run.first, 1) << c.what << ": " << run.second.substr(0, 2000);
+        EXPECT_NE(run.second.find(c.message), std::string::npos) << c.what << ": " << run.second.substr(0, 2000);
+    }
+}
+
 // The level editor's add-obstacle prompt on a data folder the check accepts: a menu's picture, which
 // Animations.xml does not hold, is refused at the prompt with the reason and leaves Obstacles.xml as it
 // was, byte for byte; an animation of Animations.xml gets its entry. The check passes after both.
