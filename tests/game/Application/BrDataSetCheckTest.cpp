@@ -192,6 +192,42 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "Invalid value while loading arena, 'URLeftEnnemiesNumber' must be a whole number from 0 to 256, "
          "found 'nan1' (file \"Arena.xml\", arena \"Survie-ArenaUR\", wave 1 \"Wave1\", element "
          "\"URLeftEnnemiesNumber\")"},
+        // The timed arena: a wave without its time, a batch from a side that brings nobody. The scene that
+        // runs the timed script refuses them as it loads.
+        {"Arena.xml", "<Survie-ArenaUR>", "<URTimer>45</URTimer>", "",
+         "Missing node while loading arena, a timed wave needs 'URTimer' (file \"Arena.xml\", arena "
+         "\"Survie-ArenaUR\", wave 2 \"Wave2\")",
+         "Survie-ArenaUR"},
+        {"Arena.xml", "<Survie-ArenaUR>",
+         "<Right>\n<AgentSecuTaser>2</AgentSecuTaser>\n<FratBoy2Golf>1</FratBoy2Golf>\n<Ivy>1</Ivy>\n</Right>",
+         "<Right/>",
+         "Invalid value while loading arena, 'URRightEnnemiesNumber' asks for 2 enemies from the 'Right' of a wave "
+         "that brings nobody there (file \"Arena.xml\", arena \"Survie-ArenaUR\", wave 2 \"Wave2\", element "
+         "\"URRightEnnemiesNumber\")",
+         "Survie-ArenaUR"},
+        // Animations.xml: a hero's pose with nothing to show, a blow that never ends, a picture thrown out of the
+        // world, a loop flag that is neither.
+        {"Animations.xml", "<Name>Razad_KO</Name>",
+         "<Frame>\n<Name>Razad_Chute_02</Name>\n<XOffset>0.5</XOffset>\n<YOffset>-118.5</YOffset>\n"
+         "<XCustom>47.0393</XCustom>\n<YCustom>-112.22</YCustom>\n</Frame>\n",
+         "",
+         "Missing node in Animations.xml, an animation needs at least one 'Frame' (element 'Animation' of "
+         "'Razad_KO', file \"Animations.xml\")"},
+        {"Animations.xml", "<Name>Razad_Coup1</Name>", "<Speed>10</Speed>", "<Speed>0</Speed>",
+         "Invalid value in Animations.xml, 'Speed' must be a number from 0.1 to 1000, found '0' (element 'Speed' "
+         "of 'Razad_Coup1', file \"Animations.xml\")"},
+        {"Animations.xml", "<Name>Razad_Coup1</Name>", "<Speed>10</Speed>", "<Speed>nan</Speed>",
+         "Invalid value in Animations.xml, 'Speed' must be a number from 0.1 to 1000, found 'nan' (element "
+         "'Speed' of 'Razad_Coup1', file \"Animations.xml\")"},
+        {"Animations.xml", "<Name>Razad_Coup1</Name>", "<XOffset>-14</XOffset>", "<XOffset>1e30</XOffset>",
+         "Invalid value in Animations.xml, 'XOffset' must be a number from -640 to 640, found '1e30' (element "
+         "'XOffset' of frame 2 of 'Razad_Coup1', file \"Animations.xml\")"},
+        {"Animations.xml", "<Name>Razad_KO</Name>", "<YCustom>-112.22</YCustom>", "<YCustom>-inf</YCustom>",
+         "Invalid value in Animations.xml, 'YCustom' must be a number from -640 to 640, found '-inf' (element "
+         "'YCustom' of frame 1 of 'Razad_KO', file \"Animations.xml\")"},
+        {"Animations.xml", "<Name>Razad_KO</Name>", "<Loop>1</Loop>", "<Loop>2</Loop>",
+         "Invalid value in Animations.xml, 'Loop' must be a whole number from 0 to 1, found '2' (element 'Loop' "
+         "of 'Razad_KO', file \"Animations.xml\")"},
         // Dialogs.xml: a chain of Next that comes back, and an identifier given twice.
         {"Dialogs.xml", "<ID>L11_Rue_02</ID>", "</Dialog>", "<Next>L11_Rue_02</Next></Dialog>",
          "The dialog \"L11_Rue_02\" goes on to itself (file \"Dialogs.xml\", dialog 2)"},

@@ -26,6 +26,12 @@ namespace
 // with the strafe length the helicopter needs).
 char const* const kHeroes[] = {"Hero", "Razad", "Zerido", "Dozi", "Helico"};
 
+// A frame showing the sprite of that name where its owner stands.
+std::string Frame(std::string const& sprite)
+{
+    return "<Frame><Name>" + sprite + "</Name><XOffset>0</XOffset><YOffset>0</YOffset></Frame>";
+}
+
 // The same animations for each: a three-frame blow that strikes on frame 2, and a stance. Only the blow of
 // "Hero" does not loop, so that the rules naming every character's blow are decided by his.
 std::string HeroAnimations()
@@ -33,9 +39,9 @@ std::string HeroAnimations()
     std::string text;
     for (char const* hero : kHeroes)
         text += std::string("<Animation><Name>") + hero + "_Coup1</Name><Speed>10</Speed><Loop>" +
-                (hero == kHeroes[0] ? "0" : "1") +
-                "</Loop><Frame/><Frame/><Frame/></Animation><Animation><Name>" + hero +
-                "_MouvBaz</Name><Speed>6</Speed><Loop>1</Loop><Frame/></Animation>";
+                (hero == kHeroes[0] ? "0" : "1") + "</Loop>" + Frame("Coup1_00") + Frame("Coup1_01") +
+                Frame("Coup1_02") + "</Animation><Animation><Name>" + hero +
+                "_MouvBaz</Name><Speed>6</Speed><Loop>1</Loop>" + Frame("MouvBaz_00") + "</Animation>";
     return text;
 }
 
@@ -157,7 +163,8 @@ std::string LinkHolder(int id, char const* type, std::string const& links)
 struct DataFolder
 {
     std::string animations = "<Animations>" + HeroAnimations() +
-                             "<Animation><Name>Bin</Name><Speed>1</Speed><Loop>1</Loop><Frame/></Animation>"
+                             "<Animation><Name>Bin</Name><Speed>1</Speed><Loop>1</Loop>" + Frame("Bin") +
+                             "</Animation>"
                              "</Animations>";
     std::string sounds = "<Sounds><Sound><Name>Crash.wav</Name></Sound></Sounds>";
     std::string characters = "<Characters>" + HeroEntries() + "</Characters>";
@@ -432,13 +439,15 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          "Survie-Arena4, wave0: a child of an arena is a wave"},
         {"a timed wave without its timer",
          [&](DataFolder& d) { replace(d.arena, "<URTimer>30</URTimer>", ""); },
-         "a timed wave gives \"URTimer\""},
+         "Missing node while loading arena, a timed wave needs 'URTimer' (file \"Arena.xml\", arena "
+         "\"Survie-ArenaUR\", wave 1 \"Wave1\")"},
         {"a timed batch from an empty side",
          [&](DataFolder& d) {
              replace(d.arena, "<URRightEnnemiesNumber>0</URRightEnnemiesNumber>",
                      "<URRightEnnemiesNumber>2</URRightEnnemiesNumber>");
          },
-         "\"URRightEnnemiesNumber\" asks for enemies from an empty \"Right\""},
+         "'URRightEnnemiesNumber' asks for 2 enemies from the 'Right' of a wave that brings nobody there (file "
+         "\"Arena.xml\", arena \"Survie-ArenaUR\", wave 1 \"Wave1\", element \"URRightEnnemiesNumber\")"},
         {"another arena root", [&](DataFolder& d) { d.arena = "<Arenas/>"; },
          "Arena.xml: the root is \"Arenas\""},
         {"an enemy in an arena",
