@@ -5,6 +5,7 @@
 #include "BrDataLimits.h"
 #include "BrDataSetCheck.h"
 #include "BrDialogBook.h"
+#include "BrGameTexts.h"
 #include "BrNames.h"
 #include "BrLevel.h"
 #include "BrScene.h"
@@ -285,7 +286,7 @@ void DataCheck::CheckDialogs()
                              if (Name(child) == BrDialogBook::NEXT)
                                  links.emplace_back(id, Text(child));
                              else
-                                 CheckKey(std::string(BrDialogBook::FILE_NAME) + ": " + id + ": ", Text(child));
+                                 CheckKey(std::string(BrDialogBook::FILE_NAME) + ": " + id + ": ", Text(child), BrGameTexts::MAX_TEXT);
                          }
                      }
                  });
@@ -337,7 +338,7 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
             if (!(words >> value))
                 Problem(where + name + " needs a name");
             else if (name == "key")
-                CheckKey(where, value);
+                CheckKey(where, value, BrGameTexts::MAX_TEXT);
             else if (!m_Sounds.count(value) || !FileExists(m_Folder, value))
                 Problem(where + "no sound " + value + " in Sounds.xml and the folder");
             continue;
@@ -381,18 +382,43 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
     }
 }
 
-void DataCheck::CheckKey(const std::string& where, const std::string& key)
+void DataCheck::ReadLanguages()
 {
-    // The language files are read at the first key asked for: a data set without texts needs none.
-    if (m_LanguageKeys.empty())
-        for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
-            ReadDocument(m_Folder, std::string(language) + ".xml", m_Problems, [&](NoxXMLElement const* root) {
-                std::set<std::string>& keys = m_LanguageKeys[language];
-                for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-                    if (root->GetChild(i)->GetChildCount() > 0)
-                        keys.insert(Text(root->GetChild(i)->GetChild(0)));
-            });
-    for (const auto& language : m_LanguageKeys)
-        if (!language.second.count(key))
-            Problem(where + "no text " + key + " in " + language.first + ".xml");
+    // Read once, at the first text asked for.
+    if (!m_LanguageTexts.empty())
+        return;
+    for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
+        ReadDocument(m_Folder, std::string(language) + ".xml", m_Problems, [&](NoxXMLElement const* root) {
+            std::map<std::string, unsigned int>& texts = m_LanguageTexts[language];
+            for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+            {
+                NoxXMLElement const* entry = root->GetChild(i);
+                if (entry->GetChildCount() > 0)
+                    texts.emplace(Text(entry->GetChild(0)),
+                                  entry->GetChildCount() > 1 ? entry->GetChild(1)->GetContent().Length() : 0u);
+            }
+        });
+}
+
+void DataCheck::CheckKey(const std::string& where, const std::string& key, unsigned int maxLength)
+{
+    ReadLanguages();
+    for (const auto& language : m_LanguageTexts)
+    {
+        auto const found = language.second.find(key);
+        std::string const file = language.first + ".xml";
+        if (found == language.second.end())
+            Problem(where + "no text " + key + " in " + file);
+        else if (found->second == 0)
+            Problem(where + "the text " + key + " of " + file + " is empty");
+        else if (found->second > maxLength)
+            Problem(where + "the text " + key + " of " + file + " holds " + std::to_string(found->second) +
+                    " characters, more than the " + std::to_string(maxLength) + " it may have there");
+    }
+}
+
+void DataCheck::CheckGameTexts()
+{
+    for (BrGameTexts::Entry const& text : BrGameTexts::All())
+        CheckKey("texts the game shows: ", text.id, BrGameTexts::MaxLength(text.kind));
 }

@@ -30,6 +30,7 @@ int main(int argc, char** argv)
         check.CheckReferences();
         check.CheckWithGameReaders();
         check.CheckDialogs();
+        check.CheckGameTexts();
         for (int i = 2; i < argc; ++i)
             check.CheckFrameTable(argv[i]);
         problems = check.Problems();

@@ -1,6 +1,7 @@
 #include "../Editor/BrEditorTestApp.h"
 #include "BrEditorMenuCommands.h"
 #include "BrEditorStatePrompt.h"
+#include "BrGameTexts.h"
 #include "BrObstacleCatalogue.h"
 #include "NoxAutoTextField.h"
 #include "NoxException.h"
@@ -148,6 +149,29 @@ std::string ScriptProps()
     return text;
 }
 
+std::string LocEntry(std::string const& id, std::string const& text)
+{
+    return "<Entry><ID>" + id + "</ID><Text>" + text + "</Text></Entry>";
+}
+
+// A language file holding the frame table's text and one for every text the game shows.
+std::string Language()
+{
+    std::string text = "<LocKit><Entry><ID>LOC00001</ID><Text>Hello</Text></Entry>";
+    for (BrGameTexts::Entry const& entry : BrGameTexts::All())
+        text += LocEntry(entry.id, "Word");
+    return text + "</LocKit>";
+}
+
+// The language file with the entry of the game's text of that id replaced by another (or left out for "").
+std::string LanguageWith(char const* id, std::string const& entry)
+{
+    std::string language = Language();
+    std::string const shipped = LocEntry(id, "Word");
+    size_t const at = language.find(shipped);
+    return at == std::string::npos ? language : language.replace(at, shipped.size(), entry);
+}
+
 // A trigger of the type holding the link children given, across the walking band.
 std::string LinkHolder(int id, char const* type, std::string const& links)
 {
@@ -176,7 +200,7 @@ struct DataFolder
     std::map<std::string, std::string> scenes = StoryScenes();
     std::string levels = LevelList();
     std::string arena = ArenaList();
-    std::string language = "<LocKit><Entry><ID>LOC00001</ID><Text>Hello</Text></Entry></LocKit>";
+    std::string language = Language();
     bool soundFile = true;
     // A scene that no level names, playing the dialog L21_Van_01 from a trigger; written as "S2.xml" when
     // not empty, with the dialogs file holding that dialog.
@@ -500,6 +524,47 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
         EXPECT_EQ(run.first, 1) << c.what << ": " << run.second;
         EXPECT_NE(run.second.find(c.message), std::string::npos) << c.what << ": " << run.second;
     }
+}
+
+// Every text the code names is in each language file, not empty, and as long at most as the place that shows it
+// has room for: a HUD line on one line of a hero's panel, any other text within a screen.
+TEST(Datacheck, RefusesATextTheGameShowsThatIsMissingEmptyOrPastItsLength)
+{
+    char const* const hud = "LOC01561";  // the word beside the stamina bar
+    char const* const menu = "LOC01209"; // the title screen's first button
+    std::string const where = "texts the game shows: the text ";
+    struct
+    {
+        std::string entry; // in place of the id's entry in Ge.xml
+        char const* id;
+        std::string message;
+    } const cases[] = {
+        {"", hud, "texts the game shows: no text LOC01561 in Ge.xml"},
+        {LocEntry(hud, ""), hud, where + "LOC01561 of Ge.xml is empty"},
+        {LocEntry(hud, std::string(25, 'A')), hud,
+         where + "LOC01561 of Ge.xml holds 25 characters, more than the 24 it may have there"},
+        {LocEntry(menu, std::string(501, 'a')), menu,
+         where + "LOC01209 of Ge.xml holds 501 characters, more than the 500 it may have there"},
+        {LocEntry(menu, std::string(1 << 19, 'a')), menu, where + "LOC01209 of Ge.xml holds 524288 characters"},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        TestTempDir dir;
+        DataFolder data;
+        data.language = LanguageWith(c.id, c.entry);
+        auto const run = RunDatacheck(dir, data);
+        EXPECT_EQ(run.first, 1) << run.second.substr(0, 2000);
+        EXPECT_NE(run.second.find(c.message), std::string::npos) << run.second.substr(0, 2000);
+    }
+    // At the limits, every one passes.
+    TestTempDir dir;
+    DataFolder data;
+    data.language = LanguageWith(menu, LocEntry(menu, std::string(500, 'a')));
+    data.language = data.language.replace(data.language.find(LocEntry(hud, "Word")), LocEntry(hud, "Word").size(),
+                                          LocEntry(hud, std::string(24, 'A')));
+    auto const run = RunDatacheck(dir, data);
+    EXPECT_EQ(run.first, 0) << run.second.substr(0, 2000);
 }
 
 // A name longer than any file name may be, given where the check builds a path from it, is refused with
