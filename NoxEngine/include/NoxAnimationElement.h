@@ -2,9 +2,10 @@
 
 class NoxXMLElement;
 
-// One "Animation" element of "Animations.xml", its children found by position and checked by name: the reading
-// the sprite manager and the game's start-up check of the whole file share. A child of the wrong name raises
-// NoxAnimationFileCurruptedException, a missing one NoxArrayException; both messages end with the file's name.
+// One "Animation" element of "Animations.xml", its children found by position and checked by name: the
+// reading the sprite manager and the game's start-up check of the whole file share. A child of the wrong name
+// raises NoxAnimationFileCurruptedException, a missing one NoxArrayException; both messages end with the
+// file's name.
 class NoxAnimationElement
 {
 public:
@@ -30,7 +31,8 @@ public:
     NoxXMLElement const* GetLoop() const { return m_Loop; }
     // The children after the first three, each of which must be a "Frame".
     unsigned int GetFrameCount() const;
-    // A frame holds Name, XOffset and YOffset, then XCustom and YCustom unless it holds exactly three children.
+    // A frame holds Name, XOffset and YOffset, then XCustom and YCustom unless it holds exactly three
+    // children.
     Frame ReadFrame(unsigned int index) const;
 
 private:

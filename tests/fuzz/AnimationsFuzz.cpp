@@ -1,7 +1,7 @@
-// Animations.xml as the game reads it: whatever the bytes, the start-up check and the sprite manager's reading
-// of any animation raise a NoxException or succeed, never crash or hang; an animation the check passed reads
-// without a file error, has a frame to show, ends each frame in a finite time and keeps its pictures near
-// its owner. The frames may show "Lone", a stand-alone image; any other sprite name is missing.
+// Animations.xml as the game reads it: whatever the bytes, the start-up check and the sprite manager's
+// reading of any animation raise a NoxException or succeed, never crash or hang; an animation the check
+// passed reads without a file error, has a frame to show, ends each frame in a finite time and keeps its
+// pictures near its owner. The frames may show "Lone", a stand-alone image; any other sprite name is missing.
 #include "BrAnimationCatalogue.h"
 #include "FuzzFileSupport.h"
 #include "NoxAnimationFileCurruptedException.h"
@@ -41,7 +41,8 @@ void Check(NoxSpriteAnimation const* animation)
 {
     fuzzfiles::Require(animation != nullptr && animation->GetFrameCount() > 0);
     float const seconds = animation->GetSpeed();
-    fuzzfiles::Require(std::isfinite(seconds) && seconds > 0.0f && seconds <= 1.0f / BrAnimationCatalogue::MIN_SPEED + 1e-3f);
+    fuzzfiles::Require(std::isfinite(seconds) && seconds > 0.0f &&
+                       seconds <= 1.0f / BrAnimationCatalogue::MIN_SPEED + 1e-3f);
     for (unsigned int i = 0; i < animation->GetFrameCount(); ++i)
     {
         NoxSpriteAnimationFrame const* frame = animation->GetFrame(i);
@@ -80,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzfiles::WriteInput(data, size, "Animations.xml");
     TestSpriteServices services;
     services.AddMediaPath(fuzzfiles::Folder());
-    unsigned int const count = root->GetChildCount() < MAX_ANIMATIONS_READ ? root->GetChildCount() : MAX_ANIMATIONS_READ;
+    unsigned int const count =
+        root->GetChildCount() < MAX_ANIMATIONS_READ ? root->GetChildCount() : MAX_ANIMATIONS_READ;
     for (unsigned int i = 0; i < count; ++i)
     {
         NoxXMLElement const* element = root->GetChild(i);

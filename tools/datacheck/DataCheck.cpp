@@ -6,8 +6,8 @@
 #include "BrDataSetCheck.h"
 #include "BrDialogBook.h"
 #include "BrGameTexts.h"
-#include "BrNames.h"
 #include "BrLevel.h"
+#include "BrNames.h"
 #include "BrScene.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
@@ -245,7 +245,8 @@ void DataCheck::CheckWithGameReaders()
     std::set<std::string> const named(scenes.begin(), scenes.end());
     std::vector<std::string> others;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(m_Folder, error), end; !error && it != end; it.increment(error))
+    for (std::filesystem::directory_iterator it(m_Folder, error), end; !error && it != end;
+         it.increment(error))
     {
         const std::string file = it->path().filename().string();
         std::error_code kindError;
@@ -286,7 +287,8 @@ void DataCheck::CheckDialogs()
                              if (Name(child) == BrDialogBook::NEXT)
                                  links.emplace_back(id, Text(child));
                              else
-                                 CheckKey(std::string(BrDialogBook::FILE_NAME) + ": " + id + ": ", Text(child), BrGameTexts::MAX_TEXT);
+                                 CheckKey(std::string(BrDialogBook::FILE_NAME) + ": " + id + ": ",
+                                          Text(child), BrGameTexts::MAX_TEXT);
                          }
                      }
                  });
@@ -388,16 +390,20 @@ void DataCheck::ReadLanguages()
     if (!m_LanguageTexts.empty())
         return;
     for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
-        ReadDocument(m_Folder, std::string(language) + ".xml", m_Problems, [&](NoxXMLElement const* root) {
-            std::map<std::string, unsigned int>& texts = m_LanguageTexts[language];
-            for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-            {
-                NoxXMLElement const* entry = root->GetChild(i);
-                if (entry->GetChildCount() > 0)
-                    texts.emplace(Text(entry->GetChild(0)),
-                                  entry->GetChildCount() > 1 ? entry->GetChild(1)->GetContent().Length() : 0u);
-            }
-        });
+        ReadDocument(m_Folder, std::string(language) + ".xml", m_Problems,
+                     [&](NoxXMLElement const* root)
+                     {
+                         std::map<std::string, unsigned int>& texts = m_LanguageTexts[language];
+                         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+                         {
+                             NoxXMLElement const* entry = root->GetChild(i);
+                             if (entry->GetChildCount() > 0)
+                                 texts.emplace(Text(entry->GetChild(0)),
+                                               entry->GetChildCount() > 1
+                                                   ? entry->GetChild(1)->GetContent().Length()
+                                                   : 0u);
+                         }
+                     });
 }
 
 void DataCheck::CheckKey(const std::string& where, const std::string& key, unsigned int maxLength)

@@ -54,7 +54,8 @@ private:
     std::string m_Folder;
     std::map<std::string, Animation> m_Animations;
     std::set<std::string> m_Sounds;
-    std::map<std::string, std::map<std::string, unsigned int>> m_LanguageTexts; // language -> LOC id -> length
+    std::map<std::string, std::map<std::string, unsigned int>>
+        m_LanguageTexts; // language -> LOC id -> length
     std::vector<Character> m_Characters;
     std::vector<std::string> m_Problems;
     std::map<std::string, std::string> m_SceneDialogs; // dialog -> the first scene that asks for it

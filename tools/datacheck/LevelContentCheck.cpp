@@ -224,7 +224,8 @@ void LevelContentCheck::CheckWaves(NoxXMLElement const& arena)
     {
         NoxXMLElement const& wave = *arena.GetChild(w);
         if (wave.GetName().ToUTF8().find(BrNames::ARENA_WAVE_MARK) == std::string::npos)
-            Problem(where + wave.GetName().ToUTF8() + ": a child of an arena is a wave, its name holding \"Wave\"");
+            Problem(where + wave.GetName().ToUTF8() +
+                    ": a child of an arena is a wave, its name holding \"Wave\"");
     }
 }
 

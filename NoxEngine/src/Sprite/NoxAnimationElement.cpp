@@ -55,8 +55,10 @@ NoxAnimationElement::Frame NoxAnimationElement::ReadFrame(unsigned int index) co
 {
     NoxXMLElement const* frame = m_Animation->GetChild(index + 3);
     if (frame->GetName() != "Frame")
-        NOX_THROW(NoxAnimationFileCurruptedException, InFile("Invalid node while importing animation, should be 'Frame'"));
-    Frame read{Child(frame, 0, "Name"), Child(frame, 1, "XOffset"), Child(frame, 2, "YOffset"), nullptr, nullptr};
+        NOX_THROW(NoxAnimationFileCurruptedException,
+                  InFile("Invalid node while importing animation, should be 'Frame'"));
+    Frame read{Child(frame, 0, "Name"), Child(frame, 1, "XOffset"), Child(frame, 2, "YOffset"), nullptr,
+               nullptr};
     if (frame->GetChildCount() != 3)
     {
         read.xCustom = Child(frame, 3, "XCustom");

@@ -300,9 +300,11 @@ NoxSpriteAnimation* NoxSpriteManager::ReadAnimation(NoxXMLElement* element, NoxU
         const NoxAnimationElement::Frame frame = read.ReadFrame(i);
         NoxVector2D custom(0.0f, 0.0f);
         if (frame.xCustom)
-            custom = NoxVector2D(frame.xCustom->GetContent().CastToFloat(), frame.yCustom->GetContent().CastToFloat());
+            custom = NoxVector2D(frame.xCustom->GetContent().CastToFloat(),
+                                 frame.yCustom->GetContent().CastToFloat());
         NoxSprite* sprite = ImportSprite(frame.name->GetContent());
-        const NoxVector2D offset(frame.xOffset->GetContent().CastToFloat(), frame.yOffset->GetContent().CastToFloat());
+        const NoxVector2D offset(frame.xOffset->GetContent().CastToFloat(),
+                                 frame.yOffset->GetContent().CastToFloat());
         animation->AddFrame(new NoxSpriteAnimationFrame(sprite, offset, custom));
     }
     m_Animations.Add(animation.get());

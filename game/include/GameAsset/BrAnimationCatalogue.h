@@ -3,8 +3,9 @@
 class NoxXMLElement;
 
 // "Animations.xml" held to what the game can play, checked whole when the game starts (the sprite manager
-// reads one animation at a time, when it is first shown): a frame that never ends, an animation with nothing to
-// show or a picture thrown far from its owner is refused naming the animation and the element, before play.
+// reads one animation at a time, when it is first shown): a frame that never ends, an animation with nothing
+// to show or a picture thrown far from its owner is refused naming the animation and the element, before
+// play.
 class BrAnimationCatalogue
 {
 public:

@@ -21,16 +21,17 @@ std::string Where(char const* element, NoxUnicode const& animation, unsigned int
 
 // The number within its range, and the one the sprite manager reads from the same text (it reads no more than
 // the first hundred-odd characters).
-void CheckNumber(NoxXMLElement const* element, double min, double max, bool whole, NoxUnicode const& animation,
-                 unsigned int frame = 0)
+void CheckNumber(NoxXMLElement const* element, double min, double max, bool whole,
+                 NoxUnicode const& animation, unsigned int frame = 0)
 {
     NoxUnicode const& text = element->GetContent();
     double value = 0.0;
     if (!BrDataNumber::Read(text, min, max, whole, value) ||
-        (whole ? text.CastToInt() != static_cast<int>(value) : text.CastToFloat() != static_cast<float>(value)))
+        (whole ? text.CastToInt() != static_cast<int>(value)
+               : text.CastToFloat() != static_cast<float>(value)))
         throw BrGameAssetFileException("Invalid value in Animations.xml, '" + element->GetName().ToUTF8() +
-                                           "' must be " + BrDataNumber::Describe(min, max, whole) + ", found " +
-                                           BrDataNumber::Found(element->GetContent()) +
+                                           "' must be " + BrDataNumber::Describe(min, max, whole) +
+                                           ", found " + BrDataNumber::Found(element->GetContent()) +
                                            Where(element->GetName().ToUTF8().c_str(), animation, frame),
                                        __FILE__, __LINE__);
 }
@@ -39,13 +40,15 @@ void CheckAnimation(NoxXMLElement const* element)
 {
     NoxAnimationElement const animation(element);
     NoxUnicode const& name = animation.GetName()->GetContent();
-    CheckNumber(animation.GetSpeed(), BrAnimationCatalogue::MIN_SPEED, BrAnimationCatalogue::MAX_SPEED, false, name);
+    CheckNumber(animation.GetSpeed(), BrAnimationCatalogue::MIN_SPEED, BrAnimationCatalogue::MAX_SPEED, false,
+                name);
     CheckNumber(animation.GetLoop(), 0, 1, true, name);
     // A player of an animation without frames has nothing to draw.
     if (animation.GetFrameCount() == 0)
-        throw BrGameAssetFileException("Missing node in Animations.xml, an animation needs at least one 'Frame'" +
-                                           Where("Animation", name),
-                                       __FILE__, __LINE__);
+        throw BrGameAssetFileException(
+            "Missing node in Animations.xml, an animation needs at least one 'Frame'" +
+                Where("Animation", name),
+            __FILE__, __LINE__);
     double const limit = BrAnimationCatalogue::MAX_OFFSET;
     for (unsigned int i = 0; i < animation.GetFrameCount(); ++i)
     {

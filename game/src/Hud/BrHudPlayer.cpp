@@ -3,6 +3,7 @@
 #include "BrGameConstants.h"
 #include "BrGameTexts.h"
 #include "BrHudGauge.h"
+#include "BrLocKit.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -10,8 +11,6 @@
 #include "NoxApplication.h"
 #include "NoxCamera.h"
 #include "NoxGameAssetManager.h"
-#include "BrGameTexts.h"
-#include "BrLocKit.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
 

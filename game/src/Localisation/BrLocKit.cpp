@@ -48,7 +48,8 @@ void BrLocKit::SetCurrentLanguage(BrLanguage language)
         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
         {
             NoxXMLElement* entry = root->GetChild(i);
-            if (entry->GetChildCount() < 2 || entry->GetChild(1)->GetContent().Length() <= BrGameTexts::MAX_TEXT)
+            if (entry->GetChildCount() < 2 ||
+                entry->GetChild(1)->GetContent().Length() <= BrGameTexts::MAX_TEXT)
                 continue;
             NoxUnicode cut;
             entry->GetChild(1)->GetContent().SubUnicode(cut, 0, BrGameTexts::MAX_TEXT);

@@ -88,22 +88,24 @@ int ReadBatch(NoxXMLElement const& value, std::string const& where)
     return static_cast<int>(count);
 }
 
-// The timed script reads all four values of every wave (a wave without one would run on its neighbour's, or on
-// nothing for the first) and draws each batch from that wave's list of the side.
+// The timed script reads all four values of every wave (a wave without one would run on its neighbour's, or
+// on nothing for the first) and draws each batch from that wave's list of the side.
 void CheckTimedWave(NoxXMLElement const& wave, BrArena::BrArenaWave const& values,
                     NoxXMLElement const* const batches[2], std::string const& where)
 {
-    for (char const* name : {BrNames::ARENA_UR_TIMER, BrNames::ARENA_UR_FREQ_TIMER, BrNames::ARENA_UR_LEFT_NUMBER,
-                             BrNames::ARENA_UR_RIGHT_NUMBER})
+    for (char const* name : {BrNames::ARENA_UR_TIMER, BrNames::ARENA_UR_FREQ_TIMER,
+                             BrNames::ARENA_UR_LEFT_NUMBER, BrNames::ARENA_UR_RIGHT_NUMBER})
         if (wave.SearchChildNamed(NoxUnicode(name)) == nullptr)
-            Fail(std::string("Missing node while loading arena, a timed wave needs '") + name + "'" + where, __LINE__);
+            Fail(std::string("Missing node while loading arena, a timed wave needs '") + name + "'" + where,
+                 __LINE__);
     struct Side
     {
         char const* name;
         int batch;
         size_t brought;
-    } const sides[2] = {{BrNames::ARENA_LEFT, values.m_URLeftEnnemiesNumber, values.m_LeftEnnemies.size()},
-                        {BrNames::ARENA_RIGHT, values.m_URRightEnnemiesNumber, values.m_RightEnnemies.size()}};
+    } const sides[2] = {
+        {BrNames::ARENA_LEFT, values.m_URLeftEnnemiesNumber, values.m_LeftEnnemies.size()},
+        {BrNames::ARENA_RIGHT, values.m_URRightEnnemiesNumber, values.m_RightEnnemies.size()}};
     for (int i = 0; i < 2; ++i)
         if (sides[i].batch > 0 && sides[i].brought == 0)
             Fail("Invalid value while loading arena, '" + batches[i]->GetName().ToUTF8() + "' asks for " +

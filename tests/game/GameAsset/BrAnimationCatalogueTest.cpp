@@ -13,8 +13,8 @@ namespace
 {
 std::string Frame(char const* x, char const* y, char const* custom = "")
 {
-    return std::string("<Frame><Name>Hero_00</Name><XOffset>") + x + "</XOffset><YOffset>" + y + "</YOffset>" +
-           custom + "</Frame>";
+    return std::string("<Frame><Name>Hero_00</Name><XOffset>") + x + "</XOffset><YOffset>" + y +
+           "</YOffset>" + custom + "</Frame>";
 }
 
 std::string Animation(char const* name, char const* speed, char const* loop, std::string const& frames)
@@ -63,13 +63,13 @@ TEST(BrAnimationCatalogue, RefusesWhatWouldStallCrashOrThrowAPictureAwayNamingTh
         std::string animations;
         std::string message;
     } const cases[] = {
-        {Animation("Idle", "6", "1", ""),
-         "Missing node in Animations.xml, an animation needs at least one 'Frame' (element 'Animation' of 'Idle'" +
-             file},
-        {Animation("Blow", "0", "0", frame),
-         "Invalid value in Animations.xml, 'Speed' must be a number from 0.1 to 1000, found '0' (element 'Speed' of "
-         "'Blow'" +
-             file},
+        {Animation("Idle", "6", "1", ""), "Missing node in Animations.xml, an animation needs at least one "
+                                          "'Frame' (element 'Animation' of 'Idle'" +
+                                              file},
+        {Animation("Blow", "0", "0", frame), "Invalid value in Animations.xml, 'Speed' must be a number from "
+                                             "0.1 to 1000, found '0' (element 'Speed' of "
+                                             "'Blow'" +
+                                                 file},
         {Animation("Blow", "-10", "0", frame), "found '-10' (element 'Speed' of 'Blow'" + file},
         {Animation("Blow", "nan", "0", frame), "found 'nan' (element 'Speed' of 'Blow'" + file},
         {Animation("Blow", "inf", "0", frame), "found 'inf' (element 'Speed' of 'Blow'" + file},
@@ -77,17 +77,19 @@ TEST(BrAnimationCatalogue, RefusesWhatWouldStallCrashOrThrowAPictureAwayNamingTh
         {Animation("Blow", "1e30", "0", frame), "found '1e30' (element 'Speed' of 'Blow'" + file},
         {Animation("Blow", "", "0", frame), "found nothing (element 'Speed' of 'Blow'" + file},
         {Animation("Blow", "ten", "0", frame), "found 'ten' (element 'Speed' of 'Blow'" + file},
-        {Animation("Blow", "10", "2", frame),
-         "Invalid value in Animations.xml, 'Loop' must be a whole number from 0 to 1, found '2' (element 'Loop' of "
-         "'Blow'" +
-             file},
+        {Animation("Blow", "10", "2", frame), "Invalid value in Animations.xml, 'Loop' must be a whole "
+                                              "number from 0 to 1, found '2' (element 'Loop' of "
+                                              "'Blow'" +
+                                                  file},
         {Animation("Blow", "10", "-1", frame), "found '-1' (element 'Loop' of 'Blow'" + file},
         {Animation("Blow", "10", "yes", frame), "found 'yes' (element 'Loop' of 'Blow'" + file},
         {Animation("Walk", "10", "1", frame + Frame("1e30", "0")),
-         "Invalid value in Animations.xml, 'XOffset' must be a number from -640 to 640, found '1e30' (element "
+         "Invalid value in Animations.xml, 'XOffset' must be a number from -640 to 640, found '1e30' "
+         "(element "
          "'XOffset' of frame 2 of 'Walk'" +
              file},
-        {Animation("Walk", "10", "1", Frame("0", "-640.5")), "found '-640.5' (element 'YOffset' of frame 1 of 'Walk'" + file},
+        {Animation("Walk", "10", "1", Frame("0", "-640.5")),
+         "found '-640.5' (element 'YOffset' of frame 1 of 'Walk'" + file},
         {Animation("Walk", "10", "1", Frame("0", "0", "<XCustom>nan</XCustom><YCustom>0</YCustom>")),
          "found 'nan' (element 'XCustom' of frame 1 of 'Walk'" + file},
         {Animation("Walk", "10", "1", Frame("0", "0", "<XCustom>0</XCustom><YCustom>-1e9</YCustom>")),
@@ -100,9 +102,11 @@ TEST(BrAnimationCatalogue, RefusesWhatWouldStallCrashOrThrowAPictureAwayNamingTh
         {Animation("Walk", "1", "1", frame + "<Picture/>"),
          "Invalid node while importing animation, should be 'Frame' (Animations.xml) (animation 1 'Walk')"},
         {Animation("Walk", "1", "1", Frame("0", "0", "<XCustom>0</XCustom>")),
-         "The index at which you are trying to access an element is out of bounds (Animations.xml) (animation 1 "
+         "The index at which you are trying to access an element is out of bounds (Animations.xml) "
+         "(animation 1 "
          "'Walk')"},
-        {"<Anim/>", "Invalid node while importing animation, should be 'Animation' (Animations.xml) (animation 1)"},
+        {"<Anim/>",
+         "Invalid node while importing animation, should be 'Animation' (Animations.xml) (animation 1)"},
     };
     for (auto const& c : cases)
     {

@@ -1,6 +1,6 @@
-#include "BrHudTestApplication.h"
-#include "BrGameTexts.h"
 #include "BrHudPlayer.h"
+#include "BrGameTexts.h"
+#include "BrHudTestApplication.h"
 #include "BrLocKit.h"
 #include "BrProfile.h"
 #include "NoxFileManager.h"
@@ -323,8 +323,8 @@ TEST(BrHudPlayerStaminaWord, AWordPastThePanelsLineIsCutToIt)
         void UseKit(BrLocKit* kit) { m_pLocKit = kit; }
     } app;
     TestTempDir dir;
-    testfiles::WriteText(dir.File("En.xml"), "<LocKit><Entry><ID>LOC01561</ID><Text>" + std::string(1 << 20, 'S') +
-                                                 "</Text></Entry></LocKit>");
+    testfiles::WriteText(dir.File("En.xml"), "<LocKit><Entry><ID>LOC01561</ID><Text>" +
+                                                 std::string(1 << 20, 'S') + "</Text></Entry></LocKit>");
     NoxFileManager files;
     files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
     BrLocKit kit(&files);

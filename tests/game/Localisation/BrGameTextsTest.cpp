@@ -33,8 +33,9 @@ TEST(BrGameTexts, ListsEachTextTheCodeNamesOnceWithTheKindOfItsPlace)
     for (auto const& text : named)
     {
         SCOPED_TRACE(text.id);
-        auto const found = std::find_if(all.begin(), all.end(),
-                                        [&](BrGameTexts::Entry const& e) { return std::strcmp(e.id, text.id) == 0; });
+        auto const found =
+            std::find_if(all.begin(), all.end(),
+                         [&](BrGameTexts::Entry const& e) { return std::strcmp(e.id, text.id) == 0; });
         ASSERT_NE(found, all.end());
         EXPECT_EQ(found->kind, text.kind);
     }

@@ -410,9 +410,8 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          [&](DataFolder& d) { replace(d.scenes["L6S2"], "L62_P2_PorteMetal_01", "Caisse"); },
          "0 of Obstacle \"L62_P2_PorteMetal_01\", the scripts need exactly 1"},
         {"a named prop twice",
-         [&](DataFolder& d) {
-             replace(d.scenes["L6S2"], "L62_P2_PorteMetalBack_02", "L62_P2_PorteMetal_01");
-         },
+         [&](DataFolder& d)
+         { replace(d.scenes["L6S2"], "L62_P2_PorteMetalBack_02", "L62_P2_PorteMetal_01"); },
          "2 of Obstacle \"L62_P2_PorteMetal_01\", the scripts need exactly 1"},
         {"a listed scene without its file", [&](DataFolder& d) { replace(d.levels, "L7S1", "L7S9"); },
          "level 7, scene 1 names 'L7S9', whose file L7S9.xml does not exist"},
@@ -437,13 +436,19 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          },
          "the arena \"Survie-Arena2\" has no wave"},
         {"an enemy the survival scripts do not know",
-         [&](DataFolder& d) { replace(d.arena, "<Survie-Arena3><Wave1><Left><FratBoy>1</FratBoy>",
-                     "<Survie-Arena3><Wave1><Left><Junior>1</Junior>"); },
+         [&](DataFolder& d)
+         {
+             replace(d.arena, "<Survie-Arena3><Wave1><Left><FratBoy>1</FratBoy>",
+                     "<Survie-Arena3><Wave1><Left><Junior>1</Junior>");
+         },
          "'Junior' is no enemy the survival scripts bring in (file \"Arena.xml\", arena \"Survie-Arena3\", "
          "wave 1 \"Wave1\", element \"Left/Junior\")"},
         {"a negative count",
-         [&](DataFolder& d) { replace(d.arena, "<Survie-Arena5><Wave1><Left><FratBoy>1</FratBoy>",
-                     "<Survie-Arena5><Wave1><Left><FratBoy>-1</FratBoy>"); },
+         [&](DataFolder& d)
+         {
+             replace(d.arena, "<Survie-Arena5><Wave1><Left><FratBoy>1</FratBoy>",
+                     "<Survie-Arena5><Wave1><Left><FratBoy>-1</FratBoy>");
+         },
          "the count of 'FratBoy' must be a whole number from 0 to 256, found '-1' (file \"Arena.xml\", arena "
          "\"Survie-Arena5\", wave 1 \"Wave1\", element \"Left/FratBoy\")"},
         {"a scene the level list names twice",
@@ -466,11 +471,13 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          "Missing node while loading arena, a timed wave needs 'URTimer' (file \"Arena.xml\", arena "
          "\"Survie-ArenaUR\", wave 1 \"Wave1\")"},
         {"a timed batch from an empty side",
-         [&](DataFolder& d) {
+         [&](DataFolder& d)
+         {
              replace(d.arena, "<URRightEnnemiesNumber>0</URRightEnnemiesNumber>",
                      "<URRightEnnemiesNumber>2</URRightEnnemiesNumber>");
          },
-         "'URRightEnnemiesNumber' asks for 2 enemies from the 'Right' of a wave that brings nobody there (file "
+         "'URRightEnnemiesNumber' asks for 2 enemies from the 'Right' of a wave that brings nobody there "
+         "(file "
          "\"Arena.xml\", arena \"Survie-ArenaUR\", wave 1 \"Wave1\", element \"URRightEnnemiesNumber\")"},
         {"another arena root", [&](DataFolder& d) { d.arena = "<Arenas/>"; },
          "Arena.xml: the root is \"Arenas\""},
@@ -485,14 +492,16 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
                  LinkHolder(2, "0203Free", "<Liberator>8</Liberator><Enemies/><Door>7</Door>") + enemy + agent);
          },
          "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names the "
-         "'Enemy' FratBoy of level ID 7, not 'Obstacle' L23_P2_PortePrison (file \"L1S2.xml\", element 3 \"Trigger\")"},
+         "'Enemy' FratBoy of level ID 7, not 'Obstacle' L23_P2_PortePrison (file \"L1S2.xml\", element 3 "
+         "\"Trigger\")"},
         {"a prison door with no Door",
          [&](DataFolder& d)
          {
              d.scenes["L1S2"] = SceneWith(
                  "0102Start", LinkHolder(2, "0203Free", "<Liberator>8</Liberator><Enemies/><Door>0</Door>") + agent);
          },
-         "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names no object, "
+         "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names no "
+         "object, "
          "but must name 'Obstacle' L23_P2_PortePrison (file \"L1S2.xml\", element 3 \"Trigger\")"},
         {"a NextTrigger chain in a circle",
          [&](DataFolder& d)
@@ -526,8 +535,8 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
     }
 }
 
-// Every text the code names is in each language file, not empty, and as long at most as the place that shows it
-// has room for: a HUD line on one line of a hero's panel, any other text within a screen.
+// Every text the code names is in each language file, not empty, and as long at most as the place that shows
+// it has room for: a HUD line on one line of a hero's panel, any other text within a screen.
 TEST(Datacheck, RefusesATextTheGameShowsThatIsMissingEmptyOrPastItsLength)
 {
     char const* const hud = "LOC01561";  // the word beside the stamina bar
@@ -545,7 +554,8 @@ TEST(Datacheck, RefusesATextTheGameShowsThatIsMissingEmptyOrPastItsLength)
          where + "LOC01561 of Ge.xml holds 25 characters, more than the 24 it may have there"},
         {LocEntry(menu, std::string(501, 'a')), menu,
          where + "LOC01209 of Ge.xml holds 501 characters, more than the 500 it may have there"},
-        {LocEntry(menu, std::string(1 << 19, 'a')), menu, where + "LOC01209 of Ge.xml holds 524288 characters"},
+        {LocEntry(menu, std::string(1 << 19, 'a')), menu,
+         where + "LOC01209 of Ge.xml holds 524288 characters"},
     };
     for (auto const& c : cases)
     {
@@ -561,8 +571,8 @@ TEST(Datacheck, RefusesATextTheGameShowsThatIsMissingEmptyOrPastItsLength)
     TestTempDir dir;
     DataFolder data;
     data.language = LanguageWith(menu, LocEntry(menu, std::string(500, 'a')));
-    data.language = data.language.replace(data.language.find(LocEntry(hud, "Word")), LocEntry(hud, "Word").size(),
-                                          LocEntry(hud, std::string(24, 'A')));
+    data.language = data.language.replace(data.language.find(LocEntry(hud, "Word")),
+                                          LocEntry(hud, "Word").size(), LocEntry(hud, std::string(24, 'A')));
     auto const run = RunDatacheck(dir, data);
     EXPECT_EQ(run.first, 0) << run.second.substr(0, 2000);
 }
@@ -594,7 +604,8 @@ TEST(Datacheck, RefusesANameNoFileCanHaveWithItsUsualMessage)
         c.change(data);
         auto const run = RunDatacheck(dir, data);
         EXPECT_EQ(run.first, 1) << c.what << ": " << run.second.substr(0, 2000);
-        EXPECT_NE(run.second.find(c.message), std::string::npos) << c.what << ": " << run.second.substr(0, 2000);
+        EXPECT_NE(run.second.find(c.message), std::string::npos)
+            << c.what << ": " << run.second.substr(0, 2000);
     }
 }
 

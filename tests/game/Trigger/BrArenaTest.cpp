@@ -160,8 +160,8 @@ TEST_F(BrArenaTest, ReinforcementValuesCarryOverToTheWavesAfter)
 // load naming the wave. An arena of the wave script is read as before.
 TEST_F(BrArenaTest, ATimedWaveGivesEveryReinforcementValueAndABatchHasASideToDrawFrom)
 {
-    std::string const wave1 = Element("Wave1", Side("Left", {{"FratBoy", "1"}}) + Side("Right", {{"Ivy", "1"}}) +
-                                                   UR("30", "5", "1", "1"));
+    std::string const wave1 = Element("Wave1", Side("Left", {{"FratBoy", "1"}}) +
+                                                   Side("Right", {{"Ivy", "1"}}) + UR("30", "5", "1", "1"));
     std::string const where = " (file \"Arena.xml\", arena \"Survie-Test\", wave 2 \"Wave2\"";
     struct
     {
@@ -169,26 +169,33 @@ TEST_F(BrArenaTest, ATimedWaveGivesEveryReinforcementValueAndABatchHasASideToDra
         std::string wave2;
         std::string message; // empty: accepted
     } const cases[] = {
-        {"every value", Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + Side("Right", {{"Ivy", "1"}}) +
-                                             UR("30", "5", "1", "1")),
+        {"every value",
+         Element("Wave2",
+                 Side("Left", {{"FratBoy", "1"}}) + Side("Right", {{"Ivy", "1"}}) + UR("30", "5", "1", "1")),
          ""},
-        {"no batch asked of an empty side", Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + UR("30", "5", "2", "0")),
-         ""},
-        {"no timer", Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + Leaf("URFreqTimer", "5") +
-                                          Leaf("URLeftEnnemiesNumber", "1") + Leaf("URRightEnnemiesNumber", "0")),
+        {"no batch asked of an empty side",
+         Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + UR("30", "5", "2", "0")), ""},
+        {"no timer",
+         Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + Leaf("URFreqTimer", "5") +
+                              Leaf("URLeftEnnemiesNumber", "1") + Leaf("URRightEnnemiesNumber", "0")),
          "Missing node while loading arena, a timed wave needs 'URTimer'" + where + ")"},
-        {"no interval", Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + Leaf("URTimer", "5") +
-                                             Leaf("URLeftEnnemiesNumber", "1") + Leaf("URRightEnnemiesNumber", "0")),
+        {"no interval",
+         Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + Leaf("URTimer", "5") +
+                              Leaf("URLeftEnnemiesNumber", "1") + Leaf("URRightEnnemiesNumber", "0")),
          "Missing node while loading arena, a timed wave needs 'URFreqTimer'" + where + ")"},
-        {"no right batch", Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + Leaf("URTimer", "5") +
-                                                Leaf("URFreqTimer", "5") + Leaf("URLeftEnnemiesNumber", "1")),
+        {"no right batch",
+         Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + Leaf("URTimer", "5") + Leaf("URFreqTimer", "5") +
+                              Leaf("URLeftEnnemiesNumber", "1")),
          "Missing node while loading arena, a timed wave needs 'URRightEnnemiesNumber'" + where + ")"},
-        {"a right batch from an empty right", Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + UR("30", "5", "1", "2")),
-         "Invalid value while loading arena, 'URRightEnnemiesNumber' asks for 2 enemies from the 'Right' of a "
+        {"a right batch from an empty right",
+         Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + UR("30", "5", "1", "2")),
+         "Invalid value while loading arena, 'URRightEnnemiesNumber' asks for 2 enemies from the 'Right' of "
+         "a "
          "wave that brings nobody there" +
              where + ", element \"URRightEnnemiesNumber\")"},
         {"a left batch from a left of zero counts",
-         Element("Wave2", Side("Left", {{"FratBoy", "0"}}) + Side("Right", {{"Ivy", "1"}}) + UR("30", "5", "1", "1")),
+         Element("Wave2",
+                 Side("Left", {{"FratBoy", "0"}}) + Side("Right", {{"Ivy", "1"}}) + UR("30", "5", "1", "1")),
          "Invalid value while loading arena, 'URLeftEnnemiesNumber' asks for 1 enemies from the 'Left' of a "
          "wave that brings nobody there" +
              where + ", element \"URLeftEnnemiesNumber\")"},
