@@ -243,6 +243,8 @@ constexpr char const* ARENA_UR_TIMER = "URTimer";
 constexpr char const* ARENA_UR_FREQ_TIMER = "URFreqTimer";
 constexpr char const* ARENA_UR_LEFT_NUMBER = "URLeftEnnemiesNumber";
 constexpr char const* ARENA_UR_RIGHT_NUMBER = "URRightEnnemiesNumber";
+// The trigger type of the script that runs an arena's waves against the clock.
+constexpr char const* ARENA_TIMED_SCRIPT = "SurvivalUR";
 
 // --- Level furniture: props catalogue, props, pits, spot lights, missiles ---
 constexpr char const* OBSTACLES_FILE = "Obstacles.xml";
