@@ -11,8 +11,9 @@ class NoxLabel;
 class NoxWidget;
 
 // A yes/no question over the screen it was opened from. Either answer runs its callback, then goes back
-// to that screen. Left and right (or up and down) move a focus over the answers, jump or start gives the
-// focused one; with nothing lit the first move lights No and a confirm gives No. Escape answers No.
+// to that screen. Left lights Yes, on the left, and right No, without wrapping; up and down step between
+// them, first to No; jump or start gives the lit one, and with nothing lit a confirm gives No. Escape
+// answers No.
 class BrMainMenuStatePopup : public BrMainMenuState
 {
 public:

@@ -40,6 +40,8 @@ public:
     // True when the event moved the focus or pressed a widget. `typing` leaves out the keys that write a
     // character, and Return, which belong to a text field.
     bool ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing = false);
+    // The moves alone: true when the event moved the focus.
+    bool ProcessMove(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing = false);
     void Move(int step);
     // To the neighbour on that side (-1 left, +1 right) of a row, or its end on that side when nothing is
     // lit; nothing past an end.

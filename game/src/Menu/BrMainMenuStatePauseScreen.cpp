@@ -196,7 +196,9 @@ void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question
     ShowPausePart(GetQuestion(), show);
     ShowPauseButton(GetButton(BUTTON_YES), show);
     ShowPauseButton(GetButton(BUTTON_NO), show);
-    // The keys move over what shows; the question opens with nothing lit, and its first move lights No.
+    // The keys move over what shows. The question opens with nothing lit; its answers stand in a row, Yes
+    // on the left, and up or down first lights No.
+    m_Focus.SetRow(show);
     if (show)
     {
         m_Focus.Leave();
@@ -262,8 +264,8 @@ void BrMainMenuStatePauseScreen::ProcessInputEvent(NoxInputEvent const& event)
         Resume(1e8f);
     else if (application->GetPlayerCount() > 0 && IsActionInEvent(*this, 0, ACTION_START, event))
         Resume(1e8f);
-    else if (command == BrMenuFocus::Command::PREVIOUS || command == BrMenuFocus::Command::NEXT)
-        m_Focus.Move(command == BrMenuFocus::Command::NEXT ? 1 : -1);
+    else
+        m_Focus.ProcessMove(*this, event);
 }
 
 void BrMainMenuStatePauseScreen::Exit()

@@ -34,7 +34,9 @@ void BrMainMenuStatePopup::Enter()
     DeclareButton(this, m_pNoButton, "LOC01502", BrNames::Menu::ANIM_SMALL_BUTTON, OnNo,
                   NoxVector3D(300.0f, -50.0f, -0.1f));
     m_Focus.SetButtons({m_pYesButton, m_pNoButton});
-    // No is the safe answer: the first arrow lights it, and so the first Right goes right.
+    // Yes on the left, No on the right: each direction lights the answer on its side. No is the safe
+    // answer, which up or down first lights and a confirm with nothing lit gives.
+    m_Focus.SetRow(true);
     m_Focus.SetDefault(m_pNoButton);
 }
 

@@ -240,6 +240,13 @@ void BrMenuFocus::FocusOn(NoxWidget const* widget)
 
 bool BrMenuFocus::ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing)
 {
+    if (ProcessMove(screen, event, typing))
+        return true;
+    return ReadCommand(screen, event, typing) == Command::CONFIRM && Press();
+}
+
+bool BrMenuFocus::ProcessMove(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing)
+{
     if (m_Row && !typing)
         if (int const side = GetSide(screen, event))
         {
@@ -254,8 +261,6 @@ bool BrMenuFocus::ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent
     case Command::NEXT:
         Move(1);
         return true;
-    case Command::CONFIRM:
-        return Press();
     default:
         return false;
     }

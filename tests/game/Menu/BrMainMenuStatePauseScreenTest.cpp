@@ -150,8 +150,9 @@ TEST_F(BrPauseScreen, ASettingsScreenReturnsToThePauseMenuWithNothingMadeTwice)
 }
 
 // The keys alone reach every button of the pause box and of its question: the arrows light a button, a
-// confirm presses the lit one; with nothing lit the pause action still resumes, and the question's first
-// arrow lights No, whichever the direction, so that the first Right goes right.
+// confirm presses the lit one; with nothing lit the pause action still resumes. In the question Left lights
+// Yes, on the left, and Right No, from the first press on and no further than the last; up and down first
+// light No.
 TEST_F(BrPauseScreen, TheKeysAloneReachEveryButtonAndAnswerTheQuestion)
 {
     enum Outcome
@@ -180,11 +181,13 @@ TEST_F(BrPauseScreen, TheKeysAloneReachEveryButtonAndAnswerTheQuestion)
         {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RETURN}, RESUMES},
         {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_ESCAPE}, RESUMES},
         {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RIGHT, NOX_KEY_RETURN}, RESUMES},
-        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_LEFT, NOX_KEY_RETURN}, RESUMES},
-        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RIGHT, NOX_KEY_RIGHT, NOX_KEY_RETURN}, QUITS},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_LEFT, NOX_KEY_RETURN}, QUITS},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_DOWN, NOX_KEY_RETURN}, RESUMES},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RIGHT, NOX_KEY_RIGHT, NOX_KEY_RETURN}, RESUMES},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RIGHT, NOX_KEY_LEFT, NOX_KEY_RETURN}, QUITS},
         {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_LEFT, NOX_KEY_LEFT, NOX_KEY_J}, QUITS},
-        {{NOX_KEY_UP, NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RIGHT, NOX_KEY_RIGHT, NOX_KEY_RETURN},
-         GOES_TO_START},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_A, NOX_KEY_J}, QUITS},
+        {{NOX_KEY_UP, NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_LEFT, NOX_KEY_RETURN}, GOES_TO_START},
     };
     for (auto const& c : cases)
     {

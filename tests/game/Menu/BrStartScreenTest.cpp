@@ -198,9 +198,10 @@ TEST(BrMainMenuStatePopup, AnswersRunTheirCallbackThenGoBackAndNullsOnlyGoBack)
     EXPECT_FALSE(app.menu->IsChangingScreen()) << "the triggers alone do not go back";
 }
 
-// The quit pop-up with the keys: nothing is lit as it opens; the first arrow lights No, so the first Right
-// goes right and a Left then reaches Yes; a confirm with nothing lit gives No, never the quit.
-TEST_F(BrStartScreenTest, TheQuitPopUpsFirstArrowLightsNoAndAConfirmWithNothingLitKeepsTheGame)
+// The quit pop-up with the keys: nothing is lit as it opens; Yes stands on the left and No on the right, and
+// a direction lights the answer on its side from the first press on, going no further than the last one; up
+// and down first light No, and a confirm with nothing lit gives No, never the quit.
+TEST_F(BrStartScreenTest, TheQuitPopUpsDirectionsLightTheAnswerOnTheirSideAndAConfirmWithNothingLitKeepsTheGame)
 {
     struct
     {
@@ -209,11 +210,15 @@ TEST_F(BrStartScreenTest, TheQuitPopUpsFirstArrowLightsNoAndAConfirmWithNothingL
         bool quits;
     } const cases[] = {
         {{NOX_KEY_RIGHT}, "No", false},
-        {{NOX_KEY_LEFT}, "No", false},
+        {{NOX_KEY_LEFT}, "Yes", true},
         {{NOX_KEY_DOWN}, "No", false},
+        {{NOX_KEY_UP}, "No", false},
         {{NOX_KEY_RIGHT, NOX_KEY_LEFT}, "Yes", true},
-        {{NOX_KEY_RIGHT, NOX_KEY_RIGHT}, "Yes", true},
-        {{NOX_KEY_RIGHT, NOX_KEY_LEFT, NOX_KEY_RIGHT}, "No", false},
+        {{NOX_KEY_LEFT, NOX_KEY_RIGHT}, "No", false},
+        {{NOX_KEY_RIGHT, NOX_KEY_RIGHT}, "No", false},
+        {{NOX_KEY_LEFT, NOX_KEY_LEFT}, "Yes", true},
+        {{NOX_KEY_A}, "Yes", true}, // the first player's left
+        {{NOX_KEY_D, NOX_KEY_D}, "No", false},
         {{}, "", false},
     };
     for (auto const& c : cases)
