@@ -7,6 +7,7 @@
 
 class BrGameAsset;
 class BrMenu;
+class BrMenuFocus;
 class NoxGameAssetManager;
 class NoxSprite;
 class NoxSpriteAnimationFrame;
@@ -69,6 +70,10 @@ public:
     NoxSprite* GetBackgroundSprite() const;
     BrGameAsset* GetBackground() const;
     BrMenu* GetMenu() const { return m_pMenu; }
+    // The key focus whose widgets the button is among, told when a pointer enters or leaves the button:
+    // the pointer and the keys light one button at a time. Null: none.
+    void SetMenuFocus(BrMenuFocus* focus) { m_pFocus = focus; }
+    BrMenuFocus* GetMenuFocus() const { return m_pFocus; }
 
 private:
     // Frame 0 of the background's animation; null when any link is missing.
@@ -76,4 +81,5 @@ private:
 
     NoxGameAssetHandle m_Background; // owned through the object manager
     BrMenu* m_pMenu = nullptr;       // not owned
+    BrMenuFocus* m_pFocus = nullptr; // not owned; it lets go of the button before it goes
 };

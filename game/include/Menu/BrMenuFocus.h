@@ -15,6 +15,9 @@ class NoxWidget;
 // Start button and either player's jump or start action press the focused one. A focused button looks and
 // sounds as under the cursor and runs its enter callback, so a screen's hover feedback serves the keys as
 // well; a focused label takes the focus colour.
+// The pointer and the keys share the one highlight: a button of the list that the pointer enters takes the
+// focus (what the keys lit goes out), and the pointer leaving it takes the light with it, the next move
+// going on from there.
 class BrMenuFocus
 {
 public:
@@ -25,6 +28,12 @@ public:
         NEXT,
         CONFIRM
     };
+
+    BrMenuFocus() = default;
+    // Its buttons let go of it.
+    ~BrMenuFocus();
+    BrMenuFocus(BrMenuFocus const&) = delete;
+    BrMenuFocus& operator=(BrMenuFocus const&) = delete;
 
     // The widgets in focus order. Nothing is focused until the first move, unless the focus was on one of
     // them before the last Leave (a screen entered again), where it comes back.
@@ -53,6 +62,9 @@ public:
     // The focus on that widget when it is in the list and usable.
     void FocusOn(NoxWidget const* widget);
     NoxWidget* GetFocused() const;
+    // From the buttons of the list (BrButton): a pointer entered or left one.
+    void PointerEntered(NoxWidget const* widget);
+    void PointerLeft(NoxWidget const* widget);
     bool IsFocused(NoxWidget const* widget) const { return widget != nullptr && widget == GetFocused(); }
 
     // What the event asks of a focus. A stick counts once it crosses half-way, so one push is one step.
@@ -67,6 +79,9 @@ public:
 
 private:
     NoxWidget* GetWidget(int index) const;
+    int IndexOf(NoxWidget const* widget) const;
+    // Has the buttons of the list report the pointer to this focus, or no longer.
+    void HookButtons(bool hook);
     // Moves the lit look from the focused widget to this one.
     void LightUp(int index);
     bool IsUsable(int index) const;
@@ -74,6 +89,7 @@ private:
 
     std::vector<NoxGameAssetHandle> m_Widgets;
     int m_Focus = -1;   // none
+    int m_Resume = -1;  // with none focused, where the pointer last left the light: the next move goes on from it
     int m_Default = -1; // none: the first move lights an end of the list
     bool m_Row = false;
 };

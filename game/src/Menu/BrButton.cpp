@@ -6,6 +6,7 @@
 #include "BrGameAssetDesc.h"
 #include "BrLocKit.h"
 #include "BrMenu.h"
+#include "BrMenuFocus.h"
 #include "BrNames.h"
 #include "BrSoundPlayer.h"
 #include "NoxGameAssetManager.h"
@@ -116,6 +117,7 @@ void BrButton::Retire()
     SetEnterCallback(nullptr, nullptr);
     SetExitCallback(nullptr, nullptr);
     SetPressedAndReleasedCallback(nullptr, nullptr);
+    m_pFocus = nullptr;
 }
 
 void BrButton::DeleteGameAssets(BrButton* button)
@@ -285,12 +287,17 @@ void BrButton::CursorEntered(NoxCursor* cursor)
     NoxButton::CursorEntered(cursor);
     SetBackgroundFrame(1);
     PlayBrSound(NoxUnicode(BrNames::Menu::SOUND_SELECT));
+    // A focus lights its buttons without a cursor; a cursor is the pointer.
+    if (cursor != nullptr && m_pFocus != nullptr)
+        m_pFocus->PointerEntered(this);
 }
 
 void BrButton::CursorExit(NoxCursor* cursor)
 {
     NoxButton::CursorExit(cursor);
     SetBackgroundFrame(0);
+    if (cursor != nullptr && m_pFocus != nullptr)
+        m_pFocus->PointerLeft(this);
 }
 
 void BrButton::CursorPressed(NoxCursor* cursor)

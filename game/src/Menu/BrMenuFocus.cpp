@@ -102,6 +102,11 @@ BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
 }
 } // namespace
 
+BrMenuFocus::~BrMenuFocus()
+{
+    HookButtons(false);
+}
+
 void BrMenuFocus::SetButtons(std::vector<BrButton*> const& buttons)
 {
     SetWidgets(std::vector<NoxWidget*>(buttons.begin(), buttons.end()));
@@ -111,21 +116,41 @@ void BrMenuFocus::SetWidgets(std::vector<NoxWidget*> const& widgets)
 {
     NoxWidget const* const before = GetFocused();
     Leave();
+    HookButtons(false);
     m_Widgets.clear();
     for (NoxWidget* widget : widgets)
         if (widget != nullptr)
             m_Widgets.emplace_back(widget);
+    HookButtons(true);
     m_Focus = -1;
+    m_Resume = -1;
     m_Default = -1;
     FocusOn(before);
 }
 
+void BrMenuFocus::HookButtons(bool hook)
+{
+    for (int i = 0; i < static_cast<int>(m_Widgets.size()); ++i)
+        if (auto* button = dynamic_cast<BrButton*>(GetWidget(i)))
+        {
+            if (hook)
+                button->SetMenuFocus(this);
+            else if (button->GetMenuFocus() == this)
+                button->SetMenuFocus(nullptr);
+        }
+}
+
 void BrMenuFocus::SetDefault(NoxWidget const* widget)
 {
-    m_Default = -1;
+    m_Default = IndexOf(widget);
+}
+
+int BrMenuFocus::IndexOf(NoxWidget const* widget) const
+{
     for (int i = 0; i < static_cast<int>(m_Widgets.size()); ++i)
         if (widget != nullptr && GetWidget(i) == widget)
-            m_Default = i;
+            return i;
+    return -1;
 }
 
 NoxWidget* BrMenuFocus::GetWidget(int index) const
@@ -164,13 +189,12 @@ void BrMenuFocus::Move(int step)
     int const count = static_cast<int>(m_Widgets.size());
     if (count == 0 || step == 0)
         return;
-    if (m_Focus < 0 && IsUsable(m_Default))
+    if (m_Focus < 0 && m_Resume < 0 && IsUsable(m_Default))
     {
-        m_Focus = m_Default;
-        ShowFocus(GetWidget(m_Focus), true);
+        LightUp(m_Default);
         return;
     }
-    int next = m_Focus < 0 ? (step > 0 ? -1 : count) : m_Focus;
+    int next = m_Focus >= 0 ? m_Focus : m_Resume >= 0 ? m_Resume : (step > 0 ? -1 : count);
     for (int tries = 0; tries < count; ++tries)
     {
         next = ((next + (step > 0 ? 1 : -1)) % count + count) % count;
@@ -200,6 +224,7 @@ void BrMenuFocus::MoveToSide(int side)
 
 void BrMenuFocus::LightUp(int index)
 {
+    m_Resume = -1;
     if (index == m_Focus)
         return;
     Leave();
@@ -209,8 +234,12 @@ void BrMenuFocus::LightUp(int index)
 
 bool BrMenuFocus::Press()
 {
+    // With nothing lit, the default or the first usable widget, wherever the pointer was.
     if (!IsUsable(m_Focus))
+    {
+        m_Resume = -1;
         Move(1);
+    }
     NoxWidget* widget = IsUsable(m_Focus) ? GetFocused() : nullptr;
     if (widget == nullptr)
         return false;
@@ -227,15 +256,35 @@ void BrMenuFocus::Leave()
 
 void BrMenuFocus::FocusOn(NoxWidget const* widget)
 {
-    for (int i = 0; i < static_cast<int>(m_Widgets.size()); ++i)
-        if (widget != nullptr && GetWidget(i) == widget && IsUsable(i))
-        {
-            if (i != m_Focus)
-                Leave();
-            m_Focus = i;
-            ShowFocus(GetWidget(i), true);
-            return;
-        }
+    int const index = IndexOf(widget);
+    if (!IsUsable(index))
+        return;
+    if (index != m_Focus)
+        Leave();
+    m_Focus = index;
+    m_Resume = -1;
+    ShowFocus(GetWidget(index), true);
+}
+
+void BrMenuFocus::PointerEntered(NoxWidget const* widget)
+{
+    int const index = IndexOf(widget);
+    if (!IsUsable(index))
+        return;
+    // The pointer has lit it already.
+    if (index != m_Focus)
+        Leave();
+    m_Focus = index;
+    m_Resume = -1;
+}
+
+void BrMenuFocus::PointerLeft(NoxWidget const* widget)
+{
+    if (widget == nullptr || widget != GetFocused())
+        return;
+    // Its light went with the pointer.
+    m_Resume = m_Focus;
+    m_Focus = -1;
 }
 
 bool BrMenuFocus::ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing)

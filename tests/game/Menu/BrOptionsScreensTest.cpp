@@ -19,6 +19,9 @@
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
 #include "NoxAutoTextField.h"
+#include "NoxCursor.h"
+#include "NoxCursorDesc.h"
+#include "NoxSpriteAnimationPlayer.h"
 #include "NoxJoypadAxisEvent.h"
 #include "NoxJoypadButtonEvent.h"
 #include "NoxJoypadHatEvent.h"
@@ -479,6 +482,125 @@ TEST_F(BrOptionsScreens, TheCaptureBindsEachActionFromEachKindOfInputAsTheRuleSa
             check(leftStick, false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true, "left stick");
             check(rightStick, false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true, "other stick");
         }
+    }
+}
+
+namespace
+{
+// A button is lit with its background on its second frame, a label in the focus colour.
+bool IsLit(NoxWidget* widget)
+{
+    if (auto* button = dynamic_cast<BrButton*>(widget))
+        return button->GetBackground()->GetSpriteAnimationPlayer()->GetCurrentFrameIndex() == 1;
+    auto* label = dynamic_cast<NoxLabel*>(widget);
+    return label != nullptr && ColorText(label->GetFontColor()) == ColorText(NoxColor(1.0f, 0.7f, 0.15f, 1.0f));
+}
+} // namespace
+
+// The keys and the pointer share one highlight: the pointer over a button puts out what the keys lit, a key
+// then moves on from the button pointed at and puts its light out though the pointer stays; the pointer
+// leaving takes its light with it, and the keys go on from where it was.
+TEST_F(BrOptionsScreens, TheKeysAndThePointerLightOneWidgetAtATime)
+{
+    using Controls = BrMainMenuStateControlsScreen;
+    using Graphics = BrMainMenuStateGraphicsScreen;
+    enum Place
+    {
+        NOTHING,
+        RESOLUTION_NEXT,
+        APPLY,
+        FIRST_BINDING, // the first player's first
+        SAVE,
+        BACK
+    };
+    struct
+    {
+        char const* name;
+        bool controls; // else graphics
+        int downs;     // before the pointer comes
+        Place pointed;
+        bool pointerLeaves;
+        int downsAfter;
+        Place lit;
+    } const cases[] = {
+        {"graphics: Save lit, then the pointer on an arrow", false, 3, RESOLUTION_NEXT, false, 0, RESOLUTION_NEXT},
+        {"graphics: then Down", false, 3, RESOLUTION_NEXT, false, 1, APPLY},
+        {"graphics: the pointer leaves the arrow", false, 3, RESOLUTION_NEXT, true, 0, NOTHING},
+        {"graphics: the pointer leaves, then Down", false, 3, RESOLUTION_NEXT, true, 1, APPLY},
+        {"graphics: the pointer over the lit button, then away", false, 3, APPLY, true, 0, NOTHING},
+        {"graphics: the pointer alone", false, 0, APPLY, false, 0, APPLY},
+        {"controls: a binding lit, then the pointer on Save", true, 3, SAVE, false, 0, SAVE},
+        {"controls: then Down", true, 3, SAVE, false, 1, BACK},
+        {"controls: the keys alone", true, 3, NOTHING, false, 0, FIRST_BINDING},
+    };
+    NoxCursorDesc desc;
+    NoxCursor* cursor = app.Create<NoxCursor>(desc);
+    app.AddCursor(cursor);
+    for (auto const& c : cases)
+    {
+        BrMainMenuState* screen = c.controls ? static_cast<BrMainMenuState*>(new Controls(app.menu))
+                                             : static_cast<BrMainMenuState*>(new Graphics(app.menu));
+        app.Open(screen);
+        auto* controls = dynamic_cast<Controls*>(screen);
+        auto* graphics = dynamic_cast<Graphics*>(screen);
+        std::vector<NoxWidget*> widgets;
+        auto at = [&](Place place) -> NoxWidget*
+        {
+            switch (place)
+            {
+            case RESOLUTION_NEXT:
+                return graphics->GetNextButton();
+            case APPLY:
+                return graphics->GetApplyButton();
+            case FIRST_BINDING:
+                return controls->GetBindingLabel(0, 0);
+            case SAVE:
+                return controls->GetSaveButton();
+            case BACK:
+                return controls->GetReturnButton();
+            default:
+                return nullptr;
+            }
+        };
+        if (graphics != nullptr)
+            widgets = {graphics->GetPreviousButton(), graphics->GetNextButton(), graphics->GetApplyButton(),
+                       graphics->GetCancelButton()};
+        else
+            for (int p = 0; p < Controls::PLAYERS; ++p)
+            {
+                widgets.push_back(controls->GetPreviousDeviceButton(p));
+                widgets.push_back(controls->GetNextDeviceButton(p));
+                for (int a = 0; a < BR_ACTION_COUNT; ++a)
+                    widgets.push_back(controls->GetBindingLabel(p, a));
+            }
+        if (controls != nullptr)
+        {
+            widgets.push_back(controls->GetSaveButton());
+            widgets.push_back(controls->GetReturnButton());
+        }
+        for (int i = 0; i < c.downs; ++i)
+            app.Key(NOX_KEY_DOWN);
+        if (NoxWidget* pointed = at(c.pointed))
+        {
+            pointed->CursorEntered(cursor);
+            if (c.pointerLeaves)
+                pointed->CursorExit(cursor);
+        }
+        for (int i = 0; i < c.downsAfter; ++i)
+            app.Key(NOX_KEY_DOWN);
+        // By their places in the focus order.
+        std::vector<size_t> lit;
+        std::vector<size_t> expected;
+        for (size_t i = 0; i < widgets.size(); ++i)
+        {
+            if (IsLit(widgets[i]))
+                lit.push_back(i);
+            if (widgets[i] == at(c.lit))
+                expected.push_back(i);
+        }
+        EXPECT_EQ(lit, expected) << c.name;
+        app.Key(NOX_KEY_ESCAPE);
+        app.Settle();
     }
 }
 

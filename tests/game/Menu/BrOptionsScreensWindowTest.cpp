@@ -1,4 +1,6 @@
+#include "BrButton.h"
 #include "BrControlMap.h"
+#include "BrGameAsset.h"
 #include "BrMainMenuStateAchievementsScreen.h"
 #include "BrMainMenuStateCommentJouer.h"
 #include "BrMainMenuStateControlsScreen.h"
@@ -10,6 +12,7 @@
 #include "BrProfile.h"
 #include "NoxFont.h"
 #include "NoxLabel.h"
+#include "NoxSpriteAnimationPlayer.h"
 #include "TestGameWindowFixture.h"
 
 #include <algorithm>
@@ -148,4 +151,33 @@ TEST_F(BrOptionsScreensWindow, TheOptionScreensAreWalkedWithTheKeysAlone)
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>());
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
+}
+
+// Keys and pointer light one button at a time: Save lit with the keys goes out when the pointer comes onto
+// a resolution arrow, and the next key puts the arrow out though the pointer stays on it.
+TEST_F(BrOptionsScreensWindow, TheKeysAndThePointerLightOneButtonAtATime)
+{
+    ReachStartScreen();
+    ClickHud(OPTIONS_X, OPTIONS_Y);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateOptionsScreen>());
+    ClickHud(-165.0f, -314.0f);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateGraphicsScreen>());
+    auto* graphics = dynamic_cast<BrMainMenuStateGraphicsScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(graphics, nullptr);
+    auto lit = [](BrButton* button)
+    { return button->GetBackground()->GetSpriteAnimationPlayer()->GetCurrentFrameIndex() == 1; };
+    BrButton* const apply = graphics->GetApplyButton();
+    BrButton* const next = graphics->GetNextButton();
+    for (int i = 0; i < 3; ++i)
+        TapKey(SDLK_DOWN);
+    EXPECT_TRUE(lit(apply)) << "Save lit by the keys";
+    NoxVector3D const arrow = next->GetPosition();
+    PointAtHud(arrow.GetX(), arrow.GetY());
+    RunFrames(1);
+    Shot("graphics-pointer-on-arrow");
+    EXPECT_TRUE(lit(next));
+    EXPECT_FALSE(lit(apply)) << "one highlight";
+    TapKey(SDLK_DOWN);
+    EXPECT_TRUE(lit(apply));
+    EXPECT_FALSE(lit(next)) << "the keys took the highlight on, from the arrow";
 }
