@@ -363,6 +363,11 @@ void BrApplication::Update(float dt)
     StepFade(dt);
     if (m_pMainMenu != nullptr)
         m_pMainMenu->Update(dt);
+    // The menu's switch began a fade back in: one that ends within this frame ends now, so that a switch
+    // as quick as a frame each way (into and out of the pause box) is drawn at once, not through a black
+    // frame.
+    if (m_FadeSpeed < 0.0f && -m_FadeSpeed * dt >= 1.0f)
+        StepFade(dt);
     if (GetIsLoading())
         return;
     // Positions move in this frame's update: the lookup of the world is built again when first asked.

@@ -15,7 +15,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,38 @@ TEST_F(BrMenuScreensWindow, PauseInALevelStopsTheWorldAndEscapeResumesIt)
     Shot("pause");
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << "back in play";
+    EXPECT_FALSE(m_App->GetPaused());
+}
+
+// The pause box opens and closes at once: no frame drawn between the level and the box, or between the box
+// and the level again, is wholly black.
+TEST_F(BrMenuScreensWindow, PausingAndResumingDrawNoBlackFrame)
+{
+    StartLevelThroughMenus();
+    WatchTheOpening();
+    // Frames as the game draws them, each read back, until the screen shows. A black frame may keep the
+    // mouse pointer.
+    auto watch = [this](char const* what, std::function<bool()> const& shown)
+    {
+        for (int frame = 0; frame < 30 && !shown(); ++frame)
+        {
+            std::vector<unsigned char> const pixels = DrawNextFrame();
+            m_App->GetGameAssetManager()->CleanUp();
+            size_t black = 0;
+            for (size_t i = 0; i < pixels.size(); i += 4)
+                black += std::max({pixels[i], pixels[i + 1], pixels[i + 2]}) < 8 ? 1 : 0;
+            EXPECT_LT(black, pixels.size() / 4 / 2) << what << ": frame " << frame << " is black";
+        }
+        EXPECT_TRUE(shown()) << what;
+    };
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE, 0);
+    watch("pausing", [this] { return Shows<BrMainMenuStatePauseScreen>(); });
+    PushKey(SDL_KEYUP, SDLK_ESCAPE, 0);
+    RunFrames(5);
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE, 0);
+    watch("resuming", [this] { return Shows<BrMainMenuStateIdle>(); });
+    PushKey(SDL_KEYUP, SDLK_ESCAPE, 0);
+    RunFrames(1);
     EXPECT_FALSE(m_App->GetPaused());
 }
 
