@@ -12,20 +12,24 @@ class NoxLabel;
 // button, key or joypad button removes the players and leads to the credits (when made with the credits
 // flag), the level selection (survival and time attack) or the start screen (story).
 // A survival run shows what it reached under the title, as the arena's recap does: each hero's score and
-// the waves met out of the arena's; a press leaves only once it has stood long enough to be read.
+// the waves met out of the arena's; a time attack shows its hero's score and the time the run took on its
+// clock. A press then leaves only once the result has stood long enough to be read.
 class BrMainMenuStateGameOverScreen : public BrMainMenuState
 {
 public:
     static constexpr float RESULT_READING_TIME = 2.0f;   // seconds the result stands after the fade-in
     static constexpr char const* WAVES_KEY = "LOC20011"; // "Wave %d of %d"
+    static constexpr char const* TIME_KEY = "LOC20012";  // "Time played: %s"
 
-    // What a survival run reached, read from the world as the run ends.
+    // What a survival run or a time attack reached, read from the world as the run ends.
     struct RunResult
     {
         unsigned int heroes = 0; // at most 2
         int scores[2] = {0, 0};
         int wavesReached = 0; // 0 before the first wave, or without a survival script
         int waveCount = 0;
+        bool timed = false; // a time attack: its time is told in place of the waves
+        float seconds = 0.0f; // the time the run took on its clock, at most the clock's limit
     };
     static RunResult ReadRunResult(BrWorld const& world);
 
@@ -44,6 +48,7 @@ public:
     RunResult const& GetResult() const { return m_Result; }
     NoxLabel* GetScoreLabel() const;
     NoxLabel* GetWavesLabel() const;
+    NoxLabel* GetTimeLabel() const;
 
 private:
     void ShowResult();
@@ -52,6 +57,7 @@ private:
     bool m_ShowsResult = false;
     NoxGameAssetHandle m_ScoreLabel;
     NoxGameAssetHandle m_WavesLabel;
+    NoxGameAssetHandle m_TimeLabel;
     NoxGameAssetHandle m_BlackScreen;
     NoxGameAssetHandle m_Picture;
     NoxUnicode m_Text;

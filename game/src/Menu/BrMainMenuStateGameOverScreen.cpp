@@ -4,6 +4,7 @@
 #include "BrBossScript.h"
 #include "BrGameAsset.h"
 #include "BrGameMode.h"
+#include "BrHud.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateCreditsScreen.h"
 #include "BrMainMenuStateLevelSelectScreen.h"
@@ -17,7 +18,9 @@
 #include "NoxInputEvent.h"
 #include "NoxLabel.h"
 #include "NoxSoundManager.h"
+#include "NoxTimer.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace BrMenuScreenParts;
@@ -41,11 +44,12 @@ BrGameAsset* BrMainMenuStateGameOverScreen::GetPicture() const
 
 namespace
 {
-// Under the banner, in the middle of the screen (HUD units).
+// Under the banner, in the middle of the screen (HUD units): the scores, then the waves met or the run's
+// time.
 NoxVector3D const kScorePosition(0.0f, -110.0f, -0.1f);
-NoxVector3D const kWavesPosition(0.0f, -200.0f, -0.1f);
-constexpr float kResultSize = 0.6f;        // font size coefficient
-constexpr unsigned int kWavesMaximum = 64; // units
+NoxVector3D const kLinePosition(0.0f, -200.0f, -0.1f);
+constexpr float kResultSize = 0.6f;       // font size coefficient
+constexpr unsigned int kLineMaximum = 64; // units
 } // namespace
 
 NoxLabel* BrMainMenuStateGameOverScreen::GetScoreLabel() const
@@ -56,6 +60,11 @@ NoxLabel* BrMainMenuStateGameOverScreen::GetScoreLabel() const
 NoxLabel* BrMainMenuStateGameOverScreen::GetWavesLabel() const
 {
     return m_WavesLabel.GetAs<NoxLabel>();
+}
+
+NoxLabel* BrMainMenuStateGameOverScreen::GetTimeLabel() const
+{
+    return m_TimeLabel.GetAs<NoxLabel>();
 }
 
 BrMainMenuStateGameOverScreen::RunResult BrMainMenuStateGameOverScreen::ReadRunResult(BrWorld const& world)
@@ -69,6 +78,14 @@ BrMainMenuStateGameOverScreen::RunResult BrMainMenuStateGameOverScreen::ReadRunR
         result.wavesReached = script->GetWavesReached();
         result.waveCount = script->GetWaveCount();
     }
+    BrProfile const* profile = world.CurrentProfile();
+    NoxTimer const* clock = profile != nullptr ? profile->GetTimer() : nullptr;
+    if (clock != nullptr && profile->GetGameMode() == GAME_MODE_TIME_ATTACK)
+    {
+        result.timed = true;
+        // The clock may pass its limit by part of a frame as the run ends.
+        result.seconds = std::min(clock->GetCurrentSeconds(), clock->GetTimeLimit());
+    }
     return result;
 }
 
@@ -77,7 +94,8 @@ void BrMainMenuStateGameOverScreen::Enter()
     BrApplication* application = GetApplication();
     BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
     // Read before the screen base closes the scene, with the heroes and the arena's script.
-    if (!m_ShowsResult && profile != nullptr && profile->GetGameMode() == GAME_MODE_SURVIVAL)
+    if (!m_ShowsResult && profile != nullptr &&
+        (profile->GetGameMode() == GAME_MODE_SURVIVAL || profile->GetGameMode() == GAME_MODE_TIME_ATTACK))
     {
         m_Result = ReadRunResult(*application);
         m_ShowsResult = true;
@@ -106,18 +124,21 @@ void BrMainMenuStateGameOverScreen::ShowResult()
             scores += GetLoc(i == 0 ? "LOC01232" : "LOC01233") + NoxUnicode("   ");
         scores += GetLoc(BrBossScript::SCORE_KEY) + NoxUnicode(std::to_string(m_Result.scores[i]).c_str());
     }
-    NoxUnicode waves;
-    if (m_Result.waveCount > 0)
-        waves.WNPrintf(kWavesMaximum, GetLoc(WAVES_KEY), m_Result.wavesReached, m_Result.waveCount);
+    NoxUnicode line;
+    if (m_Result.timed)
+        line.WNPrintf(kLineMaximum, GetLoc(TIME_KEY), BrHud::FormatTime(m_Result.seconds));
+    else if (m_Result.waveCount > 0)
+        line.WNPrintf(kLineMaximum, GetLoc(WAVES_KEY), m_Result.wavesReached, m_Result.waveCount);
     NoxColor const white(1.0f, 1.0f, 1.0f, 1.0f);
     if (GetScoreLabel() == nullptr)
         m_ScoreLabel = NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, scores,
                                                     font, kResultSize, white, kScorePosition));
-    if (GetWavesLabel() == nullptr)
-        m_WavesLabel = NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, waves,
-                                                    font, kResultSize, white, kWavesPosition));
+    NoxGameAssetHandle& lineLabel = m_Result.timed ? m_TimeLabel : m_WavesLabel;
+    if (lineLabel.Get() == nullptr)
+        lineLabel = NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, line, font,
+                                                 kResultSize, white, kLinePosition));
     Show(*this, GetScoreLabel());
-    Show(*this, GetWavesLabel());
+    Show(*this, lineLabel.Get());
 }
 
 void BrMainMenuStateGameOverScreen::ProcessInputEvent(NoxInputEvent const& event)

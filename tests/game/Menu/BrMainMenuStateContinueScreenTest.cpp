@@ -14,6 +14,7 @@
 #include "NoxJoypadHatEvent.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
+#include "NoxTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,62 @@ TEST_F(BrEndOfGameScreens, ASurvivalGameOverShowsTheScoresAndWaitsToBeRead)
         EXPECT_NE(dynamic_cast<BrMainMenuStateLevelSelectScreen*>(fresh.menu->GetPendingScreen()), nullptr)
             << c.shown;
         EXPECT_EQ(fresh.GetPlayerCount(), 0u);
+    }
+}
+
+// A time attack that ends, its clock run out or its hero down, shows under the title the hero's score and
+// the time the run took on its clock (no more than the clock allowed), and waits to be read as survival's
+// end does.
+TEST_F(BrEndOfGameScreens, ATimeAttackGameOverShowsItsTimeAndScoreAndWaitsToBeRead)
+{
+    struct
+    {
+        char const* name;
+        float played; // on the run's clock
+        float limit;
+        char const* time;
+    } const cases[] = {
+        {"the clock ran out", 60.03f, 60.0f, "Time played: 01.00.00"},
+        {"the hero went down", 42.5f, 65.0f, "Time played: 00.42.50"},
+    };
+    for (auto const& c : cases)
+    {
+        BrMenuScreenTestApplication fresh;
+        AddKeptAnimations(fresh, {"HUD_GameOver"});
+        fresh.LoadProfiles();
+        fresh.SetLanguage(LANGUAGE_ENGLISH, {{"LOC20021", "SCORE: "}, {"LOC20012", "Time played: %s"}});
+        BrProfile* profile = fresh.GetCurrentProfile();
+        profile->SetGameMode(GAME_MODE_TIME_ATTACK);
+        NoxTimer* clock = profile->GetTimer();
+        clock->SetTimeLimit(1000.0f);
+        clock->Start();
+        clock->Update(c.played);
+        clock->Stop();
+        clock->SetTimeLimit(c.limit);
+        fresh.AddPlayerWithoutLooks("Dozi");
+        fresh.GetPlayer(0)->AddToScore(870);
+        auto* screen = new BrMainMenuStateGameOverScreen(fresh.menu, NoxUnicode("0"), false);
+        fresh.menu->ChangeScreen(screen, 1.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame();
+        ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen) << c.name;
+        ASSERT_NE(screen->GetScoreLabel(), nullptr) << c.name;
+        EXPECT_EQ(screen->GetScoreLabel()->GetText(), "SCORE: 870") << c.name;
+        ASSERT_NE(screen->GetTimeLabel(), nullptr) << c.name;
+        EXPECT_EQ(screen->GetTimeLabel()->GetText(), c.time) << c.name;
+        EXPECT_TRUE(BrMenuScreenParts::IsOnHud(*screen, screen->GetTimeLabel())) << c.name;
+        EXPECT_EQ(screen->GetWavesLabel(), nullptr) << c.name << ": no waves in a time attack";
+        for (int frame = 0; frame < 15; ++frame)
+            fresh.MenuFrame(0.1f);
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
+        EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << c.name << ": not read yet";
+        for (int frame = 0; frame < 20; ++frame)
+            fresh.MenuFrame(0.1f);
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
+        EXPECT_NE(dynamic_cast<BrMainMenuStateLevelSelectScreen*>(fresh.menu->GetPendingScreen()), nullptr)
+            << c.name;
     }
 }
 

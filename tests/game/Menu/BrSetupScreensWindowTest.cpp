@@ -7,6 +7,7 @@
 #include "BrMainMenuStateGameOverScreen.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "NoxLabel.h"
 #include "NoxTimer.h"
 
 #include <SDL.h>
@@ -96,7 +97,8 @@ TEST_F(BrSetupScreensWindowTest, ATimeAttackKeepsOnePlayerAndStartsOnItsFirstSce
     Shot("setup-timeattack-play");
 }
 
-// The clock runs in the corner while the hero plays, and at its limit the run ends in the game over.
+// The clock runs in the corner while the hero plays, and at its limit the run ends in the game over, which
+// tells the hero's score and the time played.
 TEST_F(BrSetupScreensWindowTest, ATimeAttackEndsInTheGameOverWhenItsClockRunsOut)
 {
     ReachModeSelectionWithKeys();
@@ -112,8 +114,16 @@ TEST_F(BrSetupScreensWindowTest, ATimeAttackEndsInTheGameOverWhenItsClockRunsOut
     ASSERT_NE(m_App->GetHud(), nullptr);
     EXPECT_TRUE(m_App->GetHud()->GetTimeLabel()->GetRender()) << "the clock is shown";
     Shot("timeattack-clock");
+    int const score = m_App->GetPlayer(0)->GetScore();
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateGameOverScreen>(1400)) << "the game over at the limit";
     EXPECT_GE(clock->GetCurrentSeconds(), clock->GetTimeLimit() - 0.1f);
+    auto* over = dynamic_cast<BrMainMenuStateGameOverScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(over, nullptr);
+    ASSERT_NE(over->GetScoreLabel(), nullptr);
+    EXPECT_EQ(over->GetScoreLabel()->GetText().ToUTF8(), "SCORE: " + std::to_string(score));
+    ASSERT_NE(over->GetTimeLabel(), nullptr);
+    EXPECT_EQ(over->GetTimeLabel()->GetText().ToUTF8(), "Time played: " + BrHud::FormatTime(clock->GetTimeLimit()).ToUTF8());
+    EXPECT_TRUE(over->GetTimeLabel()->GetRender());
     Shot("timeattack-gameover");
 }
 
