@@ -96,9 +96,15 @@ TEST_F(BrMenuWindowTest, EscapeOnTheStartScreenAsksBeforeQuittingAndNoComesBackT
     EXPECT_EQ(m_App->GetHUDRoot()->GetChildCount(), hudChildren) << "and makes nothing new";
     EXPECT_TRUE(m_App->GetIsRunning());
 
-    // Escape closes the question as No does.
+    // Escape closes the question as No does; Left lit Yes, on the left, and Right No.
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePopup>());
+    popup = dynamic_cast<BrMainMenuStatePopup*>(m_App->GetMainMenu()->GetCurrentScreen());
+    TapKey(SDLK_LEFT);
+    Shot("quitbox");
+    EXPECT_TRUE(popup->GetFocus().IsFocused(popup->GetYesButton()));
+    TapKey(SDLK_RIGHT);
+    EXPECT_TRUE(popup->GetFocus().IsFocused(popup->GetNoButton()));
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
     EXPECT_EQ(StartScreen(), start);
