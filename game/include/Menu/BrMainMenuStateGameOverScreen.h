@@ -28,7 +28,7 @@ public:
         int scores[2] = {0, 0};
         int wavesReached = 0; // 0 before the first wave, or without a survival script
         int waveCount = 0;
-        bool timed = false; // a time attack: its time is told in place of the waves
+        bool timed = false;   // a time attack: its time is told in place of the waves
         float seconds = 0.0f; // the time the run took on its clock, at most the clock's limit
     };
     static RunResult ReadRunResult(BrWorld const& world);

@@ -84,12 +84,16 @@ private:
     void HookButtons(bool hook);
     // Moves the lit look from the focused widget to this one.
     void LightUp(int index);
+    // The focus on the widget, the one before losing its lit look, without lighting it; false when it is
+    // not in the list or not usable.
+    bool StandOn(NoxWidget const* widget);
     bool IsUsable(int index) const;
     static void ShowFocus(NoxWidget* widget, bool focused);
 
     std::vector<NoxGameAssetHandle> m_Widgets;
-    int m_Focus = -1;   // none
-    int m_Resume = -1;  // with none focused, where the pointer last left the light: the next move goes on from it
+    int m_Focus = -1; // none
+    // With none focused, where the pointer took the light away: the next move goes on from there.
+    int m_Resume = -1;
     int m_Default = -1; // none: the first move lights an end of the list
     bool m_Row = false;
 };

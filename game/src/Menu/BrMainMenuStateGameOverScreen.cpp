@@ -135,8 +135,8 @@ void BrMainMenuStateGameOverScreen::ShowResult()
                                                     font, kResultSize, white, kScorePosition));
     NoxGameAssetHandle& lineLabel = m_Result.timed ? m_TimeLabel : m_WavesLabel;
     if (lineLabel.Get() == nullptr)
-        lineLabel = NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, line, font,
-                                                 kResultSize, white, kLinePosition));
+        lineLabel = NoxGameAssetHandle(MakeLabel(*this, BrNames::MenuScreens::TYPE_GAME_OVER_LABEL, line,
+                                                 font, kResultSize, white, kLinePosition));
     Show(*this, GetScoreLabel());
     Show(*this, lineLabel.Get());
 }

@@ -256,26 +256,26 @@ void BrMenuFocus::Leave()
 
 void BrMenuFocus::FocusOn(NoxWidget const* widget)
 {
-    int const index = IndexOf(widget);
-    if (!IsUsable(index))
-        return;
-    if (index != m_Focus)
-        Leave();
-    m_Focus = index;
-    m_Resume = -1;
-    ShowFocus(GetWidget(index), true);
+    if (StandOn(widget))
+        ShowFocus(GetFocused(), true);
 }
 
 void BrMenuFocus::PointerEntered(NoxWidget const* widget)
 {
+    // The pointer has lit it already.
+    StandOn(widget);
+}
+
+bool BrMenuFocus::StandOn(NoxWidget const* widget)
+{
     int const index = IndexOf(widget);
     if (!IsUsable(index))
-        return;
-    // The pointer has lit it already.
+        return false;
     if (index != m_Focus)
         Leave();
     m_Focus = index;
     m_Resume = -1;
+    return true;
 }
 
 void BrMenuFocus::PointerLeft(NoxWidget const* widget)

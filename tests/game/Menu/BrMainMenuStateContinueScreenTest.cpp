@@ -257,6 +257,28 @@ TEST_F(BrEndOfGameScreens, GameOverIgnoresPressesUntilItHasFadedIn)
     EXPECT_EQ(app.GetPlayerCount(), 0u);
 }
 
+// A game over that tells a run's result, entered with a one-second fade: half a second after the fade-in,
+// as a fighter's next press comes, it does not leave yet; a press once it has stood long enough leads to
+// the level list.
+static void ExpectTheResultWaitsToBeRead(BrMenuScreenTestApplication& fresh, std::string const& what)
+{
+    auto press = [&fresh]
+    {
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
+    };
+    for (int frame = 0; frame < 15; ++frame)
+        fresh.MenuFrame(0.1f);
+    ASSERT_FALSE(fresh.IsFading()) << what;
+    press();
+    EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << what << ": not read yet";
+    for (int frame = 0; frame < 20; ++frame)
+        fresh.MenuFrame(0.1f);
+    press();
+    EXPECT_NE(dynamic_cast<BrMainMenuStateLevelSelectScreen*>(fresh.menu->GetPendingScreen()), nullptr)
+        << what;
+}
+
 // A survival run that ends with every hero down shows each hero's score under the title, and a press
 // leaves for the level list only once the result has stood long enough to be read.
 TEST_F(BrEndOfGameScreens, ASurvivalGameOverShowsTheScoresAndWaitsToBeRead)
@@ -295,20 +317,7 @@ TEST_F(BrEndOfGameScreens, ASurvivalGameOverShowsTheScoresAndWaitsToBeRead)
         EXPECT_TRUE(BrMenuScreenParts::IsOnHud(*screen, screen->GetScoreLabel()));
         ASSERT_NE(screen->GetWavesLabel(), nullptr);
         EXPECT_EQ(screen->GetWavesLabel()->GetText(), "") << "no arena script: no waves to tell";
-        // Faded in after 1 s, and half a second later, as the issue saw it: a fighter's next press does not
-        // leave yet.
-        for (int frame = 0; frame < 15; ++frame)
-            fresh.MenuFrame(0.1f);
-        ASSERT_FALSE(fresh.IsFading());
-        fresh.menu->ProcessInputEvent(
-            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
-        EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << c.shown;
-        for (int frame = 0; frame < 20; ++frame)
-            fresh.MenuFrame(0.1f);
-        fresh.menu->ProcessInputEvent(
-            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
-        EXPECT_NE(dynamic_cast<BrMainMenuStateLevelSelectScreen*>(fresh.menu->GetPendingScreen()), nullptr)
-            << c.shown;
+        ExpectTheResultWaitsToBeRead(fresh, c.shown);
         EXPECT_EQ(fresh.GetPlayerCount(), 0u);
     }
 }
@@ -355,17 +364,7 @@ TEST_F(BrEndOfGameScreens, ATimeAttackGameOverShowsItsTimeAndScoreAndWaitsToBeRe
         EXPECT_EQ(screen->GetTimeLabel()->GetText(), c.time) << c.name;
         EXPECT_TRUE(BrMenuScreenParts::IsOnHud(*screen, screen->GetTimeLabel())) << c.name;
         EXPECT_EQ(screen->GetWavesLabel(), nullptr) << c.name << ": no waves in a time attack";
-        for (int frame = 0; frame < 15; ++frame)
-            fresh.MenuFrame(0.1f);
-        fresh.menu->ProcessInputEvent(
-            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
-        EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << c.name << ": not read yet";
-        for (int frame = 0; frame < 20; ++frame)
-            fresh.MenuFrame(0.1f);
-        fresh.menu->ProcessInputEvent(
-            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
-        EXPECT_NE(dynamic_cast<BrMainMenuStateLevelSelectScreen*>(fresh.menu->GetPendingScreen()), nullptr)
-            << c.name;
+        ExpectTheResultWaitsToBeRead(fresh, c.name);
     }
 }
 

@@ -21,11 +21,11 @@
 #include "NoxAutoTextField.h"
 #include "NoxCursor.h"
 #include "NoxCursorDesc.h"
-#include "NoxSpriteAnimationPlayer.h"
 #include "NoxJoypadAxisEvent.h"
 #include "NoxJoypadButtonEvent.h"
 #include "NoxJoypadHatEvent.h"
 #include "NoxLabel.h"
+#include "NoxSpriteAnimationPlayer.h"
 #include "NoxTextField.h"
 
 #include <gtest/gtest.h>
@@ -493,7 +493,8 @@ bool IsLit(NoxWidget* widget)
     if (auto* button = dynamic_cast<BrButton*>(widget))
         return button->GetBackground()->GetSpriteAnimationPlayer()->GetCurrentFrameIndex() == 1;
     auto* label = dynamic_cast<NoxLabel*>(widget);
-    return label != nullptr && ColorText(label->GetFontColor()) == ColorText(NoxColor(1.0f, 0.7f, 0.15f, 1.0f));
+    return label != nullptr &&
+           ColorText(label->GetFontColor()) == ColorText(NoxColor(1.0f, 0.7f, 0.15f, 1.0f));
 }
 } // namespace
 
@@ -523,7 +524,8 @@ TEST_F(BrOptionsScreens, TheKeysAndThePointerLightOneWidgetAtATime)
         int downsAfter;
         Place lit;
     } const cases[] = {
-        {"graphics: Save lit, then the pointer on an arrow", false, 3, RESOLUTION_NEXT, false, 0, RESOLUTION_NEXT},
+        {"graphics: Save lit, then the pointer on an arrow", false, 3, RESOLUTION_NEXT, false, 0,
+         RESOLUTION_NEXT},
         {"graphics: then Down", false, 3, RESOLUTION_NEXT, false, 1, APPLY},
         {"graphics: the pointer leaves the arrow", false, 3, RESOLUTION_NEXT, true, 0, NOTHING},
         {"graphics: the pointer leaves, then Down", false, 3, RESOLUTION_NEXT, true, 1, APPLY},

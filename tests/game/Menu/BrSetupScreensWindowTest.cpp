@@ -122,7 +122,8 @@ TEST_F(BrSetupScreensWindowTest, ATimeAttackEndsInTheGameOverWhenItsClockRunsOut
     ASSERT_NE(over->GetScoreLabel(), nullptr);
     EXPECT_EQ(over->GetScoreLabel()->GetText().ToUTF8(), "SCORE: " + std::to_string(score));
     ASSERT_NE(over->GetTimeLabel(), nullptr);
-    EXPECT_EQ(over->GetTimeLabel()->GetText().ToUTF8(), "Time played: " + BrHud::FormatTime(clock->GetTimeLimit()).ToUTF8());
+    EXPECT_EQ(over->GetTimeLabel()->GetText().ToUTF8(),
+              "Time played: " + BrHud::FormatTime(clock->GetTimeLimit()).ToUTF8());
     EXPECT_TRUE(over->GetTimeLabel()->GetRender());
     Shot("timeattack-gameover");
 }

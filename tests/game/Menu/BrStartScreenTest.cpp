@@ -201,7 +201,7 @@ TEST(BrMainMenuStatePopup, AnswersRunTheirCallbackThenGoBackAndNullsOnlyGoBack)
 // The quit pop-up with the keys: nothing is lit as it opens; Yes stands on the left and No on the right, and
 // a direction lights the answer on its side from the first press on, going no further than the last one; up
 // and down first light No, and a confirm with nothing lit gives No, never the quit.
-TEST_F(BrStartScreenTest, TheQuitPopUpsDirectionsLightTheAnswerOnTheirSideAndAConfirmWithNothingLitKeepsTheGame)
+TEST_F(BrStartScreenTest, TheQuitPopUpsDirectionsLightTheAnswerOnTheirSideAndNothingLitKeepsTheGame)
 {
     struct
     {
