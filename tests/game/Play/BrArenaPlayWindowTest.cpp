@@ -133,6 +133,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
     }
     if (m_Rough)
         CheckRoughPlay(bots);
+    EXPECT_EQ(HeldBlows(bots), 0) << "enemies' blows landed on heroes a script held";
     EXPECT_TRUE(recap) << "the recap card";
     EXPECT_EQ(waves, waveCount) << "every wave reached";
     if (arena == 7)

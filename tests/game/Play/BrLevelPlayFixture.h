@@ -985,6 +985,7 @@ protected:
                          hero ? hero->GetScore() : 0, bot.Tally().m_LivesGiven);
             LogTally(bot.Tally());
         }
+        EXPECT_EQ(HeldBlows(bots), 0) << "enemies' blows landed on heroes a script held";
         if (m_Rough)
             CheckRoughPlay(bots);
         for (char const* type : ROSTER)
