@@ -122,6 +122,13 @@ public:
     void SetControlMapValue(BrAction action, float value);
     void SetEnableControls(bool enable);
     bool GetEnableControls() const { return m_EnableControls; }
+    // A move of his own has his controls while it runs and gives them back after it: a fall, a knock-out,
+    // getting up, a special, a joint attack.
+    bool IsHeldByOwnMove() const;
+    // His controls are off and no move of his own took them: a script holds him (a street's opening, a
+    // conversation, the loading that leaves him so until the opening gives them back). No enemy's blow
+    // reaches him then.
+    bool IsHeldByScript() const { return !m_EnableControls && !IsHeldByOwnMove(); }
     // The map the hero reads: the profile's, or the keyboard map he fell back to; null without a profile.
     BrControlMap const* GetControlMap() const;
     bool GetUsesFallbackKeyboard() const { return m_pFallbackMap != nullptr; }
@@ -164,6 +171,11 @@ public:
     void EnableFxRazadCoop(bool enable);
     bool GetFxRazadCoopEnabled() const { return m_FxRazadCoopEnabled; }
     BrGameAsset* GetFxRazadCoop() const;
+
+    // Blows that took effect on him (a row of his hit table answered them), and what dealt the last: null
+    // when it has gone or the blow had no sender. The play tests tally what he lost by them.
+    unsigned int GetBlowsTaken() const { return m_BlowsTaken; }
+    NoxGameAsset* GetLastStriker() const { return m_LastStriker.Get(); }
 
     // Windows, seconds.
     float GetRunTime() const { return m_RunTime; }
@@ -226,4 +238,6 @@ private:
     int m_LastSpecialHit = -1;
     unsigned int m_SpecialHitCount = 0;
     unsigned int m_ScrollingRequestCount = 0;
+    unsigned int m_BlowsTaken = 0;
+    NoxGameAssetHandle m_LastStriker;
 };

@@ -2,8 +2,13 @@
 // per-frame rules (walking into an enemy grabs it, holding hit in idle starts the hard special).
 #include "BrPlayer.h"
 
+#include "BrCharacterStateCoop.h"
+#include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
+#include "BrCharacterStateKO.h"
 #include "BrCharacterStatePickUp.h"
+#include "BrCharacterStateSpecial.h"
+#include "BrCharacterStateWakeUp.h"
 #include "BrCharacterStateWalk.h"
 #include "BrControlMap.h"
 #include "BrEnemy.h"
@@ -86,6 +91,17 @@ void BrPlayer::SetControlMapValue(BrAction action, float value)
 {
     if (action >= 0 && action < BR_ACTION_COUNT)
         m_ActionValues[action] = value;
+}
+
+bool BrPlayer::IsHeldByOwnMove() const
+{
+    NoxTState<NoxGameAsset>* state =
+        GetStateMachine() != nullptr ? GetStateMachine()->GetCurrentState() : nullptr;
+    return dynamic_cast<BrCharacterStateFall*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateKO*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateWakeUp*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateSpecial*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateCoop*>(state) != nullptr;
 }
 
 void BrPlayer::SetEnableControls(bool enable)

@@ -398,13 +398,12 @@ protected:
                     continue;
                 }
                 BrEnemy* target = NearestEnemy(hero);
-                std::string const fighting = target != nullptr ? target->GetType().ToUTF8() : "none";
                 // Only a special stops a scooter; the dodging TFox needs one too.
                 bool const special = target != nullptr && (target->GetType() == NoxUnicode("TFox") ||
                                                            target->GetType() == NoxUnicode("FratBoyVespa"));
                 if (!bot.ThinkLauncher(*m_App, target))
                     bot.Think(*m_App, target, special);
-                bot.Count(*m_App, fighting);
+                bot.Count(*m_App);
             }
             if (frame % 100 == 0)
             {
@@ -885,7 +884,7 @@ protected:
                               (target != nullptr && target->GetIsAIActive() &&
                                std::fabs(target->ComputeRelativePerspectivePosition(hero).GetX()) < 300.0f);
                     bot.Think(*m_App, target, false);
-                    bot.Count(*m_App, "");
+                    bot.Count(*m_App);
                     NoxVector3D const at = hero->GetPosition();
                     std::snprintf(line, sizeof line, " | %s %a %a %d", hero->GetType().ToUTF8().c_str(),
                                   at.GetX(), at.GetY(), hero->GetCurrentHitPoints());
@@ -943,6 +942,31 @@ protected:
     // walked round.
     static constexpr int kRowReachFrames = 60;
 
+    // Enemies' blows that landed on a hero while a script held his controls, every hero's together.
+    static int HeldBlows(std::vector<BotHero> const& bots)
+    {
+        int blows = 0;
+        for (BotHero const& bot : bots)
+            blows += bot.Tally().HeldBlows();
+        return blows;
+    }
+
+    // What a hero lost and to what, and the blows that landed on him while a script held him.
+    static void LogTally(BotTally const& tally)
+    {
+        auto const count = [](std::map<std::string, int> const& counts, std::string const& key)
+        {
+            auto const found = counts.find(key);
+            return found != counts.end() ? found->second : 0;
+        };
+        for (std::string const& striker : tally.Strikers())
+            std::fprintf(stderr, "   by %s: %d hit points, %d lives\n", striker.c_str(),
+                         count(tally.m_HitPointsLost, striker), count(tally.m_LivesLost, striker));
+        for (auto const& held : tally.m_HeldBlows)
+            std::fprintf(stderr, "   held by a script, struck by %s: %d blows\n", held.first.c_str(),
+                         held.second);
+    }
+
     // Plays the level with these heroes and checks what a person must meet on the way.
     void PlayAndCheck(std::vector<BotHero>& bots)
     {
@@ -951,21 +975,17 @@ protected:
         int const frames = PlayThrough(bots, 10 * 60 * 20);
         double const seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s\n", frames, frames * kStep,
-                     seconds);
+        std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes\n", frames,
+                     frames * kStep, seconds, HeldBlows(bots));
         for (BotHero const& bot : bots)
         {
             BrPlayer* hero = bot.Hero(*m_App);
             std::fprintf(stderr, " %s: score %d, lives handed back %d\n",
                          hero != nullptr ? hero->GetType().ToUTF8().c_str() : "?",
                          hero ? hero->GetScore() : 0, bot.Tally().m_LivesGiven);
-            for (auto const& lost : bot.Tally().m_HitPointsLost)
-            {
-                auto const lives = bot.Tally().m_LivesLost.find(lost.first);
-                std::fprintf(stderr, "   vs %s: %d hit points, %d lives\n", lost.first.c_str(), lost.second,
-                             lives != bot.Tally().m_LivesLost.end() ? lives->second : 0);
-            }
+            LogTally(bot.Tally());
         }
+        EXPECT_EQ(HeldBlows(bots), 0) << "enemies' blows landed on heroes a script held";
         if (m_Rough)
             CheckRoughPlay(bots);
         for (char const* type : ROSTER)
