@@ -107,6 +107,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
                 hero ? StateName(hero->GetStateMachine()).c_str() : "-",
                 target ? target->GetType().ToUTF8().c_str() : "-");
         }
+        TraceFrame(bots[0].Hero(*m_App), frame);
         if (frame % 3 == 0)
             RunFrames(1, kStep);
         else
