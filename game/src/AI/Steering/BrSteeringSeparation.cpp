@@ -3,9 +3,11 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
+#include "BrWorld.h"
 #include "NoxTStateMachine.h"
 
 #include <typeinfo>
+#include <vector>
 
 namespace
 {
@@ -32,9 +34,14 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
         return zero;
     NoxVector3D push = zero;
     bool pushed = false;
-    for (BrEnemy const* other : BrEnemy::GetInstances())
+    // Kept from call to call so a frame's pushes allocate nothing; nothing in the loop asks again.
+    static std::vector<NoxGameAsset*> candidates;
+    float const x = enemy.GetPosition().GetX();
+    enemy.GetWorld().CollectInBand(x - RADIUS, x + RADIUS, candidates);
+    for (NoxGameAsset* candidate : candidates)
     {
-        if (other == &enemy || typeid(*other) != typeid(enemy) || !Standing(*other))
+        BrEnemy const* other = KindCast<BrEnemy>(candidate);
+        if (other == nullptr || other == &enemy || typeid(*other) != typeid(enemy) || !Standing(*other))
             continue;
         NoxVector3D away = enemy.GetPosition() - other->GetPosition();
         away.SetZ(0.0f);
