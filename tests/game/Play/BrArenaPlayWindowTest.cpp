@@ -83,6 +83,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         }
         if (m_Rough)
             PlayRoughly(bots, frame);
+        ShotEvery("arena-" + std::string(wanted), frame);
         for (size_t i = 0; i < bots.size(); ++i)
             if (BrPlayer* hero = bots[i].Hero(*m_App))
             {

@@ -259,6 +259,15 @@ protected:
 
     std::string SceneName() const { return m_App->GetScene()->GetName().ToUTF8(); }
 
+    // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts and the
+    // fights show.
+    void ShotEvery(std::string const& name, int frame)
+    {
+        char const* every = std::getenv("PLAY_SHOT_EVERY");
+        if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
+            Shot((name + "-frame-" + std::to_string(frame)).c_str());
+    }
+
     // Pictures of a scene's opening while its title card shows (5 s in), and of the console room's door
     // once its script has opened it.
     void ShotOpening(std::string const& scene, int frame)
@@ -409,11 +418,7 @@ protected:
             m_Frame = frame;
             if (m_Rough)
                 PlayRoughly(bots, frame);
-            // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts
-            // show.
-            char const* every = std::getenv("PLAY_SHOT_EVERY");
-            if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
-                Shot(("level-frame-" + std::to_string(frame)).c_str());
+            ShotEvery("level", frame);
             ShotOpening(scene, frame);
             WatchTheStory();
             Observe();
