@@ -15,6 +15,7 @@
 #include "BrSteeringBehaviorObstacleAvoidance.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringBehaviorRunAway.h"
+#include "BrSteeringSeparation.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxGameAssetState.h"
@@ -102,6 +103,11 @@ void BrEnemy::Update(float dt)
     if (m_bTargetAcquisitionEnabled)
         UpdateTargetAcquisition(dt);
     m_pAIStateMachine->Update(dt);
+}
+
+NoxVector3D BrEnemy::ComputeSteeringForce()
+{
+    return BrCharacter::ComputeSteeringForce() + BrSteeringSeparation::Compute(*this);
 }
 
 void BrEnemy::PrefetchUpdateData(unsigned int depth) const
