@@ -30,7 +30,7 @@
 namespace
 {
 // Every live enemy. No fixed limit: scripts that ask whether all enemies are down see every one.
-std::vector<BrEnemy*>& Instances()
+std::vector<BrEnemy*>& EnemyInstances()
 {
     static std::vector<BrEnemy*> instances;
     return instances;
@@ -59,12 +59,12 @@ BrEnemy::BrEnemy()
       m_iMaxAIMode(0), m_KOSent(false)
 {
     AddKinds(KIND);
-    Instances().push_back(this);
+    EnemyInstances().push_back(this);
 }
 
 BrEnemy::~BrEnemy()
 {
-    std::vector<BrEnemy*>& instances = Instances();
+    std::vector<BrEnemy*>& instances = EnemyInstances();
     auto found = std::find(instances.begin(), instances.end(), this);
     if (found != instances.end())
     {
@@ -81,7 +81,7 @@ BrEnemy::~BrEnemy()
 
 std::vector<BrEnemy*> const& BrEnemy::GetInstances()
 {
-    return Instances();
+    return EnemyInstances();
 }
 
 void BrEnemy::Create(BrEnemyDesc* desc)
