@@ -81,6 +81,22 @@ std::string const kPrisonDoor = Element("Obstacle", Common(8, "L23_P2_PortePriso
 std::string const kStreetObjects = "'Decoration' or 'Obstacle' or 'InvisibleObstacle' or 'UnjumpableZone' or "
                                    "'FreeFallZone' or 'Enemy' or 'Weapon' or 'PowerUp'";
 
+// What the data check's shared scene check (a scene with no world) says of the objects; empty when nothing.
+std::string CheckMessage(std::string const& objects)
+{
+    auto const document = Parse(Scene(objects));
+    BrScene check(nullptr);
+    try
+    {
+        check.CheckDocument(document->GetXMLRoot(), "Bad.xml");
+    }
+    catch (BrLevelException const& error)
+    {
+        return error.GetMessage();
+    }
+    return std::string();
+}
+
 struct DamagedLink
 {
     char const* what;
@@ -285,19 +301,7 @@ TEST(BrLinkRefusal, EveryDamagedLinkIsRefusedAtLoadAndByTheDataCheckWithFileElem
             }
             EXPECT_EQ(message, row.message);
             EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u) << "the scene in play stays";
-
-            auto const document = Parse(Scene(row.objects));
-            BrScene check(nullptr);
-            std::string checked;
-            try
-            {
-                check.CheckDocument(document->GetXMLRoot(), "Bad.xml");
-            }
-            catch (BrLevelException const& error)
-            {
-                checked = error.GetMessage();
-            }
-            EXPECT_EQ(checked, row.message) << "the data check";
+            EXPECT_EQ(CheckMessage(row.objects), row.message) << "the data check";
         }
     }
 }
@@ -417,12 +421,7 @@ TEST(BrLinkRefusal, ABlockersEnemiesBroughtInBeforeItLoad)
          Light(2, {7}) + Blocker(3, {6}) + Enemy(6, "FratBoy") + Enemy(7, "FratBoy")},
     };
     for (Row const& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        auto const document = Parse(Scene(row.objects));
-        BrScene check(nullptr);
-        EXPECT_NO_THROW(check.CheckDocument(document->GetXMLRoot(), "Fine.xml"));
-    }
+        EXPECT_EQ(CheckMessage(row.objects), "") << row.what;
 }
 
 // A spot light given an enemy a scroll blocker waits for in the editor keeps the scene from being saved, as
@@ -531,19 +530,5 @@ TEST(BrLinkRefusal, ChainsAndPairsAmongManyAreJudgedAsAWhole)
              InBad(3)},
     };
     for (Row const& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        auto const document = Parse(Scene(row.objects));
-        BrScene check(nullptr);
-        std::string message;
-        try
-        {
-            check.CheckDocument(document->GetXMLRoot(), "Bad.xml");
-        }
-        catch (BrLevelException const& error)
-        {
-            message = error.GetMessage();
-        }
-        EXPECT_EQ(message, row.message);
-    }
+        EXPECT_EQ(CheckMessage(row.objects), row.message) << row.what;
 }
