@@ -143,7 +143,7 @@ void BrScriptTrigger0101Doze::PlaceEnd()
     m_EndTrigger = NoxGameAssetHandle(end);
 }
 
-void BrScriptTrigger0101Doze::RunStep(float)
+void BrScriptTrigger0101Doze::RunStep(float dt)
 {
     switch (GetStep())
     {
@@ -197,7 +197,7 @@ void BrScriptTrigger0101Doze::RunStep(float)
         if (m_Choice == NO_ANSWER)
             if (BrPlayer const* hero = GetActivePlayer())
             {
-                int const answer = m_Question.ReadKeys(*hero);
+                int const answer = m_Question.ReadKeys(*hero, dt);
                 if (answer >= 0)
                     SetPlayerChoice(answer);
             }
