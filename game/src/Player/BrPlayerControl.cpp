@@ -79,7 +79,24 @@ float BrPlayer::TestHeldAction(BrAction action) const
         return 0.0f;
     BrControlMap const* map = GetControlMap();
     float const held = map != nullptr ? map->TestActionAnalogic(action) : 0.0f;
-    return std::max(held, m_ActionValues[action]);
+    float const pressed = ((m_Pressed | m_PressedBefore) & (1u << action)) != 0 ? 1.0f : 0.0f;
+    return std::max({held, pressed, m_ActionValues[action]});
+}
+
+void BrPlayer::NotePresses(NoxInputEvent const& event)
+{
+    BrControlMap const* map = GetControlMap();
+    if (map == nullptr)
+        return;
+    for (int action = 0; action < BR_ACTION_COUNT; ++action)
+        if (map->TestActionInEvent(static_cast<BrAction>(action), event))
+            m_Pressed |= 1u << action;
+}
+
+void BrPlayer::AgePresses()
+{
+    m_PressedBefore = m_Pressed;
+    m_Pressed = 0;
 }
 
 void BrPlayer::SetControlMapValue(BrAction action, float value)
@@ -113,6 +130,7 @@ void BrPlayer::SetEnableControls(bool enable)
 
 void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
 {
+    NotePresses(event);
     if (TestControlMap(event, ACTION_USE) != 0.0f)
         TryPickUp();
     if (TestControlMap(event, ACTION_RIGHT) != 0.0f && GetDirection().GetX() > 0.0f)

@@ -507,6 +507,30 @@ TEST(BrPlayerControl, WithControlsOffOnlyTheUseActionReads)
     EXPECT_EQ(hero->TestControlMap(ACTION_RIGHT), 1.0f);
 }
 
+// A key pressed and let go between two frames (a quick tap on a slow frame) reads as held in the frame it
+// came in, before the hero's update and after it, and no longer in the next; with the controls off only the
+// use action reads so, as held keys do.
+TEST(BrPlayerControl, AKeyTappedBetweenTwoFramesReadsAsHeldInThatFrame)
+{
+    BrPlayerTestApplication app;
+    BrPlayer* hero = app.Hero("Razad");
+    app.Step(0.1f);
+    for (NoxKey key : {NOX_KEY_L, NOX_KEY_D})
+    {
+        app.Key(key, true);
+        app.Key(key, false);
+    }
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 1.0f) << "before the hero's update";
+    EXPECT_EQ(hero->TestControlMap(ACTION_RIGHT), 0.0f) << "the controls are off";
+    EXPECT_EQ(hero->TestHeldAction(ACTION_RIGHT), 1.0f);
+    EXPECT_EQ(hero->TestHeldAction(ACTION_LEFT), 0.0f);
+    app.Step(0.1f);
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 1.0f) << "after the hero's update";
+    app.Step(0.1f);
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 0.0f) << "in the next frame";
+    EXPECT_EQ(hero->TestHeldAction(ACTION_RIGHT), 0.0f);
+}
+
 TEST(BrPlayerControl, HoldingHitInIdleForMoreThanHalfASecondAsksForTheHardSpecial)
 {
     BrRegisteredMoves moves;
