@@ -300,9 +300,14 @@ TEST_F(BrMentorSceneScriptTest, NoEndsTheGameOnceConfirmedWithoutControls)
     int const step = script->GetStep();
     Frames(40);
     EXPECT_EQ(script->GetStep(), step) << "the last words wait for confirm";
+    // Meanwhile they stay on screen, with the key that goes on named.
+    BrHudDialog* box = game.app.GetHud()->GetHudDialog();
+    EXPECT_TRUE(box->GetRender());
+    EXPECT_EQ(box->GetTypedText(0).ToUTF8(), "LOC01025");
     heroes[0]->SetControlMapValue(ACTION_USE, 1.0f);
     Frames(1);
     EXPECT_GT(script->GetStep(), step);
+    EXPECT_FALSE(box->IsKeptShown());
     Frames(10);
     EXPECT_EQ(script->GetEndTrigger(), nullptr);
     EXPECT_EQ(game.FrameOf("controls on 0"), -1);
