@@ -1,14 +1,21 @@
 #include "TestGameWindowFixture.h"
 
+#include "BrAnswerPanel.h"
 #include "BrApplication.h"
 #include "BrBossScript.h"
+#include "BrDoze.h"
 #include "BrEnemy.h"
 #include "BrFratBoy.h"
+#include "BrHud.h"
+#include "BrHudDialog.h"
 #include "BrLevel.h"
 #include "BrMainMenuStateContinueScreen.h"
+#include "BrMainMenuStateCreditsScreen.h"
 #include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateTextScreen.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
+#include "BrScriptTrigger0101Doze.h"
 #include "BrScriptTrigger0101Start.h"
 #include "BrScriptTrigger0102End.h"
 #include "NoxGameAssetManager.h"
@@ -193,6 +200,56 @@ TEST_F(BrLevelScriptWindowTest, TheFirstLevelsOpeningGoesByAsThePlayerTapsTheUse
         EXPECT_LT(static_cast<float>(frame) / 60.0f, 12.0f) << tap.name << ": the lines went by untouched";
         EXPECT_TRUE(intro->GetFratBoy(0)->GetIsAIActive()) << tap.name;
     }
+}
+
+// Doze's question answered No with the keys: his last words stay in the box with the key that goes on
+// named; that key leads to the closing text, whose foot names the keys that go on from it, and Return leads
+// on to the credits.
+TEST_F(BrLevelScriptWindowTest, AfterNoTheLastWordsAndTheClosingTextNameTheKeysThatGoOn)
+{
+    StartLevelThroughMenus();
+    WatchTheOpening();
+    BrPlayer* hero = Hero();
+    auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>();
+    ASSERT_NE(meeting, nullptr);
+    meeting->Triggered(hero);
+    // Doze in the left half of the view and the street cleared: the meeting goes straight to its lines,
+    // which the player's use key hurries.
+    for (int frame = 0; frame < 2000 && !meeting->IsAsking(); ++frame)
+    {
+        if (BrDoze* doze = meeting->GetDoze())
+            doze->SetPosition(NoxVector3D(0.0f, -110.0f, 0.0f));
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            enemy->SetCurrentHitPoints(0);
+        if (frame % 20 == 0)
+            TapKey(SDLK_l);
+        RunFrames(1, 0.05);
+    }
+    ASSERT_TRUE(meeting->IsAsking());
+    RunFrames(static_cast<int>(BrAnswerPanel::KEYS_WAIT / 0.05f) + 1, 0.05);
+    TapKey(SDLK_d);
+    TapKey(SDLK_j);
+    ASSERT_EQ(meeting->GetPlayerChoice(), BrScriptTrigger0101Doze::ANSWER_NO);
+    BrHudDialog* box = m_App->GetHud()->GetHudDialog();
+    RunFrames(200, 0.05); // the line typed, its hold and more
+    EXPECT_TRUE(box->GetRender()) << "the last words went before the player went on";
+    EXPECT_EQ(box->GetKeysLabel()->GetText().ToUTF8(), "Next: L");
+    Shot("mentor-last-words");
+    TapKey(SDLK_l);
+    ASSERT_TRUE(RunUntil(
+        [this]
+        {
+            auto* text = dynamic_cast<BrMainMenuStateTextScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+            return text != nullptr && text->GetState() == BrMainMenuStateTextScreen::STATE_WAIT_VALIDATION;
+        },
+        400, 0.05))
+        << "the closing text";
+    auto* text = dynamic_cast<BrMainMenuStateTextScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(text->GetPrompt(), nullptr);
+    EXPECT_EQ(text->GetPrompt()->GetText().ToUTF8(), "Press Return or Escape to continue");
+    Shot("closing-text");
+    TapKey(SDLK_RETURN);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateCreditsScreen>()) << "the credits";
 }
 
 // The second street's end: with its enemies down and the hero at the exit, the pause (cut short with the
