@@ -15,6 +15,7 @@
 #include "BrSteeringBehaviorPlayerInput.h"
 #include "BrWeapon.h"
 #include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 #include "NoxJoypad.h"
 #include "NoxJoypadAxisEvent.h"
@@ -85,8 +86,10 @@ float BrPlayer::TestHeldAction(BrAction action) const
 
 void BrPlayer::NotePresses(NoxInputEvent const& event)
 {
+    // The keys of the pause box are not play's.
+    NoxApplication const* engine = GetEngine();
     BrControlMap const* map = GetControlMap();
-    if (map == nullptr)
+    if (map == nullptr || (engine != nullptr && engine->GetPaused()))
         return;
     for (int action = 0; action < BR_ACTION_COUNT; ++action)
         if (map->TestActionInEvent(static_cast<BrAction>(action), event))

@@ -509,7 +509,7 @@ TEST(BrPlayerControl, WithControlsOffOnlyTheUseActionReads)
 
 // A key pressed and let go between two frames (a quick tap on a slow frame) reads as held in the frame it
 // came in, before the hero's update and after it, and no longer in the next; with the controls off only the
-// use action reads so, as held keys do.
+// use action reads so, as held keys do. Presses that were not made in play do not read so.
 TEST(BrPlayerControl, AKeyTappedBetweenTwoFramesReadsAsHeldInThatFrame)
 {
     BrPlayerTestApplication app;
@@ -529,6 +529,17 @@ TEST(BrPlayerControl, AKeyTappedBetweenTwoFramesReadsAsHeldInThatFrame)
     app.Step(0.1f);
     EXPECT_EQ(hero->TestControlMap(ACTION_USE), 0.0f) << "in the next frame";
     EXPECT_EQ(hero->TestHeldAction(ACTION_RIGHT), 0.0f);
+    // The pause box's keys, and keys pressed on the menus before the hero comes into play, are not play's.
+    app.SetPaused(true);
+    app.Key(NOX_KEY_L, true);
+    app.Key(NOX_KEY_L, false);
+    app.SetPaused(false);
+    app.Step(0.1f);
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 0.0f) << "a press in the pause box";
+    app.Key(NOX_KEY_L, true);
+    app.Key(NOX_KEY_L, false);
+    hero->OnActivated();
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 0.0f) << "a press before play";
 }
 
 TEST(BrPlayerControl, HoldingHitInIdleForMoreThanHalfASecondAsksForTheHardSpecial)
