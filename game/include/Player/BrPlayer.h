@@ -188,11 +188,11 @@ private:
     void LetGoOfNeverHeldEnemy();
     void CountSpecialHold(float dt);
     void TimeTap(NoxInputEvent const& event, BrAction action, NoxTime& axisTime);
-    // The actions the event presses, read as held until the hero's next update has run (a tap between two
-    // frames reaches what reads the held keys in its frame, whether it runs before or after the hero).
+    // The actions the event presses, read as held through the frame whose input brought them (a tap between
+    // two frames reaches what reads the held keys in its frame, whether it runs before or after the hero).
     void NotePresses(NoxInputEvent const& event);
-    // At the start of the hero's update: this frame's presses are kept through it, older ones go.
-    void AgePresses();
+    // The presses noted are read as held in this frame.
+    bool ArePressesFresh() const;
     void TryPickUp();
     bool RequestMove(Move move, BrCharacter* other);
     bool IsHeroNamed() const;
@@ -229,8 +229,9 @@ private:
     bool m_FxRazadCoopEnabled;
     NoxGameAssetHandle m_FxRazadCoop; // child of the hero, Razad only
     float m_ActionValues[BR_ACTION_COUNT];
-    unsigned int m_Pressed = 0;       // action bits pressed since the hero's last update
-    unsigned int m_PressedBefore = 0; // those pressed before it, in the frame it ran in
+    unsigned int m_Pressed = 0;           // action bits pressed in the input capture m_PressCapture
+    unsigned long m_PressCapture = 0;     // the input manager's capture count when they were pressed
+    unsigned int m_UpdatesSincePress = 0; // hero updates since then (input dealt without captures: tests)
     int m_LastSpecialHit = -1;
     unsigned int m_SpecialHitCount = 0;
     unsigned int m_ScrollingRequestCount = 0;

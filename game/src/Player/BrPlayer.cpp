@@ -184,7 +184,7 @@ void BrPlayer::OnActivated()
 {
     m_Active = true;
     // Keys pressed on the menus before play are not play's.
-    m_Pressed = m_PressedBefore = 0;
+    m_Pressed = 0;
     m_ExclMarkTime = 0.0f;
     m_ExclMark.Show(false);
 }

@@ -529,6 +529,19 @@ TEST(BrPlayerControl, AKeyTappedBetweenTwoFramesReadsAsHeldInThatFrame)
     app.Step(0.1f);
     EXPECT_EQ(hero->TestControlMap(ACTION_USE), 0.0f) << "in the next frame";
     EXPECT_EQ(hero->TestHeldAction(ACTION_RIGHT), 0.0f);
+    // Frame by frame as the game's input comes: a key pressed in one frame and let go in the next, as another
+    // is pressed (a player marking an answer, then giving it), no longer reads held in that next frame.
+    NoxInputManager* input = app.GetInputManager();
+    input->Capture();
+    app.Key(NOX_KEY_D, true);
+    app.Step(0.1f);
+    EXPECT_EQ(hero->TestHeldAction(ACTION_RIGHT), 1.0f);
+    input->Capture();
+    app.Key(NOX_KEY_D, false);
+    app.Key(NOX_KEY_K, true);
+    EXPECT_EQ(hero->TestHeldAction(ACTION_RIGHT), 0.0f) << "read before the hero's update";
+    EXPECT_EQ(hero->TestHeldAction(ACTION_HIT), 1.0f);
+    app.Key(NOX_KEY_K, false);
     // The pause box's keys, and keys pressed on the menus before the hero comes into play, are not play's.
     app.SetPaused(true);
     app.Key(NOX_KEY_L, true);
