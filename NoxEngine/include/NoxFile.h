@@ -81,6 +81,9 @@ public:
     static void RemoveStaleTemporaries(const std::string& target);
     // The same for every file of the folder (a path): what the saves of any of its files left behind.
     static void RemoveStaleTemporariesIn(const std::string& folder);
+    // Opens a plain file (a path) for reading and measures it; null for anything else (a folder, a pipe,
+    // which would wait for a writer, a device) and when it cannot be opened.
+    static FILE* OpenPlainFile(const std::string& path, long long& length);
 
 protected:
     // Finds and opens the name on disk only, ignoring the archives (archives and their sources).

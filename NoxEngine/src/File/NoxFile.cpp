@@ -169,7 +169,13 @@ void NoxFile::OpenForReading(const std::string& name)
         // finds no profiles in the save folder and writes the defaults there.
         path = noxpath::NewFilePath(ToPathText(m_Path), name);
         if (!noxpath::CreateEmptyFile(path))
+        {
+            struct stat standing;
+            if (::lstat(path.c_str(), &standing) == 0)
+                throw FileError("The file is no plain file (a folder, a pipe or a device)", name, __FILE__,
+                                __LINE__);
             throw FileError("Can't create the file in its folder", name, __FILE__, __LINE__);
+        }
     }
     long long length = 0;
     FILE* stream = noxpath::OpenRegularForReading(path, length);
@@ -474,6 +480,11 @@ void NoxFile::RemoveStaleTemporaries(const std::string& target)
 void NoxFile::RemoveStaleTemporariesIn(const std::string& folder)
 {
     noxpath::RemoveStaleTempsIn(folder);
+}
+
+FILE* NoxFile::OpenPlainFile(const std::string& path, long long& length)
+{
+    return noxpath::OpenRegularForReading(path, length);
 }
 
 NoxFileException NoxFile::FileError(const std::string& text, const char* sourceFile, int line) const

@@ -10,6 +10,7 @@
 #include "NoxXMLElement.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -283,43 +284,40 @@ BrProfilesDocument* Replace(NoxFileManager* manager, NoxUnicode const& folder, s
 
 bool CopyFile(std::string const& from, std::string const& to)
 {
-    int const in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
+    long long length = 0;
+    FILE* in = NoxFile::OpenPlainFile(from, length);
+    if (in == nullptr)
         return false;
     int const out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0)
     {
-        ::close(in);
+        std::fclose(in);
         return false;
     }
     bool ok = true;
     char buffer[65536];
     for (;;)
     {
-        ssize_t const got = ::read(in, buffer, sizeof buffer);
+        size_t const got = std::fread(buffer, 1, sizeof buffer, in);
         if (got == 0)
-            break;
-        if (got < 0)
         {
-            if (errno == EINTR)
-                continue;
-            ok = false;
+            ok = std::ferror(in) == 0;
             break;
         }
-        for (ssize_t done = 0; ok && done < got;)
+        for (size_t done = 0; ok && done < got;)
         {
-            ssize_t const put = ::write(out, buffer + done, static_cast<size_t>(got - done));
+            ssize_t const put = ::write(out, buffer + done, got - done);
             if (put < 0 && errno != EINTR)
                 ok = false;
             else if (put > 0)
-                done += put;
+                done += static_cast<size_t>(put);
         }
         if (!ok)
             break;
     }
     ok = ::fsync(out) == 0 && ok;
     ok = ::close(out) == 0 && ok;
-    ::close(in);
+    std::fclose(in);
     if (!ok)
         ::unlink(to.c_str());
     return ok;

@@ -14,10 +14,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <condition_variable>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using testfiles::MessageOf;
@@ -627,4 +634,127 @@ TEST_F(BrProfilesFileTest, ACompressedFilePastTheProfilesLimitIsSetAsideAtOnce)
     EXPECT_TRUE(BrProfilesFile::WasUnreadable());
     EXPECT_EQ(BrProfilesFile::GetKeptAside(), Folder() + SetAsideFiles(m_Dir.Path())[0]);
     EXPECT_EQ(m_Host->Profile(0)->GetName(), "");
+}
+
+namespace
+{
+// Every few seconds until stopped, opens the pipe both ways, which lets whoever waits on it go on; says
+// whether it had to.
+class PipeRescue
+{
+public:
+    explicit PipeRescue(std::string const& path)
+        : m_Path(path),
+          m_Thread(
+              [this]
+              {
+                  std::unique_lock<std::mutex> lock(m_Mutex);
+                  while (!m_Done.wait_for(lock, std::chrono::seconds(3), [this] { return m_Stop; }))
+                  {
+                      m_Rescued = true;
+                      int const fd = ::open(m_Path.c_str(), O_RDWR | O_NONBLOCK);
+                      if (fd >= 0)
+                          ::close(fd);
+                  }
+              })
+    {
+    }
+    // Whether the pipe had to be opened for the game to go on.
+    bool Stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Stop = true;
+        }
+        m_Done.notify_one();
+        m_Thread.join();
+        return m_Rescued;
+    }
+    ~PipeRescue()
+    {
+        if (m_Thread.joinable())
+            Stop();
+    }
+
+private:
+    std::string m_Path;
+    std::mutex m_Mutex;
+    std::condition_variable m_Done;
+    bool m_Stop = false;
+    bool m_Rescued = false;
+    std::thread m_Thread;
+};
+} // namespace
+
+// A profiles file that is no plain file (a pipe, which blocks whoever opens it, a folder, a link to a pipe)
+// is unreadable: it is set aside at once and the game starts with new profiles; the window's mode is read as
+// the defaults have it.
+TEST_F(BrProfilesFileTest, AProfilesFileThatIsNoPlainFileIsSetAsideAtOnce)
+{
+    struct NotPlainCase
+    {
+        char const* what;
+        std::function<void(std::string const& folder)> make;
+    };
+    NotPlainCase const cases[] = {
+        {"a named pipe",
+         [](std::string const& folder) { ASSERT_EQ(::mkfifo((folder + "Profiles.xml").c_str(), 0600), 0); }},
+        {"a folder", [](std::string const& folder) { fs::create_directory(folder + "Profiles.xml"); }},
+        {"a link to a named pipe",
+         [](std::string const& folder)
+         {
+             ASSERT_EQ(::mkfifo((folder + "pipe").c_str(), 0600), 0);
+             fs::create_symlink(folder + "pipe", folder + "Profiles.xml");
+         }},
+    };
+    for (NotPlainCase const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestTempDir dir;
+        std::string const folder = dir.Path().string() + "/";
+        c.make(folder);
+        BrProfileTestHost host;
+        PipeRescue rescue(folder + "Profiles.xml");
+        EXPECT_FALSE(BrProfilesFile::ReadsFullScreen(&host.m_Files, NoxUnicode(folder.c_str())));
+        testing::internal::CaptureStderr();
+        host.LoadProfiles(folder);
+        std::string const report = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(rescue.Stop()) << "the game waited on the file";
+
+        EXPECT_TRUE(BrProfilesFile::WasUnreadable());
+        ASSERT_EQ(SetAsideFiles(dir.Path()).size(), 1u);
+        EXPECT_THAT(report, HasSubstr("Profiles.xml cannot be read"));
+        EXPECT_EQ(host.ProfileCount(), 5u);
+        EXPECT_TRUE(fs::is_regular_file(folder + "Profiles.xml"));
+        EXPECT_EQ(ReadTree(folder + "Profiles.xml")->GetXMLRoot()->GetChildCount(), 5u);
+    }
+}
+
+// A pipe that cannot be moved aside (here: its folder's path is so long that no longer name fits in it) is
+// not copied either, which would wait on it: the game starts with new profiles that it does not save, and the
+// pipe stays as it was.
+TEST_F(BrProfilesFileTest, APipeThatCannotBeMovedAsideIsLeftAlone)
+{
+    std::string folder = Folder();
+    std::size_t const wanted = PATH_MAX - 30; // room for "Profiles.xml", not for the name it is kept under
+    while (folder.size() < wanted)
+    {
+        std::size_t const part = std::min<std::size_t>(200, wanted - folder.size() - 1);
+        folder += std::string(part == 0 ? 1 : part, 'd') + "/";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0) << folder.size();
+    }
+    std::string const path = folder + "Profiles.xml";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+
+    PipeRescue rescue(path);
+    testing::internal::CaptureStderr();
+    m_Host->LoadProfiles(folder);
+    std::string const report = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(rescue.Stop()) << "the game waited on the file";
+    EXPECT_THAT(report, HasSubstr("cannot be read"));
+    EXPECT_THAT(report, HasSubstr("nor moved aside"));
+    EXPECT_EQ(m_Host->ProfileCount(), 5u);
+    struct stat info;
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
