@@ -54,10 +54,12 @@ public:
     // Whether the action is held now; an axis counts only while pushed fully to the bound side.
     bool TestAction(BrAction action) const;
 
-    // Writes the bindings into an existing "Actions" element of 8 children (BrGameAssetFileException when
-    // a name or the count is wrong, NoxArrayException when an Action lacks a child).
+    // Writes the bindings into the first 8 children of an existing "Actions" element; what follows them is
+    // left as it is (BrGameAssetFileException when a name is wrong or there are fewer, NoxArrayException when
+    // an Action lacks a child).
     void ExportActions(NoxXMLElement* actions) const;
-    // Reads the bindings from an "Actions" element; each value is kept as soon as it is read.
+    // Reads the bindings from the first 8 children of an "Actions" element; each value is kept as soon as it
+    // is read.
     void ImportActions(NoxXMLElement* actions);
 
     // Writes the device and bindings into this map's element of "Profiles.xml" (held by the owner's file

@@ -40,8 +40,9 @@ public:
 
     // Puts every slot of a read file in the layout this game reads and writes, so that a file of an older
     // or newer layout loses nothing: a missing element takes its default value, an element this game does
-    // not know is kept (after the known ones; surplus items of a list such as a control map's actions are
-    // left out). Returns what was filled in or left out, one note each; Open reports them on standard error.
+    // not know is kept whole wherever it stands (after the known ones; surplus items of a list such as a
+    // control map's actions are left out). Returns what was filled in or left out, one note each; Open
+    // reports them on standard error.
     static std::vector<std::string> FitProfiles(NoxXMLElement* root);
     static void ReportFitted(std::string const& path, std::vector<std::string> const& notes);
     // Whether the last start found the file unreadable, and the copy it was kept as (empty when it could not

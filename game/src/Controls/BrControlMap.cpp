@@ -208,7 +208,8 @@ void BrControlMap::ExportActions(NoxXMLElement* actions) const
     if (!actions || actions->GetName() != "Actions")
         throw BrGameAssetFileException("Invalid node found in ControlMaps.xml, should be 'Actions'", __FILE__,
                                        __LINE__);
-    if (actions->GetChildCount() != BR_ACTION_COUNT)
+    // What follows the eight actions (an element of another game) is left as it is.
+    if (actions->GetChildCount() < BR_ACTION_COUNT)
         throw BrGameAssetFileException("Error while exporting actions to Profiles.xml, Invalid action count",
                                        __FILE__, __LINE__);
     for (unsigned int i = 0; i < BR_ACTION_COUNT; ++i)
@@ -232,7 +233,7 @@ void BrControlMap::ImportActions(NoxXMLElement* actions)
     if (!actions || actions->GetName() != "Actions")
         throw BrGameAssetFileException("Invalid node found in Profiles.xml, should be 'Actions'", __FILE__,
                                        __LINE__);
-    if (actions->GetChildCount() != BR_ACTION_COUNT)
+    if (actions->GetChildCount() < BR_ACTION_COUNT)
         throw BrGameAssetFileException(
             "Error while importing actions from ControlMaps.xml, Invalid action count", __FILE__, __LINE__);
     for (unsigned int i = 0; i < BR_ACTION_COUNT; ++i)

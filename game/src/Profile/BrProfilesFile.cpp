@@ -135,22 +135,18 @@ std::vector<NoxXMLElement*> TakeAllChildren(NoxXMLElement* parent)
 
 // Puts the element's children in the order of the layout (a default tree, whose parts it takes): each
 // child the layout has is matched by its key, in order, and fitted in turn; one missing takes the layout's
-// (its default value). A child the layout does not know is kept after the known ones, except in a list
-// (all the layout's children of one key, such as the actions of a control map), which keeps only as many
-// items as the layout has, and except one of a known name that matches nothing (an achievement's wrapper
-// without its achievement). What was filled in or left out goes to the notes; what is kept needs no word.
+// (its default value). A child whose key the layout does not know (an element or an achievement of another
+// game) is kept whole after the known ones, wherever it stands; one of a known key that matched nothing (one
+// more item than a list holds, such as a ninth action of a control map, or a second element of one name) is
+// left out. What was filled in or left out goes to the notes; what is kept needs no word.
 void FitLayout(NoxXMLElement* element, NoxXMLElement* layout, std::string const& where, std::vector<std::string>& notes)
 {
     std::vector<NoxXMLElement*> children = TakeAllChildren(element);
     std::vector<NoxXMLElement*> const wanted = TakeAllChildren(layout);
     std::vector<bool> used(children.size(), false);
-    std::set<std::string> keys, names;
+    std::set<std::string> keys;
     for (NoxXMLElement* part : wanted)
-    {
         keys.insert(LayoutKey(part));
-        names.insert(part->GetName().ToUTF8());
-    }
-    bool const list = wanted.size() > 1 && keys.size() == 1;
     for (NoxXMLElement* part : wanted)
     {
         std::string const key = LayoutKey(part);
@@ -177,9 +173,9 @@ void FitLayout(NoxXMLElement* element, NoxXMLElement* layout, std::string const&
         if (used[i])
             continue;
         std::string const key = LayoutKey(children[i]);
-        if (list || names.count(children[i]->GetName().ToUTF8()) != 0)
+        if (keys.count(key) != 0)
         {
-            notes.push_back(where + key + " is one more than the layout holds, or holds no known entry, and was left out");
+            notes.push_back(where + key + " is one more than the layout holds and was left out");
             delete children[i];
         }
         else

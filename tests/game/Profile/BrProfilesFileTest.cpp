@@ -59,6 +59,20 @@ std::vector<std::string> SetAsideFiles(fs::path const& folder)
     return found;
 }
 
+// The first element of that name at any depth below the element, or null.
+NoxXMLElement const* FindBelow(NoxXMLElement const* element, char const* name)
+{
+    for (unsigned int i = 0; i < element->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* child = element->GetChild(i);
+        if (child->GetName() == name)
+            return child;
+        if (NoxXMLElement const* found = FindBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 class BrProfilesFileTest : public ::testing::Test
 {
 protected:
@@ -418,7 +432,7 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
         std::function<void(NoxXMLElement*)> change; // on slot 1 ("Kim"), or on the root
         bool onRoot;
         std::function<void(BrProfile const&)> check;
-        char const* kept; // an element name the saved file still holds, or null
+        char const* kept; // an element name the saved file still holds, with its text, or null
     };
     LayoutCase const cases[] = {
         {"no Fx", [&](NoxXMLElement* slot) { remove(slot, 3); }, false,
@@ -432,8 +446,9 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
          nullptr},
         {"no record for Hard", [&](NoxXMLElement* slot) { remove(slot->GetChild(8), 2); }, false,
          [](BrProfile const& p) { EXPECT_EQ(p.GetLastLevelDifficulty(DIFFICULTY_HARD), 0); }, nullptr},
-        {"a control map with seven actions", [&](NoxXMLElement* slot) { remove(slot->GetChild(7)->GetChild(1)->GetChild(1), 7); },
-         false, nullptr, nullptr},
+        {"a control map with seven actions",
+         [&](NoxXMLElement* slot) { remove(slot->GetChild(7)->GetChild(1)->GetChild(1), 7); }, false, nullptr,
+         nullptr},
         {"an achievement wrapper without its achievement",
          [&](NoxXMLElement* slot) { remove(slot->GetChild(6)->GetChild(0), 0); }, false, nullptr, nullptr},
         {"Trinity's heroes out of order",
@@ -444,8 +459,9 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
              trinity->GetChild(1)->SetName("Dozi");
          },
          false, nullptr, nullptr},
-        {"an element of a newer game", [](NoxXMLElement* slot) { slot->AddChild(new NoxXMLElement("Medals", "7")); },
-         false, nullptr, "Medals"},
+        {"an element of a newer game",
+         [](NoxXMLElement* slot) { slot->AddChild(new NoxXMLElement("Medals", "7")); }, false, nullptr,
+         "Medals"},
         {"one more element in the middle",
          [](NoxXMLElement* slot)
          {
@@ -465,8 +481,23 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
              actions->AddChild(extra);
          },
          false, nullptr, nullptr},
-        {"a sixth child that is no slot", [](NoxXMLElement* root) { root->AddChild(new NoxXMLElement("Other", "")); },
-         true, nullptr, "Other"},
+        {"a sixth child that is no slot",
+         [](NoxXMLElement* root) { root->AddChild(new NoxXMLElement("Other", "")); }, true, nullptr, "Other"},
+        {"an achievement of a newer game",
+         [](NoxXMLElement* slot)
+         {
+             NoxXMLElement* wrapper = new NoxXMLElement("Acheivement", "");
+             wrapper->AddChild(new NoxXMLElement("Marathon", "12"));
+             slot->GetChild(6)->AddChild(wrapper);
+         },
+         false, nullptr, "Marathon"},
+        {"an element of a newer game among a control map's actions",
+         [](NoxXMLElement* slot)
+         { slot->GetChild(7)->GetChild(1)->GetChild(1)->AddChild(new NoxXMLElement("Macro", "3")); },
+         false, nullptr, "Macro"},
+        {"an element of a newer game among the control maps",
+         [](NoxXMLElement* slot) { slot->GetChild(7)->AddChild(new NoxXMLElement("Vibration", "2")); }, false,
+         nullptr, "Vibration"},
     };
     for (LayoutCase const& c : cases)
     {
@@ -489,8 +520,13 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
         EXPECT_TRUE(SetAsideFiles(dir.Path()).empty());
         EXPECT_FALSE(BrProfilesFile::WasUnreadable());
         // What was filled in or left out is told; an element kept as it stands, or put in its place, needs no word.
-        std::set<std::string> const silent = {"Trinity's heroes out of order", "an element of a newer game",
-                                              "one more element in the middle", "a sixth child that is no slot"};
+        std::set<std::string> const silent = {"Trinity's heroes out of order",
+                                              "an element of a newer game",
+                                              "one more element in the middle",
+                                              "a sixth child that is no slot",
+                                              "an achievement of a newer game",
+                                              "an element of a newer game among a control map's actions",
+                                              "an element of a newer game among the control maps"};
         EXPECT_EQ(report.find("has another layout than this game writes") == std::string::npos,
                   silent.count(c.what) != 0)
             << report;
@@ -518,7 +554,14 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
         {
             std::unique_ptr<NoxXMLFile> saved = ReadTree(folder + "Profiles.xml");
             NoxXMLElement const* holder = c.onRoot ? saved->GetXMLRoot() : saved->GetXMLRoot()->GetChild(1);
-            EXPECT_NE(holder->SearchChildNamed(NoxUnicode(c.kept)), nullptr);
+            NoxXMLElement const* written = FindBelow(holder, c.kept);
+            NoxXMLElement const* read = FindBelow(c.onRoot ? tree.get() : slot, c.kept);
+            ASSERT_NE(written, nullptr);
+            if (read->GetContent().Length() > 0) // an empty text is written on a line of its own
+            {
+                EXPECT_EQ(written->GetContent(), read->GetContent());
+            }
+            EXPECT_EQ(written->GetParent()->GetName(), read->GetParent()->GetName());
         }
     }
 }
