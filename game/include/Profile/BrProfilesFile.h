@@ -28,10 +28,11 @@ public:
 
     // Start-up: loads the file of the save folder into the manager and appends one initialised profile
     // per slot to `profiles`. A missing or empty file is written with the defaults first. A file of
-    // another layout is fitted to this one (FitProfiles). A file that cannot be read, or whose slots cannot
-    // be read even so, is renamed "Profiles.xml.corrupt-<time>", reported on standard error and on the
-    // profile screen, and the defaults are used: the game always starts, also when the defaults cannot be
-    // written (they are then kept in memory only).
+    // another layout is fitted to this one (FitProfiles), and its values to what can be played (FitValues). A
+    // file that cannot be read, or whose slots cannot be read even so, is renamed
+    // "Profiles.xml.corrupt-<time>", reported on standard error and on the profile screen, and the defaults
+    // are used: the game always starts, also when the defaults cannot be written (they are then kept in
+    // memory only).
     static void LoadProfiles(BrApplication* application, NoxFileManager* manager, NoxUnicode const& folder,
                              NoxTArray<BrProfile>& profiles);
     // Loads the document from the save folder and registers it with the manager (replacing one of that
@@ -44,7 +45,12 @@ public:
     // control map's actions are left out). Returns what was filled in or left out, one note each; Open
     // reports them on standard error.
     static std::vector<std::string> FitProfiles(NoxXMLElement* root);
-    static void ReportFitted(std::string const& path, std::vector<std::string> const& notes);
+    // Fits the values of every slot, once in this layout, to what can be played (BrProfile::FitStoredValues).
+    // Returns one note on each value changed; Open reports them on standard error.
+    static std::vector<std::string> FitValues(NoxXMLElement* root);
+    // What FitProfiles and FitValues changed, on standard error.
+    static void ReportFitted(std::string const& path, std::vector<std::string> const& layout,
+                             std::vector<std::string> const& values);
     // Whether the last start found the file unreadable, and the copy it was kept as (empty when it could not
     // be kept): the profile screen tells the player.
     static bool WasUnreadable();

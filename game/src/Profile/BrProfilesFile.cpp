@@ -355,7 +355,10 @@ NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& fold
     if (document->GetSize() == 0)
         WriteDefaults(document);
     else
-        ReportFitted(NoxFile::ToPathText(saveFolder) + FILE_NAME, FitProfiles(document->GetXMLRoot()));
+    {
+        std::vector<std::string> const layout = FitProfiles(document->GetXMLRoot());
+        ReportFitted(NoxFile::ToPathText(saveFolder) + FILE_NAME, layout, FitValues(document->GetXMLRoot()));
+    }
     return document;
 }
 
@@ -364,14 +367,33 @@ std::vector<std::string> BrProfilesFile::FitProfiles(NoxXMLElement* root)
     return FitDocument(root);
 }
 
-void BrProfilesFile::ReportFitted(std::string const& path, std::vector<std::string> const& notes)
+std::vector<std::string> BrProfilesFile::FitValues(NoxXMLElement* root)
 {
-    if (notes.empty())
-        return;
-    std::cerr << "The Brawlers: " << path << " has another layout than this game writes; what it holds is kept:";
-    for (std::string const& note : notes)
-        std::cerr << "\n  " << note;
-    std::cerr << std::endl;
+    std::vector<std::string> notes;
+    if (root == nullptr || root->GetName() != "Profiles")
+        return notes;
+    for (unsigned int i = 0; i < root->GetChildCount() && root->GetChild(i)->GetName() == "Profile"; ++i)
+        BrProfile::FitStoredValues(root->GetChild(i), "profile " + std::to_string(i + 1) + ": ", notes);
+    return notes;
+}
+
+void BrProfilesFile::ReportFitted(std::string const& path, std::vector<std::string> const& layout,
+                                  std::vector<std::string> const& values)
+{
+    char const* const headings[2] = {
+        " has another layout than this game writes; what it holds is kept:",
+        " holds values no player can have; each was fitted to its range or takes "
+        "its default:"};
+    std::vector<std::string> const* const lists[2] = {&layout, &values};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (lists[i]->empty())
+            continue;
+        std::cerr << "The Brawlers: " << path << headings[i];
+        for (std::string const& note : *lists[i])
+            std::cerr << "\n  " << note;
+        std::cerr << std::endl;
+    }
 }
 
 bool BrProfilesFile::WasUnreadable()

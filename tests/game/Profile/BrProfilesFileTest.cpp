@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -800,4 +801,170 @@ TEST_F(BrProfilesFileTest, APipeThatCannotBeMovedAsideIsLeftAlone)
     struct stat info;
     ASSERT_EQ(::lstat(path.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+namespace
+{
+// The Action element of a slot's control map.
+NoxXMLElement* ActionOf(NoxXMLElement* slot, unsigned int player, BrAction action)
+{
+    return slot->GetChild(7)->GetChild(player)->GetChild(1)->GetChild(static_cast<unsigned int>(action));
+}
+
+void Bind(NoxXMLElement* slot, unsigned int player, BrAction action, char const* type, char const* code,
+          char const* valid = "1.000000")
+{
+    NoxXMLElement* element = ActionOf(slot, player, action);
+    element->GetChild(0)->SetContent(NoxUnicode(type));
+    element->GetChild(1)->SetContent(NoxUnicode(code));
+    element->GetChild(2)->SetContent(NoxUnicode(valid));
+}
+
+// A player's binding as "type code valid".
+std::string Binding(BrProfile& profile, unsigned int player, BrAction action)
+{
+    BrControlMapInfo const info = profile.GetControlMap(player)->GetControlMapInfo(action);
+    std::ostringstream out;
+    out << info.m_EventType << " " << info.m_CustomData << " " << info.m_ValidValue;
+    return out.str();
+}
+} // namespace
+
+// A value a player cannot have (a negative count, an unlocked level past the last, a key code that is no key,
+// one input bound to two actions of one player) is fitted to its range, or takes its default, with a line on
+// standard error, as a missing value is; the rest of the slot is read as it stands, and a save writes the
+// fitted value.
+TEST_F(BrProfilesFileTest, ValuesOutOfTheirRangeAreFittedAndTold)
+{
+    struct ValueCase
+    {
+        char const* what;
+        std::function<void(NoxXMLElement* slot)> change; // on slot 2
+        std::function<void(BrProfile& profile)> check;
+        char const* told; // a part of the line on standard error
+    };
+    auto const achievement = [](NoxXMLElement* slot, BrAchievementType type)
+    { return slot->GetChild(6)->GetChild(static_cast<unsigned int>(type))->GetChild(0); };
+    auto const count = [](BrProfile& profile, BrAchievementType type)
+    { return dynamic_cast<BrAchievementInt*>(profile.GetAchievement(type))->GetCount(); };
+    ValueCase const cases[] = {
+        {"a negative high score",
+         [&](NoxXMLElement* slot)
+         { achievement(slot, ACHIEVEMENT_HIGH_SCORE)->SetContent(NoxUnicode("-50")); },
+         [&](BrProfile& p) { EXPECT_EQ(count(p, ACHIEVEMENT_HIGH_SCORE), 0); },
+         "Acheivements/Acheivement/HighScore held -50"},
+        {"a negative count of knocked-out riot cops",
+         [&](NoxXMLElement* slot) { achievement(slot, ACHIEVEMENT_RIOT_COP)->SetContent(NoxUnicode("-3")); },
+         [&](BrProfile& p) { EXPECT_EQ(count(p, ACHIEVEMENT_RIOT_COP), 0); },
+         "Acheivements/Acheivement/RiotCopCount held -3"},
+        {"a last level of 99,999,999",
+         [](NoxXMLElement* slot) { slot->GetChild(8)->GetChild(0)->SetContent(NoxUnicode("99999999")); },
+         [](BrProfile& p) { EXPECT_EQ(p.GetLastLevelDifficulty(DIFFICULTY_EASY), 7); },
+         "LastLevelDifficulty/Easy held 99999999"},
+        {"a negative last level",
+         [](NoxXMLElement* slot) { slot->GetChild(8)->GetChild(3)->SetContent(NoxUnicode("-2")); },
+         [](BrProfile& p) { EXPECT_EQ(p.GetLastLevelDifficulty(DIFFICULTY_EXTREME), 0); },
+         "LastLevelDifficulty/Extreme held -2"},
+        {"a key code of nan, which reads as Escape",
+         [](NoxXMLElement* slot) { Bind(slot, 0, ACTION_JUMP, "4", "nan"); },
+         [](BrProfile& p) { EXPECT_EQ(Binding(p, 0, ACTION_JUMP), "4 35 1"); },
+         "ControlMaps/ControlMap 1/Actions/Action 5"},
+        {"a key code past the last key", [](NoxXMLElement* slot) { Bind(slot, 1, ACTION_UP, "4", "4000"); },
+         [](BrProfile& p) { EXPECT_EQ(Binding(p, 1, ACTION_UP), "4 69 1"); },
+         "ControlMaps/ControlMap 2/Actions/Action 1"},
+        {"an event type no device gives",
+         [](NoxXMLElement* slot) { Bind(slot, 0, ACTION_START, "12", "85"); },
+         [](BrProfile& p) { EXPECT_EQ(Binding(p, 0, ACTION_START), "4 85 1"); },
+         "ControlMaps/ControlMap 1/Actions/Action 8"},
+        {"a stick side of nan",
+         [](NoxXMLElement* slot)
+         {
+             slot->GetChild(7)->GetChild(0)->GetChild(0)->SetContent(NoxUnicode("0"));
+             Bind(slot, 0, ACTION_LEFT, "8", "0", "nan");
+         },
+         [](BrProfile& p)
+         {
+             EXPECT_EQ(p.GetControlMap(0)->GetInputDevice(), DEVICE_JOYPAD1);
+             EXPECT_EQ(Binding(p, 0, ACTION_LEFT), "8 0 -1");
+         },
+         "ControlMaps/ControlMap 1/Actions/Action 3"},
+        {"a device this game does not have",
+         [](NoxXMLElement* slot)
+         { slot->GetChild(7)->GetChild(1)->GetChild(0)->SetContent(NoxUnicode("7")); },
+         [](BrProfile& p) { EXPECT_EQ(p.GetControlMap(1)->GetInputDevice(), DEVICE_KEYBOARD); },
+         "ControlMaps/ControlMap 2/Device held 7"},
+        {"one key bound to two actions: the later takes its own key",
+         [](NoxXMLElement* slot) { Bind(slot, 0, ACTION_HIT, "4", "35"); },
+         [](BrProfile& p)
+         {
+             EXPECT_EQ(Binding(p, 0, ACTION_JUMP), "4 35 1");
+             EXPECT_EQ(Binding(p, 0, ACTION_HIT), "4 36 1");
+         },
+         "ControlMaps/ControlMap 1/Actions/Action 6"},
+        {"one key bound to two actions whose own key is taken: the later takes a key no action holds",
+         [](NoxXMLElement* slot)
+         {
+             Bind(slot, 0, ACTION_HIT, "4", "35");
+             Bind(slot, 0, ACTION_USE, "4", "36");
+         },
+         [](BrProfile& p)
+         {
+             EXPECT_EQ(Binding(p, 0, ACTION_JUMP), "4 35 1");
+             EXPECT_EQ(Binding(p, 0, ACTION_HIT), "4 37 1");
+             EXPECT_EQ(Binding(p, 0, ACTION_USE), "4 36 1");
+         },
+         "ControlMaps/ControlMap 1/Actions/Action 6"},
+        {"one stick side bound to two actions of a pad",
+         [](NoxXMLElement* slot)
+         {
+             slot->GetChild(7)->GetChild(1)->GetChild(0)->SetContent(NoxUnicode("1"));
+             char const* const pad[BR_ACTION_COUNT][3] = {
+                 {"8", "1", "1.0"}, {"8", "1", "-1.0"}, {"8", "0", "-1.0"}, {"8", "0", "1.0"},
+                 {"6", "1", "1.0"}, {"6", "2", "1.0"},  {"8", "1", "0.5"},  {"6", "10", "1.0"}};
+             for (int a = 0; a < BR_ACTION_COUNT; ++a)
+                 Bind(slot, 1, static_cast<BrAction>(a), pad[a][0], pad[a][1], pad[a][2]);
+         },
+         [](BrProfile& p)
+         {
+             EXPECT_EQ(Binding(p, 1, ACTION_UP), "8 1 1");
+             EXPECT_EQ(Binding(p, 1, ACTION_USE), "6 0 1");
+         },
+         "ControlMaps/ControlMap 2/Actions/Action 7"},
+    };
+    for (ValueCase const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestTempDir dir;
+        std::string const folder = dir.Path().string() + "/";
+        std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+        NoxXMLElement* slot = tree->GetChild(1);
+        slot->GetChild(0)->SetContent(NoxUnicode("Kim"));
+        slot->GetChild(3)->SetContent(NoxUnicode("4"));              // effects volume
+        slot->GetChild(8)->GetChild(1)->SetContent(NoxUnicode("3")); // Normal
+        slot->GetChild(6)->GetChild(ACHIEVEMENT_ZEV)->GetChild(0)->SetContent(NoxUnicode("6"));
+        c.change(slot);
+        testfiles::WriteText(folder + "Profiles.xml", CompressedText(tree.get()));
+
+        BrProfileTestHost host;
+        testing::internal::CaptureStderr();
+        host.LoadProfiles(folder);
+        std::string const report = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(BrProfilesFile::WasUnreadable());
+        EXPECT_THAT(report, HasSubstr(std::string("profile 2: ") + c.told)) << report;
+        EXPECT_EQ(testfiles::CountOf(report, "\n  "), 1) << "one line for the one value fitted: " << report;
+        BrProfile& kim = *host.Profile(1);
+        c.check(kim);
+        EXPECT_EQ(kim.GetName(), "Kim");
+        EXPECT_EQ(kim.GetFxVolume(), 4);
+        EXPECT_EQ(kim.GetLastLevelDifficulty(DIFFICULTY_NORMAL), 3);
+        EXPECT_EQ(count(kim, ACHIEVEMENT_ZEV), 6);
+
+        // Saved, the fitted value is what the file holds: the next start has nothing to say.
+        kim.Save();
+        testing::internal::CaptureStderr();
+        BrProfileTestHost again;
+        again.LoadProfiles(folder);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        c.check(*again.Profile(1));
+    }
 }

@@ -90,14 +90,6 @@ std::vector<FailureCase> const& FailureCases()
     return cases;
 }
 
-int Count(std::string const& text, std::string const& part)
-{
-    int found = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++found;
-    return found;
-}
-
 std::string RiotCopCountOnDisk(std::string const& path)
 {
     NoxXMLFile document;
@@ -140,7 +132,7 @@ TEST(BrProfilesSaveFailure, AFailedSaveInPlayIsReportedOnceAndPlayGoesOn)
             EXPECT_NO_THROW(host.Profile(0)->GetControlMap(0)->Save());
         }
         std::string const report = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Count(report, kReport), 1) << report;
+        EXPECT_EQ(testfiles::CountOf(report, kReport), 1) << report;
         EXPECT_THAT(report, HasSubstr(path));
         ASSERT_EQ(host.m_Notices.size(), 1u);
         EXPECT_EQ(host.m_Notices[0].title, "text of LOC40001");
@@ -159,7 +151,7 @@ TEST(BrProfilesSaveFailure, AFailedSaveInPlayIsReportedOnceAndPlayGoesOn)
             std::shared_ptr<void> const failing = failure.start(dir.Path());
             riotCops->Add(1);
         }
-        EXPECT_EQ(Count(testing::internal::GetCapturedStderr(), kReport), 1);
+        EXPECT_EQ(testfiles::CountOf(testing::internal::GetCapturedStderr(), kReport), 1);
         EXPECT_EQ(host.m_Notices.size(), 2u);
     }
 }
@@ -180,7 +172,7 @@ TEST(BrProfilesSaveFailure, AnEmptyFileThatCannotBeRewrittenStartsWithNewProfile
         EXPECT_NO_THROW(host.m_Current->Activate(NoxUnicode("Player")));
     }
     std::string const report = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Count(report, kReport), 1) << report;
+    EXPECT_EQ(testfiles::CountOf(report, kReport), 1) << report;
     EXPECT_EQ(host.m_Notices.size(), 1u);
     EXPECT_EQ(host.Profile(4)->GetFxVolume(), 9) << "the defaults";
     EXPECT_EQ(host.m_Current->GetName(), "Player");
