@@ -108,8 +108,9 @@ protected:
 
     // A NoxFileException whose text ends with the file's name (or the given one).
     NoxFileException FileError(const std::string& text, const char* sourceFile, int line) const;
-    static NoxFileException FileError(const std::string& text, const std::string& name, const char* sourceFile,
-                                      int line);
+    // With the system's error number when it gave one (errno), for the callers that tell the reason apart.
+    static NoxFileException FileError(const std::string& text, const std::string& name,
+                                      const char* sourceFile, int line, int systemError = 0);
     std::string NameText() const { return ToPathText(m_Name); }
     // A write that failed, with the reason errno gives and the file written to.
     NoxFileException WriteError(int line) const;

@@ -198,8 +198,11 @@ void NoxFile::OpenForWriting(const std::string& name)
     std::string temp;
     FILE* stream = noxpath::CreateTempBeside(target, temp);
     if (stream == nullptr)
-        throw FileError(std::string("Can't open the file for writing (") + std::strerror(errno) + ")", name,
-                        __FILE__, __LINE__);
+    {
+        const int error = errno;
+        throw FileError(std::string("Can't open the file for writing (") + std::strerror(error) + ")", name,
+                        __FILE__, __LINE__, error);
+    }
     m_pFile = stream;
     m_WriteTarget = target;
     m_WriteTemp = temp;
@@ -305,7 +308,11 @@ void NoxFile::Close()
     m_WriteTemp.clear();
     m_WriteName.clear();
     if (!noxpath::CommitTemp(stream, temp, target))
-        throw FileError(std::string("Can't write to file (") + std::strerror(errno) + ")", target, __FILE__, __LINE__);
+    {
+        const int error = errno;
+        throw FileError(std::string("Can't write to file (") + std::strerror(error) + ")", target, __FILE__,
+                        __LINE__, error);
+    }
     if (m_pManager == nullptr)
         return;
     m_pManager->NoteWrittenName(name);
@@ -459,17 +466,17 @@ void NoxFile::CheckName(const std::string& name) const
 }
 
 NoxFileException NoxFile::FileError(const std::string& text, const std::string& name, const char* sourceFile,
-                                    int line)
+                                    int line, int systemError)
 {
-    return NoxFileException(text + " (file \"" + name + "\")", sourceFile, line);
+    return NoxFileException(text + " (file \"" + name + "\")", sourceFile, line, systemError);
 }
 
 NoxFileException NoxFile::WriteError(int line) const
 {
     const int error = errno;
     const std::string reason = error != 0 ? std::strerror(error) : "the stream refused the data";
-    return FileError("Can't write to file (" + reason + ")", m_WriteTarget.empty() ? NameText() : m_WriteTarget,
-                     __FILE__, line);
+    return FileError("Can't write to file (" + reason + ")",
+                     m_WriteTarget.empty() ? NameText() : m_WriteTarget, __FILE__, line, error);
 }
 
 void NoxFile::RemoveStaleTemporaries(const std::string& target)

@@ -71,6 +71,19 @@ public:
     // Number of completed writes since the program started.
     static unsigned long GetWriteCount();
 
+    // Why the last write left the file as it was: None after a write that succeeded.
+    enum class WriteFailure
+    {
+        None,
+        FolderUnwritable, // the save folder takes no file (read-only, gone)
+        DiskFull,         // no room left, or the file may grow no larger
+        UnreadableKept,   // an unreadable file that could not be moved aside is kept from being overwritten
+        Other,            // the system's words say why (GetLastWriteError)
+    };
+    static WriteFailure GetLastWriteFailure();
+    // What the last failed write reported, in the system's words; empty after a write that succeeded.
+    static std::string const& GetLastWriteError();
+
     // The child at that position, which must bear that name: NoxArrayException when there is none,
     // BrGameAssetFileException "Invalid node found in Profiles.xml, should be '<name>'" when misnamed.
     static NoxXMLElement* GetChildNamed(NoxXMLElement const* parent, unsigned int index, char const* name);

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <iostream>
@@ -47,6 +48,34 @@ bool g_failureReported = false;
 // The copy an unreadable file was kept as at the last start (empty when the file read).
 std::string g_keptAside;
 bool g_unreadable = false;
+
+BrProfilesFile::WriteFailure g_lastFailure = BrProfilesFile::WriteFailure::None;
+std::string g_lastError;
+
+int SystemErrorOf(NoxException const& error)
+{
+    auto const* file = dynamic_cast<NoxFileException const*>(&error);
+    return file != nullptr ? file->GetSystemError() : 0;
+}
+
+BrProfilesFile::WriteFailure FailureOf(NoxException const& error)
+{
+    switch (SystemErrorOf(error))
+    {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOENT:
+    case ENOTDIR:
+        return BrProfilesFile::WriteFailure::FolderUnwritable;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return BrProfilesFile::WriteFailure::DiskFull;
+    default:
+        return BrProfilesFile::WriteFailure::Other;
+    }
+}
 
 char const* const kSaveFailedTitleKey = "LOC40001";
 char const* const kSaveFailedTextKey = "LOC40002";
@@ -486,17 +515,25 @@ NoxXMLElement* BrProfilesFile::GetProfileElement(NoxXMLFile const* document, uns
 bool BrProfilesFile::Write(NoxXMLFile* document)
 {
     if (g_writesBlocked)
+    {
+        g_lastFailure = WriteFailure::UnreadableKept;
+        g_lastError.clear();
         return false;
+    }
     try
     {
         document->Save(document->GetName(), NoxFile::SAVE_COMPRESSED);
     }
     catch (NoxException const& error)
     {
+        g_lastFailure = FailureOf(error);
+        g_lastError = SystemErrorOf(error) != 0 ? std::strerror(SystemErrorOf(error)) : error.GetMessage();
         ReportSaveFailure(document, error);
         return false;
     }
     g_failureReported = false;
+    g_lastFailure = WriteFailure::None;
+    g_lastError.clear();
     ++g_writeCount;
     return true;
 }
@@ -504,6 +541,16 @@ bool BrProfilesFile::Write(NoxXMLFile* document)
 unsigned long BrProfilesFile::GetWriteCount()
 {
     return g_writeCount;
+}
+
+BrProfilesFile::WriteFailure BrProfilesFile::GetLastWriteFailure()
+{
+    return g_lastFailure;
+}
+
+std::string const& BrProfilesFile::GetLastWriteError()
+{
+    return g_lastError;
 }
 
 NoxXMLElement* BrProfilesFile::GetChildNamed(NoxXMLElement const* parent, unsigned int index,
