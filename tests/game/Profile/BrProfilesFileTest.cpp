@@ -74,6 +74,21 @@ NoxXMLElement const* FindBelow(NoxXMLElement const* element, char const* name)
     return nullptr;
 }
 
+// The defaults with a player, Kim, in the second slot: music 3, effects 4, ToughGuy reached, 6 ZEVs knocked
+// out, Normal unlocked up to level 4. A test changes it and writes it.
+std::unique_ptr<NoxXMLElement> KimsProfiles()
+{
+    std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+    NoxXMLElement* slot = tree->GetChild(1);
+    slot->GetChild(0)->SetContent(NoxUnicode("Kim"));
+    slot->GetChild(2)->SetContent(NoxUnicode("3"));
+    slot->GetChild(3)->SetContent(NoxUnicode("4"));
+    slot->GetChild(6)->GetChild(ACHIEVEMENT_TOUGH_GUY)->GetChild(0)->SetContent(NoxUnicode("1"));
+    slot->GetChild(6)->GetChild(ACHIEVEMENT_ZEV)->GetChild(0)->SetContent(NoxUnicode("6"));
+    slot->GetChild(8)->GetChild(1)->SetContent(NoxUnicode("4"));
+    return tree;
+}
+
 class BrProfilesFileTest : public ::testing::Test
 {
 protected:
@@ -505,12 +520,8 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
         SCOPED_TRACE(c.what);
         TestTempDir dir;
         std::string const folder = dir.Path().string() + "/";
-        std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+        std::unique_ptr<NoxXMLElement> tree = KimsProfiles();
         NoxXMLElement* slot = tree->GetChild(1);
-        slot->GetChild(0)->SetContent(NoxUnicode("Kim"));
-        slot->GetChild(2)->SetContent(NoxUnicode("3")); // music
-        slot->GetChild(6)->GetChild(3)->GetChild(0)->SetContent(NoxUnicode("1")); // ToughGuy
-        slot->GetChild(8)->GetChild(1)->SetContent(NoxUnicode("4"));              // Normal
         c.change(c.onRoot ? tree.get() : slot);
         testfiles::WriteText(folder + "Profiles.xml", CompressedText(tree.get()));
 
@@ -936,12 +947,8 @@ TEST_F(BrProfilesFileTest, ValuesOutOfTheirRangeAreFittedAndTold)
         SCOPED_TRACE(c.what);
         TestTempDir dir;
         std::string const folder = dir.Path().string() + "/";
-        std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+        std::unique_ptr<NoxXMLElement> tree = KimsProfiles();
         NoxXMLElement* slot = tree->GetChild(1);
-        slot->GetChild(0)->SetContent(NoxUnicode("Kim"));
-        slot->GetChild(3)->SetContent(NoxUnicode("4"));              // effects volume
-        slot->GetChild(8)->GetChild(1)->SetContent(NoxUnicode("3")); // Normal
-        slot->GetChild(6)->GetChild(ACHIEVEMENT_ZEV)->GetChild(0)->SetContent(NoxUnicode("6"));
         c.change(slot);
         testfiles::WriteText(folder + "Profiles.xml", CompressedText(tree.get()));
 
@@ -956,7 +963,7 @@ TEST_F(BrProfilesFileTest, ValuesOutOfTheirRangeAreFittedAndTold)
         c.check(kim);
         EXPECT_EQ(kim.GetName(), "Kim");
         EXPECT_EQ(kim.GetFxVolume(), 4);
-        EXPECT_EQ(kim.GetLastLevelDifficulty(DIFFICULTY_NORMAL), 3);
+        EXPECT_EQ(kim.GetLastLevelDifficulty(DIFFICULTY_NORMAL), 4);
         EXPECT_EQ(count(kim, ACHIEVEMENT_ZEV), 6);
 
         // Saved, the fitted value is what the file holds: the next start has nothing to say.
