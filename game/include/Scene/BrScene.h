@@ -260,6 +260,10 @@ private:
     void TakeBorrowedElements();
     void WriteObject(NoxXMLElement* root, NoxGameAsset* asset);
     NoxXMLElement* WriteCommon(NoxXMLElement* root, char const* elementName, BrGameAsset* asset);
+    // The level ID an object is written under: the one the file held it under, else the next free one.
+    int LevelIDToWrite(NoxGameAsset const* asset);
+    // The identifier table of the document just read or written becomes the file's.
+    void KeepFileIDs();
     void DeleteObjectsSince(int lastID);
     [[noreturn]] void Fail(std::string const& message, NoxXMLElement const* element, int line) const;
 
@@ -287,6 +291,8 @@ private:
     NoxFileManager* m_DataFiles = nullptr; // the catalogues' files when not the application's
     bool m_OpenForEditing = false;
     BrSceneIDMap m_FileLevelByReal;  // the scene file's level IDs as last read or written, by real ID
+    BrSceneIDMap m_FileOrderByReal;  // and each object's place among the file's elements
+    int m_FileLastLevelID = 0;       // the highest level ID of that file
     bool m_Saving = false;           // a save's checks run
     mutable int m_SaveRefusedID = 0; // the object the last refused save named
 };

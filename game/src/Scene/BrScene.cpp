@@ -152,6 +152,8 @@ void BrScene::Close(bool deleteUnusedSprites)
     m_Name = NoxUnicode();
     m_IsLoaded = false;
     m_FileLevelByReal.Clear();
+    m_FileOrderByReal.Clear();
+    m_FileLastLevelID = 0;
 }
 
 int BrScene::GetLevelID(int realID) const
@@ -336,7 +338,7 @@ void BrScene::Save()
     m_Saving = false;
     m_Root = previousRoot;
     document->Save(fileName, NoxFile::SAVE_PLAIN);
-    m_FileLevelByReal = m_LevelByReal;
+    KeepFileIDs();
 }
 
 std::string BrScene::DescribeObject(NoxGameAsset const* asset) const

@@ -155,14 +155,23 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
     app.WriteScene("Fixture", RoundTripFixture());
     std::string const saved = RoundTrip(app, "Fixture");
 
-    // The file numbers its objects 1, 2, 3 in writing order and every link follows its object.
+    // Every object keeps the level ID it was read under, and every link names it so; a link to a number no
+    // element has (99) names nothing.
     auto document = Parse(saved);
     NoxXMLElement* root = document->GetXMLRoot();
     ASSERT_EQ(root->GetChildCount(), 38u);
     EXPECT_EQ(root->GetChild(0)->GetChild(0)->GetContent(), "12.500000");
     EXPECT_EQ(root->GetChild(1)->GetChild(0)->GetContent(), "-330.500000");
+    auto readDocument = Parse(RoundTripFixture());
+    NoxXMLElement* read = readDocument->GetXMLRoot();
+    ASSERT_EQ(read->GetChildCount(), root->GetChildCount());
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
-        EXPECT_EQ(root->GetChild(i)->GetChild(0)->GetContent().CastToInt(), static_cast<int>(i - 1));
+    {
+        EXPECT_EQ(root->GetChild(i)->GetName(), read->GetChild(i)->GetName()) << i;
+        EXPECT_EQ(root->GetChild(i)->GetChild(0)->GetContent().CastToInt(),
+                  read->GetChild(i)->GetChild(0)->GetContent().CastToInt())
+            << i;
+    }
     auto content = [&](unsigned int element, unsigned int child) {
         return root->GetChild(element)->GetChild(child)->GetContent().ToUTF8();
     };
@@ -173,30 +182,30 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
             ids.push_back(list->GetChild(i)->GetContent().CastToInt());
         return ids;
     };
-    // Element i holds level ID i - 1: 3 Obstacle(2), 4 Obstacle(3), 8-9 WayPoints(7, 8), 10 SpotLight(9),
-    // 11 Origin(10), 12 Blocker(11), 13-15 Enemies(12-14), 16 PowerUp(15), 17 Weapon(16), 26-27 0202Spawn
-    // (25, 26), 28 0202Speed(27), 29 0203Free(28), 32-33 Portals(31, 32), 37 0602Sniper(36).
-    EXPECT_EQ(entries(3, 9), (std::vector<int>{15, 0}));
-    EXPECT_EQ(entries(10, 9), (std::vector<int>{7, 8}));
-    EXPECT_EQ(content(10, 11), "10");
-    EXPECT_EQ(content(11, 9), "9");
-    EXPECT_EQ(entries(12, 9), (std::vector<int>{12, 13}));
-    EXPECT_EQ(entries(13, 9), (std::vector<int>{13}));
-    EXPECT_EQ(content(13, 10), "16");
+    // Element 3 is the Obstacle 41, 10 the SpotLight 48, 11 its origin 49, 12 the blocker 50, 13 to 15
+    // the enemies 60 to 62, 20 the DialogTrigger 81, 21 the EnemyTriggerSpawn 82, 24 YuppieResurrect 85,
+    // 26 the 0202Spawn 87, 29 the 0203Free 90, 32 the 0402Portal 93, 37 the 0602Sniper 98.
+    EXPECT_EQ(entries(3, 9), (std::vector<int>{70, 0}));
+    EXPECT_EQ(entries(10, 9), (std::vector<int>{46, 47}));
+    EXPECT_EQ(content(10, 11), "49");
+    EXPECT_EQ(content(11, 9), "48");
+    EXPECT_EQ(entries(12, 9), (std::vector<int>{60, 61}));
+    EXPECT_EQ(entries(13, 9), (std::vector<int>{61}));
+    EXPECT_EQ(content(13, 10), "71");
     EXPECT_EQ(entries(15, 9), (std::vector<int>{0, 0}));
-    EXPECT_EQ(content(15, 11), "16"); // a weapon written after the AI mode is still a link
+    EXPECT_EQ(content(15, 11), "71"); // a weapon written after the AI mode is still a link
     EXPECT_EQ(content(15, 10), "1");  // the AI mode is not
     EXPECT_EQ(content(20, 10), "L1_Intro & <more>");
-    EXPECT_EQ(entries(21, 10), (std::vector<int>{12, 12, 14}));
-    EXPECT_EQ(content(24, 11), "14");
-    EXPECT_EQ(entries(26, 10), (std::vector<int>{12, 15}));
-    EXPECT_EQ(content(26, 11), "26");
-    EXPECT_EQ(content(26, 12), "27");
-    EXPECT_EQ(content(29, 10), "13");
-    EXPECT_EQ(content(29, 12), "3");
-    EXPECT_EQ(content(32, 10), "32");
-    EXPECT_EQ(content(37, 10), "1");
-    EXPECT_EQ(entries(37, 11), (std::vector<int>{7, 8, 0}));
+    EXPECT_EQ(entries(21, 10), (std::vector<int>{60, 60, 62}));
+    EXPECT_EQ(content(24, 11), "62");
+    EXPECT_EQ(entries(26, 10), (std::vector<int>{60, 70}));
+    EXPECT_EQ(content(26, 11), "88");
+    EXPECT_EQ(content(26, 12), "89");
+    EXPECT_EQ(content(29, 10), "61");
+    EXPECT_EQ(content(29, 12), "42");
+    EXPECT_EQ(content(32, 10), "94");
+    EXPECT_EQ(content(37, 10), "40");
+    EXPECT_EQ(entries(37, 11), (std::vector<int>{46, 47, 0}));
 }
 
 // The story scenes, the survival arenas and the stand-ins of story scenes still to come.
@@ -271,7 +280,7 @@ TEST(BrSceneRoundTrip, OnlyLevelContentIsWritten)
     EXPECT_EQ(root->GetChild(0)->GetChild(0)->GetContent(), "33.500000");
     EXPECT_EQ(root->GetChild(0)->GetChild(1)->GetContent(), "-120.250000");
     EXPECT_EQ(root->GetChild(2)->GetName(), "Decoration");
-    EXPECT_EQ(root->GetChild(2)->GetChild(0)->GetContent(), "1");
+    EXPECT_EQ(root->GetChild(2)->GetChild(0)->GetContent(), "5"); // as read
     EXPECT_EQ(scene->GetLevelIDCount(), 1u);
 }
 
@@ -333,7 +342,7 @@ TEST(BrSceneRoundTrip, ARegisteredKindIsBuiltWrittenAndLinkedThroughTheRegistry)
     ASSERT_EQ(root->GetChildCount(), 4u);
     EXPECT_EQ(root->GetChild(2)->GetName(), "Weapon");
     EXPECT_EQ(root->GetChild(2)->GetChild(1)->GetContent(), "Golf");
-    EXPECT_EQ(root->GetChild(3)->GetChild(10)->GetContent(), "1");
+    EXPECT_EQ(root->GetChild(3)->GetChild(10)->GetContent(), "7");
 }
 
 TEST(BrSceneRoundTrip, ATurnedAndScaledZoneIsPlacedOnceAndStaysWhereItWasSaved)
@@ -453,5 +462,5 @@ TEST(BrSceneRoundTrip, EachElementKindIsBuiltAsItsClassOrKeptAsRead)
     NoxXMLElement* saved = document->GetXMLRoot()->GetChild(6); // the light, now sixth object
     ASSERT_EQ(saved->GetName(), "SpotLight");
     EXPECT_EQ(saved->GetChild(9)->GetChildCount(), 0u);
-    EXPECT_EQ(saved->GetChild(11)->GetContent(), "6");
+    EXPECT_EQ(saved->GetChild(11)->GetContent(), "17");
 }
