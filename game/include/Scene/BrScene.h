@@ -147,7 +147,7 @@ public:
     // either side of its place, so that a hero on any row of the street fires it; but the one holding the
     // player start, where the heroes are put, and one on the street a freight lift carries them to (across
     // the band once the lift has arrived). Raises for the first that does not, naming the file and the
-    // element.
+    // element; a scene being saved names the trigger as the editor does.
     void CheckTriggersSpanBand(NoxXMLElement const* root, std::string const& fileName);
     // Empty when an enemy of the type standing at yPos with the scale has its ground inside the band (or
     // flies, or has no ground polygon), else " at G, outside the walking band from A to B".

@@ -328,6 +328,7 @@ void BrScene::Save()
     {
         CheckTableLinks(*root, true);
         CheckEnemiesInBand(root, m_FileName, true);
+        CheckTriggersSpanBand(root, m_FileName);
     }
     catch (...)
     {

@@ -53,7 +53,8 @@ struct ToolFixture
         objects += Element("Enemy", Common(3, "Yuppie", 500, -180) + List("ToSpawnOnDeath", {}) +
                                         Leaf("AIMode", "0") + Leaf("Weapon", "0"));
         objects += Element("Trigger", Common(4, "0101Start", 10, -200, 0, 0, 100) + Leaf("CustomValue", "1"));
-        objects += Element("Trigger", Common(5, "DialogTrigger", 600, -200, 0, 0, 100) +
+        // Across the walking band, as a hero walks into it, when the Y tool has moved its lower limit too.
+        objects += Element("Trigger", Common(5, "DialogTrigger", 600, -180, 0, 0, 140) +
                                           Leaf("CustomValue", "0") + Leaf("DialogID", "L1_Intro"));
         app.WriteScene("Tools", Scene(objects));
         app.GetScene()->Load("Tools", false);

@@ -19,7 +19,9 @@ namespace
 {
 std::string Trigger(int id, char const* type, std::string const& links)
 {
-    return Element("Trigger", Common(id, type, 100.0f * id, -200) + Leaf("CustomValue", "0") + links);
+    // Across the walking band (-300 to -60), as a hero walks into it.
+    return Element("Trigger",
+                   Common(id, type, 100.0f * id, -180, 0, 0, 120) + Leaf("CustomValue", "0") + links);
 }
 
 std::string Enemy(int id, char const* type)

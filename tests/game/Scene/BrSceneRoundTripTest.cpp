@@ -27,7 +27,8 @@ using namespace BrSceneTestDocument;
 namespace
 {
 // Every element kind and every link kind, numbered sparsely and out of order, with turned and scaled
-// zones; links point forwards, backwards, to nothing (0) and to numbers no element has (99).
+// zones; links point forwards, backwards, to nothing (0) and to numbers no element has (99). The triggers a
+// hero walks into reach across the walking band.
 std::string RoundTripFixture()
 {
     std::string const zonePoints =
@@ -74,26 +75,27 @@ std::string RoundTripFixture()
     objects += Element("Trigger", Common(88, "0202Spawn", 1800, -200) + Leaf("CustomValue", "0") +
                                       List("GameAssets", {}, "Name") + Leaf("NextTrigger", "0"));
     objects += Element("Trigger", Common(89, "0202Speed", 1900, -200) + Leaf("CustomValue", "2.5"));
-    objects += Element("Trigger", Common(90, "0203Free", 2000, -200) + Leaf("CustomValue", "0") +
-                                      Leaf("Liberator", "61") + List("Enemies", {60, 62}) + Leaf("Door", "42"));
+    objects +=
+        Element("Trigger", Common(90, "0203Free", 2000, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
+                               Leaf("Liberator", "61") + List("Enemies", {60, 62}) + Leaf("Door", "42"));
     objects += Element("Trigger", Common(91, "0302Lustre", 2100, -200) + Leaf("CustomValue", "0") +
                                       Leaf("Lever", "40") + Leaf("Lustre", "41"));
-    objects += Element("Trigger", Common(92, "0401Lift", 2200, -200) + Leaf("CustomValue", "0") +
+    objects += Element("Trigger", Common(92, "0401Lift", 2200, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
                                       List("Enemies", {62}) + Leaf("Door", "41"));
     objects += Element("Trigger", Common(93, "0402Portal", 2300, -200) + Leaf("CustomValue", "0") +
                                       Leaf("OtherEnd", "94") + Leaf("CameraArrival", "46"));
     objects += Element("Trigger", Common(94, "0402Portal", 2400, -200) + Leaf("CustomValue", "0") +
                                       Leaf("OtherEnd", "93") + Leaf("CameraArrival", "47"));
-    objects += Element("Trigger", Common(95, "0501Helico", 2500, -200) + Leaf("CustomValue", "0") +
+    objects += Element("Trigger", Common(95, "0501Helico", 2500, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
                                       Leaf("Target", "47"));
-    objects += Element("Trigger", Common(96, "0502Lift", 2600, -200) + Leaf("CustomValue", "0") +
+    objects += Element("Trigger", Common(96, "0502Lift", 2600, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
                                       Leaf("Target", "46") + List("GameAssets", {60, 41}));
     objects += Element("Trigger", Common(97, "0502Missile", 2700, -200) + Leaf("CustomValue", "0") +
                                       Leaf("Launcher", "41"));
-    objects += Element("Trigger", Common(98, "0602Sniper", 2800, -200) + Leaf("CustomValue", "0") +
+    objects += Element("Trigger", Common(98, "0602Sniper", 2800, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
                                       Leaf("Sniper", "40") + List("Limits", {46, 47, 99}));
     return Scene(objects, "<PlayerStart><XPos>12.5</XPos><YPos>-210.75</YPos></PlayerStart>",
-                 "<YLimits><Min>-330.5</Min><Max>-40</Max></YLimits>");
+                 "<YLimits><Min>-290.5</Min><Max>-110</Max></YLimits>");
 }
 
 // What a loaded world holds, for comparing two loads: class, type, place, and kept elements' text.
@@ -161,7 +163,7 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
     NoxXMLElement* root = document->GetXMLRoot();
     ASSERT_EQ(root->GetChildCount(), 38u);
     EXPECT_EQ(root->GetChild(0)->GetChild(0)->GetContent(), "12.500000");
-    EXPECT_EQ(root->GetChild(1)->GetChild(0)->GetContent(), "-330.500000");
+    EXPECT_EQ(root->GetChild(1)->GetChild(0)->GetContent(), "-290.500000");
     auto readDocument = Parse(RoundTripFixture());
     NoxXMLElement* read = readDocument->GetXMLRoot();
     ASSERT_EQ(read->GetChildCount(), root->GetChildCount());
