@@ -89,6 +89,10 @@ public:
     bool CheckIfAllEnemiesAreKO(unsigned int mode) const;
     bool CheckIfAllEnemiesStopedMoving(unsigned int mode) const;
     void ForAllEnemies_SetAIActive(bool active);
+    // Switches off the AI of every enemy in play whose AI is on, and remembers whom; WakeStoppedEnemies
+    // switches theirs back on (those still in the world), and no other's.
+    void StopEnemies();
+    void WakeStoppedEnemies();
 
     // The current profile's time-attack clock; callers test the game mode first.
     bool IsTimeAttack() const;
@@ -192,5 +196,6 @@ private:
     float m_StepTime = 0.0f;  // seconds
     float m_FrameTime = 0.0f; // seconds of the frame the steps run in
     std::vector<ScriptWalk> m_Walks;
+    std::vector<NoxGameAssetHandle> m_StoppedEnemies;
     std::string m_Origin;
 };
