@@ -140,6 +140,18 @@ public:
     float GetScaleSpeed() const { return m_ScaleSpeed; }
     float GetRotateSpeed() const { return m_RotateSpeed; }
 
+    // Unsaved changes: what a save would write now differs from the scene as the editor last loaded, made or
+    // saved it (taken at each switch-on and save).
+    bool HasUnsavedChanges();
+    void MarkSceneSaved();
+    // Leaving the scene (to load or make another) or the editor asks first while it has unsaved changes:
+    // false the first time, when the caller asks; true once the same action is asked for again with nothing
+    // changed since, and always without unsaved changes.
+    bool MayLeaveScene(std::string const& action);
+    // The window's close button: true when the editor is off or the scene may be left; otherwise the mode
+    // label asks, and the program goes on.
+    bool MayClose();
+
     // The editor saves scenes into the working folder, the data folder the game starts in: a copy saved
     // there in an earlier run is the one to read, before the archive's.
     static void PreferSavedScene(NoxApplication* engine, NoxUnicode const& name);
@@ -186,6 +198,9 @@ private:
     NoxLabel* m_pModeNameLabel = nullptr;
     NoxUnicode m_ModeName = NoxUnicode("Idle");
     bool m_RenderYLimits = false;
+    std::string m_SavedText; // the scene as last loaded, made or saved, as a save writes it
+    std::string m_AskedText; // the scene when leaving it was last asked about, and for what
+    std::string m_AskedAction;
     bool m_HoldsWorld = false; // the editor stopped the world's update
     std::set<int> m_Unposed;   // objects that could not be shown still, tried once
     PlacementTool m_PlacementTools[6];

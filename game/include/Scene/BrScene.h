@@ -121,6 +121,8 @@ public:
     void LoadFromXMLRoot(NoxXMLElement* root);
     void LoadLinks(NoxXMLElement* root);
     void SaveToXMLRoot(NoxXMLElement* root);
+    // The text a save would write now; nothing is written, and the file's level IDs stay.
+    std::string WriteText();
     void SaveLinks(NoxXMLElement* root);
     // Raises what loading the document would raise, and changes nothing: besides the layout, every
     // position, depth, angle, scale and scrolling factor is a number within the world, an enemy's weapon

@@ -204,6 +204,7 @@ void BrEditorStateIdle::SaveScene()
         throw;
     }
     editor->SetRenderWidgets(true);
+    editor->MarkSceneSaved();
     editor->SetModeNameLabel(NoxUnicode("Saved ") + scene->GetName() + NoxUnicode(".xml"));
 }
 

@@ -7,9 +7,11 @@
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
 #include "BrWorld.h"
+#include "CStdBuffer.h"
 #include "NoxApplication.h"
 #include "NoxGameAsset.h"
 #include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
 
 #include <algorithm>
 #include <limits>
@@ -78,6 +80,18 @@ void BrScene::KeepFileIDs()
         m_FileOrderByReal.Insert(m_LevelIDs[i].m_RealID, static_cast<int>(i));
         m_FileLastLevelID = std::max(m_FileLastLevelID, m_LevelIDs[i].m_LevelID);
     }
+}
+
+std::string BrScene::WriteText()
+{
+    NoxXMLFile document;
+    document.Create(nullptr, 0);
+    NoxXMLElement* root = document.GetXMLRoot();
+    SaveToXMLRoot(root);
+    root->SetName(BrNames::SCENE_ROOT);
+    CStdBuffer text;
+    document.PrintElement(root, text);
+    return std::string(reinterpret_cast<char const*>(text.GetData()), text.GetSize());
 }
 
 void BrScene::WriteObject(NoxXMLElement* root, NoxGameAsset* asset)
