@@ -497,6 +497,10 @@ TEST(BrEditorPropertyTools, TheGroundOffsetWritesTheNumberItAppliedIntoTheCatalo
                   std::string::npos)
             << c.typed;
         EXPECT_FALSE(std::filesystem::exists(f.app.data.File("Obstacles.xml.tmp"))) << "renamed into place";
+        // The comment that opens the catalogue, telling what its entries hold, stays.
+        std::string const opening = shipped.substr(0, shipped.find("<Obstacles>"));
+        ASSERT_EQ(opening.rfind("<!--", 0), 0u);
+        EXPECT_EQ(written.substr(0, written.find("<Obstacles>")), opening) << c.typed;
 
         // Read back: the file alone, read afresh, gives the next props of the type the offset.
         NoxFileManager* files = f.app.GetFileManager();
