@@ -337,8 +337,10 @@ TEST(BrEditor, DeleteRemovesTheSelectionFromTheWorldAndFromEveryLink)
     BrEditorTestApp app;
     BrGameAsset* box = app.AddBox("A", 0.0f, 0.0f);
     EditorSwitchOn(app);
-    app.Press(NOX_KEY_DELETE); // nothing selected: nothing happens
+    app.Press(NOX_KEY_DELETE); // nothing selected: nothing goes, and the mode label says why
+    app.Frame();
     EXPECT_EQ(box->GetParent(), app.GetWorldRoot());
+    EXPECT_EQ(EditorMode(app), "Delete works on an object of the level: select one first");
     app.Editor()->SetSelectedGameAsset(box);
     int const id = box->GetID();
     app.Press(NOX_KEY_DELETE);
