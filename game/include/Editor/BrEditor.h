@@ -66,6 +66,16 @@ public:
     // The scene's two walking limits as Render draws them, once a frame while the Y-limits display is on
     // (none otherwise): from x -50000 to 50000 at the lower, then the upper limit.
     std::vector<std::pair<NoxVector3D, NoxVector3D>> GetYLimitLines() const;
+    // A scene's exit that a script of the world puts at a place fixed in its code (no object of the scene
+    // file stands for it): the zone it will cover across the walking band, which Render draws as a box
+    // with the words above it.
+    struct ScriptedExitMark
+    {
+        NoxVector3D m_Low;  // the zone's lower left corner, world units
+        NoxVector3D m_High; // its upper right corner
+        std::string m_Text;
+    };
+    std::vector<ScriptedExitMark> GetScriptedExits() const;
 
     void SetActivated(bool activated);
     bool GetActivated() const { return m_Activated; }
@@ -170,6 +180,7 @@ private:
     void Attach(NoxGameAsset* root, NoxGameAsset* widget);
     void Detach(NoxGameAsset* root, NoxGameAsset* widget);
     void ZoomCamera();
+    void RenderScriptedExit(ScriptedExitMark const& exit);
 
     BrApplication* m_Application;
     bool m_Activated = false;

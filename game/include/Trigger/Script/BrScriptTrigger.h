@@ -4,6 +4,7 @@
 #include "BrTrigger.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
+#include "NoxVector3D.h"
 
 #include <initializer_list>
 #include <memory>
@@ -67,6 +68,16 @@ public:
     // The scene's way on waits for something the players must do first (a door that opens once its consoles
     // are down): the Go arrow does not send them on meanwhile.
     virtual bool HoldsTheWayOn() const { return false; }
+
+    // The trigger that ends the scene, when the script itself puts one at a place fixed in its code (no
+    // element of the scene file stands for it), for the editor to show.
+    struct ScriptedExit
+    {
+        char const* m_Type = nullptr; // its trigger type
+        NoxVector3D m_Position;       // where it stands once placed; its zone spans the walking band
+    };
+    // False for a script that puts none.
+    virtual bool FindScriptedExit(ScriptedExit&) const { return false; }
 
     // The heroes in play: the first player while he has lives, else the second; the passive one is the
     // second player while both have lives (and either other player when neither has).
