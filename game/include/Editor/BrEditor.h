@@ -150,9 +150,8 @@ public:
     float GetScaleSpeed() const { return m_ScaleSpeed; }
     float GetRotateSpeed() const { return m_RotateSpeed; }
 
-    // Unsaved changes: what a save would write now differs from the scene as the editor last loaded, made or
-    // saved it (taken at each switch-on and save).
-    bool HasUnsavedChanges();
+    // The scene as it stands is the one on disk (the editor switched on over it, or it was saved): unsaved
+    // changes are what a save would write differently from now on.
     void MarkSceneSaved();
     // Leaving the scene (to load or make another) or the editor asks first while it has unsaved changes:
     // false the first time, when the caller asks; true once the same action is asked for again with nothing

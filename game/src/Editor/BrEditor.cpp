@@ -434,11 +434,6 @@ std::string SceneText(BrScene* scene)
 }
 } // namespace
 
-bool BrEditor::HasUnsavedChanges()
-{
-    return SceneText(GetScene()) != m_SavedText;
-}
-
 void BrEditor::MarkSceneSaved()
 {
     m_SavedText = SceneText(GetScene());

@@ -253,3 +253,22 @@ TEST(BrEditorRoundTrip, ObjectsKeepTheirLevelIDsAndNewOnesTakeTheNextFreeOne)
     app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
     EXPECT_EQ(Difference(first, app.ReadScene("Street")), "");
 }
+
+// A file that numbers an object with the highest number there is leaves no level ID for a new object: the
+// save says so and writes nothing.
+TEST(BrEditorRoundTrip, ASceneWithNoLevelIDLeftForANewObjectIsNotSaved)
+{
+    BrEditorTestApp app;
+    std::string const text = Scene(Element("Decoration", Common(2147483647, "L1_Sky")));
+    app.WriteScene("Street", text);
+    OpenAsTheGameDoes(app, "Street");
+    app.PointAtWorld(900.0f, -150.0f);
+    BrEditorMenuCommands::AddWayPointButtonCallback(nullptr, nullptr, app.Editor());
+    app.Frame();
+    app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+    EXPECT_EQ(app.Editor()->GetModeName(),
+              "Invalid level ID while saving scene, the file numbers an object 2147483647 and no higher "
+              "level ID is "
+              "left for the 'WayPoint' WayPoint (new, not in the scene file yet) (file \"Street.xml\")");
+    EXPECT_EQ(app.ReadScene("Street"), text);
+}
