@@ -340,3 +340,65 @@ TEST_F(BrEditorShowsTheLevelWindowTest, TheStreetsScriptedExitIsDrawnWhereItsScr
     RunFrames(2);
     Shot("editor-exit");
 }
+
+// A message of the mode label over the street's pale buildings: its white letters stand in a dark outline,
+// so that they read over any part of the level.
+TEST_F(BrEditorShowsTheLevelWindowTest, TheModeLabelsMessageIsOutlinedInDarkOverThePaleBuildings)
+{
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05))
+        << "the street opens in the editor";
+    RunFrames(5);
+    // The street's first buildings behind the label at the screen's top left.
+    NoxVector3D const eye = m_App->GetWorldCamera()->GetPosition();
+    LookAt(NoxVector3D(eye.GetX() + 300.0f, eye.GetY() - 350.0f, 0.0f), eye.GetZ());
+    TapKey(SDLK_DELETE);
+    RunFrames(2);
+    ASSERT_EQ(Editor()->GetModeName(), "Delete works on an object of the level: select one first");
+    NoxGameAsset* label = nullptr;
+    NoxGameAsset* hud = m_App->GetHUDRoot();
+    for (unsigned int i = 0; i < hud->GetChildCount(); ++i)
+        if (hud->GetChild(i)->GetType() == "ModeNameLabel")
+            label = hud->GetChild(i);
+    ASSERT_NE(label, nullptr);
+    std::vector<unsigned char> const shown = DrawNextFrame();
+    label->SetRender(false, false);
+    std::vector<unsigned char> const hidden = DrawNextFrame();
+    label->SetRender(true, false);
+    // Of the pixels the label changes: the letters' white ones, and the dark ones on what was not dark
+    // before that stand off the letters (not next to a white pixel).
+    int const width = static_cast<int>(m_App->GetRenderer()->GetViewportWidth());
+    int const height = static_cast<int>(m_App->GetRenderer()->GetViewportHeight());
+    auto at = [width](std::vector<unsigned char> const& picture, int x, int y)
+    { return &picture[(static_cast<size_t>(y) * width + x) * 4]; };
+    auto white = [&](int x, int y)
+    {
+        unsigned char const* p = at(shown, x, y);
+        return p[0] > 200 && p[1] > 200 && p[2] > 200 && !std::equal(p, p + 3, at(hidden, x, y));
+    };
+    auto dark = [](unsigned char const* p) { return p[0] < 50 && p[1] < 50 && p[2] < 50; };
+    int letters = 0;
+    int outline = 0;
+    for (int y = 1; y + 1 < height; ++y)
+        for (int x = 1; x + 1 < width; ++x)
+        {
+            if (white(x, y))
+            {
+                ++letters;
+                continue;
+            }
+            if (!dark(at(shown, x, y)) || dark(at(hidden, x, y)))
+                continue;
+            bool nextToLetter = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    nextToLetter = nextToLetter || white(x + dx, y + dy);
+            outline += nextToLetter ? 0 : 1;
+        }
+    EXPECT_GT(letters, 500) << "the message is drawn";
+    // The glyphs' own edge alone gives fewer dark pixels than white ones; the outline, three times as many.
+    EXPECT_GT(outline, 2 * letters) << letters << " white pixels of letters";
+    RunFrames(2);
+    Shot("editor-outlined-message");
+}
