@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CStdBuffer;
 class NoxXMLElement;
@@ -28,8 +29,10 @@ struct NoxXMLSource;
 //
 // Writing: "<name>" and a line feed when the content is empty or one line feed, else "<name>" and the
 // content; the children; "</name>" and a line feed. Text is UTF-8 with '&', '<' and '>' escaped, so a
-// leaf's content reads back unchanged, whatever its length or letters. Save goes through a temporary
-// file that replaces the old one only once it is completely written.
+// leaf's content reads back unchanged, whatever its length or letters. What stood before the root element
+// of the document last loaded (the comments and declarations that open a data file) is written first, as
+// it was; Create drops it. Save goes through a temporary file that replaces the old one only once it is
+// completely written.
 class NoxXMLFile : public NoxFile
 {
 public:
@@ -76,6 +79,7 @@ private:
     void CheckDocumentSize(std::uint64_t bytes, bool expanded) const;
 
     bool m_LoadedCompressed;
+    std::string m_Opening; // the bytes before the root element of the document last loaded
     // The bytes of the last Load, which its elements read their texts from.
     std::shared_ptr<NoxXMLSource const> m_Source;
     mutable NoxUnicode m_Text;

@@ -8,6 +8,7 @@
 #include "NoxXMLReader.h"
 #include "NoxXMLWriter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,32 @@
 namespace
 {
 constexpr int kCompressionLevel = 1;
+
+// The bytes of a parsed document before its root element: white space, comments and declarations.
+std::string Opening(char const* bytes, size_t count)
+{
+    char const* const stop = bytes + count;
+    char const* at = bytes;
+    while (at < stop)
+    {
+        if (*at == ' ' || *at == '\t' || *at == '\r' || *at == '\n')
+        {
+            ++at;
+            continue;
+        }
+        if (*at != '<' || stop - at < 2 || (at[1] != '!' && at[1] != '?'))
+            break;
+        bool const comment = stop - at >= 4 && std::memcmp(at, "<!--", 4) == 0;
+        char const* const close = comment ? "-->" : ">";
+        size_t const closeLength = comment ? 3 : 1;
+        char const* const end = std::search(at + (comment ? 4 : 2), stop, close, close + closeLength);
+        if (end == stop)
+            break;
+        at = end + closeLength;
+    }
+    return std::string(bytes, at);
 }
+} // namespace
 
 NoxXMLFile::NoxXMLFile() : m_LoadedCompressed(false), m_Text(nullptr), m_TextPending(false), m_pRoot(nullptr) { m_Extension = "xml"; }
 
@@ -27,6 +53,7 @@ NoxXMLFile::~NoxXMLFile() { delete m_pRoot; }
 void NoxXMLFile::Create(NoxFileManager* manager, unsigned int id)
 {
     NoxFile::Create(manager, id);
+    m_Opening.clear();
     SetXMLRoot(new NoxXMLElement);
 }
 
@@ -89,6 +116,7 @@ void NoxXMLFile::LoadFromMemory(void const* bytes, unsigned long count)
     inflated.Destroy();
     NoxXMLElement* root = reader.BuildArenaTree(source);
 
+    m_Opening = Opening(source->bytes.get(), source->count);
     m_Source = std::move(source);
     m_Text.Clear();
     m_TextPending = true;
@@ -119,7 +147,7 @@ void NoxXMLFile::Save(NoxUnicode const& name, NoxFile::SAVE_OPTION option)
 {
     if (!m_pRoot)
         throw FileError("The document has no root element to save", __FILE__, __LINE__);
-    std::string plain;
+    std::string plain = m_Opening;
     NoxXMLWriter::AppendElement(*m_pRoot, plain);
     CZLibBuffer packed;
     bool const compress = m_LoadedCompressed || (option & NoxFile::SAVE_COMPRESSED) != 0;

@@ -66,6 +66,16 @@ public:
     // The scene's two walking limits as Render draws them, once a frame while the Y-limits display is on
     // (none otherwise): from x -50000 to 50000 at the lower, then the upper limit.
     std::vector<std::pair<NoxVector3D, NoxVector3D>> GetYLimitLines() const;
+    // A scene's exit that a script of the world puts at a place fixed in its code (no object of the scene
+    // file stands for it): the zone it will cover across the walking band, which Render draws as a box
+    // with the words above it.
+    struct ScriptedExitMark
+    {
+        NoxVector3D m_Low;  // the zone's lower left corner, world units
+        NoxVector3D m_High; // its upper right corner
+        std::string m_Text;
+    };
+    std::vector<ScriptedExitMark> GetScriptedExits() const;
 
     void SetActivated(bool activated);
     bool GetActivated() const { return m_Activated; }
@@ -140,6 +150,17 @@ public:
     float GetScaleSpeed() const { return m_ScaleSpeed; }
     float GetRotateSpeed() const { return m_RotateSpeed; }
 
+    // The scene as it stands is the one on disk (the editor switched on over it, or it was saved): unsaved
+    // changes are what a save would write differently from now on.
+    void MarkSceneSaved();
+    // Leaving the scene (to load or make another) or the editor asks first while it has unsaved changes:
+    // false the first time, when the caller asks; true once the same action is asked for again with nothing
+    // changed since, and always without unsaved changes.
+    bool MayLeaveScene(std::string const& action);
+    // The window's close button: true when the editor is off or the scene may be left; otherwise the mode
+    // label asks, and the program goes on.
+    bool MayClose();
+
     // The editor saves scenes into the working folder, the data folder the game starts in: a copy saved
     // there in an earlier run is the one to read, before the archive's.
     static void PreferSavedScene(NoxApplication* engine, NoxUnicode const& name);
@@ -158,6 +179,7 @@ private:
     void Attach(NoxGameAsset* root, NoxGameAsset* widget);
     void Detach(NoxGameAsset* root, NoxGameAsset* widget);
     void ZoomCamera();
+    void RenderScriptedExit(ScriptedExitMark const& exit);
 
     BrApplication* m_Application;
     bool m_Activated = false;
@@ -186,6 +208,9 @@ private:
     NoxLabel* m_pModeNameLabel = nullptr;
     NoxUnicode m_ModeName = NoxUnicode("Idle");
     bool m_RenderYLimits = false;
+    std::string m_SavedText; // the scene as last loaded, made or saved, as a save writes it
+    std::string m_AskedText; // the scene when leaving it was last asked about, and for what
+    std::string m_AskedAction;
     bool m_HoldsWorld = false; // the editor stopped the world's update
     std::set<int> m_Unposed;   // objects that could not be shown still, tried once
     PlacementTool m_PlacementTools[6];

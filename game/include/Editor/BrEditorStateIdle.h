@@ -6,8 +6,8 @@
 
 // The editor's resting state: the object under the cursor is outlined as the focus, a left click selects
 // it, a right click opens the add-object menu at the cursor, and single keys start the tools (Ctrl + N,
-// Ctrl + L and Ctrl + S the scene prompts and the save; Delete deletes the selection). Every tool goes
-// back to a fresh idle state when it is done.
+// Ctrl + L and Ctrl + S the scene prompts and the save; Delete deletes the selection, or says to select
+// something first). Every tool goes back to a fresh idle state when it is done.
 class BrEditorStateIdle : public BrEditorState
 {
 public:

@@ -124,6 +124,8 @@ public:
     void LoadFromXMLRoot(NoxXMLElement* root);
     void LoadLinks(NoxXMLElement* root);
     void SaveToXMLRoot(NoxXMLElement* root);
+    // The text a save would write now; nothing is written, and the file's level IDs stay.
+    std::string WriteText();
     void SaveLinks(NoxXMLElement* root);
     // Raises what loading the document would raise, and changes nothing: besides the layout, every
     // position, depth, angle, scale and scrolling factor is a number within the world, an enemy's weapon
@@ -150,7 +152,7 @@ public:
     // either side of its place, so that a hero on any row of the street fires it; but the one holding the
     // player start, where the heroes are put, and one on the street a freight lift carries them to (across
     // the band once the lift has arrived). Raises for the first that does not, naming the file and the
-    // element.
+    // element; a scene being saved names the trigger as the editor does.
     void CheckTriggersSpanBand(NoxXMLElement const* root, std::string const& fileName);
     // Empty when an enemy of the type standing at yPos with the scale has its ground inside the band (or
     // flies, or has no ground polygon), else " at G, outside the walking band from A to B".
@@ -263,6 +265,10 @@ private:
     void TakeBorrowedElements();
     void WriteObject(NoxXMLElement* root, NoxGameAsset* asset);
     NoxXMLElement* WriteCommon(NoxXMLElement* root, char const* elementName, BrGameAsset* asset);
+    // The level ID an object is written under: the one the file held it under, else the next free one.
+    int LevelIDToWrite(NoxGameAsset const* asset);
+    // The identifier table of the document just read or written becomes the file's.
+    void KeepFileIDs();
     void DeleteObjectsSince(int lastID);
     [[noreturn]] void Fail(std::string const& message, NoxXMLElement const* element, int line) const;
 
@@ -290,6 +296,8 @@ private:
     NoxFileManager* m_DataFiles = nullptr; // the catalogues' files when not the application's
     bool m_OpenForEditing = false;
     BrSceneIDMap m_FileLevelByReal;  // the scene file's level IDs as last read or written, by real ID
+    BrSceneIDMap m_FileOrderByReal;  // and each object's place among the file's elements
+    int m_FileLastLevelID = 0;       // the highest level ID of that file
     bool m_Saving = false;           // a save's checks run
     mutable int m_SaveRefusedID = 0; // the object the last refused save named
 };

@@ -347,9 +347,11 @@ bool BrApplication::GetIsLoading() const
 void BrApplication::Update(float dt)
 {
     // The window's close button puts a quit request in SDL's queue: the game then ends as its own quit
-    // button ends it, after this frame. (Ctrl-C and SIGTERM are the frame loop's: NoxQuitSignal.)
+    // button ends it, after this frame, unless the editor asks first about unsaved changes. (Ctrl-C and
+    // SIGTERM are the frame loop's: NoxQuitSignal.)
     SDL_Event quit;
-    if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0)
+    if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0 &&
+        (m_pEditor == nullptr || m_pEditor->MayClose()))
         Exit();
     // Nothing reads focus, exposure or window-manager events (the focus is asked with SDL_GetAppState):
     // left in SDL's queue, which holds 128, they would crowd out keys, clicks and the close button.

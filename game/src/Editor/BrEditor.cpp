@@ -271,6 +271,9 @@ void BrEditor::SetActivated(bool activated)
         FreezeLevel();
     else
         ThawLevel();
+    // Switched on over a scene just loaded or made: that is the scene on disk.
+    if (activated)
+        MarkSceneSaved();
     SetRenderWidgets(activated);
     ReturnToIdle();
 }
@@ -411,6 +414,51 @@ void BrEditor::ProcessInputEvent(NoxInputEvent const& event)
                 break;
             }
         });
+}
+
+namespace
+{
+// The scene as a save would write it; a scene that cannot be written reads as changed.
+std::string SceneText(BrScene* scene)
+{
+    if (scene == nullptr)
+        return std::string();
+    try
+    {
+        return scene->WriteText();
+    }
+    catch (NoxException const&)
+    {
+        return std::string(1, '\0');
+    }
+}
+} // namespace
+
+void BrEditor::MarkSceneSaved()
+{
+    m_SavedText = SceneText(GetScene());
+    m_AskedText.clear();
+    m_AskedAction.clear();
+}
+
+bool BrEditor::MayLeaveScene(std::string const& action)
+{
+    std::string const now = SceneText(GetScene());
+    if (now == m_SavedText || (now == m_AskedText && action == m_AskedAction))
+        return true;
+    m_AskedText = now;
+    m_AskedAction = action;
+    return false;
+}
+
+bool BrEditor::MayClose()
+{
+    if (!m_Activated || MayLeaveScene("close"))
+        return true;
+    SetModeNameLabel(NoxUnicode("Unsaved changes to ") + GetScene()->GetName() +
+                     NoxUnicode(".xml would be lost: close the window again to leave without them, or "
+                                "Ctrl+S to save them"));
+    return false;
 }
 
 void BrEditor::ZoomCamera()

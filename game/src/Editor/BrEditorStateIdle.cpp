@@ -204,6 +204,7 @@ void BrEditorStateIdle::SaveScene()
         throw;
     }
     editor->SetRenderWidgets(true);
+    editor->MarkSceneSaved();
     editor->SetModeNameLabel(NoxUnicode("Saved ") + scene->GetName() + NoxUnicode(".xml"));
 }
 
@@ -212,7 +213,10 @@ void BrEditorStateIdle::DeleteSelection()
     BrEditor* editor = GetEditor();
     BrGameAsset* selected = editor->GetSelectedGameAsset();
     if (selected == nullptr)
+    {
+        RefuseSelection("Delete", "an object of the level");
         return;
+    }
     editor->SetSelectedGameAsset(nullptr);
     NoxApplication* engine = editor->GetEngine();
     // No other object keeps a link to it: not in the display, not in the next save.

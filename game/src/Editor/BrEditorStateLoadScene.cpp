@@ -15,6 +15,8 @@ bool BrEditorStateLoadScene::Confirm(NoxUnicode const& name)
         Refuse(NoxUnicode("No scene ") + name + NoxUnicode(".xml"));
         return false;
     }
+    if (!MayLeaveScene("load " + name.ToUTF8()))
+        return false;
     BrEditor* editor = GetEditor();
     BrEditor::PreferSavedScene(editor->GetEngine(), name);
     editor->GetScene()->SetOpenForEditing(true);

@@ -11,6 +11,8 @@ BrEditorStateNewScene::BrEditorStateNewScene(BrEditor* editor)
 
 bool BrEditorStateNewScene::Confirm(NoxUnicode const& name)
 {
+    if (!MayLeaveScene("make the new scene " + name.ToUTF8()))
+        return false;
     if (SceneExists(name) && m_ReplaceAsked != name)
     {
         m_ReplaceAsked = name;

@@ -4,6 +4,7 @@
 #include "BrEditorFieldTyping.h"
 #include "BrEditorStatePrompt.h"
 #include "BrEditorToolWidgets.h"
+#include "BrScene.h"
 #include "NoxApplication.h"
 #include "NoxFile.h"
 #include "NoxFileException.h"
@@ -128,6 +129,18 @@ void BrEditorStateScenePrompt::HandleKeyboardPressed(NoxKeyboardEvent const& eve
 void BrEditorStateScenePrompt::Refuse(NoxUnicode const& why)
 {
     m_Typing.Refuse(GetEditor(), why);
+}
+
+bool BrEditorStateScenePrompt::MayLeaveScene(std::string const& leaving)
+{
+    BrEditor* editor = GetEditor();
+    if (editor->MayLeaveScene(leaving))
+        return true;
+    Refuse(NoxUnicode(("Unsaved changes to " + editor->GetScene()->GetName().ToUTF8() +
+                       ".xml would be lost: Return again to " + leaving +
+                       " without them (Escape, then Ctrl+S, saves them)")
+                          .c_str()));
+    return false;
 }
 
 void BrEditorStateScenePrompt::ShowNewScene()

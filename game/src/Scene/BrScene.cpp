@@ -164,6 +164,8 @@ void BrScene::Close(bool deleteUnusedSprites)
     m_Name = NoxUnicode();
     m_IsLoaded = false;
     m_FileLevelByReal.Clear();
+    m_FileOrderByReal.Clear();
+    m_FileLastLevelID = 0;
 }
 
 int BrScene::GetLevelID(int realID) const
@@ -338,6 +340,7 @@ void BrScene::Save()
     {
         CheckTableLinks(*root, true);
         CheckEnemiesInBand(root, m_FileName, true);
+        CheckTriggersSpanBand(root, m_FileName);
     }
     catch (...)
     {
@@ -348,7 +351,7 @@ void BrScene::Save()
     m_Saving = false;
     m_Root = previousRoot;
     document->Save(fileName, NoxFile::SAVE_PLAIN);
-    m_FileLevelByReal = m_LevelByReal;
+    KeepFileIDs();
 }
 
 std::string BrScene::DescribeObject(NoxGameAsset const* asset) const

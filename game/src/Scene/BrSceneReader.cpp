@@ -597,8 +597,8 @@ bool BrScene::BuildDocument(NoxXMLElement* root, bool loadOwnsDocument)
     bool const borrowed = !m_BorrowingElements.empty();
     m_BorrowingElements.clear();
     m_TakeKeptElements = false;
-    // The editor names objects by the level IDs of the file they were read from.
-    m_FileLevelByReal = m_LevelByReal;
+    // The editor names objects by the level IDs of the file they were read from, and a save keeps them.
+    KeepFileIDs();
     ClearLevelIDs();
     m_Root = nullptr;
     return borrowed;

@@ -66,12 +66,16 @@ void BrScene::CheckTriggersSpanBand(NoxXMLElement const* root, std::string const
         bool spans = false;
         for (float const ride : rides)
             spans = spans || (common.m_YPos - reach <= minY + ride && common.m_YPos + reach >= maxY + ride);
-        if (!spans)
-            Fail("Invalid trigger while loading scene, the trigger '" + common.m_Type.ToUTF8() +
-                     "' of level ID " + std::to_string(common.m_ID) + " reaches from " +
-                     Number(common.m_YPos - reach) + " to " + Number(common.m_YPos + reach) +
-                     ", not across the walking band from " + Number(minY) + " to " + Number(maxY) +
-                     ": a hero walking along the band's edge passes it by",
-                 &element, __LINE__);
+        if (spans)
+            continue;
+        // A save names the trigger as the editor does.
+        std::string const named = m_Saving
+                                      ? "saving scene, " + DescribeObject(FindObject(GetRealID(common.m_ID)))
+                                      : "loading scene, the trigger '" + common.m_Type.ToUTF8() +
+                                            "' of level ID " + std::to_string(common.m_ID);
+        Fail("Invalid trigger while " + named + " reaches from " + Number(common.m_YPos - reach) + " to " +
+                 Number(common.m_YPos + reach) + ", not across the walking band from " + Number(minY) +
+                 " to " + Number(maxY) + ": a hero walking along the band's edge passes it by",
+             &element, __LINE__);
     }
 }

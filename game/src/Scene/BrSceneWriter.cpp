@@ -1,14 +1,23 @@
 #include "BrScene.h"
 
 #include "BrGameAsset.h"
+#include "BrLevelException.h"
+#include "BrLinkTable.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
-#include "BrLinkTable.h"
 #include "BrWorld.h"
+#include "CStdBuffer.h"
 #include "NoxApplication.h"
 #include "NoxGameAsset.h"
 #include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 void BrScene::SaveToXMLRoot(NoxXMLElement* root)
 {
@@ -23,11 +32,66 @@ void BrScene::SaveToXMLRoot(NoxXMLElement* root)
     AddChild(*limits, BrNames::SCENE_MAX, NoxUnicode(m_MaxYPos));
 
     ClearLevelIDs();
-    m_LastLevelID = 0;
+    // The objects the file holds come in its order and keep their level IDs, whatever order drawing has
+    // put the world in; those it does not hold yet follow in the order they were made, numbered on from the
+    // file's highest level ID.
+    m_LastLevelID = m_FileLastLevelID;
     NoxGameAsset* world = GetEngine()->GetWorldRoot();
+    std::vector<std::pair<std::pair<bool, int>, NoxGameAsset*>> objects;
+    objects.reserve(world->GetChildCount());
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
-        WriteObject(root, world->GetChild(i));
+    {
+        NoxGameAsset* asset = world->GetChild(i);
+        if (asset == nullptr)
+            continue;
+        int const id = asset->GetID();
+        bool const inFile = m_FileOrderByReal.Contains(id);
+        objects.push_back({{!inFile, inFile ? m_FileOrderByReal.Find(id) : id}, asset});
+    }
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](auto const& a, auto const& b) { return a.first < b.first; });
+    for (auto const& object : objects)
+        WriteObject(root, object.second);
     SaveLinks(root);
+}
+
+int BrScene::LevelIDToWrite(NoxGameAsset const* asset)
+{
+    // A file that gave one number to two elements: the first keeps it, as the links read it.
+    int const read = GetFileLevelID(asset->GetID());
+    if (read > 0 && !m_RealByLevel.Contains(read))
+        return read;
+    if (m_LastLevelID == std::numeric_limits<int>::max())
+        throw BrLevelException("Invalid level ID while saving scene, the file numbers an object " +
+                                   std::to_string(m_LastLevelID) + " and no higher level ID is left for " +
+                                   DescribeObject(asset) + Where(nullptr),
+                               __FILE__, __LINE__);
+    return ++m_LastLevelID;
+}
+
+void BrScene::KeepFileIDs()
+{
+    m_FileLevelByReal = m_LevelByReal;
+    m_FileOrderByReal.Clear();
+    m_FileOrderByReal.Reserve(m_LevelIDs.size());
+    m_FileLastLevelID = 0;
+    for (size_t i = 0; i < m_LevelIDs.size(); ++i)
+    {
+        m_FileOrderByReal.Insert(m_LevelIDs[i].m_RealID, static_cast<int>(i));
+        m_FileLastLevelID = std::max(m_FileLastLevelID, m_LevelIDs[i].m_LevelID);
+    }
+}
+
+std::string BrScene::WriteText()
+{
+    NoxXMLFile document;
+    document.Create(nullptr, 0);
+    NoxXMLElement* root = document.GetXMLRoot();
+    SaveToXMLRoot(root);
+    root->SetName(BrNames::SCENE_ROOT);
+    CStdBuffer text;
+    document.PrintElement(root, text);
+    return std::string(reinterpret_cast<char const*>(text.GetData()), text.GetSize());
 }
 
 void BrScene::WriteObject(NoxXMLElement* root, NoxGameAsset* asset)
@@ -37,7 +101,8 @@ void BrScene::WriteObject(NoxXMLElement* root, NoxGameAsset* asset)
     if (auto* kept = dynamic_cast<BrSceneKeptElement*>(asset))
     {
         NoxXMLElement* element = BrSceneKeptElement::CopyElement(*kept->GetElement());
-        element->GetChild(0)->SetContent(NoxUnicode(++m_LastLevelID));
+        int const levelID = LevelIDToWrite(asset);
+        element->GetChild(0)->SetContent(NoxUnicode(levelID));
         // A kept object placed or moved in the editor: its place as it stands now, the text as read when
         // it stayed.
         NoxVector3D const position = kept->GetPosition();
@@ -48,7 +113,7 @@ void BrScene::WriteObject(NoxXMLElement* root, NoxGameAsset* asset)
                 element->GetChild(i)->SetContent(NoxUnicode(now));
         }
         root->AddChild(element);
-        AddLevelID(m_LastLevelID, asset->GetID());
+        AddLevelID(levelID, asset->GetID());
         return;
     }
     auto* object = dynamic_cast<BrGameAsset*>(asset);
@@ -67,9 +132,9 @@ NoxXMLElement* BrScene::WriteCommon(NoxXMLElement* root, char const* elementName
 {
     auto* element = new NoxXMLElement(NoxUnicode(elementName), NoxUnicode());
     root->AddChild(element);
-    ++m_LastLevelID;
+    int const levelID = LevelIDToWrite(asset);
     NoxVector3D const position = asset->GetPosition();
-    AddChild(*element, BrNames::SCENE_ID, NoxUnicode(m_LastLevelID));
+    AddChild(*element, BrNames::SCENE_ID, NoxUnicode(levelID));
     AddChild(*element, BrNames::SCENE_TYPE, asset->GetType());
     // Written as held, not rounded: a position survives any number of saves and loads.
     AddChild(*element, BrNames::SCENE_X_POS, NoxUnicode(position.GetX()));
@@ -79,7 +144,7 @@ NoxXMLElement* BrScene::WriteCommon(NoxXMLElement* root, char const* elementName
     AddChild(*element, BrNames::SCENE_SCALE, NoxUnicode(asset->GetScale().GetX()));
     AddChild(*element, BrNames::SCENE_H_SCROLL_COEF, NoxUnicode(asset->GetHScrollingSpeedCoef()));
     AddChild(*element, BrNames::SCENE_V_SCROLL_COEF, NoxUnicode(asset->GetVScrollingSpeedCoef()));
-    AddLevelID(m_LastLevelID, asset->GetID());
+    AddLevelID(levelID, asset->GetID());
     return element;
 }
 

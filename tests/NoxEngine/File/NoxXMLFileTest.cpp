@@ -454,6 +454,40 @@ TEST_F(NoxXMLFileTest, ANewDocumentHasNoRootAndCannotBeSaved)
     EXPECT_EQ(ReadBytes("Keep.xml"), kProfilesBytes);
 }
 
+// What stands before the root element of a loaded file (the comment that says what the file holds, a
+// declaration) is written back before it when the document is saved, compressed or not; comments inside the
+// tree are not kept. A document made by Create starts without it.
+TEST_F(NoxXMLFileTest, ASaveKeepsTheCommentsAndDeclarationsBeforeTheRoot)
+{
+    struct Row
+    {
+        char const* what;
+        std::string opening; // before the root, as the file has it and as it is written back
+        bool compressed;
+    } const rows[] = {
+        {"nothing", "", false},
+        {"a comment", "<!-- The props, by type text.\n     Two lines. -->\n", false},
+        {"a declaration and two comments", "<?xml version=\"1.0\"?>\n<!-- a -->\n\n<!-- <b> -->\n", false},
+        {"a comment, compressed", "<!-- packed -->\n", true},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::string const plain = row.opening + "<R>\n<!-- inside -->\n<A>1</A>\n</R>\n";
+        NoxXMLFile* document = OpenBytes("Doc.xml", row.compressed ? CompressedText(plain) : plain);
+        document->GetXMLRoot()->GetChild(0)->SetContent(NoxUnicode("2"));
+        document->Save(NoxUnicode("Doc.xml"), NoxFile::SAVE_PLAIN);
+        std::string const written = row.compressed ? Uncompress(ReadBytes("Doc.xml")) : ReadBytes("Doc.xml");
+        EXPECT_EQ(written, row.opening + "<R>\n<A>2</A>\n</R>\n");
+        m_Manager.DeleteNoxFile(document);
+    }
+    NoxXMLFile* remade = OpenBytes("Doc.xml", "<!-- gone -->\n<R>\n</R>\n");
+    remade->Create(&m_Manager, m_Manager.NewFileID());
+    remade->SetXMLRoot(ProfilesTree());
+    remade->Save(NoxUnicode("Doc.xml"), NoxFile::SAVE_PLAIN);
+    EXPECT_EQ(ReadBytes("Doc.xml"), kProfilesBytes);
+}
+
 TEST_F(NoxXMLFileTest, ALoadReplacesTheTree)
 {
     NoxXMLFile* document = OpenBytes("Doc.xml", "<a>1</a>");

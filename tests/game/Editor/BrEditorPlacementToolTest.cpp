@@ -176,6 +176,65 @@ TEST(BrEditorPlacementTool, ATriggerTheHeroesWalkIntoIsLaidAcrossTheWalkingBand)
     }
 }
 
+// A trigger the heroes walk into that a tool has taken off the walking band (scaled down, moved across the
+// street, or the band's limits moved past it) is not saved: the save says why, as the data check would, and
+// shows the trigger; moved along the street it still reaches across the band and is saved.
+TEST(BrEditorPlacementTool, ASaveRefusesATriggerTheHeroesWalkIntoThatNoLongerSpansTheWalkingBand)
+{
+    struct Row
+    {
+        char const* edit;
+        std::function<void(BrScene&, BrGameAsset&)> apply;
+        char const* message; // empty: saved
+    } const rows[] = {
+        {"scaled down", [](BrScene&, BrGameAsset& t) { t.SetScale(NoxVector3D(100.0f, 100.0f, 100.0f)); },
+         "reaches from -290 to -90, not across the walking band from -330 to -50"},
+        {"moved across the street",
+         [](BrScene&, BrGameAsset& t) { t.SetPosition(t.GetPosition() + NoxVector3D(0.0f, 60.0f, 0.0f)); },
+         "reaches from -270 to 10, not across the walking band from -330 to -50"},
+        {"the band widened past it", [](BrScene& scene, BrGameAsset&) { scene.SetMaxYPos(-20.0f); },
+         "reaches from -330 to -50, not across the walking band from -330 to -20"},
+        {"moved along the street",
+         [](BrScene&, BrGameAsset& t) { t.SetPosition(t.GetPosition() + NoxVector3D(500.0f, 0.0f, 0.0f)); },
+         ""},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.edit);
+        PlacementApp app;
+        BrScene* scene = app.GetScene();
+        scene->SetName("Street");
+        scene->SetMinYPos(-330.0f);
+        scene->SetMaxYPos(-50.0f);
+        app.Type(app.Open(3), "EnemyTriggerSpawn");
+        BrGameAsset* trigger = app.Last();
+        app.Frame();
+        app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+        ASSERT_EQ(app.Editor()->GetModeName(), "Saved Street.xml") << "laid across the band";
+        std::string const saved = app.ReadScene("Street");
+
+        row.apply(*scene, *trigger);
+        app.Editor()->SetSelectedGameAsset(nullptr);
+        app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+        app.Frame();
+        std::string const said = app.Editor()->GetModeName().ToUTF8();
+        if (*row.message == '\0')
+        {
+            EXPECT_EQ(said, "Saved Street.xml");
+            EXPECT_NE(app.ReadScene("Street"), saved);
+            continue;
+        }
+        EXPECT_EQ(
+            said,
+            std::string("Invalid trigger while saving scene, the 'Trigger' EnemyTriggerSpawn of level ID "
+                        "1 ") +
+                row.message +
+                ": a hero walking along the band's edge passes it by (file \"Street.xml\", not written)");
+        EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), trigger) << "the trigger named is selected";
+        EXPECT_EQ(app.ReadScene("Street"), saved) << "nothing is written";
+    }
+}
+
 namespace
 {
 // RiotCop's ground is 10 units under his point at full size, 7.5 at the size enemies are placed.

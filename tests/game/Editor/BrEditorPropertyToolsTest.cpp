@@ -53,7 +53,8 @@ struct ToolFixture
         objects += Element("Enemy", Common(3, "Yuppie", 500, -180) + List("ToSpawnOnDeath", {}) +
                                         Leaf("AIMode", "0") + Leaf("Weapon", "0"));
         objects += Element("Trigger", Common(4, "0101Start", 10, -200, 0, 0, 100) + Leaf("CustomValue", "1"));
-        objects += Element("Trigger", Common(5, "DialogTrigger", 600, -200, 0, 0, 100) +
+        // Across the walking band, as a hero walks into it, when the Y tool has moved its lower limit too.
+        objects += Element("Trigger", Common(5, "DialogTrigger", 600, -180, 0, 0, 140) +
                                           Leaf("CustomValue", "0") + Leaf("DialogID", "L1_Intro"));
         app.WriteScene("Tools", Scene(objects));
         app.GetScene()->Load("Tools", false);
@@ -496,6 +497,10 @@ TEST(BrEditorPropertyTools, TheGroundOffsetWritesTheNumberItAppliedIntoTheCatalo
                   std::string::npos)
             << c.typed;
         EXPECT_FALSE(std::filesystem::exists(f.app.data.File("Obstacles.xml.tmp"))) << "renamed into place";
+        // The comment that opens the catalogue, telling what its entries hold, stays.
+        std::string const opening = shipped.substr(0, shipped.find("<Obstacles>"));
+        ASSERT_EQ(opening.rfind("<!--", 0), 0u);
+        EXPECT_EQ(written.substr(0, written.find("<Obstacles>")), opening) << c.typed;
 
         // Read back: the file alone, read afresh, gives the next props of the type the offset.
         NoxFileManager* files = f.app.GetFileManager();

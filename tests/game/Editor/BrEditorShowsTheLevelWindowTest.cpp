@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,69 @@ protected:
         EXPECT_GE(seen.changed, 0.1f) << name << ": " << seen.width << " x " << seen.height;
     }
 
+    // The camera at that height over the point, nothing focused or selected, the pointer out of the way.
+    void LookAt(NoxVector3D const& at, float cameraZ)
+    {
+        Editor()->SetSelectedGameAsset(nullptr);
+        Editor()->SetCameraPosition(NoxVector3D(at.GetX(), at.GetY(), cameraZ));
+        Editor()->ApplyCameraPosition();
+        PointAtHud(900.0f, -500.0f);
+        RunFrames(2);
+        Editor()->SetFocusedGameAsset(nullptr);
+    }
+
+    // Samples along the four sides of the box (world units, seen from the camera as it stands) that find,
+    // within two pixels across the side, a pixel of the colour in the frame shown and not in the frame
+    // without the outline; the samples at the middle of each side are left out (the guide lines cross
+    // there). Returns the share of the samples found.
+    float OutlineFound(std::vector<unsigned char> const& shown, std::vector<unsigned char> const& hidden,
+                       NoxVector3D const& low, NoxVector3D const& high,
+                       std::function<bool(unsigned char const*)> const& colour) const
+    {
+        NoxCamera* camera = m_App->GetWorldCamera();
+        NoxVector3D const eye = camera->GetPosition();
+        int const width = static_cast<int>(camera->GetViewportWidth());
+        int const height = static_cast<int>(camera->GetViewportHeight());
+        float const pixels = 0.5f * static_cast<float>(height) / camera->GetHalfHeightAt(eye.GetZ());
+        auto screenX = [&](float x)
+        { return static_cast<int>(std::lround(0.5f * width + (x - eye.GetX()) * pixels)); };
+        auto screenY = [&](float y)
+        { return static_cast<int>(std::lround(0.5f * height + (y - eye.GetY()) * pixels)); };
+        auto is = [&](std::vector<unsigned char> const& picture, int x, int y)
+        {
+            if (x < 0 || y < 0 || x >= width || y >= height)
+                return false;
+            return colour(&picture[(static_cast<size_t>(y) * width + x) * 4]);
+        };
+        auto outlined = [&](int x, int y, bool across_y)
+        {
+            for (int d = -2; d <= 2; ++d)
+            {
+                int const px = across_y ? x : x + d;
+                int const py = across_y ? y + d : y;
+                if (is(shown, px, py) && !is(hidden, px, py))
+                    return true;
+            }
+            return false;
+        };
+        int found = 0;
+        int samples = 0;
+        for (int step = 1; step < 20; ++step)
+        {
+            float const t = static_cast<float>(step) / 20.0f;
+            float const x = low.GetX() + t * (high.GetX() - low.GetX());
+            float const y = low.GetY() + t * (high.GetY() - low.GetY());
+            if (step == 10)
+                continue;
+            found += outlined(screenX(x), screenY(low.GetY()), true) ? 1 : 0;
+            found += outlined(screenX(x), screenY(high.GetY()), true) ? 1 : 0;
+            found += outlined(screenX(low.GetX()), screenY(y), false) ? 1 : 0;
+            found += outlined(screenX(high.GetX()), screenY(y), false) ? 1 : 0;
+            samples += 4;
+        }
+        return static_cast<float>(found) / static_cast<float>(samples);
+    }
+
     // The view frame, the red outline of the view play shows at the world origin, is drawn over the level
     // with the camera at that height: along each of its four sides, the screen shows red pixels where its
     // box lies (within two pixels) that are not red with the frame hidden. The guide lines through the
@@ -124,64 +188,20 @@ protected:
         BrGameAsset* frame = Editor()->GetViewFrame();
         ASSERT_NE(frame, nullptr);
         ASSERT_EQ(frame->GetParent(), m_App->GetWorldRoot());
-        Editor()->SetSelectedGameAsset(nullptr);
-        Editor()->SetCameraPosition(NoxVector3D(0.0f, 0.0f, cameraZ));
-        Editor()->ApplyCameraPosition();
-        PointAtHud(900.0f, -500.0f);
-        RunFrames(2);
-        Editor()->SetFocusedGameAsset(nullptr);
+        LookAt(NoxVector3D(0.0f, 0.0f, 0.0f), cameraZ);
         std::vector<unsigned char> const shown = DrawNextFrame();
         frame->SetRender(false, false);
         std::vector<unsigned char> const hidden = DrawNextFrame();
         frame->SetRender(true, false);
 
-        NoxCamera* camera = m_App->GetWorldCamera();
-        int const width = static_cast<int>(camera->GetViewportWidth());
-        int const height = static_cast<int>(camera->GetViewportHeight());
-        float const pixels = 0.5f * static_cast<float>(height) / camera->GetHalfHeightAt(cameraZ);
-        auto screenX = [&](float x) { return static_cast<int>(std::lround(0.5f * width + x * pixels)); };
-        auto screenY = [&](float y) { return static_cast<int>(std::lround(0.5f * height + y * pixels)); };
-        auto red = [&](std::vector<unsigned char> const& picture, int x, int y)
-        {
-            if (x < 0 || y < 0 || x >= width || y >= height)
-                return false;
-            size_t const i = (static_cast<size_t>(y) * width + x) * 4;
-            return picture[i] > 180 && picture[i + 1] < 80 && picture[i + 2] < 80;
-        };
-        // A sample on the side finds the outline across it.
-        auto outlined = [&](int x, int y, bool across_y)
-        {
-            for (int d = -2; d <= 2; ++d)
-            {
-                int const px = across_y ? x : x + d;
-                int const py = across_y ? y + d : y;
-                if (red(shown, px, py) && !red(hidden, px, py))
-                    return true;
-            }
-            return false;
-        };
         NoxAxisAlignedBox const* box = frame->GetMesh()->GetBoundingBox();
         NoxVector3D const low = box->GetWorldMinimum();
         NoxVector3D const high = box->GetWorldMaximum();
         EXPECT_NEAR(high.GetX() - low.GetX(), 1280.0f, 1.0f) << "the view play shows, 1280 x 720 units";
         EXPECT_NEAR(high.GetY() - low.GetY(), 720.0f, 1.0f);
-        int found = 0;
-        int samples = 0;
-        for (int step = 1; step < 20; ++step)
-        {
-            float const t = static_cast<float>(step) / 20.0f;
-            float const x = low.GetX() + t * (high.GetX() - low.GetX());
-            float const y = low.GetY() + t * (high.GetY() - low.GetY());
-            if (step != 10) // the guide lines cross the middle of each side
-            {
-                found += outlined(screenX(x), screenY(low.GetY()), true) ? 1 : 0;
-                found += outlined(screenX(x), screenY(high.GetY()), true) ? 1 : 0;
-                found += outlined(screenX(low.GetX()), screenY(y), false) ? 1 : 0;
-                found += outlined(screenX(high.GetX()), screenY(y), false) ? 1 : 0;
-                samples += 4;
-            }
-        }
-        EXPECT_GE(found, samples * 9 / 10) << "red outline samples found at camera height " << cameraZ;
+        auto red = [](unsigned char const* p) { return p[0] > 180 && p[1] < 80 && p[2] < 80; };
+        EXPECT_GE(OutlineFound(shown, hidden, low, high, red), 0.9f)
+            << "red outline samples found at camera height " << cameraZ;
     }
 
     // The first object of that kind that stands free: not inside a prop, as a power-up a bin holds until
@@ -273,4 +293,112 @@ TEST_F(BrEditorShowsTheLevelWindowTest, TheStreetsFiguresAndItemsAndThosePlacedA
     EXPECT_LE(label->GetPosition().GetX() + label->GetWidth(), halfWidth) << label->GetText().ToUTF8();
     Shot("editor-shows-label");
     ClickHere(SDL_BUTTON_RIGHT);
+}
+
+// The street's exit, which the mentor's script puts ahead of the meeting at a place fixed in its code, is
+// drawn where it will stand: an orange box across the walking band, the words above it naming the script.
+TEST_F(BrEditorShowsTheLevelWindowTest, TheStreetsScriptedExitIsDrawnWhereItsScriptPutsIt)
+{
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05))
+        << "the street opens in the editor";
+    RunFrames(5);
+    std::vector<BrEditor::ScriptedExitMark> const exits = Editor()->GetScriptedExits();
+    ASSERT_EQ(exits.size(), 1u);
+    NoxVector3D const low = exits[0].m_Low;
+    NoxVector3D const high = exits[0].m_High;
+    LookAt((low + high) * 0.5f + NoxVector3D(0.0f, 100.0f, 0.0f), 1800.0f);
+    BrGameAsset* script = nullptr;
+    for (BrGameAsset* object : WorldObjects<BrGameAsset>())
+        if (object->GetType() == "0101Doze")
+            script = object;
+    ASSERT_NE(script, nullptr);
+    std::vector<unsigned char> const shown = DrawNextFrame();
+    NoxGameAsset* world = m_App->GetWorldRoot();
+    world->RemoveChild(script);
+    std::vector<unsigned char> const hidden = DrawNextFrame();
+    world->AddChild(script);
+    auto orange = [](unsigned char const* p) { return p[0] > 200 && p[1] > 50 && p[1] < 140 && p[2] < 70; };
+    EXPECT_GE(OutlineFound(shown, hidden, low, high, orange), 0.9f);
+    // Its words, above the box's top side.
+    NoxCamera* camera = m_App->GetWorldCamera();
+    int const width = static_cast<int>(camera->GetViewportWidth());
+    float const pixels =
+        0.5f * static_cast<float>(camera->GetViewportHeight()) / camera->GetHalfHeightAt(1800.0f);
+    int const left = static_cast<int>(0.5f * width + (low.GetX() - camera->GetPosition().GetX()) * pixels);
+    int const bottom = static_cast<int>(0.5f * camera->GetViewportHeight() +
+                                        (high.GetY() - camera->GetPosition().GetY()) * pixels);
+    int words = 0;
+    for (int y = bottom + 6; y < bottom + 60 && y < static_cast<int>(camera->GetViewportHeight()); ++y)
+        for (int x = std::max(0, left); x < std::min(width, left + 600); ++x)
+        {
+            size_t const i = (static_cast<size_t>(y) * width + x) * 4;
+            words += orange(&shown[i]) && !orange(&hidden[i]) ? 1 : 0;
+        }
+    EXPECT_GT(words, 200) << "orange pixels of the words";
+    RunFrames(2);
+    Shot("editor-exit");
+}
+
+// A message of the mode label over the street's pale buildings: its white letters stand in a dark outline,
+// so that they read over any part of the level.
+TEST_F(BrEditorShowsTheLevelWindowTest, TheModeLabelsMessageIsOutlinedInDarkOverThePaleBuildings)
+{
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05))
+        << "the street opens in the editor";
+    RunFrames(5);
+    // The street's first buildings behind the label at the screen's top left.
+    NoxVector3D const eye = m_App->GetWorldCamera()->GetPosition();
+    LookAt(NoxVector3D(eye.GetX() + 300.0f, eye.GetY() - 350.0f, 0.0f), eye.GetZ());
+    TapKey(SDLK_DELETE);
+    RunFrames(2);
+    ASSERT_EQ(Editor()->GetModeName(), "Delete works on an object of the level: select one first");
+    NoxGameAsset* label = nullptr;
+    NoxGameAsset* hud = m_App->GetHUDRoot();
+    for (unsigned int i = 0; i < hud->GetChildCount(); ++i)
+        if (hud->GetChild(i)->GetType() == "ModeNameLabel")
+            label = hud->GetChild(i);
+    ASSERT_NE(label, nullptr);
+    std::vector<unsigned char> const shown = DrawNextFrame();
+    label->SetRender(false, false);
+    std::vector<unsigned char> const hidden = DrawNextFrame();
+    label->SetRender(true, false);
+    // Of the pixels the label changes: the letters' white ones, and the dark ones on what was not dark
+    // before that stand off the letters (not next to a white pixel).
+    int const width = static_cast<int>(m_App->GetRenderer()->GetViewportWidth());
+    int const height = static_cast<int>(m_App->GetRenderer()->GetViewportHeight());
+    auto at = [width](std::vector<unsigned char> const& picture, int x, int y)
+    { return &picture[(static_cast<size_t>(y) * width + x) * 4]; };
+    auto white = [&](int x, int y)
+    {
+        unsigned char const* p = at(shown, x, y);
+        return p[0] > 200 && p[1] > 200 && p[2] > 200 && !std::equal(p, p + 3, at(hidden, x, y));
+    };
+    auto dark = [](unsigned char const* p) { return p[0] < 50 && p[1] < 50 && p[2] < 50; };
+    int letters = 0;
+    int outline = 0;
+    for (int y = 1; y + 1 < height; ++y)
+        for (int x = 1; x + 1 < width; ++x)
+        {
+            if (white(x, y))
+            {
+                ++letters;
+                continue;
+            }
+            if (!dark(at(shown, x, y)) || dark(at(hidden, x, y)))
+                continue;
+            bool nextToLetter = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    nextToLetter = nextToLetter || white(x + dx, y + dy);
+            outline += nextToLetter ? 0 : 1;
+        }
+    EXPECT_GT(letters, 500) << "the message is drawn";
+    // The glyphs' own edge alone gives fewer dark pixels than white ones; the outline, three times as many.
+    EXPECT_GT(outline, 2 * letters) << letters << " white pixels of letters";
+    RunFrames(2);
+    Shot("editor-outlined-message");
 }

@@ -218,3 +218,75 @@ TEST(BrEditorStateScenePrompt, ASceneLoadedUnderTheRunningEditorGetsTheViewFrame
     f.app.Press(NOX_KEY_2);
     EXPECT_NEAR(editor->GetHorisontalGuideLine()->GetPosition().GetY(), 120.0f, 1.0f);
 }
+
+// Leaving a scene with unsaved changes (Ctrl + L, or Ctrl + N which closes it) asks first: the first Return
+// keeps the scene and says what would be lost, a second one leaves it; a scene saved since, or never changed,
+// is left at the first Return. A change made after the question asks again.
+TEST(BrEditorStateScenePrompt, LeavingASceneWithUnsavedChangesAsksFirst)
+{
+    enum class Before
+    {
+        Nothing,
+        Moved,
+        MovedAndSaved
+    };
+    struct Row
+    {
+        NoxKey key;
+        char const* name;
+        Before before;
+        bool asks;
+    } const rows[] = {
+        {NOX_KEY_L, "Other", Before::Nothing, false},
+        {NOX_KEY_L, "Other", Before::Moved, true},
+        {NOX_KEY_L, "Street", Before::Moved, true},
+        {NOX_KEY_L, "Other", Before::MovedAndSaved, false},
+        {NOX_KEY_N, "Fresh", Before::Nothing, false},
+        {NOX_KEY_N, "Fresh", Before::Moved, true},
+        {NOX_KEY_N, "Fresh", Before::MovedAndSaved, false},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.key == NOX_KEY_L ? "load " : "new ") + row.name + " after " +
+                     std::to_string(static_cast<int>(row.before)));
+        PromptFixture f;
+        BrGameAsset* sky = dynamic_cast<BrGameAsset*>(f.app.GetWorldRoot()->GetChild(0));
+        ASSERT_NE(sky, nullptr);
+        if (row.before != Before::Nothing)
+            sky->SetPosition(NoxVector3D(55.0f, 6.0f, 0.0f));
+        if (row.before == Before::MovedAndSaved)
+            f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+        f.app.Frame();
+        BrEditorStateScenePrompt* prompt = f.Open(row.key);
+        ASSERT_NE(prompt, nullptr);
+        f.Answer(prompt, row.name);
+        f.app.Frame();
+        if (!row.asks)
+        {
+            EXPECT_EQ(f.SceneName(), row.name);
+            EXPECT_TRUE(f.Idle());
+            continue;
+        }
+        ASSERT_EQ(f.SceneName(), "Street") << "nothing is dropped yet";
+        EXPECT_EQ(f.app.State(), prompt);
+        EXPECT_FLOAT_EQ(sky->GetPosition().GetX(), 55.0f);
+        std::string const asked = f.app.Editor()->GetModeName().ToUTF8();
+        EXPECT_EQ(asked.rfind("Unsaved changes to Street.xml would be lost: Return again to ", 0), 0u)
+            << asked;
+        EXPECT_EQ(prompt->GetNameField()->GetText(), row.name) << "the name stays, editable";
+
+        // Changed again after the question: asked again.
+        f.app.Press(NOX_KEY_ESCAPE);
+        f.app.Frame();
+        sky->SetPosition(NoxVector3D(65.0f, 6.0f, 0.0f));
+        prompt = f.Open(row.key);
+        ASSERT_NE(prompt, nullptr);
+        f.Answer(prompt, row.name);
+        f.app.Frame();
+        EXPECT_EQ(f.SceneName(), "Street");
+        f.app.Press(NOX_KEY_RETURN);
+        f.app.Frame();
+        EXPECT_EQ(f.SceneName(), row.name) << "the second Return leaves the scene";
+        EXPECT_TRUE(f.Idle());
+    }
+}

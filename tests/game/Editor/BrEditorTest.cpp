@@ -8,6 +8,7 @@
 #include "BrEditorTestApp.h"
 #include "BrGuideLine.h"
 #include "BrLevelException.h"
+#include "BrLevelScriptKinds.h"
 #include "BrMain.h"
 #include "BrScene.h"
 #include "NoxLabel.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace
@@ -337,8 +339,10 @@ TEST(BrEditor, DeleteRemovesTheSelectionFromTheWorldAndFromEveryLink)
     BrEditorTestApp app;
     BrGameAsset* box = app.AddBox("A", 0.0f, 0.0f);
     EditorSwitchOn(app);
-    app.Press(NOX_KEY_DELETE); // nothing selected: nothing happens
+    app.Press(NOX_KEY_DELETE); // nothing selected: nothing goes, and the mode label says why
+    app.Frame();
     EXPECT_EQ(box->GetParent(), app.GetWorldRoot());
+    EXPECT_EQ(EditorMode(app), "Delete works on an object of the level: select one first");
     app.Editor()->SetSelectedGameAsset(box);
     int const id = box->GetID();
     app.Press(NOX_KEY_DELETE);
@@ -401,6 +405,44 @@ TEST(BrEditor, TheYLimitLinesAreDrawnOnceWhateverTheSceneHolds)
         EXPECT_FLOAT_EQ(lines[1].second.GetY(), -60.0f);
         EXPECT_FLOAT_EQ(lines[1].second.GetX(), 50000.0f);
     }
+}
+
+// The first street's exit is put ahead of the mentor's meeting by its script at a place fixed in the script's
+// code: the editor shows the zone it will cover, across the walking band as the band stands, and names the
+// script that puts it there. A street whose scripts put no exit shows none.
+TEST(BrEditor, AStreetsScriptedExitIsShownWhereItsScriptPutsIt)
+{
+    BrEditorTestApp app;
+    BrLevelScriptKinds::RegisterSceneKinds(*app.GetScene());
+    std::filesystem::path const levels = std::filesystem::path(NOX_TEST_SOURCE_DIR) / "data" / "levels";
+    for (char const* name : {"L1S1", "L1S2"})
+        app.WriteScene(name, BrSceneTestDocument::ReadFile(levels / (std::string(name) + ".xml")));
+    app.GetScene()->Load("L1S1", false);
+    EditorSwitchOn(app);
+    struct Row
+    {
+        float minY, maxY;
+        float left, bottom, right, top;
+    } const rows[] = {{-330.0f, -50.0f, 6590.0f, -330.0f, 6870.0f, -50.0f},
+                      {-200.0f, -100.0f, 6630.0f, -250.0f, 6830.0f, -50.0f}};
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.minY);
+        app.GetScene()->SetMinYPos(row.minY);
+        app.GetScene()->SetMaxYPos(row.maxY);
+        std::vector<BrEditor::ScriptedExitMark> const exits = app.Editor()->GetScriptedExits();
+        ASSERT_EQ(exits.size(), 1u);
+        EXPECT_FLOAT_EQ(exits[0].m_Low.GetX(), row.left);
+        EXPECT_FLOAT_EQ(exits[0].m_Low.GetY(), row.bottom);
+        EXPECT_FLOAT_EQ(exits[0].m_High.GetX(), row.right);
+        EXPECT_FLOAT_EQ(exits[0].m_High.GetY(), row.top);
+        EXPECT_EQ(exits[0].m_Text, "Exit 0101End, put here by the 'Trigger' 0101Doze of level ID 20");
+    }
+    app.Editor()->Render(); // nothing to draw on the null renderer, and nothing raised
+
+    app.GetScene()->Load("L1S2", false);
+    EditorSwitchOn(app);
+    EXPECT_TRUE(app.Editor()->GetScriptedExits().empty());
 }
 
 TEST(BrEditor, AHeldKeyMovesAsFarPerSecondAtAnyFrameRate)

@@ -176,3 +176,32 @@ TEST_F(BrEditorWindowTest, ThePropertyToolsTakeTheMouseAndTypedValuesOnAPropOfTh
     RunFrames(2);
     EXPECT_TRUE(InState("idle"));
 }
+
+// The window's close button over a street with unsaved changes asks first, in the mode label, and the
+// editor goes on; pressed again with nothing changed since, it ends the program as it does without changes.
+TEST_F(BrEditorWindowTest, TheCloseButtonAsksBeforeUnsavedChangesAreLost)
+{
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05));
+    RunFrames(2);
+    auto close = [this]
+    {
+        SDL_Event quit = {};
+        quit.type = SDL_QUIT;
+        ASSERT_EQ(SDL_PushEvent(&quit), 0);
+        RunFrames(2);
+    };
+    std::vector<BrObstacle*> const props = WorldObjects<BrObstacle>();
+    ASSERT_FALSE(props.empty());
+    props.front()->SetPosition(props.front()->GetPosition() + NoxVector3D(40.0f, 0.0f, 0.0f));
+    close();
+    ASSERT_TRUE(m_App->GetIsRunning()) << "the changes are not dropped without a word";
+    std::string const asked = Editor()->GetModeName().ToUTF8();
+    EXPECT_EQ(asked.rfind("Unsaved changes to L1S1.xml would be lost: close the window again", 0), 0u)
+        << asked;
+    Shot("editor-close-asks");
+    EXPECT_EQ(testfiles::ReadText(m_Street), m_Shipped) << "nothing is written";
+    close();
+    EXPECT_FALSE(m_App->GetIsRunning());
+}

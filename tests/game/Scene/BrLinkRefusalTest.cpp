@@ -20,7 +20,9 @@ namespace
 {
 std::string Trigger(int id, char const* type, std::string const& links)
 {
-    return Element("Trigger", Common(id, type, 100.0f * id, -200) + Leaf("CustomValue", "0") + links);
+    // Across the walking band (-300 to -60), as a hero walks into it.
+    return Element("Trigger",
+                   Common(id, type, 100.0f * id, -180, 0, 0, 120) + Leaf("CustomValue", "0") + links);
 }
 
 std::string Enemy(int id, char const* type)
@@ -389,11 +391,11 @@ TEST(BrLinkRefusal, ASceneWhoseRequiredLinkIsEmptyIsNotSaved)
         {
             message = error.GetMessage();
         }
-        // Named by the level ID of the file as last written, which the unwritten file's numbers do not
-        // replace.
-        EXPECT_EQ(message,
-                  "Invalid link while saving scene, the 'Door' of the 'Trigger' 0203Free of level ID 1 "
-                  "names no object, but must name 'Obstacle' L23_P2_PortePrison (file \"Door.xml\", not written)");
+        // Named by the level ID of the file, which a save keeps.
+        EXPECT_EQ(
+            message,
+            "Invalid link while saving scene, the 'Door' of the 'Trigger' 0203Free of level ID 3 "
+            "names no object, but must name 'Obstacle' L23_P2_PortePrison (file \"Door.xml\", not written)");
         EXPECT_EQ(app.GetScene()->GetSaveRefusedID(), free->GetID()) << "the editor shows the object named";
         EXPECT_EQ(app.ReadScene("Door"), saved) << "the file on disk stays as it was";
         ASSERT_STREQ(BrEditorLinks::Toggle(&app, free, door), "7c");

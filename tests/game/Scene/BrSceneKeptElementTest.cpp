@@ -28,7 +28,7 @@ std::string KeptPlayScene()
                                     Leaf("Weapon", "0"));
     objects +=
         Element("Enemy", Common(3, "AgentSecu", 20, -210) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
-    objects += Element("Trigger", Common(4, "EnemyTriggerSpawn", 10, -200, 0, 0, 100) +
+    objects += Element("Trigger", Common(4, "EnemyTriggerSpawn", 10, -180, 0, 0, 120) +
                                       Leaf("CustomValue", "0") + List("Enemies", {2, 3}));
     for (int i = 0; i < 60; ++i)
     {
@@ -134,7 +134,7 @@ TEST(BrSceneKeptElement, ASceneWithKeptElementsPlaysDrawsAndSavesUnchanged)
     EXPECT_EQ(enemy->GetElement()->GetChild(9)->GetChild(0)->GetContent().CastToInt(),
               KeptChild(app, 2)->GetID());
 
-    // Drawing puts the world in drawing order, which the save follows.
+    // Drawing puts the world in drawing order; the save keeps the file's.
     app.RenderWorld();
     app.GetScene()->Save();
     std::string const saved = KeptObjectsText(app.ReadScene("KeptPlay"));

@@ -27,7 +27,8 @@ using namespace BrSceneTestDocument;
 namespace
 {
 // Every element kind and every link kind, numbered sparsely and out of order, with turned and scaled
-// zones; links point forwards, backwards, to nothing (0) and to numbers no element has (99).
+// zones; links point forwards, backwards, to nothing (0) and to numbers no element has (99). The triggers a
+// hero walks into reach across the walking band.
 std::string RoundTripFixture()
 {
     std::string const zonePoints =
@@ -74,26 +75,27 @@ std::string RoundTripFixture()
     objects += Element("Trigger", Common(88, "0202Spawn", 1800, -200) + Leaf("CustomValue", "0") +
                                       List("GameAssets", {}, "Name") + Leaf("NextTrigger", "0"));
     objects += Element("Trigger", Common(89, "0202Speed", 1900, -200) + Leaf("CustomValue", "2.5"));
-    objects += Element("Trigger", Common(90, "0203Free", 2000, -200) + Leaf("CustomValue", "0") +
-                                      Leaf("Liberator", "61") + List("Enemies", {60, 62}) + Leaf("Door", "42"));
+    objects +=
+        Element("Trigger", Common(90, "0203Free", 2000, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
+                               Leaf("Liberator", "61") + List("Enemies", {60, 62}) + Leaf("Door", "42"));
     objects += Element("Trigger", Common(91, "0302Lustre", 2100, -200) + Leaf("CustomValue", "0") +
                                       Leaf("Lever", "40") + Leaf("Lustre", "41"));
-    objects += Element("Trigger", Common(92, "0401Lift", 2200, -200) + Leaf("CustomValue", "0") +
+    objects += Element("Trigger", Common(92, "0401Lift", 2200, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
                                       List("Enemies", {62}) + Leaf("Door", "41"));
     objects += Element("Trigger", Common(93, "0402Portal", 2300, -200) + Leaf("CustomValue", "0") +
                                       Leaf("OtherEnd", "94") + Leaf("CameraArrival", "46"));
     objects += Element("Trigger", Common(94, "0402Portal", 2400, -200) + Leaf("CustomValue", "0") +
                                       Leaf("OtherEnd", "93") + Leaf("CameraArrival", "47"));
-    objects += Element("Trigger", Common(95, "0501Helico", 2500, -200) + Leaf("CustomValue", "0") +
+    objects += Element("Trigger", Common(95, "0501Helico", 2500, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
                                       Leaf("Target", "47"));
-    objects += Element("Trigger", Common(96, "0502Lift", 2600, -200) + Leaf("CustomValue", "0") +
+    objects += Element("Trigger", Common(96, "0502Lift", 2600, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
                                       Leaf("Target", "46") + List("GameAssets", {60, 41}));
     objects += Element("Trigger", Common(97, "0502Missile", 2700, -200) + Leaf("CustomValue", "0") +
                                       Leaf("Launcher", "41"));
-    objects += Element("Trigger", Common(98, "0602Sniper", 2800, -200) + Leaf("CustomValue", "0") +
+    objects += Element("Trigger", Common(98, "0602Sniper", 2800, -200, 0, 0, 100) + Leaf("CustomValue", "0") +
                                       Leaf("Sniper", "40") + List("Limits", {46, 47, 99}));
     return Scene(objects, "<PlayerStart><XPos>12.5</XPos><YPos>-210.75</YPos></PlayerStart>",
-                 "<YLimits><Min>-330.5</Min><Max>-40</Max></YLimits>");
+                 "<YLimits><Min>-290.5</Min><Max>-110</Max></YLimits>");
 }
 
 // What a loaded world holds, for comparing two loads: class, type, place, and kept elements' text.
@@ -155,14 +157,23 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
     app.WriteScene("Fixture", RoundTripFixture());
     std::string const saved = RoundTrip(app, "Fixture");
 
-    // The file numbers its objects 1, 2, 3 in writing order and every link follows its object.
+    // Every object keeps the level ID it was read under, and every link names it so; a link to a number no
+    // element has (99) names nothing.
     auto document = Parse(saved);
     NoxXMLElement* root = document->GetXMLRoot();
     ASSERT_EQ(root->GetChildCount(), 38u);
     EXPECT_EQ(root->GetChild(0)->GetChild(0)->GetContent(), "12.500000");
-    EXPECT_EQ(root->GetChild(1)->GetChild(0)->GetContent(), "-330.500000");
+    EXPECT_EQ(root->GetChild(1)->GetChild(0)->GetContent(), "-290.500000");
+    auto readDocument = Parse(RoundTripFixture());
+    NoxXMLElement* read = readDocument->GetXMLRoot();
+    ASSERT_EQ(read->GetChildCount(), root->GetChildCount());
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
-        EXPECT_EQ(root->GetChild(i)->GetChild(0)->GetContent().CastToInt(), static_cast<int>(i - 1));
+    {
+        EXPECT_EQ(root->GetChild(i)->GetName(), read->GetChild(i)->GetName()) << i;
+        EXPECT_EQ(root->GetChild(i)->GetChild(0)->GetContent().CastToInt(),
+                  read->GetChild(i)->GetChild(0)->GetContent().CastToInt())
+            << i;
+    }
     auto content = [&](unsigned int element, unsigned int child) {
         return root->GetChild(element)->GetChild(child)->GetContent().ToUTF8();
     };
@@ -173,30 +184,30 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
             ids.push_back(list->GetChild(i)->GetContent().CastToInt());
         return ids;
     };
-    // Element i holds level ID i - 1: 3 Obstacle(2), 4 Obstacle(3), 8-9 WayPoints(7, 8), 10 SpotLight(9),
-    // 11 Origin(10), 12 Blocker(11), 13-15 Enemies(12-14), 16 PowerUp(15), 17 Weapon(16), 26-27 0202Spawn
-    // (25, 26), 28 0202Speed(27), 29 0203Free(28), 32-33 Portals(31, 32), 37 0602Sniper(36).
-    EXPECT_EQ(entries(3, 9), (std::vector<int>{15, 0}));
-    EXPECT_EQ(entries(10, 9), (std::vector<int>{7, 8}));
-    EXPECT_EQ(content(10, 11), "10");
-    EXPECT_EQ(content(11, 9), "9");
-    EXPECT_EQ(entries(12, 9), (std::vector<int>{12, 13}));
-    EXPECT_EQ(entries(13, 9), (std::vector<int>{13}));
-    EXPECT_EQ(content(13, 10), "16");
+    // Element 3 is the Obstacle 41, 10 the SpotLight 48, 11 its origin 49, 12 the blocker 50, 13 to 15
+    // the enemies 60 to 62, 20 the DialogTrigger 81, 21 the EnemyTriggerSpawn 82, 24 YuppieResurrect 85,
+    // 26 the 0202Spawn 87, 29 the 0203Free 90, 32 the 0402Portal 93, 37 the 0602Sniper 98.
+    EXPECT_EQ(entries(3, 9), (std::vector<int>{70, 0}));
+    EXPECT_EQ(entries(10, 9), (std::vector<int>{46, 47}));
+    EXPECT_EQ(content(10, 11), "49");
+    EXPECT_EQ(content(11, 9), "48");
+    EXPECT_EQ(entries(12, 9), (std::vector<int>{60, 61}));
+    EXPECT_EQ(entries(13, 9), (std::vector<int>{61}));
+    EXPECT_EQ(content(13, 10), "71");
     EXPECT_EQ(entries(15, 9), (std::vector<int>{0, 0}));
-    EXPECT_EQ(content(15, 11), "16"); // a weapon written after the AI mode is still a link
+    EXPECT_EQ(content(15, 11), "71"); // a weapon written after the AI mode is still a link
     EXPECT_EQ(content(15, 10), "1");  // the AI mode is not
     EXPECT_EQ(content(20, 10), "L1_Intro & <more>");
-    EXPECT_EQ(entries(21, 10), (std::vector<int>{12, 12, 14}));
-    EXPECT_EQ(content(24, 11), "14");
-    EXPECT_EQ(entries(26, 10), (std::vector<int>{12, 15}));
-    EXPECT_EQ(content(26, 11), "26");
-    EXPECT_EQ(content(26, 12), "27");
-    EXPECT_EQ(content(29, 10), "13");
-    EXPECT_EQ(content(29, 12), "3");
-    EXPECT_EQ(content(32, 10), "32");
-    EXPECT_EQ(content(37, 10), "1");
-    EXPECT_EQ(entries(37, 11), (std::vector<int>{7, 8, 0}));
+    EXPECT_EQ(entries(21, 10), (std::vector<int>{60, 60, 62}));
+    EXPECT_EQ(content(24, 11), "62");
+    EXPECT_EQ(entries(26, 10), (std::vector<int>{60, 70}));
+    EXPECT_EQ(content(26, 11), "88");
+    EXPECT_EQ(content(26, 12), "89");
+    EXPECT_EQ(content(29, 10), "61");
+    EXPECT_EQ(content(29, 12), "42");
+    EXPECT_EQ(content(32, 10), "94");
+    EXPECT_EQ(content(37, 10), "40");
+    EXPECT_EQ(entries(37, 11), (std::vector<int>{46, 47, 0}));
 }
 
 // The story scenes, the survival arenas and the stand-ins of story scenes still to come.
@@ -271,7 +282,7 @@ TEST(BrSceneRoundTrip, OnlyLevelContentIsWritten)
     EXPECT_EQ(root->GetChild(0)->GetChild(0)->GetContent(), "33.500000");
     EXPECT_EQ(root->GetChild(0)->GetChild(1)->GetContent(), "-120.250000");
     EXPECT_EQ(root->GetChild(2)->GetName(), "Decoration");
-    EXPECT_EQ(root->GetChild(2)->GetChild(0)->GetContent(), "1");
+    EXPECT_EQ(root->GetChild(2)->GetChild(0)->GetContent(), "5"); // as read
     EXPECT_EQ(scene->GetLevelIDCount(), 1u);
 }
 
@@ -333,7 +344,7 @@ TEST(BrSceneRoundTrip, ARegisteredKindIsBuiltWrittenAndLinkedThroughTheRegistry)
     ASSERT_EQ(root->GetChildCount(), 4u);
     EXPECT_EQ(root->GetChild(2)->GetName(), "Weapon");
     EXPECT_EQ(root->GetChild(2)->GetChild(1)->GetContent(), "Golf");
-    EXPECT_EQ(root->GetChild(3)->GetChild(10)->GetContent(), "1");
+    EXPECT_EQ(root->GetChild(3)->GetChild(10)->GetContent(), "7");
 }
 
 TEST(BrSceneRoundTrip, ATurnedAndScaledZoneIsPlacedOnceAndStaysWhereItWasSaved)
@@ -453,5 +464,5 @@ TEST(BrSceneRoundTrip, EachElementKindIsBuiltAsItsClassOrKeptAsRead)
     NoxXMLElement* saved = document->GetXMLRoot()->GetChild(6); // the light, now sixth object
     ASSERT_EQ(saved->GetName(), "SpotLight");
     EXPECT_EQ(saved->GetChild(9)->GetChildCount(), 0u);
-    EXPECT_EQ(saved->GetChild(11)->GetContent(), "6");
+    EXPECT_EQ(saved->GetChild(11)->GetContent(), "17");
 }

@@ -65,6 +65,25 @@ protected:
         return n;
     }
 
+    // A grunt placed in the street and one whose AI is off before the opening, through the opening to the
+    // fight.
+    void ExpectStoppedEnemiesWake(BrGameMode mode, int framesToFight)
+    {
+        game.UseProfile(mode);
+        hero->SetControlMapValue(ACTION_USE, 1.0f);
+        BrEnemy* placed = game.AddEnemy(NoxVector3D(2500.0f, -200.0f, 0.0f));
+        BrEnemy* waiting = game.AddEnemy(NoxVector3D(3000.0f, -200.0f, 0.0f));
+        waiting->SetIsAIActive(false);
+        intro->Triggered(hero);
+        EXPECT_FALSE(placed->GetIsAIActive()) << "the opening stops him";
+        game.Frames(intro, framesToFight);
+        ASSERT_NE(game.FrameOf("controls on 0"), -1) << game.Timeline();
+        EXPECT_TRUE(placed->GetIsAIActive());
+        EXPECT_FALSE(waiting->GetIsAIActive());
+        EXPECT_TRUE(intro->GetFratBoy(0)->GetIsAIActive());
+        EXPECT_FALSE(intro->GetJunior()->GetIsAIActive());
+    }
+
     BrScriptTestGame game;
     BrPlayer* hero = nullptr;
     Intro* intro = nullptr;
@@ -150,6 +169,19 @@ TEST_F(BrFirstLevelIntroTest, TimeAttackGivesTheControlsBackWithTheClock)
     EXPECT_FALSE(intro->GetJunior()->GetRender());
     EXPECT_TRUE(intro->GetFratBoy(0)->GetIsAIActive());
     EXPECT_EQ(game.FrameOf("silence"), -1) << "the jingle plays on";
+}
+
+// An enemy of any kind placed in the street stands still through the opening and thinks again when the
+// fight starts, in a story game as in time attack; one whose AI was off before the opening (left for a script
+// to wake) stays off, and so does Junior.
+TEST_F(BrFirstLevelIntroTest, EveryEnemyTheOpeningStoppedThinksAgainWhenTheFightStartsInAStoryGame)
+{
+    ExpectStoppedEnemiesWake(GAME_MODE_STORY, 73);
+}
+
+TEST_F(BrFirstLevelIntroTest, EveryEnemyTheOpeningStoppedThinksAgainWhenTheFightStartsInTimeAttack)
+{
+    ExpectStoppedEnemiesWake(GAME_MODE_TIME_ATTACK, 43);
 }
 
 TEST_F(BrFirstLevelIntroTest, AResetNeverDuplicatesTheActors)

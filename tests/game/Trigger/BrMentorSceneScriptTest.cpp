@@ -187,6 +187,11 @@ TEST_F(BrMentorSceneScriptTest, YesGivesTheControlsBackAndPlacesTheSceneEndAhead
     EXPECT_EQ(end->GetPosition().GetY(), -190.0f);
     EXPECT_EQ(end->GetScale().GetY(), 140.0f);
     EXPECT_FALSE(end->GetRender());
+    // Where the editor shows it.
+    BrScriptTrigger::ScriptedExit shown;
+    ASSERT_TRUE(script->FindScriptedExit(shown));
+    EXPECT_STREQ(shown.m_Type, "0101End");
+    EXPECT_EQ(shown.m_Position.GetX(), end->GetPosition().GetX());
     EXPECT_EQ(game.FrameOf("sound Jingle_Mauvaise_Fin.wav"), -1);
 }
 

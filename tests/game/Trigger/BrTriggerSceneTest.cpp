@@ -19,7 +19,8 @@ namespace
 {
 std::string Trigger(int id, char const* type, float x, std::string const& links)
 {
-    return Element("Trigger", Common(id, type, x, -200.0f, 0.0f, 0.0f, 100.0f) +
+    // Across the walking band (-300 to -60), as a hero walks into it.
+    return Element("Trigger", Common(id, type, x, -180.0f, 0.0f, 0.0f, 120.0f) +
                                   Leaf("CustomValue", "2.500000") + links);
 }
 

@@ -4,6 +4,7 @@
 #include "BrTrigger.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
+#include "NoxVector3D.h"
 
 #include <initializer_list>
 #include <memory>
@@ -68,6 +69,16 @@ public:
     // are down): the Go arrow does not send them on meanwhile.
     virtual bool HoldsTheWayOn() const { return false; }
 
+    // The trigger that ends the scene, when the script itself puts one at a place fixed in its code (no
+    // element of the scene file stands for it), for the editor to show.
+    struct ScriptedExit
+    {
+        char const* m_Type = nullptr; // its trigger type
+        NoxVector3D m_Position;       // where it stands once placed; its zone spans the walking band
+    };
+    // False for a script that puts none.
+    virtual bool FindScriptedExit(ScriptedExit&) const { return false; }
+
     // The heroes in play: the first player while he has lives, else the second; the passive one is the
     // second player while both have lives (and either other player when neither has).
     BrPlayer* GetActivePlayer() const;
@@ -89,6 +100,10 @@ public:
     bool CheckIfAllEnemiesAreKO(unsigned int mode) const;
     bool CheckIfAllEnemiesStopedMoving(unsigned int mode) const;
     void ForAllEnemies_SetAIActive(bool active);
+    // Switches off the AI of every enemy in play whose AI is on, and remembers whom; WakeStoppedEnemies
+    // switches theirs back on (those still in the world), and no other's.
+    void StopEnemies();
+    void WakeStoppedEnemies();
 
     // The current profile's time-attack clock; callers test the game mode first.
     bool IsTimeAttack() const;
@@ -192,5 +207,6 @@ private:
     float m_StepTime = 0.0f;  // seconds
     float m_FrameTime = 0.0f; // seconds of the frame the steps run in
     std::vector<ScriptWalk> m_Walks;
+    std::vector<NoxGameAssetHandle> m_StoppedEnemies;
     std::string m_Origin;
 };

@@ -51,6 +51,8 @@ public:
     BrAnswerPanel const& GetPanel() const { return m_Question; }
     // The question is on screen, waiting for an answer.
     bool IsAsking() const;
+    // The scene's end, which the script puts ahead of the meeting.
+    bool FindScriptedExit(ScriptedExit& exit) const override;
 
 protected:
     void OnFirstFiring(BrPlayer* hero) override;
@@ -84,6 +86,7 @@ private:
     void DozeLine(char const* one, char const* two);
     void ShowQuestion();
     void PlaceEnd();
+    NoxVector3D EndPlace() const;
 
     static void OnYes(NoxWidget*, NoxCursor*, void* data);
     static void OnNo(NoxWidget*, NoxCursor*, void* data);

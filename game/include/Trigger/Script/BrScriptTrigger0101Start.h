@@ -13,11 +13,11 @@ struct BrScriptTrigger0101StartDesc : public BrScriptTriggerDesc
 {
 };
 
-// The cut scene that opens the game: the enemies freeze, the mentor Doze, Junior and two FratBoys join the
-// scene, the picture fades in under the level's title card, Doze greets the heroes in play, Junior and the
-// FratBoys walk in, Doze and Junior exchange lines, Junior walks off and the fight begins. The two first
-// lines may be cut short with the confirm action. In time attack a short card and the jingle open the run
-// and the fight begins at once.
+// The cut scene that opens the game: the enemies freeze (and think again when the fight begins), the mentor
+// Doze, Junior and two FratBoys join the scene, the picture fades in under the level's title card, Doze
+// greets the heroes in play, Junior and the FratBoys walk in, Doze and Junior exchange lines, Junior walks
+// off and the fight begins. The two first lines may be cut short with the confirm action. In time attack a
+// short card and the jingle open the run and the fight begins at once.
 class BrScriptTrigger0101Start : public BrScriptTrigger
 {
 public:
@@ -75,8 +75,8 @@ private:
     void ShowTitle();
     void Greet();
     bool WalkersStopped() const;
-    // The fight starts: the FratBoys wake, the heroes get their controls and damage comes back; silence
-    // first when asked (the break music ends).
+    // The fight starts: the enemies the opening stopped and the FratBoys wake, the heroes get their controls
+    // and damage comes back; silence first when asked (the break music ends).
     void StartFight(bool silence);
     void HideDozeBubble();
 

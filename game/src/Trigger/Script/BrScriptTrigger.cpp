@@ -249,6 +249,27 @@ void BrScriptTrigger::ForAllEnemies_SetAIActive(bool active)
         enemy->SetIsAIActive(active);
 }
 
+void BrScriptTrigger::StopEnemies()
+{
+    std::vector<BrEnemy*> enemies;
+    GetWorld().CollectEnemies(enemies);
+    // Kept across a reset: those stopped before are off by now, and still to be woken.
+    for (BrEnemy* enemy : enemies)
+        if (enemy->GetIsAIActive())
+        {
+            enemy->SetIsAIActive(false);
+            m_StoppedEnemies.emplace_back(enemy);
+        }
+}
+
+void BrScriptTrigger::WakeStoppedEnemies()
+{
+    for (NoxGameAssetHandle const& handle : m_StoppedEnemies)
+        if (BrEnemy* enemy = handle.GetAs<BrEnemy>())
+            enemy->SetIsAIActive(true);
+    m_StoppedEnemies.clear();
+}
+
 // Time attack
 
 BrProfile* BrScriptTrigger::GetProfile() const

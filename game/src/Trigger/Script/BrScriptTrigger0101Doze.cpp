@@ -132,6 +132,18 @@ void BrScriptTrigger0101Doze::ShowQuestion()
                      &OnNo, this);
 }
 
+NoxVector3D BrScriptTrigger0101Doze::EndPlace() const
+{
+    return GetWorld().ScrollOffset() + MEETING_END_MARK;
+}
+
+bool BrScriptTrigger0101Doze::FindScriptedExit(ScriptedExit& exit) const
+{
+    exit.m_Type = END_TYPE;
+    exit.m_Position = EndPlace();
+    return true;
+}
+
 void BrScriptTrigger0101Doze::PlaceEnd()
 {
     BrTriggerGenerator* triggers = GetWorld().Triggers();
@@ -141,7 +153,7 @@ void BrScriptTrigger0101Doze::PlaceEnd()
         return;
     }
     BrGameAsset* end = triggers->GenerateTrigger(NoxUnicode(END_TYPE));
-    end->SetPosition(GetWorld().ScrollOffset() + MEETING_END_MARK);
+    end->SetPosition(EndPlace());
     end->SetRender(false, true);
     GetWorld().AddObject(end);
     // Reached from any row of the street.

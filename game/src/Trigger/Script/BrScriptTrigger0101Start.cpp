@@ -88,7 +88,7 @@ BrFratBoy* BrScriptTrigger0101Start::GetFratBoy(unsigned int index) const
 
 void BrScriptTrigger0101Start::OnFirstFiring(BrPlayer*)
 {
-    ForAllEnemies_SetAIActive(false);
+    StopEnemies();
     CreateActors();
     GetWorld().SetDamageOn(false);
     EnablePlayersControls(false);
@@ -167,6 +167,7 @@ void BrScriptTrigger0101Start::StartFight(bool silence)
 {
     if (silence)
         GetWorld().StopEverySound();
+    WakeStoppedEnemies();
     GetWorld().ForEach<BrFratBoy>([](BrFratBoy* fratBoy) { fratBoy->SetIsAIActive(true); });
     EnablePlayersControls(true);
     GetWorld().SetDamageOn(true);
