@@ -166,7 +166,8 @@ DataCheck::DataCheck(const std::string& folder) : m_Folder(folder)
 void DataCheck::CheckAnimationListed(const std::string& owner, const std::string& animation)
 {
     if (!m_Animations.count(animation))
-        Problem(owner + " lists the animation " + animation + ", which Animations.xml does not hold");
+        Problem(owner + " lists the animation " + animation +
+                ", which Animations.xml does not hold (no anim or kit line of data/sprites/ gives it)");
 }
 
 void DataCheck::CheckReferences()

@@ -287,7 +287,8 @@ TEST(Datacheck, ReportsEveryKindOfMismatch)
     } cases[] = {
         {"undrawn animation",
          [](DataFolder& d) { d.characters.replace(d.characters.find("Hero_MouvBaz"), 12, "Hero_Marche"); },
-         "Hero_Marche"},
+         "Characters.xml: Hero lists the animation Hero_Marche, which Animations.xml does not hold (no anim or kit "
+         "line of data/sprites/ gives it)"},
         {"blow past the end", [](DataFolder& d) { d.characters.replace(d.characters.find(">2<"), 3, ">3<"); },
          "on frame 3"},
         {"unlisted sound",
