@@ -79,6 +79,9 @@ void Validate(const SpriteList& list)
     {
         if (!names.insert(a.name).second)
             throw std::runtime_error("animation " + a.name + " is described twice");
+        if (list.FindFigure(a.figure) == nullptr)
+            throw std::runtime_error(a.place + ": animation " + a.name + " names the figure " + a.figure +
+                                     ", which no figure line describes (a character's is in Characters.sprites)");
         const FigureEntry& f = list.Figure(a.figure);
         if (!a.from.empty())
         {

@@ -82,6 +82,11 @@ TEST(Spritegen, RefusesListsItCannotDraw)
         {"thing size", "figure T kind=thing body=FF0000 accent=00FF00\nanim X figure=T pose=crate frames=1 fps=1 loop=1\n",
          "size="},
         {"kit", "figure A kind=human height=100 body=FF0000 accent=00FF00\nkit A none\n", "no kit named none"},
+        {"figure of an anim line", "# a comment\nanim A_X figure=A pose=punch frames=1 fps=1 loop=1\n",
+         "list.sprites:2: animation A_X names the figure A, which no figure line describes (a character's is in "
+         "Characters.sprites)"},
+        {"figure of a kit line", "kitanim k _Stand pose=idle frames=2 fps=6 loop=1\nkit A k\n",
+         "list.sprites:2: animation A_Stand names the figure A, which no figure line describes"},
         {"kind", "figure A kind=robot height=100 body=FF0000 accent=00FF00\n", "unknown kind"},
         {"peak", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
                  "anim A_X figure=A pose=punch frames=2 peak=2 fps=1 loop=1\n",
