@@ -233,8 +233,8 @@ TEST(Hudgen, ThePicturesItDrawsAreThoseTheBuildLists)
         {"one drawn but not listed", withoutSheperd, 1,
          "hudgen: draws HUD_BarreVie_Sheperd, which the build does not list (NOX_HUD_IMAGES in "
          "data/hud/CMakeLists.txt)"},
-        {"one listed but drawn by no row", drawn + ",HUD_BarreVie_Brute", 1,
-         "hudgen: HUD_BarreVie_Brute is listed (NOX_HUD_IMAGES in data/hud/CMakeLists.txt) but no row of "
+        {"one listed but drawn by no row", drawn + ",HUD_BarreVie_Nobody", 1,
+         "hudgen: HUD_BarreVie_Nobody is listed (NOX_HUD_IMAGES in data/hud/CMakeLists.txt) but no row of "
          "tools/hudgen/main.cpp draws it"},
     };
     for (const Case& c : cases)
