@@ -103,6 +103,9 @@ TEST(Spritegen, RefusesListsItCannotDraw)
                                "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
                                "anim A_Y figure=A pose=punch frames=1 fps=1 loop=1 from=A_X pick=2\n",
          "no frame 2"},
+        {"reuse of an animation nobody describes", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                                                   "kitanim k _T pose=punch frames=1 fps=1 loop=1 from=_X\nkit A k\n",
+         "list.sprites:3: animation A_T: from=A_X names no animation (no anim or kit line describes it)"},
         {"reuse in a circle", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
                               "anim A_X figure=A pose=punch frames=1 fps=1 loop=1 from=A_Y\n"
                               "anim A_Y figure=A pose=punch frames=1 fps=1 loop=1 from=A_X\n",
