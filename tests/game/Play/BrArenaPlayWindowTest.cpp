@@ -112,6 +112,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         else
             RunUndrawnFrame(kStep);
         CheckHeroesInView(frame);
+        EndSoundsPastTheirLength();
         if (StandsStill(frame, kStep))
             break;
     }
