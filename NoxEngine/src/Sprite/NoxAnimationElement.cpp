@@ -8,7 +8,7 @@
 
 namespace
 {
-std::string InFile(std::string const& message)
+std::string ElementInFile(std::string const& message)
 {
     return message + " (" + NoxAnimationElement::FILE_NAME + ")";
 }
@@ -23,11 +23,12 @@ NoxXMLElement const* Child(NoxXMLElement const* parent, unsigned int index, char
     }
     catch (NoxArrayException const& e)
     {
-        throw NoxArrayException(InFile(e.GetMessage()), e.GetFile(), e.GetLine());
+        throw NoxArrayException(ElementInFile(e.GetMessage()), e.GetFile(), e.GetLine());
     }
     if (child->GetName() != name)
-        NOX_THROW(NoxAnimationFileCurruptedException,
-                  InFile(std::string("Invalid node while importing animation, should be '") + name + "'"));
+        NOX_THROW(
+            NoxAnimationFileCurruptedException,
+            ElementInFile(std::string("Invalid node while importing animation, should be '") + name + "'"));
     return child;
 }
 } // namespace
@@ -36,7 +37,7 @@ NoxXMLElement const* NoxAnimationElement::NameOf(NoxXMLElement const* animation)
 {
     if (animation->GetName() != "Animation")
         NOX_THROW(NoxAnimationFileCurruptedException,
-                  InFile("Invalid node while importing animation, should be 'Animation'"));
+                  ElementInFile("Invalid node while importing animation, should be 'Animation'"));
     return Child(animation, 0, "Name");
 }
 
@@ -56,7 +57,7 @@ NoxAnimationElement::Frame NoxAnimationElement::ReadFrame(unsigned int index) co
     NoxXMLElement const* frame = m_Animation->GetChild(index + 3);
     if (frame->GetName() != "Frame")
         NOX_THROW(NoxAnimationFileCurruptedException,
-                  InFile("Invalid node while importing animation, should be 'Frame'"));
+                  ElementInFile("Invalid node while importing animation, should be 'Frame'"));
     Frame read{Child(frame, 0, "Name"), Child(frame, 1, "XOffset"), Child(frame, 2, "YOffset"), nullptr,
                nullptr};
     if (frame->GetChildCount() != 3)

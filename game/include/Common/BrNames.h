@@ -333,6 +333,7 @@ constexpr char const* TYPE_GAME_OVER = "GameOverAsset";
 constexpr char const* TYPE_DIALOG = "HudDialog";
 constexpr char const* TYPE_DIALOG_HEAD = "HudDialogHead";
 constexpr char const* TYPE_DIALOG_LABEL = "HudDialogLabel";
+constexpr char const* TYPE_DIALOG_KEYS = "HudDialogKeys";
 constexpr char const* TYPE_PLAYER_BACKGROUND = "HudPlayerBackgound";
 constexpr char const* TYPE_PLAYER_LIFE = "HudPlayerLife";
 constexpr char const* TYPE_ENEMY_BACKGROUND = "HudPlayerEnemyBackground";

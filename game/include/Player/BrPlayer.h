@@ -116,7 +116,8 @@ public:
     // for the use action.
     float TestControlMap(NoxInputEvent const& event, BrAction action) const;
     float TestControlMap(BrAction action) const;
-    // Held now, whether the controls are on or off (a question the heroes answer standing still).
+    // Held now, whether the controls are on or off (a question the heroes answer standing still). A press
+    // let go before anything read it (a tap quicker than a frame) reads as held in the frame it came in.
     float TestHeldAction(BrAction action) const;
     // Held values set by scripts and tests; the larger of this and the device's counts.
     void SetControlMapValue(BrAction action, float value);
@@ -199,6 +200,11 @@ private:
     void LetGoOfNeverHeldEnemy();
     void CountSpecialHold(float dt);
     void TimeTap(NoxInputEvent const& event, BrAction action, NoxTime& axisTime);
+    // The actions the event presses, read as held through the frame whose input brought them (a tap between
+    // two frames reaches what reads the held keys in its frame, whether it runs before or after the hero).
+    void NotePresses(NoxInputEvent const& event);
+    // The presses noted are read as held in this frame.
+    bool ArePressesFresh() const;
     void TryPickUp();
     bool RequestMove(Move move, BrCharacter* other);
     bool IsHeroNamed() const;
@@ -235,6 +241,9 @@ private:
     bool m_FxRazadCoopEnabled;
     NoxGameAssetHandle m_FxRazadCoop; // child of the hero, Razad only
     float m_ActionValues[BR_ACTION_COUNT];
+    unsigned int m_Pressed = 0;           // action bits pressed in the input capture m_PressCapture
+    unsigned long m_PressCapture = 0;     // the input manager's capture count when they were pressed
+    unsigned int m_UpdatesSincePress = 0; // hero updates since then (input dealt without captures: tests)
     int m_LastSpecialHit = -1;
     unsigned int m_SpecialHitCount = 0;
     unsigned int m_ScrollingRequestCount = 0;

@@ -11,7 +11,7 @@
 namespace
 {
 // " (element 'Speed' of 'Razad_Idle')", or "... of frame 2 of 'Razad_Idle'", frames counted from 1.
-std::string Where(char const* element, NoxUnicode const& animation, unsigned int frame = 0)
+std::string AnimationWhere(char const* element, NoxUnicode const& animation, unsigned int frame = 0)
 {
     std::string where = std::string(" (element '") + element + "' of ";
     if (frame != 0)
@@ -29,11 +29,12 @@ void CheckNumber(NoxXMLElement const* element, double min, double max, bool whol
     if (!BrDataNumber::Read(text, min, max, whole, value) ||
         (whole ? text.CastToInt() != static_cast<int>(value)
                : text.CastToFloat() != static_cast<float>(value)))
-        throw BrGameAssetFileException("Invalid value in Animations.xml, '" + element->GetName().ToUTF8() +
-                                           "' must be " + BrDataNumber::Describe(min, max, whole) +
-                                           ", found " + BrDataNumber::Found(element->GetContent()) +
-                                           Where(element->GetName().ToUTF8().c_str(), animation, frame),
-                                       __FILE__, __LINE__);
+        throw BrGameAssetFileException(
+            "Invalid value in Animations.xml, '" + element->GetName().ToUTF8() + "' must be " +
+                BrDataNumber::Describe(min, max, whole) + ", found " +
+                BrDataNumber::Found(element->GetContent()) +
+                AnimationWhere(element->GetName().ToUTF8().c_str(), animation, frame),
+            __FILE__, __LINE__);
 }
 
 void CheckAnimation(NoxXMLElement const* element)
@@ -47,7 +48,7 @@ void CheckAnimation(NoxXMLElement const* element)
     if (animation.GetFrameCount() == 0)
         throw BrGameAssetFileException(
             "Missing node in Animations.xml, an animation needs at least one 'Frame'" +
-                Where("Animation", name),
+                AnimationWhere("Animation", name),
             __FILE__, __LINE__);
     double const limit = BrAnimationCatalogue::MAX_OFFSET;
     for (unsigned int i = 0; i < animation.GetFrameCount(); ++i)

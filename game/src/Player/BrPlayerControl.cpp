@@ -20,7 +20,9 @@
 #include "BrSteeringBehaviorPlayerInput.h"
 #include "BrWeapon.h"
 #include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
+#include "NoxInputManager.h"
 #include "NoxJoypad.h"
 #include "NoxJoypadAxisEvent.h"
 #include "NoxMessageManager.h"
@@ -84,7 +86,36 @@ float BrPlayer::TestHeldAction(BrAction action) const
         return 0.0f;
     BrControlMap const* map = GetControlMap();
     float const held = map != nullptr ? map->TestActionAnalogic(action) : 0.0f;
-    return std::max(held, m_ActionValues[action]);
+    float const pressed = (m_Pressed & (1u << action)) != 0 && ArePressesFresh() ? 1.0f : 0.0f;
+    return std::max({held, pressed, m_ActionValues[action]});
+}
+
+bool BrPlayer::ArePressesFresh() const
+{
+    // Within the frame the hero's update runs once at most: a second one is the next frame's.
+    NoxInputManager const* input = GetInputManager();
+    return (input == nullptr || input->GetCaptureCount() == m_PressCapture) && m_UpdatesSincePress < 2;
+}
+
+void BrPlayer::NotePresses(NoxInputEvent const& event)
+{
+    // The keys of the pause box are not play's.
+    NoxApplication const* engine = GetEngine();
+    BrControlMap const* map = GetControlMap();
+    if (map == nullptr || (engine != nullptr && engine->GetPaused()))
+        return;
+    unsigned int pressed = 0;
+    for (int action = 0; action < BR_ACTION_COUNT; ++action)
+        if (map->TestActionInEvent(static_cast<BrAction>(action), event))
+            pressed |= 1u << action;
+    if (pressed == 0)
+        return;
+    if (!ArePressesFresh())
+        m_Pressed = 0;
+    NoxInputManager const* input = GetInputManager();
+    m_PressCapture = input != nullptr ? input->GetCaptureCount() : 0;
+    m_UpdatesSincePress = 0;
+    m_Pressed |= pressed;
 }
 
 void BrPlayer::SetControlMapValue(BrAction action, float value)
@@ -129,6 +160,7 @@ void BrPlayer::SetEnableControls(bool enable)
 
 void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
 {
+    NotePresses(event);
     if (TestControlMap(event, ACTION_USE) != 0.0f)
         TryPickUp();
     if (TestControlMap(event, ACTION_RIGHT) != 0.0f && GetDirection().GetX() > 0.0f)

@@ -18,7 +18,7 @@ namespace
 constexpr float kMaxSeconds = 100000.0f; // longer than any run: the timed script stops at 10000 s
 
 // " (file "Arena.xml", arena "<name>", wave <n> "<wave>")", the wave counted from 1.
-std::string Where(NoxUnicode const& arena, unsigned int position, NoxXMLElement const& wave)
+std::string WaveWhere(NoxUnicode const& arena, unsigned int position, NoxXMLElement const& wave)
 {
     return " (file \"" + std::string(BrNames::ARENA_FILE) + "\", arena \"" + arena.ToUTF8() + "\", wave " +
            std::to_string(position + 1) + " \"" + wave.GetName().ToUTF8() + "\")";
@@ -218,7 +218,7 @@ void BrArena::LoadFromXMLRoot(NoxXMLElement const* root)
     for (unsigned int i = 0; i < arena->GetChildCount(); ++i)
     {
         NoxXMLElement const& waveElement = *arena->GetChild(i);
-        std::string const where = Where(m_Name, i, waveElement);
+        std::string const where = WaveWhere(m_Name, i, waveElement);
         if (!waveElement.GetName().Search(BrNames::ARENA_WAVE_MARK, found, 0))
             Fail("Invalid node while loading scene, should be 'Wave'" + where, __LINE__);
         current.m_LeftEnnemies.clear();

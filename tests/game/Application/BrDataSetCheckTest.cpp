@@ -148,6 +148,13 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "Invalid link while loading scene, enemies spawn each other on knock-out in a circle "
          "(42 -> 43 -> 42)" +
              scene2 + "43 \"Enemy\")"},
+        // A blocker waiting for an enemy whom only a spot light's catch brings in, which the heroes may
+        // keep out of.
+        {"L1S2.xml", "<Type>SpotLight</Type>", "<Enemies>\n</Enemies>", "<Enemies>\n<ID>41</ID>\n</Enemies>",
+         "Invalid link while loading scene, the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level "
+         "ID 44 names level ID 41, whom the 'SpotLight' SpotLight of level ID 30 brings in only when it "
+         "catches a hero: the heroes may keep out of its light, and it holds them for good" +
+             scene2 + "45 \"ScrollBlocker\")"},
         {"Weapons.xml", "<Type>Golf</Type>", "<CollisionZone>", "<Grip/><CollisionZone>",
          "Invalid node found in Weapons.xml, should be 'CollisionZone' (found 'Grip' in the entry 'Golf', "
          "file \"Weapons.xml\")"},

@@ -83,6 +83,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         }
         if (m_Rough)
             PlayRoughly(bots, frame);
+        ShotEvery("arena-" + std::string(wanted), frame);
         for (size_t i = 0; i < bots.size(); ++i)
             if (BrPlayer* hero = bots[i].Hero(*m_App))
             {
@@ -107,6 +108,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
                 hero ? StateName(hero->GetStateMachine()).c_str() : "-",
                 target ? target->GetType().ToUTF8().c_str() : "-");
         }
+        TraceFrame(bots[0].Hero(*m_App), frame);
         if (frame % 3 == 0)
             RunFrames(1, kStep);
         else

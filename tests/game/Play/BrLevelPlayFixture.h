@@ -263,6 +263,15 @@ protected:
 
     std::string SceneName() const { return m_App->GetScene()->GetName().ToUTF8(); }
 
+    // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts and the
+    // fights show.
+    void ShotEvery(std::string const& name, int frame)
+    {
+        char const* every = std::getenv("PLAY_SHOT_EVERY");
+        if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
+            Shot((name + "-frame-" + std::to_string(frame)).c_str());
+    }
+
     // Pictures of a scene's opening while its title card shows (5 s in), and of the console room's door
     // once its script has opened it.
     void ShotOpening(std::string const& scene, int frame)
@@ -305,6 +314,37 @@ protected:
         va_start(args, format);
         std::vfprintf(stderr, format, args);
         va_end(args);
+    }
+
+    // With LEVEL_PLAY_STATES, each enemy's state changes; with LEVEL_PLAY_TRACE, a fingerprint of the frame
+    // (the hero's and every enemy's exact place and hit points) to compare two runs by.
+    void TraceFrame(BrPlayer* hero, int frame)
+    {
+        if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
+            for (BrEnemy* enemy : BrEnemy::GetInstances())
+            {
+                auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
+                std::string const now = StateName(enemy->GetStateMachine()) + " / " +
+                                        (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
+                                        std::to_string(enemy->GetIsAIActive()) + " en " +
+                                        std::to_string(enemy->GetEnabled()) + " x " +
+                                        std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
+                std::string& was = m_States[enemy->GetID()];
+                if (now.substr(0, now.find(" x ")) != was.substr(0, was.find(" x ")))
+                    std::fprintf(stderr, "S %d %s %d: %s\n", frame, enemy->GetType().ToUTF8().c_str(),
+                                 enemy->GetID(), now.c_str());
+                was = now;
+            }
+        if (std::getenv("LEVEL_PLAY_TRACE") != nullptr)
+        {
+            std::fprintf(stderr, "T %d h %a %a %d", frame, hero ? hero->GetPosition().GetX() : 0.0f,
+                         hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0);
+            for (BrEnemy* enemy : BrEnemy::GetInstances())
+                std::fprintf(stderr, " | %d %s %a %a %d %s", enemy->GetID(), enemy->GetType().ToUTF8().c_str(),
+                             enemy->GetPosition().GetX(), enemy->GetPosition().GetY(),
+                             enemy->GetCurrentHitPoints(), StateName(enemy->GetStateMachine()).c_str());
+            std::fprintf(stderr, "\n");
+        }
     }
 
     // With LEVEL_PLAY_LOG, a line for every enemy near the view or still standing anywhere: place, ground,
@@ -382,11 +422,7 @@ protected:
             m_Frame = frame;
             if (m_Rough)
                 PlayRoughly(bots, frame);
-            // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts
-            // show.
-            char const* every = std::getenv("PLAY_SHOT_EVERY");
-            if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
-                Shot(("level-frame-" + std::to_string(frame)).c_str());
+            ShotEvery("level", frame);
             ShotOpening(scene, frame);
             WatchTheStory();
             Observe();
@@ -439,34 +475,7 @@ protected:
                             partner->GetPosition().GetY(), partner->GetEnableControls() ? "" : " held",
                             partner->GetCurrentHitPoints(), StateName(partner->GetStateMachine()).c_str());
             }
-            // Each enemy's state changes, and a fingerprint of every frame to compare two runs by.
-            if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
-                for (BrEnemy* enemy : BrEnemy::GetInstances())
-                {
-                    auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
-                    std::string const now = StateName(enemy->GetStateMachine()) + " / " +
-                                            (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
-                                            std::to_string(enemy->GetIsAIActive()) + " en " +
-                                            std::to_string(enemy->GetEnabled()) + " x " +
-                                            std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
-                    std::string& was = m_States[enemy->GetID()];
-                    if (now.substr(0, now.find(" x ")) != was.substr(0, was.find(" x ")))
-                        std::fprintf(stderr, "S %d %s %d: %s\n", frame, enemy->GetType().ToUTF8().c_str(),
-                                     enemy->GetID(), now.c_str());
-                    was = now;
-                }
-            if (std::getenv("LEVEL_PLAY_TRACE") != nullptr)
-            {
-                BrPlayer* hero = bots[0].Hero(*m_App);
-                std::fprintf(stderr, "T %d h %a %a %d", frame, hero ? hero->GetPosition().GetX() : 0.0f,
-                             hero ? hero->GetPosition().GetY() : 0.0f,
-                             hero ? hero->GetCurrentHitPoints() : 0);
-                for (BrEnemy* enemy : BrEnemy::GetInstances())
-                    std::fprintf(stderr, " | %d %a %a %d %s", enemy->GetID(), enemy->GetPosition().GetX(),
-                                 enemy->GetPosition().GetY(), enemy->GetCurrentHitPoints(),
-                                 StateName(enemy->GetStateMachine()).c_str());
-                std::fprintf(stderr, "\n");
-            }
+            TraceFrame(bots[0].Hero(*m_App), frame);
             // The game updates every frame and draws one in three: the play runs at a third of the cost.
             if (frame % 3 == 0)
                 RunFrames(1, kStep);
