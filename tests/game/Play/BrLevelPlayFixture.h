@@ -548,7 +548,7 @@ protected:
         }
     }
 
-    // A standstill: no hero reached a new place, no enemy was hit and no script reached a new step for
+    // A standstill: no hero reached a new place, nobody was hit and no script reached a new step for
     // PLAY_STANDSTILL seconds of game (30 by default). Going to and fro over the same ground, or a script
     // going round the same steps (a sniper's sight), is no progress. The play stops there with a report of
     // the scene, the frame, every hero's and enemy's place and state, and a picture; true then.
@@ -559,12 +559,16 @@ protected:
         if (scene != m_StillScene)
             progress = true;
         m_StillScene = scene;
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        // A blow that lands, on an enemy or on a hero: the fight goes on (a beaten hero ends the play anyway).
+        std::vector<BrCharacter*> fighters(BrEnemy::GetInstances().begin(), BrEnemy::GetInstances().end());
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+            fighters.push_back(m_App->GetPlayer(i));
+        for (BrCharacter* fighter : fighters)
         {
-            auto const was = m_StillHitPoints.find(enemy->GetID());
-            if (was != m_StillHitPoints.end() && enemy->GetCurrentHitPoints() < was->second)
+            auto const was = m_StillHitPoints.find(fighter->GetID());
+            if (was != m_StillHitPoints.end() && fighter->GetCurrentHitPoints() < was->second)
                 progress = true;
-            m_StillHitPoints[enemy->GetID()] = enemy->GetCurrentHitPoints();
+            m_StillHitPoints[fighter->GetID()] = fighter->GetCurrentHitPoints();
         }
         if (m_App->GetPlayerCount() != m_StillGround.size())
             progress = true;
@@ -612,7 +616,7 @@ protected:
         if (m_StillFor < static_cast<double>(limit))
             return false;
         std::string report =
-            "standstill: no hero reached new ground, no enemy was hit and no script reached a new step for " +
+            "standstill: no hero reached new ground, nobody was hit and no script reached a new step for " +
             std::to_string(static_cast<int>(m_StillFor)) + " s of game, in " + scene + " at frame " +
             std::to_string(frame) + " (scroll " +
             std::to_string(static_cast<int>(m_App->GetScrollOffset().GetX())) + ")\n";
