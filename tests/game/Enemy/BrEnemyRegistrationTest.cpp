@@ -93,3 +93,34 @@ TEST(BrEnemyRegistration, EveryCharacterEntryIsAHeroTheMentorOrARosterType)
                                           << " is no hero's and no enemy type of the roster: a row of "
                                              "kRoster in game/src/Enemy/BrEnemyRoster.cpp";
 }
+
+// An enemy's folder of sources (game/src/Enemy/<Name>/) comes with its tests (tests/game/Enemy/<Name>/) and
+// with the frame counts and loop flags his states rely on, checked against the sprites in a table of
+// data/checks/ (a line of one of his animations, whose names start with his folder's).
+TEST(BrEnemyRegistration, EveryEnemyFolderHasItsTestsAndItsFrameChecks)
+{
+    namespace fs = std::filesystem;
+    std::string checks;
+    for (fs::directory_entry const& table : fs::directory_iterator(testpaths::SourceDir() + "/data/checks"))
+        if (table.path().extension() == ".txt")
+            checks += "\n" + testfiles::ReadText(table.path().string());
+    int folders = 0;
+    for (fs::directory_entry const& folder : fs::directory_iterator(testpaths::SourceDir() + "/game/src/Enemy"))
+    {
+        if (!folder.is_directory())
+            continue;
+        ++folders;
+        std::string const name = folder.path().filename().string();
+        bool tested = false;
+        fs::path const tests = fs::path(testpaths::SourceDir()) / "tests/game/Enemy" / name;
+        std::error_code none; // no folder: no tests
+        for (fs::directory_entry const& file : fs::directory_iterator(tests, none))
+            tested = tested || file.path().extension() == ".cpp";
+        EXPECT_TRUE(tested) << "game/src/Enemy/" << name << "/ has no tests in tests/game/Enemy/" << name
+                            << "/ (see tests/game/Enemy/Sheperd/BrSheperdTest.cpp)";
+        EXPECT_NE(checks.find("\n" + name), std::string::npos)
+            << "game/src/Enemy/" << name << "/: no table of data/checks/ gives the frame counts and loop flags of "
+            << "his animations (see data/checks/frames-sheperd-schuld.txt)";
+    }
+    EXPECT_GT(folders, 0);
+}
