@@ -762,7 +762,8 @@ private:
 
     // The careless moves every rough run carries out at least once: into the view's edge, along the back row
     // and along the front row. Until each has been carried out, the next spell is one of these (an edge
-    // walk that did not reach its edge tries the other one next), and spells come sooner.
+    // walk that did not reach its edge tries the other one next), and spells come sooner; one that walks on
+    // while a row is owed starts it at once.
     static constexpr int kRoughEdge = 0, kRoughGrab = 1, kRoughBackRow = 2, kRoughFrontRow = 3;
     bool RoughMoveCarriedOut(int kind) const
     {
@@ -770,11 +771,12 @@ private:
             return m_RoughTally.edgesReached > 0;
         return kind == kRoughGrab || m_RoughTally.rowsReached[kind - kRoughBackRow] > 0;
     }
-    int DrawRoughKind()
+    // A row is walked along only with nobody to fight: an owed row is drawn when he walks on.
+    int DrawRoughKind(bool walkingOn)
     {
         std::vector<int> owed;
         for (int kind : {kRoughEdge, kRoughBackRow, kRoughFrontRow})
-            if (!RoughMoveCarriedOut(kind))
+            if (!RoughMoveCarriedOut(kind) && (kind == kRoughEdge || walkingOn))
                 owed.push_back(kind);
         if (owed.empty())
             return static_cast<int>(Draw(4));
@@ -791,11 +793,12 @@ private:
     // back or the front row of the street instead of its middle.
     void PlayRoughly(BrApplication& app, BrPlayer* hero, BrEnemy* target, bool walkingOn, std::set<SDLKey>& want)
     {
-        if (m_Frame >= m_NextRough && m_RoughUntil < m_Frame)
+        bool const rowOwed = !RoughMoveCarriedOut(kRoughBackRow) || !RoughMoveCarriedOut(kRoughFrontRow);
+        if (m_RoughUntil < m_Frame && (m_Frame >= m_NextRough || (walkingOn && rowOwed)))
         {
             // The last edge walk fell short of its edge: this one heads for the other.
             bool const edgeMissed = m_RoughKind == kRoughEdge && m_RoughTally.edgeWalks > m_RoughTally.edgesReached;
-            m_RoughKind = DrawRoughKind();
+            m_RoughKind = DrawRoughKind(walkingOn);
             m_RoughUntil = m_Frame + 20 + static_cast<int>(Draw(40));
             // A row is kept for a stretch of the street.
             if (m_RoughKind >= kRoughBackRow)
