@@ -797,7 +797,8 @@ private:
         if (m_RoughUntil < m_Frame && (m_Frame >= m_NextRough || (walkingOn && rowOwed)))
         {
             // The last edge walk fell short of its edge: this one heads for the other.
-            bool const edgeMissed = m_RoughKind == kRoughEdge && m_RoughTally.edgeWalks > m_RoughTally.edgesReached;
+            bool const edgeMissed =
+                m_RoughKind == kRoughEdge && m_RoughTally.edgeWalks > m_RoughTally.edgesReached;
             m_RoughKind = DrawRoughKind(walkingOn);
             m_RoughUntil = m_Frame + 20 + static_cast<int>(Draw(40));
             // A row is kept for a stretch of the street.

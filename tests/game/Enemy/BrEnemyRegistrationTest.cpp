@@ -105,7 +105,8 @@ TEST(BrEnemyRegistration, EveryEnemyFolderHasItsTestsAndItsFrameChecks)
         if (table.path().extension() == ".txt")
             checks += "\n" + testfiles::ReadText(table.path().string());
     int folders = 0;
-    for (fs::directory_entry const& folder : fs::directory_iterator(testpaths::SourceDir() + "/game/src/Enemy"))
+    for (fs::directory_entry const& folder :
+         fs::directory_iterator(testpaths::SourceDir() + "/game/src/Enemy"))
     {
         if (!folder.is_directory())
             continue;
@@ -119,7 +120,8 @@ TEST(BrEnemyRegistration, EveryEnemyFolderHasItsTestsAndItsFrameChecks)
         EXPECT_TRUE(tested) << "game/src/Enemy/" << name << "/ has no tests in tests/game/Enemy/" << name
                             << "/ (see tests/game/Enemy/Sheperd/BrSheperdTest.cpp)";
         EXPECT_NE(checks.find("\n" + name), std::string::npos)
-            << "game/src/Enemy/" << name << "/: no table of data/checks/ gives the frame counts and loop flags of "
+            << "game/src/Enemy/" << name
+            << "/: no table of data/checks/ gives the frame counts and loop flags of "
             << "his animations (see data/checks/frames-sheperd-schuld.txt)";
     }
     EXPECT_GT(folders, 0);

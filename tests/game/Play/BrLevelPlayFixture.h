@@ -501,9 +501,9 @@ protected:
     }
 
     // A script may wait for a sound to end (a jingle), and sounds play in real time, which the play's frames
-    // outrun many times. While no hero has his controls (a script holds them), a sound that has played as long
-    // as it lasts, in game time, is over for a player, and is ended here: the play keeps to the game's clock
-    // alone, however loaded the machine.
+    // outrun many times. While no hero has his controls (a script holds them), a sound that has played as
+    // long as it lasts, in game time, is over for a player, and is ended here: the play keeps to the game's
+    // clock alone, however loaded the machine.
     void EndSoundsPastTheirLength()
     {
         NoxSoundManager* sounds = m_App->GetSoundManager();
@@ -516,7 +516,8 @@ protected:
         {
             // The sounds that end by themselves: those Sounds.xml does not loop.
             std::string const list = testfiles::ReadText(testpaths::DataDir() + "/Sounds.xml");
-            std::regex const entry("<Sound>(.*?)</Sound>"), name("<Name>([^<]+)</Name>"), loop("<Loop>1</Loop>");
+            std::regex const entry("<Sound>(.*?)</Sound>"), name("<Name>([^<]+)</Name>"),
+                loop("<Loop>1</Loop>");
             for (std::sregex_iterator it(list.begin(), list.end(), entry), end; it != end; ++it)
             {
                 std::string const sound = (*it)[1];
@@ -559,7 +560,7 @@ protected:
         if (scene != m_StillScene)
             progress = true;
         m_StillScene = scene;
-        // A blow that lands, on an enemy or on a hero: the fight goes on (a beaten hero ends the play anyway).
+        // A blow that lands, on an enemy or on a hero: the fight goes on (a beaten hero ends the play).
         std::vector<BrCharacter*> fighters(BrEnemy::GetInstances().begin(), BrEnemy::GetInstances().end());
         for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
             fighters.push_back(m_App->GetPlayer(i));
@@ -978,20 +979,22 @@ protected:
             BotHero::RoughTally const& rough = bot.Rough();
             std::string const name =
                 bot.Hero(*m_App) != nullptr ? bot.Hero(*m_App)->GetType().ToUTF8() : std::string("?");
-            std::fprintf(stderr,
-                         "  bot %s: %d walks into an edge (%d reached it), %d grabs tried, %d grabs, %d frames "
-                         "held, back row %d walks (%d reached it; %d frames walking on, %d on it), front row %d "
-                         "walks (%d reached it; %d frames walking on, %d on it)\n",
-                         name.c_str(), rough.edgeWalks, rough.edgesReached, rough.grabsTried, rough.grabs,
-                         rough.heldGrabFrames, rough.rowWalks[0], rough.rowsReached[0], rough.rowFramesWalkingOn[0],
-                         rough.rowFramesOnIt[0], rough.rowWalks[1], rough.rowsReached[1],
-                         rough.rowFramesWalkingOn[1], rough.rowFramesOnIt[1]);
-            EXPECT_GE(rough.edgesReached, 1) << name << " never reached the view's edge in " << rough.edgeWalks
-                                             << " walks into it";
+            std::fprintf(
+                stderr,
+                "  bot %s: %d walks into an edge (%d reached it), %d grabs tried, %d grabs, %d frames "
+                "held, back row %d walks (%d reached it; %d frames walking on, %d on it), front row %d "
+                "walks (%d reached it; %d frames walking on, %d on it)\n",
+                name.c_str(), rough.edgeWalks, rough.edgesReached, rough.grabsTried, rough.grabs,
+                rough.heldGrabFrames, rough.rowWalks[0], rough.rowsReached[0], rough.rowFramesWalkingOn[0],
+                rough.rowFramesOnIt[0], rough.rowWalks[1], rough.rowsReached[1], rough.rowFramesWalkingOn[1],
+                rough.rowFramesOnIt[1]);
+            EXPECT_GE(rough.edgesReached, 1)
+                << name << " never reached the view's edge in " << rough.edgeWalks << " walks into it";
             for (int row = 0; row < 2; ++row)
             {
-                EXPECT_GE(rough.rowsReached[row], 1) << name << " never reached the " << rows[row] << " row in "
-                                                     << rough.rowWalks[row] << " walks along it";
+                EXPECT_GE(rough.rowsReached[row], 1)
+                    << name << " never reached the " << rows[row] << " row in " << rough.rowWalks[row]
+                    << " walks along it";
                 if (rough.rowFramesWalkingOn[row] >= kRowReachFrames)
                 {
                     EXPECT_GE(rough.rowFramesOnIt[row], 1)
