@@ -34,6 +34,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 // A player's keys: up, down, left, right, hit, jump.
 struct BotKeys
@@ -110,14 +111,16 @@ public:
     struct RoughTally
     {
         int edgeWalks = 0;
+        int edgesReached = 0; // edge walks that took him to the view's edge
         int grabsTried = 0;
         int grabs = 0;
         int heldGrabFrames = 0;
         // Walks along the back (0) and the front (1) row of the street: drawn, frames of them with the street
-        // ahead clear (he walks on along the row), frames on the row.
+        // ahead clear (he walks on along the row), frames on the row, walks on which he reached it.
         int rowWalks[2] = {0, 0};
         int rowFramesWalkingOn[2] = {0, 0};
         int rowFramesOnIt[2] = {0, 0};
+        int rowsReached[2] = {0, 0};
         int Spells() const { return edgeWalks + grabsTried + rowWalks[0] + rowWalks[1]; }
     };
     RoughTally const& Rough() const { return m_RoughTally; }
@@ -757,42 +760,84 @@ private:
         }
     }
 
+    // The careless moves every rough run carries out at least once: into the view's edge, along the back row
+    // and along the front row. Until each has been carried out, the next spell is one of these (an edge
+    // walk that did not reach its edge tries the other one next), and spells come sooner; one that walks on
+    // while a row is owed starts it at once.
+    static constexpr int kRoughEdge = 0, kRoughGrab = 1, kRoughBackRow = 2, kRoughFrontRow = 3;
+    bool RoughMoveCarriedOut(int kind) const
+    {
+        if (kind == kRoughEdge)
+            return m_RoughTally.edgesReached > 0;
+        return kind == kRoughGrab || m_RoughTally.rowsReached[kind - kRoughBackRow] > 0;
+    }
+    // A row is walked along only with nobody to fight: an owed row is drawn when he walks on.
+    int DrawRoughKind(bool walkingOn)
+    {
+        std::vector<int> owed;
+        for (int kind : {kRoughEdge, kRoughBackRow, kRoughFrontRow})
+            if (!RoughMoveCarriedOut(kind) && (kind == kRoughEdge || walkingOn))
+                owed.push_back(kind);
+        if (owed.empty())
+            return static_cast<int>(Draw(4));
+        return owed[Draw(static_cast<uint32_t>(owed.size()))];
+    }
+    bool RoughMovesOwed() const
+    {
+        return !RoughMoveCarriedOut(kRoughEdge) || !RoughMoveCarriedOut(kRoughBackRow) ||
+               !RoughMoveCarriedOut(kRoughFrontRow);
+    }
+
     // What a careless person does now and then: walks into an edge of the view for a while, walks into a
     // dazed enemy to grab him from the side that throws him towards the nearer edge, and walks on along the
     // back or the front row of the street instead of its middle.
     void PlayRoughly(BrApplication& app, BrPlayer* hero, BrEnemy* target, bool walkingOn, std::set<SDLKey>& want)
     {
-        if (m_Frame >= m_NextRough && m_RoughUntil < m_Frame)
+        bool const rowOwed = !RoughMoveCarriedOut(kRoughBackRow) || !RoughMoveCarriedOut(kRoughFrontRow);
+        if (m_RoughUntil < m_Frame && (m_Frame >= m_NextRough || (walkingOn && rowOwed)))
         {
-            m_RoughKind = static_cast<int>(Draw(4));
+            // The last edge walk fell short of its edge: this one heads for the other.
+            bool const edgeMissed =
+                m_RoughKind == kRoughEdge && m_RoughTally.edgeWalks > m_RoughTally.edgesReached;
+            m_RoughKind = DrawRoughKind(walkingOn);
             m_RoughUntil = m_Frame + 20 + static_cast<int>(Draw(40));
             // A row is kept for a stretch of the street.
-            if (m_RoughKind >= 2)
+            if (m_RoughKind >= kRoughBackRow)
                 m_RoughUntil += kRowWalkFrames;
-            m_NextRough = m_RoughUntil + 100 + static_cast<int>(Draw(300));
-            m_EdgeRight = Draw(2) == 1;
+            m_NextRough = m_RoughUntil + (RoughMovesOwed() ? 50 + static_cast<int>(Draw(100))
+                                                           : 100 + static_cast<int>(Draw(300)));
+            m_EdgeRight = edgeMissed ? !m_EdgeRight : Draw(2) == 1;
             m_HoldFor = 5 + static_cast<int>(Draw(25));
-            if (m_RoughKind == 0)
+            m_RoughReached = false;
+            if (m_RoughKind == kRoughEdge)
                 ++m_RoughTally.edgeWalks;
-            else if (m_RoughKind >= 2)
-                ++m_RoughTally.rowWalks[m_RoughKind - 2];
+            else if (m_RoughKind >= kRoughBackRow)
+                ++m_RoughTally.rowWalks[m_RoughKind - kRoughBackRow];
             else if (target != nullptr)
                 ++m_RoughTally.grabsTried;
         }
         if (m_Frame > m_RoughUntil)
             return;
-        if (m_RoughKind >= 2)
+        if (m_RoughKind >= kRoughBackRow)
         {
             if (walkingOn)
-                KeepToARow(app, hero, m_RoughKind - 2, want);
+                KeepToARow(app, hero, m_RoughKind - kRoughBackRow, want);
             return;
         }
-        if (m_RoughKind == 0)
+        if (m_RoughKind == kRoughEdge)
         {
             want.erase(m_Keys.left);
             want.erase(m_Keys.right);
             want.erase(m_Keys.hit);
             want.insert(m_EdgeRight ? m_Keys.right : m_Keys.left);
+            // Within a step of the edge he heads for, where the game holds him in the view.
+            float const step = hero->GetMaxSpeed() * m_FrameStep + kEdgeSlack;
+            if (!m_RoughReached && hero->GetEnableControls() &&
+                hero->GetViewReach(m_EdgeRight ? 1.0f : -1.0f) >= -step)
+            {
+                m_RoughReached = true;
+                ++m_RoughTally.edgesReached;
+            }
             return;
         }
         if (target == nullptr || !target->IsGrabbable() || hero->GetWeaponID() != 0)
@@ -820,6 +865,7 @@ private:
     // only across the middle of the street is walked past.
     static constexpr int kRowWalkFrames = 100;
     static constexpr float kRowInset = 8.0f; // world units inside the band's edge
+    static constexpr float kEdgeSlack = 10.0f; // world units short of the view's edge that count as at it
     void KeepToARow(BrApplication& app, BrPlayer* hero, int row, std::set<SDLKey>& want)
     {
         float low = 0.0f;
@@ -837,7 +883,12 @@ private:
         {
             ++m_RoughTally.rowFramesWalkingOn[row];
             if (std::fabs(y - line) <= halfStep + kRowInset)
+            {
                 ++m_RoughTally.rowFramesOnIt[row];
+                if (!m_RoughReached)
+                    ++m_RoughTally.rowsReached[row];
+                m_RoughReached = true;
+            }
         }
         want.erase(m_Keys.up);
         want.erase(m_Keys.down);
@@ -906,7 +957,8 @@ private:
     RoughTally m_RoughTally;
     int m_NextRough = 0;   // the frame the next careless spell may start
     int m_RoughUntil = -1; // the frame the current one ends
-    int m_RoughKind = 0;   // 0 an edge of the view, 1 a grab, 2 the back row, 3 the front row
+    int m_RoughKind = 0;   // kRoughEdge, kRoughGrab, kRoughBackRow or kRoughFrontRow
+    bool m_RoughReached = false; // the current edge walk or row walk has reached its edge or row
     bool m_EdgeRight = false;
     int m_GrabFrames = 0; // frames he has held the enemy
     int m_HoldFor = 10;   // frames a rough hold lasts before the punches

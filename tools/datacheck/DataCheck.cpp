@@ -2,6 +2,7 @@
 
 #include "DataDocument.h"
 
+#include "BrCharacterStateFall.h"
 #include "BrDataLimits.h"
 #include "BrDataSetCheck.h"
 #include "BrDialogBook.h"
@@ -165,15 +166,23 @@ DataCheck::DataCheck(const std::string& folder) : m_Folder(folder)
 void DataCheck::CheckAnimationListed(const std::string& owner, const std::string& animation)
 {
     if (!m_Animations.count(animation))
-        Problem(owner + " lists the animation " + animation + ", which Animations.xml does not hold");
+        Problem(owner + " lists the animation " + animation +
+                ", which Animations.xml does not hold (no anim or kit line of data/sprites/ gives it)");
 }
 
 void DataCheck::CheckReferences()
 {
     // Blows striking past the end of their animation are the game's own start-up check.
     for (const Character& c : m_Characters)
+    {
         for (const std::string& a : c.animations)
             CheckAnimationListed("Characters.xml: " + c.name, a);
+        // Sounds.xml's checks see to its file.
+        const std::string cry = BrCharacterStateFall::KnockOutCry(NoxUnicode(c.name.c_str())).ToUTF8();
+        if (!cry.empty() && !m_Sounds.count(cry))
+            Problem("Characters.xml: " + c.name + " cries " + cry +
+                    " when knocked out, which Sounds.xml does not list");
+    }
     for (const Obstacle& o : m_Obstacles)
     {
         for (const std::string& a : o.animations)

@@ -13,8 +13,8 @@ public:
     // missing or malformed is a problem reported by Problems(), not an exception.
     explicit DataCheck(const std::string& folder);
 
-    // Every animation a character or prop lists exists, and every sound a prop names is listed and has its
-    // file.
+    // Every animation a character or prop lists exists, every sound a prop names is listed and has its file,
+    // and Sounds.xml lists the cry of each character knocked out.
     void CheckReferences();
     // Runs the game's own checks on the folder: those of start-up (Characters.xml, Obstacles.xml and the
     // item catalogues) and the scene reader's on every scene of the folder, named by Levels.xml or not.

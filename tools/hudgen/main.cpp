@@ -5,7 +5,11 @@
 // The faces take their colours and head from the characters' figures in the sprite list, so a face on the HUD
 // looks like the character in the street:
 //
-// hudgen --out FOLDER --ttf FONT --figures Characters.sprites
+// hudgen --out FOLDER --ttf FONT --figures Characters.sprites [--pictures NAME,NAME,...]
+//
+// With --pictures (the build's list of the pictures it expects, NOX_HUD_IMAGES in data/hud/CMakeLists.txt),
+// a picture drawn but not listed, or listed but drawn by no row here, is an error: the build knows its
+// outputs, and a row left out does not pass for one by the picture an earlier build left behind.
 
 #include "Canvas.h"
 #include "GlyphRasterizer.h"
@@ -35,7 +39,15 @@ struct Context
     GlyphRasterizer* font;
     SpriteList const* figures;
     std::string figuresPath;
+    std::vector<std::string>* drawn; // the pictures written, by name
 };
+
+// Writes the picture "<name>.tga" into the output folder.
+void Write(Context const& ctx, Canvas const& canvas, std::string const& name)
+{
+    canvas.WriteTga(ctx.out + "/" + name + ".tga");
+    ctx.drawn->push_back(name);
+}
 
 Rgba Shade(Rgba c, float factor)
 {
@@ -198,7 +210,7 @@ void HeroPanel(Context const& ctx, Figure const& hero)
     canvas.FillDisc(X(394), Y(-30), 9, look.body);
     canvas.Segment(X(370), Y(-36), X(386), Y(-52), 10, look.body);
     canvas.Segment(X(402), Y(-36), X(386), Y(-52), 10, look.body);
-    canvas.WriteTga(ctx.out + "/" + hero.picture + ".tga");
+    Write(ctx, canvas, hero.picture);
 }
 
 void Gauge(Context const& ctx, char const* name, int w, int h, Rgba top, Rgba bottom)
@@ -215,7 +227,7 @@ void Gauge(Context const& ctx, char const* name, int w, int h, Rgba top, Rgba bo
     for (int i = 1; i < 10; ++i)
         canvas.FillRect(w * i / 10, 0, w * i / 10 + 2, h, Shade(bottom, 0.7f));
     canvas.FrameRect(0, 0, w, h, 2, Shade(bottom, 0.5f));
-    canvas.WriteTga(ctx.out + "/" + name + ".tga");
+    Write(ctx, canvas, name);
 }
 
 Figure const kEnemies[] = {
@@ -235,7 +247,7 @@ void EnemyFrame(Context const& ctx, Figure const& enemy)
     Face(canvas, 10, 10, 70, look.body, look.accent, look.head);
     canvas.FillRect(ox + 30 - 113, oy + 20 - 13, ox + 30 + 113, oy + 20 + 13, kTrough);
     Text(ctx, canvas, enemy.label, 90, 36, 22, kWhite);
-    canvas.WriteTga(ctx.out + "/" + enemy.picture + ".tga");
+    Write(ctx, canvas, enemy.picture);
 }
 
 Figure const kBosses[] = {
@@ -267,7 +279,7 @@ void BossFrame(Context const& ctx, Figure const& boss)
     Face(canvas, 12, 10, 90, look.body, look.accent, look.head);
     canvas.FillRect(ox + 38 - 424, oy + 32 - 17, ox + 38 + 424, oy + 32 + 17, kTrough);
     Text(ctx, canvas, std::string("BOSS  ") + boss.label, 118, 44, 30, trim);
-    canvas.WriteTga(ctx.out + "/" + boss.picture + ".tga");
+    Write(ctx, canvas, boss.picture);
 }
 
 void GoArrow(Context const& ctx, bool right)
@@ -296,7 +308,7 @@ void GoArrow(Context const& ctx, bool right)
     arrow(rim, border);
     arrow(fill, 0);
     Text(ctx, canvas, "GO", int(cx - dir * 40), 72, 64, kWhite, true);
-    canvas.WriteTga(ctx.out + (right ? "/HUD_Go.tga" : "/HUD_GoReverse.tga"));
+    Write(ctx, canvas, right ? "HUD_Go" : "HUD_GoReverse");
 }
 
 // The dialog box: 1000 x 480 centred on the screen; portraits 190 square at (-375, 110) and (375, -110). With
@@ -318,18 +330,18 @@ void DialogBackground(Context const& ctx)
     both.FillRect(20, oy - 2, w - 20, oy + 2, Rgba{40, 40, 60, 120});
     upperFrame(both);
     lowerFrame(both);
-    both.WriteTga(ctx.out + "/HUD_DialogueBackground.tga");
+    Write(ctx, both, "HUD_DialogueBackground");
 
     // Each half keeps the whole box's border where the separating line ran.
     Canvas upper(w, h);
     Box(upper, 2, 2, w - 2, oy + 2, paper, ink, 5);
     upperFrame(upper);
-    upper.WriteTga(ctx.out + "/HUD_DialogueBackgroundUpper.tga");
+    Write(ctx, upper, "HUD_DialogueBackgroundUpper");
 
     Canvas lower(w, h);
     Box(lower, 2, oy - 2, w - 2, h - 2, paper, ink, 5);
     lowerFrame(lower);
-    lower.WriteTga(ctx.out + "/HUD_DialogueBackgroundLower.tga");
+    Write(ctx, lower, "HUD_DialogueBackgroundLower");
 }
 
 void Portrait(Context const& ctx, Figure const& who)
@@ -338,7 +350,7 @@ void Portrait(Context const& ctx, Figure const& who)
     Canvas canvas(190, 190);
     Face(canvas, 0, 0, 190, look.body, look.accent, look.head);
     Text(ctx, canvas, who.label, 95, 182, 22, kWhite, true);
-    canvas.WriteTga(ctx.out + "/" + who.picture + ".tga");
+    Write(ctx, canvas, who.picture);
 }
 
 Figure const kSpeakers[] = {
@@ -369,7 +381,7 @@ void PortraitTV(Context const& ctx)
     canvas.FillDisc(158, 70, 8, kBlack);
     canvas.FillDisc(158, 100, 8, kBlack);
     Text(ctx, canvas, "TV", 83, 110, 40, kWhite, true);
-    canvas.WriteTga(ctx.out + "/HUD_DialogueTV.tga");
+    Write(ctx, canvas, "HUD_DialogueTV");
 }
 
 // The pop-up box: 700 x 360 around its position; only its top half rises above the screen's bottom. Light
@@ -381,7 +393,7 @@ void PopUpBox(Context const& ctx)
     Box(canvas, 2, 2, w - 2, h - 2, Rgba{246, 240, 222, 240}, Rgba{220, 150, 30, 255}, 5);
     canvas.FrameRect(350 - 280 - 52, 180 - 100 - 52, 350 - 280 + 52, 180 - 100 + 52, 3,
                      Rgba{220, 150, 30, 255});
-    canvas.WriteTga(ctx.out + "/HUD_BoxChoix.tga");
+    Write(ctx, canvas, "HUD_BoxChoix");
 }
 
 void Sign(Context const& ctx, std::string const& name, std::string const& text, Rgba fill)
@@ -390,7 +402,7 @@ void Sign(Context const& ctx, std::string const& name, std::string const& text, 
     canvas.FillDisc(100, 55, 52, Shade(fill, 0.35f));
     canvas.FillDisc(100, 55, 46, Rgba{fill.r, fill.g, fill.b, 200});
     Text(ctx, canvas, text, 100, 78, 64, kWhite, true);
-    canvas.WriteTga(ctx.out + "/" + name + ".tga");
+    Write(ctx, canvas, name);
 }
 
 void GameOver(Context const& ctx)
@@ -398,7 +410,7 @@ void GameOver(Context const& ctx)
     Canvas canvas(900, 220);
     Box(canvas, 2, 2, 898, 218, Rgba{10, 10, 10, 200}, Rgba{200, 30, 30, 255}, 6);
     Text(ctx, canvas, "GAME OVER", 450, 145, 110, Rgba{230, 40, 40, 255}, true);
-    canvas.WriteTga(ctx.out + "/HUD_GameOver.tga");
+    Write(ctx, canvas, "HUD_GameOver");
 }
 // The sign over a beaten boss: the finishing hero's brawl begins.
 void BrawlingTime(Context const& ctx)
@@ -412,7 +424,7 @@ void BrawlingTime(Context const& ctx)
          ctx.font->SetPixelSize(size))
         size -= 2;
     Text(ctx, canvas, text, 450, 110 + size * 36 / 100, size, Rgba{250, 200, 40, 255}, true);
-    canvas.WriteTga(ctx.out + "/HUD_BrawlingTime.tga");
+    Write(ctx, canvas, "HUD_BrawlingTime");
 }
 // The boxes of the level scripts' cards: the title card that opens a level and the recap that closes a
 // time-attack run. Their labels are drawn over them by the game.
@@ -422,13 +434,15 @@ void ScriptCard(Context const& ctx, std::string const& name, Rgba border)
     Canvas canvas(w, h);
     Box(canvas, 2, 2, w - 2, h - 2, Rgba{16, 18, 30, 225}, border, 6);
     canvas.FillRect(60, 112, w - 60, 116, Shade(border, 0.7f));
-    canvas.WriteTga(ctx.out + "/" + name + ".tga");
+    Write(ctx, canvas, name);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::string out, ttf, figuresPath;
+    std::vector<std::string> listed;
+    bool checkListed = false;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         std::string const key = argv[i];
@@ -438,18 +452,32 @@ int main(int argc, char** argv)
             ttf = argv[i + 1];
         else if (key == "--figures")
             figuresPath = argv[i + 1];
+        else if (key == "--pictures")
+        {
+            checkListed = true;
+            std::string const names = argv[i + 1];
+            for (size_t start = 0; start < names.size();)
+            {
+                size_t const comma = std::min(names.find(',', start), names.size());
+                if (comma > start)
+                    listed.push_back(names.substr(start, comma - start));
+                start = comma + 1;
+            }
+        }
     }
     if (out.empty() || ttf.empty() || figuresPath.empty())
     {
-        std::fprintf(stderr, "usage: hudgen --out FOLDER --ttf FONT --figures Characters.sprites\n");
+        std::fprintf(stderr, "usage: hudgen --out FOLDER --ttf FONT --figures Characters.sprites "
+                             "[--pictures NAME,NAME,...]\n");
         return 2;
     }
+    std::vector<std::string> drawn;
     try
     {
         SpriteList figures;
         figures.Read(figuresPath);
         GlyphRasterizer font(ttf);
-        Context const ctx{out, &font, &figures, figuresPath};
+        Context const ctx{out, &font, &figures, figuresPath, &drawn};
         for (Figure const& hero : kHeroes)
             HeroPanel(ctx, hero);
         Gauge(ctx, "HUD_BarreVieJaunePerso", 500, 34, Rgba{255, 236, 90, 255}, Rgba{226, 150, 20, 255});
@@ -484,5 +512,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "hudgen: %s\n", e.what());
         return 1;
     }
-    return 0;
+    if (!checkListed)
+        return 0;
+    int problems = 0;
+    for (std::string const& name : drawn)
+        if (std::find(listed.begin(), listed.end(), name) == listed.end())
+        {
+            std::fprintf(stderr,
+                         "hudgen: draws %s, which the build does not list (NOX_HUD_IMAGES in "
+                         "data/hud/CMakeLists.txt)\n",
+                         name.c_str());
+            ++problems;
+        }
+    for (std::string const& name : listed)
+        if (std::find(drawn.begin(), drawn.end(), name) == drawn.end())
+        {
+            std::fprintf(stderr,
+                         "hudgen: %s is listed (NOX_HUD_IMAGES in data/hud/CMakeLists.txt) but no row of "
+                         "tools/hudgen/main.cpp draws it\n",
+                         name.c_str());
+            ++problems;
+        }
+    return problems == 0 ? 0 : 1;
 }

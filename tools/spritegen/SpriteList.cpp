@@ -216,6 +216,7 @@ void SpriteList::Read(const std::string& path)
                 AnimationEntry a = ReadAnimationKeys(t);
                 a.name = name;
                 a.figure = figure;
+                a.place = path + ":" + std::to_string(number);
                 animations.push_back(a);
             }
             else if (kind == "still")
@@ -269,6 +270,7 @@ void SpriteList::ExpandKits()
             AnimationEntry a = entry;
             a.name = figure + suffix;
             a.figure = figure;
+            a.place = m_KitRequestPlaces[r];
             if (!a.from.empty() && a.from[0] == '_')
                 a.from = figure + a.from;
             if (described.insert(a.name).second)
@@ -281,8 +283,15 @@ void SpriteList::ExpandKits()
 
 const FigureEntry& SpriteList::Figure(const std::string& name) const
 {
+    if (const FigureEntry* found = FindFigure(name))
+        return *found;
+    throw std::runtime_error("no figure named " + name);
+}
+
+const FigureEntry* SpriteList::FindFigure(const std::string& name) const
+{
     for (const FigureEntry& f : figures)
         if (f.name == name)
-            return f;
-    throw std::runtime_error("no figure named " + name);
+            return &f;
+    return nullptr;
 }

@@ -75,6 +75,7 @@ struct AnimationEntry
     bool trim = false;                 // things: crop to what the picture covers
     std::string with;                  // character drawn in front of the figure, at the origin
     std::string withPose;              // its pose
+    std::string place;                 // "<file>:<line>" of the anim or kit line that describes it
 };
 
 struct StillEntry
@@ -97,6 +98,8 @@ struct SpriteList
     // Turns the kit requests of every file read into animations; call once after the last Read.
     void ExpandKits();
     const FigureEntry& Figure(const std::string& name) const;
+    // Null when no figure line describes that name.
+    const FigureEntry* FindFigure(const std::string& name) const;
 
 private:
     std::map<std::string, std::vector<std::pair<std::string, AnimationEntry>>> m_Kits;

@@ -77,8 +77,14 @@ void Validate(const SpriteList& list)
             throw std::runtime_error("animation " + still.name + " is described twice");
     for (const AnimationEntry& a : list.animations)
     {
+        // The anim or kit line that describes it, then its name.
+        const std::string what = (a.place.empty() ? "" : a.place + ": ") + "animation " + a.name;
         if (!names.insert(a.name).second)
-            throw std::runtime_error("animation " + a.name + " is described twice");
+            throw std::runtime_error(what + " is described twice");
+        if (list.FindFigure(a.figure) == nullptr)
+            throw std::runtime_error(
+                what + " names the figure " + a.figure +
+                ", which no figure line describes (a character's is in Characters.sprites)");
         const FigureEntry& f = list.Figure(a.figure);
         if (!a.from.empty())
         {
@@ -86,40 +92,44 @@ void Validate(const SpriteList& list)
             for (const AnimationEntry& b : list.animations)
                 if (b.name == a.from)
                     source = &b;
-            if (!source || source->figure != a.figure || !f.Packed())
-                throw std::runtime_error("animation " + a.name + ": from=" + a.from +
+            if (!source)
+                throw std::runtime_error(what + ": from=" + a.from +
+                                         " names no animation (no anim or kit line describes it)");
+            if (source->figure != a.figure || !f.Packed())
+                throw std::runtime_error(what + ": from=" + a.from +
                                          " must name a drawn animation of the same drawn figure");
             for (int frame : a.pick)
                 if (frame >= source->frames)
-                    throw std::runtime_error("animation " + a.name + ": " + a.from + " has no frame " +
-                                             std::to_string(frame));
+                    throw std::runtime_error(what + ": " + a.from + " has no frame " + std::to_string(frame));
             continue;
         }
         if (f.IsThing())
         {
             if (!ThingPainter::IsKnownShape(a.pose))
-                throw std::runtime_error("animation " + a.name + ": unknown shape '" + a.pose +
+                throw std::runtime_error(what + ": unknown shape '" + a.pose +
                                          "'; known shapes: " + ThingPainter::KnownShapes());
             if (a.width == 0)
-                throw std::runtime_error("animation " + a.name + " needs size=");
+                throw std::runtime_error(what + " needs size=");
         }
         else if (f.Packed())
         {
             if (!CharacterPainter::IsKnownPose(a.pose))
-                throw std::runtime_error("animation " + a.name + ": unknown pose '" + a.pose +
+                throw std::runtime_error(what + ": unknown pose '" + a.pose +
                                          "'; known poses: " + CharacterPainter::KnownPoses());
             if (!CharacterPainter::IsKnownHold(a.hold))
-                throw std::runtime_error("animation " + a.name + ": unknown hold '" + a.hold + "'");
+                throw std::runtime_error(what + ": unknown hold '" + a.hold + "'");
             if (!a.with.empty())
             {
                 const FigureEntry& held = list.Figure(a.with);
                 if (!held.Packed() || held.IsThing() || f.IsThing() || !CharacterPainter::IsKnownPose(a.withPose))
-                    throw std::runtime_error("animation " + a.name + ": with= must name a drawn character and a "
-                                             "pose of characters; known poses: " + CharacterPainter::KnownPoses());
+                    throw std::runtime_error(what +
+                                             ": with= must name a drawn character and a "
+                                             "pose of characters; known poses: " +
+                                             CharacterPainter::KnownPoses());
             }
         }
         else if (!FigurePainter::IsKnownPose(a.pose))
-            throw std::runtime_error("animation " + a.name + ": unknown pose '" + a.pose +
+            throw std::runtime_error(what + ": unknown pose '" + a.pose +
                                      "'; known poses: " + FigurePainter::KnownPoses());
     }
 }

@@ -10,6 +10,7 @@
 #include "BrMainMenuStateLevelSelectScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMenuScreenParts.h"
+#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"

@@ -85,6 +85,8 @@ TEST(BrDataLimits, ACompressedDocumentPastItsLimitIsRefusedAtOnce)
         auto const [status, log] = testdatacheck::Run(dir, folder);
         EXPECT_EQ(status, 1) << log;
         EXPECT_NE(log.find(c.message), std::string::npos) << log;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        // The bound catches a hang, not a slow machine: the check of the whole data set takes a second at most
+        // here, and many more on two loaded cores under the sanitizers.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     }
 }

@@ -176,7 +176,8 @@ TEST(BrEnemyRosterScene, TheTypesAScenePlacesAreTheRostersRegistrations)
     BrSceneTestApp app;
     BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
     std::vector<char const*> const types = BrEnemyRoster::Types();
-    EXPECT_EQ(types.size(), 17u);
+    EXPECT_EQ(types.size(), 17u) << "the rows of kRoster (game/src/Enemy/BrEnemyRoster.cpp): a row added or "
+                                    "taken away is counted here too";
     for (char const* type : types)
     {
         SCOPED_TRACE(type);

@@ -300,7 +300,7 @@ TEST_F(BrHudDialogBox, ClearEmptiesThePanelsButKeepsTheBoxShown)
 }
 
 // A script may empty the box between two lines (or before a question) while it still shows: the box keeps
-// its shown flag, as the Parts' scripts read it, but has nothing to draw until the next line.
+// its shown flag, as the level scripts read it, but has nothing to draw until the next line.
 TEST_F(BrHudDialogBox, AnEmptiedBoxHasNothingToDrawUntilTheNextLine)
 {
     box->SetDialog(1, "TV", kLine30);

@@ -114,6 +114,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         else
             RunUndrawnFrame(kStep);
         CheckHeroesInView(frame);
+        EndSoundsPastTheirLength();
         if (StandsStill(frame, kStep))
             break;
     }

@@ -37,10 +37,14 @@
 #include "BrScrollBlocker.h"
 #include "BrSurvivalScript.h"
 #include "NoxButton.h"
+#include "NoxFileManager.h"
 #include "NoxRandom.h"
+#include "NoxSoundManager.h"
 #include "NoxTStateMachine.h"
+#include "NoxWAVSoundFile.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
+#include "TestFiles.h"
 #include "TestSDLEvents.h"
 #include "TestWorldView.h"
 
@@ -57,10 +61,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
-#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -221,7 +226,6 @@ protected:
     }
 
     static constexpr uint32_t PLAY_SEED = 2;
-    static constexpr double kPaceAfter = 20.0; // seconds of game without progress before frames keep to the clock
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
     static constexpr char const* ROSTER[] = {"RiotCop",   "ZEV",      "Yuppie",   "Junior",
@@ -478,11 +482,7 @@ protected:
             else
                 RunUndrawnFrame(kStep);
             CheckHeroesInView(frame);
-            // A script that waits for a sound (a jingle) waits in the sound's real time, which the frames
-            // outrun many times: while it holds the heroes and nothing moves, each frame lasts its time on the
-            // wall clock too, so that the play's frames do not run out before the sound ends.
-            if (m_StillFor >= kPaceAfter && NoHeroControlled())
-                std::this_thread::sleep_for(std::chrono::duration<double>(kStep));
+            EndSoundsPastTheirLength();
             if (m_Finished || StandsStill(frame, kStep))
                 break;
         }
@@ -500,7 +500,56 @@ protected:
         return true;
     }
 
-    // A standstill: no hero reached a new place, no enemy was hit and no script reached a new step for
+    // A script may wait for a sound to end (a jingle), and sounds play in real time, which the play's frames
+    // outrun many times. While no hero has his controls (a script holds them), a sound that has played as
+    // long as it lasts, in game time, is over for a player, and is ended here: the play keeps to the game's
+    // clock alone, however loaded the machine.
+    void EndSoundsPastTheirLength()
+    {
+        NoxSoundManager* sounds = m_App->GetSoundManager();
+        if (sounds == nullptr || !NoHeroControlled())
+        {
+            m_SoundsHeardSince.clear();
+            return;
+        }
+        if (m_EndingSounds.empty())
+        {
+            // The sounds that end by themselves: those Sounds.xml does not loop.
+            std::string const list = testfiles::ReadText(testpaths::DataDir() + "/Sounds.xml");
+            std::regex const entry("<Sound>(.*?)</Sound>"), name("<Name>([^<]+)</Name>"),
+                loop("<Loop>1</Loop>");
+            for (std::sregex_iterator it(list.begin(), list.end(), entry), end; it != end; ++it)
+            {
+                std::string const sound = (*it)[1];
+                std::smatch found;
+                if (std::regex_search(sound, found, name) && !std::regex_search(sound, loop))
+                    m_EndingSounds.push_back(found[1]);
+            }
+        }
+        double const now = NoxClock::GetSeconds();
+        for (std::string const& name : m_EndingSounds)
+        {
+            NoxUnicode const sound(name.c_str());
+            if (!sounds->IsSoundPlaying(sound))
+            {
+                m_SoundsHeardSince.erase(name);
+                continue;
+            }
+            // Its length, as the engine reads it: its sample bytes over their rate.
+            NoxWAVSoundFile const* wav = m_App->GetFileManager()->GetOrLoadFile<NoxWAVSoundFile>(sound);
+            double const seconds =
+                wav->GetByteRate() > 0 ? static_cast<double>(wav->GetSize()) / wav->GetByteRate() : 0.0;
+            double& since = m_SoundsHeardSince.emplace(name, now).first->second;
+            if (now - since >= seconds)
+            {
+                Log("the sound %s has played its %.1f s of game: ended\n", name.c_str(), seconds);
+                sounds->StopSound(sound);
+                since = std::numeric_limits<double>::infinity(); // until its source is given back
+            }
+        }
+    }
+
+    // A standstill: no hero reached a new place, nobody was hit and no script reached a new step for
     // PLAY_STANDSTILL seconds of game (30 by default). Going to and fro over the same ground, or a script
     // going round the same steps (a sniper's sight), is no progress. The play stops there with a report of
     // the scene, the frame, every hero's and enemy's place and state, and a picture; true then.
@@ -511,12 +560,16 @@ protected:
         if (scene != m_StillScene)
             progress = true;
         m_StillScene = scene;
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        // A blow that lands, on an enemy or on a hero: the fight goes on (a beaten hero ends the play).
+        std::vector<BrCharacter*> fighters(BrEnemy::GetInstances().begin(), BrEnemy::GetInstances().end());
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+            fighters.push_back(m_App->GetPlayer(i));
+        for (BrCharacter* fighter : fighters)
         {
-            auto const was = m_StillHitPoints.find(enemy->GetID());
-            if (was != m_StillHitPoints.end() && enemy->GetCurrentHitPoints() < was->second)
+            auto const was = m_StillHitPoints.find(fighter->GetID());
+            if (was != m_StillHitPoints.end() && fighter->GetCurrentHitPoints() < was->second)
                 progress = true;
-            m_StillHitPoints[enemy->GetID()] = enemy->GetCurrentHitPoints();
+            m_StillHitPoints[fighter->GetID()] = fighter->GetCurrentHitPoints();
         }
         if (m_App->GetPlayerCount() != m_StillGround.size())
             progress = true;
@@ -559,18 +612,12 @@ protected:
         m_StillSteps = steps;
         moved = moved || progress;
         m_StillFor = moved ? 0.0 : m_StillFor + step;
-        auto const wall = std::chrono::steady_clock::now();
-        if (moved || m_StillFor == step)
-            m_StillSince = wall;
         long limit = 30;
         NumberSetting("PLAY_STANDSTILL", 1, 3600, 30, limit);
-        // A script that waits for a sound to end (a jingle) waits in the sound's real time, which the test's
-        // clock outruns many times: a standstill lasts as long on the wall clock too.
-        double const wallSeconds = std::chrono::duration<double>(wall - m_StillSince).count();
-        if (m_StillFor < static_cast<double>(limit) || wallSeconds < static_cast<double>(limit))
+        if (m_StillFor < static_cast<double>(limit))
             return false;
         std::string report =
-            "standstill: no hero reached new ground, no enemy was hit and no script reached a new step for " +
+            "standstill: no hero reached new ground, nobody was hit and no script reached a new step for " +
             std::to_string(static_cast<int>(m_StillFor)) + " s of game, in " + scene + " at frame " +
             std::to_string(frame) + " (scroll " +
             std::to_string(static_cast<int>(m_App->GetScrollOffset().GetX())) + ")\n";
@@ -920,8 +967,9 @@ protected:
         return trace;
     }
 
-    // What the careless bots chose to do and did, on the error stream; what they chose is what is required:
-    // a hero who walked on along a row of the street for a while reached that row (the street lets him).
+    // What the careless bots chose to do and did, on the error stream. Each bot carried out each of the moves
+    // every rough run makes (its schedule draws them until they are done): he reached the view's edge, the
+    // back row and the front row; and a hero who walked on along a row for a while reached it.
     void CheckRoughPlay(std::vector<BotHero> const& bots)
     {
         std::fprintf(stderr, " rough play: %d pauses, %d drop-ins\n", m_Pauses, m_DropIns);
@@ -931,20 +979,29 @@ protected:
             BotHero::RoughTally const& rough = bot.Rough();
             std::string const name =
                 bot.Hero(*m_App) != nullptr ? bot.Hero(*m_App)->GetType().ToUTF8() : std::string("?");
-            std::fprintf(stderr,
-                         "  bot %s: %d walks into an edge, %d grabs tried, %d grabs, %d frames held, back row "
-                         "%d walks (%d frames walking on, %d on it), front row %d walks (%d frames walking on, "
-                         "%d on it)\n",
-                         name.c_str(), rough.edgeWalks, rough.grabsTried, rough.grabs, rough.heldGrabFrames,
-                         rough.rowWalks[0], rough.rowFramesWalkingOn[0], rough.rowFramesOnIt[0], rough.rowWalks[1],
-                         rough.rowFramesWalkingOn[1], rough.rowFramesOnIt[1]);
+            std::fprintf(
+                stderr,
+                "  bot %s: %d walks into an edge (%d reached it), %d grabs tried, %d grabs, %d frames "
+                "held, back row %d walks (%d reached it; %d frames walking on, %d on it), front row %d "
+                "walks (%d reached it; %d frames walking on, %d on it)\n",
+                name.c_str(), rough.edgeWalks, rough.edgesReached, rough.grabsTried, rough.grabs,
+                rough.heldGrabFrames, rough.rowWalks[0], rough.rowsReached[0], rough.rowFramesWalkingOn[0],
+                rough.rowFramesOnIt[0], rough.rowWalks[1], rough.rowsReached[1], rough.rowFramesWalkingOn[1],
+                rough.rowFramesOnIt[1]);
+            EXPECT_GE(rough.edgesReached, 1)
+                << name << " never reached the view's edge in " << rough.edgeWalks << " walks into it";
             for (int row = 0; row < 2; ++row)
+            {
+                EXPECT_GE(rough.rowsReached[row], 1)
+                    << name << " never reached the " << rows[row] << " row in " << rough.rowWalks[row]
+                    << " walks along it";
                 if (rough.rowFramesWalkingOn[row] >= kRowReachFrames)
                 {
                     EXPECT_GE(rough.rowFramesOnIt[row], 1)
                         << name << " walked on along the " << rows[row] << " row for "
                         << rough.rowFramesWalkingOn[row] << " frames and never reached it";
                 }
+            }
         }
     }
     // Frames of walking on along a row within which a hero reaches it from anywhere on the street, props
@@ -1101,5 +1158,6 @@ protected:
     std::map<int, int> m_StillHitPoints;
     std::string m_StillSteps;
     double m_StillFor = 0.0;
-    std::chrono::steady_clock::time_point m_StillSince = std::chrono::steady_clock::now();
+    std::vector<std::string> m_EndingSounds;          // the sounds that end by themselves
+    std::map<std::string, double> m_SoundsHeardSince; // while the heroes are held: since when each has played
 };

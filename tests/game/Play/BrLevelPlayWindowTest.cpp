@@ -38,8 +38,8 @@ TEST_F(BrLevelPlayWindowTest, TwoHeroesPlayTheFirstLevelThrough)
 // A careless player on the first level with a fixed seed: one hero who walks into the view's edges, grabs
 // enemies and throws them towards the edges, holds a grab, walks on along the back and the front row of the
 // street, pauses and resumes, and is joined by a second player part of the way through; the level is still
-// played through, with nobody out of the view and no standstill. What the bot's dice drew is reported and
-// required, not a move they may never draw.
+// played through, with nobody out of the view and no standstill. Each bot reaches the view's edge, the back
+// row and the front row at least once, whatever the seed: his schedule draws these moves until he has.
 TEST_F(BrLevelPlayWindowTest, ARoughPlayerPlaysTheFirstLevelThrough)
 {
     m_Rough = true;

@@ -46,6 +46,16 @@ std::string HeroAnimations()
     return text;
 }
 
+// The cry of every character knocked out but the helicopter's, who has none.
+std::string KnockOutCries()
+{
+    std::string text;
+    for (char const* hero : kHeroes)
+        if (std::string(hero) != "Helico")
+            text += std::string("<Sound><Name>") + hero + "_KO.wav</Name></Sound>";
+    return text;
+}
+
 std::string HeroEntries()
 {
     std::string text;
@@ -190,7 +200,7 @@ struct DataFolder
                              "<Animation><Name>Bin</Name><Speed>1</Speed><Loop>1</Loop>" + Frame("Bin") +
                              "</Animation>"
                              "</Animations>";
-    std::string sounds = "<Sounds><Sound><Name>Crash.wav</Name></Sound></Sounds>";
+    std::string sounds = "<Sounds><Sound><Name>Crash.wav</Name></Sound>" + KnockOutCries() + "</Sounds>";
     std::string characters = "<Characters>" + HeroEntries() + "</Characters>";
     std::string obstacles = "<Obstacles><Obstacle><Name>Bin</Name><Animations><Animation>Bin</Animation>"
                             "</Animations><Sounds><Destroy>Crash.wav</Destroy></Sounds></Obstacle>" +
@@ -233,6 +243,8 @@ void WriteDataFolder(const std::filesystem::path& folder, const DataFolder& data
     }
     if (data.soundFile)
         testfiles::WriteTone((folder / "Crash.wav").string(), 0.05); // the data check plays every sound
+    for (char const* hero : kHeroes)
+        testfiles::WriteTone((folder / (std::string(hero) + "_KO.wav")).string(), 0.05);
     for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
         testfiles::WriteText((folder / (std::string(language) + ".xml")).string(),
                              std::string(language) == "Ge" ? data.language : DataFolder{}.language);
@@ -275,7 +287,8 @@ TEST(Datacheck, ReportsEveryKindOfMismatch)
     } cases[] = {
         {"undrawn animation",
          [](DataFolder& d) { d.characters.replace(d.characters.find("Hero_MouvBaz"), 12, "Hero_Marche"); },
-         "Hero_Marche"},
+         "Characters.xml: Hero lists the animation Hero_Marche, which Animations.xml does not hold (no anim or kit "
+         "line of data/sprites/ gives it)"},
         {"blow past the end", [](DataFolder& d) { d.characters.replace(d.characters.find(">2<"), 3, ">3<"); },
          "on frame 3"},
         {"unlisted sound",
@@ -297,6 +310,9 @@ TEST(Datacheck, ReportsEveryKindOfMismatch)
         {"text missing in one language", [](DataFolder& d) { d.language = "<LocKit></LocKit>"; },
          "no text LOC00001 in Ge.xml"},
         {"unlisted sound named", [](DataFolder& d) { d.frames = "sound Other.wav\n"; }, "no sound Other.wav"},
+        {"knock-out cry unlisted",
+         [](DataFolder& d) { d.sounds.erase(d.sounds.find("<Sound><Name>Hero_KO.wav"), 39); },
+         "Characters.xml: Hero cries Hero_KO.wav when knocked out, which Sounds.xml does not list"},
         {"dialog missing for a scene no level names",
          [](DataFolder& d) { d.dialogs.replace(d.dialogs.find("L21_Van_01"), 10, "L21_Car_01"); },
          "S2.xml plays the dialog L21_Van_01"},

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestHudgen.h"
 #include "TestPaths.h"
 #include "TestTGA.h"
 #include "TestTempDir.h"
@@ -10,27 +11,11 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace
 {
-std::string GameFigures()
-{
-    return testpaths::SourceDir() + "/data/sprites/Characters.sprites";
-}
-
-// The HUD's pictures drawn into the folder's "out" with the figures of the list; the program's exit status.
-int RunHudgen(const TestTempDir& dir, const std::string& figures = GameFigures())
-{
-    std::filesystem::create_directory(dir.Path() / "out");
-    const std::string command = "'" + testpaths::BinDir() + "/hudgen' --out '" +
-                                (dir.Path() / "out").string() +
-                                "' --ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --figures '" +
-                                figures + "' > '" + dir.File("log") + "' 2>&1";
-    const int result = std::system(command.c_str());
-    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-}
+using testhudgen::GameFigures;
 
 // A colour ("body" or "accent") of a figure of the game's sprite lists as R, G, B.
 std::vector<int> FigureColour(const std::string& figure, const std::string& key)
@@ -71,7 +56,7 @@ float MeanDifference(const std::vector<unsigned char>& a, const std::vector<unsi
 TEST(Hudgen, DavazesPortraitsShowHisOwnFigure)
 {
     TestTempDir dir;
-    ASSERT_EQ(RunHudgen(dir), 0) << testfiles::ReadText(dir.File("log"));
+    ASSERT_EQ(testhudgen::Run(dir), 0) << testfiles::ReadText(dir.File("log"));
     const std::vector<int> suit = FigureColour("Davaze", "body");
     ASSERT_EQ(suit.size(), 3u);
     struct Picture
@@ -106,7 +91,7 @@ TEST(Hudgen, DavazesPortraitsShowHisOwnFigure)
 TEST(Hudgen, EveryFaceShowsTheColoursOfItsFigure)
 {
     TestTempDir dir;
-    ASSERT_EQ(RunHudgen(dir), 0) << testfiles::ReadText(dir.File("log"));
+    ASSERT_EQ(testhudgen::Run(dir), 0) << testfiles::ReadText(dir.File("log"));
     struct Face
     {
         const char* file;
@@ -177,7 +162,7 @@ TEST(Hudgen, AFigureListItCannotUseIsAnErrorNamingTheFile)
         const std::string path = dir.File("figures.sprites");
         if (!c.list.empty())
             testfiles::WriteText(path, c.list);
-        EXPECT_EQ(RunHudgen(dir, path), 1) << c.what;
+        EXPECT_EQ(testhudgen::Run(dir, path), 1) << c.what;
         const std::string log = testfiles::ReadText(dir.File("log"));
         EXPECT_NE(log.find(path + c.expected), std::string::npos) << c.what << ": " << log;
     }
@@ -188,7 +173,7 @@ TEST(Hudgen, AFigureListItCannotUseIsAnErrorNamingTheFile)
 TEST(Hudgen, ALoneSpeakersDialogBoxIsHisPanelAlone)
 {
     TestTempDir dir;
-    ASSERT_EQ(RunHudgen(dir), 0) << testfiles::ReadText(dir.File("log"));
+    ASSERT_EQ(testhudgen::Run(dir), 0) << testfiles::ReadText(dir.File("log"));
     auto const rect = [&](char const* file, int y, int height)
     { return testfiles::ReadTGARect(dir.File("out/" + std::string(file) + ".tga"), 0, y, 1000, height); };
     auto const opaque = [](std::vector<unsigned char> const& pixels)
@@ -219,5 +204,44 @@ TEST(Hudgen, ALoneSpeakersDialogBoxIsHisPanelAlone)
         EXPECT_EQ(panel, half.y == 0 ? bothUpper : bothLower)
             << half.file << ": the panel as in the whole box";
         EXPECT_EQ(opaque(other), 0u) << half.file << ": the other half";
+    }
+}
+
+// The build lists every picture hudgen draws, so that it knows its outputs: a picture drawn but not listed,
+// or listed but drawn by no row, stops the build with a message naming both places.
+TEST(Hudgen, ThePicturesItDrawsAreThoseTheBuildLists)
+{
+    std::string drawn;
+    {
+        TestTempDir dir;
+        ASSERT_EQ(testhudgen::Run(dir), 0) << testfiles::ReadText(dir.File("log"));
+        for (const std::string& file : testfiles::ListFolder(dir.Path() / "out"))
+            drawn += (drawn.empty() ? "" : ",") + file.substr(0, file.size() - 4);
+    }
+    ASSERT_NE(drawn.find("HUD_BarreVie_Sheperd,"), std::string::npos);
+    std::string withoutSheperd = drawn;
+    withoutSheperd.erase(withoutSheperd.find("HUD_BarreVie_Sheperd,"), 21);
+    struct Case
+    {
+        const char* what;
+        std::string pictures;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the pictures drawn", drawn, 0, ""},
+        {"one drawn but not listed", withoutSheperd, 1,
+         "hudgen: draws HUD_BarreVie_Sheperd, which the build does not list (NOX_HUD_IMAGES in "
+         "data/hud/CMakeLists.txt)"},
+        {"one listed but drawn by no row", drawn + ",HUD_BarreVie_Nobody", 1,
+         "hudgen: HUD_BarreVie_Nobody is listed (NOX_HUD_IMAGES in data/hud/CMakeLists.txt) but no row of "
+         "tools/hudgen/main.cpp draws it"},
+    };
+    for (const Case& c : cases)
+    {
+        TestTempDir dir;
+        EXPECT_EQ(testhudgen::Run(dir, GameFigures(), "--pictures '" + c.pictures + "'"), c.status) << c.what;
+        EXPECT_NE(testfiles::ReadText(dir.File("log")).find(c.message), std::string::npos)
+            << c.what << ": " << testfiles::ReadText(dir.File("log"));
     }
 }

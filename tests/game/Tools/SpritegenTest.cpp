@@ -82,6 +82,11 @@ TEST(Spritegen, RefusesListsItCannotDraw)
         {"thing size", "figure T kind=thing body=FF0000 accent=00FF00\nanim X figure=T pose=crate frames=1 fps=1 loop=1\n",
          "size="},
         {"kit", "figure A kind=human height=100 body=FF0000 accent=00FF00\nkit A none\n", "no kit named none"},
+        {"figure of an anim line", "# a comment\nanim A_X figure=A pose=punch frames=1 fps=1 loop=1\n",
+         "list.sprites:2: animation A_X names the figure A, which no figure line describes (a character's is in "
+         "Characters.sprites)"},
+        {"figure of a kit line", "kitanim k _Stand pose=idle frames=2 fps=6 loop=1\nkit A k\n",
+         "list.sprites:2: animation A_Stand names the figure A, which no figure line describes"},
         {"kind", "figure A kind=robot height=100 body=FF0000 accent=00FF00\n", "unknown kind"},
         {"peak", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
                  "anim A_X figure=A pose=punch frames=2 peak=2 fps=1 loop=1\n",
@@ -98,6 +103,9 @@ TEST(Spritegen, RefusesListsItCannotDraw)
                                "anim A_X figure=A pose=punch frames=2 fps=1 loop=1\n"
                                "anim A_Y figure=A pose=punch frames=1 fps=1 loop=1 from=A_X pick=2\n",
          "no frame 2"},
+        {"reuse of an animation nobody describes", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
+                                                   "kitanim k _T pose=punch frames=1 fps=1 loop=1 from=_X\nkit A k\n",
+         "list.sprites:3: animation A_T: from=A_X names no animation (no anim or kit line describes it)"},
         {"reuse in a circle", "figure A kind=human height=100 body=FF0000 accent=00FF00\n"
                               "anim A_X figure=A pose=punch frames=1 fps=1 loop=1 from=A_Y\n"
                               "anim A_Y figure=A pose=punch frames=1 fps=1 loop=1 from=A_X\n",

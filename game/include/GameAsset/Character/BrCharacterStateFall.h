@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrCharacterState.h"
+#include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
 class BrCharacter;
@@ -32,6 +33,10 @@ public:
     bool GetIsOnGround() const { return m_IsOnGround; }
     bool GetIsBlocked() const { return m_IsBlocked; }
     bool GetElectrified() const { return m_Electrified; }
+
+    // The cry of a character of that type knocked out, "<type>_KO.wav" as Sounds.xml lists it; empty for the
+    // helicopter, which falls without one.
+    static NoxUnicode KnockOutCry(NoxUnicode const& type);
 
     static void EndFallCallBack(NoxSpriteAnimationPlayer* player, void* state);
     static void EndRelevCallBack(NoxSpriteAnimationPlayer* player, void* state);

@@ -39,6 +39,11 @@ BrCharacterStateFall::BrCharacterStateFall(BrCharacter* character, int priority,
 
 BrCharacterStateFall::~BrCharacterStateFall() = default;
 
+NoxUnicode BrCharacterStateFall::KnockOutCry(NoxUnicode const& type)
+{
+    return type == BrNames::TYPE_HELICO ? NoxUnicode() : type + BrNames::SOUND_KO_SUFFIX;
+}
+
 bool BrCharacterStateFall::Flies() const
 {
     return CharacterOf(this)->GetFlyOnFall() || m_Electrified;
@@ -72,8 +77,9 @@ void BrCharacterStateFall::Enter()
 
     if (character->GetCurrentHitPoints() < 1)
     {
-        if (!(character->GetType() == BrNames::TYPE_HELICO))
-            character->PlayBrSound(character->GetType() + BrNames::SOUND_KO_SUFFIX);
+        NoxUnicode const cry = KnockOutCry(character->GetType());
+        if (cry.Length() > 0)
+            character->PlayBrSound(cry);
         DropWeapon();
     }
     else if (hero != nullptr)
