@@ -1,6 +1,7 @@
 // A scene file as the game loads it, with the kinds the game builds (mentor, enemies, weapons, power-ups)
 // and so their links: whatever the bytes, loading either builds the scene or raises a NoxException with the
-// scene in play kept; a scene that loads saves, and the saved file loads again and saves to the same bytes.
+// scene in play kept; a scene that loads is saved or refused with a NoxException, and a saved file loads again
+// and saves to the same bytes.
 #include "../game/Scene/BrSceneTestDocument.h"
 #include "BrScene.h"
 #include "FuzzFileSupport.h"
@@ -31,6 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         scene->SetName("FuzzCopy1");
         scene->Save();
+    }
+    catch (NoxException const&)
+    {
+        // The save checks more than the load (a trigger the heroes walk into must span the walking band):
+        // it may refuse, with its message, a scene the game plays.
+        scene->Close();
+        return 0;
+    }
+    catch (...)
+    {
+        std::abort();
+    }
+    try
+    {
         scene->Load("FuzzCopy1", false);
         scene->SetName("FuzzCopy2");
         scene->Save();
