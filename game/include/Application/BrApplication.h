@@ -4,6 +4,7 @@
 #include "BrInputDevice.h"
 #include "BrLanguage.h"
 #include "BrOrderKeys.h"
+#include "BrPropsByX.h"
 #include "BrWorld.h"
 #include "BrWorldGrid.h"
 #include "CCallbacksList.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class BrCharacter;
 class BrEditor;
 class BrFxGenerator;
 class BrHud;
@@ -85,9 +87,11 @@ public:
     void RenderHUD() override;
     void OrderWorldRoot() override;
     void OrderHUDRoot() override;
-    // Whether a prop drawn after the hero hides most of his picture: the world's drawing then shows
-    // him again, faint, over them, so that a player never loses sight of his hero behind a tall prop.
-    bool IsHiddenByProps(BrPlayer const* hero) const;
+    // Whether a prop drawn after the hero or enemy hides most of his picture, in the world as last ordered
+    // for drawing: the world's drawing then shows him again, faint, over it, so that a player never loses
+    // sight of his hero, nor of an enemy about to strike, behind a tall prop. False for a world changed
+    // since, and for other characters.
+    bool IsHiddenByProps(BrCharacter const* character) const;
     // The game reads no media-paths file.
     void LoadMediaPaths() override;
     // The first profile's choice, read from the profiles file before the window opens.
@@ -306,8 +310,8 @@ protected:
     // Tells the world root's decorations, in drawing order, how much of them the frame shows; the camera
     // of the world is active.
     void PlanCoveredLayers();
-    // Draws every hero that props hide again, faint, over them.
-    void RenderHiddenHeroes();
+    // Draws every hero and enemy that props hide again, faint, over them.
+    void RenderHiddenFighters();
 
     // Services, created by CreateScene (tests give them directly).
 
@@ -373,10 +377,27 @@ protected:
         std::vector<uint32_t> props;   // slots of the props, which the characters standing against them pass
         NoxGameAsset const* root = nullptr;
         uint32_t version = 0;
+        // While characters and props are about: the props by x, and the heroes and enemies, with their
+        // places in the drawing order.
+        BrPropsByX propsByX;
+        struct Fighter
+        {
+            BrCharacter* character;
+            uint32_t place;
+        };
+        std::vector<Fighter> fighters;
     };
     WorldOrder m_WorldOrder;
     // Reads every child's key and binds the game's objects to their slots.
     void RebuildWorldOrder(NoxGameAsset* root);
+    // The props of the table, by x, for this ordering.
+    void ReadPropsByX(std::vector<BrOrderKeys::Entry> const& table);
+    // The props' places and the fighters' in the new drawing order (placeOf: the place of each slot).
+    void NoteDrawingPlaces(std::vector<uint32_t> const& placeOf);
+    // The children and their order are still those the last ordering left.
+    bool IsWorldOrderCurrent() const;
+    // Whether a prop drawn after that place covers most of the character's picture.
+    bool IsHiddenAt(BrCharacter const* character, uint32_t place) const;
 };
 
 // Global-event callbacks: both recompute the application's record of the players.
