@@ -226,8 +226,14 @@ public:
     unsigned int CountPlayers() const override;
     BrPlayer* PlayerAt(unsigned int index) const override;
     void CollectEnemies(std::vector<BrEnemy*>& out) const override;
+    void CollectHolders(std::vector<BrEnemy*>& out) override;
+    void NoteHoldChanged() override { m_HoldersKnown = false; }
     unsigned int CountObjects() const override;
     NoxGameAsset* ObjectAt(unsigned int index) const override;
+    bool HoldsObject(NoxGameAsset const* object) const override;
+    // A walk of the world's objects up to the first of the two; the last answer is kept while the world's
+    // children stay as they are, for the many that ask about the same two in a frame.
+    bool ComesBefore(NoxGameAsset const* first, NoxGameAsset const* second) const override;
     NoxGameAsset* FindObject(int id) const override;
     void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) override;
     void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) override;
@@ -388,6 +394,23 @@ protected:
         std::vector<Fighter> fighters;
     };
     WorldOrder m_WorldOrder;
+    // The last answer of ComesBefore, for the root's children as they were: the two objects asked about
+    // and the one found first (null when neither was).
+    struct ChildOrderAnswer
+    {
+        NoxGameAsset const* root = nullptr;
+        uint32_t version = 0;
+        NoxGameAsset const* one = nullptr;
+        NoxGameAsset const* other = nullptr;
+        NoxGameAsset const* earlier = nullptr;
+    };
+    mutable ChildOrderAnswer m_LastChildOrder;
+    // The enemies that held a hero when the world was last looked at in this frame's update, since the
+    // last change of a hold; each is asked again as it is handed out. Outside the update (a tool, a test
+    // that runs one state) the world is looked at at every asking.
+    std::vector<NoxGameAssetHandle> m_Holders;
+    bool m_HoldersKnown = false;
+    bool m_UpdatingWorld = false;
     // Reads every child's key and binds the game's objects to their slots.
     void RebuildWorldOrder(NoxGameAsset* root);
     // The props of the table, by x, for this ordering.

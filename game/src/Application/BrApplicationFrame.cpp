@@ -370,9 +370,14 @@ void BrApplication::Update(float dt)
         m_pMainMenu->Update(dt);
     if (GetIsLoading())
         return;
-    // Positions move in this frame's update: the lookup of the world is built again when first asked.
+    // Positions move in this frame's update: the lookup of the world is built again when first asked, and
+    // the enemies holding heroes looked for again.
     m_WorldGrid.Invalidate();
+    m_HoldersKnown = false;
+    m_UpdatingWorld = true;
     NoxApplication::Update(dt);
+    m_UpdatingWorld = false;
+    m_HoldersKnown = false;
     UpdateScrolling(dt);
     if (m_pEditor != nullptr)
         m_pEditor->Update(dt);
