@@ -81,6 +81,9 @@ public:
     static void RemoveStaleTemporaries(const std::string& target);
     // The same for every file of the folder (a path): what the saves of any of its files left behind.
     static void RemoveStaleTemporariesIn(const std::string& folder);
+    // Opens a plain file (a path) for reading and measures it; null for anything else (a folder, a pipe,
+    // which would wait for a writer, a device) and when it cannot be opened.
+    static FILE* OpenPlainFile(const std::string& path, long long& length);
 
 protected:
     // Finds and opens the name on disk only, ignoring the archives (archives and their sources).
@@ -105,8 +108,9 @@ protected:
 
     // A NoxFileException whose text ends with the file's name (or the given one).
     NoxFileException FileError(const std::string& text, const char* sourceFile, int line) const;
-    static NoxFileException FileError(const std::string& text, const std::string& name, const char* sourceFile,
-                                      int line);
+    // With the system's error number when it gave one (errno), for the callers that tell the reason apart.
+    static NoxFileException FileError(const std::string& text, const std::string& name,
+                                      const char* sourceFile, int line, int systemError = 0);
     std::string NameText() const { return ToPathText(m_Name); }
     // A write that failed, with the reason errno gives and the file written to.
     NoxFileException WriteError(int line) const;

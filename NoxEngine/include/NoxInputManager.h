@@ -38,6 +38,8 @@ public:
 
     // Once a frame: pumps the SDL event queue, then lets each device capture, in the order added.
     void Capture();
+    // The captures begun so far: the events of one frame are handed out under the same count.
+    unsigned long GetCaptureCount() const { return m_CaptureCount; }
     // Hands the event to every listener of its device, in registration order. A listener registered
     // during the dispatch is reached by the same event; one removed during it is not.
     void ProcessEvent(NoxInputEvent const& event);
@@ -55,4 +57,5 @@ private:
     std::size_t m_Holes = 0;                                       // null slots in m_Listeners
     int m_Dispatching = 0;                                         // dispatches under way
     unsigned long m_EventCount = 0;
+    unsigned long m_CaptureCount = 0;
 };

@@ -45,6 +45,9 @@ public:
 
 protected:
     void PrefetchUpdateData(unsigned int depth) const override;
+    // The force that moves the object this frame: its steering set's sum. A game object may add a force
+    // of its own that no state switches on or off.
+    virtual NoxVector3D ComputeSteeringForce();
 
 private:
     float m_Mass;           // divides the force

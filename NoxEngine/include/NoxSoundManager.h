@@ -66,6 +66,9 @@ public:
     unsigned int GetSoundCount() const { return static_cast<unsigned int>(m_Sounds.size()); }
     // The record's source index, or -1.
     int GetSourceIndex(NoxUnicode const& name) const;
+    // Whether the named sound's samples are in a buffer: false when it was never played, when its buffer went
+    // to another sound, and when its file could not be loaded.
+    bool IsSoundLoaded(NoxUnicode const& name) const;
 
     // A stopped source is freed (buffers detached, its records forget it); an unused one is free.
     bool IsSourceFree(int index) const;
@@ -89,7 +92,8 @@ public:
     // cannot take them (not mono or stereo of 8 or 16 bits, no sample rate). The data check asks it too.
     static int CheckPlayable(NoxWAVSoundFile const& wav, NoxUnicode const& name);
 
-    // Raises NoxSoundException "Open AL error" when OpenAL reports an error.
+    // Raises NoxSoundException "Open AL error" when OpenAL reports an error. Each operation first forgets an
+    // error that OpenAL still holds from a call of someone else, so that only its own calls are checked.
     void CheckALError() const;
 
     NoxApplication* GetApplication() const { return m_Application; }
@@ -100,6 +104,8 @@ public:
     void CleanUp();
 
 private:
+    // Clears the error OpenAL holds, which no call of this operation made.
+    static void ForgetOtherErrors();
     NoxSound* FindSound(NoxUnicode const& name) const;
     NoxSound* FindOrAddSound(NoxUnicode const& name);
     NoxFileManager* GetFileManager() const;

@@ -2,12 +2,14 @@
 // blockers built as their classes, enemies and triggers kept as read (no part of the game registers them
 // in this application), whose links the load translates to live objects and the save back to file
 // numbers. The figure to read is "per_object": it should stay flat as N grows
-// (identifier translation and link resolution are lookups, not scans). BM_SceneLoad is the whole load
-// (closing the previous scene, reading the file, building, linking); BM_SceneBuild, BM_SceneLinks and
-// BM_SceneParse take it apart.
-// Run: build/release/bin/bench_SceneLoad [--rounds=N] prints the ratios "scene links" and "scene load",
-// per unit N=10000 / N=100: the time per object of the link pass (identifier table and link resolution),
-// and of the whole load, for 10,000 objects against 100 in the same run (1 is a flat cost per object).
+// (identifier translation, link resolution and the checks of links are lookups, not scans). BM_SceneLoad is
+// the whole load (closing the previous scene, reading the file, checking it, building, linking);
+// BM_SceneBuild, BM_SceneLinks and BM_SceneParse take it apart. BM_SceneCheck checks a document whose links
+// run across the scene (a wave chain its whole length, portal pairs, spot lights, scroll blockers).
+// Run: build/release/bin/bench_SceneLoad [--rounds=N] prints the ratios "scene links", "scene check" and
+// "scene load", per unit N=10000 / N=100: the time per object of the link pass (identifier table and link
+// resolution), of the checks of the linked document, and of the whole load, for 10,000 objects against 100
+// in the same run (1 is a flat cost per object).
 // With --benchmark_* arguments it runs the Google Benchmark cases instead.
 #include "BrApplication.h"
 #include "BrScene.h"
@@ -99,6 +101,46 @@ std::string GenerateScene(int count)
             text += "<ScrollBlocker>\n" + Common(id, "RightScrollBlocker", x) + "<Enemies>\n" +
                     Leaf("ID", std::to_string(base + 5)) + Leaf("ID", std::to_string(base + 7)) +
                     "</Enemies>\n</ScrollBlocker>\n";
+    }
+    return text + "</Scene>\n";
+}
+
+// Objects in groups of ten whose links the scene checks follow across the scene: a wave chain running its
+// whole length (each group's 0202Spawn names the next group's), a pair of portals, a spot light holding an
+// enemy, and a scroll blocker waiting for the enemy its group's wave brings in before it.
+std::string GenerateLinkedScene(int count)
+{
+    std::string text = "<Scene>\n<PlayerStart>\n" + Leaf("XPos", "0.000000") + Leaf("YPos", "-200.000000") +
+                       "</PlayerStart>\n<YLimits>\n" + Leaf("Min", "-360.000000") +
+                       Leaf("Max", "-50.000000") + "</YLimits>\n";
+    auto id = [](int value) { return std::to_string(value); };
+    for (int at = 1; at <= count; ++at)
+    {
+        int const slot = (at - 1) % 10;
+        int const base = at - slot; // first ID of the group
+        int const x = at * 10;
+        if (slot == 0 || slot == 9)
+            text += "<Decoration>\n" + Common(at, "L1_Sky", x) + "</Decoration>\n";
+        else if (slot == 1)
+            text += "<WayPoint>\n" + Common(at, "WayPoint", x) + "</WayPoint>\n";
+        else if (slot < 4)
+            text += "<Enemy>\n" + Common(at, "FratBoy", x) + "<ToSpawnOnDeath>\n</ToSpawnOnDeath>\n" +
+                    Leaf("Weapon", "0") + "</Enemy>\n";
+        else if (slot == 4)
+            text += "<SpotLight>\n" + Common(at, "SpotLight", x) + "<WayPoints>\n" +
+                    Leaf("ID", id(base + 1)) + "</WayPoints>\n<Enemies>\n" + Leaf("ID", id(base + 2)) +
+                    "</Enemies>\n" + Leaf("Origin", "0") + "</SpotLight>\n";
+        else if (slot == 5)
+            text += "<Trigger>\n" + Common(at, "0202Spawn", x) + Leaf("CustomValue", "0") + "<GameAssets>\n" +
+                    Leaf("Name", id(base + 3)) + "</GameAssets>\n" +
+                    Leaf("NextTrigger", at + 10 <= count ? id(at + 10) : "0") + "</Trigger>\n";
+        else if (slot < 8)
+            text += "<Trigger>\n" + Common(at, "0402Portal", x) + Leaf("CustomValue", "0") +
+                    Leaf("OtherEnd", id(slot == 6 ? at + 1 : at - 1)) + Leaf("CameraArrival", id(base + 1)) +
+                    "</Trigger>\n";
+        else
+            text += "<ScrollBlocker>\n" + Common(at, "RightScrollBlocker", x) + "<Enemies>\n" +
+                    Leaf("ID", id(base + 3)) + "</Enemies>\n</ScrollBlocker>\n";
     }
     return text + "</Scene>\n";
 }
@@ -211,6 +253,31 @@ void BM_SceneLinks(benchmark::State& state)
     SetPerObject(state, count);
 }
 
+// The checks of a parsed document whose links run across the scene, as the data check makes them.
+struct CheckedBenchScene
+{
+    explicit CheckedBenchScene(int count) : text(GenerateLinkedScene(count))
+    {
+        document.Create(nullptr, 1);
+        document.LoadFromMemory(text.data(), static_cast<unsigned long>(text.size()));
+    }
+
+    void Check() { scene.CheckDocument(document.GetXMLRoot(), "Bench.xml"); }
+
+    std::string text;
+    NoxXMLFile document;
+    BrScene scene{nullptr};
+};
+
+void BM_SceneCheck(benchmark::State& state)
+{
+    int const count = static_cast<int>(state.range(0));
+    CheckedBenchScene scene(count);
+    for (auto _ : state)
+        scene.Check();
+    SetPerObject(state, count);
+}
+
 // The file layer's share of a load: reading and parsing the document alone.
 void BM_SceneParse(benchmark::State& state)
 {
@@ -241,6 +308,7 @@ void BM_SceneSave(benchmark::State& state)
 BENCHMARK(BM_SceneLoad)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneBuild)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLinks)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneCheck)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneParse)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneSave)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -253,6 +321,14 @@ int main(int argc, char** argv)
             benchratio::Compare("scene links", {"N=100", 100.0, [&] { return benchratio::TimeCpu([&] { small.Links(); }); }},
                                 {"N=10000", 10000.0, [&] { return benchratio::TimeCpu([&] { large.Links(); }); }},
                                 rounds, 0.2);
+        }
+        {
+            CheckedBenchScene small(100);
+            CheckedBenchScene large(10000);
+            benchratio::Compare(
+                "scene check", {"N=100", 100.0, [&] { return benchratio::TimeCpu([&] { small.Check(); }); }},
+                {"N=10000", 10000.0, [&] { return benchratio::TimeCpu([&] { large.Check(); }); }}, rounds,
+                0.2);
         }
         BenchScene small(100);
         BenchScene large(10000);

@@ -3,6 +3,7 @@
 // A scripted player on the keyboard, as the play tests drive the game with.
 
 #include "BrApplication.h"
+#include "BrCharacterStateFreeFall.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateJump.h"
 #include "BrCharacterStatePlayerGrab.h"
@@ -61,12 +62,32 @@ inline GroundBox GroundBoxOf(BrCollisionZone const& zone)
             std::max(zone.ComputeBotBoundary(), zone.ComputeTopBoundary())};
 }
 
-// What one hero went through, enemy type by enemy type.
+// What one hero went through, by what struck him: an enemy's type, a prop's or a script's, or a pit.
 struct BotTally
 {
-    std::map<std::string, int> m_HitPointsLost; // by the type of the enemy he was fighting
+    std::map<std::string, int> m_HitPointsLost;
     std::map<std::string, int> m_LivesLost;
+    // Enemies' blows that landed on him while a script held his controls, by the enemy's type.
+    std::map<std::string, int> m_HeldBlows;
     int m_LivesGiven = 0; // lives the test handed back to keep him playing
+
+    // Whatever took hit points or a life of his.
+    std::set<std::string> Strikers() const
+    {
+        std::set<std::string> strikers;
+        for (auto const& lost : m_HitPointsLost)
+            strikers.insert(lost.first);
+        for (auto const& lost : m_LivesLost)
+            strikers.insert(lost.first);
+        return strikers;
+    }
+    int HeldBlows() const
+    {
+        int blows = 0;
+        for (auto const& held : m_HeldBlows)
+            blows += held.second;
+        return blows;
+    }
 };
 
 // A scripted player on the keyboard: he walks up to the nearest enemy still standing, levels with its
@@ -419,20 +440,33 @@ public:
         return m_Index < app.GetPlayerCount() ? app.GetPlayer(m_Index) : nullptr;
     }
 
-    // Hit points and lives lost since the last frame, put on the enemy type being fought.
-    void Count(BrApplication& app, std::string const& fighting)
+    // Hit points and lives lost since the last frame, put on what struck him last (a pit he fell down counts
+    // as the striker); the enemies' blows that landed while a script held him are counted apart.
+    void Count(BrApplication& app)
     {
         BrPlayer* hero = Hero(app);
         if (hero == nullptr)
             return;
+        unsigned int const blows = hero->GetBlowsTaken();
+        if (m_LastLives >= 0 && blows != m_LastBlows)
+        {
+            NoxGameAsset* striker = hero->GetLastStriker();
+            m_Cause = striker != nullptr ? striker->GetType().ToUTF8() : "a blow from nobody";
+            // A blow lands in the frame after the one it was dealt in: he was held all through that one.
+            if (m_HeldCounts >= 2 && dynamic_cast<BrEnemy*>(striker) != nullptr)
+                m_Tally.m_HeldBlows[m_Cause] += static_cast<int>(blows - m_LastBlows);
+        }
+        if (dynamic_cast<BrCharacterStateFreeFall*>(hero->GetStateMachine()->GetCurrentState()) != nullptr)
+            m_Cause = "a pit";
+        std::string const cause = m_Cause.empty() ? "no blow" : m_Cause;
         int const hp = hero->GetCurrentHitPoints();
         int const lives = hero->GetCurrentLifeCount();
         if (m_LastLives >= 0)
         {
             if (lives < m_LastLives)
-                m_Tally.m_LivesLost[fighting] += m_LastLives - lives;
+                m_Tally.m_LivesLost[cause] += m_LastLives - lives;
             else if (hp < m_LastHitPoints)
-                m_Tally.m_HitPointsLost[fighting] += m_LastHitPoints - hp;
+                m_Tally.m_HitPointsLost[cause] += m_LastHitPoints - hp;
         }
         // The test keeps him in the game: the level's fairness shows in the tally, not in a game over.
         if (lives < 2)
@@ -442,6 +476,8 @@ public:
         }
         m_LastHitPoints = hero->GetCurrentHitPoints();
         m_LastLives = hero->GetCurrentLifeCount();
+        m_LastBlows = blows;
+        m_HeldCounts = hero->IsHeldByScript() ? m_HeldCounts + 1 : 0;
     }
 
     BotTally const& Tally() const { return m_Tally; }
@@ -861,6 +897,9 @@ private:
     int m_Frame = 0;
     int m_LastHitPoints = 0;
     int m_LastLives = -1;
+    unsigned int m_LastBlows = 0;
+    std::string m_Cause;  // what struck him last
+    int m_HeldCounts = 0; // counts in a row that found a script holding him
     BotTally m_Tally;
     bool m_Rough = false;
     uint32_t m_Dice = 1;

@@ -37,6 +37,15 @@ inline std::string ReadText(const std::string& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
+// How many times the part stands in the text (overlapping places counted).
+inline int CountOf(const std::string& text, const std::string& part)
+{
+    int found = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++found;
+    return found;
+}
+
 inline void PutLE16(std::vector<unsigned char>& bytes, unsigned int value)
 {
     bytes.push_back(static_cast<unsigned char>(value));

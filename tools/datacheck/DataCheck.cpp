@@ -5,8 +5,9 @@
 #include "BrDataLimits.h"
 #include "BrDataSetCheck.h"
 #include "BrDialogBook.h"
-#include "BrNames.h"
+#include "BrGameTexts.h"
 #include "BrLevel.h"
+#include "BrNames.h"
 #include "BrScene.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
@@ -27,12 +28,22 @@ std::string Text(NoxXMLElement const* e) { return e->GetContent().ToUTF8(); }
 std::string Name(NoxXMLElement const* e) { return e->GetName().ToUTF8(); }
 } // namespace
 
+bool FileExists(const std::string& folder, const std::string& file, std::string* why)
+{
+    std::error_code error;
+    bool const exists = std::filesystem::exists(std::filesystem::path(folder) / file, error);
+    if (error && why != nullptr)
+        *why = error.message();
+    return exists && !error;
+}
+
 void ReadDocument(const std::string& folder, const std::string& file, std::vector<std::string>& problems,
                   const std::function<void(NoxXMLElement const*)>& read)
 {
-    if (!std::filesystem::exists(std::filesystem::path(folder) / file))
+    std::string why;
+    if (!FileExists(folder, file, &why))
     {
-        problems.push_back(file + " is missing");
+        problems.push_back(file + (why.empty() ? " is missing" : " cannot be read (" + why + ")"));
         return;
     }
     if (file == BrNames::LEVELS_FILE)
@@ -171,7 +182,7 @@ void DataCheck::CheckReferences()
         {
             if (!m_Sounds.count(s))
                 Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which Sounds.xml does not list");
-            if (!std::filesystem::exists(std::filesystem::path(m_Folder) / s))
+            if (!FileExists(m_Folder, s))
                 Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which has no file");
         }
     }
@@ -233,12 +244,17 @@ void DataCheck::CheckWithGameReaders()
     // A scene no level names yet (one being made, or played by name) is shipped all the same.
     std::set<std::string> const named(scenes.begin(), scenes.end());
     std::vector<std::string> others;
-    for (const auto& entry : std::filesystem::directory_iterator(m_Folder))
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(m_Folder, error), end; !error && it != end;
+         it.increment(error))
     {
-        const std::string file = entry.path().filename().string();
-        if (entry.is_regular_file() && EndsWith(file, ".xml") && !named.count(file))
+        const std::string file = it->path().filename().string();
+        std::error_code kindError;
+        if (it->is_regular_file(kindError) && EndsWith(file, ".xml") && !named.count(file))
             others.push_back(file);
     }
+    if (error)
+        Problem("cannot list the folder " + m_Folder + " (" + error.message() + ")");
     std::sort(others.begin(), others.end());
     for (const std::string& file : others)
         ReadDocument(m_Folder, file, m_Problems,
@@ -252,7 +268,7 @@ void DataCheck::CheckWithGameReaders()
 void DataCheck::CheckDialogs()
 {
     // A data set whose scenes play no dialog needs no dialogs file.
-    if (m_SceneDialogs.empty() && !std::filesystem::exists(std::filesystem::path(m_Folder) / BrDialogBook::FILE_NAME))
+    if (m_SceneDialogs.empty() && !FileExists(m_Folder, BrDialogBook::FILE_NAME))
         return;
     std::set<std::string> ids;
     std::vector<std::pair<std::string, std::string>> links; // dialog -> next
@@ -271,7 +287,8 @@ void DataCheck::CheckDialogs()
                              if (Name(child) == BrDialogBook::NEXT)
                                  links.emplace_back(id, Text(child));
                              else
-                                 CheckKey(std::string(BrDialogBook::FILE_NAME) + ": " + id + ": ", Text(child));
+                                 CheckKey(std::string(BrDialogBook::FILE_NAME) + ": " + id + ": ",
+                                          Text(child), BrGameTexts::MAX_TEXT);
                          }
                      }
                  });
@@ -323,8 +340,8 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
             if (!(words >> value))
                 Problem(where + name + " needs a name");
             else if (name == "key")
-                CheckKey(where, value);
-            else if (!m_Sounds.count(value) || !std::filesystem::exists(std::filesystem::path(m_Folder) / value))
+                CheckKey(where, value, BrGameTexts::MAX_TEXT);
+            else if (!m_Sounds.count(value) || !FileExists(m_Folder, value))
                 Problem(where + "no sound " + value + " in Sounds.xml and the folder");
             continue;
         }
@@ -367,18 +384,47 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
     }
 }
 
-void DataCheck::CheckKey(const std::string& where, const std::string& key)
+void DataCheck::ReadLanguages()
 {
-    // The language files are read at the first key asked for: a data set without texts needs none.
-    if (m_LanguageKeys.empty())
-        for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
-            ReadDocument(m_Folder, std::string(language) + ".xml", m_Problems, [&](NoxXMLElement const* root) {
-                std::set<std::string>& keys = m_LanguageKeys[language];
-                for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-                    if (root->GetChild(i)->GetChildCount() > 0)
-                        keys.insert(Text(root->GetChild(i)->GetChild(0)));
-            });
-    for (const auto& language : m_LanguageKeys)
-        if (!language.second.count(key))
-            Problem(where + "no text " + key + " in " + language.first + ".xml");
+    // Read once, at the first text asked for.
+    if (!m_LanguageTexts.empty())
+        return;
+    for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
+        ReadDocument(m_Folder, std::string(language) + ".xml", m_Problems,
+                     [&](NoxXMLElement const* root)
+                     {
+                         std::map<std::string, unsigned int>& texts = m_LanguageTexts[language];
+                         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+                         {
+                             NoxXMLElement const* entry = root->GetChild(i);
+                             if (entry->GetChildCount() > 0)
+                                 texts.emplace(Text(entry->GetChild(0)),
+                                               entry->GetChildCount() > 1
+                                                   ? entry->GetChild(1)->GetContent().Length()
+                                                   : 0u);
+                         }
+                     });
+}
+
+void DataCheck::CheckKey(const std::string& where, const std::string& key, unsigned int maxLength)
+{
+    ReadLanguages();
+    for (const auto& language : m_LanguageTexts)
+    {
+        auto const found = language.second.find(key);
+        std::string const file = language.first + ".xml";
+        if (found == language.second.end())
+            Problem(where + "no text " + key + " in " + file);
+        else if (found->second == 0)
+            Problem(where + "the text " + key + " of " + file + " is empty");
+        else if (found->second > maxLength)
+            Problem(where + "the text " + key + " of " + file + " holds " + std::to_string(found->second) +
+                    " characters, more than the " + std::to_string(maxLength) + " it may have there");
+    }
+}
+
+void DataCheck::CheckGameTexts()
+{
+    for (BrGameTexts::Entry const& text : BrGameTexts::All())
+        CheckKey("texts the game shows: ", text.id, BrGameTexts::MaxLength(text.kind));
 }

@@ -23,6 +23,9 @@ public:
     // starting with "*_" stands for that suffix on every character type of Characters.xml. A line
     // "key <LOC id>" asks for that text in the five language files, "sound <file>" for a listed sound.
     void CheckFrameTable(const std::string& tablePath);
+    // Every text the game's code names (BrGameTexts) is in each of the five language files, not empty and
+    // within the length of its kind.
+    void CheckGameTexts();
     // Dialogs.xml is what the game accepts, its lines have their texts in the five languages, each "Next"
     // names a dialog, and every dialog a scene of the folder asks for is there. Call after
     // CheckWithGameReaders, which gathers the scenes' dialogs.
@@ -44,12 +47,15 @@ private:
 
     void Problem(const std::string& text) { m_Problems.push_back(text); }
     void CheckAnimationListed(const std::string& owner, const std::string& animation);
-    void CheckKey(const std::string& where, const std::string& key);
+    // The text is in each language file, not empty and at most maxLength characters long.
+    void CheckKey(const std::string& where, const std::string& key, unsigned int maxLength);
+    void ReadLanguages();
 
     std::string m_Folder;
     std::map<std::string, Animation> m_Animations;
     std::set<std::string> m_Sounds;
-    std::map<std::string, std::set<std::string>> m_LanguageKeys; // language -> LOC ids
+    std::map<std::string, std::map<std::string, unsigned int>>
+        m_LanguageTexts; // language -> LOC id -> length
     std::vector<Character> m_Characters;
     std::vector<std::string> m_Problems;
     std::map<std::string, std::string> m_SceneDialogs; // dialog -> the first scene that asks for it

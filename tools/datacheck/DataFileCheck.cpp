@@ -49,9 +49,12 @@ void CheckImageFiles(const std::string& folder, std::vector<std::string>& proble
 {
     std::vector<std::string> images;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".tga")
-            images.push_back(entry.path().filename().string());
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        std::error_code kindError;
+        if (it->is_regular_file(kindError) && it->path().extension() == ".tga")
+            images.push_back(it->path().filename().string());
+    }
     std::sort(images.begin(), images.end());
     NoxFileManager files;
     files.AddMediaPath(MediaPath(folder));

@@ -157,8 +157,9 @@ std::vector<std::pair<std::string, std::string>> LevelContentCheck::CheckLevels(
                         Problem(at + " names '" + name + "', which is not a plain file name");
                     else if (name.find(BrNames::SCENE_SURVIVAL_MARK) != std::string::npos)
                         Problem(at + " names '" + name + "', a survival arena's name");
-                    else if (!std::filesystem::exists(std::filesystem::path(m_Folder) / (name + ".xml")))
-                        Problem(at + " names '" + name + "', whose file " + name + ".xml does not exist");
+                    else if (std::string why; !FileExists(m_Folder, name + ".xml", &why))
+                        Problem(at + " names '" + name + "', whose file " + name + ".xml " +
+                                (why.empty() ? "does not exist" : "cannot be read (" + why + ")"));
                     else if (!named.emplace(name, "level " + std::to_string(l + 1) + ", scene " + std::to_string(s)).second)
                         Problem(at + " names '" + name + "' again, as " + named[name] +
                                 " does: a scene is played once");
@@ -200,51 +201,31 @@ void LevelContentCheck::CheckArenas()
                          else if (element->GetChildCount() == 0)
                              Problem(file + ": the arena \"" + arena.name + "\" has no wave");
                          else
-                             CheckWaves(*element, std::string(arena.script) == "SurvivalUR");
+                         {
+                             CheckWaves(*element);
+                             if (std::string(arena.script) == BrNames::ARENA_TIMED_SCRIPT)
+                                 try
+                                 {
+                                     BrArena::CheckTimedArena(root, NoxUnicode(arena.name));
+                                 }
+                                 catch (NoxException const& e)
+                                 {
+                                     Problem(e.GetMessage());
+                                 }
+                         }
                      }
                  });
 }
 
-void LevelContentCheck::CheckWaves(NoxXMLElement const& arena, bool timed)
+void LevelContentCheck::CheckWaves(NoxXMLElement const& arena)
 {
     std::string const where = std::string(BrNames::ARENA_FILE) + ": " + arena.GetName().ToUTF8() + ", ";
     for (unsigned int w = 0; w < arena.GetChildCount(); ++w)
     {
         NoxXMLElement const& wave = *arena.GetChild(w);
-        std::string const at = where + wave.GetName().ToUTF8();
         if (wave.GetName().ToUTF8().find(BrNames::ARENA_WAVE_MARK) == std::string::npos)
-        {
-            Problem(at + ": a child of an arena is a wave, its name holding \"Wave\"");
-            continue;
-        }
-        std::map<std::string, int> entries; // side -> enemies it brings
-        std::set<std::string> given;
-        for (unsigned int k = 0; k < wave.GetChildCount(); ++k)
-        {
-            NoxXMLElement const& child = *wave.GetChild(k);
-            std::string const name = child.GetName().ToUTF8();
-            given.insert(name);
-            if (name != BrNames::ARENA_LEFT && name != BrNames::ARENA_RIGHT)
-                continue;
-            for (unsigned int e = 0; e < child.GetChildCount(); ++e)
-                entries[name] += std::max(0, child.GetChild(e)->GetContent().CastToInt());
-        }
-        if (!timed)
-            continue;
-        for (char const* value : {BrNames::ARENA_UR_TIMER, BrNames::ARENA_UR_FREQ_TIMER,
-                                  BrNames::ARENA_UR_LEFT_NUMBER, BrNames::ARENA_UR_RIGHT_NUMBER})
-            if (given.count(value) == 0)
-                Problem(at + ": a timed wave gives \"" + value + "\"");
-        // A batch drawn from an empty side would bring nobody in.
-        std::pair<char const*, char const*> const batches[] = {
-            {BrNames::ARENA_UR_LEFT_NUMBER, BrNames::ARENA_LEFT},
-            {BrNames::ARENA_UR_RIGHT_NUMBER, BrNames::ARENA_RIGHT}};
-        for (auto const& [batch, side] : batches)
-        {
-            NoxXMLElement const* count = wave.SearchChildNamed(NoxUnicode(batch));
-            if (count != nullptr && count->GetContent().CastToInt() > 0 && entries[side] == 0)
-                Problem(at + ": \"" + batch + "\" asks for enemies from an empty \"" + side + "\"");
-        }
+            Problem(where + wave.GetName().ToUTF8() +
+                    ": a child of an arena is a wave, its name holding \"Wave\"");
     }
 }
 

@@ -28,9 +28,8 @@ private:
     // The scene files Levels.xml names, each with its level and scene numbers ("0201").
     std::vector<std::pair<std::string, std::string>> CheckLevels();
     void CheckArenas();
-    // Waves name only enemies of the spawn table; a timed wave gives its four values and a side it draws
-    // batches from lists someone.
-    void CheckWaves(NoxXMLElement const& arena, bool timed);
+    // Every child of an arena is a wave (what the waves hold is the game's own reading, BrArena).
+    void CheckWaves(NoxXMLElement const& arena);
     // number: "0201" for a story scene, "" for an arena.
     void CheckScene(std::string const& name, std::string const& startType, std::string const& number);
     void CheckObjects(std::string const& file, NoxXMLElement const& root);

@@ -10,8 +10,10 @@
 #include "DataCheck.h"
 #include "DataFileCheck.h"
 #include "LevelContentCheck.h"
+#include "NoxException.h"
 
 #include <cstdio>
+#include <exception>
 
 int main(int argc, char** argv)
 {
@@ -20,16 +22,30 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: datacheck <data folder> <frame table>...\n");
         return 2;
     }
-    DataCheck check(argv[1]);
-    check.CheckReferences();
-    check.CheckWithGameReaders();
-    check.CheckDialogs();
-    for (int i = 2; i < argc; ++i)
-        check.CheckFrameTable(argv[i]);
-    std::vector<std::string> problems = check.Problems();
-    CheckSoundFiles(argv[1], problems);
-    CheckImageFiles(argv[1], problems);
-    LevelContentCheck(argv[1], problems).Run();
+    std::vector<std::string> problems;
+    // Each check reports what it meets as a problem; what still escapes one is a problem too, never an abort.
+    try
+    {
+        DataCheck check(argv[1]);
+        check.CheckReferences();
+        check.CheckWithGameReaders();
+        check.CheckDialogs();
+        check.CheckGameTexts();
+        for (int i = 2; i < argc; ++i)
+            check.CheckFrameTable(argv[i]);
+        problems = check.Problems();
+        CheckSoundFiles(argv[1], problems);
+        CheckImageFiles(argv[1], problems);
+        LevelContentCheck(argv[1], problems).Run();
+    }
+    catch (NoxException const& e)
+    {
+        problems.push_back(e.GetMessage());
+    }
+    catch (std::exception const& e)
+    {
+        problems.push_back(std::string("the check stopped: ") + e.what());
+    }
     for (const std::string& problem : problems)
         std::fprintf(stderr, "datacheck: %s\n", problem.c_str());
     return problems.empty() ? 0 : 1;

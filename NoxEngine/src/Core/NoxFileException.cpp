@@ -22,4 +22,10 @@ NoxFileException::NoxFileException(std::string const& message, char const* file,
     SetType(s_Type);
 }
 
+NoxFileException::NoxFileException(std::string const& message, char const* file, int line, int systemError)
+    : NoxException(message, file, line), m_SystemError(systemError)
+{
+    SetType(s_Type);
+}
+
 NoxFileException::~NoxFileException() = default;

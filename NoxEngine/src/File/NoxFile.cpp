@@ -169,7 +169,13 @@ void NoxFile::OpenForReading(const std::string& name)
         // finds no profiles in the save folder and writes the defaults there.
         path = noxpath::NewFilePath(ToPathText(m_Path), name);
         if (!noxpath::CreateEmptyFile(path))
+        {
+            struct stat standing;
+            if (::lstat(path.c_str(), &standing) == 0)
+                throw FileError("The file is no plain file (a folder, a pipe or a device)", name, __FILE__,
+                                __LINE__);
             throw FileError("Can't create the file in its folder", name, __FILE__, __LINE__);
+        }
     }
     long long length = 0;
     FILE* stream = noxpath::OpenRegularForReading(path, length);
@@ -192,8 +198,11 @@ void NoxFile::OpenForWriting(const std::string& name)
     std::string temp;
     FILE* stream = noxpath::CreateTempBeside(target, temp);
     if (stream == nullptr)
-        throw FileError(std::string("Can't open the file for writing (") + std::strerror(errno) + ")", name,
-                        __FILE__, __LINE__);
+    {
+        const int error = errno;
+        throw FileError(std::string("Can't open the file for writing (") + std::strerror(error) + ")", name,
+                        __FILE__, __LINE__, error);
+    }
     m_pFile = stream;
     m_WriteTarget = target;
     m_WriteTemp = temp;
@@ -299,7 +308,11 @@ void NoxFile::Close()
     m_WriteTemp.clear();
     m_WriteName.clear();
     if (!noxpath::CommitTemp(stream, temp, target))
-        throw FileError(std::string("Can't write to file (") + std::strerror(errno) + ")", target, __FILE__, __LINE__);
+    {
+        const int error = errno;
+        throw FileError(std::string("Can't write to file (") + std::strerror(error) + ")", target, __FILE__,
+                        __LINE__, error);
+    }
     if (m_pManager == nullptr)
         return;
     m_pManager->NoteWrittenName(name);
@@ -453,17 +466,17 @@ void NoxFile::CheckName(const std::string& name) const
 }
 
 NoxFileException NoxFile::FileError(const std::string& text, const std::string& name, const char* sourceFile,
-                                    int line)
+                                    int line, int systemError)
 {
-    return NoxFileException(text + " (file \"" + name + "\")", sourceFile, line);
+    return NoxFileException(text + " (file \"" + name + "\")", sourceFile, line, systemError);
 }
 
 NoxFileException NoxFile::WriteError(int line) const
 {
     const int error = errno;
     const std::string reason = error != 0 ? std::strerror(error) : "the stream refused the data";
-    return FileError("Can't write to file (" + reason + ")", m_WriteTarget.empty() ? NameText() : m_WriteTarget,
-                     __FILE__, line);
+    return FileError("Can't write to file (" + reason + ")",
+                     m_WriteTarget.empty() ? NameText() : m_WriteTarget, __FILE__, line, error);
 }
 
 void NoxFile::RemoveStaleTemporaries(const std::string& target)
@@ -474,6 +487,11 @@ void NoxFile::RemoveStaleTemporaries(const std::string& target)
 void NoxFile::RemoveStaleTemporariesIn(const std::string& folder)
 {
     noxpath::RemoveStaleTempsIn(folder);
+}
+
+FILE* NoxFile::OpenPlainFile(const std::string& path, long long& length)
+{
+    return noxpath::OpenRegularForReading(path, length);
 }
 
 NoxFileException NoxFile::FileError(const std::string& text, const char* sourceFile, int line) const

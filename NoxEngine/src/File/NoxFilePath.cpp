@@ -150,9 +150,9 @@ std::string NewFilePath(const std::string& folder, const std::string& name)
 
 bool CreateEmptyFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
-        return false;
+        return errno == EEXIST && IsRegularFile(path); // made meanwhile by another process
     ::close(fd);
     return true;
 }

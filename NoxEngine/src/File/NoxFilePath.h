@@ -18,6 +18,8 @@ bool ResolveFolded(const std::string& candidate, size_t fixedLength, bool wantDi
 // under another case is used.
 std::string NewFilePath(const std::string& folder, const std::string& name);
 
+// Makes an empty file where nothing stands yet. False when it cannot, or when something that is no regular
+// file (a folder, a pipe, a device, a link to one) stands there: a pipe is never opened.
 bool CreateEmptyFile(const std::string& path);
 
 // Opens a regular file (never a folder, pipe or device) and measures it; null on failure.

@@ -33,8 +33,7 @@ void NoxMovingGameAsset::Update(float dt)
 {
     if (GetEnabled())
     {
-        NoxVector3D force =
-            m_HasSteeringBehaviors ? m_SteeringBehaviors.Compute() : NoxVector3D(0.0f, 0.0f, 0.0f);
+        NoxVector3D force = m_HasSteeringBehaviors ? ComputeSteeringForce() : NoxVector3D(0.0f, 0.0f, 0.0f);
         m_Velocity += (force / m_Mass) * dt;
         m_Velocity.Truncate(m_MaxSpeed);
         // Written so that a NaN speed also comes to rest.
@@ -50,6 +49,11 @@ void NoxMovingGameAsset::Update(float dt)
         SetPosition(GetPosition() + m_Velocity * dt);
     }
     NoxGameAsset::Update(dt);
+}
+
+NoxVector3D NoxMovingGameAsset::ComputeSteeringForce()
+{
+    return m_SteeringBehaviors.Compute();
 }
 
 void NoxMovingGameAsset::PrefetchUpdateData(unsigned int depth) const

@@ -86,6 +86,7 @@ void NoxInputManager::PrintListners() const
 
 void NoxInputManager::Capture()
 {
+    ++m_CaptureCount;
     SDL_PumpEvents();
     for (std::size_t i = 0; i < m_Devices.size(); ++i)
         m_Devices[i]->Capture();

@@ -174,6 +174,11 @@ void NoxSoundManager::DestroyOpenAL()
     m_Activated = false;
 }
 
+void NoxSoundManager::ForgetOtherErrors()
+{
+    alGetError();
+}
+
 void NoxSoundManager::CheckALError() const
 {
     if (alGetError() != AL_NO_ERROR)
@@ -216,6 +221,12 @@ int NoxSoundManager::GetSourceIndex(NoxUnicode const& name) const
     return sound ? sound->GetSourceIndex() : -1;
 }
 
+bool NoxSoundManager::IsSoundLoaded(NoxUnicode const& name) const
+{
+    NoxSound* sound = FindSound(name);
+    return sound != nullptr && IsPoolIndex(sound->GetBufferIndex());
+}
+
 bool NoxSoundManager::IsSoundPlaying(NoxUnicode const& name) const
 {
     if (!m_Device)
@@ -228,6 +239,7 @@ bool NoxSoundManager::IsSourceFree(int index) const
 {
     if (!m_Device || !IsPoolIndex(index))
         return false;
+    ForgetOtherErrors();
     ALint state = AL_INITIAL;
     alGetSourcei(m_Sources[index], AL_SOURCE_STATE, &state);
     CheckALError();
@@ -338,6 +350,7 @@ void NoxSoundManager::PlaySound(NoxUnicode const& name, float gain, bool loop, i
 {
     if (!m_Device || !m_Activated)
         return;
+    ForgetOtherErrors();
 
     NoxSound* sound = FindOrAddSound(name);
     if (sound->GetBufferIndex() == -1)
@@ -380,6 +393,7 @@ void NoxSoundManager::QueueSound(NoxUnicode const& name, float gain, bool loop, 
 {
     if (!m_Device)
         return;
+    ForgetOtherErrors();
 
     NoxSound* previous = FindSound(after);
     if (previous && previous->GetSourceIndex() != -1 && !IsSourceFree(previous->GetSourceIndex()))
@@ -415,6 +429,7 @@ void NoxSoundManager::StopSource(NoxSound& sound)
 {
     if (IsPoolIndex(sound.GetSourceIndex()))
     {
+        ForgetOtherErrors();
         alSourceStop(m_Sources[sound.GetSourceIndex()]);
         CheckALError();
     }
@@ -461,6 +476,7 @@ void NoxSoundManager::PauseAllSounds(bool pause)
 {
     if (!m_Device)
         return;
+    ForgetOtherErrors();
     for (auto const& sound : m_Sounds)
     {
         if (!IsPoolIndex(sound->GetSourceIndex()))
@@ -483,6 +499,7 @@ void NoxSoundManager::SetSourceFloat(NoxUnicode const& name, int property, float
     NoxSound* sound = FindSound(name);
     if (sound && IsPoolIndex(sound->GetSourceIndex()))
     {
+        ForgetOtherErrors();
         alSourcef(m_Sources[sound->GetSourceIndex()], property, value);
         CheckALError();
     }
@@ -496,6 +513,7 @@ float NoxSoundManager::GetSourceFloat(NoxUnicode const& name, int property) cons
     if (!sound || !IsPoolIndex(sound->GetSourceIndex()))
         return 0.0f;
     ALfloat value = 0.0f;
+    ForgetOtherErrors();
     alGetSourcef(m_Sources[sound->GetSourceIndex()], property, &value);
     CheckALError();
     return value;
@@ -550,6 +568,7 @@ void NoxSoundManager::CleanUp()
 {
     if (!m_Device)
         return;
+    ForgetOtherErrors();
     for (int s = 0; s < POOL_SIZE; ++s)
     {
         ALuint source = m_Sources[s];

@@ -1,6 +1,6 @@
 #include "NoxSpriteManager.h"
 
-#include "NoxAnimationFileCurruptedException.h"
+#include "NoxAnimationElement.h"
 #include "NoxApplication.h"
 #include "NoxArrayException.h"
 #include "NoxFileManager.h"
@@ -25,7 +25,7 @@
 namespace
 {
 char const* const kSpriteSetsFile = "SpriteSets.xml";
-char const* const kAnimationsFile = "Animations.xml";
+char const* const kAnimationsFile = NoxAnimationElement::FILE_NAME;
 
 // Every data error names the file it was found in.
 std::string InFile(char const* message, char const* file) { return std::string(message) + " (" + file + ")"; }
@@ -260,26 +260,14 @@ NoxSpriteAnimation* NoxSpriteManager::ImportSpriteAnimation(NoxUnicode const& na
 {
     if (NoxSpriteAnimation* animation = GetSpriteAnimation(name))
         return animation;
-    NoxXMLElement* const found = NamingFileOnMissingChild(kAnimationsFile, [&]() -> NoxXMLElement* {
-        NoxXMLElement* root = OpenDocument(kAnimationsFile);
-        const unsigned int count = root ? root->GetChildCount() : 0;
-        for (unsigned int i = 0; i < count; ++i)
-        {
-            NoxXMLElement* element = root->GetChild(i);
-            if (!IsNamed(element, "Animation"))
-                NOX_THROW(NoxAnimationFileCurruptedException,
-                          InFile("Invalid node while importing animation, should be 'Animation'", kAnimationsFile));
-            NoxXMLElement* nameElement = element->GetChild(0);
-            if (!IsNamed(nameElement, "Name"))
-                NOX_THROW(NoxAnimationFileCurruptedException,
-                          InFile("Invalid node while importing animation, should be 'Name'", kAnimationsFile));
-            if (nameElement->GetContent() == name)
-                return element;
-        }
-        return nullptr;
-    });
+    NoxXMLElement* root = OpenDocument(kAnimationsFile);
+    NoxXMLElement* found = nullptr;
+    const unsigned int count = root ? root->GetChildCount() : 0;
+    for (unsigned int i = 0; !found && i < count; ++i)
+        if (NoxAnimationElement::NameOf(root->GetChild(i))->GetContent() == name)
+            found = root->GetChild(i);
     if (found)
-        return NamingFileOnMissingChild(kAnimationsFile, [&] { return ReadAnimation(found, name); });
+        return ReadAnimation(found, name);
 
     // Not in the file: a still of the sprite of that name.
     char const* const notFound = "The requested animation couldn't be found anywhere in the animations file (";
@@ -301,42 +289,22 @@ NoxSpriteAnimation* NoxSpriteManager::ImportSpriteAnimation(NoxUnicode const& na
 
 NoxSpriteAnimation* NoxSpriteManager::ReadAnimation(NoxXMLElement* element, NoxUnicode const& name)
 {
-    auto fail = [](char const* message) {
-        NOX_THROW(NoxAnimationFileCurruptedException, InFile(message, kAnimationsFile));
-    };
-    NoxXMLElement* speed = element->GetChild(1);
-    if (!IsNamed(speed, "Speed"))
-        fail("Invalid node while importing animation, should be 'Speed'");
-    NoxXMLElement* loop = element->GetChild(2);
-    if (!IsNamed(loop, "Loop"))
-        fail("Invalid node while importing animation, should be 'Loop'");
-
+    const NoxAnimationElement read(element);
     // The file gives frames per second; the animation keeps seconds per frame. It joins the list only
     // once every frame has been read.
     auto animation = std::make_unique<NoxSpriteAnimation>();
-    animation->Create(name, 1.0f / speed->GetContent().CastToFloat(), loop->GetContent().CastToInt() != 0);
-    for (unsigned int i = 3; i < element->GetChildCount(); ++i)
+    animation->Create(name, 1.0f / read.GetSpeed()->GetContent().CastToFloat(),
+                      read.GetLoop()->GetContent().CastToInt() != 0);
+    for (unsigned int i = 0; i < read.GetFrameCount(); ++i)
     {
-        NoxXMLElement* frame = element->GetChild(i);
-        if (!IsNamed(frame, "Frame"))
-            fail("Invalid node while importing animation, should be 'Frame'");
-        static char const* const kFrameChildren[] = {"Name", "XOffset", "YOffset", "XCustom", "YCustom"};
-        static char const* const kFrameMessages[] = {"Invalid node while importing animation, should be 'Name'",
-                                                     "Invalid node while importing animation, should be 'XOffset'",
-                                                     "Invalid node while importing animation, should be 'YOffset'",
-                                                     "Invalid node while importing animation, should be 'XCustom'",
-                                                     "Invalid node while importing animation, should be 'YCustom'"};
-        const unsigned int childrenRead = frame->GetChildCount() == 3 ? 3 : 5;
-        for (unsigned int c = 0; c < childrenRead; ++c)
-            if (!IsNamed(frame->GetChild(c), kFrameChildren[c]))
-                fail(kFrameMessages[c]);
+        const NoxAnimationElement::Frame frame = read.ReadFrame(i);
         NoxVector2D custom(0.0f, 0.0f);
-        if (childrenRead == 5)
-            custom = NoxVector2D(frame->GetChild(3)->GetContent().CastToFloat(),
-                                 frame->GetChild(4)->GetContent().CastToFloat());
-        NoxSprite* sprite = ImportSprite(frame->GetChild(0)->GetContent());
-        const NoxVector2D offset(frame->GetChild(1)->GetContent().CastToFloat(),
-                                 frame->GetChild(2)->GetContent().CastToFloat());
+        if (frame.xCustom)
+            custom = NoxVector2D(frame.xCustom->GetContent().CastToFloat(),
+                                 frame.yCustom->GetContent().CastToFloat());
+        NoxSprite* sprite = ImportSprite(frame.name->GetContent());
+        const NoxVector2D offset(frame.xOffset->GetContent().CastToFloat(),
+                                 frame.yOffset->GetContent().CastToFloat());
         animation->AddFrame(new NoxSpriteAnimationFrame(sprite, offset, custom));
     }
     m_Animations.Add(animation.get());

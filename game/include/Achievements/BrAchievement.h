@@ -2,6 +2,8 @@
 
 #include "NoxUnicode.h"
 
+#include <string>
+
 class BrApplication;
 class NoxXMLElement;
 
@@ -21,6 +23,9 @@ public:
     virtual void SaveToAchievementRoot(NoxXMLElement* wrapper);
     // Back to unreached; nothing is shown or saved (the caller saves).
     virtual void Reset();
+    // Puts the state the wrapper holds, as a file gave it, within this achievement's range; returns what it
+    // changed ("held -3, below 0, and takes 0"), empty when the state was in range.
+    virtual std::string FitStoredState(NoxXMLElement* wrapper) const;
     // True when the wrapper's first child bears this achievement's element name; a wrapper without
     // children raises NoxArrayException.
     virtual bool IsCorrectNode(NoxXMLElement const* wrapper) const;

@@ -13,6 +13,8 @@ public:
     void LoadFromAchievementRoot(NoxXMLElement const* wrapper) override;
     void SaveToAchievementRoot(NoxXMLElement* wrapper) override;
     void Reset() override { m_count = 0; }
+    // A count below 0 becomes 0.
+    std::string FitStoredState(NoxXMLElement* wrapper) const override;
 
     // Unless reached: adds, saves the current profile, and shows the pop-up when this reaches it.
     virtual void Add(int n);

@@ -9,7 +9,8 @@ class NoxGameAsset;
 // The one reach test of attacks: whether a blow of the attacker meets an object. A target in reach is a
 // living character other than the attacker, on the attacker's depth band, within the range, on the struck
 // side and not invincible, or (when props count) a breakable prop with hit points left whose near edge is
-// within the range. Each attack sets the options in which it differs.
+// within the range. A hero is out of the reach of anyone but a hero while that one stands past the view's
+// edge or a script holds the hero. Each attack sets the options in which it differs.
 struct BrReach
 {
     // Which side of the attacker a blow strikes, read from its last hit direction.

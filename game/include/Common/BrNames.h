@@ -243,6 +243,8 @@ constexpr char const* ARENA_UR_TIMER = "URTimer";
 constexpr char const* ARENA_UR_FREQ_TIMER = "URFreqTimer";
 constexpr char const* ARENA_UR_LEFT_NUMBER = "URLeftEnnemiesNumber";
 constexpr char const* ARENA_UR_RIGHT_NUMBER = "URRightEnnemiesNumber";
+// The trigger type of the script that runs an arena's waves against the clock.
+constexpr char const* ARENA_TIMED_SCRIPT = "SurvivalUR";
 
 // --- Level furniture: props catalogue, props, pits, spot lights, missiles ---
 constexpr char const* OBSTACLES_FILE = "Obstacles.xml";
@@ -331,6 +333,7 @@ constexpr char const* TYPE_GAME_OVER = "GameOverAsset";
 constexpr char const* TYPE_DIALOG = "HudDialog";
 constexpr char const* TYPE_DIALOG_HEAD = "HudDialogHead";
 constexpr char const* TYPE_DIALOG_LABEL = "HudDialogLabel";
+constexpr char const* TYPE_DIALOG_KEYS = "HudDialogKeys";
 constexpr char const* TYPE_PLAYER_BACKGROUND = "HudPlayerBackgound";
 constexpr char const* TYPE_PLAYER_LIFE = "HudPlayerLife";
 constexpr char const* TYPE_ENEMY_BACKGROUND = "HudPlayerEnemyBackground";

@@ -4,6 +4,9 @@
 #include "BrControlMapInfo.h"
 #include "BrInputDevice.h"
 
+#include <string>
+#include <vector>
+
 class BrControlMapOwner;
 class NoxInputDevice;
 class NoxInputEvent;
@@ -44,6 +47,20 @@ public:
     // The keyboard with W S A D J K L Return for player 0, the arrows and NUM PAD 1 2 3 Return for player 1.
     void Reset();
 
+    // The binding a new profile gives the action of that player on that device: on the keyboard the keys of
+    // Reset (player 0's for another player), on a joypad the left stick and the A, B, X and Start buttons.
+    static BrControlMapInfo DefaultBinding(BrInputDevice device, unsigned int player, BrAction action);
+    // Whether two bindings answer the same key, button, hat position or stick side.
+    static bool SameInput(BrControlMapInfo const& a, BrControlMapInfo const& b);
+    // Whether a player can bind it: a key other than Escape, a joypad button, a side of a stick or a hat
+    // position, with a finite valid value (not 0 for a stick).
+    static bool IsBindable(BrControlMapInfo const& binding);
+    // Fits a map read from a file to what can be played: a device this game does not have becomes the
+    // keyboard; a binding that cannot be bound, or the later of two actions that answer the same input,
+    // takes the action's default binding, or the first default binding no action holds when another action
+    // holds it. Returns a note on each change ("Device held ...", "Actions/Action <n> held ...").
+    std::vector<std::string> FitToPlayable();
+
     // How strongly (0 to 1) the event carries the action: 1 for its key, button or hat position; for its
     // axis, the size of the change towards the bound side. 0 for any other event or another device.
     float TestActionInEventAnalogic(BrAction action, NoxInputEvent const& event) const;
@@ -54,10 +71,12 @@ public:
     // Whether the action is held now; an axis counts only while pushed fully to the bound side.
     bool TestAction(BrAction action) const;
 
-    // Writes the bindings into an existing "Actions" element of 8 children (BrGameAssetFileException when
-    // a name or the count is wrong, NoxArrayException when an Action lacks a child).
+    // Writes the bindings into the first 8 children of an existing "Actions" element; what follows them is
+    // left as it is (BrGameAssetFileException when a name is wrong or there are fewer, NoxArrayException when
+    // an Action lacks a child).
     void ExportActions(NoxXMLElement* actions) const;
-    // Reads the bindings from an "Actions" element; each value is kept as soon as it is read.
+    // Reads the bindings from the first 8 children of an "Actions" element; each value is kept as soon as it
+    // is read.
     void ImportActions(NoxXMLElement* actions);
 
     // Writes the device and bindings into this map's element of "Profiles.xml" (held by the owner's file

@@ -150,6 +150,8 @@ public:
 protected:
     void SetMaxAIMode(int mode) { m_iMaxAIMode = mode; }
     void PrefetchUpdateData(unsigned int depth) const override;
+    // The steering set's force and the push away from enemies of its kind on its spot (BrSteeringSeparation).
+    NoxVector3D ComputeSteeringForce() override;
 
 private:
     void ShowLifeOnHud(NoxGameAsset* sender);

@@ -4,6 +4,7 @@
 #include "BrGameAssetDesc.h"
 
 class BrCharacter;
+class BrControlMap;
 class BrPlayer;
 class NoxFont;
 class NoxInputDevice;
@@ -15,7 +16,8 @@ using BrHudDialogDesc = BrGameAssetDesc;
 // The dialog box of cut scenes: two panels, each a speaker's portrait and a line typed out at 15
 // characters a second, broken at spaces to fit its panel; with one speaker the box is his panel alone. A
 // complete line holds 2 seconds; once no panel types or holds, the box hides 1.5 seconds later. The confirm
-// action of the player in charge shows a typing line at once, or cuts a hold.
+// action of the player in charge shows a typing line at once, or cuts a hold; a line at the foot of the box
+// names his key for it.
 class BrHudDialog : public BrGameAsset
 {
 public:
@@ -45,6 +47,10 @@ public:
     void SetDialogFromLoc(unsigned int panel, BrCharacter* speaker, NoxUnicode const& locKey);
     bool IsTyping() const;
     bool IsShowing() const;
+    // While kept, the box stays on screen once its lines are done, with the key that goes on named, until a
+    // script lets it go (a last line waiting for the player); letting it go starts the hide countdown.
+    void KeepShown(bool keep);
+    bool IsKeptShown() const { return m_bKept; }
     // A panel has a speaker. An emptied box draws nothing, though it may still count as showing: a script
     // that empties it between two lines shows no empty frame with blank portraits meanwhile.
     bool HasLines() const;
@@ -54,6 +60,8 @@ public:
     // The player whose confirm counts: the active player, else the passive one, else player 1 or 2 with
     // lives left; null when none.
     BrPlayer* GetPlayerInCharge() const;
+    // The map whose keys the box takes: the player in charge's, else the profile's control map 0.
+    BrControlMap const* GetMapInCharge() const;
     // The device the box listens to: the one the player in charge plays with, else control map 0's.
     NoxInputDevice* GetDeviceInCharge() const;
 
@@ -66,6 +74,8 @@ public:
     // The box's picture now: the animation of both panels, or of a lone speaker's.
     char const* GetBackground() const { return m_pBackground; }
     NoxLabel* GetLabel(unsigned int i) const { return m_apTextLabels[i]; }
+    // The line naming the confirm key of the player in charge.
+    NoxLabel* GetKeysLabel() const { return m_pKeysLabel; }
 
 private:
     bool IsPanelTyping(unsigned int i) const;
@@ -76,12 +86,17 @@ private:
     // The box's picture: both panels, or the one panel of a lone speaker.
     void ShowBackground();
     void ShowPortraits();
+    // The keys' line: the key of the player in charge, at the foot of the lowest panel shown.
+    void ShowKeys();
     void ListenToPlayerInCharge();
+    // The hide countdown starts, unless it runs already or the box is kept shown.
+    void StartHiding();
     bool IsPaused() const;
 
     BrGameAsset* m_apHeads[PANEL_COUNT];
     bool m_abPortraits[PANEL_COUNT]; // the panel's speaker has a picture
     NoxLabel* m_apTextLabels[PANEL_COUNT];
+    NoxLabel* m_pKeysLabel;
     NoxUnicode m_Speakers[PANEL_COUNT];
     NoxUnicode m_TypedTexts[PANEL_COUNT];
     NoxUnicode m_FullTexts[PANEL_COUNT];
@@ -90,4 +105,5 @@ private:
     float m_afHoldTimes[PANEL_COUNT];   // seconds
     float m_fHideTime;                  // seconds; 0 or less: no countdown
     char const* m_pBackground;          // the box's picture now (one of BrNames::Hud's)
+    bool m_bKept;                       // stays shown once its lines are done
 };

@@ -25,7 +25,8 @@ public:
     // LANGUAGE_NONE until a language has been loaded.
     BrLanguage GetCurrentLanguage() const { return m_CurrentLanguage; }
     // Loads (first time only) and selects the language; a value outside 0 to 4 changes nothing. A file that
-    // cannot be read raises from the file layer and leaves the kit as it was.
+    // cannot be read raises from the file layer and leaves the kit as it was. A text longer than
+    // BrGameTexts::MAX_TEXT is cut to that length.
     void SetCurrentLanguage(BrLanguage language);
 
     // The text of the key; for a key no entry carries, "String not found : " followed by the key. The

@@ -23,8 +23,8 @@ public:
 
     void Enter() override;
     // The buttons answer the cursor themselves; the keys move a focus over them (jump or start answers):
-    // a direction lights the answer on its side, and a confirm with nothing lit answers yes. Keys count
-    // once the screen has faded in and stood KEYS_WAIT.
+    // a direction lights the answer on its side, and a confirm gives the lit one (with nothing lit, none).
+    // Keys count once the screen has faded in and stood KEYS_WAIT.
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     void AnswerYes();

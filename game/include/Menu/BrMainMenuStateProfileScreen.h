@@ -48,9 +48,10 @@ public:
     void ShowNoticeText(NoxUnicode const& text, float y);
     void HideNotice();
     // With no profile yet, the list says how to make one; at the start, it says when the saved profiles
-    // could not be read.
+    // could not be read; after a profile was made that the file did not take, it says so and why.
     void ShowNoProfileHint();
     // A profile in the first free slot from the typed name, made current; false when the name is refused.
+    // When it cannot be saved it is made all the same, for this run, and the screen says why.
     bool CreateProfile();
     // Whether a typed name may name a profile: not empty, not only spaces, not the prompt.
     static bool IsAcceptedName(NoxUnicode const& name, NoxUnicode const& prompt);
@@ -102,6 +103,7 @@ private:
     BrButton* m_pNoButton = nullptr;
     bool m_bCreatingProfile = false;
     bool m_bAskingDelete = false;
+    NoxUnicode m_NotSaved; // why the last profile made could not be saved; empty when it was
     BrMenuFocus m_Focus;
 };
 

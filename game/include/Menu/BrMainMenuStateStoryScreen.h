@@ -18,7 +18,6 @@ public:
     static constexpr unsigned int MAX_LINES = 16;
     static constexpr float LINE_DELAY = 2.5f;      // seconds between the starts of two lines
     static constexpr float LINE_FADE_TIME = 10.0f; // seconds for a line to become opaque
-    static constexpr float PROMPT_Y = -440.0f;     // HUD units: below the sixteenth line
 
     explicit BrMainMenuStateStoryScreen(BrMainMenu* menu);
     BrMainMenuStateStoryScreen(BrMainMenu* menu, int priority);

@@ -7,7 +7,8 @@
 class NoxLabel;
 
 // One text over a black screen, to the intro music: it fades in, waits for the active player's confirm
-// action, fades out and hands over to the credits. Entering it ends play.
+// action or the keys a line at the foot names as on the story screen (Return or Escape), fades out and hands
+// over to the credits. Entering it ends play.
 class BrMainMenuStateTextScreen : public BrMainMenuState
 {
 public:
@@ -42,6 +43,8 @@ public:
     float GetAlpha() const { return m_Alpha; }
     NoxUnicode const& GetText() const { return m_Text; }
     NoxLabel* GetLabel() const;
+    // The line naming the keys that go on, shown while the screen waits; null before it first waits.
+    NoxLabel* GetPrompt() const;
     NoxGameAsset* GetBlackScreen() const { return m_BlackScreen.Get(); }
 
 private:
@@ -54,5 +57,6 @@ private:
     float m_Alpha = 0.0f;
     NoxGameAssetHandle m_BlackScreen;
     NoxGameAssetHandle m_Label;
+    NoxGameAssetHandle m_Prompt;
     NoxUnicode m_Text;
 };

@@ -116,12 +116,20 @@ public:
     // for the use action.
     float TestControlMap(NoxInputEvent const& event, BrAction action) const;
     float TestControlMap(BrAction action) const;
-    // Held now, whether the controls are on or off (a question the heroes answer standing still).
+    // Held now, whether the controls are on or off (a question the heroes answer standing still). A press
+    // let go before anything read it (a tap quicker than a frame) reads as held in the frame it came in.
     float TestHeldAction(BrAction action) const;
     // Held values set by scripts and tests; the larger of this and the device's counts.
     void SetControlMapValue(BrAction action, float value);
     void SetEnableControls(bool enable);
     bool GetEnableControls() const { return m_EnableControls; }
+    // A move of his own has his controls while it runs and gives them back after it: a fall, a knock-out,
+    // getting up, a special, a joint attack.
+    bool IsHeldByOwnMove() const;
+    // His controls are off and no move of his own took them: a script holds him (a street's opening, a
+    // conversation, the loading that leaves him so until the opening gives them back). No enemy's blow
+    // reaches him then.
+    bool IsHeldByScript() const { return !m_EnableControls && !IsHeldByOwnMove(); }
     // The map the hero reads: the profile's, or the keyboard map he fell back to; null without a profile.
     BrControlMap const* GetControlMap() const;
     bool GetUsesFallbackKeyboard() const { return m_pFallbackMap != nullptr; }
@@ -165,6 +173,11 @@ public:
     bool GetFxRazadCoopEnabled() const { return m_FxRazadCoopEnabled; }
     BrGameAsset* GetFxRazadCoop() const;
 
+    // Blows that took effect on him (a row of his hit table answered them), and what dealt the last: null
+    // when it has gone or the blow had no sender. The play tests tally what he lost by them.
+    unsigned int GetBlowsTaken() const { return m_BlowsTaken; }
+    NoxGameAsset* GetLastStriker() const { return m_LastStriker.Get(); }
+
     // Windows, seconds.
     float GetRunTime() const { return m_RunTime; }
     float GetTurnTime() const { return m_TurnTime; }
@@ -187,6 +200,11 @@ private:
     void LetGoOfNeverHeldEnemy();
     void CountSpecialHold(float dt);
     void TimeTap(NoxInputEvent const& event, BrAction action, NoxTime& axisTime);
+    // The actions the event presses, read as held through the frame whose input brought them (a tap between
+    // two frames reaches what reads the held keys in its frame, whether it runs before or after the hero).
+    void NotePresses(NoxInputEvent const& event);
+    // The presses noted are read as held in this frame.
+    bool ArePressesFresh() const;
     void TryPickUp();
     bool RequestMove(Move move, BrCharacter* other);
     bool IsHeroNamed() const;
@@ -223,7 +241,12 @@ private:
     bool m_FxRazadCoopEnabled;
     NoxGameAssetHandle m_FxRazadCoop; // child of the hero, Razad only
     float m_ActionValues[BR_ACTION_COUNT];
+    unsigned int m_Pressed = 0;           // action bits pressed in the input capture m_PressCapture
+    unsigned long m_PressCapture = 0;     // the input manager's capture count when they were pressed
+    unsigned int m_UpdatesSincePress = 0; // hero updates since then (input dealt without captures: tests)
     int m_LastSpecialHit = -1;
     unsigned int m_SpecialHitCount = 0;
     unsigned int m_ScrollingRequestCount = 0;
+    unsigned int m_BlowsTaken = 0;
+    NoxGameAssetHandle m_LastStriker;
 };

@@ -7,6 +7,9 @@
 #include "NoxTArray.h"
 #include "NoxUnicode.h"
 
+#include <string>
+#include <vector>
+
 class BrAchievement;
 class BrApplication;
 class BrControlMap;
@@ -30,7 +33,8 @@ public:
 
     // Makes the profile the image of slot `index` of the profiles file (errors of the file propagate).
     void Init(unsigned int index);
-    // Gives the slot to a new player: defaults, every achievement and control map reset, then saved.
+    // Gives the slot to a new player: defaults, every achievement and control map reset, no level unlocked,
+    // then saved.
     void Activate(NoxUnicode const& name);
     // Writes this profile into its slot and writes the file (once); reads it back from the document.
     void Save();
@@ -82,6 +86,13 @@ public:
     int GetLastLevelDifficulty(BrDifficulty difficulty) const;
     // Raises the record of that difficulty to `level` and saves; a record never goes down.
     void SetLastLevelDifficulty(int level, BrDifficulty difficulty);
+
+    // Fits the values of a slot's element, in this game's layout, to what can be played: a count below 0
+    // becomes 0 (BrAchievement::FitStoredState), a last level is held to 0 to the number of levels, and a
+    // control map's device and bindings are fitted as BrControlMap::FitToPlayable says. Appends a note on
+    // each value changed, after `where`.
+    static void FitStoredValues(NoxXMLElement* profile, std::string const& where,
+                                std::vector<std::string>& notes);
 
     // The achievement registry, shared by every profile: one creator per type.
     static bool Register(BrAchievementType type, BrAchievementCreator creator);

@@ -28,10 +28,11 @@ public:
 
     // Start-up: loads the file of the save folder into the manager and appends one initialised profile
     // per slot to `profiles`. A missing or empty file is written with the defaults first. A file of
-    // another layout is fitted to this one (FitProfiles). A file that cannot be read, or whose slots cannot
-    // be read even so, is renamed "Profiles.xml.corrupt-<time>", reported on standard error and on the
-    // profile screen, and the defaults are used: the game always starts, also when the defaults cannot be
-    // written (they are then kept in memory only).
+    // another layout is fitted to this one (FitProfiles), and its values to what can be played (FitValues). A
+    // file that cannot be read, or whose slots cannot be read even so, is renamed
+    // "Profiles.xml.corrupt-<time>", reported on standard error and on the profile screen, and the defaults
+    // are used: the game always starts, also when the defaults cannot be written (they are then kept in
+    // memory only).
     static void LoadProfiles(BrApplication* application, NoxFileManager* manager, NoxUnicode const& folder,
                              NoxTArray<BrProfile>& profiles);
     // Loads the document from the save folder and registers it with the manager (replacing one of that
@@ -40,10 +41,16 @@ public:
 
     // Puts every slot of a read file in the layout this game reads and writes, so that a file of an older
     // or newer layout loses nothing: a missing element takes its default value, an element this game does
-    // not know is kept (after the known ones; surplus items of a list such as a control map's actions are
-    // left out). Returns what was filled in or left out, one note each; Open reports them on standard error.
+    // not know is kept whole wherever it stands (after the known ones; surplus items of a list such as a
+    // control map's actions are left out). Returns what was filled in or left out, one note each; Open
+    // reports them on standard error.
     static std::vector<std::string> FitProfiles(NoxXMLElement* root);
-    static void ReportFitted(std::string const& path, std::vector<std::string> const& notes);
+    // Fits the values of every slot, once in this layout, to what can be played (BrProfile::FitStoredValues).
+    // Returns one note on each value changed; Open reports them on standard error.
+    static std::vector<std::string> FitValues(NoxXMLElement* root);
+    // What FitProfiles and FitValues changed, on standard error.
+    static void ReportFitted(std::string const& path, std::vector<std::string> const& layout,
+                             std::vector<std::string> const& values);
     // Whether the last start found the file unreadable, and the copy it was kept as (empty when it could not
     // be kept): the profile screen tells the player.
     static bool WasUnreadable();
@@ -63,6 +70,19 @@ public:
     static bool Write(NoxXMLFile* document);
     // Number of completed writes since the program started.
     static unsigned long GetWriteCount();
+
+    // Why the last write left the file as it was: None after a write that succeeded.
+    enum class WriteFailure
+    {
+        None,
+        FolderUnwritable, // the save folder takes no file (read-only, gone)
+        DiskFull,         // no room left, or the file may grow no larger
+        UnreadableKept,   // an unreadable file that could not be moved aside is kept from being overwritten
+        Other,            // the system's words say why (GetLastWriteError)
+    };
+    static WriteFailure GetLastWriteFailure();
+    // What the last failed write reported, in the system's words; empty after a write that succeeded.
+    static std::string const& GetLastWriteError();
 
     // The child at that position, which must bear that name: NoxArrayException when there is none,
     // BrGameAssetFileException "Invalid node found in Profiles.xml, should be '<name>'" when misnamed.

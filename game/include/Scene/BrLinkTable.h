@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class BrGameAsset;
@@ -76,8 +75,11 @@ struct Link
     char const* m_NotSameAs; // another link of the holder that may not name the same object, or null
     Chain m_Chain;
     Order m_Order;
-    // The named objects stay out of play until the holder brings them in (a wave, an enemy trigger).
+    // The named objects stay out of play until the holder brings them in (a wave, an enemy trigger, a spot
+    // light).
     bool m_HidesInPlay;
+    // The holder brings them in only when it catches a hero (a spot light), which the heroes may keep from.
+    bool m_BringsInOnCatch;
     // The link tool: its row name (rows of one holder are tried in the order of their names), its
     // operation, its colour and whether the arrow points at the holder.
     char const* m_ToolRow;
@@ -127,6 +129,10 @@ Link const* FindLink(Holder const& holder, char const* name);
 NoxXMLElement* Child(NoxXMLElement const& element, Holder const& holder, size_t link);
 // The identifiers the child names, in order (a single link's 0 included).
 std::vector<int> IDs(NoxXMLElement const& child, Link const& link);
+// The identifiers the built holder reads from the child: in order, each once unless the link keeps repeats.
+std::vector<int> ReadIDs(NoxXMLElement const& child, Link const& link);
+// The identifiers in order, each once where it first stands.
+std::vector<int> WithoutRepeats(std::vector<int> ids);
 
 // Calls the function with every element of the object element that holds one identifier of a link: single
 // links and the entries of lists, as the element's row of the table places them. Links the element lacks
@@ -144,12 +150,6 @@ bool ToolMayName(Link const& link, NoxGameAsset const* target);
 std::string ChainFault(Link const& link, int owner, int target,
                        std::function<std::vector<int>(int id)> const& next,
                        std::function<std::string(int id)> const& name = nullptr);
-// What is wrong with the place of the object the owner's link names (level ID target) in the order the
-// level is played, after the link's name ("names level ID 26, whom ..."); empty when nothing is. The
-// elements are the scene's objects, the first of each level ID; describe names another one in messages.
-std::string OrderFault(Link const& link, NoxXMLElement const& owner, int target,
-                       std::unordered_map<int, NoxXMLElement const*> const& byLevelID,
-                       std::function<std::string(NoxXMLElement const&)> const& describe);
 // The kinds the link may name, as messages give them ("'Trigger' 0402Portal or 'WayPoint'").
 std::string DescribeKinds(Link const& link);
 } // namespace BrLinkTable

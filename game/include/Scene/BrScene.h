@@ -96,8 +96,11 @@ public:
 
     // The survival waves of the scene in play, when its name holds "Survie-"; null otherwise.
     BrArena* GetArena() const { return m_Arena.get(); }
-    // Makes a new arena for that scene name and reads its waves, replacing the one held.
-    void LoadArena(NoxUnicode const& name);
+    // Makes a new arena for that scene name and reads its waves, replacing the one held; a timed arena's
+    // waves are held to what the timed script reads.
+    void LoadArena(NoxUnicode const& name, bool timed = false);
+    // Whether the scene document places the script that runs its arena's waves against the clock.
+    static bool RunsTimedWaves(NoxXMLElement const* root);
 
     // The identifier table. Lookups answer the first pair added; 0 answers 0, so does an unknown ID.
     int GetLevelID(int realID) const;

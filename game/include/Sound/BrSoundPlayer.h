@@ -46,7 +46,8 @@ public:
     // A name that no Sound of "Sounds.xml" carries plays nothing. A malformed entry met before the match
     // raises BrGameAssetFileException (NoxArrayException when a Sound has no child). A sound whose file
     // cannot be played (missing, damaged, of a format the sound manager refuses) is told once on standard
-    // error, with the file and the reason, and is not tried again: play goes on without it.
+    // error, with the file and the reason, and is not tried again: play goes on without it. A sound that
+    // loaded and then failed to play is told once too, and tried again the next time.
     void PlayBrSound(NoxUnicode const& name);
     // Plays the sound once `after` has ended (at once when `after` is not playing).
     void QueueBrSound(NoxUnicode const& name, NoxUnicode const& after);
@@ -68,10 +69,12 @@ public:
 private:
     NoxXMLElement* GetSoundsRoot();
     static void ReadParams(NoxXMLElement const* sound, BrSoundParams& params);
-    void SetUnplayable(NoxUnicode const& name, NoxException const& error);
+    // Tells of a sound that failed; one whose file did not load is not tried again.
+    void TellFailure(NoxUnicode const& name, NoxException const& error);
 
     NoxFileManager* m_pFileManager;
     NoxSoundManager* m_pSoundManager;
     VolumeSource m_Volumes;
-    std::set<std::string> m_Unplayable; // sounds already told of, never tried again
+    std::set<std::string> m_Unplayable; // sounds whose file did not load, told of and never tried again
+    std::set<std::string> m_Failed;     // sounds that loaded and failed to play, already told of
 };

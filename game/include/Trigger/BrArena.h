@@ -42,7 +42,9 @@ public:
     // while it is read unless it was registered before. BrLevelException naming the file for a
     // root that is not "Arena", an arena the file lacks or one without waves, a child of the arena that is no
     // wave, or a count or value out of range; the file layer's exception for a file missing or unreadable.
-    void Load(NoxUnicode const& name);
+    // A timed arena (its scene runs the timed script) is also refused for a wave that leaves out one of the
+    // four reinforcement values, or asks for a batch from a side that brings nobody in that wave.
+    void Load(NoxUnicode const& name, bool timed = false);
     // Reads the waves of the element named after the remembered name; no such element gives no waves.
     // BrLevelException naming the file, the arena, the wave and the element for an enemy name the survival
     // scripts do not bring in, or a count that is not a whole number from 0 to MAX_COUNT.
@@ -50,7 +52,9 @@ public:
     // Reads every arena of the document as its survival scene would, raising what loading it would raise;
     // the data check's reading of the file.
     static void CheckDocument(NoxXMLElement const* root);
-    // Load again with the remembered name; nothing when there is none.
+    // Reads the arena of that name as a timed arena, raising what loading it would raise.
+    static void CheckTimedArena(NoxXMLElement const* root, NoxUnicode const& name);
+    // Load again with the remembered name and kind; nothing when there is no name.
     void Reload();
 
     NoxApplication* GetApplication() const { return m_Application; }
@@ -75,6 +79,7 @@ private:
     static NoxUnicode GetEnnemy(std::vector<NoxUnicode> const& side, int entry);
 
     NoxUnicode m_Name;
+    bool m_Timed = false;
     NoxApplication* m_Application;
     std::vector<BrArenaWave> m_Waves;
 };

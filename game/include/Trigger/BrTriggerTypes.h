@@ -12,6 +12,11 @@ bool IsTriggerType(NoxUnicode const& type);
 // The kinds a hero fires by walking into them (the level goes on when he does): every kind but the doors,
 // cranks and launchers used where they stand and the kinds that enemies or other triggers fire.
 bool IsReachedByWalking(NoxUnicode const& type);
+// World units a trigger's zone reaches on either side of its place, unless its scene file says otherwise.
+constexpr float DEFAULT_REACH = 100.0f;
+// How far the zone of a trigger whose scene file gives it this scale reaches on either side of its place in
+// play: the scale when it is a size of a street's zone, the default reach otherwise.
+float Reach(float scale);
 // Where a zone that a hero walks into lies across the walking band from low to high: its middle on the
 // band's and its reach (on either side of its place) to both edges, never less than the default zone's.
 struct BandSpan

@@ -22,6 +22,11 @@ void BrAchievement::SaveToAchievementRoot(NoxXMLElement*) {}
 
 void BrAchievement::Reset() {}
 
+std::string BrAchievement::FitStoredState(NoxXMLElement*) const
+{
+    return std::string();
+}
+
 bool BrAchievement::IsCorrectNode(NoxXMLElement const* wrapper) const
 {
     if (wrapper == nullptr || m_element[0] == '\0')

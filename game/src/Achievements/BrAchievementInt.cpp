@@ -3,6 +3,7 @@
 #include "NoxXMLElement.h"
 
 #include <climits>
+#include <string>
 
 BrAchievementInt::BrAchievementInt(BrApplication* application)
     : BrAchievement(application), m_count(0), m_reachedAt(0)
@@ -17,6 +18,16 @@ bool BrAchievementInt::IsAccomplished() const
 void BrAchievementInt::LoadFromAchievementRoot(NoxXMLElement const* wrapper)
 {
     m_count = GetCheckedElement(wrapper)->GetContent().CastToInt();
+}
+
+std::string BrAchievementInt::FitStoredState(NoxXMLElement* wrapper) const
+{
+    NoxXMLElement* element = GetCheckedElement(wrapper);
+    int const count = element->GetContent().CastToInt();
+    if (count >= 0)
+        return std::string();
+    element->SetContent(NoxUnicode(0));
+    return "held " + std::to_string(count) + ", below 0, and takes 0";
 }
 
 void BrAchievementInt::SaveToAchievementRoot(NoxXMLElement* wrapper)

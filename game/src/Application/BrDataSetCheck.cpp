@@ -1,5 +1,6 @@
 #include "BrDataSetCheck.h"
 
+#include "BrAnimationCatalogue.h"
 #include "BrCharacter.h"
 #include "BrDataElement.h"
 #include "BrHelico.h"
@@ -33,6 +34,7 @@ void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
     catch (NoxFileException const&)
     {
     }
+    BrAnimationCatalogue::CheckDocument(animations);
     BrCharacter::CheckHitFrames(characters, animations);
     // The prop catalogue, which the level editor's tools share.
     BrObstacleCatalogue::CheckDocument(BrObstacleCatalogue::GetDocument(files)->GetXMLRoot());

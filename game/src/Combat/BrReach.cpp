@@ -62,8 +62,10 @@ bool BrReach::Reaches(BrCharacter const* attacker, NoxGameAsset* object) const
             return false;
         bool const heroStruck = target->IsKind(KIND_PLAYER);
         bool const heroStriking = attacker->IsKind(KIND_PLAYER);
-        // A blow from past the view's edge could be neither seen coming nor answered.
-        if (heroStruck && !heroStriking && !BrEnemyRoster::IsWithinView(attacker))
+        // A blow from past the view's edge could be neither seen coming nor answered, nor could one on a hero
+        // whom a script holds.
+        if (heroStruck && !heroStriking &&
+            (!BrEnemyRoster::IsWithinView(attacker) || static_cast<BrPlayer*>(target)->IsHeldByScript()))
             return false;
         if (warning)
             return true;

@@ -16,6 +16,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <sstream>
 
 namespace
 {
@@ -47,6 +48,26 @@ NoxXMLElement* GetPresentChild(NoxXMLElement const* parent, unsigned int index)
 unsigned int Code(int value)
 {
     return static_cast<unsigned int>(value);
+}
+
+// A pad's defaults in action order: the left stick's sides (the vertical axis positive upwards), then the
+// A, B, X and Start buttons.
+BrControlMapInfo const s_PadDefaults[BR_ACTION_COUNT] = {
+    BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f),
+    BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f),
+    BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f),
+    BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, 1.0f),
+    BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f),
+    BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f),
+    BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_X, 1.0f),
+    BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_START, 1.0f)};
+
+std::string Describe(BrControlMapInfo const& binding)
+{
+    std::ostringstream out;
+    out << "type " << static_cast<int>(binding.m_EventType) << ", code " << binding.m_CustomData << ", value "
+        << binding.m_ValidValue;
+    return out.str();
 }
 } // namespace
 
@@ -90,6 +111,86 @@ void BrControlMap::Reset()
         if (m_Player < 2)
             binding.m_CustomData = Code(s_DefaultKeys[m_Player][action]);
     }
+}
+
+BrControlMapInfo BrControlMap::DefaultBinding(BrInputDevice device, unsigned int player, BrAction action)
+{
+    assert(IsAction(action) && "a control map has actions 0 to 7");
+    if (!IsAction(action))
+        return BrControlMapInfo();
+    if (device == DEVICE_JOYPAD1 || device == DEVICE_JOYPAD2)
+        return s_PadDefaults[action];
+    return BrControlMapInfo(NOX_EVENT_KEY_DOWN, Code(s_DefaultKeys[player < 2 ? player : 0][action]), 1.0f);
+}
+
+bool BrControlMap::SameInput(BrControlMapInfo const& a, BrControlMapInfo const& b)
+{
+    if (a.m_EventType != b.m_EventType || a.m_CustomData != b.m_CustomData)
+        return false;
+    return a.m_EventType != NOX_EVENT_JOYPAD_AXIS_MOVED || (a.m_ValidValue > 0.0f) == (b.m_ValidValue > 0.0f);
+}
+
+bool BrControlMap::IsBindable(BrControlMapInfo const& binding)
+{
+    if (!std::isfinite(binding.m_ValidValue))
+        return false;
+    unsigned int const code = binding.m_CustomData;
+    switch (binding.m_EventType)
+    {
+    case NOX_EVENT_KEY_DOWN:
+        return code != Code(NOX_KEY_ESCAPE) && code < Code(NOX_KEY_COUNT);
+    case NOX_EVENT_JOYPAD_BUTTON_DOWN:
+        return code < Code(NOX_JOYPAD_BUTTON_COUNT);
+    case NOX_EVENT_JOYPAD_AXIS_MOVED:
+        return code < Code(NOX_JOYPAD_AXIS_COUNT) && binding.m_ValidValue != 0.0f;
+    case NOX_EVENT_JOYPAD_HAT_MOVED:
+        return code < Code(NOX_HAT_POSITION_COUNT);
+    default:
+        return false;
+    }
+}
+
+std::vector<std::string> BrControlMap::FitToPlayable()
+{
+    std::vector<std::string> notes;
+    if (m_Device < 0 || m_Device >= BR_INPUT_DEVICE_COUNT)
+    {
+        notes.push_back("Device held " + std::to_string(static_cast<int>(m_Device)) +
+                        ", no device of this game, and takes " + std::to_string(DEVICE_KEYBOARD) +
+                        " (the keyboard)");
+        m_Device = DEVICE_KEYBOARD;
+    }
+    // As the controls screen binds: an input answers one action of the player at most, the first that holds
+    // it; an action that cannot keep its binding takes a default one that no other action holds.
+    std::string why[BR_ACTION_COUNT];
+    for (int a = 0; a < BR_ACTION_COUNT; ++a)
+    {
+        if (!IsBindable(m_Bindings[a]))
+            why[a] = "no input a player can bind";
+        for (int b = 0; b < a && why[a].empty(); ++b)
+            if (why[b].empty() && SameInput(m_Bindings[a], m_Bindings[b]))
+                why[a] = "the input of Action " + std::to_string(b + 1) + " too";
+    }
+    for (int a = 0; a < BR_ACTION_COUNT; ++a)
+    {
+        if (why[a].empty())
+            continue;
+        auto const held = [&](BrControlMapInfo const& binding)
+        {
+            for (int b = 0; b < BR_ACTION_COUNT; ++b)
+                if (b != a && why[b].empty() && SameInput(m_Bindings[b], binding))
+                    return true;
+            return false;
+        };
+        BrControlMapInfo binding = DefaultBinding(m_Device, m_Player, static_cast<BrAction>(a));
+        for (int d = 0; d < BR_ACTION_COUNT && held(binding); ++d)
+            binding = DefaultBinding(m_Device, m_Player, static_cast<BrAction>(d));
+        notes.push_back("Actions/Action " + std::to_string(a + 1) + " held " + Describe(m_Bindings[a]) +
+                        ", " + why[a] + ", and takes " + Describe(binding));
+        m_Bindings[a] = binding;
+        why[a].clear();
+    }
+    return notes;
 }
 
 NoxInputDevice* BrControlMap::GetDevice() const
@@ -208,7 +309,8 @@ void BrControlMap::ExportActions(NoxXMLElement* actions) const
     if (!actions || actions->GetName() != "Actions")
         throw BrGameAssetFileException("Invalid node found in ControlMaps.xml, should be 'Actions'", __FILE__,
                                        __LINE__);
-    if (actions->GetChildCount() != BR_ACTION_COUNT)
+    // What follows the eight actions (an element of another game) is left as it is.
+    if (actions->GetChildCount() < BR_ACTION_COUNT)
         throw BrGameAssetFileException("Error while exporting actions to Profiles.xml, Invalid action count",
                                        __FILE__, __LINE__);
     for (unsigned int i = 0; i < BR_ACTION_COUNT; ++i)
@@ -232,7 +334,7 @@ void BrControlMap::ImportActions(NoxXMLElement* actions)
     if (!actions || actions->GetName() != "Actions")
         throw BrGameAssetFileException("Invalid node found in Profiles.xml, should be 'Actions'", __FILE__,
                                        __LINE__);
-    if (actions->GetChildCount() != BR_ACTION_COUNT)
+    if (actions->GetChildCount() < BR_ACTION_COUNT)
         throw BrGameAssetFileException(
             "Error while importing actions from ControlMaps.xml, Invalid action count", __FILE__, __LINE__);
     for (unsigned int i = 0; i < BR_ACTION_COUNT; ++i)

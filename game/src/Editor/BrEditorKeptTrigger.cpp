@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr unsigned int kCustomValueChild = 9; // after the nine common children
+constexpr unsigned int kKeptCustomValueChild = 9; // after the nine common children
 constexpr unsigned int kDialogIDChild = 10;
 
 NoxXMLElement* TriggerElement(BrGameAsset const* asset)
@@ -16,7 +16,7 @@ NoxXMLElement* TriggerElement(BrGameAsset const* asset)
     NoxXMLElement* element = kept != nullptr ? kept->GetElement() : nullptr;
     // The reader checked every trigger's layout: the custom value follows the common children.
     if (element == nullptr || element->GetName() != BrNames::SCENE_TRIGGER ||
-        element->GetChildCount() <= kCustomValueChild)
+        element->GetChildCount() <= kKeptCustomValueChild)
         return nullptr;
     return element;
 }
@@ -46,7 +46,7 @@ float BrEditorKeptTrigger::GetCustomValue(BrGameAsset const* asset)
     if (auto const* trigger = dynamic_cast<BrTrigger const*>(asset))
         return trigger->GetCustomValue();
     NoxXMLElement const* element = TriggerElement(asset);
-    return element != nullptr ? element->GetChild(kCustomValueChild)->GetContent().CastToFloat() : 0.0f;
+    return element != nullptr ? element->GetChild(kKeptCustomValueChild)->GetContent().CastToFloat() : 0.0f;
 }
 
 void BrEditorKeptTrigger::SetCustomValue(BrGameAsset* asset, float value)
@@ -54,7 +54,7 @@ void BrEditorKeptTrigger::SetCustomValue(BrGameAsset* asset, float value)
     if (auto* trigger = dynamic_cast<BrTrigger*>(asset))
         trigger->SetCustomValue(value);
     if (NoxXMLElement* element = TriggerElement(asset))
-        element->GetChild(kCustomValueChild)->SetContent(NoxUnicode(value));
+        element->GetChild(kKeptCustomValueChild)->SetContent(NoxUnicode(value));
 }
 
 NoxUnicode BrEditorKeptTrigger::GetDialogID(BrGameAsset const* asset)

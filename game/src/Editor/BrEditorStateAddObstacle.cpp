@@ -15,7 +15,7 @@
 
 namespace
 {
-char const* const kAnimationsFile = "Animations.xml";
+char const* const kObstacleAnimationsFile = "Animations.xml";
 } // namespace
 
 BrEditorStateAddObstacle::BrEditorStateAddObstacle(BrEditor* editor, NoxVector2D const& position)
@@ -36,7 +36,8 @@ std::vector<NoxUnicode> BrEditorStateAddObstacle::ListNames() const
     std::vector<NoxUnicode> animations;
     try
     {
-        animations = ReadEntryNames(GetEditor()->GetEngine()->GetFileManager(), kAnimationsFile, "Name");
+        animations =
+            ReadEntryNames(GetEditor()->GetEngine()->GetFileManager(), kObstacleAnimationsFile, "Name");
     }
     catch (NoxFileException const&)
     {

@@ -15,6 +15,7 @@
 #include "BrSteeringBehaviorObstacleAvoidance.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringBehaviorRunAway.h"
+#include "BrSteeringSeparation.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxGameAssetState.h"
@@ -29,7 +30,7 @@
 namespace
 {
 // Every live enemy. No fixed limit: scripts that ask whether all enemies are down see every one.
-std::vector<BrEnemy*>& Instances()
+std::vector<BrEnemy*>& EnemyInstances()
 {
     static std::vector<BrEnemy*> instances;
     return instances;
@@ -58,12 +59,12 @@ BrEnemy::BrEnemy()
       m_iMaxAIMode(0), m_KOSent(false)
 {
     AddKinds(KIND);
-    Instances().push_back(this);
+    EnemyInstances().push_back(this);
 }
 
 BrEnemy::~BrEnemy()
 {
-    std::vector<BrEnemy*>& instances = Instances();
+    std::vector<BrEnemy*>& instances = EnemyInstances();
     auto found = std::find(instances.begin(), instances.end(), this);
     if (found != instances.end())
     {
@@ -80,7 +81,7 @@ BrEnemy::~BrEnemy()
 
 std::vector<BrEnemy*> const& BrEnemy::GetInstances()
 {
-    return Instances();
+    return EnemyInstances();
 }
 
 void BrEnemy::Create(BrEnemyDesc* desc)
@@ -102,6 +103,11 @@ void BrEnemy::Update(float dt)
     if (m_bTargetAcquisitionEnabled)
         UpdateTargetAcquisition(dt);
     m_pAIStateMachine->Update(dt);
+}
+
+NoxVector3D BrEnemy::ComputeSteeringForce()
+{
+    return BrCharacter::ComputeSteeringForce() + BrSteeringSeparation::Compute(*this);
 }
 
 void BrEnemy::PrefetchUpdateData(unsigned int depth) const

@@ -22,7 +22,7 @@ namespace
 {
 // Not owned; a prop enters in its constructor and leaves in its destructor. The table grows as needed,
 // so no prop stays out of reach of the scripts.
-NoxTObjectArray<BrObstacle*>& Instances()
+NoxTObjectArray<BrObstacle*>& ObstacleInstances()
 {
     static NoxTObjectArray<BrObstacle*> instances;
     return instances;
@@ -37,13 +37,13 @@ BrObstacle::BrObstacle()
 {
     AddKinds(KIND);
     unsigned int index = 0;
-    if (!Instances().Find(this, index))
-        Instances().Add(this);
+    if (!ObstacleInstances().Find(this, index))
+        ObstacleInstances().Add(this);
 }
 
 BrObstacle::~BrObstacle()
 {
-    NoxTObjectArray<BrObstacle*>& instances = Instances();
+    NoxTObjectArray<BrObstacle*>& instances = ObstacleInstances();
     unsigned int index = 0;
     if (instances.Find(this, index))
     {
@@ -149,7 +149,7 @@ bool BrObstacle::IsSpawnOnKO(int id) const
 
 NoxTObjectArray<BrObstacle*> const& BrObstacle::GetInstances()
 {
-    return Instances();
+    return ObstacleInstances();
 }
 
 bool BrObstacle::RegisterObstacles(char const* type, BrObstacle** out, unsigned int capacity,
@@ -158,7 +158,7 @@ bool BrObstacle::RegisterObstacles(char const* type, BrObstacle** out, unsigned 
     count = 0;
     if (type == nullptr || type[0] == '\0' || out == nullptr || capacity == 0)
         return false;
-    NoxTObjectArray<BrObstacle*> const& instances = Instances();
+    NoxTObjectArray<BrObstacle*> const& instances = ObstacleInstances();
     for (unsigned int i = 0; i < instances.GetSize(); ++i)
     {
         if (!(instances[i]->GetType() == type))

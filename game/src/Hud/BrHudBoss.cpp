@@ -7,7 +7,7 @@
 
 namespace
 {
-NoxVector3D const kFramePosition(-60.0f, -440.0f, -0.3f);
+NoxVector3D const kBossFramePosition(-60.0f, -440.0f, -0.3f);
 NoxVector3D const kGaugeOffset(38.0f, -32.0f, 0.0f);
 } // namespace
 
@@ -30,8 +30,8 @@ void BrHudBoss::Create(BrHudBossDesc* desc)
     m_pLifeBar = CreateLifeBarGameAsset(BrNames::Hud::SPRITE_BOSS_LIFE);
     m_bGaugeMade = true;
     AddChild(m_pLifeBar);
-    m_pBackground->SetPosition(kFramePosition);
-    m_pLifeBar->SetPosition(kFramePosition + kGaugeOffset);
+    m_pBackground->SetPosition(kBossFramePosition);
+    m_pLifeBar->SetPosition(kBossFramePosition + kGaugeOffset);
     m_uFlags |= FLAG_VISIBILITY;
 }
 

@@ -1,5 +1,6 @@
 #include "BrHudDialog.h"
 
+#include "BrBindingText.h"
 #include "BrCharacter.h"
 #include "BrControlMap.h"
 #include "BrLocKit.h"
@@ -31,6 +32,12 @@ NoxVector3D const kLabelPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-250.
 // From each label to what ends its line: the box's right border for the first panel, the second's
 // portrait for the second.
 float const kLineWidths[BrHudDialog::PANEL_COUNT] = {705.0f, 670.0f}; // HUD units
+// The keys' line: in the text's column at the foot of the lowest panel shown, smaller than the lines.
+NoxVector3D const kKeysPositions[BrHudDialog::PANEL_COUNT] = {NoxVector3D(-250.0f, 30.0f, 0.0f),
+                                                              NoxVector3D(-425.0f, -210.0f, 0.0f)};
+constexpr float kLineSize = 0.7f;
+constexpr float kKeysSize = 0.6f;
+constexpr char const* kKeysText = "LOC01562"; // names the key that goes on
 
 char16_t UnitAt(NoxUnicode const& text, unsigned int index)
 {
@@ -40,8 +47,8 @@ char16_t UnitAt(NoxUnicode const& text, unsigned int index)
 } // namespace
 
 BrHudDialog::BrHudDialog()
-    : m_apHeads{}, m_abPortraits{}, m_apTextLabels{}, m_afTypingCarry{}, m_pFont(nullptr), m_afHoldTimes{},
-      m_fHideTime(0.0f), m_pBackground(nullptr)
+    : m_apHeads{}, m_abPortraits{}, m_apTextLabels{}, m_pKeysLabel(nullptr), m_afTypingCarry{},
+      m_pFont(nullptr), m_afHoldTimes{}, m_fHideTime(0.0f), m_pBackground(nullptr), m_bKept(false)
 {
 }
 
@@ -62,20 +69,24 @@ void BrHudDialog::Create(BrHudDialogDesc* desc)
         AddChild(m_apHeads[i]);
     }
     m_pFont = GetWorld().BubbleFont();
-    for (unsigned int i = 0; i < PANEL_COUNT; ++i)
+    auto const makeLabel = [this, manager](char const* type, NoxVector3D const& position, float size)
     {
         NoxLabelDesc label;
-        label.m_Type = BrNames::Hud::TYPE_DIALOG_LABEL;
-        label.m_Position = kLabelPositions[i];
+        label.m_Type = type;
+        label.m_Position = position;
         label.m_Render = false;
         label.m_Font = m_pFont;
         label.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
         label.m_Align = static_cast<NoxFontAlign>(0);
-        label.m_FontSizeCoef = 0.7f;
+        label.m_FontSizeCoef = size;
         label.m_FontColor = NoxColor(1.0f, 1.0f, 1.0f, 1.0f);
-        m_apTextLabels[i] = manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&label);
-        AddChild(m_apTextLabels[i]);
-    }
+        NoxLabel* made = manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&label);
+        AddChild(made);
+        return made;
+    };
+    for (unsigned int i = 0; i < PANEL_COUNT; ++i)
+        m_apTextLabels[i] = makeLabel(BrNames::Hud::TYPE_DIALOG_LABEL, kLabelPositions[i], kLineSize);
+    m_pKeysLabel = makeLabel(BrNames::Hud::TYPE_DIALOG_KEYS, kKeysPositions[PANEL_COUNT - 1], kKeysSize);
     NoxApplication* engine = GetEngine();
     if (engine != nullptr && engine->GetInputManager() != nullptr)
         engine->GetInputManager()->AddListner(this);
@@ -152,17 +163,38 @@ BrPlayer* BrHudDialog::GetPlayerInCharge() const
     return nullptr;
 }
 
-NoxInputDevice* BrHudDialog::GetDeviceInCharge() const
+BrControlMap const* BrHudDialog::GetMapInCharge() const
 {
-    BrWorld const& world = GetWorld();
     BrPlayer* player = GetPlayerInCharge();
     BrControlMap const* map = player != nullptr ? player->GetControlMap() : nullptr;
     if (map == nullptr)
     {
-        BrProfile* profile = world.CurrentProfile();
+        BrProfile* profile = GetWorld().CurrentProfile();
         map = profile != nullptr ? profile->GetControlMap(0) : nullptr;
     }
-    return map != nullptr ? world.InputDevice(map->GetInputDevice()) : nullptr;
+    return map;
+}
+
+NoxInputDevice* BrHudDialog::GetDeviceInCharge() const
+{
+    BrControlMap const* map = GetMapInCharge();
+    return map != nullptr ? GetWorld().InputDevice(map->GetInputDevice()) : nullptr;
+}
+
+void BrHudDialog::ShowKeys()
+{
+    BrLocKit const* kit = GetWorld().LocKit();
+    BrControlMap const* map = GetMapInCharge();
+    NoxUnicode text;
+    if (kit != nullptr && map != nullptr)
+    {
+        NoxUnicode const key = BrBindingText(kit, ACTION_USE, map->GetControlMapInfo(ACTION_USE));
+        if (text.WNPrintf(64, kit->GetText(NoxUnicode(kKeysText)), key) == nullptr)
+            text = NoxUnicode();
+    }
+    m_pKeysLabel->SetText(text);
+    bool const upperOnly = m_Speakers[0].Length() != 0 && m_Speakers[1].Length() == 0;
+    m_pKeysLabel->SetPosition(kKeysPositions[upperOnly ? 0 : 1]);
 }
 
 // The box follows whoever is in charge: when player 1 is out, player 2's device confirms.
@@ -191,6 +223,7 @@ void BrHudDialog::SetDialog(unsigned int panel, NoxUnicode const& speaker, NoxUn
         ShowBackground();
     }
     ListenToPlayerInCharge();
+    ShowKeys();
     m_fHideTime = 0.0f;
     SetRender(true, true);
     RefreshDialogs();
@@ -227,6 +260,20 @@ bool BrHudDialog::IsShowing() const
     return IsTyping() || m_fHideTime > 0.0f;
 }
 
+void BrHudDialog::KeepShown(bool keep)
+{
+    bool const was = m_bKept;
+    m_bKept = keep;
+    if (was && !keep && GetRender() && !IsTyping())
+        StartHiding();
+}
+
+void BrHudDialog::StartHiding()
+{
+    if (!m_bKept && m_fHideTime <= 0.0f)
+        m_fHideTime = HIDE_TIME;
+}
+
 bool BrHudDialog::StepPanel(unsigned int i, float dt)
 {
     bool typed = false;
@@ -254,7 +301,7 @@ bool BrHudDialog::StepPanel(unsigned int i, float dt)
     else if (m_afHoldTimes[i] > 0.0f)
     {
         m_afHoldTimes[i] -= dt;
-        if (!IsTyping())
+        if (!IsTyping() && !m_bKept)
             m_fHideTime = HIDE_TIME;
     }
     return typed;
@@ -292,8 +339,8 @@ void BrHudDialog::ConfirmPanel(unsigned int i)
         return;
     }
     m_afHoldTimes[i] = 0.0f;
-    if (!IsTyping() && m_fHideTime <= 0.0f)
-        m_fHideTime = HIDE_TIME;
+    if (!IsTyping())
+        StartHiding();
 }
 
 void BrHudDialog::ProcessInputEvent(NoxInputEvent const& event)
@@ -322,6 +369,7 @@ void BrHudDialog::Clear()
         m_FullTexts[i] = NoxUnicode();
         m_afHoldTimes[i] = 0.0f;
     }
+    m_bKept = false;
     ShowBackground();
     RefreshDialogs();
 }

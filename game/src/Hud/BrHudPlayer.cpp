@@ -1,7 +1,9 @@
 #include "BrHudPlayer.h"
 
 #include "BrGameConstants.h"
+#include "BrGameTexts.h"
 #include "BrHudGauge.h"
+#include "BrLocKit.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
@@ -9,7 +11,6 @@
 #include "NoxApplication.h"
 #include "NoxCamera.h"
 #include "NoxGameAssetManager.h"
-#include "BrLocKit.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
 
@@ -129,7 +130,10 @@ void BrHudPlayer::ShowStaminaWord()
     if (m_pStaminaLabel == nullptr || kit == nullptr || static_cast<int>(kit->GetCurrentLanguage()) == m_StaminaLanguage)
         return;
     m_StaminaLanguage = static_cast<int>(kit->GetCurrentLanguage());
-    NoxUnicode const& word = kit->GetText(NoxUnicode(kStaminaWord));
+    NoxUnicode word = kit->GetText(NoxUnicode(kStaminaWord));
+    // The panel holds one short line: a longer word (the data check refuses it) is cut to it.
+    if (word.Length() > BrGameTexts::MAX_HUD_LINE)
+        word.SubUnicode(word, 0, BrGameTexts::MAX_HUD_LINE);
     if (m_pStaminaLabel->GetText() != word)
         m_pStaminaLabel->SetText(word);
 }

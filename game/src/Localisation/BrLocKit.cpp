@@ -2,6 +2,7 @@
 
 #include "BrDataElement.h"
 #include "BrGameAssetFileException.h"
+#include "BrGameTexts.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
@@ -41,6 +42,19 @@ void BrLocKit::SetCurrentLanguage(BrLanguage language)
     if (!fileName || !m_pFileManager)
         return;
     NoxXMLFile* document = BrDataElement::GetDocument(m_pFileManager, fileName);
+    // No place shows more than the longest text the game has room for: one past it (the data check refuses
+    // it) is cut there, so that a broken file cannot stall every frame that draws it.
+    if (NoxXMLElement* root = document->GetXMLRoot())
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            NoxXMLElement* entry = root->GetChild(i);
+            if (entry->GetChildCount() < 2 ||
+                entry->GetChild(1)->GetContent().Length() <= BrGameTexts::MAX_TEXT)
+                continue;
+            NoxUnicode cut;
+            entry->GetChild(1)->GetContent().SubUnicode(cut, 0, BrGameTexts::MAX_TEXT);
+            entry->GetChild(1)->SetContent(cut);
+        }
     m_pLanguageFile = document;
     m_CurrentLanguage = language;
 }

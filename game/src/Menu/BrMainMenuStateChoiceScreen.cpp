@@ -16,18 +16,18 @@ namespace
 NoxVector3D const kChoiceStep(50.0f, -122.0f, 0.0f);
 NoxVector3D const kBackPosition(-832.0f, -430.0f, -0.1f);
 NoxVector3D const kTitlePosition(-800.0f, 460.0f, -0.1f);
-NoxVector3D const kFramePosition(470.0f, -30.0f, -0.1f);
+NoxVector3D const kChoiceFramePosition(470.0f, -30.0f, -0.1f);
 float const kCursorX = 500.0f;          // HUD units
 float const kFrameHalfWidth = 450.0f;   // HUD units: the description frame's picture is 900 wide
 float const kDescriptionMargin = 40.0f; // HUD units between the frame's borders and the text
-float const kDescriptionRight = kFramePosition.GetX() + kFrameHalfWidth - kDescriptionMargin;
+float const kDescriptionRight = kChoiceFramePosition.GetX() + kFrameHalfWidth - kDescriptionMargin;
 } // namespace
 
 NoxVector3D BrMainMenuStateChoiceScreen::DescriptionPosition(NoxFont const* font, float sizeCoef)
 {
     // A left-aligned glyph reaches its half cell left of the pen.
     float const halfGlyph = font != nullptr ? font->GetRealSymbolWidth() * sizeCoef : 0.0f;
-    return NoxVector3D(kFramePosition.GetX() - kFrameHalfWidth + kDescriptionMargin + halfGlyph, 160.0f,
+    return NoxVector3D(kChoiceFramePosition.GetX() - kFrameHalfWidth + kDescriptionMargin + halfGlyph, 160.0f,
                        -0.1f);
 }
 
@@ -51,7 +51,7 @@ void BrMainMenuStateChoiceScreen::Enter()
               m_Layout.m_TitleAlign, 0.5f, kTitlePosition, application->GetOrangeFont());
     if (m_Layout.m_FrameType != nullptr)
         ShowPicture(m_pFrame, m_Layout.m_FrameType, BrNames::SetupScreens::ANIM_DESCRIPTION_BOX,
-                    kFramePosition);
+                    kChoiceFramePosition);
     ShowDescriptionWidgets();
 
     NoxVector3D position = m_Layout.m_FirstButton;

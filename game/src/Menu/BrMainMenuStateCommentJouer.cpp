@@ -27,7 +27,7 @@ namespace
 {
 NoxVector3D const kCommentJouerPageTitle(0.0f, 285.0f, -0.1f);
 // The page's text is broken into lines that keep inside the 1120-unit box, with a margin on each side.
-constexpr float kTextSize = 0.5f;
+constexpr float kHelpTextSize = 0.5f;
 constexpr float kTextWidth = 1000.0f;
 
 // The actions each page speaks of, whose keys it names; -1 ends a page's list.
@@ -89,7 +89,7 @@ void Help::Enter()
         if (m_pPageTexts[k] == nullptr)
             m_pPageTexts[k] = BrMenuScreenParts::MakeLabel(
                 *this, OptionNames::TYPE_HELP_TEXT, NoxUnicode("Line"), application->GetZedoVavidOvarFont(),
-                kTextSize, white, NoxVector3D(0.0f, 100.0f, -0.1f));
+                kHelpTextSize, white, NoxVector3D(0.0f, 100.0f, -0.1f));
         BrMenuScreenParts::Show(*this, m_pPageTitles[k]);
         BrMenuScreenParts::Show(*this, m_pPageTexts[k]);
     }
@@ -110,7 +110,7 @@ void Help::SetupTxts()
             m_pPageTitles[k]->SetText(GetLoc(m_titles_decl[k]));
         if (m_pPageTexts[k] != nullptr)
             m_pPageTexts[k]->SetText(BrMenuScreenParts::WrapToWidth(
-                GetPageWords(k), m_pPageTexts[k]->GetFont(), kTextSize, kTextWidth));
+                GetPageWords(k), m_pPageTexts[k]->GetFont(), kHelpTextSize, kTextWidth));
     }
 }
 
@@ -150,7 +150,7 @@ NoxUnicode Help::GetPageWords(unsigned int page) const
         if (label == nullptr)
             return true;
         NoxUnicode const wrapped =
-            BrMenuScreenParts::WrapToWidth(line, label->GetFont(), kTextSize, kTextWidth);
+            BrMenuScreenParts::WrapToWidth(line, label->GetFont(), kHelpTextSize, kTextWidth);
         return wrapped.ToUTF8().find('\n') == std::string::npos;
     };
     NoxUnicode keys;

@@ -94,8 +94,7 @@ void BrMainMenuStateContinueScreen::Enter()
                   kContinueAnchor + NoxVector3D(300.0f, -50.0f, -0.1f));
     m_NoButton = NoxGameAssetHandle(no);
     m_Focus.SetButtons({yes, no});
-    // Yes on the left, no on the right: each direction lights the answer on its side. Going on is the
-    // safe answer, which a confirm with nothing lit gives.
+    // Yes on the left, no on the right: each direction lights the answer on its side.
     m_Focus.SetRow(true);
     m_Focus.SetDefault(yes);
 }
@@ -105,6 +104,9 @@ void BrMainMenuStateContinueScreen::ProcessInputEvent(NoxInputEvent const& event
     BrApplication* application = GetApplication();
     if (GetMenu() == nullptr || GetMenu()->IsChangingScreen() || (application != nullptr && application->IsFading()) ||
         GetTimeInScreen() < KEYS_WAIT)
+        return;
+    // A confirm gives the lit answer only: a player tapping on from the fight has lit none.
+    if (m_Focus.GetFocused() == nullptr && BrMenuFocus::IsConfirm(*this, event))
         return;
     m_Focus.ProcessInputEvent(*this, event);
 }

@@ -83,14 +83,6 @@ BrControlMapInfo AxisBinding(BrAction action, NoxJoypadAxis moved)
     return BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, left ? row.leftAxis : row.otherAxis,
                             left ? row.leftValue : row.otherValue);
 }
-
-// Whether two bindings answer the same key, button, hat position or stick side.
-bool SameInput(BrControlMapInfo const& a, BrControlMapInfo const& b)
-{
-    if (a.m_EventType != b.m_EventType || a.m_CustomData != b.m_CustomData)
-        return false;
-    return a.m_EventType != NOX_EVENT_JOYPAD_AXIS_MOVED || (a.m_ValidValue > 0.0f) == (b.m_ValidValue > 0.0f);
-}
 } // namespace
 
 ControlsScreen::CaptureResult ControlsScreen::Capture(BrAction action, NoxInputEvent const& event)
@@ -150,28 +142,20 @@ ControlsScreen::CaptureResult ControlsScreen::Capture(BrAction action, NoxInputE
 
 BrControlMapInfo ControlsScreen::GetDefaultBinding(BrInputDevice device, BrAction action)
 {
-    // By action, a pad's binding and the keyboard's.
-    static BrControlMapInfo const defaults[BR_ACTION_COUNT][2] = {
-        {BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, 1.0f),
-         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_UP, 1.0f)},
-        {BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_Y, -1.0f),
-         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, -1.0f)},
-        {BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f),
-         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_LEFT, -1.0f)},
-        {BrControlMapInfo(NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, 1.0f),
-         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_RIGHT, 1.0f)},
-        {BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f),
-         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_J, 1.0f)},
-        {BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_B, 1.0f),
-         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f)},
-        {BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_X, 1.0f),
-         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_L, 1.0f)},
-        {BrControlMapInfo(NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_START, 1.0f),
-         BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_RETURN, 1.0f)}};
+    // The keyboard's here are the same for both players, unlike a new profile's; a pad's are a new profile's.
+    static BrControlMapInfo const keys[BR_ACTION_COUNT] = {
+        BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_UP, 1.0f),
+        BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_DOWN, -1.0f),
+        BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_LEFT, -1.0f),
+        BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_RIGHT, 1.0f),
+        BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_J, 1.0f),
+        BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_K, 1.0f),
+        BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_L, 1.0f),
+        BrControlMapInfo(NOX_EVENT_KEY_DOWN, NOX_KEY_RETURN, 1.0f)};
     bool const pad = device == DEVICE_JOYPAD1 || device == DEVICE_JOYPAD2;
     if (action < 0 || action >= BR_ACTION_COUNT || (!pad && device != DEVICE_KEYBOARD))
         return BrControlMapInfo(static_cast<NoxInputEventType>(10), 0, 0.0f);
-    return defaults[action][pad ? 0 : 1];
+    return pad ? BrControlMap::DefaultBinding(device, 0, action) : keys[action];
 }
 
 int ControlsScreen::Bind(BrControlMap& map, BrAction action, BrControlMapInfo const& binding)
@@ -179,7 +163,7 @@ int ControlsScreen::Bind(BrControlMap& map, BrAction action, BrControlMapInfo co
     BrControlMapInfo const before = map.GetControlMapInfo(action);
     int other = NO_CAPTURE;
     for (int a = 0; a < BR_ACTION_COUNT && other == NO_CAPTURE; ++a)
-        if (a != action && SameInput(map.GetControlMapInfo(static_cast<BrAction>(a)), binding))
+        if (a != action && BrControlMap::SameInput(map.GetControlMapInfo(static_cast<BrAction>(a)), binding))
             other = a;
     map.SetControlMapInfo(action, binding.m_EventType, binding.m_CustomData, binding.m_ValidValue);
     if (other != NO_CAPTURE)

@@ -19,7 +19,8 @@ BrMainMenuStateChoiceScreen::Layout const kDifficultyLayout = {SetupNames::TYPE_
                                                                SetupNames::TYPE_DIFFICULTY_FRAME,
                                                                SetupNames::TYPE_MODE_CURSOR,
                                                                NoxVector3D(-420.0f, 140.0f, -0.1f)};
-char const* const kDescriptions[DIFFICULTY_COUNT] = {"LOC01226", "LOC01227", "LOC01228", "LOC01229"};
+char const* const kDifficultyDescriptions[DIFFICULTY_COUNT] = {"LOC01226", "LOC01227", "LOC01228",
+                                                               "LOC01229"};
 } // namespace
 
 BrMainMenuStateDifficultySelectScreen::BrMainMenuStateDifficultySelectScreen(BrMainMenu* menu, int priority)
@@ -42,7 +43,7 @@ void BrMainMenuStateDifficultySelectScreen::ShowDescriptionWidgets()
         if (m_pDescriptions[i] == nullptr)
             continue;
         m_pDescriptions[i]->SetPosition(DescriptionPosition(m_pDescriptions[i]->GetFont(), 0.5f));
-        SetDescription(m_pDescriptions[i], GetLoc(kDescriptions[i]));
+        SetDescription(m_pDescriptions[i], GetLoc(kDifficultyDescriptions[i]));
     }
 }
 

@@ -1,11 +1,6 @@
 #include "BrMainMenuStateDropInScreen.h"
 
 #include "BrApplication.h"
-#include "BrCharacterStateCoop.h"
-#include "BrCharacterStateFall.h"
-#include "BrCharacterStateKO.h"
-#include "BrCharacterStateSpecial.h"
-#include "BrCharacterStateWakeUp.h"
 #include "BrControlMap.h"
 #include "BrGameAsset.h"
 #include "BrMainMenu.h"
@@ -105,22 +100,6 @@ void BrMainMenuStateDropInScreen::BackToPlay()
         GetMenu()->ChangeScreen(new BrMainMenuStateIdle(GetMainMenu()), RETURN_FADE_SPEED);
 }
 
-namespace
-{
-// A move of the hero's own that takes his controls away while it runs and gives them back after it: a fall,
-// a knock-out, getting up, a special, a joint attack.
-bool HeldByOwnMove(BrPlayer* hero)
-{
-    NoxTState<NoxGameAsset>* state =
-        hero->GetStateMachine() != nullptr ? hero->GetStateMachine()->GetCurrentState() : nullptr;
-    return dynamic_cast<BrCharacterStateFall*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateKO*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateWakeUp*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateSpecial*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateCoop*>(state) != nullptr;
-}
-} // namespace
-
 void BrMainMenuStateDropInScreen::Join()
 {
     BrApplication* application = GetApplication();
@@ -137,7 +116,7 @@ void BrMainMenuStateDropInScreen::Join()
         second->OnActivated();
         // Held with the first while the story holds the players (a script gives both their controls back);
         // not while only the first's own move holds him, which gives back his controls alone.
-        second->SetEnableControls(first->GetEnableControls() || HeldByOwnMove(first));
+        second->SetEnableControls(first->GetEnableControls() || first->IsHeldByOwnMove());
         second->SetPosition(first->GetPosition() + NoxVector3D(50.0f, 0.0f, 0.0f));
         // Beside a first player at the screen's edge he would join half out of sight.
         second->PutInView();

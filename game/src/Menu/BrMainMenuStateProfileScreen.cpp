@@ -34,9 +34,34 @@ NoxColor const kNoticeColour(1.0f, 0.85f, 0.4f, 1.0f);
 char const* const kNoProfileKey = "LOC01540";
 char const* const kEmptyNameKey = "LOC01541";
 char const* const kUnreadableKey = "LOC40010";
+char const* const kNotSavedKey = "LOC40011";    // takes the reason
+char const* const kOtherReasonKey = "LOC40015"; // takes the system's words
 float const kNoProfileY = 40.0f;  // the middle of the empty list
 float const kEmptyNameY = -70.0f; // between the name field and Confirm
+float const kNotSavedY = -150.0f; // under the fifth slot
 float const kNoticeWidth = 1000.0f;
+unsigned int const kNotSavedMaximum = 400; // characters
+
+// Why a profile could not be saved, in the player's words.
+NoxUnicode NotSavedReason(BrMainMenuState const& screen)
+{
+    switch (BrProfilesFile::GetLastWriteFailure())
+    {
+    case BrProfilesFile::WriteFailure::FolderUnwritable:
+        return screen.GetLoc("LOC40012");
+    case BrProfilesFile::WriteFailure::DiskFull:
+        return screen.GetLoc("LOC40013");
+    case BrProfilesFile::WriteFailure::UnreadableKept:
+        return screen.GetLoc("LOC40014");
+    default:
+    {
+        NoxUnicode reason;
+        reason.WNPrintf(kNotSavedMaximum, screen.GetLoc(kOtherReasonKey),
+                        BrProfilesFile::GetLastWriteError());
+        return reason;
+    }
+    }
+}
 
 BrMainMenuStateProfileScreen* ProfileScreenOf(void* data)
 {
@@ -243,6 +268,7 @@ void BrMainMenuStateProfileScreen::Enter()
     m_Focus.SetWidgets(order);
     m_bCreatingProfile = false;
     m_bAskingDelete = false;
+    m_NotSaved = NoxUnicode();
     ShowProfileSelection(true);
     AskDelete(false);
     ShowNoProfileHint();
@@ -398,8 +424,10 @@ void BrMainMenuStateProfileScreen::ShowNoProfileHint()
     bool const none = !quiet && application->GetActiveProfileCount() == 0;
     // The hint says to choose Create: with nothing lit, the keys start there.
     m_Focus.SetDefault(none ? m_pCreateButton : nullptr);
+    if (!quiet && m_NotSaved.Length() > 0)
+        ShowNoticeText(m_NotSaved, kNotSavedY);
     // At the start, the player hears that the saved profiles could not be read (the file was kept aside).
-    if (!quiet && g_b_first_menu_display && BrProfilesFile::WasUnreadable())
+    else if (!quiet && g_b_first_menu_display && BrProfilesFile::WasUnreadable())
         ShowNoticeText(none ? GetLoc(kUnreadableKey) + NoxUnicode(" ") + GetLoc(kNoProfileKey) : GetLoc(kUnreadableKey),
                        kNoProfileY);
     else if (none)
@@ -429,6 +457,8 @@ void BrMainMenuStateProfileScreen::ConfirmDelete()
     if (profile == nullptr || profile->GetName().Length() == 0)
         return;
     application->DeleteCurrentProfile();
+    // Whatever was not saved before is now, or is told again by the next profile made.
+    m_NotSaved = NoxUnicode();
     ResetProfileLabels();
     OnDeletedProfile();
 }
@@ -468,8 +498,13 @@ bool BrMainMenuStateProfileScreen::CreateProfile()
     unsigned int const slot = application->GetActiveProfileCount();
     if (!IsAcceptedName(name, GetPrompt()) || slot >= application->GetProfileCount())
         return false;
+    unsigned long const writes = BrProfilesFile::GetWriteCount();
     application->GetProfile(slot)->Activate(name);
     application->SetCurrentProfile(slot);
+    // A profile the file did not take is played with all the same, and the player hears it will not last.
+    m_NotSaved = NoxUnicode();
+    if (BrProfilesFile::GetWriteCount() == writes)
+        m_NotSaved.WNPrintf(kNotSavedMaximum, GetLoc(kNotSavedKey), NotSavedReason(*this));
     ResetProfileLabels();
     return true;
 }

@@ -20,7 +20,7 @@ namespace
 NoxColor const kScoresWhite(1.0f, 1.0f, 1.0f, 1.0f);
 NoxVector3D const kBase(-750.0f, 290.0f, 0.0f);
 NoxVector3D const kColumnStep(400.0f, 0.0f, 0.0f);
-NoxVector3D const kRowStep(0.0f, -65.0f, 0.0f);
+NoxVector3D const kScoresRowStep(0.0f, -65.0f, 0.0f);
 NoxVector3D const kSelector(590.0f, 360.0f, -0.1f); // the fourth column title before its raise
 
 ScoresScreen* ScoresOf(void* data)
@@ -113,7 +113,7 @@ void ScoresScreen::Enter()
                                                     application->GetZedoVavidOvarFont(), 0.4f, kScoresWhite,
                                                     kBase + NoxVector3D(140.0f, 0.0f, -0.1f) +
                                                         kColumnStep * static_cast<float>(c) +
-                                                        kRowStep * static_cast<float>(r + 1));
+                                                        kScoresRowStep * static_cast<float>(r + 1));
             }
             BrMenuScreenParts::Show(*this, cell);
         }

@@ -77,15 +77,7 @@ void BrMainMenuStateStoryScreen::Enter()
             Hide(*this, label);
     }
 
-    if (GetPrompt() == nullptr && application != nullptr)
-        m_Prompt = NoxGameAssetHandle(
-            MakeLabel(*this, Names::TYPE_STORY_PROMPT, NoxUnicode(), application->GetZedoVavidOvarFont(),
-                      0.4f, NoxColor(0.8f, 0.8f, 0.8f, 1.0f), NoxVector3D(0.0f, PROMPT_Y, -0.1f)));
-    if (NoxLabel* prompt = GetPrompt())
-    {
-        prompt->SetText(GetLoc(Names::LOC_STORY_PROMPT));
-        Show(*this, prompt);
-    }
+    ShowGoOnPrompt(*this, m_Prompt);
 }
 
 void BrMainMenuStateStoryScreen::Update(float dt)
@@ -106,7 +98,7 @@ void BrMainMenuStateStoryScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
     if (GetMenu() == nullptr || !GetMenu()->GetActivated())
         return;
-    if (!IsEscapeDown(event) && !IsActionInEvent(*this, 0, ACTION_START, event))
+    if (!IsGoOnPress(*this, 0, event))
         return;
     GetMenu()->ChangeScreen(new BrMainMenuStateLoadingScreen(GetMainMenu(), 0, 0, true, false), 1.0f);
 }

@@ -33,6 +33,11 @@ NoxLabel* BrMainMenuStateTextScreen::GetLabel() const
     return m_Label.GetAs<NoxLabel>();
 }
 
+NoxLabel* BrMainMenuStateTextScreen::GetPrompt() const
+{
+    return m_Prompt.GetAs<NoxLabel>();
+}
+
 void BrMainMenuStateTextScreen::SetState(unsigned int state)
 {
     if (state > STATE_SWITCH_MENU_PAGE || state == m_State)
@@ -46,10 +51,14 @@ void BrMainMenuStateTextScreen::SetState(unsigned int state)
         m_Alpha = 0.0f;
         break;
     case STATE_WAIT_VALIDATION:
-        // The fade-out is made ready while the screen waits.
+        // The fade-out is made ready while the screen waits, and the keys that go on are named.
         m_FadeMode = FADE_OUT;
         m_FadeSpeed = kTextScreenFadeSpeed;
         m_Alpha = 1.0f;
+        ShowGoOnPrompt(*this, m_Prompt);
+        break;
+    case STATE_FADE_OUT:
+        Hide(*this, GetPrompt());
         break;
     case STATE_SWITCH_MENU_PAGE:
         if (GetMenu() != nullptr)
@@ -137,6 +146,8 @@ void BrMainMenuStateTextScreen::ProcessInputEvent(NoxInputEvent const& event)
         }
     if (player == nullptr || player->GetPlayerIndex() == ~0u)
         return;
-    if (IsActionInEvent(*this, player->GetPlayerIndex(), ACTION_USE, event))
+    // The confirm action, and the keys the prompt names as the story's does.
+    unsigned int const index = player->GetPlayerIndex();
+    if (IsActionInEvent(*this, index, ACTION_USE, event) || IsGoOnPress(*this, index, event))
         SetState(STATE_FADE_OUT);
 }

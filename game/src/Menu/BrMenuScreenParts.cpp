@@ -203,6 +203,28 @@ void SetClickableText(NoxLabel* label, NoxUnicode const& text)
     mesh->BuildBoundingVolumes();
 }
 
+NoxLabel* ShowGoOnPrompt(BrMainMenuState& screen, NoxGameAssetHandle& prompt)
+{
+    BrApplication* application = screen.GetApplication();
+    if (prompt.Get() == nullptr && application != nullptr)
+        prompt = NoxGameAssetHandle(MakeLabel(screen, BrNames::MenuScreens::TYPE_STORY_PROMPT, NoxUnicode(),
+                                              application->GetZedoVavidOvarFont(), 0.4f,
+                                              NoxColor(0.8f, 0.8f, 0.8f, 1.0f),
+                                              NoxVector3D(0.0f, GO_ON_PROMPT_Y, -0.1f)));
+    auto* label = prompt.GetAs<NoxLabel>();
+    if (label != nullptr)
+    {
+        label->SetText(screen.GetLoc(BrNames::MenuScreens::LOC_STORY_PROMPT));
+        Show(screen, label);
+    }
+    return label;
+}
+
+bool IsGoOnPress(BrMainMenuState const& screen, unsigned int player, NoxInputEvent const& event)
+{
+    return IsEscapeDown(event) || IsActionInEvent(screen, player, ACTION_START, event);
+}
+
 bool IsEscapeDown(NoxInputEvent const& event)
 {
     if (event.GetType() != NOX_EVENT_KEY_DOWN)

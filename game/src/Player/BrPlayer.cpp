@@ -183,6 +183,8 @@ void BrPlayer::SetGrabbedEnemy(BrEnemy* enemy)
 void BrPlayer::OnActivated()
 {
     m_Active = true;
+    // Keys pressed on the menus before play are not play's.
+    m_Pressed = 0;
     m_ExclMarkTime = 0.0f;
     m_ExclMark.Show(false);
 }

@@ -2,8 +2,13 @@
 // per-frame rules (walking into an enemy grabs it, holding hit in idle starts the hard special).
 #include "BrPlayer.h"
 
+#include "BrCharacterStateCoop.h"
+#include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
+#include "BrCharacterStateKO.h"
 #include "BrCharacterStatePickUp.h"
+#include "BrCharacterStateSpecial.h"
+#include "BrCharacterStateWakeUp.h"
 #include "BrCharacterStateWalk.h"
 #include "BrControlMap.h"
 #include "BrEnemy.h"
@@ -15,7 +20,9 @@
 #include "BrSteeringBehaviorPlayerInput.h"
 #include "BrWeapon.h"
 #include "BrWorld.h"
+#include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
+#include "NoxInputManager.h"
 #include "NoxJoypad.h"
 #include "NoxJoypadAxisEvent.h"
 #include "NoxMessageManager.h"
@@ -79,13 +86,53 @@ float BrPlayer::TestHeldAction(BrAction action) const
         return 0.0f;
     BrControlMap const* map = GetControlMap();
     float const held = map != nullptr ? map->TestActionAnalogic(action) : 0.0f;
-    return std::max(held, m_ActionValues[action]);
+    float const pressed = (m_Pressed & (1u << action)) != 0 && ArePressesFresh() ? 1.0f : 0.0f;
+    return std::max({held, pressed, m_ActionValues[action]});
+}
+
+bool BrPlayer::ArePressesFresh() const
+{
+    // Within the frame the hero's update runs once at most: a second one is the next frame's.
+    NoxInputManager const* input = GetInputManager();
+    return (input == nullptr || input->GetCaptureCount() == m_PressCapture) && m_UpdatesSincePress < 2;
+}
+
+void BrPlayer::NotePresses(NoxInputEvent const& event)
+{
+    // The keys of the pause box are not play's.
+    NoxApplication const* engine = GetEngine();
+    BrControlMap const* map = GetControlMap();
+    if (map == nullptr || (engine != nullptr && engine->GetPaused()))
+        return;
+    unsigned int pressed = 0;
+    for (int action = 0; action < BR_ACTION_COUNT; ++action)
+        if (map->TestActionInEvent(static_cast<BrAction>(action), event))
+            pressed |= 1u << action;
+    if (pressed == 0)
+        return;
+    if (!ArePressesFresh())
+        m_Pressed = 0;
+    NoxInputManager const* input = GetInputManager();
+    m_PressCapture = input != nullptr ? input->GetCaptureCount() : 0;
+    m_UpdatesSincePress = 0;
+    m_Pressed |= pressed;
 }
 
 void BrPlayer::SetControlMapValue(BrAction action, float value)
 {
     if (action >= 0 && action < BR_ACTION_COUNT)
         m_ActionValues[action] = value;
+}
+
+bool BrPlayer::IsHeldByOwnMove() const
+{
+    NoxTState<NoxGameAsset>* state =
+        GetStateMachine() != nullptr ? GetStateMachine()->GetCurrentState() : nullptr;
+    return dynamic_cast<BrCharacterStateFall*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateKO*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateWakeUp*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateSpecial*>(state) != nullptr ||
+           dynamic_cast<BrCharacterStateCoop*>(state) != nullptr;
 }
 
 void BrPlayer::SetEnableControls(bool enable)
@@ -113,6 +160,7 @@ void BrPlayer::SetEnableControls(bool enable)
 
 void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
 {
+    NotePresses(event);
     if (TestControlMap(event, ACTION_USE) != 0.0f)
         TryPickUp();
     if (TestControlMap(event, ACTION_RIGHT) != 0.0f && GetDirection().GetX() > 0.0f)

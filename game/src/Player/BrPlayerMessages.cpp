@@ -256,6 +256,8 @@ bool BrPlayer::HandleHit(NoxMessage* message)
             return true;
         if (HasGuard(row.guard, BrHitGuard::NotWhileFalling) && falling)
             return true;
+        ++m_BlowsTaken;
+        m_LastStriker = NoxGameAssetHandle(sender);
 
         if (row.turn)
         {

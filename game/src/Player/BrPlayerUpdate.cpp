@@ -23,6 +23,8 @@ void BrPlayer::Update(float dt)
     // a hero in view stays in view whatever moved him, and one set down outside can still walk in.
     float const reachedLeft = GetDrawnViewReach(-1.0f);
     float const reachedRight = GetDrawnViewReach(1.0f);
+    if (m_UpdatesSincePress < 2)
+        ++m_UpdatesSincePress;
     BrCharacter::Update(dt);
     LetGoOfNeverHeldEnemy();
     TryGrabStart();

@@ -3,6 +3,7 @@
 #include "BrAchievement.h"
 #include "BrAchievementCreators.h"
 #include "BrControlMap.h"
+#include "BrLevelNames.h"
 #include "BrProfileHost.h"
 #include "BrProfilesFile.h"
 #include "NoxException.h"
@@ -10,6 +11,9 @@
 #include "NoxTimerManager.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -126,6 +130,9 @@ void BrProfile::Activate(NoxUnicode const& name)
     for (unsigned int i = 0; i < m_controlMaps.GetSize(); ++i)
         if (BrControlMap* map = m_controlMaps[i])
             map->Reset();
+    // The levels a slot's last player unlocked are not the new player's.
+    for (int& record : m_lastLevel)
+        record = 0;
     Save();
 }
 
@@ -205,6 +212,49 @@ void BrProfile::ReadFrom(NoxXMLElement const* profile)
     NoxXMLElement const* records = BrProfilesFile::GetChildNamed(profile, 8, "LastLevelDifficulty");
     for (unsigned int d = 0; d < DIFFICULTY_COUNT; ++d)
         m_lastLevel[d] = ReadInt(records, d, kDifficultyElements[d]);
+}
+
+void BrProfile::FitStoredValues(NoxXMLElement* profile, std::string const& where,
+                                std::vector<std::string>& notes)
+{
+    NoxXMLElement const* container = profile->GetChild(6);
+    for (BrAchievementCreator const creator : m_registered_achievememnts)
+    {
+        std::unique_ptr<BrAchievement> const achievement(creator != nullptr ? creator(nullptr) : nullptr);
+        NoxXMLElement* wrapper = achievement ? FindWrapper(container, achievement.get()) : nullptr;
+        std::string const note = wrapper != nullptr ? achievement->FitStoredState(wrapper) : std::string();
+        if (!note.empty())
+            notes.push_back(where + "Acheivements/Acheivement/" + achievement->GetElementName() + " " + note);
+    }
+
+    for (unsigned int player = 0; player < kPlayers; ++player)
+    {
+        NoxXMLElement* element = ControlMapElement(profile, player);
+        BrControlMap map(nullptr);
+        map.Init(player);
+        map.SetInputDevice(static_cast<BrInputDevice>(ReadInt(element, 0, "Device")));
+        map.ImportActions(element->GetChild(1));
+        std::vector<std::string> const fitted = map.FitToPlayable();
+        if (fitted.empty())
+            continue;
+        for (std::string const& note : fitted)
+            notes.push_back(where + "ControlMaps/ControlMap " + std::to_string(player + 1) + "/" + note);
+        WriteInt(element, 0, "Device", static_cast<int>(map.GetInputDevice()));
+        map.ExportActions(element->GetChild(1));
+    }
+
+    NoxXMLElement const* records = BrProfilesFile::GetChildNamed(profile, 8, "LastLevelDifficulty");
+    for (unsigned int d = 0; d < DIFFICULTY_COUNT; ++d)
+    {
+        int const level = ReadInt(records, d, kDifficultyElements[d]);
+        int const fitted = std::min(std::max(level, 0), BrLevelNames::LEVEL_COUNT);
+        if (fitted == level)
+            continue;
+        WriteInt(records, d, kDifficultyElements[d], fitted);
+        notes.push_back(where + "LastLevelDifficulty/" + kDifficultyElements[d] + " held " +
+                        std::to_string(level) + ", out of its range 0 to " +
+                        std::to_string(BrLevelNames::LEVEL_COUNT) + ", and takes " + std::to_string(fitted));
+    }
 }
 
 void BrProfile::Term()

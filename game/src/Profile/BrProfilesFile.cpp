@@ -10,7 +10,9 @@
 #include "NoxXMLElement.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <iostream>
@@ -46,6 +48,34 @@ bool g_failureReported = false;
 // The copy an unreadable file was kept as at the last start (empty when the file read).
 std::string g_keptAside;
 bool g_unreadable = false;
+
+BrProfilesFile::WriteFailure g_lastFailure = BrProfilesFile::WriteFailure::None;
+std::string g_lastError;
+
+int SystemErrorOf(NoxException const& error)
+{
+    auto const* file = dynamic_cast<NoxFileException const*>(&error);
+    return file != nullptr ? file->GetSystemError() : 0;
+}
+
+BrProfilesFile::WriteFailure FailureOf(NoxException const& error)
+{
+    switch (SystemErrorOf(error))
+    {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOENT:
+    case ENOTDIR:
+        return BrProfilesFile::WriteFailure::FolderUnwritable;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return BrProfilesFile::WriteFailure::DiskFull;
+    default:
+        return BrProfilesFile::WriteFailure::Other;
+    }
+}
 
 char const* const kSaveFailedTitleKey = "LOC40001";
 char const* const kSaveFailedTextKey = "LOC40002";
@@ -134,22 +164,18 @@ std::vector<NoxXMLElement*> TakeAllChildren(NoxXMLElement* parent)
 
 // Puts the element's children in the order of the layout (a default tree, whose parts it takes): each
 // child the layout has is matched by its key, in order, and fitted in turn; one missing takes the layout's
-// (its default value). A child the layout does not know is kept after the known ones, except in a list
-// (all the layout's children of one key, such as the actions of a control map), which keeps only as many
-// items as the layout has, and except one of a known name that matches nothing (an achievement's wrapper
-// without its achievement). What was filled in or left out goes to the notes; what is kept needs no word.
+// (its default value). A child whose key the layout does not know (an element or an achievement of another
+// game) is kept whole after the known ones, wherever it stands; one of a known key that matched nothing (one
+// more item than a list holds, such as a ninth action of a control map, or a second element of one name) is
+// left out. What was filled in or left out goes to the notes; what is kept needs no word.
 void FitLayout(NoxXMLElement* element, NoxXMLElement* layout, std::string const& where, std::vector<std::string>& notes)
 {
     std::vector<NoxXMLElement*> children = TakeAllChildren(element);
     std::vector<NoxXMLElement*> const wanted = TakeAllChildren(layout);
     std::vector<bool> used(children.size(), false);
-    std::set<std::string> keys, names;
+    std::set<std::string> keys;
     for (NoxXMLElement* part : wanted)
-    {
         keys.insert(LayoutKey(part));
-        names.insert(part->GetName().ToUTF8());
-    }
-    bool const list = wanted.size() > 1 && keys.size() == 1;
     for (NoxXMLElement* part : wanted)
     {
         std::string const key = LayoutKey(part);
@@ -176,9 +202,9 @@ void FitLayout(NoxXMLElement* element, NoxXMLElement* layout, std::string const&
         if (used[i])
             continue;
         std::string const key = LayoutKey(children[i]);
-        if (list || names.count(children[i]->GetName().ToUTF8()) != 0)
+        if (keys.count(key) != 0)
         {
-            notes.push_back(where + key + " is one more than the layout holds, or holds no known entry, and was left out");
+            notes.push_back(where + key + " is one more than the layout holds and was left out");
             delete children[i];
         }
         else
@@ -283,43 +309,40 @@ BrProfilesDocument* Replace(NoxFileManager* manager, NoxUnicode const& folder, s
 
 bool CopyFile(std::string const& from, std::string const& to)
 {
-    int const in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
+    long long length = 0;
+    FILE* in = NoxFile::OpenPlainFile(from, length);
+    if (in == nullptr)
         return false;
     int const out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0)
     {
-        ::close(in);
+        std::fclose(in);
         return false;
     }
     bool ok = true;
     char buffer[65536];
     for (;;)
     {
-        ssize_t const got = ::read(in, buffer, sizeof buffer);
+        size_t const got = std::fread(buffer, 1, sizeof buffer, in);
         if (got == 0)
-            break;
-        if (got < 0)
         {
-            if (errno == EINTR)
-                continue;
-            ok = false;
+            ok = std::ferror(in) == 0;
             break;
         }
-        for (ssize_t done = 0; ok && done < got;)
+        for (size_t done = 0; ok && done < got;)
         {
-            ssize_t const put = ::write(out, buffer + done, static_cast<size_t>(got - done));
+            ssize_t const put = ::write(out, buffer + done, got - done);
             if (put < 0 && errno != EINTR)
                 ok = false;
             else if (put > 0)
-                done += put;
+                done += static_cast<size_t>(put);
         }
         if (!ok)
             break;
     }
     ok = ::fsync(out) == 0 && ok;
     ok = ::close(out) == 0 && ok;
-    ::close(in);
+    std::fclose(in);
     if (!ok)
         ::unlink(to.c_str());
     return ok;
@@ -361,7 +384,10 @@ NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& fold
     if (document->GetSize() == 0)
         WriteDefaults(document);
     else
-        ReportFitted(NoxFile::ToPathText(saveFolder) + FILE_NAME, FitProfiles(document->GetXMLRoot()));
+    {
+        std::vector<std::string> const layout = FitProfiles(document->GetXMLRoot());
+        ReportFitted(NoxFile::ToPathText(saveFolder) + FILE_NAME, layout, FitValues(document->GetXMLRoot()));
+    }
     return document;
 }
 
@@ -370,14 +396,33 @@ std::vector<std::string> BrProfilesFile::FitProfiles(NoxXMLElement* root)
     return FitDocument(root);
 }
 
-void BrProfilesFile::ReportFitted(std::string const& path, std::vector<std::string> const& notes)
+std::vector<std::string> BrProfilesFile::FitValues(NoxXMLElement* root)
 {
-    if (notes.empty())
-        return;
-    std::cerr << "The Brawlers: " << path << " has another layout than this game writes; what it holds is kept:";
-    for (std::string const& note : notes)
-        std::cerr << "\n  " << note;
-    std::cerr << std::endl;
+    std::vector<std::string> notes;
+    if (root == nullptr || root->GetName() != "Profiles")
+        return notes;
+    for (unsigned int i = 0; i < root->GetChildCount() && root->GetChild(i)->GetName() == "Profile"; ++i)
+        BrProfile::FitStoredValues(root->GetChild(i), "profile " + std::to_string(i + 1) + ": ", notes);
+    return notes;
+}
+
+void BrProfilesFile::ReportFitted(std::string const& path, std::vector<std::string> const& layout,
+                                  std::vector<std::string> const& values)
+{
+    char const* const headings[2] = {
+        " has another layout than this game writes; what it holds is kept:",
+        " holds values no player can have; each was fitted to its range or takes "
+        "its default:"};
+    std::vector<std::string> const* const lists[2] = {&layout, &values};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (lists[i]->empty())
+            continue;
+        std::cerr << "The Brawlers: " << path << headings[i];
+        for (std::string const& note : *lists[i])
+            std::cerr << "\n  " << note;
+        std::cerr << std::endl;
+    }
 }
 
 bool BrProfilesFile::WasUnreadable()
@@ -470,17 +515,25 @@ NoxXMLElement* BrProfilesFile::GetProfileElement(NoxXMLFile const* document, uns
 bool BrProfilesFile::Write(NoxXMLFile* document)
 {
     if (g_writesBlocked)
+    {
+        g_lastFailure = WriteFailure::UnreadableKept;
+        g_lastError.clear();
         return false;
+    }
     try
     {
         document->Save(document->GetName(), NoxFile::SAVE_COMPRESSED);
     }
     catch (NoxException const& error)
     {
+        g_lastFailure = FailureOf(error);
+        g_lastError = SystemErrorOf(error) != 0 ? std::strerror(SystemErrorOf(error)) : error.GetMessage();
         ReportSaveFailure(document, error);
         return false;
     }
     g_failureReported = false;
+    g_lastFailure = WriteFailure::None;
+    g_lastError.clear();
     ++g_writeCount;
     return true;
 }
@@ -488,6 +541,16 @@ bool BrProfilesFile::Write(NoxXMLFile* document)
 unsigned long BrProfilesFile::GetWriteCount()
 {
     return g_writeCount;
+}
+
+BrProfilesFile::WriteFailure BrProfilesFile::GetLastWriteFailure()
+{
+    return g_lastFailure;
+}
+
+std::string const& BrProfilesFile::GetLastWriteError()
+{
+    return g_lastError;
 }
 
 NoxXMLElement* BrProfilesFile::GetChildNamed(NoxXMLElement const* parent, unsigned int index,

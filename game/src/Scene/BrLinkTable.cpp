@@ -35,9 +35,8 @@
 #include "NoxXMLElement.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cmath>
 #include <typeinfo>
+#include <unordered_set>
 
 // Named apart: a unity batch may hold the link tool's own helpers.
 namespace LinkTableRows
@@ -244,6 +243,7 @@ Link L(char const* name, Slot slot, std::vector<Kind> kinds, bool mayBeEmpty)
     link.m_Chain = Chain::NONE;
     link.m_Order = BrLinkTable::Order::NONE;
     link.m_HidesInPlay = false;
+    link.m_BringsInOnCatch = false;
     link.m_ToolRow = nullptr;
     link.m_ToolOp = ToolOp::NONE;
     link.m_Color = kNoColor;
@@ -415,8 +415,12 @@ std::vector<Holder> BuildRows()
     Link blocked = L(BrNames::SCENE_ENEMIES, Slot::ID_LIST, {kEnemy}, true);
     blocked.m_Order = BrLinkTable::Order::BEFORE_HOLDER;
     rows.push_back(Holder{BrNames::SCENE_SCROLL_BLOCKER, nullptr, 9, false, 0, {blocked}, nullptr});
+    // A light wakes its enemies when it catches a hero, who may keep out of it.
+    Link guarded = L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true);
+    guarded.m_HidesInPlay = true;
+    guarded.m_BringsInOnCatch = true;
     rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT, nullptr, 9, true, 0,
-                          {L("WayPoints", Slot::LIST, {kWayPoint}, true), L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true),
+                          {L("WayPoints", Slot::LIST, {kWayPoint}, true), guarded,
                            L("Origin", Slot::SINGLE, {kSpotLightOrigin}, true)},
                           nullptr});
     rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT_ORIGIN, nullptr, 9, true, 0,
@@ -427,58 +431,6 @@ std::vector<Holder> BuildRows()
 bool SameText(NoxUnicode const& text, char const* name)
 {
     return name == nullptr || text == name;
-}
-
-float Coordinate(NoxXMLElement const& element, unsigned int child)
-{
-    return child < element.GetChildCount() ? element.GetChild(child)->GetContent().CastToFloat() : 0.0f;
-}
-
-std::string Place(float x)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(x));
-    return text;
-}
-
-// The level ID the element holds.
-int LevelID(NoxXMLElement const& element)
-{
-    return element.GetChildCount() > 0 ? element.GetChild(0)->GetContent().CastToInt() : 0;
-}
-
-// A set piece beyond the blocker that brings the enemy in; null when none does.
-NoxXMLElement const* BroughtInBeyond(NoxXMLElement const& blocker, int enemy,
-                                     std::unordered_map<int, NoxXMLElement const*> const& byLevelID)
-{
-    // A trigger fires when a hero touches its zone: a square of 100 world units, or as far as the scale
-    // reaches when that is more.
-    constexpr float zoneReach = 100.0f;
-    NoxUnicode const& type = blocker.GetChild(1)->GetContent();
-    bool const right = type == BrNames::TYPE_RIGHT_SCROLL_BLOCKER || type == BrNames::TYPE_SCROLL_BLOCKER;
-    float const at = Coordinate(blocker, 2);
-    NoxXMLElement const* found = nullptr;
-    for (auto const& [id, element] : byLevelID)
-    {
-        BrLinkTable::Holder const* holder = BrLinkTable::Find(*element);
-        for (size_t k = 0; holder != nullptr && k < holder->m_Links.size(); ++k)
-        {
-            BrLinkTable::Link const& link = holder->m_Links[k];
-            NoxXMLElement const* child = BrLinkTable::Child(*element, *holder, k);
-            if (!link.m_HidesInPlay || child == nullptr)
-                continue;
-            std::vector<int> const ids = BrLinkTable::IDs(*child, link);
-            if (std::find(ids.begin(), ids.end(), enemy) == ids.end())
-                continue;
-            float const x = Coordinate(*element, 2);
-            float const reach = std::max(zoneReach, std::fabs(Coordinate(*element, 6)));
-            bool const beyond = right ? x - reach > at : x + reach < at;
-            // The first in the file, whatever order the map keeps.
-            if (beyond && (found == nullptr || LevelID(*element) < LevelID(*found)))
-                found = element;
-        }
-    }
-    return found;
 }
 
 bool KindHolds(Kind const& kind, NoxXMLElement const& target)
@@ -547,6 +499,20 @@ std::vector<int> BrLinkTable::IDs(NoxXMLElement const& child, Link const& link)
     else
         for (unsigned int i = 0; i < child.GetChildCount(); ++i)
             ids.push_back(child.GetChild(i)->GetContent().CastToInt());
+    return ids;
+}
+
+std::vector<int> BrLinkTable::ReadIDs(NoxXMLElement const& child, Link const& link)
+{
+    std::vector<int> ids = IDs(child, link);
+    return link.m_KeepsRepeats ? ids : WithoutRepeats(std::move(ids));
+}
+
+std::vector<int> BrLinkTable::WithoutRepeats(std::vector<int> ids)
+{
+    std::unordered_set<int> seen;
+    ids.erase(std::remove_if(ids.begin(), ids.end(), [&seen](int id) { return !seen.insert(id).second; }),
+              ids.end());
     return ids;
 }
 
@@ -635,6 +601,7 @@ std::string BrLinkTable::ChainFault(Link const& link, int owner, int target,
     // Followed from the target, the chain must not come back to the owner; a circle elsewhere is found from
     // its own members.
     std::vector<int> path{owner, target};
+    std::unordered_set<int> met{owner, target};
     int at = target;
     while (true)
     {
@@ -642,7 +609,7 @@ std::string BrLinkTable::ChainFault(Link const& link, int owner, int target,
         if (ahead.empty() || ahead.front() == 0)
             return std::string();
         at = ahead.front();
-        bool const seen = std::find(path.begin(), path.end(), at) != path.end();
+        bool const seen = !met.insert(at).second;
         path.push_back(at);
         if (at == owner)
         {
@@ -654,54 +621,4 @@ std::string BrLinkTable::ChainFault(Link const& link, int owner, int target,
         if (seen)
             return std::string();
     }
-}
-
-std::string BrLinkTable::OrderFault(Link const& link, NoxXMLElement const& owner, int target,
-                                    std::unordered_map<int, NoxXMLElement const*> const& byLevelID,
-                                    std::function<std::string(NoxXMLElement const&)> const& describe)
-{
-    using LinkTableRows::Coordinate;
-    using LinkTableRows::LevelID;
-    using LinkTableRows::Place;
-    std::string const name = std::string("'") + link.m_Name + "'";
-    if (link.m_Order == Order::BEFORE_HOLDER)
-    {
-        NoxXMLElement const* bringer = LinkTableRows::BroughtInBeyond(owner, target, byLevelID);
-        if (bringer == nullptr)
-            return std::string();
-        return "names level ID " + std::to_string(target) + ", whom " + describe(*bringer) +
-               " brings in only at x " + Place(Coordinate(*bringer, 2)) + ", beyond the blocker at x " +
-               Place(Coordinate(owner, 2)) + ": the heroes can never get there, and it holds them for good";
-    }
-    if (link.m_Order != Order::PAIRS_APART)
-        return std::string();
-    // Two pairs cross when one end of the other pair lies between this pair's ends and the other does not.
-    auto const other = byLevelID.find(target);
-    Holder const* holder = Find(owner);
-    if (other == byLevelID.end() || holder == nullptr || Find(*other->second) != holder)
-        return std::string();
-    int const self = LevelID(owner);
-    float const low = std::min(Coordinate(owner, 2), Coordinate(*other->second, 2));
-    float const high = std::max(Coordinate(owner, 2), Coordinate(*other->second, 2));
-    size_t const index = static_cast<size_t>(&link - holder->m_Links.data());
-    auto const inside = [&](float x) { return x > low && x < high; };
-    std::vector<std::pair<int, int>> crossing;
-    for (auto const& [id, element] : byLevelID)
-    {
-        if (id == self || id == target || Find(*element) != holder)
-            continue;
-        NoxXMLElement const* child = Child(*element, *holder, index);
-        std::vector<int> const ends = child != nullptr ? IDs(*child, link) : std::vector<int>{};
-        auto const end = ends.empty() ? byLevelID.end() : byLevelID.find(ends.front());
-        if (end == byLevelID.end() || end->first == self || end->first == target)
-            continue;
-        if (inside(Coordinate(*element, 2)) != inside(Coordinate(*end->second, 2)))
-            crossing.emplace_back(std::min(id, end->first), std::max(id, end->first));
-    }
-    if (crossing.empty())
-        return std::string();
-    std::pair<int, int> const first = *std::min_element(crossing.begin(), crossing.end());
-    return "pairs it with level ID " + std::to_string(target) + " across the pair of level IDs " +
-           std::to_string(first.first) + " and " + std::to_string(first.second) +
-           ": each pair must lie apart along the street, or the heroes come out past a door they need";
 }

@@ -101,11 +101,23 @@ BrScene::BrScene(BrApplication* application)
 
 BrScene::~BrScene() = default;
 
-void BrScene::LoadArena(NoxUnicode const& name)
+void BrScene::LoadArena(NoxUnicode const& name, bool timed)
 {
     auto arena = std::make_unique<BrArena>(m_Application);
-    arena->Load(name);
+    arena->Load(name, timed);
     m_Arena = std::move(arena);
+}
+
+bool BrScene::RunsTimedWaves(NoxXMLElement const* root)
+{
+    for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* element = root->GetChild(i);
+        if (element->GetName() == BrNames::SCENE_TRIGGER && element->GetChildCount() > 1 &&
+            element->GetChild(1)->GetContent() == BrNames::ARENA_TIMED_SCRIPT)
+            return true;
+    }
+    return false;
 }
 
 void BrScene::Close(bool deleteUnusedSprites)
@@ -217,7 +229,7 @@ void BrScene::Load(NoxUnicode const& name, bool)
     // So are the survival waves; closing leaves the arena alone.
     unsigned int found = 0;
     if (name.Search(BrNames::SCENE_SURVIVAL_MARK, found, 0))
-        LoadArena(name);
+        LoadArena(name, RunsTimedWaves(root));
     else
         m_Arena.reset();
 

@@ -11,6 +11,7 @@
 #include "BrGameAssetDesc.h"
 #include "BrItemCatalogue.h"
 #include "BrLevelException.h"
+#include "BrLinkIndex.h"
 #include "BrLinkTable.h"
 #include "BrNames.h"
 #include "BrObstacleCatalogue.h"
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -249,13 +251,13 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
     float const minY = root->GetChild(1)->GetChild(0)->GetContent().CastToFloat();
     float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
     // The van riders wait off the street until their 0202Spawn moves them in.
-    std::vector<int> brought;
+    std::unordered_set<int> brought;
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const& element = *root->GetChild(i);
         if (element.GetName() == BrNames::SCENE_TRIGGER && element.GetChild(1)->GetContent() == "0202Spawn")
             for (int id : ReadTriggerValues(element).m_IDs)
-                brought.push_back(id);
+                brought.insert(id);
     }
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
@@ -263,7 +265,7 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
         if (element.GetName() != BrNames::SCENE_ENEMY)
             continue;
         BrSceneCommon const common = ReadCommon(element);
-        if (std::find(brought.begin(), brought.end(), common.m_ID) != brought.end())
+        if (brought.count(common.m_ID) != 0)
             continue;
         std::string const why =
             BandRefusal(characters, common.m_Type, common.m_YPos, common.m_Scale, minY, maxY);
@@ -395,11 +397,7 @@ void BrScene::CheckEnemyLinks(NoxXMLElement const& root) const
 
 void BrScene::CheckTableLinks(NoxXMLElement const& root, bool saving) const
 {
-    // The element under each level ID, the first one as the link pass takes it.
-    std::unordered_map<int, NoxXMLElement const*> byLevelID;
-    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
-        if (IsBuiltElement(*root.GetChild(i)))
-            byLevelID.emplace(root.GetChild(i)->GetChild(0)->GetContent().CastToInt(), root.GetChild(i));
+    BrLinkIndex const index(root, IsBuiltElement);
     // A scene being saved names its objects by their identifiers in the editor.
     auto describe = [this, saving](NoxXMLElement const& element)
     {
@@ -409,13 +407,13 @@ void BrScene::CheckTableLinks(NoxXMLElement const& root, bool saving) const
         return "the '" + element.GetName().ToUTF8() + "' " + element.GetChild(1)->GetContent().ToUTF8() +
                " of level ID " + std::to_string(id);
     };
-    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+    for (BrLinkIndex::Object const& object : index.Objects())
     {
-        NoxXMLElement const& element = *root.GetChild(i);
-        BrLinkTable::Holder const* holder = IsBuiltElement(element) ? BrLinkTable::Find(element) : nullptr;
+        BrLinkTable::Holder const* holder = object.m_Holder;
         if (holder == nullptr)
             continue;
-        int const owner = element.GetChild(0)->GetContent().CastToInt();
+        NoxXMLElement const& element = *object.m_Element;
+        int const owner = object.m_LevelID;
         for (size_t k = 0; k < holder->m_Links.size(); ++k)
         {
             BrLinkTable::Link const& link = holder->m_Links[k];
@@ -427,7 +425,8 @@ void BrScene::CheckTableLinks(NoxXMLElement const& root, bool saving) const
             std::vector<int> const ids = BrLinkTable::IDs(*child, link);
             // A set piece without its door, lever or target cannot play its part.
             if (!link.m_MayBeEmpty && (saving || !(m_OpenForEditing || GetEditorActive())) &&
-                std::none_of(ids.begin(), ids.end(), [&](int id) { return id != 0 && byLevelID.count(id) != 0; }))
+                std::none_of(ids.begin(), ids.end(),
+                             [&](int id) { return id != 0 && index.Find(id) != nullptr; }))
                 Fail(where + " names no object, but must name " + BrLinkTable::DescribeKinds(link) +
                          (ids.empty() || ids.front() == 0 ? std::string()
                                                           : " (no element has level ID " +
@@ -441,34 +440,25 @@ void BrScene::CheckTableLinks(NoxXMLElement const& root, bool saving) const
                         differ = BrLinkTable::IDs(*other, holder->m_Links[m]);
             for (int const id : ids)
             {
-                auto const target = byLevelID.find(id);
+                BrLinkIndex::Object const* target = index.Find(id);
                 // An identifier no element has links nothing: the link pass passes it over.
-                if (id == 0 || target == byLevelID.end())
+                if (id == 0 || target == nullptr)
                     continue;
                 if (id == owner && !link.m_MayNameOwner)
                     Fail(where + " names its own owner", &element, __LINE__);
-                if (!BrLinkTable::MayName(link, *target->second))
-                    Fail(where + " names " + describe(*target->second) + ", not " +
+                if (!BrLinkTable::MayName(link, *target->m_Element))
+                    Fail(where + " names " + describe(*target->m_Element) + ", not " +
                              BrLinkTable::DescribeKinds(link),
                          &element, __LINE__);
                 if (std::find(differ.begin(), differ.end(), id) != differ.end())
                     Fail(where + " names level ID " + std::to_string(id) + ", which its '" + link.m_NotSameAs +
                              "' names too",
                          &element, __LINE__);
-                std::string const fault = BrLinkTable::ChainFault(
-                    link, owner, id,
-                    [&](int at) -> std::vector<int>
-                    {
-                        auto const found = byLevelID.find(at);
-                        if (found == byLevelID.end() || BrLinkTable::Find(*found->second) != holder)
-                            return {};
-                        NoxXMLElement const* next = BrLinkTable::Child(*found->second, *holder, k);
-                        return next != nullptr ? BrLinkTable::IDs(*next, link) : std::vector<int>{};
-                    });
+                std::string const fault = index.ChainFault(link, owner, id);
                 if (!fault.empty())
                     Fail("Invalid link while loading scene, " + describe(element) + ": " + fault, &element,
                          __LINE__);
-                std::string const order = BrLinkTable::OrderFault(link, element, id, byLevelID, describe);
+                std::string const order = index.OrderFault(link, element, id, describe);
                 if (!order.empty())
                     Fail(where + " " + order, &element, __LINE__);
             }
@@ -733,11 +723,8 @@ BrScene::BrSceneEnemyValues BrScene::ReadEnemyValues(NoxXMLElement const& elemen
     BrSceneEnemyValues values;
     NoxXMLElement const* list = element.GetChild(9);
     for (unsigned int i = 0; list != nullptr && i < list->GetChildCount(); ++i)
-    {
-        int const id = list->GetChild(i)->GetContent().CastToInt();
-        if (std::find(values.m_SpawnOnKO.begin(), values.m_SpawnOnKO.end(), id) == values.m_SpawnOnKO.end())
-            values.m_SpawnOnKO.push_back(id);
-    }
+        values.m_SpawnOnKO.push_back(list->GetChild(i)->GetContent().CastToInt());
+    values.m_SpawnOnKO = BrLinkTable::WithoutRepeats(std::move(values.m_SpawnOnKO));
     for (unsigned int i = 10; i < element.GetChildCount(); ++i)
     {
         NoxXMLElement const* child = element.GetChild(i);
@@ -759,20 +746,9 @@ BrScene::BrSceneTriggerValues BrScene::ReadTriggerValues(NoxXMLElement const& el
     BrLinkTable::Holder const* holder = BrLinkTable::Find(element);
     if (holder == nullptr || element.GetName() != BrNames::SCENE_TRIGGER)
         return values;
-    for (size_t k = 0; k < holder->m_Links.size(); ++k)
-    {
-        BrLinkTable::Link const& link = holder->m_Links[k];
-        NoxXMLElement const* child = BrLinkTable::Child(element, *holder, k);
-        if (child == nullptr)
-            continue;
-        // The kind's first list is held as level IDs until the links are resolved.
-        if (k == 0 && link.m_Slot == BrLinkTable::Slot::ID_LIST)
-        {
-            for (int const id : BrLinkTable::IDs(*child, link))
-                if (link.m_KeepsRepeats ||
-                    std::find(values.m_IDs.begin(), values.m_IDs.end(), id) == values.m_IDs.end())
-                    values.m_IDs.push_back(id);
-        }
-    }
+    // The kind's first list is held as level IDs until the links are resolved.
+    NoxXMLElement const* child = holder->m_Links.empty() ? nullptr : BrLinkTable::Child(element, *holder, 0);
+    if (child != nullptr && holder->m_Links[0].m_Slot == BrLinkTable::Slot::ID_LIST)
+        values.m_IDs = BrLinkTable::ReadIDs(*child, holder->m_Links[0]);
     return values;
 }

@@ -58,15 +58,14 @@ void BrScene::CheckTriggersSpanBand(NoxXMLElement const* root, std::string const
             !BrTriggerTypes::IsReachedByWalking(element.GetChild(1)->GetContent()))
             continue;
         BrSceneCommon const common = ReadCommon(element);
-        float const reach = common.m_Scale; // the zone reaches that far on either side of its place
+        float const reach = BrTriggerTypes::Reach(common.m_Scale);
         // The heroes are put inside the one at the player start.
-        if (reach > 0.0f && startX >= common.m_XPos - reach && startX <= common.m_XPos + reach &&
+        if (startX >= common.m_XPos - reach && startX <= common.m_XPos + reach &&
             startY >= common.m_YPos - reach && startY <= common.m_YPos + reach)
             continue;
         bool spans = false;
         for (float const ride : rides)
-            spans = spans || (reach > 0.0f && common.m_YPos - reach <= minY + ride &&
-                              common.m_YPos + reach >= maxY + ride);
+            spans = spans || (common.m_YPos - reach <= minY + ride && common.m_YPos + reach >= maxY + ride);
         if (!spans)
             Fail("Invalid trigger while loading scene, the trigger '" + common.m_Type.ToUTF8() +
                      "' of level ID " + std::to_string(common.m_ID) + " reaches from " +

@@ -107,7 +107,7 @@ void BrSoundPlayer::PlayBrSound(NoxUnicode const& name)
     }
     catch (NoxException const& error)
     {
-        SetUnplayable(name, error);
+        TellFailure(name, error);
     }
 }
 
@@ -123,14 +123,22 @@ void BrSoundPlayer::QueueBrSound(NoxUnicode const& name, NoxUnicode const& after
     }
     catch (NoxException const& error)
     {
-        SetUnplayable(name, error);
+        TellFailure(name, error);
     }
 }
 
-void BrSoundPlayer::SetUnplayable(NoxUnicode const& name, NoxException const& error)
+void BrSoundPlayer::TellFailure(NoxUnicode const& name, NoxException const& error)
 {
-    m_Unplayable.insert(name.ToUTF8());
-    std::cerr << "The Brawlers: the sound " << name.ToUTF8() << " cannot be played (" << error.GetMessage()
+    std::string const file = name.ToUTF8();
+    if (m_pSoundManager->IsSoundLoaded(name))
+    {
+        if (m_Failed.insert(file).second)
+            std::cerr << "The Brawlers: the sound " << file << " did not play (" << error.GetMessage()
+                      << "); it is tried again the next time." << std::endl;
+        return;
+    }
+    m_Unplayable.insert(file);
+    std::cerr << "The Brawlers: the sound " << file << " cannot be played (" << error.GetMessage()
               << "); the game goes on without it." << std::endl;
 }
 

@@ -18,7 +18,7 @@ namespace
 constexpr float kMaxSeconds = 100000.0f; // longer than any run: the timed script stops at 10000 s
 
 // " (file "Arena.xml", arena "<name>", wave <n> "<wave>")", the wave counted from 1.
-std::string Where(NoxUnicode const& arena, unsigned int position, NoxXMLElement const& wave)
+std::string WaveWhere(NoxUnicode const& arena, unsigned int position, NoxXMLElement const& wave)
 {
     return " (file \"" + std::string(BrNames::ARENA_FILE) + "\", arena \"" + arena.ToUTF8() + "\", wave " +
            std::to_string(position + 1) + " \"" + wave.GetName().ToUTF8() + "\")";
@@ -88,6 +88,32 @@ int ReadBatch(NoxXMLElement const& value, std::string const& where)
     return static_cast<int>(count);
 }
 
+// The timed script reads all four values of every wave (a wave without one would run on its neighbour's, or
+// on nothing for the first) and draws each batch from that wave's list of the side.
+void CheckTimedWave(NoxXMLElement const& wave, BrArena::BrArenaWave const& values,
+                    NoxXMLElement const* const batches[2], std::string const& where)
+{
+    for (char const* name : {BrNames::ARENA_UR_TIMER, BrNames::ARENA_UR_FREQ_TIMER,
+                             BrNames::ARENA_UR_LEFT_NUMBER, BrNames::ARENA_UR_RIGHT_NUMBER})
+        if (wave.SearchChildNamed(NoxUnicode(name)) == nullptr)
+            Fail(std::string("Missing node while loading arena, a timed wave needs '") + name + "'" + where,
+                 __LINE__);
+    struct Side
+    {
+        char const* name;
+        int batch;
+        size_t brought;
+    } const sides[2] = {
+        {BrNames::ARENA_LEFT, values.m_URLeftEnnemiesNumber, values.m_LeftEnnemies.size()},
+        {BrNames::ARENA_RIGHT, values.m_URRightEnnemiesNumber, values.m_RightEnnemies.size()}};
+    for (int i = 0; i < 2; ++i)
+        if (sides[i].batch > 0 && sides[i].brought == 0)
+            Fail("Invalid value while loading arena, '" + batches[i]->GetName().ToUTF8() + "' asks for " +
+                     std::to_string(sides[i].batch) + " enemies from the '" + sides[i].name +
+                     "' of a wave that brings nobody there" + WhereIn(where, *batches[i]),
+                 __LINE__);
+}
+
 // A document the arena registered stays registered only while it is read, as the file layer's copy must not
 // outlive it; one registered before (by the data check, the editor) is left to its owner.
 class BrArenaDocument
@@ -127,9 +153,10 @@ BrArena& BrArena::operator=(BrArena const& other)
 
 BrArena::~BrArena() = default;
 
-void BrArena::Load(NoxUnicode const& name)
+void BrArena::Load(NoxUnicode const& name, bool timed)
 {
     m_Name = name;
+    m_Timed = timed;
     BrArenaDocument document(m_Application->GetFileManager());
     NoxXMLElement* root = document->GetXMLRoot();
     CheckRoot(root);
@@ -167,6 +194,15 @@ void BrArena::CheckDocument(NoxXMLElement const* root)
     }
 }
 
+void BrArena::CheckTimedArena(NoxXMLElement const* root, NoxUnicode const& name)
+{
+    CheckRoot(root);
+    BrArena arena(nullptr);
+    arena.m_Name = name;
+    arena.m_Timed = true;
+    arena.LoadFromXMLRoot(root);
+}
+
 void BrArena::LoadFromXMLRoot(NoxXMLElement const* root)
 {
     m_Waves.clear();
@@ -182,11 +218,12 @@ void BrArena::LoadFromXMLRoot(NoxXMLElement const* root)
     for (unsigned int i = 0; i < arena->GetChildCount(); ++i)
     {
         NoxXMLElement const& waveElement = *arena->GetChild(i);
-        std::string const where = Where(m_Name, i, waveElement);
+        std::string const where = WaveWhere(m_Name, i, waveElement);
         if (!waveElement.GetName().Search(BrNames::ARENA_WAVE_MARK, found, 0))
             Fail("Invalid node while loading scene, should be 'Wave'" + where, __LINE__);
         current.m_LeftEnnemies.clear();
         current.m_RightEnnemies.clear();
+        NoxXMLElement const* batches[2] = {nullptr, nullptr}; // left, right
         for (unsigned int k = 0; k < waveElement.GetChildCount(); ++k)
         {
             NoxXMLElement const& child = *waveElement.GetChild(k);
@@ -200,10 +237,18 @@ void BrArena::LoadFromXMLRoot(NoxXMLElement const* root)
             else if (name == BrNames::ARENA_UR_FREQ_TIMER)
                 current.m_URFreqTimer = ReadSeconds(child, where);
             else if (name == BrNames::ARENA_UR_LEFT_NUMBER)
+            {
                 current.m_URLeftEnnemiesNumber = ReadBatch(child, where);
+                batches[0] = &child;
+            }
             else if (name == BrNames::ARENA_UR_RIGHT_NUMBER)
+            {
                 current.m_URRightEnnemiesNumber = ReadBatch(child, where);
+                batches[1] = &child;
+            }
         }
+        if (m_Timed)
+            CheckTimedWave(waveElement, current, batches, where);
         m_Waves.push_back(current);
     }
 }
@@ -211,7 +256,7 @@ void BrArena::LoadFromXMLRoot(NoxXMLElement const* root)
 void BrArena::Reload()
 {
     if (m_Name.Length() != 0)
-        Load(NoxUnicode(m_Name));
+        Load(NoxUnicode(m_Name), m_Timed);
 }
 
 BrArena::BrArenaWave const* BrArena::FindWave(int wave) const

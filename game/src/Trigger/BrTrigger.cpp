@@ -13,11 +13,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace
-{
-constexpr float kZoneScale = 100.0f; // world units: a zone reaches this far on either side of its place
-} // namespace
-
 BrTrigger::BrTrigger()
     : m_Callback(nullptr), m_UserData(nullptr), m_TriggeredCount(0), m_MaxTriggerCount(1), m_CustomValue(0.0f)
 {
@@ -33,7 +28,8 @@ void BrTrigger::Create(BrTriggerDesc* desc)
     m_MaxTriggerCount = desc->m_MaxTriggerCount;
     // Transparent until a family tints it.
     SetShelfMeshMaterial(NoxColor(1.0f, 1.0f, 1.0f, 0.0f));
-    SetScale(NoxVector3D(kZoneScale, kZoneScale, kZoneScale));
+    float const reach = BrTriggerTypes::DEFAULT_REACH;
+    SetScale(NoxVector3D(reach, reach, reach));
     SetIsEnabledInGame(true);
     SetIsVisibleInGame(false);
     m_CustomValue = desc->m_CustomValue;

@@ -11,12 +11,6 @@
 
 #include <string>
 
-namespace
-{
-constexpr float kTriggerScale = 100.0f; // world units: a trigger is a square of this side
-
-} // namespace
-
 BrTriggerGenerator::BrTriggerGenerator(BrWorld* world) : m_World(world) {}
 
 BrTriggerGenerator::~BrTriggerGenerator() = default;
@@ -41,7 +35,7 @@ BrGameAsset* BrTriggerGenerator::GenerateTrigger(NoxUnicode const& name)
                            __FILE__, __LINE__);
     BrScene::BrSceneCommon common;
     common.m_Type = name;
-    common.m_Scale = kTriggerScale;
+    common.m_Scale = BrTriggerTypes::DEFAULT_REACH;
     common.m_HScrollCoef = 1.0f;
     common.m_VScrollCoef = 1.0f;
     std::unique_ptr<NoxXMLElement> element = BrScene::NewObjectElement(BrNames::SCENE_TRIGGER, common);

@@ -17,6 +17,7 @@
 #include "BrLinkTable.h"
 #include "BrNames.h"
 #include "BrScriptTrigger.h"
+#include "BrTriggerTypes.h"
 #include "BrYuppie.h"
 #include "BrZEV.h"
 #include "NoxApplication.h"
@@ -29,7 +30,6 @@
 namespace
 {
 constexpr unsigned int kCustomValueChild = 9; // after the nine common children
-constexpr float kMostZoneScale = 100000.0f;    // world units: a zone beyond it is no zone of a street
 
 // A scene's conversations are checked when it loads: a malformed Dialogs.xml or an identifier that it
 // lacks is reported then, and that trigger stays silent.
@@ -71,13 +71,8 @@ BrTriggerKinds::Links BrTriggerKinds::FromTable(char const* name, Links links)
                 NoxXMLElement const* child = BrLinkTable::Child(element, *holder, i);
                 if (link.m_AddID == nullptr || child == nullptr)
                     continue;
-                std::vector<int> read;
-                for (int const id : BrLinkTable::IDs(*child, link))
-                    if (link.m_KeepsRepeats || std::find(read.begin(), read.end(), id) == read.end())
-                    {
-                        read.push_back(id);
-                        link.m_AddID(asset, id);
-                    }
+                for (int const id : BrLinkTable::ReadIDs(*child, link))
+                    link.m_AddID(asset, id);
             }
         };
     if (!links.m_ResolveIDs)
@@ -151,11 +146,9 @@ void BrTriggerKinds::SetUp(BrScene& scene, BrGameAsset* trigger, NoxXMLElement c
                            std::function<void(BrScene&, BrGameAsset*, NoxXMLElement const&)> const& read)
 {
     bool const editor = scene.GetEditorActive();
-    // The zone reaches as far as the file says (creation gave it the default); a scale that is not a size
-    // keeps the default.
-    float const scale = BrScene::ReadCommon(element).m_Scale;
-    if (scale > 0.0f && scale <= kMostZoneScale)
-        trigger->SetScale(NoxVector3D(scale, scale, scale));
+    // The zone reaches as far as the file says; a scale that is not a size keeps the default.
+    float const reach = BrTriggerTypes::Reach(BrScene::ReadCommon(element).m_Scale);
+    trigger->SetScale(NoxVector3D(reach, reach, reach));
     trigger->SetRender(editor, true);
     trigger->SetEnabled(!editor, true);
     if (auto* script = dynamic_cast<BrScriptTrigger*>(trigger))

@@ -39,10 +39,15 @@ bool IsReachedByWalking(NoxUnicode const& type)
     return IsTriggerType(type);
 }
 
+float Reach(float scale)
+{
+    constexpr float most = 100000.0f; // world units: a zone beyond it is no zone of a street
+    return scale > 0.0f && scale <= most ? scale : DEFAULT_REACH;
+}
+
 BandSpan SpanBand(float low, float high)
 {
-    constexpr float kDefaultReach = 100.0f;
-    return {0.5f * (low + high), std::max(kDefaultReach, 0.5f * (high - low))};
+    return {0.5f * (low + high), std::max(DEFAULT_REACH, 0.5f * (high - low))};
 }
 
 bool IsEnemyTriggerType(NoxUnicode const& type)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <AL/al.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -197,6 +199,39 @@ TEST_F(NoxSoundManagerFixture, QueuedSoundFollowsOnTheSameSource)
     // Following a sound that is not playing means playing now.
     manager.QueueSound("c.wav", 1.0f, false, "a.wav", 0);
     EXPECT_TRUE(manager.IsSoundPlaying("c.wav"));
+}
+
+// OpenAL keeps an error until someone asks for it: one that another call left behind is not taken for a
+// failure of the manager's own operations.
+TEST_F(NoxSoundManagerFixture, AnOpenALErrorLeftByAnotherCallIsNotTheManagers)
+{
+    Tone("a.wav", 1.0);
+    Tone("b.wav", 1.0);
+    struct Operation
+    {
+        char const* what;
+        std::function<void()> run;
+    };
+    Operation const operations[] = {
+        {"play a sound to load", [&] { manager.PlaySound("a.wav", 0.5f, false, 0); }},
+        {"play a loaded sound", [&] { manager.PlaySound("a.wav", 0.5f, false, 0); }},
+        {"queue a sound", [&] { manager.QueueSound("b.wav", 0.5f, false, "a.wav", 0); }},
+        {"set a gain", [&] { manager.SetGain("a.wav", 0.3f); }},
+        {"read a pitch", [&] { manager.GetPitch("a.wav"); }},
+        {"pause", [&] { manager.PauseAllSounds(true); }},
+        {"resume", [&] { manager.PauseAllSounds(false); }},
+        {"update", [&] { manager.Update(); }},
+        {"stop a sound", [&] { manager.StopSound("b.wav"); }},
+        {"stop every sound", [&] { manager.StopAllSounds(); }},
+    };
+    for (Operation const& operation : operations)
+    {
+        SCOPED_TRACE(operation.what);
+        alSourcef(0xBAD, AL_GAIN, 1.0f); // no such source: AL_INVALID_NAME, left for whoever asks next
+        EXPECT_NO_THROW(operation.run());
+    }
+    manager.PlaySound("b.wav", 0.5f, false, 0);
+    EXPECT_TRUE(manager.IsSoundPlaying("b.wav"));
 }
 
 TEST_F(NoxSoundManagerFixture, StopAllAndDeactivation)

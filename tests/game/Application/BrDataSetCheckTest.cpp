@@ -148,6 +148,13 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "Invalid link while loading scene, enemies spawn each other on knock-out in a circle "
          "(42 -> 43 -> 42)" +
              scene2 + "43 \"Enemy\")"},
+        // A blocker waiting for an enemy whom only a spot light's catch brings in, which the heroes may
+        // keep out of.
+        {"L1S2.xml", "<Type>SpotLight</Type>", "<Enemies>\n</Enemies>", "<Enemies>\n<ID>41</ID>\n</Enemies>",
+         "Invalid link while loading scene, the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level "
+         "ID 44 names level ID 41, whom the 'SpotLight' SpotLight of level ID 30 brings in only when it "
+         "catches a hero: the heroes may keep out of its light, and it holds them for good" +
+             scene2 + "45 \"ScrollBlocker\")"},
         {"Weapons.xml", "<Type>Golf</Type>", "<CollisionZone>", "<Grip/><CollisionZone>",
          "Invalid node found in Weapons.xml, should be 'CollisionZone' (found 'Grip' in the entry 'Golf', "
          "file \"Weapons.xml\")"},
@@ -160,8 +167,8 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "'Hit1Range' of 'Helico')"},
         // A kind placed by a scene whose catalogue entry is gone.
         {"Characters.xml", "<Characters>", "<Name>RiotCop</Name>", "<Name>RiotCap</Name>",
-         "Missing entry while loading scene, Characters.xml has no 'Character' for the type 'RiotCop'" + scene2 +
-             "42 \"Enemy\")",
+         "Missing entry while loading scene, Characters.xml has no 'Character' for the type 'RiotCop'" +
+             scene2 + "42 \"Enemy\")",
          "L1S2"},
         {"Weapons.xml", "<Weapons>", "<Type>Golf</Type>", "<Type>Golf2</Type>",
          "Missing entry while loading scene, Weapons.xml has no 'Weapon' for the type 'Golf'" + scene1 +
@@ -172,8 +179,8 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
              "22 \"PowerUp\")",
          "L1S1"},
         {"Obstacles.xml", "<Obstacles>", "<Name>Poubelle</Name>", "<Name>Poubelle2</Name>",
-         "Missing entry while loading scene, Obstacles.xml has no 'Obstacle' for the type 'Poubelle'" + scene1 +
-             "23 \"Obstacle\")",
+         "Missing entry while loading scene, Obstacles.xml has no 'Obstacle' for the type 'Poubelle'" +
+             scene1 + "23 \"Obstacle\")",
          "L1S1"},
         // Arena.xml: an enemy the survival scripts do not know, counts that are no whole number in range.
         {"Arena.xml", "<Survie-Arena2>", "<RiotCop>1</RiotCop>", "<Ninja>1</Ninja>",
@@ -181,17 +188,62 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "\"Arena.xml\", arena \"Survie-Arena2\", wave 3 \"Wave3\", element \"Left/Ninja\")"},
         {"Arena.xml", "<Survie-Arena1>", "<FratBoy>2</FratBoy>", "<FratBoy>-1</FratBoy>",
          "Invalid value while loading arena, the count of 'FratBoy' must be a whole number from 0 to 256, "
-         "found '-1' (file \"Arena.xml\", arena \"Survie-Arena1\", wave 1 \"Wave1\", element \"Left/FratBoy\")"},
+         "found '-1' (file \"Arena.xml\", arena \"Survie-Arena1\", wave 1 \"Wave1\", element "
+         "\"Left/FratBoy\")"},
         {"Arena.xml", "<Survie-Arena1>", "<FratBoy>2</FratBoy>", "<FratBoy>2e9</FratBoy>",
          "Invalid value while loading arena, the count of 'FratBoy' must be a whole number from 0 to 256, "
-         "found '2e9' (file \"Arena.xml\", arena \"Survie-Arena1\", wave 1 \"Wave1\", element \"Left/FratBoy\")"},
+         "found '2e9' (file \"Arena.xml\", arena \"Survie-Arena1\", wave 1 \"Wave1\", element "
+         "\"Left/FratBoy\")"},
         {"Arena.xml", "<Survie-Arena3>", "<Right>", "<Right><Ivy>1e20</Ivy>",
          "Invalid value while loading arena, the count of 'Ivy' must be a whole number from 0 to 256, "
-         "found '1e20' (file \"Arena.xml\", arena \"Survie-Arena3\", wave 1 \"Wave1\", element \"Right/Ivy\")"},
+         "found '1e20' (file \"Arena.xml\", arena \"Survie-Arena3\", wave 1 \"Wave1\", element "
+         "\"Right/Ivy\")"},
         {"Arena.xml", "<Survie-ArenaUR>", "<URLeftEnnemiesNumber>", "<URLeftEnnemiesNumber>nan",
          "Invalid value while loading arena, 'URLeftEnnemiesNumber' must be a whole number from 0 to 256, "
          "found 'nan1' (file \"Arena.xml\", arena \"Survie-ArenaUR\", wave 1 \"Wave1\", element "
          "\"URLeftEnnemiesNumber\")"},
+        // The timed arena: a wave without its time, a batch from a side that brings nobody. The scene that
+        // runs the timed script refuses them as it loads.
+        {"Arena.xml", "<Survie-ArenaUR>", "<URTimer>45</URTimer>", "",
+         "Missing node while loading arena, a timed wave needs 'URTimer' (file \"Arena.xml\", arena "
+         "\"Survie-ArenaUR\", wave 2 \"Wave2\")",
+         "Survie-ArenaUR"},
+        {"Arena.xml", "<Survie-ArenaUR>",
+         "<Right>\n<AgentSecuTaser>2</AgentSecuTaser>\n<FratBoy2Golf>1</FratBoy2Golf>\n<Ivy>1</Ivy>\n</"
+         "Right>",
+         "<Right/>",
+         "Invalid value while loading arena, 'URRightEnnemiesNumber' asks for 2 enemies from the 'Right' of "
+         "a wave "
+         "that brings nobody there (file \"Arena.xml\", arena \"Survie-ArenaUR\", wave 2 \"Wave2\", element "
+         "\"URRightEnnemiesNumber\")",
+         "Survie-ArenaUR"},
+        // Animations.xml: a hero's pose with nothing to show, a blow that never ends, a picture thrown out of
+        // the world, a loop flag that is neither.
+        {"Animations.xml", "<Name>Razad_KO</Name>",
+         "<Frame>\n<Name>Razad_Chute_02</Name>\n<XOffset>0.5</XOffset>\n<YOffset>-118.5</YOffset>\n"
+         "<XCustom>47.0393</XCustom>\n<YCustom>-112.22</YCustom>\n</Frame>\n",
+         "",
+         "Missing node in Animations.xml, an animation needs at least one 'Frame' (element 'Animation' of "
+         "'Razad_KO', file \"Animations.xml\")"},
+        {"Animations.xml", "<Name>Razad_Coup1</Name>", "<Speed>10</Speed>", "<Speed>0</Speed>",
+         "Invalid value in Animations.xml, 'Speed' must be a number from 0.1 to 1000, found '0' (element "
+         "'Speed' "
+         "of 'Razad_Coup1', file \"Animations.xml\")"},
+        {"Animations.xml", "<Name>Razad_Coup1</Name>", "<Speed>10</Speed>", "<Speed>nan</Speed>",
+         "Invalid value in Animations.xml, 'Speed' must be a number from 0.1 to 1000, found 'nan' (element "
+         "'Speed' of 'Razad_Coup1', file \"Animations.xml\")"},
+        {"Animations.xml", "<Name>Razad_Coup1</Name>", "<XOffset>-14</XOffset>", "<XOffset>1e30</XOffset>",
+         "Invalid value in Animations.xml, 'XOffset' must be a number from -640 to 640, found '1e30' "
+         "(element "
+         "'XOffset' of frame 2 of 'Razad_Coup1', file \"Animations.xml\")"},
+        {"Animations.xml", "<Name>Razad_KO</Name>", "<YCustom>-112.22</YCustom>", "<YCustom>-inf</YCustom>",
+         "Invalid value in Animations.xml, 'YCustom' must be a number from -640 to 640, found '-inf' "
+         "(element "
+         "'YCustom' of frame 1 of 'Razad_KO', file \"Animations.xml\")"},
+        {"Animations.xml", "<Name>Razad_KO</Name>", "<Loop>1</Loop>", "<Loop>2</Loop>",
+         "Invalid value in Animations.xml, 'Loop' must be a whole number from 0 to 1, found '2' (element "
+         "'Loop' "
+         "of 'Razad_KO', file \"Animations.xml\")"},
         // Dialogs.xml: a chain of Next that comes back, and an identifier given twice.
         {"Dialogs.xml", "<ID>L11_Rue_02</ID>", "</Dialog>", "<Next>L11_Rue_02</Next></Dialog>",
          "The dialog \"L11_Rue_02\" goes on to itself (file \"Dialogs.xml\", dialog 2)"},
@@ -199,12 +251,14 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "The dialogs go on to each other in a circle (L11_Rue_01 -> L11_Rue_02 -> L11_Rue_01) (file "
          "\"Dialogs.xml\", dialog 1)"},
         {"Dialogs.xml", "<Dialogs>", "<ID>L12_Marche_01</ID>", "<ID>L11_Rue_01</ID>",
-         "The dialog identifier \"L11_Rue_01\" is a duplicate of dialog 1's (file \"Dialogs.xml\", dialog 3)"},
+         "The dialog identifier \"L11_Rue_01\" is a duplicate of dialog 1's (file \"Dialogs.xml\", dialog "
+         "3)"},
         // Numbers checked where the game reads them.
         {"L1S1.xml", "<YLimits>", "<Min>-330.000000</Min>", "<Min>0</Min>",
-         "Invalid value while loading scene, the 'Min' of 'YLimits' (0) lies above its 'Max' (-50.000000)" + scene1 +
-             "1 \"YLimits\")"},
-        {"Obstacles.xml", "<Name>Poubelle</Name>", "<HitPoints>10</HitPoints>", "<HitPoints>-2147483649</HitPoints>",
+         "Invalid value while loading scene, the 'Min' of 'YLimits' (0) lies above its 'Max' (-50.000000)" +
+             scene1 + "1 \"YLimits\")"},
+        {"Obstacles.xml", "<Name>Poubelle</Name>", "<HitPoints>10</HitPoints>",
+         "<HitPoints>-2147483649</HitPoints>",
          "Invalid value in Obstacles.xml, 'HitPoints' must be a number from 0 to 1000000, found "
          "'-2147483649' (found 'HitPoints' in the entry 'Poubelle', file \"Obstacles.xml\")"},
         {"Characters.xml", "<Name>Razad</Name>", "<Hit1Frame>1</Hit1Frame>", "<Hit1Frame>99999</Hit1Frame>",

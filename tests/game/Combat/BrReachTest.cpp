@@ -1,4 +1,5 @@
 #include "BrReach.h"
+#include "BrCharacterStateRazadSpecialSoft.h"
 #include "BrEnemyRoster.h"
 #include "../Player/Moves/BrHeroMoveTestScene.h"
 
@@ -135,6 +136,50 @@ TEST(BrReach, AHeroIsOutOfReachOfAFoePastTheViewsEdge)
         scene.Step(0.0f);
         BrCharacter* striker = c.heroStrikes ? hero : foe;
         BrCharacter* struck = c.heroStrikes ? foe : hero;
+        float const towards = struck->GetPosition().GetX() > striker->GetPosition().GetX() ? 1.0f : -1.0f;
+        striker->SetLastHitDirection(NoxVector3D(towards, 0.0f, 0.0f));
+        BrReach reach(150.0f);
+        reach.warning = c.anyone;
+        EXPECT_EQ(reach.Reaches(striker, struck), c.expected);
+    }
+}
+
+// A hero whose controls a script holds (a street's opening, a conversation) can neither move nor answer: no
+// foe's blow reaches him, nor does a foe's look along his line find him. His own blow still reaches the foe,
+// and a hero whose own move (a special) has his controls for a moment is reached as one in play.
+TEST(BrReach, AHeroAScriptHoldsIsOutOfEveryFoesReach)
+{
+    struct Case
+    {
+        char const* name;
+        bool held;        // his controls off, standing
+        bool ownMove;     // his controls off, taken by his special
+        bool heroStrikes; // else the foe strikes
+        bool anyone;      // the reach counts whoever stands there, as an enemy's look along his line does
+        bool expected;
+    } const cases[] = {
+        {"the foe strikes a hero in play", false, false, false, false, true},
+        {"the foe strikes a held hero", true, false, false, false, false},
+        {"the foe looks along his line at a held hero", true, false, false, true, false},
+        {"the held hero strikes the foe", true, false, true, false, true},
+        {"the foe strikes a hero in his special", false, true, false, false, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrHeroMoveScene scene;
+        scene.app.AddAnimation("Razad_SpecSoft", 6, 0.1f, false);
+        scene.app.AddAnimation("Razad_SpecSoftEnd", 4, 0.1f, false);
+        BrCharacter* foe = scene.Target(0.0f);
+        BrTestHero* hero = scene.Hero("Razad", 80.0f);
+        if (c.ownMove)
+            scene.Enter(hero, new BrCharacterStateRazadSpecialSoft(hero));
+        if (c.held)
+            hero->SetEnableControls(false);
+        scene.Step(0.0f);
+        ASSERT_EQ(hero->GetEnableControls(), !c.held && !c.ownMove);
+        BrCharacter* striker = c.heroStrikes ? static_cast<BrCharacter*>(hero) : foe;
+        BrCharacter* struck = c.heroStrikes ? foe : static_cast<BrCharacter*>(hero);
         float const towards = struck->GetPosition().GetX() > striker->GetPosition().GetX() ? 1.0f : -1.0f;
         striker->SetLastHitDirection(NoxVector3D(towards, 0.0f, 0.0f));
         BrReach reach(150.0f);

@@ -32,6 +32,10 @@ class BrEnemyHits : public ::testing::Test
 protected:
     Enemy* Prepare(Before before, int hitPoints, int toughness)
     {
+        // Each case's enemy alone: those of earlier cases on its spot would push it off it.
+        std::vector<BrEnemy*> const earlier = BrEnemy::GetInstances();
+        for (BrEnemy* left : earlier)
+            world.DeleteNow(left);
         Enemy* enemy = MakeEnemy(world, NoxVector3D(100.0f, -200.0f, 0.0f), hitPoints, toughness);
         enemy->Update(0.0f); // idle
         if (before == Before::InPain)

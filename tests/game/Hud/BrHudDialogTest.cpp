@@ -1,13 +1,16 @@
 #include "BrHudDialog.h"
 #include "BrControlMap.h"
 #include "BrHudTestApplication.h"
+#include "BrLocKit.h"
 #include "BrProfile.h"
+#include "NoxFileManager.h"
 #include "NoxFont.h"
 #include "NoxFontDesc.h"
 #include "NoxJoypadButtonEvent.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 #include "NoxTextureManager.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,20 @@ protected:
 };
 
 constexpr char const* kLine30 = "abcdefghijklmnopqrstuvwxyz0123"; // 30 characters
+
+// Two heroes, player 1 out of lives and player 2, on his pad with use on its A button, left in charge.
+BrPlayer* PlayerTwoInChargeOnHisPad(BrHudTestApplication& app)
+{
+    BrPlayer* one = app.Hero("Razad");
+    BrPlayer* two = app.Hero("Zerido");
+    BrControlMap* map = app.GetCurrentProfile()->GetControlMap(1);
+    map->SetInputDevice(DEVICE_JOYPAD2);
+    map->SetControlMapInfo(ACTION_USE, NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f);
+    one->SetCurrentLifeCount(0);
+    one->SetCurrentHitPoints(0);
+    app.UpdateCharsInfos();
+    return two;
+}
 
 std::vector<std::string> Split(std::string const& text, char at)
 {
@@ -182,6 +199,78 @@ TEST_F(BrHudDialogBox, ConfirmShowsTheWholeLineThenCutsTheHold)
     EXPECT_FALSE(box->IsShowing());
 }
 
+// A box kept shown (a last line that waits for the player) stays on screen once its line is done, also
+// after a confirm; let go, it hides one and a half seconds later.
+TEST_F(BrHudDialogBox, AKeptBoxStaysShownUntilLetGo)
+{
+    app.Hero("Razad");
+    box->SetDialog(1, "TV", kLine30);
+    box->KeepShown(true);
+    app.RunHud(10.0f);
+    EXPECT_FALSE(box->IsTyping());
+    EXPECT_TRUE(box->GetRender());
+    EXPECT_TRUE(box->GetLabel(0)->GetRender());
+    Press(NOX_KEY_L);
+    app.RunHud(3.0f);
+    EXPECT_TRUE(box->GetRender()) << "a confirm lets go of nothing the script keeps";
+    box->KeepShown(false);
+    app.RunHud(1.4f);
+    EXPECT_TRUE(box->GetRender());
+    app.RunHud(0.2f);
+    EXPECT_FALSE(box->GetRender());
+    // The next line is not kept.
+    box->SetDialog(1, "TV", "Hi");
+    box->KeepShown(true);
+    box->Clear();
+    box->SetDialog(1, "TV", "Hi");
+    app.RunHud(4.0f);
+    EXPECT_FALSE(box->GetRender());
+}
+
+// The foot of the box names the key of the player in charge that goes on, in the game's language: under the
+// lowest panel shown, in its text's column.
+TEST(BrHudDialogKeys, TheBoxNamesTheConfirmKeyOfThePlayerInCharge)
+{
+    struct App : BrHudTestApplication
+    {
+        void UseKit(BrLocKit* kit) { m_pLocKit = kit; }
+    };
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
+    BrLocKit kit(&files);
+    struct
+    {
+        char const* name;
+        BrLanguage language;
+        bool padForPlayerTwo; // player 1 out: player 2 is in charge, with use on his pad's A
+        char const* text;
+    } const rows[] = {
+        {"English", LANGUAGE_ENGLISH, false, "Next: L"},
+        {"French", LANGUAGE_FRENCH, false, "Suite : L"},
+        {"player 2 on a pad", LANGUAGE_ENGLISH, true, "Next: A Button"},
+    };
+    for (auto const& row : rows)
+    {
+        App app;
+        app.UseKit(&kit);
+        kit.SetCurrentLanguage(row.language);
+        BrHudDialog* box = app.GetHud()->GetHudDialog();
+        if (row.padForPlayerTwo)
+            PlayerTwoInChargeOnHisPad(app);
+        else
+            app.Hero("Razad");
+        box->SetDialog(1, "TV", kLine30);
+        ASSERT_NE(box->GetKeysLabel(), nullptr);
+        EXPECT_EQ(box->GetKeysLabel()->GetText().ToUTF8(), row.text) << row.name;
+        EXPECT_TRUE(box->GetKeysLabel()->GetRender()) << row.name;
+        float const upper = box->GetKeysLabel()->GetPosition().GetY();
+        EXPECT_GT(upper, 0.0f) << row.name << ": the upper panel alone";
+        box->SetDialog(2, "ZEV", kLine30);
+        EXPECT_LT(box->GetKeysLabel()->GetPosition().GetY(), 0.0f) << row.name << ": both panels";
+        app.UseKit(nullptr);
+    }
+}
+
 TEST_F(BrHudDialogBox, TheSecondPanelTypesWhileTheFirstKeepsItsLine)
 {
     box->SetDialog(1, "TV", "Hi");
@@ -242,14 +331,7 @@ TEST_F(BrHudDialogBox, PauseFreezesTheBoxButAPressStillCompletesTheLine)
 
 TEST_F(BrHudDialogBox, WithPlayerOneOutPlayerTwoConfirmsWithItsOwnDevice)
 {
-    BrPlayer* one = app.Hero("Razad");
-    BrPlayer* two = app.Hero("Zerido");
-    BrControlMap* map = app.GetCurrentProfile()->GetControlMap(1);
-    map->SetInputDevice(DEVICE_JOYPAD2);
-    map->SetControlMapInfo(ACTION_USE, NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_A, 1.0f);
-    one->SetCurrentLifeCount(0);
-    one->SetCurrentHitPoints(0);
-    app.UpdateCharsInfos();
+    BrPlayer* two = PlayerTwoInChargeOnHisPad(app);
     ASSERT_EQ(box->GetPlayerInCharge(), two);
 
     box->SetDialog(1, "TV", kLine30);

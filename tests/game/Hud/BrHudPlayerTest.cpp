@@ -1,10 +1,13 @@
-#include "BrHudTestApplication.h"
 #include "BrHudPlayer.h"
+#include "BrGameTexts.h"
+#include "BrHudTestApplication.h"
 #include "BrLocKit.h"
 #include "BrProfile.h"
 #include "NoxFileManager.h"
 #include "NoxLabel.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
+#include "TestTempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -309,5 +312,28 @@ TEST(BrHudPlayerStaminaWord, ReadsInTheGamesLanguage)
         EXPECT_EQ(panel->GetStaminaLabel()->GetText().ToUTF8(), row.word) << BrLocKit::GetLanguageFileName(row.language);
         EXPECT_TRUE(panel->GetStaminaLabel()->GetRender());
     }
+    app.UseKit(nullptr);
+}
+
+// A stamina word longer than the panel's line (the data check refuses it) shows cut to that line.
+TEST(BrHudPlayerStaminaWord, AWordPastThePanelsLineIsCutToIt)
+{
+    struct App : BrHudTestApplication
+    {
+        void UseKit(BrLocKit* kit) { m_pLocKit = kit; }
+    } app;
+    TestTempDir dir;
+    testfiles::WriteText(dir.File("En.xml"), "<LocKit><Entry><ID>LOC01561</ID><Text>" +
+                                                 std::string(1 << 20, 'S') + "</Text></Entry></LocKit>");
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
+    BrLocKit kit(&files);
+    kit.SetCurrentLanguage(LANGUAGE_ENGLISH);
+    app.UseKit(&kit);
+    BrHudPlayer* panel = app.GetHud()->GetHudPlayer(0);
+    app.Hero("Razad");
+    app.HudStep();
+    ASSERT_NE(panel->GetStaminaLabel(), nullptr);
+    EXPECT_EQ(panel->GetStaminaLabel()->GetText().ToUTF8(), std::string(BrGameTexts::MAX_HUD_LINE, 'S'));
     app.UseKit(nullptr);
 }

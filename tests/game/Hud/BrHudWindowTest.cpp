@@ -358,7 +358,10 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
         RunFrames(1);
     }
     ASSERT_TRUE(meeting->IsAsking());
-    // His hit, jump and use while the right he held before is still down answer nothing.
+    // Once the question has stood, his hit, jump and use while the right he held before is still down
+    // answer nothing.
+    for (int frame = 0; frame <= static_cast<int>(BrAnswerPanel::KEYS_WAIT * 60.0f); ++frame)
+        RunUndrawnFrame(1.0 / 60.0);
     for (SDLKey key : {SDLK_k, SDLK_j, SDLK_l})
     {
         TapKey(key);

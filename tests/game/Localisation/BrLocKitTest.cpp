@@ -1,5 +1,6 @@
 #include "BrLocKit.h"
 #include "BrGameAssetFileException.h"
+#include "BrGameTexts.h"
 #include "NoxArrayException.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
@@ -179,4 +180,17 @@ TEST_F(BrLocKitFixture, MalformedEntryRaisesWhenALookupReachesIt)
     Write("It.xml", "<Entry/>\n");
     kit.SetCurrentLanguage(LANGUAGE_ITALIAN);
     EXPECT_THROW(kit.GetText(NoxUnicode("LOC00009")), NoxArrayException);
+}
+
+// A text longer than any place of the game shows is cut to that length as its language loads, so that drawing
+// it cannot stall the game; a text at the length is read whole.
+TEST_F(BrLocKitFixture, ATextPastTheLongestAnyPlaceShowsIsCutThere)
+{
+    Write("En.xml", Entry("LOC00001", std::string(1 << 20, 'a')) +
+                        Entry("LOC00002", std::string(BrGameTexts::MAX_TEXT, 'b')) +
+                        Entry("LOC00003", "Short"));
+    kit.SetCurrentLanguage(LANGUAGE_ENGLISH);
+    EXPECT_EQ(Text("LOC00001"), std::string(BrGameTexts::MAX_TEXT, 'a'));
+    EXPECT_EQ(Text("LOC00002"), std::string(BrGameTexts::MAX_TEXT, 'b'));
+    EXPECT_EQ(Text("LOC00003"), "Short");
 }

@@ -136,11 +136,13 @@ static BrMainMenuStateContinueScreen* ShowContinueWithKeys(BrMenuScreenTestAppli
 }
 
 // Yes stands on the left, No on the right: a direction lights the answer on its side, from the first
-// press on, and goes no further than the last one; a confirm with nothing lit keeps playing.
+// press on, and goes no further than the last one; a confirm answers the lit one, and with nothing lit
+// answers nothing.
 TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
 {
     enum Answer
     {
+        NONE,
         YES,
         NO
     };
@@ -153,7 +155,7 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
         char const* lit;
         Answer answer;
     } const cases[] = {
-        {"nothing", {}, "", YES},
+        {"nothing", {}, "", NONE},
         {"left", {NOX_KEY_LEFT}, "Yes", YES},
         {"right", {NOX_KEY_RIGHT}, "No", NO},
         {"right, left", {NOX_KEY_RIGHT, NOX_KEY_LEFT}, "Yes", YES},
@@ -193,7 +195,8 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
 }
 
 // A player still walking on and hitting as his last hero falls: his keys in the question's first moments
-// answer nothing (they answered no, and the game was over); once it has stood a while they answer.
+// answer nothing (they answered no, and the game was over), nor does his jump tapped on after it with
+// nothing lit; once it has stood a while, a direction lights an answer and a confirm gives it.
 TEST_F(BrEndOfGameScreens, KeysFromTheFightThatEndedTheGameDoNotAnswerTheContinue)
 {
     BrMenuScreenTestApplication fresh;
@@ -207,6 +210,15 @@ TEST_F(BrEndOfGameScreens, KeysFromTheFightThatEndedTheGameDoNotAnswerTheContinu
     EXPECT_EQ(screen->GetFocusedAnswer(), nullptr);
     EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr);
     fresh.MenuFrame(BrMainMenuStateContinueScreen::KEYS_WAIT);
+    // Still holding his right, he taps on: his jump has nothing lit to give.
+    for (int tap = 0; tap < 3; ++tap)
+    {
+        press(NOX_KEY_J);
+        fresh.menu->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_UP, fresh.keyboard, NOX_KEY_J, NoxUnicode("")));
+    }
+    EXPECT_EQ(screen->GetFocusedAnswer(), nullptr);
+    EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << "a jump with nothing lit answered";
     press(NOX_KEY_A);
     EXPECT_EQ(screen->GetFocusedAnswer(), screen->GetYesButton());
     press(NOX_KEY_J);

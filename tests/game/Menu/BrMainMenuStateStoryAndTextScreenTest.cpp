@@ -5,6 +5,7 @@
 #include "BrMainMenuStateStoryScreen.h"
 #include "BrMainMenuStateTextScreen.h"
 #include "BrPlayer.h"
+#include "NoxKeyboard.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
@@ -129,6 +130,41 @@ TEST_F(BrStoryAndTextScreens, TheTextFadesInWaitsForTheActivePlayerFadesOutAndLe
     EXPECT_FLOAT_EQ(screen->GetLabel()->GetFontColor().GetAlpha(), 0.0f);
     EXPECT_NE(dynamic_cast<BrMainMenuStateCreditsScreen*>(app.menu->GetPendingScreen()), nullptr);
     EXPECT_EQ(screen->GetState(), BrMainMenuStateTextScreen::STATE_SWITCH_MENU_PAGE);
+}
+
+// The closing text, once it has faded in, goes on with the keys its line names as the story's does (Return
+// or Escape), and with the use action; other keys, and the other player's use, wait.
+TEST(BrTextScreenKeys, TheClosingTextNamesItsKeysAndGoesOnWithThem)
+{
+    struct
+    {
+        NoxKey key;
+        bool goesOn;
+    } const rows[] = {{NOX_KEY_RETURN, true}, {NOX_KEY_ESCAPE, true}, {NOX_KEY_L, true},
+                      {NOX_KEY_SPACE, false}, {NOX_KEY_J, false},     {NOX_KEY_NUMPAD_3, false}};
+    for (auto const& row : rows)
+    {
+        BrMenuScreenTestApplication app;
+        app.LoadProfiles();
+        app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01350", "Press Return or Escape to continue"}});
+        app.AddPlayerWithoutLooks("Razad");
+        auto* screen = new BrMainMenuStateTextScreen(app.menu, NoxUnicode("The end"));
+        app.menu->ChangeScreen(screen, 1000.0f);
+        app.FinishFade();
+        app.MenuFrame(0.1f);
+        app.FinishFade();
+        for (int i = 0; i < 40 && screen->GetState() != BrMainMenuStateTextScreen::STATE_WAIT_VALIDATION; ++i)
+            app.MenuFrame(0.1f);
+        ASSERT_EQ(screen->GetState(), BrMainMenuStateTextScreen::STATE_WAIT_VALIDATION);
+        NoxLabel* prompt = screen->GetPrompt();
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->GetText(), "Press Return or Escape to continue");
+        EXPECT_GE(app.HudIndexOf(prompt), 0);
+        screen->ProcessInputEvent(
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, app.keyboard, row.key, NoxUnicode("")));
+        EXPECT_EQ(screen->GetState() == BrMainMenuStateTextScreen::STATE_FADE_OUT, row.goesOn)
+            << NoxKeyboard::GetKeyText(row.key).ToUTF8();
+    }
 }
 
 TEST_F(BrStoryAndTextScreens, TheTextScreenIgnoresUnknownAndRepeatedStates)

@@ -83,6 +83,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         }
         if (m_Rough)
             PlayRoughly(bots, frame);
+        ShotEvery("arena-" + std::string(wanted), frame);
         for (size_t i = 0; i < bots.size(); ++i)
             if (BrPlayer* hero = bots[i].Hero(*m_App))
             {
@@ -93,7 +94,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
                 BrEnemy* target = NearestEnemy(hero);
                 bool const special = target != nullptr && target->GetType() == NoxUnicode("FratBoyVespa");
                 bot.Think(*m_App, target, special);
-                bot.Count(*m_App, target != nullptr ? target->GetType().ToUTF8() : "none");
+                bot.Count(*m_App);
             }
         if (frame % 100 == 0)
         {
@@ -107,6 +108,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
                 hero ? StateName(hero->GetStateMachine()).c_str() : "-",
                 target ? target->GetType().ToUTF8().c_str() : "-");
         }
+        TraceFrame(bots[0].Hero(*m_App), frame);
         if (frame % 3 == 0)
             RunFrames(1, kStep);
         else
@@ -117,8 +119,10 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
     }
     for (BotHero& bot : bots)
         bot.ReleaseAll();
-    std::fprintf(stderr, "arena %s: waves reached %d of %d, %d frames (%.0f s of game)%s\n", wanted, waves,
-                 waveCount, frame, frame * kStep, recap ? ", recap shown" : ", no recap");
+    std::fprintf(stderr,
+                 "arena %s: waves reached %d of %d, %d frames (%.0f s of game)%s, %d blows on held heroes\n",
+                 wanted, waves, waveCount, frame, frame * kStep, recap ? ", recap shown" : ", no recap",
+                 HeldBlows(bots));
     for (size_t i = 0; i < bots.size(); ++i)
     {
         BotHero const& bot = bots[i];
@@ -127,11 +131,11 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
             lost += lives.second;
         std::fprintf(stderr, " %s: score %d before the recap, lives lost %d\n", heroNames[i].c_str(),
                      scores[i], lost);
-        for (auto const& lives : bot.Tally().m_LivesLost)
-            std::fprintf(stderr, "   to %s: %d\n", lives.first.c_str(), lives.second);
+        LogTally(bot.Tally());
     }
     if (m_Rough)
         CheckRoughPlay(bots);
+    EXPECT_EQ(HeldBlows(bots), 0) << "enemies' blows landed on heroes a script held";
     EXPECT_TRUE(recap) << "the recap card";
     EXPECT_EQ(waves, waveCount) << "every wave reached";
     if (arena == 7)

@@ -259,6 +259,15 @@ protected:
 
     std::string SceneName() const { return m_App->GetScene()->GetName().ToUTF8(); }
 
+    // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts and the
+    // fights show.
+    void ShotEvery(std::string const& name, int frame)
+    {
+        char const* every = std::getenv("PLAY_SHOT_EVERY");
+        if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
+            Shot((name + "-frame-" + std::to_string(frame)).c_str());
+    }
+
     // Pictures of a scene's opening while its title card shows (5 s in), and of the console room's door
     // once its script has opened it.
     void ShotOpening(std::string const& scene, int frame)
@@ -301,6 +310,37 @@ protected:
         va_start(args, format);
         std::vfprintf(stderr, format, args);
         va_end(args);
+    }
+
+    // With LEVEL_PLAY_STATES, each enemy's state changes; with LEVEL_PLAY_TRACE, a fingerprint of the frame
+    // (the hero's and every enemy's exact place and hit points) to compare two runs by.
+    void TraceFrame(BrPlayer* hero, int frame)
+    {
+        if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
+            for (BrEnemy* enemy : BrEnemy::GetInstances())
+            {
+                auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
+                std::string const now = StateName(enemy->GetStateMachine()) + " / " +
+                                        (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
+                                        std::to_string(enemy->GetIsAIActive()) + " en " +
+                                        std::to_string(enemy->GetEnabled()) + " x " +
+                                        std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
+                std::string& was = m_States[enemy->GetID()];
+                if (now.substr(0, now.find(" x ")) != was.substr(0, was.find(" x ")))
+                    std::fprintf(stderr, "S %d %s %d: %s\n", frame, enemy->GetType().ToUTF8().c_str(),
+                                 enemy->GetID(), now.c_str());
+                was = now;
+            }
+        if (std::getenv("LEVEL_PLAY_TRACE") != nullptr)
+        {
+            std::fprintf(stderr, "T %d h %a %a %d", frame, hero ? hero->GetPosition().GetX() : 0.0f,
+                         hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0);
+            for (BrEnemy* enemy : BrEnemy::GetInstances())
+                std::fprintf(stderr, " | %d %s %a %a %d %s", enemy->GetID(), enemy->GetType().ToUTF8().c_str(),
+                             enemy->GetPosition().GetX(), enemy->GetPosition().GetY(),
+                             enemy->GetCurrentHitPoints(), StateName(enemy->GetStateMachine()).c_str());
+            std::fprintf(stderr, "\n");
+        }
     }
 
     // With LEVEL_PLAY_LOG, a line for every enemy near the view or still standing anywhere: place, ground,
@@ -378,11 +418,7 @@ protected:
             m_Frame = frame;
             if (m_Rough)
                 PlayRoughly(bots, frame);
-            // PLAY_SHOT_EVERY frames a picture of the play (with SHOTS_DIR), to look at what the scripts
-            // show.
-            char const* every = std::getenv("PLAY_SHOT_EVERY");
-            if (every != nullptr && std::atoi(every) > 0 && frame % std::atoi(every) == 0)
-                Shot(("level-frame-" + std::to_string(frame)).c_str());
+            ShotEvery("level", frame);
             ShotOpening(scene, frame);
             WatchTheStory();
             Observe();
@@ -398,13 +434,12 @@ protected:
                     continue;
                 }
                 BrEnemy* target = NearestEnemy(hero);
-                std::string const fighting = target != nullptr ? target->GetType().ToUTF8() : "none";
                 // Only a special stops a scooter; the dodging TFox needs one too.
                 bool const special = target != nullptr && (target->GetType() == NoxUnicode("TFox") ||
                                                            target->GetType() == NoxUnicode("FratBoyVespa"));
                 if (!bot.ThinkLauncher(*m_App, target))
                     bot.Think(*m_App, target, special);
-                bot.Count(*m_App, fighting);
+                bot.Count(*m_App);
             }
             if (frame % 100 == 0)
             {
@@ -436,34 +471,7 @@ protected:
                             partner->GetPosition().GetY(), partner->GetEnableControls() ? "" : " held",
                             partner->GetCurrentHitPoints(), StateName(partner->GetStateMachine()).c_str());
             }
-            // Each enemy's state changes, and a fingerprint of every frame to compare two runs by.
-            if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
-                for (BrEnemy* enemy : BrEnemy::GetInstances())
-                {
-                    auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
-                    std::string const now = StateName(enemy->GetStateMachine()) + " / " +
-                                            (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
-                                            std::to_string(enemy->GetIsAIActive()) + " en " +
-                                            std::to_string(enemy->GetEnabled()) + " x " +
-                                            std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
-                    std::string& was = m_States[enemy->GetID()];
-                    if (now.substr(0, now.find(" x ")) != was.substr(0, was.find(" x ")))
-                        std::fprintf(stderr, "S %d %s %d: %s\n", frame, enemy->GetType().ToUTF8().c_str(),
-                                     enemy->GetID(), now.c_str());
-                    was = now;
-                }
-            if (std::getenv("LEVEL_PLAY_TRACE") != nullptr)
-            {
-                BrPlayer* hero = bots[0].Hero(*m_App);
-                std::fprintf(stderr, "T %d h %a %a %d", frame, hero ? hero->GetPosition().GetX() : 0.0f,
-                             hero ? hero->GetPosition().GetY() : 0.0f,
-                             hero ? hero->GetCurrentHitPoints() : 0);
-                for (BrEnemy* enemy : BrEnemy::GetInstances())
-                    std::fprintf(stderr, " | %d %a %a %d %s", enemy->GetID(), enemy->GetPosition().GetX(),
-                                 enemy->GetPosition().GetY(), enemy->GetCurrentHitPoints(),
-                                 StateName(enemy->GetStateMachine()).c_str());
-                std::fprintf(stderr, "\n");
-            }
+            TraceFrame(bots[0].Hero(*m_App), frame);
             // The game updates every frame and draws one in three: the play runs at a third of the cost.
             if (frame % 3 == 0)
                 RunFrames(1, kStep);
@@ -885,7 +893,7 @@ protected:
                               (target != nullptr && target->GetIsAIActive() &&
                                std::fabs(target->ComputeRelativePerspectivePosition(hero).GetX()) < 300.0f);
                     bot.Think(*m_App, target, false);
-                    bot.Count(*m_App, "");
+                    bot.Count(*m_App);
                     NoxVector3D const at = hero->GetPosition();
                     std::snprintf(line, sizeof line, " | %s %a %a %d", hero->GetType().ToUTF8().c_str(),
                                   at.GetX(), at.GetY(), hero->GetCurrentHitPoints());
@@ -943,6 +951,31 @@ protected:
     // walked round.
     static constexpr int kRowReachFrames = 60;
 
+    // Enemies' blows that landed on a hero while a script held his controls, every hero's together.
+    static int HeldBlows(std::vector<BotHero> const& bots)
+    {
+        int blows = 0;
+        for (BotHero const& bot : bots)
+            blows += bot.Tally().HeldBlows();
+        return blows;
+    }
+
+    // What a hero lost and to what, and the blows that landed on him while a script held him.
+    static void LogTally(BotTally const& tally)
+    {
+        auto const count = [](std::map<std::string, int> const& counts, std::string const& key)
+        {
+            auto const found = counts.find(key);
+            return found != counts.end() ? found->second : 0;
+        };
+        for (std::string const& striker : tally.Strikers())
+            std::fprintf(stderr, "   by %s: %d hit points, %d lives\n", striker.c_str(),
+                         count(tally.m_HitPointsLost, striker), count(tally.m_LivesLost, striker));
+        for (auto const& held : tally.m_HeldBlows)
+            std::fprintf(stderr, "   held by a script, struck by %s: %d blows\n", held.first.c_str(),
+                         held.second);
+    }
+
     // Plays the level with these heroes and checks what a person must meet on the way.
     void PlayAndCheck(std::vector<BotHero>& bots)
     {
@@ -951,21 +984,17 @@ protected:
         int const frames = PlayThrough(bots, 10 * 60 * 20);
         double const seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s\n", frames, frames * kStep,
-                     seconds);
+        std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes\n", frames,
+                     frames * kStep, seconds, HeldBlows(bots));
         for (BotHero const& bot : bots)
         {
             BrPlayer* hero = bot.Hero(*m_App);
             std::fprintf(stderr, " %s: score %d, lives handed back %d\n",
                          hero != nullptr ? hero->GetType().ToUTF8().c_str() : "?",
                          hero ? hero->GetScore() : 0, bot.Tally().m_LivesGiven);
-            for (auto const& lost : bot.Tally().m_HitPointsLost)
-            {
-                auto const lives = bot.Tally().m_LivesLost.find(lost.first);
-                std::fprintf(stderr, "   vs %s: %d hit points, %d lives\n", lost.first.c_str(), lost.second,
-                             lives != bot.Tally().m_LivesLost.end() ? lives->second : 0);
-            }
+            LogTally(bot.Tally());
         }
+        EXPECT_EQ(HeldBlows(bots), 0) << "enemies' blows landed on heroes a script held";
         if (m_Rough)
             CheckRoughPlay(bots);
         for (char const* type : ROSTER)

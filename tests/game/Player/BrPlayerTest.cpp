@@ -507,6 +507,54 @@ TEST(BrPlayerControl, WithControlsOffOnlyTheUseActionReads)
     EXPECT_EQ(hero->TestControlMap(ACTION_RIGHT), 1.0f);
 }
 
+// A key pressed and let go between two frames (a quick tap on a slow frame) reads as held in the frame it
+// came in, before the hero's update and after it, and no longer in the next; with the controls off only the
+// use action reads so, as held keys do. Presses that were not made in play do not read so.
+TEST(BrPlayerControl, AKeyTappedBetweenTwoFramesReadsAsHeldInThatFrame)
+{
+    BrPlayerTestApplication app;
+    BrPlayer* hero = app.Hero("Razad");
+    app.Step(0.1f);
+    for (NoxKey key : {NOX_KEY_L, NOX_KEY_D})
+    {
+        app.Key(key, true);
+        app.Key(key, false);
+    }
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 1.0f) << "before the hero's update";
+    EXPECT_EQ(hero->TestControlMap(ACTION_RIGHT), 0.0f) << "the controls are off";
+    EXPECT_EQ(hero->TestHeldAction(ACTION_RIGHT), 1.0f);
+    EXPECT_EQ(hero->TestHeldAction(ACTION_LEFT), 0.0f);
+    app.Step(0.1f);
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 1.0f) << "after the hero's update";
+    app.Step(0.1f);
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 0.0f) << "in the next frame";
+    EXPECT_EQ(hero->TestHeldAction(ACTION_RIGHT), 0.0f);
+    // Frame by frame as the game's input comes: a key pressed in one frame and let go in the next, as another
+    // is pressed (a player marking an answer, then giving it), no longer reads held in that next frame.
+    NoxInputManager* input = app.GetInputManager();
+    input->Capture();
+    app.Key(NOX_KEY_D, true);
+    app.Step(0.1f);
+    EXPECT_EQ(hero->TestHeldAction(ACTION_RIGHT), 1.0f);
+    input->Capture();
+    app.Key(NOX_KEY_D, false);
+    app.Key(NOX_KEY_K, true);
+    EXPECT_EQ(hero->TestHeldAction(ACTION_RIGHT), 0.0f) << "read before the hero's update";
+    EXPECT_EQ(hero->TestHeldAction(ACTION_HIT), 1.0f);
+    app.Key(NOX_KEY_K, false);
+    // The pause box's keys, and keys pressed on the menus before the hero comes into play, are not play's.
+    app.SetPaused(true);
+    app.Key(NOX_KEY_L, true);
+    app.Key(NOX_KEY_L, false);
+    app.SetPaused(false);
+    app.Step(0.1f);
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 0.0f) << "a press in the pause box";
+    app.Key(NOX_KEY_L, true);
+    app.Key(NOX_KEY_L, false);
+    hero->OnActivated();
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 0.0f) << "a press before play";
+}
+
 TEST(BrPlayerControl, HoldingHitInIdleForMoreThanHalfASecondAsksForTheHardSpecial)
 {
     BrRegisteredMoves moves;

@@ -79,11 +79,15 @@ TEST_F(BrProfileTest, ActivateGivesTheSlotToANewPlayer)
     EXPECT_EQ(m_Profile->GetControlMap(0)->GetInputDevice(), DEVICE_KEYBOARD);
     EXPECT_EQ(m_Profile->GetControlMap(0)->GetControlMapInfo(ACTION_LEFT).m_CustomData, 26u);
     EXPECT_EQ(m_Profile->GetControlMap(1)->GetControlMapInfo(ACTION_LEFT).m_CustomData, 71u);
-    // The level choice, the brawling flag and the unlocked levels stay.
+    // The level choice and the brawling flag stay; the levels the slot's last player unlocked are not the
+    // newcomer's.
     EXPECT_EQ(m_Profile->GetLevel(), 4);
     EXPECT_EQ(m_Profile->GetScene(), 2);
     EXPECT_TRUE(m_Profile->IsBrawling());
-    EXPECT_EQ(m_Profile->GetLastLevelDifficulty(DIFFICULTY_EASY), 3);
+    for (unsigned int d = 0; d < DIFFICULTY_COUNT; ++d)
+        EXPECT_EQ(m_Profile->GetLastLevelDifficulty(static_cast<BrDifficulty>(d)), 0) << d;
+    m_Profile->Load();
+    EXPECT_EQ(m_Profile->GetLastLevelDifficulty(DIFFICULTY_EASY), 0) << "as the saved slot holds it";
 
     EXPECT_EQ(OnDisk(1, 0), "Newcomer");
     EXPECT_EQ(OnDisk(1, 3), "8");

@@ -14,10 +14,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <condition_variable>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using testfiles::MessageOf;
@@ -50,6 +58,35 @@ std::vector<std::string> SetAsideFiles(fs::path const& folder)
         if (name.rfind("Profiles.xml.corrupt-", 0) == 0)
             found.push_back(name);
     return found;
+}
+
+// The first element of that name at any depth below the element, or null.
+NoxXMLElement const* FindBelow(NoxXMLElement const* element, char const* name)
+{
+    for (unsigned int i = 0; i < element->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* child = element->GetChild(i);
+        if (child->GetName() == name)
+            return child;
+        if (NoxXMLElement const* found = FindBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The defaults with a player, Kim, in the second slot: music 3, effects 4, ToughGuy reached, 6 ZEVs knocked
+// out, Normal unlocked up to level 4. A test changes it and writes it.
+std::unique_ptr<NoxXMLElement> KimsProfiles()
+{
+    std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+    NoxXMLElement* slot = tree->GetChild(1);
+    slot->GetChild(0)->SetContent(NoxUnicode("Kim"));
+    slot->GetChild(2)->SetContent(NoxUnicode("3"));
+    slot->GetChild(3)->SetContent(NoxUnicode("4"));
+    slot->GetChild(6)->GetChild(ACHIEVEMENT_TOUGH_GUY)->GetChild(0)->SetContent(NoxUnicode("1"));
+    slot->GetChild(6)->GetChild(ACHIEVEMENT_ZEV)->GetChild(0)->SetContent(NoxUnicode("6"));
+    slot->GetChild(8)->GetChild(1)->SetContent(NoxUnicode("4"));
+    return tree;
 }
 
 class BrProfilesFileTest : public ::testing::Test
@@ -411,7 +448,7 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
         std::function<void(NoxXMLElement*)> change; // on slot 1 ("Kim"), or on the root
         bool onRoot;
         std::function<void(BrProfile const&)> check;
-        char const* kept; // an element name the saved file still holds, or null
+        char const* kept; // an element name the saved file still holds, with its text, or null
     };
     LayoutCase const cases[] = {
         {"no Fx", [&](NoxXMLElement* slot) { remove(slot, 3); }, false,
@@ -425,8 +462,9 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
          nullptr},
         {"no record for Hard", [&](NoxXMLElement* slot) { remove(slot->GetChild(8), 2); }, false,
          [](BrProfile const& p) { EXPECT_EQ(p.GetLastLevelDifficulty(DIFFICULTY_HARD), 0); }, nullptr},
-        {"a control map with seven actions", [&](NoxXMLElement* slot) { remove(slot->GetChild(7)->GetChild(1)->GetChild(1), 7); },
-         false, nullptr, nullptr},
+        {"a control map with seven actions",
+         [&](NoxXMLElement* slot) { remove(slot->GetChild(7)->GetChild(1)->GetChild(1), 7); }, false, nullptr,
+         nullptr},
         {"an achievement wrapper without its achievement",
          [&](NoxXMLElement* slot) { remove(slot->GetChild(6)->GetChild(0), 0); }, false, nullptr, nullptr},
         {"Trinity's heroes out of order",
@@ -437,8 +475,9 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
              trinity->GetChild(1)->SetName("Dozi");
          },
          false, nullptr, nullptr},
-        {"an element of a newer game", [](NoxXMLElement* slot) { slot->AddChild(new NoxXMLElement("Medals", "7")); },
-         false, nullptr, "Medals"},
+        {"an element of a newer game",
+         [](NoxXMLElement* slot) { slot->AddChild(new NoxXMLElement("Medals", "7")); }, false, nullptr,
+         "Medals"},
         {"one more element in the middle",
          [](NoxXMLElement* slot)
          {
@@ -458,20 +497,31 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
              actions->AddChild(extra);
          },
          false, nullptr, nullptr},
-        {"a sixth child that is no slot", [](NoxXMLElement* root) { root->AddChild(new NoxXMLElement("Other", "")); },
-         true, nullptr, "Other"},
+        {"a sixth child that is no slot",
+         [](NoxXMLElement* root) { root->AddChild(new NoxXMLElement("Other", "")); }, true, nullptr, "Other"},
+        {"an achievement of a newer game",
+         [](NoxXMLElement* slot)
+         {
+             NoxXMLElement* wrapper = new NoxXMLElement("Acheivement", "");
+             wrapper->AddChild(new NoxXMLElement("Marathon", "12"));
+             slot->GetChild(6)->AddChild(wrapper);
+         },
+         false, nullptr, "Marathon"},
+        {"an element of a newer game among a control map's actions",
+         [](NoxXMLElement* slot)
+         { slot->GetChild(7)->GetChild(1)->GetChild(1)->AddChild(new NoxXMLElement("Macro", "3")); },
+         false, nullptr, "Macro"},
+        {"an element of a newer game among the control maps",
+         [](NoxXMLElement* slot) { slot->GetChild(7)->AddChild(new NoxXMLElement("Vibration", "2")); }, false,
+         nullptr, "Vibration"},
     };
     for (LayoutCase const& c : cases)
     {
         SCOPED_TRACE(c.what);
         TestTempDir dir;
         std::string const folder = dir.Path().string() + "/";
-        std::unique_ptr<NoxXMLElement> tree(BrProfilesFile::CreateProfiles());
+        std::unique_ptr<NoxXMLElement> tree = KimsProfiles();
         NoxXMLElement* slot = tree->GetChild(1);
-        slot->GetChild(0)->SetContent(NoxUnicode("Kim"));
-        slot->GetChild(2)->SetContent(NoxUnicode("3")); // music
-        slot->GetChild(6)->GetChild(3)->GetChild(0)->SetContent(NoxUnicode("1")); // ToughGuy
-        slot->GetChild(8)->GetChild(1)->SetContent(NoxUnicode("4"));              // Normal
         c.change(c.onRoot ? tree.get() : slot);
         testfiles::WriteText(folder + "Profiles.xml", CompressedText(tree.get()));
 
@@ -482,8 +532,13 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
         EXPECT_TRUE(SetAsideFiles(dir.Path()).empty());
         EXPECT_FALSE(BrProfilesFile::WasUnreadable());
         // What was filled in or left out is told; an element kept as it stands, or put in its place, needs no word.
-        std::set<std::string> const silent = {"Trinity's heroes out of order", "an element of a newer game",
-                                              "one more element in the middle", "a sixth child that is no slot"};
+        std::set<std::string> const silent = {"Trinity's heroes out of order",
+                                              "an element of a newer game",
+                                              "one more element in the middle",
+                                              "a sixth child that is no slot",
+                                              "an achievement of a newer game",
+                                              "an element of a newer game among a control map's actions",
+                                              "an element of a newer game among the control maps"};
         EXPECT_EQ(report.find("has another layout than this game writes") == std::string::npos,
                   silent.count(c.what) != 0)
             << report;
@@ -511,7 +566,14 @@ TEST_F(BrProfilesFileTest, ALayoutDifferenceKeepsWhatEverySlotHolds)
         {
             std::unique_ptr<NoxXMLFile> saved = ReadTree(folder + "Profiles.xml");
             NoxXMLElement const* holder = c.onRoot ? saved->GetXMLRoot() : saved->GetXMLRoot()->GetChild(1);
-            EXPECT_NE(holder->SearchChildNamed(NoxUnicode(c.kept)), nullptr);
+            NoxXMLElement const* written = FindBelow(holder, c.kept);
+            NoxXMLElement const* read = FindBelow(c.onRoot ? tree.get() : slot, c.kept);
+            ASSERT_NE(written, nullptr);
+            if (read->GetContent().Length() > 0) // an empty text is written on a line of its own
+            {
+                EXPECT_EQ(written->GetContent(), read->GetContent());
+            }
+            EXPECT_EQ(written->GetParent()->GetName(), read->GetParent()->GetName());
         }
     }
 }
@@ -627,4 +689,289 @@ TEST_F(BrProfilesFileTest, ACompressedFilePastTheProfilesLimitIsSetAsideAtOnce)
     EXPECT_TRUE(BrProfilesFile::WasUnreadable());
     EXPECT_EQ(BrProfilesFile::GetKeptAside(), Folder() + SetAsideFiles(m_Dir.Path())[0]);
     EXPECT_EQ(m_Host->Profile(0)->GetName(), "");
+}
+
+namespace
+{
+// Every few seconds until stopped, opens the pipe both ways, which lets whoever waits on it go on; says
+// whether it had to.
+class PipeRescue
+{
+public:
+    explicit PipeRescue(std::string const& path)
+        : m_Path(path),
+          m_Thread(
+              [this]
+              {
+                  std::unique_lock<std::mutex> lock(m_Mutex);
+                  while (!m_Done.wait_for(lock, std::chrono::seconds(3), [this] { return m_Stop; }))
+                  {
+                      m_Rescued = true;
+                      int const fd = ::open(m_Path.c_str(), O_RDWR | O_NONBLOCK);
+                      if (fd >= 0)
+                          ::close(fd);
+                  }
+              })
+    {
+    }
+    // Whether the pipe had to be opened for the game to go on.
+    bool Stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Stop = true;
+        }
+        m_Done.notify_one();
+        m_Thread.join();
+        return m_Rescued;
+    }
+    ~PipeRescue()
+    {
+        if (m_Thread.joinable())
+            Stop();
+    }
+
+private:
+    std::string m_Path;
+    std::mutex m_Mutex;
+    std::condition_variable m_Done;
+    bool m_Stop = false;
+    bool m_Rescued = false;
+    std::thread m_Thread;
+};
+} // namespace
+
+// A profiles file that is no plain file (a pipe, which blocks whoever opens it, a folder, a link to a pipe)
+// is unreadable: it is set aside at once and the game starts with new profiles; the window's mode is read as
+// the defaults have it.
+TEST_F(BrProfilesFileTest, AProfilesFileThatIsNoPlainFileIsSetAsideAtOnce)
+{
+    struct NotPlainCase
+    {
+        char const* what;
+        std::function<void(std::string const& folder)> make;
+    };
+    NotPlainCase const cases[] = {
+        {"a named pipe",
+         [](std::string const& folder) { ASSERT_EQ(::mkfifo((folder + "Profiles.xml").c_str(), 0600), 0); }},
+        {"a folder", [](std::string const& folder) { fs::create_directory(folder + "Profiles.xml"); }},
+        {"a link to a named pipe",
+         [](std::string const& folder)
+         {
+             ASSERT_EQ(::mkfifo((folder + "pipe").c_str(), 0600), 0);
+             fs::create_symlink(folder + "pipe", folder + "Profiles.xml");
+         }},
+    };
+    for (NotPlainCase const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestTempDir dir;
+        std::string const folder = dir.Path().string() + "/";
+        c.make(folder);
+        BrProfileTestHost host;
+        PipeRescue rescue(folder + "Profiles.xml");
+        EXPECT_FALSE(BrProfilesFile::ReadsFullScreen(&host.m_Files, NoxUnicode(folder.c_str())));
+        testing::internal::CaptureStderr();
+        host.LoadProfiles(folder);
+        std::string const report = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(rescue.Stop()) << "the game waited on the file";
+
+        EXPECT_TRUE(BrProfilesFile::WasUnreadable());
+        ASSERT_EQ(SetAsideFiles(dir.Path()).size(), 1u);
+        EXPECT_THAT(report, HasSubstr("Profiles.xml cannot be read"));
+        EXPECT_EQ(host.ProfileCount(), 5u);
+        EXPECT_TRUE(fs::is_regular_file(folder + "Profiles.xml"));
+        EXPECT_EQ(ReadTree(folder + "Profiles.xml")->GetXMLRoot()->GetChildCount(), 5u);
+    }
+}
+
+// A pipe that cannot be moved aside (here: its folder's path is so long that no longer name fits in it) is
+// not copied either, which would wait on it: the game starts with new profiles that it does not save, and the
+// pipe stays as it was.
+TEST_F(BrProfilesFileTest, APipeThatCannotBeMovedAsideIsLeftAlone)
+{
+    std::string folder = Folder();
+    std::size_t const wanted = PATH_MAX - 30; // room for "Profiles.xml", not for the name it is kept under
+    while (folder.size() < wanted)
+    {
+        std::size_t const part = std::min<std::size_t>(200, wanted - folder.size() - 1);
+        folder += std::string(part == 0 ? 1 : part, 'd') + "/";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0) << folder.size();
+    }
+    std::string const path = folder + "Profiles.xml";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+
+    PipeRescue rescue(path);
+    testing::internal::CaptureStderr();
+    m_Host->LoadProfiles(folder);
+    std::string const report = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(rescue.Stop()) << "the game waited on the file";
+    EXPECT_THAT(report, HasSubstr("cannot be read"));
+    EXPECT_THAT(report, HasSubstr("nor moved aside"));
+    EXPECT_EQ(m_Host->ProfileCount(), 5u);
+    struct stat info;
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+namespace
+{
+// The Action element of a slot's control map.
+NoxXMLElement* ActionOf(NoxXMLElement* slot, unsigned int player, BrAction action)
+{
+    return slot->GetChild(7)->GetChild(player)->GetChild(1)->GetChild(static_cast<unsigned int>(action));
+}
+
+void Bind(NoxXMLElement* slot, unsigned int player, BrAction action, char const* type, char const* code,
+          char const* valid = "1.000000")
+{
+    NoxXMLElement* element = ActionOf(slot, player, action);
+    element->GetChild(0)->SetContent(NoxUnicode(type));
+    element->GetChild(1)->SetContent(NoxUnicode(code));
+    element->GetChild(2)->SetContent(NoxUnicode(valid));
+}
+
+// A player's binding as "type code valid".
+std::string Binding(BrProfile& profile, unsigned int player, BrAction action)
+{
+    BrControlMapInfo const info = profile.GetControlMap(player)->GetControlMapInfo(action);
+    std::ostringstream out;
+    out << info.m_EventType << " " << info.m_CustomData << " " << info.m_ValidValue;
+    return out.str();
+}
+} // namespace
+
+// A value a player cannot have (a negative count, an unlocked level past the last, a key code that is no key,
+// one input bound to two actions of one player) is fitted to its range, or takes its default, with a line on
+// standard error, as a missing value is; the rest of the slot is read as it stands, and a save writes the
+// fitted value.
+TEST_F(BrProfilesFileTest, ValuesOutOfTheirRangeAreFittedAndTold)
+{
+    struct ValueCase
+    {
+        char const* what;
+        std::function<void(NoxXMLElement* slot)> change; // on slot 2
+        std::function<void(BrProfile& profile)> check;
+        char const* told; // a part of the line on standard error
+    };
+    auto const achievement = [](NoxXMLElement* slot, BrAchievementType type)
+    { return slot->GetChild(6)->GetChild(static_cast<unsigned int>(type))->GetChild(0); };
+    auto const count = [](BrProfile& profile, BrAchievementType type)
+    { return dynamic_cast<BrAchievementInt*>(profile.GetAchievement(type))->GetCount(); };
+    ValueCase const cases[] = {
+        {"a negative high score",
+         [&](NoxXMLElement* slot)
+         { achievement(slot, ACHIEVEMENT_HIGH_SCORE)->SetContent(NoxUnicode("-50")); },
+         [&](BrProfile& p) { EXPECT_EQ(count(p, ACHIEVEMENT_HIGH_SCORE), 0); },
+         "Acheivements/Acheivement/HighScore held -50"},
+        {"a negative count of knocked-out riot cops",
+         [&](NoxXMLElement* slot) { achievement(slot, ACHIEVEMENT_RIOT_COP)->SetContent(NoxUnicode("-3")); },
+         [&](BrProfile& p) { EXPECT_EQ(count(p, ACHIEVEMENT_RIOT_COP), 0); },
+         "Acheivements/Acheivement/RiotCopCount held -3"},
+        {"a last level of 99,999,999",
+         [](NoxXMLElement* slot) { slot->GetChild(8)->GetChild(0)->SetContent(NoxUnicode("99999999")); },
+         [](BrProfile& p) { EXPECT_EQ(p.GetLastLevelDifficulty(DIFFICULTY_EASY), 7); },
+         "LastLevelDifficulty/Easy held 99999999"},
+        {"a negative last level",
+         [](NoxXMLElement* slot) { slot->GetChild(8)->GetChild(3)->SetContent(NoxUnicode("-2")); },
+         [](BrProfile& p) { EXPECT_EQ(p.GetLastLevelDifficulty(DIFFICULTY_EXTREME), 0); },
+         "LastLevelDifficulty/Extreme held -2"},
+        {"a key code of nan, which reads as Escape",
+         [](NoxXMLElement* slot) { Bind(slot, 0, ACTION_JUMP, "4", "nan"); },
+         [](BrProfile& p) { EXPECT_EQ(Binding(p, 0, ACTION_JUMP), "4 35 1"); },
+         "ControlMaps/ControlMap 1/Actions/Action 5"},
+        {"a key code past the last key", [](NoxXMLElement* slot) { Bind(slot, 1, ACTION_UP, "4", "4000"); },
+         [](BrProfile& p) { EXPECT_EQ(Binding(p, 1, ACTION_UP), "4 69 1"); },
+         "ControlMaps/ControlMap 2/Actions/Action 1"},
+        {"an event type no device gives",
+         [](NoxXMLElement* slot) { Bind(slot, 0, ACTION_START, "12", "85"); },
+         [](BrProfile& p) { EXPECT_EQ(Binding(p, 0, ACTION_START), "4 85 1"); },
+         "ControlMaps/ControlMap 1/Actions/Action 8"},
+        {"a stick side of nan",
+         [](NoxXMLElement* slot)
+         {
+             slot->GetChild(7)->GetChild(0)->GetChild(0)->SetContent(NoxUnicode("0"));
+             Bind(slot, 0, ACTION_LEFT, "8", "0", "nan");
+         },
+         [](BrProfile& p)
+         {
+             EXPECT_EQ(p.GetControlMap(0)->GetInputDevice(), DEVICE_JOYPAD1);
+             EXPECT_EQ(Binding(p, 0, ACTION_LEFT), "8 0 -1");
+         },
+         "ControlMaps/ControlMap 1/Actions/Action 3"},
+        {"a device this game does not have",
+         [](NoxXMLElement* slot)
+         { slot->GetChild(7)->GetChild(1)->GetChild(0)->SetContent(NoxUnicode("7")); },
+         [](BrProfile& p) { EXPECT_EQ(p.GetControlMap(1)->GetInputDevice(), DEVICE_KEYBOARD); },
+         "ControlMaps/ControlMap 2/Device held 7"},
+        {"one key bound to two actions: the later takes its own key",
+         [](NoxXMLElement* slot) { Bind(slot, 0, ACTION_HIT, "4", "35"); },
+         [](BrProfile& p)
+         {
+             EXPECT_EQ(Binding(p, 0, ACTION_JUMP), "4 35 1");
+             EXPECT_EQ(Binding(p, 0, ACTION_HIT), "4 36 1");
+         },
+         "ControlMaps/ControlMap 1/Actions/Action 6"},
+        {"one key bound to two actions whose own key is taken: the later takes a key no action holds",
+         [](NoxXMLElement* slot)
+         {
+             Bind(slot, 0, ACTION_HIT, "4", "35");
+             Bind(slot, 0, ACTION_USE, "4", "36");
+         },
+         [](BrProfile& p)
+         {
+             EXPECT_EQ(Binding(p, 0, ACTION_JUMP), "4 35 1");
+             EXPECT_EQ(Binding(p, 0, ACTION_HIT), "4 37 1");
+             EXPECT_EQ(Binding(p, 0, ACTION_USE), "4 36 1");
+         },
+         "ControlMaps/ControlMap 1/Actions/Action 6"},
+        {"one stick side bound to two actions of a pad",
+         [](NoxXMLElement* slot)
+         {
+             slot->GetChild(7)->GetChild(1)->GetChild(0)->SetContent(NoxUnicode("1"));
+             char const* const pad[BR_ACTION_COUNT][3] = {
+                 {"8", "1", "1.0"}, {"8", "1", "-1.0"}, {"8", "0", "-1.0"}, {"8", "0", "1.0"},
+                 {"6", "1", "1.0"}, {"6", "2", "1.0"},  {"8", "1", "0.5"},  {"6", "10", "1.0"}};
+             for (int a = 0; a < BR_ACTION_COUNT; ++a)
+                 Bind(slot, 1, static_cast<BrAction>(a), pad[a][0], pad[a][1], pad[a][2]);
+         },
+         [](BrProfile& p)
+         {
+             EXPECT_EQ(Binding(p, 1, ACTION_UP), "8 1 1");
+             EXPECT_EQ(Binding(p, 1, ACTION_USE), "6 0 1");
+         },
+         "ControlMaps/ControlMap 2/Actions/Action 7"},
+    };
+    for (ValueCase const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestTempDir dir;
+        std::string const folder = dir.Path().string() + "/";
+        std::unique_ptr<NoxXMLElement> tree = KimsProfiles();
+        NoxXMLElement* slot = tree->GetChild(1);
+        c.change(slot);
+        testfiles::WriteText(folder + "Profiles.xml", CompressedText(tree.get()));
+
+        BrProfileTestHost host;
+        testing::internal::CaptureStderr();
+        host.LoadProfiles(folder);
+        std::string const report = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(BrProfilesFile::WasUnreadable());
+        EXPECT_THAT(report, HasSubstr(std::string("profile 2: ") + c.told)) << report;
+        EXPECT_EQ(testfiles::CountOf(report, "\n  "), 1) << "one line for the one value fitted: " << report;
+        BrProfile& kim = *host.Profile(1);
+        c.check(kim);
+        EXPECT_EQ(kim.GetName(), "Kim");
+        EXPECT_EQ(kim.GetFxVolume(), 4);
+        EXPECT_EQ(kim.GetLastLevelDifficulty(DIFFICULTY_NORMAL), 4);
+        EXPECT_EQ(count(kim, ACHIEVEMENT_ZEV), 6);
+
+        // Saved, the fitted value is what the file holds: the next start has nothing to say.
+        kim.Save();
+        testing::internal::CaptureStderr();
+        BrProfileTestHost again;
+        again.LoadProfiles(folder);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        c.check(*again.Profile(1));
+    }
 }

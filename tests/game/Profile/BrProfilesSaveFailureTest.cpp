@@ -1,4 +1,5 @@
 #include "BrProfileTestHost.h"
+#include "BrSaveFailures.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
 
@@ -10,93 +11,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <sys/resource.h>
 
+using savefailures::FailureCase;
+using savefailures::FailureCases;
+using savefailures::ScopedFullDisk;
 using testing::HasSubstr;
 
 namespace
 {
-namespace fs = std::filesystem;
-
-// A disk that takes no more than a few bytes per file, for the root user too (who writes in a read-only
-// folder): writing past the limit fails with "File too large" instead of raising SIGXFSZ. Room is left
-// for the captured standard error.
-class ScopedFullDisk
-{
-public:
-    static constexpr rlim_t LIMIT = 1024; // bytes
-
-    ScopedFullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_Saved);
-        m_Handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_Saved;
-        limited.rlim_cur = LIMIT;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~ScopedFullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_Saved);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-    ScopedFullDisk(ScopedFullDisk const&) = delete;
-    ScopedFullDisk& operator=(ScopedFullDisk const&) = delete;
-
-private:
-    rlimit m_Saved{};
-    void (*m_Handler)(int) = nullptr;
-};
-
-// The save folder taken away and a plain file put in its place, as when the folder is made unwritable: no
-// file can be made in it, whoever runs the game. Put back as it was.
-class ScopedFolderGone
-{
-public:
-    explicit ScopedFolderGone(fs::path const& folder) : m_Folder(folder), m_Moved(folder.string() + ".away")
-    {
-        fs::rename(m_Folder, m_Moved);
-        testfiles::WriteText(m_Folder.string(), "not a folder");
-    }
-    ~ScopedFolderGone()
-    {
-        fs::remove(m_Folder);
-        fs::rename(m_Moved, m_Folder);
-    }
-    ScopedFolderGone(ScopedFolderGone const&) = delete;
-    ScopedFolderGone& operator=(ScopedFolderGone const&) = delete;
-
-private:
-    fs::path m_Folder;
-    fs::path m_Moved;
-};
-
-struct FailureCase
-{
-    char const* what;
-    std::function<std::shared_ptr<void>(fs::path const& folder)> start; // the failure lasts while held
-};
-
-std::vector<FailureCase> const& FailureCases()
-{
-    static std::vector<FailureCase> const cases = {
-        {"disk full", [](fs::path const&) { return std::make_shared<ScopedFullDisk>(); }},
-        {"save folder unwritable",
-         [](fs::path const& folder) { return std::make_shared<ScopedFolderGone>(folder); }},
-    };
-    return cases;
-}
-
-int Count(std::string const& text, std::string const& part)
-{
-    int found = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++found;
-    return found;
-}
 
 std::string RiotCopCountOnDisk(std::string const& path)
 {
@@ -140,7 +64,7 @@ TEST(BrProfilesSaveFailure, AFailedSaveInPlayIsReportedOnceAndPlayGoesOn)
             EXPECT_NO_THROW(host.Profile(0)->GetControlMap(0)->Save());
         }
         std::string const report = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Count(report, kReport), 1) << report;
+        EXPECT_EQ(testfiles::CountOf(report, kReport), 1) << report;
         EXPECT_THAT(report, HasSubstr(path));
         ASSERT_EQ(host.m_Notices.size(), 1u);
         EXPECT_EQ(host.m_Notices[0].title, "text of LOC40001");
@@ -149,17 +73,21 @@ TEST(BrProfilesSaveFailure, AFailedSaveInPlayIsReportedOnceAndPlayGoesOn)
         EXPECT_EQ(testfiles::ListFolder(dir.Path()), std::vector<std::string>{"Profiles.xml"})
             << "no temporary file is left behind";
         EXPECT_EQ(riotCops->GetCount(), 3);
+        // What kept the file from the disk, for a screen to say.
+        EXPECT_EQ(BrProfilesFile::GetLastWriteFailure(), failure.failure);
+        EXPECT_FALSE(BrProfilesFile::GetLastWriteError().empty());
 
         // Once the disk takes writes again the next knock-out saves everything, and a new failure is
         // told again.
         riotCops->Add(1);
         EXPECT_EQ(RiotCopCountOnDisk(path), "4");
+        EXPECT_EQ(BrProfilesFile::GetLastWriteFailure(), BrProfilesFile::WriteFailure::None);
         testing::internal::CaptureStderr();
         {
             std::shared_ptr<void> const failing = failure.start(dir.Path());
             riotCops->Add(1);
         }
-        EXPECT_EQ(Count(testing::internal::GetCapturedStderr(), kReport), 1);
+        EXPECT_EQ(testfiles::CountOf(testing::internal::GetCapturedStderr(), kReport), 1);
         EXPECT_EQ(host.m_Notices.size(), 2u);
     }
 }
@@ -180,7 +108,7 @@ TEST(BrProfilesSaveFailure, AnEmptyFileThatCannotBeRewrittenStartsWithNewProfile
         EXPECT_NO_THROW(host.m_Current->Activate(NoxUnicode("Player")));
     }
     std::string const report = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Count(report, kReport), 1) << report;
+    EXPECT_EQ(testfiles::CountOf(report, kReport), 1) << report;
     EXPECT_EQ(host.m_Notices.size(), 1u);
     EXPECT_EQ(host.Profile(4)->GetFxVolume(), 9) << "the defaults";
     EXPECT_EQ(host.m_Current->GetName(), "Player");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,41 @@ std::string EnemyTrigger(int id, char const* type, std::initializer_list<int> en
     return Trigger(id, type, List("Enemies", enemies));
 }
 
+// An enemy trigger at x whose zone the file gives that scale.
+std::string SizedEnemyTrigger(int id, float x, float scale, std::initializer_list<int> enemies)
+{
+    return Element("Trigger", Common(id, "EnemyTriggerSpawn", x, -200, 0, 0, scale) +
+                                  Leaf("CustomValue", "0") + List("Enemies", enemies));
+}
+
+std::string Light(int id, std::initializer_list<int> enemies)
+{
+    return Element("SpotLight", Common(id, "SpotLight", 100.0f * id, -120) + List("WayPoints", {}) +
+                                    List("Enemies", enemies) + Leaf("Origin", "0"));
+}
+
 std::string const kObstacle = Element("Obstacle", Common(7, "Poubelle", 700, -200));
 std::string const kWayPoint = Element("WayPoint", Common(90, "WayPoint", 900, -200));
 std::string const kPrisonDoor = Element("Obstacle", Common(8, "L23_P2_PortePrison", 800, -200));
 // What a set piece that brings in or carries the street's objects may name.
 std::string const kStreetObjects = "'Decoration' or 'Obstacle' or 'InvisibleObstacle' or 'UnjumpableZone' or "
                                    "'FreeFallZone' or 'Enemy' or 'Weapon' or 'PowerUp'";
+
+// What the data check's shared scene check (a scene with no world) says of the objects; empty when nothing.
+std::string CheckMessage(std::string const& objects)
+{
+    auto const document = Parse(Scene(objects));
+    BrScene check(nullptr);
+    try
+    {
+        check.CheckDocument(document->GetXMLRoot(), "Bad.xml");
+    }
+    catch (BrLevelException const& error)
+    {
+        return error.GetMessage();
+    }
+    return std::string();
+}
 
 struct DamagedLink
 {
@@ -163,6 +193,27 @@ std::vector<DamagedLink> DamagedLinks()
                    "'Trigger' 0202Spawn of level ID 5 brings in only at x 500, beyond the blocker at x 300: the "
                    "heroes can never get there, and it holds them for good" +
              InBad(2, "ScrollBlocker")},
+        // The zone reaches as far as it does in play: its scale, or the default reach for a scale that is no
+        // size.
+        {"a scroll blocker waiting for an enemy a small zone just beyond it brings in",
+         Blocker(3, {6}) + SizedEnemyTrigger(5, 380, 50, {6}) + Enemy(6, "FratBoy"),
+         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, "
+                   "whom the 'Trigger' EnemyTriggerSpawn of level ID 5 brings in only at x 380, beyond the "
+                   "blocker at x 300: the heroes can never get there, and it holds them for good" +
+             InBad(2, "ScrollBlocker")},
+        {"a scroll blocker waiting for an enemy a zone of no size beyond it brings in",
+         Blocker(3, {6}) + SizedEnemyTrigger(5, 550, -300, {6}) + Enemy(6, "FratBoy"),
+         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, "
+                   "whom the 'Trigger' EnemyTriggerSpawn of level ID 5 brings in only at x 550, beyond the "
+                   "blocker at x 300: the heroes can never get there, and it holds them for good" +
+             InBad(2, "ScrollBlocker")},
+        // The heroes may keep out of the light wherever it stands.
+        {"a scroll blocker waiting for an enemy a spot light before it holds",
+         Light(2, {6}) + Blocker(3, {6}) + Enemy(6, "FratBoy"),
+         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, "
+                   "whom the 'SpotLight' SpotLight of level ID 2 brings in only when it catches a hero: the "
+                   "heroes may keep out of its light, and it holds them for good" +
+             InBad(3, "ScrollBlocker")},
         {"the prison door's Door naming another prop", Free(3, "5", "7") + Enemy(5, "AgentSecu") + kObstacle,
          invalid + "the 'Door' of the 'Trigger' 0203Free of level ID 3 names the 'Obstacle' Poubelle of level ID 7, "
                    "not 'Obstacle' L23_P2_PortePrison" +
@@ -250,19 +301,7 @@ TEST(BrLinkRefusal, EveryDamagedLinkIsRefusedAtLoadAndByTheDataCheckWithFileElem
             }
             EXPECT_EQ(message, row.message);
             EXPECT_EQ(app.GetWorldRoot()->GetChildCount(), 1u) << "the scene in play stays";
-
-            auto const document = Parse(Scene(row.objects));
-            BrScene check(nullptr);
-            std::string checked;
-            try
-            {
-                check.CheckDocument(document->GetXMLRoot(), "Bad.xml");
-            }
-            catch (BrLevelException const& error)
-            {
-                checked = error.GetMessage();
-            }
-            EXPECT_EQ(checked, row.message) << "the data check";
+            EXPECT_EQ(CheckMessage(row.objects), row.message) << "the data check";
         }
     }
 }
@@ -360,4 +399,136 @@ TEST(BrLinkRefusal, ASceneWhoseRequiredLinkIsEmptyIsNotSaved)
         ASSERT_STREQ(BrEditorLinks::Toggle(&app, free, door), "7c");
         EXPECT_NO_THROW(app.GetScene()->Save()) << "linked again, it is saved";
     }
+}
+
+// What a scroll blocker waits for may be held out of play by what the heroes meet before it: a zone that
+// reaches back to the blocker, however its scale is written; a spot light holding enemies the blocker does
+// not wait for.
+TEST(BrLinkRefusal, ABlockersEnemiesBroughtInBeforeItLoad)
+{
+    struct Row
+    {
+        char const* what;
+        std::string objects;
+    } const rows[] = {
+        {"a zone whose reach ends at the blocker",
+         Blocker(3, {6}) + SizedEnemyTrigger(5, 350, 50, {6}) + Enemy(6, "FratBoy")},
+        {"a zone of no size whose default reach ends at the blocker",
+         Blocker(3, {6}) + SizedEnemyTrigger(5, 400, 0, {6}) + Enemy(6, "FratBoy")},
+        {"a wide zone beyond the blocker reaching back over it",
+         Blocker(3, {6}) + SizedEnemyTrigger(5, 900, 650, {6}) + Enemy(6, "FratBoy")},
+        {"a spot light holding another enemy",
+         Light(2, {7}) + Blocker(3, {6}) + Enemy(6, "FratBoy") + Enemy(7, "FratBoy")},
+    };
+    for (Row const& row : rows)
+        EXPECT_EQ(CheckMessage(row.objects), "") << row.what;
+}
+
+// A spot light given an enemy a scroll blocker waits for in the editor keeps the scene from being saved, as
+// the game would refuse it; unlinked again, the scene is saved.
+TEST(BrLinkRefusal, ASceneWhoseBlockerWaitsForAnEnemyASpotLightHoldsIsNotSaved)
+{
+    BrEditorTestApp app;
+    app.WriteScene("Light", Scene(Light(1, {}) + Blocker(2, {3}) + Enemy(3, "FratBoy")));
+    app.GetScene()->Load("Light", false);
+    auto at = [&app](unsigned int i) { return dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(i)); };
+    ASSERT_NE(at(0), nullptr);
+    ASSERT_NE(at(2), nullptr);
+    ASSERT_NO_THROW(app.GetScene()->Save());
+    std::string const saved = app.ReadScene("Light");
+    BrEditorLinks::Toggle(&app, at(0), at(2));
+    std::string message;
+    try
+    {
+        app.GetScene()->Save();
+    }
+    catch (BrLevelException const& error)
+    {
+        message = error.GetMessage();
+    }
+    EXPECT_EQ(message, "Invalid link while saving scene, the 'Enemies' of the 'ScrollBlocker' "
+                       "RightScrollBlocker of level ID 2 names level ID 3, whom the 'SpotLight' SpotLight of "
+                       "level ID 1 brings in only when it catches a hero: the heroes may keep out of its "
+                       "light, and it holds them for good (file \"Light.xml\", not written)");
+    EXPECT_EQ(app.GetScene()->GetSaveRefusedID(), at(1)->GetID()) << "the editor shows the blocker";
+    EXPECT_EQ(app.ReadScene("Light"), saved) << "the file on disk stays as it was";
+    BrEditorLinks::Toggle(&app, at(0), at(2));
+    EXPECT_NO_THROW(app.GetScene()->Save()) << "unlinked, it is saved";
+}
+
+// Wave chains and portal pairs among many: each link is judged as the whole chain or every other pair
+// shows it, the first faulty element in the file named.
+TEST(BrLinkRefusal, ChainsAndPairsAmongManyAreJudgedAsAWhole)
+{
+    auto portal = [](int id, float x, int otherEnd)
+    {
+        return Element("Trigger", Common(id, "0402Portal", x, -200) + Leaf("CustomValue", "0") +
+                                      Leaf("OtherEnd", std::to_string(otherEnd)) +
+                                      Leaf("CameraArrival", "90"));
+    };
+    // Forty pairs of portals 2k+1 and 2k+2, each pair's ends at the places the function gives.
+    using Places = std::pair<float, float>;
+    auto pairs = [&](std::function<Places(int pair)> const& places)
+    {
+        std::string text;
+        for (int k = 0; k < 40; ++k)
+            text += portal(2 * k + 1, places(k).first, 2 * k + 2) +
+                    portal(2 * k + 2, places(k).second, 2 * k + 1);
+        return text + kWayPoint;
+    };
+    // Side by side, but for the one pair moved to the places given.
+    auto moved = [&](int pair, float left, float right)
+    {
+        return pairs([=](int k)
+                     { return k == pair ? Places(left, right) : Places(100.0f * k, 100.0f * k + 50.0f); });
+    };
+    // Waves 1 to count, each naming the next and the last the one given.
+    auto chain = [](int count, int last)
+    {
+        std::string text;
+        for (int id = 1; id <= count; ++id)
+            text += Spawn(id, std::to_string(id < count ? id + 1 : last).c_str());
+        return text;
+    };
+    std::string const invalid = "Invalid link while loading scene, ";
+    std::string const apart =
+        ": each pair must lie apart along the street, or the heroes come out past a door they need";
+    struct Row
+    {
+        char const* what;
+        std::string objects;
+        std::string message; // empty: accepted
+    } const rows[] = {
+        {"forty pairs side by side", moved(-1, 0, 0), ""},
+        {"forty pairs one inside the other",
+         pairs([](int k) { return Places(10.0f * k, 1000.0f - 10.0f * k); }), ""},
+        {"pairs whose ends meet at one place",
+         pairs([](int k) { return Places(100.0f * k, 100.0f * k + 100.0f); }), ""},
+        {"the last of forty pairs reaching back into the first", moved(39, 25, 4000),
+         invalid +
+             "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 1 pairs it with level ID 2 across "
+             "the pair of level IDs 79 and 80" +
+             apart + InBad(2)},
+        {"a pair among forty reaching out of the one it lies in", moved(20, 2010, 2120),
+         invalid +
+             "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 41 pairs it with level ID 42 across "
+             "the pair of level IDs 43 and 44" +
+             apart + InBad(42)},
+        {"a chain of forty waves that ends", chain(40, 0), ""},
+        {"a chain of six waves whose last leads back to the first", chain(6, 1),
+         invalid +
+             "the 'Trigger' 0202Spawn of level ID 1: its 'NextTrigger' chain never ends (1 -> 2 -> 3 -> "
+             "4 -> 5 -> 6 -> 1)" +
+             InBad(2)},
+        {"a chain running into a circle it is no part of", chain(6, 4),
+         invalid +
+             "the 'Trigger' 0202Spawn of level ID 4: its 'NextTrigger' chain never ends (4 -> 5 -> 6 -> 4)" +
+             InBad(5)},
+        {"a wave whose level ID an earlier one has, on a circle the earlier one is not",
+         Spawn(3, "0") + Spawn(3, "4") + Spawn(4, "3"),
+         invalid + "the 'Trigger' 0202Spawn of level ID 3: its 'NextTrigger' chain never ends (3 -> 4 -> 3)" +
+             InBad(3)},
+    };
+    for (Row const& row : rows)
+        EXPECT_EQ(CheckMessage(row.objects), row.message) << row.what;
 }

@@ -58,10 +58,15 @@ TEST(BrSceneTriggerBand, ATriggerAHeroWalksIntoReachesAcrossTheWalkingBand)
          "Invalid trigger while loading scene, the trigger '0102End' of level ID 6 reaches from -290 to -50, not "
          "across the walking band from -300 to -60: a hero walking along the band's edge passes it by (file "
          "\"Street.xml\", element 2 \"Trigger\")"},
+        // A scale that is no size of a street's zone gives the zone the default reach in play.
         {"a dialog trigger of no size", Trigger(7, "DialogTrigger", 300, -180, 0, Leaf("DialogID", "A")),
-         "Invalid trigger while loading scene, the trigger 'DialogTrigger' of level ID 7 reaches from -180 to "
-         "-180, not across the walking band from -300 to -60: a hero walking along the band's edge passes it by "
-         "(file \"Street.xml\", element 2 \"Trigger\")"},
+         "Invalid trigger while loading scene, the trigger 'DialogTrigger' of level ID 7 reaches from -280 "
+         "to -80, not across the walking band from -300 to -60: a hero walking along the band's edge passes "
+         "it by (file \"Street.xml\", element 2 \"Trigger\")"},
+        {"a spawn trigger past any street's size", Trigger(7, "EnemyTriggerSpawn", 300, -180, 200000),
+         "Invalid trigger while loading scene, the trigger 'EnemyTriggerSpawn' of level ID 7 reaches from "
+         "-280 to -80, not across the walking band from -300 to -60: a hero walking along the band's edge "
+         "passes it by (file \"Street.xml\", element 2 \"Trigger\")"},
         {"the start trigger at the player start", Trigger(8, "0101Start", 0, -200, 100), ""},
         {"a scene start away from the player start", Trigger(8, "0303Start", 900, -200, 100),
          "Invalid trigger while loading scene, the trigger '0303Start' of level ID 8 reaches from -300 to -100, "

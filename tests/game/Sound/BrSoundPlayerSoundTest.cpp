@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <AL/al.h>
+#include <AL/alc.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -140,4 +143,36 @@ TEST_F(BrSoundPlayerSoundFixture, ASoundThatCannotBeReadIsToldOnceAndPlayGoesOn)
         player.StopAllBrSounds();
         manager.Update();
     }
+}
+
+// Only a sound whose file cannot be played is given up: one that loaded keeps playing after an OpenAL error
+// met on its way, whether another call left it behind or its own play failed (here: another part of the
+// program took the OpenAL context away for a while).
+TEST_F(BrSoundPlayerSoundFixture, ASoundThatLoadedIsNeverMutedByAnErrorAfterward)
+{
+    player.PlayBrSound(NoxUnicode("Effect.wav"));
+    player.StopAllBrSounds();
+    manager.Update();
+
+    alSourcef(0xBAD, AL_GAIN, 1.0f); // no such source: an error left for whoever asks next
+    ::testing::internal::CaptureStderr();
+    player.PlayBrSound(NoxUnicode("Effect.wav"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(player.IsBrSoundPlaying(NoxUnicode("Effect.wav")));
+    player.StopAllBrSounds();
+    manager.Update();
+
+    ALCcontext* const context = alcGetCurrentContext();
+    ASSERT_NE(context, nullptr);
+    alcMakeContextCurrent(nullptr);
+    ::testing::internal::CaptureStderr();
+    player.PlayBrSound(NoxUnicode("Effect.wav"));
+    player.PlayBrSound(NoxUnicode("Effect.wav"));
+    std::string const told = ::testing::internal::GetCapturedStderr();
+    alcMakeContextCurrent(context);
+    EXPECT_NE(told.find("Effect.wav did not play"), std::string::npos) << told;
+    EXPECT_EQ(told.find('\n'), told.size() - 1) << "told more than once: " << told;
+
+    player.PlayBrSound(NoxUnicode("Effect.wav"));
+    EXPECT_TRUE(player.IsBrSoundPlaying(NoxUnicode("Effect.wav")));
 }

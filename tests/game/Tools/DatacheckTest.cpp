@@ -1,6 +1,7 @@
 #include "../Editor/BrEditorTestApp.h"
 #include "BrEditorMenuCommands.h"
 #include "BrEditorStatePrompt.h"
+#include "BrGameTexts.h"
 #include "BrObstacleCatalogue.h"
 #include "NoxAutoTextField.h"
 #include "NoxException.h"
@@ -26,6 +27,12 @@ namespace
 // with the strafe length the helicopter needs).
 char const* const kHeroes[] = {"Hero", "Razad", "Zerido", "Dozi", "Helico"};
 
+// A frame showing the sprite of that name where its owner stands.
+std::string Frame(std::string const& sprite)
+{
+    return "<Frame><Name>" + sprite + "</Name><XOffset>0</XOffset><YOffset>0</YOffset></Frame>";
+}
+
 // The same animations for each: a three-frame blow that strikes on frame 2, and a stance. Only the blow of
 // "Hero" does not loop, so that the rules naming every character's blow are decided by his.
 std::string HeroAnimations()
@@ -33,9 +40,9 @@ std::string HeroAnimations()
     std::string text;
     for (char const* hero : kHeroes)
         text += std::string("<Animation><Name>") + hero + "_Coup1</Name><Speed>10</Speed><Loop>" +
-                (hero == kHeroes[0] ? "0" : "1") +
-                "</Loop><Frame/><Frame/><Frame/></Animation><Animation><Name>" + hero +
-                "_MouvBaz</Name><Speed>6</Speed><Loop>1</Loop><Frame/></Animation>";
+                (hero == kHeroes[0] ? "0" : "1") + "</Loop>" + Frame("Coup1_00") + Frame("Coup1_01") +
+                Frame("Coup1_02") + "</Animation><Animation><Name>" + hero +
+                "_MouvBaz</Name><Speed>6</Speed><Loop>1</Loop>" + Frame("MouvBaz_00") + "</Animation>";
     return text;
 }
 
@@ -142,6 +149,29 @@ std::string ScriptProps()
     return text;
 }
 
+std::string LocEntry(std::string const& id, std::string const& text)
+{
+    return "<Entry><ID>" + id + "</ID><Text>" + text + "</Text></Entry>";
+}
+
+// A language file holding the frame table's text and one for every text the game shows.
+std::string Language()
+{
+    std::string text = "<LocKit><Entry><ID>LOC00001</ID><Text>Hello</Text></Entry>";
+    for (BrGameTexts::Entry const& entry : BrGameTexts::All())
+        text += LocEntry(entry.id, "Word");
+    return text + "</LocKit>";
+}
+
+// The language file with the entry of the game's text of that id replaced by another (or left out for "").
+std::string LanguageWith(char const* id, std::string const& entry)
+{
+    std::string language = Language();
+    std::string const shipped = LocEntry(id, "Word");
+    size_t const at = language.find(shipped);
+    return at == std::string::npos ? language : language.replace(at, shipped.size(), entry);
+}
+
 // A trigger of the type holding the link children given, across the walking band.
 std::string LinkHolder(int id, char const* type, std::string const& links)
 {
@@ -157,7 +187,8 @@ std::string LinkHolder(int id, char const* type, std::string const& links)
 struct DataFolder
 {
     std::string animations = "<Animations>" + HeroAnimations() +
-                             "<Animation><Name>Bin</Name><Speed>1</Speed><Loop>1</Loop><Frame/></Animation>"
+                             "<Animation><Name>Bin</Name><Speed>1</Speed><Loop>1</Loop>" + Frame("Bin") +
+                             "</Animation>"
                              "</Animations>";
     std::string sounds = "<Sounds><Sound><Name>Crash.wav</Name></Sound></Sounds>";
     std::string characters = "<Characters>" + HeroEntries() + "</Characters>";
@@ -169,7 +200,7 @@ struct DataFolder
     std::map<std::string, std::string> scenes = StoryScenes();
     std::string levels = LevelList();
     std::string arena = ArenaList();
-    std::string language = "<LocKit><Entry><ID>LOC00001</ID><Text>Hello</Text></Entry></LocKit>";
+    std::string language = Language();
     bool soundFile = true;
     // A scene that no level names, playing the dialog L21_Van_01 from a trigger; written as "S2.xml" when
     // not empty, with the dialogs file holding that dialog.
@@ -379,9 +410,8 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          [&](DataFolder& d) { replace(d.scenes["L6S2"], "L62_P2_PorteMetal_01", "Caisse"); },
          "0 of Obstacle \"L62_P2_PorteMetal_01\", the scripts need exactly 1"},
         {"a named prop twice",
-         [&](DataFolder& d) {
-             replace(d.scenes["L6S2"], "L62_P2_PorteMetalBack_02", "L62_P2_PorteMetal_01");
-         },
+         [&](DataFolder& d)
+         { replace(d.scenes["L6S2"], "L62_P2_PorteMetalBack_02", "L62_P2_PorteMetal_01"); },
          "2 of Obstacle \"L62_P2_PorteMetal_01\", the scripts need exactly 1"},
         {"a listed scene without its file", [&](DataFolder& d) { replace(d.levels, "L7S1", "L7S9"); },
          "level 7, scene 1 names 'L7S9', whose file L7S9.xml does not exist"},
@@ -406,13 +436,19 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          },
          "the arena \"Survie-Arena2\" has no wave"},
         {"an enemy the survival scripts do not know",
-         [&](DataFolder& d) { replace(d.arena, "<Survie-Arena3><Wave1><Left><FratBoy>1</FratBoy>",
-                     "<Survie-Arena3><Wave1><Left><Junior>1</Junior>"); },
+         [&](DataFolder& d)
+         {
+             replace(d.arena, "<Survie-Arena3><Wave1><Left><FratBoy>1</FratBoy>",
+                     "<Survie-Arena3><Wave1><Left><Junior>1</Junior>");
+         },
          "'Junior' is no enemy the survival scripts bring in (file \"Arena.xml\", arena \"Survie-Arena3\", "
          "wave 1 \"Wave1\", element \"Left/Junior\")"},
         {"a negative count",
-         [&](DataFolder& d) { replace(d.arena, "<Survie-Arena5><Wave1><Left><FratBoy>1</FratBoy>",
-                     "<Survie-Arena5><Wave1><Left><FratBoy>-1</FratBoy>"); },
+         [&](DataFolder& d)
+         {
+             replace(d.arena, "<Survie-Arena5><Wave1><Left><FratBoy>1</FratBoy>",
+                     "<Survie-Arena5><Wave1><Left><FratBoy>-1</FratBoy>");
+         },
          "the count of 'FratBoy' must be a whole number from 0 to 256, found '-1' (file \"Arena.xml\", arena "
          "\"Survie-Arena5\", wave 1 \"Wave1\", element \"Left/FratBoy\")"},
         {"a scene the level list names twice",
@@ -432,13 +468,17 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          "Survie-Arena4, wave0: a child of an arena is a wave"},
         {"a timed wave without its timer",
          [&](DataFolder& d) { replace(d.arena, "<URTimer>30</URTimer>", ""); },
-         "a timed wave gives \"URTimer\""},
+         "Missing node while loading arena, a timed wave needs 'URTimer' (file \"Arena.xml\", arena "
+         "\"Survie-ArenaUR\", wave 1 \"Wave1\")"},
         {"a timed batch from an empty side",
-         [&](DataFolder& d) {
+         [&](DataFolder& d)
+         {
              replace(d.arena, "<URRightEnnemiesNumber>0</URRightEnnemiesNumber>",
                      "<URRightEnnemiesNumber>2</URRightEnnemiesNumber>");
          },
-         "\"URRightEnnemiesNumber\" asks for enemies from an empty \"Right\""},
+         "'URRightEnnemiesNumber' asks for 2 enemies from the 'Right' of a wave that brings nobody there "
+         "(file "
+         "\"Arena.xml\", arena \"Survie-ArenaUR\", wave 1 \"Wave1\", element \"URRightEnnemiesNumber\")"},
         {"another arena root", [&](DataFolder& d) { d.arena = "<Arenas/>"; },
          "Arena.xml: the root is \"Arenas\""},
         {"an enemy in an arena",
@@ -452,14 +492,16 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
                  LinkHolder(2, "0203Free", "<Liberator>8</Liberator><Enemies/><Door>7</Door>") + enemy + agent);
          },
          "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names the "
-         "'Enemy' FratBoy of level ID 7, not 'Obstacle' L23_P2_PortePrison (file \"L1S2.xml\", element 3 \"Trigger\")"},
+         "'Enemy' FratBoy of level ID 7, not 'Obstacle' L23_P2_PortePrison (file \"L1S2.xml\", element 3 "
+         "\"Trigger\")"},
         {"a prison door with no Door",
          [&](DataFolder& d)
          {
              d.scenes["L1S2"] = SceneWith(
                  "0102Start", LinkHolder(2, "0203Free", "<Liberator>8</Liberator><Enemies/><Door>0</Door>") + agent);
          },
-         "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names no object, "
+         "Invalid link while loading scene, the 'Door' of the 'Trigger' 0203Free of level ID 2 names no "
+         "object, "
          "but must name 'Obstacle' L23_P2_PortePrison (file \"L1S2.xml\", element 3 \"Trigger\")"},
         {"a NextTrigger chain in a circle",
          [&](DataFolder& d)
@@ -490,6 +532,80 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
         const auto run = RunDatacheck(dir, data);
         EXPECT_EQ(run.first, 1) << c.what << ": " << run.second;
         EXPECT_NE(run.second.find(c.message), std::string::npos) << c.what << ": " << run.second;
+    }
+}
+
+// Every text the code names is in each language file, not empty, and as long at most as the place that shows
+// it has room for: a HUD line on one line of a hero's panel, any other text within a screen.
+TEST(Datacheck, RefusesATextTheGameShowsThatIsMissingEmptyOrPastItsLength)
+{
+    char const* const hud = "LOC01561";  // the word beside the stamina bar
+    char const* const menu = "LOC01209"; // the title screen's first button
+    std::string const where = "texts the game shows: the text ";
+    struct
+    {
+        std::string entry; // in place of the id's entry in Ge.xml
+        char const* id;
+        std::string message;
+    } const cases[] = {
+        {"", hud, "texts the game shows: no text LOC01561 in Ge.xml"},
+        {LocEntry(hud, ""), hud, where + "LOC01561 of Ge.xml is empty"},
+        {LocEntry(hud, std::string(25, 'A')), hud,
+         where + "LOC01561 of Ge.xml holds 25 characters, more than the 24 it may have there"},
+        {LocEntry(menu, std::string(501, 'a')), menu,
+         where + "LOC01209 of Ge.xml holds 501 characters, more than the 500 it may have there"},
+        {LocEntry(menu, std::string(1 << 19, 'a')), menu,
+         where + "LOC01209 of Ge.xml holds 524288 characters"},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        TestTempDir dir;
+        DataFolder data;
+        data.language = LanguageWith(c.id, c.entry);
+        auto const run = RunDatacheck(dir, data);
+        EXPECT_EQ(run.first, 1) << run.second.substr(0, 2000);
+        EXPECT_NE(run.second.find(c.message), std::string::npos) << run.second.substr(0, 2000);
+    }
+    // At the limits, every one passes.
+    TestTempDir dir;
+    DataFolder data;
+    data.language = LanguageWith(menu, LocEntry(menu, std::string(500, 'a')));
+    data.language = data.language.replace(data.language.find(LocEntry(hud, "Word")),
+                                          LocEntry(hud, "Word").size(), LocEntry(hud, std::string(24, 'A')));
+    auto const run = RunDatacheck(dir, data);
+    EXPECT_EQ(run.first, 0) << run.second.substr(0, 2000);
+}
+
+// A name longer than any file name may be, given where the check builds a path from it, is refused with
+// the usual message and exit status: the check never aborts.
+TEST(Datacheck, RefusesANameNoFileCanHaveWithItsUsualMessage)
+{
+    std::string const name(10000, 'a');
+    struct
+    {
+        char const* what;
+        std::function<void(DataFolder&)> change;
+        std::string message;
+    } const cases[] = {
+        {"a scene of the level list",
+         [&](DataFolder& d) { d.levels.replace(d.levels.find("L7S1"), 4, name); },
+         "level 7, scene 1 names '" + name + "', whose file " + name + ".xml cannot be read"},
+        {"a prop's sound",
+         [&](DataFolder& d) { d.obstacles.replace(d.obstacles.find("Crash.wav"), 9, name); },
+         "Obstacles.xml: Bin names the sound " + name + ", which has no file"},
+        {"a sound of a frame table", [&](DataFolder& d) { d.frames = "sound " + name + "\n"; },
+         "no sound " + name + " in Sounds.xml and the folder"},
+    };
+    for (auto const& c : cases)
+    {
+        TestTempDir dir;
+        DataFolder data;
+        c.change(data);
+        auto const run = RunDatacheck(dir, data);
+        EXPECT_EQ(run.first, 1) << c.what << ": " << run.second.substr(0, 2000);
+        EXPECT_NE(run.second.find(c.message), std::string::npos)
+            << c.what << ": " << run.second.substr(0, 2000);
     }
 }
 

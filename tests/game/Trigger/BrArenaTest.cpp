@@ -155,6 +155,71 @@ TEST_F(BrArenaTest, ReinforcementValuesCarryOverToTheWavesAfter)
     }
 }
 
+// The timed script reads all four values of every wave and draws each batch from the wave's list of its side:
+// a timed arena whose wave leaves one out, or asks for a batch from a side that brings nobody, is refused at
+// load naming the wave. An arena of the wave script is read as before.
+TEST_F(BrArenaTest, ATimedWaveGivesEveryReinforcementValueAndABatchHasASideToDrawFrom)
+{
+    std::string const wave1 = Element("Wave1", Side("Left", {{"FratBoy", "1"}}) +
+                                                   Side("Right", {{"Ivy", "1"}}) + UR("30", "5", "1", "1"));
+    std::string const where = " (file \"Arena.xml\", arena \"Survie-Test\", wave 2 \"Wave2\"";
+    struct
+    {
+        char const* what;
+        std::string wave2;
+        std::string message; // empty: accepted
+    } const cases[] = {
+        {"every value",
+         Element("Wave2",
+                 Side("Left", {{"FratBoy", "1"}}) + Side("Right", {{"Ivy", "1"}}) + UR("30", "5", "1", "1")),
+         ""},
+        {"no batch asked of an empty side",
+         Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + UR("30", "5", "2", "0")), ""},
+        {"no timer",
+         Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + Leaf("URFreqTimer", "5") +
+                              Leaf("URLeftEnnemiesNumber", "1") + Leaf("URRightEnnemiesNumber", "0")),
+         "Missing node while loading arena, a timed wave needs 'URTimer'" + where + ")"},
+        {"no interval",
+         Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + Leaf("URTimer", "5") +
+                              Leaf("URLeftEnnemiesNumber", "1") + Leaf("URRightEnnemiesNumber", "0")),
+         "Missing node while loading arena, a timed wave needs 'URFreqTimer'" + where + ")"},
+        {"no right batch",
+         Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + Leaf("URTimer", "5") + Leaf("URFreqTimer", "5") +
+                              Leaf("URLeftEnnemiesNumber", "1")),
+         "Missing node while loading arena, a timed wave needs 'URRightEnnemiesNumber'" + where + ")"},
+        {"a right batch from an empty right",
+         Element("Wave2", Side("Left", {{"FratBoy", "1"}}) + UR("30", "5", "1", "2")),
+         "Invalid value while loading arena, 'URRightEnnemiesNumber' asks for 2 enemies from the 'Right' of "
+         "a "
+         "wave that brings nobody there" +
+             where + ", element \"URRightEnnemiesNumber\")"},
+        {"a left batch from a left of zero counts",
+         Element("Wave2",
+                 Side("Left", {{"FratBoy", "0"}}) + Side("Right", {{"Ivy", "1"}}) + UR("30", "5", "1", "1")),
+         "Invalid value while loading arena, 'URLeftEnnemiesNumber' asks for 1 enemies from the 'Left' of a "
+         "wave that brings nobody there" +
+             where + ", element \"URLeftEnnemiesNumber\")"},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_App.WriteScene("Arena", "<Arena>" + Element("Survie-Test", wave1 + c.wave2) + "</Arena>");
+        std::string message;
+        try
+        {
+            m_Arena.Load("Survie-Test", true);
+        }
+        catch (BrLevelException const& e)
+        {
+            message = e.GetMessage();
+        }
+        EXPECT_EQ(message, c.message);
+        // The wave script reads the same arena without asking for them.
+        EXPECT_NO_THROW(m_Arena.Load("Survie-Test"));
+        EXPECT_EQ(m_Arena.GetWavesNumber(), 2);
+    }
+}
+
 TEST_F(BrArenaTest, AnyNameHoldingWaveIsAWaveAndOnlyInThatCase)
 {
     BrArena& arena = LoadFrom(Element("Survie-Test", Element("Wave", "") + Element("FirstWave", "") +

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 // The final script with its closing text noted instead of handed to a menu.
@@ -50,15 +52,20 @@ public:
         ASSERT_GE(lines.RunUntil(script, "sound Niveau6_SousScene3.wav"), 0) << game.Timeline();
     }
     // Sheperd beaten, up to the question's panels.
-    void RunToQuestion()
+    void RunToPanels()
     {
         RunToFight();
         sheperd->SetCurrentHitPoints(0);
         for (int i = 0; i < 400 && !script->GetPanel(0).IsShown(); ++i)
             lines.Frame(script);
         ASSERT_TRUE(script->GetPanel(0).IsShown()) << game.Timeline();
-        // The keys count once they have been seen let go.
-        lines.Frame(script);
+        asked = game.app.frame;
+    }
+    // The panels up and stood for as long as the keys wait.
+    void RunToQuestion()
+    {
+        RunToPanels();
+        Frames(static_cast<int>(std::ceil(BrAnswerPanel::KEYS_WAIT / BrScriptTestGame::STEP)));
     }
     void Frames(int count)
     {
@@ -87,6 +94,7 @@ public:
 
     BrSheperd* sheperd = nullptr;
     BrZEV* guards[2] = {nullptr, nullptr};
+    int asked = -1; // the frame the panels came
 };
 
 // The answers model: one entry per hero, a second answer replaces the first, a third hero finds no room.
@@ -222,6 +230,26 @@ TEST(BrFinalBossScriptTest, EachHeroAnswersOnlyForHimself)
     EXPECT_FALSE(f.script->GetPanel(0).IsShown());
 }
 
+// Two heroes still fighting as the panels come, each tapping his keys as they were: a direction and a
+// confirm in the panels' first second answer nothing; once they have stood, the same keys answer.
+TEST(BrFinalBossScriptTest, KeysInTheQuestionsFirstSecondAnswerNothing)
+{
+    BrFinalFight f(GAME_MODE_STORY, {"Razad", "Dozi"});
+    f.RunToPanels();
+    f.Answer(f.heroes[0], 1);
+    f.Answer(f.heroes[1], 0);
+    ASSERT_LE((f.game.app.frame - f.asked) * BrScriptTestGame::STEP, BrAnswerPanel::KEYS_WAIT);
+    EXPECT_EQ(f.script->GetPlayerAnswer(f.heroes[0]), -1);
+    EXPECT_EQ(f.script->GetPlayerAnswer(f.heroes[1]), -1);
+    EXPECT_EQ(f.script->GetPanel(0).GetMark(), -1);
+    EXPECT_TRUE(f.script->GetPanel(1).IsShown());
+    f.Frames(4);
+    f.Answer(f.heroes[0], 1);
+    f.Answer(f.heroes[1], 0);
+    EXPECT_EQ(f.script->GetPlayerAnswer(f.heroes[0]), 1);
+    EXPECT_EQ(f.script->GetPlayerAnswer(f.heroes[1]), 0);
+}
+
 // One hero clicks his answer with the mouse.
 TEST(BrFinalBossScriptTest, OneHeroAnswersWithTheMouse)
 {
@@ -239,10 +267,9 @@ TEST(BrFinalBossScriptTest, AnUnansweredQuestionTimesOutAsNo)
 {
     BrFinalFight f(GAME_MODE_STORY, {"Razad"});
     f.RunToQuestion();
-    int const asked = f.game.app.frame;
     int const brawl = f.lines.RunUntil(f.script, "sound Jingle_Final_Brawling.wav", 1000);
     ASSERT_GE(brawl, 0) << f.game.Timeline();
-    EXPECT_NEAR((brawl - asked) * BrScriptTestGame::STEP, BrScriptTrigger0603Start::ANSWER_TIME_OUT, 1.0f);
+    EXPECT_NEAR((brawl - f.asked) * BrScriptTestGame::STEP, BrScriptTrigger0603Start::ANSWER_TIME_OUT, 1.0f);
     EXPECT_EQ(f.script->GetPlayerAnswer(f.heroes[0]), 0);
 }
 

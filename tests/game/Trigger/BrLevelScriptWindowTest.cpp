@@ -1,13 +1,21 @@
 #include "TestGameWindowFixture.h"
 
+#include "BrAnswerPanel.h"
 #include "BrApplication.h"
 #include "BrBossScript.h"
+#include "BrDoze.h"
 #include "BrEnemy.h"
 #include "BrFratBoy.h"
+#include "BrHud.h"
+#include "BrHudDialog.h"
 #include "BrLevel.h"
+#include "BrMainMenuStateContinueScreen.h"
+#include "BrMainMenuStateCreditsScreen.h"
 #include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateTextScreen.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
+#include "BrScriptTrigger0101Doze.h"
 #include "BrScriptTrigger0101Start.h"
 #include "BrScriptTrigger0102End.h"
 #include "NoxGameAssetManager.h"
@@ -125,34 +133,123 @@ TEST_F(BrLevelScriptWindowTest, TheBrawlingSignShowsOverTheSceneUntilTheBrawl)
 
 namespace
 {
-// The opening cut scene played in the first street (placed by the test while the factory leaves it out): the
-// title card over the street, then the lines hurried with the confirm key, and the player gets the controls.
-TEST_F(BrLevelScriptWindowTest, TheFirstLevelOpensUnderItsTitleCardAndHandsTheControlsOver)
+// The first street's opening as a player meets it: the title card over the street, then the lines, which his
+// use key hurries and skips as he taps it twice a second, a tap the keyboard sends between two frames (a
+// quick tap on a slow frame) as well as one held a few frames; untouched, the lines take half a minute. Then
+// he gets the controls and the fight starts.
+TEST_F(BrLevelScriptWindowTest, TheFirstLevelsOpeningGoesByAsThePlayerTapsTheUseKey)
 {
     StartLevelThroughMenus();
+    struct
+    {
+        char const* name;
+        int heldFrames; // 0: pressed and let go between two frames
+    } const taps[] = {{"taps between two frames", 0}, {"taps three frames down", 3}};
+    for (auto const& tap : taps)
+    {
+        if (&tap != taps)
+        {
+            // The opening again after the last hero's fall and a continue, answered with the keys.
+            BrPlayer* fallen = Hero();
+            fallen->SetCurrentLifeCount(0);
+            fallen->SetCurrentHitPoints(0);
+            fallen->KO();
+            ASSERT_TRUE(RunUntilShown<BrMainMenuStateContinueScreen>()) << "the continue screen";
+            RunFrames(static_cast<int>(BrMainMenuStateContinueScreen::KEYS_WAIT * 60.0f) + 1);
+            TapKey(SDLK_a);
+            TapKey(SDLK_j);
+            ASSERT_TRUE(RunUntil(
+                [this]
+                {
+                    return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() &&
+                           m_App->GetPlayerCount() > 0 && FindScript<BrScriptTrigger0101Start>() != nullptr;
+                },
+                300, 0.05))
+                << "the level again from its first scene";
+        }
+        BrPlayer* hero = Hero();
+        ASSERT_NE(hero, nullptr);
+        auto* intro = FindScript<BrScriptTrigger0101Start>();
+        ASSERT_NE(intro, nullptr) << tap.name;
+        ASSERT_TRUE(RunUntil([&] { return intro->GetTitle().IsCreated(); }, 400, 0.05)) << "the title card";
+        if (&tap == taps)
+        {
+            RunFrames(10, 0.05);
+            Shot("level-script-title-card");
+            EXPECT_EQ(intro->GetTitle().GetTitleLabel()->GetText().ToUTF8(), "Level 1");
+            EXPECT_FALSE(hero->GetEnableControls());
+            EXPECT_NE(intro->GetDoze(), nullptr);
+        }
+        ASSERT_TRUE(RunUntil([&] { return !intro->GetTitle().IsCreated(); }, 400)) << "the card goes";
+        int frame = 0;
+        for (; frame < 60 * 40 && !hero->GetEnableControls(); ++frame)
+        {
+            int const phase = frame % 30;
+            if (phase == 0)
+                PushKey(SDL_KEYDOWN, SDLK_l, 0);
+            if (phase == tap.heldFrames)
+                PushKey(SDL_KEYUP, SDLK_l, 0);
+            RunFrames(1);
+            if (frame == 60 && &tap == taps)
+                Shot("level-script-intro-dialog");
+        }
+        if ((frame - 1) % 30 < tap.heldFrames)
+            PushKey(SDL_KEYUP, SDLK_l, 0);
+        RunFrames(1);
+        ASSERT_TRUE(hero->GetEnableControls()) << tap.name << ": the fight never started";
+        EXPECT_LT(static_cast<float>(frame) / 60.0f, 12.0f) << tap.name << ": the lines went by untouched";
+        EXPECT_TRUE(intro->GetFratBoy(0)->GetIsAIActive()) << tap.name;
+    }
+}
+
+// Doze's question answered No with the keys: his last words stay in the box with the key that goes on
+// named; that key leads to the closing text, whose foot names the keys that go on from it, and Return leads
+// on to the credits.
+TEST_F(BrLevelScriptWindowTest, AfterNoTheLastWordsAndTheClosingTextNameTheKeysThatGoOn)
+{
+    StartLevelThroughMenus();
+    WatchTheOpening();
     BrPlayer* hero = Hero();
-    ASSERT_NE(hero, nullptr);
-    BrScriptTrigger0101StartDesc desc;
-    desc.m_Mouse = false;
-    desc.m_Type = "0101Start";
-    desc.m_Position = hero->GetPosition();
-    auto* intro =
-        m_App->GetGameAssetManager()->CreateGameAsset<BrScriptTrigger0101Start, BrScriptTrigger0101StartDesc>(
-            &desc);
-    intro->SetRender(false, true); // as the scene reader leaves a zone in play
-    m_App->AddObject(intro);
-    ASSERT_TRUE(RunUntil([&] { return intro->GetTitle().IsCreated(); }, 400, 0.05)) << "the title card";
-    RunFrames(10, 0.05);
-    Shot("level-script-title-card");
-    EXPECT_EQ(intro->GetTitle().GetTitleLabel()->GetText().ToUTF8(), "Level 1");
-    EXPECT_FALSE(hero->GetEnableControls());
-    EXPECT_NE(intro->GetDoze(), nullptr);
-    HoldConfirm(true);
-    ASSERT_TRUE(RunUntil([&] { return intro->GetStep() > 6; }, 1200, 0.05)) << "the walk in";
-    Shot("level-script-intro-dialog");
-    ASSERT_TRUE(RunUntil([&] { return hero->GetEnableControls(); }, 2400, 0.05)) << "the fight starts";
-    HoldConfirm(false);
-    EXPECT_TRUE(intro->GetFratBoy(0)->GetIsAIActive());
+    auto* meeting = m_App->FindFirst<BrScriptTrigger0101Doze>();
+    ASSERT_NE(meeting, nullptr);
+    meeting->Triggered(hero);
+    // Doze in the left half of the view and the street cleared: the meeting goes straight to its lines,
+    // which the player's use key hurries.
+    for (int frame = 0; frame < 2000 && !meeting->IsAsking(); ++frame)
+    {
+        if (BrDoze* doze = meeting->GetDoze())
+            doze->SetPosition(NoxVector3D(0.0f, -110.0f, 0.0f));
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+            enemy->SetCurrentHitPoints(0);
+        if (frame % 20 == 0)
+            TapKey(SDLK_l);
+        RunFrames(1, 0.05);
+    }
+    ASSERT_TRUE(meeting->IsAsking());
+    RunFrames(static_cast<int>(BrAnswerPanel::KEYS_WAIT / 0.05f) + 1, 0.05);
+    TapKey(SDLK_d);
+    TapKey(SDLK_j);
+    ASSERT_EQ(meeting->GetPlayerChoice(), BrScriptTrigger0101Doze::ANSWER_NO);
+    BrHudDialog* box = m_App->GetHud()->GetHudDialog();
+    RunFrames(200, 0.05); // the line typed, its hold and more
+    EXPECT_TRUE(box->GetRender()) << "the last words went before the player went on";
+    EXPECT_EQ(box->GetKeysLabel()->GetText().ToUTF8(), "Next: L");
+    Shot("mentor-last-words");
+    TapKey(SDLK_l);
+    ASSERT_TRUE(RunUntil(
+        [this]
+        {
+            auto* text = dynamic_cast<BrMainMenuStateTextScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+            return text != nullptr && text->GetState() == BrMainMenuStateTextScreen::STATE_WAIT_VALIDATION;
+        },
+        400, 0.05))
+        << "the closing text";
+    auto* text = dynamic_cast<BrMainMenuStateTextScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(text->GetPrompt(), nullptr);
+    EXPECT_EQ(text->GetPrompt()->GetText().ToUTF8(), "Press Return or Escape to continue");
+    Shot("closing-text");
+    TapKey(SDLK_RETURN);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateCreditsScreen>()) << "the credits";
 }
 
 // The second street's end: with its enemies down and the hero at the exit, the pause (cut short with the

@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
 {
+using Keys = std::vector<BrAction>;
 using MentorScene = BrScriptRecorder<BrScriptTrigger0101Doze>;
 
 // The first street with Doze somewhere in it and an enemy still standing; the HUD's dialog runs with the
@@ -81,6 +83,16 @@ public:
             lines.Frame(script);
         return script->IsAsking();
     }
+    // The hero's held actions from now on: those, and no other.
+    void Hold(BrPlayer* hero, std::vector<BrAction> const& held)
+    {
+        for (int a = 0; a < BR_ACTION_COUNT; ++a)
+            hero->SetControlMapValue(static_cast<BrAction>(a), 0.0f);
+        for (BrAction action : held)
+            hero->SetControlMapValue(action, 1.0f);
+    }
+    // Frames for as long as the question stands before the keys count.
+    void Stand() { Frames(static_cast<int>(std::ceil(BrAnswerPanel::KEYS_WAIT / BrScriptTestGame::STEP))); }
     // Doze walks into the left half of the view and the enemy falls: the meeting may begin.
     void ClearTheStreet()
     {
@@ -178,14 +190,13 @@ TEST_F(BrMentorSceneScriptTest, YesGivesTheControlsBackAndPlacesTheSceneEndAhead
     EXPECT_EQ(game.FrameOf("sound Jingle_Mauvaise_Fin.wav"), -1);
 }
 
-// The question is answered without the mouse as well: the active hero's left marks Yes, his right No, and
-// a press of his jump, hit or use with no direction held gives the mark. A key held as the question comes
-// counts only once let go (the others count at once); a confirm with no mark, a confirm held while the mark
-// comes, a confirm while a direction is held (a player walking on and hitting) and the other hero's keys
-// answer nothing.
+// The question is answered without the mouse as well: once it has stood, the active hero's left marks Yes,
+// his right No, and a press of his jump, hit or use with no direction held gives the mark. A key held as the
+// keys start to count counts only once let go (the others count at once); a confirm with no mark, a confirm
+// held while the mark comes, a confirm while a direction is held (a player walking on and hitting) and the
+// other hero's keys answer nothing.
 TEST(BrMentorSceneKeysTest, TheActiveHerosKeysMarkAndGiveTheAnswer)
 {
-    using Keys = std::vector<BrAction>;
     struct
     {
         char const* name;
@@ -223,17 +234,53 @@ TEST(BrMentorSceneKeysTest, TheActiveHerosKeysMarkAndGiveTheAnswer)
         ASSERT_TRUE(street.RunUntilAsked()) << c.name << street.game.Timeline();
         for (BrAction action : c.second)
             street.heroes[1]->SetControlMapValue(action, 1.0f);
+        // The first frame's keys are down as the question stands.
+        street.Hold(street.heroes[0], c.frames.front());
+        street.Stand();
+        ASSERT_TRUE(street.script->IsAsking()) << c.name;
         for (Keys const& held : c.frames)
         {
-            for (int a = 0; a < BR_ACTION_COUNT; ++a)
-                street.heroes[0]->SetControlMapValue(static_cast<BrAction>(a), 0.0f);
-            for (BrAction action : held)
-                street.heroes[0]->SetControlMapValue(action, 1.0f);
+            street.Hold(street.heroes[0], held);
             street.Frames(1);
         }
         EXPECT_EQ(street.script->GetPlayerChoice(), c.choice) << c.name;
         EXPECT_EQ(street.script->IsAsking(), c.choice == BrScriptTrigger0101Doze::NO_ANSWER) << c.name;
     }
+}
+
+// A player walking on in short taps and punching as the question comes: his right tapped, then hit four
+// times, again and again, a frame down and a frame up. Nothing he presses counts until the question has stood
+// a second; then his right marks No and his next hit gives it.
+TEST_F(BrMentorSceneScriptTest, NothingCountsUntilTheQuestionHasStoodASecond)
+{
+    Start(GAME_MODE_STORY);
+    Frames(1);
+    ClearTheStreet();
+    ASSERT_TRUE(RunUntilAsked()) << game.Timeline();
+    int frames = 0; // since the question came
+    auto tap = [&](BrAction action)
+    {
+        for (Keys const& held : {Keys{action}, Keys{}})
+        {
+            Hold(heroes[0], held);
+            Frames(1);
+            ++frames;
+        }
+    };
+    // Between two taps as the question comes.
+    Frames(1);
+    ++frames;
+    for (BrAction action : {ACTION_RIGHT, ACTION_HIT, ACTION_HIT, ACTION_HIT, ACTION_HIT})
+        tap(action);
+    ASSERT_GT(frames * BrScriptTestGame::STEP, BrAnswerPanel::KEYS_WAIT)
+        << "the last hit comes after the wait";
+    EXPECT_TRUE(script->IsAsking()) << "answered " << script->GetPlayerChoice() << " before it had stood";
+    EXPECT_EQ(script->GetPanel().GetMark(), -1);
+    tap(ACTION_RIGHT);
+    EXPECT_EQ(script->GetPanel().GetMark(), 0);
+    EXPECT_TRUE(script->IsAsking());
+    tap(ACTION_HIT);
+    EXPECT_EQ(script->GetPlayerChoice(), BrScriptTrigger0101Doze::ANSWER_NO);
 }
 
 TEST_F(BrMentorSceneScriptTest, NoEndsTheGameOnceConfirmedWithoutControls)
@@ -253,9 +300,14 @@ TEST_F(BrMentorSceneScriptTest, NoEndsTheGameOnceConfirmedWithoutControls)
     int const step = script->GetStep();
     Frames(40);
     EXPECT_EQ(script->GetStep(), step) << "the last words wait for confirm";
+    // Meanwhile they stay on screen, with the key that goes on named.
+    BrHudDialog* box = game.app.GetHud()->GetHudDialog();
+    EXPECT_TRUE(box->GetRender());
+    EXPECT_EQ(box->GetTypedText(0).ToUTF8(), "LOC01025");
     heroes[0]->SetControlMapValue(ACTION_USE, 1.0f);
     Frames(1);
     EXPECT_GT(script->GetStep(), step);
+    EXPECT_FALSE(box->IsKeptShown());
     Frames(10);
     EXPECT_EQ(script->GetEndTrigger(), nullptr);
     EXPECT_EQ(game.FrameOf("controls on 0"), -1);

@@ -237,11 +237,13 @@ public:
         return enemy;
     }
 
-    // A hero who counts as the game's next player (H as for AddHero).
+    // A hero who counts as the game's next player (H as for AddHero), in play: his controls are on, as a
+    // street's opening leaves them (no key of his is held). A test that holds him switches them off.
     template <class H = BrStateHero>
     H* AddPlayer(char const* type, NoxVector3D const& position, float headingX = -1.0f)
     {
         H* hero = AddHero<H>(type, players, position, headingX);
+        hero->SetEnableControls(true);
         app.RegisterPlayer(hero);
         ++players;
         if (m_Cast == Cast::CopAndZEV || m_Cast == Cast::FatCatAndIvy)

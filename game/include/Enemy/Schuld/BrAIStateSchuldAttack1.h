@@ -14,6 +14,7 @@ public:
     static constexpr float LINE_UP_NUDGE = 0.1f;    // world units right of him, left of the middle
     static constexpr float SIDE_POINT_X = 600.0f;   // world units either side of the middle
     static constexpr float SIDE_POINT_Y = -150.0f;
+    static constexpr float COME_IN = 60.0f; // world units inside the view's edge he comes to from past it
 
     explicit BrAIStateSchuldAttack1(BrEnemy* owner);
     BrAIStateSchuldAttack1(BrAIStateSchuldAttack1 const& other) = default;

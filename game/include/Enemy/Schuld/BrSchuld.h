@@ -56,6 +56,9 @@ public:
     bool ReloadIfEmpty();
     // Seconds before the next burst: 1.00 to 1.99.
     static float DrawShotDelay();
+    // He opens fire only from within the view: a shot from past its edge reaches nobody and could not be
+    // seen coming, yet would sound and spend his ammunition.
+    bool MayOpenFire() const;
 
     // The reach of his shots: every hero within the range on either side, whether standing, down, in the
     // air or invincible (the hero's hit rows sort that out), at any depth; props are not hit.

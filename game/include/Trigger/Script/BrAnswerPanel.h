@@ -13,10 +13,10 @@ class NoxGameAssetManager;
 class NoxLabel;
 
 // A yes-or-no question put to one hero on the HUD: a box holding the question at its top, Yes at the left
-// and No at the right in button frames, and a line naming the hero's keys. The hero's keys move a mark
-// between the two answers (his left and right, arrows or stick) and give the marked one (his jump, hit or
-// use, as a menu's confirm); a click on a button answers at once. The widgets belong to the object manager
-// and their parent; the panel keeps handles only.
+// and No at the right in button frames, and a line naming the hero's keys. Once the question has stood
+// KEYS_WAIT, the hero's keys move a mark between the two answers (his left and right, arrows or stick) and
+// give the marked one (his jump, hit or use, as a menu's confirm); a click on a button answers at once. The
+// widgets belong to the object manager and their parent; the panel keeps handles only.
 class BrAnswerPanel
 {
 public:
@@ -31,6 +31,9 @@ public:
     static constexpr float QUESTION_SIZE = 0.35f; // font size coefficients: the question fits the box in
     static constexpr float ANSWER_SIZE = 0.6f;    // every language, the answers stand out below it
     static constexpr float KEYS_SIZE = 0.3f;
+    // Seconds the question stands before the hero's keys count: what he presses meanwhile was meant for the
+    // fight (a player walking in taps and punching), and counts only once let go.
+    static constexpr float KEYS_WAIT = 1.0f;
 
     struct Texts
     {
@@ -58,10 +61,10 @@ public:
     // The mark on an answer (1 Yes, 0 No, -1 none).
     void Mark(int answer);
     int GetMark() const { return m_Mark; }
-    // The hero's keys this frame: the answer they give (1 Yes, 0 No), or -1. His left or right marks an
-    // answer; a press of his jump, hit or use with no direction down gives the mark. A key held when the
-    // panel came counts only once it has been let go.
-    int ReadKeys(BrPlayer const& hero);
+    // The hero's keys this frame of dt seconds: the answer they give (1 Yes, 0 No), or -1. Nothing counts
+    // until the panel has stood KEYS_WAIT; then his left or right marks an answer, and a press of his jump,
+    // hit or use with no direction down gives the mark. A key down before then counts only once let go.
+    int ReadKeys(BrPlayer const& hero, float dt);
 
     NoxGameAsset* GetBox() const;
     NoxLabel* GetQuestion() const;
@@ -81,7 +84,7 @@ private:
 
     NoxGameAssetHandle m_Parts[PARTS]; // box, question, Yes, No, the keys' line
     int m_Mark = -1;
-    bool m_KeysRead = false;  // the hero's keys read since the panel was built
-    unsigned int m_Blocked = 0; // keys down as the panel came, not let go since
+    float m_ShownTime = 0.0f;   // seconds the hero's keys have been read since the panel was built
+    unsigned int m_Blocked = 0; // keys down before the keys counted, not let go since
     unsigned int m_Live = 0;    // keys down last frame that count
 };

@@ -29,6 +29,9 @@ public:
     static constexpr unsigned int FIRST_PANEL = 1;
     static constexpr unsigned int SECOND_PANEL = 2;
     static constexpr char const* FIGHT_SOUND = "Gen_Fight.wav";
+    // The level's title card: its text, with the level's number, and its length with the end mark.
+    static constexpr char const* TITLE_KEY = "LOC20004";
+    static constexpr unsigned int TITLE_MAXIMUM = 32;
 
     BrLevelIntro();
     ~BrLevelIntro() override;

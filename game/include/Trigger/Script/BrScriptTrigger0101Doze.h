@@ -79,6 +79,7 @@ private:
     // The street is clear and Doze has come into the left half of the view.
     bool ReadyToMeet() const;
     void ClearDialog();
+    void KeepDialogShown(bool keep);
     // A mentor's line: the first key for one player, the second for two.
     void DozeLine(char const* one, char const* two);
     void ShowQuestion();

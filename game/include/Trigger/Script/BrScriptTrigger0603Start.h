@@ -126,8 +126,8 @@ private:
     bool GuardsDown() const;
     bool DialogShowing() const;
     void ShowPanels();
-    // Each hero's keys on his own panel.
-    void ReadKeys();
+    // Each hero's keys on his own panel, in a frame of dt seconds.
+    void ReadKeys(float dt);
     // The answers decide: the step to go to, or -1 while an answer is missing.
     int Decide(float dt);
     void EndQuestion();

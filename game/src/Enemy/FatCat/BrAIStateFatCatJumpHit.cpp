@@ -7,6 +7,7 @@
 #include "BrFatCat.h"
 #include "BrFatCatNames.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorObstacleAvoidance.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -63,8 +64,7 @@ void BrAIStateFatCatJumpHit::Update(float dt)
             m_pOwner->RequestAIState(new BrAIStateFatCatDecide(m_pOwner));
             return;
         }
-        if (BrEnemyRoster::DistanceTo(m_pOwner, target) < LEAP_DISTANCE &&
-            BrEnemyRoster::InLine(m_pOwner, target))
+        if (BrEnemyRoster::LineReach(LEAP_DISTANCE).Reaches(m_pOwner, target))
             Launch(target);
         return;
     }

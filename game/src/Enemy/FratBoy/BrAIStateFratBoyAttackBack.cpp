@@ -6,6 +6,7 @@
 #include "BrEnemyRoster.h"
 #include "BrFratBoy.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorPursuitBack.h"
 #include "BrWorld.h"
 #include "NoxRandom.h"
@@ -84,13 +85,12 @@ void BrAIStateFratBoyAttackBack::Update(float)
     BrFratBoy* fratBoy = GetFratBoy();
     if (fratBoy->IsBehind(hero) && fratBoy->IsLevelWith(hero))
     {
-        const float distance = BrEnemyRoster::DistanceTo(fratBoy, hero);
         if (!m_GrabIntent)
         {
-            if (distance < fratBoy->GetReach() - REACH_MARGIN)
+            if (BrEnemyRoster::LineReach(fratBoy->GetReach() - REACH_MARGIN).Reaches(fratBoy, hero))
                 m_pOwner->RequestAIState(new BrAIStateFratboyHit(m_pOwner, hero, WAIT));
         }
-        else if (distance < GRAB_DISTANCE)
+        else if (BrEnemyRoster::LineReach(GRAB_DISTANCE).Reaches(fratBoy, hero))
         {
             // The grab state tells the hero when it begins, so a grab refused or displaced holds nobody.
             if (fratBoy->CanGrab(hero))

@@ -5,6 +5,7 @@
 #include "BrEnemyRoster.h"
 #include "BrFratBoy.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorPursuitFront.h"
 #include "NoxRandom.h"
 
@@ -29,8 +30,7 @@ unsigned int BrAIStateFratboyAttackFront::CountAhead(BrPlayer const* hero, BrEne
 bool BrAIStateFratboyAttackFront::TryPunch(BrPlayer* hero)
 {
     BrFratBoy* fratBoy = GetFratBoy();
-    if (BrEnemyRoster::DistanceTo(fratBoy, hero) >= fratBoy->GetReach() || !fratBoy->IsInFrontOf(hero) ||
-        !fratBoy->IsLevelWith(hero))
+    if (!BrEnemyRoster::LineReach(fratBoy->GetReach()).Reaches(fratBoy, hero) || !fratBoy->IsInFrontOf(hero))
         return false;
     const float wait = SHORTEST_WAIT + static_cast<float>(NoxRandom::Next() % WAIT_TENTHS) / 10.0f;
     m_pOwner->RequestAIState(new BrAIStateFratboyHit(m_pOwner, hero, wait));

@@ -5,6 +5,7 @@
 #include "BrEnemyRoster.h"
 #include "BrIvy.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrSteeringBehaviorObstacleAvoidance.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "NoxRandom.h"
@@ -56,8 +57,7 @@ void BrAIStateIvyAttack::Update(float dt)
 
 void BrAIStateIvyAttack::Approach(BrPlayer* player, float dt)
 {
-    if (BrEnemyRoster::DistanceTo(m_pOwner, player) < LEAP_DISTANCE &&
-        BrEnemyRoster::InLine(m_pOwner, player))
+    if (BrEnemyRoster::LineReach(LEAP_DISTANCE).Reaches(m_pOwner, player))
         Launch(player);
     m_TimeOut -= dt;
     if (m_TimeOut <= 0.0f)

@@ -5,6 +5,7 @@
 #include "BrCharacterStateIdle.h"
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
+#include "BrReach.h"
 #include "BrRiotCop.h"
 #include "BrWorld.h"
 #include "NoxRandom.h"
@@ -97,13 +98,14 @@ bool BrAIStateRiotCopDecide::LineUpRule(float dt)
 {
     if (!m_bLineUpCheck)
         return false;
+    // A living hero open to a blow on his line, strictly within the distance.
+    BrReach lined = BrEnemyRoster::LineReach(LINE_UP_DISTANCE);
+    lined.warning = false;
     BrWorld& world = m_pOwner->GetWorld();
     for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
         BrPlayer* player = world.PlayerAt(i);
-        if (player->GetCurrentHitPoints() <= 0 || player->GetInvincible() ||
-            BrEnemyRoster::DistanceTo(m_pOwner, player) >= LINE_UP_DISTANCE ||
-            !BrEnemyRoster::InLine(m_pOwner, player))
+        if (!lined.Reaches(m_pOwner, player))
             continue;
         m_fLineUpTime += dt;
         if (m_fLineUpTime > LINE_UP_TIME)

@@ -3,6 +3,7 @@
 #include "BrAIStateSchuldAttack2.h"
 #include "BrCharacterStateSchuldAttack1.h"
 #include "BrCharacterStateSchuldReload.h"
+#include "BrEnemyRoster.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"
 #include "BrSchuldNames.h"
@@ -12,6 +13,8 @@
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
+
+#include <algorithm>
 
 BrAIStateSchuldAttack1::BrAIStateSchuldAttack1(BrEnemy* owner)
     : BrAIState(owner), m_NextShotTime(FIRST_SHOT_DELAY)
@@ -40,9 +43,17 @@ void BrAIStateSchuldAttack1::Update(float dt)
     {
         m_NextShotTime -= dt;
         const float x = schuld->GetPosition().GetX();
+        float lineX = x + (x < 0.0f ? LINE_UP_NUDGE : 0.0f);
+        // Past the view's edge he comes in to fire, and the volley waits until he has.
+        if (!schuld->MayOpenFire())
+        {
+            lineX = x < 0.0f ? -(BrEnemyRoster::ViewBoundX(schuld) - COME_IN)
+                             : BrEnemyRoster::ViewBoundX(schuld) - COME_IN;
+            schuld->AddSteering(schuld->GetArriveBehavior());
+            m_NextShotTime = std::max(m_NextShotTime, BrSchuld::RETRY_DELAY);
+        }
         schuld->GetArriveBehavior()->SetTarget(
-            NoxVector3D(x + (x < 0.0f ? LINE_UP_NUDGE : 0.0f),
-                        target->GetPosition().GetY() - target->GetGroundOffset(), 0.0f));
+            NoxVector3D(lineX, target->GetPosition().GetY() - target->GetGroundOffset(), 0.0f));
         // A gun left empty by a refused reload is reloaded when the next volley is due.
         if (m_NextShotTime <= 0.0f && schuld->GetAmmo() < 1)
         {

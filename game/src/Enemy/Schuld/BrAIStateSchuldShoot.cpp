@@ -55,6 +55,9 @@ void BrAIStateSchuldShoot::Update(float dt)
                 if (!schuld->ReloadIfEmpty())
                     m_ShotTime = BrSchuld::RETRY_DELAY;
             }
+            // Past the view's edge the burst waits until the street has brought him in.
+            else if (m_ShotTime <= 0.0f && !schuld->MayOpenFire())
+                m_ShotTime = BrSchuld::RETRY_DELAY;
             else if (m_ShotTime <= 0.0f)
             {
                 const int shots = std::min(NoxRandom::Next() % MAX_BURST + 1, schuld->GetAmmo());

@@ -155,6 +155,11 @@ float BrSchuld::DrawShotDelay()
     return static_cast<float>(NoxRandom::Next() % 100) / 100.0f + 1.0f;
 }
 
+bool BrSchuld::MayOpenFire() const
+{
+    return BrEnemyRoster::IsWithinView(this);
+}
+
 BrReach BrSchuld::ShotReach(float range)
 {
     BrReach reach(range);

@@ -21,8 +21,8 @@
 
 namespace
 {
-constexpr int OBSTACLE_FALL_PRIORITY = 10; // the fall and the AI reset after a fallen prop
-constexpr int OBSTACLE_FALL_DAMAGE = 10;   // before the toughness
+constexpr int SHEPERD_OBSTACLE_FALL_PRIORITY = 10; // the fall and the AI reset after a fallen prop
+constexpr int SHEPERD_OBSTACLE_FALL_DAMAGE = 10;   // before the toughness
 
 // The boss rows; the heavier blows and the specials do not restart a stagger already under way.
 std::vector<BrEnemyHitRow> const& SheperdRows()
@@ -130,12 +130,12 @@ void BrSheperd::ObstacleFall(NoxMessage* message)
     {
         // A tough Sheperd takes nothing from a fallen prop; it is never healed by one.
         SetCurrentHitPoints(GetCurrentHitPoints() -
-                            std::max(0, OBSTACLE_FALL_DAMAGE - GetCurrentToughness()));
-        RequestCharacterState(new BrCharacterStateFall(this, OBSTACLE_FALL_PRIORITY, false, false));
+                            std::max(0, SHEPERD_OBSTACLE_FALL_DAMAGE - GetCurrentToughness()));
+        RequestCharacterState(new BrCharacterStateFall(this, SHEPERD_OBSTACLE_FALL_PRIORITY, false, false));
         if (GetCurrentHitPoints() < 1)
             BrEnemyHitReception::SendKO(this, message->GetSender());
     }
-    RequestAIState(new BrAIStateIdle(this, OBSTACLE_FALL_PRIORITY));
+    RequestAIState(new BrAIStateIdle(this, SHEPERD_OBSTACLE_FALL_PRIORITY));
     ++m_HitCount;
 }
 

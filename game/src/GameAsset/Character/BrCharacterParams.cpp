@@ -54,7 +54,7 @@ HitKindNames const HIT_KINDS[HitCount] = {
 };
 
 // "(element 'X' of 'Y')": which element of which entry a message is about.
-std::string Where(NoxUnicode const& element, NoxUnicode const& entry)
+std::string ParamsWhere(NoxUnicode const& element, NoxUnicode const& entry)
 {
     return " (element '" + element.ToUTF8() + "' of '" + entry.ToUTF8() + "')";
 }
@@ -62,7 +62,7 @@ std::string Where(NoxUnicode const& element, NoxUnicode const& entry)
 [[noreturn]] void Fail(std::string const& message, NoxUnicode const& element, NoxUnicode const& entry,
                        int line)
 {
-    throw BrGameAssetFileException(message + Where(element, entry), SOURCE, line);
+    throw BrGameAssetFileException(message + ParamsWhere(element, entry), SOURCE, line);
 }
 
 // The numbers a character entry gives once each, and the range the game can use each in: a hero with no
@@ -146,7 +146,7 @@ NoxXMLElement* ChildOf(NoxXMLElement* element, unsigned int index, NoxUnicode co
         throw NoxArrayException(
             std::string("The index at which you are trying to access an element is out of "
                         "bounds in Characters.xml") +
-                Where(element->GetName(), entry),
+                ParamsWhere(element->GetName(), entry),
             SOURCE, line);
     return element->GetChild(index);
 }

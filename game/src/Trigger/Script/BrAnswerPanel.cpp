@@ -129,7 +129,7 @@ void BrAnswerPanel::Build(NoxGameAssetManager* manager, NoxGameAsset* parent, No
             part->SetEnabled(true, true);
         }
     m_Mark = -1;
-    m_KeysRead = false;
+    m_ShownTime = 0.0f;
     m_Blocked = 0;
     m_Live = 0;
 }
@@ -190,7 +190,7 @@ void BrAnswerPanel::Mark(int answer)
         }
 }
 
-int BrAnswerPanel::ReadKeys(BrPlayer const& hero)
+int BrAnswerPanel::ReadKeys(BrPlayer const& hero, float dt)
 {
     if (!IsShown())
         return -1;
@@ -198,11 +198,14 @@ int BrAnswerPanel::ReadKeys(BrPlayer const& hero)
     for (unsigned int i = 0; i < KEY_COUNT; ++i)
         if (hero.TestHeldAction(kAnswerKeys[i]) != 0.0f)
             down |= 1u << i;
-    if (!m_KeysRead)
+    bool const standing = m_ShownTime < KEYS_WAIT;
+    m_ShownTime += dt;
+    if (standing)
     {
-        // What is down as the question comes was pressed for something else: it waits to be let go.
-        m_KeysRead = true;
+        // What is down before the keys count was pressed for something else: it waits to be let go.
         m_Blocked = down;
+        m_Live = 0;
+        return -1;
     }
     m_Blocked &= down;
     unsigned int const live = down & ~m_Blocked;

@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr unsigned int INTRO_TITLE_MAXIMUM = 32; // characters, with the end mark
-constexpr char const* INTRO_TITLE_KEY = "LOC20004";
 constexpr char const* INTRO_TIME_ATTACK_KEY = "LOC02005";
 } // namespace
 
@@ -52,8 +50,7 @@ bool BrLevelIntro::RunOpening(float dt, char const* music, CardControls controls
             return true;
         bool const timeAttack = IsTimeAttack();
         m_Title.CreateGameAssets(
-            GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
-            GetLoc(INTRO_TITLE_MAXIMUM, INTRO_TITLE_KEY, level),
+            GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX, GetLoc(TITLE_MAXIMUM, TITLE_KEY, level),
             GetLoc(timeAttack ? INTRO_TIME_ATTACK_KEY : BrLevelNames::NameKey(static_cast<int>(level))), "",
             nullptr);
         m_Timer = timeAttack ? TIME_ATTACK_TITLE : TITLE;

@@ -106,6 +106,13 @@ void BrScriptTrigger0101Doze::ClearDialog()
             dialog->Clear();
 }
 
+void BrScriptTrigger0101Doze::KeepDialogShown(bool keep)
+{
+    if (BrHud* hud = GetWorld().Notices())
+        if (BrHudDialog* dialog = hud->GetHudDialog())
+            dialog->KeepShown(keep);
+}
+
 void BrScriptTrigger0101Doze::DozeLine(char const* one, char const* two)
 {
     SetDialogFromLoc(MEETING_RIGHT_PANEL, GetDoze(), IsMultiPlayers() ? two : one);
@@ -143,7 +150,7 @@ void BrScriptTrigger0101Doze::PlaceEnd()
     m_EndTrigger = NoxGameAssetHandle(end);
 }
 
-void BrScriptTrigger0101Doze::RunStep(float)
+void BrScriptTrigger0101Doze::RunStep(float dt)
 {
     switch (GetStep())
     {
@@ -197,7 +204,7 @@ void BrScriptTrigger0101Doze::RunStep(float)
         if (m_Choice == NO_ANSWER)
             if (BrPlayer const* hero = GetActivePlayer())
             {
-                int const answer = m_Question.ReadKeys(*hero);
+                int const answer = m_Question.ReadKeys(*hero, dt);
                 if (answer >= 0)
                     SetPlayerChoice(answer);
             }
@@ -223,6 +230,8 @@ void BrScriptTrigger0101Doze::RunStep(float)
             doze->PlaySpriteAnimation(NoxUnicode(DOZE_SHRUG), false, false);
         ClearDialog();
         SetDialogFromLoc(MEETING_LEFT_PANEL, GetDoze(), "LOC01025");
+        // The last words wait for the player: they stay up, with his key named, until he goes on.
+        KeepDialogShown(true);
         BrProfile* profile = GetProfile();
         if (auto* notToBe = dynamic_cast<BrAchievementBool*>(
                 profile != nullptr ? profile->GetAchievement(ACHIEVEMENT_NOT_TO_BE) : nullptr))
@@ -234,6 +243,7 @@ void BrScriptTrigger0101Doze::RunStep(float)
         BrPlayer const* active = GetActivePlayer();
         if (!WaitTyping() || active == nullptr || active->TestControlMap(ACTION_USE) == 0.0f)
             return;
+        KeepDialogShown(false);
         if (BrMainMenu* menu = GetWorld().Menu())
             menu->ChangeScreen(new BrMainMenuStateTextScreen(menu, GetLoc("LOC20007")), 1.0f);
         GoToStep(STEP_DONE);

@@ -7,6 +7,7 @@
 #include "BrHud.h"
 #include "BrHudDialog.h"
 #include "BrJunior.h"
+#include "BrLevelIntro.h"
 #include "BrLevelNames.h"
 #include "BrPlayer.h"
 #include "BrScriptActors.h"
@@ -19,7 +20,6 @@ namespace
 constexpr unsigned int INTRO_DOZE_PANEL = 1;
 constexpr unsigned int INTRO_JUNIOR_PANEL = 2;
 constexpr unsigned int INTRO_LEVEL_NUMBER = 1;
-constexpr unsigned int INTRO_TITLE_MAXIMUM = 32; // characters, with the end mark
 
 NoxVector3D const INTRO_DOZE_START(-350.0f, -110.0f, 0.0f);
 NoxVector3D const INTRO_WALKERS_START(1000.0f, -200.0f, 0.0f);
@@ -127,8 +127,8 @@ void BrScriptTrigger0101Start::ShowTitle()
 {
     char const* subtitle = IsTimeAttack() ? "LOC02005" : BrLevelNames::NameKey(INTRO_LEVEL_NUMBER);
     m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
-                             GetLoc(INTRO_TITLE_MAXIMUM, "LOC20004", INTRO_LEVEL_NUMBER), GetLoc(subtitle),
-                             "", nullptr);
+                             GetLoc(BrLevelIntro::TITLE_MAXIMUM, BrLevelIntro::TITLE_KEY, INTRO_LEVEL_NUMBER),
+                             GetLoc(subtitle), "", nullptr);
 }
 
 void BrScriptTrigger0101Start::Greet()

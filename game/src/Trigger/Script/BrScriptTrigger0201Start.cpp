@@ -4,6 +4,7 @@
 #include "BrGameAssetDesc.h"
 #include "BrHud.h"
 #include "BrHudDialog.h"
+#include "BrLevelIntro.h"
 #include "BrLevelNames.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
@@ -13,7 +14,6 @@
 namespace
 {
 constexpr unsigned int VAN_LEVEL_NUMBER = 2;
-constexpr unsigned int VAN_TITLE_MAXIMUM = 32; // characters, with the end mark
 constexpr float BAR_DEPTH = -2.0f;
 NoxVector3D const BAR_POSITIONS[2] = {NoxVector3D(-1280.0f, 400.0f, 0.0f),
                                       NoxVector3D(-1280.0f, -400.0f, 0.0f)};
@@ -119,10 +119,10 @@ void BrScriptTrigger0201Start::RunSteps(float dt)
         if (!WaitFade())
             return;
         bool const timeAttack = IsTimeAttack();
-        m_Title.CreateGameAssets(GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
-                                 GetLoc(VAN_TITLE_MAXIMUM, "LOC20004", VAN_LEVEL_NUMBER),
-                                 GetLoc(timeAttack ? "LOC02005" : BrLevelNames::NameKey(VAN_LEVEL_NUMBER)),
-                                 "", nullptr);
+        m_Title.CreateGameAssets(
+            GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
+            GetLoc(BrLevelIntro::TITLE_MAXIMUM, BrLevelIntro::TITLE_KEY, VAN_LEVEL_NUMBER),
+            GetLoc(timeAttack ? "LOC02005" : BrLevelNames::NameKey(VAN_LEVEL_NUMBER)), "", nullptr);
         m_Timer = timeAttack ? TIME_ATTACK_TITLE : TITLE;
         break;
     }

@@ -10,12 +10,6 @@
 namespace
 {
 NoxVector3D const STOP_OFFSET(50.0f, -70.0f, 0.0f);
-
-void SwitchOff(BrEnemy* enemy)
-{
-    if (enemy != nullptr)
-        enemy->SetIsAIActive(false);
-}
 } // namespace
 
 BrScriptTrigger0203Free::BrScriptTrigger0203Free() = default;
@@ -32,7 +26,8 @@ NoxVector3D BrScriptTrigger0203Free::GetWalkPlace() const
 void BrScriptTrigger0203Free::SetLiberator(BrAgent* liberator)
 {
     m_Liberator = NoxGameAssetHandle(liberator);
-    SwitchOff(liberator);
+    if (liberator != nullptr)
+        liberator->SetIsAIActive(false);
 }
 
 BrAgent* BrScriptTrigger0203Free::GetLiberator() const

@@ -13,7 +13,7 @@ constexpr unsigned int DAVAZE_PANEL = 1;
 constexpr unsigned int DAVAZE_HERO_PANEL = 2;
 constexpr unsigned int DAVAZE_LEVEL = 4;
 constexpr char const* DAVAZE_MUSIC = "Niveau4_SousScene3.wav";
-constexpr char const* AGENT_PORTRAIT = "AgentSecu";
+constexpr char const* DAVAZE_AGENT_PORTRAIT = "AgentSecu";
 NoxVector3D const DAVAZE_AGENT_START(-1250.0f, -200.0f, 0.0f);
 NoxVector3D const DAVAZE_AGENT_PLACES[BrScriptTrigger0403Start::AGENTS] = {
     NoxVector3D(-500.0f, -200.0f, 0.0f), NoxVector3D(-500.0f, -250.0f, 0.0f)};
@@ -165,7 +165,7 @@ void BrScriptTrigger0403Start::RunStep(float dt)
         ClearDialog();
         break;
     case STEP_AGENT_LINE:
-        if (!LineOf(DAVAZE_PANEL, AGENT_PORTRAIT, "LOC01101"))
+        if (!LineOf(DAVAZE_PANEL, DAVAZE_AGENT_PORTRAIT, "LOC01101"))
             return;
         break;
     case STEP_HERO_LAST:

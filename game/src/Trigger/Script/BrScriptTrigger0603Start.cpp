@@ -251,7 +251,7 @@ void BrScriptTrigger0603Start::ShowPanels()
     m_AnswerTime = 0.0f;
 }
 
-void BrScriptTrigger0603Start::ReadKeys()
+void BrScriptTrigger0603Start::ReadKeys(float dt)
 {
     BrWorld const& world = GetWorld();
     for (unsigned int index = 0; index < 2; ++index)
@@ -260,7 +260,7 @@ void BrScriptTrigger0603Start::ReadKeys()
         BrPlayer* hero = world.PlayerAt(index);
         if (panel < 0 || hero == nullptr || !m_Panels[panel].IsShown())
             continue;
-        int const answer = m_Panels[panel].ReadKeys(*hero);
+        int const answer = m_Panels[panel].ReadKeys(*hero, dt);
         if (answer >= 0)
             SetPlayerChoice(index, answer);
     }
@@ -484,7 +484,7 @@ void BrScriptTrigger0603Start::RunStep(float dt)
         break;
     case STEP_DECISION:
     {
-        ReadKeys();
+        ReadKeys(dt);
         int const next = Decide(dt);
         if (next < 0)
             return;

@@ -58,10 +58,11 @@ public:
         return davaze;
     }
 
-    // A hero who counts as the game's next player.
+    // A hero who counts as the game's next player, in play (his controls on).
     BrStateHero* AddPlayer(NoxVector3D const& position, char const* type = "Razad")
     {
         BrStateHero* hero = AddHero(type, players, position);
+        hero->SetEnableControls(true);
         app.RegisterPlayer(hero);
         ++players;
         return hero;

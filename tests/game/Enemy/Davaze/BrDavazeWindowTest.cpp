@@ -88,7 +88,7 @@ protected:
             for (BotHero& bot : bots)
             {
                 bot.Think(*m_App, davaze, false);
-                bot.Count(*m_App, "Davaze");
+                bot.Count(*m_App);
             }
             // One frame in a few is drawn; the hazards are pictured once each.
             bool const money = !moneyShot && InWorld<BrBurningMoney>();

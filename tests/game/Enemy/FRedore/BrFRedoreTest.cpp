@@ -137,6 +137,7 @@ protected:
         world.app.AddWorldChild(hero);
         world.app.RegisterPlayer(hero);
         hero->GetStateMachine()->Update(0.0f);
+        hero->SetEnableControls(true); // in play
         return hero;
     }
 

@@ -88,7 +88,7 @@ protected:
             {
                 brawler.Think(*m_App, m_Boss, false);
                 // The test keeps him in the fight: the boss's fairness shows in the lives handed back.
-                brawler.Count(*m_App, "FRedore");
+                brawler.Count(*m_App);
             }
             RunFrames(1, kStep);
             for (unsigned int i = 0; i < m_App->CountObjects(); ++i)

@@ -219,6 +219,7 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
         float heroX;
         bool lineUpDrawn;
         float chargeAfter; // seconds, or -1 for no charge within 6 s
+        bool held = false; // a script holds the hero
     };
     Case const cases[] = {
         {"heroes together", -1120, 0, 0, -1000, false, 3.0f},
@@ -226,12 +227,14 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
         {"hidden enemies do not crowd", 0, 1, 3, -1000, false, -1.0f},
         {"a hero lined up close", 0, 0, 0, -200, true, 0.25f},
         {"lined up but no line-up check", 0, 0, 0, -200, false, -1.0f},
+        {"a hero lined up close whom a script holds", 0, 0, 0, -200, true, -1.0f, true},
     };
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
         BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
         BrStateHero* first = local.AddPlayer("Brute", NoxVector3D(c.heroX, 0, 0), 1.0f);
+        first->SetEnableControls(!c.held);
         if (c.partnerX != 0)
             local.AddPlayer("Brute", NoxVector3D(c.partnerX, 0, 0), 1.0f);
         Cop* decider = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(0, 0, 0));

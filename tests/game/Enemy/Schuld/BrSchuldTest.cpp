@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace
@@ -712,4 +713,68 @@ TEST_F(BrSchuldFight, TheSprayPointsAreKeptInsideTheWalkableBand)
     ASSERT_GT(world.StepUntil(
                   0.1f, 100, [&] { return world.StateOf<BrCharacterStateSchuldAttack2>(schuld) != nullptr; }),
               0);
+}
+
+namespace
+{
+// A Schuld in the AI mode, his AI off, standing that far past the view's edge (its sign the edge's side) and
+// a hero in the middle of the view, beyond the distances at which he flees or sprays.
+Schuld* SchuldPastTheViewsEdge(BrFakeWorld& local, int aiMode, float past)
+{
+    Schuld* schuld =
+        local.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f), aiMode);
+    schuld->SetIsAIActive(false);
+    local.Step(TICK);
+    float const bound = BrEnemyRoster::ViewBoundX(schuld);
+    schuld->SetPosition(NoxVector3D(past + (past > 0.0f ? bound : -bound), -100.0f, 0.0f));
+    local.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
+    local.Step(TICK);
+    return schuld;
+}
+} // namespace
+
+// A shot from past the view's edge reaches nobody and could not be seen coming; fired there, it would still
+// sound and spend his ammunition. At a way point past either edge he holds his bursts until the street has
+// brought him within the view, then fires.
+TEST(BrSchuldAtTheViewsEdge, AtAWayPointPastItHeBurstsOnlyOnceWithinTheView)
+{
+    for (float side : {1.0f, -1.0f})
+    {
+        SCOPED_TRACE(side > 0.0f ? "the right edge" : "the left edge");
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
+        Schuld* schuld = SchuldPastTheViewsEdge(local, 0, side * 100.0f);
+        float const bound = BrEnemyRoster::ViewBoundX(schuld);
+        schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldShoot(schuld));
+        auto const bursting = [&] { return local.StateOf<BrCharacterStateSchuldShoot>(schuld) != nullptr; };
+        EXPECT_EQ(local.StepUntil(TICK, 180, bursting), -1);
+        EXPECT_EQ(schuld->GetAmmo(), BrSchuld::FULL_AMMO);
+        EXPECT_EQ(schuld->Played(BrNames::Schuld::SOUND_SHOOT), 0);
+
+        schuld->SetPosition(NoxVector3D(side * (bound - 100.0f), -100.0f, 0.0f));
+        EXPECT_GT(local.StepUntil(TICK, 30, bursting), 0);
+    }
+}
+
+// In his volley loop he lines up with his hero where he stands; past the view's edge he comes in, and his
+// first volley goes off from within the view.
+TEST(BrSchuldAtTheViewsEdge, PastItHeComesInAndVolleysFromWithinTheView)
+{
+    for (float side : {1.0f, -1.0f})
+    {
+        SCOPED_TRACE(side > 0.0f ? "the right edge" : "the left edge");
+        BrFakeWorld local{BrFakeWorld::Cast::Bosses};
+        Schuld* schuld = SchuldPastTheViewsEdge(local, 1, side * 150.0f);
+        float const bound = BrEnemyRoster::ViewBoundX(schuld);
+        schuld->SetIsAIActive(true);
+        float firedFrom = 0.0f;
+        int const frames =
+            local.StepUntil(TICK, 600,
+                            [&]
+                            {
+                                firedFrom = schuld->GetPosition().GetX();
+                                return local.StateOf<BrCharacterStateSchuldAttack1>(schuld) != nullptr;
+                            });
+        EXPECT_GT(frames, 0) << "he fires";
+        EXPECT_LE(std::fabs(firedFrom), bound);
+    }
 }

@@ -1,0 +1,23 @@
+# Writes the language texts the game's code names: every "LOC" and five digits in double quotes in the sources
+# and headers under ROOT, as rows of BrGameTexts' table in OUT, with the kind of place each is shown in (a text
+# named by the HUD's code is a HUD line).
+file(GLOB_RECURSE files ${ROOT}/src/*.cpp ${ROOT}/include/*.h)
+list(SORT files)
+set(rows "")
+foreach(file ${files})
+  file(READ ${file} text)
+  string(REGEX MATCHALL "\"LOC[0-9][0-9][0-9][0-9][0-9]\"" ids "${text}")
+  if(NOT ids)
+    continue()
+  endif()
+  set(kind Text)
+  if(file MATCHES "/Hud/")
+    set(kind HudLine)
+  endif()
+  file(RELATIVE_PATH where ${ROOT} ${file})
+  list(REMOVE_DUPLICATES ids)
+  foreach(id ${ids})
+    string(APPEND rows "{${id}, BrGameTexts::Kind::${kind}}, // ${where}\n")
+  endforeach()
+endforeach()
+file(WRITE ${OUT} "// Written by GameTextIds.cmake when the game is built.\n${rows}")

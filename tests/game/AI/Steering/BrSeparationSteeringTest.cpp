@@ -1,0 +1,173 @@
+#include "../../World/BrFakeWorld.h"
+#include "../BrAITestSupport.h"
+#include "BrAgent.h"
+#include "BrAgentDesc.h"
+#include "BrCharacterStateInPain.h"
+#include "BrCharacterStateWalk.h"
+#include "BrFratBoy.h"
+#include "BrFratBoyDesc.h"
+#include "BrFratBoyVespa.h"
+#include "BrFratBoyVespaDesc.h"
+#include "BrPlayer.h"
+#include "BrSteeringSeparation.h"
+#include "BrYuppie.h"
+#include "NoxRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace
+{
+// Two enemies closer than this on the ground stand on one spot: they show as one figure.
+constexpr float ONE_SPOT = 2.0f;
+
+float GroundDistance(BrEnemy const* a, BrEnemy const* b)
+{
+    NoxVector3D d = a->GetPosition() - b->GetPosition();
+    d.SetZ(0.0f);
+    return d.Length();
+}
+
+struct Pair
+{
+    char const* name;
+    BrFakeWorld::Cast cast;
+    std::function<BrEnemy*(BrFakeWorld&, NoxVector3D const&)> add;
+};
+
+template <class T, class TDesc> BrEnemy* Add(BrFakeWorld& world, char const* type, NoxVector3D const& at)
+{
+    BrEnemy* enemy = world.AddEnemy<T, TDesc>(type, at);
+    enemy->SetIsAIActive(true);
+    return enemy;
+}
+
+// Enemies of one kind that come on one spot (as a survival wave brings its enemies of one side in, or as
+// a Yuppie's teleport puts every Yuppie in front of the hero) and fight a hero who does not hit back.
+std::vector<Pair> Pairs()
+{
+    return {
+        {"two FratBoys", BrFakeWorld::Cast::Fighters,
+         [](BrFakeWorld& w, NoxVector3D const& at)
+         { return Add<BrFratBoy, BrFratBoyDesc>(w, "FratBoy", at); }},
+        {"two Agents", BrFakeWorld::Cast::AgentAndJunior,
+         [](BrFakeWorld& w, NoxVector3D const& at) { return Add<BrAgent, BrAgentDesc>(w, "AgentSecu", at); }},
+        {"two Yuppies", BrFakeWorld::Cast::YuppieAndTFox,
+         [](BrFakeWorld& w, NoxVector3D const& at) { return Add<BrYuppie, BrEnemyDesc>(w, "Yuppie", at); }},
+    };
+}
+} // namespace
+
+// The longest the two stand on one spot while both fight, over 20 s of play at 60 frames a second and
+// at the game's longest frame.
+TEST(BrSeparation, EnemiesOfOneKindOnOneSpotPartAndStayApart)
+{
+    for (Pair const& pair : Pairs())
+        for (float const dt : {BrFakeWorld::FRAME60, BrFakeWorld::STEP})
+        {
+            SCOPED_TRACE(std::string(pair.name) + " at frames of " + std::to_string(dt) + " s");
+            BrFakeWorld world{pair.cast};
+            NoxRandom::Seed(7);
+            BrPlayer* hero = world.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
+            hero->SetInvincible(1000.0f, false);
+            NoxVector3D const spot(500.0f, -100.0f, 0.0f);
+            BrEnemy* first = pair.add(world, spot);
+            BrEnemy* second = pair.add(world, spot);
+            float together = 0.0f;
+            float longest = 0.0f;
+            float total = 0.0f;
+            for (float t = 0.0f; t < 20.0f; t += dt)
+            {
+                world.Step(dt);
+                ASSERT_GT(first->GetCurrentHitPoints(), 0);
+                ASSERT_GT(second->GetCurrentHitPoints(), 0);
+                float const d = GroundDistance(first, second);
+                together = d < ONE_SPOT ? together + dt : 0.0f;
+                longest = std::max(longest, together);
+                total += d < ONE_SPOT ? dt : 0.0f;
+            }
+            // A Yuppie's teleport may put both on one spot again: they part once it has ended.
+            EXPECT_LT(longest, 1.0f) << "seconds on one spot at a time";
+            EXPECT_LT(total, 2.0f) << "seconds on one spot in all";
+        }
+}
+
+// The force on an enemy from one other: who pushes, which way and how hard.
+TEST(BrSeparation, PushComesFromOneOfItsKindCloseByWhileItIsFreeToMove)
+{
+    float const R = BrSteeringSeparation::RADIUS;
+    float const speed = 300.0f; // the Fighters' maximum
+    enum class Owner
+    {
+        Idle,
+        Walking, // moving at (100, 0, 0)
+        InPain,
+        AIOff,
+    };
+    enum class Other
+    {
+        FratBoy,
+        KnockedDown, // no hit points left
+        Rider,       // another class
+    };
+    struct Case
+    {
+        char const* name;
+        Owner owner;
+        Other other;
+        NoxVector3D otherAt; // the owner stands at (0, 0, 0)
+        bool otherMadeFirst;
+        NoxVector3D force;
+    };
+    Case const cases[] = {
+        {"half the radius to the right: pushed left at half speed", Owner::Idle, Other::FratBoy,
+         NoxVector3D(R / 2.0f, 0.0f, 0.0f), true, NoxVector3D(-speed / 2.0f, 0.0f, 0.0f)},
+        {"along the depth too", Owner::Idle, Other::FratBoy, NoxVector3D(0.0f, -R / 4.0f, 0.0f), true,
+         NoxVector3D(0.0f, speed * 0.75f, 0.0f)},
+        {"the same spot, made later: towards +x at full speed", Owner::Idle, Other::FratBoy, BrAITest::Zero,
+         true, NoxVector3D(speed, 0.0f, 0.0f)},
+        {"the same spot, made first: towards -x", Owner::Idle, Other::FratBoy, BrAITest::Zero, false,
+         NoxVector3D(-speed, 0.0f, 0.0f)},
+        {"walking: half its velocity taken back", Owner::Walking, Other::FratBoy,
+         NoxVector3D(R / 2.0f, 0.0f, 0.0f), true, NoxVector3D(-speed / 2.0f - 50.0f, 0.0f, 0.0f)},
+        {"at the radius: nothing", Owner::Idle, Other::FratBoy, NoxVector3D(R, 0.0f, 0.0f), true,
+         BrAITest::Zero},
+        {"another class: nothing", Owner::Idle, Other::Rider, BrAITest::Zero, true, BrAITest::Zero},
+        {"one knocked down: nothing", Owner::Idle, Other::KnockedDown, BrAITest::Zero, true, BrAITest::Zero},
+        {"in pain: nothing", Owner::InPain, Other::FratBoy, BrAITest::Zero, true, BrAITest::Zero},
+        {"AI off: nothing", Owner::AIOff, Other::FratBoy, BrAITest::Zero, true, BrAITest::Zero},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld world{BrFakeWorld::Cast::Fighters};
+        auto addOther = [&]()
+        {
+            BrEnemy* other = c.other == Other::Rider
+                                 ? static_cast<BrEnemy*>(world.AddEnemy<BrFratBoyVespa, BrFratBoyVespaDesc>(
+                                       "FratBoyVespa", c.otherAt))
+                                 : world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", c.otherAt);
+            if (c.other == Other::KnockedDown)
+                other->SetCurrentHitPoints(0);
+        };
+        if (c.otherMadeFirst)
+            addOther();
+        BrEnemy* owner = world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", BrAITest::Zero);
+        if (!c.otherMadeFirst)
+            addOther();
+        if (c.owner == Owner::Walking)
+        {
+            owner->SetVelocity(NoxVector3D(100.0f, 0.0f, 0.0f));
+            owner->GetStateMachine()->ChangeState(new BrCharacterStateWalk(owner));
+        }
+        if (c.owner == Owner::InPain)
+            owner->GetStateMachine()->ChangeState(new BrCharacterStateInPain(owner, 4));
+        owner->GetStateMachine()->Update(0.0f);
+        owner->SetIsAIActive(c.owner != Owner::AIOff);
+        EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*owner), c.force));
+    }
+}
