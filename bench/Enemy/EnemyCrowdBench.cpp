@@ -1,19 +1,30 @@
 // Cost of one frame of a scene with 2 heroes and a mixed crowd of N enemies of every type the scene knows,
-// taken round-robin, each built by the scene's own factory from an enemy element and running its real AI.
-// Characters come from the game's Characters.xml; the animations are the game's (names, frame counts,
-// speeds and loop flags read from the sprite lists) with frames that show no picture.
+// taken round-robin, each built by the scene's own factory from an enemy element and running its real AI,
+// in a street furnished as the shipped ones are for their enemies: per ten enemies five trigger zones
+// waiting for the heroes further along, three props (the game's) and a pit beside the band. A frame is the
+// update and the drawing order with the show-through of those the props hide (what a drawn frame computes
+// before it draws). Characters come from the game's Characters.xml, props from its Obstacles.xml; the
+// animations are the game's (names, frame counts, speeds and loop flags read from the sprite lists) with
+// frames that show no picture.
 // The figure to read is "per_enemy": one enemy's share of a frame. It should stay flat as N grows.
 // The heroes are invincible and every enemy gets its hit points back each frame, so the crowd keeps
 // fighting for the whole run; the run fails when an enemy is found knocked out. Each enemy goes back to
 // its starting spot every few seconds, each at its own moment, and the heroes stroll about, as in the
 // generic enemy benchmark.
-// Run: build/release/bin/bench_EnemyCrowd [--rounds=N] prints "enemy crowd, per unit N=1000 / N=10": one
-// enemy's share of a frame with 1,000 enemies against 10, in the same run (1 is flat). With --benchmark_*
-// arguments it runs the Google Benchmark cases instead.
+// Run: build/release/bin/bench_EnemyCrowd [--rounds=N] prints "enemy crowd, per unit N=1000 / N=10" and
+// "N=10000 / N=10": one enemy's share of a frame with 1,000 and 10,000 enemies against 10, in the same run
+// (1 is flat). With --benchmark_* arguments it runs the Google Benchmark cases instead.
 #include "../../tests/game/Application/BrTestApplication.h"
+#include "BrCollisionZone.h"
 #include "BrEnemy.h"
+#include "BrFreeFallZone.h"
+#include "BrFreeFallZoneDesc.h"
 #include "BrNames.h"
+#include "BrObstacle.h"
+#include "BrObstacleDesc.h"
 #include "BrPlayer.h"
+#include "BrTrigger.h"
+#include "BrTriggerDesc.h"
 #include "NoxRandom.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationFrame.h"
@@ -25,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +53,9 @@ char const* const EnemyTypes[] = {"RiotCop", "ZEV",     "Yuppie",    "TFox",    
                                   "FatCat",  "Ivy",     "AgentSecu", "Junior"};
 
 constexpr float RestartPeriod = 4.0f; // seconds an enemy runs before it starts again from its spot
+constexpr float StreetPerEnemy = 120.0f; // world units of street on either side of its middle, per enemy
+constexpr float HeroesReach = 700.0f;    // world units either side of the middle the heroes stroll within
+char const* const PropTypes[] = {"Distributeur", "BorneIncendie", "Voiture"};
 
 // The headless game with the scene's object kinds and a sprite manager for frame-only animations.
 class CrowdApplication : public BrTestApplication
@@ -50,6 +65,14 @@ public:
     {
         m_pSpriteManager = new NoxSpriteManager(this);
         RegisterSceneKinds(*m_pScene);
+    }
+
+    // What a drawn frame computes before it draws: the drawing order, and which heroes and enemies the
+    // props hide (drawn again on the null renderer).
+    void Order()
+    {
+        OrderWorldRoot();
+        RenderHiddenFighters();
     }
 
     void MakeAnimation(std::string const& name, unsigned int frames, float frameTime, bool loop)
@@ -173,10 +196,57 @@ void Frame(Crowd& crowd, float dt)
         runner.enemy->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         runner.enemy->SetPosition(runner.home);
     }
-    crowd.app->GetWorldGrid().Invalidate();
-    crowd.app->GetWorldRoot()->Update(dt);
-    crowd.app->GetMessageManager()->Update(dt);
+    // The game's frame: its update, then what the drawing computes before it draws.
+    crowd.app->Update(dt);
     crowd.app->GetGameAssetManager()->MonitorCleanUp();
+    crowd.app->Order();
+}
+
+// A place along the street, outside the stretch the heroes stroll in.
+float AheadOfTheHeroes(float street)
+{
+    float const x = Spread(street - HeroesReach);
+    return x < 0.0f ? x - HeroesReach : x + HeroesReach;
+}
+
+// The street's furniture that comes with the enemy of that number, as a scene file lists its objects along
+// the street: per ten enemies five trigger zones ahead of the heroes (waiting for them, as those of a part
+// of the street not reached yet), three props on the band and a pit beside it (below the band, where
+// nobody walks into it).
+void Furnish(CrowdApplication& app, int enemy, float street)
+{
+    int const kind = enemy % 10;
+    if (kind % 2 == 0)
+    {
+        BrTriggerDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Position = NoxVector3D(AheadOfTheHeroes(street), -200.0f, 0.0f);
+        app.AddWorldChild(app.Create<BrTrigger>(desc));
+    }
+    if (kind == 1 || kind == 4 || kind == 7)
+    {
+        constexpr int propKinds = static_cast<int>(sizeof(PropTypes) / sizeof(PropTypes[0]));
+        BrObstacleDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Type = PropTypes[(enemy / 3) % propKinds];
+        desc.m_Position = NoxVector3D(Spread(street), -200.0f + Spread(150.0f), 0.0f);
+        app.AddWorldChild(app.Create<BrObstacle>(desc));
+    }
+    if (kind == 5)
+    {
+        BrFreeFallZoneDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Type = "FreeFallZone";
+        BrFreeFallZone* pit = app.Create<BrFreeFallZone>(desc);
+        float const x = Spread(street);
+        BrCollisionZone* zone = pit->GetPerspectiveCollisionZone();
+        zone->AddPoint(NoxVector2D(x - 100.0f, -1000.0f), false);
+        zone->AddPoint(NoxVector2D(x + 100.0f, -1000.0f), false);
+        zone->AddPoint(NoxVector2D(x + 100.0f, -900.0f), false);
+        zone->AddPoint(NoxVector2D(x - 100.0f, -900.0f), true);
+        pit->ComputeVertices();
+        app.AddWorldChild(pit);
+    }
 }
 
 // The scene: two invincible heroes and count enemies of every type in turn, warmed up for one period.
@@ -186,10 +256,13 @@ struct CrowdScene
     explicit CrowdScene(int count)
     {
         app = std::make_unique<CrowdApplication>();
-        std::ifstream characters(std::string(NOX_BENCH_DATA_DIR) + "/Characters.xml");
-        std::stringstream text;
-        text << characters.rdbuf();
-        testfiles::WriteText(app->data.File("Characters.xml"), text.str());
+        for (char const* file : {"Characters.xml", "Obstacles.xml"})
+        {
+            std::ifstream shipped(std::string(NOX_BENCH_DATA_DIR) + "/" + file);
+            std::stringstream text;
+            text << shipped.rdbuf();
+            testfiles::WriteText(app->data.File(file), text.str());
+        }
         MakeGameAnimations(*app);
         app->AddPlayer("Razad");
         app->AddPlayer("Dozi");
@@ -200,13 +273,14 @@ struct CrowdScene
             hero->SetPosition(NoxVector3D(i == 0 ? -300.0f : 300.0f, -200.0f, 0.0f));
         }
         crowd.app = app.get();
+        // The same crowding at every count: the street grows with the gang, as a level's scenes do.
+        float const street = StreetPerEnemy * static_cast<float>(count);
         constexpr int typeCount = static_cast<int>(sizeof(EnemyTypes) / sizeof(EnemyTypes[0]));
         for (int i = 0; i < count; ++i)
         {
             BrScene::BrSceneCommon common;
             common.m_Type = NoxUnicode(EnemyTypes[i % typeCount]);
-            // The same crowding at every count: the street grows with the gang, as a level's scenes do.
-            common.m_XPos = Spread(120.0f * static_cast<float>(count));
+            common.m_XPos = Spread(street);
             common.m_YPos = -200.0f + Spread(150.0f);
             common.m_Scale = 0.75f;
             common.m_HScrollCoef = 1.0f;
@@ -222,6 +296,7 @@ struct CrowdScene
             }
             app->GetWorldRoot()->AddChild(enemy);
             crowd.runners.push_back({enemy, enemy->GetPosition(), NoxRandom::NextFloat() * RestartPeriod});
+            Furnish(*app, i, street);
         }
         // One whole period first, so that the measured frames see the steady mix of arriving and fighting.
         for (int warmUp = 0; warmUp < static_cast<int>(RestartPeriod / dt) + 10; ++warmUp)
@@ -278,6 +353,7 @@ void BM_EnemyCrowdFrame(benchmark::State& state)
 BENCHMARK(BM_EnemyCrowdFrame)->Arg(10)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyCrowdFrame)->Arg(100)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyCrowdFrame)->Arg(1000)->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyCrowdFrame)->Arg(10000)->Iterations(10)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
@@ -285,17 +361,21 @@ int main(int argc, char** argv)
         NoxRandom::Seed(1234);
         CrowdScene small(10);
         CrowdScene large(1000);
-        if (!small.error.empty() || !large.error.empty())
+        CrowdScene largest(10000);
+        if (!small.error.empty() || !large.error.empty() || !largest.error.empty())
         {
-            std::printf("enemy crowd: %s\n", (small.error + large.error).c_str());
+            std::printf("enemy crowd: %s\n", (small.error + large.error + largest.error).c_str());
             std::exit(1);
         }
         auto frame = [](CrowdScene& scene) {
             return benchratio::TimeCpu([&] { Frame(scene.crowd, CrowdScene::dt); });
         };
-        benchratio::Compare("enemy crowd", {"N=10", 10.0, [&] { return frame(small); }},
-                            {"N=1000", 1000.0, [&] { return frame(large); }}, rounds, 0.2);
-        std::string const check = small.Check() + large.Check();
+        benchratio::Side const anchor{"N=10", 10.0, [&] { return frame(small); }};
+        benchratio::Compare("enemy crowd", anchor, {"N=1000", 1000.0, [&] { return frame(large); }}, rounds,
+                            0.2);
+        benchratio::Compare("enemy crowd", anchor, {"N=10000", 10000.0, [&] { return frame(largest); }},
+                            rounds, 0.5);
+        std::string const check = small.Check() + large.Check() + largest.Check();
         if (!check.empty())
         {
             std::printf("enemy crowd: %s\n", check.c_str());

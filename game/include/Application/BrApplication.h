@@ -4,6 +4,7 @@
 #include "BrInputDevice.h"
 #include "BrLanguage.h"
 #include "BrOrderKeys.h"
+#include "BrPropsByX.h"
 #include "BrWorld.h"
 #include "BrWorldGrid.h"
 #include "CCallbacksList.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class BrCharacter;
 class BrEditor;
 class BrFxGenerator;
 class BrHud;
@@ -85,9 +87,11 @@ public:
     void RenderHUD() override;
     void OrderWorldRoot() override;
     void OrderHUDRoot() override;
-    // Whether a prop drawn after the hero hides most of his picture: the world's drawing then shows
-    // him again, faint, over them, so that a player never loses sight of his hero behind a tall prop.
-    bool IsHiddenByProps(BrPlayer const* hero) const;
+    // Whether a prop drawn after the hero or enemy hides most of his picture, in the world as last ordered
+    // for drawing: the world's drawing then shows him again, faint, over it, so that a player never loses
+    // sight of his hero, nor of an enemy about to strike, behind a tall prop. False for a world changed
+    // since, and for other characters.
+    bool IsHiddenByProps(BrCharacter const* character) const;
     // The game reads no media-paths file.
     void LoadMediaPaths() override;
     // The first profile's choice, read from the profiles file before the window opens.
@@ -222,8 +226,14 @@ public:
     unsigned int CountPlayers() const override;
     BrPlayer* PlayerAt(unsigned int index) const override;
     void CollectEnemies(std::vector<BrEnemy*>& out) const override;
+    void CollectHolders(std::vector<BrEnemy*>& out) override;
+    void NoteHoldChanged() override { m_HoldersKnown = false; }
     unsigned int CountObjects() const override;
     NoxGameAsset* ObjectAt(unsigned int index) const override;
+    bool HoldsObject(NoxGameAsset const* object) const override;
+    // A walk of the world's objects up to the first of the two; the last answer is kept while the world's
+    // children stay as they are, for the many that ask about the same two in a frame.
+    bool ComesBefore(NoxGameAsset const* first, NoxGameAsset const* second) const override;
     NoxGameAsset* FindObject(int id) const override;
     void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) override;
     void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) override;
@@ -306,8 +316,8 @@ protected:
     // Tells the world root's decorations, in drawing order, how much of them the frame shows; the camera
     // of the world is active.
     void PlanCoveredLayers();
-    // Draws every hero that props hide again, faint, over them.
-    void RenderHiddenHeroes();
+    // Draws every hero and enemy that props hide again, faint, over them.
+    void RenderHiddenFighters();
 
     // Services, created by CreateScene (tests give them directly).
 
@@ -373,10 +383,44 @@ protected:
         std::vector<uint32_t> props;   // slots of the props, which the characters standing against them pass
         NoxGameAsset const* root = nullptr;
         uint32_t version = 0;
+        // While characters and props are about: the props by x, and the heroes and enemies, with their
+        // places in the drawing order.
+        BrPropsByX propsByX;
+        struct Fighter
+        {
+            BrCharacter* character;
+            uint32_t place;
+        };
+        std::vector<Fighter> fighters;
     };
     WorldOrder m_WorldOrder;
+    // The last answer of ComesBefore, for the root's children as they were: the two objects asked about
+    // and the one found first (null when neither was).
+    struct ChildOrderAnswer
+    {
+        NoxGameAsset const* root = nullptr;
+        uint32_t version = 0;
+        NoxGameAsset const* one = nullptr;
+        NoxGameAsset const* other = nullptr;
+        NoxGameAsset const* earlier = nullptr;
+    };
+    mutable ChildOrderAnswer m_LastChildOrder;
+    // The enemies that held a hero when the world was last looked at in this frame's update, since the
+    // last change of a hold; each is asked again as it is handed out. Outside the update (a tool, a test
+    // that runs one state) the world is looked at at every asking.
+    std::vector<NoxGameAssetHandle> m_Holders;
+    bool m_HoldersKnown = false;
+    bool m_UpdatingWorld = false;
     // Reads every child's key and binds the game's objects to their slots.
     void RebuildWorldOrder(NoxGameAsset* root);
+    // The props of the table, by x, for this ordering.
+    void ReadPropsByX(std::vector<BrOrderKeys::Entry> const& table);
+    // The props' places and the fighters' in the new drawing order (placeOf: the place of each slot).
+    void NoteDrawingPlaces(std::vector<uint32_t> const& placeOf);
+    // The children and their order are still those the last ordering left.
+    bool IsWorldOrderCurrent() const;
+    // Whether a prop drawn after that place covers most of the character's picture.
+    bool IsHiddenAt(BrCharacter const* character, uint32_t place) const;
 };
 
 // Global-event callbacks: both recompute the application's record of the players.

@@ -58,7 +58,8 @@ public:
     // points.
     virtual void WarnOfBlow(BrCharacter const* attacker);
 
-    // The player this enemy holds in its grab while its AI holds him, else null (enemies that grab say so).
+    // The player this enemy holds in its grab while its AI holds him, else null (enemies that grab say so,
+    // and tell the world when they take a hero or let him go: BrWorld::NoteHoldChanged).
     virtual BrPlayer* GetGrabbedPlayer() const { return nullptr; }
     // A boss whom the FratBoys shield from the heroes, and whether he keeps away from them now (only then
     // do they shield him).

@@ -83,6 +83,10 @@ public:
     static bool IsWithinView(BrCharacter const* character);
     // Shown, enabled and not knocked out: an enemy that takes part in the fight now.
     static bool IsInPlay(BrEnemy const* enemy);
+    // The first of the world's enemies, in child order, that holds a hero and passes the test (the enemy
+    // asking is never his own answer); null when none does. The world keeps who holds a hero from one
+    // asking to the next (BrWorld::CollectHolders), so the question costs the same in a crowd of any size.
+    static BrEnemy* FindHolder(BrEnemy const* asking, bool (*accept)(BrEnemy const*) = nullptr);
     // On the blocked side of a scroll blocker (or on its line): where the heroes cannot follow yet.
     static bool IsBeyondScrollBlocker(BrEnemy const* enemy);
     // Lists every player of the enemy's world as a pursuer to evade (each once); called again when the

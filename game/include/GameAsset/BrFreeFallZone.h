@@ -5,6 +5,8 @@
 #include "NoxGameAssetHandle.h"
 #include "NoxTObjectArray.h"
 
+#include <vector>
+
 struct BrFreeFallZoneDesc;
 class BrCharacter;
 
@@ -46,4 +48,5 @@ private:
 
     NoxTObjectArray<NoxGameAssetHandle> m_FallingCharacters; // sent falling, not landed yet
     NoxTObjectArray<NoxGameAssetHandle> m_FallenPlayers;     // landed with two lives or more
+    std::vector<NoxGameAsset*> m_Near;                       // the world's objects about the pit, this frame
 };

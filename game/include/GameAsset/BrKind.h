@@ -19,6 +19,7 @@ enum BrKind : uint32_t
     KIND_FRAT_BOY = 1u << 7,
     KIND_SCENE_KEPT_ELEMENT = 1u << 8,
     KIND_OBSTACLE = 1u << 9,
+    KIND_SCRIPT_TRIGGER = 1u << 10,
 };
 
 // A class with a tag of its own declares, beside its KIND, `using KindOwner = <the class>;`. A class that
@@ -37,4 +38,24 @@ template <class T> T const* KindCast(NoxGameAsset const* asset)
 {
     static_assert(HasOwnKind<T>, "KindCast: this class has no kind tag of its own (see BrKind.h)");
     return asset != nullptr && asset->IsKind(T::KIND) ? static_cast<T const*>(asset) : nullptr;
+}
+
+// Whether T has a kind tag of its own (false for a class with no tag at all, where HasOwnKind does not
+// compile).
+template <class T, class = void> struct HasKindTag : std::false_type
+{
+};
+template <class T>
+struct HasKindTag<T, std::void_t<typename T::KindOwner>> : std::bool_constant<HasOwnKind<T>>
+{
+};
+
+// The object as a T, or null: from the kind tag where T has one of its own, else by a dynamic_cast. For
+// walks over the world that may look for any class.
+template <class T> T* KindOrDynamicCast(NoxGameAsset* asset)
+{
+    if constexpr (HasKindTag<T>::value)
+        return KindCast<T>(asset);
+    else
+        return dynamic_cast<T*>(asset);
 }

@@ -2,6 +2,7 @@
 
 #include "BrGameAsset.h"
 
+class BrPlayer;
 class NoxColor;
 struct BrTriggerDesc;
 
@@ -63,6 +64,9 @@ protected:
     void SetZoneColour(NoxColor const& colour);
 
 private:
+    // The hero is among the world's objects, at the zone's depth, and walks in it.
+    bool IsMetInWorldBy(BrPlayer* hero);
+
     Callback* m_Callback;
     void* m_UserData;
     int m_TriggeredCount;

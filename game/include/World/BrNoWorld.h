@@ -12,8 +12,12 @@ public:
     unsigned int CountPlayers() const override { return 0; }
     BrPlayer* PlayerAt(unsigned int) const override { return nullptr; }
     void CollectEnemies(std::vector<BrEnemy*>& out) const override { out.clear(); }
+    void CollectHolders(std::vector<BrEnemy*>& out) override { out.clear(); }
+    void NoteHoldChanged() override {}
     unsigned int CountObjects() const override { return 0; }
     NoxGameAsset* ObjectAt(unsigned int) const override { return nullptr; }
+    bool HoldsObject(NoxGameAsset const*) const override { return false; }
+    bool ComesBefore(NoxGameAsset const*, NoxGameAsset const*) const override { return false; }
     NoxGameAsset* FindObject(int) const override { return nullptr; }
     void CollectInBand(float, float, std::vector<NoxGameAsset*>& out) override { out.clear(); }
     void Send(NoxGameAsset*, NoxGameAsset*, char const*) override {}

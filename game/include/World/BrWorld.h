@@ -2,10 +2,12 @@
 
 #include "BrAchievementType.h"
 #include "BrInputDevice.h"
+#include "BrKind.h"
 #include "BrScriptServices.h"
 #include "BrScrolling.h"
 #include "NoxVector3D.h"
 
+#include <algorithm>
 #include <vector>
 
 class BrEnemy;
@@ -44,12 +46,28 @@ public:
     virtual BrPlayer* PlayerAt(unsigned int index) const = 0;
     // The enemies among the world's objects, in the world's child order.
     virtual void CollectEnemies(std::vector<BrEnemy*>& out) const = 0;
+    // The enemies among the world's objects that hold a hero now (BrEnemy::GetGrabbedPlayer), in child
+    // order. During a frame's update the world looks for them once, and again once a hold has begun or
+    // ended (NoteHoldChanged), so that the many enemies that ask each frame do not each walk the world.
+    virtual void CollectHolders(std::vector<BrEnemy*>& out) = 0;
+    virtual void NoteHoldChanged() = 0;
 
     // The world's objects (the direct children of the world root), in child order.
     virtual unsigned int CountObjects() const = 0;
     virtual NoxGameAsset* ObjectAt(unsigned int index) const = 0;
     // The object with that level identifier, anywhere in the game; null when none has it.
     virtual NoxGameAsset* FindObject(int id) const = 0;
+    // Whether the object is one of the world's objects.
+    virtual bool HoldsObject(NoxGameAsset const* object) const = 0;
+    // Whether the first of two of the world's objects comes before the second in child order.
+    virtual bool ComesBefore(NoxGameAsset const* first, NoxGameAsset const* second) const = 0;
+    // The first in child order of a few of the world's objects; null for none.
+    template <class T> T* FirstInChildOrder(std::vector<T*> const& objects) const
+    {
+        auto const first = std::min_element(objects.begin(), objects.end(),
+                                            [this](T const* a, T const* b) { return ComesBefore(a, b); });
+        return first != objects.end() ? *first : nullptr;
+    }
     // The first of the world's objects of class T (that the test accepts); null when none is.
     template <class T> T* FindFirst() const
     {
@@ -58,7 +76,7 @@ public:
     template <class T, class Test> T* FindFirst(Test&& test) const
     {
         for (unsigned int i = 0; i < CountObjects(); ++i)
-            if (T* object = dynamic_cast<T*>(ObjectAt(i)))
+            if (T* object = KindOrDynamicCast<T>(ObjectAt(i)))
                 if (test(object))
                     return object;
         return nullptr;
@@ -68,7 +86,7 @@ public:
     template <class T, class Function> void ForEach(Function&& function) const
     {
         for (unsigned int i = 0; i < CountObjects(); ++i)
-            if (T* object = dynamic_cast<T*>(ObjectAt(i)))
+            if (T* object = KindOrDynamicCast<T>(ObjectAt(i)))
                 function(object);
     }
     // The world's objects whose extent, widened by a frame's movement, may meet [minX, maxX], in child

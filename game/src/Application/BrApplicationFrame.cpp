@@ -1,25 +1,26 @@
 #include "BrApplication.h"
 
+#include "BrCollisionZone.h"
 #include "BrEditor.h"
 #include "BrFxGenerator.h"
-#include "BrCollisionZone.h"
 #include "BrGameAsset.h"
 #include "BrHud.h"
 #include "BrMainMenu.h"
 #include "BrMenuState.h"
 #include "BrOnomatopoeiaManager.h"
+#include "BrPlayer.h"
 #include "BrProfile.h"
+#include "BrPropsByX.h"
 #include "BrScene.h"
-#include "NoxException.h"
 #include "BrScrollBlocker.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxColor.h"
 #include "NoxColorMaterial.h"
 #include "NoxColoredTextureMaterial.h"
-#include "BrPlayer.h"
-#include "NoxRenderer.h"
+#include "NoxException.h"
 #include "NoxInputDevice.h"
 #include "NoxMesh.h"
-#include "NoxAxisAlignedBox.h"
+#include "NoxRenderer.h"
 #include "NoxTimer.h"
 
 #include <SDL.h>
@@ -84,6 +85,7 @@ struct OrderScratch
     std::vector<GroundKey> spare;
     std::vector<NoxGameAsset*> children;
     std::vector<uint32_t> places;
+    std::vector<BrPropsByX::Prop const*> met;
 };
 thread_local OrderScratch scratch;
 
@@ -278,11 +280,12 @@ void OrderGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
 // front of the prop's centroid; a character wholly behind or in front of the prop's ground, or standing
 // inside it (a jump over it), keeps his own.
 void StandAgainstProps(std::vector<OrderEntry>& entries, std::vector<BrOrderKeys::Entry> const& table,
-                       std::vector<uint32_t> const& characters, std::vector<uint32_t> const& props,
+                       std::vector<uint32_t> const& characters, BrPropsByX const& props,
                        std::vector<uint32_t> const& placeOf)
 {
     // Ground overlaps of less than this count as touching: the push-out leaves a character so.
     constexpr float kTouch = 1.0f;
+    std::vector<BrPropsByX::Prop const*>& met = scratch.met;
     for (uint32_t c : characters)
     {
         OrderEntry& entry = entries[placeOf[c]];
@@ -293,30 +296,32 @@ void StandAgainstProps(std::vector<OrderEntry>& entries, std::vector<BrOrderKeys
         NoxMesh const* picture = character->GetMesh();
         if (ground == nullptr || picture == nullptr)
             continue;
+        met.clear();
+        props.Over(picture->GetBoundingBox()->GetWorldMinimum().GetX(),
+                   picture->GetBoundingBox()->GetWorldMaximum().GetX(),
+                   [&met](BrPropsByX::Prop const& prop)
+                   {
+                       if (prop.standing)
+                           met.push_back(&prop);
+                   });
+        if (met.empty())
+            continue;
+        // In the order of the table, as they were always met.
+        std::sort(met.begin(), met.end(), [](auto const* a, auto const* b) { return a->slot < b->slot; });
         // The polygon's "left" boundary is its largest x, its "right" one its smallest.
         float const front = ground->ComputeBotBoundary();
         float const back = ground->ComputeTopBoundary();
         float const left = ground->ComputeRightBoundary();
         float const right = ground->ComputeLeftBoundary();
-        float const pictureLeft = picture->GetBoundingBox()->GetWorldMinimum().GetX();
-        float const pictureRight = picture->GetBoundingBox()->GetWorldMaximum().GetX();
-        for (uint32_t p : props)
+        for (BrPropsByX::Prop const* prop : met)
         {
-            OrderEntry const& prop = entries[placeOf[p]];
-            if (!prop.ground || prop.depth != 0.0f || !(entry.y > prop.y))
+            float const propY = table[prop->slot].key.y;
+            if (!(entry.y > propY) || !prop->object->GetRender())
                 continue;
-            auto const* object = KindCast<BrGameAsset>(table[p].child);
-            BrCollisionZone const* propGround = object != nullptr ? object->GetPerspectiveCollisionZone() : nullptr;
-            NoxMesh const* propPicture = object != nullptr ? object->GetMesh() : nullptr;
-            if (propGround == nullptr || propPicture == nullptr || !object->GetRender())
-                continue;
-            bool const level = front < propGround->ComputeTopBoundary() && back > propGround->ComputeBotBoundary();
-            bool const beside = right <= propGround->ComputeRightBoundary() + kTouch ||
-                                left >= propGround->ComputeLeftBoundary() - kTouch;
-            bool const overlapping = pictureRight > propPicture->GetBoundingBox()->GetWorldMinimum().GetX() &&
-                                     pictureLeft < propPicture->GetBoundingBox()->GetWorldMaximum().GetX();
-            if (level && beside && overlapping)
-                entry.y = std::nextafter(prop.y, -std::numeric_limits<float>::infinity());
+            bool const level = front < prop->groundBack && back > prop->groundFront;
+            bool const beside = right <= prop->groundLeft + kTouch || left >= prop->groundRight - kTouch;
+            if (level && beside)
+                entry.y = std::nextafter(propY, -std::numeric_limits<float>::infinity());
         }
     }
 }
@@ -372,9 +377,14 @@ void BrApplication::Update(float dt)
         StepFade(dt);
     if (GetIsLoading())
         return;
-    // Positions move in this frame's update: the lookup of the world is built again when first asked.
+    // Positions move in this frame's update: the lookup of the world is built again when first asked, and
+    // the enemies holding heroes looked for again.
     m_WorldGrid.Invalidate();
+    m_HoldersKnown = false;
+    m_UpdatingWorld = true;
     NoxApplication::Update(dt);
+    m_UpdatingWorld = false;
+    m_HoldersKnown = false;
     UpdateScrolling(dt);
     if (m_pEditor != nullptr)
         m_pEditor->Update(dt);
@@ -470,73 +480,7 @@ void BrApplication::RenderWorld()
     if (m_pEditor != nullptr)
         m_pEditor->Render();
     if (!IsEditing())
-        RenderHiddenHeroes();
-}
-
-bool BrApplication::IsHiddenByProps(BrPlayer const* hero) const
-{
-    // A hero at least this much of whose picture a single prop covers is shown through it: on the back row
-    // behind the vending machine, with his head above it, he is not.
-    constexpr float kHiddenShare = 0.75f;
-    NoxGameAsset* root = GetWorldRoot();
-    NoxMesh const* picture = hero != nullptr ? hero->GetMesh() : nullptr;
-    if (root == nullptr || picture == nullptr || !hero->GetRender() || hero->GetParent() != root)
-        return false;
-    NoxVector3D const low = picture->GetBoundingBox()->GetWorldMinimum();
-    NoxVector3D const high = picture->GetBoundingBox()->GetWorldMaximum();
-    float const area = (high.GetX() - low.GetX()) * (high.GetY() - low.GetY());
-    if (!(area > 0.0f))
-        return false;
-    bool after = false;
-    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-    {
-        NoxGameAsset* child = root->GetChild(i);
-        if (!after)
-        {
-            after = child == hero;
-            continue;
-        }
-        NoxMesh const* cover = child->IsKind(KIND_OBSTACLE) && child->GetRender() ? child->GetMesh() : nullptr;
-        if (cover == nullptr)
-            continue;
-        NoxVector3D const coverLow = cover->GetBoundingBox()->GetWorldMinimum();
-        NoxVector3D const coverHigh = cover->GetBoundingBox()->GetWorldMaximum();
-        float const width = std::min(high.GetX(), coverHigh.GetX()) - std::max(low.GetX(), coverLow.GetX());
-        float const height = std::min(high.GetY(), coverHigh.GetY()) - std::max(low.GetY(), coverLow.GetY());
-        if (width > 0.0f && height > 0.0f && width * height >= kHiddenShare * area)
-            return true;
-    }
-    return false;
-}
-
-void BrApplication::RenderHiddenHeroes()
-{
-    // How much of his own opacity a hidden hero is shown with over the props.
-    constexpr float kShownThrough = 0.45f;
-    NoxRenderer* renderer = GetRenderer();
-    if (renderer == nullptr)
-        return;
-    for (unsigned int i = 0; i < GetPlayerCount(); ++i)
-    {
-        BrPlayer* hero = GetPlayer(i);
-        if (!IsHiddenByProps(hero))
-            continue;
-        NoxMesh* picture = hero->GetMesh();
-        auto* material = dynamic_cast<NoxColoredTextureMaterial*>(picture->GetMaterial());
-        if (material == nullptr)
-            continue;
-        NoxColor const own = material->GetColor();
-        material->SetColor(NoxColor(own.GetRed(), own.GetGreen(), own.GetBlue(), own.GetAlpha() * kShownThrough));
-        renderer->PushMatrix(NOX_MODEL_MATRIX);
-        renderer->LoadMatrix(NOX_MODEL_MATRIX, hero->GetCurrentTransformationMatrix());
-        {
-            NoxRenderBatch batch(renderer); // drawn before the colour is given back
-            picture->Render();
-        }
-        renderer->PopMatrix(NOX_MODEL_MATRIX);
-        material->SetColor(own);
-    }
-    renderer->LoadIdentityMatrix(NOX_MODEL_MATRIX);
+        RenderHiddenFighters();
 }
 
 void BrApplication::RenderHUD()
@@ -622,14 +566,19 @@ void BrApplication::OrderWorldRoot()
         BrOrderKey const& key = table[slot].key;
         entries.push_back({key.depth, key.ground, key.x, key.y, slot});
     }
-    if (!cache.props.empty() && !cache.rereads.empty())
+    // Props matter only to characters: those standing against them and those they hide.
+    bool const propsAndCharacters = !cache.props.empty() && !cache.rereads.empty();
+    std::vector<uint32_t>& placeOf = scratch.places;
+    if (propsAndCharacters)
     {
-        std::vector<uint32_t>& placeOf = scratch.places;
+        ReadPropsByX(table);
         placeOf.resize(table.size());
         for (size_t i = 0; i < entries.size(); ++i)
             placeOf[entries[i].slot] = static_cast<uint32_t>(i);
-        StandAgainstProps(entries, table, cache.rereads, cache.props, placeOf);
+        StandAgainstProps(entries, table, cache.rereads, cache.propsByX, placeOf);
     }
+    else
+        cache.propsByX.Clear();
     // Takes the children out in order of increasing depth, the first in the list winning among equals.
     auto byDepth = [](OrderEntry const& a, OrderEntry const& b) { return a.depth < b.depth; };
     if (!std::is_sorted(entries.begin(), entries.end(), byDepth))
@@ -656,6 +605,13 @@ void BrApplication::OrderWorldRoot()
         }
         root->SetChildOrder(ordered);
         cache.version = root->GetChildrenVersion();
+    }
+    cache.fighters.clear();
+    if (propsAndCharacters)
+    {
+        for (size_t i = 0; i < entries.size(); ++i)
+            placeOf[entries[i].slot] = static_cast<uint32_t>(i);
+        NoteDrawingPlaces(placeOf);
     }
     PlanCoveredLayers();
 }

@@ -1,16 +1,22 @@
 #include "BrApplication.h"
 
+#include "BrCharacter.h"
+#include "BrCollisionZone.h"
 #include "BrCoveredLayers.h"
 #include "BrGameAsset.h"
 #include "BrScene.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxColor.h"
 #include "NoxColoredTextureMaterial.h"
 #include "NoxMatrix.h"
+#include "NoxMesh.h"
 #include "NoxOpenGLTexture.h"
 #include "NoxPass.h"
 #include "NoxRenderer.h"
 #include "NoxSpriteAnimationMesh.h"
 #include "NoxVertex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,6 +72,12 @@ bool OpaqueBand(NoxMesh* mesh, float const corners[8], float const uvs[8], float
     bottom = std::fmin(yLow, yHigh);
     top = std::fmax(yLow, yHigh);
     return vLow <= vHigh;
+}
+
+// Heroes and enemies: whoever may strike, and so must not be lost from sight behind a prop.
+bool CanStrike(NoxGameAsset const* object)
+{
+    return (object->GetKinds() & (KIND_PLAYER | KIND_ENEMY)) != 0;
 }
 } // namespace
 
@@ -134,4 +146,124 @@ void BrApplication::PlanCoveredLayers()
     std::vector<BrCoveredLayers::Plan> const plans = BrCoveredLayers::Find(quads, width, height);
     for (size_t i = 0; i < layers.size(); ++i)
         layers[i]->SetLayerPlan(plans[i], frame);
+}
+
+void BrApplication::ReadPropsByX(std::vector<BrOrderKeys::Entry> const& table)
+{
+    BrPropsByX& props = m_WorldOrder.propsByX;
+    props.Clear();
+    for (uint32_t slot : m_WorldOrder.props)
+    {
+        auto const* object = KindCast<BrGameAsset>(table[slot].child);
+        NoxMesh const* picture = object != nullptr ? object->GetMesh() : nullptr;
+        if (picture == nullptr)
+            continue;
+        BrPropsByX::Prop prop;
+        prop.object = object;
+        prop.slot = slot;
+        NoxAxisAlignedBox const* box = picture->GetBoundingBox();
+        prop.pictureLeft = box->GetWorldMinimum().GetX();
+        prop.pictureRight = box->GetWorldMaximum().GetX();
+        prop.pictureBottom = box->GetWorldMinimum().GetY();
+        prop.pictureTop = box->GetWorldMaximum().GetY();
+        BrOrderKey const& key = table[slot].key;
+        BrCollisionZone const* ground = object->GetPerspectiveCollisionZone();
+        prop.standing = key.ground && key.depth == 0.0f && ground != nullptr;
+        if (prop.standing)
+        {
+            prop.groundFront = ground->ComputeBotBoundary();
+            prop.groundBack = ground->ComputeTopBoundary();
+            prop.groundLeft = ground->ComputeRightBoundary();
+            prop.groundRight = ground->ComputeLeftBoundary();
+        }
+        props.Add(prop);
+    }
+    props.Sort();
+}
+
+void BrApplication::NoteDrawingPlaces(std::vector<uint32_t> const& placeOf)
+{
+    WorldOrder& cache = m_WorldOrder;
+    for (BrPropsByX::Prop& prop : cache.propsByX.GetProps())
+        prop.place = placeOf[prop.slot];
+    std::vector<BrOrderKeys::Entry> const& table = cache.keys->m_Entries;
+    for (uint32_t slot : cache.rereads)
+        if (CanStrike(table[slot].child))
+            if (auto* character = KindCast<BrCharacter>(table[slot].child))
+                cache.fighters.push_back({character, placeOf[slot]});
+}
+
+bool BrApplication::IsHiddenAt(BrCharacter const* character, uint32_t place) const
+{
+    // A character at least this much of whose picture a single prop covers is shown through it: on the
+    // back row behind the vending machine, with his head above it, he is not.
+    constexpr float kHiddenShare = 0.75f;
+    NoxMesh const* picture = character->GetMesh();
+    if (picture == nullptr || !character->GetRender())
+        return false;
+    NoxVector3D const low = picture->GetBoundingBox()->GetWorldMinimum();
+    NoxVector3D const high = picture->GetBoundingBox()->GetWorldMaximum();
+    float const area = (high.GetX() - low.GetX()) * (high.GetY() - low.GetY());
+    if (!(area > 0.0f))
+        return false;
+    bool hidden = false;
+    m_WorldOrder.propsByX.Over(low.GetX(), high.GetX(),
+                               [&](BrPropsByX::Prop const& prop)
+                               {
+                                   if (hidden || prop.place <= place || !prop.object->GetRender())
+                                       return;
+                                   float const width = std::min(high.GetX(), prop.pictureRight) -
+                                                       std::max(low.GetX(), prop.pictureLeft);
+                                   float const height = std::min(high.GetY(), prop.pictureTop) -
+                                                        std::max(low.GetY(), prop.pictureBottom);
+                                   hidden =
+                                       width > 0.0f && height > 0.0f && width * height >= kHiddenShare * area;
+                               });
+    return hidden;
+}
+
+bool BrApplication::IsWorldOrderCurrent() const
+{
+    NoxGameAsset const* root = GetWorldRoot();
+    return root != nullptr && m_WorldOrder.root == root && m_WorldOrder.version == root->GetChildrenVersion();
+}
+
+bool BrApplication::IsHiddenByProps(BrCharacter const* character) const
+{
+    if (character == nullptr || !IsWorldOrderCurrent())
+        return false;
+    for (WorldOrder::Fighter const& fighter : m_WorldOrder.fighters)
+        if (fighter.character == character)
+            return IsHiddenAt(character, fighter.place);
+    return false;
+}
+
+void BrApplication::RenderHiddenFighters()
+{
+    // How much of his own opacity a hidden character is shown with over the props.
+    constexpr float kShownThrough = 0.45f;
+    NoxRenderer* renderer = GetRenderer();
+    if (renderer == nullptr || !IsWorldOrderCurrent())
+        return;
+    for (WorldOrder::Fighter const& fighter : m_WorldOrder.fighters)
+    {
+        if (!IsHiddenAt(fighter.character, fighter.place))
+            continue;
+        NoxMesh* picture = fighter.character->GetMesh();
+        auto* material = dynamic_cast<NoxColoredTextureMaterial*>(picture->GetMaterial());
+        if (material == nullptr)
+            continue;
+        NoxColor const own = material->GetColor();
+        material->SetColor(
+            NoxColor(own.GetRed(), own.GetGreen(), own.GetBlue(), own.GetAlpha() * kShownThrough));
+        renderer->PushMatrix(NOX_MODEL_MATRIX);
+        renderer->LoadMatrix(NOX_MODEL_MATRIX, fighter.character->GetCurrentTransformationMatrix());
+        {
+            NoxRenderBatch batch(renderer); // drawn before the colour is given back
+            picture->Render();
+        }
+        renderer->PopMatrix(NOX_MODEL_MATRIX);
+        material->SetColor(own);
+    }
+    renderer->LoadIdentityMatrix(NOX_MODEL_MATRIX);
 }

@@ -33,6 +33,24 @@ void BrApplication::CollectEnemies(std::vector<BrEnemy*>& out) const
             out.push_back(enemy);
 }
 
+void BrApplication::CollectHolders(std::vector<BrEnemy*>& out)
+{
+    if (!m_HoldersKnown)
+    {
+        m_Holders.clear();
+        for (unsigned int i = 0; i < CountObjects(); ++i)
+            if (auto* enemy = KindCast<BrEnemy>(ObjectAt(i));
+                enemy != nullptr && enemy->GetGrabbedPlayer() != nullptr)
+                m_Holders.emplace_back(enemy);
+        m_HoldersKnown = m_UpdatingWorld;
+    }
+    out.clear();
+    for (NoxGameAssetHandle const& handle : m_Holders)
+        if (auto* holder = KindCast<BrEnemy>(handle.Get()))
+            if (holder->GetGrabbedPlayer() != nullptr && HoldsObject(holder))
+                out.push_back(holder);
+}
+
 unsigned int BrApplication::CountObjects() const
 {
     NoxGameAsset* root = GetWorldRoot();
@@ -42,6 +60,29 @@ unsigned int BrApplication::CountObjects() const
 NoxGameAsset* BrApplication::ObjectAt(unsigned int index) const
 {
     return GetWorldRoot()->GetChild(index);
+}
+
+bool BrApplication::HoldsObject(NoxGameAsset const* object) const
+{
+    return object != nullptr && object->GetParent() != nullptr && object->GetParent() == GetWorldRoot();
+}
+
+bool BrApplication::ComesBefore(NoxGameAsset const* first, NoxGameAsset const* second) const
+{
+    NoxGameAsset const* root = GetWorldRoot();
+    if (root == nullptr || first == second)
+        return false;
+    ChildOrderAnswer& last = m_LastChildOrder;
+    if (last.root != root || last.version != root->GetChildrenVersion() ||
+        !((last.one == first && last.other == second) || (last.one == second && last.other == first)))
+    {
+        NoxGameAsset const* earlier = nullptr;
+        for (unsigned int i = 0; i < root->GetChildCount() && earlier == nullptr; ++i)
+            if (root->GetChild(i) == first || root->GetChild(i) == second)
+                earlier = root->GetChild(i);
+        last = {root, root->GetChildrenVersion(), first, second, earlier};
+    }
+    return last.earlier == first;
 }
 
 NoxGameAsset* BrApplication::FindObject(int id) const

@@ -285,6 +285,16 @@ bool BrEnemyRoster::IsInPlay(BrEnemy const* enemy)
     return enemy->GetEnabled() && enemy->GetRender() && !enemy->IsKo();
 }
 
+BrEnemy* BrEnemyRoster::FindHolder(BrEnemy const* asking, bool (*accept)(BrEnemy const*))
+{
+    std::vector<BrEnemy*> holders;
+    asking->GetWorld().CollectHolders(holders);
+    for (BrEnemy* holder : holders)
+        if (holder != asking && (accept == nullptr || accept(holder)))
+            return holder;
+    return nullptr;
+}
+
 bool BrEnemyRoster::IsBeyondScrollBlocker(BrEnemy const* enemy)
 {
     BrWorld& world = enemy->GetWorld();

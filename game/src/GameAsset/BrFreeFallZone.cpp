@@ -133,11 +133,16 @@ NoxVector3D BrFreeFallZone::StepRound(BrCharacter const* character, NoxVector3D 
 
 void BrFreeFallZone::SwallowCharacters(float dt)
 {
-    BrWorld const& world = GetWorld();
+    BrCollisionZone const* pit = GetPerspectiveCollisionZone();
+    if (pit == nullptr || pit->GetPointCount() == 0)
+        return;
+    // Only those standing about the pit can meet it: the world's lookup by x, not a walk of the world.
+    GetWorld().CollectInBand(std::min(pit->ComputeLeftBoundary(), pit->ComputeRightBoundary()),
+                             std::max(pit->ComputeLeftBoundary(), pit->ComputeRightBoundary()), m_Near);
     NoxVector3D push(0.0f, 0.0f, 0.0f);
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    for (NoxGameAsset* object : m_Near)
     {
-        auto* character = dynamic_cast<BrCharacter*>(world.ObjectAt(i));
+        auto* character = KindCast<BrCharacter>(object);
         if (character == nullptr || !character->GetEnabled() || !IsColliding(character, push))
             continue;
         if (!character->GetCanFreeFall())

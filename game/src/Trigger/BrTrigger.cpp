@@ -11,6 +11,7 @@
 #include "NoxMesh.h"
 
 #include <algorithm>
+#include <vector>
 
 BrTrigger::BrTrigger()
     : m_Callback(nullptr), m_UserData(nullptr), m_TriggeredCount(0), m_MaxTriggerCount(1), m_CustomValue(0.0f)
@@ -40,20 +41,28 @@ void BrTrigger::Update(float dt)
     if (!GetEnabled() || !IsTriggerable())
         return;
     BrWorld& world = GetWorld();
-    // The maximum is not tested again inside the walk: every hero meeting the zone this frame fires it.
-    // The count is read afresh at each step, as a firing may add objects.
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    // Only heroes fire a zone: the players are asked, not every object of the world.
+    std::vector<BrPlayer*> met;
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+        if (BrPlayer* hero = world.PlayerAt(i); hero != nullptr && IsMetInWorldBy(hero))
+            met.push_back(hero);
+    // The maximum is not tested again: every hero meeting the zone this frame fires it, in the order of
+    // the world's objects. A firing may change the world, so each is asked again at his turn.
+    while (!met.empty())
     {
-        NoxGameAsset* child = world.ObjectAt(i);
-        if (child == nullptr || child == this)
-            continue;
-        auto* hero = dynamic_cast<BrPlayer*>(child);
-        if (hero == nullptr || hero->GetDepth() != GetDepth() || !IsMetBy(hero))
+        BrPlayer* hero = world.FirstInChildOrder(met);
+        met.erase(std::find(met.begin(), met.end(), hero));
+        if (!IsMetInWorldBy(hero))
             continue;
         Triggered(hero);
         if (m_Callback != nullptr && *m_Callback != nullptr)
             (*m_Callback)(hero, m_UserData);
     }
+}
+
+bool BrTrigger::IsMetInWorldBy(BrPlayer* hero)
+{
+    return GetWorld().HoldsObject(hero) && hero->GetDepth() == GetDepth() && IsMetBy(hero);
 }
 
 void BrTrigger::SpanWalkingBand()

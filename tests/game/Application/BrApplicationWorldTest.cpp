@@ -61,3 +61,33 @@ TEST(BrApplicationWorld, RemovesOnlyItsOwnObjects)
     EXPECT_EQ(world.CountObjects(), 1u);
     EXPECT_EQ(world.ObjectAt(0), holder);
 }
+
+// Which of two of the world's objects comes first follows the world's child order as it is when asked:
+// after the world is ordered again and after one of them leaves it, too.
+TEST(BrApplicationWorld, TellsWhichOfTwoObjectsComesFirstInTheWorldsOrder)
+{
+    BrTestApplication app;
+    BrWorld& world = app;
+    NoxGameAssetDesc desc;
+    NoxGameAsset* a = app.Create<NoxGameAsset>(desc);
+    NoxGameAsset* b = app.Create<NoxGameAsset>(desc);
+    NoxGameAsset* c = app.Create<NoxGameAsset>(desc);
+    NoxGameAsset* outside = app.Create<NoxGameAsset>(desc);
+    for (NoxGameAsset* object : {a, b, c})
+        world.AddObject(object);
+    EXPECT_TRUE(world.ComesBefore(a, c));
+    EXPECT_FALSE(world.ComesBefore(c, a));
+    EXPECT_FALSE(world.ComesBefore(a, a));
+    EXPECT_EQ(world.FirstInChildOrder(std::vector<NoxGameAsset*>{c, b, a}), a);
+    app.GetWorldRoot()->SetChildOrder({c, b, a});
+    EXPECT_TRUE(world.ComesBefore(c, a));
+    EXPECT_FALSE(world.ComesBefore(a, c));
+    EXPECT_EQ(world.FirstInChildOrder(std::vector<NoxGameAsset*>{a, b}), b);
+    world.RemoveObject(c);
+    EXPECT_TRUE(world.ComesBefore(a, c)) << "one in the world comes before one that is not";
+    EXPECT_FALSE(world.ComesBefore(c, outside));
+    EXPECT_FALSE(world.ComesBefore(outside, c));
+    EXPECT_TRUE(world.HoldsObject(a));
+    EXPECT_FALSE(world.HoldsObject(c));
+    EXPECT_FALSE(world.HoldsObject(nullptr));
+}

@@ -2,6 +2,7 @@
 #include "BrCharacterStateFreeFall.h"
 #include "BrCollisionZone.h"
 #include "BrFreeFallZoneDesc.h"
+#include "BrGameAssetDesc.h"
 #include "BrLevelFurnitureTestApplication.h"
 #include "BrScene.h"
 #include "NoxColorMaterial.h"
@@ -138,6 +139,27 @@ TEST_F(BrFreeFallZoneTest, CharactersThatMayNotFallArePushedOutAsByAWall)
     EXPECT_LT(hero->GetPosition().GetX(), 215.0f);
     NoxVector3D push;
     EXPECT_FALSE(pit->IsColliding(hero, push) && push.Length() > 0.01f) << "out of the pit again";
+}
+
+// In a crowded street the pit asks the world's lookup for those about it instead of walking the world: it
+// still sends one standing on it falling, and pushes out one at its edge who may not fall.
+TEST_F(BrFreeFallZoneTest, InACrowdedStreetThePitStillMeetsThoseOnIt)
+{
+    for (int i = 0; i < 100; ++i)
+    {
+        BrGameAssetDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Position = NoxVector3D(-5000.0f + 100.0f * static_cast<float>(i), 0.0f, 0.0f);
+        app.AddWorldChild(app.Create<BrGameAsset>(desc));
+    }
+    // A long pit: its ends lie far from its middle.
+    BrFreeFallZone* pit = AddPit(200.0f, -50.0f, 1400.0f, 50.0f);
+    BrTestHero* faller = Hero(2, NoxVector3D(300.0f, 0.0f, 0.0f));
+    BrTestHero* walker = Hero(2, NoxVector3D(1385.0f, 0.0f, 0.0f));
+    walker->SetCanFreeFall(false);
+    StartFalling(pit, faller);
+    EXPECT_EQ(pit->GetFallingCharacterCount(), 1u) << "only the one who may fall";
+    EXPECT_GT(walker->GetPosition().GetX(), 1385.0f) << "pushed out";
 }
 
 // An enemy walking at a hero on the far side of the pit is held at its edge; he walks round it, along the

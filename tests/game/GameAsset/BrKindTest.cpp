@@ -9,8 +9,10 @@
 #include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
+#include "BrScriptTrigger.h"
 #include "BrScrollBlocker.h"
 #include "BrSheperd.h"
+#include "BrTrigger.h"
 #include "BrUnjumpableZone.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +37,7 @@ template <class T> void ExpectKindCastIsDynamicCast(NoxGameAsset* object, std::s
 static_assert(HasOwnKind<BrGameAsset> && HasOwnKind<BrCharacter> && HasOwnKind<BrPlayer> &&
               HasOwnKind<BrEnemy> && HasOwnKind<BrFratBoy> && HasOwnKind<BrUnjumpableZone> &&
               HasOwnKind<BrFreeFallZone> && HasOwnKind<BrScrollBlocker> && HasOwnKind<BrSceneKeptElement> &&
-              HasOwnKind<BrObstacle> &&
-              HasOwnKind<BrFratBoy const>);
+              HasOwnKind<BrObstacle> && HasOwnKind<BrScriptTrigger> && HasOwnKind<BrFratBoy const>);
 static_assert(!HasOwnKind<BrFratBoyVespa> && !HasOwnKind<BrSheperd> && !HasOwnKind<BrFratBoyVespa const>);
 
 TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
@@ -54,6 +55,7 @@ TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
     objects.emplace_back("scroll blocker", std::make_unique<BrScrollBlocker>());
     objects.emplace_back("element kept as read", std::make_unique<BrSceneKeptElement>());
     objects.emplace_back("prop", std::make_unique<BrObstacle>());
+    objects.emplace_back("script", std::make_unique<BrScriptTrigger>());
     for (auto const& [name, object] : objects)
     {
         ExpectKindCastIsDynamicCast<BrGameAsset>(object.get(), name);
@@ -66,6 +68,33 @@ TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
         ExpectKindCastIsDynamicCast<BrScrollBlocker>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrSceneKeptElement>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrObstacle>(object.get(), name);
+        ExpectKindCastIsDynamicCast<BrScriptTrigger>(object.get(), name);
     }
     EXPECT_EQ(KindCast<BrGameAsset>(static_cast<NoxGameAsset*>(nullptr)), nullptr);
+}
+
+// A walk over the world that may look for any class casts by the tag where the class has one of its own and
+// by a dynamic_cast otherwise (no tag, or only its base's): the answers are a dynamic_cast's.
+static_assert(HasKindTag<BrPlayer>::value && HasKindTag<BrScriptTrigger const>::value);
+static_assert(!HasKindTag<NoxGameAsset>::value && !HasKindTag<BrTrigger>::value &&
+              !HasKindTag<BrSheperd>::value);
+
+TEST(BrKind, ACastForAnyClassAnswersAsADynamicCast)
+{
+    BrTestApplication app;
+    std::vector<std::unique_ptr<NoxGameAsset>> objects;
+    objects.push_back(std::make_unique<NoxGameAsset>());
+    objects.push_back(std::make_unique<BrTrigger>());
+    objects.push_back(std::make_unique<BrScriptTrigger>());
+    objects.push_back(std::make_unique<BrEnemy>());
+    objects.push_back(std::make_unique<BrSheperd>());
+    for (auto const& object : objects)
+    {
+        NoxGameAsset* asset = object.get();
+        EXPECT_EQ(KindOrDynamicCast<BrTrigger>(asset), dynamic_cast<BrTrigger*>(asset));
+        EXPECT_EQ(KindOrDynamicCast<BrScriptTrigger const>(asset),
+                  dynamic_cast<BrScriptTrigger const*>(asset));
+        EXPECT_EQ(KindOrDynamicCast<BrEnemy>(asset), dynamic_cast<BrEnemy*>(asset));
+        EXPECT_EQ(KindOrDynamicCast<BrSheperd>(asset), dynamic_cast<BrSheperd*>(asset));
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,52 @@ TEST(BrTriggerFiring, TwoHeroesInOneFrameBothFireInWorldOrderAndTheTriggerStaysD
     world.Step(BrFakeWorld::FRAME60, 3);
     EXPECT_EQ(trigger->GetTriggeredCount(), 2);
     EXPECT_EQ(noted.touchers.size(), 2u);
+}
+
+// The players are asked, not every object of the world: two heroes meeting the zone in one frame fire it
+// in the order of the world's objects, whatever the players' order, and a hero taken out of the world
+// fires nothing.
+TEST(BrTriggerFiring, HeroesFireInTheWorldsOrderOnlyWhileAmongItsObjects)
+{
+    struct Case
+    {
+        char const* name;
+        bool secondFirstInTheWorld;
+        bool firstOutOfTheWorld;
+        std::vector<int> firedBy; // players, in the order they fired
+    };
+    Case const cases[] = {
+        {"the players' order", false, false, {0, 1}},
+        {"the second player first among the world's objects", true, false, {1, 0}},
+        {"the first player out of the world", false, true, {1}},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld world(BrFakeWorld::Cast::CopAndZEV);
+        // Enough objects that the world is not looked at as a short list.
+        for (int i = 0; i < 60; ++i)
+            world.AddEnemy<BrRiotCop>("RiotCop", kOutside);
+        BrStateHero* heroes[] = {AddHero(world, kInside), AddHero(world, NoxVector3D(-10.0f, 0.0f, 0.0f))};
+        auto* trigger = AddTrigger<NotingTrigger>(world, NoxVector3D());
+        NoxGameAsset* root = world.app.GetWorldRoot();
+        if (c.secondFirstInTheWorld)
+        {
+            std::vector<NoxGameAsset*> order;
+            for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+                order.push_back(root->GetChild(i));
+            std::iter_swap(std::find(order.begin(), order.end(), heroes[0]),
+                           std::find(order.begin(), order.end(), heroes[1]));
+            root->SetChildOrder(order);
+        }
+        if (c.firstOutOfTheWorld)
+            root->RemoveChild(heroes[0]);
+        world.Step(BrFakeWorld::FRAME60);
+        std::vector<BrGameAsset*> expected;
+        for (int player : c.firedBy)
+            expected.push_back(heroes[player]);
+        EXPECT_EQ(trigger->touchers, expected);
+    }
 }
 
 TEST(BrTriggerFiring, TheCallbackVariableIsReadAtEachFiring)

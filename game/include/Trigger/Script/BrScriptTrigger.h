@@ -28,6 +28,9 @@ class BrWorld;
 class BrScriptTrigger : public BrTrigger
 {
 public:
+    static constexpr uint32_t KIND = KIND_SCRIPT_TRIGGER;
+    using KindOwner = BrScriptTrigger;
+
     // Where the scene reader found the script (" (file "<name>.xml", element <n> "Trigger")").
     void SetOrigin(std::string const& origin) { m_Origin = origin; }
     using BrTrigger::Create;

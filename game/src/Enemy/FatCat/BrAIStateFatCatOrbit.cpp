@@ -104,19 +104,11 @@ bool BrAIStateFatCatOrbit::TryPunch(BrPlayer* target, float dt)
 
 bool BrAIStateFatCatOrbit::LeapOnHeldHero()
 {
-    BrWorld& world = m_pOwner->GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto* enemy = KindCast<BrEnemy>(world.ObjectAt(i));
-        if (enemy == nullptr || enemy == m_pOwner)
-            continue;
-        if (BrPlayer* held = enemy->GetGrabbedPlayer())
-        {
-            LeapOn(held);
-            return true;
-        }
-    }
-    return false;
+    BrEnemy* holder = BrEnemyRoster::FindHolder(m_pOwner);
+    if (holder == nullptr)
+        return false;
+    LeapOn(holder->GetGrabbedPlayer());
+    return true;
 }
 
 bool BrAIStateFatCatOrbit::IsCrowded(BrPlayer const* target) const

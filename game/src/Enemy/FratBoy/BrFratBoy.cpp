@@ -10,6 +10,7 @@
 #include "BrSteeringBehaviorInterpose.h"
 #include "BrSteeringBehaviorPursuitBack.h"
 #include "BrSteeringBehaviorPursuitFront.h"
+#include "BrWorld.h"
 
 namespace
 {
@@ -87,6 +88,7 @@ bool BrFratBoy::CanGrab(BrPlayer* player) const
 void BrFratBoy::SetGrabbedPlayer(BrPlayer* player)
 {
     m_GrabbedPlayer = NoxGameAssetHandle(player);
+    GetWorld().NoteHoldChanged();
 }
 
 BrPlayer* BrFratBoy::GetGrabbedPlayer() const

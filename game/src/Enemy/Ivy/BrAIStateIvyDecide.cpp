@@ -59,18 +59,8 @@ void BrAIStateIvyDecide::Update(float dt)
 
 void BrAIStateIvyDecide::WatchFratBoys()
 {
-    BrWorld& world = m_pOwner->GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto* enemy = KindCast<BrEnemy>(world.ObjectAt(i));
-        if (enemy == nullptr || enemy == m_pOwner)
-            continue;
-        if (BrPlayer* held = enemy->GetGrabbedPlayer())
-        {
-            Attack(held);
-            return;
-        }
-    }
+    if (BrEnemy* holder = BrEnemyRoster::FindHolder(m_pOwner))
+        Attack(holder->GetGrabbedPlayer());
 }
 
 void BrAIStateIvyDecide::Approach(BrPlayer* target, float dt)

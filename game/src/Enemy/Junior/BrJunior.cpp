@@ -102,17 +102,8 @@ bool BrJunior::HasFratBoyInPlay() const
 
 BrEnemy* BrJunior::FindFratBoyHoldingHero() const
 {
-    BrWorld& world = GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        // The holder test first: it rules out most of a crowd without reading their type texts.
-        auto* fratBoy = KindCast<BrEnemy>(world.ObjectAt(i));
-        if (fratBoy == nullptr || fratBoy->GetGrabbedPlayer() == nullptr)
-            continue;
-        if (IsFratBoy(fratBoy) && BrEnemyRoster::IsInPlay(fratBoy))
-            return fratBoy;
-    }
-    return nullptr;
+    return BrEnemyRoster::FindHolder(this, [](BrEnemy const* holder)
+                                     { return IsFratBoy(holder) && BrEnemyRoster::IsInPlay(holder); });
 }
 
 void BrJunior::HandleMessage(NoxMessage* message)

@@ -65,14 +65,8 @@ void BrAIStateYuppieDecide::Update(float dt)
 
 void BrAIStateYuppieDecide::AttackHeldPlayer()
 {
-    BrWorld& world = m_pOwner->GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-        if (auto* enemy = KindCast<BrEnemy>(world.ObjectAt(i)))
-            if (BrPlayer* held = enemy->GetGrabbedPlayer())
-            {
-                m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, held));
-                return;
-            }
+    if (BrEnemy* holder = BrEnemyRoster::FindHolder(m_pOwner))
+        m_pOwner->RequestAIState(new BrAIStateYuppieAttack(m_pOwner, holder->GetGrabbedPlayer()));
 }
 
 void BrAIStateYuppieDecide::AttackBeyondScrollBlocker(BrPlayer* hunted)

@@ -25,17 +25,10 @@ void BrAIStateZEVDecide::Update(float dt)
     if (BrEnemyRoster::TargetPlayer(m_pOwner) == nullptr)
         return;
     // Help rule: a hero held in another enemy's grab gets the power hit at once.
-    BrWorld& world = m_pOwner->GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    if (BrEnemy* holder = BrEnemyRoster::FindHolder(m_pOwner))
     {
-        auto* holder = KindCast<BrEnemy>(world.ObjectAt(i));
-        if (holder == nullptr || holder == m_pOwner)
-            continue;
-        if (BrPlayer* held = holder->GetGrabbedPlayer())
-        {
-            m_pOwner->RequestAIState(new BrAIStateZEVAttack3(m_pOwner, held));
-            return;
-        }
+        m_pOwner->RequestAIState(new BrAIStateZEVAttack3(m_pOwner, holder->GetGrabbedPlayer()));
+        return;
     }
     Think(dt);
 }

@@ -32,7 +32,10 @@ namespace
 constexpr float FADE_SPEED = 1.0f; // alpha per second: the screen is dark or clear one second later
 } // namespace
 
-BrScriptTrigger::BrScriptTrigger() = default;
+BrScriptTrigger::BrScriptTrigger()
+{
+    AddKinds(KIND);
+}
 
 BrScriptTrigger::~BrScriptTrigger() = default;
 

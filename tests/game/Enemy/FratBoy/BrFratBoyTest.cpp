@@ -11,15 +11,20 @@
 #include "BrCharacterStateFratBoyGrab.h"
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateIdle.h"
+#include "BrEnemyRoster.h"
 #include "BrFratBoy.h"
 #include "BrFratBoyDesc.h"
 #include "BrFratBoyNames.h"
 #include "BrNames.h"
+#include "NoxGameAssetDesc.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorEvade.h"
 #include "NoxSteeringBehaviors.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -33,6 +38,19 @@ public:
     bool IsShieldedBoss() const override { return true; }
     bool NeedsShielding() const override { return evading; }
     bool evading = true;
+};
+
+// An object that runs what the test gives it when the world updates it: the test's hand inside a frame.
+class FrameHand : public NoxGameAsset
+{
+public:
+    void Update(float dt) override
+    {
+        NoxGameAsset::Update(dt);
+        if (act)
+            act();
+    }
+    std::function<void()> act;
 };
 
 class BrFratBoyFight : public ::testing::Test
@@ -389,4 +407,48 @@ TEST_F(BrFratBoyFight, ALeftPunchForgetsItsEnd)
     world.Step(BrFakeWorld::STEP, 10);
     EXPECT_NE(nullptr, BrFakeWorld::AIStateOf<BrHoldingAIState>(fratBoy));
     EXPECT_FALSE(Asked<BrAIStateFratBoyDecide>(fratBoy));
+}
+
+// The enemies that go to a held hero's help ask the world who holds one, many of them in each frame: within
+// the frame it knows at once of a hold that begins or ends, answers the first holder in the world's order,
+// and leaves out the one asking, those the question's test refuses and one taken out of the world.
+TEST_F(BrFratBoyFight, WhoHoldsAHeroIsKnownAtOnceInTheWorldsOrder)
+{
+    BrStateHero* razad = AddHero(NoxVector3D(0.0f, 0.0f, 0.0f));
+    BrStateHero* dozi = AddHero(NoxVector3D(300.0f, 0.0f, 0.0f), "Dozi");
+    FratBoy* first = AddFratBoy(NoxVector3D(-60.0f, 0.0f, 0.0f));
+    FratBoy* second = AddFratBoy(NoxVector3D(240.0f, 0.0f, 0.0f), "FratBoy2");
+    FratBoy* asking = AddFratBoy(NoxVector3D(-400.0f, 0.0f, 0.0f), "FratBoy3");
+    world.Step(BrFakeWorld::FRAME60);
+    // The steps, in the world's order after everybody else, so that all run in one frame's update.
+    std::vector<BrEnemy*> answers;
+    auto step = [this](std::function<void()> act)
+    {
+        NoxGameAssetDesc desc;
+        auto* hand = world.app.Create<FrameHand>(desc);
+        hand->act = std::move(act);
+        world.app.AddWorldChild(hand);
+    };
+    auto ask = [&answers, asking] { answers.push_back(BrEnemyRoster::FindHolder(asking)); };
+    step(ask);
+    step([&] { second->SetGrabbedPlayer(dozi); });
+    step(ask);
+    step([&] { first->SetGrabbedPlayer(razad); });
+    step(ask);
+    step([&] { answers.push_back(BrEnemyRoster::FindHolder(first)); });
+    step(
+        [&]
+        {
+            answers.push_back(BrEnemyRoster::FindHolder(
+                asking, [](BrEnemy const* holder) { return holder->GetType() != NoxUnicode("FratBoy"); }));
+        });
+    step([&] { first->SetGrabbedPlayer(nullptr); });
+    step(ask);
+    step([&] { world.app.RemoveObject(second); });
+    step(ask);
+    world.Step(BrFakeWorld::FRAME60);
+    std::vector<BrEnemy*> const expected = {nullptr, second, first, second, second, second, nullptr};
+    EXPECT_EQ(answers, expected)
+        << "nobody; a hold begun; the first of two in the world's order; not the one "
+           "asking; not one the test refuses; a hold ended; one out of the world";
 }
