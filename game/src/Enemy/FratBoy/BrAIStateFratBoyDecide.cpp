@@ -55,12 +55,13 @@ BrAIStateFratBoyDecide::Survey BrAIStateFratBoyDecide::TakeSurvey() const
     Survey survey;
     BrWorld& world = m_pOwner->GetWorld();
     std::vector<NoxGameAsset*> found;
-    world.Select([](NoxGameAsset const* object)
-                 {
-                     auto const* enemy = KindCast<BrEnemy>(object);
-                     return enemy != nullptr && enemy->IsShieldedBoss();
-                 },
-                 found);
+    world.Select(
+        [](NoxGameAsset const* object)
+        {
+            auto const* enemy = KindCast<BrEnemy>(object);
+            return enemy != nullptr && enemy->IsShieldedBoss();
+        },
+        found);
     // Only the first such boss counts.
     for (NoxGameAsset* object : found)
         if (object != m_pOwner)

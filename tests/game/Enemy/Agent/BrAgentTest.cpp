@@ -188,7 +188,8 @@ TEST_F(BrAgentFight, ChargingColleaguesAreCountedAsTheyAreWhenAsked)
     BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
     auto const agentAt = [this](float x)
     { return world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(x, -100.0f, 0.0f)); };
-    auto const charge = [hero](BrAgent* agent) { BrFakeWorld::EnterAI(agent, new BrAIStateAgentCharge(agent, hero)); };
+    auto const charge = [hero](BrAgent* agent)
+    { BrFakeWorld::EnterAI(agent, new BrAIStateAgentCharge(agent, hero)); };
     BrAgent* asking = agentAt(300.0f);
     world.AddEnemy<BrEnemy>("FratBoy", NoxVector3D(350.0f, -100.0f, 0.0f));
     BrAgent* first = agentAt(400.0f);
@@ -197,7 +198,8 @@ TEST_F(BrAgentFight, ChargingColleaguesAreCountedAsTheyAreWhenAsked)
     charge(first);
     charge(asking);
     EXPECT_EQ(1u, BrAIStateAgentDecide::CountChargingColleagues(asking));
-    EXPECT_EQ(1u, BrAIStateAgentDecide::CountChargingColleagues(first)) << "the asking one's charge counts for others";
+    EXPECT_EQ(1u, BrAIStateAgentDecide::CountChargingColleagues(first))
+        << "the asking one's charge counts for others";
     BrAgent* late = agentAt(600.0f);
     charge(late);
     EXPECT_EQ(2u, BrAIStateAgentDecide::CountChargingColleagues(asking));

@@ -277,7 +277,8 @@ TEST_F(BrFratBoyFight, SurveyReadsTheCrowdAsItIsInTheWorldsOrder)
         std::vector<NoxGameAsset*> order;
         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
             order.push_back(root->GetChild(i));
-        std::iter_swap(std::find(order.begin(), order.end(), one), std::find(order.begin(), order.end(), other));
+        std::iter_swap(std::find(order.begin(), order.end(), one),
+                       std::find(order.begin(), order.end(), other));
         root->SetChildOrder(order);
     };
     struct Expected
