@@ -7,6 +7,7 @@
 #include "BrPropsByX.h"
 #include "BrWorld.h"
 #include "BrWorldGrid.h"
+#include "BrWorldSelections.h"
 #include "CCallbacksList.h"
 #include "CCharsInfos.h"
 #include "CGameRes.h"
@@ -235,6 +236,7 @@ public:
     // children stay as they are, for the many that ask about the same two in a frame.
     bool ComesBefore(NoxGameAsset const* first, NoxGameAsset const* second) const override;
     NoxGameAsset* FindObject(int id) const override;
+    void Select(bool (*test)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out) override;
     void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) override;
     void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) override;
     BrSoundPlayer* Sounds() const override;
@@ -373,6 +375,7 @@ protected:
     uint32_t m_RequestedHeight = 0;
     BrApplicationProfileHost m_ProfileHost;
     BrWorldGrid m_WorldGrid;
+    BrWorldSelections m_WorldSelections;
     // The world root's children as last ordered: their keys (slots in the table) and the order of the
     // slots, kept while the root's child list stays as it was left.
     struct WorldOrder

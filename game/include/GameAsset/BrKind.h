@@ -40,6 +40,12 @@ template <class T> T const* KindCast(NoxGameAsset const* asset)
     return asset != nullptr && asset->IsKind(T::KIND) ? static_cast<T const*>(asset) : nullptr;
 }
 
+// Whether the object is a T (a class with a KIND of its own): a test for BrWorld::Select.
+template <class T> bool IsOfKind(NoxGameAsset const* asset)
+{
+    return KindCast<T>(asset) != nullptr;
+}
+
 // Whether T has a kind tag of its own (false for a class with no tag at all, where HasOwnKind does not
 // compile).
 template <class T, class = void> struct HasKindTag : std::false_type

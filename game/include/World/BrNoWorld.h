@@ -19,6 +19,7 @@ public:
     bool HoldsObject(NoxGameAsset const*) const override { return false; }
     bool ComesBefore(NoxGameAsset const*, NoxGameAsset const*) const override { return false; }
     NoxGameAsset* FindObject(int) const override { return nullptr; }
+    void Select(bool (*)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out) override { out.clear(); }
     void CollectInBand(float, float, std::vector<NoxGameAsset*>& out) override { out.clear(); }
     void Send(NoxGameAsset*, NoxGameAsset*, char const*) override {}
     BrSoundPlayer* Sounds() const override { return nullptr; }

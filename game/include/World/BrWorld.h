@@ -89,6 +89,11 @@ public:
             if (T* object = KindOrDynamicCast<T>(ObjectAt(i)))
                 function(object);
     }
+    // The world's objects that pass the test, in child order. The test reads only what an object keeps
+    // while it is in the world (its kind tags, its type, its class), never its state: the world keeps a
+    // list per test and builds it again once its children change, so that asking costs the objects found,
+    // not the world.
+    virtual void Select(bool (*test)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out) = 0;
     // The world's objects whose extent, widened by a frame's movement, may meet [minX, maxX], in child
     // order; callers still test each exactly. The lookup is rebuilt once per frame and whenever the
     // world's children change.

@@ -91,6 +91,11 @@ NoxGameAsset* BrApplication::FindObject(int id) const
                                                        : nullptr;
 }
 
+void BrApplication::Select(bool (*test)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out)
+{
+    m_WorldSelections.Select(GetWorldRoot(), test, out);
+}
+
 void BrApplication::CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out)
 {
     m_WorldGrid.Collect(GetWorldRoot(), minX, maxX, out);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "BrRootMark.h"
+
 #include <cstdint>
 #include <vector>
 
 class NoxGameAsset;
-class NoxGameAssetManager;
 
 // A coarse lookup of the world root's direct children by their extent on x, so that reach tests and
 // push-outs of many characters do not each walk the whole world. Below a few dozen children it simply
@@ -38,9 +39,8 @@ private:
     void Build();
     void Follow(NoxGameAsset* root);
 
+    BrRootMark m_RootMark;
     NoxGameAsset* m_pRoot = nullptr;
-    NoxGameAssetManager* m_pManager = nullptr;
-    int m_RootID = 0;
     bool m_Valid = false;
     uint32_t m_ChildrenVersion = 0; // the root's at the build
     unsigned int m_BuildCount = 0;

@@ -13,6 +13,7 @@
 #include "NoxTStateMachine.h"
 
 #include <algorithm>
+#include <vector>
 
 BrAIStateAgentDecide::BrAIStateAgentDecide(BrEnemy* owner) : BrAIStateDecide(owner) {}
 
@@ -77,12 +78,15 @@ void BrAIStateAgentDecide::EndThinkingTime()
 
 unsigned int BrAIStateAgentDecide::CountChargingColleagues(BrEnemy const* agent)
 {
-    BrWorld& world = agent->GetWorld();
+    std::vector<NoxGameAsset*> agents;
+    agent->GetWorld().Select([](NoxGameAsset const* object)
+                             { return KindCast<BrEnemy>(object) && dynamic_cast<BrAgent const*>(object); },
+                             agents);
     unsigned int count = 0;
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    for (NoxGameAsset* object : agents)
     {
-        auto* other = dynamic_cast<BrAgent*>(world.ObjectAt(i));
-        if (other != nullptr && other != agent &&
+        auto* other = static_cast<BrAgent*>(object);
+        if (other != agent &&
             dynamic_cast<BrAIStateAgentCharge*>(other->GetAIStateMachine()->GetCurrentState()) != nullptr)
             ++count;
     }

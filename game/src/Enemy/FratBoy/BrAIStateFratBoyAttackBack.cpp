@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -51,11 +52,12 @@ float BrAIStateFratBoyAttackBack::ApproachAngle(BrEnemy const* fratBoy, BrPlayer
 {
     float angle = LONE_ANGLE;
     const NoxVector3D facing(hero->GetDirection().GetX() > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
-    BrWorld& world = fratBoy->GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    std::vector<NoxGameAsset*> fratBoys;
+    fratBoy->GetWorld().Select(IsOfKind<BrFratBoy>, fratBoys);
+    for (NoxGameAsset* object : fratBoys)
     {
-        auto* other = KindCast<BrFratBoy>(world.ObjectAt(i));
-        if (other == nullptr || other == fratBoy || other->GetFrontTarget() != hero)
+        auto* other = static_cast<BrFratBoy*>(object);
+        if (other == fratBoy || other->GetFrontTarget() != hero)
             continue;
         if (BrEnemyRoster::DistanceTo(other, hero) >= other->GetReach() - REACH_MARGIN)
             continue;

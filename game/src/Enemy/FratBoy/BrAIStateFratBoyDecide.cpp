@@ -11,6 +11,8 @@
 #include "NoxSteeringBehaviorEvade.h"
 #include "NoxTStateMachine.h"
 
+#include <vector>
+
 BrAIStateFratBoyDecide::BrAIStateFratBoyDecide(BrEnemy* fratBoy) : BrAIStateDecide(fratBoy) {}
 
 BrAIStateFratBoyDecide::~BrAIStateFratBoyDecide() = default;
@@ -51,22 +53,29 @@ void BrAIStateFratBoyDecide::ThinkAgain()
 BrAIStateFratBoyDecide::Survey BrAIStateFratBoyDecide::TakeSurvey() const
 {
     Survey survey;
-    bool bossSeen = false;
     BrWorld& world = m_pOwner->GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        auto* enemy = KindCast<BrEnemy>(world.ObjectAt(i));
-        if (enemy == nullptr || enemy == m_pOwner)
-            continue;
-        if (!bossSeen && enemy->IsShieldedBoss())
+    std::vector<NoxGameAsset*> found;
+    world.Select(
+        [](NoxGameAsset const* object)
         {
-            // Only the first such boss counts.
-            bossSeen = true;
-            if (enemy->NeedsShielding())
-                survey.boss = enemy;
+            auto const* enemy = KindCast<BrEnemy>(object);
+            return enemy != nullptr && enemy->IsShieldedBoss();
+        },
+        found);
+    // Only the first such boss counts.
+    for (NoxGameAsset* object : found)
+        if (object != m_pOwner)
+        {
+            auto* boss = static_cast<BrEnemy*>(object);
+            if (boss->NeedsShielding())
+                survey.boss = boss;
+            break;
         }
-        auto* other = KindCast<BrFratBoy>(enemy);
-        if (other == nullptr)
+    world.Select(IsOfKind<BrFratBoy>, found);
+    for (NoxGameAsset* object : found)
+    {
+        auto* other = static_cast<BrFratBoy*>(object);
+        if (other == m_pOwner)
             continue;
         if (other->GetFrontTarget() != nullptr)
         {

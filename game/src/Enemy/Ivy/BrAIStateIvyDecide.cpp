@@ -10,6 +10,7 @@
 #include "NoxSteeringBehaviorEvade.h"
 
 #include <algorithm>
+#include <vector>
 
 BrAIStateIvyDecide::BrAIStateIvyDecide(BrEnemy* owner)
     : BrAIStateDecide(owner), m_ApproachDelay(APPROACH_DELAY), m_WatchDelay(WATCH_DELAY)
@@ -97,12 +98,13 @@ void BrAIStateIvyDecide::EndThinkingTime()
 
 unsigned int BrAIStateIvyDecide::CountStandingFratBoys() const
 {
-    BrWorld& world = m_pOwner->GetWorld();
+    std::vector<NoxGameAsset*> fratBoys;
+    m_pOwner->GetWorld().Select(IsOfKind<BrFratBoy>, fratBoys);
     unsigned int count = 0;
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    for (NoxGameAsset* object : fratBoys)
     {
-        auto* enemy = KindCast<BrFratBoy>(world.ObjectAt(i));
-        if (enemy != nullptr && !enemy->IsKo() && enemy->GetEnabled())
+        auto* fratBoy = static_cast<BrFratBoy*>(object);
+        if (!fratBoy->IsKo() && fratBoy->GetEnabled())
             ++count;
     }
     return count;

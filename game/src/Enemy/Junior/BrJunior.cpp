@@ -19,6 +19,8 @@
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxTStateMachine.h"
 
+#include <vector>
+
 namespace JuniorHits
 {
 std::vector<BrEnemyHitRow> const& Rows()
@@ -90,13 +92,11 @@ bool BrJunior::IsFratBoy(NoxGameAsset const* asset)
 
 bool BrJunior::HasFratBoyInPlay() const
 {
-    BrWorld& world = GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
-    {
-        NoxGameAsset* object = world.ObjectAt(i);
-        if (IsFratBoy(object) && BrEnemyRoster::IsInPlay(static_cast<BrEnemy*>(object)))
+    std::vector<NoxGameAsset*> fratBoys;
+    GetWorld().Select(IsFratBoy, fratBoys);
+    for (NoxGameAsset* object : fratBoys)
+        if (BrEnemyRoster::IsInPlay(static_cast<BrEnemy*>(object)))
             return true;
-    }
     return false;
 }
 

@@ -20,6 +20,8 @@
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
 
+#include <vector>
+
 namespace
 {
 // Hits a Yuppie may escape by teleporting away.
@@ -125,11 +127,14 @@ NoxVector3D BrYuppie::ComputeRandomTeleportPosition() const
 
 BrEnemyTriggerYuppieResurrect* BrYuppie::ComputeResurrectable() const
 {
-    BrWorld& world = GetWorld();
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    std::vector<NoxGameAsset*> triggers;
+    GetWorld().Select([](NoxGameAsset const* object)
+                      { return dynamic_cast<BrEnemyTriggerYuppieResurrect const*>(object) != nullptr; },
+                      triggers);
+    for (NoxGameAsset* object : triggers)
     {
-        auto* trigger = dynamic_cast<BrEnemyTriggerYuppieResurrect*>(world.ObjectAt(i));
-        if (trigger != nullptr && trigger->GetYuppie() == this && trigger->CanResurrect())
+        auto* trigger = static_cast<BrEnemyTriggerYuppieResurrect*>(object);
+        if (trigger->GetYuppie() == this && trigger->CanResurrect())
             return trigger;
     }
     return nullptr;

@@ -56,14 +56,9 @@ void PrefetchHead(NoxGameAsset const* asset)
 
 void BrWorldGrid::Follow(NoxGameAsset* root)
 {
-    // Compared, never followed: the root asked about last may be gone.
-    NoxGameAssetManager* manager = root->GetGameAssetManager();
-    const int rootID = root->GetID();
-    if (m_pRoot == root && m_pManager == manager && m_RootID == rootID)
+    if (!m_RootMark.Moves(root))
         return;
     m_pRoot = root;
-    m_pManager = manager;
-    m_RootID = rootID;
     m_Valid = false;
     m_Entries.clear();
 }

@@ -180,6 +180,37 @@ TEST_F(BrAgentFight, EndOfThinkingChoosesByTargetFlagAndColleagues)
     }
 }
 
+// The charging colleagues are counted among the other enemies as they are when asked: a charge that begins
+// or ends, an Agent who joins and one who leaves the world change the count at once; the asking Agent's own
+// charge is not counted.
+TEST_F(BrAgentFight, ChargingColleaguesAreCountedAsTheyAreWhenAsked)
+{
+    BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
+    auto const agentAt = [this](float x)
+    { return world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(x, -100.0f, 0.0f)); };
+    auto const charge = [hero](BrAgent* agent)
+    { BrFakeWorld::EnterAI(agent, new BrAIStateAgentCharge(agent, hero)); };
+    BrAgent* asking = agentAt(300.0f);
+    world.AddEnemy<BrEnemy>("FratBoy", NoxVector3D(350.0f, -100.0f, 0.0f));
+    BrAgent* first = agentAt(400.0f);
+    BrAgent* second = agentAt(500.0f);
+    EXPECT_EQ(0u, BrAIStateAgentDecide::CountChargingColleagues(asking));
+    charge(first);
+    charge(asking);
+    EXPECT_EQ(1u, BrAIStateAgentDecide::CountChargingColleagues(asking));
+    EXPECT_EQ(1u, BrAIStateAgentDecide::CountChargingColleagues(first))
+        << "the asking one's charge counts for others";
+    BrAgent* late = agentAt(600.0f);
+    charge(late);
+    EXPECT_EQ(2u, BrAIStateAgentDecide::CountChargingColleagues(asking));
+    world.app.RemoveObject(first);
+    EXPECT_EQ(1u, BrAIStateAgentDecide::CountChargingColleagues(asking));
+    BrFakeWorld::EnterAI(late, new BrAIStateAgentDecide(late));
+    EXPECT_EQ(0u, BrAIStateAgentDecide::CountChargingColleagues(asking));
+    charge(second);
+    EXPECT_EQ(1u, BrAIStateAgentDecide::CountChargingColleagues(asking));
+}
+
 TEST_F(BrAgentFight, TargetInReachOnHisLineGetsAPunch)
 {
     Agent* agent = AddAgent(NoxVector3D(100.0f, -100.0f, 0.0f));

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -247,6 +248,76 @@ TEST_F(BrFratBoyFight, DecisionTable)
             ASSERT_NE(nullptr, back);
             EXPECT_EQ(c.grab, back->GetGrabIntent());
         }
+    }
+}
+
+// The survey reads the other FratBoys as they stand when it is taken, in the world's order: only the first
+// shielded boss counts, and the partner is the last FratBoy in front; after the world is ordered anew,
+// after a FratBoy changes his state and after one leaves and another joins.
+TEST_F(BrFratBoyFight, SurveyReadsTheCrowdAsItIsInTheWorldsOrder)
+{
+    BrStateHero* hero = AddHero();
+    auto* calm = world.AddEnemy<ShieldedBoss>("FratBoy2", NoxVector3D(600.0f, 300.0f, 0.0f));
+    BrHoldingAIState::Hold(calm);
+    calm->evading = false;
+    auto* keepsAway = world.AddEnemy<ShieldedBoss>("FratBoy2", NoxVector3D(700.0f, 300.0f, 0.0f));
+    BrHoldingAIState::Hold(keepsAway);
+    FratBoy* first = AddFratBoy(NoxVector3D(-500.0f, 300.0f, 0.0f));
+    first->SetAITarget(hero, true);
+    FratBoy* behind = AddFratBoy(NoxVector3D(-400.0f, 300.0f, 0.0f));
+    behind->SetAITarget(hero, false);
+    FratBoy* second = AddFratBoy(NoxVector3D(-300.0f, 300.0f, 0.0f));
+    second->SetAITarget(hero, true);
+    FratBoy* asking = AddFratBoy(NoxVector3D(400.0f, 0.0f, 0.0f));
+    asking->SetAITarget(hero, true);
+    BrAIStateFratBoyDecide decide(asking);
+    auto const swapped = [this](NoxGameAsset* one, NoxGameAsset* other)
+    {
+        NoxGameAsset* root = world.app.GetWorldRoot();
+        std::vector<NoxGameAsset*> order;
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+            order.push_back(root->GetChild(i));
+        std::iter_swap(std::find(order.begin(), order.end(), one),
+                       std::find(order.begin(), order.end(), other));
+        root->SetChildOrder(order);
+    };
+    struct Expected
+    {
+        BrEnemy* boss;
+        unsigned int front, back, protecting;
+        BrFratBoy* frontPartner;
+    };
+    auto const check = [&decide](Expected const& expected)
+    {
+        BrAIStateFratBoyDecide::Survey const survey = decide.TakeSurvey();
+        EXPECT_EQ(expected.boss, survey.boss);
+        EXPECT_EQ(expected.front, survey.front) << "he does not count himself";
+        EXPECT_EQ(expected.back, survey.back);
+        EXPECT_EQ(expected.protecting, survey.protecting);
+        EXPECT_EQ(expected.frontPartner, survey.frontPartner);
+    };
+    {
+        SCOPED_TRACE("as made: the first boss stays close, so nobody is shielded");
+        check({nullptr, 2, 1, 0, second});
+    }
+    {
+        SCOPED_TRACE("ordered anew");
+        swapped(calm, keepsAway);
+        swapped(first, second);
+        check({keepsAway, 2, 1, 0, first});
+    }
+    {
+        SCOPED_TRACE("one starts shielding");
+        BrFakeWorld::EnterAI(behind, new BrAIStateFratBoyProtect(behind, keepsAway, hero));
+        check({keepsAway, 2, 1, 1, first});
+    }
+    {
+        SCOPED_TRACE("the partner leaves, the boss too, another comes in front");
+        world.app.RemoveObject(first);
+        world.app.RemoveObject(keepsAway);
+        FratBoy* late = AddFratBoy(NoxVector3D(-200.0f, 300.0f, 0.0f));
+        late->SetAITarget(hero, true);
+        check({nullptr, 2, 1, 1, late});
     }
 }
 

@@ -72,6 +72,27 @@ TEST_F(BrJuniorFight, EvadesWhileAFratBoyIsInPlayElsePanics)
     }
 }
 
+// A FratBoy is one of the three type texts, whatever his class, and counts while he is in play, as he is
+// when Junior asks: one who joins, one hidden or disabled, one who leaves the world.
+TEST_F(BrJuniorFight, AFratBoyInPlayIsReadAsHeIsWhenAsked)
+{
+    Junior* junior = AddJunior();
+    world.AddEnemy<BrEnemy>("AgentSecu", NoxVector3D(0.0f, -100.0f, 0.0f));
+    EXPECT_FALSE(junior->HasFratBoyInPlay()) << "no FratBoy type among the enemies";
+    StandInFratBoy* first = AddFratBoy(NoxVector3D(-600.0f, -100.0f, 0.0f), "FratBoy3");
+    EXPECT_TRUE(junior->HasFratBoyInPlay());
+    first->SetRender(false, false);
+    EXPECT_FALSE(junior->HasFratBoyInPlay()) << "hidden";
+    StandInFratBoy* second = AddFratBoy(NoxVector3D(-500.0f, -100.0f, 0.0f), "FratBoy2");
+    EXPECT_TRUE(junior->HasFratBoyInPlay());
+    second->SetEnabled(false, false);
+    EXPECT_FALSE(junior->HasFratBoyInPlay()) << "disabled";
+    first->SetRender(true, false);
+    EXPECT_TRUE(junior->HasFratBoyInPlay());
+    world.app.RemoveObject(first);
+    EXPECT_FALSE(junior->HasFratBoyInPlay()) << "out of the world";
+}
+
 TEST_F(BrJuniorFight, RefugeIsTheFarthestFromTheFirstHero)
 {
     struct Case
