@@ -895,9 +895,12 @@ protected:
             }
             m_DropInFrame = -1;
         }
-        // A pause waits for the play: paused while a script holds the heroes (a boss's recap, a scene's
-        // end), the game may go on to the next scene as the pause box closes.
-        if (NoHeroControlled() || !bots[0].PauseDue())
+        // A pause waits for the play: paused while a script holds a hero (a boss's recap, a scene's end),
+        // the game may go on to the next scene as the pause box closes.
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+            if (!m_App->GetPlayer(i)->GetEnableControls())
+                return;
+        if (!bots[0].PauseDue())
             return;
         Log("frame %d: paused\n", frame);
         for (BotHero& bot : bots)
