@@ -896,7 +896,8 @@ protected:
             m_DropInFrame = -1;
         }
         // A pause waits for the play: paused while a script holds a hero (a boss's recap, a scene's end),
-        // the game may go on to the next scene as the pause box closes.
+        // the game may go on to the next scene as the pause box closes. Back in play, a scene's end may
+        // still come at once, and the next scene loads before play shows again.
         for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
             if (!m_App->GetPlayer(i)->GetEnableControls())
                 return;
@@ -909,7 +910,7 @@ protected:
         EXPECT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>(60)) << "the pause screen at frame " << frame;
         RunFrames(20, kStep);
         TapKey(SDLK_ESCAPE);
-        EXPECT_TRUE(RunUntilShown<BrMainMenuStateIdle>(60))
+        EXPECT_TRUE(RunUntilShown<BrMainMenuStateIdle>(600))
             << "back to play from the pause at frame " << frame;
         ++m_Pauses;
     }
