@@ -26,7 +26,8 @@ enum NoxFileAcces
 // with '\' read as '/' and matched without regard to case in the same folder. A name this manager
 // has written, during the run or (for archived names) in an earlier run, and every name loaded with an
 // explicit folder (the save folder), is looked for on disk before the archives, so a file the game
-// saved is the one it reads back.
+// saved is the one it reads back. Any other copy on disk that differs from the archive's is not read,
+// and the manager says so once (NoxFileManager::TellShadowedCopy).
 //
 // Writing goes to a temporary file beside the target, which replaces the target only when Close
 // is called after a complete write; a write abandoned by an exception leaves the old file intact.
@@ -35,11 +36,13 @@ enum NoxFileAcces
 class NoxFile
 {
 public:
-    // Flags of Save; bit 0 asks for the compressed form (honoured by XML documents only).
+    // Flags of Save; bit 0 asks for the compressed form, bit 1 for the layout of the text the document was
+    // loaded from (both honoured by XML documents only).
     enum SAVE_OPTION
     {
         SAVE_PLAIN = 0,
-        SAVE_COMPRESSED = 1
+        SAVE_COMPRESSED = 1,
+        SAVE_KEEP_LAYOUT = 2
     };
 
     NoxFile();

@@ -31,8 +31,11 @@ struct NoxXMLSource;
 // content; the children; "</name>" and a line feed. Text is UTF-8 with '&', '<' and '>' escaped, so a
 // leaf's content reads back unchanged, whatever its length or letters. What stood before the root element
 // of the document last loaded (the comments and declarations that open a data file) is written first, as
-// it was; Create drops it. Save goes through a temporary file that replaces the old one only once it is
-// completely written.
+// it was; Create drops it. Asked to keep the layout (NoxFile::SAVE_KEEP_LAYOUT), Save writes the tree over
+// the text of the last Load instead, so that what did not change keeps its bytes (a changed value is a
+// changed line; see NoxXMLLayoutWriter); the tree is written anew when there is no such text or the result
+// would not read back as the tree. Save goes through a temporary file that replaces the old one only once it
+// is completely written.
 class NoxXMLFile : public NoxFile
 {
 public:

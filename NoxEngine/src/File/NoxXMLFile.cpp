@@ -5,6 +5,7 @@
 #include "NoxXMLArena.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
+#include "NoxXMLLayoutWriter.h"
 #include "NoxXMLReader.h"
 #include "NoxXMLWriter.h"
 
@@ -54,6 +55,9 @@ void NoxXMLFile::Create(NoxFileManager* manager, unsigned int id)
 {
     NoxFile::Create(manager, id);
     m_Opening.clear();
+    m_Source.reset();
+    m_Text.Clear();
+    m_TextPending = false;
     SetXMLRoot(new NoxXMLElement);
 }
 
@@ -147,8 +151,12 @@ void NoxXMLFile::Save(NoxUnicode const& name, NoxFile::SAVE_OPTION option)
 {
     if (!m_pRoot)
         throw FileError("The document has no root element to save", __FILE__, __LINE__);
-    std::string plain = m_Opening;
-    NoxXMLWriter::AppendElement(*m_pRoot, plain);
+    std::string plain;
+    if ((option & NoxFile::SAVE_KEEP_LAYOUT) == 0 || !NoxXMLLayoutWriter::Write(m_Source, *m_pRoot, plain))
+    {
+        plain = m_Opening;
+        NoxXMLWriter::AppendElement(*m_pRoot, plain);
+    }
     CZLibBuffer packed;
     bool const compress = m_LoadedCompressed || (option & NoxFile::SAVE_COMPRESSED) != 0;
     if (compress &&

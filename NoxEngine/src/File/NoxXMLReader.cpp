@@ -625,7 +625,8 @@ template <typename Source> NoxXMLElement* NoxXMLReader::Build(Source& source, bo
     return nullptr;
 }
 
-NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> const& source)
+NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> const& source,
+                                            std::vector<Span>* spans)
 {
     using Byte = unsigned char;
     Byte const* const begin = reinterpret_cast<Byte const*>(source->bytes.get());
@@ -641,6 +642,7 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
         Byte const* textEnd;
         bool hasText;
         size_t firstChild; // in children
+        size_t span;       // in spans
     };
     std::vector<Frame> open;
     open.reserve(32);
@@ -711,6 +713,18 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
             if (frame.hasText)
                 element->SetLoadedContent(reinterpret_cast<char const*>(frame.text),
                                           static_cast<uint32_t>(frame.textEnd - frame.text));
+            if (spans)
+            {
+                Span& span = (*spans)[frame.span];
+                span.hasText = frame.hasText;
+                if (frame.hasText)
+                {
+                    span.text = static_cast<size_t>(frame.text - begin);
+                    span.textEnd = static_cast<size_t>(frame.textEnd - begin);
+                }
+                span.close = static_cast<size_t>(lt - begin);
+                span.closeEnd = static_cast<size_t>(p - begin);
+            }
             size_t const count = children.size() - frame.firstChild;
             if (count)
             {
@@ -744,8 +758,15 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
             element->m_pParent = open.back().element;
             children.push_back(element);
         }
+        size_t const spanIndex = spans ? spans->size() : 0;
+        if (spans)
+        {
+            size_t const openEnd = static_cast<size_t>(p - begin);
+            spans->push_back(Span{static_cast<size_t>(lt - begin), openEnd, openEnd, openEnd, openEnd, openEnd, false});
+        }
         if (!empty)
-            open.push_back(Frame{element, name, nameEnd, lt, nullptr, nullptr, false, children.size()});
+            open.push_back(
+                Frame{element, name, nameEnd, lt, nullptr, nullptr, false, children.size(), spanIndex});
         else if (open.empty())
             break;
     }

@@ -43,7 +43,18 @@ public:
     // The same over the bytes of a document checked by CheckUTF8 (past its byte-order mark), read as
     // DecodeUTF8 would decode them: the elements lie in an arena of their own and name their text by its
     // bytes; the root (the caller owns it) keeps the arena and the bytes.
-    NoxXMLElement* BuildArenaTree(std::shared_ptr<NoxXMLSource const> const& source);
+    // Where each element stands in the bytes (offsets), for writing a document over its own text. An empty
+    // element ("<name/>") is its opening tag alone, closed where it ends.
+    struct Span
+    {
+        size_t open, openEnd;   // the opening tag
+        size_t text, textEnd;   // the content's bytes (the last text before the closing tag), when hasText
+        size_t close, closeEnd; // the closing tag
+        bool hasText;
+    };
+    // With spans, one is appended for each element, in the order the elements open (the root first).
+    NoxXMLElement* BuildArenaTree(std::shared_ptr<NoxXMLSource const> const& source,
+                                  std::vector<Span>* spans = nullptr);
 
     // Appends the pieces of the text to the array, tags with their brackets, texts as they stand.
     void Tokenise(char16_t const* text, size_t length, NoxTObjectArray<NoxUnicode>& tokens) const;

@@ -13,9 +13,10 @@ class NoxXMLWriter
 {
 public:
     static void AppendElement(NoxXMLElement const& element, std::string& out);
+    // A name or a content in its stored form (escaped, UTF-8).
+    static void AppendText(NoxUnicode const& text, bool isName, std::string& out);
 
 private:
     static void AppendOpening(NoxXMLElement const& element, std::string& out);
     static void AppendClosing(NoxXMLElement const& element, std::string& out);
-    static void AppendText(NoxUnicode const& text, bool isName, std::string& out);
 };

@@ -224,7 +224,8 @@ bool BrObstacleCatalogue::AddEntry(NoxFileManager* files, NoxUnicode const& name
 
 void BrObstacleCatalogue::SaveDocument(NoxXMLFile* document)
 {
-    document->Save(NoxUnicode(BrNames::OBSTACLES_FILE), NoxFile::SAVE_PLAIN);
+    // What the edit did not change keeps its bytes: one changed value is one changed line.
+    document->Save(NoxUnicode(BrNames::OBSTACLES_FILE), NoxFile::SAVE_KEEP_LAYOUT);
 }
 
 void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -485,6 +486,95 @@ TEST_F(NoxXMLFileTest, ASaveKeepsTheCommentsAndDeclarationsBeforeTheRoot)
     remade->Create(&m_Manager, m_Manager.NewFileID());
     remade->SetXMLRoot(ProfilesTree());
     remade->Save(NoxUnicode("Doc.xml"), NoxFile::SAVE_PLAIN);
+    EXPECT_EQ(ReadBytes("Doc.xml"), kProfilesBytes);
+}
+
+// Saved keeping its layout, a loaded document changes only where its tree changed: comments, spaces,
+// entities and what stands on one line stay; children added are spaced as the last two of their parent, and
+// an element the text does not hold is laid out like one of its name. A tree whose root the text does not
+// hold, or a document made by Create, is written as a plain save writes it.
+TEST_F(NoxXMLFileTest, ASaveKeepingTheLayoutChangesOnlyWhatTheTreeChanged)
+{
+    std::string const text = "<!-- head -->\n"
+                             "<R>\n"
+                             "  <!-- inside -->\n"
+                             "  <E><N>a &amp; b</N><V>1</V></E>\n"
+                             "  <E>\n"
+                             "    <N>c</N>\n"
+                             "    <V>2</V>\n"
+                             "    <L><P>1</P><P>2</P></L>\n"
+                             "  </E>\n"
+                             "  <Empty/>\n"
+                             "</R>\n";
+    auto replaced = [&text](std::string const& from, std::string const& to)
+    {
+        std::string out = text;
+        out.replace(out.find(from), from.size(), to);
+        return out;
+    };
+    auto child = [](NoxXMLElement& parent, std::vector<unsigned int> const& path)
+    {
+        NoxXMLElement* at = &parent;
+        for (unsigned int index : path)
+            at = at->GetChild(index);
+        return at;
+    };
+    auto add = [](NoxXMLElement* parent, char const* name, char const* content)
+    {
+        auto* element = new NoxXMLElement(NoxUnicode(name), NoxUnicode(content));
+        parent->AddChild(element);
+        return element;
+    };
+    struct Row
+    {
+        char const* what;
+        std::function<void(NoxXMLElement&)> edit;
+        std::string expected; // empty: as a plain save writes the edited tree
+    } const rows[] = {
+        {"nothing changed", [](NoxXMLElement&) {}, text},
+        {"a value on a line of its own", [&](NoxXMLElement& r) { child(r, {1, 1})->SetContent(NoxUnicode("3")); },
+         replaced("<V>2</V>", "<V>3</V>")},
+        {"a value on a shared line, escaped",
+         [&](NoxXMLElement& r) { child(r, {0, 1})->SetContent(NoxUnicode("<4>")); },
+         replaced("<V>1</V>", "<V>&lt;4&gt;</V>")},
+        {"a child added to a list on one line", [&](NoxXMLElement& r) { add(child(r, {1, 2}), "P", "3"); },
+         replaced("<P>2</P></L>", "<P>2</P><P>3</P></L>")},
+        {"children dropped at the end", [&](NoxXMLElement& r)
+         {
+             NoxXMLElement* list = child(r, {1, 2});
+             NoxXMLElement* last = list->GetChild(1);
+             list->RemoveChild(last);
+             delete last;
+         },
+         replaced("<P>1</P><P>2</P>", "<P>1</P>")},
+        {"a leaf added under its siblings", [&](NoxXMLElement& r) { add(child(r, {1}), "W", "x"); },
+         replaced("</L>\n  </E>", "</L>\n    <W>x</W>\n  </E>")},
+        {"an element the text does not hold, like one of its name", [&](NoxXMLElement& r)
+         {
+             NoxXMLElement* entry = add(&r, "E", "");
+             add(entry, "N", "d");
+             add(add(entry, "L", ""), "P", "5");
+         },
+         replaced("<Empty/>\n", "<Empty/>\n  <E><N>d</N><L><P>5</P></L></E>\n")},
+        {"an empty element given a content", [&](NoxXMLElement& r) { child(r, {2})->SetContent(NoxUnicode("z")); },
+         replaced("<Empty/>", "<Empty>z</Empty>")},
+        {"another root", [](NoxXMLElement& r) { r.SetName(NoxUnicode("S")); }, ""},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        NoxXMLFile* document = OpenBytes("Doc.xml", text);
+        row.edit(*document->GetXMLRoot());
+        document->Save(NoxUnicode("Doc.xml"), NoxFile::SAVE_PLAIN);
+        std::string const plain = ReadBytes("Doc.xml");
+        document->Save(NoxUnicode("Doc.xml"), NoxFile::SAVE_KEEP_LAYOUT);
+        EXPECT_EQ(ReadBytes("Doc.xml"), row.expected.empty() ? plain : row.expected);
+        m_Manager.DeleteNoxFile(document);
+    }
+    NoxXMLFile* remade = OpenBytes("Doc.xml", text);
+    remade->Create(&m_Manager, m_Manager.NewFileID());
+    remade->SetXMLRoot(ProfilesTree());
+    remade->Save(NoxUnicode("Doc.xml"), NoxFile::SAVE_KEEP_LAYOUT);
     EXPECT_EQ(ReadBytes("Doc.xml"), kProfilesBytes);
 }
 

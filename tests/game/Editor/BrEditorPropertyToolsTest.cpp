@@ -27,8 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace BrSceneTestDocument;
 using Kind = BrEditorValueTool::Kind;
@@ -36,6 +39,18 @@ using Kind = BrEditorValueTool::Kind;
 namespace
 {
 std::string const kDataObstacles = std::string(NOX_TEST_DATA_DIR) + "/Obstacles.xml";
+
+std::vector<std::string> Lines(std::string const& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();)
+    {
+        size_t const end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
 
 // A scene with one object of each kind the tools work on: a turned and scaled prop, an enemy whose class
 // has a second AI mode, a plain trigger, a dialog trigger and a decoration.
@@ -497,6 +512,16 @@ TEST(BrEditorPropertyTools, TheGroundOffsetWritesTheNumberItAppliedIntoTheCatalo
                   std::string::npos)
             << c.typed;
         EXPECT_FALSE(std::filesystem::exists(f.app.data.File("Obstacles.xml.tmp"))) << "renamed into place";
+        // One value changed is one line changed: the rest of the catalogue keeps its layout.
+        std::vector<std::string> const before = Lines(shipped);
+        std::vector<std::string> const after = Lines(written);
+        ASSERT_EQ(after.size(), before.size()) << c.typed;
+        std::vector<std::string> changed;
+        for (size_t i = 0; i < after.size(); ++i)
+            if (after[i] != before[i])
+                changed.push_back(after[i]);
+        EXPECT_EQ(changed, std::vector<std::string>{"    <GroundOffset>" + std::string(c.written) + "</GroundOffset>"})
+            << c.typed;
         // The comment that opens the catalogue, telling what its entries hold, stays.
         std::string const opening = shipped.substr(0, shipped.find("<Obstacles>"));
         ASSERT_EQ(opening.rfind("<!--", 0), 0u);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -330,4 +331,73 @@ TEST(BrObstacleCatalogue, AMalformedEntryBeforeTheOneWrittenStopsTheWriteAndTheF
         BrGameAssetFileException);
     EXPECT_THROW(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Cone")), BrGameAssetFileException);
     EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")), text);
+}
+
+namespace
+{
+// The text with the first "from" after the anchor replaced.
+std::string ReplacedAfter(std::string text, std::string const& anchor, std::string const& from, std::string const& to)
+{
+    size_t const at = text.find(from, text.find(anchor));
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+} // namespace
+
+// The editor's changes to the shipped catalogue keep the rest of its layout: a changed value is one changed
+// line, a polygon stays on its line, and a new entry is laid out like the others, before the closing tag.
+TEST(BrObstacleCatalogue, EditsOfTheShippedCatalogueChangeOnlyTheirOwnLines)
+{
+    std::string const shipped = testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
+    std::vector<NoxVector2D> const triangle = {NoxVector2D(-40.0f, -63.0f), NoxVector2D(40.0f, -63.0f),
+                                               NoxVector2D(0.5f, -27.0f)};
+    std::string const triangleLine = "<CollisionZone><XPos>-40.000000</XPos><YPos>-63.000000</YPos>"
+                                     "<XPos>40.000000</XPos><YPos>-63.000000</YPos>"
+                                     "<XPos>0.500000</XPos><YPos>-27.000000</YPos></CollisionZone>";
+    std::string const caisseZone = "<CollisionZone><XPos>-40</XPos><YPos>-63</YPos><XPos>40</XPos><YPos>-63</YPos>"
+                                   "<XPos>40</XPos><YPos>-27</YPos><XPos>-40</XPos><YPos>-27</YPos></CollisionZone>";
+    std::string const barrierEntry = "  <Obstacle>\n"
+                                  "    <Name>Barrier</Name>\n"
+                                  "    <CollisionZone></CollisionZone>\n"
+                                  "    <Animations>\n"
+                                  "      <Animation>Barrier</Animation>\n"
+                                  "    </Animations>\n"
+                                  "  </Obstacle>\n";
+    struct Case
+    {
+        char const* what;
+        std::function<void(CatalogueFixture&)> edit;
+        std::string expected;
+    } const cases[] = {
+        {"a ground offset (G)",
+         [](CatalogueFixture& f) { ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&f.files, NoxUnicode("Caisse"), 12.5f)); },
+         ReplacedAfter(shipped, "<Name>Caisse</Name>", "<GroundOffset>0</GroundOffset>",
+                       "<GroundOffset>12.500000</GroundOffset>")},
+        {"a polygon (C)",
+         [&](CatalogueFixture& f) { ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Caisse"), triangle)); },
+         ReplacedAfter(shipped, "<Name>Caisse</Name>", caisseZone, triangleLine)},
+        {"a new entry, then its polygon",
+         [&](CatalogueFixture& f)
+         {
+             ASSERT_TRUE(BrObstacleCatalogue::AddEntry(&f.files, NoxUnicode("Barrier")));
+             EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")),
+                       ReplacedAfter(shipped, "", "</Obstacles>", barrierEntry + "</Obstacles>"));
+             ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Barrier"), triangle));
+         },
+         ReplacedAfter(shipped, "", "</Obstacles>",
+                       ReplacedAfter(barrierEntry, "", "<CollisionZone></CollisionZone>", triangleLine) +
+                           "</Obstacles>")},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CatalogueFixture f(shipped);
+        testfiles::WriteText(f.dir.File("Animations.xml"),
+                             "<Animations><Animation><Name>Barrier</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
+                             "</Animations>");
+        c.edit(f);
+        std::string const written = testfiles::ReadText(f.dir.File("Obstacles.xml"));
+        EXPECT_EQ(written, c.expected);
+        EXPECT_NE(written, shipped);
+    }
 }
