@@ -77,6 +77,15 @@ public:
 
     static char const* const kWrittenList;
 
+    // A copy on disk of a name that an archive holds, found where the name would be looked for, is not read
+    // unless the game wrote it (above): the archive's copy is. When the two differ, that is told once a run
+    // on standard error, naming the file and the archive, followed by the advice (how to have the file
+    // read). A copy older than the archive and of the same size is taken as the one the archive was packed
+    // from and not compared.
+    void SetShadowedCopyAdvice(std::string advice) { m_ShadowedAdvice = std::move(advice); }
+    // Checks the archived name (once a run) and tells; the text told, empty when nothing was.
+    std::string TellShadowedCopy(const NoxFile& file, const NoxUnicode& name);
+
 private:
     static constexpr unsigned int kFileStep = 10;
 
@@ -89,6 +98,8 @@ private:
     NoxTObjectArray<NoxUnicode> m_MediaPaths;
     NoxTObjectArray<NoxBigFile*> m_BigFiles;
     std::set<std::string> m_WrittenNames;
+    std::set<std::string> m_ShadowChecked; // archived names whose disk copies were looked at
+    std::string m_ShadowedAdvice;
     DocumentLimit m_DocumentLimit;
     mutable std::map<std::string, std::set<std::string>> m_KeptNames; // by root, read when first asked
 };

@@ -6,6 +6,7 @@
 #include "BrNames.h"
 #include "BrScene.h"
 #include "BrEnemyRoster.h"
+#include "BrLevelNames.h"
 #include "BrLinkTable.h"
 #include "BrTriggerTypes.h"
 #include "NoxException.h"
@@ -20,9 +21,8 @@
 
 namespace
 {
-// Scenes per level, in playing order.
-constexpr unsigned int kSceneCounts[] = {3, 4, 3, 3, 2, 3, 1};
-constexpr unsigned int kLevelCount = sizeof(kSceneCounts) / sizeof(kSceneCounts[0]);
+// The story's levels, each one of Levels.xml.
+constexpr unsigned int kLevelCount = BrLevelNames::LEVEL_COUNT;
 
 // The arenas and the script that runs each.
 struct ArenaScene
@@ -85,6 +85,17 @@ bool IsOneOf(std::string const& type, std::string const& alternatives)
     }
 }
 
+// A trigger type against the one wanted, where '?' stands for any digit.
+bool Fits(std::string const& type, std::string const& wanted)
+{
+    if (type.size() != wanted.size())
+        return false;
+    for (size_t i = 0; i < type.size(); ++i)
+        if (wanted[i] == '?' ? type[i] < '0' || type[i] > '9' : type[i] != wanted[i])
+            return false;
+    return true;
+}
+
 std::string Text(NoxXMLElement const* e)
 {
     return e->GetContent().ToUTF8();
@@ -112,11 +123,12 @@ LevelContentCheck::LevelContentCheck(std::string folder, std::vector<std::string
 
 void LevelContentCheck::Run()
 {
-    for (auto const& [name, number] : CheckLevels())
-        CheckScene(name, number + "Start", number);
+    // A story scene runs a start script of the level that lists it, whichever its place in the level.
+    for (auto const& [name, level] : CheckLevels())
+        CheckScene(name, level + "??Start");
     CheckArenas();
     for (ArenaScene const& arena : kArenas)
-        CheckScene(arena.name, arena.script, "");
+        CheckScene(arena.name, arena.script);
 }
 
 std::vector<std::pair<std::string, std::string>> LevelContentCheck::CheckLevels()
@@ -142,10 +154,8 @@ std::vector<std::pair<std::string, std::string>> LevelContentCheck::CheckLevels(
                     Problem(where + " is a \"" + level.GetName().ToUTF8() + "\", not a \"Level\"");
                     continue;
                 }
-                unsigned int const count = level.GetChildCount() > 0 ? level.GetChildCount() - 1 : 0;
-                if (l < kLevelCount && count != kSceneCounts[l])
-                    Problem(where + " has " + std::to_string(count) + " scenes, not " +
-                            std::to_string(kSceneCounts[l]) + " (child 0 is no scene)");
+                if (level.GetChildCount() < 2)
+                    Problem(where + " names no scene (child 0 is no scene)");
                 for (unsigned int s = 1; s < level.GetChildCount(); ++s)
                 {
                     NoxXMLElement const& scene = *level.GetChild(s);
@@ -165,8 +175,8 @@ std::vector<std::pair<std::string, std::string>> LevelContentCheck::CheckLevels(
                                 " does: a scene is played once");
                     else
                     {
-                        char number[32];
-                        std::snprintf(number, sizeof number, "%02u%02u", l + 1, s);
+                        char number[16];
+                        std::snprintf(number, sizeof number, "%02u", l + 1);
                         scenes.emplace_back(name, number);
                     }
                 }
@@ -229,8 +239,7 @@ void LevelContentCheck::CheckWaves(NoxXMLElement const& arena)
     }
 }
 
-void LevelContentCheck::CheckScene(std::string const& name, std::string const& startType,
-                                   std::string const& number)
+void LevelContentCheck::CheckScene(std::string const& name, std::string const& startType)
 {
     std::string const file = name + ".xml";
     ReadDocument(
@@ -247,8 +256,10 @@ void LevelContentCheck::CheckScene(std::string const& name, std::string const& s
             if (limits == nullptr || !ChildNamed(*limits, 0, "Min") || !ChildNamed(*limits, 1, "Max"))
                 return Problem(file + ": child 1 is not a \"YLimits\" holding \"Min\" and \"Max\"");
             CheckObjects(file, *root);
-            CheckStart(file, *root, startType);
-            CheckNamedProps(file, number, *root);
+            // The props a story scene needs are those its own start script's scripts look for.
+            std::string const startFound = CheckStart(file, *root, startType);
+            if (Fits(startFound, "????Start"))
+                CheckNamedProps(file, startFound.substr(0, 4), *root);
         });
 }
 
@@ -306,9 +317,10 @@ void LevelContentCheck::CheckObjects(std::string const& file, NoxXMLElement cons
     }
 }
 
-void LevelContentCheck::CheckStart(std::string const& file, NoxXMLElement const& root,
-                                   std::string const& startType)
+std::string LevelContentCheck::CheckStart(std::string const& file, NoxXMLElement const& root,
+                                          std::string const& startType)
 {
+    std::string found;
     float const x = root.GetChild(0)->GetChild(0)->GetContent().CastToFloat();
     float const y = root.GetChild(0)->GetChild(1)->GetContent().CastToFloat();
     unsigned int starts = 0;
@@ -323,12 +335,16 @@ void LevelContentCheck::CheckStart(std::string const& file, NoxXMLElement const&
         if (!isStart)
             continue;
         ++starts;
-        if (type != startType)
+        if (!Fits(type, startType))
         {
-            Problem(file + At(i, element) + ": the start trigger \"" + type + "\" is not this scene's \"" +
-                    startType + "\"");
+            Problem(file + At(i, element) + ": the start trigger \"" + type + "\" is not " +
+                    (startType.find('?') == std::string::npos
+                         ? "this scene's \"" + startType + "\""
+                         : "one of level " + std::to_string(std::stoi(startType.substr(0, 2))) + " (\"" +
+                               startType + "\", ? a digit), the level Levels.xml lists the scene in"));
             continue;
         }
+        found = type;
         // The zone is the square of the trigger's scale around it; both heroes stand in it at the start.
         float const tx = element.GetChild(2)->GetContent().CastToFloat();
         float const ty = element.GetChild(3)->GetContent().CastToFloat();
@@ -344,6 +360,7 @@ void LevelContentCheck::CheckStart(std::string const& file, NoxXMLElement const&
     if (starts != 1)
         Problem(file + ": " + std::to_string(starts) + " start triggers, not exactly one \"" + startType +
                 "\"");
+    return starts == 1 ? found : std::string();
 }
 
 void LevelContentCheck::CheckNamedProps(std::string const& file, std::string const& number,

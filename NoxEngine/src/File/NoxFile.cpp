@@ -57,6 +57,8 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     const int archived = m_pManager != nullptr ? m_pManager->GetFileSizeFromBigFile(name) : 0;
     if (archived > 0)
     {
+        if (!diskFirst)
+            m_pManager->TellShadowedCopy(*this, name);
         m_Size = archived;
         m_IsInBigFile = true;
         return;

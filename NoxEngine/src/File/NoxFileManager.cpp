@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 char const* const NoxFileManager::kWrittenList = ".NoxWrittenFiles";
 
@@ -15,6 +17,9 @@ namespace
 {
 // The list is a handful of names; anything far larger is not one the game wrote.
 constexpr long long kWrittenListLimit = 1 << 20;
+
+// Compared in pieces this large: each piece read from an archive opens it again.
+constexpr long kComparePiece = 1 << 20;
 
 // "./" and "" both name the working folder.
 std::string RootKey(const std::string& root)
@@ -166,6 +171,55 @@ bool NoxFileManager::WasWritten(const std::string& name) const
         if (KeptNames(NoxFile::ToPathText(m_MediaPaths[i])).count(folded) != 0)
             return true;
     return false;
+}
+
+std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnicode& name)
+{
+    const std::string name8 = NoxFile::ToPathText(name);
+    std::string loose;
+    if (!m_ShadowChecked.insert(noxpath::FoldName(name8)).second || !file.FindOnDisk(name8, loose))
+        return std::string();
+    const NoxBigFile* archive = nullptr;
+    for (unsigned int i = 0; i < m_BigFiles.GetSize() && archive == nullptr; ++i)
+        if (m_BigFiles[i]->GetFileSize(name) > 0)
+            archive = m_BigFiles[i];
+    long long length = 0;
+    FILE* stream = archive != nullptr ? noxpath::OpenRegularForReading(loose, length) : nullptr;
+    if (stream == nullptr)
+        return std::string();
+    const long size = archive->GetFileSize(name);
+    bool differs = length != size;
+    std::string archivePath;
+    struct stat looseStat, archiveStat;
+    // The build packs the archive after the files beside it: an older copy of the same size is its source.
+    if (!differs && (::fstat(fileno(stream), &looseStat) != 0 ||
+                     !archive->FindOnDisk(NoxFile::ToPathText(archive->GetName()), archivePath) ||
+                     ::stat(archivePath.c_str(), &archiveStat) != 0 ||
+                     looseStat.st_mtim.tv_sec > archiveStat.st_mtim.tv_sec ||
+                     (looseStat.st_mtim.tv_sec == archiveStat.st_mtim.tv_sec &&
+                      looseStat.st_mtim.tv_nsec > archiveStat.st_mtim.tv_nsec)))
+    {
+        std::vector<char> onDisk(static_cast<size_t>(std::min<long>(size, kComparePiece)));
+        std::vector<char> archived(onDisk.size());
+        for (long offset = 0; offset < size && !differs; offset += kComparePiece)
+        {
+            const long count = std::min<long>(size - offset, kComparePiece);
+            differs = std::fread(onDisk.data(), 1, static_cast<size_t>(count), stream) != static_cast<size_t>(count) ||
+                      GetFileDataFromBigFile(name, archived.data(), count, offset) != count ||
+                      std::memcmp(onDisk.data(), archived.data(), static_cast<size_t>(count)) != 0;
+        }
+    }
+    std::fclose(stream);
+    if (!differs)
+        return std::string();
+    std::string text = "The file \"" + loose + "\" is not read: the archive \"" +
+                       NoxFile::ToPathText(archive->GetName()) + "\" holds another copy of \"" + name8 +
+                       "\", which is read instead.";
+    if (!m_ShadowedAdvice.empty())
+        text += " " + m_ShadowedAdvice;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+    return text;
 }
 
 std::set<std::string>& NoxFileManager::KeptNames(const std::string& root) const

@@ -68,6 +68,11 @@ float const kFadeHalfSize = 5000.0f;       // HUD units, far beyond any screen
 
 char const* const kSaveFolderName = "TheBrawlers";
 char const* const kArchiveName = "MyBigFile.vbf";
+// What a person who put a file into the data folder by hand does to have it read.
+char const* const kShadowedCopyAdvice =
+    "To have it read, put it in its folder under data/ in the sources (data/levels/ for Levels.xml and the "
+    "scenes) and build: the build packs it into the archive. Scenes and Obstacles.xml saved from the editor "
+    "are read from the data folder.";
 
 // Nothing needs doing when every sound is stopped, but the sound manager wants someone to tell.
 void OnStopAllSounds(void*) {}
@@ -306,6 +311,7 @@ NoxXMLElement* BrApplication::CreateProfiles()
 
 void BrApplication::CreateScene()
 {
+    GetFileManager()->SetShadowedCopyAdvice(kShadowedCopyAdvice);
     GetFileManager()->AddBigFile(kArchiveName);
     NoxUnicode savePath;
     GetSaveDataPath(savePath);

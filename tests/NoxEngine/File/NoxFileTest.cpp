@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -589,6 +591,53 @@ TEST_F(NoxFileTest, TheWrittenListHoldsPlainNamesAndAnOversizedOneIsRefused)
     manager.AddBigFile("Data.vbf");
     EXPECT_THAT(MessageOf<NoxFileException>([&] { LoadWith(manager, "B.xml"); }),
                 ::testing::AllOf(HasSubstr(NoxFileManager::kWrittenList), HasSubstr("too large")));
+}
+
+TEST_F(NoxFileTest, ALooseCopyThatDiffersFromTheArchivedOneIsToldOnceWithTheAdvice)
+{
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Levels.xml", "archived list"},
+                                                              {"Same.xml", "same"},
+                                                              {"Sized.xml", "abcd"},
+                                                              {"Older.xml", "wxyz"},
+                                                              {"Absent.xml", "archived"},
+                                                              {"Saved.xml", "archived"}}));
+    WriteText("Levels.xml", "edited by hand");
+    WriteText("Same.xml", "same");
+    WriteText("Sized.xml", "abce");
+    WriteText("Older.xml", "wxyy");
+    // The build packs the archive after the files beside it: an older copy of the same size is its source.
+    const auto archived = std::filesystem::last_write_time("Data.vbf");
+    std::filesystem::last_write_time("Older.xml", archived - std::chrono::seconds(10));
+    for (const char* newer : {"Levels.xml", "Same.xml", "Sized.xml"})
+        std::filesystem::last_write_time(newer, archived + std::chrono::seconds(10));
+    m_Manager.AddBigFile("Data.vbf");
+    m_Manager.SetShadowedCopyAdvice("Build to pack it.");
+    SaveText("Saved.xml", "saved");
+
+    const struct
+    {
+        const char* name;
+        const char* read;
+        bool told;
+    } cases[] = {
+        {"Levels.xml", "archived list", true}, {"Same.xml", "same", false},   {"Sized.xml", "abcd", true},
+        {"Older.xml", "wxyz", false},          {"Absent.xml", "archived", false}, {"Saved.xml", "saved", false},
+    };
+    for (const auto& c : cases)
+    {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadText(c.name), c.read) << c.name;
+        EXPECT_EQ(LoadText(c.name), c.read) << c.name;
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        if (!c.told)
+        {
+            EXPECT_EQ(told, "") << c.name;
+            continue;
+        }
+        EXPECT_EQ(told, std::string("The file \"./") + c.name + "\" is not read: the archive \"Data.vbf\" holds "
+                        "another copy of \"" + c.name + "\", which is read instead. Build to pack it.\n")
+            << "once a run, however often the name is read";
+    }
 }
 
 TEST_F(NoxFileTest, AFileInTheGivenFolderWinsOverTheArchive)

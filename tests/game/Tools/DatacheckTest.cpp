@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -277,6 +278,32 @@ TEST(Datacheck, AcceptsDataThatAgreesWithItself)
     EXPECT_EQ(run.first, 0) << run.second;
 }
 
+// A level may play fewer scenes, or its scenes in another order: each runs its own start script, and the props a
+// scene must hold are those its own script looks for, wherever the list puts it.
+TEST(Datacheck, AcceptsALevelThatPlaysFewerScenesOrItsScenesInAnotherOrder)
+{
+    struct
+    {
+        const char* what;
+        const char* from;
+        const char* to;
+    } const cases[] = {
+        {"level 1 naming only its third scene", "<Scene>S1</Scene><Scene>L1S2</Scene>", ""},
+        {"level 6 in another order", "<Scene>L6S1</Scene><Scene>L6S2</Scene>",
+         "<Scene>L6S2</Scene><Scene>L6S1</Scene>"},
+    };
+    for (const auto& c : cases)
+    {
+        TestTempDir dir;
+        DataFolder data;
+        const size_t at = data.levels.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        data.levels.replace(at, std::strlen(c.from), c.to);
+        const auto run = RunDatacheck(dir, data);
+        EXPECT_EQ(run.first, 0) << c.what << ": " << run.second;
+    }
+}
+
 TEST(Datacheck, ReportsEveryKindOfMismatch)
 {
     struct
@@ -406,9 +433,10 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          },
          "unknown enemy type \"Dragon\""},
         {"no start trigger", [&](DataFolder& d) { d.scenes["L1S2"] = SceneWith("0101Doze"); },
-         "L1S2.xml: 0 start triggers, not exactly one \"0102Start\""},
-        {"another scene's start", [&](DataFolder& d) { d.scenes["L1S2"] = SceneWith("0103Start"); },
-         "the start trigger \"0103Start\" is not this scene's \"0102Start\""},
+         "L1S2.xml: 0 start triggers, not exactly one \"01??Start\""},
+        {"another level's start", [&](DataFolder& d) { d.scenes["L1S2"] = SceneWith("0201Start"); },
+         "L1S2.xml, element 2 \"Trigger\": the start trigger \"0201Start\" is not one of level 1 (\"01??Start\", "
+         "? a digit), the level Levels.xml lists the scene in"},
         {"two starts",
          [&](DataFolder& d)
          {
@@ -434,8 +462,8 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
         {"six levels",
          [&](DataFolder& d) { replace(d.levels, "<Level><Name>7</Name><Scene>L7S1</Scene></Level>", ""); },
          "Levels.xml: 6 levels, not 7"},
-        {"a level short of a scene", [&](DataFolder& d) { replace(d.levels, "<Scene>L2S4</Scene>", ""); },
-         "level 2 has 3 scenes, not 4"},
+        {"a level without a scene", [&](DataFolder& d) { replace(d.levels, "<Scene>L7S1</Scene>", ""); },
+         "Levels.xml: level 7 names no scene"},
         {"an arena in the story",
          [&](DataFolder& d) { replace(d.levels, "<Scene>L7S1</Scene>", "<Scene>Survie-Arena1</Scene>"); },
          "a survival arena's name"},
