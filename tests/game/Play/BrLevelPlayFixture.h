@@ -832,7 +832,7 @@ protected:
     void WatchFights(int frame)
     {
         m_Fights.Observe(*m_App, frame, [this](std::string const& line) { Log("%s\n", line.c_str()); });
-        if (m_Fights.LastArrival() >= 0 && frame == m_Fights.LastArrival() + 40 && !m_BackupShot)
+        if (m_Fights.LastArrival() >= 0 && frame == m_Fights.LastArrival() + 12 && !m_BackupShot)
         {
             m_BackupShot = true;
             Shot(("level-backup-" + SceneName()).c_str());
