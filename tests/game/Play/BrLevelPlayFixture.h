@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrBotHero.h"
+#include "BrPlayFightWatch.h"
 #include "TestGameWindowFixture.h"
 
 #include "BrApplication.h"
@@ -426,6 +427,7 @@ protected:
             ShotOpening(scene, frame);
             WatchTheStory();
             Observe();
+            WatchFights(frame);
             SettleKOs(frame, false);
             for (BotHero& bot : bots)
             {
@@ -826,6 +828,19 @@ protected:
         // The story's last level is played through when its closing text shows (PlayThrough).
     }
 
+    // Enemies fighting together (BrPlayFightWatch), in the trace; a picture of the first backup's arrival.
+    void WatchFights(int frame)
+    {
+        m_Fights.Observe(*m_App, frame, [this](std::string const& line) { Log("%s\n", line.c_str()); });
+        if (m_Fights.LastArrival() >= 0 && frame == m_Fights.LastArrival() + 12 && !m_BackupShot)
+        {
+            m_BackupShot = true;
+            Shot(("level-backup-" + SceneName()).c_str());
+        }
+    }
+    BrPlayFightWatch m_Fights;
+    bool m_BackupShot = false;
+
     // The same fight every run: the application seeds the play's random source from the clock, so the test
     // seeds it again before the menus, from PLAY_SEED in the environment or the test's own seed.
     static void SeedPlay()
@@ -1096,6 +1111,7 @@ protected:
         for (char const* type : ROSTER)
             std::fprintf(stderr, " %s: met %d, KO %d (down a pit %d)\n", type, m_MetByType[type],
                          m_KOByType[type], m_PitKOByType[type]);
+        m_Fights.Report();
         for (auto const& out : m_FramesOutOfView)
             EXPECT_EQ(out.second, 0) << "frames with hero " << out.first << " out of the view";
 

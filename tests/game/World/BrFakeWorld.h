@@ -76,8 +76,9 @@ public:
         FatCatAndIvy,
         // The fighters of the second roster, "FratBoy", "FratBoy2", "FratBoy3" (combo of 1), and the scooter
         // rider "FratBoyVespa", 10 hit points each; the heroes "Razad" and "Dozi" (a combo of four) and
-        // "Zerido" (three), 10 hit points. Characters stand on 60 x 20 polygons around their position.
-        // Enemies start idle with their AI on; the random source starts from seed 7.
+        // "Zerido" (three), 10 hit points, and the boss "Junior" they shield. Characters stand on 60 x 20
+        // polygons around their position. Enemies start idle with their AI on; the random source starts
+        // from seed 7.
         Fighters,
         // The helicopter "Helico" of 80 hit points (four missiles), flying at 750 units a second, whose
         // strafe strikes for 10 and is 2200 long; the heroes "Razad" and "Zerido" and the enemy "Grunt" as in
@@ -191,8 +192,11 @@ public:
                 MakeAnimation(std::string("Fx_EchapementVespa_") + puff, 4, 0.1f, true);
             for (char const* fx : {"Fx_ExplosionVespa", "Fx_FumeeVespa"})
                 MakeAnimation(fx, 4, FRAME, false);
+            MakeAnimation("Junior_Special1", 7, FRAME, false);
+            MakeAnimation("Junior_Help", 2, 0.1f, true);
+            MakeAnimation("Junior_Hein", 2, 0.1f, true);
             for (char const* type :
-                 {"FratBoy", "FratBoy2", "FratBoy3", "FratBoyVespa", "Razad", "Zerido", "Dozi"})
+                 {"FratBoy", "FratBoy2", "FratBoy3", "FratBoyVespa", "Razad", "Zerido", "Dozi", "Junior"})
                 MakeCharacterAnimations(type);
             NoxRandom::Seed(7);
             break;
@@ -391,7 +395,8 @@ private:
         case Cast::Fighters:
             return "<Characters>" + Entry("FratBoy", 1, 1, 2) + Entry("FratBoy2", 1, 1, 2) +
                    Entry("FratBoy3", 1, 1, 2) + Entry("FratBoyVespa", 1, 1, 2) + Entry("Razad", 3, 4, 1) +
-                   Entry("Zerido", 3, 3, 1) + Entry("Dozi", 3, 4, 1) + "</Characters>";
+                   Entry("Zerido", 3, 3, 1) + Entry("Dozi", 3, 4, 1) + Entry("Junior", 1, 1, 2) +
+                   "</Characters>";
         }
         return "<Characters>" + Boss("Sheperd", 100, 2, PUNCH_RANGE) + Boss("Schuld", 100, 2, SHOT_RANGE) +
                Hero() + "</Characters>";

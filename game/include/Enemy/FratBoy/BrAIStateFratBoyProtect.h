@@ -22,6 +22,9 @@ public:
     void Exit() override;
     void HandleMessage(NoxMessage*) override {}
 
+    BrEnemy* GetAlly() const;
+    BrPlayer* GetThreat() const;
+
 private:
     BrFratBoy* GetFratBoy() const;
 

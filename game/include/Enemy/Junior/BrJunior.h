@@ -36,6 +36,9 @@ public:
     bool IsGrabbable() const override;
     // Evade while a FratBoy is in play, else panic.
     BrAIState* CreateDecideState() override;
+    // The FratBoys shield him while he keeps away from the heroes.
+    bool IsShieldedBoss() const override { return true; }
+    bool NeedsShielding() const override;
 
     BrSteeringBehaviorEvade* GetEvadeBehavior() const { return m_pEvade.get(); }
     BrSteeringBehaviorPursuitBack* GetPursuitBackBehavior() const { return m_pPursuitBack.get(); }

@@ -34,6 +34,7 @@ public:
     bool CanCallBackup() const;
     // Uses up the one call and brings in the enemies of every backup trigger linked to him.
     void CallBackup();
+    bool HasCalledBackup() const { return !m_bCanCallBackup; }
     void StopAttackSounds();
     // The attack's target is gone: he stops and decides again.
     void OnTargetLost();

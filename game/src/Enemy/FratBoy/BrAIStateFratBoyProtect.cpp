@@ -14,6 +14,16 @@ BrAIStateFratBoyProtect::BrAIStateFratBoyProtect(BrEnemy* fratBoy, BrEnemy* ally
 
 BrAIStateFratBoyProtect::~BrAIStateFratBoyProtect() = default;
 
+BrEnemy* BrAIStateFratBoyProtect::GetAlly() const
+{
+    return m_Ally.GetAs<BrEnemy>();
+}
+
+BrPlayer* BrAIStateFratBoyProtect::GetThreat() const
+{
+    return m_Hero.GetAs<BrPlayer>();
+}
+
 BrFratBoy* BrAIStateFratBoyProtect::GetFratBoy() const
 {
     return static_cast<BrFratBoy*>(m_pOwner);

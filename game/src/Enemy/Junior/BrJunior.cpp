@@ -73,6 +73,11 @@ bool BrJunior::IsGrabbable() const
     return dynamic_cast<BrCharacterStateJuniorHein*>(GetStateMachine()->GetCurrentState()) != nullptr;
 }
 
+bool BrJunior::NeedsShielding() const
+{
+    return dynamic_cast<BrAIStateJuniorEvade*>(GetAIStateMachine()->GetCurrentState()) != nullptr;
+}
+
 BrAIState* BrJunior::CreateDecideState()
 {
     if (HasFratBoyInPlay())
@@ -112,7 +117,7 @@ void BrJunior::HandleMessage(NoxMessage* message)
     if (!GetEnabled() || dynamic_cast<BrPlayer*>(message->GetSender()) == nullptr)
         return;
     // While FratBoys fight for him, the heroes cannot touch him.
-    if (dynamic_cast<BrAIStateJuniorEvade*>(GetAIStateMachine()->GetCurrentState()) != nullptr)
+    if (NeedsShielding())
         return;
     if (message->GetMessage() == BrNames::MSG_GRAB_COMBO_FINISH)
     {

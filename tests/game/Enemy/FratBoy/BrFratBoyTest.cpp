@@ -8,6 +8,8 @@
 #include "BrAIStateFratboyAttackFront.h"
 #include "BrAIStateFratboyHit.h"
 #include "BrAIStateIdle.h"
+#include "BrAIStateJuniorEvade.h"
+#include "BrAIStateJuniorPanic.h"
 #include "BrCharacterStateFratBoyGrab.h"
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateIdle.h"
@@ -15,6 +17,8 @@
 #include "BrFratBoy.h"
 #include "BrFratBoyDesc.h"
 #include "BrFratBoyNames.h"
+#include "BrJunior.h"
+#include "BrJuniorDesc.h"
 #include "BrNames.h"
 #include "NoxGameAssetDesc.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -25,21 +29,24 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace
 {
 using FratBoy = BrFakeEnemy<BrFratBoy>;
 
-// A boss the FratBoys shield while he keeps away.
-class ShieldedBoss : public BrEnemy
+// Junior as the FratBoys find him: keeping away from the heroes, or in another state (his panic).
+BrJunior* AddJunior(BrFakeWorld& world, NoxVector3D position, bool evading)
 {
-public:
-    using BrEnemy::Create;
-    bool IsShieldedBoss() const override { return true; }
-    bool NeedsShielding() const override { return evading; }
-    bool evading = true;
-};
+    auto* junior = world.AddEnemy<BrJunior, BrJuniorDesc>("Junior", position);
+    if (evading)
+        BrFakeWorld::EnterAI(junior, new BrAIStateJuniorEvade(junior));
+    else
+        BrFakeWorld::EnterAI(junior, new BrAIStateJuniorPanic(junior));
+    return junior;
+}
 
 // An object that runs what the test gives it when the world updates it: the test's hand inside a frame.
 class FrameHand : public NoxGameAsset
@@ -139,10 +146,15 @@ TEST_F(BrFratBoyFight, ThinkingStandsStillWithoutATarget)
     EXPECT_FLOAT_EQ(0.6f, decide->GetThinkingTime());
 }
 
-// The choice at the end of the thought, by what the other FratBoys do and whether a shielded boss keeps
-// away.
+// The choice at the end of the thought, by what the other FratBoys do and whether Junior keeps away.
 TEST_F(BrFratBoyFight, DecisionTable)
 {
+    enum class Junior
+    {
+        None,
+        Evades,
+        Panics
+    };
     enum class Other
     {
         Front,
@@ -153,54 +165,73 @@ TEST_F(BrFratBoyFight, DecisionTable)
     struct Case
     {
         char const* name;
-        bool boss;   // a shielded boss keeps away
+        Junior boss; // Junior in the street, and what he does
         bool weapon; // this FratBoy carries one
         std::vector<Other> others;
         int grabDraw; // the draw for the grab by chance (mod 3)
         std::string choice;
         bool grab = false; // from behind: he means to grab
+        unsigned int heroes = 1;
     } const cases[] = {
-        {"boss: the first protector", true, false, {}, 0, "protect"},
-        {"boss: protected from the one hero, another grabs",
-         true,
+        {"Junior evades: the first protector", Junior::Evades, false, {}, 0, "protect"},
+        {"Junior evades: protected from the one hero, another grabs",
+         Junior::Evades,
          false,
          {Other::Protecting, Other::Grabbing},
          0,
          "think again"},
-        {"boss: one behind already, grab forced",
-         true,
+        {"Junior evades: one behind already, grab forced",
+         Junior::Evades,
          false,
          {Other::Protecting, Other::Back},
          0,
          "back",
          true},
-        {"boss: two behind", true, false, {Other::Protecting, Other::Back, Other::Back}, 0, "front"},
-        {"boss: the weapon is not looked at", true, true, {Other::Protecting, Other::Back}, 0, "back", true},
-        {"alone: from the front", false, false, {}, 0, "front"},
-        {"armed: from the front", false, true, {Other::Front}, 0, "front"},
-        {"one in front, nobody behind: behind, grab by chance",
+        {"Junior evades: two behind", Junior::Evades, false, {Other::Protecting, Other::Back, Other::Back}, 0, "front"},
+        {"Junior evades: the weapon is not looked at", Junior::Evades, true, {Other::Protecting, Other::Back}, 0, "back", true},
+        {"Junior evades, two heroes: the second protector",
+         Junior::Evades,
          false,
+         {Other::Protecting},
+         0,
+         "protect",
+         false,
+         2},
+        {"Junior evades, two heroes, both kept away: behind",
+         Junior::Evades,
+         false,
+         {Other::Protecting, Other::Protecting},
+         0,
+         "back",
+         true,
+         2},
+        {"Junior panics: from the front, as alone", Junior::Panics, false, {}, 0, "front"},
+        {"Junior panics: behind beside the one in front", Junior::Panics, false, {Other::Front}, 0, "back"},
+        {"alone: from the front", Junior::None, false, {}, 0, "front"},
+        {"armed: from the front", Junior::None, true, {Other::Front}, 0, "front"},
+        {"one in front, nobody behind: behind, grab by chance",
+         Junior::None,
          false,
          {Other::Front},
          1,
          "back",
          true},
-        {"one in front, nobody behind: behind, no grab", false, false, {Other::Front}, 0, "back"},
+        {"one in front, nobody behind: behind, no grab", Junior::None, false, {Other::Front}, 0, "back"},
         {"someone grabs: behind too",
-         false,
+         Junior::None,
          false,
          {Other::Front, Other::Back, Other::Grabbing},
          2,
          "back",
          true},
         {"three in front, one behind: think again",
-         false,
+         Junior::None,
          false,
          {Other::Front, Other::Front, Other::Front, Other::Back},
          0,
          "think again"},
         {"two in front, one behind: from the front",
-         false,
+         Junior::None,
          false,
          {Other::Front, Other::Front, Other::Back},
          0,
@@ -211,11 +242,11 @@ TEST_F(BrFratBoyFight, DecisionTable)
         SCOPED_TRACE(c.name);
         BrFakeWorld local{BrFakeWorld::Cast::Fighters};
         BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, 0.0f, 0.0f));
-        if (c.boss)
-        {
-            auto* boss = local.AddEnemy<ShieldedBoss>("FratBoy2", NoxVector3D(600.0f, 300.0f, 0.0f));
-            BrHoldingAIState::Hold(boss);
-        }
+        BrStateHero* second =
+            c.heroes > 1 ? local.AddPlayer("Dozi", NoxVector3D(-100.0f, 0.0f, 0.0f)) : nullptr;
+        BrJunior* junior = c.boss != Junior::None
+                               ? AddJunior(local, NoxVector3D(600.0f, 300.0f, 0.0f), c.boss == Junior::Evades)
+                               : nullptr;
         for (Other other : c.others)
         {
             auto* mate =
@@ -240,6 +271,12 @@ TEST_F(BrFratBoyFight, DecisionTable)
         // taken now.
         decide->EndThinkingTime();
         EXPECT_EQ(c.choice, Choice(fratBoy));
+        // Each protector takes the hero of his rank off Junior.
+        if (auto* protect = dynamic_cast<BrAIStateFratBoyProtect*>(fratBoy->GetAIStateMachine()->GetPendingState()))
+        {
+            EXPECT_EQ(junior, protect->GetAlly());
+            EXPECT_EQ(c.heroes > 1 ? second : hero, protect->GetThreat());
+        }
         if (c.choice == "back")
         {
             BrFakeWorld::SeedFor(3, c.grabDraw);
@@ -251,17 +288,54 @@ TEST_F(BrFratBoyFight, DecisionTable)
     }
 }
 
+// Junior keeps away by himself while FratBoys are in play, and as their thoughts end the first of them
+// each take one hero off him, one protector per hero.
+TEST_F(BrFratBoyFight, FratBoysShieldJuniorWhileHeKeepsAway)
+{
+    for (unsigned int heroes : {1u, 2u})
+    {
+        SCOPED_TRACE(heroes);
+        BrFakeWorld local{BrFakeWorld::Cast::Fighters};
+        std::vector<BrStateHero*> all{local.AddPlayer("Razad", NoxVector3D(-600.0f, 0.0f, 0.0f))};
+        if (heroes > 1)
+            all.push_back(local.AddPlayer("Dozi", NoxVector3D(-600.0f, 60.0f, 0.0f)));
+        auto* junior = local.AddEnemy<BrJunior, BrJuniorDesc>("Junior", NoxVector3D(300.0f, 0.0f, 0.0f));
+        std::vector<BrEnemy*> fratBoys;
+        for (float y : {-40.0f, 0.0f, 40.0f})
+            fratBoys.push_back(
+                local.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(500.0f, y, 0.0f)));
+        ASSERT_GT(local.StepUntil(BrFakeWorld::FRAME60, 10,
+                                  [&] { return BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior) != nullptr; }),
+                  0);
+        std::map<BrEnemy*, BrPlayer*> threats; // each protector and the hero he keeps off Junior
+        local.StepUntil(BrFakeWorld::FRAME60, 5 * 60,
+                        [&]
+                        {
+                            EXPECT_NE(nullptr, BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior));
+                            for (BrEnemy* fratBoy : fratBoys)
+                                if (auto* protect = BrFakeWorld::AIStateOf<BrAIStateFratBoyProtect>(fratBoy))
+                                {
+                                    EXPECT_EQ(junior, protect->GetAlly());
+                                    threats.emplace(fratBoy, protect->GetThreat());
+                                }
+                            return threats.size() >= heroes;
+                        });
+        ASSERT_EQ(heroes, threats.size());
+        std::set<BrPlayer*> kept;
+        for (auto const& threat : threats)
+            kept.insert(threat.second);
+        EXPECT_EQ(std::set<BrPlayer*>(all.begin(), all.end()), kept) << "one protector per hero";
+    }
+}
+
 // The survey reads the other FratBoys as they stand when it is taken, in the world's order: only the first
-// shielded boss counts, and the partner is the last FratBoy in front; after the world is ordered anew,
-// after a FratBoy changes his state and after one leaves and another joins.
+// Junior counts, and the partner is the last FratBoy in front; after the world is ordered anew, after a
+// FratBoy or Junior changes his state and after one leaves and another joins.
 TEST_F(BrFratBoyFight, SurveyReadsTheCrowdAsItIsInTheWorldsOrder)
 {
     BrStateHero* hero = AddHero();
-    auto* calm = world.AddEnemy<ShieldedBoss>("FratBoy2", NoxVector3D(600.0f, 300.0f, 0.0f));
-    BrHoldingAIState::Hold(calm);
-    calm->evading = false;
-    auto* keepsAway = world.AddEnemy<ShieldedBoss>("FratBoy2", NoxVector3D(700.0f, 300.0f, 0.0f));
-    BrHoldingAIState::Hold(keepsAway);
+    BrJunior* calm = AddJunior(world, NoxVector3D(600.0f, 300.0f, 0.0f), false);
+    BrJunior* keepsAway = AddJunior(world, NoxVector3D(700.0f, 300.0f, 0.0f), true);
     FratBoy* first = AddFratBoy(NoxVector3D(-500.0f, 300.0f, 0.0f));
     first->SetAITarget(hero, true);
     FratBoy* behind = AddFratBoy(NoxVector3D(-400.0f, 300.0f, 0.0f));
@@ -310,6 +384,12 @@ TEST_F(BrFratBoyFight, SurveyReadsTheCrowdAsItIsInTheWorldsOrder)
         SCOPED_TRACE("one starts shielding");
         BrFakeWorld::EnterAI(behind, new BrAIStateFratBoyProtect(behind, keepsAway, hero));
         check({keepsAway, 2, 1, 1, first});
+    }
+    {
+        SCOPED_TRACE("the first Junior stops keeping away: nobody is shielded");
+        BrFakeWorld::EnterAI(keepsAway, new BrAIStateJuniorPanic(keepsAway));
+        check({nullptr, 2, 1, 1, first});
+        BrFakeWorld::EnterAI(keepsAway, new BrAIStateJuniorEvade(keepsAway));
     }
     {
         SCOPED_TRACE("the partner leaves, the boss too, another comes in front");
