@@ -91,7 +91,7 @@ endfunction()
 
 function(nox_add_window_test exe name filter screen cost)
   add_test(NAME ${name} COMMAND ${XVFB_RUN} $<TARGET_FILE:${exe}> --gtest_brief=1 "--gtest_filter=${filter}")
-  set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 1200 COST ${cost}
+  set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 2400 COST ${cost}
     ENVIRONMENT "${NOX_TEST_ENV};${NOX_LSAN};NOX_XVFB_SCREEN=${screen}")
 endfunction()
 
@@ -139,5 +139,5 @@ function(nox_window_tests exe files)
   add_test(NAME window_tests_all_claimed
     COMMAND sh -c "! \"$0\" --gtest_list_tests \"--gtest_filter=-$1\" | grep '^  '"
             $<TARGET_FILE:${exe}> "${negative}")
-  set_tests_properties(window_tests_all_claimed PROPERTIES LABELS unit TIMEOUT 60 ENVIRONMENT "${NOX_LSAN}")
+  set_tests_properties(window_tests_all_claimed PROPERTIES LABELS unit TIMEOUT 300 ENVIRONMENT "${NOX_LSAN}")
 endfunction()

@@ -393,6 +393,9 @@ public:
         if (launcher == nullptr || helico == nullptr || helico->GetCurrentHitPoints() <= 0 ||
             std::fabs(piece->GetPosition().GetY()) > 400.0f)
             return false;
+        // A careless person leaves the launcher for his walks too: the roof has room for them.
+        if (RoughWalkDue())
+            return false;
         ++m_Frame;
         std::set<SDLKey> want;
         NoxVector2D const me = hero->GetPerspectiveCollisionZone()->GetCentroid();
@@ -787,12 +790,29 @@ private:
         return !RoughMoveCarriedOut(kRoughEdge) || !RoughMoveCarriedOut(kRoughBackRow) ||
                !RoughMoveCarriedOut(kRoughFrontRow);
     }
+    // A careless spell is due, or one that walks (into an edge, along a row) is under way.
+    bool RoughWalkDue() const
+    {
+        if (!m_Rough)
+            return false;
+        if (m_Frame < m_RoughUntil)
+            return m_RoughKind != kRoughGrab;
+        return m_Frame + 1 >= m_NextRough;
+    }
 
     // What a careless person does now and then: walks into an edge of the view for a while, walks into a
     // dazed enemy to grab him from the side that throws him towards the nearer edge, and walks on along the
     // back or the front row of the street instead of its middle.
     void PlayRoughly(BrApplication& app, BrPlayer* hero, BrEnemy* target, bool walkingOn, std::set<SDLKey>& want)
     {
+        // While a script holds him he can do nothing: the spell under way, and the schedule, wait for him.
+        if (!hero->GetEnableControls())
+        {
+            if (m_RoughUntil >= m_Frame)
+                ++m_RoughUntil;
+            m_NextRough = std::max(m_NextRough, m_Frame + 1);
+            return;
+        }
         bool const rowOwed = !RoughMoveCarriedOut(kRoughBackRow) || !RoughMoveCarriedOut(kRoughFrontRow);
         if (m_RoughUntil < m_Frame && (m_Frame >= m_NextRough || (walkingOn && rowOwed)))
         {
@@ -809,6 +829,9 @@ private:
             m_EdgeRight = edgeMissed ? !m_EdgeRight : Draw(2) == 1;
             m_HoldFor = 5 + static_cast<int>(Draw(25));
             m_RoughReached = false;
+            m_RoughStart = m_Frame;
+            m_EdgeStalled = 0;
+            m_EdgeWas = EdgeProgress(app, hero);
             if (m_RoughKind == kRoughEdge)
                 ++m_RoughTally.edgeWalks;
             else if (m_RoughKind >= kRoughBackRow)
@@ -832,12 +855,12 @@ private:
             want.insert(m_EdgeRight ? m_Keys.right : m_Keys.left);
             // Within a step of the edge he heads for, where the game holds him in the view.
             float const step = hero->GetMaxSpeed() * m_FrameStep + kEdgeSlack;
-            if (!m_RoughReached && hero->GetEnableControls() &&
-                hero->GetViewReach(m_EdgeRight ? 1.0f : -1.0f) >= -step)
+            if (!m_RoughReached && hero->GetViewReach(m_EdgeRight ? 1.0f : -1.0f) >= -step)
             {
                 m_RoughReached = true;
                 ++m_RoughTally.edgesReached;
             }
+            KeepWalkingToTheEdge(app, hero);
             return;
         }
         if (target == nullptr || !target->IsGrabbable() || hero->GetWeaponID() != 0)
@@ -859,6 +882,38 @@ private:
         if (std::fabs(d.GetY()) > 10.0f)
             want.insert(d.GetY() > 0.0f ? m_Keys.up : m_Keys.down);
         want.insert(edgeRight ? m_Keys.right : m_Keys.left);
+    }
+
+    // The view may follow him (a street scrolls back) and blows, holds and falls may stop him on the way: an
+    // edge walk that still gains ground goes on past its drawn length until he reaches the edge, up to
+    // kEdgeWalkFrames. One that stands still for kEdgeStallFrames of free walking met something he cannot
+    // pass (a wall, a pit he walks round): it ends there, short of the edge.
+    static constexpr int kEdgeWalkFrames = 300;
+    static constexpr int kEdgeStallFrames = 10;
+    // His figure's reach towards the edge plus the view's scroll: it grows while he gains ground on the
+    // street, whether his figure or the view moves.
+    float EdgeProgress(BrApplication& app, BrPlayer* hero) const
+    {
+        float const side = m_EdgeRight ? 1.0f : -1.0f;
+        return hero->GetViewReach(side) - side * app.GetScrollOffset().GetX();
+    }
+    void KeepWalkingToTheEdge(BrApplication& app, BrPlayer* hero)
+    {
+        float const now = EdgeProgress(app, hero);
+        auto* state = hero->GetStateMachine()->GetCurrentState();
+        bool const free = dynamic_cast<BrCharacterStateIdle*>(state) != nullptr ||
+                          dynamic_cast<BrCharacterStateWalk*>(state) != nullptr;
+        if (std::fabs(now - m_EdgeWas) > 1.0f)
+            m_EdgeStalled = 0;
+        else if (free)
+            ++m_EdgeStalled;
+        m_EdgeWas = now;
+        if (!m_RoughReached && m_Frame == m_RoughUntil && m_EdgeStalled < kEdgeStallFrames &&
+            m_Frame - m_RoughStart < kEdgeWalkFrames)
+        {
+            ++m_RoughUntil;
+            ++m_NextRough;
+        }
     }
 
     // Walking on along the back (row 0) or the front (row 1) of the street's walking band, where a zone laid
@@ -959,6 +1014,9 @@ private:
     int m_RoughUntil = -1; // the frame the current one ends
     int m_RoughKind = 0;   // kRoughEdge, kRoughGrab, kRoughBackRow or kRoughFrontRow
     bool m_RoughReached = false; // the current edge walk or row walk has reached its edge or row
+    int m_RoughStart = 0;        // the frame the current spell began
+    int m_EdgeStalled = 0;       // frames of the edge walk he could walk in and gained no ground
+    float m_EdgeWas = 0.0f;      // EdgeProgress the frame before
     bool m_EdgeRight = false;
     int m_GrabFrames = 0; // frames he has held the enemy
     int m_HoldFor = 10;   // frames a rough hold lasts before the punches

@@ -54,6 +54,30 @@ int RunChild(std::string const& test, std::vector<std::string> const& settings)
     return WEXITSTATUS(status);
 }
 
+// Seconds a sound is given to end: far past the longest tone played here, so that a loaded machine, whose
+// mixing thread may wait seconds for a core, does not fail a sound that ends.
+constexpr double kPatience = 60.0;
+
+// Runs frames of the manager (Update every 5 ms) until the condition holds or the time is up.
+bool UpdateUntil(NoxSoundManager& manager, std::function<bool()> const& done, double seconds = kPatience)
+{
+    auto const end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        manager.Update();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// Runs frames until the named sound has ended and given its source back.
+bool PlaysOut(NoxSoundManager& manager, NoxUnicode const& name)
+{
+    return UpdateUntil(manager, [&] { return !manager.IsSoundPlaying(name); });
+}
+
 class NoxSoundManagerFixture : public ::testing::Test
 {
 protected:
@@ -70,22 +94,9 @@ protected:
     {
         testfiles::WriteTone(dir.File(name), seconds, channels, bits, rate);
     }
-    // Runs frames (Update every 5 ms) until the condition holds or the time is up.
-    bool RunUntil(std::function<bool()> const& done, double seconds = 5.0)
-    {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            manager.Update();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
     void RunFor(double seconds)
     {
-        RunUntil([] { return false; }, seconds);
+        UpdateUntil(manager, [] { return false; }, seconds);
     }
 
     TestTempDir dir;
@@ -105,7 +116,7 @@ TEST_F(NoxSoundManagerFixture, PlaysASoundUntilItEnds)
     EXPECT_FLOAT_EQ(manager.GetPitch("blip.wav"), 1.0f);
     const unsigned int filesLoaded = files.GetFileCount();
 
-    ASSERT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("blip.wav"); }));
+    ASSERT_TRUE(PlaysOut(manager, "blip.wav"));
     EXPECT_EQ(manager.GetSoundIndex("blip.wav"), 0u);   // the record keeps its samples
     EXPECT_FLOAT_EQ(manager.GetGain("blip.wav"), 0.0f); // no source, no gain
 
@@ -161,7 +172,7 @@ TEST_F(NoxSoundManagerFixture, LoopingSoundKeepsPlayingUntilStopped)
     EXPECT_TRUE(manager.IsSoundPlaying("loop.wav"));
 
     manager.StopAllMusics();
-    EXPECT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("loop.wav"); }));
+    EXPECT_TRUE(PlaysOut(manager, "loop.wav"));
     EXPECT_EQ(stopAllCalls, 0);
 }
 
@@ -173,13 +184,14 @@ TEST_F(NoxSoundManagerFixture, PausedSoundWaitsForResume)
     RunFor(0.2);
     EXPECT_TRUE(manager.IsSoundPlaying("blip.wav"));
     manager.PauseAllSounds(false);
-    EXPECT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("blip.wav"); }));
+    EXPECT_TRUE(PlaysOut(manager, "blip.wav"));
 }
 
 TEST_F(NoxSoundManagerFixture, QueuedSoundFollowsOnTheSameSource)
 {
+    // b lasts long enough that a test thread kept from its core for a while still finds it playing after a.
     Tone("a.wav", 0.5);
-    Tone("b.wav", 0.2);
+    Tone("b.wav", 3.0);
     Tone("c.wav", 0.1);
     Tone("stereo.wav", 0.1, 2);
     manager.PlaySound("a.wav", 1.0f, false, 0);
@@ -192,9 +204,9 @@ TEST_F(NoxSoundManagerFixture, QueuedSoundFollowsOnTheSameSource)
     EXPECT_TRUE(manager.IsSoundPlaying("stereo.wav"));
     EXPECT_NE(manager.GetSourceIndex("stereo.wav"), manager.GetSourceIndex("a.wav"));
 
-    ASSERT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("a.wav"); }));
+    ASSERT_TRUE(PlaysOut(manager, "a.wav"));
     EXPECT_TRUE(manager.IsSoundPlaying("b.wav"));
-    ASSERT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("b.wav"); }));
+    ASSERT_TRUE(PlaysOut(manager, "b.wav"));
 
     // Following a sound that is not playing means playing now.
     manager.QueueSound("c.wav", 1.0f, false, "a.wav", 0);
@@ -240,7 +252,7 @@ TEST_F(NoxSoundManagerFixture, StopAllAndDeactivation)
     manager.PlaySound("long.wav", 1.0f, true, 0);
     manager.StopAllSounds();
     EXPECT_EQ(stopAllCalls, 1);
-    EXPECT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("long.wav"); }));
+    EXPECT_TRUE(PlaysOut(manager, "long.wav"));
 
     manager.SetIsActivated(false);
     EXPECT_EQ(stopAllCalls, 2);
@@ -262,7 +274,7 @@ TEST_F(NoxSoundManagerFixture, StopAllAndDeactivation)
     {
         EXPECT_STREQ(e.GetMessage(), "Invalid snd op parameter");
     }
-    EXPECT_TRUE(RunUntil([&] { return !manager.IsSoundPlaying("long.wav"); }));
+    EXPECT_TRUE(PlaysOut(manager, "long.wav"));
     EXPECT_THROW(manager.SetSndOpCallback(static_cast<NoxSoundManager::SND_OPS>(1), &CountStopAll, nullptr),
                  NoxSoundException);
 }
@@ -343,13 +355,7 @@ TEST(NoxSoundManager, TheNextManagerPlaysOnTheDeviceOpenedAhead)
         EXPECT_TRUE(sounds.GetIsActivated());
         sounds.PlaySound("blip.wav", 1.0f, false, 0);
         EXPECT_TRUE(sounds.IsSoundPlaying("blip.wav"));
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (sounds.IsSoundPlaying("blip.wav") && std::chrono::steady_clock::now() < end)
-        {
-            sounds.Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        EXPECT_FALSE(sounds.IsSoundPlaying("blip.wav")) << "manager " << manager;
+        EXPECT_TRUE(PlaysOut(sounds, "blip.wav")) << "manager " << manager;
     }
 }
 
@@ -400,13 +406,7 @@ TEST(NoxSoundManagerChild, DISABLED_PlayToWaveFile)
     NoxSoundManager manager(&files);
     ASSERT_TRUE(manager.HasDevice());
     manager.PlaySound("tone.wav", 1.0f, false, 0);
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (manager.IsSoundPlaying("tone.wav") && std::chrono::steady_clock::now() < end)
-    {
-        manager.Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_FALSE(manager.IsSoundPlaying("tone.wav"));
+    EXPECT_TRUE(PlaysOut(manager, "tone.wav"));
 }
 
 TEST(NoxSoundManager, WithoutAudioDeviceEverythingIsSilent)

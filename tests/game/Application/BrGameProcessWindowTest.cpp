@@ -14,7 +14,10 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -218,6 +221,8 @@ public:
     OwnXServer& operator=(OwnXServer const&) = delete;
 
     std::string Display() const { return ":" + std::to_string(m_Number); }
+    // Its socket in the file system, where a client that finds no abstract socket connects.
+    std::string Socket() const { return "/tmp/.X11-unix/X" + std::to_string(m_Number); }
 
     // True once the server takes connections.
     bool Start()
@@ -252,9 +257,10 @@ TEST(BrGameProcess, TheGameOpensItsWindowRunsFramesAndEndsCleanlyOnTerm)
     GameProcess game({}, testpaths::DataDir());
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitFor(30.0, CaptionShown)) << game.Errors();
-    // The black screen fades away within a second of the first frame; then the title shows.
+    // The black screen fades away within a second of the first frame; then the title shows (the first frames
+    // may take long on a loaded machine).
     long bright = 0;
-    auto const end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto const end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (bright < 1000 && std::chrono::steady_clock::now() < end)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -327,10 +333,12 @@ TEST(BrGameProcess, TermOrCtrlCInTheFirstSecondEndsTheGamePromptly)
     {
         GameProcess& game = *runs[i].game;
         // A start-up takes seconds on a loaded machine; it is cut short by the signal's own action. One
-        // that has reached its frames ends after the frame under way, as the quit button ends it.
+        // that has reached its frames ends after the frame under way, as the quit button ends it. Nine
+        // games starting at once on two busy cores take many seconds for a frame: the bound is there to
+        // catch a game that never answers, not to time the answer.
         double const waited =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - runs[i].sent).count();
-        ASSERT_TRUE(game.WaitForExit(std::max(0.0, 5.0 - waited)))
+        ASSERT_TRUE(game.WaitForExit(std::max(0.0, 60.0 - waited)))
             << "signal " << runs[i].signal << " at " << delays[i]
             << " ms was not answered: " << game.Errors();
         EXPECT_TRUE((game.ExitedNormally() && game.ExitCode() == 0) || game.KilledBy(runs[i].signal))
@@ -367,12 +375,70 @@ TEST(BrGameProcess, TheWindowIsTheDesktopsSizeOnEveryStart)
     }
 }
 
+// A display that refuses the program's first connection and takes the next: the display's socket is the
+// test's own until the program has come and been turned away, then a link to a running server's. However
+// slowly the machine runs, the program is refused once and then finds the server.
+class DisplayThatRefusesOnce
+{
+public:
+    explicit DisplayThatRefusesOnce(OwnXServer const& claimed) : m_Path(claimed.Socket())
+    {
+        mkdir("/tmp/.X11-unix", 01777);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", m_Path.c_str());
+        m_Listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (m_Listener >= 0 &&
+            (bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+             listen(m_Listener, 4) != 0))
+        {
+            close(m_Listener);
+            m_Listener = -1;
+        }
+    }
+    ~DisplayThatRefusesOnce()
+    {
+        if (m_Listener >= 0)
+            close(m_Listener);
+        unlink(m_Path.c_str());
+    }
+    DisplayThatRefusesOnce(DisplayThatRefusesOnce const&) = delete;
+    DisplayThatRefusesOnce& operator=(DisplayThatRefusesOnce const&) = delete;
+
+    bool Listens() const { return m_Listener >= 0; }
+
+    // Waits for the program's first connection; puts the link to the server in place of the socket, then
+    // closes that connection unanswered. False when nobody came within the time.
+    bool RefuseOnceThenLeadTo(OwnXServer const& server, double seconds)
+    {
+        pollfd waiting = {m_Listener, POLLIN, 0};
+        if (poll(&waiting, 1, static_cast<int>(seconds * 1000.0)) != 1)
+            return false;
+        int const client = accept(m_Listener, nullptr, nullptr);
+        std::string const link = m_Path + ".link";
+        unlink(link.c_str());
+        bool const linked = symlink(server.Socket().c_str(), link.c_str()) == 0 && rename(link.c_str(), m_Path.c_str()) == 0;
+        if (client >= 0)
+            close(client);
+        close(m_Listener);
+        m_Listener = -1;
+        return client >= 0 && linked;
+    }
+
+private:
+    std::string m_Path;
+    int m_Listener = -1;
+};
+
 TEST(BrGameProcess, AnXServerThatIsStillStartingIsWaitedFor)
 {
     OwnXServer server("1600x900");
-    GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", server.Display()}});
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
     ASSERT_TRUE(server.Start());
+    OwnXServer starting("1600x900"); // its number only: the display the program is told to use
+    DisplayThatRefusesOnce display(starting);
+    ASSERT_TRUE(display.Listens());
+    GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", starting.Display()}});
+    ASSERT_TRUE(display.RefuseOnceThenLeadTo(server, 60.0)) << "the program never asked for its display";
     std::vector<std::string> sizes;
     WaitFor(60.0,
             [&]

@@ -9,13 +9,45 @@
 
 #include <gtest/gtest.h>
 
+#include <AL/alc.h>
+#include <AL/alext.h>
+
 #include <chrono>
 #include <thread>
 
 namespace
 {
-// The menu's test application with OpenAL's null device and a sound list of a one-second effect: long
-// enough that the pause screen opens before it ends on a loaded machine.
+// OpenAL's device stops mixing while one lives: a sound started meanwhile neither advances nor ends, however
+// long the steps under it take on a loaded machine.
+class HeldMixing
+{
+public:
+    HeldMixing() : m_Device(alcGetContextsDevice(alcGetCurrentContext()))
+    {
+        if (m_Device == nullptr || !alcIsExtensionPresent(m_Device, "ALC_SOFT_pause_device"))
+            return;
+        m_Pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(m_Device, "alcDevicePauseSOFT"));
+        m_Resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(m_Device, "alcDeviceResumeSOFT"));
+        if (m_Pause != nullptr && m_Resume != nullptr)
+            m_Pause(m_Device);
+    }
+    ~HeldMixing()
+    {
+        if (Holds())
+            m_Resume(m_Device);
+    }
+    HeldMixing(HeldMixing const&) = delete;
+    HeldMixing& operator=(HeldMixing const&) = delete;
+
+    bool Holds() const { return m_Pause != nullptr && m_Resume != nullptr; }
+
+private:
+    ALCdevice* m_Device;
+    LPALCDEVICEPAUSESOFT m_Pause = nullptr;
+    LPALCDEVICERESUMESOFT m_Resume = nullptr;
+};
+
+// The menu's test application with OpenAL's null device and a sound list of a one-second effect.
 class BrSoundingMenuApplication : public BrMenuTestApplication
 {
 public:
@@ -43,6 +75,20 @@ public:
         return GetSoundManager()->IsSoundPlaying(NoxUnicode("Short.wav"));
     }
 
+    // Whether the effect ends and gives its source back, given all the time a loaded machine may need.
+    bool ShortSoundEnds()
+    {
+        auto const end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            GetSoundManager()->Update();
+            if (!GetSoundManager()->IsSoundPlaying(NoxUnicode("Short.wav")))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
     BrMainMenuStatePauseScreen* OpenPause()
     {
         SetPaused(true);
@@ -59,8 +105,14 @@ TEST(BrPauseScreenSound, GameSoundsStayPausedWhileASettingsScreenOpenedFromThePa
 {
     BrSoundingMenuApplication app;
     ASSERT_TRUE(app.GetSoundManager()->HasDevice()) << "OpenAL Soft's null device did not open";
-    app.GetSoundPlayer()->PlayBrSound(NoxUnicode("Short.wav"));
-    BrMainMenuStatePauseScreen* screen = app.OpenPause();
+    BrMainMenuStatePauseScreen* screen = nullptr;
+    {
+        // The effect cannot end before the pause screen has opened.
+        HeldMixing held;
+        ASSERT_TRUE(held.Holds()) << "OpenAL Soft's device does not pause";
+        app.GetSoundPlayer()->PlayBrSound(NoxUnicode("Short.wav"));
+        screen = app.OpenPause();
+    }
     EXPECT_TRUE(app.ShortSoundHeld()) << "paused by the pause screen";
 
     screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_SOUND)->CursorPressedAndReleased(nullptr);
@@ -79,5 +131,5 @@ TEST(BrPauseScreenSound, GameSoundsStayPausedWhileASettingsScreenOpenedFromThePa
     screen->Resume(1e8f);
     app.FinishFade();
     app.MenuFrame();
-    EXPECT_FALSE(app.ShortSoundHeld());
+    EXPECT_TRUE(app.ShortSoundEnds());
 }
