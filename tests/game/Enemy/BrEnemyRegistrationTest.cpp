@@ -126,11 +126,11 @@ TEST(BrEnemyRegistration, EveryEnemyFolderHasItsTestsAndItsFrameChecks)
         for (fs::directory_entry const& file : fs::directory_iterator(tests, none))
             tested = tested || file.path().extension() == ".cpp";
         EXPECT_TRUE(tested) << "game/src/Enemy/" << name << "/ has no tests in tests/game/Enemy/" << name
-                            << "/ (see tests/game/Enemy/Sheperd/BrSheperdTest.cpp)";
+                            << "/ (see tests/game/Enemy/RiotCop/BrRiotCopTest.cpp)";
         EXPECT_NE(checks.find("\n" + name), std::string::npos)
             << "game/src/Enemy/" << name
             << "/: no table of data/checks/ gives the frame counts and loop flags of "
-            << "his animations (see data/checks/frames-sheperd-schuld.txt)";
+            << "his animations (see data/checks/frames-riotcop-zev.txt)";
     }
     EXPECT_GT(folders, 0);
 }
