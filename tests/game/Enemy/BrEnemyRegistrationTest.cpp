@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -81,17 +82,24 @@ TEST(BrEnemyRegistration, EveryRosterTypeHasItsCharacterEntryAndItsLifeBar)
 
 // An enemy's class, data and pictures without its row in the roster's table are never built: no scene may
 // place it, the editor does not offer it. Every entry of Characters.xml is a hero's, the mentor's or a roster
-// type's.
+// type's, and the roster has a row for each of the others, once.
 TEST(BrEnemyRegistration, EveryCharacterEntryIsAHeroTheMentorOrARosterType)
 {
-    std::set<std::string> known = {BrNames::Hero::RAZAD, BrNames::Hero::ZERIDO, BrNames::Hero::DOZI,
-                                   BrNames::Hero::MENTOR};
-    for (char const* type : BrEnemyRoster::Types())
-        known.insert(type);
+    std::set<std::string> const heroes = {BrNames::Hero::RAZAD, BrNames::Hero::ZERIDO, BrNames::Hero::DOZI,
+                                          BrNames::Hero::MENTOR};
+    std::vector<char const*> const types = BrEnemyRoster::Types();
+    std::set<std::string> known = heroes;
+    known.insert(types.begin(), types.end());
+    size_t enemies = 0;
     for (std::string const& entry : CharacterEntries())
+    {
         EXPECT_EQ(known.count(entry), 1u) << "Characters.xml's entry " << entry
                                           << " is no hero's and no enemy type of the roster: a row of "
                                              "kRoster in game/src/Enemy/BrEnemyRoster.cpp";
+        enemies += heroes.count(entry) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(types.size(), enemies) << "the rows of kRoster (game/src/Enemy/BrEnemyRoster.cpp), one for each "
+                                        "entry of Characters.xml that is no hero's";
 }
 
 // An enemy's folder of sources (game/src/Enemy/<Name>/) comes with its tests (tests/game/Enemy/<Name>/) and
@@ -118,11 +126,11 @@ TEST(BrEnemyRegistration, EveryEnemyFolderHasItsTestsAndItsFrameChecks)
         for (fs::directory_entry const& file : fs::directory_iterator(tests, none))
             tested = tested || file.path().extension() == ".cpp";
         EXPECT_TRUE(tested) << "game/src/Enemy/" << name << "/ has no tests in tests/game/Enemy/" << name
-                            << "/ (see tests/game/Enemy/Sheperd/BrSheperdTest.cpp)";
+                            << "/ (see tests/game/Enemy/RiotCop/BrRiotCopTest.cpp)";
         EXPECT_NE(checks.find("\n" + name), std::string::npos)
             << "game/src/Enemy/" << name
             << "/: no table of data/checks/ gives the frame counts and loop flags of "
-            << "his animations (see data/checks/frames-sheperd-schuld.txt)";
+            << "his animations (see data/checks/frames-riotcop-zev.txt)";
     }
     EXPECT_GT(folders, 0);
 }

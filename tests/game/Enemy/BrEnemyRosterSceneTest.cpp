@@ -176,8 +176,8 @@ TEST(BrEnemyRosterScene, TheTypesAScenePlacesAreTheRostersRegistrations)
     BrSceneTestApp app;
     BrEnemyRoster::RegisterSceneKinds(*app.GetScene());
     std::vector<char const*> const types = BrEnemyRoster::Types();
-    EXPECT_EQ(types.size(), 17u) << "the rows of kRoster (game/src/Enemy/BrEnemyRoster.cpp): a row added or "
-                                    "taken away is counted here too";
+    // Their number is the enemy entries' of Characters.xml (BrEnemyRegistration).
+    ASSERT_FALSE(types.empty());
     for (char const* type : types)
     {
         SCOPED_TRACE(type);

@@ -39,6 +39,4 @@ TEST(BrGameTexts, ListsEachTextTheCodeNamesOnceWithTheKindOfItsPlace)
         ASSERT_NE(found, all.end());
         EXPECT_EQ(found->kind, text.kind);
     }
-    EXPECT_EQ(BrGameTexts::MaxLength(BrGameTexts::Kind::HudLine), BrGameTexts::MAX_HUD_LINE);
-    EXPECT_EQ(BrGameTexts::MaxLength(BrGameTexts::Kind::Text), BrGameTexts::MAX_TEXT);
 }

@@ -126,6 +126,24 @@ TEST_F(BrOptionsScreens, TheArrowKeysMoveTheFocusDownTheColumnAndReturnClicksThe
     EXPECT_TRUE(PendingIs<BrMainMenuStateSoundScreen>());
 }
 
+// The pointer takes the light with it as it leaves a button: a Return then presses what it presses on a screen
+// just opened (the first button), not the button the pointer left.
+TEST_F(BrOptionsScreens, AReturnAfterThePointerLeftAButtonPressesWhatItPressesWithNothingLit)
+{
+    NoxCursorDesc desc;
+    NoxCursor* cursor = app.Create<NoxCursor>(desc);
+    app.AddCursor(cursor);
+    auto* options = app.Open(new BrMainMenuStateOptionsScreen(app.menu));
+    BrButton* sound = options->GetButton(BrMainMenuStateOptionsScreen::BUTTON_SOUND);
+    sound->CursorEntered(cursor);
+    ASSERT_TRUE(options->GetFocus().IsFocused(sound));
+    sound->CursorExit(cursor);
+    EXPECT_EQ(options->GetFocus().GetFocused(), nullptr);
+    app.Key(NOX_KEY_RETURN);
+    EXPECT_TRUE(PendingIs<BrMainMenuStateProfileScreen>());
+    EXPECT_FALSE(PendingIs<BrMainMenuStateSoundScreen>());
+}
+
 TEST_F(BrOptionsScreens, TheLanguagesScreenIsUsableWithAPadHatAndButton)
 {
     app.SetLanguage(LANGUAGE_FRENCH, {{"LOC01208", "Avis"}});

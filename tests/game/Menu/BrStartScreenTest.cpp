@@ -8,6 +8,8 @@
 #include "BrMainMenuStateOptionsScreen.h"
 #include "BrMainMenuStatePopup.h"
 #include "BrMainMenuStateStartScreen.h"
+#include "NoxCursor.h"
+#include "NoxCursorDesc.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
@@ -253,4 +255,27 @@ TEST_F(BrStartScreenTest, TheQuitPopUpsDirectionsLightTheAnswerOnTheirSideAndNot
             NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_RETURN, ""));
         EXPECT_EQ(answer, c.quits ? 1 : 0) << "keys " << keys;
     }
+}
+
+// The pointer takes the light with it as it leaves an answer: a Return then presses what it presses with
+// nothing lit (No), never the answer the pointer left.
+TEST_F(BrStartScreenTest, AReturnAfterThePointerLeftYesKeepsTheGame)
+{
+    NoxCursorDesc desc;
+    NoxCursor* cursor = app.Create<NoxCursor>(desc);
+    app.AddCursor(cursor);
+    int answer = -1; // 1 yes, 0 no
+    auto yes = [](void* data) { *static_cast<int*>(data) = 1; };
+    auto no = [](void* data) { *static_cast<int*>(data) = 0; };
+    auto* popup = new BrMainMenuStatePopup(app.menu, nullptr, yes, &answer, no, &answer,
+                                           NoxUnicode("Menu_BackgroundSimple"));
+    app.menu->ChangeScreen(popup, 10000.0f);
+    Settle();
+    ASSERT_EQ(app.menu->GetCurrentScreen(), popup);
+    popup->GetYesButton()->CursorEntered(cursor);
+    ASSERT_TRUE(popup->GetFocus().IsFocused(popup->GetYesButton()));
+    popup->GetYesButton()->CursorExit(cursor);
+    EXPECT_EQ(popup->GetFocus().GetFocused(), nullptr);
+    app.menu->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_RETURN, ""));
+    EXPECT_EQ(answer, 0);
 }

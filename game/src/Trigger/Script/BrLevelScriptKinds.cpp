@@ -59,7 +59,7 @@ namespace
 {
 // A script's row: its type name, the class it makes (through its descriptor) and, where the kind's links
 // are more than its row of the link table, how they are read and written.
-struct Row
+struct ScriptRow
 {
     char const* m_Name;
     void (*m_Register)(BrScene& scene, char const* name, BrTriggerKinds::Links const& links);
@@ -67,13 +67,13 @@ struct Row
 };
 
 template <class T, class TDesc>
-constexpr Row Script(char const* name, BrTriggerKinds::Links (*links)() = nullptr)
+constexpr ScriptRow Script(char const* name, BrTriggerKinds::Links (*links)() = nullptr)
 {
-    return Row{name, &BrTriggerKinds::Register<T, TDesc>, links};
+    return ScriptRow{name, &BrTriggerKinds::Register<T, TDesc>, links};
 }
 
 // In the order of the trigger factory's list.
-constexpr Row SCRIPTS[] = {
+constexpr ScriptRow SCRIPTS[] = {
     // Level 1
     Script<BrScriptTrigger0101Start, BrScriptTrigger0101StartDesc>("0101Start"),
     Script<BrScriptTrigger0101Doze, BrScriptTrigger0101DozeDesc>("0101Doze"),
@@ -135,6 +135,6 @@ constexpr Row SCRIPTS[] = {
 
 void BrLevelScriptKinds::RegisterSceneKinds(BrScene& scene)
 {
-    for (Row const& row : SCRIPTS)
+    for (ScriptRow const& row : SCRIPTS)
         row.m_Register(scene, row.m_Name, row.m_Links != nullptr ? row.m_Links() : BrTriggerKinds::Links{});
 }
