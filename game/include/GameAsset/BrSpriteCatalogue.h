@@ -22,6 +22,9 @@ public:
     // each sprite's origin (0 or more) and dimension (more than 0) lie within its page. BrGameAssetFileException
     // naming the file, the set and the element otherwise; the file layer's exception for a missing file.
     static std::set<std::string> CheckDocument(NoxFileManager* files);
+    // The sprite names of "SpriteSets.xml" as the sprite manager looks them up, without checking the rest
+    // (CheckDocument's work, at the start); the file layer's exception for a missing file.
+    static std::set<std::string> SpriteNames(NoxFileManager* files);
     // Whether the sprite manager finds a picture of that name: a sprite of a set, or an image "<name>.tga" of
     // its own whose header the game reads.
     static bool HasPicture(NoxFileManager* files, std::set<std::string> const& sprites, NoxUnicode const& name);

@@ -127,6 +127,20 @@ std::set<std::string> BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
     return names;
 }
 
+std::set<std::string> BrSpriteCatalogue::SpriteNames(NoxFileManager* files)
+{
+    NoxXMLElement const* root = BrDataElement::GetDocument(files, kFile)->GetXMLRoot();
+    std::set<std::string> names;
+    for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* set = root->GetChild(i);
+        for (unsigned int j = 1; j < set->GetChildCount(); ++j)
+            if (set->GetChild(j)->GetChildCount() > 0)
+                names.insert(set->GetChild(j)->GetChild(0)->GetContent().ToUTF8());
+    }
+    return names;
+}
+
 bool BrSpriteCatalogue::HasPicture(NoxFileManager* files, std::set<std::string> const& sprites,
                                    NoxUnicode const& name)
 {

@@ -209,7 +209,7 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
             if (animations == nullptr)
             {
                 animations = BrDataElement::GetDocument(files, NoxAnimationElement::FILE_NAME)->GetXMLRoot();
-                sprites = BrSpriteCatalogue::CheckDocument(files);
+                sprites = BrSpriteCatalogue::SpriteNames(files);
             }
             if (!BrSpriteCatalogue::HasAnimation(files, sprites, animations, type))
                 Fail("Missing picture while loading scene, the 'Decoration' shows '" + type.ToUTF8() +

@@ -271,8 +271,14 @@ TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheF
     std::vector<NoxVector2D> const square = {NoxVector2D(-12.5f, -3.0f), NoxVector2D(12.5f, -3.0f),
                                              NoxVector2D(12.5f, 4.25f)};
     ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Crate"), square));
-    ASSERT_TRUE(
-        BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Bin"), {NoxVector2D(7.0f, 8.0f)}));
+    // One or two points enclose no ground: the next start would refuse them, so nothing is written.
+    std::string const unwritten = testfiles::ReadText(f.dir.File("Obstacles.xml"));
+    EXPECT_THROW(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Bin"),
+                                                         {NoxVector2D(7.0f, 8.0f), NoxVector2D(9.0f, 8.0f)}),
+                 BrGameAssetFileException);
+    EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")), unwritten);
+    ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(
+        &f.files, NoxUnicode("Bin"), {NoxVector2D(7.0f, 8.0f), NoxVector2D(9.0f, 8.0f), NoxVector2D(9.0f, 10.0f)}));
     EXPECT_FALSE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("crate"), square))
         << "names are exact";
 
