@@ -116,8 +116,8 @@ void BrObstacleCatalogue::CheckDocument(NoxXMLElement const* root)
         NoxUnicode const& name = nameElement->GetContent();
         auto const first = named.emplace(name.ToUTF8(), i + 1);
         if (!first.second)
-            Fail(("Invalid entry in Obstacles.xml, the 'Obstacle' " + std::to_string(i + 1) + " is named as the 'Obstacle' " +
-                  std::to_string(first.first->second) + " is")
+            Fail(("Invalid entry in Obstacles.xml, the 'Obstacle' " + std::to_string(i + 1) +
+                  " is named as the 'Obstacle' " + std::to_string(first.first->second) + " is")
                      .c_str(),
                  nameElement, name, __FILE__, __LINE__);
         Entry entry;

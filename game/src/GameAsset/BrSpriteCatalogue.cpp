@@ -37,11 +37,12 @@ std::string Where(NoxXMLElement const* element, NoxUnicode const& set, unsigned 
     throw BrGameAssetFileException(message + where, __FILE__, line);
 }
 
-void ExpectName(NoxXMLElement const* element, char const* name, NoxUnicode const& set, unsigned int sprite = 0)
+void ExpectName(NoxXMLElement const* element, char const* name, NoxUnicode const& set,
+                unsigned int sprite = 0)
 {
     if (element->GetName() != name)
-        Fail(std::string("Invalid node in ") + kFile + ", should be '" + name + "'", Where(element, set, sprite),
-             __LINE__);
+        Fail(std::string("Invalid node in ") + kFile + ", should be '" + name + "'",
+             Where(element, set, sprite), __LINE__);
 }
 
 // The page's width and height, from the header of "<set>.tga"; the file layer's exception names the image.
@@ -86,8 +87,9 @@ std::set<std::string> BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
             NoxXMLElement const* sprite = set->GetChild(j);
             ExpectName(sprite, "Sprite", name, j);
             if (sprite->GetChildCount() != 5)
-                Fail(std::string("Invalid node in ") + kFile + ", a 'Sprite' holds Name, XOrigin, YOrigin, "
-                                                              "XDimension and YDimension",
+                Fail(std::string("Invalid node in ") + kFile +
+                         ", a 'Sprite' holds Name, XOrigin, YOrigin, "
+                         "XDimension and YDimension",
                      Where(sprite, name, j), __LINE__);
             ExpectName(sprite->GetChild(0), "Name", name, j);
             NoxUnicode const& spriteName = sprite->GetChild(0)->GetContent();
@@ -114,9 +116,9 @@ std::set<std::string> BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
                 double const page = axis == 0 ? width : height;
                 if (values[axis] + values[axis + 2] > page)
                     Fail(std::string("Invalid value in ") + kFile + ", the sprite reaches " +
-                             std::to_string(static_cast<long long>(values[axis] + values[axis + 2])) + " pixels " +
-                             (axis == 0 ? "across" : "down") + " its page " + name.ToUTF8() + ".tga, which is " +
-                             std::to_string(width) + " x " + std::to_string(height),
+                             std::to_string(static_cast<long long>(values[axis] + values[axis + 2])) +
+                             " pixels " + (axis == 0 ? "across" : "down") + " its page " + name.ToUTF8() +
+                             ".tga, which is " + std::to_string(width) + " x " + std::to_string(height),
                          Where(sprite->GetChild(axis + 3), name, j, spriteName), __LINE__);
             }
         }
@@ -181,11 +183,11 @@ void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, std::set<std::string>
                 continue;
             if (!HasPicture(files, sprites, picture))
                 throw BrGameAssetFileException(
-                    "Missing picture in " + std::string(NoxAnimationElement::FILE_NAME) + ", the frame shows '" +
-                        picture.ToUTF8() + "', which is no sprite of " + kFile + " and has no image " +
-                        picture.ToUTF8() + ".tga (element 'Name' of frame " + std::to_string(f + 1) + " of '" +
-                        animation.GetName()->GetContent().ToUTF8() + "', file \"" +
-                        NoxAnimationElement::FILE_NAME + "\")",
+                    "Missing picture in " + std::string(NoxAnimationElement::FILE_NAME) +
+                        ", the frame shows '" + picture.ToUTF8() + "', which is no sprite of " + kFile +
+                        " and has no image " + picture.ToUTF8() + ".tga (element 'Name' of frame " +
+                        std::to_string(f + 1) + " of '" + animation.GetName()->GetContent().ToUTF8() +
+                        "', file \"" + NoxAnimationElement::FILE_NAME + "\")",
                     __FILE__, __LINE__);
             found.insert(picture.ToUTF8());
         }

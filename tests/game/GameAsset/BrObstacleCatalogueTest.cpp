@@ -55,7 +55,8 @@ TEST(BrObstacleCatalogue, EntryReadsEveryElementWithItsDefaults)
                                          "<HitPoints>12.5</HitPoints><Jumpable>1</Jumpable>"
                                          "<ScoreValue>250</ScoreValue><GroundOffset>40</GroundOffset>"
                                          "<CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</XPos>"
-                                         "<YPos>-5</YPos><Bogus>1</Bogus></CollisionZone>"
+                                         "<YPos>-5</YPos><XPos>10</XPos><YPos>5</YPos><Bogus>1</Bogus>"
+                                         "</CollisionZone>"
                                          "<Animations><Animation>Crate_A</Animation><Animation>Crate_B</Animation>"
                                          "<Animation>Crate_C</Animation></Animations>"
                                          "<Sounds><Hit>Thud.wav</Hit><Destroy>Crash.wav</Destroy>"
@@ -78,10 +79,11 @@ TEST(BrObstacleCatalogue, EntryReadsEveryElementWithItsDefaults)
     EXPECT_TRUE(crate.m_IsJumpable);
     EXPECT_EQ(crate.m_ScoreValue, 250);
     EXPECT_EQ(crate.m_GroundOffset, 40.0f);
-    ASSERT_EQ(crate.m_ZonePoints.size(), 3u) << "the fifth child is ignored; a second zone adds its points";
+    ASSERT_EQ(crate.m_ZonePoints.size(), 4u) << "a lone last child is ignored; a second zone adds its points";
     EXPECT_EQ(crate.m_ZonePoints[0].GetX(), -10.0f);
     EXPECT_EQ(crate.m_ZonePoints[1].GetY(), -5.0f);
-    EXPECT_EQ(crate.m_ZonePoints[2].GetY(), 7.0f);
+    EXPECT_EQ(crate.m_ZonePoints[2].GetY(), 5.0f);
+    EXPECT_EQ(crate.m_ZonePoints[3].GetY(), 7.0f);
     ASSERT_EQ(crate.m_Animations.size(), 3u);
     EXPECT_TRUE(crate.m_Animations[1] == "Crate_B");
     EXPECT_TRUE(crate.m_HitSound == "Knock.wav");

@@ -612,9 +612,9 @@ TEST_F(BrProfilesFileTest, SlotsAreReadByPosition)
 
     m_Host->LoadProfiles(Folder());
     ASSERT_EQ(m_Host->ProfileCount(), 3u);
-    EXPECT_EQ(m_Host->Profile(1)->GetMainVolume(), 12);
+    EXPECT_EQ(m_Host->Profile(1)->GetMainVolume(), 10) << "12 fitted to the range";
     EXPECT_EQ(m_Host->Profile(1)->GetMusicVolume(), 0);
-    EXPECT_EQ(m_Host->Profile(1)->GetFxVolume(), -3);
+    EXPECT_EQ(m_Host->Profile(1)->GetFxVolume(), 0) << "-3 fitted to the range";
 
     // A slot beyond the last one.
     m_Host->Profile(2)->SetIndex(5);

@@ -193,12 +193,6 @@ bool ParseHitElement(NoxUnicode const& name, eBrHits& kind, HitField& field)
 template <class Visit> void ForEachPoint(NoxXMLElement* polygon, NoxUnicode const& entry, Visit visit)
 {
     unsigned int const count = polygon->GetChildCount();
-    // An empty polygon is none; one or two points enclose no ground.
-    unsigned int const points = count / 2;
-    if (points > 0 && points < BrCollisionZone::MIN_POINTS)
-        Fail("Invalid node in Characters.xml, a '" + polygon->GetName().ToUTF8() + "' that has points needs at least " +
-                 std::to_string(BrCollisionZone::MIN_POINTS) + ", found " + std::to_string(points),
-             polygon->GetName(), entry, __LINE__);
     for (unsigned int i = 0; i + 1 < count; i += 2)
     {
         NoxXMLElement* x = polygon->GetChild(i);
@@ -209,6 +203,13 @@ template <class Visit> void ForEachPoint(NoxXMLElement* polygon, NoxUnicode cons
             Fail("Invalid node in Characters.xml, should be 'YPos'", polygon->GetName(), entry, __LINE__);
         visit(NoxVector2D(ReadCoordinate(x, entry), ReadCoordinate(y, entry)));
     }
+    // An empty polygon is none; one or two points enclose no ground.
+    unsigned int const points = count / 2;
+    if (points > 0 && points < BrCollisionZone::MIN_POINTS)
+        Fail("Invalid node in Characters.xml, a '" + polygon->GetName().ToUTF8() +
+                 "' that has points needs at least " + std::to_string(BrCollisionZone::MIN_POINTS) + ", found " +
+                 std::to_string(points),
+             polygon->GetName(), entry, __LINE__);
 }
 } // namespace
 
