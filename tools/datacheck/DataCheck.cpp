@@ -8,6 +8,7 @@
 #include "BrDialogBook.h"
 #include "BrGameTexts.h"
 #include "BrLevel.h"
+#include "BrLocKit.h"
 #include "BrNames.h"
 #include "BrScene.h"
 #include "NoxException.h"
@@ -403,6 +404,15 @@ void DataCheck::ReadLanguages()
                      [&](NoxXMLElement const* root)
                      {
                          std::map<std::string, unsigned int>& texts = m_LanguageTexts[language];
+                         std::string const file = std::string(language) + ".xml";
+                         try
+                         {
+                             BrLocKit::CheckDocument(root, file.c_str());
+                         }
+                         catch (NoxException const& e)
+                         {
+                             Problem(e.GetMessage());
+                         }
                          for (unsigned int i = 0; i < root->GetChildCount(); ++i)
                          {
                              NoxXMLElement const* entry = root->GetChild(i);

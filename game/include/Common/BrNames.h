@@ -373,6 +373,9 @@ constexpr char const* SOUND_TIME_BONUS_SIGN = "Son-Temps_TA.wav";
 } // namespace Hud
 
 // --- Menu framework, boot and start screens ---
+// The animation of the pointer, shown from the start.
+constexpr char const* CURSOR_ANIMATION = "Cursor";
+
 namespace Menu
 {
 constexpr char const* BUTTON = "BrButton";

@@ -19,6 +19,9 @@ class NoxRenderer;
 class BrCollisionZone
 {
 public:
+    // Fewer points than this enclose no ground: a catalogue's polygon that has points has at least these.
+    static constexpr unsigned int MIN_POINTS = 3;
+
     // No renderer and no outline material: such a polygon never draws.
     BrCollisionZone();
     // The outline material comes from the renderer's application's material shelf when first drawn.

@@ -38,12 +38,12 @@ public:
     // Walks the entries up to the first whose Name equals the type and reads that one into `entry`;
     // later entries are not looked at. False when none matches. A malformed element met on the way
     // raises BrGameAssetFileException (NoxArrayException for an entry without children), naming the
-    // file and the element.
+    // file and the element; so does a CollisionZone of one or two points (an empty one is no zone).
     static bool FindEntry(NoxXMLElement const* root, NoxUnicode const& type, Entry& entry);
 
     // Reads every entry as a prop would, so that a malformed catalogue is told when the game starts rather
     // than when a scene first places the prop. Raises the same errors as FindEntry, and one for an entry
-    // that lists no look.
+    // that lists no look or whose Name an entry before it has.
     static void CheckDocument(NoxXMLElement const* root);
 
     // Sets the GroundOffset of the first entry of that type in the shared document (appending the element
@@ -54,7 +54,8 @@ public:
     // temporary file renamed into place, in the folder the next start reads it from (a copy read from the
     // archive is written beside the program's data, never into the archive).
     // The entry of the type gets the points (own coordinates) as its CollisionZone, added after its other
-    // children when it has none; false, and nothing written, when no entry has that name.
+    // children when it has none; false, and nothing written, when no entry has that name. One or two points
+    // (no ground) raise BrGameAssetFileException, and nothing is written; none empties the zone.
     static bool WriteCollisionZone(NoxFileManager* files, NoxUnicode const& type,
                                    std::vector<NoxVector2D> const& points);
     // Why a new entry for the name (its look the animation of that name) would be one the data check refuses:

@@ -25,7 +25,8 @@ public:
     // LANGUAGE_NONE until a language has been loaded.
     BrLanguage GetCurrentLanguage() const { return m_CurrentLanguage; }
     // Loads (first time only) and selects the language; a value outside 0 to 4 changes nothing. A file that
-    // cannot be read raises from the file layer and leaves the kit as it was. A text longer than
+    // cannot be read raises from the file layer, and one CheckDocument refuses raises its error; both leave
+    // the kit as it was. A text longer than
     // BrGameTexts::MAX_TEXT is cut to that length.
     void SetCurrentLanguage(BrLanguage language);
 
@@ -39,6 +40,11 @@ public:
     // Whether the text has the key shape: "LOC", five decimal digits, nothing more. Null gives false.
     static bool IsLocRef(char const* text);
     static bool IsLocRef(NoxUnicode const& text);
+
+    // A language document whole, read as GetText reads it, checked when the language is loaded: every entry
+    // holds its "ID" and its "Text", and no text holds a control character but the line break.
+    // BrGameAssetFileException naming the file, the entry and the element otherwise.
+    static void CheckDocument(NoxXMLElement const* root, char const* fileName);
 
     // "Fr.xml" ... "Ge.xml"; null outside 0 to 4.
     static char const* GetLanguageFileName(BrLanguage language);

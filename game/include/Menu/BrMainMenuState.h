@@ -44,6 +44,9 @@ public:
     void Exit() override;
     bool IsA(unsigned long id) const override;
 
+    // Every music a menu screen plays (Sounds.xml must list each, which the start-up check sees to).
+    static std::vector<char const*> Musics();
+
     void SetMusicName(char const* name) { m_MusicName = name; }
     NoxUnicode const& GetMusicName() const { return m_MusicName; }
     void SetIsAvailableFromLevels(bool available) { m_IsAvailableFromLevels = available; }

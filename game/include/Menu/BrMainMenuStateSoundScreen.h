@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrProfile.h"
+
 #include "BrMenuSettingsScreen.h"
 
 class BrButton;
@@ -23,7 +25,7 @@ public:
         VOLUME_FX,
         VOLUME_COUNT
     };
-    static constexpr int MAX_VOLUME = 10;
+    static constexpr int MAX_VOLUME = BrProfile::MAX_VOLUME;
 
     explicit BrMainMenuStateSoundScreen(BrMainMenu* menu);
     BrMainMenuStateSoundScreen(BrMainMenu* menu, int priority);

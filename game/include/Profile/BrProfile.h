@@ -87,10 +87,21 @@ public:
     // Raises the record of that difficulty to `level` and saves; a record never goes down.
     void SetLastLevelDifficulty(int level, BrDifficulty difficulty);
 
+    // The volumes run from 0 to this.
+    static constexpr int MAX_VOLUME = 10;
+    // The window sizes a profile may ask for, in pixels (never taller than wide), and the one it takes
+    // otherwise.
+    static constexpr int MIN_WIDTH = 320;
+    static constexpr int MIN_HEIGHT = 200;
+    static constexpr int MAX_SIDE = 16384;
+    static constexpr int DEFAULT_WIDTH = 800;
+    static constexpr int DEFAULT_HEIGHT = 600;
+
     // Fits the values of a slot's element, in this game's layout, to what can be played: a count below 0
-    // becomes 0 (BrAchievement::FitStoredState), a last level is held to 0 to the number of levels, and a
-    // control map's device and bindings are fitted as BrControlMap::FitToPlayable says. Appends a note on
-    // each value changed, after `where`.
+    // becomes 0 (BrAchievement::FitStoredState), a last level is held to 0 to the number of levels, a volume
+    // to 0 to MAX_VOLUME, a resolution out of the sizes above takes the default one, and a control map's
+    // device and bindings are fitted as BrControlMap::FitToPlayable says. Appends a note on each value
+    // changed, after `where`.
     static void FitStoredValues(NoxXMLElement* profile, std::string const& where,
                                 std::vector<std::string>& notes);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 class NoxException;
 class NoxFileManager;
@@ -43,8 +44,9 @@ public:
     BrSoundPlayer& operator=(BrSoundPlayer const&) = delete;
     virtual ~BrSoundPlayer();
 
-    // A name that no Sound of "Sounds.xml" carries plays nothing. A malformed entry met before the match
-    // raises BrGameAssetFileException (NoxArrayException when a Sound has no child). A sound whose file
+    // A name that no Sound of "Sounds.xml" carries plays nothing. A malformed entry met before the match,
+    // or a value of the match out of its range, raises BrGameAssetFileException (NoxArrayException when a
+    // Sound has no child). A sound whose file
     // cannot be played (missing, damaged, of a format the sound manager refuses) is told once on standard
     // error, with the file and the reason, and is not tried again: play goes on without it. A sound that
     // loaded and then failed to play is told once too, and tried again the next time.
@@ -59,6 +61,13 @@ public:
     // The entry of that name in "Sounds.xml" (loaded on first use, searched anew on every call); false
     // when there is none.
     bool FindBrSound(NoxUnicode const& name, BrSoundParams& params);
+    // A sound's own gain: from silence to four times the sample's loudness.
+    static constexpr double MAX_GAIN = 4.0;
+    // "Sounds.xml" whole, read as FindBrSound reads each entry, checked when the game starts: every Sound
+    // has a Name that is not empty, a Type and a Loop that are whole numbers and a Gain from 0 to MAX_GAIN,
+    // and every name of `required` (the sounds the menus play) has its entry. BrGameAssetFileException
+    // naming the file and the element otherwise.
+    static void CheckDocument(NoxXMLElement const* root, std::vector<char const*> const& required);
     // The gain handed to the sound manager: (music or effects volume / 10) x gain x (main volume / 10),
     // in single precision; never below 0.
     static float ComputeVolume(BrSoundParams const& params, BrSoundVolumes const& volumes);
@@ -68,7 +77,8 @@ public:
 
 private:
     NoxXMLElement* GetSoundsRoot();
-    static void ReadParams(NoxXMLElement const* sound, BrSoundParams& params);
+    // The values of the root's entry at that index.
+    static void ReadParams(NoxXMLElement const* root, unsigned int index, BrSoundParams& params);
     // Tells of a sound that failed; one whose file did not load is not tried again.
     void TellFailure(NoxUnicode const& name, NoxException const& error);
 

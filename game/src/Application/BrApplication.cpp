@@ -15,6 +15,7 @@
 #include "BrLevelScriptKinds.h"
 #include "BrLocKit.h"
 #include "BrMainMenu.h"
+#include "BrNames.h"
 #include "BrOnomatopoeiaManager.h"
 #include "BrProfile.h"
 #include "BrProfilesFile.h"
@@ -388,7 +389,7 @@ void BrApplication::CreateCursor()
     NoxCursorDesc desc;
     desc.m_Name = "Cursor";
     NoxCursor* cursor = GetGameAssetManager()->CreateGameAsset<NoxCursor, NoxCursorDesc>(&desc);
-    cursor->PlaySpriteAnimation("Cursor", false, false);
+    cursor->PlaySpriteAnimation(BrNames::CURSOR_ANIMATION, false, false);
     AddCursor(cursor);
     cursor->SetRender(false, true);
     cursor->SetEnabled(false, true);

@@ -3,17 +3,25 @@
 #include "BrAnimationCatalogue.h"
 #include "BrCharacter.h"
 #include "BrDataElement.h"
+#include "BrGameAssetFileException.h"
 #include "BrHelico.h"
 #include "BrItemCatalogue.h"
+#include "BrMainMenuState.h"
 #include "BrNames.h"
 #include "BrObstacleCatalogue.h"
+#include "BrSoundPlayer.h"
+#include "BrSpriteCatalogue.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
 #include "NoxXMLFile.h"
 
+#include <set>
+#include <string>
+
 namespace
 {
 char const* const ANIMATIONS_FILE = "Animations.xml";
+char const* const SOUNDS_FILE = "Sounds.xml";
 } // namespace
 
 void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
@@ -36,6 +44,22 @@ void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
     }
     BrAnimationCatalogue::CheckDocument(animations);
     BrCharacter::CheckHitFrames(characters, animations);
+    // The pictures the frames show, which the sprite manager reads one set at a time, when first shown; the
+    // cursor is shown from the start.
+    if (animations != nullptr)
+    {
+        std::set<std::string> const sprites = BrSpriteCatalogue::CheckDocument(files);
+        BrSpriteCatalogue::CheckFrames(files, sprites, animations);
+        for (char const* shown : {BrNames::CURSOR_ANIMATION})
+            if (!BrSpriteCatalogue::HasAnimation(files, sprites, animations, NoxUnicode(shown)))
+                throw BrGameAssetFileException(
+                    std::string("Missing picture, the game shows '") + shown + "' from its start, which is no "
+                        "animation of " + ANIMATIONS_FILE + ", no sprite of " + BrSpriteCatalogue::FILE_NAME +
+                        " and has no image " + shown + ".tga",
+                    __FILE__, __LINE__);
+        BrSoundPlayer::CheckDocument(BrDataElement::GetDocument(files, SOUNDS_FILE)->GetXMLRoot(),
+                                     BrMainMenuState::Musics());
+    }
     // The prop catalogue, which the level editor's tools share.
     BrObstacleCatalogue::CheckDocument(BrObstacleCatalogue::GetDocument(files)->GetXMLRoot());
     for (BrItemCatalogue::Format const* format : {&BrItemCatalogue::POWER_UPS, &BrItemCatalogue::WEAPONS})

@@ -57,6 +57,11 @@ NoxUnicode BrEditorStateDefineCollisionZone::Finish(BrGameAsset* object)
     for (unsigned int i = 0; i < polygon->GetPointCount(); ++i)
         points.push_back(polygon->GetOwnPoint(i));
     NoxUnicode const type = object->GetType();
+    if (!points.empty() && points.size() < BrCollisionZone::MIN_POINTS)
+        return NoxUnicode("A ground polygon needs at least ") +
+               NoxUnicode(static_cast<int>(BrCollisionZone::MIN_POINTS)) +
+               NoxUnicode(" points : nothing written for \"") + type +
+               NoxUnicode("\"");
     if (!BrObstacleCatalogue::WriteCollisionZone(GetEditor()->GetEngine()->GetFileManager(), type, points))
         return NoxUnicode(BrNames::OBSTACLES_FILE) + NoxUnicode(" has no entry \"") + type +
                NoxUnicode("\" : nothing written");

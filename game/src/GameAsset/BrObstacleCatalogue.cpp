@@ -1,5 +1,6 @@
 #include "BrObstacleCatalogue.h"
 
+#include "BrCollisionZone.h"
 #include "BrDataElement.h"
 #include "BrDataNumber.h"
 #include "BrGameAssetFileException.h"
@@ -10,6 +11,7 @@
 #include "NoxXMLFile.h"
 
 #include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -41,6 +43,15 @@ double ReadNumber(NoxXMLElement const* element, NoxUnicode const& entryName, dou
                                            FoundIn(element, entryName),
                                        __FILE__, __LINE__);
     return value;
+}
+
+void CheckZoneSize(NoxXMLElement const* zone, NoxUnicode const& entryName, size_t points)
+{
+    if (points > 0 && points < BrCollisionZone::MIN_POINTS)
+        Fail(("Invalid node in Obstacles.xml, a 'CollisionZone' that has points needs at least " +
+              std::to_string(BrCollisionZone::MIN_POINTS) + ", found " + std::to_string(points))
+                 .c_str(),
+             zone, entryName, __FILE__, __LINE__);
 }
 } // namespace
 
@@ -96,10 +107,19 @@ bool BrObstacleCatalogue::FindEntry(NoxXMLElement const* root, NoxUnicode const&
 void BrObstacleCatalogue::CheckDocument(NoxXMLElement const* root)
 {
     CheckObstaclesRoot(root);
+    // A type is looked up by its first entry: a second one would be silently ignored.
+    std::unordered_map<std::string, unsigned int> named;
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const* obstacle = root->GetChild(i);
-        NoxUnicode const& name = ObstacleEntryName(obstacle)->GetContent();
+        NoxXMLElement const* nameElement = ObstacleEntryName(obstacle);
+        NoxUnicode const& name = nameElement->GetContent();
+        auto const first = named.emplace(name.ToUTF8(), i + 1);
+        if (!first.second)
+            Fail(("Invalid entry in Obstacles.xml, the 'Obstacle' " + std::to_string(i + 1) +
+                  " is named as the 'Obstacle' " + std::to_string(first.first->second) + " is")
+                     .c_str(),
+                 nameElement, name, __FILE__, __LINE__);
         Entry entry;
         ReadEntry(obstacle, entry);
         if (entry.m_Animations.empty())
@@ -153,6 +173,9 @@ bool BrObstacleCatalogue::WriteCollisionZone(NoxFileManager* files, NoxUnicode c
     NoxXMLElement* entry = FindEntryElement(document->GetXMLRoot(), type);
     if (entry == nullptr)
         return false;
+    // What the next start would refuse is not written.
+    NoxXMLElement const written(NoxUnicode("CollisionZone"), NoxUnicode());
+    CheckZoneSize(&written, type, points.size());
     NoxXMLElement* zone = nullptr;
     for (unsigned int i = 0; i < entry->GetChildCount() && zone == nullptr; ++i)
         if (entry->GetChild(i)->GetName() == "CollisionZone")
@@ -264,6 +287,8 @@ void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)
                 entry.m_ZonePoints.push_back(NoxVector2D(static_cast<float>(ReadNumber(x, entryName, -limit, limit, false)),
                                                          static_cast<float>(ReadNumber(y, entryName, -limit, limit, false))));
             }
+            // An empty zone is none (a new entry's); one or two points enclose no ground.
+            CheckZoneSize(child, entryName, entry.m_ZonePoints.size());
         }
         else if (name == "Animations")
         {

@@ -7,6 +7,9 @@
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
+#include <cstdio>
+#include <string>
+
 namespace
 {
 char const* const s_FileNames[BR_LANGUAGE_COUNT] = {"Fr.xml", "En.xml", "Sp.xml", "It.xml", "Ge.xml"};
@@ -42,6 +45,7 @@ void BrLocKit::SetCurrentLanguage(BrLanguage language)
     if (!fileName || !m_pFileManager)
         return;
     NoxXMLFile* document = BrDataElement::GetDocument(m_pFileManager, fileName);
+    CheckDocument(document->GetXMLRoot(), fileName);
     // No place shows more than the longest text the game has room for: one past it (the data check refuses
     // it) is cut there, so that a broken file cannot stall every frame that draws it.
     if (NoxXMLElement* root = document->GetXMLRoot())
@@ -57,6 +61,60 @@ void BrLocKit::SetCurrentLanguage(BrLanguage language)
         }
     m_pLanguageFile = document;
     m_CurrentLanguage = language;
+}
+
+namespace
+{
+// " (entry 3 'LOC01175', element 'Text', file "En.xml")"
+std::string EntryWhere(unsigned int index, NoxXMLElement const* id, char const* element, char const* fileName)
+{
+    std::string where = " (entry " + std::to_string(index + 1);
+    if (id != nullptr)
+        where += " '" + id->GetContent().ToUTF8() + "'";
+    return where + ", element '" + element + "', file \"" + fileName + "\")";
+}
+
+// The entry's child at that position, of that name.
+NoxXMLElement const* EntryChild(NoxXMLElement const* entry, unsigned int index, unsigned int child,
+                                char const* name, NoxXMLElement const* id, char const* fileName)
+{
+    if (child >= entry->GetChildCount())
+        throw BrGameAssetFileException(std::string("Missing node in ") + fileName + ", an entry holds 'ID' and "
+                                           "'Text'" + EntryWhere(index, id, name, fileName),
+                                       __FILE__, __LINE__);
+    NoxXMLElement const* found = entry->GetChild(child);
+    if (found->GetName() != name)
+        throw BrGameAssetFileException(std::string("Invalid node in ") + fileName + ", should be '" + name +
+                                           "', found '" + found->GetName().ToUTF8() + "'" +
+                                           EntryWhere(index, id, name, fileName),
+                                       __FILE__, __LINE__);
+    return found;
+}
+} // namespace
+
+void BrLocKit::CheckDocument(NoxXMLElement const* root, char const* fileName)
+{
+    for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* entry = root->GetChild(i);
+        NoxXMLElement const* id = EntryChild(entry, i, 0, "ID", nullptr, fileName);
+        NoxUnicode const& text = EntryChild(entry, i, 1, "Text", id, fileName)->GetContent();
+        // A control character draws as nothing or as a box; only the line break lays a text out.
+        for (unsigned int c = 0; c < text.Length(); ++c)
+        {
+            char16_t const unit = *text[c];
+            if ((unit < 0x20 && unit != '\n') || (unit >= 0x7f && unit < 0xa0))
+            {
+                char code[8];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned int>(unit));
+                throw BrGameAssetFileException(std::string("Invalid text in ") + fileName +
+                                                   ", the control character " + code + " at character " +
+                                                   std::to_string(c + 1) +
+                                                   EntryWhere(i, id, "Text", fileName),
+                                               __FILE__, __LINE__);
+            }
+        }
+    }
 }
 
 NoxUnicode const& BrLocKit::GetText(NoxUnicode const& key) const

@@ -114,6 +114,11 @@ void BrMainMenuState::Enter()
     PlayBrSound(m_MusicName);
 }
 
+std::vector<char const*> BrMainMenuState::Musics()
+{
+    return {BrNames::Menu::MUSIC_MENU, BrNames::MenuScreens::MUSIC_INTRO};
+}
+
 bool BrMainMenuState::IsA(unsigned long id) const
 {
     return id == m_TypeID || BrMenuState::IsA(id);

@@ -135,9 +135,10 @@ void BrItemCatalogue::ReadZone(NoxXMLElement const* entry, Format const& format,
             zone->AddPoint(point, true);
     }
     // Fewer points enclose no ground: the item could never be reached or picked up.
-    if (pairs < 3)
+    if (pairs < BrCollisionZone::MIN_POINTS)
         throw BrGameAssetFileException(InEntry(std::string("Invalid node found in ") + format.m_ShownName +
-                                                   ", a 'CollisionZone' needs at least 3 points",
+                                                   ", a 'CollisionZone' needs at least " +
+                                                   std::to_string(BrCollisionZone::MIN_POINTS) + " points",
                                                "found " + std::to_string(pairs), format, type),
                                        __FILE__, __LINE__);
 }

@@ -217,6 +217,37 @@ void BrProfile::ReadFrom(NoxXMLElement const* profile)
 void BrProfile::FitStoredValues(NoxXMLElement* profile, std::string const& where,
                                 std::vector<std::string>& notes)
 {
+    // Held to its range, with a note when it was out of it.
+    auto const fit = [&](NoxXMLElement const* parent, unsigned int index, char const* name, int least, int most,
+                         std::string const& path)
+    {
+        int const value = ReadInt(parent, index, name);
+        int const fitted = std::min(std::max(value, least), most);
+        if (fitted == value)
+            return;
+        WriteInt(parent, index, name, fitted);
+        notes.push_back(where + path + name + " held " + std::to_string(value) + ", out of its range " +
+                        std::to_string(least) + " to " + std::to_string(most) + ", and takes " +
+                        std::to_string(fitted));
+    };
+    char const* const volumes[] = {"Main", "Music", "Fx"};
+    for (unsigned int v = 0; v < 3; ++v)
+        fit(profile, v + 1, volumes[v], 0, MAX_VOLUME, "");
+
+    NoxXMLElement const* resolution = BrProfilesFile::GetChildNamed(profile, 5, "Resolution");
+    int const width = ReadInt(resolution, 0, "Width");
+    int const height = ReadInt(resolution, 1, "Height");
+    if (width < MIN_WIDTH || width > MAX_SIDE || height < MIN_HEIGHT || height > MAX_SIDE || height > width)
+    {
+        WriteInt(resolution, 0, "Width", DEFAULT_WIDTH);
+        WriteInt(resolution, 1, "Height", DEFAULT_HEIGHT);
+        notes.push_back(where + "Resolution held " + std::to_string(width) + " x " + std::to_string(height) +
+                        ", no window of " + std::to_string(MIN_WIDTH) + " x " + std::to_string(MIN_HEIGHT) +
+                        " to " + std::to_string(MAX_SIDE) + " x " + std::to_string(MAX_SIDE) +
+                        " no taller than wide, and takes " + std::to_string(DEFAULT_WIDTH) + " x " +
+                        std::to_string(DEFAULT_HEIGHT));
+    }
+
     NoxXMLElement const* container = profile->GetChild(6);
     for (BrAchievementCreator const creator : m_registered_achievememnts)
     {
@@ -245,16 +276,7 @@ void BrProfile::FitStoredValues(NoxXMLElement* profile, std::string const& where
 
     NoxXMLElement const* records = BrProfilesFile::GetChildNamed(profile, 8, "LastLevelDifficulty");
     for (unsigned int d = 0; d < DIFFICULTY_COUNT; ++d)
-    {
-        int const level = ReadInt(records, d, kDifficultyElements[d]);
-        int const fitted = std::min(std::max(level, 0), BrLevelNames::LEVEL_COUNT);
-        if (fitted == level)
-            continue;
-        WriteInt(records, d, kDifficultyElements[d], fitted);
-        notes.push_back(where + "LastLevelDifficulty/" + kDifficultyElements[d] + " held " +
-                        std::to_string(level) + ", out of its range 0 to " +
-                        std::to_string(BrLevelNames::LEVEL_COUNT) + ", and takes " + std::to_string(fitted));
-    }
+        fit(records, d, kDifficultyElements[d], 0, BrLevelNames::LEVEL_COUNT, "LastLevelDifficulty/");
 }
 
 void BrProfile::Term()

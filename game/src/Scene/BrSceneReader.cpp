@@ -5,6 +5,7 @@
 #include "BrApplication.h"
 #include "BrCharacter.h"
 #include "BrCollisionZone.h"
+#include "BrDataElement.h"
 #include "BrDataNumber.h"
 #include "BrEnemyRoster.h"
 #include "BrGameAsset.h"
@@ -17,7 +18,9 @@
 #include "BrObstacleCatalogue.h"
 #include "BrPlayer.h"
 #include "BrSceneKeptElement.h"
+#include "BrSpriteCatalogue.h"
 #include "BrTriggerTypes.h"
+#include "NoxAnimationElement.h"
 #include "NoxGameAssetManager.h"
 #include "NoxTObjectArray.h"
 #include "NoxXMLElement.h"
@@ -26,6 +29,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -156,6 +161,8 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
     NoxXMLElement* obstacles = nullptr;
     NoxXMLElement* weapons = nullptr;
     NoxXMLElement* powerUps = nullptr;
+    NoxXMLElement const* animations = nullptr;
+    std::set<std::string> sprites;
     for (unsigned int i = 2; i < root.GetChildCount(); ++i)
     {
         NoxXMLElement const& element = *root.GetChild(i);
@@ -195,6 +202,20 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
             found = BrItemCatalogue::FindEntry(catalogue, type, format, nullptr);
             file = format.m_FileName;
             entry = format.m_EntryName;
+        }
+        else if (name == BrNames::SCENE_DECORATION)
+        {
+            // The picture the decoration shows: an animation, or the still of a sprite or an image.
+            if (animations == nullptr)
+            {
+                animations = BrDataElement::GetDocument(files, NoxAnimationElement::FILE_NAME)->GetXMLRoot();
+                sprites = BrSpriteCatalogue::SpriteNames(files);
+            }
+            if (!BrSpriteCatalogue::HasAnimation(files, sprites, animations, type))
+                Fail("Missing picture while loading scene, the 'Decoration' shows '" + type.ToUTF8() +
+                         "', which is no animation of " + NoxAnimationElement::FILE_NAME + ", no sprite of " +
+                         BrSpriteCatalogue::FILE_NAME + " and has no image " + type.ToUTF8() + ".tga",
+                     &element, __LINE__);
         }
         if (!found)
             Fail("Missing entry while loading scene, " + std::string(file) + " has no '" + entry +

@@ -1,6 +1,7 @@
 #include "BrSoundPlayer.h"
 
 #include "BrDataElement.h"
+#include "BrDataNumber.h"
 #include "BrGameAssetFileException.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
@@ -9,12 +10,15 @@
 #include "NoxXMLFile.h"
 
 #include <iostream>
+#include <limits>
 #include <utility>
 
 namespace
 {
 char const* const s_SoundsFile = "Sounds.xml";
-}
+constexpr double kIntMin = std::numeric_limits<int>::min();
+constexpr double kIntMax = std::numeric_limits<int>::max();
+} // namespace
 
 BrSoundPlayer::BrSoundPlayer(NoxFileManager* fileManager, NoxSoundManager* soundManager, VolumeSource volumes)
     : m_pFileManager(fileManager), m_pSoundManager(soundManager), m_Volumes(std::move(volumes))
@@ -35,6 +39,47 @@ NoxXMLElement* BrSoundPlayer::GetSoundsRoot()
     return root;
 }
 
+namespace
+{
+// " (element 'Gain' of the sound 3 'Music_Intro.wav', file "Sounds.xml")"
+std::string SoundWhere(NoxXMLElement const* element, unsigned int index, NoxUnicode const& name)
+{
+    std::string where = " (element '" + element->GetName().ToUTF8() + "' of the sound " + std::to_string(index + 1);
+    if (name.Length() > 0)
+        where += " '" + name.ToUTF8() + "'";
+    return where + ", file \"" + s_SoundsFile + "\")";
+}
+
+// The Name element of the root's entry at that index, once the entry is known to be a Sound.
+NoxXMLElement const* SoundName(NoxXMLElement const* root, unsigned int index)
+{
+    NoxXMLElement const* sound = root->GetChild(index);
+    if (sound->GetName() != "Sound")
+        throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Sound'" +
+                                           SoundWhere(sound, index, NoxUnicode()),
+                                       __FILE__, __LINE__);
+    NoxXMLElement const* soundName = BrDataElement::GetChild(sound, 0, s_SoundsFile);
+    if (soundName->GetName() != "Name")
+        throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Name'" +
+                                           SoundWhere(soundName, index, NoxUnicode()),
+                                       __FILE__, __LINE__);
+    return soundName;
+}
+
+double ReadSoundNumber(NoxXMLElement const* element, unsigned int index, NoxUnicode const& name, double min,
+                       double max, bool whole)
+{
+    double value = 0.0;
+    if (!BrDataNumber::Read(element->GetContent(), min, max, whole, value))
+        throw BrGameAssetFileException("Invalid value in Sounds.xml, '" + element->GetName().ToUTF8() +
+                                           "' must be " + BrDataNumber::Describe(min, max, whole) + ", found " +
+                                           BrDataNumber::Found(element->GetContent()) +
+                                           SoundWhere(element, index, name),
+                                       __FILE__, __LINE__);
+    return value;
+}
+} // namespace
+
 bool BrSoundPlayer::FindBrSound(NoxUnicode const& name, BrSoundParams& params)
 {
     NoxXMLElement const* root = GetSoundsRoot();
@@ -42,40 +87,60 @@ bool BrSoundPlayer::FindBrSound(NoxUnicode const& name, BrSoundParams& params)
         return false;
     unsigned int const count = root->GetChildCount();
     for (unsigned int i = 0; i < count; ++i)
-    {
-        NoxXMLElement const* sound = root->GetChild(i);
-        if (sound->GetName() != "Sound")
-            throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Sound'", __FILE__,
-                                           __LINE__);
-        NoxXMLElement const* soundName = BrDataElement::GetChild(sound, 0, s_SoundsFile);
-        if (soundName->GetName() != "Name")
-            throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Name'", __FILE__,
-                                           __LINE__);
-        if (soundName->GetContent() == name)
+        if (SoundName(root, i)->GetContent() == name)
         {
-            ReadParams(sound, params);
+            ReadParams(root, i, params);
             return true;
         }
-    }
     return false;
 }
 
-void BrSoundPlayer::ReadParams(NoxXMLElement const* sound, BrSoundParams& params)
+void BrSoundPlayer::CheckDocument(NoxXMLElement const* root, std::vector<char const*> const& required)
+{
+    if (!root || root->GetName() != "Sounds")
+        throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Sounds'" +
+                                           BrDataElement::InFile(s_SoundsFile),
+                                       __FILE__, __LINE__);
+    std::set<std::string> names;
+    for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+    {
+        NoxXMLElement const* name = SoundName(root, i);
+        // A name no file can have: nothing could ever play it.
+        if (name->GetContent().Length() == 0)
+            throw BrGameAssetFileException("Invalid value in Sounds.xml, a sound's 'Name' is empty" +
+                                               SoundWhere(name, i, NoxUnicode()),
+                                           __FILE__, __LINE__);
+        BrSoundParams params;
+        ReadParams(root, i, params);
+        names.insert(name->GetContent().ToUTF8());
+    }
+    for (char const* sound : required)
+        if (names.count(sound) == 0)
+            throw BrGameAssetFileException("Missing entry in Sounds.xml, the menus play " + std::string(sound) +
+                                               ", which no 'Sound' names" + BrDataElement::InFile(s_SoundsFile),
+                                           __FILE__, __LINE__);
+}
+
+void BrSoundPlayer::ReadParams(NoxXMLElement const* root, unsigned int index, BrSoundParams& params)
 {
     params = BrSoundParams();
+    NoxXMLElement const* sound = root->GetChild(index);
+    NoxUnicode const& name = sound->GetChild(0)->GetContent();
     unsigned int const count = sound->GetChildCount();
     for (unsigned int i = 1; i < count; ++i)
     {
         NoxXMLElement const* child = sound->GetChild(i);
         NoxUnicode const& kind = child->GetName();
+        // Type 0 is an effect, any other value takes the music volume; any Loop but 0 loops.
         if (kind == "Type")
-            params.m_Type = child->GetContent().CastToInt();
+            params.m_Type = static_cast<int>(ReadSoundNumber(child, index, name, kIntMin, kIntMax, true));
         else if (kind == "Gain")
-            params.m_Gain = child->GetContent().CastToFloat();
+            params.m_Gain = static_cast<float>(ReadSoundNumber(child, index, name, 0, MAX_GAIN, false));
         else if (kind == "Loop")
-            params.m_Loop = child->GetContent().CastToInt() != 0;
+            params.m_Loop = ReadSoundNumber(child, index, name, kIntMin, kIntMax, true) != 0.0;
         else
-            throw BrGameAssetFileException("Invalid node found in Sounds.xml while importing params",
+            throw BrGameAssetFileException("Invalid node found in Sounds.xml while importing params" +
+                                               SoundWhere(child, index, name),
                                            __FILE__, __LINE__);
     }
 }

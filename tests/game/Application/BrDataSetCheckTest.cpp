@@ -4,6 +4,7 @@
 #include "../Scene/BrSceneTestDocument.h"
 #include "BrArena.h"
 #include "BrDialogBook.h"
+#include "BrLocKit.h"
 #include "BrScene.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
@@ -87,7 +88,11 @@ std::string GameMessage(DataDamage const& damage, std::string const& text)
             NoxFileManager files;
             files.AddMediaPath(NoxUnicode((folder.Path().string() + "/").c_str()));
             files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
-            BrDataSetCheck::CheckStartUpFiles(&files);
+            // A language is read when it is chosen.
+            if (file == "En.xml")
+                BrLocKit(&files).SetCurrentLanguage(LANGUAGE_ENGLISH);
+            else
+                BrDataSetCheck::CheckStartUpFiles(&files);
         }
     }
     catch (NoxException const& e)
@@ -267,6 +272,58 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
         {"Characters.xml", "<Name>Razad</Name>", "<Hit1Frame>1</Hit1Frame>", "<Hit1Frame>3</Hit1Frame>",
          "Invalid value in Characters.xml, 'Hit1Frame' strikes on frame 3, but Razad_Coup1 has 3 "
          "frames (element 'Hit1Frame' of 'Razad')"},
+        // A type given twice, whose second entry the game would never read; a ground polygon of two points.
+        {"Characters.xml", "<Characters>", "<Name>Zerido</Name>", "<Name>Razad</Name>",
+         "Invalid entry in Characters.xml, the 'Character' 2 is named 'Razad' as the 'Character' 1 is (element "
+         "'Name' of 'Razad')"},
+        {"Characters.xml", "<Name>Razad</Name>",
+         "<XPos>40</XPos><YPos>-140</YPos><XPos>-40</XPos><YPos>-140</YPos></StandingCollisionZone>",
+         "</StandingCollisionZone>",
+         "Invalid node in Characters.xml, a 'StandingCollisionZone' that has points needs at least 3, found 2 "
+         "(element 'StandingCollisionZone' of 'Razad')"},
+        {"Obstacles.xml", "<Obstacles>", "<Name>Caisse</Name>", "<Name>Poubelle</Name>",
+         "Invalid entry in Obstacles.xml, the 'Obstacle' 2 is named as the 'Obstacle' 1 is (found 'Name' in "
+         "the entry 'Poubelle', file \"Obstacles.xml\")"},
+        {"Obstacles.xml", "<Name>Poubelle</Name>",
+         "<XPos>31</XPos><YPos>-30</YPos><XPos>-31</XPos><YPos>-30</YPos></CollisionZone>", "</CollisionZone>",
+         "Invalid node in Obstacles.xml, a 'CollisionZone' that has points needs at least 3, found 2 (found "
+         "'CollisionZone' in the entry 'Poubelle', file \"Obstacles.xml\")"},
+        // Pictures: a frame showing none, a sprite named twice, one reaching past its page, a decoration
+        // showing none.
+        {"Animations.xml", "<Name>HUD_Ombre</Name>", "<Name>HUD_Ombre_00</Name>", "<Name>HUD_Nothing_00</Name>",
+         "Missing picture in Animations.xml, the frame shows 'HUD_Nothing_00', which is no sprite of "
+         "SpriteSets.xml and has no image HUD_Nothing_00.tga (element 'Name' of frame 1 of 'HUD_Ombre', file "
+         "\"Animations.xml\")"},
+        {"SpriteSets.xml", "<Name>Sheet_Razad</Name>", "<Name>Razad_SpecSoft_01</Name>",
+         "<Name>Razad_SpecSoft_00</Name>",
+         "Invalid entry in SpriteSets.xml, the sprite 'Razad_SpecSoft_00' is also a sprite of the set "
+         "'Sheet_Razad' (the sprite manager shows the first) (element 'Name' of sprite 2 'Razad_SpecSoft_00' of "
+         "the set 'Sheet_Razad', file \"SpriteSets.xml\")"},
+        {"SpriteSets.xml", "<Name>Razad_SpecSoft_00</Name>", "<XDimension>128</XDimension>",
+         "<XDimension>1080</XDimension>",
+         "Invalid value in SpriteSets.xml, the sprite reaches 1081 pixels across its page Sheet_Razad.tga, "
+         "which is 1080 x 816 (element 'XDimension' of sprite 1 'Razad_SpecSoft_00' of the set 'Sheet_Razad', "
+         "file \"SpriteSets.xml\")"},
+        {"L1S1.xml", "<ID>1</ID>", "<Type>L1_Sky</Type>", "<Type>L1_Skyy</Type>",
+         "Missing picture while loading scene, the 'Decoration' shows 'L1_Skyy', which is no animation of "
+         "Animations.xml, no sprite of SpriteSets.xml and has no image L1_Skyy.tga" +
+             scene1 + "2 \"Decoration\")"},
+        // Sounds.xml: a gain that is no number, a name that is empty, a music of the menus unlisted.
+        {"Sounds.xml", "<Name>Son_Pause.wav</Name>", "<Gain>0.7</Gain>", "<Gain>nan</Gain>",
+         "Invalid value in Sounds.xml, 'Gain' must be a number from 0 to 4, found 'nan' (element 'Gain' of the "
+         "sound 1 'Son_Pause.wav', file \"Sounds.xml\")"},
+        {"Sounds.xml", "<Sounds>", "<Name>Son_Pause.wav</Name>", "<Name></Name>",
+         "Invalid value in Sounds.xml, a sound's 'Name' is empty (element 'Name' of the sound 1, file "
+         "\"Sounds.xml\")"},
+        {"Sounds.xml", "<Sounds>", "<Name>Music_Intro.wav</Name>", "<Name>Music_Outro.wav</Name>",
+         "Missing entry in Sounds.xml, the menus play Music_Intro.wav, which no 'Sound' names (file "
+         "\"Sounds.xml\")"},
+        // A language file: a control character in a text, an empty entry.
+        {"En.xml", "<LocKit>", "Finish the story mode.", "Finish the\x01 story mode.",
+         "Invalid text in En.xml, the control character U+0001 at character 11 (entry 1 'LOC01173', element "
+         "'Text', file \"En.xml\")"},
+        {"En.xml", "<LocKit>", "<Entry>", "<Entry></Entry><Entry>",
+         "Missing node in En.xml, an entry holds 'ID' and 'Text' (entry 1, element 'ID', file \"En.xml\")"},
     };
     for (DataDamage const& damage : cases)
     {
@@ -278,6 +335,41 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
         auto const run = DatacheckRun(damage, text, dir);
         EXPECT_EQ(run.first, 1) << run.second;
         EXPECT_NE(run.second.find(damage.message), std::string::npos) << run.second;
+    }
+}
+
+// A file or picture the start needs that the data set lost is named by the start and by the data build.
+TEST(BrDataSetCheck, AFileTheStartNeedsThatIsMissingIsNamed)
+{
+    struct
+    {
+        char const* file;
+        char const* message;
+    } const cases[] = {
+        {"SpriteSets.xml", "Can't find the file in the media paths or the working folder (file \"SpriteSets.xml\")"},
+        {"Cursor.tga", "Missing picture, the game shows 'Cursor' from its start, which is no animation of "
+                       "Animations.xml, no sprite of SpriteSets.xml and has no image Cursor.tga"},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        TestTempDir dir;
+        std::filesystem::path const folder = testdatacheck::ShippedDataWithout(dir, c.file);
+        std::string game = "no error";
+        try
+        {
+            NoxFileManager files;
+            files.AddMediaPath(NoxUnicode((folder.string() + "/").c_str()));
+            BrDataSetCheck::CheckStartUpFiles(&files);
+        }
+        catch (NoxException const& e)
+        {
+            game = e.GetMessage();
+        }
+        EXPECT_EQ(game, c.message);
+        auto const run = testdatacheck::Run(dir, folder);
+        EXPECT_EQ(run.first, 1) << run.second;
+        EXPECT_NE(run.second.find(c.message), std::string::npos) << run.second;
     }
 }
 

@@ -56,7 +56,8 @@ TEST(BrObstacleCatalogue, EntryReadsEveryElementWithItsDefaults)
                                          "<HitPoints>12.5</HitPoints><Jumpable>1</Jumpable>"
                                          "<ScoreValue>250</ScoreValue><GroundOffset>40</GroundOffset>"
                                          "<CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</XPos>"
-                                         "<YPos>-5</YPos><Bogus>1</Bogus></CollisionZone>"
+                                         "<YPos>-5</YPos><XPos>10</XPos><YPos>5</YPos><Bogus>1</Bogus>"
+                                         "</CollisionZone>"
                                          "<Animations><Animation>Crate_A</Animation><Animation>Crate_B</Animation>"
                                          "<Animation>Crate_C</Animation></Animations>"
                                          "<Sounds><Hit>Thud.wav</Hit><Destroy>Crash.wav</Destroy>"
@@ -79,10 +80,11 @@ TEST(BrObstacleCatalogue, EntryReadsEveryElementWithItsDefaults)
     EXPECT_TRUE(crate.m_IsJumpable);
     EXPECT_EQ(crate.m_ScoreValue, 250);
     EXPECT_EQ(crate.m_GroundOffset, 40.0f);
-    ASSERT_EQ(crate.m_ZonePoints.size(), 3u) << "the fifth child is ignored; a second zone adds its points";
+    ASSERT_EQ(crate.m_ZonePoints.size(), 4u) << "a lone last child is ignored; a second zone adds its points";
     EXPECT_EQ(crate.m_ZonePoints[0].GetX(), -10.0f);
     EXPECT_EQ(crate.m_ZonePoints[1].GetY(), -5.0f);
-    EXPECT_EQ(crate.m_ZonePoints[2].GetY(), 7.0f);
+    EXPECT_EQ(crate.m_ZonePoints[2].GetY(), 5.0f);
+    EXPECT_EQ(crate.m_ZonePoints[3].GetY(), 7.0f);
     ASSERT_EQ(crate.m_Animations.size(), 3u);
     EXPECT_TRUE(crate.m_Animations[1] == "Crate_B");
     EXPECT_TRUE(crate.m_HitSound == "Knock.wav");
@@ -272,8 +274,14 @@ TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheF
     std::vector<NoxVector2D> const square = {NoxVector2D(-12.5f, -3.0f), NoxVector2D(12.5f, -3.0f),
                                              NoxVector2D(12.5f, 4.25f)};
     ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Crate"), square));
-    ASSERT_TRUE(
-        BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Bin"), {NoxVector2D(7.0f, 8.0f)}));
+    // One or two points enclose no ground: the next start would refuse them, so nothing is written.
+    std::string const unwritten = testfiles::ReadText(f.dir.File("Obstacles.xml"));
+    EXPECT_THROW(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Bin"),
+                                                         {NoxVector2D(7.0f, 8.0f), NoxVector2D(9.0f, 8.0f)}),
+                 BrGameAssetFileException);
+    EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")), unwritten);
+    ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(
+        &f.files, NoxUnicode("Bin"), {NoxVector2D(7.0f, 8.0f), NoxVector2D(9.0f, 8.0f), NoxVector2D(9.0f, 10.0f)}));
     EXPECT_FALSE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("crate"), square))
         << "names are exact";
 

@@ -152,34 +152,53 @@ TEST_F(BrLocKitFixture, UnreadableFileLeavesTheKitAsItWasAndIsTriedAgain)
     EXPECT_EQ(Text("LOC00001"), "Anfangen");
 }
 
-TEST_F(BrLocKitFixture, MalformedEntryRaisesWhenALookupReachesIt)
+// A language whose entry lacks its ID or its Text, or whose text holds a control character, is refused as it
+// loads, naming the file, the entry and the element; the kit keeps the language it had.
+TEST_F(BrLocKitFixture, AMalformedEntryIsRefusedAsTheLanguageLoads)
 {
-    Write("En.xml", Entry("LOC00001", "Start") + "<Entry><Id>LOC00002</Id><Text>Bad</Text></Entry>\n" +
-                        "<Entry><ID>LOC00003</ID><Label>Bad</Label></Entry>\n");
+    Write("En.xml", Entry("LOC00001", "Start"));
     kit.SetCurrentLanguage(LANGUAGE_ENGLISH);
-    EXPECT_EQ(Text("LOC00001"), "Start"); // found before the bad entry
-
-    std::string message =
-        testfiles::MessageOf<BrGameAssetFileException>([&] { kit.GetText(NoxUnicode("LOC00009")); });
-    EXPECT_EQ(
-        message.rfind("Invalid node found while importing getting text from lockit ! Should Be 'ID'", 0), 0u)
-        << message;
-    EXPECT_NE(message.find("En.xml"), std::string::npos) << message;
-
-    Write("Fr.xml", "<Entry><ID>LOC00003</ID><Label>Bad</Label></Entry>\n");
-    kit.SetCurrentLanguage(LANGUAGE_FRENCH);
-    message = testfiles::MessageOf<BrGameAssetFileException>([&] { kit.GetText(NoxUnicode("LOC00009")); });
-    EXPECT_EQ(
-        message.rfind("Invalid node found while importing getting text from lockit ! Should Be 'Text'", 0),
-        0u)
-        << message;
-
-    Write("Sp.xml", "<Entry><ID>LOC00003</ID></Entry>\n");
-    kit.SetCurrentLanguage(LANGUAGE_SPANISH);
-    EXPECT_THROW(kit.GetText(NoxUnicode("LOC00009")), NoxArrayException);
-    Write("It.xml", "<Entry/>\n");
-    kit.SetCurrentLanguage(LANGUAGE_ITALIAN);
-    EXPECT_THROW(kit.GetText(NoxUnicode("LOC00009")), NoxArrayException);
+    struct
+    {
+        BrLanguage language;
+        std::string entries;
+        char const* message;
+    } const cases[] = {
+        {LANGUAGE_FRENCH, Entry("LOC00001", "Debut") + "<Entry><Id>LOC00002</Id><Text>Bad</Text></Entry>\n",
+         "Invalid node in Fr.xml, should be 'ID', found 'Id' (entry 2, element 'ID', file \"Fr.xml\")"},
+        {LANGUAGE_SPANISH, "<Entry><ID>LOC00003</ID><Label>Bad</Label></Entry>\n",
+         "Invalid node in Sp.xml, should be 'Text', found 'Label' (entry 1 'LOC00003', element 'Text', file "
+         "\"Sp.xml\")"},
+        {LANGUAGE_ITALIAN, "<Entry><ID>LOC00003</ID></Entry>\n",
+         "Missing node in It.xml, an entry holds 'ID' and 'Text' (entry 1 'LOC00003', element 'Text', file "
+         "\"It.xml\")"},
+        {LANGUAGE_GERMAN, "<Entry/>\n",
+         "Missing node in Ge.xml, an entry holds 'ID' and 'Text' (entry 1, element 'ID', file \"Ge.xml\")"},
+        {LANGUAGE_GERMAN, Entry("LOC00001", "Tab\there"),
+         "Invalid text in Ge.xml, the control character U+0009 at character 4 (entry 1 'LOC00001', element "
+         "'Text', file \"Ge.xml\")"},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        // A manager of its own: a document stays with the manager that read it.
+        NoxFileManager own;
+        own.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
+        BrLocKit fresh(&own);
+        fresh.SetCurrentLanguage(LANGUAGE_ENGLISH);
+        Write(BrLocKit::GetLanguageFileName(c.language), c.entries);
+        EXPECT_EQ(testfiles::MessageOf<BrGameAssetFileException>([&] { fresh.SetCurrentLanguage(c.language); }),
+                  c.message);
+        EXPECT_EQ(fresh.GetCurrentLanguage(), LANGUAGE_ENGLISH);
+        EXPECT_EQ(fresh.GetText(NoxUnicode("LOC00001")), "Start");
+    }
+    // A line break lays a text out: it is kept.
+    Write("Ge.xml", Entry("LOC00001", "Zwei\nZeilen"));
+    NoxFileManager own;
+    own.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
+    BrLocKit fresh(&own);
+    fresh.SetCurrentLanguage(LANGUAGE_GERMAN);
+    EXPECT_EQ(fresh.GetText(NoxUnicode("LOC00001")), "Zwei\nZeilen");
 }
 
 // A text longer than any place of the game shows is cut to that length as its language loads, so that drawing

@@ -612,9 +612,9 @@ TEST_F(BrProfilesFileTest, SlotsAreReadByPosition)
 
     m_Host->LoadProfiles(Folder());
     ASSERT_EQ(m_Host->ProfileCount(), 3u);
-    EXPECT_EQ(m_Host->Profile(1)->GetMainVolume(), 12);
+    EXPECT_EQ(m_Host->Profile(1)->GetMainVolume(), 10) << "12 fitted to the range";
     EXPECT_EQ(m_Host->Profile(1)->GetMusicVolume(), 0);
-    EXPECT_EQ(m_Host->Profile(1)->GetFxVolume(), -3);
+    EXPECT_EQ(m_Host->Profile(1)->GetFxVolume(), 0) << "-3 fitted to the range";
 
     // A slot beyond the last one.
     m_Host->Profile(2)->SetIndex(5);
@@ -876,6 +876,31 @@ TEST_F(BrProfilesFileTest, ValuesOutOfTheirRangeAreFittedAndTold)
          [](NoxXMLElement* slot) { slot->GetChild(8)->GetChild(3)->SetContent(NoxUnicode("-2")); },
          [](BrProfile& p) { EXPECT_EQ(p.GetLastLevelDifficulty(DIFFICULTY_EXTREME), 0); },
          "LastLevelDifficulty/Extreme held -2"},
+        {"a main volume of 99",
+         [](NoxXMLElement* slot) { slot->GetChild(1)->SetContent(NoxUnicode("99")); },
+         [](BrProfile& p) { EXPECT_EQ(p.GetMainVolume(), 10); },
+         "Main held 99, out of its range 0 to 10, and takes 10"},
+        {"a music volume of -3",
+         [](NoxXMLElement* slot) { slot->GetChild(2)->SetContent(NoxUnicode("-3")); },
+         [](BrProfile& p) { EXPECT_EQ(p.GetMusicVolume(), 0); },
+         "Music held -3, out of its range 0 to 10, and takes 0"},
+        {"a window 100000 wide",
+         [](NoxXMLElement* slot) { slot->GetChild(5)->GetChild(0)->SetContent(NoxUnicode("100000")); },
+         [](BrProfile& p)
+         {
+             EXPECT_EQ(p.GetResolutionWidth(), 800u);
+             EXPECT_EQ(p.GetResolutionHeight(), 600u);
+         },
+         "Resolution held 100000 x "},
+        {"a window taller than wide",
+         [](NoxXMLElement* slot)
+         {
+             slot->GetChild(5)->GetChild(0)->SetContent(NoxUnicode("600"));
+             slot->GetChild(5)->GetChild(1)->SetContent(NoxUnicode("800"));
+         },
+         [](BrProfile& p) { EXPECT_EQ(p.GetResolutionWidth(), 800u); },
+         "Resolution held 600 x 800, no window of 320 x 200 to 16384 x 16384 no taller than wide, and takes "
+         "800 x 600"},
         {"a key code of nan, which reads as Escape",
          [](NoxXMLElement* slot) { Bind(slot, 0, ACTION_JUMP, "4", "nan"); },
          [](BrProfile& p) { EXPECT_EQ(Binding(p, 0, ACTION_JUMP), "4 35 1"); },

@@ -14,6 +14,8 @@
 #include "NoxFileException.h"
 #include "NoxGameAssetManager.h"
 
+#include "TestTGA.h"
+
 #include <gtest/gtest.h>
 
 using namespace BrSceneTestDocument;
@@ -313,7 +315,12 @@ TEST(BrSceneReader, ReadsStartBandAndElementsInOrderAndEmptiesTheIdentifierTable
     app.AddPlayer("Razad");
     std::string objects;
     for (int i = 0; i < 10; ++i)
+    {
         objects += Element("Decoration", Common(i + 1, "Deco" + std::to_string(i), 100.0f * i, -10, -2, 0, 2, 0.5f));
+        // The picture each shows.
+        testfiles::WriteTGA(app.data.File("Deco" + std::to_string(i) + ".tga"), 2, 2, 32,
+                            std::vector<unsigned char>(2 * 2 * 4, 255));
+    }
     objects += Element("decoration", Common(20, "LowerCase")) + Element("Mystery", Common(21, "Unknown"));
     app.WriteScene("Ten", Scene(objects));
     scene->Load("Ten", false);

@@ -118,7 +118,8 @@ TEST_F(BrSoundPlayerFixture, FindsTheFirstSoundOfThatNameWithItsParameters)
     BrSoundParams params;
     EXPECT_EQ(testfiles::MessageOf<BrGameAssetFileException>(
                   [&] { player.FindBrSound(NoxUnicode("Late.wav"), params); }),
-              "Invalid node found in Sounds.xml while importing params");
+              "Invalid node found in Sounds.xml while importing params (element 'Volume' of the sound 5 "
+              "'Late.wav', file \"Sounds.xml\")");
     EXPECT_FALSE(player.FindBrSound(NoxUnicode("plain.wav"), params)); // case counts
     // A name nobody carries: nothing, even when the search had to walk past everything.
     WriteSounds("<Sounds><Sound><Name>A.wav</Name></Sound></Sounds>");
@@ -135,9 +136,11 @@ TEST_F(BrSoundPlayerFixture, MalformedFileRaisesWhenASearchWalksIntoIt)
         {"<Sons><Sound><Name>A.wav</Name></Sound></Sons>",
          "Invalid node found in Sounds.xml, should be 'Sounds'"},
         {"<Sounds><Sound><Name>A.wav</Name></Sound><Noise/></Sounds>",
-         "Invalid node found in Sounds.xml, should be 'Sound'"},
+         "Invalid node found in Sounds.xml, should be 'Sound' (element 'Noise' of the sound 2, file "
+         "\"Sounds.xml\")"},
         {"<Sounds><Sound><Type>1</Type><Name>A.wav</Name></Sound></Sounds>",
-         "Invalid node found in Sounds.xml, should be 'Name'"},
+         "Invalid node found in Sounds.xml, should be 'Name' (element 'Type' of the sound 1, file "
+         "\"Sounds.xml\")"},
         {"", "Invalid node found in Sounds.xml, should be 'Sounds'"},
     };
     for (const auto& c : cases)

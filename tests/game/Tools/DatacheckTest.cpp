@@ -2,12 +2,14 @@
 #include "BrEditorMenuCommands.h"
 #include "BrEditorStatePrompt.h"
 #include "BrGameTexts.h"
+#include "BrMainMenuState.h"
 #include "BrObstacleCatalogue.h"
 #include "NoxAutoTextField.h"
 #include "NoxException.h"
 #include "NoxSpriteManager.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
+#include "TestTGA.h"
 #include "TestTempDir.h"
 #include "TestWAV.h"
 
@@ -55,6 +57,31 @@ std::string KnockOutCries()
         if (std::string(hero) != "Helico")
             text += std::string("<Sound><Name>") + hero + "_KO.wav</Name></Sound>";
     return text;
+}
+
+// The musics the menus play.
+std::string MenuMusics()
+{
+    std::string text;
+    for (char const* music : BrMainMenuState::Musics())
+        text += std::string("<Sound><Name>") + music + "</Name><Type>1</Type></Sound>";
+    return text;
+}
+
+// The sheet "Sheet" (its page Sheet.tga, 64 x 64) cut into 8 x 8 pictures.
+std::string SpriteSets()
+{
+    std::string text = "<SpriteSets><SpriteSet><Name>Sheet</Name>";
+    unsigned int at = 0;
+    for (char const* sprite : {"Coup1_00", "Coup1_01", "Coup1_02", "MouvBaz_00", "Bin", "Cursor",
+                               "L61_P2_Incinerateur", "L61_P2_BaieVitreStores"})
+    {
+        text += std::string("<Sprite><Name>") + sprite + "</Name><XOrigin>" + std::to_string(at % 8 * 8) +
+                "</XOrigin><YOrigin>" + std::to_string(at / 8 * 8) +
+                "</YOrigin><XDimension>8</XDimension><YDimension>8</YDimension></Sprite>";
+        ++at;
+    }
+    return text + "</SpriteSet></SpriteSets>";
 }
 
 std::string HeroEntries()
@@ -201,7 +228,10 @@ struct DataFolder
                              "<Animation><Name>Bin</Name><Speed>1</Speed><Loop>1</Loop>" + Frame("Bin") +
                              "</Animation>"
                              "</Animations>";
-    std::string sounds = "<Sounds><Sound><Name>Crash.wav</Name></Sound>" + KnockOutCries() + "</Sounds>";
+    std::string sounds = "<Sounds><Sound><Name>Crash.wav</Name></Sound>" + KnockOutCries() + MenuMusics() +
+                         "</Sounds>";
+    // One page holding every picture the animations, the decorations and the cursor show.
+    std::string spriteSets = SpriteSets();
     std::string characters = "<Characters>" + HeroEntries() + "</Characters>";
     std::string obstacles = "<Obstacles><Obstacle><Name>Bin</Name><Animations><Animation>Bin</Animation>"
                             "</Animations><Sounds><Destroy>Crash.wav</Destroy></Sounds></Obstacle>" +
@@ -242,6 +272,10 @@ void WriteDataFolder(const std::filesystem::path& folder, const DataFolder& data
         testfiles::WriteText((folder / "S2.xml").string(), data.unlistedScene);
         testfiles::WriteText((folder / "Dialogs.xml").string(), data.dialogs);
     }
+    testfiles::WriteText((folder / "SpriteSets.xml").string(), data.spriteSets);
+    testfiles::WriteTGA((folder / "Sheet.tga").string(), 64, 64, 32, std::vector<unsigned char>(64 * 64 * 4, 255));
+    for (char const* music : BrMainMenuState::Musics())
+        testfiles::WriteTone((folder / music).string(), 0.05);
     if (data.soundFile)
         testfiles::WriteTone((folder / "Crash.wav").string(), 0.05); // the data check plays every sound
     for (char const* hero : kHeroes)

@@ -203,6 +203,13 @@ template <class Visit> void ForEachPoint(NoxXMLElement* polygon, NoxUnicode cons
             Fail("Invalid node in Characters.xml, should be 'YPos'", polygon->GetName(), entry, __LINE__);
         visit(NoxVector2D(ReadCoordinate(x, entry), ReadCoordinate(y, entry)));
     }
+    // An empty polygon is none; one or two points enclose no ground.
+    unsigned int const points = count / 2;
+    if (points > 0 && points < BrCollisionZone::MIN_POINTS)
+        Fail("Invalid node in Characters.xml, a '" + polygon->GetName().ToUTF8() +
+                 "' that has points needs at least " + std::to_string(BrCollisionZone::MIN_POINTS) + ", found " +
+                 std::to_string(points),
+             polygon->GetName(), entry, __LINE__);
 }
 } // namespace
 
@@ -259,10 +266,17 @@ NoxXMLElement* BrCharacter::FindCharacterEntry(NoxXMLElement* root, NoxUnicode c
 void BrCharacter::CheckCharactersDocument(NoxXMLElement* root)
 {
     CheckRoot(root);
+    // A type is looked up by its first entry: a second one would be silently ignored.
+    std::unordered_map<std::string, unsigned int> named;
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement* character = root->GetChild(i);
         NoxUnicode const entry = EntryName(character)->GetContent();
+        auto const first = named.emplace(entry.ToUTF8(), i + 1);
+        if (!first.second)
+            Fail("Invalid entry in Characters.xml, the 'Character' " + std::to_string(i + 1) + " is named '" +
+                     entry.ToUTF8() + "' as the 'Character' " + std::to_string(first.first->second) + " is",
+                 NoxUnicode("Name"), entry, __LINE__);
         ReadCharacterParams(character, nullptr);
         // Every other number has a default that plays; no hit points is a character knocked out for good.
         bool hasHitPoints = false;

@@ -107,14 +107,15 @@ TEST(BrCharacterParams, PolygonsReadInPairsAndTheLyingOneIsMirrored)
     BrCharacterTestApplication app(EMPTY_DATA);
     BrTestCharacter* character = ReadEntry(
         app, OneEntry("<LyingCollisionZone><XPos>10</XPos><YPos>5</YPos><XPos>-20</XPos><YPos>0</YPos>"
-                      "<Anything/></LyingCollisionZone>"
-                      "<StandingCollisionZone><XPos>1</XPos><YPos>2</YPos></StandingCollisionZone>"));
+                      "<XPos>0</XPos><YPos>-5</YPos><Anything/></LyingCollisionZone>"
+                      "<StandingCollisionZone><XPos>1</XPos><YPos>2</YPos><XPos>3</XPos><YPos>2</YPos>"
+                      "<XPos>3</XPos><YPos>4</YPos></StandingCollisionZone>"));
     BrCollisionZone* lying = character->GetLyingZone();
     BrCollisionZone* mirrored = character->GetMirroredLyingZone();
     ASSERT_NE(lying, nullptr);
     ASSERT_NE(mirrored, nullptr);
-    ASSERT_EQ(lying->GetPointCount(), 2u);
-    ASSERT_EQ(mirrored->GetPointCount(), 2u);
+    ASSERT_EQ(lying->GetPointCount(), 3u);
+    ASSERT_EQ(mirrored->GetPointCount(), 3u);
     // The character stands at the origin, so the placed points are the written ones.
     EXPECT_EQ(lying->GetPoint(0).GetX(), 10.0f);
     EXPECT_EQ(lying->GetPoint(1).GetX(), -20.0f);
@@ -122,7 +123,7 @@ TEST(BrCharacterParams, PolygonsReadInPairsAndTheLyingOneIsMirrored)
     EXPECT_EQ(mirrored->GetPoint(0).GetY(), 5.0f);
     EXPECT_EQ(mirrored->GetPoint(1).GetX(), 20.0f);
     EXPECT_FALSE(lying->GetRender());
-    EXPECT_EQ(character->BrGameAsset::GetPerspectiveCollisionZone()->GetPointCount(), 1u);
+    EXPECT_EQ(character->BrGameAsset::GetPerspectiveCollisionZone()->GetPointCount(), 3u);
 
     BrTestCharacter* upright = ReadEntry(app, OneEntry("<Lives>1</Lives>"));
     EXPECT_EQ(upright->GetLyingZone(), nullptr);
