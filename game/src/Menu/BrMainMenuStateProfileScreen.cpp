@@ -538,7 +538,19 @@ void BrMainMenuStateProfileScreen::Select()
         menu->ChangeScreen(new BrMainMenuStateStartScreen(menu), 10000.0f);
     }
     else
-        menu->ChangeScreen(new BrMainMenuStateOptionsScreen(menu), 10000.0f);
+        BackToOptions();
+}
+
+void BrMainMenuStateProfileScreen::BackToOptions()
+{
+    BrMenu* menu = GetMenu();
+    if (menu == nullptr)
+        return;
+    // The options screen that opened this one comes back, its Profiles button lit again.
+    if (auto* opener = dynamic_cast<BrMainMenuStateOptionsScreen*>(menu->GetPreviousScreen()))
+        menu->ChangeScreen(opener, 10000.0f);
+    else
+        menu->ChangeScreen(new BrMainMenuStateOptionsScreen(GetMainMenu()), 10000.0f);
 }
 
 void BrMainMenuStateProfileScreen::Cancel()
@@ -546,8 +558,7 @@ void BrMainMenuStateProfileScreen::Cancel()
     ShowProfileSelectionWidgets(true);
     ShowProfileCreationWidgets(false);
     m_bCreatingProfile = false;
-    if (GetMenu() != nullptr)
-        GetMenu()->ChangeScreen(new BrMainMenuStateOptionsScreen(GetMainMenu()), 10000.0f);
+    BackToOptions();
 }
 
 unsigned int BrMainMenuStateProfileScreen::GetProfileIndex(NoxWidget const* widget) const
