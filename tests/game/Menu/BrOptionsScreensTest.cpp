@@ -132,8 +132,8 @@ TEST_F(BrOptionsScreens, TheLanguagesScreenIsUsableWithAPadHatAndButton)
     app.SetLanguage(LANGUAGE_FRENCH, {{"LOC01208", "Avis"}});
     app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01208", "Notice"}});
     auto* languages = app.Open(new BrMainMenuStateLanguagesScreen(app.menu));
-    for (int i = 0; i < 2; ++i)
-        app.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_DOWN));
+    // English, the language in use, is lit: one step down is French.
+    app.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_DOWN));
     EXPECT_TRUE(languages->GetFocus().IsFocused(languages->GetFrenchButton()));
     app.menu->ProcessInputEvent(
         NoxJoypadButtonEvent(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_A));
