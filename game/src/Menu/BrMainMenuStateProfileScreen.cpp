@@ -35,11 +35,11 @@ char const* const kNoProfileKey = "LOC01540";
 char const* const kEmptyNameKey = "LOC01541";
 char const* const kUnreadableKey = "LOC40010";
 char const* const kFolderRefusedKey = "LOC40016"; // takes the system's words
-char const* const kNotSavedKey = "LOC40011";    // takes the reason
-char const* const kOtherReasonKey = "LOC40015"; // takes the system's words
-float const kNoProfileY = 40.0f;  // the middle of the empty list
-float const kEmptyNameY = -70.0f; // between the name field and Confirm
-float const kNotSavedY = -150.0f; // under the fifth slot
+char const* const kNotSavedKey = "LOC40011";      // takes the reason
+char const* const kOtherReasonKey = "LOC40015";   // takes the system's words
+float const kNoProfileY = 40.0f;                  // the middle of the empty list
+float const kEmptyNameY = -70.0f;                 // between the name field and Confirm
+float const kNotSavedY = -150.0f;                 // under the fifth slot
 float const kNoticeWidth = 1000.0f;
 unsigned int const kNotSavedMaximum = 400; // characters
 

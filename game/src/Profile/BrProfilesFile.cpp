@@ -345,8 +345,8 @@ BrProfilesDocument* StartUnsaved(NoxFileManager* manager, NoxUnicode const& fold
     g_folderRefusal = std::strerror(systemError);
     RecordFailure(FailureOfSystemError(systemError), g_folderRefusal);
     std::cerr << "The Brawlers: the save folder " << NoxFile::ToPathText(folder) << " takes no file ("
-              << g_folderRefusal << "); the game starts with new profiles, kept until it closes, and "
-              << path << " is not written." << std::endl;
+              << g_folderRefusal << "); the game starts with new profiles, kept until it closes, and " << path
+              << " is not written." << std::endl;
     BrProfilesDocument* document = NewDocument(manager);
     document->Adopt(folder);
     document->SetXMLRoot(BrProfilesFile::CreateProfiles());

@@ -634,46 +634,68 @@ TEST_F(BrOptionsScreens, UpAndDownKeepTheColumnAndLeftAndRightGoAcross)
         std::vector<NoxKey> keys;
         std::function<NoxWidget*(BrMainMenuState&)> lit;
     } const cases[] = {
-        {"controls: right goes to the second player's binding", CONTROLS,
-         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(0, 3); }, {NOX_KEY_RIGHT},
+        {"controls: right goes to the second player's binding",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(0, 3); },
+         {NOX_KEY_RIGHT},
          [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 3); }},
-        {"controls: left comes back", CONTROLS,
-         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 5); }, {NOX_KEY_LEFT},
+        {"controls: left comes back",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 5); },
+         {NOX_KEY_LEFT},
          [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(0, 5); }},
-        {"controls: nothing past the right end", CONTROLS,
-         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 5); }, {NOX_KEY_RIGHT},
+        {"controls: nothing past the right end",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 5); },
+         {NOX_KEY_RIGHT},
          [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 5); }},
-        {"controls: down stays in the column", CONTROLS,
+        {"controls: down stays in the column",
+         CONTROLS,
          [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 2); },
          {NOX_KEY_DOWN, NOX_KEY_DOWN},
          [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 4); }},
-        {"controls: up from the first binding to the player's own device arrow", CONTROLS,
-         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 0); }, {NOX_KEY_UP},
+        {"controls: up from the first binding to the player's own device arrow",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 0); },
+         {NOX_KEY_UP},
          [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetNextDeviceButton(1); }},
-        {"controls: across the device arrows to the other player's", CONTROLS,
-         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetNextDeviceButton(0); }, {NOX_KEY_RIGHT},
+        {"controls: across the device arrows to the other player's",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetNextDeviceButton(0); },
+         {NOX_KEY_RIGHT},
          [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetPreviousDeviceButton(1); }},
-        {"controls: down from the last binding to Save", CONTROLS,
-         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, BR_ACTION_COUNT - 1); },
-         {NOX_KEY_DOWN}, [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetSaveButton(); }},
-        {"sound: down from a right arrow to the next right arrow", SOUND,
+        {"controls: down from the last binding to Save",
+         CONTROLS,
+         [](BrMainMenuState& s)
+         { return dynamic_cast<Controls&>(s).GetBindingLabel(1, BR_ACTION_COUNT - 1); },
+         {NOX_KEY_DOWN},
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetSaveButton(); }},
+        {"sound: down from a right arrow to the next right arrow",
+         SOUND,
          [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_MAIN); },
-         {NOX_KEY_DOWN}, [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_MUSIC); }},
-        {"sound: up from a left arrow to the row above's left arrow", SOUND,
+         {NOX_KEY_DOWN},
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_MUSIC); }},
+        {"sound: up from a left arrow to the row above's left arrow",
+         SOUND,
          [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetMinusButton(Sound::VOLUME_FX); },
-         {NOX_KEY_UP}, [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetMinusButton(Sound::VOLUME_MUSIC); }},
-        {"sound: through Save and Back and round to the first right arrow", SOUND,
+         {NOX_KEY_UP},
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetMinusButton(Sound::VOLUME_MUSIC); }},
+        {"sound: through Save and Back and round to the first right arrow",
+         SOUND,
          [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_FX); },
          {NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN},
          [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_MAIN); }},
-        {"sound: left and right across a row", SOUND,
+        {"sound: left and right across a row",
+         SOUND,
          [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetMinusButton(Sound::VOLUME_MUSIC); },
-         {NOX_KEY_RIGHT}, [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_MUSIC); }},
+         {NOX_KEY_RIGHT},
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_MUSIC); }},
     };
     for (auto const& c : cases)
     {
-        BrMenuSettingsScreen* screen = c.screen == CONTROLS ? static_cast<BrMenuSettingsScreen*>(new Controls(app.menu))
-                                                            : static_cast<BrMenuSettingsScreen*>(new Sound(app.menu));
+        BrMenuSettingsScreen* screen = c.screen == CONTROLS
+                                           ? static_cast<BrMenuSettingsScreen*>(new Controls(app.menu))
+                                           : static_cast<BrMenuSettingsScreen*>(new Sound(app.menu));
         app.Open(screen);
         screen->GetFocus().FocusOn(c.from(*screen));
         ASSERT_TRUE(screen->GetFocus().IsFocused(c.from(*screen))) << c.name;
@@ -737,7 +759,8 @@ TEST_F(BrOptionsScreens, BackFromTheProfilesTheOptionsLightTheProfilesButton)
         EXPECT_TRUE(back->GetFocus().IsFocused(profiles)) << choose;
         EXPECT_TRUE(IsLit(profiles)) << choose;
         app.Key(NOX_KEY_DOWN);
-        EXPECT_TRUE(back->GetFocus().IsFocused(back->GetButton(BrMainMenuStateOptionsScreen::BUTTON_HOW_TO_PLAY)));
+        EXPECT_TRUE(
+            back->GetFocus().IsFocused(back->GetButton(BrMainMenuStateOptionsScreen::BUTTON_HOW_TO_PLAY)));
     }
 }
 

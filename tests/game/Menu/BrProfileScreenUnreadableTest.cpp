@@ -76,13 +76,15 @@ TEST(BrProfileScreenUnreadable, TheFirstScreenSaysTheSaveFolderTakesNoFileAndWhy
 {
     g_b_first_menu_display = true;
     BrOptionsTestApplication app;
-    app.SetLanguage(LANGUAGE_FRENCH,
-                    {{"LOC40010", "Not read."}, {"LOC40016", "No file taken (%s)."}, {"LOC01540", "Make one."}});
+    app.SetLanguage(
+        LANGUAGE_FRENCH,
+        {{"LOC40010", "Not read."}, {"LOC40016", "No file taken (%s)."}, {"LOC01540", "Make one."}});
     OpenWhereNoFileIsTaken();
     auto* screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
     EXPECT_TRUE(screen->GetNotice()->GetRender());
-    EXPECT_EQ(screen->GetNotice()->GetText().ToUTF8(), std::string("No file taken (") + std::strerror(ENOTDIR) + "). Make one.");
+    std::string const word = std::string("No file taken (") + std::strerror(ENOTDIR) + ").";
+    EXPECT_EQ(screen->GetNotice()->GetText().ToUTF8(), word + " Make one.");
     app.GetProfile(0)->Activate(NoxUnicode("Ann"));
     screen->ShowNoProfileHint();
-    EXPECT_EQ(screen->GetNotice()->GetText().ToUTF8(), std::string("No file taken (") + std::strerror(ENOTDIR) + ").");
+    EXPECT_EQ(screen->GetNotice()->GetText().ToUTF8(), word);
 }
