@@ -42,6 +42,8 @@ public:
     void SetEnterCallback(CursorCallback callback, void* data);
     void SetExitCallback(CursorCallback callback, void* data);
     void SetPressedAndReleasedCallback(CursorCallback callback, void* data);
+    CursorCallback GetEnterCallback() const { return m_EnterCallback; }
+    void* GetEnterData() const { return m_pEnterData; }
 
     NoxSpriteAnimationPlayer* GetSpriteAnimationPlayer() const { return m_pSpriteAnimationPlayer; }
     // Restarts only when the name or a mirror flag differs from what plays now.

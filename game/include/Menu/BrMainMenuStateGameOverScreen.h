@@ -13,13 +13,15 @@ class NoxLabel;
 // flag), the level selection (survival and time attack) or the start screen (story).
 // A survival run shows what it reached under the title, as the arena's recap does: each hero's score and
 // the waves met out of the arena's; a time attack shows its hero's score and the time the run took on its
-// clock. A press then leaves only once the result has stood long enough to be read.
+// clock. A press then leaves only once the result has stood long enough to be read, and from then on the
+// screen names the keys that leave it.
 class BrMainMenuStateGameOverScreen : public BrMainMenuState
 {
 public:
     static constexpr float RESULT_READING_TIME = 2.0f;   // seconds the result stands after the fade-in
     static constexpr char const* WAVES_KEY = "LOC20011"; // "Wave %d of %d"
     static constexpr char const* TIME_KEY = "LOC20012";  // "Time played: %s"
+    static constexpr char const* LEAVE_KEY = "LOC40017"; // "Press a key or a button to go on"
 
     // What a survival run or a time attack reached, read from the world as the run ends.
     struct RunResult
@@ -37,6 +39,7 @@ public:
     BrMainMenuStateGameOverScreen(BrMainMenu* menu, int priority, NoxUnicode const& text, bool credits);
 
     void Enter() override;
+    void Update(float dt) override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     // The maker's text; kept, never drawn.
@@ -49,6 +52,7 @@ public:
     NoxLabel* GetScoreLabel() const;
     NoxLabel* GetWavesLabel() const;
     NoxLabel* GetTimeLabel() const;
+    NoxLabel* GetLeaveHint() const;
 
 private:
     void ShowResult();
@@ -58,6 +62,7 @@ private:
     NoxGameAssetHandle m_ScoreLabel;
     NoxGameAssetHandle m_WavesLabel;
     NoxGameAssetHandle m_TimeLabel;
+    NoxGameAssetHandle m_LeaveHint;
     NoxGameAssetHandle m_BlackScreen;
     NoxGameAssetHandle m_Picture;
     NoxUnicode m_Text;

@@ -59,6 +59,7 @@ private:
     NoxGameAssetHandle m_Question;
     NoxGameAssetHandle m_Buttons[BUTTON_COUNT];
     bool m_AskingYesNo = false;
+    Button m_AskedBy = BUTTON_QUIT; // the pause box's button that put the question
     BrMenuFocus m_Focus;
     bool m_SubScreenOpen = false; // a settings screen was asked for: Exit leaves the sounds paused
 };

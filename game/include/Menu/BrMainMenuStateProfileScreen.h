@@ -61,6 +61,8 @@ public:
     void ConfirmDelete();
     void Select();
     void Cancel();
+    // Back to the options screen that opened this one (a new one when none did).
+    void BackToOptions();
 
     unsigned int GetProfileIndex(NoxWidget const* widget) const;
     // NoxArrayException out of range.

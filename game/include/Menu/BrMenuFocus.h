@@ -15,9 +15,9 @@ class NoxWidget;
 // Start button and either player's jump or start action press the focused one. A focused button looks and
 // sounds as under the cursor and runs its enter callback, so a screen's hover feedback serves the keys as
 // well; a focused label takes the focus colour.
-// The pointer and the keys share the one highlight: a button of the list that the pointer enters takes the
-// focus (what the keys lit goes out), and the pointer leaving it takes the light with it, the next move
-// going on from there.
+// The pointer and the keys share the one highlight: a button or label of the list that the pointer enters
+// takes the focus (what the keys lit goes out), and the pointer leaving it takes the light with it, the next
+// move going on from there.
 class BrMenuFocus
 {
 public:
@@ -46,6 +46,11 @@ public:
     // neighbour on that side, without wrapping, and with nothing lit to the end on that side; up and down
     // still step through the list.
     void SetRow(bool row) { m_Row = row; }
+    // The widgets stand in rows, top to bottom, each left to right (a screen of columns): the focus order
+    // is the rows' in turn. Up and down go to the next row that has a usable widget (wrapping), to its
+    // widget nearest across to where the keys' column started; left and right go to the neighbour on that
+    // side in the row, nothing past its ends. Nothing lit: the first move lights as in a list.
+    void SetRows(std::vector<std::vector<NoxWidget*>> const& rows);
     // True when the event moved the focus or pressed a widget. `typing` leaves out the keys that write a
     // character, and Return, which belong to a text field.
     bool ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing = false);
@@ -62,7 +67,7 @@ public:
     // The focus on that widget when it is in the list and usable.
     void FocusOn(NoxWidget const* widget);
     NoxWidget* GetFocused() const;
-    // From the buttons of the list (BrButton): a pointer entered or left one.
+    // From the widgets of the list: a pointer entered or left one.
     void PointerEntered(NoxWidget const* widget);
     void PointerLeft(NoxWidget const* widget);
     bool IsFocused(NoxWidget const* widget) const { return widget != nullptr && widget == GetFocused(); }
@@ -88,6 +93,10 @@ private:
     // not in the list or not usable.
     bool StandOn(NoxWidget const* widget);
     bool IsUsable(int index) const;
+    // The grid's moves (SetRows).
+    void MoveAcross(int side);
+    void MoveDown(int step);
+    float ColumnOf(int index) const;
     static void ShowFocus(NoxWidget* widget, bool focused);
 
     std::vector<NoxGameAssetHandle> m_Widgets;
@@ -96,4 +105,8 @@ private:
     int m_Resume = -1;
     int m_Default = -1; // none: the first move lights an end of the list
     bool m_Row = false;
+    std::vector<int> m_RowOf; // the row of each widget, empty unless SetRows
+    // Where across a run of up and down moves started, so that a narrower row between keeps the column.
+    float m_Column = 0.0f;
+    bool m_KeepsColumn = false;
 };

@@ -62,9 +62,9 @@ NoxUnicode RewrapToWidth(NoxUnicode const& text, NoxFont const* font, float size
 // glyphs the font draws.
 void SetClickableText(NoxLabel* label, NoxUnicode const& text);
 
-// The line at the foot of a text over black that says which keys go on (Return or Escape): made at the first
-// call, given the current language's words and shown at each.
-NoxLabel* ShowGoOnPrompt(BrMainMenuState& screen, NoxGameAssetHandle& prompt);
+// The line at the foot of a text over black that says which keys go on (Return or Escape, or the text of
+// that key): made at the first call, given the current language's words and shown at each.
+NoxLabel* ShowGoOnPrompt(BrMainMenuState& screen, NoxGameAssetHandle& prompt, char const* textKey = nullptr);
 constexpr float GO_ON_PROMPT_Y = -440.0f; // HUD units: below a full screen of text
 // A press of the keys that line names: Escape, or the player's pause action (Return on the keyboard's map).
 bool IsGoOnPress(BrMainMenuState const& screen, unsigned int player, NoxInputEvent const& event);

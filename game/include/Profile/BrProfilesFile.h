@@ -32,7 +32,9 @@ public:
     // file that cannot be read, or whose slots cannot be read even so, is renamed
     // "Profiles.xml.corrupt-<time>", reported on standard error and on the profile screen, and the defaults
     // are used: the game always starts, also when the defaults cannot be written (they are then kept in
-    // memory only).
+    // memory only). A save folder that holds no file and takes none (read-only) is no unreadable file:
+    // nothing is set aside, the defaults are kept in memory, that is told on standard error and on the
+    // profile screen, and every save tries again.
     static void LoadProfiles(BrApplication* application, NoxFileManager* manager, NoxUnicode const& folder,
                              NoxTArray<BrProfile>& profiles);
     // Loads the document from the save folder and registers it with the manager (replacing one of that
@@ -55,6 +57,9 @@ public:
     // be kept): the profile screen tells the player.
     static bool WasUnreadable();
     static std::string const& GetKeptAside();
+    // Why the save folder took no file at the last start (no file stood there and none could be made), in
+    // the system's words; empty when it took one.
+    static std::string const& GetFolderRefusal();
 
     // Whether the first slot of the save folder's file asks for full screen, read before the window opens;
     // false (a window, as the defaults have it) when the file is missing or cannot be read.

@@ -220,7 +220,6 @@ void ControlsScreen::Enter()
     if (m_pTitle == nullptr)
         m_pTitle = BrMenuScreenParts::MakeTitle(*this, OptionNames::TYPE_CONTROLS_TITLE, "LOC01245");
     BrMenuScreenParts::Show(*this, m_pTitle);
-    std::vector<NoxWidget*> order;
     for (int p = 0; p < PLAYERS; ++p)
     {
         NoxVector3D const anchor = kControlsAnchors[p];
@@ -292,16 +291,15 @@ void ControlsScreen::Enter()
                       kControlsAnchors[p] + NoxVector3D(0.0f, -64.0f, 0.0f), 160.0f, 0.7f);
     if (m_pSaveButton != nullptr)
         m_pSaveButton->SetScale(NoxVector3D(0.9f, 0.9f, 1.0f));
+    // A column per player: left and right go across to the other player's.
+    std::vector<std::vector<NoxWidget*>> rows(1);
     for (int p = 0; p < PLAYERS; ++p)
-    {
-        order.push_back(m_pPrevDeviceButtons[p]);
-        order.push_back(m_pNextDeviceButtons[p]);
-        for (int i = 0; i < BR_ACTION_COUNT; ++i)
-            order.push_back(m_pBindingLabels[p][i]);
-    }
-    order.push_back(m_pSaveButton);
-    order.push_back(m_pReturnButton);
-    GetFocus().SetWidgets(order);
+        rows[0].insert(rows[0].end(), {m_pPrevDeviceButtons[p], m_pNextDeviceButtons[p]});
+    for (int i = 0; i < BR_ACTION_COUNT; ++i)
+        rows.push_back({m_pBindingLabels[0][i], m_pBindingLabels[1][i]});
+    rows.push_back({m_pSaveButton});
+    rows.push_back({m_pReturnButton});
+    GetFocus().SetRows(rows);
 }
 
 NoxUnicode ControlsScreen::GetBindingText(BrAction action, BrControlMapInfo const& binding) const

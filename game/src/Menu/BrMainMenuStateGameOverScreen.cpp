@@ -68,6 +68,11 @@ NoxLabel* BrMainMenuStateGameOverScreen::GetTimeLabel() const
     return m_TimeLabel.GetAs<NoxLabel>();
 }
 
+NoxLabel* BrMainMenuStateGameOverScreen::GetLeaveHint() const
+{
+    return m_LeaveHint.GetAs<NoxLabel>();
+}
+
 BrMainMenuStateGameOverScreen::RunResult BrMainMenuStateGameOverScreen::ReadRunResult(BrWorld const& world)
 {
     RunResult result;
@@ -140,6 +145,14 @@ void BrMainMenuStateGameOverScreen::ShowResult()
                                                  font, kResultSize, white, kLinePosition));
     Show(*this, GetScoreLabel());
     Show(*this, lineLabel.Get());
+}
+
+void BrMainMenuStateGameOverScreen::Update(float dt)
+{
+    BrMainMenuState::Update(dt);
+    // Once a press leaves, the result's screen says so.
+    if (m_ShowsResult && GetLeaveHint() == nullptr && GetTimeInScreen() >= RESULT_READING_TIME)
+        ShowGoOnPrompt(*this, m_LeaveHint, LEAVE_KEY);
 }
 
 void BrMainMenuStateGameOverScreen::ProcessInputEvent(NoxInputEvent const& event)

@@ -80,6 +80,13 @@ void BrMainMenuStateLanguagesScreen::Enter()
     }
     m_Focus.SetButtons(
         {m_pEnglishButton, m_pFrenchButton, m_pGermanButton, m_pItalianButton, m_pSpanishButton});
+    // The language in use (the command line's, or English) is lit: Return keeps it.
+    BrLocKit const* kit = GetApplication() != nullptr ? GetApplication()->GetLocKit() : nullptr;
+    BrButton* const inUse[BR_LANGUAGE_COUNT] = {m_pFrenchButton, m_pEnglishButton, m_pSpanishButton,
+                                                m_pItalianButton, m_pGermanButton};
+    BrLanguage const language = kit != nullptr ? kit->GetCurrentLanguage() : LANGUAGE_ENGLISH;
+    if (language >= 0 && language < BR_LANGUAGE_COUNT)
+        m_Focus.FocusOn(inUse[language]);
 }
 
 void BrMainMenuStateLanguagesScreen::ProcessInputEvent(NoxInputEvent const& event)

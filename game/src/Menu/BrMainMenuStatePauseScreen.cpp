@@ -218,11 +218,13 @@ void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question
 
 void BrMainMenuStatePauseScreen::Quit()
 {
+    m_AskedBy = BUTTON_QUIT;
     ShowYesNo(true, GetLoc("LOC01303"), PauseYesQuitCallback);
 }
 
 void BrMainMenuStatePauseScreen::ReturnToMenu()
 {
+    m_AskedBy = BUTTON_RETURN;
     ShowYesNo(true, GetLoc("LOC01326"), PauseYesReturnCallback);
 }
 
@@ -260,6 +262,12 @@ void BrMainMenuStatePauseScreen::ProcessInputEvent(NoxInputEvent const& event)
         m_Focus.Press();
     else if (application->GetPlayerCount() >= 2 && IsActionInEvent(*this, 1, ACTION_START, event))
         Resume(1e8f);
+    else if (IsEscapeDown(event) && m_AskingYesNo)
+    {
+        // Escape goes back from the question to the pause box, on the button that put it.
+        ShowYesNo(false, NoxUnicode(), nullptr);
+        m_Focus.FocusOn(GetButton(m_AskedBy));
+    }
     else if (IsEscapeDown(event))
         Resume(1e8f);
     else if (application->GetPlayerCount() > 0 && IsActionInEvent(*this, 0, ACTION_START, event))

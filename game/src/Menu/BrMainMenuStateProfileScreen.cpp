@@ -34,11 +34,12 @@ NoxColor const kNoticeColour(1.0f, 0.85f, 0.4f, 1.0f);
 char const* const kNoProfileKey = "LOC01540";
 char const* const kEmptyNameKey = "LOC01541";
 char const* const kUnreadableKey = "LOC40010";
-char const* const kNotSavedKey = "LOC40011";    // takes the reason
-char const* const kOtherReasonKey = "LOC40015"; // takes the system's words
-float const kNoProfileY = 40.0f;  // the middle of the empty list
-float const kEmptyNameY = -70.0f; // between the name field and Confirm
-float const kNotSavedY = -150.0f; // under the fifth slot
+char const* const kFolderRefusedKey = "LOC40016"; // takes the system's words
+char const* const kNotSavedKey = "LOC40011";      // takes the reason
+char const* const kOtherReasonKey = "LOC40015";   // takes the system's words
+float const kNoProfileY = 40.0f;                  // the middle of the empty list
+float const kEmptyNameY = -70.0f;                 // between the name field and Confirm
+float const kNotSavedY = -150.0f;                 // under the fifth slot
 float const kNoticeWidth = 1000.0f;
 unsigned int const kNotSavedMaximum = 400; // characters
 
@@ -426,10 +427,16 @@ void BrMainMenuStateProfileScreen::ShowNoProfileHint()
     m_Focus.SetDefault(none ? m_pCreateButton : nullptr);
     if (!quiet && m_NotSaved.Length() > 0)
         ShowNoticeText(m_NotSaved, kNotSavedY);
-    // At the start, the player hears that the saved profiles could not be read (the file was kept aside).
-    else if (!quiet && g_b_first_menu_display && BrProfilesFile::WasUnreadable())
-        ShowNoticeText(none ? GetLoc(kUnreadableKey) + NoxUnicode(" ") + GetLoc(kNoProfileKey) : GetLoc(kUnreadableKey),
-                       kNoProfileY);
+    // At the start, the player hears that the saved profiles could not be read (the file was kept aside),
+    // or that the save folder takes no file.
+    else if (!quiet && g_b_first_menu_display &&
+             (BrProfilesFile::WasUnreadable() || !BrProfilesFile::GetFolderRefusal().empty()))
+    {
+        NoxUnicode word = GetLoc(kUnreadableKey);
+        if (!BrProfilesFile::GetFolderRefusal().empty())
+            word.WNPrintf(kNotSavedMaximum, GetLoc(kFolderRefusedKey), BrProfilesFile::GetFolderRefusal());
+        ShowNoticeText(none ? word + NoxUnicode(" ") + GetLoc(kNoProfileKey) : word, kNoProfileY);
+    }
     else if (none)
         ShowNotice(kNoProfileKey, kNoProfileY);
     else
@@ -531,7 +538,19 @@ void BrMainMenuStateProfileScreen::Select()
         menu->ChangeScreen(new BrMainMenuStateStartScreen(menu), 10000.0f);
     }
     else
-        menu->ChangeScreen(new BrMainMenuStateOptionsScreen(menu), 10000.0f);
+        BackToOptions();
+}
+
+void BrMainMenuStateProfileScreen::BackToOptions()
+{
+    BrMenu* menu = GetMenu();
+    if (menu == nullptr)
+        return;
+    // The options screen that opened this one comes back, its Profiles button lit again.
+    if (auto* opener = dynamic_cast<BrMainMenuStateOptionsScreen*>(menu->GetPreviousScreen()))
+        menu->ChangeScreen(opener, 10000.0f);
+    else
+        menu->ChangeScreen(new BrMainMenuStateOptionsScreen(GetMainMenu()), 10000.0f);
 }
 
 void BrMainMenuStateProfileScreen::Cancel()
@@ -539,8 +558,7 @@ void BrMainMenuStateProfileScreen::Cancel()
     ShowProfileSelectionWidgets(true);
     ShowProfileCreationWidgets(false);
     m_bCreatingProfile = false;
-    if (GetMenu() != nullptr)
-        GetMenu()->ChangeScreen(new BrMainMenuStateOptionsScreen(GetMainMenu()), 10000.0f);
+    BackToOptions();
 }
 
 unsigned int BrMainMenuStateProfileScreen::GetProfileIndex(NoxWidget const* widget) const

@@ -137,7 +137,8 @@ void BrMainMenuStateSoundScreen::Enter()
     if (m_pTitle == nullptr)
         m_pTitle = BrMenuScreenParts::MakeTitle(*this, OptionNames::TYPE_SOUND_TITLE, "LOC01238");
     BrMenuScreenParts::Show(*this, m_pTitle);
-    std::vector<NoxWidget*> order;
+    // A row per volume: up and down keep the arrow's side.
+    std::vector<std::vector<NoxWidget*>> rows;
     for (int v = 0; v < VOLUME_COUNT; ++v)
     {
         VolumeRow const& row = kSoundRows[v];
@@ -154,17 +155,16 @@ void BrMainMenuStateSoundScreen::Enter()
     {
         DeclareArrows(m_pMinus[v], m_pPlus[v], kSoundRows[v].minus, kSoundRows[v].plus,
                       NoxVector3D(0.0f, kSoundRows[v].y - 70.0f, -0.1f), 150.0f, 0.5f);
-        order.push_back(m_pMinus[v]);
-        order.push_back(m_pPlus[v]);
+        rows.push_back({m_pMinus[v], m_pPlus[v]});
     }
     DeclareButton(this, m_pSaveButton, "LOC01244", BrNames::Menu::ANIM_SMALL_BUTTON, SoundSaveCallback,
                   NoxVector3D(4.0f, -300.0f, -0.1f));
     DeclareCancelButton(m_pCancelButton);
     if (m_pSaveButton != nullptr)
         m_pSaveButton->SetScale(NoxVector3D(0.7f, 0.7f, 1.0f));
-    order.push_back(m_pSaveButton);
-    order.push_back(m_pCancelButton);
-    GetFocus().SetWidgets(order);
+    rows.push_back({m_pSaveButton});
+    rows.push_back({m_pCancelButton});
+    GetFocus().SetRows(rows);
     if (BrProfile* profile = GetProfile())
         for (int v = 0; v < VOLUME_COUNT; ++v)
             m_Entered[v] = GetVolume(*profile, static_cast<Volume>(v));

@@ -15,6 +15,8 @@
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
+#include <cmath>
+
 namespace
 {
 NoxColor const kFocusColour(1.0f, 0.7f, 0.15f, 1.0f);
@@ -33,6 +35,19 @@ bool IsEitherPlayersAction(BrMainMenuState const& screen, BrAction action, NoxIn
             if (map->TestActionInEvent(action, event))
                 return true;
     return false;
+}
+
+// A label of a focus's list tells it of the pointer as a button does.
+void OnLabelEntered(NoxWidget* widget, NoxCursor* cursor, void* data)
+{
+    if (cursor != nullptr)
+        static_cast<BrMenuFocus*>(data)->PointerEntered(widget);
+}
+
+void OnLabelLeft(NoxWidget* widget, NoxCursor* cursor, void* data)
+{
+    if (cursor != nullptr)
+        static_cast<BrMenuFocus*>(data)->PointerLeft(widget);
 }
 
 BrMenuFocus::Command FromKey(NoxKeyboardEvent const& key, bool typing)
@@ -125,7 +140,23 @@ void BrMenuFocus::SetWidgets(std::vector<NoxWidget*> const& widgets)
     m_Focus = -1;
     m_Resume = -1;
     m_Default = -1;
+    m_RowOf.clear();
     FocusOn(before);
+}
+
+void BrMenuFocus::SetRows(std::vector<std::vector<NoxWidget*>> const& rows)
+{
+    std::vector<NoxWidget*> widgets;
+    std::vector<int> rowOf;
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (NoxWidget* widget : rows[row])
+            if (widget != nullptr)
+            {
+                widgets.push_back(widget);
+                rowOf.push_back(static_cast<int>(row));
+            }
+    SetWidgets(widgets);
+    m_RowOf = rowOf;
 }
 
 void BrMenuFocus::HookButtons(bool hook)
@@ -137,6 +168,15 @@ void BrMenuFocus::HookButtons(bool hook)
                 button->SetMenuFocus(this);
             else if (button->GetMenuFocus() == this)
                 button->SetMenuFocus(nullptr);
+        }
+        else if (auto* label = dynamic_cast<NoxLabel*>(GetWidget(i)))
+        {
+            bool const ours = label->GetEnterCallback() == OnLabelEntered && label->GetEnterData() == this;
+            if (hook || ours)
+            {
+                label->SetEnterCallback(hook ? OnLabelEntered : nullptr, hook ? this : nullptr);
+                label->SetExitCallback(hook ? OnLabelLeft : nullptr, hook ? this : nullptr);
+            }
         }
 }
 
@@ -222,8 +262,62 @@ void BrMenuFocus::MoveToSide(int side)
         }
 }
 
+void BrMenuFocus::MoveAcross(int side)
+{
+    int const from = m_Focus >= 0 ? m_Focus : m_Resume;
+    if (from < 0)
+    {
+        Move(side);
+        return;
+    }
+    int const step = side > 0 ? 1 : -1;
+    int const count = static_cast<int>(m_Widgets.size());
+    for (int next = from + step; next >= 0 && next < count && m_RowOf[next] == m_RowOf[from]; next += step)
+        if (IsUsable(next))
+        {
+            LightUp(next);
+            return;
+        }
+}
+
+void BrMenuFocus::MoveDown(int step)
+{
+    int const from = m_Focus >= 0 ? m_Focus : m_Resume;
+    if (from < 0)
+    {
+        Move(step);
+        return;
+    }
+    float const column = m_KeepsColumn ? m_Column : ColumnOf(from);
+    int const rows = m_RowOf.back() + 1;
+    int row = m_RowOf[from];
+    for (int tries = 0; tries < rows; ++tries)
+    {
+        row = ((row + step) % rows + rows) % rows;
+        int nearest = -1;
+        for (int i = 0; i < static_cast<int>(m_Widgets.size()); ++i)
+            if (m_RowOf[i] == row && IsUsable(i) &&
+                (nearest < 0 || std::fabs(ColumnOf(i) - column) < std::fabs(ColumnOf(nearest) - column)))
+                nearest = i;
+        if (nearest >= 0)
+        {
+            LightUp(nearest);
+            m_Column = column;
+            m_KeepsColumn = true;
+            return;
+        }
+    }
+}
+
+float BrMenuFocus::ColumnOf(int index) const
+{
+    NoxWidget const* widget = GetWidget(index);
+    return widget != nullptr ? widget->GetPosition().GetX() : 0.0f;
+}
+
 void BrMenuFocus::LightUp(int index)
 {
+    m_KeepsColumn = false;
     m_Resume = -1;
     if (index == m_Focus)
         return;
@@ -262,8 +356,11 @@ void BrMenuFocus::FocusOn(NoxWidget const* widget)
 
 void BrMenuFocus::PointerEntered(NoxWidget const* widget)
 {
-    // The pointer has lit it already.
-    StandOn(widget);
+    // The pointer has lit a button already; a label takes the focus colour.
+    if (dynamic_cast<BrButton const*>(widget) != nullptr)
+        StandOn(widget);
+    else
+        FocusOn(widget);
 }
 
 bool BrMenuFocus::StandOn(NoxWidget const* widget)
@@ -275,6 +372,7 @@ bool BrMenuFocus::StandOn(NoxWidget const* widget)
         Leave();
     m_Focus = index;
     m_Resume = -1;
+    m_KeepsColumn = false;
     return true;
 }
 
@@ -282,7 +380,9 @@ void BrMenuFocus::PointerLeft(NoxWidget const* widget)
 {
     if (widget == nullptr || widget != GetFocused())
         return;
-    // Its light went with the pointer.
+    // Its light went with the pointer; a label's goes out here.
+    if (dynamic_cast<BrButton const*>(widget) == nullptr)
+        ShowFocus(GetFocused(), false);
     m_Resume = m_Focus;
     m_Focus = -1;
 }
@@ -296,23 +396,25 @@ bool BrMenuFocus::ProcessInputEvent(BrMainMenuState const& screen, NoxInputEvent
 
 bool BrMenuFocus::ProcessMove(BrMainMenuState const& screen, NoxInputEvent const& event, bool typing)
 {
-    if (m_Row && !typing)
+    bool const grid = !m_RowOf.empty();
+    if ((m_Row || grid) && !typing)
         if (int const side = GetSide(screen, event))
         {
-            MoveToSide(side);
+            if (grid)
+                MoveAcross(side);
+            else
+                MoveToSide(side);
             return true;
         }
-    switch (ReadCommand(screen, event, typing))
-    {
-    case Command::PREVIOUS:
-        Move(-1);
-        return true;
-    case Command::NEXT:
-        Move(1);
-        return true;
-    default:
+    Command const command = ReadCommand(screen, event, typing);
+    if (command != Command::PREVIOUS && command != Command::NEXT)
         return false;
-    }
+    int const step = command == Command::NEXT ? 1 : -1;
+    if (grid)
+        MoveDown(step);
+    else
+        Move(step);
+    return true;
 }
 
 BrMenuFocus::Command BrMenuFocus::ReadCommand(BrMainMenuState const& screen, NoxInputEvent const& event,

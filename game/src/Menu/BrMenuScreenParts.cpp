@@ -203,7 +203,7 @@ void SetClickableText(NoxLabel* label, NoxUnicode const& text)
     mesh->BuildBoundingVolumes();
 }
 
-NoxLabel* ShowGoOnPrompt(BrMainMenuState& screen, NoxGameAssetHandle& prompt)
+NoxLabel* ShowGoOnPrompt(BrMainMenuState& screen, NoxGameAssetHandle& prompt, char const* textKey)
 {
     BrApplication* application = screen.GetApplication();
     if (prompt.Get() == nullptr && application != nullptr)
@@ -214,7 +214,7 @@ NoxLabel* ShowGoOnPrompt(BrMainMenuState& screen, NoxGameAssetHandle& prompt)
     auto* label = prompt.GetAs<NoxLabel>();
     if (label != nullptr)
     {
-        label->SetText(screen.GetLoc(BrNames::MenuScreens::LOC_STORY_PROMPT));
+        label->SetText(screen.GetLoc(textKey != nullptr ? textKey : BrNames::MenuScreens::LOC_STORY_PROMPT));
         Show(screen, label);
     }
     return label;

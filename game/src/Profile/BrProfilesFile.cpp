@@ -48,6 +48,8 @@ bool g_failureReported = false;
 // The copy an unreadable file was kept as at the last start (empty when the file read).
 std::string g_keptAside;
 bool g_unreadable = false;
+// Why the save folder took no file at the last start (there was none to read, and none could be made).
+std::string g_folderRefusal;
 
 BrProfilesFile::WriteFailure g_lastFailure = BrProfilesFile::WriteFailure::None;
 std::string g_lastError;
@@ -58,9 +60,9 @@ int SystemErrorOf(NoxException const& error)
     return file != nullptr ? file->GetSystemError() : 0;
 }
 
-BrProfilesFile::WriteFailure FailureOf(NoxException const& error)
+BrProfilesFile::WriteFailure FailureOfSystemError(int systemError)
 {
-    switch (SystemErrorOf(error))
+    switch (systemError)
     {
     case EACCES:
     case EPERM:
@@ -75,6 +77,17 @@ BrProfilesFile::WriteFailure FailureOf(NoxException const& error)
     default:
         return BrProfilesFile::WriteFailure::Other;
     }
+}
+
+BrProfilesFile::WriteFailure FailureOf(NoxException const& error)
+{
+    return FailureOfSystemError(SystemErrorOf(error));
+}
+
+void RecordFailure(BrProfilesFile::WriteFailure failure, std::string const& words)
+{
+    g_lastFailure = failure;
+    g_lastError = words;
 }
 
 char const* const kSaveFailedTitleKey = "LOC40001";
@@ -307,6 +320,39 @@ BrProfilesDocument* Replace(NoxFileManager* manager, NoxUnicode const& folder, s
     return document;
 }
 
+// Why no file can be made at that path where none stands: the system's error, 0 when one stands there or
+// one can be made (the probe is removed again).
+int RefusedCreation(std::string const& path)
+{
+    struct stat standing;
+    if (::lstat(path.c_str(), &standing) == 0 || (errno != ENOENT && errno != ENOTDIR))
+        return 0;
+    int const probe = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (probe >= 0)
+    {
+        ::close(probe);
+        ::unlink(path.c_str());
+        return 0;
+    }
+    return errno;
+}
+
+// The save folder takes no file: nothing to set aside; the game starts with new profiles, and each save
+// tries again (and tells when it fails).
+BrProfilesDocument* StartUnsaved(NoxFileManager* manager, NoxUnicode const& folder, int systemError)
+{
+    std::string const path = NoxFile::ToPathText(folder) + BrProfilesFile::FILE_NAME;
+    g_folderRefusal = std::strerror(systemError);
+    RecordFailure(FailureOfSystemError(systemError), g_folderRefusal);
+    std::cerr << "The Brawlers: the save folder " << NoxFile::ToPathText(folder) << " takes no file ("
+              << g_folderRefusal << "); the game starts with new profiles, kept until it closes, and " << path
+              << " is not written." << std::endl;
+    BrProfilesDocument* document = NewDocument(manager);
+    document->Adopt(folder);
+    document->SetXMLRoot(BrProfilesFile::CreateProfiles());
+    return document;
+}
+
 bool CopyFile(std::string const& from, std::string const& to)
 {
     long long length = 0;
@@ -369,6 +415,7 @@ NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& fold
     g_writesBlocked = false;
     g_failureReported = false;
     g_unreadable = false;
+    g_folderRefusal.clear();
     g_keptAside.clear();
 
     BrProfilesDocument* document = NewDocument(manager);
@@ -379,6 +426,8 @@ NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& fold
     catch (NoxException const& error)
     {
         manager->DeleteNoxFile(document);
+        if (int const refused = RefusedCreation(NoxFile::ToPathText(saveFolder) + FILE_NAME))
+            return StartUnsaved(manager, saveFolder, refused);
         return Replace(manager, saveFolder, error.GetDescription());
     }
     if (document->GetSize() == 0)
@@ -433,6 +482,11 @@ bool BrProfilesFile::WasUnreadable()
 std::string const& BrProfilesFile::GetKeptAside()
 {
     return g_keptAside;
+}
+
+std::string const& BrProfilesFile::GetFolderRefusal()
+{
+    return g_folderRefusal;
 }
 
 bool BrProfilesFile::ReadsFullScreen(NoxFileManager* manager, NoxUnicode const& folder)
@@ -516,8 +570,7 @@ bool BrProfilesFile::Write(NoxXMLFile* document)
 {
     if (g_writesBlocked)
     {
-        g_lastFailure = WriteFailure::UnreadableKept;
-        g_lastError.clear();
+        RecordFailure(WriteFailure::UnreadableKept, std::string());
         return false;
     }
     try
@@ -526,14 +579,13 @@ bool BrProfilesFile::Write(NoxXMLFile* document)
     }
     catch (NoxException const& error)
     {
-        g_lastFailure = FailureOf(error);
-        g_lastError = SystemErrorOf(error) != 0 ? std::strerror(SystemErrorOf(error)) : error.GetMessage();
+        RecordFailure(FailureOf(error),
+                      SystemErrorOf(error) != 0 ? std::strerror(SystemErrorOf(error)) : error.GetMessage());
         ReportSaveFailure(document, error);
         return false;
     }
     g_failureReported = false;
-    g_lastFailure = WriteFailure::None;
-    g_lastError.clear();
+    RecordFailure(WriteFailure::None, std::string());
     ++g_writeCount;
     return true;
 }

@@ -279,13 +279,22 @@ static void ExpectTheResultWaitsToBeRead(BrMenuScreenTestApplication& fresh, std
         fresh.menu->ProcessInputEvent(
             NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
     };
+    auto* screen = dynamic_cast<BrMainMenuStateGameOverScreen*>(fresh.menu->GetCurrentScreen());
+    ASSERT_NE(screen, nullptr) << what;
     for (int frame = 0; frame < 15; ++frame)
         fresh.MenuFrame(0.1f);
     ASSERT_FALSE(fresh.IsFading()) << what;
     press();
     EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << what << ": not read yet";
+    EXPECT_TRUE(screen->GetLeaveHint() == nullptr || !screen->GetLeaveHint()->GetRender())
+        << what << ": no key is named while none leaves";
     for (int frame = 0; frame < 20; ++frame)
         fresh.MenuFrame(0.1f);
+    // Then the keys that leave are named.
+    ASSERT_NE(screen->GetLeaveHint(), nullptr) << what;
+    EXPECT_TRUE(screen->GetLeaveHint()->GetRender()) << what;
+    EXPECT_TRUE(BrMenuScreenParts::IsOnHud(*screen, screen->GetLeaveHint())) << what;
+    EXPECT_EQ(screen->GetLeaveHint()->GetText(), "Press a key") << what;
     press();
     EXPECT_NE(dynamic_cast<BrMainMenuStateLevelSelectScreen*>(fresh.menu->GetPendingScreen()), nullptr)
         << what;
@@ -311,7 +320,8 @@ TEST_F(BrEndOfGameScreens, ASurvivalGameOverShowsTheScoresAndWaitsToBeRead)
         fresh.SetLanguage(LANGUAGE_ENGLISH, {{"LOC20021", "SCORE: "},
                                              {"LOC20011", "Wave %d of %d"},
                                              {"LOC01232", "Player 1"},
-                                             {"LOC01233", "Player 2"}});
+                                             {"LOC01233", "Player 2"},
+                                             {"LOC40017", "Press a key"}});
         fresh.GetCurrentProfile()->SetGameMode(GAME_MODE_SURVIVAL);
         char const* const heroes[] = {"Razad", "Dozi"};
         for (size_t i = 0; i < c.scores.size(); ++i)
@@ -354,7 +364,8 @@ TEST_F(BrEndOfGameScreens, ATimeAttackGameOverShowsItsTimeAndScoreAndWaitsToBeRe
         BrMenuScreenTestApplication fresh;
         AddKeptAnimations(fresh, {"HUD_GameOver"});
         fresh.LoadProfiles();
-        fresh.SetLanguage(LANGUAGE_ENGLISH, {{"LOC20021", "SCORE: "}, {"LOC20012", "Time played: %s"}});
+        fresh.SetLanguage(LANGUAGE_ENGLISH,
+                          {{"LOC20021", "SCORE: "}, {"LOC20012", "Time played: %s"}, {"LOC40017", "Press a key"}});
         BrProfile* profile = fresh.GetCurrentProfile();
         profile->SetGameMode(GAME_MODE_TIME_ATTACK);
         NoxTimer* clock = profile->GetTimer();

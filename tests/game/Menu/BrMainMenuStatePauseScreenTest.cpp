@@ -73,6 +73,31 @@ TEST_F(BrPauseScreen, ReturnAsksFirstThenYesGoesToTheStartScreen)
     EXPECT_NE(dynamic_cast<BrMainMenuStateStartScreen*>(app.menu->GetPendingScreen()), nullptr);
 }
 
+// Escape in the question goes back to the pause box, the button that put the question lit; the game stays
+// paused, and the next Escape resumes.
+TEST_F(BrPauseScreen, EscapeInTheQuestionGoesBackToThePauseBox)
+{
+    using Pause = BrMainMenuStatePauseScreen;
+    for (Pause::Button const asking : {Pause::BUTTON_RETURN, Pause::BUTTON_QUIT})
+    {
+        Pause* screen = Open();
+        screen->GetButton(asking)->CursorPressedAndReleased(nullptr);
+        ASSERT_TRUE(screen->GetIsAskingYesNo());
+        screen->ProcessInputEvent(Key(NOX_KEY_ESCAPE));
+        EXPECT_FALSE(screen->GetIsAskingYesNo()) << asking;
+        EXPECT_EQ(app.menu->GetPendingScreen(), nullptr) << asking << ": no resume";
+        EXPECT_TRUE(app.GetPaused()) << asking;
+        EXPECT_TRUE(Shows(screen->GetPauseBox())) << asking;
+        EXPECT_TRUE(Shows(screen->GetButton(Pause::BUTTON_SOUND))) << asking;
+        EXPECT_FALSE(Shows(screen->GetButton(Pause::BUTTON_YES))) << asking;
+        EXPECT_TRUE(screen->GetFocus().IsFocused(screen->GetButton(asking))) << asking;
+        screen->ProcessInputEvent(Key(NOX_KEY_ESCAPE));
+        EXPECT_NE(dynamic_cast<BrMainMenuStateIdle*>(app.menu->GetPendingScreen()), nullptr) << asking;
+        app.FinishFade();
+        app.MenuFrame();
+    }
+}
+
 TEST_F(BrPauseScreen, QuitAsksItsOwnQuestionAndNoResumesTheGame)
 {
     BrMainMenuStatePauseScreen* screen = Open();
@@ -179,7 +204,7 @@ TEST_F(BrPauseScreen, TheKeysAloneReachEveryButtonAndAnswerTheQuestion)
         {{NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_RETURN}, ASKS_MAIN_MENU},
         {{NOX_KEY_UP, NOX_KEY_RETURN}, ASKS_QUIT},
         {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RETURN}, RESUMES},
-        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_ESCAPE}, RESUMES},
+        {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_ESCAPE}, NOTHING}, // back to the pause box
         {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RIGHT, NOX_KEY_RETURN}, RESUMES},
         {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_LEFT, NOX_KEY_RETURN}, QUITS},
         {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_DOWN, NOX_KEY_RETURN}, RESUMES},

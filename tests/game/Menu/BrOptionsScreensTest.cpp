@@ -29,6 +29,7 @@
 #include "NoxTextField.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <sys/stat.h>
 
 namespace
@@ -149,8 +150,8 @@ TEST_F(BrOptionsScreens, TheLanguagesScreenIsUsableWithAPadHatAndButton)
     app.SetLanguage(LANGUAGE_FRENCH, {{"LOC01208", "Avis"}});
     app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01208", "Notice"}});
     auto* languages = app.Open(new BrMainMenuStateLanguagesScreen(app.menu));
-    for (int i = 0; i < 2; ++i)
-        app.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_DOWN));
+    // English, the language in use, is lit: one step down is French.
+    app.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_DOWN));
     EXPECT_TRUE(languages->GetFocus().IsFocused(languages->GetFrenchButton()));
     app.menu->ProcessInputEvent(
         NoxJoypadButtonEvent(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_A));
@@ -529,6 +530,7 @@ TEST_F(BrOptionsScreens, TheKeysAndThePointerLightOneWidgetAtATime)
         RESOLUTION_NEXT,
         APPLY,
         FIRST_BINDING, // the first player's first
+        SECOND_BINDING,
         SAVE,
         BACK
     };
@@ -551,7 +553,12 @@ TEST_F(BrOptionsScreens, TheKeysAndThePointerLightOneWidgetAtATime)
         {"graphics: the pointer alone", false, 0, APPLY, false, 0, APPLY},
         {"controls: a binding lit, then the pointer on Save", true, 3, SAVE, false, 0, SAVE},
         {"controls: then Down", true, 3, SAVE, false, 1, BACK},
-        {"controls: the keys alone", true, 3, NOTHING, false, 0, FIRST_BINDING},
+        {"controls: the keys alone", true, 2, NOTHING, false, 0, FIRST_BINDING},
+        {"controls: the pointer on a binding", true, 0, FIRST_BINDING, false, 0, FIRST_BINDING},
+        {"controls: a device arrow lit, then the pointer on a binding", true, 1, FIRST_BINDING, false, 0,
+         FIRST_BINDING},
+        {"controls: the pointer leaves a binding", true, 0, FIRST_BINDING, true, 0, NOTHING},
+        {"controls: the pointer leaves a binding, then Down", true, 0, FIRST_BINDING, true, 1, SECOND_BINDING},
     };
     NoxCursorDesc desc;
     NoxCursor* cursor = app.Create<NoxCursor>(desc);
@@ -574,6 +581,8 @@ TEST_F(BrOptionsScreens, TheKeysAndThePointerLightOneWidgetAtATime)
                 return graphics->GetApplyButton();
             case FIRST_BINDING:
                 return controls->GetBindingLabel(0, 0);
+            case SECOND_BINDING:
+                return controls->GetBindingLabel(0, 1);
             case SAVE:
                 return controls->GetSaveButton();
             case BACK:
@@ -621,6 +630,155 @@ TEST_F(BrOptionsScreens, TheKeysAndThePointerLightOneWidgetAtATime)
         EXPECT_EQ(lit, expected) << c.name;
         app.Key(NOX_KEY_ESCAPE);
         app.Settle();
+    }
+}
+
+// The controls and sound screens stand in columns: up and down keep the column (through a narrower row
+// between), left and right go across, to the other player's column on the controls screen.
+TEST_F(BrOptionsScreens, UpAndDownKeepTheColumnAndLeftAndRightGoAcross)
+{
+    using Controls = BrMainMenuStateControlsScreen;
+    using Sound = BrMainMenuStateSoundScreen;
+    enum Screen
+    {
+        CONTROLS,
+        SOUND
+    };
+    struct
+    {
+        char const* name;
+        Screen screen;
+        std::function<NoxWidget*(BrMainMenuState&)> from;
+        std::vector<NoxKey> keys;
+        std::function<NoxWidget*(BrMainMenuState&)> lit;
+    } const cases[] = {
+        {"controls: right goes to the second player's binding",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(0, 3); },
+         {NOX_KEY_RIGHT},
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 3); }},
+        {"controls: left comes back",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 5); },
+         {NOX_KEY_LEFT},
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(0, 5); }},
+        {"controls: nothing past the right end",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 5); },
+         {NOX_KEY_RIGHT},
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 5); }},
+        {"controls: down stays in the column",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 2); },
+         {NOX_KEY_DOWN, NOX_KEY_DOWN},
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 4); }},
+        {"controls: up from the first binding to the player's own device arrow",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetBindingLabel(1, 0); },
+         {NOX_KEY_UP},
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetNextDeviceButton(1); }},
+        {"controls: across the device arrows to the other player's",
+         CONTROLS,
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetNextDeviceButton(0); },
+         {NOX_KEY_RIGHT},
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetPreviousDeviceButton(1); }},
+        {"controls: down from the last binding to Save",
+         CONTROLS,
+         [](BrMainMenuState& s)
+         { return dynamic_cast<Controls&>(s).GetBindingLabel(1, BR_ACTION_COUNT - 1); },
+         {NOX_KEY_DOWN},
+         [](BrMainMenuState& s) { return dynamic_cast<Controls&>(s).GetSaveButton(); }},
+        {"sound: down from a right arrow to the next right arrow",
+         SOUND,
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_MAIN); },
+         {NOX_KEY_DOWN},
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_MUSIC); }},
+        {"sound: up from a left arrow to the row above's left arrow",
+         SOUND,
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetMinusButton(Sound::VOLUME_FX); },
+         {NOX_KEY_UP},
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetMinusButton(Sound::VOLUME_MUSIC); }},
+        {"sound: through Save and Back and round to the first right arrow",
+         SOUND,
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_FX); },
+         {NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN},
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_MAIN); }},
+        {"sound: left and right across a row",
+         SOUND,
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetMinusButton(Sound::VOLUME_MUSIC); },
+         {NOX_KEY_RIGHT},
+         [](BrMainMenuState& s) { return dynamic_cast<Sound&>(s).GetPlusButton(Sound::VOLUME_MUSIC); }},
+    };
+    for (auto const& c : cases)
+    {
+        BrMenuSettingsScreen* screen = c.screen == CONTROLS
+                                           ? static_cast<BrMenuSettingsScreen*>(new Controls(app.menu))
+                                           : static_cast<BrMenuSettingsScreen*>(new Sound(app.menu));
+        app.Open(screen);
+        screen->GetFocus().FocusOn(c.from(*screen));
+        ASSERT_TRUE(screen->GetFocus().IsFocused(c.from(*screen))) << c.name;
+        for (NoxKey key : c.keys)
+            app.Key(key);
+        EXPECT_TRUE(screen->GetFocus().IsFocused(c.lit(*screen))) << c.name;
+        EXPECT_TRUE(IsLit(c.lit(*screen))) << c.name;
+        app.Key(NOX_KEY_ESCAPE);
+        app.Settle();
+    }
+}
+
+// Started in a language (from the command line), the language screen lights it: Return keeps it.
+TEST_F(BrOptionsScreens, TheLanguagesScreenLightsTheLanguageInUse)
+{
+    using Languages = BrMainMenuStateLanguagesScreen;
+    struct
+    {
+        BrLanguage language;
+        BrButton* (Languages::*button)() const;
+    } const cases[] = {{LANGUAGE_GERMAN, &Languages::GetGermanButton},
+                       {LANGUAGE_SPANISH, &Languages::GetSpanishButton},
+                       {LANGUAGE_ENGLISH, &Languages::GetEnglishButton}};
+    for (auto const& c : cases)
+    {
+        app.SetLanguage(c.language, {{"LOC01208", "Notice"}});
+        auto* languages = app.Open(new Languages(app.menu));
+        EXPECT_TRUE(languages->GetFocus().IsFocused((languages->*c.button)())) << c.language;
+        EXPECT_TRUE(IsLit((languages->*c.button)())) << c.language;
+        app.Key(NOX_KEY_RETURN);
+        EXPECT_TRUE(PendingIs<BrMainMenuStateDisclaimerScreen>());
+        EXPECT_EQ(app.GetLocKit()->GetCurrentLanguage(), c.language);
+        app.Settle();
+    }
+}
+
+// Back from the profile screen (its Back or a profile chosen), the options screen lights the button that led
+// there.
+TEST_F(BrOptionsScreens, BackFromTheProfilesTheOptionsLightTheProfilesButton)
+{
+    g_b_first_menu_display = false;
+    g_b_first_profile_select = false;
+    app.GetProfile(0)->Activate(NoxUnicode("Ann"));
+    for (bool const choose : {false, true})
+    {
+        auto* options = app.Open(new BrMainMenuStateOptionsScreen(app.menu));
+        BrButton* profiles = options->GetButton(BrMainMenuStateOptionsScreen::BUTTON_PROFILE);
+        app.Key(NOX_KEY_DOWN);
+        app.Key(NOX_KEY_RETURN);
+        app.Settle();
+        auto* screen = dynamic_cast<BrMainMenuStateProfileScreen*>(app.menu->GetCurrentScreen());
+        ASSERT_NE(screen, nullptr);
+        if (choose)
+            screen->GetSelectButton()->CursorPressedAndReleased(nullptr);
+        else
+            app.Key(NOX_KEY_ESCAPE);
+        app.Settle();
+        auto* back = dynamic_cast<BrMainMenuStateOptionsScreen*>(app.menu->GetCurrentScreen());
+        ASSERT_NE(back, nullptr) << choose;
+        profiles = back->GetButton(BrMainMenuStateOptionsScreen::BUTTON_PROFILE);
+        EXPECT_TRUE(back->GetFocus().IsFocused(profiles)) << choose;
+        EXPECT_TRUE(IsLit(profiles)) << choose;
+        app.Key(NOX_KEY_DOWN);
+        EXPECT_TRUE(
+            back->GetFocus().IsFocused(back->GetButton(BrMainMenuStateOptionsScreen::BUTTON_HOW_TO_PLAY)));
     }
 }
 

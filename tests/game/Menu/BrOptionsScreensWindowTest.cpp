@@ -140,7 +140,9 @@ TEST_F(BrOptionsScreensWindow, TheOptionScreensAreWalkedWithTheKeysAlone)
     TapKey(SDLK_UP);
     TapKey(SDLK_RETURN);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateControlsScreen>());
-    for (int i = 0; i < 8; ++i) // past the two device arrows, down to the sixth binding (hit)
+    // The first Down lights the device arrow, the next go down the first player's column to the sixth
+    // binding (hit).
+    for (int i = 0; i < 7; ++i)
         TapKey(SDLK_DOWN);
     TapKey(SDLK_RETURN);
     TapKey(SDLK_q);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace
 {
 // Reads a profiles file of the text in a folder of its own, as the start does.
@@ -20,6 +23,17 @@ void ReadProfilesFileOf(std::string const& text)
     NoxFileManager files;
     testing::internal::CaptureStderr();
     BrProfilesFile::Open(&files, NoxUnicode((folder.Path().string() + "/").c_str()));
+    testing::internal::GetCapturedStderr();
+}
+
+// Starts on a save folder that takes no file: a plain file stands in its place.
+void OpenWhereNoFileIsTaken()
+{
+    TestTempDir folder;
+    testfiles::WriteText(folder.File("saves"), "not a folder");
+    NoxFileManager files;
+    testing::internal::CaptureStderr();
+    BrProfilesFile::Open(&files, NoxUnicode((folder.File("saves") + "/").c_str()));
     testing::internal::GetCapturedStderr();
 }
 } // namespace
@@ -54,4 +68,23 @@ TEST(BrProfileScreenUnreadable, TheFirstScreenSaysTheProfilesCouldNotBeReadAndHo
     EXPECT_FALSE(BrProfilesFile::WasUnreadable());
     screen->ShowNoProfileHint();
     EXPECT_FALSE(screen->GetNotice()->GetRender());
+}
+
+// A save folder that takes no file from the start: the first screen says so and why, and says nothing of a
+// file kept aside.
+TEST(BrProfileScreenUnreadable, TheFirstScreenSaysTheSaveFolderTakesNoFileAndWhy)
+{
+    g_b_first_menu_display = true;
+    BrOptionsTestApplication app;
+    app.SetLanguage(
+        LANGUAGE_FRENCH,
+        {{"LOC40010", "Not read."}, {"LOC40016", "No file taken (%s)."}, {"LOC01540", "Make one."}});
+    OpenWhereNoFileIsTaken();
+    auto* screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
+    EXPECT_TRUE(screen->GetNotice()->GetRender());
+    std::string const word = std::string("No file taken (") + std::strerror(ENOTDIR) + ").";
+    EXPECT_EQ(screen->GetNotice()->GetText().ToUTF8(), word + " Make one.");
+    app.GetProfile(0)->Activate(NoxUnicode("Ann"));
+    screen->ShowNoProfileHint();
+    EXPECT_EQ(screen->GetNotice()->GetText().ToUTF8(), word);
 }

@@ -126,6 +126,11 @@ TEST_F(BrSetupScreensWindowTest, ATimeAttackEndsInTheGameOverWhenItsClockRunsOut
               "Time played: " + BrHud::FormatTime(clock->GetTimeLimit()).ToUTF8());
     EXPECT_TRUE(over->GetTimeLabel()->GetRender());
     Shot("timeattack-gameover");
+    // Once a press leaves, the screen names the keys.
+    RunFrames(60, 0.05);
+    ASSERT_NE(over->GetLeaveHint(), nullptr);
+    EXPECT_EQ(over->GetLeaveHint()->GetText().ToUTF8(), "Press a key or a button to go on");
+    Shot("timeattack-gameover-keys");
 }
 
 TEST_F(BrSetupScreensWindowTest, ATwoPlayerSurvivalStartsWithoutItsArenaAndGoesOn)

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -114,4 +116,39 @@ TEST(BrProfilesSaveFailure, AnEmptyFileThatCannotBeRewrittenStartsWithNewProfile
     EXPECT_EQ(host.m_Current->GetName(), "Player");
     EXPECT_EQ(testfiles::ReadBytes(path).size(), 0u);
     EXPECT_EQ(testfiles::ListFolder(dir.Path()), std::vector<std::string>{"Profiles.xml"});
+}
+
+// A save folder that holds no profiles file and takes none (read-only, or no folder at all): there is no file
+// to set aside and nothing is said of one; the game starts with new profiles, says why they cannot be
+// saved, and every save tries again and is told when it fails.
+TEST(BrProfilesSaveFailure, AFolderThatTakesNoFileFromTheStartIsToldAndEverySaveTriesAgain)
+{
+    TestTempDir dir;
+    std::string const folder = dir.File("TheBrawlers");
+    testfiles::WriteText(folder, "not a folder");
+    BrProfileTestHost host;
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(host.LoadProfiles(folder + "/"));
+    std::string const start = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(host.ProfileCount(), 5u);
+    EXPECT_EQ(host.Profile(4)->GetFxVolume(), 9) << "the defaults";
+    EXPECT_FALSE(BrProfilesFile::WasUnreadable()) << "no file could not be read";
+    EXPECT_EQ(BrProfilesFile::GetKeptAside(), "");
+    EXPECT_EQ(BrProfilesFile::GetFolderRefusal(), std::strerror(ENOTDIR));
+    EXPECT_THAT(start, HasSubstr("the save folder " + folder + "/ takes no file (" + std::strerror(ENOTDIR)));
+    EXPECT_THAT(start, testing::Not(HasSubstr("cannot be read")));
+
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(host.m_Current->Activate(NoxUnicode("Player")));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(kReport));
+    EXPECT_EQ(host.m_Notices.size(), 1u);
+    EXPECT_EQ(BrProfilesFile::GetLastWriteFailure(), BrProfilesFile::WriteFailure::FolderUnwritable);
+    EXPECT_EQ(host.m_Current->GetName(), "Player");
+    EXPECT_EQ(testfiles::ReadText(folder), "not a folder");
+
+    // A later start in a folder that takes files says nothing of it.
+    testing::internal::CaptureStderr();
+    host.LoadProfiles(dir.Path().string() + "/");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(BrProfilesFile::GetFolderRefusal(), "");
 }
