@@ -48,8 +48,17 @@ if [ -z "${DISPLAY:-}" ] || [ -z "$xpid" ]; then
   echo "Xvfb did not start" >&2
   exit 1
 fi
-"$@"
-rc=$?
+# The leak checker stops every thread at exit from a tracer of its own; on a loaded machine that tracer has
+# crashed ("Tracer caught signal 11") after every test had passed, which is no report about the program.
+# Only then is the command run once more, leak check and all.
+errlog="$xdir/stderr"
+{ "$@" 2>&1 1>&3 3>&- | tee "$errlog" >&2; rc=${PIPESTATUS[0]}; } 3>&1
+if [ $rc -ne 0 ] && grep -q "Tracer caught signal" "$errlog" \
+    && grep -q "LeakSanitizer has encountered a fatal error" "$errlog"; then
+  echo "--- the leak checker's tracer crashed at exit, no leak report: running the command again ---" >&2
+  "$@"
+  rc=$?
+fi
 if [ $rc -ne 0 ] && [ -s "$xdir/log" ]; then
   echo "--- Xvfb log ($DISPLAY) ---" >&2; cat "$xdir/log" >&2
 fi
