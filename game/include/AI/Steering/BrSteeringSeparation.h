@@ -9,17 +9,19 @@ class BrEnemy;
 // enter at one spawn point, would walk, strike and fall as one figure. An enemy free to move (on its feet,
 // idle or walking, its AI on) is pushed away from every enemy of its own class standing closer than RADIUS
 // on the ground, the harder the closer, and slowed while it is pushed so that the push dies out once they
-// stand apart. The force is summed with the enemy's steering set every frame, outside the set, which the
-// AI states keep for their own behaviours.
+// stand apart; one that brakes to stand (its stop behaviour in its set) is slowed by the brake alone, and
+// a push too weak to keep it walking against the brake does not start it. The force is summed with the
+// enemy's steering set every frame, outside the set, which the AI states keep for their own behaviours.
 class BrSteeringSeparation
 {
 public:
     static constexpr float RADIUS = 40.0f; // world units on the ground between the two positions
-    static constexpr float DAMPING = 0.5f; // share of the velocity taken back each frame while pushed
+    static constexpr float DAMPING = 0.5f; // force against each unit of velocity while pushed, unless braking
 
     // The force on the enemy this frame: zero when no enemy of its kind stands within RADIUS or it is not
     // free to move. Two on the very same spot part along x, the one made later towards +x.
     static NoxVector3D Compute(BrEnemy const& enemy);
-    // On its feet and left to its AI: the separation moves it.
+    // On its feet and left to its AI, standing or walking with no other state asked for: the separation
+    // moves it.
     static bool FreeToMove(BrEnemy const& enemy);
 };

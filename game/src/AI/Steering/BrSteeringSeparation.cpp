@@ -4,6 +4,7 @@
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
 #include "BrWorld.h"
+#include "NoxSteeringBehaviorStop.h"
 #include "NoxTStateMachine.h"
 
 #include <typeinfo>
@@ -15,47 +16,78 @@ bool Standing(BrEnemy const& enemy)
 {
     return enemy.GetEnabled() && enemy.GetCurrentHitPoints() > 0 && !enemy.IsKo();
 }
+
+// Left to its AI on its feet, before its character's state is looked at.
+bool OnItsFeetUnderItsAI(BrEnemy const& enemy)
+{
+    return Standing(enemy) && enemy.GetIsAIActive() && !enemy.GetIsScriptPuppet() &&
+           enemy.GetGroundOffset() == 0.0f;
+}
+
+// Standing or walking, with nothing else asked for: only the turn between the two may wait.
+bool StandsOrWalks(BrEnemy const& enemy)
+{
+    NoxTStateMachine<NoxGameAsset> const* machine = enemy.GetStateMachine();
+    NoxTState<NoxGameAsset> const* pending = machine->GetPendingState();
+    if (pending != nullptr && pending->GetPriority() > BrCharacterState::TURN_PRIORITY)
+        return false;
+    NoxTState<NoxGameAsset> const* state = machine->GetCurrentState();
+    if (state == nullptr)
+        return false;
+    std::type_info const& kind = typeid(*state);
+    return kind == typeid(BrCharacterStateIdle) || kind == typeid(BrCharacterStateWalk);
+}
 } // namespace
 
 bool BrSteeringSeparation::FreeToMove(BrEnemy const& enemy)
 {
-    if (!Standing(enemy) || !enemy.GetIsAIActive() || enemy.GetIsScriptPuppet() ||
-        enemy.GetGroundOffset() != 0.0f)
-        return false;
-    NoxTState<NoxGameAsset>* state = enemy.GetStateMachine()->GetCurrentState();
-    return dynamic_cast<BrCharacterStateIdle*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateWalk*>(state) != nullptr;
+    return OnItsFeetUnderItsAI(enemy) && StandsOrWalks(enemy);
 }
 
 NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
 {
     NoxVector3D const zero(0.0f, 0.0f, 0.0f);
-    if (!FreeToMove(enemy))
+    if (!OnItsFeetUnderItsAI(enemy))
         return zero;
     NoxVector3D push = zero;
     bool pushed = false;
     // Kept from call to call so a frame's pushes allocate nothing; nothing in the loop asks again.
     static std::vector<NoxGameAsset*> candidates;
-    float const x = enemy.GetPosition().GetX();
+    NoxVector3D const at = enemy.GetPosition();
+    float const x = at.GetX();
     enemy.GetWorld().CollectInBand(x - RADIUS, x + RADIUS, candidates);
+    std::type_info const& kind = typeid(enemy);
     for (NoxGameAsset* candidate : candidates)
     {
         BrEnemy const* other = KindCast<BrEnemy>(candidate);
-        if (other == nullptr || other == &enemy || typeid(*other) != typeid(enemy) || !Standing(*other))
+        if (other == nullptr || other == &enemy || typeid(*other) != kind)
             continue;
-        NoxVector3D away = enemy.GetPosition() - other->GetPosition();
+        NoxVector3D away = at - other->GetPosition();
         away.SetZ(0.0f);
-        float distance = 0.0f;
-        if (away != zero)
-            distance = away.Normalize();
-        if (!(distance < RADIUS))
+        float const squared = away.LengthSquared();
+        if (!(squared < RADIUS * RADIUS) || !Standing(*other))
             continue;
-        if (distance == 0.0f)
+        float distance = 0.0f;
+        if (squared > 0.0f)
+            distance = away.Normalize();
+        else
             away = NoxVector3D(enemy.GetID() > other->GetID() ? 1.0f : -1.0f, 0.0f, 0.0f);
         push += away * (enemy.GetMaxSpeed() * (RADIUS - distance) / RADIUS);
         pushed = true;
     }
-    if (!pushed)
+    if (!pushed || !StandsOrWalks(enemy))
         return zero;
-    return push - enemy.GetVelocity() * DAMPING;
+    NoxSteeringBehaviorStop const* brake = enemy.GetStopBehavior();
+    if (brake == nullptr || brake->GetSteeringBehaviors() == nullptr)
+        return push - enemy.GetVelocity() * DAMPING;
+    // Braking to stand, he is slowed by his brake alone. A push that could not keep him walking against it
+    // (his speed, where the two balance, would not reach his minimum) starts no walk: he would take one
+    // step, be braked below his minimum and stand again, frame after frame.
+    if (enemy.GetVelocity() == zero)
+    {
+        float const least = enemy.GetMinSpeed() * (1.0f + brake->GetStopDeceleration());
+        if (!(push.LengthSquared() > least * least))
+            return zero;
+    }
+    return push;
 }
