@@ -2,6 +2,8 @@
 
 #include "NoxVector3D.h"
 
+#include <cstddef>
+
 class BrEnemy;
 
 // Keeps enemies of one kind off one spot. Their approaches aim at points fixed by the hero alone (beside
@@ -16,6 +18,7 @@ class BrSteeringSeparation
 {
 public:
     static constexpr float RADIUS = 40.0f; // world units on the ground between the two positions
+    static constexpr size_t DIRECT_LIMIT = 48; // enemies; up to this many, each looks through them all
     static constexpr float DAMPING = 0.5f; // force against each unit of velocity while pushed, unless braking
 
     // The force on the enemy this frame: zero when no enemy of its kind stands within RADIUS or it is not

@@ -51,16 +51,27 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
         return zero;
     NoxVector3D push = zero;
     bool pushed = false;
-    // Kept from call to call so a frame's pushes allocate nothing; nothing in the loop asks again.
-    static std::vector<NoxGameAsset*> candidates;
     NoxVector3D const at = enemy.GetPosition();
-    float const x = at.GetX();
-    enemy.GetWorld().CollectInBand(x - RADIUS, x + RADIUS, candidates);
     std::type_info const& kind = typeid(enemy);
-    for (NoxGameAsset* candidate : candidates)
+    // A few enemies are looked through directly; among many, those in the band around it on x.
+    std::vector<BrEnemy*> const& everyone = BrEnemy::GetInstances();
+    // Kept from call to call so a frame's pushes allocate nothing; nothing in the loop asks again.
+    static std::vector<BrEnemy*> band;
+    bool const few = everyone.size() <= DIRECT_LIMIT;
+    if (!few)
     {
-        BrEnemy const* other = KindCast<BrEnemy>(candidate);
-        if (other == nullptr || other == &enemy || typeid(*other) != kind)
+        static std::vector<NoxGameAsset*> candidates;
+        enemy.GetWorld().CollectInBand(at.GetX() - RADIUS, at.GetX() + RADIUS, candidates);
+        band.clear();
+        for (NoxGameAsset* candidate : candidates)
+            if (BrEnemy* other = KindCast<BrEnemy>(candidate))
+                band.push_back(other);
+    }
+    NoxGameAsset const* const world = enemy.GetParent();
+    for (BrEnemy const* other : few ? everyone : band)
+    {
+        // Only those in the same world as it, as the band holds.
+        if (other == &enemy || typeid(*other) != kind || other->GetParent() != world)
             continue;
         NoxVector3D away = at - other->GetPosition();
         away.SetZ(0.0f);
