@@ -8,8 +8,7 @@
 #include "NoxSpriteAnimationPlayer.h"
 
 BrAIStatePursueAndPunch::BrAIStatePursueAndPunch(BrEnemy* owner, Punch const& punch, int priority)
-    : BrAIState(owner, priority), m_Punch(punch), m_Struck(false), m_Moved(false),
-      m_Closing(false)
+    : BrAIState(owner, priority), m_Punch(punch), m_Struck(false), m_Moved(false), m_Closing(false)
 {
 }
 

@@ -70,7 +70,8 @@ public:
             std::snprintf(line, sizeof line, "%s %d at (%a, %a) for %.1f s, between ",
                           enemy->GetType().ToUTF8().c_str(), enemy->GetID(), at.GetX(), at.GetY(),
                           track.frozenFor);
-            started.push_back(line + track.other + " and " + state + ", AI " + Name(enemy->GetAIStateMachine()));
+            started.push_back(line + track.other + " and " + state + ", AI " +
+                              Name(enemy->GetAIStateMachine()));
         }
         // Enemies gone from the game are forgotten.
         for (auto it = m_Tracks.begin(); it != m_Tracks.end();)

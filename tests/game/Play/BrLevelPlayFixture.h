@@ -1089,8 +1089,10 @@ protected:
         int const frames = PlayThrough(bots, 10 * 60 * 20);
         double const seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen episodes\n",
-                     frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes());
+        std::fprintf(
+            stderr,
+            "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen episodes\n",
+            frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes());
         for (BotHero const& bot : bots)
         {
             BrPlayer* hero = bot.Hero(*m_App);

@@ -17,7 +17,7 @@ class BrEnemy;
 class BrSteeringSeparation
 {
 public:
-    static constexpr float RADIUS = 40.0f; // world units on the ground between the two positions
+    static constexpr float RADIUS = 40.0f;     // world units on the ground between the two positions
     static constexpr size_t DIRECT_LIMIT = 48; // enemies; up to this many, each looks through them all
     static constexpr float DAMPING = 0.5f; // force against each unit of velocity while pushed, unless braking
 

@@ -63,7 +63,8 @@ std::vector<Pair> Pairs()
          [](BrFakeWorld& w, NoxVector3D const& at) { return Add<BrYuppie, BrEnemyDesc>(w, "Yuppie", at); }},
     };
 }
-// An AI state that keeps its enemy standing, as the decisions do: the brake in his steering set, nothing else.
+// An AI state that keeps its enemy standing, as the decisions do: the brake in his steering set, nothing
+// else.
 class Standing : public BrAIState
 {
 public:
@@ -113,9 +114,9 @@ TEST(BrSeparation, TwoStandingOfOneKindPartOnceAndSettle)
         {
             SCOPED_TRACE("gap " + std::to_string(gap) + " at frames of " + std::to_string(dt) + " s");
             BrFakeWorld world{BrFakeWorld::Cast::Fighters};
-            BrEnemy* pair[2] = {world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(500, -100, 0)),
-                                world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy",
-                                                                         NoxVector3D(500 + gap, -100, 0))};
+            BrEnemy* pair[2] = {
+                world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(500, -100, 0)),
+                world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(500 + gap, -100, 0))};
             StateWatch watch[2];
             int changesHalfWay[2] = {0, 0};
             for (BrEnemy* enemy : pair)

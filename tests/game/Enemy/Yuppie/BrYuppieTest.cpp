@@ -345,7 +345,8 @@ TEST_F(BrYuppieFixture, DodgeClausesByDamageSwitchAndInvincibility)
     world.Step(BrFakeWorld::STEP);
     // Sent away: his teleport, during which no hit lands, ends before the next hit.
     world.StepUntil(BrFakeWorld::STEP, 50,
-                    [&] { return BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie) == nullptr; });
+                    [&]
+                    { return BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie) == nullptr; });
     ASSERT_EQ(BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie), nullptr);
 
     // Invincible: no dodge is tried and the jump row, which has no invincibility guard, hurts.

@@ -11,13 +11,13 @@
 #include "BrAIStateZEVDecide.h"
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateInPain.h"
-#include "BrCharacterStateZEVCallBackup.h"
 #include "BrCharacterStateZEVAttack1.h"
 #include "BrCharacterStateZEVAttack2.h"
 #include "BrCharacterStateZEVAttack3.h"
+#include "BrCharacterStateZEVCallBackup.h"
+#include "BrEnemyRoster.h"
 #include "BrEnemyTriggerZEVBackup.h"
 #include "BrEnemyTriggerZEVBackupDesc.h"
-#include "BrEnemyRoster.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 
@@ -290,7 +290,8 @@ TEST(BrZEVTest, TwoLowZEVsSideBySideEachCallsFromWhereHeStands)
                                     decided[i] = true;
                                     decidedAt[i] = pair[i]->GetPosition();
                                 }
-                                if (!called[i] && BrStateTestWorld::StateOf<BrCharacterStateZEVCallBackup>(pair[i]))
+                                if (!called[i] &&
+                                    BrStateTestWorld::StateOf<BrCharacterStateZEVCallBackup>(pair[i]))
                                 {
                                     called[i] = true;
                                     calledAt[i] = pair[i]->GetPosition();

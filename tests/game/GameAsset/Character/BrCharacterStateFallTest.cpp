@@ -195,15 +195,18 @@ TEST(BrCharacterStateFall, KnockedDownTogetherAtTheViewsEdgeTheyLandApart)
                     world.AddCharacter("Brute", NoxVector3D(side * 560.0f, 0, 0), -side),
                     world.AddCharacter("Brute", NoxVector3D(side * (560.0f + gap), 0, 0), -side)};
                 for (BrStateFighter* fighter : pair)
-                    fighter->GetStateMachine()->ChangeState(new BrCharacterStateFall(fighter, 4, false, false));
-                world.StepUntil(dt, 100,
-                                [&] { return FallOf(pair[0])->GetIsOnGround() && FallOf(pair[1])->GetIsOnGround(); });
+                    fighter->GetStateMachine()->ChangeState(
+                        new BrCharacterStateFall(fighter, 4, false, false));
+                world.StepUntil(
+                    dt, 100,
+                    [&] { return FallOf(pair[0])->GetIsOnGround() && FallOf(pair[1])->GetIsOnGround(); });
                 for (BrStateFighter* fighter : pair)
                 {
                     ASSERT_TRUE(FallOf(fighter)->GetIsOnGround());
                     EXPECT_LE(std::fabs(fighter->GetPosition().GetX()), BrGameConstants::VIEW_HALF_WIDTH);
                 }
-                EXPECT_GE(std::fabs(pair[0]->GetPosition().GetX() - pair[1]->GetPosition().GetX()), R - 1e-3f);
+                EXPECT_GE(std::fabs(pair[0]->GetPosition().GetX() - pair[1]->GetPosition().GetX()),
+                          R - 1e-3f);
             }
 }
 
