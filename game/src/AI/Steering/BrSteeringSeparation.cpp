@@ -88,17 +88,21 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
     }
     if (!pushed || !StandsOrWalks(enemy))
         return zero;
-    NoxSteeringBehaviorStop const* brake = enemy.GetStopBehavior();
-    if (brake == nullptr || brake->GetSteeringBehaviors() == nullptr)
-        return push - enemy.GetVelocity() * DAMPING;
-    // Braking to stand, he is slowed by his brake alone. A push that could not keep him walking against it
-    // (his speed, where the two balance, would not reach his minimum) starts no walk: he would take one
-    // step, be braked below his minimum and stand again, frame after frame.
+    // A push that could not keep him walking against his brake (his speed, where the two balance, would
+    // not reach his minimum) starts no walk: he would take one step, be braked below his minimum and
+    // stand again, frame after frame.
     if (enemy.GetVelocity() == zero)
     {
-        float const least = enemy.GetMinSpeed() * (1.0f + brake->GetStopDeceleration());
+        NoxSteeringBehaviorStop const* brake = enemy.GetStopBehavior();
+        float const deceleration = brake != nullptr ? brake->GetStopDeceleration() : 0.0f;
+        float const least = enemy.GetMinSpeed() * (1.0f + deceleration);
         if (!(push.LengthSquared() > least * least))
             return zero;
     }
-    return push;
+    // Steered by behaviours of his own, he is slowed by them (a brake, an arrival); slowed once more here,
+    // his speed would swing from frame to frame and drop below his minimum on the way. Left to the push
+    // alone, he is slowed while pushed.
+    if (enemy.GetSteeringBehaviors()->GetSteeringBehaviorCount() > 0)
+        return push;
+    return push - enemy.GetVelocity() * DAMPING;
 }
