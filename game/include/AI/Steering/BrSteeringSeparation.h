@@ -19,7 +19,8 @@ class BrSteeringSeparation
 public:
     static constexpr float RADIUS = 40.0f;     // world units on the ground between the two positions
     static constexpr size_t DIRECT_LIMIT = 48; // enemies; up to this many, each looks through them all
-    static constexpr float DAMPING = 0.5f; // force against each unit of velocity while pushed, when nothing else steers it
+    // Force against each unit of velocity while pushed, when nothing else steers it.
+    static constexpr float DAMPING = 0.5f;
 
     // The force on the enemy this frame: zero when no enemy of its kind stands within RADIUS or it is not
     // free to move. Two on the very same spot part along x, the one made later towards +x.
