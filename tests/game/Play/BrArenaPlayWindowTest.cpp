@@ -114,6 +114,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         else
             RunUndrawnFrame(kStep);
         CheckHeroesInView(frame);
+        WatchFrozen(frame);
         EndSoundsPastTheirLength();
         if (StandsStill(frame, kStep))
             break;
@@ -121,9 +122,10 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
     for (BotHero& bot : bots)
         bot.ReleaseAll();
     std::fprintf(stderr,
-                 "arena %s: waves reached %d of %d, %d frames (%.0f s of game)%s, %d blows on held heroes\n",
+                 "arena %s: waves reached %d of %d, %d frames (%.0f s of game)%s, %d blows on held heroes, "
+                 "%d frozen episodes\n",
                  wanted, waves, waveCount, frame, frame * kStep, recap ? ", recap shown" : ", no recap",
-                 HeldBlows(bots));
+                 HeldBlows(bots), m_Frozen.Episodes());
     for (size_t i = 0; i < bots.size(); ++i)
     {
         BotHero const& bot = bots[i];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrBotHero.h"
+#include "BrFrozenWatch.h"
 #include "BrPlayFightWatch.h"
 #include "TestGameWindowFixture.h"
 
@@ -484,6 +485,7 @@ protected:
             else
                 RunUndrawnFrame(kStep);
             CheckHeroesInView(frame);
+            WatchFrozen(frame);
             EndSoundsPastTheirLength();
             if (m_Finished || StandsStill(frame, kStep))
                 break;
@@ -723,6 +725,13 @@ protected:
             Shot("level-mentor-question");
             meeting->GetYesButton()->CursorPressedAndReleased(m_App->GetCursor(0));
         }
+    }
+
+    // Enemies frozen in place (BrFrozenWatch): each episode fails the play.
+    void WatchFrozen(int frame)
+    {
+        for (std::string const& episode : m_Frozen.Frame(BrEnemy::GetInstances(), kStep))
+            ADD_FAILURE() << "frozen episode at frame " << frame << " in " << SceneName() << ": " << episode;
     }
 
     // Every hero in play is drawn inside what the world camera shows.
@@ -1095,8 +1104,10 @@ protected:
         int const frames = PlayThrough(bots, 10 * 60 * 20);
         double const seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(stderr, "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes\n", frames,
-                     frames * kStep, seconds, HeldBlows(bots));
+        std::fprintf(
+            stderr,
+            "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen episodes\n",
+            frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes());
         for (BotHero const& bot : bots)
         {
             BrPlayer* hero = bot.Hero(*m_App);
@@ -1202,6 +1213,7 @@ protected:
     int m_KOScore = 0;                             // the knocked-out enemies' values, before multipliers
     bool m_Finished = false;
     bool m_QuestionShot = false;
+    BrFrozenWatch m_Frozen;
     bool m_Rough = PlayRough(); // the bots play roughly (PLAY_ROUGH=1, or the rough tests)
     int m_DropInFrame = 1500;   // in a rough one-player game, the frame a second player drops in
     int m_Pauses = 0;

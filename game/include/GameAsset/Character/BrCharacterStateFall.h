@@ -47,12 +47,18 @@ public:
     static constexpr float GROUND_TIME = 0.5f;             // seconds lying before getting up
     static constexpr float ELECTRIFIED_GROUND_TIME = 3.0f; // seconds
     static constexpr float ELECTRIFIED_STARS = 1000.0f;    // seconds of stars while lying after a shock
+    static constexpr int EDGE_PLACES = 8;                  // places tried beside others at the view's edge
 
 private:
     bool Flies() const;
     void DropWeapon();
     void Land();
+    // Keeps the flight inside the view; held at its edge, the character comes down beside the others of
+    // its kind already there instead of on their spot.
     void KeepInView();
+    // x of the first place from at, going inward, where no character of its kind stands within the push
+    // that parts two of a kind (BrSteeringSeparation); at most EDGE_PLACES places are tried.
+    static float BesideOthersOfItsKind(BrCharacter const* character, NoxVector3D at, float inward);
     void StopAtBlockingObject();
 
     NoxVector3D m_StartPosition;

@@ -12,6 +12,7 @@ class BrCharacterStateWalk : public BrCharacterState
 {
 public:
     explicit BrCharacterStateWalk(BrCharacter* owner);
+    BrCharacterStateWalk(BrCharacter* owner, int priority);
     BrCharacterStateWalk(BrCharacterStateWalk const&) = delete;
     BrCharacterStateWalk& operator=(BrCharacterStateWalk const&) = delete;
     ~BrCharacterStateWalk() override;

@@ -4,6 +4,7 @@
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
 #include "BrWorld.h"
+#include "NoxSteeringBehaviorStop.h"
 #include "NoxTStateMachine.h"
 
 #include <typeinfo>
@@ -15,47 +16,93 @@ bool Standing(BrEnemy const& enemy)
 {
     return enemy.GetEnabled() && enemy.GetCurrentHitPoints() > 0 && !enemy.IsKo();
 }
+
+// Left to its AI on its feet, before its character's state is looked at.
+bool OnItsFeetUnderItsAI(BrEnemy const& enemy)
+{
+    return Standing(enemy) && enemy.GetIsAIActive() && !enemy.GetIsScriptPuppet() &&
+           enemy.GetGroundOffset() == 0.0f;
+}
+
+// Standing or walking, with nothing else asked for: only the turn between the two may wait.
+bool StandsOrWalks(BrEnemy const& enemy)
+{
+    NoxTStateMachine<NoxGameAsset> const* machine = enemy.GetStateMachine();
+    NoxTState<NoxGameAsset> const* pending = machine->GetPendingState();
+    if (pending != nullptr && pending->GetPriority() > BrCharacterState::TURN_PRIORITY)
+        return false;
+    NoxTState<NoxGameAsset> const* state = machine->GetCurrentState();
+    if (state == nullptr)
+        return false;
+    std::type_info const& kind = typeid(*state);
+    return kind == typeid(BrCharacterStateIdle) || kind == typeid(BrCharacterStateWalk);
+}
 } // namespace
 
 bool BrSteeringSeparation::FreeToMove(BrEnemy const& enemy)
 {
-    if (!Standing(enemy) || !enemy.GetIsAIActive() || enemy.GetIsScriptPuppet() ||
-        enemy.GetGroundOffset() != 0.0f)
-        return false;
-    NoxTState<NoxGameAsset>* state = enemy.GetStateMachine()->GetCurrentState();
-    return dynamic_cast<BrCharacterStateIdle*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateWalk*>(state) != nullptr;
+    return OnItsFeetUnderItsAI(enemy) && StandsOrWalks(enemy);
 }
 
 NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
 {
     NoxVector3D const zero(0.0f, 0.0f, 0.0f);
-    if (!FreeToMove(enemy))
+    if (!OnItsFeetUnderItsAI(enemy))
         return zero;
     NoxVector3D push = zero;
     bool pushed = false;
+    NoxVector3D const at = enemy.GetPosition();
+    std::type_info const& kind = typeid(enemy);
+    // A few enemies are looked through directly; among many, those in the band around it on x.
+    std::vector<BrEnemy*> const& everyone = BrEnemy::GetInstances();
     // Kept from call to call so a frame's pushes allocate nothing; nothing in the loop asks again.
-    static std::vector<NoxGameAsset*> candidates;
-    float const x = enemy.GetPosition().GetX();
-    enemy.GetWorld().CollectInBand(x - RADIUS, x + RADIUS, candidates);
-    for (NoxGameAsset* candidate : candidates)
+    static std::vector<BrEnemy*> band;
+    bool const few = everyone.size() <= DIRECT_LIMIT;
+    if (!few)
     {
-        BrEnemy const* other = KindCast<BrEnemy>(candidate);
-        if (other == nullptr || other == &enemy || typeid(*other) != typeid(enemy) || !Standing(*other))
+        static std::vector<NoxGameAsset*> candidates;
+        enemy.GetWorld().CollectInBand(at.GetX() - RADIUS, at.GetX() + RADIUS, candidates);
+        band.clear();
+        for (NoxGameAsset* candidate : candidates)
+            if (BrEnemy* other = KindCast<BrEnemy>(candidate))
+                band.push_back(other);
+    }
+    NoxGameAsset const* const world = enemy.GetParent();
+    for (BrEnemy const* other : few ? everyone : band)
+    {
+        // Only those in the same world as it, as the band holds.
+        if (other == &enemy || typeid(*other) != kind || other->GetParent() != world)
             continue;
-        NoxVector3D away = enemy.GetPosition() - other->GetPosition();
+        NoxVector3D away = at - other->GetPosition();
         away.SetZ(0.0f);
-        float distance = 0.0f;
-        if (away != zero)
-            distance = away.Normalize();
-        if (!(distance < RADIUS))
+        float const squared = away.LengthSquared();
+        if (!(squared < RADIUS * RADIUS) || !Standing(*other))
             continue;
-        if (distance == 0.0f)
+        float distance = 0.0f;
+        if (squared > 0.0f)
+            distance = away.Normalize();
+        else
             away = NoxVector3D(enemy.GetID() > other->GetID() ? 1.0f : -1.0f, 0.0f, 0.0f);
         push += away * (enemy.GetMaxSpeed() * (RADIUS - distance) / RADIUS);
         pushed = true;
     }
-    if (!pushed)
+    if (!pushed || !StandsOrWalks(enemy))
         return zero;
+    // A push that could not keep him walking against his brake (his speed, where the two balance, would
+    // not reach his minimum) starts no walk: he would take one step, be braked below his minimum and
+    // stand again, frame after frame.
+    if (enemy.GetVelocity() == zero)
+    {
+        NoxSteeringBehaviorStop const* brake = enemy.GetStopBehavior();
+        float const deceleration = brake != nullptr ? brake->GetStopDeceleration() : 0.0f;
+        float const least = enemy.GetMinSpeed() * (1.0f + deceleration);
+        if (!(push.LengthSquared() > least * least))
+            return zero;
+    }
+    // Steered by behaviours of his own, he is slowed by them (a brake, an arrival); slowed once more here,
+    // his speed would swing from frame to frame and drop below his minimum on the way. Left to the push
+    // alone, he is slowed while pushed.
+    if (enemy.GetSteeringBehaviors()->GetSteeringBehaviorCount() > 0)
+        return push;
     return push - enemy.GetVelocity() * DAMPING;
 }

@@ -14,11 +14,13 @@ BrAIStateZEVCallBackup::~BrAIStateZEVCallBackup() = default;
 
 void BrAIStateZEVCallBackup::Enter()
 {
+    // He calls from where he stands: no step of a walk carries him on before the call begins.
+    m_pOwner->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
     m_pOwner->AddSteering(m_pOwner->GetStopBehavior());
     if (NoxSpriteAnimationPlayer* animations = m_pOwner->GetSpriteAnimationPlayer())
         animations->AddAnimationEndedCallback(NoxUnicode(BrNames::ZEV::ANIM_CALL_BACKUP), &EndHitCallBack,
                                               this);
-    // Refused while another change waits (his walk coming to rest), the call is asked for again next frame.
+    // Refused while another state waits to begin, the call is asked for again each frame.
     BrEnemy* zev = m_pOwner;
     RequestCharacterState([zev] { return new BrCharacterStateZEVCallBackup(zev); });
 }

@@ -8,11 +8,13 @@
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrSteeringSeparation.h"
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 using namespace BrCharacterStateHelpers;
@@ -192,11 +194,52 @@ void BrCharacterStateFall::KeepInView()
             offsetX = frame->GetSpriteOffset().GetX();
     const float margin = character->GetWidth() * 0.5f + offsetX;
     NoxVector3D position = character->GetPosition();
+    float inward = 0.0f;
     if (position.GetX() < margin - BrGameConstants::VIEW_HALF_WIDTH)
+    {
         position.SetX(margin - BrGameConstants::VIEW_HALF_WIDTH);
+        inward = 1.0f;
+    }
     if (position.GetX() > BrGameConstants::VIEW_HALF_WIDTH - margin)
+    {
         position.SetX(BrGameConstants::VIEW_HALF_WIDTH - margin);
+        inward = -1.0f;
+    }
+    if (inward != 0.0f)
+        position.SetX(BesideOthersOfItsKind(character, position, inward));
     character->SetPosition(position);
+}
+
+float BrCharacterStateFall::BesideOthersOfItsKind(BrCharacter const* character, NoxVector3D at, float inward)
+{
+    const float reach = BrSteeringSeparation::RADIUS;
+    std::vector<NoxGameAsset*> near;
+    for (int step = 0; step < EDGE_PLACES; ++step)
+    {
+        CollectWorldChildren(character, at.GetX() - reach, at.GetX() + reach, near);
+        const BrCharacter* inTheWay = nullptr;
+        for (NoxGameAsset* child : near)
+        {
+            auto const* other = dynamic_cast<BrCharacter const*>(child);
+            if (other == nullptr || other == character || typeid(*other) != typeid(*character) ||
+                !other->GetEnabled() || !other->GetRender())
+                continue;
+            // Apart on the ground: a flight's height is not a distance between them.
+            NoxVector3D gap = other->GetPosition() - at;
+            gap.SetY(gap.GetY() - other->GetGroundOffset() + character->GetGroundOffset());
+            gap.SetZ(0.0f);
+            // Half a unit short of the reach: one placed beside another is not in its way again.
+            if (gap.LengthSquared() < (reach - 0.5f) * (reach - 0.5f))
+            {
+                inTheWay = other;
+                break;
+            }
+        }
+        if (inTheWay == nullptr)
+            break;
+        at.SetX(inTheWay->GetPosition().GetX() + inward * reach);
+    }
+    return at.GetX();
 }
 
 void BrCharacterStateFall::Land()

@@ -57,7 +57,7 @@ void BrCharacterStateIdle::Update(float dt)
     }
     if (LengthSquared(character->GetVelocity()) > 0.0f)
     {
-        RequestState(character, new BrCharacterStateWalk(character));
+        RequestState(character, new BrCharacterStateWalk(character, TURN_PRIORITY));
         StandStill(character, dt);
     }
 }

@@ -21,6 +21,11 @@ BrCharacterStateWalk::BrCharacterStateWalk(BrCharacter* owner)
 {
 }
 
+BrCharacterStateWalk::BrCharacterStateWalk(BrCharacter* owner, int priority)
+    : BrCharacterState(owner, priority), m_Animation(BrNames::ANIM_WALK)
+{
+}
+
 BrCharacterStateWalk::~BrCharacterStateWalk() = default;
 
 void BrCharacterStateWalk::Enter()
@@ -35,7 +40,7 @@ void BrCharacterStateWalk::Update(float dt)
     const float speedSquared = LengthSquared(character->GetVelocity());
     if (speedSquared == 0.0f)
     {
-        RequestState(character, new BrCharacterStateIdle(character));
+        RequestState(character, new BrCharacterStateIdle(character, TURN_PRIORITY));
         return;
     }
 

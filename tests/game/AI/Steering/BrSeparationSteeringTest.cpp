@@ -2,6 +2,7 @@
 #include "../BrAITestSupport.h"
 #include "BrAgent.h"
 #include "BrAgentDesc.h"
+#include "BrCharacterStateIdle.h"
 #include "BrCharacterStateInPain.h"
 #include "BrCharacterStateWalk.h"
 #include "BrFratBoy.h"
@@ -12,6 +13,7 @@
 #include "BrSteeringSeparation.h"
 #include "BrYuppie.h"
 #include "NoxRandom.h"
+#include "NoxSteeringBehaviorStop.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 namespace
 {
@@ -60,7 +63,90 @@ std::vector<Pair> Pairs()
          [](BrFakeWorld& w, NoxVector3D const& at) { return Add<BrYuppie, BrEnemyDesc>(w, "Yuppie", at); }},
     };
 }
+// An AI state that keeps its enemy standing, as the decisions do: the brake in his steering set, nothing
+// else.
+class Standing : public BrAIState
+{
+public:
+    explicit Standing(BrEnemy* owner) : BrAIState(owner, 100) {}
+    void Enter() override { m_pOwner->AddSteering(m_pOwner->GetStopBehavior()); }
+    void Update(float) override {}
+    void Exit() override { m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior()); }
+    void HandleMessage(NoxMessage*) override {}
+};
+
+// What one enemy's character did frame by frame: how often its state changed, and the longest run of
+// frames in which it changed while the enemy's place stayed the same to the last bit.
+struct StateWatch
+{
+    void Frame(BrEnemy const* enemy)
+    {
+        NoxTState<NoxGameAsset> const* state = enemy->GetStateMachine()->GetCurrentState();
+        std::string const name = state != nullptr ? typeid(*state).name() : "-";
+        NoxVector3D const at = enemy->GetPosition();
+        bool const changed = !last.empty() && name != last;
+        bool const still = started && at.GetX() == place.GetX() && at.GetY() == place.GetY();
+        changes += changed ? 1 : 0;
+        flipping = changed && still ? flipping + 1 : 0;
+        longestFlipping = std::max(longestFlipping, flipping);
+        last = name;
+        place = at;
+        started = true;
+    }
+
+    std::string last;
+    NoxVector3D place;
+    bool started = false;
+    int changes = 0;
+    int flipping = 0;
+    int longestFlipping = 0; // frames
+};
 } // namespace
+
+// Two of one kind standing (their brake on) closer than the push's reach, at every gap up to it: each walks
+// off while the push carries him and comes to rest once it no longer can, and then stays at rest. Neither
+// turns between standing and walking again and again where he stands, whatever the frame's length.
+TEST(BrSeparation, TwoStandingOfOneKindPartOnceAndSettle)
+{
+    float const R = BrSteeringSeparation::RADIUS;
+    for (float const gap : {0.0f, 10.0f, 20.0f, 30.0f, 34.0f, 36.0f, 37.0f, 38.0f, 39.0f})
+        for (float const dt : {BrFakeWorld::STEP, BrFakeWorld::FRAME60})
+        {
+            SCOPED_TRACE("gap " + std::to_string(gap) + " at frames of " + std::to_string(dt) + " s");
+            BrFakeWorld world{BrFakeWorld::Cast::Fighters};
+            BrEnemy* pair[2] = {
+                world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(500, -100, 0)),
+                world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(500 + gap, -100, 0))};
+            StateWatch watch[2];
+            int changesHalfWay[2] = {0, 0};
+            for (BrEnemy* enemy : pair)
+                BrFakeWorld::EnterAI(enemy, new Standing(enemy));
+            for (float t = 0.0f; t < 5.0f; t += dt)
+            {
+                world.Step(dt);
+                for (int i = 0; i < 2; ++i)
+                {
+                    watch[i].Frame(pair[i]);
+                    if (t < 2.5f)
+                        changesHalfWay[i] = watch[i].changes;
+                }
+            }
+            for (int i = 0; i < 2; ++i)
+            {
+                SCOPED_TRACE(i == 0 ? "the first" : "the second");
+                // A start that the other's first step cuts short turns him twice where he stands, once.
+                EXPECT_LE(watch[i].longestFlipping, 2) << "frames flipping where he stands";
+                EXPECT_LE(watch[i].changes, 4) << "changes of his character's state";
+                EXPECT_EQ(watch[i].changes, changesHalfWay[i]) << "changes after he settled";
+                EXPECT_EQ(pair[i]->GetVelocity(), BrAITest::Zero);
+                EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateIdle>(pair[i]), nullptr);
+            }
+            float const apart = GroundDistance(pair[0], pair[1]);
+            // Carried a little past the push's reach at most.
+            EXPECT_GE(apart, std::min(gap, 0.75f * R) - 1e-3f);
+            EXPECT_LT(apart, 2.0f * R);
+        }
+}
 
 // The longest the two stand on one spot while both fight, over 20 s of play at 60 frames a second and
 // at the game's longest frame.

@@ -343,6 +343,11 @@ TEST_F(BrYuppieFixture, DodgeClausesByDamageSwitchAndInvincibility)
     EXPECT_NE(BrFakeWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie), nullptr);
     world.app.SetDamageActif(true);
     world.Step(BrFakeWorld::STEP);
+    // Sent away: his teleport, during which no hit lands, ends before the next hit.
+    world.StepUntil(BrFakeWorld::STEP, 50,
+                    [&]
+                    { return BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie) == nullptr; });
+    ASSERT_EQ(BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie), nullptr);
 
     // Invincible: no dodge is tried and the jump row, which has no invincibility guard, hurts.
     yuppie->GetAIStateMachine()->ChangeState(new BrAIStateIdle(yuppie, 10));

@@ -14,9 +14,10 @@
 #include "BrCharacterStateZEVAttack1.h"
 #include "BrCharacterStateZEVAttack2.h"
 #include "BrCharacterStateZEVAttack3.h"
+#include "BrCharacterStateZEVCallBackup.h"
+#include "BrEnemyRoster.h"
 #include "BrEnemyTriggerZEVBackup.h"
 #include "BrEnemyTriggerZEVBackupDesc.h"
-#include "BrEnemyRoster.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 
@@ -257,6 +258,56 @@ TEST(BrZEVTest, DecisionThinksThenCallsBackupOrPicksAnAttack)
             EXPECT_NE(dynamic_cast<BrAIStateZEVAttack2*>(next), nullptr);
         else
             EXPECT_NE(dynamic_cast<BrAIStateZEVAttack3*>(next), nullptr);
+    }
+}
+
+// Two ZEVs low on hit points standing side by side, a little closer than the push between two of a kind
+// reaches (as two knocked down together get up): each decides to call and calls from where he stands,
+// his call played to its end and his backup called, at the game's longest frame and at 60 a second.
+TEST(BrZEVTest, TwoLowZEVsSideBySideEachCallsFromWhereHeStands)
+{
+    for (float dt : {0.1f, kFrame60})
+    {
+        SCOPED_TRACE(dt);
+        BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+        world.parkEnemies = false;
+        world.AddPlayer("Brute", NoxVector3D(-600, 0, 0), 1.0f);
+        ZEV* pair[2] = {world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0)),
+                        world.AddEnemy<BrZEV>("ZEV", NoxVector3D(36, 0, 0))};
+        NoxVector3D decidedAt[2];
+        NoxVector3D calledAt[2];
+        bool decided[2] = {false, false};
+        bool called[2] = {false, false};
+        for (ZEV* zev : pair)
+            zev->SetCurrentHitPoints(30);
+        world.StepUntil(dt, static_cast<int>(6.0f / dt),
+                        [&]
+                        {
+                            for (int i = 0; i < 2; ++i)
+                            {
+                                if (!decided[i] && BrFakeWorld::AIStateOf<BrAIStateZEVCallBackup>(pair[i]))
+                                {
+                                    decided[i] = true;
+                                    decidedAt[i] = pair[i]->GetPosition();
+                                }
+                                if (!called[i] &&
+                                    BrStateTestWorld::StateOf<BrCharacterStateZEVCallBackup>(pair[i]))
+                                {
+                                    called[i] = true;
+                                    calledAt[i] = pair[i]->GetPosition();
+                                }
+                            }
+                            return !pair[0]->CanCallBackup() && !pair[1]->CanCallBackup();
+                        });
+        for (int i = 0; i < 2; ++i)
+        {
+            SCOPED_TRACE(i == 0 ? "the first" : "the second");
+            ASSERT_TRUE(decided[i]) << "decided to call";
+            ASSERT_TRUE(called[i]) << "his call played";
+            EXPECT_FALSE(pair[i]->CanCallBackup()) << "the backup called";
+            EXPECT_EQ(pair[i]->Played("ZEV_Special3.wav"), 1);
+            EXPECT_EQ(calledAt[i], decidedAt[i]);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateKO.h"
 #include "BrCharacterStateTestWorld.h"
+#include "BrGameConstants.h"
+#include "BrSteeringSeparation.h"
 #include "BrWeapon.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +175,39 @@ TEST(BrCharacterStateFall, ThrownCharacterStaysInView)
     world.Enter(fighter, new BrCharacterStateFall(fighter, 4, false, false), 0.1f);
     world.StepUntil(0.1f, 20, [&] { return FallOf(fighter)->GetIsOnGround(); });
     EXPECT_GE(fighter->GetPosition().GetX(), -640.0f);
+}
+
+// Two of one kind knocked down together by one blow towards the view's edge, from one spot or a few units
+// apart: both stay in view and they land beside each other, as far apart as the push between two of a kind
+// reaches, not on one spot at the edge.
+TEST(BrCharacterStateFall, KnockedDownTogetherAtTheViewsEdgeTheyLandApart)
+{
+    float const R = BrSteeringSeparation::RADIUS;
+    for (float const side : {1.0f, -1.0f})
+        for (float const gap : {0.0f, 5.0f})
+            for (float const dt : {0.1f, 1.0f / 60.0f})
+            {
+                SCOPED_TRACE((side > 0.0f ? "right edge, gap " : "left edge, gap ") + std::to_string(gap) +
+                             ", frames of " + std::to_string(dt));
+                BrStateTestWorld world;
+                // Facing away from the edge: thrown towards it.
+                BrStateFighter* pair[2] = {
+                    world.AddCharacter("Brute", NoxVector3D(side * 560.0f, 0, 0), -side),
+                    world.AddCharacter("Brute", NoxVector3D(side * (560.0f + gap), 0, 0), -side)};
+                for (BrStateFighter* fighter : pair)
+                    fighter->GetStateMachine()->ChangeState(
+                        new BrCharacterStateFall(fighter, 4, false, false));
+                world.StepUntil(
+                    dt, 100,
+                    [&] { return FallOf(pair[0])->GetIsOnGround() && FallOf(pair[1])->GetIsOnGround(); });
+                for (BrStateFighter* fighter : pair)
+                {
+                    ASSERT_TRUE(FallOf(fighter)->GetIsOnGround());
+                    EXPECT_LE(std::fabs(fighter->GetPosition().GetX()), BrGameConstants::VIEW_HALF_WIDTH);
+                }
+                EXPECT_GE(std::fabs(pair[0]->GetPosition().GetX() - pair[1]->GetPosition().GetX()),
+                          R - 1e-3f);
+            }
 }
 
 TEST(BrCharacterStateFall, WeaponIsPutDownAtTheFeet)

@@ -64,6 +64,41 @@ TEST_F(BrIdleWalk, VelocityTurnsIdleIntoWalkFromTheNextFrame)
     EXPECT_TRUE(BrStateTestWorld::Animation(fighter) == "Brute_Marche");
 }
 
+// The turn between standing and walking follows the velocity frame by frame; a state asked for after it in
+// the same frame (an AI's strike or pose, at the lowest priority) takes its place instead of being refused.
+TEST_F(BrIdleWalk, TheTurnBetweenIdleAndWalkGivesWayToAStateAskedForInTheSameFrame)
+{
+    struct Case
+    {
+        char const* name;
+        bool walking;
+        NoxVector3D velocity;
+    } const cases[] = {
+        {"idle, given a velocity", false, NoxVector3D(120, 0, 0)},
+        {"walking, come to rest", true, NoxVector3D(0, 0, 0)},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(0, 0, 0));
+        world.Enter(fighter, new BrCharacterStateIdle(fighter), kFrame);
+        if (c.walking)
+        {
+            fighter->SetVelocity(NoxVector3D(120, 0, 0));
+            world.Enter(fighter, new BrCharacterStateWalk(fighter), kFrame);
+        }
+        fighter->SetVelocity(c.velocity);
+        fighter->GetStateMachine()->Update(kFrame);
+        NoxTState<NoxGameAsset>* turn = fighter->GetStateMachine()->GetPendingState();
+        ASSERT_NE(turn, nullptr);
+        auto* blow = new BrCharacterStateHit1(fighter);
+        fighter->GetStateMachine()->ChangeState(blow);
+        EXPECT_EQ(fighter->GetStateMachine()->GetPendingState(), blow);
+        fighter->GetStateMachine()->Update(kFrame);
+        EXPECT_TRUE(IsIn<BrCharacterStateHit1>(fighter));
+    }
+}
+
 TEST_F(BrIdleWalk, HiddenOrDisabledIdleCharacterStaysPut)
 {
     BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(0, 0, 0));
