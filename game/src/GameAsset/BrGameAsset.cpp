@@ -136,7 +136,8 @@ void BrGameAsset::Update(float dt)
     {
         float const speed = GetWorld().ScrollSpeed();
         NoxVector3D const step(ScrollStep(m_ScrollingDirection.GetX() * speed * m_HScrollingSpeedCoef * dt),
-                               ScrollStep(m_ScrollingDirection.GetY() * speed * m_VScrollingSpeedCoef * dt), 0.0f);
+                               ScrollStep(m_ScrollingDirection.GetY() * speed * m_VScrollingSpeedCoef * dt),
+                               0.0f);
         SetPosition(GetPosition() + step);
     }
     if (m_ShakeTime > 0.0f)

@@ -249,7 +249,8 @@ TEST_F(BrHudPlayerPanel, PauseTakesThePanelsOutOfTheTreeAndResumePutsThemLast)
     EXPECT_EQ(root->GetChildCount(), children - 2);
     hero->SetCurrentHitPoints(10); // of 40
     app.RunHud(1.0f);
-    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), 1.0f) << "not updated while out of the tree";
+    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), 1.0f)
+        << "not updated while out of the tree";
 
     app.SetPaused(false);
     EXPECT_EQ(root->GetChildCount(), children);

@@ -76,7 +76,8 @@ TEST_F(BrMenuScreensWindow, PauseInALevelStopsTheWorldAndEscapeResumesIt)
     RunFrames(30);
     EXPECT_FLOAT_EQ(hero->GetPosition().GetX(), stood.GetX());
     for (unsigned int i = 0; i < m_App->GetHud()->GetHudPlayerCount(); ++i)
-        EXPECT_EQ(m_App->GetHud()->GetHudPlayer(i)->GetParent(), nullptr) << "panel " << i << " under the pause box";
+        EXPECT_EQ(m_App->GetHud()->GetHudPlayer(i)->GetParent(), nullptr)
+            << "panel " << i << " under the pause box";
     Shot("pause");
     TestShots::Take("pause-over-the-fight");
     TapKey(SDLK_ESCAPE);

@@ -5,8 +5,8 @@
 #include "BrScene.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxColor.h"
-#include "NoxGameAsset.h"
 #include "NoxColorMaterial.h"
+#include "NoxGameAsset.h"
 #include "NoxMaterial.h"
 #include "NoxMaterialShelf.h"
 #include "NoxMesh.h"
@@ -116,7 +116,8 @@ protected:
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, static_cast<GLsizei>(renderer->GetViewportWidth()),
-                     static_cast<GLsizei>(renderer->GetViewportHeight()), GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+                     static_cast<GLsizei>(renderer->GetViewportHeight()), GL_RGBA, GL_UNSIGNED_BYTE,
+                     frame.data());
         renderer->PostRender();
         return frame;
     }
@@ -143,8 +144,8 @@ protected:
 
     // The junction's pieces alone over the clear colour, moved across two pixels by the game's own
     // scrolling in small steps; a pixel of their common rows at the junction left uncovered is a crack.
-    // Answers the cracked steps; writes the first cracked frame (or the last) as <name>.tga into SHOTS_DIR, and
-    // the same moment with every layer drawn as <name>-scene.tga.
+    // Answers the cracked steps; writes the first cracked frame (or the last) as <name>.tga into SHOTS_DIR,
+    // and the same moment with every layer drawn as <name>-scene.tga.
     int CrackedSteps(Junction const& junction, std::string const& name)
     {
         NoxGameAsset* root = m_App->GetWorldRoot();
@@ -159,7 +160,8 @@ protected:
         NoxColorMaterial* greys[2] = {shelf->CreateColorMaterial(), shelf->CreateColorMaterial()};
         greys[0]->SetColor(NoxColor(0.6f, 0.6f, 0.6f, 1.0f));
         greys[1]->SetColor(NoxColor(0.4f, 0.4f, 0.4f, 1.0f));
-        auto showAll = [&](bool all) {
+        auto showAll = [&](bool all)
+        {
             for (unsigned int i = 0; i < root->GetChildCount() && i < shown.size(); ++i)
             {
                 NoxGameAsset* child = root->GetChild(i);
@@ -193,7 +195,8 @@ protected:
                     unsigned char const* p = &frame[(static_cast<size_t>(y) * width + x) * 4];
                     crack = p[0] >= 250 && p[1] <= 5 && p[2] >= 250;
                     if (crack && m_Where.empty())
-                        m_Where = "column " + std::to_string(x) + ", row " + std::to_string(y) + " from the bottom";
+                        m_Where =
+                            "column " + std::to_string(x) + ", row " + std::to_string(y) + " from the bottom";
                 }
             if (crack)
                 ++cracked;
@@ -214,8 +217,8 @@ protected:
         {
             testfiles::WriteTGA(std::string(folder) + "/" + name + ".tga", static_cast<unsigned int>(width),
                                 renderer->GetViewportHeight(), 32, kept);
-            testfiles::WriteTGA(std::string(folder) + "/" + name + "-scene.tga", static_cast<unsigned int>(width),
-                                renderer->GetViewportHeight(), 32, scene);
+            testfiles::WriteTGA(std::string(folder) + "/" + name + "-scene.tga",
+                                static_cast<unsigned int>(width), renderer->GetViewportHeight(), 32, scene);
         }
         renderer->SetClearColor(NoxColor(0, 0, 0, 255));
         showAll(true);
@@ -292,11 +295,12 @@ TEST_F(BrSceneryJunctionWindowTest, TheFirstStreetsPiecesStillMeetAtItsEnd)
 TEST_F(BrSceneryJunctionWindowTest, EveryScenesPiecesStillMeetAfterAScrollAlongAndBack)
 {
     StartEmptyLevelThroughMenus();
-    char const* const scenes[] = {"L1S1", "L1S2", "L1S3", "L2S1", "L2S2", "L2S3", "L2S4",
-                                  "L3S1", "L3S2", "L3S3", "L4S1", "L4S2", "L4S3", "L5S1",
-                                  "L5S2", "L6S1", "L6S2", "L6S3", "L7S1", "Survie-Arena1",
-                                  "Survie-Arena2", "Survie-Arena3", "Survie-Arena4", "Survie-Arena5",
-                                  "Survie-Arena6", "Survie-ArenaUR"};
+    char const* const scenes[] = {
+        "L1S1",          "L1S2",          "L1S3",          "L2S1",          "L2S2",          "L2S3",
+        "L2S4",          "L3S1",          "L3S2",          "L3S3",          "L4S1",          "L4S2",
+        "L4S3",          "L5S1",          "L5S2",          "L6S1",          "L6S2",          "L6S3",
+        "L7S1",          "Survie-Arena1", "Survie-Arena2", "Survie-Arena3", "Survie-Arena4", "Survie-Arena5",
+        "Survie-Arena6", "Survie-ArenaUR"};
     unsigned int withJunctions = 0;
     for (char const* name : scenes)
     {
@@ -310,8 +314,9 @@ TEST_F(BrSceneryJunctionWindowTest, EveryScenesPiecesStillMeetAfterAScrollAlongA
         Scroll(191.3f, 1.0f, 500);
         for (Junction const& junction : junctions)
             EXPECT_EQ(RightEdge(junction.left), LeftEdge(junction.right))
-                << junction.left->GetType().ToUTF8() << " at " << junction.left->GetPosition().GetX() << " and "
-                << junction.right->GetType().ToUTF8() << " at " << junction.right->GetPosition().GetX();
+                << junction.left->GetType().ToUTF8() << " at " << junction.left->GetPosition().GetX()
+                << " and " << junction.right->GetType().ToUTF8() << " at "
+                << junction.right->GetPosition().GetX();
         Junction shown{};
         if (!Widest(junctions, shown))
             continue;
