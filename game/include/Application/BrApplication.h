@@ -152,10 +152,10 @@ public:
 
     // Pause and resume callbacks, called with (application, data); at most 4 of each. Data equal to
     // CCallbacksList::ALL_DATA removes every entry of the function.
-    bool AddPauseCallback(CCallbacksList::Callback callback, void* data);
-    bool AddResumeCallback(CCallbacksList::Callback callback, void* data);
-    bool RemovePauseCallback(CCallbacksList::Callback callback, void* data);
-    bool RemoveResumeCallback(CCallbacksList::Callback callback, void* data);
+    bool AddPauseCallback(CCallbacksList::Callback callback, void* data) override;
+    bool AddResumeCallback(CCallbacksList::Callback callback, void* data) override;
+    bool RemovePauseCallback(CCallbacksList::Callback callback, void* data) override;
+    bool RemoveResumeCallback(CCallbacksList::Callback callback, void* data) override;
     void TriggerPauseCallback() { m_PauseCallbacks.Call(); }
     void TriggerResumeCallback() { m_ResumeCallbacks.Call(); }
     void OnPause() { TriggerPauseCallback(); }

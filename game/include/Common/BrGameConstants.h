@@ -20,6 +20,11 @@ constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 constexpr float SHAKE_AMPLITUDE = 4.0f;       // world units
 constexpr float SHAKE_PULSATION = 31.415928f; // radians per second: a period of 0.2 s
 constexpr float ZONE_MESH_MARGIN = 10.0f;     // world units around a zone's polygon
+// The scrolling carries objects in steps on a grid of this many world units. Positions on the grid add up
+// exactly (up to 65536 units from the centre), so pictures of the scenery laid edge to edge stay edge to
+// edge however far the world scrolls: steps rounded in the last bit would open sub-pixel cracks between
+// them, through which the layer behind shows as a line.
+constexpr float SCROLL_STEP_GRID = 1.0f / 256.0f;
 
 // --- Characters ---
 // A speed level L gives the maximum speed (L - 1) x SPEED_PER_LEVEL + SPEED_AT_LEVEL_ONE.

@@ -110,6 +110,9 @@ public:
     void PlayHitImpact(BrGameAsset* attacker, int hit);
     // Exact comparison with the names of the hit messages.
     static bool IsHitMessage(NoxUnicode const& name);
+    // A distance the scrolling carries objects in a frame, rounded to the scrolling's grid
+    // (BrGameConstants::SCROLL_STEP_GRID).
+    static float ScrollStep(float distance);
 
     void AddLight(BrSpotLight* light);
     void RemoveLight(BrSpotLight* light);

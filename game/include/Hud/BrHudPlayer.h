@@ -33,7 +33,8 @@ public:
     };
 
     BrHudPlayer();
-    // Gives back the users that the gauges took of their sprites.
+    // Takes its pause and resume callbacks back and gives back the users that the gauges took of their
+    // sprites.
     ~BrHudPlayer() override;
 
     virtual void Create(BrHudPlayerDesc* desc);
@@ -60,6 +61,8 @@ public:
     void UpdateEnemyLifeBarsLayout();
     NoxGameAsset* CreateLifeBarGameAsset(NoxUnicode const& spriteName);
     void PlayerPain(int) {}
+    // The pause callback takes the panel out of its parent (remembered), the resume callback puts it back
+    // as the last child.
     void DetachFromParent();
     void AttachBackToParent();
     void ShowBrHudPlayer(bool show);

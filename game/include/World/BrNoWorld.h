@@ -46,6 +46,11 @@ public:
     CCharsInfos const* PlayersInPlay() const override { return nullptr; }
     NoxInputDevice* InputDevice(BrInputDevice) const override { return nullptr; }
     bool IsEditing() const override { return false; }
+    // Nothing pauses.
+    bool AddPauseCallback(void (*)(void*, void*), void*) override { return false; }
+    bool AddResumeCallback(void (*)(void*, void*), void*) override { return false; }
+    bool RemovePauseCallback(void (*)(void*, void*), void*) override { return false; }
+    bool RemoveResumeCallback(void (*)(void*, void*), void*) override { return false; }
 
     // Nothing scrolls.
     bool IsAutoScrolling() const override { return false; }

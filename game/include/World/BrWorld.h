@@ -145,4 +145,11 @@ public:
     virtual NoxInputDevice* InputDevice(BrInputDevice device) const = 0;
     // The level editor is open over the game.
     virtual bool IsEditing() const = 0;
+    // The game's pause and resume lists: each function runs with (the game, its data) as play pauses or
+    // resumes. A list holds a few entries; adding answers false for a null function or a full list, and a
+    // pair already held is not added twice.
+    virtual bool AddPauseCallback(void (*callback)(void*, void*), void* data) = 0;
+    virtual bool AddResumeCallback(void (*callback)(void*, void*), void* data) = 0;
+    virtual bool RemovePauseCallback(void (*callback)(void*, void*), void* data) = 0;
+    virtual bool RemoveResumeCallback(void (*callback)(void*, void*), void* data) = 0;
 };

@@ -160,6 +160,10 @@ BrApplication::~BrApplication()
 {
     // Normally done by Term already; here for an application that never ran or did not finish starting.
     BrApplication::DeleteScene();
+    // The objects go while this is still their world: a HUD panel takes its pause callbacks back.
+    DeleteRoots();
+    if (NoxGameAssetManager* manager = GetGameAssetManager())
+        manager->DeleteGameAssets();
 }
 
 // Command line

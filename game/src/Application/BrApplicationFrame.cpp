@@ -731,9 +731,9 @@ void BrApplication::UpdateScrolling(float dt)
     bool const scrolls = GetIsScrolling();
     // The world stands still while paused; the offset must keep matching it.
     if (scrolls && !GetPaused())
-        m_ScrollOffset += NoxVector3D(m_ScrollingDirection.GetX() * m_BaseScrollingSpeed,
-                                      m_ScrollingDirection.GetY() * m_BaseScrollingSpeed, 0.0f) *
-                          dt;
+        m_ScrollOffset += NoxVector3D(
+            BrGameAsset::ScrollStep(m_ScrollingDirection.GetX() * m_BaseScrollingSpeed * dt),
+            BrGameAsset::ScrollStep(m_ScrollingDirection.GetY() * m_BaseScrollingSpeed * dt), 0.0f);
     if (root == nullptr)
         return;
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)

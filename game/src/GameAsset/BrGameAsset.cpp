@@ -135,9 +135,10 @@ void BrGameAsset::Update(float dt)
     if (m_IsScrolling)
     {
         float const speed = GetWorld().ScrollSpeed();
-        NoxVector3D const step(m_ScrollingDirection.GetX() * speed * m_HScrollingSpeedCoef,
-                               m_ScrollingDirection.GetY() * speed * m_VScrollingSpeedCoef, 0.0f);
-        SetPosition(GetPosition() + step * dt);
+        NoxVector3D const step(ScrollStep(m_ScrollingDirection.GetX() * speed * m_HScrollingSpeedCoef * dt),
+                               ScrollStep(m_ScrollingDirection.GetY() * speed * m_VScrollingSpeedCoef * dt),
+                               0.0f);
+        SetPosition(GetPosition() + step);
     }
     if (m_ShakeTime > 0.0f)
     {
@@ -156,6 +157,11 @@ void BrGameAsset::Update(float dt)
         }
         SetPosition(position);
     }
+}
+
+float BrGameAsset::ScrollStep(float distance)
+{
+    return std::round(distance / BrGameConstants::SCROLL_STEP_GRID) * BrGameConstants::SCROLL_STEP_GRID;
 }
 
 void BrGameAsset::PrefetchBytes(size_t first, size_t last) const

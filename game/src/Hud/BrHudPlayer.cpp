@@ -32,6 +32,19 @@ constexpr char const* kStaminaWord = "LOC01561";
 int const kComboLevels[BrHudPlayer::SIGN_COUNT] = {2, 3, 4};
 int const kTimeBonusLevels[BrHudPlayer::SIGN_COUNT] = {2, 5, 10};
 
+// While play is paused the panel is out of the HUD tree: neither updated nor drawn under the pause box.
+void OnPauseCallback(void* application, void* panel)
+{
+    if (application != nullptr && panel != nullptr)
+        static_cast<BrHudPlayer*>(panel)->DetachFromParent();
+}
+
+void OnResumeCallback(void* application, void* panel)
+{
+    if (application != nullptr && panel != nullptr)
+        static_cast<BrHudPlayer*>(panel)->AttachBackToParent();
+}
+
 bool IsChildOf(NoxGameAsset* parent, NoxGameAsset* child)
 {
     for (unsigned int i = 0; i < parent->GetChildCount(); ++i)
@@ -51,8 +64,12 @@ BrHudPlayer::BrHudPlayer()
 
 BrHudPlayer::~BrHudPlayer()
 {
+    if (!m_bCreated)
+        return;
+    GetWorld().RemovePauseCallback(OnPauseCallback, this);
+    GetWorld().RemoveResumeCallback(OnResumeCallback, this);
     NoxApplication* engine = GetEngine();
-    if (engine == nullptr || !m_bCreated)
+    if (engine == nullptr)
         return;
     BrHudGauge::ReleaseSprite(engine, BrNames::Hud::SPRITE_PLAYER_LIFE);
     BrHudGauge::ReleaseSprite(engine, BrNames::Hud::SPRITE_PLAYER_STAMINA);
@@ -65,6 +82,9 @@ void BrHudPlayer::Create(BrHudPlayerDesc* desc)
     BrGameAsset::Create(desc);
     NoxGameAssetManager* manager = GetGameAssetManager();
     m_bCreated = true;
+    // With a full list the panel stays in the HUD tree during a pause.
+    GetWorld().AddPauseCallback(OnPauseCallback, this);
+    GetWorld().AddResumeCallback(OnResumeCallback, this);
 
     BrGameAssetDesc frame;
     frame.m_Type = BrNames::Hud::TYPE_PLAYER_BACKGROUND;
@@ -396,11 +416,6 @@ void BrHudPlayer::StepSign(float dt, bool timeAttack)
 
 void BrHudPlayer::Update(float dt)
 {
-    // The panel stays on screen under the pause screen, frozen as the fight is: its bars, signs and
-    // flashes keep their time.
-    NoxApplication* engine = GetEngine();
-    if (engine != nullptr && engine->GetPaused())
-        return;
     BrGameAsset::Update(dt);
     BrPlayer* player = GetPlayer();
     if (player == nullptr)

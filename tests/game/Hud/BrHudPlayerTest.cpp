@@ -229,24 +229,115 @@ TEST_F(BrHudPlayerPanel, TheComboSignStandsOverTheHeroOnTheHudScale)
     EXPECT_FLOAT_EQ(sign.GetY(), -150.0f + 200.0f);
 }
 
-// Under the pause screen the players still see their panels, frozen as the fight is.
-TEST_F(BrHudPlayerPanel, PauseLeavesThePanelShownAndFrozenUntilResumed)
+// While play is paused both panels are out of the HUD tree, neither updated nor drawn; resuming puts them
+// back as the last children, in the order they were made, and they show the hero as he is again.
+TEST_F(BrHudPlayerPanel, PauseTakesThePanelsOutOfTheTreeAndResumePutsThemLast)
 {
     BrPlayer* hero = app.Hero("Razad");
     NoxGameAsset* root = app.GetHUDRoot();
+    BrHudPlayer* second = app.GetHud()->GetHudPlayer(1);
     app.HudStep();
+    ASSERT_NE(root->GetChild(root->GetChildCount() - 1), second) << "the panels are not last before a pause";
     unsigned int const children = root->GetChildCount();
+
     app.SetPaused(true);
-    EXPECT_EQ(panel->GetParent(), root);
-    EXPECT_EQ(root->GetChildCount(), children);
-    EXPECT_EQ(panel->GetDetachedParent(), nullptr);
-    EXPECT_TRUE(panel->GetRender());
+    for (BrHudPlayer* each : {panel, second})
+    {
+        EXPECT_EQ(each->GetParent(), nullptr);
+        EXPECT_EQ(each->GetDetachedParent(), root);
+    }
+    EXPECT_EQ(root->GetChildCount(), children - 2);
     hero->SetCurrentHitPoints(10); // of 40
     app.RunHud(1.0f);
-    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), 1.0f) << "frozen while paused";
+    EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), 1.0f)
+        << "not updated while out of the tree";
+
     app.SetPaused(false);
+    EXPECT_EQ(root->GetChildCount(), children);
+    EXPECT_EQ(root->GetChild(children - 2), panel);
+    EXPECT_EQ(root->GetChild(children - 1), second);
+    EXPECT_EQ(panel->GetDetachedParent(), nullptr);
+    EXPECT_TRUE(panel->GetRender());
     app.HudStep();
     EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), 0.25f);
+
+    // A second pause and resume go the same way.
+    app.SetPaused(true);
+    EXPECT_EQ(panel->GetParent(), nullptr);
+    app.SetPaused(false);
+    EXPECT_EQ(panel->GetParent(), root);
+}
+
+namespace
+{
+int g_OtherCalls = 0;
+void CountCall(void*, void*)
+{
+    ++g_OtherCalls;
+}
+} // namespace
+
+// A panel that goes takes its callbacks with it: the lists have its places free again, and a pause after it
+// is gone calls nothing of it (the other panel still leaves and comes back).
+TEST_F(BrHudPlayerPanel, ADeletedPanelTakesItsCallbacksBack)
+{
+    NoxGameAsset* root = app.GetHUDRoot();
+    BrHudPlayer* second = app.GetHud()->GetHudPlayer(1);
+    char data[4] = {};
+    // Two panels hold two places of the four in each list.
+    EXPECT_TRUE(app.AddPauseCallback(CountCall, &data[0]));
+    EXPECT_TRUE(app.AddPauseCallback(CountCall, &data[1]));
+    EXPECT_FALSE(app.AddPauseCallback(CountCall, &data[2]));
+    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[0]));
+    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[1]));
+    EXPECT_FALSE(app.AddResumeCallback(CountCall, &data[2]));
+
+    app.Delete(second);
+    EXPECT_TRUE(app.AddPauseCallback(CountCall, &data[2]));
+    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[2]));
+    EXPECT_FALSE(app.AddPauseCallback(CountCall, &data[3]));
+
+    g_OtherCalls = 0;
+    app.SetPaused(true);
+    EXPECT_EQ(panel->GetParent(), nullptr);
+    app.SetPaused(false);
+    EXPECT_EQ(panel->GetParent(), root);
+    EXPECT_EQ(g_OtherCalls, 6);
+    EXPECT_TRUE(app.RemovePauseCallback(CountCall, CCallbacksList::ALL_DATA));
+    EXPECT_TRUE(app.RemoveResumeCallback(CountCall, CCallbacksList::ALL_DATA));
+
+    // Deleted while paused, out of the tree: the resume calls nothing of it either.
+    app.SetPaused(true);
+    app.Delete(panel);
+    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[0]));
+    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[1]));
+    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[2]));
+    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[3]));
+    unsigned int const children = root->GetChildCount();
+    app.SetPaused(false);
+    EXPECT_EQ(root->GetChildCount(), children);
+    EXPECT_TRUE(app.RemoveResumeCallback(CountCall, CCallbacksList::ALL_DATA));
+}
+
+// With the lists full a panel made next has no place: it stays in the tree during a pause.
+TEST_F(BrHudPlayerPanel, APanelWithoutAPlaceInTheListsStaysDuringAPause)
+{
+    NoxGameAsset* root = app.GetHUDRoot();
+    char data[2] = {};
+    for (char& each : data)
+    {
+        EXPECT_TRUE(app.AddPauseCallback(CountCall, &each));
+        EXPECT_TRUE(app.AddResumeCallback(CountCall, &each));
+    }
+    BrHudPlayerDesc desc;
+    auto* late = app.GetGameAssetManager()->CreateGameAsset<BrHudPlayer, BrHudPlayerDesc>(&desc);
+    root->AddChild(late);
+    app.SetPaused(true);
+    EXPECT_EQ(late->GetParent(), root);
+    EXPECT_EQ(panel->GetParent(), nullptr);
+    app.SetPaused(false);
+    EXPECT_TRUE(app.RemovePauseCallback(CountCall, CCallbacksList::ALL_DATA));
+    EXPECT_TRUE(app.RemoveResumeCallback(CountCall, CCallbacksList::ALL_DATA));
 }
 
 TEST_F(BrHudPlayerPanel, FinishedLifePainsAreRemovedWhileOthersStay)

@@ -1,4 +1,6 @@
 #include "BrButton.h"
+#include "BrHud.h"
+#include "BrHudPlayer.h"
 #include "BrMainMenuStateContinueScreen.h"
 #include "BrMainMenuStateCreditsScreen.h"
 #include "BrMainMenuStateGameOverScreen.h"
@@ -58,9 +60,14 @@ protected:
 };
 } // namespace
 
+// The players' panels leave the screen while the pause box shows over the fight, and come back with play.
 TEST_F(BrMenuScreensWindow, PauseInALevelStopsTheWorldAndEscapeResumesIt)
 {
     StartLevelThroughMenus();
+    NoxGameAsset* hud = m_App->GetHUDRoot();
+    BrHudPlayer* panel = m_App->GetHud()->GetHudPlayer(0);
+    ASSERT_EQ(panel->GetParent(), hud);
+    ASSERT_TRUE(panel->GetRender());
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << "the pause screen";
     EXPECT_TRUE(m_App->GetPaused());
@@ -68,10 +75,18 @@ TEST_F(BrMenuScreensWindow, PauseInALevelStopsTheWorldAndEscapeResumesIt)
     NoxVector3D const stood = hero->GetPosition();
     RunFrames(30);
     EXPECT_FLOAT_EQ(hero->GetPosition().GetX(), stood.GetX());
+    for (unsigned int i = 0; i < m_App->GetHud()->GetHudPlayerCount(); ++i)
+        EXPECT_EQ(m_App->GetHud()->GetHudPlayer(i)->GetParent(), nullptr)
+            << "panel " << i << " under the pause box";
     Shot("pause");
+    TestShots::Take("pause-over-the-fight");
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << "back in play";
     EXPECT_FALSE(m_App->GetPaused());
+    EXPECT_EQ(panel->GetParent(), hud);
+    EXPECT_TRUE(panel->GetRender());
+    RunFrames(2);
+    TestShots::Take("pause-resumed");
 }
 
 // The pause box opens and closes at once: no frame drawn between the level and the box, or between the box

@@ -219,7 +219,7 @@ void BrScriptTrigger0201Start::Shake(float dt)
             return;
         NoxVector3D position = object->GetPosition();
         if (object->GetIsScriptPuppet() && object->GetDepth() != 0.0f)
-            position.SetX(position.GetX() - SCENERY_SPEED * dt);
+            position.SetX(position.GetX() - BrGameAsset::ScrollStep(SCENERY_SPEED * dt));
         else
             position.SetY(position.GetY() + offset);
         object->SetPosition(position);
