@@ -7,6 +7,7 @@
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxTStateMachine.h"
 
+#include <cmath>
 #include <typeinfo>
 #include <vector>
 
@@ -68,21 +69,30 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
                 band.push_back(other);
     }
     NoxGameAsset const* const world = enemy.GetParent();
+    float const x = at.GetX();
+    float const y = at.GetY();
     for (BrEnemy const* other : few ? everyone : band)
     {
+        // The distance first, the cheapest test that turns most away.
+        NoxVector3D const there = other->GetPosition();
+        float const dx = x - there.GetX();
+        if (!(std::fabs(dx) < RADIUS))
+            continue;
+        float const dy = y - there.GetY();
+        float const squared = dx * dx + dy * dy;
         // Only those in the same world as it, as the band holds.
-        if (other == &enemy || typeid(*other) != kind || other->GetParent() != world)
+        if (!(squared < RADIUS * RADIUS) || other == &enemy || typeid(*other) != kind ||
+            other->GetParent() != world || !Standing(*other))
             continue;
-        NoxVector3D away = at - other->GetPosition();
-        away.SetZ(0.0f);
-        float const squared = away.LengthSquared();
-        if (!(squared < RADIUS * RADIUS) || !Standing(*other))
-            continue;
+        NoxVector3D away(1.0f, 0.0f, 0.0f);
         float distance = 0.0f;
         if (squared > 0.0f)
-            distance = away.Normalize();
-        else
-            away = NoxVector3D(enemy.GetID() > other->GetID() ? 1.0f : -1.0f, 0.0f, 0.0f);
+        {
+            distance = std::sqrt(squared);
+            away = NoxVector3D(dx / distance, dy / distance, 0.0f);
+        }
+        else if (enemy.GetID() < other->GetID())
+            away = NoxVector3D(-1.0f, 0.0f, 0.0f);
         push += away * (enemy.GetMaxSpeed() * (RADIUS - distance) / RADIUS);
         pushed = true;
     }
