@@ -4,14 +4,18 @@
 #include "NoxTime.h"
 #include "NoxUnicode.h"
 
+#include <cstdint>
+
+class BrApplication;
 class BrGameAsset;
 class NoxLabel;
 
-// Shown while a scene loads: a background, a tip drawn without repetition from eleven, a loading text and
-// three dots that count while the load takes several frames. Once faded in it asks for the scene (by
-// name, or by level and scene index), waits until the application has loaded it, reloads the textures and
-// hands over to play; the running game is left alone, as during play. A request the level list refuses,
-// like a scene the application fails to load, leads to the menu's error screen.
+// Shown while a scene loads: a background, a tip drawn without repetition from those of the eleven that apply
+// to the game being loaded, a loading text and three dots that count while the load takes several frames.
+// Once faded in it asks for the scene (by name, or by level and scene index), waits until the application has
+// loaded it, reloads the textures and hands over to play; the running game is left alone, as during play. A
+// request the level list refuses, like a scene the application fails to load, leads to the menu's error
+// screen.
 class BrMainMenuStateLoadingScreen : public BrMainMenuState
 {
 public:
@@ -36,9 +40,14 @@ public:
     void DeleteAssets();
     void PlayGameModeJingle();
 
-    // The next tip of the program's cycle over all tips (an index below TIP_COUNT); each is drawn once
-    // before any repeats. Drawn from the cosmetic source, so a tip never shifts the play's draws.
-    static unsigned int ChooseTip();
+    static constexpr uint32_t ALL_TIPS = (1u << TIP_COUNT) - 1u;
+    // The tips (bit i for tip i) that apply to a game in the current profile's mode with the application's
+    // players: all of them without a profile.
+    static uint32_t ApplicableTips(BrApplication const* application);
+    // The next tip (an index below TIP_COUNT) of the program's cycle over the tips of `applicable`: each is
+    // drawn once before any repeats, and tips drawn for another game count as shown. Drawn from the cosmetic
+    // source, so a tip never shifts the play's draws.
+    static unsigned int ChooseTip(uint32_t applicable = ALL_TIPS);
     // A new cycle, as at the start of the program.
     static void ForgetShownTips();
 

@@ -29,9 +29,34 @@ struct rand_selector
 };
 rand_selector g_rand_selector;
 
-char const* const g_tips_texts[BrMainMenuStateLoadingScreen::TIP_COUNT] = {
-    "LOC01311", "LOC01312", "LOC01313", "LOC01314", "LOC01315", "LOC01316",
-    "LOC01317", "LOC01318", "LOC01319", "LOC01320", "LOC01321"};
+// Where a tip applies.
+enum class TipReach
+{
+    EVERY_GAME,
+    STORY,      // the only pit lies in a scene that neither a time attack nor an arena plays
+    TWO_HEROES, // two players, or one whom a second may still join
+    DROP_IN,    // a second player may still join
+};
+
+struct Tip
+{
+    char const* m_Key;
+    TipReach m_Reach;
+};
+
+Tip const g_tips[BrMainMenuStateLoadingScreen::TIP_COUNT] = {
+    {"LOC01311", TipReach::EVERY_GAME}, // combo
+    {"LOC01312", TipReach::EVERY_GAME}, // a downed enemy
+    {"LOC01313", TipReach::EVERY_GAME}, // stamina
+    {"LOC01314", TipReach::EVERY_GAME}, // golf club
+    {"LOC01315", TipReach::EVERY_GAME}, // weapons break
+    {"LOC01316", TipReach::EVERY_GAME}, // between two enemies
+    {"LOC01317", TipReach::TWO_HEROES}, // team attacks
+    {"LOC01318", TipReach::EVERY_GAME}, // burger
+    {"LOC01319", TipReach::EVERY_GAME}, // tablets, counted in every mode
+    {"LOC01320", TipReach::STORY},      // pits
+    {"LOC01321", TipReach::DROP_IN},    // joining with Start
+};
 
 char const* const kLoadingKey = "LOC01508";
 
@@ -66,27 +91,62 @@ BrMainMenuStateLoadingScreen::~BrMainMenuStateLoadingScreen()
     DeleteAssets();
 }
 
-unsigned int BrMainMenuStateLoadingScreen::ChooseTip()
+uint32_t BrMainMenuStateLoadingScreen::ApplicableTips(BrApplication const* application)
+{
+    BrProfile const* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    if (profile == nullptr)
+        return ALL_TIPS;
+    bool const dropIn = profile->GetCanDropIn();
+    uint32_t applicable = 0;
+    for (unsigned int i = 0; i < TIP_COUNT; ++i)
+    {
+        bool applies = true;
+        switch (g_tips[i].m_Reach)
+        {
+        case TipReach::EVERY_GAME:
+            break;
+        case TipReach::STORY:
+            applies = profile->GetGameMode() == GAME_MODE_STORY;
+            break;
+        case TipReach::TWO_HEROES:
+            applies = application->GetPlayerCount() > 1 || dropIn;
+            break;
+        case TipReach::DROP_IN:
+            applies = dropIn;
+            break;
+        }
+        if (applies)
+            applicable |= 1u << i;
+    }
+    return applicable;
+}
+
+unsigned int BrMainMenuStateLoadingScreen::ChooseTip(uint32_t applicable)
 {
     rand_selector& selector = g_rand_selector;
     if (selector.m_ItemCount != TIP_COUNT)
     {
         selector.m_ItemCount = TIP_COUNT;
-        selector.m_FullMask = (1u << TIP_COUNT) - 1u;
+        selector.m_FullMask = ALL_TIPS;
     }
+    applicable &= selector.m_FullMask;
+    if (applicable == 0)
+        applicable = selector.m_FullMask;
+    // Every tip of this game shown: a new cycle over them.
+    if ((selector.m_DrawnMask & applicable) == applicable)
+        selector.m_DrawnMask &= ~applicable;
+    uint32_t const open = applicable & ~selector.m_DrawnMask;
     unsigned int choice = TIP_COUNT;
     for (int draw = 0; draw < 64 && choice == TIP_COUNT; ++draw)
     {
         unsigned int const r = static_cast<unsigned int>(NoxRandom::Cosmetic().Next() & 31) % TIP_COUNT;
-        if ((selector.m_DrawnMask & (1u << r)) == 0)
+        if ((open & (1u << r)) != 0)
             choice = r;
     }
     for (unsigned int i = 0; i < TIP_COUNT && choice == TIP_COUNT; ++i)
-        if ((selector.m_DrawnMask & (1u << i)) == 0)
+        if ((open & (1u << i)) != 0)
             choice = i;
     selector.m_DrawnMask |= 1u << choice;
-    if (selector.m_DrawnMask == selector.m_FullMask)
-        selector.m_DrawnMask = 0;
     return choice;
 }
 
@@ -103,7 +163,8 @@ void BrMainMenuStateLoadingScreen::Enter()
                 NoxVector3D(0.0f, 0.0f, -0.1f));
     ShowPicture(m_pTipFrame, BrNames::Menu::LOADING_TIP_FRAME, BrNames::Menu::ANIM_TIP_BOX,
                 NoxVector3D(0.0f, 0.0f, -0.1f));
-    NoxUnicode const tip = m_pTipLabel == nullptr ? GetLoc(g_tips_texts[ChooseTip()]) : NoxUnicode();
+    NoxUnicode const tip =
+        m_pTipLabel == nullptr ? GetLoc(g_tips[ChooseTip(ApplicableTips(application))].m_Key) : NoxUnicode();
     ShowLabel(m_pTipLabel, BrNames::Menu::LOADING_TIP, tip, NOX_FONT_ALIGN_CENTER, 0.5f,
               NoxVector3D(0.0f, 100.0f, -0.1f));
     ShowLabel(m_pLoadingText, BrNames::Menu::LOADING_TEXT, GetLoc(kLoadingKey), NOX_FONT_ALIGN_CENTER, 0.6f,

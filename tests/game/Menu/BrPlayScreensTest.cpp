@@ -1,4 +1,4 @@
-#include "BrMenuTestApplication.h"
+#include "BrMenuScreenTestParts.h"
 
 #include "BrAction.h"
 #include "BrControlMap.h"
@@ -7,6 +7,7 @@
 #include "BrGameAssetDesc.h"
 #include "BrMainMenuStateDropInScreen.h"
 #include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStateLevelSelectScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "NoxClock.h"
 #include "NoxCursor.h"
@@ -15,9 +16,12 @@
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 #include "NoxRandom.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,6 +99,105 @@ TEST(BrMainMenuStateLoadingScreenTips, TipsLeaveThePlaysRandomSequenceAlone)
         BrMainMenuStateLoadingScreen::ChooseTip();
         EXPECT_EQ(NoxRandom::Next(), next);
     }
+}
+
+TEST(BrMainMenuStateLoadingScreenTips, OnlyTipsThatApplyToTheGameBeingLoadedAreShown)
+{
+    char const* const keys[] = {"LOC01311", "LOC01312", "LOC01313", "LOC01314", "LOC01315", "LOC01316",
+                                "LOC01317", "LOC01318", "LOC01319", "LOC01320", "LOC01321"};
+    char const* const teamAttacks = "LOC01317";
+    char const* const pits = "LOC01320";
+    char const* const dropIn = "LOC01321";
+    struct Case
+    {
+        BrGameMode mode;
+        unsigned int players;
+        std::set<std::string> left; // out of the eleven
+    } const cases[] = {
+        {GAME_MODE_STORY, 1, {}},
+        {GAME_MODE_STORY, 2, {dropIn}},
+        {GAME_MODE_TIME_ATTACK, 1, {dropIn, teamAttacks, pits}},
+        {GAME_MODE_SURVIVAL, 1, {dropIn, teamAttacks, pits}},
+        {GAME_MODE_SURVIVAL, 2, {dropIn, pits}},
+    };
+    NoxRandom::Seed(11);
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.players << " player(s)");
+        BrMenuScreenTestApplication app;
+        app.AddMenuAnimations();
+        app.LoadProfiles();
+        std::vector<std::pair<std::string, std::string>> texts;
+        std::set<std::string> expected;
+        for (char const* key : keys)
+        {
+            texts.emplace_back(key, key);
+            if (c.left.count(key) == 0)
+                expected.insert(key);
+        }
+        app.SetLanguage(LANGUAGE_ENGLISH, texts);
+        app.GetCurrentProfile()->SetGameMode(c.mode);
+        char const* const heroes[] = {"Razad", "Dozi"};
+        for (unsigned int i = 0; i < c.players; ++i)
+            app.AddPlayerWithoutLooks(heroes[i]);
+
+        // Enough screens for two cycles over the tips of this game, begun in the middle of a cycle over all.
+        BrMainMenuStateLoadingScreen::ForgetShownTips();
+        for (int i = 0; i < 5; ++i)
+            BrMainMenuStateLoadingScreen::ChooseTip();
+        std::set<std::string> shown;
+        for (size_t i = 0; i < 2 * expected.size(); ++i)
+        {
+            auto* loading = new BrMainMenuStateLoadingScreen(app.menu, NoxUnicode("L1S1"), false, false);
+            app.menu->ChangeScreen(loading, 10000.0f);
+            app.FinishFade();
+            app.menu->Update(0.0f);
+            ASSERT_EQ(app.menu->GetCurrentScreen(), loading);
+            shown.insert(loading->GetTipLabel()->GetText().ToUTF8());
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+// The pit tip is shown in story games only: the shipped pits lie in scenes that neither a time attack (which
+// starts a level part way) nor an arena plays.
+TEST(BrMainMenuStateLoadingScreenTips, OnlyTheStoryPlaysAShippedPit)
+{
+    std::filesystem::path const folder = std::filesystem::path(NOX_TEST_SOURCE_DIR) / "data" / "levels";
+    auto hasPit = [&folder](std::string const& scene)
+    {
+        return testfiles::ReadText((folder / (scene + ".xml")).string()).find("<Type>FreeFallZone</Type>") !=
+               std::string::npos;
+    };
+    std::string const levels = testfiles::ReadText((folder / "Levels.xml").string());
+    std::regex const levelPattern("<Level>([\\s\\S]*?)</Level>");
+    std::regex const scenePattern("<Scene>([^<]*)</Scene>");
+    int level = 0;
+    int storyPits = 0;
+    for (std::sregex_iterator l(levels.begin(), levels.end(), levelPattern), end; l != end; ++l, ++level)
+    {
+        std::string const body = (*l)[1];
+        int const timeAttackStart =
+            BrMainMenuStateLevelSelectScreen::GetFirstScene(GAME_MODE_TIME_ATTACK, level);
+        int scene = 0;
+        for (std::sregex_iterator s(body.begin(), body.end(), scenePattern); s != end; ++s, ++scene)
+        {
+            bool const pit = hasPit((*s)[1]);
+            storyPits += pit ? 1 : 0;
+            EXPECT_FALSE(pit && scene >= timeAttackStart)
+                << (*s)[1] << ", played in a time attack, has a pit";
+        }
+    }
+    EXPECT_GT(level, 0);
+    EXPECT_GT(storyPits, 0) << "no pit at all: the tip applies nowhere";
+    int arenas = 0;
+    for (std::string const& file : testfiles::ListFolder(folder))
+        if (file.rfind("Survie-", 0) == 0)
+        {
+            ++arenas;
+            EXPECT_FALSE(hasPit(file.substr(0, file.size() - 4))) << file << " has a pit";
+        }
+    EXPECT_GT(arenas, 0);
 }
 
 TEST_F(BrPlayScreensTest, TheLoadingScreenAsksForTheSceneOnceFadedInThenHandsOverToPlay)
