@@ -50,12 +50,19 @@ if [ -z "${DISPLAY:-}" ] || [ -z "$xpid" ]; then
 fi
 # The leak checker stops every thread at exit from a tracer of its own; on a loaded machine that tracer has
 # crashed ("Tracer caught signal 11") after every test had passed, which is no report about the program.
-# Only then is the command run once more, leak check and all.
+# Only then is the command run once more, leak check and all. A crash of the tracer after a failed test must
+# not buy that test a second chance: the run is repeated only when the test summary on standard output says
+# that tests ran and none failed, and a command without such a summary is never repeated.
 errlog="$xdir/stderr"
-{ "$@" 2>&1 1>&3 3>&- | tee "$errlog" >&2; rc=${PIPESTATUS[0]}; } 3>&1
-if [ $rc -ne 0 ] && grep -q "Tracer caught signal" "$errlog" \
-    && grep -q "LeakSanitizer has encountered a fatal error" "$errlog"; then
-  echo "--- the leak checker's tracer crashed at exit, no leak report: running the command again ---" >&2
+outlog="$xdir/stdout"
+{ { "$@" 2>&1 1>&3 3>&- | tee "$errlog" >&2; echo "${PIPESTATUS[0]}" >"$xdir/rc"; } 3>&1 | tee "$outlog"; }
+rc=$(cat "$xdir/rc" 2>/dev/null)
+rc=${rc:-1}
+if [ "$rc" -ne 0 ] && grep -q "Tracer caught signal" "$errlog" \
+    && grep -q "LeakSanitizer has encountered a fatal error" "$errlog" \
+    && grep -Eq '^\[  PASSED  \] [0-9]+ tests?\.' "$outlog" && ! grep -q '^\[  FAILED  \]' "$outlog"; then
+  echo "--- the leak checker's tracer crashed at exit after every test had passed, no leak report:" \
+    "running the command again ---" >&2
   "$@"
   rc=$?
 fi

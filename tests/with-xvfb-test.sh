@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Checks with-xvfb.sh's second run after a crash of the leak checker's tracer, with a stand-in for a test
+# program: it prints a test summary, the tracer's crash on standard error and ends in failure on its first
+# run, and passes on any later run. The runner must repeat it only when the summary says every test passed,
+# never after a failed test nor without a summary.
+set -u
+runner=${1:-$(dirname "$0")/with-xvfb.sh}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/fake-tests" <<'FAKE'
+#!/usr/bin/env bash
+# $1: the summary of the first run (passed, failed or none); $2: the file that counts the runs.
+runs=$(($(cat "$2" 2>/dev/null || echo 0) + 1))
+echo "$runs" >"$2"
+[ "$runs" -gt 1 ] && { echo "[  PASSED  ] 2 tests."; exit 0; }
+if [ "$1" = passed ]; then
+  echo "[  PASSED  ] 2 tests."
+elif [ "$1" = failed ]; then
+  echo "[  FAILED  ] Suite.Broken (3 ms)"
+  echo "[  PASSED  ] 1 test."
+  echo "[  FAILED  ] 1 test, listed below:"
+  echo "[  FAILED  ] Suite.Broken"
+fi
+echo "Tracer caught signal 11: addr=0x0 pc=0x7f0000001234 sp=0x7f0000005678" >&2
+echo "==4242==LeakSanitizer has encountered a fatal error." >&2
+exit 1
+FAKE
+chmod +x "$work/fake-tests"
+
+failures=0
+# check FIRST-SUMMARY EXPECTED-RC EXPECTED-RUNS
+check() {
+  local count="$work/runs-$1"
+  "$runner" "$work/fake-tests" "$1" "$count" >"$work/out" 2>&1
+  local rc=$? runs
+  runs=$(cat "$count" 2>/dev/null || echo 0)
+  if [ "$rc" -ne "$2" ] || [ "$runs" -ne "$3" ]; then
+    echo "FAIL: first run's summary $1: exit $rc after $runs run(s), expected exit $2 after $3" >&2
+    sed 's/^/    /' "$work/out" >&2
+    failures=$((failures + 1))
+  else
+    echo "ok: first run's summary $1: exit $rc after $runs run(s)"
+  fi
+}
+check passed 0 2
+check failed 1 1
+check none 1 1
+exit $((failures > 0))
