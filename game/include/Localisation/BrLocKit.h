@@ -26,8 +26,7 @@ public:
     BrLanguage GetCurrentLanguage() const { return m_CurrentLanguage; }
     // Loads (first time only) and selects the language; a value outside 0 to 4 changes nothing. A file that
     // cannot be read raises from the file layer, and one CheckDocument refuses raises its error; both leave
-    // the kit as it was. A text longer than
-    // BrGameTexts::MAX_TEXT is cut to that length.
+    // the kit as it was. A text longer than BrGameTexts::MAX_TEXT is cut to that length.
     void SetCurrentLanguage(BrLanguage language);
 
     // The text of the key; for a key no entry carries, "String not found : " followed by the key. The

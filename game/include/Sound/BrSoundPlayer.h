@@ -44,12 +44,12 @@ public:
     BrSoundPlayer& operator=(BrSoundPlayer const&) = delete;
     virtual ~BrSoundPlayer();
 
-    // A name that no Sound of "Sounds.xml" carries plays nothing. A malformed entry met before the match,
-    // or a value of the match out of its range, raises BrGameAssetFileException (NoxArrayException when a
-    // Sound has no child). A sound whose file
-    // cannot be played (missing, damaged, of a format the sound manager refuses) is told once on standard
-    // error, with the file and the reason, and is not tried again: play goes on without it. A sound that
-    // loaded and then failed to play is told once too, and tried again the next time.
+    // A name that no Sound of "Sounds.xml" carries plays nothing. A malformed entry met before the match, or
+    // a value of the match out of its range, raises BrGameAssetFileException (NoxArrayException when a Sound
+    // has no child). A sound whose file cannot be played (missing, damaged, of a format the sound manager
+    // refuses) is told once on standard error, with the file and the reason, and is not tried again: play
+    // goes on without it. A sound that loaded and then failed to play is told once too, and tried again the
+    // next time.
     void PlayBrSound(NoxUnicode const& name);
     // Plays the sound once `after` has ended (at once when `after` is not playing).
     void QueueBrSound(NoxUnicode const& name, NoxUnicode const& after);
