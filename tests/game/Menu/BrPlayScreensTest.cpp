@@ -200,6 +200,24 @@ TEST(BrMainMenuStateLoadingScreenTips, OnlyTheStoryPlaysAShippedPit)
     EXPECT_GT(arenas, 0);
 }
 
+// The screen counts its own dots after the loading text: a text ending in dots showed up to six.
+TEST(BrMainMenuStateLoadingScreenText, TheShippedLoadingTextsLeaveTheDotsToTheScreen)
+{
+    std::string const table = testfiles::ReadText(
+        (std::filesystem::path(NOX_TEST_SOURCE_DIR) / "data" / "lang" / "Menus.xml").string());
+    size_t const at = table.find("<ID>LOC01508</ID>");
+    ASSERT_NE(at, std::string::npos);
+    std::string const entry = table.substr(at, table.find("</Text>", at) - at);
+    std::regex const textPattern("<(Fr|En|Sp|It|Ge)>([^<]*)</");
+    int languages = 0;
+    for (std::sregex_iterator t(entry.begin(), entry.end(), textPattern), end; t != end; ++t, ++languages)
+    {
+        std::string const text = (*t)[2];
+        EXPECT_TRUE(!text.empty() && text.back() != '.') << (*t)[1] << ": \"" << text << "\"";
+    }
+    EXPECT_EQ(languages, 5);
+}
+
 TEST_F(BrPlayScreensTest, TheLoadingScreenAsksForTheSceneOnceFadedInThenHandsOverToPlay)
 {
     BrGameAssetDesc desc;
