@@ -2,6 +2,7 @@
 
 #include "BrBotHero.h"
 #include "BrFrozenWatch.h"
+#include "BrPickUpWatch.h"
 #include "BrPlayFightWatch.h"
 #include "TestGameWindowFixture.h"
 
@@ -83,6 +84,10 @@ protected:
     // quit event that nobody here reads).
     void SetUp() override
     {
+        // PLAY_PROFILE_DIR keeps the save folder from one play to the next: what a profile earns across
+        // games (the tablets found) lasts, as it does for a player.
+        if (char const* kept = std::getenv("PLAY_PROFILE_DIR"))
+            m_SaveFolder = kept;
         TestGameWindowFixture::SetUp();
         EndOnSigterm();
         std::string const refused = RefusedSettings();
@@ -486,6 +491,8 @@ protected:
                 RunUndrawnFrame(kStep);
             CheckHeroesInView(frame);
             WatchFrozen(frame);
+            for (std::string const& line : m_PickUps.Frame(*m_App, frame))
+                Log("%s\n", line.c_str());
             EndSoundsPastTheirLength();
             if (m_Finished || StandsStill(frame, kStep))
                 break;
@@ -1106,8 +1113,11 @@ protected:
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fprintf(
             stderr,
-            "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen episodes\n",
-            frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes());
+            "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen episodes, %d "
+            "items picked up\n",
+            frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes(), m_PickUps.Count());
+        for (auto const& kind : m_PickUps.ByKind())
+            std::fprintf(stderr, " picked up %s: %d\n", kind.first.c_str(), kind.second);
         for (BotHero const& bot : bots)
         {
             BrPlayer* hero = bot.Hero(*m_App);
@@ -1214,6 +1224,7 @@ protected:
     bool m_Finished = false;
     bool m_QuestionShot = false;
     BrFrozenWatch m_Frozen;
+    BrPickUpWatch m_PickUps;
     bool m_Rough = PlayRough(); // the bots play roughly (PLAY_ROUGH=1, or the rough tests)
     int m_DropInFrame = 1500;   // in a rough one-player game, the frame a second player drops in
     int m_Pauses = 0;
