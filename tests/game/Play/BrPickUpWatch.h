@@ -24,7 +24,8 @@ public:
             BrPlayer* hero = app.GetPlayer(i);
             auto* stoop = dynamic_cast<BrCharacterStatePickUp*>(hero->GetStateMachine()->GetCurrentState());
             auto* item = stoop != nullptr ? dynamic_cast<BrPowerUp*>(stoop->GetItem()) : nullptr;
-            if (item != nullptr)
+            // (Until it is used the item lies there; after, it is gone and counted.)
+            if (item != nullptr && item->GetRender())
                 m_Stooping[i] = item->GetID();
             auto const pending = m_Stooping.find(i);
             if (pending == m_Stooping.end())
