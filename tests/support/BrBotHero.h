@@ -1083,12 +1083,23 @@ private:
                 want.insert(at.GetY() > mine.GetY() ? m_Keys.up : m_Keys.down);
             return true;
         }
-        // Beside it on the side he comes from, on its line; from above or below it he first steps clear.
+        // On its line and at it (or reaching over it) he faces it and strikes; from above or below it he
+        // first steps clear along the street, then comes to its line beside it on the side he comes from.
         m_ItemProp = prop;
         bool const fromLeft = meX < at.GetX();
         float const gap = fromLeft ? box.left - me.right : me.left - box.right;
         bool const onLine = hero->ComputeAxisDistance(prop).GetY() == 0.0f;
-        if (gap < 0.0f)
+        bool const facing = (hero->GetDirection().GetX() > 0.0f) == fromLeft;
+        m_FacingGoalFrames = facing ? m_FacingGoalFrames + 1 : 0;
+        if (onLine && gap <= kPropGap)
+        {
+            // A turn opens a moment in which a blow goes backwards: he strikes once it has passed.
+            if (!facing)
+                want.insert(fromLeft ? m_Keys.right : m_Keys.left);
+            else if (m_FacingGoalFrames > 2 && m_Frame % 2 == 0)
+                want.insert(m_Keys.hit);
+        }
+        else if (gap < 0.0f)
             want.insert(fromLeft ? m_Keys.left : m_Keys.right);
         else
         {
@@ -1096,16 +1107,6 @@ private:
                 want.insert(fromLeft ? m_Keys.right : m_Keys.left);
             if (!onLine)
                 want.insert(at.GetY() > mine.GetY() ? m_Keys.up : m_Keys.down);
-        }
-        bool const facing = (hero->GetDirection().GetX() > 0.0f) == fromLeft;
-        m_FacingGoalFrames = facing ? m_FacingGoalFrames + 1 : 0;
-        if (gap >= 0.0f && gap <= kPropGap && onLine)
-        {
-            // A turn opens a moment in which a blow goes backwards: he strikes once it has passed.
-            if (!facing)
-                want.insert(fromLeft ? m_Keys.right : m_Keys.left);
-            else if (m_FacingGoalFrames > 2 && m_Frame % 2 == 0)
-                want.insert(m_Keys.hit);
         }
         return true;
     }
