@@ -215,9 +215,11 @@ public:
         {
             // With nobody to fight he breaks the consoles that keep the room's door shut.
         }
-        else if (target == nullptr && SeekItems(app, hero, want))
+        else if ((target == nullptr || !Engaged(hero, target)) &&
+                 SeekItems(app, hero, want, target == nullptr))
         {
-            // With nobody to fight he breaks open the props in view and picks up what lies about.
+            // With nobody to fight he breaks open the props in view and picks up what lies about; an item
+            // lying about is picked up before an enemy still some way off is met.
         }
         else if (BrScriptTrigger0302Lustre const* crank = CrankOver(app))
         {
@@ -1004,12 +1006,18 @@ private:
     }
 
     // What the street hides, as a person finds it: with nobody to fight, a power-up lying in view is walked
-    // onto and picked up with the use key; with none, a breakable prop in view is walked up to, faced and
-    // punched until it breaks (it may hide one). One he gets nowhere with (out of his reach, or a pick-up
+    // onto and picked up with the use key, and (props true) a breakable prop in view is walked up to, faced
+    // and punched until it breaks (it may hide one). One he gets nowhere with (out of his reach, or a pick-up
     // that never starts) is left after kItemPatience frames of trying. True while he goes for one.
     static constexpr int kItemPatience = 150;
+    static constexpr float kEngaged =
+        300.0f; // world units along the street within which an enemy is met first
+    static bool Engaged(BrPlayer* hero, BrEnemy* target)
+    {
+        return std::fabs(target->ComputeRelativePerspectivePosition(hero).GetX()) < kEngaged;
+    }
     static constexpr float kPropGap = 30.0f; // world units between his ground and a prop's he punches from
-    bool SeekItems(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want)
+    bool SeekItems(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want, bool props)
     {
         m_ItemProp = nullptr;
         BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
@@ -1040,10 +1048,11 @@ private:
             bool const breakable = prop != nullptr && prop->IsDestructable() &&
                                    prop->GetCurrentHitPoints() > 0.0f && prop->GetGroundOffset() == 0.0f &&
                                    prop->GetType() != NoxUnicode(BrScriptTrigger0602Start::CONSOLE);
-            if (!item && !breakable)
+            if (!item && !(breakable && props))
                 continue;
-            // What lies about first, then what may hide something.
-            float const away = std::fabs(zone->GetCentroid().GetX() - meX) + (item ? 0.0f : 10000.0f);
+            // The one he already goes for (a goal that changed with every step would pass them all by), else
+            // the one furthest back: the view only scrolls on, and what it leaves behind is lost.
+            float const away = object->GetID() == m_ItemGoal ? -1e6f : zone->GetCentroid().GetX();
             if (away < goalAway)
             {
                 goalAway = away;
