@@ -496,8 +496,7 @@ protected:
                 RunUndrawnFrame(kStep);
             CheckHeroesInView(frame);
             WatchFrozen(frame);
-            for (std::string const& line : m_PickUps.Frame(*m_App, frame))
-                Log("%s\n", line.c_str());
+            WatchPickUps(frame);
             WatchSetPieces(frame);
             EndSoundsPastTheirLength();
             if (m_Finished || StandsStill(frame, kStep))
@@ -850,6 +849,19 @@ protected:
         // The story's last level is played through when its closing text shows (PlayThrough).
     }
 
+    // The power-ups the heroes pick up (BrPickUpWatch): a line each in the trace, and their count by kind in
+    // the report.
+    void WatchPickUps(int frame)
+    {
+        for (std::string const& line : m_PickUps.Frame(*m_App, frame))
+            Log("%s\n", line.c_str());
+    }
+    void ReportPickUps() const
+    {
+        for (auto const& kind : m_PickUps.ByKind())
+            std::fprintf(stderr, " picked up %s: %d\n", kind.first.c_str(), kind.second);
+    }
+
     // The set pieces the trace tells and pictures: a one-way riot cop's charge across the view, an enemy whom
     // a trigger sends running off, and the Archeology achievement reached (its pop-up pictured a second on).
     void WatchSetPieces(int frame)
@@ -1169,8 +1181,7 @@ protected:
             "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen episodes, %d "
             "items picked up\n",
             frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes(), m_PickUps.Count());
-        for (auto const& kind : m_PickUps.ByKind())
-            std::fprintf(stderr, " picked up %s: %d\n", kind.first.c_str(), kind.second);
+        ReportPickUps();
         for (BotHero const& bot : bots)
         {
             BrPlayer* hero = bot.Hero(*m_App);
