@@ -18,6 +18,8 @@
 #include "BrHelico.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
+#include "BrPowerUp.h"
+#include "BrScene.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrScriptTrigger0402Portal.h"
 #include "BrScriptTrigger0502Missile.h"
@@ -175,6 +177,7 @@ public:
         std::set<SDLKey> want;
         ++m_Frame;
         m_Console = nullptr;
+        m_ItemProp = nullptr;
         bool walkingOn = false; // nobody to fight and nothing to use: he walks on along the street
         auto* state = hero->GetStateMachine()->GetCurrentState();
         if (dynamic_cast<BrCharacterStatePlayerGrabbed*>(state) != nullptr ||
@@ -211,6 +214,12 @@ public:
         else if (target == nullptr && BreakConsole(app, hero, want))
         {
             // With nobody to fight he breaks the consoles that keep the room's door shut.
+        }
+        else if ((target == nullptr || !Engaged(hero, target)) &&
+                 SeekItems(app, hero, want, target == nullptr))
+        {
+            // With nobody to fight he breaks open the props in view and picks up what lies about; an item
+            // lying about is picked up before an enemy still some way off is met.
         }
         else if (BrScriptTrigger0302Lustre const* crank = CrankOver(app))
         {
@@ -719,7 +728,7 @@ private:
                 std::fabs(prop->GetPosition().GetX()) > 700.0f)
                 continue;
             // The console he goes for is walked into, not round: it stops him on its line.
-            if (prop == m_Console)
+            if (prop == m_Console || prop == m_ItemProp)
                 continue;
             GroundBox const box = GroundBoxOf(*zone);
             // Already on it (a prop one walks over): walking on takes him off it.
@@ -995,6 +1004,128 @@ private:
             want = round;
         }
     }
+
+    // What the street hides, as a person finds it: with nobody to fight, a power-up lying in view is walked
+    // onto and picked up with the use key, and (props true) a breakable prop in view is walked up to, faced
+    // and punched until it breaks (it may hide one). One he gets nowhere with (out of his reach, or a pick-up
+    // that never starts) is left after kItemPatience frames of trying. True while he goes for one.
+    static constexpr int kItemPatience = 150;
+    static constexpr float kEngaged =
+        300.0f; // world units along the street within which an enemy is met first
+    static bool Engaged(BrPlayer* hero, BrEnemy* target)
+    {
+        return std::fabs(target->ComputeRelativePerspectivePosition(hero).GetX()) < kEngaged;
+    }
+    static constexpr float kPropGap = 30.0f; // world units between his ground and a prop's he punches from
+    bool SeekItems(BrApplication& app, BrPlayer* hero, std::set<SDLKey>& want, bool props)
+    {
+        m_ItemProp = nullptr;
+        BrCollisionZone* own = hero->GetPerspectiveCollisionZone();
+        NoxGameAsset* root = app.GetWorldRoot();
+        if (own == nullptr || own->GetPointCount() == 0 || root == nullptr || !hero->GetEnableControls())
+            return false;
+        std::string const scene = app.GetScene() != nullptr ? app.GetScene()->GetName().ToUTF8() : "";
+        if (scene != m_ItemScene)
+        {
+            m_ItemScene = scene;
+            m_ItemsLeft.clear();
+            m_ItemTried = 0;
+        }
+        GroundBox const me = GroundBoxOf(*own);
+        float const meX = 0.5f * (me.left + me.right);
+        BrGameAsset* goal = nullptr;
+        float goalAway = 1e9f;
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            auto* object = dynamic_cast<BrGameAsset*>(root->GetChild(i));
+            BrCollisionZone* zone = object != nullptr ? object->GetPerspectiveCollisionZone() : nullptr;
+            if (zone == nullptr || zone->GetPointCount() == 0 || !object->GetEnabled() ||
+                !object->GetRender() || std::fabs(object->GetPosition().GetX()) > 600.0f ||
+                m_ItemsLeft.count(object->GetID()) != 0)
+                continue;
+            auto* prop = dynamic_cast<BrObstacle*>(object);
+            bool const item = dynamic_cast<BrPowerUp*>(object) != nullptr;
+            bool const breakable = prop != nullptr && prop->IsDestructable() &&
+                                   prop->GetCurrentHitPoints() > 0.0f && prop->GetGroundOffset() == 0.0f &&
+                                   prop->GetType() != NoxUnicode(BrScriptTrigger0602Start::CONSOLE);
+            if (!item && !(breakable && props))
+                continue;
+            // The one he already goes for (a goal that changed with every step would pass them all by), else
+            // the one furthest back: the view only scrolls on, and what it leaves behind is lost.
+            float const away = object->GetID() == m_ItemGoal ? -1e6f : zone->GetCentroid().GetX();
+            if (away < goalAway)
+            {
+                goalAway = away;
+                goal = object;
+            }
+        }
+        if (goal == nullptr)
+            return false;
+        auto* prop = dynamic_cast<BrObstacle*>(goal);
+        // Patience: a prop that loses hit points, or a new goal, starts it again.
+        float const hitPoints = prop != nullptr ? prop->GetCurrentHitPoints() : 0.0f;
+        if (goal->GetID() != m_ItemGoal || hitPoints < m_ItemGoalHitPoints)
+            m_ItemTried = 0;
+        m_ItemGoal = goal->GetID();
+        m_ItemGoalHitPoints = hitPoints;
+        if (++m_ItemTried > kItemPatience)
+        {
+            m_ItemsLeft.insert(goal->GetID());
+            return false;
+        }
+        GroundBox const box = GroundBoxOf(*goal->GetPerspectiveCollisionZone());
+        NoxVector2D const at = goal->GetPerspectiveCollisionZone()->GetCentroid();
+        NoxVector2D const mine = own->GetCentroid();
+        float const halfStep = 0.5f * hero->GetMaxSpeed() * m_FrameStep;
+        if (prop == nullptr)
+        {
+            // On it he stands and stoops for it.
+            if (me.Meets(box))
+            {
+                if (m_Frame % 2 == 0)
+                    want.insert(m_Keys.use);
+                return true;
+            }
+            if (std::fabs(at.GetX() - mine.GetX()) > halfStep)
+                want.insert(at.GetX() > mine.GetX() ? m_Keys.right : m_Keys.left);
+            if (std::fabs(at.GetY() - mine.GetY()) > halfStep)
+                want.insert(at.GetY() > mine.GetY() ? m_Keys.up : m_Keys.down);
+            return true;
+        }
+        // On its line and at it (or reaching over it) he faces it and strikes; from above or below it he
+        // first steps clear along the street, then comes to its line beside it on the side he comes from.
+        m_ItemProp = prop;
+        bool const fromLeft = meX < at.GetX();
+        float const gap = fromLeft ? box.left - me.right : me.left - box.right;
+        bool const onLine = hero->ComputeAxisDistance(prop).GetY() == 0.0f;
+        bool const facing = (hero->GetDirection().GetX() > 0.0f) == fromLeft;
+        m_FacingGoalFrames = facing ? m_FacingGoalFrames + 1 : 0;
+        if (onLine && gap <= kPropGap)
+        {
+            // A turn opens a moment in which a blow goes backwards: he strikes once it has passed.
+            if (!facing)
+                want.insert(fromLeft ? m_Keys.right : m_Keys.left);
+            else if (m_FacingGoalFrames > 2 && m_Frame % 2 == 0)
+                want.insert(m_Keys.hit);
+        }
+        else if (gap < 0.0f)
+            want.insert(fromLeft ? m_Keys.left : m_Keys.right);
+        else
+        {
+            if (gap > kPropGap)
+                want.insert(fromLeft ? m_Keys.right : m_Keys.left);
+            if (!onLine)
+                want.insert(at.GetY() > mine.GetY() ? m_Keys.up : m_Keys.down);
+        }
+        return true;
+    }
+    std::string m_ItemScene;                // the scene his goals below belong to
+    std::set<int> m_ItemsLeft;              // props and power-ups he gave up on there
+    int m_ItemGoal = 0;                     // the one he goes for
+    float m_ItemGoalHitPoints = 0.0f;       // its hit points last frame, when a prop
+    int m_ItemTried = 0;                    // frames he has gone for it without progress
+    int m_FacingGoalFrames = 0;             // frames he has faced it
+    BrObstacle const* m_ItemProp = nullptr; // the prop he goes for this frame: walked into, not round
 
     unsigned int m_Index;
     BotKeys m_Keys;

@@ -55,7 +55,7 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (char const* old = std::getenv("XDG_DATA_HOME"))
             m_OldXdg = old;
-        setenv("XDG_DATA_HOME", m_Home.Path().c_str(), 1);
+        setenv("XDG_DATA_HOME", m_SaveFolder.empty() ? m_Home.Path().c_str() : m_SaveFolder.c_str(), 1);
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         m_OldCwd = cwd;
@@ -273,6 +273,19 @@ protected:
         ClickHud(-500.0f, -350.0f);
     }
 
+    // On the profile screen, the saved profile of that name clicked and selected; false when there is none.
+    bool SelectProfile(char const* name)
+    {
+        for (unsigned int i = 0; i < m_App->GetActiveProfileCount(); ++i)
+            if (m_App->GetProfile(i)->GetName() == NoxUnicode(name))
+            {
+                ClickHud(0.0f, 140.0f - 50.0f * static_cast<float>(i));
+                ClickHud(-500.0f, -350.0f);
+                return true;
+            }
+        return false;
+    }
+
     // A first start up to the start screen: the logo skipped, the first language, the notice skipped, then a
     // profile of that name made and chosen.
     void ReachStartScreenAs(char const* profile)
@@ -395,7 +408,8 @@ protected:
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateProfileScreen>()) << "the profile screen";
         if (atScreen)
             atScreen("profile");
-        CreateAndSelectProfile("Tester");
+        if (!SelectProfile("Tester"))
+            CreateAndSelectProfile("Tester");
         ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>()) << "the start screen";
         if (atScreen)
             atScreen("start");
@@ -463,6 +477,7 @@ protected:
     }
 
     TestTempDir m_Home;
+    std::string m_SaveFolder; // the save folder when set before SetUp, else one of the test's own
     std::unique_ptr<BrApplication> m_App;
     bool m_Initialised = false;
     std::string m_OldCwd;

@@ -115,6 +115,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
             RunUndrawnFrame(kStep);
         CheckHeroesInView(frame);
         WatchFrozen(frame);
+        WatchPickUps(frame);
         EndSoundsPastTheirLength();
         if (StandsStill(frame, kStep))
             break;
@@ -123,9 +124,10 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         bot.ReleaseAll();
     std::fprintf(stderr,
                  "arena %s: waves reached %d of %d, %d frames (%.0f s of game)%s, %d blows on held heroes, "
-                 "%d frozen episodes\n",
+                 "%d frozen episodes, %d items picked up\n",
                  wanted, waves, waveCount, frame, frame * kStep, recap ? ", recap shown" : ", no recap",
-                 HeldBlows(bots), m_Frozen.Episodes());
+                 HeldBlows(bots), m_Frozen.Episodes(), m_PickUps.Count());
+    ReportPickUps();
     for (size_t i = 0; i < bots.size(); ++i)
     {
         BotHero const& bot = bots[i];

@@ -2,9 +2,13 @@
 
 #include "BrBotHero.h"
 #include "BrFrozenWatch.h"
+#include "BrPickUpWatch.h"
 #include "BrPlayFightWatch.h"
 #include "TestGameWindowFixture.h"
 
+#include "BrAIStateRiotCopCharge.h"
+#include "BrAIStateRunAway.h"
+#include "BrAchievement.h"
 #include "BrApplication.h"
 #include "BrCharacterStateFreeFall.h"
 #include "BrCharacterStateIdle.h"
@@ -83,6 +87,10 @@ protected:
     // quit event that nobody here reads).
     void SetUp() override
     {
+        // PLAY_PROFILE_DIR keeps the save folder from one play to the next: what a profile earns across
+        // games (the tablets found) lasts, as it does for a player.
+        if (char const* kept = std::getenv("PLAY_PROFILE_DIR"))
+            m_SaveFolder = kept;
         TestGameWindowFixture::SetUp();
         EndOnSigterm();
         std::string const refused = RefusedSettings();
@@ -248,7 +256,9 @@ protected:
         {
             // The helicopter flies out of reach: only missiles bring it down. Junior waiting down the street
             // for the heroes to come (his AI off) is walked past, as a person would.
+            // One whom a trigger sends running off is let go, as a person would.
             if (!InPlay(enemy) || std::fabs(enemy->GetPosition().GetX()) > 620.0f ||
+                dynamic_cast<BrAIStateRunAway*>(enemy->GetAIStateMachine()->GetCurrentState()) != nullptr ||
                 dynamic_cast<BrHelico*>(enemy) != nullptr ||
                 (dynamic_cast<BrJunior*>(enemy) != nullptr && !enemy->GetIsAIActive()))
                 continue;
@@ -486,6 +496,8 @@ protected:
                 RunUndrawnFrame(kStep);
             CheckHeroesInView(frame);
             WatchFrozen(frame);
+            WatchPickUps(frame);
+            WatchSetPieces(frame);
             EndSoundsPastTheirLength();
             if (m_Finished || StandsStill(frame, kStep))
                 break;
@@ -837,6 +849,66 @@ protected:
         // The story's last level is played through when its closing text shows (PlayThrough).
     }
 
+    // The power-ups the heroes pick up (BrPickUpWatch): a line each in the trace, and their count by kind in
+    // the report.
+    void WatchPickUps(int frame)
+    {
+        for (std::string const& line : m_PickUps.Frame(*m_App, frame))
+            Log("%s\n", line.c_str());
+    }
+    void ReportPickUps() const
+    {
+        for (auto const& kind : m_PickUps.ByKind())
+            std::fprintf(stderr, " picked up %s: %d\n", kind.first.c_str(), kind.second);
+    }
+
+    // The set pieces the trace tells and pictures: a one-way riot cop's charge across the view, an enemy whom
+    // a trigger sends running off, and the Archeology achievement reached (its pop-up pictured a second on).
+    void WatchSetPieces(int frame)
+    {
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
+            int const id = enemy->GetID();
+            std::string const who = enemy->GetType().ToUTF8() + " " + std::to_string(id);
+            int const x = static_cast<int>(enemy->GetPosition().GetX());
+            char const* const view = OutOfView(*m_App, *enemy).empty() ? "in view" : "out of view";
+            if (enemy->GetEnabled() && enemy->GetAIMode() == 1 &&
+                dynamic_cast<BrAIStateRiotCopCharge*>(ai) != nullptr && m_Charges.emplace(id, frame).second)
+                Log("frame %d: %s charges across the view from x %d (%s)\n", frame, who.c_str(), x, view);
+            if (enemy->GetEnabled() && dynamic_cast<BrAIStateRunAway*>(ai) != nullptr &&
+                m_RunsAway.emplace(id, frame).second)
+                Log("frame %d: %s runs away from x %d (%s)\n", frame, who.c_str(), x, view);
+            if (!enemy->GetEnabled() && (m_Charges.count(id) != 0 || m_RunsAway.count(id) != 0) &&
+                m_SetPiecesOver.insert(id).second)
+                Log("frame %d: %s leaves the game at x %d\n", frame, who.c_str(), x);
+        }
+        // The frame before was drawn: the picture shows the charge a moment in.
+        for (auto const& charge : m_Charges)
+            if (frame == charge.second + 3)
+                Shot("level-riotcop-charge");
+        for (auto const& run : m_RunsAway)
+            if (frame == run.second + 8)
+                Shot("level-run-away");
+        BrProfile* profile = m_App->GetCurrentProfile();
+        BrAchievement* archeology =
+            profile != nullptr ? profile->GetAchievement(ACHIEVEMENT_ARCHEOLOGY) : nullptr;
+        int const reached = archeology != nullptr && archeology->IsAccomplished() ? 1 : 0;
+        if (m_Archeology == 0 && reached == 1)
+        {
+            Log("frame %d: Archeology reached\n", frame);
+            m_ArcheologyFrame = frame;
+        }
+        m_Archeology = reached;
+        if (m_ArcheologyFrame >= 0 && frame == m_ArcheologyFrame + 10)
+            Shot("level-archeology-popup");
+    }
+    std::map<int, int> m_Charges;  // by enemy: the frame a one-way charge began
+    std::map<int, int> m_RunsAway; // by enemy: the frame he was sent running off
+    std::set<int> m_SetPiecesOver;
+    int m_Archeology = -1; // reached (1) or not (0) at the last frame; -1 before the first
+    int m_ArcheologyFrame = -1;
+
     // Enemies fighting together (BrPlayFightWatch), in the trace; a picture of the first backup's arrival.
     void WatchFights(int frame)
     {
@@ -1106,8 +1178,10 @@ protected:
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fprintf(
             stderr,
-            "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen episodes\n",
-            frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes());
+            "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen episodes, %d "
+            "items picked up\n",
+            frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes(), m_PickUps.Count());
+        ReportPickUps();
         for (BotHero const& bot : bots)
         {
             BrPlayer* hero = bot.Hero(*m_App);
@@ -1214,6 +1288,7 @@ protected:
     bool m_Finished = false;
     bool m_QuestionShot = false;
     BrFrozenWatch m_Frozen;
+    BrPickUpWatch m_PickUps;
     bool m_Rough = PlayRough(); // the bots play roughly (PLAY_ROUGH=1, or the rough tests)
     int m_DropInFrame = 1500;   // in a rough one-player game, the frame a second player drops in
     int m_Pauses = 0;
