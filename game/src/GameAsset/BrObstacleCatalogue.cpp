@@ -17,7 +17,7 @@ namespace
 {
 char const* const kAnimationsFile = "Animations.xml";
 
-// The Part of a message that tells where the fault was met.
+// The end of a message: where the fault was met.
 std::string FoundIn(NoxXMLElement const* element, NoxUnicode const& entryName)
 {
     std::string text = " (found '" + element->GetName().ToUTF8() + "'";
