@@ -76,10 +76,12 @@ public:
     // Appends the same bytes to the buffer.
     void PrintElement(NoxXMLElement* element, CStdBuffer& buffer) const;
 
-private:
-    std::string DocumentName() const;
+protected:
     // Refuses a document larger than its file manager allows for its name (see NoxFileManager).
     void CheckDocumentSize(std::uint64_t bytes, bool expanded) const;
+
+private:
+    std::string DocumentName() const;
 
     bool m_LoadedCompressed;
     std::string m_Opening; // the bytes before the root element of the document last loaded
