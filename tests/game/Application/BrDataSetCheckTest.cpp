@@ -4,6 +4,7 @@
 #include "../Scene/BrSceneTestDocument.h"
 #include "BrArena.h"
 #include "BrDialogBook.h"
+#include "BrLevel.h"
 #include "BrLocKit.h"
 #include "BrScene.h"
 #include "NoxException.h"
@@ -91,6 +92,13 @@ std::string GameMessage(DataDamage const& damage, std::string const& text)
             // A language is read when it is chosen.
             if (file == "En.xml")
                 BrLocKit(&files).SetCurrentLanguage(LANGUAGE_ENGLISH);
+            else if (file == "Levels.xml")
+            {
+                // The list is read when a level is first asked for.
+                BrSceneTestDocument::BrSceneTestApp app;
+                testfiles::WriteText(app.data.File(file), text);
+                BrLevel(&app).CheckScene(0, 0);
+            }
             else
                 BrDataSetCheck::CheckStartUpFiles(&files);
         }
@@ -324,6 +332,19 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "'Text', file \"En.xml\")"},
         {"En.xml", "<LocKit>", "<Entry>", "<Entry></Entry><Entry>",
          "Missing node in En.xml, an entry holds 'ID' and 'Text' (entry 1, element 'ID', file \"En.xml\")"},
+        // Given twice, or of a kind the game has not: the game would read the first and never the second.
+        {"Sounds.xml", "<Sounds>", "<Name>Zerido_Special1.wav</Name>", "<Name>Son_Pause.wav</Name>",
+         "Invalid entry in Sounds.xml, the 'Sound' 2 is named 'Son_Pause.wav' as the 'Sound' 1 is (element "
+         "'Name' of the sound 2 'Son_Pause.wav', file \"Sounds.xml\")"},
+        {"Sounds.xml", "<Name>Music_Intro.wav</Name>", "<Type>1</Type>", "<Type>7</Type>",
+         "Invalid value in Sounds.xml, 'Type' must be 0 (an effect) or 1 (a music), found '7' (element 'Type' "
+         "of the sound 3 'Music_Intro.wav', file \"Sounds.xml\")"},
+        {"En.xml", "<LocKit>", "<ID>LOC01174</ID>", "<ID>LOC01173</ID>",
+         "Invalid entry in En.xml, the 'Entry' 2 has the 'ID' of the 'Entry' 1 (entry 2 'LOC01173', element "
+         "'ID', file \"En.xml\")"},
+        {"Levels.xml", "<Levels>", "<Name>2</Name>", "<Name>1</Name>",
+         "Invalid entry in Levels.xml, the 'Level' 2 is named '1' as the 'Level' 1 is (element 'Name' of the "
+         "level 2) (file \"Levels.xml\")"},
     };
     for (DataDamage const& damage : cases)
     {
