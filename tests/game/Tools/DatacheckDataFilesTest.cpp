@@ -90,7 +90,7 @@ TEST(DatacheckDataFiles, AnImageWithoutWidthOrHeightIsNamed)
     auto const run = DataFilesCheckRun("Sheet_FratBoy.tga", noSize);
     EXPECT_EQ(run.first, 1) << run.second;
     EXPECT_NE(run.second.find("the image Sheet_FratBoy.tga cannot be drawn: TGA image has no pixels, its header "
-                              "says 0 x 0 (file \"Sheet_FratBoy.tga\")"),
+                              "says 0 x 0 (fields 'width' and 'height') (file \"Sheet_FratBoy.tga\")"),
               std::string::npos)
         << run.second;
 }
