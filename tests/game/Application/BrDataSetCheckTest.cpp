@@ -30,7 +30,7 @@ struct DataDamage
     char const* file;
     char const* anchor;
     char const* find;
-    char const* replace;
+    std::string replace;
     std::string message;
     // A catalogue's damage shows when this scene, which places what the catalogue lost, loads.
     char const* scene = nullptr;
@@ -342,6 +342,38 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
         {"En.xml", "<LocKit>", "<ID>LOC01174</ID>", "<ID>LOC01173</ID>",
          "Invalid entry in En.xml, the 'Entry' 2 has the 'ID' of the 'Entry' 1 (entry 2 'LOC01173', element "
          "'ID', file \"En.xml\")"},
+        // A picture whose image the game cannot draw: the reason, not "has no image".
+        {"L1_Sky.tga", "", "\x02", "\x0a",
+         "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image of type 10, "
+         "run-length encoded (field 'image type'), is not drawn: the game draws uncompressed true-colour TGA "
+         "images (type 2) of 24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
+             scene1 + "2 \"Decoration\")",
+         "L1S1"},
+        {"L1_Sky.tga", "", "\x02", "\x01",
+         "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image of type 1, "
+         "colour-mapped (field 'image type'), is not drawn: the game draws uncompressed true-colour TGA images "
+         "(type 2) of 24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
+             scene1 + "2 \"Decoration\")",
+         "L1S1"},
+        {"L1_Sky.tga", "\x5a", " ", "\x10",
+         "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image of 16 bits a "
+         "pixel (field 'pixel depth') is not drawn: the game draws uncompressed true-colour TGA images (type 2) of "
+         "24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
+             scene1 + "2 \"Decoration\")",
+         "L1S1"},
+        {"L1_Sky.tga", "", "\xa0", std::string(1, '\0'),
+         "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image has no "
+         "pixels, its header says 0 x 90 (fields 'width' and 'height') (file \"L1_Sky.tga\")" +
+             scene1 + "2 \"Decoration\")",
+         "L1S1"},
+        {"Cursor.tga", "", "\x20\x08", "\x18\x08",
+         "Invalid picture, the game shows 'Cursor' over everything from its start, and its image Cursor.tga has "
+         "24 bits a pixel (field 'pixel depth'), no alpha channel: it would be drawn in a box; a cursor's image "
+         "has 32 (file \"Cursor.tga\")"},
         {"Levels.xml", "<Levels>", "<Name>2</Name>", "<Name>1</Name>",
          "Invalid entry in Levels.xml, the 'Level' 2 is named '1' as the 'Level' 1 is (element 'Name' of the "
          "level 2) (file \"Levels.xml\")"},
