@@ -126,11 +126,15 @@ std::vector<std::function<void(NoxXMLElement&)>> const& Edits()
         [](NoxXMLElement& root)
         {
             std::vector<NoxXMLElement*> const all = Elements(root);
+            std::vector<NoxXMLElement*> picked;
             for (size_t i = 0; i < all.size(); i += 4)
-                if (all[i]->GetChildCount() > 0)
+                picked.push_back(all[i]);
+            // From the last, so that no element is met after an ancestor dropped it.
+            for (auto it = picked.rbegin(); it != picked.rend(); ++it)
+                if ((*it)->GetChildCount() > 0)
                 {
-                    NoxXMLElement* last = all[i]->GetChild(all[i]->GetChildCount() - 1);
-                    all[i]->RemoveChild(last);
+                    NoxXMLElement* last = (*it)->GetChild((*it)->GetChildCount() - 1);
+                    (*it)->RemoveChild(last);
                     delete last;
                 }
         },
