@@ -94,7 +94,8 @@ private:
 
     // The archive whose copy of the name differs from the copy on disk where the file looks for it (put in
     // `loose`); null when there is no such copy or it is the same.
-    const NoxBigFile* DifferingLooseCopy(const NoxFile& file, const NoxUnicode& name, std::string& loose) const;
+    const NoxBigFile* DifferingLooseCopy(const NoxFile& file, const NoxUnicode& name,
+                                         std::string& loose) const;
 
     std::set<std::string>& KeptNames(const std::string& root) const;
     void SaveKeptNames(const std::string& root) const;

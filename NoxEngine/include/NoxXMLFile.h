@@ -88,7 +88,7 @@ private:
     void CheckDepth(NoxUnicode const& name) const;
 
     bool m_LoadedCompressed;
-    bool m_ByteOrderMark; // the document last loaded started with one, which a save writes back
+    bool m_ByteOrderMark;  // the document last loaded started with one, which a save writes back
     std::string m_Opening; // the bytes before the root element of the document last loaded
     // The bytes of the last Load, which its elements read their texts from.
     std::shared_ptr<NoxXMLSource const> m_Source;

@@ -82,8 +82,8 @@ void NoxBigFile::CheckNewName(const NoxUnicode& name, bool adding) const
     const std::string number = std::to_string(m_Entries.size() + 1);
     const std::string first = std::to_string(found->second + 1);
     const std::string text =
-        adding ? "Invalid entry in the archive, \"" + ToPathText(name) + "\" would be added as the entry " + number +
-                     ", and the entry " + first + " is named so: an archive holds one file of a name"
+        adding ? "Invalid entry in the archive, \"" + ToPathText(name) + "\" would be added as the entry " +
+                     number + ", and the entry " + first + " is named so: an archive holds one file of a name"
                : "Invalid entry in the archive, the entry " + number + " is named \"" + ToPathText(name) +
                      "\" as the entry " + first + " is: an archive holds one file of a name";
     if (adding)

@@ -19,10 +19,11 @@ constexpr unsigned int kMaxDimension = 0xFFFF; // stored in 16 bits
 bool IsSupportedPixelSize(unsigned int bits) { return bits == 24 || bits == 32; }
 
 // What the game draws, said after each refusal.
-char const* const kDrawn = ": the game draws uncompressed true-colour TGA images (type 2) of 24 or 32 bits a pixel";
+char const* const kDrawn =
+    ": the game draws uncompressed true-colour TGA images (type 2) of 24 or 32 bits a pixel";
 
-// Image descriptor bits: the rows run from the top (else from the bottom), a row from the right (else from the
-// left), and the rows are interleaved (an old layout no writer uses any more).
+// Image descriptor bits: the rows run from the top (else from the bottom), a row from the right (else from
+// the left), and the rows are interleaved (an old layout no writer uses any more).
 constexpr unsigned int kTopFirst = 0x20;
 constexpr unsigned int kRightFirst = 0x10;
 constexpr unsigned int kInterleaved = 0xC0;
@@ -48,12 +49,14 @@ char const* TypeName(unsigned int type)
 
 // Rows from the top or pixels from the right, as the descriptor says, become the order the rest of the engine
 // reads (the rows from the bottom, each from the left), in place.
-void ToBottomLeftOrder(unsigned char* pixels, size_t width, size_t height, size_t pixelBytes, unsigned int descriptor)
+void ToBottomLeftOrder(unsigned char* pixels, size_t width, size_t height, size_t pixelBytes,
+                       unsigned int descriptor)
 {
     const size_t rowBytes = width * pixelBytes;
     if ((descriptor & kTopFirst) != 0)
         for (size_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-            std::swap_ranges(pixels + top * rowBytes, pixels + (top + 1) * rowBytes, pixels + bottom * rowBytes);
+            std::swap_ranges(pixels + top * rowBytes, pixels + (top + 1) * rowBytes,
+                             pixels + bottom * rowBytes);
     if ((descriptor & kRightFirst) != 0)
         for (size_t row = 0; row < height; ++row)
             for (size_t left = 0, right = width - 1; left < right; ++left, --right)
@@ -176,13 +179,13 @@ size_t NoxTGAImageFile::ReadType2Header(const unsigned char* header)
     m_ImageDescByte = static_cast<char>(header[17]);
     const unsigned int bits = header[16];
     if (!IsSupportedPixelSize(bits))
-        throw FileError("TGA image of " + std::to_string(bits) + " bits a pixel (field 'pixel depth') is not drawn" +
-                            kDrawn,
+        throw FileError("TGA image of " + std::to_string(bits) +
+                            " bits a pixel (field 'pixel depth') is not drawn" + kDrawn,
                         __FILE__, __LINE__);
     if ((header[17] & kInterleaved) != 0)
-        throw FileError("TGA image with interleaved rows (bits 6 and 7 of the field 'image descriptor') is not "
-                        "drawn" +
-                            std::string(kDrawn) + ", its rows one after the other",
+        throw FileError(std::string("TGA image with interleaved rows (bits 6 and 7 of the field 'image "
+                                    "descriptor') is not drawn") +
+                            kDrawn + ", its rows one after the other",
                         __FILE__, __LINE__);
     m_PixelFormat = bits == 32 ? PIXEL_FORMAT_RGBA : PIXEL_FORMAT_RGB;
     // A sheet without pixels would draw every sprite cut from it as a blank box.
@@ -221,7 +224,8 @@ void NoxTGAImageFile::TakeBottomLeftOrder(unsigned char* pixels, size_t pixelByt
 {
     ToBottomLeftOrder(pixels, m_Width, m_Height, pixelBytes, static_cast<unsigned char>(m_ImageDescByte));
     // The descriptor says how the pixels held are ordered, and a save writes them so.
-    m_ImageDescByte = static_cast<char>(static_cast<unsigned char>(m_ImageDescByte) & ~(kTopFirst | kRightFirst));
+    m_ImageDescByte =
+        static_cast<char>(static_cast<unsigned char>(m_ImageDescByte) & ~(kTopFirst | kRightFirst));
 }
 
 void NoxTGAImageFile::ResetImageData()

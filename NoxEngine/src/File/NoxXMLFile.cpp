@@ -50,7 +50,8 @@ std::string Opening(char const* bytes, size_t count)
 } // namespace
 
 NoxXMLFile::NoxXMLFile()
-    : m_LoadedCompressed(false), m_ByteOrderMark(false), m_Text(nullptr), m_TextPending(false), m_pRoot(nullptr)
+    : m_LoadedCompressed(false), m_ByteOrderMark(false), m_Text(nullptr), m_TextPending(false),
+      m_pRoot(nullptr)
 {
     m_Extension = "xml";
 }

@@ -213,7 +213,7 @@ void NoxXMLLayoutWriter::Keep(NoxXMLElement const& old, NoxXMLElement const& now
     for (unsigned int i = had; i < has; ++i)
     {
         unsigned int const last = spacing != nullptr ? spacing->GetChildCount() - 1 : 0;
-        std::string const gap = spacing == nullptr        ? "\n" + indent + "  "
+        std::string const gap = spacing == nullptr    ? "\n" + indent + "  "
                                 : i == 0 || last == 0 ? Spacing(Gap(*spacing, 0))
                                                       : Spacing(Gap(*spacing, last));
         m_Out += gap;

@@ -29,10 +29,10 @@ public:
     // The sprite names of "SpriteSets.xml" as the sprite manager looks them up, without checking the rest
     // (CheckDocument's work, at the start); the file layer's exception for a missing file.
     static std::set<std::string> SpriteNames(NoxFileManager* files);
-    // Why the sprite manager finds no picture of that name (a sprite of a set, or an image "<name>.tga" of its
-    // own whose header the game reads), in words that end a message: "has no image <name>.tga" when there is
-    // no such file, "its image <name>.tga is refused: <the image reader's reason>" when there is; empty when
-    // it finds one.
+    // Why the sprite manager finds no picture of that name (a sprite of a set, or an image "<name>.tga" of
+    // its own whose header the game reads), in words that end a message: "has no image <name>.tga" when there
+    // is no such file, "its image <name>.tga is refused: <the image reader's reason>" when there is; empty
+    // when it finds one.
     static std::string PictureLack(NoxFileManager* files, std::set<std::string> const& sprites,
                                    NoxUnicode const& name);
     // The same for an animation: empty for one of Animations.xml (`animations`, null for none), else the lack

@@ -65,8 +65,8 @@ public:
     static constexpr double MAX_GAIN = 4.0;
     // "Sounds.xml" whole, read as FindBrSound reads each entry, checked when the game starts: every Sound
     // has a Name that is not empty and no other Sound has, a Type of 0 or 1, a Loop that is a whole number
-    // and a Gain from 0 to MAX_GAIN, and every name of `required` (the sounds the menus play) has its entry. BrGameAssetFileException
-    // naming the file and the element otherwise.
+    // and a Gain from 0 to MAX_GAIN, and every name of `required` (the sounds the menus play) has its entry.
+    // BrGameAssetFileException naming the file and the element otherwise.
     static void CheckDocument(NoxXMLElement const* root, std::vector<char const*> const& required);
     // The gain handed to the sound manager: (music or effects volume / 10) x gain x (main volume / 10),
     // in single precision; never below 0.

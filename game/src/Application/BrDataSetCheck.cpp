@@ -35,12 +35,15 @@ void CheckCursorSeeThrough(NoxFileManager* files, NoxXMLElement const* animation
         header.LoadHeader(NoxUnicode(image.c_str()), NoxUnicode(""));
         unsigned int const bits = static_cast<unsigned char>(header.GetImagePixelSize());
         if (bits != 32)
-            throw BrGameAssetFileException(std::string("Invalid picture, the game shows '") +
-                                               BrNames::CURSOR_ANIMATION + "' over everything from its start, and "
-                                               "its image " + image + " has " + std::to_string(bits) +
-                                               " bits a pixel (field 'pixel depth'), no alpha channel: it would be "
-                                               "drawn in a box; a cursor's image has 32 (file \"" + image + "\")",
-                                           __FILE__, __LINE__);
+            throw BrGameAssetFileException(
+                std::string("Invalid picture, the game shows '") + BrNames::CURSOR_ANIMATION +
+                    "' over everything from its start, and "
+                    "its image " +
+                    image + " has " + std::to_string(bits) +
+                    " bits a pixel (field 'pixel depth'), no alpha channel: it would be "
+                    "drawn in a box; a cursor's image has 32 (file \"" +
+                    image + "\")",
+                __FILE__, __LINE__);
     }
 }
 } // namespace
@@ -73,7 +76,8 @@ void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
         BrSpriteCatalogue::CheckFrames(files, sprites, animations);
         for (char const* shown : {BrNames::CURSOR_ANIMATION})
         {
-            std::string const lack = BrSpriteCatalogue::AnimationLack(files, sprites, animations, NoxUnicode(shown));
+            std::string const lack =
+                BrSpriteCatalogue::AnimationLack(files, sprites, animations, NoxUnicode(shown));
             if (!lack.empty())
                 throw BrGameAssetFileException(
                     BrSpriteCatalogue::LackKind(lack) + std::string(", the game shows '") + shown +

@@ -146,7 +146,7 @@ std::set<std::string> BrSpriteCatalogue::SpriteNames(NoxFileManager* files)
 }
 
 std::string BrSpriteCatalogue::PictureLack(NoxFileManager* files, std::set<std::string> const& sprites,
-                                            NoxUnicode const& name)
+                                           NoxUnicode const& name)
 {
     if (sprites.count(name.ToUTF8()) != 0)
         return std::string();
@@ -200,14 +200,16 @@ std::vector<std::string> BrSpriteCatalogue::ImagesOf(NoxFileManager* files, NoxX
     std::vector<std::string> images;
     for (NoxUnicode const& picture : pictures)
     {
-        // The page of the first set that holds the sprite, as the sprite manager finds it; else its own image.
+        // The page of the first set that holds the sprite, as the sprite manager finds it; else its own
+        // image.
         std::string image = picture.ToUTF8() + ".tga";
         bool found = false;
         for (unsigned int i = 0; sets != nullptr && i < sets->GetChildCount() && !found; ++i)
         {
             NoxXMLElement const* set = sets->GetChild(i);
             for (unsigned int j = 1; j < set->GetChildCount() && !found; ++j)
-                if (set->GetChild(j)->GetChildCount() > 0 && set->GetChild(j)->GetChild(0)->GetContent() == picture)
+                if (set->GetChild(j)->GetChildCount() > 0 &&
+                    set->GetChild(j)->GetChild(0)->GetContent() == picture)
                 {
                     image = set->GetChild(0)->GetContent().ToUTF8() + ".tga";
                     found = true;
@@ -251,11 +253,11 @@ void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, std::set<std::string>
             std::string const lack = PictureLack(files, sprites, picture);
             if (!lack.empty())
                 throw BrGameAssetFileException(
-                    LackKind(lack) + std::string(" in ") + NoxAnimationElement::FILE_NAME + ", the frame shows '" +
-                        picture.ToUTF8() + "', which is no sprite of " + kFile + " and " + lack +
-                        " (element 'Name' of frame " + std::to_string(f + 1) + " of '" +
-                        animation.GetName()->GetContent().ToUTF8() + "', file \"" + NoxAnimationElement::FILE_NAME +
-                        "\")",
+                    LackKind(lack) + std::string(" in ") + NoxAnimationElement::FILE_NAME +
+                        ", the frame shows '" + picture.ToUTF8() + "', which is no sprite of " + kFile +
+                        " and " + lack + " (element 'Name' of frame " + std::to_string(f + 1) + " of '" +
+                        animation.GetName()->GetContent().ToUTF8() + "', file \"" +
+                        NoxAnimationElement::FILE_NAME + "\")",
                     __FILE__, __LINE__);
             found.insert(picture.ToUTF8());
         }

@@ -213,9 +213,10 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
             }
             std::string const lack = BrSpriteCatalogue::AnimationLack(files, sprites, animations, type);
             if (!lack.empty())
-                Fail(BrSpriteCatalogue::LackKind(lack) + std::string(" while loading scene, the 'Decoration' shows '") +
-                         type.ToUTF8() + "', which is no animation of " + NoxAnimationElement::FILE_NAME +
-                         ", no sprite of " + BrSpriteCatalogue::FILE_NAME + " and " + lack,
+                Fail(BrSpriteCatalogue::LackKind(lack) +
+                         std::string(" while loading scene, the 'Decoration' shows '") + type.ToUTF8() +
+                         "', which is no animation of " + NoxAnimationElement::FILE_NAME + ", no sprite of " +
+                         BrSpriteCatalogue::FILE_NAME + " and " + lack,
                      &element, __LINE__);
         }
         if (!found)

@@ -116,10 +116,10 @@ void BrSoundPlayer::CheckDocument(NoxXMLElement const* root, std::vector<char co
         // A name is looked up by its first entry: a second one would never be read.
         auto const first = names.emplace(name->GetContent().ToUTF8(), i);
         if (!first.second)
-            throw BrGameAssetFileException("Invalid entry in Sounds.xml, the 'Sound' " + std::to_string(i + 1) +
-                                               " is named '" + first.first->first + "' as the 'Sound' " +
-                                               std::to_string(first.first->second + 1) + " is" +
-                                               SoundWhere(name, i, name->GetContent()),
+            throw BrGameAssetFileException("Invalid entry in Sounds.xml, the 'Sound' " +
+                                               std::to_string(i + 1) + " is named '" + first.first->first +
+                                               "' as the 'Sound' " + std::to_string(first.first->second + 1) +
+                                               " is" + SoundWhere(name, i, name->GetContent()),
                                            __FILE__, __LINE__);
     }
     for (char const* sound : required)
@@ -144,11 +144,11 @@ void BrSoundPlayer::ReadParams(NoxXMLElement const* root, unsigned int index, Br
         {
             double type = 0.0;
             if (!BrDataNumber::Read(child->GetContent(), 0, 1, true, type))
-                throw BrGameAssetFileException("Invalid value in Sounds.xml, 'Type' must be 0 (an effect) or 1 (a "
-                                               "music), found " +
-                                                   BrDataNumber::Found(child->GetContent()) +
-                                                   SoundWhere(child, index, name),
-                                               __FILE__, __LINE__);
+                throw BrGameAssetFileException(
+                    "Invalid value in Sounds.xml, 'Type' must be 0 (an effect) or 1 (a "
+                    "music), found " +
+                        BrDataNumber::Found(child->GetContent()) + SoundWhere(child, index, name),
+                    __FILE__, __LINE__);
             params.m_Type = static_cast<int>(type);
         }
         else if (kind == "Gain")

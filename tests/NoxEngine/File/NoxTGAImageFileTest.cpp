@@ -163,7 +163,8 @@ TEST_F(NoxTGAImageFileTest, UnsupportedOrDamagedFilesRaiseNamingTheFile)
          "TGA image with a colour map (field 'color map type' 1) is not drawn: the game draws uncompressed "
          "true-colour TGA images (type 2) of 24 or 32 bits a pixel"},
         {"16 bits", Tga(sixteen, Repeat({1, 2}, 4)),
-         "TGA image of 16 bits a pixel (field 'pixel depth') is not drawn: the game draws uncompressed true-colour "
+         "TGA image of 16 bits a pixel (field 'pixel depth') is not drawn: the game draws uncompressed "
+         "true-colour "
          "TGA images (type 2) of 24 or 32 bits a pixel"},
         {"interleaved rows", Tga(interleaved, Repeat({1, 2, 3, 4}, 4)),
          "TGA image with interleaved rows (bits 6 and 7 of the field 'image descriptor') is not drawn"},
@@ -175,7 +176,8 @@ TEST_F(NoxTGAImageFileTest, UnsupportedOrDamagedFilesRaiseNamingTheFile)
         {"0 x 0", Tga(noSize, Repeat({1, 2, 3, 4}, 4)),
          "TGA image has no pixels, its header says 0 x 0 (fields 'width' and 'height')"},
         {"no width", Tga(noWidth, Repeat({1, 2, 3, 4}, 4)), "TGA image has no pixels, its header says 0 x 2"},
-        {"no height", Tga(noHeight, Repeat({1, 2, 3, 4}, 4)), "TGA image has no pixels, its header says 2 x 0"},
+        {"no height", Tga(noHeight, Repeat({1, 2, 3, 4}, 4)),
+         "TGA image has no pixels, its header says 2 x 0"},
     };
     for (const Case& c : cases)
     {

@@ -1,8 +1,8 @@
+#include "NoxXMLFile.h"
 #include "CStdBuffer.h"
 #include "CZLibBuffer.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
-#include "NoxXMLFile.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
 #include "TestUnicode.h"
@@ -624,8 +624,7 @@ TEST_F(NoxXMLFileTest, ANewElementTakesItsSiblingsSpacingNotTheirComments)
          replaced("<E><N>b</N></E>\n", "<E><N>b</N></E>\n  <E>\n    <N>c</N>\n    <V>2</V>\n  </E>\n")},
         {"a child appended to a list on one line", [&](NoxXMLElement& r) { add(r.GetChild(1), "P", "3"); },
          replaced("<P>2</P></L>", "<P>2</P><P>3</P></L>")},
-        {"an entry of one child appended",
-         [&](NoxXMLElement& r) { add(add(&r, "E", ""), "N", "d"); },
+        {"an entry of one child appended", [&](NoxXMLElement& r) { add(add(&r, "E", ""), "N", "d"); },
          replaced("<E><N>b</N></E>\n", "<E><N>b</N></E>\n  <E>\n    <N>d</N>\n  </E>\n")},
     };
     for (Row const& row : rows)
@@ -660,8 +659,8 @@ TEST_F(NoxXMLFileTest, AByteOrderMarkStaysAtTheStartOfTheFile)
     EXPECT_EQ(ReadBytes("Doc.xml"), kProfilesBytes);
 }
 
-// A tree nested deeper than the reader takes is refused by both writers, naming the file, and the file on disk
-// stays; one as deep as the reader takes is written and reads back.
+// A tree nested deeper than the reader takes is refused by both writers, naming the file, and the file on
+// disk stays; one as deep as the reader takes is written and reads back.
 TEST_F(NoxXMLFileTest, ATreeDeeperThanTheReaderTakesIsNotSaved)
 {
     for (NoxFile::SAVE_OPTION option : {NoxFile::SAVE_PLAIN, NoxFile::SAVE_KEEP_LAYOUT})
@@ -684,9 +683,10 @@ TEST_F(NoxXMLFileTest, ATreeDeeperThanTheReaderTakesIsNotSaved)
 
         std::string const before = ReadBytes("Deep.xml");
         leaf->AddChild(new NoxXMLElement(NoxUnicode("a"), NoxUnicode("")));
-        EXPECT_EQ(testfiles::MessageOf<NoxFileException>([&] { document->Save(NoxUnicode("Deep.xml"), option); }),
-                  "The tree is nested 257 elements deep, more than the 256 a document is read with: it would not "
-                  "read back, and is not written (file \"Deep.xml\")");
+        EXPECT_EQ(
+            testfiles::MessageOf<NoxFileException>([&] { document->Save(NoxUnicode("Deep.xml"), option); }),
+            "The tree is nested 257 elements deep, more than the 256 a document is read with: it would not "
+            "read back, and is not written (file \"Deep.xml\")");
         EXPECT_TRUE(ReadBytes("Deep.xml") == before) << "the file on disk changed";
         m_Manager.DeleteNoxFile(document);
         m_Manager.DeleteNoxFile(back);

@@ -299,14 +299,18 @@ TEST_F(NoxSoundManagerFixture, SampleFormats)
         char const* name;
         char const* message;
     } const refused[] = {
-        {"deep.wav", "deep.wav holds 1 channel of 24 bits (fields 'NumChannels' and 'BitsPerSample' of its format "
-                     "chunk): the game plays mono or stereo sounds of 8 or 16 bits"},
-        {"surround.wav", "surround.wav holds 4 channels of 16 bits (fields 'NumChannels' and 'BitsPerSample' of its "
-                         "format chunk): the game plays mono or stereo sounds of 8 or 16 bits"},
-        {"slow.wav", "slow.wav has a sample rate of 1 Hz (field 'SampleRate' of its format chunk): the game plays "
-                     "sounds of 8000 to 192000 Hz"},
-        {"fast.wav", "fast.wav has a sample rate of 192001 Hz (field 'SampleRate' of its format chunk): the game "
-                     "plays sounds of 8000 to 192000 Hz"},
+        {"deep.wav",
+         "deep.wav holds 1 channel of 24 bits (fields 'NumChannels' and 'BitsPerSample' of its format "
+         "chunk): the game plays mono or stereo sounds of 8 or 16 bits"},
+        {"surround.wav",
+         "surround.wav holds 4 channels of 16 bits (fields 'NumChannels' and 'BitsPerSample' of its "
+         "format chunk): the game plays mono or stereo sounds of 8 or 16 bits"},
+        {"slow.wav",
+         "slow.wav has a sample rate of 1 Hz (field 'SampleRate' of its format chunk): the game plays "
+         "sounds of 8000 to 192000 Hz"},
+        {"fast.wav",
+         "fast.wav has a sample rate of 192001 Hz (field 'SampleRate' of its format chunk): the game "
+         "plays sounds of 8000 to 192000 Hz"},
     };
     for (auto const& c : refused)
     {

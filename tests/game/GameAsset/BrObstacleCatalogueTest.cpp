@@ -1,5 +1,5 @@
-#include "BrGameAssetFileException.h"
 #include "BrObstacleCatalogue.h"
+#include "BrGameAssetFileException.h"
 #include "NoxArrayException.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
@@ -417,7 +417,8 @@ TEST(BrObstacleCatalogue, EditsOfTheShippedCatalogueChangeOnlyTheirOwnLines)
 // catalogue as it was read. A loose copy the archive was packed from is edited as before.
 TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
 {
-    std::string const shipped = testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
+    std::string const shipped =
+        testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
     std::string const byHand = ReplacedAfter(shipped, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>9");
     std::vector<NoxVector2D> const triangle = {NoxVector2D(-40.0f, -63.0f), NoxVector2D(40.0f, -63.0f),
                                                NoxVector2D(0.5f, -27.0f)};
@@ -426,12 +427,12 @@ TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
         char const* what;
         std::function<void(NoxFileManager&)> edit;
     } const cases[] = {
-        {"a ground offset (G)",
-         [](NoxFileManager& files) { BrObstacleCatalogue::WriteGroundOffset(&files, NoxUnicode("Caisse"), 12.5f); }},
-        {"a polygon (C)",
-         [&](NoxFileManager& files)
+        {"a ground offset (G)", [](NoxFileManager& files)
+         { BrObstacleCatalogue::WriteGroundOffset(&files, NoxUnicode("Caisse"), 12.5f); }},
+        {"a polygon (C)", [&](NoxFileManager& files)
          { BrObstacleCatalogue::WriteCollisionZone(&files, NoxUnicode("Caisse"), triangle); }},
-        {"a new entry", [](NoxFileManager& files) { BrObstacleCatalogue::AddEntry(&files, NoxUnicode("Barrier")); }},
+        {"a new entry",
+         [](NoxFileManager& files) { BrObstacleCatalogue::AddEntry(&files, NoxUnicode("Barrier")); }},
     };
     for (Case const& c : cases)
     {
@@ -439,9 +440,10 @@ TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
         TestTempDir dir;
         testfiles::WriteBytes(dir.File("Data.vbf"), testfiles::MakeArchive({{"Obstacles.xml", shipped}}));
         testfiles::WriteText(dir.File("Obstacles.xml"), byHand);
-        testfiles::WriteText(dir.File("Animations.xml"),
-                             "<Animations><Animation><Name>Barrier</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
-                             "</Animations>");
+        testfiles::WriteText(
+            dir.File("Animations.xml"),
+            "<Animations><Animation><Name>Barrier</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
+            "</Animations>");
         NoxFileManager files;
         std::string const folder = dir.Path().string() + "/";
         files.AddMediaPath(NoxUnicode(folder.c_str()));
@@ -452,9 +454,11 @@ TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
         unsigned int const entries = root->GetChildCount();
 
         EXPECT_EQ(testfiles::MessageOf<NoxException>([&] { c.edit(files); }),
-                  "The file \"" + folder + "Obstacles.xml\" is not written over: it differs from the copy of "
-                  "\"Obstacles.xml\" in the archive \"Data.vbf\", which is the one that was read and changed, and "
-                  "would be lost. It is left as it is (file \"Obstacles.xml\")");
+                  "The file \"" + folder +
+                      "Obstacles.xml\" is not written over: it differs from the copy of "
+                      "\"Obstacles.xml\" in the archive \"Data.vbf\", which is the one that was read and "
+                      "changed, and "
+                      "would be lost. It is left as it is (file \"Obstacles.xml\")");
         EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the loose copy changed";
         EXPECT_EQ(root->GetChildCount(), entries);
         BrObstacleCatalogue::Entry caisse;

@@ -16,8 +16,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <condition_variable>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -729,8 +729,9 @@ TEST_F(BrProfilesFileTest, AFilePastTheProfilesLimitIsSetAsideWithoutBeingReadIn
     m_Host->LoadProfiles(Folder());
     std::string const report = testing::internal::GetCapturedStderr();
     EXPECT_LT(PeakMemory() - before, 64L << 10) << "KiB more at the peak";
-    EXPECT_THAT(report, HasSubstr("The document holds " + std::to_string(size) +
-                                  " bytes, more than the 524288 bytes (512 KiB) a file of its kind may hold"));
+    EXPECT_THAT(report,
+                HasSubstr("The document holds " + std::to_string(size) +
+                          " bytes, more than the 524288 bytes (512 KiB) a file of its kind may hold"));
     ASSERT_EQ(SetAsideFiles(m_Dir.Path()).size(), 1u);
     EXPECT_EQ(fs::file_size(m_Dir.Path() / SetAsideFiles(m_Dir.Path())[0]), size);
     EXPECT_TRUE(BrProfilesFile::WasUnreadable());

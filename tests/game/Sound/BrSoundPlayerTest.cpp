@@ -140,7 +140,8 @@ TEST_F(BrSoundPlayerFixture, MalformedFileRaisesWhenASearchWalksIntoIt)
          "\"Sounds.xml\")"},
         // A kind the game has not: 0 is an effect, 1 a music.
         {"<Sounds><Sound><Name>B.wav</Name><Type>2</Type></Sound></Sounds>",
-         "Invalid value in Sounds.xml, 'Type' must be 0 (an effect) or 1 (a music), found '2' (element 'Type' of "
+         "Invalid value in Sounds.xml, 'Type' must be 0 (an effect) or 1 (a music), found '2' (element "
+         "'Type' of "
          "the sound 1 'B.wav', file \"Sounds.xml\")"},
         {"<Sounds><Sound><Type>1</Type><Name>A.wav</Name></Sound></Sounds>",
          "Invalid node found in Sounds.xml, should be 'Name' (element 'Type' of the sound 1, file "
