@@ -12,7 +12,8 @@
 //   N; N record offsets from the start of the archive; then N records of
 //   S (data size), L (name length), L name bytes, S data bytes.
 // Loading reads only the table; an entry's bytes are read from disk when asked for.
-// Lookups take the exact name first, then the name with '\' read as '/' and without regard to case.
+// Lookups take the exact name first, then the name with '\' read as '/' and without regard to case. No two
+// entries have the same name: an archive whose table gives one twice is refused, and so is adding it twice.
 class NoxBigFile : public NoxFile
 {
 public:
@@ -36,7 +37,8 @@ public:
     int GetFileSize(const NoxUnicode& name) const;
     // Copies count bytes of the entry, from offset on, into the buffer and returns count; 0 when absent.
     long GetFileData(const NoxUnicode& name, char* buffer, long count, long offset = 0);
-    // Adds the disk file of that name (found through the media paths) as a new entry.
+    // Adds the disk file of that name (found through the media paths) as a new entry; a name the archive
+    // already holds raises NoxFileException, and nothing is added.
     void AddFile(const NoxUnicode& name);
 
     unsigned int GetEntryCount() const { return static_cast<unsigned int>(m_Entries.size()); }
@@ -44,6 +46,9 @@ public:
     bool GetIsUnsaved() const { return m_Unsaved; }
 
 private:
+    // Raises NoxFileException when an entry already has the name (exactly): the archive's table (adding
+    // false) or the packer (true) would give a name two files.
+    void CheckNewName(const NoxUnicode& name, bool adding) const;
     void AppendEntry(const NoxBigFileInfo& entry);
     // Index of the first entry of that name, or -1.
     long FindEntry(const NoxUnicode& name) const;

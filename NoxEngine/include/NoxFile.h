@@ -77,6 +77,11 @@ public:
     // The 8-bit form of a text used for paths: ASCII as is, widened bytes back to their byte,
     // other characters as UTF-8.
     static std::string ToPathText(const NoxUnicode& text);
+    // Raises NoxFileException, naming the file, when a save under the name would replace a file on disk that
+    // was not read: this one came from an archive, and the copy on disk where the save goes differs from the
+    // archive's (NoxFileManager::RefuseReplacing). Save checks it before it writes.
+    void CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const;
+
     // True when the name stays inside the folder it is looked up in (relative, no ".." part).
     static bool IsConfinedName(const std::string& name);
     // Removes what saves of that file (a path) cut short by a kill or a crash left beside it: the temporary
@@ -127,6 +132,7 @@ protected:
     NoxUnicode m_Extension;
     FILE* m_pFile;
     bool m_IsInBigFile;
+    bool m_ReadFromArchive; // the last Load took the archive's copy
 
 private:
     friend class NoxFileManager;

@@ -85,9 +85,17 @@ public:
     void SetShadowedCopyAdvice(std::string advice) { m_ShadowedAdvice = std::move(advice); }
     // Checks the archived name (once a run) and tells; the text told, empty when nothing was.
     std::string TellShadowedCopy(const NoxFile& file, const NoxUnicode& name);
+    // Why a file read from an archive may not be saved under the name: the copy on disk that the save would
+    // replace is one such a differing copy (above), which was not read; empty when it may.
+    std::string RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const;
 
 private:
     static constexpr unsigned int kFileStep = 10;
+
+    // The archive whose copy of the name differs from the copy on disk where the file looks for it (put in
+    // `loose`); null when there is no such copy or it is the same.
+    const NoxBigFile* DifferingLooseCopy(const NoxFile& file, const NoxUnicode& name,
+                                         std::string& loose) const;
 
     std::set<std::string>& KeptNames(const std::string& root) const;
     void SaveKeptNames(const std::string& root) const;

@@ -88,8 +88,12 @@ public:
     // Runs the callback and returns true; raises "Invalid snd op parameter" for another op or without one.
     bool TriggerSndOpCallback(SND_OPS op) const;
 
-    // The OpenAL format of a loaded WAV file's samples; NoxSoundException naming the file when OpenAL
-    // cannot take them (not mono or stereo of 8 or 16 bits, no sample rate). The data check asks it too.
+    // The sample rates the game plays: a sound outside them (a WAV of 1 Hz) would not play as it was made.
+    static constexpr unsigned int MIN_SAMPLE_RATE = 8000;
+    static constexpr unsigned int MAX_SAMPLE_RATE = 192000;
+    // The OpenAL format of a loaded WAV file's samples; NoxSoundException naming the file and the field of
+    // its format chunk when the game cannot play them (not mono or stereo of 8 or 16 bits, a sample rate
+    // outside MIN_SAMPLE_RATE to MAX_SAMPLE_RATE). The data check asks it too.
     static int CheckPlayable(NoxWAVSoundFile const& wav, NoxUnicode const& name);
 
     // Raises NoxSoundException "Open AL error" when OpenAL reports an error. Each operation first forgets an

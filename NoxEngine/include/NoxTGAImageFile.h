@@ -5,7 +5,10 @@
 #include <cstddef>
 
 // Uncompressed true-colour TGA images (type 2) of 24 or 32 bits per pixel. Loading turns the stored
-// blue-green-red(-alpha) into red-green-blue(-alpha) and keeps the rows in file order.
+// blue-green-red(-alpha) into red-green-blue(-alpha) and holds the rows from the bottom, each from the left,
+// whatever order the image descriptor gives (rows from the top, bit 5; pixels from the right, bit 4); the
+// descriptor then says so (bits 4 and 5 clear). Any other image (a colour map, another type, another pixel
+// size, interleaved rows, no width or height) is refused naming the file and the header field.
 class NoxTGAImageFile : public NoxImageFile
 {
 public:
@@ -51,6 +54,8 @@ private:
     // uploads from, without a copy of the whole file.
     void LoadOpenedFile(bool pixels = true);
     void WriteImage(const NoxUnicode& name, SAVE_OPTION option);
+    // Puts the loaded pixels (width x height) in the order the engine reads, as the descriptor says.
+    void TakeBottomLeftOrder(unsigned char* pixels, size_t pixelBytes);
     unsigned int BytesPerPixel() const { return static_cast<unsigned char>(m_ImagePixelSize) / 8u; }
 
     unsigned char m_IDFieldCharCount;

@@ -31,11 +31,13 @@ struct NoxXMLSource;
 // content; the children; "</name>" and a line feed. Text is UTF-8 with '&', '<' and '>' escaped, so a
 // leaf's content reads back unchanged, whatever its length or letters. What stood before the root element
 // of the document last loaded (the comments and declarations that open a data file) is written first, as
-// it was; Create drops it. Asked to keep the layout (NoxFile::SAVE_KEEP_LAYOUT), Save writes the tree over
-// the text of the last Load instead, so that what did not change keeps its bytes (a changed value is a
-// changed line; see NoxXMLLayoutWriter); the tree is written anew when there is no such text or the result
-// would not read back as the tree. Save goes through a temporary file that replaces the old one only once it
-// is completely written.
+// it was, after the byte-order mark the file started with, if any; Create drops both. Asked to keep the
+// layout (NoxFile::SAVE_KEEP_LAYOUT), Save writes the tree over the text of the last Load instead, so that
+// what did not change keeps its bytes (a changed value is a changed line; see NoxXMLLayoutWriter); the tree
+// is written anew when there is no such text or the result would not read back as the tree. A tree nested
+// deeper than a document is read with (NoxXMLReader::kMaxDepth) is refused by both, naming the file, and
+// nothing is written. Save goes through a temporary file that replaces the old one only once it is
+// completely written.
 class NoxXMLFile : public NoxFile
 {
 public:
@@ -76,12 +78,17 @@ public:
     // Appends the same bytes to the buffer.
     void PrintElement(NoxXMLElement* element, CStdBuffer& buffer) const;
 
-private:
-    std::string DocumentName() const;
+protected:
     // Refuses a document larger than its file manager allows for its name (see NoxFileManager).
     void CheckDocumentSize(std::uint64_t bytes, bool expanded) const;
 
+private:
+    std::string DocumentName() const;
+    // Refuses, naming the file, a tree nested deeper than a document is read with.
+    void CheckDepth(NoxUnicode const& name) const;
+
     bool m_LoadedCompressed;
+    bool m_ByteOrderMark;  // the document last loaded started with one, which a save writes back
     std::string m_Opening; // the bytes before the root element of the document last loaded
     // The bytes of the last Load, which its elements read their texts from.
     std::shared_ptr<NoxXMLSource const> m_Source;

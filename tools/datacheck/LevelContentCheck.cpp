@@ -3,11 +3,12 @@
 #include "DataDocument.h"
 
 #include "BrArena.h"
-#include "BrNames.h"
-#include "BrScene.h"
 #include "BrEnemyRoster.h"
+#include "BrLevel.h"
 #include "BrLevelNames.h"
 #include "BrLinkTable.h"
+#include "BrNames.h"
+#include "BrScene.h"
 #include "BrTriggerTypes.h"
 #include "NoxException.h"
 #include "NoxXMLElement.h"
@@ -145,6 +146,15 @@ std::vector<std::pair<std::string, std::string>> LevelContentCheck::CheckLevels(
             if (root->GetChildCount() != kLevelCount)
                 Problem(file + ": " + std::to_string(root->GetChildCount()) + " levels, not " +
                         std::to_string(kLevelCount));
+            // The game's own reading.
+            try
+            {
+                BrLevel::CheckLevelNames(root);
+            }
+            catch (NoxException const& e)
+            {
+                Problem(e.GetMessage());
+            }
             for (unsigned int l = 0; l < root->GetChildCount(); ++l)
             {
                 NoxXMLElement const& level = *root->GetChild(l);

@@ -73,13 +73,31 @@ const NoxBigFile::NoxBigFileInfo& NoxBigFile::GetEntry(unsigned int index) const
     return m_Entries[index];
 }
 
+void NoxBigFile::CheckNewName(const NoxUnicode& name, bool adding) const
+{
+    const auto found = m_ExactIndex.find(Units(name));
+    if (found == m_ExactIndex.end())
+        return;
+    // A lookup finds the first entry of a name; a second one could never be read.
+    const std::string number = std::to_string(m_Entries.size() + 1);
+    const std::string first = std::to_string(found->second + 1);
+    const std::string text =
+        adding ? "Invalid entry in the archive, \"" + ToPathText(name) + "\" would be added as the entry " +
+                     number + ", and the entry " + first + " is named so: an archive holds one file of a name"
+               : "Invalid entry in the archive, the entry " + number + " is named \"" + ToPathText(name) +
+                     "\" as the entry " + first + " is: an archive holds one file of a name";
+    if (adding)
+        throw FileError(text, ToPathText(name), __FILE__, __LINE__);
+    throw FileError(text, __FILE__, __LINE__);
+}
+
 void NoxBigFile::AppendEntry(const NoxBigFileInfo& entry)
 {
     const uint32_t index = static_cast<uint32_t>(m_Entries.size());
     m_Entries.push_back(entry);
     const std::u16string key = Units(entry.m_Name);
-    m_ExactIndex.emplace(key, index); // the first entry of a name wins
-    m_FoldedIndex.emplace(Folded(key), index);
+    m_ExactIndex.emplace(key, index);
+    m_FoldedIndex.emplace(Folded(key), index); // the first of the names that differ in case or slash only
 }
 
 long NoxBigFile::FindEntry(const NoxUnicode& name) const
@@ -152,6 +170,7 @@ void NoxBigFile::ReadTable()
         *entry.m_Name[static_cast<unsigned int>(nameLength)] = 0;
         entry.m_RecordOffset = static_cast<uint32_t>(offset);
         entry.m_Size = static_cast<int32_t>(size);
+        CheckNewName(entry.m_Name, false);
         AppendEntry(entry);
     }
 }
@@ -193,6 +212,7 @@ long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count, l
 
 void NoxBigFile::AddFile(const NoxUnicode& name)
 {
+    CheckNewName(name, true);
     SourceFile source(m_pManager);
     source.OpenFromDisk(name);
     const uint64_t size = static_cast<uint64_t>(source.GetSize());

@@ -20,7 +20,7 @@ bool IsEmpty(const NoxUnicode& text) { return text.Length() == 0; }
 
 NoxFile::NoxFile()
     : m_pManager(nullptr), m_ID(0), m_Size(0), m_pData(nullptr), m_pFile(nullptr), m_IsInBigFile(false),
-      m_WriteFailed(false)
+      m_ReadFromArchive(false), m_WriteFailed(false)
 {
 }
 
@@ -45,6 +45,7 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     CheckName(name8);
     m_Name = name;
     m_Path = folder;
+    m_ReadFromArchive = false;
 
     // A copy the game wrote (into the save folder, or one the manager knows it wrote) wins over the archive.
     const bool diskFirst = !IsEmpty(folder) || (m_pManager != nullptr && m_pManager->WasWritten(name8));
@@ -61,6 +62,7 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
             m_pManager->TellShadowedCopy(*this, name);
         m_Size = archived;
         m_IsInBigFile = true;
+        m_ReadFromArchive = true;
         return;
     }
     Open(name, NOX_FILE_READ);
@@ -71,13 +73,24 @@ void NoxFile::LoadFromDisk(const NoxUnicode& name, const NoxUnicode& folder)
     CheckName(ToPathText(name));
     m_Name = name;
     m_Path = folder;
+    m_ReadFromArchive = false;
     Open(name, NOX_FILE_READ);
+}
+
+void NoxFile::CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const
+{
+    if (!m_ReadFromArchive || m_pManager == nullptr || !IsEmpty(m_Path))
+        return;
+    const std::string refusal = m_pManager->RefuseReplacing(*this, name);
+    if (!refusal.empty())
+        throw FileError(refusal, ToPathText(name), __FILE__, __LINE__);
 }
 
 void NoxFile::Save(const NoxUnicode& name, SAVE_OPTION)
 {
     if (m_IsInBigFile)
         throw FileError("You tried to save a file that is still open in a Big File", __FILE__, __LINE__);
+    CheckSaveReplacesWhatWasRead(name);
     Open(name, NOX_FILE_WRITE);
 }
 

@@ -173,12 +173,12 @@ bool NoxFileManager::WasWritten(const std::string& name) const
     return false;
 }
 
-std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnicode& name)
+const NoxBigFile* NoxFileManager::DifferingLooseCopy(const NoxFile& file, const NoxUnicode& name,
+                                                     std::string& loose) const
 {
     const std::string name8 = NoxFile::ToPathText(name);
-    std::string loose;
-    if (!m_ShadowChecked.insert(noxpath::FoldName(name8)).second || !file.FindOnDisk(name8, loose))
-        return std::string();
+    if (!file.FindOnDisk(name8, loose))
+        return nullptr;
     const NoxBigFile* archive = nullptr;
     for (unsigned int i = 0; i < m_BigFiles.GetSize() && archive == nullptr; ++i)
         if (m_BigFiles[i]->GetFileSize(name) > 0)
@@ -186,7 +186,7 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
     long long length = 0;
     FILE* stream = archive != nullptr ? noxpath::OpenRegularForReading(loose, length) : nullptr;
     if (stream == nullptr)
-        return std::string();
+        return nullptr;
     const long size = archive->GetFileSize(name);
     bool differs = length != size;
     std::string archivePath;
@@ -210,7 +210,17 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
         }
     }
     std::fclose(stream);
-    if (!differs)
+    return differs ? archive : nullptr;
+}
+
+std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnicode& name)
+{
+    const std::string name8 = NoxFile::ToPathText(name);
+    if (!m_ShadowChecked.insert(noxpath::FoldName(name8)).second)
+        return std::string();
+    std::string loose;
+    const NoxBigFile* archive = DifferingLooseCopy(file, name, loose);
+    if (archive == nullptr)
         return std::string();
     std::string text = "The file \"" + loose + "\" is not read: the archive \"" +
                        NoxFile::ToPathText(archive->GetName()) + "\" holds another copy of \"" + name8 +
@@ -220,6 +230,17 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
     return text;
+}
+
+std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const
+{
+    std::string loose;
+    const NoxBigFile* archive = DifferingLooseCopy(file, name, loose);
+    if (archive == nullptr)
+        return std::string();
+    return "The file \"" + loose + "\" is not written over: it differs from the copy of \"" +
+           NoxFile::ToPathText(name) + "\" in the archive \"" + NoxFile::ToPathText(archive->GetName()) +
+           "\", which is the one that was read and changed, and would be lost. It is left as it is";
 }
 
 std::set<std::string>& NoxFileManager::KeptNames(const std::string& root) const

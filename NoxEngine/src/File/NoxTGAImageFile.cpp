@@ -2,6 +2,7 @@
 
 #include "../Core/NoxByteOrder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,53 @@ constexpr unsigned long kTGAHeaderSize = 18;
 constexpr unsigned int kMaxDimension = 0xFFFF; // stored in 16 bits
 
 bool IsSupportedPixelSize(unsigned int bits) { return bits == 24 || bits == 32; }
+
+// What the game draws, said after each refusal.
+char const* const kDrawn =
+    ": the game draws uncompressed true-colour TGA images (type 2) of 24 or 32 bits a pixel";
+
+// Image descriptor bits: the rows run from the top (else from the bottom), a row from the right (else from
+// the left), and the rows are interleaved (an old layout no writer uses any more).
+constexpr unsigned int kTopFirst = 0x20;
+constexpr unsigned int kRightFirst = 0x10;
+constexpr unsigned int kInterleaved = 0xC0;
+
+char const* TypeName(unsigned int type)
+{
+    switch (type)
+    {
+    case 0:
+        return "no image data";
+    case 1:
+        return "colour-mapped";
+    case 3:
+        return "grey";
+    case 9:
+    case 10:
+    case 11:
+        return "run-length encoded";
+    default:
+        return "unknown";
+    }
+}
+
+// Rows from the top or pixels from the right, as the descriptor says, become the order the rest of the engine
+// reads (the rows from the bottom, each from the left), in place.
+void ToBottomLeftOrder(unsigned char* pixels, size_t width, size_t height, size_t pixelBytes,
+                       unsigned int descriptor)
+{
+    const size_t rowBytes = width * pixelBytes;
+    if ((descriptor & kTopFirst) != 0)
+        for (size_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(pixels + top * rowBytes, pixels + (top + 1) * rowBytes,
+                             pixels + bottom * rowBytes);
+    if ((descriptor & kRightFirst) != 0)
+        for (size_t row = 0; row < height; ++row)
+            for (size_t left = 0, right = width - 1; left < right; ++left, --right)
+                std::swap_ranges(pixels + row * rowBytes + left * pixelBytes,
+                                 pixels + row * rowBytes + (left + 1) * pixelBytes,
+                                 pixels + row * rowBytes + right * pixelBytes);
+}
 
 // Stored blue-green-red(-alpha) becomes red-green-blue(-alpha), in place.
 void SwapRedAndBlue(unsigned char* pixels, size_t size, size_t pixelBytes)
@@ -84,9 +132,13 @@ void NoxTGAImageFile::CheckType(const unsigned char* header)
     m_ColorMapType = static_cast<char>(header[1]);
     m_ImageTypeCode = static_cast<char>(header[2]);
     if (m_ColorMapType != 0)
-        throw FileError("TGA colors maps aren't supported, get to work !", __FILE__, __LINE__);
+        throw FileError("TGA image with a colour map (field 'color map type' " + std::to_string(header[1]) +
+                            ") is not drawn" + kDrawn,
+                        __FILE__, __LINE__);
     if (m_ImageTypeCode != 2)
-        throw FileError("TGA image type not supported", __FILE__, __LINE__);
+        throw FileError("TGA image of type " + std::to_string(header[2]) + ", " + TypeName(header[2]) +
+                            " (field 'image type'), is not drawn" + kDrawn,
+                        __FILE__, __LINE__);
 }
 
 void NoxTGAImageFile::LoadOpenedFile(bool pixels)
@@ -112,6 +164,7 @@ void NoxTGAImageFile::LoadOpenedFile(bool pixels)
         throw FileError("Not enough memory for the TGA image", __FILE__, __LINE__);
     ReadFrom(static_cast<long>(start), block.get(), static_cast<long>(size));
     SwapRedAndBlue(reinterpret_cast<unsigned char*>(block.get()), size, pixelBytes);
+    TakeBottomLeftOrder(reinterpret_cast<unsigned char*>(block.get()), pixelBytes);
     SetPixels(block.release(), size);
 }
 
@@ -126,12 +179,19 @@ size_t NoxTGAImageFile::ReadType2Header(const unsigned char* header)
     m_ImageDescByte = static_cast<char>(header[17]);
     const unsigned int bits = header[16];
     if (!IsSupportedPixelSize(bits))
-        throw FileError("TGA image pixel size not supported, get to work !", __FILE__, __LINE__);
+        throw FileError("TGA image of " + std::to_string(bits) +
+                            " bits a pixel (field 'pixel depth') is not drawn" + kDrawn,
+                        __FILE__, __LINE__);
+    if ((header[17] & kInterleaved) != 0)
+        throw FileError(std::string("TGA image with interleaved rows (bits 6 and 7 of the field 'image "
+                                    "descriptor') is not drawn") +
+                            kDrawn + ", its rows one after the other",
+                        __FILE__, __LINE__);
     m_PixelFormat = bits == 32 ? PIXEL_FORMAT_RGBA : PIXEL_FORMAT_RGB;
     // A sheet without pixels would draw every sprite cut from it as a blank box.
     if (m_Width == 0 || m_Height == 0)
         throw FileError("TGA image has no pixels, its header says " + std::to_string(m_Width) + " x " +
-                            std::to_string(m_Height),
+                            std::to_string(m_Height) + " (fields 'width' and 'height')",
                         __FILE__, __LINE__);
     return bits / 8;
 }
@@ -155,8 +215,17 @@ void NoxTGAImageFile::LoadImageType2(const char* data, unsigned long length)
             throw FileError("Not enough memory for the TGA image", __FILE__, __LINE__);
         std::memcpy(block, bytes + start, size);
         SwapRedAndBlue(reinterpret_cast<unsigned char*>(block), size, pixelBytes);
+        TakeBottomLeftOrder(reinterpret_cast<unsigned char*>(block), pixelBytes);
     }
     SetPixels(block, size);
+}
+
+void NoxTGAImageFile::TakeBottomLeftOrder(unsigned char* pixels, size_t pixelBytes)
+{
+    ToBottomLeftOrder(pixels, m_Width, m_Height, pixelBytes, static_cast<unsigned char>(m_ImageDescByte));
+    // The descriptor says how the pixels held are ordered, and a save writes them so.
+    m_ImageDescByte =
+        static_cast<char>(static_cast<unsigned char>(m_ImageDescByte) & ~(kTopFirst | kRightFirst));
 }
 
 void NoxTGAImageFile::ResetImageData()

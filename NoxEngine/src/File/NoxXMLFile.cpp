@@ -16,10 +16,12 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
 constexpr int kCompressionLevel = 1;
+char const* const kByteOrderMark = "\xEF\xBB\xBF";
 
 // The bytes of a parsed document before its root element: white space, comments and declarations.
 std::string Opening(char const* bytes, size_t count)
@@ -47,7 +49,12 @@ std::string Opening(char const* bytes, size_t count)
 }
 } // namespace
 
-NoxXMLFile::NoxXMLFile() : m_LoadedCompressed(false), m_Text(nullptr), m_TextPending(false), m_pRoot(nullptr) { m_Extension = "xml"; }
+NoxXMLFile::NoxXMLFile()
+    : m_LoadedCompressed(false), m_ByteOrderMark(false), m_Text(nullptr), m_TextPending(false),
+      m_pRoot(nullptr)
+{
+    m_Extension = "xml";
+}
 
 NoxXMLFile::~NoxXMLFile() { delete m_pRoot; }
 
@@ -55,6 +62,7 @@ void NoxXMLFile::Create(NoxFileManager* manager, unsigned int id)
 {
     NoxFile::Create(manager, id);
     m_Opening.clear();
+    m_ByteOrderMark = false;
     m_Source.reset();
     m_Text.Clear();
     m_TextPending = false;
@@ -121,6 +129,7 @@ void NoxXMLFile::LoadFromMemory(void const* bytes, unsigned long count)
     NoxXMLElement* root = reader.BuildArenaTree(source);
 
     m_Opening = Opening(source->bytes.get(), source->count);
+    m_ByteOrderMark = mark != 0;
     m_Source = std::move(source);
     m_Text.Clear();
     m_TextPending = true;
@@ -151,12 +160,15 @@ void NoxXMLFile::Save(NoxUnicode const& name, NoxFile::SAVE_OPTION option)
 {
     if (!m_pRoot)
         throw FileError("The document has no root element to save", __FILE__, __LINE__);
+    CheckDepth(name);
     std::string plain;
     if ((option & NoxFile::SAVE_KEEP_LAYOUT) == 0 || !NoxXMLLayoutWriter::Write(m_Source, *m_pRoot, plain))
     {
         plain = m_Opening;
         NoxXMLWriter::AppendElement(*m_pRoot, plain);
     }
+    if (m_ByteOrderMark)
+        plain.insert(0, kByteOrderMark);
     CZLibBuffer packed;
     bool const compress = m_LoadedCompressed || (option & NoxFile::SAVE_COMPRESSED) != 0;
     if (compress &&
@@ -178,6 +190,28 @@ void NoxXMLFile::Save(NoxUnicode const& name, NoxFile::SAVE_OPTION option)
         throw;
     }
     Close();
+}
+
+void NoxXMLFile::CheckDepth(NoxUnicode const& name) const
+{
+    // Without recursion: the tree may be far deeper than the stack allows.
+    std::vector<std::pair<NoxXMLElement const*, unsigned int>> pending{{m_pRoot, 1u}};
+    unsigned int deepest = 0;
+    while (!pending.empty())
+    {
+        auto const [element, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        if (deepest > NoxXMLReader::kMaxDepth)
+            break;
+        for (unsigned int i = 0; i < element->GetChildCount(); ++i)
+            pending.emplace_back(element->GetChild(i), depth + 1);
+    }
+    if (deepest > NoxXMLReader::kMaxDepth)
+        throw FileError("The tree is nested " + std::to_string(deepest) + " elements deep, more than the " +
+                            std::to_string(NoxXMLReader::kMaxDepth) +
+                            " a document is read with: it would not read back, and is not written",
+                        ToPathText(name), __FILE__, __LINE__);
 }
 
 void NoxXMLFile::SetXMLRoot(NoxXMLElement* root)

@@ -23,6 +23,48 @@ bool IsBlankText(NoxUnicode const& text)
     return true;
 }
 
+bool IsGapSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The white space of a gap between elements without what stands in it (a comment, stray text), for a new
+// element: the last run of white space that holds a line feed, else the first run.
+std::string Spacing(std::string const& gap)
+{
+    std::string first, last;
+    bool firstDone = false;
+    for (size_t at = 0; at <= gap.size();)
+    {
+        size_t end = at;
+        while (end < gap.size() && IsGapSpace(gap[end]))
+            ++end;
+        std::string const run = gap.substr(at, end - at);
+        if (!firstDone)
+        {
+            first = run;
+            firstDone = true;
+        }
+        if (run.find('\n') != std::string::npos)
+            last = run;
+        if (end == gap.size())
+            break;
+        // Past what is not white space: a comment as a whole, so that the space within it is not taken.
+        if (gap.compare(end, 4, "<!--") == 0)
+        {
+            size_t const close = gap.find("-->", end + 4);
+            at = close == std::string::npos ? gap.size() : close + 3;
+        }
+        else
+        {
+            at = end;
+            while (at < gap.size() && !IsGapSpace(gap[at]))
+                ++at;
+        }
+    }
+    return last.empty() ? first : last;
+}
+
 // The indentation a gap ends with (what follows its last line feed); the fallback for a gap on one line.
 std::string IndentOf(std::string const& gap, std::string const& fallback)
 {
@@ -171,9 +213,9 @@ void NoxXMLLayoutWriter::Keep(NoxXMLElement const& old, NoxXMLElement const& now
     for (unsigned int i = had; i < has; ++i)
     {
         unsigned int const last = spacing != nullptr ? spacing->GetChildCount() - 1 : 0;
-        std::string const gap = spacing == nullptr        ? "\n" + indent + "  "
-                                : i == 0 || last == 0 ? Gap(*spacing, 0)
-                                                      : Gap(*spacing, last);
+        std::string const gap = spacing == nullptr    ? "\n" + indent + "  "
+                                : i == 0 || last == 0 ? Spacing(Gap(*spacing, 0))
+                                                      : Spacing(Gap(*spacing, last));
         m_Out += gap;
         NoxXMLElement const& is = *now.GetChild(i);
         Fresh(is, Like(is.GetName(), spacing, is.GetChildCount() > 0), IndentOf(gap, indent + "  "), depth + 1);
@@ -185,8 +227,9 @@ void NoxXMLLayoutWriter::Keep(NoxXMLElement const& old, NoxXMLElement const& now
     else
     {
         std::string const content = Trailing(old);
-        m_Out += spacing != nullptr ? Trailing(*spacing) : content.find('\n') != std::string::npos ? content
-                                                                                                   : "\n" + indent;
+        m_Out += spacing != nullptr                        ? Spacing(Trailing(*spacing))
+                 : content.find('\n') != std::string::npos ? content
+                                                           : "\n" + indent;
     }
     Copy(span.close, span.closeEnd);
 }
@@ -221,7 +264,7 @@ void NoxXMLLayoutWriter::Fresh(NoxXMLElement const& now, NoxXMLElement const* li
                     at = k;
                     break;
                 }
-            gap = Gap(*like, i == 0 || last == 0 ? 0 : std::max(1u, at));
+            gap = Spacing(Gap(*like, i == 0 || last == 0 ? 0 : std::max(1u, at)));
         }
         m_Out += gap;
         Fresh(child, Like(child.GetName(), like, child.GetChildCount() > 0), IndentOf(gap, indent + "  "),
@@ -230,7 +273,7 @@ void NoxXMLLayoutWriter::Fresh(NoxXMLElement const& now, NoxXMLElement const* li
     if (count == 0)
         NoxXMLWriter::AppendText(now.GetContent(), false, m_Out);
     else
-        m_Out += like != nullptr ? Trailing(*like) : "\n" + indent;
+        m_Out += like != nullptr ? Spacing(Trailing(*like)) : "\n" + indent;
     m_Out += "</";
     NoxXMLWriter::AppendText(now.GetName(), true, m_Out);
     m_Out += '>';

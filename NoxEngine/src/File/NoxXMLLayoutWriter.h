@@ -17,7 +17,8 @@ struct NoxXMLSource;
 // content changed gets the new content between them; children added after the last one follow it spaced as
 // the last two are; children dropped at the end go with the space before them. An element the text does not
 // hold is laid out like an element of its name that the text holds (or indented by two spaces under its
-// parent when the text has none).
+// parent when the text has none). A new element takes only the white space of its models, never a comment
+// that stands between or after their children.
 class NoxXMLLayoutWriter
 {
 public:

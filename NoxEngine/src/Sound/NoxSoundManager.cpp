@@ -313,11 +313,18 @@ int NoxSoundManager::CheckPlayable(NoxWAVSoundFile const& wav, NoxUnicode const&
     else if (channels == 2 && bits == 16)
         format = AL_FORMAT_STEREO16;
     else
-        throw NoxSoundException("Unsupported sound format (mono or stereo, 8 or 16 bits only) in " +
-                                    Narrow(name),
-                                __FILE__, __LINE__);
-    if (wav.GetFrequency() == 0 || wav.GetFrequency() > 0x7FFFFFFFu)
-        throw NoxSoundException("Invalid sample rate in " + Narrow(name), __FILE__, __LINE__);
+        throw NoxSoundException(
+            Narrow(name) + " holds " + std::to_string(channels) +
+                (channels == 1 ? " channel of " : " channels of ") + std::to_string(bits) +
+                " bits (fields 'NumChannels' and 'BitsPerSample' of its format chunk): the "
+                "game plays mono or stereo sounds of 8 or 16 bits",
+            __FILE__, __LINE__);
+    if (wav.GetFrequency() < MIN_SAMPLE_RATE || wav.GetFrequency() > MAX_SAMPLE_RATE)
+        throw NoxSoundException(
+            Narrow(name) + " has a sample rate of " + std::to_string(wav.GetFrequency()) +
+                " Hz (field 'SampleRate' of its format chunk): the game plays sounds of " +
+                std::to_string(MIN_SAMPLE_RATE) + " to " + std::to_string(MAX_SAMPLE_RATE) + " Hz",
+            __FILE__, __LINE__);
     return format;
 }
 

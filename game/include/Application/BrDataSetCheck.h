@@ -11,8 +11,8 @@ public:
     // Characters.xml (every entry read as a character reads it, each with its hit points, an entry for every
     // hero, the helicopter's with its strafe length, and each blow striking on a frame of its animation in
     // Animations.xml), Animations.xml when the data set has one (BrAnimationCatalogue) with, then, the
-    // pictures its frames and the cursor show (BrSpriteCatalogue) and Sounds.xml with the menus' musics
-    // (BrSoundPlayer::CheckDocument), Obstacles.xml and the two item catalogues, read
-    // and kept registered through the file manager. Raises the first error met.
+    // pictures its frames and the cursor show (BrSpriteCatalogue; the cursor's with an alpha channel) and
+    // Sounds.xml with the menus' musics (BrSoundPlayer::CheckDocument), Obstacles.xml and the two item
+    // catalogues, read and kept registered through the file manager. Raises the first error met.
     static void CheckStartUpFiles(NoxFileManager* files);
 };

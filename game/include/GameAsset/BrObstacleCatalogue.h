@@ -52,7 +52,9 @@ public:
     static bool WriteGroundOffset(NoxFileManager* files, NoxUnicode const& type, float offset);
     // The level editor's changes to the shared document. Each saves it under its own name through a
     // temporary file renamed into place, in the folder the next start reads it from (a copy read from the
-    // archive is written beside the program's data, never into the archive).
+    // archive is written beside the program's data, never into the archive). A copy there that differs from
+    // the archive's, which was read instead, is not written over: the edit raises NoxFileException saying
+    // so, before anything is changed.
     // The entry of the type gets the points (own coordinates) as its CollisionZone, added after its other
     // children when it has none; false, and nothing written, when no entry has that name. One or two points
     // (no ground) raise BrGameAssetFileException, and nothing is written; none empties the zone.

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 class NoxFileManager;
 class NoxXMLElement;
@@ -16,6 +17,8 @@ class BrSpriteCatalogue
 {
 public:
     static constexpr char const* FILE_NAME = "SpriteSets.xml";
+    // How a lack of a picture whose image is not there starts.
+    static constexpr char const* MISSING = "has no image ";
 
     // The sprite names of "SpriteSets.xml", read as the sprite manager reads the document: every set has its
     // page "<set>.tga" with a header the game reads, every sprite name is given once over all the sets, and
@@ -26,12 +29,26 @@ public:
     // The sprite names of "SpriteSets.xml" as the sprite manager looks them up, without checking the rest
     // (CheckDocument's work, at the start); the file layer's exception for a missing file.
     static std::set<std::string> SpriteNames(NoxFileManager* files);
-    // Whether the sprite manager finds a picture of that name: a sprite of a set, or an image "<name>.tga" of
-    // its own whose header the game reads.
+    // Why the sprite manager finds no picture of that name (a sprite of a set, or an image "<name>.tga" of
+    // its own whose header the game reads), in words that end a message: "has no image <name>.tga" when there
+    // is no such file, "its image <name>.tga is refused: <the image reader's reason>" when there is; empty
+    // when it finds one.
+    static std::string PictureLack(NoxFileManager* files, std::set<std::string> const& sprites,
+                                   NoxUnicode const& name);
+    // The same for an animation: empty for one of Animations.xml (`animations`, null for none), else the lack
+    // of the picture whose still it would be.
+    static std::string AnimationLack(NoxFileManager* files, std::set<std::string> const& sprites,
+                                     NoxXMLElement const* animations, NoxUnicode const& name);
+    // The words that start a message of that lack: "Missing picture" or, for an image refused, "Invalid
+    // picture".
+    static char const* LackKind(std::string const& lack);
+    // The images an animation of that name is drawn from, once each: the pages of the sprites its frames show
+    // or their own images; for a name Animations.xml lacks, those of the picture of that name. Call once
+    // AnimationLack found nothing lacking.
+    static std::vector<std::string> ImagesOf(NoxFileManager* files, NoxXMLElement const* animations,
+                                             NoxUnicode const& name);
     static bool HasPicture(NoxFileManager* files, std::set<std::string> const& sprites,
                            NoxUnicode const& name);
-    // Whether the sprite manager plays an animation of that name: one of Animations.xml (`animations`, null
-    // for none), or the still of a picture (HasPicture).
     static bool HasAnimation(NoxFileManager* files, std::set<std::string> const& sprites,
                              NoxXMLElement const* animations, NoxUnicode const& name);
     // Every frame of Animations.xml shows a picture there is; BrGameAssetFileException naming the animation

@@ -41,7 +41,8 @@ public:
     static bool IsLocRef(NoxUnicode const& text);
 
     // A language document whole, read as GetText reads it, checked when the language is loaded: every entry
-    // holds its "ID" and its "Text", and no text holds a control character but the line break.
+    // holds its "ID", which no other entry has, and its "Text", and no text holds a control character but the
+    // line break.
     // BrGameAssetFileException naming the file, the entry and the element otherwise.
     static void CheckDocument(NoxXMLElement const* root, char const* fileName);
 

@@ -37,6 +37,9 @@ public:
     static constexpr std::uintmax_t MAX_LEVELS_FILE_BYTES = 1u << 20;
     // BrLevelException naming the file when a level list of that many bytes is beyond the bound.
     static void CheckLevelsFileSize(std::uintmax_t bytes);
+    // BrLevelException naming the file and the level when two levels of the list have the same 'Name' (their
+    // child 0), which tells a person which level is which.
+    static void CheckLevelNames(NoxXMLElement const* root);
 
 private:
     NoxXMLElement* OpenLevels() const;

@@ -23,7 +23,7 @@ struct BrSoundVolumes
 // What "Sounds.xml" says of one sound.
 struct BrSoundParams
 {
-    int m_Type = 0;      // 0 an effect (effects volume); any other value takes the music volume, 1 is music
+    int m_Type = 0;      // 0 an effect (effects volume), 1 a music (music volume); what the file may give
     float m_Gain = 0.5f; // the sound's own loudness, before the volumes
     bool m_Loop = false;
 };
@@ -64,9 +64,9 @@ public:
     // A sound's own gain: from silence to four times the sample's loudness.
     static constexpr double MAX_GAIN = 4.0;
     // "Sounds.xml" whole, read as FindBrSound reads each entry, checked when the game starts: every Sound
-    // has a Name that is not empty, a Type and a Loop that are whole numbers and a Gain from 0 to MAX_GAIN,
-    // and every name of `required` (the sounds the menus play) has its entry. BrGameAssetFileException
-    // naming the file and the element otherwise.
+    // has a Name that is not empty and no other Sound has, a Type of 0 or 1, a Loop that is a whole number
+    // and a Gain from 0 to MAX_GAIN, and every name of `required` (the sounds the menus play) has its entry.
+    // BrGameAssetFileException naming the file and the element otherwise.
     static void CheckDocument(NoxXMLElement const* root, std::vector<char const*> const& required);
     // The gain handed to the sound manager: (music or effects volume / 10) x gain x (main volume / 10),
     // in single precision; never below 0.

@@ -13,6 +13,7 @@
 #include "BrSpriteCatalogue.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
+#include "NoxTGAImageFile.h"
 #include "NoxXMLFile.h"
 
 #include <set>
@@ -22,6 +23,29 @@ namespace
 {
 char const* const ANIMATIONS_FILE = "Animations.xml";
 char const* const SOUNDS_FILE = "Sounds.xml";
+
+// The cursor is drawn over everything: an image of it without an alpha channel would show its box.
+void CheckCursorSeeThrough(NoxFileManager* files, NoxXMLElement const* animations)
+{
+    for (std::string const& image :
+         BrSpriteCatalogue::ImagesOf(files, animations, NoxUnicode(BrNames::CURSOR_ANIMATION)))
+    {
+        NoxTGAImageFile header;
+        header.Create(files, files->NewFileID());
+        header.LoadHeader(NoxUnicode(image.c_str()), NoxUnicode(""));
+        unsigned int const bits = static_cast<unsigned char>(header.GetImagePixelSize());
+        if (bits != 32)
+            throw BrGameAssetFileException(
+                std::string("Invalid picture, the game shows '") + BrNames::CURSOR_ANIMATION +
+                    "' over everything from its start, and "
+                    "its image " +
+                    image + " has " + std::to_string(bits) +
+                    " bits a pixel (field 'pixel depth'), no alpha channel: it would be "
+                    "drawn in a box; a cursor's image has 32 (file \"" +
+                    image + "\")",
+                __FILE__, __LINE__);
+    }
+}
 } // namespace
 
 void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
@@ -51,12 +75,17 @@ void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
         std::set<std::string> const sprites = BrSpriteCatalogue::CheckDocument(files);
         BrSpriteCatalogue::CheckFrames(files, sprites, animations);
         for (char const* shown : {BrNames::CURSOR_ANIMATION})
-            if (!BrSpriteCatalogue::HasAnimation(files, sprites, animations, NoxUnicode(shown)))
+        {
+            std::string const lack =
+                BrSpriteCatalogue::AnimationLack(files, sprites, animations, NoxUnicode(shown));
+            if (!lack.empty())
                 throw BrGameAssetFileException(
-                    std::string("Missing picture, the game shows '") + shown + "' from its start, which is no "
-                        "animation of " + ANIMATIONS_FILE + ", no sprite of " + BrSpriteCatalogue::FILE_NAME +
-                        " and has no image " + shown + ".tga",
+                    BrSpriteCatalogue::LackKind(lack) + std::string(", the game shows '") + shown +
+                        "' from its start, which is no animation of " + ANIMATIONS_FILE + ", no sprite of " +
+                        BrSpriteCatalogue::FILE_NAME + " and " + lack,
                     __FILE__, __LINE__);
+        }
+        CheckCursorSeeThrough(files, animations);
         BrSoundPlayer::CheckDocument(BrDataElement::GetDocument(files, SOUNDS_FILE)->GetXMLRoot(),
                                      BrMainMenuState::Musics());
     }

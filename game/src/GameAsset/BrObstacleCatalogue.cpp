@@ -17,7 +17,7 @@ namespace
 {
 char const* const kAnimationsFile = "Animations.xml";
 
-// The Part of a message that tells where the fault was met.
+// The end of a message: where the fault was met.
 std::string FoundIn(NoxXMLElement const* element, NoxUnicode const& entryName)
 {
     std::string text = " (found '" + element->GetName().ToUTF8() + "'";
@@ -140,6 +140,15 @@ NoxXMLElement* FindEntryElement(NoxXMLElement* root, NoxUnicode const& type)
     return nullptr;
 }
 
+// The shared document, once it is known that the save can go where the next start reads it: a copy there
+// that was not read (one put beside the archive by hand) is not replaced, and nothing is changed.
+NoxXMLFile* DocumentToEdit(NoxFileManager* files)
+{
+    NoxXMLFile* document = BrObstacleCatalogue::GetDocument(files);
+    document->CheckSaveReplacesWhatWasRead(NoxUnicode(BrNames::OBSTACLES_FILE));
+    return document;
+}
+
 NoxXMLElement* AddElement(NoxXMLElement* parent, char const* name, NoxUnicode const& content)
 {
     auto* child = new NoxXMLElement(NoxUnicode(name), content);
@@ -150,7 +159,7 @@ NoxXMLElement* AddElement(NoxXMLElement* parent, char const* name, NoxUnicode co
 
 bool BrObstacleCatalogue::WriteGroundOffset(NoxFileManager* files, NoxUnicode const& type, float offset)
 {
-    NoxXMLFile* document = GetDocument(files);
+    NoxXMLFile* document = DocumentToEdit(files);
     NoxXMLElement* entry = FindEntryElement(document->GetXMLRoot(), type);
     if (entry == nullptr)
         return false;
@@ -169,7 +178,7 @@ bool BrObstacleCatalogue::WriteGroundOffset(NoxFileManager* files, NoxUnicode co
 bool BrObstacleCatalogue::WriteCollisionZone(NoxFileManager* files, NoxUnicode const& type,
                                              std::vector<NoxVector2D> const& points)
 {
-    NoxXMLFile* document = GetDocument(files);
+    NoxXMLFile* document = DocumentToEdit(files);
     NoxXMLElement* entry = FindEntryElement(document->GetXMLRoot(), type);
     if (entry == nullptr)
         return false;
@@ -219,7 +228,7 @@ std::string BrObstacleCatalogue::RefuseNewEntry(NoxFileManager* files, NoxUnicod
 
 bool BrObstacleCatalogue::AddEntry(NoxFileManager* files, NoxUnicode const& name)
 {
-    NoxXMLFile* document = GetDocument(files);
+    NoxXMLFile* document = DocumentToEdit(files);
     NoxXMLElement* root = document->GetXMLRoot();
     if (FindEntryElement(root, name) != nullptr)
         return false;

@@ -5,11 +5,13 @@
 #include "BrGameAssetFileException.h"
 #include "NoxAnimationElement.h"
 #include "NoxException.h"
+#include "NoxFile.h"
 #include "NoxFileManager.h"
 #include "NoxTGAImageFile.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -143,30 +145,97 @@ std::set<std::string> BrSpriteCatalogue::SpriteNames(NoxFileManager* files)
     return names;
 }
 
-bool BrSpriteCatalogue::HasPicture(NoxFileManager* files, std::set<std::string> const& sprites,
-                                   NoxUnicode const& name)
+std::string BrSpriteCatalogue::PictureLack(NoxFileManager* files, std::set<std::string> const& sprites,
+                                           NoxUnicode const& name)
 {
     if (sprites.count(name.ToUTF8()) != 0)
-        return true;
+        return std::string();
+    NoxUnicode const image = name + ".tga";
     try
     {
         unsigned int width = 0, height = 0;
-        ReadPageSize(files, name + ".tga", width, height);
-        return true;
+        ReadPageSize(files, image, width, height);
+        return std::string();
     }
-    catch (NoxException const&)
+    catch (NoxException const& refusal)
     {
-        return false;
+        // The file is there, and the image reader says why it is not drawn.
+        NoxFile probe;
+        probe.Create(files, files->NewFileID());
+        try
+        {
+            probe.Load(image, NoxUnicode(""));
+        }
+        catch (NoxException const&)
+        {
+            return std::string(MISSING) + image.ToUTF8();
+        }
+        return "its image " + image.ToUTF8() + " is refused: " + refusal.GetMessage();
     }
+}
+
+std::string BrSpriteCatalogue::AnimationLack(NoxFileManager* files, std::set<std::string> const& sprites,
+                                             NoxXMLElement const* animations, NoxUnicode const& name)
+{
+    for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
+        if (NoxAnimationElement::NameOf(animations->GetChild(i))->GetContent() == name)
+            return std::string();
+    return PictureLack(files, sprites, name);
+}
+
+std::vector<std::string> BrSpriteCatalogue::ImagesOf(NoxFileManager* files, NoxXMLElement const* animations,
+                                                     NoxUnicode const& name)
+{
+    std::vector<NoxUnicode> pictures{name};
+    for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
+        if (NoxAnimationElement::NameOf(animations->GetChild(i))->GetContent() == name)
+        {
+            NoxAnimationElement const animation(animations->GetChild(i));
+            pictures.clear();
+            for (unsigned int f = 0; f < animation.GetFrameCount(); ++f)
+                pictures.push_back(animation.ReadFrame(f).name->GetContent());
+            break;
+        }
+    NoxXMLElement const* sets = BrDataElement::GetDocument(files, kFile)->GetXMLRoot();
+    std::vector<std::string> images;
+    for (NoxUnicode const& picture : pictures)
+    {
+        // The page of the first set that holds the sprite, as the sprite manager finds it; else its own
+        // image.
+        std::string image = picture.ToUTF8() + ".tga";
+        bool found = false;
+        for (unsigned int i = 0; sets != nullptr && i < sets->GetChildCount() && !found; ++i)
+        {
+            NoxXMLElement const* set = sets->GetChild(i);
+            for (unsigned int j = 1; j < set->GetChildCount() && !found; ++j)
+                if (set->GetChild(j)->GetChildCount() > 0 &&
+                    set->GetChild(j)->GetChild(0)->GetContent() == picture)
+                {
+                    image = set->GetChild(0)->GetContent().ToUTF8() + ".tga";
+                    found = true;
+                }
+        }
+        if (std::find(images.begin(), images.end(), image) == images.end())
+            images.push_back(image);
+    }
+    return images;
+}
+
+char const* BrSpriteCatalogue::LackKind(std::string const& lack)
+{
+    return lack.rfind(MISSING, 0) == 0 ? "Missing picture" : "Invalid picture";
+}
+
+bool BrSpriteCatalogue::HasPicture(NoxFileManager* files, std::set<std::string> const& sprites,
+                                   NoxUnicode const& name)
+{
+    return PictureLack(files, sprites, name).empty();
 }
 
 bool BrSpriteCatalogue::HasAnimation(NoxFileManager* files, std::set<std::string> const& sprites,
                                      NoxXMLElement const* animations, NoxUnicode const& name)
 {
-    for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
-        if (NoxAnimationElement::NameOf(animations->GetChild(i))->GetContent() == name)
-            return true;
-    return HasPicture(files, sprites, name);
+    return AnimationLack(files, sprites, animations, name).empty();
 }
 
 void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, std::set<std::string> const& sprites,
@@ -181,13 +250,14 @@ void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, std::set<std::string>
             NoxUnicode const& picture = animation.ReadFrame(f).name->GetContent();
             if (found.count(picture.ToUTF8()) != 0 || sprites.count(picture.ToUTF8()) != 0)
                 continue;
-            if (!HasPicture(files, sprites, picture))
+            std::string const lack = PictureLack(files, sprites, picture);
+            if (!lack.empty())
                 throw BrGameAssetFileException(
-                    "Missing picture in " + std::string(NoxAnimationElement::FILE_NAME) +
+                    LackKind(lack) + std::string(" in ") + NoxAnimationElement::FILE_NAME +
                         ", the frame shows '" + picture.ToUTF8() + "', which is no sprite of " + kFile +
-                        " and has no image " + picture.ToUTF8() + ".tga (element 'Name' of frame " +
-                        std::to_string(f + 1) + " of '" + animation.GetName()->GetContent().ToUTF8() +
-                        "', file \"" + NoxAnimationElement::FILE_NAME + "\")",
+                        " and " + lack + " (element 'Name' of frame " + std::to_string(f + 1) + " of '" +
+                        animation.GetName()->GetContent().ToUTF8() + "', file \"" +
+                        NoxAnimationElement::FILE_NAME + "\")",
                     __FILE__, __LINE__);
             found.insert(picture.ToUTF8());
         }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -94,10 +95,19 @@ NoxXMLElement const* EntryChild(NoxXMLElement const* entry, unsigned int index, 
 
 void BrLocKit::CheckDocument(NoxXMLElement const* root, char const* fileName)
 {
+    std::unordered_map<std::string, unsigned int> ids; // ID -> the index of its first entry
     for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const* entry = root->GetChild(i);
         NoxXMLElement const* id = EntryChild(entry, i, 0, "ID", nullptr, fileName);
+        // A text is looked up by the first entry of its ID: a second one would never be shown.
+        auto const first = ids.emplace(id->GetContent().ToUTF8(), i);
+        if (!first.second)
+            throw BrGameAssetFileException(std::string("Invalid entry in ") + fileName + ", the 'Entry' " +
+                                               std::to_string(i + 1) + " has the 'ID' of the 'Entry' " +
+                                               std::to_string(first.first->second + 1) +
+                                               EntryWhere(i, id, "ID", fileName),
+                                           __FILE__, __LINE__);
         NoxUnicode const& text = EntryChild(entry, i, 1, "Text", id, fileName)->GetContent();
         // A control character draws as nothing or as a box; only the line break lays a text out.
         for (unsigned int c = 0; c < text.Length(); ++c)

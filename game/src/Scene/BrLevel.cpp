@@ -58,6 +58,25 @@ void BrLevel::CheckLevelsFileSize(std::uintmax_t bytes)
                    __LINE__);
 }
 
+void BrLevel::CheckLevelNames(NoxXMLElement const* root)
+{
+    std::map<std::string, unsigned int> named; // name -> the level that has it first, from 1
+    for (unsigned int l = 0; root != nullptr && l < root->GetChildCount(); ++l)
+    {
+        NoxXMLElement const* level = root->GetChild(l);
+        if (level->GetChildCount() == 0 || level->GetChild(0)->GetName() != "Name")
+            continue;
+        std::string const name = level->GetChild(0)->GetContent().ToUTF8();
+        auto const first = named.emplace(name, l + 1);
+        if (!first.second)
+            FailLevels("Invalid entry in " + std::string(BrNames::LEVELS_FILE) + ", the 'Level' " +
+                           std::to_string(l + 1) + " is named '" + name + "' as the 'Level' " +
+                           std::to_string(first.first->second) + " is (element 'Name' of the level " +
+                           std::to_string(l + 1) + ")",
+                       __LINE__);
+    }
+}
+
 NoxXMLElement* BrLevel::OpenLevels() const
 {
     NoxFileManager* files = m_Application->GetFileManager();
@@ -78,6 +97,7 @@ NoxXMLElement* BrLevel::OpenLevels() const
     // Once per document read: identifiers are never reused, so a list read again is checked again.
     if (document->GetID() != m_CheckedLevelsID)
     {
+        CheckLevelNames(root);
         CheckSceneNames(root);
         m_CheckedLevelsID = document->GetID();
     }

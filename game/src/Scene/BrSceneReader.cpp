@@ -211,10 +211,12 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
                 animations = BrDataElement::GetDocument(files, NoxAnimationElement::FILE_NAME)->GetXMLRoot();
                 sprites = BrSpriteCatalogue::SpriteNames(files);
             }
-            if (!BrSpriteCatalogue::HasAnimation(files, sprites, animations, type))
-                Fail("Missing picture while loading scene, the 'Decoration' shows '" + type.ToUTF8() +
+            std::string const lack = BrSpriteCatalogue::AnimationLack(files, sprites, animations, type);
+            if (!lack.empty())
+                Fail(BrSpriteCatalogue::LackKind(lack) +
+                         std::string(" while loading scene, the 'Decoration' shows '") + type.ToUTF8() +
                          "', which is no animation of " + NoxAnimationElement::FILE_NAME + ", no sprite of " +
-                         BrSpriteCatalogue::FILE_NAME + " and has no image " + type.ToUTF8() + ".tga",
+                         BrSpriteCatalogue::FILE_NAME + " and " + lack,
                      &element, __LINE__);
         }
         if (!found)

@@ -11,6 +11,7 @@
 
 #include <iostream>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace
@@ -101,7 +102,7 @@ void BrSoundPlayer::CheckDocument(NoxXMLElement const* root, std::vector<char co
         throw BrGameAssetFileException("Invalid node found in Sounds.xml, should be 'Sounds'" +
                                            BrDataElement::InFile(s_SoundsFile),
                                        __FILE__, __LINE__);
-    std::set<std::string> names;
+    std::map<std::string, unsigned int> names; // name -> the index of its first entry
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const* name = SoundName(root, i);
@@ -112,7 +113,14 @@ void BrSoundPlayer::CheckDocument(NoxXMLElement const* root, std::vector<char co
                                            __FILE__, __LINE__);
         BrSoundParams params;
         ReadParams(root, i, params);
-        names.insert(name->GetContent().ToUTF8());
+        // A name is looked up by its first entry: a second one would never be read.
+        auto const first = names.emplace(name->GetContent().ToUTF8(), i);
+        if (!first.second)
+            throw BrGameAssetFileException("Invalid entry in Sounds.xml, the 'Sound' " +
+                                               std::to_string(i + 1) + " is named '" + first.first->first +
+                                               "' as the 'Sound' " + std::to_string(first.first->second + 1) +
+                                               " is" + SoundWhere(name, i, name->GetContent()),
+                                           __FILE__, __LINE__);
     }
     for (char const* sound : required)
         if (names.count(sound) == 0)
@@ -131,9 +139,18 @@ void BrSoundPlayer::ReadParams(NoxXMLElement const* root, unsigned int index, Br
     {
         NoxXMLElement const* child = sound->GetChild(i);
         NoxUnicode const& kind = child->GetName();
-        // Type 0 is an effect, any other value takes the music volume; any Loop but 0 loops.
+        // Type 0 is an effect, 1 a music (music volume); any Loop but 0 loops.
         if (kind == "Type")
-            params.m_Type = static_cast<int>(ReadSoundNumber(child, index, name, kIntMin, kIntMax, true));
+        {
+            double type = 0.0;
+            if (!BrDataNumber::Read(child->GetContent(), 0, 1, true, type))
+                throw BrGameAssetFileException(
+                    "Invalid value in Sounds.xml, 'Type' must be 0 (an effect) or 1 (a "
+                    "music), found " +
+                        BrDataNumber::Found(child->GetContent()) + SoundWhere(child, index, name),
+                    __FILE__, __LINE__);
+            params.m_Type = static_cast<int>(type);
+        }
         else if (kind == "Gain")
             params.m_Gain = static_cast<float>(ReadSoundNumber(child, index, name, 0, MAX_GAIN, false));
         else if (kind == "Loop")

@@ -123,10 +123,12 @@ TEST_F(NoxBigFileTest, EntryDataStaysOnDiskUntilAsked)
 
 TEST_F(NoxBigFileTest, NamesAreMatchedExactlyFirstThenWithoutCase)
 {
-    NoxBigFile* archive = LoadArchive(
-        MakeArchive({{"a.txt", "lower"}, {"Sprites/Hero.tga", "hero"}, {"B.txt", "upper"}, {"b.txt", "exact"},
-                     {"a.txt", "second of the same name"}, {"empty.txt", ""}}));
-    EXPECT_EQ(archive->GetFileSize("a.txt"), 5); // the first entry of a name wins
+    NoxBigFile* archive = LoadArchive(MakeArchive({{"a.txt", "lower"},
+                                                   {"Sprites/Hero.tga", "hero"},
+                                                   {"B.txt", "upper"},
+                                                   {"b.txt", "exact"},
+                                                   {"empty.txt", ""}}));
+    EXPECT_EQ(archive->GetFileSize("a.txt"), 5);
     EXPECT_EQ(archive->GetFileSize("data/a.txt"), 0);
     EXPECT_EQ(archive->GetFileSize("A.TXT"), 5);
     EXPECT_EQ(archive->GetFileSize("sprites\\hero.TGA"), 4);
@@ -135,6 +137,31 @@ TEST_F(NoxBigFileTest, NamesAreMatchedExactlyFirstThenWithoutCase)
     char buffer[8] = {};
     EXPECT_EQ(archive->GetFileData("b.txt", buffer, 5), 5);
     EXPECT_EQ(std::string(buffer, 5), "exact");
+}
+
+// A name stands for one file: an archive holding one twice (whose second copy no lookup would reach) is
+// refused by the reader, and the packer adds no name twice; the archive on disk stays as it was.
+TEST_F(NoxBigFileTest, ANameGivenTwiceIsRefusedByTheReaderAndThePacker)
+{
+    EXPECT_EQ(
+        LoadError(MakeArchive({{"a.txt", "first"}, {"b.txt", "b"}, {"a.txt", "second"}})),
+        "Invalid entry in the archive, the entry 3 is named \"a.txt\" as the entry 1 is: an archive holds "
+        "one file of a name (file \"Bad.vbf\")");
+
+    WriteBytes("Out.vbf", MakeArchive({{"old.txt", "old"}}));
+    WriteText("a.txt", "abc");
+    WriteText("b.txt", "b");
+    NoxBigFile* archive = NewArchive();
+    archive->AddFile("a.txt");
+    archive->AddFile("b.txt");
+    EXPECT_EQ(
+        MessageOf<NoxFileException>([&] { archive->AddFile("a.txt"); }),
+        "Invalid entry in the archive, \"a.txt\" would be added as the entry 3, and the entry 1 is named so: "
+        "an archive holds one file of a name (file \"a.txt\")");
+    ASSERT_EQ(archive->GetEntryCount(), 2u);
+    EXPECT_EQ(ReadBytes("Out.vbf"), MakeArchive({{"old.txt", "old"}}));
+    archive->Save("Out.vbf", NoxFile::SAVE_PLAIN);
+    EXPECT_EQ(ReadBytes("Out.vbf"), MakeArchive({{"a.txt", "abc"}, {"b.txt", "b"}}));
 }
 
 TEST_F(NoxBigFileTest, UnsavedArchiveRefusesLookups)
@@ -213,8 +240,8 @@ TEST_F(NoxBigFileTest, DamagedTablesRaiseNamingTheArchive)
     for (int i = 0; i < 3; ++i)
         PutLE32(sharedRecords, 16);
     PutLE32(sharedRecords, 0);
-    PutLE32(sharedRecords, 20);
-    PutText(sharedRecords, "abcdefghijklmnopqrst");
+    PutLE32(sharedRecords, 30);
+    PutText(sharedRecords, "abcdefghijklmnopqrstuvwxyz0123");
 
     struct Case
     {

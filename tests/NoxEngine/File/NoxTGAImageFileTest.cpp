@@ -106,7 +106,7 @@ TEST_F(NoxTGAImageFileTest, PixelsBecomeRedGreenBlue)
     EXPECT_EQ(Pixels(*rgba), Repeat({30, 20, 10, 40}, 4));
     EXPECT_EQ(rgba->GetXOrigin(), 3u);
     EXPECT_EQ(rgba->GetYOrigin(), 4u);
-    EXPECT_EQ(rgba->GetImageDescByte(), 0x28);
+    EXPECT_EQ(rgba->GetImageDescByte(), 0x08) << "the rows are held from the bottom";
     EXPECT_EQ(rgba->GetSystemFile(), nullptr);
 
     header.bits = 24;
@@ -146,6 +146,8 @@ TEST_F(NoxTGAImageFileTest, UnsupportedOrDamagedFilesRaiseNamingTheFile)
     noWidth.width = 0;
     TgaHeader noHeight;
     noHeight.height = 0;
+    TgaHeader interleaved;
+    interleaved.descriptor = 0x48;
 
     struct Case
     {
@@ -154,17 +156,28 @@ TEST_F(NoxTGAImageFileTest, UnsupportedOrDamagedFilesRaiseNamingTheFile)
         const char* message;
     };
     const Case cases[] = {
-        {"run-length encoded", Tga(rle, {}), "TGA image type not supported"},
-        {"colour map", Tga(colorMapped, {}), "TGA colors maps aren't supported, get to work !"},
-        {"16 bits", Tga(sixteen, Repeat({1, 2}, 4)), "TGA image pixel size not supported, get to work !"},
+        {"run-length encoded", Tga(rle, {}),
+         "TGA image of type 10, run-length encoded (field 'image type'), is not drawn: the game draws "
+         "uncompressed true-colour TGA images (type 2) of 24 or 32 bits a pixel"},
+        {"colour map", Tga(colorMapped, {}),
+         "TGA image with a colour map (field 'color map type' 1) is not drawn: the game draws uncompressed "
+         "true-colour TGA images (type 2) of 24 or 32 bits a pixel"},
+        {"16 bits", Tga(sixteen, Repeat({1, 2}, 4)),
+         "TGA image of 16 bits a pixel (field 'pixel depth') is not drawn: the game draws uncompressed "
+         "true-colour "
+         "TGA images (type 2) of 24 or 32 bits a pixel"},
+        {"interleaved rows", Tga(interleaved, Repeat({1, 2, 3, 4}, 4)),
+         "TGA image with interleaved rows (bits 6 and 7 of the field 'image descriptor') is not drawn"},
         {"empty file", {}, "TGA file is too short"},
         {"cut header", std::vector<unsigned char>(good.begin(), good.begin() + 17), "TGA file is too short"},
         {"cut pixels", std::vector<unsigned char>(good.begin(), good.end() - 1), "TGA pixel data is shorter"},
         {"huge size", Tga(huge, Repeat({1, 2, 3, 4}, 4)), "TGA pixel data is shorter"},
         {"ID longer than the file", Tga(longID, {}), "TGA pixel data is shorter"},
-        {"0 x 0", Tga(noSize, Repeat({1, 2, 3, 4}, 4)), "TGA image has no pixels, its header says 0 x 0"},
+        {"0 x 0", Tga(noSize, Repeat({1, 2, 3, 4}, 4)),
+         "TGA image has no pixels, its header says 0 x 0 (fields 'width' and 'height')"},
         {"no width", Tga(noWidth, Repeat({1, 2, 3, 4}, 4)), "TGA image has no pixels, its header says 0 x 2"},
-        {"no height", Tga(noHeight, Repeat({1, 2, 3, 4}, 4)), "TGA image has no pixels, its header says 2 x 0"},
+        {"no height", Tga(noHeight, Repeat({1, 2, 3, 4}, 4)),
+         "TGA image has no pixels, its header says 2 x 0"},
     };
     for (const Case& c : cases)
     {
@@ -187,9 +200,59 @@ TEST_F(NoxTGAImageFileTest, UnsupportedOrDamagedFilesRaiseNamingTheFile)
     }
 }
 
+// A valid image stored from the top (descriptor bit 5) or with each row from the right (bit 4) holds the same
+// pixels as that picture stored from the bottom left, the order the engine reads; saved, it is stored so.
+TEST_F(NoxTGAImageFileTest, RowsFromTheTopOrPixelsFromTheRightAreHeldFromTheBottomLeft)
+{
+    // A picture of 3 x 2: top row a b c, bottom row d e f (one byte a pixel, given in all four).
+    auto picture = [](std::vector<unsigned char> order)
+    {
+        std::vector<unsigned char> bytes;
+        for (unsigned char p : order)
+            bytes.insert(bytes.end(), {p, p, p, p});
+        return bytes;
+    };
+    const std::vector<unsigned char> fromBottomLeft = picture({'d', 'e', 'f', 'a', 'b', 'c'});
+    struct Case
+    {
+        const char* what;
+        unsigned char descriptor;
+        std::vector<unsigned char> stored;
+    } const cases[] = {
+        {"from the bottom left", 0x08, picture({'d', 'e', 'f', 'a', 'b', 'c'})},
+        {"from the top left", 0x28, picture({'a', 'b', 'c', 'd', 'e', 'f'})},
+        {"from the bottom right", 0x18, picture({'f', 'e', 'd', 'c', 'b', 'a'})},
+        {"from the top right", 0x38, picture({'c', 'b', 'a', 'f', 'e', 'd'})},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TgaHeader header;
+        header.width = 3;
+        header.descriptor = c.descriptor;
+        NoxTGAImageFile* image = Load(Tga(header, c.stored));
+        EXPECT_EQ(Pixels(*image), fromBottomLeft);
+        EXPECT_EQ(image->GetImageDescByte(), 0x08);
+        NoxTGAImageFile* memory = NewImage();
+        const std::vector<unsigned char> bytes = Tga(header, c.stored);
+        memory->LoadImageType2(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        EXPECT_EQ(Pixels(*memory), fromBottomLeft);
+        image->Save("copy.tga", NoxFile::SAVE_PLAIN);
+        header.descriptor = 0x08;
+        std::vector<unsigned char> expected = Tga(header, fromBottomLeft);
+        std::fill(expected.begin() + 3, expected.begin() + 8, 0);
+        EXPECT_EQ(ReadBytes("copy.tga"), expected);
+        m_Manager.DeleteNoxFile(image);
+        m_Manager.DeleteNoxFile(memory);
+    }
+}
+
 TEST_F(NoxTGAImageFileTest, LoadThenSaveGivesTheSameBytesButTheColorMapSpecification)
 {
-    const std::vector<unsigned char> original = Tga(TgaHeader(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    TgaHeader fromTheBottom;
+    fromTheBottom.descriptor = 0x08;
+    const std::vector<unsigned char> original =
+        Tga(fromTheBottom, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     NoxTGAImageFile* image = Load(original);
     image->Save("copy.tga", NoxFile::SAVE_PLAIN);
     std::vector<unsigned char> expected = original;

@@ -1,8 +1,9 @@
+#include "NoxXMLFile.h"
 #include "CStdBuffer.h"
 #include "CZLibBuffer.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
-#include "NoxXMLFile.h"
+#include "TestFiles.h"
 #include "TestTempDir.h"
 #include "TestUnicode.h"
 
@@ -576,6 +577,120 @@ TEST_F(NoxXMLFileTest, ASaveKeepingTheLayoutChangesOnlyWhatTheTreeChanged)
     remade->SetXMLRoot(ProfilesTree());
     remade->Save(NoxUnicode("Doc.xml"), NoxFile::SAVE_KEEP_LAYOUT);
     EXPECT_EQ(ReadBytes("Doc.xml"), kProfilesBytes);
+}
+
+// A new element saved keeping the layout takes its siblings' spacing, never their comments: one added after
+// two siblings with a group comment between them, one laid out like an element holding a comment inside or at
+// its end.
+TEST_F(NoxXMLFileTest, ANewElementTakesItsSiblingsSpacingNotTheirComments)
+{
+    std::string const text = "<R>\n"
+                             "  <!-- group A -->\n"
+                             "  <E>\n"
+                             "    <N>a</N>\n"
+                             "    <!-- inner -->\n"
+                             "    <V>1</V> <!-- end -->\n"
+                             "  </E>\n"
+                             "  <L><!-- first --><P>1</P><!-- second --><P>2</P></L>\n"
+                             "\n"
+                             "  <!-- group B -->\n"
+                             "  <E><N>b</N></E>\n"
+                             "</R>\n";
+    auto add = [](NoxXMLElement* parent, char const* name, char const* content)
+    {
+        auto* element = new NoxXMLElement(NoxUnicode(name), NoxUnicode(content));
+        parent->AddChild(element);
+        return element;
+    };
+    auto replaced = [&text](std::string const& from, std::string const& to)
+    {
+        std::string out = text;
+        out.replace(out.find(from), from.size(), to);
+        return out;
+    };
+    struct Row
+    {
+        char const* what;
+        std::function<void(NoxXMLElement&)> edit;
+        std::string expected;
+    } const rows[] = {
+        {"an entry appended after a group comment, laid out like one holding comments",
+         [&](NoxXMLElement& r)
+         {
+             NoxXMLElement* entry = add(&r, "E", "");
+             add(entry, "N", "c");
+             add(entry, "V", "2");
+         },
+         replaced("<E><N>b</N></E>\n", "<E><N>b</N></E>\n  <E>\n    <N>c</N>\n    <V>2</V>\n  </E>\n")},
+        {"a child appended to a list on one line", [&](NoxXMLElement& r) { add(r.GetChild(1), "P", "3"); },
+         replaced("<P>2</P></L>", "<P>2</P><P>3</P></L>")},
+        {"an entry of one child appended", [&](NoxXMLElement& r) { add(add(&r, "E", ""), "N", "d"); },
+         replaced("<E><N>b</N></E>\n", "<E><N>b</N></E>\n  <E>\n    <N>d</N>\n  </E>\n")},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        NoxXMLFile* document = OpenBytes("Doc.xml", text);
+        row.edit(*document->GetXMLRoot());
+        document->Save(NoxUnicode("Doc.xml"), NoxFile::SAVE_KEEP_LAYOUT);
+        EXPECT_EQ(ReadBytes("Doc.xml"), row.expected);
+        m_Manager.DeleteNoxFile(document);
+    }
+}
+
+// A byte-order mark that starts the file is written back by both writers, and the file reads as before.
+TEST_F(NoxXMLFileTest, AByteOrderMarkStaysAtTheStartOfTheFile)
+{
+    std::string const mark = "\xEF\xBB\xBF";
+    for (NoxFile::SAVE_OPTION option : {NoxFile::SAVE_PLAIN, NoxFile::SAVE_KEEP_LAYOUT})
+    {
+        SCOPED_TRACE(option);
+        NoxXMLFile* document = OpenBytes("Doc.xml", mark + "<!-- head -->\n<R>\n<A>1</A>\n</R>\n");
+        document->GetXMLRoot()->GetChild(0)->SetContent(NoxUnicode("2"));
+        document->Save(NoxUnicode("Doc.xml"), option);
+        EXPECT_EQ(ReadBytes("Doc.xml"), mark + "<!-- head -->\n<R>\n<A>2</A>\n</R>\n");
+        m_Manager.DeleteNoxFile(document);
+    }
+    // A document made anew has none.
+    NoxXMLFile* remade = OpenBytes("Doc.xml", mark + "<R>\n</R>\n");
+    remade->Create(&m_Manager, m_Manager.NewFileID());
+    remade->SetXMLRoot(ProfilesTree());
+    remade->Save(NoxUnicode("Doc.xml"), NoxFile::SAVE_PLAIN);
+    EXPECT_EQ(ReadBytes("Doc.xml"), kProfilesBytes);
+}
+
+// A tree nested deeper than the reader takes is refused by both writers, naming the file, and the file on
+// disk stays; one as deep as the reader takes is written and reads back.
+TEST_F(NoxXMLFileTest, ATreeDeeperThanTheReaderTakesIsNotSaved)
+{
+    for (NoxFile::SAVE_OPTION option : {NoxFile::SAVE_PLAIN, NoxFile::SAVE_KEEP_LAYOUT})
+    {
+        SCOPED_TRACE(option);
+        NoxXMLFile* document = OpenBytes("Doc.xml", "<a>\n</a>\n");
+        NoxXMLElement* leaf = document->GetXMLRoot();
+        for (int depth = 1; depth < 256; ++depth)
+        {
+            auto* child = new NoxXMLElement(NoxUnicode("a"), NoxUnicode(""));
+            leaf->AddChild(child);
+            leaf = child;
+        }
+        document->Save(NoxUnicode("Deep.xml"), option);
+        NoxXMLFile* back = OpenBytes("Back.xml", ReadBytes("Deep.xml"));
+        unsigned int depth = 1;
+        for (NoxXMLElement* at = back->GetXMLRoot(); at->GetChildCount() > 0; at = at->GetChild(0))
+            ++depth;
+        EXPECT_EQ(depth, 256u);
+
+        std::string const before = ReadBytes("Deep.xml");
+        leaf->AddChild(new NoxXMLElement(NoxUnicode("a"), NoxUnicode("")));
+        EXPECT_EQ(
+            testfiles::MessageOf<NoxFileException>([&] { document->Save(NoxUnicode("Deep.xml"), option); }),
+            "The tree is nested 257 elements deep, more than the 256 a document is read with: it would not "
+            "read back, and is not written (file \"Deep.xml\")");
+        EXPECT_TRUE(ReadBytes("Deep.xml") == before) << "the file on disk changed";
+        m_Manager.DeleteNoxFile(document);
+        m_Manager.DeleteNoxFile(back);
+    }
 }
 
 TEST_F(NoxXMLFileTest, ALoadReplacesTheTree)

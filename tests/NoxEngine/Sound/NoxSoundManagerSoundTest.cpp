@@ -285,23 +285,45 @@ TEST_F(NoxSoundManagerFixture, SampleFormats)
     Tone("stereo16.wav", 2.0, 2, 16, 44100);
     Tone("deep.wav", 0.05, 1, 24);
     Tone("surround.wav", 0.05, 4, 16);
-    manager.PlaySound("mono8.wav", 1.0f, false, 0);
-    manager.PlaySound("stereo16.wav", 1.0f, false, 0);
-    EXPECT_TRUE(manager.IsSoundPlaying("mono8.wav"));
-    EXPECT_TRUE(manager.IsSoundPlaying("stereo16.wav"));
+    Tone("slow.wav", 8.0, 1, 16, 1);
+    Tone("lowest.wav", 0.05, 1, 16, NoxSoundManager::MIN_SAMPLE_RATE);
+    Tone("fast.wav", 0.01, 1, 16, NoxSoundManager::MAX_SAMPLE_RATE + 1);
+    for (char const* name : {"mono8.wav", "stereo16.wav", "lowest.wav"})
+    {
+        manager.PlaySound(name, 1.0f, false, 0);
+        EXPECT_TRUE(manager.IsSoundPlaying(name)) << name;
+    }
 
-    for (char const* name : {"deep.wav", "surround.wav"})
+    struct
+    {
+        char const* name;
+        char const* message;
+    } const refused[] = {
+        {"deep.wav",
+         "deep.wav holds 1 channel of 24 bits (fields 'NumChannels' and 'BitsPerSample' of its format "
+         "chunk): the game plays mono or stereo sounds of 8 or 16 bits"},
+        {"surround.wav",
+         "surround.wav holds 4 channels of 16 bits (fields 'NumChannels' and 'BitsPerSample' of its "
+         "format chunk): the game plays mono or stereo sounds of 8 or 16 bits"},
+        {"slow.wav",
+         "slow.wav has a sample rate of 1 Hz (field 'SampleRate' of its format chunk): the game plays "
+         "sounds of 8000 to 192000 Hz"},
+        {"fast.wav",
+         "fast.wav has a sample rate of 192001 Hz (field 'SampleRate' of its format chunk): the game "
+         "plays sounds of 8000 to 192000 Hz"},
+    };
+    for (auto const& c : refused)
     {
         try
         {
-            manager.PlaySound(name, 1.0f, false, 0);
-            ADD_FAILURE() << name << " was accepted";
+            manager.PlaySound(c.name, 1.0f, false, 0);
+            ADD_FAILURE() << c.name << " was accepted";
         }
         catch (NoxSoundException const& e)
         {
-            EXPECT_NE(std::string(e.GetMessage()).find(name), std::string::npos) << e.GetMessage();
+            EXPECT_EQ(std::string(e.GetMessage()), c.message);
         }
-        EXPECT_FALSE(manager.IsSoundPlaying(name));
+        EXPECT_FALSE(manager.IsSoundPlaying(c.name));
     }
 }
 

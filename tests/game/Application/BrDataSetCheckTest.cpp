@@ -4,6 +4,7 @@
 #include "../Scene/BrSceneTestDocument.h"
 #include "BrArena.h"
 #include "BrDialogBook.h"
+#include "BrLevel.h"
 #include "BrLocKit.h"
 #include "BrScene.h"
 #include "NoxException.h"
@@ -29,7 +30,7 @@ struct DataDamage
     char const* file;
     char const* anchor;
     char const* find;
-    char const* replace;
+    std::string replace;
     std::string message;
     // A catalogue's damage shows when this scene, which places what the catalogue lost, loads.
     char const* scene = nullptr;
@@ -91,6 +92,13 @@ std::string GameMessage(DataDamage const& damage, std::string const& text)
             // A language is read when it is chosen.
             if (file == "En.xml")
                 BrLocKit(&files).SetCurrentLanguage(LANGUAGE_ENGLISH);
+            else if (file == "Levels.xml")
+            {
+                // The list is read when a level is first asked for.
+                BrSceneTestDocument::BrSceneTestApp app;
+                testfiles::WriteText(app.data.File(file), text);
+                BrLevel(&app).CheckScene(0, 0);
+            }
             else
                 BrDataSetCheck::CheckStartUpFiles(&files);
         }
@@ -274,35 +282,41 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "frames (element 'Hit1Frame' of 'Razad')"},
         // A type given twice, whose second entry the game would never read; a ground polygon of two points.
         {"Characters.xml", "<Characters>", "<Name>Zerido</Name>", "<Name>Razad</Name>",
-         "Invalid entry in Characters.xml, the 'Character' 2 is named 'Razad' as the 'Character' 1 is (element "
+         "Invalid entry in Characters.xml, the 'Character' 2 is named 'Razad' as the 'Character' 1 is "
+         "(element "
          "'Name' of 'Razad')"},
         {"Characters.xml", "<Name>Razad</Name>",
          "<XPos>40</XPos><YPos>-140</YPos><XPos>-40</XPos><YPos>-140</YPos></StandingCollisionZone>",
          "</StandingCollisionZone>",
-         "Invalid node in Characters.xml, a 'StandingCollisionZone' that has points needs at least 3, found 2 "
+         "Invalid node in Characters.xml, a 'StandingCollisionZone' that has points needs at least 3, found "
+         "2 "
          "(element 'StandingCollisionZone' of 'Razad')"},
         {"Obstacles.xml", "<Obstacles>", "<Name>Caisse</Name>", "<Name>Poubelle</Name>",
          "Invalid entry in Obstacles.xml, the 'Obstacle' 2 is named as the 'Obstacle' 1 is (found 'Name' in "
          "the entry 'Poubelle', file \"Obstacles.xml\")"},
         {"Obstacles.xml", "<Name>Poubelle</Name>",
-         "<XPos>31</XPos><YPos>-30</YPos><XPos>-31</XPos><YPos>-30</YPos></CollisionZone>", "</CollisionZone>",
+         "<XPos>31</XPos><YPos>-30</YPos><XPos>-31</XPos><YPos>-30</YPos></CollisionZone>",
+         "</CollisionZone>",
          "Invalid node in Obstacles.xml, a 'CollisionZone' that has points needs at least 3, found 2 (found "
          "'CollisionZone' in the entry 'Poubelle', file \"Obstacles.xml\")"},
         // Pictures: a frame showing none, a sprite named twice, one reaching past its page, a decoration
         // showing none.
-        {"Animations.xml", "<Name>HUD_Ombre</Name>", "<Name>HUD_Ombre_00</Name>", "<Name>HUD_Nothing_00</Name>",
+        {"Animations.xml", "<Name>HUD_Ombre</Name>", "<Name>HUD_Ombre_00</Name>",
+         "<Name>HUD_Nothing_00</Name>",
          "Missing picture in Animations.xml, the frame shows 'HUD_Nothing_00', which is no sprite of "
          "SpriteSets.xml and has no image HUD_Nothing_00.tga (element 'Name' of frame 1 of 'HUD_Ombre', file "
          "\"Animations.xml\")"},
         {"SpriteSets.xml", "<Name>Sheet_Razad</Name>", "<Name>Razad_SpecSoft_01</Name>",
          "<Name>Razad_SpecSoft_00</Name>",
          "Invalid entry in SpriteSets.xml, the sprite 'Razad_SpecSoft_00' is also a sprite of the set "
-         "'Sheet_Razad' (the sprite manager shows the first) (element 'Name' of sprite 2 'Razad_SpecSoft_00' of "
+         "'Sheet_Razad' (the sprite manager shows the first) (element 'Name' of sprite 2 'Razad_SpecSoft_00' "
+         "of "
          "the set 'Sheet_Razad', file \"SpriteSets.xml\")"},
         {"SpriteSets.xml", "<Name>Razad_SpecSoft_00</Name>", "<XDimension>128</XDimension>",
          "<XDimension>1080</XDimension>",
          "Invalid value in SpriteSets.xml, the sprite reaches 1081 pixels across its page Sheet_Razad.tga, "
-         "which is 1080 x 816 (element 'XDimension' of sprite 1 'Razad_SpecSoft_00' of the set 'Sheet_Razad', "
+         "which is 1080 x 816 (element 'XDimension' of sprite 1 'Razad_SpecSoft_00' of the set "
+         "'Sheet_Razad', "
          "file \"SpriteSets.xml\")"},
         {"L1S1.xml", "<ID>1</ID>", "<Type>L1_Sky</Type>", "<Type>L1_Skyy</Type>",
          "Missing picture while loading scene, the 'Decoration' shows 'L1_Skyy', which is no animation of "
@@ -310,7 +324,8 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
              scene1 + "2 \"Decoration\")"},
         // Sounds.xml: a gain that is no number, a name that is empty, a music of the menus unlisted.
         {"Sounds.xml", "<Name>Son_Pause.wav</Name>", "<Gain>0.7</Gain>", "<Gain>nan</Gain>",
-         "Invalid value in Sounds.xml, 'Gain' must be a number from 0 to 4, found 'nan' (element 'Gain' of the "
+         "Invalid value in Sounds.xml, 'Gain' must be a number from 0 to 4, found 'nan' (element 'Gain' of "
+         "the "
          "sound 1 'Son_Pause.wav', file \"Sounds.xml\")"},
         {"Sounds.xml", "<Sounds>", "<Name>Son_Pause.wav</Name>", "<Name></Name>",
          "Invalid value in Sounds.xml, a sound's 'Name' is empty (element 'Name' of the sound 1, file "
@@ -324,6 +339,59 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "'Text', file \"En.xml\")"},
         {"En.xml", "<LocKit>", "<Entry>", "<Entry></Entry><Entry>",
          "Missing node in En.xml, an entry holds 'ID' and 'Text' (entry 1, element 'ID', file \"En.xml\")"},
+        // Given twice, or of a kind the game has not: the game would read the first and never the second.
+        {"Sounds.xml", "<Sounds>", "<Name>Zerido_Special1.wav</Name>", "<Name>Son_Pause.wav</Name>",
+         "Invalid entry in Sounds.xml, the 'Sound' 2 is named 'Son_Pause.wav' as the 'Sound' 1 is (element "
+         "'Name' of the sound 2 'Son_Pause.wav', file \"Sounds.xml\")"},
+        {"Sounds.xml", "<Name>Music_Intro.wav</Name>", "<Type>1</Type>", "<Type>7</Type>",
+         "Invalid value in Sounds.xml, 'Type' must be 0 (an effect) or 1 (a music), found '7' (element "
+         "'Type' "
+         "of the sound 3 'Music_Intro.wav', file \"Sounds.xml\")"},
+        {"En.xml", "<LocKit>", "<ID>LOC01174</ID>", "<ID>LOC01173</ID>",
+         "Invalid entry in En.xml, the 'Entry' 2 has the 'ID' of the 'Entry' 1 (entry 2 'LOC01173', element "
+         "'ID', file \"En.xml\")"},
+        // A picture whose image the game cannot draw: the reason, not "has no image".
+        {"L1_Sky.tga", "", "\x02", "\x0a",
+         "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image of type "
+         "10, "
+         "run-length encoded (field 'image type'), is not drawn: the game draws uncompressed true-colour TGA "
+         "images (type 2) of 24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
+             scene1 + "2 \"Decoration\")",
+         "L1S1"},
+        {"L1_Sky.tga", "", "\x02", "\x01",
+         "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image of type "
+         "1, "
+         "colour-mapped (field 'image type'), is not drawn: the game draws uncompressed true-colour TGA "
+         "images "
+         "(type 2) of 24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
+             scene1 + "2 \"Decoration\")",
+         "L1S1"},
+        {"L1_Sky.tga", "\x5a", " ", "\x10",
+         "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image of 16 "
+         "bits a "
+         "pixel (field 'pixel depth') is not drawn: the game draws uncompressed true-colour TGA images (type "
+         "2) of "
+         "24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
+             scene1 + "2 \"Decoration\")",
+         "L1S1"},
+        {"L1_Sky.tga", "", "\xa0", std::string(1, '\0'),
+         "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image has no "
+         "pixels, its header says 0 x 90 (fields 'width' and 'height') (file \"L1_Sky.tga\")" +
+             scene1 + "2 \"Decoration\")",
+         "L1S1"},
+        {"Cursor.tga", "", "\x20\x08", "\x18\x08",
+         "Invalid picture, the game shows 'Cursor' over everything from its start, and its image Cursor.tga "
+         "has "
+         "24 bits a pixel (field 'pixel depth'), no alpha channel: it would be drawn in a box; a cursor's "
+         "image "
+         "has 32 (file \"Cursor.tga\")"},
+        {"Levels.xml", "<Levels>", "<Name>2</Name>", "<Name>1</Name>",
+         "Invalid entry in Levels.xml, the 'Level' 2 is named '1' as the 'Level' 1 is (element 'Name' of the "
+         "level 2) (file \"Levels.xml\")"},
     };
     for (DataDamage const& damage : cases)
     {

@@ -1,7 +1,9 @@
-#include "BrGameAssetFileException.h"
 #include "BrObstacleCatalogue.h"
+#include "BrGameAssetFileException.h"
 #include "NoxArrayException.h"
+#include "NoxException.h"
 #include "NoxFileManager.h"
+#include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
@@ -407,5 +409,69 @@ TEST(BrObstacleCatalogue, EditsOfTheShippedCatalogueChangeOnlyTheirOwnLines)
         std::string const written = testfiles::ReadText(f.dir.File("Obstacles.xml"));
         EXPECT_EQ(written, c.expected);
         EXPECT_NE(written, shipped);
+    }
+}
+
+// A loose Obstacles.xml beside the archive that differs from the archive's copy was not read (the archive's
+// was): the editor's edits of the catalogue are refused, saying why, and leave that file as it was and the
+// catalogue as it was read. A loose copy the archive was packed from is edited as before.
+TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
+{
+    std::string const shipped =
+        testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
+    std::string const byHand = ReplacedAfter(shipped, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>9");
+    std::vector<NoxVector2D> const triangle = {NoxVector2D(-40.0f, -63.0f), NoxVector2D(40.0f, -63.0f),
+                                               NoxVector2D(0.5f, -27.0f)};
+    struct Case
+    {
+        char const* what;
+        std::function<void(NoxFileManager&)> edit;
+    } const cases[] = {
+        {"a ground offset (G)", [](NoxFileManager& files)
+         { BrObstacleCatalogue::WriteGroundOffset(&files, NoxUnicode("Caisse"), 12.5f); }},
+        {"a polygon (C)", [&](NoxFileManager& files)
+         { BrObstacleCatalogue::WriteCollisionZone(&files, NoxUnicode("Caisse"), triangle); }},
+        {"a new entry",
+         [](NoxFileManager& files) { BrObstacleCatalogue::AddEntry(&files, NoxUnicode("Barrier")); }},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestTempDir dir;
+        testfiles::WriteBytes(dir.File("Data.vbf"), testfiles::MakeArchive({{"Obstacles.xml", shipped}}));
+        testfiles::WriteText(dir.File("Obstacles.xml"), byHand);
+        testfiles::WriteText(
+            dir.File("Animations.xml"),
+            "<Animations><Animation><Name>Barrier</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
+            "</Animations>");
+        NoxFileManager files;
+        std::string const folder = dir.Path().string() + "/";
+        files.AddMediaPath(NoxUnicode(folder.c_str()));
+        files.AddBigFile(NoxUnicode("Data.vbf"));
+        testing::internal::CaptureStderr();
+        NoxXMLElement const* root = BrObstacleCatalogue::GetDocument(&files)->GetXMLRoot();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("is not read"), std::string::npos);
+        unsigned int const entries = root->GetChildCount();
+
+        EXPECT_EQ(testfiles::MessageOf<NoxException>([&] { c.edit(files); }),
+                  "The file \"" + folder +
+                      "Obstacles.xml\" is not written over: it differs from the copy of "
+                      "\"Obstacles.xml\" in the archive \"Data.vbf\", which is the one that was read and "
+                      "changed, and "
+                      "would be lost. It is left as it is (file \"Obstacles.xml\")");
+        EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the loose copy changed";
+        EXPECT_EQ(root->GetChildCount(), entries);
+        BrObstacleCatalogue::Entry caisse;
+        ASSERT_TRUE(BrObstacleCatalogue::FindEntry(root, NoxUnicode("Caisse"), caisse));
+        EXPECT_EQ(caisse.m_GroundOffset, 0.0f);
+        EXPECT_EQ(caisse.m_ZonePoints.size(), 4u);
+
+        // The copy the archive was packed from is the one read: the edit is written.
+        testfiles::WriteText(dir.File("Obstacles.xml"), shipped);
+        NoxFileManager packed;
+        packed.AddMediaPath(NoxUnicode(folder.c_str()));
+        packed.AddBigFile(NoxUnicode("Data.vbf"));
+        c.edit(packed);
+        EXPECT_NE(testfiles::ReadText(dir.File("Obstacles.xml")), shipped);
     }
 }

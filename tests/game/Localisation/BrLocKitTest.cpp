@@ -67,15 +67,14 @@ TEST(BrLocKit, LanguageFileNamesFollowTheLanguageOrder)
 
 TEST_F(BrLocKitFixture, LooksKeysUpInTheCurrentLanguage)
 {
-    Write("En.xml", Entry("LOC00001", "Start") + Entry("LOC00002", "Twice, first") +
-                        Entry("LOC00002", "Twice, second") +
+    Write("En.xml", Entry("LOC00001", "Start") + Entry("LOC00002", "Second") +
                         Entry("LOC00003", "  kept as written &amp; &lt;here&gt; "));
     EXPECT_EQ(kit.GetCurrentLanguage(), LANGUAGE_NONE);
     kit.SetCurrentLanguage(LANGUAGE_ENGLISH);
     EXPECT_EQ(kit.GetCurrentLanguage(), LANGUAGE_ENGLISH);
 
     EXPECT_EQ(Text("LOC00001"), "Start");
-    EXPECT_EQ(Text("LOC00002"), "Twice, first");
+    EXPECT_EQ(Text("LOC00002"), "Second");
     EXPECT_EQ(Text("LOC00003"), "  kept as written & <here> ");
 }
 

@@ -28,7 +28,6 @@ public:
             if (n < 1614 || n > 1633)
                 texts.emplace_back(LocKey(n), "T" + std::to_string(n));
         texts.emplace_back("LOC30000", "None");
-        texts.emplace_back("LOC01306", "Your name");
         SetLanguage(LANGUAGE_ENGLISH, texts);
     }
 

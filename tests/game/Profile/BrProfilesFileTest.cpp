@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <climits>
 #include <condition_variable>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -688,6 +690,51 @@ TEST_F(BrProfilesFileTest, ACompressedFilePastTheProfilesLimitIsSetAsideAtOnce)
     EXPECT_EQ(SetAsideFiles(m_Dir.Path()).size(), 1u);
     EXPECT_TRUE(BrProfilesFile::WasUnreadable());
     EXPECT_EQ(BrProfilesFile::GetKeptAside(), Folder() + SetAsideFiles(m_Dir.Path())[0]);
+    EXPECT_EQ(m_Host->Profile(0)->GetName(), "");
+}
+
+namespace
+{
+// The process's peak resident size in KiB since the last ResetPeakMemory; -1 when the system does not say.
+long PeakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+bool ResetPeakMemory()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return static_cast<bool>(clear);
+}
+} // namespace
+
+// A plain profiles file far past the limit (a quarter of a GiB, its blocks unwritten) is measured before it
+// is read: it is set aside as any unreadable file, without the game taking its size in memory.
+TEST_F(BrProfilesFileTest, AFilePastTheProfilesLimitIsSetAsideWithoutBeingReadIntoMemory)
+{
+    std::uintmax_t const size = std::uintmax_t(256) << 20;
+    testfiles::WriteText(FilePath(), "<Profiles>");
+    fs::resize_file(FilePath(), size);
+    BrDataLimits::Apply(m_Host->m_Files);
+    if (!ResetPeakMemory() || PeakMemory() < 0)
+        GTEST_SKIP() << "the system does not tell the peak memory of a process";
+    long const before = PeakMemory();
+    testing::internal::CaptureStderr();
+    m_Host->LoadProfiles(Folder());
+    std::string const report = testing::internal::GetCapturedStderr();
+    EXPECT_LT(PeakMemory() - before, 64L << 10) << "KiB more at the peak";
+    EXPECT_THAT(report,
+                HasSubstr("The document holds " + std::to_string(size) +
+                          " bytes, more than the 524288 bytes (512 KiB) a file of its kind may hold"));
+    ASSERT_EQ(SetAsideFiles(m_Dir.Path()).size(), 1u);
+    EXPECT_EQ(fs::file_size(m_Dir.Path() / SetAsideFiles(m_Dir.Path())[0]), size);
+    EXPECT_TRUE(BrProfilesFile::WasUnreadable());
     EXPECT_EQ(m_Host->Profile(0)->GetName(), "");
 }
 

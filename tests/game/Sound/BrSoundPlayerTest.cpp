@@ -89,7 +89,7 @@ TEST_F(BrSoundPlayerFixture, FindsTheFirstSoundOfThatNameWithItsParameters)
         "<Sounds>\n"
         "<Sound><Name>Plain.wav</Name></Sound>\n"
         "<Sound><Name>Music.wav</Name><Type>1</Type><Gain>1.0</Gain><Loop>2</Loop></Sound>\n"
-        "<Sound><Name>Other.wav</Name><Loop>0</Loop><Type>2</Type><Type>3</Type><Gain>0.25</Gain></Sound>\n"
+        "<Sound><Name>Other.wav</Name><Loop>0</Loop><Type>1</Type><Type>0</Type><Gain>0.25</Gain></Sound>\n"
         "<Sound><Name>Music.wav</Name><Type>0</Type></Sound>\n"
         "<Sound><Name>Late.wav</Name><Volume>1</Volume></Sound>\n"
         "</Sounds>\n");
@@ -102,7 +102,7 @@ TEST_F(BrSoundPlayerFixture, FindsTheFirstSoundOfThatNameWithItsParameters)
     } cases[] = {
         {"Plain.wav", 0, 0.5f, false},
         {"Music.wav", 1, 1.0f, true},
-        {"Other.wav", 3, 0.25f, false}, // the last Type counts
+        {"Other.wav", 0, 0.25f, false}, // the last Type counts
     };
     for (const auto& c : cases)
     {
@@ -138,6 +138,11 @@ TEST_F(BrSoundPlayerFixture, MalformedFileRaisesWhenASearchWalksIntoIt)
         {"<Sounds><Sound><Name>A.wav</Name></Sound><Noise/></Sounds>",
          "Invalid node found in Sounds.xml, should be 'Sound' (element 'Noise' of the sound 2, file "
          "\"Sounds.xml\")"},
+        // A kind the game has not: 0 is an effect, 1 a music.
+        {"<Sounds><Sound><Name>B.wav</Name><Type>2</Type></Sound></Sounds>",
+         "Invalid value in Sounds.xml, 'Type' must be 0 (an effect) or 1 (a music), found '2' (element "
+         "'Type' of "
+         "the sound 1 'B.wav', file \"Sounds.xml\")"},
         {"<Sounds><Sound><Type>1</Type><Name>A.wav</Name></Sound></Sounds>",
          "Invalid node found in Sounds.xml, should be 'Name' (element 'Type' of the sound 1, file "
          "\"Sounds.xml\")"},

@@ -52,17 +52,35 @@ TEST(DatacheckDataFiles, EverySoundIsDecodedAndOneThatCannotBePlayedIsNamed)
     };
     Case const cases[] = {
         {"Niveau1_SousScene1.wav", DataFilesWavDamage(testfiles::WavDamage::CutInHalf),
-         "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: WAV data chunk is larger "
+         "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: WAV data chunk is "
+         "larger "
          "than the samples in the file (file \"Niveau1_SousScene1.wav\")"},
         {"Niveau1_SousScene1.wav", DataFilesWavDamage(testfiles::WavDamage::HugeDataSize),
-         "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: WAV data chunk is larger "
+         "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: WAV data chunk is "
+         "larger "
          "than the samples in the file (file \"Niveau1_SousScene1.wav\")"},
         {"Niveau1_SousScene1.wav", DataFilesWavDamage(testfiles::WavDamage::RandomBytes),
-         "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: Unhandled wav file, get to "
+         "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: Unhandled wav file, get "
+         "to "
          "work ;-) (file \"Niveau1_SousScene1.wav\")"},
         {"Niveau1_SousScene1.wav", nullptr,
          "Sounds.xml lists the sound Niveau1_SousScene1.wav, which cannot be played: Can't find the file in "
          "the media paths or the working folder (file \"Niveau1_SousScene1.wav\")"},
+        // A sample rate of 1 Hz (bytes 24 to 27, the format chunk's SampleRate): a WAV the format allows,
+        // which the game cannot play as it was made.
+        {"Gen_CoupObstacle.wav",
+         [](std::string const& path)
+         {
+             std::vector<unsigned char> bytes = testfiles::ReadBytes(path);
+             bytes[24] = 1;
+             bytes[25] = bytes[26] = bytes[27] = 0;
+             testfiles::WriteBytes(path, bytes);
+         },
+         "Sounds.xml lists the sound Gen_CoupObstacle.wav, which cannot be played: Gen_CoupObstacle.wav has "
+         "a "
+         "sample rate of 1 Hz (field 'SampleRate' of its format chunk): the game plays sounds of 8000 to "
+         "192000 "
+         "Hz"},
         {"Gen_CoupObstacle.wav", DataFilesWavDamage(testfiles::WavDamage::CutInHalf),
          "Sounds.xml lists the sound Gen_CoupObstacle.wav, which cannot be played: WAV data chunk is larger "
          "than the samples in the file (file \"Gen_CoupObstacle.wav\")"},
@@ -89,9 +107,10 @@ TEST(DatacheckDataFiles, AnImageWithoutWidthOrHeightIsNamed)
     };
     auto const run = DataFilesCheckRun("Sheet_FratBoy.tga", noSize);
     EXPECT_EQ(run.first, 1) << run.second;
-    EXPECT_NE(run.second.find("the image Sheet_FratBoy.tga cannot be drawn: TGA image has no pixels, its header "
-                              "says 0 x 0 (file \"Sheet_FratBoy.tga\")"),
-              std::string::npos)
+    EXPECT_NE(
+        run.second.find("the image Sheet_FratBoy.tga cannot be drawn: TGA image has no pixels, its header "
+                        "says 0 x 0 (fields 'width' and 'height') (file \"Sheet_FratBoy.tga\")"),
+        std::string::npos)
         << run.second;
 }
 
