@@ -4,7 +4,6 @@
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
 #include "BrWorld.h"
-#include "NoxSteeringBehaviorStop.h"
 #include "NoxTStateMachine.h"
 
 #include <cmath>
@@ -25,25 +24,21 @@ bool OnItsFeetUnderItsAI(BrEnemy const& enemy)
            enemy.GetGroundOffset() == 0.0f;
 }
 
+bool IsTurn(NoxTState<NoxGameAsset> const& state)
+{
+    std::type_info const& kind = typeid(state);
+    return kind == typeid(BrCharacterStateIdle) || kind == typeid(BrCharacterStateWalk);
+}
+
 // Standing or walking, with nothing else asked for: only the turn between the two may wait.
 bool StandsOrWalks(BrEnemy const& enemy)
 {
     NoxTStateMachine<NoxGameAsset> const* machine = enemy.GetStateMachine();
     NoxTState<NoxGameAsset> const* pending = machine->GetPendingState();
-    if (pending != nullptr && pending->GetPriority() > BrCharacterState::TURN_PRIORITY)
-        return false;
     NoxTState<NoxGameAsset> const* state = machine->GetCurrentState();
-    if (state == nullptr)
-        return false;
-    std::type_info const& kind = typeid(*state);
-    return kind == typeid(BrCharacterStateIdle) || kind == typeid(BrCharacterStateWalk);
+    return state != nullptr && IsTurn(*state) && (pending == nullptr || IsTurn(*pending));
 }
 } // namespace
-
-bool BrSteeringSeparation::FreeToMove(BrEnemy const& enemy)
-{
-    return OnItsFeetUnderItsAI(enemy) && StandsOrWalks(enemy);
-}
 
 NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
 {
@@ -98,17 +93,6 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
     }
     if (!pushed || !StandsOrWalks(enemy))
         return zero;
-    // A push that could not keep him walking against his brake (his speed, where the two balance, would
-    // not reach his minimum) starts no walk: he would take one step, be braked below his minimum and
-    // stand again, frame after frame.
-    if (enemy.GetVelocity() == zero)
-    {
-        NoxSteeringBehaviorStop const* brake = enemy.GetStopBehavior();
-        float const deceleration = brake != nullptr ? brake->GetStopDeceleration() : 0.0f;
-        float const least = enemy.GetMinSpeed() * (1.0f + deceleration);
-        if (!(push.LengthSquared() > least * least))
-            return zero;
-    }
     // Steered by behaviours of his own, he is slowed by them (a brake, an arrival); slowed once more here,
     // his speed would swing from frame to frame and drop below his minimum on the way. Left to the push
     // alone, he is slowed while pushed.

@@ -2,6 +2,7 @@
 #include "../BrAITestSupport.h"
 #include "BrAgent.h"
 #include "BrAgentDesc.h"
+#include "BrCharacterStateHit1.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateInPain.h"
 #include "BrCharacterStateWalk.h"
@@ -192,6 +193,7 @@ TEST(BrSeparation, PushComesFromOneOfItsKindCloseByWhileItIsFreeToMove)
         Idle,
         Walking, // moving at (100, 0, 0)
         InPain,
+        BlowAskedFor, // idle, a blow of his waiting to start
         AIOff,
     };
     enum class Other
@@ -225,6 +227,8 @@ TEST(BrSeparation, PushComesFromOneOfItsKindCloseByWhileItIsFreeToMove)
         {"another class: nothing", Owner::Idle, Other::Rider, BrAITest::Zero, true, BrAITest::Zero},
         {"one knocked down: nothing", Owner::Idle, Other::KnockedDown, BrAITest::Zero, true, BrAITest::Zero},
         {"in pain: nothing", Owner::InPain, Other::FratBoy, BrAITest::Zero, true, BrAITest::Zero},
+        {"a blow asked for: nothing", Owner::BlowAskedFor, Other::FratBoy, BrAITest::Zero, true,
+         BrAITest::Zero},
         {"AI off: nothing", Owner::AIOff, Other::FratBoy, BrAITest::Zero, true, BrAITest::Zero},
     };
     for (Case const& c : cases)
@@ -253,7 +257,50 @@ TEST(BrSeparation, PushComesFromOneOfItsKindCloseByWhileItIsFreeToMove)
         if (c.owner == Owner::InPain)
             owner->GetStateMachine()->ChangeState(new BrCharacterStateInPain(owner, 4));
         owner->GetStateMachine()->Update(0.0f);
+        if (c.owner == Owner::BlowAskedFor)
+            owner->GetStateMachine()->ChangeState(new BrCharacterStateHit1(owner));
         owner->SetIsAIActive(c.owner != Owner::AIOff);
         EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*owner), c.force));
+    }
+}
+
+// However many enemies there are (up to a few they are looked through directly, beyond through the world's
+// band lookup): the push on each comes from those of its kind within reach, the same at every count.
+TEST(BrSeparation, ThePushIsTheSameAmongFewAndAmongMany)
+{
+    float const R = BrSteeringSeparation::RADIUS;
+    float const speed = 300.0f; // the Fighters' maximum
+    for (int const count : {4, static_cast<int>(BrSteeringSeparation::DIRECT_LIMIT) + 1, 200})
+    {
+        SCOPED_TRACE(std::to_string(count) + " enemies");
+        BrFakeWorld world{BrFakeWorld::Cast::Fighters};
+        // A row of FratBoys, each twice the reach from the next, spread over the street and its depth.
+        std::vector<BrEnemy*> row;
+        for (int i = 0; i < count; ++i)
+        {
+            NoxVector3D const at(-2000.0f + 2.0f * R * static_cast<float>(i), -100.0f - 7.0f * (i % 5), 0.0f);
+            row.push_back(world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", at));
+        }
+        // Two more: one half the reach to the right of the last, one a quarter of it above the middle one.
+        BrEnemy* last = row.back();
+        BrEnemy* middle = row[row.size() / 2];
+        BrEnemy* right = world.AddEnemy<BrFratBoy, BrFratBoyDesc>(
+            "FratBoy", last->GetPosition() + NoxVector3D(R / 2.0f, 0.0f, 0.0f));
+        BrEnemy* above = world.AddEnemy<BrFratBoy, BrFratBoyDesc>(
+            "FratBoy", middle->GetPosition() + NoxVector3D(0.0f, R / 4.0f, 0.0f));
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            enemy->GetStateMachine()->Update(0.0f);
+            enemy->SetIsAIActive(true);
+        }
+        EXPECT_TRUE(
+            BrAITest::Near(BrSteeringSeparation::Compute(*last), NoxVector3D(-speed / 2.0f, 0.0f, 0.0f)));
+        EXPECT_TRUE(
+            BrAITest::Near(BrSteeringSeparation::Compute(*right), NoxVector3D(speed / 2.0f, 0.0f, 0.0f)));
+        EXPECT_TRUE(
+            BrAITest::Near(BrSteeringSeparation::Compute(*middle), NoxVector3D(0.0f, -speed * 0.75f, 0.0f)));
+        EXPECT_TRUE(
+            BrAITest::Near(BrSteeringSeparation::Compute(*above), NoxVector3D(0.0f, speed * 0.75f, 0.0f)));
+        EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*row.front()), BrAITest::Zero));
     }
 }
