@@ -43,42 +43,28 @@ bool StandsOrWalks(BrEnemy const& enemy)
 NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
 {
     NoxVector3D const zero(0.0f, 0.0f, 0.0f);
-    if (!OnItsFeetUnderItsAI(enemy))
+    if (!OnItsFeetUnderItsAI(enemy) || !StandsOrWalks(enemy))
         return zero;
     NoxVector3D push = zero;
     bool pushed = false;
     NoxVector3D const at = enemy.GetPosition();
     std::type_info const& kind = typeid(enemy);
-    // A few enemies are looked through directly; among many, those in the band around it on x.
-    std::vector<BrEnemy*> const& everyone = BrEnemy::GetInstances();
-    // Kept from call to call so a frame's pushes allocate nothing; nothing in the loop asks again.
-    static std::vector<BrEnemy*> band;
-    bool const few = everyone.size() <= DIRECT_LIMIT;
-    if (!few)
-    {
-        static std::vector<NoxGameAsset*> candidates;
-        enemy.GetWorld().CollectInBand(at.GetX() - RADIUS, at.GetX() + RADIUS, candidates);
-        band.clear();
-        for (NoxGameAsset* candidate : candidates)
-            if (BrEnemy* other = KindCast<BrEnemy>(candidate))
-                band.push_back(other);
-    }
     NoxGameAsset const* const world = enemy.GetParent();
     float const x = at.GetX();
     float const y = at.GetY();
-    for (BrEnemy const* other : few ? everyone : band)
+    auto consider = [&](BrEnemy const* other)
     {
         // The distance first, the cheapest test that turns most away.
         NoxVector3D const there = other->GetPosition();
         float const dx = x - there.GetX();
         if (!(std::fabs(dx) < RADIUS))
-            continue;
+            return;
         float const dy = y - there.GetY();
         float const squared = dx * dx + dy * dy;
         // Only those in the same world as it, as the band holds.
         if (!(squared < RADIUS * RADIUS) || other == &enemy || typeid(*other) != kind ||
             other->GetParent() != world || !Standing(*other))
-            continue;
+            return;
         NoxVector3D away(1.0f, 0.0f, 0.0f);
         float distance = 0.0f;
         if (squared > 0.0f)
@@ -90,8 +76,24 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
             away = NoxVector3D(-1.0f, 0.0f, 0.0f);
         push += away * (enemy.GetMaxSpeed() * (RADIUS - distance) / RADIUS);
         pushed = true;
+    };
+    // A few enemies are looked through directly; among many, those in the band around it on x.
+    std::vector<BrEnemy*> const& everyone = BrEnemy::GetInstances();
+    if (everyone.size() <= DIRECT_LIMIT)
+    {
+        for (BrEnemy const* other : everyone)
+            consider(other);
     }
-    if (!pushed || !StandsOrWalks(enemy))
+    else
+    {
+        // Kept from call to call so a frame's pushes allocate nothing; nothing in the loop asks again.
+        static std::vector<NoxGameAsset*> candidates;
+        enemy.GetWorld().CollectInBand(x - RADIUS, x + RADIUS, candidates);
+        for (NoxGameAsset const* candidate : candidates)
+            if (BrEnemy const* other = KindCast<BrEnemy>(candidate))
+                consider(other);
+    }
+    if (!pushed)
         return zero;
     // Steered by behaviours of his own, he is slowed by them (a brake, an arrival); slowed once more here,
     // his speed would swing from frame to frame and drop below his minimum on the way. Left to the push
