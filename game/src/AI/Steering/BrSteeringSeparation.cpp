@@ -43,7 +43,7 @@ bool StandsOrWalks(BrEnemy const& enemy)
 NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
 {
     NoxVector3D const zero(0.0f, 0.0f, 0.0f);
-    if (!OnItsFeetUnderItsAI(enemy) || !StandsOrWalks(enemy))
+    if (!OnItsFeetUnderItsAI(enemy))
         return zero;
     NoxVector3D push = zero;
     bool pushed = false;
@@ -52,7 +52,8 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
     NoxGameAsset const* const world = enemy.GetParent();
     float const x = at.GetX();
     float const y = at.GetY();
-    auto consider = [&](BrEnemy const* other)
+    // Inlined at both of its calls: it runs for every pair.
+    auto consider = [&](BrEnemy const* other) __attribute__((always_inline))
     {
         // The distance first, the cheapest test that turns most away.
         NoxVector3D const there = other->GetPosition();
@@ -93,7 +94,7 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
             if (BrEnemy const* other = KindCast<BrEnemy>(candidate))
                 consider(other);
     }
-    if (!pushed)
+    if (!pushed || !StandsOrWalks(enemy))
         return zero;
     // Steered by behaviours of his own, he is slowed by them (a brake, an arrival); slowed once more here,
     // his speed would swing from frame to frame and drop below his minimum on the way. Left to the push
