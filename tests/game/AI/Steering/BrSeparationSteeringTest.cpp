@@ -302,5 +302,12 @@ TEST(BrSeparation, ThePushIsTheSameAmongFewAndAmongMany)
         EXPECT_TRUE(
             BrAITest::Near(BrSteeringSeparation::Compute(*above), NoxVector3D(0.0f, speed * 0.75f, 0.0f)));
         EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*row.front()), BrAITest::Zero));
+        // Later, the two others gone elsewhere: the push follows where they stand now.
+        right->SetPosition(last->GetPosition() + NoxVector3D(3.0f * R, 0.0f, 0.0f));
+        above->SetPosition(row.front()->GetPosition() + NoxVector3D(-R / 2.0f, 0.0f, 0.0f));
+        EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*last), BrAITest::Zero));
+        EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*middle), BrAITest::Zero));
+        EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*row.front()),
+                                   NoxVector3D(speed / 2.0f, 0.0f, 0.0f)));
     }
 }
