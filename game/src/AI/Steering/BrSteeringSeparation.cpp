@@ -121,16 +121,13 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
         if (!(squared < RADIUS * RADIUS) || other == &enemy || typeid(*other) != kind ||
             other->GetParent() != world || !Standing(*other))
             return;
-        NoxVector3D away(1.0f, 0.0f, 0.0f);
-        float distance = 0.0f;
-        if (squared > 0.0f)
-        {
-            distance = std::sqrt(squared);
-            away = NoxVector3D(dx / distance, dy / distance, 0.0f);
-        }
-        else if (enemy.GetID() < other->GetID())
-            away = NoxVector3D(-1.0f, 0.0f, 0.0f);
-        push += away * (enemy.GetMaxSpeed() * (RADIUS - distance) / RADIUS);
+        // Apart along the street only: pushed off a hero's ground line, both would stand where neither
+        // reaches him. One straight above the other, or on its spot, goes by the order they were made in.
+        float away = dx > 0.0f ? 1.0f : -1.0f;
+        if (dx == 0.0f)
+            away = enemy.GetID() < other->GetID() ? -1.0f : 1.0f;
+        float const distance = std::sqrt(squared);
+        push += NoxVector3D(away * enemy.GetMaxSpeed() * (RADIUS - distance) / RADIUS, 0.0f, 0.0f);
         pushed = true;
     };
     // A few enemies are looked through directly; among many, those in the band around it on x.

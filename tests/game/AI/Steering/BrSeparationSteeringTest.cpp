@@ -214,8 +214,10 @@ TEST(BrSeparation, PushComesFromOneOfItsKindCloseByWhileItIsFreeToMove)
     Case const cases[] = {
         {"half the radius to the right: pushed left at half speed", Owner::Idle, Other::FratBoy,
          NoxVector3D(R / 2.0f, 0.0f, 0.0f), true, NoxVector3D(-speed / 2.0f, 0.0f, 0.0f)},
-        {"along the depth too", Owner::Idle, Other::FratBoy, NoxVector3D(0.0f, -R / 4.0f, 0.0f), true,
-         NoxVector3D(0.0f, speed * 0.75f, 0.0f)},
+        {"straight above: along the street, made later: towards +x", Owner::Idle, Other::FratBoy,
+         NoxVector3D(0.0f, -R / 4.0f, 0.0f), true, NoxVector3D(speed * 0.75f, 0.0f, 0.0f)},
+        {"to the right and below: along the street only", Owner::Idle, Other::FratBoy,
+         NoxVector3D(0.3f * R, -0.4f * R, 0.0f), true, NoxVector3D(-speed / 2.0f, 0.0f, 0.0f)},
         {"the same spot, made later: towards +x at full speed", Owner::Idle, Other::FratBoy, BrAITest::Zero,
          true, NoxVector3D(speed, 0.0f, 0.0f)},
         {"the same spot, made first: towards -x", Owner::Idle, Other::FratBoy, BrAITest::Zero, false,
@@ -298,9 +300,9 @@ TEST(BrSeparation, ThePushIsTheSameAmongFewAndAmongMany)
         EXPECT_TRUE(
             BrAITest::Near(BrSteeringSeparation::Compute(*right), NoxVector3D(speed / 2.0f, 0.0f, 0.0f)));
         EXPECT_TRUE(
-            BrAITest::Near(BrSteeringSeparation::Compute(*middle), NoxVector3D(0.0f, -speed * 0.75f, 0.0f)));
+            BrAITest::Near(BrSteeringSeparation::Compute(*middle), NoxVector3D(-speed * 0.75f, 0.0f, 0.0f)));
         EXPECT_TRUE(
-            BrAITest::Near(BrSteeringSeparation::Compute(*above), NoxVector3D(0.0f, speed * 0.75f, 0.0f)));
+            BrAITest::Near(BrSteeringSeparation::Compute(*above), NoxVector3D(speed * 0.75f, 0.0f, 0.0f)));
         EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*row.front()), BrAITest::Zero));
         // Later, the two others gone elsewhere: the push follows where they stand now.
         right->SetPosition(last->GetPosition() + NoxVector3D(3.0f * R, 0.0f, 0.0f));
