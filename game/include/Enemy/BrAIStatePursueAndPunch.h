@@ -46,7 +46,5 @@ private:
     static void EndPunchCallBack(NoxSpriteAnimationPlayer* player, void* state);
 
     Punch m_Punch;
-    bool m_Struck;  // the blow is asked for and was taken
-    bool m_Moved;   // he has moved in this attack
-    bool m_Closing; // come to rest again outside his reach: he makes for the hero himself until he strikes
+    bool m_Struck; // the blow is asked for and was taken
 };

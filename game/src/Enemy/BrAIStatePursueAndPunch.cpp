@@ -8,7 +8,7 @@
 #include "NoxSpriteAnimationPlayer.h"
 
 BrAIStatePursueAndPunch::BrAIStatePursueAndPunch(BrEnemy* owner, Punch const& punch, int priority)
-    : BrAIState(owner, priority), m_Punch(punch), m_Struck(false), m_Moved(false), m_Closing(false)
+    : BrAIState(owner, priority), m_Punch(punch), m_Struck(false)
 {
 }
 
@@ -21,8 +21,6 @@ void BrAIStatePursueAndPunch::Enter()
     if (NoxSpriteAnimationPlayer* player = m_pOwner->GetSpriteAnimationPlayer())
         player->AddAnimationEndedCallback(NoxUnicode(m_Punch.animation), EndPunchCallBack, this);
     m_Struck = false;
-    m_Moved = false;
-    m_Closing = false;
 }
 
 void BrAIStatePursueAndPunch::Update(float)
@@ -39,13 +37,9 @@ void BrAIStatePursueAndPunch::Update(float)
     {
         // At rest a little outside his reach, the slowing arrival asks for less than the least speed he
         // moves at, and he would stand there for good: from rest he makes for the hero himself, and slows
-        // down on the way as before. Come to rest again after he moved, he keeps making for the hero until
-        // he strikes: the arrival would stop him at each first step, and he would turn between standing
-        // and walking where he stands.
+        // down on the way as before.
         bool const atRest = !(m_pOwner->GetVelocity().Length() > m_pOwner->GetMinSpeed());
-        m_Closing = m_Closing || (atRest && m_Moved);
-        m_Moved = m_Moved || !atRest;
-        GetPursuit()->SetOffset(atRest || m_Closing ? 0.0f : m_pOwner->GetHitRange(Hit1) - m_Punch.inside);
+        GetPursuit()->SetOffset(atRest ? 0.0f : m_pOwner->GetHitRange(Hit1) - m_Punch.inside);
         return;
     }
     // A change that already waits (a blow he takes) refuses the blow: the enemy keeps closing in

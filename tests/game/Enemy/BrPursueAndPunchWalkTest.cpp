@@ -1,9 +1,10 @@
-// The bosses that punch through BrAIStatePursueAndPunch ask for their blow at priority 0, as high as the walk
-// and idle switch. Their only steering there is the pursuit (no brake taking turns with it, as the riot cop
-// had): once the walk comes to rest it stays at rest, so a switch never waits in every frame and the blow
+// The bosses that punch through BrAIStatePursueAndPunch ask for their blow at priority 0, as high as the turn
+// between walking and standing: a turn that waits refuses the blow of that frame. Their only steering there
+// is the pursuit, whose slowing arrival may cut a step's speed below the least he moves at and bring it back
+// at the next frame; the walk lets such a frame at rest pass, so no turn waits in every frame and the blow
 // comes. Driven frame by frame from many places around the hero and at two frame lengths, a few of them
-// just outside his reach, where the slowing arrival once asked for less than the least speed he moves at
-// and he stood there for good.
+// just outside his reach, where the slowing arrival asks for less than his least speed: from rest he makes
+// for the hero himself.
 #include "BrEnemyTestSupport.h"
 
 #include "BrAIStateSheperdAttack.h"

@@ -9,11 +9,11 @@ class BrEnemy;
 // Keeps enemies of one kind off one spot. Their approaches aim at points fixed by the hero alone (beside
 // him, in front of him) and characters never block each other, so two of one kind that meet there, or
 // enter at one spawn point, would walk, strike and fall as one figure. An enemy free to move (on its feet,
-// idle or walking, its AI on) is pushed away from every enemy of its own class standing closer than RADIUS
-// on the ground, the harder the closer; one that nothing else steers is slowed while it is pushed, so that
-// the push dies out once they stand apart, and a push too weak to keep it walking against its brake does
-// not start one at rest. The force is summed with the enemy's steering set every frame, outside the set,
-// which the AI states keep for their own behaviours.
+// idle or walking with no other state asked for, its AI on) is pushed along the street away from every
+// enemy of its own class standing closer than RADIUS on the ground, the harder the closer; one that nothing
+// else steers is slowed while it is pushed, so that the push dies out once they stand apart. The force is
+// summed with the enemy's steering set every frame, outside the set, which the AI states keep for their
+// own behaviours.
 class BrSteeringSeparation
 {
 public:
@@ -22,10 +22,7 @@ public:
     // Force against each unit of velocity while pushed, when nothing else steers it.
     static constexpr float DAMPING = 0.5f;
 
-    // The force on the enemy this frame: zero when no enemy of its kind stands within RADIUS or it is not
-    // free to move. Two on the very same spot part along x, the one made later towards +x.
+    // The force on the enemy this frame, along x: zero when no enemy of its kind stands within RADIUS or it
+    // is not free to move. Two at the very same x part the one made later towards +x.
     static NoxVector3D Compute(BrEnemy const& enemy);
-    // On its feet and left to its AI, standing or walking with no other state asked for: the separation
-    // moves it.
-    static bool FreeToMove(BrEnemy const& enemy);
 };

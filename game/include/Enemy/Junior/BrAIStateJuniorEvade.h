@@ -10,9 +10,6 @@ class BrAIStateJuniorEvade final : public BrAIState
 public:
     static constexpr unsigned int REFUGE_COUNT = 3;
     static NoxVector3D const REFUGES[REFUGE_COUNT];
-    // World units from his refuge within which, at rest, he stays: a step the arrival starts from there is
-    // braked below his least speed at the next frame of the game's longest (0.1 s).
-    static constexpr float REFUGE_REACHED = 60.0f;
 
     explicit BrAIStateJuniorEvade(BrEnemy* junior);
     BrAIStateJuniorEvade(BrAIStateJuniorEvade const&) = delete;

@@ -22,11 +22,6 @@ public:
         SPEC_ATT_SND_HARD = 1
     };
 
-    // The turn between standing and walking that the idle and walk states ask for as the velocity comes and
-    // goes: below every other request, so that a state asked for in the same frame (an AI's blow or pose)
-    // takes its place. The turn is asked again in the next frame if it still applies.
-    static constexpr int TURN_PRIORITY = -1;
-
     explicit BrCharacterState(BrCharacter* character);
     BrCharacterState(BrCharacter* character, int priority);
     BrCharacterState(BrCharacterState const& other) = default;

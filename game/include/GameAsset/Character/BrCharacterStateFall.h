@@ -56,8 +56,9 @@ private:
     // Keeps the flight inside the view; held at its edge, the character comes down beside the others of
     // its kind already there instead of on their spot.
     void KeepInView();
-    // x of the first place from at, going inward, where no character of its kind stands within the push
-    // that parts two of a kind (BrSteeringSeparation); at most EDGE_PLACES places are tried.
+    // x of the first place from at, going inward, where no character of its class stands within the push
+    // that parts two of a kind (BrSteeringSeparation); at most EDGE_PLACES places are tried. Heroes, each
+    // with his own looks, are not set apart: at for them.
     static float BesideOthersOfItsKind(BrCharacter const* character, NoxVector3D at, float inward);
     void StopAtBlockingObject();
 

@@ -39,6 +39,11 @@ bool StrikeTowardsHeading(BrCharacter* character);
 // Takes back the step the engine made this frame: position - velocity x dt.
 void StandStill(BrCharacter* character, float dt);
 
+// Walks where the pulls of his steering take him (an enemy), not where a player's keys send him: his speed
+// may come and go near his least speed from one frame to the next, and the turn between standing and
+// walking lets such a frame at rest pass within a walk.
+bool WalksByPulls(BrCharacter const* character);
+
 // Hands the state to the owner's state machine, which owns it from then on (a refused request is deleted).
 void RequestState(BrCharacter* character, NoxGameAssetState* state);
 void RequestIdle(BrCharacter* character);

@@ -34,4 +34,9 @@ public:
 
 private:
     BrCharacterAnimationName m_Animation;
+    // The engine left him at rest in the last update: a second such update ends the walk. One frame at rest
+    // between two steps (his brake or arrival cut his speed under his least, the pull that moved him brings
+    // it back) is part of the walk: ending it there, the idle state would take back the next step, and he
+    // would turn between the two in place for as long as the pull lasts.
+    bool m_AtRest = false;
 };

@@ -45,13 +45,7 @@ NoxVector3D BrAIStateJuniorEvade::ChoseTarget() const
 void BrAIStateJuniorEvade::Update(float)
 {
     auto* junior = static_cast<BrJunior*>(m_pOwner);
-    NoxVector3D target = ChoseTarget();
-    // At rest this near his refuge he stays: against the brake of his evade, the arrival's pull could
-    // only start him for a step that is braked to a standstill at once, frame after frame.
-    bool const atRest = !(junior->GetVelocity().Length() > junior->GetMinSpeed());
-    if (atRest && (target - junior->GetPosition()).Length() <= REFUGE_REACHED)
-        target = junior->GetPosition();
-    junior->GetArriveBehavior()->SetTarget(target);
+    junior->GetArriveBehavior()->SetTarget(ChoseTarget());
     BrPlayer* first = junior->GetWorld().PlayerAt(0);
     if (first != nullptr && junior->GetVelocity().Length() <= junior->GetMinSpeed() &&
         BrEnemyRoster::DistanceTo(junior, first) > 0.0f)

@@ -212,6 +212,9 @@ void BrCharacterStateFall::KeepInView()
 
 float BrCharacterStateFall::BesideOthersOfItsKind(BrCharacter const* character, NoxVector3D at, float inward)
 {
+    // Heroes are told apart by their looks and players: held at the edge, they stay there.
+    if (KindCast<BrPlayer>(character) != nullptr)
+        return at.GetX();
     const float reach = BrSteeringSeparation::RADIUS;
     std::vector<NoxGameAsset*> near;
     for (int step = 0; step < EDGE_PLACES; ++step)

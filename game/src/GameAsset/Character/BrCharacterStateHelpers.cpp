@@ -74,6 +74,11 @@ void StandStill(BrCharacter* character, float dt)
     character->SetPosition(character->GetPosition() - character->GetVelocity() * dt);
 }
 
+bool WalksByPulls(BrCharacter const* character)
+{
+    return KindCast<BrPlayer>(character) == nullptr;
+}
+
 void RequestState(BrCharacter* character, NoxGameAssetState* state)
 {
     character->GetStateMachine()->ChangeState(state);

@@ -57,8 +57,15 @@ void BrCharacterStateIdle::Update(float dt)
     }
     if (LengthSquared(character->GetVelocity()) > 0.0f)
     {
-        RequestState(character, new BrCharacterStateWalk(character, TURN_PRIORITY));
-        StandStill(character, dt);
+        RequestState(character, new BrCharacterStateWalk(character));
+        // Taken back, the steps of one whose pull comes and goes near his least speed (a push, an arrival,
+        // a brake) would all be lost: he would turn between standing and walking where he stands.
+        bool const underWay = WalksByPulls(character) &&
+                              dynamic_cast<BrCharacterStateWalk const*>(
+                                  character->GetStateMachine()->GetPreviousState()) != nullptr &&
+                              GetTimeInState() < UNDER_WAY_TIME;
+        if (!underWay)
+            StandStill(character, dt);
     }
 }
 

@@ -31,6 +31,10 @@ BrCharacterStateWalk::~BrCharacterStateWalk() = default;
 void BrCharacterStateWalk::Enter()
 {
     BrCharacterState::Enter();
+    // From standing he walks because the engine moved him; the states that end in a walk (a blow, a jump)
+    // held him in place.
+    NoxTState<NoxGameAsset> const* before = CharacterOf(this)->GetStateMachine()->GetPreviousState();
+    m_AtRest = dynamic_cast<BrCharacterStateIdle const*>(before) == nullptr;
 }
 
 void BrCharacterStateWalk::Update(float dt)
@@ -38,9 +42,12 @@ void BrCharacterStateWalk::Update(float dt)
     BrCharacterState::Update(dt);
     BrCharacter* character = CharacterOf(this);
     const float speedSquared = LengthSquared(character->GetVelocity());
-    if (speedSquared == 0.0f)
+    bool const atRestBefore = m_AtRest || !WalksByPulls(character);
+    m_AtRest = speedSquared == 0.0f;
+    if (m_AtRest)
     {
-        RequestState(character, new BrCharacterStateIdle(character, TURN_PRIORITY));
+        if (atRestBefore)
+            RequestState(character, new BrCharacterStateIdle(character));
         return;
     }
 

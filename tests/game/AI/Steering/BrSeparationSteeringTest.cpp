@@ -2,6 +2,7 @@
 #include "../BrAITestSupport.h"
 #include "BrAgent.h"
 #include "BrAgentDesc.h"
+#include "BrCharacterStateHit1.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateInPain.h"
 #include "BrCharacterStateWalk.h"
@@ -192,6 +193,7 @@ TEST(BrSeparation, PushComesFromOneOfItsKindCloseByWhileItIsFreeToMove)
         Idle,
         Walking, // moving at (100, 0, 0)
         InPain,
+        BlowAskedFor, // idle, a blow of his waiting to start
         AIOff,
     };
     enum class Other
@@ -212,8 +214,10 @@ TEST(BrSeparation, PushComesFromOneOfItsKindCloseByWhileItIsFreeToMove)
     Case const cases[] = {
         {"half the radius to the right: pushed left at half speed", Owner::Idle, Other::FratBoy,
          NoxVector3D(R / 2.0f, 0.0f, 0.0f), true, NoxVector3D(-speed / 2.0f, 0.0f, 0.0f)},
-        {"along the depth too", Owner::Idle, Other::FratBoy, NoxVector3D(0.0f, -R / 4.0f, 0.0f), true,
-         NoxVector3D(0.0f, speed * 0.75f, 0.0f)},
+        {"straight above: along the street, made later: towards +x", Owner::Idle, Other::FratBoy,
+         NoxVector3D(0.0f, -R / 4.0f, 0.0f), true, NoxVector3D(speed * 0.75f, 0.0f, 0.0f)},
+        {"to the right and below: along the street only", Owner::Idle, Other::FratBoy,
+         NoxVector3D(0.3f * R, -0.4f * R, 0.0f), true, NoxVector3D(-speed / 2.0f, 0.0f, 0.0f)},
         {"the same spot, made later: towards +x at full speed", Owner::Idle, Other::FratBoy, BrAITest::Zero,
          true, NoxVector3D(speed, 0.0f, 0.0f)},
         {"the same spot, made first: towards -x", Owner::Idle, Other::FratBoy, BrAITest::Zero, false,
@@ -225,6 +229,8 @@ TEST(BrSeparation, PushComesFromOneOfItsKindCloseByWhileItIsFreeToMove)
         {"another class: nothing", Owner::Idle, Other::Rider, BrAITest::Zero, true, BrAITest::Zero},
         {"one knocked down: nothing", Owner::Idle, Other::KnockedDown, BrAITest::Zero, true, BrAITest::Zero},
         {"in pain: nothing", Owner::InPain, Other::FratBoy, BrAITest::Zero, true, BrAITest::Zero},
+        {"a blow asked for: nothing", Owner::BlowAskedFor, Other::FratBoy, BrAITest::Zero, true,
+         BrAITest::Zero},
         {"AI off: nothing", Owner::AIOff, Other::FratBoy, BrAITest::Zero, true, BrAITest::Zero},
     };
     for (Case const& c : cases)
@@ -253,7 +259,57 @@ TEST(BrSeparation, PushComesFromOneOfItsKindCloseByWhileItIsFreeToMove)
         if (c.owner == Owner::InPain)
             owner->GetStateMachine()->ChangeState(new BrCharacterStateInPain(owner, 4));
         owner->GetStateMachine()->Update(0.0f);
+        if (c.owner == Owner::BlowAskedFor)
+            owner->GetStateMachine()->ChangeState(new BrCharacterStateHit1(owner));
         owner->SetIsAIActive(c.owner != Owner::AIOff);
         EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*owner), c.force));
+    }
+}
+
+// However many enemies there are (up to a few they are looked through directly, beyond through the world's
+// band lookup): the push on each comes from those of its kind within reach, the same at every count.
+TEST(BrSeparation, ThePushIsTheSameAmongFewAndAmongMany)
+{
+    float const R = BrSteeringSeparation::RADIUS;
+    float const speed = 300.0f; // the Fighters' maximum
+    for (int const count : {4, static_cast<int>(BrSteeringSeparation::DIRECT_LIMIT) + 1, 200})
+    {
+        SCOPED_TRACE(std::to_string(count) + " enemies");
+        BrFakeWorld world{BrFakeWorld::Cast::Fighters};
+        // A row of FratBoys, each twice the reach from the next, spread over the street and its depth.
+        std::vector<BrEnemy*> row;
+        for (int i = 0; i < count; ++i)
+        {
+            NoxVector3D const at(-2000.0f + 2.0f * R * static_cast<float>(i), -100.0f - 7.0f * (i % 5), 0.0f);
+            row.push_back(world.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", at));
+        }
+        // Two more: one half the reach to the right of the last, one a quarter of it above the middle one.
+        BrEnemy* last = row.back();
+        BrEnemy* middle = row[row.size() / 2];
+        BrEnemy* right = world.AddEnemy<BrFratBoy, BrFratBoyDesc>(
+            "FratBoy", last->GetPosition() + NoxVector3D(R / 2.0f, 0.0f, 0.0f));
+        BrEnemy* above = world.AddEnemy<BrFratBoy, BrFratBoyDesc>(
+            "FratBoy", middle->GetPosition() + NoxVector3D(0.0f, R / 4.0f, 0.0f));
+        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        {
+            enemy->GetStateMachine()->Update(0.0f);
+            enemy->SetIsAIActive(true);
+        }
+        EXPECT_TRUE(
+            BrAITest::Near(BrSteeringSeparation::Compute(*last), NoxVector3D(-speed / 2.0f, 0.0f, 0.0f)));
+        EXPECT_TRUE(
+            BrAITest::Near(BrSteeringSeparation::Compute(*right), NoxVector3D(speed / 2.0f, 0.0f, 0.0f)));
+        EXPECT_TRUE(
+            BrAITest::Near(BrSteeringSeparation::Compute(*middle), NoxVector3D(-speed * 0.75f, 0.0f, 0.0f)));
+        EXPECT_TRUE(
+            BrAITest::Near(BrSteeringSeparation::Compute(*above), NoxVector3D(speed * 0.75f, 0.0f, 0.0f)));
+        EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*row.front()), BrAITest::Zero));
+        // Later, the two others gone elsewhere: the push follows where they stand now.
+        right->SetPosition(last->GetPosition() + NoxVector3D(3.0f * R, 0.0f, 0.0f));
+        above->SetPosition(row.front()->GetPosition() + NoxVector3D(-R / 2.0f, 0.0f, 0.0f));
+        EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*last), BrAITest::Zero));
+        EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*middle), BrAITest::Zero));
+        EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*row.front()),
+                                   NoxVector3D(speed / 2.0f, 0.0f, 0.0f)));
     }
 }

@@ -342,8 +342,12 @@ TEST_F(BrYuppieFixture, DodgeClausesByDamageSwitchAndInvincibility)
     Hit(hero, yuppie, "HitTaser");
     EXPECT_NE(BrFakeWorld::PendingAIStateOf<BrAIStateYuppieDodge>(yuppie), nullptr);
     world.app.SetDamageActif(true);
-    world.Step(BrFakeWorld::STEP);
-    // Sent away: his teleport, during which no hit lands, ends before the next hit.
+    // Sent away: his teleport (it may start a few frames later, once a turn asked for before it has
+    // passed), during which no hit lands, ends before the next hit.
+    world.StepUntil(BrFakeWorld::STEP, 10,
+                    [&]
+                    { return BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie) != nullptr; });
+    ASSERT_NE(BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie), nullptr);
     world.StepUntil(BrFakeWorld::STEP, 50,
                     [&]
                     { return BrStateTestWorld::StateOf<BrCharacterStateYuppieTeleport>(yuppie) == nullptr; });

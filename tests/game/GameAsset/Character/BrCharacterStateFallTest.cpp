@@ -210,6 +210,22 @@ TEST(BrCharacterStateFall, KnockedDownTogetherAtTheViewsEdgeTheyLandApart)
             }
 }
 
+// Two heroes, each with his own looks, thrown together to the view's edge are held there, as any faller is;
+// they are not set apart as two of a kind are.
+TEST(BrCharacterStateFall, TwoHeroesKnockedDownTogetherAtTheViewsEdgeLandAtIt)
+{
+    BrStateTestWorld world;
+    BrStateHero* pair[2] = {world.AddHero("Brute", 0, NoxVector3D(560.0f, 0, 0), -1.0f),
+                            world.AddHero("Brute", 1, NoxVector3D(565.0f, 0, 0), -1.0f)};
+    for (BrStateHero* hero : pair)
+        hero->GetStateMachine()->ChangeState(new BrCharacterStateFall(hero, 4, false, false));
+    world.StepUntil(0.1f, 100,
+                    [&] { return FallOf(pair[0])->GetIsOnGround() && FallOf(pair[1])->GetIsOnGround(); });
+    for (BrStateHero* hero : pair)
+        ASSERT_TRUE(FallOf(hero)->GetIsOnGround());
+    EXPECT_FLOAT_EQ(pair[0]->GetPosition().GetX(), pair[1]->GetPosition().GetX());
+}
+
 TEST(BrCharacterStateFall, WeaponIsPutDownAtTheFeet)
 {
     BrStateTestWorld world;

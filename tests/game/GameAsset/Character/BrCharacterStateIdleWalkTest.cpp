@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -64,38 +66,54 @@ TEST_F(BrIdleWalk, VelocityTurnsIdleIntoWalkFromTheNextFrame)
     EXPECT_TRUE(BrStateTestWorld::Animation(fighter) == "Brute_Marche");
 }
 
-// The turn between standing and walking follows the velocity frame by frame; a state asked for after it in
-// the same frame (an AI's strike or pose, at the lowest priority) takes its place instead of being refused.
-TEST_F(BrIdleWalk, TheTurnBetweenIdleAndWalkGivesWayToAStateAskedForInTheSameFrame)
+// An enemy whose pull comes and goes near his least speed (his brake or arrival cuts a step's speed to
+// nothing, the pull brings it back; in a crowd, a step now and then): he goes where his steps take him. The
+// idle state that took back every step he made, one frame at rest ending each walk, held him in place
+// for good, turning between standing and walking.
+TEST_F(BrIdleWalk, AnEnemyWhoseSpeedComesAndGoesGoesWhereHisStepsTakeHim)
 {
-    struct Case
-    {
-        char const* name;
-        bool walking;
-        NoxVector3D velocity;
-    } const cases[] = {
-        {"idle, given a velocity", false, NoxVector3D(120, 0, 0)},
-        {"walking, come to rest", true, NoxVector3D(0, 0, 0)},
-    };
-    for (Case const& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(0, 0, 0));
-        world.Enter(fighter, new BrCharacterStateIdle(fighter), kFrame);
-        if (c.walking)
+    for (int restFrames : {1, 2, 3, 4})
+        for (float dt : {kFrame, 0.1f})
         {
-            fighter->SetVelocity(NoxVector3D(120, 0, 0));
-            world.Enter(fighter, new BrCharacterStateWalk(fighter), kFrame);
+            SCOPED_TRACE(std::to_string(restFrames) + " frames at rest after each step, frames of " +
+                         std::to_string(dt) + " s");
+            BrStateFighter* enemy = world.AddCharacter("Brute", NoxVector3D(0, 0, 0));
+            int turns = 0;
+            bool walking = false;
+            int steps = 0;
+            for (int frame = 0; frame < 40; ++frame)
+            {
+                bool const step = frame % (restFrames + 1) == 0;
+                steps += step ? 1 : 0;
+                enemy->SetVelocity(NoxVector3D(step ? 12.0f : 0.0f, 0.0f, 0.0f));
+                world.Step(dt);
+                bool const nowWalking = IsIn<BrCharacterStateWalk>(enemy);
+                turns += nowWalking != walking ? 1 : 0;
+                walking = nowWalking;
+            }
+            // Every step but the first, taken back as he starts from rest, carries him.
+            EXPECT_NEAR(enemy->GetPosition().GetX(), 12.0f * dt * static_cast<float>(steps - 1), 1e-3f);
+            // A frame at rest between two steps is part of the walk.
+            if (restFrames == 1)
+            {
+                EXPECT_EQ(turns, 1);
+            }
         }
-        fighter->SetVelocity(c.velocity);
-        fighter->GetStateMachine()->Update(kFrame);
-        NoxTState<NoxGameAsset>* turn = fighter->GetStateMachine()->GetPendingState();
-        ASSERT_NE(turn, nullptr);
-        auto* blow = new BrCharacterStateHit1(fighter);
-        fighter->GetStateMachine()->ChangeState(blow);
-        EXPECT_EQ(fighter->GetStateMachine()->GetPendingState(), blow);
-        fighter->GetStateMachine()->Update(kFrame);
-        EXPECT_TRUE(IsIn<BrCharacterStateHit1>(fighter));
+}
+
+// A hero walks where the keys send him: his walk ends at the first frame at rest, and from rest his first
+// step is taken back, as the back hit's window counts on.
+TEST_F(BrIdleWalk, AHeroTurnsBetweenStandingAndWalkingFrameByFrame)
+{
+    BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(0, 0, 0));
+    for (int frame = 0; frame < 6; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        bool const step = frame % 2 == 0;
+        hero->SetVelocity(NoxVector3D(step ? -120.0f : 0.0f, 0.0f, 0.0f));
+        world.Step(kFrame);
+        EXPECT_FLOAT_EQ(hero->GetPosition().GetX(), 0.0f);
+        EXPECT_EQ(IsIn<BrCharacterStateWalk>(hero), !step && frame > 0);
     }
 }
 
@@ -115,8 +133,10 @@ TEST_F(BrIdleWalk, WalkWithoutVelocityStandsWithoutPlayingTheWalk)
     world.Enter(fighter, new BrCharacterStateIdle(fighter), kFrame);
     world.Enter(fighter, new BrCharacterStateWalk(fighter), kFrame);
     EXPECT_TRUE(BrStateTestWorld::Animation(fighter) == "Brute_MouvBaz");
-    world.Step(kFrame);
+    // Come from standing, a first frame at rest is let pass.
+    world.Step(kFrame, 2);
     EXPECT_TRUE(IsIn<BrCharacterStateIdle>(fighter));
+    EXPECT_TRUE(BrStateTestWorld::Animation(fighter) == "Brute_MouvBaz");
 }
 
 // Each walker shows its own pace: 7 frames a second below the running speed, 11 at it; the animation that
@@ -139,7 +159,7 @@ TEST_F(BrIdleWalk, WalkingPaceBelongsToEachCharacter)
     EXPECT_NEAR(runner->GetSpriteAnimationPlayer()->GetTimeScale(), 0.1f * 11.0f, 1e-4f);
     // Back to the normal pace once standing.
     walker->SetVelocity(NoxVector3D(0, 0, 0));
-    world.Step(kFrame, 2);
+    world.Step(kFrame, 3);
     EXPECT_FLOAT_EQ(walker->GetSpriteAnimationPlayer()->GetTimeScale(), 1.0f);
 }
 
