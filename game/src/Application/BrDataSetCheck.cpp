@@ -5,14 +5,17 @@
 #include "BrDataElement.h"
 #include "BrGameAssetFileException.h"
 #include "BrHelico.h"
+#include "BrInterfaceAssets.h"
 #include "BrItemCatalogue.h"
 #include "BrMainMenuState.h"
 #include "BrNames.h"
 #include "BrObstacleCatalogue.h"
 #include "BrSoundPlayer.h"
 #include "BrSpriteCatalogue.h"
+#include "NoxAnimationElement.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
+#include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
 #include <set>
@@ -44,24 +47,52 @@ void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
     }
     BrAnimationCatalogue::CheckDocument(animations);
     BrCharacter::CheckHitFrames(characters, animations);
-    // The pictures the frames show, which the sprite manager reads one set at a time, when first shown; the
-    // cursor is shown from the start.
+    // The pictures the frames show, which the sprite manager reads one set at a time, when first shown; those
+    // the cursor, the menus and the HUD show.
     if (animations != nullptr)
     {
         std::set<std::string> const sprites = BrSpriteCatalogue::CheckDocument(files);
         BrSpriteCatalogue::CheckFrames(files, sprites, animations);
-        for (char const* shown : {BrNames::CURSOR_ANIMATION})
-            if (!BrSpriteCatalogue::HasAnimation(files, sprites, animations, NoxUnicode(shown)))
-                throw BrGameAssetFileException(
-                    std::string("Missing picture, the game shows '") + shown + "' from its start, which is no "
-                        "animation of " + ANIMATIONS_FILE + ", no sprite of " + BrSpriteCatalogue::FILE_NAME +
-                        " and has no image " + shown + ".tga",
-                    __FILE__, __LINE__);
         BrSoundPlayer::CheckDocument(BrDataElement::GetDocument(files, SOUNDS_FILE)->GetXMLRoot(),
                                      BrMainMenuState::Musics());
+        CheckInterfaceAssets(files, sprites, animations);
     }
     // The prop catalogue, which the level editor's tools share.
     BrObstacleCatalogue::CheckDocument(BrObstacleCatalogue::GetDocument(files)->GetXMLRoot());
     for (BrItemCatalogue::Format const* format : {&BrItemCatalogue::POWER_UPS, &BrItemCatalogue::WEAPONS})
         BrItemCatalogue::CheckDocument(BrItemCatalogue::GetDocument(files, *format)->GetXMLRoot(), *format);
+}
+
+void BrDataSetCheck::CheckInterfaceAssets(NoxFileManager* files, std::set<std::string> const& sprites,
+                                          NoxXMLElement const* animations)
+{
+    std::set<std::string> animationNames;
+    for (unsigned int i = 0; i < animations->GetChildCount(); ++i)
+        animationNames.insert(NoxAnimationElement::NameOf(animations->GetChild(i))->GetContent().ToUTF8());
+    auto const missingPicture = [&](char const* name, std::string const& who, char const* when)
+    {
+        if (animationNames.count(name) != 0 ||
+            BrSpriteCatalogue::HasPicture(files, sprites, NoxUnicode(name)))
+            return;
+        throw BrGameAssetFileException(std::string("Missing picture, ") + who + " '" + name + "'" + when +
+                                           ", which is no animation of " + ANIMATIONS_FILE +
+                                           ", no sprite of " + BrSpriteCatalogue::FILE_NAME +
+                                           " and has no image " + name + ".tga",
+                                       __FILE__, __LINE__);
+    };
+    // The pointer is shown from the start.
+    missingPicture(BrNames::CURSOR_ANIMATION, "the game shows", " from its start");
+    std::set<std::string> sounds;
+    NoxXMLElement const* soundsRoot = BrDataElement::GetDocument(files, SOUNDS_FILE)->GetXMLRoot();
+    for (unsigned int i = 0; i < soundsRoot->GetChildCount(); ++i)
+        if (soundsRoot->GetChild(i)->GetChildCount() > 0)
+            sounds.insert(soundsRoot->GetChild(i)->GetChild(0)->GetContent().ToUTF8());
+    for (BrInterfaceAssets::Entry const& entry : BrInterfaceAssets::All())
+        if (entry.kind == BrInterfaceAssets::Kind::Picture)
+            missingPicture(entry.name, BrInterfaceAssets::Who(entry), "");
+        else if (sounds.count(entry.name) == 0)
+            throw BrGameAssetFileException(
+                std::string("Missing entry in ") + SOUNDS_FILE + ", " + BrInterfaceAssets::Who(entry) + " " +
+                    entry.name + ", which no 'Sound' names" + BrDataElement::InFile(SOUNDS_FILE),
+                __FILE__, __LINE__);
 }

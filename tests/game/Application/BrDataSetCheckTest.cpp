@@ -274,35 +274,41 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "frames (element 'Hit1Frame' of 'Razad')"},
         // A type given twice, whose second entry the game would never read; a ground polygon of two points.
         {"Characters.xml", "<Characters>", "<Name>Zerido</Name>", "<Name>Razad</Name>",
-         "Invalid entry in Characters.xml, the 'Character' 2 is named 'Razad' as the 'Character' 1 is (element "
+         "Invalid entry in Characters.xml, the 'Character' 2 is named 'Razad' as the 'Character' 1 is "
+         "(element "
          "'Name' of 'Razad')"},
         {"Characters.xml", "<Name>Razad</Name>",
          "<XPos>40</XPos><YPos>-140</YPos><XPos>-40</XPos><YPos>-140</YPos></StandingCollisionZone>",
          "</StandingCollisionZone>",
-         "Invalid node in Characters.xml, a 'StandingCollisionZone' that has points needs at least 3, found 2 "
+         "Invalid node in Characters.xml, a 'StandingCollisionZone' that has points needs at least 3, found "
+         "2 "
          "(element 'StandingCollisionZone' of 'Razad')"},
         {"Obstacles.xml", "<Obstacles>", "<Name>Caisse</Name>", "<Name>Poubelle</Name>",
          "Invalid entry in Obstacles.xml, the 'Obstacle' 2 is named as the 'Obstacle' 1 is (found 'Name' in "
          "the entry 'Poubelle', file \"Obstacles.xml\")"},
         {"Obstacles.xml", "<Name>Poubelle</Name>",
-         "<XPos>31</XPos><YPos>-30</YPos><XPos>-31</XPos><YPos>-30</YPos></CollisionZone>", "</CollisionZone>",
+         "<XPos>31</XPos><YPos>-30</YPos><XPos>-31</XPos><YPos>-30</YPos></CollisionZone>",
+         "</CollisionZone>",
          "Invalid node in Obstacles.xml, a 'CollisionZone' that has points needs at least 3, found 2 (found "
          "'CollisionZone' in the entry 'Poubelle', file \"Obstacles.xml\")"},
         // Pictures: a frame showing none, a sprite named twice, one reaching past its page, a decoration
         // showing none.
-        {"Animations.xml", "<Name>HUD_Ombre</Name>", "<Name>HUD_Ombre_00</Name>", "<Name>HUD_Nothing_00</Name>",
+        {"Animations.xml", "<Name>HUD_Ombre</Name>", "<Name>HUD_Ombre_00</Name>",
+         "<Name>HUD_Nothing_00</Name>",
          "Missing picture in Animations.xml, the frame shows 'HUD_Nothing_00', which is no sprite of "
          "SpriteSets.xml and has no image HUD_Nothing_00.tga (element 'Name' of frame 1 of 'HUD_Ombre', file "
          "\"Animations.xml\")"},
         {"SpriteSets.xml", "<Name>Sheet_Razad</Name>", "<Name>Razad_SpecSoft_01</Name>",
          "<Name>Razad_SpecSoft_00</Name>",
          "Invalid entry in SpriteSets.xml, the sprite 'Razad_SpecSoft_00' is also a sprite of the set "
-         "'Sheet_Razad' (the sprite manager shows the first) (element 'Name' of sprite 2 'Razad_SpecSoft_00' of "
+         "'Sheet_Razad' (the sprite manager shows the first) (element 'Name' of sprite 2 'Razad_SpecSoft_00' "
+         "of "
          "the set 'Sheet_Razad', file \"SpriteSets.xml\")"},
         {"SpriteSets.xml", "<Name>Razad_SpecSoft_00</Name>", "<XDimension>128</XDimension>",
          "<XDimension>1080</XDimension>",
          "Invalid value in SpriteSets.xml, the sprite reaches 1081 pixels across its page Sheet_Razad.tga, "
-         "which is 1080 x 816 (element 'XDimension' of sprite 1 'Razad_SpecSoft_00' of the set 'Sheet_Razad', "
+         "which is 1080 x 816 (element 'XDimension' of sprite 1 'Razad_SpecSoft_00' of the set "
+         "'Sheet_Razad', "
          "file \"SpriteSets.xml\")"},
         {"L1S1.xml", "<ID>1</ID>", "<Type>L1_Sky</Type>", "<Type>L1_Skyy</Type>",
          "Missing picture while loading scene, the 'Decoration' shows 'L1_Skyy', which is no animation of "
@@ -310,13 +316,22 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
              scene1 + "2 \"Decoration\")"},
         // Sounds.xml: a gain that is no number, a name that is empty, a music of the menus unlisted.
         {"Sounds.xml", "<Name>Son_Pause.wav</Name>", "<Gain>0.7</Gain>", "<Gain>nan</Gain>",
-         "Invalid value in Sounds.xml, 'Gain' must be a number from 0 to 4, found 'nan' (element 'Gain' of the "
+         "Invalid value in Sounds.xml, 'Gain' must be a number from 0 to 4, found 'nan' (element 'Gain' of "
+         "the "
          "sound 1 'Son_Pause.wav', file \"Sounds.xml\")"},
         {"Sounds.xml", "<Sounds>", "<Name>Son_Pause.wav</Name>", "<Name></Name>",
          "Invalid value in Sounds.xml, a sound's 'Name' is empty (element 'Name' of the sound 1, file "
          "\"Sounds.xml\")"},
         {"Sounds.xml", "<Sounds>", "<Name>Music_Intro.wav</Name>", "<Name>Music_Outro.wav</Name>",
          "Missing entry in Sounds.xml, the menus play Music_Intro.wav, which no 'Sound' names (file "
+         "\"Sounds.xml\")"},
+        // A picture or a sound the menus or the HUD name in the code, lost or misnamed: the language
+        // screen's title, the Go arrow's jingle.
+        {"Animations.xml", "<Animations>", "<Name>Menu_LogoBrawlers</Name>", "<Name>Menu_LogoBrawlerz</Name>",
+         "Missing picture, the menus show 'Menu_LogoBrawlers', which is no animation of Animations.xml, no "
+         "sprite of SpriteSets.xml and has no image Menu_LogoBrawlers.tga"},
+        {"Sounds.xml", "<Sounds>", "<Name>Gen_JingleGo.wav</Name>", "<Name>Gen_JingleGone.wav</Name>",
+         "Missing entry in Sounds.xml, the HUD plays Gen_JingleGo.wav, which no 'Sound' names (file "
          "\"Sounds.xml\")"},
         // A language file: a control character in a text, an empty entry.
         {"En.xml", "<LocKit>", "Finish the story mode.", "Finish the\x01 story mode.",
