@@ -143,9 +143,10 @@ public:
     void SetOpenForEditing(bool editing) { m_OpenForEditing = editing; }
     // Every enemy of the checked document starts with its ground (the centre of its Characters.xml ground
     // polygon, at the enemy's scale) inside the scene's walking band, but for the helicopter, which flies,
-    // and the van riders a 0202Spawn brings in from their waiting place. Raises for the first that does
-    // not, naming the file and the element. Needs the catalogues.
-    // A scene being saved names the enemy by its identifier in the editor.
+    // and the van riders a 0202Spawn brings in from their waiting place; and no enemy but those stands past
+    // the street's last scroll blocker to the right when it waits for nobody, off the floor. Raises for the
+    // first that does not, naming the file and the element. Needs the catalogues. A scene being saved names
+    // the enemy by its identifier in the editor.
     void CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName, bool saving = false);
     // Every trigger of the checked document that a hero fires by walking into it (BrTriggerTypes::
     // IsReachedByWalking) reaches across the scene's whole walking band, its zone reaching its scale on

@@ -76,6 +76,12 @@ bool IsZoneElementName(NoxUnicode const& name)
            name == BrNames::SCENE_FREE_FALL_ZONE;
 }
 
+std::string Place(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
 } // namespace
 
 void BrScene::CheckDocument(NoxXMLElement const* root)
@@ -244,12 +250,7 @@ std::string BrScene::BandRefusal(NoxXMLElement* characters, NoxUnicode const& ty
     float const ground = yPos + BrCollisionZone::ComputeCentroid(points).GetY() * scale;
     if (ground >= minY && ground <= maxY)
         return std::string();
-    auto const number = [](float value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-        return std::string(text);
-    };
-    return " at " + number(ground) + ", outside the walking band from " + number(minY) + " to " + number(maxY);
+    return " at " + Place(ground) + ", outside the walking band from " + Place(minY) + " to " + Place(maxY);
 }
 
 std::string BrScene::BandRefusal(NoxUnicode const& type, float yPos, float scale) const
@@ -271,14 +272,21 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
     NoxXMLElement* characters = BrCharacter::GetCharactersDocument(files)->GetXMLRoot();
     float const minY = root->GetChild(1)->GetChild(0)->GetContent().CastToFloat();
     float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
-    // The van riders wait off the street until their 0202Spawn moves them in.
+    // The van riders wait off the street until their 0202Spawn moves them in. The street ends at its last
+    // scroll blocker to the right when that one waits for nobody, and so never lets the heroes past.
     std::unordered_set<int> brought;
+    NoxXMLElement const* end = nullptr;
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const& element = *root->GetChild(i);
-        if (element.GetName() == BrNames::SCENE_TRIGGER && element.GetChild(1)->GetContent() == "0202Spawn")
+        NoxUnicode const& type = element.GetChild(1)->GetContent();
+        if (element.GetName() == BrNames::SCENE_TRIGGER && type == "0202Spawn")
             for (int id : ReadTriggerValues(element).m_IDs)
                 brought.insert(id);
+        if (element.GetName() == BrNames::SCENE_SCROLL_BLOCKER &&
+            (type == BrNames::TYPE_RIGHT_SCROLL_BLOCKER || type == BrNames::TYPE_SCROLL_BLOCKER) &&
+            (end == nullptr || ReadCommon(element).m_XPos > ReadCommon(*end).m_XPos))
+            end = &element;
     }
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
@@ -288,8 +296,19 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
         BrSceneCommon const common = ReadCommon(element);
         if (brought.count(common.m_ID) != 0)
             continue;
-        std::string const why =
-            BandRefusal(characters, common.m_Type, common.m_YPos, common.m_Scale, minY, maxY);
+        std::string why = BandRefusal(characters, common.m_Type, common.m_YPos, common.m_Scale, minY, maxY);
+        // Past the end, where no floor is, the heroes never come; the helicopter flies in.
+        if (why.empty() && end != nullptr && end->GetChildCount() > 9 &&
+            end->GetChild(9)->GetChildCount() == 0 && common.m_Type != "Helico" &&
+            common.m_XPos > ReadCommon(*end).m_XPos)
+        {
+            BrSceneCommon const blocker = ReadCommon(*end);
+            why = " at x " + Place(common.m_XPos) + ", past the street's last scroll blocker, " +
+                  (saving ? DescribeObject(FindObject(GetRealID(blocker.m_ID)))
+                          : "the '" + std::string(BrNames::SCENE_SCROLL_BLOCKER) + "' " +
+                                blocker.m_Type.ToUTF8() + " of level ID " + std::to_string(blocker.m_ID)) +
+                  " at x " + Place(blocker.m_XPos) + ", off the floor: the heroes can never reach him";
+        }
         if (!why.empty())
             Fail(saving ? "Invalid position while saving scene, " +
                               DescribeObject(FindObject(GetRealID(common.m_ID))) + " stands" + why
