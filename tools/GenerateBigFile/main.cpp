@@ -1,8 +1,11 @@
 // Developer tool: packs the files of media folders into the archive the game opens at start-up.
 //
 //   GenerateBigFile [--verbose] [--output <folder>] <media folder>...
+//   GenerateBigFile [--verbose] [--output <folder>] --list <file>
 //
-// Every regular file of each media folder, in name order, becomes an entry named by its bare name;
+// With --list, the archive holds exactly the files the list names, one path a line, each under its bare name
+// (two of one name are refused): the build packs what the sources make, not whatever lies in the data folder.
+// Otherwise every regular file of each media folder, in name order, becomes an entry named by its bare name;
 // hidden names (starting with '.') and the archive itself are left out, and a name already packed from
 // an earlier folder is skipped (the game would only ever read the first). The archive is written as
 // "MyBigFile.vbf" in the output folder (the working folder by default), through a temporary file. It prints
@@ -18,6 +21,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,7 +32,8 @@ char const* const s_ArchiveName = "MyBigFile.vbf";
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: GenerateBigFile [--verbose] [--output <folder>] <media folder>...\n");
+    std::fprintf(stderr, "usage: GenerateBigFile [--verbose] [--output <folder>] <media folder>...\n"
+                         "       GenerateBigFile [--verbose] [--output <folder>] --list <file>\n");
     return 2;
 }
 
@@ -57,6 +62,57 @@ std::string FolderText(std::filesystem::path const& folder)
         text += '/';
     return text;
 }
+
+// A hidden folder in the output folder holding a link to each file the list names, under its bare name, which
+// is then packed as a media folder; removed when the archive is written or the packing fails.
+class ListedFiles
+{
+public:
+    ListedFiles(std::filesystem::path const& list, std::filesystem::path const& output)
+        : m_Folder(output / ".GenerateBigFile-list")
+    {
+        std::ifstream in(list);
+        if (!in)
+            throw NoxException("Can't read the list of files to pack \"" + list.string() + "\"", __FILE__,
+                               __LINE__);
+        std::error_code error;
+        std::filesystem::remove_all(m_Folder, error);
+        std::filesystem::create_directories(m_Folder, error);
+        if (error)
+            throw NoxException("Can't make the folder \"" + m_Folder.string() + "\" (" + error.message() +
+                                   ")",
+                               __FILE__, __LINE__);
+        std::set<std::string> names;
+        for (std::string line; std::getline(in, line);)
+        {
+            if (line.empty())
+                continue;
+            std::filesystem::path const file = std::filesystem::absolute(line, error);
+            std::string const name = file.filename().string();
+            if (error || !std::filesystem::is_regular_file(file, error))
+                throw NoxException("The list names \"" + line + "\", which is no file", __FILE__, __LINE__);
+            if (!names.insert(name).second)
+                throw NoxException("The list names two files \"" + name + "\" (the second: \"" + line + "\")",
+                                   __FILE__, __LINE__);
+            std::filesystem::create_symlink(file, m_Folder / name, error);
+            if (error)
+                throw NoxException("Can't link \"" + line + "\" (" + error.message() + ")", __FILE__,
+                                   __LINE__);
+        }
+    }
+    ~ListedFiles()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_Folder, error);
+    }
+    ListedFiles(ListedFiles const&) = delete;
+    ListedFiles& operator=(ListedFiles const&) = delete;
+
+    std::filesystem::path const& Folder() const { return m_Folder; }
+
+private:
+    std::filesystem::path m_Folder;
+};
 
 void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output, bool verbose)
 {
@@ -128,6 +184,7 @@ int main(int argc, char** argv)
 {
     std::vector<std::filesystem::path> mediaFolders;
     std::filesystem::path output = ".";
+    std::filesystem::path list;
     bool verbose = false;
     for (int i = 1; i < argc; ++i)
     {
@@ -140,14 +197,20 @@ int main(int argc, char** argv)
                 return Usage();
             output = argv[i];
         }
+        else if (argument == "--list")
+        {
+            if (++i >= argc)
+                return Usage();
+            list = argv[i];
+        }
         else if (!argument.empty() && argument[0] == '-')
             return Usage();
         else
             mediaFolders.push_back(argument);
     }
-    // Without a media folder there is nothing to pack: refuse rather than replace an archive with an empty
-    // one.
-    if (mediaFolders.empty())
+    // Without a media folder or a list there is nothing to pack: refuse rather than replace an archive with
+    // an empty one.
+    if (mediaFolders.empty() == list.empty())
         return Usage();
 
     try
@@ -159,7 +222,13 @@ int main(int argc, char** argv)
         if (error)
             throw NoxException("Can't resolve the folders given (" + error.message() + ")", __FILE__,
                                __LINE__);
-        Run(mediaFolders, output, verbose);
+        if (!list.empty())
+        {
+            ListedFiles const listed(list, output);
+            Run({listed.Folder()}, output, verbose);
+        }
+        else
+            Run(mediaFolders, output, verbose);
     }
     catch (NoxException const& e)
     {

@@ -42,7 +42,7 @@ bool IsSceneFile(std::string const& file)
 
 std::string Damaged(DataDamage const& damage)
 {
-    std::string text = BrSceneTestDocument::ReadFile(testpaths::DataDir() + "/" + damage.file);
+    std::string text = BrSceneTestDocument::ReadFile(testpaths::ShippedFile(damage.file));
     size_t const anchor = text.find(damage.anchor);
     size_t const at = anchor == std::string::npos ? anchor : text.find(damage.find, anchor);
     if (at == std::string::npos)
@@ -454,19 +454,19 @@ unsigned int CheckEveryShippedScene(
     NoxFileManager files;
     files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
     unsigned int scenes = 0;
-    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
+    for (auto const& [name, path] : testpaths::ShippedFiles())
     {
-        std::string const text = BrSceneTestDocument::ReadFile(entry.path());
-        if (entry.path().extension() != ".xml" || text.rfind("<Scene>", 0) != 0)
+        std::string const text = BrSceneTestDocument::ReadFile(path);
+        if (std::filesystem::path(name).extension() != ".xml" || text.rfind("<Scene>", 0) != 0)
             continue;
-        SCOPED_TRACE(entry.path().filename().string());
+        SCOPED_TRACE(name);
         ++scenes;
         auto const document = BrSceneTestDocument::Parse(text);
         BrScene scene(nullptr);
         scene.SetDataFiles(&files);
         try
         {
-            check(scene, document->GetXMLRoot(), entry.path().filename().string());
+            check(scene, document->GetXMLRoot(), name);
         }
         catch (NoxException const& e)
         {
