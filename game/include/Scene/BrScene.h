@@ -203,6 +203,10 @@ public:
     int GetFileLevelID(int realID) const { return realID == 0 ? 0 : m_FileLevelByReal.Find(realID); }
     // The identifier of the object the last refused save named (0 for none), for the editor to show it.
     int GetSaveRefusedID() const { return m_SaveRefusedID; }
+    // What the scene opened for editing holds that the editor cannot keep, each as what a save changes of it
+    // (a link naming a level ID no element has, a level ID given twice); empty when a save keeps it all, or
+    // when the scene was opened for play.
+    std::vector<std::string> const& GetChangesASaveMakes() const { return m_ChangesASaveMakes; }
 
     // The file being read or written, for messages: " (file "<name>.xml", element <n> "<element>")"; a
     // save's checks name the file, which they leave unwritten.
@@ -254,6 +258,8 @@ private:
     // it must differ from names, and its chain ends or pairs up; a link that may not be empty names an
     // object. A document being saved names its objects by their identifiers in play.
     void CheckTableLinks(NoxXMLElement const& root, bool saving = false) const;
+    // GetChangesASaveMakes of a checked document.
+    std::vector<std::string> FindChangesASaveMakes(NoxXMLElement const& root) const;
     NoxFileManager* DataFiles() const;
     void CheckCatalogueEntries(NoxXMLElement const& root) const;
     // LoadFromXMLRoot. The flag tells a document of Load's own: checked already, and handed to the scene
@@ -296,6 +302,7 @@ private:
     std::unique_ptr<BrArena> m_Arena;
     NoxFileManager* m_DataFiles = nullptr; // the catalogues' files when not the application's
     bool m_OpenForEditing = false;
+    std::vector<std::string> m_ChangesASaveMakes;
     BrSceneIDMap m_FileLevelByReal;  // the scene file's level IDs as last read or written, by real ID
     BrSceneIDMap m_FileOrderByReal;  // and each object's place among the file's elements
     int m_FileLastLevelID = 0;       // the highest level ID of that file

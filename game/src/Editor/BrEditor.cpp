@@ -276,6 +276,26 @@ void BrEditor::SetActivated(bool activated)
         MarkSceneSaved();
     SetRenderWidgets(activated);
     ReturnToIdle();
+    if (activated)
+        TellChangesASaveMakes();
+}
+
+void BrEditor::TellChangesASaveMakes()
+{
+    BrScene* scene = GetScene();
+    if (scene == nullptr || scene->GetChangesASaveMakes().empty())
+        return;
+    std::vector<std::string> const& changes = scene->GetChangesASaveMakes();
+    std::string const holds =
+        scene->GetName().ToUTF8() + ".xml holds what the editor cannot keep; a save changes it: ";
+    for (std::string const& change : changes)
+        std::fprintf(stderr, "%s%s\n", holds.c_str(), change.c_str());
+    std::string message = holds + changes.front();
+    if (changes.size() > 1)
+        message += " (and " + std::to_string(changes.size() - 1) + " more, on standard error)";
+    // The idle state shows it again when it starts.
+    ChangeState(new BrEditorStateIdle(this, NoxUnicode(message.c_str())));
+    SetModeNameLabel(NoxUnicode(message.c_str()));
 }
 
 // The one rule for a level under the editor: the world's update is held (the engine's pause flag), so

@@ -506,6 +506,47 @@ void BrScene::CheckTableLinks(NoxXMLElement const& root, bool saving) const
     }
 }
 
+std::vector<std::string> BrScene::FindChangesASaveMakes(NoxXMLElement const& root) const
+{
+    std::vector<std::string> changes;
+    BrLinkIndex const index(root, IsBuiltElement);
+    auto const describe = [](NoxXMLElement const& element)
+    { return "the '" + element.GetName().ToUTF8() + "' " + element.GetChild(1)->GetContent().ToUTF8(); };
+    // A link naming a level ID no element has: the link pass finds nothing, and the writer nothing to write.
+    for (BrLinkIndex::Object const& object : index.Objects())
+        for (size_t k = 0; object.m_Holder != nullptr && k < object.m_Holder->m_Links.size(); ++k)
+        {
+            BrLinkTable::Link const& link = object.m_Holder->m_Links[k];
+            NoxXMLElement const* child = BrLinkTable::Child(*object.m_Element, *object.m_Holder, k);
+            for (int const id : child != nullptr ? BrLinkTable::IDs(*child, link) : std::vector<int>{})
+                if (id != 0 && index.Find(id) == nullptr)
+                    changes.push_back("the '" + std::string(link.m_Name) + "' of " +
+                                      describe(*object.m_Element) + " of level ID " +
+                                      std::to_string(object.m_LevelID) + " names level ID " +
+                                      std::to_string(id) + ", which no element has: a save drops it");
+        }
+    // A level ID given twice: the links reach the first; the editor writes each object under its own.
+    std::unordered_map<NoxXMLElement const*, unsigned int> places;
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+        places.emplace(root.GetChild(i), i);
+    for (BrLinkIndex::Object const& object : index.Objects())
+    {
+        BrLinkIndex::Object const* first = index.Find(object.m_LevelID);
+        if (first == nullptr || first->m_Element == object.m_Element)
+            continue;
+        std::string const id = std::to_string(object.m_LevelID);
+        std::string const at = "element " + std::to_string(places[object.m_Element]);
+        std::string const firstAt = "element " + std::to_string(places[first->m_Element]);
+        changes.push_back(describe(*object.m_Element) + " of " + at + " has level ID " + id + ", as " +
+                          describe(*first->m_Element) + " of " + firstAt + " has: every link to " + id +
+                          " reaches " + firstAt + ", and a save gives " + at +
+                          " a new level ID, out of the lists "
+                          "that name " +
+                          id);
+    }
+    return changes;
+}
+
 void BrScene::CheckObjectElement(NoxXMLElement const& element) const
 {
     for (unsigned int i = 0; i < 9; ++i)
