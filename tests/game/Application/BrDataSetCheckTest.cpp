@@ -291,6 +291,13 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "</CollisionZone>",
          "Invalid node in Obstacles.xml, a 'CollisionZone' that has points needs at least 3, found 2 (found "
          "'CollisionZone' in the entry 'Poubelle', file \"Obstacles.xml\")"},
+        // A ground polygon whose sides cross (two corners swapped), as adding points to an old one makes it.
+        {"Obstacles.xml", "<Name>Poubelle</Name>",
+         "<XPos>31</XPos><YPos>-30</YPos><XPos>-31</XPos><YPos>-30</YPos>",
+         "<XPos>-31</XPos><YPos>-30</YPos><XPos>31</XPos><YPos>-30</YPos>",
+         "Invalid node in Obstacles.xml, the sides 2 and 4 of the 'CollisionZone' cross: a ground polygon "
+         "goes "
+         "round its ground once (found 'CollisionZone' in the entry 'Poubelle', file \"Obstacles.xml\")"},
         // Pictures: a frame showing none, a sprite named twice, one reaching past its page, a decoration
         // showing none.
         {"Animations.xml", "<Name>HUD_Ombre</Name>", "<Name>HUD_Ombre_00</Name>",
