@@ -161,6 +161,11 @@ public:
                                    float minY, float maxY);
     // The same against this scene's band, for the editor's tools.
     std::string BandRefusal(NoxUnicode const& type, float yPos, float scale) const;
+    // How far above the figure's place his ground (the centre of his Characters.xml ground polygon, at his
+    // scale) stands (negative: below it); 0 when the catalogue gives him none. The static one answers false
+    // then.
+    float GroundOffset(NoxUnicode const& type, float scale) const;
+    static bool GroundOffset(NoxXMLElement* characters, NoxUnicode const& type, float scale, float& offset);
 
     BrSceneRegistry& GetRegistry() { return m_Registry; }
     // One object built from an element as a load builds it (its kind's builder, else kept as read), for the

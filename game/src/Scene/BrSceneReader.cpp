@@ -230,24 +230,40 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
     }
 }
 
-std::string BrScene::BandRefusal(NoxXMLElement* characters, NoxUnicode const& type, float yPos, float scale,
-                                 float minY, float maxY)
+bool BrScene::GroundOffset(NoxXMLElement* characters, NoxUnicode const& type, float scale, float& offset)
 {
-    // The helicopter flies.
-    if (type == "Helico")
-        return std::string();
     NoxXMLElement* entry = BrCharacter::FindCharacterEntry(characters, type);
     NoxXMLElement const* polygon = nullptr;
     for (unsigned int k = 1; entry != nullptr && k < entry->GetChildCount() && polygon == nullptr; ++k)
         if (entry->GetChild(k)->GetName() == "StandingCollisionZone")
             polygon = entry->GetChild(k);
     if (polygon == nullptr)
-        return std::string();
+        return false;
     NoxTObjectArray<NoxVector2D> points;
     for (unsigned int k = 0; k + 1 < polygon->GetChildCount(); k += 2)
         points.Add(NoxVector2D(polygon->GetChild(k)->GetContent().CastToFloat(),
                                polygon->GetChild(k + 1)->GetContent().CastToFloat()));
-    float const ground = yPos + BrCollisionZone::ComputeCentroid(points).GetY() * scale;
+    offset = BrCollisionZone::ComputeCentroid(points).GetY() * scale;
+    return true;
+}
+
+float BrScene::GroundOffset(NoxUnicode const& type, float scale) const
+{
+    NoxFileManager* files = DataFiles();
+    float offset = 0.0f;
+    if (files != nullptr)
+        GroundOffset(BrCharacter::GetCharactersDocument(files)->GetXMLRoot(), type, scale, offset);
+    return offset;
+}
+
+std::string BrScene::BandRefusal(NoxXMLElement* characters, NoxUnicode const& type, float yPos, float scale,
+                                 float minY, float maxY)
+{
+    // The helicopter flies.
+    float offset = 0.0f;
+    if (type == "Helico" || !GroundOffset(characters, type, scale, offset))
+        return std::string();
+    float const ground = yPos + offset;
     if (ground >= minY && ground <= maxY)
         return std::string();
     return " at " + Place(ground) + ", outside the walking band from " + Place(minY) + " to " + Place(maxY);
