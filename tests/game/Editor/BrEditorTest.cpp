@@ -272,6 +272,25 @@ TEST(BrEditor, TheSmallerObjectUnderThePointerIsPickedFirstAndTabStepsOnToTheLar
     }
 }
 
+// A part a figure carries (his berserk or dizzy effect, drawn over him while the editor shows everything) is
+// not picked apart from him: the pointer over it focuses the figure, and a click selects him.
+TEST(BrEditor, APartAFigureCarriesPicksTheFigure)
+{
+    BrEditorTestApp app;
+    BrGameAsset* figure = app.AddBox("Figure", 0.0f, 0.0f);
+    figure->SetScale(NoxVector3D(200.0f, 200.0f, 1.0f));
+    BrGameAssetDesc desc;
+    desc.m_Type = "Fx_Berserk";
+    desc.m_Scale = NoxVector3D(0.25f, 0.25f, 1.0f);
+    auto* effect = app.GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc);
+    figure->AddChild(effect);
+    EditorSwitchOn(app);
+    app.PointAt(640.0f, 360.0f);
+    EXPECT_EQ(FocusWhileTabbing(app, 2), "Figure Figure ");
+    app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), figure);
+}
+
 TEST(BrEditor, OnlyTheSelectedObjectUnderTheCursorGivesNoFocus)
 {
     BrEditorTestApp app;
