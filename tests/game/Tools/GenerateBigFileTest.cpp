@@ -51,6 +51,14 @@ std::string ReadEntry(NoxFileManager& files, const std::string& name)
         files.GetFileDataFromBigFile(NoxUnicode(name.c_str()), &bytes[0], size);
     return bytes;
 }
+// The archive's entry names, in their order.
+std::vector<std::string> EntryNames(NoxBigFile const& archive)
+{
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < archive.GetEntryCount(); ++i)
+        names.push_back(archive.GetEntry(i).m_Name.ToStdString());
+    return names;
+}
 } // namespace
 
 TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
@@ -86,9 +94,7 @@ TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
     files.AddMediaPath(NoxUnicode((out.string() + "/").c_str()));
     NoxBigFile* archive = files.AddBigFile(NoxUnicode("MyBigFile.vbf"));
     ASSERT_NE(archive, nullptr);
-    std::vector<std::string> names;
-    for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
-        names.push_back(archive->GetEntry(i).m_Name.ToStdString());
+    std::vector<std::string> const names = EntryNames(*archive);
     EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.xml", "empty.bin", "c.wav"}));
     EXPECT_EQ(ReadEntry(files, "a.txt"), "first");
     EXPECT_EQ(ReadEntry(files, "c.wav"), std::string("RIFF\0\x01\x02", 7));
@@ -171,9 +177,7 @@ TEST(GenerateBigFile, PacksTheListedFilesOnlyEachFromWhereTheListGivesIt)
     files.AddMediaPath(NoxUnicode((out.string() + "/").c_str()));
     NoxBigFile* archive = files.AddBigFile(NoxUnicode("MyBigFile.vbf"));
     ASSERT_NE(archive, nullptr);
-    std::vector<std::string> names;
-    for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
-        names.push_back(archive->GetEntry(i).m_Name.ToStdString());
+    std::vector<std::string> const names = EntryNames(*archive);
     EXPECT_EQ(names, (std::vector<std::string>{"Levels.xml", "Made.tga"}));
     EXPECT_EQ(ReadEntry(files, "Levels.xml"), "<Levels>source</Levels>");
     EXPECT_EQ(testfiles::ListFolder(out),
@@ -204,9 +208,7 @@ TEST(GenerateBigFile, BuiltArchiveHoldsWhatTheSourcesMake)
     for (auto const& [name, path] : testpaths::ShippedFiles())
         listed.push_back(name);
     ASSERT_GT(listed.size(), 400u);
-    std::vector<std::string> names;
-    for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
-        names.push_back(archive->GetEntry(i).m_Name.ToStdString());
+    std::vector<std::string> const names = EntryNames(*archive);
     ASSERT_EQ(names, listed);
     EXPECT_EQ(testpaths::ShippedFile("Levels.xml"), testpaths::SourceDir() + "/data/levels/Levels.xml");
     EXPECT_EQ(testpaths::ShippedFile("Characters.xml"),
