@@ -600,12 +600,15 @@ TEST(BrLinkRefusal, ChainsAndPairsAmongManyAreJudgedAsAWhole)
 TEST(BrLinkRefusal, ASceneWhereAZEVsBackupCanHoldTheStreetIsNotSaved)
 {
     BrEditorTestApp app;
-    app.WriteScene("Backup", Scene(Trigger(2, "ZEVBackup", List("Enemies", {}) + Leaf("ZEV", "5")) +
-                                   Blocker(3, {6}) + Enemy(5, "ZEV") + Enemy(6, "AgentSecu")));
+    app.WriteScene("Backup",
+                   Scene(Trigger(2, "ZEVBackup", List("Enemies", {}) + Leaf("ZEV", "5")) + Blocker(3, {6}) +
+                         Enemy(5, "ZEV") + Enemy(6, "AgentSecu") + Enemy(7, "Yuppie")));
     app.GetScene()->Load("Backup", false);
     auto at = [&app](unsigned int i) { return dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(i)); };
     ASSERT_NE(at(3), nullptr);
     std::string const saved = app.ReadScene("Backup");
+    EXPECT_EQ(BrEditorLinks::Toggle(&app, at(4), at(0)), nullptr)
+        << "the link tool links no Yuppie to a backup";
     ASSERT_NE(BrEditorLinks::Toggle(&app, at(3), at(0)), nullptr) << "the agent";
     std::string message;
     try
