@@ -22,9 +22,13 @@ inline std::map<std::string, std::string> const& ShippedFiles()
     {
         std::map<std::string, std::string> found;
         std::ifstream list(BinDir() + "/../data/archive-files.txt");
+        // A line is the path, then for a made file a tab and the record of what was made.
         for (std::string line; std::getline(list, line);)
+        {
+            line = line.substr(0, line.find('\t'));
             if (!line.empty())
                 found[std::filesystem::path(line).filename().string()] = line;
+        }
         return found;
     }();
     return files;

@@ -3,8 +3,13 @@
 //   GenerateBigFile [--verbose] [--output <folder>] <media folder>...
 //   GenerateBigFile [--verbose] [--output <folder>] --list <file>
 //
+//   GenerateBigFile --record <record file> <file>...
+//
 // With --list, the archive holds exactly the files the list names, one path a line, each under its bare name
 // (two of one name are refused): the build packs what the sources make, not whatever lies in the data folder.
+// A path may be followed by a tab and a record file that --record wrote right after the file was made (each
+// file's name, size and a hash of its bytes): a file that no longer holds what was made (edited by hand where
+// it was made) is refused.
 // Otherwise every regular file of each media folder, in name order, becomes an entry named by its bare name;
 // hidden names (starting with '.') and the archive itself are left out, and a name already packed from
 // an earlier folder is skipped (the game would only ever read the first). The archive is written as
@@ -33,8 +38,59 @@ char const* const s_ArchiveName = "MyBigFile.vbf";
 int Usage()
 {
     std::fprintf(stderr, "usage: GenerateBigFile [--verbose] [--output <folder>] <media folder>...\n"
-                         "       GenerateBigFile [--verbose] [--output <folder>] --list <file>\n");
+                         "       GenerateBigFile [--verbose] [--output <folder>] --list <file>\n"
+                         "       GenerateBigFile --record <record file> <file>...\n");
     return 2;
+}
+
+// The file's size and a 64-bit FNV-1a hash of its bytes, as a record line gives them: "<size>\t<hash>".
+std::string Fingerprint(std::filesystem::path const& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw NoxException("Can't read the file \"" + file.string() + "\"", __FILE__, __LINE__);
+    unsigned long long hash = 14695981039346656037ull;
+    unsigned long long size = 0;
+    std::vector<char> buffer(1 << 16);
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
+    {
+        for (std::streamsize i = 0; i < in.gcount(); ++i)
+            hash = (hash ^ static_cast<unsigned char>(buffer[static_cast<size_t>(i)])) * 1099511628211ull;
+        size += static_cast<unsigned long long>(in.gcount());
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%llu\t%016llx", size, hash);
+    return text;
+}
+
+// Writes the record of the files, a line "<name>\t<size>\t<hash>" each, through a temporary file.
+void Record(std::filesystem::path const& record, std::vector<std::filesystem::path> const& files)
+{
+    std::string text;
+    for (std::filesystem::path const& file : files)
+        text += file.filename().string() + "\t" + Fingerprint(file) + "\n";
+    std::filesystem::path const temporary = record.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out)
+            throw NoxException("Can't write the record \"" + temporary.string() + "\"", __FILE__, __LINE__);
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, record, error);
+    if (error)
+        throw NoxException("Can't write the record \"" + record.string() + "\" (" + error.message() + ")",
+                           __FILE__, __LINE__);
+}
+
+// What a record file says of the file named: its "<size>\t<hash>", empty when it says nothing.
+std::string Recorded(std::string const& record, std::string const& name)
+{
+    std::ifstream in(record);
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, name.size() + 1, name + "\t") == 0)
+            return line.substr(name.size() + 1);
+    return std::string();
 }
 
 bool IsAscii(std::string const& name)
@@ -87,10 +143,20 @@ public:
         {
             if (line.empty())
                 continue;
+            size_t const tab = line.find('\t');
+            std::string const record = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+            line = line.substr(0, tab);
             std::filesystem::path const file = std::filesystem::absolute(line, error);
             std::string const name = file.filename().string();
             if (error || !std::filesystem::is_regular_file(file, error))
                 throw NoxException("The list names \"" + line + "\", which is no file", __FILE__, __LINE__);
+            std::string const made = record.empty() ? std::string() : Recorded(record, name);
+            if (!made.empty() && Fingerprint(file) != made)
+                throw NoxException(
+                    "The file \"" + line + "\" no longer holds what the build made (it was " +
+                        "changed there): the archive holds what the sources make. Delete it " +
+                        "and build to have it made again; a change goes into the sources under " + "data/",
+                    __FILE__, __LINE__);
             if (!names.insert(name).second)
                 throw NoxException("The list names two files \"" + name + "\" (the second: \"" + line + "\")",
                                    __FILE__, __LINE__);
@@ -182,6 +248,19 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
 
 int main(int argc, char** argv)
 {
+    if (argc >= 3 && std::string(argv[1]) == "--record")
+    {
+        try
+        {
+            Record(argv[2], std::vector<std::filesystem::path>(argv + 3, argv + argc));
+        }
+        catch (NoxException const& e)
+        {
+            e.Report();
+            return 1;
+        }
+        return 0;
+    }
     std::vector<std::filesystem::path> mediaFolders;
     std::filesystem::path output = ".";
     std::filesystem::path list;

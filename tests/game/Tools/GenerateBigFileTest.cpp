@@ -184,6 +184,24 @@ TEST(GenerateBigFile, PacksTheListedFilesOnlyEachFromWhereTheListGivesIt)
               (std::vector<std::string>{"L9S1.xml", "Levels.xml", "Made.tga", "MyBigFile.vbf"}))
         << "nothing left behind";
 
+    // A made file recorded as it was made is packed while it holds what was made, and refused once changed.
+    ToolRun recorded =
+        RunTool(scratch, "--record " + Quoted(scratch.File("made")) + " " + Quoted(out / "Made.tga"));
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    testfiles::WriteText(scratch.File("list"),
+                         (out / "Made.tga").string() + "\t" + scratch.File("made") + "\n");
+    run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
+    EXPECT_EQ(run.status, 0) << run.output;
+    testfiles::WriteText((out / "Made.tga").string(), "edited");
+    run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(
+        run.output.find("The file \"" + (out / "Made.tga").string() +
+                        "\" no longer holds what the build made (it was changed there): the archive holds "
+                        "what the sources make. Delete it and build to have it made again"),
+        std::string::npos)
+        << run.output;
+
     // Two files of one name, or a name that is no file, are refused.
     testfiles::WriteText(scratch.File("list"),
                          (sources / "Levels.xml").string() + "\n" + (out / "Levels.xml").string() + "\n");
