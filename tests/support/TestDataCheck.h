@@ -13,14 +13,15 @@
 // A copy of the shipped data set that tests may damage, and the data build's check run on it.
 namespace testdatacheck
 {
-// A "data" folder in the test's folder holding a link to every shipped file but `except`.
+// A "data" folder in the test's folder holding a link to every shipped file but `except`, as the build packs
+// it.
 inline std::filesystem::path ShippedDataWithout(TestTempDir const& dir, std::string const& except)
 {
     std::filesystem::path const folder = dir.Path() / "data";
     std::filesystem::create_directory(folder);
-    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
-        if (entry.path().filename() != except)
-            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    for (auto const& [name, path] : testpaths::ShippedFiles())
+        if (name != except)
+            std::filesystem::create_symlink(path, folder / name);
     return folder;
 }
 

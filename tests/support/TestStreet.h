@@ -62,7 +62,7 @@ inline std::string WeaponElement(int id, char const* type, float x, float y)
 inline std::string StreetWith(std::vector<Enemy> const& enemies, std::string const& more = "",
                               Keeps keeps = Keeps::Decorations)
 {
-    std::ifstream in(testpaths::DataDir() + "/L1S1.xml", std::ios::binary);
+    std::ifstream in(testpaths::ShippedFile("L1S1.xml"), std::ios::binary);
     std::string const shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::istringstream lines(shipped);
     std::string scene, element;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 class NoxFileManager;
+class NoxXMLElement;
 
 // The data files the game reads once for the whole run, checked when it starts: a file a modder broke
 // stops the start (and the data build, through tools/datacheck, which calls the same check) with a message
@@ -11,8 +15,15 @@ public:
     // Characters.xml (every entry read as a character reads it, each with its hit points, an entry for every
     // hero, the helicopter's with its strafe length, and each blow striking on a frame of its animation in
     // Animations.xml), Animations.xml when the data set has one (BrAnimationCatalogue) with, then, the
-    // pictures its frames and the cursor show (BrSpriteCatalogue; the cursor's with an alpha channel) and
-    // Sounds.xml with the menus' musics (BrSoundPlayer::CheckDocument), Obstacles.xml and the two item
-    // catalogues, read and kept registered through the file manager. Raises the first error met.
+    // pictures its frames, the cursor (with an alpha channel), the menus and the HUD show (BrSpriteCatalogue)
+    // and Sounds.xml with the sounds of the menus and the HUD (BrSoundPlayer::CheckDocument), Obstacles.xml
+    // and the two item catalogues, read and kept registered through the file manager. Raises the first error
+    // met.
     static void CheckStartUpFiles(NoxFileManager* files);
+
+private:
+    // The cursor and every picture and sound the menus and the HUD name (BrInterfaceAssets): a picture is an
+    // animation of Animations.xml or a picture the sprite manager finds, a sound an entry of Sounds.xml.
+    static void CheckInterfaceAssets(NoxFileManager* files, std::set<std::string> const& sprites,
+                                     NoxXMLElement const* animations);
 };

@@ -6,6 +6,9 @@
 #include "NoxVector2D.h"
 #include "NoxVector3D.h"
 
+#include <utility>
+#include <vector>
+
 class BrGameAsset;
 class NoxColorMaterial;
 class NoxRenderer;
@@ -109,6 +112,9 @@ public:
     // The area-weighted centroid of a closed polygon. A polygon without area (all points on one line)
     // gets the middle of its extents instead of a division by zero.
     static NoxVector2D ComputeCentroid(NoxTObjectArray<NoxVector2D> const& points);
+    // Two sides of the closed polygon that are not neighbours and meet (cross or touch), as the indices of
+    // their first points, the lower first; {0, 0} when none do.
+    static std::pair<unsigned int, unsigned int> FindCrossingSides(std::vector<NoxVector2D> const& points);
 
 private:
     NoxVector2D Place(NoxVector2D const& point) const;

@@ -68,6 +68,7 @@ struct Link
     Slot m_Slot;
     char const* m_Entry;      // a list's entry name
     std::vector<Kind> m_Kinds; // empty: any object the scene builds
+    std::vector<Kind> m_NotKinds;  // of those, the kinds the link may not name
     std::vector<Kind> m_ToolKinds; // what the link tool links with a click, when narrower than m_Kinds
     bool m_MayBeEmpty;
     bool m_MayNameOwner;
@@ -78,8 +79,9 @@ struct Link
     // The named objects stay out of play until the holder brings them in (a wave, an enemy trigger, a spot
     // light).
     bool m_HidesInPlay;
-    // The holder brings them in only when it catches a hero (a spot light), which the heroes may keep from.
-    bool m_BringsInOnCatch;
+    // When the holder brings them in, where that may never happen wherever it stands, with why ("when it
+    // catches a hero: the heroes may keep out of its light"); null when it brings them in where it stands.
+    char const* m_BringsInOnlyWhen;
     // The link tool: its row name (rows of one holder are tried in the order of their names), its
     // operation, its colour and whether the arrow points at the holder.
     char const* m_ToolRow;

@@ -143,9 +143,10 @@ public:
     void SetOpenForEditing(bool editing) { m_OpenForEditing = editing; }
     // Every enemy of the checked document starts with its ground (the centre of its Characters.xml ground
     // polygon, at the enemy's scale) inside the scene's walking band, but for the helicopter, which flies,
-    // and the van riders a 0202Spawn brings in from their waiting place. Raises for the first that does
-    // not, naming the file and the element. Needs the catalogues.
-    // A scene being saved names the enemy by its identifier in the editor.
+    // and the van riders a 0202Spawn brings in from their waiting place; and no enemy but those stands past
+    // the street's last scroll blocker to the right when it waits for nobody, off the floor. Raises for the
+    // first that does not, naming the file and the element. Needs the catalogues. A scene being saved names
+    // the enemy by its identifier in the editor.
     void CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName, bool saving = false);
     // Every trigger of the checked document that a hero fires by walking into it (BrTriggerTypes::
     // IsReachedByWalking) reaches across the scene's whole walking band, its zone reaching its scale on
@@ -160,6 +161,11 @@ public:
                                    float minY, float maxY);
     // The same against this scene's band, for the editor's tools.
     std::string BandRefusal(NoxUnicode const& type, float yPos, float scale) const;
+    // How far above the figure's place his ground (the centre of his Characters.xml ground polygon, at his
+    // scale) stands (negative: below it); 0 when the catalogue gives him none. The static one answers false
+    // then.
+    float GroundOffset(NoxUnicode const& type, float scale) const;
+    static bool GroundOffset(NoxXMLElement* characters, NoxUnicode const& type, float scale, float& offset);
 
     BrSceneRegistry& GetRegistry() { return m_Registry; }
     // One object built from an element as a load builds it (its kind's builder, else kept as read), for the
@@ -202,6 +208,10 @@ public:
     int GetFileLevelID(int realID) const { return realID == 0 ? 0 : m_FileLevelByReal.Find(realID); }
     // The identifier of the object the last refused save named (0 for none), for the editor to show it.
     int GetSaveRefusedID() const { return m_SaveRefusedID; }
+    // What the scene opened for editing holds that the editor cannot keep, each as what a save changes of it
+    // (a link naming a level ID no element has, a level ID given twice); empty when a save keeps it all, or
+    // when the scene was opened for play.
+    std::vector<std::string> const& GetChangesASaveMakes() const { return m_ChangesASaveMakes; }
 
     // The file being read or written, for messages: " (file "<name>.xml", element <n> "<element>")"; a
     // save's checks name the file, which they leave unwritten.
@@ -253,6 +263,8 @@ private:
     // it must differ from names, and its chain ends or pairs up; a link that may not be empty names an
     // object. A document being saved names its objects by their identifiers in play.
     void CheckTableLinks(NoxXMLElement const& root, bool saving = false) const;
+    // GetChangesASaveMakes of a checked document.
+    std::vector<std::string> FindChangesASaveMakes(NoxXMLElement const& root) const;
     NoxFileManager* DataFiles() const;
     void CheckCatalogueEntries(NoxXMLElement const& root) const;
     // LoadFromXMLRoot. The flag tells a document of Load's own: checked already, and handed to the scene
@@ -295,6 +307,7 @@ private:
     std::unique_ptr<BrArena> m_Arena;
     NoxFileManager* m_DataFiles = nullptr; // the catalogues' files when not the application's
     bool m_OpenForEditing = false;
+    std::vector<std::string> m_ChangesASaveMakes;
     BrSceneIDMap m_FileLevelByReal;  // the scene file's level IDs as last read or written, by real ID
     BrSceneIDMap m_FileOrderByReal;  // and each object's place among the file's elements
     int m_FileLastLevelID = 0;       // the highest level ID of that file

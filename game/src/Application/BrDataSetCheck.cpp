@@ -5,6 +5,7 @@
 #include "BrDataElement.h"
 #include "BrGameAssetFileException.h"
 #include "BrHelico.h"
+#include "BrInterfaceAssets.h"
 #include "BrItemCatalogue.h"
 #include "BrMainMenuState.h"
 #include "BrNames.h"
@@ -14,6 +15,7 @@
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
 #include "NoxTGAImageFile.h"
+#include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
 #include <set>
@@ -68,29 +70,50 @@ void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
     }
     BrAnimationCatalogue::CheckDocument(animations);
     BrCharacter::CheckHitFrames(characters, animations);
-    // The pictures the frames show, which the sprite manager reads one set at a time, when first shown; the
-    // cursor is shown from the start.
+    // The pictures the frames show, which the sprite manager reads one set at a time, when first shown; those
+    // the cursor, the menus and the HUD show.
     if (animations != nullptr)
     {
         std::set<std::string> const sprites = BrSpriteCatalogue::CheckDocument(files);
         BrSpriteCatalogue::CheckFrames(files, sprites, animations);
-        for (char const* shown : {BrNames::CURSOR_ANIMATION})
-        {
-            std::string const lack =
-                BrSpriteCatalogue::AnimationLack(files, sprites, animations, NoxUnicode(shown));
-            if (!lack.empty())
-                throw BrGameAssetFileException(
-                    BrSpriteCatalogue::LackKind(lack) + std::string(", the game shows '") + shown +
-                        "' from its start, which is no animation of " + ANIMATIONS_FILE + ", no sprite of " +
-                        BrSpriteCatalogue::FILE_NAME + " and " + lack,
-                    __FILE__, __LINE__);
-        }
-        CheckCursorSeeThrough(files, animations);
         BrSoundPlayer::CheckDocument(BrDataElement::GetDocument(files, SOUNDS_FILE)->GetXMLRoot(),
                                      BrMainMenuState::Musics());
+        CheckInterfaceAssets(files, sprites, animations);
     }
     // The prop catalogue, which the level editor's tools share.
     BrObstacleCatalogue::CheckDocument(BrObstacleCatalogue::GetDocument(files)->GetXMLRoot());
     for (BrItemCatalogue::Format const* format : {&BrItemCatalogue::POWER_UPS, &BrItemCatalogue::WEAPONS})
         BrItemCatalogue::CheckDocument(BrItemCatalogue::GetDocument(files, *format)->GetXMLRoot(), *format);
+}
+
+void BrDataSetCheck::CheckInterfaceAssets(NoxFileManager* files, std::set<std::string> const& sprites,
+                                          NoxXMLElement const* animations)
+{
+    auto const missingPicture = [&](char const* name, std::string const& who, char const* when)
+    {
+        std::string const lack = BrSpriteCatalogue::AnimationLack(files, sprites, animations, NoxUnicode(name));
+        if (lack.empty())
+            return;
+        throw BrGameAssetFileException(std::string(BrSpriteCatalogue::LackKind(lack)) + ", " + who + " '" +
+                                           name + "'" + when + ", which is no animation of " +
+                                           ANIMATIONS_FILE + ", no sprite of " + BrSpriteCatalogue::FILE_NAME +
+                                           " and " + lack,
+                                       __FILE__, __LINE__);
+    };
+    // The pointer is shown from the start, over everything: its picture must be see-through.
+    missingPicture(BrNames::CURSOR_ANIMATION, "the game shows", " from its start");
+    CheckCursorSeeThrough(files, animations);
+    std::set<std::string> sounds;
+    NoxXMLElement const* soundsRoot = BrDataElement::GetDocument(files, SOUNDS_FILE)->GetXMLRoot();
+    for (unsigned int i = 0; i < soundsRoot->GetChildCount(); ++i)
+        if (soundsRoot->GetChild(i)->GetChildCount() > 0)
+            sounds.insert(soundsRoot->GetChild(i)->GetChild(0)->GetContent().ToUTF8());
+    for (BrInterfaceAssets::Entry const& entry : BrInterfaceAssets::All())
+        if (entry.kind == BrInterfaceAssets::Kind::Picture)
+            missingPicture(entry.name, BrInterfaceAssets::Who(entry), "");
+        else if (sounds.count(entry.name) == 0)
+            throw BrGameAssetFileException(
+                std::string("Missing entry in ") + SOUNDS_FILE + ", " + BrInterfaceAssets::Who(entry) + " " +
+                    entry.name + ", which no 'Sound' names" + BrDataElement::InFile(SOUNDS_FILE),
+                __FILE__, __LINE__);
 }

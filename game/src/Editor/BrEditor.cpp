@@ -276,6 +276,26 @@ void BrEditor::SetActivated(bool activated)
         MarkSceneSaved();
     SetRenderWidgets(activated);
     ReturnToIdle();
+    if (activated)
+        TellChangesASaveMakes();
+}
+
+void BrEditor::TellChangesASaveMakes()
+{
+    BrScene* scene = GetScene();
+    if (scene == nullptr || scene->GetChangesASaveMakes().empty())
+        return;
+    std::vector<std::string> const& changes = scene->GetChangesASaveMakes();
+    std::string const holds =
+        scene->GetName().ToUTF8() + ".xml holds what the editor cannot keep; a save changes it: ";
+    for (std::string const& change : changes)
+        std::fprintf(stderr, "%s%s\n", holds.c_str(), change.c_str());
+    std::string message = holds + changes.front();
+    if (changes.size() > 1)
+        message += " (and " + std::to_string(changes.size() - 1) + " more, on standard error)";
+    // The idle state shows it again when it starts.
+    ChangeState(new BrEditorStateIdle(this, NoxUnicode(message.c_str())));
+    SetModeNameLabel(NoxUnicode(message.c_str()));
 }
 
 // The one rule for a level under the editor: the world's update is held (the engine's pause flag), so
@@ -699,11 +719,20 @@ void BrEditor::ComputeFocusedGameAsset()
         }
     SetRenderWidgets(true);
 
-    // Parts of objects that are no game objects (a light's beam, a bubble's text) are never picked.
+    // Parts of objects that are no game objects (a light's beam, a bubble's text) are never picked; a part
+    // an object carries (a figure's berserk or dizzy effect) picks the object of the world it belongs to, the
+    // one a designer sees and the scene file holds.
     std::vector<BrGameAsset*> picked;
     for (unsigned int i = 0; i < hits.GetSize(); ++i)
-        if (auto* object = dynamic_cast<BrGameAsset*>(hits[i]))
+    {
+        NoxGameAsset* hit = hits[i];
+        while (hit != nullptr && hit->GetParent() != nullptr && hit->GetParent() != world)
+            hit = hit->GetParent();
+        auto* object = dynamic_cast<BrGameAsset*>(hit);
+        if (object != nullptr && dynamic_cast<BrGameAsset*>(hits[i]) != nullptr &&
+            std::find(picked.begin(), picked.end(), object) == picked.end())
             picked.push_back(object);
+    }
     // A trigger may have no picture to hit (one kept as read): its square about its place on the ground
     // counts.
     NoxVector3D const ground = ComputeGroundPoint();

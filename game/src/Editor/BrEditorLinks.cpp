@@ -346,6 +346,9 @@ char const* ToggleEnemyWithTrigger(NoxApplication* engine, BrEnemy* enemy, BrGam
             SetPieceSlot(trigger, *row, link).Toggle(enemy);
             return link.m_ToolRow;
         }
+    // An enemy the list may not name (a Yuppie in a ZEV's backup) is not linked.
+    if (!BrLinkTable::ToolMayName(*list, enemy))
+        return nullptr;
     int const id = enemy->GetID();
     for (BrLinkTable::Link const& link : row->m_Links)
         if (link.m_ToolApartFrom != nullptr && std::string(link.m_ToolApartFrom) == list->m_Name)

@@ -69,7 +69,13 @@ void BrEditorStateTranslate::Update(float dt)
 void BrEditorStateTranslate::HandleMouseMoved(NoxInputEvent const& event)
 {
     BrEditorState::HandleMouseMoved(event);
-    MoveTo(GetEditor()->ComputeGroundPoint());
+    // A figure's feet follow the pointer, where the walking band is drawn.
+    NoxVector3D point = GetEditor()->ComputeGroundPoint();
+    BrGameAsset const* selected = GetEditor()->GetSelectedGameAsset();
+    BrScene const* scene = GetEditor()->GetScene();
+    if (selected != nullptr && scene != nullptr && KindCast<BrEnemy>(selected) != nullptr)
+        point.SetY(point.GetY() - scene->GroundOffset(selected->GetType(), selected->GetScale().GetX()));
+    MoveTo(point);
 }
 
 void BrEditorStateTranslate::HandleKeyboardPressed(NoxKeyboardEvent const& event)

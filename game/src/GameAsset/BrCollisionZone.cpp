@@ -1,5 +1,7 @@
 #include "BrCollisionZone.h"
 
+#include <algorithm>
+
 #include "BrGameAsset.h"
 
 #include "NoxApplication.h"
@@ -400,4 +402,41 @@ void BrCollisionZone::Render() const
         m_Renderer->Vertex(&vertex);
     }
     m_Renderer->End();
+}
+
+std::pair<unsigned int, unsigned int>
+BrCollisionZone::FindCrossingSides(std::vector<NoxVector2D> const& points)
+{
+    auto const turn = [](NoxVector2D const& a, NoxVector2D const& b, NoxVector2D const& c)
+    {
+        double const cross =
+            (static_cast<double>(b.GetX()) - a.GetX()) * (static_cast<double>(c.GetY()) - a.GetY()) -
+            (static_cast<double>(b.GetY()) - a.GetY()) * (static_cast<double>(c.GetX()) - a.GetX());
+        return (cross > 0.0) - (cross < 0.0);
+    };
+    // c on the segment a-b, the three on one line.
+    auto const within = [](NoxVector2D const& a, NoxVector2D const& b, NoxVector2D const& c)
+    {
+        return std::min(a.GetX(), b.GetX()) <= c.GetX() && c.GetX() <= std::max(a.GetX(), b.GetX()) &&
+               std::min(a.GetY(), b.GetY()) <= c.GetY() && c.GetY() <= std::max(a.GetY(), b.GetY());
+    };
+    // The two sides cross, or one holds a point of the other.
+    auto const meet =
+        [&](NoxVector2D const& a, NoxVector2D const& b, NoxVector2D const& c, NoxVector2D const& d)
+    {
+        int const cda = turn(c, d, a), cdb = turn(c, d, b), abc = turn(a, b, c), abd = turn(a, b, d);
+        return (cda * cdb < 0 && abc * abd < 0) || (cda == 0 && within(c, d, a)) ||
+               (cdb == 0 && within(c, d, b)) || (abc == 0 && within(a, b, c)) ||
+               (abd == 0 && within(a, b, d));
+    };
+    size_t const count = points.size();
+    for (size_t i = 0; count >= 4 && i < count; ++i)
+        for (size_t j = i + 2; j < count; ++j)
+        {
+            if (i == 0 && j == count - 1)
+                continue;
+            if (meet(points[i], points[(i + 1) % count], points[j], points[(j + 1) % count]))
+                return {static_cast<unsigned int>(i), static_cast<unsigned int>(j)};
+        }
+    return {0, 0};
 }

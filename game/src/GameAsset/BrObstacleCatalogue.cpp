@@ -45,11 +45,20 @@ double ReadNumber(NoxXMLElement const* element, NoxUnicode const& entryName, dou
     return value;
 }
 
-void CheckZoneSize(NoxXMLElement const* zone, NoxUnicode const& entryName, size_t points)
+void CheckZoneSize(NoxXMLElement const* zone, NoxUnicode const& entryName,
+                   std::vector<NoxVector2D> const& points)
 {
-    if (points > 0 && points < BrCollisionZone::MIN_POINTS)
+    if (!points.empty() && points.size() < BrCollisionZone::MIN_POINTS)
         Fail(("Invalid node in Obstacles.xml, a 'CollisionZone' that has points needs at least " +
-              std::to_string(BrCollisionZone::MIN_POINTS) + ", found " + std::to_string(points))
+              std::to_string(BrCollisionZone::MIN_POINTS) + ", found " + std::to_string(points.size()))
+                 .c_str(),
+             zone, entryName, __FILE__, __LINE__);
+    // Points added to an old polygon draw one whose sides cross: it encloses no ground the game can use.
+    auto const sides = BrCollisionZone::FindCrossingSides(points);
+    if (sides.first != sides.second)
+        Fail(("Invalid node in Obstacles.xml, the sides " + std::to_string(sides.first + 1) + " and " +
+              std::to_string(sides.second + 1) +
+              " of the 'CollisionZone' cross: a ground polygon goes round its ground once")
                  .c_str(),
              zone, entryName, __FILE__, __LINE__);
 }
@@ -184,7 +193,7 @@ bool BrObstacleCatalogue::WriteCollisionZone(NoxFileManager* files, NoxUnicode c
         return false;
     // What the next start would refuse is not written.
     NoxXMLElement const written(NoxUnicode("CollisionZone"), NoxUnicode());
-    CheckZoneSize(&written, type, points.size());
+    CheckZoneSize(&written, type, points);
     NoxXMLElement* zone = nullptr;
     for (unsigned int i = 0; i < entry->GetChildCount() && zone == nullptr; ++i)
         if (entry->GetChild(i)->GetName() == "CollisionZone")
@@ -297,7 +306,7 @@ void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)
                                                          static_cast<float>(ReadNumber(y, entryName, -limit, limit, false))));
             }
             // An empty zone is none (a new entry's); one or two points enclose no ground.
-            CheckZoneSize(child, entryName, entry.m_ZonePoints.size());
+            CheckZoneSize(child, entryName, entry.m_ZonePoints);
         }
         else if (name == "Animations")
         {

@@ -235,7 +235,8 @@ BrLinkIndex::BroughtInFault(NoxXMLElement const& blocker, int target,
         Object const& object = m_Objects[bringer.m_Object];
         float const x = Coordinate(*object.m_Element, 2);
         float const reach = BrTriggerTypes::Reach(Coordinate(*object.m_Element, 6));
-        bool const strands = bringer.m_Link->m_BringsInOnCatch || (right ? x - reach > at : x + reach < at);
+        bool const strands =
+            bringer.m_Link->m_BringsInOnlyWhen != nullptr || (right ? x - reach > at : x + reach < at);
         if (strands && (found == nullptr || object.m_LevelID < m_Objects[found->m_Object].m_LevelID))
             found = &bringer;
     }
@@ -243,10 +244,8 @@ BrLinkIndex::BroughtInFault(NoxXMLElement const& blocker, int target,
         return std::string();
     NoxXMLElement const& bringer = *m_Objects[found->m_Object].m_Element;
     std::string const whom = "names level ID " + std::to_string(target) + ", whom " + describe(bringer);
-    if (found->m_Link->m_BringsInOnCatch)
-        return whom +
-               " brings in only when it catches a hero: the heroes may keep out of its light, and it holds "
-               "them for good";
+    if (found->m_Link->m_BringsInOnlyWhen != nullptr)
+        return whom + " brings in only " + found->m_Link->m_BringsInOnlyWhen + ", and it holds them for good";
     return whom + " brings in only at x " + Place(Coordinate(bringer, 2)) + ", beyond the blocker at x " +
            Place(Coordinate(blocker, 2)) + ": the heroes can never get there, and it holds them for good";
 }

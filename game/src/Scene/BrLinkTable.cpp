@@ -243,7 +243,7 @@ Link L(char const* name, Slot slot, std::vector<Kind> kinds, bool mayBeEmpty)
     link.m_Chain = Chain::NONE;
     link.m_Order = BrLinkTable::Order::NONE;
     link.m_HidesInPlay = false;
-    link.m_BringsInOnCatch = false;
+    link.m_BringsInOnlyWhen = nullptr;
     link.m_ToolRow = nullptr;
     link.m_ToolOp = ToolOp::NONE;
     link.m_Color = kNoColor;
@@ -330,9 +330,13 @@ std::vector<Holder> BuildRows()
          Drawn(Through<Single<Resurrect, BrYuppie, &Resurrect::GetYuppie, &Resurrect::SetYuppie>>(yuppie),
                yuppie.m_Color)},
         Is<Resurrect>));
+    // A ZEV's backup comes only when he calls it; a Yuppie is never one of them.
+    Link backup = bringsIn(enemyList);
+    backup.m_BringsInOnlyWhen = "when its ZEV calls them: the heroes may knock the ZEV out before he calls";
+    backup.m_NotKinds = {kYuppie};
     rows.push_back(
         trigger("ZEVBackup",
-                {Drawn(bringsIn(enemyList), NoxColor(0.9f, 0.2f, 0.55f, 0.4f)),
+                {Drawn(backup, NoxColor(0.9f, 0.2f, 0.55f, 0.4f)),
                  Drawn(Through<Single<Backup, BrZEV, &Backup::GetZEV, &Backup::SetZEV>>(zev), zev.m_Color)},
                 Is<Backup>));
     // Set pieces.
@@ -418,7 +422,7 @@ std::vector<Holder> BuildRows()
     // A light wakes its enemies when it catches a hero, who may keep out of it.
     Link guarded = L(BrNames::SCENE_ENEMIES, Slot::LIST, {kEnemy}, true);
     guarded.m_HidesInPlay = true;
-    guarded.m_BringsInOnCatch = true;
+    guarded.m_BringsInOnlyWhen = "when it catches a hero: the heroes may keep out of its light";
     rows.push_back(Holder{BrNames::SCENE_SPOT_LIGHT, nullptr, 9, true, 0,
                           {L("WayPoints", Slot::LIST, {kWayPoint}, true), guarded,
                            L("Origin", Slot::SINGLE, {kSpotLightOrigin}, true)},
@@ -536,6 +540,9 @@ void BrLinkTable::ForEachLink(NoxXMLElement& element, std::function<void(NoxXMLE
 
 bool BrLinkTable::MayName(Link const& link, NoxXMLElement const& target)
 {
+    for (Kind const& kind : link.m_NotKinds)
+        if (LinkTableRows::KindHolds(kind, target))
+            return false;
     if (link.m_Kinds.empty())
         return true;
     for (Kind const& kind : link.m_Kinds)
@@ -550,6 +557,9 @@ bool BrLinkTable::MayName(Link const& link, NoxGameAsset const* target)
         return false;
     if (auto const* kept = dynamic_cast<BrSceneKeptElement const*>(target))
         return kept->GetElement() != nullptr && MayName(link, *kept->GetElement());
+    for (Kind const& kind : link.m_NotKinds)
+        if (kind.m_IsBuilt != nullptr && kind.m_IsBuilt(target))
+            return false;
     if (link.m_Kinds.empty())
         return dynamic_cast<BrGameAsset const*>(target) != nullptr;
     for (Kind const& kind : link.m_Kinds)
@@ -569,17 +579,19 @@ bool BrLinkTable::ToolMayName(Link const& link, NoxGameAsset const* target)
 
 std::string BrLinkTable::DescribeKinds(Link const& link)
 {
-    if (link.m_Kinds.empty())
-        return "any object";
-    std::string text;
-    for (size_t i = 0; i < link.m_Kinds.size(); ++i)
+    auto const kinds = [](std::vector<Kind> const& list)
     {
-        Kind const& kind = link.m_Kinds[i];
-        text += (i == 0 ? "" : " or ") + std::string("'") + kind.m_Element + "'";
-        if (kind.m_Type != nullptr)
-            text += std::string(" ") + kind.m_Type;
-    }
-    return text;
+        std::string text;
+        for (size_t i = 0; i < list.size(); ++i)
+        {
+            text += (i == 0 ? "" : " or ") + std::string("'") + list[i].m_Element + "'";
+            if (list[i].m_Type != nullptr)
+                text += std::string(" ") + list[i].m_Type;
+        }
+        return text;
+    };
+    std::string const text = link.m_Kinds.empty() ? "any object" : kinds(link.m_Kinds);
+    return link.m_NotKinds.empty() ? text : text + " other than " + kinds(link.m_NotKinds);
 }
 
 std::string BrLinkTable::ChainFault(Link const& link, int owner, int target,

@@ -225,9 +225,11 @@ void BrScene::Load(NoxUnicode const& name, bool)
     // Everything the reader would refuse is refused now, while the scene in play still stands, and in play so
     // is an enemy placed where nobody can reach him.
     CheckDocument(root);
-    // The editor opens such a scene so that the enemy can be moved back.
-    if (!m_OpenForEditing && !GetEditorActive())
+    // The editor opens such a scene so that the enemy can be moved back, and tells what a save would change.
+    bool const editing = m_OpenForEditing || GetEditorActive();
+    if (!editing)
         CheckEnemiesInBand(root, m_FileName);
+    std::vector<std::string> changes = editing ? FindChangesASaveMakes(*root) : std::vector<std::string>();
     // So are the survival waves; closing leaves the arena alone.
     unsigned int found = 0;
     if (name.Search(BrNames::SCENE_SURVIVAL_MARK, found, 0))
@@ -253,6 +255,7 @@ void BrScene::Load(NoxUnicode const& name, bool)
         throw;
     }
     m_FileName = fileName.ToUTF8();
+    m_ChangesASaveMakes = std::move(changes);
 
     app->ActivatePlayers(true);
     app->SetScrollOffset(NoxVector3D(0.0f, 0.0f, 0.0f));

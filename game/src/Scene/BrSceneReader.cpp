@@ -76,6 +76,12 @@ bool IsZoneElementName(NoxUnicode const& name)
            name == BrNames::SCENE_FREE_FALL_ZONE;
 }
 
+std::string Place(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
 } // namespace
 
 void BrScene::CheckDocument(NoxXMLElement const* root)
@@ -226,32 +232,43 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
     }
 }
 
-std::string BrScene::BandRefusal(NoxXMLElement* characters, NoxUnicode const& type, float yPos, float scale,
-                                 float minY, float maxY)
+bool BrScene::GroundOffset(NoxXMLElement* characters, NoxUnicode const& type, float scale, float& offset)
 {
-    // The helicopter flies.
-    if (type == "Helico")
-        return std::string();
     NoxXMLElement* entry = BrCharacter::FindCharacterEntry(characters, type);
     NoxXMLElement const* polygon = nullptr;
     for (unsigned int k = 1; entry != nullptr && k < entry->GetChildCount() && polygon == nullptr; ++k)
         if (entry->GetChild(k)->GetName() == "StandingCollisionZone")
             polygon = entry->GetChild(k);
     if (polygon == nullptr)
-        return std::string();
+        return false;
     NoxTObjectArray<NoxVector2D> points;
     for (unsigned int k = 0; k + 1 < polygon->GetChildCount(); k += 2)
         points.Add(NoxVector2D(polygon->GetChild(k)->GetContent().CastToFloat(),
                                polygon->GetChild(k + 1)->GetContent().CastToFloat()));
-    float const ground = yPos + BrCollisionZone::ComputeCentroid(points).GetY() * scale;
+    offset = BrCollisionZone::ComputeCentroid(points).GetY() * scale;
+    return true;
+}
+
+float BrScene::GroundOffset(NoxUnicode const& type, float scale) const
+{
+    NoxFileManager* files = DataFiles();
+    float offset = 0.0f;
+    if (files != nullptr)
+        GroundOffset(BrCharacter::GetCharactersDocument(files)->GetXMLRoot(), type, scale, offset);
+    return offset;
+}
+
+std::string BrScene::BandRefusal(NoxXMLElement* characters, NoxUnicode const& type, float yPos, float scale,
+                                 float minY, float maxY)
+{
+    // The helicopter flies.
+    float offset = 0.0f;
+    if (type == "Helico" || !GroundOffset(characters, type, scale, offset))
+        return std::string();
+    float const ground = yPos + offset;
     if (ground >= minY && ground <= maxY)
         return std::string();
-    auto const number = [](float value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-        return std::string(text);
-    };
-    return " at " + number(ground) + ", outside the walking band from " + number(minY) + " to " + number(maxY);
+    return " at " + Place(ground) + ", outside the walking band from " + Place(minY) + " to " + Place(maxY);
 }
 
 std::string BrScene::BandRefusal(NoxUnicode const& type, float yPos, float scale) const
@@ -273,14 +290,21 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
     NoxXMLElement* characters = BrCharacter::GetCharactersDocument(files)->GetXMLRoot();
     float const minY = root->GetChild(1)->GetChild(0)->GetContent().CastToFloat();
     float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
-    // The van riders wait off the street until their 0202Spawn moves them in.
+    // The van riders wait off the street until their 0202Spawn moves them in. The street ends at its last
+    // scroll blocker to the right when that one waits for nobody, and so never lets the heroes past.
     std::unordered_set<int> brought;
+    NoxXMLElement const* end = nullptr;
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const& element = *root->GetChild(i);
-        if (element.GetName() == BrNames::SCENE_TRIGGER && element.GetChild(1)->GetContent() == "0202Spawn")
+        NoxUnicode const& type = element.GetChild(1)->GetContent();
+        if (element.GetName() == BrNames::SCENE_TRIGGER && type == "0202Spawn")
             for (int id : ReadTriggerValues(element).m_IDs)
                 brought.insert(id);
+        if (element.GetName() == BrNames::SCENE_SCROLL_BLOCKER &&
+            (type == BrNames::TYPE_RIGHT_SCROLL_BLOCKER || type == BrNames::TYPE_SCROLL_BLOCKER) &&
+            (end == nullptr || ReadCommon(element).m_XPos > ReadCommon(*end).m_XPos))
+            end = &element;
     }
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
@@ -290,8 +314,19 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
         BrSceneCommon const common = ReadCommon(element);
         if (brought.count(common.m_ID) != 0)
             continue;
-        std::string const why =
-            BandRefusal(characters, common.m_Type, common.m_YPos, common.m_Scale, minY, maxY);
+        std::string why = BandRefusal(characters, common.m_Type, common.m_YPos, common.m_Scale, minY, maxY);
+        // Past the end, where no floor is, the heroes never come; the helicopter flies in.
+        if (why.empty() && end != nullptr && end->GetChildCount() > 9 &&
+            end->GetChild(9)->GetChildCount() == 0 && common.m_Type != "Helico" &&
+            common.m_XPos > ReadCommon(*end).m_XPos)
+        {
+            BrSceneCommon const blocker = ReadCommon(*end);
+            why = " at x " + Place(common.m_XPos) + ", past the street's last scroll blocker, " +
+                  (saving ? DescribeObject(FindObject(GetRealID(blocker.m_ID)))
+                          : "the '" + std::string(BrNames::SCENE_SCROLL_BLOCKER) + "' " +
+                                blocker.m_Type.ToUTF8() + " of level ID " + std::to_string(blocker.m_ID)) +
+                  " at x " + Place(blocker.m_XPos) + ", off the floor: the heroes can never reach him";
+        }
         if (!why.empty())
             Fail(saving ? "Invalid position while saving scene, " +
                               DescribeObject(FindObject(GetRealID(common.m_ID))) + " stands" + why
@@ -487,6 +522,47 @@ void BrScene::CheckTableLinks(NoxXMLElement const& root, bool saving) const
             }
         }
     }
+}
+
+std::vector<std::string> BrScene::FindChangesASaveMakes(NoxXMLElement const& root) const
+{
+    std::vector<std::string> changes;
+    BrLinkIndex const index(root, IsBuiltElement);
+    auto const describe = [](NoxXMLElement const& element)
+    { return "the '" + element.GetName().ToUTF8() + "' " + element.GetChild(1)->GetContent().ToUTF8(); };
+    // A link naming a level ID no element has: the link pass finds nothing, and the writer nothing to write.
+    for (BrLinkIndex::Object const& object : index.Objects())
+        for (size_t k = 0; object.m_Holder != nullptr && k < object.m_Holder->m_Links.size(); ++k)
+        {
+            BrLinkTable::Link const& link = object.m_Holder->m_Links[k];
+            NoxXMLElement const* child = BrLinkTable::Child(*object.m_Element, *object.m_Holder, k);
+            for (int const id : child != nullptr ? BrLinkTable::IDs(*child, link) : std::vector<int>{})
+                if (id != 0 && index.Find(id) == nullptr)
+                    changes.push_back("the '" + std::string(link.m_Name) + "' of " +
+                                      describe(*object.m_Element) + " of level ID " +
+                                      std::to_string(object.m_LevelID) + " names level ID " +
+                                      std::to_string(id) + ", which no element has: a save drops it");
+        }
+    // A level ID given twice: the links reach the first; the editor writes each object under its own.
+    std::unordered_map<NoxXMLElement const*, unsigned int> places;
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+        places.emplace(root.GetChild(i), i);
+    for (BrLinkIndex::Object const& object : index.Objects())
+    {
+        BrLinkIndex::Object const* first = index.Find(object.m_LevelID);
+        if (first == nullptr || first->m_Element == object.m_Element)
+            continue;
+        std::string const id = std::to_string(object.m_LevelID);
+        std::string const at = "element " + std::to_string(places[object.m_Element]);
+        std::string const firstAt = "element " + std::to_string(places[first->m_Element]);
+        changes.push_back(describe(*object.m_Element) + " of " + at + " has level ID " + id + ", as " +
+                          describe(*first->m_Element) + " of " + firstAt + " has: every link to " + id +
+                          " reaches " + firstAt + ", and a save gives " + at +
+                          " a new level ID, out of the lists "
+                          "that name " +
+                          id);
+    }
+    return changes;
 }
 
 void BrScene::CheckObjectElement(NoxXMLElement const& element) const

@@ -23,7 +23,7 @@ namespace
 // The shipped document padded with blanks before its last line to `bytes`, compressed: a few kilobytes.
 std::string LimitsBomb(std::string const& file, std::uint64_t bytes)
 {
-    std::string text = testfiles::ReadText(testpaths::DataDir() + "/" + file);
+    std::string text = testfiles::ReadText(testpaths::ShippedFile(file));
     size_t const close = text.rfind("</");
     text.insert(close, std::string(bytes - text.size(), ' '));
     CZLibBuffer packed;

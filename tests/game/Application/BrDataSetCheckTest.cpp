@@ -43,7 +43,7 @@ bool IsSceneFile(std::string const& file)
 
 std::string Damaged(DataDamage const& damage)
 {
-    std::string text = BrSceneTestDocument::ReadFile(testpaths::DataDir() + "/" + damage.file);
+    std::string text = BrSceneTestDocument::ReadFile(testpaths::ShippedFile(damage.file));
     size_t const anchor = text.find(damage.anchor);
     size_t const at = anchor == std::string::npos ? anchor : text.find(damage.find, anchor);
     if (at == std::string::npos)
@@ -299,6 +299,13 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "</CollisionZone>",
          "Invalid node in Obstacles.xml, a 'CollisionZone' that has points needs at least 3, found 2 (found "
          "'CollisionZone' in the entry 'Poubelle', file \"Obstacles.xml\")"},
+        // A ground polygon whose sides cross (two corners swapped), as adding points to an old one makes it.
+        {"Obstacles.xml", "<Name>Poubelle</Name>",
+         "<XPos>31</XPos><YPos>-30</YPos><XPos>-31</XPos><YPos>-30</YPos>",
+         "<XPos>-31</XPos><YPos>-30</YPos><XPos>31</XPos><YPos>-30</YPos>",
+         "Invalid node in Obstacles.xml, the sides 2 and 4 of the 'CollisionZone' cross: a ground polygon "
+         "goes "
+         "round its ground once (found 'CollisionZone' in the entry 'Poubelle', file \"Obstacles.xml\")"},
         // Pictures: a frame showing none, a sprite named twice, one reaching past its page, a decoration
         // showing none.
         {"Animations.xml", "<Name>HUD_Ombre</Name>", "<Name>HUD_Ombre_00</Name>",
@@ -333,6 +340,39 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
         {"Sounds.xml", "<Sounds>", "<Name>Music_Intro.wav</Name>", "<Name>Music_Outro.wav</Name>",
          "Missing entry in Sounds.xml, the menus play Music_Intro.wav, which no 'Sound' names (file "
          "\"Sounds.xml\")"},
+        // A picture or a sound the menus or the HUD name in the code, lost or misnamed: the language
+        // screen's title, the Go arrow's jingle.
+        {"Animations.xml", "<Animations>", "<Name>Menu_LogoBrawlers</Name>", "<Name>Menu_LogoBrawlerz</Name>",
+         "Missing picture, the menus show 'Menu_LogoBrawlers', which is no animation of Animations.xml, no "
+         "sprite of SpriteSets.xml and has no image Menu_LogoBrawlers.tga"},
+        {"Sounds.xml", "<Sounds>", "<Name>Gen_JingleGo.wav</Name>", "<Name>Gen_JingleGone.wav</Name>",
+         "Missing entry in Sounds.xml, the HUD plays Gen_JingleGo.wav, which no 'Sound' names (file "
+         "\"Sounds.xml\")"},
+        // What holds a street for good: a blocker waiting for a ZEV's backup, a Yuppie in a backup, an enemy
+        // past the street's end.
+        {"L6S1.xml", "<ID>23</ID>", "<ID>21</ID>\n</Enemies>", "<ID>21</ID>\n<ID>33</ID>\n</Enemies>",
+         "Invalid link while loading scene, the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level "
+         "ID "
+         "23 names level ID 33, whom the 'Trigger' ZEVBackup of level ID 35 brings in only when its ZEV "
+         "calls "
+         "them: the heroes may knock the ZEV out before he calls, and it holds them for good (file "
+         "\"L6S1.xml\", "
+         "element 24 \"ScrollBlocker\")",
+         "L6S1"},
+        {"L4S2.xml", "<Type>ZEVBackup</Type>", "<ID>60</ID>", "<ID>54</ID>",
+         "Invalid link while loading scene, the 'Enemies' of the 'Trigger' ZEVBackup of level ID 61 names "
+         "the "
+         "'Enemy' Yuppie of level ID 54, not 'Enemy' other than 'Enemy' Yuppie (file \"L4S2.xml\", element "
+         "62 "
+         "\"Trigger\")",
+         "L4S2"},
+        {"L1S1.xml", "<ID>27</ID>", "<XPos>1200.000000</XPos>", "<XPos>7500.000000</XPos>",
+         "Invalid position while loading scene, the enemy 'FratBoy' of level ID 27 stands at x 7500, past "
+         "the "
+         "street's last scroll blocker, the 'ScrollBlocker' RightScrollBlocker of level ID 35 at x 7400, off "
+         "the "
+         "floor: the heroes can never reach him" +
+             scene1 + "28 \"Enemy\")"},
         // A language file: a control character in a text, an empty entry.
         {"En.xml", "<LocKit>", "Finish the story mode.", "Finish the\x01 story mode.",
          "Invalid text in En.xml, the control character U+0001 at character 11 (entry 1 'LOC01173', element "
@@ -482,19 +522,19 @@ unsigned int CheckEveryShippedScene(
     NoxFileManager files;
     files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
     unsigned int scenes = 0;
-    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
+    for (auto const& [name, path] : testpaths::ShippedFiles())
     {
-        std::string const text = BrSceneTestDocument::ReadFile(entry.path());
-        if (entry.path().extension() != ".xml" || text.rfind("<Scene>", 0) != 0)
+        std::string const text = BrSceneTestDocument::ReadFile(path);
+        if (std::filesystem::path(name).extension() != ".xml" || text.rfind("<Scene>", 0) != 0)
             continue;
-        SCOPED_TRACE(entry.path().filename().string());
+        SCOPED_TRACE(name);
         ++scenes;
         auto const document = BrSceneTestDocument::Parse(text);
         BrScene scene(nullptr);
         scene.SetDataFiles(&files);
         try
         {
-            check(scene, document->GetXMLRoot(), entry.path().filename().string());
+            check(scene, document->GetXMLRoot(), name);
         }
         catch (NoxException const& e)
         {

@@ -315,14 +315,15 @@ TEST(BrEditorPlacementTool, AMoveThatWouldTakeAnEnemyOffTheStreetPutsItBackAndSa
     EXPECT_NE(app.Editor()->GetModeName().ToUTF8().find("outside the walking band from -330"), std::string::npos)
         << app.Editor()->GetModeName().ToUTF8();
 
+    // His feet (RiotCop's ground, 7.5 below his place at his scale) land where the pointer is.
     move(enemy, 400.0f, -200.0f);
-    EXPECT_NEAR(enemy->GetPosition().GetY(), -200.0f, 1.0f) << "a move along the street is kept";
+    EXPECT_NEAR(enemy->GetPosition().GetY(), -192.5f, 1.0f) << "a move along the street is kept";
     EXPECT_EQ(app.Editor()->GetModeName(), "Idle");
 
     // One waiting off the street on purpose (a van rider) moves freely, and so does any other object.
     enemy->SetPosition(NoxVector3D(500.0f, -1000.0f, 0.0f));
     move(enemy, 300.0f, -900.0f);
-    EXPECT_NEAR(enemy->GetPosition().GetY(), -900.0f, 1.0f);
+    EXPECT_NEAR(enemy->GetPosition().GetY(), -892.5f, 1.0f);
     app.Type(app.Open(1), "Barrel");
     BrGameAsset* prop = app.Last();
     app.Frame();

@@ -272,6 +272,25 @@ TEST(BrEditor, TheSmallerObjectUnderThePointerIsPickedFirstAndTabStepsOnToTheLar
     }
 }
 
+// A part a figure carries (his berserk or dizzy effect, drawn over him while the editor shows everything) is
+// not picked apart from him: the pointer over it focuses the figure, and a click selects him.
+TEST(BrEditor, APartAFigureCarriesPicksTheFigure)
+{
+    BrEditorTestApp app;
+    BrGameAsset* figure = app.AddBox("Figure", 0.0f, 0.0f);
+    figure->SetScale(NoxVector3D(200.0f, 200.0f, 1.0f));
+    BrGameAssetDesc desc;
+    desc.m_Type = "Fx_Berserk";
+    desc.m_Scale = NoxVector3D(0.25f, 0.25f, 1.0f);
+    auto* effect = app.GetGameAssetManager()->CreateGameAsset<BrGameAsset, BrGameAssetDesc>(&desc);
+    figure->AddChild(effect);
+    EditorSwitchOn(app);
+    app.PointAt(640.0f, 360.0f);
+    EXPECT_EQ(FocusWhileTabbing(app, 2), "Figure Figure ");
+    app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), figure);
+}
+
 TEST(BrEditor, OnlyTheSelectedObjectUnderTheCursorGivesNoFocus)
 {
     BrEditorTestApp app;
@@ -496,4 +515,53 @@ TEST(BrEditor, TheCommandLineOpensTheEditorOnlyOnAPlainSceneName)
         BrApplication::SetEditSceneFromCommandLine(NoxUnicode());
         BrApplication::SetLangageFromCommandLine("en");
     }
+}
+
+// A scene broken by hand opens in the editor with what a save would change said at once, in the mode label
+// and on standard error, before anything is written: a link naming a level ID no element has is dropped, and
+// of two elements given one level ID the second is written under a new one, leaving the lists that name it.
+TEST(BrEditor, OpeningASceneTellsWhatASaveWouldChangeBeforeAnythingIsWritten)
+{
+    using namespace BrSceneTestDocument;
+    BrEditorTestApp app;
+    auto enemy = [](int id, float x)
+    {
+        return Element("Enemy",
+                       Common(id, "FratBoy", x, -150) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0"));
+    };
+    std::string const text =
+        Scene(Element("Trigger", Common(3, "EnemyTriggerSpawn", 300, -180, 0, 0, 120) +
+                                     Leaf("CustomValue", "0") + List("Enemies", {5, 99})) +
+              enemy(5, 500) + enemy(5, 700));
+    app.WriteScene("Broken", text);
+    std::string const onDisk = app.ReadScene("Broken");
+    app.GetScene()->SetOpenForEditing(true);
+    app.GetScene()->Load("Broken", false);
+    testing::internal::CaptureStderr();
+    app.Editor()->SetActivated(true);
+    std::string const told = testing::internal::GetCapturedStderr();
+    std::vector<std::string> const changes = {
+        "the 'Enemies' of the 'Trigger' EnemyTriggerSpawn of level ID 3 names level ID 99, which no element "
+        "has: "
+        "a save drops it",
+        "the 'Enemy' FratBoy of element 4 has level ID 5, as the 'Enemy' FratBoy of element 3 has: every "
+        "link to "
+        "5 reaches element 3, and a save gives element 4 a new level ID, out of the lists that name 5",
+    };
+    EXPECT_EQ(app.GetScene()->GetChangesASaveMakes(), changes);
+    app.Editor()->Update(0.0f);
+    std::string const label = app.Editor()->GetModeName().ToUTF8();
+    EXPECT_EQ(label, "Broken.xml holds what the editor cannot keep; a save changes it: " + changes[0] +
+                         " (and 1 more, on standard error)");
+    for (std::string const& change : changes)
+        EXPECT_NE(told.find(change), std::string::npos) << told;
+    EXPECT_EQ(app.ReadScene("Broken"), onDisk) << "nothing is written";
+
+    // A scene the editor keeps whole opens as before.
+    app.WriteScene("Whole", Scene(enemy(5, 500)));
+    app.GetScene()->Load("Whole", false);
+    app.Editor()->SetActivated(true);
+    app.Editor()->Update(0.0f);
+    EXPECT_TRUE(app.GetScene()->GetChangesASaveMakes().empty());
+    EXPECT_EQ(app.Editor()->GetModeName(), "Idle");
 }

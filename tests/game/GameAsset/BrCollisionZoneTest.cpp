@@ -485,3 +485,36 @@ TEST(BrCollisionZoneOutline, DrawsOneLineLoopOnlyWhileAskedTo)
     EXPECT_EQ(renderer->GetBeginCount(), begins + 1);
     EXPECT_EQ(renderer->GetVertexCount(), vertices + 3);
 }
+
+// Two sides that are not neighbours and meet, crossing or touching, are found; a simple polygon of either
+// winding has none.
+TEST(BrCollisionZone, FindsTwoSidesThatCross)
+{
+    using Points = std::vector<NoxVector2D>;
+    auto const square = [](std::initializer_list<std::pair<float, float>> corners)
+    {
+        Points points;
+        for (auto const& corner : corners)
+            points.push_back(NoxVector2D(corner.first, corner.second));
+        return points;
+    };
+    using Sides = std::pair<unsigned int, unsigned int>;
+    struct
+    {
+        char const* what;
+        Points points;
+        Sides sides;
+    } const cases[] = {
+        {"a square", square({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), {0, 0}},
+        {"the other winding", square({{0, 0}, {0, 10}, {10, 10}, {10, 0}}), {0, 0}},
+        {"a triangle", square({{0, 0}, {10, 0}, {5, 8}}), {0, 0}},
+        {"two corners swapped", square({{0, 0}, {10, 0}, {0, 10}, {10, 10}}), {1, 3}},
+        {"a square drawn again after its own points",
+         square({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, -2}, {12, 2}, {8, 12}, {-2, 8}}),
+         {0, 3}},
+        {"a point on a far side", square({{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}), {0, 2}},
+        {"no points", Points{}, {0, 0}},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(BrCollisionZone::FindCrossingSides(c.points), c.sides) << c.what;
+}

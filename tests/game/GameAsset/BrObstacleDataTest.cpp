@@ -12,7 +12,7 @@ TEST(BrObstacleData, EveryShippedPropIsMadeWithItsLooks)
 {
     BrLevelFurnitureTestApplication app;
     app.GetFileManager()->AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
-    app.WriteData("Obstacles.xml", testfiles::ReadText(testpaths::DataDir() + "/Obstacles.xml"));
+    app.WriteData("Obstacles.xml", testfiles::ReadText(testpaths::ShippedFile("Obstacles.xml")));
     NoxXMLElement const* root = BrObstacleCatalogue::GetDocument(app.GetFileManager())->GetXMLRoot();
     ASSERT_GT(root->GetChildCount(), 0u);
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)

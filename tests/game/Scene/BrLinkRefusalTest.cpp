@@ -111,166 +111,226 @@ std::vector<DamagedLink> DamagedLinks()
 {
     std::string const invalid = "Invalid link while loading scene, ";
     return {
-        {"the prison door's Door naming an enemy", Free(3, "5", "6") + Enemy(5, "AgentSecu") + Enemy(6, "FratBoy"),
-         invalid + "the 'Door' of the 'Trigger' 0203Free of level ID 3 names the 'Enemy' FratBoy of level ID 6, "
-                   "not 'Obstacle' L23_P2_PortePrison" +
+        {"the prison door's Door naming an enemy",
+         Free(3, "5", "6") + Enemy(5, "AgentSecu") + Enemy(6, "FratBoy"),
+         invalid +
+             "the 'Door' of the 'Trigger' 0203Free of level ID 3 names the 'Enemy' FratBoy of level ID 6, "
+             "not 'Obstacle' L23_P2_PortePrison" +
              InBad(2)},
         {"a Liberator naming an enemy who is no agent", Free(3, "6", "0") + Enemy(6, "FratBoy"),
-         invalid + "the 'Liberator' of the 'Trigger' 0203Free of level ID 3 names the 'Enemy' FratBoy of level "
-                   "ID 6, not 'Enemy' AgentSecu" +
+         invalid +
+             "the 'Liberator' of the 'Trigger' 0203Free of level ID 3 names the 'Enemy' FratBoy of level "
+             "ID 6, not 'Enemy' AgentSecu" +
              InBad(2)},
         {"a SpeedTrigger naming an obstacle", Spawn(3, "0", "7") + kObstacle,
-         invalid + "the 'SpeedTrigger' of the 'Trigger' 0202Spawn of level ID 3 names the 'Obstacle' Poubelle "
-                   "of level ID 7, not 'Trigger' 0202Speed" +
+         invalid +
+             "the 'SpeedTrigger' of the 'Trigger' 0202Spawn of level ID 3 names the 'Obstacle' Poubelle "
+             "of level ID 7, not 'Trigger' 0202Speed" +
              InBad(2)},
         {"a Lever naming the chandelier itself",
          Trigger(3, "0302Lustre", Leaf("Lever", "7") + Leaf("Lustre", "7")) + kObstacle,
-         invalid + "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names level ID 7, which its 'Lustre' "
-                   "names too" +
+         invalid +
+             "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names level ID 7, which its 'Lustre' "
+             "names too" +
              InBad(2)},
-        {"a CameraArrival naming a portal", Trigger(3, "0402Portal", Leaf("OtherEnd", "4") + Leaf("CameraArrival", "4")) +
-                                                 Portal(4, "0"),
-         invalid + "the 'CameraArrival' of the 'Trigger' 0402Portal of level ID 3 names the 'Trigger' "
-                   "0402Portal of level ID 4, not 'WayPoint'" +
+        {"a CameraArrival naming a portal",
+         Trigger(3, "0402Portal", Leaf("OtherEnd", "4") + Leaf("CameraArrival", "4")) + Portal(4, "0"),
+         invalid +
+             "the 'CameraArrival' of the 'Trigger' 0402Portal of level ID 3 names the 'Trigger' "
+             "0402Portal of level ID 4, not 'WayPoint'" +
              InBad(2)},
         {"a Liberator naming its own trigger", Free(3, "3", "0"),
          invalid + "the 'Liberator' of the 'Trigger' 0203Free of level ID 3 names its own owner" + InBad(2)},
         {"a NextTrigger naming itself", Spawn(3, "3"),
-         invalid + "the 'NextTrigger' of the 'Trigger' 0202Spawn of level ID 3 names its own owner" + InBad(2)},
+         invalid + "the 'NextTrigger' of the 'Trigger' 0202Spawn of level ID 3 names its own owner" +
+             InBad(2)},
         {"a portal's OtherEnd naming itself", Portal(3, "3"),
          invalid + "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 names its own owner" + InBad(2)},
         {"a NextTrigger chain in a circle (the van scene that never ends)",
          Spawn(3, "4") + Spawn(4, "5") + Spawn(5, "3"),
-         invalid + "the 'Trigger' 0202Spawn of level ID 3: its 'NextTrigger' chain never ends (3 -> 4 -> 5 -> 3)" +
+         invalid +
+             "the 'Trigger' 0202Spawn of level ID 3: its 'NextTrigger' chain never ends (3 -> 4 -> 5 -> 3)" +
              InBad(2)},
         {"portals that do not pair up", Portal(3, "4") + Portal(4, "5") + Portal(5, "3"),
-         invalid + "the 'Trigger' 0402Portal of level ID 3: its 'OtherEnd' names 4, whose 'OtherEnd' names 5: the "
-                   "ends do not pair up" +
+         invalid +
+             "the 'Trigger' 0402Portal of level ID 3: its 'OtherEnd' names 4, whose 'OtherEnd' names 5: the "
+             "ends do not pair up" +
              InBad(2)},
         // Links a set piece cannot play without, left empty or naming nothing.
         {"a prison door with no Door", Free(3, "5", "0") + Enemy(5, "AgentSecu"),
-         invalid + "the 'Door' of the 'Trigger' 0203Free of level ID 3 names no object, but must name 'Obstacle' "
-                   "L23_P2_PortePrison" +
+         invalid +
+             "the 'Door' of the 'Trigger' 0203Free of level ID 3 names no object, but must name 'Obstacle' "
+             "L23_P2_PortePrison" +
              InBad(2)},
-        {"a chandelier with no lever", Trigger(3, "0302Lustre", Leaf("Lever", "0") + Leaf("Lustre", "7")) + kObstacle,
-         invalid + "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names no object, but must name "
-                   "'Decoration' or 'Obstacle'" +
+        {"a chandelier with no lever",
+         Trigger(3, "0302Lustre", Leaf("Lever", "0") + Leaf("Lustre", "7")) + kObstacle,
+         invalid +
+             "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names no object, but must name "
+             "'Decoration' or 'Obstacle'" +
              InBad(2)},
         {"a portal with no other end", Portal(3, "0") + kWayPoint,
-         invalid + "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 names no object, but must name "
-                   "'Trigger' 0402Portal" +
+         invalid +
+             "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 names no object, but must name "
+             "'Trigger' 0402Portal" +
              InBad(2)},
         {"a portal's CameraArrival naming an identifier no element has",
-         Trigger(3, "0402Portal", Leaf("OtherEnd", "4") + Leaf("CameraArrival", "99")) + Portal(4, "3") + kWayPoint,
-         invalid + "the 'CameraArrival' of the 'Trigger' 0402Portal of level ID 3 names no object, but must name "
-                   "'WayPoint' (no element has level ID 99)" +
+         Trigger(3, "0402Portal", Leaf("OtherEnd", "4") + Leaf("CameraArrival", "99")) + Portal(4, "3") +
+             kWayPoint,
+         invalid +
+             "the 'CameraArrival' of the 'Trigger' 0402Portal of level ID 3 names no object, but must name "
+             "'WayPoint' (no element has level ID 99)" +
              InBad(2)},
         {"a helicopter with no Target", Trigger(3, "0501Helico", Leaf("Target", "0")),
-         invalid + "the 'Target' of the 'Trigger' 0501Helico of level ID 3 names no object, but must name "
-                   "'WayPoint'" +
+         invalid +
+             "the 'Target' of the 'Trigger' 0501Helico of level ID 3 names no object, but must name "
+             "'WayPoint'" +
              InBad(2)},
         // Levels that could never be finished: a blocker that never lets go, a door that stays shut, portals
         // that lead the heroes past the doors they need, a set piece that takes away the scene's end.
         {"a scroll blocker waiting for itself", Blocker(3, {3}),
-         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names its own owner" +
+         invalid +
+             "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names its own owner" +
              InBad(2, "ScrollBlocker")},
         {"a scroll blocker waiting for another blocker", Blocker(3, {4}) + Blocker(4, {}),
-         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names the 'ScrollBlocker' "
-                   "RightScrollBlocker of level ID 4, not 'Enemy'" +
+         invalid +
+             "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names the "
+             "'ScrollBlocker' "
+             "RightScrollBlocker of level ID 4, not 'Enemy'" +
              InBad(2, "ScrollBlocker")},
         {"a scroll blocker waiting for a prop", Blocker(3, {7}) + kObstacle,
-         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names the 'Obstacle' "
-                   "Poubelle of level ID 7, not 'Enemy'" +
+         invalid +
+             "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names the 'Obstacle' "
+             "Poubelle of level ID 7, not 'Enemy'" +
              InBad(2, "ScrollBlocker")},
         {"a scroll blocker waiting for an enemy a trigger beyond it brings in",
          Blocker(3, {6}) + EnemyTrigger(5, "EnemyTriggerSpawn", {6}) + Enemy(6, "FratBoy"),
-         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, whom the "
-                   "'Trigger' EnemyTriggerSpawn of level ID 5 brings in only at x 500, beyond the blocker at x 300: "
-                   "the heroes can never get there, and it holds them for good" +
+         invalid +
+             "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, whom "
+             "the "
+             "'Trigger' EnemyTriggerSpawn of level ID 5 brings in only at x 500, beyond the blocker at x "
+             "300: "
+             "the heroes can never get there, and it holds them for good" +
              InBad(2, "ScrollBlocker")},
         {"a scroll blocker waiting for a van rider a wave beyond it brings in",
-         Blocker(3, {6}) + Trigger(5, "0202Spawn", List("GameAssets", {6}, "Name") + Leaf("NextTrigger", "0")) +
+         Blocker(3, {6}) +
+             Trigger(5, "0202Spawn", List("GameAssets", {6}, "Name") + Leaf("NextTrigger", "0")) +
              Enemy(6, "FratBoy"),
-         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, whom the "
-                   "'Trigger' 0202Spawn of level ID 5 brings in only at x 500, beyond the blocker at x 300: the "
-                   "heroes can never get there, and it holds them for good" +
+         invalid +
+             "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, whom "
+             "the "
+             "'Trigger' 0202Spawn of level ID 5 brings in only at x 500, beyond the blocker at x 300: the "
+             "heroes can never get there, and it holds them for good" +
              InBad(2, "ScrollBlocker")},
         // The zone reaches as far as it does in play: its scale, or the default reach for a scale that is no
         // size.
         {"a scroll blocker waiting for an enemy a small zone just beyond it brings in",
          Blocker(3, {6}) + SizedEnemyTrigger(5, 380, 50, {6}) + Enemy(6, "FratBoy"),
-         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, "
-                   "whom the 'Trigger' EnemyTriggerSpawn of level ID 5 brings in only at x 380, beyond the "
-                   "blocker at x 300: the heroes can never get there, and it holds them for good" +
+         invalid +
+             "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, "
+             "whom the 'Trigger' EnemyTriggerSpawn of level ID 5 brings in only at x 380, beyond the "
+             "blocker at x 300: the heroes can never get there, and it holds them for good" +
              InBad(2, "ScrollBlocker")},
         {"a scroll blocker waiting for an enemy a zone of no size beyond it brings in",
          Blocker(3, {6}) + SizedEnemyTrigger(5, 550, -300, {6}) + Enemy(6, "FratBoy"),
-         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, "
-                   "whom the 'Trigger' EnemyTriggerSpawn of level ID 5 brings in only at x 550, beyond the "
-                   "blocker at x 300: the heroes can never get there, and it holds them for good" +
+         invalid +
+             "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, "
+             "whom the 'Trigger' EnemyTriggerSpawn of level ID 5 brings in only at x 550, beyond the "
+             "blocker at x 300: the heroes can never get there, and it holds them for good" +
              InBad(2, "ScrollBlocker")},
         // The heroes may keep out of the light wherever it stands.
         {"a scroll blocker waiting for an enemy a spot light before it holds",
          Light(2, {6}) + Blocker(3, {6}) + Enemy(6, "FratBoy"),
-         invalid + "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, "
-                   "whom the 'SpotLight' SpotLight of level ID 2 brings in only when it catches a hero: the "
-                   "heroes may keep out of its light, and it holds them for good" +
+         invalid +
+             "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, "
+             "whom the 'SpotLight' SpotLight of level ID 2 brings in only when it catches a hero: the "
+             "heroes may keep out of its light, and it holds them for good" +
              InBad(3, "ScrollBlocker")},
+        // A ZEV's backup comes only when he calls it, which he may never do.
+        {"a scroll blocker waiting for an enemy a ZEV's backup brings in",
+         Trigger(2, "ZEVBackup", List("Enemies", {6}) + Leaf("ZEV", "5")) + Blocker(3, {6}) +
+             Enemy(5, "ZEV") + Enemy(6, "AgentSecu"),
+         invalid +
+             "the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level ID 3 names level ID 6, "
+             "whom the 'Trigger' ZEVBackup of level ID 2 brings in only when its ZEV calls them: the "
+             "heroes may knock the ZEV out before he calls, and it holds them for good" +
+             InBad(3, "ScrollBlocker")},
+        {"a Yuppie in a ZEV's backup",
+         Trigger(3, "ZEVBackup", List("Enemies", {6}) + Leaf("ZEV", "5")) + Enemy(5, "ZEV") +
+             Enemy(6, "Yuppie"),
+         invalid +
+             "the 'Enemies' of the 'Trigger' ZEVBackup of level ID 3 names the 'Enemy' Yuppie of level ID 6, "
+             "not 'Enemy' other than 'Enemy' Yuppie" +
+             InBad(2)},
         {"the prison door's Door naming another prop", Free(3, "5", "7") + Enemy(5, "AgentSecu") + kObstacle,
-         invalid + "the 'Door' of the 'Trigger' 0203Free of level ID 3 names the 'Obstacle' Poubelle of level ID 7, "
-                   "not 'Obstacle' L23_P2_PortePrison" +
+         invalid +
+             "the 'Door' of the 'Trigger' 0203Free of level ID 3 names the 'Obstacle' Poubelle of level ID "
+             "7, "
+             "not 'Obstacle' L23_P2_PortePrison" +
              InBad(2)},
         {"the lift door's Door naming another prop",
          Trigger(3, "0401Lift", List("Enemies", {}) + Leaf("Door", "8")) + kPrisonDoor,
-         invalid + "the 'Door' of the 'Trigger' 0401Lift of level ID 3 names the 'Obstacle' L23_P2_PortePrison of "
-                   "level ID 8, not 'Obstacle' L41_P2_PorteAscenseur" +
+         invalid +
+             "the 'Door' of the 'Trigger' 0401Lift of level ID 3 names the 'Obstacle' L23_P2_PortePrison of "
+             "level ID 8, not 'Obstacle' L41_P2_PorteAscenseur" +
              InBad(2)},
-        {"portals paired crosswise", Portal(3, "5") + Portal(4, "6") + Portal(5, "3") + Portal(6, "4") + kWayPoint,
-         invalid + "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 pairs it with level ID 5 across the pair "
-                   "of level IDs 4 and 6: each pair must lie apart along the street, or the heroes come out past a "
-                   "door they need" +
+        {"portals paired crosswise",
+         Portal(3, "5") + Portal(4, "6") + Portal(5, "3") + Portal(6, "4") + kWayPoint,
+         invalid +
+             "the 'OtherEnd' of the 'Trigger' 0402Portal of level ID 3 pairs it with level ID 5 across the "
+             "pair "
+             "of level IDs 4 and 6: each pair must lie apart along the street, or the heroes come out past a "
+             "door they need" +
              InBad(2)},
         {"the freight lift carrying the missile",
          Trigger(3, "0502Lift", Leaf("Target", "90") + List("GameAssets", {4})) +
              Trigger(4, "0502Missile", Leaf("Launcher", "7")) + kObstacle + kWayPoint,
-         invalid + "the 'GameAssets' of the 'Trigger' 0502Lift of level ID 3 names the 'Trigger' 0502Missile of "
-                   "level ID 4, not " + kStreetObjects +
-             InBad(2)},
+         invalid +
+             "the 'GameAssets' of the 'Trigger' 0502Lift of level ID 3 names the 'Trigger' 0502Missile of "
+             "level ID 4, not " +
+             kStreetObjects + InBad(2)},
         {"the freight lift carrying the end trigger",
          Trigger(3, "0502Lift", Leaf("Target", "90") + List("GameAssets", {4})) + Trigger(4, "0502End", "") +
              kWayPoint,
-         invalid + "the 'GameAssets' of the 'Trigger' 0502Lift of level ID 3 names the 'Trigger' 0502End of level "
-                   "ID 4, not " + kStreetObjects +
-             InBad(2)},
+         invalid +
+             "the 'GameAssets' of the 'Trigger' 0502Lift of level ID 3 names the 'Trigger' 0502End of level "
+             "ID 4, not " +
+             kStreetObjects + InBad(2)},
         {"a wave carrying the end trigger",
          Trigger(3, "0202Spawn", List("GameAssets", {4}, "Name") + Leaf("NextTrigger", "0")) +
              Trigger(4, "0202End", ""),
-         invalid + "the 'GameAssets' of the 'Trigger' 0202Spawn of level ID 3 names the 'Trigger' 0202End of level "
-                   "ID 4, not " + kStreetObjects +
-             InBad(2)},
+         invalid +
+             "the 'GameAssets' of the 'Trigger' 0202Spawn of level ID 3 names the 'Trigger' 0202End of level "
+             "ID 4, not " +
+             kStreetObjects + InBad(2)},
         // Furniture links whose classes pass over what they cannot use, silently until now.
         {"a prop's PowerUps naming an enemy",
          Element("Obstacle", Common(3, "Poubelle", 300, -200) + List("PowerUps", {5})) + Enemy(5, "FratBoy"),
-         invalid + "the 'PowerUps' of the 'Obstacle' Poubelle of level ID 3 names the 'Enemy' FratBoy of level ID 5, "
-                   "not 'PowerUp'" +
+         invalid +
+             "the 'PowerUps' of the 'Obstacle' Poubelle of level ID 3 names the 'Enemy' FratBoy of level ID "
+             "5, "
+             "not 'PowerUp'" +
              InBad(2, "Obstacle")},
         {"a spot light's WayPoints naming an enemy",
-         Element("SpotLight", Common(3, "SpotLight", 300, -120) + List("WayPoints", {5}) + List("Enemies", {}) +
-                                  Leaf("Origin", "0")) +
+         Element("SpotLight", Common(3, "SpotLight", 300, -120) + List("WayPoints", {5}) +
+                                  List("Enemies", {}) + Leaf("Origin", "0")) +
              Enemy(5, "FratBoy"),
-         invalid + "the 'WayPoints' of the 'SpotLight' SpotLight of level ID 3 names the 'Enemy' FratBoy of level ID "
-                   "5, not 'WayPoint'" +
+         invalid +
+             "the 'WayPoints' of the 'SpotLight' SpotLight of level ID 3 names the 'Enemy' FratBoy of level "
+             "ID "
+             "5, not 'WayPoint'" +
              InBad(2, "SpotLight")},
         // Links that took any object.
         {"a Lever naming a way point",
          Trigger(3, "0302Lustre", Leaf("Lever", "90") + Leaf("Lustre", "7")) + kObstacle + kWayPoint,
-         invalid + "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names the 'WayPoint' WayPoint of level "
-                   "ID 90, not 'Decoration' or 'Obstacle'" +
+         invalid +
+             "the 'Lever' of the 'Trigger' 0302Lustre of level ID 3 names the 'WayPoint' WayPoint of level "
+             "ID 90, not 'Decoration' or 'Obstacle'" +
              InBad(2)},
         {"a Sniper naming the end trigger",
          Trigger(3, "0602Sniper", Leaf("Sniper", "4") + List("Limits", {})) + Trigger(4, "0602End", ""),
-         invalid + "the 'Sniper' of the 'Trigger' 0602Sniper of level ID 3 names the 'Trigger' 0602End of level ID "
-                   "4, not 'Decoration' or 'Obstacle'" +
+         invalid +
+             "the 'Sniper' of the 'Trigger' 0602Sniper of level ID 3 names the 'Trigger' 0602End of level ID "
+             "4, not 'Decoration' or 'Obstacle'" +
              InBad(2)},
     };
 }
@@ -533,4 +593,36 @@ TEST(BrLinkRefusal, ChainsAndPairsAmongManyAreJudgedAsAWhole)
     };
     for (Row const& row : rows)
         EXPECT_EQ(CheckMessage(row.objects), row.message) << row.what;
+}
+
+// A ZEV's backup linked in the editor to an enemy a blocker waits for keeps the scene from being saved, as
+// the game would refuse it.
+TEST(BrLinkRefusal, ASceneWhereAZEVsBackupCanHoldTheStreetIsNotSaved)
+{
+    BrEditorTestApp app;
+    app.WriteScene("Backup",
+                   Scene(Trigger(2, "ZEVBackup", List("Enemies", {}) + Leaf("ZEV", "5")) + Blocker(3, {6}) +
+                         Enemy(5, "ZEV") + Enemy(6, "AgentSecu") + Enemy(7, "Yuppie")));
+    app.GetScene()->Load("Backup", false);
+    auto at = [&app](unsigned int i) { return dynamic_cast<BrGameAsset*>(app.GetWorldRoot()->GetChild(i)); };
+    ASSERT_NE(at(3), nullptr);
+    std::string const saved = app.ReadScene("Backup");
+    EXPECT_EQ(BrEditorLinks::Toggle(&app, at(4), at(0)), nullptr)
+        << "the link tool links no Yuppie to a backup";
+    ASSERT_NE(BrEditorLinks::Toggle(&app, at(3), at(0)), nullptr) << "the agent";
+    std::string message;
+    try
+    {
+        app.GetScene()->Save();
+    }
+    catch (BrLevelException const& error)
+    {
+        message = error.GetMessage();
+    }
+    EXPECT_EQ(message,
+              "Invalid link while saving scene, the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of "
+              "level ID 3 names level ID 6, whom the 'Trigger' ZEVBackup of level ID 2 brings in only when "
+              "its ZEV calls them: the heroes may knock the ZEV out before he calls, and it holds them for "
+              "good (file \"Backup.xml\", not written)");
+    EXPECT_EQ(app.ReadScene("Backup"), saved) << "the file on disk stays as it was";
 }

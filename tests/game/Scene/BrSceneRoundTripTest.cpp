@@ -46,7 +46,8 @@ std::string RoundTripFixture()
     objects += Element("SpotLight", Common(48, "SpotLight", 1300, -120) + List("WayPoints", {46, 47}) +
                                         List("Enemies", {}) + Leaf("Origin", "49"));
     objects += Element("SpotLightOrigin", Common(49, "SpotLightOrigin", 1300, 200) + Leaf("SpotLight", "48"));
-    objects += Element("ScrollBlocker", Common(50, "RightScrollBlocker", 2000, 0) + List("Enemies", {60, 61}));
+    objects +=
+        Element("ScrollBlocker", Common(50, "RightScrollBlocker", 2000, 0) + List("Enemies", {60, 62}));
     objects += Element("Enemy", Common(60, "FratBoy", 1500, -150, 0, 0, 0.75f) + List("ToSpawnOnDeath", {61}) +
                                     Leaf("Weapon", "71"));
     objects += Element("Enemy", Common(61, "AgentSecu", 1600, -180, 0, 0, 0.75f) + List("ToSpawnOnDeath", {}) +
@@ -191,7 +192,7 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
     EXPECT_EQ(entries(10, 9), (std::vector<int>{46, 47}));
     EXPECT_EQ(content(10, 11), "49");
     EXPECT_EQ(content(11, 9), "48");
-    EXPECT_EQ(entries(12, 9), (std::vector<int>{60, 61}));
+    EXPECT_EQ(entries(12, 9), (std::vector<int>{60, 62}));
     EXPECT_EQ(entries(13, 9), (std::vector<int>{61}));
     EXPECT_EQ(content(13, 10), "71");
     EXPECT_EQ(entries(15, 9), (std::vector<int>{0, 0}));

@@ -363,3 +363,40 @@ TEST(BrScene, TheEditorDoesNotSaveAnEnemyOutsideTheWalkingBand)
     enemy->SetPosition(NoxVector3D(100.0f, -200.0f, 0.0f));
     EXPECT_NO_THROW(app.GetScene()->Save()) << "moved back into the band, he is saved";
 }
+
+// An enemy moved past the street's end, the last scroll blocker to the right that waits for nobody, is not
+// saved: the game would refuse the scene. Before the end, or past a blocker he is the one it waits for, he
+// is.
+TEST(BrScene, TheEditorDoesNotSaveAnEnemyPastTheStreetsEnd)
+{
+    BrSceneTestApp app;
+    WriteFratBoyGround(app);
+    auto blocker = [](int id, float x, std::initializer_list<int> enemies)
+    { return Element("ScrollBlocker", Common(id, "RightScrollBlocker", x, 0) + List("Enemies", enemies)); };
+    app.WriteScene("End", Scene(Element("Enemy", Common(4, "FratBoy", 100, -200) +
+                                                     List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0")) +
+                                blocker(5, 300, {4}) + blocker(6, 500, {})));
+    app.GetScene()->SetOpenForEditing(true);
+    ASSERT_NO_THROW(app.GetScene()->Load("End", false));
+    auto* enemy = app.GetWorldRoot()->GetChild(0);
+    enemy->SetPosition(NoxVector3D(400.0f, -200.0f, 0.0f));
+    EXPECT_NO_THROW(app.GetScene()->Save()) << "past a blocker that waits for him";
+    std::string const onDisk = app.ReadScene("End");
+    enemy->SetPosition(NoxVector3D(650.0f, -200.0f, 0.0f));
+    std::string message;
+    try
+    {
+        app.GetScene()->Save();
+    }
+    catch (BrLevelException const& error)
+    {
+        message = error.GetMessage();
+    }
+    EXPECT_EQ(message,
+              "Invalid position while saving scene, the 'Enemy' FratBoy of level ID 4 stands at x 650, "
+              "past the street's last scroll blocker, the 'ScrollBlocker' RightScrollBlocker of level "
+              "ID 6 at x 500, off the floor: the heroes can never reach him (file \"End.xml\", not "
+              "written)");
+    EXPECT_EQ(app.GetScene()->GetSaveRefusedID(), enemy->GetID());
+    EXPECT_EQ(app.ReadScene("End"), onDisk) << "the file on disk stays as it was";
+}

@@ -29,7 +29,7 @@ std::pair<int, std::string> DataFilesCheckRun(std::string const& file,
     std::filesystem::path const folder = testdatacheck::ShippedDataWithout(dir, file);
     if (damage)
     {
-        std::filesystem::copy_file(std::filesystem::path(testpaths::DataDir()) / file, folder / file);
+        std::filesystem::copy_file(testpaths::ShippedFile(file), folder / file);
         damage((folder / file).string());
     }
     return testdatacheck::Run(dir, folder);
@@ -118,7 +118,7 @@ TEST(DatacheckDataFiles, AnImageWithoutWidthOrHeightIsNamed)
 // the game and the data build alike.
 TEST(DatacheckDataFiles, TheMentorWithoutHisCatalogueEntryIsRefusedWithTheScene)
 {
-    std::string characters = testfiles::ReadText(testpaths::DataDir() + "/Characters.xml");
+    std::string characters = testfiles::ReadText(testpaths::ShippedFile("Characters.xml"));
     size_t const at = characters.find("<Name>Doze</Name>");
     ASSERT_NE(at, std::string::npos);
     characters.replace(at, 17, "<Name>Dozer</Name>");

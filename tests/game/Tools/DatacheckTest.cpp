@@ -2,7 +2,7 @@
 #include "BrEditorMenuCommands.h"
 #include "BrEditorStatePrompt.h"
 #include "BrGameTexts.h"
-#include "BrMainMenuState.h"
+#include "BrInterfaceAssets.h"
 #include "BrObstacleCatalogue.h"
 #include "NoxAutoTextField.h"
 #include "NoxException.h"
@@ -59,12 +59,21 @@ std::string KnockOutCries()
     return text;
 }
 
-// The musics the menus play.
-std::string MenuMusics()
+// The sounds or the pictures the menus and the HUD name.
+std::vector<char const*> InterfaceAssets(BrInterfaceAssets::Kind kind)
+{
+    std::vector<char const*> names;
+    for (BrInterfaceAssets::Entry const& entry : BrInterfaceAssets::All())
+        if (entry.kind == kind)
+            names.push_back(entry.name);
+    return names;
+}
+
+std::string InterfaceSounds()
 {
     std::string text;
-    for (char const* music : BrMainMenuState::Musics())
-        text += std::string("<Sound><Name>") + music + "</Name><Type>1</Type></Sound>";
+    for (char const* sound : InterfaceAssets(BrInterfaceAssets::Kind::Sound))
+        text += std::string("<Sound><Name>") + sound + "</Name><Type>1</Type></Sound>";
     return text;
 }
 
@@ -81,6 +90,11 @@ std::string SpriteSets()
                 "</YOrigin><XDimension>8</XDimension><YDimension>8</YDimension></Sprite>";
         ++at;
     }
+    // The interface's pictures all show the first one.
+    for (char const* picture : InterfaceAssets(BrInterfaceAssets::Kind::Picture))
+        text += std::string("<Sprite><Name>") + picture +
+                "</Name><XOrigin>0</XOrigin><YOrigin>0</YOrigin>"
+                "<XDimension>8</XDimension><YDimension>8</YDimension></Sprite>";
     return text + "</SpriteSet></SpriteSets>";
 }
 
@@ -228,8 +242,8 @@ struct DataFolder
                              "<Animation><Name>Bin</Name><Speed>1</Speed><Loop>1</Loop>" + Frame("Bin") +
                              "</Animation>"
                              "</Animations>";
-    std::string sounds = "<Sounds><Sound><Name>Crash.wav</Name></Sound>" + KnockOutCries() + MenuMusics() +
-                         "</Sounds>";
+    std::string sounds =
+        "<Sounds><Sound><Name>Crash.wav</Name></Sound>" + KnockOutCries() + InterfaceSounds() + "</Sounds>";
     // One page holding every picture the animations, the decorations and the cursor show.
     std::string spriteSets = SpriteSets();
     std::string characters = "<Characters>" + HeroEntries() + "</Characters>";
@@ -274,8 +288,8 @@ void WriteDataFolder(const std::filesystem::path& folder, const DataFolder& data
     }
     testfiles::WriteText((folder / "SpriteSets.xml").string(), data.spriteSets);
     testfiles::WriteTGA((folder / "Sheet.tga").string(), 64, 64, 32, std::vector<unsigned char>(64 * 64 * 4, 255));
-    for (char const* music : BrMainMenuState::Musics())
-        testfiles::WriteTone((folder / music).string(), 0.05);
+    for (char const* sound : InterfaceAssets(BrInterfaceAssets::Kind::Sound))
+        testfiles::WriteTone((folder / sound).string(), 0.05);
     if (data.soundFile)
         testfiles::WriteTone((folder / "Crash.wav").string(), 0.05); // the data check plays every sound
     for (char const* hero : kHeroes)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -50,6 +51,14 @@ std::string ReadEntry(NoxFileManager& files, const std::string& name)
         files.GetFileDataFromBigFile(NoxUnicode(name.c_str()), &bytes[0], size);
     return bytes;
 }
+// The archive's entry names, in their order.
+std::vector<std::string> EntryNames(NoxBigFile const& archive)
+{
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < archive.GetEntryCount(); ++i)
+        names.push_back(archive.GetEntry(i).m_Name.ToStdString());
+    return names;
+}
 } // namespace
 
 TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
@@ -85,9 +94,7 @@ TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
     files.AddMediaPath(NoxUnicode((out.string() + "/").c_str()));
     NoxBigFile* archive = files.AddBigFile(NoxUnicode("MyBigFile.vbf"));
     ASSERT_NE(archive, nullptr);
-    std::vector<std::string> names;
-    for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
-        names.push_back(archive->GetEntry(i).m_Name.ToStdString());
+    std::vector<std::string> const names = EntryNames(*archive);
     EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.xml", "empty.bin", "c.wav"}));
     EXPECT_EQ(ReadEntry(files, "a.txt"), "first");
     EXPECT_EQ(ReadEntry(files, "c.wav"), std::string("RIFF\0\x01\x02", 7));
@@ -150,21 +157,80 @@ TEST(GenerateBigFile, RefusesRunsThatWouldWriteAWrongArchive)
     EXPECT_EQ(testfiles::ListFolder(out), (std::vector<std::string>{"MyBigFile.vbf"}));
 }
 
-TEST(GenerateBigFile, BuiltArchiveHoldsEveryDataFileUnchanged)
+// The build packs the files its list names, each from where the list gives it: a hand-written source from
+// data/, a made file from the data folder. A file edited or added there by hand is not packed.
+TEST(GenerateBigFile, PacksTheListedFilesOnlyEachFromWhereTheListGivesIt)
+{
+    TestTempDir scratch;
+    const std::filesystem::path sources = scratch.Path() / "levels", out = scratch.Path() / "gamedata";
+    for (const auto& folder : {sources, out})
+        std::filesystem::create_directory(folder);
+    testfiles::WriteText((sources / "Levels.xml").string(), "<Levels>source</Levels>");
+    testfiles::WriteText((out / "Levels.xml").string(), "<Levels>edited by hand</Levels>");
+    testfiles::WriteText((out / "Made.tga").string(), "made");
+    testfiles::WriteText((out / "L9S1.xml").string(), "<Scene/>");
+    testfiles::WriteText(scratch.File("list"),
+                         (sources / "Levels.xml").string() + "\n" + (out / "Made.tga").string() + "\n");
+    ToolRun run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
+    ASSERT_EQ(run.status, 0) << run.output;
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((out.string() + "/").c_str()));
+    NoxBigFile* archive = files.AddBigFile(NoxUnicode("MyBigFile.vbf"));
+    ASSERT_NE(archive, nullptr);
+    std::vector<std::string> const names = EntryNames(*archive);
+    EXPECT_EQ(names, (std::vector<std::string>{"Levels.xml", "Made.tga"}));
+    EXPECT_EQ(ReadEntry(files, "Levels.xml"), "<Levels>source</Levels>");
+    EXPECT_EQ(testfiles::ListFolder(out),
+              (std::vector<std::string>{"L9S1.xml", "Levels.xml", "Made.tga", "MyBigFile.vbf"}))
+        << "nothing left behind";
+
+    // A made file recorded as it was made is packed while it holds what was made, and refused once changed.
+    ToolRun recorded =
+        RunTool(scratch, "--record " + Quoted(scratch.File("made")) + " " + Quoted(out / "Made.tga"));
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    testfiles::WriteText(scratch.File("list"),
+                         (out / "Made.tga").string() + "\t" + scratch.File("made") + "\n");
+    run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
+    EXPECT_EQ(run.status, 0) << run.output;
+    testfiles::WriteText((out / "Made.tga").string(), "edited");
+    run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(
+        run.output.find("The file \"" + (out / "Made.tga").string() +
+                        "\" no longer holds what the build made (it was changed there): the archive holds "
+                        "what the sources make. Delete it and build to have it made again"),
+        std::string::npos)
+        << run.output;
+
+    // Two files of one name, or a name that is no file, are refused.
+    testfiles::WriteText(scratch.File("list"),
+                         (sources / "Levels.xml").string() + "\n" + (out / "Levels.xml").string() + "\n");
+    run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("The list names two files \"Levels.xml\""), std::string::npos) << run.output;
+    testfiles::WriteText(scratch.File("list"), (sources / "Gone.xml").string() + "\n");
+    run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
+    EXPECT_EQ(run.status, 1) << run.output;
+}
+
+// The build's archive holds what data/ makes: the entries its list names, a hand-written source as it stands
+// under data/, whatever the build's data folder holds beside them.
+TEST(GenerateBigFile, BuiltArchiveHoldsWhatTheSourcesMake)
 {
     const std::string data = testpaths::DataDir();
     NoxFileManager files;
     files.AddMediaPath(NoxUnicode((data + "/").c_str()));
     NoxBigFile* archive = files.AddBigFile(NoxUnicode("MyBigFile.vbf"));
     ASSERT_NE(archive, nullptr);
-    std::vector<std::string> expected;
-    for (const std::string& name : NoxFileListing::ListFiles(data))
-        if (name[0] != '.' && name != "MyBigFile.vbf")
-            expected.push_back(name);
-    std::vector<std::string> names;
-    for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
-        names.push_back(archive->GetEntry(i).m_Name.ToStdString());
-    ASSERT_EQ(names, expected);
+    std::vector<std::string> listed;
+    for (auto const& [name, path] : testpaths::ShippedFiles())
+        listed.push_back(name);
+    ASSERT_GT(listed.size(), 400u);
+    std::vector<std::string> const names = EntryNames(*archive);
+    ASSERT_EQ(names, listed);
+    EXPECT_EQ(testpaths::ShippedFile("Levels.xml"), testpaths::SourceDir() + "/data/levels/Levels.xml");
+    EXPECT_EQ(testpaths::ShippedFile("Characters.xml"),
+              testpaths::SourceDir() + "/data/characters/Characters.xml");
     for (const std::string& name : names)
-        EXPECT_TRUE(ReadEntry(files, name) == testfiles::ReadText(data + "/" + name)) << name;
+        EXPECT_TRUE(ReadEntry(files, name) == testfiles::ReadText(testpaths::ShippedFile(name))) << name;
 }

@@ -324,7 +324,7 @@ TEST(BrCharacterParams, DocumentIsLoadedOnceAndKeptRegistered)
 
 TEST(BrCharacterParams, ShippedCharacterFileReadsForEveryEntry)
 {
-    std::string const text = testfiles::ReadText(testpaths::DataDir() + "/Characters.xml");
+    std::string const text = testfiles::ReadText(testpaths::ShippedFile("Characters.xml"));
     ASSERT_FALSE(text.empty());
     std::unique_ptr<NoxXMLFile> document = ParseCharacters(text);
     NoxXMLElement* root = document->GetXMLRoot();
