@@ -318,19 +318,22 @@ protected:
         va_end(args);
     }
 
-    // With LEVEL_PLAY_STATES, each enemy's state changes; with LEVEL_PLAY_TRACE, a fingerprint of the frame
-    // (the hero's and every enemy's exact place and hit points) to compare two runs by.
+    // With LEVEL_PLAY_STATES, each enemy's state changes (with his place and his height above his ground);
+    // with LEVEL_PLAY_TRACE, a fingerprint of the frame (the hero's and every enemy's exact place and hit
+    // points) to compare two runs by.
     void TraceFrame(BrPlayer* hero, int frame)
     {
         if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
             for (BrEnemy* enemy : BrEnemy::GetInstances())
             {
                 auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
-                std::string const now = StateName(enemy->GetStateMachine()) + " / " +
-                                        (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
-                                        std::to_string(enemy->GetIsAIActive()) + " en " +
-                                        std::to_string(enemy->GetEnabled()) + " x " +
-                                        std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
+                std::string const now =
+                    StateName(enemy->GetStateMachine()) + " / " + (ai != nullptr ? typeid(*ai).name() : "-") +
+                    " / ai " + std::to_string(enemy->GetIsAIActive()) + " en " +
+                    std::to_string(enemy->GetEnabled()) + " x " +
+                    std::to_string(static_cast<int>(enemy->GetPosition().GetX())) + " y " +
+                    std::to_string(static_cast<int>(enemy->GetPosition().GetY())) + " height " +
+                    std::to_string(static_cast<int>(enemy->GetGroundOffset()));
                 std::string& was = m_States[enemy->GetID()];
                 if (now.substr(0, now.find(" x ")) != was.substr(0, was.find(" x ")))
                     std::fprintf(stderr, "S %d %s %d: %s\n", frame, enemy->GetType().ToUTF8().c_str(),
