@@ -1091,6 +1091,8 @@ protected:
             auto const found = counts.find(key);
             return found != counts.end() ? found->second : 0;
         };
+        std::fprintf(stderr, "   blows begun: %d forward, %d back hits\n", tally.m_ForwardBlows,
+                     tally.m_BackHits);
         for (std::string const& striker : tally.Strikers())
             std::fprintf(stderr, "   by %s: %d hit points, %d lives\n", striker.c_str(),
                          count(tally.m_HitPointsLost, striker), count(tally.m_LivesLost, striker));
