@@ -182,13 +182,14 @@ protected:
         return scenes;
     }
 
-    // The answer PLAY_ANSWER gives the final question ("yes" 1, "no" 0); -1 when unset.
+    // The answer the play gives the final question (1 yes, 0 no): PLAY_ANSWER's, or the seed's when it is
+    // unset (odd yes, even no), so that every run of the last level fights to an ending.
     static int PlayAnswer()
     {
         char const* answer = std::getenv("PLAY_ANSWER");
         if (answer == nullptr)
-            return -1;
-        return std::string(answer) == "yes" ? 1 : std::string(answer) == "no" ? 0 : -1;
+            return Seed() % 2 == 1 ? 1 : 0;
+        return std::string(answer) == "yes" ? 1 : 0; // other values are refused before the play
     }
 
     // From the first street to the first scene of the level played, when it is not the first. The last
@@ -209,7 +210,7 @@ protected:
         m_LevelScenes.erase(m_LevelScenes.begin(), m_LevelScenes.begin() + first);
         unsigned int levelIndex = m_Level - 1;
         unsigned int sceneIndex = first;
-        if (m_Level == 7 && PlayAnswer() >= 0)
+        if (m_Level == 7)
         {
             std::vector<std::string> const fight = LevelScenes(6);
             ASSERT_FALSE(fight.empty());
@@ -400,8 +401,9 @@ protected:
                 for (BotHero& bot : bots)
                     bot.ReleaseAll();
                 RunFrames(1, 0.05);
-                // The story ends on its closing text, whichever answer led there.
-                if (m_Level == 7 && Shows<BrMainMenuStateTextScreen>())
+                // The story ends on its closing text, whichever answer to its question led there (the last
+                // level's, or the level before it whose last fight puts the question).
+                if (m_QuestionShot && Shows<BrMainMenuStateTextScreen>())
                 {
                     ReachEnding();
                     break;
@@ -440,7 +442,7 @@ protected:
                     continue;
                 if (Asked(hero))
                 {
-                    bot.Answer(PlayAnswer() >= 0 ? PlayAnswer() : 0);
+                    bot.Answer(PlayAnswer());
                     continue;
                 }
                 BrEnemy* target = NearestEnemy(hero);
@@ -694,7 +696,7 @@ protected:
     {
         Log("the ending's text screen after scenes of level %u\n", m_Level);
         RunFrames(40, 0.05);
-        Shot(PlayAnswer() == 1 ? "level-ending-yes" : PlayAnswer() == 0 ? "level-ending-no" : "level-ending");
+        Shot(PlayAnswer() == 1 ? "level-ending-yes" : "level-ending-no");
         m_Finished = true;
         for (int i = 0; i < 10 && !Shows<BrMainMenuStateCreditsScreen>(); ++i)
         {
