@@ -139,6 +139,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         LogTally(bot.Tally());
     }
     m_Fights.Report();
+    CheckMeetings();
     if (m_Rough)
         CheckRoughPlay(bots);
     EXPECT_EQ(HeldBlows(bots), 0) << "enemies' blows landed on heroes a script held";

@@ -240,11 +240,13 @@ protected:
         return enemy->GetEnabled() && enemy->GetRender() && enemy->GetCurrentHitPoints() > 0;
     }
 
-    // The nearest enemy standing in view.
+    // The nearest enemy standing in view; one who fights (his AI on) before one a script keeps out of the
+    // fight, as a person goes for the guards a shielded boss looks on at.
     static BrEnemy* NearestEnemy(BrPlayer* hero)
     {
         BrEnemy* best = nullptr;
         float bestDistance = 1e9f;
+        bool bestFights = false;
         for (BrEnemy* enemy : BrEnemy::GetInstances())
         {
             // The helicopter flies out of reach: only missiles bring it down. Junior waiting down the street
@@ -255,10 +257,12 @@ protected:
                 continue;
             NoxVector2D const d = enemy->ComputeRelativePerspectivePosition(hero);
             float const distance = std::fabs(d.GetX()) + 2.0f * std::fabs(d.GetY());
-            if (distance < bestDistance)
+            bool const fights = enemy->GetIsAIActive();
+            if ((fights && !bestFights) || (fights == bestFights && distance < bestDistance))
             {
                 bestDistance = distance;
                 best = enemy;
+                bestFights = fights;
             }
         }
         return best;
@@ -855,6 +859,28 @@ protected:
     BrPlayFightWatch m_Fights;
     bool m_BackupShot = false;
 
+    // What the streets hold for enemies who fight together, where the play met it: Junior in need of
+    // shielding with FratBoys fighting beside him for kShieldingDue frames is shielded; a backup called comes
+    // in whole. Whether a ZEV lives to call, or a Yuppie to bring one back, depends on the fight: a sweep of
+    // seeds checks that each happens (scripts/play-seeds.sh).
+    static constexpr int kShieldingDue = 50;
+    void CheckMeetings()
+    {
+        for (BrPlayFightWatch::Meeting const& meeting : m_Fights.Meetings())
+        {
+            if (meeting.shieldingFrames >= kShieldingDue)
+            {
+                EXPECT_GE(meeting.protectEntries, 1) << meeting.what << ": no FratBoy shielded Junior in "
+                                                     << meeting.shieldingFrames << " frames";
+            }
+            if (meeting.called)
+            {
+                EXPECT_EQ(meeting.arrived, meeting.enemies)
+                    << meeting.what << ": the backup " << meeting.who << " called did not all come in";
+            }
+        }
+    }
+
     // The same fight every run: the application seeds the play's random source from the clock, so the test
     // seeds it again before the menus, from PLAY_SEED in the environment or the test's own seed.
     static void SeedPlay()
@@ -1130,6 +1156,7 @@ protected:
             std::fprintf(stderr, " %s: met %d, KO %d (down a pit %d)\n", type, m_MetByType[type],
                          m_KOByType[type], m_PitKOByType[type]);
         m_Fights.Report();
+        CheckMeetings();
         for (auto const& out : m_FramesOutOfView)
             EXPECT_EQ(out.second, 0) << "frames with hero " << out.first << " out of the view";
 
