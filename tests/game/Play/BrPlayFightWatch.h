@@ -106,7 +106,9 @@ public:
                     meeting.called = true;
                 for (unsigned int k = 0; k < backup->GetEnemyCount(); ++k)
                     if (BrEnemy* enemy = EnemyOf(app, backup->GetEnemy(k)))
-                        if (Entered(m_Arrived, enemy->GetID(), enemy->GetRender() && enemy->GetEnabled()))
+                        // Once each: one brought back after a knock-out shows again without arriving.
+                        if (Entered(m_Arrived, enemy->GetID(), enemy->GetRender() && enemy->GetEnabled()) &&
+                            m_Came.insert(enemy->GetID()).second)
                         {
                             ++m_Arrivals;
                             ++meeting.arrived;
@@ -236,6 +238,7 @@ private:
     std::map<int, bool> m_Calling;
     std::map<int, bool> m_Called;
     std::map<int, bool> m_Arrived;
+    std::set<int> m_Came; // backup enemies that have arrived
     std::set<int> m_Down;
     int m_JuniorEvadingFrames = 0;
     int m_ProtectEntries = 0;
