@@ -80,7 +80,7 @@ wait
 for log in "$logs"/*.log; do
   [ -e "$log" ] || continue
   place=$(basename "$log" .log | cut -d- -f1)
-  status=$(grep -q "^\[  PASSED  \]" "$log" && echo 1 || echo 0)
+  status=$(grep -q "^\[  PASSED  \] [1-9]" "$log" && ! grep -q "^\[  FAILED  \]" "$log" && echo 1 || echo 0)
   still=$(grep -c "standstill:" "$log")
   fights=$(grep -m1 "FratBoys entering protect" "$log" | tr -cs '0-9' ' ')
   echo "$place $status $still $fights"

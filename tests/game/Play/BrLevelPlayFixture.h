@@ -1198,7 +1198,8 @@ protected:
     std::set<int> m_DownAPitEnemies;
     // A knock-out scores when its notice reaches a hero; an enemy's blow (a riot cop's charge) may take the
     // last hit points instead, and then the notice goes to that enemy. A knock-out after which the heroes'
-    // score did not move within a few frames is counted as dealt by an enemy.
+    // score did not rise by its value within a few frames (beyond what the knock-outs scored about the same
+    // time took) is counted as dealt by an enemy.
     struct PendingKO
     {
         int frame;
@@ -1222,17 +1223,30 @@ protected:
         return score;
     }
 
+    // Frames within which a knock-out's notice reaches the hero and scores.
+    static constexpr int kKOSettleFrames = 5;
+    std::vector<std::pair<int, int>> m_KOCredits; // the frame and value of each knock-out taken for scored
     void SettleKOs(int frame, bool all)
     {
         for (auto it = m_PendingKOs.begin(); it != m_PendingKOs.end();)
         {
-            if (!all && frame - it->frame < 5)
+            if (!all && frame - it->frame < kKOSettleFrames)
             {
                 ++it;
                 continue;
             }
-            if (HeroesScore() > it->scoreBefore)
+            // The score's rise since, less what the knock-outs taken for scored about the same time may have
+            // added to it: an enemy's knock-out dealt by another enemy beside one a hero scored is not taken
+            // for scored. (Two scored in a row may leave one of them counted as dealt by an enemy.)
+            int rise = HeroesScore() - it->scoreBefore;
+            for (auto const& credit : m_KOCredits)
+                if (credit.first >= it->frame - kKOSettleFrames)
+                    rise -= credit.second;
+            if (HeroesScore() > it->scoreBefore && rise >= it->value)
+            {
                 m_KOScore += it->value;
+                m_KOCredits.push_back({it->frame, it->value});
+            }
             else
             {
                 m_KOByEnemiesByType[it->type] += 1;
