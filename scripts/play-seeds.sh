@@ -88,8 +88,9 @@ done | awk '
   { runs[$1]++; passed[$1] += $2; still[$1] += $3; protect[$1] += $5; started[$1] += $6; called[$1] += $7;
     arrived[$1] += $8; back[$1] += $9 }
   END { for (p in runs)
-          printf "%s: %d of %d runs passed, %d standstills, FratBoys entering protect %d, ZEV calls started %d, " \
-                 "backups called %d, backup enemies arrived %d, resurrections %d\n", p, passed[p], runs[p],
+          printf "%s: %d of %d runs passed, %d standstills, FratBoys entering protect %d, " \
+                 "ZEV calls started %d, backups called %d, backup enemies arrived %d, resurrections %d\n",
+                 p, passed[p], runs[p],
                  still[p], protect[p], started[p], called[p], arrived[p], back[p] }' | sort
 cat "$logs"/*.log 2>/dev/null | sed -n 's/^ met \([^(]*\) (.*): \(happened\|never\),.*/\1|\2/p' | awk -F'|' '
   { met[$1]++; if ($2 == "happened") happened[$1]++ }
