@@ -5,7 +5,7 @@
 
 namespace
 {
-BrInterfaceAssets::Entry const kNamed[] = {
+BrInterfaceAssets::Entry const kInterfaceNamed[] = {
 #include "BrInterfaceAssetNames.inc"
 };
 } // namespace
@@ -14,7 +14,7 @@ std::vector<BrInterfaceAssets::Entry> const& BrInterfaceAssets::All()
 {
     static std::vector<Entry> const all = []
     {
-        std::vector<Entry> entries(std::begin(kNamed), std::end(kNamed));
+        std::vector<Entry> entries(std::begin(kInterfaceNamed), std::end(kInterfaceNamed));
         std::stable_sort(entries.begin(), entries.end(),
                          [](Entry const& a, Entry const& b) { return std::strcmp(a.name, b.name) < 0; });
         entries.erase(std::unique(entries.begin(), entries.end(),

@@ -16,7 +16,7 @@ float Coordinate(NoxXMLElement const& element, unsigned int child)
     return child < element.GetChildCount() ? element.GetChild(child)->GetContent().CastToFloat() : 0.0f;
 }
 
-std::string Place(float x)
+std::string XText(float x)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(x));
@@ -246,8 +246,8 @@ BrLinkIndex::BroughtInFault(NoxXMLElement const& blocker, int target,
     std::string const whom = "names level ID " + std::to_string(target) + ", whom " + describe(bringer);
     if (found->m_Link->m_BringsInOnlyWhen != nullptr)
         return whom + " brings in only " + found->m_Link->m_BringsInOnlyWhen + ", and it holds them for good";
-    return whom + " brings in only at x " + Place(Coordinate(bringer, 2)) + ", beyond the blocker at x " +
-           Place(Coordinate(blocker, 2)) + ": the heroes can never get there, and it holds them for good";
+    return whom + " brings in only at x " + XText(Coordinate(bringer, 2)) + ", beyond the blocker at x " +
+           XText(Coordinate(blocker, 2)) + ": the heroes can never get there, and it holds them for good";
 }
 
 std::string BrLinkIndex::PairsFault(Link const& link, NoxXMLElement const& owner, int target) const

@@ -350,21 +350,16 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "\"Sounds.xml\")"},
         // What holds a street for good: a blocker waiting for a ZEV's backup, a Yuppie in a backup, an enemy
         // past the street's end.
-        {"L6S1.xml", "<ID>23</ID>", "<ID>21</ID>\n</Enemies>", "<ID>21</ID>\n<ID>33</ID>\n</Enemies>",
+        {"L6S1.xml", "<ID>23</ID>", "<ID>40</ID>\n</Enemies>", "<ID>40</ID>\n<ID>33</ID>\n</Enemies>",
          "Invalid link while loading scene, the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of level "
-         "ID "
-         "23 names level ID 33, whom the 'Trigger' ZEVBackup of level ID 35 brings in only when its ZEV "
-         "calls "
-         "them: the heroes may knock the ZEV out before he calls, and it holds them for good (file "
-         "\"L6S1.xml\", "
-         "element 24 \"ScrollBlocker\")",
+         "ID 23 names level ID 33, whom the 'Trigger' ZEVBackup of level ID 35 brings in only when its ZEV "
+         "calls them: the heroes may knock the ZEV out before he calls, and it holds them for good (file "
+         "\"L6S1.xml\", element 26 \"ScrollBlocker\")",
          "L6S1"},
         {"L4S2.xml", "<Type>ZEVBackup</Type>", "<ID>60</ID>", "<ID>54</ID>",
          "Invalid link while loading scene, the 'Enemies' of the 'Trigger' ZEVBackup of level ID 61 names "
-         "the "
-         "'Enemy' Yuppie of level ID 54, not 'Enemy' other than 'Enemy' Yuppie (file \"L4S2.xml\", element "
-         "62 "
-         "\"Trigger\")",
+         "the 'Enemy' Yuppie of level ID 54, not 'Enemy' other than 'Enemy' Yuppie (file \"L4S2.xml\", "
+         "element 64 \"Trigger\")",
          "L4S2"},
         {"L1S1.xml", "<ID>27</ID>", "<XPos>1200.000000</XPos>", "<XPos>7500.000000</XPos>",
          "Invalid position while loading scene, the enemy 'FratBoy' of level ID 27 stands at x 7500, past "
