@@ -71,8 +71,9 @@ std::string Code(std::string const& text)
             continue;
         }
         // A quote between two digits parts a number.
-        bool const separator = c == '\'' && i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1])) != 0 &&
-                               i + 1 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) != 0;
+        bool const separator =
+            c == '\'' && i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1])) != 0 &&
+            i + 1 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) != 0;
         if (c == '"' || (c == '\'' && !separator))
         {
             size_t j = i + 1;
@@ -109,8 +110,9 @@ std::vector<std::string> Tokens(std::string const& code)
             continue;
         }
         if (IsWordPart(c))
-            while (j < code.size() && (IsWordPart(code[j]) || (std::isdigit(static_cast<unsigned char>(c)) != 0 &&
-                                                                (code[j] == '.' || code[j] == '\''))))
+            while (j < code.size() &&
+                   (IsWordPart(code[j]) || (std::isdigit(static_cast<unsigned char>(c)) != 0 &&
+                                            (code[j] == '.' || code[j] == '\''))))
                 ++j;
         else if (code.compare(i, 2, "::") == 0)
             j = i + 2;
@@ -120,10 +122,10 @@ std::vector<std::string> Tokens(std::string const& code)
     return tokens;
 }
 
-std::set<std::string> const kNotNames = {"const",  "constexpr", "static",   "inline",   "volatile", "unsigned",
-                                         "signed", "int",       "float",    "double",   "char",     "bool",
-                                         "void",   "long",      "short",    "auto",     "mutable",  "typename",
-                                         "struct", "class",     "enum",     "union",    "noexcept", "thread_local"};
+std::set<std::string> const kNotNames = {
+    "const",   "constexpr", "static", "inline", "volatile", "unsigned", "signed",   "int",
+    "float",   "double",    "char",   "bool",   "void",     "long",     "short",    "auto",
+    "mutable", "typename",  "struct", "class",  "enum",     "union",    "noexcept", "thread_local"};
 
 // A name a file gives its own: its namespace (named ones only) and name, and a function's parameter types.
 // Two functions of one name are overloads when their types differ.
@@ -173,11 +175,13 @@ private:
                     Close();
                 continue;
             }
-            if (token == "namespace" && (declaration.empty() || declaration == std::vector<std::string>{"inline"}))
+            if (token == "namespace" &&
+                (declaration.empty() || declaration == std::vector<std::string>{"inline"}))
             {
                 std::string name;
                 size_t j = i + 1;
-                for (; j < m_Tokens.size() && m_Tokens[j] != "{" && m_Tokens[j] != ";" && m_Tokens[j] != "="; ++j)
+                for (; j < m_Tokens.size() && m_Tokens[j] != "{" && m_Tokens[j] != ";" && m_Tokens[j] != "=";
+                     ++j)
                     name += m_Tokens[j];
                 if (j < m_Tokens.size() && m_Tokens[j] == "{")
                     Open(name.empty() ? Scope::Anonymous : Scope::Named, name);
@@ -253,7 +257,8 @@ private:
         if (d.empty() || d[0] == "static_assert" || d[0] == "extern" || d[0] == "friend" ||
             std::find(d.begin(), d.end(), "operator") != d.end())
             return;
-        bool const anonymous = std::find(m_Scopes.begin(), m_Scopes.end(), Scope::Anonymous) != m_Scopes.end();
+        bool const anonymous =
+            std::find(m_Scopes.begin(), m_Scopes.end(), Scope::Anonymous) != m_Scopes.end();
         if (d[0] == "struct" || d[0] == "class" || d[0] == "union" || d[0] == "enum")
         {
             size_t j = 1;
@@ -272,7 +277,8 @@ private:
         }
         if (d[0] == "typedef")
         {
-            auto const last = std::find_if(d.rbegin(), d.rend(), [](std::string const& t) { return IsWord(t); });
+            auto const last =
+                std::find_if(d.rbegin(), d.rend(), [](std::string const& t) { return IsWord(t); });
             if (anonymous && last != d.rend())
                 Add(*last);
             return;
@@ -348,7 +354,8 @@ private:
         for (std::vector<std::string>& parameter : parameters)
         {
             size_t const n = parameter.size();
-            if (n > 1 && IsWord(parameter[n - 1]) && kNotNames.count(parameter[n - 1]) == 0 && parameter[n - 2] != "::")
+            if (n > 1 && IsWord(parameter[n - 1]) && kNotNames.count(parameter[n - 1]) == 0 &&
+                parameter[n - 2] != "::")
                 parameter.pop_back();
             if (parameter == std::vector<std::string>{"void"})
                 parameter.clear();
@@ -411,7 +418,8 @@ std::vector<Clash> Clashes(std::map<std::string, std::string> const& files)
 std::string Describe(Clash const& clash)
 {
     return clash.name + ": file-local in " + clash.first + " and in " + clash.second +
-           "; the build compiles the game's files in batches (UNITY_BUILD_BATCH_SIZE in game/CMakeLists.txt), and "
+           "; the build compiles the game's files in batches (UNITY_BUILD_BATCH_SIZE in "
+           "game/CMakeLists.txt), and "
            "two files of one batch cannot both define it: rename one";
 }
 } // namespace
@@ -447,13 +455,14 @@ TEST(BrUnityBatches, FileLocalNamesAndTheirClashesAreFound)
                   "int Sum(int a, int b) { return a - b; }\n"
                   "namespace BrNames\n{\nconstexpr char const* TYPE = \"B\";\n}\n"
                   "char const* kShared = \"b\";\n"},
-        {"c.cpp", "namespace BrOther\n{\nnamespace\n{\nconstexpr float kReach = 1.0f;\n}\n}\n"
-                  "static void Counter(int a, int b) { (void)a; (void)b; }\n"
-                  "char const* kShared = \"c\";\n"
-                  "int Sum(int a, int b) { return a + b; }\n"
-                  "namespace\n{\nchar const kQuote = '{';\nint const kCount = 2;\n"
-                  "int Twice(int const& value, std::string const& text) { return value + int(text.size()); }\n}\n"
-                  "unsigned long const BrC::m_TypeID = 1;\n"},
+        {"c.cpp",
+         "namespace BrOther\n{\nnamespace\n{\nconstexpr float kReach = 1.0f;\n}\n}\n"
+         "static void Counter(int a, int b) { (void)a; (void)b; }\n"
+         "char const* kShared = \"c\";\n"
+         "int Sum(int a, int b) { return a + b; }\n"
+         "namespace\n{\nchar const kQuote = '{';\nint const kCount = 2;\n"
+         "int Twice(int const& value, std::string const& text) { return value + int(text.size()); }\n}\n"
+         "unsigned long const BrC::m_TypeID = 1;\n"},
     };
     std::vector<std::string> found;
     for (Clash const& clash : Clashes(files))
@@ -474,7 +483,8 @@ TEST(BrUnityBatches, NoFileLocalNameIsDefinedInTwoFilesOfTheGame)
     std::map<std::string, std::string> files;
     for (fs::directory_entry const& entry : fs::recursive_directory_iterator(root / "game" / "src"))
         if (entry.is_regular_file() && entry.path().extension() == ".cpp")
-            files[fs::relative(entry.path(), root).generic_string()] = testfiles::ReadText(entry.path().string());
+            files[fs::relative(entry.path(), root).generic_string()] =
+                testfiles::ReadText(entry.path().string());
     ASSERT_GT(files.size(), 100u);
     for (Clash const& clash : Clashes(files))
         ADD_FAILURE() << Describe(clash);

@@ -204,7 +204,8 @@ const NoxBigFile* NoxFileManager::DifferingLooseCopy(const NoxFile& file, const 
         for (long offset = 0; offset < size && !differs; offset += kComparePiece)
         {
             const long count = std::min<long>(size - offset, kComparePiece);
-            differs = std::fread(onDisk.data(), 1, static_cast<size_t>(count), stream) != static_cast<size_t>(count) ||
+            differs = std::fread(onDisk.data(), 1, static_cast<size_t>(count), stream) !=
+                          static_cast<size_t>(count) ||
                       GetFileDataFromBigFile(name, archived.data(), count, offset) != count ||
                       std::memcmp(onDisk.data(), archived.data(), static_cast<size_t>(count)) != 0;
         }

@@ -72,7 +72,8 @@ std::string IndentOf(std::string const& gap, std::string const& fallback)
     return feed == std::string::npos ? fallback : gap.substr(feed + 1);
 }
 
-NoxXMLElement* ReadTree(std::shared_ptr<NoxXMLSource const> const& source, std::vector<NoxXMLReader::Span>* spans)
+NoxXMLElement* ReadTree(std::shared_ptr<NoxXMLSource const> const& source,
+                        std::vector<NoxXMLReader::Span>* spans)
 {
     NoxXMLReader reader("XML document");
     reader.CheckUTF8(reinterpret_cast<unsigned char const*>(source->bytes.get()), source->count);
@@ -218,7 +219,8 @@ void NoxXMLLayoutWriter::Keep(NoxXMLElement const& old, NoxXMLElement const& now
                                                       : Spacing(Gap(*spacing, last));
         m_Out += gap;
         NoxXMLElement const& is = *now.GetChild(i);
-        Fresh(is, Like(is.GetName(), spacing, is.GetChildCount() > 0), IndentOf(gap, indent + "  "), depth + 1);
+        Fresh(is, Like(is.GetName(), spacing, is.GetChildCount() > 0), IndentOf(gap, indent + "  "),
+              depth + 1);
     }
     if (has == 0)
         NoxXMLWriter::AppendText(now.GetContent(), false, m_Out);

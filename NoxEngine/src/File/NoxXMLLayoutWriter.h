@@ -31,8 +31,10 @@ private:
     NoxXMLLayoutWriter(char const* bytes, std::string& out) : m_Bytes(bytes), m_Out(out) {}
 
     void Index(NoxXMLElement const& root);
-    void Keep(NoxXMLElement const& old, NoxXMLElement const& now, std::string const& indent, unsigned int depth);
-    void Fresh(NoxXMLElement const& now, NoxXMLElement const* like, std::string const& indent, unsigned int depth);
+    void Keep(NoxXMLElement const& old, NoxXMLElement const& now, std::string const& indent,
+              unsigned int depth);
+    void Fresh(NoxXMLElement const& now, NoxXMLElement const* like, std::string const& indent,
+               unsigned int depth);
 
     NoxXMLReader::Span const& SpanOf(NoxXMLElement const& old) const { return m_Spans[m_Index.at(&old)]; }
     void Copy(size_t from, size_t to) { m_Out.append(m_Bytes + from, to > from ? to - from : 0); }

@@ -762,7 +762,8 @@ NoxXMLElement* NoxXMLReader::BuildArenaTree(std::shared_ptr<NoxXMLSource const> 
         if (spans)
         {
             size_t const openEnd = static_cast<size_t>(p - begin);
-            spans->push_back(Span{static_cast<size_t>(lt - begin), openEnd, openEnd, openEnd, openEnd, openEnd, false});
+            spans->push_back(
+                Span{static_cast<size_t>(lt - begin), openEnd, openEnd, openEnd, openEnd, openEnd, false});
         }
         if (!empty)
             open.push_back(

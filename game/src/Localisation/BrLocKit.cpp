@@ -80,8 +80,10 @@ NoxXMLElement const* EntryChild(NoxXMLElement const* entry, unsigned int index, 
                                 char const* name, NoxXMLElement const* id, char const* fileName)
 {
     if (child >= entry->GetChildCount())
-        throw BrGameAssetFileException(std::string("Missing node in ") + fileName + ", an entry holds 'ID' and "
-                                           "'Text'" + EntryWhere(index, id, name, fileName),
+        throw BrGameAssetFileException(std::string("Missing node in ") + fileName +
+                                           ", an entry holds 'ID' and "
+                                           "'Text'" +
+                                           EntryWhere(index, id, name, fileName),
                                        __FILE__, __LINE__);
     NoxXMLElement const* found = entry->GetChild(child);
     if (found->GetName() != name)

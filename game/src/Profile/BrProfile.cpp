@@ -218,8 +218,8 @@ void BrProfile::FitStoredValues(NoxXMLElement* profile, std::string const& where
                                 std::vector<std::string>& notes)
 {
     // Held to its range, with a note when it was out of it.
-    auto const fit = [&](NoxXMLElement const* parent, unsigned int index, char const* name, int least, int most,
-                         std::string const& path)
+    auto const fit = [&](NoxXMLElement const* parent, unsigned int index, char const* name, int least,
+                         int most, std::string const& path)
     {
         int const value = ReadInt(parent, index, name);
         int const fitted = std::min(std::max(value, least), most);

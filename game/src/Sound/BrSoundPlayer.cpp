@@ -45,7 +45,8 @@ namespace
 // " (element 'Gain' of the sound 3 'Music_Intro.wav', file "Sounds.xml")"
 std::string SoundWhere(NoxXMLElement const* element, unsigned int index, NoxUnicode const& name)
 {
-    std::string where = " (element '" + element->GetName().ToUTF8() + "' of the sound " + std::to_string(index + 1);
+    std::string where =
+        " (element '" + element->GetName().ToUTF8() + "' of the sound " + std::to_string(index + 1);
     if (name.Length() > 0)
         where += " '" + name.ToUTF8() + "'";
     return where + ", file \"" + s_SoundsFile + "\")";
@@ -73,8 +74,8 @@ double ReadSoundNumber(NoxXMLElement const* element, unsigned int index, NoxUnic
     double value = 0.0;
     if (!BrDataNumber::Read(element->GetContent(), min, max, whole, value))
         throw BrGameAssetFileException("Invalid value in Sounds.xml, '" + element->GetName().ToUTF8() +
-                                           "' must be " + BrDataNumber::Describe(min, max, whole) + ", found " +
-                                           BrDataNumber::Found(element->GetContent()) +
+                                           "' must be " + BrDataNumber::Describe(min, max, whole) +
+                                           ", found " + BrDataNumber::Found(element->GetContent()) +
                                            SoundWhere(element, index, name),
                                        __FILE__, __LINE__);
     return value;
@@ -124,8 +125,9 @@ void BrSoundPlayer::CheckDocument(NoxXMLElement const* root, std::vector<char co
     }
     for (char const* sound : required)
         if (names.count(sound) == 0)
-            throw BrGameAssetFileException("Missing entry in Sounds.xml, the menus play " + std::string(sound) +
-                                               ", which no 'Sound' names" + BrDataElement::InFile(s_SoundsFile),
+            throw BrGameAssetFileException("Missing entry in Sounds.xml, the menus play " +
+                                               std::string(sound) + ", which no 'Sound' names" +
+                                               BrDataElement::InFile(s_SoundsFile),
                                            __FILE__, __LINE__);
 }
 

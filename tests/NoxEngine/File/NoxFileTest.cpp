@@ -620,8 +620,9 @@ TEST_F(NoxFileTest, ALooseCopyThatDiffersFromTheArchivedOneIsToldOnceWithTheAdvi
         const char* read;
         bool told;
     } cases[] = {
-        {"Levels.xml", "archived list", true}, {"Same.xml", "same", false},   {"Sized.xml", "abcd", true},
-        {"Older.xml", "wxyz", false},          {"Absent.xml", "archived", false}, {"Saved.xml", "saved", false},
+        {"Levels.xml", "archived list", true}, {"Same.xml", "same", false},
+        {"Sized.xml", "abcd", true},           {"Older.xml", "wxyz", false},
+        {"Absent.xml", "archived", false},     {"Saved.xml", "saved", false},
     };
     for (const auto& c : cases)
     {
@@ -634,8 +635,10 @@ TEST_F(NoxFileTest, ALooseCopyThatDiffersFromTheArchivedOneIsToldOnceWithTheAdvi
             EXPECT_EQ(told, "") << c.name;
             continue;
         }
-        EXPECT_EQ(told, std::string("The file \"./") + c.name + "\" is not read: the archive \"Data.vbf\" holds "
-                        "another copy of \"" + c.name + "\", which is read instead. Build to pack it.\n")
+        EXPECT_EQ(told, std::string("The file \"./") + c.name +
+                            "\" is not read: the archive \"Data.vbf\" holds "
+                            "another copy of \"" +
+                            c.name + "\", which is read instead. Build to pack it.\n")
             << "once a run, however often the name is read";
     }
 }

@@ -533,14 +533,23 @@ TEST_F(NoxXMLFileTest, ASaveKeepingTheLayoutChangesOnlyWhatTheTreeChanged)
         std::string expected; // empty: as a plain save writes the edited tree
     } const rows[] = {
         {"nothing changed", [](NoxXMLElement&) {}, text},
-        {"a value on a line of its own", [&](NoxXMLElement& r) { child(r, {1, 1})->SetContent(NoxUnicode("3")); },
+        {"a value on a line of its own",
+         [&](NoxXMLElement& r) {
+             child(r, {1, 1})->SetContent(NoxUnicode("3"));
+         },
          replaced("<V>2</V>", "<V>3</V>")},
         {"a value on a shared line, escaped",
-         [&](NoxXMLElement& r) { child(r, {0, 1})->SetContent(NoxUnicode("<4>")); },
+         [&](NoxXMLElement& r) {
+             child(r, {0, 1})->SetContent(NoxUnicode("<4>"));
+         },
          replaced("<V>1</V>", "<V>&lt;4&gt;</V>")},
-        {"a child added to a list on one line", [&](NoxXMLElement& r) { add(child(r, {1, 2}), "P", "3"); },
+        {"a child added to a list on one line",
+         [&](NoxXMLElement& r) {
+             add(child(r, {1, 2}), "P", "3");
+         },
          replaced("<P>2</P></L>", "<P>2</P><P>3</P></L>")},
-        {"children dropped at the end", [&](NoxXMLElement& r)
+        {"children dropped at the end",
+         [&](NoxXMLElement& r)
          {
              NoxXMLElement* list = child(r, {1, 2});
              NoxXMLElement* last = list->GetChild(1);
@@ -550,14 +559,16 @@ TEST_F(NoxXMLFileTest, ASaveKeepingTheLayoutChangesOnlyWhatTheTreeChanged)
          replaced("<P>1</P><P>2</P>", "<P>1</P>")},
         {"a leaf added under its siblings", [&](NoxXMLElement& r) { add(child(r, {1}), "W", "x"); },
          replaced("</L>\n  </E>", "</L>\n    <W>x</W>\n  </E>")},
-        {"an element the text does not hold, like one of its name", [&](NoxXMLElement& r)
+        {"an element the text does not hold, like one of its name",
+         [&](NoxXMLElement& r)
          {
              NoxXMLElement* entry = add(&r, "E", "");
              add(entry, "N", "d");
              add(add(entry, "L", ""), "P", "5");
          },
          replaced("<Empty/>\n", "<Empty/>\n  <E><N>d</N><L><P>5</P></L></E>\n")},
-        {"an empty element given a content", [&](NoxXMLElement& r) { child(r, {2})->SetContent(NoxUnicode("z")); },
+        {"an empty element given a content",
+         [&](NoxXMLElement& r) { child(r, {2})->SetContent(NoxUnicode("z")); },
          replaced("<Empty/>", "<Empty>z</Empty>")},
         {"another root", [](NoxXMLElement& r) { r.SetName(NoxUnicode("S")); }, ""},
     };

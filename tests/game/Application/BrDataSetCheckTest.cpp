@@ -449,7 +449,8 @@ TEST(BrDataSetCheck, AFileTheStartNeedsThatIsMissingIsNamed)
         char const* file;
         char const* message;
     } const cases[] = {
-        {"SpriteSets.xml", "Can't find the file in the media paths or the working folder (file \"SpriteSets.xml\")"},
+        {"SpriteSets.xml",
+         "Can't find the file in the media paths or the working folder (file \"SpriteSets.xml\")"},
         {"Cursor.tga", "Missing picture, the game shows 'Cursor' from its start, which is no animation of "
                        "Animations.xml, no sprite of SpriteSets.xml and has no image Cursor.tga"},
     };

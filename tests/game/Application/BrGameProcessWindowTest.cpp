@@ -417,7 +417,8 @@ public:
         int const client = accept(m_Listener, nullptr, nullptr);
         std::string const link = m_Path + ".link";
         unlink(link.c_str());
-        bool const linked = symlink(server.Socket().c_str(), link.c_str()) == 0 && rename(link.c_str(), m_Path.c_str()) == 0;
+        bool const linked =
+            symlink(server.Socket().c_str(), link.c_str()) == 0 && rename(link.c_str(), m_Path.c_str()) == 0;
         if (client >= 0)
             close(client);
         close(m_Listener);

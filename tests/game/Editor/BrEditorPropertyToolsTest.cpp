@@ -520,7 +520,8 @@ TEST(BrEditorPropertyTools, TheGroundOffsetWritesTheNumberItAppliedIntoTheCatalo
         for (size_t i = 0; i < after.size(); ++i)
             if (after[i] != before[i])
                 changed.push_back(after[i]);
-        EXPECT_EQ(changed, std::vector<std::string>{"    <GroundOffset>" + std::string(c.written) + "</GroundOffset>"})
+        EXPECT_EQ(changed,
+                  std::vector<std::string>{"    <GroundOffset>" + std::string(c.written) + "</GroundOffset>"})
             << c.typed;
         // The comment that opens the catalogue, telling what its entries hold, stays.
         std::string const opening = shipped.substr(0, shipped.find("<Obstacles>"));

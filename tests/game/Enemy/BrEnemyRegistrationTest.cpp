@@ -98,8 +98,9 @@ TEST(BrEnemyRegistration, EveryCharacterEntryIsAHeroTheMentorOrARosterType)
                                              "kRoster in game/src/Enemy/BrEnemyRoster.cpp";
         enemies += heroes.count(entry) == 0 ? 1 : 0;
     }
-    EXPECT_EQ(types.size(), enemies) << "the rows of kRoster (game/src/Enemy/BrEnemyRoster.cpp), one for each "
-                                        "entry of Characters.xml that is no hero's";
+    EXPECT_EQ(types.size(), enemies)
+        << "the rows of kRoster (game/src/Enemy/BrEnemyRoster.cpp), one for each "
+           "entry of Characters.xml that is no hero's";
 }
 
 // An enemy's folder of sources (game/src/Enemy/<Name>/) comes with its tests (tests/game/Enemy/<Name>/) and

@@ -283,7 +283,8 @@ TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheF
                  BrGameAssetFileException);
     EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")), unwritten);
     ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(
-        &f.files, NoxUnicode("Bin"), {NoxVector2D(7.0f, 8.0f), NoxVector2D(9.0f, 8.0f), NoxVector2D(9.0f, 10.0f)}));
+        &f.files, NoxUnicode("Bin"),
+        {NoxVector2D(7.0f, 8.0f), NoxVector2D(9.0f, 8.0f), NoxVector2D(9.0f, 10.0f)}));
     EXPECT_FALSE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("crate"), square))
         << "names are exact";
 
@@ -346,7 +347,8 @@ TEST(BrObstacleCatalogue, AMalformedEntryBeforeTheOneWrittenStopsTheWriteAndTheF
 namespace
 {
 // The text with the first "from" after the anchor replaced.
-std::string ReplacedAfter(std::string text, std::string const& anchor, std::string const& from, std::string const& to)
+std::string ReplacedAfter(std::string text, std::string const& anchor, std::string const& from,
+                          std::string const& to)
 {
     size_t const at = text.find(from, text.find(anchor));
     EXPECT_NE(at, std::string::npos) << from;
@@ -358,14 +360,16 @@ std::string ReplacedAfter(std::string text, std::string const& anchor, std::stri
 // line, a polygon stays on its line, and a new entry is laid out like the others, before the closing tag.
 TEST(BrObstacleCatalogue, EditsOfTheShippedCatalogueChangeOnlyTheirOwnLines)
 {
-    std::string const shipped = testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
+    std::string const shipped =
+        testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
     std::vector<NoxVector2D> const triangle = {NoxVector2D(-40.0f, -63.0f), NoxVector2D(40.0f, -63.0f),
                                                NoxVector2D(0.5f, -27.0f)};
     std::string const triangleLine = "<CollisionZone><XPos>-40.000000</XPos><YPos>-63.000000</YPos>"
                                      "<XPos>40.000000</XPos><YPos>-63.000000</YPos>"
                                      "<XPos>0.500000</XPos><YPos>-27.000000</YPos></CollisionZone>";
-    std::string const caisseZone = "<CollisionZone><XPos>-40</XPos><YPos>-63</YPos><XPos>40</XPos><YPos>-63</YPos>"
-                                   "<XPos>40</XPos><YPos>-27</YPos><XPos>-40</XPos><YPos>-27</YPos></CollisionZone>";
+    std::string const caisseZone =
+        "<CollisionZone><XPos>-40</XPos><YPos>-63</YPos><XPos>40</XPos><YPos>-63</YPos>"
+        "<XPos>40</XPos><YPos>-27</YPos><XPos>-40</XPos><YPos>-27</YPos></CollisionZone>";
     std::string const barrierEntry = "  <Obstacle>\n"
                                   "    <Name>Barrier</Name>\n"
                                   "    <CollisionZone></CollisionZone>\n"
@@ -380,11 +384,13 @@ TEST(BrObstacleCatalogue, EditsOfTheShippedCatalogueChangeOnlyTheirOwnLines)
         std::string expected;
     } const cases[] = {
         {"a ground offset (G)",
-         [](CatalogueFixture& f) { ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&f.files, NoxUnicode("Caisse"), 12.5f)); },
+         [](CatalogueFixture& f)
+         { ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&f.files, NoxUnicode("Caisse"), 12.5f)); },
          ReplacedAfter(shipped, "<Name>Caisse</Name>", "<GroundOffset>0</GroundOffset>",
                        "<GroundOffset>12.500000</GroundOffset>")},
         {"a polygon (C)",
-         [&](CatalogueFixture& f) { ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Caisse"), triangle)); },
+         [&](CatalogueFixture& f)
+         { ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Caisse"), triangle)); },
          ReplacedAfter(shipped, "<Name>Caisse</Name>", caisseZone, triangleLine)},
         {"a new entry, then its polygon",
          [&](CatalogueFixture& f)
@@ -402,9 +408,10 @@ TEST(BrObstacleCatalogue, EditsOfTheShippedCatalogueChangeOnlyTheirOwnLines)
     {
         SCOPED_TRACE(c.what);
         CatalogueFixture f(shipped);
-        testfiles::WriteText(f.dir.File("Animations.xml"),
-                             "<Animations><Animation><Name>Barrier</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
-                             "</Animations>");
+        testfiles::WriteText(
+            f.dir.File("Animations.xml"),
+            "<Animations><Animation><Name>Barrier</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
+            "</Animations>");
         c.edit(f);
         std::string const written = testfiles::ReadText(f.dir.File("Obstacles.xml"));
         EXPECT_EQ(written, c.expected);

@@ -186,8 +186,9 @@ TEST_F(BrLocKitFixture, AMalformedEntryIsRefusedAsTheLanguageLoads)
         BrLocKit fresh(&own);
         fresh.SetCurrentLanguage(LANGUAGE_ENGLISH);
         Write(BrLocKit::GetLanguageFileName(c.language), c.entries);
-        EXPECT_EQ(testfiles::MessageOf<BrGameAssetFileException>([&] { fresh.SetCurrentLanguage(c.language); }),
-                  c.message);
+        EXPECT_EQ(
+            testfiles::MessageOf<BrGameAssetFileException>([&] { fresh.SetCurrentLanguage(c.language); }),
+            c.message);
         EXPECT_EQ(fresh.GetCurrentLanguage(), LANGUAGE_ENGLISH);
         EXPECT_EQ(fresh.GetText(NoxUnicode("LOC00001")), "Start");
     }

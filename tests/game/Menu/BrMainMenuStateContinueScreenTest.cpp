@@ -364,8 +364,9 @@ TEST_F(BrEndOfGameScreens, ATimeAttackGameOverShowsItsTimeAndScoreAndWaitsToBeRe
         BrMenuScreenTestApplication fresh;
         AddKeptAnimations(fresh, {"HUD_GameOver"});
         fresh.LoadProfiles();
-        fresh.SetLanguage(LANGUAGE_ENGLISH,
-                          {{"LOC20021", "SCORE: "}, {"LOC20012", "Time played: %s"}, {"LOC40017", "Press a key"}});
+        fresh.SetLanguage(
+            LANGUAGE_ENGLISH,
+            {{"LOC20021", "SCORE: "}, {"LOC20012", "Time played: %s"}, {"LOC40017", "Press a key"}});
         BrProfile* profile = fresh.GetCurrentProfile();
         profile->SetGameMode(GAME_MODE_TIME_ATTACK);
         NoxTimer* clock = profile->GetTimer();

@@ -27,7 +27,8 @@ public:
         if (m_Device == nullptr || !alcIsExtensionPresent(m_Device, "ALC_SOFT_pause_device"))
             return;
         m_Pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(m_Device, "alcDevicePauseSOFT"));
-        m_Resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(m_Device, "alcDeviceResumeSOFT"));
+        m_Resume =
+            reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(m_Device, "alcDeviceResumeSOFT"));
         if (m_Pause != nullptr && m_Resume != nullptr)
             m_Pause(m_Device);
     }

@@ -127,8 +127,8 @@ TEST_F(BrOptionsScreens, TheArrowKeysMoveTheFocusDownTheColumnAndReturnClicksThe
     EXPECT_TRUE(PendingIs<BrMainMenuStateSoundScreen>());
 }
 
-// The pointer takes the light with it as it leaves a button: a Return then presses what it presses on a screen
-// just opened (the first button), not the button the pointer left.
+// The pointer takes the light with it as it leaves a button: a Return then presses what it presses on a
+// screen just opened (the first button), not the button the pointer left.
 TEST_F(BrOptionsScreens, AReturnAfterThePointerLeftAButtonPressesWhatItPressesWithNothingLit)
 {
     NoxCursorDesc desc;
@@ -558,7 +558,8 @@ TEST_F(BrOptionsScreens, TheKeysAndThePointerLightOneWidgetAtATime)
         {"controls: a device arrow lit, then the pointer on a binding", true, 1, FIRST_BINDING, false, 0,
          FIRST_BINDING},
         {"controls: the pointer leaves a binding", true, 0, FIRST_BINDING, true, 0, NOTHING},
-        {"controls: the pointer leaves a binding, then Down", true, 0, FIRST_BINDING, true, 1, SECOND_BINDING},
+        {"controls: the pointer leaves a binding, then Down", true, 0, FIRST_BINDING, true, 1,
+         SECOND_BINDING},
     };
     NoxCursorDesc desc;
     NoxCursor* cursor = app.Create<NoxCursor>(desc);

@@ -59,7 +59,8 @@ public:
         {
             auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
             int const id = enemy->GetID();
-            if (dynamic_cast<BrJunior*>(enemy) != nullptr && dynamic_cast<BrAIStateJuniorEvade*>(ai) != nullptr)
+            if (dynamic_cast<BrJunior*>(enemy) != nullptr &&
+                dynamic_cast<BrAIStateJuniorEvade*>(ai) != nullptr)
                 ++m_JuniorEvadingFrames;
             if (auto* protect = dynamic_cast<BrAIStateFratBoyProtect*>(ai))
             {
@@ -70,8 +71,8 @@ public:
                     BrEnemy* ally = protect->GetAlly();
                     BrPlayer* hero = protect->GetThreat();
                     bool const evading =
-                        ally != nullptr &&
-                        dynamic_cast<BrAIStateJuniorEvade*>(ally->GetAIStateMachine()->GetCurrentState()) != nullptr;
+                        ally != nullptr && dynamic_cast<BrAIStateJuniorEvade*>(
+                                               ally->GetAIStateMachine()->GetCurrentState()) != nullptr;
                     note("frame " + std::to_string(frame) + ": " + Name(enemy) + " protects " + Name(ally) +
                          (evading ? " (evading)" : "") + " from " + Name(hero));
                 }
@@ -83,8 +84,8 @@ public:
                 if (Entered(m_Calling, id, dynamic_cast<BrAIStateZEVCallBackup*>(ai) != nullptr))
                 {
                     ++m_CallsStarted;
-                    note("frame " + std::to_string(frame) + ": " + Name(zev) + " starts his call, hit points " +
-                         std::to_string(zev->GetCurrentHitPoints()));
+                    note("frame " + std::to_string(frame) + ": " + Name(zev) +
+                         " starts his call, hit points " + std::to_string(zev->GetCurrentHitPoints()));
                 }
                 if (Entered(m_Called, id, zev->HasCalledBackup()))
                 {
@@ -113,7 +114,8 @@ public:
                             ++m_Arrivals;
                             ++meeting.arrived;
                             m_LastArrival = frame;
-                            note("frame " + std::to_string(frame) + ": backup " + Name(enemy) + " arrives at x " +
+                            note("frame " + std::to_string(frame) + ": backup " + Name(enemy) +
+                                 " arrives at x " +
                                  std::to_string(static_cast<int>(enemy->GetPosition().GetX())) + " for " +
                                  Name(backup->GetZEV()));
                         }

@@ -287,7 +287,8 @@ void WriteDataFolder(const std::filesystem::path& folder, const DataFolder& data
         testfiles::WriteText((folder / "Dialogs.xml").string(), data.dialogs);
     }
     testfiles::WriteText((folder / "SpriteSets.xml").string(), data.spriteSets);
-    testfiles::WriteTGA((folder / "Sheet.tga").string(), 64, 64, 32, std::vector<unsigned char>(64 * 64 * 4, 255));
+    testfiles::WriteTGA((folder / "Sheet.tga").string(), 64, 64, 32,
+                        std::vector<unsigned char>(64 * 64 * 4, 255));
     for (char const* sound : InterfaceAssets(BrInterfaceAssets::Kind::Sound))
         testfiles::WriteTone((folder / sound).string(), 0.05);
     if (data.soundFile)
@@ -326,8 +327,8 @@ TEST(Datacheck, AcceptsDataThatAgreesWithItself)
     EXPECT_EQ(run.first, 0) << run.second;
 }
 
-// A level may play fewer scenes, or its scenes in another order: each runs its own start script, and the props a
-// scene must hold are those its own script looks for, wherever the list puts it.
+// A level may play fewer scenes, or its scenes in another order: each runs its own start script, and the
+// props a scene must hold are those its own script looks for, wherever the list puts it.
 TEST(Datacheck, AcceptsALevelThatPlaysFewerScenesOrItsScenesInAnotherOrder)
 {
     struct
@@ -483,7 +484,8 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
         {"no start trigger", [&](DataFolder& d) { d.scenes["L1S2"] = SceneWith("0101Doze"); },
          "L1S2.xml: 0 start triggers, not exactly one \"01??Start\""},
         {"another level's start", [&](DataFolder& d) { d.scenes["L1S2"] = SceneWith("0201Start"); },
-         "L1S2.xml, element 2 \"Trigger\": the start trigger \"0201Start\" is not one of level 1 (\"01??Start\", "
+         "L1S2.xml, element 2 \"Trigger\": the start trigger \"0201Start\" is not one of level 1 "
+         "(\"01??Start\", "
          "? a digit), the level Levels.xml lists the scene in"},
         {"two starts",
          [&](DataFolder& d)

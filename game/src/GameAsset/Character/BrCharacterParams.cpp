@@ -207,8 +207,8 @@ template <class Visit> void ForEachPoint(NoxXMLElement* polygon, NoxUnicode cons
     unsigned int const points = count / 2;
     if (points > 0 && points < BrCollisionZone::MIN_POINTS)
         Fail("Invalid node in Characters.xml, a '" + polygon->GetName().ToUTF8() +
-                 "' that has points needs at least " + std::to_string(BrCollisionZone::MIN_POINTS) + ", found " +
-                 std::to_string(points),
+                 "' that has points needs at least " + std::to_string(BrCollisionZone::MIN_POINTS) +
+                 ", found " + std::to_string(points),
              polygon->GetName(), entry, __LINE__);
 }
 } // namespace

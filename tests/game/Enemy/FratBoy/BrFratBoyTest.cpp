@@ -187,8 +187,19 @@ TEST_F(BrFratBoyFight, DecisionTable)
          0,
          "back",
          true},
-        {"Junior evades: two behind", Junior::Evades, false, {Other::Protecting, Other::Back, Other::Back}, 0, "front"},
-        {"Junior evades: the weapon is not looked at", Junior::Evades, true, {Other::Protecting, Other::Back}, 0, "back", true},
+        {"Junior evades: two behind",
+         Junior::Evades,
+         false,
+         {Other::Protecting, Other::Back, Other::Back},
+         0,
+         "front"},
+        {"Junior evades: the weapon is not looked at",
+         Junior::Evades,
+         true,
+         {Other::Protecting, Other::Back},
+         0,
+         "back",
+         true},
         {"Junior evades, two heroes: the second protector",
          Junior::Evades,
          false,
@@ -272,7 +283,8 @@ TEST_F(BrFratBoyFight, DecisionTable)
         decide->EndThinkingTime();
         EXPECT_EQ(c.choice, Choice(fratBoy));
         // Each protector takes the hero of his rank off Junior.
-        if (auto* protect = dynamic_cast<BrAIStateFratBoyProtect*>(fratBoy->GetAIStateMachine()->GetPendingState()))
+        if (auto* protect =
+                dynamic_cast<BrAIStateFratBoyProtect*>(fratBoy->GetAIStateMachine()->GetPendingState()))
         {
             EXPECT_EQ(junior, protect->GetAlly());
             EXPECT_EQ(c.heroes > 1 ? second : hero, protect->GetThreat());
@@ -304,9 +316,10 @@ TEST_F(BrFratBoyFight, FratBoysShieldJuniorWhileHeKeepsAway)
         for (float y : {-40.0f, 0.0f, 40.0f})
             fratBoys.push_back(
                 local.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(500.0f, y, 0.0f)));
-        ASSERT_GT(local.StepUntil(BrFakeWorld::FRAME60, 10,
-                                  [&] { return BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior) != nullptr; }),
-                  0);
+        ASSERT_GT(
+            local.StepUntil(BrFakeWorld::FRAME60, 10,
+                            [&] { return BrFakeWorld::AIStateOf<BrAIStateJuniorEvade>(junior) != nullptr; }),
+            0);
         std::map<BrEnemy*, BrPlayer*> threats; // each protector and the hero he keeps off Junior
         local.StepUntil(BrFakeWorld::FRAME60, 5 * 60,
                         [&]
