@@ -40,6 +40,8 @@ public:
     BenchSceneApp()
     {
         m_pFileManager = new NoxFileManager();
+        // The catalogues the scene's checks read (characters, animations, sprites, pictures) are the game's.
+        m_pFileManager->AddMediaPath(NoxUnicode(NOX_BENCH_DATA_DIR "/"));
         auto* renderer = new NoxNullRenderer(this);
         renderer->Setup(0, 0, 1280, 720);
         m_pRenderer = renderer;
@@ -63,11 +65,14 @@ std::string Leaf(char const* name, std::string const& content)
     return std::string("<") + name + ">" + content + "</" + name + ">\n";
 }
 
-std::string Common(int id, char const* type, int x)
+// A trigger the heroes walk into reaches across the walking band (-360 to -50) from its middle, as the
+// save asks; its scale is its reach.
+std::string Common(int id, char const* type, int x, bool acrossTheBand = false)
 {
     return Leaf("ID", std::to_string(id)) + Leaf("Type", type) + Leaf("XPos", std::to_string(x) + ".000000") +
-           Leaf("YPos", "-200.000000") + Leaf("Depth", "0.000000") + Leaf("Rot", "0.000000") +
-           Leaf("Scale", "1.000000") + Leaf("HScrollCoef", "1.000000") + Leaf("VScrollCoef", "1.000000");
+           Leaf("YPos", acrossTheBand ? "-205.000000" : "-200.000000") + Leaf("Depth", "0.000000") +
+           Leaf("Rot", "0.000000") + Leaf("Scale", acrossTheBand ? "200.000000" : "1.000000") +
+           Leaf("HScrollCoef", "1.000000") + Leaf("VScrollCoef", "1.000000");
 }
 
 // Objects in groups of ten: four decorations, a zone, three enemies (each releasing the next and
@@ -94,7 +99,7 @@ std::string GenerateScene(int count)
                     Leaf("ID", std::to_string(slot < 7 ? id + 1 : base)) + "</ToSpawnOnDeath>\n" +
                     Leaf("Weapon", "0") + "</Enemy>\n";
         else if (slot == 8)
-            text += "<Trigger>\n" + Common(id, "EnemyTriggerSpawn", x) + Leaf("CustomValue", "0") + "<Enemies>\n" +
+            text += "<Trigger>\n" + Common(id, "EnemyTriggerSpawn", x, true) + Leaf("CustomValue", "0") + "<Enemies>\n" +
                     Leaf("ID", std::to_string(base + 5)) + Leaf("ID", std::to_string(base + 6)) +
                     Leaf("ID", std::to_string(base + 7)) + "</Enemies>\n</Trigger>\n";
         else
@@ -154,8 +159,6 @@ struct BenchFolder
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);
         std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
-        // The scene check reads the game's character entries for the enemies it places.
-        std::filesystem::copy_file(std::filesystem::path(NOX_BENCH_DATA_DIR) / "Characters.xml", "Characters.xml");
     }
     ~BenchFolder()
     {
