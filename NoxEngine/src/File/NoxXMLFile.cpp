@@ -144,6 +144,7 @@ NoxXMLElement* NoxXMLFile::ReleaseXMLRoot()
 {
     NoxXMLElement* root = m_pRoot;
     m_pRoot = nullptr;
+    m_Tables.clear();
     return root;
 }
 
@@ -184,6 +185,7 @@ void NoxXMLFile::SetXMLRoot(NoxXMLElement* root)
 {
     if (root == m_pRoot)
         return;
+    m_Tables.clear();
     delete m_pRoot;
     m_pRoot = root;
 }

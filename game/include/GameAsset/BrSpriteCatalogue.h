@@ -2,11 +2,10 @@
 
 #include "NoxUnicode.h"
 
-#include <set>
-#include <string>
-
 class NoxFileManager;
+class NoxSpriteSetIndex;
 class NoxXMLElement;
+class NoxXMLFile;
 
 // The pictures the sprite manager cuts the animations from, checked whole when the game starts (the sprite
 // manager reads "SpriteSets.xml" one set at a time, when a sprite of it is first shown): a sprite named
@@ -17,25 +16,21 @@ class BrSpriteCatalogue
 public:
     static constexpr char const* FILE_NAME = "SpriteSets.xml";
 
-    // The sprite names of "SpriteSets.xml", read as the sprite manager reads the document: every set has its
-    // page "<set>.tga" with a header the game reads, every sprite name is given once over all the sets, and
-    // each sprite's origin (0 or more) and dimension (more than 0) lie within its page.
-    // BrGameAssetFileException naming the file, the set and the element otherwise; the file layer's exception
-    // for a missing file.
-    static std::set<std::string> CheckDocument(NoxFileManager* files);
-    // The sprite names of "SpriteSets.xml" as the sprite manager looks them up, without checking the rest
-    // (CheckDocument's work, at the start); the file layer's exception for a missing file.
-    static std::set<std::string> SpriteNames(NoxFileManager* files);
+    // "SpriteSets.xml" read as the sprite manager reads the document: every set has its page "<set>.tga"
+    // with a header the game reads, every sprite name is given once over all the sets, and each sprite's
+    // origin (0 or more) and dimension (more than 0) lie within its page. BrGameAssetFileException naming
+    // the file, the set and the element otherwise; the file layer's exception for a missing file.
+    static void CheckDocument(NoxFileManager* files);
+    // The sprites of "SpriteSets.xml" by name: the index the sprite manager reads them through, kept with
+    // the document; the file layer's exception for a missing file.
+    static NoxSpriteSetIndex const& Sprites(NoxFileManager* files);
     // Whether the sprite manager finds a picture of that name: a sprite of a set, or an image "<name>.tga" of
-    // its own whose header the game reads.
-    static bool HasPicture(NoxFileManager* files, std::set<std::string> const& sprites,
-                           NoxUnicode const& name);
+    // its own whose header the game reads (read once a data set: noted in the index).
+    static bool HasPicture(NoxFileManager* files, NoxUnicode const& name);
     // Whether the sprite manager plays an animation of that name: one of Animations.xml (`animations`, null
-    // for none), or the still of a picture (HasPicture).
-    static bool HasAnimation(NoxFileManager* files, std::set<std::string> const& sprites,
-                             NoxXMLElement const* animations, NoxUnicode const& name);
+    // for a data set without it), or the still of a picture (HasPicture).
+    static bool HasAnimation(NoxFileManager* files, NoxXMLFile const* animations, NoxUnicode const& name);
     // Every frame of Animations.xml shows a picture there is; BrGameAssetFileException naming the animation
     // and the frame otherwise.
-    static void CheckFrames(NoxFileManager* files, std::set<std::string> const& sprites,
-                            NoxXMLElement const* animations);
+    static void CheckFrames(NoxFileManager* files, NoxXMLElement const* animations);
 };

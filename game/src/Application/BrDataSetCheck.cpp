@@ -15,7 +15,6 @@
 #include "NoxFileManager.h"
 #include "NoxXMLFile.h"
 
-#include <set>
 #include <string>
 
 namespace
@@ -34,24 +33,26 @@ void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
     BrHelico::CheckCharacterEntry(characters);
     // Each blow strikes on a frame its animation has. The sprites read the same document later; a data set
     // without it (its animations stills of their sprites) has no frame to check against.
-    NoxXMLElement const* animations = nullptr;
+    NoxXMLFile const* animationsFile = nullptr;
     try
     {
-        animations = BrDataElement::GetDocument(files, ANIMATIONS_FILE)->GetXMLRoot();
+        animationsFile = BrDataElement::GetDocument(files, ANIMATIONS_FILE);
     }
     catch (NoxFileException const&)
     {
     }
+    NoxXMLElement const* animations = animationsFile != nullptr ? animationsFile->GetXMLRoot() : nullptr;
     BrAnimationCatalogue::CheckDocument(animations);
     BrCharacter::CheckHitFrames(characters, animations);
     // The pictures the frames show, which the sprite manager reads one set at a time, when first shown; the
-    // cursor is shown from the start.
+    // cursor is shown from the start. The sprites are looked up in the index the sprite manager reads them
+    // through.
     if (animations != nullptr)
     {
-        std::set<std::string> const sprites = BrSpriteCatalogue::CheckDocument(files);
-        BrSpriteCatalogue::CheckFrames(files, sprites, animations);
+        BrSpriteCatalogue::CheckDocument(files);
+        BrSpriteCatalogue::CheckFrames(files, animations);
         for (char const* shown : {BrNames::CURSOR_ANIMATION})
-            if (!BrSpriteCatalogue::HasAnimation(files, sprites, animations, NoxUnicode(shown)))
+            if (!BrSpriteCatalogue::HasAnimation(files, animationsFile, NoxUnicode(shown)))
                 throw BrGameAssetFileException(
                     std::string("Missing picture, the game shows '") + shown + "' from its start, which is no "
                         "animation of " + ANIMATIONS_FILE + ", no sprite of " + BrSpriteCatalogue::FILE_NAME +

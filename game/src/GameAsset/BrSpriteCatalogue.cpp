@@ -4,13 +4,13 @@
 #include "BrDataNumber.h"
 #include "BrGameAssetFileException.h"
 #include "NoxAnimationElement.h"
+#include "NoxAnimationIndex.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
+#include "NoxSpriteSetIndex.h"
 #include "NoxTGAImageFile.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
-
-#include <map>
 
 namespace
 {
@@ -56,14 +56,16 @@ void ReadPageSize(NoxFileManager* files, NoxUnicode const& image, unsigned int& 
 }
 } // namespace
 
-std::set<std::string> BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
+void BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
 {
-    NoxXMLElement const* root = BrDataElement::GetDocument(files, kFile)->GetXMLRoot();
+    NoxXMLFile const* document = BrDataElement::GetDocument(files, kFile);
+    NoxXMLElement const* root = document->GetXMLRoot();
     if (root == nullptr || root->GetName() != "SpriteSets")
         throw BrGameAssetFileException(std::string("Invalid node in ") + kFile + ", should be 'SpriteSets'" +
                                            BrDataElement::InFile(kFile),
                                        __FILE__, __LINE__);
-    std::map<std::string, std::string> sprites; // name -> its set
+    // The index reads the sprites as the sprite manager does, the first of a name found.
+    NoxSpriteSetIndex const& sprites = document->GetTable<NoxSpriteSetIndex>();
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const* set = root->GetChild(i);
@@ -93,10 +95,10 @@ std::set<std::string> BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
                      Where(sprite, name, j), __LINE__);
             ExpectName(sprite->GetChild(0), "Name", name, j);
             NoxUnicode const& spriteName = sprite->GetChild(0)->GetContent();
-            auto const first = sprites.emplace(spriteName.ToUTF8(), name.ToUTF8());
-            if (!first.second)
+            NoxSpriteSetIndex::Entry const* first = sprites.Find(spriteName);
+            if (first != nullptr && first->sprite != sprite)
                 Fail(std::string("Invalid entry in ") + kFile + ", the sprite '" + spriteName.ToUTF8() +
-                         "' is also a sprite of the set '" + first.first->second +
+                         "' is also a sprite of the set '" + first->set->GetChild(0)->GetContent().ToUTF8() +
                          "' (the sprite manager shows the first)",
                      Where(sprite->GetChild(0), name, j, spriteName), __LINE__);
             double values[4] = {};
@@ -123,65 +125,57 @@ std::set<std::string> BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
             }
         }
     }
-    std::set<std::string> names;
-    for (auto const& sprite : sprites)
-        names.insert(sprite.first);
-    return names;
 }
 
-std::set<std::string> BrSpriteCatalogue::SpriteNames(NoxFileManager* files)
+NoxSpriteSetIndex const& BrSpriteCatalogue::Sprites(NoxFileManager* files)
 {
-    NoxXMLElement const* root = BrDataElement::GetDocument(files, kFile)->GetXMLRoot();
-    std::set<std::string> names;
-    for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
-    {
-        NoxXMLElement const* set = root->GetChild(i);
-        for (unsigned int j = 1; j < set->GetChildCount(); ++j)
-            if (set->GetChild(j)->GetChildCount() > 0)
-                names.insert(set->GetChild(j)->GetChild(0)->GetContent().ToUTF8());
-    }
-    return names;
+    return BrDataElement::GetDocument(files, kFile)->GetTable<NoxSpriteSetIndex>();
 }
 
-bool BrSpriteCatalogue::HasPicture(NoxFileManager* files, std::set<std::string> const& sprites,
-                                   NoxUnicode const& name)
+bool BrSpriteCatalogue::HasPicture(NoxFileManager* files, NoxUnicode const& name)
 {
-    if (sprites.count(name.ToUTF8()) != 0)
+    NoxSpriteSetIndex const& sprites = Sprites(files);
+    if (sprites.Find(name) != nullptr || sprites.IsKnownImage(name))
         return true;
     try
     {
         unsigned int width = 0, height = 0;
         ReadPageSize(files, name + ".tga", width, height);
-        return true;
     }
     catch (NoxException const&)
     {
         return false;
     }
+    sprites.NoteImage(name);
+    return true;
 }
 
-bool BrSpriteCatalogue::HasAnimation(NoxFileManager* files, std::set<std::string> const& sprites,
-                                     NoxXMLElement const* animations, NoxUnicode const& name)
+bool BrSpriteCatalogue::HasAnimation(NoxFileManager* files, NoxXMLFile const* animations,
+                                     NoxUnicode const& name)
 {
-    for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
-        if (NoxAnimationElement::NameOf(animations->GetChild(i))->GetContent() == name)
+    if (animations != nullptr)
+    {
+        NoxAnimationIndex const& index = animations->GetTable<NoxAnimationIndex>();
+        if (index.Find(name) != nullptr)
             return true;
-    return HasPicture(files, sprites, name);
+        // Past the element the index stopped at, the walk meets its refusal.
+        NoxXMLElement const* root = animations->GetXMLRoot();
+        for (unsigned int i = 0; !index.IsWhole() && root != nullptr && i < root->GetChildCount(); ++i)
+            if (NoxAnimationElement::NameOf(root->GetChild(i))->GetContent() == name)
+                return true;
+    }
+    return HasPicture(files, name);
 }
 
-void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, std::set<std::string> const& sprites,
-                                    NoxXMLElement const* animations)
+void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, NoxXMLElement const* animations)
 {
-    std::set<std::string> found; // pictures of their own already read
     for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
     {
         NoxAnimationElement const animation(animations->GetChild(i));
         for (unsigned int f = 0; f < animation.GetFrameCount(); ++f)
         {
             NoxUnicode const& picture = animation.ReadFrame(f).name->GetContent();
-            if (found.count(picture.ToUTF8()) != 0 || sprites.count(picture.ToUTF8()) != 0)
-                continue;
-            if (!HasPicture(files, sprites, picture))
+            if (!HasPicture(files, picture))
                 throw BrGameAssetFileException(
                     "Missing picture in " + std::string(NoxAnimationElement::FILE_NAME) +
                         ", the frame shows '" + picture.ToUTF8() + "', which is no sprite of " + kFile +
@@ -189,7 +183,6 @@ void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, std::set<std::string>
                         std::to_string(f + 1) + " of '" + animation.GetName()->GetContent().ToUTF8() +
                         "', file \"" + NoxAnimationElement::FILE_NAME + "\")",
                     __FILE__, __LINE__);
-            found.insert(picture.ToUTF8());
         }
     }
 }

@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -161,8 +160,7 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
     NoxXMLElement* obstacles = nullptr;
     NoxXMLElement* weapons = nullptr;
     NoxXMLElement* powerUps = nullptr;
-    NoxXMLElement const* animations = nullptr;
-    std::set<std::string> sprites;
+    NoxXMLFile const* animations = nullptr;
     for (unsigned int i = 2; i < root.GetChildCount(); ++i)
     {
         NoxXMLElement const& element = *root.GetChild(i);
@@ -205,13 +203,11 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
         }
         else if (name == BrNames::SCENE_DECORATION)
         {
-            // The picture the decoration shows: an animation, or the still of a sprite or an image.
+            // The picture the decoration shows: an animation, or the still of a sprite or an image, looked up
+            // in the indexes kept with the data set's documents.
             if (animations == nullptr)
-            {
-                animations = BrDataElement::GetDocument(files, NoxAnimationElement::FILE_NAME)->GetXMLRoot();
-                sprites = BrSpriteCatalogue::SpriteNames(files);
-            }
-            if (!BrSpriteCatalogue::HasAnimation(files, sprites, animations, type))
+                animations = BrDataElement::GetDocument(files, NoxAnimationElement::FILE_NAME);
+            if (!BrSpriteCatalogue::HasAnimation(files, animations, type))
                 Fail("Missing picture while loading scene, the 'Decoration' shows '" + type.ToUTF8() +
                          "', which is no animation of " + NoxAnimationElement::FILE_NAME + ", no sprite of " +
                          BrSpriteCatalogue::FILE_NAME + " and has no image " + type.ToUTF8() + ".tga",
