@@ -6,6 +6,7 @@
 // the whole load (closing the previous scene, reading the file, checking it, building, linking);
 // BM_SceneBuild, BM_SceneLinks and BM_SceneParse take it apart. BM_SceneCheck checks a document whose links
 // run across the scene (a wave chain its whole length, portal pairs, spot lights, scroll blockers).
+// BM_ShippedSceneLoad loads two shipped streets (L1S1, L4S2) from the game's data folder the same way.
 // Run: build/release/bin/bench_SceneLoad [--rounds=N] prints the ratios "scene links", "scene check" and
 // "scene load", per unit N=10000 / N=100: the time per object of the link pass (identifier table and link
 // resolution), of the checks of the linked document, and of the whole load, for 10,000 objects against 100
@@ -297,6 +298,21 @@ void BM_SceneParse(benchmark::State& state)
     SetPerObject(state, count);
 }
 
+// A shipped street's load in the game's data folder (0 L1S1, 1 L4S2), every timed load replacing it.
+void BM_ShippedSceneLoad(benchmark::State& state)
+{
+    char const* const names[] = {"L1S1", "L4S2"};
+    std::filesystem::path const previous = std::filesystem::current_path();
+    std::filesystem::current_path(NOX_BENCH_DATA_DIR);
+    {
+        BenchSceneApp app;
+        app.GetScene()->Load(names[state.range(0)], false);
+        for (auto _ : state)
+            app.GetScene()->Load(names[state.range(0)], false);
+    }
+    std::filesystem::current_path(previous);
+}
+
 void BM_SceneSave(benchmark::State& state)
 {
     int const count = static_cast<int>(state.range(0));
@@ -313,6 +329,7 @@ BENCHMARK(BM_SceneBuild)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 BENCHMARK(BM_SceneLinks)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneCheck)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneParse)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedSceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneSave)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
