@@ -27,6 +27,8 @@ public:
     // Whether the sprite manager finds a picture of that name: a sprite of a set, or an image "<name>.tga" of
     // its own whose header the game reads (read once a data set: noted in the index).
     static bool HasPicture(NoxFileManager* files, NoxUnicode const& name);
+    // The same, in the index already at hand.
+    static bool HasPicture(NoxFileManager* files, NoxSpriteSetIndex const& sprites, NoxUnicode const& name);
     // Whether the sprite manager plays an animation of that name: one of Animations.xml (`animations`, null
     // for a data set without it), or the still of a picture (HasPicture).
     static bool HasAnimation(NoxFileManager* files, NoxXMLFile const* animations, NoxUnicode const& name);

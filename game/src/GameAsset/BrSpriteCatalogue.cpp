@@ -134,7 +134,12 @@ NoxSpriteSetIndex const& BrSpriteCatalogue::Sprites(NoxFileManager* files)
 
 bool BrSpriteCatalogue::HasPicture(NoxFileManager* files, NoxUnicode const& name)
 {
-    NoxSpriteSetIndex const& sprites = Sprites(files);
+    return HasPicture(files, Sprites(files), name);
+}
+
+bool BrSpriteCatalogue::HasPicture(NoxFileManager* files, NoxSpriteSetIndex const& sprites,
+                                   NoxUnicode const& name)
+{
     if (sprites.Find(name) != nullptr || sprites.IsKnownImage(name))
         return true;
     try
@@ -169,13 +174,14 @@ bool BrSpriteCatalogue::HasAnimation(NoxFileManager* files, NoxXMLFile const* an
 
 void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, NoxXMLElement const* animations)
 {
+    NoxSpriteSetIndex const& sprites = Sprites(files);
     for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
     {
         NoxAnimationElement const animation(animations->GetChild(i));
         for (unsigned int f = 0; f < animation.GetFrameCount(); ++f)
         {
             NoxUnicode const& picture = animation.ReadFrame(f).name->GetContent();
-            if (!HasPicture(files, picture))
+            if (!HasPicture(files, sprites, picture))
                 throw BrGameAssetFileException(
                     "Missing picture in " + std::string(NoxAnimationElement::FILE_NAME) +
                         ", the frame shows '" + picture.ToUTF8() + "', which is no sprite of " + kFile +
