@@ -2,8 +2,8 @@
 # Builds and runs every test twice: in the normal configuration, and with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails the run). Prints each stage's wall time as it ends and all of
 # them at the end, so a slow run says where its time went.
-# NOX_CTEST_ARGS="-R Name" narrows every test stage; NOX_TEST_GROUPS="unit window" runs some groups only (bench:
-# each benchmark once at its smallest size, in the normal configuration, which alone builds them);
+# NOX_CTEST_ARGS="-R Name" narrows every test stage; NOX_TEST_GROUPS="unit window" runs some groups only
+# (bench: each benchmark once at its smallest size, in the normal configuration, which alone builds them);
 # NOX_TEST_CONFIGS="release" builds and tests one configuration only.
 set -euo pipefail
 cd "$(dirname "$0")"

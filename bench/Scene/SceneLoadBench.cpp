@@ -94,15 +94,17 @@ std::string GenerateScene(int count)
             text += "<UnjumpableZone>\n" + Common(id, "UnjumpableZone", x) + "<CollisionZone>\n" +
                     Leaf("XPos", "-50.000000") + Leaf("YPos", "-20.000000") + Leaf("XPos", "50.000000") +
                     Leaf("YPos", "-20.000000") + Leaf("XPos", "50.000000") + Leaf("YPos", "20.000000") +
-                    Leaf("XPos", "-50.000000") + Leaf("YPos", "20.000000") + "</CollisionZone>\n</UnjumpableZone>\n";
+                    Leaf("XPos", "-50.000000") + Leaf("YPos", "20.000000") +
+                    "</CollisionZone>\n</UnjumpableZone>\n";
         else if (slot < 8)
             text += "<Enemy>\n" + Common(id, "FratBoy", x) + "<ToSpawnOnDeath>\n" +
                     Leaf("ID", std::to_string(slot < 7 ? id + 1 : base)) + "</ToSpawnOnDeath>\n" +
                     Leaf("Weapon", "0") + "</Enemy>\n";
         else if (slot == 8)
-            text += "<Trigger>\n" + Common(id, "EnemyTriggerSpawn", x, true) + Leaf("CustomValue", "0") + "<Enemies>\n" +
-                    Leaf("ID", std::to_string(base + 5)) + Leaf("ID", std::to_string(base + 6)) +
-                    Leaf("ID", std::to_string(base + 7)) + "</Enemies>\n</Trigger>\n";
+            text += "<Trigger>\n" + Common(id, "EnemyTriggerSpawn", x, true) + Leaf("CustomValue", "0") +
+                    "<Enemies>\n" + Leaf("ID", std::to_string(base + 5)) +
+                    Leaf("ID", std::to_string(base + 6)) + Leaf("ID", std::to_string(base + 7)) +
+                    "</Enemies>\n</Trigger>\n";
         else
             text += "<ScrollBlocker>\n" + Common(id, "RightScrollBlocker", x) + "<Enemies>\n" +
                     Leaf("ID", std::to_string(base + 5)) + Leaf("ID", std::to_string(base + 7)) +
