@@ -4,8 +4,11 @@
 #include "BrScene.h"
 #include "NoxFileManager.h"
 #include "NoxXMLFile.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
+#include "TestTempDir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -36,5 +39,36 @@ TEST(BrSpriteCatalogue, ADecorationsPictureIsReadOnceADataSetAndAMissingOneRefus
     EXPECT_EQ(files.GetLastFileID(), opened) << "a file was opened again";
     for (int again = 0; again < 2; ++again)
         EXPECT_THROW(scene.CheckDocument(missing->GetXMLRoot(), "Street.xml"), BrLevelException);
+}
+
+// An image that is there but refused is never noted as found: every check names it with the image reader's
+// reason, after a found image of its own was noted.
+TEST(BrSpriteCatalogue, ARefusedImageIsNamedWithItsReasonAtEveryCheck)
+{
+    TestTempDir mod;
+    // A TGA header of a run-length encoded image (type 10), which the game does not draw.
+    std::vector<unsigned char> header(18, 0);
+    header[2] = 10;
+    header[12] = 1;
+    header[14] = 1;
+    header[16] = 32;
+    testfiles::WriteBytes(mod.File("Broken.tga"), header);
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode((mod.Path().string() + "/").c_str()));
+    files.AddMediaPath(NoxUnicode((testpaths::DataDir() + "/").c_str()));
+    auto const refused =
+        Parse(Scene(Element("Decoration", Common(1, "L1_Sky")) + Element("Decoration", Common(2, "Broken"))));
+    BrScene scene(nullptr);
+    scene.SetDataFiles(&files);
+    for (int again = 0; again < 2; ++again)
+    {
+        std::string const message = testfiles::MessageOf<BrLevelException>(
+            [&] { scene.CheckDocument(refused->GetXMLRoot(), "Street.xml"); });
+        EXPECT_THAT(message, testing::StartsWith("Invalid picture while loading scene, the 'Decoration' "
+                                                 "shows 'Broken'"))
+            << again;
+        EXPECT_THAT(message, testing::HasSubstr("its image Broken.tga is refused: TGA image of type 10"))
+            << again;
+    }
 }
 } // namespace
