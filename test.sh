@@ -2,12 +2,13 @@
 # Builds and runs every test twice: in the normal configuration, and with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails the run). Prints each stage's wall time as it ends and all of
 # them at the end, so a slow run says where its time went.
-# NOX_CTEST_ARGS="-R Name" narrows every test stage; NOX_TEST_GROUPS="unit window" runs some groups only;
+# NOX_CTEST_ARGS="-R Name" narrows every test stage; NOX_TEST_GROUPS="unit window" runs some groups only
+# (bench: each benchmark once at its smallest size, in the normal configuration, which alone builds them);
 # NOX_TEST_CONFIGS="release" builds and tests one configuration only.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
-groups=${NOX_TEST_GROUPS:-unit sound window}
+groups=${NOX_TEST_GROUPS:-unit sound window bench}
 configs=${NOX_TEST_CONFIGS:-release asan}
 # Cache hits across clones of the repository in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true

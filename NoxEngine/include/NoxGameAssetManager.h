@@ -53,6 +53,9 @@ public:
     void DeleteGameAssets();
 
     int GetLastID() const { return m_LastID; }
+    // How many objects have left the lookups so far (deleted, or all at once): a handle taken before can
+    // only have turned null while this count grew.
+    unsigned long GetRemovalCount() const { return m_Removals; }
 
 private:
     int TakeIdentifier(int requested, bool forceNew);
@@ -70,6 +73,7 @@ private:
     unsigned int m_SharedIDs = 0; // registrations whose identifier another object already had
     bool m_InCleanUp = false;
     bool m_MarkedDuringCleanUp = false;
+    unsigned long m_Removals = 0;
 };
 
 template <class T, class TDesc> T* NoxGameAssetManager::CreateGameAsset(TDesc* desc, bool forceNew)

@@ -9,12 +9,14 @@ class NoxSprite;
 class NoxSpriteAnimation;
 class NoxTextureManager;
 class NoxXMLElement;
+class NoxXMLFile;
 struct NoxSpriteDesc;
 
 // Owns every sprite and animation of the application and loads them when first asked for by name:
 // sprites from the sets listed in "SpriteSets.xml" (one image "<set>.tga" per set) or from an image of
 // their own ("<name>.tga"), animations from "Animations.xml" or, failing that, as a still of the sprite
-// of the same name. Lookups return the first entry of a name; CleanUp deletes what nobody uses.
+// of the same name. Lookups return the first entry of a name, found in the documents' indexes
+// (NoxSpriteSetIndex, NoxAnimationIndex); CleanUp deletes what nobody uses.
 class NoxSpriteManager
 {
 public:
@@ -51,6 +53,7 @@ private:
     NoxTextureManager* Textures() const;
     NoxFileManager* Files() const;
     NoxXMLElement* OpenDocument(char const* fileName) const;
+    NoxXMLFile* OpenFile(char const* fileName) const;
     NoxSpriteAnimation* ReadAnimation(NoxXMLElement* element, NoxUnicode const& name);
     NoxSprite* ImportStandAloneSprite(NoxUnicode const& name);
 

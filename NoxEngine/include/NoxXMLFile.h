@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
 
 class CStdBuffer;
 class NoxXMLElement;
@@ -61,6 +64,11 @@ public:
     // Hands the root over to the caller, who owns it from now on; the document is left without one.
     NoxXMLElement* ReleaseXMLRoot();
     bool GetLoadedCompressed() const { return m_LoadedCompressed; }
+    // A table worked out from the tree (an index of its names), made by the first call for its kind as
+    // T(root) and kept with the document until the tree is replaced (Load, Create, SetXMLRoot,
+    // ReleaseXMLRoot): all who read the document share one reading of it. The tree is not to be edited in
+    // place while a table is kept.
+    template <class T> T const& GetTable() const;
     // The text decoded by the last Load (decoded when first asked for).
     NoxUnicode const& GetText() const;
 
@@ -95,4 +103,20 @@ private:
     mutable NoxUnicode m_Text;
     mutable bool m_TextPending;
     NoxXMLElement* m_pRoot;
+    struct Table
+    {
+        std::type_index kind;
+        std::shared_ptr<void const> table;
+    };
+    mutable std::vector<Table> m_Tables; // made from m_pRoot
 };
+
+template <class T> T const& NoxXMLFile::GetTable() const
+{
+    for (Table const& held : m_Tables)
+        if (held.kind == std::type_index(typeid(T)))
+            return *static_cast<T const*>(held.table.get());
+    auto table = std::make_shared<T const>(m_pRoot);
+    m_Tables.push_back(Table{std::type_index(typeid(T)), table});
+    return *table;
+}

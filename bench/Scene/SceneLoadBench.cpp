@@ -6,6 +6,7 @@
 // the whole load (closing the previous scene, reading the file, checking it, building, linking);
 // BM_SceneBuild, BM_SceneLinks and BM_SceneParse take it apart. BM_SceneCheck checks a document whose links
 // run across the scene (a wave chain its whole length, portal pairs, spot lights, scroll blockers).
+// BM_ShippedSceneLoad loads two shipped streets (L1S1, L4S2) from the game's data folder the same way.
 // Run: build/release/bin/bench_SceneLoad [--rounds=N] prints the ratios "scene links", "scene check" and
 // "scene load", per unit N=10000 / N=100: the time per object of the link pass (identifier table and link
 // resolution), of the checks of the linked document, and of the whole load, for 10,000 objects against 100
@@ -40,6 +41,8 @@ public:
     BenchSceneApp()
     {
         m_pFileManager = new NoxFileManager();
+        // The catalogues the scene's checks read (characters, animations, sprites, pictures) are the game's.
+        m_pFileManager->AddMediaPath(NoxUnicode(NOX_BENCH_DATA_DIR "/"));
         auto* renderer = new NoxNullRenderer(this);
         renderer->Setup(0, 0, 1280, 720);
         m_pRenderer = renderer;
@@ -63,11 +66,14 @@ std::string Leaf(char const* name, std::string const& content)
     return std::string("<") + name + ">" + content + "</" + name + ">\n";
 }
 
-std::string Common(int id, char const* type, int x)
+// A trigger the heroes walk into reaches across the walking band (-360 to -50) from its middle, as the
+// save asks; its scale is its reach.
+std::string Common(int id, char const* type, int x, bool acrossTheBand = false)
 {
     return Leaf("ID", std::to_string(id)) + Leaf("Type", type) + Leaf("XPos", std::to_string(x) + ".000000") +
-           Leaf("YPos", "-200.000000") + Leaf("Depth", "0.000000") + Leaf("Rot", "0.000000") +
-           Leaf("Scale", "1.000000") + Leaf("HScrollCoef", "1.000000") + Leaf("VScrollCoef", "1.000000");
+           Leaf("YPos", acrossTheBand ? "-205.000000" : "-200.000000") + Leaf("Depth", "0.000000") +
+           Leaf("Rot", "0.000000") + Leaf("Scale", acrossTheBand ? "200.000000" : "1.000000") +
+           Leaf("HScrollCoef", "1.000000") + Leaf("VScrollCoef", "1.000000");
 }
 
 // Objects in groups of ten: four decorations, a zone, three enemies (each releasing the next and
@@ -88,15 +94,17 @@ std::string GenerateScene(int count)
             text += "<UnjumpableZone>\n" + Common(id, "UnjumpableZone", x) + "<CollisionZone>\n" +
                     Leaf("XPos", "-50.000000") + Leaf("YPos", "-20.000000") + Leaf("XPos", "50.000000") +
                     Leaf("YPos", "-20.000000") + Leaf("XPos", "50.000000") + Leaf("YPos", "20.000000") +
-                    Leaf("XPos", "-50.000000") + Leaf("YPos", "20.000000") + "</CollisionZone>\n</UnjumpableZone>\n";
+                    Leaf("XPos", "-50.000000") + Leaf("YPos", "20.000000") +
+                    "</CollisionZone>\n</UnjumpableZone>\n";
         else if (slot < 8)
             text += "<Enemy>\n" + Common(id, "FratBoy", x) + "<ToSpawnOnDeath>\n" +
                     Leaf("ID", std::to_string(slot < 7 ? id + 1 : base)) + "</ToSpawnOnDeath>\n" +
                     Leaf("Weapon", "0") + "</Enemy>\n";
         else if (slot == 8)
-            text += "<Trigger>\n" + Common(id, "EnemyTriggerSpawn", x) + Leaf("CustomValue", "0") + "<Enemies>\n" +
-                    Leaf("ID", std::to_string(base + 5)) + Leaf("ID", std::to_string(base + 6)) +
-                    Leaf("ID", std::to_string(base + 7)) + "</Enemies>\n</Trigger>\n";
+            text += "<Trigger>\n" + Common(id, "EnemyTriggerSpawn", x, true) + Leaf("CustomValue", "0") +
+                    "<Enemies>\n" + Leaf("ID", std::to_string(base + 5)) +
+                    Leaf("ID", std::to_string(base + 6)) + Leaf("ID", std::to_string(base + 7)) +
+                    "</Enemies>\n</Trigger>\n";
         else
             text += "<ScrollBlocker>\n" + Common(id, "RightScrollBlocker", x) + "<Enemies>\n" +
                     Leaf("ID", std::to_string(base + 5)) + Leaf("ID", std::to_string(base + 7)) +
@@ -154,8 +162,6 @@ struct BenchFolder
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);
         std::ofstream("Bench.xml", std::ios::binary) << GenerateScene(count);
-        // The scene check reads the game's character entries for the enemies it places.
-        std::filesystem::copy_file(std::filesystem::path(NOX_BENCH_DATA_DIR) / "Characters.xml", "Characters.xml");
     }
     ~BenchFolder()
     {
@@ -294,6 +300,21 @@ void BM_SceneParse(benchmark::State& state)
     SetPerObject(state, count);
 }
 
+// A shipped street's load in the game's data folder (0 L1S1, 1 L4S2), every timed load replacing it.
+void BM_ShippedSceneLoad(benchmark::State& state)
+{
+    char const* const names[] = {"L1S1", "L4S2"};
+    std::filesystem::path const previous = std::filesystem::current_path();
+    std::filesystem::current_path(NOX_BENCH_DATA_DIR);
+    {
+        BenchSceneApp app;
+        app.GetScene()->Load(names[state.range(0)], false);
+        for (auto _ : state)
+            app.GetScene()->Load(names[state.range(0)], false);
+    }
+    std::filesystem::current_path(previous);
+}
+
 void BM_SceneSave(benchmark::State& state)
 {
     int const count = static_cast<int>(state.range(0));
@@ -310,6 +331,7 @@ BENCHMARK(BM_SceneBuild)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 BENCHMARK(BM_SceneLinks)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneCheck)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneParse)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedSceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneSave)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -153,6 +153,7 @@ NoxXMLElement* NoxXMLFile::ReleaseXMLRoot()
 {
     NoxXMLElement* root = m_pRoot;
     m_pRoot = nullptr;
+    m_Tables.clear();
     return root;
 }
 
@@ -218,6 +219,7 @@ void NoxXMLFile::SetXMLRoot(NoxXMLElement* root)
 {
     if (root == m_pRoot)
         return;
+    m_Tables.clear();
     delete m_pRoot;
     m_pRoot = root;
 }

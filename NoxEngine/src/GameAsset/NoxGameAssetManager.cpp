@@ -114,6 +114,7 @@ void NoxGameAssetManager::DeleteGameAssetByID(int id)
 // Takes the object out of the lookups; the list entry is the caller's business.
 void NoxGameAssetManager::Unregister(NoxGameAsset* asset)
 {
+    ++m_Removals;
     m_Registered.Erase(asset);
     if (m_ByID.Find(asset->GetID()) != asset)
     {
@@ -191,6 +192,7 @@ void NoxGameAssetManager::DeleteGameAssets()
     m_GameAssets.Destroy();
     m_Registered.Clear();
     m_ByID.Clear();
+    m_Removals += all.size();
     m_SharedIDs = 0;
     for (NoxGameAsset* asset : all)
         delete asset;

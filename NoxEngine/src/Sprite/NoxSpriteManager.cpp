@@ -1,6 +1,7 @@
 #include "NoxSpriteManager.h"
 
 #include "NoxAnimationElement.h"
+#include "NoxAnimationIndex.h"
 #include "NoxApplication.h"
 #include "NoxArrayException.h"
 #include "NoxFileManager.h"
@@ -12,6 +13,7 @@
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxSpriteDesc.h"
+#include "NoxSpriteSetIndex.h"
 #include "NoxTGAImageFile.h"
 #include "NoxTexture.h"
 #include "NoxTextureManager.h"
@@ -78,7 +80,12 @@ NoxSpriteManager::~NoxSpriteManager()
 
 NoxXMLElement* NoxSpriteManager::OpenDocument(char const* fileName) const
 {
-    return Files()->GetOrLoadFile<NoxXMLFile>(NoxUnicode(fileName))->GetXMLRoot();
+    return OpenFile(fileName)->GetXMLRoot();
+}
+
+NoxXMLFile* NoxSpriteManager::OpenFile(char const* fileName) const
+{
+    return Files()->GetOrLoadFile<NoxXMLFile>(NoxUnicode(fileName));
 }
 
 NoxSprite* NoxSpriteManager::GetSprite(NoxUnicode const& name) const
@@ -117,6 +124,15 @@ NoxSprite* NoxSpriteManager::ImportSprite(NoxUnicode const& name)
 {
     if (NoxSprite* sprite = GetSprite(name))
         return sprite;
+    NoxSpriteSetIndex const& index = OpenFile(kSpriteSetsFile)->GetTable<NoxSpriteSetIndex>();
+    if (NoxSpriteSetIndex::Entry const* entry = index.Find(name))
+    {
+        ImportSpriteSet(entry->set->GetChild(0)->GetContent());
+        return GetSprite(name);
+    }
+    if (index.IsWhole())
+        return ImportStandAloneSprite(name);
+    // The walk the index stopped in meets the element it refused.
     NoxUnicode setToImport;
     const bool inASet = NamingFileOnMissingChild(kSpriteSetsFile, [&] {
         NoxXMLElement* root = OpenDocument(kSpriteSetsFile);
@@ -260,9 +276,12 @@ NoxSpriteAnimation* NoxSpriteManager::ImportSpriteAnimation(NoxUnicode const& na
 {
     if (NoxSpriteAnimation* animation = GetSpriteAnimation(name))
         return animation;
-    NoxXMLElement* root = OpenDocument(kAnimationsFile);
-    NoxXMLElement* found = nullptr;
-    const unsigned int count = root ? root->GetChildCount() : 0;
+    NoxXMLFile const* file = OpenFile(kAnimationsFile);
+    NoxAnimationIndex const& index = file->GetTable<NoxAnimationIndex>();
+    NoxXMLElement* found = index.Find(name);
+    // Past the element the index stopped at, the walk meets its refusal.
+    NoxXMLElement* root = file->GetXMLRoot();
+    const unsigned int count = found == nullptr && !index.IsWhole() && root ? root->GetChildCount() : 0;
     for (unsigned int i = 0; !found && i < count; ++i)
         if (NoxAnimationElement::NameOf(root->GetChild(i))->GetContent() == name)
             found = root->GetChild(i);

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <set>
-#include <string>
-
 class NoxFileManager;
-class NoxXMLElement;
+class NoxXMLFile;
 
 // The data files the game reads once for the whole run, checked when it starts: a file a modder broke
 // stops the start (and the data build, through tools/datacheck, which calls the same check) with a message
@@ -24,6 +21,5 @@ public:
 private:
     // The cursor and every picture and sound the menus and the HUD name (BrInterfaceAssets): a picture is an
     // animation of Animations.xml or a picture the sprite manager finds, a sound an entry of Sounds.xml.
-    static void CheckInterfaceAssets(NoxFileManager* files, std::set<std::string> const& sprites,
-                                     NoxXMLElement const* animations);
+    static void CheckInterfaceAssets(NoxFileManager* files, NoxXMLFile const* animations);
 };

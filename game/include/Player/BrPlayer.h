@@ -4,6 +4,7 @@
 #include "BrAction.h"
 #include "BrCharacter.h"
 #include "BrCharacterSprite.h"
+#include "BrFrontAttackQueue.h"
 #include "BrHitParams.h"
 #include "NoxTime.h"
 
@@ -109,7 +110,7 @@ public:
     // NoxArrayException when out of range.
     BrEnemy* GetFrontAttackEnemy(unsigned int index) const;
     // The number of front attackers before that enemy (all of them when it is not one) that pass the test;
-    // one walk of the list, however long the queue.
+    // a lookup while the queue stays as it was (see BrFrontAttackQueue).
     unsigned int CountFrontAttackersBefore(BrEnemy const* enemy, bool (*test)(BrEnemy const*)) const;
 
     // Control. An action's strength (0 to 1) in the event, or held now; 0 while the controls are off, but
@@ -229,7 +230,7 @@ private:
     float m_MultiplierTime; // seconds
     bool m_EnableControls;
     bool m_Active;
-    std::vector<NoxGameAssetHandle> m_FrontAttackEnemies;
+    mutable BrFrontAttackQueue m_FrontAttackEnemies; // its counts are kept as they are asked for
     NoxTime m_LastAxisTapTime;
     NoxTime m_LastTapTime;
     float m_RunTime;              // seconds

@@ -27,7 +27,7 @@ char const* const ANIMATIONS_FILE = "Animations.xml";
 char const* const SOUNDS_FILE = "Sounds.xml";
 
 // The cursor is drawn over everything: an image of it without an alpha channel would show its box.
-void CheckCursorSeeThrough(NoxFileManager* files, NoxXMLElement const* animations)
+void CheckCursorSeeThrough(NoxFileManager* files, NoxXMLFile const* animations)
 {
     for (std::string const& image :
          BrSpriteCatalogue::ImagesOf(files, animations, NoxUnicode(BrNames::CURSOR_ANIMATION)))
@@ -60,25 +60,27 @@ void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
     BrHelico::CheckCharacterEntry(characters);
     // Each blow strikes on a frame its animation has. The sprites read the same document later; a data set
     // without it (its animations stills of their sprites) has no frame to check against.
-    NoxXMLElement const* animations = nullptr;
+    NoxXMLFile const* animationsFile = nullptr;
     try
     {
-        animations = BrDataElement::GetDocument(files, ANIMATIONS_FILE)->GetXMLRoot();
+        animationsFile = BrDataElement::GetDocument(files, ANIMATIONS_FILE);
     }
     catch (NoxFileException const&)
     {
     }
+    NoxXMLElement const* animations = animationsFile != nullptr ? animationsFile->GetXMLRoot() : nullptr;
     BrAnimationCatalogue::CheckDocument(animations);
     BrCharacter::CheckHitFrames(characters, animations);
     // The pictures the frames show, which the sprite manager reads one set at a time, when first shown; those
-    // the cursor, the menus and the HUD show.
+    // the cursor, the menus and the HUD show. The sprites are looked up in the index the sprite manager reads
+    // them through.
     if (animations != nullptr)
     {
-        std::set<std::string> const sprites = BrSpriteCatalogue::CheckDocument(files);
-        BrSpriteCatalogue::CheckFrames(files, sprites, animations);
+        BrSpriteCatalogue::CheckDocument(files);
+        BrSpriteCatalogue::CheckFrames(files, animations);
         BrSoundPlayer::CheckDocument(BrDataElement::GetDocument(files, SOUNDS_FILE)->GetXMLRoot(),
                                      BrMainMenuState::Musics());
-        CheckInterfaceAssets(files, sprites, animations);
+        CheckInterfaceAssets(files, animationsFile);
     }
     // The prop catalogue, which the level editor's tools share.
     BrObstacleCatalogue::CheckDocument(BrObstacleCatalogue::GetDocument(files)->GetXMLRoot());
@@ -86,18 +88,17 @@ void BrDataSetCheck::CheckStartUpFiles(NoxFileManager* files)
         BrItemCatalogue::CheckDocument(BrItemCatalogue::GetDocument(files, *format)->GetXMLRoot(), *format);
 }
 
-void BrDataSetCheck::CheckInterfaceAssets(NoxFileManager* files, std::set<std::string> const& sprites,
-                                          NoxXMLElement const* animations)
+void BrDataSetCheck::CheckInterfaceAssets(NoxFileManager* files, NoxXMLFile const* animations)
 {
     auto const missingPicture = [&](char const* name, std::string const& who, char const* when)
     {
-        std::string const lack = BrSpriteCatalogue::AnimationLack(files, sprites, animations, NoxUnicode(name));
+        std::string const lack = BrSpriteCatalogue::AnimationLack(files, animations, NoxUnicode(name));
         if (lack.empty())
             return;
         throw BrGameAssetFileException(std::string(BrSpriteCatalogue::LackKind(lack)) + ", " + who + " '" +
                                            name + "'" + when + ", which is no animation of " +
-                                           ANIMATIONS_FILE + ", no sprite of " + BrSpriteCatalogue::FILE_NAME +
-                                           " and " + lack,
+                                           ANIMATIONS_FILE + ", no sprite of " +
+                                           BrSpriteCatalogue::FILE_NAME + " and " + lack,
                                        __FILE__, __LINE__);
     };
     // The pointer is shown from the start, over everything: its picture must be see-through.

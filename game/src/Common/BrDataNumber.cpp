@@ -24,9 +24,20 @@ std::string Show(double value)
 
 bool BrDataNumber::Read(NoxUnicode const& text, double min, double max, bool whole, double& value)
 {
-    std::string const utf8 = text.ToUTF8();
-    char const* first = utf8.data();
-    char const* last = first + utf8.size();
+    // A number is written in ASCII: a text with any other letter is none. Narrowed in place, without the
+    // encoder (the data checks read thousands).
+    unsigned int const length = text.Length();
+    unsigned int bytes = 0;
+    char16_t const* units = text.GetDatas(bytes);
+    std::string narrow(length, '\0');
+    for (unsigned int i = 0; i < length; ++i)
+    {
+        if (units[i] >= 0x80)
+            return false;
+        narrow[i] = static_cast<char>(units[i]);
+    }
+    char const* first = narrow.data();
+    char const* last = first + narrow.size();
     while (first < last && IsBlank(*first))
         ++first;
     while (last > first && IsBlank(last[-1]))

@@ -4,15 +4,16 @@
 #include "BrDataNumber.h"
 #include "BrGameAssetFileException.h"
 #include "NoxAnimationElement.h"
+#include "NoxAnimationIndex.h"
 #include "NoxException.h"
 #include "NoxFile.h"
 #include "NoxFileManager.h"
+#include "NoxSpriteSetIndex.h"
 #include "NoxTGAImageFile.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
 #include <algorithm>
-#include <map>
 
 namespace
 {
@@ -56,16 +57,34 @@ void ReadPageSize(NoxFileManager* files, NoxUnicode const& image, unsigned int& 
     width = header.GetWidth();
     height = header.GetHeight();
 }
+
+// The first "Animation" of that name, as the sprite manager finds it: in the index, or past the element the
+// index stopped at, where the walk meets its refusal; null when there is none (or no Animations.xml).
+NoxXMLElement const* FindAnimation(NoxXMLFile const* animations, NoxUnicode const& name)
+{
+    if (animations == nullptr)
+        return nullptr;
+    NoxAnimationIndex const& index = animations->GetTable<NoxAnimationIndex>();
+    if (NoxXMLElement const* found = index.Find(name))
+        return found;
+    NoxXMLElement const* root = animations->GetXMLRoot();
+    for (unsigned int i = 0; !index.IsWhole() && root != nullptr && i < root->GetChildCount(); ++i)
+        if (NoxAnimationElement::NameOf(root->GetChild(i))->GetContent() == name)
+            return root->GetChild(i);
+    return nullptr;
+}
 } // namespace
 
-std::set<std::string> BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
+void BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
 {
-    NoxXMLElement const* root = BrDataElement::GetDocument(files, kFile)->GetXMLRoot();
+    NoxXMLFile const* document = BrDataElement::GetDocument(files, kFile);
+    NoxXMLElement const* root = document->GetXMLRoot();
     if (root == nullptr || root->GetName() != "SpriteSets")
         throw BrGameAssetFileException(std::string("Invalid node in ") + kFile + ", should be 'SpriteSets'" +
                                            BrDataElement::InFile(kFile),
                                        __FILE__, __LINE__);
-    std::map<std::string, std::string> sprites; // name -> its set
+    // The index reads the sprites as the sprite manager does, the first of a name found.
+    NoxSpriteSetIndex const& sprites = document->GetTable<NoxSpriteSetIndex>();
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const* set = root->GetChild(i);
@@ -95,10 +114,10 @@ std::set<std::string> BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
                      Where(sprite, name, j), __LINE__);
             ExpectName(sprite->GetChild(0), "Name", name, j);
             NoxUnicode const& spriteName = sprite->GetChild(0)->GetContent();
-            auto const first = sprites.emplace(spriteName.ToUTF8(), name.ToUTF8());
-            if (!first.second)
+            NoxSpriteSetIndex::Entry const* first = sprites.Find(spriteName);
+            if (first != nullptr && first->sprite != sprite)
                 Fail(std::string("Invalid entry in ") + kFile + ", the sprite '" + spriteName.ToUTF8() +
-                         "' is also a sprite of the set '" + first.first->second +
+                         "' is also a sprite of the set '" + first->set->GetChild(0)->GetContent().ToUTF8() +
                          "' (the sprite manager shows the first)",
                      Where(sprite->GetChild(0), name, j, spriteName), __LINE__);
             double values[4] = {};
@@ -125,37 +144,23 @@ std::set<std::string> BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
             }
         }
     }
-    std::set<std::string> names;
-    for (auto const& sprite : sprites)
-        names.insert(sprite.first);
-    return names;
 }
 
-std::set<std::string> BrSpriteCatalogue::SpriteNames(NoxFileManager* files)
+NoxSpriteSetIndex const& BrSpriteCatalogue::Sprites(NoxFileManager* files)
 {
-    NoxXMLElement const* root = BrDataElement::GetDocument(files, kFile)->GetXMLRoot();
-    std::set<std::string> names;
-    for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
-    {
-        NoxXMLElement const* set = root->GetChild(i);
-        for (unsigned int j = 1; j < set->GetChildCount(); ++j)
-            if (set->GetChild(j)->GetChildCount() > 0)
-                names.insert(set->GetChild(j)->GetChild(0)->GetContent().ToUTF8());
-    }
-    return names;
+    return BrDataElement::GetDocument(files, kFile)->GetTable<NoxSpriteSetIndex>();
 }
 
-std::string BrSpriteCatalogue::PictureLack(NoxFileManager* files, std::set<std::string> const& sprites,
+std::string BrSpriteCatalogue::PictureLack(NoxFileManager* files, NoxSpriteSetIndex const& sprites,
                                            NoxUnicode const& name)
 {
-    if (sprites.count(name.ToUTF8()) != 0)
+    if (sprites.Find(name) != nullptr || sprites.IsKnownImage(name))
         return std::string();
     NoxUnicode const image = name + ".tga";
     try
     {
         unsigned int width = 0, height = 0;
         ReadPageSize(files, image, width, height);
-        return std::string();
     }
     catch (NoxException const& refusal)
     {
@@ -172,49 +177,38 @@ std::string BrSpriteCatalogue::PictureLack(NoxFileManager* files, std::set<std::
         }
         return "its image " + image.ToUTF8() + " is refused: " + refusal.GetMessage();
     }
+    sprites.NoteImage(name);
+    return std::string();
 }
 
-std::string BrSpriteCatalogue::AnimationLack(NoxFileManager* files, std::set<std::string> const& sprites,
-                                             NoxXMLElement const* animations, NoxUnicode const& name)
+std::string BrSpriteCatalogue::AnimationLack(NoxFileManager* files, NoxXMLFile const* animations,
+                                             NoxUnicode const& name)
 {
-    for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
-        if (NoxAnimationElement::NameOf(animations->GetChild(i))->GetContent() == name)
-            return std::string();
-    return PictureLack(files, sprites, name);
+    if (FindAnimation(animations, name) != nullptr)
+        return std::string();
+    return PictureLack(files, Sprites(files), name);
 }
 
-std::vector<std::string> BrSpriteCatalogue::ImagesOf(NoxFileManager* files, NoxXMLElement const* animations,
+std::vector<std::string> BrSpriteCatalogue::ImagesOf(NoxFileManager* files, NoxXMLFile const* animations,
                                                      NoxUnicode const& name)
 {
     std::vector<NoxUnicode> pictures{name};
-    for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
-        if (NoxAnimationElement::NameOf(animations->GetChild(i))->GetContent() == name)
-        {
-            NoxAnimationElement const animation(animations->GetChild(i));
-            pictures.clear();
-            for (unsigned int f = 0; f < animation.GetFrameCount(); ++f)
-                pictures.push_back(animation.ReadFrame(f).name->GetContent());
-            break;
-        }
-    NoxXMLElement const* sets = BrDataElement::GetDocument(files, kFile)->GetXMLRoot();
+    if (NoxXMLElement const* found = FindAnimation(animations, name))
+    {
+        NoxAnimationElement const animation(found);
+        pictures.clear();
+        for (unsigned int f = 0; f < animation.GetFrameCount(); ++f)
+            pictures.push_back(animation.ReadFrame(f).name->GetContent());
+    }
+    NoxSpriteSetIndex const& sprites = Sprites(files);
     std::vector<std::string> images;
     for (NoxUnicode const& picture : pictures)
     {
         // The page of the first set that holds the sprite, as the sprite manager finds it; else its own
         // image.
-        std::string image = picture.ToUTF8() + ".tga";
-        bool found = false;
-        for (unsigned int i = 0; sets != nullptr && i < sets->GetChildCount() && !found; ++i)
-        {
-            NoxXMLElement const* set = sets->GetChild(i);
-            for (unsigned int j = 1; j < set->GetChildCount() && !found; ++j)
-                if (set->GetChild(j)->GetChildCount() > 0 &&
-                    set->GetChild(j)->GetChild(0)->GetContent() == picture)
-                {
-                    image = set->GetChild(0)->GetContent().ToUTF8() + ".tga";
-                    found = true;
-                }
-        }
+        NoxSpriteSetIndex::Entry const* sprite = sprites.Find(picture);
+        std::string const image =
+            (sprite != nullptr ? sprite->set->GetChild(0)->GetContent() : picture).ToUTF8() + ".tga";
         if (std::find(images.begin(), images.end(), image) == images.end())
             images.push_back(image);
     }
@@ -226,30 +220,15 @@ char const* BrSpriteCatalogue::LackKind(std::string const& lack)
     return lack.rfind(MISSING, 0) == 0 ? "Missing picture" : "Invalid picture";
 }
 
-bool BrSpriteCatalogue::HasPicture(NoxFileManager* files, std::set<std::string> const& sprites,
-                                   NoxUnicode const& name)
+void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, NoxXMLElement const* animations)
 {
-    return PictureLack(files, sprites, name).empty();
-}
-
-bool BrSpriteCatalogue::HasAnimation(NoxFileManager* files, std::set<std::string> const& sprites,
-                                     NoxXMLElement const* animations, NoxUnicode const& name)
-{
-    return AnimationLack(files, sprites, animations, name).empty();
-}
-
-void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, std::set<std::string> const& sprites,
-                                    NoxXMLElement const* animations)
-{
-    std::set<std::string> found; // pictures of their own already read
+    NoxSpriteSetIndex const& sprites = Sprites(files);
     for (unsigned int i = 0; animations != nullptr && i < animations->GetChildCount(); ++i)
     {
         NoxAnimationElement const animation(animations->GetChild(i));
         for (unsigned int f = 0; f < animation.GetFrameCount(); ++f)
         {
             NoxUnicode const& picture = animation.ReadFrame(f).name->GetContent();
-            if (found.count(picture.ToUTF8()) != 0 || sprites.count(picture.ToUTF8()) != 0)
-                continue;
             std::string const lack = PictureLack(files, sprites, picture);
             if (!lack.empty())
                 throw BrGameAssetFileException(
@@ -259,7 +238,6 @@ void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, std::set<std::string>
                         animation.GetName()->GetContent().ToUTF8() + "', file \"" +
                         NoxAnimationElement::FILE_NAME + "\")",
                     __FILE__, __LINE__);
-            found.insert(picture.ToUTF8());
         }
     }
 }

@@ -237,35 +237,22 @@ BrGameAsset* BrPlayer::GetFxRazadCoop() const
 
 void BrPlayer::AddFrontAttackEnemy(BrEnemy* enemy)
 {
-    if (enemy == nullptr)
-        return;
-    NoxGameAssetHandle const handle(enemy);
-    if (std::find(m_FrontAttackEnemies.begin(), m_FrontAttackEnemies.end(), handle) ==
-        m_FrontAttackEnemies.end())
-        m_FrontAttackEnemies.push_back(handle);
+    m_FrontAttackEnemies.Add(enemy);
 }
 
 void BrPlayer::RemoveFrontAttackEnemy(BrEnemy* enemy)
 {
-    auto const found =
-        std::find(m_FrontAttackEnemies.begin(), m_FrontAttackEnemies.end(), NoxGameAssetHandle(enemy));
-    if (found != m_FrontAttackEnemies.end())
-        m_FrontAttackEnemies.erase(found);
+    m_FrontAttackEnemies.Remove(enemy);
 }
 
 void BrPlayer::RemoveAllFrontAttackEnemies()
 {
-    m_FrontAttackEnemies.clear();
+    m_FrontAttackEnemies.Clear();
 }
 
 unsigned int BrPlayer::GetFrontAttackEnemyCount() const
 {
-    // Deleted enemies no longer count.
-    auto& list = const_cast<std::vector<NoxGameAssetHandle>&>(m_FrontAttackEnemies);
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](NoxGameAssetHandle const& h) { return KindCast<BrEnemy>(h.Get()) == nullptr; }),
-               list.end());
-    return static_cast<unsigned int>(list.size());
+    return m_FrontAttackEnemies.Count();
 }
 
 BrEnemy* BrPlayer::GetFrontAttackEnemy(unsigned int index) const
@@ -273,22 +260,12 @@ BrEnemy* BrPlayer::GetFrontAttackEnemy(unsigned int index) const
     if (index >= GetFrontAttackEnemyCount())
         throw NoxArrayException("The index at which you are trying to access an element is out of bounds",
                                 __FILE__, __LINE__);
-    return KindCast<BrEnemy>(m_FrontAttackEnemies[index].Get());
+    return m_FrontAttackEnemies.Get(index);
 }
 
 unsigned int BrPlayer::CountFrontAttackersBefore(BrEnemy const* enemy, bool (*test)(BrEnemy const*)) const
 {
-    GetFrontAttackEnemyCount(); // drops the deleted
-    unsigned int count = 0;
-    for (NoxGameAssetHandle const& handle : m_FrontAttackEnemies)
-    {
-        BrEnemy const* attacker = KindCast<BrEnemy>(handle.Get());
-        if (attacker == enemy)
-            break;
-        if (test(attacker))
-            ++count;
-    }
-    return count;
+    return m_FrontAttackEnemies.CountBefore(enemy, test, GetGameAssetManager());
 }
 
 bool BrPlayer::IsGrabbable() const

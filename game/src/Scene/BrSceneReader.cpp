@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -167,8 +166,7 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
     NoxXMLElement* obstacles = nullptr;
     NoxXMLElement* weapons = nullptr;
     NoxXMLElement* powerUps = nullptr;
-    NoxXMLElement const* animations = nullptr;
-    std::set<std::string> sprites;
+    NoxXMLFile const* animations = nullptr;
     for (unsigned int i = 2; i < root.GetChildCount(); ++i)
     {
         NoxXMLElement const& element = *root.GetChild(i);
@@ -211,13 +209,11 @@ void BrScene::CheckCatalogueEntries(NoxXMLElement const& root) const
         }
         else if (name == BrNames::SCENE_DECORATION)
         {
-            // The picture the decoration shows: an animation, or the still of a sprite or an image.
+            // The picture the decoration shows: an animation, or the still of a sprite or an image, looked up
+            // in the indexes kept with the data set's documents.
             if (animations == nullptr)
-            {
-                animations = BrDataElement::GetDocument(files, NoxAnimationElement::FILE_NAME)->GetXMLRoot();
-                sprites = BrSpriteCatalogue::SpriteNames(files);
-            }
-            std::string const lack = BrSpriteCatalogue::AnimationLack(files, sprites, animations, type);
+                animations = BrDataElement::GetDocument(files, NoxAnimationElement::FILE_NAME);
+            std::string const lack = BrSpriteCatalogue::AnimationLack(files, animations, type);
             if (!lack.empty())
                 Fail(BrSpriteCatalogue::LackKind(lack) +
                          std::string(" while loading scene, the 'Decoration' shows '") + type.ToUTF8() +

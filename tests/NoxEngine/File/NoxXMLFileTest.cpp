@@ -107,6 +107,38 @@ protected:
 };
 } // namespace
 
+// A table of the tree's names, made from the root it is given; counts how many were made.
+struct NameTable
+{
+    explicit NameTable(NoxXMLElement const* root)
+    {
+        ++made;
+        for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
+            names.push_back(root->GetChild(i)->GetContent().ToUTF8());
+    }
+    std::vector<std::string> names;
+    static int made;
+};
+int NameTable::made = 0;
+
+// A table is made once for all who ask, and made again from the new tree once the tree is replaced.
+TEST_F(NoxXMLFileTest, ATableOfTheTreeIsMadeOnceAndAgainWhenTheTreeIsReplaced)
+{
+    NameTable::made = 0;
+    NoxXMLFile* document = OpenBytes("Names.xml", "<Names><Name>A</Name><Name>B</Name></Names>");
+    EXPECT_EQ(document->GetTable<NameTable>().names, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(&document->GetTable<NameTable>(), &document->GetTable<NameTable>());
+    EXPECT_EQ(NameTable::made, 1);
+    WriteBytes("Names.xml", "<Names><Name>C</Name></Names>");
+    document->Load(NoxUnicode("Names.xml"), Folder());
+    EXPECT_EQ(document->GetTable<NameTable>().names, std::vector<std::string>{"C"});
+    document->SetXMLRoot(new NoxXMLElement(NoxUnicode("Names"), NoxUnicode("")));
+    EXPECT_TRUE(document->GetTable<NameTable>().names.empty());
+    delete document->ReleaseXMLRoot();
+    EXPECT_TRUE(document->GetTable<NameTable>().names.empty());
+    EXPECT_EQ(NameTable::made, 4);
+}
+
 TEST_F(NoxXMLFileTest, WritesThePlainFormOnePiecePerLine)
 {
     NoxXMLFile* document = Open("Profiles.xml");

@@ -305,38 +305,45 @@ const std::string kAnimationHead = "<Animations><Animation><Name>A</Name><Speed>
 INSTANTIATE_TEST_SUITE_P(
     Table, NoxSpriteManagerBadFiles,
     testing::Values(
-        BadFileCase{"wrong sets root", "<Sets></Sets>", kAnimationHead + Frame("Hero_0") + "</Animation></Animations>",
-                    "A", "Nox Import Sprite Set Exception", "should be SpriteSets"},
+        BadFileCase{"wrong sets root", "<Sets></Sets>",
+                    kAnimationHead + Frame("Hero_0") + "</Animation></Animations>", "A",
+                    "Nox Import Sprite Set Exception", "should be SpriteSets"},
         BadFileCase{"wrong set element", "<SpriteSets><Set/></SpriteSets>",
                     kAnimationHead + Frame("Hero_0") + "</Animation></Animations>", "A",
                     "Nox Import Sprite Set Exception", "should be SpriteSet"},
-        BadFileCase{"sprite with four children",
-                    "<SpriteSets><SpriteSet><Name>Heroes</Name><Sprite><Name>Hero_0</Name><XOrigin>0</XOrigin>"
-                    "<YOrigin>0</YOrigin><XDimension>1</XDimension></Sprite></SpriteSet></SpriteSets>",
+        BadFileCase{
+            "sprite with four children",
+            "<SpriteSets><SpriteSet><Name>Heroes</Name><Sprite><Name>Hero_0</Name><XOrigin>0</XOrigin>"
+            "<YOrigin>0</YOrigin><XDimension>1</XDimension></Sprite></SpriteSet></SpriteSets>",
+            kAnimationHead + Frame("Hero_0") + "</Animation></Animations>", "A",
+            "Nox Import Sprite Set Exception", "should be 5"},
+        BadFileCase{
+            "sprite with swapped origin",
+            "<SpriteSets><SpriteSet><Name>Heroes</Name><Sprite><Name>Hero_0</Name><YOrigin>0</YOrigin>"
+            "<XOrigin>0</XOrigin><XDimension>1</XDimension><YDimension>1</YDimension></Sprite></SpriteSet>"
+            "</SpriteSets>",
+            kAnimationHead + Frame("Hero_0") + "</Animation></Animations>", "A",
+            "Nox Import Sprite Set Exception", "should be XOrigin and YOrigin"},
+        BadFileCase{"sprite without children",
+                    "<SpriteSets><SpriteSet><Name>Heroes</Name><Sprite/></SpriteSet></SpriteSets>",
                     kAnimationHead + Frame("Hero_0") + "</Animation></Animations>", "A",
-                    "Nox Import Sprite Set Exception", "should be 5"},
-        BadFileCase{"sprite with swapped origin",
-                    "<SpriteSets><SpriteSet><Name>Heroes</Name><Sprite><Name>Hero_0</Name><YOrigin>0</YOrigin>"
-                    "<XOrigin>0</XOrigin><XDimension>1</XDimension><YDimension>1</YDimension></Sprite></SpriteSet>"
-                    "</SpriteSets>",
-                    kAnimationHead + Frame("Hero_0") + "</Animation></Animations>", "A",
-                    "Nox Import Sprite Set Exception", "should be XOrigin and YOrigin"},
-        BadFileCase{"sprite without children", "<SpriteSets><SpriteSet><Name>Heroes</Name><Sprite/></SpriteSet></SpriteSets>",
-                    kAnimationHead + Frame("Hero_0") + "</Animation></Animations>", "A", "Nox Array Exception",
-                    "out of bounds"},
+                    "Nox Array Exception", "out of bounds"},
         BadFileCase{"wrong animation element", kSets, "<Animations><Anim/></Animations>", "A",
                     "Nox Animation File Currupted Exception", "should be 'Animation'"},
-        BadFileCase{"speed missing", kSets, "<Animations><Animation><Name>A</Name><Loop>1</Loop></Animation></Animations>",
-                    "A", "Nox Animation File Currupted Exception", "should be 'Speed'"},
+        BadFileCase{"speed missing", kSets,
+                    "<Animations><Animation><Name>A</Name><Loop>1</Loop></Animation></Animations>", "A",
+                    "Nox Animation File Currupted Exception", "should be 'Speed'"},
         BadFileCase{"frame of four children", kSets,
-                    kAnimationHead + Frame("Hero_0", "<XCustom>1</XCustom>") + "</Animation></Animations>", "A",
-                    "Nox Array Exception", "out of bounds"},
+                    kAnimationHead + Frame("Hero_0", "<XCustom>1</XCustom>") + "</Animation></Animations>",
+                    "A", "Nox Array Exception", "out of bounds"},
         BadFileCase{"frame offsets swapped", kSets,
-                    kAnimationHead + "<Frame><Name>Hero_0</Name><YOffset>0</YOffset><XOffset>0</XOffset></Frame>" +
+                    kAnimationHead +
+                        "<Frame><Name>Hero_0</Name><YOffset>0</YOffset><XOffset>0</XOffset></Frame>" +
                         "</Animation></Animations>",
                     "A", "Nox Animation File Currupted Exception", "should be 'XOffset'"},
         BadFileCase{"frame of two children", kSets,
-                    kAnimationHead + "<Frame><Name>Hero_0</Name><XOffset>0</XOffset></Frame></Animation></Animations>",
+                    kAnimationHead +
+                        "<Frame><Name>Hero_0</Name><XOffset>0</XOffset></Frame></Animation></Animations>",
                     "A", "Nox Array Exception", "out of bounds"}));
 
 TEST_F(NoxSpriteManagerFiles, ElementsAfterTheRequestedAnimationAreNotRead)
@@ -344,6 +351,46 @@ TEST_F(NoxSpriteManagerFiles, ElementsAfterTheRequestedAnimationAreNotRead)
     Write(kSets, kAnimationHead + Frame("Hero_0") + "</Animation><Broken/></Animations>");
     EXPECT_EQ(Manager().ImportSpriteAnimation(NoxUnicode("A"))->GetFrameCount(), 1u);
     EXPECT_THROW(Manager().ImportSpriteAnimation(NoxUnicode("Crate")), NoxException);
+}
+
+// The names are looked up in an index of each document, read once, that stops where the manager's walk
+// would refuse an element: a name before it is found as the walk found it, the first of its name; any other
+// meets the refusal.
+TEST_F(NoxSpriteManagerFiles, NamesBeforeARefusedElementAreFoundAndOthersMeetTheRefusal)
+{
+    Write("<SpriteSets><SpriteSet><Name>Heroes</Name>" + Sprite("Hero_0", 0, 0, 16, 32) +
+              "</SpriteSet><SpriteSet><Name>Props</Name>" + Sprite("Hero_0", 0, 0, 8, 8) +
+              Sprite("Crate", 0, 0, 32, 32) +
+              "</SpriteSet><SpriteSet><Name>Others</Name><Sprite/></SpriteSet></SpriteSets>",
+          kAnimationHead + Frame("Hero_0") +
+              "</Animation><Animation><Name>A</Name><Speed>5</Speed><Loop>1</Loop>" + Frame("Crate") +
+              "</Animation><Broken/></Animations>");
+    NoxSpriteAnimation* first = Manager().ImportSpriteAnimation(NoxUnicode("A"));
+    ASSERT_EQ(first->GetFrameCount(), 1u);
+    EXPECT_EQ(first->GetFrame(0)->GetSprite()->GetDimension(), NoxVector2D(16, 32))
+        << "the first A, the first Hero_0";
+    EXPECT_EQ(Manager().ImportSprite(NoxUnicode("Crate"))->GetDimension(), NoxVector2D(32, 32));
+    for (char const* name : {"Lone", "Nobody"})
+    {
+        try
+        {
+            Manager().ImportSprite(NoxUnicode(name));
+            FAIL() << name << ": no exception";
+        }
+        catch (NoxException const& e)
+        {
+            EXPECT_STREQ(e.GetType(), "Nox Array Exception") << name;
+        }
+        try
+        {
+            Manager().ImportSpriteAnimation(NoxUnicode(name));
+            FAIL() << name << ": no exception";
+        }
+        catch (NoxException const& e)
+        {
+            EXPECT_STREQ(e.GetType(), "Nox Animation File Currupted Exception") << name;
+        }
+    }
 }
 
 TEST_F(NoxSpriteManagerFiles, FailedFrameAddsNoAnimation)
