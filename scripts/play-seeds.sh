@@ -4,6 +4,9 @@
 #                         [--rough "0 1"] [--jobs N] SEED...
 # Levels default to 1, arenas to none, heroes to "1 2", rough to "0 1". Runs on the small X screen, as CI does.
 # A run's whole output is kept in $PLAY_SEEDS_LOGS (a temporary folder by default) under the run's name.
+# At the end, per level or arena: the runs passed, the standstills and what the enemies did together; and per
+# meeting the streets hold (a ZEV's backup, a Yuppie's resurrections, Junior with FratBoys beside him) the
+# runs it happened in. The sweep fails when one of them happened in none of the runs that met it.
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/release"
@@ -72,3 +75,31 @@ for seed in "${seeds[@]}"; do
   done
 done
 wait
+
+# Sums over the runs of each level and arena, from the lines each run reports.
+for log in "$logs"/*.log; do
+  [ -e "$log" ] || continue
+  place=$(basename "$log" .log | cut -d- -f1)
+  status=$(grep -q "^\[  PASSED  \] [1-9]" "$log" && ! grep -q "^\[  FAILED  \]" "$log" && echo 1 || echo 0)
+  still=$(grep -c "standstill:" "$log")
+  fights=$(grep -m1 "FratBoys entering protect" "$log" | tr -cs '0-9' ' ')
+  echo "$place $status $still $fights"
+done | awk '
+  { runs[$1]++; passed[$1] += $2; still[$1] += $3; protect[$1] += $5; started[$1] += $6; called[$1] += $7;
+    arrived[$1] += $8; back[$1] += $9 }
+  END { for (p in runs)
+          printf "%s: %d of %d runs passed, %d standstills, FratBoys entering protect %d, " \
+                 "ZEV calls started %d, backups called %d, backup enemies arrived %d, resurrections %d\n",
+                 p, passed[p], runs[p],
+                 still[p], protect[p], started[p], called[p], arrived[p], back[p] }' | sort
+cat "$logs"/*.log 2>/dev/null | sed -n 's/^ met \([^(]*\) (.*): \(happened\|never\),.*/\1|\2/p' | awk -F'|' '
+  { met[$1]++; if ($2 == "happened") happened[$1]++ }
+  END { bad = 0
+        for (m in met) {
+          printf "%s: happened in %d of %d runs that met it\n", m, happened[m], met[m]
+          if (happened[m] == 0) bad = 1
+        }
+        exit bad }' | sort
+status=${PIPESTATUS[2]}
+[ "$status" -eq 0 ] || echo "FAIL: a meeting the streets hold never happened in this sweep"
+exit "$status"

@@ -3,6 +3,8 @@
 // A scripted player on the keyboard, as the play tests drive the game with.
 
 #include "BrApplication.h"
+#include "BrCharacterStateBackHit.h"
+#include "BrCharacterStateComboHit.h"
 #include "BrCharacterStateFreeFall.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateJump.h"
@@ -73,6 +75,9 @@ struct BotTally
     // Enemies' blows that landed on him while a script held his controls, by the enemy's type.
     std::map<std::string, int> m_HeldBlows;
     int m_LivesGiven = 0; // lives the test handed back to keep him playing
+    // His blows as they began: those struck the way he faces, and back hits.
+    int m_ForwardBlows = 0;
+    int m_BackHits = 0;
 
     // Whatever took hit points or a life of his.
     std::set<std::string> Strikers() const
@@ -281,6 +286,10 @@ public:
                 want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
             else if (!facing)
                 want.insert(d.GetX() > 0.0f ? m_Keys.right : m_Keys.left);
+            else if (JustTurned(hero))
+            {
+                // Turned to him a moment ago: a blow now would be the back hit the turn allows.
+            }
             else if (level || dy <= 12.0f)
             {
                 if (hardSpecial)
@@ -311,6 +320,7 @@ public:
         RoundProps(app, hero, target, want);
         DodgeRoadSigns(app, hero, want);
         KeepOutOfPits(app, hero, want);
+        StrikeForward(hero, want);
         Press(want);
     }
 
@@ -471,7 +481,16 @@ public:
             if (m_HeldCounts >= 2 && dynamic_cast<BrEnemy*>(striker) != nullptr)
                 m_Tally.m_HeldBlows[m_Cause] += static_cast<int>(blows - m_LastBlows);
         }
-        if (dynamic_cast<BrCharacterStateFreeFall*>(hero->GetStateMachine()->GetCurrentState()) != nullptr)
+        auto* state = hero->GetStateMachine()->GetCurrentState();
+        if (state != m_LastState)
+        {
+            if (dynamic_cast<BrCharacterStateBackHit*>(state) != nullptr)
+                ++m_Tally.m_BackHits;
+            else if (dynamic_cast<BrCharacterStateComboHit*>(state) != nullptr)
+                ++m_Tally.m_ForwardBlows;
+            m_LastState = state;
+        }
+        if (dynamic_cast<BrCharacterStateFreeFall*>(state) != nullptr)
             m_Cause = "a pit";
         std::string const cause = m_Cause.empty() ? "no blow" : m_Cause;
         int const hp = hero->GetCurrentHitPoints();
@@ -522,6 +541,22 @@ private:
         m_SpecialHeld = false;
         m_InSpecial = false;
         return false;
+    }
+
+    // A person turns, then strikes: the hit pressed within the window a turn opens (or with the key that
+    // turns him held) is a back hit, which leaves him facing away again. The turn is let settle first.
+    static bool JustTurned(BrPlayer const* hero) { return hero->GetTurnTime() > 0.0f; }
+    void StrikeForward(BrPlayer const* hero, std::set<SDLKey>& want) const
+    {
+        if (want.count(m_Keys.hit) == 0)
+            return;
+        auto* state = hero->GetStateMachine()->GetCurrentState();
+        if (dynamic_cast<BrCharacterStateIdle*>(state) == nullptr &&
+            dynamic_cast<BrCharacterStateWalk*>(state) == nullptr)
+            return;
+        SDLKey const back = hero->GetDirection().GetX() > 0.0f ? m_Keys.left : m_Keys.right;
+        if (JustTurned(hero) || want.count(back) != 0)
+            want.erase(m_Keys.hit);
     }
 
     // Zerido's hard special is a blast round him, both sides and every line; Razad's sweeps and Dozi's
@@ -1137,6 +1172,7 @@ private:
     unsigned int m_LastBlows = 0;
     std::string m_Cause;  // what struck him last
     int m_HeldCounts = 0; // counts in a row that found a script holding him
+    NoxTState<NoxGameAsset> const* m_LastState = nullptr; // his state at the last count
     BotTally m_Tally;
     bool m_Rough = false;
     uint32_t m_Dice = 1;

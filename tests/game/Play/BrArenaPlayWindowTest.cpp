@@ -6,7 +6,8 @@ class BrArenaPlayWindowTest : public BrLevelPlayFixture
 
 // A survival arena (PLAY_ARENA: 1 to 6, or UR) played from the menus' survival mode by two bot heroes
 // (PLAY_HEROES) to its recap and the menu after it; skipped without PLAY_ARENA. The bots get lost lives back,
-// so the run reaches its end; the lives they lost, the waves reached and the time are reported.
+// so the run reaches its end; the lives they lost, the waves reached and the time are reported, with the
+// enemies frozen in place and the enemies' calls, backups and resurrections, as the level play reports them.
 TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
 {
     char const* wanted = std::getenv("PLAY_ARENA");
@@ -84,6 +85,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         if (m_Rough)
             PlayRoughly(bots, frame);
         ShotEvery("arena-" + std::string(wanted), frame);
+        WatchFights(frame);
         for (size_t i = 0; i < bots.size(); ++i)
             if (BrPlayer* hero = bots[i].Hero(*m_App))
             {
@@ -138,6 +140,8 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
                      scores[i], lost);
         LogTally(bot.Tally());
     }
+    m_Fights.Report();
+    CheckMeetings();
     if (m_Rough)
         CheckRoughPlay(bots);
     EXPECT_EQ(HeldBlows(bots), 0) << "enemies' blows landed on heroes a script held";

@@ -190,13 +190,14 @@ protected:
         return scenes;
     }
 
-    // The answer PLAY_ANSWER gives the final question ("yes" 1, "no" 0); -1 when unset.
+    // The answer the play gives the final question (1 yes, 0 no): PLAY_ANSWER's, or the seed's when it is
+    // unset (odd yes, even no), so that every run of the last level fights to an ending.
     static int PlayAnswer()
     {
         char const* answer = std::getenv("PLAY_ANSWER");
         if (answer == nullptr)
-            return -1;
-        return std::string(answer) == "yes" ? 1 : std::string(answer) == "no" ? 0 : -1;
+            return Seed() % 2 == 1 ? 1 : 0;
+        return std::string(answer) == "yes" ? 1 : 0; // other values are refused before the play
     }
 
     // From the first street to the first scene of the level played, when it is not the first. The last
@@ -217,7 +218,7 @@ protected:
         m_LevelScenes.erase(m_LevelScenes.begin(), m_LevelScenes.begin() + first);
         unsigned int levelIndex = m_Level - 1;
         unsigned int sceneIndex = first;
-        if (m_Level == 7 && PlayAnswer() >= 0)
+        if (m_Level == 7)
         {
             std::vector<std::string> const fight = LevelScenes(6);
             ASSERT_FALSE(fight.empty());
@@ -247,11 +248,13 @@ protected:
         return enemy->GetEnabled() && enemy->GetRender() && enemy->GetCurrentHitPoints() > 0;
     }
 
-    // The nearest enemy standing in view.
+    // The nearest enemy standing in view; one who fights (his AI on) before one a script keeps out of the
+    // fight, as a person goes for the guards a shielded boss looks on at.
     static BrEnemy* NearestEnemy(BrPlayer* hero)
     {
         BrEnemy* best = nullptr;
         float bestDistance = 1e9f;
+        bool bestFights = false;
         for (BrEnemy* enemy : BrEnemy::GetInstances())
         {
             // The helicopter flies out of reach: only missiles bring it down. Junior waiting down the street
@@ -264,10 +267,12 @@ protected:
                 continue;
             NoxVector2D const d = enemy->ComputeRelativePerspectivePosition(hero);
             float const distance = std::fabs(d.GetX()) + 2.0f * std::fabs(d.GetY());
-            if (distance < bestDistance)
+            bool const fights = enemy->GetIsAIActive();
+            if ((fights && !bestFights) || (fights == bestFights && distance < bestDistance))
             {
                 bestDistance = distance;
                 best = enemy;
+                bestFights = fights;
             }
         }
         return best;
@@ -328,19 +333,22 @@ protected:
         va_end(args);
     }
 
-    // With LEVEL_PLAY_STATES, each enemy's state changes; with LEVEL_PLAY_TRACE, a fingerprint of the frame
-    // (the hero's and every enemy's exact place and hit points) to compare two runs by.
+    // With LEVEL_PLAY_STATES, each enemy's state changes (with his place and his height above his ground);
+    // with LEVEL_PLAY_TRACE, a fingerprint of the frame (the hero's and every enemy's exact place and hit
+    // points) to compare two runs by.
     void TraceFrame(BrPlayer* hero, int frame)
     {
         if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
             for (BrEnemy* enemy : BrEnemy::GetInstances())
             {
                 auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
-                std::string const now = StateName(enemy->GetStateMachine()) + " / " +
-                                        (ai != nullptr ? typeid(*ai).name() : "-") + " / ai " +
-                                        std::to_string(enemy->GetIsAIActive()) + " en " +
-                                        std::to_string(enemy->GetEnabled()) + " x " +
-                                        std::to_string(static_cast<int>(enemy->GetPosition().GetX()));
+                std::string const now =
+                    StateName(enemy->GetStateMachine()) + " / " + (ai != nullptr ? typeid(*ai).name() : "-") +
+                    " / ai " + std::to_string(enemy->GetIsAIActive()) + " en " +
+                    std::to_string(enemy->GetEnabled()) + " x " +
+                    std::to_string(static_cast<int>(enemy->GetPosition().GetX())) + " y " +
+                    std::to_string(static_cast<int>(enemy->GetPosition().GetY())) + " height " +
+                    std::to_string(static_cast<int>(enemy->GetGroundOffset()));
                 std::string& was = m_States[enemy->GetID()];
                 if (now.substr(0, now.find(" x ")) != was.substr(0, was.find(" x ")))
                     std::fprintf(stderr, "S %d %s %d: %s\n", frame, enemy->GetType().ToUTF8().c_str(),
@@ -407,8 +415,9 @@ protected:
                 for (BotHero& bot : bots)
                     bot.ReleaseAll();
                 RunFrames(1, 0.05);
-                // The story ends on its closing text, whichever answer led there.
-                if (m_Level == 7 && Shows<BrMainMenuStateTextScreen>())
+                // The story ends on its closing text, whichever answer to its question led there (the last
+                // level's, or the level before it whose last fight puts the question).
+                if (m_QuestionShot && Shows<BrMainMenuStateTextScreen>())
                 {
                     ReachEnding();
                     break;
@@ -447,7 +456,7 @@ protected:
                     continue;
                 if (Asked(hero))
                 {
-                    bot.Answer(PlayAnswer() >= 0 ? PlayAnswer() : 0);
+                    bot.Answer(PlayAnswer());
                     continue;
                 }
                 BrEnemy* target = NearestEnemy(hero);
@@ -703,7 +712,7 @@ protected:
     {
         Log("the ending's text screen after scenes of level %u\n", m_Level);
         RunFrames(40, 0.05);
-        Shot(PlayAnswer() == 1 ? "level-ending-yes" : PlayAnswer() == 0 ? "level-ending-no" : "level-ending");
+        Shot(PlayAnswer() == 1 ? "level-ending-yes" : "level-ending-no");
         m_Finished = true;
         for (int i = 0; i < 10 && !Shows<BrMainMenuStateCreditsScreen>(); ++i)
         {
@@ -921,6 +930,28 @@ protected:
     }
     BrPlayFightWatch m_Fights;
     bool m_BackupShot = false;
+
+    // What the streets hold for enemies who fight together, where the play met it: Junior in need of
+    // shielding with FratBoys fighting beside him for kShieldingDue frames is shielded; a backup called comes
+    // in whole. Whether a ZEV lives to call, or a Yuppie to bring one back, depends on the fight: a sweep of
+    // seeds checks that each happens (scripts/play-seeds.sh).
+    static constexpr int kShieldingDue = 50;
+    void CheckMeetings()
+    {
+        for (BrPlayFightWatch::Meeting const& meeting : m_Fights.Meetings())
+        {
+            if (meeting.shieldingFrames >= kShieldingDue)
+            {
+                EXPECT_GE(meeting.protectEntries, 1) << meeting.what << ": no FratBoy shielded Junior in "
+                                                     << meeting.shieldingFrames << " frames";
+            }
+            if (meeting.called)
+            {
+                EXPECT_EQ(meeting.arrived, meeting.enemies)
+                    << meeting.what << ": the backup " << meeting.who << " called did not all come in";
+            }
+        }
+    }
 
     // The same fight every run: the application seeds the play's random source from the clock, so the test
     // seeds it again before the menus, from PLAY_SEED in the environment or the test's own seed.
@@ -1160,6 +1191,8 @@ protected:
             auto const found = counts.find(key);
             return found != counts.end() ? found->second : 0;
         };
+        std::fprintf(stderr, "   blows begun: %d forward, %d back hits\n", tally.m_ForwardBlows,
+                     tally.m_BackHits);
         for (std::string const& striker : tally.Strikers())
             std::fprintf(stderr, "   by %s: %d hit points, %d lives\n", striker.c_str(),
                          count(tally.m_HitPointsLost, striker), count(tally.m_LivesLost, striker));
@@ -1197,6 +1230,7 @@ protected:
             std::fprintf(stderr, " %s: met %d, KO %d (down a pit %d)\n", type, m_MetByType[type],
                          m_KOByType[type], m_PitKOByType[type]);
         m_Fights.Report();
+        CheckMeetings();
         for (auto const& out : m_FramesOutOfView)
             EXPECT_EQ(out.second, 0) << "frames with hero " << out.first << " out of the view";
 
@@ -1238,7 +1272,8 @@ protected:
     std::set<int> m_DownAPitEnemies;
     // A knock-out scores when its notice reaches a hero; an enemy's blow (a riot cop's charge) may take the
     // last hit points instead, and then the notice goes to that enemy. A knock-out after which the heroes'
-    // score did not move within a few frames is counted as dealt by an enemy.
+    // score did not rise by its value within a few frames (beyond what the knock-outs scored about the same
+    // time took) is counted as dealt by an enemy.
     struct PendingKO
     {
         int frame;
@@ -1262,17 +1297,30 @@ protected:
         return score;
     }
 
+    // Frames within which a knock-out's notice reaches the hero and scores.
+    static constexpr int kKOSettleFrames = 5;
+    std::vector<std::pair<int, int>> m_KOCredits; // the frame and value of each knock-out taken for scored
     void SettleKOs(int frame, bool all)
     {
         for (auto it = m_PendingKOs.begin(); it != m_PendingKOs.end();)
         {
-            if (!all && frame - it->frame < 5)
+            if (!all && frame - it->frame < kKOSettleFrames)
             {
                 ++it;
                 continue;
             }
-            if (HeroesScore() > it->scoreBefore)
+            // The score's rise since, less what the knock-outs taken for scored about the same time may have
+            // added to it: an enemy's knock-out dealt by another enemy beside one a hero scored is not taken
+            // for scored. (Two scored in a row may leave one of them counted as dealt by an enemy.)
+            int rise = HeroesScore() - it->scoreBefore;
+            for (auto const& credit : m_KOCredits)
+                if (credit.first >= it->frame - kKOSettleFrames)
+                    rise -= credit.second;
+            if (HeroesScore() > it->scoreBefore && rise >= it->value)
+            {
                 m_KOScore += it->value;
+                m_KOCredits.push_back({it->frame, it->value});
+            }
             else
             {
                 m_KOByEnemiesByType[it->type] += 1;

@@ -1,27 +1,42 @@
 #include "BrLevelPlayFixture.h"
+#include "TestScopedEnv.h"
 
 class BrLevelPlayWindowTest : public BrLevelPlayFixture
 {
+protected:
+    // One hero who is not Zerido plays the level PLAY_LEVEL names.
+    void PlayWithRazad()
+    {
+        SeedPlay();
+        StartLevelThroughMenus(ENGLISH_BUTTON_Y,
+                               [this](char const* screen)
+                               {
+                                   if (std::string(screen) == "start")
+                                       m_App->GetCurrentProfile()->SetPlayerCharName(0, NoxUnicode("Razad"));
+                               });
+        ASSERT_EQ(m_App->GetPlayerCount(), 1u);
+        ASSERT_EQ(m_App->GetPlayer(0)->GetType(), NoxUnicode("Razad"));
+        GoToPlayedLevel();
+        if (HasFatalFailure())
+            return;
+        std::vector<BotHero> bots{Bot(0)};
+        PlayAndCheck(bots);
+    }
 };
 
 // One hero who is not Zerido: the TFox, whom only Zerido's hard special hurts where no chandelier hangs,
 // falls to this hero's hard special in the shipped level.
 TEST_F(BrLevelPlayWindowTest, OneHeroWithoutZeridoPlaysTheFirstLevelThrough)
 {
-    SeedPlay();
-    StartLevelThroughMenus(ENGLISH_BUTTON_Y,
-                           [this](char const* screen)
-                           {
-                               if (std::string(screen) == "start")
-                                   m_App->GetCurrentProfile()->SetPlayerCharName(0, NoxUnicode("Razad"));
-                           });
-    ASSERT_EQ(m_App->GetPlayerCount(), 1u);
-    ASSERT_EQ(m_App->GetPlayer(0)->GetType(), NoxUnicode("Razad"));
-    GoToPlayedLevel();
-    if (HasFatalFailure())
-        return;
-    std::vector<BotHero> bots{Bot(0)};
-    PlayAndCheck(bots);
+    PlayWithRazad();
+}
+
+// The third level, whatever PLAY_LEVEL says, so that the play tests cover more than the first: its TFox
+// dodges the blows beside the chandeliers and is brought down by them.
+TEST_F(BrLevelPlayWindowTest, OneHeroPlaysTheThirdLevelThrough)
+{
+    ScopedEnv const level("PLAY_LEVEL", "3");
+    PlayWithRazad();
 }
 
 // Two heroes: the second joins on his start key at the first street and both fight.

@@ -45,9 +45,19 @@ public:
     // raised shield). An AI reset to idle stands such a character up again.
     virtual bool IsHeldByAI() const { return false; }
 
+    // The ground line under a character this state carries through the air (a jump, a knock-down's flight):
+    // true, with its y. A state that takes over from such a state puts him back on that line as it starts,
+    // unless it goes on from the air itself (TakesOverInTheAir).
+    virtual bool GetGroundLine(float& y) const;
+    // This state starts from the air as it finds the character: it flies on, falls from there, or asks for
+    // such a fall.
+    virtual bool TakesOverInTheAir() const { return false; }
+
     BrCharacter* GetCharacter() const;
 
 private:
+    // Back on the ground line of the state just left, when that state carried him through the air.
+    void BackOnTheGroundLine();
     bool IsHeroOwner() const;
     // Plays the owner's type text followed by the suffix unless that sound already plays.
     void PlayOwnSoundOnce(char const* suffix);

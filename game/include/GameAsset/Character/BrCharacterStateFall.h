@@ -24,6 +24,9 @@ public:
     void Exit() override;
     void HandleMessage(NoxMessage* message) override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
+    // A flying fall: the line it lands on. It starts from the height it finds.
+    bool GetGroundLine(float& y) const override;
+    bool TakesOverInTheAir() const override { return true; }
 
     // The fall animation has ended: characters that do not fly land now.
     void DynamicEndFallAnim();

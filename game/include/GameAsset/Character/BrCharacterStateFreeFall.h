@@ -26,6 +26,8 @@ public:
     void Exit() override;
     void HandleMessage(NoxMessage* message) override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
+    // It falls from where it finds the character.
+    bool TakesOverInTheAir() const override { return true; }
 
     // Seconds fallen, counting the falls this one continues.
     float GetFallTime() const;

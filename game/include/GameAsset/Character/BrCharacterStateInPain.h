@@ -21,6 +21,8 @@ public:
     void Exit() override;
     void HandleMessage(NoxMessage* message) override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
+    // Caught in the air, the character is knocked down from there.
+    bool TakesOverInTheAir() const override { return true; }
 
     // Starts the 0.7 s over.
     void ResetPainTime();

@@ -23,6 +23,8 @@ public:
     void Exit() override;
     void HandleMessage(NoxMessage* message) override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
+    // The start line.
+    bool GetGroundLine(float& y) const override;
 
     NoxVector3D GetStartPosition() const { return m_StartPosition; }
     float GetSpeed() const { return m_Speed; }

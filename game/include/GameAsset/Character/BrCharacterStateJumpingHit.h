@@ -26,6 +26,9 @@ public:
     void Exit() override;
     void HandleMessage(NoxMessage* message) override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
+    // The jump's start line; it flies on from the jump.
+    bool GetGroundLine(float& y) const override;
+    bool TakesOverInTheAir() const override { return true; }
 
     void SetCheckHit(bool check) { m_CheckHit = check; }
     bool GetCheckHit() const { return m_CheckHit; }

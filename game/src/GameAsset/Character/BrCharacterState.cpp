@@ -3,6 +3,7 @@
 #include "BrCharacter.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "NoxTStateMachine.h"
 
 BrCharacterState::BrCharacterState(BrCharacter* character) : BrGameAssetState(character) {}
 
@@ -16,6 +17,29 @@ BrCharacterState::~BrCharacterState() = default;
 void BrCharacterState::Enter()
 {
     BrGameAssetState::Enter();
+    if (!TakesOverInTheAir())
+        BackOnTheGroundLine();
+}
+
+bool BrCharacterState::GetGroundLine(float&) const
+{
+    return false;
+}
+
+void BrCharacterState::BackOnTheGroundLine()
+{
+    BrCharacter* character = GetCharacter();
+    NoxTStateMachine<NoxGameAsset>* machine = character != nullptr ? character->GetStateMachine() : nullptr;
+    if (machine == nullptr || machine->GetCurrentState() != this)
+        return;
+    auto const* left = dynamic_cast<BrCharacterState const*>(machine->GetPreviousState());
+    float line = 0.0f;
+    if (left == nullptr || left == this || !left->GetGroundLine(line))
+        return;
+    character->SetGroundOffset(0.0f);
+    NoxVector3D position = character->GetPosition();
+    position.SetY(line);
+    character->SetPosition(position);
 }
 
 void BrCharacterState::Update(float dt)

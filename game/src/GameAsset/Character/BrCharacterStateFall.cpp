@@ -288,6 +288,14 @@ void BrCharacterStateFall::Exit()
     character->SetCanFreeFall(m_SavedCanFreeFall);
 }
 
+bool BrCharacterStateFall::GetGroundLine(float& y) const
+{
+    if (!Flies())
+        return false;
+    y = m_StartPosition.GetY() - m_StartGroundOffset;
+    return true;
+}
+
 void BrCharacterStateFall::HandleMessage(NoxMessage*) {}
 
 void BrCharacterStateFall::ProcessInputEvent(NoxInputEvent const&) {}

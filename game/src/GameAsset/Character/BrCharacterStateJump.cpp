@@ -117,6 +117,12 @@ void BrCharacterStateJump::Update(float dt)
 
 void BrCharacterStateJump::Exit() {}
 
+bool BrCharacterStateJump::GetGroundLine(float& y) const
+{
+    y = m_StartPosition.GetY();
+    return true;
+}
+
 void BrCharacterStateJump::HandleMessage(NoxMessage*) {}
 
 void BrCharacterStateJump::ProcessInputEvent(NoxInputEvent const& event)

@@ -75,6 +75,11 @@ void BrCharacterStateJumpingHit::StrikeInReach()
     }
 }
 
+bool BrCharacterStateJumpingHit::GetGroundLine(float& y) const
+{
+    return m_Jump->GetGroundLine(y);
+}
+
 void BrCharacterStateJumpingHit::HandleMessage(NoxMessage*) {}
 
 void BrCharacterStateJumpingHit::ProcessInputEvent(NoxInputEvent const&) {}
