@@ -1,17 +1,27 @@
 #pragma once
 
 #include "BrAIState.h"
+#include "NoxGameAssetHandle.h"
 
-// The TFox stands looking up at the chandelier falling on him, until something else takes over.
+class BrObstacle;
+
+// The TFox stands looking up at the chandelier falling on him, until something else takes over. Given the
+// chandelier, he also stops looking once it has landed or is gone: a fall whose blow missed him (the
+// chandelier's hit test is narrower than the one that set him looking) must not hold him for ever.
 class BrAIStateTFoxLookFall : public BrAIState
 {
 public:
     explicit BrAIStateTFoxLookFall(BrEnemy* owner);
     BrAIStateTFoxLookFall(BrEnemy* owner, int priority);
+    BrAIStateTFoxLookFall(BrEnemy* owner, int priority, BrObstacle* chandelier);
     ~BrAIStateTFoxLookFall() override;
 
     void Enter() override;
-    void Update(float) override {}
+    // Back to the idle AI (priority 10, as the landing's blow does) once the watched chandelier is down.
+    void Update(float) override;
     void Exit() override;
     void HandleMessage(NoxMessage*) override {}
+
+private:
+    NoxGameAssetHandle m_Chandelier;
 };

@@ -157,7 +157,7 @@ void BrScriptTrigger0302Lustre::DropChandelier(BrObstacle* lustre)
     if (boss == nullptr || !boss->IsColliding(lustre, push))
         return;
     boss->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-    boss->RequestAIState(new BrAIStateTFoxLookFall(boss, BOSS_WATCH_PRIORITY));
+    boss->RequestAIState(new BrAIStateTFoxLookFall(boss, BOSS_WATCH_PRIORITY, lustre));
 }
 
 void BrScriptTrigger0302Lustre::PlayLever(bool playing) const

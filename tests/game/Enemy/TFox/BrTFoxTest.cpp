@@ -511,3 +511,79 @@ TEST_F(BrTFoxFixture, LookFallStandsUntilTheChandelierLands)
     world.Step(BrFakeWorld::STEP);
     EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateFall>(fox), nullptr);
 }
+
+namespace
+{
+// How the TFox looking up at the falling chandelier meets its landing. The test world's props have no
+// picture, so the chandelier's own blow never reaches anybody here: a case that wants it sends it.
+struct LookFallCase
+{
+    char const* name;
+    void (*during)(BrTFox* fox, BrFakeWorld& world, BrObstacle*& chandelier);
+    bool struck; // the blow knocks him down
+};
+
+void PrintTo(LookFallCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class BrTFoxLookFallEndTest : public BrTFoxFixture, public ::testing::WithParamInterface<LookFallCase>
+{
+};
+
+LookFallCase const LOOK_FALL_CASES[] = {
+    {"its blow reaches him",
+     [](BrTFox* fox, BrFakeWorld& world, BrObstacle*& chandelier)
+     { world.Send(chandelier, fox, "HitObstacleFall"); },
+     true},
+    {"its blow misses him", [](BrTFox*, BrFakeWorld&, BrObstacle*&) {}, false},
+    {"its blow cannot hurt him",
+     [](BrTFox* fox, BrFakeWorld& world, BrObstacle*& chandelier)
+     {
+         fox->SetInvincible(60.0f, false);
+         world.Send(chandelier, fox, "HitObstacleFall");
+     },
+     false},
+    {"it is gone in its fall",
+     [](BrTFox*, BrFakeWorld& world, BrObstacle*& chandelier)
+     {
+         chandelier->DeleteThisGameAsset();
+         world.app.GetGameAssetManager()->CleanUp();
+         chandelier = nullptr;
+     },
+     false},
+};
+} // namespace
+
+TEST_P(BrTFoxLookFallEndTest, LookFallEndsOnceTheChandelierIsDownWhetherOrNotItsBlowReachedHim)
+{
+    LookFallCase const& c = GetParam();
+    BrPlayer* hero = world.AddPlayer("Razad", NoxVector3D(1500, 0, 0));
+    BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
+    BrScriptTrigger0302Lustre* piece = AddChandelier(NoxVector3D(0, 0, 0));
+    world.Step(BrFakeWorld::STEP);
+    BrFakeWorld::FlushAI(fox);
+    int const hitPoints = fox->GetCurrentHitPoints();
+    piece->Triggered(hero);
+    ASSERT_GT(world.StepUntil(BrFakeWorld::STEP, 10,
+                              [&] { return BrFakeWorld::AIStateOf<BrAIStateTFoxLookFall>(fox) != nullptr; }),
+              0);
+    BrObstacle* chandelier = piece->GetLustre();
+    ASSERT_TRUE(chandelier->GetIsFalling());
+    c.during(fox, world, chandelier);
+    world.StepUntil(BrFakeWorld::STEP, 200,
+                    [&] { return chandelier == nullptr || !chandelier->GetIsFalling(); });
+    int const frames =
+        world.StepUntil(BrFakeWorld::STEP, 30,
+                        [&]
+                        {
+                            return BrFakeWorld::AIStateOf<BrAIStateTFoxLookFall>(fox) == nullptr &&
+                                   BrStateTestWorld::StateOf<BrCharacterStateTFoxLookFall>(fox) == nullptr;
+                        });
+    EXPECT_GT(frames, 0) << "still looking up";
+    EXPECT_LE(frames, 3);
+    EXPECT_EQ(fox->GetCurrentHitPoints() < hitPoints, c.struck);
+}
+
+INSTANTIATE_TEST_SUITE_P(Landings, BrTFoxLookFallEndTest, ::testing::ValuesIn(LOOK_FALL_CASES));
