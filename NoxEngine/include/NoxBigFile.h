@@ -40,6 +40,9 @@ public:
     // Adds the disk file of that name (found through the media paths) as a new entry; a name the archive
     // already holds raises NoxFileException, and nothing is added.
     void AddFile(const NoxUnicode& name);
+    // While held, the archive file stays open from one entry read to the next, for a run of many reads;
+    // released, it is closed again (otherwise each read opens and closes it).
+    void SetHeldOpen(bool held);
 
     unsigned int GetEntryCount() const { return static_cast<unsigned int>(m_Entries.size()); }
     const NoxBigFileInfo& GetEntry(unsigned int index) const;
@@ -56,6 +59,7 @@ private:
 
     std::vector<NoxBigFileInfo> m_Entries;
     bool m_Unsaved;
+    bool m_HeldOpen;
     std::unordered_map<std::u16string, uint32_t> m_ExactIndex;
     std::unordered_map<std::u16string, uint32_t> m_FoldedIndex;
 };

@@ -64,6 +64,8 @@ public:
 
     int GetFileSizeFromBigFile(const NoxUnicode& name) const;
     long GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count, long offset = 0) const;
+    // Keeps the archives' files open between entry reads (those added meanwhile too) until released.
+    void HoldArchivesOpen(bool held);
 
     // Names written by this manager's files; these are looked for on disk first. A name an archive also
     // holds, saved without a folder of its own, is kept in the list kWrittenList of the folder it went to
@@ -105,6 +107,7 @@ private:
     unsigned int m_NextID;
     NoxTObjectArray<NoxUnicode> m_MediaPaths;
     NoxTObjectArray<NoxBigFile*> m_BigFiles;
+    bool m_ArchivesHeld = false;
     std::set<std::string> m_WrittenNames;
     std::set<std::string> m_ShadowChecked; // archived names whose disk copies were looked at
     std::string m_ShadowedAdvice;

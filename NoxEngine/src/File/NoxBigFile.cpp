@@ -55,7 +55,10 @@ public:
 };
 } // namespace
 
-NoxBigFile::NoxBigFile() : m_Unsaved(false) { m_Extension = ".vbf"; }
+NoxBigFile::NoxBigFile() : m_Unsaved(false), m_HeldOpen(false)
+{
+    m_Extension = ".vbf";
+}
 
 NoxBigFile::~NoxBigFile() = default;
 
@@ -114,6 +117,7 @@ long NoxBigFile::FindEntry(const NoxUnicode& name) const
 
 void NoxBigFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 {
+    Close(); // a stream still held open belongs to the file loaded before
     LoadFromDisk(name, folder);
     try
     {
@@ -198,7 +202,8 @@ long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count, l
     if (count <= 0 || buffer == nullptr)
         return 0;
 
-    Open(m_Name, NOX_FILE_READ);
+    if (m_pFile == nullptr)
+        Open(m_Name, NOX_FILE_READ);
     const uint64_t start =
         static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length() + static_cast<uint64_t>(offset);
     if (!ReadAt(m_pFile, start, buffer, static_cast<size_t>(count)))
@@ -206,8 +211,17 @@ long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count, l
         Close();
         throw FileError("Can't read the entry \"" + ToPathText(entry.m_Name) + "\" from big file", __FILE__, __LINE__);
     }
-    Close();
+    if (!m_HeldOpen)
+        Close();
     return count;
+}
+
+void NoxBigFile::SetHeldOpen(bool held)
+{
+    m_HeldOpen = held;
+    if (!held)
+        Close(); // a save opens and closes its own stream, so what is open here is the one entries are read
+                 // from
 }
 
 void NoxBigFile::AddFile(const NoxUnicode& name)

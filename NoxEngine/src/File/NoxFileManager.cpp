@@ -114,7 +114,15 @@ NoxBigFile* NoxFileManager::AddBigFile(const NoxUnicode& name)
 {
     NoxBigFile* archive = GetOrLoadFile<NoxBigFile>(name);
     m_BigFiles.Add(archive);
+    archive->SetHeldOpen(m_ArchivesHeld);
     return archive;
+}
+
+void NoxFileManager::HoldArchivesOpen(bool held)
+{
+    m_ArchivesHeld = held;
+    for (unsigned int i = 0; i < m_BigFiles.GetSize(); ++i)
+        m_BigFiles[i]->SetHeldOpen(held);
 }
 
 int NoxFileManager::GetFileSizeFromBigFile(const NoxUnicode& name) const

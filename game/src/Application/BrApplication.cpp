@@ -318,6 +318,23 @@ void BrApplication::CreateScene()
 {
     GetFileManager()->SetShadowedCopyAdvice(kShadowedCopyAdvice);
     GetFileManager()->AddBigFile(kArchiveName);
+    // The start reads many entries of the archive (the check's picture headers among them): its file stays
+    // open until the scene is made.
+    GetFileManager()->HoldArchivesOpen(true);
+    try
+    {
+        CreateSceneParts();
+    }
+    catch (...)
+    {
+        GetFileManager()->HoldArchivesOpen(false);
+        throw;
+    }
+    GetFileManager()->HoldArchivesOpen(false);
+}
+
+void BrApplication::CreateSceneParts()
+{
     NoxUnicode savePath;
     GetSaveDataPath(savePath);
     CreateInputDevices();

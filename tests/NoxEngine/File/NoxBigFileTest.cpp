@@ -121,6 +121,41 @@ TEST_F(NoxBigFileTest, EntryDataStaysOnDiskUntilAsked)
     EXPECT_EQ(archive->GetSystemFile(), nullptr);
 }
 
+TEST_F(NoxBigFileTest, HeldArchivesStayOpenBetweenReadsUntilReleased)
+{
+    WriteBytes("First.vbf", MakeArchive({{"a.txt", "abc"}, {"b.txt", "xyz"}}));
+    WriteBytes("Second.vbf", MakeArchive({{"c.txt", "123"}}));
+    WriteBytes("Short.vbf", MakeArchive({{"d.txt", "456"}}));
+    NoxBigFile* first = m_Manager.AddBigFile("First.vbf");
+    m_Manager.HoldArchivesOpen(true);
+    NoxBigFile* second = m_Manager.AddBigFile("Second.vbf");
+    NoxBigFile* shortened = m_Manager.AddBigFile("Short.vbf");
+    char buffer[4] = {};
+    EXPECT_EQ(first->GetSystemFile(), nullptr);
+    ASSERT_EQ(m_Manager.GetFileDataFromBigFile("a.txt", buffer, 3), 3);
+    EXPECT_EQ(std::string(buffer, 3), "abc");
+    FILE* const stream = first->GetSystemFile();
+    EXPECT_NE(stream, nullptr);
+    ASSERT_EQ(m_Manager.GetFileDataFromBigFile("b.txt", buffer, 2, 1), 2);
+    EXPECT_EQ(std::string(buffer, 2), "yz");
+    EXPECT_EQ(first->GetSystemFile(), stream);
+    ASSERT_EQ(m_Manager.GetFileDataFromBigFile("c.txt", buffer, 3), 3);
+    EXPECT_EQ(std::string(buffer, 3), "123");
+    EXPECT_NE(second->GetSystemFile(), nullptr);
+    // A read that fails still raises, and drops the stream.
+    WriteBytes("Short.vbf", {1, 0, 0, 0, 8, 0, 0, 0, 3, 0, 0, 0, 5, 0, 0, 0, 'd', '.', 't', 'x', 't', '4'});
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { m_Manager.GetFileDataFromBigFile("d.txt", buffer, 3); }),
+                HasSubstr("d.txt"));
+    EXPECT_EQ(shortened->GetSystemFile(), nullptr);
+
+    m_Manager.HoldArchivesOpen(false);
+    EXPECT_EQ(first->GetSystemFile(), nullptr);
+    EXPECT_EQ(second->GetSystemFile(), nullptr);
+    ASSERT_EQ(m_Manager.GetFileDataFromBigFile("b.txt", buffer, 3), 3);
+    EXPECT_EQ(std::string(buffer, 3), "xyz");
+    EXPECT_EQ(first->GetSystemFile(), nullptr);
+}
+
 TEST_F(NoxBigFileTest, NamesAreMatchedExactlyFirstThenWithoutCase)
 {
     NoxBigFile* archive = LoadArchive(MakeArchive({{"a.txt", "lower"},
