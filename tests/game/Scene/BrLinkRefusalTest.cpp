@@ -7,6 +7,7 @@
 #include "NoxException.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -442,15 +443,7 @@ TEST(BrLinkRefusal, ASceneWhoseRequiredLinkIsEmptyIsNotSaved)
         ASSERT_NO_THROW(app.GetScene()->Save()) << "a scene whose links are whole is saved";
         std::string const saved = app.ReadScene("Door");
         ASSERT_STREQ(BrEditorLinks::Toggle(&app, free, door), "7c") << "the click on its door takes it away";
-        std::string message;
-        try
-        {
-            app.GetScene()->Save();
-        }
-        catch (BrLevelException const& error)
-        {
-            message = error.GetMessage();
-        }
+        std::string message = testfiles::MessageOf<BrLevelException>([&] { app.GetScene()->Save(); });
         // Named by the level ID of the file, which a save keeps.
         EXPECT_EQ(
             message,
@@ -499,15 +492,7 @@ TEST(BrLinkRefusal, ASceneWhoseBlockerWaitsForAnEnemyASpotLightHoldsIsNotSaved)
     ASSERT_NO_THROW(app.GetScene()->Save());
     std::string const saved = app.ReadScene("Light");
     BrEditorLinks::Toggle(&app, at(0), at(2));
-    std::string message;
-    try
-    {
-        app.GetScene()->Save();
-    }
-    catch (BrLevelException const& error)
-    {
-        message = error.GetMessage();
-    }
+    std::string message = testfiles::MessageOf<BrLevelException>([&] { app.GetScene()->Save(); });
     EXPECT_EQ(message, "Invalid link while saving scene, the 'Enemies' of the 'ScrollBlocker' "
                        "RightScrollBlocker of level ID 2 names level ID 3, whom the 'SpotLight' SpotLight of "
                        "level ID 1 brings in only when it catches a hero: the heroes may keep out of its "
@@ -610,15 +595,7 @@ TEST(BrLinkRefusal, ASceneWhereAZEVsBackupCanHoldTheStreetIsNotSaved)
     EXPECT_EQ(BrEditorLinks::Toggle(&app, at(4), at(0)), nullptr)
         << "the link tool links no Yuppie to a backup";
     ASSERT_NE(BrEditorLinks::Toggle(&app, at(3), at(0)), nullptr) << "the agent";
-    std::string message;
-    try
-    {
-        app.GetScene()->Save();
-    }
-    catch (BrLevelException const& error)
-    {
-        message = error.GetMessage();
-    }
+    std::string message = testfiles::MessageOf<BrLevelException>([&] { app.GetScene()->Save(); });
     EXPECT_EQ(message,
               "Invalid link while saving scene, the 'Enemies' of the 'ScrollBlocker' RightScrollBlocker of "
               "level ID 3 names level ID 6, whom the 'Trigger' ZEVBackup of level ID 2 brings in only when "

@@ -8,6 +8,7 @@
 #include "BrSceneTestDocument.h"
 #include "NoxLabel.h"
 #include "NoxXMLElement.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -346,15 +347,7 @@ TEST(BrScene, TheEditorDoesNotSaveAnEnemyOutsideTheWalkingBand)
     app.GetScene()->SetOpenForEditing(true);
     ASSERT_NO_THROW(app.GetScene()->Load("Far", false));
     auto* enemy = app.GetWorldRoot()->GetChild(0);
-    std::string message;
-    try
-    {
-        app.GetScene()->Save();
-    }
-    catch (BrLevelException const& error)
-    {
-        message = error.GetMessage();
-    }
+    std::string message = testfiles::MessageOf<BrLevelException>([&] { app.GetScene()->Save(); });
     EXPECT_EQ(message,
               "Invalid position while saving scene, the 'Enemy' FratBoy of level ID 4 stands at -10, "
               "outside the walking band from -300 to -60 (file \"Far.xml\", not written)");
@@ -383,15 +376,7 @@ TEST(BrScene, TheEditorDoesNotSaveAnEnemyPastTheStreetsEnd)
     EXPECT_NO_THROW(app.GetScene()->Save()) << "past a blocker that waits for him";
     std::string const onDisk = app.ReadScene("End");
     enemy->SetPosition(NoxVector3D(650.0f, -200.0f, 0.0f));
-    std::string message;
-    try
-    {
-        app.GetScene()->Save();
-    }
-    catch (BrLevelException const& error)
-    {
-        message = error.GetMessage();
-    }
+    std::string message = testfiles::MessageOf<BrLevelException>([&] { app.GetScene()->Save(); });
     EXPECT_EQ(message,
               "Invalid position while saving scene, the 'Enemy' FratBoy of level ID 4 stands at x 650, "
               "past the street's last scroll blocker, the 'ScrollBlocker' RightScrollBlocker of level "
