@@ -34,6 +34,8 @@ public:
     // A frame holds Name, XOffset and YOffset, then XCustom and YCustom unless it holds exactly three
     // children.
     Frame ReadFrame(unsigned int index) const;
+    // The "Name" of a frame whose layout ReadFrame has already accepted, found without checking it again.
+    NoxXMLElement const* GetCheckedFrameName(unsigned int index) const;
 
 private:
     NoxXMLElement const* m_Animation;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <unordered_map>
 
 class NoxUnicode;
@@ -21,6 +21,6 @@ public:
     bool IsWhole() const { return m_Whole; }
 
 private:
-    std::unordered_map<std::u16string, NoxXMLElement*> m_Animations;
+    std::unordered_map<std::u16string_view, NoxXMLElement*> m_Animations;
     bool m_Whole = false;
 };

@@ -3,6 +3,7 @@
 #include "NoxFile.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     // While held, the archive file stays open from one entry read to the next, for a run of many reads;
     // released, it is closed again (otherwise each read opens and closes it).
     void SetHeldOpen(bool held);
+    // When the archive file on disk was last changed: of the file held open while held, else of the file its
+    // name finds. False when there is none.
+    bool GetDiskTime(struct timespec& time) const;
 
     unsigned int GetEntryCount() const { return static_cast<unsigned int>(m_Entries.size()); }
     const NoxBigFileInfo& GetEntry(unsigned int index) const;

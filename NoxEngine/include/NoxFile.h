@@ -10,6 +10,7 @@
 #include <vector>
 
 class NoxFileManager;
+struct stat;
 
 // Open modes of NoxFile::Open.
 enum NoxFileAcces
@@ -134,6 +135,9 @@ protected:
     bool m_IsInBigFile;
     bool m_ReadFromArchive; // the last Load took the archive's copy
 
+    // The path of the disk file of that name, as a read finds it; info, when given, takes its status.
+    bool FindOnDisk(const std::string& name, std::string& path, struct stat* info = nullptr) const;
+
 private:
     friend class NoxFileManager;
 
@@ -141,7 +145,6 @@ private:
     std::vector<std::string> Candidates(const std::string& name) const;
     void OpenForReading(const std::string& name);
     void OpenForWriting(const std::string& name);
-    bool FindOnDisk(const std::string& name, std::string& path) const;
     void CloseStream();
 
     std::string m_WriteTarget; // set while a write is pending

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class NoxUnicode;
 class NoxXMLElement;
@@ -21,21 +23,33 @@ public:
         NoxXMLElement const* sprite; // the "Sprite", whose first child names it
     };
 
+    // A sprite named as an earlier one (which the manager shows instead), and that earlier one.
+    struct Repeat
+    {
+        NoxXMLElement const* sprite;
+        Entry first;
+    };
+
     explicit NoxSpriteSetIndex(NoxXMLElement const* root);
 
     // The first sprite of that name; null when none is indexed.
     Entry const* Find(NoxUnicode const& name) const;
     bool IsWhole() const { return m_Whole; }
+    // The sprites indexed whose name was taken, in the order of the document.
+    std::vector<Repeat> const& GetRepeats() const { return m_Repeats; }
 
     // Names found to be images of their own ("<name>.tga" whose header reads), as whoever read them noted.
     bool IsKnownImage(NoxUnicode const& name) const;
     void NoteImage(NoxUnicode const& name) const;
 
-    // The key of a name: its units with the terminating one, as NoxUnicode compares them.
-    static std::u16string Key(NoxUnicode const& name);
+    // The key of a name: its units with the terminating one, as NoxUnicode compares them. A view of the
+    // name's own text: the indexes key the names of the document's elements, which stay as they are while
+    // the index is kept.
+    static std::u16string_view Key(NoxUnicode const& name);
 
 private:
-    std::unordered_map<std::u16string, Entry> m_Sprites;
+    std::unordered_map<std::u16string_view, Entry> m_Sprites;
+    std::vector<Repeat> m_Repeats;
     bool m_Whole = false;
     mutable std::unordered_set<std::u16string> m_Images;
 };

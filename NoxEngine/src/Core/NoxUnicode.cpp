@@ -1,5 +1,6 @@
 #include "NoxUnicode.h"
 
+#include "NoxDecimalText.h"
 #include "NoxUnicodeFormatter.h"
 
 #include <charconv>
@@ -205,13 +206,15 @@ bool NoxUnicode::operator==(char const* text) const
 {
     if (!text)
         return m_Size == 0;
-    size_t length = std::strlen(text);
-    if (m_Size != length + 1)
-        return false;
-    for (size_t i = 0; i <= length; ++i)
+    // One pass, stopping at the first difference: names are compared this way by the thousand.
+    for (unsigned int i = 0; i < m_Size; ++i)
+    {
         if (m_Data[i] != WidenByte(text[i]))
             return false;
-    return true;
+        if (text[i] == '\0')
+            return i + 1 == m_Size;
+    }
+    return false;
 }
 
 unsigned int NoxUnicode::Compare(NoxUnicode const& other) const
@@ -395,6 +398,21 @@ int NoxUnicode::CastToInt() const
 
 float NoxUnicode::CastToFloat() const
 {
+    // A short plain decimal, the common case, is read from the units as they stand.
+    unsigned int const length = Length();
+    if (length < s_NumberBufferSize)
+    {
+        char16_t const* first = m_Data;
+        char16_t const* const last = first + length;
+        while (first < last && *first < 0x80 && IsBlank(static_cast<char>(*first)))
+            ++first;
+        bool const negative = first < last && *first == u'-';
+        if (first < last && (*first == u'-' || *first == u'+'))
+            ++first;
+        double value = 0.0;
+        if (noxdecimal::ReadPlain(first, last, value))
+            return static_cast<float>(negative ? -value : value);
+    }
     char buffer[s_NumberBufferSize];
     ToCString(buffer, sizeof(buffer), nullptr);
     char const* p = buffer;

@@ -5,29 +5,44 @@
 #include "NoxFileManager.h"
 #include "NoxFilePath.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace
 {
 constexpr uint64_t kMaxArchiveSize = UINT32_MAX;
+// A record's sizes and, for all but the longest names, its name are read in one piece of this size.
+constexpr size_t kRecordPeek = 8 + 120;
 
+// Reads at an offset without moving the stream (one call where a seek and a buffered read take two or three).
 bool ReadAt(FILE* stream, uint64_t offset, void* buffer, size_t count)
 {
-    if (::fseeko(stream, static_cast<off_t>(offset), SEEK_SET) != 0)
-        return false;
-    return count == 0 || std::fread(buffer, 1, count, stream) == count;
+    const int fd = fileno(stream);
+    char* out = static_cast<char*>(buffer);
+    while (count > 0)
+    {
+        const ssize_t got = ::pread(fd, out, count, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        out += got;
+        offset += static_cast<uint64_t>(got);
+        count -= static_cast<size_t>(got);
+    }
+    return true;
 }
 
 std::u16string Units(const NoxUnicode& text)
 {
-    std::u16string units;
-    const unsigned int length = text.Length();
-    units.reserve(length);
-    for (unsigned int i = 0; i < length; ++i)
-        units.push_back(*text[i]);
-    return units;
+    unsigned int bytes = 0;
+    const char16_t* units = text.GetDatas(bytes);
+    return units != nullptr ? std::u16string(units, text.Length()) : std::u16string();
 }
 
 std::u16string Folded(std::u16string units)
@@ -148,20 +163,28 @@ void NoxBigFile::ReadTable()
     m_Entries.reserve(m_Entries.size() + static_cast<size_t>(count));
     uint64_t nameBytes = 0;
     std::vector<unsigned char> nameBuffer;
+    unsigned char record[kRecordPeek];
     for (uint64_t i = 0; i < count; ++i)
     {
         const uint64_t offset = noxbytes::ReadLE32(offsets.data() + 4 * i);
-        if (offset + 8 > length || !ReadAt(m_pFile, offset, word, 8))
+        const size_t peek =
+            offset + 8 > length ? 0 : static_cast<size_t>(std::min<uint64_t>(kRecordPeek, length - offset));
+        if (peek == 0 || !ReadAt(m_pFile, offset, record, peek))
             throw FileError("Error reading sizes from big file", __FILE__, __LINE__);
-        const uint64_t size = noxbytes::ReadLE32(word);
-        const uint64_t nameLength = noxbytes::ReadLE32(word + 4);
+        const uint64_t size = noxbytes::ReadLE32(record);
+        const uint64_t nameLength = noxbytes::ReadLE32(record + 4);
         // Names cannot take more room than the archive has, even when records are shared.
         nameBytes += nameLength;
         if (offset + 8 + nameLength > length || nameBytes > length)
             throw FileError("Error reading path from big file", __FILE__, __LINE__);
-        nameBuffer.resize(static_cast<size_t>(nameLength));
-        if (!ReadAt(m_pFile, offset + 8, nameBuffer.data(), nameBuffer.size()))
-            throw FileError("Error reading path from big file", __FILE__, __LINE__);
+        if (8 + nameLength <= peek)
+            nameBuffer.assign(record + 8, record + 8 + nameLength);
+        else
+        {
+            nameBuffer.resize(static_cast<size_t>(nameLength));
+            if (!ReadAt(m_pFile, offset + 8, nameBuffer.data(), nameBuffer.size()))
+                throw FileError("Error reading path from big file", __FILE__, __LINE__);
+        }
         if (size > INT_MAX || offset + 8 + nameLength + size > length)
             throw FileError("Error reading data from big file: an entry runs past the end of the archive", __FILE__,
                             __LINE__);
@@ -222,6 +245,24 @@ void NoxBigFile::SetHeldOpen(bool held)
     if (!held)
         Close(); // a save opens and closes its own stream, so what is open here is the one entries are read
                  // from
+}
+
+bool NoxBigFile::GetDiskTime(struct timespec& time) const
+{
+    struct stat info;
+    if (m_pFile != nullptr)
+    {
+        if (::fstat(fileno(m_pFile), &info) != 0)
+            return false;
+    }
+    else
+    {
+        std::string path;
+        if (!FindOnDisk(ToPathText(m_Name), path, &info))
+            return false;
+    }
+    time = info.st_mtim;
+    return true;
 }
 
 void NoxBigFile::AddFile(const NoxUnicode& name)

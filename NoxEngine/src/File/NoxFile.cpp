@@ -152,14 +152,17 @@ std::vector<std::string> NoxFile::Candidates(const std::string& name) const
     return candidates;
 }
 
-bool NoxFile::FindOnDisk(const std::string& name, std::string& path) const
+bool NoxFile::FindOnDisk(const std::string& name, std::string& path, struct stat* info) const
 {
     const std::vector<std::string> candidates = Candidates(name);
+    struct stat found;
     for (const std::string& candidate : candidates)
     {
-        if (noxpath::IsRegularFile(candidate))
+        if (!candidate.empty() && ::stat(candidate.c_str(), &found) == 0 && S_ISREG(found.st_mode))
         {
             path = candidate;
+            if (info != nullptr)
+                *info = found;
             return true;
         }
     }
@@ -168,7 +171,7 @@ bool NoxFile::FindOnDisk(const std::string& name, std::string& path) const
     const size_t nameLength = name.size();
     for (const std::string& candidate : candidates)
         if (noxpath::ResolveFolded(candidate, candidate.size() - nameLength, false, path))
-            return true;
+            return info == nullptr || ::stat(path.c_str(), info) == 0;
     return false;
 }
 

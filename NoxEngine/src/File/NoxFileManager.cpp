@@ -185,38 +185,38 @@ const NoxBigFile* NoxFileManager::DifferingLooseCopy(const NoxFile& file, const 
                                                      std::string& loose) const
 {
     const std::string name8 = NoxFile::ToPathText(name);
-    if (!file.FindOnDisk(name8, loose))
+    struct stat looseStat;
+    if (!file.FindOnDisk(name8, loose, &looseStat))
         return nullptr;
-    const NoxBigFile* archive = nullptr;
+    NoxBigFile* archive = nullptr;
     for (unsigned int i = 0; i < m_BigFiles.GetSize() && archive == nullptr; ++i)
         if (m_BigFiles[i]->GetFileSize(name) > 0)
             archive = m_BigFiles[i];
-    long long length = 0;
-    FILE* stream = archive != nullptr ? noxpath::OpenRegularForReading(loose, length) : nullptr;
-    if (stream == nullptr)
+    if (archive == nullptr)
         return nullptr;
     const long size = archive->GetFileSize(name);
-    bool differs = length != size;
-    std::string archivePath;
-    struct stat looseStat, archiveStat;
+    if (looseStat.st_size != size)
+        return archive;
     // The build packs the archive after the files beside it: an older copy of the same size is its source.
-    if (!differs && (::fstat(fileno(stream), &looseStat) != 0 ||
-                     !archive->FindOnDisk(NoxFile::ToPathText(archive->GetName()), archivePath) ||
-                     ::stat(archivePath.c_str(), &archiveStat) != 0 ||
-                     looseStat.st_mtim.tv_sec > archiveStat.st_mtim.tv_sec ||
-                     (looseStat.st_mtim.tv_sec == archiveStat.st_mtim.tv_sec &&
-                      looseStat.st_mtim.tv_nsec > archiveStat.st_mtim.tv_nsec)))
+    struct timespec archiveTime;
+    if (archive->GetDiskTime(archiveTime) &&
+        (looseStat.st_mtim.tv_sec < archiveTime.tv_sec || (looseStat.st_mtim.tv_sec == archiveTime.tv_sec &&
+                                                           looseStat.st_mtim.tv_nsec <= archiveTime.tv_nsec)))
+        return nullptr;
+    long long length = 0;
+    FILE* stream = noxpath::OpenRegularForReading(loose, length);
+    if (stream == nullptr)
+        return nullptr;
+    bool differs = length != size;
+    std::vector<char> onDisk(static_cast<size_t>(std::min<long>(size, kComparePiece)));
+    std::vector<char> archived(onDisk.size());
+    for (long offset = 0; offset < size && !differs; offset += kComparePiece)
     {
-        std::vector<char> onDisk(static_cast<size_t>(std::min<long>(size, kComparePiece)));
-        std::vector<char> archived(onDisk.size());
-        for (long offset = 0; offset < size && !differs; offset += kComparePiece)
-        {
-            const long count = std::min<long>(size - offset, kComparePiece);
-            differs = std::fread(onDisk.data(), 1, static_cast<size_t>(count), stream) !=
-                          static_cast<size_t>(count) ||
-                      GetFileDataFromBigFile(name, archived.data(), count, offset) != count ||
-                      std::memcmp(onDisk.data(), archived.data(), static_cast<size_t>(count)) != 0;
-        }
+        const long count = std::min<long>(size - offset, kComparePiece);
+        differs =
+            std::fread(onDisk.data(), 1, static_cast<size_t>(count), stream) != static_cast<size_t>(count) ||
+            GetFileDataFromBigFile(name, archived.data(), count, offset) != count ||
+            std::memcmp(onDisk.data(), archived.data(), static_cast<size_t>(count)) != 0;
     }
     std::fclose(stream);
     return differs ? archive : nullptr;

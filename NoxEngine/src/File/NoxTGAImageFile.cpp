@@ -71,8 +71,19 @@ void SwapRedAndBlue(unsigned char* pixels, size_t size, size_t pixelBytes)
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (pixelBytes == 4)
     {
-        // A whole pixel at a time, which the compiler turns into vector shuffles.
-        for (size_t i = 0; i + 4 <= size; i += 4)
+        size_t i = 0;
+#if defined(__GNUC__)
+        // Four pixels at a time in a vector register (a large image holds millions).
+        typedef uint32_t FourPixels __attribute__((vector_size(16)));
+        for (; i + 16 <= size; i += 16)
+        {
+            FourPixels four;
+            std::memcpy(&four, pixels + i, 16);
+            four = (four & 0xFF00FF00u) | ((four >> 16) & 0xFFu) | ((four & 0xFFu) << 16);
+            std::memcpy(pixels + i, &four, 16);
+        }
+#endif
+        for (; i + 4 <= size; i += 4)
         {
             uint32_t pixel;
             std::memcpy(&pixel, pixels + i, 4);

@@ -52,6 +52,11 @@ unsigned int NoxAnimationElement::GetFrameCount() const
     return m_Animation->GetChildCount() - 3;
 }
 
+NoxXMLElement const* NoxAnimationElement::GetCheckedFrameName(unsigned int index) const
+{
+    return m_Animation->GetChild(index + 3)->GetChild(0);
+}
+
 NoxAnimationElement::Frame NoxAnimationElement::ReadFrame(unsigned int index) const
 {
     NoxXMLElement const* frame = m_Animation->GetChild(index + 3);

@@ -30,7 +30,9 @@ NoxSpriteSetIndex::NoxSpriteSetIndex(NoxXMLElement const* root)
             NoxXMLElement const* name = NameChild(sprite);
             if (name == nullptr)
                 return;
-            m_Sprites.emplace(Key(name->GetContent()), Entry{set, sprite});
+            auto const added = m_Sprites.emplace(Key(name->GetContent()), Entry{set, sprite});
+            if (!added.second)
+                m_Repeats.push_back(Repeat{sprite, added.first->second});
         }
     }
     m_Whole = true;
@@ -44,17 +46,17 @@ NoxSpriteSetIndex::Entry const* NoxSpriteSetIndex::Find(NoxUnicode const& name) 
 
 bool NoxSpriteSetIndex::IsKnownImage(NoxUnicode const& name) const
 {
-    return m_Images.count(Key(name)) != 0;
+    return !m_Images.empty() && m_Images.count(std::u16string(Key(name))) != 0;
 }
 
 void NoxSpriteSetIndex::NoteImage(NoxUnicode const& name) const
 {
-    m_Images.insert(Key(name));
+    m_Images.emplace(Key(name));
 }
 
-std::u16string NoxSpriteSetIndex::Key(NoxUnicode const& name)
+std::u16string_view NoxSpriteSetIndex::Key(NoxUnicode const& name)
 {
     unsigned int bytes = 0;
     char16_t const* units = name.GetDatas(bytes);
-    return units != nullptr ? std::u16string(units, bytes / sizeof(char16_t)) : std::u16string();
+    return units != nullptr ? std::u16string_view(units, bytes / sizeof(char16_t)) : std::u16string_view();
 }

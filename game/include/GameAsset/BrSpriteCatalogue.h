@@ -48,6 +48,6 @@ public:
     static std::vector<std::string> ImagesOf(NoxFileManager* files, NoxXMLFile const* animations,
                                              NoxUnicode const& name);
     // Every frame of Animations.xml shows a picture there is; BrGameAssetFileException naming the animation
-    // and the frame otherwise.
+    // and the frame otherwise. Call once BrAnimationCatalogue::CheckDocument has accepted the document.
     static void CheckFrames(NoxFileManager* files, NoxXMLElement const* animations);
 };

@@ -1,12 +1,14 @@
 #include "BrDataNumber.h"
 
+#include "NoxDecimalText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace
 {
-bool IsBlank(char c)
+bool IsBlank(char16_t c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -24,35 +26,39 @@ std::string Show(double value)
 
 bool BrDataNumber::Read(NoxUnicode const& text, double min, double max, bool whole, double& value)
 {
-    // A number is written in ASCII: a text with any other letter is none. Narrowed in place, without the
-    // encoder (the data checks read thousands).
-    unsigned int const length = text.Length();
     unsigned int bytes = 0;
-    char16_t const* units = text.GetDatas(bytes);
-    std::string narrow(length, '\0');
-    for (unsigned int i = 0; i < length; ++i)
-    {
-        if (units[i] >= 0x80)
-            return false;
-        narrow[i] = static_cast<char>(units[i]);
-    }
-    char const* first = narrow.data();
-    char const* last = first + narrow.size();
+    char16_t const* first = text.GetDatas(bytes);
+    char16_t const* last = first + text.Length();
     while (first < last && IsBlank(*first))
         ++first;
     while (last > first && IsBlank(last[-1]))
         --last;
     // from_chars reads a minus sign but no plus sign.
-    if (first < last && *first == '+')
+    if (first < last && *first == u'+')
     {
         ++first;
-        if (first < last && *first == '-')
+        if (first < last && *first == u'-')
             return false;
     }
-    double read = 0.0;
-    std::from_chars_result const result = std::from_chars(first, last, read);
-    if (first == last || result.ec != std::errc() || result.ptr != last)
+    if (first == last)
         return false;
+    double read = 0.0;
+    if (!noxdecimal::ReadPlain(first, last, read))
+    {
+        // A number is written in ASCII: a text with any other letter is none. Narrowed without the encoder
+        // (the data checks read thousands).
+        std::string narrow(static_cast<size_t>(last - first), '\0');
+        for (size_t i = 0; i < narrow.size(); ++i)
+        {
+            if (first[i] >= 0x80)
+                return false;
+            narrow[i] = static_cast<char>(first[i]);
+        }
+        char const* const end = narrow.data() + narrow.size();
+        std::from_chars_result const result = std::from_chars(narrow.data(), end, read);
+        if (result.ec != std::errc() || result.ptr != end)
+            return false;
+    }
     if (!IsWithin(read, min, max) || (whole && read != std::floor(read)))
         return false;
     value = read;

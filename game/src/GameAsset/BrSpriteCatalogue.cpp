@@ -85,6 +85,8 @@ void BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
                                        __FILE__, __LINE__);
     // The index reads the sprites as the sprite manager does, the first of a name found.
     NoxSpriteSetIndex const& sprites = document->GetTable<NoxSpriteSetIndex>();
+    std::vector<NoxSpriteSetIndex::Repeat> const& repeats = sprites.GetRepeats();
+    size_t nextRepeat = 0;
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const* set = root->GetChild(i);
@@ -114,10 +116,10 @@ void BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
                      Where(sprite, name, j), __LINE__);
             ExpectName(sprite->GetChild(0), "Name", name, j);
             NoxUnicode const& spriteName = sprite->GetChild(0)->GetContent();
-            NoxSpriteSetIndex::Entry const* first = sprites.Find(spriteName);
-            if (first != nullptr && first->sprite != sprite)
+            if (nextRepeat < repeats.size() && repeats[nextRepeat].sprite == sprite)
                 Fail(std::string("Invalid entry in ") + kFile + ", the sprite '" + spriteName.ToUTF8() +
-                         "' is also a sprite of the set '" + first->set->GetChild(0)->GetContent().ToUTF8() +
+                         "' is also a sprite of the set '" +
+                         repeats[nextRepeat].first.set->GetChild(0)->GetContent().ToUTF8() +
                          "' (the sprite manager shows the first)",
                      Where(sprite->GetChild(0), name, j, spriteName), __LINE__);
             double values[4] = {};
@@ -228,7 +230,7 @@ void BrSpriteCatalogue::CheckFrames(NoxFileManager* files, NoxXMLElement const* 
         NoxAnimationElement const animation(animations->GetChild(i));
         for (unsigned int f = 0; f < animation.GetFrameCount(); ++f)
         {
-            NoxUnicode const& picture = animation.ReadFrame(f).name->GetContent();
+            NoxUnicode const& picture = animation.GetCheckedFrameName(f)->GetContent();
             std::string const lack = PictureLack(files, sprites, picture);
             if (!lack.empty())
                 throw BrGameAssetFileException(

@@ -101,12 +101,16 @@ TEST(NoxUnicode, ReadsNumbersWithTheCRuntimeRules)
         {"+8", 8, 8.0f},      {"\t 12e2x", 12, 1200.0f},
         {"", 0, 0.0f},        {".5", 0, 0.5f},
         {"- 5", 0, 0.0f},     {"99999999999", 2147483647, 99999999999.0f},
+        {"-1.5", -1, -1.5f},  {"--5", 0, 5.0f},
+        {"+-5", 0, -5.0f},    {"1.2.3", 1, 1.2f},
+        {"5.", 5, 5.0f},      {"0.1", 0, 0.1f},
+        {"-0.35 ", 0, -0.35f}, {"123456.789", 123456, 123456.789f},
     };
     for (Case const& c : cases)
     {
         NoxUnicode s(c.text);
         EXPECT_EQ(s.CastToInt(), c.asInt) << c.text;
-        EXPECT_FLOAT_EQ(s.CastToFloat(), c.asFloat) << c.text;
+        EXPECT_EQ(s.CastToFloat(), c.asFloat) << c.text;
         EXPECT_EQ(static_cast<int>(s), c.asInt) << c.text;
     }
     EXPECT_EQ(NoxUnicode("-99999999999").CastToInt(), -2147483647 - 1);

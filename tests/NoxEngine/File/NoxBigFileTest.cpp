@@ -111,6 +111,22 @@ TEST_F(NoxBigFileTest, DataIsReadFromTheStartOfTheEntry)
     EXPECT_EQ(archive->GetSystemFile(), nullptr);
 }
 
+TEST_F(NoxBigFileTest, NamesOfAnyLengthAreReadWhole)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (size_t length : {1u, 119u, 120u, 121u, 300u})
+        entries.emplace_back(std::string(length - 1, 'n') + std::to_string(length % 10), std::to_string(length));
+    NoxBigFile* archive = LoadArchive(MakeArchive(entries));
+    ASSERT_EQ(archive->GetEntryCount(), entries.size());
+    for (const auto& entry : entries)
+    {
+        char buffer[4] = {};
+        const long size = static_cast<long>(entry.second.size());
+        EXPECT_EQ(archive->GetFileData(entry.first.c_str(), buffer, size), size) << entry.first.size();
+        EXPECT_EQ(std::string(buffer, static_cast<size_t>(size)), entry.second) << entry.first.size();
+    }
+}
+
 TEST_F(NoxBigFileTest, EntryDataStaysOnDiskUntilAsked)
 {
     NoxBigFile* archive = LoadArchive(MakeArchive({{"a.txt", "abc"}}));

@@ -643,6 +643,45 @@ TEST_F(NoxFileTest, ALooseCopyThatDiffersFromTheArchivedOneIsToldOnceWithTheAdvi
     }
 }
 
+TEST_F(NoxFileTest, WhileTheArchiveIsHeldOpenItsLooseCopiesAreToldAsWhenItIsNot)
+{
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Edited.xml", "abcd"},
+                                                              {"Same.xml", "same"},
+                                                              {"Older.xml", "wxyz"},
+                                                              {"Longer.xml", "abc"}}));
+    WriteText("Edited.xml", "abce");
+    WriteText("Same.xml", "same");
+    WriteText("Older.xml", "wxyy");
+    WriteText("Longer.xml", "abcdef");
+    const auto archived = std::filesystem::last_write_time("Data.vbf");
+    std::filesystem::last_write_time("Older.xml", archived - std::chrono::seconds(10));
+    for (const char* newer : {"Edited.xml", "Same.xml"})
+        std::filesystem::last_write_time(newer, archived + std::chrono::seconds(10));
+    m_Manager.AddBigFile("Data.vbf");
+    m_Manager.HoldArchivesOpen(true);
+
+    const struct
+    {
+        const char* name;
+        const char* read;
+        bool told;
+    } cases[] = {
+        {"Edited.xml", "abcd", true},
+        {"Same.xml", "same", false},
+        {"Older.xml", "wxyz", false},
+        {"Longer.xml", "abc", true},
+    };
+    for (const auto& c : cases)
+    {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadText(c.name), c.read) << c.name;
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told.find(std::string("The file \"./") + c.name + "\" is not read") == 0, c.told)
+            << c.name << ": " << told;
+    }
+    m_Manager.HoldArchivesOpen(false);
+}
+
 TEST_F(NoxFileTest, AFileInTheGivenFolderWinsOverTheArchive)
 {
     const std::string save = Sub("save");

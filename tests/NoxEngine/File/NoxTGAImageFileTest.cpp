@@ -113,6 +113,23 @@ TEST_F(NoxTGAImageFileTest, PixelsBecomeRedGreenBlue)
     NoxTGAImageFile* rgb = Load(Tga(header, Repeat({10, 20, 30}, 4)), "rgb.tga");
     EXPECT_EQ(rgb->GetPixelFormat(), 0u);
     EXPECT_EQ(Pixels(*rgb), Repeat({30, 20, 10}, 4));
+
+    // Every pixel its own, in a row whose length is no multiple of what is swapped at once.
+    header.bits = 32;
+    header.height = 1;
+    for (unsigned int width : {1u, 3u, 4u, 5u, 9u})
+    {
+        header.width = width;
+        std::vector<unsigned char> stored, expected;
+        for (unsigned int i = 0; i < width; ++i)
+        {
+            const auto byte = [i](unsigned int base) { return static_cast<unsigned char>(base + i); };
+            stored.insert(stored.end(), {byte(0), byte(50), byte(100), byte(150)});
+            expected.insert(expected.end(), {byte(100), byte(50), byte(0), byte(150)});
+        }
+        const std::string name = "row" + std::to_string(width) + ".tga";
+        EXPECT_EQ(Pixels(*Load(Tga(header, stored), name.c_str())), expected) << width;
+    }
 }
 
 TEST_F(NoxTGAImageFileTest, ImageIDIsSkipped)
