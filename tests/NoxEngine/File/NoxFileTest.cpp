@@ -624,62 +624,36 @@ TEST_F(NoxFileTest, ALooseCopyThatDiffersFromTheArchivedOneIsToldOnceWithTheAdvi
         {"Sized.xml", "abcd", true},           {"Older.xml", "wxyz", false},
         {"Absent.xml", "archived", false},     {"Saved.xml", "saved", false},
     };
-    for (const auto& c : cases)
+    // The same with the archive held open between reads, in a run of its own.
+    for (bool held : {false, true})
     {
-        ::testing::internal::CaptureStderr();
-        EXPECT_EQ(LoadText(c.name), c.read) << c.name;
-        EXPECT_EQ(LoadText(c.name), c.read) << c.name;
-        const std::string told = ::testing::internal::GetCapturedStderr();
-        if (!c.told)
+        NoxFileManager heldRun;
+        NoxFileManager& manager = held ? heldRun : m_Manager;
+        if (held)
         {
-            EXPECT_EQ(told, "") << c.name;
-            continue;
+            manager.AddBigFile("Data.vbf");
+            manager.SetShadowedCopyAdvice("Build to pack it.");
+            manager.HoldArchivesOpen(true);
         }
-        EXPECT_EQ(told, std::string("The file \"./") + c.name +
-                            "\" is not read: the archive \"Data.vbf\" holds "
-                            "another copy of \"" +
-                            c.name + "\", which is read instead. Build to pack it.\n")
-            << "once a run, however often the name is read";
+        for (const auto& c : cases)
+        {
+            ::testing::internal::CaptureStderr();
+            EXPECT_EQ(LoadWith(manager, c.name), c.read) << c.name << (held ? ", held" : "");
+            EXPECT_EQ(LoadWith(manager, c.name), c.read) << c.name << (held ? ", held" : "");
+            const std::string told = ::testing::internal::GetCapturedStderr();
+            if (!c.told)
+            {
+                EXPECT_EQ(told, "") << c.name << (held ? ", held" : "");
+                continue;
+            }
+            EXPECT_EQ(told, std::string("The file \"./") + c.name +
+                                "\" is not read: the archive \"Data.vbf\" holds "
+                                "another copy of \"" +
+                                c.name + "\", which is read instead. Build to pack it.\n")
+                << "once a run, however often the name is read" << (held ? ", held" : "");
+        }
+        manager.HoldArchivesOpen(false);
     }
-}
-
-TEST_F(NoxFileTest, WhileTheArchiveIsHeldOpenItsLooseCopiesAreToldAsWhenItIsNot)
-{
-    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Edited.xml", "abcd"},
-                                                              {"Same.xml", "same"},
-                                                              {"Older.xml", "wxyz"},
-                                                              {"Longer.xml", "abc"}}));
-    WriteText("Edited.xml", "abce");
-    WriteText("Same.xml", "same");
-    WriteText("Older.xml", "wxyy");
-    WriteText("Longer.xml", "abcdef");
-    const auto archived = std::filesystem::last_write_time("Data.vbf");
-    std::filesystem::last_write_time("Older.xml", archived - std::chrono::seconds(10));
-    for (const char* newer : {"Edited.xml", "Same.xml"})
-        std::filesystem::last_write_time(newer, archived + std::chrono::seconds(10));
-    m_Manager.AddBigFile("Data.vbf");
-    m_Manager.HoldArchivesOpen(true);
-
-    const struct
-    {
-        const char* name;
-        const char* read;
-        bool told;
-    } cases[] = {
-        {"Edited.xml", "abcd", true},
-        {"Same.xml", "same", false},
-        {"Older.xml", "wxyz", false},
-        {"Longer.xml", "abc", true},
-    };
-    for (const auto& c : cases)
-    {
-        ::testing::internal::CaptureStderr();
-        EXPECT_EQ(LoadText(c.name), c.read) << c.name;
-        const std::string told = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(told.find(std::string("The file \"./") + c.name + "\" is not read") == 0, c.told)
-            << c.name << ": " << told;
-    }
-    m_Manager.HoldArchivesOpen(false);
 }
 
 TEST_F(NoxFileTest, AFileInTheGivenFolderWinsOverTheArchive)
