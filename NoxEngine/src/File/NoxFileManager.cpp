@@ -188,7 +188,7 @@ const NoxBigFile* NoxFileManager::DifferingLooseCopy(const NoxFile& file, const 
     struct stat looseStat;
     if (!file.FindOnDisk(name8, loose, &looseStat))
         return nullptr;
-    NoxBigFile* archive = nullptr;
+    const NoxBigFile* archive = nullptr;
     for (unsigned int i = 0; i < m_BigFiles.GetSize() && archive == nullptr; ++i)
         if (m_BigFiles[i]->GetFileSize(name) > 0)
             archive = m_BigFiles[i];
