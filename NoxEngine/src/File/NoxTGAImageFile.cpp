@@ -18,7 +18,7 @@ constexpr unsigned int kMaxDimension = 0xFFFF; // stored in 16 bits
 
 bool IsSupportedPixelSize(unsigned int bits) { return bits == 24 || bits == 32; }
 
-// What the game draws, said after each refusal.
+// What the game draws, said after each refusal of an image it does not draw.
 char const* const kDrawn =
     ": the game draws uncompressed true-colour TGA images (type 2) of 24 or 32 bits a pixel";
 
@@ -143,12 +143,12 @@ void NoxTGAImageFile::CheckType(const unsigned char* header)
     m_ColorMapType = static_cast<char>(header[1]);
     m_ImageTypeCode = static_cast<char>(header[2]);
     if (m_ColorMapType != 0)
-        throw FileError("TGA image with a colour map (field 'color map type' " + std::to_string(header[1]) +
-                            ") is not drawn" + kDrawn,
+        throw FileError("TGA colors maps aren't supported, get to work ! (field 'color map type' " +
+                            std::to_string(header[1]) + ")" + kDrawn,
                         __FILE__, __LINE__);
     if (m_ImageTypeCode != 2)
-        throw FileError("TGA image of type " + std::to_string(header[2]) + ", " + TypeName(header[2]) +
-                            " (field 'image type'), is not drawn" + kDrawn,
+        throw FileError("TGA image type not supported (field 'image type' " + std::to_string(header[2]) +
+                            ", " + TypeName(header[2]) + ")" + kDrawn,
                         __FILE__, __LINE__);
 }
 
@@ -190,8 +190,8 @@ size_t NoxTGAImageFile::ReadType2Header(const unsigned char* header)
     m_ImageDescByte = static_cast<char>(header[17]);
     const unsigned int bits = header[16];
     if (!IsSupportedPixelSize(bits))
-        throw FileError("TGA image of " + std::to_string(bits) +
-                            " bits a pixel (field 'pixel depth') is not drawn" + kDrawn,
+        throw FileError("TGA image pixel size not supported, get to work ! (field 'pixel depth' " +
+                            std::to_string(bits) + ")" + kDrawn,
                         __FILE__, __LINE__);
     if ((header[17] & kInterleaved) != 0)
         throw FileError(std::string("TGA image with interleaved rows (bits 6 and 7 of the field 'image "

@@ -174,15 +174,14 @@ TEST_F(NoxTGAImageFileTest, UnsupportedOrDamagedFilesRaiseNamingTheFile)
     };
     const Case cases[] = {
         {"run-length encoded", Tga(rle, {}),
-         "TGA image of type 10, run-length encoded (field 'image type'), is not drawn: the game draws "
-         "uncompressed true-colour TGA images (type 2) of 24 or 32 bits a pixel"},
+         "TGA image type not supported (field 'image type' 10, run-length encoded): the game draws "
+         "uncompressed true-colour TGA images (type 2) of 24 or 32 bits a pixel (file \"bad.tga\")"},
         {"colour map", Tga(colorMapped, {}),
-         "TGA image with a colour map (field 'color map type' 1) is not drawn: the game draws uncompressed "
-         "true-colour TGA images (type 2) of 24 or 32 bits a pixel"},
+         "TGA colors maps aren't supported, get to work ! (field 'color map type' 1): the game draws "
+         "uncompressed true-colour TGA images (type 2) of 24 or 32 bits a pixel (file \"bad.tga\")"},
         {"16 bits", Tga(sixteen, Repeat({1, 2}, 4)),
-         "TGA image of 16 bits a pixel (field 'pixel depth') is not drawn: the game draws uncompressed "
-         "true-colour "
-         "TGA images (type 2) of 24 or 32 bits a pixel"},
+         "TGA image pixel size not supported, get to work ! (field 'pixel depth' 16): the game draws "
+         "uncompressed true-colour TGA images (type 2) of 24 or 32 bits a pixel (file \"bad.tga\")"},
         {"interleaved rows", Tga(interleaved, Repeat({1, 2, 3, 4}, 4)),
          "TGA image with interleaved rows (bits 6 and 7 of the field 'image descriptor') is not drawn"},
         {"empty file", {}, "TGA file is too short"},

@@ -388,28 +388,24 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
         // A picture whose image the game cannot draw: the reason, not "has no image".
         {"L1_Sky.tga", "", "\x02", "\x0a",
          "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
-         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image of type "
-         "10, "
-         "run-length encoded (field 'image type'), is not drawn: the game draws uncompressed true-colour TGA "
-         "images (type 2) of 24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image type "
+         "not supported (field 'image type' 10, run-length encoded): the game draws uncompressed true-colour "
+         "TGA images (type 2) of 24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
              scene1 + "2 \"Decoration\")",
          "L1S1"},
         {"L1_Sky.tga", "", "\x02", "\x01",
          "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
-         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image of type "
-         "1, "
-         "colour-mapped (field 'image type'), is not drawn: the game draws uncompressed true-colour TGA "
-         "images "
-         "(type 2) of 24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image type "
+         "not supported (field 'image type' 1, colour-mapped): the game draws uncompressed true-colour TGA "
+         "images (type 2) of 24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
              scene1 + "2 \"Decoration\")",
          "L1S1"},
         {"L1_Sky.tga", "\x5a", " ", "\x10",
          "Invalid picture while loading scene, the 'Decoration' shows 'L1_Sky', which is no animation of "
-         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image of 16 "
-         "bits a "
-         "pixel (field 'pixel depth') is not drawn: the game draws uncompressed true-colour TGA images (type "
-         "2) of "
-         "24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
+         "Animations.xml, no sprite of SpriteSets.xml and its image L1_Sky.tga is refused: TGA image pixel "
+         "size not supported, get to work ! (field 'pixel depth' 16): the game draws uncompressed "
+         "true-colour "
+         "TGA images (type 2) of 24 or 32 bits a pixel (file \"L1_Sky.tga\")" +
              scene1 + "2 \"Decoration\")",
          "L1S1"},
         {"L1_Sky.tga", "", "\xa0", std::string(1, '\0'),

@@ -67,7 +67,10 @@ TEST(BrSpriteCatalogue, ARefusedImageIsNamedWithItsReasonAtEveryCheck)
         EXPECT_THAT(message, testing::StartsWith("Invalid picture while loading scene, the 'Decoration' "
                                                  "shows 'Broken'"))
             << again;
-        EXPECT_THAT(message, testing::HasSubstr("its image Broken.tga is refused: TGA image of type 10"))
+        EXPECT_THAT(
+            message,
+            testing::HasSubstr(
+                "its image Broken.tga is refused: TGA image type not supported (field 'image type' 10"))
             << again;
     }
 }
