@@ -6,6 +6,7 @@
 #include "NoxVector2D.h"
 #include "NoxVector3D.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,10 @@ public:
     // Two sides of the closed polygon that are not neighbours and meet (cross or touch), as the indices of
     // their first points, the lower first; {0, 0} when none do.
     static std::pair<unsigned int, unsigned int> FindCrossingSides(std::vector<NoxVector2D> const& points);
+    // Why the points are no ground anything can stand on or touch, as the end of a sentence naming the
+    // polygon as given ("'CollisionZone'"): all of them on one line (no area), or two sides that meet. Empty
+    // when they go once round an area, and for no points (no polygon); one data rule for every polygon.
+    static std::string FindShapeFault(std::vector<NoxVector2D> const& points, std::string const& polygon);
 
 private:
     NoxVector2D Place(NoxVector2D const& point) const;

@@ -38,7 +38,8 @@ public:
     // Walks the entries up to the first whose Name equals the type and reads that one into `entry`;
     // later entries are not looked at. False when none matches. A malformed element met on the way
     // raises BrGameAssetFileException (NoxArrayException for an entry without children), naming the
-    // file and the element; so does a CollisionZone of one or two points (an empty one is no zone).
+    // file and the element; so does a CollisionZone of one or two points (an empty one is no zone), one whose
+    // points lie on one line or whose sides cross (BrCollisionZone::FindShapeFault).
     static bool FindEntry(NoxXMLElement const* root, NoxUnicode const& type, Entry& entry);
 
     // Reads every entry as a prop would, so that a malformed catalogue is told when the game starts rather
@@ -56,8 +57,9 @@ public:
     // the archive's, which was read instead, is not written over: the edit raises NoxFileException saying
     // so, before anything is changed.
     // The entry of the type gets the points (own coordinates) as its CollisionZone, added after its other
-    // children when it has none; false, and nothing written, when no entry has that name. One or two points
-    // (no ground) raise BrGameAssetFileException, and nothing is written; none empties the zone.
+    // children when it has none; false, and nothing written, when no entry has that name. One or two points,
+    // points on one line or sides that cross (no ground) raise BrGameAssetFileException, and nothing is
+    // written; none empties the zone.
     static bool WriteCollisionZone(NoxFileManager* files, NoxUnicode const& type,
                                    std::vector<NoxVector2D> const& points);
     // Why a new entry for the name (its look the animation of that name) would be one the data check refuses:

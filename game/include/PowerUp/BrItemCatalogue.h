@@ -29,10 +29,10 @@ public:
 
     // Walks the entries up to the first whose Type equals the type (exactly) and adds that entry's points to
     // the polygon (null adds nothing); later entries are not looked at. False when no entry matches. A
-    // malformed element met on the way (and in the match, a polygon of fewer than three points or a point
-    // that is not a number within the world) raises BrGameAssetFileException naming the file, the element
-    // and the entry, an entry with a child missing NoxArrayException; points read before a bad pair stay in
-    // the polygon.
+    // malformed element met on the way (and in the match, a polygon of fewer than three points, one whose
+    // points lie on one line or whose sides cross, or a point that is not a number within the world) raises
+    // BrGameAssetFileException naming the file, the element and the entry, an entry with a child missing
+    // NoxArrayException; points read before the fault stay in the polygon.
     static bool FindEntry(NoxXMLElement const* root, NoxUnicode const& type, Format const& format,
                           BrCollisionZone* zone);
 

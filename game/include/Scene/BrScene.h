@@ -250,6 +250,11 @@ private:
     void Close(bool deleteUnusedSprites);
     void RegisterLevelFurniture();
     void CheckObjectElement(NoxXMLElement const& element) const;
+    // A zone's polygon (its points checked as coordinates) encloses ground once: at least three points, not
+    // all on one line, no sides that meet. A document being saved names the zone by its object in play.
+    void CheckZoneShape(NoxXMLElement const& element) const;
+    // CheckZoneShape of every zone of the document.
+    void CheckZoneShapes(NoxXMLElement const& root) const;
     void CheckLinkLayout(NoxXMLElement const& element) const;
     // The value child of the element is a finite number within the world's reach.
     void CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const;

@@ -404,16 +404,21 @@ void BrCollisionZone::Render() const
     m_Renderer->End();
 }
 
+namespace
+{
+// 1 when a, b, c turn left, -1 right, 0 on one line (exact for points of the data's range).
+int Turn(NoxVector2D const& a, NoxVector2D const& b, NoxVector2D const& c)
+{
+    double const cross =
+        (static_cast<double>(b.GetX()) - a.GetX()) * (static_cast<double>(c.GetY()) - a.GetY()) -
+        (static_cast<double>(b.GetY()) - a.GetY()) * (static_cast<double>(c.GetX()) - a.GetX());
+    return (cross > 0.0) - (cross < 0.0);
+}
+} // namespace
+
 std::pair<unsigned int, unsigned int>
 BrCollisionZone::FindCrossingSides(std::vector<NoxVector2D> const& points)
 {
-    auto const turn = [](NoxVector2D const& a, NoxVector2D const& b, NoxVector2D const& c)
-    {
-        double const cross =
-            (static_cast<double>(b.GetX()) - a.GetX()) * (static_cast<double>(c.GetY()) - a.GetY()) -
-            (static_cast<double>(b.GetY()) - a.GetY()) * (static_cast<double>(c.GetX()) - a.GetX());
-        return (cross > 0.0) - (cross < 0.0);
-    };
     // c on the segment a-b, the three on one line.
     auto const within = [](NoxVector2D const& a, NoxVector2D const& b, NoxVector2D const& c)
     {
@@ -424,7 +429,7 @@ BrCollisionZone::FindCrossingSides(std::vector<NoxVector2D> const& points)
     auto const meet =
         [&](NoxVector2D const& a, NoxVector2D const& b, NoxVector2D const& c, NoxVector2D const& d)
     {
-        int const cda = turn(c, d, a), cdb = turn(c, d, b), abc = turn(a, b, c), abd = turn(a, b, d);
+        int const cda = Turn(c, d, a), cdb = Turn(c, d, b), abc = Turn(a, b, c), abd = Turn(a, b, d);
         return (cda * cdb < 0 && abc * abd < 0) || (cda == 0 && within(c, d, a)) ||
                (cdb == 0 && within(c, d, b)) || (abc == 0 && within(a, b, c)) ||
                (abd == 0 && within(a, b, d));
@@ -439,4 +444,27 @@ BrCollisionZone::FindCrossingSides(std::vector<NoxVector2D> const& points)
                 return {static_cast<unsigned int>(i), static_cast<unsigned int>(j)};
         }
     return {0, 0};
+}
+
+std::string BrCollisionZone::FindShapeFault(std::vector<NoxVector2D> const& points,
+                                            std::string const& polygon)
+{
+    if (points.empty())
+        return std::string();
+    // A line (or a point) holds no ground: nothing ever stands in it or meets it.
+    size_t other = 1;
+    while (other < points.size() && points[other] == points[0])
+        ++other;
+    bool line = true;
+    for (size_t i = other + 1; line && i < points.size(); ++i)
+        line = Turn(points[0], points[other], points[i]) == 0;
+    if (line)
+        return "the points of the " + polygon +
+               " lie on one line: it encloses no ground, and nothing can ever touch it";
+    // Points added to an old polygon draw one whose sides cross: it encloses no ground the game can use.
+    auto const sides = FindCrossingSides(points);
+    if (sides.first != sides.second)
+        return "the sides " + std::to_string(sides.first + 1) + " and " + std::to_string(sides.second + 1) +
+               " of the " + polygon + " cross: a ground polygon goes round its ground once";
+    return std::string();
 }

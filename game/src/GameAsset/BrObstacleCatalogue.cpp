@@ -53,14 +53,9 @@ void CheckZoneSize(NoxXMLElement const* zone, NoxUnicode const& entryName,
               std::to_string(BrCollisionZone::MIN_POINTS) + ", found " + std::to_string(points.size()))
                  .c_str(),
              zone, entryName, __FILE__, __LINE__);
-    // Points added to an old polygon draw one whose sides cross: it encloses no ground the game can use.
-    auto const sides = BrCollisionZone::FindCrossingSides(points);
-    if (sides.first != sides.second)
-        Fail(("Invalid node in Obstacles.xml, the sides " + std::to_string(sides.first + 1) + " and " +
-              std::to_string(sides.second + 1) +
-              " of the 'CollisionZone' cross: a ground polygon goes round its ground once")
-                 .c_str(),
-             zone, entryName, __FILE__, __LINE__);
+    std::string const fault = BrCollisionZone::FindShapeFault(points, "'CollisionZone'");
+    if (!fault.empty())
+        Fail(("Invalid node in Obstacles.xml, " + fault).c_str(), zone, entryName, __FILE__, __LINE__);
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "NoxXMLFile.h"
 
 #include <string>
+#include <vector>
 
 BrItemCatalogue::Format const BrItemCatalogue::POWER_UPS = {BrNames::Items::POWER_UPS_FILE, "PowerUps.xml",
                                                             "PowerUps", "PowerUp"};
@@ -121,8 +122,8 @@ void BrItemCatalogue::ReadZone(NoxXMLElement const* entry, Format const& format,
     if (points->GetName() != "CollisionZone")
         FailItem(kFound, format, "CollisionZone", points, type, __FILE__, __LINE__);
     // Pairs while two children remain; a lone last child is ignored.
-    unsigned int pairs = 0;
-    for (unsigned int k = 0; k + 1 < points->GetChildCount(); k += 2, ++pairs)
+    std::vector<NoxVector2D> read;
+    for (unsigned int k = 0; k + 1 < points->GetChildCount(); k += 2)
     {
         NoxXMLElement const* x = points->GetChild(k);
         NoxXMLElement const* y = points->GetChild(k + 1);
@@ -131,14 +132,20 @@ void BrItemCatalogue::ReadZone(NoxXMLElement const* entry, Format const& format,
         if (y->GetName() != "YPos")
             FailItem(kPoint, format, "YPos", y, type, __FILE__, __LINE__);
         NoxVector2D const point(ReadCoordinate(x, format, type), ReadCoordinate(y, format, type));
+        read.push_back(point);
         if (zone != nullptr)
             zone->AddPoint(point, true);
     }
     // Fewer points enclose no ground: the item could never be reached or picked up.
-    if (pairs < BrCollisionZone::MIN_POINTS)
+    if (read.size() < BrCollisionZone::MIN_POINTS)
         throw BrGameAssetFileException(InEntry(std::string("Invalid node found in ") + format.m_ShownName +
                                                    ", a 'CollisionZone' needs at least " +
                                                    std::to_string(BrCollisionZone::MIN_POINTS) + " points",
-                                               "found " + std::to_string(pairs), format, type),
+                                               "found " + std::to_string(read.size()), format, type),
+                                       __FILE__, __LINE__);
+    std::string const fault = BrCollisionZone::FindShapeFault(read, "'CollisionZone'");
+    if (!fault.empty())
+        throw BrGameAssetFileException(InEntry(std::string(kPoint) + format.m_ShownName + ", " + fault,
+                                               "found 'CollisionZone'", format, type),
                                        __FILE__, __LINE__);
 }

@@ -341,6 +341,7 @@ void BrScene::Save()
     m_SaveRefusedID = 0;
     try
     {
+        CheckZoneShapes(*root);
         CheckTableLinks(*root, true);
         CheckEnemiesInBand(root, m_FileName, true);
         CheckTriggersSpanBand(root, m_FileName);

@@ -609,12 +609,44 @@ void BrScene::CheckObjectElement(NoxXMLElement const& element) const
             CheckCoordinate(*zone->GetChild(k), element);
             CheckCoordinate(*zone->GetChild(k + 1), element);
         }
+        CheckZoneShape(element);
     }
     else if (name == BrNames::SCENE_SCROLL_BLOCKER)
     {
         Child(&element, 9);
     }
     CheckLinkLayout(element);
+}
+
+void BrScene::CheckZoneShape(NoxXMLElement const& element) const
+{
+    NoxXMLElement const* zone = Child(&element, 9);
+    std::vector<NoxVector2D> points;
+    for (unsigned int k = 0; k + 1 < zone->GetChildCount(); k += 2)
+        points.emplace_back(zone->GetChild(k)->GetContent().CastToFloat(),
+                            zone->GetChild(k + 1)->GetContent().CastToFloat());
+    std::string const action =
+        m_Saving ? "Invalid node while saving scene, " : "Invalid node while loading scene, ";
+    std::string const polygon =
+        "'" + std::string(BrNames::SCENE_COLLISION_ZONE) + "'" +
+        (m_Saving
+             ? " of " + DescribeObject(FindObject(GetRealID(element.GetChild(0)->GetContent().CastToInt())))
+             : std::string());
+    // A zone that encloses nothing is never entered nor met: a wall nobody meets, a pit nobody falls into.
+    if (points.size() < BrCollisionZone::MIN_POINTS)
+        Fail(action + "a " + polygon + " needs at least " + std::to_string(BrCollisionZone::MIN_POINTS) +
+                 " points, found " + std::to_string(points.size()),
+             &element, __LINE__);
+    std::string const fault = BrCollisionZone::FindShapeFault(points, polygon);
+    if (!fault.empty())
+        Fail(action + fault, &element, __LINE__);
+}
+
+void BrScene::CheckZoneShapes(NoxXMLElement const& root) const
+{
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+        if (IsZoneElementName(root.GetChild(i)->GetName()))
+            CheckZoneShape(*root.GetChild(i));
 }
 
 void BrScene::CheckLinkLayout(NoxXMLElement const& element) const

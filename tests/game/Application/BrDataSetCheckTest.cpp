@@ -306,6 +306,47 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "Invalid node in Obstacles.xml, the sides 2 and 4 of the 'CollisionZone' cross: a ground polygon "
          "goes "
          "round its ground once (found 'CollisionZone' in the entry 'Poubelle', file \"Obstacles.xml\")"},
+        // The same rule for every polygon the data holds, and a polygon whose points lie on one line, which
+        // nothing can ever touch: a prop's, a hero's, an item's and a scene's zones.
+        {"Obstacles.xml", "<Name>Poubelle</Name>",
+         "<XPos>31</XPos><YPos>-30</YPos><XPos>-31</XPos><YPos>-30</YPos>",
+         "<XPos>62</XPos><YPos>-70</YPos><XPos>0</XPos><YPos>-70</YPos>",
+         "Invalid node in Obstacles.xml, the points of the 'CollisionZone' lie on one line: it encloses no "
+         "ground, and nothing can ever touch it (found 'CollisionZone' in the entry 'Poubelle', file "
+         "\"Obstacles.xml\")"},
+        {"Characters.xml", "<Name>Razad</Name>",
+         "<XPos>40</XPos><YPos>-160</YPos><XPos>40</XPos><YPos>-140</YPos>",
+         "<XPos>40</XPos><YPos>-140</YPos><XPos>40</XPos><YPos>-160</YPos>",
+         "Invalid node in Characters.xml, the sides 1 and 3 of the 'StandingCollisionZone' cross: a ground "
+         "polygon goes round its ground once (element 'StandingCollisionZone' of 'Razad')"},
+        {"PowerUps.xml", "<Type>Burger</Type>",
+         "<XPos>35</XPos><YPos>-40</YPos><XPos>35</XPos><YPos>-16</YPos>",
+         "<XPos>35</XPos><YPos>-16</YPos><XPos>35</XPos><YPos>-40</YPos>",
+         "Invalid node in PowerUps.xml, the sides 1 and 3 of the 'CollisionZone' cross: a ground polygon "
+         "goes round its ground once (found 'CollisionZone' in the entry 'Burger', file \"PowerUps.xml\")"},
+        {"Weapons.xml", "<Type>Taser</Type>", "<XPos>35</XPos><YPos>-6</YPos><XPos>-35</XPos><YPos>-6</YPos>",
+         "<XPos>70</XPos><YPos>-32</YPos><XPos>0</XPos><YPos>-32</YPos>",
+         "Invalid node in Weapons.xml, the points of the 'CollisionZone' lie on one line: it encloses no "
+         "ground, and nothing can ever touch it (found 'CollisionZone' in the entry 'Taser', file "
+         "\"Weapons.xml\")"},
+        {"L1S1.xml", "<Type>UnjumpableZone</Type>",
+         "<XPos>150.000000</XPos>\n<YPos>-40.000000</YPos>\n<XPos>150.000000</XPos>\n<YPos>40.000000</YPos>",
+         "<XPos>150.000000</XPos>\n<YPos>40.000000</YPos>\n<XPos>150.000000</XPos>\n<YPos>-40.000000</YPos>",
+         "Invalid node while loading scene, the sides 1 and 3 of the 'CollisionZone' cross: a ground polygon "
+         "goes round its ground once" +
+             scene1 + "34 \"UnjumpableZone\")"},
+        {"L1S1.xml", "<Type>InvisibleObstacle</Type>",
+         "<XPos>200.000000</XPos>\n<YPos>30.000000</YPos>\n<XPos>-200.000000</XPos>\n<YPos>30.000000</YPos>",
+         "<XPos>400.000000</XPos>\n<YPos>-30.000000</YPos>\n<XPos>0.000000</XPos>\n<YPos>-30.000000</YPos>",
+         "Invalid node while loading scene, the points of the 'CollisionZone' lie on one line: it "
+         "encloses no ground, and nothing can ever touch it" +
+             scene1 + "35 \"InvisibleObstacle\")"},
+        {"L1S2.xml", "<Type>FreeFallZone</Type>",
+         "<XPos>130.000000</XPos>\n<YPos>45.000000</YPos>\n<XPos>-130.000000</XPos>\n"
+         "<YPos>45.000000</YPos>\n",
+         "",
+         "Invalid node while loading scene, a 'CollisionZone' needs at least 3 points, found 2" + scene2 +
+             "38 \"FreeFallZone\")"},
         // Pictures: a frame showing none, a sprite named twice, one reaching past its page, a decoration
         // showing none.
         {"Animations.xml", "<Name>HUD_Ombre</Name>", "<Name>HUD_Ombre_00</Name>",

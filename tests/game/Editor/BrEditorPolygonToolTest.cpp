@@ -372,3 +372,53 @@ TEST(BrEditorPolygonTool, ZonesDrawnInTheEditorAreSavedAndLoadedAgainWhereTheyWe
     }
     EXPECT_EQ(zones, 2u);
 }
+
+// A zone drawn with sides that cross, or back along itself so that its points lie on one line, encloses
+// nothing anybody can touch: the save refuses it, naming it, selects it and writes nothing.
+TEST(BrEditorPolygonTool, AZoneWhoseSidesCrossOrWhosePointsLieOnOneLineIsNotSaved)
+{
+    using Points = std::vector<std::pair<float, float>>;
+    struct
+    {
+        char const* what;
+        Points points;
+        char const* fault;
+    } const shapes[] = {
+        {"two corners swapped",
+         {{-300.0f, -200.0f}, {-100.0f, -100.0f}, {-100.0f, -200.0f}, {-300.0f, -100.0f}},
+         "the sides 1 and 3 of the 'CollisionZone' of the '%s' %s (new, not in the scene file yet) cross: a "
+         "ground polygon goes round its ground once"},
+        {"drawn back along itself",
+         {{-300.0f, -200.0f}, {-100.0f, -200.0f}, {-300.0f, -200.0f}},
+         "the points of the 'CollisionZone' of the '%s' %s (new, not in the scene file yet) lie on one line: "
+         "it encloses no ground, and nothing can ever touch it"},
+    };
+    for (PolygonRow const& row : kPolygonTools)
+        for (auto const& shape : shapes)
+        {
+            SCOPED_TRACE(std::string(row.mode) + ", " + shape.what);
+            PolygonApp app;
+            app.GetScene()->SetName(NoxUnicode("Zones"));
+            app.GetScene()->Save();
+            std::string const saved = app.ReadScene("Zones");
+            app.PointAtWorld(shape.points[0].first, shape.points[0].second);
+            BrEditorStatePolygon* tool = app.Start(row.key);
+            ASSERT_NE(tool, nullptr);
+            BrGameAsset* zone = tool->GetEditedObject();
+            for (auto const& point : shape.points)
+                app.ClickAt(point.first, point.second);
+            app.Press(NOX_KEY_RETURN);
+            app.Frame();
+            ASSERT_EQ(zone->GetPerspectiveCollisionZone()->GetPointCount(), shape.points.size());
+            app.Editor()->SetSelectedGameAsset(nullptr);
+            app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+            app.Frame();
+            std::string fault = shape.fault;
+            for (int i = 0; i < 2; ++i)
+                fault.replace(fault.find("%s"), 2, row.type);
+            EXPECT_EQ(app.Editor()->GetModeName().ToUTF8(),
+                      "Invalid node while saving scene, " + fault + " (file \"Zones.xml\", not written)");
+            EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), zone) << "the zone named is selected";
+            EXPECT_EQ(app.ReadScene("Zones"), saved) << "nothing is written";
+        }
+}

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -193,6 +194,7 @@ bool ParseHitElement(NoxUnicode const& name, eBrHits& kind, HitField& field)
 template <class Visit> void ForEachPoint(NoxXMLElement* polygon, NoxUnicode const& entry, Visit visit)
 {
     unsigned int const count = polygon->GetChildCount();
+    std::vector<NoxVector2D> points;
     for (unsigned int i = 0; i + 1 < count; i += 2)
     {
         NoxXMLElement* x = polygon->GetChild(i);
@@ -201,15 +203,20 @@ template <class Visit> void ForEachPoint(NoxXMLElement* polygon, NoxUnicode cons
             Fail("Invalid node in Characters.xml, should be 'XPos'", polygon->GetName(), entry, __LINE__);
         if (y->GetName() != "YPos")
             Fail("Invalid node in Characters.xml, should be 'YPos'", polygon->GetName(), entry, __LINE__);
-        visit(NoxVector2D(ReadCoordinate(x, entry), ReadCoordinate(y, entry)));
+        NoxVector2D const point(ReadCoordinate(x, entry), ReadCoordinate(y, entry));
+        points.push_back(point);
+        visit(point);
     }
     // An empty polygon is none; one or two points enclose no ground.
-    unsigned int const points = count / 2;
-    if (points > 0 && points < BrCollisionZone::MIN_POINTS)
+    if (!points.empty() && points.size() < BrCollisionZone::MIN_POINTS)
         Fail("Invalid node in Characters.xml, a '" + polygon->GetName().ToUTF8() +
                  "' that has points needs at least " + std::to_string(BrCollisionZone::MIN_POINTS) +
-                 ", found " + std::to_string(points),
+                 ", found " + std::to_string(points.size()),
              polygon->GetName(), entry, __LINE__);
+    std::string const fault =
+        BrCollisionZone::FindShapeFault(points, "'" + polygon->GetName().ToUTF8() + "'");
+    if (!fault.empty())
+        Fail("Invalid node in Characters.xml, " + fault, polygon->GetName(), entry, __LINE__);
 }
 } // namespace
 
