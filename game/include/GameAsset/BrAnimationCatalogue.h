@@ -17,6 +17,7 @@ public:
 
     // Every "Animation" of the document, read as the sprite manager reads it, with at least one frame, a
     // speed from MIN_SPEED to MAX_SPEED, a loop flag of 0 or 1 and offsets and custom points within
-    // MAX_OFFSET. BrGameAssetFileException naming the file, the animation and the element otherwise.
+    // MAX_OFFSET, and a name no animation before it has (the sprite manager finds the first).
+    // BrGameAssetFileException naming the file, the animation and the element otherwise.
     static void CheckDocument(NoxXMLElement const* root);
 };

@@ -37,7 +37,7 @@ public:
                           BrCollisionZone* zone);
 
     // Reads every entry as the item of its type would, so that a malformed catalogue is told when the game
-    // starts. Raises the same errors as FindEntry.
+    // starts. Raises the same errors as FindEntry, and one for an entry whose Type an entry before it has.
     static void CheckDocument(NoxXMLElement const* root, Format const& format);
 
 private:

@@ -19,6 +19,13 @@ std::string BrDataElement::InFile(char const* fileName)
     return std::string(" (file \"") + (fileName ? fileName : "") + "\")";
 }
 
+std::string BrDataElement::NamedTwice(char const* fileName, char const* entry, unsigned int index,
+                                      std::string const& name, unsigned int first)
+{
+    return std::string("Invalid entry in ") + fileName + ", the '" + entry + "' " + std::to_string(index) +
+           " is named '" + name + "' as the '" + entry + "' " + std::to_string(first) + " is";
+}
+
 NoxXMLFile* BrDataElement::GetDocument(NoxFileManager* files, char const* fileName)
 {
     return files->GetOrLoadFile<NoxXMLFile>(NoxUnicode(fileName));

@@ -1,12 +1,16 @@
 #include "BrAnimationCatalogue.h"
 
+#include "BrDataElement.h"
 #include "BrDataNumber.h"
 #include "BrGameAssetFileException.h"
 #include "NoxAnimationElement.h"
 #include "NoxException.h"
+#include "NoxSpriteSetIndex.h"
 #include "NoxXMLElement.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace
 {
@@ -63,12 +67,22 @@ void CheckAnimation(NoxXMLElement const* element)
 
 void BrAnimationCatalogue::CheckDocument(NoxXMLElement const* root)
 {
+    // An animation is looked up by its first entry of the name: a second one would never be shown.
+    std::unordered_map<std::u16string_view, unsigned int> named; // -> the entry that has it first, from 1
     for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const* element = root->GetChild(i);
         try
         {
             CheckAnimation(element);
+            NoxUnicode const& name = NoxAnimationElement::NameOf(element)->GetContent();
+            auto const first = named.emplace(NoxSpriteSetIndex::Key(name), i + 1);
+            if (!first.second)
+                throw BrGameAssetFileException(BrDataElement::NamedTwice(NoxAnimationElement::FILE_NAME,
+                                                                         "Animation", i + 1, name.ToUTF8(),
+                                                                         first.first->second) +
+                                                   AnimationWhere("Name", name),
+                                               __FILE__, __LINE__);
         }
         catch (BrGameAssetFileException const&)
         {

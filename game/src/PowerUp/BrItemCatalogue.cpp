@@ -11,6 +11,7 @@
 #include "NoxXMLFile.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 BrItemCatalogue::Format const BrItemCatalogue::POWER_UPS = {BrNames::Items::POWER_UPS_FILE, "PowerUps.xml",
@@ -102,10 +103,19 @@ bool BrItemCatalogue::FindEntry(NoxXMLElement const* root, NoxUnicode const& typ
 void BrItemCatalogue::CheckDocument(NoxXMLElement const* root, Format const& format)
 {
     CheckRoot(root, format);
+    // A type is looked up by its first entry: a second one would never be read.
+    std::unordered_map<std::string, unsigned int> typed; // -> the entry that has it first, from 1
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const* entry = root->GetChild(i);
-        EntryType(entry, format);
+        NoxUnicode const& type = EntryType(entry, format)->GetContent();
+        auto const first = typed.emplace(type.ToUTF8(), i + 1);
+        if (!first.second)
+            throw BrGameAssetFileException(
+                InEntry(BrDataElement::NamedTwice(format.m_ShownName, format.m_EntryName, i + 1,
+                                                  first.first->first, first.first->second),
+                        "found 'Type'", format, type),
+                __FILE__, __LINE__);
         ReadZone(entry, format, nullptr);
     }
 }

@@ -69,11 +69,10 @@ void BrLevel::CheckLevelNames(NoxXMLElement const* root)
         std::string const name = level->GetChild(0)->GetContent().ToUTF8();
         auto const first = named.emplace(name, l + 1);
         if (!first.second)
-            FailLevels("Invalid entry in " + std::string(BrNames::LEVELS_FILE) + ", the 'Level' " +
-                           std::to_string(l + 1) + " is named '" + name + "' as the 'Level' " +
-                           std::to_string(first.first->second) + " is (element 'Name' of the level " +
-                           std::to_string(l + 1) + ")",
-                       __LINE__);
+            FailLevels(
+                BrDataElement::NamedTwice(BrNames::LEVELS_FILE, "Level", l + 1, name, first.first->second) +
+                    " (element 'Name' of the level " + std::to_string(l + 1) + ")",
+                __LINE__);
     }
 }
 

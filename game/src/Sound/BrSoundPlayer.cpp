@@ -117,10 +117,10 @@ void BrSoundPlayer::CheckDocument(NoxXMLElement const* root, std::vector<char co
         // A name is looked up by its first entry: a second one would never be read.
         auto const first = names.emplace(name->GetContent().ToUTF8(), i);
         if (!first.second)
-            throw BrGameAssetFileException("Invalid entry in Sounds.xml, the 'Sound' " +
-                                               std::to_string(i + 1) + " is named '" + first.first->first +
-                                               "' as the 'Sound' " + std::to_string(first.first->second + 1) +
-                                               " is" + SoundWhere(name, i, name->GetContent()),
+            throw BrGameAssetFileException(BrDataElement::NamedTwice(s_SoundsFile, "Sound", i + 1,
+                                                                     first.first->first,
+                                                                     first.first->second + 1) +
+                                               SoundWhere(name, i, name->GetContent()),
                                            __FILE__, __LINE__);
     }
     for (char const* sound : required)

@@ -461,6 +461,17 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "24 bits a pixel (field 'pixel depth'), no alpha channel: it would be drawn in a box; a cursor's "
          "image "
          "has 32 (file \"Cursor.tga\")"},
+        // An animation, a power-up or a weapon type given twice: the lookup finds the first, never the
+        // second.
+        {"Animations.xml", "<Animations>", "<Name>Fx_Dizzy</Name>", "<Name>HUD_Ombre</Name>",
+         "Invalid entry in Animations.xml, the 'Animation' 2 is named 'HUD_Ombre' as the 'Animation' 1 is "
+         "(element 'Name' of 'HUD_Ombre', file \"Animations.xml\")"},
+        {"PowerUps.xml", "<PowerUps>", "<Type>TrousseSoin</Type>", "<Type>Burger</Type>",
+         "Invalid entry in PowerUps.xml, the 'PowerUp' 4 is named 'Burger' as the 'PowerUp' 3 is (found "
+         "'Type' in the entry 'Burger', file \"PowerUps.xml\")"},
+        {"Weapons.xml", "<Weapons>", "<Type>Taser</Type>", "<Type>Golf</Type>",
+         "Invalid entry in Weapons.xml, the 'Weapon' 2 is named 'Golf' as the 'Weapon' 1 is (found 'Type' in "
+         "the entry 'Golf', file \"Weapons.xml\")"},
         {"Levels.xml", "<Levels>", "<Name>2</Name>", "<Name>1</Name>",
          "Invalid entry in Levels.xml, the 'Level' 2 is named '1' as the 'Level' 1 is (element 'Name' of the "
          "level 2) (file \"Levels.xml\")"},

@@ -2,6 +2,7 @@
 #include "BrCharacter.h"
 
 #include "BrCollisionZone.h"
+#include "BrDataElement.h"
 #include "BrDataNumber.h"
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
@@ -281,8 +282,8 @@ void BrCharacter::CheckCharactersDocument(NoxXMLElement* root)
         NoxUnicode const entry = EntryName(character)->GetContent();
         auto const first = named.emplace(entry.ToUTF8(), i + 1);
         if (!first.second)
-            Fail("Invalid entry in Characters.xml, the 'Character' " + std::to_string(i + 1) + " is named '" +
-                     entry.ToUTF8() + "' as the 'Character' " + std::to_string(first.first->second) + " is",
+            Fail(BrDataElement::NamedTwice(BrNames::CHARACTERS_FILE, "Character", i + 1, entry.ToUTF8(),
+                                           first.first->second),
                  NoxUnicode("Name"), entry, __LINE__);
         ReadCharacterParams(character, nullptr);
         // Every other number has a default that plays; no hit points is a character knocked out for good.
