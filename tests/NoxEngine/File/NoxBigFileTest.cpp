@@ -118,7 +118,8 @@ TEST_F(NoxBigFileTest, NamesOfAnyLengthAreReadWhole)
 {
     std::vector<std::pair<std::string, std::string>> entries;
     for (size_t length : {1u, 119u, 120u, 121u, 300u})
-        entries.emplace_back(std::string(length - 1, 'n') + std::to_string(length % 10), std::to_string(length));
+        entries.emplace_back(std::string(length - 1, 'n') + std::to_string(length % 10),
+                             std::to_string(length));
     NoxBigFile* archive = LoadArchive(MakeArchive(entries));
     ASSERT_EQ(archive->GetEntryCount(), entries.size());
     for (const auto& entry : entries)
