@@ -64,8 +64,10 @@ public:
 
     int GetFileSizeFromBigFile(const NoxUnicode& name) const;
     long GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count, long offset = 0) const;
-    // Keeps the archives' files open between entry reads (those added meanwhile too) until released.
+    // Keeps the archives' files open between entry reads (those added meanwhile too) until released; a
+    // scope holds them with NoxArchiveHold.
     void HoldArchivesOpen(bool held);
+    bool GetArchivesHeldOpen() const { return m_ArchivesHeld; }
 
     // Names written by this manager's files; these are looked for on disk first. A name an archive also
     // holds, saved without a folder of its own, is kept in the list kWrittenList of the folder it went to

@@ -1043,8 +1043,9 @@ private:
     // What the street hides, as a person finds it: with nobody to fight, a power-up lying in view is walked
     // onto and picked up with the use key, and (props true) a breakable prop in view is walked up to, faced
     // and punched until it breaks (it may hide one). One he gets nowhere with (out of his reach, or a pick-up
-    // that never starts) is left after kItemPatience frames of trying. While the view moves by itself (a ride:
-    // the lift, the van) he keeps his place: what passes by is not walked after. True while he goes for one.
+    // that never starts) is left after kItemPatience frames of trying. While the view moves by itself (a
+    // ride: the lift, the van) he keeps his place: what passes by is not walked after. True while he goes
+    // for one.
     static constexpr int kItemPatience = 150;
     static constexpr float kEngaged =
         300.0f; // world units along the street within which an enemy is met first

@@ -302,8 +302,6 @@ protected:
     // The steps of start-up and of the frame; tests run them on an application without a window.
     void CreateInputDevices();
     void CreateCursor();
-    // What CreateScene makes once the archive is added.
-    void CreateSceneParts();
     void CreateFonts();
     void CreateFadeScreen();
     void DeleteFadeScreen();

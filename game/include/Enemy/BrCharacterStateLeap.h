@@ -16,9 +16,10 @@ public:
     BrCharacterStateLeap& operator=(BrCharacterStateLeap const&) = delete;
     ~BrCharacterStateLeap() override;
 
-    // Left in mid-air (a hit, a script): the leaper comes down on the take-off line at once instead of
-    // staying drawn in the air.
-    void Exit() override;
+    // In the air, the take-off line: the state that takes over from a leap in mid-air (a hit, a script) puts
+    // the leaper back on it, or knocks him down from there. None once he has touched down: where a leap
+    // lands is its own (FatCat's stays where the arc went below the line).
+    bool GetGroundLine(float& y) const override;
     void HandleMessage(NoxMessage*) override {}
     void ProcessInputEvent(NoxInputEvent const&) override {}
 

@@ -15,6 +15,9 @@ class NoxGameAssetManager;
 class BrFrontAttackQueue
 {
 public:
+    // A test whose answer for an enemy never changes (what class he is): its answers are kept with the
+    // counts and not asked again. A test of anything that changes (his hit points, his state) would be
+    // answered from an old count.
     using Test = bool (*)(BrEnemy const*);
 
     void Add(BrEnemy* enemy);

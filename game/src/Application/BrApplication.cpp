@@ -23,6 +23,7 @@
 #include "BrSoundPlayer.h"
 #include "BrTriggerGenerator.h"
 #include "BrTriggerKinds.h"
+#include "NoxArchiveHold.h"
 #include "NoxCamera.h"
 #include "NoxColor.h"
 #include "NoxColorMaterial.h"
@@ -320,21 +321,7 @@ void BrApplication::CreateScene()
     GetFileManager()->AddBigFile(kArchiveName);
     // The start reads many entries of the archive (the check's picture headers among them): its file stays
     // open until the scene is made.
-    GetFileManager()->HoldArchivesOpen(true);
-    try
-    {
-        CreateSceneParts();
-    }
-    catch (...)
-    {
-        GetFileManager()->HoldArchivesOpen(false);
-        throw;
-    }
-    GetFileManager()->HoldArchivesOpen(false);
-}
-
-void BrApplication::CreateSceneParts()
-{
+    NoxArchiveHold const hold(*GetFileManager());
     NoxUnicode savePath;
     GetSaveDataPath(savePath);
     CreateInputDevices();

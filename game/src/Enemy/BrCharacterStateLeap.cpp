@@ -83,13 +83,10 @@ BrGameAsset* BrCharacterStateLeap::FindObstacle(NoxVector3D& push) const
 void BrCharacterStateLeap::Touchdown(bool toLine)
 {
     BrCharacter* owner = GetCharacter();
-    owner->SetGroundOffset(0.0f);
     if (toLine)
-    {
-        NoxVector3D position = owner->GetPosition();
-        position.SetY(m_StartPosition.GetY());
-        owner->SetPosition(position);
-    }
+        PutOnGroundLine(owner, m_StartPosition.GetY());
+    else
+        owner->SetGroundOffset(0.0f);
     m_Airborne = false;
 }
 
@@ -104,8 +101,10 @@ void BrCharacterStateLeap::LandAndMoveOn()
         RequestState(owner, new BrCharacterStateWalk(owner));
 }
 
-void BrCharacterStateLeap::Exit()
+bool BrCharacterStateLeap::GetGroundLine(float& y) const
 {
-    if (m_Airborne)
-        Touchdown(true);
+    if (!m_Airborne)
+        return false;
+    y = m_StartPosition.GetY();
+    return true;
 }

@@ -1,3 +1,4 @@
+#include "NoxArchiveHold.h"
 #include "NoxBigFile.h"
 #include "NoxFileManager.h"
 
@@ -6,6 +7,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using testfiles::MakeArchive;
 using testfiles::MessageOf;
@@ -115,7 +118,8 @@ TEST_F(NoxBigFileTest, NamesOfAnyLengthAreReadWhole)
 {
     std::vector<std::pair<std::string, std::string>> entries;
     for (size_t length : {1u, 119u, 120u, 121u, 300u})
-        entries.emplace_back(std::string(length - 1, 'n') + std::to_string(length % 10), std::to_string(length));
+        entries.emplace_back(std::string(length - 1, 'n') + std::to_string(length % 10),
+                             std::to_string(length));
     NoxBigFile* archive = LoadArchive(MakeArchive(entries));
     ASSERT_EQ(archive->GetEntryCount(), entries.size());
     for (const auto& entry : entries)
@@ -170,6 +174,38 @@ TEST_F(NoxBigFileTest, HeldArchivesStayOpenBetweenReadsUntilReleased)
     ASSERT_EQ(m_Manager.GetFileDataFromBigFile("b.txt", buffer, 3), 3);
     EXPECT_EQ(std::string(buffer, 3), "xyz");
     EXPECT_EQ(first->GetSystemFile(), nullptr);
+}
+
+// A hold taken for a scope ends with it, left by an exception too, and gives back a hold it found.
+TEST_F(NoxBigFileTest, AnArchiveHoldEndsWithItsScope)
+{
+    WriteBytes("First.vbf", MakeArchive({{"a.txt", "abc"}}));
+    NoxBigFile* archive = m_Manager.AddBigFile("First.vbf");
+    // Whether the archive's file stays open after a read.
+    auto readStaysOpen = [&]
+    {
+        char buffer[4] = {};
+        EXPECT_EQ(m_Manager.GetFileDataFromBigFile("a.txt", buffer, 3), 3);
+        return archive->GetSystemFile() != nullptr;
+    };
+    EXPECT_THROW(
+        {
+            NoxArchiveHold const hold(m_Manager);
+            EXPECT_TRUE(readStaysOpen());
+            throw std::runtime_error("the scene could not be made");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(m_Manager.GetArchivesHeldOpen());
+    EXPECT_EQ(archive->GetSystemFile(), nullptr);
+    EXPECT_FALSE(readStaysOpen());
+
+    m_Manager.HoldArchivesOpen(true);
+    {
+        NoxArchiveHold const inner(m_Manager);
+    }
+    EXPECT_TRUE(m_Manager.GetArchivesHeldOpen());
+    EXPECT_TRUE(readStaysOpen());
+    m_Manager.HoldArchivesOpen(false);
 }
 
 TEST_F(NoxBigFileTest, NamesAreMatchedExactlyFirstThenWithoutCase)

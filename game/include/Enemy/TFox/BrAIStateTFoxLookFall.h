@@ -5,14 +5,12 @@
 
 class BrObstacle;
 
-// The TFox stands looking up at the chandelier falling on him, until something else takes over. Given the
-// chandelier, he also stops looking once it has landed or is gone: a fall whose blow missed him (the
-// chandelier's hit test is narrower than the one that set him looking) must not hold him for ever.
+// The TFox stands looking up at the chandelier falling on him, until something else takes over or the
+// chandelier has landed or is gone: a fall whose blow missed him (the chandelier's hit test is narrower than
+// the one that set him looking) must not hold him for ever.
 class BrAIStateTFoxLookFall : public BrAIState
 {
 public:
-    explicit BrAIStateTFoxLookFall(BrEnemy* owner);
-    BrAIStateTFoxLookFall(BrEnemy* owner, int priority);
     BrAIStateTFoxLookFall(BrEnemy* owner, int priority, BrObstacle* chandelier);
     ~BrAIStateTFoxLookFall() override;
 

@@ -38,6 +38,8 @@ bool StrikeTowardsHeading(BrCharacter* character);
 
 // Takes back the step the engine made this frame: position - velocity x dt.
 void StandStill(BrCharacter* character, float dt);
+// Down on the ground line y: ground offset 0 and position y on it, x kept.
+void PutOnGroundLine(BrCharacter* character, float y);
 
 // Walks where the pulls of his steering take him (an enemy), not where a player's keys send him: his speed
 // may come and go near his least speed from one frame to the next, and the turn between standing and

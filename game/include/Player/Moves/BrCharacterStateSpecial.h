@@ -8,7 +8,8 @@ class BrPlayer;
 
 // The frame the heroes' special attacks share: the hero's controls are off while the special runs, its
 // voice and effect sounds play, the stamina is paid, messages and input reaching the state are ignored,
-// and a special that lifted the hero puts him back on the ground when it ends, however it ends.
+// and a special that lifts the hero gives the line he leapt from as his ground line: the state that takes
+// over from it in the air puts him back on it, or knocks him down from there.
 class BrCharacterStateSpecial : public BrCharacterState
 {
 public:
@@ -17,6 +18,7 @@ public:
     BrCharacterStateSpecial& operator=(BrCharacterStateSpecial const& other);
 
     void Exit() override;
+    bool GetGroundLine(float& y) const override;
     void HandleMessage(NoxMessage*) override {}
     void ProcessInputEvent(NoxInputEvent const&) override {}
 
@@ -26,7 +28,8 @@ protected:
     // Facing rule, special sounds on, controls off; returns true when the hero faces right.
     bool BeginSpecial();
     void PayStamina(int stamina);
-    // The ground line of a jumping special: Exit puts the hero back on it while he is still raised.
+    // The ground line of a jumping special, which its landing and the state that takes over from it in
+    // the air put the hero back on.
     void SetGroundLine(float y);
     // Every update of the special plays the animation again; the player keeps a running one running.
     void Play(char const* animation);

@@ -97,10 +97,11 @@ void BrCharacterStateFatCatJumpHit::Exit()
         player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::FatCat::ANIM_LEAP_LANDING), EndFinAnim,
                                              this);
     }
-    if (IsAirborne())
-        fatCat->SetInvincible(LANDING_INVINCIBILITY, false);
-    BrCharacterStateLeap::Exit();
-    fatCat->SetGroundOffset(0.0f);
+    if (!IsAirborne())
+        return;
+    fatCat->SetInvincible(LANDING_INVINCIBILITY, false);
+    // He does not fly when knocked down: no state would carry him down from the air.
+    Touchdown(true);
 }
 
 void BrCharacterStateFatCatJumpHit::StartJump()

@@ -114,7 +114,6 @@ void BrCharacterStateIvyJumpHit::Exit()
         for (char const* name : FLIGHT_ANIMATIONS)
             player->RemoveAnimationFrameStartedCallback(NoxUnicode(name), FrameFlightAnim, this);
     }
-    BrCharacterStateLeap::Exit();
 }
 
 void BrCharacterStateIvyJumpHit::StartJump()

@@ -12,10 +12,6 @@ namespace
 constexpr int LOOK_FALL_PRIORITY = 10;
 } // namespace
 
-BrAIStateTFoxLookFall::BrAIStateTFoxLookFall(BrEnemy* owner) : BrAIState(owner) {}
-
-BrAIStateTFoxLookFall::BrAIStateTFoxLookFall(BrEnemy* owner, int priority) : BrAIState(owner, priority) {}
-
 BrAIStateTFoxLookFall::BrAIStateTFoxLookFall(BrEnemy* owner, int priority, BrObstacle* chandelier)
     : BrAIState(owner, priority), m_Chandelier(chandelier)
 {
@@ -31,8 +27,6 @@ void BrAIStateTFoxLookFall::Enter()
 
 void BrAIStateTFoxLookFall::Update(float)
 {
-    if (!m_Chandelier.IsSet())
-        return;
     BrObstacle const* chandelier = m_Chandelier.GetAs<BrObstacle>();
     if (chandelier != nullptr && chandelier->GetIsFalling())
         return;

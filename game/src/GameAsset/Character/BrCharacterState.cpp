@@ -1,6 +1,7 @@
 #include "BrCharacterState.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "NoxTStateMachine.h"
@@ -36,10 +37,7 @@ void BrCharacterState::BackOnTheGroundLine()
     float line = 0.0f;
     if (left == nullptr || left == this || !left->GetGroundLine(line))
         return;
-    character->SetGroundOffset(0.0f);
-    NoxVector3D position = character->GetPosition();
-    position.SetY(line);
-    character->SetPosition(position);
+    BrCharacterStateHelpers::PutOnGroundLine(character, line);
 }
 
 void BrCharacterState::Update(float dt)

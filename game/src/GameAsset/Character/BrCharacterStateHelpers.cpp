@@ -74,6 +74,14 @@ void StandStill(BrCharacter* character, float dt)
     character->SetPosition(character->GetPosition() - character->GetVelocity() * dt);
 }
 
+void PutOnGroundLine(BrCharacter* character, float y)
+{
+    character->SetGroundOffset(0.0f);
+    NoxVector3D position = character->GetPosition();
+    position.SetY(y);
+    character->SetPosition(position);
+}
+
 bool WalksByPulls(BrCharacter const* character)
 {
     return KindCast<BrPlayer>(character) == nullptr;

@@ -57,10 +57,7 @@ bool BrCharacterStateJump::LandIfBelow(BrCharacter* character, NoxVector3D const
 {
     if (!(character->GetPosition().GetY() < start.GetY()))
         return false;
-    character->SetGroundOffset(0.0f);
-    NoxVector3D position = character->GetPosition();
-    position.SetY(start.GetY());
-    character->SetPosition(position);
+    PutOnGroundLine(character, start.GetY());
     const NoxVector3D heading = character->GetDirection();
     if (heading.GetX() == 0.0f && heading.GetY() == 0.0f)
         RequestState(character, new BrCharacterStateIdle(character));

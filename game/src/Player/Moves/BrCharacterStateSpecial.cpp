@@ -63,18 +63,17 @@ void BrCharacterStateSpecial::Play(char const* first, char const* next)
 
 void BrCharacterStateSpecial::Exit()
 {
-    BrCharacter* hero = GetCharacter();
     if (BrPlayer* player = GetHero())
         player->SetEnableControls(true);
     PlaySpecAttackSound(m_Sound, false);
-    if (m_HasGroundLine && hero->GetGroundOffset() != 0.0f)
-    {
-        hero->SetGroundOffset(0.0f);
-        NoxVector3D position = hero->GetPosition();
-        position.SetY(m_GroundY);
-        hero->SetPosition(position);
-    }
-    m_HasGroundLine = false;
+}
+
+bool BrCharacterStateSpecial::GetGroundLine(float& y) const
+{
+    if (!m_HasGroundLine)
+        return false;
+    y = m_GroundY;
+    return true;
 }
 
 void BrCharacterStateSpecial::StartArc(float angle, float speed)
@@ -111,10 +110,7 @@ bool BrCharacterStateSpecial::StepArc(bool clampToView)
     if (hero->GetPosition().GetY() < m_StartPosition.GetY())
     {
         // The landing frame fell past the ground: he lands on the line he left, not nearer the front.
-        NoxVector3D landed = hero->GetPosition();
-        landed.SetY(m_StartPosition.GetY());
-        hero->SetPosition(landed);
-        hero->SetGroundOffset(0.0f);
+        BrCharacterStateHelpers::PutOnGroundLine(hero, m_StartPosition.GetY());
         BrCharacterStateHelpers::RequestIdle(hero);
         return true;
     }

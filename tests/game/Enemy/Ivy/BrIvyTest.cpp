@@ -4,6 +4,7 @@
 
 #include "BrAIStateIvyAttack.h"
 #include "BrAIStateIvyDecide.h"
+#include "BrCharacterStateFall.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateInPain.h"
 #include "BrCharacterStateIvyJumpHit.h"
@@ -155,7 +156,8 @@ TEST_F(BrIvyFight, TheStrikingFrameHitsEachHeroInFrontOnce)
     }
 }
 
-// Fault: a hit in mid-jump left Ivy drawn in the air for the states that followed.
+// Fault: a hit in mid-jump left Ivy drawn in the air for the states that followed. Caught in the air, she is
+// knocked down from there and comes down on her take-off line.
 TEST_F(BrIvyFight, AHitInMidJumpBringsHerDownOnTheLine)
 {
     Ivy* ivy = AddIvy(NoxVector3D(0.0f, -100.0f, 0.0f));
@@ -165,7 +167,16 @@ TEST_F(BrIvyFight, AHitInMidJumpBringsHerDownOnTheLine)
         0);
     world.Enter(ivy, new BrCharacterStateInPain(ivy, 4), IVY_STEP);
     ASSERT_NE(world.StateOf<BrCharacterStateInPain>(ivy), nullptr);
+    world.Step(IVY_STEP);
+    BrCharacterStateFall* fall = world.StateOf<BrCharacterStateFall>(ivy);
+    ASSERT_NE(fall, nullptr);
+    ASSERT_GT(world.StepUntil(IVY_STEP, 30, [&] { return fall->GetIsOnGround(); }), 0);
     EXPECT_FLOAT_EQ(ivy->GetGroundOffset(), 0.0f);
+    EXPECT_FLOAT_EQ(ivy->GetPosition().GetY(), -100.0f);
+    // Up again where she landed.
+    ASSERT_GT(
+        world.StepUntil(IVY_STEP, 60, [&] { return world.StateOf<BrCharacterStateFall>(ivy) == nullptr; }),
+        0);
     EXPECT_FLOAT_EQ(ivy->GetPosition().GetY(), -100.0f);
 }
 

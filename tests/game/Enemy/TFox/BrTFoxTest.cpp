@@ -502,10 +502,14 @@ TEST_F(BrTFoxFixture, DodgeDuringADrinkTripCancelsIt)
 TEST_F(BrTFoxFixture, LookFallStandsUntilTheChandelierLands)
 {
     BrTFox* fox = AddFox(NoxVector3D(0, 0, 0));
+    BrObstacle* chandelier = AddChandelier(NoxVector3D(0, 0, 0))->GetLustre();
     world.Step(BrFakeWorld::STEP);
     BrFakeWorld::FlushAI(fox);
-    fox->GetAIStateMachine()->ChangeState(new BrAIStateTFoxLookFall(fox, 10));
-    world.Step(BrFakeWorld::STEP, 20);
+    chandelier->StartFallSequence(nullptr);
+    fox->GetAIStateMachine()->ChangeState(new BrAIStateTFoxLookFall(fox, 10, chandelier));
+    // Its fall from 250 up lasts about half a second.
+    world.Step(BrFakeWorld::STEP, 3);
+    ASSERT_TRUE(chandelier->GetIsFalling());
     EXPECT_NE(BrStateTestWorld::StateOf<BrCharacterStateTFoxLookFall>(fox), nullptr);
     Send(nullptr, fox, "HitObstacleFall");
     world.Step(BrFakeWorld::STEP);

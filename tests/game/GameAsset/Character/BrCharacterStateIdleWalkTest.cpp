@@ -69,36 +69,48 @@ TEST_F(BrIdleWalk, VelocityTurnsIdleIntoWalkFromTheNextFrame)
 // An enemy whose pull comes and goes near his least speed (his brake or arrival cuts a step's speed to
 // nothing, the pull brings it back; in a crowd, a step now and then): he goes where his steps take him. The
 // idle state that took back every step he made, one frame at rest ending each walk, held him in place
-// for good, turning between standing and walking.
+// for good, turning between standing and walking. One who has stood half a second since his walk ended is
+// no longer under way: his next step is a first step from rest, taken back.
 TEST_F(BrIdleWalk, AnEnemyWhoseSpeedComesAndGoesGoesWhereHisStepsTakeHim)
 {
-    for (int restFrames : {1, 2, 3, 4})
-        for (float dt : {kFrame, 0.1f})
+    struct Case
+    {
+        int restFrames; // after each step
+        float dt;
+        // Every step after the first carries him. At 5 frames of 0.1 s at rest his next step comes 0.4 s
+        // into his standing, kept; at 7, 0.6 s into it, taken back.
+        bool kept;
+    } const cases[] = {
+        {1, kFrame, true}, {1, 0.1f, true},   {2, kFrame, true}, {2, 0.1f, true}, {3, kFrame, true},
+        {3, 0.1f, true},   {4, kFrame, true}, {4, 0.1f, true},   {5, 0.1f, true}, {7, 0.1f, false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.restFrames) + " frames at rest after each step, frames of " +
+                     std::to_string(c.dt) + " s");
+        BrStateFighter* enemy = world.AddCharacter("Brute", NoxVector3D(0, 0, 0));
+        int turns = 0;
+        bool walking = false;
+        int steps = 0;
+        for (int frame = 0; frame < 40; ++frame)
         {
-            SCOPED_TRACE(std::to_string(restFrames) + " frames at rest after each step, frames of " +
-                         std::to_string(dt) + " s");
-            BrStateFighter* enemy = world.AddCharacter("Brute", NoxVector3D(0, 0, 0));
-            int turns = 0;
-            bool walking = false;
-            int steps = 0;
-            for (int frame = 0; frame < 40; ++frame)
-            {
-                bool const step = frame % (restFrames + 1) == 0;
-                steps += step ? 1 : 0;
-                enemy->SetVelocity(NoxVector3D(step ? 12.0f : 0.0f, 0.0f, 0.0f));
-                world.Step(dt);
-                bool const nowWalking = IsIn<BrCharacterStateWalk>(enemy);
-                turns += nowWalking != walking ? 1 : 0;
-                walking = nowWalking;
-            }
-            // Every step but the first, taken back as he starts from rest, carries him.
-            EXPECT_NEAR(enemy->GetPosition().GetX(), 12.0f * dt * static_cast<float>(steps - 1), 1e-3f);
-            // A frame at rest between two steps is part of the walk.
-            if (restFrames == 1)
-            {
-                EXPECT_EQ(turns, 1);
-            }
+            bool const step = frame % (c.restFrames + 1) == 0;
+            steps += step ? 1 : 0;
+            enemy->SetVelocity(NoxVector3D(step ? 12.0f : 0.0f, 0.0f, 0.0f));
+            world.Step(c.dt);
+            bool const nowWalking = IsIn<BrCharacterStateWalk>(enemy);
+            turns += nowWalking != walking ? 1 : 0;
+            walking = nowWalking;
         }
+        // The first step, made from rest, is taken back.
+        float const carried = c.kept ? static_cast<float>(steps - 1) : 0.0f;
+        EXPECT_NEAR(enemy->GetPosition().GetX(), 12.0f * c.dt * carried, 1e-3f);
+        // A frame at rest between two steps is part of the walk.
+        if (c.restFrames == 1)
+        {
+            EXPECT_EQ(turns, 1);
+        }
+    }
 }
 
 // A hero walks where the keys send him: his walk ends at the first frame at rest, and from rest his first
@@ -127,16 +139,37 @@ TEST_F(BrIdleWalk, HiddenOrDisabledIdleCharacterStaysPut)
     EXPECT_TRUE(IsIn<BrCharacterStateIdle>(fighter));
 }
 
+// A walk come from standing lets one frame at rest pass (the engine moved him, and may again); one that a
+// blow or a jump hands over to, which held him in place, ends at its first frame at rest.
 TEST_F(BrIdleWalk, WalkWithoutVelocityStandsWithoutPlayingTheWalk)
 {
-    BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(0, 0, 0));
-    world.Enter(fighter, new BrCharacterStateIdle(fighter), kFrame);
-    world.Enter(fighter, new BrCharacterStateWalk(fighter), kFrame);
-    EXPECT_TRUE(BrStateTestWorld::Animation(fighter) == "Brute_MouvBaz");
-    // Come from standing, a first frame at rest is let pass.
-    world.Step(kFrame, 2);
-    EXPECT_TRUE(IsIn<BrCharacterStateIdle>(fighter));
-    EXPECT_TRUE(BrStateTestWorld::Animation(fighter) == "Brute_MouvBaz");
+    struct Case
+    {
+        char const* before;
+        NoxGameAssetState* (*make)(BrCharacter*);
+        int framesAtRest; // in the walk, until standing
+    } const cases[] = {
+        {"standing", [](BrCharacter* c) -> NoxGameAssetState* { return new BrCharacterStateIdle(c); }, 2},
+        {"a blow", [](BrCharacter* c) -> NoxGameAssetState* { return new BrCharacterStateHit1(c); }, 1},
+        {"a jump",
+         [](BrCharacter* c) -> NoxGameAssetState*
+         { return new BrCharacterStateJump(c, c->GetPosition(), 700.0f, 1.5707964f); },
+         1},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.before);
+        BrStateTestWorld local;
+        BrStateFighter* fighter = local.AddCharacter("Brute", NoxVector3D(0, 0, 0));
+        local.Enter(fighter, c.make(fighter), kFrame);
+        local.Enter(fighter, new BrCharacterStateWalk(fighter), kFrame);
+        EXPECT_FALSE(BrStateTestWorld::Animation(fighter) == "Brute_Marche");
+        local.Step(kFrame, c.framesAtRest - 1);
+        EXPECT_TRUE(IsIn<BrCharacterStateWalk>(fighter));
+        local.Step(kFrame);
+        EXPECT_TRUE(IsIn<BrCharacterStateIdle>(fighter));
+        EXPECT_TRUE(BrStateTestWorld::Animation(fighter) == "Brute_MouvBaz");
+    }
 }
 
 // Each walker shows its own pace: 7 frames a second below the running speed, 11 at it; the animation that
