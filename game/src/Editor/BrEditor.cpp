@@ -695,12 +695,21 @@ void BrEditor::ResetPickCursor()
 {
     m_PickCursor = 0;
     m_PickCursorModifier = 0;
+    m_PointerMoved = true;
+}
+
+BrGameAsset* BrEditor::PickAtPointer()
+{
+    if (m_PointerMoved)
+        ComputeFocusedGameAsset();
+    return GetFocusedGameAsset();
 }
 
 void BrEditor::ComputeFocusedGameAsset()
 {
     if (!m_Activated || m_Application->GetCursorCount() == 0)
         return;
+    m_PointerMoved = false;
     SetRenderWidgets(false);
     NoxGameAsset* world = GetPerspectiveRoot();
     // Picking meets each object at its drawing depth.

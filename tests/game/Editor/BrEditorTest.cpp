@@ -272,6 +272,40 @@ TEST(BrEditor, TheSmallerObjectUnderThePointerIsPickedFirstAndTabStepsOnToTheLar
     }
 }
 
+// A click selects what is under the pointer when it is pressed, though the pointer came onto it after the
+// editor's last update (a quick move and click): the prop, not the street the pointer was over before. Tab
+// still steps on from it, and the next click selects what Tab reached.
+TEST(BrEditor, AClickSelectsWhatIsUnderThePointerWhenItIsPressed)
+{
+    BrEditorTestApp app;
+    BrGameAsset* street = app.AddBox("Street", 0.0f, 0.0f, -1.0f);
+    street->SetScale(NoxVector3D(2000.0f, 400.0f, 1.0f));
+    BrGameAsset* prop = app.AddBox("Prop", 0.0f, 0.0f, 0.0f);
+    EditorSwitchOn(app);
+    auto quickClick = [&app](float x, float y)
+    {
+        app.PointAtWorld(x, y);
+        NoxInputEvent moved(NOX_EVENT_MOUSE_MOVED, app.mouse);
+        app.Editor()->ProcessInputEvent(moved);
+        app.Click(NOX_MOUSE_LEFT);
+    };
+    app.PointAtWorld(400.0f, 0.0f);
+    app.Frame();
+    ASSERT_EQ(app.Editor()->GetFocusedGameAsset(), street);
+    quickClick(0.0f, 0.0f);
+    EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), prop);
+
+    // Tab steps on from the prop under the pointer to the street, which the next click selects.
+    app.Editor()->SetSelectedGameAsset(nullptr);
+    app.Frame();
+    ASSERT_EQ(app.Editor()->GetFocusedGameAsset(), prop);
+    app.Press(NOX_KEY_TAB);
+    app.Frame();
+    EXPECT_EQ(app.Editor()->GetFocusedGameAsset(), street);
+    app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), street);
+}
+
 // A part a figure carries (his berserk or dizzy effect, drawn over him while the editor shows everything) is
 // not picked apart from him: the pointer over it focuses the figure, and a click selects him.
 TEST(BrEditor, APartAFigureCarriesPicksTheFigure)
