@@ -162,8 +162,8 @@ public:
     // false the first time, when the caller asks; true once the same action is asked for again with nothing
     // changed since, and always without unsaved changes.
     bool MayLeaveScene(std::string const& action);
-    // Says in the mode label (the first) and on standard error (each) what a save would change of the scene
-    // just opened, which it holds and the editor cannot keep (BrScene::GetChangesASaveMakes).
+    // Says in the mode label (the first) and on standard error (each) what the scene just opened holds that a
+    // save cannot keep as it is, and what the save makes of it (BrScene::GetChangesASaveMakes).
     void TellChangesASaveMakes();
     // The window's close button: true when the editor is off or the scene may be left; otherwise the mode
     // label asks, and the program goes on.

@@ -286,8 +286,7 @@ void BrEditor::TellChangesASaveMakes()
     if (scene == nullptr || scene->GetChangesASaveMakes().empty())
         return;
     std::vector<std::string> const& changes = scene->GetChangesASaveMakes();
-    std::string const holds =
-        scene->GetName().ToUTF8() + ".xml holds what the editor cannot keep; a save changes it: ";
+    std::string const holds = scene->GetName().ToUTF8() + ".xml holds what a save cannot keep as it is: ";
     for (std::string const& change : changes)
         std::fprintf(stderr, "%s%s\n", holds.c_str(), change.c_str());
     std::string message = holds + changes.front();
