@@ -315,11 +315,14 @@ void LevelContentCheck::CheckObjects(std::string const& file, NoxXMLElement cons
     for (unsigned int i : objects)
     {
         NoxXMLElement& element = *root.GetChild(i);
+        // A single link's 0 is its empty form (the scene reader refuses it where the link must name an
+        // object); a list's entry of 0 names nothing.
         BrLinkTable::ForEachLink(element,
                                   [&](NoxXMLElement& link)
                                   {
                                       int const id = link.GetContent().CastToInt();
-                                      if (id != 0 && ids.count(id) == 0)
+                                      bool const entry = link.GetParent() != &element;
+                                      if ((id != 0 || entry) && ids.count(id) == 0)
                                           Problem(file + At(i, element) + ": the link \"" +
                                                   link.GetName().ToUTF8() + "\" names " + std::to_string(id) +
                                                   ", which no element of the file has");

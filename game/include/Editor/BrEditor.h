@@ -126,12 +126,17 @@ public:
     void SetSelectedGameAsset(BrGameAsset* asset);
     void SetFocusedGameAsset(BrGameAsset* asset);
     void ComputeFocusedGameAsset();
+    // What a click picks: the focused object, computed again first when the pointer has moved since the
+    // last computation (a move and a click within one frame), so that the click takes what is under the
+    // pointer, not what was under it at the last update.
+    BrGameAsset* PickAtPointer();
     // Selects the object and puts the camera over it, at the height it has: the object a message names.
     void ShowObject(BrGameAsset* asset);
     // The object as the designer finds it: its scene element, type and level ID (BrScene::DescribeObject).
     std::string Describe(NoxGameAsset const* asset) const;
     int GetPickCursor() const { return m_PickCursor; }
     void AddToPickCursorModifier(int step) { m_PickCursorModifier += step; }
+    // The pointer moved: the pick starts again from the first object under it.
     void ResetPickCursor();
     // The point of the plane z = 0 under the first cursor (the origin when the ray misses it).
     NoxVector3D ComputeGroundPoint() const;
@@ -157,8 +162,8 @@ public:
     // false the first time, when the caller asks; true once the same action is asked for again with nothing
     // changed since, and always without unsaved changes.
     bool MayLeaveScene(std::string const& action);
-    // Says in the mode label (the first) and on standard error (each) what a save would change of the scene
-    // just opened, which it holds and the editor cannot keep (BrScene::GetChangesASaveMakes).
+    // Says in the mode label (the first) and on standard error (each) what the scene just opened holds that a
+    // save cannot keep as it is, and what the save makes of it (BrScene::GetChangesASaveMakes).
     void TellChangesASaveMakes();
     // The window's close button: true when the editor is off or the scene may be left; otherwise the mode
     // label asks, and the program goes on.
@@ -198,6 +203,7 @@ private:
     std::unique_ptr<NoxTStateMachine<BrEditor>> m_StateMachine;
     int m_PickCursor = 0;
     int m_PickCursorModifier = 0;
+    bool m_PointerMoved = false; // since the focus was last computed
     // The furniture is owned by the object manager.
     NoxMenu* m_pMenu = nullptr;
     BrGameAsset* m_pViewFrame = nullptr;

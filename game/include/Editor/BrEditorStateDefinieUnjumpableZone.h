@@ -11,5 +11,5 @@ public:
 protected:
     BrGameAsset* TakeSelection(BrGameAsset* selected, NoxUnicode& why) const override;
     BrGameAsset* MakeObject() const override;
-    NoxUnicode Finish(BrGameAsset* object) override;
+    bool Finish(BrGameAsset* object, NoxUnicode& message) override;
 };

@@ -4,6 +4,7 @@
 #include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
 #include "NoxVector2D.h"
+#include "NoxVector3D.h"
 
 #include <vector>
 
@@ -17,7 +18,9 @@ class BrGameAsset;
 // the right button puts the polygon back as it was and removes an object the tool made.
 //
 // Points are kept in the object's own coordinates, as its polygon places them (turned, scaled and raised
-// by a ground offset with the object): the point under the pointer is the one placed there, at once.
+// by a ground offset with the object): the point under the pointer is the one placed there, at once. A
+// polygon the object's kind refuses on Return (or whose writing fails) is put back as the right button puts
+// it back, so that what is drawn is what the scene and its catalogues hold.
 class BrEditorStatePolygon : public BrEditorState
 {
 public:
@@ -46,16 +49,20 @@ protected:
     virtual BrGameAsset* TakeSelection(BrGameAsset* selected, NoxUnicode& why) const = 0;
     // A new object of the tool's kind at the world's origin, registered, not attached.
     virtual BrGameAsset* MakeObject() const = 0;
-    // After Return, the polygon finished: the object fits itself or its data file learns the polygon.
-    // Returns what the mode label should say then (empty: the usual "Idle").
-    virtual NoxUnicode Finish(BrGameAsset* object) = 0;
+    // After Return, the polygon finished: the object fits itself or its data file learns the polygon. Sets
+    // what the mode label should say then (empty: the usual "Idle"); false when the polygon is refused, and
+    // the tool puts back the one the object had.
+    virtual bool Finish(BrGameAsset* object, NoxUnicode& message) = 0;
 
 private:
     // Back to idle with the message; the object the tool made goes when it is to be dropped.
     void Leave(NoxUnicode const& message, bool dropMade);
+    // The polygon and the object's place as they were at Enter.
+    void PutBack(BrGameAsset& object, BrCollisionZone& polygon) const;
 
     char const* m_ModeName;
     NoxGameAssetHandle m_Object;
     bool m_Made = false;
     std::vector<NoxVector2D> m_Saved; // the polygon at Enter, own coordinates
+    NoxVector3D m_SavedPosition;
 };

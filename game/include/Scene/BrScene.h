@@ -208,9 +208,10 @@ public:
     int GetFileLevelID(int realID) const { return realID == 0 ? 0 : m_FileLevelByReal.Find(realID); }
     // The identifier of the object the last refused save named (0 for none), for the editor to show it.
     int GetSaveRefusedID() const { return m_SaveRefusedID; }
-    // What the scene opened for editing holds that the editor cannot keep, each as what a save changes of it
-    // (a link naming a level ID no element has, a level ID given twice); empty when a save keeps it all, or
-    // when the scene was opened for play.
+    // What the scene opened for editing holds that a save cannot keep as it is, each with what a save makes
+    // of it (a link naming a level ID no element has, which a save drops, empties or refuses; a level ID
+    // given twice; an enemy play refuses where he stands, which a save refuses); empty when a save keeps it
+    // all, or when the scene was opened for play.
     std::vector<std::string> const& GetChangesASaveMakes() const { return m_ChangesASaveMakes; }
 
     // The file being read or written, for messages: " (file "<name>.xml", element <n> "<element>")"; a
@@ -268,8 +269,17 @@ private:
     // it must differ from names, and its chain ends or pairs up; a link that may not be empty names an
     // object. A document being saved names its objects by their identifiers in play.
     void CheckTableLinks(NoxXMLElement const& root, bool saving = false) const;
-    // GetChangesASaveMakes of a checked document.
+    // GetChangesASaveMakes of a checked document, its enemies standing where CheckEnemiesInBand refuses
+    // them included.
     std::vector<std::string> FindChangesASaveMakes(NoxXMLElement const& root) const;
+    // An enemy element standing where play refuses him, and why (" at ..., outside the walking band ...").
+    struct OffTheStreet
+    {
+        NoxXMLElement const* m_Element;
+        std::string m_Why;
+    };
+    // Every enemy CheckEnemiesInBand refuses, in the document's order.
+    std::vector<OffTheStreet> FindEnemiesOffTheStreet(NoxXMLElement const* root, bool saving) const;
     NoxFileManager* DataFiles() const;
     void CheckCatalogueEntries(NoxXMLElement const& root) const;
     // LoadFromXMLRoot. The flag tells a document of Load's own: checked already, and handed to the scene

@@ -286,8 +286,7 @@ void BrEditor::TellChangesASaveMakes()
     if (scene == nullptr || scene->GetChangesASaveMakes().empty())
         return;
     std::vector<std::string> const& changes = scene->GetChangesASaveMakes();
-    std::string const holds =
-        scene->GetName().ToUTF8() + ".xml holds what the editor cannot keep; a save changes it: ";
+    std::string const holds = scene->GetName().ToUTF8() + ".xml holds what a save cannot keep as it is: ";
     for (std::string const& change : changes)
         std::fprintf(stderr, "%s%s\n", holds.c_str(), change.c_str());
     std::string message = holds + changes.front();
@@ -695,12 +694,21 @@ void BrEditor::ResetPickCursor()
 {
     m_PickCursor = 0;
     m_PickCursorModifier = 0;
+    m_PointerMoved = true;
+}
+
+BrGameAsset* BrEditor::PickAtPointer()
+{
+    if (m_PointerMoved)
+        ComputeFocusedGameAsset();
+    return GetFocusedGameAsset();
 }
 
 void BrEditor::ComputeFocusedGameAsset()
 {
     if (!m_Activated || m_Application->GetCursorCount() == 0)
         return;
+    m_PointerMoved = false;
     SetRenderWidgets(false);
     NoxGameAsset* world = GetPerspectiveRoot();
     // Picking meets each object at its drawing depth.

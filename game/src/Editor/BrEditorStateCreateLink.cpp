@@ -58,7 +58,7 @@ void BrEditorStateCreateLink::HandleMousePressed(NoxMouseButtonEvent const& even
     }
     BrEditor* editor = GetEditor();
     BrGameAsset* holder = editor->GetSelectedGameAsset();
-    BrGameAsset* clicked = editor->GetFocusedGameAsset();
+    BrGameAsset* clicked = editor->PickAtPointer();
     try
     {
         // A click on an object the holder does not link to says so; the tool stays for the next click.

@@ -44,12 +44,12 @@ BrGameAsset* BrEditorStateDefineCollisionZone::MakeObject() const
         ->CreateGameAsset<BrInvisibleObstacle, BrInvisibleObstacleDesc>(&desc);
 }
 
-NoxUnicode BrEditorStateDefineCollisionZone::Finish(BrGameAsset* object)
+bool BrEditorStateDefineCollisionZone::Finish(BrGameAsset* object, NoxUnicode& message)
 {
     if (auto* wall = dynamic_cast<BrInvisibleObstacle*>(object))
     {
         wall->ComputeVertices();
-        return NoxUnicode();
+        return true;
     }
     // An obstacle: its entry keeps the polygon in the obstacle's own coordinates.
     BrCollisionZone const* polygon = object->GetPerspectiveCollisionZone();
@@ -58,13 +58,19 @@ NoxUnicode BrEditorStateDefineCollisionZone::Finish(BrGameAsset* object)
         points.push_back(polygon->GetOwnPoint(i));
     NoxUnicode const type = object->GetType();
     if (!points.empty() && points.size() < BrCollisionZone::MIN_POINTS)
-        return NoxUnicode("A ground polygon needs at least ") +
-               NoxUnicode(static_cast<int>(BrCollisionZone::MIN_POINTS)) +
-               NoxUnicode(" points : nothing written for \"") + type +
-               NoxUnicode("\"");
+    {
+        message = NoxUnicode("A ground polygon needs at least ") +
+                  NoxUnicode(static_cast<int>(BrCollisionZone::MIN_POINTS)) +
+                  NoxUnicode(" points : nothing written for \"") + type + NoxUnicode("\"");
+        return false;
+    }
     if (!BrObstacleCatalogue::WriteCollisionZone(GetEditor()->GetEngine()->GetFileManager(), type, points))
-        return NoxUnicode(BrNames::OBSTACLES_FILE) + NoxUnicode(" has no entry \"") + type +
-               NoxUnicode("\" : nothing written");
-    return NoxUnicode("Ground polygon of \"") + type + NoxUnicode("\" written to ") +
-           NoxUnicode(BrNames::OBSTACLES_FILE);
+    {
+        message = NoxUnicode(BrNames::OBSTACLES_FILE) + NoxUnicode(" has no entry \"") + type +
+                  NoxUnicode("\" : nothing written");
+        return false;
+    }
+    message = NoxUnicode("Ground polygon of \"") + type + NoxUnicode("\" written to ") +
+              NoxUnicode(BrNames::OBSTACLES_FILE);
+    return true;
 }

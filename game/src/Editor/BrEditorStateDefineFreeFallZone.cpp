@@ -28,8 +28,8 @@ BrGameAsset* BrEditorStateDefineFreeFallZone::MakeObject() const
         ->CreateGameAsset<BrFreeFallZone, BrFreeFallZoneDesc>(&desc);
 }
 
-NoxUnicode BrEditorStateDefineFreeFallZone::Finish(BrGameAsset* object)
+bool BrEditorStateDefineFreeFallZone::Finish(BrGameAsset* object, NoxUnicode&)
 {
     static_cast<BrFreeFallZone*>(object)->ComputeVertices();
-    return NoxUnicode();
+    return true;
 }

@@ -28,8 +28,8 @@ BrGameAsset* BrEditorStateDefinieUnjumpableZone::MakeObject() const
         ->CreateGameAsset<BrUnjumpableZone, BrUnjumpableZoneDesc>(&desc);
 }
 
-NoxUnicode BrEditorStateDefinieUnjumpableZone::Finish(BrGameAsset* object)
+bool BrEditorStateDefinieUnjumpableZone::Finish(BrGameAsset* object, NoxUnicode&)
 {
     static_cast<BrUnjumpableZone*>(object)->ComputeVertices();
-    return NoxUnicode();
+    return true;
 }

@@ -111,7 +111,7 @@ void BrEditorStateIdle::HandleMousePressed(NoxMouseButtonEvent const& event)
     BrEditor* editor = GetEditor();
     if (event.GetButton() == NOX_MOUSE_LEFT)
     {
-        BrGameAsset* picked = editor->GetFocusedGameAsset();
+        BrGameAsset* picked = editor->PickAtPointer();
         editor->SetSelectedGameAsset(picked);
         // What was picked, as messages and the scene file name it.
         editor->SetModeNameLabel(picked != nullptr

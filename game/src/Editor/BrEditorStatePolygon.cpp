@@ -5,6 +5,7 @@
 #include "BrEditorStateIdle.h"
 #include "BrGameAsset.h"
 #include "NoxApplication.h"
+#include "NoxException.h"
 #include "NoxGameAssetManager.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMouseButtonEvent.h"
@@ -73,6 +74,7 @@ void BrEditorStatePolygon::Enter()
     m_Saved.clear();
     for (unsigned int i = 0; i < polygon->GetPointCount(); ++i)
         m_Saved.push_back(polygon->GetOwnPoint(i));
+    m_SavedPosition = object->GetPosition();
     polygon->AddPoint(point, true);
 }
 
@@ -97,10 +99,7 @@ void BrEditorStatePolygon::HandleMousePressed(NoxMouseButtonEvent const& event)
     }
     if (event.GetButton() == NOX_MOUSE_RIGHT)
     {
-        polygon->RemoveAllPoints(false);
-        for (size_t i = 0; i < m_Saved.size(); ++i)
-            polygon->AddPoint(m_Saved[i], i + 1 == m_Saved.size());
-        polygon->ComputeBoundingRadius();
+        PutBack(*GetEditedObject(), *polygon);
         Leave(NoxUnicode(), true);
         return;
     }
@@ -144,8 +143,31 @@ void BrEditorStatePolygon::HandleKeyboardPressed(NoxKeyboardEvent const& event)
         return;
     if (count > 0)
         polygon->RemovePoint(count - 1, true);
-    NoxUnicode const message = Finish(object);
+    NoxUnicode message;
+    bool kept = false;
+    try
+    {
+        kept = Finish(object, message);
+    }
+    catch (NoxException const&)
+    {
+        // The editor shows the refusal; the polygon refused is not left drawn.
+        PutBack(*object, *polygon);
+        Leave(NoxUnicode(), polygon->GetPointCount() < kLeastKeptPoints);
+        throw;
+    }
+    if (!kept)
+        PutBack(*object, *polygon);
     Leave(message, polygon->GetPointCount() < kLeastKeptPoints);
+}
+
+void BrEditorStatePolygon::PutBack(BrGameAsset& object, BrCollisionZone& polygon) const
+{
+    object.SetPosition(m_SavedPosition);
+    polygon.RemoveAllPoints(false);
+    for (size_t i = 0; i < m_Saved.size(); ++i)
+        polygon.AddPoint(m_Saved[i], i + 1 == m_Saved.size());
+    polygon.ComputeBoundingRadius();
 }
 
 void BrEditorStatePolygon::Leave(NoxUnicode const& message, bool dropMade)

@@ -279,6 +279,22 @@ std::string BrScene::BandRefusal(NoxUnicode const& type, float yPos, float scale
 void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName, bool saving)
 {
     CheckedDocument const checked(*this, root, fileName);
+    std::vector<OffTheStreet> const found = FindEnemiesOffTheStreet(root, saving);
+    if (found.empty())
+        return;
+    NoxXMLElement const& element = *found.front().m_Element;
+    BrSceneCommon const common = ReadCommon(element);
+    Fail(saving ? "Invalid position while saving scene, " +
+                      DescribeObject(FindObject(GetRealID(common.m_ID))) + " stands" + found.front().m_Why
+                : "Invalid position while loading scene, the enemy '" + common.m_Type.ToUTF8() +
+                      "' of level ID " + std::to_string(common.m_ID) + " stands" + found.front().m_Why,
+         &element, __LINE__);
+}
+
+std::vector<BrScene::OffTheStreet> BrScene::FindEnemiesOffTheStreet(NoxXMLElement const* root,
+                                                                    bool saving) const
+{
+    std::vector<OffTheStreet> found;
     NoxFileManager* files = DataFiles();
     if (files == nullptr)
         throw BrLevelException("No file manager to read " + std::string(BrNames::CHARACTERS_FILE), __FILE__,
@@ -324,12 +340,9 @@ void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& f
                   " at x " + Place(blocker.m_XPos) + ", off the floor: the heroes can never reach him";
         }
         if (!why.empty())
-            Fail(saving ? "Invalid position while saving scene, " +
-                              DescribeObject(FindObject(GetRealID(common.m_ID))) + " stands" + why
-                        : "Invalid position while loading scene, the enemy '" + common.m_Type.ToUTF8() +
-                              "' of level ID " + std::to_string(common.m_ID) + " stands" + why,
-                 &element, __LINE__);
+            found.push_back({&element, why});
     }
+    return found;
 }
 
 void BrScene::CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const
@@ -526,18 +539,25 @@ std::vector<std::string> BrScene::FindChangesASaveMakes(NoxXMLElement const& roo
     BrLinkIndex const index(root, IsBuiltElement);
     auto const describe = [](NoxXMLElement const& element)
     { return "the '" + element.GetName().ToUTF8() + "' " + element.GetChild(1)->GetContent().ToUTF8(); };
-    // A link naming a level ID no element has: the link pass finds nothing, and the writer nothing to write.
+    // A link naming a level ID no element has, or a list's entry of 0 (a single link's 0 is its empty form):
+    // the link pass finds nothing, and a save drops the list's entry, writes the single link empty (0), or is
+    // refused where the link must name an object.
     for (BrLinkIndex::Object const& object : index.Objects())
         for (size_t k = 0; object.m_Holder != nullptr && k < object.m_Holder->m_Links.size(); ++k)
         {
             BrLinkTable::Link const& link = object.m_Holder->m_Links[k];
             NoxXMLElement const* child = BrLinkTable::Child(*object.m_Element, *object.m_Holder, k);
+            bool const single = link.m_Slot == BrLinkTable::Slot::SINGLE;
             for (int const id : child != nullptr ? BrLinkTable::IDs(*child, link) : std::vector<int>{})
-                if (id != 0 && index.Find(id) == nullptr)
-                    changes.push_back("the '" + std::string(link.m_Name) + "' of " +
-                                      describe(*object.m_Element) + " of level ID " +
-                                      std::to_string(object.m_LevelID) + " names level ID " +
-                                      std::to_string(id) + ", which no element has: a save drops it");
+                if ((id != 0 || !single) && index.Find(id) == nullptr)
+                    changes.push_back(
+                        "the '" + std::string(link.m_Name) + "' of " + describe(*object.m_Element) +
+                        " of level ID " + std::to_string(object.m_LevelID) + " names level ID " +
+                        std::to_string(id) + ", which no element has: " +
+                        (!single ? "a save drops it"
+                         : link.m_MayBeEmpty
+                             ? "a save leaves it empty (0)"
+                             : "a save is refused until it names " + BrLinkTable::DescribeKinds(link)));
         }
     // A level ID given twice: the links reach the first; the editor writes each object under its own.
     std::unordered_map<NoxXMLElement const*, unsigned int> places;
@@ -558,6 +578,11 @@ std::vector<std::string> BrScene::FindChangesASaveMakes(NoxXMLElement const& roo
                           "that name " +
                           id);
     }
+    // An enemy the editor opens where play refuses him, so that he can be moved.
+    for (OffTheStreet const& enemy : FindEnemiesOffTheStreet(&root, false))
+        changes.push_back(describe(*enemy.m_Element) + " of level ID " +
+                          std::to_string(ReadCommon(*enemy.m_Element).m_ID) + " stands" + enemy.m_Why +
+                          "; a save is refused until he is moved");
     return changes;
 }
 

@@ -150,10 +150,26 @@ NoxXMLElement* BrScene::WriteCommon(NoxXMLElement* root, char const* elementName
 
 void BrScene::SaveLinks(NoxXMLElement* root)
 {
+    // A link to an object the file does not hold (none, or one not written) is written as 0: a single link
+    // then stands empty, and a list leaves the entry out, as no entry of a list names nothing.
+    std::vector<NoxXMLElement*> namingNothing;
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
-        BrLinkTable::ForEachLink(*root->GetChild(i), [this](NoxXMLElement& link) {
-            link.SetContent(NoxUnicode(GetLevelID(link.GetContent().CastToInt())));
-        });
+    {
+        NoxXMLElement* element = root->GetChild(i);
+        BrLinkTable::ForEachLink(*element,
+                                 [this, element, &namingNothing](NoxXMLElement& link)
+                                 {
+                                     int const levelID = GetLevelID(link.GetContent().CastToInt());
+                                     link.SetContent(NoxUnicode(levelID));
+                                     if (levelID == 0 && link.GetParent() != element)
+                                         namingNothing.push_back(&link);
+                                 });
+    }
+    for (NoxXMLElement* entry : namingNothing)
+    {
+        entry->GetParent()->RemoveChild(entry);
+        delete entry;
+    }
 }
 
 NoxXMLElement* BrScene::AddChild(NoxXMLElement& parent, char const* name, NoxUnicode const& content)

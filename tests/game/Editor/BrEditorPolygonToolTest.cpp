@@ -183,10 +183,11 @@ TEST(BrEditorPolygonTool, OnATurnedScaledRaisedObjectPointsLandUnderThePointerAn
         BrCollisionZone* polygon = object->GetPerspectiveCollisionZone();
         ASSERT_EQ(polygon->GetPointCount(), had + 1);
         ExpectPlacedAt(polygon, had, 250.0f, -80.0f);
+        // On round the barrel's turned triangle, so that the sides of its polygon do not cross.
         app.ClickAt(250.0f, -80.0f);
-        app.ClickAt(350.0f, -90.0f);
+        app.ClickAt(250.0f, -150.0f);
         app.MoveTo(330.0f, -20.0f);
-        ExpectPlacedAt(polygon, had + 1, 350.0f, -90.0f);
+        ExpectPlacedAt(polygon, had + 1, 250.0f, -150.0f);
         ExpectPlacedAt(polygon, had + 2, 330.0f, -20.0f);
 
         NoxVector2D const own = polygon->GetOwnPoint(had + 1);
@@ -199,16 +200,16 @@ TEST(BrEditorPolygonTool, OnATurnedScaledRaisedObjectPointsLandUnderThePointerAn
         EXPECT_FLOAT_EQ(polygon->GetOwnPoint(had + 2).GetX(), trailing.GetX()) << "the trailing point stays";
         app.Press(NOX_KEY_LEFT);
         app.Press(NOX_KEY_UP);
-        ExpectPlacedAt(polygon, had + 1, 350.0f, -90.0f);
+        ExpectPlacedAt(polygon, had + 1, 250.0f, -150.0f);
 
         app.Press(NOX_KEY_RETURN);
         ASSERT_EQ(polygon->GetPointCount(), had + 2);
         ExpectPlacedAt(polygon, had, 250.0f, -80.0f);
-        ExpectPlacedAt(polygon, had + 1, 350.0f, -90.0f);
+        ExpectPlacedAt(polygon, had + 1, 250.0f, -150.0f);
         // A refresh of the object changes nothing: the points are in place already.
         object->SetPosition(object->GetPosition() + NoxVector3D(0.0f, 0.0f, 1.0f));
         object->SetPosition(object->GetPosition() - NoxVector3D(0.0f, 0.0f, 1.0f));
-        ExpectPlacedAt(polygon, had + 1, 350.0f, -90.0f);
+        ExpectPlacedAt(polygon, had + 1, 250.0f, -150.0f);
         EXPECT_FLOAT_EQ(object->GetRotation(), 30.0f);
     }
 }
@@ -337,6 +338,54 @@ TEST(BrEditorPolygonTool, AnObstacleWithoutEntryWritesNothingAndSaysSo)
     EXPECT_TRUE(app.Idle());
     EXPECT_NE(app.Editor()->GetModeName().ToUTF8().find("nothing written"), std::string::npos);
     EXPECT_EQ(testfiles::ReadText(app.data.File("Obstacles.xml")), PolygonApp::kCatalogue);
+}
+
+// A polygon the obstacle's entry refuses (sides that cross, too few points, no entry to write it to) is not
+// left drawn: the obstacle shows again the polygon it had, which its entry still holds, and says why.
+TEST(BrEditorPolygonTool, ARefusedObstaclePolygonIsPutBackAsTheCatalogueHoldsIt)
+{
+    struct Row
+    {
+        char const* what;
+        char const* type;
+        std::vector<std::pair<float, float>> points; // clicked, in the world
+        char const* told;
+    } const rows[] = {
+        {"sides that cross", "Barrel",
+         {{60.0f, -120.0f}, {140.0f, -80.0f}, {140.0f, -120.0f}, {60.0f, -80.0f}}, "cross"},
+        {"too few points", "Barrel", {{60.0f, -120.0f}, {140.0f, -80.0f}}, "at least 3 points"},
+        {"no entry", "Ghost", {{60.0f, -120.0f}, {140.0f, -80.0f}, {140.0f, -120.0f}}, "nothing written"},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        PolygonApp app;
+        BrObstacleDesc desc;
+        desc.m_Type = row.type;
+        desc.m_StartAnimation = "Barrel";
+        auto* barrel = app.Add<BrObstacle>(desc);
+        barrel->SetPosition(NoxVector3D(100.0f, -100.0f, 0.0f));
+        BrCollisionZone const* polygon = barrel->GetPerspectiveCollisionZone();
+        std::vector<NoxVector2D> before;
+        for (unsigned int i = 0; i < polygon->GetPointCount(); ++i)
+            before.push_back(polygon->GetPoint(i));
+        app.Editor()->SetSelectedGameAsset(barrel);
+        app.Start(NOX_KEY_C);
+        for (unsigned int i = 0; i < before.size() + 1; ++i)
+            app.Press(NOX_KEY_DELETE);
+        app.Click(NOX_MOUSE_LEFT);
+        for (auto const& p : row.points)
+            app.ClickAt(p.first, p.second);
+        app.Press(NOX_KEY_RETURN);
+        app.Frame();
+        EXPECT_TRUE(app.Idle());
+        EXPECT_NE(app.Editor()->GetModeName().ToUTF8().find(row.told), std::string::npos)
+            << app.Editor()->GetModeName().ToUTF8();
+        EXPECT_EQ(testfiles::ReadText(app.data.File("Obstacles.xml")), PolygonApp::kCatalogue);
+        ASSERT_EQ(polygon->GetPointCount(), before.size());
+        for (unsigned int i = 0; i < before.size(); ++i)
+            ExpectPlacedAt(polygon, i, before[i].GetX(), before[i].GetY());
+    }
 }
 
 TEST(BrEditorPolygonTool, ZonesDrawnInTheEditorAreSavedAndLoadedAgainWhereTheyWereDrawn)

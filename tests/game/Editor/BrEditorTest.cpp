@@ -14,11 +14,13 @@
 #include "NoxLabel.h"
 #include "NoxMenu.h"
 #include "NoxMouse.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -270,6 +272,40 @@ TEST(BrEditor, TheSmallerObjectUnderThePointerIsPickedFirstAndTabStepsOnToTheLar
         app.PointAtWorld(0.0f, -200.0f);
         EXPECT_EQ(FocusWhileTabbing(app, 3), "0101Start Street 0101Start ");
     }
+}
+
+// A click selects what is under the pointer when it is pressed, though the pointer came onto it after the
+// editor's last update (a quick move and click): the prop, not the street the pointer was over before. Tab
+// still steps on from it, and the next click selects what Tab reached.
+TEST(BrEditor, AClickSelectsWhatIsUnderThePointerWhenItIsPressed)
+{
+    BrEditorTestApp app;
+    BrGameAsset* street = app.AddBox("Street", 0.0f, 0.0f, -1.0f);
+    street->SetScale(NoxVector3D(2000.0f, 400.0f, 1.0f));
+    BrGameAsset* prop = app.AddBox("Prop", 0.0f, 0.0f, 0.0f);
+    EditorSwitchOn(app);
+    auto quickClick = [&app](float x, float y)
+    {
+        app.PointAtWorld(x, y);
+        NoxInputEvent moved(NOX_EVENT_MOUSE_MOVED, app.mouse);
+        app.Editor()->ProcessInputEvent(moved);
+        app.Click(NOX_MOUSE_LEFT);
+    };
+    app.PointAtWorld(400.0f, 0.0f);
+    app.Frame();
+    ASSERT_EQ(app.Editor()->GetFocusedGameAsset(), street);
+    quickClick(0.0f, 0.0f);
+    EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), prop);
+
+    // Tab steps on from the prop under the pointer to the street, which the next click selects.
+    app.Editor()->SetSelectedGameAsset(nullptr);
+    app.Frame();
+    ASSERT_EQ(app.Editor()->GetFocusedGameAsset(), prop);
+    app.Press(NOX_KEY_TAB);
+    app.Frame();
+    EXPECT_EQ(app.Editor()->GetFocusedGameAsset(), street);
+    app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), street);
 }
 
 // A part a figure carries (his berserk or dizzy effect, drawn over him while the editor shows everything) is
@@ -551,7 +587,7 @@ TEST(BrEditor, OpeningASceneTellsWhatASaveWouldChangeBeforeAnythingIsWritten)
     EXPECT_EQ(app.GetScene()->GetChangesASaveMakes(), changes);
     app.Editor()->Update(0.0f);
     std::string const label = app.Editor()->GetModeName().ToUTF8();
-    EXPECT_EQ(label, "Broken.xml holds what the editor cannot keep; a save changes it: " + changes[0] +
+    EXPECT_EQ(label, "Broken.xml holds what a save cannot keep as it is: " + changes[0] +
                          " (and 1 more, on standard error)");
     for (std::string const& change : changes)
         EXPECT_NE(told.find(change), std::string::npos) << told;
@@ -564,4 +600,127 @@ TEST(BrEditor, OpeningASceneTellsWhatASaveWouldChangeBeforeAnythingIsWritten)
     app.Editor()->Update(0.0f);
     EXPECT_TRUE(app.GetScene()->GetChangesASaveMakes().empty());
     EXPECT_EQ(app.Editor()->GetModeName(), "Idle");
+}
+
+// An enemy play refuses where he stands (past the street's end, or outside the walking band) is told on
+// opening with the rest a save cannot keep, in the mode label and on standard error, and the save refuses him
+// as the opening said.
+TEST(BrEditor, OpeningTellsOfAnEnemyASaveRefusesWhereHeStands)
+{
+    using namespace BrSceneTestDocument;
+    auto blocker = [](int id, float x)
+    { return Element("ScrollBlocker", Common(id, "RightScrollBlocker", x, 0) + List("Enemies", {})); };
+    struct Row
+    {
+        char const* what;
+        float x, y;
+        std::string told;
+    } const rows[] = {
+        {"past the street's end", 650.0f, -200.0f,
+         "the 'Enemy' FratBoy of level ID 4 stands at x 650, past the street's last scroll blocker, the "
+         "'ScrollBlocker' RightScrollBlocker of level ID 6 at x 500, off the floor: the heroes can never "
+         "reach him; a save is refused until he is moved"},
+        {"outside the walking band", 100.0f, -30.0f,
+         "the 'Enemy' FratBoy of level ID 4 stands at -10, outside the walking band from -300 to -60; a save "
+         "is refused until he is moved"},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        BrEditorTestApp app;
+        // His ground polygon centred 20 above his place.
+        testfiles::WriteText(app.data.File("Characters.xml"),
+                             "<Characters><Character><Name>FratBoy</Name><StandingCollisionZone>"
+                             "<XPos>-10</XPos><YPos>10</YPos><XPos>10</XPos><YPos>10</YPos>"
+                             "<XPos>10</XPos><YPos>30</YPos><XPos>-10</XPos><YPos>30</YPos>"
+                             "</StandingCollisionZone></Character></Characters>");
+        app.WriteScene("Off", Scene(Element("Enemy", Common(4, "FratBoy", row.x, row.y) +
+                                                         List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0")) +
+                                    blocker(6, 500)));
+        app.GetScene()->SetOpenForEditing(true);
+        ASSERT_NO_THROW(app.GetScene()->Load("Off", false));
+        testing::internal::CaptureStderr();
+        app.Editor()->SetActivated(true);
+        std::string const told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(app.GetScene()->GetChangesASaveMakes(), std::vector<std::string>{row.told});
+        app.Editor()->Update(0.0f);
+        EXPECT_EQ(EditorMode(app), "Off.xml holds what a save cannot keep as it is: " + row.told);
+        EXPECT_NE(told.find(row.told), std::string::npos) << told;
+        EXPECT_NE(testfiles::MessageOf<BrLevelException>([&] { app.GetScene()->Save(); }), "");
+    }
+}
+
+// What the opening says a save makes of a link naming a level ID no element has (0 included) is what the
+// save makes of it: a list loses the entry, a link that may be empty is written empty (0), and one that must
+// name an object is refused until it does. No list the save writes holds an entry naming nothing.
+TEST(BrEditor, ASaveMakesOfALinkToNoElementWhatTheOpeningSays)
+{
+    using namespace BrSceneTestDocument;
+    auto enemy = [](std::string const& spawns, char const* weapon)
+    {
+        return Element("Enemy", Common(5, "FratBoy", 500, -150) + spawns + Leaf("Weapon", weapon));
+    };
+    struct Row
+    {
+        char const* what;
+        std::string objects;
+        std::string told;
+        unsigned int element, child; // where the link stands in the file
+        std::vector<int> saved;      // what the save writes there (a single link's one identifier)
+        char const* refused;         // the save's refusal; null: saved
+    } const rows[] = {
+        {"a list's entry",
+         Element("Trigger", Common(3, "EnemyTriggerSpawn", 300, -180, 0, 0, 120) + Leaf("CustomValue", "0") +
+                                List("Enemies", {5, 99})) +
+             enemy(List("ToSpawnOnDeath", {}), "0"),
+         "the 'Enemies' of the 'Trigger' EnemyTriggerSpawn of level ID 3 names level ID 99, which no element "
+         "has: a save drops it",
+         2, 10, {5}, nullptr},
+        {"a knock-out list's entry", enemy(List("ToSpawnOnDeath", {99}), "0"),
+         "the 'ToSpawnOnDeath' of the 'Enemy' FratBoy of level ID 5 names level ID 99, which no element "
+         "has: a save drops it",
+         2, 9, {}, nullptr},
+        {"a list's entry of 0", enemy(List("ToSpawnOnDeath", {0}), "0"),
+         "the 'ToSpawnOnDeath' of the 'Enemy' FratBoy of level ID 5 names level ID 0, which no element "
+         "has: a save drops it",
+         2, 9, {}, nullptr},
+        {"a link that may be empty", enemy(List("ToSpawnOnDeath", {}), "99"),
+         "the 'Weapon' of the 'Enemy' FratBoy of level ID 5 names level ID 99, which no element has: a save "
+         "leaves it empty (0)",
+         2, 10, {0}, nullptr},
+        {"a link that must name an object",
+         Element("Trigger",
+                 Common(3, "0502Missile", 300, -180) + Leaf("CustomValue", "0") + Leaf("Launcher", "99")),
+         "the 'Launcher' of the 'Trigger' 0502Missile of level ID 3 names level ID 99, which no element "
+         "has: a save is refused until it names 'Obstacle'",
+         2, 10, {99}, "names no object, but must name 'Obstacle'"},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        BrEditorTestApp app;
+        app.WriteScene("Dangling", Scene(row.objects));
+        app.GetScene()->SetOpenForEditing(true);
+        app.GetScene()->Load("Dangling", false);
+        EXPECT_EQ(app.GetScene()->GetChangesASaveMakes(), std::vector<std::string>{row.told});
+        std::string const refused =
+            testfiles::MessageOf<BrLevelException>([&] { app.GetScene()->Save(); });
+        if (row.refused != nullptr)
+        {
+            EXPECT_NE(refused.find(row.refused), std::string::npos) << refused;
+        }
+        else
+        {
+            EXPECT_EQ(refused, "<no exception>");
+        }
+        auto const document = Parse(app.ReadScene("Dangling"));
+        NoxXMLElement const* link = document->GetXMLRoot()->GetChild(row.element)->GetChild(row.child);
+        std::vector<int> written;
+        std::string const content = link->GetContent().ToUTF8();
+        if (link->GetChildCount() == 0 && content.find_first_of("0123456789") != std::string::npos)
+            written.push_back(link->GetContent().CastToInt());
+        for (unsigned int i = 0; i < link->GetChildCount(); ++i)
+            written.push_back(link->GetChild(i)->GetContent().CastToInt());
+        EXPECT_EQ(written, row.saved);
+    }
 }

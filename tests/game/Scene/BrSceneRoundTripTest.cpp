@@ -158,8 +158,8 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
     app.WriteScene("Fixture", RoundTripFixture());
     std::string const saved = RoundTrip(app, "Fixture");
 
-    // Every object keeps the level ID it was read under, and every link names it so; a link to a number no
-    // element has (99) names nothing.
+    // Every object keeps the level ID it was read under, and every link names it so; a list's entry naming
+    // nothing (0, or a number no element has: 99) is left out.
     auto document = Parse(saved);
     NoxXMLElement* root = document->GetXMLRoot();
     ASSERT_EQ(root->GetChildCount(), 38u);
@@ -188,14 +188,14 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
     // Element 3 is the Obstacle 41, 10 the SpotLight 48, 11 its origin 49, 12 the blocker 50, 13 to 15
     // the enemies 60 to 62, 20 the DialogTrigger 81, 21 the EnemyTriggerSpawn 82, 24 YuppieResurrect 85,
     // 26 the 0202Spawn 87, 29 the 0203Free 90, 32 the 0402Portal 93, 37 the 0602Sniper 98.
-    EXPECT_EQ(entries(3, 9), (std::vector<int>{70, 0}));
+    EXPECT_EQ(entries(3, 9), (std::vector<int>{70}));
     EXPECT_EQ(entries(10, 9), (std::vector<int>{46, 47}));
     EXPECT_EQ(content(10, 11), "49");
     EXPECT_EQ(content(11, 9), "48");
     EXPECT_EQ(entries(12, 9), (std::vector<int>{60, 62}));
     EXPECT_EQ(entries(13, 9), (std::vector<int>{61}));
     EXPECT_EQ(content(13, 10), "71");
-    EXPECT_EQ(entries(15, 9), (std::vector<int>{0, 0}));
+    EXPECT_EQ(entries(15, 9), (std::vector<int>{}));
     EXPECT_EQ(content(15, 11), "71"); // a weapon written after the AI mode is still a link
     EXPECT_EQ(content(15, 10), "1");  // the AI mode is not
     EXPECT_EQ(content(20, 10), "L1_Intro & <more>");
@@ -208,7 +208,7 @@ TEST(BrSceneRoundTrip, EveryKindAndLinkSurvivesLoadSaveLoadSaveByteForByte)
     EXPECT_EQ(content(29, 12), "42");
     EXPECT_EQ(content(32, 10), "94");
     EXPECT_EQ(content(37, 10), "40");
-    EXPECT_EQ(entries(37, 11), (std::vector<int>{46, 47, 0}));
+    EXPECT_EQ(entries(37, 11), (std::vector<int>{46, 47}));
 }
 
 // The story scenes, the survival arenas and the stand-ins of story scenes still to come.

@@ -430,6 +430,16 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
         "<ToSpawnOnDeath/><Weapon>0</Weapon></Enemy>";
     std::string agent = enemy;
     agent.replace(agent.find("<ID>7</ID><Type>FratBoy</Type>"), 30, "<ID>8</ID><Type>AgentSecu</Type>");
+    // A scroll blocker of L6S2 whose enemy list holds one entry, the level ID given.
+    auto blockerWaitingFor = [&](DataFolder& d, std::string const& id)
+    {
+        replace(d.scenes["L6S2"], "<ID>5</ID>", "<ID>9</ID>");
+        d.scenes["L6S2"].insert(d.scenes["L6S2"].find("</Scene>"),
+                                "<ScrollBlocker><ID>6</ID><Type>RightScrollBlocker</Type><XPos>0</XPos>"
+                                "<YPos>0</YPos><Depth>0</Depth><Rot>0</Rot><Scale>50</Scale><HScrollCoef>1"
+                                "</HScrollCoef><VScrollCoef>1</VScrollCoef><Enemies><ID>" +
+                                    id + "</ID></Enemies></ScrollBlocker>");
+    };
     struct
     {
         char const* what;
@@ -452,17 +462,10 @@ TEST(Datacheck, RefusesLevelContentThatBreaksARuleAFileAloneShows)
          "the file identifier 2 is also element"},
         {"an identifier of 0", [&](DataFolder& d) { replace(d.scenes["L6S2"], "<ID>3</ID>", "<ID>0</ID>"); },
          "the file identifier 0 is not positive"},
-        {"a link to nothing",
-         [&](DataFolder& d)
-         {
-             replace(d.scenes["L6S2"], "<ID>5</ID>", "<ID>9</ID>");
-             d.scenes["L6S2"].insert(
-                 d.scenes["L6S2"].find("</Scene>"),
-                 "<ScrollBlocker><ID>6</ID><Type>RightScrollBlocker</Type><XPos>0</XPos><YPos>0</"
-                 "YPos><Depth>0</Depth><Rot>0</Rot><Scale>50</Scale><HScrollCoef>1</"
-                 "HScrollCoef><VScrollCoef>1</VScrollCoef><Enemies><ID>99</ID></Enemies></ScrollBlocker>");
-         },
+        {"a link to nothing", [&](DataFolder& d) { blockerWaitingFor(d, "99"); },
          "names 99, which no element of the file has"},
+        {"a list's entry naming nothing", [&](DataFolder& d) { blockerWaitingFor(d, "0"); },
+         "names 0, which no element of the file has"},
         {"an unknown trigger",
          [&](DataFolder& d)
          {
