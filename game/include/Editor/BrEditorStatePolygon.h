@@ -53,6 +53,9 @@ protected:
     // what the mode label should say then (empty: the usual "Idle"); false when the polygon is refused, and
     // the tool puts back the one the object had.
     virtual bool Finish(BrGameAsset* object, NoxUnicode& message) = 0;
+    // For a zone of the scene: false, with the reason in `message`, when its polygon is one the scene's save
+    // refuses (fewer than three points, points on one line, sides that cross).
+    bool AcceptsZoneShape(BrGameAsset const& object, NoxUnicode& message) const;
 
 private:
     // Back to idle with the message; the object the tool made goes when it is to be dropped.

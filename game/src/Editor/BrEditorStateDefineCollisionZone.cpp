@@ -48,6 +48,8 @@ bool BrEditorStateDefineCollisionZone::Finish(BrGameAsset* object, NoxUnicode& m
 {
     if (auto* wall = dynamic_cast<BrInvisibleObstacle*>(object))
     {
+        if (!AcceptsZoneShape(*object, message))
+            return false;
         wall->ComputeVertices();
         return true;
     }

@@ -28,8 +28,10 @@ BrGameAsset* BrEditorStateDefineFreeFallZone::MakeObject() const
         ->CreateGameAsset<BrFreeFallZone, BrFreeFallZoneDesc>(&desc);
 }
 
-bool BrEditorStateDefineFreeFallZone::Finish(BrGameAsset* object, NoxUnicode&)
+bool BrEditorStateDefineFreeFallZone::Finish(BrGameAsset* object, NoxUnicode& message)
 {
+    if (!AcceptsZoneShape(*object, message))
+        return false;
     static_cast<BrFreeFallZone*>(object)->ComputeVertices();
     return true;
 }

@@ -28,8 +28,10 @@ BrGameAsset* BrEditorStateDefinieUnjumpableZone::MakeObject() const
         ->CreateGameAsset<BrUnjumpableZone, BrUnjumpableZoneDesc>(&desc);
 }
 
-bool BrEditorStateDefinieUnjumpableZone::Finish(BrGameAsset* object, NoxUnicode&)
+bool BrEditorStateDefinieUnjumpableZone::Finish(BrGameAsset* object, NoxUnicode& message)
 {
+    if (!AcceptsZoneShape(*object, message))
+        return false;
     static_cast<BrUnjumpableZone*>(object)->ComputeVertices();
     return true;
 }

@@ -161,6 +161,26 @@ void BrEditorStatePolygon::HandleKeyboardPressed(NoxKeyboardEvent const& event)
     Leave(message, polygon->GetPointCount() < kLeastKeptPoints);
 }
 
+bool BrEditorStatePolygon::AcceptsZoneShape(BrGameAsset const& object, NoxUnicode& message) const
+{
+    BrCollisionZone const* polygon = object.GetPerspectiveCollisionZone();
+    if (polygon == nullptr)
+        return true;
+    std::vector<NoxVector2D> points;
+    for (unsigned int i = 0; i < polygon->GetPointCount(); ++i)
+        points.push_back(polygon->GetOwnPoint(i));
+    std::string fault;
+    if (points.size() < BrCollisionZone::MIN_POINTS)
+        fault = "a 'CollisionZone' needs at least " + std::to_string(BrCollisionZone::MIN_POINTS) +
+                " points, found " + std::to_string(points.size());
+    else
+        fault = BrCollisionZone::FindShapeFault(points, "'CollisionZone'");
+    if (fault.empty())
+        return true;
+    message = NoxUnicode((GetEditor()->Describe(&object) + ": " + fault + ": not kept").c_str());
+    return false;
+}
+
 void BrEditorStatePolygon::PutBack(BrGameAsset& object, BrCollisionZone& polygon) const
 {
     object.SetPosition(m_SavedPosition);

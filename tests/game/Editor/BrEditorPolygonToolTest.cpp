@@ -201,9 +201,13 @@ TEST(BrEditorPolygonTool, OnATurnedScaledRaisedObjectPointsLandUnderThePointerAn
         app.Press(NOX_KEY_LEFT);
         app.Press(NOX_KEY_UP);
         ExpectPlacedAt(polygon, had + 1, 250.0f, -150.0f);
+        // A zone drawn from nothing takes a third point: two points enclose no ground.
+        unsigned int const third = had == 0 ? 1 : 0;
+        if (third != 0)
+            app.ClickAt(330.0f, -20.0f);
 
         app.Press(NOX_KEY_RETURN);
-        ASSERT_EQ(polygon->GetPointCount(), had + 2);
+        ASSERT_EQ(polygon->GetPointCount(), had + 2 + third) << app.Editor()->GetModeName().ToUTF8();
         ExpectPlacedAt(polygon, had, 250.0f, -80.0f);
         ExpectPlacedAt(polygon, had + 1, 250.0f, -150.0f);
         // A refresh of the object changes nothing: the points are in place already.
@@ -424,7 +428,7 @@ TEST(BrEditorPolygonTool, ZonesDrawnInTheEditorAreSavedAndLoadedAgainWhereTheyWe
 
 // A zone drawn with sides that cross, or back along itself so that its points lie on one line, encloses
 // nothing anybody can touch: the save refuses it, naming it, selects it and writes nothing.
-TEST(BrEditorPolygonTool, AZoneWhoseSidesCrossOrWhosePointsLieOnOneLineIsNotSaved)
+TEST(BrEditorPolygonTool, AZoneWhoseSidesCrossOrWhosePointsLieOnOneLineIsNeitherKeptNorSaved)
 {
     using Points = std::vector<std::pair<float, float>>;
     struct
@@ -435,13 +439,13 @@ TEST(BrEditorPolygonTool, AZoneWhoseSidesCrossOrWhosePointsLieOnOneLineIsNotSave
     } const shapes[] = {
         {"two corners swapped",
          {{-300.0f, -200.0f}, {-100.0f, -100.0f}, {-100.0f, -200.0f}, {-300.0f, -100.0f}},
-         "the sides 1 and 3 of the 'CollisionZone' of the '%s' %s (new, not in the scene file yet) cross: a "
-         "ground polygon goes round its ground once"},
+         "the sides 1 and 3 of the 'CollisionZone' %scross: a ground polygon goes round its ground once"},
         {"drawn back along itself",
          {{-300.0f, -200.0f}, {-100.0f, -200.0f}, {-300.0f, -200.0f}},
-         "the points of the 'CollisionZone' of the '%s' %s (new, not in the scene file yet) lie on one line: "
-         "it encloses no ground, and nothing can ever touch it"},
+         "the points of the 'CollisionZone' %slie on one line: it encloses no ground, and nothing can ever "
+         "touch it"},
     };
+    Points const triangle = {{-300.0f, -200.0f}, {-100.0f, -200.0f}, {-200.0f, -100.0f}};
     for (PolygonRow const& row : kPolygonTools)
         for (auto const& shape : shapes)
         {
@@ -450,23 +454,47 @@ TEST(BrEditorPolygonTool, AZoneWhoseSidesCrossOrWhosePointsLieOnOneLineIsNotSave
             app.GetScene()->SetName(NoxUnicode("Zones"));
             app.GetScene()->Save();
             std::string const saved = app.ReadScene("Zones");
-            app.PointAtWorld(shape.points[0].first, shape.points[0].second);
-            BrEditorStatePolygon* tool = app.Start(row.key);
-            ASSERT_NE(tool, nullptr);
-            BrGameAsset* zone = tool->GetEditedObject();
-            for (auto const& point : shape.points)
-                app.ClickAt(point.first, point.second);
-            app.Press(NOX_KEY_RETURN);
-            app.Frame();
-            ASSERT_EQ(zone->GetPerspectiveCollisionZone()->GetPointCount(), shape.points.size());
+            unsigned int const before = app.WorldCount();
+            auto draw = [&](Points const& points) {
+                app.PointAtWorld(points[0].first, points[0].second);
+                BrEditorStatePolygon* tool = app.Start(row.key);
+                BrGameAsset* zone = tool != nullptr ? tool->GetEditedObject() : nullptr;
+                for (auto const& point : points)
+                    app.ClickAt(point.first, point.second);
+                app.Press(NOX_KEY_RETURN);
+                app.Frame();
+                return zone;
+            };
+            auto expected = [&](char const* owner) {
+                std::string fault = shape.fault;
+                fault.replace(fault.find("%s"), 2, owner);
+                return fault;
+            };
+
+            // Drawn in the tool: refused on Return, and the zone it made is gone.
+            ASSERT_NE(draw(shape.points), nullptr);
+            std::string const label = app.Editor()->GetModeName().ToUTF8();
+            EXPECT_NE(label.find(expected("")), std::string::npos) << label;
+            EXPECT_NE(label.find("not kept"), std::string::npos) << label;
+            EXPECT_EQ(app.WorldCount(), before) << "the refused zone is not left drawn";
+
+            // Given that shape another way: the save refuses it, names and selects it, and writes nothing.
+            BrGameAsset* zone = draw(triangle);
+            ASSERT_NE(zone, nullptr);
+            ASSERT_EQ(app.WorldCount(), before + 1) << app.Editor()->GetModeName().ToUTF8();
+            BrCollisionZone* polygon = zone->GetPerspectiveCollisionZone();
+            polygon->RemoveAllPoints(false);
+            for (size_t i = 0; i < shape.points.size(); ++i)
+                polygon->AddPoint(NoxVector2D(shape.points[i].first, shape.points[i].second),
+                                  i + 1 == shape.points.size());
             app.Editor()->SetSelectedGameAsset(nullptr);
             app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
             app.Frame();
-            std::string fault = shape.fault;
-            for (int i = 0; i < 2; ++i)
-                fault.replace(fault.find("%s"), 2, row.type);
+            std::string const owner = std::string("of the '") + row.type + "' " + row.type +
+                                      " (new, not in the scene file yet) ";
             EXPECT_EQ(app.Editor()->GetModeName().ToUTF8(),
-                      "Invalid node while saving scene, " + fault + " (file \"Zones.xml\", not written)");
+                      "Invalid node while saving scene, " + expected(owner.c_str()) +
+                          " (file \"Zones.xml\", not written)");
             EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), zone) << "the zone named is selected";
             EXPECT_EQ(app.ReadScene("Zones"), saved) << "nothing is written";
         }
