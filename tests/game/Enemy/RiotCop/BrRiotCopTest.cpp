@@ -328,10 +328,11 @@ TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheVi
     struct Case
     {
         char const* name;
-        int lostAt;    // frame of 0.1 s at which the target is lost, 0 for never
-        int lostEvery; // frames between later losses, 0 for none
-        bool forGood;  // the target stays lost (nobody left to aim at)
-        int struckAt;  // frame at which a hero's blow stops him, 0 for never
+        int lostAt;           // frame of 0.1 s at which the target is lost, 0 for never
+        int lostEvery;        // frames between later losses, 0 for none
+        bool forGood;         // the target stays lost (nobody left to aim at)
+        int struckAt;         // frame at which a hero's blow stops him, 0 for never
+        bool partner = false; // a second hero stands on the other side of the view
     };
     Case const cases[] = {
         {"run undisturbed", 0, 0, false, 0},
@@ -341,6 +342,8 @@ TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheVi
         {"target lost every 3 s", 10, 30, false, 0},
         {"target lost for good", 10, 0, true, 0},
         {"struck past the centre of the view", 0, 0, false, 20},
+        // As he passes the centre the nearer hero changes: he is without a target for a frame.
+        {"a hero on either side of the view", 0, 0, false, 0, true},
     };
     for (Case const& c : cases)
     {
@@ -348,11 +351,13 @@ TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheVi
         BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
         // Out of his line: his charge strikes nobody.
         BrStateHero* striker = local.AddPlayer("Brute", NoxVector3D(-300, 400, 0), 1.0f);
+        if (c.partner)
+            local.AddPlayer("Brute", NoxVector3D(600, 400, 0), -1.0f);
         local.parkEnemies = false;
         Cop* runner = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(500, 0, 0), 1);
         float const startX = runner->GetPosition().GetX();
         float lastX = startX;
-        int turns = 0;
+        int framesRunBack = 0;
         int framesOutOfHisBody = 0;
         int chargeFrames = 0;
         for (int frame = 1; frame <= 150 && runner->GetEnabled(); ++frame)
@@ -368,7 +373,7 @@ TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheVi
                 local.Send(striker, runner, "Hit1", 0.0f);
             local.Step(0.1f);
             float const x = runner->GetPosition().GetX();
-            turns += x > lastX + 0.5f ? 1 : 0;
+            framesRunBack += x > lastX + 0.5f ? 1 : 0;
             lastX = x;
             bool const charging = BrFakeWorld::AIStateOf<BrAIStateRiotCopCharge>(runner) != nullptr;
             chargeFrames = charging ? chargeFrames + 1 : 0;
@@ -380,7 +385,7 @@ TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheVi
         EXPECT_FALSE(runner->GetEnabled());
         EXPECT_FALSE(runner->GetRender());
         EXPECT_FALSE(runner->GetIsAIActive());
-        EXPECT_EQ(turns, 0);
+        EXPECT_EQ(framesRunBack, 0);
         EXPECT_EQ(framesOutOfHisBody, 0);
         EXPECT_GE(startX - lastX, BrAIStateRiotCopDecide::ONE_WAY_CHARGE_DISTANCE);
         EXPECT_LT(lastX, -BrGameConstants::VIEW_HALF_WIDTH - runner->GetWidth() * 0.5f)
