@@ -48,13 +48,23 @@ inline std::string EnemyElement(Enemy const& enemy)
            Field("Weapon", "0") + "</Enemy>\n";
 }
 
-// A "Weapon" element lying in the street.
-inline std::string WeaponElement(int id, char const* type, float x, float y)
+// An item lying in the street: a "Weapon" or a "PowerUp" element.
+inline std::string ItemElement(char const* element, int id, char const* type, float x, float y)
 {
-    return "<Weapon>\n" + Field("ID", std::to_string(id)) + Field("Type", type) +
+    return "<" + std::string(element) + ">\n" + Field("ID", std::to_string(id)) + Field("Type", type) +
            Field("XPos", std::to_string(x)) + Field("YPos", std::to_string(y)) + Field("Depth", "0") +
            Field("Rot", "0") + Field("Scale", "1") + Field("HScrollCoef", "1") + Field("VScrollCoef", "1") +
-           "</Weapon>\n";
+           "</" + element + ">\n";
+}
+
+inline std::string WeaponElement(int id, char const* type, float x, float y)
+{
+    return ItemElement("Weapon", id, type, x, y);
+}
+
+inline std::string PowerUpElement(int id, char const* type, float x, float y)
+{
+    return ItemElement("PowerUp", id, type, x, y);
 }
 
 // The first street of the game (its shipped L1S1.xml) without its own enemies, props, items and scripts,

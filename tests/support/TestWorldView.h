@@ -29,3 +29,23 @@ inline std::string OutOfView(NoxApplication const& app, NoxGameAsset const& asse
         << " outside the view of " << halfWidth << " x " << halfHeight << " around the centre";
     return out.str();
 }
+
+// Where an object's drawn box lies across the view along x, for a trace: "picture x A to B, view L to R: in
+// view", "partly in view" or "out of view".
+inline std::string AcrossTheView(NoxApplication const& app, NoxGameAsset const& asset)
+{
+    NoxCamera const* camera = app.GetWorldCamera();
+    NoxMesh const* mesh = asset.GetMesh();
+    if (camera == nullptr || mesh == nullptr)
+        return "no view";
+    float const halfWidth = camera->GetHalfWidthAt(camera->GetPosition().GetZ());
+    float const low = mesh->GetBoundingBox()->GetWorldMinimum().GetX();
+    float const high = mesh->GetBoundingBox()->GetWorldMaximum().GetX();
+    char const* const seen = low >= -halfWidth && high <= halfWidth   ? "in view"
+                             : high <= -halfWidth || low >= halfWidth ? "out of view"
+                                                                      : "partly in view";
+    std::ostringstream out;
+    out << "picture x " << static_cast<int>(low) << " to " << static_cast<int>(high) << ", view "
+        << static_cast<int>(-halfWidth) << " to " << static_cast<int>(halfWidth) << ": " << seen;
+    return out.str();
+}

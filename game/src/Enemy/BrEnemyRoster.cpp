@@ -280,6 +280,13 @@ bool BrEnemyRoster::IsWithinView(BrCharacter const* character)
     return std::fabs(character->GetPosition().GetX()) <= ViewBoundX(character);
 }
 
+bool BrEnemyRoster::IsPastViewEdge(BrCharacter const* character, float headingX)
+{
+    const float bound = BrGameConstants::VIEW_HALF_WIDTH + character->GetWidth() * 0.5f;
+    const float x = character->GetPosition().GetX();
+    return headingX > 0.0f ? x > bound : x < -bound;
+}
+
 bool BrEnemyRoster::IsInPlay(BrEnemy const* enemy)
 {
     return enemy->GetEnabled() && enemy->GetRender() && !enemy->IsKo();

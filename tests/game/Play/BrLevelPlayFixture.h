@@ -884,13 +884,15 @@ protected:
             char const* const view = OutOfView(*m_App, *enemy).empty() ? "in view" : "out of view";
             if (enemy->GetEnabled() && enemy->GetAIMode() == 1 &&
                 dynamic_cast<BrAIStateRiotCopCharge*>(ai) != nullptr && m_Charges.emplace(id, frame).second)
-                Log("frame %d: %s charges across the view from x %d (%s)\n", frame, who.c_str(), x, view);
+                Log("frame %d: %s charges across the view from x %d (%s)\n", frame, who.c_str(), x,
+                    AcrossTheView(*m_App, *enemy).c_str());
             if (enemy->GetEnabled() && dynamic_cast<BrAIStateRunAway*>(ai) != nullptr &&
                 m_RunsAway.emplace(id, frame).second)
                 Log("frame %d: %s runs away from x %d (%s)\n", frame, who.c_str(), x, view);
             if (!enemy->GetEnabled() && (m_Charges.count(id) != 0 || m_RunsAway.count(id) != 0) &&
                 m_SetPiecesOver.insert(id).second)
-                Log("frame %d: %s leaves the game at x %d\n", frame, who.c_str(), x);
+                Log("frame %d: %s leaves the game at x %d (%s)\n", frame, who.c_str(), x,
+                    AcrossTheView(*m_App, *enemy).c_str());
         }
         // The frame before was drawn: the picture shows the charge a moment in.
         for (auto const& charge : m_Charges)

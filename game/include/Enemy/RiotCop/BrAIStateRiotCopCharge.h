@@ -4,7 +4,9 @@
 #include "NoxVector3D.h"
 
 // The run behind the shield, along x from the first update, invincible, over a planned distance or until
-// something holds him back for a while; then a new decision, or in AI mode 1 the riot cop leaves the game.
+// something holds him back for a while; then a new decision. In AI mode 1 it is the riot cop's one run
+// across the view (BrRiotCop::OneWayRun), which needs no target and ends with him leaving the game once he
+// has covered its distance and stands past the view's edge.
 class BrAIStateRiotCopCharge : public BrAIState
 {
 public:
@@ -27,9 +29,13 @@ public:
     float GetDistance() const { return m_fDistance; }
 
 private:
+    bool IsOneWay() const;
     NoxVector3D PlaceInStreet() const; // where he stands in the street, whatever the scroll
+    void TakeBackTheBody();
+    bool IsRunOver(NoxVector3D const& place) const;
 
     NoxVector3D m_vStartPosition;
+    NoxVector3D m_vStartPlace; // in the street: the one-way run's first start
     NoxVector3D m_vLastPlace;
     float m_fStalledTime = 0.0f; // seconds
     NoxVector3D m_vDirection;

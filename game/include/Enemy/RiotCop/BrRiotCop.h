@@ -1,8 +1,10 @@
 #pragma once
 
 #include "BrEnemy.h"
+#include "NoxVector3D.h"
 
 #include <memory>
+#include <optional>
 
 class BrSteeringBehaviorPursuitOffset;
 class BrSteeringBehavoirCharge;
@@ -54,6 +56,17 @@ public:
     bool GetFirstAttack() const { return m_bFirstAttack; }
     void SetFirstAttack(bool first) { m_bFirstAttack = first; }
 
+    // AI mode 1: the one run across the view, fixed by his first charge. A later charge (after a lost
+    // target, a blow or a block) takes it up where he stands: he turns neither back nor round.
+    struct OneWayRun
+    {
+        NoxVector3D direction;
+        NoxVector3D start; // where in the street it began, whatever the scrolling since
+        float distance;    // world units
+    };
+    // The run, begun with these values if none has begun yet.
+    OneWayRun const& TakeUpOneWayRun(OneWayRun const& first);
+
 private:
     bool TakesOnShield(NoxMessage* message) const;
     void Face(BrCharacter* attacker);
@@ -63,4 +76,5 @@ private:
     std::unique_ptr<BrSteeringBehavoirCharge> m_pChargeBehavior;
     bool m_bFirstAttack;
     unsigned int m_BlockTries;
+    std::optional<OneWayRun> m_OneWayRun;
 };

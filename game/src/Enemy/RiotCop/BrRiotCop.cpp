@@ -70,6 +70,14 @@ void BrRiotCop::Create(BrEnemyDesc* desc)
     SetFlyOnFall(false);
     SetMaxAIMode(1);
     m_bFirstAttack = true;
+    m_OneWayRun.reset();
+}
+
+BrRiotCop::OneWayRun const& BrRiotCop::TakeUpOneWayRun(OneWayRun const& first)
+{
+    if (!m_OneWayRun)
+        m_OneWayRun = first;
+    return *m_OneWayRun;
 }
 
 BrAIState* BrRiotCop::CreateDecideState()

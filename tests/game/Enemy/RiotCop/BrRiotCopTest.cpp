@@ -10,6 +10,8 @@
 #include "BrCharacterStateInPain.h"
 #include "BrCharacterStateRiotCopBlock.h"
 #include "BrCharacterStateRiotCopCharge.h"
+#include "BrCharacterStateWalk.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrRiotCop.h"
 
@@ -318,6 +320,79 @@ TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
     EXPECT_LT(runner->GetPosition().GetX(), -850.0f);
 }
 
+// The one-way charger makes one run whatever becomes of his target or of a blow that stops him: he keeps
+// his first direction, counts his distance from his first start, runs in his charge's own body all along
+// and leaves the game past the view's edge, where nobody sees him vanish.
+TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheView)
+{
+    struct Case
+    {
+        char const* name;
+        int lostAt;           // frame of 0.1 s at which the target is lost, 0 for never
+        int lostEvery;        // frames between later losses, 0 for none
+        bool forGood;         // the target stays lost (nobody left to aim at)
+        int struckAt;         // frame at which a hero's blow stops him, 0 for never
+        bool partner = false; // a second hero stands on the other side of the view
+    };
+    Case const cases[] = {
+        {"run undisturbed", 0, 0, false, 0},
+        {"target lost for a frame", 10, 0, false, 0},
+        // A new target is taken in two steps, so he is without one for a frame whenever the nearer hero
+        // changes, at most every 3 s.
+        {"target lost every 3 s", 10, 30, false, 0},
+        {"target lost for good", 10, 0, true, 0},
+        {"struck past the centre of the view", 0, 0, false, 20},
+        // As he passes the centre the nearer hero changes: he is without a target for a frame.
+        {"a hero on either side of the view", 0, 0, false, 0, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
+        // Out of his line: his charge strikes nobody.
+        BrStateHero* striker = local.AddPlayer("Brute", NoxVector3D(-300, 400, 0), 1.0f);
+        if (c.partner)
+            local.AddPlayer("Brute", NoxVector3D(600, 400, 0), -1.0f);
+        local.parkEnemies = false;
+        Cop* runner = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(500, 0, 0), 1);
+        float const startX = runner->GetPosition().GetX();
+        float lastX = startX;
+        int framesRunBack = 0;
+        int framesOutOfHisBody = 0;
+        int chargeFrames = 0;
+        for (int frame = 1; frame <= 150 && runner->GetEnabled(); ++frame)
+        {
+            bool const lost = c.lostAt != 0 && (frame == c.lostAt || (c.lostEvery > 0 && frame > c.lostAt &&
+                                                                      (frame - c.lostAt) % c.lostEvery == 0));
+            bool const stillLost = c.forGood && c.lostAt != 0 && frame > c.lostAt;
+            // Lost as the game loses it: within his own update, after his choice of a target.
+            runner->EnableTargetAcquisition(!lost && !stillLost);
+            if (lost)
+                runner->SetTargetPredated(nullptr);
+            if (frame == c.struckAt)
+                local.Send(striker, runner, "Hit1", 0.0f);
+            local.Step(0.1f);
+            float const x = runner->GetPosition().GetX();
+            framesRunBack += x > lastX + 0.5f ? 1 : 0;
+            lastX = x;
+            bool const charging = BrFakeWorld::AIStateOf<BrAIStateRiotCopCharge>(runner) != nullptr;
+            chargeFrames = charging ? chargeFrames + 1 : 0;
+            // The charge's request for his body is taken at the frame after his own.
+            if (chargeFrames >= 2 &&
+                BrStateTestWorld::StateOf<BrCharacterStateRiotCopCharge>(runner) == nullptr)
+                ++framesOutOfHisBody;
+        }
+        EXPECT_FALSE(runner->GetEnabled());
+        EXPECT_FALSE(runner->GetRender());
+        EXPECT_FALSE(runner->GetIsAIActive());
+        EXPECT_EQ(framesRunBack, 0);
+        EXPECT_EQ(framesOutOfHisBody, 0);
+        EXPECT_GE(startX - lastX, BrAIStateRiotCopDecide::ONE_WAY_CHARGE_DISTANCE);
+        EXPECT_LT(lastX, -BrGameConstants::VIEW_HALF_WIDTH - runner->GetWidth() * 0.5f)
+            << "his width " << runner->GetWidth();
+    }
+}
+
 // A charge that a wall or a pit's edge holds back ends in a new decision instead of running on the spot,
 // invincible, for ever; a charge on its way runs on.
 TEST_F(BrRiotCopTest, AChargeHeldBackEndsInANewDecision)
@@ -341,6 +416,21 @@ TEST_F(BrRiotCopTest, AChargeHeldBackEndsInANewDecision)
         charge.Exit();
         BrFakeWorld::FlushAI(cop);
     }
+}
+
+// A charge whose request for his body comes while another request waits (the walk that a decision's idle
+// turns into while he still moves) takes his body as soon as it is free, and strikes as he runs.
+TEST_F(BrRiotCopTest, AChargeTakesItsBodyEvenWhenAWalkWasWaitingAsItBegan)
+{
+    cop->GetStateMachine()->ChangeState(new BrCharacterStateWalk(cop));
+    BrFakeWorld::EnterAI(cop, new BrAIStateRiotCopCharge(cop, NoxVector3D(-1, 0, 0), 400.0f));
+    ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateRiotCopCharge>(cop), nullptr);
+    const int frames = world.StepUntil(
+        kStep, 10, [&] { return BrStateTestWorld::StateOf<BrCharacterStateRiotCopCharge>(cop) != nullptr; });
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, 3);
+    world.StepUntil(kStep, 30, [&] { return hero->Received("HitRiotCharge") > 0; });
+    EXPECT_EQ(hero->Received("HitRiotCharge"), 1);
 }
 
 TEST_F(BrRiotCopTest, ChargeStrikesEachCharacterInReachOnceAndNotOnAnotherLine)
