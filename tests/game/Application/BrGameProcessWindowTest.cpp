@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -467,4 +469,161 @@ TEST(BrGameProcess, AnXDisplayThatNeverOpensIsReportedAfterAFewTries)
     EXPECT_NE(errors.find("(NoxEngine/src/Platform/"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("alc_cleanup"), std::string::npos) << errors;
     EXPECT_GE(took, 1.5) << "asked again over about two seconds";
+}
+
+// A display in front of a running server that acts as a server which resets when its last client leaves
+// (as the one xvfb-run starts does), and takes long over it, as on a loaded machine: once the last
+// connection through it has closed, it turns away every connection that comes within the reset's time. A
+// program that leaves the display and comes back at once meets the reset every time.
+class DisplayThatResetsWhenLeft
+{
+public:
+    DisplayThatResetsWhenLeft(OwnXServer const& claimed, OwnXServer const& server, double reset)
+        : m_Path(claimed.Socket()), m_Server(server.Socket()), m_Reset(reset)
+    {
+        mkdir("/tmp/.X11-unix", 01777);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", m_Path.c_str());
+        m_Listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (m_Listener < 0 || bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(m_Listener, 8) != 0 || pipe(m_Wake) != 0)
+            return;
+        m_Thread = std::thread([this] { Run(); });
+    }
+    ~DisplayThatResetsWhenLeft()
+    {
+        m_Stop = true;
+        if (m_Thread.joinable())
+        {
+            char const wake = 0;
+            (void)!write(m_Wake[1], &wake, 1);
+            m_Thread.join();
+        }
+        for (int fd : {m_Listener, m_Wake[0], m_Wake[1]})
+            if (fd >= 0)
+                close(fd);
+        unlink(m_Path.c_str());
+    }
+    DisplayThatResetsWhenLeft(DisplayThatResetsWhenLeft const&) = delete;
+    DisplayThatResetsWhenLeft& operator=(DisplayThatResetsWhenLeft const&) = delete;
+
+    bool Listens() const { return m_Thread.joinable(); }
+    int Served() const { return m_Served; }
+    int TurnedAway() const { return m_TurnedAway; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    int ConnectToServer() const
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", m_Server.c_str());
+        int const fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        {
+            close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    void Run()
+    {
+        std::vector<std::pair<int, int>> links; // client, server
+        Clock::time_point resetEnd = Clock::now();
+        while (!m_Stop)
+        {
+            std::vector<pollfd> waiting{{m_Wake[0], POLLIN, 0}, {m_Listener, POLLIN, 0}};
+            for (auto const& link : links)
+            {
+                waiting.push_back({link.first, POLLIN, 0});
+                waiting.push_back({link.second, POLLIN, 0});
+            }
+            if (poll(waiting.data(), waiting.size(), 100) <= 0)
+                continue;
+            // Passes what either side wrote to the other; a side that closes closes the link.
+            std::vector<bool> closed(links.size(), false);
+            for (size_t i = 2; i < waiting.size(); ++i)
+            {
+                if ((waiting[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
+                    continue;
+                size_t const link = (i - 2) / 2;
+                int const to = i % 2 == 0 ? links[link].second : links[link].first;
+                char buffer[65536];
+                ssize_t const got = read(waiting[i].fd, buffer, sizeof buffer);
+                for (ssize_t sent = 0, put = 0; got > 0 && sent < got; sent += put)
+                    if ((put = write(to, buffer + sent, static_cast<size_t>(got - sent))) <= 0)
+                        break;
+                if (got <= 0)
+                    closed[link] = true;
+            }
+            for (size_t i = links.size(); i-- > 0;)
+                if (closed[i])
+                {
+                    close(links[i].first);
+                    close(links[i].second);
+                    links.erase(links.begin() + static_cast<long>(i));
+                    if (links.empty())
+                        resetEnd = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(m_Reset));
+                }
+            // A client that leaves as another comes is seen leaving first, as the server sees it.
+            if ((waiting[1].revents & POLLIN) != 0)
+            {
+                int const client = accept(m_Listener, nullptr, nullptr);
+                int const server = client >= 0 && Clock::now() >= resetEnd ? ConnectToServer() : -1;
+                if (server >= 0)
+                {
+                    links.emplace_back(client, server);
+                    ++m_Served;
+                }
+                else if (client >= 0)
+                {
+                    close(client);
+                    ++m_TurnedAway;
+                }
+            }
+        }
+        for (auto const& link : links)
+        {
+            close(link.first);
+            close(link.second);
+        }
+    }
+
+    std::string m_Path;
+    std::string m_Server;
+    double m_Reset; // seconds
+    int m_Listener = -1;
+    int m_Wake[2] = {-1, -1};
+    std::thread m_Thread;
+    std::atomic<bool> m_Stop{false};
+    std::atomic<int> m_Served{0};
+    std::atomic<int> m_TurnedAway{0};
+};
+
+// SDL's start of X asks the display whether it answers (it connects and leaves), then connects for good:
+// on a server that resets as its last client leaves, and slowly, that second connection comes during the
+// reset on every try. The game holds the display meanwhile, so that SDL's leaving is not the last client's.
+TEST(BrGameProcess, AServerThatResetsWhenItsLastClientLeavesIsHeldWhileTheGameConnects)
+{
+    OwnXServer server("1600x900");
+    ASSERT_TRUE(server.Start());
+    OwnXServer resetting("1600x900"); // its number only: the display the program is told to use
+    DisplayThatResetsWhenLeft display(resetting, server, 0.8);
+    ASSERT_TRUE(display.Listens());
+    GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", resetting.Display()}});
+    std::vector<std::string> sizes;
+    WaitFor(60.0,
+            [&]
+            {
+                sizes = GameWindowSizes(server.Display());
+                return !sizes.empty() || game.WaitForExit(0.0);
+            });
+    EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << game.Errors();
+    EXPECT_GE(display.Served(), 1);
+    game.Terminate();
+    ASSERT_TRUE(game.WaitForExit(20.0));
 }
