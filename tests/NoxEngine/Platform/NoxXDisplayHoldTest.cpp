@@ -1,15 +1,13 @@
 #include "NoxXDisplayHold.h"
 
 #include "TestScopedEnv.h"
+#include "TestUnixListener.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdio>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -55,38 +53,24 @@ private:
 class DroppingSocket
 {
 public:
-    explicit DroppingSocket(std::string const& path) : m_Path(path)
+    explicit DroppingSocket(std::string const& path) : m_Listener(path)
     {
-        mkdir("/tmp/.X11-unix", 01777);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
-        m_Listener = socket(AF_UNIX, SOCK_STREAM, 0);
-        if (m_Listener < 0 || bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            listen(m_Listener, 4) != 0)
+        if (!m_Listener.Listens())
             return;
         m_Thread = std::thread(
             [this]
             {
-                while (!m_Stop)
-                {
-                    int const client = accept(m_Listener, nullptr, nullptr);
-                    if (client >= 0)
-                        close(client);
-                }
+                for (int client; (client = accept(m_Listener.Fd(), nullptr, nullptr)) >= 0;)
+                    close(client);
             });
     }
     ~DroppingSocket()
     {
-        m_Stop = true;
         if (m_Thread.joinable())
         {
-            shutdown(m_Listener, SHUT_RDWR);
+            shutdown(m_Listener.Fd(), SHUT_RDWR); // the accept returns
             m_Thread.join();
         }
-        if (m_Listener >= 0)
-            close(m_Listener);
-        unlink(m_Path.c_str());
     }
     DroppingSocket(DroppingSocket const&) = delete;
     DroppingSocket& operator=(DroppingSocket const&) = delete;
@@ -94,10 +78,8 @@ public:
     bool Listens() const { return m_Thread.joinable(); }
 
 private:
-    std::string m_Path;
-    int m_Listener = -1;
+    TestUnixListener m_Listener;
     std::thread m_Thread;
-    std::atomic<bool> m_Stop{false};
 };
 } // namespace
 

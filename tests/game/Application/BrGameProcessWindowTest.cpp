@@ -2,6 +2,7 @@
 
 #include "TestPaths.h"
 #include "TestTempDir.h"
+#include "TestUnixListener.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,23 @@ template <class Condition> bool WaitFor(double seconds, Condition condition, int
     return false;
 }
 
+// The sizes of the game's windows on the display once one shows there, or nothing once the game has ended
+// (within the time).
+std::vector<std::string> WaitForGameWindows(GameProcess& game, std::string const& display,
+                                            int pause = 100 /* ms */)
+{
+    std::vector<std::string> sizes;
+    WaitFor(
+        60.0,
+        [&]
+        {
+            sizes = GameWindowSizes(display);
+            return !sizes.empty() || game.WaitForExit(0.0);
+        },
+        pause);
+    return sizes;
+}
+
 bool Exists(std::string const& path)
 {
     struct stat info;
@@ -359,15 +377,7 @@ TEST(BrGameProcess, TheWindowIsTheDesktopsSizeOnEveryStart)
     for (int start = 0; start < 6; ++start)
     {
         GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", server.Display()}});
-        std::vector<std::string> sizes;
-        WaitFor(
-            60.0,
-            [&]
-            {
-                sizes = GameWindowSizes(server.Display());
-                return !sizes.empty() || game.WaitForExit(0.0);
-            },
-            10);
+        std::vector<std::string> const sizes = WaitForGameWindows(game, server.Display(), 10);
         EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << "start " << start << ": " << game.Errors();
         game.Terminate();
         ASSERT_TRUE(game.WaitForExit(20.0));
@@ -383,54 +393,30 @@ TEST(BrGameProcess, TheWindowIsTheDesktopsSizeOnEveryStart)
 class DisplayThatRefusesOnce
 {
 public:
-    explicit DisplayThatRefusesOnce(OwnXServer const& claimed) : m_Path(claimed.Socket())
-    {
-        mkdir("/tmp/.X11-unix", 01777);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", m_Path.c_str());
-        m_Listener = socket(AF_UNIX, SOCK_STREAM, 0);
-        if (m_Listener >= 0 &&
-            (bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-             listen(m_Listener, 4) != 0))
-        {
-            close(m_Listener);
-            m_Listener = -1;
-        }
-    }
-    ~DisplayThatRefusesOnce()
-    {
-        if (m_Listener >= 0)
-            close(m_Listener);
-        unlink(m_Path.c_str());
-    }
-    DisplayThatRefusesOnce(DisplayThatRefusesOnce const&) = delete;
-    DisplayThatRefusesOnce& operator=(DisplayThatRefusesOnce const&) = delete;
+    explicit DisplayThatRefusesOnce(OwnXServer const& claimed) : m_Listener(claimed.Socket()) {}
 
-    bool Listens() const { return m_Listener >= 0; }
+    bool Listens() const { return m_Listener.Listens(); }
 
     // Waits for the program's first connection; puts the link to the server in place of the socket, then
     // closes that connection unanswered. False when nobody came within the time.
     bool RefuseOnceThenLeadTo(OwnXServer const& server, double seconds)
     {
-        pollfd waiting = {m_Listener, POLLIN, 0};
+        pollfd waiting = {m_Listener.Fd(), POLLIN, 0};
         if (poll(&waiting, 1, static_cast<int>(seconds * 1000.0)) != 1)
             return false;
-        int const client = accept(m_Listener, nullptr, nullptr);
-        std::string const link = m_Path + ".link";
+        int const client = accept(m_Listener.Fd(), nullptr, nullptr);
+        std::string const link = m_Listener.Path() + ".link";
         unlink(link.c_str());
-        bool const linked =
-            symlink(server.Socket().c_str(), link.c_str()) == 0 && rename(link.c_str(), m_Path.c_str()) == 0;
+        bool const linked = symlink(server.Socket().c_str(), link.c_str()) == 0 &&
+                            rename(link.c_str(), m_Listener.Path().c_str()) == 0;
         if (client >= 0)
             close(client);
-        close(m_Listener);
-        m_Listener = -1;
+        m_Listener.Close();
         return client >= 0 && linked;
     }
 
 private:
-    std::string m_Path;
-    int m_Listener = -1;
+    TestUnixListener m_Listener;
 };
 
 TEST(BrGameProcess, AnXServerThatIsStillStartingIsWaitedFor)
@@ -442,13 +428,7 @@ TEST(BrGameProcess, AnXServerThatIsStillStartingIsWaitedFor)
     ASSERT_TRUE(display.Listens());
     GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", starting.Display()}});
     ASSERT_TRUE(display.RefuseOnceThenLeadTo(server, 60.0)) << "the program never asked for its display";
-    std::vector<std::string> sizes;
-    WaitFor(60.0,
-            [&]
-            {
-                sizes = GameWindowSizes(server.Display());
-                return !sizes.empty() || game.WaitForExit(0.0);
-            });
+    std::vector<std::string> const sizes = WaitForGameWindows(game, server.Display());
     EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << game.Errors();
     game.Terminate();
     ASSERT_TRUE(game.WaitForExit(20.0));
@@ -479,17 +459,10 @@ class DisplayThatResetsWhenLeft
 {
 public:
     DisplayThatResetsWhenLeft(OwnXServer const& claimed, OwnXServer const& server, double reset)
-        : m_Path(claimed.Socket()), m_Server(server.Socket()), m_Reset(reset)
+        : m_Listener(claimed.Socket()), m_Server(server.Socket()), m_Reset(reset)
     {
-        mkdir("/tmp/.X11-unix", 01777);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", m_Path.c_str());
-        m_Listener = socket(AF_UNIX, SOCK_STREAM, 0);
-        if (m_Listener < 0 || bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            listen(m_Listener, 8) != 0 || pipe(m_Wake) != 0)
-            return;
-        m_Thread = std::thread([this] { Run(); });
+        if (m_Listener.Listens() && pipe(m_Wake) == 0)
+            m_Thread = std::thread([this] { Run(); });
     }
     ~DisplayThatResetsWhenLeft()
     {
@@ -500,10 +473,9 @@ public:
             (void)!write(m_Wake[1], &wake, 1);
             m_Thread.join();
         }
-        for (int fd : {m_Listener, m_Wake[0], m_Wake[1]})
+        for (int fd : m_Wake)
             if (fd >= 0)
                 close(fd);
-        unlink(m_Path.c_str());
     }
     DisplayThatResetsWhenLeft(DisplayThatResetsWhenLeft const&) = delete;
     DisplayThatResetsWhenLeft& operator=(DisplayThatResetsWhenLeft const&) = delete;
@@ -535,7 +507,7 @@ private:
         Clock::time_point resetEnd = Clock::now();
         while (!m_Stop)
         {
-            std::vector<pollfd> waiting{{m_Wake[0], POLLIN, 0}, {m_Listener, POLLIN, 0}};
+            std::vector<pollfd> waiting{{m_Wake[0], POLLIN, 0}, {m_Listener.Fd(), POLLIN, 0}};
             for (auto const& link : links)
             {
                 waiting.push_back({link.first, POLLIN, 0});
@@ -572,7 +544,7 @@ private:
             // A client that leaves as another comes is seen leaving first, as the server sees it.
             if ((waiting[1].revents & POLLIN) != 0)
             {
-                int const client = accept(m_Listener, nullptr, nullptr);
+                int const client = accept(m_Listener.Fd(), nullptr, nullptr);
                 int const server = client >= 0 && Clock::now() >= resetEnd ? ConnectToServer() : -1;
                 if (server >= 0)
                 {
@@ -593,10 +565,9 @@ private:
         }
     }
 
-    std::string m_Path;
+    TestUnixListener m_Listener;
     std::string m_Server;
     double m_Reset; // seconds
-    int m_Listener = -1;
     int m_Wake[2] = {-1, -1};
     std::thread m_Thread;
     std::atomic<bool> m_Stop{false};
@@ -615,13 +586,7 @@ TEST(BrGameProcess, AServerThatResetsWhenItsLastClientLeavesIsHeldWhileTheGameCo
     DisplayThatResetsWhenLeft display(resetting, server, 0.8);
     ASSERT_TRUE(display.Listens());
     GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", resetting.Display()}});
-    std::vector<std::string> sizes;
-    WaitFor(60.0,
-            [&]
-            {
-                sizes = GameWindowSizes(server.Display());
-                return !sizes.empty() || game.WaitForExit(0.0);
-            });
+    std::vector<std::string> const sizes = WaitForGameWindows(game, server.Display());
     EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << game.Errors();
     EXPECT_GE(display.Served(), 1);
     game.Terminate();
