@@ -8,16 +8,20 @@
 class NoxVideoSubsystem
 {
 public:
-    // A display that refuses the connection (a loaded machine, a server still starting) is asked again,
-    // this many times in all, RETRY_DELAY apart.
-    static constexpr int ATTEMPTS = 5;
-    static constexpr int RETRY_DELAY = 500; // milliseconds
+    // A start that fails is tried again RETRY_DELAY later (SDL undoes a start that fails part way): for
+    // NO_ANSWER_WAIT while nothing answers on the display (no server yet, or one still starting), for
+    // ANSWERING_WAIT once a server has answered there (a loaded one, or one that resets as its clients
+    // leave).
+    static constexpr int RETRY_DELAY = 250;        // milliseconds
+    static constexpr double NO_ANSWER_WAIT = 2.0;  // seconds
+    static constexpr double ANSWERING_WAIT = 30.0; // seconds
 
     // Starts the subsystem on SDL's X11 driver (unless SDL_VIDEODRIVER names another), unless it runs
-    // already. False, with SDL's reason in error, when the display
-    // never opens.
+    // already, while a connection of the program's own holds the display (NoxXDisplayHold). Each try that
+    // fails is told on standard error with what it got. False when the display never opens, with the tries
+    // and what the last got in error.
     static bool TryStart(std::string& error);
 
-    // The same; a display that never opens raises NoxRendererException naming it and SDL's reason.
+    // The same; a display that never opens raises NoxRendererException naming it and what the tries got.
     static void Start();
 };

@@ -1,12 +1,25 @@
 #include "NoxVideoSubsystem.h"
 
 #include "NoxRendererException.h"
+#include "NoxXDisplayHold.h"
 
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <strings.h>
 #include <thread>
+
+namespace
+{
+std::string DisplayName()
+{
+    char const* display = std::getenv("DISPLAY");
+    return display != nullptr && display[0] != '\0' ? "\"" + std::string(display) + "\"" : "(DISPLAY unset)";
+}
+} // namespace
 
 bool NoxVideoSubsystem::TryStart(std::string& error)
 {
@@ -15,18 +28,31 @@ bool NoxVideoSubsystem::TryStart(std::string& error)
     // then answers with sizes of its own: the window would open at those. Only X can give the program an
     // OpenGL window; a driver the user names still wins.
     setenv("SDL_VIDEODRIVER", "x11", 0);
-    for (int attempt = 1; SDL_WasInit(SDL_INIT_VIDEO) == 0; ++attempt)
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return true;
+    bool const x11 = strcasecmp(std::getenv("SDL_VIDEODRIVER"), "x11") == 0;
+    auto const start = std::chrono::steady_clock::now();
+    bool answered = false;
+    for (int attempt = 1;; ++attempt)
     {
+        if (attempt > 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(RETRY_DELAY));
+        std::unique_ptr<NoxXDisplayHold> const hold = x11 ? std::make_unique<NoxXDisplayHold>() : nullptr;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
-            break;
-        if (attempt == ATTEMPTS)
+            return true;
+        double const at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::string const got = std::string("SDL: ") + SDL_GetError() + (hold ? "; " + hold->Describe() : "");
+        std::fprintf(stderr, "X display %s, try %d at %.2f s: %s\n", DisplayName().c_str(), attempt, at,
+                     got.c_str());
+        answered = answered || (hold && hold->Answers());
+        if (at >= (answered ? ANSWERING_WAIT : NO_ANSWER_WAIT))
         {
-            error = SDL_GetError();
+            char tries[64];
+            std::snprintf(tries, sizeof tries, "%d tries in %.1f s", attempt, at);
+            error = tries + std::string(", the last got ") + got;
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(RETRY_DELAY));
     }
-    return true;
 }
 
 void NoxVideoSubsystem::Start()
@@ -34,10 +60,6 @@ void NoxVideoSubsystem::Start()
     std::string error;
     if (TryStart(error))
         return;
-    char const* display = std::getenv("DISPLAY");
-    std::string name =
-        display != nullptr && display[0] != '\0' ? "\"" + std::string(display) + "\"" : "(DISPLAY unset)";
-    throw NoxRendererException("Could not open the X display " + name + " after " + std::to_string(ATTEMPTS) +
-                                   " tries: " + error,
-                               __FILE__, __LINE__);
+    throw NoxRendererException("Could not open the X display " + DisplayName() + " after " + error, __FILE__,
+                               __LINE__);
 }

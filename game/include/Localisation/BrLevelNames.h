@@ -1,7 +1,8 @@
 #pragma once
 
-// The name of each level, as the language files hold it: the level choice writes it under the level's picture
-// and the level's title card under its number, so both always say the same.
+// The name of each level, as the language files hold it: the level choice writes it under a story level's
+// picture (an arena is called by its number alone) and the level's title card under its number, so both
+// always say the same.
 namespace BrLevelNames
 {
 constexpr int LEVEL_COUNT = 7;

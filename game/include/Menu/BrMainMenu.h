@@ -24,7 +24,8 @@ public:
     // Listens, activates the menu, counts one player, shows the mouse cursor and asks for the logo screen
     // (which fades in at speed 1 once entered).
     void Init() override;
-    // Passes the event to the current screen while the menu is activated, also during a fade.
+    // Passes the event to the current screen while the menu is activated, also during a fade, but a press
+    // made before the screen was shown (ReachesCurrentScreen).
     void ProcessInputEvent(NoxInputEvent const& event) override;
     void Update(float dt) override;
 

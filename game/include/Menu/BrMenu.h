@@ -23,6 +23,8 @@ public:
     // Listens to the keyboard, both joypads and the first mouse; NoxInputException when one is missing.
     virtual void Init();
     virtual void Term();
+    // Once the fade allows, the screens' machine; then the current screen counts as shown when no fade runs
+    // (a screen that this update entered fades in from now, and shows from a later frame).
     virtual void Update(float dt); // dt in seconds
     virtual void Render();
     virtual void SetActivated(bool activated) { m_Activated = activated; }
@@ -43,6 +45,13 @@ public:
     BrMenuState* GetPreviousScreen() const;
     // The speed of the last accepted request; screens fade in at its negation.
     float GetAbsoluteFadeSpeed() const { return m_FadeSpeed; }
+
+    // A key, a pad's button, hat or stick, or a mouse button pressed: what may answer a screen.
+    static bool IsPress(NoxInputEvent const& event);
+    // Whether the event may reach the current screen: anything but a press made before the screen was shown
+    // (while it faded in, or read in the frame that brought it), which was meant for what the player saw
+    // then, however late it is read. A key held from before answers nothing either: its next press does.
+    bool ReachesCurrentScreen(NoxInputEvent const& event) const;
 
     // Hands the object to the application's object manager for deletion at the end of the frame; false
     // when there is no object, application or manager.

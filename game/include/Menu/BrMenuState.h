@@ -19,7 +19,7 @@ public:
     BrMenuState& operator=(BrMenuState const&) = delete;
     ~BrMenuState() override;
 
-    // Time 0 and the fade back in at the menu's speed.
+    // Time 0, not shown yet, and the fade back in at the menu's speed.
     void Enter() override;
     // Counts the time while the menu is activated.
     void Update(float dt) override;
@@ -32,6 +32,10 @@ public:
 
     BrMenu* GetMenu() const { return GetOwner(); }
     float GetTimeInScreen() const { return m_TimeInScreen; }
+    // Whether the screen has been on view since it was last entered, its fade-in over (the menu notes it in
+    // the first frame that finds it so): a press made before was meant for what the player saw then.
+    bool IsShown() const { return m_Shown; }
+    void SetShown() { m_Shown = true; }
 
     // Through the application's sound player; nothing (false) without one.
     BrSoundPlayer* GetSoundPlayer() const;
@@ -41,4 +45,5 @@ public:
 
 private:
     float m_TimeInScreen = 0.0f; // seconds
+    bool m_Shown = false;
 };

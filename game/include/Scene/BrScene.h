@@ -155,6 +155,12 @@ public:
     // the band once the lift has arrived). Raises for the first that does not, naming the file and the
     // element; a scene being saved names the trigger as the editor does.
     void CheckTriggersSpanBand(NoxXMLElement const* root, std::string const& fileName);
+    // The street's end in a scene document: its last scroll blocker to the right when that one waits for
+    // nobody, and so never lets the heroes past; null when the last one waits for enemies, or there is none.
+    static NoxXMLElement const* FindStreetEnd(NoxXMLElement const& root);
+    // How much higher than the walking band lie the streets the document's freight lifts carry the heroes
+    // to (the lift's target way point's ground point over the lift's place), after 0 for the band itself.
+    static std::vector<float> LiftRides(NoxXMLElement const& root);
     // Empty when an enemy of the type standing at yPos with the scale has its ground inside the band (or
     // flies, or has no ground polygon), else " at G, outside the walking band from A to B".
     static std::string BandRefusal(NoxXMLElement* characters, NoxUnicode const& type, float yPos, float scale,

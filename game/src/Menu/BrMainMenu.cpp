@@ -45,7 +45,7 @@ void BrMainMenu::Init()
 
 void BrMainMenu::ProcessInputEvent(NoxInputEvent const& event)
 {
-    if (!GetActivated())
+    if (!GetActivated() || !ReachesCurrentScreen(event))
         return;
     if (auto* screen = dynamic_cast<BrMainMenuState*>(GetStateMachine()->GetCurrentState()))
         screen->ProcessInputEvent(event);

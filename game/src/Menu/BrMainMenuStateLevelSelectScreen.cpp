@@ -14,6 +14,7 @@
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrProfile.h"
+#include "BrSurvivalScript.h"
 #include "NoxLabel.h"
 
 #include <cmath>
@@ -158,11 +159,15 @@ void BrMainMenuStateLevelSelectScreen::UpdateSelectionDisplay()
             arrow.first->SetEnabled(arrow.second);
             arrow.first->SetRender(arrow.second, true);
         }
+    // An arena is called as its caption calls it when it opens, and is none of the story's streets.
+    bool const arena = profile != nullptr && profile->GetGameMode() == GAME_MODE_SURVIVAL;
+    unsigned int const number = static_cast<unsigned int>(m_Selection + 1);
     if (m_pLevelLabel != nullptr)
         m_pLevelLabel->SetText(
-            NoxUnicode((GetLoc("LOC01509").ToUTF8() + " " + std::to_string(m_Selection + 1)).c_str()));
+            arena ? GetLoc(BrSurvivalScript::CAPTION_MAXIMUM, BrSurvivalScript::CAPTION_KEY, number)
+                  : NoxUnicode((GetLoc("LOC01509").ToUTF8() + " " + std::to_string(number)).c_str()));
     if (m_pNameLabel != nullptr)
-        m_pNameLabel->SetText(GetLoc(BrLevelNames::NameKey(m_Selection + 1)));
+        m_pNameLabel->SetText(arena ? NoxUnicode() : GetLoc(BrLevelNames::NameKey(m_Selection + 1)));
 }
 
 void BrMainMenuStateLevelSelectScreen::SelectNxt()

@@ -34,6 +34,7 @@ enum class TipReach
 {
     EVERY_GAME,
     STORY,      // the only pit lies in a scene that neither a time attack nor an arena plays
+    STREETS,    // what only the story's streets hold, which a time attack plays and an arena does not
     TWO_HEROES, // two players, or one whom a second may still join
     DROP_IN,    // a second player may still join
 };
@@ -53,7 +54,7 @@ Tip const g_tips[BrMainMenuStateLoadingScreen::TIP_COUNT] = {
     {"LOC01316", TipReach::EVERY_GAME}, // between two enemies
     {"LOC01317", TipReach::TWO_HEROES}, // team attacks
     {"LOC01318", TipReach::EVERY_GAME}, // burger
-    {"LOC01319", TipReach::EVERY_GAME}, // tablets, counted in every mode
+    {"LOC01319", TipReach::STREETS},    // tablets, counted in every mode that plays the streets
     {"LOC01320", TipReach::STORY},      // pits
     {"LOC01321", TipReach::DROP_IN},    // joining with Start
 };
@@ -107,6 +108,9 @@ uint32_t BrMainMenuStateLoadingScreen::ApplicableTips(BrApplication const* appli
             break;
         case TipReach::STORY:
             applies = profile->GetGameMode() == GAME_MODE_STORY;
+            break;
+        case TipReach::STREETS:
+            applies = profile->GetGameMode() != GAME_MODE_SURVIVAL;
             break;
         case TipReach::TWO_HEROES:
             applies = application->GetPlayerCount() > 1 || dropIn;

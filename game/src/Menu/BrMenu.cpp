@@ -3,6 +3,7 @@
 #include "BrApplication.h"
 #include "BrMenuState.h"
 #include "NoxGameAssetManager.h"
+#include "NoxInputEvent.h"
 #include "NoxInputManager.h"
 #include "NoxMouse.h"
 
@@ -42,6 +43,30 @@ void BrMenu::Update(float dt)
     if (m_pApplication != nullptr && m_pApplication->IsFading())
         return;
     m_pStateMachine->Update(dt);
+    BrMenuState* screen = GetCurrentScreen();
+    if (screen != nullptr && (m_pApplication == nullptr || !m_pApplication->IsFading()))
+        screen->SetShown();
+}
+
+bool BrMenu::IsPress(NoxInputEvent const& event)
+{
+    switch (event.GetType())
+    {
+    case NOX_EVENT_KEY_DOWN:
+    case NOX_EVENT_JOYPAD_BUTTON_DOWN:
+    case NOX_EVENT_JOYPAD_HAT_MOVED:
+    case NOX_EVENT_JOYPAD_AXIS_MOVED:
+    case NOX_EVENT_MOUSE_BUTTON_DOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BrMenu::ReachesCurrentScreen(NoxInputEvent const& event) const
+{
+    BrMenuState const* screen = GetCurrentScreen();
+    return screen != nullptr && (screen->IsShown() || !IsPress(event));
 }
 
 void BrMenu::Render() {}

@@ -13,6 +13,7 @@ BrMenuState::~BrMenuState() = default;
 void BrMenuState::Enter()
 {
     m_TimeInScreen = 0.0f;
+    m_Shown = false;
     BrMenu* menu = GetMenu();
     if (menu != nullptr && menu->GetApplication() != nullptr)
         menu->GetApplication()->Fade(-menu->GetAbsoluteFadeSpeed());

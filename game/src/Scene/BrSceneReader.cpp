@@ -276,6 +276,23 @@ std::string BrScene::BandRefusal(NoxUnicode const& type, float yPos, float scale
                        m_MaxYPos);
 }
 
+NoxXMLElement const* BrScene::FindStreetEnd(NoxXMLElement const& root)
+{
+    NoxXMLElement const* last = nullptr;
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+    {
+        NoxXMLElement const& element = *root.GetChild(i);
+        NoxUnicode const& type = element.GetChild(1)->GetContent();
+        if (element.GetName() == BrNames::SCENE_SCROLL_BLOCKER &&
+            (type == BrNames::TYPE_RIGHT_SCROLL_BLOCKER || type == BrNames::TYPE_SCROLL_BLOCKER) &&
+            (last == nullptr || ReadCommon(element).m_XPos > ReadCommon(*last).m_XPos))
+            last = &element;
+    }
+    bool const waitsForNobody =
+        last != nullptr && last->GetChildCount() > 9 && last->GetChild(9)->GetChildCount() == 0;
+    return waitsForNobody ? last : nullptr;
+}
+
 void BrScene::CheckEnemiesInBand(NoxXMLElement const* root, std::string const& fileName, bool saving)
 {
     CheckedDocument const checked(*this, root, fileName);
@@ -302,22 +319,16 @@ std::vector<BrScene::OffTheStreet> BrScene::FindEnemiesOffTheStreet(NoxXMLElemen
     NoxXMLElement* characters = BrCharacter::GetCharactersDocument(files)->GetXMLRoot();
     float const minY = root->GetChild(1)->GetChild(0)->GetContent().CastToFloat();
     float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
-    // The van riders wait off the street until their 0202Spawn moves them in. The street ends at its last
-    // scroll blocker to the right when that one waits for nobody, and so never lets the heroes past.
+    // The van riders wait off the street until their 0202Spawn moves them in.
     std::unordered_set<int> brought;
-    NoxXMLElement const* end = nullptr;
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const& element = *root->GetChild(i);
-        NoxUnicode const& type = element.GetChild(1)->GetContent();
-        if (element.GetName() == BrNames::SCENE_TRIGGER && type == "0202Spawn")
+        if (element.GetName() == BrNames::SCENE_TRIGGER && element.GetChild(1)->GetContent() == "0202Spawn")
             for (int id : ReadTriggerValues(element).m_IDs)
                 brought.insert(id);
-        if (element.GetName() == BrNames::SCENE_SCROLL_BLOCKER &&
-            (type == BrNames::TYPE_RIGHT_SCROLL_BLOCKER || type == BrNames::TYPE_SCROLL_BLOCKER) &&
-            (end == nullptr || ReadCommon(element).m_XPos > ReadCommon(*end).m_XPos))
-            end = &element;
     }
+    NoxXMLElement const* end = FindStreetEnd(*root);
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const& element = *root->GetChild(i);
@@ -328,8 +339,7 @@ std::vector<BrScene::OffTheStreet> BrScene::FindEnemiesOffTheStreet(NoxXMLElemen
             continue;
         std::string why = BandRefusal(characters, common.m_Type, common.m_YPos, common.m_Scale, minY, maxY);
         // Past the end, where no floor is, the heroes never come; the helicopter flies in.
-        if (why.empty() && end != nullptr && end->GetChildCount() > 9 &&
-            end->GetChild(9)->GetChildCount() == 0 && common.m_Type != "Helico" &&
+        if (why.empty() && end != nullptr && common.m_Type != "Helico" &&
             common.m_XPos > ReadCommon(*end).m_XPos)
         {
             BrSceneCommon const blocker = ReadCommon(*end);

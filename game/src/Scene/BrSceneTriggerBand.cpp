@@ -30,6 +30,25 @@ NoxXMLElement const* ByLevelID(NoxXMLElement const& root, int id)
 }
 } // namespace
 
+std::vector<float> BrScene::LiftRides(NoxXMLElement const& root)
+{
+    // The lift's target way point's ground point comes down to the lift's height, and everything placed up
+    // there with it.
+    std::vector<float> rides{0.0f};
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
+    {
+        NoxXMLElement const& element = *root.GetChild(i);
+        if (element.GetName() != BrNames::SCENE_TRIGGER || element.GetChildCount() <= 10 ||
+            element.GetChild(1)->GetContent() != "0502Lift")
+            continue;
+        if (NoxXMLElement const* target = ByLevelID(root, element.GetChild(10)->GetContent().CastToInt()))
+            rides.push_back(target->GetChild(3)->GetContent().CastToFloat() +
+                            BrWayPoint::TARGET_Y * target->GetChild(6)->GetContent().CastToFloat() -
+                            element.GetChild(3)->GetContent().CastToFloat());
+    }
+    return rides;
+}
+
 void BrScene::CheckTriggersSpanBand(NoxXMLElement const* root, std::string const& fileName)
 {
     CheckedDocument const checked(*this, root, fileName);
@@ -37,20 +56,7 @@ void BrScene::CheckTriggersSpanBand(NoxXMLElement const* root, std::string const
     float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
     float const startX = root->GetChild(0)->GetChild(0)->GetContent().CastToFloat();
     float const startY = root->GetChild(0)->GetChild(1)->GetContent().CastToFloat();
-    // A freight lift carries the heroes up to another street: its target way point's ground point comes
-    // down to the lift's height, and everything placed up there with it.
-    std::vector<float> rides{0.0f};
-    for (unsigned int i = 2; i < root->GetChildCount(); ++i)
-    {
-        NoxXMLElement const& element = *root->GetChild(i);
-        if (element.GetName() != BrNames::SCENE_TRIGGER || element.GetChildCount() <= 10 ||
-            element.GetChild(1)->GetContent() != "0502Lift")
-            continue;
-        if (NoxXMLElement const* target = ByLevelID(*root, element.GetChild(10)->GetContent().CastToInt()))
-            rides.push_back(target->GetChild(3)->GetContent().CastToFloat() +
-                            BrWayPoint::TARGET_Y * target->GetChild(6)->GetContent().CastToFloat() -
-                            element.GetChild(3)->GetContent().CastToFloat());
-    }
+    std::vector<float> const rides = LiftRides(*root);
     for (unsigned int i = 2; i < root->GetChildCount(); ++i)
     {
         NoxXMLElement const& element = *root->GetChild(i);

@@ -2,10 +2,12 @@
 
 #include "TestPaths.h"
 #include "TestTempDir.h"
+#include "TestUnixListener.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -179,6 +182,23 @@ template <class Condition> bool WaitFor(double seconds, Condition condition, int
         std::this_thread::sleep_for(std::chrono::milliseconds(pause));
     }
     return false;
+}
+
+// The sizes of the game's windows on the display once one shows there, or nothing once the game has ended
+// (within the time).
+std::vector<std::string> WaitForGameWindows(GameProcess& game, std::string const& display,
+                                            int pause = 100 /* ms */)
+{
+    std::vector<std::string> sizes;
+    WaitFor(
+        60.0,
+        [&]
+        {
+            sizes = GameWindowSizes(display);
+            return !sizes.empty() || game.WaitForExit(0.0);
+        },
+        pause);
+    return sizes;
 }
 
 bool Exists(std::string const& path)
@@ -357,15 +377,7 @@ TEST(BrGameProcess, TheWindowIsTheDesktopsSizeOnEveryStart)
     for (int start = 0; start < 6; ++start)
     {
         GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", server.Display()}});
-        std::vector<std::string> sizes;
-        WaitFor(
-            60.0,
-            [&]
-            {
-                sizes = GameWindowSizes(server.Display());
-                return !sizes.empty() || game.WaitForExit(0.0);
-            },
-            10);
+        std::vector<std::string> const sizes = WaitForGameWindows(game, server.Display(), 10);
         EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << "start " << start << ": " << game.Errors();
         game.Terminate();
         ASSERT_TRUE(game.WaitForExit(20.0));
@@ -381,54 +393,30 @@ TEST(BrGameProcess, TheWindowIsTheDesktopsSizeOnEveryStart)
 class DisplayThatRefusesOnce
 {
 public:
-    explicit DisplayThatRefusesOnce(OwnXServer const& claimed) : m_Path(claimed.Socket())
-    {
-        mkdir("/tmp/.X11-unix", 01777);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", m_Path.c_str());
-        m_Listener = socket(AF_UNIX, SOCK_STREAM, 0);
-        if (m_Listener >= 0 &&
-            (bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-             listen(m_Listener, 4) != 0))
-        {
-            close(m_Listener);
-            m_Listener = -1;
-        }
-    }
-    ~DisplayThatRefusesOnce()
-    {
-        if (m_Listener >= 0)
-            close(m_Listener);
-        unlink(m_Path.c_str());
-    }
-    DisplayThatRefusesOnce(DisplayThatRefusesOnce const&) = delete;
-    DisplayThatRefusesOnce& operator=(DisplayThatRefusesOnce const&) = delete;
+    explicit DisplayThatRefusesOnce(OwnXServer const& claimed) : m_Listener(claimed.Socket()) {}
 
-    bool Listens() const { return m_Listener >= 0; }
+    bool Listens() const { return m_Listener.Listens(); }
 
     // Waits for the program's first connection; puts the link to the server in place of the socket, then
     // closes that connection unanswered. False when nobody came within the time.
     bool RefuseOnceThenLeadTo(OwnXServer const& server, double seconds)
     {
-        pollfd waiting = {m_Listener, POLLIN, 0};
+        pollfd waiting = {m_Listener.Fd(), POLLIN, 0};
         if (poll(&waiting, 1, static_cast<int>(seconds * 1000.0)) != 1)
             return false;
-        int const client = accept(m_Listener, nullptr, nullptr);
-        std::string const link = m_Path + ".link";
+        int const client = accept(m_Listener.Fd(), nullptr, nullptr);
+        std::string const link = m_Listener.Path() + ".link";
         unlink(link.c_str());
-        bool const linked =
-            symlink(server.Socket().c_str(), link.c_str()) == 0 && rename(link.c_str(), m_Path.c_str()) == 0;
+        bool const linked = symlink(server.Socket().c_str(), link.c_str()) == 0 &&
+                            rename(link.c_str(), m_Listener.Path().c_str()) == 0;
         if (client >= 0)
             close(client);
-        close(m_Listener);
-        m_Listener = -1;
+        m_Listener.Close();
         return client >= 0 && linked;
     }
 
 private:
-    std::string m_Path;
-    int m_Listener = -1;
+    TestUnixListener m_Listener;
 };
 
 TEST(BrGameProcess, AnXServerThatIsStillStartingIsWaitedFor)
@@ -440,13 +428,7 @@ TEST(BrGameProcess, AnXServerThatIsStillStartingIsWaitedFor)
     ASSERT_TRUE(display.Listens());
     GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", starting.Display()}});
     ASSERT_TRUE(display.RefuseOnceThenLeadTo(server, 60.0)) << "the program never asked for its display";
-    std::vector<std::string> sizes;
-    WaitFor(60.0,
-            [&]
-            {
-                sizes = GameWindowSizes(server.Display());
-                return !sizes.empty() || game.WaitForExit(0.0);
-            });
+    std::vector<std::string> const sizes = WaitForGameWindows(game, server.Display());
     EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << game.Errors();
     game.Terminate();
     ASSERT_TRUE(game.WaitForExit(20.0));
@@ -467,4 +449,146 @@ TEST(BrGameProcess, AnXDisplayThatNeverOpensIsReportedAfterAFewTries)
     EXPECT_NE(errors.find("(NoxEngine/src/Platform/"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("alc_cleanup"), std::string::npos) << errors;
     EXPECT_GE(took, 1.5) << "asked again over about two seconds";
+}
+
+// A display in front of a running server that acts as a server which resets when its last client leaves
+// (as the one xvfb-run starts does), and takes long over it, as on a loaded machine: once the last
+// connection through it has closed, it turns away every connection that comes within the reset's time. A
+// program that leaves the display and comes back at once meets the reset every time.
+class DisplayThatResetsWhenLeft
+{
+public:
+    DisplayThatResetsWhenLeft(OwnXServer const& claimed, OwnXServer const& server, double reset)
+        : m_Listener(claimed.Socket()), m_Server(server.Socket()), m_Reset(reset)
+    {
+        if (m_Listener.Listens() && pipe(m_Wake) == 0)
+            m_Thread = std::thread([this] { Run(); });
+    }
+    ~DisplayThatResetsWhenLeft()
+    {
+        m_Stop = true;
+        if (m_Thread.joinable())
+        {
+            char const wake = 0;
+            (void)!write(m_Wake[1], &wake, 1);
+            m_Thread.join();
+        }
+        for (int fd : m_Wake)
+            if (fd >= 0)
+                close(fd);
+    }
+    DisplayThatResetsWhenLeft(DisplayThatResetsWhenLeft const&) = delete;
+    DisplayThatResetsWhenLeft& operator=(DisplayThatResetsWhenLeft const&) = delete;
+
+    bool Listens() const { return m_Thread.joinable(); }
+    int Served() const { return m_Served; }
+    int TurnedAway() const { return m_TurnedAway; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    int ConnectToServer() const
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", m_Server.c_str());
+        int const fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        {
+            close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    void Run()
+    {
+        std::vector<std::pair<int, int>> links; // client, server
+        Clock::time_point resetEnd = Clock::now();
+        while (!m_Stop)
+        {
+            std::vector<pollfd> waiting{{m_Wake[0], POLLIN, 0}, {m_Listener.Fd(), POLLIN, 0}};
+            for (auto const& link : links)
+            {
+                waiting.push_back({link.first, POLLIN, 0});
+                waiting.push_back({link.second, POLLIN, 0});
+            }
+            if (poll(waiting.data(), waiting.size(), 100) <= 0)
+                continue;
+            // Passes what either side wrote to the other; a side that closes closes the link.
+            std::vector<bool> closed(links.size(), false);
+            for (size_t i = 2; i < waiting.size(); ++i)
+            {
+                if ((waiting[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
+                    continue;
+                size_t const link = (i - 2) / 2;
+                int const to = i % 2 == 0 ? links[link].second : links[link].first;
+                char buffer[65536];
+                ssize_t const got = read(waiting[i].fd, buffer, sizeof buffer);
+                for (ssize_t sent = 0, put = 0; got > 0 && sent < got; sent += put)
+                    if ((put = write(to, buffer + sent, static_cast<size_t>(got - sent))) <= 0)
+                        break;
+                if (got <= 0)
+                    closed[link] = true;
+            }
+            for (size_t i = links.size(); i-- > 0;)
+                if (closed[i])
+                {
+                    close(links[i].first);
+                    close(links[i].second);
+                    links.erase(links.begin() + static_cast<long>(i));
+                    if (links.empty())
+                        resetEnd = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(m_Reset));
+                }
+            // A client that leaves as another comes is seen leaving first, as the server sees it.
+            if ((waiting[1].revents & POLLIN) != 0)
+            {
+                int const client = accept(m_Listener.Fd(), nullptr, nullptr);
+                int const server = client >= 0 && Clock::now() >= resetEnd ? ConnectToServer() : -1;
+                if (server >= 0)
+                {
+                    links.emplace_back(client, server);
+                    ++m_Served;
+                }
+                else if (client >= 0)
+                {
+                    close(client);
+                    ++m_TurnedAway;
+                }
+            }
+        }
+        for (auto const& link : links)
+        {
+            close(link.first);
+            close(link.second);
+        }
+    }
+
+    TestUnixListener m_Listener;
+    std::string m_Server;
+    double m_Reset; // seconds
+    int m_Wake[2] = {-1, -1};
+    std::thread m_Thread;
+    std::atomic<bool> m_Stop{false};
+    std::atomic<int> m_Served{0};
+    std::atomic<int> m_TurnedAway{0};
+};
+
+// SDL's start of X asks the display whether it answers (it connects and leaves), then connects for good:
+// on a server that resets as its last client leaves, and slowly, that second connection comes during the
+// reset on every try. The game holds the display meanwhile, so that SDL's leaving is not the last client's.
+TEST(BrGameProcess, AServerThatResetsWhenItsLastClientLeavesIsHeldWhileTheGameConnects)
+{
+    OwnXServer server("1600x900");
+    ASSERT_TRUE(server.Start());
+    OwnXServer resetting("1600x900"); // its number only: the display the program is told to use
+    DisplayThatResetsWhenLeft display(resetting, server, 0.8);
+    ASSERT_TRUE(display.Listens());
+    GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", resetting.Display()}});
+    std::vector<std::string> const sizes = WaitForGameWindows(game, server.Display());
+    EXPECT_EQ(sizes, std::vector<std::string>{"1600x900"}) << game.Errors();
+    EXPECT_GE(display.Served(), 1);
+    game.Terminate();
+    ASSERT_TRUE(game.WaitForExit(20.0));
 }

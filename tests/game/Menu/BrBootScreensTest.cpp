@@ -40,6 +40,7 @@ protected:
         app.FinishFade();
         app.menu->Update(0.0f);
         app.FinishFade();
+        app.menu->Update(0.0f); // the frame that shows it: the keys pressed from now on answer it
         return screen;
     }
 

@@ -2,6 +2,8 @@
 
 #include "BrMenu.h"
 #include "BrMenuState.h"
+#include "NoxJoypadButtonEvent.h"
+#include "NoxJoypadHatEvent.h"
 #include "NoxKeyboardEvent.h"
 
 #include <gtest/gtest.h>
@@ -139,13 +141,14 @@ TEST_F(BrMenuTest, InputReachesTheScreenOnlyWhileTheMenuIsActivatedAndTimeCounts
     app.FinishFade();
     app.MenuFrame(0.1f);
     app.FinishFade();
+    app.MenuFrame(0.1f); // the frame that shows it
     NoxKeyboardEvent key(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_ESCAPE, "");
     menu->ProcessInputEvent(key);
     EXPECT_EQ(log.events, 1);
-    // While a fade runs the screen is not updated, but it hears the input.
+    // While a later fade runs the screen is not updated, but it hears the input.
     app.Fade(1.0f);
     app.MenuFrame(0.1f);
-    EXPECT_EQ(log.updates, 1);
+    EXPECT_EQ(log.updates, 2);
     menu->ProcessInputEvent(key);
     EXPECT_EQ(log.events, 2);
     app.FinishFade();
@@ -157,8 +160,54 @@ TEST_F(BrMenuTest, InputReachesTheScreenOnlyWhileTheMenuIsActivatedAndTimeCounts
     EXPECT_EQ(log.events, 2);
     float const time = menu->GetCurrentScreen()->GetTimeInScreen();
     app.MenuFrame(0.1f);
-    EXPECT_EQ(log.updates, 2) << "updated, but counting no time";
+    EXPECT_EQ(log.updates, 3) << "updated, but counting no time";
     EXPECT_EQ(menu->GetCurrentScreen()->GetTimeInScreen(), time);
+}
+
+// A press made before the screen was shown, while it fades in or read in the frame that brought it, was
+// meant for what the player saw then and does not reach it, nor does a press made before it was entered
+// again; a release, a pointer's move and any press once a frame has shown it do.
+TEST_F(BrMenuTest, APressMadeBeforeTheScreenWasShownDoesNotReachIt)
+{
+    BrScreenLog log;
+    auto* screen = new BrLoggedScreen(menu, log);
+    menu->ChangeScreen(screen, 1.0f);
+    app.FinishFade();
+    app.MenuFrame(0.1f);
+    ASSERT_EQ(menu->GetCurrentScreen(), screen);
+    ASSERT_TRUE(app.IsFading());
+    NoxKeyboardEvent const press(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_RETURN, "");
+    NoxKeyboardEvent const release(NOX_EVENT_KEY_UP, app.keyboard, NOX_KEY_RETURN, "");
+    menu->ProcessInputEvent(press);
+    menu->ProcessInputEvent(NoxJoypadButtonEvent(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_A));
+    menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_LEFT));
+    EXPECT_EQ(log.events, 0) << "pressed while it fades in";
+    menu->ProcessInputEvent(release);
+    EXPECT_EQ(log.events, 1) << "a release answers nothing, and reaches it";
+    app.FinishFade();
+    menu->ProcessInputEvent(press);
+    EXPECT_EQ(log.events, 1) << "read in the frame its fade-in ended";
+    app.MenuFrame(0.1f);
+    menu->ProcessInputEvent(press);
+    EXPECT_EQ(log.events, 2) << "pressed once a frame showed it";
+
+    // Left and entered again: not shown until its fade-in is over once more.
+    BrScreenLog other;
+    menu->ChangeScreen(new BrLoggedScreen(menu, other), 10000.0f);
+    app.FinishFade();
+    app.MenuFrame(0.1f);
+    app.FinishFade();
+    app.MenuFrame(0.1f);
+    menu->ReturnToLastScreen(1.0f);
+    app.FinishFade();
+    app.MenuFrame(0.1f);
+    ASSERT_EQ(menu->GetCurrentScreen(), screen);
+    menu->ProcessInputEvent(press);
+    EXPECT_EQ(log.events, 2) << "entered again, still fading in";
+    app.FinishFade();
+    app.MenuFrame(0.1f);
+    menu->ProcessInputEvent(press);
+    EXPECT_EQ(log.events, 3);
 }
 
 TEST_F(BrMenuTest, DeletingTheMenuDeletesItsScreensWithoutExit)

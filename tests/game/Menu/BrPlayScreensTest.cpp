@@ -43,9 +43,18 @@ protected:
     }
     ~BrPlayScreensTest() override { NoxClock::UseRealTime(); }
 
+    // Asks for the screen and enters it; it fades in.
     void Show(BrMainMenuState* screen)
     {
         app.menu->ChangeScreen(screen, 10000.0f);
+        app.FinishFade();
+        app.menu->Update(0.0f);
+    }
+
+    // The same, then the fade-in and the frame that shows it: the keys pressed from now on answer it.
+    void ShowForKeys(BrMainMenuState* screen)
+    {
+        Show(screen);
         app.FinishFade();
         app.menu->Update(0.0f);
     }
@@ -108,6 +117,7 @@ TEST(BrMainMenuStateLoadingScreenTips, OnlyTipsThatApplyToTheGameBeingLoadedAreS
     char const* const teamAttacks = "LOC01317";
     char const* const pits = "LOC01320";
     char const* const dropIn = "LOC01321";
+    char const* const tablets = "LOC01319";
     struct Case
     {
         BrGameMode mode;
@@ -117,8 +127,8 @@ TEST(BrMainMenuStateLoadingScreenTips, OnlyTipsThatApplyToTheGameBeingLoadedAreS
         {GAME_MODE_STORY, 1, {}},
         {GAME_MODE_STORY, 2, {dropIn}},
         {GAME_MODE_TIME_ATTACK, 1, {dropIn, teamAttacks, pits}},
-        {GAME_MODE_SURVIVAL, 1, {dropIn, teamAttacks, pits}},
-        {GAME_MODE_SURVIVAL, 2, {dropIn, pits}},
+        {GAME_MODE_SURVIVAL, 1, {dropIn, teamAttacks, pits, tablets}},
+        {GAME_MODE_SURVIVAL, 2, {dropIn, pits, tablets}},
     };
     NoxRandom::Seed(11);
     for (Case const& c : cases)
@@ -287,7 +297,7 @@ TEST_F(BrPlayScreensTest, InputDuringPlayPausesOrLetsTheSecondPlayerJoin)
     for (auto const& c : noPlayers)
     {
         app.GetEditor()->SetActivated(c.editor);
-        Show(new BrMainMenuStateIdle(app.menu));
+        ShowForKeys(new BrMainMenuStateIdle(app.menu));
         app.FinishFade();
         app.SetPaused(false);
         app.menu->ProcessInputEvent(*c.event);
@@ -311,7 +321,7 @@ TEST_F(BrPlayScreensTest, InputDuringPlayPausesOrLetsTheSecondPlayerJoin)
 
     // Without a pause screen nothing pauses: the game would stand still for good.
     app.menu->SetScreenMaker(BrNames::Menu::SCREEN_PAUSE, nullptr);
-    Show(new BrMainMenuStateIdle(app.menu));
+    ShowForKeys(new BrMainMenuStateIdle(app.menu));
     app.FinishFade();
     app.SetPaused(false);
     app.menu->ProcessInputEvent(escape);
@@ -324,7 +334,7 @@ TEST_F(BrPlayScreensTest, TheDropInScreenIsAvailableDuringPlay)
     BrGameAssetDesc desc;
     NoxGameAsset* running = app.AddWorldChild(app.Create<BrGameAsset>(desc));
     app.AddAnimation("HUD_FlecheSelectionPerso", 1);
-    Show(new BrMainMenuStateDropInScreen(app.menu));
+    ShowForKeys(new BrMainMenuStateDropInScreen(app.menu));
     EXPECT_EQ(running->GetParent(), app.GetWorldRoot());
     EXPECT_TRUE(app.GetPaused());
     app.menu->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_RETURN, ""));

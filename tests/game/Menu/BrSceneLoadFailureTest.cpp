@@ -106,6 +106,7 @@ TEST(BrSceneLoadFailure, TheErrorIsShownAndTheStartScreenComesBack)
 
         // A key once the screen stands leads to the start screen.
         app.FinishFade();
+        app.Update(0.1f); // the frame that shows it
         app.menu->ProcessInputEvent(
             NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_SPACE, NoxUnicode("")));
         for (int frame = 0; frame < 100 && app.menu->IsChangingScreen(); ++frame)

@@ -15,6 +15,7 @@
 #include "BrMainMenuStateContinueScreen.h"
 #include "BrMainMenuStateDifficultySelectScreen.h"
 #include "BrMainMenuStateDropInScreen.h"
+#include "BrMainMenuStateGameOverScreen.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateLevelSelectScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
@@ -63,16 +64,19 @@ protected:
                                            {"LOC01215", "Time attack text"},
                                            {"LOC01509", "Level"},
                                            {"LOC01329", "The street"},
-                                           {"LOC01600", "The arena"}});
+                                           {"LOC01330", "The van"},
+                                           {"LOC01600", "The arena"},
+                                           {"LOC20002", "Arena %d"}});
     }
 
     BrProfile& Profile() { return *app.GetCurrentProfile(); }
 
-    // Asks for the screen and enters it once the fade allows it.
+    // Asks for the screen, enters it once the fade allows it and shows it.
     template <class T> T* Show(T* screen)
     {
         app.menu->ChangeScreen(screen, 10000.0f);
         Settle();
+        app.menu->Update(0.0f); // the frame that shows it: the keys pressed from now on answer it
         return screen;
     }
 
@@ -403,17 +407,11 @@ TEST_F(BrSetupScreensTest, TheLevelSelectionShowsOnePictureAndStepsWithArrowsAnd
     auto* screen = Show(new BrMainMenuStateLevelSelectScreen(app.menu));
     EXPECT_EQ(app.GetPlayerCount(), 0u) << "survival deletes the last game's players";
     EXPECT_EQ(screen->GetLevelCount(), 7);
-    EXPECT_EQ(screen->GetLevelLabel()->GetText(), "Level 1");
-    // The name the level's title card shows, from the same key.
-    EXPECT_EQ(BrLevelNames::NameKey(1), std::string("LOC01329"));
-    EXPECT_EQ(screen->GetNameLabel()->GetText(), "The street");
     EXPECT_FALSE(screen->GetPreviousButton()->GetRender());
     EXPECT_TRUE(screen->GetNextButton()->GetRender());
     for (int i = 0; i < 6; ++i)
         Key(NOX_KEY_RIGHT);
     EXPECT_EQ(screen->GetSelection(), 6);
-    EXPECT_EQ(screen->GetLevelLabel()->GetText(), "Level 7");
-    EXPECT_EQ(screen->GetNameLabel()->GetText(), "The arena");
     EXPECT_FALSE(screen->GetNextButton()->GetEnabled());
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(screen->GetLevelPicture(i)->GetEnabled(), i == 6);
@@ -427,6 +425,93 @@ TEST_F(BrSetupScreensTest, TheLevelSelectionShowsOnePictureAndStepsWithArrowsAnd
     screen->Exit();
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(screen->GetLevelPicture(i)->GetEnabled()) << "no clickable picture left behind";
+}
+
+// The card under the picture names what the game then plays: a story level by its number and its name (the
+// name its title card shows, from the same key), an arena by its number as the arena's caption gives it,
+// and no street's name, since an arena is none of the story's streets.
+TEST_F(BrSetupScreensTest, TheLevelCardNamesTheLevelOrTheArenaThatIsPlayed)
+{
+    struct
+    {
+        BrGameMode mode;
+        int steps;
+        char const* number;
+        char const* name;
+    } const cases[] = {
+        {GAME_MODE_STORY, 0, "Level 1", "The street"},
+        {GAME_MODE_STORY, 1, "Level 2", "The van"},
+        {GAME_MODE_TIME_ATTACK, 1, "Level 2", "The van"},
+        {GAME_MODE_SURVIVAL, 0, "Arena 1", ""},
+        {GAME_MODE_SURVIVAL, 1, "Arena 2", ""},
+        {GAME_MODE_SURVIVAL, 6, "Arena 7", ""},
+    };
+    EXPECT_EQ(BrLevelNames::NameKey(1), std::string("LOC01329"));
+    EXPECT_EQ(BrLevelNames::NameKey(2), std::string("LOC01330"));
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.number);
+        Profile().SetGameMode(c.mode);
+        Profile().SetDifficulty(DIFFICULTY_EASY);
+        Profile().SetLastLevelDifficulty(6, DIFFICULTY_EASY);
+        for (BrAchievementType counter : {ACHIEVEMENT_ALL_ARENA, ACHIEVEMENT_ALL_TIME_ATTACK})
+            if (auto* count = dynamic_cast<BrAchievementInt*>(Profile().GetAchievement(counter)))
+                count->Add(6 - count->GetCount());
+        auto* screen = Show(new BrMainMenuStateLevelSelectScreen(app.menu));
+        for (int i = 0; i < c.steps; ++i)
+            Key(NOX_KEY_RIGHT);
+        ASSERT_EQ(screen->GetSelection(), c.steps);
+        EXPECT_EQ(screen->GetLevelLabel()->GetText().ToUTF8(), c.number);
+        EXPECT_EQ(screen->GetNameLabel()->GetText().ToUTF8(), c.name);
+    }
+}
+
+// A player who lost while idle presses, as the game over shows, the keys he meant for the pause box:
+// Return, Up, Return, Left, Return. The first leaves the game over; the others come while the level list
+// and then the hero choice come up, and answer neither. A key pressed before a screen was shown (while it
+// fades in, or read in the frame that brought it) does not answer it; one pressed once it shows does.
+TEST_F(BrSetupScreensTest, AKeyPressedBeforeAScreenWasShownDoesNotAnswerIt)
+{
+    Profile().SetGameMode(GAME_MODE_SURVIVAL);
+    app.AddPlayerWithoutLooks("Razad");
+    // The game's own frame: the fade, the menu, then what the players pressed meanwhile.
+    auto frame = [this] { app.Update(0.05f); };
+    app.menu->ChangeScreen(new BrMainMenuStateGameOverScreen(app.menu, NoxUnicode("Game Over"), false), 1.0f);
+    for (int i = 0; i < 100; ++i)
+        frame();
+    ASSERT_NE(dynamic_cast<BrMainMenuStateGameOverScreen*>(app.menu->GetCurrentScreen()), nullptr);
+    Key(NOX_KEY_RETURN);
+    ASSERT_EQ(PendingName(), "level") << "the game over's press a key, answered once it shows";
+    BrMainMenuStateLevelSelectScreen* levels = nullptr;
+    for (int i = 0; i < 100 && levels == nullptr; ++i)
+    {
+        frame();
+        levels = dynamic_cast<BrMainMenuStateLevelSelectScreen*>(app.menu->GetCurrentScreen());
+    }
+    ASSERT_NE(levels, nullptr);
+    ASSERT_TRUE(app.IsFading()) << "the level list fades in";
+    Key(NOX_KEY_UP);
+    frame();
+    Key(NOX_KEY_RETURN);
+    EXPECT_EQ(PendingName(), "none") << "no level chosen while the list fades in";
+    for (int i = 0; i < 100 && app.IsFading(); ++i)
+        frame();
+    frame();
+    Key(NOX_KEY_RETURN);
+    ASSERT_EQ(PendingName(), "character") << "a press once the list shows chooses";
+    frame();
+    auto* heroes = dynamic_cast<BrMainMenuStateCharacterSelectScreen*>(app.menu->GetCurrentScreen());
+    ASSERT_NE(heroes, nullptr) << "the hero choice comes within a frame";
+    ASSERT_FALSE(app.IsFading());
+    unsigned int const hero = heroes->GetPlayerCharacter(0);
+    Key(NOX_KEY_LEFT);
+    Key(NOX_KEY_RETURN);
+    EXPECT_EQ(heroes->GetPlayerCharacter(0), hero) << "read in the frame that brought the hero choice";
+    EXPECT_EQ(heroes->GetDeferredRequests(), 0u) << "no game started";
+    EXPECT_EQ(app.GetPlayerCount(), 0u);
+    frame();
+    Key(NOX_KEY_LEFT);
+    EXPECT_NE(heroes->GetPlayerCharacter(0), hero) << "a press once it shows";
 }
 
 TEST_F(BrSetupScreensTest, KeysCannotPassALockedLevel)

@@ -42,6 +42,7 @@ protected:
             app.menu->Update(0.0f);
         }
         app.FinishFade();
+        app.menu->Update(0.0f); // the frame that shows it: the keys pressed from now on answer it
     }
 
     void Escape(NoxInputEventType type = NOX_EVENT_KEY_DOWN)
@@ -240,6 +241,8 @@ TEST_F(BrStartScreenTest, TheQuitPopUpsDirectionsLightTheAnswerOnTheirSideAndNot
             fresh.FinishFade();
             fresh.menu->Update(0.0f);
         }
+        fresh.FinishFade();
+        fresh.menu->Update(0.0f); // the frame that shows it
         ASSERT_EQ(fresh.menu->GetCurrentScreen(), popup);
         std::string keys;
         for (NoxKey key : c.keys)
