@@ -211,8 +211,20 @@ void NoxFile::OpenForReading(const std::string& name)
         {
             struct stat standing;
             if (::lstat(path.c_str(), &standing) == 0)
+            {
+                struct stat reached;
+                char target[PATH_MAX];
+                const ssize_t length =
+                    S_ISLNK(standing.st_mode) ? ::readlink(path.c_str(), target, sizeof target - 1) : -1;
+                if (length >= 0 && ::stat(path.c_str(), &reached) != 0 &&
+                    (errno == ENOENT || errno == ENOTDIR))
+                    throw FileError("The file is a link to \"" +
+                                        std::string(target, static_cast<size_t>(length)) +
+                                        "\", which leads to no file",
+                                    name, __FILE__, __LINE__);
                 throw FileError("The file is no plain file (a folder, a pipe or a device)", name, __FILE__,
                                 __LINE__);
+            }
             throw FileError("Can't create the file in its folder", name, __FILE__, __LINE__);
         }
     }
