@@ -24,6 +24,9 @@ public:
     // Reads the text a record gives; false, and nothing changed, for any other text.
     static bool FromText(const std::string& text, NoxFileFingerprint& print);
     static bool FromText(const char* text, size_t length, NoxFileFingerprint& print);
+    // Reads a count as records write it, 1 to 20 decimal digits; false for any other text or a count past
+    // 64 bits.
+    static bool ReadCount(const char* text, size_t length, uint64_t& count);
     // The bytes of the stream from where it stands to its end; false when a read fails.
     static bool OfStream(FILE* stream, NoxFileFingerprint& print);
     // The bytes of a plain file (a path); false when it is none or cannot be read.

@@ -12,22 +12,6 @@ namespace
 {
 char const* const kFirstLine = "NoxArchiveRecord 1";
 
-bool ReadNumber(const char* text, size_t length, uint64_t& number)
-{
-    if (length == 0 || length > 20)
-        return false;
-    uint64_t read = 0;
-    for (size_t i = 0; i < length; ++i)
-    {
-        const char c = text[i];
-        if (c < '0' || c > '9' || read > (UINT64_MAX - 9) / 10)
-            return false;
-        read = read * 10 + static_cast<uint64_t>(c - '0');
-    }
-    number = read;
-    return true;
-}
-
 // "<seconds>.<nine digits>", the seconds possibly negative.
 bool ReadTime(const char* text, size_t length, int64_t& seconds, int64_t& nanoseconds)
 {
@@ -38,8 +22,8 @@ bool ReadTime(const char* text, size_t length, int64_t& seconds, int64_t& nanose
     const char* whole = text + (negative ? 1 : 0);
     uint64_t secondsRead = 0;
     uint64_t part = 0;
-    if (!ReadNumber(whole, static_cast<size_t>(dot - whole), secondsRead) || secondsRead > INT64_MAX ||
-        !ReadNumber(dot + 1, 9, part))
+    if (!NoxFileFingerprint::ReadCount(whole, static_cast<size_t>(dot - whole), secondsRead) ||
+        secondsRead > INT64_MAX || !NoxFileFingerprint::ReadCount(dot + 1, 9, part))
         return false;
     seconds = negative ? -static_cast<int64_t>(secondsRead) : static_cast<int64_t>(secondsRead);
     nanoseconds = static_cast<int64_t>(part);
@@ -152,8 +136,8 @@ void NoxArchiveRecord::Read(const std::string& text, const std::string& archive,
         if (count == 6)
         {
             entry.m_HasCopy = true;
-            if (!ReadNumber(fields[3], length(3), entry.m_Copy.m_Device) ||
-                !ReadNumber(fields[4], length(4), entry.m_Copy.m_Number) ||
+            if (!NoxFileFingerprint::ReadCount(fields[3], length(3), entry.m_Copy.m_Device) ||
+                !NoxFileFingerprint::ReadCount(fields[4], length(4), entry.m_Copy.m_Number) ||
                 !ReadTime(fields[5], length(5), entry.m_Copy.m_ChangeSeconds,
                           entry.m_Copy.m_ChangeNanoseconds))
                 throw Damaged(archive, number, "no device, file number and change time");

@@ -32,16 +32,11 @@ bool NoxFileFingerprint::FromText(const char* text, size_t length, NoxFileFinger
     size_t tab = 0;
     while (tab < length && text[tab] != '\t')
         ++tab;
-    if (tab == 0 || tab > 20 || length != tab + 17)
+    if (length != tab + 17)
         return false;
     uint64_t size = 0;
-    for (size_t i = 0; i < tab; ++i)
-    {
-        const char c = text[i];
-        if (c < '0' || c > '9' || size > (UINT64_MAX - 9) / 10)
-            return false;
-        size = size * 10 + static_cast<uint64_t>(c - '0');
-    }
+    if (!ReadCount(text, tab, size))
+        return false;
     uint64_t hash = 0;
     for (size_t i = tab + 1; i < length; ++i)
     {
@@ -53,6 +48,22 @@ bool NoxFileFingerprint::FromText(const char* text, size_t length, NoxFileFinger
     }
     print.m_Size = size;
     print.m_Hash = hash;
+    return true;
+}
+
+bool NoxFileFingerprint::ReadCount(const char* text, size_t length, uint64_t& count)
+{
+    if (length == 0 || length > 20)
+        return false;
+    uint64_t read = 0;
+    for (size_t i = 0; i < length; ++i)
+    {
+        const char c = text[i];
+        if (c < '0' || c > '9' || read > (UINT64_MAX - 9) / 10)
+            return false;
+        read = read * 10 + static_cast<uint64_t>(c - '0');
+    }
+    count = read;
     return true;
 }
 
