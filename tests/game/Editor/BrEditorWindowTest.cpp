@@ -20,6 +20,7 @@
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -109,6 +110,10 @@ protected:
         {
             text[offset + 14] = '7';
             testfiles::WriteText(m_Catalogue, text);
+            // Older than the archive, as when a build packed it after the change.
+            std::filesystem::path const archive = testpaths::DataDir() + "/MyBigFile.vbf";
+            std::filesystem::last_write_time(m_Catalogue, std::filesystem::last_write_time(archive) -
+                                                              std::chrono::seconds(10));
         }
         m_ByHand = testfiles::ReadText(m_Catalogue);
     }
@@ -294,8 +299,8 @@ TEST_F(BrEditorWindowTest, TheCloseButtonAsksBeforeUnsavedChangesAreLost)
     EXPECT_FALSE(m_App->GetIsRunning());
 }
 
-// The designer's route: a ground offset changed by hand in the data folder's Obstacles.xml, its size kept
-// (whether a build packed the archive since or not). The game says at its start that the copy is not read,
+// The designer's route: a ground offset changed by hand in the data folder's Obstacles.xml, its size kept,
+// and a build that packed the archive since. The game says at its start that the copy is not read,
 // and a ground offset set with G is not written over it: the editor says why, and the copy keeps the hand's
 // change.
 TEST_F(BrEditorHandEditedCatalogueWindowTest, AGroundOffsetIsNotWrittenOverTheCatalogueChangedByHand)
