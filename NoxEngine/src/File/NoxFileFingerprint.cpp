@@ -59,9 +59,10 @@ bool NoxFileFingerprint::ReadCount(const char* text, size_t length, uint64_t& co
     for (size_t i = 0; i < length; ++i)
     {
         const char c = text[i];
-        if (c < '0' || c > '9' || read > (UINT64_MAX - 9) / 10)
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (c < '0' || c > '9' || read > (UINT64_MAX - digit) / 10)
             return false;
-        read = read * 10 + static_cast<uint64_t>(c - '0');
+        read = read * 10 + digit;
     }
     count = read;
     return true;

@@ -279,6 +279,8 @@ TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
         {"four fields", head + line + "\t7\n", "line 2: no name, size and hash"},
         {"a copy without its time", head + line + "\t1\t2\t3\n",
          "line 2: no device, file number and change time"},
+        {"a file number past 64 bits", head + line + "\t2049\t18446744073709551616\t3.000000000\n",
+         "line 2: no device, file number and change time"},
         {"a name twice", head + line + "\n" + line + "\n", "line 3: \"a.txt\" is recorded twice"},
         {"a cut last line", head + line, "line 2: the last line is cut short"},
     };
