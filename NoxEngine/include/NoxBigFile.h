@@ -1,9 +1,9 @@
 #pragma once
 
+#include "NoxArchiveRecord.h"
 #include "NoxFile.h"
 
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +14,9 @@
 //   S (data size), L (name length), L name bytes, S data bytes.
 // Loading reads only the table; an entry's bytes are read from disk when asked for.
 // Lookups take the exact name first, then the name with '\' read as '/' and without regard to case. No two
-// entries have the same name: an archive whose table gives one twice is refused, and so is adding it twice.
+// entries have the same name: an archive whose table gives one twice is refused, and so is adding it twice or
+// adding a name that differs from one added only in case or slashes (a lookup would find the first).
+// A packer's archive may end with its record (NoxArchiveRecord), an entry that no lookup or count shows.
 class NoxBigFile : public NoxFile
 {
 public:
@@ -39,14 +41,18 @@ public:
     // Copies count bytes of the entry, from offset on, into the buffer and returns count; 0 when absent.
     long GetFileData(const NoxUnicode& name, char* buffer, long count, long offset = 0);
     // Adds the disk file of that name (found through the media paths) as a new entry; a name the archive
-    // already holds raises NoxFileException, and nothing is added.
+    // already holds (exactly, or but for case and slashes) or the record's name raises NoxFileException, and
+    // nothing is added.
     void AddFile(const NoxUnicode& name);
+    // While set, Save also writes the record of the entries (NoxArchiveRecord) after them, with the copies of
+    // their names beside the archive that hold the same bytes. The build's packer sets it.
+    void SetRecording(bool recording) { m_Recording = recording; }
+    // What the archive's record says of the entry the name finds: null when the archive has no record or the
+    // name no entry. A damaged record raises NoxFileException naming the archive.
+    const NoxArchiveRecord::Entry* FindRecorded(const NoxUnicode& name);
     // While held, the archive file stays open from one entry read to the next, for a run of many reads;
     // released, it is closed again (otherwise each read opens and closes it).
     void SetHeldOpen(bool held);
-    // When the archive file on disk was last changed: of the file held open while held, else of the file its
-    // name finds. False when there is none.
-    bool GetDiskTime(struct timespec& time) const;
 
     unsigned int GetEntryCount() const { return static_cast<unsigned int>(m_Entries.size()); }
     const NoxBigFileInfo& GetEntry(unsigned int index) const;
@@ -60,10 +66,21 @@ private:
     // Index of the first entry of that name, or -1.
     long FindEntry(const NoxUnicode& name) const;
     void ReadTable();
+    // Reads count bytes from that offset of the archive file, opening it when it is not held open.
+    void ReadBytes(uint64_t offset, void* buffer, size_t count, const std::string& what);
+    // Writes the record of the entries as the last one, its size and name then its text.
+    void WriteRecord(const NoxArchiveRecord& record);
+    // Reads the record's text into m_Recorded; a line of a name no entry has is passed over.
+    void ReadRecord(const std::string& text);
 
     std::vector<NoxBigFileInfo> m_Entries;
     bool m_Unsaved;
     bool m_HeldOpen;
+    bool m_Recording = false;
+    NoxBigFileInfo m_RecordEntry;                    // offset 0: the archive has no record
+    bool m_RecordRead = false;                       // m_Recorded holds the record, read when first asked
+    std::vector<NoxArchiveRecord::Entry> m_Recorded; // by entry index
+    std::vector<bool> m_IsRecorded;
     std::unordered_map<std::u16string, uint32_t> m_ExactIndex;
     std::unordered_map<std::u16string, uint32_t> m_FoldedIndex;
 };

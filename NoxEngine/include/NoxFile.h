@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxFileException.h"
+#include "NoxFileFingerprint.h"
 #include "NoxUnicode.h"
 
 #include <cstdio>
@@ -80,9 +81,13 @@ public:
     static std::string ToPathText(const NoxUnicode& text);
     // Raises NoxFileException, naming the file, when a save under the name would replace a file on disk that
     // was not read: this one came from an archive, and the copy on disk where the save goes differs from the
-    // archive's (NoxFileManager::RefuseReplacing). Save checks it before it writes.
+    // archive's (NoxFileManager::RefuseReplacing); or this one was saved there in this run, and the copy no
+    // longer holds what was saved. Once saved where its name is looked for, the file stands for the copy it
+    // wrote, which a later load reads. Save checks it before it writes.
     void CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const;
 
+    // The name as lookups compare names: '\' read as '/', and without regard to ASCII case.
+    static std::string FoldedName(const std::string& name);
     // True when the name stays inside the folder it is looked up in (relative, no ".." part).
     static bool IsConfinedName(const std::string& name);
     // Removes what saves of that file (a path) cut short by a kill or a crash left beside it: the temporary
@@ -114,6 +119,8 @@ protected:
     void SetData(char* block);
     // Drops an unfinished write: the temporary file goes, the target stays as it was.
     void AbortWrite();
+    // The path a pending write replaces when it is closed; empty without one.
+    const std::string& GetWriteTarget() const { return m_WriteTarget; }
 
     // A NoxFileException whose text ends with the file's name (or the given one).
     NoxFileException FileError(const std::string& text, const char* sourceFile, int line) const;
@@ -152,4 +159,7 @@ private:
     std::string m_WriteName;
     NoxUnicode m_WriteTitle; // the name as given, for the archive lookup
     bool m_WriteFailed;
+    NoxFileFingerprint m_Writing; // what the pending write has written
+    bool m_HasSaved = false;      // saved under its own name where a load looks for it, holding m_Saved
+    NoxFileFingerprint m_Saved;
 };

@@ -82,24 +82,26 @@ public:
     static char const* const kWrittenList;
 
     // A copy on disk of a name that an archive holds, found where the name would be looked for, is not read
-    // unless the game wrote it (above): the archive's copy is. When the two differ, that is told once a run
-    // on standard error, naming the file and the archive, followed by the advice (how to have the file
-    // read). A copy older than the archive and of the same size is taken as the one the archive was packed
-    // from and not compared.
+    // unless the game wrote it (above): the archive's copy is. When the two differ in what they hold,
+    // whatever their sizes and dates, that is told once a run on standard error, naming the file and the
+    // archive, followed by the advice (how to have the file read). A copy the archive's record vouches for
+    // (NoxArchiveRecord) is not read to be told apart.
     void SetShadowedCopyAdvice(std::string advice) { m_ShadowedAdvice = std::move(advice); }
     // Checks the archived name (once a run) and tells; the text told, empty when nothing was.
     std::string TellShadowedCopy(const NoxFile& file, const NoxUnicode& name);
     // Why a file read from an archive may not be saved under the name: the copy on disk that the save would
-    // replace is one such a differing copy (above), which was not read; empty when it may.
+    // replace is one such a differing copy (above), which was not read; empty when it may. The copy is read
+    // whatever the record says.
     std::string RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const;
 
 private:
     static constexpr unsigned int kFileStep = 10;
 
     // The archive whose copy of the name differs from the copy on disk where the file looks for it (put in
-    // `loose`); null when there is no such copy or it is the same.
-    const NoxBigFile* DifferingLooseCopy(const NoxFile& file, const NoxUnicode& name,
-                                         std::string& loose) const;
+    // `loose`); null when there is no such copy or it holds the same. With trustRecordedCopy, a copy the
+    // archive's record vouches for is taken as the same without being read.
+    const NoxBigFile* DifferingLooseCopy(const NoxFile& file, const NoxUnicode& name, std::string& loose,
+                                         bool trustRecordedCopy) const;
 
     std::set<std::string>& KeptNames(const std::string& root) const;
     void SaveKeptNames(const std::string& root) const;

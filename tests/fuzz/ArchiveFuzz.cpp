@@ -1,4 +1,5 @@
-// Reads any bytes as an archive, then every entry it lists (a few at most), whole and by its first byte.
+// Reads any bytes as an archive, then every entry it lists (a few at most), whole and by its first byte, and
+// what the archive's record says of it.
 #include "FuzzFileSupport.h"
 
 #include "NoxBigFile.h"
@@ -31,6 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzfiles::Require(found >= 0 && static_cast<size_t>(found) <= size);
         std::vector<char> bytes(static_cast<size_t>(found) + 1);
         fuzzfiles::Require(manager.GetFileDataFromBigFile(entry.m_Name, bytes.data(), found) == found);
+        try
+        {
+            archive->FindRecorded(entry.m_Name);
+        }
+        catch (const NoxException&)
+        {
+        }
         if (found == 0)
             continue; // an empty entry would be looked for on disk
         try

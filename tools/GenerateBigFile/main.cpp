@@ -5,19 +5,23 @@
 //
 //   GenerateBigFile --record <record file> <file>...
 //
-// With --list, the archive holds exactly the files the list names, one path a line, each under its bare name
-// (two of one name are refused): the build packs what the sources make, not whatever lies in the data folder.
-// A path may be followed by a tab and a record file that --record wrote right after the file was made (each
-// file's name, size and a hash of its bytes): a file that no longer holds what was made (edited by hand where
-// it was made) is refused.
-// Otherwise every regular file of each media folder, in name order, becomes an entry named by its bare name;
-// hidden names (starting with '.') and the archive itself are left out, and a name already packed from
-// an earlier folder is skipped (the game would only ever read the first). The archive is written as
-// "MyBigFile.vbf" in the output folder (the working folder by default), through a temporary file. It prints
-// one line, the files and bytes packed; --verbose lists every file as well.
+// With --list, the archive holds exactly the files the list names, one path a line, each under its bare name:
+// the build packs what the sources make, not whatever lies in the data folder. A path may be followed by a
+// tab and a record file that --record wrote right after the file was made (each file's name, size and a hash
+// of its bytes), and by a tab and what the file is made from (the sources under data/ and the generator,
+// given to a person who changed the file by hand): a file that no longer holds what was made (edited by hand
+// where it was made) is refused, and so is a record that cannot be read or does not give the file's size and
+// hash. Otherwise every regular file of each media folder, in name order, becomes an entry named by its bare
+// name; hidden names (starting with '.') and the archive itself are left out. Two files of one name, or of
+// names that differ only in case (one name to the game's lookups), are refused, each named, and nothing is
+// packed. The archive is written as "MyBigFile.vbf" in the output folder (the working folder by default),
+// through a temporary file, with the record of what each entry holds and of the copies beside it that hold
+// the same (NoxArchiveRecord). It prints one line, the files and bytes packed;
+// --verbose lists every file as well.
 
 #include "NoxBigFile.h"
 #include "NoxException.h"
+#include "NoxFileFingerprint.h"
 #include "NoxFileListing.h"
 #include "NoxFileManager.h"
 #include "NoxUnicode.h"
@@ -27,7 +31,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,24 +47,13 @@ int Usage()
     return 2;
 }
 
-// The file's size and a 64-bit FNV-1a hash of its bytes, as a record line gives them: "<size>\t<hash>".
+// The file's size and hash, as a record line gives them: "<size>\t<hash>".
 std::string Fingerprint(std::filesystem::path const& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    NoxFileFingerprint print;
+    if (!NoxFileFingerprint::OfFile(file.string(), print))
         throw NoxException("Can't read the file \"" + file.string() + "\"", __FILE__, __LINE__);
-    unsigned long long hash = 14695981039346656037ull;
-    unsigned long long size = 0;
-    std::vector<char> buffer(1 << 16);
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
-    {
-        for (std::streamsize i = 0; i < in.gcount(); ++i)
-            hash = (hash ^ static_cast<unsigned char>(buffer[static_cast<size_t>(i)])) * 1099511628211ull;
-        size += static_cast<unsigned long long>(in.gcount());
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%llu\t%016llx", size, hash);
-    return text;
+    return print.ToText();
 }
 
 // Writes the record of the files, a line "<name>\t<size>\t<hash>" each, through a temporary file.
@@ -83,14 +76,30 @@ void Record(std::filesystem::path const& record, std::vector<std::filesystem::pa
                            __FILE__, __LINE__);
 }
 
-// What a record file says of the file named: its "<size>\t<hash>", empty when it says nothing.
-std::string Recorded(std::string const& record, std::string const& name)
+// What the record says the file held when it was made. A record that cannot be read or does not give the
+// file's size and hash stops the packing: the file could not be told from one changed by hand.
+NoxFileFingerprint Recorded(std::string const& record, std::string const& path)
 {
-    std::ifstream in(record);
+    std::string const name = std::filesystem::path(path).filename().string();
+    std::string const redo = ". Delete \"" + path + "\" and build to have it made again with its record";
+    std::ifstream in(record, std::ios::binary);
+    if (!in)
+        throw NoxException("Can't read the record of what the build made \"" + record +
+                               "\", which tells whether \"" + path + "\" was changed by hand" + redo,
+                           __FILE__, __LINE__);
     for (std::string line; std::getline(in, line);)
-        if (line.compare(0, name.size() + 1, name + "\t") == 0)
-            return line.substr(name.size() + 1);
-    return std::string();
+    {
+        if (line.compare(0, name.size() + 1, name + "\t") != 0)
+            continue;
+        NoxFileFingerprint made;
+        if (!NoxFileFingerprint::FromText(line.substr(name.size() + 1), made))
+            break;
+        return made;
+    }
+    throw NoxException("The record of what the build made \"" + record +
+                           "\" is damaged: it gives no size and " + "hash of \"" + name +
+                           "\", so a change made to it by hand could not be told" + redo,
+                       __FILE__, __LINE__);
 }
 
 bool IsAscii(std::string const& name)
@@ -103,12 +112,44 @@ bool IsAscii(std::string const& name)
 
 bool SameNameIgnoringCase(std::string const& a, std::string const& b)
 {
-    if (a.size() != b.size())
+    return NoxFile::FoldedName(a) == NoxFile::FoldedName(b);
+}
+
+// Refuses the second of two files of one name, or of names one to the game's lookups, naming both.
+class NameTable
+{
+public:
+    // False, with the reason, when the name is one already taken; the file is where it comes from.
+    bool Take(std::string const& name, std::string const& file, std::string& refusal)
+    {
+        auto const taken = m_Taken.emplace(NoxFile::FoldedName(name), std::make_pair(name, file));
+        if (taken.second)
+            return true;
+        auto const& first = taken.first->second;
+        refusal = "\"" + file + "\" would be packed as \"" + name + "\", which \"" + first.second +
+                  "\" is packed as" +
+                  (first.first == name
+                       ? std::string()
+                       : " \"" + first.first +
+                             "\" (names that differ only in case or slashes are one name to the game)") +
+                  ": the archive holds one file of a name";
         return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    }
+
+private:
+    std::map<std::string, std::pair<std::string, std::string>> m_Taken; // folded name: name, file
+};
+
+// Stops the packing, naming every file refused, when there is one.
+void RefuseAll(std::vector<std::string> const& refused)
+{
+    if (refused.empty())
+        return;
+    std::string text = std::to_string(refused.size()) + (refused.size() == 1 ? " file is" : " files are") +
+                       " refused, and nothing is packed:";
+    for (std::string const& why : refused)
+        text += "\n  " + why;
+    throw NoxException(text, __FILE__, __LINE__);
 }
 
 std::string FolderText(std::filesystem::path const& folder)
@@ -138,33 +179,49 @@ public:
             throw NoxException("Can't make the folder \"" + m_Folder.string() + "\" (" + error.message() +
                                    ")",
                                __FILE__, __LINE__);
-        std::set<std::string> names;
+        NameTable names;
+        std::vector<std::string> refused;
         for (std::string line; std::getline(in, line);)
         {
             if (line.empty())
                 continue;
-            size_t const tab = line.find('\t');
-            std::string const record = tab == std::string::npos ? std::string() : line.substr(tab + 1);
-            line = line.substr(0, tab);
-            std::filesystem::path const file = std::filesystem::absolute(line, error);
+            std::vector<std::string> fields;
+            for (size_t start = 0;;)
+            {
+                size_t const tab = line.find('\t', start);
+                fields.push_back(
+                    line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+                if (tab == std::string::npos)
+                    break;
+                start = tab + 1;
+            }
+            std::string const& path = fields[0];
+            std::string const record = fields.size() > 1 ? fields[1] : std::string();
+            std::string const madeFrom = fields.size() > 2 ? fields[2] : std::string();
+            std::filesystem::path const file = std::filesystem::absolute(path, error);
             std::string const name = file.filename().string();
             if (error || !std::filesystem::is_regular_file(file, error))
-                throw NoxException("The list names \"" + line + "\", which is no file", __FILE__, __LINE__);
-            std::string const made = record.empty() ? std::string() : Recorded(record, name);
-            if (!made.empty() && Fingerprint(file) != made)
+                throw NoxException("The list names \"" + path + "\", which is no file", __FILE__, __LINE__);
+            if (!record.empty() && Fingerprint(file) != Recorded(record, path).ToText())
                 throw NoxException(
-                    "The file \"" + line + "\" no longer holds what the build made (it was " +
-                        "changed there): the archive holds what the sources make. Delete it " +
-                        "and build to have it made again; a change goes into the sources under " + "data/",
+                    "The file \"" + path + "\" no longer holds what the build made (it was changed " +
+                        "there): the archive holds what the sources make. " +
+                        (madeFrom.empty() ? std::string("A change goes into its sources under data/")
+                                          : "It is made " + madeFrom + ": a change goes there") +
+                        ". Delete \"" + path + "\" and build to have it made again",
                     __FILE__, __LINE__);
-            if (!names.insert(name).second)
-                throw NoxException("The list names two files \"" + name + "\" (the second: \"" + line + "\")",
-                                   __FILE__, __LINE__);
+            std::string why;
+            if (!names.Take(name, path, why))
+            {
+                refused.push_back(why);
+                continue;
+            }
             std::filesystem::create_symlink(file, m_Folder / name, error);
             if (error)
-                throw NoxException("Can't link \"" + line + "\" (" + error.message() + ")", __FILE__,
+                throw NoxException("Can't link \"" + path + "\" (" + error.message() + ")", __FILE__,
                                    __LINE__);
         }
+        RefuseAll(refused);
     }
     ~ListedFiles()
     {
@@ -204,9 +261,10 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
     archive->Create(&files, files.NewFileID());
     files.AddNoxFile(archive);
 
-    std::set<std::string> packed;
+    archive->SetRecording(true);
+    NameTable names;
+    std::vector<std::string> refused;
     unsigned long long bytes = 0;
-    unsigned int skipped = 0;
     for (std::filesystem::path const& folder : mediaFolders)
     {
         for (std::string const& name : NoxFileListing::ListFiles(folder.string()))
@@ -221,11 +279,10 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
                 message.resize(std::min<size_t>(message.size(), 255));
                 throw NoxException(message, __FILE__, __LINE__);
             }
-            if (!packed.insert(name).second)
+            std::string why;
+            if (!names.Take(name, (folder / name).string(), why))
             {
-                if (verbose)
-                    std::printf("Already in big file, skipped : %s\n", name.c_str());
-                ++skipped;
+                refused.push_back(why);
                 continue;
             }
             archive->AddFile(NoxUnicode(name.c_str()));
@@ -235,14 +292,12 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
                 bytes += size;
         }
     }
+    RefuseAll(refused);
 
     std::filesystem::current_path(output);
     archive->Save(NoxUnicode(s_ArchiveName), NoxFile::SAVE_PLAIN);
-    std::printf("Packed %u files (%llu bytes) into %s", archive->GetEntryCount(), bytes,
+    std::printf("Packed %u files (%llu bytes) into %s\n", archive->GetEntryCount(), bytes,
                 (outputText + s_ArchiveName).c_str());
-    if (skipped != 0)
-        std::printf("; %u duplicate names skipped", skipped);
-    std::printf("\n");
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "BrLocKit.h"
 #include "BrNames.h"
 #include "BrScene.h"
+#include "NoxBigFile.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
@@ -21,7 +22,9 @@
 #include <fstream>
 #include <functional>
 #include <iomanip>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace
@@ -30,32 +33,105 @@ std::string Text(NoxXMLElement const* e) { return e->GetContent().ToUTF8(); }
 std::string Name(NoxXMLElement const* e) { return e->GetName().ToUTF8(); }
 } // namespace
 
+namespace
+{
+// The folder read as the game reads it, with its archive loaded, once a run; null when the folder holds no
+// archive.
+struct Archived
+{
+    NoxFileManager files;
+    NoxBigFile* archive = nullptr;
+};
+Archived* FolderArchive(const std::string& folder)
+{
+    static std::map<std::string, std::unique_ptr<Archived>> loaded;
+    auto found = loaded.find(folder);
+    if (found == loaded.end())
+    {
+        std::unique_ptr<Archived> archived(new Archived());
+        archived->archive = ReadAsTheGame(archived->files, folder);
+        if (archived->archive == nullptr)
+            archived.reset();
+        found = loaded.emplace(folder, std::move(archived)).first;
+    }
+    return found->second.get();
+}
+
+// The size of the copy the game reads, or -1 when there is none (why it could not be looked up goes into
+// `why`).
+long long ReadSize(const std::string& folder, const std::string& file, std::string& why)
+{
+    Archived* archived = FolderArchive(folder);
+    const int packed = archived != nullptr ? archived->archive->GetFileSize(NoxUnicode(file.c_str())) : 0;
+    if (packed > 0 && !archived->files.WasWritten(file))
+        return packed;
+    std::error_code error;
+    std::filesystem::path const path = std::filesystem::path(folder) / file;
+    bool const exists = std::filesystem::exists(path, error);
+    if (error)
+        why = error.message();
+    if (!exists || error)
+        return packed > 0 ? packed : -1;
+    std::uintmax_t const size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<long long>(size);
+}
+} // namespace
+
+NoxBigFile* ReadAsTheGame(NoxFileManager& files, const std::string& folder)
+{
+    BrDataLimits::Apply(files);
+    files.AddMediaPath(NoxUnicode((std::filesystem::absolute(folder).string() + "/").c_str()));
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(folder) / BrNames::ARCHIVE_FILE, error))
+        return nullptr;
+    return files.AddBigFile(NoxUnicode(BrNames::ARCHIVE_FILE));
+}
+
 bool FileExists(const std::string& folder, const std::string& file, std::string* why)
 {
+    std::string reason;
+    bool const exists = ReadSize(folder, file, reason) >= 0;
+    if (why != nullptr)
+        *why = reason;
+    return exists && reason.empty();
+}
+
+std::vector<std::string> DataNames(const std::string& folder)
+{
+    std::set<std::string> names;
+    if (Archived const* archived = FolderArchive(folder))
+        for (unsigned int i = 0; i < archived->archive->GetEntryCount(); ++i)
+            names.insert(archived->archive->GetEntry(i).m_Name.ToUTF8());
     std::error_code error;
-    bool const exists = std::filesystem::exists(std::filesystem::path(folder) / file, error);
-    if (error && why != nullptr)
-        *why = error.message();
-    return exists && !error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        std::error_code kindError;
+        std::string const name = it->path().filename().string();
+        if (it->is_regular_file(kindError) && !name.empty() && name[0] != '.' &&
+            name != BrNames::ARCHIVE_FILE)
+            names.insert(name);
+    }
+    if (error)
+        throw NoxException("cannot list the folder " + folder + " (" + error.message() + ")", __FILE__,
+                           __LINE__);
+    return std::vector<std::string>(names.begin(), names.end());
 }
 
 void ReadDocument(const std::string& folder, const std::string& file, std::vector<std::string>& problems,
                   const std::function<void(NoxXMLElement const*)>& read)
 {
     std::string why;
-    if (!FileExists(folder, file, &why))
+    long long const size = ReadSize(folder, file, why);
+    if (size < 0 || !why.empty())
     {
         problems.push_back(file + (why.empty() ? " is missing" : " cannot be read (" + why + ")"));
         return;
     }
     if (file == BrNames::LEVELS_FILE)
     {
-        std::error_code error;
-        std::uintmax_t const size = std::filesystem::file_size(std::filesystem::path(folder) / file, error);
         try
         {
-            if (!error)
-                BrLevel::CheckLevelsFileSize(size);
+            BrLevel::CheckLevelsFileSize(static_cast<std::uintmax_t>(size));
         }
         catch (NoxException const& e)
         {
@@ -66,8 +142,7 @@ void ReadDocument(const std::string& folder, const std::string& file, std::vecto
     try
     {
         NoxFileManager files;
-        BrDataLimits::Apply(files);
-        files.AddMediaPath(NoxUnicode((std::filesystem::absolute(folder).string() + "/").c_str()));
+        ReadAsTheGame(files, folder);
         NoxXMLFile* document = new NoxXMLFile();
         document->Create(&files, files.NewFileID());
         files.AddNoxFile(document);
@@ -202,8 +277,7 @@ void DataCheck::CheckWithGameReaders()
 {
     // The catalogues the start-up check reads stay registered for the scenes' checks.
     NoxFileManager files;
-    BrDataLimits::Apply(files);
-    files.AddMediaPath(NoxUnicode((std::filesystem::absolute(m_Folder).string() + "/").c_str()));
+    ReadAsTheGame(files, m_Folder);
     try
     {
         BrDataSetCheck::CheckStartUpFiles(&files);
@@ -254,18 +328,16 @@ void DataCheck::CheckWithGameReaders()
     // A scene no level names yet (one being made, or played by name) is shipped all the same.
     std::set<std::string> const named(scenes.begin(), scenes.end());
     std::vector<std::string> others;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(m_Folder, error), end; !error && it != end;
-         it.increment(error))
+    try
     {
-        const std::string file = it->path().filename().string();
-        std::error_code kindError;
-        if (it->is_regular_file(kindError) && EndsWith(file, ".xml") && !named.count(file))
-            others.push_back(file);
+        for (const std::string& file : DataNames(m_Folder))
+            if (EndsWith(file, ".xml") && !named.count(file))
+                others.push_back(file);
     }
-    if (error)
-        Problem("cannot list the folder " + m_Folder + " (" + error.message() + ")");
-    std::sort(others.begin(), others.end());
+    catch (NoxException const& e)
+    {
+        Problem(e.GetMessage());
+    }
     for (const std::string& file : others)
         ReadDocument(m_Folder, file, m_Problems,
                      [&](NoxXMLElement const* root)

@@ -5,12 +5,25 @@
 #include <string>
 #include <vector>
 
+class NoxBigFile;
+class NoxFileManager;
 class NoxXMLElement;
+
+// A data folder is checked as the game reads it: a name its archive (MyBigFile.vbf) holds is read from the
+// archive, unless the game wrote the folder's copy (the editor's saves); any other name from the folder.
+
+// Sets the manager up to read the folder so (the limits of the game's data too); the archive loaded, or null.
+NoxBigFile* ReadAsTheGame(NoxFileManager& files, const std::string& folder);
 
 // Opens one document of the folder and hands its root to the reader; whatever fails is one problem.
 void ReadDocument(const std::string& folder, const std::string& file, std::vector<std::string>& problems,
                   const std::function<void(NoxXMLElement const*)>& read);
 
-// Whether the folder holds the file. A name the system cannot look up (one longer than a file name may be)
-// names no file; why it could not be looked up goes into `why` when it is given.
+// Whether the folder holds the file, in its archive or beside it. A name the system cannot look up (one
+// longer than a file name may be) names no file; why it could not be looked up goes into `why` when it is
+// given.
 bool FileExists(const std::string& folder, const std::string& file, std::string* why = nullptr);
+
+// The names of the files the game finds in the folder, its archive's and its own (no hidden ones), in name
+// order.
+std::vector<std::string> DataNames(const std::string& folder);

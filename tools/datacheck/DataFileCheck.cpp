@@ -12,14 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace
-{
-NoxUnicode MediaPath(const std::string& folder)
-{
-    return NoxUnicode((std::filesystem::absolute(folder).string() + "/").c_str());
-}
-} // namespace
-
 void CheckSoundFiles(const std::string& folder, std::vector<std::string>& problems)
 {
     std::vector<std::string> names;
@@ -28,15 +20,16 @@ void CheckSoundFiles(const std::string& folder, std::vector<std::string>& proble
             if (root->GetChild(i)->GetChildCount() > 0)
                 names.push_back(root->GetChild(i)->GetChild(0)->GetContent().ToUTF8());
     });
+    NoxFileManager files;
+    ReadAsTheGame(files, folder);
     for (const std::string& name : names)
     {
-        // One manager a sound: the samples are let go as soon as they are checked.
-        NoxFileManager files;
-        files.AddMediaPath(MediaPath(folder));
         try
         {
             NoxWAVSoundFile* sound = files.GetOrLoadFile<NoxWAVSoundFile>(NoxUnicode(name.c_str()));
             NoxSoundManager::CheckPlayable(*sound, NoxUnicode(name.c_str()));
+            // The samples are let go as soon as they are checked.
+            files.DeleteNoxFile(sound);
         }
         catch (NoxException const& e)
         {
@@ -48,16 +41,18 @@ void CheckSoundFiles(const std::string& folder, std::vector<std::string>& proble
 void CheckImageFiles(const std::string& folder, std::vector<std::string>& problems)
 {
     std::vector<std::string> images;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    try
     {
-        std::error_code kindError;
-        if (it->is_regular_file(kindError) && it->path().extension() == ".tga")
-            images.push_back(it->path().filename().string());
+        for (const std::string& name : DataNames(folder))
+            if (std::filesystem::path(name).extension() == ".tga")
+                images.push_back(name);
     }
-    std::sort(images.begin(), images.end());
+    catch (NoxException const& e)
+    {
+        problems.push_back(e.GetMessage());
+    }
     NoxFileManager files;
-    files.AddMediaPath(MediaPath(folder));
+    ReadAsTheGame(files, folder);
     for (const std::string& image : images)
     {
         NoxTGAImageFile header;

@@ -6,6 +6,8 @@
 // animation a character lists but nobody drew, a sound a prop names but nobody wrote, a blow striking
 // past the end of its animation) stops the build, and so does whatever the game itself refuses at start-up
 // or when it loads a scene of the folder (a number out of range, a hero without an entry, a broken link).
+// The folder is read as the game reads it: its archive's copy of a name first, unless the game wrote the copy
+// beside it; a copy changed there by hand, which the game does not read, is told and not judged.
 
 #include "DataCheck.h"
 #include "DataFileCheck.h"

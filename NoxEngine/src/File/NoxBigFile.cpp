@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -68,6 +69,47 @@ public:
     }
     void OpenFromDisk(const NoxUnicode& name) { LoadFromDisk(name, NoxUnicode("")); }
 };
+
+// The same file, not changed in between.
+bool SameStatus(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Whether the plain file at the path holds the content, unchanged while it was read; its status then.
+bool HoldsContent(const std::string& path, const NoxFileFingerprint& content, struct stat& status)
+{
+    long long length = 0;
+    FILE* stream = noxpath::OpenRegularForReading(path, length);
+    if (stream == nullptr)
+        return false;
+    struct stat before, after;
+    NoxFileFingerprint read;
+    const bool holds = ::fstat(fileno(stream), &before) == 0 &&
+                       static_cast<uint64_t>(before.st_size) == content.GetSize() &&
+                       NoxFileFingerprint::OfStream(stream, read) && read == content &&
+                       ::fstat(fileno(stream), &after) == 0 && SameStatus(before, after);
+    std::fclose(stream);
+    if (holds)
+        status = before;
+    return holds;
+}
+
+// A copy beside the archive found to hold an entry's bytes, but changed too late to be vouched for when
+// found.
+struct LateCopy
+{
+    std::string path;
+    std::string name;
+    struct stat status;
+};
+
+bool IsRecordName(const unsigned char* name, size_t length)
+{
+    return length == std::strlen(NoxArchiveRecord::ENTRY_NAME) &&
+           std::memcmp(name, NoxArchiveRecord::ENTRY_NAME, length) == 0;
+}
 } // namespace
 
 NoxBigFile::NoxBigFile() : m_Unsaved(false), m_HeldOpen(false)
@@ -93,9 +135,25 @@ const NoxBigFile::NoxBigFileInfo& NoxBigFile::GetEntry(unsigned int index) const
 
 void NoxBigFile::CheckNewName(const NoxUnicode& name, bool adding) const
 {
-    const auto found = m_ExactIndex.find(Units(name));
+    const std::u16string units = Units(name);
+    if (adding && name == NoxUnicode(NoxArchiveRecord::ENTRY_NAME))
+        throw FileError("Invalid entry in the archive, \"" + ToPathText(name) +
+                            "\" is the name of the archive's record of its entries",
+                        ToPathText(name), __FILE__, __LINE__);
+    const auto found = m_ExactIndex.find(units);
     if (found == m_ExactIndex.end())
-        return;
+    {
+        // A lookup finds the first of the names that differ only in case or slashes.
+        const auto folded = adding ? m_FoldedIndex.find(Folded(units)) : m_FoldedIndex.end();
+        if (folded == m_FoldedIndex.end())
+            return;
+        throw FileError("Invalid entry in the archive, \"" + ToPathText(name) +
+                            "\" would be added as the entry " + std::to_string(m_Entries.size() + 1) +
+                            ", and the entry " + std::to_string(folded->second + 1) + " is named \"" +
+                            ToPathText(m_Entries[folded->second].m_Name) +
+                            "\": names that differ only in case or slashes are one name to a lookup",
+                        ToPathText(name), __FILE__, __LINE__);
+    }
     // A lookup finds the first entry of a name; a second one could never be read.
     const std::string number = std::to_string(m_Entries.size() + 1);
     const std::string first = std::to_string(found->second + 1);
@@ -133,6 +191,8 @@ long NoxBigFile::FindEntry(const NoxUnicode& name) const
 void NoxBigFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 {
     Close(); // a stream still held open belongs to the file loaded before
+    m_RecordEntry = NoxBigFileInfo();
+    m_RecordRead = false;
     LoadFromDisk(name, folder);
     try
     {
@@ -189,6 +249,17 @@ void NoxBigFile::ReadTable()
             throw FileError("Error reading data from big file: an entry runs past the end of the archive", __FILE__,
                             __LINE__);
 
+        if (IsRecordName(nameBuffer.data(), nameBuffer.size()))
+        {
+            if (m_RecordEntry.m_RecordOffset != 0)
+                throw FileError("Invalid entry in the archive, the entry " + std::to_string(i + 1) +
+                                    " is a second record of the entries",
+                                __FILE__, __LINE__);
+            m_RecordEntry.m_Name = NoxUnicode(NoxArchiveRecord::ENTRY_NAME);
+            m_RecordEntry.m_RecordOffset = static_cast<uint32_t>(offset);
+            m_RecordEntry.m_Size = static_cast<int32_t>(size);
+            continue;
+        }
         NoxBigFileInfo entry;
         entry.m_Name.SetSize(static_cast<unsigned int>(nameLength + 1));
         for (size_t c = 0; c < nameBuffer.size(); ++c)
@@ -224,19 +295,79 @@ long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count, l
                         __FILE__, __LINE__);
     if (count <= 0 || buffer == nullptr)
         return 0;
+    ReadBytes(static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length() +
+                  static_cast<uint64_t>(offset),
+              buffer, static_cast<size_t>(count), ToPathText(entry.m_Name));
+    return count;
+}
 
+void NoxBigFile::ReadBytes(uint64_t offset, void* buffer, size_t count, const std::string& what)
+{
     if (m_pFile == nullptr)
         Open(m_Name, NOX_FILE_READ);
-    const uint64_t start =
-        static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length() + static_cast<uint64_t>(offset);
-    if (!ReadAt(m_pFile, start, buffer, static_cast<size_t>(count)))
+    if (!ReadAt(m_pFile, offset, buffer, count))
     {
         Close();
-        throw FileError("Can't read the entry \"" + ToPathText(entry.m_Name) + "\" from big file", __FILE__, __LINE__);
+        throw FileError("Can't read the entry \"" + what + "\" from big file", __FILE__, __LINE__);
     }
     if (!m_HeldOpen)
         Close();
-    return count;
+}
+
+const NoxArchiveRecord::Entry* NoxBigFile::FindRecorded(const NoxUnicode& name)
+{
+    if (m_Unsaved)
+        throw FileError("You tried to get a file size from a unsaved big file", __FILE__, __LINE__);
+    if (m_RecordEntry.m_RecordOffset == 0)
+        return nullptr;
+    const long index = FindEntry(name);
+    if (index < 0)
+        return nullptr;
+    if (!m_RecordRead)
+    {
+        // A line a name, of a few dozen bytes: anything far larger is no record of these entries.
+        const uint64_t size = static_cast<uint64_t>(m_RecordEntry.m_Size);
+        if (size > (m_Entries.size() + 1) * 512)
+            throw FileError(
+                "The archive's record of its entries holds " + std::to_string(size) +
+                    " bytes, more than one of " + std::to_string(m_Entries.size()) +
+                    " entries may: it is damaged; pack the archive again (build) to have a sound one",
+                __FILE__, __LINE__);
+        std::string text(static_cast<size_t>(size), '\0');
+        if (!text.empty())
+            ReadBytes(static_cast<uint64_t>(m_RecordEntry.m_RecordOffset) + 8 + m_RecordEntry.m_Name.Length(),
+                      &text[0], text.size(), NoxArchiveRecord::ENTRY_NAME);
+        ReadRecord(text);
+    }
+    const size_t at = static_cast<size_t>(index);
+    return m_IsRecorded[at] ? &m_Recorded[at] : nullptr;
+}
+
+void NoxBigFile::ReadRecord(const std::string& text)
+{
+    std::vector<NoxArchiveRecord::Entry> recorded(m_Entries.size());
+    std::vector<bool> isRecorded(m_Entries.size(), false);
+    const std::string archive = ToPathText(m_Name);
+    std::u16string units;
+    unsigned int line = 1;
+    NoxArchiveRecord::Read(text, archive,
+                           [&](const char* name, size_t length, const NoxArchiveRecord::Entry& entry)
+                           {
+                               ++line;
+                               units.assign(name, name + length);
+                               const auto found = m_ExactIndex.find(units);
+                               if (found == m_ExactIndex.end())
+                                   return;
+                               if (isRecorded[found->second])
+                                   throw NoxArchiveRecord::Damaged(archive, line,
+                                                                   "\"" + std::string(name, length) +
+                                                                       "\" is recorded twice");
+                               recorded[found->second] = entry;
+                               isRecorded[found->second] = true;
+                           });
+    m_Recorded.swap(recorded);
+    m_IsRecorded.swap(isRecorded);
+    m_RecordRead = true;
 }
 
 void NoxBigFile::SetHeldOpen(bool held)
@@ -245,24 +376,6 @@ void NoxBigFile::SetHeldOpen(bool held)
     if (!held)
         Close(); // a save opens and closes its own stream, so what is open here is the one entries are read
                  // from
-}
-
-bool NoxBigFile::GetDiskTime(struct timespec& time) const
-{
-    struct stat info;
-    if (m_pFile != nullptr)
-    {
-        if (::fstat(fileno(m_pFile), &info) != 0)
-            return false;
-    }
-    else
-    {
-        std::string path;
-        if (!FindOnDisk(ToPathText(m_Name), path, &info))
-            return false;
-    }
-    time = info.st_mtim;
-    return true;
 }
 
 void NoxBigFile::AddFile(const NoxUnicode& name)
@@ -298,23 +411,38 @@ void NoxBigFile::AddFile(const NoxUnicode& name)
 void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
 {
     NoxFile::Save(name, option);
+    std::vector<uint32_t> offsets;
+    NoxArchiveRecord record;
     try
     {
-        const uint64_t count = m_Entries.size();
+        // The copies beside the archive are those of the folder it is written to. One last changed before the
+        // archive was begun, and found holding an entry's bytes, cannot change again without a later change
+        // time (see NoxArchiveRecord).
+        const std::string& target = GetWriteTarget();
+        const std::string folder = target.substr(0, target.rfind('/') + 1);
+        struct stat begun;
+        if (m_Recording && ::fstat(fileno(m_pFile), &begun) != 0)
+            throw FileError("Can't read the status of the archive being written", __FILE__, __LINE__);
+        std::vector<LateCopy> late;
+
+        const uint64_t count = m_Entries.size() + (m_Recording ? 1 : 0);
         std::vector<unsigned char> header(static_cast<size_t>(4 + 4 * count));
         noxbytes::WriteLE32(header.data(), count);
         uint64_t offset = 4 + 4 * count;
         for (uint64_t i = 0; i < count; ++i)
         {
+            noxbytes::WriteLE32(header.data() + 4 + 4 * i, offset);
+            if (i == m_Entries.size())
+                break; // the record, whose size is known once it is made
             const NoxBigFileInfo& entry = m_Entries[static_cast<size_t>(i)];
             if (offset + 8 + entry.m_Name.Length() + static_cast<uint64_t>(entry.m_Size) > kMaxArchiveSize)
                 throw FileError("The big file would grow beyond 4 GB", __FILE__, __LINE__);
-            noxbytes::WriteLE32(header.data() + 4 + 4 * i, offset);
+            offsets.push_back(static_cast<uint32_t>(offset));
             offset += 8 + entry.m_Name.Length() + static_cast<uint64_t>(entry.m_Size);
         }
         Write(header.data(), 1, header.size());
 
-        std::vector<unsigned char> record;
+        std::vector<unsigned char> bytes;
         for (const NoxBigFileInfo& entry : m_Entries)
         {
             const unsigned int nameLength = entry.m_Name.Length();
@@ -325,16 +453,73 @@ void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
                 throw NoxException("Failed to read a file while creating big file (file \"" +
                                        ToPathText(entry.m_Name) + "\")",
                                    __FILE__, __LINE__);
-            record.resize(8 + nameLength + size);
-            noxbytes::WriteLE32(record.data(), size);
-            noxbytes::WriteLE32(record.data() + 4, nameLength);
+            struct stat sourceBefore, sourceAfter;
+            const bool sourceKnown =
+                m_Recording && ::fstat(fileno(source.GetSystemFile()), &sourceBefore) == 0;
+            bytes.resize(8 + nameLength + size);
+            noxbytes::WriteLE32(bytes.data(), size);
+            noxbytes::WriteLE32(bytes.data() + 4, nameLength);
             for (unsigned int c = 0; c < nameLength; ++c)
-                record[8 + c] = static_cast<unsigned char>(*entry.m_Name[c] & 0xFF);
+                bytes[8 + c] = static_cast<unsigned char>(*entry.m_Name[c] & 0xFF);
             source.Rewind();
             if (size != 0)
-                source.Read(record.data() + 8 + nameLength, 1, static_cast<long>(size));
+                source.Read(bytes.data() + 8 + nameLength, 1, static_cast<long>(size));
+            const bool sourceSteady =
+                sourceKnown && ::fstat(fileno(source.GetSystemFile()), &sourceAfter) == 0 &&
+                SameStatus(sourceBefore, sourceAfter) && static_cast<uint64_t>(sourceAfter.st_size) == size;
             source.Close();
-            Write(record.data(), 1, record.size());
+            Write(bytes.data(), 1, bytes.size());
+            if (!m_Recording)
+                continue;
+
+            const std::string entryName = ToPathText(entry.m_Name);
+            NoxArchiveRecord::Entry noted;
+            noted.m_Content.Add(bytes.data() + 8 + nameLength, size);
+            const std::string beside = folder + entryName;
+            struct stat copy;
+            bool holds = false;
+            if (::stat(beside.c_str(), &copy) == 0 && S_ISREG(copy.st_mode))
+            {
+                if (copy.st_dev == sourceBefore.st_dev && copy.st_ino == sourceBefore.st_ino)
+                    holds = sourceSteady && SameStatus(copy, sourceBefore);
+                else
+                    holds = static_cast<uint64_t>(copy.st_size) == size &&
+                            HoldsContent(beside, noted.m_Content, copy);
+            }
+            if (holds && NoxArchiveRecord::ChangedBefore(copy, begun))
+            {
+                noted.m_HasCopy = true;
+                noted.m_Copy = NoxArchiveRecord::CopyOf(copy);
+            }
+            else if (holds)
+                late.push_back({beside, entryName, copy});
+            record.Add(entryName, noted);
+        }
+        if (m_Recording)
+        {
+            // A copy changed in the same tick of the clock as the archive was begun is read again once the
+            // clock has passed its change: the packing's writes mark the time.
+            struct stat written;
+            if (std::fflush(m_pFile) != 0 || ::fstat(fileno(m_pFile), &written) != 0)
+                throw WriteError(__LINE__);
+            for (const LateCopy& copy : late)
+            {
+                struct stat again;
+                NoxArchiveRecord::Entry noted = *record.Find(copy.name);
+                if (NoxArchiveRecord::ChangedBefore(copy.status, written) &&
+                    HoldsContent(copy.path, noted.m_Content, again) && SameStatus(again, copy.status))
+                {
+                    noted.m_HasCopy = true;
+                    noted.m_Copy = NoxArchiveRecord::CopyOf(again);
+                    record.Add(copy.name, noted);
+                }
+            }
+            if (offset + 8 + std::strlen(NoxArchiveRecord::ENTRY_NAME) + record.ToText().size() >
+                kMaxArchiveSize)
+                throw FileError("The big file would grow beyond 4 GB", __FILE__, __LINE__);
+            WriteRecord(record);
+            m_RecordEntry.m_Name = NoxUnicode(NoxArchiveRecord::ENTRY_NAME);
+            m_RecordEntry.m_RecordOffset = static_cast<uint32_t>(offset);
         }
     }
     catch (...)
@@ -342,6 +527,26 @@ void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
         AbortWrite();
         throw;
     }
+    for (size_t i = 0; i < offsets.size(); ++i)
+        m_Entries[i].m_RecordOffset = offsets[i];
+    m_RecordRead = false;
+    if (m_Recording)
+        ReadRecord(record.ToText());
+    else
+        m_RecordEntry = NoxBigFileInfo();
     m_Unsaved = false;
     Close();
+}
+
+void NoxBigFile::WriteRecord(const NoxArchiveRecord& record)
+{
+    const std::string text = record.ToText();
+    const size_t nameLength = std::strlen(NoxArchiveRecord::ENTRY_NAME);
+    std::vector<unsigned char> bytes(8 + nameLength);
+    noxbytes::WriteLE32(bytes.data(), text.size());
+    noxbytes::WriteLE32(bytes.data() + 4, nameLength);
+    std::memcpy(bytes.data() + 8, NoxArchiveRecord::ENTRY_NAME, nameLength);
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    Write(bytes.data(), 1, bytes.size());
+    m_RecordEntry.m_Size = static_cast<int32_t>(text.size());
 }

@@ -46,6 +46,7 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     m_Name = name;
     m_Path = folder;
     m_ReadFromArchive = false;
+    m_HasSaved = false;
 
     // A copy the game wrote (into the save folder, or one the manager knows it wrote) wins over the archive.
     const bool diskFirst = !IsEmpty(folder) || (m_pManager != nullptr && m_pManager->WasWritten(name8));
@@ -68,18 +69,38 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     Open(name, NOX_FILE_READ);
 }
 
+std::string NoxFile::FoldedName(const std::string& name)
+{
+    return noxpath::FoldName(name);
+}
+
 void NoxFile::LoadFromDisk(const NoxUnicode& name, const NoxUnicode& folder)
 {
     CheckName(ToPathText(name));
     m_Name = name;
     m_Path = folder;
     m_ReadFromArchive = false;
+    m_HasSaved = false;
     Open(name, NOX_FILE_READ);
 }
 
 void NoxFile::CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const
 {
-    if (!m_ReadFromArchive || m_pManager == nullptr || !IsEmpty(m_Path))
+    if (m_pManager == nullptr || !IsEmpty(m_Path))
+        return;
+    if (m_HasSaved && name == m_Name)
+    {
+        std::string found;
+        NoxFileFingerprint held;
+        if (FindOnDisk(ToPathText(name), found) && NoxFileFingerprint::OfFile(found, held) && held != m_Saved)
+            throw FileError(
+                "The file \"" + found +
+                    "\" is not written over: it was changed since this run saved it, and the change "
+                    "would be lost. It is left as it is",
+                ToPathText(name), __FILE__, __LINE__);
+        return;
+    }
+    if (!m_ReadFromArchive)
         return;
     const std::string refusal = m_pManager->RefuseReplacing(*this, name);
     if (!refusal.empty())
@@ -190,8 +211,20 @@ void NoxFile::OpenForReading(const std::string& name)
         {
             struct stat standing;
             if (::lstat(path.c_str(), &standing) == 0)
+            {
+                struct stat reached;
+                char target[PATH_MAX];
+                const ssize_t length =
+                    S_ISLNK(standing.st_mode) ? ::readlink(path.c_str(), target, sizeof target - 1) : -1;
+                if (length >= 0 && ::stat(path.c_str(), &reached) != 0 &&
+                    (errno == ENOENT || errno == ENOTDIR))
+                    throw FileError("The file is a link to \"" +
+                                        std::string(target, static_cast<size_t>(length)) +
+                                        "\", which leads to no file",
+                                    name, __FILE__, __LINE__);
                 throw FileError("The file is no plain file (a folder, a pipe or a device)", name, __FILE__,
                                 __LINE__);
+            }
             throw FileError("Can't create the file in its folder", name, __FILE__, __LINE__);
         }
     }
@@ -226,6 +259,7 @@ void NoxFile::OpenForWriting(const std::string& name)
     m_WriteTemp = temp;
     m_WriteName = name;
     m_WriteFailed = false;
+    m_Writing = NoxFileFingerprint();
 }
 
 void NoxFile::Read(void* buffer, long elementSize, long count)
@@ -283,6 +317,8 @@ void NoxFile::Write(const void* buffer, unsigned long elementSize, unsigned long
         m_WriteFailed = true;
         throw WriteError(__LINE__);
     }
+    if (!m_WriteTarget.empty())
+        m_Writing.Add(buffer, elementSize * count);
 }
 
 void NoxFile::WriteUnicodeAsASCII(const NoxUnicode& text)
@@ -303,6 +339,8 @@ void NoxFile::WriteUnicodeAsASCII(const NoxUnicode& text)
             m_WriteFailed = true;
             throw WriteError(__LINE__);
         }
+        if (!m_WriteTarget.empty())
+            m_Writing.Add(piece, count);
     }
 }
 
@@ -330,6 +368,13 @@ void NoxFile::Close()
         const int error = errno;
         throw FileError(std::string("Can't write to file (") + std::strerror(error) + ")", target, __FILE__,
                         __LINE__, error);
+    }
+    if (IsEmpty(m_Path) && title == m_Name)
+    {
+        // What was saved is what a load of the name reads from now on.
+        m_HasSaved = true;
+        m_Saved = m_Writing;
+        m_ReadFromArchive = false;
     }
     if (m_pManager == nullptr)
         return;

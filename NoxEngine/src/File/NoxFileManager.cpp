@@ -2,6 +2,7 @@
 
 #include "NoxBigFile.h"
 #include "NoxFile.h"
+#include "NoxFileFingerprint.h"
 #include "NoxFilePath.h"
 
 #include <algorithm>
@@ -182,13 +183,13 @@ bool NoxFileManager::WasWritten(const std::string& name) const
 }
 
 const NoxBigFile* NoxFileManager::DifferingLooseCopy(const NoxFile& file, const NoxUnicode& name,
-                                                     std::string& loose) const
+                                                     std::string& loose, bool trustRecordedCopy) const
 {
     const std::string name8 = NoxFile::ToPathText(name);
     struct stat looseStat;
     if (!file.FindOnDisk(name8, loose, &looseStat))
         return nullptr;
-    const NoxBigFile* archive = nullptr;
+    NoxBigFile* archive = nullptr;
     for (unsigned int i = 0; i < m_BigFiles.GetSize() && archive == nullptr; ++i)
         if (m_BigFiles[i]->GetFileSize(name) > 0)
             archive = m_BigFiles[i];
@@ -197,26 +198,34 @@ const NoxBigFile* NoxFileManager::DifferingLooseCopy(const NoxFile& file, const 
     const long size = archive->GetFileSize(name);
     if (looseStat.st_size != size)
         return archive;
-    // The build packs the archive after the files beside it: an older copy of the same size is its source.
-    struct timespec archiveTime;
-    if (archive->GetDiskTime(archiveTime) &&
-        (looseStat.st_mtim.tv_sec < archiveTime.tv_sec || (looseStat.st_mtim.tv_sec == archiveTime.tv_sec &&
-                                                           looseStat.st_mtim.tv_nsec <= archiveTime.tv_nsec)))
+    // What the copy holds decides, never its size or date. The record of what the archive holds spares
+    // reading the archive, and reading a copy it vouches for that has not been changed since.
+    const NoxArchiveRecord::Entry* recorded = archive->FindRecorded(name);
+    if (recorded != nullptr && trustRecordedCopy && recorded->m_HasCopy &&
+        recorded->m_Copy == NoxArchiveRecord::CopyOf(looseStat))
         return nullptr;
     long long length = 0;
     FILE* stream = noxpath::OpenRegularForReading(loose, length);
     if (stream == nullptr)
         return nullptr;
     bool differs = length != size;
-    std::vector<char> onDisk(static_cast<size_t>(std::min<long>(size, kComparePiece)));
-    std::vector<char> archived(onDisk.size());
-    for (long offset = 0; offset < size && !differs; offset += kComparePiece)
+    if (!differs && recorded != nullptr)
     {
-        const long count = std::min<long>(size - offset, kComparePiece);
-        differs =
-            std::fread(onDisk.data(), 1, static_cast<size_t>(count), stream) != static_cast<size_t>(count) ||
-            GetFileDataFromBigFile(name, archived.data(), count, offset) != count ||
-            std::memcmp(onDisk.data(), archived.data(), static_cast<size_t>(count)) != 0;
+        NoxFileFingerprint held;
+        differs = !NoxFileFingerprint::OfStream(stream, held) || held != recorded->m_Content;
+    }
+    else if (!differs)
+    {
+        std::vector<char> onDisk(static_cast<size_t>(std::min<long>(size, kComparePiece)));
+        std::vector<char> archived(onDisk.size());
+        for (long offset = 0; offset < size && !differs; offset += kComparePiece)
+        {
+            const long count = std::min<long>(size - offset, kComparePiece);
+            differs = std::fread(onDisk.data(), 1, static_cast<size_t>(count), stream) !=
+                          static_cast<size_t>(count) ||
+                      GetFileDataFromBigFile(name, archived.data(), count, offset) != count ||
+                      std::memcmp(onDisk.data(), archived.data(), static_cast<size_t>(count)) != 0;
+        }
     }
     std::fclose(stream);
     return differs ? archive : nullptr;
@@ -228,7 +237,7 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
     if (!m_ShadowChecked.insert(noxpath::FoldName(name8)).second)
         return std::string();
     std::string loose;
-    const NoxBigFile* archive = DifferingLooseCopy(file, name, loose);
+    const NoxBigFile* archive = DifferingLooseCopy(file, name, loose, true);
     if (archive == nullptr)
         return std::string();
     std::string text = "The file \"" + loose + "\" is not read: the archive \"" +
@@ -244,7 +253,7 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
 std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const
 {
     std::string loose;
-    const NoxBigFile* archive = DifferingLooseCopy(file, name, loose);
+    const NoxBigFile* archive = DifferingLooseCopy(file, name, loose, false);
     if (archive == nullptr)
         return std::string();
     return "The file \"" + loose + "\" is not written over: it differs from the copy of \"" +

@@ -227,6 +227,9 @@ constexpr char const* SCENE_MENTOR_TYPE = "Doze";
 // Scene names that contain this are survival arenas.
 constexpr char const* SCENE_SURVIVAL_MARK = "Survie-";
 
+// --- The archive of the data set, in the data folder ---
+constexpr char const* ARCHIVE_FILE = "MyBigFile.vbf";
+
 // --- Level sequence file ---
 constexpr char const* LEVELS_FILE = "Levels.xml";
 constexpr char const* LEVELS_ROOT = "Levels";

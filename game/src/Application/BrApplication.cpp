@@ -69,7 +69,6 @@ int g_lang_select = LANGUAGE_ENGLISH;
 float const kFadeHalfSize = 5000.0f;       // HUD units, far beyond any screen
 
 char const* const kSaveFolderName = "TheBrawlers";
-char const* const kArchiveName = "MyBigFile.vbf";
 // What a person who put a file into the data folder by hand does to have it read.
 char const* const kShadowedCopyAdvice =
     "To have it read, put it in its folder under data/ in the sources (data/levels/ for Levels.xml and the "
@@ -318,7 +317,7 @@ NoxXMLElement* BrApplication::CreateProfiles()
 void BrApplication::CreateScene()
 {
     GetFileManager()->SetShadowedCopyAdvice(kShadowedCopyAdvice);
-    GetFileManager()->AddBigFile(kArchiveName);
+    GetFileManager()->AddBigFile(BrNames::ARCHIVE_FILE);
     // The start reads many entries of the archive (the check's picture headers among them): its file stays
     // open until the scene is made.
     NoxArchiveHold const hold(*GetFileManager());

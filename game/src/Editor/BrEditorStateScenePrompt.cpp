@@ -47,11 +47,16 @@ bool BrEditorStateScenePrompt::IsSceneName(NoxUnicode const& name)
 bool BrEditorStateScenePrompt::SceneExists(NoxUnicode const& name) const
 {
     NoxFileManager* files = GetEditor()->GetEngine()->GetFileManager();
+    // Asked of the archive alone first: a load of the name would tell of a copy beside it, which the editor
+    // prefers to the archive's.
+    NoxUnicode const file = name + NoxUnicode(".xml");
+    if (files->GetFileSizeFromBigFile(file) > 0)
+        return true;
     NoxFile probe;
     probe.Create(files, files->NewFileID());
     try
     {
-        probe.Load(name + NoxUnicode(".xml"), NoxUnicode(""));
+        probe.Load(file, NoxUnicode(""));
     }
     catch (NoxFileException const&)
     {

@@ -245,10 +245,101 @@ TEST_F(NoxBigFileTest, ANameGivenTwiceIsRefusedByTheReaderAndThePacker)
         MessageOf<NoxFileException>([&] { archive->AddFile("a.txt"); }),
         "Invalid entry in the archive, \"a.txt\" would be added as the entry 3, and the entry 1 is named so: "
         "an archive holds one file of a name (file \"a.txt\")");
-    ASSERT_EQ(archive->GetEntryCount(), 2u);
+    // A lookup finds the first of two names that differ only in case or slashes: the second is never added.
+    std::filesystem::create_directories("Sub");
+    WriteText("A.TXT", "upper");
+    WriteText("Sub/c.txt", "c");
+    WriteText("sub\\C.txt", "other c");
+    archive->AddFile("Sub/c.txt");
+    EXPECT_EQ(
+        MessageOf<NoxFileException>([&] { archive->AddFile("A.TXT"); }),
+        "Invalid entry in the archive, \"A.TXT\" would be added as the entry 4, and the entry 1 is named "
+        "\"a.txt\": names that differ only in case or slashes are one name to a lookup (file \"A.TXT\")");
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->AddFile("sub\\C.txt"); }),
+                HasSubstr("the entry 3 is named \"Sub/c.txt\""));
+    ASSERT_EQ(archive->GetEntryCount(), 3u);
     EXPECT_EQ(ReadBytes("Out.vbf"), MakeArchive({{"old.txt", "old"}}));
     archive->Save("Out.vbf", NoxFile::SAVE_PLAIN);
-    EXPECT_EQ(ReadBytes("Out.vbf"), MakeArchive({{"a.txt", "abc"}, {"b.txt", "b"}}));
+    EXPECT_EQ(ReadBytes("Out.vbf"), MakeArchive({{"a.txt", "abc"}, {"b.txt", "b"}, {"Sub/c.txt", "c"}}));
+}
+
+// A packer's archive ends with the record of what each entry holds and of the copy of its name beside the
+// archive that held the same: an entry no lookup, count or packer's name reaches.
+TEST_F(NoxBigFileTest, APackersArchiveEndsWithTheRecordOfItsEntries)
+{
+    WriteText("a.txt", "abc");
+    WriteText("b.txt", "b");
+    NoxBigFile* archive = NewArchive();
+    archive->SetRecording(true);
+    archive->AddFile("a.txt");
+    archive->AddFile("b.txt");
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->AddFile(NoxArchiveRecord::ENTRY_NAME); }),
+                HasSubstr("is the name of the archive's record of its entries"));
+    archive->Save("Out.vbf", NoxFile::SAVE_PLAIN);
+
+    const std::vector<unsigned char> bytes = ReadBytes("Out.vbf");
+    const std::vector<unsigned char> entries = MakeArchive({{"a.txt", "abc"}, {"b.txt", "b"}});
+    ASSERT_GT(bytes.size(), entries.size() + 4);
+    EXPECT_EQ(bytes[0], 3) << "two entries and the record";
+    NoxBigFile* reread = LoadArchive(bytes, "Reread.vbf");
+    EXPECT_EQ(reread->GetEntryCount(), 2u);
+    EXPECT_EQ(reread->GetFileSize(NoxArchiveRecord::ENTRY_NAME), 0);
+    char buffer[4] = {};
+    ASSERT_EQ(reread->GetFileData("b.txt", buffer, 1), 1);
+    EXPECT_EQ(buffer[0], 'b');
+    NoxFileFingerprint abc;
+    abc.Add("abc", 3);
+    const NoxArchiveRecord::Entry* a = reread->FindRecorded("A.TXT");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->m_Content, abc);
+    EXPECT_EQ(reread->FindRecorded("c.txt"), nullptr);
+    // Without a record (an archive of another packer, or of an older one) nothing is recorded.
+    EXPECT_EQ(LoadArchive(entries, "Plain.vbf")->FindRecorded("a.txt"), nullptr);
+}
+
+// A record that cannot be read as one is told, naming the archive, when it is first asked.
+TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
+{
+    const std::string head = "NoxArchiveRecord 1\n";
+    const std::string line = "a.txt\t3\t0123456789abcdef";
+    const struct
+    {
+        const char* what;
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"empty", "", "line 0: it is empty"},
+        {"another first line", "Record 2\n" + line + "\n", "line 1: it does not start as a record does"},
+        {"a short hash", head + "a.txt\t3\t0123\n", "line 2: no name, size and hash"},
+        {"no size", head + "a.txt\t\t0123456789abcdef\n", "line 2: no name, size and hash"},
+        {"four fields", head + line + "\t7\n", "line 2: no name, size and hash"},
+        {"a copy without its time", head + line + "\t1\t2\t3\n",
+         "line 2: no device, file number and change time"},
+        {"a file number past 64 bits", head + line + "\t2049\t18446744073709551616\t3.000000000\n",
+         "line 2: no device, file number and change time"},
+        {"a name twice", head + line + "\n" + line + "\n", "line 3: \"a.txt\" is recorded twice"},
+        {"a cut last line", head + line, "line 2: the last line is cut short"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<unsigned char> bytes =
+            MakeArchive({{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, c.text}});
+        NoxBigFile* archive = LoadArchive(bytes, "Damaged.vbf");
+        EXPECT_EQ(archive->GetEntryCount(), 1u) << c.what;
+        EXPECT_EQ(MessageOf<NoxFileException>([&] { archive->FindRecorded("a.txt"); }),
+                  std::string("The archive \"Damaged.vbf\" holds a damaged record of its entries (") + c.why +
+                      "): pack it again (build) to have a sound one")
+            << c.what;
+        m_Manager.DeleteNoxFile(archive);
+    }
+    std::vector<unsigned char> huge =
+        MakeArchive({{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, head + std::string(1100, 'x')}});
+    NoxBigFile* archive = LoadArchive(huge, "Huge.vbf");
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->FindRecorded("a.txt"); }),
+                HasSubstr("more than one of 1 entries may: it is damaged"));
+    EXPECT_EQ(
+        LoadError(MakeArchive({{NoxArchiveRecord::ENTRY_NAME, head}, {NoxArchiveRecord::ENTRY_NAME, head}})),
+        "Invalid entry in the archive, the entry 2 is a second record of the entries (file \"Bad.vbf\")");
 }
 
 TEST_F(NoxBigFileTest, UnsavedArchiveRefusesLookups)

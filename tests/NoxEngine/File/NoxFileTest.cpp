@@ -10,9 +10,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using testfiles::MessageOf;
@@ -599,15 +601,23 @@ TEST_F(NoxFileTest, ALooseCopyThatDiffersFromTheArchivedOneIsToldOnceWithTheAdvi
                                                               {"Same.xml", "same"},
                                                               {"Sized.xml", "abcd"},
                                                               {"Older.xml", "wxyz"},
+                                                              {"SameTime.xml", "pqrs"},
+                                                              {"SameSecond.xml", "klmn"},
                                                               {"Absent.xml", "archived"},
                                                               {"Saved.xml", "archived"}}));
     WriteText("Levels.xml", "edited by hand");
     WriteText("Same.xml", "same");
     WriteText("Sized.xml", "abce");
     WriteText("Older.xml", "wxyy");
-    // The build packs the archive after the files beside it: an older copy of the same size is its source.
+    WriteText("SameTime.xml", "pqrt");
+    WriteText("SameSecond.xml", "klmo");
+    // A copy's size and date say nothing of what it holds: one of the archive's size, older than the archive
+    // (a backup put back with its date), as old to the nanosecond or in the same second, is compared all the
+    // same.
     const auto archived = std::filesystem::last_write_time("Data.vbf");
     std::filesystem::last_write_time("Older.xml", archived - std::chrono::seconds(10));
+    std::filesystem::last_write_time("SameTime.xml", archived);
+    std::filesystem::last_write_time("SameSecond.xml", archived - std::chrono::nanoseconds(1));
     for (const char* newer : {"Levels.xml", "Same.xml", "Sized.xml"})
         std::filesystem::last_write_time(newer, archived + std::chrono::seconds(10));
     m_Manager.AddBigFile("Data.vbf");
@@ -621,7 +631,8 @@ TEST_F(NoxFileTest, ALooseCopyThatDiffersFromTheArchivedOneIsToldOnceWithTheAdvi
         bool told;
     } cases[] = {
         {"Levels.xml", "archived list", true}, {"Same.xml", "same", false},
-        {"Sized.xml", "abcd", true},           {"Older.xml", "wxyz", false},
+        {"Sized.xml", "abcd", true},           {"Older.xml", "wxyz", true},
+        {"SameTime.xml", "pqrs", true},        {"SameSecond.xml", "klmn", true},
         {"Absent.xml", "archived", false},     {"Saved.xml", "saved", false},
     };
     // The same with the archive held open between reads, in a run of its own.
@@ -653,6 +664,97 @@ TEST_F(NoxFileTest, ALooseCopyThatDiffersFromTheArchivedOneIsToldOnceWithTheAdvi
                 << "once a run, however often the name is read" << (held ? ", held" : "");
         }
         manager.HoldArchivesOpen(false);
+    }
+}
+
+namespace
+{
+// Waits for the start of the next second when less than a quarter of this one is left, so that what follows
+// within a few milliseconds stays in one second.
+void WaitForAFreshSecond()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_nsec > 750000000)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(1000000000 - now.tv_nsec + 1000000));
+}
+
+struct stat StatusOf(const char* path)
+{
+    struct stat status
+    {
+    };
+    EXPECT_EQ(::stat(path, &status), 0) << path;
+    return status;
+}
+} // namespace
+
+// The packer records what each entry holds and which copy beside the archive held the same: an untouched
+// copy is taken as the same without being read, and any change of a copy is told by what it holds, whatever
+// its size and dates: an edit of the same size, a backup put back with an older date, one dated as the
+// archive to the nanosecond, a rewrite within the second its first write fell in.
+TEST_F(NoxFileTest, EveryChangeOfACopyPackedBesideItsArchiveIsToldWhateverItsSizeAndDates)
+{
+    const std::vector<std::pair<const char*, const char*>> packed = {
+        {"Same.xml", "same"},     {"Edited.xml", "abcd"},  {"Restored.xml", "wxyz"},
+        {"SameTime.xml", "pqrs"}, {"InPlace.xml", "1234"}, {"Rewritten.xml", "klmn"},
+        {"Longer.xml", "abc"}};
+    WaitForAFreshSecond();
+    for (const auto& file : packed)
+        WriteText(file.first, file.second);
+    // Made before the archive is begun, as the build makes its files before it packs them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    {
+        NoxFileManager packer;
+        NoxBigFile* archive = new NoxBigFile();
+        archive->Create(&packer, packer.NewFileID());
+        packer.AddNoxFile(archive);
+        archive->SetRecording(true);
+        for (const auto& file : packed)
+            archive->AddFile(file.first);
+        archive->Save("Data.vbf", NoxFile::SAVE_PLAIN);
+        for (const auto& file : packed)
+        {
+            const NoxArchiveRecord::Entry* recorded = archive->FindRecorded(file.first);
+            ASSERT_NE(recorded, nullptr) << file.first;
+            EXPECT_TRUE(recorded->m_HasCopy) << file.first;
+        }
+    }
+    const struct stat first = StatusOf("InPlace.xml");
+    const auto archived = std::filesystem::last_write_time("Data.vbf");
+    WriteText("Edited.xml", "abce");
+    WriteText("Restored.xml", "wxyy");
+    std::filesystem::last_write_time("Restored.xml", archived - std::chrono::seconds(10));
+    WriteText("SameTime.xml", "pqrt");
+    std::filesystem::last_write_time("SameTime.xml", archived);
+    const auto inPlaceTime = std::filesystem::last_write_time("InPlace.xml");
+    WriteText("InPlace.xml", "1235");
+    std::filesystem::last_write_time("InPlace.xml", inPlaceTime);
+    WriteText("Rewritten.xml", "klmn");
+    WriteText("Longer.xml", "abcdef");
+    const struct stat rewritten = StatusOf("InPlace.xml");
+    ASSERT_EQ(rewritten.st_ino, first.st_ino);
+    ASSERT_EQ(rewritten.st_ctim.tv_sec, first.st_ctim.tv_sec) << "the rewrite fell in another second";
+    ASSERT_NE(rewritten.st_ctim.tv_nsec, first.st_ctim.tv_nsec);
+
+    m_Manager.AddBigFile("Data.vbf");
+    const struct
+    {
+        const char* name;
+        const char* read;
+        bool told;
+    } cases[] = {
+        {"Same.xml", "same", false},    {"Edited.xml", "abcd", true},  {"Restored.xml", "wxyz", true},
+        {"SameTime.xml", "pqrs", true}, {"InPlace.xml", "1234", true}, {"Rewritten.xml", "klmn", false},
+        {"Longer.xml", "abc", true},
+    };
+    for (const auto& c : cases)
+    {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadText(c.name), c.read) << c.name;
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told.find(std::string("The file \"./") + c.name + "\" is not read") == 0, c.told)
+            << c.name << ": " << told;
     }
 }
 

@@ -5,9 +5,11 @@
 #include "BrEditorTestApp.h"
 #include "BrGuideLine.h"
 #include "BrScene.h"
+#include "NoxFileManager.h"
 #include "NoxLabel.h"
 #include "NoxMenu.h"
 #include "NoxTextField.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,28 @@ TEST(BrEditorStateScenePrompt, LoadingReadsTheNamedSceneAndAMissingOneKeepsTheSc
         }
     EXPECT_EQ(decorations, 2u);
     EXPECT_TRUE(f.app.GetPaused()) << "the loaded level stands still";
+}
+
+// A scene changed by hand beside the archive opens in the editor as it stands there, and nothing says that
+// copy is not read.
+TEST(BrEditorStateScenePrompt, LoadingASceneChangedBesideTheArchiveOpensThatCopyAndSaysNothingElse)
+{
+    PromptFixture f;
+    testfiles::WriteBytes(
+        "Data.vbf",
+        testfiles::MakeArchive({{"Other.xml", Scene(Element("Decoration", Common(1, "L1_Sky", 7, 8)))}}));
+    f.app.GetFileManager()->AddBigFile(NoxUnicode("Data.vbf"));
+    BrEditorStateScenePrompt* prompt = f.Open(NOX_KEY_L);
+    testing::internal::CaptureStderr();
+    f.Answer(prompt, "Other");
+    f.app.Frame();
+    std::string const told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told.find("is not read"), std::string::npos) << told;
+    EXPECT_EQ(f.SceneName(), "Other");
+    unsigned int decorations = 0;
+    for (unsigned int i = 0; i < f.Objects(); ++i)
+        decorations += f.app.GetWorldRoot()->GetChild(i)->GetType() == "L1_Sky" ? 1 : 0;
+    EXPECT_EQ(decorations, 2u) << "the copy beside the archive";
 }
 
 TEST(BrEditorStateScenePrompt, AMalformedSceneIsReportedAndTheSceneInTheEditorStays)

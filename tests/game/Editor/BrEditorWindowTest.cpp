@@ -1,12 +1,13 @@
+#include "BrCollisionZone.h"
 #include "BrEditor.h"
 #include "BrEditorStateCreateLink.h"
 #include "BrEditorStateIdle.h"
 #include "BrEditorStateLoadScene.h"
 #include "BrEditorStateSetValue.h"
-#include "BrGuideLine.h"
-#include "BrObstacle.h"
 #include "BrEditorWindowFixture.h"
+#include "BrGuideLine.h"
 #include "BrMain.h"
+#include "BrObstacle.h"
 #include "BrSpotLight.h"
 #include "BrWayPoint.h"
 #include "NoxAxisAlignedBox.h"
@@ -19,13 +20,105 @@
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
 
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
 class BrEditorWindowTest : public BrEditorWindowFixture
 {
+};
+
+// The street opened in the editor with the data folder's obstacle catalogue put back as it was when the test
+// ends; `prepare` is done to the catalogue before the game starts.
+class BrEditorCatalogueWindowTest : public BrEditorWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_Catalogue = testpaths::DataDir() + "/Obstacles.xml";
+        KeepFile(m_Catalogue);
+        Prepare();
+        testing::internal::CaptureStderr();
+        BrEditorWindowFixture::SetUp();
+        m_StartTold = testing::internal::GetCapturedStderr();
+    }
+    virtual void Prepare() {}
+
+    // The street's crate, selected with a click, the editor idle again.
+    BrObstacle* SelectCrate()
+    {
+        EXPECT_TRUE(RunUntil(
+            [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); },
+            600, 0.05))
+            << "the street opens in the editor";
+        RunFrames(5);
+        BrObstacle* crate = nullptr;
+        for (BrObstacle* prop : WorldObjects<BrObstacle>())
+            if (prop->GetType() == "Caisse")
+                crate = prop;
+        if (crate == nullptr)
+            return nullptr;
+        Editor()->SetCameraPosition(
+            NoxVector3D(crate->GetPosition().GetX(), crate->GetPosition().GetY(), 1800.0f));
+        Editor()->ApplyCameraPosition();
+        RunFrames(1);
+        PointAtObject(crate);
+        for (int tab = 0; tab < 8 && Editor()->GetFocusedGameAsset() != crate; ++tab)
+            TapKey(SDLK_TAB);
+        ClickHere(SDL_BUTTON_LEFT);
+        return Editor()->GetSelectedGameAsset() == crate ? crate : nullptr;
+    }
+    // G, the value typed, Return.
+    void GroundOffset(char const* typed)
+    {
+        TapKey(SDLK_g);
+        for (int i = 0; i < 12; ++i)
+            TapKey(SDLK_BACKSPACE);
+        TypeText(typed);
+        TapKey(SDLK_RETURN);
+        RunFrames(2);
+    }
+    // The crate's entry as the catalogue on disk holds it.
+    std::string CrateEntry() const
+    {
+        std::string const text = testfiles::ReadText(m_Catalogue);
+        size_t const from = text.find("<Name>Caisse</Name>");
+        return from == std::string::npos ? std::string()
+                                         : text.substr(from, text.find("</Obstacle>", from) - from);
+    }
+
+    std::string m_Catalogue;
+    std::string m_StartTold;
+};
+
+// A designer's change typed into the data folder's catalogue, as long as what it replaced.
+class BrEditorHandEditedCatalogueWindowTest : public BrEditorCatalogueWindowTest
+{
+protected:
+    void Prepare() override
+    {
+        std::string text = testfiles::ReadText(m_Catalogue);
+        size_t const crate = text.find("<Name>Caisse</Name>");
+        size_t const offset = text.find("<GroundOffset>0</GroundOffset>", crate);
+        // Left as it is when the designer's route already made the change there.
+        if (crate != std::string::npos && offset != std::string::npos &&
+            offset < text.find("</Obstacle>", crate))
+        {
+            text[offset + 14] = '7';
+            testfiles::WriteText(m_Catalogue, text);
+            // Older than the archive, as when a build packed it after the change.
+            std::filesystem::path const archive = testpaths::DataDir() + "/MyBigFile.vbf";
+            std::filesystem::last_write_time(m_Catalogue, std::filesystem::last_write_time(archive) -
+                                                              std::chrono::seconds(10));
+        }
+        m_ByHand = testfiles::ReadText(m_Catalogue);
+    }
+
+    std::string m_ByHand;
 };
 
 constexpr unsigned int kWayPointButton = 9;
@@ -204,4 +297,65 @@ TEST_F(BrEditorWindowTest, TheCloseButtonAsksBeforeUnsavedChangesAreLost)
     EXPECT_EQ(testfiles::ReadText(m_Street), m_Shipped) << "nothing is written";
     close();
     EXPECT_FALSE(m_App->GetIsRunning());
+}
+
+// The designer's route: a ground offset changed by hand in the data folder's Obstacles.xml, its size kept,
+// and a build that packed the archive since. The game says at its start that the copy is not read,
+// and a ground offset set with G is not written over it: the editor says why, and the copy keeps the hand's
+// change.
+TEST_F(BrEditorHandEditedCatalogueWindowTest, AGroundOffsetIsNotWrittenOverTheCatalogueChangedByHand)
+{
+    EXPECT_NE(
+        m_StartTold.find("The file \"./Obstacles.xml\" is not read: the archive \"MyBigFile.vbf\" holds "
+                         "another copy of \"Obstacles.xml\", which is read instead."),
+        std::string::npos)
+        << m_StartTold;
+    ASSERT_NE(SelectCrate(), nullptr);
+    GroundOffset("12");
+    EXPECT_TRUE(InState("idle"));
+    EXPECT_EQ(
+        Editor()->GetModeName().ToUTF8(),
+        "The file \"./Obstacles.xml\" is not written over: it differs from the copy of \"Obstacles.xml\" in "
+        "the archive \"MyBigFile.vbf\", which is the one that was read and changed, and would be lost. It is "
+        "left as it is (file \"Obstacles.xml\")");
+    Shot("editor-catalogue-refused");
+    EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == m_ByHand) << "the hand's change was written over";
+}
+
+// On a data folder as the build left it, two ground offsets and a polygon drawn with C in one session are
+// each written into the catalogue, the later ones over the copy the earlier ones wrote.
+TEST_F(BrEditorCatalogueWindowTest, TwoGroundOffsetsAndAPolygonOfOneSessionAreAllWritten)
+{
+    EXPECT_EQ(m_StartTold.find("is not read"), std::string::npos) << m_StartTold;
+    BrObstacle* crate = SelectCrate();
+    ASSERT_NE(crate, nullptr);
+    GroundOffset("12");
+    EXPECT_NE(CrateEntry().find("<GroundOffset>12.000000</GroundOffset>"), std::string::npos)
+        << Editor()->GetModeName().ToUTF8();
+    GroundOffset("20");
+    EXPECT_NE(CrateEntry().find("<GroundOffset>20.000000</GroundOffset>"), std::string::npos)
+        << Editor()->GetModeName().ToUTF8();
+
+    NoxVector3D const at = crate->GetPosition();
+    TapKey(SDLK_c);
+    BrCollisionZone* polygon = crate->GetPerspectiveCollisionZone();
+    // Delete takes the catalogue's points back; the first click then starts the new polygon.
+    while (polygon->GetPointCount() > 0)
+        TapKey(SDLK_DELETE);
+    ClickHere(SDL_BUTTON_LEFT);
+    for (auto const& [x, y] :
+         std::vector<std::pair<float, float>>{{-30.0f, -20.0f}, {30.0f, -20.0f}, {0.0f, 20.0f}})
+    {
+        PointAtWorld(at.GetX() + x, at.GetY() + y);
+        ClickHere(SDL_BUTTON_LEFT);
+    }
+    TapKey(SDLK_RETURN);
+    RunFrames(2);
+    Shot("editor-catalogue-three-edits");
+    std::string const entry = CrateEntry();
+    EXPECT_EQ(entry.find("<XPos>-40</XPos>"), std::string::npos) << "the old polygon stays: " << entry;
+    EXPECT_NE(entry.find("<GroundOffset>20.000000</GroundOffset>"), std::string::npos) << entry;
+    EXPECT_EQ(polygon->GetPointCount(), 3u);
+    EXPECT_NE(Editor()->GetModeName().ToUTF8().find("Obstacles.xml"), std::string::npos)
+        << Editor()->GetModeName().ToUTF8();
 }

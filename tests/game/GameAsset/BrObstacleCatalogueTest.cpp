@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -431,12 +432,24 @@ TEST(BrObstacleCatalogue, EditsOfTheShippedCatalogueChangeOnlyTheirOwnLines)
 
 // A loose Obstacles.xml beside the archive that differs from the archive's copy was not read (the archive's
 // was): the editor's edits of the catalogue are refused, saying why, and leave that file as it was and the
-// catalogue as it was read. A loose copy the archive was packed from is edited as before.
+// catalogue as it was read, whatever the copy's size and date (a ground offset typed over another keeps the
+// size; a build packs the archive after the edit). A loose copy the archive was packed from is edited as
+// before.
 TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
 {
     std::string const shipped =
         testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
-    std::string const byHand = ReplacedAfter(shipped, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>9");
+    struct HandEdit
+    {
+        char const* what;
+        std::string text;
+        bool older; // than the archive
+    } const handEdits[] = {
+        {"more hit points", ReplacedAfter(shipped, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>9"),
+         false},
+        {"a ground offset of the same size, older than the archive",
+         ReplacedAfter(shipped, "<Name>Caisse</Name>", "<GroundOffset>0<", "<GroundOffset>7<"), true},
+    };
     std::vector<NoxVector2D> const triangle = {NoxVector2D(-40.0f, -63.0f), NoxVector2D(40.0f, -63.0f),
                                                NoxVector2D(0.5f, -27.0f)};
     struct Case
@@ -451,44 +464,99 @@ TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
         {"a new entry",
          [](NoxFileManager& files) { BrObstacleCatalogue::AddEntry(&files, NoxUnicode("Barrier")); }},
     };
-    for (Case const& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        TestTempDir dir;
-        testfiles::WriteBytes(dir.File("Data.vbf"), testfiles::MakeArchive({{"Obstacles.xml", shipped}}));
-        testfiles::WriteText(dir.File("Obstacles.xml"), byHand);
-        testfiles::WriteText(
-            dir.File("Animations.xml"),
-            "<Animations><Animation><Name>Barrier</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
-            "</Animations>");
-        NoxFileManager files;
-        std::string const folder = dir.Path().string() + "/";
-        files.AddMediaPath(NoxUnicode(folder.c_str()));
-        files.AddBigFile(NoxUnicode("Data.vbf"));
-        testing::internal::CaptureStderr();
-        NoxXMLElement const* root = BrObstacleCatalogue::GetDocument(&files)->GetXMLRoot();
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("is not read"), std::string::npos);
-        unsigned int const entries = root->GetChildCount();
+    for (HandEdit const& hand : handEdits)
+        for (Case const& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.what) + " over " + hand.what);
+            std::string const& byHand = hand.text;
+            TestTempDir dir;
+            testfiles::WriteBytes(dir.File("Data.vbf"), testfiles::MakeArchive({{"Obstacles.xml", shipped}}));
+            testfiles::WriteText(dir.File("Obstacles.xml"), byHand);
+            if (hand.older)
+                std::filesystem::last_write_time(dir.File("Obstacles.xml"),
+                                                 std::filesystem::last_write_time(dir.File("Data.vbf")) -
+                                                     std::chrono::seconds(10));
+            testfiles::WriteText(
+                dir.File("Animations.xml"),
+                "<Animations><Animation><Name>Barrier</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
+                "</Animations>");
+            NoxFileManager files;
+            std::string const folder = dir.Path().string() + "/";
+            files.AddMediaPath(NoxUnicode(folder.c_str()));
+            files.AddBigFile(NoxUnicode("Data.vbf"));
+            testing::internal::CaptureStderr();
+            NoxXMLElement const* root = BrObstacleCatalogue::GetDocument(&files)->GetXMLRoot();
+            EXPECT_NE(testing::internal::GetCapturedStderr().find("is not read"), std::string::npos);
+            unsigned int const entries = root->GetChildCount();
 
-        EXPECT_EQ(testfiles::MessageOf<NoxException>([&] { c.edit(files); }),
-                  "The file \"" + folder +
-                      "Obstacles.xml\" is not written over: it differs from the copy of "
-                      "\"Obstacles.xml\" in the archive \"Data.vbf\", which is the one that was read and "
-                      "changed, and "
-                      "would be lost. It is left as it is (file \"Obstacles.xml\")");
-        EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the loose copy changed";
-        EXPECT_EQ(root->GetChildCount(), entries);
-        BrObstacleCatalogue::Entry caisse;
-        ASSERT_TRUE(BrObstacleCatalogue::FindEntry(root, NoxUnicode("Caisse"), caisse));
-        EXPECT_EQ(caisse.m_GroundOffset, 0.0f);
-        EXPECT_EQ(caisse.m_ZonePoints.size(), 4u);
+            EXPECT_EQ(testfiles::MessageOf<NoxException>([&] { c.edit(files); }),
+                      "The file \"" + folder +
+                          "Obstacles.xml\" is not written over: it differs from the copy of "
+                          "\"Obstacles.xml\" in the archive \"Data.vbf\", which is the one that was read and "
+                          "changed, and "
+                          "would be lost. It is left as it is (file \"Obstacles.xml\")");
+            EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the loose copy changed";
+            EXPECT_EQ(root->GetChildCount(), entries);
+            BrObstacleCatalogue::Entry caisse;
+            ASSERT_TRUE(BrObstacleCatalogue::FindEntry(root, NoxUnicode("Caisse"), caisse));
+            EXPECT_EQ(caisse.m_GroundOffset, 0.0f);
+            EXPECT_EQ(caisse.m_ZonePoints.size(), 4u);
 
-        // The copy the archive was packed from is the one read: the edit is written.
-        testfiles::WriteText(dir.File("Obstacles.xml"), shipped);
-        NoxFileManager packed;
-        packed.AddMediaPath(NoxUnicode(folder.c_str()));
-        packed.AddBigFile(NoxUnicode("Data.vbf"));
-        c.edit(packed);
-        EXPECT_NE(testfiles::ReadText(dir.File("Obstacles.xml")), shipped);
-    }
+            // The copy the archive was packed from is the one read: the edit is written.
+            testfiles::WriteText(dir.File("Obstacles.xml"), shipped);
+            NoxFileManager packed;
+            packed.AddMediaPath(NoxUnicode(folder.c_str()));
+            packed.AddBigFile(NoxUnicode("Data.vbf"));
+            c.edit(packed);
+            EXPECT_NE(testfiles::ReadText(dir.File("Obstacles.xml")), shipped);
+        }
+}
+
+// The editor's own save is what it read next: in one session every edit is written over the copy the one
+// before wrote (a ground offset twice, a polygon, a new entry), and a later run reads that copy. A change
+// made there by hand after the save is not written over: the edit is refused, and the file keeps the hand's
+// change.
+TEST(BrObstacleCatalogue, EveryEditOfASessionIsWrittenOverTheCopyTheEditorSaved)
+{
+    std::string const shipped =
+        testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
+    TestTempDir dir;
+    testfiles::WriteBytes(dir.File("Data.vbf"), testfiles::MakeArchive({{"Obstacles.xml", shipped}}));
+    testfiles::WriteText(dir.File("Obstacles.xml"), shipped); // the build's copy beside the archive
+    testfiles::WriteText(
+        dir.File("Animations.xml"),
+        "<Animations><Animation><Name>Barrier</Name><Speed>1</Speed><Loop>1</Loop></Animation>"
+        "</Animations>");
+    std::string const folder = dir.Path().string() + "/";
+    NoxFileManager files;
+    files.AddMediaPath(NoxUnicode(folder.c_str()));
+    files.AddBigFile(NoxUnicode("Data.vbf"));
+    std::vector<NoxVector2D> const triangle = {NoxVector2D(-40.0f, -63.0f), NoxVector2D(40.0f, -63.0f),
+                                               NoxVector2D(0.5f, -27.0f)};
+
+    ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&files, NoxUnicode("Caisse"), 12.5f));
+    ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&files, NoxUnicode("Caisse"), 7.0f));
+    ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&files, NoxUnicode("Caisse"), triangle));
+    ASSERT_TRUE(BrObstacleCatalogue::AddEntry(&files, NoxUnicode("Barrier")));
+    std::string const saved = testfiles::ReadText(dir.File("Obstacles.xml"));
+    EXPECT_NE(saved.find("<GroundOffset>7.000000</GroundOffset>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<XPos>0.500000</XPos>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<Name>Barrier</Name>"), std::string::npos) << saved;
+
+    NoxFileManager next;
+    next.AddMediaPath(NoxUnicode(folder.c_str()));
+    next.AddBigFile(NoxUnicode("Data.vbf"));
+    BrObstacleCatalogue::Entry caisse;
+    ASSERT_TRUE(BrObstacleCatalogue::FindEntry(BrObstacleCatalogue::GetDocument(&next)->GetXMLRoot(),
+                                               NoxUnicode("Caisse"), caisse));
+    EXPECT_EQ(caisse.m_GroundOffset, 7.0f) << "the next run reads what the editor saved";
+
+    std::string const byHand = ReplacedAfter(saved, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>9");
+    testfiles::WriteText(dir.File("Obstacles.xml"), byHand);
+    EXPECT_EQ(testfiles::MessageOf<NoxException>(
+                  [&] { BrObstacleCatalogue::WriteGroundOffset(&files, NoxUnicode("Caisse"), 3.0f); }),
+              "The file \"" + folder +
+                  "Obstacles.xml\" is not written over: it was changed since this run saved it, and the "
+                  "change would be lost. It is left as it is (file \"Obstacles.xml\")");
+    EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the hand's change was lost";
 }

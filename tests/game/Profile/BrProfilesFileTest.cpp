@@ -788,26 +788,34 @@ private:
 };
 } // namespace
 
-// A profiles file that is no plain file (a pipe, which blocks whoever opens it, a folder, a link to a pipe)
-// is unreadable: it is set aside at once and the game starts with new profiles; the window's mode is read as
-// the defaults have it.
+// A profiles file that is no plain file (a pipe, which blocks whoever opens it, a folder, a link to a pipe, a
+// link to nothing) is unreadable: it is set aside at once, the reason says what stands there, and the game
+// starts with new profiles; the window's mode is read as the defaults have it.
 TEST_F(BrProfilesFileTest, AProfilesFileThatIsNoPlainFileIsSetAsideAtOnce)
 {
     struct NotPlainCase
     {
         char const* what;
         std::function<void(std::string const& folder)> make;
+        std::string reason;
     };
+    std::string const noPlainFile = "The file is no plain file (a folder, a pipe or a device)";
     NotPlainCase const cases[] = {
         {"a named pipe",
-         [](std::string const& folder) { ASSERT_EQ(::mkfifo((folder + "Profiles.xml").c_str(), 0600), 0); }},
-        {"a folder", [](std::string const& folder) { fs::create_directory(folder + "Profiles.xml"); }},
+         [](std::string const& folder) { ASSERT_EQ(::mkfifo((folder + "Profiles.xml").c_str(), 0600), 0); },
+         noPlainFile},
+        {"a folder", [](std::string const& folder) { fs::create_directory(folder + "Profiles.xml"); },
+         noPlainFile},
         {"a link to a named pipe",
          [](std::string const& folder)
          {
              ASSERT_EQ(::mkfifo((folder + "pipe").c_str(), 0600), 0);
              fs::create_symlink(folder + "pipe", folder + "Profiles.xml");
-         }},
+         },
+         noPlainFile},
+        {"a link to nothing",
+         [](std::string const& folder) { fs::create_symlink("gone.xml", folder + "Profiles.xml"); },
+         "The file is a link to \"gone.xml\", which leads to no file"},
     };
     for (NotPlainCase const& c : cases)
     {
@@ -826,6 +834,7 @@ TEST_F(BrProfilesFileTest, AProfilesFileThatIsNoPlainFileIsSetAsideAtOnce)
         EXPECT_TRUE(BrProfilesFile::WasUnreadable());
         ASSERT_EQ(SetAsideFiles(dir.Path()).size(), 1u);
         EXPECT_THAT(report, HasSubstr("Profiles.xml cannot be read"));
+        EXPECT_THAT(report, HasSubstr(c.reason));
         EXPECT_EQ(host.ProfileCount(), 5u);
         EXPECT_TRUE(fs::is_regular_file(folder + "Profiles.xml"));
         EXPECT_EQ(ReadTree(folder + "Profiles.xml")->GetXMLRoot()->GetChildCount(), 5u);

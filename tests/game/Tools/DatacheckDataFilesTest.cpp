@@ -4,6 +4,7 @@
 #include "BrApplication.h"
 #include "BrScene.h"
 #include "NoxException.h"
+#include "NoxFileManager.h"
 #include "TestDataCheck.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
@@ -144,4 +145,32 @@ TEST(DatacheckDataFiles, TheMentorWithoutHisCatalogueEntryIsRefusedWithTheScene)
                                        [&](std::string const& path) { testfiles::WriteText(path, characters); });
     EXPECT_EQ(run.first, 1) << run.second;
     EXPECT_NE(run.second.find(message), std::string::npos) << run.second;
+}
+
+// The data build checks what the game reads from the data folder: a Levels.xml changed there by hand is not
+// read (the archive's copy is), and is told as the game tells it, not judged; once the game wrote that copy
+// there (as the editor writes its saves), it is the one read, and judged.
+TEST(DatacheckDataFiles, WhatTheGameReadsIsCheckedTheArchiveBeforeACopyChangedByHand)
+{
+    TestTempDir dir;
+    std::filesystem::path const folder = testdatacheck::ShippedDataWithout(dir, "Levels.xml");
+    std::filesystem::create_symlink(testpaths::DataDir() + "/MyBigFile.vbf", folder / "MyBigFile.vbf");
+    std::string levels = testfiles::ReadText(testpaths::ShippedFile("Levels.xml"));
+    size_t const at = levels.find("<Scene>L1S2</Scene>");
+    ASSERT_NE(at, std::string::npos);
+    levels.replace(at, 19, "<Scene>L1S9</Scene>");
+    testfiles::WriteText((folder / "Levels.xml").string(), levels);
+
+    auto run = testdatacheck::Run(dir, folder);
+    EXPECT_EQ(run.first, 0) << run.second;
+    EXPECT_NE(run.second.find("Levels.xml\" is not read: the archive \"MyBigFile.vbf\" holds another copy"),
+              std::string::npos)
+        << run.second;
+    EXPECT_EQ(run.second.find("L1S9"), std::string::npos) << run.second;
+
+    testfiles::WriteText((folder / NoxFileManager::kWrittenList).string(), "levels.xml\n");
+    run = testdatacheck::Run(dir, folder);
+    EXPECT_EQ(run.first, 1) << run.second;
+    EXPECT_NE(run.second.find("names 'L1S9', whose file L1S9.xml does not exist"), std::string::npos)
+        << run.second;
 }

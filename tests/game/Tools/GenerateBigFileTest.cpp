@@ -75,16 +75,31 @@ TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
     std::filesystem::create_directory(media1 / "sub");
     testfiles::WriteText((media1 / "sub" / "inner.txt").string(), "never");
     testfiles::WriteText((media2 / "a.txt").string(), "shadowed");
+    testfiles::WriteText((media2 / "B.XML").string(), "<B>other</B>");
     testfiles::WriteText((media2 / "c.wav").string(), std::string("RIFF\0\x01\x02", 7));
 
+    // A name given twice, or two names one to the game's lookups: each is named, and nothing is packed.
     ToolRun run =
         RunTool(scratch, "--verbose --output " + Quoted(out) + " " + Quoted(media1) + " " + Quoted(media2));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(
+                  "2 files are refused, and nothing is packed:\n  \"" + (media2 / "B.XML").string() +
+                  "\" would be packed as \"B.XML\", which \"" + (media1 / "b.xml").string() +
+                  "\" is packed as \"b.xml\" (names that differ only in case or slashes are one name "
+                  "to the game): the archive holds one file of a name\n  \"" +
+                  (media2 / "a.txt").string() + "\" would be packed as \"a.txt\", which \"" +
+                  (media1 / "a.txt").string() + "\" is packed as: the archive holds one file of a name"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(out / "MyBigFile.vbf"));
+    std::filesystem::remove(media2 / "a.txt");
+    std::filesystem::remove(media2 / "B.XML");
+
+    run = RunTool(scratch, "--verbose --output " + Quoted(out) + " " + Quoted(media1) + " " + Quoted(media2));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Adding to big file : a.txt\nAdding to big file : b.xml\n"), std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("Already in big file, skipped : a.txt\n"), std::string::npos) << run.output;
-    const std::string summary =
-        "Packed 4 files (25 bytes) into " + (out / "MyBigFile.vbf").string() + "; 1 duplicate names skipped\n";
+    const std::string summary = "Packed 4 files (25 bytes) into " + (out / "MyBigFile.vbf").string() + "\n";
     ASSERT_GE(run.output.size(), summary.size());
     EXPECT_EQ(run.output.substr(run.output.size() - summary.size()), summary);
     EXPECT_EQ(run.output.find("hidden"), std::string::npos) << run.output;
@@ -184,30 +199,79 @@ TEST(GenerateBigFile, PacksTheListedFilesOnlyEachFromWhereTheListGivesIt)
               (std::vector<std::string>{"L9S1.xml", "Levels.xml", "Made.tga", "MyBigFile.vbf"}))
         << "nothing left behind";
 
-    // A made file recorded as it was made is packed while it holds what was made, and refused once changed.
+    // A made file recorded as it was made is packed while it holds what was made, and refused once changed,
+    // naming what it is made from.
     ToolRun recorded =
         RunTool(scratch, "--record " + Quoted(scratch.File("made")) + " " + Quoted(out / "Made.tga"));
     ASSERT_EQ(recorded.status, 0) << recorded.output;
-    testfiles::WriteText(scratch.File("list"),
-                         (out / "Made.tga").string() + "\t" + scratch.File("made") + "\n");
+    std::string const madeLine = (out / "Made.tga").string() + "\t" + scratch.File("made") +
+                                 "\tby tools/menugen from data/sprites/Menus.sprites\n";
+    testfiles::WriteText(scratch.File("list"), madeLine);
     run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
     EXPECT_EQ(run.status, 0) << run.output;
     testfiles::WriteText((out / "Made.tga").string(), "edited");
     run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
     EXPECT_EQ(run.status, 1) << run.output;
+    std::string const madePath = (out / "Made.tga").string();
     EXPECT_NE(
-        run.output.find("The file \"" + (out / "Made.tga").string() +
+        run.output.find("The file \"" + madePath +
                         "\" no longer holds what the build made (it was changed there): the archive holds "
-                        "what the sources make. Delete it and build to have it made again"),
+                        "what the sources make. It is made by tools/menugen from data/sprites/Menus.sprites: "
+                        "a change goes there. Delete \"" +
+                        madePath + "\" and build to have it made again"),
         std::string::npos)
         << run.output;
 
-    // Two files of one name, or a name that is no file, are refused.
-    testfiles::WriteText(scratch.File("list"),
-                         (sources / "Levels.xml").string() + "\n" + (out / "Levels.xml").string() + "\n");
+    // A record that cannot tell whether the file was changed stops the packing: none, one that does not name
+    // the file, one whose line is damaged.
+    std::string const again = ". Delete \"" + madePath + "\" and build to have it made again with its record";
+    struct DamagedRecord
+    {
+        char const* what;
+        char const* text; // nullptr: no record
+        std::string told;
+    } const damaged[] = {
+        {"no record", nullptr,
+         "Can't read the record of what the build made \"" + scratch.File("made") +
+             "\", which tells whether \"" + madePath + "\" was changed by hand" + again},
+        {"another file's line", "Other.tga\t4\t0123456789abcdef\n",
+         "The record of what the build made \"" + scratch.File("made") +
+             "\" is damaged: it gives no size and hash of \"Made.tga\", so a change made to it by hand could "
+             "not "
+             "be told" +
+             again},
+        {"a cut line", "Made.tga\t6\t01234\n", ""},
+        {"an empty file", "", ""},
+    };
+    for (DamagedRecord const& d : damaged)
+    {
+        std::filesystem::remove(scratch.File("made"));
+        if (d.text != nullptr)
+            testfiles::WriteText(scratch.File("made"), d.text);
+        run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
+        EXPECT_EQ(run.status, 1) << d.what << ": " << run.output;
+        std::string const told = d.told.empty() ? damaged[1].told : d.told;
+        EXPECT_NE(run.output.find(told), std::string::npos) << d.what << ": " << run.output;
+    }
+
+    // Two files of one name, or of names one to the game's lookups, are each named; a name that is no file is
+    // refused.
+    testfiles::WriteText((sources / "levels.xml").string(), "<Levels>lower case</Levels>");
+    testfiles::WriteText(scratch.File("list"), (sources / "Levels.xml").string() + "\n" +
+                                                   (out / "Levels.xml").string() + "\n" +
+                                                   (sources / "levels.xml").string() + "\n");
     run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("The list names two files \"Levels.xml\""), std::string::npos) << run.output;
+    EXPECT_NE(
+        run.output.find("2 files are refused, and nothing is packed:\n  \"" + (out / "Levels.xml").string() +
+                        "\" would be packed as \"Levels.xml\", which \"" + (sources / "Levels.xml").string() +
+                        "\" is packed as: the archive holds one file of a name\n  \"" +
+                        (sources / "levels.xml").string() + "\" would be packed as \"levels.xml\", which \"" +
+                        (sources / "Levels.xml").string() +
+                        "\" is packed as \"Levels.xml\" (names that differ only in case or slashes are one "
+                        "name to the game): the archive holds one file of a name"),
+        std::string::npos)
+        << run.output;
     testfiles::WriteText(scratch.File("list"), (sources / "Gone.xml").string() + "\n");
     run = RunTool(scratch, "--output " + Quoted(out) + " --list " + Quoted(scratch.File("list")));
     EXPECT_EQ(run.status, 1) << run.output;

@@ -1,0 +1,93 @@
+#include "NoxFileFingerprint.h"
+
+#include "NoxFilePath.h"
+
+#include <cinttypes>
+#include <vector>
+
+void NoxFileFingerprint::Add(const void* bytes, size_t count)
+{
+    const unsigned char* byte = static_cast<const unsigned char*>(bytes);
+    uint64_t hash = m_Hash;
+    for (size_t i = 0; i < count; ++i)
+        hash = (hash ^ byte[i]) * 1099511628211ull;
+    m_Hash = hash;
+    m_Size += count;
+}
+
+std::string NoxFileFingerprint::ToText() const
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%" PRIu64 "\t%016" PRIx64, m_Size, m_Hash);
+    return text;
+}
+
+bool NoxFileFingerprint::FromText(const std::string& text, NoxFileFingerprint& print)
+{
+    return FromText(text.data(), text.size(), print);
+}
+
+bool NoxFileFingerprint::FromText(const char* text, size_t length, NoxFileFingerprint& print)
+{
+    size_t tab = 0;
+    while (tab < length && text[tab] != '\t')
+        ++tab;
+    if (length != tab + 17)
+        return false;
+    uint64_t size = 0;
+    if (!ReadCount(text, tab, size))
+        return false;
+    uint64_t hash = 0;
+    for (size_t i = tab + 1; i < length; ++i)
+    {
+        const char c = text[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : (c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1);
+        if (digit < 0)
+            return false;
+        hash = (hash << 4) | static_cast<uint64_t>(digit);
+    }
+    print.m_Size = size;
+    print.m_Hash = hash;
+    return true;
+}
+
+bool NoxFileFingerprint::ReadCount(const char* text, size_t length, uint64_t& count)
+{
+    if (length == 0 || length > 20)
+        return false;
+    uint64_t read = 0;
+    for (size_t i = 0; i < length; ++i)
+    {
+        const char c = text[i];
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (c < '0' || c > '9' || read > (UINT64_MAX - digit) / 10)
+            return false;
+        read = read * 10 + digit;
+    }
+    count = read;
+    return true;
+}
+
+bool NoxFileFingerprint::OfStream(FILE* stream, NoxFileFingerprint& print)
+{
+    NoxFileFingerprint read;
+    std::vector<char> piece(1 << 16);
+    size_t got = 0;
+    while ((got = std::fread(piece.data(), 1, piece.size(), stream)) > 0)
+        read.Add(piece.data(), got);
+    if (std::ferror(stream))
+        return false;
+    print = read;
+    return true;
+}
+
+bool NoxFileFingerprint::OfFile(const std::string& path, NoxFileFingerprint& print)
+{
+    long long length = 0;
+    FILE* stream = noxpath::OpenRegularForReading(path, length);
+    if (stream == nullptr)
+        return false;
+    const bool read = OfStream(stream, print);
+    std::fclose(stream);
+    return read;
+}

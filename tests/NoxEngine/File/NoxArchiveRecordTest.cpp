@@ -1,0 +1,75 @@
+#include "NoxArchiveRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace
+{
+struct stat ChangedAt(long seconds, long nanoseconds)
+{
+    struct stat status
+    {
+    };
+    status.st_ctim.tv_sec = seconds;
+    status.st_ctim.tv_nsec = nanoseconds;
+    return status;
+}
+} // namespace
+
+// The packer vouches for a copy only when it was last changed before the archive was begun: to the
+// nanosecond, for a change in the same second as the beginning is no earlier.
+TEST(NoxArchiveRecord, AChangeIsBeforeAnotherByItsSecondsThenItsNanoseconds)
+{
+    const struct
+    {
+        long seconds, nanoseconds, markSeconds, markNanoseconds;
+        bool before;
+    } cases[] = {
+        {10, 5, 10, 6, true},        {10, 6, 10, 6, false},        {10, 7, 10, 6, false},
+        {9, 999999999, 10, 0, true}, {10, 0, 9, 999999999, false}, {11, 0, 10, 999999999, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NoxArchiveRecord::ChangedBefore(ChangedAt(c.seconds, c.nanoseconds),
+                                                  ChangedAt(c.markSeconds, c.markNanoseconds)),
+                  c.before)
+            << c.seconds << "." << c.nanoseconds << " against " << c.markSeconds << "." << c.markNanoseconds;
+}
+
+// What the packer writes is what the game reads back, a copy's change time to the nanosecond.
+TEST(NoxArchiveRecord, ARecordIsReadBackAsItWasWritten)
+{
+    NoxArchiveRecord record;
+    NoxArchiveRecord::Entry vouched;
+    vouched.m_Content.Add("abc", 3);
+    vouched.m_HasCopy = true;
+    vouched.m_Copy.m_Device = 2049;
+    vouched.m_Copy.m_Number = 18446744073709551615ull;
+    vouched.m_Copy.m_ChangeSeconds = 1700000000;
+    vouched.m_Copy.m_ChangeNanoseconds = 7;
+    NoxArchiveRecord::Entry plain;
+    plain.m_Content.Add("", 0);
+    record.Add("a.txt", vouched);
+    record.Add("Sub/b.tga", plain);
+    EXPECT_THROW(record.Add("tab\tname", plain), NoxFileException);
+
+    std::vector<std::string> names;
+    std::vector<NoxArchiveRecord::Entry> read;
+    NoxArchiveRecord::Read(record.ToText(), "Test.vbf",
+                           [&](const char* name, size_t length, const NoxArchiveRecord::Entry& entry)
+                           {
+                               names.emplace_back(name, length);
+                               read.push_back(entry);
+                           });
+    ASSERT_EQ(names, (std::vector<std::string>{"a.txt", "Sub/b.tga"}));
+    EXPECT_EQ(read[0].m_Content, vouched.m_Content);
+    EXPECT_TRUE(read[0].m_HasCopy);
+    EXPECT_EQ(read[0].m_Copy, vouched.m_Copy);
+    NoxArchiveRecord::Copy later = vouched.m_Copy;
+    later.m_ChangeNanoseconds = 8;
+    EXPECT_NE(read[0].m_Copy, later) << "a nanosecond apart is another change";
+    EXPECT_EQ(read[1].m_Content, plain.m_Content);
+    EXPECT_FALSE(read[1].m_HasCopy);
+}
