@@ -16,15 +16,19 @@
 #include "BrMainMenuStateProfileScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
+#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
 #include "NoxClock.h"
 #include "NoxCursor.h"
 #include "NoxException.h"
+#include "NoxFileManager.h"
 #include "NoxGameAssetManager.h"
 #include "NoxRandom.h"
 #include "NoxRenderer.h"
+#include "NoxSoundManager.h"
+#include "NoxWAVSoundFile.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
 #include "TestSDLEvents.h"
@@ -101,7 +105,38 @@ protected:
         {
             NoxClock::Advance(step);
             m_App->RunFrame();
+            EndTheJingleOnTheGameClock();
         }
+    }
+
+    // A sound's length as the engine reads it: its sample bytes over their rate.
+    double SoundSeconds(NoxUnicode const& sound) const
+    {
+        NoxWAVSoundFile const* wav = m_App->GetFileManager()->GetOrLoadFile<NoxWAVSoundFile>(sound);
+        return wav != nullptr && wav->GetByteRate() > 0
+                   ? static_cast<double>(wav->GetSize()) / wav->GetByteRate()
+                   : 0.0;
+    }
+
+    // The character selection starts the game once its jingle has ended. Sounds play in real time, which the
+    // test's frames outrun many times: the jingle is over for the test once it has played its length on the
+    // game's clock, and is ended then, so that a walk through the menus takes the same frames on any machine.
+    void EndTheJingleOnTheGameClock()
+    {
+        NoxSoundManager* sounds = m_App->GetSoundManager();
+        BrMainMenu* menu = m_App->GetMainMenu();
+        NoxUnicode const jingle(BrNames::SetupScreens::JINGLE_AVATAR);
+        if (sounds == nullptr || menu == nullptr ||
+            dynamic_cast<BrMainMenuStateCharacterSelectScreen*>(menu->GetCurrentScreen()) == nullptr ||
+            !sounds->IsSoundPlaying(jingle))
+        {
+            m_JingleSince.reset();
+            return;
+        }
+        if (!m_JingleSince)
+            m_JingleSince = NoxClock::GetSeconds();
+        if (NoxClock::GetSeconds() - *m_JingleSince >= SoundSeconds(jingle))
+            sounds->StopSound(jingle);
     }
 
     // One more frame (1/60 s) drawn and read back before it is shown: the viewport's RGBA rows from the
@@ -482,4 +517,5 @@ protected:
     bool m_Initialised = false;
     std::string m_OldCwd;
     std::optional<std::string> m_OldXdg;
+    std::optional<double> m_JingleSince; // the game time the character selection's jingle began at
 };

@@ -87,8 +87,7 @@ TEST_F(BrSetupScreensWindowTest, ATimeAttackKeepsOnePlayerAndStartsOnItsFirstSce
 {
     ReachModeSelectionWithKeys();
     SetUpGameWithKeys(2, 0, 2, NoxUnicode("Dozi"), ShotEach("setup-timeattack-"));
-    // The character selection waits for its jingle, which takes its time in real seconds.
-    ASSERT_TRUE(RunUntilShown<BrMainMenuStateLoadingScreen>(1200)) << "the loading screen";
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateLoadingScreen>()) << "the loading screen";
     Shot("setup-timeattack-loading");
     RunUntilPlay();
     BrProfile* profile = m_App->GetCurrentProfile();

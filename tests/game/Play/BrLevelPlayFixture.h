@@ -47,7 +47,6 @@
 #include "NoxRandom.h"
 #include "NoxSoundManager.h"
 #include "NoxTStateMachine.h"
-#include "NoxWAVSoundFile.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 #include "TestFiles.h"
@@ -560,10 +559,7 @@ protected:
                 m_SoundsHeardSince.erase(name);
                 continue;
             }
-            // Its length, as the engine reads it: its sample bytes over their rate.
-            NoxWAVSoundFile const* wav = m_App->GetFileManager()->GetOrLoadFile<NoxWAVSoundFile>(sound);
-            double const seconds =
-                wav->GetByteRate() > 0 ? static_cast<double>(wav->GetSize()) / wav->GetByteRate() : 0.0;
+            double const seconds = SoundSeconds(sound);
             double& since = m_SoundsHeardSince.emplace(name, now).first->second;
             if (now - since >= seconds)
             {
