@@ -72,6 +72,7 @@ TEST_F(BrSetupScreensWindowTest, AOnePlayerStoryOnHard)
     EXPECT_EQ(m_App->GetScene()->GetName(), "L1S1");
     WatchTheOpening();
     EXPECT_TRUE(m_App->GetPlayer(0)->GetEnableControls());
+    m_App->Draw(); // the opening went undrawn
     Shot("setup-story-play");
     // The second player drops in from play.
     Tap(SDLK_KP_ENTER);
