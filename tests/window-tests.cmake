@@ -6,8 +6,8 @@
 #   proportions that hold at any size (NOX_WINDOW_HALF_SCREEN).
 # - Sanitizers: a file that only compares pictures (NOX_WINDOW_PICTURE_ONLY) drives no game logic the unit,
 #   sound and other window tests do not already drive under the sanitizers; it runs in the normal build only,
-#   as do the tests of a split file in NOX_WINDOW_NORMAL_BUILD_ONLY, long plays whose paths the file's other
-#   plays drive under the sanitizers.
+#   as do the files and the tests of a split file (FILE.TEST) in NOX_WINDOW_NORMAL_BUILD_ONLY, long ones whose
+#   paths other tests drive under the sanitizers.
 # - Long files: each test of a file in NOX_WINDOW_SPLIT is a CTest test of its own.
 # - Cost: rough seconds of a test in the normal build (NOX_WINDOW_COST) and under the sanitizers
 #   (NOX_WINDOW_COST_SANITIZED), by file or, for a split file, by FILE.TEST, so that CTest starts the longest
@@ -56,10 +56,13 @@ set(NOX_WINDOW_SPLIT
 
 # Level 1 alone with a hero who is not Zerido: the rough play's hero is the same until a second player drops
 # in, and the two-hero play has him beside Zerido. A seed's replay: the plays drive the same game, and every
-# file's tests close and start the game again in one process.
+# file's tests close and start the game again in one process. The scenery of every scene scrolled there and
+# back: the scene tests and the plays load and draw every scene, the props test and the scripts' unit tests
+# scroll the view by itself; what it adds is sums of steps and pictures.
 set(NOX_WINDOW_NORMAL_BUILD_ONLY
   BrLevelPlayWindowTest.OneHeroWithoutZeridoPlaysTheFirstLevelThrough
   BrLevelPlayWindowTest.TwoRunsOfOneSeedPlayTheSameFight
+  BrSceneryJunctionWindowTest
 )
 
 # Seconds, measured on a busy machine: only their order matters.
@@ -94,7 +97,6 @@ set(NOX_WINDOW_COST
   BrLevelFourSixSetPieceWindowTest 4
 )
 set(NOX_WINDOW_COST_SANITIZED
-  BrSceneryJunctionWindowTest 39
   BrLevelPlayWindowTest.ARoughPlayerPlaysTheFirstLevelThrough 39
   BrLevelPlayWindowTest.TwoHeroesPlayTheFirstLevelThrough 29
   BrHeroesInViewWindowTest 25
@@ -168,7 +170,7 @@ function(nox_window_tests exe files)
       list(APPEND filters "${suite}.*" "*/${suite}.*")
     endforeach()
     list(APPEND claimed ${filters})
-    if(NOX_SANITIZE AND name IN_LIST NOX_WINDOW_PICTURE_ONLY)
+    if(NOX_SANITIZE AND (name IN_LIST NOX_WINDOW_PICTURE_ONLY OR name IN_LIST NOX_WINDOW_NORMAL_BUILD_ONLY))
       continue()
     endif()
     if(name IN_LIST NOX_WINDOW_FULL_SCREEN)
