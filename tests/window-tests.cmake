@@ -5,9 +5,12 @@
 #   where it reads them at fixed places (NOX_WINDOW_FULL_SCREEN), at 960 x 540 where it reads a picture in
 #   proportions that hold at any size (NOX_WINDOW_HALF_SCREEN).
 # - Sanitizers: a file that only compares pictures (NOX_WINDOW_PICTURE_ONLY) drives no game logic the unit,
-#   sound and other window tests do not already drive under the sanitizers; it runs in the normal build only.
+#   sound and other window tests do not already drive under the sanitizers; it runs in the normal build only,
+#   as do the files and the tests of a split file (FILE.TEST) in NOX_WINDOW_NORMAL_BUILD_ONLY, long ones whose
+#   paths other tests drive under the sanitizers.
 # - Long files: each test of a file in NOX_WINDOW_SPLIT is a CTest test of its own.
-# - Cost: rough seconds on one core of the normal build (NOX_WINDOW_COST), so that CTest starts the longest
+# - Cost: rough seconds of a test in the normal build (NOX_WINDOW_COST) and under the sanitizers
+#   (NOX_WINDOW_COST_SANITIZED), by file or, for a split file, by FILE.TEST, so that CTest starts the longest
 #   first; anything unlisted counts as short.
 
 set(NOX_WINDOW_SMALL_SCREEN 640x360x24)
@@ -51,26 +54,74 @@ set(NOX_WINDOW_SPLIT
   BrLevelPlayWindowTest
 )
 
+# Level 1 alone with a hero who is not Zerido: the rough play's hero is the same until a second player drops
+# in, and the two-hero play has him beside Zerido. A seed's replay: the plays drive the same game, and every
+# file's tests close and start the game again in one process. The scenery of every scene scrolled there and
+# back: the scene tests and the plays load and draw every scene, the props test and the scripts' unit tests
+# scroll the view by itself; what it adds is sums of steps and pictures.
+set(NOX_WINDOW_NORMAL_BUILD_ONLY
+  BrLevelPlayWindowTest.OneHeroWithoutZeridoPlaysTheFirstLevelThrough
+  BrLevelPlayWindowTest.TwoRunsOfOneSeedPlayTheSameFight
+  BrSceneryJunctionWindowTest
+)
+
 # Seconds, measured on a busy machine: only their order matters.
 set(NOX_WINDOW_COST
-  BrHudWindowTest 600
-  BrLevelScriptWindowTest 550
-  BrLevelsTwoThreeSceneWindowTest 420
-  BrSceneWindowTest 270
-  BrGameProcessWindowTest 260
-  BrLevelPlayWindowTest 200
-  BrMenuButtonAreaWindowTest 190
-  BrFRedoreWindowTest 180
-  BrHeroesInViewWindowTest 150
-  BrSetupScreensWindowTest 135
-  BrMenuScreensWindowTest 130
-  BrMenuLayoutWindowTest 120
-  BrHelicoWindowTest 110
-  LevelFurnitureWindowTest 105
-  BrCharacterStateComboWindowTest 100
-  BrMenuWindowTest 100
-  BrPlayerWindowTest 90
-  BrDavazeWindowTest 85
+  BrMenuButtonAreaWindowTest 25
+  BrHudWindowTest 21
+  BrMenuLayoutWindowTest 18
+  BrEditorShowsTheLevelWindowTest 18
+  BrFRedoreWindowTest 15
+  BrLevelScriptWindowTest 14
+  BrLevelPlayWindowTest.ARoughPlayerPlaysTheFirstLevelThrough 14
+  BrHeroesInViewWindowTest 13
+  BrLevelPlayWindowTest.TwoHeroesPlayTheFirstLevelThrough 12
+  BrLevelPlayWindowTest.OneHeroWithoutZeridoPlaysTheFirstLevelThrough 11
+  BrEditorToolsWindowTest 11
+  BrGameProcessWindowTest 10
+  BrEnemyRosterWindowTest 9
+  BrSetupScreensWindowTest 9
+  BrSceneWindowTest 9
+  BrPlayerWindowTest 9
+  BrLevelsTwoThreeSceneWindowTest 8
+  BrHelicoWindowTest 8
+  BrLevelPlayWindowTest.OneHeroPlaysTheThirdLevelThrough 7
+  BrMenuScreensWindowTest 7
+  BrSceneryJunctionWindowTest 7
+  BrApplicationWindowTest 7
+  BrBatchedDrawingWindowTest 6
+  BrHeroesAndPropsWindowTest 5
+  BrEditorWindowTest 5
+  LevelFurnitureWindowTest 4
+  BrDavazeWindowTest 4
+  BrLevelFourSixSetPieceWindowTest 4
+)
+set(NOX_WINDOW_COST_SANITIZED
+  BrLevelPlayWindowTest.ARoughPlayerPlaysTheFirstLevelThrough 39
+  BrLevelPlayWindowTest.TwoHeroesPlayTheFirstLevelThrough 29
+  BrHeroesInViewWindowTest 25
+  BrFRedoreWindowTest 25
+  BrLevelScriptWindowTest 24
+  BrSetupScreensWindowTest 21
+  BrEditorShowsTheLevelWindowTest 21
+  BrLevelPlayWindowTest.OneHeroPlaysTheThirdLevelThrough 17
+  BrHelicoWindowTest 16
+  BrPlayerWindowTest 15
+  BrMenuScreensWindowTest 15
+  BrEnemyRosterWindowTest 13
+  BrGameProcessWindowTest 12
+  BrHeroesAndPropsWindowTest 12
+  BrLevelsTwoThreeSceneWindowTest 12
+  BrEditorToolsWindowTest 12
+  BrSceneWindowTest 10
+  BrDavazeWindowTest 9
+  BrApplicationWindowTest 9
+  BrLevelFourSixSetPieceWindowTest 8
+  BrEditorWindowTest 8
+  BrMenuWindowTest 7
+  BrLaterLevelScenesWindowTest 6
+  BrOptionsScreensWindowTest 6
+  BrCharacterStateComboWindowTest 5
 )
 
 # The suites a test file defines, and the names of its tests.
@@ -89,7 +140,18 @@ function(nox_window_file_tests file out_suites out_tests)
   set(${out_tests} ${tests} PARENT_SCOPE)
 endfunction()
 
-function(nox_add_window_test exe name filter screen cost)
+function(nox_add_window_test exe name filter screen)
+  if(NOX_SANITIZE)
+    set(costs ${NOX_WINDOW_COST_SANITIZED})
+  else()
+    set(costs ${NOX_WINDOW_COST})
+  endif()
+  list(FIND costs ${name} at)
+  set(cost 1)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET costs ${at} cost)
+  endif()
   add_test(NAME ${name} COMMAND ${XVFB_RUN} $<TARGET_FILE:${exe}> --gtest_brief=1 "--gtest_filter=${filter}")
   set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 2400 COST ${cost}
     ENVIRONMENT "${NOX_TEST_ENV};${NOX_LSAN};NOX_XVFB_SCREEN=${screen}")
@@ -108,7 +170,7 @@ function(nox_window_tests exe files)
       list(APPEND filters "${suite}.*" "*/${suite}.*")
     endforeach()
     list(APPEND claimed ${filters})
-    if(NOX_SANITIZE AND name IN_LIST NOX_WINDOW_PICTURE_ONLY)
+    if(NOX_SANITIZE AND (name IN_LIST NOX_WINDOW_PICTURE_ONLY OR name IN_LIST NOX_WINDOW_NORMAL_BUILD_ONLY))
       continue()
     endif()
     if(name IN_LIST NOX_WINDOW_FULL_SCREEN)
@@ -118,20 +180,17 @@ function(nox_window_tests exe files)
     else()
       set(screen ${NOX_WINDOW_SMALL_SCREEN})
     endif()
-    list(FIND NOX_WINDOW_COST ${name} at)
-    set(cost 1)
-    if(at GREATER -1)
-      math(EXPR at "${at} + 1")
-      list(GET NOX_WINDOW_COST ${at} cost)
-    endif()
     if(name IN_LIST NOX_WINDOW_SPLIT)
       foreach(test ${tests})
         string(REGEX REPLACE "^.*\\." "" short ${test})
-        nox_add_window_test(${exe} ${name}.${short} "${test}:*/${test}/*" ${screen} ${cost})
+        if(NOX_SANITIZE AND "${name}.${short}" IN_LIST NOX_WINDOW_NORMAL_BUILD_ONLY)
+          continue()
+        endif()
+        nox_add_window_test(${exe} ${name}.${short} "${test}:*/${test}/*" ${screen})
       endforeach()
     else()
       string(REPLACE ";" ":" filter "${filters}")
-      nox_add_window_test(${exe} ${name} "${filter}" ${screen} ${cost})
+      nox_add_window_test(${exe} ${name} "${filter}" ${screen})
     endif()
   endforeach()
   # A test no file entry claims would never run: this fails when one exists.

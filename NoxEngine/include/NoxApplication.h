@@ -66,6 +66,8 @@ public:
     // Runs one iteration of the frame loop; false when the clock has not moved since the last one. Without
     // draw the frame updates as always but draws and swaps nothing (the screen keeps the last picture).
     bool RunFrame(bool draw = true);
+    // Draws the world and the HUD as they stand and shows them: a drawn frame after its update.
+    void Draw();
     // The screen changes only with the player's input or slowly (a menu, a paused game): the frame loop then
     // draws it at NoxFramePace::STILL_DRAW_PERIOD, and at once after input; the updates keep their pace.
     virtual bool IsScreenStill() const { return false; }

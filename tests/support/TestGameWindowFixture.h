@@ -16,15 +16,19 @@
 #include "BrMainMenuStateProfileScreen.h"
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
+#include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
 #include "NoxClock.h"
 #include "NoxCursor.h"
 #include "NoxException.h"
+#include "NoxFileManager.h"
 #include "NoxGameAssetManager.h"
 #include "NoxRandom.h"
 #include "NoxRenderer.h"
+#include "NoxSoundManager.h"
+#include "NoxWAVSoundFile.h"
 #include "TestGLWindow.h"
 #include "TestPaths.h"
 #include "TestSDLEvents.h"
@@ -94,14 +98,46 @@ protected:
             unsetenv("XDG_DATA_HOME");
     }
 
-    // Frames of 1/60 s (or the step given, in seconds) through the game's own loop step.
-    void RunFrames(int count, double step = 1.0 / 60.0)
+    // Frames of 1/60 s (or the step given, in seconds) through the game's own loop step. Frames the test does
+    // not look at need not be drawn (draw false): they update as the loop updates a frame it does not draw.
+    void RunFrames(int count, double step = 1.0 / 60.0, bool draw = true)
     {
         for (int i = 0; i < count; ++i)
         {
             NoxClock::Advance(step);
-            m_App->RunFrame();
+            m_App->RunFrame(draw);
+            EndTheJingleOnTheGameClock();
         }
+    }
+
+    // A sound's length as the engine reads it: its sample bytes over their rate.
+    double SoundSeconds(NoxUnicode const& sound) const
+    {
+        NoxWAVSoundFile const* wav = m_App->GetFileManager()->GetOrLoadFile<NoxWAVSoundFile>(sound);
+        return wav != nullptr && wav->GetByteRate() > 0
+                   ? static_cast<double>(wav->GetSize()) / wav->GetByteRate()
+                   : 0.0;
+    }
+
+    // The character selection starts the game once its jingle has ended. Sounds play in real time, which the
+    // test's frames outrun many times: the jingle is over for the test once it has played its length on the
+    // game's clock, and is ended then, so that a walk through the menus takes the same frames on any machine.
+    void EndTheJingleOnTheGameClock()
+    {
+        NoxSoundManager* sounds = m_App->GetSoundManager();
+        BrMainMenu* menu = m_App->GetMainMenu();
+        NoxUnicode const jingle(BrNames::SetupScreens::JINGLE_AVATAR);
+        if (sounds == nullptr || menu == nullptr ||
+            dynamic_cast<BrMainMenuStateCharacterSelectScreen*>(menu->GetCurrentScreen()) == nullptr ||
+            !sounds->IsSoundPlaying(jingle))
+        {
+            m_JingleSince.reset();
+            return;
+        }
+        if (!m_JingleSince)
+            m_JingleSince = NoxClock::GetSeconds();
+        if (NoxClock::GetSeconds() - *m_JingleSince >= SoundSeconds(jingle))
+            sounds->StopSound(jingle);
     }
 
     // One more frame (1/60 s) drawn and read back before it is shown: the viewport's RGBA rows from the
@@ -124,23 +160,19 @@ protected:
         return frame;
     }
 
-    // A frame of the game's loop step that is not drawn: the update and the end-of-frame clean-up. Long
-    // play runs draw one frame in a few this way.
-    void RunUndrawnFrame(double step)
-    {
-        NoxClock::Advance(step);
-        m_App->Update(static_cast<float>(step));
-        m_App->GetGameAssetManager()->CleanUp();
-    }
+    // A frame of the game's loop step that is not drawn. Long play runs draw one frame in a few this way.
+    void RunUndrawnFrame(double step) { RunFrames(1, step, false); }
 
-    // Frames until the condition holds; false when it did not within that many frames.
-    bool RunUntil(std::function<bool()> const& done, int maxFrames = 600, double step = 1.0 / 60.0)
+    // Frames until the condition holds; false when it did not within that many frames. A wait whose frames
+    // the test does not look at need not draw them.
+    bool RunUntil(std::function<bool()> const& done, int maxFrames = 600, double step = 1.0 / 60.0,
+                  bool draw = true)
     {
         for (int i = 0; i < maxFrames; ++i)
         {
             if (done())
                 return true;
-            RunFrames(1, step);
+            RunFrames(1, step, draw);
         }
         return done();
     }
@@ -152,10 +184,13 @@ protected:
         return menu != nullptr && !m_App->IsFading() && !menu->IsChangingScreen() &&
                dynamic_cast<Screen*>(menu->GetCurrentScreen()) != nullptr;
     }
-    // Frames of 1/20 s: the menus' fades take a second each way.
+    // Frames of 1/20 s: the menus' fades take a second each way. They go undrawn; the screen, once shown, is
+    // drawn.
     template <class Screen> bool RunUntilShown(int maxFrames = 300)
     {
-        return RunUntil([this] { return Shows<Screen>(); }, maxFrames, 0.05);
+        bool const shown = RunUntil([this] { return Shows<Screen>(); }, maxFrames, 0.05, false);
+        m_App->Draw();
+        return shown;
     }
 
     // A key pressed for a frame and released, as the keyboard sends it.
@@ -318,13 +353,14 @@ protected:
     static constexpr float PLAY_BUTTON_X = -365.0f;
     static constexpr float PLAY_BUTTON_Y = 174.0f;
 
-    // The first street's opening plays out, as the player watches it, until it hands the first hero his
-    // controls.
+    // The first street's opening plays out until it hands the first hero his controls; no test looks at
+    // its frames, which go undrawn.
     void WatchTheOpening()
     {
         ASSERT_GT(m_App->GetPlayerCount(), 0u);
         BrPlayer* hero = m_App->GetPlayer(0);
-        ASSERT_TRUE(RunUntil([hero] { return hero->GetEnableControls(); }, 1200, 0.1)) << "the opening's end";
+        ASSERT_TRUE(RunUntil([hero] { return hero->GetEnableControls(); }, 1200, 0.1, false))
+            << "the opening's end";
     }
 
     // In play, player 2's start key opens the drop-in screen and joins with the first hero it offers.
@@ -435,21 +471,28 @@ protected:
             {
                 loadingSeen = true;
                 if (atScreen)
+                {
+                    m_App->Draw();
                     atScreen("loading");
+                }
             }
         };
+        // The fades and the loading go undrawn; what a screen hook or the test looks at is drawn.
         ASSERT_TRUE(RunUntil(
             [&]
             {
                 noteLoading();
                 return Shows<BrMainMenuStateStoryScreen>() || Shows<BrMainMenuStateIdle>();
             },
-            1200, 0.05))
+            1200, 0.05, false))
             << "the story or play";
         if (Shows<BrMainMenuStateStoryScreen>())
         {
             if (atScreen)
+            {
+                m_App->Draw();
                 atScreen("story");
+            }
             TapKey(SDLK_ESCAPE);
         }
         ASSERT_TRUE(RunUntil(
@@ -459,8 +502,9 @@ protected:
                 return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() &&
                        m_App->GetPlayerCount() > 0;
             },
-            300, 0.05))
+            300, 0.05, false))
             << "play in the first scene";
+        m_App->Draw();
         EXPECT_TRUE(loadingSeen) << "the loading screen showed";
         if (atScreen)
             atScreen("level");
@@ -482,4 +526,5 @@ protected:
     bool m_Initialised = false;
     std::string m_OldCwd;
     std::optional<std::string> m_OldXdg;
+    std::optional<double> m_JingleSince; // the game time the character selection's jingle began at
 };

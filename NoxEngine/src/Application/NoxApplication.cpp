@@ -281,11 +281,7 @@ bool NoxApplication::RunFrame(bool draw)
     Update(dt);
     if (draw)
     {
-        m_pRenderer->PreRender();
-        RenderWorld();
-        RenderHUD();
-        m_pMainWindow->SwapBuffers();
-        m_pRenderer->PostRender();
+        Draw();
         // What the start put off is read one image a frame once the first frame is on the screen.
         if (m_HasDrawn)
             m_pTextureManager->LoadPending(1);
@@ -296,6 +292,15 @@ bool NoxApplication::RunFrame(bool draw)
     m_pGameAssetManager->CleanUp();
     m_pTextureManager->CleanUp();
     return true;
+}
+
+void NoxApplication::Draw()
+{
+    m_pRenderer->PreRender();
+    RenderWorld();
+    RenderHUD();
+    m_pMainWindow->SwapBuffers();
+    m_pRenderer->PostRender();
 }
 
 void NoxApplication::Update(float dt)

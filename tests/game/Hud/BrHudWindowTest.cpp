@@ -346,7 +346,8 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
     // The player walks on with his right (D) held from before the meeting to after the question shows.
     PushKey(SDL_KEYDOWN, SDLK_d, 0);
     // Doze stands in the left half of the view and the street is cleared, so the meeting goes straight to
-    // its lines.
+    // its lines (after the street's opening, whose lines share the box). Nothing is looked at before the
+    // question: those frames go undrawn.
     for (int frame = 0; frame < 4000 && !meeting->IsAsking(); ++frame)
     {
         if (BrDoze* doze = meeting->GetDoze())
@@ -355,7 +356,7 @@ TEST_F(BrHudWindowTest, TheMentorsQuestionReadsClearlyOnItsBox)
         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
             if (auto* enemy = dynamic_cast<BrEnemy*>(root->GetChild(i)))
                 enemy->SetCurrentHitPoints(0);
-        RunFrames(1);
+        RunUndrawnFrame(1.0 / 60.0);
     }
     ASSERT_TRUE(meeting->IsAsking());
     // Once the question has stood, his hit, jump and use while the right he held before is still down
@@ -424,7 +425,8 @@ TEST_F(BrHudWindowTest, LongDialogLinesStayInsideTheirPanels)
     BrHudDialog* dialog = m_App->GetHud()->GetHudDialog();
     dialog->SetDialog(1, "Davaze", "You brawlers think you can walk into my tower and leave with money?");
     dialog->SetDialog(2, "Razad", "We came for the city you sold, not for your money, old man. Get up!");
-    RunFrames(400);
+    // The lines type out; only the frame after is looked at.
+    RunFrames(400, 1.0 / 60.0, false);
     ASSERT_NE(dialog->GetLabel(0)->GetText().ToUTF8().find('\n'), std::string::npos);
     ASSERT_NE(dialog->GetLabel(1)->GetText().ToUTF8().find('\n'), std::string::npos);
     Draw();

@@ -63,9 +63,8 @@ TEST_F(BrSceneLoadFailureWindow, PlayIntoAMissingSceneShowsWhyAndTheStartScreenC
         return Shows<BrMainMenuStateErrorScreen>();
     };
     testing::internal::CaptureStderr();
-    // The character selection waits for its jingle, which takes its time in real seconds (1.2): a frame
-    // budget enough for it at the fastest frames.
-    bool const shown = RunUntil(reported, 2400, 0.05);
+    // The character selection's jingle ends on the game's clock (the fixture's frames see to it).
+    bool const shown = RunUntil(reported, 600, 0.05);
     std::string const log = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(shown) << "the error screen";
     EXPECT_FALSE(played);

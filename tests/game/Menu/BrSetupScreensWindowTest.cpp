@@ -72,6 +72,7 @@ TEST_F(BrSetupScreensWindowTest, AOnePlayerStoryOnHard)
     EXPECT_EQ(m_App->GetScene()->GetName(), "L1S1");
     WatchTheOpening();
     EXPECT_TRUE(m_App->GetPlayer(0)->GetEnableControls());
+    m_App->Draw(); // the opening went undrawn
     Shot("setup-story-play");
     // The second player drops in from play.
     Tap(SDLK_KP_ENTER);
@@ -87,8 +88,7 @@ TEST_F(BrSetupScreensWindowTest, ATimeAttackKeepsOnePlayerAndStartsOnItsFirstSce
 {
     ReachModeSelectionWithKeys();
     SetUpGameWithKeys(2, 0, 2, NoxUnicode("Dozi"), ShotEach("setup-timeattack-"));
-    // The character selection waits for its jingle, which takes its time in real seconds.
-    ASSERT_TRUE(RunUntilShown<BrMainMenuStateLoadingScreen>(1200)) << "the loading screen";
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateLoadingScreen>()) << "the loading screen";
     Shot("setup-timeattack-loading");
     RunUntilPlay();
     BrProfile* profile = m_App->GetCurrentProfile();

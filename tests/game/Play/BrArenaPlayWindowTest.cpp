@@ -53,6 +53,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
     bool recap = false;
     int frame = 0;
     int const maxFrames = 10 * 60 * 20;
+    SetInPlay(true);
     for (; frame < maxFrames; ++frame)
     {
         if (Shows<BrMainMenuStateLevelSelectScreen>() || Shows<BrMainMenuStateStartScreen>())
@@ -80,6 +81,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
             for (BotHero& bot : bots)
                 bot.ReleaseAll();
             RunFrames(1, kStep);
+            TakePendingShots();
             continue;
         }
         if (m_Rough)
@@ -111,10 +113,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
                 target ? target->GetType().ToUTF8().c_str() : "-");
         }
         TraceFrame(bots[0].Hero(*m_App), frame);
-        if (frame % 3 == 0)
-            RunFrames(1, kStep);
-        else
-            RunUndrawnFrame(kStep);
+        RunPlayFrame(frame);
         CheckHeroesInView(frame);
         WatchFrozen(frame);
         WatchPickUps(frame);
@@ -122,6 +121,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         if (StandsStill(frame, kStep))
             break;
     }
+    SetInPlay(false);
     for (BotHero& bot : bots)
         bot.ReleaseAll();
     std::fprintf(stderr,

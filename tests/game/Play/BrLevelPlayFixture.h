@@ -47,7 +47,6 @@
 #include "NoxRandom.h"
 #include "NoxSoundManager.h"
 #include "NoxTStateMachine.h"
-#include "NoxWAVSoundFile.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 #include "TestFiles.h"
@@ -239,6 +238,45 @@ protected:
     static constexpr uint32_t PLAY_SEED = 2;
     static constexpr double kStep =
         0.1; // seconds a frame, the longest the game takes: the level plays in few frames
+
+    // A frame of the play: the game updates every frame and draws one in ten, one a second of game. No test
+    // looks at the play's frames; the drawn ones keep the renderer going over every street's figures and
+    // effects, at a fraction of the cost (drawing took two thirds of a play that drew one frame in three).
+    void RunPlayFrame(int frame)
+    {
+        bool const draw = frame % 10 == 0;
+        RunFrames(1, kStep, draw);
+        if (draw)
+            TakePendingShots();
+    }
+
+    // Most frames of the play go undrawn, and drawing one orders the world anew, which the updates follow: a
+    // picture asked for during the play (with SHOTS_DIR) is taken at its next drawn frame, so that the play
+    // runs alike with pictures and without.
+    void Shot(char const* name)
+    {
+        if (!m_InPlay)
+            TestGameWindowFixture::Shot(name);
+        else if (!TestShots::PathFor(name).empty())
+            m_PendingShots.push_back(name);
+    }
+
+    void TakePendingShots()
+    {
+        for (std::string const& name : m_PendingShots)
+            TestGameWindowFixture::Shot(name.c_str());
+        m_PendingShots.clear();
+    }
+
+    // The play begins (pictures wait for a drawn frame) or ends (those still waiting are taken).
+    void SetInPlay(bool inPlay)
+    {
+        m_InPlay = inPlay;
+        if (inPlay || m_PendingShots.empty())
+            return;
+        m_App->Draw();
+        TakePendingShots();
+    }
     static constexpr char const* ROSTER[] = {"RiotCop",   "ZEV",      "Yuppie",   "Junior",
                                              "FratBoy",   "FratBoy2", "FratBoy3", "FratBoyVespa",
                                              "AgentSecu", "FatCat",   "Ivy"};
@@ -408,6 +446,7 @@ protected:
     {
         int frame = 0;
         std::string scene;
+        SetInPlay(true);
         for (; frame < maxFrames; ++frame)
         {
             if (!Playing())
@@ -415,6 +454,7 @@ protected:
                 for (BotHero& bot : bots)
                     bot.ReleaseAll();
                 RunFrames(1, 0.05);
+                TakePendingShots();
                 // The story ends on its closing text, whichever answer to its question led there (the last
                 // level's, or the level before it whose last fight puts the question).
                 if (m_QuestionShot && Shows<BrMainMenuStateTextScreen>())
@@ -498,11 +538,7 @@ protected:
                             partner->GetCurrentHitPoints(), StateName(partner->GetStateMachine()).c_str());
             }
             TraceFrame(bots[0].Hero(*m_App), frame);
-            // The game updates every frame and draws one in three: the play runs at a third of the cost.
-            if (frame % 3 == 0)
-                RunFrames(1, kStep);
-            else
-                RunUndrawnFrame(kStep);
+            RunPlayFrame(frame);
             CheckHeroesInView(frame);
             WatchFrozen(frame);
             WatchPickUps(frame);
@@ -511,6 +547,7 @@ protected:
             if (m_Finished || StandsStill(frame, kStep))
                 break;
         }
+        SetInPlay(false);
         for (BotHero& bot : bots)
             bot.ReleaseAll();
         return frame;
@@ -560,10 +597,7 @@ protected:
                 m_SoundsHeardSince.erase(name);
                 continue;
             }
-            // Its length, as the engine reads it: its sample bytes over their rate.
-            NoxWAVSoundFile const* wav = m_App->GetFileManager()->GetOrLoadFile<NoxWAVSoundFile>(sound);
-            double const seconds =
-                wav->GetByteRate() > 0 ? static_cast<double>(wav->GetSize()) / wav->GetByteRate() : 0.0;
+            double const seconds = SoundSeconds(sound);
             double& since = m_SoundsHeardSince.emplace(name, now).first->second;
             if (now - since >= seconds)
             {
@@ -710,6 +744,7 @@ protected:
     // The story's ending screen: its text, then the credits after the use key.
     void ReachEnding()
     {
+        SetInPlay(false);
         Log("the ending's text screen after scenes of level %u\n", m_Level);
         RunFrames(40, 0.05);
         Shot(PlayAnswer() == 1 ? "level-ending-yes" : "level-ending-no");
@@ -1350,6 +1385,8 @@ protected:
     std::map<int, int> m_StillHitPoints;
     std::string m_StillSteps;
     double m_StillFor = 0.0;
+    bool m_InPlay = false;                            // within the play's frames (PlayThrough, the arena)
+    std::vector<std::string> m_PendingShots;          // pictures waiting for the play's next drawn frame
     std::vector<std::string> m_EndingSounds;          // the sounds that end by themselves
     std::map<std::string, double> m_SoundsHeardSince; // while the heroes are held: since when each has played
 };

@@ -51,21 +51,22 @@ protected:
 TEST_F(BrLevelsTwoThreeSceneWindowTest, EverySceneLoadsWithItsHeroesAndShowsAPlaceOfItsOwn)
 {
     StartLevelThroughMenus();
-    RunFrames(60);
+    RunFrames(60, 1.0 / 60.0, false);
     std::vector<std::array<long, 3>> means;
     for (char const* name : {"L2S1", "L2S2", "L2S3", "L2S4", "L3S1", "L3S2", "L3S3"})
     {
         SCOPED_TRACE(name);
         BrMainMenu* menu = m_App->GetMainMenu();
         menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, NoxUnicode(name), false, false), 1.0f);
+        // Only the settled scene's frame is looked at: the loading and the fade go undrawn.
         ASSERT_TRUE(RunUntil(
             [&]
             {
                 return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() &&
                        !m_App->GetIsLoading() && m_App->GetScene()->GetName() == name;
             },
-            1200, 0.05));
-        RunFrames(60);
+            1200, 0.05, false));
+        RunFrames(60, 1.0 / 60.0, false);
         ASSERT_GE(m_App->GetPlayerCount(), 1u);
         EXPECT_TRUE(m_App->GetPlayer(0)->GetRender());
 
@@ -101,7 +102,8 @@ TEST_F(BrLevelsTwoThreeSceneWindowTest, EverySceneLoadsWithItsHeroesAndShowsAPla
 TEST_F(BrLevelsTwoThreeSceneWindowTest, TheTFoxHallsChandeliersLandInTheBandNextToTheirOwnCranks)
 {
     StartLevelThroughMenus();
-    RunFrames(60);
+    // No frame is looked at from here on.
+    RunFrames(60, 1.0 / 60.0, false);
     BrMainMenu* menu = m_App->GetMainMenu();
     menu->ChangeScreen(new BrMainMenuStateLoadingScreen(menu, NoxUnicode("L3S3"), false, false), 1.0f);
     ASSERT_TRUE(RunUntil(
@@ -110,7 +112,7 @@ TEST_F(BrLevelsTwoThreeSceneWindowTest, TheTFoxHallsChandeliersLandInTheBandNext
             return Shows<BrMainMenuStateIdle>() && m_App->GetScene()->GetIsLoaded() &&
                    !m_App->GetIsLoading() && m_App->GetScene()->GetName() == "L3S3";
         },
-        1200, 0.05));
+        1200, 0.05, false));
     BrScene const* scene = m_App->GetScene();
     std::vector<BrScriptTrigger0302Lustre const*> pieces;
     for (unsigned int i = 0; i < m_App->CountObjects(); ++i)

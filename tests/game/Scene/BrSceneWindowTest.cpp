@@ -45,7 +45,7 @@ Rgb ShownPixel(std::vector<unsigned char> const& frame, int width, int x, int y)
 TEST_F(BrSceneWindowTest, TheFirstSceneLoadsFromTheDataAndShowsAStreet)
 {
     StartLevelThroughMenus();
-    RunFrames(60); // the black screen fades away
+    RunFrames(60, 1.0 / 60.0, false); // the black screen fades away; the frame after it is looked at
     BrScene* scene = m_App->GetScene();
     ASSERT_TRUE(scene->GetIsLoaded());
     EXPECT_EQ(scene->GetName(), "L1S1");
@@ -88,7 +88,9 @@ TEST_F(BrSceneWindowTest, EverySurvivalArenaLoadsWithItsWavesAndShowsAPlaceOfIts
     {
         SCOPED_TRACE(name);
         m_App->ChangeScene(NoxUnicode(name));
-        RunFrames(60);
+        // Only the frame after these is looked at, and the screen for the picture Shot takes.
+        RunFrames(60, 1.0 / 60.0, false);
+        m_App->Draw();
         BrScene* scene = m_App->GetScene();
         ASSERT_TRUE(scene->GetIsLoaded());
         ASSERT_EQ(scene->GetName(), NoxUnicode(name));

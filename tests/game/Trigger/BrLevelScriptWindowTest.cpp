@@ -171,7 +171,9 @@ TEST_F(BrLevelScriptWindowTest, TheFirstLevelsOpeningGoesByAsThePlayerTapsTheUse
         ASSERT_NE(hero, nullptr);
         auto* intro = FindScript<BrScriptTrigger0101Start>();
         ASSERT_NE(intro, nullptr) << tap.name;
-        ASSERT_TRUE(RunUntil([&] { return intro->GetTitle().IsCreated(); }, 400, 0.05)) << "the title card";
+        // Frames are drawn only where a picture is taken.
+        ASSERT_TRUE(RunUntil([&] { return intro->GetTitle().IsCreated(); }, 400, 0.05, false))
+            << "the title card";
         if (&tap == taps)
         {
             RunFrames(10, 0.05);
@@ -180,7 +182,8 @@ TEST_F(BrLevelScriptWindowTest, TheFirstLevelsOpeningGoesByAsThePlayerTapsTheUse
             EXPECT_FALSE(hero->GetEnableControls());
             EXPECT_NE(intro->GetDoze(), nullptr);
         }
-        ASSERT_TRUE(RunUntil([&] { return !intro->GetTitle().IsCreated(); }, 400)) << "the card goes";
+        ASSERT_TRUE(RunUntil([&] { return !intro->GetTitle().IsCreated(); }, 400, 1.0 / 60.0, false))
+            << "the card goes";
         int frame = 0;
         for (; frame < 60 * 40 && !hero->GetEnableControls(); ++frame)
         {
@@ -189,8 +192,9 @@ TEST_F(BrLevelScriptWindowTest, TheFirstLevelsOpeningGoesByAsThePlayerTapsTheUse
                 PushKey(SDL_KEYDOWN, SDLK_l, 0);
             if (phase == tap.heldFrames)
                 PushKey(SDL_KEYUP, SDLK_l, 0);
-            RunFrames(1);
-            if (frame == 60 && &tap == taps)
+            bool const shot = frame == 60 && &tap == taps;
+            RunFrames(1, 1.0 / 60.0, shot);
+            if (shot)
                 Shot("level-script-intro-dialog");
         }
         if ((frame - 1) % 30 < tap.heldFrames)
@@ -223,15 +227,16 @@ TEST_F(BrLevelScriptWindowTest, AfterNoTheLastWordsAndTheClosingTextNameTheKeysT
             enemy->SetCurrentHitPoints(0);
         if (frame % 20 == 0)
             TapKey(SDLK_l);
-        RunFrames(1, 0.05);
+        RunFrames(1, 0.05, false);
     }
     ASSERT_TRUE(meeting->IsAsking());
-    RunFrames(static_cast<int>(BrAnswerPanel::KEYS_WAIT / 0.05f) + 1, 0.05);
+    RunFrames(static_cast<int>(BrAnswerPanel::KEYS_WAIT / 0.05f) + 1, 0.05, false);
     TapKey(SDLK_d);
     TapKey(SDLK_j);
     ASSERT_EQ(meeting->GetPlayerChoice(), BrScriptTrigger0101Doze::ANSWER_NO);
     BrHudDialog* box = m_App->GetHud()->GetHudDialog();
-    RunFrames(200, 0.05); // the line typed, its hold and more
+    RunFrames(200, 0.05, false); // the line typed, its hold and more
+    m_App->Draw();               // for the picture
     EXPECT_TRUE(box->GetRender()) << "the last words went before the player went on";
     EXPECT_EQ(box->GetKeysLabel()->GetText().ToUTF8(), "Next: L");
     Shot("mentor-last-words");

@@ -74,7 +74,8 @@ protected:
             {
                 for (BotHero& brawler : brawlers)
                     brawler.ReleaseAll();
-                RunFrames(30, kStep);
+                RunFrames(30, kStep, false);
+                m_App->Draw();
                 std::fprintf(stderr,
                              "FRedore fight (%s): %.1f s of game, %zu grenades, %d slides, lives handed back",
                              name, seconds, grenades.size(), m_Slides);
@@ -90,7 +91,9 @@ protected:
                 // The test keeps him in the fight: the boss's fairness shows in the lives handed back.
                 brawler.Count(*m_App);
             }
-            RunFrames(1, kStep);
+            // The fight updates every frame and draws one in three: nothing looks at its frames, and a
+            // picture draws the screen first.
+            RunFrames(1, kStep, frame % 3 == 0);
             for (unsigned int i = 0; i < m_App->CountObjects(); ++i)
                 if (auto* grenade = dynamic_cast<BrFRedoreGrenade*>(m_App->ObjectAt(i)))
                 {
@@ -99,6 +102,7 @@ protected:
                         grenade->GetFlightTime() > 0.2f)
                     {
                         grenadeShot = true;
+                        m_App->Draw();
                         Shot((std::string("fredore-") + name + "-grenade").c_str());
                     }
                 }
@@ -110,6 +114,7 @@ protected:
             if (sliding && !slideShot)
             {
                 slideShot = true;
+                m_App->Draw();
                 Shot((std::string("fredore-") + name + "-slide").c_str());
             }
         }
