@@ -49,8 +49,6 @@ public:
 
     // Every live enemy, in no particular order.
     static std::vector<BrEnemy*> const& GetInstances();
-    // Changes whenever an enemy is made or deleted.
-    static uint64_t GetInstancesVersion();
 
     // The AI state that the idle state starts when the enemy may act; none for classes that scripts drive.
     // The machine takes the state.

@@ -2,8 +2,6 @@
 
 #include "NoxVector3D.h"
 
-#include <cstddef>
-
 class BrEnemy;
 
 // Keeps enemies of one kind off one spot. Their approaches aim at points fixed by the hero alone (beside
@@ -17,8 +15,7 @@ class BrEnemy;
 class BrSteeringSeparation
 {
 public:
-    static constexpr float RADIUS = 40.0f;     // world units on the ground between the two positions
-    static constexpr size_t DIRECT_LIMIT = 48; // enemies; up to this many, each looks through them all
+    static constexpr float RADIUS = 40.0f; // world units on the ground between the two positions
     // Force against each unit of velocity while pushed, when nothing else steers it.
     static constexpr float DAMPING = 0.5f;
 
