@@ -68,6 +68,9 @@ public:
     virtual bool NeedsShielding() const { return false; }
     // Knocked out with a life left, it stands again at once, without lying or the get-up animation.
     virtual bool GetsUpAtOnce() const { return false; }
+    // Where the enemy is about to appear while a move that puts it there at once (a teleport) is under way or
+    // asked for: true with that spot; false while it stays where it stands or walks on from there.
+    virtual bool GetArrival(NoxVector3D& /*spot*/) const { return false; }
 
     // Hunted target: the nearest living player, re-acquired periodically and when it dies.
     void AquireNewTarget();

@@ -22,4 +22,10 @@ public:
     // The force on the enemy this frame, along x: zero when no enemy of its kind stands within RADIUS or it
     // is not free to move. Two at the very same x part the one made later towards +x.
     static NoxVector3D Compute(BrEnemy const& enemy);
+
+    // Whether another enemy of the enemy's kind, one this push parts it from, holds the spot: stands closer
+    // than RADIUS to it on the ground, or is about to appear that close (BrEnemy::GetArrival; one on its way
+    // holds where it lands, not where it leaves). Those that land beside a hero are among the heroes' front
+    // attackers, where they are looked for wherever they stand.
+    static bool IsSpotTaken(BrEnemy const& enemy, NoxVector3D const& spot);
 };

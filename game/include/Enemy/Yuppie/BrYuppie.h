@@ -28,6 +28,8 @@ public:
     // hits may be dodged; a taser or the helicopter makes it teleport away.
     void HandleMessage(NoxMessage* message) override;
     bool IsGrabbable() const override { return false; }
+    // The destination of a teleport asked for or under way, until the Yuppie has been moved there.
+    bool GetArrival(NoxVector3D& spot) const override;
     BrAIState* CreateDecideState() override;
 
     // One chance in two to escape a hit by teleporting away; true when the hit is to be ignored, which is

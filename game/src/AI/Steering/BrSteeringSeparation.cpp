@@ -3,6 +3,7 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
+#include "BrPlayer.h"
 #include "BrWorld.h"
 #include "NoxTStateMachine.h"
 
@@ -37,6 +38,14 @@ bool StandsOrWalks(BrEnemy const& enemy)
     NoxTState<NoxGameAsset> const* state = machine->GetCurrentState();
     return state != nullptr && IsTurn(*state) && (pending == nullptr || IsTurn(*pending));
 }
+
+// Another of the enemy's class (of kind, its typeid) in the same world (as the band holds), on its feet: one
+// the enemy is kept apart from.
+bool IsKeptApart(BrEnemy const& enemy, std::type_info const& kind, BrEnemy const* other)
+{
+    return other != &enemy && typeid(*other) == kind && other->GetParent() == enemy.GetParent() &&
+           Standing(*other);
+}
 } // namespace
 
 NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
@@ -48,7 +57,6 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
     bool pushed = false;
     NoxVector3D const at = enemy.GetPosition();
     std::type_info const& kind = typeid(enemy);
-    NoxGameAsset const* const world = enemy.GetParent();
     float const x = at.GetX();
     float const y = at.GetY();
     // Inlined at both of its calls: it runs for every pair.
@@ -61,9 +69,7 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
             return;
         float const dy = y - there.GetY();
         float const squared = dx * dx + dy * dy;
-        // Only those in the same world as it, as the band holds.
-        if (!(squared < RADIUS * RADIUS) || other == &enemy || typeid(*other) != kind ||
-            other->GetParent() != world || !Standing(*other))
+        if (!(squared < RADIUS * RADIUS) || !IsKeptApart(enemy, kind, other))
             return;
         // Apart along the street only: pushed off a hero's ground line, both would stand where neither
         // reaches him. One straight above the other, or on its spot, goes by the order they were made in.
@@ -88,4 +94,36 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
     if (enemy.GetSteeringBehaviors()->GetSteeringBehaviorCount() > 0)
         return push;
     return push - enemy.GetVelocity() * DAMPING;
+}
+
+bool BrSteeringSeparation::IsSpotTaken(BrEnemy const& enemy, NoxVector3D const& spot)
+{
+    std::type_info const& kind = typeid(enemy);
+    // Where another stands, or where one on its way there is about to appear.
+    auto holds = [&](BrEnemy const* other)
+    {
+        if (!IsKeptApart(enemy, kind, other))
+            return false;
+        NoxVector3D there;
+        if (!other->GetArrival(there))
+            there = other->GetPosition();
+        float const dx = spot.GetX() - there.GetX();
+        float const dy = spot.GetY() - there.GetY();
+        return dx * dx + dy * dy < RADIUS * RADIUS;
+    };
+    BrWorld& world = enemy.GetWorld();
+    BrEnemy const* const* first = nullptr;
+    BrEnemy const* const* last = nullptr;
+    world.CollectEnemiesAlong(spot.GetX() - RADIUS, spot.GetX() + RADIUS, first, last);
+    for (; first != last; ++first)
+        if (holds(*first))
+            return true;
+    // Those landing beside a hero are among his front attackers, wherever they stand now.
+    for (unsigned int hero = 0; hero < world.CountPlayers(); ++hero)
+        if (BrPlayer const* player = world.PlayerAt(hero))
+            for (unsigned int i = 0; i < player->GetFrontAttackEnemyCount(); ++i)
+                if (BrEnemy const* attacker = player->GetFrontAttackEnemy(i);
+                    attacker != nullptr && holds(attacker))
+                    return true;
+    return false;
 }

@@ -67,6 +67,19 @@ void BrYuppie::AddPlayersAsPursuers()
             m_pEvadeBehavior->AddPursurer(player);
 }
 
+bool BrYuppie::GetArrival(NoxVector3D& spot) const
+{
+    NoxTStateMachine<NoxGameAsset> const* machine = GetStateMachine();
+    for (NoxTState<NoxGameAsset>* state : {machine->GetPendingState(), machine->GetCurrentState()})
+        if (auto* teleport = dynamic_cast<BrCharacterStateYuppieTeleport*>(state);
+            teleport && !teleport->HasMoved())
+        {
+            spot = teleport->GetDestination();
+            return true;
+        }
+    return false;
+}
+
 BrAIState* BrYuppie::CreateDecideState()
 {
     return new BrAIStateYuppieDecide(this);

@@ -11,11 +11,18 @@
 #include "BrCharacterStateYuppieResurrect.h"
 #include "BrCharacterStateYuppieRicane.h"
 #include "BrCharacterStateYuppieTeleport.h"
+#include "BrEnemyRoster.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
 #include "BrEnemyTriggerYuppieResurrectDesc.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrSteeringSeparation.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -213,6 +220,92 @@ TEST_F(BrYuppieFixture, AttackTimelineByTeleport)
         EXPECT_NE(BrFakeWorld::AIStateOf<BrAIStateYuppieDecide>(yuppie), nullptr) << dt;
         EXPECT_EQ(hero->Received("Hit1"), 1) << dt;
     }
+}
+
+// A Yuppie teleporting beside a hero lands on a spot of its own: not on the one another Yuppie lands on in
+// the same frame (two attacking him together), nor on one where another stands; and not past the view's
+// edge, where its blow would land on nobody. Beside a hero with room on his line, it still strikes him.
+TEST_F(BrYuppieFixture, TeleportsBesideOneHeroLandApart)
+{
+    enum class Place
+    {
+        Middle,     // the hero faces -x in the middle of the view
+        BackToEdge, // the same with the view's edge less than a reach behind him
+        AtTheEdge,  // he faces the view from its very edge: only his front lies in view within a reach
+    };
+    struct Case
+    {
+        char const* what;
+        Place place;
+        bool bothAttack;        // else the first stands, its AI off, in front of the hero
+        bool twoHeroes = false; // the second attacks a second hero on the first's spot
+    };
+    float const range = BrFakeWorld::HIT1_RANGE;
+    for (float dt : {BrFakeWorld::STEP, BrFakeWorld::FRAME60})
+        for (Case const c : {Case{"both landing in one frame", Place::Middle, true},
+                             Case{"one standing there", Place::Middle, false},
+                             Case{"both landing, the view's edge behind the hero", Place::BackToEdge, true},
+                             Case{"both landing, the hero at the view's edge", Place::AtTheEdge, true},
+                             Case{"each beside one of two heroes on one spot", Place::Middle, true, true}})
+        {
+            SCOPED_TRACE(std::string(c.what) + ", frames of " + std::to_string(dt) + " s");
+            BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
+            float const heading = c.place == Place::AtTheEdge ? 1.0f : -1.0f;
+            BrStateHero* hero = local.AddPlayer("Razad", BrAITest::Zero, heading);
+            BrYuppie* first = local.AddEnemy<BrYuppie>("Yuppie", BrAITest::Zero);
+            BrYuppie* second = local.AddEnemy<BrYuppie>("Yuppie", BrAITest::Zero);
+            float const bound = BrEnemyRoster::ViewBoundX(first);
+            float const heroX = c.place == Place::Middle       ? 300.0f
+                                : c.place == Place::BackToEdge ? bound - range / 2.0f
+                                                               : -(bound + range);
+            hero->SetPosition(NoxVector3D(heroX, 0.0f, 0.0f));
+            BrStateHero* otherHero =
+                c.twoHeroes ? local.AddPlayer("Zerido", NoxVector3D(heroX, 0.0f, 0.0f), heading) : hero;
+            NoxVector3D const front(heroX + heading * range, 0.0f, 0.0f);
+            // At one distance from him, on either side of his line: they teleport in the same frame.
+            float const start = heroX + heading * 600.0f;
+            first->SetPosition(c.bothAttack ? NoxVector3D(start, 30, 0) : front);
+            second->SetPosition(NoxVector3D(start, -30, 0));
+            if (!c.bothAttack)
+                first->SetIsAIActive(false);
+            local.Step(dt);
+            if (c.bothAttack)
+                BrFakeWorld::EnterAI(first, new BrAIStateYuppieAttack(first, hero));
+            BrFakeWorld::EnterAI(second, new BrAIStateYuppieAttack(second, otherHero));
+            std::vector<BrYuppie*> const attackers =
+                c.bothAttack ? std::vector<BrYuppie*>{first, second} : std::vector<BrYuppie*>{second};
+            auto striking = [](BrYuppie* yuppie)
+            { return BrStateTestWorld::StateOf<BrCharacterStateHit1>(yuppie) != nullptr; };
+            ASSERT_GT(local.StepUntil(dt, 2000,
+                                      [&]
+                                      { return std::all_of(attackers.begin(), attackers.end(), striking); }),
+                      0);
+            NoxVector3D apart = first->GetPosition() - second->GetPosition();
+            apart.SetZ(0.0f);
+            EXPECT_GE(apart.Length(), BrSteeringSeparation::RADIUS)
+                << "first at " << first->GetPosition().GetX() << ", " << first->GetPosition().GetY()
+                << ", second at " << second->GetPosition().GetX() << ", " << second->GetPosition().GetY();
+            // Each on the hero's ground line and in view; with room beside him, in range and striking him.
+            for (BrYuppie* yuppie : attackers)
+            {
+                EXPECT_FLOAT_EQ(yuppie->GetPosition().GetY(), hero->GetPosition().GetY());
+                EXPECT_TRUE(BrEnemyRoster::IsWithinView(yuppie)) << yuppie->GetPosition().GetX();
+                if (c.place != Place::AtTheEdge)
+                {
+                    EXPECT_LE(std::fabs(yuppie->GetPosition().GetX() - heroX), range);
+                }
+            }
+            if (c.place == Place::AtTheEdge)
+                continue;
+            int const blows = static_cast<int>(attackers.size());
+            auto struck = [&]
+            {
+                return c.twoHeroes ? hero->Received("Hit1") >= 1 && otherHero->Received("Hit1") >= 1
+                                   : hero->Received("Hit1") == blows;
+            };
+            local.StepUntil(dt, 200, struck);
+            EXPECT_TRUE(struck()) << hero->Received("Hit1") << " and " << otherHero->Received("Hit1");
+        }
 }
 
 TEST_F(BrYuppieFixture, NearPlayerIsStruckOnFootThenItTeleportsAway)
