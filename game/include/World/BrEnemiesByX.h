@@ -12,9 +12,10 @@ class NoxGameAsset;
 
 // The enemies among one world root's direct children, ordered by their x as the world's frame began, so that
 // each of many enemies finds those near it on x by a search instead of a walk of the world (the push between
-// two of a kind asks once a frame for every enemy). Up to DIRECT_LIMIT enemies are handed back whole, in
-// child order, without an ordering. The enemies are listed again whenever a child joins or leaves the root (a
-// deleted object leaves it, so the list never holds one), and ordered by x at the first asking of each of the
+// two of a kind asks once a frame for every enemy). Up to DIRECT_LIMIT enemies are handed back whole, in the
+// order they were listed in, without an ordering. The enemies are listed again whenever a child joins or
+// leaves the root (a deleted object leaves it, so the list never holds one; the drawing order, which only
+// reorders the children, does not list them again), and ordered by x at the first asking of each of the
 // world's frames (its owner invalidates the order as the frame begins). Those that moved since are found
 // while they moved less than MARGIN.
 class BrEnemiesByX
@@ -41,7 +42,7 @@ private:
     BrRootMark m_RootMark;
     NoxGameAsset* m_pRoot = nullptr;
     bool m_Listed = false;
-    uint32_t m_ChildrenVersion = 0; // the root's when the enemies were listed
+    uint32_t m_MembersVersion = 0; // the root's when the enemies were listed
     bool m_Ordered = false;
     unsigned int m_OrderCount = 0;
     std::vector<BrEnemy const*> m_Enemies; // the root's, in child order at the listing

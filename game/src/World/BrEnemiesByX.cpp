@@ -12,7 +12,7 @@ void BrEnemiesByX::List()
     for (unsigned int i = 0; i < count; ++i)
         if (BrEnemy const* enemy = KindCast<BrEnemy>(m_pRoot->GetChild(i)))
             m_Enemies.push_back(enemy);
-    m_ChildrenVersion = m_pRoot->GetChildrenVersion();
+    m_MembersVersion = m_pRoot->GetMembersVersion();
     m_Listed = true;
     m_ByX.clear();
     m_Ordered = false;
@@ -74,7 +74,7 @@ void BrEnemiesByX::Near(NoxGameAsset* root, float minX, float maxX, BrEnemy cons
         m_pRoot = root;
         m_Listed = false;
     }
-    if (!m_Listed || m_pRoot->GetChildrenVersion() != m_ChildrenVersion)
+    if (!m_Listed || m_pRoot->GetMembersVersion() != m_MembersVersion)
         List();
     if (m_Enemies.size() <= DIRECT_LIMIT)
     {

@@ -319,7 +319,7 @@ TEST(BrSeparation, ThePushIsTheSameAmongFewAndAmongMany)
 
 // Two worlds in one process (as a benchmark keeps its crowds side by side): each enemy is pushed by those of
 // its own world only, each world hands back only its own enemies and orders them once in each of its own
-// frames, whatever frames the other runs; one deleted is handed back no more.
+// frames, whatever frames the other runs; one that joins is handed back at once, one deleted no more.
 TEST(BrSeparation, EachWorldOfAProcessKeepsItsOwnEnemiesApart)
 {
     float const R = BrSteeringSeparation::RADIUS;
@@ -365,7 +365,17 @@ TEST(BrSeparation, EachWorldOfAProcessKeepsItsOwnEnemiesApart)
     EXPECT_EQ(crowd.app.GetEnemiesByX().GetOrderCount(), ordered + 6);
     EXPECT_EQ(pair.app.GetEnemiesByX().GetOrderCount(), 0u) << "two are looked through directly";
 
-    crowd.DeleteNow(row.back());
-    row.pop_back();
+    // Within a frame: children put in another order (the drawing order) leave the order by x as it is; one
+    // that joins is handed back, and one deleted no more.
+    std::vector<NoxGameAsset*> reversed;
+    for (unsigned int i = crowd.app.GetWorldRoot()->GetChildCount(); i > 0; --i)
+        reversed.push_back(crowd.app.GetWorldRoot()->GetChild(i - 1));
+    crowd.app.GetWorldRoot()->SetChildOrder(reversed);
+    EXPECT_TRUE(sameEnemies(handedBack(crowd), row));
+    EXPECT_EQ(crowd.app.GetEnemiesByX().GetOrderCount(), ordered + 6);
+    row.push_back(crowd.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(-500.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(sameEnemies(handedBack(crowd), row));
+    crowd.DeleteNow(row.front());
+    row.erase(row.begin());
     EXPECT_TRUE(sameEnemies(handedBack(crowd), row));
 }
