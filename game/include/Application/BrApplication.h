@@ -241,6 +241,7 @@ public:
     void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) override;
     void CollectEnemiesAlong(float minX, float maxX, BrEnemy const* const*& first,
                              BrEnemy const* const*& last) override;
+    void CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last) override;
     void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) override;
     BrSoundPlayer* Sounds() const override;
     BrFxGenerator* Effects() const override;
@@ -295,10 +296,11 @@ public:
     void SetSoundPitch(char const* name, float pitch) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
-    // The lookup behind CollectEnemiesAlong; Update starts each frame with a new ordering.
+    // The lookup behind CollectEnemiesAlong and CollectArrivingEnemies; Update starts each frame with a new
+    // ordering.
     BrEnemiesByX const& GetEnemiesByX() const { return m_EnemiesByX; }
     // Positions are about to move in a frame of the world: its lookups by place (CollectInBand,
-    // CollectEnemiesAlong) are built again when first asked. Update does it; so does a test or a benchmark
+    // CollectEnemiesAlong, CollectArrivingEnemies) are built again when first asked. Update does it; so does a test or a benchmark
     // that updates the world root by itself.
     void InvalidateWorldLookups()
     {

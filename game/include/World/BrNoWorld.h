@@ -25,6 +25,10 @@ public:
     {
         first = last = nullptr;
     }
+    void CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last) override
+    {
+        first = last = nullptr;
+    }
     void Send(NoxGameAsset*, NoxGameAsset*, char const*) override {}
     BrSoundPlayer* Sounds() const override { return nullptr; }
     BrFxGenerator* Effects() const override { return nullptr; }

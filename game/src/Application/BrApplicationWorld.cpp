@@ -107,6 +107,11 @@ void BrApplication::CollectEnemiesAlong(float minX, float maxX, BrEnemy const* c
     m_EnemiesByX.Near(GetWorldRoot(), minX, maxX, first, last);
 }
 
+void BrApplication::CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last)
+{
+    m_EnemiesByX.Arriving(GetWorldRoot(), first, last);
+}
+
 void BrApplication::Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message)
 {
     GetMessageManager()->SendMessage(sender, receiver, message, nullptr, 0);

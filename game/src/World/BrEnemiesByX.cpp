@@ -16,6 +16,21 @@ void BrEnemiesByX::List()
     m_Listed = true;
     m_ByX.clear();
     m_Ordered = false;
+    m_ArrivalsFound = false;
+}
+
+bool BrEnemiesByX::Follow(NoxGameAsset* root)
+{
+    if (root == nullptr)
+        return false;
+    if (m_RootMark.Moves(root))
+    {
+        m_pRoot = root;
+        m_Listed = false;
+    }
+    if (!m_Listed || m_pRoot->GetMembersVersion() != m_MembersVersion)
+        List();
+    return true;
 }
 
 void BrEnemiesByX::Order()
@@ -67,15 +82,8 @@ void BrEnemiesByX::Near(NoxGameAsset* root, float minX, float maxX, BrEnemy cons
 {
     first = nullptr;
     last = nullptr;
-    if (root == nullptr)
+    if (!Follow(root))
         return;
-    if (m_RootMark.Moves(root))
-    {
-        m_pRoot = root;
-        m_Listed = false;
-    }
-    if (!m_Listed || m_pRoot->GetMembersVersion() != m_MembersVersion)
-        List();
     if (m_Enemies.size() <= DIRECT_LIMIT)
     {
         first = m_Enemies.data();
@@ -88,4 +96,23 @@ void BrEnemiesByX::Near(NoxGameAsset* root, float minX, float maxX, BrEnemy cons
     auto const to = std::upper_bound(from, m_X.end(), maxX + MARGIN);
     first = m_ByX.data() + (from - m_X.begin());
     last = m_ByX.data() + (to - m_X.begin());
+}
+
+void BrEnemiesByX::Arriving(NoxGameAsset* root, BrEnemy const* const*& first, BrEnemy const* const*& last)
+{
+    first = nullptr;
+    last = nullptr;
+    if (!Follow(root))
+        return;
+    if (!m_ArrivalsFound)
+    {
+        m_Arriving.clear();
+        NoxVector3D spot;
+        for (BrEnemy const* enemy : m_Enemies)
+            if (enemy->GetArrival(spot))
+                m_Arriving.push_back(enemy);
+        m_ArrivalsFound = true;
+    }
+    first = m_Arriving.data();
+    last = first + m_Arriving.size();
 }

@@ -25,7 +25,6 @@ public:
 
     // Whether another enemy of the enemy's kind, one this push parts it from, holds the spot: stands closer
     // than RADIUS to it on the ground, or is about to appear that close (BrEnemy::GetArrival; one on its way
-    // holds where it lands, not where it leaves). Those that land beside a hero are among the heroes' front
-    // attackers, where they are looked for wherever they stand.
+    // holds where it lands, not where it leaves).
     static bool IsSpotTaken(BrEnemy const& enemy, NoxVector3D const& spot);
 };

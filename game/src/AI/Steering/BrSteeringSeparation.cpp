@@ -3,7 +3,6 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
-#include "BrPlayer.h"
 #include "BrWorld.h"
 #include "NoxTStateMachine.h"
 
@@ -99,17 +98,15 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
 bool BrSteeringSeparation::IsSpotTaken(BrEnemy const& enemy, NoxVector3D const& spot)
 {
     std::type_info const& kind = typeid(enemy);
-    // Where another stands, or where one on its way there is about to appear.
+    // Where another stands, or where one on its way there is about to appear; the distance first.
     auto holds = [&](BrEnemy const* other)
     {
-        if (!IsKeptApart(enemy, kind, other))
-            return false;
         NoxVector3D there;
         if (!other->GetArrival(there))
             there = other->GetPosition();
         float const dx = spot.GetX() - there.GetX();
         float const dy = spot.GetY() - there.GetY();
-        return dx * dx + dy * dy < RADIUS * RADIUS;
+        return dx * dx + dy * dy < RADIUS * RADIUS && IsKeptApart(enemy, kind, other);
     };
     BrWorld& world = enemy.GetWorld();
     BrEnemy const* const* first = nullptr;
@@ -118,12 +115,10 @@ bool BrSteeringSeparation::IsSpotTaken(BrEnemy const& enemy, NoxVector3D const& 
     for (; first != last; ++first)
         if (holds(*first))
             return true;
-    // Those landing beside a hero are among his front attackers, wherever they stand now.
-    for (unsigned int hero = 0; hero < world.CountPlayers(); ++hero)
-        if (BrPlayer const* player = world.PlayerAt(hero))
-            for (unsigned int i = 0; i < player->GetFrontAttackEnemyCount(); ++i)
-                if (BrEnemy const* attacker = player->GetFrontAttackEnemy(i);
-                    attacker != nullptr && holds(attacker))
-                    return true;
+    // Those on their way from afar.
+    world.CollectArrivingEnemies(first, last);
+    for (; first != last; ++first)
+        if (holds(*first))
+            return true;
     return false;
 }
