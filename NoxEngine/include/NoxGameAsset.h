@@ -101,8 +101,8 @@ public:
     // Called by the message manager when a message is due; it is handled at the next Update.
     void ReceiveMessage(NoxMessage* message);
     unsigned int GetQueuedMessageCount() const { return m_Messages.GetSize(); }
-    // Changes whenever a child joins or leaves this object (or is deleted, which makes it leave), and when the
-    // children are given another order.
+    // Changes whenever a child joins or leaves this object (or is deleted, which makes it leave), and when
+    // the children are given another order.
     uint32_t GetChildrenVersion() const { return m_ChildrenVersion; }
     // Changes whenever a child joins or leaves this object, not when they are only put in another order.
     uint32_t GetMembersVersion() const { return m_MembersVersion; }

@@ -300,8 +300,8 @@ public:
     // ordering.
     BrEnemiesByX const& GetEnemiesByX() const { return m_EnemiesByX; }
     // Positions are about to move in a frame of the world: its lookups by place (CollectInBand,
-    // CollectEnemiesAlong, CollectArrivingEnemies) are built again when first asked. Update does it; so does a test or a benchmark
-    // that updates the world root by itself.
+    // CollectEnemiesAlong, CollectArrivingEnemies) are built again when first asked. Update does it; so does
+    // a test or a benchmark that updates the world root by itself.
     void InvalidateWorldLookups()
     {
         m_WorldGrid.Invalidate();
