@@ -17,8 +17,8 @@ class NoxGameAsset;
 // leaves the root (a deleted object leaves it, so the list never holds one; the drawing order, which only
 // reorders the children, does not list them again), and ordered by x at the first asking of each of the
 // world's frames (its owner invalidates the order as the frame begins). Those that moved since are found
-// while they moved less than MARGIN. Those on their way to a spot (a teleport), which may lie anywhere, are
-// looked for once a frame, when first asked.
+// while they moved less than MARGIN; those on their way to a spot (a teleport), who may appear anywhere, are
+// listed as the enemies are ordered.
 class BrEnemiesByX
 {
 public:
@@ -31,17 +31,14 @@ public:
     void Near(NoxGameAsset* root, float minX, float maxX, BrEnemy const* const*& first,
               BrEnemy const* const*& last);
 
-    // The root's enemies on their way to a spot they are about to appear on (BrEnemy::GetArrival), as the
-    // first asking of the frame found them, as [first, last); none without a root. Valid until the next
-    // asking. One that sets out later in the frame is found in the next.
+    // The root's enemies that were on their way to a spot they are about to appear on (BrEnemy::GetArrival)
+    // when they were ordered, as [first, last): with those Near gives, every one that may stand or appear
+    // within reach. None while they are few, as Near gives them all, and none without a root. Valid until the
+    // next asking. One that sets out after the ordering is found in the next frame, before it can appear.
     void Arriving(NoxGameAsset* root, BrEnemy const* const*& first, BrEnemy const* const*& last);
 
-    // Forces a new ordering and a new look for those arriving at the next asking: a new frame has begun.
-    void Invalidate()
-    {
-        m_Ordered = false;
-        m_ArrivalsFound = false;
-    }
+    // Forces a new ordering at the next asking: a new frame has begun.
+    void Invalidate() { m_Ordered = false; }
     // Times the enemies were ordered by x (never while they are few).
     unsigned int GetOrderCount() const { return m_OrderCount; }
 
@@ -56,12 +53,11 @@ private:
     bool m_Listed = false;
     uint32_t m_MembersVersion = 0; // the root's when the enemies were listed
     bool m_Ordered = false;
-    bool m_ArrivalsFound = false;
     unsigned int m_OrderCount = 0;
-    std::vector<BrEnemy const*> m_Enemies; // the root's, in child order at the listing
-    std::vector<BrEnemy const*> m_ByX;     // the same, by x at the last ordering
-    std::vector<float> m_X;                // their x then, ascending
-    std::vector<BrEnemy const*> m_Arriving;
+    std::vector<BrEnemy const*> m_Enemies;  // the root's, in child order at the listing
+    std::vector<BrEnemy const*> m_ByX;      // the same, by x at the last ordering
+    std::vector<float> m_X;                 // their x then, ascending
+    std::vector<BrEnemy const*> m_Arriving; // on their way at the last ordering
     // While they are sorted whole.
     std::vector<std::pair<float, BrEnemy const*>> m_Pairs;
 };

@@ -103,8 +103,10 @@ public:
     // exactly. The range holds until the next asking.
     virtual void CollectEnemiesAlong(float minX, float maxX, BrEnemy const* const*& first,
                                      BrEnemy const* const*& last) = 0;
-    // The world's enemies on their way to a spot they are about to appear on (BrEnemy::GetArrival), as the
-    // world's frame found them at the first asking, as [first, last). The range holds until the next asking.
+    // The world's enemies on their way to a spot they are about to appear on (BrEnemy::GetArrival) as the
+    // lookup of CollectEnemiesAlong last saw them, as [first, last): with those, every enemy that may stand or
+    // appear in a range (none while the enemies are few, when CollectEnemiesAlong gives them all). The range
+    // holds until the next asking.
     virtual void CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last) = 0;
 
     // Hands the message from one object to the other at once, without data.

@@ -16,7 +16,6 @@ void BrEnemiesByX::List()
     m_Listed = true;
     m_ByX.clear();
     m_Ordered = false;
-    m_ArrivalsFound = false;
 }
 
 bool BrEnemiesByX::Follow(NoxGameAsset* root)
@@ -42,8 +41,15 @@ void BrEnemiesByX::Order()
     if (whole)
         m_ByX = m_Enemies;
     m_X.resize(count);
+    m_Arriving.clear();
+    NoxVector3D spot;
     for (size_t i = 0; i < count; ++i)
+    {
         m_X[i] = m_ByX[i]->GetPosition().GetX();
+        // One on its way leaves the place it is ordered by without crossing the places between.
+        if (m_ByX[i]->GetArrival(spot))
+            m_Arriving.push_back(m_ByX[i]);
+    }
     size_t moves = 0;
     const size_t allowed = 4 * count;
     for (size_t i = 1; i < count && !whole; ++i)
@@ -102,17 +108,11 @@ void BrEnemiesByX::Arriving(NoxGameAsset* root, BrEnemy const* const*& first, Br
 {
     first = nullptr;
     last = nullptr;
-    if (!Follow(root))
+    // Among a few, every one is handed back where it stands now and asked where it arrives.
+    if (!Follow(root) || m_Enemies.size() <= DIRECT_LIMIT)
         return;
-    if (!m_ArrivalsFound)
-    {
-        m_Arriving.clear();
-        NoxVector3D spot;
-        for (BrEnemy const* enemy : m_Enemies)
-            if (enemy->GetArrival(spot))
-                m_Arriving.push_back(enemy);
-        m_ArrivalsFound = true;
-    }
+    if (!m_Ordered)
+        Order();
     first = m_Arriving.data();
     last = first + m_Arriving.size();
 }

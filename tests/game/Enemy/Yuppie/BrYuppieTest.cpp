@@ -11,11 +11,13 @@
 #include "BrCharacterStateYuppieResurrect.h"
 #include "BrCharacterStateYuppieRicane.h"
 #include "BrCharacterStateYuppieTeleport.h"
+#include "BrEnemiesByX.h"
 #include "BrEnemyRoster.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
 #include "BrEnemyTriggerYuppieResurrectDesc.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringSeparation.h"
+#include "BrTFox.h"
 
 #include <gtest/gtest.h>
 
@@ -223,8 +225,9 @@ TEST_F(BrYuppieFixture, AttackTimelineByTeleport)
 }
 
 // A Yuppie teleporting beside a hero lands on a spot of its own: not on the one another Yuppie lands on in
-// the same frame (two attacking him together), nor on one where another stands; and not past the view's
-// edge, where its blow would land on nobody. Beside a hero with room on his line, it still strikes him.
+// the same frame (two attacking him together) or has landed on a frame before, nor on one where another
+// stands, among few enemies and among many; and not past the view's edge, where its blow would land on
+// nobody. Beside a hero with room on his line, it still strikes him.
 TEST_F(BrYuppieFixture, TeleportsBesideOneHeroLandApart)
 {
     enum class Place
@@ -239,6 +242,7 @@ TEST_F(BrYuppieFixture, TeleportsBesideOneHeroLandApart)
         Place place;
         bool bothAttack;        // else the first stands, its AI off, in front of the hero
         bool twoHeroes = false; // the second attacks a second hero on the first's spot
+        bool crowd = false;     // among many enemies, the second attacking a frame after the first
     };
     float const range = BrFakeWorld::HIT1_RANGE;
     for (float dt : {BrFakeWorld::STEP, BrFakeWorld::FRAME60})
@@ -246,7 +250,8 @@ TEST_F(BrYuppieFixture, TeleportsBesideOneHeroLandApart)
                              Case{"one standing there", Place::Middle, false},
                              Case{"both landing, the view's edge behind the hero", Place::BackToEdge, true},
                              Case{"both landing, the hero at the view's edge", Place::AtTheEdge, true},
-                             Case{"each beside one of two heroes on one spot", Place::Middle, true, true}})
+                             Case{"each beside one of two heroes on one spot", Place::Middle, true, true},
+                             Case{"a frame apart, among many", Place::Middle, true, false, true}})
         {
             SCOPED_TRACE(std::string(c.what) + ", frames of " + std::to_string(dt) + " s");
             BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
@@ -268,9 +273,17 @@ TEST_F(BrYuppieFixture, TeleportsBesideOneHeroLandApart)
             second->SetPosition(NoxVector3D(start, -30, 0));
             if (!c.bothAttack)
                 first->SetIsAIActive(false);
+            // Those the lookup of many orders by x: TFoxes far off the street, their AI off.
+            for (unsigned int i = 0; c.crowd && i < BrEnemiesByX::DIRECT_LIMIT; ++i)
+                local
+                    .AddEnemy<BrTFox>("TFox",
+                                      NoxVector3D(-5000.0f - 100.0f * static_cast<float>(i), 0.0f, 0.0f))
+                    ->SetIsAIActive(false);
             local.Step(dt);
             if (c.bothAttack)
                 BrFakeWorld::EnterAI(first, new BrAIStateYuppieAttack(first, hero));
+            if (c.crowd)
+                local.Step(dt);
             BrFakeWorld::EnterAI(second, new BrAIStateYuppieAttack(second, otherHero));
             std::vector<BrYuppie*> const attackers =
                 c.bothAttack ? std::vector<BrYuppie*>{first, second} : std::vector<BrYuppie*>{second};
