@@ -13,6 +13,7 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrSteeringSeparation.h"
 #include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxRandom.h"
@@ -135,7 +136,11 @@ bool BrYuppie::TryDodge()
 
 NoxVector3D BrYuppie::ComputeRandomTeleportPosition() const
 {
-    return ComputeRandomDestination(TELEPORT_MIN_DISTANCE);
+    // Two reappearing on one spot would be drawn as one.
+    NoxVector3D spot = ComputeRandomDestination(TELEPORT_MIN_DISTANCE);
+    for (int draw = 1; draw < FREE_SPOT_DRAWS && BrSteeringSeparation::IsSpotTaken(*this, spot); ++draw)
+        spot = ComputeRandomDestination(TELEPORT_MIN_DISTANCE);
+    return spot;
 }
 
 BrEnemyTriggerYuppieResurrect* BrYuppie::ComputeResurrectable() const

@@ -500,6 +500,31 @@ TEST_F(BrYuppieFixture, RandomTeleportIsFarAndInsideTheBand)
     }
 }
 
+// A random spot another Yuppie stands on or is landing on is drawn again: the two would be drawn as one.
+TEST_F(BrYuppieFixture, RandomTeleportAvoidsASpotAnotherYuppieHoldsOrLandsOn)
+{
+    for (bool const landing : {false, true})
+        for (uint32_t seed = 1; seed <= 20; ++seed)
+        {
+            SCOPED_TRACE(std::string(landing ? "landing" : "standing") + ", seed " + std::to_string(seed));
+            BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
+            local.AddPlayer("Razad", NoxVector3D(400, -100, 0));
+            BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, -100, 0));
+            BrYuppie* other = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(-900, -100, 0));
+            local.Step(BrFakeWorld::STEP);
+            NoxRandom::Seed(seed);
+            NoxVector3D const drawn = yuppie->ComputeRandomTeleportPosition();
+            if (landing)
+                other->RequestCharacterState(new BrCharacterStateYuppieTeleport(other, drawn));
+            else
+                other->SetPosition(drawn);
+            NoxRandom::Seed(seed);
+            NoxVector3D apart = yuppie->ComputeRandomTeleportPosition() - drawn;
+            apart.SetZ(0.0f);
+            EXPECT_GE(apart.Length(), BrSteeringSeparation::RADIUS);
+        }
+}
+
 TEST_F(BrYuppieFixture, TeleportPushOutAndDestinationChanges)
 {
     world.AddPlayer("Razad", NoxVector3D(600, 0, 0));
