@@ -101,8 +101,11 @@ public:
     // Called by the message manager when a message is due; it is handled at the next Update.
     void ReceiveMessage(NoxMessage* message);
     unsigned int GetQueuedMessageCount() const { return m_Messages.GetSize(); }
-    // Changes whenever a child joins or leaves this object (or is deleted, which makes it leave).
+    // Changes whenever a child joins or leaves this object (or is deleted, which makes it leave), and when
+    // the children are given another order.
     uint32_t GetChildrenVersion() const { return m_ChildrenVersion; }
+    // Changes whenever a child joins or leaves this object, not when they are only put in another order.
+    uint32_t GetMembersVersion() const { return m_MembersVersion; }
     // Gives the children this order, a rearrangement of the present ones, in place: no child leaves or
     // joins, so none is re-placed.
     void SetChildOrder(std::vector<NoxGameAsset*> const& order);
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<LocalParts> m_pLocalParts; // null while the object was never rotated nor scaled
     NoxUnicode m_Name;
     NoxUnicode m_Type;
+    uint32_t m_MembersVersion = 0; // changes as a child joins or leaves
     // Inside the object rather than a heap block of its own; m_pStateMachine points here once created.
     std::optional<NoxTStateMachine<NoxGameAsset>> m_StateMachine;
 };

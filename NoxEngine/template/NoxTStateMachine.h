@@ -3,6 +3,8 @@
 #include "NoxTArray.h"
 #include "NoxTState.h"
 
+#include <cstdint>
+
 // Runs one state at a time for its owner. A requested state waits as the pending state until the owner's
 // next Update; the state it replaces is kept as the previous state until the switch after that.
 // The machine owns every state it is handed: a refused request is deleted at once, and a state is only
@@ -54,6 +56,7 @@ public:
             NoxTState<T>* dropped = m_pPrevious;
             m_pPrevious = old;
             m_pCurrent = next;
+            ++m_SwitchCount;
             if (dropped != nullptr)
                 Release(dropped);
             next->Enter();
@@ -66,6 +69,9 @@ public:
     NoxTState<T>* GetPreviousState() const { return m_pPrevious; }
     NoxTState<T>* GetPendingState() const { return m_pPending; }
     T* GetOwner() const { return m_pOwner; }
+    // Counts the switches, each state made current (again) by Update: an answer about the current state
+    // holds while the count stays the same.
+    uint64_t GetSwitchCount() const { return m_SwitchCount; }
 
 private:
     bool IsReferenced(NoxTState<T> const* state) const
@@ -87,6 +93,7 @@ private:
     NoxTState<T>* m_pCurrent = nullptr;
     NoxTState<T>* m_pPrevious = nullptr;
     NoxTState<T>* m_pPending = nullptr;
+    uint64_t m_SwitchCount = 0;
     // Every state accepted and not yet deleted, each once: rarely more than current, previous, pending.
     NoxTArray<NoxTState<T>> m_States;
 };

@@ -113,7 +113,7 @@ void Frame(Scene& scene, float dt)
         runner.enemy->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
         runner.enemy->SetPosition(runner.home);
     }
-    scene.app->GetWorldGrid().Invalidate();
+    scene.app->InvalidateWorldLookups();
     scene.app->GetWorldRoot()->Update(dt);
 }
 

@@ -65,7 +65,9 @@ inline void PinTo(int cpu)
 
 // The set-up of a benchmark that runs the game on a display: without one, an empty path and a message;
 // otherwise the folder of this run the game's saves go to (the caller removes it), its sound going to the
-// null devices and llvmpipe keeping its own threads (on one CPU it would rasterise on the main thread).
+// null devices, llvmpipe keeping its own threads (on one CPU it would rasterise on the main thread) and
+// Mesa's shader cache off: with it on, a start that finds the shaders of an earlier one on disk skips the
+// shader compiler, about half a start's instructions, so that two runs or two builds would not compare.
 inline std::filesystem::path PrepareGameOnDisplay(char const* bench, char const* savesPrefix)
 {
     if (std::getenv("DISPLAY") == nullptr)
@@ -80,6 +82,7 @@ inline std::filesystem::path PrepareGameOnDisplay(char const* bench, char const*
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
     setenv("LP_NUM_THREADS", "2", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     return home;
 }
 

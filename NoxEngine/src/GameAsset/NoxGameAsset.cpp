@@ -135,9 +135,15 @@ void NoxGameAsset::ReleaseFromTree()
 void NoxGameAsset::SetParent(NoxGameAsset* parent)
 {
     if (GetParent() != nullptr)
+    {
         ++GetParent()->m_ChildrenVersion;
+        ++GetParent()->m_MembersVersion;
+    }
     if (parent != nullptr)
+    {
         ++parent->m_ChildrenVersion;
+        ++parent->m_MembersVersion;
+    }
     NoxTTreeNode<NoxGameAsset>::SetParent(parent);
     RefreshPosition(true);
 }

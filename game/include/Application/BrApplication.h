@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrApplicationProfileHost.h"
+#include "BrEnemiesByX.h"
 #include "BrInputDevice.h"
 #include "BrLanguage.h"
 #include "BrOrderKeys.h"
@@ -238,6 +239,9 @@ public:
     NoxGameAsset* FindObject(int id) const override;
     void Select(bool (*test)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out) override;
     void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) override;
+    void CollectEnemiesAlong(float minX, float maxX, BrEnemy const* const*& first,
+                             BrEnemy const* const*& last) override;
+    void CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last) override;
     void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) override;
     BrSoundPlayer* Sounds() const override;
     BrFxGenerator* Effects() const override;
@@ -292,6 +296,17 @@ public:
     void SetSoundPitch(char const* name, float pitch) override;
     // The lookup behind CollectInBand; Update starts each frame with a rebuild.
     BrWorldGrid& GetWorldGrid() { return m_WorldGrid; }
+    // The lookup behind CollectEnemiesAlong and CollectArrivingEnemies; Update starts each frame with a new
+    // ordering.
+    BrEnemiesByX const& GetEnemiesByX() const { return m_EnemiesByX; }
+    // Positions are about to move in a frame of the world: its lookups by place (CollectInBand,
+    // CollectEnemiesAlong, CollectArrivingEnemies) are built again when first asked. Update does it; so does
+    // a test or a benchmark that updates the world root by itself.
+    void InvalidateWorldLookups()
+    {
+        m_WorldGrid.Invalidate();
+        m_EnemiesByX.Invalidate();
+    }
     // On by default: the parts of the scene's decorations that opaque decorations drawn over them hide
     // are not drawn (see BrCoveredLayers).
     void SetLeaveOutCoveredLayers(bool leaveOut) { m_LeaveOutCoveredLayers = leaveOut; }
@@ -375,6 +390,7 @@ protected:
     uint32_t m_RequestedHeight = 0;
     BrApplicationProfileHost m_ProfileHost;
     BrWorldGrid m_WorldGrid;
+    BrEnemiesByX m_EnemiesByX;
     BrWorldSelections m_WorldSelections;
     // The world root's children as last ordered: their keys (slots in the table) and the order of the
     // slots, kept while the root's child list stays as it was left.

@@ -49,8 +49,6 @@ public:
 
     // Every live enemy, in no particular order.
     static std::vector<BrEnemy*> const& GetInstances();
-    // Changes whenever an enemy is made or deleted.
-    static uint64_t GetInstancesVersion();
 
     // The AI state that the idle state starts when the enemy may act; none for classes that scripts drive.
     // The machine takes the state.
@@ -70,6 +68,9 @@ public:
     virtual bool NeedsShielding() const { return false; }
     // Knocked out with a life left, it stands again at once, without lying or the get-up animation.
     virtual bool GetsUpAtOnce() const { return false; }
+    // Where the enemy is about to appear while a move that puts it there at once (a teleport) is under way or
+    // asked for: true with that spot; false while it stays where it stands or walks on from there.
+    virtual bool GetArrival(NoxVector3D& /*spot*/) const { return false; }
 
     // Hunted target: the nearest living player, re-acquired periodically and when it dies.
     void AquireNewTarget();

@@ -21,6 +21,14 @@ public:
     NoxGameAsset* FindObject(int) const override { return nullptr; }
     void Select(bool (*)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out) override { out.clear(); }
     void CollectInBand(float, float, std::vector<NoxGameAsset*>& out) override { out.clear(); }
+    void CollectEnemiesAlong(float, float, BrEnemy const* const*& first, BrEnemy const* const*& last) override
+    {
+        first = last = nullptr;
+    }
+    void CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last) override
+    {
+        first = last = nullptr;
+    }
     void Send(NoxGameAsset*, NoxGameAsset*, char const*) override {}
     BrSoundPlayer* Sounds() const override { return nullptr; }
     BrFxGenerator* Effects() const override { return nullptr; }

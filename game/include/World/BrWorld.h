@@ -98,6 +98,16 @@ public:
     // order; callers still test each exactly. The lookup is rebuilt once per frame and whenever the
     // world's children change.
     virtual void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) = 0;
+    // The world's enemies whose x, as the world's frame began, may lie within [minX, maxX] (widened by a
+    // frame's movement), as [first, last); every one of them while they are few. Callers still test each
+    // exactly. The range holds until the next asking.
+    virtual void CollectEnemiesAlong(float minX, float maxX, BrEnemy const* const*& first,
+                                     BrEnemy const* const*& last) = 0;
+    // The world's enemies on their way to a spot they are about to appear on (BrEnemy::GetArrival) as the
+    // lookup of CollectEnemiesAlong last saw them, as [first, last): with those, every enemy that may stand or
+    // appear in a range (none while the enemies are few, when CollectEnemiesAlong gives them all). The range
+    // holds until the next asking.
+    virtual void CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last) = 0;
 
     // Hands the message from one object to the other at once, without data.
     virtual void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) = 0;

@@ -377,9 +377,9 @@ void BrApplication::Update(float dt)
         StepFade(dt);
     if (GetIsLoading())
         return;
-    // Positions move in this frame's update: the lookup of the world is built again when first asked, and
+    // Positions move in this frame's update: the lookups of the world are built again when first asked, and
     // the enemies holding heroes looked for again.
-    m_WorldGrid.Invalidate();
+    InvalidateWorldLookups();
     m_HoldersKnown = false;
     m_UpdatingWorld = true;
     NoxApplication::Update(dt);

@@ -101,6 +101,17 @@ void BrApplication::CollectInBand(float minX, float maxX, std::vector<NoxGameAss
     m_WorldGrid.Collect(GetWorldRoot(), minX, maxX, out);
 }
 
+void BrApplication::CollectEnemiesAlong(float minX, float maxX, BrEnemy const* const*& first,
+                                        BrEnemy const* const*& last)
+{
+    m_EnemiesByX.Near(GetWorldRoot(), minX, maxX, first, last);
+}
+
+void BrApplication::CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last)
+{
+    m_EnemiesByX.Arriving(GetWorldRoot(), first, last);
+}
+
 void BrApplication::Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message)
 {
     GetMessageManager()->SendMessage(sender, receiver, message, nullptr, 0);

@@ -36,9 +36,6 @@ std::vector<BrEnemy*>& EnemyInstances()
     return instances;
 }
 
-// Counts the changes of the list above.
-uint64_t s_InstancesVersion = 0;
-
 constexpr int AI_SWITCH_PRIORITY = 10; // AI on or off, knock-out, revival
 constexpr int GRAB_PRIORITY = 5;       // AI idle and held state when grabbed
 
@@ -63,7 +60,6 @@ BrEnemy::BrEnemy()
 {
     AddKinds(KIND);
     EnemyInstances().push_back(this);
-    ++s_InstancesVersion;
 }
 
 BrEnemy::~BrEnemy()
@@ -75,7 +71,6 @@ BrEnemy::~BrEnemy()
         *found = instances.back();
         instances.pop_back();
     }
-    ++s_InstancesVersion;
     RemoveAllLinks();
     // Nobody's front-attack list keeps a deleted enemy.
     if (BrPlayer* front = GetFrontTarget())
@@ -87,11 +82,6 @@ BrEnemy::~BrEnemy()
 std::vector<BrEnemy*> const& BrEnemy::GetInstances()
 {
     return EnemyInstances();
-}
-
-uint64_t BrEnemy::GetInstancesVersion()
-{
-    return s_InstancesVersion;
 }
 
 void BrEnemy::Create(BrEnemyDesc* desc)

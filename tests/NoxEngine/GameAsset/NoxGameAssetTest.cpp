@@ -276,6 +276,36 @@ TEST_F(NoxGameAssetTree, ChildrenMayJoinAndLeaveDuringTheUpdate)
     EXPECT_EQ(root->GetChildCount(), 4u);
 }
 
+// The children's version moves as a child joins or leaves and as they are reordered; the members' version
+// only as one joins or leaves (deleted, detached or moved to another parent).
+TEST_F(NoxGameAssetTree, MembersVersionMovesAsChildrenJoinOrLeaveNotAsTheyAreReordered)
+{
+    Traced* root = Make("root");
+    Traced* other = Make("other");
+    Traced* a = Make("a", {}, root);
+    Traced* b = Make("b", {}, root);
+    uint32_t children = root->GetChildrenVersion();
+    uint32_t members = root->GetMembersVersion();
+    auto moved = [&](bool childrenMoved, bool membersMoved)
+    {
+        bool const same = (root->GetChildrenVersion() != children) == childrenMoved &&
+                          (root->GetMembersVersion() != members) == membersMoved;
+        children = root->GetChildrenVersion();
+        members = root->GetMembersVersion();
+        return same;
+    };
+    root->SetChildOrder({b, a});
+    EXPECT_TRUE(moved(true, false)) << "reordered";
+    Traced* c = Make("c", {}, root);
+    EXPECT_TRUE(moved(true, true)) << "joined";
+    c->AttachTo(other);
+    EXPECT_TRUE(moved(true, true)) << "moved to another parent";
+    b->Detach();
+    EXPECT_TRUE(moved(true, true)) << "detached";
+    a->DeleteThisGameAsset();
+    EXPECT_TRUE(moved(true, true)) << "deleted";
+}
+
 TEST_F(NoxGameAssetTree, ChildRemovedBeforeItsTurnIsNotUpdated)
 {
     Traced* root = Make("root");

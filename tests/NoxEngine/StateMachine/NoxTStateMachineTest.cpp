@@ -117,6 +117,29 @@ TEST(NoxTStateMachine, SwitchKeepsThePreviousStateUntilTheNextSwitch)
     EXPECT_EQ(machine.GetPreviousState(), b);
 }
 
+// The count of switches moves at each state made current, the current one asked for again too, and not at
+// a request or an update that switches nothing: what is known of the current state holds while it stays.
+TEST(NoxTStateMachine, SwitchCountMovesAtEverySwitchOnly)
+{
+    StateLog log;
+    NoxTStateMachine<Owner> machine;
+    auto* a = new LoggedState(log, "a", 0);
+    EXPECT_EQ(machine.GetSwitchCount(), 0u);
+    machine.ChangeState(a);
+    EXPECT_EQ(machine.GetSwitchCount(), 0u);
+    machine.Update(0.0f);
+    EXPECT_EQ(machine.GetSwitchCount(), 1u);
+    machine.Update(0.0f);
+    EXPECT_EQ(machine.GetSwitchCount(), 1u);
+    machine.ChangeState(a);
+    machine.Update(0.0f);
+    EXPECT_EQ(machine.GetSwitchCount(), 2u);
+    machine.ChangeState(new LoggedState(log, "b", 0));
+    machine.ChangeState(new LoggedState(log, "refused", 0));
+    machine.Update(0.0f);
+    EXPECT_EQ(machine.GetSwitchCount(), 3u);
+}
+
 TEST(NoxTStateMachine, ReturningToThePreviousStateSwapsTheTwo)
 {
     StateLog log;

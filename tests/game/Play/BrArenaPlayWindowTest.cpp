@@ -7,7 +7,8 @@ class BrArenaPlayWindowTest : public BrLevelPlayFixture
 // A survival arena (PLAY_ARENA: 1 to 6, or UR) played from the menus' survival mode by two bot heroes
 // (PLAY_HEROES) to its recap and the menu after it; skipped without PLAY_ARENA. The bots get lost lives back,
 // so the run reaches its end; the lives they lost, the waves reached and the time are reported, with the
-// enemies frozen in place and the enemies' calls, backups and resurrections, as the level play reports them.
+// enemies frozen in place, the enemies drawn as one and the enemies' calls, backups and resurrections, as the
+// level play reports them.
 TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
 {
     char const* wanted = std::getenv("PLAY_ARENA");
@@ -116,6 +117,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         RunPlayFrame(frame);
         CheckHeroesInView(frame);
         WatchFrozen(frame);
+        WatchStacks(frame);
         WatchPickUps(frame);
         EndSoundsPastTheirLength();
         if (StandsStill(frame, kStep))
@@ -126,9 +128,9 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         bot.ReleaseAll();
     std::fprintf(stderr,
                  "arena %s: waves reached %d of %d, %d frames (%.0f s of game)%s, %d blows on held heroes, "
-                 "%d frozen episodes, %d items picked up\n",
+                 "%d frozen episodes, %s, %d items picked up\n",
                  wanted, waves, waveCount, frame, frame * kStep, recap ? ", recap shown" : ", no recap",
-                 HeldBlows(bots), m_Frozen.Episodes(), m_PickUps.Count());
+                 HeldBlows(bots), m_Frozen.Episodes(), m_Stacks.Summary().c_str(), m_PickUps.Count());
     ReportPickUps();
     for (size_t i = 0; i < bots.size(); ++i)
     {

@@ -4,6 +4,7 @@
 #include "BrFrozenWatch.h"
 #include "BrPickUpWatch.h"
 #include "BrPlayFightWatch.h"
+#include "BrStackWatch.h"
 #include "TestGameWindowFixture.h"
 
 #include "BrAIStateRiotCopCharge.h"
@@ -541,6 +542,7 @@ protected:
             RunPlayFrame(frame);
             CheckHeroesInView(frame);
             WatchFrozen(frame);
+            WatchStacks(frame);
             WatchPickUps(frame);
             WatchSetPieces(frame);
             EndSoundsPastTheirLength();
@@ -788,6 +790,14 @@ protected:
     {
         for (std::string const& episode : m_Frozen.Frame(BrEnemy::GetInstances(), kStep))
             ADD_FAILURE() << "frozen episode at frame " << frame << " in " << SceneName() << ": " << episode;
+    }
+
+    // Enemies drawn as one (BrStackWatch): a line each in the trace, and their count by kind in the report.
+    void WatchStacks(int frame)
+    {
+        for (std::string const& stack : m_Stacks.Frame(
+                 BrEnemy::GetInstances(), kStep, [](BrEnemy const* enemy) { return enemy->IsOnScreen(); }))
+            Log("frame %d in %s: %s\n", frame, SceneName().c_str(), stack.c_str());
     }
 
     // Every hero in play is drawn inside what the world camera shows.
@@ -1246,11 +1256,11 @@ protected:
         int const frames = PlayThrough(bots, 10 * 60 * 20);
         double const seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(
-            stderr,
-            "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen episodes, %d "
-            "items picked up\n",
-            frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes(), m_PickUps.Count());
+        std::fprintf(stderr,
+                     "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen "
+                     "episodes, %s, %d items picked up\n",
+                     frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes(),
+                     m_Stacks.Summary().c_str(), m_PickUps.Count());
         ReportPickUps();
         for (BotHero const& bot : bots)
         {
@@ -1373,6 +1383,7 @@ protected:
     bool m_Finished = false;
     bool m_QuestionShot = false;
     BrFrozenWatch m_Frozen;
+    BrStackWatch m_Stacks;
     BrPickUpWatch m_PickUps;
     bool m_Rough = PlayRough(); // the bots play roughly (PLAY_ROUGH=1, or the rough tests)
     int m_DropInFrame = 1500;   // in a rough one-player game, the frame a second player drops in

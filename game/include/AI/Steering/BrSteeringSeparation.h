@@ -2,8 +2,6 @@
 
 #include "NoxVector3D.h"
 
-#include <cstddef>
-
 class BrEnemy;
 
 // Keeps enemies of one kind off one spot. Their approaches aim at points fixed by the hero alone (beside
@@ -17,12 +15,16 @@ class BrEnemy;
 class BrSteeringSeparation
 {
 public:
-    static constexpr float RADIUS = 40.0f;     // world units on the ground between the two positions
-    static constexpr size_t DIRECT_LIMIT = 48; // enemies; up to this many, each looks through them all
+    static constexpr float RADIUS = 40.0f; // world units on the ground between the two positions
     // Force against each unit of velocity while pushed, when nothing else steers it.
     static constexpr float DAMPING = 0.5f;
 
     // The force on the enemy this frame, along x: zero when no enemy of its kind stands within RADIUS or it
     // is not free to move. Two at the very same x part the one made later towards +x.
     static NoxVector3D Compute(BrEnemy const& enemy);
+
+    // Whether another enemy of the enemy's kind, one this push parts it from, holds the spot: stands closer
+    // than RADIUS to it on the ground, or is about to appear that close (BrEnemy::GetArrival; one on its way
+    // holds where it lands, not where it leaves).
+    static bool IsSpotTaken(BrEnemy const& enemy, NoxVector3D const& spot);
 };

@@ -45,7 +45,10 @@ private:
 
     BrYuppie* GetYuppie() const;
     float GetHit1Range() const;
-    // The point at strike range on the side the target faces.
+    // The point at strike range on the side the target faces. When another Yuppie holds it or lands on it
+    // (BrSteeringSeparation::IsSpotTaken), the first free one in view on his ground line of: the point at
+    // that range behind him, then both sides a push's reach nearer him at a time while a reach is left
+    // between them, then both sides farther out; the front point when none is.
     NoxVector3D FrontOf(BrPlayer* target) const;
     // The first player in reach is struck; false when none is or the strike was refused.
     bool StrikePlayerInReach();

@@ -28,6 +28,7 @@ public:
     NoxVector3D GetDestination() const { return m_Destination; }
     // At the end of the vanishing animation.
     void MoveYuppie();
+    bool HasMoved() const { return m_Moved; }
 
     static constexpr float FOLLOW_UP_TIME = 0.5f; // seconds the AI has to follow the reappearance
 
@@ -36,6 +37,7 @@ private:
     static void EndTeleportInCallBack(NoxSpriteAnimationPlayer* player, void* data);
 
     NoxVector3D m_Destination;
+    bool m_Moved = false;
     bool m_Reappeared = false;
     float m_SinceReappeared = 0.0f; // seconds
 };

@@ -28,13 +28,16 @@ public:
     // hits may be dodged; a taser or the helicopter makes it teleport away.
     void HandleMessage(NoxMessage* message) override;
     bool IsGrabbable() const override { return false; }
+    // The destination of a teleport asked for or under way, until the Yuppie has been moved there.
+    bool GetArrival(NoxVector3D& spot) const override;
     BrAIState* CreateDecideState() override;
 
     // One chance in two to escape a hit by teleporting away; true when the hit is to be ignored, which is
     // only when a dodge runs or was taken by the AI machine. Never for a disabled, hidden or beaten Yuppie.
     bool TryDodge();
     void WarnOfBlow(BrCharacter const* attacker) override;
-    // More than 250 away from the Yuppie, inside the walkable band.
+    // More than 250 away from the Yuppie, inside the walkable band; a spot another Yuppie holds or is landing
+    // on (BrSteeringSeparation::IsSpotTaken) is drawn again, up to FREE_SPOT_DRAWS draws in all.
     NoxVector3D ComputeRandomTeleportPosition() const;
     // The first resurrection trigger of the world linked to this Yuppie that holds a knocked-out enemy.
     BrEnemyTriggerYuppieResurrect* ComputeResurrectable() const;
@@ -50,6 +53,7 @@ public:
 
     static constexpr float PURSUIT_OFFSET_MARGIN = 50.0f;   // world units under the Hit1 reach
     static constexpr float TELEPORT_MIN_DISTANCE = 250.0f;  // world units
+    static constexpr int FREE_SPOT_DRAWS = 8;
     static constexpr int MAX_AI_MODE = 1;
 
 private:

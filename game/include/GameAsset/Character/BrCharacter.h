@@ -9,6 +9,7 @@
 #include "NoxGameAssetHandle.h"
 #include "NoxVector3D.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -219,12 +220,16 @@ private:
     void PlaceOnCustomPoint(BrGameAsset* effect) const;
     void PlaceShadow();
     void ApplyHitPowerBonus(int bonus);
+    // Whether his current state lays him down (a knock-down, a knock-out). Asked at every look at his ground
+    // polygon, many times a frame: the answer is kept until his state machine switches.
     bool IsCurrentStateLying() const;
     bool IsDozi() const;
 
     BrCharacterSprite m_Shadow;
     CAutoUpdatedList m_Predators;    // links of the characters hunting this one
     CAutoUpdatedLink m_PredatorLink; // in the predator list of this character's target
+    mutable uint64_t m_LyingAnsweredAt = ~uint64_t(0); // the state machine's switch count then
+    mutable bool m_Lying = false;
     std::unique_ptr<BrCollisionZone> m_pLyingZone;
     std::unique_ptr<BrCollisionZone> m_pMirroredLyingZone; // every x negated
     float m_JumpHeight;                                    // world units

@@ -3,15 +3,11 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrEnemy.h"
-#include "BrWorldGrid.h"
+#include "BrWorld.h"
 #include "NoxTStateMachine.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <typeinfo>
-#include <utility>
-#include <vector>
 
 namespace
 {
@@ -41,58 +37,14 @@ bool StandsOrWalks(BrEnemy const& enemy)
     NoxTState<NoxGameAsset> const* state = machine->GetCurrentState();
     return state != nullptr && IsTurn(*state) && (pending == nullptr || IsTurn(*pending));
 }
-// The enemies by their x as the frame began, for the lookup among many: each enemy finds those near it by
-// a search on x instead of a query of the world. Built again when an enemy asks a second time (a new
-// frame), when more have asked than there are enemies, and whenever an enemy was made or deleted, so it
-// never holds a deleted one. Those that moved since are found while they moved less than MARGIN.
-class EnemiesByX
+
+// Another of the enemy's class (of kind, its typeid) in the same world (as the band holds), on its feet: one
+// the enemy is kept apart from.
+bool IsKeptApart(BrEnemy const& enemy, std::type_info const& kind, BrEnemy const* other)
 {
-public:
-    static constexpr float MARGIN = BrWorldGrid::MARGIN; // world units of movement between two builds
-
-    // The enemies whose x, as built, lies within reach of x: [first, last).
-    void Near(BrEnemy const& asker, float x, float reach, BrEnemy const* const*& first,
-              BrEnemy const* const*& last)
-    {
-        Refresh(asker);
-        auto const from = std::lower_bound(m_X.begin(), m_X.end(), x - reach - MARGIN);
-        auto const to = std::upper_bound(from, m_X.end(), x + reach + MARGIN);
-        first = m_Enemies.data() + (from - m_X.begin());
-        last = m_Enemies.data() + (to - m_X.begin());
-    }
-
-private:
-    void Refresh(BrEnemy const& asker)
-    {
-        std::vector<BrEnemy*> const& everyone = BrEnemy::GetInstances();
-        ++m_Asked;
-        if (m_Version == BrEnemy::GetInstancesVersion() && &asker != m_FirstAsker &&
-            m_Asked <= everyone.size())
-            return;
-        m_Version = BrEnemy::GetInstancesVersion();
-        m_FirstAsker = &asker;
-        m_Asked = 1;
-        m_Order.clear();
-        for (BrEnemy const* enemy : everyone)
-            m_Order.emplace_back(enemy->GetPosition().GetX(), enemy);
-        std::sort(m_Order.begin(), m_Order.end(),
-                  [](auto const& a, auto const& b) { return a.first < b.first; });
-        m_X.clear();
-        m_Enemies.clear();
-        for (auto const& entry : m_Order)
-        {
-            m_X.push_back(entry.first);
-            m_Enemies.push_back(entry.second);
-        }
-    }
-
-    uint64_t m_Version = ~uint64_t(0);
-    BrEnemy const* m_FirstAsker = nullptr; // only compared, never followed
-    size_t m_Asked = 0;
-    std::vector<std::pair<float, BrEnemy const*>> m_Order;
-    std::vector<float> m_X;
-    std::vector<BrEnemy const*> m_Enemies;
-};
+    return other != &enemy && typeid(*other) == kind && other->GetParent() == enemy.GetParent() &&
+           Standing(*other);
+}
 } // namespace
 
 NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
@@ -104,7 +56,6 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
     bool pushed = false;
     NoxVector3D const at = enemy.GetPosition();
     std::type_info const& kind = typeid(enemy);
-    NoxGameAsset const* const world = enemy.GetParent();
     float const x = at.GetX();
     float const y = at.GetY();
     // Inlined at both of its calls: it runs for every pair.
@@ -117,9 +68,7 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
             return;
         float const dy = y - there.GetY();
         float const squared = dx * dx + dy * dy;
-        // Only those in the same world as it, as the band holds.
-        if (!(squared < RADIUS * RADIUS) || other == &enemy || typeid(*other) != kind ||
-            other->GetParent() != world || !Standing(*other))
+        if (!(squared < RADIUS * RADIUS) || !IsKeptApart(enemy, kind, other))
             return;
         // Apart along the street only: pushed off a hero's ground line, both would stand where neither
         // reaches him. One straight above the other, or on its spot, goes by the order they were made in.
@@ -130,23 +79,12 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
         push += NoxVector3D(away * enemy.GetMaxSpeed() * (RADIUS - distance) / RADIUS, 0.0f, 0.0f);
         pushed = true;
     };
-    // A few enemies are looked through directly; among many, those in the band around it on x.
-    std::vector<BrEnemy*> const& everyone = BrEnemy::GetInstances();
-    if (everyone.size() <= DIRECT_LIMIT)
-    {
-        for (BrEnemy const* other : everyone)
-            consider(other);
-    }
-    else
-    {
-        // Kept from call to call so a frame's pushes allocate nothing.
-        static EnemiesByX byX;
-        BrEnemy const* const* first = nullptr;
-        BrEnemy const* const* last = nullptr;
-        byX.Near(enemy, x, RADIUS, first, last);
-        for (; first != last; ++first)
-            consider(*first);
-    }
+    // Those of its world around it on x (every one while they are few).
+    BrEnemy const* const* first = nullptr;
+    BrEnemy const* const* last = nullptr;
+    enemy.GetWorld().CollectEnemiesAlong(x - RADIUS, x + RADIUS, first, last);
+    for (; first != last; ++first)
+        consider(*first);
     if (!pushed || !StandsOrWalks(enemy))
         return zero;
     // Steered by behaviours of his own, he is slowed by them (a brake, an arrival); slowed once more here,
@@ -155,4 +93,32 @@ NoxVector3D BrSteeringSeparation::Compute(BrEnemy const& enemy)
     if (enemy.GetSteeringBehaviors()->GetSteeringBehaviorCount() > 0)
         return push;
     return push - enemy.GetVelocity() * DAMPING;
+}
+
+bool BrSteeringSeparation::IsSpotTaken(BrEnemy const& enemy, NoxVector3D const& spot)
+{
+    std::type_info const& kind = typeid(enemy);
+    // Where another stands, or where one on its way there is about to appear; the distance first.
+    auto holds = [&](BrEnemy const* other)
+    {
+        NoxVector3D there;
+        if (!other->GetArrival(there))
+            there = other->GetPosition();
+        float const dx = spot.GetX() - there.GetX();
+        float const dy = spot.GetY() - there.GetY();
+        return dx * dx + dy * dy < RADIUS * RADIUS && IsKeptApart(enemy, kind, other);
+    };
+    BrWorld& world = enemy.GetWorld();
+    BrEnemy const* const* first = nullptr;
+    BrEnemy const* const* last = nullptr;
+    world.CollectEnemiesAlong(spot.GetX() - RADIUS, spot.GetX() + RADIUS, first, last);
+    for (; first != last; ++first)
+        if (holds(*first))
+            return true;
+    // Those on their way from afar.
+    world.CollectArrivingEnemies(first, last);
+    for (; first != last; ++first)
+        if (holds(*first))
+            return true;
+    return false;
 }

@@ -8,6 +8,7 @@
 #include "BrPlayer.h"
 #include "BrReach.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrSteeringSeparation.h"
 #include "BrYuppie.h"
 #include "BrYuppieNames.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -15,6 +16,7 @@
 #include "NoxTStateMachine.h"
 
 #include <algorithm>
+#include <cmath>
 
 BrAIStateYuppieAttack::BrAIStateYuppieAttack(BrEnemy* owner, BrPlayer* target)
     : BrAIState(owner), m_Target(target), m_fTeleportDistance(0.0f), m_bAttackStarted(false), m_iStepCount(0)
@@ -41,8 +43,33 @@ float BrAIStateYuppieAttack::GetHit1Range() const
 NoxVector3D BrAIStateYuppieAttack::FrontOf(BrPlayer* target) const
 {
     const float range = GetHit1Range();
-    const float side = target->GetDirection().GetX() > 0.0f ? range : -range;
-    return target->GetPosition() + NoxVector3D(side, 0.0f, 0.0f);
+    const float facing = target->GetDirection().GetX() > 0.0f ? 1.0f : -1.0f;
+    NoxVector3D const at = target->GetPosition();
+    NoxVector3D const front = at + NoxVector3D(facing * range, 0.0f, 0.0f);
+    if (!BrSteeringSeparation::IsSpotTaken(*m_pOwner, front))
+        return front;
+    // Two Yuppies landing on one spot would strike and fall as one figure. Another spot lies on his ground
+    // line in view (from past the view's edge a blow lands on no hero): nearer him first, then farther out.
+    constexpr float STEP = BrSteeringSeparation::RADIUS;
+    float const bound = BrEnemyRoster::ViewBoundX(m_pOwner);
+    NoxVector3D spot = front;
+    auto freeBeside = [&](float reach)
+    {
+        for (float const side : {facing, -facing})
+        {
+            spot = at + NoxVector3D(side * reach, 0.0f, 0.0f);
+            if (std::fabs(spot.GetX()) <= bound && !BrSteeringSeparation::IsSpotTaken(*m_pOwner, spot))
+                return true;
+        }
+        return false;
+    };
+    for (float reach = range; reach >= STEP; reach -= STEP)
+        if (freeBeside(reach))
+            return spot;
+    for (float reach = range + STEP; reach <= 2.0f * bound; reach += STEP)
+        if (freeBeside(reach))
+            return spot;
+    return front;
 }
 
 void BrAIStateYuppieAttack::Enter()

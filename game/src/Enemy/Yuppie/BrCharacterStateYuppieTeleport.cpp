@@ -83,6 +83,7 @@ void BrCharacterStateYuppieTeleport::MoveYuppie()
 {
     BrCharacter* yuppie = CharacterOf(this);
     yuppie->SetPosition(m_Destination);
+    m_Moved = true;
     if (yuppie->GetCollisionBlock())
         BrCharacterStateWalk::PushOut(yuppie);
     auto* enemy = dynamic_cast<BrEnemy*>(yuppie);

@@ -13,6 +13,7 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrSteeringSeparation.h"
 #include "BrWorld.h"
 #include "NoxMessage.h"
 #include "NoxRandom.h"
@@ -65,6 +66,19 @@ void BrYuppie::AddPlayersAsPursuers()
     for (unsigned int i = 0; i < world.CountPlayers(); ++i)
         if (BrPlayer* player = world.PlayerAt(i))
             m_pEvadeBehavior->AddPursurer(player);
+}
+
+bool BrYuppie::GetArrival(NoxVector3D& spot) const
+{
+    NoxTStateMachine<NoxGameAsset> const* machine = GetStateMachine();
+    for (NoxTState<NoxGameAsset>* state : {machine->GetPendingState(), machine->GetCurrentState()})
+        if (auto* teleport = dynamic_cast<BrCharacterStateYuppieTeleport*>(state);
+            teleport && !teleport->HasMoved())
+        {
+            spot = teleport->GetDestination();
+            return true;
+        }
+    return false;
 }
 
 BrAIState* BrYuppie::CreateDecideState()
@@ -122,7 +136,11 @@ bool BrYuppie::TryDodge()
 
 NoxVector3D BrYuppie::ComputeRandomTeleportPosition() const
 {
-    return ComputeRandomDestination(TELEPORT_MIN_DISTANCE);
+    // Two reappearing on one spot would be drawn as one.
+    NoxVector3D spot = ComputeRandomDestination(TELEPORT_MIN_DISTANCE);
+    for (int draw = 1; draw < FREE_SPOT_DRAWS && BrSteeringSeparation::IsSpotTaken(*this, spot); ++draw)
+        spot = ComputeRandomDestination(TELEPORT_MIN_DISTANCE);
+    return spot;
 }
 
 BrEnemyTriggerYuppieResurrect* BrYuppie::ComputeResurrectable() const

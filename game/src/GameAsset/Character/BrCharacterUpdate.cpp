@@ -20,6 +20,7 @@
 #include "NoxMesh.h"
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxSpriteAnimationPlayer.h"
+#include "NoxTStateMachine.h"
 
 #include <cmath>
 
@@ -176,9 +177,15 @@ void BrCharacter::PlaceOnCustomPoint(BrGameAsset* effect) const
 
 bool BrCharacter::IsCurrentStateLying() const
 {
-    NoxTState<NoxGameAsset>* state = GetStateMachine()->GetCurrentState();
-    return dynamic_cast<BrCharacterStateKO*>(state) != nullptr ||
-           dynamic_cast<BrCharacterStateFall*>(state) != nullptr;
+    NoxTStateMachine<NoxGameAsset> const* machine = GetStateMachine();
+    if (machine->GetSwitchCount() != m_LyingAnsweredAt)
+    {
+        NoxTState<NoxGameAsset>* state = machine->GetCurrentState();
+        m_Lying = dynamic_cast<BrCharacterStateKO*>(state) != nullptr ||
+                  dynamic_cast<BrCharacterStateFall*>(state) != nullptr;
+        m_LyingAnsweredAt = machine->GetSwitchCount();
+    }
+    return m_Lying;
 }
 
 BrCollisionZone* BrCharacter::GetPerspectiveCollisionZone() const

@@ -6,6 +6,7 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateInPain.h"
 #include "BrCharacterStateWalk.h"
+#include "BrEnemiesByX.h"
 #include "BrFratBoy.h"
 #include "BrFratBoyDesc.h"
 #include "BrFratBoyVespa.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace
 {
@@ -267,12 +269,12 @@ TEST(BrSeparation, PushComesFromOneOfItsKindCloseByWhileItIsFreeToMove)
 }
 
 // However many enemies there are (up to a few they are looked through directly, beyond through the world's
-// band lookup): the push on each comes from those of its kind within reach, the same at every count.
+// enemies ordered by x): the push on each comes from those of its kind within reach, the same at every count.
 TEST(BrSeparation, ThePushIsTheSameAmongFewAndAmongMany)
 {
     float const R = BrSteeringSeparation::RADIUS;
     float const speed = 300.0f; // the Fighters' maximum
-    for (int const count : {4, static_cast<int>(BrSteeringSeparation::DIRECT_LIMIT) + 1, 200})
+    for (int const count : {4, static_cast<int>(BrEnemiesByX::DIRECT_LIMIT) + 1, 200})
     {
         SCOPED_TRACE(std::to_string(count) + " enemies");
         BrFakeWorld world{BrFakeWorld::Cast::Fighters};
@@ -304,12 +306,76 @@ TEST(BrSeparation, ThePushIsTheSameAmongFewAndAmongMany)
         EXPECT_TRUE(
             BrAITest::Near(BrSteeringSeparation::Compute(*above), NoxVector3D(speed * 0.75f, 0.0f, 0.0f)));
         EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*row.front()), BrAITest::Zero));
-        // Later, the two others gone elsewhere: the push follows where they stand now.
+        // In a later frame, the two others gone elsewhere: the push follows where they stand now.
         right->SetPosition(last->GetPosition() + NoxVector3D(3.0f * R, 0.0f, 0.0f));
         above->SetPosition(row.front()->GetPosition() + NoxVector3D(-R / 2.0f, 0.0f, 0.0f));
+        world.app.InvalidateWorldLookups();
         EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*last), BrAITest::Zero));
         EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*middle), BrAITest::Zero));
         EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*row.front()),
                                    NoxVector3D(speed / 2.0f, 0.0f, 0.0f)));
     }
+}
+
+// Two worlds in one process (as a benchmark keeps its crowds side by side): each enemy is pushed by those of
+// its own world only, each world hands back only its own enemies and orders them once in each of its own
+// frames, whatever frames the other runs; one that joins is handed back at once, one deleted no more.
+TEST(BrSeparation, EachWorldOfAProcessKeepsItsOwnEnemiesApart)
+{
+    float const R = BrSteeringSeparation::RADIUS;
+    float const speed = 300.0f; // the Fighters' maximum
+    int const crowdCount = static_cast<int>(BrEnemiesByX::DIRECT_LIMIT) + 1;
+    BrFakeWorld crowd{BrFakeWorld::Cast::Fighters};
+    BrFakeWorld pair{BrFakeWorld::Cast::Fighters};
+    // A row in the crowd, each twice the reach from the next, the first at the origin; in the other world
+    // two, the second half the reach to the right of the first, both where the crowd's first stands.
+    std::vector<BrEnemy*> row;
+    for (int i = 0; i < crowdCount; ++i)
+        row.push_back(crowd.AddEnemy<BrFratBoy, BrFratBoyDesc>(
+            "FratBoy", NoxVector3D(2.0f * R * static_cast<float>(i), 0.0f, 0.0f)));
+    BrEnemy* left = pair.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", BrAITest::Zero);
+    BrEnemy* right = pair.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(R / 2.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*left), NoxVector3D(-speed / 2.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*right), NoxVector3D(speed / 2.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(BrAITest::Near(BrSteeringSeparation::Compute(*row.front()), BrAITest::Zero));
+
+    auto handedBack = [](BrFakeWorld& world)
+    {
+        BrEnemy const* const* first = nullptr;
+        BrEnemy const* const* last = nullptr;
+        world.app.CollectEnemiesAlong(-1.0e9f, 1.0e9f, first, last);
+        return std::vector<BrEnemy const*>(first, last);
+    };
+    auto sameEnemies = [](std::vector<BrEnemy const*> a, std::vector<BrEnemy*> b)
+    {
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    };
+    // Frames of the two taken in turn, the crowd's twice as many.
+    unsigned int const ordered = crowd.app.GetEnemiesByX().GetOrderCount();
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        crowd.Step(BrFakeWorld::FRAME60);
+        pair.Step(BrFakeWorld::FRAME60);
+        crowd.Step(BrFakeWorld::FRAME60);
+        EXPECT_TRUE(sameEnemies(handedBack(crowd), row));
+        EXPECT_TRUE(sameEnemies(handedBack(pair), {left, right}));
+    }
+    EXPECT_EQ(crowd.app.GetEnemiesByX().GetOrderCount(), ordered + 6);
+    EXPECT_EQ(pair.app.GetEnemiesByX().GetOrderCount(), 0u) << "two are looked through directly";
+
+    // Within a frame: children put in another order (the drawing order) leave the order by x as it is; one
+    // that joins is handed back, and one deleted no more.
+    std::vector<NoxGameAsset*> reversed;
+    for (unsigned int i = crowd.app.GetWorldRoot()->GetChildCount(); i > 0; --i)
+        reversed.push_back(crowd.app.GetWorldRoot()->GetChild(i - 1));
+    crowd.app.GetWorldRoot()->SetChildOrder(reversed);
+    EXPECT_TRUE(sameEnemies(handedBack(crowd), row));
+    EXPECT_EQ(crowd.app.GetEnemiesByX().GetOrderCount(), ordered + 6);
+    row.push_back(crowd.AddEnemy<BrFratBoy, BrFratBoyDesc>("FratBoy", NoxVector3D(-500.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(sameEnemies(handedBack(crowd), row));
+    crowd.DeleteNow(row.front());
+    row.erase(row.begin());
+    EXPECT_TRUE(sameEnemies(handedBack(crowd), row));
 }

@@ -11,11 +11,20 @@
 #include "BrCharacterStateYuppieResurrect.h"
 #include "BrCharacterStateYuppieRicane.h"
 #include "BrCharacterStateYuppieTeleport.h"
+#include "BrEnemiesByX.h"
+#include "BrEnemyRoster.h"
 #include "BrEnemyTriggerYuppieResurrect.h"
 #include "BrEnemyTriggerYuppieResurrectDesc.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrSteeringSeparation.h"
+#include "BrTFox.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -215,6 +224,103 @@ TEST_F(BrYuppieFixture, AttackTimelineByTeleport)
     }
 }
 
+// A Yuppie teleporting beside a hero lands on a spot of its own: not on the one another Yuppie lands on in
+// the same frame (two attacking him together) or has landed on a frame before, nor on one where another
+// stands, among few enemies and among many; and not past the view's edge, where its blow would land on
+// nobody. Beside a hero with room on his line, it still strikes him.
+TEST_F(BrYuppieFixture, TeleportsBesideOneHeroLandApart)
+{
+    enum class Place
+    {
+        Middle,     // the hero faces -x in the middle of the view
+        BackToEdge, // the same with the view's edge less than a reach behind him
+        AtTheEdge,  // he faces the view from its very edge: only his front lies in view within a reach
+    };
+    struct Case
+    {
+        char const* what;
+        Place place;
+        bool bothAttack;        // else the first stands, its AI off, in front of the hero
+        bool twoHeroes = false; // the second attacks a second hero on the first's spot
+        bool crowd = false;     // among many enemies, the second attacking a frame after the first
+    };
+    float const range = BrFakeWorld::HIT1_RANGE;
+    for (float dt : {BrFakeWorld::STEP, BrFakeWorld::FRAME60})
+        for (Case const c : {Case{"both landing in one frame", Place::Middle, true},
+                             Case{"one standing there", Place::Middle, false},
+                             Case{"both landing, the view's edge behind the hero", Place::BackToEdge, true},
+                             Case{"both landing, the hero at the view's edge", Place::AtTheEdge, true},
+                             Case{"each beside one of two heroes on one spot", Place::Middle, true, true},
+                             Case{"a frame apart, among many", Place::Middle, true, false, true}})
+        {
+            SCOPED_TRACE(std::string(c.what) + ", frames of " + std::to_string(dt) + " s");
+            BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
+            float const heading = c.place == Place::AtTheEdge ? 1.0f : -1.0f;
+            BrStateHero* hero = local.AddPlayer("Razad", BrAITest::Zero, heading);
+            BrYuppie* first = local.AddEnemy<BrYuppie>("Yuppie", BrAITest::Zero);
+            BrYuppie* second = local.AddEnemy<BrYuppie>("Yuppie", BrAITest::Zero);
+            float const bound = BrEnemyRoster::ViewBoundX(first);
+            float const heroX = c.place == Place::Middle       ? 300.0f
+                                : c.place == Place::BackToEdge ? bound - range / 2.0f
+                                                               : -(bound + range);
+            hero->SetPosition(NoxVector3D(heroX, 0.0f, 0.0f));
+            BrStateHero* otherHero =
+                c.twoHeroes ? local.AddPlayer("Zerido", NoxVector3D(heroX, 0.0f, 0.0f), heading) : hero;
+            NoxVector3D const front(heroX + heading * range, 0.0f, 0.0f);
+            // At one distance from him, on either side of his line: they teleport in the same frame.
+            float const start = heroX + heading * 600.0f;
+            first->SetPosition(c.bothAttack ? NoxVector3D(start, 30, 0) : front);
+            second->SetPosition(NoxVector3D(start, -30, 0));
+            if (!c.bothAttack)
+                first->SetIsAIActive(false);
+            // Those the lookup of many orders by x: TFoxes far off the street, their AI off.
+            for (unsigned int i = 0; c.crowd && i < BrEnemiesByX::DIRECT_LIMIT; ++i)
+                local
+                    .AddEnemy<BrTFox>("TFox",
+                                      NoxVector3D(-5000.0f - 100.0f * static_cast<float>(i), 0.0f, 0.0f))
+                    ->SetIsAIActive(false);
+            local.Step(dt);
+            if (c.bothAttack)
+                BrFakeWorld::EnterAI(first, new BrAIStateYuppieAttack(first, hero));
+            if (c.crowd)
+                local.Step(dt);
+            BrFakeWorld::EnterAI(second, new BrAIStateYuppieAttack(second, otherHero));
+            std::vector<BrYuppie*> const attackers =
+                c.bothAttack ? std::vector<BrYuppie*>{first, second} : std::vector<BrYuppie*>{second};
+            auto striking = [](BrYuppie* yuppie)
+            { return BrStateTestWorld::StateOf<BrCharacterStateHit1>(yuppie) != nullptr; };
+            ASSERT_GT(local.StepUntil(dt, 2000,
+                                      [&]
+                                      { return std::all_of(attackers.begin(), attackers.end(), striking); }),
+                      0);
+            NoxVector3D apart = first->GetPosition() - second->GetPosition();
+            apart.SetZ(0.0f);
+            EXPECT_GE(apart.Length(), BrSteeringSeparation::RADIUS)
+                << "first at " << first->GetPosition().GetX() << ", " << first->GetPosition().GetY()
+                << ", second at " << second->GetPosition().GetX() << ", " << second->GetPosition().GetY();
+            // Each on the hero's ground line and in view; with room beside him, in range and striking him.
+            for (BrYuppie* yuppie : attackers)
+            {
+                EXPECT_FLOAT_EQ(yuppie->GetPosition().GetY(), hero->GetPosition().GetY());
+                EXPECT_TRUE(BrEnemyRoster::IsWithinView(yuppie)) << yuppie->GetPosition().GetX();
+                if (c.place != Place::AtTheEdge)
+                {
+                    EXPECT_LE(std::fabs(yuppie->GetPosition().GetX() - heroX), range);
+                }
+            }
+            if (c.place == Place::AtTheEdge)
+                continue;
+            int const blows = static_cast<int>(attackers.size());
+            auto struck = [&]
+            {
+                return c.twoHeroes ? hero->Received("Hit1") >= 1 && otherHero->Received("Hit1") >= 1
+                                   : hero->Received("Hit1") == blows;
+            };
+            local.StepUntil(dt, 200, struck);
+            EXPECT_TRUE(struck()) << hero->Received("Hit1") << " and " << otherHero->Received("Hit1");
+        }
+}
+
 TEST_F(BrYuppieFixture, NearPlayerIsStruckOnFootThenItTeleportsAway)
 {
     BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(140, 0, 0));
@@ -392,6 +498,31 @@ TEST_F(BrYuppieFixture, RandomTeleportIsFarAndInsideTheBand)
         EXPECT_GE(to.GetX(), -500.0f);
         EXPECT_LT(to.GetX(), 500.0f);
     }
+}
+
+// A random spot another Yuppie stands on or is landing on is drawn again: the two would be drawn as one.
+TEST_F(BrYuppieFixture, RandomTeleportAvoidsASpotAnotherYuppieHoldsOrLandsOn)
+{
+    for (bool const landing : {false, true})
+        for (uint32_t seed = 1; seed <= 20; ++seed)
+        {
+            SCOPED_TRACE(std::string(landing ? "landing" : "standing") + ", seed " + std::to_string(seed));
+            BrFakeWorld local{BrFakeWorld::Cast::YuppieAndTFox};
+            local.AddPlayer("Razad", NoxVector3D(400, -100, 0));
+            BrYuppie* yuppie = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0, -100, 0));
+            BrYuppie* other = local.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(-900, -100, 0));
+            local.Step(BrFakeWorld::STEP);
+            NoxRandom::Seed(seed);
+            NoxVector3D const drawn = yuppie->ComputeRandomTeleportPosition();
+            if (landing)
+                other->RequestCharacterState(new BrCharacterStateYuppieTeleport(other, drawn));
+            else
+                other->SetPosition(drawn);
+            NoxRandom::Seed(seed);
+            NoxVector3D apart = yuppie->ComputeRandomTeleportPosition() - drawn;
+            apart.SetZ(0.0f);
+            EXPECT_GE(apart.Length(), BrSteeringSeparation::RADIUS);
+        }
 }
 
 TEST_F(BrYuppieFixture, TeleportPushOutAndDestinationChanges)

@@ -182,7 +182,7 @@ public:
     // Frames of the world alone, then the end-of-frame message delivery and clean-up.
     void Step(float dt = 0.1f)
     {
-        m_WorldGrid.Invalidate();
+        InvalidateWorldLookups();
         m_pWorldRoot->Update(dt);
         m_pMessageManager->Update(dt);
         m_pGameAssetManager->CleanUp();

@@ -1,4 +1,5 @@
 #include "BrCharacterStateFall.h"
+#include "BrCharacterStateIdle.h"
 #include "BrCharacterStateJump.h"
 #include "BrCharacterStateKO.h"
 #include "BrCharacterStateWakeUp.h"
@@ -11,6 +12,7 @@
 #include "NoxColoredTextureMaterial.h"
 #include "NoxMesh.h"
 #include "NoxSpriteAnimationPlayer.h"
+#include "NoxTStateMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,35 @@ TEST(BrCharacterUpdate, LyingPolygonWhileDownAndStandingOneWithoutIt)
     upright->SetGroundOffset(0.0f);
     app.Step();
     EXPECT_GE(upright->GetPerspectiveCollisionZone()->GetCentroid().GetY(), -360.0f - 0.001f);
+}
+
+// The polygon in use follows every change of state, down and up again and down again, and a state asked
+// for again: the answer of whether he lies is kept only while his state stays.
+TEST(BrCharacterUpdate, LyingPolygonFollowsEveryChangeOfState)
+{
+    BrCharacterTestApplication app;
+    WithBand(app);
+    BrTestCharacter* brawler = app.MakeCharacter("Brawler", NoxVector3D(0.0f, -200.0f, 0.0f));
+    brawler->SetDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
+    BrCollisionZone* const standing = brawler->BrGameAsset::GetPerspectiveCollisionZone();
+    NoxTStateMachine<NoxGameAsset>* machine = brawler->GetStateMachine();
+    auto enter = [&](NoxTState<NoxGameAsset>* state)
+    {
+        machine->ChangeState(state);
+        machine->Update(0.0f);
+    };
+    app.Step(); // his first state
+    EXPECT_EQ(brawler->GetPerspectiveCollisionZone(), standing);
+    enter(new BrCharacterStateKO(brawler));
+    EXPECT_EQ(brawler->GetPerspectiveCollisionZone(), brawler->GetLyingZone());
+    enter(new BrCharacterStateWakeUp(brawler));
+    EXPECT_EQ(brawler->GetPerspectiveCollisionZone(), standing);
+    enter(new BrCharacterStateFall(brawler, false, false));
+    EXPECT_EQ(brawler->GetPerspectiveCollisionZone(), brawler->GetLyingZone());
+    enter(new BrCharacterStateIdle(brawler));
+    EXPECT_EQ(brawler->GetPerspectiveCollisionZone(), standing);
+    enter(machine->GetPreviousState());
+    EXPECT_EQ(brawler->GetPerspectiveCollisionZone(), brawler->GetLyingZone()) << "the fall again";
 }
 
 // The world's drawing order reads the polygon a character stands or lies on as it is at each ordering:
