@@ -2,7 +2,7 @@
 # Checks with-xvfb.sh's second run after a crash of the leak checker's tracer, with a stand-in for a test
 # program: it prints a test summary, the tracer's crash on standard error and ends in failure on its first
 # run, and passes on any later run. The runner must repeat it only when the summary says every test passed,
-# never after a failed test nor without a summary.
+# never after a failed test nor without a summary. Whatever the server does, the runner ends.
 set -u
 runner=${1:-$(dirname "$0")/with-xvfb.sh}
 work=$(mktemp -d)
@@ -46,4 +46,29 @@ check() {
 check passed 0 2
 check failed 1 1
 check none 1 1
+
+# A server that ignores SIGTERM is killed 5 s later and the runner still ends, with the command's status;
+# the socket it leaves is removed. This one makes its socket's path and waits.
+mkdir -p "$work/bin"
+cat >"$work/bin/Xvfb" <<'FAKE'
+#!/usr/bin/env bash
+trap '' TERM
+n=${1#:}
+mkdir -p /tmp/.X11-unix && touch "/tmp/.X11-unix/X$n"
+while :; do sleep 0.1; done
+FAKE
+chmod +x "$work/bin/Xvfb"
+start=$SECONDS
+PATH="$work/bin:$PATH" timeout 60 "$runner" sh -c 'echo "$DISPLAY" >"$1"; exit 3' sh "$work/display" \
+  >"$work/out" 2>&1
+rc=$?
+display=$(cat "$work/display" 2>/dev/null)
+if [ "$rc" -ne 3 ] || [ -z "$display" ] || [ -e "/tmp/.X11-unix/X${display#:}" ]; then
+  echo "FAIL: a server deaf to SIGTERM: exit $rc after $((SECONDS - start)) s on display '$display'," \
+    "expected exit 3 and its socket removed" >&2
+  sed 's/^/    /' "$work/out" >&2
+  failures=$((failures + 1))
+else
+  echo "ok: a server deaf to SIGTERM: exit $rc after $((SECONDS - start)) s, $(grep -c killed "$work/out") kill"
+fi
 exit $((failures > 0))

@@ -5,8 +5,30 @@
 set -u
 xdir=""
 xpid=""
+# Ends the server. Every wait is bounded: a server that has not ended 5 s after SIGTERM is killed, and the
+# lock file and socket it then leaves are removed (the display number is still ours, claimed).
+stop_server() {
+  [ -n "$xpid" ] || return 0
+  local state="" killed=""
+  kill "$xpid" 2>/dev/null
+  for _ in $(seq 100); do
+    state=""
+    read -r _ _ state _ 2>/dev/null <"/proc/$xpid/stat"
+    [ -z "$state" ] || [ "$state" = Z ] && break
+    sleep 0.05
+  done
+  if [ -n "$state" ] && [ "$state" != Z ]; then
+    kill -KILL "$xpid" 2>/dev/null && killed=1
+  fi
+  wait "$xpid" 2>/dev/null
+  if [ -n "$killed" ]; then
+    echo "Xvfb :$n did not end within 5 s of SIGTERM: killed" >&2
+    rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+  fi
+  xpid=""
+}
 cleanup() {
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
+  stop_server
   [ -n "$xdir" ] && rm -rf "$xdir"
 }
 trap cleanup EXIT
@@ -39,8 +61,8 @@ for n in $(seq 40 200); do
     export DISPLAY=":$n"
     break
   fi
-  wait "$xpid" 2>/dev/null
-  xpid=""
+  kill -0 "$xpid" 2>/dev/null && echo "Xvfb :$n made no socket within 20 s: trying the next display" >&2
+  stop_server
   rm -rf "$xdir"; xdir=""
 done
 
