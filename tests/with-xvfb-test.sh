@@ -62,6 +62,7 @@ start=$SECONDS
 PATH="$work/bin:$PATH" timeout 60 "$runner" sh -c 'echo "$DISPLAY" >"$1"; exit 3' sh "$work/display" \
   >"$work/out" 2>&1
 rc=$?
+pkill -KILL -f "$work/bin/Xvfb" 2>/dev/null # left behind by a runner that did not end
 display=$(cat "$work/display" 2>/dev/null)
 if [ "$rc" -ne 3 ] || [ -z "$display" ] || [ -e "/tmp/.X11-unix/X${display#:}" ]; then
   echo "FAIL: a server deaf to SIGTERM: exit $rc after $((SECONDS - start)) s on display '$display'," \
