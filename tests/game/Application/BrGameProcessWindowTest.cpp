@@ -525,8 +525,10 @@ private:
                 int const to = i % 2 == 0 ? links[link].second : links[link].first;
                 char buffer[65536];
                 ssize_t const got = read(waiting[i].fd, buffer, sizeof buffer);
+                // A side that has closed is told by the send's error, not by a SIGPIPE that would end the
+                // test program (and leave the game and the server running).
                 for (ssize_t sent = 0, put = 0; got > 0 && sent < got; sent += put)
-                    if ((put = write(to, buffer + sent, static_cast<size_t>(got - sent))) <= 0)
+                    if ((put = send(to, buffer + sent, static_cast<size_t>(got - sent), MSG_NOSIGNAL)) <= 0)
                         break;
                 if (got <= 0)
                     closed[link] = true;
