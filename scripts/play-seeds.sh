@@ -6,9 +6,9 @@
 # A run's whole output is kept in $PLAY_SEEDS_LOGS (a temporary folder by default) under the run's name.
 # At the end, per level or arena: the runs passed, the standstills and what the enemies did together; and per
 # meeting the streets hold (a ZEV's backup, a Yuppie's resurrections, Junior with FratBoys beside him) the
-# runs it happened in. Whether a meeting comes depends on the fight (a ZEV knocked out by one combo from above
-# his calling strength never calls, a blow cuts a call), so one that happened in none of the runs is named,
-# and does not fail the sweep. The sweep fails when a run failed.
+# runs it happened in. Whether a meeting comes depends on the fight (a ZEV calls only when he ends a spell of
+# thought below his calling strength, and a blow cuts both), so one that happened in none of the runs is
+# named, and does not fail the sweep. The sweep fails when a run failed.
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/release"
