@@ -6,7 +6,9 @@
 # A run's whole output is kept in $PLAY_SEEDS_LOGS (a temporary folder by default) under the run's name.
 # At the end, per level or arena: the runs passed, the standstills and what the enemies did together; and per
 # meeting the streets hold (a ZEV's backup, a Yuppie's resurrections, Junior with FratBoys beside him) the
-# runs it happened in. The sweep fails when one of them happened in none of the runs that met it.
+# runs it happened in. Whether a meeting comes depends on the fight (a ZEV calls only when he ends a spell of
+# thought below his calling strength, and a blow cuts both), so one that happened in none of the runs is
+# named, and does not fail the sweep. The sweep fails when a run failed.
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/release"
@@ -94,12 +96,12 @@ done | awk '
                  still[p], protect[p], started[p], called[p], arrived[p], back[p] }' | sort
 cat "$logs"/*.log 2>/dev/null | sed -n 's/^ met \([^(]*\) (.*): \(happened\|never\),.*/\1|\2/p' | awk -F'|' '
   { met[$1]++; if ($2 == "happened") happened[$1]++ }
-  END { bad = 0
-        for (m in met) {
-          printf "%s: happened in %d of %d runs that met it\n", m, happened[m], met[m]
-          if (happened[m] == 0) bad = 1
-        }
-        exit bad }' | sort
-status=${PIPESTATUS[2]}
-[ "$status" -eq 0 ] || echo "FAIL: a meeting the streets hold never happened in this sweep"
-exit "$status"
+  END { for (m in met)
+          printf "%s: happened in %d of %d runs that met it%s\n", m, happened[m], met[m],
+                 happened[m] == 0 ? " (never in this sweep)" : "" }' | sort
+failed=0
+for log in "$logs"/*.log; do
+  [ -e "$log" ] || continue
+  grep -q "^\[  PASSED  \] [1-9]" "$log" && ! grep -q "^\[  FAILED  \]" "$log" || failed=$((failed + 1))
+done
+[ "$failed" -eq 0 ] || { echo "FAIL: $failed runs failed"; exit 1; }

@@ -336,22 +336,30 @@ void PaintRooftops(std::string const& folder)
     shaft.Segment(494.0f, 14.0f, 494.0f, 200.0f, 1.5f, Rgba{40, 40, 40, 255});
     Write(shaft, folder, "L5_Shaft");
 
-    // The freight cabin: a cage with a deck, open in front.
-    Canvas cabin(420, 360);
+    // The freight cabin: a cage open in front, whose steel deck reaches across the walking band (image rows
+    // 100 to 400 hold the band's back and front rows at the scene's place), so that its riders stand on it.
+    Canvas cabin(420, 400);
     Rgba const steel{170, 170, 160, 255};
+    Rgba const deck{110, 110, 105, 255};
+    Rgba const hazard{230, 190, 30, 255};
     cabin.FillRect(0, 0, 420, 16, steel);
-    cabin.FillRect(0, 300, 420, 360, Rgba{110, 110, 105, 255});
+    cabin.FillRect(0, 100, 420, 400, deck);
     for (int x = 0; x < 420; x += 30)
-        cabin.FillRect(x, 300, x + 2, 360, Rgba{80, 80, 75, 255});
-    cabin.FillRect(0, 0, 12, 300, steel);
-    cabin.FillRect(408, 0, 420, 300, steel);
-    for (int y = 30; y < 300; y += 30)
+        cabin.FillRect(x, 100, x + 2, 400, Rgba{80, 80, 75, 255});
+    for (int y = 160; y < 400; y += 60)
+        cabin.FillRect(0, y, 420, y + 2, Rgba{80, 80, 75, 255});
+    cabin.FillRect(0, 0, 12, 400, steel);
+    cabin.FillRect(408, 0, 420, 400, steel);
+    for (int y = 30; y < 100; y += 30)
     {
         cabin.FillRect(0, y, 40, y + 4, steel);
         cabin.FillRect(380, y, 420, y + 4, steel);
     }
     for (int x = 0; x < 420; x += 20)
-        cabin.FillRect(x, 300, std::min(420, x + 10), 306, Rgba{230, 190, 30, 255});
+    {
+        cabin.FillRect(x, 100, std::min(420, x + 10), 106, hazard);
+        cabin.FillRect(x, 392, std::min(420, x + 10), 400, hazard);
+    }
     cabin.FillRect(200, 0, 220, 16, Rgba{60, 60, 60, 255});
     Write(cabin, folder, "L5_LiftCabin");
 }

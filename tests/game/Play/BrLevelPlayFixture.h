@@ -981,7 +981,7 @@ protected:
     // What the streets hold for enemies who fight together, where the play met it: Junior in need of
     // shielding with FratBoys fighting beside him for kShieldingDue frames is shielded; a backup called comes
     // in whole. Whether a ZEV lives to call, or a Yuppie to bring one back, depends on the fight: a sweep of
-    // seeds checks that each happens (scripts/play-seeds.sh).
+    // seeds counts the runs each happened in (scripts/play-seeds.sh).
     static constexpr int kShieldingDue = 50;
     void CheckMeetings()
     {

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -366,6 +368,127 @@ TEST(BrLevelFiveLiftTest, AResetRideStartsAgainWithItsSoundsOnlyFromAScrollingLi
         EXPECT_EQ(ride.f.game.Count("sound Monte_Charge_Start.wav") - startsBefore, ownCoefficient ? 1 : 0)
             << ownCoefficient;
     }
+}
+
+namespace
+{
+// The hero's feet along the street: their left and right edges.
+std::pair<float, float> FeetOf(BrPlayer* hero)
+{
+    BrCollisionZone* ground = hero->GetPerspectiveCollisionZone();
+    return {std::min(ground->ComputeLeftBoundary(), ground->ComputeRightBoundary()),
+            std::max(ground->ComputeLeftBoundary(), ground->ComputeRightBoundary())};
+}
+} // namespace
+
+// The cabin leaves once every hero in play stands wholly on its floor (the zone's stretch of the street, here
+// -100 to 100) and no enemy is still up on the street, whom the ride would leave hanging in the view; until
+// then the world stands still and the motor is silent. Put right, the ride starts in the next frame.
+TEST(BrLevelFiveLiftTest, TheCabinLeavesOnlyWithEveryHeroAboardAndTheStreetClear)
+{
+    enum Enemy
+    {
+        NONE,
+        UP,
+        KNOCKED_OUT,
+        HIDDEN,
+        HELICOPTER
+    };
+    struct Case
+    {
+        char const* name;
+        float heroX;   // the first hero, who touches the zone
+        float secondX; // a second hero; NAN: none
+        Enemy enemy;
+        bool leaves;
+    } const cases[] = {
+        {"a hero on the floor", 0.0f, NAN, NONE, true},
+        {"a hero astride the floor's edge", 100.0f, NAN, NONE, false},
+        {"two heroes on the floor", -40.0f, 40.0f, NONE, true},
+        {"the second hero on the street", 0.0f, 400.0f, NONE, false},
+        {"an enemy up on the street", 0.0f, NAN, UP, false},
+        {"the street's enemy knocked out", 0.0f, NAN, KNOCKED_OUT, true},
+        {"an enemy held back for later", 0.0f, NAN, HIDDEN, true},
+        {"the helicopter waiting for the roof's fight", 0.0f, NAN, HELICOPTER, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LiftRide ride;
+        BrPlayer* hero = ride.f.game.AddHero("Razad", NoxVector3D(c.heroX, -200.0f, 0.0f));
+        BrPlayer* second =
+            std::isnan(c.secondX) ? nullptr : ride.f.game.AddHero("Dozi", NoxVector3D(c.secondX, -200.0f, 0.0f));
+        BrEnemy* enemy = nullptr;
+        if (c.enemy == HELICOPTER)
+            ride.f.AddHelico();
+        else if (c.enemy != NONE)
+            enemy = ride.f.game.AddEnemy(NoxVector3D(-400.0f, -200.0f, 0.0f));
+        if (c.enemy == KNOCKED_OUT)
+            enemy->SetCurrentHitPoints(0);
+        if (c.enemy == HIDDEN)
+        {
+            enemy->SetRender(false, true);
+            enemy->SetEnabled(false, true);
+        }
+        for (int frame = 0; frame < 3; ++frame)
+            ride.Frame();
+        EXPECT_TRUE(ride.piece->GetIsActive());
+        EXPECT_EQ(ride.piece->IsRiding(), c.leaves);
+        EXPECT_EQ(ride.f.game.FrameOf("auto scroll 100"), c.leaves ? 1 : -1) << ride.f.game.Timeline();
+        EXPECT_EQ(ride.f.game.FrameOf("sound Monte_Charge_Start.wav"), c.leaves ? 1 : -1);
+        EXPECT_FLOAT_EQ(ride.target->GetPosition().GetY(),
+                        c.leaves ? 825.0f - 3.0f * BrScriptTrigger0502Lift::SPEED * kFiveStep : 825.0f);
+        if (c.leaves)
+            continue;
+        // Everybody aboard, the street clear: off it goes.
+        hero->SetPosition(NoxVector3D(0.0f, -200.0f, 0.0f));
+        if (second != nullptr)
+            second->SetPosition(NoxVector3D(30.0f, -200.0f, 0.0f));
+        if (enemy != nullptr)
+            enemy->SetCurrentHitPoints(0);
+        ride.Frame();
+        EXPECT_TRUE(ride.piece->IsRiding());
+        EXPECT_EQ(ride.f.game.FrameOf("auto scroll 100"), 4);
+        EXPECT_EQ(ride.f.game.FrameOf("sound Monte_Charge_Start.wav"), 4);
+    }
+}
+
+// During the ride the cabin holds its riders: a hero walking (or dropped in) off its floor is set back on it,
+// whichever side; once arrived, the heroes go where they like.
+TEST(BrLevelFiveLiftTest, DuringTheRideTheHeroesStayOnTheCabinsFloor)
+{
+    LiftRide ride;
+    BrPlayer* hero = ride.f.game.AddHero("Razad", NoxVector3D(0.0f, -200.0f, 0.0f));
+    ride.Frame();
+    ASSERT_TRUE(ride.piece->IsRiding());
+    float const width = FeetOf(hero).second - FeetOf(hero).first;
+    ASSERT_GT(width, 0.0f);
+    ASSERT_LT(width, 200.0f);
+    BrPlayer* late = ride.f.game.AddHero("Dozi", NoxVector3D(150.0f, -200.0f, 0.0f));
+    struct Step
+    {
+        float heroX;
+        float left; // where the hero's feet begin after the frame
+    } const steps[] = {
+        {-300.0f, -100.0f},           // walked off on the left
+        {-95.0f, -100.0f},            // astride the left edge
+        {300.0f, 100.0f - width},     // off on the right
+        {0.0f, -0.5f * width},        // on the floor: left alone
+    };
+    for (Step const& step : steps)
+    {
+        hero->SetPosition(NoxVector3D(step.heroX, -200.0f, 0.0f));
+        ride.Frame();
+        ASSERT_EQ(ride.piece->GetStep(), 0) << step.heroX;
+        EXPECT_NEAR(FeetOf(hero).first, step.left, 0.01f) << step.heroX;
+        EXPECT_NEAR(FeetOf(late).second, 100.0f, 0.01f) << "the hero who dropped in beside him";
+    }
+    ride.target->SetPosition(NoxVector3D(0.0f, -200.0f + kWayPointBelow, 0.0f));
+    ride.Frame();
+    ASSERT_EQ(ride.piece->GetStep(), 1);
+    hero->SetPosition(NoxVector3D(-300.0f, -200.0f, 0.0f));
+    ride.Frame();
+    EXPECT_FLOAT_EQ(hero->GetPosition().GetX(), -300.0f);
 }
 
 // --- The missile launcher ---

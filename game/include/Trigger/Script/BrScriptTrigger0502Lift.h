@@ -18,6 +18,9 @@ struct BrScriptTrigger0502LiftDesc : public BrScriptTriggerDesc
 // screen, until the target way point has come down to the set piece's height. Then the scrolling stops,
 // the riders scroll with the world again and the cabin's walls open. The motor's sounds play one after
 // another from a short queue. Links are held by handle; one that is gone is skipped.
+// The zone's stretch of the street is the cabin's floor. The cabin leaves once every hero in play stands
+// wholly on it and no enemy is still up on the street (those would be left hanging in the view), and
+// during the ride the heroes are kept on it: nobody rides standing on nothing.
 class BrScriptTrigger0502Lift : public BrScriptTrigger
 {
 public:
@@ -43,6 +46,13 @@ public:
 
     // The base's update, the ride's step, then the motor's sound queue.
     void Update(float dt) override;
+    // Back to waiting for a hero's touch; a ride under way is forgotten (the scrolling is left as it is).
+    void Reset() override;
+
+    // Whether the cabin may leave: every hero in play stands wholly on its floor, and no enemy is still up
+    // on the street (the helicopter flies, and is none).
+    bool IsReadyToLeave() const;
+    bool IsRiding() const { return m_Riding; }
 
     void SetTarget(BrWayPoint* target);
     BrWayPoint* GetTarget() const;
@@ -70,11 +80,15 @@ public:
     unsigned int GetQueuedLiftSoundCount() const { return static_cast<unsigned int>(m_SoundQueue.size()); }
 
 protected:
-    void OnFirstFiring(BrPlayer* hero) override;
     void RunStep(float dt) override;
 
 private:
     void QueueLiftSound(LiftSound sound);
+    void StartRide();
+    // The cabin's floor along the street: the zone's left and right edges. False when it has no zone.
+    bool GetFloor(float& left, float& right) const;
+    // A hero who has walked (or been put) off the floor is set back on it.
+    void KeepHeroesAboard();
     void Ride();
     void Arrive();
     static void SwitchOffFreeFall(BrGameAsset* asset);
@@ -84,4 +98,5 @@ private:
     NoxGameAssetHandle m_Target;
     std::deque<LiftSound> m_SoundQueue;
     LiftSound m_CurrentSound = LiftSound::None;
+    bool m_Riding = false;
 };

@@ -1,10 +1,18 @@
 #include "BrScriptTrigger0502Lift.h"
 
 #include "BrCollisionZone.h"
+#include "BrEnemy.h"
 #include "BrFreeFallZone.h"
+#include "BrHelico.h"
 #include "BrInvisibleObstacle.h"
+#include "BrPlayer.h"
 #include "BrWayPoint.h"
 #include "BrWorld.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxMesh.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -128,8 +136,87 @@ void BrScriptTrigger0502Lift::UpdateLiftSound()
     PlayBrSound(NoxUnicode(SoundName(m_CurrentSound)));
 }
 
-void BrScriptTrigger0502Lift::OnFirstFiring(BrPlayer*)
+void BrScriptTrigger0502Lift::Reset()
 {
+    BrScriptTrigger::Reset();
+    m_Riding = false;
+}
+
+bool BrScriptTrigger0502Lift::GetFloor(float& left, float& right) const
+{
+    NoxAxisAlignedBox const* zone = GetMesh() != nullptr ? GetMesh()->GetBoundingBox() : nullptr;
+    if (zone == nullptr)
+        return false;
+    left = zone->GetWorldMinimum().GetX();
+    right = zone->GetWorldMaximum().GetX();
+    return left <= right;
+}
+
+namespace
+{
+// The hero's feet along the street; false when he has none.
+bool FeetOf(BrPlayer const* hero, float& left, float& right)
+{
+    BrCollisionZone* ground = hero->GetPerspectiveCollisionZone();
+    if (ground == nullptr || ground->GetPointCount() == 0)
+        return false;
+    left = std::min(ground->ComputeLeftBoundary(), ground->ComputeRightBoundary());
+    right = std::max(ground->ComputeLeftBoundary(), ground->ComputeRightBoundary());
+    return true;
+}
+} // namespace
+
+bool BrScriptTrigger0502Lift::IsReadyToLeave() const
+{
+    float floorLeft = 0.0f;
+    float floorRight = 0.0f;
+    if (!GetFloor(floorLeft, floorRight))
+        return true;
+    for (BrPlayer const* hero : {GetActivePlayer(), GetPassivePlayer()})
+    {
+        float left = 0.0f;
+        float right = 0.0f;
+        if (hero != nullptr && FeetOf(hero, left, right) && (left < floorLeft || right > floorRight))
+            return false;
+    }
+    std::vector<BrEnemy*> enemies;
+    GetWorld().CollectEnemies(enemies);
+    for (BrEnemy const* enemy : enemies)
+        if (enemy->GetEnabled() && enemy->GetRender() && enemy->GetCurrentHitPoints() > 0 &&
+            dynamic_cast<BrHelico const*>(enemy) == nullptr)
+            return false;
+    return true;
+}
+
+void BrScriptTrigger0502Lift::KeepHeroesAboard()
+{
+    float floorLeft = 0.0f;
+    float floorRight = 0.0f;
+    if (!GetFloor(floorLeft, floorRight))
+        return;
+    BrWorld const& world = GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+    {
+        BrPlayer* hero = world.PlayerAt(i);
+        float left = 0.0f;
+        float right = 0.0f;
+        if (hero == nullptr || !FeetOf(hero, left, right))
+            continue;
+        float shift = 0.0f;
+        if (right - left > floorRight - floorLeft)
+            shift = 0.5f * (floorLeft + floorRight - left - right);
+        else if (left < floorLeft)
+            shift = floorLeft - left;
+        else if (right > floorRight)
+            shift = floorRight - right;
+        if (shift != 0.0f)
+            hero->SetPosition(hero->GetPosition() + NoxVector3D(shift, 0.0f, 0.0f));
+    }
+}
+
+void BrScriptTrigger0502Lift::StartRide()
+{
+    m_Riding = true;
     GetWorld().StartAutoScroll(SPEED, DOWNWARDS);
     for (unsigned int i = 0; i < m_GameAssets.GetSize(); ++i)
         if (BrGameAsset* rider = GetGameAsset(i))
@@ -148,6 +235,13 @@ void BrScriptTrigger0502Lift::RunStep(float dt)
 {
     if (GetStep() != 0)
         return;
+    if (!m_Riding)
+    {
+        if (!IsReadyToLeave())
+            return;
+        StartRide();
+    }
+    KeepHeroesAboard();
     BrWayPoint const* target = GetTarget();
     bool const arrived = target != nullptr &&
                          GetPosition().GetY() >= target->GetPerspectiveCollisionZone()->GetCentroid().GetY();

@@ -261,6 +261,31 @@ TEST(BrZEVTest, DecisionThinksThenCallsBackupOrPicksAnAttack)
     }
 }
 
+// A blow during his call cuts it: nobody comes and the call is not used up, so he calls again once he has
+// thought anew; that call, played out, brings his backup.
+TEST(BrZEVTest, ABlowCutsHisCallWhichHeMakesAgainLater)
+{
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+    world.parkEnemies = false;
+    BrStateHero* hero = world.AddPlayer("Brute", NoxVector3D(-600, 0, 0), 1.0f);
+    for (int hit = 0; hit < HitCount; ++hit)
+        hero->SetHitPower(static_cast<eBrHits>(hit), 1);
+    ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+    zev->SetCurrentHitPoints(30);
+    ASSERT_GT(world.StepUntil(kFrame60, 120,
+                              [&] { return BrStateTestWorld::StateOf<BrCharacterStateZEVCallBackup>(zev) != nullptr; }),
+              0);
+    world.Send(hero, zev, "Hit1");
+    world.Step(kFrame60);
+    EXPECT_EQ(BrFakeWorld::AIStateOf<BrAIStateZEVCallBackup>(zev), nullptr) << "the call cut";
+    EXPECT_TRUE(zev->CanCallBackup()) << "the call not used up";
+    EXPECT_FALSE(zev->HasCalledBackup());
+    EXPECT_GT(world.StepUntil(kFrame60, static_cast<int>(6.0f / kFrame60), [&] { return zev->HasCalledBackup(); }),
+              0)
+        << "called again";
+    EXPECT_EQ(zev->Played("ZEV_Special3.wav"), 2);
+}
+
 // Two ZEVs low on hit points standing side by side, a little closer than the push between two of a kind
 // reaches (as two knocked down together get up): each decides to call and calls from where he stands,
 // his call played to its end and his backup called, at the game's longest frame and at 60 a second.
