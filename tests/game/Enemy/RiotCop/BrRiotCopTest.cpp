@@ -43,7 +43,7 @@ protected:
     }
 
     // His picture as wide as a riot cop's on the street (the test's own is 2 units wide).
-    static constexpr float kStreetWidth = 160.0f; // world units
+    static constexpr float kStreetWidth = 54.0f; // world units, at the streets' scale of 0.75
     static void GiveStreetWidth(Cop* c)
     {
         c->SetScale(NoxVector3D(kStreetWidth / c->GetWidth(), 1.0f, 1.0f));
