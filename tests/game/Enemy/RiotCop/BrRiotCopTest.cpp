@@ -332,7 +332,7 @@ TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
 // for a while (his second charge takes the first one up): he keeps his first direction, counts his distance
 // from his first start, runs in his charge's own body all along and leaves the game past the view's edge,
 // where nobody sees him vanish.
-TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheView)
+TEST_F(BrRiotCopTest, AOneWayChargerKeepsHisOneRunWhateverStopsHimAndLeavesPastTheView)
 {
     struct Case
     {
