@@ -917,9 +917,9 @@ protected:
     }
 
     // The set pieces the trace tells and pictures: an enemy brought in (a spawn, a backup, one brought back)
-    // and where he appears against the view, a one-way riot cop's charge across the view (and his turn to
-    // fight where something holds him in view), an enemy whom a trigger sends running off, and the
-    // Archeology achievement reached (its pop-up pictured a second on).
+    // and where he appears against the view (one dropped from the sky appears high above it), a one-way riot
+    // cop's charge across the view (and his turn to fight where something holds him in view), an enemy whom
+    // a trigger sends running off, and the Archeology achievement reached (its pop-up pictured a second on).
     void WatchSetPieces(int frame)
     {
         std::string const scene = SceneName();
@@ -935,8 +935,8 @@ protected:
                 m_Hidden.insert(inScene);
             else if (enemy->GetEnabled() && enemy->GetRender() && m_Hidden.count(inScene) != 0 &&
                      m_Appeared.insert(inScene).second)
-                Log("frame %d: %s appears at x %d (%s)\n", frame, who.c_str(), x,
-                    AcrossTheView(*m_App, *enemy).c_str());
+                Log("frame %d: %s appears at x %d, y %d (%s)\n", frame, who.c_str(), x,
+                    static_cast<int>(enemy->GetPosition().GetY()), AcrossTheView(*m_App, *enemy).c_str());
             if (enemy->GetEnabled() && enemy->GetAIMode() == 1 &&
                 dynamic_cast<BrAIStateRiotCopCharge*>(ai) != nullptr && m_Charges.emplace(id, frame).second)
                 Log("frame %d: %s charges across the view from x %d (%s)\n", frame, who.c_str(), x,
