@@ -950,7 +950,8 @@ protected:
                 Log("frame %d: %s runs away from x %d (%s)\n", frame, who.c_str(), x, view);
             if (!enemy->GetEnabled() && (m_Charges.count(id) != 0 || m_RunsAway.count(id) != 0) &&
                 m_TurnedToFight.count(id) == 0 && m_SetPiecesOver.insert(id).second)
-                Log("frame %d: %s leaves the game at x %d (%s)\n", frame, who.c_str(), x,
+                Log("frame %d: %s %s at x %d (%s)\n", frame, who.c_str(),
+                    enemy->IsKo() ? "vanishes knocked out" : "leaves the game", x,
                     AcrossTheView(*m_App, *enemy).c_str());
         }
         // The frame before was drawn: the picture shows the charge a moment in.
