@@ -916,10 +916,13 @@ protected:
             std::fprintf(stderr, " picked up %s: %d\n", kind.first.c_str(), kind.second);
     }
 
-    // The set pieces the trace tells and pictures: a one-way riot cop's charge across the view, an enemy whom
+    // The set pieces the trace tells and pictures: an enemy brought in (a spawn, a backup, one brought back)
+    // and where he appears against the view (one dropped from the sky appears high above it), a one-way riot
+    // cop's charge across the view (and his turn to fight where something holds him in view), an enemy whom
     // a trigger sends running off, and the Archeology achievement reached (its pop-up pictured a second on).
     void WatchSetPieces(int frame)
     {
+        std::string const scene = SceneName();
         for (BrEnemy* enemy : BrEnemy::GetInstances())
         {
             auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
@@ -927,16 +930,28 @@ protected:
             std::string const who = enemy->GetType().ToUTF8() + " " + std::to_string(id);
             int const x = static_cast<int>(enemy->GetPosition().GetX());
             char const* const view = OutOfView(*m_App, *enemy).empty() ? "in view" : "out of view";
+            std::string const inScene = scene + "/" + std::to_string(id);
+            if (!enemy->GetEnabled() && m_Appeared.count(inScene) == 0)
+                m_Hidden.insert(inScene);
+            else if (enemy->GetEnabled() && enemy->GetRender() && m_Hidden.count(inScene) != 0 &&
+                     m_Appeared.insert(inScene).second)
+                Log("frame %d: %s appears at x %d, y %d (%s)\n", frame, who.c_str(), x,
+                    static_cast<int>(enemy->GetPosition().GetY()), AcrossTheView(*m_App, *enemy).c_str());
             if (enemy->GetEnabled() && enemy->GetAIMode() == 1 &&
                 dynamic_cast<BrAIStateRiotCopCharge*>(ai) != nullptr && m_Charges.emplace(id, frame).second)
                 Log("frame %d: %s charges across the view from x %d (%s)\n", frame, who.c_str(), x,
+                    AcrossTheView(*m_App, *enemy).c_str());
+            if (enemy->GetEnabled() && enemy->GetAIMode() == 0 && m_Charges.count(id) != 0 &&
+                m_TurnedToFight.insert(id).second)
+                Log("frame %d: %s, held back in view, stays to fight at x %d (%s)\n", frame, who.c_str(), x,
                     AcrossTheView(*m_App, *enemy).c_str());
             if (enemy->GetEnabled() && dynamic_cast<BrAIStateRunAway*>(ai) != nullptr &&
                 m_RunsAway.emplace(id, frame).second)
                 Log("frame %d: %s runs away from x %d (%s)\n", frame, who.c_str(), x, view);
             if (!enemy->GetEnabled() && (m_Charges.count(id) != 0 || m_RunsAway.count(id) != 0) &&
-                m_SetPiecesOver.insert(id).second)
-                Log("frame %d: %s leaves the game at x %d (%s)\n", frame, who.c_str(), x,
+                m_TurnedToFight.count(id) == 0 && m_SetPiecesOver.insert(id).second)
+                Log("frame %d: %s %s at x %d (%s)\n", frame, who.c_str(),
+                    enemy->IsKo() ? "vanishes knocked out" : "leaves the game", x,
                     AcrossTheView(*m_App, *enemy).c_str());
         }
         // The frame before was drawn: the picture shows the charge a moment in.
@@ -962,6 +977,9 @@ protected:
     std::map<int, int> m_Charges;  // by enemy: the frame a one-way charge began
     std::map<int, int> m_RunsAway; // by enemy: the frame he was sent running off
     std::set<int> m_SetPiecesOver;
+    std::set<int> m_TurnedToFight;    // one-way riot cops held back in view, who stay to fight
+    std::set<std::string> m_Hidden;   // by scene/enemy: hidden when first met, until brought in
+    std::set<std::string> m_Appeared; // by scene/enemy: brought in
     int m_Archeology = -1; // reached (1) or not (0) at the last frame; -1 before the first
     int m_ArcheologyFrame = -1;
 

@@ -6,7 +6,8 @@
 // The run behind the shield, along x from the first update, invincible, over a planned distance or until
 // something holds him back for a while; then a new decision. In AI mode 1 it is the riot cop's one run
 // across the view (BrRiotCop::OneWayRun), which needs no target and ends with him leaving the game once he
-// has covered its distance and stands past the view's edge.
+// has covered its distance, or is held back, and stands past the view's edge; held back where he can be
+// seen, he turns into an ordinary riot cop (AI mode 0) and decides anew.
 class BrAIStateRiotCopCharge : public BrAIState
 {
 public:

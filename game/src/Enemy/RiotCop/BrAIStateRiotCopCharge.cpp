@@ -62,13 +62,13 @@ void BrAIStateRiotCopCharge::TakeBackTheBody()
 
 bool BrAIStateRiotCopCharge::IsRunOver(NoxVector3D const& place) const
 {
-    if (m_fStalledTime >= STALL_TIME)
-        return true;
     if (!IsOneWay())
-        return (m_pOwner->GetPosition() - m_vStartPosition).Length() >= m_fDistance;
-    // Counted along his way from the run's first start; over once nobody sees him vanish.
+        return m_fStalledTime >= STALL_TIME ||
+               (m_pOwner->GetPosition() - m_vStartPosition).Length() >= m_fDistance;
+    // Counted along his way from the run's first start; over once nobody sees him vanish, held or not.
     const float covered = (place.GetX() - m_vStartPlace.GetX()) * m_vDirection.GetX();
-    return covered >= m_fDistance && BrEnemyRoster::IsPastViewEdge(m_pOwner, m_vDirection.GetX());
+    return (covered >= m_fDistance || m_fStalledTime >= STALL_TIME) &&
+           BrEnemyRoster::IsPastViewEdge(m_pOwner, m_vDirection.GetX());
 }
 
 void BrAIStateRiotCopCharge::Update(float dt)
@@ -89,17 +89,26 @@ void BrAIStateRiotCopCharge::Update(float dt)
     float const progress = (place.GetX() - m_vLastPlace.GetX()) * m_vDirection.GetX();
     m_vLastPlace = place;
     m_fStalledTime = progress < STALL_PROGRESS ? m_fStalledTime + dt : 0.0f;
-    if (!IsRunOver(place))
-        return;
-    if (IsOneWay())
+    if (IsRunOver(place))
     {
-        // The one-way charger leaves the game.
-        m_pOwner->SetEnabled(false, true);
-        m_pOwner->SetIsAIActive(false);
-        m_pOwner->SetRender(false, true);
+        if (IsOneWay())
+        {
+            // The one-way charger leaves the game.
+            m_pOwner->SetEnabled(false, true);
+            m_pOwner->SetIsAIActive(false);
+            m_pOwner->SetRender(false, true);
+        }
+        else
+            m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
+        return;
     }
-    else
+    if (IsOneWay() && m_fStalledTime >= STALL_TIME)
+    {
+        // Held where he can be seen, the one-way charger does not vanish: he stays and fights as any riot
+        // cop.
+        m_pOwner->SetAIMode(0);
         m_pOwner->RequestAIState(new BrAIStateRiotCopDecide(m_pOwner));
+    }
 }
 
 void BrAIStateRiotCopCharge::Exit()

@@ -11,6 +11,7 @@
 #include "BrCharacterStateRiotCopBlock.h"
 #include "BrCharacterStateRiotCopCharge.h"
 #include "BrCharacterStateWalk.h"
+#include "BrEnemyRoster.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrRiotCop.h"
@@ -39,6 +40,13 @@ protected:
         world.Step(kStep, 2);
         ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateRiotCopBlock>(cop), nullptr);
         ASSERT_NE(BrStateTestWorld::StateOf<BrCharacterStateRiotCopBlock>(cop), nullptr);
+    }
+
+    // His picture as wide as a riot cop's on the street (the test's own is 2 units wide).
+    static constexpr float kStreetWidth = 54.0f; // world units, at the streets' scale of 0.75
+    static void GiveStreetWidth(Cop* c)
+    {
+        c->SetScale(NoxVector3D(kStreetWidth / c->GetWidth(), 1.0f, 1.0f));
     }
 
     static constexpr float kStep = 1.0f / 60.0f;
@@ -320,10 +328,11 @@ TEST_F(BrRiotCopTest, OneWayChargerLeavesFieldsDefinedAndLeavesTheGame)
     EXPECT_LT(runner->GetPosition().GetX(), -850.0f);
 }
 
-// The one-way charger makes one run whatever becomes of his target or of a blow that stops him: he keeps
-// his first direction, counts his distance from his first start, runs in his charge's own body all along
-// and leaves the game past the view's edge, where nobody sees him vanish.
-TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheView)
+// The one-way charger makes one run whatever becomes of his target, of a blow or of a script that stops him
+// for a while (his second charge takes the first one up): he keeps his first direction, counts his distance
+// from his first start, runs in his charge's own body all along and leaves the game past the view's edge,
+// where nobody sees him vanish.
+TEST_F(BrRiotCopTest, AOneWayChargerKeepsHisOneRunWhateverStopsHimAndLeavesPastTheView)
 {
     struct Case
     {
@@ -333,6 +342,7 @@ TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheVi
         bool forGood;         // the target stays lost (nobody left to aim at)
         int struckAt;         // frame at which a hero's blow stops him, 0 for never
         bool partner = false; // a second hero stands on the other side of the view
+        int stoppedAt = 0;    // frame at which a script stops him, to wake him 3 frames on: a second charge
     };
     Case const cases[] = {
         {"run undisturbed", 0, 0, false, 0},
@@ -344,6 +354,7 @@ TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheVi
         {"struck past the centre of the view", 0, 0, false, 20},
         // As he passes the centre the nearer hero changes: he is without a target for a frame.
         {"a hero on either side of the view", 0, 0, false, 0, true},
+        {"stopped and woken past the centre of the view", 0, 0, false, 0, false, 25},
     };
     for (Case const& c : cases)
     {
@@ -360,8 +371,11 @@ TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheVi
         int framesRunBack = 0;
         int framesOutOfHisBody = 0;
         int chargeFrames = 0;
+        int charges = 0;
         for (int frame = 1; frame <= 150 && runner->GetEnabled(); ++frame)
         {
+            if (c.stoppedAt != 0 && (frame == c.stoppedAt || frame == c.stoppedAt + 3))
+                runner->SetIsAIActive(frame != c.stoppedAt);
             bool const lost = c.lostAt != 0 && (frame == c.lostAt || (c.lostEvery > 0 && frame > c.lostAt &&
                                                                       (frame - c.lostAt) % c.lostEvery == 0));
             bool const stillLost = c.forGood && c.lostAt != 0 && frame > c.lostAt;
@@ -377,11 +391,13 @@ TEST_F(BrRiotCopTest, AOneWayChargerWhoseTargetIsLostStillLeavesTheGamePastTheVi
             lastX = x;
             bool const charging = BrFakeWorld::AIStateOf<BrAIStateRiotCopCharge>(runner) != nullptr;
             chargeFrames = charging ? chargeFrames + 1 : 0;
+            charges += chargeFrames == 1 ? 1 : 0;
             // The charge's request for his body is taken at the frame after his own.
             if (chargeFrames >= 2 &&
                 BrStateTestWorld::StateOf<BrCharacterStateRiotCopCharge>(runner) == nullptr)
                 ++framesOutOfHisBody;
         }
+        EXPECT_EQ(charges, c.stoppedAt != 0 || c.struckAt != 0 ? 2 : 1);
         EXPECT_FALSE(runner->GetEnabled());
         EXPECT_FALSE(runner->GetRender());
         EXPECT_FALSE(runner->GetIsAIActive());
@@ -415,6 +431,68 @@ TEST_F(BrRiotCopTest, AChargeHeldBackEndsInANewDecision)
         EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateRiotCopDecide>(cop) != nullptr, held);
         charge.Exit();
         BrFakeWorld::FlushAI(cop);
+    }
+}
+
+// A one-way charger whom a wall, a prop or a pit's edge holds back never vanishes where he can be seen:
+// held wholly past the view's edge on his way out he leaves the game; held anywhere else he stays and fights
+// as an ordinary riot cop. His picture is as wide as on the street, so that its edge is not his centre.
+TEST_F(BrRiotCopTest, AOneWayChargerHeldBackVanishesOnlyPastTheViewsEdge)
+{
+    struct Case
+    {
+        char const* name;
+        float x; // where he is held; his picture's edge lies half his width to either side
+        bool leaves;
+    };
+    float const half = kStreetWidth * 0.5f;
+    float const edge = BrGameConstants::VIEW_HALF_WIDTH;
+    Case const cases[] = {
+        {"in the middle of the view", 0.0f, false},
+        {"his picture's near edge a unit inside the view", -edge - half + 1.0f, false},
+        {"his picture's near edge a unit past the view", -edge - half - 1.0f, true},
+        {"past the view's other edge, before he came in", edge + half + 1.0f, false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
+        local.AddPlayer("Brute", NoxVector3D(-300, 400, 0), 1.0f);
+        Cop* runner = local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(c.x, 0, 0), 1);
+        GiveStreetWidth(runner);
+        BrAIStateRiotCopCharge charge(runner, NoxVector3D(-1, 0, 0), 1000.0f);
+        charge.Enter();
+        // Held where he is for a second.
+        for (int frame = 0; frame < 60 && runner->GetEnabled(); ++frame)
+            charge.Update(kStep);
+        EXPECT_EQ(!runner->GetEnabled(), c.leaves);
+        EXPECT_EQ(!runner->GetRender(), c.leaves);
+        EXPECT_EQ(runner->GetAIMode(), c.leaves ? 1 : 0);
+        EXPECT_EQ(BrFakeWorld::PendingAIStateOf<BrAIStateRiotCopDecide>(runner) != nullptr, !c.leaves);
+        charge.Exit();
+    }
+}
+
+// Past the view's edge means his whole picture beyond it, on the side he heads to.
+TEST_F(BrRiotCopTest, PastTheViewsEdgeIsHisPicturesFarEdgeBeyondIt)
+{
+    GiveStreetWidth(cop);
+    float const bound = BrGameConstants::VIEW_HALF_WIDTH + kStreetWidth * 0.5f;
+    struct Case
+    {
+        float x;
+        float headingX;
+        bool past;
+    };
+    Case const cases[] = {
+        {bound + 1.0f, 1.0f, true},    {bound - 1.0f, 1.0f, false},  {-bound - 1.0f, -1.0f, true},
+        {-bound + 1.0f, -1.0f, false}, {-bound - 1.0f, 1.0f, false}, {bound + 1.0f, 0.0f, false},
+    };
+    for (Case const& c : cases)
+    {
+        cop->SetPosition(NoxVector3D(c.x, 0, 0));
+        EXPECT_EQ(BrEnemyRoster::IsPastViewEdge(cop, c.headingX), c.past)
+            << "x " << c.x << " heading " << c.headingX;
     }
 }
 
