@@ -9,12 +9,15 @@
 #include <vector>
 
 // Enemies off the walking band: in play (enabled, drawn, with hit points, no script's puppet) and in view,
-// with their feet (the ground the caller measures) above or below the scene's band. A player sees them walk
-// on the wall or the kerb. Each stretch of frames one spends so is an episode; by his type, the episodes, the
-// seconds of game and the farthest off.
+// with their feet (the ground the caller measures) above or below the scene's band by more than kTolerance. A
+// player sees them walk on the wall or the kerb. Each stretch of frames one spends so is an episode; by his
+// type, the episodes, the seconds of game and the farthest off.
 class BrBandWatch
 {
 public:
+    // World units: the ground polygon's centre of one held at the band's edge may lie a rounding off it.
+    static constexpr float kTolerance = 0.5f;
+
     struct Kind
     {
         int episodes = 0;
@@ -37,7 +40,7 @@ public:
                 continue;
             float const y = groundY(enemy);
             float const off = y < minY ? minY - y : (y > maxY ? y - maxY : 0.0f);
-            if (off <= 0.0f)
+            if (off <= kTolerance)
                 continue;
             std::string const type = enemy->GetType().ToUTF8();
             Kind& kind = m_ByKind[type];

@@ -3,8 +3,10 @@
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateFatCatJumpHit.h"
 #include "BrCharacterStateIvyJumpHit.h"
+#include "BrCharacterStateYuppieTeleport.h"
 #include "BrCountByKind.h"
 #include "BrEnemy.h"
+#include "NoxTStateMachine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +17,11 @@
 
 // Enemies that jump: moved farther on the ground in one frame than any of their states moves them, the
 // world's scroll aside. The fastest an enemy goes is his own top speed or a flight's (a knock-down, Ivy's and
-// FatCat's leaps), whichever is more; a player sees anything farther as a jump. An enemy counts while in
-// play (enabled, drawn, no script's puppet) and in view at either end of the frame, from his second frame so;
-// each jump is counted by his type.
+// FatCat's leaps), whichever is more; a player sees anything farther as a jump. Two states place the enemy
+// farther by design, and the frames they begin or end in are left out: a leap's take-off (its arc is timed
+// from the wind-up's start) and the Yuppie's teleport. An enemy counts while in play (enabled, drawn, no
+// script's puppet) and in view at either end of the frame, from his second frame so; each jump is counted
+// by his type.
 class BrJumpWatch
 {
 public:
@@ -45,8 +49,9 @@ public:
             NoxVector3D const at = enemy->GetPosition();
             float const groundY = at.GetY() - enemy->GetGroundOffset();
             bool const shown = inView(enemy);
+            bool const placed = PlacesByDesign(*enemy);
             Seen& seen = m_Seen[enemy->GetID()];
-            if (seen.frame == m_Frame - 1 && (shown || seen.shown))
+            if (seen.frame == m_Frame - 1 && (shown || seen.shown) && !placed && !seen.placed)
             {
                 float const dx = at.GetX() - seen.x;
                 float const dy = groundY - seen.groundY;
@@ -64,7 +69,7 @@ public:
                     jumps.push_back(line);
                 }
             }
-            seen = Seen{at.GetX(), groundY, shown, m_Frame};
+            seen = Seen{at.GetX(), groundY, shown, placed, m_Frame};
         }
         return jumps;
     }
@@ -82,12 +87,20 @@ public:
     }
 
 private:
+    static bool PlacesByDesign(BrEnemy const& enemy)
+    {
+        NoxTState<NoxGameAsset> const* state = enemy.GetStateMachine()->GetCurrentState();
+        return dynamic_cast<BrCharacterStateLeap const*>(state) != nullptr ||
+               dynamic_cast<BrCharacterStateYuppieTeleport const*>(state) != nullptr;
+    }
+
     struct Seen
     {
         float x = 0.0f;
         float groundY = 0.0f;
         bool shown = false;
-        long frame = -10; // the last frame the enemy was in play
+        bool placed = false; // in a state that places him farther by design
+        long frame = -10;    // the last frame the enemy was in play
     };
     std::map<int, Seen> m_Seen; // by the enemy's id
     BrCountByKind m_Kinds;

@@ -4,6 +4,7 @@
 #include "BrStackWatch.h"
 #include "../World/BrFakeWorld.h"
 #include "BrBandWatch.h"
+#include "BrCharacterStateYuppieTeleport.h"
 #include "BrJumpWatch.h"
 #include "BrTFox.h"
 #include "BrYuppie.h"
@@ -86,18 +87,20 @@ TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
         bool inViewBefore;
         bool inViewAfter;
         bool puppet;
+        bool teleport; // the Yuppie's teleport, which places him by design
         std::string summary;
     } const cases[] = {
-        {"a flight's step", fastest - 2.0f, 0.0f, 0.0f, true, true, false, "0 jumps"},
-        {"a jump across the street", 306.0f, 0.0f, 0.0f, true, true, false,
+        {"a flight's step", fastest - 2.0f, 0.0f, 0.0f, true, true, false, false, "0 jumps"},
+        {"a jump across the street", 306.0f, 0.0f, 0.0f, true, true, false, false,
          "1 jumps (Yuppie 1, farthest 306)"},
-        {"just past the fastest", fastest + 5.0f, 0.0f, 0.0f, true, true, false,
+        {"just past the fastest", fastest + 5.0f, 0.0f, 0.0f, true, true, false, false,
          "1 jumps (Yuppie 1, farthest 100)"},
-        {"carried by the scroll", fastest + 40.0f, 45.0f, 0.0f, true, true, false, "0 jumps"},
-        {"risen in a leap", 10.0f, 0.0f, 200.0f, true, true, false, "0 jumps"},
-        {"into the view", 306.0f, 0.0f, 0.0f, false, true, false, "1 jumps (Yuppie 1, farthest 306)"},
-        {"out of view at both ends", 306.0f, 0.0f, 0.0f, false, false, false, "0 jumps"},
-        {"a script's puppet", 306.0f, 0.0f, 0.0f, true, true, true, "0 jumps"},
+        {"carried by the scroll", fastest + 40.0f, 45.0f, 0.0f, true, true, false, false, "0 jumps"},
+        {"risen in a leap", 10.0f, 0.0f, 200.0f, true, true, false, false, "0 jumps"},
+        {"into the view", 306.0f, 0.0f, 0.0f, false, true, false, false, "1 jumps (Yuppie 1, farthest 306)"},
+        {"out of view at both ends", 306.0f, 0.0f, 0.0f, false, false, false, false, "0 jumps"},
+        {"a script's puppet", 306.0f, 0.0f, 0.0f, true, true, true, false, "0 jumps"},
+        {"a teleport", 306.0f, 0.0f, 0.0f, true, true, false, true, "0 jumps"},
     };
     for (Case const& c : cases)
     {
@@ -113,6 +116,12 @@ TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
         EXPECT_TRUE(watch.Frame(enemies, dt, scroll, shown).empty()) << "the first frame seen";
         inView = c.inViewAfter;
         scroll += NoxVector3D(c.scrolled, 0.0f, 0.0f);
+        if (c.teleport)
+        {
+            yuppie->GetStateMachine()->ChangeState(
+                new BrCharacterStateYuppieTeleport(yuppie, NoxVector3D(c.step, -50.0f, 0.0f)));
+            yuppie->GetStateMachine()->Update(0.0f);
+        }
         yuppie->SetGroundOffset(c.height);
         yuppie->SetPosition(NoxVector3D(c.step, -50.0f + c.height, 0.0f));
         std::vector<std::string> const lines = watch.Frame(enemies, dt, scroll, shown);
@@ -137,6 +146,7 @@ TEST(BrBandWatch, FeetOffTheWalkingBandInViewAreEpisodesOfTheirKindWithTheFarthe
         std::string summary;
     } const cases[] = {
         {"on the band", {-200.0f, -100.0f, 0.0f}, true, false, "0 off the band"},
+        {"a rounding off its edge", {-200.3f, 0.4f}, true, false, "0 off the band"},
         {"below for two frames",
          {-150.0f, -273.3f, -260.0f, -150.0f},
          true,
