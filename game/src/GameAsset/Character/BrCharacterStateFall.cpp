@@ -147,7 +147,8 @@ void BrCharacterStateFall::Update(float dt)
         const float t = GetTimeInState();
         const float x = m_IsBlocked ? m_BlockedOffsetX : std::cos(m_Angle) * m_Speed * t;
         const float h = std::sin(m_Angle) * m_Speed * t - t * t * BrGameConstants::GRAVITY * 0.5f;
-        character->SetGroundOffset(h);
+        // Knocked down in the air, he is that much higher above his ground line all the way.
+        character->SetGroundOffset(m_StartGroundOffset + h);
         character->SetPosition(m_StartPosition + NoxVector3D(x, h, 0.0f));
         if (!m_IsHeldAtEdge)
         {

@@ -86,7 +86,14 @@ TEST(BrCharacterStateFall, KnockedDownInTheAirLandsOnItsGroundLine)
     const float rise = 600.0f * std::sin(0.7853982f);
     const float expected = rise / 1650.5f + std::sqrt(2.0f * (100.0f + rise * rise / 3301.0f) / 1650.5f);
     EXPECT_NEAR(fall->GetFlightTime(), expected, 1e-4f);
-    world.StepUntil(dt, 200, [&] { return fall->GetIsOnGround(); });
+    world.StepUntil(dt, 200,
+                    [&]
+                    {
+                        // His height counts from the line he was knocked from, all the way down: his ground
+                        // (and shadow) stays on it.
+                        EXPECT_NEAR(fighter->GetPosition().GetY() - fighter->GetGroundOffset(), 0.0f, 1e-3f);
+                        return fall->GetIsOnGround();
+                    });
     EXPECT_NEAR(fighter->GetPosition().GetY(), 0.0f, 1e-3f);
     EXPECT_EQ(fighter->GetGroundOffset(), 0.0f);
 }
