@@ -17,8 +17,7 @@ public:
     ~BrCharacterStateLeap() override;
 
     // In the air, the take-off line: the state that takes over from a leap in mid-air (a hit, a script) puts
-    // the leaper back on it, or knocks him down from there. None once he has touched down: where a leap
-    // lands is its own (FatCat's stays where the arc went below the line).
+    // the leaper back on it, or knocks him down from there. None once he has touched down.
     bool GetGroundLine(float& y) const override;
     void HandleMessage(NoxMessage*) override {}
     void ProcessInputEvent(NoxInputEvent const&) override {}
@@ -46,8 +45,9 @@ protected:
     // One frame of flight at the time in state: ground offset and position along the arc (the held run
     // once blocked), then the obstacle test, which takes effect from the next frame.
     void Fly();
-    // Down on the ground; with toLine, back on the take-off line as well.
-    void Touchdown(bool toLine);
+    // Down on the take-off line, however far below it the last frame's fall went: a leap lands on the line it
+    // left, as a hero's jump does, whatever the frame's length.
+    void Touchdown();
     // Back on the take-off line, then walking on (any heading) or standing (none).
     void LandAndMoveOn();
 

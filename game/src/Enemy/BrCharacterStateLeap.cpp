@@ -80,20 +80,16 @@ BrGameAsset* BrCharacterStateLeap::FindObstacle(NoxVector3D& push) const
     return nullptr;
 }
 
-void BrCharacterStateLeap::Touchdown(bool toLine)
+void BrCharacterStateLeap::Touchdown()
 {
-    BrCharacter* owner = GetCharacter();
-    if (toLine)
-        PutOnGroundLine(owner, m_StartPosition.GetY());
-    else
-        owner->SetGroundOffset(0.0f);
+    PutOnGroundLine(GetCharacter(), m_StartPosition.GetY());
     m_Airborne = false;
 }
 
 void BrCharacterStateLeap::LandAndMoveOn()
 {
     BrCharacter* owner = GetCharacter();
-    Touchdown(true);
+    Touchdown();
     const NoxVector3D heading = owner->GetDirection();
     if (heading.GetX() == 0.0f && heading.GetY() == 0.0f)
         RequestState(owner, new BrCharacterStateIdle(owner));

@@ -117,7 +117,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
         RunPlayFrame(frame);
         CheckHeroesInView(frame);
         WatchFrozen(frame);
-        WatchStacks(frame);
+        WatchPlaces(frame);
         WatchPickUps(frame);
         EndSoundsPastTheirLength();
         if (StandsStill(frame, kStep))
@@ -130,7 +130,7 @@ TEST_F(BrArenaPlayWindowTest, BotHeroesPlayASurvivalArenaToItsRecap)
                  "arena %s: waves reached %d of %d, %d frames (%.0f s of game)%s, %d blows on held heroes, "
                  "%d frozen episodes, %s, %d items picked up\n",
                  wanted, waves, waveCount, frame, frame * kStep, recap ? ", recap shown" : ", no recap",
-                 HeldBlows(bots), m_Frozen.Episodes(), m_Stacks.Summary().c_str(), m_PickUps.Count());
+                 HeldBlows(bots), m_Frozen.Episodes(), PlacesSummary().c_str(), m_PickUps.Count());
     ReportPickUps();
     for (size_t i = 0; i < bots.size(); ++i)
     {

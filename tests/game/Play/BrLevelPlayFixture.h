@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BrBandWatch.h"
 #include "BrBotHero.h"
 #include "BrFrozenWatch.h"
+#include "BrJumpWatch.h"
 #include "BrPickUpWatch.h"
 #include "BrPlayFightWatch.h"
 #include "BrStackWatch.h"
@@ -421,10 +423,7 @@ protected:
             if ((std::fabs(enemy->GetPosition().GetX()) >= 700.0f && enemy->GetCurrentHitPoints() <= 0) ||
                 enemy->GetToDelete())
                 continue;
-            // The band limits the feet: the enemy's ground, not his place.
-            BrCollisionZone* ground = enemy->GetPerspectiveCollisionZone();
-            float const y = ground != nullptr && ground->GetPointCount() > 0 ? ground->GetCentroid().GetY()
-                                                                            : enemy->GetPosition().GetY();
+            float const y = GroundY(enemy);
             std::string const view =
                 enemy->GetRender() ? (OutOfView(*m_App, *enemy).empty() ? "in" : "out") : "-";
             Log("  %s %d at (%.0f,%.0f) ground %.0f v (%.0f,%.0f) hp %d en %d ren %d ai %d inv %.1f band %s view "
@@ -542,7 +541,7 @@ protected:
             RunPlayFrame(frame);
             CheckHeroesInView(frame);
             WatchFrozen(frame);
-            WatchStacks(frame);
+            WatchPlaces(frame);
             WatchPickUps(frame);
             WatchSetPieces(frame);
             EndSoundsPastTheirLength();
@@ -792,12 +791,35 @@ protected:
             ADD_FAILURE() << "frozen episode at frame " << frame << " in " << SceneName() << ": " << episode;
     }
 
-    // Enemies drawn as one (BrStackWatch): a line each in the trace, and their count by kind in the report.
-    void WatchStacks(int frame)
+    // Where the enemies stand, as a player sees it: enemies drawn as one (BrStackWatch), enemies that jump
+    // (BrJumpWatch), enemies off the walking band (BrBandWatch). A line each in the trace, and their counts
+    // by kind in the report.
+    void WatchPlaces(int frame)
     {
-        for (std::string const& stack : m_Stacks.Frame(
-                 BrEnemy::GetInstances(), kStep, [](BrEnemy const* enemy) { return enemy->IsOnScreen(); }))
-            Log("frame %d in %s: %s\n", frame, SceneName().c_str(), stack.c_str());
+        auto inView = [](BrEnemy const* enemy) { return enemy->IsOnScreen(); };
+        std::vector<std::string> lines = m_Stacks.Frame(BrEnemy::GetInstances(), kStep, inView);
+        for (std::string& jump : m_Jumps.Frame(BrEnemy::GetInstances(), kStep, m_App->ScrollOffset(), inView))
+            lines.push_back(std::move(jump));
+        float minY = 0.0f;
+        float maxY = 0.0f;
+        if (m_App->GetWalkableBand(minY, maxY))
+            for (std::string& off :
+                 m_OffBand.Frame(BrEnemy::GetInstances(), kStep, minY, maxY, inView, &GroundY))
+                lines.push_back(std::move(off));
+        for (std::string const& line : lines)
+            Log("frame %d in %s: %s\n", frame, SceneName().c_str(), line.c_str());
+    }
+    // The summary line's counts of enemies' places.
+    std::string PlacesSummary() const
+    {
+        return m_Stacks.Summary() + ", " + m_Jumps.Summary() + ", " + m_OffBand.Summary();
+    }
+    // The band limits the feet: the y of the enemy's ground polygon, not his place.
+    static float GroundY(BrEnemy* enemy)
+    {
+        BrCollisionZone* ground = enemy->GetPerspectiveCollisionZone();
+        return ground != nullptr && ground->GetPointCount() > 0 ? ground->GetCentroid().GetY()
+                                                                : enemy->GetPosition().GetY();
     }
 
     // Every hero in play is drawn inside what the world camera shows.
@@ -1278,7 +1300,7 @@ protected:
                      "played %d frames (%.0f s of game) in %.0f s, %d blows on held heroes, %d frozen "
                      "episodes, %s, %d items picked up\n",
                      frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes(),
-                     m_Stacks.Summary().c_str(), m_PickUps.Count());
+                     PlacesSummary().c_str(), m_PickUps.Count());
         ReportPickUps();
         for (BotHero const& bot : bots)
         {
@@ -1402,6 +1424,8 @@ protected:
     bool m_QuestionShot = false;
     BrFrozenWatch m_Frozen;
     BrStackWatch m_Stacks;
+    BrJumpWatch m_Jumps;
+    BrBandWatch m_OffBand;
     BrPickUpWatch m_PickUps;
     bool m_Rough = PlayRough(); // the bots play roughly (PLAY_ROUGH=1, or the rough tests)
     int m_DropInFrame = 1500;   // in a rough one-player game, the frame a second player drops in

@@ -2,6 +2,7 @@
 
 #include "BrApplication.h"
 #include "BrCharacterStatePickUp.h"
+#include "BrCountByKind.h"
 #include "BrPlayer.h"
 #include "BrPowerUp.h"
 #include "NoxTStateMachine.h"
@@ -34,7 +35,7 @@ public:
             if (held != nullptr && !held->GetRender())
             {
                 std::string const kind = held->GetType().ToUTF8();
-                ++m_ByKind[kind];
+                m_Kinds.Add(kind);
                 lines.push_back("frame " + std::to_string(frame) + ": " + hero->GetType().ToUTF8() +
                                 " picks up " + kind);
                 m_Stooping.erase(pending);
@@ -45,16 +46,10 @@ public:
         return lines;
     }
 
-    int Count() const
-    {
-        int count = 0;
-        for (auto const& kind : m_ByKind)
-            count += kind.second;
-        return count;
-    }
-    std::map<std::string, int> const& ByKind() const { return m_ByKind; }
+    int Count() const { return m_Kinds.Count(); }
+    std::map<std::string, int> const& ByKind() const { return m_Kinds.ByKind(); }
 
 private:
     std::map<unsigned int, int> m_Stooping; // by player index: the item he stoops for
-    std::map<std::string, int> m_ByKind;
+    BrCountByKind m_Kinds;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrCountByKind.h"
 #include "BrEnemy.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ public:
                     continue;
                 track.counted = true;
                 std::string const kind = Kind(*a, *b);
-                ++m_ByKind[kind];
+                m_Kinds.Add(kind);
                 char line[200];
                 std::snprintf(line, sizeof line, "%s %d and %s %d stacked at (%.1f, %.1f) for %.1f s in view",
                               a->GetType().ToUTF8().c_str(), a->GetID(), b->GetType().ToUTF8().c_str(),
@@ -68,23 +69,10 @@ public:
         return started;
     }
 
-    int Count() const
-    {
-        int count = 0;
-        for (auto const& kind : m_ByKind)
-            count += kind.second;
-        return count;
-    }
+    int Count() const { return m_Kinds.Count(); }
 
     // "N stacks", with "(Yuppie 3, FratBoy+ZEV 1)" after it when there are any.
-    std::string Summary() const
-    {
-        std::string text = std::to_string(Count()) + " stacks";
-        std::string kinds;
-        for (auto const& kind : m_ByKind)
-            kinds += (kinds.empty() ? "" : ", ") + kind.first + " " + std::to_string(kind.second);
-        return kinds.empty() ? text : text + " (" + kinds + ")";
-    }
+    std::string Summary() const { return m_Kinds.Summary("stacks"); }
 
 private:
     static std::string Kind(BrEnemy const& a, BrEnemy const& b)
@@ -105,6 +93,6 @@ private:
         long frame = -1;       // the last frame they were seen so
     };
     std::map<std::pair<int, int>, Track> m_Pairs; // by the two enemies' ids, the lower first
-    std::map<std::string, int> m_ByKind;
+    BrCountByKind m_Kinds;
     long m_Frame = 0;
 };

@@ -1,7 +1,11 @@
-// The play report's count of enemies drawn as one (BrStackWatch): two in play and in view within 2 units of
-// each other for over a second, counted once for each time together, by kind.
+// The play report's counts of where enemies stand: enemies drawn as one (BrStackWatch): two in play and in
+// view within 2 units of each other for over a second, counted once for each time together, by kind; enemies
+// that jump (BrJumpWatch) and enemies off the walking band (BrBandWatch).
 #include "BrStackWatch.h"
 #include "../World/BrFakeWorld.h"
+#include "BrBandWatch.h"
+#include "BrCharacterStateYuppieTeleport.h"
+#include "BrJumpWatch.h"
 #include "BrTFox.h"
 #include "BrYuppie.h"
 
@@ -65,5 +69,115 @@ TEST(BrStackWatch, TwoInViewOnOneSpotForOverASecondAreOneStackOfTheirKind)
         }
         EXPECT_EQ(watch.Summary(), c.summary);
         EXPECT_EQ(lines, watch.Count()) << "a line for each stack";
+    }
+}
+
+// A jump: farther on the ground in one frame than the fastest flight (or the enemy's own top speed) goes in
+// it, the world's scroll aside; counted by type while in play and in view at either end of the frame.
+TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
+{
+    float const dt = 0.1f;
+    float const fastest = BrJumpWatch::kFastestFlight * dt; // 95 units
+    struct Case
+    {
+        char const* name;
+        float step;     // along x in the frame
+        float scrolled; // the world's scroll in the frame, along x
+        float height;   // raised off the ground in the frame (a flight), his place with it
+        bool inViewBefore;
+        bool inViewAfter;
+        bool puppet;
+        bool teleport; // the Yuppie's teleport, which places him by design
+        std::string summary;
+    } const cases[] = {
+        {"a flight's step", fastest - 2.0f, 0.0f, 0.0f, true, true, false, false, "0 jumps"},
+        {"a jump across the street", 306.0f, 0.0f, 0.0f, true, true, false, false,
+         "1 jumps (Yuppie 1, farthest 306)"},
+        {"just past the fastest", fastest + 5.0f, 0.0f, 0.0f, true, true, false, false,
+         "1 jumps (Yuppie 1, farthest 100)"},
+        {"carried by the scroll", fastest + 40.0f, 45.0f, 0.0f, true, true, false, false, "0 jumps"},
+        {"risen in a leap", 10.0f, 0.0f, 200.0f, true, true, false, false, "0 jumps"},
+        {"into the view", 306.0f, 0.0f, 0.0f, false, true, false, false, "1 jumps (Yuppie 1, farthest 306)"},
+        {"out of view at both ends", 306.0f, 0.0f, 0.0f, false, false, false, false, "0 jumps"},
+        {"a script's puppet", 306.0f, 0.0f, 0.0f, true, true, true, false, "0 jumps"},
+        {"a teleport", 306.0f, 0.0f, 0.0f, true, true, false, true, "0 jumps"},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
+        BrEnemy* yuppie = world.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0.0f, -50.0f, 0.0f));
+        yuppie->SetIsScriptPuppet(c.puppet);
+        std::vector<BrEnemy*> const enemies{yuppie};
+        BrJumpWatch watch;
+        bool inView = c.inViewBefore;
+        auto shown = [&](BrEnemy const*) { return inView; };
+        NoxVector3D scroll(30.0f, 0.0f, 0.0f);
+        EXPECT_TRUE(watch.Frame(enemies, dt, scroll, shown).empty()) << "the first frame seen";
+        inView = c.inViewAfter;
+        scroll += NoxVector3D(c.scrolled, 0.0f, 0.0f);
+        if (c.teleport)
+        {
+            yuppie->GetStateMachine()->ChangeState(
+                new BrCharacterStateYuppieTeleport(yuppie, NoxVector3D(c.step, -50.0f, 0.0f)));
+            yuppie->GetStateMachine()->Update(0.0f);
+        }
+        yuppie->SetGroundOffset(c.height);
+        yuppie->SetPosition(NoxVector3D(c.step, -50.0f + c.height, 0.0f));
+        std::vector<std::string> const lines = watch.Frame(enemies, dt, scroll, shown);
+        EXPECT_EQ(watch.Summary(), c.summary);
+        EXPECT_EQ(static_cast<int>(lines.size()), watch.Count()) << "a line for each jump";
+    }
+}
+
+// Off the band: in play and in view with the feet above or below the band; each stretch of frames so is an
+// episode of the enemy's type, with its seconds and the farthest off.
+TEST(BrBandWatch, FeetOffTheWalkingBandInViewAreEpisodesOfTheirKindWithTheFarthest)
+{
+    float const dt = 0.1f;
+    float const minY = -200.0f;
+    float const maxY = 0.0f;
+    struct Case
+    {
+        char const* name;
+        std::vector<float> feet; // the feet's y, frame by frame
+        bool inView;
+        bool down;
+        std::string summary;
+    } const cases[] = {
+        {"on the band", {-200.0f, -100.0f, 0.0f}, true, false, "0 off the band"},
+        {"a rounding off its edge", {-200.3f, 0.4f}, true, false, "0 off the band"},
+        {"below for two frames",
+         {-150.0f, -273.3f, -260.0f, -150.0f},
+         true,
+         false,
+         "1 off the band (Yuppie 1 for 0.2 s, farthest 73.3)"},
+        {"above, back, above",
+         {5.0f, -10.0f, 12.0f},
+         true,
+         false,
+         "2 off the band (Yuppie 2 for 0.2 s, farthest 12.0)"},
+        {"out of view", {-273.3f}, false, false, "0 off the band"},
+        {"knocked out", {-273.3f}, true, true, "0 off the band"},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
+        BrEnemy* yuppie = world.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0.0f, -50.0f, 0.0f));
+        if (c.down)
+            yuppie->SetCurrentHitPoints(0);
+        std::vector<BrEnemy*> const enemies{yuppie};
+        BrBandWatch watch;
+        int lines = 0;
+        for (float feet : c.feet)
+            lines +=
+                static_cast<int>(watch
+                                     .Frame(
+                                         enemies, dt, minY, maxY, [&](BrEnemy const*) { return c.inView; },
+                                         [&](BrEnemy const*) { return feet; })
+                                     .size());
+        EXPECT_EQ(watch.Summary(), c.summary);
+        EXPECT_EQ(lines, watch.Episodes()) << "a line for each episode";
     }
 }

@@ -7,8 +7,8 @@
 class NoxSpriteAnimationPlayer;
 
 // FatCat's leap onto a hero: a wind-up, then a high arc in the way he faces, invincible in the air; from
-// the top of the arc on, every hero he comes down on takes his second hit, once. He lands where the arc
-// takes him below the take-off line, then stands when the landing animation ends.
+// the top of the arc on, every hero he comes down on takes his second hit, once. He lands on his take-off
+// line once the arc comes down to it, then stands when the landing animation ends.
 class BrCharacterStateFatCatJumpHit final : public BrCharacterStateLeap
 {
 public:

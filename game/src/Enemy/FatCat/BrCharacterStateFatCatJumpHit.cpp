@@ -63,7 +63,7 @@ void BrCharacterStateFatCatJumpHit::Update(float dt)
     BrCharacter* fatCat = GetCharacter();
     if (fatCat->GetPosition().GetY() < GetStartPosition().GetY())
     {
-        Touchdown(false);
+        Touchdown();
         PlayLeapAnimation(BrNames::FatCat::ANIM_LEAP_LANDING);
         fatCat->SetInvincible(LANDING_INVINCIBILITY, false);
     }
@@ -101,7 +101,7 @@ void BrCharacterStateFatCatJumpHit::Exit()
         return;
     fatCat->SetInvincible(LANDING_INVINCIBILITY, false);
     // He does not fly when knocked down: no state would carry him down from the air.
-    Touchdown(true);
+    Touchdown();
 }
 
 void BrCharacterStateFatCatJumpHit::StartJump()

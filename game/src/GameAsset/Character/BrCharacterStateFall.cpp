@@ -9,11 +9,13 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringSeparation.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 #include <vector>
 
@@ -35,7 +37,8 @@ BrCharacterStateFall::BrCharacterStateFall(BrCharacter* character, int priority,
                                            bool electrified)
     : BrCharacterState(character, priority), m_Speed(LAUNCH_SPEED), m_Angle(FALL_RIGHT), m_IsBlocked(false),
       m_BlockedOffsetX(0.0f), m_IsOnGround(false), m_GroundTime(GROUND_TIME), m_ForceKO(forceKO),
-      m_Electrified(electrified), m_FlightTime(0.0f), m_StartGroundOffset(0.0f), m_SavedCanFreeFall(false)
+      m_Electrified(electrified), m_FlightTime(0.0f), m_StartGroundOffset(0.0f), m_SavedCanFreeFall(false),
+      m_IsHeldAtEdge(false), m_Inward(0.0f), m_Place(0.0f), m_LastX(0.0f)
 {
 }
 
@@ -100,6 +103,10 @@ void BrCharacterStateFall::Enter()
     character->SetInvincible(INVINCIBLE_TIME, false);
     m_IsBlocked = false;
     m_BlockedOffsetX = 0.0f;
+    m_IsHeldAtEdge = false;
+    m_Inward = 0.0f;
+    m_Place = m_StartPosition.GetX();
+    m_LastX = m_StartPosition.GetX();
     character->RefreshPerspectiveCollisionZone();
     m_IsOnGround = false;
     m_GroundTime = m_Electrified ? ELECTRIFIED_GROUND_TIME : GROUND_TIME;
@@ -140,13 +147,18 @@ void BrCharacterStateFall::Update(float dt)
         const float t = GetTimeInState();
         const float x = m_IsBlocked ? m_BlockedOffsetX : std::cos(m_Angle) * m_Speed * t;
         const float h = std::sin(m_Angle) * m_Speed * t - t * t * BrGameConstants::GRAVITY * 0.5f;
-        character->SetGroundOffset(h);
+        // Knocked down in the air, he is that much higher above his ground line all the way.
+        character->SetGroundOffset(m_StartGroundOffset + h);
         character->SetPosition(m_StartPosition + NoxVector3D(x, h, 0.0f));
-        if (character->GetCollisionBlock() && !m_IsBlocked)
-            StopAtBlockingObject();
-        if (!m_IsBlocked)
-            m_BlockedOffsetX = x;
-        KeepInView();
+        if (!m_IsHeldAtEdge)
+        {
+            if (character->GetCollisionBlock() && !m_IsBlocked)
+                StopAtBlockingObject();
+            if (!m_IsBlocked)
+                m_BlockedOffsetX = x;
+        }
+        KeepInView(dt);
+        m_LastX = character->GetPosition().GetX();
 
         if (t >= m_FlightTime)
         {
@@ -185,64 +197,154 @@ void BrCharacterStateFall::StopAtBlockingObject()
     }
 }
 
-void BrCharacterStateFall::KeepInView()
+void BrCharacterStateFall::KeepInView(float dt)
 {
     BrCharacter* character = CharacterOf(this);
-    float offsetX = 0.0f;
-    if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())
-        if (NoxSpriteAnimationFrame* frame = player->GetCurrentFrame())
-            offsetX = frame->GetSpriteOffset().GetX();
-    const float margin = character->GetWidth() * 0.5f + offsetX;
     NoxVector3D position = character->GetPosition();
-    float inward = 0.0f;
-    if (position.GetX() < margin - BrGameConstants::VIEW_HALF_WIDTH)
+    if (!m_IsHeldAtEdge)
     {
-        position.SetX(margin - BrGameConstants::VIEW_HALF_WIDTH);
-        inward = 1.0f;
+        float offsetX = 0.0f;
+        if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())
+            if (NoxSpriteAnimationFrame* frame = player->GetCurrentFrame())
+                offsetX = frame->GetSpriteOffset().GetX();
+        const float margin = character->GetWidth() * 0.5f + offsetX;
+        float edge = 0.0f;
+        if (position.GetX() < margin - BrGameConstants::VIEW_HALF_WIDTH)
+        {
+            edge = margin - BrGameConstants::VIEW_HALF_WIDTH;
+            m_Inward = 1.0f;
+        }
+        else if (position.GetX() > BrGameConstants::VIEW_HALF_WIDTH - margin)
+        {
+            edge = BrGameConstants::VIEW_HALF_WIDTH - margin;
+            m_Inward = -1.0f;
+        }
+        else
+            return;
+        m_IsHeldAtEdge = true;
+        m_Place = PlaceBesideOthersOfItsKind(edge, m_Inward);
     }
-    if (position.GetX() > BrGameConstants::VIEW_HALF_WIDTH - margin)
-    {
-        position.SetX(BrGameConstants::VIEW_HALF_WIDTH - margin);
-        inward = -1.0f;
-    }
-    if (inward != 0.0f)
-        position.SetX(BesideOthersOfItsKind(character, position, inward));
+    // From where the last frame left him, at the flight's own pace along the street.
+    const float pace = std::fabs(std::cos(m_Angle)) * m_Speed * dt;
+    float move = std::max(-pace, std::min(pace, m_Place - m_LastX));
+    if (move * m_Inward > 0.0f)
+        move = m_Inward * std::min(move * m_Inward, RoomBeforeAHero(m_LastX, m_Inward));
+    position.SetX(m_LastX + move);
     character->SetPosition(position);
+    m_IsBlocked = true;
+    m_BlockedOffsetX = position.GetX() - m_StartPosition.GetX();
 }
 
-float BrCharacterStateFall::BesideOthersOfItsKind(BrCharacter const* character, NoxVector3D at, float inward)
+float BrCharacterStateFall::RoomBeforeAHero(float x, float inward) const
 {
+    BrCharacter const* character = CharacterOf(this);
+    float room = std::numeric_limits<float>::max();
+    if (KindCast<BrPlayer>(character) != nullptr)
+        return room;
+    BrWorld& world = character->GetWorld();
+    for (unsigned int i = 0; i < world.CountPlayers(); ++i)
+    {
+        BrPlayer const* hero = world.PlayerAt(i);
+        if (hero == nullptr || !hero->GetEnabled())
+            continue;
+        const float ahead = (hero->GetPosition().GetX() - x) * inward;
+        if (ahead > 0.0f)
+            room = std::min(room, std::max(0.0f, ahead - BrSteeringSeparation::RADIUS));
+    }
+    return room;
+}
+
+float BrCharacterStateFall::PlaceBesideOthersOfItsKind(float edge, float inward) const
+{
+    BrCharacter const* character = CharacterOf(this);
     // Heroes are told apart by their looks and players: held at the edge, they stay there.
     if (KindCast<BrPlayer>(character) != nullptr)
-        return at.GetX();
-    const float reach = BrSteeringSeparation::RADIUS;
+        return edge;
+    // As far in as he is now and the rest of the flight would carry him, short of a hero.
+    const float runLeft =
+        std::fabs(std::cos(m_Angle)) * m_Speed * std::max(0.0f, m_FlightTime - GetTimeInState());
+    const float reach =
+        std::max(0.0f, std::min((m_LastX - edge) * inward + runLeft,
+                                (m_LastX - edge) * inward + RoomBeforeAHero(m_LastX, inward)));
+    const float radius = BrSteeringSeparation::RADIUS;
+    const float line = m_StartPosition.GetY() - m_StartGroundOffset;
     std::vector<NoxGameAsset*> near;
-    for (int step = 0; step < EDGE_PLACES; ++step)
+    CollectWorldChildren(character, std::min(edge, edge + inward * reach) - radius,
+                         std::max(edge, edge + inward * reach) + radius, near);
+    std::vector<Taken> taken;
+    for (NoxGameAsset* child : near)
     {
-        CollectWorldChildren(character, at.GetX() - reach, at.GetX() + reach, near);
-        const BrCharacter* inTheWay = nullptr;
-        for (NoxGameAsset* child : near)
-        {
-            auto const* other = dynamic_cast<BrCharacter const*>(child);
-            if (other == nullptr || other == character || typeid(*other) != typeid(*character) ||
-                !other->GetEnabled() || !other->GetRender())
-                continue;
-            // Apart on the ground: a flight's height is not a distance between them.
-            NoxVector3D gap = other->GetPosition() - at;
-            gap.SetY(gap.GetY() - other->GetGroundOffset() + character->GetGroundOffset());
-            gap.SetZ(0.0f);
-            // Half a unit short of the reach: one placed beside another is not in its way again.
-            if (gap.LengthSquared() < (reach - 0.5f) * (reach - 0.5f))
+        auto const* other = dynamic_cast<BrCharacter const*>(child);
+        if (other == nullptr || other == character || typeid(*other) != typeid(*character) ||
+            !other->GetEnabled() || !other->GetRender())
+            continue;
+        // Apart on the ground: a flight's height is not a distance between them.
+        const float apart = other->GetPosition().GetY() - other->GetGroundOffset() - line;
+        if (std::fabs(apart) >= radius)
+            continue;
+        // One held at the edge too takes the place he makes for.
+        auto const* fall =
+            dynamic_cast<BrCharacterStateFall const*>(other->GetStateMachine()->GetCurrentState());
+        const float x =
+            fall != nullptr && fall->GetIsHeldAtEdge() ? fall->GetPlace() : other->GetPosition().GetX();
+        taken.push_back({x, std::sqrt(radius * radius - apart * apart)});
+    }
+    return PlaceInStrip(edge, inward, reach, taken);
+}
+
+float BrCharacterStateFall::PlaceInStrip(float edge, float inward, float reach,
+                                         std::vector<Taken> const& taken)
+{
+    // Distances from the edge, inward.
+    reach = std::max(0.0f, reach);
+    auto clearance = [&](float d)
+    {
+        float least = std::numeric_limits<float>::max();
+        for (Taken const& other : taken)
+            least = std::min(least, std::fabs(d - (other.x - edge) * inward) - other.room);
+        return least;
+    };
+    // Past each one in the way in turn; half a unit short of the room, one placed beside another is not in
+    // its way again.
+    float d = 0.0f;
+    for (size_t tries = 0; tries <= taken.size() && d <= reach; ++tries)
+    {
+        const Taken* inTheWay = nullptr;
+        for (Taken const& other : taken)
+            if (std::fabs(d - (other.x - edge) * inward) < other.room - 0.5f)
             {
-                inTheWay = other;
+                inTheWay = &other;
                 break;
             }
-        }
         if (inTheWay == nullptr)
-            break;
-        at.SetX(inTheWay->GetPosition().GetX() + inward * reach);
+            return edge + inward * d;
+        d = (inTheWay->x - edge) * inward + inTheWay->room;
     }
-    return at.GetX();
+    // No room: the place farthest from them all, among the strip's ends and the middles between two.
+    std::vector<float> candidates{0.0f, reach};
+    std::vector<float> at;
+    for (Taken const& other : taken)
+        at.push_back((other.x - edge) * inward);
+    std::sort(at.begin(), at.end());
+    for (size_t i = 1; i < at.size(); ++i)
+    {
+        const float middle = 0.5f * (at[i - 1] + at[i]);
+        if (middle > 0.0f && middle < reach)
+            candidates.push_back(middle);
+    }
+    std::sort(candidates.begin(), candidates.end());
+    float best = 0.0f;
+    float bestClearance = -std::numeric_limits<float>::max();
+    for (float candidate : candidates)
+    {
+        const float c = clearance(candidate);
+        if (c > bestClearance)
+        {
+            best = candidate;
+            bestClearance = c;
+        }
+    }
+    return edge + inward * best;
 }
 
 void BrCharacterStateFall::Land()

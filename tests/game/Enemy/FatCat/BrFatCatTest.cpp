@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -128,10 +129,10 @@ TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromEnter)
             }
             local.Step(FATCAT_STEP);
         }
-        // Landed where the arc went below the line, not pushed back onto it.
+        // Landed on the line he took off from.
         EXPECT_FALSE(leap->IsAirborne());
         EXPECT_FLOAT_EQ(fatCat->GetGroundOffset(), 0.0f);
-        EXPECT_LT(fatCat->GetPosition().GetY(), 0.0f);
+        EXPECT_FLOAT_EQ(fatCat->GetPosition().GetY(), 0.0f);
         EXPECT_NEAR(std::fabs(fatCat->GetPosition().GetX()), 222.4f, 15.0f);
         EXPECT_TRUE(BrStateTestWorld::Animation(fatCat) == BrNames::FatCat::ANIM_LEAP_LANDING);
         EXPECT_LE(fatCat->GetInvincibleTime(), 0.1f);
@@ -140,6 +141,39 @@ TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromEnter)
                                   [&] { return local.StateOf<BrCharacterStateIdle>(fatCat) != nullptr; }),
                   0)
             << right;
+    }
+}
+
+// However long the frames, the leap comes down on the line it took off from: on the walking band when it
+// left from its edge, never as far below it as the last frame's fall reached.
+TEST_F(BrFatCatFight, TheLeapLandsOnItsTakeOffLineWhateverTheFrame)
+{
+    float const line = -37.0f;
+    for (float const dt : {0.1f, 1.0f / 60.0f, 0.07f})
+    {
+        SCOPED_TRACE("frames of " + std::to_string(dt));
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        FatCat* fatCat = local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(10.0f, line, 0.0f), 0, 1.0f);
+        BrHoldingAIState::Hold(fatCat);
+        local.Enter(fatCat, new FatCatLeap(fatCat), dt);
+        FatCatLeap* leap = local.StateOf<FatCatLeap>(fatCat);
+        ASSERT_NE(leap, nullptr);
+        local.StepUntil(dt, 100, [&] { return leap->IsAirborne(); });
+        ASSERT_TRUE(leap->IsAirborne());
+        int const frames = local.StepUntil(
+            dt, 100,
+            [&]
+            {
+                // His feet stay on the line through the flight.
+                EXPECT_NEAR(fatCat->GetPosition().GetY() - fatCat->GetGroundOffset(), line, 1e-3f);
+                return !leap->IsAirborne();
+            });
+        ASSERT_GT(frames, 0);
+        EXPECT_EQ(fatCat->GetGroundOffset(), 0.0f);
+        EXPECT_FLOAT_EQ(fatCat->GetPosition().GetY(), line);
+        // Standing up from the landing keeps him there.
+        local.StepUntil(dt, 40, [&] { return local.StateOf<BrCharacterStateIdle>(fatCat) != nullptr; });
+        EXPECT_FLOAT_EQ(fatCat->GetPosition().GetY(), line);
     }
 }
 

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -83,7 +86,14 @@ TEST(BrCharacterStateFall, KnockedDownInTheAirLandsOnItsGroundLine)
     const float rise = 600.0f * std::sin(0.7853982f);
     const float expected = rise / 1650.5f + std::sqrt(2.0f * (100.0f + rise * rise / 3301.0f) / 1650.5f);
     EXPECT_NEAR(fall->GetFlightTime(), expected, 1e-4f);
-    world.StepUntil(dt, 200, [&] { return fall->GetIsOnGround(); });
+    world.StepUntil(dt, 200,
+                    [&]
+                    {
+                        // His height counts from the line he was knocked from, all the way down: his ground
+                        // (and shadow) stays on it.
+                        EXPECT_NEAR(fighter->GetPosition().GetY() - fighter->GetGroundOffset(), 0.0f, 1e-3f);
+                        return fall->GetIsOnGround();
+                    });
     EXPECT_NEAR(fighter->GetPosition().GetY(), 0.0f, 1e-3f);
     EXPECT_EQ(fighter->GetGroundOffset(), 0.0f);
 }
@@ -207,6 +217,88 @@ TEST(BrCharacterStateFall, KnockedDownTogetherAtTheViewsEdgeTheyLandApart)
                 }
                 EXPECT_GE(std::fabs(pair[0]->GetPosition().GetX() - pair[1]->GetPosition().GetX()),
                           R - 1e-3f);
+            }
+}
+
+// Several of one kind knocked down towards the view's edge at once, a hero further in (the crowds a brawl
+// drives to the edge): held at the edge, each moves no farther in a frame than the flight moves him, none is
+// carried past the hero, and they come down apart: as far apart as the push between two of a kind reaches
+// where there is room, on spots of their own where there is not.
+TEST(BrCharacterStateFall, HeldAtTheViewsEdgeFallersMoveAtAFallsPaceAndComeDownApartShortOfTheHero)
+{
+    float const R = BrSteeringSeparation::RADIUS;
+    float const edge = BrGameConstants::VIEW_HALF_WIDTH;
+    struct Case
+    {
+        char const* what;
+        int fallers;
+        int standing; // of the kind, standing at the edge already, R apart
+        float hero;   // distance of the hero from the edge
+        bool room;    // room for all of them R apart
+    } const cases[] = {
+        {"three, hero far", 3, 0, 640.0f, true},
+        {"two beside two standing", 2, 2, 640.0f, true},
+        {"five, hero near", 5, 0, 120.0f, false},
+        {"ten, hero in the middle", 10, 0, 190.0f, false},
+        {"four beside four standing, hero near", 4, 4, 240.0f, false},
+    };
+    for (Case const& c : cases)
+        for (float const side : {-1.0f, 1.0f})
+            for (float const dt : {0.1f, 1.0f / 60.0f})
+            {
+                SCOPED_TRACE(std::string(c.what) + (side > 0.0f ? ", right edge" : ", left edge") +
+                             ", frames of " + std::to_string(dt));
+                BrStateTestWorld world;
+                BrStateHero* hero =
+                    world.AddHero("Brute", 0, NoxVector3D(side * (edge - c.hero), 0, 0), side);
+                world.app.RegisterPlayer(hero);
+                std::vector<float> spots;
+                for (int i = 0; i < c.standing; ++i)
+                    spots.push_back(
+                        world.AddCharacter("Brute", NoxVector3D(side * (edge - i * R), 0, 0), -side)
+                            ->GetPosition()
+                            .GetX());
+                // Facing away from the edge, 26 and 60 units short of it by turns: thrown towards it.
+                std::vector<BrStateFighter*> fallers;
+                for (int i = 0; i < c.fallers; ++i)
+                    fallers.push_back(world.AddCharacter(
+                        "Brute", NoxVector3D(side * (edge - (i % 2 == 0 ? 26.0f : 60.0f)), 0, 0), -side));
+                for (BrStateFighter* faller : fallers)
+                    faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
+                auto allDown = [&]
+                {
+                    for (BrStateFighter* faller : fallers)
+                        if (FallOf(faller) == nullptr || !FallOf(faller)->GetIsOnGround())
+                            return false;
+                    return true;
+                };
+                float const pace = kHorizontalSpeed * dt + 1e-3f;
+                for (int frame = 0; frame < 200 && !allDown(); ++frame)
+                {
+                    std::vector<float> before;
+                    for (BrStateFighter* faller : fallers)
+                        before.push_back(faller->GetPosition().GetX());
+                    world.Step(dt);
+                    for (size_t i = 0; i < fallers.size(); ++i)
+                    {
+                        float const x = fallers[i]->GetPosition().GetX();
+                        EXPECT_LE(std::fabs(x - before[i]), pace) << "faller " << i << ", frame " << frame;
+                        EXPECT_LE(std::fabs(x), edge) << "faller " << i << ", frame " << frame;
+                        EXPECT_GT(side * (x - hero->GetPosition().GetX()), 0.0f)
+                            << "faller " << i << " past the hero, frame " << frame;
+                    }
+                }
+                ASSERT_TRUE(allDown());
+                for (BrStateFighter* faller : fallers)
+                    spots.push_back(faller->GetPosition().GetX());
+                std::sort(spots.begin(), spots.end());
+                float closest = 1e9f;
+                for (size_t i = 1; i < spots.size(); ++i)
+                    closest = std::min(closest, spots[i] - spots[i - 1]);
+                if (c.room)
+                    EXPECT_GE(closest, R - 1e-3f);
+                else
+                    EXPECT_GT(closest, 2.0f) << "on one spot";
             }
 }
 

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "BrCharacterStateFall.h"
+#include "BrCharacterStateFatCatJumpHit.h"
+#include "BrCharacterStateIvyJumpHit.h"
+#include "BrCharacterStateYuppieTeleport.h"
+#include "BrCountByKind.h"
+#include "BrEnemy.h"
+#include "NoxTStateMachine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+// Enemies that jump: moved farther on the ground in one frame than any of their states moves them, the
+// world's scroll aside. The fastest an enemy goes is his own top speed or a flight's (a knock-down, Ivy's and
+// FatCat's leaps), whichever is more; a player sees anything farther as a jump. Two states place the enemy
+// farther by design, and the frames they begin or end in are left out: a leap's take-off (its arc is timed
+// from the wind-up's start) and the Yuppie's teleport. An enemy counts while in play (enabled, drawn, no
+// script's puppet) and in view at either end of the frame, from his second frame so; each jump is counted
+// by his type.
+class BrJumpWatch
+{
+public:
+    // World units per second: the fastest launch of a flight any enemy state makes.
+    static constexpr float kFastestFlight =
+        std::max({BrCharacterStateFall::LAUNCH_SPEED, BrCharacterStateIvyJumpHit::LAUNCH_SPEED,
+                  BrCharacterStateFatCatJumpHit::JUMP_SPEED});
+    static constexpr float kSlack = 1.0f; // world units a frame
+
+    // One frame of dt seconds after the game's update, scrolled the world's scroll offset on from the last
+    // frame's: a line for each jump.
+    template <class InView>
+    std::vector<std::string> Frame(std::vector<BrEnemy*> const& enemies, double dt,
+                                   NoxVector3D const& scrolled, InView&& inView)
+    {
+        std::vector<std::string> jumps;
+        ++m_Frame;
+        NoxVector3D const scroll = scrolled - m_Scrolled;
+        m_Scrolled = scrolled;
+        float const scrollStep = std::sqrt(scroll.GetX() * scroll.GetX() + scroll.GetY() * scroll.GetY());
+        for (BrEnemy* enemy : enemies)
+        {
+            if (!enemy->GetEnabled() || !enemy->GetRender() || enemy->GetIsScriptPuppet())
+                continue;
+            NoxVector3D const at = enemy->GetPosition();
+            float const groundY = at.GetY() - enemy->GetGroundOffset();
+            bool const shown = inView(enemy);
+            bool const placed = PlacesByDesign(*enemy);
+            Seen& seen = m_Seen[enemy->GetID()];
+            if (seen.frame == m_Frame - 1 && (shown || seen.shown) && !placed && !seen.placed)
+            {
+                float const dx = at.GetX() - seen.x;
+                float const dy = groundY - seen.groundY;
+                float const moved = std::sqrt(dx * dx + dy * dy);
+                float const fastest = std::max(kFastestFlight, enemy->GetMaxSpeed());
+                if (moved > fastest * static_cast<float>(dt) + scrollStep + kSlack)
+                {
+                    std::string const kind = enemy->GetType().ToUTF8();
+                    m_Kinds.Add(kind);
+                    m_Farthest = std::max(m_Farthest, moved);
+                    char line[200];
+                    std::snprintf(line, sizeof line,
+                                  "%s %d jumped %.0f units from (%.0f, %.0f) to (%.0f, %.0f)", kind.c_str(),
+                                  enemy->GetID(), moved, seen.x, seen.groundY, at.GetX(), groundY);
+                    jumps.push_back(line);
+                }
+            }
+            seen = Seen{at.GetX(), groundY, shown, placed, m_Frame};
+        }
+        return jumps;
+    }
+
+    int Count() const { return m_Kinds.Count(); }
+
+    // "N jumps", with "(AgentSecu 5, farthest 306)" after it when there are any.
+    std::string Summary() const
+    {
+        std::string text = m_Kinds.Summary("jumps");
+        if (Count() == 0)
+            return text;
+        return text.substr(0, text.size() - 1) + ", farthest " +
+               std::to_string(static_cast<int>(m_Farthest)) + ")";
+    }
+
+private:
+    static bool PlacesByDesign(BrEnemy const& enemy)
+    {
+        NoxTState<NoxGameAsset> const* state = enemy.GetStateMachine()->GetCurrentState();
+        return dynamic_cast<BrCharacterStateLeap const*>(state) != nullptr ||
+               dynamic_cast<BrCharacterStateYuppieTeleport const*>(state) != nullptr;
+    }
+
+    struct Seen
+    {
+        float x = 0.0f;
+        float groundY = 0.0f;
+        bool shown = false;
+        bool placed = false; // in a state that places him farther by design
+        long frame = -10;    // the last frame the enemy was in play
+    };
+    std::map<int, Seen> m_Seen; // by the enemy's id
+    BrCountByKind m_Kinds;
+    NoxVector3D m_Scrolled{0.0f, 0.0f, 0.0f};
+    float m_Farthest = 0.0f;
+    long m_Frame = 0;
+};
