@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +29,9 @@ enum NoxFileAcces
 // with '\' read as '/' and matched without regard to case in the same folder. A name this manager
 // has written, during the run or (for archived names) in an earlier run, and every name loaded with an
 // explicit folder (the save folder), is looked for on disk before the archives, so a file the game
-// saved is the one it reads back. Any other copy on disk that differs from the archive's is not read,
-// and the manager says so once (NoxFileManager::TellShadowedCopy).
+// saved is the one it reads back, unless it can no longer be read (the archive's copy is then). Any other
+// copy on disk that differs from the archive's is not read; both are told once
+// (NoxFileManager::TellShadowedCopy).
 //
 // Writing goes to a temporary file beside the target, which replaces the target only when Close
 // is called after a complete write; a write abandoned by an exception leaves the old file intact.
@@ -98,6 +100,9 @@ public:
     // Opens a plain file (a path) for reading and measures it; null for anything else (a folder, a pipe,
     // which would wait for a writer, a device) and when it cannot be opened.
     static FILE* OpenPlainFile(const std::string& path, long long& length);
+    // For tests that cut a save short: called with the path of each file written (the lists the manager
+    // keeps too) once its temporary file is whole, before it is renamed into place; empty to remove it.
+    static void SetBeforeRenameHook(std::function<void(const std::string& target)> hook);
 
 protected:
     // Finds and opens the name on disk only, ignoring the archives (archives and their sources).

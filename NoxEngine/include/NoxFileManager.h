@@ -85,13 +85,15 @@ public:
     // unless the game wrote it (above): the archive's copy is. When the two differ in what they hold,
     // whatever their sizes and dates, that is told once a run on standard error, naming the file and the
     // archive, followed by the advice (how to have the file read). A copy the archive's record vouches for
-    // (NoxArchiveRecord) is not read to be told apart.
+    // (NoxArchiveRecord) is not read to be told apart. A copy there that cannot be read (not readable, a
+    // folder, a link to nothing), one the game wrote too, is told the same way with the reason, and the
+    // archive's copy is read.
     void SetShadowedCopyAdvice(std::string advice) { m_ShadowedAdvice = std::move(advice); }
     // Checks the archived name (once a run) and tells; the text told, empty when nothing was.
     std::string TellShadowedCopy(const NoxFile& file, const NoxUnicode& name);
     // Why a file read from an archive may not be saved under the name: the copy on disk that the save would
     // replace is one such a differing copy (above), which was not read; empty when it may. The copy is read
-    // whatever the record says.
+    // whatever the record says; one that cannot be read is refused too.
     std::string RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const;
 
 private:
@@ -102,6 +104,11 @@ private:
     // archive's record vouches for is taken as the same without being read.
     const NoxBigFile* DifferingLooseCopy(const NoxFile& file, const NoxUnicode& name, std::string& loose,
                                          bool trustRecordedCopy) const;
+    // The first archive that holds the name (with a size above 0); null when none does.
+    NoxBigFile* ArchiveHolding(const NoxUnicode& name) const;
+    // What stands where the file looks for the name on disk and cannot be read (its path put in `path`), as
+    // noxpath::WhyUnreadable tells it; empty when nothing stands there or it can be read.
+    static std::string UnreadableCopy(const NoxFile& file, const std::string& name, std::string& path);
 
     std::set<std::string>& KeptNames(const std::string& root) const;
     void SaveKeptNames(const std::string& root) const;

@@ -11,10 +11,12 @@
 // of its bytes), and by a tab and what the file is made from (the sources under data/ and the generator,
 // given to a person who changed the file by hand): a file that no longer holds what was made (edited by hand
 // where it was made) is refused, and so is a record that cannot be read or does not give the file's size and
-// hash. Otherwise every regular file of each media folder, in name order, becomes an entry named by its bare
-// name; hidden names (starting with '.') and the archive itself are left out. Two files of one name, or of
-// names that differ only in case (one name to the game's lookups), are refused, each named, and nothing is
-// packed. The archive is written as "MyBigFile.vbf" in the output folder (the working folder by default),
+// hash. A listed file of a hidden name (starting with '.') is refused. Otherwise every regular file of each
+// media folder, in name order, becomes an entry named by its bare name; hidden names and the archive itself
+// are left out. Two files of one name, or of names that differ only in case (one name to the game's
+// lookups), are refused, each named, and nothing is packed; so is an empty file (an entry of 0 bytes would
+// be read as no entry, and a copy on disk read in its place). With no file to pack, nothing is written and
+// the archive there stays as it was. The archive is written as "MyBigFile.vbf" in the output folder (the working folder by default),
 // through a temporary file, with the record of what each entry holds and of the copies beside it that hold
 // the same (NoxArchiveRecord). It prints one line, the files and bytes packed;
 // --verbose lists every file as well.
@@ -140,6 +142,25 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> m_Taken; // folded name: name, file
 };
 
+// Why a file is not packed, naming it: an entry of 0 bytes is read as no entry (a copy on disk would be read
+// in its place); empty when it may be packed.
+std::string EmptyRefusal(std::filesystem::path const& file, std::string const& shown)
+{
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) != 0 || error)
+        return std::string();
+    return "\"" + shown + "\" is empty: an archive entry of 0 bytes is read as no entry (a copy of its name " +
+           "on disk would be read instead), so an empty file is not packed";
+}
+
+// Stops the packing when there is nothing to pack, rather than replace the archive with an empty one.
+void RefuseNothing(std::string const& what, std::filesystem::path const& output)
+{
+    throw NoxException(what + ", so nothing is packed and \"" + (output / s_ArchiveName).string() +
+                           "\" is left as it was",
+                       __FILE__, __LINE__);
+}
+
 // Stops the packing, naming every file refused, when there is one.
 void RefuseAll(std::vector<std::string> const& refused)
 {
@@ -166,7 +187,7 @@ class ListedFiles
 {
 public:
     ListedFiles(std::filesystem::path const& list, std::filesystem::path const& output)
-        : m_Folder(output / ".GenerateBigFile-list")
+        : m_Folder(output / ".GenerateBigFile-list"), m_Removal{m_Folder}
     {
         std::ifstream in(list);
         if (!in)
@@ -211,22 +232,28 @@ public:
                         ". Delete \"" + path + "\" and build to have it made again",
                     __FILE__, __LINE__);
             std::string why;
-            if (!names.Take(name, path, why))
+            if (!name.empty() && name[0] == '.')
+            {
+                // The data folder's own lists (the written files, the archive's record) have such names.
+                refused.push_back("\"" + path + "\" has a hidden name (it begins with \".\"), which the " +
+                                  "archive does not hold");
+                continue;
+            }
+            why = EmptyRefusal(file, path);
+            if (!why.empty() || !names.Take(name, path, why))
             {
                 refused.push_back(why);
                 continue;
             }
+            ++m_Count;
             std::filesystem::create_symlink(file, m_Folder / name, error);
             if (error)
                 throw NoxException("Can't link \"" + path + "\" (" + error.message() + ")", __FILE__,
                                    __LINE__);
         }
         RefuseAll(refused);
-    }
-    ~ListedFiles()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_Folder, error);
+        if (m_Count == 0)
+            RefuseNothing("The list of files to pack \"" + list.string() + "\" names no file", output);
     }
     ListedFiles(ListedFiles const&) = delete;
     ListedFiles& operator=(ListedFiles const&) = delete;
@@ -234,7 +261,20 @@ public:
     std::filesystem::path const& Folder() const { return m_Folder; }
 
 private:
+    // Removes the folder, also when the list is refused before the folder is packed.
+    struct Removal
+    {
+        std::filesystem::path folder;
+        ~Removal()
+        {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+        }
+    };
+
     std::filesystem::path m_Folder;
+    Removal m_Removal;
+    unsigned int m_Count = 0;
 };
 
 void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output, bool verbose)
@@ -279,8 +319,8 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
                 message.resize(std::min<size_t>(message.size(), 255));
                 throw NoxException(message, __FILE__, __LINE__);
             }
-            std::string why;
-            if (!names.Take(name, (folder / name).string(), why))
+            std::string why = EmptyRefusal(folder / name, (folder / name).string());
+            if (!why.empty() || !names.Take(name, (folder / name).string(), why))
             {
                 refused.push_back(why);
                 continue;
@@ -293,6 +333,15 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
         }
     }
     RefuseAll(refused);
+    if (archive->GetEntryCount() == 0)
+    {
+        std::string folders;
+        for (std::filesystem::path const& folder : mediaFolders)
+            folders += (folders.empty() ? "\"" : ", \"") + folder.string() + "\"";
+        RefuseNothing(mediaFolders.size() == 1 ? "The media folder " + folders + " holds no file to pack"
+                                               : "The media folders " + folders + " hold no file to pack",
+                      output);
+    }
 
     std::filesystem::current_path(output);
     archive->Save(NoxUnicode(s_ArchiveName), NoxFile::SAVE_PLAIN);

@@ -35,14 +35,14 @@ std::string Name(NoxXMLElement const* e) { return e->GetName().ToUTF8(); }
 
 namespace
 {
-// The folder read as the game reads it, with its archive loaded, once a run; null when the folder holds no
-// archive.
+// The folder read as the game reads it, with its archive loaded when it has one, once a run: every check reads
+// through it, so that each file is looked at, and what is told of it told, once.
 struct Archived
 {
     NoxFileManager files;
     NoxBigFile* archive = nullptr;
 };
-Archived* FolderArchive(const std::string& folder)
+Archived& FolderRead(const std::string& folder)
 {
     static std::map<std::string, std::unique_ptr<Archived>> loaded;
     auto found = loaded.find(folder);
@@ -50,11 +50,16 @@ Archived* FolderArchive(const std::string& folder)
     {
         std::unique_ptr<Archived> archived(new Archived());
         archived->archive = ReadAsTheGame(archived->files, folder);
-        if (archived->archive == nullptr)
-            archived.reset();
+        archived->files.HoldArchivesOpen(true); // the checks read many entries
         found = loaded.emplace(folder, std::move(archived)).first;
     }
-    return found->second.get();
+    return *found->second;
+}
+// Null when the folder holds no archive.
+Archived* FolderArchive(const std::string& folder)
+{
+    Archived& read = FolderRead(folder);
+    return read.archive != nullptr ? &read : nullptr;
 }
 
 // The size of the copy the game reads, or -1 when there is none (why it could not be looked up goes into
@@ -63,10 +68,11 @@ long long ReadSize(const std::string& folder, const std::string& file, std::stri
 {
     Archived* archived = FolderArchive(folder);
     const int packed = archived != nullptr ? archived->archive->GetFileSize(NoxUnicode(file.c_str())) : 0;
-    if (packed > 0 && !archived->files.WasWritten(file))
-        return packed;
     std::error_code error;
     std::filesystem::path const path = std::filesystem::path(folder) / file;
+    // A copy the game wrote that is no file any more is passed over for the archive's, as the game does.
+    if (packed > 0 && (!archived->files.WasWritten(file) || !std::filesystem::is_regular_file(path, error)))
+        return packed;
     bool const exists = std::filesystem::exists(path, error);
     if (error)
         why = error.message();
@@ -76,6 +82,8 @@ long long ReadSize(const std::string& folder, const std::string& file, std::stri
     return error ? 0 : static_cast<long long>(size);
 }
 } // namespace
+
+NoxFileManager& FolderFiles(const std::string& folder) { return FolderRead(folder).files; }
 
 NoxBigFile* ReadAsTheGame(NoxFileManager& files, const std::string& folder)
 {
@@ -141,11 +149,17 @@ void ReadDocument(const std::string& folder, const std::string& file, std::vecto
     }
     try
     {
-        NoxFileManager files;
-        ReadAsTheGame(files, folder);
+        NoxFileManager& files = FolderFiles(folder);
         NoxXMLFile* document = new NoxXMLFile();
         document->Create(&files, files.NewFileID());
         files.AddNoxFile(document);
+        // The document goes once read: another check of the same name reads the file as it is then.
+        struct Registered
+        {
+            NoxFileManager& files;
+            NoxXMLFile* document;
+            ~Registered() { files.DeleteNoxFile(document); }
+        } const registered{files, document};
         document->Load(NoxUnicode(file.c_str()), NoxUnicode(""));
         NoxXMLElement const* root = document->GetXMLRoot();
         if (!root)
@@ -276,8 +290,7 @@ void DataCheck::CheckReferences()
 void DataCheck::CheckWithGameReaders()
 {
     // The catalogues the start-up check reads stay registered for the scenes' checks.
-    NoxFileManager files;
-    ReadAsTheGame(files, m_Folder);
+    NoxFileManager& files = FolderFiles(m_Folder);
     try
     {
         BrDataSetCheck::CheckStartUpFiles(&files);

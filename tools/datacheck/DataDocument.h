@@ -15,6 +15,10 @@ class NoxXMLElement;
 // Sets the manager up to read the folder so (the limits of the game's data too); the archive loaded, or null.
 NoxBigFile* ReadAsTheGame(NoxFileManager& files, const std::string& folder);
 
+// The manager that reads the folder so, one a run for each folder, which every check reads through: each
+// file is looked at, and what is told of it (a copy beside the archive that is not read) told, once.
+NoxFileManager& FolderFiles(const std::string& folder);
+
 // Opens one document of the folder and hands its root to the reader; whatever fails is one problem.
 void ReadDocument(const std::string& folder, const std::string& file, std::vector<std::string>& problems,
                   const std::function<void(NoxXMLElement const*)>& read);

@@ -20,8 +20,7 @@ void CheckSoundFiles(const std::string& folder, std::vector<std::string>& proble
             if (root->GetChild(i)->GetChildCount() > 0)
                 names.push_back(root->GetChild(i)->GetChild(0)->GetContent().ToUTF8());
     });
-    NoxFileManager files;
-    ReadAsTheGame(files, folder);
+    NoxFileManager& files = FolderFiles(folder);
     for (const std::string& name : names)
     {
         try
@@ -51,8 +50,7 @@ void CheckImageFiles(const std::string& folder, std::vector<std::string>& proble
     {
         problems.push_back(e.GetMessage());
     }
-    NoxFileManager files;
-    ReadAsTheGame(files, folder);
+    NoxFileManager& files = FolderFiles(folder);
     for (const std::string& image : images)
     {
         NoxTGAImageFile header;

@@ -48,10 +48,13 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     m_ReadFromArchive = false;
     m_HasSaved = false;
 
-    // A copy the game wrote (into the save folder, or one the manager knows it wrote) wins over the archive.
+    // A copy the game wrote (into the save folder, or one the manager knows it wrote) wins over the archive,
+    // unless it can no longer be read: the archive's copy is read then, and that is told.
     const bool diskFirst = !IsEmpty(folder) || (m_pManager != nullptr && m_pManager->WasWritten(name8));
     std::string found;
-    if (diskFirst && m_pManager != nullptr && m_ID != 0 && FindOnDisk(name8, found))
+    if (diskFirst && m_pManager != nullptr && m_ID != 0 && FindOnDisk(name8, found) &&
+        (!IsEmpty(folder) || noxpath::WhyUnreadable(found).empty() ||
+         m_pManager->GetFileSizeFromBigFile(name) <= 0))
     {
         Open(name, NOX_FILE_READ);
         return;
@@ -59,7 +62,7 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     const int archived = m_pManager != nullptr ? m_pManager->GetFileSizeFromBigFile(name) : 0;
     if (archived > 0)
     {
-        if (!diskFirst)
+        if (IsEmpty(folder))
             m_pManager->TellShadowedCopy(*this, name);
         m_Size = archived;
         m_IsInBigFile = true;
@@ -209,29 +212,20 @@ void NoxFile::OpenForReading(const std::string& name)
         path = noxpath::NewFilePath(ToPathText(m_Path), name);
         if (!noxpath::CreateEmptyFile(path))
         {
-            struct stat standing;
-            if (::lstat(path.c_str(), &standing) == 0)
-            {
-                struct stat reached;
-                char target[PATH_MAX];
-                const ssize_t length =
-                    S_ISLNK(standing.st_mode) ? ::readlink(path.c_str(), target, sizeof target - 1) : -1;
-                if (length >= 0 && ::stat(path.c_str(), &reached) != 0 &&
-                    (errno == ENOENT || errno == ENOTDIR))
-                    throw FileError("The file is a link to \"" +
-                                        std::string(target, static_cast<size_t>(length)) +
-                                        "\", which leads to no file",
-                                    name, __FILE__, __LINE__);
-                throw FileError("The file is no plain file (a folder, a pipe or a device)", name, __FILE__,
-                                __LINE__);
-            }
+            const std::string why = noxpath::WhyUnreadable(path);
+            if (!why.empty())
+                throw FileError("The file is " + why, name, __FILE__, __LINE__);
             throw FileError("Can't create the file in its folder", name, __FILE__, __LINE__);
         }
     }
     long long length = 0;
     FILE* stream = noxpath::OpenRegularForReading(path, length);
     if (stream == nullptr)
-        throw FileError("Can't open the file for reading", name, __FILE__, __LINE__);
+    {
+        const std::string why = noxpath::WhyUnreadable(path);
+        throw FileError("Can't open the file for reading" + (why.empty() ? std::string() : ": it is " + why),
+                        name, __FILE__, __LINE__);
+    }
     if (length > INT_MAX)
     {
         std::fclose(stream);
@@ -363,12 +357,34 @@ void NoxFile::Close()
     m_WriteTarget.clear();
     m_WriteTemp.clear();
     m_WriteName.clear();
+    // A copy that stands for an archived one must win in later runs too; the root is the media path or
+    // working folder the name was placed under. The name is listed and the copy put in place in the order
+    // that lets a kill in between leave what was read before: listed first when the copy there reads as the
+    // archive's (none, or one that holds the same), put in place first when it is one the game does not read.
+    const bool keep = m_pManager != nullptr && IsEmpty(m_Path) && target.size() >= name.size() &&
+                      m_pManager->GetFileSizeFromBigFile(title) > 0;
+    const std::string root = keep ? target.substr(0, target.size() - name.size()) : std::string();
+    bool listFirst = false;
+    try
+    {
+        listFirst = keep && m_pManager->RefuseReplacing(*this, title).empty();
+        if (listFirst)
+            m_pManager->KeepWrittenName(name, root);
+    }
+    catch (...)
+    {
+        std::fclose(stream);
+        ::unlink(temp.c_str());
+        throw;
+    }
     if (!noxpath::CommitTemp(stream, temp, target))
     {
         const int error = errno;
         throw FileError(std::string("Can't write to file (") + std::strerror(error) + ")", target, __FILE__,
                         __LINE__, error);
     }
+    if (keep && !listFirst)
+        m_pManager->KeepWrittenName(name, root);
     if (IsEmpty(m_Path) && title == m_Name)
     {
         // What was saved is what a load of the name reads from now on.
@@ -376,13 +392,8 @@ void NoxFile::Close()
         m_Saved = m_Writing;
         m_ReadFromArchive = false;
     }
-    if (m_pManager == nullptr)
-        return;
-    m_pManager->NoteWrittenName(name);
-    // A copy that stands for an archived one must win in later runs too; the root is the media path or
-    // working folder the name was placed under.
-    if (IsEmpty(m_Path) && target.size() >= name.size() && m_pManager->GetFileSizeFromBigFile(title) > 0)
-        m_pManager->KeepWrittenName(name, target.substr(0, target.size() - name.size()));
+    if (m_pManager != nullptr)
+        m_pManager->NoteWrittenName(name);
 }
 
 void NoxFile::AbortWrite()
@@ -555,6 +566,11 @@ void NoxFile::RemoveStaleTemporariesIn(const std::string& folder)
 FILE* NoxFile::OpenPlainFile(const std::string& path, long long& length)
 {
     return noxpath::OpenRegularForReading(path, length);
+}
+
+void NoxFile::SetBeforeRenameHook(std::function<void(const std::string& target)> hook)
+{
+    noxpath::SetBeforeRename(std::move(hook));
 }
 
 NoxFileException NoxFile::FileError(const std::string& text, const char* sourceFile, int line) const

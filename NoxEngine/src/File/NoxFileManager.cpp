@@ -182,6 +182,30 @@ bool NoxFileManager::WasWritten(const std::string& name) const
     return false;
 }
 
+NoxBigFile* NoxFileManager::ArchiveHolding(const NoxUnicode& name) const
+{
+    for (unsigned int i = 0; i < m_BigFiles.GetSize(); ++i)
+        if (m_BigFiles[i]->GetFileSize(name) > 0)
+            return m_BigFiles[i];
+    return nullptr;
+}
+
+std::string NoxFileManager::UnreadableCopy(const NoxFile& file, const std::string& name, std::string& path)
+{
+    if (file.FindOnDisk(name, path))
+        return noxpath::WhyUnreadable(path);
+    for (const std::string& candidate : file.Candidates(name))
+    {
+        const std::string why = noxpath::WhyUnreadable(candidate);
+        if (!why.empty())
+        {
+            path = candidate;
+            return why;
+        }
+    }
+    return std::string();
+}
+
 const NoxBigFile* NoxFileManager::DifferingLooseCopy(const NoxFile& file, const NoxUnicode& name,
                                                      std::string& loose, bool trustRecordedCopy) const
 {
@@ -189,10 +213,7 @@ const NoxBigFile* NoxFileManager::DifferingLooseCopy(const NoxFile& file, const 
     struct stat looseStat;
     if (!file.FindOnDisk(name8, loose, &looseStat))
         return nullptr;
-    NoxBigFile* archive = nullptr;
-    for (unsigned int i = 0; i < m_BigFiles.GetSize() && archive == nullptr; ++i)
-        if (m_BigFiles[i]->GetFileSize(name) > 0)
-            archive = m_BigFiles[i];
+    NoxBigFile* archive = ArchiveHolding(name);
     if (archive == nullptr)
         return nullptr;
     const long size = archive->GetFileSize(name);
@@ -237,14 +258,30 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
     if (!m_ShadowChecked.insert(noxpath::FoldName(name8)).second)
         return std::string();
     std::string loose;
-    const NoxBigFile* archive = DifferingLooseCopy(file, name, loose, true);
-    if (archive == nullptr)
-        return std::string();
-    std::string text = "The file \"" + loose + "\" is not read: the archive \"" +
-                       NoxFile::ToPathText(archive->GetName()) + "\" holds another copy of \"" + name8 +
-                       "\", which is read instead.";
-    if (!m_ShadowedAdvice.empty())
-        text += " " + m_ShadowedAdvice;
+    std::string text;
+    const std::string unreadable = UnreadableCopy(file, name8, loose);
+    if (!unreadable.empty())
+    {
+        const NoxBigFile* archive = ArchiveHolding(name);
+        if (archive == nullptr)
+            return std::string();
+        text = "The file \"" + loose + "\" is not read: it is " + unreadable + ". The archive \"" +
+               NoxFile::ToPathText(archive->GetName()) + "\" holds a copy of \"" + name8 +
+               "\", which is read instead.";
+        if (WasWritten(name8))
+            text += " The game saved the file there, and reads it again once it can.";
+    }
+    else
+    {
+        // A copy the game wrote is read whenever it can be: one found here is gone.
+        const NoxBigFile* archive = WasWritten(name8) ? nullptr : DifferingLooseCopy(file, name, loose, true);
+        if (archive == nullptr)
+            return std::string();
+        text = "The file \"" + loose + "\" is not read: the archive \"" + NoxFile::ToPathText(archive->GetName()) +
+               "\" holds another copy of \"" + name8 + "\", which is read instead.";
+        if (!m_ShadowedAdvice.empty())
+            text += " " + m_ShadowedAdvice;
+    }
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
     return text;
@@ -253,6 +290,10 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
 std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const
 {
     std::string loose;
+    const std::string unreadable = UnreadableCopy(file, NoxFile::ToPathText(name), loose);
+    if (!unreadable.empty() && ArchiveHolding(name) != nullptr)
+        return "The file \"" + loose + "\" is not written over: it is " + unreadable +
+               ", so what it holds, which would be lost, cannot be told. It is left as it is";
     const NoxBigFile* archive = DifferingLooseCopy(file, name, loose, false);
     if (archive == nullptr)
         return std::string();

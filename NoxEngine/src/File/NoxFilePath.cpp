@@ -5,9 +5,12 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -180,6 +183,32 @@ FILE* OpenRegularForReading(const std::string& path, long long& length)
     return stream;
 }
 
+std::string WhyUnreadable(const std::string& path)
+{
+    struct stat standing;
+    if (path.empty() || ::lstat(path.c_str(), &standing) != 0)
+        return std::string();
+    struct stat reached;
+    if (::stat(path.c_str(), &reached) != 0)
+    {
+        const int error = errno;
+        char target[PATH_MAX];
+        const ssize_t length =
+            S_ISLNK(standing.st_mode) ? ::readlink(path.c_str(), target, sizeof target - 1) : -1;
+        if (length >= 0 && (error == ENOENT || error == ENOTDIR))
+            return "a link to \"" + std::string(target, static_cast<size_t>(length)) +
+                   "\", which leads to no file";
+        return std::string("not readable (") + std::strerror(error) + ")";
+    }
+    if (!S_ISREG(reached.st_mode))
+        return "no plain file (a folder, a pipe or a device)";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::string("not readable (") + std::strerror(errno) + ")";
+    ::close(fd);
+    return std::string();
+}
+
 namespace
 {
 // Removes the files of the folder whose names CreateTempBeside makes after the prefix ("." base ".tmp", pid,
@@ -279,12 +308,21 @@ FILE* CreateTempBeside(const std::string& target, std::string& temp)
     return nullptr;
 }
 
+namespace
+{
+std::function<void(const std::string&)> s_BeforeRename;
+} // namespace
+
+void SetBeforeRename(std::function<void(const std::string& target)> hook) { s_BeforeRename = std::move(hook); }
+
 bool CommitTemp(FILE* stream, const std::string& temp, const std::string& target)
 {
     bool ok = std::fflush(stream) == 0;
     ok = ok && ::fsync(::fileno(stream)) == 0;
     int error = errno;
     ok = (std::fclose(stream) == 0) && ok;
+    if (ok && s_BeforeRename)
+        s_BeforeRename(target);
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0)
         ok = false;
     if (!ok)

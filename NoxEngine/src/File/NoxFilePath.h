@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 // Disk access behind NoxFile: finding names, and writing through a temporary file.
@@ -25,6 +26,11 @@ bool CreateEmptyFile(const std::string& path);
 // Opens a regular file (never a folder, pipe or device) and measures it; null on failure.
 FILE* OpenRegularForReading(const std::string& path, long long& length);
 
+// What stands at the path when a file there cannot be read, to follow "is": "a link to "<target>", which
+// leads to no file", "no plain file (a folder, a pipe or a device)", "not readable (<reason>)"; empty when
+// nothing stands there or it is a plain file that opens for reading.
+std::string WhyUnreadable(const std::string& path);
+
 // Removes the temporary files of the target (".<name>.tmp<process>_<n>" in its folder) that a process
 // no longer running left there, cut short by a kill or a crash. Those of running processes, this one's
 // among them, are in use and stay, and so does every other file.
@@ -39,6 +45,9 @@ FILE* CreateTempBeside(const std::string& target, std::string& temp);
 // Flushes, syncs and closes the stream and renames the temporary file over the target. On failure
 // the temporary file is removed, the target is untouched and errno tells why.
 bool CommitTemp(FILE* stream, const std::string& temp, const std::string& target);
+// Called with the target by CommitTemp once the temporary file is whole, before it is renamed (tests cut a
+// save short there); an empty one removes it.
+void SetBeforeRename(std::function<void(const std::string& target)> hook);
 
 std::string FoldName(const std::string& name);
 } // namespace noxpath

@@ -13,7 +13,9 @@
 #include <ctime>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -572,6 +574,87 @@ TEST_F(NoxFileTest, ACopySavedOverAnArchivedNameIsReadFromDiskInLaterRuns)
     EXPECT_EQ(LoadWith(afterRemoval, "Scene1.xml"), "archived");
 }
 
+namespace
+{
+// What a run started now reads of the name, and what it tells of it.
+std::pair<std::string, std::string> ReadInANewRun(const char* name)
+{
+    NoxFileManager run;
+    run.AddBigFile("Data.vbf");
+    ::testing::internal::CaptureStderr();
+    const std::string read = LoadWith(run, name);
+    return {read, ::testing::internal::GetCapturedStderr()};
+}
+} // namespace
+
+// A save of an archived name is cut short (the process killed) before each of its renames in turn: the
+// next run reads what it read before the save (and tells what it told), or what was saved.
+TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
+{
+    const struct
+    {
+        const char* what;
+        const char* beside; // the copy beside the archive before the save; nullptr: none
+    } cases[] = {
+        {"no copy beside the archive", nullptr},
+        {"the build's copy", "archived"},
+        {"a copy edited by hand", "by hand"},
+    };
+    for (const auto& c : cases)
+    {
+        bool whole = false;
+        for (int cut = 1; !whole && cut < 5; ++cut)
+        {
+            for (const char* left : {"Scene.xml", NoxFileManager::kWrittenList})
+                std::filesystem::remove(left);
+            testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Scene.xml", "archived"}}));
+            if (c.beside != nullptr)
+                WriteText("Scene.xml", c.beside);
+            const auto before = ReadInANewRun("Scene.xml");
+
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0)
+            {
+                int renames = 0;
+                NoxFile::SetBeforeRenameHook([&](const std::string&) {
+                    if (++renames == cut)
+                        _exit(0);
+                });
+                try
+                {
+                    NoxFileManager editor;
+                    editor.AddBigFile("Data.vbf");
+                    ProbeFile* file = new ProbeFile();
+                    file->Create(&editor, editor.NewFileID());
+                    editor.AddNoxFile(file);
+                    file->Save("Scene.xml", NoxFile::SAVE_PLAIN);
+                    file->Write("saved", 1, 5);
+                    file->Close();
+                }
+                catch (...)
+                {
+                    _exit(2);
+                }
+                _exit(1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << c.what << ", cut " << cut;
+            whole = WEXITSTATUS(status) == 1;
+
+            const auto after = ReadInANewRun("Scene.xml");
+            if (whole)
+                EXPECT_EQ(after, std::make_pair(std::string("saved"), std::string())) << c.what;
+            else if (after.first == "saved")
+                EXPECT_EQ(after.second, "") << c.what << ", cut before rename " << cut;
+            else
+                EXPECT_EQ(after, before) << c.what << ", cut before rename " << cut;
+        }
+        EXPECT_TRUE(whole) << c.what;
+    }
+}
+
 TEST_F(NoxFileTest, TheWrittenListHoldsPlainNamesAndAnOversizedOneIsRefused)
 {
     testfiles::WriteBytes("Data.vbf",
@@ -664,6 +747,96 @@ TEST_F(NoxFileTest, ALooseCopyThatDiffersFromTheArchivedOneIsToldOnceWithTheAdvi
                 << "once a run, however often the name is read" << (held ? ", held" : "");
         }
         manager.HoldArchivesOpen(false);
+    }
+}
+
+namespace
+{
+// Root opens a file whatever its mode: while this lives, the thread's file accesses are those of another user
+// (the working folder is opened to others for that).
+class WithoutRootsReading
+{
+public:
+    explicit WithoutRootsReading(const std::filesystem::path& folder)
+    {
+        if (::geteuid() != 0)
+            return;
+        std::filesystem::permissions(folder, std::filesystem::perms(0755));
+        ::setfsuid(65534);
+        m_Dropped = true;
+    }
+    ~WithoutRootsReading()
+    {
+        if (m_Dropped)
+            ::setfsuid(0);
+    }
+    WithoutRootsReading(const WithoutRootsReading&) = delete;
+    WithoutRootsReading& operator=(const WithoutRootsReading&) = delete;
+
+private:
+    bool m_Dropped = false;
+};
+} // namespace
+
+// A copy that stands where a name the archive holds is looked for and cannot be read (no reading rights, a
+// folder, a link to nothing) is told once with the reason, the archive's copy is read, and a save of the
+// archive's copy does not replace it; one the game saved there is no exception, and is read again once it can.
+TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
+{
+    const struct
+    {
+        const char* name;
+        bool written;
+        const char* stands; // "unreadable", "folder" or "dangling"
+        std::string why;
+    } cases[] = {
+        {"Hand.xml", false, "unreadable", "not readable (Permission denied)"},
+        {"Saved.xml", true, "unreadable", "not readable (Permission denied)"},
+        {"Folder.xml", true, "folder", "no plain file (a folder, a pipe or a device)"},
+        {"HandFolder.xml", false, "folder", "no plain file (a folder, a pipe or a device)"},
+        {"Link.xml", true, "dangling", "a link to \"Gone.xml\", which leads to no file"},
+    };
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string written;
+    for (const auto& c : cases)
+    {
+        entries.emplace_back(c.name, "archived");
+        if (c.written)
+            written += std::string(c.name) + "\n";
+        if (std::string(c.stands) == "unreadable")
+        {
+            WriteText(c.name, "saved!!!"); // the archive's size: told by what it holds, which cannot be read
+            std::filesystem::permissions(c.name, std::filesystem::perms::none);
+        }
+        else if (std::string(c.stands) == "folder")
+            std::filesystem::create_directory(c.name);
+        else
+            std::filesystem::create_symlink("Gone.xml", c.name);
+    }
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive(entries));
+    WriteText(NoxFileManager::kWrittenList, written);
+    m_Manager.AddBigFile("Data.vbf");
+    m_Manager.SetShadowedCopyAdvice("Build to pack it.");
+
+    WithoutRootsReading asAnotherUser(m_Dir.Path());
+    for (const auto& c : cases)
+    {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadText(c.name), "archived") << c.name;
+        EXPECT_EQ(LoadText(c.name), "archived") << c.name;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  std::string("The file \"./") + c.name + "\" is not read: it is " + c.why +
+                      ". The archive \"Data.vbf\" holds a copy of \"" + c.name + "\", which is read instead." +
+                      (c.written ? " The game saved the file there, and reads it again once it can." : "") + "\n")
+            << c.name << ": told once, with the reason";
+
+        ProbeFile* file = Make();
+        file->Load(c.name, "");
+        file->Close();
+        EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Save(c.name, NoxFile::SAVE_PLAIN); }),
+                    HasSubstr(std::string("The file \"./") + c.name + "\" is not written over: it is " + c.why))
+            << c.name;
+        m_Manager.DeleteNoxFile(file);
     }
 }
 

@@ -148,8 +148,9 @@ TEST(DatacheckDataFiles, TheMentorWithoutHisCatalogueEntryIsRefusedWithTheScene)
 }
 
 // The data build checks what the game reads from the data folder: a Levels.xml changed there by hand is not
-// read (the archive's copy is), and is told as the game tells it, not judged; once the game wrote that copy
-// there (as the editor writes its saves), it is the one read, and judged.
+// read (the archive's copy is), and is told once as the game tells it (however many checks read it), not
+// judged; once the game wrote that copy there (as the editor writes its saves), it is the one read, and
+// judged.
 TEST(DatacheckDataFiles, WhatTheGameReadsIsCheckedTheArchiveBeforeACopyChangedByHand)
 {
     TestTempDir dir;
@@ -163,9 +164,10 @@ TEST(DatacheckDataFiles, WhatTheGameReadsIsCheckedTheArchiveBeforeACopyChangedBy
 
     auto run = testdatacheck::Run(dir, folder);
     EXPECT_EQ(run.first, 0) << run.second;
-    EXPECT_NE(run.second.find("Levels.xml\" is not read: the archive \"MyBigFile.vbf\" holds another copy"),
-              std::string::npos)
-        << run.second;
+    std::string const told = "Levels.xml\" is not read: the archive \"MyBigFile.vbf\" holds another copy";
+    size_t const first = run.second.find(told);
+    EXPECT_NE(first, std::string::npos) << run.second;
+    EXPECT_EQ(run.second.find(told, first + 1), std::string::npos) << "told once: " << run.second;
     EXPECT_EQ(run.second.find("L1S9"), std::string::npos) << run.second;
 
     testfiles::WriteText((folder / NoxFileManager::kWrittenList).string(), "levels.xml\n");

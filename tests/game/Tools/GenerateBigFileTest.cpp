@@ -71,7 +71,6 @@ TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
     testfiles::WriteText((media1 / "b.xml").string(), "<B>second</B>");
     testfiles::WriteText((media1 / "a.txt").string(), "first");
     testfiles::WriteText((media1 / ".hidden").string(), "never");
-    testfiles::WriteText((media1 / "empty.bin").string(), "");
     std::filesystem::create_directory(media1 / "sub");
     testfiles::WriteText((media1 / "sub" / "inner.txt").string(), "never");
     testfiles::WriteText((media2 / "a.txt").string(), "shadowed");
@@ -99,7 +98,7 @@ TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Adding to big file : a.txt\nAdding to big file : b.xml\n"), std::string::npos)
         << run.output;
-    const std::string summary = "Packed 4 files (25 bytes) into " + (out / "MyBigFile.vbf").string() + "\n";
+    const std::string summary = "Packed 3 files (25 bytes) into " + (out / "MyBigFile.vbf").string() + "\n";
     ASSERT_GE(run.output.size(), summary.size());
     EXPECT_EQ(run.output.substr(run.output.size() - summary.size()), summary);
     EXPECT_EQ(run.output.find("hidden"), std::string::npos) << run.output;
@@ -110,10 +109,9 @@ TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
     NoxBigFile* archive = files.AddBigFile(NoxUnicode("MyBigFile.vbf"));
     ASSERT_NE(archive, nullptr);
     std::vector<std::string> const names = EntryNames(*archive);
-    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.xml", "empty.bin", "c.wav"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.xml", "c.wav"}));
     EXPECT_EQ(ReadEntry(files, "a.txt"), "first");
     EXPECT_EQ(ReadEntry(files, "c.wav"), std::string("RIFF\0\x01\x02", 7));
-    EXPECT_EQ(ReadEntry(files, "empty.bin"), "");
 
     // A document taken from the archive by name, as the game reads its data.
     NoxXMLFile* document = new NoxXMLFile();
@@ -127,7 +125,7 @@ TEST(GenerateBigFile, PacksTheOrdinaryFilesOfEachMediaFolderReadableByTheEngine)
     testfiles::WriteText((out / "d.txt").string(), "late");
     run = RunTool(scratch, "--output " + Quoted(out) + " " + Quoted(out) + " " + Quoted(media1));
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output, "Packed 4 files (22 bytes) into " + (out / "MyBigFile.vbf").string() + "\n");
+    EXPECT_EQ(run.output, "Packed 3 files (22 bytes) into " + (out / "MyBigFile.vbf").string() + "\n");
     run = RunTool(scratch, "-v --output " + Quoted(out) + " " + Quoted(out) + " " + Quoted(media1));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("Adding to big file : MyBigFile.vbf"), std::string::npos) << run.output;
@@ -170,6 +168,68 @@ TEST(GenerateBigFile, RefusesRunsThatWouldWriteAWrongArchive)
 
     EXPECT_EQ(testfiles::ReadText((out / "MyBigFile.vbf").string()), "old archive");
     EXPECT_EQ(testfiles::ListFolder(out), (std::vector<std::string>{"MyBigFile.vbf"}));
+}
+
+// A run that would write an archive of no file, or pack a file the game could not read back as packed (an
+// empty one, read as no entry; a hidden name), stops with a message naming it, and the archive stays.
+TEST(GenerateBigFile, KeepsTheArchiveWhenNothingOrAnEmptyOrHiddenFileWouldBePacked)
+{
+    TestTempDir scratch;
+    const std::filesystem::path media = scratch.Path() / "media", out = scratch.Path() / "out";
+    std::filesystem::create_directory(media);
+    std::filesystem::create_directory(out);
+    testfiles::WriteText((out / "MyBigFile.vbf").string(), "old archive");
+    const std::string list = scratch.File("list");
+    const std::string kept = "so nothing is packed and \"" + (out / "MyBigFile.vbf").string() +
+                             "\" is left as it was";
+    const std::string empty = "is empty: an archive entry of 0 bytes is read as no entry";
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> files; // in the media folder: name, content
+        const char* listed;                                     // nullptr: pack the media folder
+        std::string told;
+    } cases[] = {
+        {"an empty media folder", {}, nullptr,
+         "The media folder \"" + media.string() + "\" holds no file to pack, " + kept},
+        {"a media folder of hidden files", {{".hidden", "x"}}, nullptr, "holds no file to pack, " + kept},
+        {"an empty list", {{"a.txt", "a"}}, "", "The list of files to pack \"" + list + "\" names no file, " + kept},
+        {"a list of blank lines", {{"a.txt", "a"}}, "\n\n", "names no file, " + kept},
+        {"an empty file in the folder", {{"a.txt", "a"}, {"empty.xml", ""}}, nullptr,
+         "\"" + (media / "empty.xml").string() + "\" " + empty},
+        {"an empty file listed", {{"a.txt", "a"}, {"empty.xml", ""}}, "a.txt\nempty.xml\n",
+         "\"" + (media / "empty.xml").string() + "\" " + empty},
+        {"a hidden file listed", {{"a.txt", "a"}, {".hidden", "x"}}, "a.txt\n.hidden\n",
+         "\"" + (media / ".hidden").string() + "\" has a hidden name (it begins with \".\"), which the archive "
+         "does not hold"},
+    };
+    for (const auto& c : cases)
+    {
+        std::filesystem::remove_all(media);
+        std::filesystem::create_directory(media);
+        for (const auto& file : c.files)
+            testfiles::WriteText((media / file.first).string(), file.second);
+        std::string arguments = "--output " + Quoted(out) + " " + Quoted(media);
+        if (c.listed != nullptr)
+        {
+            std::string text;
+            for (size_t start = 0; c.listed[start] != 0;)
+            {
+                const std::string rest = c.listed + start;
+                const size_t end = rest.find('\n');
+                const std::string line = rest.substr(0, end);
+                text += (line.empty() ? "" : (media / line).string()) + "\n";
+                start += end + 1;
+            }
+            testfiles::WriteText(list, text);
+            arguments = "--output " + Quoted(out) + " --list " + Quoted(list);
+        }
+        const ToolRun run = RunTool(scratch, arguments);
+        EXPECT_EQ(run.status, 1) << c.what << ": " << run.output;
+        EXPECT_NE(run.output.find(c.told), std::string::npos) << c.what << ": " << run.output;
+        EXPECT_EQ(testfiles::ReadText((out / "MyBigFile.vbf").string()), "old archive") << c.what;
+        EXPECT_EQ(testfiles::ListFolder(out), (std::vector<std::string>{"MyBigFile.vbf"})) << c.what;
+    }
 }
 
 // The build packs the files its list names, each from where the list gives it: a hand-written source from
