@@ -557,6 +557,65 @@ TEST(BrObstacleCatalogue, EveryEditOfASessionIsWrittenOverTheCopyTheEditorSaved)
                   [&] { BrObstacleCatalogue::WriteGroundOffset(&files, NoxUnicode("Caisse"), 3.0f); }),
               "The file \"" + folder +
                   "Obstacles.xml\" is not written over: it was changed since this run saved it, and the "
-                  "change would be lost. It is left as it is (file \"Obstacles.xml\")");
+                  "change would be lost. It is left as it is: start again to read it with the change (file "
+                  "\"Obstacles.xml\")");
     EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the hand's change was lost";
+}
+
+// The copy the editor saved is the game's own: changed by hand between two runs, it is what the next run
+// reads, and that run's edits keep the change. Changed by hand while a run holds what it read (before any edit
+// of that run), it is not written over: the edit is refused and the file keeps the hand's change.
+TEST(BrObstacleCatalogue, AHandChangeOfTheEditorsCopyIsReadByTheNextRunAndNeverWrittenOverUnread)
+{
+    std::string const shipped =
+        testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
+    TestTempDir dir;
+    testfiles::WriteBytes(dir.File("Data.vbf"), testfiles::MakeArchive({{"Obstacles.xml", shipped}}));
+    testfiles::WriteText(dir.File("Obstacles.xml"), shipped);
+    std::string const folder = dir.Path().string() + "/";
+    auto const run = [&](NoxFileManager& files)
+    {
+        files.AddMediaPath(NoxUnicode(folder.c_str()));
+        files.AddBigFile(NoxUnicode("Data.vbf"));
+    };
+    auto const caisse = [](NoxFileManager& files)
+    {
+        BrObstacleCatalogue::Entry entry;
+        EXPECT_TRUE(BrObstacleCatalogue::FindEntry(BrObstacleCatalogue::GetDocument(&files)->GetXMLRoot(),
+                                                   NoxUnicode("Caisse"), entry));
+        return entry;
+    };
+    {
+        NoxFileManager first;
+        run(first);
+        ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&first, NoxUnicode("Caisse"), 12.5f));
+    }
+    std::string const betweenRuns = ReplacedAfter(testfiles::ReadText(dir.File("Obstacles.xml")),
+                                                  "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>9");
+    testfiles::WriteText(dir.File("Obstacles.xml"), betweenRuns);
+
+    NoxFileManager second;
+    run(second);
+    testing::internal::CaptureStderr();
+    BrObstacleCatalogue::Entry const read = caisse(second);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the game's own copy is read";
+    EXPECT_EQ(read.m_GroundOffset, 12.5f);
+    ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&second, NoxUnicode("Caisse"), 7.0f));
+    std::string const written = testfiles::ReadText(dir.File("Obstacles.xml"));
+    EXPECT_EQ(written, ReplacedAfter(betweenRuns, "<Name>Caisse</Name>", "<GroundOffset>12.500000",
+                                     "<GroundOffset>7.000000"))
+        << "the hand's change is kept";
+
+    NoxFileManager third;
+    run(third);
+    EXPECT_EQ(caisse(third).m_GroundOffset, 7.0f);
+    std::string const duringRun = ReplacedAfter(written, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>8");
+    testfiles::WriteText(dir.File("Obstacles.xml"), duringRun);
+    EXPECT_EQ(testfiles::MessageOf<NoxException>(
+                  [&] { BrObstacleCatalogue::WriteGroundOffset(&third, NoxUnicode("Caisse"), 3.0f); }),
+              "The file \"" + folder +
+                  "Obstacles.xml\" is not written over: it was changed since this run read it, and the change "
+                  "would be lost. It is left as it is: start again to read it with the change (file "
+                  "\"Obstacles.xml\")");
+    EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == duringRun) << "the hand's change was lost";
 }
