@@ -484,6 +484,7 @@ TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
             std::string const folder = dir.Path().string() + "/";
             files.AddMediaPath(NoxUnicode(folder.c_str()));
             files.AddBigFile(NoxUnicode("Data.vbf"));
+            files.SetShadowedCopyAdvice("To have it read, pack it.");
             testing::internal::CaptureStderr();
             NoxXMLElement const* root = BrObstacleCatalogue::GetDocument(&files)->GetXMLRoot();
             EXPECT_NE(testing::internal::GetCapturedStderr().find("is not read"), std::string::npos);
@@ -494,7 +495,9 @@ TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
                           "Obstacles.xml\" is not written over: it differs from the copy of "
                           "\"Obstacles.xml\" in the archive \"Data.vbf\", which is the one that was read and "
                           "changed, and "
-                          "would be lost. It is left as it is (file \"Obstacles.xml\")");
+                          "would be lost. It is left as it is. To have it read, pack it. (file "
+                          "\"Obstacles.xml\")")
+                << "the refusal says what to do, as the start's line does";
             EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the loose copy changed";
             EXPECT_EQ(root->GetChildCount(), entries);
             BrObstacleCatalogue::Entry caisse;
