@@ -83,9 +83,10 @@ public:
     static std::string ToPathText(const NoxUnicode& text);
     // Raises NoxFileException, naming the file, when a save under the name would replace a file on disk that
     // was not read: this one came from an archive, and the copy on disk where the save goes differs from the
-    // archive's (NoxFileManager::RefuseReplacing); or this one was saved there in this run, and the copy no
-    // longer holds what was saved. Once saved where its name is looked for, the file stands for the copy it
-    // wrote, which a later load reads. Save checks it before it writes.
+    // archive's (NoxFileManager::RefuseReplacing); or this one was saved there, or read from there as a copy
+    // the game wrote, in this run, and the copy no longer holds what was saved or read. Once saved where its
+    // name is looked for, the file stands for the copy it wrote, which a later load reads. Save checks it
+    // before it writes.
     void CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const;
 
     // The name as lookups compare names: '\' read as '/', and without regard to ASCII case.
@@ -167,4 +168,5 @@ private:
     NoxFileFingerprint m_Writing; // what the pending write has written
     bool m_HasSaved = false;      // saved under its own name where a load looks for it, holding m_Saved
     NoxFileFingerprint m_Saved;
+    bool m_SavedWasRead = false;  // m_Saved is what a load read from the game's own copy, not a save wrote
 };

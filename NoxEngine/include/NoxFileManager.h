@@ -92,8 +92,8 @@ public:
     // Checks the archived name (once a run) and tells; the text told, empty when nothing was.
     std::string TellShadowedCopy(const NoxFile& file, const NoxUnicode& name);
     // Why a file read from an archive may not be saved under the name: the copy on disk that the save would
-    // replace is one such a differing copy (above), which was not read; empty when it may. The copy is read
-    // whatever the record says; one that cannot be read is refused too.
+    // replace is one such a differing copy (above), which was not read, followed by the advice; empty when it
+    // may. The copy is read whatever the record says; one that cannot be read is refused too.
     std::string RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const;
 
 private:

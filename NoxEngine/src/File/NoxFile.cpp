@@ -57,6 +57,13 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
          m_pManager->GetFileSizeFromBigFile(name) <= 0))
     {
         Open(name, NOX_FILE_READ);
+        // The game's own copy, changed by hand or not, is what was read: a save replaces it only while it
+        // still holds that.
+        if (IsEmpty(folder))
+        {
+            m_HasSaved = NoxFileFingerprint::OfFile(found, m_Saved);
+            m_SavedWasRead = true;
+        }
         return;
     }
     const int archived = m_pManager != nullptr ? m_pManager->GetFileSizeFromBigFile(name) : 0;
@@ -97,9 +104,9 @@ void NoxFile::CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const
         NoxFileFingerprint held;
         if (FindOnDisk(ToPathText(name), found) && NoxFileFingerprint::OfFile(found, held) && held != m_Saved)
             throw FileError(
-                "The file \"" + found +
-                    "\" is not written over: it was changed since this run saved it, and the change "
-                    "would be lost. It is left as it is",
+                "The file \"" + found + "\" is not written over: it was changed since this run " +
+                    (m_SavedWasRead ? "read" : "saved") +
+                    " it, and the change would be lost. It is left as it is: start again to read it with the change",
                 ToPathText(name), __FILE__, __LINE__);
         return;
     }
@@ -389,6 +396,7 @@ void NoxFile::Close()
     {
         // What was saved is what a load of the name reads from now on.
         m_HasSaved = true;
+        m_SavedWasRead = false;
         m_Saved = m_Writing;
         m_ReadFromArchive = false;
     }

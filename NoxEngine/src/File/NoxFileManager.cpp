@@ -299,7 +299,8 @@ std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicod
         return std::string();
     return "The file \"" + loose + "\" is not written over: it differs from the copy of \"" +
            NoxFile::ToPathText(name) + "\" in the archive \"" + NoxFile::ToPathText(archive->GetName()) +
-           "\", which is the one that was read and changed, and would be lost. It is left as it is";
+           "\", which is the one that was read and changed, and would be lost. It is left as it is" +
+           (m_ShadowedAdvice.empty() ? std::string() : ". " + m_ShadowedAdvice);
 }
 
 std::set<std::string>& NoxFileManager::KeptNames(const std::string& root) const

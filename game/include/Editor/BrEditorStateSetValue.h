@@ -38,7 +38,10 @@ public:
     BrGameAsset* GetTarget() const;
 
 private:
+    // Applies the typed value; one the tool's file refuses is put back (PutBack) and the refusal goes on.
     void ApplyTyped(BrGameAsset* target);
+    // The value the object had when the tool began.
+    void PutBack(BrGameAsset* target);
     void SetFieldText(NoxUnicode const& text);
 
     BrEditorValueTool const& m_Tool;

@@ -114,11 +114,14 @@ public:
     // gets the middle of its extents instead of a division by zero.
     static NoxVector2D ComputeCentroid(NoxTObjectArray<NoxVector2D> const& points);
     // Two sides of the closed polygon that are not neighbours and meet (cross or touch), as the indices of
-    // their first points, the lower first; {0, 0} when none do.
+    // their first points, the lower first; {0, 0} when none do. A point less than a hundredth of a unit from
+    // a side touches it: stored points are rounded a few millionths off where they were placed.
     static std::pair<unsigned int, unsigned int> FindCrossingSides(std::vector<NoxVector2D> const& points);
     // Why the points are no ground anything can stand on or touch, as the end of a sentence naming the
-    // polygon as given ("'CollisionZone'"): all of them on one line (no area), or two sides that meet. Empty
-    // when they go once round an area, and for no points (no polygon); one data rule for every polygon.
+    // polygon as given ("'CollisionZone'"): all of them on one line (no area), a point given twice (a ring
+    // closed by its first point again), or two sides that meet; judged within a hundredth of a unit, as
+    // FindCrossingSides. Empty when they go once round an area, and for no points (no polygon); one data rule
+    // for every polygon.
     static std::string FindShapeFault(std::vector<NoxVector2D> const& points, std::string const& polygon);
 
 private:

@@ -3,6 +3,7 @@
 #include "BrEditor.h"
 #include "BrEditorStateIdle.h"
 #include "BrGameAsset.h"
+#include "NoxException.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 #include "NoxMouse.h"
@@ -140,12 +141,7 @@ void BrEditorStateSetValue::HandleMousePressed(NoxMouseButtonEvent const& event)
     BrEditorState::HandleMousePressed(event);
     BrGameAsset* target = GetTarget();
     if (target != nullptr && event.GetButton() == NOX_MOUSE_RIGHT)
-    {
-        if (m_Tool.m_Restore != nullptr)
-            m_Tool.m_Restore(target, m_Saved);
-        else
-            m_Tool.m_Write(target, m_Saved.GetX());
-    }
+        PutBack(target);
     else if (target != nullptr && event.GetButton() == NOX_MOUSE_LEFT && m_Tool.m_LeftClickConfirms)
     {
         ApplyTyped(target);
@@ -161,12 +157,30 @@ void BrEditorStateSetValue::ApplyTyped(BrGameAsset* target)
     if (m_Tool.m_BoundTyped)
         value = m_Tool.Bound(target, value);
     m_Tool.m_Write(target, m_Tool.m_Whole ? std::trunc(value) : value);
-    NoxUnicode const message =
-        m_Tool.m_Confirmed != nullptr ? m_Tool.m_Confirmed(GetEditor(), target) : NoxUnicode();
+    NoxUnicode message;
+    try
+    {
+        if (m_Tool.m_Confirmed != nullptr)
+            message = m_Tool.m_Confirmed(GetEditor(), target);
+    }
+    catch (NoxException const&)
+    {
+        // Refused (a file not written over): the object keeps what the file still holds; the editor says why.
+        PutBack(target);
+        throw;
+    }
     if (message.Length() != 0)
         GetEditor()->ChangeState(new BrEditorStateIdle(GetEditor(), message));
     else
         ReturnToIdle();
+}
+
+void BrEditorStateSetValue::PutBack(BrGameAsset* target)
+{
+    if (m_Tool.m_Restore != nullptr)
+        m_Tool.m_Restore(target, m_Saved);
+    else
+        m_Tool.m_Write(target, m_Saved.GetX());
 }
 
 void BrEditorStateSetValue::SetFieldText(NoxUnicode const& text)

@@ -406,24 +406,66 @@ void BrCollisionZone::Render() const
 
 namespace
 {
-// 1 when a, b, c turn left, -1 right, 0 on one line (exact for points of the data's range).
+// Two points closer than this are one point, and a point this near a line lies on it (world units, or a
+// prop's own): far above the rounding of stored points (the editor keeps them relative to their object's
+// centre, a few millionths of a unit off where they were clicked), far below a click or a nudge (a unit).
+constexpr double kShapeTolerance = 0.01;
+
+double Cross(NoxVector2D const& a, NoxVector2D const& b, NoxVector2D const& c)
+{
+    return (static_cast<double>(b.GetX()) - a.GetX()) * (static_cast<double>(c.GetY()) - a.GetY()) -
+           (static_cast<double>(b.GetY()) - a.GetY()) * (static_cast<double>(c.GetX()) - a.GetX());
+}
+
+double Distance(NoxVector2D const& a, NoxVector2D const& b)
+{
+    return std::hypot(static_cast<double>(b.GetX()) - a.GetX(), static_cast<double>(b.GetY()) - a.GetY());
+}
+
+// 1 when a, b, c turn left, -1 right, 0 when c lies on the line through a and b (within the tolerance; any
+// c for a and b that are one point).
 int Turn(NoxVector2D const& a, NoxVector2D const& b, NoxVector2D const& c)
 {
-    double const cross =
-        (static_cast<double>(b.GetX()) - a.GetX()) * (static_cast<double>(c.GetY()) - a.GetY()) -
-        (static_cast<double>(b.GetY()) - a.GetY()) * (static_cast<double>(c.GetX()) - a.GetX());
-    return (cross > 0.0) - (cross < 0.0);
+    double const length = Distance(a, b);
+    if (length <= kShapeTolerance)
+        return 0;
+    double const off = Cross(a, b, c) / length;
+    return (off > kShapeTolerance) - (off < -kShapeTolerance);
+}
+
+// The index of the point farthest from the given one.
+size_t Farthest(std::vector<NoxVector2D> const& points, NoxVector2D const& from)
+{
+    size_t farthest = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        if (Distance(from, points[i]) > Distance(from, points[farthest]))
+            farthest = i;
+    return farthest;
+}
+
+// All the points within the tolerance of one line (or of one point): the line through two points far
+// apart, the point farthest from the first one and the point farthest from that one.
+bool OnOneLine(std::vector<NoxVector2D> const& points)
+{
+    NoxVector2D const& a = points[Farthest(points, points[0])];
+    NoxVector2D const& b = points[Farthest(points, a)];
+    for (NoxVector2D const& point : points)
+        if (Turn(a, b, point) != 0)
+            return false;
+    return true;
 }
 } // namespace
 
 std::pair<unsigned int, unsigned int>
 BrCollisionZone::FindCrossingSides(std::vector<NoxVector2D> const& points)
 {
-    // c on the segment a-b, the three on one line.
+    // c on the segment a-b, the three on one line (within the tolerance).
     auto const within = [](NoxVector2D const& a, NoxVector2D const& b, NoxVector2D const& c)
     {
-        return std::min(a.GetX(), b.GetX()) <= c.GetX() && c.GetX() <= std::max(a.GetX(), b.GetX()) &&
-               std::min(a.GetY(), b.GetY()) <= c.GetY() && c.GetY() <= std::max(a.GetY(), b.GetY());
+        return std::min(a.GetX(), b.GetX()) - kShapeTolerance <= c.GetX() &&
+               c.GetX() <= std::max(a.GetX(), b.GetX()) + kShapeTolerance &&
+               std::min(a.GetY(), b.GetY()) - kShapeTolerance <= c.GetY() &&
+               c.GetY() <= std::max(a.GetY(), b.GetY()) + kShapeTolerance;
     };
     // The two sides cross, or one holds a point of the other.
     auto const meet =
@@ -452,15 +494,16 @@ std::string BrCollisionZone::FindShapeFault(std::vector<NoxVector2D> const& poin
     if (points.empty())
         return std::string();
     // A line (or a point) holds no ground: nothing ever stands in it or meets it.
-    size_t other = 1;
-    while (other < points.size() && points[other] == points[0])
-        ++other;
-    bool line = true;
-    for (size_t i = other + 1; line && i < points.size(); ++i)
-        line = Turn(points[0], points[other], points[i]) == 0;
-    if (line)
+    if (OnOneLine(points))
         return "the points of the " + polygon +
                " lie on one line: it encloses no ground, and nothing can ever touch it";
+    // A side of no length: a corner clicked twice, or the ring closed by its first point again.
+    for (size_t j = 1; j < points.size(); ++j)
+        for (size_t i = 0; i < j; ++i)
+            if (Distance(points[i], points[j]) <= kShapeTolerance)
+                return "the point " + std::to_string(j + 1) + " of the " + polygon + " repeats the point " +
+                       std::to_string(i + 1) + ": a ground polygon gives each corner once, and its last side " +
+                       "closes it by itself";
     // Points added to an old polygon draw one whose sides cross: it encloses no ground the game can use.
     auto const sides = FindCrossingSides(points);
     if (sides.first != sides.second)

@@ -76,6 +76,14 @@ void BrLevel::CheckLevelNames(NoxXMLElement const* root)
     }
 }
 
+void BrLevel::LookUpLevelList() const
+{
+    NoxFileManager* files = m_Application->GetFileManager();
+    // A list that cannot be found is refused when play opens it.
+    if (files->GetFile(NoxUnicode(BrNames::LEVELS_FILE)) == nullptr)
+        IsDataFile(files, NoxUnicode(BrNames::LEVELS_FILE));
+}
+
 NoxXMLElement* BrLevel::OpenLevels() const
 {
     NoxFileManager* files = m_Application->GetFileManager();

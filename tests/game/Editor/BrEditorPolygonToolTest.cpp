@@ -358,6 +358,9 @@ TEST(BrEditorPolygonTool, ARefusedObstaclePolygonIsPutBackAsTheCatalogueHoldsIt)
         {"sides that cross", "Barrel",
          {{60.0f, -120.0f}, {140.0f, -80.0f}, {140.0f, -120.0f}, {60.0f, -80.0f}}, "cross"},
         {"too few points", "Barrel", {{60.0f, -120.0f}, {140.0f, -80.0f}}, "at least 3 points"},
+        {"clicked along one row", "Barrel", {{61.3f, -117.9f}, {87.9f, -117.9f}, {113.1f, -117.9f}}, "one line"},
+        {"a corner given twice", "Barrel",
+         {{60.0f, -120.0f}, {140.0f, -120.0f}, {140.0f, -120.0f}, {100.0f, -80.0f}}, "repeats the point 2"},
         {"no entry", "Ghost", {{60.0f, -120.0f}, {140.0f, -80.0f}, {140.0f, -120.0f}}, "nothing written"},
     };
     for (Row const& row : rows)
@@ -444,6 +447,15 @@ TEST(BrEditorPolygonTool, AZoneWhoseSidesCrossOrWhosePointsLieOnOneLineIsNeither
          {{-300.0f, -200.0f}, {-100.0f, -200.0f}, {-300.0f, -200.0f}},
          "the points of the 'CollisionZone' %slie on one line: it encloses no ground, and nothing can ever "
          "touch it"},
+        // Kept relative to their centre, the clicks are a few millionths off their row.
+        {"clicked along one row",
+         {{-287.3f, -151.7f}, {-187.1f, -151.7f}, {-86.9f, -151.7f}, {13.7f, -151.7f}},
+         "the points of the 'CollisionZone' %slie on one line: it encloses no ground, and nothing can ever "
+         "touch it"},
+        {"closed by clicking its first point again",
+         {{-300.0f, -200.0f}, {-100.0f, -200.0f}, {-200.0f, -100.0f}, {-300.0f, -200.0f}},
+         "the point 4 of the 'CollisionZone' %srepeats the point 1: a ground polygon gives each corner once, "
+         "and its last side closes it by itself"},
     };
     Points const triangle = {{-300.0f, -200.0f}, {-100.0f, -200.0f}, {-200.0f, -100.0f}};
     for (PolygonRow const& row : kPolygonTools)

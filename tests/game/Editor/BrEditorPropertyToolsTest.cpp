@@ -538,6 +538,38 @@ TEST(BrEditorPropertyTools, TheGroundOffsetWritesTheNumberItAppliedIntoTheCatalo
     EXPECT_EQ(ReadFile(kDataObstacles), shipped) << "the game's own catalogue is untouched";
 }
 
+// A ground offset the catalogue refuses (its file changed by hand since the editor saved it) leaves the prop
+// as the file still has it: the tool started again shows that value, not the refused one.
+TEST(BrEditorPropertyTools, AGroundOffsetTheCatalogueRefusesIsPutBackOnTheProp)
+{
+    ToolFixture f;
+    BrGameAsset* prop = f.Find("Caisse");
+    auto const apply = [&](char const* typed)
+    {
+        BrEditorStateSetValue* tool = f.Start(prop, NOX_KEY_G);
+        ASSERT_NE(tool, nullptr);
+        f.Move(0.0f, 7.0f);
+        f.Type(tool, typed);
+        f.app.Press(NOX_KEY_RETURN);
+        f.app.Frame();
+        EXPECT_TRUE(f.Idle()) << typed;
+    };
+    apply("12");
+    ASSERT_FLOAT_EQ(prop->GetGroundOffset(), 12.0f);
+    std::string const byHand = ReadFile(f.app.data.File("Obstacles.xml")) + "<!-- by hand -->\n";
+    testfiles::WriteText(f.app.data.File("Obstacles.xml"), byHand);
+
+    apply("29");
+    std::string const told = f.app.Editor()->GetModeName().ToUTF8();
+    EXPECT_NE(told.find("is not written over"), std::string::npos) << told;
+    EXPECT_FLOAT_EQ(prop->GetGroundOffset(), 12.0f) << "the refused offset stays on the prop";
+    EXPECT_EQ(ReadFile(f.app.data.File("Obstacles.xml")), byHand);
+    BrEditorStateSetValue* again = f.Start(prop, NOX_KEY_G);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetWidgets().GetValueField()->GetText().ToUTF8(),
+              again->GetTool().Format(12.0f).ToUTF8());
+}
+
 TEST(BrEditorPropertyTools, TheGroundOffsetOfATypeWithoutAnEntryStaysOnThePropAndWritesNothing)
 {
     ToolFixture f;

@@ -116,10 +116,26 @@ protected:
                                                               std::chrono::seconds(10));
         }
         m_ByHand = testfiles::ReadText(m_Catalogue);
+        // The level list changed there too, which the editor never opens.
+        std::string const levels = testpaths::DataDir() + "/Levels.xml";
+        KeepFile(levels);
+        std::string list = testfiles::ReadText(levels);
+        size_t const scene = list.find("<Scene>L1S2</Scene>");
+        if (scene != std::string::npos)
+            testfiles::WriteText(levels, list.replace(scene, 19, "<Scene>L1S3</Scene>"));
     }
 
     std::string m_ByHand;
 };
+
+// How many times the text holds the part.
+size_t Count(std::string const& text, std::string const& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
 
 constexpr unsigned int kWayPointButton = 9;
 constexpr unsigned int kSpotLightButton = 10;
@@ -300,16 +316,17 @@ TEST_F(BrEditorWindowTest, TheCloseButtonAsksBeforeUnsavedChangesAreLost)
 }
 
 // The designer's route: a ground offset changed by hand in the data folder's Obstacles.xml, its size kept,
-// and a build that packed the archive since. The game says at its start that the copy is not read,
-// and a ground offset set with G is not written over it: the editor says why, and the copy keeps the hand's
-// change.
+// and a build that packed the archive since. The game says at its start, once, that the copy is not read (and
+// so of a level list changed there, which the editor does not open), and a ground offset set with G is not
+// written over it: the editor says why and what to do, and the copy keeps the hand's change.
 TEST_F(BrEditorHandEditedCatalogueWindowTest, AGroundOffsetIsNotWrittenOverTheCatalogueChangedByHand)
 {
-    EXPECT_NE(
-        m_StartTold.find("The file \"./Obstacles.xml\" is not read: the archive \"MyBigFile.vbf\" holds "
-                         "another copy of \"Obstacles.xml\", which is read instead."),
-        std::string::npos)
-        << m_StartTold;
+    for (char const* name : {"Obstacles.xml", "Levels.xml"})
+        EXPECT_EQ(Count(m_StartTold, std::string("The file \"./") + name +
+                                         "\" is not read: the archive \"MyBigFile.vbf\" holds another copy of \"" +
+                                         name + "\", which is read instead."),
+                  1u)
+            << m_StartTold;
     ASSERT_NE(SelectCrate(), nullptr);
     GroundOffset("12");
     EXPECT_TRUE(InState("idle"));
@@ -317,7 +334,9 @@ TEST_F(BrEditorHandEditedCatalogueWindowTest, AGroundOffsetIsNotWrittenOverTheCa
         Editor()->GetModeName().ToUTF8(),
         "The file \"./Obstacles.xml\" is not written over: it differs from the copy of \"Obstacles.xml\" in "
         "the archive \"MyBigFile.vbf\", which is the one that was read and changed, and would be lost. It is "
-        "left as it is (file \"Obstacles.xml\")");
+        "left as it is. To have it read, put it in its folder under data/ in the sources (data/levels/ for "
+        "Levels.xml and the scenes) and build: the build packs it into the archive. Scenes and Obstacles.xml "
+        "saved from the editor are read from the data folder. (file \"Obstacles.xml\")");
     Shot("editor-catalogue-refused");
     EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == m_ByHand) << "the hand's change was written over";
 }

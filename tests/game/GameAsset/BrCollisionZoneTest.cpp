@@ -518,3 +518,53 @@ TEST(BrCollisionZone, FindsTwoSidesThatCross)
     for (auto const& c : cases)
         EXPECT_EQ(BrCollisionZone::FindCrossingSides(c.points), c.sides) << c.what;
 }
+
+// The shape rule judges points as the data holds them: a row of clicks stored relative to its centre is a few
+// millionths of a unit off its line, and is still a line; a point that far from a side touches it; two points
+// that far apart are one point given twice. A thin shape of real ground passes.
+TEST(BrCollisionZone, JudgesTheShapeWithinTheDataRounding)
+{
+    using Points = std::vector<NoxVector2D>;
+    auto const points = [](std::initializer_list<std::pair<float, float>> corners)
+    {
+        Points made;
+        for (auto const& corner : corners)
+            made.push_back(NoxVector2D(corner.first, corner.second));
+        return made;
+    };
+    struct
+    {
+        char const* what;
+        Points points;
+        char const* fault; // the start of the fault, empty for none
+    } const cases[] = {
+        {"a row of three clicks", points({{-150.0f, 0.000015f}, {0.0f, 0.0f}, {150.0f, 0.000015f}}),
+         "the points of the 'CollisionZone' lie on one line"},
+        {"a row of four clicks", points({{-90.0f, -0.00002f}, {-30.0f, 0.00001f}, {30.0f, 0.0f}, {90.0f, 0.00003f}}),
+         "the points of the 'CollisionZone' lie on one line"},
+        {"a slanted row", points({{0.0f, 0.0f}, {100.0f, 33.333336f}, {300.0f, 99.99999f}}),
+         "the points of the 'CollisionZone' lie on one line"},
+        {"one point three times", points({{5.0f, 5.0f}, {5.0f, 5.000001f}, {5.000001f, 5.0f}}),
+         "the points of the 'CollisionZone' lie on one line"},
+        {"a point given twice", points({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}}),
+         "the point 3 of the 'CollisionZone' repeats the point 2"},
+        {"a ring closed by its first point", points({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}),
+         "the point 5 of the 'CollisionZone' repeats the point 1"},
+        {"a triangle closed by its first point, off by the rounding",
+         points({{0, 0}, {10, 0}, {5, 8}, {0.000004f, -0.000003f}}),
+         "the point 4 of the 'CollisionZone' repeats the point 1"},
+        {"a corner a rounding away from a far side", points({{0, 0}, {10, 0}, {10, 10}, {5, 0.000012f}, {0, 10}}),
+         "the sides 1 and 3 of the 'CollisionZone' cross"},
+        {"a thin strip of one unit", points({{0, 0}, {400, 0}, {400, 1}, {0, 1}}), ""},
+        {"a sliver of a tenth of a unit", points({{0, 0}, {300, 0.1f}, {0, 0.2f}}), ""},
+        {"a triangle far from the origin", points({{12000, -300}, {12100, -300}, {12050, -250}}), ""},
+    };
+    for (auto const& c : cases)
+    {
+        std::string const fault = BrCollisionZone::FindShapeFault(c.points, "'CollisionZone'");
+        if (*c.fault == '\0')
+            EXPECT_EQ(fault, "") << c.what;
+        else
+            EXPECT_EQ(fault.compare(0, std::string(c.fault).size(), c.fault), 0) << c.what << ": " << fault;
+    }
+}

@@ -484,6 +484,7 @@ TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
             std::string const folder = dir.Path().string() + "/";
             files.AddMediaPath(NoxUnicode(folder.c_str()));
             files.AddBigFile(NoxUnicode("Data.vbf"));
+            files.SetShadowedCopyAdvice("To have it read, pack it.");
             testing::internal::CaptureStderr();
             NoxXMLElement const* root = BrObstacleCatalogue::GetDocument(&files)->GetXMLRoot();
             EXPECT_NE(testing::internal::GetCapturedStderr().find("is not read"), std::string::npos);
@@ -494,7 +495,9 @@ TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
                           "Obstacles.xml\" is not written over: it differs from the copy of "
                           "\"Obstacles.xml\" in the archive \"Data.vbf\", which is the one that was read and "
                           "changed, and "
-                          "would be lost. It is left as it is (file \"Obstacles.xml\")");
+                          "would be lost. It is left as it is. To have it read, pack it. (file "
+                          "\"Obstacles.xml\")")
+                << "the refusal says what to do, as the start's line does";
             EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the loose copy changed";
             EXPECT_EQ(root->GetChildCount(), entries);
             BrObstacleCatalogue::Entry caisse;
@@ -557,6 +560,65 @@ TEST(BrObstacleCatalogue, EveryEditOfASessionIsWrittenOverTheCopyTheEditorSaved)
                   [&] { BrObstacleCatalogue::WriteGroundOffset(&files, NoxUnicode("Caisse"), 3.0f); }),
               "The file \"" + folder +
                   "Obstacles.xml\" is not written over: it was changed since this run saved it, and the "
-                  "change would be lost. It is left as it is (file \"Obstacles.xml\")");
+                  "change would be lost. It is left as it is: start again to read it with the change (file "
+                  "\"Obstacles.xml\")");
     EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the hand's change was lost";
+}
+
+// The copy the editor saved is the game's own: changed by hand between two runs, it is what the next run
+// reads, and that run's edits keep the change. Changed by hand while a run holds what it read (before any edit
+// of that run), it is not written over: the edit is refused and the file keeps the hand's change.
+TEST(BrObstacleCatalogue, AHandChangeOfTheEditorsCopyIsReadByTheNextRunAndNeverWrittenOverUnread)
+{
+    std::string const shipped =
+        testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
+    TestTempDir dir;
+    testfiles::WriteBytes(dir.File("Data.vbf"), testfiles::MakeArchive({{"Obstacles.xml", shipped}}));
+    testfiles::WriteText(dir.File("Obstacles.xml"), shipped);
+    std::string const folder = dir.Path().string() + "/";
+    auto const run = [&](NoxFileManager& files)
+    {
+        files.AddMediaPath(NoxUnicode(folder.c_str()));
+        files.AddBigFile(NoxUnicode("Data.vbf"));
+    };
+    auto const caisse = [](NoxFileManager& files)
+    {
+        BrObstacleCatalogue::Entry entry;
+        EXPECT_TRUE(BrObstacleCatalogue::FindEntry(BrObstacleCatalogue::GetDocument(&files)->GetXMLRoot(),
+                                                   NoxUnicode("Caisse"), entry));
+        return entry;
+    };
+    {
+        NoxFileManager first;
+        run(first);
+        ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&first, NoxUnicode("Caisse"), 12.5f));
+    }
+    std::string const betweenRuns = ReplacedAfter(testfiles::ReadText(dir.File("Obstacles.xml")),
+                                                  "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>9");
+    testfiles::WriteText(dir.File("Obstacles.xml"), betweenRuns);
+
+    NoxFileManager second;
+    run(second);
+    testing::internal::CaptureStderr();
+    BrObstacleCatalogue::Entry const read = caisse(second);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the game's own copy is read";
+    EXPECT_EQ(read.m_GroundOffset, 12.5f);
+    ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&second, NoxUnicode("Caisse"), 7.0f));
+    std::string const written = testfiles::ReadText(dir.File("Obstacles.xml"));
+    EXPECT_EQ(written, ReplacedAfter(betweenRuns, "<Name>Caisse</Name>", "<GroundOffset>12.500000",
+                                     "<GroundOffset>7.000000"))
+        << "the hand's change is kept";
+
+    NoxFileManager third;
+    run(third);
+    EXPECT_EQ(caisse(third).m_GroundOffset, 7.0f);
+    std::string const duringRun = ReplacedAfter(written, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>8");
+    testfiles::WriteText(dir.File("Obstacles.xml"), duringRun);
+    EXPECT_EQ(testfiles::MessageOf<NoxException>(
+                  [&] { BrObstacleCatalogue::WriteGroundOffset(&third, NoxUnicode("Caisse"), 3.0f); }),
+              "The file \"" + folder +
+                  "Obstacles.xml\" is not written over: it was changed since this run read it, and the change "
+                  "would be lost. It is left as it is: start again to read it with the change (file "
+                  "\"Obstacles.xml\")");
+    EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == duringRun) << "the hand's change was lost";
 }
