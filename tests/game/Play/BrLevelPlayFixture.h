@@ -76,6 +76,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include "TestWorldEnemies.h"
 
 // A shipped level played through from the start screen by scripted heroes on the keyboard: the first, or
 // the one PLAY_LEVEL names (1 to 7), from its first scene to its last.
@@ -294,7 +295,7 @@ protected:
         BrEnemy* best = nullptr;
         float bestDistance = 1e9f;
         bool bestFights = false;
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(hero->GetWorld()))
         {
             // The helicopter flies out of reach: only missiles bring it down. Junior waiting down the street
             // for the heroes to come (his AI off) is walked past, as a person would.
@@ -378,7 +379,7 @@ protected:
     void TraceFrame(BrPlayer* hero, int frame)
     {
         if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
-            for (BrEnemy* enemy : BrEnemy::GetInstances())
+            for (BrEnemy* enemy : testworld::Enemies(*m_App))
             {
                 auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
                 std::string const now =
@@ -398,7 +399,7 @@ protected:
         {
             std::fprintf(stderr, "T %d h %a %a %d", frame, hero ? hero->GetPosition().GetX() : 0.0f,
                          hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0);
-            for (BrEnemy* enemy : BrEnemy::GetInstances())
+            for (BrEnemy* enemy : testworld::Enemies(*m_App))
                 std::fprintf(stderr, " | %d %s %a %a %d %s", enemy->GetID(), enemy->GetType().ToUTF8().c_str(),
                              enemy->GetPosition().GetX(), enemy->GetPosition().GetY(),
                              enemy->GetCurrentHitPoints(), StateName(enemy->GetStateMachine()).c_str());
@@ -416,7 +417,7 @@ protected:
         float minY = 0.0f;
         float maxY = 0.0f;
         bool const band = m_App->GetWalkableBand(minY, maxY);
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
         {
             if ((std::fabs(enemy->GetPosition().GetX()) >= 700.0f && enemy->GetCurrentHitPoints() <= 0) ||
                 enemy->GetToDelete())
@@ -625,7 +626,8 @@ protected:
             progress = true;
         m_StillScene = scene;
         // A blow that lands, on an enemy or on a hero: the fight goes on (a beaten hero ends the play).
-        std::vector<BrCharacter*> fighters(BrEnemy::GetInstances().begin(), BrEnemy::GetInstances().end());
+        std::vector<BrEnemy*> const enemies = testworld::Enemies(*m_App);
+        std::vector<BrCharacter*> fighters(enemies.begin(), enemies.end());
         for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
             fighters.push_back(m_App->GetPlayer(i));
         for (BrCharacter* fighter : fighters)
@@ -702,7 +704,7 @@ protected:
                           hero->GetCurrentLifeCount());
             report += line + StateName(hero->GetStateMachine()) + "\n";
         }
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
         {
             if (!enemy->GetEnabled() || enemy->GetToDelete())
                 continue;
@@ -788,7 +790,7 @@ protected:
     // Enemies frozen in place (BrFrozenWatch): each episode fails the play.
     void WatchFrozen(int frame)
     {
-        for (std::string const& episode : m_Frozen.Frame(BrEnemy::GetInstances(), kStep))
+        for (std::string const& episode : m_Frozen.Frame(testworld::Enemies(*m_App), kStep))
             ADD_FAILURE() << "frozen episode at frame " << frame << " in " << SceneName() << ": " << episode;
     }
 
@@ -796,7 +798,7 @@ protected:
     void WatchStacks(int frame)
     {
         for (std::string const& stack : m_Stacks.Frame(
-                 BrEnemy::GetInstances(), kStep, [](BrEnemy const* enemy) { return enemy->IsOnScreen(); }))
+                 testworld::Enemies(*m_App), kStep, [](BrEnemy const* enemy) { return enemy->IsOnScreen(); }))
             Log("frame %d in %s: %s\n", frame, SceneName().c_str(), stack.c_str());
     }
 
@@ -834,7 +836,7 @@ protected:
     void Observe()
     {
         std::string const scene = SceneName();
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
         {
             std::string const type = enemy->GetType().ToUTF8();
             int const id = enemy->GetID();
@@ -894,7 +896,7 @@ protected:
                     allRightBlockersOpen = false;
             }
         bool standing = false;
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
             standing = standing || InPlay(enemy);
         if (m_Level == 1 && scene == m_LevelScenes.back() && allRightBlockersOpen &&
             m_KOByType.count("Schuld") != 0 && m_KOByType.count("TFox") != 0 &&
@@ -920,7 +922,7 @@ protected:
     // a trigger sends running off, and the Archeology achievement reached (its pop-up pictured a second on).
     void WatchSetPieces(int frame)
     {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
         {
             auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
             int const id = enemy->GetID();
@@ -1136,7 +1138,7 @@ protected:
                                   at.GetX(), at.GetY(), hero->GetCurrentHitPoints());
                     now += line + (" " + StateName(hero->GetStateMachine()));
                 }
-            for (BrEnemy* enemy : BrEnemy::GetInstances())
+            for (BrEnemy* enemy : testworld::Enemies(*m_App))
             {
                 NoxVector3D const at = enemy->GetPosition();
                 std::snprintf(line, sizeof line, " | %s %d %a %a %d", enemy->GetType().ToUTF8().c_str(),
