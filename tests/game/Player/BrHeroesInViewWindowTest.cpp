@@ -187,9 +187,11 @@ TEST_F(BrHeroesInViewWindowTest, AGrabMeetingAFratBoysGrabAtTheLeftEdgeLeavesThe
     StartLevelThroughMenus();
     WatchTheOpening();
     BrPlayer* hero = m_App->GetPlayer(0);
+    // Two of the street's FratBoys in play (not those held hidden until others go down).
     std::vector<BrFratBoy*> fratBoys;
     for (BrEnemy* enemy : testworld::Enemies(*m_App))
-        if (auto* fratBoy = dynamic_cast<BrFratBoy*>(enemy); fratBoy != nullptr && fratBoys.size() < 2)
+        if (auto* fratBoy = dynamic_cast<BrFratBoy*>(enemy);
+            fratBoy != nullptr && fratBoy->GetEnabled() && fratBoy->GetRender() && fratBoys.size() < 2)
             fratBoys.push_back(fratBoy);
     ASSERT_EQ(fratBoys.size(), 2u) << "the street's FratBoys";
     BrFratBoy* held = fratBoys[0];
