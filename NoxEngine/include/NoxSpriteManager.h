@@ -3,6 +3,9 @@
 #include "NoxTArray.h"
 #include "NoxUnicode.h"
 
+#include <string_view>
+#include <unordered_map>
+
 class NoxApplication;
 class NoxFileManager;
 class NoxSprite;
@@ -16,7 +19,8 @@ struct NoxSpriteDesc;
 // sprites from the sets listed in "SpriteSets.xml" (one image "<set>.tga" per set) or from an image of
 // their own ("<name>.tga"), animations from "Animations.xml" or, failing that, as a still of the sprite
 // of the same name. Lookups return the first entry of a name, found in the documents' indexes
-// (NoxSpriteSetIndex, NoxAnimationIndex); CleanUp deletes what nobody uses.
+// (NoxSpriteSetIndex, NoxAnimationIndex) and, among the animations made, in an index by name (the many
+// characters of a crowd ask for theirs at each switch of state); CleanUp deletes what nobody uses.
 class NoxSpriteManager
 {
 public:
@@ -56,9 +60,13 @@ private:
     NoxXMLFile* OpenFile(char const* fileName) const;
     NoxSpriteAnimation* ReadAnimation(NoxXMLElement* element, NoxUnicode const& name);
     NoxSprite* ImportStandAloneSprite(NoxUnicode const& name);
+    // Puts a new animation at the end of the list; the index keeps the first of a name.
+    void AddAnimation(NoxSpriteAnimation* animation);
 
     NoxApplication* m_Application;
     NoxTextureManager* m_TextureManager;
     NoxTArray<NoxSprite> m_Sprites;
     NoxTArray<NoxSpriteAnimation> m_Animations;
+    // The first of m_Animations of each name, keyed by the units of that animation's own name.
+    std::unordered_map<std::u16string_view, NoxSpriteAnimation*> m_AnimationsByName;
 };

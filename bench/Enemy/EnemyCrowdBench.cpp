@@ -11,6 +11,8 @@
 // fighting for the whole run; the run fails when an enemy is found knocked out. Each enemy goes back to
 // its starting spot every few seconds, each at its own moment, and the heroes stroll about, as in the
 // generic enemy benchmark.
+// Instructions per enemy-frame: valgrind --tool=callgrind --instr-atstart=no bench_EnemyCrowd
+// --benchmark_filter=BM_EnemyCrowdFrame/1000 counts the 100 measured frames of 1,000 enemies alone.
 // Run: build/release/bin/bench_EnemyCrowd [--rounds=N] prints "enemy crowd, per unit N=1000 / N=10" and
 // "N=10000 / N=10": one enemy's share of a frame with 1,000 and 10,000 enemies against 10, in the same run
 // (1 is flat). With --benchmark_* arguments it runs the Google Benchmark cases instead.
@@ -35,6 +37,17 @@
 #include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
+
+// Under callgrind started with --instr-atstart=no, only the measured frames are counted (not the set-up
+// nor the warm-up); elsewhere nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define NOX_BENCH_MEASURE_START() CALLGRIND_START_INSTRUMENTATION
+#define NOX_BENCH_MEASURE_STOP() CALLGRIND_STOP_INSTRUMENTATION
+#else
+#define NOX_BENCH_MEASURE_START()
+#define NOX_BENCH_MEASURE_STOP()
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -331,8 +344,10 @@ void BM_EnemyCrowdFrame(benchmark::State& state)
         state.SkipWithError(scene.error.c_str());
         return;
     }
+    NOX_BENCH_MEASURE_START();
     for (auto _ : state)
         Frame(scene.crowd, CrowdScene::dt);
+    NOX_BENCH_MEASURE_STOP();
     std::string const check = scene.Check();
     if (!check.empty())
     {

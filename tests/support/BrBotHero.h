@@ -39,6 +39,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "TestWorldEnemies.h"
 
 // A player's keys: up, down, left, right, hit, jump.
 struct BotKeys
@@ -133,9 +134,9 @@ public:
     RoughTally const& Rough() const { return m_RoughTally; }
 
     // The TFox's ballroom leads left: he waits there beyond the view, standing, for the heroes to come.
-    static bool TFoxWaitsOnTheLeft()
+    static bool TFoxWaitsOnTheLeft(BrApplication const& app)
     {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(app))
             if (enemy->GetType() == NoxUnicode("TFox") && enemy->GetEnabled() && enemy->GetRender() &&
                 enemy->GetCurrentHitPoints() > 0 && enemy->GetPosition().GetX() < -620.0f)
                 return true;
@@ -146,7 +147,7 @@ public:
     // hero); null otherwise.
     static BrScriptTrigger0302Lustre const* CrankOver(BrApplication const& app)
     {
-        for (BrEnemy* tfox : BrEnemy::GetInstances())
+        for (BrEnemy* tfox : testworld::Enemies(app))
         {
             if (tfox->GetType() != NoxUnicode("TFox") || tfox->GetCurrentHitPoints() <= 0 ||
                 dynamic_cast<BrCharacterStateTFoxDrink*>(tfox->GetStateMachine()->GetCurrentState()) ==
@@ -239,7 +240,7 @@ public:
         }
         else if (target == nullptr)
         {
-            want.insert(TFoxWaitsOnTheLeft() ? m_Keys.left : m_Keys.right);
+            want.insert(TFoxWaitsOnTheLeft(app) ? m_Keys.left : m_Keys.right);
             KeepToTheMiddle(app, hero, want);
             walkingOn = true;
         }

@@ -75,6 +75,7 @@ NoxFileManager* NoxSpriteManager::Files() const
 NoxSpriteManager::~NoxSpriteManager()
 {
     m_Sprites.DeleteAll();
+    m_AnimationsByName.clear();
     m_Animations.DeleteAll();
 }
 
@@ -98,10 +99,14 @@ NoxSprite* NoxSpriteManager::GetSprite(NoxUnicode const& name) const
 
 NoxSpriteAnimation* NoxSpriteManager::GetSpriteAnimation(NoxUnicode const& name) const
 {
-    for (unsigned int i = 0; i < GetSpriteAnimationCount(); ++i)
-        if (m_Animations[i]->GetName() == name)
-            return m_Animations[i];
-    return nullptr;
+    auto const found = m_AnimationsByName.find(NoxSpriteSetIndex::Key(name));
+    return found != m_AnimationsByName.end() ? found->second : nullptr;
+}
+
+void NoxSpriteManager::AddAnimation(NoxSpriteAnimation* animation)
+{
+    m_Animations.Add(animation);
+    m_AnimationsByName.emplace(NoxSpriteSetIndex::Key(animation->GetName()), animation);
 }
 
 NoxSprite* NoxSpriteManager::CreateSprite(NoxSpriteDesc const& desc)
@@ -116,7 +121,7 @@ NoxSpriteAnimation* NoxSpriteManager::CreateAnimation(NoxUnicode const& name, fl
 {
     auto animation = std::make_unique<NoxSpriteAnimation>();
     animation->Create(name, speed, loop);
-    m_Animations.Add(animation.get());
+    AddAnimation(animation.get());
     return animation.release();
 }
 
@@ -326,7 +331,7 @@ NoxSpriteAnimation* NoxSpriteManager::ReadAnimation(NoxXMLElement* element, NoxU
                                  frame.yOffset->GetContent().CastToFloat());
         animation->AddFrame(new NoxSpriteAnimationFrame(sprite, offset, custom));
     }
-    m_Animations.Add(animation.get());
+    AddAnimation(animation.get());
     return animation.release();
 }
 
@@ -337,11 +342,18 @@ void NoxSpriteManager::CleanUp()
             ++i;
         else
             m_Sprites.Delete(i);
+    const unsigned int animations = GetSpriteAnimationCount();
     for (unsigned int i = 0; i < GetSpriteAnimationCount();)
         if (m_Animations[i]->GetIsInUse())
             ++i;
         else
             m_Animations.Delete(i);
+    // A name whose first animation went is found again in the next of that name still kept.
+    if (GetSpriteAnimationCount() == animations)
+        return;
+    m_AnimationsByName.clear();
+    for (unsigned int i = 0; i < GetSpriteAnimationCount(); ++i)
+        m_AnimationsByName.emplace(NoxSpriteSetIndex::Key(m_Animations[i]->GetName()), m_Animations[i]);
 }
 
 void NoxSpriteManager::ReloadTextures()

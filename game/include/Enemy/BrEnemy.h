@@ -47,9 +47,6 @@ public:
     // and apply their damage after it.
     void HandleMessage(NoxMessage* message) override;
 
-    // Every live enemy, in no particular order.
-    static std::vector<BrEnemy*> const& GetInstances();
-
     // The AI state that the idle state starts when the enemy may act; none for classes that scripts drive.
     // The machine takes the state.
     virtual BrAIState* CreateDecideState();

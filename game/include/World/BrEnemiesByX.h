@@ -19,6 +19,13 @@ class NoxGameAsset;
 // world's frames (its owner invalidates the order as the frame begins). Those that moved since are found
 // while they moved less than MARGIN; those on their way to a spot (a teleport), who may appear anywhere, are
 // listed as the enemies are ordered.
+//
+// Not the world grid (BrWorldGrid), which serves the reach tests: it files every child, props, zones and
+// triggers among them, by its extent in cells 256 units wide, and each query copies into a list, in child
+// order and without repeats, every child of the cells it spans. The push asks once per enemy per frame
+// for the few of its kind within 40 units: here that is a binary search over the enemies' points on x and
+// a range handed back as it lies, without a copy, a sort or a walk past the props. Nor the props' order
+// (BrPropsByX), which the drawing order keeps by the edges of their pictures.
 class BrEnemiesByX
 {
 public:

@@ -108,6 +108,24 @@ public:
     // appear in a range (none while the enemies are few, when CollectEnemiesAlong gives them all). The range
     // holds until the next asking.
     virtual void CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last) = 0;
+    // Calls the function once with each of the world's enemies that may stand within [minX, maxX] now: those
+    // CollectEnemiesAlong gives, and those on their way to a spot as it last saw them (they may have appeared
+    // anywhere since). The function tests each exactly, adds or removes no object, and returns true to stop.
+    template <class Function> void ForEachEnemyAlong(float minX, float maxX, Function&& function)
+    {
+        BrEnemy const* const* first = nullptr;
+        BrEnemy const* const* last = nullptr;
+        CollectEnemiesAlong(minX, maxX, first, last);
+        for (BrEnemy const* const* near = first; near != last; ++near)
+            if (function(*near))
+                return;
+        BrEnemy const* const* arriving = nullptr;
+        BrEnemy const* const* arrivingEnd = nullptr;
+        CollectArrivingEnemies(arriving, arrivingEnd);
+        for (; arriving != arrivingEnd; ++arriving)
+            if (std::find(first, last, *arriving) == last && function(*arriving))
+                return;
+    }
 
     // Hands the message from one object to the other at once, without data.
     virtual void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) = 0;

@@ -29,13 +29,6 @@
 
 namespace
 {
-// Every live enemy. No fixed limit: scripts that ask whether all enemies are down see every one.
-std::vector<BrEnemy*>& EnemyInstances()
-{
-    static std::vector<BrEnemy*> instances;
-    return instances;
-}
-
 constexpr int AI_SWITCH_PRIORITY = 10; // AI on or off, knock-out, revival
 constexpr int GRAB_PRIORITY = 5;       // AI idle and held state when grabbed
 
@@ -59,29 +52,16 @@ BrEnemy::BrEnemy()
       m_iMaxAIMode(0), m_KOSent(false)
 {
     AddKinds(KIND);
-    EnemyInstances().push_back(this);
 }
 
 BrEnemy::~BrEnemy()
 {
-    std::vector<BrEnemy*>& instances = EnemyInstances();
-    auto found = std::find(instances.begin(), instances.end(), this);
-    if (found != instances.end())
-    {
-        *found = instances.back();
-        instances.pop_back();
-    }
     RemoveAllLinks();
     // Nobody's front-attack list keeps a deleted enemy.
     if (BrPlayer* front = GetFrontTarget())
         front->RemoveFrontAttackEnemy(this);
     // The AI states go before the behaviours they may hold in the set.
     m_pAIStateMachine.reset();
-}
-
-std::vector<BrEnemy*> const& BrEnemy::GetInstances()
-{
-    return EnemyInstances();
 }
 
 void BrEnemy::Create(BrEnemyDesc* desc)

@@ -193,6 +193,38 @@ TEST_F(NoxSpriteManagerFiles, AnimationUsersHoldTheirSpritesThroughCleanUp)
     EXPECT_EQ(Manager().GetSpriteCount(), 0u);
 }
 
+// Animations made are found by name: the first made of a name, and once it is cleaned up the next of that
+// name still kept; names that share a beginning are apart.
+TEST_F(NoxSpriteManagerFiles, AnAnimationNameFindsTheFirstOfThatNameStillKept)
+{
+    NoxSpriteAnimation* first = Manager().CreateAnimation(NoxUnicode("Hero_Walk"), 0.1f, true);
+    NoxSpriteAnimation* longer = Manager().CreateAnimation(NoxUnicode("Hero_Walk2"), 0.1f, true);
+    NoxSpriteAnimation* second = Manager().CreateAnimation(NoxUnicode("Hero_Walk"), 0.2f, false);
+    NoxSpriteAnimation* third = Manager().CreateAnimation(NoxUnicode("Hero_Walk"), 0.3f, false);
+    for (int i = 0; i < 100; ++i)
+        Manager().CreateAnimation(NoxUnicode(("Other_" + std::to_string(i)).c_str()), 0.1f, true);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Hero_Walk")), first);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Hero_Walk2")), longer);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Hero_Wal")), nullptr);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("")), nullptr);
+    EXPECT_EQ(Manager().ImportSpriteAnimation(NoxUnicode("Hero_Walk")), first) << "made before: not read";
+
+    second->AddUser();
+    third->AddUser();
+    Manager().CleanUp();
+    EXPECT_EQ(Manager().GetSpriteAnimationCount(), 2u);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Hero_Walk")), second);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Hero_Walk2")), nullptr);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Other_7")), nullptr);
+    NoxSpriteAnimation* again = Manager().CreateAnimation(NoxUnicode("Other_7"), 0.1f, true);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Other_7")), again);
+
+    second->RemoveUser();
+    Manager().CleanUp();
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Hero_Walk")), third);
+    third->RemoveUser();
+}
+
 TEST_F(NoxSpriteManagerFiles, ReloadRefillsEachTextureFromItsOwnImage)
 {
     Write(kSets, kAnimations);

@@ -33,7 +33,8 @@ protected:
     Enemy* Prepare(Before before, int hitPoints, int toughness)
     {
         // Each case's enemy alone: those of earlier cases on its spot would push it off it.
-        std::vector<BrEnemy*> const earlier = BrEnemy::GetInstances();
+        std::vector<BrEnemy*> earlier;
+        world.app.CollectEnemies(earlier);
         for (BrEnemy* left : earlier)
             world.DeleteNow(left);
         Enemy* enemy = MakeEnemy(world, NoxVector3D(100.0f, -200.0f, 0.0f), hitPoints, toughness);

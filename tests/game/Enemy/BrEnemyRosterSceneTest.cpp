@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "TestWorldEnemies.h"
 
 using namespace BrSceneTestDocument;
 
@@ -157,7 +158,7 @@ TEST(BrEnemyRosterScene, ABlockerIsNotHeldByEnemiesTheGameDoesNotBuildYet)
                                blocker(4, 400, {1, 3})));
     app.GetScene()->Load(NoxUnicode("E1"), false);
     ASSERT_TRUE(app.GetScene()->GetIsLoaded());
-    BrEnemy::GetInstances().at(0)->SetCurrentHitPoints(30);
+    testworld::Enemies(app).at(0)->SetCurrentHitPoints(30);
     app.RunFor(0.2f);
     std::vector<BrScrollBlocker*> blockers;
     for (unsigned int i = 0; i < app.GetWorldRoot()->GetChildCount(); ++i)

@@ -26,6 +26,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -53,7 +54,7 @@ protected:
 
     BrEnemy* Find(char const* type) const
     {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
             if (enemy->GetType() == NoxUnicode(type))
                 return enemy;
         return nullptr;

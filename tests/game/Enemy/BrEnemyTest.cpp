@@ -39,14 +39,12 @@ protected:
 };
 } // namespace
 
-TEST_F(BrEnemyBase, CreationListsTheEnemyAndPreparesItsBehaviours)
+TEST_F(BrEnemyBase, CreationPreparesItsBehaviours)
 {
-    const size_t before = BrEnemy::GetInstances().size();
     BrEnemyDesc desc;
     desc.m_Mouse = false;
     desc.m_iAIMode = 1;
     Enemy* enemy = world.app.Create<Enemy>(desc);
-    EXPECT_EQ(before + 1, BrEnemy::GetInstances().size());
     EXPECT_EQ(1, enemy->GetAIMode());
     EXPECT_EQ(0, enemy->GetMaxAIMode());
     EXPECT_FALSE(enemy->GetCanFreeFall());
@@ -56,19 +54,20 @@ TEST_F(BrEnemyBase, CreationListsTheEnemyAndPreparesItsBehaviours)
     EXPECT_EQ(0u, enemy->GetSteeringBehaviors()->GetSteeringBehaviorCount());
     EXPECT_EQ(nullptr, enemy->GetAIStateMachine()->GetPendingState());
     world.DeleteNow(enemy);
-    EXPECT_EQ(before, BrEnemy::GetInstances().size());
 }
 
-TEST_F(BrEnemyBase, TheEnemyListHasNoFixedLimit)
+// Scripts that ask whether all enemies are down see every one of the world's, however many.
+TEST_F(BrEnemyBase, TheWorldListsEveryOneOfItsEnemies)
 {
-    const size_t before = BrEnemy::GetInstances().size();
     std::vector<Enemy*> enemies;
     for (int i = 0; i < 300; ++i)
         enemies.push_back(MakeEnemy(world, Zero));
-    EXPECT_EQ(before + 300, BrEnemy::GetInstances().size());
+    std::vector<BrEnemy*> listed;
+    world.app.CollectEnemies(listed);
+    EXPECT_EQ(300u, listed.size());
     world.DeleteNow(enemies[7]);
-    auto const& listed = BrEnemy::GetInstances();
-    EXPECT_EQ(before + 299, listed.size());
+    world.app.CollectEnemies(listed);
+    EXPECT_EQ(299u, listed.size());
     EXPECT_EQ(listed.end(), std::find(listed.begin(), listed.end(), static_cast<BrEnemy*>(enemies[7])));
 }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -216,7 +217,7 @@ TEST_F(BrHeroesAndPropsWindowTest, EveryFighterHiddenBehindATallPropShowsThrough
     BrCollisionZone const* ground = machine->GetPerspectiveCollisionZone();
     Hero()->SetEnableControls(false);
     std::vector<BrCharacter*> fighters{Hero()};
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
+    for (BrEnemy* enemy : testworld::Enemies(*m_App))
     {
         enemy->SetIsAIActive(false);
         fighters.push_back(enemy);
@@ -263,7 +264,7 @@ TEST_F(BrHeroesAndPropsWindowTest, TheSecondStreetsRiotCopBehindItsVendingMachin
     RunFrames(2);
     ASSERT_TRUE(m_App->GetScene()->GetIsLoaded());
     BrEnemy* cop = nullptr;
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
+    for (BrEnemy* enemy : testworld::Enemies(*m_App))
     {
         enemy->SetIsAIActive(false);
         if (enemy->GetType() == NoxUnicode("RiotCop"))
@@ -281,7 +282,7 @@ TEST_F(BrHeroesAndPropsWindowTest, TheSecondStreetsRiotCopBehindItsVendingMachin
     BrCollisionZone const* ground = machine->GetPerspectiveCollisionZone();
     Hero()->SetEnableControls(false);
     PlaceHero(ground->GetCentroid().GetX() - 350.0f, ground->ComputeBotBoundary() - 60.0f);
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
+    for (BrEnemy* enemy : testworld::Enemies(*m_App))
         if (enemy != cop)
             Place(enemy, kOutOfTheWayX, ground->ComputeBotBoundary() - 60.0f);
     cop->SetRender(true, false);

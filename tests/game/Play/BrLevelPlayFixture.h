@@ -78,6 +78,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include "TestWorldEnemies.h"
 
 // A shipped level played through from the start screen by scripted heroes on the keyboard: the first, or
 // the one PLAY_LEVEL names (1 to 7), from its first scene to its last.
@@ -296,7 +297,7 @@ protected:
         BrEnemy* best = nullptr;
         float bestDistance = 1e9f;
         bool bestFights = false;
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(hero->GetWorld()))
         {
             // The helicopter flies out of reach: only missiles bring it down. Junior waiting down the street
             // for the heroes to come (his AI off) is walked past, as a person would.
@@ -380,7 +381,7 @@ protected:
     void TraceFrame(BrPlayer* hero, int frame)
     {
         if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
-            for (BrEnemy* enemy : BrEnemy::GetInstances())
+            for (BrEnemy* enemy : testworld::Enemies(*m_App))
             {
                 auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
                 std::string const now =
@@ -400,7 +401,7 @@ protected:
         {
             std::fprintf(stderr, "T %d h %a %a %d", frame, hero ? hero->GetPosition().GetX() : 0.0f,
                          hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0);
-            for (BrEnemy* enemy : BrEnemy::GetInstances())
+            for (BrEnemy* enemy : testworld::Enemies(*m_App))
                 std::fprintf(stderr, " | %d %s %a %a %d %s", enemy->GetID(), enemy->GetType().ToUTF8().c_str(),
                              enemy->GetPosition().GetX(), enemy->GetPosition().GetY(),
                              enemy->GetCurrentHitPoints(), StateName(enemy->GetStateMachine()).c_str());
@@ -418,7 +419,7 @@ protected:
         float minY = 0.0f;
         float maxY = 0.0f;
         bool const band = m_App->GetWalkableBand(minY, maxY);
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
         {
             if ((std::fabs(enemy->GetPosition().GetX()) >= 700.0f && enemy->GetCurrentHitPoints() <= 0) ||
                 enemy->GetToDelete())
@@ -624,7 +625,8 @@ protected:
             progress = true;
         m_StillScene = scene;
         // A blow that lands, on an enemy or on a hero: the fight goes on (a beaten hero ends the play).
-        std::vector<BrCharacter*> fighters(BrEnemy::GetInstances().begin(), BrEnemy::GetInstances().end());
+        std::vector<BrEnemy*> const enemies = testworld::Enemies(*m_App);
+        std::vector<BrCharacter*> fighters(enemies.begin(), enemies.end());
         for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
             fighters.push_back(m_App->GetPlayer(i));
         for (BrCharacter* fighter : fighters)
@@ -701,7 +703,7 @@ protected:
                           hero->GetCurrentLifeCount());
             report += line + StateName(hero->GetStateMachine()) + "\n";
         }
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
         {
             if (!enemy->GetEnabled() || enemy->GetToDelete())
                 continue;
@@ -787,7 +789,7 @@ protected:
     // Enemies frozen in place (BrFrozenWatch): each episode fails the play.
     void WatchFrozen(int frame)
     {
-        for (std::string const& episode : m_Frozen.Frame(BrEnemy::GetInstances(), kStep))
+        for (std::string const& episode : m_Frozen.Frame(testworld::Enemies(*m_App), kStep))
             ADD_FAILURE() << "frozen episode at frame " << frame << " in " << SceneName() << ": " << episode;
     }
 
@@ -797,14 +799,15 @@ protected:
     void WatchPlaces(int frame)
     {
         auto inView = [](BrEnemy const* enemy) { return enemy->IsOnScreen(); };
-        std::vector<std::string> lines = m_Stacks.Frame(BrEnemy::GetInstances(), kStep, inView);
-        for (std::string& jump : m_Jumps.Frame(BrEnemy::GetInstances(), kStep, m_App->ScrollOffset(), inView))
+        std::vector<BrEnemy*> const enemies = testworld::Enemies(*m_App);
+        std::vector<std::string> lines = m_Stacks.Frame(enemies, kStep, inView);
+        for (std::string& jump : m_Jumps.Frame(enemies, kStep, m_App->ScrollOffset(), inView))
             lines.push_back(std::move(jump));
         float minY = 0.0f;
         float maxY = 0.0f;
         if (m_App->GetWalkableBand(minY, maxY))
             for (std::string& off :
-                 m_OffBand.Frame(BrEnemy::GetInstances(), kStep, minY, maxY, inView, &GroundY))
+                 m_OffBand.Frame(enemies, kStep, minY, maxY, inView, &GroundY))
                 lines.push_back(std::move(off));
         for (std::string const& line : lines)
             Log("frame %d in %s: %s\n", frame, SceneName().c_str(), line.c_str());
@@ -856,7 +859,7 @@ protected:
     void Observe()
     {
         std::string const scene = SceneName();
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
         {
             std::string const type = enemy->GetType().ToUTF8();
             int const id = enemy->GetID();
@@ -916,7 +919,7 @@ protected:
                     allRightBlockersOpen = false;
             }
         bool standing = false;
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
             standing = standing || InPlay(enemy);
         if (m_Level == 1 && scene == m_LevelScenes.back() && allRightBlockersOpen &&
             m_KOByType.count("Schuld") != 0 && m_KOByType.count("TFox") != 0 &&
@@ -945,7 +948,7 @@ protected:
     void WatchSetPieces(int frame)
     {
         std::string const scene = SceneName();
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
         {
             auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
             int const id = enemy->GetID();
@@ -1176,7 +1179,7 @@ protected:
                                   at.GetX(), at.GetY(), hero->GetCurrentHitPoints());
                     now += line + (" " + StateName(hero->GetStateMachine()));
                 }
-            for (BrEnemy* enemy : BrEnemy::GetInstances())
+            for (BrEnemy* enemy : testworld::Enemies(*m_App))
             {
                 NoxVector3D const at = enemy->GetPosition();
                 std::snprintf(line, sizeof line, " | %s %d %a %a %d", enemy->GetType().ToUTF8().c_str(),

@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "TestWorldEnemies.h"
 
 // What the play shows of the enemies that fight together: FratBoys shielding Junior while he keeps away, a
 // ZEV's call for backup and the backup's arrival, a Yuppie bringing an enemy back. Counts for the play's
@@ -54,8 +55,8 @@ public:
     void Observe(BrApplication& app, int frame, Note const& note)
     {
         std::string const scene = app.GetScene() != nullptr ? app.GetScene()->GetName().ToUTF8() : "?";
-        WatchJunior(scene);
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        WatchJunior(app, scene);
+        for (BrEnemy* enemy : testworld::Enemies(app))
         {
             auto* ai = enemy->GetAIStateMachine()->GetCurrentState();
             int const id = enemy->GetID();
@@ -197,11 +198,11 @@ private:
     }
 
     // Junior fighting, in need of shielding, with a FratBoy fighting too: the FratBoys' protection is due.
-    void WatchJunior(std::string const& scene)
+    void WatchJunior(BrApplication& app, std::string const& scene)
     {
         bool junior = false;
         bool fratBoy = false;
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(app))
         {
             if (!Fighting(enemy))
                 continue;

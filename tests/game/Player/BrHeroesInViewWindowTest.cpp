@@ -24,6 +24,7 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -42,7 +43,7 @@ protected:
     // where he stood would ride along with the view and a hero walking into him would grab him.
     void StandTheStreetStill(std::vector<BrEnemy*> const& except = {})
     {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
         {
             if (std::find(except.begin(), except.end(), enemy) != except.end())
                 continue;
@@ -186,9 +187,11 @@ TEST_F(BrHeroesInViewWindowTest, AGrabMeetingAFratBoysGrabAtTheLeftEdgeLeavesThe
     StartLevelThroughMenus();
     WatchTheOpening();
     BrPlayer* hero = m_App->GetPlayer(0);
+    // Two of the street's FratBoys in play (not those held hidden until others go down).
     std::vector<BrFratBoy*> fratBoys;
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
-        if (auto* fratBoy = dynamic_cast<BrFratBoy*>(enemy); fratBoy != nullptr && fratBoys.size() < 2)
+    for (BrEnemy* enemy : testworld::Enemies(*m_App))
+        if (auto* fratBoy = dynamic_cast<BrFratBoy*>(enemy);
+            fratBoy != nullptr && fratBoy->GetEnabled() && fratBoy->GetRender() && fratBoys.size() < 2)
             fratBoys.push_back(fratBoy);
     ASSERT_EQ(fratBoys.size(), 2u) << "the street's FratBoys";
     BrFratBoy* held = fratBoys[0];
@@ -262,7 +265,7 @@ TEST_F(BrHeroesInViewWindowTest, AGrabMeetingAFratBoysGrabAtTheLeftEdgeLeavesThe
               nullptr)
         << "held by a FratBoy who does not hold him";
     EXPECT_TRUE(hero->GetRender());
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
+    for (BrEnemy* enemy : testworld::Enemies(*m_App))
     {
         if (dynamic_cast<BrCharacterStateEnemyGrabbed*>(enemy->GetStateMachine()->GetCurrentState()) ==
             nullptr)

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -57,9 +58,9 @@ protected:
 
     // The opening's FratBoys stand still: this is about a prop, a jump and a team-up, not the fight (their
     // blows and grabs would take the keys' moves from the heroes).
-    static void StandTheEnemiesStill()
+    void StandTheEnemiesStill()
     {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
             enemy->SetEnabled(false, false);
     }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -101,7 +102,7 @@ TEST_F(BrLevelFourSixSetPieceWindowTest, APortalShowsItsArrowAndTakesTheHeroToTh
     BrScriptTrigger0402Portal* otherEnd = door->GetOtherEnd();
     ASSERT_NE(otherEnd, nullptr);
     EXPECT_EQ(otherEnd->GetOtherEnd(), door);
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
+    for (BrEnemy* enemy : testworld::Enemies(*m_App))
         enemy->SetCurrentHitPoints(0);
     BrPlayer* hero = Hero();
     ASSERT_NE(hero, nullptr);

@@ -28,6 +28,7 @@
 
 #include <string>
 #include <vector>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -223,7 +224,7 @@ TEST_F(BrLevelScriptWindowTest, AfterNoTheLastWordsAndTheClosingTextNameTheKeysT
     {
         if (BrDoze* doze = meeting->GetDoze())
             doze->SetPosition(NoxVector3D(0.0f, -110.0f, 0.0f));
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
             enemy->SetCurrentHitPoints(0);
         if (frame % 20 == 0)
             TapKey(SDLK_l);
@@ -274,7 +275,7 @@ TEST_F(BrLevelScriptWindowTest, TheSecondStreetsEndTakesTheHeroOnToTheThird)
     RunFrames(20, 0.05);
     auto* end = FindScript<BrScriptTrigger0102End>();
     ASSERT_NE(end, nullptr) << "the scene reader made the scene's end script";
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
+    for (BrEnemy* enemy : testworld::Enemies(*m_App))
         enemy->SetCurrentHitPoints(0);
     BrPlayer* hero = Hero();
     ASSERT_NE(hero, nullptr);

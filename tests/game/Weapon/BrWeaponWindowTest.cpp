@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <string>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -38,7 +39,7 @@ TEST_F(BrWeaponWindowTest, HeroPicksUpTheGolfClubLyingAtTheStartAndHitsWithIt)
     ASSERT_EQ(app.GetPlayerCount(), 1u);
     WatchTheOpening();
     // The opening's FratBoys stand still: this is about the club.
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
+    for (BrEnemy* enemy : testworld::Enemies(*m_App))
         enemy->SetEnabled(false, false);
     BrPlayer* hero = app.GetPlayer(0);
     NoxGameAsset* world = app.GetWorldRoot();

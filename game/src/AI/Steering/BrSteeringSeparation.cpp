@@ -108,17 +108,9 @@ bool BrSteeringSeparation::IsSpotTaken(BrEnemy const& enemy, NoxVector3D const& 
         float const dy = spot.GetY() - there.GetY();
         return dx * dx + dy * dy < RADIUS * RADIUS && IsKeptApart(enemy, kind, other);
     };
-    BrWorld& world = enemy.GetWorld();
-    BrEnemy const* const* first = nullptr;
-    BrEnemy const* const* last = nullptr;
-    world.CollectEnemiesAlong(spot.GetX() - RADIUS, spot.GetX() + RADIUS, first, last);
-    for (; first != last; ++first)
-        if (holds(*first))
-            return true;
-    // Those on their way from afar.
-    world.CollectArrivingEnemies(first, last);
-    for (; first != last; ++first)
-        if (holds(*first))
-            return true;
-    return false;
+    // Those around it on x, and those on their way from afar.
+    bool taken = false;
+    enemy.GetWorld().ForEachEnemyAlong(spot.GetX() - RADIUS, spot.GetX() + RADIUS,
+                                       [&](BrEnemy const* other) { return taken = holds(other); });
+    return taken;
 }

@@ -113,15 +113,16 @@ bool BrAIStateFatCatOrbit::LeapOnHeldHero()
 
 bool BrAIStateFatCatOrbit::IsCrowded(BrPlayer const* target) const
 {
+    // Among the enemies of his own world around the target.
     unsigned int count = 0;
-    for (BrEnemy* enemy : BrEnemy::GetInstances())
+    const float x = target->GetPosition().GetX();
+    auto crowds = [&](BrEnemy const* enemy)
     {
-        if (enemy == m_pOwner || enemy->IsKo() || BrEnemyRoster::DistanceTo(enemy, target) >= CROWD_DISTANCE)
-            continue;
-        if (++count >= CROWD_COUNT)
-            return true;
-    }
-    return false;
+        return enemy != m_pOwner && !enemy->IsKo() && BrEnemyRoster::DistanceTo(enemy, target) < CROWD_DISTANCE &&
+               ++count >= CROWD_COUNT;
+    };
+    m_pOwner->GetWorld().ForEachEnemyAlong(x - CROWD_DISTANCE, x + CROWD_DISTANCE, crowds);
+    return count >= CROWD_COUNT;
 }
 
 void BrAIStateFatCatOrbit::LeapOn(BrPlayer* hero)

@@ -78,17 +78,22 @@ bool BrAIStateRiotCopDecide::CrowdRule(float dt)
     for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
         BrPlayer* player = world.PlayerAt(i);
+        if (player == nullptr)
+            continue;
+        // The enemies of his own world around him; those held hidden, gone off the scene or down take no
+        // part in the crowd.
         int count = 0;
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        const float x = player->GetPosition().GetX();
+        auto crowds = [&](BrEnemy const* enemy)
         {
-            // Enemies held hidden, gone off the scene or down take no part in the crowd.
-            if (!BrEnemyRoster::IsInPlay(enemy) || BrEnemyRoster::DistanceTo(enemy, player) >= CROWD_DISTANCE)
-                continue;
-            if (++count >= CROWD_COUNT)
-            {
-                ChargeAt(player);
-                return true;
-            }
+            return BrEnemyRoster::IsInPlay(enemy) && BrEnemyRoster::DistanceTo(enemy, player) < CROWD_DISTANCE &&
+                   ++count >= CROWD_COUNT;
+        };
+        world.ForEachEnemyAlong(x - CROWD_DISTANCE, x + CROWD_DISTANCE, crowds);
+        if (count >= CROWD_COUNT)
+        {
+            ChargeAt(player);
+            return true;
         }
     }
     return false;

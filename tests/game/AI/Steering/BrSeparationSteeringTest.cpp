@@ -25,6 +25,7 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -292,7 +293,7 @@ TEST(BrSeparation, ThePushIsTheSameAmongFewAndAmongMany)
             "FratBoy", last->GetPosition() + NoxVector3D(R / 2.0f, 0.0f, 0.0f));
         BrEnemy* above = world.AddEnemy<BrFratBoy, BrFratBoyDesc>(
             "FratBoy", middle->GetPosition() + NoxVector3D(0.0f, R / 4.0f, 0.0f));
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(world.app))
         {
             enemy->GetStateMachine()->Update(0.0f);
             enemy->SetIsAIActive(true);

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -44,7 +45,7 @@ protected:
 
     BrDavaze* FindDavaze() const
     {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
             if (auto* davaze = dynamic_cast<BrDavaze*>(enemy))
                 return davaze;
         return nullptr;

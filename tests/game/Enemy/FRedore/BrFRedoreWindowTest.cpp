@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -44,7 +45,7 @@ protected:
         m_App->ChangeScene(SCENE);
         RunFrames(2);
         ASSERT_TRUE(m_App->GetScene()->GetIsLoaded());
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
             if (auto* fredore = dynamic_cast<BrFRedore*>(enemy))
                 m_Boss = fredore;
         ASSERT_NE(m_Boss, nullptr);

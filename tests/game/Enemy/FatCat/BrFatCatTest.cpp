@@ -389,29 +389,39 @@ TEST_F(BrFatCatFight, OrbitLeapsOnACrowdedOrStillTarget)
         TwoNear,
         OneNear,
         TwoNearOneBeaten,
-        Still
+        Still,
+        TwoNearInAnotherWorld // of the same process, around the same spot
     };
     struct Case
     {
         Scene scene;
         bool leaps;
-        int frames; // of 0.05 s until the leap is asked
+        int frames;      // of 0.05 s until the leap is asked
+        int distant = 0; // enemies far along the street (many: the world orders them by x)
     } const cases[] = {{Scene::TwoNear, true, 0},
+                       {Scene::TwoNear, true, 0, 60},
                        {Scene::OneNear, false, 0},
                        {Scene::TwoNearOneBeaten, false, 0},
-                       {Scene::Still, true, 41}};
+                       {Scene::Still, true, 41},
+                       {Scene::TwoNearInAnotherWorld, false, 0},
+                       {Scene::TwoNearInAnotherWorld, false, 0, 60}};
     for (Case const& c : cases)
     {
+        SCOPED_TRACE(c.distant);
+        BrFakeWorld elsewhere{BrFakeWorld::Cast::FatCatAndIvy};
         BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        for (int i = 0; i < c.distant; ++i)
+            local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(3000.0f + 100.0f * i, 0.0f, 0.0f));
         FatCat* fatCat = local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(0.0f, 0.0f, 0.0f), 0, 1.0f);
         BrStateHero* hero = local.AddPlayer("Brute", NoxVector3D(800.0f, 0.0f, 0.0f));
         if (c.scene != Scene::Still)
         {
             const int others = c.scene == Scene::OneNear ? 1 : 2;
+            BrFakeWorld& theirs = c.scene == Scene::TwoNearInAnotherWorld ? elsewhere : local;
             for (int i = 0; i < others; ++i)
             {
                 auto* other =
-                    local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(800.0f + 100.0f * i, 50.0f, 0.0f));
+                    theirs.AddEnemy<BrFatCat>("FatCat", NoxVector3D(800.0f + 100.0f * i, 50.0f, 0.0f));
                 if (c.scene == Scene::TwoNearOneBeaten && i == 1)
                     other->SetCurrentLifeCount(0);
             }

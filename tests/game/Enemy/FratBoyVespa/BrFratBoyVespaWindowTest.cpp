@@ -8,6 +8,7 @@
 #include "NoxSpriteAnimationPlayer.h"
 
 #include <gtest/gtest.h>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -18,7 +19,7 @@ class BrFratBoyVespaWindowTest : public TestGameWindowFixture
 protected:
     BrFratBoyVespa* FindScooter() const
     {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
             if (auto* vespa = dynamic_cast<BrFratBoyVespa*>(enemy))
                 return vespa;
         return nullptr;

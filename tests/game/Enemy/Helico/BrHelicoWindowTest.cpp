@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -51,7 +52,7 @@ protected:
 
     BrHelico* FindHelico() const
     {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
             if (auto* helico = dynamic_cast<BrHelico*>(enemy))
                 return helico;
         return nullptr;

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "TestWorldEnemies.h"
 
 namespace
 {
@@ -69,7 +70,7 @@ protected:
 
     BrEnemy* Find(char const* type) const
     {
-        for (BrEnemy* enemy : BrEnemy::GetInstances())
+        for (BrEnemy* enemy : testworld::Enemies(*m_App))
             if (enemy->GetType() == NoxUnicode(type))
                 return enemy;
         return nullptr;

@@ -230,11 +230,16 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
         bool lineUpDrawn;
         float chargeAfter; // seconds, or -1 for no charge within 6 s
         bool held = false; // a script holds the hero
+        int distant = 0;   // enemies in play far along the street (many: the world orders them by x)
+        int elsewhere = 0; // enemies in play around the same spot in another world of the process
     };
     Case const cases[] = {
         {"heroes together", -1120, 0, 0, -1000, false, 3.0f},
         {"crowd of three in play", 0, 2, 0, -1000, false, 1.0f},
+        {"crowd of three in play among many", 0, 2, 0, -1000, false, 1.0f, false, 60},
         {"hidden enemies do not crowd", 0, 1, 3, -1000, false, -1.0f},
+        {"a crowd in another world does not crowd", 0, 0, 0, -1000, false, -1.0f, false, 0, 3},
+        {"nor among many", 0, 0, 0, -1000, false, -1.0f, false, 60, 3},
         {"a hero lined up close", 0, 0, 0, -200, true, 0.25f},
         {"lined up but no line-up check", 0, 0, 0, -200, false, -1.0f},
         {"a hero lined up close whom a script holds", 0, 0, 0, -200, true, -1.0f, true},
@@ -242,7 +247,12 @@ TEST_F(BrRiotCopTest, ChargeRulesOfTheDecision)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
+        BrFakeWorld other{BrFakeWorld::Cast::CopAndZEV};
+        for (int i = 0; i < c.elsewhere; ++i)
+            other.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(c.heroX - 100 + 10 * i, 0, 0));
         BrFakeWorld local{BrFakeWorld::Cast::CopAndZEV};
+        for (int i = 0; i < c.distant; ++i)
+            local.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(2000 + 100 * i, 0, 0));
         BrStateHero* first = local.AddPlayer("Brute", NoxVector3D(c.heroX, 0, 0), 1.0f);
         first->SetEnableControls(!c.held);
         if (c.partnerX != 0)
