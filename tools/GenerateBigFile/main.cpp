@@ -202,20 +202,18 @@ public:
             std::string const name = file.filename().string();
             if (error || !std::filesystem::is_regular_file(file, error))
                 throw NoxException("The list names \"" + path + "\", which is no file", __FILE__, __LINE__);
-            if (!record.empty() && Fingerprint(file) != Recorded(record, path).ToText())
-                throw NoxException(
-                    "The file \"" + path + "\" no longer holds what the build made (it was changed " +
-                        "there): the archive holds what the sources make. " +
-                        (madeFrom.empty() ? std::string("A change goes into its sources under data/")
-                                          : "It is made " + madeFrom + ": a change goes there") +
-                        ". Delete \"" + path + "\" and build to have it made again",
-                    __FILE__, __LINE__);
+            // A made file is checked against its record as it is packed, from the bytes packed (CheckPacked).
+            Made made;
+            if (!record.empty())
+                made = {true, Recorded(record, path), path, madeFrom};
             std::string why;
             if (!names.Take(name, path, why))
             {
                 refused.push_back(why);
                 continue;
             }
+            if (made.recorded)
+                m_Made[name] = made;
             std::filesystem::create_symlink(file, m_Folder / name, error);
             if (error)
                 throw NoxException("Can't link \"" + path + "\" (" + error.message() + ")", __FILE__,
@@ -233,11 +231,38 @@ public:
 
     std::filesystem::path const& Folder() const { return m_Folder; }
 
+    // Refuses a made file whose bytes, as packed under that name, are not those its record gives: it was
+    // changed by hand where it was made.
+    void CheckPacked(std::string const& name, NoxFileFingerprint const& packed) const
+    {
+        auto const found = m_Made.find(name);
+        if (found == m_Made.end() || packed == found->second.print)
+            return;
+        Made const& made = found->second;
+        throw NoxException("The file \"" + made.path + "\" no longer holds what the build made (it was changed " +
+                               "there): the archive holds what the sources make. " +
+                               (made.from.empty() ? std::string("A change goes into its sources under data/")
+                                                  : "It is made " + made.from + ": a change goes there") +
+                               ". Delete \"" + made.path + "\" and build to have it made again",
+                           __FILE__, __LINE__);
+    }
+
 private:
+    // What the build recorded of a made file it lists.
+    struct Made
+    {
+        bool recorded = false;
+        NoxFileFingerprint print;
+        std::string path;
+        std::string from;
+    };
+
     std::filesystem::path m_Folder;
+    std::map<std::string, Made> m_Made; // by the name it is packed under
 };
 
-void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output, bool verbose)
+void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output, bool verbose,
+         NoxBigFile::PackedCheck const& check = NoxBigFile::PackedCheck())
 {
     NoxFileManager files;
     for (std::filesystem::path const& folder : mediaFolders)
@@ -262,6 +287,7 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
     files.AddNoxFile(archive);
 
     archive->SetRecording(true);
+    archive->SetPackedCheck(check);
     NameTable names;
     std::vector<std::string> refused;
     unsigned long long bytes = 0;
@@ -359,7 +385,9 @@ int main(int argc, char** argv)
         if (!list.empty())
         {
             ListedFiles const listed(list, output);
-            Run({listed.Folder()}, output, verbose);
+            Run({listed.Folder()}, output, verbose,
+                [&listed](std::string const& name, NoxFileFingerprint const& packed)
+                { listed.CheckPacked(name, packed); });
         }
         else
             Run(mediaFolders, output, verbose);
