@@ -4,8 +4,13 @@
 
 #include <cinttypes>
 #include <new>
-#include <xxhash.h>
 #include <vector>
+#include <xxhash.h>
+#if defined(__x86_64__)
+// The library's widest form for the processor it runs on (AVX2 where there is), chosen at the first call; the
+// hashes are the same.
+#include <xxh_x86dispatch.h>
+#endif
 
 NoxFileFingerprint NoxFileFingerprint::Of(const void* bytes, size_t count)
 {
