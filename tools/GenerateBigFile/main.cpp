@@ -10,8 +10,8 @@
 // tab and a record file that --record wrote right after the file was made (each file's name, size and a hash
 // of its bytes), and by a tab and what the file is made from (the sources under data/ and the generator,
 // given to a person who changed the file by hand): a file that no longer holds what was made (edited by hand
-// where it was made) is refused, and so is a record that cannot be read or does not give the file's size and
-// hash. Otherwise every regular file of each media folder, in name order, becomes an entry named by its bare
+// where it was made), found from the bytes as they are packed, is refused and the archive packed before stays;
+// so is a record that cannot be read or does not give the file's size and hash. Otherwise every regular file of each media folder, in name order, becomes an entry named by its bare
 // name; hidden names (starting with '.') and the archive itself are left out. Two files of one name, or of
 // names that differ only in case (one name to the game's lookups), are refused, each named, and nothing is
 // packed. The archive is written as "MyBigFile.vbf" in the output folder (the working folder by default),
@@ -205,14 +205,14 @@ public:
             // A made file is checked against its record as it is packed, from the bytes packed (CheckPacked).
             Made made;
             if (!record.empty())
-                made = {true, Recorded(record, path), path, madeFrom};
+                made = {Recorded(record, path), path, madeFrom};
             std::string why;
             if (!names.Take(name, path, why))
             {
                 refused.push_back(why);
                 continue;
             }
-            if (made.recorded)
+            if (!record.empty())
                 m_Made[name] = made;
             std::filesystem::create_symlink(file, m_Folder / name, error);
             if (error)
@@ -251,7 +251,6 @@ private:
     // What the build recorded of a made file it lists.
     struct Made
     {
-        bool recorded = false;
         NoxFileFingerprint print;
         std::string path;
         std::string from;

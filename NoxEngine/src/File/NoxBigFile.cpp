@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -410,12 +411,13 @@ void NoxBigFile::CheckAgainstRecord(size_t index, const void* whole)
     else
     {
         NoxFileFingerprint::Maker read;
-        std::vector<unsigned char> piece(std::min<size_t>(size, kCheckPiece));
-        for (size_t done = 0; done < size; done += piece.size())
+        const size_t pieceSize = std::min<size_t>(size, kCheckPiece);
+        std::unique_ptr<unsigned char[]> piece(new unsigned char[pieceSize]); // not zeroed: it is read into
+        for (size_t done = 0; done < size; done += pieceSize)
         {
-            const size_t count = std::min(piece.size(), size - done);
-            ReadBytes(start + done, piece.data(), count, ToPathText(entry.m_Name));
-            read.Add(piece.data(), count);
+            const size_t count = std::min(pieceSize, size - done);
+            ReadBytes(start + done, piece.get(), count, ToPathText(entry.m_Name));
+            read.Add(piece.get(), count);
         }
         held = read.Get();
     }
