@@ -4,6 +4,7 @@
 #include "NoxFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,7 +17,9 @@
 // Lookups take the exact name first, then the name with '\' read as '/' and without regard to case. No two
 // entries have the same name: an archive whose table gives one twice is refused, and so is adding it twice or
 // adding a name that differs from one added only in case or slashes (a lookup would find the first).
-// A packer's archive may end with its record (NoxArchiveRecord), an entry that no lookup or count shows.
+// A packer's archive may end with its record (NoxArchiveRecord), an entry that no lookup or count shows. An
+// entry the record gives is checked against it when first read (a whole read hashes the bytes it read): bytes
+// other than those recorded raise NoxFileException naming the archive and the entry.
 class NoxBigFile : public NoxFile
 {
 public:
@@ -47,9 +50,16 @@ public:
     // While set, Save also writes the record of the entries (NoxArchiveRecord) after them, with the copies of
     // their names beside the archive that hold the same bytes. The build's packer sets it.
     void SetRecording(bool recording) { m_Recording = recording; }
-    // What the archive's record says of the entry the name finds: null when the archive has no record or the
-    // name no entry. A damaged record raises NoxFileException naming the archive.
+    // Called by Save with each entry's name and the fingerprint of the bytes it packs, before the archive
+    // replaces an earlier one; an exception it raises stops the save, and the earlier archive stays.
+    typedef std::function<void(const std::string& name, const NoxFileFingerprint& packed)> PackedCheck;
+    void SetPackedCheck(PackedCheck check) { m_PackedCheck = std::move(check); }
+    // What the archive's record says of the entry the name finds: null when the archive has no record (or one
+    // of the earlier format) or the name no entry. A damaged record raises NoxFileException naming the archive.
     const NoxArchiveRecord::Entry* FindRecorded(const NoxUnicode& name);
+    // Checks the entry the name finds against the record now rather than at its first read (the same
+    // exception); nothing without a record or an entry.
+    void CheckEntry(const NoxUnicode& name);
     // While held, the archive file stays open from one entry read to the next, for a run of many reads;
     // released, it is closed again (otherwise each read opens and closes it).
     void SetHeldOpen(bool held);
@@ -68,10 +78,37 @@ private:
     void ReadTable();
     // Reads count bytes from that offset of the archive file, opening it when it is not held open.
     void ReadBytes(uint64_t offset, void* buffer, size_t count, const std::string& what);
-    // Writes the record of the entries as the last one, its size and name then its text.
-    void WriteRecord(const NoxArchiveRecord& record);
-    // Reads the record's text into m_Recorded; a line of a name no entry has is passed over.
+    // The steps of Save. The table, which gives where each entry will start (in offsets) and the record
+    // (returned).
+    uint64_t WriteTable(std::vector<uint32_t>& offsets);
+    // What the packing of an entry saw of its source: the fingerprint of the bytes packed (when recording or
+    // checked), and, when the source did not change while it was read, its identity.
+    struct PackedSource
+    {
+        NoxFileFingerprint m_Content;
+        bool m_Steady = false;
+        NoxArchiveRecord::Copy m_Identity;
+    };
+    // Writes an entry, its bytes read from its source into the buffer.
+    PackedSource WriteEntry(const NoxBigFileInfo& entry, std::vector<unsigned char>& bytes);
+    // What the record says of an entry: its fingerprint and the copy of its name beside the archive (a path)
+    // when that one holds the same and was last changed before the archive was begun; one changed later is
+    // added to late.
+    struct LateCopy;
+    static NoxArchiveRecord::Entry NoteCopyBeside(const std::string& beside, const std::string& entryName,
+                                                  const PackedSource& packed, const struct stat& begun,
+                                                  std::vector<LateCopy>& late);
+    // Vouches for the late copies that were changed before the packing's last write and still hold the same.
+    void VouchForLateCopies(const std::vector<LateCopy>& late, NoxArchiveRecord& record);
+    // Writes the record of the entries as the last one (at that offset), its size and name then its text.
+    void WriteRecord(const NoxArchiveRecord& record, uint64_t offset);
+    // Reads the record's text into m_Recorded; a line of a name no entry has is passed over. A record of the
+    // earlier format gives nothing.
     void ReadRecord(const std::string& text);
+    // What the record says of the entry at that index, the record read when first asked.
+    const NoxArchiveRecord::Entry* RecordedOf(size_t index);
+    // Checks the entry once against the record, from its whole bytes when given, otherwise reading them.
+    void CheckAgainstRecord(size_t index, const void* whole);
 
     std::vector<NoxBigFileInfo> m_Entries;
     bool m_Unsaved;
@@ -81,6 +118,8 @@ private:
     bool m_RecordRead = false;                       // m_Recorded holds the record, read when first asked
     std::vector<NoxArchiveRecord::Entry> m_Recorded; // by entry index
     std::vector<bool> m_IsRecorded;
+    std::vector<bool> m_Checked; // by entry index: found to hold what the record says
+    PackedCheck m_PackedCheck;
     std::unordered_map<std::u16string, uint32_t> m_ExactIndex;
     std::unordered_map<std::u16string, uint32_t> m_FoldedIndex;
 };

@@ -31,7 +31,7 @@ enum NoxFileAcces
 // explicit folder (the save folder), is looked for on disk before the archives, so a file the game
 // saved is the one it reads back, unless it can no longer be read (the archive's copy is then). Any other
 // copy on disk that differs from the archive's is not read; both are told once
-// (NoxFileManager::TellShadowedCopy).
+// (NoxFileManager::TellShadowedCopy), when the archive's copy is first read.
 //
 // Writing goes to a temporary file beside the target, which replaces the target only when Close
 // is called after a complete write; a write abandoned by an exception leaves the old file intact.
@@ -128,6 +128,10 @@ protected:
     // The path a pending write replaces when it is closed; empty without one.
     const std::string& GetWriteTarget() const { return m_WriteTarget; }
 
+    // Cleared by a kind whose saves are not checked against the copy they wrote (an archive, which its packer
+    // writes once): its writes are then not hashed.
+    bool m_KeepsWhatItSaved = true;
+
     // A NoxFileException whose text ends with the file's name (or the given one).
     NoxFileException FileError(const std::string& text, const char* sourceFile, int line) const;
     // With the system's error number when it gave one (errno), for the callers that tell the reason apart.
@@ -147,6 +151,7 @@ protected:
     FILE* m_pFile;
     bool m_IsInBigFile;
     bool m_ReadFromArchive; // the last Load took the archive's copy
+    bool m_TellPending = false; // the copy on disk it hides is looked at on the first read
 
     // The path of the disk file of that name, as a read finds it; info, when given, takes its status.
     bool FindOnDisk(const std::string& name, std::string& path, struct stat* info = nullptr) const;
@@ -155,6 +160,8 @@ private:
     friend class NoxFileManager;
 
     void CheckName(const std::string& name) const;
+    // Has the manager look at the copy on disk that the archive's copy, read instead, hides (once a load).
+    void TellShadowedCopyOnce();
     std::vector<std::string> Candidates(const std::string& name) const;
     void OpenForReading(const std::string& name);
     void OpenForWriting(const std::string& name);
@@ -165,8 +172,8 @@ private:
     std::string m_WriteName;
     NoxUnicode m_WriteTitle; // the name as given, for the archive lookup
     bool m_WriteFailed;
-    NoxFileFingerprint m_Writing; // what the pending write has written
-    bool m_HasSaved = false;      // saved under its own name where a load looks for it, holding m_Saved
+    std::unique_ptr<NoxFileFingerprint::Maker> m_Writing; // what the pending write has written
+    bool m_HasSaved = false; // saved under its own name where a load looks for it, holding m_Saved
     NoxFileFingerprint m_Saved;
     bool m_SavedWasRead = false;  // m_Saved is what a load read from the game's own copy, not a save wrote
 };

@@ -3,14 +3,39 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
-// What a file holds, told apart from other contents without keeping them: its size and a 64-bit FNV-1a hash
-// of its bytes. Records give it as the text "<size>\t<hash>", the hash as 16 lower-case hexadecimal digits.
+struct XXH3_state_s;
+
+// What a file holds, told apart from other contents without keeping them: its size and the 64-bit XXH3 hash
+// (xxHash) of its bytes. Two contents of equal size and equal hash are taken as the same bytes. Records give it
+// as the text "<size>\t<hash>", the hash as 16 lower-case hexadecimal digits.
 class NoxFileFingerprint
 {
 public:
-    void Add(const void* bytes, size_t count);
+    // The fingerprint of bytes given in one piece.
+    static NoxFileFingerprint Of(const void* bytes, size_t count);
+
+    // Takes bytes given in pieces, in their order; Get gives the fingerprint of all taken so far.
+    class Maker
+    {
+    public:
+        Maker();
+        ~Maker();
+        Maker(const Maker&) = delete;
+        Maker& operator=(const Maker&) = delete;
+        void Add(const void* bytes, size_t count);
+        NoxFileFingerprint Get() const;
+
+    private:
+        struct FreeState
+        {
+            void operator()(XXH3_state_s* state) const;
+        };
+        std::unique_ptr<XXH3_state_s, FreeState> m_State;
+        uint64_t m_Size = 0;
+    };
 
     uint64_t GetSize() const { return m_Size; }
     uint64_t GetHash() const { return m_Hash; }
@@ -34,5 +59,5 @@ public:
 
 private:
     uint64_t m_Size = 0;
-    uint64_t m_Hash = 14695981039346656037ull;
+    uint64_t m_Hash = 0;
 };

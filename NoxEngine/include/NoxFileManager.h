@@ -85,9 +85,11 @@ public:
     // unless the game wrote it (above): the archive's copy is. When the two differ in what they hold,
     // whatever their sizes and dates, that is told once a run on standard error, naming the file and the
     // archive, followed by the advice (how to have the file read). A copy the archive's record vouches for
-    // (NoxArchiveRecord) is not read to be told apart. A copy there that cannot be read (not readable, a
-    // folder, a link to nothing), one the game wrote too, is told the same way with the reason, and the
-    // archive's copy is read.
+    // (NoxArchiveRecord) is not read to be told apart; one whose hash differs from the record's is told only
+    // once the archive's entry is found to hold what the record says (otherwise the damaged archive is
+    // refused). A copy there that cannot be read (not readable, a folder, a link to nothing), one the game
+    // wrote too, is told the same way with the reason, and the archive's copy is read. NoxFile asks when the
+    // archive's copy is first read.
     void SetShadowedCopyAdvice(std::string advice) { m_ShadowedAdvice = std::move(advice); }
     // Checks the archived name (once a run) and tells; the text told, empty when nothing was.
     std::string TellShadowedCopy(const NoxFile& file, const NoxUnicode& name);

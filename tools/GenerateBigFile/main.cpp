@@ -10,13 +10,14 @@
 // tab and a record file that --record wrote right after the file was made (each file's name, size and a hash
 // of its bytes), and by a tab and what the file is made from (the sources under data/ and the generator,
 // given to a person who changed the file by hand): a file that no longer holds what was made (edited by hand
-// where it was made) is refused, and so is a record that cannot be read or does not give the file's size and
-// hash. A listed file of a hidden name (starting with '.') is refused. Otherwise every regular file of each
-// media folder, in name order, becomes an entry named by its bare name; hidden names and the archive itself
-// are left out. Two files of one name, or of names that differ only in case (one name to the game's
-// lookups), are refused, each named, and nothing is packed; so is an empty file (an entry of 0 bytes would
-// be read as no entry, and a copy on disk read in its place). With no file to pack, nothing is written and
-// the archive there stays as it was. The archive is written as "MyBigFile.vbf" in the output folder (the working folder by default),
+// where it was made), found from the bytes as they are packed, is refused and the archive packed before stays;
+// so is a record that cannot be read or does not give the file's size and hash. A listed file of a hidden
+// name (starting with '.') is refused. Otherwise every regular file of each media folder, in name order,
+// becomes an entry named by its bare name; hidden names and the archive itself are left out. Two files of one
+// name, or of names that differ only in case (one name to the game's lookups), are refused, each named, and
+// nothing is packed; so is an empty file (an entry of 0 bytes would be read as no entry, and a copy on disk
+// read in its place). With no file to pack, nothing is written and the archive there stays as it was. The
+// archive is written as "MyBigFile.vbf" in the output folder (the working folder by default),
 // through a temporary file, with the record of what each entry holds and of the copies beside it that hold
 // the same (NoxArchiveRecord). It prints one line, the files and bytes packed;
 // --verbose lists every file as well.
@@ -223,14 +224,10 @@ public:
             std::string const name = file.filename().string();
             if (error || !std::filesystem::is_regular_file(file, error))
                 throw NoxException("The list names \"" + path + "\", which is no file", __FILE__, __LINE__);
-            if (!record.empty() && Fingerprint(file) != Recorded(record, path).ToText())
-                throw NoxException(
-                    "The file \"" + path + "\" no longer holds what the build made (it was changed " +
-                        "there): the archive holds what the sources make. " +
-                        (madeFrom.empty() ? std::string("A change goes into its sources under data/")
-                                          : "It is made " + madeFrom + ": a change goes there") +
-                        ". Delete \"" + path + "\" and build to have it made again",
-                    __FILE__, __LINE__);
+            // A made file is checked against its record as it is packed, from the bytes packed (CheckPacked).
+            Made made;
+            if (!record.empty())
+                made = {Recorded(record, path), path, madeFrom};
             std::string why;
             if (!name.empty() && name[0] == '.')
             {
@@ -246,6 +243,8 @@ public:
                 continue;
             }
             ++m_Count;
+            if (!record.empty())
+                m_Made[name] = made;
             std::filesystem::create_symlink(file, m_Folder / name, error);
             if (error)
                 throw NoxException("Can't link \"" + path + "\" (" + error.message() + ")", __FILE__,
@@ -260,6 +259,22 @@ public:
 
     std::filesystem::path const& Folder() const { return m_Folder; }
 
+    // Refuses a made file whose bytes, as packed under that name, are not those its record gives: it was
+    // changed by hand where it was made.
+    void CheckPacked(std::string const& name, NoxFileFingerprint const& packed) const
+    {
+        auto const found = m_Made.find(name);
+        if (found == m_Made.end() || packed == found->second.print)
+            return;
+        Made const& made = found->second;
+        throw NoxException("The file \"" + made.path + "\" no longer holds what the build made (it was changed " +
+                               "there): the archive holds what the sources make. " +
+                               (made.from.empty() ? std::string("A change goes into its sources under data/")
+                                                  : "It is made " + made.from + ": a change goes there") +
+                               ". Delete \"" + made.path + "\" and build to have it made again",
+                           __FILE__, __LINE__);
+    }
+
 private:
     // Removes the folder, also when the list is refused before the folder is packed.
     struct Removal
@@ -272,12 +287,22 @@ private:
         }
     };
 
+    // What the build recorded of a made file it lists.
+    struct Made
+    {
+        NoxFileFingerprint print;
+        std::string path;
+        std::string from;
+    };
+
     std::filesystem::path m_Folder;
     Removal m_Removal;
     unsigned int m_Count = 0;
+    std::map<std::string, Made> m_Made; // by the name it is packed under
 };
 
-void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output, bool verbose)
+void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output, bool verbose,
+         NoxBigFile::PackedCheck const& check = NoxBigFile::PackedCheck())
 {
     NoxFileManager files;
     for (std::filesystem::path const& folder : mediaFolders)
@@ -302,6 +327,7 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
     files.AddNoxFile(archive);
 
     archive->SetRecording(true);
+    archive->SetPackedCheck(check);
     NameTable names;
     std::vector<std::string> refused;
     unsigned long long bytes = 0;
@@ -408,7 +434,9 @@ int main(int argc, char** argv)
         if (!list.empty())
         {
             ListedFiles const listed(list, output);
-            Run({listed.Folder()}, output, verbose);
+            Run({listed.Folder()}, output, verbose,
+                [&listed](std::string const& name, NoxFileFingerprint const& packed)
+                { listed.CheckPacked(name, packed); });
         }
         else
             Run(mediaFolders, output, verbose);

@@ -10,7 +10,9 @@ char const* const NoxArchiveRecord::ENTRY_NAME = ".NoxArchiveRecord";
 
 namespace
 {
-char const* const kFirstLine = "NoxArchiveRecord 1";
+char const* const kFirstLine = "NoxArchiveRecord 2";
+// The first line of the earlier format, whose hashes were FNV-1a.
+char const* const kEarlierFirstLine = "NoxArchiveRecord 1";
 
 // "<seconds>.<nine digits>", the seconds possibly negative.
 bool ReadTime(const char* text, size_t length, int64_t& seconds, int64_t& nanoseconds)
@@ -95,7 +97,7 @@ NoxFileException NoxArchiveRecord::Damaged(const std::string& archive, unsigned 
                             __FILE__, __LINE__);
 }
 
-void NoxArchiveRecord::Read(const std::string& text, const std::string& archive, const Taker& take)
+bool NoxArchiveRecord::Read(const std::string& text, const std::string& archive, const Taker& take)
 {
     unsigned int number = 0;
     const char* at = text.data();
@@ -124,6 +126,9 @@ void NoxArchiveRecord::Read(const std::string& text, const std::string& archive,
         at = lineEnd + 1;
         if (number == 1)
         {
+            if (count == 1 && length(0) == std::strlen(kEarlierFirstLine) &&
+                std::memcmp(fields[0], kEarlierFirstLine, length(0)) == 0)
+                return false;
             if (count != 1 || length(0) != std::strlen(kFirstLine) ||
                 std::memcmp(fields[0], kFirstLine, length(0)))
                 throw Damaged(archive, number, "it does not start as a record does");
@@ -144,4 +149,5 @@ void NoxArchiveRecord::Read(const std::string& text, const std::string& archive,
         }
         take(fields[0], length(0), entry);
     }
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@ namespace
 constexpr uint64_t kMaxArchiveSize = UINT32_MAX;
 // A record's sizes and, for all but the longest names, its name are read in one piece of this size.
 constexpr size_t kRecordPeek = 8 + 120;
+// An entry checked against the record apart from a read of it is read in pieces of this size.
+constexpr size_t kCheckPiece = size_t(1) << 20;
 
 // Reads at an offset without moving the stream (one call where a seek and a buffered read take two or three).
 bool ReadAt(FILE* stream, uint64_t offset, void* buffer, size_t count)
@@ -70,11 +73,10 @@ public:
     void OpenFromDisk(const NoxUnicode& name) { LoadFromDisk(name, NoxUnicode("")); }
 };
 
-// The same file, not changed in between.
+// The same file, not changed in between: the same identity (NoxArchiveRecord::Copy) and size.
 bool SameStatus(const struct stat& a, const struct stat& b)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    return NoxArchiveRecord::CopyOf(a) == NoxArchiveRecord::CopyOf(b) && a.st_size == b.st_size;
 }
 
 // Whether the plain file at the path holds the content, unchanged while it was read; its status then.
@@ -96,15 +98,6 @@ bool HoldsContent(const std::string& path, const NoxFileFingerprint& content, st
     return holds;
 }
 
-// A copy beside the archive found to hold an entry's bytes, but changed too late to be vouched for when
-// found.
-struct LateCopy
-{
-    std::string path;
-    std::string name;
-    struct stat status;
-};
-
 bool IsRecordName(const unsigned char* name, size_t length)
 {
     return length == std::strlen(NoxArchiveRecord::ENTRY_NAME) &&
@@ -112,9 +105,19 @@ bool IsRecordName(const unsigned char* name, size_t length)
 }
 } // namespace
 
+// A copy beside the archive found to hold an entry's bytes, but changed too late to be vouched for when
+// found.
+struct NoxBigFile::LateCopy
+{
+    std::string path;
+    std::string name;
+    struct stat status;
+};
+
 NoxBigFile::NoxBigFile() : m_Unsaved(false), m_HeldOpen(false)
 {
     m_Extension = ".vbf";
+    m_KeepsWhatItSaved = false; // written once by its packer, never saved over what was read
 }
 
 NoxBigFile::~NoxBigFile() = default;
@@ -295,9 +298,16 @@ long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count, l
                         __FILE__, __LINE__);
     if (count <= 0 || buffer == nullptr)
         return 0;
+    // An entry is checked against the record when first read: in passing when the read takes it whole,
+    // otherwise on its own before the part asked for.
+    const bool whole = offset == 0 && count == entry.m_Size;
+    if (!whole)
+        CheckAgainstRecord(static_cast<size_t>(index), nullptr);
     ReadBytes(static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length() +
                   static_cast<uint64_t>(offset),
               buffer, static_cast<size_t>(count), ToPathText(entry.m_Name));
+    if (whole)
+        CheckAgainstRecord(static_cast<size_t>(index), buffer);
     return count;
 }
 
@@ -318,10 +328,13 @@ const NoxArchiveRecord::Entry* NoxBigFile::FindRecorded(const NoxUnicode& name)
 {
     if (m_Unsaved)
         throw FileError("You tried to get a file size from a unsaved big file", __FILE__, __LINE__);
-    if (m_RecordEntry.m_RecordOffset == 0)
-        return nullptr;
     const long index = FindEntry(name);
-    if (index < 0)
+    return index < 0 ? nullptr : RecordedOf(static_cast<size_t>(index));
+}
+
+const NoxArchiveRecord::Entry* NoxBigFile::RecordedOf(size_t index)
+{
+    if (m_RecordEntry.m_RecordOffset == 0)
         return nullptr;
     if (!m_RecordRead)
     {
@@ -339,8 +352,7 @@ const NoxArchiveRecord::Entry* NoxBigFile::FindRecorded(const NoxUnicode& name)
                       &text[0], text.size(), NoxArchiveRecord::ENTRY_NAME);
         ReadRecord(text);
     }
-    const size_t at = static_cast<size_t>(index);
-    return m_IsRecorded[at] ? &m_Recorded[at] : nullptr;
+    return m_IsRecorded[index] ? &m_Recorded[index] : nullptr;
 }
 
 void NoxBigFile::ReadRecord(const std::string& text)
@@ -358,16 +370,64 @@ void NoxBigFile::ReadRecord(const std::string& text)
                                const auto found = m_ExactIndex.find(units);
                                if (found == m_ExactIndex.end())
                                    return;
+                               const std::string quoted = "\"" + std::string(name, length) + "\"";
                                if (isRecorded[found->second])
-                                   throw NoxArchiveRecord::Damaged(archive, line,
-                                                                   "\"" + std::string(name, length) +
-                                                                       "\" is recorded twice");
+                                   throw NoxArchiveRecord::Damaged(archive, line, quoted + " is recorded twice");
+                               const uint64_t size = static_cast<uint64_t>(m_Entries[found->second].m_Size);
+                               if (entry.m_Content.GetSize() != size)
+                                   throw NoxArchiveRecord::Damaged(
+                                       archive, line,
+                                       quoted + " is recorded as " + std::to_string(entry.m_Content.GetSize()) +
+                                           " bytes, and its entry holds " + std::to_string(size));
                                recorded[found->second] = entry;
                                isRecorded[found->second] = true;
                            });
     m_Recorded.swap(recorded);
     m_IsRecorded.swap(isRecorded);
+    m_Checked.assign(m_Entries.size(), false);
     m_RecordRead = true;
+}
+
+void NoxBigFile::CheckEntry(const NoxUnicode& name)
+{
+    if (m_Unsaved)
+        throw FileError("You tried to get a file data from a unsaved big file", __FILE__, __LINE__);
+    const long index = FindEntry(name);
+    if (index >= 0)
+        CheckAgainstRecord(static_cast<size_t>(index), nullptr);
+}
+
+void NoxBigFile::CheckAgainstRecord(size_t index, const void* whole)
+{
+    const NoxArchiveRecord::Entry* recorded = RecordedOf(index);
+    if (recorded == nullptr || m_Checked[index])
+        return;
+    const NoxBigFileInfo& entry = m_Entries[index];
+    const uint64_t start = static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length();
+    const size_t size = static_cast<size_t>(entry.m_Size);
+    NoxFileFingerprint held;
+    if (whole != nullptr)
+        held = NoxFileFingerprint::Of(whole, size);
+    else
+    {
+        NoxFileFingerprint::Maker read;
+        const size_t pieceSize = std::min<size_t>(size, kCheckPiece);
+        std::unique_ptr<unsigned char[]> piece(new unsigned char[pieceSize]); // not zeroed: it is read into
+        for (size_t done = 0; done < size; done += pieceSize)
+        {
+            const size_t count = std::min(pieceSize, size - done);
+            ReadBytes(start + done, piece.get(), count, ToPathText(entry.m_Name));
+            read.Add(piece.get(), count);
+        }
+        held = read.Get();
+    }
+    if (held != recorded->m_Content)
+        throw NoxFileException("The archive \"" + ToPathText(m_Name) + "\" is damaged: its entry \"" +
+                                   ToPathText(entry.m_Name) +
+                                   "\" does not hold the bytes its record says were packed. Build again to "
+                                   "pack a sound archive",
+                               __FILE__, __LINE__);
+    m_Checked[index] = true;
 }
 
 void NoxBigFile::SetHeldOpen(bool held)
@@ -415,6 +475,7 @@ void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
     NoxArchiveRecord record;
     try
     {
+        const uint64_t recordOffset = WriteTable(offsets);
         // The copies beside the archive are those of the folder it is written to. One last changed before the
         // archive was begun, and found holding an entry's bytes, cannot change again without a later change
         // time (see NoxArchiveRecord).
@@ -424,102 +485,22 @@ void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
         if (m_Recording && ::fstat(fileno(m_pFile), &begun) != 0)
             throw FileError("Can't read the status of the archive being written", __FILE__, __LINE__);
         std::vector<LateCopy> late;
-
-        const uint64_t count = m_Entries.size() + (m_Recording ? 1 : 0);
-        std::vector<unsigned char> header(static_cast<size_t>(4 + 4 * count));
-        noxbytes::WriteLE32(header.data(), count);
-        uint64_t offset = 4 + 4 * count;
-        for (uint64_t i = 0; i < count; ++i)
-        {
-            noxbytes::WriteLE32(header.data() + 4 + 4 * i, offset);
-            if (i == m_Entries.size())
-                break; // the record, whose size is known once it is made
-            const NoxBigFileInfo& entry = m_Entries[static_cast<size_t>(i)];
-            if (offset + 8 + entry.m_Name.Length() + static_cast<uint64_t>(entry.m_Size) > kMaxArchiveSize)
-                throw FileError("The big file would grow beyond 4 GB", __FILE__, __LINE__);
-            offsets.push_back(static_cast<uint32_t>(offset));
-            offset += 8 + entry.m_Name.Length() + static_cast<uint64_t>(entry.m_Size);
-        }
-        Write(header.data(), 1, header.size());
-
         std::vector<unsigned char> bytes;
         for (const NoxBigFileInfo& entry : m_Entries)
         {
-            const unsigned int nameLength = entry.m_Name.Length();
-            const size_t size = static_cast<size_t>(entry.m_Size);
-            SourceFile source(m_pManager);
-            source.OpenFromDisk(entry.m_Name);
-            if (source.GetSize() < entry.m_Size)
-                throw NoxException("Failed to read a file while creating big file (file \"" +
-                                       ToPathText(entry.m_Name) + "\")",
-                                   __FILE__, __LINE__);
-            struct stat sourceBefore, sourceAfter;
-            const bool sourceKnown =
-                m_Recording && ::fstat(fileno(source.GetSystemFile()), &sourceBefore) == 0;
-            bytes.resize(8 + nameLength + size);
-            noxbytes::WriteLE32(bytes.data(), size);
-            noxbytes::WriteLE32(bytes.data() + 4, nameLength);
-            for (unsigned int c = 0; c < nameLength; ++c)
-                bytes[8 + c] = static_cast<unsigned char>(*entry.m_Name[c] & 0xFF);
-            source.Rewind();
-            if (size != 0)
-                source.Read(bytes.data() + 8 + nameLength, 1, static_cast<long>(size));
-            const bool sourceSteady =
-                sourceKnown && ::fstat(fileno(source.GetSystemFile()), &sourceAfter) == 0 &&
-                SameStatus(sourceBefore, sourceAfter) && static_cast<uint64_t>(sourceAfter.st_size) == size;
-            source.Close();
-            Write(bytes.data(), 1, bytes.size());
-            if (!m_Recording)
+            const PackedSource packed = WriteEntry(entry, bytes);
+            if (!m_Recording && !m_PackedCheck)
                 continue;
-
             const std::string entryName = ToPathText(entry.m_Name);
-            NoxArchiveRecord::Entry noted;
-            noted.m_Content.Add(bytes.data() + 8 + nameLength, size);
-            const std::string beside = folder + entryName;
-            struct stat copy;
-            bool holds = false;
-            if (::stat(beside.c_str(), &copy) == 0 && S_ISREG(copy.st_mode))
-            {
-                if (copy.st_dev == sourceBefore.st_dev && copy.st_ino == sourceBefore.st_ino)
-                    holds = sourceSteady && SameStatus(copy, sourceBefore);
-                else
-                    holds = static_cast<uint64_t>(copy.st_size) == size &&
-                            HoldsContent(beside, noted.m_Content, copy);
-            }
-            if (holds && NoxArchiveRecord::ChangedBefore(copy, begun))
-            {
-                noted.m_HasCopy = true;
-                noted.m_Copy = NoxArchiveRecord::CopyOf(copy);
-            }
-            else if (holds)
-                late.push_back({beside, entryName, copy});
-            record.Add(entryName, noted);
+            if (m_PackedCheck)
+                m_PackedCheck(entryName, packed.m_Content);
+            if (m_Recording)
+                record.Add(entryName, NoteCopyBeside(folder + entryName, entryName, packed, begun, late));
         }
         if (m_Recording)
         {
-            // A copy changed in the same tick of the clock as the archive was begun is read again once the
-            // clock has passed its change: the packing's writes mark the time.
-            struct stat written;
-            if (std::fflush(m_pFile) != 0 || ::fstat(fileno(m_pFile), &written) != 0)
-                throw WriteError(__LINE__);
-            for (const LateCopy& copy : late)
-            {
-                struct stat again;
-                NoxArchiveRecord::Entry noted = *record.Find(copy.name);
-                if (NoxArchiveRecord::ChangedBefore(copy.status, written) &&
-                    HoldsContent(copy.path, noted.m_Content, again) && SameStatus(again, copy.status))
-                {
-                    noted.m_HasCopy = true;
-                    noted.m_Copy = NoxArchiveRecord::CopyOf(again);
-                    record.Add(copy.name, noted);
-                }
-            }
-            if (offset + 8 + std::strlen(NoxArchiveRecord::ENTRY_NAME) + record.ToText().size() >
-                kMaxArchiveSize)
-                throw FileError("The big file would grow beyond 4 GB", __FILE__, __LINE__);
-            WriteRecord(record);
-            m_RecordEntry.m_Name = NoxUnicode(NoxArchiveRecord::ENTRY_NAME);
-            m_RecordEntry.m_RecordOffset = static_cast<uint32_t>(offset);
+            VouchForLateCopies(late, record);
+            WriteRecord(record, recordOffset);
         }
     }
     catch (...)
@@ -538,15 +519,123 @@ void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
     Close();
 }
 
-void NoxBigFile::WriteRecord(const NoxArchiveRecord& record)
+uint64_t NoxBigFile::WriteTable(std::vector<uint32_t>& offsets)
+{
+    const uint64_t count = m_Entries.size() + (m_Recording ? 1 : 0);
+    std::vector<unsigned char> header(static_cast<size_t>(4 + 4 * count));
+    noxbytes::WriteLE32(header.data(), count);
+    uint64_t offset = 4 + 4 * count;
+    for (uint64_t i = 0; i < count; ++i)
+    {
+        noxbytes::WriteLE32(header.data() + 4 + 4 * i, offset);
+        if (i == m_Entries.size())
+            break; // the record, whose size is known once it is made
+        const NoxBigFileInfo& entry = m_Entries[static_cast<size_t>(i)];
+        if (offset + 8 + entry.m_Name.Length() + static_cast<uint64_t>(entry.m_Size) > kMaxArchiveSize)
+            throw FileError("The big file would grow beyond 4 GB", __FILE__, __LINE__);
+        offsets.push_back(static_cast<uint32_t>(offset));
+        offset += 8 + entry.m_Name.Length() + static_cast<uint64_t>(entry.m_Size);
+    }
+    Write(header.data(), 1, header.size());
+    return offset;
+}
+
+NoxBigFile::PackedSource NoxBigFile::WriteEntry(const NoxBigFileInfo& entry, std::vector<unsigned char>& bytes)
+{
+    const unsigned int nameLength = entry.m_Name.Length();
+    const size_t size = static_cast<size_t>(entry.m_Size);
+    SourceFile source(m_pManager);
+    source.OpenFromDisk(entry.m_Name);
+    if (source.GetSize() < entry.m_Size)
+        throw NoxException("Failed to read a file while creating big file (file \"" + ToPathText(entry.m_Name) +
+                               "\")",
+                           __FILE__, __LINE__);
+    const bool watched = m_Recording || m_PackedCheck;
+    struct stat before, after;
+    const bool known = watched && ::fstat(fileno(source.GetSystemFile()), &before) == 0;
+    bytes.resize(8 + nameLength + size);
+    noxbytes::WriteLE32(bytes.data(), size);
+    noxbytes::WriteLE32(bytes.data() + 4, nameLength);
+    for (unsigned int c = 0; c < nameLength; ++c)
+        bytes[8 + c] = static_cast<unsigned char>(*entry.m_Name[c] & 0xFF);
+    source.Rewind();
+    if (size != 0)
+        source.Read(bytes.data() + 8 + nameLength, 1, static_cast<long>(size));
+    PackedSource packed;
+    packed.m_Steady = known && ::fstat(fileno(source.GetSystemFile()), &after) == 0 &&
+                      SameStatus(before, after) && static_cast<uint64_t>(after.st_size) == size;
+    if (known)
+        packed.m_Identity = NoxArchiveRecord::CopyOf(before);
+    source.Close();
+    Write(bytes.data(), 1, bytes.size());
+    // The bytes are hashed once, as packed: the record and the packer's check both take this.
+    if (watched)
+        packed.m_Content = NoxFileFingerprint::Of(bytes.data() + 8 + nameLength, size);
+    return packed;
+}
+
+NoxArchiveRecord::Entry NoxBigFile::NoteCopyBeside(const std::string& beside, const std::string& entryName,
+                                                   const PackedSource& packed, const struct stat& begun,
+                                                   std::vector<LateCopy>& late)
+{
+    NoxArchiveRecord::Entry noted;
+    noted.m_Content = packed.m_Content;
+    struct stat copy;
+    bool holds = false;
+    if (::stat(beside.c_str(), &copy) == 0 && S_ISREG(copy.st_mode))
+    {
+        // The source itself needs no second reading: unchanged while it was packed, it holds what was packed.
+        if (copy.st_dev == packed.m_Identity.m_Device && copy.st_ino == packed.m_Identity.m_Number)
+            holds = packed.m_Steady && NoxArchiveRecord::CopyOf(copy) == packed.m_Identity &&
+                    static_cast<uint64_t>(copy.st_size) == packed.m_Content.GetSize();
+        else
+            holds = static_cast<uint64_t>(copy.st_size) == packed.m_Content.GetSize() &&
+                    HoldsContent(beside, packed.m_Content, copy);
+    }
+    if (holds && NoxArchiveRecord::ChangedBefore(copy, begun))
+    {
+        noted.m_HasCopy = true;
+        noted.m_Copy = NoxArchiveRecord::CopyOf(copy);
+    }
+    else if (holds)
+        late.push_back({beside, entryName, copy});
+    return noted;
+}
+
+void NoxBigFile::VouchForLateCopies(const std::vector<LateCopy>& late, NoxArchiveRecord& record)
+{
+    // A copy changed in the same tick of the clock as the archive was begun is read again once the clock has
+    // passed its change: the packing's writes mark the time.
+    struct stat written;
+    if (std::fflush(m_pFile) != 0 || ::fstat(fileno(m_pFile), &written) != 0)
+        throw WriteError(__LINE__);
+    for (const LateCopy& copy : late)
+    {
+        struct stat again;
+        NoxArchiveRecord::Entry noted = *record.Find(copy.name);
+        if (NoxArchiveRecord::ChangedBefore(copy.status, written) &&
+            HoldsContent(copy.path, noted.m_Content, again) && SameStatus(again, copy.status))
+        {
+            noted.m_HasCopy = true;
+            noted.m_Copy = NoxArchiveRecord::CopyOf(again);
+            record.Add(copy.name, noted);
+        }
+    }
+}
+
+void NoxBigFile::WriteRecord(const NoxArchiveRecord& record, uint64_t offset)
 {
     const std::string text = record.ToText();
     const size_t nameLength = std::strlen(NoxArchiveRecord::ENTRY_NAME);
+    if (offset + 8 + nameLength + text.size() > kMaxArchiveSize)
+        throw FileError("The big file would grow beyond 4 GB", __FILE__, __LINE__);
     std::vector<unsigned char> bytes(8 + nameLength);
     noxbytes::WriteLE32(bytes.data(), text.size());
     noxbytes::WriteLE32(bytes.data() + 4, nameLength);
     std::memcpy(bytes.data() + 8, NoxArchiveRecord::ENTRY_NAME, nameLength);
     bytes.insert(bytes.end(), text.begin(), text.end());
     Write(bytes.data(), 1, bytes.size());
+    m_RecordEntry.m_Name = NoxUnicode(NoxArchiveRecord::ENTRY_NAME);
+    m_RecordEntry.m_RecordOffset = static_cast<uint32_t>(offset);
     m_RecordEntry.m_Size = static_cast<int32_t>(text.size());
 }

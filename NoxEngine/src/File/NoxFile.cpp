@@ -47,6 +47,7 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     m_Path = folder;
     m_ReadFromArchive = false;
     m_HasSaved = false;
+    m_TellPending = false;
 
     // A copy the game wrote (into the save folder, or one the manager knows it wrote) wins over the archive,
     // unless it can no longer be read: the archive's copy is read then, and that is told.
@@ -69,8 +70,8 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     const int archived = m_pManager != nullptr ? m_pManager->GetFileSizeFromBigFile(name) : 0;
     if (archived > 0)
     {
-        if (IsEmpty(folder))
-            m_pManager->TellShadowedCopy(*this, name);
+        // A differing copy on disk is looked at when the archive's bytes are first read, not before.
+        m_TellPending = IsEmpty(folder);
         m_Size = archived;
         m_IsInBigFile = true;
         m_ReadFromArchive = true;
@@ -91,6 +92,7 @@ void NoxFile::LoadFromDisk(const NoxUnicode& name, const NoxUnicode& folder)
     m_Path = folder;
     m_ReadFromArchive = false;
     m_HasSaved = false;
+    m_TellPending = false;
     Open(name, NOX_FILE_READ);
 }
 
@@ -260,7 +262,7 @@ void NoxFile::OpenForWriting(const std::string& name)
     m_WriteTemp = temp;
     m_WriteName = name;
     m_WriteFailed = false;
-    m_Writing = NoxFileFingerprint();
+    m_Writing.reset(m_KeepsWhatItSaved ? new NoxFileFingerprint::Maker() : nullptr);
 }
 
 void NoxFile::Read(void* buffer, long elementSize, long count)
@@ -270,6 +272,7 @@ void NoxFile::Read(void* buffer, long elementSize, long count)
     const long total = elementSize * count;
     if (m_IsInBigFile)
     {
+        TellShadowedCopyOnce();
         const long read = m_pManager != nullptr ? m_pManager->GetFileDataFromBigFile(m_Name, static_cast<char*>(buffer), total) : 0;
         if (read != total)
             throw FileError("Can't read the file from the big file", __FILE__, __LINE__);
@@ -290,6 +293,7 @@ void NoxFile::ReadFrom(long offset, void* buffer, long count)
         throw FileError("You tried to read past the end of the file", __FILE__, __LINE__);
     if (m_IsInBigFile)
     {
+        TellShadowedCopyOnce();
         const long read =
             m_pManager != nullptr && count > 0
                 ? m_pManager->GetFileDataFromBigFile(m_Name, static_cast<char*>(buffer), count, offset)
@@ -305,6 +309,14 @@ void NoxFile::ReadFrom(long offset, void* buffer, long count)
     Read(buffer, 1, count);
 }
 
+void NoxFile::TellShadowedCopyOnce()
+{
+    if (!m_TellPending || m_pManager == nullptr)
+        return;
+    m_TellPending = false;
+    m_pManager->TellShadowedCopy(*this, m_Name);
+}
+
 void NoxFile::Write(const void* buffer, unsigned long elementSize, unsigned long count)
 {
     if (m_IsInBigFile)
@@ -318,8 +330,8 @@ void NoxFile::Write(const void* buffer, unsigned long elementSize, unsigned long
         m_WriteFailed = true;
         throw WriteError(__LINE__);
     }
-    if (!m_WriteTarget.empty())
-        m_Writing.Add(buffer, elementSize * count);
+    if (m_Writing)
+        m_Writing->Add(buffer, elementSize * count);
 }
 
 void NoxFile::WriteUnicodeAsASCII(const NoxUnicode& text)
@@ -340,8 +352,8 @@ void NoxFile::WriteUnicodeAsASCII(const NoxUnicode& text)
             m_WriteFailed = true;
             throw WriteError(__LINE__);
         }
-        if (!m_WriteTarget.empty())
-            m_Writing.Add(piece, count);
+        if (m_Writing)
+            m_Writing->Add(piece, count);
     }
 }
 
@@ -395,11 +407,13 @@ void NoxFile::Close()
     if (IsEmpty(m_Path) && title == m_Name)
     {
         // What was saved is what a load of the name reads from now on.
-        m_HasSaved = true;
+        m_HasSaved = m_Writing != nullptr;
         m_SavedWasRead = false;
-        m_Saved = m_Writing;
+        if (m_Writing)
+            m_Saved = m_Writing->Get();
         m_ReadFromArchive = false;
     }
+    m_Writing.reset();
     if (m_pManager != nullptr)
         m_pManager->NoteWrittenName(name);
 }
@@ -422,6 +436,7 @@ void NoxFile::CloseStream()
     m_WriteTemp.clear();
     m_WriteName.clear();
     m_WriteFailed = false;
+    m_Writing.reset();
 }
 
 void NoxFile::Rewind()

@@ -3,16 +3,48 @@
 #include "NoxFilePath.h"
 
 #include <cinttypes>
+#include <new>
 #include <vector>
+#include <xxhash.h>
+#if defined(__x86_64__)
+// The library's widest form for the processor it runs on (AVX2 where there is), chosen at the first call; the
+// hashes are the same.
+#include <xxh_x86dispatch.h>
+#endif
 
-void NoxFileFingerprint::Add(const void* bytes, size_t count)
+NoxFileFingerprint NoxFileFingerprint::Of(const void* bytes, size_t count)
 {
-    const unsigned char* byte = static_cast<const unsigned char*>(bytes);
-    uint64_t hash = m_Hash;
-    for (size_t i = 0; i < count; ++i)
-        hash = (hash ^ byte[i]) * 1099511628211ull;
-    m_Hash = hash;
+    NoxFileFingerprint print;
+    print.m_Size = count;
+    print.m_Hash = XXH3_64bits(bytes, count);
+    return print;
+}
+
+void NoxFileFingerprint::Maker::FreeState::operator()(XXH3_state_s* state) const { XXH3_freeState(state); }
+
+NoxFileFingerprint::Maker::Maker() : m_State(XXH3_createState())
+{
+    if (m_State == nullptr)
+        throw std::bad_alloc();
+    XXH3_64bits_reset(m_State.get());
+}
+
+NoxFileFingerprint::Maker::~Maker() = default;
+
+void NoxFileFingerprint::Maker::Add(const void* bytes, size_t count)
+{
+    if (count == 0)
+        return;
+    XXH3_64bits_update(m_State.get(), bytes, count);
     m_Size += count;
+}
+
+NoxFileFingerprint NoxFileFingerprint::Maker::Get() const
+{
+    NoxFileFingerprint print;
+    print.m_Size = m_Size;
+    print.m_Hash = XXH3_64bits_digest(m_State.get());
+    return print;
 }
 
 std::string NoxFileFingerprint::ToText() const
@@ -70,14 +102,14 @@ bool NoxFileFingerprint::ReadCount(const char* text, size_t length, uint64_t& co
 
 bool NoxFileFingerprint::OfStream(FILE* stream, NoxFileFingerprint& print)
 {
-    NoxFileFingerprint read;
+    Maker read;
     std::vector<char> piece(1 << 16);
     size_t got = 0;
     while ((got = std::fread(piece.data(), 1, piece.size(), stream)) > 0)
         read.Add(piece.data(), got);
     if (std::ferror(stream))
         return false;
-    print = read;
+    print = read.Get();
     return true;
 }
 

@@ -234,6 +234,19 @@ const NoxBigFile* NoxFileManager::DifferingLooseCopy(const NoxFile& file, const 
     {
         NoxFileFingerprint held;
         differs = !NoxFileFingerprint::OfStream(stream, held) || held != recorded->m_Content;
+        // A copy is told as differing from the archive only when the record is true of the archive's entry.
+        if (differs)
+        {
+            try
+            {
+                archive->CheckEntry(name);
+            }
+            catch (...)
+            {
+                std::fclose(stream);
+                throw;
+            }
+        }
     }
     else if (!differs)
     {

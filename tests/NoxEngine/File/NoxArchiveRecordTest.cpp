@@ -43,14 +43,14 @@ TEST(NoxArchiveRecord, ARecordIsReadBackAsItWasWritten)
 {
     NoxArchiveRecord record;
     NoxArchiveRecord::Entry vouched;
-    vouched.m_Content.Add("abc", 3);
+    vouched.m_Content = NoxFileFingerprint::Of("abc", 3);
     vouched.m_HasCopy = true;
     vouched.m_Copy.m_Device = 2049;
     vouched.m_Copy.m_Number = 18446744073709551615ull;
     vouched.m_Copy.m_ChangeSeconds = 1700000000;
     vouched.m_Copy.m_ChangeNanoseconds = 7;
     NoxArchiveRecord::Entry plain;
-    plain.m_Content.Add("", 0);
+    plain.m_Content = NoxFileFingerprint::Of("", 0);
     record.Add("a.txt", vouched);
     record.Add("Sub/b.tga", plain);
     EXPECT_THROW(record.Add("tab\tname", plain), NoxFileException);

@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 using testfiles::MakeArchive;
 using testfiles::MessageOf;
@@ -287,8 +289,7 @@ TEST_F(NoxBigFileTest, APackersArchiveEndsWithTheRecordOfItsEntries)
     char buffer[4] = {};
     ASSERT_EQ(reread->GetFileData("b.txt", buffer, 1), 1);
     EXPECT_EQ(buffer[0], 'b');
-    NoxFileFingerprint abc;
-    abc.Add("abc", 3);
+    const NoxFileFingerprint abc = NoxFileFingerprint::Of("abc", 3);
     const NoxArchiveRecord::Entry* a = reread->FindRecorded("A.TXT");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->m_Content, abc);
@@ -300,7 +301,7 @@ TEST_F(NoxBigFileTest, APackersArchiveEndsWithTheRecordOfItsEntries)
 // A record that cannot be read as one is told, naming the archive, when it is first asked.
 TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
 {
-    const std::string head = "NoxArchiveRecord 1\n";
+    const std::string head = "NoxArchiveRecord 2\n";
     const std::string line = "a.txt\t3\t0123456789abcdef";
     const struct
     {
@@ -318,6 +319,10 @@ TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
         {"a file number past 64 bits", head + line + "\t2049\t18446744073709551616\t3.000000000\n",
          "line 2: no device, file number and change time"},
         {"a name twice", head + line + "\n" + line + "\n", "line 3: \"a.txt\" is recorded twice"},
+        {"another size than the entry's", head + "a.txt\t4\t0123456789abcdef\n",
+         "line 2: \"a.txt\" is recorded as 4 bytes, and its entry holds 3"},
+        {"a size past every archive's", head + "a.txt\t18446744073709551615\t0123456789abcdef\n",
+         "line 2: \"a.txt\" is recorded as 18446744073709551615 bytes, and its entry holds 3"},
         {"a cut last line", head + line, "line 2: the last line is cut short"},
     };
     for (const auto& c : cases)
@@ -340,6 +345,104 @@ TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
     EXPECT_EQ(
         LoadError(MakeArchive({{NoxArchiveRecord::ENTRY_NAME, head}, {NoxArchiveRecord::ENTRY_NAME, head}})),
         "Invalid entry in the archive, the entry 2 is a second record of the entries (file \"Bad.vbf\")");
+}
+
+namespace
+{
+// The bytes of a packer's archive of those files, made beside it.
+std::vector<unsigned char> PackRecorded(NoxBigFile* archive, const std::vector<std::pair<std::string, std::string>>& files)
+{
+    archive->SetRecording(true);
+    for (const auto& file : files)
+    {
+        WriteText(file.first, file.second);
+        archive->AddFile(file.first.c_str());
+    }
+    archive->Save("Packed.vbf", NoxFile::SAVE_PLAIN);
+    return ReadBytes("Packed.vbf");
+}
+
+// The bytes with the first run of `from` changed to `to` (as long), in place.
+std::vector<unsigned char> Replaced(std::vector<unsigned char> bytes, const std::string& from, const std::string& to)
+{
+    const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+    EXPECT_NE(at, bytes.end()) << from;
+    if (at != bytes.end())
+        std::copy(to.begin(), to.end(), at);
+    return bytes;
+}
+} // namespace
+
+// An entry whose bytes are not those the record gives was damaged after the packing: it is refused, naming the
+// archive, the entry and the remedy, when it is read, whole or in part, and however the archive is opened;
+// the other entries read as ever.
+TEST_F(NoxBigFileTest, AnEntryThatDiffersFromItsRecordIsRefusedWhenRead)
+{
+    const std::vector<unsigned char> packed =
+        PackRecorded(NewArchive(), {{"Obstacles.xml", "<HitPoints>10</HitPoints>"}, {"b.txt", "bee"}});
+    const std::string refusal = "The archive \"Damaged.vbf\" is damaged: its entry \"Obstacles.xml\" does not "
+                                "hold the bytes its record says were packed. Build again to pack a sound archive";
+    for (bool held : {false, true})
+    {
+        NoxBigFile* archive = LoadArchive(Replaced(packed, "10<", "90<"), "Damaged.vbf");
+        archive->SetHeldOpen(held);
+        char buffer[32] = {};
+        ASSERT_EQ(archive->GetFileData("b.txt", buffer, 3), 3);
+        EXPECT_EQ(std::string(buffer, 3), "bee");
+        EXPECT_EQ(MessageOf<NoxFileException>([&] { archive->GetFileData("Obstacles.xml", buffer, 25); }), refusal)
+            << (held ? "held" : "whole");
+        EXPECT_EQ(MessageOf<NoxFileException>([&] { archive->GetFileData("obstacles.xml", buffer, 4, 11); }),
+                  refusal)
+            << "a part, and again";
+        archive->SetHeldOpen(false);
+        m_Manager.DeleteNoxFile(archive);
+    }
+    // Through the file layer, a loose copy beside it holding what the record gives.
+    WriteBytes("Damaged.vbf", Replaced(packed, "10<", "90<"));
+    m_Manager.AddBigFile("Damaged.vbf");
+    NoxFile* file = new NoxFile();
+    file->Create(&m_Manager, m_Manager.NewFileID());
+    m_Manager.AddNoxFile(file);
+    file->Load("Obstacles.xml", "");
+    char buffer[32] = {};
+    EXPECT_EQ(MessageOf<NoxFileException>([&] { file->Read(buffer, 1, 25); }), refusal);
+}
+
+// A record whose hashes its entries do not have (every one zero) is damaged: an entry is refused when read, and
+// a loose copy that holds the entry's bytes is not told as another copy.
+TEST_F(NoxBigFileTest, ARecordOfHashesItsEntriesDoNotHaveIsDamaged)
+{
+    const std::vector<unsigned char> packed = PackRecorded(NewArchive(), {{"a.txt", "abc"}});
+    const std::string hash = NoxFileFingerprint::Of("abc", 3).ToText().substr(2);
+    const std::vector<unsigned char> zeroed = Replaced(packed, hash, std::string(16, '0'));
+    NoxBigFile* archive = LoadArchive(zeroed, "Zeroed.vbf");
+    char buffer[4] = {};
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->GetFileData("a.txt", buffer, 3); }),
+                StartsWith("The archive \"Zeroed.vbf\" is damaged: its entry \"a.txt\""));
+    m_Manager.DeleteNoxFile(archive);
+
+    NoxFileManager game;
+    game.AddBigFile("Zeroed.vbf");
+    NoxFile* file = new NoxFile();
+    file->Create(&game, game.NewFileID());
+    game.AddNoxFile(file);
+    file->Load("a.txt", "");
+    ::testing::internal::CaptureStderr();
+    const std::string message = MessageOf<NoxFileException>([&] { file->Read(buffer, 1, 3); });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "no copy is told as another";
+    EXPECT_THAT(message, StartsWith("The archive \"Zeroed.vbf\" is damaged: its entry \"a.txt\""));
+}
+
+// A record of the earlier format (FNV-1a hashes) is taken as none: nothing is vouched for or checked.
+TEST_F(NoxBigFileTest, ARecordOfTheEarlierFormatIsTakenAsNone)
+{
+    NoxBigFile* archive = LoadArchive(
+        MakeArchive({{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, "NoxArchiveRecord 1\na.txt\t3\te71fa2190541574b\n"}}),
+        "Old.vbf");
+    EXPECT_EQ(archive->FindRecorded("a.txt"), nullptr);
+    char buffer[4] = {};
+    ASSERT_EQ(archive->GetFileData("a.txt", buffer, 3), 3);
+    EXPECT_EQ(std::string(buffer, 3), "abc");
 }
 
 TEST_F(NoxBigFileTest, UnsavedArchiveRefusesLookups)

@@ -750,6 +750,22 @@ TEST_F(NoxFileTest, ALooseCopyThatDiffersFromTheArchivedOneIsToldOnceWithTheAdvi
     }
 }
 
+// A copy on disk that the archive's copy hides is looked at when the archive's bytes are first read, not when
+// the file is only found: a start does not read copies of files it has not read yet.
+TEST_F(NoxFileTest, ACopyOnDiskIsJudgedWhenTheArchivesCopyIsFirstRead)
+{
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Levels.xml", "archived"}}));
+    WriteText("Levels.xml", "by hand!");
+    m_Manager.AddBigFile("Data.vbf");
+    ProbeFile* file = Make();
+    ::testing::internal::CaptureStderr();
+    file->Load("Levels.xml", "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "found, not read";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(file->ReadContent(), "archived");
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::StartsWith("The file \"./Levels.xml\" is not read"));
+}
+
 namespace
 {
 // Root opens a file whatever its mode: while this lives, the thread's file accesses are those of another user
@@ -842,16 +858,6 @@ TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
 
 namespace
 {
-// Waits for the start of the next second when less than a quarter of this one is left, so that what follows
-// within a few milliseconds stays in one second.
-void WaitForAFreshSecond()
-{
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    if (now.tv_nsec > 750000000)
-        std::this_thread::sleep_for(std::chrono::nanoseconds(1000000000 - now.tv_nsec + 1000000));
-}
-
 struct stat StatusOf(const char* path)
 {
     struct stat status
@@ -860,23 +866,37 @@ struct stat StatusOf(const char* path)
     EXPECT_EQ(::stat(path, &status), 0) << path;
     return status;
 }
+// Waits until a change made now is dated after the last change of the file (a path): whatever the file
+// system's tick and however loaded the machine, what is changed next is later than that file.
+void WaitForALaterChangeThan(const char* path)
+{
+    const struct stat changed = StatusOf(path);
+    while (true)
+    {
+        WriteText("Later.probe", "");
+        if (NoxArchiveRecord::ChangedBefore(changed, StatusOf("Later.probe")))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::filesystem::remove("Later.probe");
+}
 } // namespace
 
 // The packer records what each entry holds and which copy beside the archive held the same: an untouched
 // copy is taken as the same without being read, and any change of a copy is told by what it holds, whatever
 // its size and dates: an edit of the same size, a backup put back with an older date, one dated as the
-// archive to the nanosecond, a rewrite within the second its first write fell in.
+// archive to the nanosecond, a rewrite given back its first date. (That a change within the second of the
+// first, a nanosecond apart, is another change is the rule's test in NoxArchiveRecordTest.)
 TEST_F(NoxFileTest, EveryChangeOfACopyPackedBesideItsArchiveIsToldWhateverItsSizeAndDates)
 {
     const std::vector<std::pair<const char*, const char*>> packed = {
         {"Same.xml", "same"},     {"Edited.xml", "abcd"},  {"Restored.xml", "wxyz"},
         {"SameTime.xml", "pqrs"}, {"InPlace.xml", "1234"}, {"Rewritten.xml", "klmn"},
         {"Longer.xml", "abc"}};
-    WaitForAFreshSecond();
     for (const auto& file : packed)
         WriteText(file.first, file.second);
     // Made before the archive is begun, as the build makes its files before it packs them.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    WaitForALaterChangeThan(packed.back().first);
     {
         NoxFileManager packer;
         NoxBigFile* archive = new NoxBigFile();
@@ -907,8 +927,7 @@ TEST_F(NoxFileTest, EveryChangeOfACopyPackedBesideItsArchiveIsToldWhateverItsSiz
     WriteText("Longer.xml", "abcdef");
     const struct stat rewritten = StatusOf("InPlace.xml");
     ASSERT_EQ(rewritten.st_ino, first.st_ino);
-    ASSERT_EQ(rewritten.st_ctim.tv_sec, first.st_ctim.tv_sec) << "the rewrite fell in another second";
-    ASSERT_NE(rewritten.st_ctim.tv_nsec, first.st_ctim.tv_nsec);
+    ASSERT_EQ(rewritten.st_mtim.tv_sec, first.st_mtim.tv_sec);
 
     m_Manager.AddBigFile("Data.vbf");
     const struct

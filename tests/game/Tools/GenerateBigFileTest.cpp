@@ -281,6 +281,13 @@ TEST(GenerateBigFile, PacksTheListedFilesOnlyEachFromWhereTheListGivesIt)
                         madePath + "\" and build to have it made again"),
         std::string::npos)
         << run.output;
+    {
+        // Found as it is packed, from the bytes packed: the archive packed before stays.
+        NoxFileManager kept;
+        kept.AddMediaPath(NoxUnicode((out.string() + "/").c_str()));
+        kept.AddBigFile(NoxUnicode("MyBigFile.vbf"));
+        EXPECT_EQ(ReadEntry(kept, "Made.tga"), "made");
+    }
 
     // A record that cannot tell whether the file was changed stops the packing: none, one that does not name
     // the file, one whose line is damaged.
