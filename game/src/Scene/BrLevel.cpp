@@ -79,9 +79,22 @@ void BrLevel::CheckLevelNames(NoxXMLElement const* root)
 void BrLevel::LookUpLevelList() const
 {
     NoxFileManager* files = m_Application->GetFileManager();
-    // A list that cannot be found is refused when play opens it.
-    if (files->GetFile(NoxUnicode(BrNames::LEVELS_FILE)) == nullptr)
-        IsDataFile(files, NoxUnicode(BrNames::LEVELS_FILE));
+    NoxUnicode const name(BrNames::LEVELS_FILE);
+    if (files->GetFile(name) != nullptr)
+        return;
+    // A list that cannot be found is refused when play opens it. A copy beside the archive that is not read
+    // is told now, at the start, rather than when play first reads the list.
+    NoxFile probe;
+    probe.Create(files, files->NewFileID());
+    try
+    {
+        probe.Load(name, NoxUnicode(""));
+    }
+    catch (NoxFileException const&)
+    {
+        return;
+    }
+    files->TellShadowedCopy(probe, name);
 }
 
 NoxXMLElement* BrLevel::OpenLevels() const
