@@ -1,10 +1,14 @@
 #include "NoxXDisplayHold.h"
 
+#include "NoxVideoSubsystem.h"
 #include "TestScopedEnv.h"
 #include "TestUnixListener.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -81,6 +85,85 @@ private:
     TestUnixListener m_Listener;
     std::thread m_Thread;
 };
+// A socket at the display's place that answers every connection's set-up as a server that refuses the
+// program does (no authority on the display): status 0 and the reason.
+class RefusingSocket
+{
+public:
+    RefusingSocket(std::string const& path, std::string const& reason) : m_Listener(path), m_Reason(reason)
+    {
+        if (!m_Listener.Listens())
+            return;
+        m_Thread = std::thread(
+            [this]
+            {
+                for (int client; (client = accept(m_Listener.Fd(), nullptr, nullptr)) >= 0;)
+                {
+                    Refuse(client);
+                    close(client);
+                    ++m_Refused;
+                }
+            });
+    }
+    ~RefusingSocket()
+    {
+        if (m_Thread.joinable())
+        {
+            shutdown(m_Listener.Fd(), SHUT_RDWR);
+            m_Thread.join();
+        }
+    }
+    RefusingSocket(RefusingSocket const&) = delete;
+    RefusingSocket& operator=(RefusingSocket const&) = delete;
+
+    bool Listens() const { return m_Thread.joinable(); }
+    int Refused() const { return m_Refused; }
+
+private:
+    static bool Read(int fd, unsigned char* bytes, size_t size)
+    {
+        for (size_t got = 0; got < size;)
+        {
+            pollfd waiting = {fd, POLLIN, 0};
+            if (poll(&waiting, 1, 5000) != 1)
+                return false;
+            ssize_t const n = recv(fd, bytes + got, size - got, 0);
+            if (n <= 0)
+                return false;
+            got += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    void Refuse(int client) const
+    {
+        unsigned char head[12];
+        if (!Read(client, head, sizeof head))
+            return;
+        bool const little = head[0] == 'l';
+        auto const word = [little](unsigned char const* at) { return little ? at[0] | at[1] << 8 : at[0] << 8 | at[1]; };
+        size_t const authBytes = (word(head + 6) + 3) / 4 * 4 + (word(head + 8) + 3) / 4 * 4;
+        std::string auth(authBytes, '\0');
+        if (authBytes > 0 && !Read(client, reinterpret_cast<unsigned char*>(&auth[0]), authBytes))
+            return;
+        std::string reply(8, '\0');
+        std::string const padded = m_Reason + std::string((4 - m_Reason.size() % 4) % 4, '\0');
+        size_t const words = padded.size() / 4;
+        reply[1] = static_cast<char>(m_Reason.size());
+        reply[little ? 2 : 3] = 11; // the protocol's version, 11.0
+        reply[little ? 6 : 7] = static_cast<char>(words & 0xff);
+        reply[little ? 7 : 6] = static_cast<char>(words >> 8);
+        reply += padded;
+        (void)send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+
+    TestUnixListener m_Listener;
+    std::string m_Reason;
+    std::thread m_Thread;
+    std::atomic<int> m_Refused{0};
+};
+
+constexpr char const* kNoAuthority = "Authorization required, but no authorization protocol specified";
 } // namespace
 
 // What a connection that does not open tells of the display: whether a server is there at all, which is
@@ -111,4 +194,49 @@ TEST(NoxXDisplayHold, ATryThatFailsTellsWhetherAServerIsThere)
     EXPECT_FALSE(none.IsOpen());
     EXPECT_FALSE(none.Answers());
     EXPECT_EQ(none.Describe(), "a connection of our own: no display of that name");
+}
+
+// A server that answers and turns the program away gives its reason, which the try tells; a server that
+// cuts the connection unanswered (resetting) gives none.
+TEST(NoxXDisplayHold, AServerThatRefusesTheProgramNamesItsReason)
+{
+    ClaimedDisplay display;
+    ASSERT_TRUE(display.Claimed());
+    ScopedEnv named("DISPLAY", display.Name().c_str());
+    {
+        RefusingSocket refusing(display.Socket(), kNoAuthority);
+        ASSERT_TRUE(refusing.Listens());
+        NoxXDisplayHold refused;
+        EXPECT_FALSE(refused.IsOpen());
+        EXPECT_TRUE(refused.Answers());
+        EXPECT_EQ(refused.Refusal(), kNoAuthority);
+        EXPECT_EQ(refused.Describe(), std::string("a connection of our own: refused or cut off; the server "
+                                                  "refuses the program: ") +
+                                          kNoAuthority);
+    }
+    DroppingSocket dropping(display.Socket());
+    ASSERT_TRUE(dropping.Listens());
+    NoxXDisplayHold resetting;
+    EXPECT_TRUE(resetting.Answers());
+    EXPECT_EQ(resetting.Refusal(), "");
+}
+
+// The start asks a display that refuses the program once, and names the refusal, instead of asking again
+// for as long as a display that answers is waited for.
+TEST(NoxXDisplayHold, TheVideoStartEndsAtTheFirstRefusalNamingIt)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        GTEST_SKIP() << "SDL's video runs already in this process";
+    ClaimedDisplay display;
+    ASSERT_TRUE(display.Claimed());
+    ScopedEnv named("DISPLAY", display.Name().c_str());
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    RefusingSocket refusing(display.Socket(), kNoAuthority);
+    ASSERT_TRUE(refusing.Listens());
+    std::string error;
+    EXPECT_FALSE(NoxVideoSubsystem::TryStart(error));
+    EXPECT_EQ(error.rfind("1 tries in ", 0), 0u) << error;
+    EXPECT_NE(error.find(std::string("the server refuses the program: ") + kNoAuthority), std::string::npos)
+        << error;
+    EXPECT_GE(refusing.Refused(), 2) << "SDL's connection and the program's own were both turned away";
 }
