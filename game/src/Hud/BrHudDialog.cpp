@@ -349,7 +349,9 @@ bool BrHudDialog::Answers(NoxInputEvent const& event) const
 {
     // A hidden box ignores presses: a countdown started there would never run, and the scripts waiting for
     // the box to close would wait for good.
-    if (!GetRender() || !HasLines() || !IsListning(event.GetDevice()) || !BrMenu::IsPress(event))
+    // A box whose lines are done and which is only hiding has nothing left to answer.
+    if (!GetRender() || !HasLines() || !(IsTyping() || m_bKept) || !IsListning(event.GetDevice()) ||
+        !BrMenu::IsPress(event))
         return false;
     BrPlayer const* player = GetPlayerInCharge();
     return player != nullptr && player->TestControlMap(event, ACTION_USE) > 0.0f;

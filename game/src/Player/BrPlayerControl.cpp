@@ -175,9 +175,10 @@ bool BrPlayer::IsAnsweredByABox(NoxInputEvent const& event) const
 
 void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
 {
+    NotePresses(event);
+    // The scripts that wait on a box read its press among the noted ones; the hero does not move on it.
     if (IsAnsweredByABox(event))
         return;
-    NotePresses(event);
     if (TestControlMap(event, ACTION_USE) != 0.0f)
         TryPickUp();
     if (TestControlMap(event, ACTION_RIGHT) != 0.0f && GetDirection().GetX() > 0.0f)
